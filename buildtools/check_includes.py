@@ -1,0 +1,48 @@
+#!/usr/bin/python3
+"""Checks that includes under src/ point down the layers, and that the engine's headers hide its libraries."""
+import pathlib
+import re
+import sys
+
+SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src"
+
+# Lowest first. A file may include its own layer and those before it; everything not listed is the game, on top.
+LAYERS = ["engine/", "core/", "assets/", "design/framework/", "net/transport/", "net/records/", "script/",
+          "ui/framework/", "ui/widgets/"]
+
+# The standard library, and the libraries whose types are part of the engine's vocabulary.
+PUBLIC_LIBRARY = re.compile(r"[a-z_]+|(glm|fmt|tsl)/.*")
+
+INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
+
+
+def layer(path):
+    return next((index for index, prefix in enumerate(LAYERS) if path.startswith(prefix)), len(LAYERS))
+
+
+def is_public_engine_header(path):
+    return path.startswith("engine/") and path.endswith(".h") and "/detail/" not in path
+
+
+def fault(path, quote, target):
+    """Says what is wrong with one include, or returns None."""
+    if quote == "<":
+        if is_public_engine_header(path) and not PUBLIC_LIBRARY.fullmatch(target):
+            return "a public engine header exposes a library (move it to the .cpp or to a detail/ folder)"
+    elif ".." in target or not (SOURCE / target).exists():
+        return "not a path from src/"
+    elif layer(target) > layer(path):
+        return "points up the layers"
+    return None
+
+
+def faults():
+    for file in sorted([*SOURCE.rglob("*.h"), *SOURCE.rglob("*.cpp")]):
+        path = file.relative_to(SOURCE).as_posix()
+        for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
+            if (include := INCLUDE.match(line)) and (reason := fault(path, *include.groups())):
+                yield f"src/{path}:{number}: {include[2]}: {reason}"
+
+
+if __name__ == "__main__":
+    sys.exit("\n".join(faults()) or None)

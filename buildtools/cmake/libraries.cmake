@@ -1,0 +1,9 @@
+# Third-party libraries; packages.txt names the packages that hold them.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CLIENT_LIBRARIES REQUIRED IMPORTED_TARGET
+  sdl2 SDL2_image glesv2 freetype2 openal lua5.4-c++ libcurl libcrypto pugixml zlib minizip fmt spdlog)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(YAML REQUIRED IMPORTED_TARGET yaml-cpp)
+pkg_check_modules(GMOCK REQUIRED IMPORTED_TARGET gmock)
+pkg_check_modules(BENCHMARK REQUIRED IMPORTED_TARGET benchmark)

@@ -1,0 +1,29 @@
+#include "engine/object/global.h"
+
+#include <vector>
+
+#include "engine/object/object.h"
+
+namespace engine {
+namespace {
+
+constinit std::vector<void (*)()> shutDowns;
+constinit std::vector<void (*)()> destructors;
+
+}  // namespace
+
+void detail::AddGlobal(void (*destroy)()) { destructors.push_back(destroy); }
+
+void BeforeReset(void (*shutDown)()) { shutDowns.push_back(shutDown); }
+
+void ResetGlobals() {
+  // Either step may use a global that is already gone; that makes it anew, and the loop meets it again.
+  for (FreeRetiredObjects(); !shutDowns.empty() || !destructors.empty(); FreeRetiredObjects()) {
+    auto& steps = shutDowns.empty() ? destructors : shutDowns;
+    const auto step = steps.back();
+    steps.pop_back();
+    step();
+  }
+}
+
+}  // namespace engine

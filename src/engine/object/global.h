@@ -1,0 +1,35 @@
+#pragma once
+
+namespace engine {
+namespace detail {
+
+template <class T>
+inline constinit T* globalInstance = nullptr;
+
+void AddGlobal(void (*destroy)());
+
+}  // namespace detail
+
+/// The process's one `T`, made on first use and destroyed by `ResetGlobals`. All static state lives in one of these:
+///
+///     namespace { struct State { int frames = 0; }; }
+///     void Count() { ++engine::Global<State>().frames; }
+template <class T>
+T& Global() {
+  if (!detail::globalInstance<T>) [[unlikely]] {
+    detail::globalInstance<T> = new T();
+    detail::AddGlobal([] {
+      delete detail::globalInstance<T>;
+      detail::globalInstance<T> = nullptr;
+    });
+  }
+  return *detail::globalInstance<T>;
+}
+
+/// Has the next `ResetGlobals` call `shutDown` while every global still exists.
+void BeforeReset(void (*shutDown)());
+
+/// Returns the process to its state at start-up: destroys every game object, then every global, newest first.
+void ResetGlobals();
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// Marks on declarations, read by the reflection generator. The compiler sees nothing of them.
+#pragma once
+
+/// Attaches "name" or "name=argument" to a field, a method or a class (`class MARK("x") Foo`).
+#ifdef VORDA_REFLECTING
+#define MARK(text) __attribute__((annotate(text)))
+#else
+#define MARK(text)
+#endif
+
+/// A private field that templates fill and cloning copies. Public fields need no mark.
+#define SERIALIZED MARK("serialized")
+
+/// A public field that holds run-time state: templates and cloning leave it alone.
+#define TRANSIENT MARK("transient")
+
+/// A class, field or method that reflection skips.
+#define UNREFLECTED MARK("unreflected")
+
+/// A method of a class template that scripts may call on the classes derived from it.
+#define REFLECTED MARK("reflected")
