@@ -1,0 +1,98 @@
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <memory>
+
+namespace vorda {
+
+template <typename T>
+class FSMSystem;
+
+/// One state of an FSMSystem, known to it by a key of the enumeration `T`.
+template <typename T>
+class FSMState {
+ public:
+  virtual ~FSMState() = default;
+
+  T StateType() const { return stateType; }
+  /// The machine this state was added to, or null.
+  FSMSystem<T>* System() const { return system; }
+
+  virtual void StateEnter() {}
+  virtual void StateExecute(float /*dt*/) {}
+  /// The machine is leaving this state.
+  virtual void StateExist() {}
+  virtual void StateDispose() {}
+  virtual void StateReset() {}
+
+ protected:
+  explicit FSMState(T stateType) : stateType(stateType) {}
+
+ private:
+  friend class FSMSystem<T>;
+
+  const T stateType;
+  FSMSystem<T>* system = nullptr;
+};
+
+/// A state machine without a transition table: code switches states by key. Unknown and repeated keys are ignored.
+template <typename T>
+class FSMSystem {
+ public:
+  /// Shared, because a state that has been removed stays current until the next change.
+  using State = std::shared_ptr<FSMState<T>>;
+
+  FSMSystem(const FSMSystem&) = delete;
+  FSMSystem& operator=(const FSMSystem&) = delete;
+  virtual ~FSMSystem() = default;
+
+  void AddState(const State& state) {
+    if (state && m_dicStates.emplace(state->StateType(), state).second) state->system = this;
+  }
+
+  void RemoveState(State state) {
+    if (!state || !GetState(state->StateType())) return;
+    state->StateDispose();
+    m_dicStates.erase(state->StateType());
+  }
+  void RemoveState(T stateType) { RemoveState(GetState(stateType)); }
+
+  State GetState(T stateType) const {
+    const auto found = m_dicStates.find(stateType);
+    return found == m_dicStates.end() ? nullptr : found->second;
+  }
+  State GetCurrentState() const { return m_curState; }
+
+  virtual void ChangeState(T stateType) {
+    const State next = GetState(stateType);
+    if (!next || next == m_curState) return;
+    if (const State leaving = m_curState) leaving->StateExist();
+    m_preState = m_curState ? m_curState->StateType() : stateType;
+    m_curState = next;
+    next->StateEnter();
+  }
+  void ChangeToPreState() { ChangeState(m_preState); }
+
+  void Update(float dt) {
+    if (const State current = m_curState; current && !m_isPause) current->StateExecute(dt);
+  }
+
+  /// Pausing stops Update only; the state can still be changed.
+  void SetPause(bool bPause) { m_isPause = bPause; }
+  bool IsPause() const { return m_isPause; }
+
+  void ResetAllStates() {
+    for (const auto& [key, state] : m_dicStates) state->StateReset();
+  }
+
+ protected:
+  FSMSystem() = default;
+
+  tsl::ordered_map<T, State> m_dicStates;
+  State m_curState;
+  bool m_isPause = false;
+  T m_preState{};
+};
+
+}  // namespace vorda

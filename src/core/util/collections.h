@@ -1,0 +1,89 @@
+// Reads that answer the default value on a miss, and small conversions between containers.
+#pragma once
+
+#include <tsl/ordered_set.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ranges>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/text/format.h"
+#include "engine/object/random.h"
+
+namespace vorda {
+namespace ExtentionBase {
+
+template <std::ranges::sized_range List>
+int GetCount(const List& list) {
+  return static_cast<int>(std::ranges::size(list));
+}
+
+template <std::ranges::random_access_range List>
+std::ranges::range_value_t<List> GetAt(const List& list, int index) {
+  if (index < 0 || index >= GetCount(list)) return {};
+  return list[index];
+}
+
+/// -1 for an empty list.
+int _LastIndex(const std::ranges::sized_range auto& list) { return GetCount(list) - 1; }
+
+auto _GetLast(const std::ranges::random_access_range auto& list) { return GetAt(list, _LastIndex(list)); }
+
+/// Draws nothing unless there is a choice.
+auto GetRandom(const std::ranges::random_access_range auto& list) {
+  return GetAt(list, GetCount(list) > 1 ? engine::Random::Range(0, GetCount(list)) : 0);
+}
+
+/// As GetRandom, but never the first place that holds `preItem`, unless it is the only one.
+template <std::ranges::random_access_range List>
+auto GetUniqueRandom(const List& list, const std::ranges::range_value_t<List>& preItem) {
+  const auto avoided = std::ranges::find(list, preItem) - std::ranges::begin(list);
+  if (GetCount(list) <= 1 || avoided == GetCount(list)) return GetRandom(list);
+  const int index = engine::Random::Range(0, GetCount(list) - 1);
+  return GetAt(list, index < avoided ? index : index + 1);
+}
+
+template <class Map>
+typename Map::mapped_type _GetValue(const Map& dic, const typename Map::key_type& key,
+                                    const typename Map::mapped_type& defaultValue = {}) {
+  const auto found = dic.find(key);
+  return found == dic.end() ? defaultValue : found->second;
+}
+
+template <std::ranges::range Range>
+std::vector<std::ranges::range_value_t<Range>> _ToList(const Range& range) {
+  return {std::ranges::begin(range), std::ranges::end(range)};
+}
+
+template <std::ranges::range Range>
+tsl::ordered_set<std::ranges::range_value_t<Range>> _ToHash(const Range& range) {
+  return {std::ranges::begin(range), std::ranges::end(range)};
+}
+
+inline std::vector<int> _ToIntList(std::span<const int16_t> values) { return {values.begin(), values.end()}; }
+
+inline tsl::ordered_set<int> _ToHashInt(std::span<const int16_t> values) { return {values.begin(), values.end()}; }
+
+/// A dump for the log, one line per element.
+std::string _Log(const std::ranges::random_access_range auto& arrary) {
+  if (std::ranges::empty(arrary)) return "length = 0";
+  std::string text = Format("arrary length = {0} \n", GetCount(arrary));
+  for (int i = 0; i < GetCount(arrary); ++i) text += Format(" [{0}] = {1} \n", i, arrary[i]);
+  return text;
+}
+
+}  // namespace ExtentionBase
+
+namespace UtilBase {
+
+template <class T>
+std::vector<T> Combine(std::vector<T> a, const std::vector<T>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+}  // namespace UtilBase
+}  // namespace vorda

@@ -1,0 +1,57 @@
+#include "core/util/values.h"
+
+#include "core/text/format.h"
+#include "core/text/text.h"
+#include "core/util/collections.h"
+
+namespace vorda {
+namespace ExtentionNorra {
+
+Rect ParseToRect(std::span<const float> array) {
+  return array.size() < 4 ? Rect() : Rect{array[0], array[1], array[2], array[3]};
+}
+
+Vector2 ParseToVector2(std::span<const float> array) {
+  return array.size() < 2 ? Vector2(0) : Vector2(array[0], array[1]);
+}
+
+Color32 ToColor32(uint32_t hexVal) {
+  return {static_cast<uint8_t>(hexVal >> 24), static_cast<uint8_t>(hexVal >> 16), static_cast<uint8_t>(hexVal >> 8),
+          255};
+}
+
+Color ToColor(uint32_t hexVal) {
+  const Color32 color = ToColor32(hexVal);
+  return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1};
+}
+
+std::string ToHex(Color color) {
+  const auto byte = [](float channel) { return static_cast<uint8_t>(engine::Clamp01(channel) * 255); };
+  return Format("{0:X2}{1:X2}{2:X2}{3:X2}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+}  // namespace ExtentionNorra
+
+namespace UtilNorra {
+
+float Clamp(float value, float min, float max) { return engine::Clamp(value, std::min(min, max), std::max(min, max)); }
+
+void Clamp(Vector2& target, Vector2 min, Vector2 max) {
+  target = {engine::Clamp(target.x, min.x, max.x), engine::Clamp(target.y, min.y, max.y)};
+}
+
+void ParseVector2(Vector2& vector2, std::span<const float> args) {
+  if (!args.empty()) vector2 = {args[0], ExtentionBase::GetAt(args, 1)};
+}
+
+Vector3 String2Vector3(std::string_view text, char split) {
+  const std::vector<std::string> parts = SplitAny(text, {&split, 1});
+  Vector3 vector(0);
+  for (int i = 0; i < std::min(ExtentionBase::GetCount(parts), 3); ++i) vector[i] = Parse<float>(parts[i]);
+  return vector;
+}
+
+Vector2 String2Vector2(std::string_view text, char split) { return Vector2(String2Vector3(text, split)); }
+
+}  // namespace UtilNorra
+}  // namespace vorda

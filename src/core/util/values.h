@@ -1,0 +1,47 @@
+// Vectors, rectangles and colours from the lists, texts and numbers that design data holds them in.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/object/math.h"
+
+namespace vorda {
+
+struct Color32 {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Color32&) const = default;
+};
+
+namespace ExtentionNorra {
+
+/// All zero unless there are at least four values: x, y, width, height.
+Rect ParseToRect(std::span<const float> array);
+/// Zero unless there are at least two values.
+Vector2 ParseToVector2(std::span<const float> array);
+
+/// From 0xRRGGBBAA. The colour is always opaque: the lowest byte is not used.
+Color32 ToColor32(uint32_t hexVal);
+Color ToColor(uint32_t hexVal);
+/// "RRGGBBAA".
+std::string ToHex(Color color);
+
+}  // namespace ExtentionNorra
+
+namespace UtilNorra {
+
+/// The bounds may come in either order.
+float Clamp(float value, float min, float max);
+void Clamp(Vector2& target, Vector2 min, Vector2 max);
+
+/// Leaves `vector2` alone when `args` is empty; a missing y is 0.
+void ParseVector2(Vector2& vector2, std::span<const float> args);
+/// Missing components are 0. Throws FormatError for one that is not a number.
+Vector3 String2Vector3(std::string_view text, char split);
+Vector2 String2Vector2(std::string_view text, char split);
+
+}  // namespace UtilNorra
+}  // namespace vorda
