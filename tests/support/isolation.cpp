@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 
@@ -17,6 +21,8 @@ struct ExpectedError {
 };
 
 std::vector<ExpectedError> expectedErrors;
+/// Holds the profile and the scratch folder of the running test.
+std::string testFolder;
 
 void OnLog(engine::LogLevel level, std::string_view message) {
   if (level != engine::LogLevel::Error) return;
@@ -28,8 +34,16 @@ void OnLog(engine::LogLevel level, std::string_view message) {
 }
 
 class Isolation : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    testFolder = std::filesystem::temp_directory_path() / "vorda-test-XXXXXX";
+    if (!mkdtemp(testFolder.data())) throw engine::IoError("cannot create " + testFolder);
+    engine::Folders::UseProfile(testFolder + "/profile");
+    engine::Folders::UsePackage("");
+  }
+
   void OnTestEnd(const testing::TestInfo&) override {
     engine::ResetGlobals();
+    engine::Directory::Delete(testFolder);
     for (const ExpectedError& error : expectedErrors) {
       if (!error.seen) ADD_FAILURE() << "Expected an error in the log: " << error.text;
     }
@@ -43,6 +57,12 @@ void IsolateTests() {
   engine::Log::SetConsoleEnabled(false);
   engine::Log::Listeners().Add(&OnLog);
   testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
+}
+
+std::string ScratchFolder() {
+  const std::string folder = testFolder + "/scratch";
+  engine::Directory::Create(folder);
+  return folder;
 }
 
 void ExpectError(std::string text) { expectedErrors.push_back({std::move(text)}); }

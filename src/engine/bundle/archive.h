@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/io/bytes.h"
+#include "engine/object/data.h"
+
+namespace engine {
+
+/// One thing in an archive: a tree of fields, and a block of bytes whose meaning belongs to the type.
+struct ArchiveEntry {
+  std::string name;
+  std::string type;
+  Data fields;
+  Bytes payload;
+};
+
+/// The container format of bundles, cue sheets and movies: a magic number with the format's version, the CRC-32 of
+/// the rest, the entry count, and each entry as four length-prefixed blocks. Numbers are 32 bits, little-endian.
+/// The fields are stored as MessagePack.
+namespace Archive {
+
+/// The same entries always give the same bytes.
+Bytes Write(const std::vector<ArchiveEntry>& entries);
+/// Throws ParseError when `file` is truncated, damaged or of another format.
+std::vector<ArchiveEntry> Read(ByteView file);
+
+}  // namespace Archive
+}  // namespace engine

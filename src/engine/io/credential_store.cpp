@@ -1,0 +1,47 @@
+#include "engine/io/credential_store.h"
+
+#include "engine/io/crypto.h"
+#include "engine/io/encoding.h"
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
+#include "engine/object/log.h"
+
+namespace engine::CredentialStore {
+namespace {
+
+std::string KeyPath() { return Folders::Persistent() + "/credentials/key"; }
+
+std::string EntryPath(const std::string& name) {
+  return Folders::Persistent() + "/credentials/" + Encoding::EscapeUrl(name) + ".sealed";
+}
+
+Bytes ReadOrMakeKey() {
+  if (File::Exists(KeyPath())) {
+    if (Bytes key = File::ReadAllBytes(KeyPath()); key.size() == Crypto::kSealKeySize) return key;
+  }
+  Bytes key = Crypto::RandomBytes(Crypto::kSealKeySize);
+  File::WriteAllBytes(KeyPath(), key, File::Access::OwnerOnly);
+  return key;
+}
+
+}  // namespace
+
+void Write(const std::string& name, const std::string& secret) {
+  File::WriteAllBytes(EntryPath(name), Crypto::Seal(AsBytes(secret), ReadOrMakeKey(), name), File::Access::OwnerOnly);
+}
+
+std::optional<std::string> Read(const std::string& name) {
+  if (!File::Exists(EntryPath(name))) return std::nullopt;
+  try {
+    const auto secret = Crypto::Unseal(File::ReadAllBytes(EntryPath(name)), File::ReadAllBytes(KeyPath()), name);
+    if (secret) return std::string(AsText(*secret));
+    Log::Warning("The stored credential {} is damaged and is ignored.", name);
+  } catch (const IoError& error) {
+    Log::Warning("The stored credential {} is ignored: {}", name, error.what());
+  }
+  return std::nullopt;
+}
+
+void Delete(const std::string& name) { File::Delete(EntryPath(name)); }
+
+}  // namespace engine::CredentialStore

@@ -1,0 +1,111 @@
+#include "engine/io/device.h"
+
+#include <SDL2/SDL.h>
+#include <fmt/core.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/io/crypto.h"
+#include "engine/io/encoding.h"
+#include "engine/io/folders.h"
+#include "engine/object/global.h"
+
+namespace engine::Device {
+namespace {
+
+struct LocalClipboard {
+  std::string text;
+};
+
+std::string FirstLine(const char* path) {
+  std::string line;
+  std::getline(std::ifstream(path), line);
+  return line;
+}
+
+utsname Kernel() {
+  utsname kernel{};
+  uname(&kernel);
+  return kernel;
+}
+
+bool HasDesktop() {
+  const char* name = SDL_GetCurrentVideoDriver();
+  const std::string_view driver = name ? name : "dummy";
+  return driver != "dummy" && driver != "offscreen";
+}
+
+}  // namespace
+
+std::string Model() {
+  const std::string product = FirstLine("/sys/devices/virtual/dmi/id/product_name");
+  return product.empty() ? fmt::format("{} PC", Kernel().machine) : product;
+}
+
+std::string OperatingSystem() {
+  const utsname kernel = Kernel();
+  return fmt::format("{} {} {}", kernel.sysname, kernel.release, kernel.machine);
+}
+
+std::string UniqueIdentifier() {
+  std::string machine = FirstLine("/etc/machine-id");
+  if (machine.empty()) machine = Kernel().nodename;
+  const auto digest = Crypto::Sha256(AsBytes(machine + Folders::Persistent()));
+  return Encoding::ToHex(std::span(digest).first(16));
+}
+
+SystemLanguage Language() {
+  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), &SDL_free);
+  if (!locale || !locale->language) return SystemLanguage::Unknown;
+  const std::string_view language = locale->language;
+  const std::string_view country = locale->country ? locale->country : "";
+  if (language == "zh") {
+    const bool traditional = country == "TW" || country == "HK" || country == "MO";
+    return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
+  }
+  if (language == "en") return SystemLanguage::English;
+  if (language == "ja") return SystemLanguage::Japanese;
+  if (language == "ko") return SystemLanguage::Korean;
+  return SystemLanguage::Unknown;
+}
+
+int64_t FreeDiskMegabytes() {
+  // The persistent folder may not exist yet; the nearest folder above it that does is on the same disk.
+  for (std::filesystem::path folder = Folders::Persistent();; folder = folder.parent_path()) {
+    std::error_code error;
+    const auto space = std::filesystem::space(folder, error);
+    if (!error) return static_cast<int64_t>(space.available >> 20);
+    if (!folder.has_relative_path()) return 0;
+  }
+}
+
+NetworkReachability Reachability() {
+  ifaddrs* first = nullptr;
+  // When the system will not say, let the requests find out.
+  if (getifaddrs(&first) != 0) return NetworkReachability::ViaLocalAreaNetwork;
+  const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(first, &freeifaddrs);
+  for (const ifaddrs* link = first; link; link = link->ifa_next) {
+    if (link->ifa_flags & IFF_RUNNING) return NetworkReachability::ViaLocalAreaNetwork;
+  }
+  return NetworkReachability::NotReachable;
+}
+
+void SetClipboardText(const std::string& text) {
+  Global<LocalClipboard>().text = text;
+  if (HasDesktop()) SDL_SetClipboardText(text.c_str());
+}
+
+std::string ClipboardText() {
+  if (!HasDesktop()) return Global<LocalClipboard>().text;
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+  return text ? text.get() : "";
+}
+
+bool OpenUrl(const std::string& url) { return HasDesktop() && SDL_OpenURL(url.c_str()) == 0; }
+
+}  // namespace engine::Device

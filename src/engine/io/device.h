@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+enum class SystemLanguage { Unknown, English, ChineseSimplified, ChineseTraditional, Japanese, Korean };
+
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
+/// Facts about the machine, and the few services of its desktop that the game uses.
+namespace Device {
+
+std::string Model();
+std::string OperatingSystem();
+/// 32 hexadecimal digits that stay the same for one profile on one machine, and reveal neither.
+std::string UniqueIdentifier();
+SystemLanguage Language();
+
+/// The room left on the disk that holds the persistent folder.
+int64_t FreeDiskMegabytes();
+/// The loopback interface counts as a local network, since the servers may run on this machine.
+NetworkReachability Reachability();
+
+/// Without a desktop the text stays within this process.
+void SetClipboardText(const std::string& text);
+std::string ClipboardText();
+
+/// Hands an address to the system's handler. False when there is no desktop or no handler.
+bool OpenUrl(const std::string& url);
+
+}  // namespace Device
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/io/bytes.h"
+
+/// Whole-file operations. Paths are UTF-8 with "/" as separator; failures throw IoError.
+namespace engine::File {
+
+enum class Access { Default, OwnerOnly };
+
+bool Exists(const std::string& path);
+int64_t Size(const std::string& path);
+
+Bytes ReadAllBytes(const std::string& path);
+/// The file's text without its UTF-8 byte-order mark, if it has one.
+std::string ReadAllText(const std::string& path);
+
+/// Replaces the file atomically, creating its folder first: a reader sees the old content or the new, never a part.
+void WriteAllBytes(const std::string& path, ByteView content, Access access = Access::Default);
+void WriteAllText(const std::string& path, std::string_view text);
+
+/// Replaces any file at `to`.
+void Move(const std::string& from, const std::string& to);
+/// Does nothing for a missing file.
+void Delete(const std::string& path);
+
+/// "file://" and the absolute path.
+std::string ToUrl(const std::string& path);
+/// The path that a "file://" or "jar:file://" address names. A plain path is returned as it is.
+std::string FromUrl(std::string_view url);
+
+}  // namespace engine::File
+
+namespace engine::Directory {
+
+bool Exists(const std::string& path);
+/// Creates the missing parents too.
+void Create(const std::string& path);
+/// Deletes the folder with everything in it. Does nothing for a missing folder.
+void Delete(const std::string& path);
+/// Every file in or below the folder, relative to it and sorted. A missing folder has none.
+std::vector<std::string> ListFiles(const std::string& path);
+
+}  // namespace engine::Directory

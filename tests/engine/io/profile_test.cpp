@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/io/credential_store.h"
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
+#include "engine/io/preferences.h"
+#include "engine/object/global.h"
+#include "support/isolation.h"
+
+namespace engine {
+namespace {
+
+TEST(File, WritesIntoNewFoldersAndLeavesNothingElse) {
+  const std::string folder = test::ScratchFolder();
+  File::WriteAllText(folder + "/a/b.txt", "old");
+  File::WriteAllText(folder + "/a/b.txt", "\xEF\xBB\xBFnew");
+  EXPECT_THROW(File::WriteAllText(folder + "/a", "a folder is in the way"), IoError);
+  EXPECT_THAT(Directory::ListFiles(folder), testing::ElementsAre("a/b.txt"));
+  EXPECT_EQ(File::ReadAllText(folder + "/a/b.txt"), "new");
+  EXPECT_THROW(File::ReadAllBytes(folder + "/a"), IoError);
+  EXPECT_EQ(File::FromUrl("jar:file:///opt/package!/assets/Saved"), "/opt/package/assets/Saved");
+}
+
+TEST(Preferences, SurviveARestartWithTheirKinds) {
+  Preferences::SetInt("count", -3);
+  Preferences::SetFloat("volume", 1);
+  Preferences::SetString("name", "12");
+  Preferences::SetInt("gone", 1);
+  Preferences::DeleteKey("gone");
+  ResetGlobals();
+
+  EXPECT_EQ(Preferences::GetInt("count"), -3);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 1);
+  EXPECT_EQ(Preferences::GetString("name"), "12");
+  EXPECT_EQ(Preferences::GetInt("name", 5), 5);
+  EXPECT_EQ(Preferences::GetInt("volume", 5), 5);
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST(Preferences, ADamagedFileIsSetAside) {
+  const std::string path = Folders::Persistent() + "/preferences.json";
+  File::WriteAllText(path, R"({"count": 3, "na)");
+  test::ExpectError("set aside");
+  Preferences::SetInt("fresh", 1);
+  Preferences::Save();
+  EXPECT_EQ(File::ReadAllText(path + ".damaged"), R"({"count": 3, "na)");
+  EXPECT_THAT(File::ReadAllText(path), testing::HasSubstr("fresh"));
+}
+
+TEST(Preferences, WorkInMemoryWhenTheProfileIsUnwritable) {
+  File::WriteAllText(Folders::Persistent(), "a file where the folder should be");
+  test::ExpectError("not writable");
+  test::ExpectError("not saved");
+  EXPECT_FALSE(Folders::PrepareProfile());
+  Preferences::SetInt("count", 3);
+  Preferences::Save();
+  EXPECT_EQ(Preferences::GetInt("count"), 3);
+}
+
+TEST(CredentialStore, KeepsSecretsSealedAndPrivate) {
+  CredentialStore::Write("../Cert.bytes", "open sesame");
+  EXPECT_EQ(CredentialStore::Read("../Cert.bytes"), "open sesame");
+
+  const std::string folder = Folders::Persistent() + "/credentials/";
+  const auto files = Directory::ListFiles(folder);
+  EXPECT_EQ(files.size(), 2u);
+  for (const std::string& file : files) {
+    using std::filesystem::perms;
+    EXPECT_THAT(File::ReadAllText(folder + file), Not(testing::HasSubstr("sesame")));
+    EXPECT_EQ(std::filesystem::status(folder + file).permissions(), perms::owner_read | perms::owner_write);
+  }
+
+  File::WriteAllText(folder + "key", "damaged");
+  EXPECT_FALSE(CredentialStore::Read("../Cert.bytes"));
+  CredentialStore::Write("Cert.bytes", "again");
+  EXPECT_EQ(CredentialStore::Read("Cert.bytes"), "again");
+  CredentialStore::Delete("Cert.bytes");
+  EXPECT_FALSE(CredentialStore::Read("Cert.bytes"));
+}
+
+}  // namespace
+}  // namespace engine
