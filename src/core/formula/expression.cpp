@@ -1,0 +1,71 @@
+#include "core/formula/expression.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/formula/expression_nodes.h"
+
+namespace vorda {
+namespace {
+
+/// Calls `Evaluate` on an expression with positional arguments. The names are looked up once, here.
+template <auto Evaluate>
+class PositionalCall {
+ public:
+  PositionalCall(Expression expression, const std::vector<std::string>& names) : expression(std::move(expression)) {
+    for (const std::string& name : names) slots.push_back(this->expression.FindParameter(name));
+  }
+
+  auto operator()(std::span<const Fix64> arguments) const {
+    for (size_t i = 0; i < std::min(slots.size(), arguments.size()); ++i) {
+      if (slots[i]) slots[i]->SetValue(arguments[i]);
+    }
+    return (expression.*Evaluate)();
+  }
+
+ private:
+  Expression expression;
+  std::vector<Parameter*> slots;
+};
+
+}  // namespace
+
+Parameter::Parameter(std::string name) : name(std::move(name)) {}
+
+std::string Parameter::ToString() const { return name + "[" + value.ToString() + "]"; }
+
+Expression::Expression(std::shared_ptr<const IValue> tree, ParameterList parameters)
+    : tree(std::move(tree)), parameters(std::move(parameters)) {}
+
+Parameter* Expression::FindParameter(std::string_view name) const {
+  const auto found = std::ranges::find(parameters, name, &Parameter::Name);
+  return found == parameters.end() ? nullptr : found->get();
+}
+
+std::vector<Fix64> Expression::MultiValue() const {
+  std::vector<Fix64> values;
+  if (const auto* list = dynamic_cast<const formula::MultiParameterList*>(tree.get())) {
+    for (const formula::Node& item : list->Parameters()) values.push_back(item->Value());
+  }
+  return values;
+}
+
+std::string Expression::ToString() const { return tree->ToString(); }
+
+ExpressionDelegate Expression::ToDelegate(const std::vector<std::string>& names) const {
+  return PositionalCall<&Expression::Value>(*this, names);
+}
+
+ExpressionDelegateExplicit Expression::toExplicitDelegate(const std::vector<std::string>& names) const {
+  return PositionalCall<&Expression::Value>(*this, names);
+}
+
+MultiResultDelegate Expression::ToMultiResultDelegate(const std::vector<std::string>& names) const {
+  return PositionalCall<&Expression::MultiValue>(*this, names);
+}
+
+MultiResultDelegateExplicit Expression::ToExplicitMultiResultDelegate(const std::vector<std::string>& names) const {
+  return PositionalCall<&Expression::MultiValue>(*this, names);
+}
+
+}  // namespace vorda

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/formula/expression_buffer.h"
+
+namespace vorda {
+
+/// A node of a parsed formula.
+class IValue {
+ public:
+  virtual ~IValue() = default;
+  virtual Fix64 Value() const = 0;
+  virtual std::string ToString() const = 0;
+};
+
+/// A variable of a formula. It starts at zero and keeps its value from one evaluation to the next.
+class Parameter final : public IValue {
+ public:
+  explicit Parameter(std::string name);
+
+  const std::string& Name() const { return name; }
+  Fix64 Value() const override { return value; }
+  void SetValue(Fix64 newValue) { value = newValue; }
+  std::string ToString() const override;
+
+ private:
+  std::string name;
+  Fix64 value;
+};
+
+using ExpressionDelegate = std::function<Fix64(std::span<const Fix64>)>;
+using ExpressionDelegateExplicit = std::function<Fix64(const ExpressionBuffer&)>;
+using MultiResultDelegate = std::function<std::vector<Fix64>(std::span<const Fix64>)>;
+using MultiResultDelegateExplicit = std::function<std::vector<Fix64>(const ExpressionBuffer&)>;
+
+/// A parsed formula: set its parameters, then read `Value()`. Copies share the tree and the parameters.
+class Expression {
+ public:
+  using ParameterList = std::vector<std::shared_ptr<Parameter>>;
+
+  Expression(std::shared_ptr<const IValue> tree, ParameterList parameters);
+
+  const IValue& ExpressionTree() const { return *tree; }
+  /// One entry per name, in the order in which the text first uses them.
+  const ParameterList& Parameters() const { return parameters; }
+  /// Null when the formula does not use the name.
+  Parameter* FindParameter(std::string_view name) const;
+
+  /// Allocates nothing. Throws on division by zero, the root of a negative number or an exponent below 1.
+  Fix64 Value() const { return tree->Value(); }
+  /// The value of every item when the formula is a comma list; otherwise empty.
+  std::vector<Fix64> MultiValue() const;
+  std::string ToString() const;
+
+  /// Callables that assign their arguments to the parameters `names`, by position, and then evaluate. A name that the
+  /// formula does not use swallows its argument; a parameter that gets no argument keeps its value.
+  ExpressionDelegate ToDelegate(const std::vector<std::string>& names) const;
+  ExpressionDelegateExplicit toExplicitDelegate(const std::vector<std::string>& names) const;
+  MultiResultDelegate ToMultiResultDelegate(const std::vector<std::string>& names) const;
+  MultiResultDelegateExplicit ToExplicitMultiResultDelegate(const std::vector<std::string>& names) const;
+
+ private:
+  std::shared_ptr<const IValue> tree;
+  ParameterList parameters;
+};
+
+}  // namespace vorda

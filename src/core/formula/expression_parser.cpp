@@ -1,0 +1,71 @@
+#include "core/formula/expression_parser.h"
+
+#include "core/formula/expression_nodes.h"
+#include "core/formula/formula_reader.h"
+#include "core/math/mersenne_twister.h"
+
+namespace vorda {
+
+struct ExpressionParser::RandomSource {
+  static constexpr int kSteps = 65536;
+
+  Fix64 Draw() {
+    onDraw();
+    return Fix64::FromLong(generator->NextUInt32(kSteps)) / Fix64(kSteps);
+  }
+
+  std::shared_ptr<MersenneTwister> generator = std::make_shared<MersenneTwister>();
+  Action<> onDraw;
+};
+
+ExpressionParser::ExpressionParser() : random(std::make_shared<RandomSource>()) { AddBuiltIns(); }
+
+// The buffer of a call is new, so an argument that was not given reads as zero.
+void ExpressionParser::AddBuiltIns() {
+  using Arguments = const ExpressionBuffer&;
+  using formula::IsTrue;
+  AddConst("pi", [] { return Fix64::Pi; });
+  AddFunc("sqrt", [](Arguments p) { return Fix64::Sqrt(p[0]); });
+  AddFunc("abs", [](Arguments p) { return Fix64::Abs(p[0]); });
+  AddFunc("floor", [](Arguments p) { return Fix64::Floor(p[0]); });
+  AddFunc("ceiling", [](Arguments p) { return Fix64::Ceiling(p[0]); });
+  AddFunc("round", [](Arguments p) { return Fix64::Round(p[0]); });
+  AddFunc("min", [](Arguments p) { return Fix64::Min(p[0], p[1]); });
+  AddFunc("max", [](Arguments p) { return Fix64::Max(p[0], p[1]); });
+  AddFunc("rnd01", [random = random](Arguments) { return random->Draw(); });
+  // Despite its name "not" does not negate, and the formulas are written for that.
+  AddFunc("not", [](Arguments p) { return formula::FromTruth(IsTrue(p[0])); });
+  AddFunc("flag", [](Arguments p) { return IsTrue(p[0]) ? p[1] : p[2]; });
+  AddFunc("clamp", [](Arguments p) { return Fix64::Clamp(p[0], p[1], p[2]); });
+  AddFunc("flag2", [](Arguments p) { return IsTrue(p[0]) ? p[0] : p[1]; });
+}
+
+void ExpressionParser::LoadSeed(std::shared_ptr<MersenneTwister> generator) {
+  random->generator = std::move(generator);
+}
+
+void ExpressionParser::SetRandomDrawListener(Action<> listener) { random->onDraw = std::move(listener); }
+
+void ExpressionParser::AddFunc(const std::string& name, Function function) {
+  names.functions.Add(name, std::move(function));
+}
+
+void ExpressionParser::AddNamedFunc(const std::string& name, NamedFunction function) {
+  names.namedFunctions.Add(name, std::bind_front(std::move(function), name));
+}
+
+void ExpressionParser::AddConst(const std::string& name, Constant constant) {
+  names.constants.Add(name, [constant = std::move(constant)](const ExpressionBuffer&) { return constant(); });
+}
+
+void ExpressionParser::RemoveFunc(const std::string& name) { names.functions.Remove(name); }
+
+void ExpressionParser::RemoveConst(const std::string& name) { names.constants.Remove(name); }
+
+Expression ExpressionParser::EvaluateExpression(std::string_view text) const {
+  return formula::ReadFormula(text, names);
+}
+
+Fix64 ExpressionParser::Evaluate(std::string_view text) const { return EvaluateExpression(text).Value(); }
+
+}  // namespace vorda

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/formula/expression.h"
+#include "core/formula/formula_names.h"
+#include "engine/object/action.h"
+
+namespace vorda {
+
+class MersenneTwister;
+
+class ParseException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Turns the formula texts of the design tables into expressions. `docs/formulas.md` describes the language.
+///
+/// An expression keeps the functions that were registered when it was parsed, and may outlive its parser.
+class ExpressionParser {
+ public:
+  using Constant = std::function<Fix64()>;
+  using Function = ExpressionDelegateExplicit;
+  /// Is told the name it was called by, so one callable can serve a whole table of formulas.
+  using NamedFunction = std::function<Fix64(const std::string& name, const ExpressionBuffer& arguments)>;
+
+  /// Starts with the built-in functions and an unseeded generator.
+  ExpressionParser();
+
+  /// Makes "rnd01" draw from `generator`, in the expressions parsed so far as well.
+  void LoadSeed(std::shared_ptr<MersenneTwister> generator);
+  /// `listener` is called just before each draw of "rnd01": the battle records it, so that a replay keeps in step.
+  void SetRandomDrawListener(Action<> listener);
+
+  /// These replace an entry of the same name, and throw `ParseException` unless the name is all letters, digits and
+  /// "_".
+  void AddFunc(const std::string& name, Function function);
+  void AddNamedFunc(const std::string& name, NamedFunction function);
+  void AddConst(const std::string& name, Constant constant);
+  void RemoveFunc(const std::string& name);
+  void RemoveConst(const std::string& name);
+
+  /// Parses `text`. Throws `ParseException`, or `std::overflow_error` for a numeral of 2^31 or more.
+  Expression EvaluateExpression(std::string_view text) const;
+  /// The value of `text` with every parameter zero.
+  Fix64 Evaluate(std::string_view text) const;
+
+ private:
+  struct RandomSource;
+
+  void AddBuiltIns();
+
+  formula::Names names;
+  std::shared_ptr<RandomSource> random;
+};
+
+}  // namespace vorda

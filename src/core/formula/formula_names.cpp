@@ -1,0 +1,54 @@
+#include "core/formula/formula_names.h"
+
+#include <utf8.h>
+
+#include <algorithm>
+#include <locale>
+
+#include "core/formula/expression_parser.h"
+
+namespace vorda::formula {
+namespace {
+
+bool IsLegalIdentifierChar(char32_t c) {
+  static const std::locale unicode("C.UTF-8");
+  return c == '_' || std::isalnum(static_cast<wchar_t>(c), unicode);
+}
+
+bool StartsWithIdentifierChar(std::string_view text) {
+  return !text.empty() && IsLegalIdentifierChar(utf8::peek_next(text.begin(), text.end()));
+}
+
+}  // namespace
+
+void NameTable::Add(const std::string& name, ExpressionDelegateExplicit function) {
+  if (!IsLegalIdentifier(name)) throw ParseException("none legal identifier.");
+  const auto existing = std::ranges::find(entries, name, &Entry::name);
+  if (existing != entries.end()) {
+    existing->function = std::move(function);
+  } else {
+    entries.push_back({name, std::move(function)});
+  }
+}
+
+void NameTable::Remove(const std::string& name) {
+  std::erase_if(entries, [&](const Entry& entry) { return entry.name == name; });
+}
+
+const NameTable::Entry* NameTable::FindAtStartOf(std::string_view text) const {
+  const auto found = std::ranges::find_if(entries, [&](const Entry& entry) {
+    return text.starts_with(entry.name) && !StartsWithIdentifierChar(text.substr(entry.name.size()));
+  });
+  return found == entries.end() ? nullptr : &*found;
+}
+
+bool IsLegalIdentifier(std::string_view name) {
+  return utf8::is_valid(name) && std::ranges::all_of(utf8::utf8to32(name), IsLegalIdentifierChar);
+}
+
+bool ValidIdentifier(std::string_view text) {
+  if (text.empty() || text.find(' ') != std::string_view::npos) return false;
+  return std::isalpha(text.front(), std::locale::classic()) || text.starts_with('$') || text.starts_with("§");
+}
+
+}  // namespace vorda::formula

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object/math.h"
+
+namespace vorda {
+
+/// One cubic Bezier segment, from `start` at t = 0 to `end` at t = 1.
+class CubicBezier {
+ public:
+  CubicBezier(Vector2 start, Vector2 control1, Vector2 control2, Vector2 end);
+
+  /// One component (0 for x, 1 for y) of the point at `t`, and its derivative.
+  float GetU(int u, float t) const;
+  float GetdU(int u, float t) const;
+
+  Vector2 GetPoint(float t) const;
+  /// Of unit length, or zero where the curve stands still.
+  Vector2 GetTangent(float t) const;
+  /// The tangent turned a quarter turn counter-clockwise.
+  Vector2 GetNormal(float t) const;
+
+ private:
+  // The curve is a t^3 + b t^2 + c t + start.
+  Vector2 start;
+  Vector2 c;
+  Vector2 b;
+  Vector2 a;
+};
+
+/// A smooth curve through a list of points.
+class BezierSpline {
+ public:
+  /// `smoothness` is how far the control points reach. Throws `std::out_of_range` for fewer than two points.
+  explicit BezierSpline(const std::vector<Vector2>& points, float smoothness = 0.7f);
+
+  /// `t`, from 0 to 1, runs in proportion to the length of the straight lines between the points.
+  Vector2 GetPoint(float t) const;
+  float TotalLength() const { return totalLength; }
+
+ private:
+  struct Segment {
+    CubicBezier curve;
+    float length;
+  };
+
+  std::vector<Segment> segments;
+  Vector2 lastPoint;
+  float totalLength = 0;
+};
+
+}  // namespace vorda

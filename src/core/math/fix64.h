@@ -1,0 +1,197 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/containers/hash_code.h"
+
+namespace engine {
+class Data;
+}
+
+namespace vorda {
+
+class DivideByZeroError : public std::domain_error {
+ public:
+  DivideByZeroError() : std::domain_error("Attempted to divide by zero.") {}
+};
+
+/// The number of every battle value: 31 integer bits, a sign and 32 fraction bits, computed with integers alone so that
+/// all devices, and the server that replays a battle record, agree to the last bit. For the same reason no rounding or
+/// saturation rule in here may change.
+///
+/// The operators saturate; the `Fast` forms wrap around.
+class Fix64 {
+ public:
+  static constexpr int NUM_BITS = 64;
+  static constexpr int FRACTIONAL_PLACES = 32;
+  static constexpr int64_t ONE = int64_t{1} << FRACTIONAL_PLACES;
+  static constexpr int64_t MAX_VALUE = std::numeric_limits<int64_t>::max();
+  static constexpr int64_t MIN_VALUE = std::numeric_limits<int64_t>::min();
+
+  static const Fix64 Zero, One, MaxValue, MinValue, Precision;
+  static const Fix64 Pi, PiOver2, PiTimes2, PiInv, PiOver2Inv;
+
+  constexpr Fix64() = default;
+  constexpr explicit Fix64(int32_t value) : raw(value * ONE) {}
+  /// Any other type must say how it converts: `FromRaw`, `FromLong`, `FromFloat` or `FromDouble`.
+  template <class T>
+  explicit Fix64(T) = delete;
+
+  static constexpr Fix64 FromRaw(int64_t raw) {
+    Fix64 value;
+    value.raw = raw;
+    return value;
+  }
+  /// Keeps the low 32 bits of `value`.
+  static constexpr Fix64 FromLong(int64_t value) { return Fix64(static_cast<int32_t>(value)); }
+  /// Truncates toward zero and saturates; NaN gives zero. 0.1f and 0.1 give different numbers.
+  static Fix64 FromFloat(float value);
+  static Fix64 FromDouble(double value);
+  /// Reads a number or a numeral in a data asset as the decimal that its author wrote.
+  static Fix64 FromData(const engine::Data& data);
+
+  /// Converts a decimal numeral exactly, truncating toward zero. It may have surrounding white space, a leading or
+  /// trailing sign and "," between digit groups. Throws `std::invalid_argument` or `std::overflow_error`.
+  static Fix64 Parse(std::string_view text);
+  /// As `Parse`, but answers false and zero where that throws.
+  static bool TryParse(std::string_view text, Fix64& result);
+
+  constexpr int64_t RawValue() const { return raw; }
+  /// Rounds toward minus infinity, unlike `GetLongValue`.
+  constexpr int64_t ToLong() const { return raw >> FRACTIONAL_PLACES; }
+  /// Truncates toward zero.
+  constexpr int64_t GetLongValue() const { return raw / ONE; }
+  constexpr int32_t GetIntValue() const { return static_cast<int32_t>(GetLongValue()); }
+  constexpr float ToFloat() const { return static_cast<float>(raw) / static_cast<float>(ONE); }
+  constexpr double ToDouble() const { return static_cast<double>(raw) / static_cast<double>(ONE); }
+  /// Plain decimal notation with up to 28 fraction digits: "1", "-1.5".
+  std::string ToString() const;
+
+  constexpr auto operator<=>(const Fix64&) const = default;
+  constexpr int CompareTo(Fix64 other) const { return (raw > other.raw) - (raw < other.raw); }
+  constexpr int32_t GetHashCode() const { return static_cast<int32_t>(raw ^ (raw >> 32)); }
+
+  constexpr Fix64 operator+(Fix64 y) const;
+  constexpr Fix64 operator-(Fix64 y) const;
+  constexpr Fix64 operator-() const { return FromRaw(raw == MIN_VALUE ? MAX_VALUE : -raw); }
+  /// Rounds toward minus infinity.
+  constexpr Fix64 operator*(Fix64 y) const;
+  /// Rounds to nearest, halves away from zero. Throws `DivideByZeroError`.
+  Fix64 operator/(Fix64 y) const;
+  /// Takes the sign of the dividend. Throws `DivideByZeroError`.
+  Fix64 operator%(Fix64 y) const;
+
+  constexpr Fix64& operator+=(Fix64 y) { return *this = *this + y; }
+  constexpr Fix64& operator-=(Fix64 y) { return *this = *this - y; }
+  constexpr Fix64& operator*=(Fix64 y) { return *this = *this * y; }
+  Fix64& operator/=(Fix64 y) { return *this = *this / y; }
+
+  static constexpr Fix64 FastAdd(Fix64 x, Fix64 y) { return FromBits(x.Bits() + y.Bits()); }
+  static constexpr Fix64 FastSub(Fix64 x, Fix64 y) { return FromBits(x.Bits() - y.Bits()); }
+  static constexpr Fix64 FastMul(Fix64 x, Fix64 y) { return FromRaw(MultiplyHalves(x, y).sum); }
+  static constexpr Fix64 FastAbs(Fix64 x) { return FromBits(x.Magnitude()); }
+  static Fix64 FastMod(Fix64 x, Fix64 y) { return x % y; }
+
+  static constexpr int Sign(Fix64 x) { return x.CompareTo({}); }
+  static constexpr Fix64 Abs(Fix64 x) { return x.raw < 0 ? -x : x; }
+  static constexpr Fix64 Min(Fix64 a, Fix64 b) { return a < b ? a : b; }
+  static constexpr Fix64 Max(Fix64 a, Fix64 b) { return a > b ? a : b; }
+  /// `min` is tested first, so it wins where the bounds cross.
+  static constexpr Fix64 Clamp(Fix64 value, Fix64 min, Fix64 max) { return value < min ? min : Min(value, max); }
+  static constexpr Fix64 Floor(Fix64 x) { return FromRaw(x.raw - x.Fraction()); }
+  static constexpr Fix64 Ceiling(Fix64 x) { return x.Fraction() == 0 ? x : Floor(x) + Fix64(1); }
+  /// Halves go to the even neighbour.
+  static Fix64 Round(Fix64 x);
+  /// Rounds to nearest. Throws `std::out_of_range` for a negative number.
+  static Fix64 Sqrt(Fix64 x);
+
+  /// The battle record holds the raw value: 8 bytes, lowest first.
+  template <class StructuralPacket>
+  void Encode(StructuralPacket& packet) const {
+    packet.PutLong("m_rawValue", raw);
+  }
+  template <class ZPacket>
+  void Decode(ZPacket& packet) {
+    raw = packet.GetLong();
+  }
+
+ private:
+  /// The four partial products of a multiplication, added with wrap-around.
+  struct HalfProducts {
+    int64_t sum = 0;
+    /// Whether one of the additions carried into the sign bit.
+    bool carried = false;
+    /// The bits of the product of the integer parts that did not fit.
+    int64_t topCarry = 0;
+
+    constexpr void Add(int64_t term) {
+      const auto next = static_cast<int64_t>(static_cast<uint64_t>(sum) + static_cast<uint64_t>(term));
+      carried |= (sum ^ term ^ next) < 0;
+      sum = next;
+    }
+  };
+
+  static constexpr HalfProducts MultiplyHalves(Fix64 x, Fix64 y);
+  static constexpr Fix64 FromBits(uint64_t bits) { return FromRaw(static_cast<int64_t>(bits)); }
+  static constexpr Fix64 Saturated(bool negative) { return FromRaw(negative ? MIN_VALUE : MAX_VALUE); }
+  constexpr uint64_t Bits() const { return static_cast<uint64_t>(raw); }
+  constexpr uint64_t Magnitude() const { return raw < 0 ? 0 - Bits() : Bits(); }
+  constexpr uint32_t Fraction() const { return static_cast<uint32_t>(raw); }
+
+  int64_t raw = 0;
+};
+
+/// The design tables' name for the same number.
+using UnsafeFix64 = Fix64;
+
+inline constexpr Fix64 Fix64::Zero{};
+inline constexpr Fix64 Fix64::One = FromRaw(ONE);
+inline constexpr Fix64 Fix64::MaxValue = FromRaw(MAX_VALUE);
+inline constexpr Fix64 Fix64::MinValue = FromRaw(MIN_VALUE);
+inline constexpr Fix64 Fix64::Precision = FromRaw(1);
+inline constexpr Fix64 Fix64::Pi = FromRaw(0x3243F6A88);
+inline constexpr Fix64 Fix64::PiOver2 = FromRaw(0x1921FB544);
+inline constexpr Fix64 Fix64::PiTimes2 = FromRaw(0x6487ED511);  // One step more than Pi + Pi.
+inline constexpr Fix64 Fix64::PiInv = FromRaw(0x517CC1B7);
+inline constexpr Fix64 Fix64::PiOver2Inv = FromRaw(0xA2F9836E);
+
+constexpr Fix64 Fix64::operator+(Fix64 y) const {
+  int64_t sum = 0;
+  return __builtin_add_overflow(raw, y.raw, &sum) ? Saturated(raw < 0) : FromRaw(sum);
+}
+
+constexpr Fix64 Fix64::operator-(Fix64 y) const {
+  int64_t difference = 0;
+  return __builtin_sub_overflow(raw, y.raw, &difference) ? Saturated(raw < 0) : FromRaw(difference);
+}
+
+constexpr Fix64::HalfProducts Fix64::MultiplyHalves(Fix64 x, Fix64 y) {
+  const int64_t wholes = x.ToLong() * y.ToLong();
+  HalfProducts products{.sum = static_cast<int64_t>(uint64_t{x.Fraction()} * y.Fraction() >> FRACTIONAL_PLACES),
+                        .topCarry = wholes >> FRACTIONAL_PLACES};
+  products.Add(x.Fraction() * y.ToLong());
+  products.Add(x.ToLong() * y.Fraction());
+  products.Add(FromLong(wholes).raw);
+  return products;
+}
+
+// These tests are the definition of overflow. They also saturate a few products at the very edge that would fit, so a
+// 128-bit multiplication is no replacement.
+constexpr Fix64 Fix64::operator*(Fix64 y) const {
+  const auto [sum, carried, topCarry] = MultiplyHalves(*this, y);
+  const bool negative = (raw ^ y.raw) < 0;
+  if (topCarry != 0 && topCarry != -1) return Saturated(negative);
+  if (!negative) return sum < 0 || (carried && raw > 0) ? MaxValue : FromRaw(sum);
+
+  const int64_t positiveOperand = Max(*this, y).raw;
+  const int64_t negativeOperand = Min(*this, y).raw;
+  const bool shrank = sum > negativeOperand && negativeOperand < -ONE && positiveOperand > ONE;
+  return sum > 0 || shrank ? MinValue : FromRaw(sum);
+}
+
+}  // namespace vorda

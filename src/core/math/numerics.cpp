@@ -1,0 +1,25 @@
+#include "core/math/numerics.h"
+
+#include <bit>
+#include <stdexcept>
+
+#include "engine/object/random.h"
+
+namespace vorda::Numerics {
+
+int GetRandomInt(int min, int max) {
+  if (min > max) throw std::out_of_range("min");
+  return engine::Random::Range(min, max);
+}
+
+float Pow(float num, int exp) {
+  float result = 1;
+  for (; exp >= 1; exp /= 2, num *= num) {
+    if (exp % 2 == 1) result *= num;
+  }
+  return result;
+}
+
+int PopCnt(uint64_t x) { return std::popcount(x); }
+
+}  // namespace vorda::Numerics

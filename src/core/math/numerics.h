@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vorda::Numerics {
+
+/// Uniform in [min, max), or `min` for equal bounds; never from a battle's seed. Throws `std::out_of_range` when `min`
+/// is greater than `max`.
+int GetRandomInt(int min, int max);
+
+constexpr float SquareFloat(float v) { return v * v; }
+
+/// Wraps around on overflow.
+constexpr int32_t SquareInt(int32_t v) {
+  return static_cast<int32_t>(static_cast<uint32_t>(v) * static_cast<uint32_t>(v));
+}
+
+/// By repeated squaring in single precision. An exponent below 1 gives 1.
+float Pow(float num, int exp);
+
+/// The number of set bits.
+int PopCnt(uint64_t x);
+
+}  // namespace vorda::Numerics

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include <unordered_set>
+
+#include "core/containers/algo.h"
+#include "core/containers/finite_state_machine.h"
+#include "core/containers/pair.h"
+#include "core/containers/params_buffer.h"
+#include "core/containers/pool_list.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+template <class T>
+std::vector<T> Items(const ParamsBuffer<T>& buffer) {
+  return {buffer.begin(), buffer.end()};
+}
+
+TEST(ObjectPool, HandsOutTheLastReleasedObjectAndRunsItsHooks) {
+  ObjectPool<std::string> pool([](std::string& log) { log += "g"; }, [](std::string& log) { log += "r"; });
+  Pooled<std::string> a = pool.Get();
+  pool.Get()->append("b");
+  EXPECT_EQ(pool.CountActive(), 1);
+
+  const std::string* first = a.get();
+  pool.Release(std::move(a));
+  const Pooled<std::string> again = pool.Get();
+  EXPECT_EQ(again.get(), first);
+  EXPECT_EQ(*again, "grg");
+  EXPECT_EQ(*pool.Get(), "gbrg");
+  EXPECT_EQ(pool.CountAll(), 2);
+}
+
+TEST(ObjectPool, SharedPoolsReturnEmptyObjectsWithTheirCapacity) {
+  ListPool<int>::Get()->resize(100);
+  EXPECT_TRUE(ListPool<int>::Get()->empty());
+  EXPECT_GE(ListPool<int>::Get()->capacity(), 100u);
+
+  HashSetPool<int>::Get()->insert(1);
+  EXPECT_TRUE(HashSetPool<int>::Get()->empty());
+
+  struct Hit : Poolable<Hit> {
+    void Clear() override { damage = 0; }
+    int damage = 0;
+  };
+  Hit::Get()->damage = 9;
+  EXPECT_EQ(Hit::Get()->damage, 0);
+}
+
+TEST(PoolList, AWalkVisitsWhatIsAppendedDuringIt) {
+  auto list = PoolList<int>::Get();
+  list->Add(1);
+  list->ForEach([&](int n) {
+    if (n < 4) list->Add(n + 1);
+  });
+  EXPECT_TRUE(list->Remove(2));
+  EXPECT_FALSE(list->Remove(2));
+  EXPECT_THAT(*list, ElementsAre(1, 3, 4));
+}
+
+TEST(ParamsBuffer, KeepsUnusedSlotsEmptyAndRefusesASeventeenth) {
+  ParamsBuffer<int> buffer{1, 2, 3, 4, 5};
+  buffer.RemoveAt(1);
+  buffer.RemoveAt(4);
+  EXPECT_EQ(buffer.ToString(), "{1,3,4,5,}");
+  EXPECT_EQ(buffer[4], 0);
+  buffer.TrimTail(2);
+  EXPECT_EQ(buffer[2], 0);
+  EXPECT_EQ(buffer[16], 0);
+  EXPECT_EQ(buffer.ElementAtOrDefault(-1), 0);
+
+  ParamsBuffer<int> almostFull(15);
+  EXPECT_TRUE(almostFull.Add(7));
+  EXPECT_FALSE(almostFull.Add(8));
+  EXPECT_THROW(ParamsBuffer<int>(17), std::out_of_range);
+}
+
+TEST(ParamsBuffer, SortLeavesTiesInTheQuicksortsOrder) {
+  const auto byTens = [](int a, int b) { return a / 10 - b / 10; };
+  ParamsBuffer<int> ties{10, 11, 12, 13};
+  ties.Sort(byTens);
+  EXPECT_THAT(Items(ties), ElementsAre(12, 13, 10, 11));
+
+  ParamsBuffer<int> mixed{30, 20, 10, 21, 11};
+  mixed.Sort(byTens);
+  EXPECT_THAT(Items(mixed), ElementsAre(10, 11, 21, 20, 30));
+}
+
+TEST(ParamsBuffer, ShuffleReachesEveryOrder) {
+  std::unordered_set<std::string> orders;
+  for (int i = 0; i < 300; ++i) {
+    ParamsBuffer<int> buffer{1, 2, 3};
+    buffer.Shuffle();
+    orders.insert(buffer.ToString());
+  }
+  EXPECT_EQ(orders.size(), 6u);
+}
+
+TEST(Pair, IgnoresTheOrderOfItsParts) {
+  EXPECT_EQ((std::unordered_set<Pair<int, int>>{{1, 2}, {2, 1}, {1, 3}}.size()), 2u);
+  EXPECT_EQ((Pair{3, -5}.GetHashCode()), 605);
+  EXPECT_NE((Pair{std::string("rig"), 1}), (Pair{std::string("rig"), 2}));
+}
+
+TEST(HashCodeHelper, NestsByTheNumberOfHashes) {
+  using HashCodeHelper::CombineHashCodes;
+  EXPECT_EQ(CombineHashCodes(2147483647, 0), 2147483615);
+  EXPECT_EQ(CombineHashCodes(1, 2, 3), 1152);
+  EXPECT_EQ(CombineHashCodes(1, 2, 3, 4, 5), 41313);
+  EXPECT_EQ(CombineHashCodes(1, 2, 3, 4, 5, 6, 7), 46176);
+  EXPECT_EQ(CombineHashCodes(1, 2, 3, 4, 5, 6, 7, 8), 46216);
+}
+
+TEST(FiniteStateMachine, StaysWithoutATransitionAndSeesLaterOnes) {
+  enum State { Idle, Run };
+  const auto table = std::make_shared<FiniteStateMachine<State>::Transitions>();
+  table->insert({{Idle, 1}, Run});
+  FiniteStateMachine<State> machine(table, Idle);
+  EXPECT_EQ(machine.MoveNext(1), Run);
+  EXPECT_EQ(machine.MoveNext(2), Run);
+  table->insert({{Run, 2}, Idle});
+  EXPECT_EQ(machine.GetNext(2), Idle);
+  EXPECT_EQ(machine.currentState, Run);
+}
+
+TEST(Algo, ListsChoicesAndOrderingsInTheirFixedOrder) {
+  using Lists = std::vector<std::vector<int>>;
+  const std::vector<int> elements{1, 2, 4};
+  EXPECT_EQ(Algo::MakeCombinations(2, elements), (Lists{{2, 1}, {4, 1}, {2, 4}}));
+  EXPECT_THROW(Algo::MakeCombinations(4, elements), std::out_of_range);
+  EXPECT_EQ(Algo::MakePermutations(elements),
+            (Lists{{1, 2, 4}, {1, 4, 2}, {2, 1, 4}, {2, 4, 1}, {4, 1, 2}, {4, 2, 1}}));
+  EXPECT_THAT(Algo::GetAllFlagCombinations(elements), ElementsAre(1, 2, 4, 3, 5, 6, 7));
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "core/formula/expression_parser.h"
+#include "core/math/mersenne_twister.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+constexpr char kUnexpectedEnd[] = "Reached unexpected end within the parsing tree";
+
+class Formula : public testing::Test {
+ protected:
+  ExpressionParser parser;
+};
+
+TEST_F(Formula, Values) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2+3*4", "14"},
+      {"(2+3)*4", "20"},
+      {"2^3^2", "512"},
+      {"10-2-3", "5"},
+      {"-2^2", "-4"},
+      {"2*(-3)", "-6"},
+      {"(-2)^3", "-8"},
+      {"2^2.9", "4"},
+      {"8/2/2", "2"},
+      {"floor(6/3)", "1"},
+      {"+.5 + 5.", "5.5"},
+      {"1 < 2 > 0", "1"},
+      {"3 > 2 > 1", "1"},
+      {"1 == 1.0", "1"},
+      {"(0.5)&&(1)", "1"},
+      {"-1 || 0", "0"},
+      {"0 && 1/0", "0"},
+      {"1 || 1/0", "1"},
+      {"max(1, 2, 3)", "2"},
+      {"max(min(1,2), 3)", "3"},
+      {"min(5)", "0"},
+      {"abs 5", "5"},
+      {"flag(0, 10, 20)", "20"},
+      {"flag2(1, 2)", "1"},
+      {"not(5)", "1"},
+      {"not(-1)", "0"},
+      {"clamp(5, 0, 3)", "3"},
+      {"round(2.5) + ceiling(0.1) + sqrt(9)", "6"},
+      {"floor(pi)", "3"},
+      {"unknown(3)", "3"},
+      {"1,2", "1"},
+      {",", "0"},
+      {"floor(2147483647 + 5 + (-1))", "2147483646"},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(parser.Evaluate(text).ToString(), value) << text;
+  EXPECT_EQ(parser.Evaluate("6/3").RawValue(), 8589934590);
+}
+
+TEST_F(Formula, MalformedTextsFailAndLeaveTheParserUsable) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"f()", "Bracket not closed!"},
+      {"(1", "Bracket not closed!"},
+      {"a++b", "\"+\"表达式不完整"},
+      {"a-+b", "\"-\"表达式不完整"},
+      {"&7;", "Can't parse substitude token"},
+      {"(&0;)", "Can't parse substitude token"},
+      {"a>=b", kUnexpectedEnd},
+      {"2*-3", kUnexpectedEnd},
+      {"rnd01", kUnexpectedEnd},
+      {"1e3", kUnexpectedEnd},
+      {"_x", kUnexpectedEnd},
+      {"a b", kUnexpectedEnd},
+  };
+  for (const auto& row : cases) {
+    if (row.second == kUnexpectedEnd) test::ExpectError("Not a part of a formula");
+    EXPECT_THAT([&] { parser.Evaluate(row.first); }, ThrowsMessage<ParseException>(StrEq(row.second))) << row.first;
+  }
+  EXPECT_THROW(parser.EvaluateExpression("2147483648"), std::overflow_error);
+  EXPECT_EQ(parser.Evaluate("(1)+(2)"), Fix64(3));
+}
+
+TEST_F(Formula, ArithmeticFaultsReachTheReaderOfTheValue) {
+  const Expression reciprocal = parser.EvaluateExpression("1/x");
+  EXPECT_THROW(reciprocal.Value(), DivideByZeroError);
+  EXPECT_THROW(parser.Evaluate("sqrt(-1)"), std::out_of_range);
+  EXPECT_THAT([&] { parser.Evaluate("2^0.5"); },
+              ThrowsMessage<std::out_of_range>(StrEq("Power Index less than 1 is NOT supported. 0.5")));
+
+  std::string call = "max(0";
+  for (int i = 0; i < 32; ++i) call += ",1";
+  EXPECT_THAT([&] { parser.Evaluate(call + ")"); },
+              ThrowsMessage<std::out_of_range>(StrEq("ExpressionBuffer Size is limited 0 ~ 32.")));
+}
+
+TEST_F(Formula, NamesBecomeSharedParameters) {
+  const Expression expression = parser.EvaluateExpression("maxhp + x.y + §x + Pi + a!=b + min伤害 + maxhp");
+  std::vector<std::string> names;
+  for (const auto& parameter : expression.Parameters()) names.push_back(parameter->Name());
+  EXPECT_THAT(names, ElementsAre("maxhp", "x.y", "§x", "Pi", "a!=b", "min伤害"));
+  expression.FindParameter("maxhp")->SetValue(Fix64(2));
+  EXPECT_EQ(expression.Value(), Fix64(4));
+
+  EXPECT_EQ(parser.EvaluateExpression("a-max(pi,2)/b^2").ToString(),
+            "( a[0] + ( -( max( pi, 2 ) * ( 1/( b[0]^2 ) ) ) ) )");
+}
+
+TEST_F(Formula, PositionalCallsKeepParametersThatGetNoArgument) {
+  const auto call = parser.EvaluateExpression("p1*10 + p2").toExplicitDelegate({"p1", "unused", "p2"});
+  EXPECT_EQ(call({Fix64(1), Fix64(9), Fix64(2)}), Fix64(12));
+  EXPECT_EQ(call({Fix64(3)}), Fix64(32));
+
+  const auto list = parser.EvaluateExpression("(x, x+1)").ToExplicitMultiResultDelegate({"x"});
+  EXPECT_THAT(list({Fix64(4)}), ElementsAre(Fix64(4), Fix64(5)));
+}
+
+TEST_F(Formula, AnExpressionKeepsTheFunctionsItWasParsedWith) {
+  const Expression before = parser.EvaluateExpression("abs(-1)");
+  parser.AddFunc("abs", [](const ExpressionBuffer&) { return Fix64(7); });
+  EXPECT_EQ(before.Value(), Fix64(1));
+  EXPECT_EQ(parser.Evaluate("abs(-1)"), Fix64(7));
+  parser.RemoveFunc("abs");
+  EXPECT_EQ(parser.Evaluate("abs(-1)"), Fix64(-1));
+
+  parser.AddConst("倍率_2", [] { return Fix64(2); });
+  EXPECT_EQ(parser.Evaluate("倍率_2"), Fix64(2));
+  EXPECT_THROW(parser.AddConst("a-b", [] { return Fix64(); }), ParseException);
+}
+
+TEST_F(Formula, OperandsAreReadLeftToRightButTheExponentFirst) {
+  std::string order;
+  parser.AddNamedFunc("see", [&](const std::string&, const ExpressionBuffer& arguments) {
+    order += arguments[0].ToString();
+    return Fix64::One;
+  });
+  parser.Evaluate("see(2)^see(1) + max(see(3), see(4)) * see(5) == see(6) > see(7)");
+  EXPECT_EQ(order, "1234567");
+}
+
+TEST_F(Formula, ASeededBattleFormulaIsReproducibleAndAnnouncesEachDraw) {
+  const auto damage = parser.EvaluateExpression("clamp(p1*p2-p3, 1, 9999)").toExplicitDelegate({"p1", "p2", "p3"});
+  parser.AddNamedFunc("dmg", [&](const std::string&, const ExpressionBuffer& arguments) { return damage(arguments); });
+  const auto hit = parser.EvaluateExpression("dmg(atk, 1.5, def) * flag(rnd01(0) < crit, 2, 1)")
+                       .toExplicitDelegate({"atk", "def", "crit"});
+  int draws = 0;
+  parser.SetRandomDrawListener([&] { ++draws; });
+  parser.LoadSeed(std::make_shared<MersenneTwister>(5489));
+
+  const ExpressionBuffer attacker{Fix64(100), Fix64(30), Fix64::Parse("0.5")};
+  EXPECT_EQ(hit(attacker), Fix64(120));  // The seed's first draw is 0.81,
+  EXPECT_EQ(hit(attacker), Fix64(240));  // its second 0.14.
+  EXPECT_EQ(draws, 2);
+  EXPECT_EQ(parser.Evaluate("rnd01(0)").RawValue(), 3890346734 & 0xFFFF0000);
+}
+
+}  // namespace
+}  // namespace vorda

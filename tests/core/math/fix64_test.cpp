@@ -1,0 +1,161 @@
+#include "core/math/fix64.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/multiprecision/cpp_int.hpp>
+#include <random>
+
+#include "engine/object/data.h"
+
+namespace vorda {
+namespace {
+
+using Exact = boost::multiprecision::number<boost::multiprecision::int256_t::backend_type>;
+
+constexpr auto Raw = Fix64::FromRaw;
+constexpr int64_t kMax = Fix64::MAX_VALUE;
+constexpr int64_t kMin = Fix64::MIN_VALUE;
+constexpr int64_t kOne = Fix64::ONE;
+
+int64_t Saturate(const Exact& raw) { return raw > kMax ? kMax : raw < kMin ? kMin : static_cast<int64_t>(raw); }
+
+/// Raw values of every magnitude, many with trailing zero bits, since the division treats those specially.
+class Operands {
+ public:
+  int64_t Next() {
+    const auto bits = static_cast<int64_t>(random());
+    const int64_t value = bits >> (random() % 64);
+    return random() % 4 == 0 ? value & (int64_t{-1} << (random() % 64)) : value;
+  }
+
+ private:
+  std::mt19937_64 random{20240607};
+};
+
+TEST(Fix64, SumsAndQuotientsAgreeWithExactArithmetic) {
+  Operands operands;
+  for (int i = 0; i < 20'000; ++i) {
+    const int64_t x = operands.Next();
+    const int64_t y = operands.Next();
+    ASSERT_EQ((Raw(x) + Raw(y)).RawValue(), Saturate(Exact(x) + y)) << x << " + " << y;
+    ASSERT_EQ((Raw(x) - Raw(y)).RawValue(), Saturate(Exact(x) - y)) << x << " - " << y;
+    if (y == 0) continue;
+    const Exact magnitude = (abs(Exact(x)) * kOne * 2 + abs(Exact(y))) / (abs(Exact(y)) * 2);
+    ASSERT_EQ((Raw(x) / Raw(y)).RawValue(), Saturate((x ^ y) < 0 ? -magnitude : magnitude)) << x << " / " << y;
+    ASSERT_EQ((Raw(x) % Raw(y)).RawValue(), Saturate(Exact(x) % y)) << x << " % " << y;
+  }
+}
+
+TEST(Fix64, ProductsAreTheExactOnesRoundedDown) {
+  Operands operands;
+  for (int i = 0; i < 20'000; ++i) {
+    const int64_t x = operands.Next();
+    const int64_t y = operands.Next();
+    const Exact product = Exact(x) * y;
+    const Exact floor = (product < 0 ? product - (kOne - 1) : product) / kOne;
+    // The overflow tests look at the integer parts, so around the ends of the range they are not exact.
+    if (abs(floor) > kMax / 4 && abs(floor) < Exact(kMax) * 8) continue;
+    ASSERT_EQ((Raw(x) * Raw(y)).RawValue(), Saturate(floor)) << x << " * " << y;
+  }
+}
+
+TEST(Fix64, RootsAreTheNearestOnes) {
+  Operands operands;
+  for (int i = 0; i < 20'000; ++i) {
+    const Fix64 x = Fix64::Abs(Raw(operands.Next()));
+    if (x == Fix64::Zero) continue;
+    const Exact twiceRoot = Exact(Fix64::Sqrt(x).RawValue()) * 2;
+    const Exact square = Exact(x.RawValue()) * kOne * 4;
+    ASSERT_TRUE((twiceRoot - 1) * (twiceRoot - 1) < square && square < (twiceRoot + 1) * (twiceRoot + 1))
+        << x.RawValue();
+  }
+}
+
+TEST(Fix64, EdgesOfTheRangeAndOfRounding) {
+  const struct {
+    Fix64 actual;
+    int64_t raw;
+  } cases[] = {
+      {Fix64::Zero - Fix64::MinValue, kMax},
+      {-Fix64::MinValue, kMax},
+      {Fix64::Abs(Fix64::MinValue), kMax},
+      {Fix64::FastAbs(Fix64::MinValue), kMin},
+      {Fix64::FastAdd(Fix64::MaxValue, Raw(1)), kMin},
+      {Fix64::FastMul(Fix64(65536), Fix64(65536)), 0},
+      {Raw(-1) * Raw(1), -1},
+      {Fix64(65536) * Fix64(65536), kMax},
+      {Fix64(-65536) * Fix64(65536), kMin},
+      {Raw(-0x100000001) * Raw(-0x7FFFFFFF00000001), kMax},  // Would fit, and saturates all the same.
+      {Fix64::One * Fix64::MinValue, kMin},
+      {Raw(-1) / Fix64(2), -1},
+      {Fix64::MinValue / Raw(-1), kMax},
+      {Fix64::MinValue / Fix64::MinValue, kOne},
+      {Fix64::MinValue % Raw(-1), 0},
+      {Fix64::Round(Fix64::Parse("2.5")), 2 * kOne},
+      {Fix64::Round(Fix64::Parse("3.5")), 4 * kOne},
+      {Fix64::Round(Fix64::Parse("-2.5")), -2 * kOne},
+      {Fix64::Round(Fix64::MaxValue), kMax},
+      {Fix64::Ceiling(Fix64::MaxValue), kMax},
+      {Fix64::Floor(Fix64::Parse("-0.5")), -kOne},
+      {Fix64::Sqrt(Fix64::MaxValue), 0xB504F333F9DE},
+      {Fix64::Clamp(Fix64(1), Fix64(3), Fix64(2)), 3 * kOne},
+      {Fix64::FromLong(2147483648), kMin},
+      {Fix64::FromFloat(0.1f), 0x199999A0},
+      {Fix64::FromDouble(0.1), 0x19999999},
+      {Fix64::FromDouble(1e300), kMax},
+      {Fix64::FromFloat(NAN), 0},
+  };
+  for (const auto& row : cases) EXPECT_EQ(row.actual.RawValue(), row.raw) << "case " << &row - cases;
+
+  EXPECT_EQ(Fix64::Parse("-1.5").ToLong(), -2);
+  EXPECT_EQ(Fix64::Parse("-1.5").GetIntValue(), -1);
+  EXPECT_THROW(Fix64::One / Fix64::Zero, DivideByZeroError);
+  EXPECT_THROW(Fix64::One % Fix64::Zero, DivideByZeroError);
+  EXPECT_THROW(Fix64::Sqrt(Raw(-1)), std::out_of_range);
+}
+
+TEST(Fix64, NumeralsConvertExactly) {
+  const std::pair<const char*, int64_t> cases[] = {
+      {"0.1", 429496729},
+      {"-0.1", -429496729},
+      {"0.0000000001", 0},
+      {" +.5 ", kOne / 2},
+      {"5.-", -5 * kOne},
+      {"1,000", 1000 * kOne},
+      {"-2147483648", kMin},
+      {"2147483647.9999999999", kMax},
+      {"0.3183098861837906715377675267", Fix64::PiInv.RawValue()},
+      {"1000000000.0000000005", 1'000'000'000 * kOne + 2},  // Beyond a double's precision.
+  };
+  for (const auto& [text, raw] : cases) EXPECT_EQ(Fix64::Parse(text).RawValue(), raw) << text;
+
+  for (const char* text : {"", ".", "-", "1e3", "1.2.3", "-1-", "nil"}) {
+    EXPECT_THROW(Fix64::Parse(text), std::invalid_argument) << text;
+  }
+  for (const char* text : {"2147483648", "-2147483648.000000001", "99999999999999999999999"}) {
+    EXPECT_THROW(Fix64::Parse(text), std::overflow_error) << text;
+    Fix64 result = Fix64::One;
+    EXPECT_FALSE(Fix64::TryParse(text, result));
+    EXPECT_EQ(result, Fix64::Zero);
+  }
+}
+
+TEST(Fix64, PrintsPlainDecimals) {
+  EXPECT_EQ(Fix64::Zero.ToString(), "0");
+  EXPECT_EQ(Raw(-0x180000000).ToString(), "-1.5");
+  EXPECT_EQ(Fix64::MinValue.ToString(), "-2147483648");
+  EXPECT_EQ(Fix64::Precision.ToString(), "0.0000000002328306436538696289");
+  EXPECT_EQ(Fix64::Parse("0.1").ToString(), "0.0999999998603016138076782227");
+}
+
+TEST(Fix64, DataAssetsHoldTheDecimalAsWritten) {
+  EXPECT_EQ(Fix64::FromData(3), Fix64(3));
+  EXPECT_EQ(Fix64::FromData(123456789.1), Fix64::Parse("123456789.1"));
+  EXPECT_EQ(Fix64::FromData(0.00001), Fix64::Parse("0.00001"));
+  EXPECT_EQ(Fix64::FromData("-0.25"), Raw(-kOne / 4));
+  EXPECT_THROW(Fix64::FromData("fast"), engine::DataError);
+  EXPECT_THROW(Fix64::FromData(3e9), engine::DataError);
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,32 @@
+#include "core/math/numerics.h"
+
+#include <gtest/gtest.h>
+
+#include "core/math/mersenne_twister.h"
+
+namespace vorda {
+namespace {
+
+TEST(Numerics, PowersAndRandomBounds) {
+  EXPECT_EQ(Numerics::Pow(-2, 3), -8);
+  EXPECT_EQ(Numerics::Pow(3, -2), 1);
+  EXPECT_EQ(Numerics::Pow(1.1f, 5), 1.6105101f);
+  EXPECT_EQ(Numerics::SquareInt(46341), -2147479015);
+  EXPECT_EQ(Numerics::GetRandomInt(5, 5), 5);
+  EXPECT_THROW(Numerics::GetRandomInt(6, 5), std::out_of_range);
+}
+
+TEST(MersenneTwister, GivesThePublishedSequences) {
+  MersenneTwister seeded(5489);
+  EXPECT_THROW(seeded.NextUInt32(5, 5), std::out_of_range);
+  EXPECT_EQ(seeded.NextUInt32(), 3499211612u);
+  EXPECT_EQ(seeded.NextUInt32(65536), 581869302u >> 16);
+  EXPECT_EQ(seeded.NextUInt32(10, 65546), 10 + 3890346734u / 65535);
+
+  MersenneTwister keyed({0x123, 0x234, 0x345, 0x456});
+  EXPECT_EQ(keyed.NextUInt32(), 1067595299u);
+  EXPECT_EQ(keyed.NextUInt32(), 955945823u);
+}
+
+}  // namespace
+}  // namespace vorda
