@@ -21,5 +21,5 @@ install_missing_packages() {
 build() {
   install_missing_packages
   [ -f "$root/build/$1/build.ninja" ] || cmake -S "$root" --preset "$1"
-  cmake --build "$root/build/$1" --parallel "$jobs" --target "$2"
+  cmake --build "$root/build/$1" --parallel "$jobs" --target "$2" -- -k 0
 }

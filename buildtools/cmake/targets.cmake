@@ -22,6 +22,7 @@ endfunction()
 
 vorda_precompile(engine standard_headers.h)
 vorda_precompile(game standard_headers.h ${VORDA_HOTFIX_FLAGS})
+vorda_precompile(tables standard_headers.h -O0)
 vorda_precompile(tests test_headers.h -O0 ${GMOCK_CFLAGS_OTHER})
 
 function(vorda_use_pch target name)
@@ -42,6 +43,38 @@ function(vorda_folder target folder pch)
   if(pch STREQUAL game)
     target_compile_options(${target} PRIVATE ${VORDA_HOTFIX_FLAGS})
   endif()
+endfunction()
+
+# An object library of the reflection tables of the headers in the folders listed after `root`, their include root.
+function(vorda_reflect target root pch)
+  file(GLOB generator ${PROJECT_SOURCE_DIR}/buildtools/reflect/*.py)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+  list(TRANSFORM CLIENT_LIBRARIES_INCLUDE_DIRS PREPEND -isystem OUTPUT_VARIABLE library_flags)
+  set(pch_file ${PROJECT_BINARY_DIR}/pch/${pch}.pch)
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/reflection)
+
+  foreach(folder IN LISTS ARGN)
+    string(REPLACE "/" "_" name ${folder})
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/reflection/${name})
+    file(GLOB headers ${root}/${folder}/*.h)
+    # Listed in a file as well, so that removing a header counts as a change.
+    file(CONFIGURE OUTPUT ${output}.headers CONTENT "${headers}")
+    add_custom_command(
+      OUTPUT ${output}.cpp
+      COMMAND /usr/bin/python3 -B ${PROJECT_SOURCE_DIR}/buildtools/reflect/generate.py
+              --folder ${root}/${folder} --root ${root} --root ${PROJECT_SOURCE_DIR}/src --output ${output}.cpp
+              -- ${flags} -O0 ${VORDA_LANGUAGE_FLAGS} ${library_flags} -include-pch ${pch_file}
+      DEPENDS ${generator} ${headers} ${output}.headers ${pch_file}
+      DEPFILE ${output}.d
+      COMMENT "Reflecting ${folder}")
+    list(APPEND outputs ${output}.cpp)
+  endforeach()
+
+  add_library(${target} OBJECT ${outputs})
+  target_include_directories(${target} PRIVATE ${root})
+  target_link_libraries(${target} PUBLIC PkgConfig::CLIENT_LIBRARIES)
+  target_compile_options(${target} PRIVATE -O0 -fno-access-control -fno-sanitize=undefined -w)
+  vorda_use_pch(${target} ${pch})
 endfunction()
 
 # A program made of `main`, the whole client, and any further libraries. Classes are found by name at run time, so

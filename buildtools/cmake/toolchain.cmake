@@ -14,7 +14,7 @@ set(VORDA_HOTFIX_FLAGS -fpatchable-function-entry=5 -fsemantic-interposition)
 
 add_compile_options(
   ${VORDA_LANGUAGE_FLAGS} -ffile-compilation-dir=.
-  -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+  -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -Wno-range-loop-construct)
 add_link_options(-fuse-ld=mold -pthread)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 

@@ -1,0 +1,232 @@
+"""Reads the classes, namespaces and enumerations of some headers with libclang."""
+import dataclasses
+import re
+
+from clang import cindex
+from clang.cindex import AccessSpecifier, AvailabilityKind, CursorKind, TypeKind
+
+# The bindings lag behind the library, and raise on a kind that they do not know (a concept, say).
+for kinds in (CursorKind, TypeKind):
+    for kind_id in range(700):
+        if kind_id >= len(kinds._kinds) or kinds._kinds[kind_id] is None:
+            kinds(kind_id)
+
+CLASS_KINDS = (CursorKind.CLASS_DECL, CursorKind.STRUCT_DECL)
+REFERENCE_KINDS = (TypeKind.LVALUEREFERENCE, TypeKind.RVALUEREFERENCE)
+
+# These hold a class without needing its definition.
+INDIRECTIONS = ("engine::Handle<", "std::shared_ptr<", "std::weak_ptr<")
+
+# Functions that stand directly in a top namespace belong to no helper class, so they are not listed.
+TOP_NAMESPACES = ("engine", "vorda", "Game", "test")
+SKIPPED_NAMESPACES = ("", "detail", "std", "fmt")
+
+UNSPELLABLE = re.compile(r"\((anonymous|unnamed|lambda)|\bauto\b|type-parameter")
+
+
+class ParseError(Exception):
+    pass
+
+
+@dataclasses.dataclass
+class Field:
+    name: str
+    is_public: bool
+    is_static: bool
+    is_const: bool
+    marks: list
+
+
+@dataclasses.dataclass
+class Method:
+    name: str
+    result: str
+    parameters: list
+    required: int  # How many parameters have no default.
+    symbol: str  # Of the body in a .cpp file; empty when there is none.
+    is_public: bool = True
+    is_static: bool = False
+    is_virtual: bool = False
+    is_const: bool = False
+    is_callable: bool = True  # False when the signature needs a class that is only declared.
+    marks: list = dataclasses.field(default_factory=list)
+
+
+@dataclasses.dataclass
+class Scope:
+    """A class or a namespace."""
+    name: str
+    is_class: bool
+    marks: list = dataclasses.field(default_factory=list)
+    bases: list = dataclasses.field(default_factory=list)
+    fields: list = dataclasses.field(default_factory=list)
+    methods: list = dataclasses.field(default_factory=list)
+    constructors: list = dataclasses.field(default_factory=list)
+    inherited_methods: list = dataclasses.field(default_factory=list)  # The REFLECTED ones of template bases.
+
+
+@dataclasses.dataclass
+class Declarations:
+    scopes: dict = dataclasses.field(default_factory=dict)
+    enums: dict = dataclasses.field(default_factory=dict)
+
+
+def marks_of(cursor):
+    return [child.spelling for child in cursor.get_children() if child.kind == CursorKind.ANNOTATE_ATTR]
+
+
+def spell(type_):
+    return type_.get_canonical().spelling
+
+
+def is_usable(type_):
+    """Whether code can be generated for values of this type, with the definitions that are in sight."""
+    type_ = type_.get_canonical()
+    if UNSPELLABLE.search(type_.spelling):
+        return False
+    if type_.kind in REFERENCE_KINDS or type_.kind == TypeKind.POINTER:
+        target = type_.get_pointee()
+        return target.get_num_template_arguments() <= 0 or is_usable(target)
+    if type_.kind == TypeKind.FUNCTIONPROTO:
+        return all(map(is_usable, [type_.get_result(), *type_.argument_types()]))
+    if type_.kind != TypeKind.RECORD or type_.spelling.removeprefix("const ").startswith(INDIRECTIONS):
+        return True
+    count = type_.get_num_template_arguments()
+    if count <= 0:
+        return type_.get_declaration().get_definition() is not None
+    if not template_of(type_).get_definition():
+        return False
+    return all(is_usable(type_.get_template_argument_type(index)) for index in range(count))
+
+
+def template_of(type_):
+    declaration = type_.get_declaration()
+    return cindex.conf.lib.clang_getSpecializedCursorTemplate(declaration) or declaration
+
+
+def has_default(parameter):
+    # An expression among the children may also belong to the type, as the 3 of std::array<int, 3> does.
+    return any(child.kind.is_expression() and child.extent.end.offset == parameter.extent.end.offset and
+               child.extent.start.offset > parameter.location.offset for child in parameter.get_children())
+
+
+def read_method(cursor, marks):
+    parameters = list(cursor.get_arguments())
+    types = [cursor.result_type, *(parameter.type for parameter in parameters)]
+    is_member = cursor.kind != CursorKind.FUNCTION_DECL
+    is_in_header = cursor.get_definition() is not None or (is_member and cursor.is_default_method())
+    is_pure = is_member and cursor.is_pure_virtual_method()
+    return Method(
+        name=cursor.spelling,
+        result=spell(cursor.result_type),
+        parameters=[spell(type_) for type_ in cursor.type.get_canonical().argument_types()],
+        required=sum(not has_default(parameter) for parameter in parameters),
+        symbol="" if is_in_header or is_pure else cursor.mangled_name,
+        is_public=not is_member or cursor.access_specifier == AccessSpecifier.PUBLIC,
+        is_static=not is_member or cursor.is_static_method(),
+        is_virtual=is_member and cursor.is_virtual_method(),
+        is_const=is_member and cursor.is_const_method(),
+        is_callable=all(map(is_usable, types)),
+        marks=marks)
+
+
+def is_plain_function(cursor):
+    return (not re.match(r"operator\b", cursor.spelling) and cursor.availability == AvailabilityKind.AVAILABLE and
+            not cursor.type.is_function_variadic() and cursor.type.get_ref_qualifier() == cindex.RefQualifierKind.NONE)
+
+
+class Reader:
+    def __init__(self, headers):
+        self.headers = {str(header) for header in headers}
+        self.found = Declarations()
+
+    def read_namespace(self, cursor, name):
+        scope = self.found.scopes.get(name) or Scope(name, is_class=False)
+        for child in cursor.get_children():
+            if child.location.file is None or child.location.file.name not in self.headers:
+                continue
+            if child.kind == CursorKind.NAMESPACE:
+                if child.spelling not in SKIPPED_NAMESPACES:
+                    self.read_namespace(child, f"{name}::{child.spelling}".removeprefix("::"))
+            elif child.semantic_parent == child.lexical_parent or child.kind in CLASS_KINDS:
+                self.read_member(child, scope)
+        if name and name not in TOP_NAMESPACES and (scope.fields or scope.methods):
+            self.found.scopes[name] = scope
+
+    def read_member(self, cursor, scope):
+        if cursor.kind in CLASS_KINDS:
+            self.read_class(cursor)
+        elif cursor.kind == CursorKind.ENUM_DECL:
+            self.read_enum(cursor)
+        elif cursor.kind in (CursorKind.FIELD_DECL, CursorKind.VAR_DECL):
+            self.read_field(cursor, scope)
+        elif cursor.kind in (CursorKind.CXX_METHOD, CursorKind.FUNCTION_DECL) and is_plain_function(cursor):
+            marks = marks_of(cursor)
+            if "unreflected" not in marks and cursor == cursor.canonical:
+                scope.methods.append(read_method(cursor, marks))
+        elif cursor.kind == CursorKind.CONSTRUCTOR:
+            self.read_constructor(cursor, scope)
+        elif cursor.kind == CursorKind.CXX_BASE_SPECIFIER:
+            self.read_base(cursor, scope)
+
+    def read_class(self, cursor):
+        name, marks = spell(cursor.type), marks_of(cursor)
+        if not cursor.is_definition() or "unreflected" in marks or "<" in name or UNSPELLABLE.search(name):
+            return
+        scope = self.found.scopes[name] = Scope(name, is_class=True, marks=marks)
+        for child in cursor.get_children():
+            self.read_member(child, scope)
+        if cursor.is_abstract_record():
+            scope.constructors.clear()
+
+    def read_base(self, cursor, scope):
+        """A template is not reflected, so it stands for its own bases and lends its REFLECTED methods."""
+        name = spell(cursor.type)
+        if cursor.access_specifier != AccessSpecifier.PUBLIC or name.startswith(("std::", "testing::")):
+            return
+        if "<" not in name:
+            if not UNSPELLABLE.search(name):
+                scope.bases.append(name)
+            return
+        template = template_of(cursor.type.get_canonical())
+        for child in (template.get_definition() or template).get_children():
+            if child.kind == CursorKind.CXX_BASE_SPECIFIER:
+                self.read_base(child, scope)
+            elif child.kind == CursorKind.CXX_METHOD and "reflected" in marks_of(child):
+                scope.inherited_methods.append(child.spelling)
+
+    def read_constructor(self, cursor, scope):
+        is_special = cursor.is_copy_constructor() or cursor.is_move_constructor()
+        if is_plain_function(cursor) and cursor.access_specifier == AccessSpecifier.PUBLIC and not is_special:
+            method = read_method(cursor, marks_of(cursor))
+            if method.is_callable and method.parameters and "unreflected" not in method.marks:
+                scope.constructors.append(method)
+
+    def read_enum(self, cursor):
+        name = spell(cursor.type)
+        if cursor.is_definition() and not UNSPELLABLE.search(name):
+            self.found.enums[name] = [(child.spelling, child.enum_value) for child in cursor.get_children()
+                                      if child.kind == CursorKind.ENUM_CONSTANT_DECL]
+
+    @staticmethod
+    def read_field(cursor, scope):
+        type_, marks = cursor.type.get_canonical(), marks_of(cursor)
+        is_static = cursor.kind == CursorKind.VAR_DECL
+        is_public = not scope.is_class or cursor.access_specifier == AccessSpecifier.PUBLIC
+        if "unreflected" in marks or not cursor.spelling or type_.kind in REFERENCE_KINDS or not is_usable(type_):
+            return
+        if (is_static and not is_public) or (not is_static and cursor.is_bitfield()):
+            return
+        scope.fields.append(Field(cursor.spelling, is_public, is_static, type_.is_const_qualified(), marks))
+
+
+def read(headers, flags):
+    source = "".join(f'#include "{header}"\n' for header in headers)
+    unit = cindex.Index.create(excludeDecls=True).parse(
+        "headers.cpp", [*flags, "-DVORDA_REFLECTING"], unsaved_files=[("headers.cpp", source)])
+    errors = [str(diagnostic) for diagnostic in unit.diagnostics if diagnostic.severity >= cindex.Diagnostic.Error]
+    if errors:
+        raise ParseError("\n".join(errors))
+    reader = Reader(headers)
+    reader.read_namespace(unit.cursor, "")
+    return reader.found

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/object/handle.h"
+
+namespace engine {
+
+/// An object that is loaded rather than placed in a scene: a texture, a template, a table, a move's data.
+/// Its bundle owns it, or whoever made it at run time.
+class Asset : public Object {
+ public:
+  const std::string& Name() const { return assetName; }
+  void SetName(std::string name);
+
+  /// Called once the fields have been filled from data or copied from another asset.
+  virtual void OnAfterLoad() {}
+
+ private:
+  std::string assetName;
+};
+
+}  // namespace engine

@@ -1,0 +1,332 @@
+#include "engine/object/serializer.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTypeKey = "type";
+
+const Class& RequireClass(const Type& type) {
+  if (!type.GetClass()) throw DataError(fmt::format("data cannot describe a {}", type.name));
+  return *type.GetClass();
+}
+
+/// Records only: components and assets are told by their loader, once the whole of what they refer to is ready.
+void NotifyLoaded(Instance record) {
+  const Class::Overloads hook = record.type->FindMethods("OnAfterLoad");
+  if (hook.methods.empty()) return;
+  void* self = record.As(*hook.owner);
+  void* arguments[] = {&self};
+  hook.methods.front()->calling->invoke(hook.methods.front()->code, arguments, nullptr);
+}
+
+/// Runs `fill`, putting `step` in front of the path that its error names.
+template <class Fill>
+void Within(std::string_view step, Fill fill) {
+  try {
+    fill();
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{}: {}", step, error.what()));
+  }
+}
+
+class Filler {
+ public:
+  explicit Filler(const ReferenceResolver& resolve) : resolve(resolve) {}
+
+  void Fill(const Type& type, void* value, const Data& data) {
+    switch (type.kind) {
+      case Kind::Bool: return type.WriteInteger(value, data.AsBool());
+      case Kind::Integer: return FillInteger(type, value, data.AsInteger());
+      case Kind::Float: return type.WriteNumber(value, data.AsNumber());
+      case Kind::Enum: return FillInteger(type, value, data.IsString() ? ParseFlags(type, data) : data.AsInteger());
+      case Kind::String: *static_cast<std::string*>(value) = data.IsNull() ? "" : data.AsString(); return;
+      case Kind::Floats: return FillFloats({static_cast<float*>(value), type.size / sizeof(float)}, data);
+      case Kind::Record: return FillRecord({&RequireClass(type), value}, data, false);
+      case Kind::Handle: *static_cast<HandleBase*>(value) = Resolve(type, data); return;
+      case Kind::Shared:
+      case Kind::Unique: return FillPointer(type, value, data);
+      case Kind::Optional:
+      case Kind::List:
+      case Kind::Map: return FillContainer(type, value, data);
+      default: throw DataError("data cannot describe a value of this type");
+    }
+  }
+
+  void FillFields(Instance instance, const Data& data, bool skipTypeKey) {
+    for (const auto& [name, entry] : data.AsMap()) {
+      if (skipTypeKey && name == kTypeKey) continue;
+      const Class::Member* member = instance.type->FindField(name);
+      if (!member || !member->field->Is(Field::kSerialized)) {
+        throw DataError(fmt::format("{} has no field \"{}\"", instance.type->Name(), name));
+      }
+      FillField(instance, *member, entry);
+    }
+  }
+
+  /// The class that the "type" key names, if it names one derived from `base`.
+  static const Class* NamedClass(const Class& base, const Data& data) {
+    if (!data.IsMap() || !data[kTypeKey].IsString()) return nullptr;
+    const std::string name = data[kTypeKey].AsString();
+    if (const Class* named = FindClass(name); named && named->IsA(base) && named->construct) return named;
+    if (base.FindField(kTypeKey)) return nullptr;
+    throw DataError(fmt::format("\"{}\" is not a kind of {}", name, base.Name()));
+  }
+
+ private:
+  static void FillInteger(const Type& type, void* value, std::int64_t number) {
+    if (!type.Fits(number)) throw DataError(fmt::format("{} is out of range", number));
+    type.WriteInteger(value, number);
+  }
+
+  static std::int64_t ParseFlags(const Type& type, const Data& data) {
+    const std::string text = data.AsString();
+    std::int64_t flags = 0;
+    for (std::size_t start = text.find_first_not_of("| "); start != std::string::npos;) {
+      const std::size_t end = text.find_first_of("| ", start);
+      const std::string name = text.substr(start, end - start);
+      const auto flag = type.GetEnum() ? type.GetEnum()->ValueOf(name) : std::nullopt;
+      if (!flag) throw DataError(fmt::format("{} has no value \"{}\"", WithoutScope(type.name), name));
+      flags |= *flag;
+      start = text.find_first_not_of("| ", end);
+    }
+    return flags;
+  }
+
+  /// A short list leaves the later components as they were, so [x, y] can set a position.
+  static void FillFloats(std::span<float> components, const Data& data) {
+    if (!data.IsList()) return void(std::ranges::fill(components, data.AsFloat()));
+    if (data.AsList().size() > components.size()) {
+      throw DataError(fmt::format("expected at most {} numbers", components.size()));
+    }
+    std::ranges::transform(data.AsList(), components.begin(), &Data::AsFloat);
+  }
+
+  void FillField(Instance instance, const Class::Member& member, const Data& data) {
+    Within(member.field->name, [&] { Fill(*member.field->type, member.AddressIn(instance), data); });
+  }
+
+  void FillRecord(Instance record, const Data& data, bool skipTypeKey) {
+    if (record.type == &ClassOf<Data>()) {
+      *record.As<Data>() = data;
+    } else if (record.type->fromData) {
+      record.type->fromData(record.address, data);
+    } else {
+      data.IsList() ? FillFieldsInOrder(record, data.AsList()) : FillFields(record, data, skipTypeKey);
+      NotifyLoaded(record);
+    }
+  }
+
+  void FillFieldsInOrder(Instance record, const Data::List& entries) {
+    auto entry = entries.begin();
+    for (const Class::Member& member : record.type->fields) {
+      if (entry != entries.end() && member.field->Is(Field::kSerialized)) FillField(record, member, *entry++);
+    }
+    if (entry != entries.end()) throw DataError(fmt::format("too many values for a {}", record.type->Name()));
+  }
+
+  Handle<Object> Resolve(const Type& type, const Data& data) {
+    if (data.IsNull() || data.AsString().empty()) return nullptr;
+    const Class& wanted = RequireClass(type);
+    const Handle<Object> found = resolve(data.AsString(), wanted);
+    if (!found || !InstanceOf(*found).type->IsA(wanted)) {
+      throw DataError(fmt::format("there is no {} \"{}\"", wanted.Name(), data.AsString()));
+    }
+    return found;
+  }
+
+  void FillPointer(const Type& type, void* pointer, const Data& data) {
+    type.destroy(pointer);
+    type.construct(pointer);
+    if (data.IsNull()) return;
+
+    const Class& base = RequireClass(type);
+    const Class* named = NamedClass(base, data);
+    Instance record{named ? named : &base};
+    if (!record.type->construct) throw DataError(fmt::format("a {} needs a \"type\"", base.Name()));
+    if (type.kind == Kind::Shared) {
+      const std::shared_ptr<void> owner = record.type->NewShared();
+      record.address = owner.get();
+      type.pointer->set(pointer, {owner, record.As(base)});
+    } else {
+      record = record.type->New();
+      type.pointer->adopt(pointer, record.As(base));
+    }
+    FillRecord(record, data, named != nullptr);
+  }
+
+  void FillContainer(const Type& type, void* container, const Data& data) {
+    type.container->clear(container);
+    if (type.kind == Kind::Optional) {
+      if (!data.IsNull()) type.container->insert(container, 0, nullptr, Read(*type.element, data).Address());
+    } else if (type.kind == Kind::Map) {
+      for (const auto& [key, entry] : data.AsMap()) Insert(type, container, 0, Read(*type.key, key), key, entry);
+    } else {
+      std::size_t index = 0;
+      for (const Data& entry : data.AsList()) {
+        Insert(type, container, index, {}, fmt::format("[{}]", index), entry);
+        ++index;
+      }
+    }
+  }
+
+  void Insert(const Type& type, void* container, std::size_t index, Any key, std::string_view step, const Data& data) {
+    Within(step, [&] {
+      try {
+        type.container->insert(container, index, key.Address(), Read(*type.element, data).Address());
+      } catch (const std::out_of_range&) {
+        throw DataError("too many values");
+      }
+    });
+  }
+
+  Any Read(const Type& type, const Data& data) {
+    if (type.kind == Kind::Record) RequireClass(type);
+    Any value = Any::Make(type);
+    Fill(type, value.Address(), data);
+    return value;
+  }
+
+  const ReferenceResolver& resolve;
+};
+
+class Copier {
+ public:
+  explicit Copier(const CopyOptions& options) : options(options) {}
+
+  void Copy(const Type& type, void* target, const void* source) {
+    switch (type.kind) {
+      case Kind::String: *static_cast<std::string*>(target) = *static_cast<const std::string*>(source); return;
+      case Kind::Any: *static_cast<Any*>(target) = *static_cast<const Any*>(source); return;
+      case Kind::Handle: return CopyHandle(*static_cast<HandleBase*>(target), *static_cast<const HandleBase*>(source));
+      case Kind::Record: return CopyRecord({type.GetClass(), target}, {type.GetClass(), const_cast<void*>(source)});
+      case Kind::Shared: return type.pointer->set(target, CopyShared(type, type.pointer->get(source)));
+      case Kind::Unique: return type.pointer->adopt(target, CopyUnique(type, type.pointer->get(source).get()));
+      case Kind::Optional:
+      case Kind::List:
+      case Kind::Map: return CopyContainer(type, target, source);
+      case Kind::Opaque:
+      case Kind::Void:
+      case Kind::Callback: return;
+      default: std::memcpy(target, source, type.size);
+    }
+  }
+
+  /// A record's private fields are its value, while an `Object`'s are its run-time state.
+  void CopyFields(Instance target, Instance source) {
+    const bool isObject = source.type->IsA(ClassOf<Object>());
+    for (const Class::Member& member : source.type->fields) {
+      const Field& field = *member.field;
+      if (field.staticAddress || field.Is(Field::kConst)) continue;
+      if (!field.Is(Field::kSerialized) && (isObject || field.marks.Has("transient"))) continue;
+      if (field.trivialSize != 0) std::memcpy(member.AddressIn(target), member.AddressIn(source), field.trivialSize);
+      Copy(*field.type, member.AddressIn(target), member.AddressIn(source));
+    }
+  }
+
+ private:
+  void CopyHandle(HandleBase& target, const HandleBase& source) const {
+    target = options.remap ? HandleBase(options.remap(source.Id())) : source;
+  }
+
+  void CopyRecord(Instance target, Instance source) {
+    if (!source.type) return;
+    if (source.type == &ClassOf<Data>()) return void(*target.As<Data>() = *source.As<Data>());
+    if (source.type->isTrivial) std::memcpy(target.address, source.address, source.type->size);
+    CopyFields(target, source);
+  }
+
+  std::shared_ptr<void> CopyShared(const Type& type, const std::shared_ptr<void>& original) {
+    if (!options.duplicateShared || !original || !type.GetClass()) return original;
+    const Instance source = Instance{type.GetClass(), original.get()}.MostDerived();
+    if (!source.type->construct) return original;
+    const auto [entry, isNew] = duplicates.try_emplace(source.address);
+    if (isNew) entry->second = source.type->NewShared();
+    const std::shared_ptr<void> owner = entry->second;
+    const Instance target{source.type, owner.get()};
+    if (isNew) CopyRecord(target, source);
+    return {owner, target.As(*type.GetClass())};
+  }
+
+  void* CopyUnique(const Type& type, void* original) {
+    if (!original || !type.GetClass()) return nullptr;
+    const Instance source = Instance{type.GetClass(), original}.MostDerived();
+    const Instance target = source.type->New();
+    CopyRecord(target, source);
+    return target.As(*type.GetClass());
+  }
+
+  void CopyContainer(const Type& type, void* target, const void* source) {
+    if (!CanCopy(*type.element) || (type.key && !CanCopy(*type.key))) return;
+    type.container->clear(target);
+    std::size_t index = 0;
+    type.ForEach(source, [&](const void* key, const void* element) {
+      Any keyCopy = key ? Duplicate(*type.key, key) : Any();
+      type.container->insert(target, index++, keyCopy.Address(), Duplicate(*type.element, element).Address());
+    });
+  }
+
+  static bool CanCopy(const Type& type) {
+    if (type.kind == Kind::Record) return type.GetClass() && type.GetClass()->construct;
+    return type.kind != Kind::Opaque && type.kind != Kind::Callback;
+  }
+
+  Any Duplicate(const Type& type, const void* source) {
+    Any copy = Any::Make(type);
+    Copy(type, copy.Address(), source);
+    return copy;
+  }
+
+  const CopyOptions& options;
+  /// Keeps a record that is reached twice one record in the copy, and ends cycles.
+  std::unordered_map<const void*, std::shared_ptr<void>> duplicates;
+};
+
+}  // namespace
+
+void FillFields(Instance instance, const Data& data, const ReferenceResolver& resolve) {
+  Filler(resolve).FillFields(instance, data, false);
+}
+
+void FillValue(const Type& type, void* value, const Data& data, const ReferenceResolver& resolve) {
+  Filler(resolve).Fill(type, value, data);
+}
+
+Owned<Asset> LoadDataAsset(std::string_view source, const Data& data, const ReferenceResolver& resolve) {
+  Owned<Asset> asset;
+  Within(source, [&] {
+    const Class* type = Filler::NamedClass(ClassOf<Asset>(), data);
+    if (!type) throw DataError("a data asset needs a \"type\"");
+    const Instance instance = type->New();
+    asset.reset(instance.As<Asset>());
+    asset->SetName(std::string(source));
+    Filler(resolve).FillFields(instance, data, true);
+    asset->OnAfterLoad();
+  });
+  return asset;
+}
+
+void CopyFields(Instance target, Instance source, const CopyOptions& options) {
+  Copier(options).CopyFields(target, source);
+}
+
+void CopyValue(const Type& type, void* target, const void* source, const CopyOptions& options) {
+  Copier(options).Copy(type, target, source);
+}
+
+Owned<Asset> CopyAsset(const Asset& original) {
+  const Instance source = InstanceOf(original);
+  const Instance target = source.type->New();
+  Owned<Asset> copy(target.As<Asset>());
+  const auto remap = [&](ObjectId id) { return id == original.Id() ? copy->Id() : id; };
+  CopyFields(target, source, {.remap = remap, .duplicateShared = true});
+  copy->SetName(original.Name());
+  copy->OnAfterLoad();
+  return copy;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/scene/component.h"
+
+#include <fmt/format.h>
+
+#include "engine/object/global.h"
+#include "engine/object/log.h"
+#include "engine/object/reflection.h"
+#include "engine/scene/detail/hook_lists.h"
+#include "engine/scene/detail/routine_runner.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+Component::Component() = default;
+
+Component::~Component() = default;
+
+Handle<Transform> Component::GetTransform() const { return gameObject->GetTransform(); }
+
+const std::string& Component::Name() const { return gameObject->Name(); }
+
+void Component::SetEnabled(bool value) {
+  enabled = value;
+  if (gameObject) Reconcile();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (isShutDown) return nullptr;
+  if (!gameObject->IsActiveInHierarchy()) {
+    Log::Error("A routine cannot start on the inactive object \"{}\"", Name());
+    return nullptr;
+  }
+  std::erase_if(routines, [](const Owned<RunningRoutine>& old) { return old->IsDead(); });
+  const RoutineHandle started = routines.emplace_back(MakeOwned<RunningRoutine>(std::move(routine)));
+  started->Start();
+  return started;
+}
+
+void Component::StopAllRoutines() {
+  for (const Owned<RunningRoutine>& routine : std::exchange(routines, {})) routine->Stop();
+}
+
+void Component::OnFixedStep() { unusedHooks |= HookLists::Bit(HookLists::kFixedStep); }
+void Component::OnFrame() { unusedHooks |= HookLists::Bit(HookLists::kFrame); }
+void Component::OnLateFrame() { unusedHooks |= HookLists::Bit(HookLists::kLateFrame); }
+
+void Component::Reconcile() {
+  // Each hook may change the state again, so it is read afresh after each.
+  const auto isActive = [this] { return !isShutDown && gameObject->IsActiveInHierarchy(); };
+  if (isActive() && !std::exchange(isCreated, true)) Run(&Component::OnCreate);
+  if (!isActive()) StopAllRoutines();
+
+  const bool shouldRun = enabled && isActive();
+  if (std::exchange(isRunning, shouldRun) == shouldRun) return;
+  if (shouldRun) Global<HookLists>().Enlist(*this);
+  Run(shouldRun ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void Component::ShutDown() {
+  if (std::exchange(isShutDown, true)) return;
+  Reconcile();
+  if (isCreated) Run(&Component::OnDestroy);
+}
+
+void Component::Run(void (Component::*hook)()) {
+  try {
+    (this->*hook)();
+  } catch (...) {
+    Log::CurrentException(fmt::format("{} on \"{}\"", InstanceOf(*this).type->Name(), gameObject->Path()));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#include "engine/scene/detail/tree_builder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/object/serializer.h"
+#include "engine/scene/layers.h"
+
+namespace engine {
+namespace {
+
+Owned<Component> MakeComponent(std::string_view key) {
+  const std::string_view className = key.substr(0, key.find('#'));
+  const Class* type = FindClass(className);
+  if (!type || !type->construct || !type->IsA(ClassOf<Component>())) {
+    throw DataError(fmt::format("there is no component \"{}\"", className));
+  }
+  return Owned<Component>(type->New().As<Component>());
+}
+
+Owned<Component> MakeLike(const Component& original) {
+  const Class* type = FindClass(typeid(original));
+  if (!type) throw std::logic_error(fmt::format("A component of \"{}\" is not reflected", original.Name()));
+  return Owned<Component>(type->New().As<Component>());
+}
+
+Handle<GameObject> FindNear(Handle<GameObject> start, std::string_view reference) {
+  if (reference == ".") return start;
+  for (Handle<GameObject> scope = start; scope; scope = scope->Parent()) {
+    if (const Handle<GameObject> found = scope->FindChild(reference)) return found;
+    if (const Handle<GameObject> found = scope->FindInTree(reference)) return found;
+  }
+  return nullptr;
+}
+
+Vector3 ReadVector(const Data& data, Vector3 value) {
+  FillValue(TypeOf<Vector3>(), &value, data);
+  return value;
+}
+
+}  // namespace
+
+Handle<GameObject> TreeBuilder::Build(const Data& root, std::string_view defaultName, const AssetResolver& assets) {
+  TreeBuilder builder;
+  Owned<GameObject> tree = builder.BuildNode(root, defaultName, Layers::kDefault);
+  builder.FillComponents(assets);
+  const Handle<GameObject> shelved = Scenes::detail::TemplateShelf()->Adopt(std::move(tree));
+  NotifyLoaded(*shelved);
+  return shelved;
+}
+
+Handle<Component> TreeBuilder::Instantiate(const Component& original, Handle<GameObject> parent) {
+  TreeBuilder builder;
+  Owned<GameObject> tree = builder.CopyNode(*original.GetGameObject());
+  builder.CopyComponents();
+  const Handle<GameObject> root = tree;
+  if (parent) {
+    AddChild(*parent, std::move(tree));
+  } else {
+    Scenes::Active()->Adopt(std::move(tree));
+  }
+  NotifyLoaded(*root);
+  if (parent) parent->NotifyChildrenChanged();
+  Wake({root});
+  return std::ranges::find_if(builder.toCopy, [&](const auto& pair) { return pair.second == &original; })->first;
+}
+
+void TreeBuilder::CopyChildrenAsleep(const GameObject& original, Scene& scene) {
+  TreeBuilder builder;
+  for (const Owned<GameObject>& child : original.children) scene.Adopt(builder.CopyNode(*child));
+  builder.CopyComponents();
+  for (const Handle<GameObject> root : scene.Roots()) NotifyLoaded(*root);
+}
+
+void TreeBuilder::Wake(const std::vector<Handle<GameObject>>& roots) {
+  // Every root is active before any hook runs, so a hook can find the others.
+  std::vector<Handle<Component>> affected;
+  for (const Handle<GameObject> root : roots) {
+    if (root) root->SpreadActivity(root->parent ? root->parent->isActiveInHierarchy : true, affected);
+  }
+  for (const Handle<Component> component : affected) {
+    if (component) component->Reconcile();
+  }
+}
+
+Handle<Object> TreeBuilder::Select(Handle<GameObject> object, const Class& wanted) {
+  if (!object || ClassOf<GameObject>().IsA(wanted)) return object;
+  return object->GetComponent(wanted);
+}
+
+// From data
+
+Owned<GameObject> TreeBuilder::BuildNode(const Data& node, std::string_view defaultName, int layer) {
+  const std::string name = node.Find("name") ? node["name"].AsString() : std::string(defaultName);
+  try {
+    std::vector<Owned<Component>> components;
+    for (const auto& [key, fields] : node["components"].AsMap()) {
+      toFill.emplace_back(components.emplace_back(MakeComponent(key)), &fields);
+    }
+    Owned<GameObject> object = Assemble(name, std::move(components));
+    object->layer = layer;
+    for (const auto& [key, value] : node.AsMap()) ApplyKey(*object, key, value);
+    for (const Data& child : node["children"].AsList()) AddChild(*object, BuildNode(child, "", object->layer));
+    return object;
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{}: {}", name, error.what()));
+  }
+}
+
+void TreeBuilder::ApplyKey(GameObject& object, std::string_view key, const Data& value) {
+  Transform& transform = *object.transform;
+  if (key == "active") {
+    object.isActiveSelf = value.AsBool();
+  } else if (key == "layer") {
+    object.layer = value.IsInteger() ? FromData<std::uint8_t>(value) : Layers::Index(value.AsString());
+    if (object.layer >= Layers::kCount) throw DataError("there is no such layer");
+  } else if (key == "tag") {
+    object.tag = value.AsString();
+  } else if (key == "position") {
+    transform.SetLocalPosition(ReadVector(value, Vector3(0)));
+  } else if (key == "rotation") {
+    transform.SetLocalEulerAngles(value.IsList() ? ReadVector(value, Vector3(0)) : Vector3(0, 0, value.AsFloat()));
+  } else if (key == "scale") {
+    transform.SetLocalScale(ReadVector(value, Vector3(1)));
+  } else if (key != "name" && key != "components" && key != "children") {
+    throw DataError(fmt::format("unknown key \"{}\"", key));
+  }
+}
+
+void TreeBuilder::FillComponents(const AssetResolver& assets) {
+  for (const auto& [component, fields] : toFill) {
+    const Handle<GameObject> object = component->GetGameObject();
+    const auto resolve = [&](std::string_view reference, const Class& wanted) {
+      const bool isAsset = reference.starts_with('@') || wanted.IsA(ClassOf<Asset>());
+      return isAsset ? ResolveAssetReference(reference, wanted, assets) : Select(FindNear(object, reference), wanted);
+    };
+    try {
+      FillFields(InstanceOf(*component), *fields, resolve);
+    } catch (const DataError& error) {
+      throw DataError(fmt::format("{}: {}", object->Path(), error.what()));
+    }
+  }
+}
+
+// From another tree
+
+Owned<GameObject> TreeBuilder::CopyNode(const GameObject& original) {
+  const auto note = [&](const Object& from, const Object& to) { copies[from.Id().index] = {from.Id(), to.Id()}; };
+
+  std::vector<Owned<Component>> components;
+  for (const Owned<Component>& component : original.components) {
+    const Owned<Component>& copy = components.emplace_back(MakeLike(*component));
+    toCopy.emplace_back(copy, component);
+    note(*component, *copy);
+  }
+  Owned<GameObject> object = Assemble(original.name, std::move(components));
+  object->tag = original.tag;
+  object->layer = original.layer;
+  object->isActiveSelf = original.isActiveSelf;
+  note(original, *object);
+  for (const Owned<GameObject>& child : original.children) AddChild(*object, CopyNode(*child));
+  return object;
+}
+
+void TreeBuilder::CopyComponents() {
+  const CopyOptions options{.remap = [this](ObjectId id) {
+    const auto found = copies.find(id.index);
+    return found != copies.end() && found->second.first == id ? found->second.second : id;
+  }};
+  for (const auto& [copy, original] : toCopy) CopyFields(InstanceOf(*copy), InstanceOf(*original), options);
+}
+
+// Both
+
+Owned<GameObject> TreeBuilder::Assemble(std::string name, std::vector<Owned<Component>> components) {
+  const auto isTransform = [](const Owned<Component>& component) {
+    return dynamic_cast<Transform*>(component.get()) != nullptr;
+  };
+  if (std::ranges::count_if(components, isTransform) > 1) throw DataError("an object has only one transform");
+  const auto given = std::ranges::find_if(components, isTransform);
+  auto transform =
+      given == components.end() ? MakeOwned<Transform>() : Owned<Transform>(static_cast<Transform*>(given->release()));
+
+  Owned<GameObject> object(new GameObject(std::move(transform), std::move(name)));
+  for (Owned<Component>& component : components) {
+    if (!component) continue;
+    component->gameObject = object;
+    object->components.push_back(std::move(component));
+  }
+  return object;
+}
+
+void TreeBuilder::AddChild(GameObject& parent, Owned<GameObject> child) {
+  child->parent = &parent;
+  parent.children.push_back(std::move(child));
+}
+
+void TreeBuilder::NotifyLoaded(const GameObject& root) {
+  for (const Handle<Component> component : root.GetComponentsInChildren<Component>(true)) {
+    if (component) component->Run(&Component::OnAfterLoad);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/object/data.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+
+/// Makes trees of game objects from data or from other trees. A tree is made asleep, in two passes: all objects and
+/// components first and their fields after, so that a reference can point anywhere in it.
+class TreeBuilder {
+ public:
+  /// The root stands on the template shelf.
+  static Handle<GameObject> Build(const Data& root, std::string_view defaultName, const AssetResolver& assets);
+  static Handle<Component> Instantiate(const Component& original, Handle<GameObject> parent);
+  static void CopyChildrenAsleep(const GameObject& original, Scene& scene);
+  static void Wake(const std::vector<Handle<GameObject>>& roots);
+
+  /// The object itself, or its component of the class wanted.
+  static Handle<Object> Select(Handle<GameObject> object, const Class& wanted);
+
+ private:
+  Owned<GameObject> BuildNode(const Data& node, std::string_view defaultName, int layer);
+  static void ApplyKey(GameObject& object, std::string_view key, const Data& value);
+  void FillComponents(const AssetResolver& assets);
+
+  Owned<GameObject> CopyNode(const GameObject& original);
+  void CopyComponents();
+
+  static Owned<GameObject> Assemble(std::string name, std::vector<Owned<Component>> components);
+  static void AddChild(GameObject& parent, Owned<GameObject> child);
+  static void NotifyLoaded(const GameObject& root);
+
+  std::vector<std::pair<Handle<Component>, const Data*>> toFill;
+  std::vector<std::pair<Handle<Component>, Handle<Component>>> toCopy;
+  /// Each original and its copy, by the slot of the original.
+  std::unordered_map<std::uint32_t, std::pair<ObjectId, ObjectId>> copies;
+};
+
+}  // namespace engine
