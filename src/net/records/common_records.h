@@ -1,0 +1,68 @@
+// Small records shared by many messages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/records/enums.h"
+
+namespace Game {
+
+struct IntPairWrap {
+  int32_t Key = 0;
+  int32_t Value = 0;
+};
+
+/// An attribute id and its value.
+struct IntFloatPairWrap {
+  int32_t Key = 0;
+  float Value = 0;
+};
+
+struct StringKVWrap {
+  std::string Key;
+  std::string Value;
+};
+
+struct StringKVArrWrap {
+  std::vector<StringKVWrap> StringMap;
+};
+
+struct LongArray {
+  std::vector<int64_t> Data;
+};
+
+/// A message from the server to the player.
+struct UserMsgData {
+  int64_t MsgId = 0;
+  std::string Msg;  // a localisation key
+};
+
+/// An attribution event that the server asks the client to report.
+struct AFEventWrap {
+  std::string Event;
+  StringKVArrWrap Data;
+};
+
+/// A reminder notice, left to scripts.
+struct FCMRemindWrap {
+  int32_t Type = 0;
+  std::string Title;
+  std::string Msg;
+  std::string TraceID;
+  std::string JsonStr;
+  int64_t BeginTime = 0;
+  int64_t EndTime = 0;
+  int32_t Modal = 0;
+  int32_t Source = 0;
+  std::string Serial;
+};
+
+/// One statistics log entry.
+struct StatLogData {
+  StatLogEvent EventID{};
+  std::vector<std::string> Param;
+};
+
+}  // namespace Game

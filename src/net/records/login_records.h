@@ -1,0 +1,81 @@
+// The login exchange and the version checks around it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+/// The argument of LOGIN_PLATFORM, for both the device and the account login.
+struct LoginTokenDataReq {
+  std::string AccPtID;     // the account-platform id
+  std::string Account;     // the user name, or the device id of a device login
+  std::string DeviceType;  // the operating system
+  std::string PartnerID;
+  std::string Version;
+  bool Reconnect = false;
+  std::string Token;  // the access token of the account service
+  std::string Extension;
+  int32_t ScreenWidth = 0;
+  int32_t ScreenHeight = 0;
+  std::string DeviceModule;  // the device model
+  std::string DeviceID;
+  int32_t GraphicAPILevel = 0;
+  int32_t BuildNum = 0;
+  std::string Network;
+  std::string TelecomOper;
+  std::string Channel;
+  int16_t OSType = 0;
+  std::string PayToken;
+  std::string InstallChannel;
+  bool StartPriv = false;  // launched from a messenger platform
+  std::string PF;
+  std::string PFValue;
+};
+
+/// The argument of LOGIN_GUEST.
+struct LoginGuestDataReq {
+  std::string DeviceID;
+  std::string DeviceType;
+  std::string Version;
+  int32_t ScreenWidth = 0;
+  int32_t ScreenHeight = 0;
+  std::string DeviceModule;
+  int32_t GraphicAPILevel = 0;
+  bool Reconnect = false;
+  int32_t BuildNum = 0;
+  std::string PayToken;
+};
+
+/// Extra login data.
+struct LoginExtend {
+  std::string IP;
+  std::string ClientAcc;
+};
+
+/// Pushed while the server holds the login in a queue.
+struct LoginQueueData {
+  int32_t Seq = 0;  // the player's position in the login queue
+};
+
+struct VersionData {
+  std::vector<int32_t> Version;
+};
+
+/// One design table and its check value.
+struct MDCheckData {
+  std::string Name;
+  std::string Value;
+};
+
+struct MDCheckDataList {
+  std::vector<MDCheckData> Datas;
+};
+
+/// The design tables whose local copy differs from the server's.
+struct MDResultData {
+  std::vector<std::string> Name;
+};
+
+}  // namespace Game

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "net/hex.h"
+#include "net/records/common_records.h"
+#include "net/transport/pack_util.h"
+
+namespace vorda {
+namespace {
+
+using test::Hex;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+TEST(Packet, PrimitivesAreLittleEndian) {
+  Packet packet;
+  packet.PutByte(0xfe);
+  packet.PutBool(true);
+  packet.PutShort(-2);
+  packet.PutInt(0x01020304);
+  packet.PutLong(0x0102030405060708);
+  packet.PutFloat(1.5f);
+  packet.PutDouble(-2);
+  packet.PutString("aé");
+  EXPECT_EQ(packet.GetData(), Hex("fe 01 feff 04030201 0807060504030201 0000c03f 00000000000000c0 0300 61c3a9"));
+
+  packet.Rewind();
+  EXPECT_TRUE(packet.GetBool());  // Any byte but 0.
+  EXPECT_EQ(packet.GetByte(), 1);
+  EXPECT_EQ(packet.GetShort(), -2);
+  EXPECT_EQ(packet.GetInt(), 0x01020304);
+  EXPECT_EQ(packet.GetLong(), 0x0102030405060708);
+  EXPECT_EQ(packet.GetFloat(), 1.5f);
+  EXPECT_EQ(packet.GetDouble(), -2);
+  EXPECT_EQ(packet.GetString(), "aé");
+  EXPECT_TRUE(packet.End());
+}
+
+TEST(Packet, ReadsStopAtTheSizeNotAtTheStorage) {
+  Packet packet;
+  packet.PutShort(5);
+  packet.Rewind();
+  EXPECT_THROW(packet.GetInt(), PacketError);
+  EXPECT_THROW(packet.GetString(), PacketError);
+  EXPECT_THROW(packet.SetPosition(3), PacketError);
+  EXPECT_THROW(Packet(Hex("ffff 61")).GetString(), PacketError);
+}
+
+TEST(Packet, GrowsByDoublingOrToWhatIsNeeded) {
+  for (const auto& [added, capacity] : {std::pair{6, 256}, {10, 512}, {300, 550}}) {
+    Packet packet;
+    packet.PutBytes(test::Bytes(250));
+    packet.PutBytes(test::Bytes(added));
+    EXPECT_EQ(packet.Capability(), capacity);
+  }
+}
+
+TEST(Packet, WhatDoesNotFitIsRefusedWhole) {
+  Packet packet;
+  EXPECT_THROW(packet.PutString(std::string(32768, 'x')), PacketError);
+  packet.PutString(std::string(32767, 'x'));
+  packet.PutBytes(test::Bytes(Packet::PACKET_MAX_LEN - packet.Size() - 3));
+  EXPECT_THAT([&] { packet.PutString("ab"); },
+              ThrowsMessage<PacketError>(StrEq("required buffer is too long to pck max length: 4194304")));
+  EXPECT_EQ(packet.Size(), Packet::PACKET_MAX_LEN - 3);
+
+  EXPECT_THROW(Packet(Packet::PACKET_MAX_LEN + 1), PacketError);
+  EXPECT_THAT([] { Packet(test::Bytes(8), 5, 5); },
+              ThrowsMessage<PacketError>(StrEq("invalid index of bytes, index: 5")));
+}
+
+TEST(Packet, PaddingNeverLeaksEarlierContent) {
+  Packet packet;
+  packet.PutString("secret");
+  packet.Clear();
+  packet.PutByte(7);
+  packet.PadToSafeSize();
+  test::Bytes expected(256);
+  expected[0] = 7;
+  EXPECT_EQ(packet.GetData(), expected);
+}
+
+TEST(Packet, ThePoolKeepsStorageButNotContent) {
+  PacketFactory::Get()->PutBytes(test::Bytes(1024, 0xff));
+  const PooledPacket packet = PacketFactory::Get();
+  EXPECT_EQ(packet->Size(), 0);
+  EXPECT_EQ(packet->BufferCopy(), test::Bytes(1024));
+}
+
+static_assert(!Packable<uint8_t> && !Packable<uint32_t> && !Packable<size_t> && !Packable<Game::StoryClass>);
+
+TEST(Packet, TheArgumentsTypeDecidesItsBytes) {
+  const std::pair<Argument, const char*> cases[] = {
+      {{}, ""},
+      {int16_t{7}, "0700"},
+      {7, "07000000"},
+      {int64_t{7}, "0700000000000000"},
+      {true, "01"},
+      {std::vector{1, 2}, "0200 01000000 02000000"},
+      {std::vector<std::string>{"a"}, "0100 0100 61"},
+      {std::vector<std::vector<int16_t>>{{3}}, "0100 0100 0300"},
+      {Game::LongArray{{1}}, "01000000 0100000000000000"},
+  };
+  for (const auto& [argument, bytes] : cases) {
+    EXPECT_EQ(PackUtil::CreatePacket(5, 11001, argument)->GetData(), Hex(std::string("0500 f92a") + bytes));
+  }
+
+  Packet list(Hex("0200 0100 0300 0000"));
+  EXPECT_EQ(PackUtil::Unpack<std::vector<std::vector<int16_t>>>(list), (std::vector<std::vector<int16_t>>{{3}, {}}));
+}
+
+}  // namespace
+}  // namespace vorda
