@@ -48,8 +48,8 @@ TEST(Packet, ReadsStopAtTheSizeNotAtTheStorage) {
 TEST(Packet, GrowsByDoublingOrToWhatIsNeeded) {
   for (const auto& [added, capacity] : {std::pair{6, 256}, {10, 512}, {300, 550}}) {
     Packet packet;
-    packet.PutBytes(test::Bytes(250));
-    packet.PutBytes(test::Bytes(added));
+    packet.PutBytes(engine::Bytes(250));
+    packet.PutBytes(engine::Bytes(added));
     EXPECT_EQ(packet.Capability(), capacity);
   }
 }
@@ -58,13 +58,13 @@ TEST(Packet, WhatDoesNotFitIsRefusedWhole) {
   Packet packet;
   EXPECT_THROW(packet.PutString(std::string(32768, 'x')), PacketError);
   packet.PutString(std::string(32767, 'x'));
-  packet.PutBytes(test::Bytes(Packet::PACKET_MAX_LEN - packet.Size() - 3));
+  packet.PutBytes(engine::Bytes(Packet::PACKET_MAX_LEN - packet.Size() - 3));
   EXPECT_THAT([&] { packet.PutString("ab"); },
               ThrowsMessage<PacketError>(StrEq("required buffer is too long to pck max length: 4194304")));
   EXPECT_EQ(packet.Size(), Packet::PACKET_MAX_LEN - 3);
 
   EXPECT_THROW(Packet(Packet::PACKET_MAX_LEN + 1), PacketError);
-  EXPECT_THAT([] { Packet(test::Bytes(8), 5, 5); },
+  EXPECT_THAT([] { Packet(engine::Bytes(8), 5, 5); },
               ThrowsMessage<PacketError>(StrEq("invalid index of bytes, index: 5")));
 }
 
@@ -74,16 +74,16 @@ TEST(Packet, PaddingNeverLeaksEarlierContent) {
   packet.Clear();
   packet.PutByte(7);
   packet.PadToSafeSize();
-  test::Bytes expected(256);
+  engine::Bytes expected(256);
   expected[0] = 7;
   EXPECT_EQ(packet.GetData(), expected);
 }
 
 TEST(Packet, ThePoolKeepsStorageButNotContent) {
-  PacketFactory::Get()->PutBytes(test::Bytes(1024, 0xff));
+  PacketFactory::Get()->PutBytes(engine::Bytes(1024, 0xff));
   const PooledPacket packet = PacketFactory::Get();
   EXPECT_EQ(packet->Size(), 0);
-  EXPECT_EQ(packet->BufferCopy(), test::Bytes(1024));
+  EXPECT_EQ(packet->BufferCopy(), engine::Bytes(1024));
 }
 
 static_assert(!Packable<uint8_t> && !Packable<uint32_t> && !Packable<size_t> && !Packable<Game::StoryClass>);

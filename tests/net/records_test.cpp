@@ -16,7 +16,7 @@ using test::Hex;
 using testing::ElementsAre;
 
 template <class T>
-test::Bytes Encoded(const T& record) {
+engine::Bytes Encoded(const T& record) {
   Packet packet;
   Encode(packet, record);
   return packet.GetData();
@@ -179,7 +179,7 @@ TEST(Records, SnapshotDecodesToItsLastByteAndNoFurther) {
 }
 
 TEST(Records, ASnapshotCutAnywhereIsAnError) {
-  for (test::Bytes bytes = Hex(kSnapshot); !bytes.empty();) {
+  for (engine::Bytes bytes = Hex(kSnapshot); !bytes.empty();) {
     bytes.pop_back();
     Packet packet(bytes);
     EXPECT_THROW(Decode<PlayerWrap>(packet), PacketError) << bytes.size();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "net/records/snapshot_records.h"
+
+namespace vorda::devserver {
+
+/// Everything that is kept of one player. It is saved in the wire format, so it holds what a record can hold.
+/// A feature whose state is not in the snapshot adds a field at the end, and older files still load.
+struct Account {
+  Game::PlayerWrap player;
+};
+
+}  // namespace vorda::devserver

@@ -1,0 +1,56 @@
+#include "devserver/dev_server.h"
+
+#include "devserver/handler.h"
+#include "devserver/server/connection.h"
+#include "devserver/server/http_services.h"
+
+namespace vorda::devserver {
+
+DevServer::DevServer(ServerOptions serverOptions) : options(std::move(serverOptions)), accounts(options.dataFolder) {
+  for (const Feature& feature : Registration::All()) {
+    for (const Route& route : feature.requests) SetHandler(route);
+  }
+  SetListening(true);
+  http = std::make_unique<HttpServices>(options.httpPort, options.gamePort, faults);
+}
+
+DevServer::~DevServer() = default;
+
+int DevServer::HttpPort() const { return http->Port(); }
+
+void DevServer::SetHandler(const Route& route) { routes[route.code] = std::make_shared<Route>(route); }
+
+void DevServer::Poll(std::chrono::milliseconds patience) {
+  if (patience.count() > 0) {
+    std::vector<const Descriptor*> sockets;
+    if (listener) sockets.push_back(&*listener);
+    for (const auto& connection : connections) sockets.push_back(&connection->Socket());
+    WaitForInput(sockets, patience);
+  }
+  while (auto peer = listener ? listener->Accept() : nullptr) {
+    connections.push_back(std::make_unique<Connection>(*this, std::move(peer)));
+  }
+  for (const auto& connection : connections) connection->Poll();
+  std::erase_if(connections, [](const auto& connection) { return connection->IsClosed(); });
+}
+
+void DevServer::DropConnections() {
+  for (const auto& connection : connections) connection->Drop();
+}
+
+void DevServer::Kick(LogoutErrCode reason) {
+  for (const auto& connection : connections) connection->Kick(reason);
+}
+
+void DevServer::KickOthers(const Connection& keep, const std::string& guid) {
+  for (const auto& connection : connections) {
+    if (connection.get() != &keep && connection->Guid() == guid) connection->Kick(LogoutErrCode::LOGOUTERRCODE_REPEAT);
+  }
+}
+
+void DevServer::SetListening(bool listening) {
+  listener.reset();
+  if (listening) options.gamePort = listener.emplace(options.gamePort).Port();
+}
+
+}  // namespace vorda::devserver

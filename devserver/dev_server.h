@@ -1,0 +1,92 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/server/account_store.h"
+#include "devserver/server/loopback.h"
+#include "engine/object/signal.h"
+#include "net/records/result_codes.h"
+#include "net/transport/command.h"
+
+namespace vorda::devserver {
+
+class Connection;
+class HttpServices;
+struct Route;
+
+struct ServerOptions {
+  /// 0 picks a free port.
+  int httpPort = 0;
+  int gamePort = 0;
+  /// Where the accounts are kept.
+  std::string dataFolder;
+  /// Must be the client's.
+  engine::Bytes initialKey;
+  engine::Bytes iv;
+};
+
+/// Switches that make the server misbehave. Each holds until it is set back.
+struct Faults {
+  /// The gateway lookup answers with an HTTP error, or with something other than an address.
+  std::atomic<bool> gatewayDown = false;
+  std::atomic<bool> gatewayGarbled = false;
+  /// Connections stay open but nothing is read from them, so answers come late or never.
+  bool stall = false;
+  /// A small number splits frames across polls.
+  size_t bytesSentPerPoll = std::numeric_limits<size_t>::max();
+  std::optional<LoginErrCode> refuseLogin;
+  /// Request codes that are acknowledged with the given result and not handled.
+  std::map<int16_t, int32_t> refuseRequests;
+};
+
+/// The stand-in for the game server and its HTTP services, on 127.0.0.1 only.
+///
+/// HTTP is served by threads of its own. The game port is served by whoever calls Poll, so a client in the same
+/// process can share its thread, its tables and its clock with the server.
+class DevServer {
+ public:
+  /// Listens at once. Throws if a port is taken.
+  explicit DevServer(ServerOptions options);
+  ~DevServer();
+
+  int HttpPort() const;
+  int GamePort() const { return options.gamePort; }
+
+  /// Serves whatever has arrived, having waited up to `patience` for something to.
+  void Poll(std::chrono::milliseconds patience = {});
+
+  /// Adds a handler to this server, or replaces one.
+  void SetHandler(const Route& route);
+
+  /// Closes every connection without a word.
+  void DropConnections();
+  /// Tells every player the reason, then closes.
+  void Kick(LogoutErrCode reason);
+  /// While it is off, connections to the game port are refused.
+  void SetListening(bool listening);
+
+  Faults faults;
+  /// Told of each message before it is handled.
+  engine::Signal<const Command&> onMessage;
+
+ private:
+  friend class Connection;
+
+  void KickOthers(const Connection& keep, const std::string& guid);
+
+  ServerOptions options;
+  AccountStore accounts;
+  std::map<int16_t, std::shared_ptr<const Route>> routes;
+  std::optional<Listener> listener;
+  std::vector<std::unique_ptr<Connection>> connections;
+  std::unique_ptr<HttpServices> http;
+};
+
+}  // namespace vorda::devserver

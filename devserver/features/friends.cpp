@@ -1,0 +1,23 @@
+#include "devserver/handler.h"
+#include "net/records/social_records.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+using namespace ServerCSCmdsCodes;
+
+void ListFriends(Context& context) { context.Push(FRIEND_LIST_NTF, Game::FriendListData{}); }
+
+void ListApplications(Context& context) { context.Push(FRIEND_INVITED_LIST_NTF, Game::FriendInvitedListData{}); }
+
+void ListPlatformFriends(Context& context) { context.Push(FRIEND_PLATFORM_LIST_NTF, Game::FriendPlatformListData{}); }
+
+const Registration kFriends({
+    .requests = {{FRIEND_LIST, ListFriends},
+                 {FRIEND_INVITED_LIST, ListApplications},
+                 {FRIEND_PLATFORM_LIST, ListPlatformFriends}},
+});
+
+}  // namespace
+}  // namespace vorda::devserver

@@ -1,0 +1,86 @@
+// What a feature file is written with:
+//
+//   void Rename(Context& context, const std::string& name) {
+//     Require(!name.empty(), ErrCode::ERR_NAME_SHORT);
+//     context.Player().UserName = name;
+//     context.Push(ClientCmdsCodes::NEWNAME_NTF, name, ++context.Player().RenameCount);
+//   }
+//
+//   const Registration kProfile({.requests = {{ServerCSCmdsCodes::RENAME, Rename}}});
+#pragma once
+
+#include <functional>
+#include <tuple>
+#include <vector>
+
+#include "devserver/account.h"
+#include "net/records/result_codes.h"
+#include "net/transport/command_codes.h"
+#include "net/transport/pack_util.h"
+#include "net/transport/request_codes.h"
+
+namespace vorda::devserver {
+
+/// Thrown by a handler to refuse its request. Whatever it has changed or pushed is undone.
+struct Refusal {
+  ErrCode code;
+};
+
+void Require(bool condition, ErrCode otherwise);
+
+/// The server's clock, in seconds since 1970-01-01 UTC. It is the engine's, and so follows a virtual clock.
+int64_t Now();
+
+/// The body of a pushed command. The payload's types must be those of the command's handler in IClientCmds.
+template <Packable... Payload>
+PooledPacket MakePush(int16_t code, const Payload&... payload) {
+  PooledPacket body = PackUtil::CreatePacket(0, code);
+  body->SetPosition(body->Size());
+  (PackUtil::Pack(*body, payload), ...);
+  return body;
+}
+
+/// What a handler works on. When it returns, the account is saved and the pushes go out, then the acknowledgement.
+struct Context {
+  Game::PlayerWrap& Player() { return account.player; }
+
+  template <Packable... Payload>
+  void Push(int16_t code, const Payload&... payload) {
+    pushes.push_back(MakePush(code, payload...));
+  }
+
+  Account account;
+  std::vector<PooledPacket> pushes;
+};
+
+/// A request code and its handler, whose parameters after the context are decoded from the request.
+struct Route {
+  template <class... Params>
+  Route(int16_t code, void (*handler)(Context&, Params...))
+      : code(code), handle([handler](Context& context, Packet& body) {
+          const std::tuple<std::decay_t<Params>...> arguments{PackUtil::Unpack<std::decay_t<Params>>(body)...};
+          std::apply([&](const auto&... values) { handler(context, values...); }, arguments);
+        }) {}
+
+  int16_t code;
+  std::function<void(Context&, Packet&)> handle;
+};
+
+/// A feature's share of the server.
+struct Feature {
+  std::vector<Route> requests;
+  /// Fills in a new account.
+  void (*onCreate)(Account&) = nullptr;
+  /// Runs at each login. Its changes are part of the snapshot; its pushes follow the snapshot.
+  void (*onLogin)(Context&) = nullptr;
+};
+
+/// Makes a feature part of every server. Each file under features/ defines one, so there is no list to keep.
+class Registration {
+ public:
+  explicit Registration(Feature feature);
+
+  static const std::vector<Feature>& All();
+};
+
+}  // namespace vorda::devserver

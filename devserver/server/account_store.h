@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vorda::devserver {
+
+struct Account;
+
+/// Keeps each account in a file of its own, which is replaced atomically.
+class AccountStore {
+ public:
+  explicit AccountStore(std::string folder);
+
+  /// Nothing for an unknown account. Throws when its file is damaged.
+  std::optional<Account> Load(const std::string& guid) const;
+  /// A new account as the features fill it in, not yet saved.
+  Account Create(const std::string& guid) const;
+  void Save(const Account& account) const;
+
+ private:
+  std::string PathOf(const std::string& guid) const;
+
+  std::string folder;
+};
+
+}  // namespace vorda::devserver

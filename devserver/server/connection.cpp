@@ -1,0 +1,160 @@
+#include "devserver/server/connection.h"
+
+#include "devserver/handler.h"
+#include "engine/object/log.h"
+#include "net/records/login_records.h"
+#include "net/transport/key_exchange.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+
+void ExpectInTurn(bool inTurn, const Command& message) {
+  if (!inTurn) throw PacketError(fmt::format("message {} is out of turn", message.Opcode()));
+}
+
+}  // namespace
+
+Connection::Connection(DevServer& server, std::unique_ptr<Peer> peer)
+    : server(server),
+      peer(std::move(peer)),
+      frames(server.options.initialKey, server.options.iv, Packet::PACKET_MAX_LEN) {}
+
+template <class... Payload>
+void Connection::Push(int16_t code, const Payload&... payload) {
+  frames.Write(*MakePush(code, payload...));
+}
+
+void Connection::SendPushes(const Context& context) {
+  for (const PooledPacket& push : context.pushes) frames.Write(*push);
+}
+
+void Connection::Poll() {
+  try {
+    if (!IsClosed() && !server.faults.stall) Receive();
+  } catch (const std::exception& error) {
+    Log::Warning("devserver: dropping a connection: {}", error.what());
+    Drop();
+  }
+  if (!IsClosed()) Flush();
+}
+
+void Connection::Kick(LogoutErrCode reason) {
+  if (stage >= Stage::Leaving) return;
+  Push(KICLOFFLINE_NTF, static_cast<int16_t>(reason));
+  stage = Stage::Leaving;
+}
+
+void Connection::Drop() { stage = Stage::Closed; }
+
+void Connection::Receive() {
+  const std::optional<size_t> received = peer->Receive(frames.ReceiveSpace());
+  if (!received) return Drop();
+  if (stage == Stage::Leaving) return;
+  frames.MarkReceived(*received);
+  while (stage < Stage::Leaving) {
+    const PooledPacket body = frames.Read();
+    if (!body) break;
+    Command message = Command::Read(*body);
+    server.onMessage(message);
+    if (stage < Stage::Leaving) Handle(message);
+  }
+}
+
+void Connection::Flush() {
+  const engine::ByteView waiting = frames.Outgoing();
+  if (waiting.empty()) return;
+  const auto sent = peer->Send(waiting.first(std::min(waiting.size(), server.faults.bytesSentPerPoll)));
+  if (!sent) return Drop();
+  frames.MarkSent(*sent);
+  if (stage == Stage::Leaving && frames.Outgoing().empty()) peer->FinishSending();
+}
+
+void Connection::Handle(Command& message) {
+  if (stage == Stage::AwaitingKey) {
+    ExpectInTurn(message.Opcode() == ServerGWCmdsCodes::SESSION_KEY_REQ, message);
+    return ExchangeKey(message.Pack().GetInt());
+  }
+  switch (message.Opcode()) {
+    case ServerGWCmdsCodes::HEART_BEAT: return Push(HEART_BEAT, Now());
+    case ServerCSCmdsCodes::MSG_ACK: return;
+    case ServerGWCmdsCodes::LOGIN_PLATFORM: {
+      ExpectInTurn(stage == Stage::AwaitingLogin, message);
+      const LoginErrCode result = LogIn(Decode<Game::LoginTokenDataReq>(message.Pack()));
+      if (result != LoginErrCode::LOGIN_SUCCESS)
+        Push(LOGIN_FAILED, static_cast<int16_t>(result), std::string("refused"));
+      return;
+    }
+    default: return Serve(message);
+  }
+}
+
+void Connection::ExchangeKey(int32_t clientValue) {
+  const KeyExchange exchange;
+  Push(SESSION_KEY_ACK, int64_t{exchange.PublicValue()});
+  frames.SetKey(exchange.SessionKey(clientValue));
+  stage = Stage::AwaitingLogin;
+}
+
+// The sample deployment has no secrets to check a token against, so any token will do.
+LoginErrCode Connection::LogIn(const Game::LoginTokenDataReq& request) {
+  if (server.faults.refuseLogin) return *server.faults.refuseLogin;
+  if (request.Account.empty()) return LoginErrCode::LOGIN_ERR_INVALID_ACCOUNT;
+
+  const std::string wanted = request.Account + "@" + request.AccPtID;
+  Context context;
+  try {
+    std::optional<Account> known = server.accounts.Load(wanted);
+    if (!known && request.Reconnect) return LoginErrCode::LOGIN_ERR_NO_USER;
+    context.account = known ? *std::move(known) : server.accounts.Create(wanted);
+    context.Player().PID = request.AccPtID;
+    context.Player().ServerTime = Now();
+    for (const Feature& feature : Registration::All()) {
+      if (feature.onLogin) feature.onLogin(context);
+    }
+    server.accounts.Save(context.account);
+  } catch (const std::exception& error) {
+    Log::Error("devserver: cannot open the account {}: {}", wanted, error.what());
+    return LoginErrCode::LOGIN_ERR_DB;
+  }
+
+  guid = wanted;
+  stage = Stage::Playing;
+  server.KickOthers(*this, guid);
+  Push(LOGIN_SUCCESS, context.Player());
+  SendPushes(context);
+  Push(LOGIN_FINISH_NTF);
+  return LoginErrCode::LOGIN_SUCCESS;
+}
+
+void Connection::Serve(Command& request) {
+  const bool acknowledged = NeedsAck(request.Opcode());
+  if (!acknowledged && stage != Stage::Playing) return;  // Statistics may be sent at any time.
+  ExpectInTurn(stage == Stage::Playing, request);
+  const int32_t result = RunHandler(request);
+  if (acknowledged) Push(CLIENT_OPERATE_ACK, request.Opcode(), request.SeqID(), result);
+}
+
+int32_t Connection::RunHandler(Command& request) {
+  const auto& refused = server.faults.refuseRequests;
+  if (const auto refusal = refused.find(request.Opcode()); refusal != refused.end()) return refusal->second;
+  const auto route = server.routes.find(request.Opcode());
+  if (route == server.routes.end()) return static_cast<int32_t>(ErrCode::ERR_UNKNOWN);
+
+  // The handler works on a copy fresh from the file, so a request that fails leaves no trace.
+  try {
+    Context context{server.accounts.Load(guid).value()};
+    route->second->handle(context, request.Pack());
+    server.accounts.Save(context.account);
+    SendPushes(context);
+    return static_cast<int32_t>(ErrCode::SUCCESS);
+  } catch (const Refusal& refusal) {
+    return static_cast<int32_t>(refusal.code);
+  } catch (const std::exception& error) {
+    Log::Error("devserver: request {} failed: {}", request.Opcode(), error.what());
+    return static_cast<int32_t>(ErrCode::ERR_INTERNAL);
+  }
+}
+
+}  // namespace vorda::devserver

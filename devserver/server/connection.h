@@ -1,0 +1,51 @@
+#pragma once
+
+#include "devserver/dev_server.h"
+#include "net/transport/frame_stream.h"
+
+namespace Game {
+struct LoginTokenDataReq;
+}
+
+namespace vorda::devserver {
+
+struct Context;
+
+/// One client of the game port: key exchange, login, then requests. Anything malformed or out of turn drops it.
+class Connection {
+ public:
+  Connection(DevServer& server, std::unique_ptr<Peer> peer);
+
+  void Poll();
+  void Kick(LogoutErrCode reason);
+  void Drop();
+
+  bool IsClosed() const { return stage == Stage::Closed; }
+  /// The account that has logged in here; empty before that.
+  const std::string& Guid() const { return guid; }
+  const Descriptor& Socket() const { return *peer; }
+
+ private:
+  enum class Stage { AwaitingKey, AwaitingLogin, Playing, Leaving, Closed };
+
+  void Receive();
+  void Flush();
+  void Handle(Command& message);
+
+  void ExchangeKey(int32_t clientValue);
+  LoginErrCode LogIn(const Game::LoginTokenDataReq& request);
+  void Serve(Command& request);
+  int32_t RunHandler(Command& request);
+
+  template <class... Payload>
+  void Push(int16_t code, const Payload&... payload);
+  void SendPushes(const Context& context);
+
+  DevServer& server;
+  std::unique_ptr<Peer> peer;
+  FrameStream frames;
+  Stage stage = Stage::AwaitingKey;
+  std::string guid;
+};
+
+}  // namespace vorda::devserver

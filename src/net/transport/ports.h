@@ -1,0 +1,34 @@
+// What the channel needs from the layers above it.
+#pragma once
+
+#include <cstdint>
+
+namespace vorda {
+
+class Command;
+class Packet;
+
+/// Receives each message that no script has claimed.
+class IInvoker {
+ public:
+  virtual ~IInvoker() = default;
+
+  virtual void Invoke(Command& cmd) = 0;
+};
+
+/// The scripts' claim on pushed commands and on the acknowledgements of requests.
+class IScriptProtocols {
+ public:
+  virtual ~IScriptProtocols() = default;
+
+  /// Whether a script handles this pushed command in place of the game.
+  virtual bool CheckReplaceProtocol(int16_t opcode) const = 0;
+  /// `pkt` stands at the payload, and is valid only during the call.
+  virtual void HandleProtocol(int16_t opcode, Packet& pkt) = 0;
+
+  /// Whether a script takes the acknowledgements of this request.
+  virtual bool ContainInLuaRPC(int16_t opcode) const = 0;
+  virtual void HandleRPC(int16_t opcode, int ret) = 0;
+};
+
+}  // namespace vorda

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/object/action.h"
+#include "net/transport/command.h"
+#include "net/transport/frame_stream.h"
+#include "net/transport/ports.h"
+#include "net/transport/socket_conn.h"
+
+namespace vorda {
+
+class Argument;
+
+/// The message channel to the game server: numbers, frames and enciphers what goes out, hands what comes in to a
+/// script or to the invoker, and keeps the heartbeat. It knows nothing of logins and never reconnects by itself.
+///
+/// Handlers may disconnect or dispose the channel that calls them; whoever calls Update keeps it alive meanwhile.
+class SimpleRPC final : private ISocketHandler {
+ public:
+  static constexpr size_t RECV_BUFF_SIZE = 1024 * 1024;
+  static constexpr size_t SEND_BUFF_SIZE = 4 * 1024 * 1024;
+  /// In seconds of real time. The time-out limits both a connect and the silence after a heartbeat reply.
+  static constexpr float HEART_BEAT_INTERVAL = 5;
+  static constexpr float CONNECTION_TIMEOUT = 30;
+
+  /// `encryptKey` is in force, and good for the key exchange only, until RefreshEncryptKey replaces it.
+  SimpleRPC(std::string name, engine::Bytes encryptKey, engine::Bytes iv);
+
+  /// `luaHandler` may be null.
+  void Init(std::unique_ptr<IInvoker> invoker, std::unique_ptr<IScriptProtocols> luaHandler);
+  /// Closes in silence, for good.
+  void Dispose();
+  /// Polls the socket, dispatches what has arrived, and checks the heartbeat.
+  void Update();
+
+  void Connect(const std::string& ip, int port);
+  /// Both drop the present connection in silence. An empty callback leaves the previous one in place.
+  void TryConnectCall(const std::string& ip, int port, Action<> onConnect, Action<> onDisconnect);
+  void Reconnect(Action<> onReconnect, Action<> onDisconnect);
+  void SetConnectAction(Action<> onConnect, Action<> onDisconnect);
+  /// Who hears the result of each request: the acknowledgement, the request's code and its result code.
+  void SetAckAction(Action<Command&, int16_t, int> onAck);
+  /// Also drops every message that is waiting, in either direction.
+  void Disconnect(bool ignoreEvent);
+
+  void RefreshEncryptKey(engine::Bytes newkey, bool established);
+
+  /// Queues a request for the next Update and returns its sequence number. Refuses, with nothing, anything but the key
+  /// exchange until the key is established; and while disconnected, when it also raises the disconnect event.
+  std::optional<int16_t> Call(int16_t opcode, const Argument& args);
+  /// Passes on the result of the request that `cmd` acknowledges, then confirms it to the server.
+  void CallAck(Command& cmd, int16_t opID, int ret);
+
+  bool IsHeartBeatOpen() const { return heartBeatOpen; }
+  void SetIsHeartBeatOpen(bool open) { heartBeatOpen = open; }
+  /// Notes that the server has answered a heartbeat.
+  void HeartBeatCallBack();
+  void HeartBeatReset();
+  /// The last heartbeat's round trip in seconds; -1 when there has been none.
+  float DelayTime() const { return heartBeatDelay; }
+
+  const std::string& Name() const { return name; }
+  const std::string& IP() const { return address.ip; }
+  int Port() const { return address.port; }
+  IInvoker* Invokder() const { return invoker.get(); }
+  IScriptProtocols* LuaHandler() const { return luaHandler.get(); }
+  bool IsConnected() const;
+  bool IsConnecting() const;
+
+ private:
+  void OnConnect() override;
+  void OnReconnect() override;
+  void OnDisconnect() override;
+  void OnRecv() override;
+  void OnSend() override;
+  void OnError() override;
+  void OnException(const engine::SocketError& se) override;
+
+  int16_t IncreaseSeqID();
+  void FrameQueuedBodies();
+  void DropBrokenStream(const PacketError& error);
+  void ProcessMsg();
+  void Dispatch(Packet& body);
+  void CheckHeartBeat();
+
+  std::string name;
+  NetAddress address;
+  SocketConn sockConn;
+  FrameStream frames;
+  bool encryptKeyInited = false;
+  bool disposed = false;
+
+  std::deque<PooledPacket> sendQueue;
+  std::deque<PooledPacket> recvQueue;
+  int16_t seqID = 0;
+
+  bool heartBeatOpen = false;
+  std::optional<double> heartBeatSendTime;
+  std::optional<double> heartBeatRecvTime;
+  float heartBeatDelay = -1;
+
+  std::unique_ptr<IInvoker> invoker;
+  std::unique_ptr<IScriptProtocols> luaHandler;
+  Action<> onConnectEvent;
+  Action<> onReconnectEvent;
+  Action<> onDisconnectEvent;
+  Action<Command&, int16_t, int> onAckEvent;
+};
+
+}  // namespace vorda

@@ -1,0 +1,85 @@
+#include "net/transport/socket_conn.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/object/time.h"
+#include "net/transport/ipv6_support_midleware.h"
+#include "net/transport/net_log.h"
+
+namespace vorda {
+
+SocketConn::SocketConn(ISocketHandler& handler) : handler(handler) {}
+
+engine::TcpSocket* SocketConn::Sock() { return sock ? &*sock : nullptr; }
+
+void SocketConn::Connect(const std::string& host, int port, float timeout) {
+  connectTimeOut = timeout;
+  Dial({host, port}, ESocketState::Connecting);
+}
+
+void SocketConn::Reconnect() {
+  if (!lastAddress) throw std::logic_error("cannot reconnect, last EndPoint is null");
+  Dial(*lastAddress, ESocketState::Reconnecting);
+}
+
+void SocketConn::Dial(const NetAddress& address, ESocketState attempt) {
+  if (state != ESocketState::Disconnected) Disconnect(false);
+  state = attempt;
+  beginConnectTime = Time::RealNow();
+  const auto target = IPv6SupportMidleware::GetIPType(address.ip, std::to_string(address.port));
+  try {
+    sock.emplace(target.address, address.port, target.family);
+  } catch (const engine::SocketError& se) {
+    L::Exception(se.what(), se);
+    Disconnect(false);
+  }
+}
+
+void SocketConn::Disconnect(bool ignoreEvent) {
+  sock.reset();
+  state = ESocketState::Disconnected;
+  // Whoever closes in silence has moved on, and must not hear of an earlier loss either.
+  disconnectPending = !ignoreEvent;
+}
+
+void SocketConn::Update() {
+  if (std::exchange(disconnectPending, false)) handler.OnDisconnect();
+  if (state == ESocketState::Connecting || state == ESocketState::Reconnecting) AdvanceConnect();
+  if (state == ESocketState::Connected) Poll();
+}
+
+void SocketConn::AdvanceConnect() {
+  try {
+    if (!sock->PollConnected()) {
+      if (Time::RealNow() - beginConnectTime > connectTimeOut) Disconnect(false);
+      return;
+    }
+  } catch (const engine::SocketError& se) {
+    L::Exception(se.what(), se);
+    Disconnect(false);
+    return;
+  }
+
+  if (std::exchange(state, ESocketState::Connected) == ESocketState::Reconnecting) {
+    handler.OnReconnect();
+  } else {
+    lastAddress = {sock->RemoteAddress(), sock->RemotePort()};
+    handler.OnConnect();
+  }
+}
+
+void SocketConn::Poll() {
+  try {
+    // Each step may close the socket.
+    if (sock->CanWrite()) handler.OnSend();
+    if (sock && sock->CanRead()) handler.OnRecv();
+    if (sock && sock->HasError()) handler.OnError();
+  } catch (const engine::SocketError& se) {
+    handler.OnException(se);
+  } catch (const std::exception& ex) {
+    L::Exception("socket exception", ex);
+  }
+}
+
+}  // namespace vorda

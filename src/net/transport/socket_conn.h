@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/io/tcp_socket.h"
+
+namespace vorda {
+
+struct NetAddress {
+  std::string ip;
+  int port = 0;
+};
+
+enum class ESocketState { Connecting, Reconnecting, Connected, Disconnecting, Disconnected };
+
+/// Told by a SocketConn, always from within its Update, what has become of the socket.
+class ISocketHandler {
+ public:
+  virtual ~ISocketHandler() = default;
+
+  virtual void OnConnect() = 0;
+  virtual void OnReconnect() = 0;
+  virtual void OnDisconnect() = 0;
+  virtual void OnRecv() = 0;
+  virtual void OnSend() = 0;
+  virtual void OnError() = 0;
+  virtual void OnException(const engine::SocketError& se) = 0;
+};
+
+/// Owns the socket of the game connection: connects it with a time-out, and polls it each frame without blocking.
+class SocketConn {
+ public:
+  explicit SocketConn(ISocketHandler& handler);
+
+  void Connect(const std::string& host, int port, float timeout);
+  /// Connects again to the peer of the last successful Connect. Throws if there was none.
+  void Reconnect();
+  /// Unless `ignoreEvent`, the next Update tells the handler, even when there was nothing to close.
+  void Disconnect(bool ignoreEvent);
+  void Update();
+
+  ESocketState State() const { return state; }
+  /// Null while disconnected.
+  engine::TcpSocket* Sock();
+
+ private:
+  void Dial(const NetAddress& address, ESocketState attempt);
+  void AdvanceConnect();
+  void Poll();
+
+  ISocketHandler& handler;
+  std::optional<engine::TcpSocket> sock;
+  ESocketState state = ESocketState::Disconnected;
+  std::optional<NetAddress> lastAddress;
+  float connectTimeOut = 5;
+  double beginConnectTime = 0;
+  bool disconnectPending = false;
+};
+
+}  // namespace vorda

@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "devserver/handler.h"
+#include "devserver/server/loopback.h"
+#include "net/hex.h"
+#include "net/transport/ipv6_support_midleware.h"
+#include "net/transport/key_exchange.h"
+#include "net/transport/simple_rpc.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+using devserver::MakePush;
+using test::Hex;
+using testing::ElementsAre;
+
+const engine::Bytes kKey = engine::ToBytes("vordadev");
+const engine::Bytes kIv = Hex("0102030405060708");
+
+void Feed(FrameStream& stream, engine::ByteView bytes) {
+  std::ranges::copy(bytes, stream.ReceiveSpace().begin());
+  stream.MarkReceived(bytes.size());
+}
+
+TEST(Frames, MatchAnIndependentCipherAndWaitForTheirLastByte) {
+  const engine::Bytes body = Hex("0100 1427 09000000");
+  const engine::Bytes frame = Hex("10000000 b4e98a55c02bc797 899bc8506dbef4fa");  // From openssl enc -des-cbc.
+  FrameStream stream(kKey, kIv, 16);
+  stream.Write(Packet(body));
+  EXPECT_THAT(stream.Outgoing(), testing::ElementsAreArray(frame));
+
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    for (const uint8_t& byte : frame) {
+      EXPECT_FALSE(stream.Read());
+      Feed(stream, {&byte, 1});
+    }
+    EXPECT_EQ(stream.Read()->GetData(), body);
+  }
+}
+
+TEST(NetFuzz, NoInputBreaksTheFrameReader) {
+  std::mt19937 random(8);
+  int bodies = 0;
+  int errors = 0;
+  for (int round = 0; round < 2000; ++round) {
+    FrameStream stream(kKey, kIv, 128);
+    for (int i = 0; i < 4; ++i) stream.Write(Packet(engine::Bytes(random() % 120)));
+    engine::Bytes input(stream.Outgoing().begin(), stream.Outgoing().end());
+    for (int damage = random() % 4; damage > 0; --damage) input[random() % input.size()] = random();
+    try {
+      for (engine::ByteView rest = input; !rest.empty();) {
+        const size_t count = std::min({rest.size(), stream.ReceiveSpace().size(), size_t{1} + random() % 100});
+        ASSERT_GT(count, 0u) << "the reader is stuck";
+        Feed(stream, rest.first(count));
+        rest = rest.subspan(count);
+        while (stream.Read()) ++bodies;
+      }
+    } catch (const PacketError&) {
+      ++errors;
+    }
+  }
+  EXPECT_GT(bodies, 0);
+  EXPECT_GT(errors, 0);
+}
+
+TEST(KeyExchange, HashesTheShortestFormOfTheSharedValue) {
+  EXPECT_EQ(KeyExchange(2).PublicValue(), 9);
+  EXPECT_EQ(KeyExchange(0x5a5a5a5a).PublicValue(), 1985140157);
+  const std::tuple<uint32_t, int64_t, const char*> cases[] = {
+      {2, 3, "5e732a1878be2342"},  // 09
+      {2, int64_t{KeyExchange::DH1PRIME} + 3, "5e732a1878be2342"},
+      {2, 0, "93b885adfe0da089"},            // 00
+      {2, 15, "2eece4376cee1433"},           // e1, with no sign byte
+      {2, 16, "25daad3d9e60b450"},           // 01 00
+      {0x5a5a5a5a, -5, "f6109bf3fe2392e0"},  // -5 stands for 2^64 - 5
+  };
+  for (const auto& [privateValue, peerValue, key] : cases) {
+    EXPECT_EQ(KeyExchange(privateValue).SessionKey(peerValue), Hex(key)) << peerValue;
+  }
+}
+
+TEST(AddressFamily, OnlyAnAnswerThatNamesIPv6ChangesTheAddress) {
+  using namespace IPv6SupportMidleware;
+  EXPECT_EQ(ReadAnswer("10.0.0.1", "fe80::1&&ipv6").address, "fe80::1");
+  EXPECT_EQ(ReadAnswer("10.0.0.1", "fe80::1&&ipv6").family, engine::AddressFamily::IPv6);
+  for (const char* answer : {"", "ipv6", "other&&ipv4"}) EXPECT_EQ(ReadAnswer("10.0.0.1", answer).address, "10.0.0.1");
+}
+
+/// A channel whose far end is the test itself.
+class Channel : public testing::Test {
+ protected:
+  struct Invoker : IInvoker {
+    explicit Invoker(Channel& test) : test(test) {}
+    void Invoke(Command& cmd) override {
+      test.invoked.push_back(cmd.Opcode());
+      test.onInvoke(cmd);
+    }
+    Channel& test;
+  };
+
+  Channel() {
+    rpc.Init(std::make_unique<Invoker>(*this), nullptr);
+    rpc.TryConnectCall(
+        "127.0.0.1", listener.Port(), [this] { events += "connect "; }, [this] { events += "lost "; });
+    Step();
+    peer = listener.Accept();
+    rpc.RefreshEncryptKey(kKey, true);
+  }
+
+  void Step(double seconds = test::kFrame) {
+    test::StepFrames(1, seconds);
+    rpc.Update();
+  }
+
+  void Push(std::initializer_list<int16_t> codes) {
+    for (const int16_t code : codes) far.Write(*MakePush(code));
+    far.MarkSent(*peer->Send(far.Outgoing()));
+  }
+
+  std::vector<engine::Bytes> Received() {
+    far.MarkReceived(peer->Receive(far.ReceiveSpace()).value_or(0));
+    std::vector<engine::Bytes> bodies;
+    while (const auto body = far.Read()) bodies.push_back(body->GetData());
+    return bodies;
+  }
+
+  static engine::Bytes Padded(std::string_view hex) {
+    engine::Bytes body = Hex(hex);
+    body.resize(256);
+    return body;
+  }
+
+  devserver::Listener listener{0};
+  std::unique_ptr<devserver::Peer> peer;
+  FrameStream far{kKey, kIv, Packet::PACKET_MAX_LEN};
+  SimpleRPC rpc{"rpc", kKey, kIv};
+  std::string events;
+  std::vector<int16_t> invoked;
+  Action<Command&> onInvoke;
+};
+
+TEST_F(Channel, OnlyTheKeyExchangeLeavesBeforeTheKeyIsEstablished) {
+  rpc.RefreshEncryptKey(kKey, false);
+  EXPECT_EQ(rpc.Call(11001, 7), std::nullopt);
+  EXPECT_EQ(rpc.Call(10004, 9), 1);
+  Step();
+  EXPECT_THAT(Received(), ElementsAre(Padded("0100 1427 09000000")));
+}
+
+TEST_F(Channel, SequenceNumbersWrapToOne) {
+  for (int i = 1; i < 32767; ++i) rpc.Call(11001, {});
+  EXPECT_EQ(rpc.Call(11001, {}), 32767);
+  EXPECT_EQ(rpc.Call(11001, {}), 1);
+}
+
+TEST_F(Channel, BodiesBeyondTheSendBufferFollowInOrder) {
+  for (uint8_t fill = 1; fill <= 3; ++fill) rpc.Call(11005, Game::BattleData{.Data = engine::Bytes(1'500'000, fill)});
+  std::vector<int> fills;
+  for (int frame = 0; frame < 100'000 && fills.size() < 3; ++frame) {
+    Step();
+    for (const engine::Bytes& body : Received()) fills.push_back(body.back());
+  }
+  EXPECT_THAT(fills, ElementsAre(1, 2, 3));
+}
+
+TEST_F(Channel, TheServersLastWordsAreDispatchedBeforeTheLoss) {
+  test::ExpectError("[ERROR] Sock.Receive ==== 0, _recvBuffer : 1048576; _recvSize : 0");
+  Push({5, 69});
+  peer.reset();
+  Step();
+  EXPECT_THAT(invoked, ElementsAre(5, 69));
+  for (int i = 0; i < 4; ++i) Step();
+  EXPECT_EQ(events, "connect lost ");
+}
+
+TEST_F(Channel, ABadFrameEndsTheConnection) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"01001000", "too huge package on receive, len=1048577"},
+      {"ffffffff", "too huge package on receive, len=4294967295"},
+      {"0c000000 000000000000000000000000", "cannot decipher a frame, len=12"},
+  };
+  for (const auto& [bytes, error] : cases) {
+    test::ExpectError(error);
+    peer->Send(Hex(bytes));
+    Step();
+    Step();
+    rpc.Reconnect([this] { events += "again "; }, nullptr);
+    Step();
+    peer = listener.Accept();
+  }
+  Push({5});
+  Step();
+  EXPECT_THAT(invoked, ElementsAre(5));
+  EXPECT_EQ(events, "connect lost again lost again lost again ");
+}
+
+TEST_F(Channel, AHandlerMayFailOrDisposeOfTheChannel) {
+  test::ExpectError("boom");
+  rpc.SetAckAction([this](Command&, int16_t, int) { rpc.Dispose(); });
+  onInvoke = [this](Command& cmd) {
+    if (cmd.Opcode() == 1) throw std::runtime_error("boom");
+    rpc.CallAck(cmd, 11001, 0);
+  };
+  Push({1, 2, 3});
+  Step();
+  Step();
+  EXPECT_THAT(invoked, ElementsAre(1, 2));
+  EXPECT_EQ(events, "connect ");
+}
+
+TEST_F(Channel, TheHeartbeatTimesOutOnlyAfterAFirstReply) {
+  rpc.SetIsHeartBeatOpen(true);
+  Step();
+  Step(4.9);
+  Step(0.2);
+  EXPECT_THAT(Received(), ElementsAre(Padded("0100 0000 00000000")));
+  Step(0.25);
+  EXPECT_THAT(Received(), ElementsAre(Padded("0200 0000 00000000")));
+  Step(60);
+  EXPECT_TRUE(rpc.IsConnected());
+
+  Step(0.25);
+  rpc.HeartBeatCallBack();
+  EXPECT_FLOAT_EQ(rpc.DelayTime(), 0.25f);
+  Step(29.9);
+  EXPECT_TRUE(rpc.IsConnected());
+  test::ExpectError("[ERROR] heart beat timeout");
+  Step(0.2);
+  EXPECT_FALSE(rpc.IsConnected());
+}
+
+TEST_F(Channel, ASilentCloseRaisesNothingButSendingAfterItDoes) {
+  rpc.Disconnect(true);
+  Step();
+  EXPECT_EQ(events, "connect ");
+  EXPECT_EQ(rpc.Call(10004, 9), std::nullopt);
+  Step();
+  EXPECT_EQ(events, "connect lost ");
+  EXPECT_THROW(SimpleRPC("new", kKey, kIv).Reconnect(nullptr, nullptr), std::logic_error);
+}
+
+}  // namespace
+}  // namespace vorda

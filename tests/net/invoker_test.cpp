@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "net/commands/client_cmds_invoker.h"
+#include "net/commands/i_client_cmds.h"
+#include "net/hex.h"
+#include "net/transport/command_codes.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+using namespace ClientCmdsCodes;
+using testing::_;
+using testing::ElementsAre;
+
+struct MockCmds : IClientCmds {
+  MOCK_METHOD(void, HeartBeat, (Command&, int64_t), (override));
+  MOCK_METHOD(void, NewNameNtf, (Command&, const std::string&, int32_t), (override));
+  MOCK_METHOD(void, ItemChangeNtf, (Command&, const Game::ItemDataList&), (override));
+  MOCK_METHOD(void, DayChangeNtf, (Command&), (override));
+  MOCK_METHOD(void, ClientOperateAck, (Command&, int16_t, int16_t, int32_t), (override));
+};
+
+class Invoker : public testing::Test {
+ protected:
+  Invoker() {
+    invoker.SetOnCmdInvoked([this](int16_t opcode) { invoked.push_back(opcode); });
+  }
+
+  /// Returns how many bytes were left unread.
+  int Invoke(int16_t opcode, std::string_view payload) {
+    Packet packet(test::Hex(payload));
+    Command cmd(0, opcode, packet);
+    invoker.Invoke(cmd);
+    return packet.Remaining();
+  }
+
+  std::shared_ptr<testing::StrictMock<MockCmds>> cmds = std::make_shared<testing::StrictMock<MockCmds>>();
+  ClientCmdsInvoker invoker{cmds};
+  std::vector<int16_t> invoked;
+};
+
+TEST_F(Invoker, DecodesEachPayloadInOrderAndIgnoresTheRest) {
+  EXPECT_CALL(*cmds, HeartBeat(_, 258));
+  EXPECT_CALL(*cmds, NewNameNtf(_, "a", 3));
+  EXPECT_CALL(*cmds, DayChangeNtf(_));
+  EXPECT_CALL(*cmds, ClientOperateAck(_, 11001, 17, 11));
+  EXPECT_EQ(Invoke(0, "0201000000000000"), 0);
+  EXPECT_EQ(Invoke(29, "010061 03000000"), 0);
+  EXPECT_EQ(Invoke(138, "ff"), 1);
+  EXPECT_EQ(Invoke(1000, "f92a 1100 0b000000 ffff"), 2);
+  EXPECT_THAT(invoked, ElementsAre(0, 29, 138, 1000));
+}
+
+TEST_F(Invoker, UnknownCodesReachOnlyTheCallback) {
+  const std::vector<int16_t> unknown = {-1, 109, 179, 181, 197, 999, 1001, 32767};
+  for (const int16_t opcode : unknown) EXPECT_EQ(Invoke(opcode, "00000000"), 4);
+  EXPECT_EQ(invoked, unknown);
+}
+
+TEST_F(Invoker, AFailureIsLoggedAndDropsThatCommandAlone) {
+  test::ExpectError("[ERROR] invoke error, opcode=8");
+  test::ExpectError("[EXCEPTION] type: vorda::PacketError");
+  Invoke(ITEM_CHANGE_NTF, "01000000 02000000");
+
+  test::ExpectError("[ERROR] invoke error, opcode=138");
+  test::ExpectError("msg: boom\nstack:\n\ncustom msg: boom");
+  EXPECT_CALL(*cmds, DayChangeNtf(_)).WillOnce(testing::Throw(std::runtime_error("boom"))).WillOnce(testing::Return());
+  Invoke(DAY_CHANGE, "");
+  Invoke(DAY_CHANGE, "");
+  EXPECT_THAT(invoked, ElementsAre(DAY_CHANGE));
+}
+
+// Mostly zeros, so that counts are often small enough for decoding to get deep into a record. Any exception other than
+// a PacketError, such as a failed allocation, is an unexpected error.
+TEST(NetFuzz, NoPayloadBreaksADecoder) {
+  test::ExpectError("invoke error");
+  test::ExpectError("type: vorda::PacketError");
+  ClientCmdsInvoker invoker(std::make_shared<IClientCmds>());
+  std::set<int16_t> decoded;
+  invoker.SetOnCmdInvoked([&](int16_t opcode) { decoded.insert(opcode); });
+
+  std::mt19937 random(8);
+  for (int16_t opcode = 0; opcode <= FRIEND_GIFT_CNT_NTF; ++opcode) {
+    for (int round = 0; round < 100; ++round) {
+      engine::Bytes payload(random() % 1500);
+      const uint32_t rarity = 1u << random() % 11;
+      for (uint8_t& byte : payload) {
+        if (random() % rarity == 0) byte = random() % 2 ? random() : random() % 4;
+      }
+      Packet packet(std::move(payload));
+      Command cmd(0, opcode, packet);
+      invoker.Invoke(cmd);
+    }
+  }
+  EXPECT_EQ(decoded.size(), FRIEND_GIFT_CNT_NTF + 1u) << "the inputs never got through some decoder";
+}
+
+}  // namespace
+}  // namespace vorda
