@@ -50,20 +50,19 @@ struct MemberShape<R (Owner::*)(Args...) const> : MemberShape<R (Owner::*)(Args.
 /// The row of a method that `T` inherits from a class template.
 template <class T, auto kMethod>
 Method InheritedMethod(std::string_view name) {
-  const auto member = [&]<class R, class... Args>() {
-    const auto call =
-        +[](void* self, Args... args) -> R { return (static_cast<T*>(self)->*kMethod)(static_cast<Args&&>(args)...); };
-    return Method{name, &CallingOf<R, void*, Args...>::kCalling, reinterpret_cast<Code>(call), nullptr,
-                  Method::kPublic};
-  };
-  const auto nonMember = [&]<class R, class... Args>(R (*function)(Args...)) {
-    return Method{name, &CallingOf<R, Args...>::kCalling, reinterpret_cast<Code>(function), nullptr,
-                  Method::kPublic | Method::kStatic};
-  };
   if constexpr (std::is_member_function_pointer_v<decltype(kMethod)>) {
-    return MemberShape<decltype(kMethod)>::Apply(member);
+    return MemberShape<decltype(kMethod)>::Apply([&]<class R, class... Args>() {
+      const auto call = +[](void* self, Args... args) -> R {
+        return (static_cast<T*>(self)->*kMethod)(static_cast<Args&&>(args)...);
+      };
+      return Method{name, &CallingOf<R, void*, Args...>::kCalling, reinterpret_cast<Code>(call), nullptr,
+                    Method::kPublic};
+    });
   } else {
-    return nonMember(kMethod);
+    return [&]<class R, class... Args>(R (*function)(Args...)) {
+      return Method{name, &CallingOf<R, Args...>::kCalling, reinterpret_cast<Code>(function), nullptr,
+                    Method::kPublic | Method::kStatic};
+    }(kMethod);
   }
 }
 

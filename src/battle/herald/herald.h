@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/object/action.h"
+
+namespace vorda {
+
+class StageStatus;
+class Zaku;
+
+/// What a stage event is about: a unit for the two deaths, else the stage.
+struct StageContext {
+  Handle<Zaku> owner;
+  std::shared_ptr<StageStatus> stageStatus;
+};
+
+/// The messenger for the events of a stage. Unlike `WorldEvent` it is typed, and is emptied when a battle ends.
+///
+/// Handlers run in the order in which they were added. What is added or removed during a broadcast counts from the
+/// next.
+namespace Herald {
+
+enum class LorkeEventType {
+  OnDie,
+  /// One of the player's heroes dies; raised just before its `OnDie`.
+  OnHeroDie,
+  OnStageStart,
+  OnStageWaveStart,
+  OnStageWaveFinish,
+  OnStageFinish,
+  OnShowEmergency,
+};
+
+using Handler = Action<StageContext>;
+
+class ListenerException : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+void AddListener(LorkeEventType eventType, Handler handler);
+
+/// Removes every registration equal to `handler`. Throws `ListenerException` when the type has had no listener since
+/// the last `Cleanup`, so never call it from a destructor.
+void RemoveListener(LorkeEventType eventType, const Handler& handler);
+
+void Broadcast(LorkeEventType eventType, StageContext context);
+
+/// Makes the listeners of a type survive `Cleanup`.
+void MarkAsPermanent(LorkeEventType eventType);
+void Cleanup();
+
+}  // namespace Herald
+}  // namespace vorda

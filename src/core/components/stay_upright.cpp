@@ -1,0 +1,7 @@
+#include "core/components/stay_upright.h"
+
+namespace vorda {
+
+void StayUpright::OnFrame() { GetTransform()->SetRotation(glm::identity<Quaternion>()); }
+
+}  // namespace vorda

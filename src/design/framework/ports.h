@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/object/action.h"
+
+namespace vorda {
+
+/// What tables and texts need from the layers above them. Reach it as `engine::Global<DesignPorts>()`.
+struct DesignPorts {
+  /// Gives a global of a script as text; empty when the script does not define it.
+  using ScriptGlobals = Func<std::string(std::string_view name)>;
+
+  /// Takes the place of "#PlayerName#" in texts.
+  // TODO(PlayerResources): fill this in with PlayerName.
+  Func<std::string()> playerName;
+
+  /// Runs a script. The result is empty when there is no such script.
+  // TODO(VordaLua): fill this in with Load.
+  Func<ScriptGlobals(std::string_view scriptName)> loadScript;
+};
+
+}  // namespace vorda

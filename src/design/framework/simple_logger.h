@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorda {
+
+/// A log file of plain lines, for scripts. Throws `engine::IoError` when the file cannot be written.
+class SimpleLogger {
+ public:
+  /// Starts the file afresh. Its name is appended to `path` as it is, so a folder must end in "/".
+  explicit SimpleLogger(const std::string& path);
+
+  /// Appends a line, unless `text` is empty.
+  void Info(std::string_view text) const;
+
+ private:
+  void WriteLine(std::string_view text, bool append) const;
+
+  std::string logPath;
+};
+
+}  // namespace vorda

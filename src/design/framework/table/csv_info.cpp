@@ -1,0 +1,50 @@
+#include "design/framework/table/csv_info.h"
+
+#include <fmt/format.h>
+
+namespace vorda {
+
+int CSVInfo::GetIntData(int row, std::string_view key) const { return Column(key).Get<int>(row); }
+
+float CSVInfo::GetFloatData(int row, std::string_view key) const { return Column(key).Get<float>(row); }
+
+Fix64 CSVInfo::GetFix64Data(int row, std::string_view key) const { return Column(key).Get<Fix64>(row); }
+
+UnsafeFix64 CSVInfo::GetUnsafeFix64Data(int row, std::string_view key) const { return GetFix64Data(row, key); }
+
+const std::string& CSVInfo::GetStringData(int row, std::string_view key) const {
+  return Column(key).Get<std::string>(row);
+}
+
+const std::vector<int>& CSVInfo::GetIntArrayData(int row, std::string_view key) const {
+  return Column(key).Get<std::vector<int>>(row);
+}
+
+const std::vector<float>& CSVInfo::GetFloatArrayData(int row, std::string_view key) const {
+  return Column(key).Get<std::vector<float>>(row);
+}
+
+const std::vector<UnsafeFix64>& CSVInfo::GetUnsafeFix64ArrayData(int row, std::string_view key) const {
+  return Column(key).Get<std::vector<UnsafeFix64>>(row);
+}
+
+const std::vector<std::string>& CSVInfo::GetStringArrayData(int row, std::string_view key) const {
+  return Column(key).Get<std::vector<std::string>>(row);
+}
+
+const ParsedColumn& CSVInfo::Column(std::string_view key) const {
+  const int position = columnIndex.Find(key);
+  if (position < 0) throw std::out_of_range(std::string(key));
+  return parsedColumns[position];
+}
+
+const ParsedColumn& CSVInfo::KeyColumn(int number) const { return parsedColumns.at(keyIndexList.at(number)); }
+
+void CSVInfo::OnAfterDeserialize() {
+  columnIndex.Clear();
+  for (const ParsedColumn& column : parsedColumns) {
+    if (!columnIndex.Add(column.key)) throw TableError(fmt::format("{0}表头有重复的名字: {1}", name, column.key));
+  }
+}
+
+}  // namespace vorda

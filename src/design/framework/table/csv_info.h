@@ -1,0 +1,60 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/containers/key_index.h"
+#include "design/framework/table/parsed_column.h"
+#include "engine/io/bytes.h"
+
+namespace vorda {
+
+/// A table that cannot be converted, loaded or read as its reader expects.
+class TableError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// One design table: typed columns, read by row number and column name. Nothing is parsed or copied on reading.
+///
+/// A getter throws `std::out_of_range` for a column that the table lacks; its message is the column's name. On a column
+/// of another kind it gives zero, the empty text or the empty list.
+class CSVInfo {
+ public:
+  int GetIntData(int row, std::string_view key) const;
+  float GetFloatData(int row, std::string_view key) const;
+  Fix64 GetFix64Data(int row, std::string_view key) const;
+  UnsafeFix64 GetUnsafeFix64Data(int row, std::string_view key) const;
+  const std::string& GetStringData(int row, std::string_view key) const;
+  const std::vector<int>& GetIntArrayData(int row, std::string_view key) const;
+  const std::vector<float>& GetFloatArrayData(int row, std::string_view key) const;
+  const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(int row, std::string_view key) const;
+  const std::vector<std::string>& GetStringArrayData(int row, std::string_view key) const;
+
+  const ParsedColumn& Column(std::string_view key) const;
+  /// The first (0), second (1)... of the columns marked as keys.
+  const ParsedColumn& KeyColumn(int number) const;
+
+  /// The form in which a bundle stores the table. `Deserialize` throws `TableError` for damaged bytes.
+  engine::Bytes Serialize() const;
+  static CSVInfo Deserialize(engine::ByteView bytes);
+
+  /// Makes the columns findable by name once they are complete. Throws `TableError` when two share a name.
+  void OnAfterDeserialize();
+
+  std::string name;
+  /// The positions of the key columns, ascending.
+  std::vector<int> keyIndexList;
+  /// The type descriptor of every column, without the key mark.
+  std::vector<std::string> keyTypeList;
+  std::vector<std::string> keyNameList;
+  int RowCount = 0;
+  std::vector<ParsedColumn> parsedColumns;
+
+ private:
+  KeyIndex<std::string> columnIndex;
+};
+
+}  // namespace vorda

@@ -1,0 +1,107 @@
+#include "design/framework/table/csv_info_indexer.h"
+
+#include "core/text/format.h"
+
+namespace vorda {
+namespace {
+
+template <class Key>
+void ReadKey(const CSVInfo& table, int row, int keyNumber, Key& key) {
+  key = table.KeyColumn(keyNumber).Get<Key>(row);
+}
+
+template <class K1, class K2>
+void ReadKey(const CSVInfo& table, int row, int keyNumber, PairKey<K1, K2>& key) {
+  ReadKey(table, row, keyNumber, key.first);
+  ReadKey(table, row, keyNumber + 1, key.second);
+}
+
+template <class Key>
+std::string DuplicateMessage(const CSVInfo& table, int /*row*/, std::string_view keyName, const Key& key) {
+  return Format("{0} has duplicate {2} {1}", table.name, key, keyName);
+}
+
+template <class K1, class K2>
+std::string DuplicateMessage(const CSVInfo& table, int row, std::string_view /*keyName*/, const PairKey<K1, K2>& key) {
+  return Format("dup key @ {0} row {1}, key-set : {2} {3}", table.name, row, key.first, key.second);
+}
+
+}  // namespace
+
+template <class Key>
+CSVInfoIndexer<Key>::CSVInfoIndexer(std::shared_ptr<const CSVInfo> content)
+    : CSVInfoIndexer(std::move(content), 0, "key") {}
+
+// Every row adds one key, so a key's number is its row.
+template <class Key>
+CSVInfoIndexer<Key>::CSVInfoIndexer(std::shared_ptr<const CSVInfo> table, int keyNumber, std::string_view keyName)
+    : content(std::move(table)) {
+  indexer.Reserve(content->RowCount);
+  for (int row = 0; row < content->RowCount; ++row) {
+    Key key{};
+    ReadKey(*content, row, keyNumber, key);
+    if (!indexer.Add(key)) throw TableError(DuplicateMessage(*content, row, keyName, key));
+  }
+}
+
+template <class Key>
+template <class T>
+const T& CSVInfoIndexer<Key>::Get(const KeyView<Key>& key, std::string_view columnName) const {
+  const int row = GetRow(key);
+  return row < 0 ? ParsedColumn::Nothing<T>() : content->Column(columnName).Get<T>(row);
+}
+
+template <class Key>
+int CSVInfoIndexer<Key>::GetIntData(const KeyView<Key>& key, std::string_view columnName) const {
+  return Get<int>(key, columnName);
+}
+
+template <class Key>
+float CSVInfoIndexer<Key>::GetFloatData(const KeyView<Key>& key, std::string_view columnName) const {
+  return Get<float>(key, columnName);
+}
+
+template <class Key>
+UnsafeFix64 CSVInfoIndexer<Key>::GetUnsafeFix64Data(const KeyView<Key>& key, std::string_view columnName) const {
+  return Get<UnsafeFix64>(key, columnName);
+}
+
+template <class Key>
+const std::string& CSVInfoIndexer<Key>::GetStringData(const KeyView<Key>& key, std::string_view columnName) const {
+  return Get<std::string>(key, columnName);
+}
+
+template <class Key>
+const std::vector<int>& CSVInfoIndexer<Key>::GetIntArrayData(const KeyView<Key>& key,
+                                                             std::string_view columnName) const {
+  return Get<std::vector<int>>(key, columnName);
+}
+
+template <class Key>
+const std::vector<float>& CSVInfoIndexer<Key>::GetFloatArrayData(const KeyView<Key>& key,
+                                                                 std::string_view columnName) const {
+  return Get<std::vector<float>>(key, columnName);
+}
+
+template <class Key>
+const std::vector<UnsafeFix64>& CSVInfoIndexer<Key>::GetUnsafeFix64ArrayData(const KeyView<Key>& key,
+                                                                             std::string_view columnName) const {
+  return Get<std::vector<UnsafeFix64>>(key, columnName);
+}
+
+template <class Key>
+const std::vector<std::string>& CSVInfoIndexer<Key>::GetStringArrayData(const KeyView<Key>& key,
+                                                                        std::string_view columnName) const {
+  return Get<std::vector<std::string>>(key, columnName);
+}
+
+template class CSVInfoIndexer<int>;
+template class CSVInfoIndexer<float>;
+template class CSVInfoIndexer<std::string>;
+template class CSVInfoIndexer<PairKey<int, int>>;
+template class CSVInfoIndexer<PairKey<int, UnsafeFix64>>;
+
+CSVInfoStrangeIndexer_Int_String::CSVInfoStrangeIndexer_Int_String(const std::shared_ptr<const CSVInfo>& content)
+    : indexer1(content, 0, "key1"), indexer2(content, 1, "key2") {}
+
+}  // namespace vorda

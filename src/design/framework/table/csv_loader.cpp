@@ -1,0 +1,120 @@
+#include "design/framework/table/csv_loader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "core/text/text.h"
+
+namespace vorda::CsvLoader {
+namespace {
+
+constexpr size_t kNowhere = std::string_view::npos;
+constexpr int kHeaderLines = 2;
+constexpr char kKeyMark = 'K';
+
+struct Field {
+  std::string_view value;
+  /// What follows the field's comma.
+  std::string_view rest;
+};
+
+size_t FindClosingQuote(std::string_view text) {
+  for (size_t i = 1; i < text.size(); ++i) {
+    if (text[i] == text.front()) return i;
+    if (text[i] == '\\') ++i;
+  }
+  return kNowhere;
+}
+
+/// The field at the start of `text`, which is trimmed and not empty.
+std::optional<Field> MatchField(std::string_view text) {
+  Field field;
+  if (text.front() == '"' || text.front() == '\'') {
+    const size_t closing = FindClosingQuote(text);
+    if (closing == kNowhere) return std::nullopt;
+    field = {text.substr(1, closing - 1), Trim(text.substr(closing + 1))};
+  } else {
+    const size_t end = std::min(text.find_first_of(",'\"\\"), text.size());
+    field = {Trim(text.substr(0, end)), text.substr(end)};
+  }
+  if (field.rest.empty()) return field;
+  if (field.rest.front() != ',') return std::nullopt;
+  return Field{field.value, field.rest.substr(1)};
+}
+
+/// Removes the first line from `text`. A line ends at a line feed, a carriage return or both.
+std::string_view TakeLine(std::string_view& text) {
+  const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+  text.remove_prefix(line.size());
+  if (text.starts_with('\r')) text.remove_prefix(1);
+  if (text.starts_with('\n')) text.remove_prefix(1);
+  return line;
+}
+
+void ReadDescriptors(CSVInfo& table, std::string_view line) {
+  for (std::string& descriptor : SplitCsvLine(line)) {
+    if (descriptor.starts_with(kKeyMark)) {
+      table.keyIndexList.push_back(static_cast<int>(table.parsedColumns.size()));
+      descriptor.erase(0, 1);
+    }
+    if (descriptor.empty()) throw TableError(fmt::format("表头填错都不检查吗? {0}:{1}", table.name, descriptor));
+    table.parsedColumns.emplace_back(descriptor);
+    table.keyTypeList.push_back(std::move(descriptor));
+  }
+  if (table.parsedColumns.empty()) throw TableError(fmt::format("table {} has no column types", table.name));
+}
+
+void ReadNames(CSVInfo& table, std::string_view line) {
+  table.keyNameList = SplitCsvLine(line);
+  if (table.keyNameList.size() < table.parsedColumns.size()) {
+    throw TableError(fmt::format("table {} has fewer column names than column types", table.name));
+  }
+  for (size_t i = 0; i < table.parsedColumns.size(); ++i) table.parsedColumns[i].key = table.keyNameList[i];
+}
+
+void ReadRow(CSVInfo& table, std::string_view line) {
+  const std::vector<std::string> fields = SplitCsvLine(line);
+  for (size_t i = 0; i < table.parsedColumns.size(); ++i) {
+    try {
+      if (i >= fields.size()) throw TableError("the cell is missing; an empty last cell is written as nil");
+      table.parsedColumns[i].ParseNewValue(fields[i]);
+    } catch (const std::exception& cause) {
+      throw TableError(fmt::format("table {2} line {0} column {1}: {3}", kHeaderLines + table.RowCount + 1,
+                                   GetColumnName(static_cast<int>(i)), table.name, cause.what()));
+    }
+  }
+  ++table.RowCount;
+}
+
+}  // namespace
+
+CSVInfo ParseCsv(std::string name, std::string_view text) {
+  CSVInfo table;
+  table.name = std::move(name);
+  ReadDescriptors(table, TakeLine(text));
+  ReadNames(table, TakeLine(text));
+  while (!text.empty()) ReadRow(table, TakeLine(text));
+  table.OnAfterDeserialize();
+  return table;
+}
+
+std::vector<std::string> SplitCsvLine(std::string_view line) {
+  std::vector<std::string> values;
+  for (line = Trim(line); !line.empty(); line = Trim(line)) {
+    const std::optional<Field> field = MatchField(line);
+    if (field) values.emplace_back(field->value);
+    line = field ? field->rest : line.substr(1);
+  }
+  while (!values.empty() && values.back().empty()) values.pop_back();
+  return values;
+}
+
+std::string GetColumnName(int index) {
+  constexpr int kLetters = 26;
+  const char last = static_cast<char>('A' + index % kLetters);
+  return (index < kLetters ? "" : GetColumnName(index / kLetters - 1)) + last;
+}
+
+}  // namespace vorda::CsvLoader

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/framework/table/csv_info.h"
+
+/// Reads the text that tables are written in; `docs/tables.md` describes it. The packer does this: the game itself only
+/// loads the result.
+namespace vorda::CsvLoader {
+
+/// Line 1 holds the type descriptors, line 2 the column names, every further line a row. Throws `TableError`, naming
+/// the line and the column of a bad cell.
+CSVInfo ParseCsv(std::string name, std::string_view text);
+
+/// The fields of a line, without the empty ones at its end. A field is bare or in single or double quotes; in quotes, a
+/// backslash protects the next character and stays in the value. What fits neither form is passed over.
+std::vector<std::string> SplitCsvLine(std::string_view line);
+
+/// The name of a column in a spreadsheet: "A" for 0, "AA" for 26.
+std::string GetColumnName(int index);
+
+}  // namespace vorda::CsvLoader

@@ -1,0 +1,66 @@
+#include "design/framework/table/design_loader.h"
+
+#include <utility>
+
+#include "design/framework/table/table_store.h"
+
+namespace vorda {
+
+using engine::NextFrame;
+
+DesignLoader::DesignLoader(std::vector<TableStore*> tables, std::vector<Action<>> specialSteps)
+    : tables(std::move(tables)), specialSteps(std::move(specialSteps)) {}
+
+bool DesignLoader::IsLoaded() const { return finished || !runningLoad.expired(); }
+
+void DesignLoader::Invalidate() {
+  finished = false;
+  runningLoad.reset();
+}
+
+std::shared_ptr<void> DesignLoader::BeginLoad() {
+  const auto token = std::make_shared<bool>();
+  runningLoad = token;
+  return token;
+}
+
+void DesignLoader::UnloadTables() const {
+  for (TableStore* table : tables) {
+    if (table) table->Unload();
+  }
+}
+
+void DesignLoader::Load() {
+  if (IsLoaded()) return;
+  const auto running = BeginLoad();
+  UnloadTables();
+  for (const Action<>& step : specialSteps) step();
+  for (TableStore* table : tables) {
+    if (table) table->Instance();
+  }
+  finished = true;
+}
+
+Routine DesignLoader::LoadInSteps(OnLoadConfigProgress callback, bool reset) {
+  const auto running = IsLoaded() ? nullptr : BeginLoad();
+  co_await NextFrame();
+  if (!running) co_return;
+
+  if (reset) UnloadTables();
+  const int totalCount = static_cast<int>(tables.size() + specialSteps.size());
+  int index = 0;
+  for (TableStore* table : tables) {
+    if (table) table->Instance();
+    callback(++index, totalCount);
+    co_await NextFrame();
+  }
+  co_await NextFrame();
+  for (const Action<>& step : specialSteps) {
+    step();
+    callback(++index, totalCount);
+    co_await NextFrame();
+  }
+  finished = true;
+}
+
+}  // namespace vorda

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/object/action.h"
+#include "engine/scene/routine.h"
+
+namespace vorda {
+
+class TableStore;
+
+/// Told how many steps of a load are done, and of how many.
+using OnLoadConfigProgress = Action<int /*index*/, int /*totalCount*/>;
+
+/// Loads a fixed list of tables and some further steps, at once or spread over frames. A load that throws or is stopped
+/// does not count, and the next one starts over.
+class UNREFLECTED DesignLoader {
+ public:
+  /// An absent table is skipped, but still counts as a step.
+  DesignLoader(std::vector<TableStore*> tables, std::vector<Action<>> specialSteps);
+
+  /// True from the start of a load on, so that a reader which asks for a load does not start a second one.
+  bool IsLoaded() const;
+  /// Makes the next load run in full.
+  void Invalidate();
+
+  /// Runs the special steps, then reads every table anew.
+  void Load();
+  /// One table in each frame, then one special step in each. Without `reset`, loaded tables are left as they are.
+  Routine LoadInSteps(OnLoadConfigProgress callback, bool reset);
+
+ private:
+  /// The load counts as running while the result is held.
+  std::shared_ptr<void> BeginLoad();
+  /// All before any is refilled, or a reader would pick up old rows of the tables after it.
+  void UnloadTables() const;
+
+  std::vector<TableStore*> tables;
+  std::vector<Action<>> specialSteps;
+  std::weak_ptr<void> runningLoad;
+  bool finished = false;
+};
+
+}  // namespace vorda

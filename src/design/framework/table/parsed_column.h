@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/math/fix64.h"
+
+namespace vorda {
+
+/// One column of a design table, with every cell already converted.
+///
+/// A type descriptor is a kind letter: "N" (int), "F" (float), "D" (`Fix64`), "S" or "E" (text; "E" holds formulas).
+/// "[]" at its end makes every cell a list. A column of any other kind holds nothing.
+class ParsedColumn {
+ public:
+  template <class... Scalars>
+  using CellsOf = std::variant<std::monostate, std::vector<Scalars>..., std::vector<std::vector<Scalars>>...>;
+  using Cells = CellsOf<int, float, Fix64, std::string>;
+
+  /// `descriptor` must not be empty.
+  explicit ParsedColumn(std::string_view descriptor);
+
+  /// Converts the cell of the next row and appends it; throws when the text is no value of the column's kind.
+  ///
+  /// The pieces of a list are separated by "|". "nil", "null" and the empty text stand for 0, the empty text or the
+  /// empty list, but a single "D" value must be a number.
+  void ParseNewValue(std::string_view value);
+
+  /// All cells when each is a `T`, else null.
+  template <class T>
+  const std::vector<T>* As() const {
+    return std::get_if<std::vector<T>>(&cells);
+  }
+
+  /// The cell when the column holds `T`s, else zero or empty. Only then can `row` be out of range, and throw.
+  template <class T>
+  const T& Get(int row) const {
+    const std::vector<T>* values = As<T>();
+    return values ? values->at(row) : Nothing<T>();
+  }
+
+  /// What a getter gives in place of a cell.
+  template <class T>
+  static const T& Nothing() {
+    static const T nothing{};
+    return nothing;
+  }
+
+  /// The column's name.
+  std::string key;
+  Cells cells;
+};
+
+}  // namespace vorda

@@ -1,0 +1,155 @@
+// The bases of the table classes; docs/tables.md shows how one is written. These templates only add types: the work is
+// done by TableStore, RowFactory and RowDictionary, which all tables share.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "design/framework/table/csv_mgr.h"
+#include "design/framework/table/row_dictionary.h"
+#include "design/framework/table/table_rows.h"
+#include "design/framework/table/table_store.h"
+#include "engine/object/global.h"
+#include "engine/object/type_name.h"
+
+namespace vorda {
+namespace detail {
+
+template <class K, class SecondKeyIndex>
+struct KeyedStore : TableStore {
+  using TableStore::TableStore;
+
+  void ClearRows() override {
+    dataDic.Clear();
+    k2DataDic.Clear();
+  }
+
+  RowDictionary<K> dataDic;
+  SecondKeyIndex k2DataDic;
+};
+
+struct NoSecondKey {
+  void Open(int) {}
+  void Clear() {}
+};
+
+/// What all table classes have in common: loading, and the rows under their first key `K`.
+template <class K, class T, class SecondKeyIndex>
+class DesignTable : public SingletonConfigBase {
+ public:
+  using Key = KeyView<K>;
+
+  /// The table object; the first call loads the table.
+  REFLECTED static T* _() { return static_cast<T*>(TheStore().Instance()); }
+  REFLECTED static T* Instance() { return _(); }
+
+  /// With `bReset` the table is read anew. The old rows stay valid, but are no longer in it.
+  static T* InitOrReset(bool bReset) {
+    if (bReset) TheStore().Unload();
+    return _();
+  }
+
+  /// The rows in table order: a view, and a list for the caller to keep.
+  RowRange<T> Rows() const { return RowRange<T>(TheStore().dataDic.Rows()); }
+  REFLECTED std::vector<T*> GetDataList() const {
+    const RowRange<T> rows = Rows();
+    return {rows.begin(), rows.end()};
+  }
+  /// The keys, in the order of `Rows()`.
+  const std::vector<K>& Keys() const { return TheStore().dataDic.Keys(); }
+
+  TableStore& Store() const final { return TheStore(); }
+  static auto& TheStore() { return engine::Global<OwnStore>(); }
+
+ protected:
+  /// For `for (auto [row, cells] : ReadRows("Name"))`: a new row for each line of that design table, its `COLUMN`
+  /// fields filled, for the reader to complete and pass to `TryAddItem`.
+  static TableRows<T> ReadRows(std::string_view tableName) {
+    InitDataDic(CSVMgr::Require(tableName)->RowCount);
+    return {TheStore(), tableName};
+  }
+
+  /// The whole reader of a table that is nothing but `COLUMN` fields, keyed by the one or two given.
+  template <class... Parts>
+  static void ReadTable(std::string_view tableName, Parts T::*... keyFields) {
+    for (const auto [row, cells] : ReadRows(tableName)) TryAddItem(Key{row->*keyFields...}, row);
+  }
+
+  /// False when the key is taken: the first row wins.
+  static bool TryAddItem(const Key& key, T* data) { return TheStore().dataDic.TryAdd(key, data); }
+
+  // For a class whose rows do not come from `ReadRows`.
+  static void InitDataDic(int capacity) {
+    TheStore().dataDic.Open(capacity);
+    TheStore().k2DataDic.Open(capacity);
+  }
+  static T* NewRow() { return static_cast<T*>(TheStore().NewObject()); }
+  static void ClearRows() { TheStore().ClearRows(); }
+
+  static T* Find(const Key& key) { return static_cast<T*>(TheStore().dataDic.Find(key)); }
+
+ private:
+  struct OwnStore final : KeyedStore<K, SecondKeyIndex> {
+    OwnStore() : OwnStore::KeyedStore(engine::QualifiedName<T>(), []() -> SingletonConfigBase* { return new T(); }) {}
+  };
+};
+
+}  // namespace detail
+
+/// The base of a table class `T` whose rows have the key `K`. Each row is a `T`, and so is the table object `T::_()`.
+template <class K, class T>
+class SingletonConfig : public detail::DesignTable<K, T, detail::NoSecondKey> {
+ public:
+  /// Null when there is no such row.
+  REFLECTED T* GetData(const KeyView<K>& key) const { return this->Find(key); }
+  REFLECTED bool ContainsKey(const KeyView<K>& key) const { return this->Find(key) != nullptr; }
+};
+
+/// A table whose rows also have a unique second key, of another type. Its reader adds each row under both.
+template <class K1, class K2, class T>
+class SingletonConfigKey2 : public detail::DesignTable<K1, T, RowDictionary<K2>> {
+ public:
+  T* GetData(const KeyView<K1>& key) const { return this->Find(key); }
+  T* GetData(const KeyView<K2>& key) const { return static_cast<T*>(this->TheStore().k2DataDic.Find(key)); }
+  bool ContainsKey(const KeyView<K1>& key) const { return GetData(key) != nullptr; }
+  bool ContainsKey(const KeyView<K2>& key) const { return GetData(key) != nullptr; }
+
+ protected:
+  using SingletonConfigKey2::DesignTable::TryAddItem;
+  static bool TryAddItem(const KeyView<K2>& key, T* data) { return T::TheStore().k2DataDic.TryAdd(key, data); }
+};
+
+/// A table whose rows are also grouped by a second key, of another type. Its reader adds each row under both.
+template <class K1, class K2, class T>
+class SingletonConfigMultiKey2 : public detail::DesignTable<K1, T, RowGroups<K2>> {
+ public:
+  T* GetData(const KeyView<K1>& key) const { return this->Find(key); }
+  /// The group's rows in table order; none for an unknown key.
+  RowRange<T> GetData(const KeyView<K2>& key) const { return RowRange<T>(this->TheStore().k2DataDic.Find(key)); }
+  bool ContainsKey(const KeyView<K1>& key) const { return GetData(key) != nullptr; }
+  bool ContainsKey(const KeyView<K2>& key) const { return !GetData(key).empty(); }
+
+ protected:
+  using SingletonConfigMultiKey2::DesignTable::TryAddItem;
+  static bool TryAddItem(const KeyView<K2>& key, T* data) { return T::TheStore().k2DataDic.Add(key, data); }
+};
+
+/// The row of table `T`, which must have been loaded: otherwise an error is logged and the result is null.
+template <class T>
+T* ParseKey(const typename T::Key& id) {
+  T* table = static_cast<T*>(T::TheStore().LoadedInstance());
+  return table ? table->GetData(id) : nullptr;
+}
+
+/// As `ParseKey`, for several ids in order. An id without a row is skipped.
+template <class T, class K>
+std::vector<T*> ParseKeys(const std::vector<K>& ids) {
+  std::vector<T*> rows;
+  if (ids.empty() || !T::TheStore().LoadedInstance()) return rows;
+  for (const K& id : ids) {
+    if (T* row = T::_()->GetData(id)) rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace vorda

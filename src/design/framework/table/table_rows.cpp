@@ -1,0 +1,135 @@
+#include "design/framework/table/table_rows.h"
+
+#include "design/framework/table/csv_mgr.h"
+#include "design/framework/table/table_store.h"
+#include "engine/object/log.h"
+#include "engine/object/reflection.h"
+
+namespace vorda {
+
+template <class T>
+const T& RowCells::Read(const ParsedColumn& column) const {
+  if (const std::vector<T>* cells = column.As<T>()) return cells->at(row);
+  if (row == 0)
+    Log::Warning("Column {} of table {} is not of the kind that its reader expects", column.key, table->name);
+  return ParsedColumn::Nothing<T>();
+}
+
+int RowCells::Int(std::string_view column) const { return Read<int>(table->Column(column)); }
+
+bool RowCells::Flag(std::string_view column) const { return Int(column) > 0; }
+
+float RowCells::Float(std::string_view column) const { return Read<float>(table->Column(column)); }
+
+Fix64 RowCells::Fixed(std::string_view column) const { return Read<Fix64>(table->Column(column)); }
+
+const std::string& RowCells::String(std::string_view column) const { return Read<std::string>(table->Column(column)); }
+
+const std::vector<int>& RowCells::Ints(std::string_view column) const {
+  return Read<std::vector<int>>(table->Column(column));
+}
+
+const std::vector<float>& RowCells::Floats(std::string_view column) const {
+  return Read<std::vector<float>>(table->Column(column));
+}
+
+const std::vector<Fix64>& RowCells::Fixeds(std::string_view column) const {
+  return Read<std::vector<Fix64>>(table->Column(column));
+}
+
+const std::vector<std::string>& RowCells::Strings(std::string_view column) const {
+  return Read<std::vector<std::string>>(table->Column(column));
+}
+
+namespace {
+
+using engine::Kind;
+using engine::Type;
+
+/// Fills one field of one row.
+using Fill = void (*)(const Type& type, void* field, const RowCells& cells, const ParsedColumn& column);
+
+template <class T>
+void FillCopy(const Type&, void* field, const RowCells& cells, const ParsedColumn& column) {
+  *static_cast<T*>(field) = cells.Read<T>(column);
+}
+
+void FillFlag(const Type&, void* field, const RowCells& cells, const ParsedColumn& column) {
+  *static_cast<bool*>(field) = cells.Read<int>(column) > 0;
+}
+
+void FillInteger(const Type& type, void* field, const RowCells& cells, const ParsedColumn& column) {
+  type.WriteInteger(field, cells.Read<int>(column));
+}
+
+void FillIntegers(const Type& type, void* field, const RowCells& cells, const ParsedColumn& column) {
+  size_t index = 0;
+  for (const int number : cells.Read<std::vector<int>>(column)) {
+    engine::Any element = engine::Any::Make(*type.element);
+    type.element->WriteInteger(element.Address(), number);
+    type.container->insert(field, index++, nullptr, element.Address());
+  }
+}
+
+bool IsIntegral(const Type& type) { return type.kind == Kind::Integer || type.kind == Kind::Enum; }
+
+/// The copy for a field that has the very type of a cell; null for any other.
+template <class Scalar, class... Others>
+Fill CopyFor(const Type& type) {
+  if (&type == &engine::TypeOf<Scalar>()) return FillCopy<Scalar>;
+  if (&type == &engine::TypeOf<std::vector<Scalar>>()) return FillCopy<std::vector<Scalar>>;
+  if constexpr (sizeof...(Others) > 0) return CopyFor<Others...>(type);
+  return nullptr;
+}
+
+Fill FillFor(const engine::Field& field) {
+  const Type& type = *field.type;
+  if (const Fill copy = CopyFor<int, float, Fix64, std::string>(type)) return copy;
+  if (type.kind == Kind::Bool) return FillFlag;
+  if (IsIntegral(type)) return FillInteger;
+  if (type.kind == Kind::List && IsIntegral(*type.element)) return FillIntegers;
+  throw TableError(fmt::format("no column can fill a field of the type of {}", field.name));
+}
+
+}  // namespace
+
+struct RowFactory::Binding {
+  /// From the start of the row object.
+  ptrdiff_t offset;
+  const Type* type;
+  const ParsedColumn* column;
+  Fill fill;
+};
+
+RowFactory::RowFactory(TableStore& store, std::string_view tableName)
+    : store(store), table(CSVMgr::Require(tableName)) {
+  if (RowCount() > 0) BindColumns();
+}
+
+RowFactory::~RowFactory() = default;
+
+// Names and types are resolved here, once for the table, so that filling a row only copies.
+void RowFactory::BindColumns() {
+  const engine::Class* rowClass = engine::FindClass(store.ClassName());
+  if (!rowClass) return;
+  const engine::Instance sample{rowClass, dynamic_cast<void*>(store.Instance())};
+  for (const engine::Class::Member& member : rowClass->fields) {
+    const engine::Field& field = *member.field;
+    const std::optional<std::string_view> name = field.marks.Find("column");
+    if (!name) continue;
+    bindings.push_back({.offset = static_cast<char*>(member.AddressIn(sample)) - static_cast<char*>(sample.address),
+                        .type = field.type,
+                        .column = &table->Column(name->empty() ? field.name : *name),
+                        .fill = FillFor(field)});
+  }
+}
+
+SingletonConfigBase* RowFactory::MakeRow(int row) const {
+  SingletonConfigBase* object = store.NewObject();
+  char* const start = static_cast<char*>(dynamic_cast<void*>(object));
+  const RowCells cells(*table, row);
+  for (const Binding& binding : bindings) binding.fill(*binding.type, start + binding.offset, cells, *binding.column);
+  return object;
+}
+
+}  // namespace vorda

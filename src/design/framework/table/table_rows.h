@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/framework/table/csv_info.h"
+#include "engine/object/marks.h"
+
+/// A field of a table class that is filled from the column of its own name. Its type says how: `int`, `float`, `Fix64`,
+/// `std::string` or a `std::vector` of one; `bool` (an int above 0); an enumeration or a vector of one (by number).
+#define COLUMN MARK("column")
+
+/// As `COLUMN`, for a column that is called something else.
+#define COLUMN_NAMED(name) MARK("column=" name)
+
+namespace vorda {
+
+class SingletonConfigBase;
+class TableStore;
+
+/// The cells of one row, for what `COLUMN` cannot express. They behave as the getters of `CSVInfo`, and also log a
+/// warning for a column of the wrong kind, which is nearly always a slip in the table's first line.
+class UNREFLECTED RowCells {
+ public:
+  RowCells(const CSVInfo& table, int row) : table(&table), row(row) {}
+
+  int Int(std::string_view column) const;
+  /// An int above 0.
+  bool Flag(std::string_view column) const;
+  float Float(std::string_view column) const;
+  Fix64 Fixed(std::string_view column) const;
+  const std::string& String(std::string_view column) const;
+  const std::vector<int>& Ints(std::string_view column) const;
+  const std::vector<float>& Floats(std::string_view column) const;
+  const std::vector<Fix64>& Fixeds(std::string_view column) const;
+  const std::vector<std::string>& Strings(std::string_view column) const;
+
+  const CSVInfo& Table() const { return *table; }
+  /// 0 for the first row below the two header lines.
+  int Index() const { return row; }
+
+  template <class T>
+  const T& Read(const ParsedColumn& column) const;
+
+ private:
+  const CSVInfo* table;
+  int row;
+};
+
+/// Makes the row objects of one design table and fills their `COLUMN` fields.
+class UNREFLECTED RowFactory {
+ public:
+  /// Throws `TableError` when the table cannot be loaded.
+  RowFactory(TableStore& store, std::string_view tableName);
+  ~RowFactory();
+
+  const std::shared_ptr<const CSVInfo>& Table() const { return table; }
+  int RowCount() const { return table->RowCount; }
+
+ protected:
+  SingletonConfigBase* MakeRow(int row) const;
+
+ private:
+  struct Binding;
+
+  void BindColumns();
+
+  TableStore& store;
+  std::shared_ptr<const CSVInfo> table;
+  std::vector<Binding> bindings;
+};
+
+/// What a reader walks, once: each step gives a new row object and the cells that it came from.
+template <class T>
+class TableRows : public RowFactory {
+ public:
+  struct Entry {
+    T* row;
+    RowCells cells;
+  };
+
+  struct Iterator {
+    Entry operator*() const { return {static_cast<T*>(rows->MakeRow(index)), {*rows->Table(), index}}; }
+    void operator++() { ++index; }
+    bool operator==(const Iterator&) const = default;
+
+    const TableRows* rows;
+    int index;
+  };
+
+  using RowFactory::RowFactory;
+
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, RowCount()}; }
+};
+
+}  // namespace vorda

@@ -1,0 +1,40 @@
+#include "design/framework/table/table_store.h"
+
+#include "engine/object/log.h"
+
+namespace vorda {
+
+SingletonConfigBase::~SingletonConfigBase() = default;
+
+TableStore::TableStore(std::string_view className, Factory factory) : className(className), factory(factory) {}
+
+TableStore::~TableStore() = default;
+
+SingletonConfigBase* TableStore::Load() {
+  // Stored before the reader runs, so that the reader can ask for its own table.
+  instance = NewObject();
+  try {
+    instance->InitInstance();
+  } catch (const std::exception& cause) {
+    Log::Warning("{} could not be read: {}", className, cause.what());
+    Unload();
+    throw;
+  }
+  isLoaded = instance != nullptr;
+  return Instance();
+}
+
+SingletonConfigBase* TableStore::LoadedInstance() const {
+  if (!isLoaded) Log::Error("{0} 还未初始化", className);
+  return isLoaded ? instance : nullptr;
+}
+
+void TableStore::Unload() {
+  instance = nullptr;
+  isLoaded = false;
+  ClearRows();
+}
+
+SingletonConfigBase* TableStore::NewObject() { return objects.emplace_back(factory()).get(); }
+
+}  // namespace vorda

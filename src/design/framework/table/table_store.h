@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/marks.h"
+
+namespace vorda {
+
+class TableStore;
+
+/// The base of every table class and so of every row. `singleton_config.h` has the bases to derive from.
+class SingletonConfigBase {
+ public:
+  virtual ~SingletonConfigBase();
+
+  /// The store of this object's class.
+  UNREFLECTED virtual TableStore& Store() const = 0;
+
+ protected:
+  /// The reader: fills the table. It runs on the table object, the one object of the class that is no row, and that
+  /// is where values about the whole table belong. It may ask for its own table, and sees the rows added so far.
+  virtual void InitInstance() = 0;
+
+ private:
+  friend class TableStore;
+};
+
+/// The life cycle of one table class, whatever its keys: it makes the table object on first use and owns every row.
+class UNREFLECTED TableStore {
+ public:
+  using Factory = SingletonConfigBase* (*)();
+
+  TableStore(std::string_view className, Factory factory);
+  virtual ~TableStore();
+
+  /// The table object, loaded now if need be. When the reader throws, nothing of the table is kept.
+  SingletonConfigBase* Instance() { return instance ? instance : Load(); }
+
+  /// The table object once its reader has finished. Before that it logs an error and gives null; it never loads.
+  SingletonConfigBase* LoadedInstance() const;
+
+  /// Empties the table, so that its next use reads it again. The old rows stay valid for those who hold them.
+  void Unload();
+
+  SingletonConfigBase* NewObject();
+  std::string_view ClassName() const { return className; }
+
+ private:
+  virtual void ClearRows() = 0;
+  SingletonConfigBase* Load();
+
+  std::string_view className;
+  Factory factory;
+  SingletonConfigBase* instance = nullptr;
+  bool isLoaded = false;
+  /// The objects of every load so far.
+  std::vector<std::unique_ptr<SingletonConfigBase>> objects;
+};
+
+}  // namespace vorda

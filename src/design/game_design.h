@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "design/framework/table/csv_info_indexer.h"
+#include "design/framework/table/design_loader.h"
+
+/// Loads the design data: the tables of `design_registry.h`, the five tables that have no class, and the global
+/// constants. A failure in a reader reaches the caller, and the data then count as not loaded.
+namespace vorda::GameDesign {
+
+/// Loads everything now, unless a load has finished or is running.
+void Init();
+void Reinit();
+
+/// Loads one table in each frame and reports each step. `bReset` reads loaded tables again too.
+Routine InitWithAsync(OnLoadConfigProgress callback, bool bReset);
+Routine ReinitWithAsync(OnLoadConfigProgress callback, bool bReset);
+
+/// True from the start of a load on.
+bool IsLoaded();
+
+/// The bracket around a whole load. Its end lets go of the raw tables; so does its beginning, with `bReinit`.
+void LoadConfigsBegin(bool bReinit);
+void LoadConfigsEnd();
+
+// The tables without a class. Each is null until the first load, and is replaced by every later one.
+std::shared_ptr<const CSVInfoIndexer_String> Combat();
+std::shared_ptr<const CSVInfoIndexer_String> SpecialCombat();
+std::shared_ptr<const CSVInfoIndexer_Int> PokeAnimation();
+std::shared_ptr<const CSVInfo> WaveData();
+std::shared_ptr<const CSVInfo> ShowTypeInfo();
+
+}  // namespace vorda::GameDesign

@@ -1,0 +1,63 @@
+#include "battle/herald/herald.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/frame.h"
+
+namespace vorda {
+namespace {
+
+using enum Herald::LorkeEventType;
+
+struct Witness : engine::Object {
+  Witness(std::string& log, char name) : log(log), name(name) {}
+
+  void Hear(StageContext) { log += name; }
+  Herald::Handler Handler() { return Bind(this, &Witness::Hear); }
+
+  std::string& log;
+  char name;
+};
+
+class HeraldTest : public testing::Test {
+ protected:
+  std::string log;
+  Witness a{log, 'a'};
+  Witness b{log, 'b'};
+};
+
+TEST_F(HeraldTest, OneRemovalTakesEveryEqualHandler) {
+  for (Witness* witness : {&a, &b, &a}) Herald::AddListener(OnDie, witness->Handler());
+  Herald::Broadcast(OnDie, {});
+  Herald::Broadcast(OnHeroDie, {});
+  Herald::RemoveListener(OnDie, a.Handler());
+  Herald::Broadcast(OnDie, {});
+  EXPECT_EQ(log, "abab");
+}
+
+TEST_F(HeraldTest, ChangesDuringABroadcastCountFromTheNext) {
+  Herald::AddListener(OnDie, [&](StageContext) {
+    Herald::Cleanup();
+    Herald::AddListener(OnDie, b.Handler());
+  });
+  Herald::AddListener(OnDie, a.Handler());
+  Herald::Broadcast(OnDie, {});
+  Herald::Broadcast(OnDie, {});
+  EXPECT_EQ(log, "ab");
+}
+
+TEST_F(HeraldTest, QuittingForgetsAllButThePermanentTypes) {
+  Herald::AddListener(OnStageStart, a.Handler());
+  Herald::AddListener(OnStageFinish, b.Handler());
+  Herald::MarkAsPermanent(OnStageFinish);
+  engine::Frame::OnQuit()();
+
+  Herald::Broadcast(OnStageStart, {});
+  Herald::Broadcast(OnStageFinish, {});
+  EXPECT_EQ(log, "b");
+  EXPECT_THAT([&] { Herald::RemoveListener(OnStageStart, a.Handler()); },
+              testing::ThrowsMessage<Herald::ListenerException>(testing::HasSubstr("type \"OnStageStart\" but")));
+}
+
+}  // namespace
+}  // namespace vorda

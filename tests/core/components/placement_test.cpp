@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "core/components/follow_target.h"
+#include "core/components/head_look_controller.h"
+#include "core/components/stay_upright.h"
+#include "support/frames.h"
+
+namespace vorda {
+namespace {
+
+Handle<Transform> Node(Vector3 localPosition, Handle<Transform> parent = nullptr) {
+  const Handle<Transform> node = GameObject::Create("node", parent)->GetTransform();
+  node->SetLocalPosition(localPosition);
+  return node;
+}
+
+TEST(Placement, AFollowerMovesOnItsAxesOnly) {
+  const Handle<Transform> own = Node({1, 1, 1});
+  const auto follower = own->GetGameObject()->AddComponent<FollowTarget>();
+  follower->target = Node({4, 5, 6});
+  follower->followZ = false;
+  follower->SyncPosition();
+  EXPECT_EQ(own->Position(), Vector3(4, 5, 1));
+  EXPECT_EQ(follower->offset, Vector3(0, 0, -5));
+
+  own->SetPosition({4, 7, 1});
+  EXPECT_FALSE(follower->Check());
+  follower->ApplyOffset();
+  EXPECT_TRUE(follower->Check());
+  follower->target->SetPosition({0, 0, 0});
+  test::StepFrames();
+  EXPECT_EQ(own->Position(), Vector3(0, 2, 1));
+}
+
+TEST(Placement, AnUprightObjectIgnoresItsParentsRotation) {
+  const Handle<Transform> own = Node({1, 0, 0}, Node({0, 0, 0}));
+  own->GetGameObject()->AddComponent<StayUpright>();
+  own->Parent()->SetLocalEulerAngles({0, 0, 40});
+  test::StepFrames();
+  EXPECT_NEAR(own->Rotation().w, 1, 1e-6);
+}
+
+TEST(Placement, AHeadTurnsByItsShareWhileAnArmKeepsItsDirection) {
+  const Handle<Transform> body = Node({0, 0, 0});
+  const Handle<Transform> spine = Node({0, 1, 0}, body);
+  const Handle<Transform> head = Node({0, 1, 0}, spine);
+  const Handle<Transform> shoulder = Node({0, 0.5f, 0}, spine);
+  const Handle<Transform> hand = Node({1, 0, 0}, shoulder);
+  const auto look = body->GetGameObject()->AddComponent<HeadLookController>();
+  look->segments = {{.firstTransform = spine, .lastTransform = head}};
+  look->nonAffectedJoints = {{.joint = shoulder}};
+  look->target = {10, 2, 10};
+  test::StepSeconds(3);
+
+  EXPECT_NEAR(head->EulerAngles().y, 45 * 0.6, 0.01);
+  EXPECT_NEAR(hand->Position().z, 0, 0.01);
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "design/framework/table/csv_info_indexer.h"
+#include "design/framework/table/csv_loader.h"
+#include "fixtures/sample_tables.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+std::shared_ptr<const CSVInfo> Table(std::string_view csv) {
+  return std::make_shared<CSVInfo>(CsvLoader::ParseCsv("T", csv));
+}
+
+TEST(Csv, SplitsLines) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"a, b c ,d", {"a", "b c", "d"}},
+      {",a,,b,,", {"", "a", "", "b"}},
+      {" , ", {}},
+      {"'x, y' , \" it's \"", {"x, y", " it's "}},
+      {R"("a\"b",c)", {R"(a\"b)", "c"}},
+      {R"("a""b",c)", {"b", "c"}},
+      {R"(a"b,c)", {"b", "c"}},
+      {R"("open\)", {}},
+  };
+  for (const auto& [line, fields] : cases) EXPECT_EQ(CsvLoader::SplitCsvLine(line), fields) << line;
+  EXPECT_EQ(CsvLoader::GetColumnName(25) + CsvLoader::GetColumnName(52) + CsvLoader::GetColumnName(701), "ZBAZZ");
+}
+
+TEST(Csv, EveryKindSurvivesPacking) {
+  const engine::Bytes packed = Table(
+                                   "KN,Fraction,D,S,E[],N[],F[],D[],KKN\r\nn,f,d,s,es,ns,fs,ds,odd\r"
+                                   "-7,1e2,-0.1,Nil,x||nil,1|nil|3,.5,1|2,x,ignored\n"
+                                   "nil,,0,null,,nil,null,nil,x")
+                                   ->Serialize();
+  const CSVInfo table = CSVInfo::Deserialize(packed);
+  EXPECT_EQ(table.RowCount, 2);
+  EXPECT_THAT(table.keyIndexList, ElementsAre(0, 8));
+  EXPECT_EQ(table.GetIntData(0, "n"), -7);
+  EXPECT_EQ(table.GetFloatData(0, "f"), 100);
+  EXPECT_EQ(table.GetFix64Data(0, "d").RawValue(), -429496729);
+  EXPECT_EQ(table.GetStringData(0, "s"), "Nil");
+  EXPECT_THAT(table.GetStringArrayData(0, "es"), ElementsAre("x", "", ""));
+  EXPECT_THAT(table.GetIntArrayData(0, "ns"), ElementsAre(1, 0, 3));
+  EXPECT_THAT(table.GetFloatArrayData(0, "fs"), ElementsAre(0.5f));
+  EXPECT_THAT(table.GetUnsafeFix64ArrayData(0, "ds"), ElementsAre(Fix64(1), Fix64(2)));
+  EXPECT_EQ(table.GetStringData(1, "s"), "");
+  EXPECT_THAT(table.GetUnsafeFix64ArrayData(1, "ds"), IsEmpty());
+
+  // The kind is tested before the row.
+  EXPECT_EQ(table.GetIntData(9, "ns"), 0);
+  EXPECT_THROW(table.GetIntData(2, "n"), std::out_of_range);
+  EXPECT_THAT([&] { table.GetIntData(0, "N"); }, ThrowsMessage<std::out_of_range>(StrEq("N")));
+
+  for (size_t size = 0; size < packed.size(); ++size) {
+    EXPECT_THROW(CSVInfo::Deserialize({packed.data(), size}), TableError) << size;
+  }
+}
+
+TEST(Csv, FaultsNameTheTableLineAndColumn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"N,N\na,b\n1,2\n1,x", "table T line 4 column B"},
+      {"N,S\na,b\n1,", "table T line 3 column B"},
+      {"N\na\n1\n\n", "table T line 4 column A"},
+      {"N\na\n2147483648", "table T line 3 column A"},
+      {"D\na\nnil", "table T line 3 column A"},
+      {"D[]\na\n1|", "table T line 3 column A"},
+      {"N,K\na,b", "表头填错都不检查吗? T:"},
+      {"N,N\na,a", "T表头有重复的名字"},
+      {"N,N\na", "table T has fewer column names"},
+  };
+  for (const auto& row : cases) {
+    EXPECT_THAT([&] { Table(row.first); }, ThrowsMessage<TableError>(StartsWith(row.second))) << row.first;
+  }
+}
+
+TEST(Csv, IndexersFindRowsByTheirKeyColumns) {
+  const auto table = Table("S,KN,KD\nname,id,level\nlow,5,1\nhigh,5,2.5");
+  const CSVInfoIndexer_Int_UnsafeFix64 units(table);
+  EXPECT_EQ(units.GetStringData({5, Fix64::Parse("2.5")}, "name"), "high");
+  EXPECT_EQ(units.GetRow({5, Fix64(1)}), 0);
+  EXPECT_EQ(units.GetRow({5, Fix64(2)}), -1);
+  EXPECT_EQ(units.GetIntData({6, Fix64(1)}, "no such column"), 0);
+  EXPECT_THROW(units.GetIntData({5, Fix64(1)}, "no such column"), std::out_of_range);
+
+  const CSVInfoStrangeIndexer_Int_String motions(Table("KN,KS\nid,name\n1,walk\n2,run"));
+  EXPECT_EQ(motions.ByKey2().GetIntData("run", "id"), 2);
+  EXPECT_EQ(motions.ByKey1().GetStringData(1, "name"), "walk");
+}
+
+TEST(Csv, IndexersRefuseRepeatedKeys) {
+  EXPECT_THAT([] { CSVInfoIndexer_Int(Table("KN,KN\na,b\n5,1\n5,2")); },
+              ThrowsMessage<TableError>(StrEq("T has duplicate key 5")));
+  EXPECT_THAT([] { CSVInfoIndexer_Int_Int(Table("KN,KN\na,b\n5,1\n1,5\n5,1")); },
+              ThrowsMessage<TableError>(StrEq("dup key @ T row 2, key-set : 5 1")));
+  EXPECT_THAT([] { CSVInfoStrangeIndexer_Int_String(Table("KN,KS\na,b\n1,x\n2,x")); },
+              ThrowsMessage<TableError>(StrEq("T has duplicate key2 x")));
+  EXPECT_THROW(CSVInfoIndexer_String(Table("S\na\nx")), std::out_of_range);
+}
+
+TEST(PairKey, HashesInOrderAndPrintsEnumeratorsByName) {
+  EXPECT_EQ((PairKey<int, int>{3, 4}.GetHashCode()), 103);
+  EXPECT_EQ((PairKey<int, Fix64>{2, Fix64::One}.GetHashCode()), 67);
+  EXPECT_EQ((PairKey<test::Glow, std::string>{test::Glow::Warm, "1001"}.ToString()), "<Warm,1001>");
+  EXPECT_EQ((PairKey<int, test::Glow, int>{5, test::Glow{7}, -4}.ToString()), "<5,7,-4>");
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "design/framework/table/design_loader.h"
+#include "engine/scene/game_object.h"
+#include "fixtures/sample_tables.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+#include "support/tables.h"
+
+namespace vorda {
+namespace {
+
+using test::Glow;
+using test::LanternConfig;
+using test::ProvideTable;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void ProvideLanterns(const std::string& rows) {
+  ProvideTable("Lantern", "KN,S,F,D,N,N,N[],S[]\nid,Title,range,power,lit,glow,moods,tags\n" + rows);
+}
+
+void ProvideLantern(const std::string& name) { ProvideLanterns("1," + name + ",0,0,0,0,nil,nil"); }
+
+/// Reads the lanterns, which are loaded after it, and its own table.
+struct StreetConfig : SingletonConfig<PairKey<int, std::string>, StreetConfig> {
+  void InitInstance() override {
+    for (auto [row, cells] : ReadRows("Street")) {
+      row->lantern = LanternConfig::_()->GetData(cells.Int("lantern"));
+      row->position = static_cast<int>(_()->Rows().size());
+      TryAddItem({cells.Int("town"), cells.String("name")}, row);
+    }
+  }
+
+  const LanternConfig* lantern = nullptr;
+  int position = 0;
+};
+
+template <template <class, class, class> class Base>
+struct Gait : Base<int, std::string, Gait<Base>> {
+  void InitInstance() override {
+    for (auto [row, cells] : this->ReadRows("Gait")) {
+      row->line = cells.Index();
+      this->TryAddItem(cells.Int("id"), row);
+      this->TryAddItem(cells.String("name"), row);
+    }
+  }
+
+  int line = 0;
+};
+
+constexpr char kGaits[] = "N,S\nid,name\n1,walk\n1,run\n2,walk";
+constexpr char kStreets[] = "N,S,N\ntown,name,lantern\n1,High,1\n1,Low,9";
+
+TEST(TableClass, ColumnsFillMarkedFieldsAndTheFirstRowOfAKeyWins) {
+  ProvideLanterns("9,Paper,1.5,0.25,2,2,1|2,a|b\n4,Stone,0,0,-1,0,nil,nil\n9,Again,0,0,0,0,nil,nil");
+  const LanternConfig* paper = LanternConfig::_()->GetData(9);
+  EXPECT_EQ(paper->name, "Paper");
+  EXPECT_EQ(paper->range, 1.5f);
+  EXPECT_EQ(paper->power, Fix64::Parse("0.25"));
+  EXPECT_TRUE(paper->lit);
+  EXPECT_EQ(paper->glow, Glow::Cold);
+  EXPECT_THAT(paper->moods, ElementsAre(Glow::Warm, Glow::Cold));
+  EXPECT_THAT(paper->tags, ElementsAre("a", "b"));
+  EXPECT_EQ(paper->unbound, -1);
+
+  EXPECT_FALSE(LanternConfig::_()->GetData(4)->lit);
+  EXPECT_EQ(LanternConfig::_()->GetData(5), nullptr);
+  EXPECT_THAT(LanternConfig::_()->GetDataList(), ElementsAre(paper, LanternConfig::_()->GetData(4)));
+}
+
+TEST(TableClass, AReloadMakesNewRowsAndKeepsTheOldOnesValid) {
+  ProvideLantern("Old");
+  const LanternConfig* old = LanternConfig::_()->GetData(1);
+  ProvideLantern("New");
+  EXPECT_EQ(LanternConfig::InitOrReset(false)->GetData(1), old);
+  EXPECT_EQ(LanternConfig::InitOrReset(true)->GetData(1)->name, "New");
+  EXPECT_EQ(old->name, "Old");
+}
+
+TEST(TableClass, AFailedReadKeepsNothing) {
+  ProvideTable("Gait", "N,S\nid,title\n1,walk");
+  using Table = Gait<SingletonConfigKey2>;
+  EXPECT_THROW(Table::_(), std::out_of_range);
+  EXPECT_THROW(Table::_(), std::out_of_range);
+  ProvideTable("Gait", "N,S\nid,name\n2,run");
+  EXPECT_THAT(Table::_()->Keys(), ElementsAre(2));
+}
+
+TEST(TableClass, AReaderLoadsOtherTablesAndSeesItsOwnRowsSoFar) {
+  ProvideLantern("Paper");
+  ProvideTable("Street", kStreets);
+  EXPECT_EQ(StreetConfig::_()->GetData({1, "High"})->lantern->name, "Paper");
+  EXPECT_EQ(StreetConfig::_()->GetData({1, "Low"})->position, 1);
+  EXPECT_FALSE(StreetConfig::_()->ContainsKey({1, "low"}));
+}
+
+TEST(TableClass, ParseKeyNeverLoads) {
+  ProvideLantern("Paper");
+  test::ExpectError("test::LanternConfig 还未初始化");
+  EXPECT_EQ(ParseKey<LanternConfig>(1), nullptr);
+  EXPECT_THAT(ParseKeys<LanternConfig>(std::vector{1}), IsEmpty());
+
+  LanternConfig* paper = LanternConfig::_()->GetData(1);
+  EXPECT_EQ(ParseKey<LanternConfig>(1), paper);
+  EXPECT_THAT(ParseKeys<LanternConfig>(std::vector{1, 2, 1}), ElementsAre(paper, paper));
+}
+
+TEST(TableClass, SecondKeysAreIndependentOfTheFirst) {
+  ProvideTable("Gait", kGaits);
+  const auto* unique = Gait<SingletonConfigKey2>::_();
+  EXPECT_EQ(unique->GetData(1)->line, 0);
+  EXPECT_EQ(unique->GetData("run")->line, 1);
+  EXPECT_EQ(unique->GetData("walk")->line, 0);
+
+  Gait<SingletonConfigMultiKey2>::_();
+  const auto* grouped = Gait<SingletonConfigMultiKey2>::InitOrReset(true);
+  ASSERT_EQ(grouped->GetData("walk").size(), 2u);
+  EXPECT_EQ(grouped->GetData("walk")[1], grouped->GetData(2));
+  EXPECT_FALSE(grouped->ContainsKey("crawl"));
+}
+
+class DesignLoading : public testing::Test {
+ protected:
+  DesignLoading() {
+    ProvideLantern("Old");
+    ProvideTable("Street", kStreets);
+  }
+
+  RoutineHandle Start(bool reset) {
+    return host->StartRoutine(
+        loader.LoadInSteps([this](int index, int total) { log += fmt::format("{}/{} ", index, total); }, reset));
+  }
+
+  std::string log;
+  Handle<Component> host = GameObject::Create("host")->GetTransform();
+  DesignLoader loader{{&StreetConfig::TheStore(), nullptr, &LanternConfig::TheStore()}, {[this] {
+                        loader.Load();
+                        log += "special ";
+                      }}};
+};
+
+TEST_F(DesignLoading, TakesOneStepInEachFrameAndOnlyOnce) {
+  const RoutineHandle load = Start(false);
+  EXPECT_TRUE(loader.IsLoaded());
+  while (load) {
+    log += "| ";
+    test::StepFrames();
+  }
+  EXPECT_EQ(log, "| 1/4 | 2/4 | 3/4 | | special 4/4 | ");
+
+  log.clear();
+  const RoutineHandle again = Start(true);
+  test::StepFrames();
+  loader.Load();
+  EXPECT_FALSE(again);
+  EXPECT_EQ(log, "");
+}
+
+TEST_F(DesignLoading, AReloadGivesEarlierTablesTheNewRowsOfLaterOnes) {
+  loader.Load();
+  ProvideLantern("New");
+  loader.Invalidate();
+  const RoutineHandle load = Start(true);
+  ASSERT_TRUE(test::StepUntil([&] { return !load; }));
+  EXPECT_EQ(StreetConfig::_()->GetData({1, "High"})->lantern, LanternConfig::_()->GetData(1));
+  EXPECT_EQ(LanternConfig::_()->GetData(1)->name, "New");
+}
+
+TEST_F(DesignLoading, ALoadThatFailsOrIsStoppedDoesNotCount) {
+  engine::StopRoutine(Start(false));
+  test::StepFrames();
+  EXPECT_FALSE(loader.IsLoaded());
+
+  ProvideTable("Street", "N\nlantern\n1");
+  EXPECT_THROW(loader.Load(), std::out_of_range);
+  EXPECT_FALSE(loader.IsLoaded());
+
+  test::ExpectError("town");
+  Start(false);
+  test::StepFrames(2);
+  EXPECT_FALSE(loader.IsLoaded());
+}
+
+}  // namespace
+}  // namespace vorda

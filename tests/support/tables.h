@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace test {
+
+/// Makes the design table `name` read as `csv` in this test, whatever the sample content holds. Call it before the
+/// table's class is first used, or follow it with that class's `InitOrReset(true)`.
+void ProvideTable(std::string name, std::string_view csv);
+
+}  // namespace test
