@@ -32,6 +32,10 @@ int _LastIndex(const std::ranges::sized_range auto& list) { return GetCount(list
 
 auto _GetLast(const std::ranges::random_access_range auto& list) { return GetAt(list, _LastIndex(list)); }
 
+auto _GetAt(const auto& list, int index) { return GetAt(list, index); }
+auto _Last(const auto& list) { return _GetLast(list); }
+auto _LastOrDefault(const auto& list) { return _GetLast(list); }
+
 /// Draws nothing unless there is a choice.
 auto GetRandom(const std::ranges::random_access_range auto& list) {
   return GetAt(list, GetCount(list) > 1 ? engine::Random::Range(0, GetCount(list)) : 0);
@@ -52,6 +56,8 @@ typename Map::mapped_type _GetValue(const Map& dic, const typename Map::key_type
   const auto found = dic.find(key);
   return found == dic.end() ? defaultValue : found->second;
 }
+
+auto _Get(const auto& dic, const auto& key) { return _GetValue(dic, key); }
 
 template <std::ranges::range Range>
 std::vector<std::ranges::range_value_t<Range>> _ToList(const Range& range) {

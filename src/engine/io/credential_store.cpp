@@ -9,11 +9,11 @@
 namespace engine::CredentialStore {
 namespace {
 
-std::string KeyPath() { return Folders::Persistent() + "/credentials/key"; }
+std::string Folder() { return Folders::Persistent() + "/credentials"; }
 
-std::string EntryPath(const std::string& name) {
-  return Folders::Persistent() + "/credentials/" + Encoding::EscapeUrl(name) + ".sealed";
-}
+std::string KeyPath() { return Folder() + "/key"; }
+
+std::string EntryPath(const std::string& name) { return Folder() + "/" + Encoding::EscapeUrl(name) + ".sealed"; }
 
 Bytes ReadOrMakeKey() {
   if (File::Exists(KeyPath())) {
@@ -43,5 +43,7 @@ std::optional<std::string> Read(const std::string& name) {
 }
 
 void Delete(const std::string& name) { File::Delete(EntryPath(name)); }
+
+void DeleteAll() { Directory::Delete(Folder()); }
 
 }  // namespace engine::CredentialStore

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorda {
+
+/// One bundle in the manifest. The fields are named as the file's keys are.
+struct ABManifestInfo {
+  /// The file's path below the bundle folder, in lower case.
+  std::string ABName;
+  /// The direct dependencies, as positions in the manifest.
+  std::vector<int> DepIndex;
+  std::string MD5;
+  std::string Hash;
+  int Size = 0;
+};
+
+/// The parsed "abmanifest.txt". Questions about a bundle that it does not list get the empty answer.
+class ABManifestData {
+ public:
+  /// Throws engine::ParseError for a text that is not a manifest. The text may come from the content server, so that
+  /// includes a name that would lead out of the bundle folder, and dependencies that form a cycle.
+  explicit ABManifestData(std::string_view json);
+
+  /// In the order of the file.
+  const tsl::ordered_map<std::string, ABManifestInfo>& GetAllDicABInfoes() const { return m_dicABInfoes; }
+  std::vector<std::string> GetAllAssetBundles() const;
+
+  std::vector<std::string> GetDirectDependencies(const std::string& assetBundleName) const;
+  std::string GetAssetBundleMD5(const std::string& assetBundleName) const;
+  std::string GetAssetBundleHash(const std::string& assetBundleName) const;
+  int GetAssetBundleSize(const std::string& assetBundleName) const;
+
+ private:
+  const ABManifestInfo& Find(const std::string& assetBundleName) const;
+  const ABManifestInfo& At(int index) const;
+  void CheckDependencies() const;
+
+  tsl::ordered_map<std::string, ABManifestInfo> m_dicABInfoes;
+};
+
+namespace ABManifestHelperic {
+
+/// Whether two entries stand for the same content: either their digests or their build hashes agree.
+bool IsEqual(const ABManifestInfo* leftInfo, const ABManifestInfo* rightInfo);
+
+}  // namespace ABManifestHelperic
+}  // namespace vorda

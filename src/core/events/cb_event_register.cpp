@@ -1,0 +1,53 @@
+#include "core/events/cb_event_register.h"
+
+#include "core/containers/object_pool.h"
+
+namespace vorda {
+
+void CBEventRegister::RegisterEvent(std::string_view key, EventCallBack call) {
+  listeners[std::string(key)].Add(std::move(call));
+}
+
+void CBEventRegister::UnRegisterEvent(std::string_view key, const EventCallBack& call) {
+  const auto entry = listeners.find(key);
+  if (entry == listeners.end()) return;
+  entry->second.Remove(call);
+  if (entry->second.Empty()) listeners.erase(entry);
+}
+
+void CBEventRegister::UnRegisterEvent(std::string_view key) { listeners.erase(std::string(key)); }
+
+void CBEventRegister::ClearAllEvents() { listeners.clear(); }
+
+bool CBEventRegister::HasRegister(std::string_view key) const { return listeners.contains(key); }
+
+template <class Fill>
+void CBEventRegister::Raise(std::string_view key, ICBEventDispatcher* sender, Fill fillPayload) const {
+  const auto entry = listeners.find(key);
+  if (entry == listeners.end()) return;
+  // A pooled event keeps the room for its name and its list, so a warm dispatch does not allocate.
+  const Pooled<CBEvent> event = SharedPool<CBEvent, &CBEvent::Reset>::Get();
+  event->ID = key;
+  event->sender = sender;
+  fillPayload(*event);
+  entry->second(*event);
+}
+
+void CBEventRegister::ActiveEvent(std::string_view key, const Any& body, ICBEventDispatcher* sender) const {
+  Raise(key, sender, [&](CBEvent& event) { event.Body = body; });
+}
+
+void CBEventRegister::ActiveEvent(std::string_view key, int intBody, ICBEventDispatcher* sender) const {
+  Raise(key, sender, [&](CBEvent& event) { event.IntBody = intBody; });
+}
+
+void CBEventRegister::ActiveEventWithObjs(std::string_view key, ICBEventDispatcher* sender,
+                                          std::span<const Any> objs) const {
+  Raise(key, sender, [&](CBEvent& event) { event.objs.assign(objs.begin(), objs.end()); });
+}
+
+void CBEventRegister::ActiveEvent(const CBEvent& e) const {
+  if (const auto entry = listeners.find(e.ID); entry != listeners.end()) entry->second(e);
+}
+
+}  // namespace vorda

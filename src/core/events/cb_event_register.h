@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "core/events/cb_event.h"
+#include "engine/object/signal.h"
+
+namespace vorda {
+
+/// The listeners behind a dispatcher, by event name.
+///
+/// An event goes at once to the listeners that its name had when it was raised, in the order of registration. They may
+/// register, unregister and raise further events. An exception ends the dispatch and reaches whoever raised it.
+class CBEventRegister {
+ public:
+  /// A listener that is registered twice is called twice.
+  void RegisterEvent(std::string_view key, EventCallBack call);
+  /// Takes back the latest registration of `call`.
+  void UnRegisterEvent(std::string_view key, const EventCallBack& call);
+  void UnRegisterEvent(std::string_view key);
+  void ClearAllEvents();
+  bool HasRegister(std::string_view key) const;
+
+  void ActiveEvent(std::string_view key, const Any& body, ICBEventDispatcher* sender) const;
+  void ActiveEvent(std::string_view key, int intBody, ICBEventDispatcher* sender) const;
+  void ActiveEventWithObjs(std::string_view key, ICBEventDispatcher* sender, std::span<const Any> objs) const;
+  /// Raises an event that the caller has filled in, under its ID.
+  void ActiveEvent(const CBEvent& e) const;
+
+ private:
+  template <class Fill>
+  void Raise(std::string_view key, ICBEventDispatcher* sender, Fill fillPayload) const;
+
+  std::map<std::string, Signal<const CBEvent&>, std::less<>> listeners;
+};
+
+}  // namespace vorda

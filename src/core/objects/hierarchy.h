@@ -1,0 +1,73 @@
+// Making, moving and destroying objects, and setting the layers of whole trees.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/object/serializer.h"
+#include "engine/scene/template.h"
+
+namespace vorda {
+namespace ExtentionBase {
+
+/// The test of a handle, for scripts: a destroyed object counts as null.
+bool IsNull(Handle<engine::Object> obj);
+bool NotNull(Handle<engine::Object> obj);
+
+void ChangeLayersRecursively(Handle<Transform> trans, std::string_view name);
+
+}  // namespace ExtentionBase
+
+namespace ExtentionNorra {
+
+/// Destroys the children at the end of the frame.
+void ClearChild(Handle<Component> com);
+void ClearChild(Handle<GameObject> go);
+/// Destroys the children at once.
+void ClearChildForEditor(Handle<Component> com);
+
+/// For the object and everything below it.
+void SetLayer(Handle<GameObject> go, int layer);
+void SetAsParentLayer(Handle<GameObject> go);
+void SetAsParentLayer(Handle<Component> com);
+
+/// Keeps the place in the world. Does nothing unless both are present.
+void SetParent(Handle<Component> com, Handle<Component> parent);
+/// Puts the object at its new parent's origin and on its layer.
+void SetUIParent(Handle<GameObject> go, Handle<Transform> parent);
+
+/// A shown copy of the component's object, with the parent and the placement of `target`, or else of the original.
+Handle<Component> CloneComponent(Handle<Component> com, Handle<Component> target);
+
+template <std::derived_from<Component> T>
+Handle<T> Clone(Handle<T> com, Handle<Component> target = nullptr) {
+  return CloneComponent(com, target).template As<T>();
+}
+
+template <std::derived_from<engine::Asset> T>
+Owned<T> CloneAsset(Handle<T> asset) {
+  return engine::CopyAsset(asset);
+}
+
+template <std::derived_from<Component> T>
+Handle<T> AddOnlyComponent(Handle<GameObject> go) {
+  return go->GetOrAddComponent<T>();
+}
+
+bool IsGameObject(Handle<engine::Object> obj);
+bool IsComponent(Handle<engine::Object> obj);
+bool IsAssetBundle(Handle<engine::Object> obj);
+/// None of the three above.
+bool IsUnloadAsset(Handle<engine::Object> obj);
+
+}  // namespace ExtentionNorra
+
+namespace UtilNorra {
+
+Handle<Transform> CreateGameObject(std::string name);
+/// An object or a component, at the end of the frame.
+void Destroy(Handle<engine::Object> obj);
+void DestroyAllChild(Handle<GameObject> obj);
+
+}  // namespace UtilNorra
+}  // namespace vorda

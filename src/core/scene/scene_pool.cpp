@@ -1,0 +1,66 @@
+#include "core/scene/scene_pool.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/scene/util_scene.h"
+#include "core/text/text.h"
+#include "core/time/coroutine_mgr.h"
+
+namespace vorda {
+
+namespace Scenes = engine::Scenes;
+
+Routine ScenePool::Load(std::vector<std::string> additivScenes) {
+  std::vector<std::string> added;
+  for (const std::string& name : additivScenes) {
+    if (std::ranges::count(pooledScenes, name) + std::ranges::count(added, name) == 0) added.push_back(name);
+  }
+  // On the routine host, so that a scene under way is still hidden when the screen that wanted it has closed.
+  for (const std::string& name : added) co_await CoroutineMgr::Instance()->MyStartCoroutine(LoadLevel(name));
+  pooledScenes.insert(pooledScenes.end(), added.begin(), added.end());
+  co_await engine::EndOfFrame();
+}
+
+Handle<engine::Scene> ScenePool::SetActiveScene(const std::string& sceneName) {
+  if (!activeSceneName.empty()) ChangeActive(Scenes::Find(activeSceneName), false);
+  const Handle<engine::Scene> scene = Scenes::Find(sceneName);
+  ChangeActive(scene, true);
+  activeSceneName = sceneName;
+  return scene;
+}
+
+bool ScenePool::SceneExists(std::string_view name) const {
+  return std::ranges::any_of(pooledScenes, [&](const std::string& held) { return EqualsIgnoreCase(held, name); });
+}
+
+bool ScenePool::IsNeedChange(const std::vector<std::string>& additivScenes) const {
+  return std::set(additivScenes.begin(), additivScenes.end()) != std::set(pooledScenes.begin(), pooledScenes.end());
+}
+
+void ScenePool::UnloadLevels(bool dispose) {
+  const std::vector<std::string> held = std::exchange(pooledScenes, {});
+  for (auto name = held.rbegin(); name != held.rend(); ++name) {
+    if (dispose || *name != activeSceneName) {
+      Scenes::Unload(Scenes::Find(*name));
+    } else {
+      pooledScenes.push_back(*name);
+    }
+  }
+}
+
+void ScenePool::Destory(bool dispose) { UnloadLevels(dispose); }
+
+Routine ScenePool::LoadLevel(std::string sceneName) {
+  co_await engine::EndOfFrame();
+  co_await UtilScene::LoadSceneAsync(sceneName, SceneMode::Additive, false);
+  ChangeActive(Scenes::Find(sceneName), false);
+  co_await engine::EndOfFrame();
+}
+
+void ScenePool::ChangeActive(Handle<engine::Scene> scene, bool flag) {
+  if (!scene) return;
+  for (const Handle<GameObject> root : scene->Roots()) root->SetActive(flag);
+}
+
+}  // namespace vorda

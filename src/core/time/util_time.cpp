@@ -1,0 +1,83 @@
+#include "core/time/util_time.h"
+
+#include <algorithm>
+
+#include "core/ports.h"
+#include "core/text/format.h"
+#include "engine/object/time.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+constexpr int kDay = 24 * kHour;
+constexpr int kDaysInWeek = 7;
+
+const PlayerPort& Player() { return engine::Global<PlayerPort>(); }
+
+}  // namespace
+
+namespace UtilTime {
+
+int64_t GetCurServerTime() {
+  return Player().serverTime() + static_cast<int64_t>(static_cast<float>(Time::RealNow()) - Player().initTime());
+}
+
+int GetSecondsLeft(int64_t targetServerTime) {
+  return static_cast<int>(static_cast<uint64_t>(targetServerTime) - GetCurServerTime());
+}
+
+int GetMinutesLeft(int64_t targetServerTime) { return GetSecondsLeft(targetServerTime) / kMinute; }
+int GetHoursLeft(int64_t targetServerTime) { return GetSecondsLeft(targetServerTime) / kHour; }
+int GetDaysLeft(int64_t targetServerTime) { return GetSecondsLeft(targetServerTime) / kDay; }
+
+int GetDaysLeft(int weekDay) {
+  const int days = (weekDay % kDaysInWeek - Player().dayOfWeek() + 2 * kDaysInWeek) % kDaysInWeek;
+  return days == 0 ? kDaysInWeek : days;
+}
+
+int NearestDay(std::span<const int> weekOpen) {
+  const auto nearest = std::ranges::min_element(weekOpen, {}, [](int day) { return GetDaysLeft(day); });
+  return nearest == weekOpen.end() || *nearest == 0 ? kDaysInWeek : *nearest;
+}
+
+std::string ConvertServerTimeToString(int64_t serverTime, std::string_view timeFormat) {
+  return DateTime::LocalEpoch().AddSeconds(static_cast<double>(serverTime)).ToString(timeFormat);
+}
+
+int64_t DateTimeToUnixTimestamp(DateTime time) {
+  return (time - DateTime::LocalEpoch()).ticks / TimeSpan::kTicksPerSecond;
+}
+
+std::string GetMinutsAndSecondsString(int totalSeconds, std::string_view format) {
+  const int seconds = std::max(totalSeconds, 0);
+  return Format(format, seconds % kMinute, seconds % kHour / kMinute, seconds / kHour);
+}
+
+Routine UpdateTimePerSecond(int64_t targetServerTime, Action<const std::string&> action, std::string format) {
+  while (true) {
+    const int secondsLeft = GetSecondsLeft(targetServerTime);
+    action(GetMinutsAndSecondsString(secondsLeft, format));
+    if (secondsLeft <= 0) co_return;
+    co_await engine::Seconds(1);
+  }
+}
+
+}  // namespace UtilTime
+
+std::string UtilNorra::TimeFormatString(int totalSecond, int lowCount, int upCount) {
+  constexpr int kUnits[] = {1, kMinute, kHour};
+  std::string text;
+  for (int field = std::min(upCount, 3); field > 0; --field) {
+    const int unit = kUnits[field - 1];
+    const int value = totalSecond / unit;
+    totalSecond %= unit;
+    if (text.empty() && value == 0 && field > lowCount) continue;
+    if (!text.empty()) text += ':';
+    text += Format(unit == kHour ? "{0}" : "{0:00}", value);
+  }
+  return text;
+}
+
+}  // namespace vorda

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "core/util/big_endian_helper.h"
+#include "core/util/collections.h"
+#include "core/util/digests.h"
+#include "core/util/files.h"
+#include "core/util/mt_random.h"
+#include "core/util/values.h"
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+using namespace ExtentionBase;
+using testing::ElementsAre;
+
+TEST(CollectionHelpers, MissesGiveTheDefault) {
+  const std::vector list{4, 5};
+  EXPECT_THAT((std::vector{GetAt(list, -1), GetAt(list, 1), GetAt(list, 2), _GetLast(list)}), ElementsAre(0, 5, 0, 5));
+  EXPECT_EQ(_GetLast(std::vector<std::string>()), "");
+  const std::map<std::string, int> dic{{"a", 1}};
+  EXPECT_EQ(_GetValue(dic, "a", 7), 1);
+  EXPECT_EQ(_GetValue(dic, "b", 7), 7);
+  EXPECT_THAT(_ToList(_ToHash(std::vector{2, 2, 1})), ElementsAre(2, 1));
+  EXPECT_EQ(_Log(list), "arrary length = 2 \n [0] = 4 \n [1] = 5 \n");
+}
+
+TEST(CollectionHelpers, UniqueRandomAvoidsThePreviousItem) {
+  engine::Random::Seed(1);
+  std::set<int> seen;
+  for (int i = 0; i < 50; ++i) seen.insert(GetUniqueRandom(std::vector{1, 2, 3}, 2));
+  EXPECT_THAT(seen, ElementsAre(1, 3));
+  EXPECT_EQ(GetUniqueRandom(std::vector{2}, 2), 2);
+}
+
+TEST(ValueHelpers, ReadColorsAndVectors) {
+  EXPECT_EQ(ExtentionNorra::ToColor32(0x11223344), (Color32{0x11, 0x22, 0x33, 255}));
+  EXPECT_EQ(ExtentionNorra::ToHex({2, 0.5f, 0, 1}), "FF7F00FF");
+  EXPECT_EQ(ExtentionNorra::ParseToRect(std::vector<float>{1, 2, 3}), Rect());
+  EXPECT_EQ(UtilNorra::String2Vector3("1.5,2", ','), Vector3(1.5f, 2, 0));
+  EXPECT_THROW(UtilNorra::String2Vector2("1,x", ','), FormatError);
+  EXPECT_EQ(UtilNorra::Clamp(-1, 10, 0), 0);
+}
+
+TEST(FileHelpers, TakePathsApart) {
+  EXPECT_EQ(_GetFileName("icons/star.big.png"), "star.");
+  EXPECT_EQ(_GetFileName("readme"), "readme");
+  EXPECT_EQ(_GetFileName("nil"), "");
+  EXPECT_EQ(_ToBundleName("Resources/Art/Resources/ui/login.bytes"), "ui/login");
+  std::vector<std::string> paths{"", "a", "/b"};
+  _CombinePrefix(paths, "root");
+  EXPECT_THAT(paths, ElementsAre("root", "root/a", "/b"));
+}
+
+TEST(FileHelpers, DeleteByNameAndExtensionAtAnyDepth) {
+  const std::string dir = engine::Folders::Persistent() + "/tree";
+  for (const char* name : {"a.tmp", "keep.txt", "LICENSE", "sub/b.log", "sub/named.txt"}) {
+    engine::File::WriteAllText(dir + "/" + name, "");
+  }
+  _DeleteFiles(dir, "sub/named.txt", ".tmp;.log;");
+  EXPECT_THAT(engine::Directory::ListFiles(dir), ElementsAre("LICENSE", "keep.txt"));
+}
+
+TEST(Digests, KeepTheirTextForms) {
+  const std::string file = engine::Folders::Persistent() + "/abc";
+  engine::File::WriteAllText(file, "abc");
+  EXPECT_EQ(UtilIO::GetFileMD5(file), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(FileCheckHelper::GetMD5HashFromFile(file), "kAFQmDzST7DWlj99KOF/cg==@3");
+  EXPECT_EQ(FileCheckHelper::GetSha1FromFile(file), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=@3");
+  EXPECT_EQ(SysUtil::GetMD5Str("é1"), UtilIO::GetContentMD5("?1"));
+
+  EXPECT_THAT([&] { FileCheckHelper::GetSha1FromFile(file + "d"); },
+              testing::ThrowsMessage<engine::IoError>(testing::StartsWith("GetSha1FromFile() fail,error:")));
+  test::ExpectError("abcd");
+  EXPECT_EQ(UtilIO::GetFileMD5(file + "d"), "");
+}
+
+TEST(Digests, EncodingsKeepSmallBytes) {
+  EXPECT_EQ(SysUtil::UrlEncode("A\né"), "%41%0a%c3%a9");
+  EXPECT_EQ(SysUtil::Base64Decode("YQAAYg=="), std::string("a\0\0b", 4));
+  EXPECT_EQ(SysUtil::Base64Decode(""), "");
+  for (const char* text : {"YWJjZ", "YW*j"}) EXPECT_THROW(SysUtil::Base64Decode(text), std::invalid_argument);
+}
+
+TEST(BigEndianHelper, PutsTheHighByteFirst) {
+  EXPECT_THAT(BigEndianHelper::GetBytes(int16_t{-2}), ElementsAre(0xFF, 0xFE));
+  const uint8_t bytes[] = {9, 0x3F, 0x80, 0, 0};
+  EXPECT_EQ(BigEndianHelper::ToSingle(bytes, 1), 1.0f);
+  for (const int start : {-1, 2}) EXPECT_THROW(BigEndianHelper::ToUInt32(bytes, start), std::out_of_range);
+}
+
+TEST(MTRandom, AllObjectsShareTheLatestSeed) {
+  MTRandom first(1);
+  MTRandom second(5489);
+  EXPECT_EQ(first.Int63(), 14514284786278117030u);
+  EXPECT_THROW(second.IntN(0), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "core/ports.h"
+#include "core/singleton/singleton_component.h"
+#include "core/singleton/singleton_mono.h"
+#include "support/frames.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+struct Templated : SingletonMono<Templated> {};
+
+struct Bare : SingletonMono<Bare> {
+  static constexpr std::string_view MonoResPath = "";
+  void OnAwake() override { isAwake = true; }
+  bool isAwake = false;
+};
+
+struct Hidden : SingletonComponent<Hidden> {};
+
+TEST(SingletonMono, AMissingTemplateIsAskedForAgain) {
+  std::vector<std::string> asked;
+  engine::Global<BundlePort>().instantiatePrefab = [&](const std::string& path) -> Handle<GameObject> {
+    asked.push_back(path);
+    return asked.size() == 1 ? nullptr : GameObject::Create("copy")->AddComponent<Templated>()->GetGameObject();
+  };
+  EXPECT_FALSE(Templated::Instance());
+  EXPECT_TRUE(Templated::Instance());
+  EXPECT_TRUE(Templated::Instance());
+  EXPECT_THAT(asked, ElementsAre("SingletonMono/Templated/Templated", "SingletonMono/Templated/Templated"));
+}
+
+TEST(SingletonMono, OneInTheSceneIsFoundAndWoken) {
+  const Handle<GameObject> object = GameObject::Create("placed");
+  object->SetActive(false);
+  const Handle<Bare> placed = object->AddComponent<Bare>();
+  EXPECT_FALSE(Bare::HasInstance());
+  EXPECT_TRUE(Bare::Instance() == placed && placed->isAwake);
+
+  Bare::S_Hide();
+  EXPECT_TRUE(Bare::HasInstance());
+  EXPECT_FALSE(Bare::Instance()->IsActiveAndEnabled() || Bare::HasActiveInstance());
+}
+
+TEST(SingletonMono, ABareOneIsPersistentAndComesBackAfterDestroy) {
+  const Handle<Bare> first = Bare::Instance();
+  EXPECT_EQ(first->Name(), "Bare");
+  EXPECT_TRUE(first->GetGameObject()->GetScene() == engine::Scenes::Persistent());
+  Bare::Destroy();
+  EXPECT_TRUE(first && !Bare::HasInstance());
+  test::StepFrames();
+  EXPECT_TRUE(!first && Bare::Instance());
+}
+
+TEST(SingletonMono, DuplicatesGiveWay) {
+  const Handle<Bare> kept = Bare::Instance();
+  const Handle<GameObject> namesake = GameObject::Create("Bare"), other = GameObject::Create("other");
+  for (const auto object : {namesake, other, kept->GetGameObject()}) EXPECT_TRUE(object->AddComponent<Bare>()->isAwake);
+  test::StepFrames();
+  EXPECT_FALSE(namesake);
+  EXPECT_TRUE(other);
+  EXPECT_EQ(engine::Scenes::FindComponents<Bare>().size(), 1u);
+  EXPECT_TRUE(Bare::Instance() == kept);
+}
+
+TEST(SingletonComponent, IsHiddenAndTakesNoSecond) {
+  const Handle<Hidden> kept = Hidden::Instance();
+  EXPECT_EQ(kept->GetGameObject()->GetHideFlags(), engine::HideFlags::HiddenAndKept);
+  const Handle<GameObject> second = GameObject::Create("second")->AddComponent<Hidden>()->GetGameObject();
+  test::StepFrames();
+  EXPECT_TRUE(!second && Hidden::Instance() == kept);
+}
+
+}  // namespace
+}  // namespace vorda

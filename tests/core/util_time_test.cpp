@@ -1,0 +1,77 @@
+#include "core/time/util_time.h"
+
+#include <gmock/gmock.h>
+
+#include "core/ports.h"
+#include "core/time/coroutine_mgr.h"
+#include "engine/object/time.h"
+#include "support/frames.h"
+
+namespace vorda {
+namespace {
+
+using namespace UtilTime;
+
+constexpr int64_t kLogin = 1'700'000'000;
+
+void LogIn() {
+  PlayerPort& player = engine::Global<PlayerPort>();
+  player.serverTime = [] { return kLogin; };
+  player.initTime = [now = static_cast<float>(Time::RealNow())] { return now; };
+}
+
+TEST(UtilTime, TheClockRunsOnFromTheLogin) {
+  test::StepFrames(1, 100);
+  LogIn();
+  test::StepFrames(1, 1.5);
+  EXPECT_EQ(GetCurServerTime(), kLogin + 1);
+  EXPECT_EQ(GetSecondsLeft(kLogin - 58), -59);
+  EXPECT_EQ(GetMinutesLeft(kLogin - 58), 0);
+  EXPECT_EQ(GetDaysLeft(kLogin + 2 * 86'400), 1);
+}
+
+TEST(UtilTime, NearestDayWrapsIntoNextWeek) {
+  const struct {
+    std::vector<int> open;
+    int today, nearest, daysLeft;
+  } cases[] = {{{1, 3, 5}, 0, 1, 1}, {{1, 3, 5}, 3, 5, 2}, {{1, 3, 5}, 5, 1, 3}, {{2}, 2, 2, 7},
+               {{0, 3}, 4, 7, 3},    {{6, 7}, 6, 7, 1},    {{3, 7}, 0, 3, 3},    {{}, 2, 7, 5}};
+  for (const auto& c : cases) {
+    engine::Global<PlayerPort>().dayOfWeek = [today = c.today] { return today; };
+    EXPECT_EQ(NearestDay(c.open), c.nearest) << "on day " << c.today;
+    EXPECT_EQ(GetDaysLeft(c.nearest), c.daysLeft) << "on day " << c.today;
+  }
+}
+
+TEST(UtilTime, DatesAreLocal) {
+  const char* zone = std::getenv("TZ");
+  const std::optional<std::string> oldZone = zone ? std::optional(zone) : std::nullopt;
+  setenv("TZ", "EAST-9", 1);
+  EXPECT_EQ(ConvertServerTimeToString(kLogin, "yyyy-MM-dd HH:mm:ss"), "2023-11-15 07:13:20");
+  EXPECT_EQ(DateTimeToUnixTimestamp(DateTime(2023, 11, 15, 7, 13, 20)), kLogin);
+  EXPECT_EQ(ExtentionBase::_ToUnixMillisecond(DateTime(1970, 1, 1, 9)), 0);
+  oldZone ? setenv("TZ", oldZone->c_str(), 1) : unsetenv("TZ");
+}
+
+TEST(UtilTime, WritesClocks) {
+  EXPECT_EQ(GetMinutsAndSecondsString(3725, "{1:00}:{0:00}"), "02:05");
+  EXPECT_EQ(GetMinutsAndSecondsString(-65, "{2:00}:{1:00}:{0:00}"), "00:00:00");
+  const std::tuple<int, int, int, const char*> cases[] = {{3725, 2, 3, "1:02:05"}, {3725, 2, 2, "62:05"},
+                                                          {65, 2, 3, "01:05"},     {5, 1, 3, "05"},
+                                                          {0, 0, 3, ""},           {360'000, 1, 3, "100:00:00"}};
+  for (const auto& [seconds, low, up, text] : cases) EXPECT_EQ(UtilNorra::TimeFormatString(seconds, low, up), text);
+}
+
+TEST(UtilTime, ACountdownEndsAtZero) {
+  LogIn();
+  std::vector<std::string> reports;
+  const auto report = [&](const std::string& text) { reports.push_back(text); };
+  const RoutineHandle countdown =
+      CoroutineMgr::Instance()->MyStartCoroutine(UpdateTimePerSecond(kLogin + 2, report, "{1:00}:{0:00}"));
+  test::StepFrames(20, 0.25);
+  EXPECT_THAT(reports, testing::ElementsAre("00:02", "00:01", "00:00"));
+  EXPECT_FALSE(countdown);
+}
+
+}  // namespace
+}  // namespace vorda
