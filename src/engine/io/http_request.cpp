@@ -8,6 +8,7 @@
 #include "engine/io/file.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
+#include "engine/scene/frame.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,8 @@ constexpr long kReceiveBufferSize = 512'000;
 constexpr int kStatusOk = 200;
 
 struct RunningRequests {
+  RunningRequests() { Frame::On(Frame::Phase::Input, &HttpRequest::PollAll); }
+
   std::vector<std::weak_ptr<HttpRequest>> list;
 };
 
@@ -153,6 +156,10 @@ void HttpRequest::Send() {
     if (!local) transfer = std::make_unique<Transfer>(*this);
     Global<RunningRequests>().list.push_back(weak_from_this());
   }
+}
+
+Wait HttpRequest::Finished() {
+  return Until([self = shared_from_this()] { return self->done; });
 }
 
 void HttpRequest::Abort() { Finish("Request aborted"); }

@@ -8,6 +8,7 @@
 
 #include "engine/io/bytes.h"
 #include "engine/io/pending_io.h"
+#include "engine/scene/routine.h"
 
 namespace engine {
 
@@ -34,7 +35,8 @@ using HttpForm = std::vector<std::pair<std::string, std::string>>;
 /// Releasing the last reference aborts it.
 ///
 ///   const auto request = HttpRequest::Get(url);
-///   co_await request->Send();
+///   request->Send();
+///   co_await request->Finished();
 ///   if (request->Succeeded()) Use(request->Text());
 class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
  public:
@@ -51,8 +53,9 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   void SetTimeout(float seconds);
   void SetSink(std::shared_ptr<HttpSink> sink);
 
-  /// Starts the exchange. The result can be awaited by a routine, or ignored in favour of IsDone.
   void Send();
+  /// For a routine to await.
+  Wait Finished();
   void Abort();
 
   const std::string& Url() const;

@@ -5,14 +5,16 @@
 #include "engine/io/json.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
+#include "engine/scene/frame.h"
 
 namespace engine::Preferences {
 namespace {
 
 /// The values and their file, a JSON object.
-class Store {
+class Store : public Object {
  public:
   Store() {
+    Frame::OnQuit().Add(Bind(this, &Store::Save));
     try {
       if (File::Exists(path)) values = Json::Parse(File::ReadAllText(path)).AsMap();
     } catch (const std::runtime_error& error) {
@@ -20,7 +22,7 @@ class Store {
     }
   }
 
-  ~Store() { Save(); }
+  ~Store() override { Save(); }
 
   const Data& Get(const std::string& key) const { return values[key]; }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/object/handle.h"
 
@@ -12,6 +14,9 @@ class Asset : public Object {
  public:
   const std::string& Name() const { return assetName; }
   void SetName(std::string name);
+
+  /// Takes the bytes that were packed with the asset, if there are any, after its fields have been filled.
+  virtual void ReadPayload(std::vector<std::uint8_t> payload) {}
 
   /// Called once the fields have been filled from data or copied from another asset.
   virtual void OnAfterLoad() {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/bundle/bundle.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/scene/detail/tree_builder.h"
@@ -57,7 +58,7 @@ struct World : Object {
   Owned<Scene> persistent = MakeOwned<Scene>("Persistent", true);
   Owned<Scene> shelf = MakeOwned<Scene>("Templates", false);
   Handle<Scene> active;
-  Func<Handle<Template>(std::string_view)> source;
+  Func<Handle<Template>(std::string_view)> source = &Bundle::FindScene;
   std::deque<PendingLoad> pending;
   Signal<Handle<Scene>, SceneMode> onLoaded;
   Signal<Handle<Scene>> onUnloaded;

@@ -53,7 +53,8 @@ struct SceneLoad {
 
 namespace Scenes {
 
-/// Sets where scenes come from. A scene is a template whose root's children become its roots.
+/// Sets where scenes come from; at first, the open bundles and the built-in resources.
+/// A scene is a template whose root's children become its roots.
 void SetSource(Func<Handle<Template>(std::string_view sceneName)> source);
 
 /// The scene is loaded and awake when this returns. An unknown one is a logged error that changes nothing.

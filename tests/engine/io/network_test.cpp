@@ -8,6 +8,7 @@
 #include "engine/io/file.h"
 #include "engine/io/http_request.h"
 #include "engine/io/tcp_socket.h"
+#include "support/frames.h"
 #include "support/isolation.h"
 
 namespace engine {
@@ -16,12 +17,12 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-/// Polls the running requests until `condition` holds.
+/// Steps frames, giving the network real time to work in, until `condition` holds.
 void Await(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 20s;
   for (; !condition(); std::this_thread::sleep_for(1ms)) {
     if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain");
-    HttpRequest::PollAll();
+    test::StepFrames();
   }
 }
 

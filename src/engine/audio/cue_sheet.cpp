@@ -1,0 +1,51 @@
+#include "engine/audio/cue_sheet.h"
+
+#include <algorithm>
+
+#include "engine/bundle/asset_path.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLowestSampleRate = 1000;
+
+}  // namespace
+
+int Cue::LengthMs() const { return static_cast<int>(Seconds() * 1000); }
+
+double Cue::Seconds() const { return static_cast<double>(samples->size() / sizeof(int16_t)) / sampleRate; }
+
+CueSheet::CueSheet(ByteView file) {
+  for (ArchiveEntry& entry : Archive::Read(file)) cues.push_back(ReadCue(entry));
+}
+
+Cue CueSheet::ReadCue(ArchiveEntry& entry) const {
+  const Data& fields = entry.fields;
+  Cue cue{.id = static_cast<int>(fields["id"].AsInteger()),
+          .name = entry.name,
+          .category = fields["category"].AsString(),
+          .loop = fields["loop"].AsBool(),
+          .sampleRate = static_cast<int>(fields["rate"].AsInteger())};
+  for (const auto& [control, volume] : fields["controls"].AsMap()) cue.controls[control] = volume.AsFloat();
+
+  const Cue* original = fields["like"].IsNull() ? nullptr : Find(fields["like"].AsString());
+  cue.samples = original ? original->samples : std::make_shared<Bytes>(std::move(entry.payload));
+  if (cue.sampleRate < kLowestSampleRate || cue.samples->empty() || cue.samples->size() % sizeof(int16_t) != 0) {
+    throw ParseError("the cue " + cue.name + " holds no sound");
+  }
+  return cue;
+}
+
+std::string CueSheet::FileName(const std::string& sheetName) { return AssetPath::Key("sound/" + sheetName + ".cues"); }
+
+const Cue* CueSheet::Find(std::string_view name) const {
+  const auto found = std::ranges::find(cues, name, &Cue::name);
+  return found == cues.end() ? nullptr : &*found;
+}
+
+const Cue* CueSheet::Find(int id) const {
+  const auto found = std::ranges::find(cues, id, &Cue::id);
+  return found == cues.end() ? nullptr : &*found;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bundle/archive.h"
+
+namespace engine {
+
+/// One sound.
+struct Cue {
+  int LengthMs() const;
+  double Seconds() const;
+
+  int id = 0;
+  std::string name;
+  std::string category;
+  /// The cue repeats whatever its source's loop flag says, as music does.
+  bool loop = false;
+  /// For each control that the cue answers to, its volume when the control is at 1. At 0 the volume is full.
+  std::map<std::string, float> controls;
+  int sampleRate = 0;
+  /// 16-bit mono, little-endian. Several cues may share one recording.
+  std::shared_ptr<const Bytes> samples;
+};
+
+/// A set of cues, read from a cue-sheet file: an archive with one entry for each cue.
+class CueSheet {
+ public:
+  /// Throws ParseError or DataError for a damaged file.
+  explicit CueSheet(ByteView file);
+
+  /// Where the file of a cue sheet lies, relative to the bundle folder.
+  static std::string FileName(const std::string& sheetName);
+
+  /// Null when there is no such cue.
+  const Cue* Find(std::string_view name) const;
+  const Cue* Find(int id) const;
+
+ private:
+  Cue ReadCue(ArchiveEntry& entry) const;
+
+  std::vector<Cue> cues;
+};
+
+}  // namespace engine

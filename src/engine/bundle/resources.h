@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/object/handle.h"
+#include "engine/object/reflection.h"
+
+/// The built-in resources: assets that ship inside the package, need no manifest, and are never unloaded.
+namespace engine::Resources {
+
+/// Their one bundle, in the packaged data folder. It also holds a copy of everything that they refer to.
+inline constexpr char kFileName[] = "resources";
+
+/// As Bundle::LoadPath.
+Handle<Object> Load(std::string_view path, const Class& wanted);
+
+template <class T>
+Handle<T> Load(std::string_view path) {
+  return Load(path, ClassOf<T>()).template As<T>();
+}
+
+}  // namespace engine::Resources

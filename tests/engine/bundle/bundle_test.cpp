@@ -1,0 +1,76 @@
+#include "engine/bundle/bundle.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/bundle/bundle_request.h"
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
+#include "fixtures/packed.h"
+#include "support/content.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+
+namespace engine {
+namespace {
+
+class BundleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::PackContent({{"text/Inn/Soup.txt", "Stir."},
+                       {"data/Inn/Soup.yaml", "{type: test::Recipe, method: Inn/Soup}"},
+                       {"templates/Inn/Sign.yaml", "components: {Signboard: {recipe: Inn/Soup}}"}});
+    soupFile = Folders::FindContent("inn/soup_bun");
+  }
+
+  std::string soupFile;
+};
+
+TEST_F(BundleTest, GivesAssetsByClassAndTakesThemAwayWhenUnloaded) {
+  const Owned<Bundle> bundle = Bundle::Open(soupFile);
+  const auto recipe = bundle->Load<test::Recipe>("soup");
+  EXPECT_EQ(recipe->Name(), "Soup");
+  EXPECT_EQ(recipe->method, bundle->Load<TextAsset>("SOUP"));
+  EXPECT_FALSE(bundle->Load<GameObject>("soup"));
+  EXPECT_FALSE(bundle->Load<TextAsset>("stew"));
+
+  bundle->Unload();
+  EXPECT_FALSE(recipe);
+  EXPECT_FALSE(Bundle::FindInAll("Inn/Soup", ClassOf<TextAsset>()));
+}
+
+TEST_F(BundleTest, AnAssetWhoseDependencyIsNotOpenIsAnError) {
+  test::ExpectError("Inn/Soup");
+  EXPECT_FALSE(Bundle::Open(Folders::FindContent("inn/sign_bun"))->Load<GameObject>("sign"));
+}
+
+TEST_F(BundleTest, RequestsAreDoneOnTheNextFrame) {
+  BundleRequest opening(soupFile);
+  EXPECT_FALSE(opening.IsDone());
+  test::StepFrames();
+  ASSERT_TRUE(opening.IsDone());
+  Owned<Bundle> bundle = opening.Take();
+
+  const AssetRequest loading(bundle, "soup", ClassOf<TextAsset>());
+  EXPECT_FALSE(loading.IsDone());
+  test::StepFrames();
+  EXPECT_EQ(loading.Result().As<TextAsset>()->Text(), "Stir.");
+  bundle.reset();
+  EXPECT_FALSE(loading.Result());
+}
+
+TEST_F(BundleTest, AnyTruncationOrChangedByteIsAnError) {
+  const Bytes whole = File::ReadAllBytes(soupFile);
+  for (size_t i = 0; i < whole.size(); ++i) {
+    Bytes changed = whole;
+    changed[i] ^= 0x80;
+    EXPECT_THROW(Archive::Read(changed), ParseError) << i;
+    EXPECT_THROW(Archive::Read(std::span(whole).first(i)), ParseError) << i;
+  }
+  File::WriteAllBytes(soupFile, std::span(whole).first(20));
+  test::ExpectError("damaged");
+  EXPECT_FALSE(Bundle::Open(soupFile));
+  EXPECT_FALSE(BundleRequest(soupFile).Take());
+}
+
+}  // namespace
+}  // namespace engine
