@@ -33,10 +33,15 @@ function(vorda_use_pch target name)
   add_dependencies(${target} pch_${name})
 endfunction()
 
-# An object library of every source below `folder`, save a main.cpp. `pch` is engine, game or tests.
+# An object library of every source below `folder`, save a main.cpp and the sub-folders listed after EXCEPT.
+# `pch` is engine, game or tests.
 function(vorda_folder target folder pch)
+  cmake_parse_arguments(arg "" "" EXCEPT ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(excepted IN LISTS arg_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "/${excepted}/[^/]*$")
+  endforeach()
   add_library(${target} OBJECT ${sources})
   target_link_libraries(${target} PUBLIC PkgConfig::CLIENT_LIBRARIES)
   vorda_use_pch(${target} ${pch})

@@ -17,6 +17,9 @@ REFERENCE_KINDS = (TypeKind.LVALUEREFERENCE, TypeKind.RVALUEREFERENCE)
 # These hold a class without needing its definition.
 INDIRECTIONS = ("engine::Handle<", "std::shared_ptr<", "std::weak_ptr<")
 
+# Templates that are defined by specialisations alone.
+ALL_SPECIALISED = ("engine::Func<",)
+
 # Functions that stand directly in a top namespace belong to no helper class, so they are not listed.
 TOP_NAMESPACES = ("engine", "vorda", "Game", "test")
 SKIPPED_NAMESPACES = ("", "detail", "std", "fmt")
@@ -89,12 +92,13 @@ def is_usable(type_):
         return target.get_num_template_arguments() <= 0 or is_usable(target)
     if type_.kind == TypeKind.FUNCTIONPROTO:
         return all(map(is_usable, [type_.get_result(), *type_.argument_types()]))
-    if type_.kind != TypeKind.RECORD or type_.spelling.removeprefix("const ").startswith(INDIRECTIONS):
+    name = type_.spelling.removeprefix("const ")
+    if type_.kind != TypeKind.RECORD or name.startswith(INDIRECTIONS):
         return True
     count = type_.get_num_template_arguments()
     if count <= 0:
         return type_.get_declaration().get_definition() is not None
-    if not template_of(type_).get_definition():
+    if not template_of(type_).get_definition() and not name.startswith(ALL_SPECIALISED):
         return False
     return all(is_usable(type_.get_template_argument_type(index)) for index in range(count))
 

@@ -186,9 +186,13 @@ std::optional<std::string_view> Class::FindMark(std::string_view name) const {
 
 Instance Class::New() const {
   if (!construct) throw std::invalid_argument(fmt::format("{} cannot be made without arguments", Name()));
+  return New(construct);
+}
+
+Instance Class::New(const Action<void*>& make) const {
   const auto release = [](void* memory) { ::operator delete(memory); };
   std::unique_ptr<void, decltype(release)> memory(::operator new(size));
-  construct(memory.get());
+  make(memory.get());
   return {this, memory.release()};
 }
 

@@ -91,6 +91,7 @@ struct UNREFLECTED ClassRow {
   const std::type_info* typeInfo = nullptr;
   std::size_t size = 0;
   bool isTrivial = false;
+  bool isCopyable = false;
   void (*construct)(void* memory) = nullptr;
   void (*destroy)(void* instance) = nullptr;
   /// Set where ownership must be taken by the class's own type, for `shared_from_this`.
@@ -147,6 +148,8 @@ class UNREFLECTED Class : public ClassRow {
   /// Default-constructs an instance on the heap, for the caller to own. Raises `std::invalid_argument` when the class
   /// is abstract or needs arguments.
   Instance New() const;
+  /// An instance on the heap that `make(memory)` constructs.
+  Instance New(const Action<void*>& make) const;
   std::shared_ptr<void> NewShared() const;
 
   std::vector<Base> bases;

@@ -209,9 +209,9 @@ class Copier {
       case Kind::Optional:
       case Kind::List:
       case Kind::Map: return CopyContainer(type, target, source);
+      case Kind::Callback: return options.keepCallbacks ? type.callback->assign(target, source) : void();
       case Kind::Opaque:
-      case Kind::Void:
-      case Kind::Callback: return;
+      case Kind::Void: return;
       default: std::memcpy(target, source, type.size);
     }
   }
@@ -270,9 +270,9 @@ class Copier {
     });
   }
 
-  static bool CanCopy(const Type& type) {
+  bool CanCopy(const Type& type) const {
     if (type.kind == Kind::Record) return type.GetClass() && type.GetClass()->construct;
-    return type.kind != Kind::Opaque && type.kind != Kind::Callback;
+    return type.kind != Kind::Opaque && (type.kind != Kind::Callback || options.keepCallbacks);
   }
 
   Any Duplicate(const Type& type, const void* source) {

@@ -40,9 +40,10 @@ struct UNREFLECTED CopyOptions {
   Func<ObjectId(ObjectId)> remap;
   /// Whether records behind shared pointers are copied too, rather than shared.
   bool duplicateShared = false;
+  bool keepCallbacks = false;
 };
 
-/// Callbacks are left out. Both instances are of one class.
+/// Both instances are of one class.
 UNREFLECTED void CopyFields(Instance target, Instance source, const CopyOptions& options = {});
 UNREFLECTED void CopyValue(const Type& type, void* target, const void* source, const CopyOptions& options = {});
 

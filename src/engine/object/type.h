@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/object/action.h"
 #include "engine/object/math.h"
@@ -44,6 +45,7 @@ enum class Kind : std::uint8_t {
   Optional,
   List,
   Map,
+  Span,
   Callback,
   Any,
 };
@@ -54,7 +56,7 @@ struct UNREFLECTED ContainerOps {
   void (*clear)(void* container);
   /// `key` is null unless the container is a map.
   void (*forEach)(const void* container, void* context, Visitor visit);
-  /// Moves the element in. Lists are filled in the order of `index`.
+  /// Moves the element in. Lists are filled in the order of `index`. A span is given its whole `backing` list instead.
   void (*insert)(void* container, std::size_t index, void* key, void* element);
 };
 
@@ -76,6 +78,7 @@ struct UNREFLECTED CallbackOps {
   void (*call)(const void* callback, void** arguments, void* result);
   /// Callbacks made from equal functions are equal.
   void (*set)(void* callback, DynamicFunction function);
+  void (*assign)(void* callback, const void* other);
 };
 
 struct UNREFLECTED Type {
@@ -89,6 +92,8 @@ struct UNREFLECTED Type {
   void (*destroy)(void* value) = nullptr;
   const Type* key = nullptr;
   const Type* element = nullptr;
+  /// A list that a `Span` can look into.
+  const Type* backing = nullptr;
   const ContainerOps* container = nullptr;
   const PointerOps* pointer = nullptr;
   const CallbackOps* callback = nullptr;
@@ -106,7 +111,7 @@ struct UNREFLECTED Type {
   /// Whether an `Integer` or `Enum` can hold the number.
   bool Fits(std::int64_t number) const;
 
-  /// Calls `visit(key, element)` for each entry of an `Optional`, `List` or `Map`.
+  /// Calls `visit(key, element)` for each entry of an `Optional`, `List`, `Map` or `Span`.
   template <class Visit>
   void ForEach(const void* value, Visit visit) const {
     container->forEach(value, &visit, [](void* context, const void* entryKey, const void* entry) {
@@ -217,7 +222,9 @@ struct ContainerAccess {
   static void Insert(void* erased, std::size_t index, void* key, void* erasedElement) {
     C& container = *static_cast<C*>(erased);
     Element&& element = std::move(*static_cast<Element*>(erasedElement));
-    if constexpr (kIsOptional) {
+    if constexpr (std::is_same_v<C, std::span<const Element>>) {
+      container = *static_cast<std::vector<Element>*>(erasedElement);
+    } else if constexpr (kIsOptional) {
       container.emplace(std::move(element));
     } else if constexpr (kIsMap) {
       container.emplace(std::move(*static_cast<typename C::key_type*>(key)), std::move(element));
@@ -294,8 +301,9 @@ struct CallbackAccess {
     Apply<R, Args...>(*static_cast<const F*>(callback), arguments, result);
   }
   static void Set(void* callback, DynamicFunction function) { *static_cast<F*>(callback) = Adapter{function}; }
+  static void Assign(void* callback, const void* other) { *static_cast<F*>(callback) = *static_cast<const F*>(other); }
 
-  static constexpr CallbackOps kOps{&kSignature<R, Args...>, &IsSet, &Call, &Set};
+  static constexpr CallbackOps kOps{&kSignature<R, Args...>, &IsSet, &Call, &Set, &Assign};
 };
 
 // Class types are told apart by overloading on a tag, which leaves classes that are only declared untouched.
@@ -318,9 +326,18 @@ constexpr Type DescribeClass(Tag<std::shared_ptr<T>>) {
   return PointerTo<std::shared_ptr<T>, T, Kind::Shared>();
 }
 
+template <class T, class Deleter>
+  requires std::is_same_v<Deleter, Retire> || std::is_same_v<Deleter, std::default_delete<T>>
+constexpr Type DescribeClass(Tag<std::unique_ptr<T, Deleter>>) {
+  return PointerTo<std::unique_ptr<T, Deleter>, T, Kind::Unique>();
+}
+
 template <class T>
-constexpr Type DescribeClass(Tag<std::unique_ptr<T>>) {
-  return PointerTo<std::unique_ptr<T>, T, Kind::Unique>();
+  requires(!std::is_same_v<T, bool>)
+constexpr Type DescribeClass(Tag<std::span<const T>>) {
+  Type type = Container<std::span<const T>, T>(Kind::Span);
+  type.backing = &kType<std::vector<T>>;
+  return type;
 }
 
 template <class T>

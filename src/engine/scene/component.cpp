@@ -6,8 +6,8 @@
 #include "engine/object/log.h"
 #include "engine/object/reflection.h"
 #include "engine/scene/detail/hook_lists.h"
-#include "engine/scene/detail/routine_runner.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/running_routine.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
-#include "engine/scene/detail/routine_runner.h"
+#include "engine/scene/running_routine.h"
 
 namespace engine {
 namespace {

@@ -21,12 +21,12 @@ class RunningRoutine;
 ///
 /// A routine takes its parameters by value, and is never a capturing lambda. One that is a method of an `Object` ends
 /// by itself when that object is freed. An exception reaches the routine that awaits it, and is logged at the top.
-class [[nodiscard]] UNREFLECTED Routine {
+class [[nodiscard]] Routine {
  public:
   struct promise_type;
   using Coroutine = std::coroutine_handle<promise_type>;
 
-  struct promise_type {
+  struct UNREFLECTED promise_type {
     promise_type() = default;
 
     template <std::derived_from<Object> Self, class... Args>
@@ -65,7 +65,7 @@ class [[nodiscard]] UNREFLECTED Routine {
 using RoutineHandle = Handle<RunningRoutine>;
 
 /// What a routine awaits to go on later.
-struct [[nodiscard]] UNREFLECTED Wait {
+struct [[nodiscard]] Wait {
   enum class For { NextFrame, EndOfFrame, FixedStep, GameTime, RealTime, Condition, OtherRoutine };
 
   For kind = For::NextFrame;
@@ -80,18 +80,18 @@ struct [[nodiscard]] UNREFLECTED Wait {
 };
 
 /// These resume after the frame hooks of a later frame.
-UNREFLECTED Wait NextFrame();
-UNREFLECTED Wait Seconds(float gameSeconds);
-UNREFLECTED Wait RealSeconds(float realSeconds);
+Wait NextFrame();
+Wait Seconds(float gameSeconds);
+Wait RealSeconds(float realSeconds);
 
 /// Does not wait when the condition already holds; otherwise it is tested once a frame.
-UNREFLECTED Wait Until(Func<bool()> condition);
+Wait Until(Func<bool()> condition);
 
 /// Resumes after the frame has been drawn.
-UNREFLECTED Wait EndOfFrame();
+Wait EndOfFrame();
 
 /// Resumes after the hooks of the next fixed step.
-UNREFLECTED Wait FixedStep();
+Wait FixedStep();
 
 Wait operator co_await(RoutineHandle other);
 

@@ -79,6 +79,7 @@ constexpr ClassRow DescribeClassRow(ClassRow row) {
   row.type = &kType<T>;
   row.typeInfo = &typeid(T);
   row.size = sizeof(T);
+  row.isCopyable = std::is_copy_constructible_v<T>;
   row.isTrivial = std::is_trivially_copyable_v<T>;
   if constexpr (std::is_default_constructible_v<T>) row.construct = &Construct<T>;
   if constexpr (std::is_destructible_v<T> && !std::is_abstract_v<T>) row.destroy = &Destruct<T>;

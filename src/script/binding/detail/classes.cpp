@@ -1,0 +1,137 @@
+#include "script/binding/detail/classes.h"
+
+#include <fmt/format.h>
+
+#include "script/binding/detail/calls.h"
+#include "script/binding/detail/marshal.h"
+
+namespace vorda::lua {
+namespace {
+
+using engine::Class;
+using engine::Instance;
+
+constexpr const char* kMetatable = "class";
+
+[[noreturn]] void ThrowNoMember(const Class& type, std::string_view kind, std::string_view name) {
+  throw LuaError(fmt::format("{} has no {} \"{}\"", type.Name(), kind, name));
+}
+
+const Class::Member* FindUsableField(Instance instance, std::string_view name) {
+  const Class::Member* member = instance.type->FindField(name);
+  return member && (instance.address || member->field->staticAddress) ? member : nullptr;
+}
+
+/// The functions are kept in the registry, in a table for each class, so that a call makes no closure.
+bool PushCachedMethods(lua_State* L, const Class& type, std::string_view name) {
+  if (lua_rawgetp(L, LUA_REGISTRYINDEX, &type) == LUA_TNIL) {
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, &type);
+  }
+  const int cache = lua_gettop(L);
+  PushText(L, name);
+  if (lua_rawget(L, cache) != LUA_TNIL) return true;
+
+  Class::Overloads overloads = type.FindMethods(name);
+  if (overloads.methods.empty() || name == "new") return false;
+  PushMethods(L, std::move(overloads));
+  PushText(L, name);
+  lua_pushvalue(L, -2);
+  lua_rawset(L, cache);
+  return true;
+}
+
+void PushEnum(lua_State* L, const engine::Enum& type) {
+  lua_createtable(L, 0, static_cast<int>(type.enumerators.size()));
+  for (const engine::Enumerator& enumerator : type.enumerators) {
+    PushText(L, enumerator.name);
+    lua_pushinteger(L, enumerator.value);
+    lua_rawset(L, -3);
+  }
+}
+
+bool PushNamed(lua_State* L, std::string_view name) {
+  if (const Class* type = engine::FindClass(name)) {
+    *static_cast<const Class**>(lua_newuserdatauv(L, sizeof type, 0)) = type;
+    luaL_setmetatable(L, kMetatable);
+    return true;
+  }
+  const engine::Enum* enumeration = engine::FindEnum(name);
+  if (enumeration) PushEnum(L, *enumeration);
+  return enumeration != nullptr;
+}
+
+/// An unknown name is nil, so that a script can ask whether a feature exists.
+int FindByName(lua_State* L) {
+  if (!PushNamed(L, ViewText(L, 2))) return 0;
+  lua_pushvalue(L, 2);
+  lua_pushvalue(L, -2);
+  lua_rawset(L, 1);
+  return 1;
+}
+
+int Index(lua_State* L) {
+  const Class& type = ExpectClass(L, 1);
+  const std::string_view name = ViewText(L, 2);
+  if (!PushNamed(L, fmt::format("{}::{}", type.qualifiedName, name))) PushMember(L, {&type}, {}, name);
+  return 1;
+}
+
+int NewIndex(lua_State* L) {
+  AssignField(L, {&ExpectClass(L, 1)}, ViewText(L, 2), 3);
+  return 0;
+}
+
+int Construct(lua_State* L) {
+  PushConstructed(L, ExpectClass(L, 1), 2);
+  return 1;
+}
+
+}  // namespace
+
+void PushMember(lua_State* L, Instance instance, const Tenure& tenure, std::string_view name) {
+  if (const Class::Member* member = FindUsableField(instance, name)) {
+    const engine::Field& field = *member->field;
+    void* value = member->AddressIn(instance);
+    if (field.Is(engine::Field::kConst)) return Push(L, *field.type, value);
+    return PushInPlace(L, *field.type, value, field.staticAddress ? Tenure() : tenure);
+  }
+  if (!PushCachedMethods(L, *instance.type, name)) ThrowNoMember(*instance.type, "member", name);
+}
+
+void AssignField(lua_State* L, Instance instance, std::string_view name, int valueIndex) {
+  const Class::Member* member = FindUsableField(instance, name);
+  if (!member || member->field->Is(engine::Field::kConst)) ThrowNoMember(*instance.type, "writable field", name);
+  const engine::Type& type = *member->field->type;
+  const std::string what = fmt::format("{}.{}", instance.type->Name(), name);
+  const Reader reader(L, Reader::Mode::Lenient);
+  // A failed read may leave its target half written, so the value is tried on a spare first.
+  if (type.construct && type.kind != engine::Kind::Unique)
+    reader.Expect(valueIndex, type, Any::Make(type).Address(), what);
+  reader.Expect(valueIndex, type, member->AddressIn(instance), what);
+}
+
+const Class& ExpectClass(lua_State* L, int index) {
+  return **static_cast<const Class**>(luaL_checkudata(L, index, kMetatable));
+}
+
+void OpenClasses(lua_State* L) {
+  static constexpr luaL_Reg kMetamethods[] = {
+      {"__index", Translated<Index>},
+      {"__newindex", Translated<NewIndex>},
+      {"__call", Translated<Construct>},
+      {nullptr, nullptr},
+  };
+  luaL_newmetatable(L, kMetatable);
+  luaL_setfuncs(L, kMetamethods, 0);
+
+  lua_newtable(L);
+  lua_newtable(L);
+  lua_pushcfunction(L, Translated<FindByName>);
+  lua_setfield(L, -2, "__index");
+  lua_setmetatable(L, -2);
+  lua_setglobal(L, "vorda");
+}
+
+}  // namespace vorda::lua

@@ -1,0 +1,169 @@
+#include "script/binding/detail/proxy.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+
+#include "core/math/fix64.h"
+#include "script/binding/detail/classes.h"
+#include "script/binding/detail/marshal.h"
+
+namespace vorda::lua {
+namespace {
+
+constexpr const char* kMetatable = "instance";
+
+/// Its address is the registry key of the table of proxies by instance address, which holds them weakly.
+constexpr char kIdentities = 0;
+
+Proxy* PeekProxy(lua_State* L, int index) { return static_cast<Proxy*>(luaL_testudata(L, index, kMetatable)); }
+
+Proxy& Self(lua_State* L) {
+  if (Proxy* proxy = ToProxy(L, 1)) return *proxy;
+  throw LuaError("An instance was expected");
+}
+
+/// Leaves the proxy on the stack if there is one. Addresses are reused, so it must also be current and of the class.
+Proxy* FindIdentical(lua_State* L, engine::Instance instance) {
+  lua_rawgetp(L, LUA_REGISTRYINDEX, &kIdentities);
+  lua_rawgetp(L, -1, instance.address);
+  lua_remove(L, -2);
+  Proxy* proxy = PeekProxy(L, -1);
+  if (proxy && proxy->instance.type == instance.type && !proxy->tenure.IsOver()) return proxy;
+  lua_pop(L, 1);
+  return nullptr;
+}
+
+void RememberIdentity(lua_State* L, const void* address) {
+  lua_rawgetp(L, LUA_REGISTRYINDEX, &kIdentities);
+  lua_pushvalue(L, -2);
+  lua_rawsetp(L, -2, address);
+  lua_pop(L, 1);
+}
+
+int Index(lua_State* L) {
+  const Proxy& self = Self(L);
+  PushMember(L, self.instance, self.tenure, ViewText(L, 2));
+  return 1;
+}
+
+int NewIndex(lua_State* L) {
+  AssignField(L, Self(L).instance, ViewText(L, 2), 3);
+  return 0;
+}
+
+/// The userdata may be revived by another finaliser, so it is left empty rather than destroyed.
+int Collect(lua_State* L) {
+  Proxy& proxy = *PeekProxy(L, 1);
+  proxy = {.instance = proxy.instance, .tenure = {.loan = std::weak_ptr<void>()}};
+  return 0;
+}
+
+int IsAlive(lua_State* L) {
+  const Proxy* proxy = PeekProxy(L, 1);
+  lua_pushboolean(L, proxy && !proxy->tenure.IsOver());
+  return 1;
+}
+
+bool IsFix64(const Proxy* proxy) { return proxy && proxy->instance.type == &engine::ClassOf<Fix64>(); }
+
+int ToString(lua_State* L) {
+  const Proxy* proxy = PeekProxy(L, 1);
+  if (IsFix64(proxy)) {
+    PushText(L, Self(L).instance.As<Fix64>()->ToString());
+  } else {
+    PushText(L, fmt::format("{}{}", proxy->tenure.IsOver() ? "destroyed " : "", proxy->instance.type->Name()));
+  }
+  return 1;
+}
+
+int Equals(lua_State* L) {
+  const Proxy* a = PeekProxy(L, 1);
+  const Proxy* b = PeekProxy(L, 2);
+  if (IsFix64(a) && IsFix64(b)) {
+    lua_pushboolean(L, Expect<Fix64>(L, 1) == Expect<Fix64>(L, 2));
+  } else {
+    const bool areBothCurrent = a && b && !a->tenure.IsOver() && !b->tenure.IsOver();
+    lua_pushboolean(
+        L, areBothCurrent && a->instance.address == b->instance.address && a->instance.type == b->instance.type);
+  }
+  return 1;
+}
+
+/// Fixed-point numbers stay exact in scripts, as a Lua number could not keep all 64 bits.
+template <class Operation>
+int Fix64Operator(lua_State* L) {
+  const Fix64 left = Expect<Fix64>(L, 1);
+  Push(L, Any(Operation()(left, Expect<Fix64>(L, 2))));
+  return 1;
+}
+
+int Negate(lua_State* L) {
+  Push(L, Any(-Expect<Fix64>(L, 1)));
+  return 1;
+}
+
+}  // namespace
+
+bool Tenure::IsOver() const { return (object.Id() != engine::ObjectId() && !object) || (loan && loan->expired()); }
+
+Proxy& PushProxy(lua_State* L, engine::Instance instance, Tenure tenure, Identity identity) {
+  luaL_checkstack(L, 4, nullptr);
+  instance = instance.MostDerived();
+  if (engine::Object* object = instance.As<engine::Object>()) {
+    // An object tells by itself when it is gone, so it needs no loan, and can always keep its identity.
+    tenure = {.owner = std::move(tenure.owner), .object = object};
+    identity = Identity::Kept;
+  }
+  if (Proxy* known = identity == Identity::Kept ? FindIdentical(L, instance) : nullptr) {
+    if (tenure.owner.use_count() > 0) known->tenure.owner = std::move(tenure.owner);
+    return *known;
+  }
+  Proxy* proxy = ::new (lua_newuserdatauv(L, sizeof(Proxy), 0)) Proxy{instance, std::move(tenure)};
+  luaL_setmetatable(L, kMetatable);
+  if (identity == Identity::Kept) RememberIdentity(L, instance.address);
+  return *proxy;
+}
+
+Proxy* ToProxy(lua_State* L, int index) {
+  Proxy* proxy = PeekProxy(L, index);
+  if (proxy && proxy->tenure.IsOver()) {
+    const char* fate = proxy->tenure.loan ? "was only lent for one call" : "has been destroyed";
+    throw LuaError(fmt::format("This {} {}", proxy->instance.type->Name(), fate));
+  }
+  return proxy;
+}
+
+void OpenProxies(lua_State* L) {
+  static constexpr luaL_Reg kMetamethods[] = {
+      {"__index", Translated<Index>},
+      {"__newindex", Translated<NewIndex>},
+      {"__gc", Collect},
+      {"__tostring", Translated<ToString>},
+      {"__eq", Translated<Equals>},
+      {"__add", Translated<Fix64Operator<std::plus<>>>},
+      {"__sub", Translated<Fix64Operator<std::minus<>>>},
+      {"__mul", Translated<Fix64Operator<std::multiplies<>>>},
+      {"__div", Translated<Fix64Operator<std::divides<>>>},
+      {"__mod", Translated<Fix64Operator<std::modulus<>>>},
+      {"__lt", Translated<Fix64Operator<std::less<>>>},
+      {"__le", Translated<Fix64Operator<std::less_equal<>>>},
+      {"__unm", Translated<Negate>},
+      {nullptr, nullptr},
+  };
+  luaL_newmetatable(L, kMetatable);
+  luaL_setfuncs(L, kMetamethods, 0);
+  lua_pushboolean(L, false);
+  lua_setfield(L, -2, "__metatable");
+
+  lua_newtable(L);
+  lua_newtable(L);
+  lua_pushliteral(L, "v");
+  lua_setfield(L, -2, "__mode");
+  lua_setmetatable(L, -2);
+  lua_rawsetp(L, LUA_REGISTRYINDEX, &kIdentities);
+
+  lua_register(L, "isAlive", IsAlive);
+}
+
+}  // namespace vorda::lua

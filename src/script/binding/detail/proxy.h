@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "script/binding/detail/state.h"
+
+namespace vorda::lua {
+
+/// What decides how long an instance may be used.
+struct Tenure {
+  /// Keeps it alive, where scripts share or have its ownership.
+  std::shared_ptr<void> owner;
+  /// The object that it is, or is a part of.
+  Handle<engine::Object> object;
+  /// Set for an instance that is only lent for one call; expired after the call.
+  std::optional<std::weak_ptr<void>> loan;
+
+  bool IsOver() const;
+};
+
+/// The userdata that stands for a C++ instance.
+struct Proxy {
+  engine::Instance instance;
+  Tenure tenure;
+  /// The pointer type that it came as, so that it can go back into an `Any` as the same.
+  const engine::Type* pointerType = nullptr;
+  /// An object that the script made and has not handed over.
+  Owned<engine::Object> made;
+};
+
+enum class Identity {
+  Kept,     ///< One userdata for each instance, so scripts can compare it and use it as a key.
+  Ignored,  ///< A value, a part of something else, or a loan.
+};
+
+Proxy& PushProxy(lua_State* L, engine::Instance instance, Tenure tenure, Identity identity);
+
+/// Null when the value is no proxy. Raises an error when its tenure is over.
+Proxy* ToProxy(lua_State* L, int index);
+
+/// Registers the metatable of proxies, and the global `isAlive`.
+void OpenProxies(lua_State* L);
+
+}  // namespace vorda::lua
