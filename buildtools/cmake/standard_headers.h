@@ -1,6 +1,14 @@
 // Precompiled for every source file, for speed alone: each file still includes what it uses.
 #pragma once
 
+// libstdc++ gives its namespaces default visibility, which would keep its inline functions interposable, and so out of
+// line, in hot-fixable code (see toolchain.cmake).
+#include <version>
+#ifdef __GLIBCXX__
+#undef _GLIBCXX_VISIBILITY
+#define _GLIBCXX_VISIBILITY(V)
+#endif
+
 #include <fmt/format.h>
 #include <tsl/ordered_map.h>
 

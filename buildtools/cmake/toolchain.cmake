@@ -9,8 +9,9 @@ set(VORDA_LANGUAGE_FLAGS
     -DGLM_FORCE_CTOR_INIT -DFMT_SHARED)
 
 # A script hot-fix overwrites the padded entry of a method. Without interposition the optimiser would inline calls
-# within one file, and those would miss the patch.
-set(VORDA_HOTFIX_FLAGS -fpatchable-function-entry=5 -fsemantic-interposition)
+# within one file, and those would miss the patch. Inline functions are never patched, so they are hidden, which exempts
+# them: otherwise not even a vector's operator[] could be inlined.
+set(VORDA_HOTFIX_FLAGS -fpatchable-function-entry=5 -fsemantic-interposition -fvisibility-inlines-hidden)
 
 add_compile_options(
   ${VORDA_LANGUAGE_FLAGS} -ffile-compilation-dir=.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -72,7 +71,12 @@ class Fix64 {
   /// Plain decimal notation with up to 28 fraction digits: "1", "-1.5".
   std::string ToString() const;
 
-  constexpr auto operator<=>(const Fix64&) const = default;
+  // Spelt out: hot-fixable code cannot inline the library functions behind a defaulted <=>.
+  constexpr bool operator==(const Fix64&) const = default;
+  constexpr bool operator<(Fix64 y) const { return raw < y.raw; }
+  constexpr bool operator>(Fix64 y) const { return raw > y.raw; }
+  constexpr bool operator<=(Fix64 y) const { return raw <= y.raw; }
+  constexpr bool operator>=(Fix64 y) const { return raw >= y.raw; }
   constexpr int CompareTo(Fix64 other) const { return (raw > other.raw) - (raw < other.raw); }
   constexpr int32_t GetHashCode() const { return static_cast<int32_t>(raw ^ (raw >> 32)); }
 
