@@ -1,3 +1,26 @@
-int main() {
-  // TODO(Window): open the window and step frames until it closes.
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "engine/io/folders.h"
+#include "engine/object/global.h"
+#include "engine/render/window.h"
+
+int main(int argc, char** argv) {
+  engine::WindowOptions window{.title = "Vorda"};
+  std::string profile;
+
+  CLI::App app("The Vorda client.");
+  const CLI::Range sides(160, 7680);
+  app.add_option("--width", window.width, "Width of the window")->check(sides)->capture_default_str();
+  app.add_option("--height", window.height, "Height of the window")->check(sides)->capture_default_str();
+  app.add_flag("--full-screen", window.fullScreen, "Fill the display");
+  app.add_option("--profile", profile, "Keep the player's files in this folder")->type_name("DIR");
+  CLI11_PARSE(app, argc, argv);
+
+  engine::Folders::UseProfile(profile);
+  if (!engine::Folders::PrepareProfile() || !engine::Window::Open(window)) return EXIT_FAILURE;
+
+  // TODO(RWSplashScreens): load the splash scene.
+  engine::Window::Run();
+  engine::ResetGlobals();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
@@ -103,6 +104,7 @@ void AtEnd(Action<> action) { TheLoop().atEnd.push_back(std::move(action)); }
 
 void Step(double realSeconds) {
   Time::detail::BeginFrame(realSeconds);
+  Input::detail::BeginFrame();
   RunServices(Phase::Input);
   RunFixedSteps();
   Advance();

@@ -1,0 +1,89 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/io/bytes.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A surface that shares the bitmap's pixels.
+Surface Wrap(const Bitmap& bitmap) {
+  if (bitmap.Empty()) throw std::invalid_argument("An empty bitmap cannot be encoded");
+  auto* pixels = const_cast<Color32*>(bitmap.Row(0).data());
+  const int pitch = bitmap.Width() * sizeof(Color32);
+  return {
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.Width(), bitmap.Height(), 32, pitch, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface};
+}
+
+/// Collects what `save` writes to the stream it is given.
+template <class Save>
+Bytes Encode(Save save) {
+  Bytes file;
+  SDL_RWops stream{};
+  stream.hidden.unknown.data1 = &file;
+  stream.seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+    return static_cast<Bytes*>(self->hidden.unknown.data1)->size();
+  };
+  stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    auto& file = *static_cast<Bytes*>(self->hidden.unknown.data1);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    file.insert(file.end(), bytes, bytes + size * count);
+    return count;
+  };
+  if (save(&stream) != 0) throw IoError(fmt::format("The image cannot be encoded: {}", IMG_GetError()));
+  return file;
+}
+
+Surface Load(ByteView file) {
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(file.data(), file.size()),
+                                                                  SDL_RWclose);
+  if (stream && IMG_isPNG(stream.get())) return {IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface};
+  if (stream && IMG_isJPG(stream.get())) return {IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};
+  throw ParseError("The image is neither a PNG nor a JPEG file");
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color32 fill) : width(width), height(height), pixels(width * height, fill) {}
+
+Bitmap Bitmap::Decode(ByteView file) {
+  Surface surface = Load(file);
+  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!surface) throw ParseError(fmt::format("The image is damaged: {}", IMG_GetError()));
+  if (std::max(surface->w, surface->h) > kMaxSide) {
+    throw ParseError(fmt::format("The image is too large: {}x{}", surface->w, surface->h));
+  }
+
+  Bitmap bitmap(surface->w, surface->h);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    std::copy_n(reinterpret_cast<const Color32*>(row), bitmap.width, bitmap.Row(y).begin());
+  }
+  return bitmap;
+}
+
+Bytes Bitmap::EncodePng() const {
+  return Encode([&](SDL_RWops* stream) { return IMG_SavePNG_RW(Wrap(*this).get(), stream, false); });
+}
+
+Bytes Bitmap::EncodeJpeg(int quality) const {
+  return Encode([&](SDL_RWops* stream) { return IMG_SaveJPG_RW(Wrap(*this).get(), stream, false, quality); });
+}
+
+void Bitmap::Paste(const Bitmap& source, int left, int top) {
+  const int right = std::min(left + source.width, width);
+  const int bottom = std::min(top + source.height, height);
+  for (int y = std::max(top, 0); y < bottom; ++y) {
+    for (int x = std::max(left, 0); x < right; ++x) At(x, y) = source.At(x - left, y - top);
+  }
+}
+
+}  // namespace engine

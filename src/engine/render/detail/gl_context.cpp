@@ -1,0 +1,57 @@
+#include "engine/render/detail/gl_context.h"
+
+#include <SDL.h>
+
+#include "engine/io/bytes.h"
+
+namespace engine {
+namespace {
+
+void StartVideo(bool wantsDisplay) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+  // An invisible device must not turn an interrupt into a quit event that nobody reads.
+  if (!wantsDisplay) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
+  if (!wantsDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw IoError(SDL_GetError());
+  }
+}
+
+SDL_Window* OpenWindow(const GlContext::Options& options) {
+  StartVideo(options.shown);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (!options.shown) flags |= SDL_WINDOW_HIDDEN;
+  if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.size.x, options.size.y, flags);
+  if (!window) throw IoError(SDL_GetError());
+  return window;
+}
+
+}  // namespace
+
+GlContext::GlContext(const Options& options)
+    : shown(options.shown),
+      window(OpenWindow(options), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+  if (!context) throw IoError(SDL_GetError());
+  SDL_GL_SetSwapInterval(1);
+}
+
+glm::ivec2 GlContext::DrawableSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+  return size;
+}
+
+void GlContext::SwapBuffers() { SDL_GL_SwapWindow(window.get()); }
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/render_texture.h"
+
+namespace engine {
+
+/// The device's copies of textures, made when they are first used. A copy has the opacity multiplied in, so that
+/// filtering draws no fringes, and its bottom row first.
+class UNREFLECTED GlTextures {
+ public:
+  GlTextures();
+
+  /// Null stands for plain white. May change the bound frame buffer, and needs the scissor test off.
+  void Bind(const Texture* texture, int unit);
+  /// The frame buffer that draws into the texture. May change the bound texture and frame buffer.
+  unsigned FramebufferOf(const RenderTexture& target);
+  Bitmap Read(const RenderTexture& target);
+
+  /// Frees the copies of the textures that are gone.
+  void ReleaseUnused();
+
+ private:
+  struct Copy {
+    Copy();
+    Copy(const Copy&) = delete;
+    ~Copy();
+
+    void Upload(const Texture& source);
+    void MakeTarget(const RenderTexture& source);
+
+    int revision = -1;
+    unsigned texture = 0;
+    unsigned framebuffer = 0;
+    unsigned stencil = 0;
+  };
+
+  /// Leaves it bound to the active unit.
+  Copy& UpToDateCopy(const Texture& texture);
+
+  Texture white;
+  std::map<Handle<const Texture>, Copy> copies;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/render/texture.h"
+
+namespace engine {
+
+Texture::Texture(Bitmap pixels) { SetPixels(std::move(pixels)); }
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> imageFile)
+    : width(width), height(height), imageFile(std::move(imageFile)) {}
+
+Bitmap Texture::ReadPixels() const { return imageFile.empty() ? pixels : Bitmap::Decode(imageFile); }
+
+void Texture::SetPixels(Bitmap newPixels) {
+  pixels = std::move(newPixels);
+  imageFile.clear();
+  SetSize(pixels.Width(), pixels.Height());
+}
+
+void Texture::Paste(const Bitmap& part, int left, int top) {
+  if (!imageFile.empty()) SetPixels(ReadPixels());
+  pixels.Paste(part, left, top);
+  ++revision;
+}
+
+Rect Texture::UvOf(int left, int top, int blockWidth, int blockHeight) const {
+  const Vector2 min(left, height - top - blockHeight);
+  return Rect::FromMinMax(min / Size(), (min + Vector2(blockWidth, blockHeight)) / Size());
+}
+
+void Texture::SetSize(int newWidth, int newHeight) {
+  width = newWidth;
+  height = newHeight;
+  ++revision;
+}
+
+}  // namespace engine

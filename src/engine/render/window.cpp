@@ -1,0 +1,84 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/input/detail/system_events.h"
+#include "engine/object/global.h"
+#include "engine/object/log.h"
+#include "engine/render/detail/gl_device.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/frame.h"
+
+namespace engine::Window {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+const GlContext& Context() { return GlDevice::Current()->Context(); }
+
+void MeasureScreen() {
+  float dpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(Context().SystemWindow());
+  if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::SetDpi(dpi);
+  const glm::ivec2 size = Context().DrawableSize();
+  Screen::Resize(size.x, size.y);
+}
+
+struct State {
+  bool isInBackground = false;
+};
+
+void SetInBackground(bool value) {
+  if (std::exchange(Global<State>().isInBackground, value) != value) Frame::OnPause()(value);
+}
+
+void Dispatch(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) Frame::RequestQuit();
+  if (event.type == SDL_WINDOWEVENT) {
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScreen();
+    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
+      SetInBackground(event.window.event == SDL_WINDOWEVENT_MINIMIZED);
+    }
+  }
+
+  glm::ivec2 sizeInPoints;
+  SDL_GetWindowSize(Context().SystemWindow(), &sizeInPoints.x, &sizeInPoints.y);
+  if (auto input = TranslateSystemEvent(event, sizeInPoints)) Input::Post(std::move(*input));
+}
+
+/// Passes on what the game has asked of the keyboard and the display.
+void ApplyRequests() {
+  if (Input::IsTyping() && !SDL_IsTextInputActive()) SDL_StartTextInput();
+  if (!Input::IsTyping() && SDL_IsTextInputActive()) SDL_StopTextInput();
+  Screen::KeepsAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+}  // namespace
+
+bool Open(const WindowOptions& options) {
+  const GlContext::Options wanted{true, options.fullScreen, options.title, {options.width, options.height}};
+  if (!GlDevice::Open(wanted)) return false;
+  if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
+    Log::Warning("There is no display: drawing off screen");
+  MeasureScreen();
+  Frame::On(Frame::Phase::Render, [] { GlDevice::Current()->Present(*Graphics::DrawScreen()); });
+  return true;
+}
+
+void Run() {
+  Clock::time_point lastFrame = Clock::now();
+  while (!Frame::IsQuitRequested()) {
+    std::this_thread::sleep_until(lastFrame + Seconds(1.0 / Screen::TargetFrameRate()));
+    for (SDL_Event event; SDL_PollEvent(&event);) Guarded("Window", [&] { Dispatch(event); });
+    const Clock::time_point now = Clock::now();
+    Frame::Step(Seconds(now - std::exchange(lastFrame, now)).count());
+    ApplyRequests();
+  }
+  Guarded("Quit", Frame::OnQuit());
+}
+
+}  // namespace engine::Window

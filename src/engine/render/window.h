@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/object/marks.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title;
+  int width = Screen::kDefaultWidth;
+  int height = Screen::kDefaultHeight;
+  bool fullScreen = false;
+};
+
+/// The game's window: it shows the screen's picture, gives `Screen` its size and feeds `Input`.
+namespace Window {
+
+/// Without a display it draws off screen. Logs one line and returns false when it cannot draw at all.
+UNREFLECTED bool Open(const WindowOptions& options);
+
+/// Steps and shows frames in real time, until the player closes the window or the game asks to quit.
+UNREFLECTED void Run();
+
+}  // namespace Window
+}  // namespace engine

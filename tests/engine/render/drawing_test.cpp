@@ -1,0 +1,265 @@
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/effects/blur_effect.h"
+#include "engine/render/effects/motion_blur_effect.h"
+#include "engine/render/effects/screen_shock_waves.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+#include "support/pictures.h"
+
+namespace engine {
+namespace {
+
+using test::Picture;
+using test::Shows;
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+constexpr Vector2 kMiddle{50, 50};
+
+/// Draws whatever the test tells it to, over every camera.
+class Sketch : public Drawable {
+ public:
+  void Draw(DrawList& list, const Camera*) override { draw(list); }
+  bool IsSeenBy(const Camera* camera) const override { return !camera; }
+
+  Action<DrawList&> draw;
+};
+
+Mesh RectMesh(Rect area, Color color = Color::kWhite) {
+  Mesh mesh;
+  mesh.AddRect(area, {0, 0, 1, 1}, color);
+  return mesh;
+}
+
+/// A screen of 100 by 100 pixels, and a camera for which a world unit is a pixel.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() {
+    Screen::Resize(100, 100);
+    square.pixelsPerUnit = 1;
+  }
+
+  static Handle<Camera> AddCamera() {
+    const Handle<Camera> added = GameObject::Create("Camera")->AddComponent<Camera>();
+    added->GetTransform()->SetPosition({kMiddle, -10});
+    added->orthographicSize = 50;
+    return added;
+  }
+
+  Handle<SpriteRenderer> AddSquare(Color color, Vector3 position = {kMiddle, 0}) {
+    const Handle<SpriteRenderer> renderer = GameObject::Create("Square")->AddComponent<SpriteRenderer>();
+    renderer->GetTransform()->SetPosition(position);
+    renderer->sprite = &square;
+    renderer->color = color;
+    return renderer;
+  }
+
+  Sprite square{Bitmap(20, 20, Color::kWhite)};
+  Handle<Camera> camera = AddCamera();
+};
+
+TEST_F(Drawing, SortsByLayerThenOrderThenDistanceInOneDrawCall) {
+  const auto red = AddSquare(kRed);
+  const auto green = AddSquare(kGreen);
+  EXPECT_TRUE(Shows(Picture("sort_tie"), kMiddle, kGreen));
+  green->GetTransform()->SetPosition({kMiddle, 1});
+  EXPECT_TRUE(Shows(Picture("sort_distance"), kMiddle, kRed));
+  green->sortingOrder = 1;
+  EXPECT_TRUE(Shows(Picture("sort_order"), kMiddle, kGreen));
+  red->sortingLayer = SortingLayer::GuideButton;
+  EXPECT_TRUE(Shows(Picture("sort_layer"), kMiddle, kRed));
+  EXPECT_EQ(Graphics::DrawCalls(), 1);
+}
+
+TEST_F(Drawing, ShowsATextureUprightAndFollowsItsChanges) {
+  const auto renderer = AddSquare(Color::kWhite);
+  Picture("texture_before");
+  square.texture->Paste(Bitmap(10, 10, kRed), 0, 0);
+  EXPECT_TRUE(Shows(Picture("texture_after"), {45, 55}, kRed));
+  renderer->flipX = true;
+  EXPECT_TRUE(Shows(Picture("texture_flipped"), {55, 55}, kRed));
+  square.uv = square.texture->UvOf(0, 0, 10, 10);
+  EXPECT_TRUE(Shows(Picture("texture_part"), {45, 45}, kRed));
+}
+
+TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {
+  AddSquare(kRed)->sortingOrder = 5;
+  AddSquare(kGreen, {55, 50, 0})->GetGameObject()->SetLayer(Layers::kUi);
+  camera->depth = 1;
+  camera->clears = false;
+  camera->cullingMask = Layers::Mask("UI");
+  const Handle<Camera> world = AddCamera();
+  world->backgroundColor = kBlue;
+  world->cullingMask = Layers::Mask("Default");
+
+  const Bitmap picture = Picture("cameras");
+  EXPECT_TRUE(Shows(picture, {42, 50}, kRed));
+  EXPECT_TRUE(Shows(picture, kMiddle, kGreen));
+  EXPECT_TRUE(Shows(picture, {5, 5}, kBlue));
+}
+
+TEST_F(Drawing, MaterialsColourAndBlend) {
+  camera->backgroundColor = kBlue;
+  const auto renderer = AddSquare(kRed.WithAlpha(0.5f));
+  const std::pair<const char*, Color32> cases[] = {{"Default", {128, 0, 127}},
+                                                   {"Additive", {128, 0, 255}},
+                                                   {"Gray", {38, 38, 165}},
+                                                   {"SoftMask", {128, 0, 127}},
+                                                   {"RectMask", {128, 0, 127}}};
+  for (const auto& [shader, expected] : cases) {
+    renderer->OwnMaterial()->SetShader(Shader::Find(shader));
+    EXPECT_TRUE(Shows(Picture(shader), kMiddle, expected)) << shader;
+  }
+}
+
+TEST_F(Drawing, MaskMaterialsKeepTheirRectangle) {
+  const Handle<Material> material = AddSquare(kRed)->OwnMaterial();
+  material->SetVector("_UVOffsetRect", {45, 42, 16, 8});
+  material->SetVector("_ClipRect", {45, 42, 53, 58});
+  material->SetFloat("_UseClipRect", 1);
+  for (const char* shader : {"SoftMask", "RectMask"}) {
+    material->SetShader(Shader::Find(shader));
+    const Bitmap picture = Picture(shader);
+    EXPECT_TRUE(Shows(picture, {50, 56}, kRed)) << shader;
+    EXPECT_TRUE(Shows(picture, {56, 50}, Color::kBlack)) << shader;
+    EXPECT_TRUE(Shows(picture, {50, 59}, Color::kBlack)) << shader;
+  }
+}
+
+TEST_F(Drawing, ClipsAndMasksNestAndEnd) {
+  Texture rightHalf(Bitmap(20, 20));
+  rightHalf.Paste(Bitmap(10, 20, Color::kWhite), 10, 0);
+  GameObject::Create("Sketch")->AddComponent<Sketch>()->draw = [&](DrawList& list) {
+    list.PushClip({0, 0, 0}, {100, 60, 0});
+    list.PushMask({&rightHalf}, RectMesh({0, 0, 100, 100}));
+    list.Add({}, RectMesh({0, 0, 100, 100}, kRed));
+    list.PushClip({0, 20, 0}, {100, 100, 0});
+    list.PushMask({}, RectMesh({0, 0, 75, 100}));
+    list.Add({}, RectMesh({0, 0, 100, 100}, kGreen));
+    list.PopMask();
+    list.PopClip();
+    list.PopMask();
+    list.PopClip();
+    list.PushMask({}, RectMesh({0, 90, 100, 10}));
+    list.Add({}, RectMesh({0, 0, 100, 100}, kBlue));
+    list.PopMask();
+  };
+
+  const Bitmap picture = Picture("masks");
+  const std::pair<Vector2, Color> expected[] = {{{25, 40}, Color::kBlack}, {{60, 40}, kGreen},
+                                                {{90, 40}, kRed},          {{60, 10}, kRed},
+                                                {{60, 70}, Color::kBlack}, {{25, 95}, kBlue}};
+  for (const auto& [point, color] : expected) EXPECT_TRUE(Shows(picture, point, color));
+}
+
+TEST_F(Drawing, ARenderTextureIsDrawnFirstAndKeepsItsTransparency) {
+  RenderTexture texture(100, 100);
+  const Handle<Camera> offScreen = AddCamera();
+  offScreen->depth = 9;
+  offScreen->targetTexture = &texture;
+  offScreen->backgroundColor = Color::kClear;
+  offScreen->cullingMask = Layers::Mask("UI");
+  AddSquare(kRed.WithAlpha(0.5f), {50, 80, 0})->GetGameObject()->SetLayer(Layers::kUi);
+
+  camera->backgroundColor = kBlue;
+  camera->cullingMask = Layers::Mask("Default");
+  const auto quad = GameObject::Create("Quad")->AddComponent<MeshRenderer>();
+  quad->GetTransform()->SetPosition({kMiddle, 0});
+  quad->GetTransform()->SetLocalScale(Vector3(100));
+  quad->OwnMaterial()->SetTexture("_MainTex", &texture);
+
+  EXPECT_TRUE(Shows(Picture("render_texture"), {50, 80}, {128, 0, 127}));
+  EXPECT_TRUE(Shows(texture.ReadPixels(), {50, 80}, kRed.WithAlpha(0.5f)));
+  EXPECT_TRUE(Shows(Graphics::CaptureCamera(*offScreen, 40, 10), {20, 8}, kRed.WithAlpha(0.5f)));
+  EXPECT_EQ(offScreen->targetTexture, &texture);
+}
+
+TEST_F(Drawing, ALoopedLineHasSquareCorners) {
+  const auto line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+  line->positions = {{20, 20, 0}, {80, 20, 0}, {80, 20, 0}, {80, 80, 0}, {20, 80, 0}};
+  line->loop = true;
+  line->startWidth = line->endWidth = 10;
+
+  const Bitmap picture = Picture("line");
+  for (const Vector2 point : {Vector2(16, 16), Vector2(83, 16), Vector2(16, 50)}) {
+    EXPECT_TRUE(Shows(picture, point, Color::kWhite));
+  }
+  EXPECT_TRUE(Shows(picture, {27, 50}, Color::kBlack));
+}
+
+TEST_F(Drawing, ATrailFollowsItsObjectAndFades) {
+  const auto trail = GameObject::Create("Trail")->AddComponent<TrailRenderer>();
+  trail->startWidth = trail->endWidth = 4;
+  test::StepFrames();
+  trail->GetTransform()->SetPosition({100, 100, 0});
+  test::StepFrames();
+  EXPECT_TRUE(Shows(Picture("trail"), kMiddle, Color::kWhite));
+  test::StepSeconds(1);
+  EXPECT_TRUE(Shows(Picture("trail_gone"), kMiddle, Color::kBlack));
+}
+
+TEST_F(Drawing, BlurSpreadsAndDarkens) {
+  AddSquare(Color::kWhite);
+  const auto blur = camera->GetGameObject()->AddComponent<BlurEffect>();
+  blur->blurSize = 2;
+  blur->brightness = 0.5f;
+
+  const Bitmap picture = Picture("blur");
+  EXPECT_TRUE(Shows(picture, kMiddle, {128, 128, 128}));
+  EXPECT_GT(test::PixelAt(picture, {62, 50}).r, 10);
+  blur->SetEnabled(false);
+  EXPECT_TRUE(Shows(Picture("blur_off"), {62, 50}, Color::kBlack));
+}
+
+TEST_F(Drawing, MotionBlurKeepsAShareOfTheLastFrame) {
+  const auto renderer = AddSquare(kRed);
+  camera->GetGameObject()->AddComponent<MotionBlurEffect>()->blurAmount = 0.5f;
+  Picture("motion_first");
+  renderer->color = kBlue;
+  EXPECT_TRUE(Shows(Picture("motion_second"), kMiddle, {128, 0, 128}));
+}
+
+TEST_F(Drawing, AShockWaveBendsThePictureUntilItEnds) {
+  AddSquare(Color::kWhite);
+  const Bitmap calm = Picture("wave_before");
+  camera->GetGameObject()->AddComponent<ScreenShockWaves>()->StartWave({});
+  test::StepSeconds(0.1);
+  EXPECT_FALSE(Picture("wave") == calm);
+  test::StepSeconds(0.5);
+  EXPECT_TRUE(Picture("wave_after") == calm);
+}
+
+TEST_F(Drawing, WithoutAWindowAFrameIsDrawnOnlyForAListener) {
+  Graphics::OpenDevice();
+  int frames = 0;
+  camera->preRender.Add([&] { ++frames; });
+  test::StepFrames();
+  EXPECT_EQ(frames, 0);
+  camera->postRender.Add([](RenderTexture&) {});
+  test::StepFrames();
+  EXPECT_EQ(frames, 1);
+}
+
+TEST_F(Drawing, BadShadersAndImagesAreReportedAndLeftOut) {
+  test::ExpectError("The shader broken does not compile");
+  Shader broken("broken", "vec4 Shade() { return nonsense; }");
+  AddSquare(kRed)->OwnMaterial()->SetShader(&broken);
+
+  test::ExpectError("neither a PNG nor a JPEG");
+  Texture damaged(20, 20, {1, 2, 3});
+  Sprite sprite(&damaged);
+  sprite.pixelsPerUnit = 1;
+  AddSquare(kGreen)->sprite = &sprite;
+
+  EXPECT_TRUE(Shows(Picture("bad_input"), kMiddle, Color::kBlack));
+}
+
+}  // namespace
+}  // namespace engine
