@@ -7,6 +7,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/json.h"
 #include "engine/object/global.h"
+#include "pack/node.h"
 #include "pack/packer.h"
 #include "support/isolation.h"
 
@@ -32,6 +33,8 @@ struct PackagedBundles {
 };
 
 }  // namespace
+
+Data Yaml(std::string_view text) { return pack::Node::ParseYaml(text, "test").ToData(); }
 
 std::set<std::string> TryPackContent(const std::map<std::string, std::string>& sources) {
   const std::string content = ScratchFolder() + "/content";

@@ -8,6 +8,9 @@
 
 namespace test {
 
+/// Data written in a test, as the packer would read it.
+engine::Data Yaml(std::string_view text);
+
 /// Packs these sources (by their path under content/) and makes the result the running test's package.
 /// Returns the packer's errors, with paths from the content folder.
 std::set<std::string> TryPackContent(const std::map<std::string, std::string>& sources);
