@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 
 #include <random>
 
@@ -231,6 +232,18 @@ TEST_F(Channel, TheHeartbeatTimesOutOnlyAfterAFirstReply) {
   test::ExpectError("[ERROR] heart beat timeout");
   Step(0.2);
   EXPECT_FALSE(rpc.IsConnected());
+}
+
+TEST_F(Channel, AConnectThatIsNeverAnsweredEndsAfter30Seconds) {
+  // With its backlog full, the system leaves further attempts unanswered.
+  listen(listener.number, 0);
+  const engine::TcpSocket filler("127.0.0.1", listener.Port());
+  rpc.TryConnectCall("127.0.0.1", listener.Port(), nullptr, nullptr);
+  Step(29.9);
+  EXPECT_TRUE(rpc.IsConnecting());
+  Step(0.2);
+  Step();
+  EXPECT_EQ(events, "connect lost ");
 }
 
 TEST_F(Channel, ASilentCloseRaisesNothingButSendingAfterItDoes) {

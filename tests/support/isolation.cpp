@@ -67,4 +67,6 @@ std::string ScratchFolder() {
 
 void ExpectError(std::string text) { expectedErrors.push_back({std::move(text)}); }
 
+void AllowError(std::string text) { expectedErrors.push_back({.text = std::move(text), .seen = true}); }
+
 }  // namespace test

@@ -12,5 +12,7 @@ std::string ScratchFolder();
 
 /// Announces that the running test will log an error containing `text`. The test fails if none comes.
 void ExpectError(std::string text);
+/// The same, for an error that may or may not come.
+void AllowError(std::string text);
 
 }  // namespace test

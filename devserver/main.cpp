@@ -1,0 +1,53 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+
+#include "devserver/dev_server.h"
+#include "engine/object/time.h"
+#include "net/session/session_settings.h"
+
+namespace vorda::devserver {
+namespace {
+
+constexpr std::chrono::milliseconds kPollPatience{20};
+
+volatile std::sig_atomic_t stopRequested = false;
+
+void Serve(ServerOptions options) {
+  const SessionSettings& settings = SessionSettings::Instance();
+  options.initialKey = engine::ToBytes(settings.initialKey);
+  options.iv = settings.iv;
+
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = true; });
+  DevServer server(std::move(options));
+  fmt::print("ready http={} game={}\n", server.HttpPort(), server.GamePort());
+  std::fflush(stdout);
+
+  while (!stopRequested) {
+    Time::SetWallClock(std::chrono::system_clock::now());  // No frames are stepped here to move it.
+    server.Poll(kPollPatience);
+  }
+}
+
+}  // namespace
+}  // namespace vorda::devserver
+
+int main(int argc, char** argv) {
+  vorda::devserver::ServerOptions options;
+  const CLI::Range port(0, 65535);
+  CLI::App app("A stand-in for the game server and its HTTP services, on 127.0.0.1 only.");
+  app.add_option("--http-port", options.httpPort, "0, the default, picks a free port")->check(port);
+  app.add_option("--game-port", options.gamePort, "0, the default, picks a free port")->check(port);
+  app.add_option("--data", options.dataFolder, "The folder that keeps the accounts")->required();
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    vorda::devserver::Serve(std::move(options));
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "vorda-devserver: {}\n", error.what());
+    return 1;
+  }
+}

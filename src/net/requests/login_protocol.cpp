@@ -1,0 +1,84 @@
+#include "net/requests/login_protocol.h"
+
+#include "core/util/platform.h"
+#include "engine/io/device.h"
+#include "engine/object/global.h"
+#include "net/records/login_records.h"
+#include "net/session/player_net_work.h"
+#include "net/session/session_host.h"
+#include "net/transport/request_codes.h"
+
+namespace vorda {
+namespace {
+
+struct PendingLogin {
+  std::optional<Game::LoginTokenDataReq> request;
+  Action<> successCallback;
+  Action<int16_t> failedCallback;
+};
+
+PendingLogin& Pending() { return engine::Global<PendingLogin>(); }
+
+/// What both kinds of login say of the client and its device.
+Game::LoginTokenDataReq DescribeClient(const std::string& accountPID, const std::string& version, bool reconnect) {
+  // TODO(QuarbelNativeUtils): fill Network and TelecomOper from GetNetType and GetNetCarrier.
+  // TODO(Screen): fill ScreenWidth and ScreenHeight.
+  return {
+      .AccPtID = accountPID,
+      .DeviceType = engine::Device::OperatingSystem(),
+      .Version = version,
+      .Reconnect = reconnect,
+      .DeviceModule = engine::Device::Model(),
+      .Channel = UtilForMacro::GetRegisterChannel(),
+      .OSType = UtilForMacro::GetRuntimeOS(),
+      .InstallChannel = UtilForMacro::GetInstallChannel(),
+  };
+}
+
+void StartKeyExchange(PendingLogin login) {
+  Pending() = std::move(login);
+  const auto session = PlayerNetWork::Instance();
+  session->SendRPC(ServerGWCmdsCodes::SESSION_KEY_REQ, session->CreateKeyExchange(), true);
+}
+
+}  // namespace
+
+void LoginProtocol::SendPlatformLoginRPC(const std::string& accountPID, const std::string& account,
+                                         const std::string& password, const std::string& payToken,
+                                         PlatformEnum wakeupPlatform, const std::string& clientVersion,
+                                         Action<> successCallback, Action<int16_t> failedCallback, bool reconnect) {
+  Game::LoginTokenDataReq request = DescribeClient(accountPID, clientVersion, reconnect);
+  request.Account = account;
+  request.Token = password;
+  request.PayToken = payToken;
+  request.DeviceID = UtilForMacro::AdvertisingID();
+  request.StartPriv = wakeupPlatform == PlatformEnum::ZR || wakeupPlatform == PlatformEnum::Talvo;
+  StartKeyExchange({std::move(request), std::move(successCallback), std::move(failedCallback)});
+}
+
+void LoginProtocol::SendDeviceLoginRPC(const std::string& accountPID, const std::string& clientVersion,
+                                       Action<> successCallback, Action<int16_t> failedCallback, bool reconnect) {
+  Game::LoginTokenDataReq request = DescribeClient(accountPID, clientVersion, reconnect);
+  // TODO(SDKManager): with a store SDK (GoogleSDK or IOSIAP) the id is AccountLogic's AccountID.
+  request.DeviceID = engine::Device::UniqueIdentifier();
+  request.Account = request.DeviceID;
+  StartKeyExchange({std::move(request), std::move(successCallback), std::move(failedCallback)});
+}
+
+void LoginProtocol::SendLoginRPC() {
+  if (const auto request = std::exchange(Pending().request, std::nullopt)) {
+    PlayerNetWork::Instance()->SendRPC(ServerGWCmdsCodes::LOGIN_PLATFORM, *request, true);
+  }
+}
+
+void LoginProtocol::SuccessCallback() { std::exchange(Pending(), {}).successCallback(); }
+
+void LoginProtocol::FailedCallback(int16_t errorCode) {
+  const PendingLogin login = std::exchange(Pending(), {});
+  login.failedCallback(errorCode);
+  // TODO(LoginPanel): if login.request is still held and is no Reconnect, close ServerPanel and ShowLoginPanel.
+}
+
+void LoginProtocol::ReturnLoginUI() { SessionHost::Current().ReturnToLogin(); }
+
+}  // namespace vorda

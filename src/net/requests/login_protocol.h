@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/object/action.h"
+#include "net/session/login_user_data.h"
+
+namespace vorda {
+
+/// The login request. Unlike the others it is not acknowledged: its record is held back until the session key is
+/// agreed, and a push then completes it.
+class LoginProtocol {
+ public:
+  /// Both prepare the login record and start the key exchange.
+  static void SendPlatformLoginRPC(const std::string& accountPID, const std::string& account,
+                                   const std::string& password, const std::string& payToken,
+                                   PlatformEnum wakeupPlatform, const std::string& clientVersion,
+                                   Action<> successCallback, Action<int16_t> failedCallback, bool reconnect);
+  static void SendDeviceLoginRPC(const std::string& accountPID, const std::string& clientVersion,
+                                 Action<> successCallback, Action<int16_t> failedCallback, bool reconnect);
+  /// Sends the record that is being held, if any.
+  static void SendLoginRPC();
+
+  static void SuccessCallback();
+  static void FailedCallback(int16_t errorCode);
+
+  static void ReturnLoginUI();
+};
+
+}  // namespace vorda

@@ -1,0 +1,87 @@
+#include "net/session/kx_protocol.h"
+
+#include <unordered_map>
+
+#include "core/text/text.h"
+#include "engine/object/global.h"
+#include "engine/object/reflection.h"
+#include "engine/object/time.h"
+#include "net/session/player_net_work.h"
+#include "net/session/session_host.h"
+
+namespace vorda {
+namespace {
+
+struct Registry {
+  Registry() {
+    const engine::Class& base = engine::ClassOf<KXProtocol>();
+    for (const engine::Class* type : engine::AllClasses()) {
+      if (type != &base && type->IsA(base) && type->construct) {
+        Add(std::unique_ptr<KXProtocol>(type->New().As<KXProtocol>()));
+      }
+    }
+  }
+
+  bool Add(std::unique_ptr<KXProtocol> protocol) {
+    const int16_t code = protocol->GetProType();
+    return byCode.try_emplace(code, std::move(protocol)).second;
+  }
+
+  std::unordered_map<int16_t, std::unique_ptr<KXProtocol>> byCode;
+};
+
+}  // namespace
+
+KXProtocol::~KXProtocol() = default;
+
+int16_t KXProtocol::GetProType() const { return 0; }
+
+void KXProtocol::Process(Command& cmd, ErrCode ec) {
+  if (ec != ErrCode::SUCCESS) ShowError(ec);
+}
+
+void KXProtocol::Lock() { lastSendTime = Time::RealNow(); }
+
+void KXProtocol::Unlock() { lastSendTime.reset(); }
+
+bool KXProtocol::IsLock() const { return lastSendTime && Time::RealNow() <= *lastSendTime + LOCK_TIME; }
+
+bool KXProtocol::RegistProtocol(std::unique_ptr<KXProtocol> protocol) {
+  return engine::Global<Registry>().Add(std::move(protocol));
+}
+
+KXProtocol* KXProtocol::GetProtocol(int16_t code) {
+  const auto& byCode = engine::Global<Registry>().byCode;
+  const auto found = byCode.find(code);
+  return found == byCode.end() ? nullptr : found->second.get();
+}
+
+bool KXProtocol::TrySend(int16_t code) {
+  KXProtocol* protocol = GetProtocol(code);
+  if (!protocol) return true;
+  if (protocol->IsLock()) return false;
+  protocol->Lock();
+  return true;
+}
+
+void KXProtocol::UnlockProtocol() {
+  for (const auto& [code, protocol] : engine::Global<Registry>().byCode) protocol->Unlock();
+}
+
+void KXProtocol::Transmit(int16_t code, const Argument& arg, bool busy) {
+  PlayerNetWork::Instance()->SendRPC(code, arg, busy);
+}
+
+void KXProtocol::ShowError(ErrCode ec) {
+  SessionHost& host = SessionHost::Current();
+  const std::string name = engine::EnumName(ec);
+  const std::string text = host.Localize(name);
+  host.ShowToast(ExtentionBase::IsEmpty(text) ? name : text);
+}
+
+void KXProtocol::ShowPlainError(ErrCode ec) {
+  SessionHost& host = SessionHost::Current();
+  host.ShowToast(host.Localize(engine::EnumName(ec)));
+}
+
+}  // namespace vorda

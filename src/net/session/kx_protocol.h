@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "net/records/result_codes.h"
+
+namespace vorda {
+
+class Argument;
+class Command;
+
+struct SendOptions {
+  /// Take the code's send lock, and drop the request in silence when it is held.
+  bool lock = true;
+  /// Block the screen until the acknowledgement.
+  bool busy = true;
+};
+
+/// The base of the request classes. Each has one instance, kept under its request code, which hears the
+/// acknowledgements of that code whoever sent the request. A class is registered by being declared: the registry is
+/// filled from the reflection tables on first use. Most classes derive through `Request`.
+class KXProtocol {
+ public:
+  /// Seconds of real time after which a send lock lapses.
+  static constexpr float LOCK_TIME = 3;
+
+  virtual ~KXProtocol();
+
+  virtual int16_t GetProType() const;
+  /// Hears an acknowledgement. The base shows the error, if there is one, and does not unlock.
+  virtual void Process(Command& cmd, ErrCode ec);
+
+  void Lock();
+  void Unlock();
+  bool IsLock() const;
+
+  /// False, changing nothing, when the code already has an instance.
+  static bool RegistProtocol(std::unique_ptr<KXProtocol> protocol);
+  /// Null for a code without a class.
+  static KXProtocol* GetProtocol(int16_t code);
+  /// Takes the code's send lock; false when it is held. A code without a class is never locked.
+  static bool TrySend(int16_t code);
+  static void UnlockProtocol();
+
+ protected:
+  /// Hands a request to the session, whatever the lock says.
+  static void Transmit(int16_t code, const Argument& arg, bool busy);
+
+  /// Toasts the text whose key is the code's name. They differ when that text is empty: the first shows the name.
+  static void ShowError(ErrCode ec);
+  static void ShowPlainError(ErrCode ec);
+
+ private:
+  std::optional<double> lastSendTime;
+};
+
+}  // namespace vorda

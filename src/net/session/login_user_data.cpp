@@ -1,0 +1,40 @@
+#include "net/session/login_user_data.h"
+
+#include "core/text/format.h"
+#include "core/text/text.h"
+#include "engine/io/encoding.h"
+#include "net/session/session_settings.h"
+
+namespace vorda {
+namespace {
+
+PlatformEnum PlatformOf(std::string_view pid) {
+  if (pid == LoginUserData::AccountPID_zr) return PlatformEnum::ZR;
+  if (pid == LoginUserData::AccountPID_talvo) return PlatformEnum::Talvo;
+  if (pid == LoginUserData::AccountPID_harlguest) return PlatformEnum::YorvaneGuest;
+  return PlatformEnum::None;
+}
+
+}  // namespace
+
+const std::string& LoginUserData::AccountPID() {
+  if (ExtentionBase::IsEmpty(pid)) {
+    pid = SessionSettings::Instance().isFormalAccount ? AccountPID_quarbel : AccountPID_betapt;
+  }
+  return pid;
+}
+
+void LoginUserData::SetAccountPID(std::string value) {
+  pid = std::move(value);
+  Platform = PlatformOf(pid);
+}
+
+std::string LoginUserData::AccountInfo() { return Format("{0}@{1}", username, AccountPID()); }
+
+std::string LoginUserData::GetGatewayURL() {
+  using engine::Encoding::EscapeUrl;
+  return Format(SessionSettings::Instance().GatewayURL, EscapeUrl(serverIP), EscapeUrl(serverPort), EscapeUrl(username),
+                EscapeUrl(AccountPID()));
+}
+
+}  // namespace vorda

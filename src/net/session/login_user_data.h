@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+namespace vorda {
+
+enum class LoginType { Device, User };
+
+/// The messenger platform that an account belongs to, or that launched the game.
+enum class PlatformEnum { None, ZR, Talvo, YorvaneGuest };
+
+/// Who is logging in, and where. The login screens fill it in.
+class LoginUserData {
+ public:
+  static constexpr char AccountPID_device[] = "device";
+  static constexpr char AccountPID_betapt[] = "betapt";
+  static constexpr char AccountPID_quarbel[] = "quarbel";
+  static constexpr char AccountPID_zr[] = "zr";
+  static constexpr char AccountPID_talvo[] = "talvo";
+  static constexpr char AccountPID_harlguest[] = "harlguest";
+  static constexpr char AccountPID_Pelm[] = "pelm";
+  static constexpr char AccountPID_Tarnquil[] = "tarnquil";
+  static constexpr char AccountPID_Japan[] = "jp";
+
+  /// The account-platform id. One that was never given becomes the deployment's default when first asked for.
+  const std::string& AccountPID();
+  /// Also sets `Platform`.
+  void SetAccountPID(std::string value);
+
+  /// "user@platform".
+  std::string AccountInfo();
+  std::string GetGatewayURL();
+
+  LoginType logintype = LoginType::User;
+  std::string username;
+  std::string AccessToken;
+  std::string PayToken;
+  std::string AreaId;
+  PlatformEnum Platform = PlatformEnum::None;
+  PlatformEnum WakeupPlatform = PlatformEnum::None;
+  /// This login follows a lost connection.
+  bool IsReconnect = false;
+
+  // TODO(ServerInfo): hold the chosen server as `serverInfo` in place of its address.
+  std::string serverIP;
+  std::string serverPort;
+
+ private:
+  std::string pid;
+};
+
+}  // namespace vorda

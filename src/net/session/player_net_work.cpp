@@ -1,0 +1,183 @@
+#include "net/session/player_net_work.h"
+
+#include <limits>
+
+#include "core/ports.h"
+#include "engine/io/http_request.h"
+#include "engine/io/json.h"
+#include "engine/object/log.h"
+#include "net/commands/client_cmds.h"
+#include "net/commands/client_cmds_invoker.h"
+#include "net/requests/friend_list_protocols.h"
+#include "net/requests/login_protocol.h"
+#include "net/session/session_host.h"
+#include "net/session/session_settings.h"
+#include "net/transport/simple_rpc.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kMaxConnectAttempts = 3;
+constexpr float kConnectRetryDelay = 1;
+
+std::optional<NetAddress> ReadGatewayAnswer(const std::string& text) {
+  try {
+    const engine::Data answer = engine::Json::Parse(text);
+    const std::string ip = answer["ip"].AsString();
+    const int64_t port = answer["port"].AsInteger();
+    if (!ip.empty() && port > 0 && port <= std::numeric_limits<uint16_t>::max()) {
+      return NetAddress{ip, static_cast<int>(port)};
+    }
+  } catch (const std::runtime_error& error) {
+    Log::Warning("The gateway's answer is not an address: {}", error.what());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void PlayerNetWork::OnAwake() {
+  engine::Global<PlayerPort>().userName = Bind(this, [this] { return loginUserData.username; });
+}
+
+void PlayerNetWork::OnFrame() {
+  if (!AdvanceReconnectClock()) return;
+  // The copy keeps the channel alive when one of its handlers replaces or drops it.
+  if (const auto channel = rpc) channel->Update();
+}
+
+void PlayerNetWork::CleanDatas() {
+  StopAllRoutines();
+  status = NStatus::UnConnect;
+  dialing = false;
+  reconnecting = false;
+  loggingInAgain = false;
+  waitReturnToLogin = false;
+  reconnectCount = 0;
+  unAckedRequests.clear();
+  CleanCallback();
+}
+
+void PlayerNetWork::CleanCallback() {
+  loginSuccessCallback = nullptr;
+  loginFailCallback = nullptr;
+  connectFailCallback = nullptr;
+}
+
+void PlayerNetWork::CleanDataBeforeDestroy() {
+  CleanDatas();
+  netAddress.reset();
+  loginUserData = {};
+  if (rpc) std::exchange(rpc, nullptr)->Dispose();
+}
+
+void PlayerNetWork::LoginByUserData(bool recon, Action<> loginSuccess, Action<int16_t> loginFail,
+                                    Action<> connectFail) {
+  loginUserData.IsReconnect = recon;
+  loginSuccessCallback = std::move(loginSuccess);
+  loginFailCallback = std::move(loginFail);
+  connectFailCallback = std::move(connectFail);
+  connectAttempts = 0;
+  Connect(0);
+}
+
+void PlayerNetWork::Connect(float delay) {
+  status = NStatus::UnConnect;
+  dialing = false;
+  loggingInAgain = false;
+  StopAllRoutines();
+  StartRoutine(LookUpGateway(delay));
+}
+
+Routine PlayerNetWork::LookUpGateway(float delay) {
+  if (delay > 0) co_await engine::RealSeconds(delay);
+  const auto request = engine::HttpRequest::Get(loginUserData.GetGatewayURL());
+  request->Send();
+  co_await request->Finished();
+  if (const auto address = request->Succeeded() ? ReadGatewayAnswer(request->Text()) : std::nullopt) {
+    netAddress = address;
+    OpenChannel();
+  } else {
+    ReportUnreachable();
+  }
+}
+
+void PlayerNetWork::ReportUnreachable() {
+  SessionHost& host = SessionHost::Current();
+  if (reconnecting) {
+    host.ShowNetworkDialog(host.Localize("GatewayFailedTips"), &LoginProtocol::ReturnLoginUI);
+  } else {
+    host.ShowFloatingTip(host.Localize("NetFailedTips"));
+  }
+  std::exchange(connectFailCallback, nullptr)();
+}
+
+void PlayerNetWork::OpenChannel() {
+  if (rpc) rpc->Dispose();
+  const SessionSettings& settings = SessionSettings::Instance();
+  rpc = std::make_shared<SimpleRPC>("rpc", engine::ToBytes(settings.initialKey), settings.iv);
+  rpc->Init(std::make_unique<ClientCmdsInvoker>(std::make_shared<ClientCmds>(*rpc)),
+            SessionHost::Current().CreateScriptProtocols());
+  rpc->SetAckAction(Bind(this, &PlayerNetWork::OnRpc));
+  dialing = true;
+  rpc->TryConnectCall(netAddress->ip, netAddress->port, Bind(this, &PlayerNetWork::onConnect),
+                      Bind(this, &PlayerNetWork::onDisconnect));
+}
+
+void PlayerNetWork::onConnect() {
+  dialing = false;
+  status = NStatus::Connect;
+  SendLogin();
+}
+
+// The lookup is repeated too: the gateway may know of another server by now.
+void PlayerNetWork::OnFirstConnectFailed() {
+  dialing = false;
+  if (++connectAttempts < kMaxConnectAttempts) {
+    Connect(kConnectRetryDelay);
+  } else {
+    ReportUnreachable();
+  }
+}
+
+void PlayerNetWork::SendLogin() {
+  if (loginUserData.logintype == LoginType::Device) {
+    OnDeviceLoginConnect();
+  } else {
+    OnAccoutLoginConnect();
+  }
+}
+
+void PlayerNetWork::OnDeviceLoginConnect() {
+  // TODO(ServerPanel): if it is open, call its OnDeviceLoginConnect.
+  LoginProtocol::SendDeviceLoginRPC(loginUserData.AccountPID(), SessionSettings::Instance().clientVersion,
+                                    std::exchange(loginSuccessCallback, nullptr),
+                                    std::exchange(loginFailCallback, nullptr), loginUserData.IsReconnect);
+}
+
+void PlayerNetWork::OnAccoutLoginConnect() {
+  LoginUserData& user = loginUserData;
+  LoginProtocol::SendPlatformLoginRPC(user.AccountPID(), user.username, user.AccessToken, user.PayToken,
+                                      user.WakeupPlatform, SessionSettings::Instance().clientVersion,
+                                      std::exchange(loginSuccessCallback, nullptr),
+                                      std::exchange(loginFailCallback, nullptr), user.IsReconnect);
+}
+
+int32_t PlayerNetWork::CreateKeyExchange() const { return keyExchange.PublicValue(); }
+
+void PlayerNetWork::RefreshEncryptKey(int64_t dhReceiveKey) {
+  if (!rpc) return;
+  rpc->RefreshEncryptKey(keyExchange.SessionKey(dhReceiveKey), true);
+  rpc->SetIsHeartBeatOpen(true);
+}
+
+void PlayerNetWork::RefreshLoginData(const Game::PlayerWrap& player) {
+  SessionHost::Current().LoadPlayer(player);
+  // TODO(PlayerResources): pass UpdateAppliedFriendList, UpdateFriendList and UpdatePlatformFriendList as callbacks.
+  InvitedFriendListProtocol::SendRPC(nullptr);
+  FriendListProtocol::SendRPC(nullptr);
+  FriendPlatformListProtocol::SendRPC(nullptr);
+  // TODO(RedAlert): HonJinData with the three lists of player.Honjin.
+}
+
+}  // namespace vorda

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/singleton/singleton_mono.h"
+#include "engine/scene/routine.h"
+#include "net/records/result_codes.h"
+#include "net/session/login_user_data.h"
+#include "net/transport/command.h"
+#include "net/transport/key_exchange.h"
+#include "net/transport/pack_util.h"
+#include "net/transport/socket_conn.h"
+
+namespace Game {
+struct PlayerWrap;
+}
+
+namespace vorda {
+
+class SimpleRPC;
+
+/// The session with the game server. It finds the server through the gateway and logs in (player_net_work.cpp),
+/// remembers each request until it is acknowledged (_requests.cpp), and after a lost connection dials again, logs in
+/// again and repeats what was unanswered, or else sends the player back to login (_reconnect.cpp).
+class PlayerNetWork : public SingletonMono<PlayerNetWork> {
+ public:
+  static constexpr std::string_view MonoResPath = "";
+
+  LoginUserData& UserData() { return loginUserData; }
+
+  /// Logs in with UserData(). One callback runs, once: `loginFail` with a LoginErrCode when the server refuses,
+  /// `connectFail` when it cannot be reached.
+  void LoginByUserData(bool recon, Action<> loginSuccess, Action<int16_t> loginFail, Action<> connectFail);
+  void RefreshLoginData(const Game::PlayerWrap& player);
+
+  /// This side's public value, the same for every login of this session.
+  int32_t CreateKeyExchange() const;
+  void RefreshEncryptKey(int64_t dhReceiveKey);
+
+  /// Returns the request's sequence number, or -1 when it was not sent: because one of its code is unanswered, or
+  /// because the connection is down, in which case it goes out after the next re-login.
+  /// `needLoading` blocks the screen until the answer.
+  int16_t SendRPC(int16_t opcode, const Argument& arg, bool needLoading);
+  /// The same for a body that a script has written behind a blank header.
+  int16_t SendRPCByLua(int16_t opcode, const Packet& pkt, bool needLoading);
+  bool IsOpCodeUnAcked(int16_t opcode) const;
+  /// Hands the result of a request to the script or the request class that owns its code.
+  void OnRpc(Command& cmd, int16_t reqopcode, int ret);
+
+  void ShowNetBusyView();
+  void CloseNetBusyView();
+
+  /// Ends the session with a dialog that leads back to login.
+  void ShowReturnLoginUIMsg(const std::string& msg);
+  /// Both end the session without a dialog or an event.
+  void Disconnect();
+  void DisconnectAndReturnToLogin();
+
+  /// Forgets the pending requests, any reconnect and the login callbacks; the channel and the login data stay.
+  void CleanDatas();
+  void CleanCallback();
+  void CleanDataBeforeDestroy();
+
+  /// The reason of the server's last kick-off notice. It takes effect when the connection then drops.
+  TRANSIENT LogoutErrCode lec = LogoutErrCode::LOGOUTERRCODE_UNKNOWN;
+
+ protected:
+  void OnAwake() override;
+  void OnFrame() override;
+
+ private:
+  enum class NStatus { UnConnect, Connect };
+
+  struct RequestData {
+    int16_t opcode = 0;
+    Argument args;
+    /// 0 until it is sent.
+    int16_t sequenceID = 0;
+    bool needLoading = false;
+  };
+
+  void Connect(float delay);
+  Routine LookUpGateway(float delay);
+  void ReportUnreachable();
+  void OpenChannel();
+  void onConnect();
+  void OnFirstConnectFailed();
+  void SendLogin();
+  void OnDeviceLoginConnect();
+  void OnAccoutLoginConnect();
+
+  void ReConnectSuccess();
+
+  void onDisconnect();
+  void BeginReconnecting();
+  void StartReconnect();
+  void ReconnectToGame();
+  /// False when it has just given up.
+  bool AdvanceReconnectClock();
+  void ReconnectSuccessfully();
+  void ReconnectLoginSuccessfully(bool tookLong);
+  void ReconnectLoginFailed(int16_t errCode);
+  void GiveUp();
+
+  std::shared_ptr<SimpleRPC> rpc;
+  NStatus status = NStatus::UnConnect;
+  KeyExchange keyExchange;
+  std::optional<NetAddress> netAddress;
+
+  LoginUserData loginUserData;
+  Action<> loginSuccessCallback;
+  Action<int16_t> loginFailCallback;
+  Action<> connectFailCallback;
+  /// A connection to the address that the gateway gave is being made.
+  bool dialing = false;
+  int connectAttempts = 0;
+
+  std::vector<RequestData> unAckedRequests;
+  Handle<engine::Object> busyView;
+
+  /// From the loss of the connection until there is a new one.
+  bool reconnecting = false;
+  /// From the new connection until the server has accepted the login on it.
+  bool loggingInAgain = false;
+  /// The session is over and the dialog is up.
+  bool waitReturnToLogin = false;
+  bool normalLoginAfterReconnect = false;
+  float reconnectTimeElapsed = 0;
+  int reconnectCount = 0;
+};
+
+}  // namespace vorda

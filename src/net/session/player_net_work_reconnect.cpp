@@ -1,0 +1,154 @@
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
+#include "engine/object/enum_names.h"
+#include "engine/object/log.h"
+#include "engine/object/time.h"
+#include "net/requests/login_protocol.h"
+#include "net/session/player_net_work.h"
+#include "net/session/session_host.h"
+#include "net/session/session_settings.h"
+#include "net/transport/simple_rpc.h"
+
+namespace vorda {
+namespace {
+
+/// Attempts follow one another without a pause. Time without a connection is counted in steps, which only end them.
+constexpr float kReconnectStepSeconds = 5;
+constexpr int kMaxReconnectCount = 8;
+/// A reconnect that took more steps than this was long enough for the player to want to hear of its success.
+constexpr int kQuietReconnectCount = 2;
+
+/// Null when the server gave no reason, and the connection is worth making again.
+const char* KickOffTextKey(LogoutErrCode reason) {
+  switch (reason) {
+    case LogoutErrCode::LOGOUTERRCODE_REPEAT: return "LOGOUTERRCODE_REPET";  // Spelt as in the localisation data.
+    case LogoutErrCode::LOGOUTERRCODE_BAN: return "LOGOUTERRCODE_BAN";
+    case LogoutErrCode::LOGOUTERRCODE_CRASH: return "LOGOUTERRCODE_CRASH";
+    case LogoutErrCode::LOGOUTERRCODE_INHERIT: return "LOGOUTERRCODE_INHERIT";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void PlayerNetWork::onDisconnect() {
+  // A message sent on a closed channel raises the event again, with nothing left to lose.
+  if (waitReturnToLogin || (status == NStatus::UnConnect && !dialing)) return;
+
+  SessionHost& host = SessionHost::Current();
+  WorldEvent::Dispatcher(EventConfig::NETWORK_DISCONNECT);
+  Log::Error("PlayerNetWork.onDisconnect, cannot connect to server");
+  host.SetHasLogin(false);
+  if (dialing) return OnFirstConnectFailed();
+  if (status == NStatus::UnConnect) return;  // A listener has ended the session.
+
+  status = NStatus::UnConnect;
+  if (const char* key = KickOffTextKey(std::exchange(lec, LogoutErrCode::LOGOUTERRCODE_UNKNOWN))) {
+    const std::string text = host.Localize(key);
+    host.ShowToast(text);
+    ShowReturnLoginUIMsg(text);
+  } else {
+    BeginReconnecting();
+  }
+}
+
+void PlayerNetWork::BeginReconnecting() {
+  reconnecting = true;
+  reconnectCount = 0;
+  StartReconnect();
+}
+
+void PlayerNetWork::StartReconnect() {
+  if (!reconnecting || waitReturnToLogin) return;
+  status = NStatus::UnConnect;
+  // The tutorial's steps cannot be picked up halfway.
+  if (SessionHost::Current().IsGuideShowing() || !netAddress) return GiveUp();
+  ReconnectToGame();
+}
+
+void PlayerNetWork::ReconnectToGame() {
+  ShowNetBusyView();
+  rpc->Reconnect(Bind(this, &PlayerNetWork::ReconnectSuccessfully), Bind(this, &PlayerNetWork::StartReconnect));
+}
+
+bool PlayerNetWork::AdvanceReconnectClock() {
+  if (!reconnecting || status == NStatus::Connect || waitReturnToLogin) return true;
+  reconnectTimeElapsed += Time::Delta();
+  if (reconnectTimeElapsed < kReconnectStepSeconds) return true;
+  reconnectTimeElapsed -= kReconnectStepSeconds;
+  if (++reconnectCount <= kMaxReconnectCount) return true;
+  GiveUp();
+  return false;
+}
+
+void PlayerNetWork::GiveUp() {
+  if (rpc) rpc->Disconnect(true);
+  ShowReturnLoginUIMsg(SessionHost::Current().Localize("DisconnectTips"));
+}
+
+void PlayerNetWork::ReconnectSuccessfully() {
+  Log::Info("ReconnectSuccessfully");
+  rpc->RefreshEncryptKey(engine::ToBytes(SessionSettings::Instance().initialKey), false);
+  rpc->SetConnectAction(nullptr, Bind(this, &PlayerNetWork::onDisconnect));
+
+  const bool tookLong = reconnectCount > kQuietReconnectCount;
+  status = NStatus::Connect;
+  reconnecting = false;
+  reconnectCount = 0;
+  loggingInAgain = true;
+
+  loginUserData.IsReconnect = !normalLoginAfterReconnect;
+  loginSuccessCallback = Bind(this, [this, tookLong] { ReconnectLoginSuccessfully(tookLong); });
+  loginFailCallback = Bind(this, &PlayerNetWork::ReconnectLoginFailed);
+  SendLogin();
+}
+
+void PlayerNetWork::ReconnectLoginSuccessfully(bool tookLong) {
+  loggingInAgain = false;
+  normalLoginAfterReconnect = false;
+  SessionHost& host = SessionHost::Current();
+  if (tookLong) host.ShowFloatingTip(host.Localize("ReconnectSuccTips"));
+  CloseNetBusyView();
+  ReConnectSuccess();
+  WorldEvent::Dispatcher(EventConfig::NETWORK_RECONNECT_SUCCESS);
+}
+
+void PlayerNetWork::ReconnectLoginFailed(int16_t errCode) {
+  rpc->Disconnect(true);
+  SessionHost& host = SessionHost::Current();
+  const auto reason = static_cast<LoginErrCode>(errCode);
+  // The server has forgotten the session. A normal login starts a new one, which a running battle would not survive.
+  if (reason == LoginErrCode::LOGIN_ERR_NO_USER && !normalLoginAfterReconnect && !host.IsInBattle()) {
+    normalLoginAfterReconnect = true;
+    BeginReconnecting();
+  } else {
+    normalLoginAfterReconnect = false;
+    ShowReturnLoginUIMsg(host.Localize(engine::EnumName(reason)));
+  }
+}
+
+void PlayerNetWork::ShowReturnLoginUIMsg(const std::string& msg) {
+  CloseNetBusyView();
+  reconnecting = false;
+  waitReturnToLogin = true;
+  const Action<> leave = Bind(this, [this] {
+    Disconnect();
+    LoginProtocol::ReturnLoginUI();
+  });
+  SessionHost::Current().ShowNetworkDialog(msg, leave);
+}
+
+void PlayerNetWork::Disconnect() {
+  if (rpc) rpc->Disconnect(true);
+  CloseNetBusyView();
+  SessionHost::Current().SetHasLogin(false);
+  CleanDatas();
+}
+
+void PlayerNetWork::DisconnectAndReturnToLogin() {
+  // TODO(HonJinGod): set _is_opened false.
+  Disconnect();
+  LoginProtocol::ReturnLoginUI();
+}
+
+}  // namespace vorda

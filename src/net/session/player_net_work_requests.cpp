@@ -1,0 +1,84 @@
+#include <algorithm>
+
+#include "net/session/kx_protocol.h"
+#include "net/session/player_net_work.h"
+#include "net/session/session_host.h"
+#include "net/transport/request_codes.h"
+#include "net/transport/simple_rpc.h"
+
+namespace vorda {
+namespace {
+
+constexpr int16_t kNotSent = -1;
+
+/// Progress reports follow one another faster than they are acknowledged, and none may be lost.
+bool MayOverlap(int16_t opcode) {
+  return opcode == ServerCSCmdsCodes::UPLOAD_STORYID || opcode == ServerCSCmdsCodes::UPLOAD_TUTORIALID;
+}
+
+/// Only the low 16 bits of a result name a code, but a failure must not turn into a success by losing the rest.
+ErrCode ToErrCode(int ret) {
+  const auto code = static_cast<ErrCode>(static_cast<uint16_t>(ret));
+  return ret != 0 && code == ErrCode::SUCCESS ? ErrCode::ERR_UNKNOWN : code;
+}
+
+}  // namespace
+
+int16_t PlayerNetWork::SendRPC(int16_t opcode, const Argument& arg, bool needLoading) {
+  if (!rpc) return kNotSent;
+  if (!NeedsAck(opcode)) return rpc->Call(opcode, arg).value_or(kNotSent);
+
+  // The channel can be down a frame before the session hears of it.
+  if (status != NStatus::Connect || loggingInAgain || !rpc->IsConnected()) {
+    unAckedRequests.push_back({.opcode = opcode, .args = arg, .needLoading = needLoading});
+    return kNotSent;
+  }
+  if (IsOpCodeUnAcked(opcode) && !MayOverlap(opcode)) return kNotSent;
+
+  const std::optional<int16_t> sequenceID = rpc->Call(opcode, arg);
+  if (!sequenceID) return kNotSent;
+  unAckedRequests.push_back({opcode, arg, *sequenceID, needLoading});
+  if (needLoading) ShowNetBusyView();
+  return *sequenceID;
+}
+
+int16_t PlayerNetWork::SendRPCByLua(int16_t opcode, const Packet& pkt, bool needLoading) {
+  return SendRPC(opcode, Argument::FromBody(pkt), needLoading);
+}
+
+bool PlayerNetWork::IsOpCodeUnAcked(int16_t opcode) const {
+  return std::ranges::count(unAckedRequests, opcode, &RequestData::opcode) > 0;
+}
+
+void PlayerNetWork::OnRpc(Command& cmd, int16_t reqopcode, int ret) {
+  const auto request = std::ranges::find(unAckedRequests, cmd.SeqID(), &RequestData::sequenceID);
+  if (request != unAckedRequests.end()) unAckedRequests.erase(request);
+  if (unAckedRequests.empty()) CloseNetBusyView();
+
+  const ErrCode ec = ToErrCode(ret);
+  if (ec == ErrCode::ERR_FORBID) return;
+  IScriptProtocols* scripts = rpc ? rpc->LuaHandler() : nullptr;
+  if (scripts && scripts->ContainInLuaRPC(reqopcode)) {
+    scripts->HandleRPC(reqopcode, ret);
+  } else if (KXProtocol* protocol = KXProtocol::GetProtocol(reqopcode)) {
+    protocol->Process(cmd, ec);
+  }
+}
+
+void PlayerNetWork::ReConnectSuccess() {
+  for (const RequestData& request : std::exchange(unAckedRequests, {})) {
+    SendRPC(request.opcode, request.args, request.needLoading);
+  }
+  // TODO(HonJinGod): Reconnect.
+  KXProtocol::UnlockProtocol();
+}
+
+void PlayerNetWork::ShowNetBusyView() {
+  if (!busyView) busyView = SessionHost::Current().OpenBusyView();
+}
+
+void PlayerNetWork::CloseNetBusyView() {
+  if (std::exchange(busyView, nullptr)) SessionHost::Current().CloseBusyView();
+}
+
+}  // namespace vorda

@@ -1,0 +1,78 @@
+#include "net/session/session_host.h"
+
+#include "engine/object/global.h"
+#include "engine/object/log.h"
+#include "net/transport/ports.h"
+
+namespace vorda {
+namespace {
+
+struct Installed {
+  std::shared_ptr<SessionHost> host = std::make_shared<SessionHost>();
+};
+
+}  // namespace
+
+SessionHost::~SessionHost() = default;
+
+SessionHost& SessionHost::Current() { return *engine::Global<Installed>().host; }
+
+void SessionHost::Install(std::shared_ptr<SessionHost> host) { engine::Global<Installed>().host = std::move(host); }
+
+std::string SessionHost::Localize(const std::string& key) {
+  // TODO(I18n): return the key's text.
+  return key;
+}
+
+void SessionHost::ShowToast(const std::string& text) {
+  // TODO(TipsToolPanel): show the text, with message id -1.
+  Log::Info("{}", text);
+}
+
+void SessionHost::ShowFloatingTip(const std::string& text) {
+  // TODO(PopTipsPanel): show the text.
+  Log::Info("{}", text);
+}
+
+void SessionHost::ShowNetworkDialog(const std::string& text, Action<> onClose) {
+  // TODO(PlayerNetWorkPanel): show the text, with `onClose` as both the OK and the cancel action.
+  Log::Info("{}", text);
+}
+
+Handle<engine::Object> SessionHost::OpenBusyView() {
+  // TODO(PlayerNetWorkBusying): open the panel and return it.
+  return nullptr;
+}
+
+void SessionHost::CloseBusyView() {
+  // TODO(PlayerNetWorkBusying): close the panel.
+}
+
+bool SessionHost::IsGuideShowing() {
+  // TODO(GuideManager): return IsShowing.
+  return false;
+}
+
+bool SessionHost::IsInBattle() {
+  // TODO(BattleState): return whether StateType is other than None.
+  return false;
+}
+
+std::unique_ptr<IScriptProtocols> SessionHost::CreateScriptProtocols() {
+  // TODO(LuaProtocolHandler): make one, Init it and return it.
+  return nullptr;
+}
+
+void SessionHost::LoadPlayer(const Game::PlayerWrap& player) {
+  // TODO(PlayerResources): Init from the snapshot.
+}
+
+void SessionHost::SetHasLogin(bool hasLogin) {
+  // TODO(PlayerResources): set HasLogin.
+}
+
+void SessionHost::ReturnToLogin() {
+  // TODO(BackContext): BackToLogin with FromNetWork.
+}
+
+}  // namespace vorda

@@ -1,0 +1,386 @@
+#include "core/events/world_event.h"
+#include "devserver/handler.h"
+#include "engine/object/time.h"
+#include "net/records/login_records.h"
+#include "net/requests/card_protocols.h"
+#include "net/requests/friend_list_protocols.h"
+#include "net/session/session_settings.h"
+#include "net/session_fixture.h"
+#include "net/transport/ports.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+using namespace ServerCSCmdsCodes;
+using ServerGWCmdsCodes::LOGIN_PLATFORM;
+using ServerGWCmdsCodes::SESSION_KEY_REQ;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void Accept(devserver::Context&) {}
+
+class Session : public SessionTest {
+ protected:
+  Session() {
+    for (const int16_t code : {CARD_STAR_UPGRADE, USE_ITEM, UPLOAD_STORYID}) server->SetHandler({code, Accept});
+    for (const char* name : {"network_disconnect", "network_reconnect_success"}) {
+      WorldEvent::RegisterEvent(name, [this, name](auto&&) { events.push_back(name); });
+    }
+  }
+
+  /// The codes that the server has read, without the client's acknowledgements.
+  std::vector<int16_t> Requests() const {
+    std::vector<int16_t> codes;
+    for (const Message& message : messages) {
+      if (message.opcode != MSG_ACK) codes.push_back(message.opcode);
+    }
+    return codes;
+  }
+
+  std::vector<Game::LoginTokenDataReq> Logins() const {
+    std::vector<Game::LoginTokenDataReq> logins;
+    for (Message& login : MessagesOf(LOGIN_PLATFORM)) logins.push_back(Decode<Game::LoginTokenDataReq>(login.payload));
+    return logins;
+  }
+
+  void LoseServer() {
+    ExpectLoss();
+    server->SetListening(false);
+    server->DropConnections();
+  }
+
+  bool RunUntilReconnected() {
+    return RunUntil([this] { return !events.empty() && events.back() == "network_reconnect_success"; });
+  }
+
+  std::vector<std::string> events;
+};
+
+using Login = Session;
+using Requesting = Session;
+using Reconnect = Session;
+
+TEST_F(Login, GoesFromTheGatewayToTheSnapshot) {
+  session->UserData().AccessToken = "token";
+  session->UserData().WakeupPlatform = PlatformEnum::Talvo;
+  server->faults.bytesSentPerPoll = 7;
+  StartLogin();
+  ASSERT_TRUE(RunUntil([this] { return host->hasLogin && !host->busyView; }));
+
+  EXPECT_EQ(outcome, "success ");
+  EXPECT_THAT(Requests(),
+              ElementsAre(SESSION_KEY_REQ, LOGIN_PLATFORM, FRIEND_INVITED_LIST, FRIEND_LIST, FRIEND_PLATFORM_LIST));
+  const Game::LoginTokenDataReq login = Logins().at(0);
+  EXPECT_EQ(login.Token, "token");
+  EXPECT_TRUE(login.StartPriv);
+  EXPECT_FALSE(login.Reconnect);
+  EXPECT_EQ(host->player.GUID, "ada@betapt");
+
+  RunFor(100);  // The heartbeat keeps it alive.
+  EXPECT_THAT(events, IsEmpty());
+  EXPECT_THAT(host->shown, IsEmpty());
+}
+
+TEST_F(Login, ADeviceIsItsOwnAccount) {
+  session->UserData().logintype = LoginType::Device;
+  session->UserData().AccessToken = "not for devices";
+  StartLogin();
+  ASSERT_TRUE(RunUntil([this] { return host->hasLogin; }));
+  const Game::LoginTokenDataReq login = Logins().at(0);
+  EXPECT_THAT(login.DeviceID, testing::Not(IsEmpty()));
+  EXPECT_EQ(login.Account, login.DeviceID);
+  EXPECT_EQ(login.Token, "");
+}
+
+TEST_F(Login, TheUserNameCannotChangeTheGatewayQuery) {
+  SessionSettings::Instance().GatewayURL = "http://{0}:{1}/?u={2}&p={3}";
+  SessionSettings::Instance().isFormalAccount = true;
+  LoginUserData user;
+  user.serverIP = "10.0.0.1";
+  user.serverPort = "80";
+  user.username = "a&p=zr #";
+  EXPECT_EQ(user.GetGatewayURL(), "http://10.0.0.1:80/?u=a%26p%3Dzr%20%23&p=quarbel");
+}
+
+TEST_F(Login, ABadGatewayAnswerFailsOnceWithoutConnecting) {
+  for (std::atomic<bool>* fault : {&server->faults.gatewayDown, &server->faults.gatewayGarbled}) {
+    *fault = true;
+    StartLogin();
+    RunFor(5);
+    *fault = false;
+    EXPECT_EQ(std::exchange(outcome, ""), "unreachable ");
+    EXPECT_THAT(std::exchange(host->shown, {}), ElementsAre("tip NetFailedTips"));
+  }
+  EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(Login, ADeadGamePortIsTriedAFewTimesAndThenReported) {
+  LoseServer();
+  StartLogin();
+  RunFor(20);
+  EXPECT_EQ(events.size(), 3u);
+  EXPECT_EQ(outcome, "unreachable ");
+  EXPECT_THAT(host->shown, ElementsAre("tip NetFailedTips"));
+}
+
+TEST_F(Login, ARetryKeepsTheCallbacks) {
+  LoseServer();
+  StartLogin();
+  ASSERT_TRUE(RunUntil([this] { return !events.empty(); }));
+  server->SetListening(true);
+  RunFor(3);
+  EXPECT_EQ(outcome, "success ");
+}
+
+TEST_F(Login, ARefusalReachesTheFailureCallback) {
+  test::ExpectError("[ERROR] ClientCmds.LoginFailed, errorCode=5, errMsg=");
+  server->faults.refuseLogin = LoginErrCode::LOGIN_ERR_BAN;
+  StartLogin();
+  RunFor(1);
+  EXPECT_EQ(outcome, "refused 5");
+  EXPECT_FALSE(host->hasLogin);
+}
+
+TEST_F(Requesting, BlocksTheScreenUntilAcknowledgedAndThenConfirms) {
+  LogIn();
+  int completions = 0;
+  StarUpProtocol::SendRPC([&] { ++completions; }, 42);
+  StarUpProtocol::SendRPC([] { ADD_FAILURE() << "refused by the lock"; }, 43);
+  EXPECT_TRUE(host->busyView);
+  RunFor(1);
+
+  EXPECT_FALSE(host->busyView);
+  EXPECT_EQ(completions, 1);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].payload.GetInt(), 42);
+  EXPECT_EQ(messages[1].opcode, MSG_ACK);
+  EXPECT_EQ(messages[1].payload.GetInt(), messages[0].seqID);
+}
+
+TEST_F(Requesting, APushCompletesItsRequestWhoseCallbackMaySendAgain) {
+  LogIn();
+  int lists = 0;
+  FriendListProtocol::SendRPC([&](const Game::FriendListData&) { ++lists; });
+  StarUpProtocol::SendRPC([&] { StarUpProtocol::SendRPC([&] { outcome = "twice"; }, 2); }, 1);
+  RunFor(1);
+  EXPECT_EQ(lists, 1);
+  EXPECT_EQ(outcome, "twice");
+}
+
+TEST_F(Requesting, FailuresAreToastedByName) {
+  LogIn();
+  host->texts["ERR_STAMINA_NOT_ENOUGH"] = "Too tired";
+  const std::pair<int32_t, std::vector<std::string>> cases[] = {
+      {11, {"toast Too tired"}}, {118, {"toast 118"}}, {65536, {"toast ERR_UNKNOWN"}}, {128, {}}, {65664, {}},
+  };
+  for (const auto& [result, shown] : cases) {
+    server->faults.refuseRequests[CARD_STAR_UPGRADE] = result;
+    StarUpProtocol::SendRPC([] { ADD_FAILURE() << "a failure ran the callback"; }, 1);
+    RunFor(4);
+    EXPECT_EQ(std::exchange(host->shown, {}), shown) << result;
+    EXPECT_FALSE(host->busyView);
+  }
+  EXPECT_EQ(MessagesOf(MSG_ACK).size(), std::size(cases));
+
+  host->texts["ERR_UNKNOWN"] = "nil";
+  Packet none;
+  Command cmd(1, 1000, none);
+  KXProtocol().Process(cmd, ErrCode::ERR_UNKNOWN);
+  EXPECT_THAT(host->shown, ElementsAre("toast ERR_UNKNOWN"));
+}
+
+TEST_F(Requesting, OnlyProgressReportsOverlapAndStatisticsAreNotAwaited) {
+  LogIn();
+  EXPECT_GT(session->SendRPC(STAT_LOG, Game::StatLogData{}, true), 0);
+  EXPECT_FALSE(host->busyView);
+  for (const int16_t code : {USE_ITEM, UPLOAD_STORYID}) {
+    EXPECT_GT(session->SendRPC(code, 1, false), 0);
+    EXPECT_EQ(session->SendRPC(code, 2, false) > 0, code == UPLOAD_STORYID);
+  }
+  RunFor(1);
+  EXPECT_THAT(Requests(), ElementsAre(STAT_LOG, USE_ITEM, UPLOAD_STORYID, UPLOAD_STORYID));
+  EXPECT_EQ(MessagesOf(MSG_ACK).size(), 3u);
+}
+
+TEST_F(Requesting, TheSendLockLapsesAfterThreeSeconds) {
+  EXPECT_TRUE(KXProtocol::TrySend(CARD_STAR_UPGRADE));
+  EXPECT_FALSE(KXProtocol::RegistProtocol(std::make_unique<StarUpProtocol>()));
+  test::StepFrames(1, 3);
+  EXPECT_FALSE(KXProtocol::TrySend(CARD_STAR_UPGRADE));
+  test::StepFrames();
+  EXPECT_TRUE(KXProtocol::TrySend(CARD_STAR_UPGRADE));
+  EXPECT_TRUE(KXProtocol::TrySend(GET_OPTOP) && KXProtocol::TrySend(GET_OPTOP));
+}
+
+TEST_F(Requesting, ScriptsTakeWhatTheyClaim) {
+  struct Scripts : IScriptProtocols {
+    explicit Scripts(std::string& heard) : heard(heard) {}
+    bool CheckReplaceProtocol(int16_t opcode) const override { return opcode == ClientCmdsCodes::FRIEND_LIST_NTF; }
+    void HandleProtocol(int16_t, Packet& pkt) override { heard += "push at " + std::to_string(pkt.Position()) + " "; }
+    bool ContainInLuaRPC(int16_t opcode) const override { return opcode == CARD_STAR_UPGRADE; }
+    void HandleRPC(int16_t, int ret) override { heard += "result " + std::to_string(ret); }
+    std::string& heard;
+  };
+  std::string heard;
+  host->newScripts = [&] { return new Scripts(heard); };
+  LogIn();
+
+  server->faults.refuseRequests[CARD_STAR_UPGRADE] = 65536;
+  Packet body;
+  body.PutInt(0);
+  body.PutLong(77);
+  session->SendRPCByLua(CARD_STAR_UPGRADE, body, true);
+  RunFor(1);
+  EXPECT_EQ(messages.at(0).payload.GetLong(), 77);
+  EXPECT_EQ(heard, "push at 4 result 65536");
+  EXPECT_THAT(host->shown, IsEmpty());
+}
+
+TEST_F(Requesting, ACallbackMayDestroyTheSession) {
+  LogIn();
+  StarUpProtocol::SendRPC(
+      [this] {
+        session->CleanDataBeforeDestroy();
+        PlayerNetWork::Destroy();
+      },
+      1);
+  session->SendRPC(USE_ITEM, 1, true);
+  RunFor(1);
+  EXPECT_FALSE(session);
+  EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Reconnect, RepeatsWhatWasUnansweredOrMadeSinceInOrder) {
+  LogIn();
+  server->faults.stall = true;
+  const int16_t firstNumber = session->SendRPC(USE_ITEM, 5, true);
+  RunFor(0.1);
+  LoseServer();
+  RunFor(1);
+  EXPECT_FALSE(host->hasLogin);
+  StarUpProtocol::SendRPC([this] { outcome = "starred"; }, 6);
+
+  server->SetListening(true);
+  RunFor(0.2);  // Connected again, but the key is not agreed yet.
+  EXPECT_EQ(session->SendRPC(UPLOAD_STORYID, 7, false), -1);
+  server->faults.stall = false;
+  ASSERT_TRUE(RunUntilReconnected());
+  EXPECT_FALSE(KXProtocol::GetProtocol(CARD_STAR_UPGRADE)->IsLock());
+  RunFor(1);
+
+  EXPECT_THAT(Requests(), ElementsAre(SESSION_KEY_REQ, LOGIN_PLATFORM, USE_ITEM, CARD_STAR_UPGRADE, UPLOAD_STORYID,
+                                      FRIEND_INVITED_LIST, FRIEND_LIST, FRIEND_PLATFORM_LIST));
+  EXPECT_TRUE(Logins().at(0).Reconnect);
+  EXPECT_GT(MessagesOf(USE_ITEM).at(0).seqID, firstNumber);
+  EXPECT_EQ(MessagesOf(USE_ITEM).at(0).payload.GetInt(), 5);
+  EXPECT_EQ(outcome, "starred");
+  EXPECT_THAT(events, ElementsAre("network_disconnect", "network_reconnect_success"));
+  EXPECT_THAT(host->shown, IsEmpty());
+  EXPECT_TRUE(host->hasLogin);
+  EXPECT_FALSE(host->busyView);
+}
+
+TEST_F(Reconnect, ASlowOneIsAnnounced) {
+  LogIn();
+  LoseServer();
+  RunFor(16);
+  server->SetListening(true);
+  ASSERT_TRUE(RunUntilReconnected());
+  EXPECT_THAT(host->shown, ElementsAre("tip ReconnectSuccTips"));
+}
+
+TEST_F(Reconnect, GivesUpAfter45SecondsOfGameTime) {
+  LogIn();
+  LoseServer();
+  Time::SetScale(5);
+  RunFor(44.0 / 5);
+  EXPECT_THAT(host->shown, IsEmpty());
+  EXPECT_TRUE(host->busyView);
+  RunFor(2.0 / 5);
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
+  EXPECT_FALSE(host->busyView);
+
+  server->SetListening(true);
+  session->SendRPC(STAT_LOG, Game::StatLogData{}, false);
+  RunFor(2);
+  host->closeDialog();
+  session->SendRPC(STAT_LOG, Game::StatLogData{}, false);
+  RunFor(2);
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips", "login screen"));
+  EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(Reconnect, NotDuringTheTutorial) {
+  LogIn();
+  host->guideShowing = true;
+  ExpectLoss();
+  server->DropConnections();
+  RunFor(1);
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
+  EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(Reconnect, NotAfterAKickOff) {
+  ExpectLoss();
+  const std::pair<int, std::string> cases[] = {{1, "REPET"}, {2, "BAN"}, {3, "CRASH"}, {4, "INHERIT"}};
+  for (const auto& [reason, key] : cases) {
+    LogIn();
+    server->Kick(static_cast<LogoutErrCode>(reason));
+    RunFor(1);
+    host->closeDialog();
+    EXPECT_THAT(std::exchange(host->shown, {}),
+                ElementsAre("toast LOGOUTERRCODE_" + key, "dialog LOGOUTERRCODE_" + key, "login screen"));
+    EXPECT_THAT(messages, IsEmpty());
+  }
+
+  LogIn();  // The reason is used up: the next loss is an ordinary one.
+  server->DropConnections();
+  EXPECT_TRUE(RunUntilReconnected());
+}
+
+/// The server refuses the first re-login with LOGIN_ERR_NO_USER.
+class ForgottenSession : public Session {
+ protected:
+  void Forget() {
+    LogIn();
+    ExpectLoss();
+    test::ExpectError("ClientCmds.LoginFailed, errorCode=7");
+    server->faults.refuseLogin = LoginErrCode::LOGIN_ERR_NO_USER;
+    server->DropConnections();
+    ASSERT_TRUE(RunUntil([this] { return !Logins().empty(); }));
+  }
+};
+
+TEST_F(ForgottenSession, IsReplacedByANormalLogin) {
+  Forget();
+  server->faults.refuseLogin.reset();
+  ASSERT_TRUE(RunUntilReconnected());
+  EXPECT_FALSE(Logins().at(1).Reconnect);
+}
+
+TEST_F(ForgottenSession, EndsABattle) {
+  host->inBattle = true;
+  Forget();
+  RunFor(1);
+  EXPECT_THAT(host->shown, ElementsAre("dialog LOGIN_ERR_NO_USER"));
+  EXPECT_EQ(Logins().size(), 1u);
+}
+
+TEST_F(ForgottenSession, EndsWhenTheNormalLoginIsRefusedToo) {
+  Forget();
+  RunFor(1);
+  EXPECT_THAT(host->shown, ElementsAre("dialog LOGIN_ERR_NO_USER"));
+  EXPECT_EQ(Logins().size(), 2u);
+}
+
+TEST_F(ForgottenSession, EndsWhenTheServerThenGoesAway) {
+  Forget();
+  server->SetListening(false);
+  RunFor(46);
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
+}
+
+}  // namespace
+}  // namespace vorda
