@@ -20,8 +20,10 @@ void FollowTarget::OnLateFrame() {
 }
 
 Handle<Transform> FollowTarget::Source() {
-  // TODO(CameraController2D): with followCameraTarget, prefer the first target of the controller on `target`.
-  return target;
+  if (!camera2D) camera2D = target->GetComponent<CameraController2D>();
+  if (!followCameraTarget || !camera2D || camera2D->targets.empty()) return target;
+  const Handle<Transform> cameraTarget = camera2D->targets.front().transform;
+  return cameraTarget ? cameraTarget : target;
 }
 
 Vector3 FollowTarget::PresentOffset() const { return GetTransform()->Position() - target->Position(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/camera/camera_controller_2d.h"
 #include "engine/scene/game_object.h"
 
 namespace vorda {
@@ -16,6 +17,8 @@ class FollowTarget : public Component {
 
   /// Must be present while the component runs.
   Handle<Transform> target;
+  /// Looked for on the target while it is absent.
+  Handle<CameraController2D> camera2D;
   bool followX = true;
   bool followY = true;
   bool followZ = true;

@@ -30,6 +30,10 @@ TEST(Placement, AFollowerMovesOnItsAxesOnly) {
   follower->target->SetPosition({0, 0, 0});
   test::StepFrames();
   EXPECT_EQ(own->Position(), Vector3(0, 2, 1));
+
+  follower->target->GetGameObject()->AddComponent<CameraController2D>()->AddTarget(Node({9, 9, 9}));
+  test::StepFrames();
+  EXPECT_EQ(own->Position(), Vector3(9, 11, 1));
 }
 
 TEST(Placement, AnUprightObjectIgnoresItsParentsRotation) {
