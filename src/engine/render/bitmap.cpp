@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/io/bytes.h"
@@ -50,6 +51,12 @@ Surface Load(ByteView file) {
   throw ParseError("The image is neither a PNG nor a JPEG file");
 }
 
+void CheckSize(uint32_t width, uint32_t height) {
+  if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kMaxSide) {
+    throw ParseError(fmt::format("The image is {}x{}, but a side must be 1 to {}", width, height, Bitmap::kMaxSide));
+  }
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color32 fill) : width(width), height(height), pixels(width * height, fill) {}
@@ -58,9 +65,7 @@ Bitmap Bitmap::Decode(ByteView file) {
   Surface surface = Load(file);
   if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!surface) throw ParseError(fmt::format("The image is damaged: {}", IMG_GetError()));
-  if (std::max(surface->w, surface->h) > kMaxSide) {
-    throw ParseError(fmt::format("The image is too large: {}x{}", surface->w, surface->h));
-  }
+  CheckSize(surface->w, surface->h);
 
   Bitmap bitmap(surface->w, surface->h);
   for (int y = 0; y < bitmap.height; ++y) {
@@ -68,6 +73,19 @@ Bitmap Bitmap::Decode(ByteView file) {
     std::copy_n(reinterpret_cast<const Color32*>(row), bitmap.width, bitmap.Row(y).begin());
   }
   return bitmap;
+}
+
+glm::ivec2 Bitmap::MeasurePng(ByteView file) {
+  // The signature, then the length and name of the header chunk, which begins with the size.
+  constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  uint32_t size[2];
+  if (!AsText(file).starts_with(kStart) || file.size() < kStart.size() + sizeof size) {
+    throw ParseError("The image is not a PNG file");
+  }
+  std::memcpy(size, &file[kStart.size()], sizeof size);
+  for (uint32_t& side : size) side = SDL_SwapBE32(side);
+  CheckSize(size[0], size[1]);
+  return {size[0], size[1]};
 }
 
 Bytes Bitmap::EncodePng() const {

@@ -39,6 +39,8 @@ class Bitmap {
 
   /// Reads a PNG or JPEG file's content. Throws `ParseError` when it is neither, damaged, or too large.
   static Bitmap Decode(std::span<const std::uint8_t> file);
+  /// Reads the size from a PNG file's header. Throws `ParseError` when it is no PNG file, or too large.
+  static glm::ivec2 MeasurePng(std::span<const std::uint8_t> file);
   std::vector<std::uint8_t> EncodePng() const;
   /// `quality` runs from 1 to 100. The opacity is dropped.
   std::vector<std::uint8_t> EncodeJpeg(int quality = 75) const;

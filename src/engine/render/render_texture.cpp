@@ -9,10 +9,13 @@ RenderTexture::RenderTexture() : RenderTexture(1, 1) {}
 RenderTexture::RenderTexture(int width, int height) { Resize(width, height); }
 
 void RenderTexture::Resize(int width, int height) {
-  width = Clamp(width, 1, Bitmap::kMaxSide * 2);
-  height = Clamp(height, 1, Bitmap::kMaxSide * 2);
+  constexpr int kMaxSide = 8192;
+  width = Clamp(width, 1, kMaxSide);
+  height = Clamp(height, 1, kMaxSide);
   if (width != Width() || height != Height()) SetSize(width, height);
 }
+
+void RenderTexture::OnAfterLoad() { Resize(Width(), Height()); }
 
 Bitmap RenderTexture::ReadPixels() const {
   GlDevice* device = GlDevice::Current();

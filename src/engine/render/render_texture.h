@@ -5,6 +5,7 @@
 namespace engine {
 
 /// A texture that cameras and `Graphics::Blit` draw into. It starts out transparent.
+/// As a data asset it has the fields `width` and `height`.
 class RenderTexture : public Texture {
  public:
   RenderTexture();
@@ -15,6 +16,8 @@ class RenderTexture : public Texture {
 
   /// Fetches the picture from the graphics device.
   Bitmap ReadPixels() const override;
+
+  void OnAfterLoad() override;
 };
 
 }  // namespace engine

@@ -49,13 +49,17 @@ std::istringstream Words(const std::string& line) {
 
 Shader::Shader(std::string name, std::string_view source) {
   SetName(std::move(name));
-  std::istringstream lines{std::string(source)};
+  ReadPayload(ToBytes(source));
+}
+
+void Shader::ReadPayload(Bytes source) {
+  std::istringstream lines{std::string(AsText(source))};
   int number = 1;
   for (std::string line; std::getline(lines, line); ++number) {
     try {
       ReadLine(line);
     } catch (const ParseError& error) {
-      throw ParseError(fmt::format("{}:{}: {}", Name(), number, error.what()));
+      throw SyntaxError(number, error.what());
     }
   }
 }

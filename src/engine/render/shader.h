@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,18 @@ class Shader : public Asset {
     Vector4 defaultValue{0};
   };
 
+  struct UNREFLECTED SyntaxError : std::runtime_error {
+    SyntaxError(int line, const char* message) : std::runtime_error(message), line(line) {}
+
+    int line;
+  };
+
   Shader() = default;
-  /// Throws `ParseError` for a declaration that it cannot read. Errors in the code show when it is first drawn.
+  /// Throws `SyntaxError` for a declaration that it cannot read. Errors in the code show when it is first drawn.
   Shader(std::string name, std::string_view source);
+
+  /// Takes the source.
+  void ReadPayload(std::vector<std::uint8_t> source) override;
 
   /// One of the engine's own shaders (builtin_shaders.cpp lists them); empty for any other name.
   static Handle<Shader> Find(std::string_view name);

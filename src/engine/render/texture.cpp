@@ -4,8 +4,12 @@ namespace engine {
 
 Texture::Texture(Bitmap pixels) { SetPixels(std::move(pixels)); }
 
-Texture::Texture(int width, int height, std::vector<std::uint8_t> imageFile)
-    : width(width), height(height), imageFile(std::move(imageFile)) {}
+void Texture::ReadPayload(std::vector<std::uint8_t> png) {
+  const glm::ivec2 size = Bitmap::MeasurePng(png);
+  pixels = {};
+  imageFile = std::move(png);
+  SetSize(size.x, size.y);
+}
 
 Bitmap Texture::ReadPixels() const { return imageFile.empty() ? pixels : Bitmap::Decode(imageFile); }
 

@@ -17,8 +17,9 @@ class Texture : public Asset {
  public:
   Texture() = default;
   explicit Texture(Bitmap pixels);
-  /// Keeps the content of a PNG or JPEG file of that size, and decodes it only when the pixels are needed.
-  Texture(int width, int height, std::vector<std::uint8_t> imageFile);
+
+  /// Takes a PNG file, and decodes it only when the pixels are needed.
+  void ReadPayload(std::vector<std::uint8_t> png) override;
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -35,17 +36,18 @@ class Texture : public Asset {
   Rect UvOf(int left, int top, int blockWidth, int blockHeight) const;
 
   int Revision() const { return revision; }
+  /// Whether the device keeps smaller copies, for drawing it at less than half its size. Pictures from files have them;
+  /// those that the game paints change too often.
+  bool HasMipmaps() const { return !imageFile.empty(); }
 
   TextureWrap wrap = TextureWrap::Clamp;
-  /// Keeps smaller copies on the device, so that it stays smooth when drawn at less than half its size.
-  bool mipmapped = false;
 
  protected:
   void SetSize(int newWidth, int newHeight);
 
  private:
-  int width = 0;
-  int height = 0;
+  SERIALIZED int width = 0;
+  SERIALIZED int height = 0;
   int revision = 0;
   /// At most one of the two holds the picture.
   Bitmap pixels;

@@ -21,6 +21,8 @@ TEST(Bitmap, RefusesDamagedFiles) {
   for (const std::size_t length : {std::size_t{0}, std::size_t{4}, std::size_t{20}, file.size() / 2}) {
     EXPECT_THROW(Bitmap::Decode(std::span(file).first(length)), ParseError) << length;
   }
+  EXPECT_THROW(Bitmap::MeasurePng(std::span(file).first(20)), ParseError);
+  EXPECT_THROW(Bitmap::MeasurePng(Bitmap(Bitmap::kMaxSide + 1, 1).EncodePng()), ParseError);
 }
 
 }  // namespace

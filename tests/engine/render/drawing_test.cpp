@@ -252,8 +252,11 @@ TEST_F(Drawing, BadShadersAndImagesAreReportedAndLeftOut) {
   Shader broken("broken", "vec4 Shade() { return nonsense; }");
   AddSquare(kRed)->OwnMaterial()->SetShader(&broken);
 
-  test::ExpectError("neither a PNG nor a JPEG");
-  Texture damaged(20, 20, {1, 2, 3});
+  test::ExpectError("The image is damaged");
+  std::vector<std::uint8_t> png = Bitmap(20, 20, kGreen).EncodePng();
+  png.resize(png.size() / 2);
+  Texture damaged;
+  damaged.ReadPayload(png);
   Sprite sprite(&damaged);
   sprite.pixelsPerUnit = 1;
   AddSquare(kGreen)->sprite = &sprite;

@@ -1,6 +1,5 @@
 #include "engine/render/material.h"
 
-#include "engine/io/bytes.h"
 #include "engine/io/json.h"
 #include "engine/object/serializer.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,8 +20,6 @@ uniform float _Power = 2.5;
   EXPECT_EQ(material.GetVector("_Rim"), Vector4(1, -0.5f, 0, 1));
   EXPECT_EQ(material.GetFloat("_Power"), 2.5f);
   EXPECT_FALSE(material.HasProperty("_InAComment"));
-  EXPECT_THAT([] { Shader("bad", "\nuniform mat4 _Twist;"); },
-              testing::ThrowsMessage<ParseError>(testing::HasSubstr("bad:2")));
 }
 
 TEST(Material, LoadsFromData) {

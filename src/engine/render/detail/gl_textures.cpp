@@ -51,8 +51,8 @@ void GlTextures::Copy::Upload(const Texture& source) {
                pixels.Row(0).data());
 
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, source.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  if (source.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, source.HasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  if (source.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTextures::Copy::MakeTarget(const RenderTexture& source) {
