@@ -2,7 +2,6 @@
 
 #include "core/text/format.h"
 #include "core/util/files.h"
-#include "engine/io/folders.h"
 
 namespace vorda {
 

@@ -3,13 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/folders.h"
+
 namespace vorda {
 
 /// Where bundles and their manifest lie. `path` is a bundle's name or BundleManifestName.
 class AssetBundlePathResolver {
  public:
   static constexpr char BundleManifestName[] = "abmanifest.txt";
-  static constexpr char BundleSaveDirName[] = "Saved";
+  static constexpr const char* BundleSaveDirName = engine::Folders::kBundleFolder;
 
   /// The persistent data folder, which is created on first use.
   std::string BundleCacheDir();

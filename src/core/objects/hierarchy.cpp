@@ -1,5 +1,6 @@
 #include "core/objects/hierarchy.h"
 
+#include "engine/bundle/bundle.h"
 #include "engine/scene/layers.h"
 
 namespace vorda {
@@ -69,7 +70,7 @@ Handle<Component> CloneComponent(Handle<Component> com, Handle<Component> target
 
 bool IsGameObject(Handle<engine::Object> obj) { return obj.As<GameObject>() != nullptr; }
 bool IsComponent(Handle<engine::Object> obj) { return obj.As<Component>() != nullptr; }
-bool IsAssetBundle(Handle<engine::Object>) { return false; }  // TODO(Bundle): test for one.
+bool IsAssetBundle(Handle<engine::Object> obj) { return obj.As<engine::Bundle>() != nullptr; }
 bool IsUnloadAsset(Handle<engine::Object> obj) {
   return !IsGameObject(obj) && !IsComponent(obj) && !IsAssetBundle(obj);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ports.h"
 #include "core/text/format.h"
+#include "engine/bundle/resources.h"
 #include "engine/scene/template.h"
 
 namespace vorda {
@@ -15,7 +16,8 @@ void SingletonBase::Hide() { SetVisible(false); }
 Handle<GameObject> SingletonBase::InstantiateTemplate(std::string_view resPath, std::string_view className) {
   const std::string path = resPath == BaseResPath ? Format("{0}{1}/{1}", resPath, className) : std::string(resPath);
   if (const Handle<GameObject> copy = engine::Global<BundlePort>().instantiatePrefab(path)) return copy;
-  return nullptr;  // TODO(Resources): fall back to the built-in template.
+  const auto builtIn = engine::Resources::Load<engine::Template>(path);
+  return builtIn ? engine::Instantiate(builtIn->Root()) : nullptr;
 }
 
 Handle<GameObject> SingletonBase::CreatePersistentObject(std::string_view className) {

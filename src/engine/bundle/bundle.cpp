@@ -50,6 +50,8 @@ Handle<Object> Bundle::Load(std::string_view name, const Class& wanted) {
   return Find(AssetPath::Key(name), {}, wanted);
 }
 
+bool Bundle::Contains(std::string_view name) const { return slots.contains(AssetPath::Key(name)); }
+
 Handle<Object> Bundle::LoadPath(std::string_view path, const Class& wanted) {
   const std::string key = AssetPath::Key(path);
   return Find(AssetPath::Name(key), key, wanted);

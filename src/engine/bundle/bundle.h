@@ -40,6 +40,8 @@ class Bundle : public Object {
     return Load(name, ClassOf<T>()).template As<T>();
   }
 
+  bool Contains(std::string_view name) const;
+
   /// As Load, but by the whole path.
   Handle<Object> LoadPath(std::string_view path, const Class& wanted);
 

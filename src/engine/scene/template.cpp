@@ -7,6 +7,16 @@
 #include "engine/scene/detail/tree_builder.h"
 
 namespace engine {
+namespace {
+
+Handle<GameObject> InstantiatePlaced(Handle<GameObject> original, Handle<Transform> parent,
+                                     const Action<Transform&>& place) {
+  if (!original) throw NullError("A destroyed object cannot be copied");
+  return TreeBuilder::Instantiate(*original->GetTransform(), parent ? parent->GetGameObject() : nullptr, place)
+      ->GetGameObject();
+}
+
+}  // namespace
 
 Template::~Template() { DestroyNow(root); }
 
@@ -29,7 +39,25 @@ Handle<Object> ResolveAssetReference(std::string_view reference, const Class& wa
 }
 
 Handle<GameObject> Instantiate(Handle<GameObject> original, Handle<Transform> parent) {
-  return InstantiateComponent(original->GetTransform(), parent)->GetGameObject();
+  return InstantiatePlaced(original, parent, nullptr);
+}
+
+Handle<GameObject> Instantiate(Handle<GameObject> original, Handle<Transform> parent, bool keepWorldPlacement) {
+  if (!keepWorldPlacement) return Instantiate(original, parent);
+  const Handle<Transform> model = original->GetTransform();
+  return InstantiatePlaced(original, parent, [&](Transform& copy) {
+    copy.SetPosition(model->Position());
+    copy.SetRotation(model->Rotation());
+    copy.SetWorldScale(model->WorldScale());
+  });
+}
+
+Handle<GameObject> Instantiate(Handle<GameObject> original, Vector3 position, Quaternion rotation,
+                               Handle<Transform> parent) {
+  return InstantiatePlaced(original, parent, [&](Transform& copy) {
+    copy.SetPosition(position);
+    copy.SetRotation(rotation);
+  });
 }
 
 Handle<Component> InstantiateComponent(Handle<Component> original, Handle<Transform> parent) {

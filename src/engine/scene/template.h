@@ -46,6 +46,11 @@ Handle<Object> ResolveAssetReference(std::string_view reference, const Class& wa
 /// callbacks and private state are left out. The copy keeps the name and the local placement, and goes under `parent`
 /// or into the active scene. If that makes it active, it is awake when this returns.
 Handle<GameObject> Instantiate(Handle<GameObject> original, Handle<Transform> parent = nullptr);
+/// With `keepWorldPlacement` the copy stands where the original does in the world, whatever its parent.
+Handle<GameObject> Instantiate(Handle<GameObject> original, Handle<Transform> parent, bool keepWorldPlacement);
+/// The copy is at that place in the world by the time it wakes.
+Handle<GameObject> Instantiate(Handle<GameObject> original, Vector3 position, Quaternion rotation,
+                               Handle<Transform> parent = nullptr);
 
 /// Copies the component's object, and gives the copy of the component.
 Handle<Component> InstantiateComponent(Handle<Component> original, Handle<Transform> parent = nullptr);

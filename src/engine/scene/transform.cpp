@@ -86,6 +86,10 @@ Handle<Transform> Transform::Parent() const {
 
 Handle<Transform> Transform::Root() const { return Parent() ? Parent()->Root() : GetTransform(); }
 
+void Transform::SetWorldScale(Vector3 scale) {
+  SetLocalScale(Parent() ? scale * Reciprocal(Parent()->WorldScale()) : scale);
+}
+
 void Transform::SetParent(Handle<Transform> parent, bool keepWorldPlacement) {
   if (parent ? parent == Parent() : !Parent()) return;
   const Vector3 position = Position();
@@ -95,7 +99,7 @@ void Transform::SetParent(Handle<Transform> parent, bool keepWorldPlacement) {
     if (!keepWorldPlacement) return;
     SetPosition(position);
     SetRotation(rotation);
-    SetLocalScale(parent ? scale * Reciprocal(parent->WorldScale()) : scale);
+    SetWorldScale(scale);
   });
 }
 

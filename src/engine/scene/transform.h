@@ -30,6 +30,7 @@ class Transform : public Component {
   void SetPosition(Vector3 position);
   void SetRotation(Quaternion rotation);
   void SetEulerAngles(Vector3 degrees);
+  void SetWorldScale(Vector3 scale);
 
   const Matrix4& LocalToWorld() const;
   /// An axis of scale 0 maps to 0.

@@ -50,7 +50,8 @@ Handle<GameObject> TreeBuilder::Build(const Data& root, std::string_view default
   return shelved;
 }
 
-Handle<Component> TreeBuilder::Instantiate(const Component& original, Handle<GameObject> parent) {
+Handle<Component> TreeBuilder::Instantiate(const Component& original, Handle<GameObject> parent,
+                                           const Action<Transform&>& place) {
   TreeBuilder builder;
   Owned<GameObject> tree = builder.CopyNode(*original.GetGameObject());
   builder.CopyComponents();
@@ -61,6 +62,7 @@ Handle<Component> TreeBuilder::Instantiate(const Component& original, Handle<Gam
     Scenes::Active()->Adopt(std::move(tree));
   }
   NotifyLoaded(*root);
+  place(*root->GetTransform());
   if (parent) parent->NotifyChildrenChanged();
   Wake({root});
   return std::ranges::find_if(builder.toCopy, [&](const auto& pair) { return pair.second == &original; })->first;

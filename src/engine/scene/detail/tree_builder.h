@@ -17,7 +17,9 @@ class TreeBuilder {
  public:
   /// The root stands on the template shelf.
   static Handle<GameObject> Build(const Data& root, std::string_view defaultName, const AssetResolver& assets);
-  static Handle<Component> Instantiate(const Component& original, Handle<GameObject> parent);
+  /// `place` may move the copy before it wakes.
+  static Handle<Component> Instantiate(const Component& original, Handle<GameObject> parent,
+                                       const Action<Transform&>& place = {});
   static void CopyChildrenAsleep(const GameObject& original, Scene& scene);
   static void Wake(const std::vector<Handle<GameObject>>& roots);
 

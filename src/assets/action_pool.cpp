@@ -1,0 +1,61 @@
+#include "assets/action_pool.h"
+
+#include "engine/object/log.h"
+
+namespace vorda {
+
+void ActionPool::StartAction(Action<int> action, int times, int totalTimes, float waitTime) {
+  StartRoutine(RunTimed(std::move(action), times, totalTimes, waitTime));
+}
+
+void ActionPool::StartSequenceAction(Action<int> action, int times) {
+  actionList.push_back({std::move(action), times});
+  if (IsRunning()) {
+    totalTimes += times;
+    return;
+  }
+  totalTimes = times;
+  current = 0;
+  run = StartRoutine(RunSequences());
+}
+
+bool ActionPool::IsRunning() const { return run || isStepping; }
+
+float ActionPool::GetSequenceActionPercent() const {
+  return totalTimes < 1 ? 1 : static_cast<float>(current) / static_cast<float>(totalTimes);
+}
+
+Routine ActionPool::RunTimed(Action<int> action, int times, int totalTimes, float waitTime) {
+  for (int index = 0;;) {
+    for (int call = 0; call < times; ++call) {
+      if (index >= totalTimes) co_return;
+      action(index++);
+    }
+    co_await engine::Seconds(waitTime);
+  }
+}
+
+Routine ActionPool::RunSequences() {
+  while (Step()) co_await engine::EndOfFrame();
+}
+
+bool ActionPool::Step() {
+  isStepping = true;  // The first step comes before `run` is known, and an action may queue another sequence.
+  for (int calls = 0; calls < sequenceTimes && !actionList.empty();) {
+    SequenceAction& sequence = actionList.front();
+    if (sequence.current >= sequence.totalTimes) {
+      actionList.pop_front();
+      continue;
+    }
+    ++calls;
+    ++current;
+    if (!engine::Guarded("ActionPool", [&] { sequence.action(sequence.current++); })) {
+      current += sequence.totalTimes - sequence.current;
+      actionList.pop_front();
+    }
+  }
+  isStepping = false;
+  return !actionList.empty();
+}
+
+}  // namespace vorda

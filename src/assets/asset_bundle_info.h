@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/asset_bundle_data_reader.h"
+#include "engine/object/action.h"
+
+namespace engine {
+class Bundle;
+class Class;
+class GameObject;
+class Material;
+}  // namespace engine
+
+namespace vorda {
+
+class AssetBundleManager;
+
+/// A loaded bundle and everything that keeps it loaded: a count, owner objects, pool ids and scenes. Owners are held
+/// weakly, so one that is destroyed lets go by itself.
+class AssetBundleInfo : public engine::Object {
+ public:
+  AssetBundleInfo(Handle<AssetBundleManager> manager, AssetBundleData data, Owned<engine::Bundle> bundle);
+  ~AssetBundleInfo() override;
+
+  const std::string& BundleName() const { return data.name; }
+  int RefCount() const { return refCount; }
+
+  void Retain();
+  void Release();
+  /// One hold for each owner, however often it asks.
+  void Retain(Handle<engine::Object> owner);
+  void Release(Handle<engine::Object> owner);
+  /// Holds for as long as the id is valid; see AssetBundleManager::CreatePool.
+  void Retain(int pool);
+  void Release(int pool);
+  /// Holds until the scene that is active now unloads.
+  void RetainByActiveScene();
+
+  /// Keeps `target` loaded for as long as this bundle is.
+  void AddDependency(Handle<AssetBundleInfo> target);
+
+  /// Starts the minimum life. A bundle that was never given one counts it from the start of the game.
+  void ResetLifeTime();
+  /// Nothing holds the bundle, and its minimum life is over.
+  bool IsUnused();
+
+  /// Unloads the bundle with all its assets, whoever still uses them, and lets go of its dependencies.
+  void Dispose();
+
+  Handle<engine::Bundle> GetBundle() const;
+  bool Contains(std::string_view name) const;
+  Handle<engine::Object> LoadAsset(std::string_view name, const engine::Class& type) const;
+
+  /// These do nothing. They are there for a hot-fix, should a device need its shaders mended.
+  static void ResetShader(Handle<engine::GameObject> obj);
+  static void ResetShader(Handle<engine::Material> mat);
+  static void ResetShader(const std::vector<Handle<engine::Material>>& materials);
+
+  /// In seconds of game time.
+  float minLifeTime = 5;
+  Action<> onUnloaded;
+
+ private:
+  /// Forgets the owners and pools that are gone, and counts the others.
+  int UpdateReference();
+
+  Handle<AssetBundleManager> manager;
+  AssetBundleData data;
+  Owned<engine::Bundle> bundle;
+  double readyTime = 0;
+  int refCount = 0;
+  std::vector<Handle<AssetBundleInfo>> deps;
+  std::vector<Handle<engine::Object>> references;
+  std::vector<int> poolReferences;
+};
+
+}  // namespace vorda

@@ -1,0 +1,121 @@
+#include "assets/asset_bundle_loader.h"
+
+#include "assets/asset_bundle_manager.h"
+#include "assets/ports.h"
+#include "engine/bundle/bundle_request.h"
+#include "engine/io/file.h"
+
+namespace vorda {
+
+using enum LoadState;
+
+AssetBundleLoader::AssetBundleLoader(Handle<AssetBundleManager> manager, int id) : bundleManager(manager), id(id) {}
+
+bool AssetBundleLoader::IsComplete() const { return state == State_Complete || state == State_Error; }
+
+bool AssetBundleLoader::IsLoading() const { return state == State_Loading; }
+
+void AssetBundleLoader::SetPriority(int value) {
+  if (std::exchange(priority, value) != value) RefreshPrority();
+}
+
+bool AssetBundleLoader::GoesBefore(const AssetBundleLoader& other) const {
+  return priority != other.priority ? priority > other.priority : id < other.id;
+}
+
+void AssetBundleLoader::RefreshPrority() {
+  for (const Handle<AssetBundleLoader> dependency : depLoaders) {
+    if (dependency->priority < priority) dependency->SetPriority(priority);
+  }
+}
+
+void AssetBundleLoader::Report() {
+  std::exchange(onComplete, {})(bundleInfo);
+  bundleManager->LoadComplete(this);
+}
+
+MobileAssetBundleLoader::MobileAssetBundleLoader(Handle<AssetBundleManager> manager, int id, AssetBundleData bundleData)
+    : AssetBundleLoader(manager, id), bundleData(std::move(bundleData)) {}
+
+void MobileAssetBundleLoader::Start() {
+  if (state == State_Error) engine::Global<AssetPorts>().showBundleError();
+  if (IsComplete()) return Report();
+  if (std::exchange(state, State_Loading) == State_None) LoadDepends();
+}
+
+Handle<AssetBundleInfo> MobileAssetBundleLoader::StartImmediately() {
+  if (IsComplete()) return bundleInfo;
+  FindDepLoaders();
+  for (const Handle<AssetBundleLoader> dependency : depLoaders) {
+    if (!dependency->IsComplete() && !dependency->StartImmediately()) return nullptr;
+  }
+  const std::optional<std::string> path = BundlePath();
+  Settle(path ? engine::Bundle::Open(*path) : nullptr);
+  return bundleInfo;
+}
+
+void MobileAssetBundleLoader::LoadBundle() { bundleManager->StartRoutine(LoadCoroutine()); }
+
+std::optional<std::string> MobileAssetBundleLoader::BundlePath() const {
+  AssetBundlePathResolver& paths = bundleManager->pathResolver;
+  if (std::string cached = paths.GetCachedAssets(bundleData.name); engine::File::Exists(cached)) return cached;
+  const AssetPorts& ports = engine::Global<AssetPorts>();
+  if (ports.isEmptyApk() || ports.isPackagedCopyStale(bundleData.name)) return std::nullopt;
+  return paths.GetStreamingAssets(bundleData.name);
+}
+
+void MobileAssetBundleLoader::FindDepLoaders() {
+  if (!depLoaders.empty()) return;
+  for (const std::string& name : bundleData.dependencies) depLoaders.push_back(bundleManager->CreateLoader(name));
+}
+
+void MobileAssetBundleLoader::LoadDepends() {
+  FindDepLoaders();
+  RefreshPrority();
+  currentLoadingDepCount = 1;  // This loop's own, since a dependency may report before the next has been counted.
+  for (const Handle<AssetBundleLoader> dependency : depLoaders) {
+    if (dependency->IsComplete()) continue;
+    ++currentLoadingDepCount;
+    // One that fails counts as finished, and this bundle is loaded without it.
+    dependency->onComplete.Add(Bind(this, [this](Handle<AssetBundleInfo>) { OnDepComplete(); }));
+    dependency->Start();
+  }
+  OnDepComplete();
+}
+
+void MobileAssetBundleLoader::OnDepComplete() {
+  if (--currentLoadingDepCount == 0) bundleManager->Enqueue(this);
+}
+
+Routine MobileAssetBundleLoader::LoadCoroutine() {
+  // A synchronous load of a bundle further up may overtake this one at any point. The report is still owed then.
+  if (const std::optional<std::string> path = BundlePath(); path && !IsComplete()) {
+    engine::BundleRequest request(*path);
+    co_await engine::Until([&] { return request.IsDone(); });
+    if (!IsComplete()) Settle(request.Take());
+  }
+  if (!IsComplete()) Settle(nullptr);
+  Report();
+}
+
+void MobileAssetBundleLoader::Settle(Owned<engine::Bundle> bundle) {
+  state = bundle ? State_Complete : State_Error;
+  if (!bundle) return engine::Global<AssetPorts>().showBundleError();
+  bundleInfo = bundleManager->CreateBundleInfo(bundleData, std::move(bundle));
+  bundleInfo->onUnloaded = Bind(this, &MobileAssetBundleLoader::OnBundleUnload);
+  for (const Handle<AssetBundleLoader> dependency : depLoaders) bundleInfo->AddDependency(dependency->BundleInfo());
+}
+
+void MobileAssetBundleLoader::OnBundleUnload() {
+  bundleInfo = nullptr;
+  state = State_None;
+  SetPriority(0);
+}
+
+void MissAssetBundleLoader::Start() { Report(); }
+
+Handle<AssetBundleInfo> MissAssetBundleLoader::StartImmediately() { return nullptr; }
+
+void MissAssetBundleLoader::LoadBundle() {}
+
+}  // namespace vorda

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/asset_bundle_info.h"
+#include "engine/object/signal.h"
+#include "engine/scene/routine.h"
+
+namespace vorda {
+
+enum class LoadState { State_None, State_Loading, State_Error, State_Complete };
+
+/// Loads one bundle after its dependencies, and again whenever it is wanted after an unload. The manager owns it.
+class AssetBundleLoader : public engine::Object {
+ public:
+  /// `id` gives the age of the loader; older ones go first among equals.
+  AssetBundleLoader(Handle<AssetBundleManager> manager, int id);
+
+  /// Begins an asynchronous load, which reports once to `onComplete` and to the manager. On a loader that is complete,
+  /// it reports again.
+  virtual void Start() = 0;
+  /// Loads here and now, and reports to nobody. Absent on failure.
+  virtual Handle<AssetBundleInfo> StartImmediately() = 0;
+  /// The loader's turn in the manager's queue has come.
+  virtual void LoadBundle() = 0;
+
+  /// Loaded, or failed for good.
+  bool IsComplete() const;
+  bool IsLoading() const;
+  Handle<AssetBundleInfo> BundleInfo() const { return bundleInfo; }
+
+  /// Higher goes first. Dependencies are raised to at least the same.
+  int Priority() const { return priority; }
+  void SetPriority(int value);
+  bool GoesBefore(const AssetBundleLoader& other) const;
+
+  /// Told of the next report only; the record is absent after a failure.
+  Signal<Handle<AssetBundleInfo>> onComplete;
+
+ protected:
+  void RefreshPrority();
+  void Report();
+
+  Handle<AssetBundleManager> bundleManager;
+  Handle<AssetBundleInfo> bundleInfo;
+  LoadState state = LoadState::State_None;
+  std::vector<Handle<AssetBundleLoader>> depLoaders;
+
+ private:
+  int id;
+  int priority = 0;
+};
+
+/// The loader of a bundle that the manifest lists. A file that is missing or damaged brings up the error dialog.
+class MobileAssetBundleLoader : public AssetBundleLoader {
+ public:
+  MobileAssetBundleLoader(Handle<AssetBundleManager> manager, int id, AssetBundleData bundleData);
+
+  void Start() override;
+  Handle<AssetBundleInfo> StartImmediately() override;
+  void LoadBundle() override;
+
+ private:
+  /// The downloaded file, or else the packaged one if that is usable.
+  std::optional<std::string> BundlePath() const;
+  void FindDepLoaders();
+  void LoadDepends();
+  void OnDepComplete();
+  Routine LoadCoroutine();
+  /// Takes the outcome of opening the file.
+  void Settle(Owned<engine::Bundle> bundle);
+  void OnBundleUnload();
+
+  AssetBundleData bundleData;
+  int currentLoadingDepCount = 0;
+};
+
+/// Stands for a bundle that the manifest does not list: every load fails, without a dialog.
+class MissAssetBundleLoader : public AssetBundleLoader {
+ public:
+  using AssetBundleLoader::AssetBundleLoader;
+
+  void Start() override;
+  Handle<AssetBundleInfo> StartImmediately() override;
+  void LoadBundle() override;
+};
+
+}  // namespace vorda

@@ -1,0 +1,203 @@
+#include "assets/asset_bundle_manager.h"
+
+#include <algorithm>
+
+#include "assets/asset_bundle_loader.h"
+#include "assets/ports.h"
+#include "core/ports.h"
+#include "core/text/text.h"
+#include "engine/bundle/asset_path.h"
+#include "engine/io/file.h"
+#include "engine/io/http_request.h"
+#include "engine/object/log.h"
+#include "engine/object/time.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+
+namespace vorda {
+namespace {
+
+constexpr double kUnusedCheckInterval = 0.2;
+
+struct Registered {
+  Handle<AssetBundleManager> instance;
+};
+
+bool CheckPath(std::string_view path) {
+  if (path.empty()) Log::Error("不合法的asset path [{0}]. ", path);
+  return !path.empty();
+}
+
+}  // namespace
+
+AssetBundleManager::AssetBundleManager() = default;
+
+AssetBundleManager::~AssetBundleManager() = default;
+
+Handle<AssetBundleManager> AssetBundleManager::Instance() {
+  const Handle<AssetBundleManager> instance = engine::Global<Registered>().instance;
+  return instance ? instance : GameObject::Create("AssetBundleManager")->AddComponent<AssetBundleManager>();
+}
+
+void AssetBundleManager::OnCreate() {
+  Handle<AssetBundleManager>& instance = engine::Global<Registered>().instance;
+  // The start-up scene brings a manager each time it is loaded. The one that may be holding bundles stays.
+  if (instance) return engine::Destroy(GetGameObject());
+  instance = this;
+  GetGameObject()->MakePersistent();
+  engine::Scenes::OnUnloaded().Add(Bind(this, &AssetBundleManager::OnSceneUnloadedCallback));
+  engine::Global<BundlePort>() = {
+      .inited = Bind(this, &AssetBundleManager::Inited),
+      .instantiatePrefab = Bind(this, [this](const std::string& path) { return InstantiatePrefab(path); }),
+      .holdScene = Bind(this, &AssetBundleManager::HoldScene),
+  };
+}
+
+void AssetBundleManager::OnFrame() {
+  CheckNewLoaders();
+  CheckQueue();
+  if (Time::Now() < nextUnusedCheck) return;
+  nextUnusedCheck = Time::Now() + kUnusedCheckInterval;
+  UnloadUnusedBundle();
+}
+
+void AssetBundleManager::OnDestroy() {
+  Handle<AssetBundleManager>& instance = engine::Global<Registered>().instance;
+  if (instance != this) return;
+  RemoveAll();
+  instance = nullptr;
+}
+
+Routine AssetBundleManager::InitAsync() { co_await StartRoutine(LoadDepInfo()); }
+
+void AssetBundleManager::Init() { inited = true; }
+
+Routine AssetBundleManager::LoadDepInfo() {
+  const AssetPorts& ports = engine::Global<AssetPorts>();
+  const std::string cached = pathResolver.GetCachedAssets(AssetBundlePathResolver::BundleManifestName);
+  const bool isCached = engine::File::Exists(cached);
+  if (!isCached && ports.isHotUpdate()) co_return ports.showBundleError();
+
+  const auto request = engine::HttpRequest::ReadLocal(
+      isCached ? cached : pathResolver.GetStreamingAssetsForWWW(AssetBundlePathResolver::BundleManifestName));
+  request->Send();
+  co_await engine::Until([&] { return request->IsDone(); });
+  inited = engine::Guarded("Bundle manifest", [&] {
+    if (!request->Succeeded()) throw engine::IoError(request->Error());
+    LoadManifest(request->Text());
+  });
+  if (!inited) ports.showBundleError();
+}
+
+void AssetBundleManager::LoadManifest(std::string_view json) {
+  addresses.clear();  // A patch may have moved an asset to another bundle.
+  depInfoReader.Read(json);
+}
+
+void AssetBundleManager::RequireInited() const {
+  if (!inited) throw std::logic_error(BundlePort::kNotInited);
+}
+
+AssetBundleManager::AssetAddress AssetBundleManager::ExtractPath(std::string_view path) {
+  if (const auto known = addresses.find(path); known != addresses.end()) return known->second;
+  if (path.find('/') == std::string_view::npos) return {};
+  const std::string key = engine::AssetPath::Key(path);
+  AssetAddress address{key + BundleSuffix, std::string(engine::AssetPath::Name(key))};
+  if (!depInfoReader.ContainsAssetBundle(address.bundleName)) {
+    address.bundleName = std::string(engine::AssetPath::Folder(key)) + BundleSuffix;
+  }
+  return addresses[std::string(path)] = address;
+}
+
+bool AssetBundleManager::IsReadyForLoadImmediately(const std::string& bundleName) const {
+  const auto isLoading = [this](const std::string& name) {
+    const Handle<AssetBundleLoader> loader = FindLoader(name);
+    return loader && loader->IsLoading();
+  };
+  if (const Handle<AssetBundleLoader> loader = FindLoader(bundleName); loader && loader->IsComplete()) return true;
+  const AssetBundleData* data = depInfoReader.GetAssetBundleInfo(bundleName);
+  return data && !isLoading(bundleName) && std::ranges::none_of(data->dependencies, isLoading);
+}
+
+Handle<AssetBundleInfo> AssetBundleManager::LoadImmediately(const std::string& bundleName) {
+  return IsReadyForLoadImmediately(bundleName) ? CreateLoader(bundleName)->StartImmediately() : nullptr;
+}
+
+AssetBundleManager::LoadedAsset AssetBundleManager::LoadAssetInternal(std::string_view path,
+                                                                      const engine::Class& type) {
+  if (!CheckPath(path)) return {};
+  if (!inited) Log::Error("LoadAssetInternal:_inited false");
+  RequireInited();
+  const AssetAddress address = ExtractPath(path);
+  const Handle<AssetBundleInfo> record = LoadImmediately(address.bundleName);
+  return {record ? record->LoadAsset(address.assetName, type) : nullptr, record};
+}
+
+Handle<engine::Object> AssetBundleManager::LoadAsset(Handle<engine::Object> user, std::string_view path,
+                                                     const engine::Class& type) {
+  const auto [asset, record] = LoadAssetInternal(path, type);
+  if (asset) record->Retain(user);
+  return asset;
+}
+
+Handle<engine::Object> AssetBundleManager::LoadAsset(int poolId, std::string_view path, const engine::Class& type) {
+  const auto [asset, record] = LoadAssetInternal(path, type);
+  if (asset) record->Retain(poolId);
+  return asset;
+}
+
+Handle<engine::Object> AssetBundleManager::LoadAsset(std::string_view path, const engine::Class& type) {
+  const auto [asset, record] = LoadAssetInternal(path, type);
+  if (asset) record->RetainByActiveScene();
+  return asset;
+}
+
+WaitForAssetBase AssetBundleManager::LoadAssetAsync(std::string_view path, int priority, const engine::Class& type) {
+  RequireInited();
+  const AssetAddress address = ExtractPath(path);
+  const Handle<AssetBundleLoader> loader = CreateLoader(address.bundleName);
+  loader->SetPriority(priority);
+  Request(loader);
+  return WaitForAssetBase(this, loader, address.assetName, type);
+}
+
+Handle<GameObject> AssetBundleManager::InstantiatePrefab(std::string_view path, Handle<Transform> parent,
+                                                         bool instantiateInWorldSpace) {
+  return InstantiateWith(path, [&](Handle<GameObject> original) {
+    return engine::Instantiate(original, parent, instantiateInWorldSpace);
+  });
+}
+
+Handle<GameObject> AssetBundleManager::InstantiatePrefab(std::string_view path, Vector3 position, Quaternion rotation,
+                                                         Handle<Transform> parent) {
+  return InstantiateWith(
+      path, [&](Handle<GameObject> original) { return engine::Instantiate(original, position, rotation, parent); });
+}
+
+Handle<GameObject> AssetBundleManager::InstantiateWith(
+    std::string_view path, const Func<Handle<GameObject>(Handle<GameObject>)>& instantiate) {
+  const auto [asset, record] = LoadAssetInternal(path, engine::ClassOf<GameObject>());
+  if (!asset) return nullptr;
+  const Handle<GameObject> copy = instantiate(asset.As<GameObject>());
+  AssetBundleInfo::ResetShader(copy);
+  record->Retain(copy);
+  return copy;
+}
+
+void AssetBundleManager::UnloadAsset(Handle<engine::Object> user, std::string_view path) {
+  if (const Handle<AssetBundleInfo> record = GetAssetBundleInfo(path)) record->Release(user);
+}
+
+Handle<AssetBundleInfo> AssetBundleManager::GetAssetBundleInfo(std::string_view path) {
+  if (!CheckPath(path)) return nullptr;
+  RequireInited();
+  return FindBundleInfo(ExtractPath(path).bundleName);
+}
+
+Handle<AssetBundleInfo> AssetBundleManager::LoadAssetBundle(std::string_view bundleName) {
+  if (!CheckPath(bundleName)) return nullptr;
+  RequireInited();
+  return LoadImmediately(ToLower(bundleName));
+}
+
+}  // namespace vorda

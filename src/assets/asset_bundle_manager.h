@@ -1,0 +1,204 @@
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "assets/asset_bundle_info.h"
+#include "assets/asset_bundle_path_resolver.h"
+#include "assets/wait_for_asset.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace vorda {
+
+/// How far the batch of asynchronous loads has come.
+struct AssetBundleLoadProgress {
+  int total = 0;
+  int complete = 0;
+  /// The one that has just reported.
+  Handle<AssetBundleLoader> loader;
+};
+
+/// Hands out assets by path, and unloads the bundles that nothing holds any more.
+///
+/// "BattleRes/BattleHUD" is looked for in the bundle "battleres/battlehud_bun", or in "battleres_bun" when the manifest
+/// does not list that. Every request says who holds the bundle, because an asset dies with its bundle.
+///
+/// Requests throw until the manager is initialised. A synchronous one never waits: while its bundle or a direct
+/// dependency is loading asynchronously, it silently gives nothing.
+///
+/// The manager outlasts scene loads, which also makes it a host for routines that must outlive their screen.
+class AssetBundleManager : public Component {
+ public:
+  static constexpr char BundleSuffix[] = "_bun";
+
+  AssetBundleManager();
+  ~AssetBundleManager() override;
+
+  static Handle<AssetBundleManager> Instance();
+
+  /// Reads the downloaded manifest, or else the packaged one. A failure brings up the error dialog, and the manager
+  /// stays uninitialised.
+  Routine InitAsync();
+  /// Declares the manager ready with whatever manifest it has read before.
+  void Init();
+  bool Inited() const { return inited; }
+  const AssetBundleDataReader& DepInfoReader() const { return depInfoReader; }
+
+  /// `user` holds the bundle until it is destroyed or calls UnloadAsset. For an object template, `T` is GameObject or
+  /// a component of its root.
+  template <class T>
+  Handle<T> LoadAsset(Handle<engine::Object> user, std::string_view path) {
+    return LoadAsset(user, path, engine::ClassOf<T>()).template As<T>();
+  }
+  template <class T>
+  Handle<T> LoadAsset(int poolId, std::string_view path) {
+    return LoadAsset(poolId, path, engine::ClassOf<T>()).template As<T>();
+  }
+  /// The active scene holds the bundle.
+  template <class T>
+  Handle<T> LoadAsset(std::string_view path) {
+    return LoadAsset(path, engine::ClassOf<T>()).template As<T>();
+  }
+  /// The bundles of a batch are opened in the order of their priority, the highest first.
+  template <class T>
+  WaitForAsset<T> LoadAssetAsync(std::string_view path, int priority = 0) {
+    return WaitForAsset<T>(LoadAssetAsync(path, priority, engine::ClassOf<T>()));
+  }
+
+  // The same, for a class that is known only at run time.
+  Handle<engine::Object> LoadAsset(Handle<engine::Object> user, std::string_view path, const engine::Class& type);
+  Handle<engine::Object> LoadAsset(int poolId, std::string_view path, const engine::Class& type);
+  Handle<engine::Object> LoadAsset(std::string_view path, const engine::Class& type);
+  UNREFLECTED WaitForAssetBase LoadAssetAsync(std::string_view path, int priority, const engine::Class& type);
+
+  /// A copy of an object template. It holds the bundle for as long as it lives.
+  Handle<GameObject> InstantiatePrefab(std::string_view path, Handle<Transform> parent = nullptr,
+                                       bool instantiateInWorldSpace = false);
+  Handle<GameObject> InstantiatePrefab(std::string_view path, Vector3 position, Quaternion rotation,
+                                       Handle<Transform> parent = nullptr);
+
+  /// Takes back the hold of `user` on the bundle of that asset.
+  void UnloadAsset(Handle<engine::Object> user, std::string_view path);
+  /// The bundle of that asset, if it is loaded.
+  Handle<AssetBundleInfo> GetAssetBundleInfo(std::string_view path);
+  /// By the bundle's own name. Nothing holds it until the caller does.
+  Handle<AssetBundleInfo> LoadAssetBundle(std::string_view bundleName);
+
+  /// A pool is a group of holds that end together.
+  int CreatePool();
+  /// One name gives one id until it is released.
+  int CreatePool(const std::string& name);
+  void ReleasePool(int id);
+  /// The two pools that were released last stay valid, so that going back to a screen finds its bundles loaded.
+  void ReleasePool(const std::string& name);
+  /// Ends that grace.
+  void CleanPool();
+  bool IsPoolValid(int id) const;
+
+  /// Notes that the caller has retained the scene's bundle once; the manager releases it when the scene unloads.
+  /// False when the scene was listed already, and is now listed again.
+  bool AddSceneToCacheList(const std::string& sceneName);
+
+  /// Unloads up to 20 unused bundles, and none during a batch. The manager calls it five times a second.
+  void UnloadUnusedBundle();
+  /// Unloads everything, held or not, stops the routines on this component, and leaves it uninitialised.
+  void RemoveAll();
+
+  /// A batch lasts from an asynchronous request until none is open any more.
+  bool IsCurrentLoading() const;
+
+  Action<const AssetBundleLoadProgress&> onProgress;
+  TRANSIENT AssetBundlePathResolver pathResolver;
+
+ private:
+  friend class AssetBundleLoader;
+  friend class MobileAssetBundleLoader;
+  friend class WaitForAssetBase;
+
+  struct AssetAddress {
+    std::string bundleName;
+    std::string assetName;
+  };
+
+  struct LoadedAsset {
+    Handle<engine::Object> asset;
+    Handle<AssetBundleInfo> record;
+  };
+
+  struct SceneHold {
+    std::string sceneName;
+    Handle<AssetBundleInfo> record;
+  };
+
+  using Loaders = std::vector<Handle<AssetBundleLoader>>;
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+
+  // Requests: asset_bundle_manager.cpp.
+  Routine LoadDepInfo();
+  void LoadManifest(std::string_view json);
+  void RequireInited() const;
+  UNREFLECTED AssetAddress ExtractPath(std::string_view path);
+  UNREFLECTED LoadedAsset LoadAssetInternal(std::string_view path, const engine::Class& type);
+  UNREFLECTED Handle<GameObject> InstantiateWith(std::string_view path,
+                                                 const Func<Handle<GameObject>(Handle<GameObject>)>& instantiate);
+  Handle<AssetBundleInfo> LoadImmediately(const std::string& bundleName);
+  bool IsReadyForLoadImmediately(const std::string& bundleName) const;
+
+  // Loaders and the batch: asset_bundle_manager_queue.cpp.
+  Handle<AssetBundleLoader> CreateLoader(const std::string& bundleName);
+  Handle<AssetBundleLoader> FindLoader(const std::string& bundleName) const;
+  void Request(Handle<AssetBundleLoader> loader);
+  bool IsRequested(Handle<AssetBundleLoader> loader) const;
+  void CheckNewLoaders();
+  void Enqueue(Handle<AssetBundleLoader> loader);
+  void CheckQueue();
+  void LoadComplete(Handle<AssetBundleLoader> loader);
+
+  // Holds and unloading: asset_bundle_manager_holds.cpp.
+  UNREFLECTED Handle<AssetBundleInfo> CreateBundleInfo(const AssetBundleData& data, Owned<engine::Bundle> bundle);
+  Handle<AssetBundleInfo> FindBundleInfo(const std::string& bundleName) const;
+  void HoldScene(const std::string& sceneName);
+  void OnSceneUnloadedCallback(Handle<engine::Scene> scene);
+  int UnloadPass(int limit);
+
+  bool inited = false;
+  AssetBundleDataReader depInfoReader;
+  std::map<std::string, AssetAddress, std::less<>> addresses;
+
+  // The keys of these three are bundle names in lower case.
+  tsl::ordered_map<std::string, Owned<AssetBundleInfo>> loadedAssetBundle;
+  std::unordered_map<std::string, Owned<AssetBundleLoader>> loaderCache;
+  std::unordered_map<std::string, Owned<AssetBundleLoader>> missLoaders;
+  int loaderCount = 0;
+
+  /// Requested since the last frame.
+  Loaders nonCompleteLoaders;
+  /// Requested and started, but yet to report.
+  Loaders currentLoadQueue;
+  /// Requested or needed, with all dependencies done: their files are opened next.
+  Loaders requestQueue;
+  /// Everything requested in this batch.
+  Loaders thisTimeLoaders;
+  AssetBundleLoadProgress progress;
+
+  int lastPoolId = 0;
+  std::set<int> validPools;
+  std::map<std::string, int> nameToID;
+  std::deque<int> preReleaseIDs;
+  std::vector<SceneHold> sceneHolds;
+  double nextUnusedCheck = 0;
+};
+
+}  // namespace vorda

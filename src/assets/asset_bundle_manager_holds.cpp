@@ -1,0 +1,109 @@
+// Pools, scene holds, and the unloading of what nothing holds.
+#include <algorithm>
+
+#include "assets/asset_bundle_loader.h"
+#include "assets/asset_bundle_manager.h"
+#include "core/scene/util_scene.h"
+#include "core/text/format.h"
+#include "core/text/text.h"
+#include "engine/bundle/bundle.h"
+
+namespace vorda {
+namespace {
+
+/// Spreads a large release, such as leaving a scene, over several checks.
+constexpr int kMaxUnloadsPerCheck = 20;
+constexpr size_t kPreReleasePoolMax = 3;
+
+std::string BundleOfScene(const std::string& sceneName) { return ToLower(Format(UtilScene::ScenePath, sceneName)); }
+
+}  // namespace
+
+Handle<AssetBundleInfo> AssetBundleManager::CreateBundleInfo(const AssetBundleData& data,
+                                                             Owned<engine::Bundle> bundle) {
+  return loadedAssetBundle[data.name] = MakeOwned<AssetBundleInfo>(this, data, std::move(bundle));
+}
+
+Handle<AssetBundleInfo> AssetBundleManager::FindBundleInfo(const std::string& bundleName) const {
+  const auto loaded = loadedAssetBundle.find(bundleName);
+  return loaded == loadedAssetBundle.end() ? nullptr : loaded->second.get();
+}
+
+int AssetBundleManager::CreatePool() {
+  validPools.insert(++lastPoolId);
+  return lastPoolId;
+}
+
+int AssetBundleManager::CreatePool(const std::string& name) {
+  const auto [entry, isNew] = nameToID.try_emplace(name);
+  if (isNew) entry->second = CreatePool();
+  return entry->second;
+}
+
+void AssetBundleManager::ReleasePool(int id) { validPools.erase(id); }
+
+void AssetBundleManager::ReleasePool(const std::string& name) {
+  const auto entry = nameToID.extract(name);
+  if (!entry) return;
+  preReleaseIDs.push_back(entry.mapped());
+  for (; preReleaseIDs.size() >= kPreReleasePoolMax; preReleaseIDs.pop_front()) ReleasePool(preReleaseIDs.front());
+}
+
+void AssetBundleManager::CleanPool() {
+  for (const int id : std::exchange(preReleaseIDs, {})) ReleasePool(id);
+}
+
+bool AssetBundleManager::IsPoolValid(int id) const { return validPools.contains(id); }
+
+void AssetBundleManager::HoldScene(const std::string& sceneName) {
+  const Handle<AssetBundleInfo> record = LoadAssetBundle(BundleOfScene(sceneName));
+  if (!record) return;
+  record->Retain();
+  AddSceneToCacheList(sceneName);
+}
+
+bool AssetBundleManager::AddSceneToCacheList(const std::string& sceneName) {
+  const bool isNew = std::ranges::find(sceneHolds, sceneName, &SceneHold::sceneName) == sceneHolds.end();
+  sceneHolds.push_back({sceneName, FindBundleInfo(BundleOfScene(sceneName))});
+  return isNew;
+}
+
+void AssetBundleManager::OnSceneUnloadedCallback(Handle<engine::Scene> scene) {
+  const auto hold = std::ranges::find(sceneHolds, scene->Name(), &SceneHold::sceneName);
+  if (hold == sceneHolds.end()) return;
+  if (hold->record) hold->record->Release();
+  sceneHolds.erase(hold);
+}
+
+void AssetBundleManager::UnloadUnusedBundle() {
+  if (IsCurrentLoading()) return;
+  // Unloading a bundle may free a dependency that the pass has already gone by.
+  int budget = kMaxUnloadsPerCheck;
+  while (const int unloaded = UnloadPass(budget)) budget -= unloaded;
+}
+
+int AssetBundleManager::UnloadPass(int limit) {
+  int unloaded = 0;
+  for (auto entry = loadedAssetBundle.begin(); entry != loadedAssetBundle.end() && unloaded < limit;) {
+    if (entry->second->IsUnused()) {
+      entry->second->Dispose();
+      entry = loadedAssetBundle.erase(entry);
+      ++unloaded;
+    } else {
+      ++entry;
+    }
+  }
+  return unloaded;
+}
+
+void AssetBundleManager::RemoveAll() {
+  StopAllRoutines();
+  for (Loaders* list : {&nonCompleteLoaders, &currentLoadQueue, &requestQueue, &thisTimeLoaders}) list->clear();
+  for (const auto& [name, record] : loadedAssetBundle) record->Dispose();
+  loadedAssetBundle.clear();
+  loaderCache.clear();
+  missLoaders.clear();
+  inited = false;
+}
+
+}  // namespace vorda

@@ -1,0 +1,82 @@
+// The manager's loaders, and the batch of asynchronous loads.
+#include <algorithm>
+
+#include "assets/asset_bundle_loader.h"
+#include "assets/asset_bundle_manager.h"
+
+namespace vorda {
+namespace {
+
+bool Holds(const std::vector<Handle<AssetBundleLoader>>& loaders, Handle<AssetBundleLoader> loader) {
+  return std::ranges::find(loaders, loader) != loaders.end();
+}
+
+void AddOnce(std::vector<Handle<AssetBundleLoader>>& loaders, Handle<AssetBundleLoader> loader) {
+  if (!Holds(loaders, loader)) loaders.push_back(loader);
+}
+
+}  // namespace
+
+Handle<AssetBundleLoader> AssetBundleManager::FindLoader(const std::string& bundleName) const {
+  const auto cached = loaderCache.find(bundleName);
+  return cached == loaderCache.end() ? nullptr : cached->second.get();
+}
+
+Handle<AssetBundleLoader> AssetBundleManager::CreateLoader(const std::string& bundleName) {
+  if (const Handle<AssetBundleLoader> cached = FindLoader(bundleName)) return cached;
+  if (const AssetBundleData* data = depInfoReader.GetAssetBundleInfo(bundleName)) {
+    Owned<AssetBundleLoader>& listed = loaderCache[data->name];
+    if (!listed) listed = MakeOwned<MobileAssetBundleLoader>(this, loaderCount++, *data);
+    return listed;
+  }
+  // Kept apart, because a later manifest may list the bundle.
+  Owned<AssetBundleLoader>& miss = missLoaders[bundleName];
+  if (!miss) miss = MakeOwned<MissAssetBundleLoader>(this, loaderCount++);
+  return miss;
+}
+
+void AssetBundleManager::Request(Handle<AssetBundleLoader> loader) {
+  if (!IsRequested(loader)) nonCompleteLoaders.push_back(loader);
+  AddOnce(thisTimeLoaders, loader);
+}
+
+bool AssetBundleManager::IsRequested(Handle<AssetBundleLoader> loader) const {
+  return Holds(nonCompleteLoaders, loader) || Holds(currentLoadQueue, loader);
+}
+
+bool AssetBundleManager::IsCurrentLoading() const { return !nonCompleteLoaders.empty() || !currentLoadQueue.empty(); }
+
+void AssetBundleManager::CheckNewLoaders() {
+  if (nonCompleteLoaders.empty()) return;
+  const Loaders starting = std::exchange(nonCompleteLoaders, {});
+  currentLoadQueue.insert(currentLoadQueue.end(), starting.begin(), starting.end());
+  progress = {.total = static_cast<int>(currentLoadQueue.size())};
+  for (const Handle<AssetBundleLoader> loader : starting) {
+    if (loader) loader->Start();
+  }
+}
+
+void AssetBundleManager::Enqueue(Handle<AssetBundleLoader> loader) { requestQueue.push_back(loader); }
+
+void AssetBundleManager::CheckQueue() {
+  Loaders due = std::exchange(requestQueue, {});
+  std::ranges::sort(due, [](auto a, auto b) { return a->GoesBefore(*b); });
+  for (const Handle<AssetBundleLoader> loader : due) {
+    if (loader) loader->LoadBundle();
+  }
+}
+
+void AssetBundleManager::LoadComplete(Handle<AssetBundleLoader> loader) {
+  std::erase(currentLoadQueue, loader);
+  progress.loader = loader;
+  progress.complete = progress.total - static_cast<int>(currentLoadQueue.size());
+  onProgress(progress);
+  if (IsCurrentLoading()) return;
+
+  // The batch is over. Its bundles get their minimum life, in which those who waited for them can take hold.
+  for (const Handle<AssetBundleLoader> requested : std::exchange(thisTimeLoaders, {})) {
+    if (const Handle<AssetBundleInfo> record = requested->BundleInfo()) record->ResetLifeTime();
+  }
+}
+
+}  // namespace vorda

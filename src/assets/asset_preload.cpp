@@ -1,0 +1,62 @@
+#include "assets/asset_preload.h"
+
+#include "assets/asset_bundle_manager.h"
+#include "assets/ports.h"
+
+namespace vorda {
+namespace {
+
+constexpr float kSecondsPerBundle = 0.1f;
+constexpr const char* kMainCityPools[] = {"items/ItemHero", "items/ItemBigCardNormal"};
+
+struct Switch {
+  bool open = true;
+};
+
+}  // namespace
+
+bool AssetPreload::OpenAssetPreload() { return engine::Global<Switch>().open; }
+
+void AssetPreload::SetOpenAssetPreload(bool open) { engine::Global<Switch>().open = open; }
+
+void AssetPreload::Init() {}
+
+void AssetPreload::Clear() {
+  if (!OpenAssetPreload()) return;
+  sceneDependList.clear();
+  sceneDependInfoList.clear();
+}
+
+void AssetPreload::ChangeScene(SceneID sceneID) {
+  if (!OpenAssetPreload() || sceneID == currentSceneID) return;
+  const AssetPorts& ports = engine::Global<AssetPorts>();
+  if (sceneID == SceneID::MainCity) {
+    for (const char* path : kMainCityPools) ports.initPool(path);
+  } else if (sceneID == SceneID::Battle) {
+    ports.clearAllPool();
+  }
+  currentSceneID = sceneID;
+}
+
+void AssetPreload::LoadScene(SceneID sceneID) {
+  const auto listed = sceneDependList.find(sceneID);
+  if (listed == sceneDependList.end() || !sceneDependInfoList[sceneID].empty()) return;
+  const auto load = [this, sceneID, names = listed->second](int index) {
+    const Handle<AssetBundleInfo> record = AssetBundleManager::Instance()->LoadAssetBundle(names[index]);
+    if (!record) return;
+    record->Retain();
+    sceneDependInfoList[sceneID].push_back(record);
+  };
+  actionPool->StartAction(Bind(this, load), 1, static_cast<int>(listed->second.size()), kSecondsPerBundle);
+}
+
+void AssetPreload::ReleaseScene(SceneID sceneID) {
+  const auto held = sceneDependInfoList.extract(sceneID);
+  if (!held) return;
+  for (const Handle<AssetBundleInfo> record : held.mapped()) {
+    if (record) record->Release();
+  }
+  AssetBundleManager::Instance()->UnloadUnusedBundle();
+}
+
+}  // namespace vorda

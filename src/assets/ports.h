@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/object/action.h"
+#include "engine/object/global.h"
+
+namespace vorda {
+
+/// What the bundle system needs from the layers above it. Reach it as `engine::Global<AssetPorts>()`. Left empty, it
+/// describes a build that carries all its bundles.
+struct AssetPorts {
+  /// Tells the player that the game's files are broken, and offers the way back to the login.
+  // TODO(AssetBundleExceptionTips): show "AssetBundleDwonLoadException" with the button "confim" running BackLogin.
+  Action<> showBundleError;
+
+  /// The bundles come from the content server, so the packaged manifest must not be used.
+  // TODO(LoginInfo): fill this in with isHotUpdate.
+  Func<bool()> isHotUpdate;
+
+  /// The application package carries no bundles.
+  // TODO(PlUpdateAssistant): fill this in with IsEmptyApk.
+  Func<bool()> isEmptyApk;
+
+  /// The packaged copy of that bundle is not the one on the content server.
+  // TODO(AssetBundleExceptionTips): fill this in from m_apkAndServerDiffHash.
+  Func<bool(const std::string& bundleName)> isPackagedCopyStale;
+
+  // TODO(ObjPool): fill these in with InitPool and ClearAllPool.
+  Func<void(const std::string& templatePath)> initPool;
+  Action<> clearAllPool;
+};
+
+}  // namespace vorda

@@ -1,0 +1,261 @@
+#include <gmock/gmock.h>
+
+#include "assets/asset_bundle_loader.h"
+#include "assets/asset_preload.h"
+#include "assets/ports.h"
+#include "assets/versions.h"
+#include "core/objects/placement.h"
+#include "engine/bundle/text_asset.h"
+#include "engine/io/file.h"
+#include "engine/scene/scene.h"
+#include "support/bundles.h"
+#include "support/content.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+using engine::TextAsset;
+using testing::ElementsAre;
+
+constexpr double kPastMinimumLife = 5.5;
+
+/// Two bundles that share a dependency, one that needs the first of them, and an object template.
+class Bundles : public testing::Test {
+ protected:
+  Bundles() {
+    for (int i = 0; i < 25; ++i) sources[fmt::format("text/many/{}.txt", i)] = "text";
+    test::PackContent(sources);
+    Ports().showBundleError = [this] { ++dialogs; };
+  }
+
+  static AssetPorts& Ports() { return engine::Global<AssetPorts>(); }
+  void Start() { manager = test::StartBundles(); }
+  bool IsLoaded(std::string_view path) const { return bool(manager->GetAssetBundleInfo(path)); }
+  std::string Cached(std::string_view name) const { return manager->pathResolver.GetCachedAssets(name); }
+  [[nodiscard]] bool Finish(WaitForAssetBase& wait) const {
+    return test::StepUntil([&] { return !wait.KeepWaiting() && !manager->IsCurrentLoading(); }, 1);
+  }
+
+  std::map<std::string, std::string> sources{
+      {"data/game/Shared.yaml", "type: LorkeVersion"},
+      {"data/game/First.yaml", "{type: LorkeBundleVersion, lorkeVersion: game/Shared}"},
+      {"data/game/Second.yaml", "{type: LorkeBundleVersion, lorkeVersion: game/Shared}"},
+      {"data/game/Top.yaml", "{type: AssetLibrary, Version: game/First}"},
+      {"templates/BattleRes/BattleHUD.yaml", "{position: [1, 0, 0], components: {ZHelper: {}}}"},
+  };
+  Handle<AssetBundleManager> manager = AssetBundleManager::Instance();
+  int dialogs = 0;
+};
+
+TEST_F(Bundles, RequestsNeedTheManifest) {
+  test::ExpectError("LoadAssetInternal:_inited false");
+  EXPECT_THAT([&] { manager->InstantiatePrefab("a/b"); },
+              testing::ThrowsMessage<std::logic_error>("AssetBundle System not inited."));
+  test::ExpectError("不合法的asset path []. ");
+  EXPECT_FALSE(manager->LoadAssetBundle(""));
+  Start();
+  for (const char* path : {"noslash", "game/unlisted", "game/First"}) EXPECT_FALSE(manager->InstantiatePrefab(path));
+  EXPECT_EQ(dialogs, 0);
+}
+
+TEST_F(Bundles, ABadManifestLeavesTheManagerUninitialised) {
+  Ports().isHotUpdate = [] { return true; };
+  manager->StartRoutine(manager->InitAsync());
+  EXPECT_EQ(dialogs, 1);
+
+  engine::File::WriteAllText(Cached("abmanifest.txt"), R"({"Infoes": [{"ABName": "../a_bun"}]})");
+  test::ExpectError("unsafe name");
+  manager->StartRoutine(manager->InitAsync());
+  test::StepFrames(5);
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_FALSE(manager->Inited());
+}
+
+TEST_F(Bundles, ANewManifestCanMoveAnAssetToItsFoldersBundle) {
+  Start();
+  ASSERT_TRUE(manager->LoadAsset<TextAsset>("Many/7"));
+  manager->RemoveAll();
+  engine::File::WriteAllBytes(Cached("many_bun"),
+                              engine::File::ReadAllBytes(manager->pathResolver.GetStreamingAssets("many/7_bun")));
+  engine::File::WriteAllText(Cached("abmanifest.txt"), R"({"Infoes": [{"ABName": "many_bun"}]})");
+  Start();
+  EXPECT_TRUE(manager->LoadAsset<TextAsset>("Many/7"));
+  EXPECT_EQ(manager->GetAssetBundleInfo("Many/7")->BundleName(), "many_bun");
+}
+
+TEST_F(Bundles, EachCopyHoldsItsTemplatesBundle) {
+  Start();
+  const Handle<Transform> parent = GameObject::Create("parent")->GetTransform();
+  parent->SetLocalScale(Vector3(2));
+  const auto first = manager->InstantiatePrefab("BattleRes/BattleHUD", {0, 0, 4}, Quaternion(), parent);
+  const auto second = manager->InstantiatePrefab("battleres/battlehud", parent, true);
+  EXPECT_EQ(first->GetComponent<ZHelper>()->Z, 4) << "placed before it wakes";
+  EXPECT_EQ(second->GetTransform()->Position(), Vector3(1, 0, 0));
+  EXPECT_EQ(second->GetTransform()->WorldScale(), Vector3(1));
+
+  engine::Destroy(first);
+  test::StepSeconds(kPastMinimumLife);
+  EXPECT_TRUE(IsLoaded("BattleRes/BattleHUD"));
+  engine::Destroy(second);
+  test::StepSeconds(0.3);
+  EXPECT_FALSE(IsLoaded("BattleRes/BattleHUD"));
+  EXPECT_TRUE(manager->InstantiatePrefab("BattleRes/BattleHUD"));
+}
+
+TEST_F(Bundles, ASharedDependencyLoadsOnceAndLeavesLast) {
+  Start();
+  test::StepSeconds(kPastMinimumLife);
+  const Handle<GameObject> owner = GameObject::Create("owner");
+  const auto first = manager->LoadAsset<LorkeBundleVersion>(owner, "game/First");
+  auto wait = manager->LoadAssetAsync<LorkeBundleVersion>("game/Second");
+  EXPECT_FALSE(wait.Require(owner));
+  ASSERT_TRUE(Finish(wait));
+  const auto second = wait.Require(owner);
+  EXPECT_TRUE(first->lorkeVersion && first->lorkeVersion == second->lorkeVersion);
+  EXPECT_EQ(manager->GetAssetBundleInfo("game/Shared")->RefCount(), 2);
+
+  engine::Destroy(owner);
+  test::StepSeconds(4.8);
+  EXPECT_TRUE(!first && second && IsLoaded("game/Shared")) << "only the asynchronous load has a minimum life";
+  test::StepSeconds(0.5);
+  EXPECT_FALSE(second || IsLoaded("game/Shared"));
+}
+
+TEST_F(Bundles, ABatchGoesByPriorityAndThenByAge) {
+  Start();
+  std::vector<std::string> order;
+  manager->onProgress = [&](const AssetBundleLoadProgress& progress) {
+    order.push_back(
+        fmt::format("{} {}/{}", progress.loader->BundleInfo()->BundleName(), progress.complete, progress.total));
+  };
+  manager->LoadAssetAsync<TextAsset>("many/2", 1);
+  manager->LoadAssetAsync<TextAsset>("many/1", 1);
+  auto wait = manager->LoadAssetAsync<LorkeBundleVersion>("game/First", 5);
+  ASSERT_TRUE(Finish(wait));
+  EXPECT_THAT(order, ElementsAre("game/shared_bun 0/3", "many/2_bun 1/3", "many/1_bun 2/3", "game/first_bun 3/3"));
+}
+
+TEST_F(Bundles, ASynchronousRequestDoesNotWaitAndARepeatedOneDoesNotStall) {
+  Start();
+  manager->LoadAssetAsync<LorkeBundleVersion>("game/First");
+  test::StepFrames();
+  EXPECT_FALSE(manager->LoadAsset<LorkeBundleVersion>("game/First"));
+  EXPECT_FALSE(manager->LoadAsset<LorkeBundleVersion>("game/Second"));
+  auto again = manager->LoadAssetAsync<LorkeBundleVersion>("game/First");
+  ASSERT_TRUE(Finish(again));
+  EXPECT_TRUE(again.RequireByActiveScene() && manager->LoadAsset<LorkeBundleVersion>("game/Second"));
+}
+
+TEST_F(Bundles, ASynchronousLoadMayOvertakeAnIndirectDependency) {
+  Start();
+  auto wait = manager->LoadAssetAsync<LorkeVersion>("game/Shared");
+  test::StepFrames();
+  const auto top = manager->LoadAsset<AssetLibrary>("game/Top");
+  ASSERT_TRUE(top && Finish(wait));
+  EXPECT_TRUE(wait.RequireByActiveScene() == top->Version->lorkeVersion);
+}
+
+TEST_F(Bundles, EveryWaitEndsWhenItsBundleCannotBeHad) {
+  Start();
+  Ports().isPackagedCopyStale = [](const std::string& name) { return name == "many/1_bun"; };
+  engine::File::WriteAllText(Cached("many/2_bun"), "damaged");
+  test::ExpectError("many/2_bun");
+  for (const auto& [path, dialogsSoFar] :
+       {std::pair{"noslash", 0}, {"many/unlisted", 0}, {"many/1", 1}, {"many/2", 2}, {"many/2", 3}}) {
+    auto wait = manager->LoadAssetAsync<TextAsset>(path);
+    ASSERT_TRUE(Finish(wait)) << path;
+    EXPECT_FALSE(wait.RequireByActiveScene() || wait.Instantiate()) << path;
+    EXPECT_EQ(dialogs, dialogsSoFar) << path;
+  }
+  Ports().isEmptyApk = [] { return true; };
+  EXPECT_FALSE(manager->LoadAsset<LorkeBundleVersion>("game/First"));
+  EXPECT_EQ(dialogs, 4);
+}
+
+TEST_F(Bundles, RemoveAllEndsTheBatchAndTakesHeldAssetsToo) {
+  Start();
+  const auto held = manager->LoadAsset<AssetLibrary>(manager, "game/Top");
+  auto wait = manager->LoadAssetAsync<TextAsset>("many/1");
+  test::StepFrames();
+  manager->RemoveAll();
+  EXPECT_FALSE(held || manager->Inited() || manager->IsCurrentLoading() || wait.KeepWaiting());
+}
+
+TEST_F(Bundles, TheTwoPoolsReleasedLastStayValid) {
+  Start();
+  std::vector<Handle<TextAsset>> assets;
+  for (const std::string name : {"many/1", "many/2", "many/3"}) {
+    assets.push_back(manager->LoadAsset<TextAsset>(manager->CreatePool(name), name));
+    manager->ReleasePool(name);
+  }
+  test::StepSeconds(kPastMinimumLife);
+  EXPECT_TRUE(!assets[0] && assets[1] && assets[2]);
+  manager->CleanPool();
+  manager->UnloadUnusedBundle();
+  EXPECT_FALSE(assets[1] || assets[2]);
+}
+
+TEST_F(Bundles, OneCheckUnloadsTwenty) {
+  Start();
+  std::vector<Handle<TextAsset>> assets;
+  for (int i = 0; i < 25; ++i) assets.push_back(manager->LoadAsset<TextAsset>(fmt::format("many/{}", i)));
+  test::StepSeconds(kPastMinimumLife);
+  engine::Scenes::Unload(engine::Scenes::Active());
+  manager->UnloadUnusedBundle();
+  EXPECT_EQ(std::count(assets.begin(), assets.end(), nullptr), 20);
+}
+
+TEST_F(Bundles, PreloadHoldsAScenesBundlesUntilReleased) {
+  using enum AssetPreload::SceneID;
+  Start();
+  const auto preload = GameObject::Create("root")->AddComponent<AssetPreload>();
+  preload->actionPool = preload->GetGameObject()->AddComponent<ActionPool>();
+  preload->sceneDependList[Battle] = {"Many/1_bun", "unlisted_bun", "many/2_bun"};
+  preload->LoadScene(Battle);
+  EXPECT_TRUE(IsLoaded("many/1") && !IsLoaded("many/2"));
+  test::StepSeconds(kPastMinimumLife);
+  EXPECT_TRUE(IsLoaded("many/1") && IsLoaded("many/2"));
+  preload->ReleaseScene(Battle);
+  EXPECT_FALSE(IsLoaded("many/1") || IsLoaded("many/2"));
+}
+
+Routine AwaitBoth(Handle<AssetBundleManager> manager, Action<Action<int>> operation, std::string* result) {
+  auto text = manager->LoadAssetAsync<TextAsset>("many/1");
+  co_await text;
+  const WaitForCallback<int> number(operation);
+  co_await number;
+  *result = text.Require(manager)->Text() + std::to_string(number.Result());
+}
+
+TEST_F(Bundles, RoutinesAwaitAssetsAndCallbacks) {
+  Start();
+  Action<int> finish;
+  std::string result;
+  manager->StartRoutine(AwaitBoth(
+      manager, [&](Action<int> callback) { finish = callback; }, &result));
+  test::StepFrames(10);
+  EXPECT_EQ(result, "");
+  finish(7);
+  test::StepFrames();
+  EXPECT_EQ(result, "text7");
+}
+
+TEST(AssetVersions, ParseCompareAndLookUp) {
+  EXPECT_EQ(BuildVersion("1.x.3.4").ToString(), "1.0.3.4");
+  EXPECT_EQ(BuildVersion("1.2.3").ToString(), "0.0.0.0");
+  EXPECT_FALSE(BuildVersion("1.0.0.5").GreaterThan(BuildVersion("2.0.0.0")));
+
+  LorkeBundleVersion offer;
+  offer.ftpServer = "host/";
+  offer.assets = {{"a", "old", 1, false}, {"a", "new", 2}};
+  int version = -1;
+  EXPECT_EQ(offer.getBundleUrl("a", version), "host/new");
+  EXPECT_EQ(version, 2);
+  EXPECT_EQ(offer.getBundleUrl("A", version), "");
+  EXPECT_EQ(version, 0);
+}
+
+}  // namespace
+}  // namespace vorda
