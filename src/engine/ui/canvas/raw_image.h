@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/canvas/graphic.h"
+
+namespace engine {
+
+/// Shows any texture, such as a camera's picture or a frame of a movie.
+class RawImage : public Graphic {
+ public:
+  Handle<Texture> MainTexture() const override;
+  void SetTexture(Handle<Texture> value);
+
+  /// The part of the texture that is shown.
+  Rect UvRect() const { return uvRect; }
+  void SetUvRect(Rect value);
+
+  /// Gives the rectangle the size of that part.
+  void SetNativeSize();
+
+ private:
+  UNREFLECTED void BuildShape(Mesh& mesh, float pixelDensity) override;
+
+  SERIALIZED Handle<Texture> texture;
+  SERIALIZED Rect uvRect{0, 0, 1, 1};
+};
+
+}  // namespace engine
