@@ -10,6 +10,8 @@ namespace pack {
 namespace {
 
 constexpr std::string_view kTemplateFolders[] = {"templates", "builtin/templates"};
+/// Its parameters are known to every template.
+constexpr std::string_view kPaletteFile = "templates/kit/_palette.yaml";
 
 std::vector<Shorthand::Function>& Shorthands() {
   static std::vector<Shorthand::Function> shorthands;
@@ -116,7 +118,9 @@ TemplateExpander::TemplateExpander(std::string contentRoot) : contentRoot(std::m
 
 Node TemplateExpander::Expand(const std::string& file) {
   Node root = Load(file, {file});
-  Complete(root, nullptr);
+  const std::string palette = fmt::format("{}/{}", contentRoot, kPaletteFile);
+  const Scope shared{.values = engine::File::Exists(palette) ? Load(palette, {file}).Get("params") : Node()};
+  Complete(root, &shared);
   return root;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/ui/canvas/graphic.h"
 
-#include <limits>
-
 #include "engine/object/serializer.h"
 #include "engine/render/draw_list.h"
 
@@ -76,17 +74,12 @@ void Graphic::Place(const RectTransform& rect, const PaintContext& context) {
   }
 
   const Color32 factor = placedFactor;
-  Vector2 min(std::numeric_limits<float>::max());
-  Vector2 max(std::numeric_limits<float>::lowest());
-  placed.indices = shape.indices;
-  placed.vertices = shape.vertices;
+  placed = shape;
   for (Vertex& vertex : placed.vertices) {
     vertex.position = toWorld * Vector4(vertex.position, 1);
     vertex.color = vertex.color * factor;
-    min = glm::min(min, Vector2(vertex.position));
-    max = glm::max(max, Vector2(vertex.position));
   }
-  placedBounds = placed.vertices.empty() ? Rect() : Rect::FromMinMax(min, max);
+  placedBounds = placed.Bounds();
   placedVersion = rect.WorldVersion();
 }
 

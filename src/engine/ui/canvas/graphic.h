@@ -2,14 +2,13 @@
 
 #include <optional>
 
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
 class DrawList;
-class Material;
-class Texture;
 
 /// What a canvas tells a graphic about where it is being drawn.
 struct UNREFLECTED PaintContext {

@@ -73,7 +73,8 @@ std::vector<UiHit> GraphicRaycaster::Raycast(Vector2 screenPoint) const {
   return hits;
 }
 
-void GraphicRaycaster::Search(Handle<GameObject> object, Vector2 screenPoint, UiHit hit, std::vector<UiHit>& hits) const {
+void GraphicRaycaster::Search(Handle<GameObject> object, Vector2 screenPoint, UiHit hit,
+                              std::vector<UiHit>& hits) const {
   if (const Handle<RectTransform> rect = RectTransform::Of(object)) {
     if (rect->GetRoles().canvas && object != GetGameObject()) return;
     hit.object = object;

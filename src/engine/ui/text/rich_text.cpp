@@ -12,8 +12,8 @@ constexpr float kLargestSize = 500;
 
 std::optional<Color> ParseTagColor(std::string_view value) {
   static constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
-      {"black", "#000000"}, {"blue", "#0000FF"}, {"cyan", "#00FFFF"},   {"gray", "#808080"},
-      {"green", "#00FF00"}, {"grey", "#808080"}, {"orange", "#FF8000"}, {"purple", "#A020F0"},
+      {"black", "#000000"}, {"blue", "#0000FF"},  {"cyan", "#00FFFF"},   {"gray", "#808080"},
+      {"green", "#00FF00"}, {"grey", "#808080"},  {"orange", "#FF8000"}, {"purple", "#A020F0"},
       {"red", "#FF0000"},   {"white", "#FFFFFF"}, {"yellow", "#FFFF00"},
   };
   for (const auto& [name, hex] : kNamed) {

@@ -80,7 +80,9 @@ const TextLayout& Text::GetLayout() const {
   const Vector2 area = GetRectTransform()->Size();
   if (std::exchange(layoutArea, area) == area) return layout;
   layout = LayOut(fontSize, area.x);
-  const auto overflows = [&] { return layout.size.x > area.x + 1 || (layout.lines.size() > 1 && layout.size.y > area.y); };
+  const auto overflows = [&] {
+    return layout.size.x > area.x + 1 || (layout.lines.size() > 1 && layout.size.y > area.y);
+  };
   for (float size = fontSize - 1; minFontSize > 0 && size >= minFontSize && overflows(); --size) {
     layout = LayOut(size, area.x);
   }
@@ -109,7 +111,8 @@ float Text::PreferredSize(Axis axis) const { return axis == kHorizontal ? Prefer
 
 Vector2 Text::OriginOf(const TextLine& line) const {
   const Rect rect = GetRectTransform()->GetRect();
-  const Vector2 lead = (rect.Size() - Vector2(line.width, std::max(layout.size.y, line.bottom))) * LeadingShare(alignment);
+  const Vector2 lead =
+      (rect.Size() - Vector2(line.width, std::max(layout.size.y, line.bottom))) * LeadingShare(alignment);
   return {rect.x + lead.x, rect.Max().y - lead.y};
 }
 
@@ -172,7 +175,8 @@ void Text::BuildShape(Mesh& mesh, float pixelDensity) {
 
 void Text::AddPass(Mesh& mesh, const Pass& pass) const {
   const int shown = Clamp(maxVisibleCharacters, 0, CharacterCount());
-  for (const PlacedCharacter& character : std::span(layout.characters).first(shown)) AddCharacter(mesh, character, pass);
+  for (const PlacedCharacter& character : std::span(layout.characters).first(shown))
+    AddCharacter(mesh, character, pass);
 }
 
 void Text::AddCharacter(Mesh& mesh, const PlacedCharacter& character, const Pass& pass) const {
@@ -197,7 +201,8 @@ void Text::AddCharacter(Mesh& mesh, const PlacedCharacter& character, const Pass
   const auto [area, uv] = atlas.Find({character.code, style.bold, std::uint16_t(pixelSize), std::uint16_t(growth)});
   mesh.AddRect(Rect::FromMinMax(pen + area.Min() * unitsPerPixel, pen + area.Max() * unitsPerPixel), uv, color);
   if (!style.italic) return;
-  for (Vertex& corner : std::span(mesh.vertices).last(4)) corner.position.x += (corner.position.y - pen.y) * kItalicSlant;
+  for (Vertex& corner : std::span(mesh.vertices).last(4))
+    corner.position.x += (corner.position.y - pen.y) * kItalicSlant;
 }
 
 }  // namespace engine

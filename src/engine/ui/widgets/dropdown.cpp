@@ -86,7 +86,8 @@ void Dropdown::FillList() {
   for (int i = 0; i < std::ssize(options); ++i) {
     const Handle<Toggle> item = Instantiate(pattern, content);
     item->GetGameObject()->SetName(fmt::format("Item {}", i));
-    item->GetRectTransform()->SetAnchoredPosition(item->GetRectTransform()->AnchoredPosition() - Vector2(0, i * itemHeight));
+    item->GetRectTransform()->SetAnchoredPosition(item->GetRectTransform()->AnchoredPosition() -
+                                                  Vector2(0, i * itemHeight));
     item->GetComponentInChildren<Text>(true)->SetText(options[i]);
     item->SetIsOnWithoutNotify(i == value);
     item->onValueChanged.Add(Bind(this, [this, i](bool) {

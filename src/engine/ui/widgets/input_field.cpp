@@ -36,6 +36,10 @@ void InputField::SetContent(InputContent value) {
   ShowText();
 }
 
+Handle<Text> InputField::Placeholder() const {
+  return placeholder ? placeholder->GetComponentInChildren<Text>(true) : nullptr;
+}
+
 void InputField::EndEditing() {
   if (!std::exchange(isFocused, false)) return;
   Input::SetTyping(false);
@@ -124,7 +128,7 @@ void InputField::MoveCaret(int index) {
 }
 
 void InputField::ShowText() {
-  if (placeholder) placeholder->SetEnabled(text.empty());
+  if (placeholder) placeholder->SetActive(text.empty());
   if (label) {
     label->SetRichText(false);
     label->SetWrap(multiLine);

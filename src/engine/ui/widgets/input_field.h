@@ -28,7 +28,7 @@ class InputField : public Selectable {
 
   Handle<Text> Label() const { return label; }
   /// The hint that shows while the field is empty.
-  Handle<Text> Placeholder() const { return placeholder; }
+  Handle<Text> Placeholder() const;
 
   bool IsFocused() const { return isFocused; }
   /// Gives up the keyboard, as Return and Escape do.
@@ -62,7 +62,8 @@ class InputField : public Selectable {
   SERIALIZED bool multiLine = false;
   /// Stretched over a masked parent, behind which it slides to keep the caret in view.
   SERIALIZED Handle<Text> label;
-  SERIALIZED Handle<Text> placeholder;
+  /// The hint's object, or one above it.
+  SERIALIZED Handle<GameObject> placeholder;
   /// A thin bar, and a child of the label.
   SERIALIZED Handle<RectTransform> caret;
 

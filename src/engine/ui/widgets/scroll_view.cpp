@@ -96,7 +96,8 @@ void ScrollView::OnDrag(const UiPointerEvent& event) {
   const Vector2 correction = Correction(wanted);
   Vector2 move = wanted + correction;
   if (movement == ScrollMovement::Elastic) {
-    for (const Axis axis : {kHorizontal, kVertical}) move[axis] -= RubberBand(correction[axis], Viewport()->Size()[axis]);
+    for (const Axis axis : {kHorizontal, kVertical})
+      move[axis] -= RubberBand(correction[axis], Viewport()->Size()[axis]);
   }
   MoveBy(move);
 }

@@ -11,7 +11,8 @@ constexpr int kMargin = 1;
 constexpr Color32 kClear{255, 255, 255, 0};
 
 std::uint64_t Packed(const GlyphKey& key) {
-  return std::uint64_t{key.code} << 33 | std::uint64_t{key.bold} << 32 | std::uint64_t{key.pixelSize} << 16 | key.growth;
+  return std::uint64_t{key.code} << 33 | std::uint64_t{key.bold} << 32 | std::uint64_t{key.pixelSize} << 16 |
+         key.growth;
 }
 
 Bitmap ToWhite(const GlyphBitmap& glyph) {

@@ -1,0 +1,144 @@
+#include "engine/ui/text/text.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/render/draw_list.h"
+#include "engine/ui/text/font.h"
+#include "support/ui.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Visible(const RichText& text) {
+  std::u32string codes;
+  for (const StyledCharacter& character : text.characters) codes += character.code;
+  return EncodeUtf8(codes);
+}
+
+/// The lines of `text` in a box as wide as `widest`.
+std::vector<std::string> Wrapped(std::string_view text, std::string_view widest) {
+  const float width = LayOutText(PlainText(widest, {}), {}).size.x;
+  const TextLayout layout = LayOutText(PlainText(text, {}), {.wrapWidth = width});
+  std::vector<std::string> lines(layout.lines.size());
+  for (const PlacedCharacter& character : layout.characters) lines[character.line] += EncodeUtf8({&character.code, 1});
+  return lines;
+}
+
+Handle<Text> MakeLabel(std::string text, Vector2 size = {400, 100}) {
+  const Handle<Text> label = GameObject::Create<RectTransform>("label")->AddComponent<Text>();
+  label->GetRectTransform()->SetSize(size);
+  label->SetText(std::move(text));
+  return label;
+}
+
+std::size_t DrawnGlyphs(Handle<Text> label) {
+  DrawList list;
+  label->Paint(list, {});
+  return list.Geometry().vertices.size() / 4;
+}
+
+TEST(RichText, KeepsWhatIsNoTag) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"<b>a</b><br>b", "a\nb"},
+      {"1 < 2 <i>and</i> 3 > 2", "1 < 2 and 3 > 2"},
+      {"<color=nope>a<size=0>b<size=1e9>c<x>", "<color=nope>a<size=0>b<size=1e9>c<x>"},
+      {"</color></b>a<", "a<"},
+      {"a\xFF"
+       "b\xE4\xB8",
+       "a\uFFFDb\uFFFD"},
+  };
+  for (const auto& [text, visible] : cases) EXPECT_EQ(Visible(ParseRichText(text, {})), visible);
+}
+
+TEST(RichText, TagsNest) {
+  const RichText text =
+      ParseRichText("<color=red>a<color=#00FF0080><size=150%>b</color>c</size></color>d", {.size = 20});
+  const auto& characters = text.characters;
+  EXPECT_EQ(characters[0].style.color, (Color{1, 0, 0}));
+  EXPECT_EQ(characters[1].style.color, Color::FromHex("#00FF0080"));
+  EXPECT_EQ(characters[2].style.color, (Color{1, 0, 0}));
+  EXPECT_EQ(characters[2].style.size, 30);
+  EXPECT_EQ(characters[3].style.color, std::nullopt);
+  EXPECT_EQ(characters[3].style.size, 20);
+}
+
+TEST(TextLayout, BreaksWhereAReaderWould) {
+  EXPECT_THAT(Wrapped("one two three", "one two"), ElementsAre("one two ", "three"));
+  EXPECT_THAT(Wrapped("mmmmm", "mm"), ElementsAre("mm", "mm", "m"));
+  EXPECT_THAT(Wrapped("灯笼之路很长", "灯笼之路"), ElementsAre("灯笼之路", "很长"));
+  EXPECT_THAT(Wrapped("灯笼之路。很长", "灯笼之路"), ElementsAre("灯笼之", "路。很长"));
+  EXPECT_THAT(Wrapped("灯笼之「路」", "灯笼之路"), ElementsAre("灯笼之", "「路」"));
+  EXPECT_THAT(Wrapped("a\n\nb\n", "wide"), ElementsAre("a\n", "\n", "b\n", ""));
+  EXPECT_THAT(Wrapped("ab", ""), ElementsAre("a", "b"));
+}
+
+TEST(Font, FallsBackForWhatItLacks) {
+  EXPECT_TRUE(Font::Default().HasCharacter(U'a'));
+  EXPECT_TRUE(Font::Default().HasCharacter(U'灯'));
+  EXPECT_FALSE(Font::Default().HasCharacter(U'\U0001F600'));
+}
+
+TEST(Text, CountsCharactersAndLinesWhileInactive) {
+  const Handle<Text> label = MakeLabel("");
+  label->GetGameObject()->SetActive(false);
+  label->SetText("<b>灯笼</b> a\nbc");
+  EXPECT_EQ(label->CharacterCount(), 7);
+  EXPECT_EQ(label->GetLayout().lines[0].lastCharacterIndex, 4);
+  EXPECT_FLOAT_EQ(label->PreferredHeight(), 2 * label->LineHeight());
+}
+
+TEST(Text, WrapsAgainWhenResized) {
+  const Handle<Text> label = MakeLabel("one two three");
+  label->GetRectTransform()->SetSizeAlong(kHorizontal, label->PreferredWidth());
+  EXPECT_EQ(label->LineCount(), 1);
+  label->GetRectTransform()->SetSizeAlong(kHorizontal, label->PreferredWidth() - 1);
+  EXPECT_EQ(label->LineCount(), 2);
+  EXPECT_LT(label->RenderedSize().x, label->PreferredWidth());
+}
+
+TEST(Text, DrawsOnlyTheVisibleCharacters) {
+  const Handle<Text> label = MakeLabel("ab 灯笼");
+  EXPECT_EQ(DrawnGlyphs(label), 4);
+  label->SetMaxVisibleCharacters(4);
+  EXPECT_EQ(DrawnGlyphs(label), 3);
+  label->SetOutline(Color::kBlack, 2);
+  EXPECT_EQ(DrawnGlyphs(label), 6);
+  label->SetMaxVisibleCharacters(-1);
+  EXPECT_EQ(DrawnGlyphs(label), 0);
+}
+
+TEST(Text, FindsTheLinkUnderAPoint) {
+  const Handle<Text> label = MakeLabel("<link=a>ab</link> and\n<link=\"terms\">cd</link>");
+  EXPECT_EQ(label->LinkAt(label->CharacterRect(4).Center(), nullptr), -1);
+  EXPECT_EQ(label->LinkAt(label->CharacterRect(8).Center(), nullptr), 1);
+  EXPECT_EQ(label->LinkId(1), "terms");
+}
+
+TEST(Text, KeepsItsGlyphsWhenTheAtlasFillsUp) {
+  const Handle<Text> early = MakeLabel("early");
+  DrawnGlyphs(early);
+  const Handle<Texture> firstPage = early->MainTexture();
+
+  const Handle<Text> poster = MakeLabel("");
+  poster->SetFontSize(160);
+  for (char32_t code = U'一'; code < U'一' + 80; ++code) {
+    poster->SetText(EncodeUtf8({&code, 1}));
+    DrawnGlyphs(poster);
+  }
+  EXPECT_NE(poster->MainTexture(), firstPage);
+  EXPECT_TRUE(firstPage);
+}
+
+TEST(Text, ShrinksToStayInside) {
+  const auto screen = test::ShowUiFrom(R"(
+    children: [{name: label, size: [120, 30], text: A rather long caption, components: {Text: {minFontSize: 8}}}]
+  )");
+  const Vector2 size = test::Find<Text>(screen, "label")->RenderedSize();
+  EXPECT_LE(size.x, 121);
+  EXPECT_LE(size.y, 30);
+}
+
+}  // namespace
+}  // namespace engine
