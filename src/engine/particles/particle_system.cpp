@@ -13,6 +13,9 @@ namespace {
 /// Keeps a looping system with no duration from cycling without end inside one frame.
 constexpr double kShortestCycle = 0.01;
 
+/// Irrational steps never come back to a place, and cover a range evenly where random picks would clump.
+constexpr Vector3 kScatterStep{0.7548777f, 0.5698403f, 0.618034f};
+
 struct Seeds {
   std::mt19937 next;
 };
@@ -23,6 +26,7 @@ Vector2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::s
 
 void ParticleSystem::OnCreate() {
   random.seed(Global<Seeds>().next());
+  scatter = {RandomFraction(), RandomFraction(), RandomFraction()};
   AnimationPhase<ParticleSystem>::Join(this);
 }
 
@@ -110,8 +114,9 @@ void ParticleSystem::EmitBursts(double from, double to) {
 
 void ParticleSystem::Spawn(float age) {
   if (ParticleCount() >= maxParticles) return;
-  const Vector2 heading = Heading(shape.direction + shape.spread * (RandomFraction() - 0.5f));
-  const Vector2 placeInBox{RandomFraction() - 0.5f, RandomFraction() - 0.5f};
+  scatter = glm::fract(scatter + kScatterStep);
+  const Vector2 heading = Heading(shape.direction + shape.spread * (scatter.z - 0.5f));
+  const Vector2 placeInBox = Vector2(scatter) - 0.5f;
   const float width = Sample(startSize);
   Particle particle{.origin = GetTransform()->Position(),
                     .position = Vector3(heading * Sample(shape.radius) + placeInBox * shape.box, 0),

@@ -72,6 +72,8 @@ class ParticleSystem : public Renderer, public ClockFollower, public ParticleSet
   UNREFLECTED std::vector<Particle> particles;
   UNREFLECTED std::minstd_rand random;
   UNREFLECTED Mesh mesh;
+  /// The latest particle's place in the box (x, y) and in the fan of headings (z), as fractions.
+  Vector3 scatter{0};
   /// Seconds of emission so far; negative during the start delay.
   double emissionTime = 0;
   bool isEmitting = false;

@@ -28,9 +28,10 @@ TEST(StockEffects, AllShowAndOnlyTheLastingOnesStay) {
     float height;
     bool lasts;
   };
-  const Effect effects[] = {{"Battle/hit_spark", 0, false}, {"Battle/slash", 0, false}, {"Battle/heal", -1, false},
-                            {"Battle/shield", -1, true},    {"Battle/burn", -1, true},  {"Battle/stun", 0, true},
-                            {"Prefabe/uieffect_dianji", 0, false}};
+  const Effect effects[] = {
+      {"Battle/hit_spark", 0, false},       {"Battle/slash", 0, false}, {"Battle/heal", -1, false},
+      {"Battle/shield", -1, true},          {"Battle/burn", -1, true},  {"Battle/stun", 0, true},
+      {"Prefabe/uieffect_dianji", 0, false}};
   const double ages[] = {0.08, 0.16, 0.5, 2};
   const auto place = [](int column, int row) { return Vector3(3.3f * (column - 3), 3.2f * (1.5f - row), 0); };
 
