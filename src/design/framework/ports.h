@@ -17,7 +17,6 @@ struct DesignPorts {
   Func<std::string()> playerName;
 
   /// Runs a script. The result is empty when there is no such script.
-  // TODO(VordaLua): fill this in with Load.
   Func<ScriptGlobals(std::string_view scriptName)> loadScript;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/object/global.h"
 #include "engine/object/log.h"
-#include "net/transport/ports.h"
+#include "script/lua_protocol_handler.h"
 
 namespace vorda {
 namespace {
@@ -59,8 +59,9 @@ bool SessionHost::IsInBattle() {
 }
 
 std::unique_ptr<IScriptProtocols> SessionHost::CreateScriptProtocols() {
-  // TODO(LuaProtocolHandler): make one, Init it and return it.
-  return nullptr;
+  auto handler = std::make_unique<LuaProtocolHandler>();
+  handler->Init();
+  return handler;
 }
 
 void SessionHost::LoadPlayer(const Game::PlayerWrap& player) {

@@ -1,0 +1,31 @@
+-- The pushed commands and the acknowledgements that scripts handle in place of compiled code.
+
+local Push, Request = vorda.ClientCmdsCodes, vorda.ServerCSCmdsCodes
+
+-- A packet is lent for the call only: read it all here.
+local pushHandlers = {
+  [Push.BIRTHDAY_NTF] = function(packet)
+    playerData.birthday = packet:GetInt()
+    playerData.chargeLimit = packet:GetInt()
+    playerData.chargeThisMonth = packet:GetInt()
+  end,
+}
+
+local acknowledgementHandlers = {
+  [Request.SEND_BIRTHDAY] = function(result)
+    playerData.birthdayRefusal = result ~= 0 and vorda.LuaNet.ErrorCodeToName(result) or nil
+  end,
+}
+
+local function codesOf(handlers)
+  local codes = {}
+  for code in pairs(handlers) do codes[#codes + 1] = code end
+  return codes
+end
+
+ReceiveOpCode = codesOf(pushHandlers)
+LuaRPCOpCode = codesOf(acknowledgementHandlers)
+
+function HandleRecieveOpCode(code, packet) pushHandlers[code](packet) end
+
+function HandleLuaRPCOpCode(code, result) acknowledgementHandlers[code](result) end

@@ -1,0 +1,4 @@
+-- Runs at every start-up, and so again after each return to the login. It defines the globals that compiled code calls.
+
+util = require("Utils/util")
+playerData = require("Utils/playerData")

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "net/transport/ports.h"
+#include "script/binding/lua_table.h"
+
+namespace vorda {
+
+using LuaOpCodeHandleCall = Action<int16_t, Packet&>;
+using LuaRPCOpCodeHandleCall = Action<int16_t, int>;
+
+/// The pushed commands and acknowledgements that scripts handle in place of the game, as a script states them. Each
+/// channel has its own. A listed message without a handler is dropped.
+class LuaProtocolHandler : public IScriptProtocols {
+ public:
+  static constexpr std::string_view OPCODE_FILE = "Net/LuaOpCode";
+
+  /// Without the script, nothing is taken over.
+  void Init();
+
+  bool ContainInLuaProtocol(int16_t opCode) const;
+  bool CheckReplaceProtocol(int16_t opCode) const override;
+  void HandleProtocol(int16_t opCode, Packet& pkt) override;
+
+  bool ContainInLuaRPC(int16_t opCode) const override;
+  void HandleRPC(int16_t opCode, int errorCode) override;
+
+ private:
+  std::vector<int16_t> receiveOpCodes;
+  std::vector<int16_t> luaRPCOpCodes;
+  LuaOpCodeHandleCall luaOpCodeHandleCall;
+  LuaRPCOpCodeHandleCall luaRPCOpCodeHandleCall;
+};
+
+}  // namespace vorda

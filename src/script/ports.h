@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/object/action.h"
+
+namespace vorda {
+
+/// What the script host needs from the layers above it. Reach it as `engine::Global<ScriptHostPorts>()`.
+struct ScriptHostPorts {
+  /// Has the battle engine drop the script module that it holds.
+  // TODO(FestraLua): fill this in with Clean.
+  Action<> cleanBattleScripts;
+};
+
+}  // namespace vorda

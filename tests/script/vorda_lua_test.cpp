@@ -1,0 +1,143 @@
+#include "script/vorda_lua.h"
+
+#include <gmock/gmock.h>
+
+#include "core/events/world_event.h"
+#include "script/excute_lua_on_start.h"
+#include "script/lua_auto_bind.h"
+#include "script/lua_env_manager.h"
+#include "script/lua_protocol_handler.h"
+#include "script/table_helpers.h"
+#include "support/bundles.h"
+#include "support/content.h"
+#include "support/fingers.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+template <class T>
+T Global(std::string_view name) {
+  return VordaLua::Globals().Get<T>(name);
+}
+
+class ScriptHost : public testing::Test {
+ public:
+  ScriptHost() {
+    test::PackContent({
+        {"scripts/UIMain/Notes.lua", "title = greeting .. '!'; greeting = 'own'; function me() return self end"},
+        {"scripts/VordaLuaEnv.lua", "return {InitVordaLuaEnv = function() inits = (inits or 0) + 1 end}"},
+        {"scripts/silent.lua", "local _ = 1"},
+        {"scripts/number.lua", "return 5"},
+        {"scripts/broken.lua", "local function inner()\n error('no good')\nend\ninner()"},
+        {"text/script/luas64/damaged.bytes", "\x1bLua garbage"},
+        {"text/script/luas32/damaged.bytes", "\x1bLua garbage"},
+    });
+    test::StartBundles();
+  }
+};
+
+TEST_F(ScriptHost, EachLoadGetsATableOfItsOwnOverTheGlobals) {
+  VordaLua::DoString("greeting = 'hello'");
+  const LuaTable first = VordaLua::Load("UIMain/Notes");
+  const LuaTable second = VordaLua::Load("UIMain/Notes");
+  EXPECT_FALSE(first == second);
+  EXPECT_TRUE(first.Get<LuaFunction>("me").Call<LuaTable>() == first);
+  EXPECT_TRUE(Global<LuaTable>("UIMain/Notes") == second);
+  EXPECT_EQ(second.Get<std::string>("title"), "hello!");
+  EXPECT_EQ(Global<std::string>("greeting"), "hello");
+}
+
+TEST_F(ScriptHost, AMissingScriptIsSilentAndABadOneIsAnError) {
+  EXPECT_FALSE(VordaLua::DoFileString("absent").has_value());
+  EXPECT_FALSE(VordaLua::Load("absent"));
+  EXPECT_FALSE(VordaLua::Require("number"));
+  EXPECT_THROW(VordaLua::Require("silent"), LuaError);
+  EXPECT_THROW(VordaLua::DoFileString("damaged"), LuaError);
+  EXPECT_THAT([] { VordaLua::DoString("require('broken')"); }, ThrowsMessage<LuaError>(HasSubstr("broken:2: no good")));
+  EXPECT_THAT([] { VordaLua::DoString("require('absent')"); },
+              ThrowsMessage<LuaError>(HasSubstr("no script 'absent'")));
+
+  LuaProtocolHandler protocols;
+  protocols.Init();
+  EXPECT_FALSE(protocols.CheckReplaceProtocol(194));
+}
+
+TEST_F(ScriptHost, InitialisesOnceForEachEnvironment) {
+  VordaLua::InitVordaEnv();
+  VordaLua::InitVordaEnv();
+  VordaLua::CleanSomethingForLua();
+  EXPECT_EQ(Global<int>("inits"), 1);
+
+  VordaLua::CleanLuaEnv();
+  EXPECT_EQ(VordaLua::GetLuaMemory(), 0);
+  EXPECT_EQ(Global<int>("inits"), 0);
+  VordaLua::InitVordaEnv();
+  EXPECT_EQ(Global<int>("inits"), 1);
+}
+
+TEST(ScriptTick, ComesEveryTwoSecondsAndWorksOffABacklogOneACall) {
+  std::vector<bool> ticks;
+  for (const float seconds : {1.5f, 0.5f, 5.0f, 0.0f, 0.0f}) ticks.push_back(VordaLua::Upadte(seconds));
+  EXPECT_THAT(ticks, ElementsAre(false, true, true, true, false));
+}
+
+TEST(ScriptPacking, NamesTheLineOfASyntaxError) {
+  EXPECT_THAT(test::TryPackContent({{"scripts/bad.lua", "\n\nif then"}}), ElementsAre(HasSubstr("scripts/bad.lua:3")));
+}
+
+TEST(ScriptGlue, ABarRedrawsOnItsOwnEventsWithTheLastTip) {
+  VordaLua::DoString(
+      "drawn = {}; util = {initResList = function(bar, ids) table.insert(drawn, bar:Name() .. ids) end}");
+  const auto bar = GameObject::Create("bar")->AddComponent<ExcuteLuaOnStart>();
+  bar->luaFunction = "util.initResList";
+  bar->tip = "2,4";
+  test::StepFrames();
+  bar->Call("7", false);
+  bar->Excute();
+  WorldEvent::Dispatcher("player_sakura_event");
+  bar->Call("9", true);
+  WorldEvent::Dispatcher("ITEM_RESTORE_NTF");
+  WorldEvent::Dispatcher("update_email");
+  engine::DestroyNow(bar);
+  WorldEvent::Dispatcher("player_sakura_event");
+  EXPECT_THAT(ExtentionBase::_ToList<std::string>(Global<LuaTable>("drawn")),
+              ElementsAre("bar2,4", "bar7", "bar2,4", "bar2,4", "bar9", "bar9"));
+}
+
+TEST(ScriptGlue, TheManagerBindsGlobalsAndRunsTheBackKey) {
+  VordaLua::DoString(R"(
+    backs, playerData = 0, {}
+    util = {back = function() backs = backs + 1 end}
+    ActivityHelper = {parseUIStr = function(text) return #text end})");
+  const auto manager = GameObject::Create("scripts")->AddComponent<LuaEnvManager>();
+  manager->WritePlayerData("early", "lost");
+  test::HitKey(engine::Key::Escape);
+  LuaEnvManager::_()->InitGlobalLuaFunc();
+  manager->WritePlayerData("mode", "ten");
+  EXPECT_EQ(Global<int>("backs"), 1);
+  EXPECT_EQ(manager->activityShowParseStr.Call<int>("four"), 4);
+  EXPECT_FALSE(manager->towerFunction);
+  EXPECT_EQ(Global<LuaTable>("playerData").Keys().size(), 1u);
+
+  EXPECT_FALSE(VordaLua::AllScriptBridgesReleased());
+  VordaLua::CleanScriptFuncRefs();
+  EXPECT_TRUE(VordaLua::AllScriptBridgesReleased());
+}
+
+TEST(ScriptGlue, AHotfixFillsAnEmptyHookEvenAfterItHasRun) {
+  GameObject::Create("puppet")->AddComponent<LuaAutoBind>();
+  test::StepFrames(2);
+  VordaLua::DoString(
+      "names = ''; hotfix(vorda.LuaAutoBind, 'OnFrame', function(self) names = names .. self:Name() end)");
+  test::StepFrames(2);
+  EXPECT_EQ(Global<std::string>("names"), "puppetpuppet");
+}
+
+}  // namespace
+}  // namespace vorda
