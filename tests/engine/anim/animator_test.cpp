@@ -6,6 +6,9 @@
 #include "engine/clock/timeline.h"
 #include "engine/object/serializer.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
 #include "fixtures/animation_probes.h"
 #include "support/content.h"
 #include "support/frames.h"
@@ -168,6 +171,29 @@ TEST_F(AnimatorTest, UnknownNamesAreReportedAndTheRestPlaysOn) {
 
   const Data deadEnd = test::Yaml("{type: AnimatorController, states: [{name: a, transitions: [{to: b}]}]}");
   EXPECT_THAT([&] { LoadDataAsset("x", deadEnd); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("\"b\"")));
+}
+
+TEST_F(AnimatorTest, PackedClipsAnimateWidgets) {
+  test::PackContent({{"data/Clips/Enter.yaml", R"(
+type: AnimationClip
+tracks:
+  - {property: anchoredPosition.y, keys: [[0, -40], [0.5, 0]]}
+  - {property: CanvasGroup.alpha, keys: [[0, 0], [0.5, 1]]}
+  - {property: Image.color, keys: [[0, "#000"], [0.5, "#f00"]]}
+)"},
+                     {"templates/Ui/Card.yaml", R"(
+components:
+  RectTransform: {}
+  CanvasGroup: {}
+  Image: {}
+  Animator: {machine: {states: [{name: enter, clip: Clips/Enter}]}}
+)"}});
+  const Handle<GameObject> card = Instantiate(test::LoadAsset<Template>("Ui/Card")->Root());
+  Frames(1);
+  EXPECT_EQ(card->GetComponent<RectTransform>()->AnchoredPosition().y, -20);
+  EXPECT_EQ(card->GetComponent<CanvasGroup>()->alpha, 0.5f);
+  EXPECT_EQ(card->GetComponent<Image>()->GetColor(), (Color{0.5f, 0, 0, 1}));
+  EXPECT_TRUE(card->GetComponent<Animator>()->Controller()->FindClip("Enter"));
 }
 
 TEST_F(AnimatorTest, CurveAnimationPausesAndReplaysWhenEnabled) {

@@ -127,5 +127,11 @@ TEST_F(BehaviourTreeTest, BadTreesAreRefusedByName) {
   }
 }
 
+TEST_F(BehaviourTreeTest, ThePackerRefusesACyclicTree) {
+  const char* knot = "{type: BehaviourTreeAsset, subtrees: {a: {subtree: b}, b: {subtree: a}}, root: {subtree: a}}";
+  EXPECT_THAT(test::TryPackContent({{"data/AI/Knot.yaml", knot}}),
+              testing::ElementsAre(testing::HasSubstr("\"a\" contains itself")));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/time.h"
-#include "engine/scene/frame.h"
 #include "engine/scene/game_object.h"
-#include "engine/tween/tweens.h"
+#include "engine/tween/ui_tweens.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
+#include "support/frames.h"
 #include "support/isolation.h"
 
 namespace engine {
@@ -12,9 +15,7 @@ namespace {
 class TweenTest : public testing::Test {
  protected:
   /// Each frame is a quarter of a second.
-  static void Frames(int count) {
-    while (count-- > 0) Frame::Step(0.25);
-  }
+  static void Frames(int count) { test::StepFrames(count, 0.25); }
   float X() const { return node->LocalPosition().x; }
   Handle<Tween> SlideTo(float x, float seconds) { return Tweens::LocalMoveX(node, x, seconds)->SetEase(Ease::Linear); }
   Action<> Note(char mark) {
@@ -126,13 +127,31 @@ TEST_F(TweenTest, SequenceChainsJoinsAndLoops) {
   EXPECT_EQ(notes, "abcabc!");
 }
 
+TEST_F(TweenTest, WidgetTweensOfOneValueShareItByMember) {
+  const Handle<GameObject> card = GameObject::Create<RectTransform>("card");
+  const auto rect = card->GetComponent<RectTransform>();
+  const auto image = card->AddComponent<Image>();
+  const auto group = card->AddComponent<CanvasGroup>();
+  image->SetColor({1, 0, 0, 1});
+  Tweens::AnchoredMoveX(rect, 40, 0.25f);
+  Tweens::AnchoredMoveY(rect, 80, 0.5f);
+  Tweens::Fade(image, 0, 0.5f);
+  Tweens::Fade(group, 0, 0.5f);
+  Frames(1);
+  Tweens::Kill(group);
+  Frames(1);
+  EXPECT_EQ(rect->AnchoredPosition(), Vector2(40, 80));
+  EXPECT_EQ(image->GetColor(), (Color{1, 0, 0, 0}));
+  EXPECT_EQ(group->alpha, 0.25f);
+}
+
 TEST_F(TweenTest, ShakeStaysWithinItsStrengthAndComesHome) {
   const Vector3 home(5, 5, 5);
   node->SetLocalPosition(home);
   Tweens::ShakeLocalPosition(node, 1, {.strength = {2, 2, 0}, .vibrato = 20});
   float farthest = 0;
   for (int frame = 0; frame < 100; ++frame) {
-    Frame::Step(0.01);
+    test::StepFrames(1, 0.01);
     farthest = std::max(farthest, glm::distance(node->LocalPosition(), home));
     EXPECT_EQ(node->LocalPosition().z, 5);
   }
