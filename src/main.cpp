@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "engine/audio/audio.h"
 #include "engine/io/folders.h"
 #include "engine/object/global.h"
 #include "engine/render/window.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
 
   engine::Folders::UseProfile(profile);
   if (!engine::Folders::PrepareProfile() || !engine::Window::Open(window)) return EXIT_FAILURE;
+  engine::Audio::OpenDevice();
 
   // TODO(RWSplashScreens): load the splash scene.
   engine::Window::Run();

@@ -7,12 +7,14 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/audio/cue_sheet.h"
 #include "engine/io/json.h"
 #include "pack/converter.h"
 
 namespace pack {
 namespace {
 
+constexpr int kSampleRate = 22050;
 constexpr double kTau = 2 * std::numbers::pi;
 constexpr double kMaxSeconds = 600;
 /// Of one note at gain 1, leaving room for chords and several tracks.
@@ -113,6 +115,7 @@ double PlayTrack(const Node& track, double beat, std::vector<double>& mix) {
   return end;
 }
 
+/// A looping score is cut to its last beat, and what rings on is folded into its start.
 engine::Bytes Render(const Node& score, bool loop) {
   const double beat = 60 / score.Get("tempo", 120).AsFloat();
   std::vector<double> mix;
@@ -140,9 +143,21 @@ engine::Bytes Render(const Node& score, bool loop) {
 
 }  // namespace
 
-engine::Bytes Synthesise(const Node& score, bool loop) {
-  return Cached(fmt::format("score 1 loop={}", loop), engine::Json::WriteBinary(score.ToData()),
-                [&] { return Render(score, loop); });
+engine::ArchiveEntry MakeCue(const std::string& name, int id, const std::string& category, const Node& score) {
+  score.AllowOnly({"id", "name", "category", "loop", "controls", "like", "tempo", "voice", "gain", "notes", "tracks"});
+  const bool loop = score.Get("loop", false).AsBool();
+  engine::ArchiveEntry cue{.name = name, .type = engine::Cue::kEntryType};
+  cue.fields = engine::Data::Map{
+      {"id", id}, {"category", score.Get("category", category).AsString()}, {"loop", loop}, {"rate", kSampleRate}};
+  const Node controls = score.Get("controls");
+  for (const Node& control : controls.AsMap()) cue.fields.Edit("controls").Set(control.Key(), control.AsFloat());
+
+  if (const Node* like = score.Find("like")) {
+    cue.fields.Set("like", like->AsString());
+  } else {
+    cue.payload = Cached("score 1", engine::Json::WriteBinary(score.ToData()), [&] { return Render(score, loop); });
+  }
+  return cue;
 }
 
 }  // namespace pack

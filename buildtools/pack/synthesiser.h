@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/io/bytes.h"
+#include "engine/bundle/archive.h"
 #include "pack/node.h"
 
 namespace pack {
 
-inline constexpr int kSampleRate = 22050;
-
-/// Plays a score into 16-bit mono samples at kSampleRate. docs/content.md describes the notation.
-/// A looping score is cut to its last beat, and what rings on is folded into its start.
-engine::Bytes Synthesise(const Node& score, bool loop);
+/// The archive entry of a cue, as engine::Cue reads it. `score` is played into samples, unless it is "like" another cue.
+/// docs/content.md describes the notation.
+engine::ArchiveEntry MakeCue(const std::string& name, int id, const std::string& category, const Node& score);
 
 }  // namespace pack

@@ -18,7 +18,7 @@ class SoundConverter : public Converter {
     file.AllowOnly({"category", "cues"});
     Sheet& sheet = sheets[source.path.substr(0, source.path.find('/'))];
     sheet.where = source.Where();
-    for (const Node& cue : file["cues"].AsList()) sheet.cues.push_back(MakeCue(cue, file["category"], sheet.cues));
+    for (const Node& cue : file["cues"].AsList()) AddCue(cue, file["category"].AsString(), sheet.cues);
   }
 
   void Finish(Output& output) override {
@@ -27,31 +27,17 @@ class SoundConverter : public Converter {
     }
   }
 
-  static ArchiveEntry MakeCue(const Node& cue, const Node& category, const std::vector<ArchiveEntry>& earlier) {
-    cue.AllowOnly({"id", "name", "category", "loop", "controls", "like", "tempo", "voice", "gain", "notes", "tracks"});
-    const bool loop = cue.Get("loop", false).AsBool();
-    ArchiveEntry entry{.name = cue["name"].AsString(), .type = "Cue"};
-    entry.fields = Data::Map{{"id", cue.Find("id") ? cue["id"].AsInt() : NextId(earlier)},
-                             {"category", cue.Get("category", category.AsString()).AsString()},
-                             {"loop", loop},
-                             {"rate", kSampleRate}};
-    const Node controls = cue.Get("controls");
-    for (const Node& control : controls.AsMap()) entry.fields.Edit("controls").Set(control.Key(), control.AsFloat());
+  static void AddCue(const Node& cue, const std::string& category, std::vector<ArchiveEntry>& cues) {
+    const std::string name = cue["name"].AsString();
+    const int id = cue.Get("id", NextId(cues)).AsInt();
+    const auto clashes = [&](const ArchiveEntry& other) { return other.name == name || other.fields["id"] == Data(id); };
+    if (std::ranges::any_of(cues, clashes)) throw PackError(cue.Where(), "another cue has this name or id");
 
-    const auto clashes = [&](const ArchiveEntry& other) {
-      return other.name == entry.name || other.fields["id"] == entry.fields["id"];
-    };
-    if (std::ranges::any_of(earlier, clashes)) throw PackError(cue.Where(), "another cue has this name or id");
-
-    if (const Node* like = cue.Find("like")) {
-      if (std::ranges::find(earlier, like->AsString(), &ArchiveEntry::name) == earlier.end()) {
-        throw PackError(like->Where(), "no earlier cue is called \"{}\"", like->AsString());
-      }
-      entry.fields.Set("like", like->AsString());
-    } else {
-      entry.payload = Synthesise(cue, loop);
+    const Node* like = cue.Find("like");
+    if (like && std::ranges::find(cues, like->AsString(), &ArchiveEntry::name) == cues.end()) {
+      throw PackError(like->Where(), "no earlier cue is called \"{}\"", like->AsString());
     }
-    return entry;
+    cues.push_back(MakeCue(name, id, category, cue));
   }
 
   static int NextId(const std::vector<ArchiveEntry>& earlier) {

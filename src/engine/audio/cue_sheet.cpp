@@ -11,15 +11,7 @@ constexpr int kLowestSampleRate = 1000;
 
 }  // namespace
 
-int Cue::LengthMs() const { return static_cast<int>(Seconds() * 1000); }
-
-double Cue::Seconds() const { return static_cast<double>(samples->size() / sizeof(int16_t)) / sampleRate; }
-
-CueSheet::CueSheet(ByteView file) {
-  for (ArchiveEntry& entry : Archive::Read(file)) cues.push_back(ReadCue(entry));
-}
-
-Cue CueSheet::ReadCue(ArchiveEntry& entry) const {
+Cue Cue::Read(ArchiveEntry entry, const Cue* original) {
   const Data& fields = entry.fields;
   Cue cue{.id = static_cast<int>(fields["id"].AsInteger()),
           .name = entry.name,
@@ -28,12 +20,23 @@ Cue CueSheet::ReadCue(ArchiveEntry& entry) const {
           .sampleRate = static_cast<int>(fields["rate"].AsInteger())};
   for (const auto& [control, volume] : fields["controls"].AsMap()) cue.controls[control] = volume.AsFloat();
 
-  const Cue* original = fields["like"].IsNull() ? nullptr : Find(fields["like"].AsString());
   cue.samples = original ? original->samples : std::make_shared<Bytes>(std::move(entry.payload));
   if (cue.sampleRate < kLowestSampleRate || cue.samples->empty() || cue.samples->size() % sizeof(int16_t) != 0) {
     throw ParseError("the cue " + cue.name + " holds no sound");
   }
   return cue;
+}
+
+int Cue::LengthMs() const { return static_cast<int>(Seconds() * 1000); }
+
+double Cue::Seconds() const { return static_cast<double>(samples->size() / sizeof(int16_t)) / sampleRate; }
+
+CueSheet::CueSheet(ByteView file) {
+  for (ArchiveEntry& entry : Archive::Read(file)) {
+    const Data* like = entry.fields.Find("like");
+    const Cue* original = like ? Find(like->AsString()) : nullptr;
+    cues.push_back(Cue::Read(std::move(entry), original));
+  }
 }
 
 std::string CueSheet::FileName(const std::string& sheetName) { return AssetPath::Key("sound/" + sheetName + ".cues"); }

@@ -11,6 +11,11 @@ namespace engine {
 
 /// One sound.
 struct Cue {
+  static constexpr char kEntryType[] = "Cue";
+
+  /// Raises `ParseError` or `DataError` for a damaged entry. With an `original`, shares that cue's recording.
+  static Cue Read(ArchiveEntry entry, const Cue* original = nullptr);
+
   int LengthMs() const;
   double Seconds() const;
 
@@ -40,8 +45,6 @@ class CueSheet {
   const Cue* Find(int id) const;
 
  private:
-  Cue ReadCue(ArchiveEntry& entry) const;
-
   std::vector<Cue> cues;
 };
 

@@ -60,7 +60,7 @@ bool PrepareProfile() {
     }
     return true;
   } catch (const IoError& error) {
-    Log::Error("The profile is not writable, so nothing will be saved: {}", error.what());
+    Log::Error("The profile is not writable: {}", error.what());
     return false;
   }
 }
