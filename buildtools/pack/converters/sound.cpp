@@ -30,7 +30,9 @@ class SoundConverter : public Converter {
   static void AddCue(const Node& cue, const std::string& category, std::vector<ArchiveEntry>& cues) {
     const std::string name = cue["name"].AsString();
     const int id = cue.Get("id", NextId(cues)).AsInt();
-    const auto clashes = [&](const ArchiveEntry& other) { return other.name == name || other.fields["id"] == Data(id); };
+    const auto clashes = [&](const ArchiveEntry& other) {
+      return other.name == name || other.fields["id"] == Data(id);
+    };
     if (std::ranges::any_of(cues, clashes)) throw PackError(cue.Where(), "another cue has this name or id");
 
     const Node* like = cue.Find("like");

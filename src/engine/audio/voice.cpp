@@ -2,12 +2,29 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <bit>
 
 #include "engine/object/global.h"
 
 namespace engine {
+namespace {
+
+/// On a machine without a sound card the drivers fill the terminal with their search for one.
+ALCdevice* OpenCardQuietly() {
+  const int terminal = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* card = alcOpenDevice(nullptr);
+  dup2(terminal, STDERR_FILENO);
+  close(nowhere);
+  close(terminal);
+  return card;
+}
+
+}  // namespace
 
 static_assert(std::endian::native == std::endian::little, "samples go to the card as they are stored");
 
@@ -18,7 +35,7 @@ struct Voice::Device {
     if (card) alcCloseDevice(card);
   }
 
-  ALCdevice* card = alcOpenDevice(nullptr);
+  ALCdevice* card = OpenCardQuietly();
   ALCcontext* context = card ? alcCreateContext(card, nullptr) : nullptr;
 };
 

@@ -23,8 +23,8 @@ constexpr Color32 kRed(255, 0, 0);
 constexpr Color32 kBlue(0, 0, 255);
 
 std::string Square(std::string_view colour) {
-  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><path d="M0 0H4V4H0" fill="{}"/></svg>)",
-                     colour);
+  return fmt::format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><path d="M0 0H4V4H0" fill="{}"/></svg>)", colour);
 }
 
 class MoviePlayerTest : public testing::Test {
