@@ -155,6 +155,9 @@ void Animator::Enter(int layer, int stateIndex, float normalizedTime, float fade
   } else {
     run = {.current = playback};
   }
+  for (const auto& behaviour : state.behaviours) {
+    Guarded(state.name, [&] { behaviour->OnStateEnter(GetGameObject()); });
+  }
 }
 
 void Animator::Advance(int layer, float seconds, std::vector<ClipEvent>& events) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,15 @@ struct AnimatorTransition {
   float duration = 0;
 };
 
+/// Game code that a state carries. All animators of a controller share it, so it keeps nothing of any one.
+class StateBehaviour {
+ public:
+  virtual ~StateBehaviour() = default;
+
+  /// `object` is the animator's.
+  virtual void OnStateEnter(Handle<GameObject> object) const = 0;
+};
+
 /// A state plays its `clip`, or else the motion written into it, which becomes a clip of the state's name.
 struct AnimatorState : Motion {
   std::string name;
@@ -30,6 +40,7 @@ struct AnimatorState : Motion {
   /// Names a float that multiplies the speed. While it is negative, the normalised time falls.
   std::string speedParameter;
   std::vector<AnimatorTransition> transitions;
+  std::vector<std::shared_ptr<StateBehaviour>> behaviours;
 };
 
 /// States of which one plays at a time, beginning with the first.

@@ -11,8 +11,7 @@ Skeleton::Skeleton(std::shared_ptr<SkeletonData> source) : data(std::move(source
   for (const BoneData& bone : data->Bones()) bones.push_back({.data = &bone});
   for (const SlotData& slot : data->Slots()) slots.push_back({.data = &slot});
   switchedSlots.reserve(slots.size());
-  SetToSetupPose();
-  UpdateWorldTransform();
+  Reset();
 }
 
 const Bone* Skeleton::FindBone(std::string_view name) const {
@@ -59,6 +58,14 @@ void Skeleton::SetToSetupPose() {
     Show(i, slots[i].data->attachmentName);
     slots[i].color = Color::kWhite;
   }
+}
+
+void Skeleton::Reset() {
+  skin = nullptr;
+  color = Color::kWhite;
+  flipX = false;
+  SetToSetupPose();
+  UpdateWorldTransform();
 }
 
 void Skeleton::BeginPose() {
@@ -111,7 +118,7 @@ void Skeleton::UpdateWorldTransform() {
 
 SlotQuad Skeleton::GetQuad(int slotIndex) const {
   const Slot& slot = slots[slotIndex];
-  if (!slot.attachment) return {};
+  if (!slot.attachment || slot.attachment->size == Vector2(0)) return {};
   Color tint = color * slot.color * slot.attachment->color;
   tint.a *= pose[data->OpacityChannel(slotIndex)];
   if (tint.a <= 0) return {};

@@ -66,6 +66,8 @@ class Skeleton {
 
   /// Resets bones, attachments and slot colours.
   void SetToSetupPose();
+  /// Resets the skin, the tint and the flip as well.
+  void Reset();
 
   /// Undoes all that animations did. Attachments and colours that were set by hand stay.
   void BeginPose();

@@ -28,11 +28,9 @@ Vector2 PairOr(const Data& pair, float fallback) {
   return {pair.AsList()[0].AsFloat(), pair.AsList()[1].AsFloat()};
 }
 
-AttachmentPtr ReadAttachment(const std::string& name, const Data& source, float scale, Handle<Material> material) {
+AttachmentPtr ReadAttachment(const std::string& name, const Data& source, float scale) {
   auto attachment = std::make_shared<RegionAttachment>();
   attachment->name = name;
-  if (source.IsNull()) return attachment;
-  attachment->material = material;
   attachment->uv = Rect::FromMinMax(PairOr(source["uvMin"], 0), PairOr(source["uvMax"], 1));
   attachment->offset = PairOr(source["at"], 0) * scale;
   attachment->size = PairOr(source["size"], 0) * scale;
@@ -41,11 +39,11 @@ AttachmentPtr ReadAttachment(const std::string& name, const Data& source, float 
 
 }  // namespace
 
-SkeletonData::SkeletonData(const Data& rig, Handle<Material> material) : scale(NumberOr(rig["scale"], 1)) {
+SkeletonData::SkeletonData(const Data& rig) : scale(NumberOr(rig["scale"], 1)) {
   ReadBones(rig["bones"]);
   ReadSlots(rig["slots"]);
   BuildSetupPose();
-  ReadSkins(rig["skins"], material);
+  ReadSkins(rig["skins"]);
   ReadAnimations(rig["animations"]);
 }
 
@@ -131,13 +129,13 @@ void SkeletonData::ReadSlots(const Data& source) {
   }
 }
 
-void SkeletonData::ReadSkins(const Data& source, Handle<Material> material) {
+void SkeletonData::ReadSkins(const Data& source) {
   skins.emplace_back(std::string(kDefaultSkin));
   for (const auto& [skinName, skinSlots] : source.AsMap()) {
     Skin& skin = skinName == kDefaultSkin ? skins.front() : skins.emplace_back(skinName);
     for (const auto& [slotName, attachments] : skinSlots.AsMap()) {
       for (const auto& [name, attachment] : attachments.AsMap()) {
-        skin.SetAttachment(GetSlotIndex(slotName), name, ReadAttachment(name, attachment, scale, material));
+        skin.SetAttachment(GetSlotIndex(slotName), name, ReadAttachment(name, attachment, scale));
       }
     }
   }

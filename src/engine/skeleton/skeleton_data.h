@@ -42,8 +42,7 @@ class SkeletonData {
  public:
   static constexpr std::string_view kDefaultSkin = "default";
 
-  /// Reads a packed rig whose pictures lie in the main texture of `material`.
-  explicit SkeletonData(const Data& rig, Handle<Material> material = {});
+  explicit SkeletonData(const Data& rig);
 
   /// World units per unit of the art.
   float Scale() const { return scale; }
@@ -84,7 +83,7 @@ class SkeletonData {
   void ReadBones(const Data& source);
   void ReadBone(const Data& source, const std::string& name, std::size_t depth);
   void ReadSlots(const Data& source);
-  void ReadSkins(const Data& source, Handle<Material> material);
+  void ReadSkins(const Data& source);
   void ReadAnimations(const Data& source);
   void BuildSetupPose();
 

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/handle.h"
 #include "engine/object/math.h"
 
 namespace engine {
@@ -15,8 +14,8 @@ class Material;
 /// A rectangle of a texture that a slot can show.
 struct RegionAttachment {
   std::string name;
-  /// Its main texture holds the picture. An attachment without a material draws nothing.
-  Handle<Material> material;
+  /// For a picture from elsewhere, a material whose main texture holds it. Empty for one in the skeleton's own atlas.
+  std::shared_ptr<Material> material;
   /// The picture within the texture, from 0 to 1.
   Rect uv;
   /// The middle of the picture and its size, in the space of the slot's bone.

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "sample_rig.h"
+#include "support/sample_rig.h"
 
 namespace engine {
 namespace {

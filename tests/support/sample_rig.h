@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "engine/io/json.h"
-#include "engine/skeleton/skeleton_data.h"
+#include "engine/scene/game_object.h"
+#include "engine/skeleton/skeleton_data_asset.h"
 
 namespace test {
 
-/// An arm with a face. Every animation lasts one second.
+/// An arm with a face. Every animation but "rare" lasts one second.
 inline engine::Data SampleRig() {
   return engine::Json::Parse(R"({
     "bones": {
@@ -35,5 +36,18 @@ inline engine::Data SampleRig() {
 inline std::shared_ptr<engine::SkeletonData> SampleSkeletonData() {
   return std::make_shared<engine::SkeletonData>(SampleRig());
 }
+
+/// Puts skeletons of the sample rig into the scene.
+class SampleFigures {
+ public:
+  template <class Kind>
+  engine::Handle<Kind> Create() {
+    const auto figure = engine::GameObject::Create("figure")->AddComponent<Kind>();
+    figure->skeletonDataAsset = &asset;
+    return figure;
+  }
+
+  engine::SkeletonDataAsset asset{SampleRig()};
+};
 
 }  // namespace test

@@ -1,0 +1,13 @@
+#include "engine/skeleton/skeleton_renderer.h"
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+void SkeletonRenderer::Draw(DrawList& list, const Camera*) {
+  DrawSlots(list, SharedMaterial().Get(), GetTransform()->LocalToWorld(), Color::kWhite);
+}
+
+void SkeletonRenderer::OnCreate() { Initialize(false); }
+
+}  // namespace engine

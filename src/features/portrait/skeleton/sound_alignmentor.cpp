@@ -1,0 +1,45 @@
+#include "features/portrait/skeleton/sound_alignmentor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorda {
+namespace {
+
+constexpr float kFramesPerSecond = 30;
+
+}  // namespace
+
+std::vector<SoundFX> SoundAlignmentor::DueCues() const {
+  const auto state = _Animation ? _Animation->GetState() : nullptr;
+  const engine::TrackEntryPtr entry = state ? state->GetCurrent(0) : nullptr;
+  if (!entry) return {};
+
+  const float frame = entry->AnimationTime() * kFramesPerSecond;
+  std::vector<SoundFX> due;
+  std::ranges::copy_if(sfxs, std::back_inserter(due),
+                       [&](const SoundFX& sfx) { return std::abs(frame - sfx.Delay) < 1; });
+  return due;
+}
+
+void SoundAlignmentor::init() {
+  std::ranges::move(GetData().OnDemandAnimationNames(), std::back_inserter(animationName));
+}
+
+Routine SoundAlignmentor::SoundCo(int delay, std::string sheet, std::string name) {
+  co_await engine::Seconds(delay / kFramesPerSecond);
+  // TODO(SoundManager): play `name` from `sheet` on the custom effect source, or as a battle effect without a sheet.
+}
+
+int SoundAlignmentor::AnimationDuration(std::string_view name) const {
+  const engine::AnimationPtr animation = GetData().FindAnimation(name);
+  return animation ? static_cast<int>(animation->duration * kFramesPerSecond) : 0;
+}
+
+void SoundAlignmentor::OnFrame() {
+  // TODO(SoundManager): play each of DueCues() on the custom effect source, with no time limit and no end callback.
+}
+
+engine::SkeletonData& SoundAlignmentor::GetData() const { return *_Animation->skeletonDataAsset->GetSkeletonData(); }
+
+}  // namespace vorda

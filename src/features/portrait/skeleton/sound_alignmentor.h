@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/skeleton/skeleton_animation.h"
+
+namespace vorda {
+
+struct SoundFX {
+  std::string Sheet;
+  std::string Name;
+  /// The frame of the animation, at 30 frames a second.
+  int Delay = 0;
+};
+
+/// Plays sound cues at chosen frames of the animation on a scene skeleton's base track.
+class SoundAlignmentor : public engine::Component {
+ public:
+  /// The cues that lie less than one frame from where the animation stands.
+  std::vector<SoundFX> DueCues() const;
+
+  // Aids for writing the cue list.
+
+  /// Adds the skeleton's on-demand animations to `animationName`.
+  void init();
+  /// Plays a cue after `delay` frames; without a sheet, as a battle sound.
+  Routine SoundCo(int delay, std::string sheet, std::string name);
+  /// In whole frames; 0 for an animation that the skeleton lacks.
+  int AnimationDuration(std::string_view name) const;
+
+  Handle<engine::SkeletonAnimation> _Animation;
+  std::vector<SoundFX> sfxs;
+  std::vector<std::string> animationName;
+
+ private:
+  void OnFrame() override;
+  engine::SkeletonData& GetData() const;
+};
+
+}  // namespace vorda

@@ -1,0 +1,94 @@
+#include "features/portrait/skeleton/spine_animation_mono.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/skeleton/skeleton_animation.h"
+#include "support/frames.h"
+#include "support/sample_rig.h"
+
+namespace vorda {
+namespace {
+
+class SkeletonMono : public testing::Test {
+ protected:
+  test::SampleFigures figures;
+  Handle<engine::GameObject> object = figures.Create<engine::SkeletonAnimation>()->GetGameObject();
+  Handle<SpineAnimationMono> mono = object->AddComponent<SpineAnimationMono>();
+};
+
+TEST_F(SkeletonMono, OnlyTheBaseAnimationOnTheBaseTrackKeepsRunning) {
+  const auto base = mono->Play("base_01", true, 0, 0);
+  EXPECT_EQ(mono->Play("base_01", true, 0), base);
+  EXPECT_EQ(base->mixDuration, 0);
+  EXPECT_NE(mono->Play("base_01", true, 1), base);
+  const auto idle = mono->Play("idle", true, 0);
+  EXPECT_NE(mono->Play("idle", true, 0), idle);
+  EXPECT_FLOAT_EQ(idle->mixDuration, 0.2f);
+}
+
+TEST_F(SkeletonMono, OnDemandAnimationsAreListedAndOthersAreIgnored) {
+  EXPECT_FLOAT_EQ(mono->PlayQueue("rare", false), 1.99f);
+  EXPECT_EQ(mono->Play("fly"), nullptr);
+  EXPECT_EQ(mono->PlayQueue("fly", true), 0);
+  EXPECT_EQ(mono->GetAniamtionTime("fly"), 0);
+  EXPECT_TRUE(mono->IsPlaying("rare"));
+
+  std::erase(mono->animationList, "idle");
+  mono->PlayIdle();
+  EXPECT_EQ(mono->GetCurrentAnimation(1), "run");
+  EXPECT_EQ(mono->GetAniamtion("idle"), nullptr);
+  EXPECT_NE(mono->GetAnimation("idle"), nullptr);
+}
+
+TEST_F(SkeletonMono, DeferredCallsRunInOrderInTheNextFrameEvenWhileHidden) {
+  object->SetActive(false);
+  mono->WaitToPlay("raise", 3, false, 0);
+  mono->WaitToAdd("idle", 1, true, 0);
+  EXPECT_EQ(mono->CurrentAnimationName(), "");
+  test::StepFrames();
+  EXPECT_TRUE(mono->IsPlaying("raise"));
+  object->SetActive(true);
+  test::StepSeconds(1.1);
+  EXPECT_TRUE(mono->IsPlaying("idle"));
+}
+
+TEST_F(SkeletonMono, ADeferredCallDiesWithItsComponent) {
+  const auto state = mono->AnimationState();
+  mono->WaitToPlay("raise");
+  engine::DestroyNow(mono);
+  test::StepFrames(2);
+  EXPECT_EQ(state->GetCurrent(1), nullptr);
+}
+
+TEST_F(SkeletonMono, OneForcedStepAndAStopFreezeThePose) {
+  mono->Play("run", true, 0, 0);
+  mono->ForceUpdateOneFrame();
+  mono->Stop();
+  test::StepFrames(3);
+  EXPECT_EQ(mono->skeleton()->FindBone("root")->worldX, 20);
+}
+
+TEST_F(SkeletonMono, EvenTheFirstSlotCanBeHiddenAndShown) {
+  const engine::Slot& face = mono->skeleton()->Slots()[0];
+  mono->HideBone("face");
+  EXPECT_EQ(face.attachment, nullptr);
+  mono->ShowBone("face", "glad");
+  mono->ShowBone("face", "missing");
+  mono->ShowBone("missing", "glad");
+  mono->HideBone("missing");
+  EXPECT_EQ(face.attachment->name, "glad");
+}
+
+TEST_F(SkeletonMono, WithoutASkeletonItPlaysNothingAndRefusesQuestions) {
+  const auto unbound = engine::GameObject::Create("bare")->AddComponent<SpineAnimationMono>();
+  EXPECT_EQ(unbound->Play("idle"), nullptr);
+  unbound->ClearTrack(0);
+  unbound->ShowBone("face", "glad");
+  unbound->ForceUpdateOneFrame();
+  EXPECT_THROW(unbound->Stop(), engine::NullError);
+  EXPECT_THROW(unbound->IsPlaying("idle"), engine::NullError);
+  EXPECT_THROW(unbound->HideBone("face"), engine::NullError);
+}
+
+}  // namespace
+}  // namespace vorda
