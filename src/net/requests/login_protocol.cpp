@@ -3,6 +3,7 @@
 #include "core/util/platform.h"
 #include "engine/io/device.h"
 #include "engine/object/global.h"
+#include "engine/render/screen.h"
 #include "net/records/login_records.h"
 #include "net/session/player_net_work.h"
 #include "net/session/session_host.h"
@@ -22,12 +23,13 @@ PendingLogin& Pending() { return engine::Global<PendingLogin>(); }
 /// What both kinds of login say of the client and its device.
 Game::LoginTokenDataReq DescribeClient(const std::string& accountPID, const std::string& version, bool reconnect) {
   // TODO(QuarbelNativeUtils): fill Network and TelecomOper from GetNetType and GetNetCarrier.
-  // TODO(Screen): fill ScreenWidth and ScreenHeight.
   return {
       .AccPtID = accountPID,
       .DeviceType = engine::Device::OperatingSystem(),
       .Version = version,
       .Reconnect = reconnect,
+      .ScreenWidth = Screen::Width(),
+      .ScreenHeight = Screen::Height(),
       .DeviceModule = engine::Device::Model(),
       .Channel = UtilForMacro::GetRegisterChannel(),
       .OSType = UtilForMacro::GetRuntimeOS(),
