@@ -33,6 +33,8 @@ struct BundlePort {
 struct PlayerPort {
   /// The account that is signing in; empty before that.
   Func<std::string()> userName;
+
+  // TODO(PlayerResources): fill in the rest.
   /// 0 before the login.
   Func<int()> serverId;
   /// The server's time in the login snapshot, in Unix seconds.
@@ -45,6 +47,7 @@ struct PlayerPort {
 };
 
 /// The UI manager. Its callbacks do nothing while there is none.
+// TODO(CBGameUIManager): fill this in.
 struct UiPort {
   Action<> clearChangeSceneUI;
   Action<> cleanCachedUISources;
@@ -56,7 +59,9 @@ struct UiPort {
 /// What the player sees and hears on lifting a finger.
 struct TouchFeedbackPort {
   /// Plays an effect template for `lifeTime` seconds at a screen point, whose z is the distance from the effect camera.
+  // TODO(CBEffectPool): PlayEffect, without automatic destruction, at that point of EffectCamera.
   Func<void(const std::string& effectName, float lifeTime, Vector3 screenPoint)> playEffect;
+  // TODO(SoundManager): fill this in with PlayUISFX.
   Func<void(int cueId)> playUISFX;
 };
 

@@ -3,6 +3,9 @@
 #include "core/ports.h"
 #include "core/singleton/singleton_component.h"
 #include "core/singleton/singleton_mono.h"
+#include "fixtures/sample_mgr.h"
+#include "support/bundles.h"
+#include "support/content.h"
 #include "support/frames.h"
 
 namespace vorda {
@@ -30,6 +33,16 @@ TEST(SingletonMono, AMissingTemplateIsAskedForAgain) {
   EXPECT_TRUE(Templated::Instance());
   EXPECT_TRUE(Templated::Instance());
   EXPECT_THAT(asked, ElementsAre("SingletonMono/Templated/Templated", "SingletonMono/Templated/Templated"));
+}
+
+TEST(SingletonMono, TheBundlesComeBeforeTheBuiltInResources) {
+  test::PackContent(
+      {{"templates/SingletonMono/SampleMgr/SampleMgr.yaml", "{name: bundled, components: {SampleMgr: {}}}"},
+       {"builtin/templates/SingletonMono/SampleMgr/SampleMgr.yaml", "{name: built in, components: {SampleMgr: {}}}"}});
+  EXPECT_EQ(SampleMgr::Instance()->Name(), "built in");
+  engine::DestroyNow(SampleMgr::Instance()->GetGameObject());
+  test::StartBundles();
+  EXPECT_EQ(SampleMgr::Instance()->Name(), "bundled");
 }
 
 TEST(SingletonMono, OneInTheSceneIsFoundAndWoken) {

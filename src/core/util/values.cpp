@@ -20,10 +20,7 @@ Color32 ToColor32(uint32_t hexVal) {
           255};
 }
 
-Color ToColor(uint32_t hexVal) {
-  const Color32 color = ToColor32(hexVal);
-  return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1};
-}
+Color ToColor(uint32_t hexVal) { return ToColor32(hexVal).ToColor(); }
 
 std::string ToHex(Color color) {
   const auto byte = [](float channel) { return static_cast<uint8_t>(engine::Clamp01(channel) * 255); };

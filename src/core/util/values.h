@@ -6,15 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/object/math.h"
+#include "engine/render/bitmap.h"
 
 namespace vorda {
 
-struct Color32 {
-  uint8_t r = 0, g = 0, b = 0, a = 0;
-
-  bool operator==(const Color32&) const = default;
-};
+using engine::Color32;
 
 namespace ExtentionNorra {
 

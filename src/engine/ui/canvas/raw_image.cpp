@@ -8,6 +8,11 @@ Handle<Texture> RawImage::MainTexture() const { return texture; }
 
 void RawImage::SetTexture(Handle<Texture> value) { texture = value; }
 
+void RawImage::AdoptTexture(Owned<Texture> value) {
+  ownTexture = std::move(value);
+  SetTexture(ownTexture);
+}
+
 void RawImage::SetUvRect(Rect value) {
   uvRect = value;
   MarkShapeDirty();

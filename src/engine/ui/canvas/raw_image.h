@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/ui/canvas/graphic.h"
 
 namespace engine {
@@ -9,6 +10,8 @@ class RawImage : public Graphic {
  public:
   Handle<Texture> MainTexture() const override;
   void SetTexture(Handle<Texture> value);
+  /// Shows a texture that lives as long as the image does, or until it adopts another.
+  UNREFLECTED void AdoptTexture(Owned<Texture> value);
 
   /// The part of the texture that is shown.
   Rect UvRect() const { return uvRect; }
@@ -22,6 +25,7 @@ class RawImage : public Graphic {
 
   SERIALIZED Handle<Texture> texture;
   SERIALIZED Rect uvRect{0, 0, 1, 1};
+  Owned<Texture> ownTexture;
 };
 
 }  // namespace engine

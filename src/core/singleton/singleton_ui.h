@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/singleton/singleton_mono.h"
+#include "engine/ui/rect_transform.h"
+
+namespace vorda {
+
+/// A manager that draws on the UI: on waking it moves under the UI root and fills what its anchors span.
+template <class T>
+class SingletonUI : public SingletonMono<T> {
+ public:
+  /// Throws NullError while there is none.
+  static Handle<Transform> UIRoot() { return engine::Scenes::FindObject("GameUIRoot")->GetTransform(); }
+
+ protected:
+  void OnAwake() override {
+    const Handle<RectTransform> rect = RectTransform::Require(SingletonMono<T>::Instance()->GetGameObject());
+    rect->SetParent(UIRoot());
+    rect->SetOffsetMin(Vector2(0));
+    rect->SetOffsetMax(Vector2(0));
+    rect->SetLocalScale(Vector3(1));
+  }
+};
+
+}  // namespace vorda

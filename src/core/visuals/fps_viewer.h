@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+class Text;
+}
+
+namespace vorda {
+
+/// The place of a frame-rate overlay. It hides itself; only a hot-fix of Show brings it to life.
+class FPSViewer : public Component {
+ public:
+  static void Show();
+
+  Handle<engine::Text> FPSText;
+  float UpdateInterval = 0.5f;
+
+ private:
+  void OnFirstFrame() override;
+};
+
+}  // namespace vorda

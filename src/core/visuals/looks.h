@@ -1,0 +1,38 @@
+// Transparency, the grey state and the drawing order.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+class Graphic;
+class Material;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace vorda::ExtentionNorra {
+
+void SetAlpha(Handle<engine::Graphic> ui, float a);
+void SetAlpha(Handle<engine::SpriteRenderer> ui, float a);
+void SetAlpha(Handle<engine::Material> material, float alpha);
+/// Sets the alpha of whichever colour GetMaterialColorName finds.
+void SetSpineAlpha(Handle<engine::Material> material, float alpha);
+/// The first of "_Color", "_TintColor" and "_EmisColor" that the material has.
+std::optional<std::string> GetMaterialColorName(Handle<engine::Material> mat);
+
+/// Gives every text and image in the tree that material; an absent one restores their normal look.
+void SetUIGray(Handle<GameObject> go, Handle<engine::Material> material, bool includeInactive = true);
+void SetUIGray(Handle<Component> com, Handle<engine::Material> material);
+/// The same with the game's grey material.
+void SetUIGrey(Handle<Component> com, bool isGrey);
+
+/// Of the component if it is a renderer, else of the renderer on its object.
+void SetOrder(Handle<Component> component, int order);
+/// With `isAll`, of every renderer in the tree.
+void SetSortingOrder(Handle<Transform> tfm, int order, bool isAll);
+
+// TODO(EffectGroup): add RunTimeSetting, SetScale, ResetScale and SetFlip for an object that may carry one.
+
+}  // namespace vorda::ExtentionNorra

@@ -1,0 +1,62 @@
+// Placing and sizing UI rectangles and colliders, and carrying points between the world and the UI.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+class BoxCollider;
+class Camera;
+}  // namespace engine
+
+namespace vorda {
+namespace ExtentionNorra {
+
+// The positions here are anchored ones.
+void SetPosition(Handle<RectTransform> tran, Vector2 position);
+void SetPosition(Handle<RectTransform> tran, Vector3 position);
+void SetPositionX(Handle<RectTransform> tran, float x);
+/// `isGlobal` makes no difference. It keeps a rectangle from being taken for a plain transform.
+void SetPositionY(Handle<RectTransform> tran, float y, bool isGlobal = false);
+void _SetAnchoredPositionX(Handle<RectTransform> tran, float x);
+void _SetAnchoredPositionY(Handle<RectTransform> tran, float y);
+/// `tran` must be a rectangle.
+void _AnchoredPositionX(Handle<Transform> tran, float x);
+/// These two do nothing when the transform, or its parent, is not a rectangle.
+void SetAnchoredPosition(Handle<Component> com, Vector2 position);
+void SetParrentAnchoredPosition(Handle<Component> com, Vector2 position);
+
+// The sizes here are size deltas.
+void SetSize(Handle<RectTransform> tran, Vector2 size);
+void SetSize(Handle<RectTransform> tran, float width, float height);
+void SetSizeWidth(Handle<RectTransform> tran, float width);
+void SetSizeHeight(Handle<RectTransform> tran, float height);
+
+/// Makes a flat box whose bottom edge has its middle at the rectangle's x and y.
+void SetSize(Handle<engine::BoxCollider> boxCol, Rect rect, Vector3 offset = Vector3(0));
+
+/// Absent unless the parent is a rectangle.
+Handle<RectTransform> ParrentRect(Handle<Component> com);
+
+/// The box in the world around the rectangle, all rectangles below it, and the world's origin: lower left, upper left,
+/// upper right, lower right.
+std::array<Vector2, 4> GetWorldCorners(Handle<RectTransform> rtfm);
+
+/// The point of the UI, in the units of its root, that covers what `camera` shows of a world point.
+Vector2 GetUIPosition(Handle<engine::Camera> camera, Vector3 position);
+
+}  // namespace ExtentionNorra
+
+namespace UtilNorra {
+
+/// The child at that name or path, made when there is none. Absent when the one that exists is not a rectangle.
+Handle<RectTransform> GetOrCreateChildRect(Handle<Transform> parrent, const std::string& name);
+
+/// Takes a point through the screen of the canvas's camera and back into the world, at its own depth.
+Vector3 UIPos2WorldPos(Handle<engine::Canvas> canvas, Vector3 pos);
+
+}  // namespace UtilNorra
+}  // namespace vorda
