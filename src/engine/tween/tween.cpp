@@ -97,7 +97,8 @@ void Tween::Apply(int loop, float fraction) {
   if (IsRunning()) apply(EvaluateEase(ease, backwards ? 1 - fraction : fraction));
 }
 
-Sequence::Sequence(HandleBase target) : Tween(target, 0, nullptr, Bind(this, &Sequence::ShowEntries)) {
+Sequence::Sequence(HandleBase target) : Tween(target, 0, nullptr, nullptr) {
+  apply = Bind(this, &Sequence::ShowEntries);  // Only now does `this` have an identity to bind to.
   SetEase(Ease::Linear);
 }
 
