@@ -50,7 +50,8 @@ void Canvas::SetWorldCamera(Handle<Camera> camera) {
 float Canvas::ScaleFactor() const { return Root()->scaleFactor; }
 
 void Canvas::FitToScreen() {
-  if (space != CanvasSpace::Screen || !IsRoot()) return;
+  // One that overrides sorting is meant to be nested, however long it waits for its parent.
+  if (space != CanvasSpace::Screen || overrideSorting || !IsRoot()) return;
   const Vector2 pixels = glm::max(worldCamera ? worldCamera->PixelSize() : Screen::Size(), 1.0f);
   const Handle<CanvasScaler> scaler = GetComponent<CanvasScaler>();
   scaleFactor = scaler && scaler->IsEnabled() ? scaler->ScaleFor(pixels) : 1;
@@ -97,7 +98,7 @@ void Canvas::OnEnable() {
   Drawable::OnEnable();
   Screen::Resized().Add(Bind(this, &Canvas::FitToScreen));
   // A panel is a root for the moment between its making and its parenting, and must keep its own rectangle.
-  if (!overrideSorting && (worldCamera || GetComponent<CanvasScaler>())) FitToScreen();
+  if (worldCamera || GetComponent<CanvasScaler>()) FitToScreen();
 }
 
 void Canvas::OnDisable() {

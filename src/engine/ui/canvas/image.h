@@ -52,6 +52,8 @@ class Image : public Graphic, public IMeasurable {
   SERIALIZED Handle<Sprite> sprite;
   SERIALIZED ImageType type = ImageType::Sliced;
   SERIALIZED bool preserveAspect = false;
+  /// Keeps the sprite's shape too, but fills the rectangle and overflows it, as a backdrop does.
+  SERIALIZED bool cover = false;
   SERIALIZED FillMethod fill = FillMethod::None;
   SERIALIZED bool fillReversed = false;
   SERIALIZED float fillAmount = 1;

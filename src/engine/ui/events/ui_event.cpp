@@ -16,10 +16,13 @@ void BoundCall::Call(const std::string& value) const { CallWith(value); }
 void BoundCall::CallWith(const Any& value) const {
   if (!target) return;
   // Not a message: the target hears of the event while it is hidden, too.
+  const auto tryOn = [&](const Object& object) {
+    return CallMethod(object, method, {&value, 1}) || CallMethod(object, method);
+  };
   for (const Handle<Component> component : target->GetComponents<Component>()) {
-    if (CallMethod(*component, method, {&value, 1}) || CallMethod(*component, method)) return;
+    if (tryOn(*component)) return;
   }
-  Log::Error("No component of \"{}\" has a method {}", target->Path(), method);
+  if (!tryOn(*target)) Log::Error("\"{}\" has no method {}", target->Path(), method);
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ class Any;
 class GameObject;
 
 /// The listener that a template binds to an event:  onClick: {target: Banner, method: ShowNext}.
-/// The method of that name is called on the target's components, with the event's value if it takes one.
+/// The method of that name is called on the first of the target's components that has one, or else on the target
+/// itself, with the event's value if it takes one.
 class BoundCall {
  public:
   Handle<GameObject> target;

@@ -55,7 +55,7 @@ class ToggleGroup : public Component {
   Handle<Toggle> ActiveToggle() const;
   void SetAllOff();
 
-  /// Whether the toggle that is on may be switched off, leaving none.
+  /// Whether a click switches off the toggle that is on, leaving none.
   bool allowSwitchOff = false;
 
  private:
