@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/launch.h"
 #include "engine/audio/audio.h"
 #include "engine/io/folders.h"
 #include "engine/object/global.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   if (!engine::Folders::PrepareProfile() || !engine::Window::Open(window)) return EXIT_FAILURE;
   engine::Audio::OpenDevice();
 
-  // TODO(RWSplashScreens): load the splash scene.
+  vorda::LaunchGame();
   engine::Window::Run();
   engine::ResetGlobals();
 }

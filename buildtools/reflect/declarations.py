@@ -161,7 +161,7 @@ class Reader:
         if cursor.kind in CLASS_KINDS:
             self.read_class(cursor)
         elif cursor.kind == CursorKind.ENUM_DECL:
-            self.read_enum(cursor)
+            self.read_enum(cursor, scope)
         elif cursor.kind in (CursorKind.FIELD_DECL, CursorKind.VAR_DECL):
             self.read_field(cursor, scope)
         elif cursor.kind in (CursorKind.CXX_METHOD, CursorKind.FUNCTION_DECL) and is_plain_function(cursor):
@@ -206,11 +206,15 @@ class Reader:
             if method.is_callable and method.parameters and "unreflected" not in method.marks:
                 scope.constructors.append(method)
 
-    def read_enum(self, cursor):
+    def read_enum(self, cursor, scope):
         name = spell(cursor.type)
-        if cursor.is_definition() and not UNSPELLABLE.search(name):
-            self.found.enums[name] = [(child.spelling, child.enum_value) for child in cursor.get_children()
-                                      if child.kind == CursorKind.ENUM_CONSTANT_DECL]
+        if not cursor.is_definition() or UNSPELLABLE.search(name):
+            return
+        self.found.enums[name] = [(child.spelling, child.enum_value) for child in cursor.get_children()
+                                  if child.kind == CursorKind.ENUM_CONSTANT_DECL]
+        # A namespace around a plain enumeration is how tables of codes are written, so it names them too.
+        if not cursor.is_scoped_enum() and not scope.is_class and scope.name not in ("", *TOP_NAMESPACES):
+            self.found.enums.setdefault(scope.name, []).extend(self.found.enums[name])
 
     @staticmethod
     def read_field(cursor, scope):

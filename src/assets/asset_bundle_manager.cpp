@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/asset_bundle_loader.h"
+#include "assets/content_gaps.h"
 #include "assets/ports.h"
 #include "core/ports.h"
 #include "core/text/text.h"
@@ -130,7 +131,9 @@ AssetBundleManager::LoadedAsset AssetBundleManager::LoadAssetInternal(std::strin
   RequireInited();
   const AssetAddress address = ExtractPath(path);
   const Handle<AssetBundleInfo> record = LoadImmediately(address.bundleName);
-  return {record ? record->LoadAsset(address.assetName, type) : nullptr, record};
+  const Handle<engine::Object> asset = record ? record->LoadAsset(address.assetName, type) : nullptr;
+  if (!asset) engine::Global<ContentGaps>().onAssetMissing(path);
+  return {asset, record};
 }
 
 Handle<engine::Object> AssetBundleManager::LoadAsset(Handle<engine::Object> user, std::string_view path,

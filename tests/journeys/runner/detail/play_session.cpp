@@ -1,0 +1,158 @@
+#include "journeys/runner/detail/play_session.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "app/launch.h"
+#include "assets/content_gaps.h"
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
+#include "engine/io/pending_io.h"
+#include "engine/object/global.h"
+#include "engine/object/random.h"
+#include "engine/object/time.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/text.h"
+#include "net/session/session_settings.h"
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Bind;
+
+constexpr double kFrameSeconds = 1.0 / 30;
+constexpr std::uint32_t kSeed = 1;
+/// A Wednesday morning.
+constexpr auto kStartTime = std::chrono::sys_days(2026y / 6 / 10) + 10h;
+constexpr auto kIoPatience = 30s;
+/// Reading every label is the slowest of the checks, and a label that matters stays for longer than this.
+constexpr int kFramesPerLabelCheck = 4;
+
+PlaySession* current = nullptr;
+
+std::string MakeTemporaryFolder() {
+  std::string folder = std::filesystem::temp_directory_path() / "vorda-journey-XXXXXX";
+  if (!mkdtemp(folder.data())) throw engine::IoError("cannot create " + folder);
+  return folder;
+}
+
+/// Frames that take no time, so that a slow machine cannot make a time-out fire.
+void WaitForIo(vorda::devserver::DevServer& server) {
+  const auto deadline = std::chrono::steady_clock::now() + kIoPatience;
+  while (engine::PendingIo::Exists()) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("I/O is still in flight");
+    server.Poll(1ms);
+    engine::Frame::Step(0);
+  }
+}
+
+}  // namespace
+
+PlaySession::PlaySession(std::string shotsFolder)
+    : folder(MakeTemporaryFolder()), shotsFolder(std::move(shotsFolder)), wallClock(kStartTime) {
+  current = this;
+  setenv("TZ", "UTC", /*replace=*/1);
+  tzset();
+  engine::Log::Listeners().Add(Bind(this, &PlaySession::OnLog));
+  engine::Folders::UseProfile(folder + "/profile");
+  Start();
+}
+
+PlaySession::~PlaySession() {
+  Stop();
+  engine::Directory::Delete(folder);
+  current = nullptr;
+}
+
+PlaySession& PlaySession::Current() { return *current; }
+
+void PlaySession::Step() {
+  WaitForIo(*server);
+  engine::Frame::Step(kFrameSeconds);
+  server->Poll();
+  if (engine::Time::FrameCount() % kFramesPerLabelCheck == 0) CheckLabels();
+  if (!problems.empty()) throw std::runtime_error(fmt::to_string(fmt::join(std::exchange(problems, {}), "\n")));
+}
+
+void PlaySession::Restart() {
+  Stop();
+  Start();
+}
+
+void PlaySession::Announce(std::string errorText, bool isRequired) {
+  announcedErrors.push_back({std::move(errorText), isRequired});
+}
+
+void PlaySession::Finish() const {
+  for (const AnnouncedError& error : announcedErrors) {
+    if (error.isStillOwed) throw std::runtime_error("This error was expected and never came: " + error.text);
+  }
+}
+
+void PlaySession::Shot(const std::string& name) const {
+  if (!shotsFolder.empty()) SavePicture(fmt::format("{}/{}.png", shotsFolder, name));
+}
+
+void PlaySession::SavePicture(const std::string& file) {
+  engine::Directory::Create(std::filesystem::path(file).parent_path());
+  engine::File::WriteAllBytes(file, engine::Graphics::CaptureScreen().EncodePng());
+}
+
+void PlaySession::Start() {
+  engine::Folders::PrepareProfile();
+  if (!shotsFolder.empty()) engine::Graphics::OpenDevice();
+  engine::Random::Seed(kSeed);
+  engine::Time::SetWallClock(wallClock);
+
+  auto& gaps = engine::Global<vorda::ContentGaps>();
+  gaps.onAssetMissing.Add(Bind(this, &PlaySession::OnAssetMissing));
+  gaps.onTextMissing.Add(Bind(this, [this](std::string_view key) { missingKeys.emplace(key); }));
+
+  const vorda::SessionSettings& settings = vorda::SessionSettings::Instance();
+  server = std::make_unique<vorda::devserver::DevServer>(vorda::devserver::ServerOptions{
+      .dataFolder = folder + "/server", .initialKey = engine::ToBytes(settings.initialKey), .iv = settings.iv});
+  vorda::LaunchGame();
+}
+
+void PlaySession::Stop() {
+  wallClock = engine::Time::WallClock();
+  engine::Guarded("Quit", engine::Frame::OnQuit());
+  server.reset();
+  engine::ResetGlobals();
+}
+
+void PlaySession::OnLog(engine::LogLevel level, std::string_view message) {
+  if (level == engine::LogLevel::Error) Report(message);
+}
+
+void PlaySession::OnAssetMissing(std::string_view path) {
+  // Asking for a script is how the game learns that a screen has none.
+  if (!path.starts_with("script/")) Report(fmt::format("Missing asset {}", path));
+}
+
+void PlaySession::Report(std::string_view problem) {
+  bool isAnnounced = false;
+  for (AnnouncedError& error : announcedErrors) {
+    if (problem.find(error.text) == std::string_view::npos) continue;
+    error.isStillOwed = false;
+    isAnnounced = true;
+  }
+  if (!isAnnounced) problems.emplace_back(problem);
+}
+
+void PlaySession::CheckLabels() {
+  for (const engine::Handle<engine::Text> label : engine::Scenes::FindComponents<engine::Text>()) {
+    const std::string& text = label->GetText();
+    if (label->IsActiveAndEnabled() && (text.starts_with("_txt_") || missingKeys.contains(text))) {
+      Report(fmt::format("Untranslated key {} on {}", text, label->GetGameObject()->Path()));
+    }
+  }
+}
+
+}  // namespace test

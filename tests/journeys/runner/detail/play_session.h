@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "devserver/dev_server.h"
+#include "engine/object/log.h"
+
+namespace test {
+
+/// The real client and a stand-in server in one process, on a fresh profile and a virtual clock, watched for anything
+/// that a player should never meet.
+class PlaySession : public engine::Object {
+ public:
+  /// Pictures are saved in `shotsFolder`; without one, none is drawn.
+  explicit PlaySession(std::string shotsFolder);
+  ~PlaySession() override;
+
+  static PlaySession& Current();
+
+  void Step();
+  void Restart();
+  vorda::devserver::DevServer& Server() { return *server; }
+
+  void Announce(std::string errorText, bool isRequired);
+  /// Raises an error when an announced one has not come.
+  void Finish() const;
+
+  void Shot(const std::string& name) const;
+  static void SavePicture(const std::string& file);
+
+ private:
+  struct AnnouncedError {
+    std::string text;
+    bool isStillOwed;
+  };
+
+  void Start();
+  void Stop();
+  void OnLog(engine::LogLevel level, std::string_view message);
+  void OnAssetMissing(std::string_view path);
+  void Report(std::string_view problem);
+  void CheckLabels();
+
+  std::string folder;
+  std::string shotsFolder;
+  std::chrono::system_clock::time_point wallClock;
+  std::unique_ptr<vorda::devserver::DevServer> server;
+
+  std::vector<AnnouncedError> announcedErrors;
+  std::set<std::string, std::less<>> missingKeys;
+  std::vector<std::string> problems;
+};
+
+}  // namespace test

@@ -1,0 +1,136 @@
+#include "journeys/runner/journey.h"
+
+#include <fmt/format.h>
+
+#include "engine/object/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/text/text.h"
+#include "journeys/runner/detail/play_session.h"
+
+namespace test::Journey {
+namespace {
+
+using engine::GameObject;
+using engine::Handle;
+using engine::Vector2;
+using engine::Vector3;
+
+vorda::devserver::DevServer& Server() { return PlaySession::Current().Server(); }
+
+/// Depth first. `object` may itself be the first step.
+Handle<GameObject> FindBelow(Handle<GameObject> object, std::string_view path) {
+  if (!object->IsActiveInHierarchy()) return nullptr;
+  const std::size_t slash = path.find('/');
+  if (object->Name() == path.substr(0, slash)) {
+    if (slash == std::string_view::npos) return object;
+    path.remove_prefix(slash + 1);
+  }
+  for (const auto& child : object->Children()) {
+    if (const Handle<GameObject> found = FindBelow(child, path)) return found;
+  }
+  return nullptr;
+}
+
+Vector2 CentreOfElement(Handle<engine::RectTransform> element) {
+  const Vector3 centre = element->TransformPoint({element->GetRect().Center(), 0});
+  const Handle<engine::Camera> camera = engine::Canvas::Above(element->GetGameObject())->WorldCamera();
+  return camera ? camera->WorldToScreenPoint(centre) : centre;
+}
+
+Vector2 CentreOfCollider(Handle<GameObject> object) {
+  const auto collider = object->GetComponentInChildren<engine::BoxCollider>();
+  if (!collider) throw std::runtime_error(object->Path() + " is neither UI nor has a collider");
+  const Vector3 centre = collider->GetTransform()->TransformPoint(collider->center);
+  for (const auto camera : engine::Camera::All()) {
+    if (camera->cullingMask.Has(object->Layer())) return camera->WorldToScreenPoint(centre);
+  }
+  throw std::runtime_error("No camera shows " + object->Path());
+}
+
+}  // namespace
+
+void Advance(double seconds) {
+  constexpr double kRounding = 1e-6;
+  const double end = engine::Time::RealNow() + seconds - kRounding;
+  do {
+    PlaySession::Current().Step();
+  } while (engine::Time::RealNow() < end);
+}
+
+void Restart() { PlaySession::Current().Restart(); }
+
+void ExpectError(const std::string& text) { PlaySession::Current().Announce(text, true); }
+
+void AllowError(const std::string& text) { PlaySession::Current().Announce(text, false); }
+
+void Shot(const std::string& name) { PlaySession::Current().Shot(name); }
+
+Handle<GameObject> Find(const std::string& path) {
+  for (const Handle<GameObject> root : engine::Scenes::AllRoots()) {
+    if (const Handle<GameObject> found = FindBelow(root, path)) return found;
+  }
+  return nullptr;
+}
+
+Vector2 PointOn(Handle<GameObject> object) {
+  const auto element = engine::RectTransform::Of(object);
+  const Vector2 point = element ? CentreOfElement(element) : CentreOfCollider(object);
+  if (!engine::Rect::FromMinMax({0, 0}, engine::Screen::Size()).Contains(point)) {
+    throw std::runtime_error(object->Path() + " is off the screen");
+  }
+  const std::vector<engine::UiHit> hits = engine::GraphicRaycaster::RaycastAll(point);
+  if (hits.empty() && element) throw std::runtime_error(object->Path() + " is hidden, or takes no touches");
+  if (!hits.empty() && !hits.front().object->GetTransform()->IsChildOf(object->GetTransform())) {
+    throw std::runtime_error(fmt::format("A touch on {} would go to {}", object->Path(), hits.front().object->Path()));
+  }
+  return point;
+}
+
+std::string TextOf(Handle<GameObject> object) {
+  const auto label = object->GetComponentInChildren<engine::Text>();
+  if (!label) throw std::runtime_error(object->Path() + " has no label");
+  return label->GetText();
+}
+
+void Pointer(engine::PointerEvent::Type type, Vector2 position) {
+  engine::Input::Post(engine::PointerEvent{type, position});
+}
+
+void Wheel(Vector2 notches) { engine::Input::Post(engine::WheelEvent{notches}); }
+
+void Key(engine::Key key, bool down) { engine::Input::Post(engine::KeyEvent{key, down}); }
+
+void Type(const std::string& text) { engine::Input::Post(engine::TextEvent{text}); }
+
+int HttpPort() { return Server().HttpPort(); }
+
+void SetGatewayDown(bool down) { Server().faults.gatewayDown = down; }
+
+void SetListening(bool listening) { Server().SetListening(listening); }
+
+void SetStalled(bool stalled) { Server().faults.stall = stalled; }
+
+void SplitFrames(std::optional<int> bytesPerFrame) {
+  Server().faults.bytesSentPerPoll = bytesPerFrame ? *bytesPerFrame : vorda::devserver::Faults().bytesSentPerPoll;
+}
+
+void RefuseLogin(std::optional<int> loginErrCode) {
+  Server().faults.refuseLogin.reset();
+  if (loginErrCode) Server().faults.refuseLogin = static_cast<vorda::LoginErrCode>(*loginErrCode);
+}
+
+void RefuseRequest(int16_t opcode, std::optional<int> result) {
+  Server().faults.refuseRequests.erase(opcode);
+  if (result) Server().faults.refuseRequests[opcode] = *result;
+}
+
+void CutConnection() { Server().DropConnections(); }
+
+void Kick(int logoutErrCode) { Server().Kick(static_cast<vorda::LogoutErrCode>(logoutErrCode)); }
+
+}  // namespace test::Journey

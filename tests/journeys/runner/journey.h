@@ -1,0 +1,44 @@
+// The runner's side of journey.lua, which reaches it through the generated bindings. Whatever cannot be done as a
+// player would do it raises an error.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+
+namespace test::Journey {
+
+/// Runs frames for that long on the virtual clock; at least one.
+void Advance(double seconds);
+/// Quits the game and starts it again on the same profile and accounts.
+void Restart();
+
+void ExpectError(const std::string& text);
+void AllowError(const std::string& text);
+void Shot(const std::string& name);
+
+/// The active object at a path whose every step is somewhere below the one before, as in "NotesPanel/btnTake".
+engine::Handle<engine::GameObject> Find(const std::string& path);
+/// A screen point at which a finger would touch the object.
+engine::Vector2 PointOn(engine::Handle<engine::GameObject> object);
+/// Of the first active label at or below the object.
+std::string TextOf(engine::Handle<engine::GameObject> object);
+
+void Pointer(engine::PointerEvent::Type type, engine::Vector2 position);
+void Wheel(engine::Vector2 notches);
+void Key(engine::Key key, bool down);
+void Type(const std::string& text);
+
+int HttpPort();
+void SetGatewayDown(bool down);
+void SetListening(bool listening);
+void SetStalled(bool stalled);
+void SplitFrames(std::optional<int> bytesPerFrame);
+void RefuseLogin(std::optional<int> loginErrCode);
+void RefuseRequest(int16_t opcode, std::optional<int> result);
+void CutConnection();
+void Kick(int logoutErrCode);
+
+}  // namespace test::Journey

@@ -1,0 +1,166 @@
+-- What a journey plays the game with. docs/testing.md describes each call.
+
+local Runner = vorda.Journey
+
+local DEFAULT_PATIENCE = 20
+
+local game = {server = {}}
+
+local lastStep = "none"
+
+--- Defines `game[name]` so that a failure can say what the journey was doing.
+local function step(name, action)
+  game[name] = function(...)
+    local subject = ...
+    lastStep = type(subject) == "string" and name .. " " .. subject or name
+    return action(...)
+  end
+end
+
+function game.whereabouts()
+  -- TODO(CBGameUIManager): add the open panels.
+  return "Last step: " .. lastStep
+end
+
+-- Time
+
+function game.advance(seconds) Runner.Advance(seconds or 0) end
+
+function game.wait(condition, what, patience)
+  local deadline = vorda.Time.RealNow() + (patience or DEFAULT_PATIENCE)
+  local value = condition()
+  while not value do
+    if vorda.Time.RealNow() > deadline then error("Timed out waiting for " .. (what or "a condition"), 2) end
+    game.advance()
+    value = condition()
+  end
+  return value
+end
+
+-- Looking
+
+game.find = Runner.Find
+
+local function object(target)
+  return type(target) == "string" and (game.find(target) or error("There is no active " .. target, 3)) or target
+end
+
+step("wait_for", function(path, patience)
+  return game.wait(function() return game.find(path) end, path, patience)
+end)
+
+step("wait_gone", function(path, patience)
+  game.wait(function() return not game.find(path) end, path .. " to go", patience)
+end)
+
+-- A panel's object is named after it.
+game.wait_panel = game.wait_for
+
+step("text", function(target) return Runner.TextOf(object(target)) end)
+
+step("shot", Runner.Shot)
+
+-- Touching
+
+local function point(target)
+  return type(target) == "table" and {x = target.x or target[1], y = target.y or target[2]} or Runner.PointOn(object(target))
+end
+
+local function pointer(kind, position)
+  Runner.Pointer(kind, position)
+  game.advance()
+end
+
+step("tap", function(target)
+  local position = point(target)
+  pointer("Down", position)
+  pointer("Up", position)
+end)
+
+step("hold", function(target, seconds)
+  local position = point(target)
+  pointer("Down", position)
+  game.advance(seconds)
+  pointer("Up", position)
+end)
+
+step("drag", function(target, by, frames)
+  local from, offset = point(target), point(by)
+  local function after(fraction) return {from.x + offset.x * fraction, from.y + offset.y * fraction} end
+  frames = frames or 10
+  pointer("Down", from)
+  for frame = 1, frames do pointer("Move", after(frame / frames)) end
+  pointer("Up", after(1))
+end)
+
+step("scroll", function(target, notches)
+  pointer("Move", point(target))
+  Runner.Wheel({0, notches})
+  game.advance()
+end)
+
+step("key", function(name)
+  for _, down in ipairs({true, false}) do
+    Runner.Key(#name == 1 and name:byte() or name, down)
+    game.advance()
+  end
+end)
+
+step("type", function(target, text)
+  game.tap(target)
+  Runner.Type(text)
+  game.advance()
+end)
+
+-- The game as a whole
+
+game.expect_error = Runner.ExpectError
+game.allow_error = Runner.AllowError
+
+step("restart", Runner.Restart)
+
+step("resize", function(width, height)
+  vorda.Screen.Resize(width, height)
+  game.advance()
+end)
+
+--- Evaluates Lua among the game's own scripts, whose state is not the journey's.
+function game.script(source) return table.unpack(vorda.VordaLua.DoString(source)) end
+
+-- TODO(Login): drop this, as the start-up scene will do it.
+step("start_scripts", function()
+  local bundles, scripts = vorda.AssetBundleManager.Instance(), vorda.VordaLua
+  if not bundles:Inited() then bundles:StartRoutine(bundles:InitAsync()) end
+  game.wait(function() return bundles:Inited() end, "the bundle manifest")
+  scripts.InitVordaEnv()
+  scripts.CleanSomethingForLua()
+  scripts.FullGC()
+  game.advance()
+  scripts.Hotfix()
+  scripts.DoFileString("main")
+  vorda.LuaEnvManager._():InitGlobalLuaFunc()
+end)
+
+-- TODO(LoginPanel): sign in by taps, and wait for the hub.
+step("log_in", function(account)
+  game.start_scripts()
+  local session, isIn = vorda.PlayerNetWork.Instance(), false
+  local user = session:UserData()
+  user.username, user.serverIP, user.serverPort = account, "127.0.0.1", Runner.HttpPort()
+  session:LoginByUserData(false, function() isIn = true end, nil, nil)
+  game.wait(function() return isIn end, "the login")
+  game.advance(0.2)
+end)
+
+-- The stand-in's fault switches
+
+game.server.gateway_down = Runner.SetGatewayDown
+game.server.listen = Runner.SetListening
+game.server.stall = Runner.SetStalled
+game.server.split_frames = Runner.SplitFrames
+game.server.refuse_login = Runner.RefuseLogin
+game.server.refuse = Runner.RefuseRequest
+game.server.cut = Runner.CutConnection
+game.server.kick = Runner.Kick
+
+return game
