@@ -7,6 +7,7 @@
 #ifdef __GLIBCXX__
 #undef _GLIBCXX_VISIBILITY
 #define _GLIBCXX_VISIBILITY(V)
+#include <algorithm>  // Ahead of <cmath>, which would include part of it under a visibility pragma.
 #endif
 
 #include <fmt/format.h>

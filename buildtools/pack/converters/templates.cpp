@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "pack/converter.h"
+#include "pack/label_binding.h"
 #include "pack/template_expander.h"
 
 namespace pack {
@@ -11,7 +12,13 @@ class TemplateConverter : public Converter {
   void Convert(const Source& source, Output& output) override {
     if (!expander) expander.emplace(source.root);
     const std::string path = source.folder == "scenes" ? "scenes/" + source.path : source.path;
-    output.AddAsset(path, "Template", expander->Expand(source.file));
+    Node root = expander->Expand(source.file);
+    if (source.folder == "scenes") {
+      for (Node& sceneRoot : root.Edit("children").EditList()) BindLabels(sceneRoot);
+    } else {
+      BindLabels(root);
+    }
+    output.AddAsset(path, "Template", root);
   }
 
   std::optional<TemplateExpander> expander;

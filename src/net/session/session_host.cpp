@@ -1,5 +1,6 @@
 #include "net/session/session_host.h"
 
+#include "design/framework/locale/to_i18n.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "script/lua_protocol_handler.h"
@@ -19,10 +20,7 @@ SessionHost& SessionHost::Current() { return *engine::Global<Installed>().host; 
 
 void SessionHost::Install(std::shared_ptr<SessionHost> host) { engine::Global<Installed>().host = std::move(host); }
 
-std::string SessionHost::Localize(const std::string& key) {
-  // TODO(I18n): return the key's text.
-  return key;
-}
+std::string SessionHost::Localize(const std::string& key) { return ToI18n(key); }
 
 void SessionHost::ShowToast(const std::string& text) {
   // TODO(TipsToolPanel): show the text, with message id -1.

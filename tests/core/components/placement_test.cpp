@@ -3,6 +3,7 @@
 #include "core/components/follow_target.h"
 #include "core/components/head_look_controller.h"
 #include "core/components/stay_upright.h"
+#include "engine/camera/camera_controller_2d.h"
 #include "support/frames.h"
 
 namespace vorda {
@@ -34,6 +35,22 @@ TEST(Placement, AFollowerMovesOnItsAxesOnly) {
   follower->target->GetGameObject()->AddComponent<CameraController2D>()->AddTarget(Node({9, 9, 9}));
   test::StepFrames();
   EXPECT_EQ(own->Position(), Vector3(9, 11, 1));
+}
+
+TEST(Placement, TheFollowerOfACameraFollowsWhatTheCameraDoes) {
+  const Handle<Transform> own = Node({0, 0, 0});
+  const Handle<Transform> hero = Node({7, 0, 0});
+  const auto follower = own->GetGameObject()->AddComponent<FollowTarget>();
+  follower->target = Node({1, 0, 0});
+  const auto camera = follower->target->GetGameObject()->AddComponent<engine::CameraController2D>();
+  camera->SetEnabled(false);
+  camera->AddTarget(hero);
+  test::StepFrames();
+  EXPECT_EQ(own->Position().x, 7);
+
+  engine::DestroyNow(hero->GetGameObject());
+  test::StepFrames();
+  EXPECT_EQ(own->Position().x, 1);
 }
 
 TEST(Placement, AnUprightObjectIgnoresItsParentsRotation) {

@@ -79,6 +79,13 @@ TEST(Csv, FaultsNameTheTableLineAndColumn) {
   }
 }
 
+TEST(Csv, ASingleCellIsEmptyInOtherWaysThanOneInATable) {
+  EXPECT_THAT(CsvLoader::parseGeneral("N[]", "").Get<std::vector<int>>(), ElementsAre(0));
+  EXPECT_THAT(CsvLoader::parseGeneral("D[]", "nil").Get<std::vector<Fix64>>(), IsEmpty());
+  EXPECT_EQ(CsvLoader::parseGeneral("D", "2").Get<Fix64>(), Fix64(2));
+  EXPECT_FALSE(CsvLoader::parseGeneral("S", "null").HasValue());
+}
+
 TEST(Csv, IndexersFindRowsByTheirKeyColumns) {
   const auto table = Table("S,KN,KD\nname,id,level\nlow,5,1\nhigh,5,2.5");
   const CSVInfoIndexer_Int_UnsafeFix64 units(table);

@@ -88,6 +88,13 @@ void ReadRow(CSVInfo& table, std::string_view line) {
   ++table.RowCount;
 }
 
+engine::Any ValueOf(std::monostate, bool) { return {}; }
+
+template <class Cell>
+engine::Any ValueOf(const std::vector<Cell>& pieces, bool isArray) {
+  return isArray ? engine::Any(pieces) : engine::Any(pieces.front());
+}
+
 }  // namespace
 
 CSVInfo ParseCsv(std::string name, std::string_view text) {
@@ -109,6 +116,19 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
   }
   while (!values.empty() && values.back().empty()) values.pop_back();
   return values;
+}
+
+engine::Any parseGeneral(std::string_view typeDesc, std::string_view value) {
+  const bool isArray = typeDesc.ends_with("[]");
+  const bool isNil = value == "nil" || value == "null";
+  ParsedColumn pieces(typeDesc.substr(0, 1));
+  if (!isArray) {
+    if (isNil && pieces.As<std::string>()) return {};
+    pieces.ParseNewValue(value);
+  } else if (!isNil) {
+    for (const std::string& piece : SplitAny(value, "|")) pieces.ParseNewValue(piece);
+  }
+  return std::visit([&](const auto& cells) { return ValueOf(cells, isArray); }, pieces.cells);
 }
 
 std::string GetColumnName(int index) {

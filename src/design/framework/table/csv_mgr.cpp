@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "assets/asset_bundle_manager.h"
+#include "core/ports.h"
+#include "design/framework/table/csv_asset.h"
 #include "engine/object/global.h"
 
 namespace vorda::CSVMgr {
@@ -18,8 +21,11 @@ struct Cache {
 };
 
 std::shared_ptr<const CSVInfo> Load(const std::string& path) {
-  // TODO(AssetBundleManager): load the table from its bundle.
-  return nullptr;
+  const auto bundles = AssetBundleManager::Instance();
+  const auto asset = bundles->LoadAsset<CSVAsset>(bundles, path);
+  if (!asset) return nullptr;
+  engine::Global<Cache>().held.push_back(path);
+  return asset->Table();
 }
 
 }  // namespace
@@ -49,8 +55,11 @@ void BeginDoSomeSettings(bool bReinit) {
 }
 
 void CleanCSVInfoCache() {
-  // TODO(AssetBundleManager): release the held bundles.
-  engine::Global<Cache>() = {};
+  const Cache cache = std::exchange(engine::Global<Cache>(), {});
+  // A manager that was reset in the meantime has dropped its bundles already.
+  if (!engine::Global<BundlePort>().inited()) return;
+  const auto bundles = AssetBundleManager::Instance();
+  for (const std::string& path : cache.held) bundles->UnloadAsset(bundles, path);
 }
 
 }  // namespace vorda::CSVMgr

@@ -1,0 +1,63 @@
+// content/tables/**/<Name>.csv -> the design table <Name>.
+#include <filesystem>
+#include <map>
+
+#include "design/framework/table/csv_loader.h"
+#include "design/framework/table/csv_mgr.h"
+#include "pack/converter.h"
+
+namespace pack {
+namespace {
+
+using vorda::CSVInfo;
+
+void AppendCells(std::monostate, const vorda::ParsedColumn&) {}
+
+template <class Cell>
+void AppendCells(std::vector<Cell>& cells, const vorda::ParsedColumn& more) {
+  cells.insert(cells.end(), more.As<Cell>()->begin(), more.As<Cell>()->end());
+}
+
+/// Files of one name in several folders make one table, so that each feature can keep its rows to itself.
+class TableConverter : public Converter {
+  struct Table {
+    Location where;
+    CSVInfo info;
+  };
+
+  void Convert(const Source& source, Output&) override {
+    const std::string name = std::filesystem::path(source.path).filename();
+    CSVInfo rows = vorda::CsvLoader::ParseCsv(name, source.ReadText());
+    if (const auto known = tables.find(name); known != tables.end()) {
+      AppendRows(known->second, rows, source.Where());
+    } else {
+      tables.emplace(name, Table{source.Where(), std::move(rows)});
+    }
+  }
+
+  static void AppendRows(Table& table, const CSVInfo& more, const Location& where) {
+    CSVInfo& info = table.info;
+    if (more.keyTypeList != info.keyTypeList || more.keyIndexList != info.keyIndexList ||
+        more.keyNameList != info.keyNameList) {
+      throw PackError(where, "the two header lines differ from those of {}", table.where.file);
+    }
+    for (size_t i = 0; i < info.parsedColumns.size(); ++i) {
+      std::visit([&](auto& cells) { AppendCells(cells, more.parsedColumns[i]); }, info.parsedColumns[i].cells);
+    }
+    info.RowCount += more.RowCount;
+  }
+
+  void Finish(Output& output) override {
+    for (const auto& [name, table] : tables) {
+      output.AddAsset(table.where,
+                      {.path = vorda::CSVMgr::PathOf(name), .type = "CSVAsset", .payload = table.info.Serialize()});
+    }
+  }
+
+  std::map<std::string, Table> tables;
+};
+
+const Registration<TableConverter> kTables("tables", {".csv"});
+
+}  // namespace
+}  // namespace pack

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+class Text;
+}
+
+namespace vorda {
+
+/// Marks the label on its object with the key of its text.
+class LoadTextValue : public Component {
+ public:
+  std::string TextKey;
+};
+
+/// Labels by entry key: a localisation key, optionally followed by "@" and a suffix that keeps apart labels which share
+/// that key.
+using AutoBindClassText = tsl::ordered_map<std::string, Handle<engine::Text>>;
+
+/// The labels of a view that have localised texts, and the tools that find them.
+class AutoBindTypeMono : public Component {
+ public:
+  /// These two do nothing of their own: an authoring script gives them a body by hot-fix.
+  void RefreshBindInfo(std::string_view viewClass, Handle<GameObject> obj);
+  void ExportLanguage(std::string_view viewClass, Handle<GameObject> obj);
+
+  /// Marks every label below `obj` that shows Chinese with a key: the one that has this text in the interface sheet, or
+  /// else a new one, which is noted in `GetTxtNameHashSet`.
+  void ExportLanguageNoType(std::string_view fullName, Handle<GameObject> obj);
+
+  /// Plain labels and rich ones. One component draws both, so they differ only in the order in which they are applied.
+  AutoBindClassText classListText;
+  AutoBindClassText classListTextMeshProUGU;
+};
+
+/// Localises the labels of its view when it is created. A label whose key has no text keeps its authored one.
+///
+/// Templates need not name it: the packer adds it to the root of each one that has a label whose text is a "_txt_" key.
+class AutoBindClassMono : public AutoBindTypeMono {
+ public:
+  void RefreshBindInfo();
+  void RefreshApplyPrefab(Handle<GameObject> go);
+
+  /// The authoring export of a view, through the view's class if there is one of the object's name.
+  void GetUIText(Handle<GameObject> currentObj);
+
+  /// The class of the view, for the export's messages.
+  std::string fullName;
+
+ private:
+  /// Enters the labels that are marked with a `LoadTextValue`, unless that has been done.
+  void OnAfterLoad() override;
+  void OnCreate() override;
+};
+
+namespace ExtentionNorra {
+
+/// Shows the text of `key`, or with an empty key that of the label's object name. An absent label is ignored.
+void _I18n(Handle<engine::Text> txt, std::string_view key = {});
+
+}  // namespace ExtentionNorra
+}  // namespace vorda

@@ -1,0 +1,116 @@
+#include "design/framework/locale/i18n.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "assets/asset_bundle_manager.h"
+#include "core/ports.h"
+#include "core/text/text.h"
+#include "design/framework/locale/locale_info.h"
+#include "design/framework/locale/string_pool.h"
+#include "design/framework/ports.h"
+#include "engine/object/global.h"
+#include "engine/object/log.h"
+
+namespace vorda {
+
+void LocaleKeyMap::Add(std::string_view key, int keyIndex) {
+  if (keys.Add(key)) keyIndexes.push_back(keyIndex);
+}
+
+std::optional<int> LocaleKeyMap::Find(std::string_view key) const {
+  const int position = keys.Find(key);
+  return position < 0 ? std::nullopt : std::optional(keyIndexes[position]);
+}
+
+const std::vector<std::string>& LocaleKeyMap::Keys() const { return keys.Keys(); }
+
+I18n* I18n::Instance() { return &engine::Global<I18n>(); }
+
+std::string I18n::__(std::string_view key) {
+  const std::optional<std::string> text = Find(key);
+  return KeyWordsHandler::Translate(text ? *text : key);
+}
+
+std::string I18n::Formatted(std::string_view key, std::span<const FormatArg> args) {
+  const std::optional<std::string> text = Find(key);
+  return text ? FormatArgs(*text, args) : std::string(key);
+}
+
+std::optional<std::string> I18n::Find(std::string_view key) {
+  if (key.empty()) return std::nullopt;
+  Init();
+  const int keyIndex = allDic.Find(key).value_or(-1);
+  return keyIndex < 0 ? std::nullopt : std::optional(StringPoolExtension::FromPool(keyIndex));
+}
+
+void I18n::Init(bool /*bReinit*/) {
+  if (!allDic.Keys().empty() || currentLocale != LocaleFiles::kLocale) return;
+  // The dialog that reports missing bundles asks for texts too, before the bundles are ready or in mid-load.
+  if (loading || !engine::Global<BundlePort>().inited()) return;
+  loading = true;
+  engine::Guarded("Loading the texts", [this] {
+    InitPools();
+    ReadConfig();
+  });
+  loading = false;
+}
+
+void I18n::Reinit() {
+  allDic = {};
+  StringPoolManager::Instance()->ResetDatas();
+  Init();
+}
+
+void I18n::InitPools() {
+  int fileIndex = 0;
+  for (const std::string_view name : LocaleFiles::kNames) {
+    StringPoolManager::Instance()->RuntimeInit(name, LocaleFiles::kNames.size(), fileIndex++);
+  }
+}
+
+void I18n::ReadConfig() {
+  for (const std::string_view name : LocaleFiles::kNames) AddKeysOf(name, allDic);
+}
+
+bool I18n::AddKeysOf(std::string_view filename, LocaleKeyMap& keyMap) const {
+  const auto file =
+      AssetBundleManager::Instance()->LoadAsset<LocaleInfo>(nullptr, LocaleFiles::KeyFilePath(filename, localePath));
+  if (!file) return false;
+  for (size_t i = 0; i < std::min(file->keys.size(), file->values.size()); ++i)
+    keyMap.Add(file->keys[i], file->values[i]);
+  return true;
+}
+
+std::string I18n::GetLocale() { return Instance()->currentLocale; }
+
+void I18n::SetLocale(std::string_view newLocale) {
+  if (!newLocale.empty()) Instance()->currentLocale = newLocale;
+  Instance()->Init();
+}
+
+void I18n::SetPath(std::string_view localePath) {
+  if (!localePath.empty()) Instance()->localePath = localePath;
+  Instance()->Init();
+}
+
+void I18n::Configure(std::string_view localePath, std::string_view newLocale, bool /*logMissing*/) {
+  SetPath(localePath);
+  SetLocale(newLocale);
+}
+
+LocaleKeyMap I18n::ReadsingleConfig(std::string_view filename) {
+  LocaleKeyMap keyMap;
+  if (!Instance()->AddKeysOf(filename, keyMap)) throw std::runtime_error(Format("cannot read key file {0}", filename));
+  return keyMap;
+}
+
+const LocaleKeyMap& I18n::AllDic() const { return allDic; }
+
+std::string KeyWordsHandler::Translate(std::string_view txt) {
+  // Asking for the name may create the player's state, so most texts must not.
+  if (txt.find(PlayerName) == std::string_view::npos) return std::string(txt);
+  return ReplaceAll(txt, PlayerName, engine::Global<DesignPorts>().playerName());
+}
+
+}  // namespace vorda

@@ -1,0 +1,45 @@
+#include "design/framework/locale/string_pool.h"
+
+#include <utility>
+
+#include "assets/asset_bundle_manager.h"
+#include "core/text/text.h"
+#include "design/framework/locale/locale_files.h"
+#include "engine/object/global.h"
+
+namespace vorda {
+
+StringPoolManager* StringPoolManager::Instance() { return &engine::Global<StringPoolManager>(); }
+
+void StringPoolManager::DestroyInstance() { *Instance() = {}; }
+
+void StringPoolManager::RuntimeInit(std::string_view fileName, int fileCount, int fileIndex) {
+  if (initialised) return;
+  if (pools.empty()) pools.resize(fileCount);
+
+  const int fileNumber = ExtentionBase::ToInt(fileName.substr(0, fileName.find('_')));
+  if (fileNumber >= 1 && std::cmp_less_equal(fileNumber, pools.size())) {
+    const std::string path = LocaleFiles::PoolPath(fileName);
+    if (const auto pool = AssetBundleManager::Instance()->LoadAsset<StringPool>(nullptr, path)) {
+      i18nTotalCount += pool->m_i18nTotalCount;
+      pools[fileNumber - 1] = pool->m_listString;
+    }
+  }
+  initialised = fileIndex == fileCount - 1;
+}
+
+void StringPoolManager::ResetDatas() { *this = {}; }
+
+std::optional<std::string_view> StringPoolManager::GetValue(int keyIndex) const {
+  if (!initialised || keyIndex < 0) return std::nullopt;
+  const size_t slot = keyIndex % LocaleFiles::kSlotsPerPosition;
+  const size_t position = keyIndex / LocaleFiles::kSlotsPerPosition;
+  if (slot >= pools.size() || position >= pools[slot].size()) return std::nullopt;
+  return pools[slot][position];
+}
+
+std::string StringPoolExtension::FromPool(int keyIndex) {
+  return std::string(StringPoolManager::Instance()->GetValue(keyIndex).value_or(""));
+}
+
+}  // namespace vorda

@@ -1,0 +1,26 @@
+// The short forms of the text look-up.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "design/framework/locale/i18n.h"
+
+namespace vorda {
+namespace ExtentionNorra {
+
+/// The text of a key, with the player's name put in. A key without a text stands for itself.
+std::string ToI18n(std::string_view key);
+
+/// As `ToI18n`, with "{0}", "{1}"... filled in. The name goes in last, so that braces in it are no placeholders.
+template <class... Args>
+std::string _ToI18nFormate(std::string_view key, const Args&... args) {
+  return KeyWordsHandler::Translate(Format(I18n::Instance()->Find(key).value_or(std::string(key)), args...));
+}
+
+}  // namespace ExtentionNorra
+
+using ExtentionNorra::_ToI18nFormate;
+using ExtentionNorra::ToI18n;
+
+}  // namespace vorda

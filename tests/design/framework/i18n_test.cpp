@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "design/framework/locale/string_pool.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/framework/ports.h"
+#include "engine/object/global.h"
+#include "support/bundles.h"
+#include "support/content.h"
+#include "support/frames.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+void NamePlayer(std::string name) {
+  engine::Global<DesignPorts>().playerName = [name] { return name; };
+}
+
+class Localisation : public testing::Test {
+ protected:
+  Localisation() {
+    test::PackContent({{"locale/Honjin/a.yaml", "first: One\nshared: Both"},
+                       {"locale/Honjin/b.yaml", "shared: Both\ngift: \"#PlayerName# got {0} of {1}\""},
+                       {"locale/voice/c.yaml", "hello: Hello"}});
+  }
+};
+
+TEST_F(Localisation, KeysResolveThroughTheirSheetsOnceBundlesAreReady) {
+  EXPECT_EQ(ToI18n("hello"), "hello");
+  test::StartBundles();
+  EXPECT_EQ(ToI18n("hello"), "Hello");
+  EXPECT_EQ(ToI18n("First"), "First");
+  EXPECT_EQ(I18n::Instance()->AllDic().Find("gift"), 203);
+  EXPECT_EQ(StringPoolExtension::FromPool(103), "Both");
+  for (const int nowhere : {303, 10, -1}) EXPECT_FALSE(StringPoolManager::Instance()->GetValue(nowhere)) << nowhere;
+
+  test::StepSeconds(6);
+  EXPECT_FALSE(AssetBundleManager::Instance()->GetAssetBundleInfo("global/locales/cn/4_cn-CN-Honjin-pool"));
+  EXPECT_EQ(ToI18n("first"), "One");
+}
+
+TEST_F(Localisation, ThePlayersNameGoesInLastAndNeverIntoAFormattedLookUp) {
+  test::StartBundles();
+  EXPECT_EQ(ToI18n("gift"), " got {0} of {1}");
+  NamePlayer("{0} Mio{");
+  EXPECT_EQ(_ToI18nFormate("gift", 3, "tea"), "{0} Mio{ got 3 of tea");
+  EXPECT_EQ(I18n::Instance()->__("gift", 3, "tea"), "#PlayerName# got 3 of tea");
+  EXPECT_EQ(I18n::Instance()->__("no {0}", 3), "no {0}");
+  EXPECT_EQ(ToI18n("no #PlayerName#"), "no {0} Mio{");
+}
+
+TEST_F(Localisation, ALocaleCountsFromTheNextReload) {
+  test::StartBundles();
+  I18n::Instance()->Init();
+  I18n::SetLocale("ja-JP");
+  EXPECT_EQ(ToI18n("hello"), "Hello");
+  I18n::Instance()->Reinit();
+  EXPECT_EQ(ToI18n("hello"), "hello");
+  I18n::SetLocale("cn-CN");
+  EXPECT_EQ(ToI18n("hello"), "Hello");
+}
+
+TEST(LocalePacking, RefusesUnknownSheetsAndKeysWithTwoTexts) {
+  EXPECT_THAT(test::TryPackContent({{"locale/UI/a.yaml", "ok: OK"},
+                                    {"locale/item/b.yaml", "tea: Tea\nok: Okay"},
+                                    {"locale/shop/c.yaml", "buy: Buy"}}),
+              ElementsAre(HasSubstr("locale/item/b.yaml:2: \"ok\" has another text at"),
+                          HasSubstr("\"shop\" is not a locale sheet")));
+}
+
+}  // namespace
+}  // namespace vorda

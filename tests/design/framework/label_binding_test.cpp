@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "design/framework/locale/auto_bind_class_mono.h"
+#include "design/framework/locale/text_export.h"
+#include "design/framework/ports.h"
+#include "engine/object/global.h"
+#include "engine/ui/text/text.h"
+#include "support/bundles.h"
+#include "support/content.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+Handle<GameObject> InstantiateView(const std::string& texts, const std::string& view) {
+  test::PackContent({{"locale/UI/view.yaml", texts}, {"templates/ui/Notice.yaml", view}});
+  return test::StartBundles()->InstantiatePrefab("ui/Notice");
+}
+
+std::vector<std::string> TextsOf(Handle<GameObject> view) {
+  std::vector<std::string> texts;
+  for (const auto label : view->GetComponentsInChildren<engine::Text>(true)) texts.push_back(label->GetText());
+  return texts;
+}
+
+TEST(LabelBinding, ATemplatesLabelsShowTheirTextsOrKeepTheAuthoredOnes) {
+  engine::Global<DesignPorts>().playerName = [] { return "Mio"; };
+  const Handle<GameObject> view = InstantiateView(R"({_txt_hi: 'Hi,\n#PlayerName#', ok: OK})", R"(
+children:
+  - {name: a, components: {RectTransform: {}, Text: {text: _txt_hi}}}
+  - {name: a, active: false, components: {RectTransform: {}, Text: {text: _txt_hi}}}
+  - {name: b, components: {RectTransform: {}, Text: {text: ok}}}
+  - {name: c, components: {RectTransform: {}, Text: {text: Fine}, LoadTextValue: {TextKey: ok}}}
+  - {name: d, components: {RectTransform: {}, Text: {text: Authored}, LoadTextValue: {TextKey: unknown}}}
+)");
+  EXPECT_THAT(TextsOf(view), testing::ElementsAre("Hi,\nMio", "Hi,\nMio", "ok", "OK", "Authored"));
+}
+
+TEST(LabelBinding, TheExportReusesKnownKeysAndKeepsNewOnesApart) {
+  const Handle<GameObject> view = InstantiateView("{yes_key: 是, _txt_Notice_Note: Taken}", R"(
+components: {AutoBindClassMono: {fullName: NoticeView}}
+children:
+  - {name: Big Title, components: {RectTransform: {}, Text: {text: 一}}}
+  - {name: Big Title, components: {RectTransform: {}, Text: {text: 二}}}
+  - {name: Big Title, components: {RectTransform: {}, Text: {text: 三}}}
+  - {name: Note, components: {RectTransform: {}, Text: {text: 四}}}
+  - {name: Known, components: {RectTransform: {}, Text: {text: 是}}}
+  - {name: Latin, components: {RectTransform: {}, Text: {text: Lv 1}}}
+)");
+  view->SetName("Notice");
+  test::ExpectError("不存在类型 NoticeView");
+  view->GetComponent<AutoBindClassMono>()->GetUIText(view);
+
+  std::vector<std::string> keys;
+  for (const auto mark : view->GetComponentsInChildren<LoadTextValue>()) keys.push_back(mark->TextKey);
+  EXPECT_THAT(keys, testing::ElementsAre("_txt_Notice_Big_Title_2", "_txt_Notice_Big_Title_1", "_txt_Notice_Big_Title",
+                                         "_txt_Notice_Note_0", "yes_key"));
+  EXPECT_EQ(GetTxtNameHashSet::Instance()->NewdicTextValue.size(), 4u);
+}
+
+}  // namespace
+}  // namespace vorda
