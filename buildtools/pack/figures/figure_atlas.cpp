@@ -7,7 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/io/json.h"
+#include "engine/object/serializer.h"
 #include "engine/render/bitmap.h"
+#include "pack/converter.h"
 #include "pack/images/shelves.h"
 #include "pack/svg.h"
 
@@ -43,6 +46,19 @@ std::optional<Rect> PaintedBounds(const Bitmap& proof, glm::ivec2 corner, const 
   return Rect::FromMinMax(toArt(min) - kMargin, toArt(max) + kMargin);
 }
 
+/// The bounds of the parts that paint anything, by name.
+Data ReadProof(const Bytes& png, const std::set<std::string>& parts) {
+  const Bitmap proof = Bitmap::Decode(png);
+  Data measured;
+  int index = 0;
+  for (const std::string& part : parts) {
+    if (const auto bounds = PaintedBounds(proof, CellCorner(index++), part)) {
+      measured.Set(part, Data::List{bounds->x, bounds->y, bounds->width, bounds->height});
+    }
+  }
+  return measured;
+}
+
 std::map<std::string, FigureAtlas::Region> Measure(const ArtSheet& art, const std::set<std::string>& parts) {
   std::string body;
   int count = 0;
@@ -50,13 +66,12 @@ std::map<std::string, FigureAtlas::Region> Measure(const ArtSheet& art, const st
     body += art.Use(part, Placement(CellCorner(count++) + kCellSide / 2, Vector2(1.0f / kProofUnit)));
   }
   const glm::ivec2 size(kProofColumns * kCellSide, CellCorner(count).y + kCellSide);
-  const Bitmap proof = Bitmap::Decode(RasteriseSvg(art.Document(size, body)));
+  const std::string svg = art.Document(size, body);
+  const Data measured = Json::ParseBinary(
+      Cached("figure bounds 1", AsBytes(svg), [&] { return Json::WriteBinary(ReadProof(RasteriseSvg(svg), parts)); }));
 
   std::map<std::string, FigureAtlas::Region> regions;
-  int index = 0;
-  for (const std::string& part : parts) {
-    if (const auto bounds = PaintedBounds(proof, CellCorner(index++), part)) regions[part].bounds = *bounds;
-  }
+  for (const auto& [part, bounds] : measured.AsMap()) regions[part].bounds = FromData<Rect>(bounds);
   return regions;
 }
 
