@@ -1,0 +1,42 @@
+#include "design/framework/locale/time_texts.h"
+
+#include <array>
+
+#include "design/framework/locale/to_i18n.h"
+
+namespace vorda {
+namespace {
+
+struct Unit {
+  int seconds;
+  const char* nameKey;
+};
+
+constexpr std::array<Unit, 5> kUnits{{{30 * 86'400, "MONTH_DUARATION"},
+                                      {86'400, "DAY_DUARATION"},
+                                      {3600, "HOUR_DUARATION"},
+                                      {60, "MINUTE_TIME"},
+                                      {1, "SECOND_DUARATION"}}};
+
+}  // namespace
+
+std::string UtilTime::Get24JPDayOfWeek(DateTime dt) { return ToI18n(Format("Week_{0}", dt.DayOfWeek())); }
+
+std::string UtilTime::Get24JPTime(DateTime dt) {
+  const int from = dt.Hour() % 2 == 1 ? dt.Hour() : (dt.Hour() + 23) % 24;
+  return ToI18n(Format("Day_{0:00}{1:00}", from, (from + 2) % 24));
+}
+
+std::string UtilNorra::TimeDuarationFormatString(int totalSecond, int minTime) {
+  if (totalSecond < 1) return "0" + ToI18n(kUnits.back().nameKey);
+  std::string text;
+  for (int i = 0; i < minTime; ++i) {
+    const Unit& unit = kUnits.at(i);
+    const int count = totalSecond / unit.seconds;
+    totalSecond %= unit.seconds;
+    if (count > 0 || !text.empty()) text += std::to_string(count) + ToI18n(unit.nameKey);
+  }
+  return text;
+}
+
+}  // namespace vorda
