@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "assets/asset_bundle_manager.h"
+#include "assets/content_gaps.h"
 #include "core/ports.h"
 #include "core/text/text.h"
 #include "design/framework/locale/locale_info.h"
@@ -41,7 +42,9 @@ std::optional<std::string> I18n::Find(std::string_view key) {
   if (key.empty()) return std::nullopt;
   Init();
   const int keyIndex = allDic.Find(key).value_or(-1);
-  return keyIndex < 0 ? std::nullopt : std::optional(StringPoolExtension::FromPool(keyIndex));
+  if (keyIndex >= 0) return StringPoolExtension::FromPool(keyIndex);
+  engine::Global<ContentGaps>().onTextMissing(key);
+  return std::nullopt;
 }
 
 void I18n::Init(bool /*bReinit*/) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <regex>
 
 #include "app/launch.h"
 #include "assets/content_gaps.h"
@@ -40,6 +41,12 @@ std::string MakeTemporaryFolder() {
   std::string folder = std::filesystem::temp_directory_path() / "vorda-journey-XXXXXX";
   if (!mkdtemp(folder.data())) throw engine::IoError("cannot create " + folder);
   return folder;
+}
+
+/// Names and finished texts get looked up too, and rightly come back as they are.
+bool LooksLikeKey(std::string_view text) {
+  static const std::regex kKey(R"([\w-]*(_|[a-z][A-Z]|\w-[a-z]{3})[\w-]*)");
+  return std::regex_match(text.begin(), text.end(), kKey);
 }
 
 /// Frames that take no time, so that a slow machine cannot make a time-out fire.
@@ -112,7 +119,9 @@ void PlaySession::Start() {
 
   auto& gaps = engine::Global<vorda::ContentGaps>();
   gaps.onAssetMissing.Add(Bind(this, &PlaySession::OnAssetMissing));
-  gaps.onTextMissing.Add(Bind(this, [this](std::string_view key) { missingKeys.emplace(key); }));
+  gaps.onTextMissing.Add(Bind(this, [this](std::string_view key) {
+    if (LooksLikeKey(key)) missingKeys.emplace(key);
+  }));
 
   const vorda::SessionSettings& settings = vorda::SessionSettings::Instance();
   server = std::make_unique<vorda::devserver::DevServer>(vorda::devserver::ServerOptions{
