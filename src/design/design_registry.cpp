@@ -1,5 +1,7 @@
 #include "design/design_registry.h"
 
+#include <string_view>
+
 #include "engine/object/reflection.h"
 
 namespace vorda::DesignRegistry {
@@ -46,8 +48,6 @@ constexpr std::string_view kClassNames[] = {
 // clang-format on
 
 }  // namespace
-
-std::span<const std::string_view> ClassNames() { return kClassNames; }
 
 std::vector<TableStore*> Tables() {
   std::vector<TableStore*> tables;
