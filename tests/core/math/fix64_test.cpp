@@ -37,12 +37,12 @@ TEST(Fix64, SumsAndQuotientsAgreeWithExactArithmetic) {
   for (int i = 0; i < 20'000; ++i) {
     const int64_t x = operands.Next();
     const int64_t y = operands.Next();
-    ASSERT_EQ((Raw(x) + Raw(y)).RawValue(), Saturate(Exact(x) + y)) << x << " + " << y;
-    ASSERT_EQ((Raw(x) - Raw(y)).RawValue(), Saturate(Exact(x) - y)) << x << " - " << y;
+    ASSERT_EQ((Raw(x) + Raw(y)).RawValue(), Saturate(Exact(x) + Exact(y))) << x << " + " << y;
+    ASSERT_EQ((Raw(x) - Raw(y)).RawValue(), Saturate(Exact(x) - Exact(y))) << x << " - " << y;
     if (y == 0) continue;
     const Exact magnitude = (abs(Exact(x)) * kOne * 2 + abs(Exact(y))) / (abs(Exact(y)) * 2);
     ASSERT_EQ((Raw(x) / Raw(y)).RawValue(), Saturate((x ^ y) < 0 ? -magnitude : magnitude)) << x << " / " << y;
-    ASSERT_EQ((Raw(x) % Raw(y)).RawValue(), Saturate(Exact(x) % y)) << x << " % " << y;
+    ASSERT_EQ((Raw(x) % Raw(y)).RawValue(), Saturate(Exact(x) % Exact(y))) << x << " % " << y;
   }
 }
 
@@ -51,7 +51,7 @@ TEST(Fix64, ProductsAreTheExactOnesRoundedDown) {
   for (int i = 0; i < 20'000; ++i) {
     const int64_t x = operands.Next();
     const int64_t y = operands.Next();
-    const Exact product = Exact(x) * y;
+    const Exact product = Exact(x) * Exact(y);
     const Exact floor = (product < 0 ? product - (kOne - 1) : product) / kOne;
     // The overflow tests look at the integer parts, so around the ends of the range they are not exact.
     if (abs(floor) > kMax / 4 && abs(floor) < Exact(kMax) * 8) continue;
