@@ -11,6 +11,8 @@ namespace vorda {
 struct ContentGaps {
   Signal<std::string_view> onAssetMissing;
   Signal<std::string_view> onTextMissing;
+  /// A view has found no object for a control that is not marked optional.
+  Signal<std::string_view> onControlMissing;
 };
 
 }  // namespace vorda

@@ -47,7 +47,6 @@ struct PlayerPort {
 };
 
 /// The UI manager. Its callbacks do nothing while there is none.
-// TODO(CBGameUIManager): fill this in.
 struct UiPort {
   Action<> clearChangeSceneUI;
   Action<> cleanCachedUISources;

@@ -42,8 +42,6 @@ void _Disable(Handle<Component> com);
 
 }  // namespace ExtentionNorra
 
-// TODO(CBView): add ExtentionGame's _Active, _Deactive and _SetActive for a view's own object.
-
 namespace UtilNorra {
 
 void Deactive(const std::vector<Handle<Component>>& components);

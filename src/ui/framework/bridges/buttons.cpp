@@ -1,0 +1,40 @@
+#include "ui/framework/bridges/buttons.h"
+
+#include "engine/object/serializer.h"
+#include "engine/ui/canvas/graphic.h"
+
+namespace vorda {
+
+void CBButtonDrag::OnPointerDown(const UiPointerEvent& event) {
+  Button::OnPointerDown(event);
+  OnDownDelegate(event);
+}
+
+void CBButtonDrag::OnPointerUp(const UiPointerEvent& event) {
+  Button::OnPointerUp(event);
+  OnUpDelegate(event);
+}
+
+void CBButtonDrag::OnDrag(const UiPointerEvent& event) { OnDragDelegate(event); }
+
+void CBEventTouchButton::PointerDown() { Button::OnPointerDown({}); }
+
+void CBEventTouchButton::PointerUp() { Button::OnPointerUp({}); }
+
+void CBEventTouchButton::OnPointerDown(const UiPointerEvent&) {}
+void CBEventTouchButton::OnPointerUp(const UiPointerEvent&) {}
+void CBEventTouchButton::OnPointerClick(const UiPointerEvent&) {}
+
+void HandOverButton(Handle<engine::Button> replaced, Handle<engine::Button> successor) {
+  if (!replaced) return;
+  const auto look = [](engine::Selectable& button) {
+    return engine::Instance{&engine::ClassOf<engine::Selectable>(), &button};
+  };
+  const Handle<engine::Graphic> graphic = replaced->TargetGraphic();
+  replaced->SetEnabled(true);  // The successor is running, and the copy must not say otherwise.
+  engine::CopyFields(look(*successor), look(*replaced));
+  engine::DestroyNow(replaced);
+  successor->SetTargetGraphic(graphic);
+}
+
+}  // namespace vorda

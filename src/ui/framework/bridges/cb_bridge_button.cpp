@@ -1,0 +1,123 @@
+#include "ui/framework/bridges/cb_bridge_button.h"
+
+#include "core/events/world_event.h"
+#include "engine/physics/box_collider.h"
+#include "engine/ui/events/dispatch.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/text/text.h"
+#include "ui/framework/bridges/buttons.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+void ListenOnce(CBButtonDrag::OnTouchEvent& event, const Action<const UiPointerEvent&>& listener) {
+  if (!event.Contains(listener)) event.Add(listener);
+}
+
+}  // namespace
+
+CBBridgeButton::CBBridgeButton(std::string controlName, bool isAuto) : CBEventView(std::move(controlName), isAuto) {}
+
+void CBBridgeButton::AddDownEvent(EventCallBack call) { RegisterEvent(DOWN, std::move(call)); }
+
+void CBBridgeButton::RemoveDownEvent(const EventCallBack& call) { UnRegisterEvent(DOWN, call); }
+
+void CBBridgeButton::AddUpEvent(EventCallBack call) { RegisterEvent(UP, std::move(call)); }
+
+void CBBridgeButton::RemoveUpEvent(const EventCallBack& call) { UnRegisterEvent(UP, call); }
+
+void CBBridgeButton::AddMoveEvent(EventCallBack call) { RegisterEvent(MOVE, std::move(call)); }
+
+void CBBridgeButton::RemoveMoveEvent(const EventCallBack& call) { UnRegisterEvent(MOVE, call); }
+
+void CBBridgeButton::SetEnable(bool enabled) { isEnable = enabled; }
+
+void CBBridgeButton::SetAllowDrag(bool allow) {
+  isAllowDrag = allow;
+  if (isInit) ApplyDrag();
+}
+
+void CBBridgeButton::SetAllowTouchPass(bool allow) {
+  allowTouchPass = allow;
+  if (isInit) ApplyTouchPass();
+}
+
+void CBBridgeButton::OnReady() {
+  text = Source()->GetComponentInChildren<engine::Text>(true);
+  ApplyDrag();
+  ApplyTouchPass();
+  isInit = true;
+}
+
+void CBBridgeButton::OnDispose() {
+  UnlockTouch();
+  button = nullptr;
+  text = nullptr;
+  ClearAllEvents();
+}
+
+void CBBridgeButton::UseButton(Handle<engine::Button> successor) {
+  if (successor == button) return;
+  HandOverButton(button, successor);
+  button = successor;
+  button->onClick.Add(Bind(this, &CBBridgeButton::OnButtonClick));
+}
+
+void CBBridgeButton::ApplyDrag() {
+  if (!button) UseButton(Source()->GetOrAddComponent<engine::Button>());
+  if (!isAllowDrag) return;
+  const Handle<CBButtonDrag> drag = Source()->GetOrAddComponent<CBButtonDrag>();
+  UseButton(drag);
+  ListenOnce(drag->OnDownDelegate, Bind(this, &CBBridgeButton::OnPointerDown));
+  ListenOnce(drag->OnUpDelegate, Bind(this, &CBBridgeButton::OnPointerUp));
+  ListenOnce(drag->OnDragDelegate, Bind(this, &CBBridgeButton::OnDrag));
+}
+
+void CBBridgeButton::ApplyTouchPass() {
+  const Handle<BoxCollider> blocker = Source()->GetComponent<BoxCollider>();
+  if (allowTouchPass) return engine::DestroyNow(blocker);
+  const Handle<RectTransform> rect = GetRectTransform();
+  if (!blocker && button && rect) Source()->AddComponent<BoxCollider>()->size = Vector3(rect->Size(), 1);
+}
+
+void CBBridgeButton::OnButtonClick() {
+  if (!Source() || !isEnable) return;
+  WorldEvent::Dispatcher(CBEvent{.Body = FullName(), .objs = {Any(this)}, .ID = CBUIManager::ANY_BUTTON_CLICK});
+  DispatchTouch(CLICK, this);
+}
+
+void CBBridgeButton::OnPointerDown(const UiPointerEvent& eventData) {
+  if (const auto manager = CBGameUIManager::Instance()) manager->ObjectLockTouch(this);
+  DispatchTouch(DOWN, eventData);
+}
+
+void CBBridgeButton::OnPointerUp(const UiPointerEvent& eventData) {
+  if (DispatchTouch(UP, eventData)) UnlockTouch();
+}
+
+void CBBridgeButton::OnDrag(const UiPointerEvent& eventData) { DispatchTouch(MOVE, eventData); }
+
+void CBBridgeButton::UnlockTouch() {
+  if (const auto manager = CBGameUIManager::Instance()) manager->UnObjectLockTouch(this);
+}
+
+void CBBridgeButton::OnTouchDown(Handle<GameObject>) {
+  if (button) button->Select();
+}
+
+void CBBridgeButton::OnTouchUp(Handle<GameObject> o) {
+  if (!button) return;
+  engine::EventSystem::Current()->SetSelected(o);
+  button->OnPointerUp({});
+}
+
+void CBBridgeButton::OnTouchStartActive(Handle<GameObject> o) {
+  engine::SendEvent(o, &engine::IPointerDownHandler::OnPointerDown, UiPointerEvent());
+}
+
+void CBBridgeButton::OnTouchUpActive(Handle<GameObject> o) {
+  engine::SendEvent(o, &engine::IPointerUpHandler::OnPointerUp, UiPointerEvent());
+}
+
+}  // namespace vorda

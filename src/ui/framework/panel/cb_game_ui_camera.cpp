@@ -1,0 +1,38 @@
+#include "ui/framework/panel/cb_game_ui_camera.h"
+
+#include "core/objects/activation.h"
+#include "core/visuals/looks.h"
+#include "engine/object/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/motion_blur_effect.h"
+#include "engine/ui/canvas/raw_image.h"
+
+namespace vorda {
+
+float CBGameUICamera::EnableBlur(bool flag, Action<> callback) {
+  if (!flag) {
+    if (!fade) fade = StartRoutine(FadeWhite(std::move(callback)));
+    return WHITEDURING;
+  }
+  ExtentionNorra::Active(_Image);
+  _Image->SetColor(Color::kWhite);
+  engine::StopRoutine(std::exchange(fade, nullptr));
+  callback();
+  return 0;
+}
+
+void CBGameUICamera::OnFirstFrame() { _CameraLayerMask = _Camera->cullingMask; }
+
+Routine CBGameUICamera::FadeWhite(Action<> callback) {
+  for (float during = 0; during <= WHITEDURING; during += Time::Delta()) {
+    co_await engine::NextFrame();
+    ExtentionNorra::SetAlpha(_Image, engine::Clamp01(_Image->GetColor().a - Time::Delta() / WHITEDURING));
+  }
+  co_await engine::EndOfFrame();
+  ExtentionNorra::InActive(_Image);
+  ExtentionNorra::_Disable(GetComponent<engine::MotionBlurEffect>());
+  fade = nullptr;
+  callback();
+}
+
+}  // namespace vorda

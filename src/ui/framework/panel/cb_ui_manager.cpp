@@ -1,0 +1,291 @@
+#include "ui/framework/panel/cb_ui_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
+#include "core/objects/c_game_object_tool.h"
+#include "engine/object/global.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/canvas/canvas.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/panel/panel_animation.h"
+#include "ui/framework/panel/panel_tables.h"
+#include "ui/framework/ports.h"
+#include "ui/framework/scripted/cb_lua_panel.h"
+
+namespace vorda {
+namespace {
+
+constexpr char kHubPanel[] = "HonJinPanel";
+
+template <class T>
+bool Contains(const std::vector<T>& list, const T& value) {
+  return std::ranges::find(list, value) != list.end();
+}
+
+auto SortKey(const ICBPanel& panel, int direction) {
+  const bool isSorted = panel.baseCanvas && panel.Source();
+  return std::tuple(!isSorted, direction * panel.baseCanvasSortingOrder(), isSorted ? panel.Source()->InstanceId() : 0,
+                    std::string_view(panel.Name()));
+}
+
+Handle<PanelAnimation> AnimationOf(Handle<ICBPanel> panel) {
+  return panel->Source() ? panel->Source()->GetComponent<PanelAnimation>() : nullptr;
+}
+
+bool IsParkedOnClose(UICacheType type) {
+  return type == UICacheType::RemoveWhenSceneChange || type == UICacheType::RemoveWhenBackToLogin;
+}
+
+}  // namespace
+
+CBUIManager::CBUIManager()
+    : needCachePanel(PanelTables::CacheTypes()),
+      fullSreenPanel(PanelTables::FullScreenPanels()),
+      protectedClosePanel(PanelTables::ProtectedPanels()) {}
+
+Handle<ICBPanel> CBUIManager::Adopt(Owned<ICBPanel> panel, int poolID) {
+  const Handle<ICBPanel> adopted = ownPanels.emplace_back(std::move(panel));
+  try {
+    adopted->AddToManager(this, poolID);
+  } catch (...) {
+    // It is not disposed of, since its hooks could not count on a panel that never became ready.
+    engine::DestroyNow(adopted->Source());
+    Unregister(*adopted);
+    throw;
+  }
+  return adopted;
+}
+
+void CBUIManager::AddPanel(Handle<ICBPanel> panel) {
+  if (HasPanel(panel->PanelName())) throw std::logic_error("There is already a panel named " + panel->PanelName());
+  uiMap[panel->PanelName()] = panel;
+}
+
+void CBUIManager::Unregister(ICBPanel& panel) {
+  RemovePanelFromCache(&panel);
+  const auto entry = uiMap.find(panel.PanelName());
+  if (entry != uiMap.end() && entry->second == &panel) uiMap.erase(entry);
+  std::erase_if(ownPanels, [&](const Owned<ICBPanel>& owned) { return owned.get() == &panel || owned->IsDead(); });
+}
+
+void CBUIManager::Destroy(Handle<ICBPanel> panel) {
+  panel->RemoveFromWindow();
+  Unregister(*panel);
+}
+
+void CBUIManager::Clear() { uiMap.clear(); }
+
+Handle<ICBPanel> CBUIManager::Find(const std::string& panelName) const {
+  const auto found = uiMap.find(panelName);
+  return found == uiMap.end() ? nullptr : found->second;
+}
+
+CBUIManager::Panels CBUIManager::AllPanels() const {
+  Panels panels;
+  for (const auto& [name, panel] : uiMap) {
+    if (panel) panels.push_back(panel);
+  }
+  return panels;
+}
+
+bool CBUIManager::HasPanel(const std::string& key) const { return static_cast<bool>(Find(key)); }
+
+Handle<ICBPanel> CBUIManager::GetPanel(const std::string& panelName, bool wichCache) {
+  const Handle<ICBPanel> panel = Find(panelName);
+  if (!IsPanelInCache(panel)) return panel;
+  if (!wichCache) return nullptr;
+  RemovePanelFromCache(panel);
+  if (const Handle<PanelAnimation> animation = AnimationOf(panel)) animation->BeginOpen();
+  return panel;
+}
+
+CBUIManager::Panels CBUIManager::GetActivePanels() const {
+  Panels panels = AllPanels();
+  std::erase_if(panels, [](Handle<ICBPanel> panel) { return !panel->IsActive(); });
+  return panels;
+}
+
+CBUIManager::Panels CBUIManager::ActiveFullScreenPanels() const {
+  Panels panels = GetActivePanels();
+  std::erase_if(panels,
+                [&](Handle<ICBPanel> panel) { return !panel->baseCanvas || !Contains(fullSreenPanel, panel->Name()); });
+  return panels;
+}
+
+bool CBUIManager::HasFullScreenPanel() const { return !ActiveFullScreenPanels().empty(); }
+
+Handle<ICBPanel> CBUIManager::OpenPanel(const std::string& uiName, bool closeSameLayer,
+                                        const std::string& parentPanelName) {
+  const Handle<ICBPanel> panel = Find(uiName);
+  if (!panel) return nullptr;
+  panel->parentPanleName = parentPanelName;
+  panel->Show();
+  if (closeSameLayer && !panel->IsSubPanel) {
+    const int layout = panel->Layout();
+    CloseLowestFirst([&](ICBPanel& other) { return other.Layout() == layout && other.PanelName() != uiName; });
+  }
+  WorldEvent::Dispatcher(EventConfig::OPEN_PANEL_EVENT, Any(uiName));
+  return panel;
+}
+
+void CBUIManager::EnablePanel(const std::string& uiName) {
+  if (const Handle<ICBPanel> panel = GetPanel(uiName, true)) panel->Show();
+}
+
+void CBUIManager::DisablePanel(const std::string& uiName) {
+  if (const Handle<ICBPanel> panel = Find(uiName)) panel->Hide();
+}
+
+void CBUIManager::AddControlToPanel(Handle<ICBControl> control, const std::string& uiName) {
+  if (const Handle<ICBPanel> panel = Find(uiName)) control->AddToPanel(panel);
+}
+
+void CBUIManager::BeforeRemoveLayerUI(int layer, const std::string& panelName) {
+  for (const Handle<ICBPanel> panel : AllPanels()) {
+    if (!panel || panel->IsSubPanel || panel->PanelName() == panelName) continue;
+    if (panel->Layout() == layer && panel->Remove()) panel->BeRemoveFromWindow();
+  }
+}
+
+void CBUIManager::ClosePanel(const std::string& uiName, bool realClose) { ClosePanel(Find(uiName), realClose); }
+
+void CBUIManager::ClosePanel(Handle<ICBPanel> panel, bool realClose) {
+  if (!panel || panel->CloseProtect || IsPanelInCache(panel)) return;
+  const Handle<PanelAnimation> animation = AnimationOf(panel);
+  if (animation && !animation->ignorBackAnimation) {
+    return animation->Close(Bind(this, [=, this] { ClosePanelAction(panel, realClose); }));
+  }
+  if (animation) animation->Stop();
+  ClosePanelAction(panel, realClose);
+}
+
+void CBUIManager::ClosePanelAction(Handle<ICBPanel> panel, bool realClose) {
+  const bool parks = !realClose && IsParkedOnClose(panel->CacheType);
+  if (parks) AddCachePanel(panel);
+  panel->Hide();
+  if (!parks) Destroy(panel);
+  WorldEvent::Dispatcher(EventConfig::CLOSE_PANEL_EVENT, Any(panel->PanelName()));
+}
+
+void CBUIManager::CloseLowestFirst(const Func<bool(ICBPanel&)>& isToClose) {
+  Panels panels = AllPanels();
+  std::ranges::stable_sort(panels, sortPanel);
+  for (const Handle<ICBPanel> panel : panels) {
+    if (!panel->IsSubPanel && isToClose(*panel)) ClosePanel(panel, true);
+  }
+}
+
+void CBUIManager::ClosePanels(const std::string& ingorPanelName, bool closeConstPanel) {
+  const Handle<CBGameUIManager> manager = CBGameUIManager::Instance();
+  CloseLowestFirst([&](ICBPanel& panel) {
+    return panel.Name() != ingorPanelName && (closeConstPanel || !manager->IsConstSortingOrderPanel(panel.Name()));
+  });
+}
+
+void CBUIManager::CloseAllPanel() {
+  ClearCachePanel();
+  Panels panels = AllPanels();
+  std::ranges::reverse(panels);
+  for (const Handle<ICBPanel> panel : panels) {
+    if (panel && panel->Remove()) Destroy(panel);
+  }
+}
+
+void CBUIManager::CloseAllPanelButPanel(const std::vector<std::string>& names) {
+  Panels panels = AllPanels();
+  std::ranges::reverse(panels);
+  for (const Handle<ICBPanel> panel : panels) {
+    if (!panel || panel->CloseProtect) continue;
+    if (Contains(names, panel->Name()) || Contains(protectedClosePanel, panel->Name())) continue;
+    panel->Hide();
+    if (panel->Remove()) Destroy(panel);
+  }
+}
+
+void CBUIManager::ClearPanelWhenChangeScene() { ClearCache(UICacheType::RemoveWhenSceneChange); }
+
+bool CBUIManager::IsPanelInCache(Handle<ICBPanel> panel) const {
+  const auto list = panel ? uiDicCache.find(panel->CacheType) : uiDicCache.end();
+  return list != uiDicCache.end() && Contains(list->second, panel);
+}
+
+CBUIManager::Panels CBUIManager::GetPanelsFromCache(UICacheType type) const {
+  return uiDicCache.contains(type) ? uiDicCache.at(type) : Panels();
+}
+
+void CBUIManager::AddCachePanel(Handle<ICBPanel> panel) {
+  ClearCache(panel->CacheType, cachePanelNum);
+  AddPanelToCache(panel);
+}
+
+void CBUIManager::AddPanelToCache(Handle<ICBPanel> panel) {
+  if (panel->CacheType == UICacheType::RemoveWhenClose) return;
+  uiDicCache[panel->CacheType].push_back(panel);
+  panel->isCached = true;
+}
+
+void CBUIManager::RemovePanelFromCache(Handle<ICBPanel> panel) {
+  for (auto& [type, parked] : uiDicCache) std::erase(parked, panel);
+}
+
+bool CBUIManager::ClearCache(UICacheType type, int count) {
+  const Panels parked = GetPanelsFromCache(type);
+  const int excess = static_cast<int>(parked.size()) - std::max(count, 0);
+  for (int i = 0; i < excess; ++i) {
+    if (parked[i]) {
+      parked[i]->isCached = false;
+      Destroy(parked[i]);
+    }
+    RemovePanelFromCache(parked[i]);
+  }
+  return excess > 0;
+}
+
+void CBUIManager::ClearCachePanel() { uiDicCache.clear(); }
+
+void CBUIManager::MarkTopPanelLayer(const std::string& openPanelName) {
+  Panels panels = ActiveFullScreenPanels();
+  std::ranges::stable_sort(panels, sortPanel2);
+  const int ignoreLayer = engine::Layers::Index(kIgnoreLayer);
+  for (std::size_t i = 1; i < panels.size(); ++i) {
+    const Handle<GameObject> covered = panels[i]->Source();
+    if (covered->Layer() != ignoreLayer) CGameObjectTool::SetGOWholeLayer(covered, ignoreLayer);
+  }
+  if (!panels.empty()) Uncover(panels.front(), openPanelName);
+
+  const Handle<GameObject> rig = engine::Global<UiFrameworkPorts>().homeCameraRig();
+  if (!rig) return;
+  if (panels.empty() && openPanelName != kHubPanel) RefreshHub();
+  SwitchHomeCameras(rig, HasFullScreenPanel());  // The hooks may have opened or closed one.
+}
+
+void CBUIManager::Uncover(Handle<ICBPanel> panel, const std::string& openPanelName) {
+  const Handle<GameObject> object = panel->Source();
+  if (object->Layer() == engine::Layers::kUi) return;
+  CGameObjectTool::SetGOWholeLayer(object, engine::Layers::kUi);
+  if (panel->Name() != openPanelName) panel->BackShow();
+  engine::Global<UiFrameworkPorts>().refreshClipMasks(object);
+}
+
+void CBUIManager::RefreshHub() {
+  const Handle<CBLuaPanel> hub = Find(kHubPanel).As<CBLuaPanel>();
+  if (hub && hub->IsActive()) hub->ExcAction("OnRefresh");
+}
+
+void CBUIManager::SwitchHomeCameras(Handle<GameObject> rig, bool isCovered) {
+  for (const Handle<Camera> camera : rig->GetComponentsInChildren<Camera>()) {
+    const std::uint32_t ownMask = cameraMask.try_emplace(camera->Name(), camera->cullingMask).first->second;
+    camera->cullingMask = isCovered ? engine::Layers::Mask(kIgnoreLayer) : ownMask;
+  }
+}
+
+bool CBUIManager::sortPanel(Handle<ICBPanel> a, Handle<ICBPanel> b) { return SortKey(*a, 1) < SortKey(*b, 1); }
+
+bool CBUIManager::sortPanel2(Handle<ICBPanel> a, Handle<ICBPanel> b) { return SortKey(*a, -1) < SortKey(*b, -1); }
+
+}  // namespace vorda

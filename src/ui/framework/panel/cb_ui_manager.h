@@ -1,0 +1,109 @@
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+
+namespace vorda {
+
+/// The registry behind CBGameUIManager: it lists the panels, parks and destroys them, and culls the covered ones.
+///
+/// A parked panel stays registered, in the cache list of its type, but no close affects it and lookups pass over it.
+/// Hooks may open and close panels at any point, so every loop here walks a copy.
+class CBUIManager : public engine::Object {
+ public:
+  using Panels = std::vector<Handle<ICBPanel>>;
+
+  static constexpr float STANDARD_WIDTH = 1334;
+  static constexpr float STANDARD_HEIGHT = 750;
+  static constexpr float STANDARD_ASPECT = STANDARD_WIDTH / STANDARD_HEIGHT;
+  static constexpr char ANY_BUTTON_CLICK[] = "ANY_BUTTON_CLICK";
+  static constexpr char kIgnoreLayer[] = "IngorRenderLayer";
+
+  CBUIManager();
+
+  /// Takes a new panel over and registers it. When that throws, nothing is left of it.
+  Handle<ICBPanel> Adopt(Owned<ICBPanel> panel, int poolID = -1);
+  /// Throws std::logic_error when the name is in use.
+  void AddPanel(Handle<ICBPanel> panel);
+  /// Forgets every panel without closing any.
+  void Clear();
+
+  /// Parked panels count.
+  bool HasPanel(const std::string& key) const;
+  /// With `wichCache` a parked panel is found too, and leaves its cache.
+  Handle<ICBPanel> GetPanel(const std::string& panelName, bool wichCache = false);
+  Panels GetActivePanels() const;
+  bool HasFullScreenPanel() const;
+
+  Handle<ICBPanel> OpenPanel(const std::string& uiName, bool closeSameLayer, const std::string& parentPanelName = "");
+  void EnablePanel(const std::string& uiName);
+  void DisablePanel(const std::string& uiName);
+  void AddControlToPanel(Handle<ICBControl> control, const std::string& uiName);
+  /// Warns the other panels of a layout that they are about to go.
+  void BeforeRemoveLayerUI(int layer, const std::string& panelName);
+
+  void ClosePanel(const std::string& uiName, bool realClose = false);
+  /// Passes over a protected or parked panel, and lets an animated one finish first.
+  void ClosePanel(Handle<ICBPanel> panel, bool realClose = true);
+  void ClosePanelAction(Handle<ICBPanel> panel, bool realClose = true);
+  void ClosePanels(const std::string& ingorPanelName, bool closeConstPanel = false);
+  /// These three raise no events.
+  void CloseAllPanel();
+  void CloseAllPanelButPanel(const std::vector<std::string>& names);
+  void ClearPanelWhenChangeScene();
+
+  bool IsPanelInCache(Handle<ICBPanel> panel) const;
+  /// Oldest first.
+  Panels GetPanelsFromCache(UICacheType type) const;
+  /// Trims the list to `cachePanelNum` first, so it can hold one more than that.
+  void AddCachePanel(Handle<ICBPanel> panel);
+  void AddPanelToCache(Handle<ICBPanel> panel);
+  void RemovePanelFromCache(Handle<ICBPanel> panel);
+  /// Destroys the oldest parked panels of a type until `count` are left. False when there were no more than that.
+  bool ClearCache(UICacheType type, int count = 0);
+  /// Empties the lists; the panels stay registered.
+  void ClearCachePanel();
+
+  /// Takes every full-screen panel but the top one out of the camera's sight, and the home base too while there is one.
+  void MarkTopPanelLayer(const std::string& openPanelName = "");
+
+  /// Lowest first and highest first. Panels that have never been sorted come last in both, by name.
+  static bool sortPanel(Handle<ICBPanel> a, Handle<ICBPanel> b);
+  static bool sortPanel2(Handle<ICBPanel> a, Handle<ICBPanel> b);
+
+  /// Off, every new panel is `RemoveWhenClose`.
+  bool openUICache = true;
+  int cachePanelNum = 5;
+  std::map<std::string, UICacheType> needCachePanel;
+  std::vector<std::string> fullSreenPanel;
+  /// `CloseAllPanelButPanel` spares these.
+  std::vector<std::string> protectedClosePanel;
+  /// A new panel need not sort above these.
+  std::vector<std::string> tmpIngorPanelList;
+
+ private:
+  Handle<ICBPanel> Find(const std::string& panelName) const;
+  /// In the order of registration.
+  Panels AllPanels() const;
+  Panels ActiveFullScreenPanels() const;
+  UNREFLECTED void CloseLowestFirst(const Func<bool(ICBPanel&)>& isToClose);
+  void Destroy(Handle<ICBPanel> panel);
+  UNREFLECTED void Unregister(ICBPanel& panel);
+  void Uncover(Handle<ICBPanel> panel, const std::string& openPanelName);
+  void RefreshHub();
+  void SwitchHomeCameras(Handle<GameObject> rig, bool isCovered);
+
+  UNREFLECTED tsl::ordered_map<std::string, Handle<ICBPanel>> uiMap;
+  UNREFLECTED std::vector<Owned<ICBPanel>> ownPanels;
+  UNREFLECTED std::map<UICacheType, Panels> uiDicCache;
+  /// The mask that each camera of the home base had when it was first seen, by the camera's name.
+  std::map<std::string, std::uint32_t> cameraMask;
+};
+
+}  // namespace vorda

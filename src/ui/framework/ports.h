@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/object/action.h"
+#include "engine/object/math.h"
+#include "engine/scene/game_object.h"
+
+namespace vorda {
+
+/// One playing of a pooled effect. The id is 0 when nothing plays.
+struct PlayedEffect {
+  std::uint64_t EffectId = 0;
+  Handle<GameObject> Effect;
+};
+
+/// What panels and widgets need from the layers above them. Reach it as `engine::Global<UiFrameworkPorts>()`. Left
+/// empty, it describes a game in which every screen is open and nobody watches them.
+struct UiFrameworkPorts {
+  using PanelCall = Action<const std::string&>;
+  using ObjectCall = Action<Handle<GameObject>>;
+
+  /// Whether the panel's function is still locked; if so, the player has been told.
+  // TODO(PlayerResources): IsFunctionLocked, with its tip, of OpenFunctionConfig's GetPanelFunctionID.
+  Func<bool(const std::string& panelName)> isPanelLocked;
+
+  /// Another panel has come to the top.
+  // TODO(GuideManager): unless IsGuideOver, raise "guide_trigger_event" with a NewPanel trigger of that name.
+  PanelCall onNewTopPanel;
+
+  // TODO(ActivityHelper): fill this in with CheckActivityShow.
+  PanelCall checkActivityShow;
+  // TODO(RedPointHelper): fill this in with checkRedPoint.
+  PanelCall checkRedPoint;
+  // TODO(StatLogManager): fill these in with OpenFunction_Start and OpenFunction_End.
+  PanelCall openFunctionStart;
+  PanelCall openFunctionEnd;
+
+  /// Is given the object of the UI camera.
+  // TODO(SDKManager): add one to that object, unless it has one.
+  ObjectCall attachSdkManager;
+
+  /// Takes back the pooled widgets in a panel that is about to go.
+  // TODO(ObjPool): fill this in with ReleasePoolObj, of the pool on the UI manager's HideRoot.
+  ObjectCall releasePoolObj;
+
+  // TODO(UIClipMask): call SetMat on each active mask in the tree.
+  ObjectCall refreshClipMasks;
+  // TODO(UIClipMask): if the object has a mask, call its SetClip with the object's transform.
+  ObjectCall reapplyClip;
+
+  /// `onComplete` runs when a life time above 0 is over.
+  // TODO(CBEffectPool): PlayEffectWithContainer with every switch off, then AddCompleteEvent; and StopEffect.
+  Func<PlayedEffect(const std::string& effectName, float lifeTime, Handle<GameObject> container, Action<> onComplete)>
+      playEffect;
+  Action<std::uint64_t> stopEffect;
+
+  /// The object that holds the cameras of the home base; absent while the home base is not loaded.
+  // TODO(HonJinManager): fill this in with the object of _HonJinCamera.
+  Func<Handle<GameObject>()> homeCameraRig;
+  // TODO(HonJinGod): fill this in with UpdateBB.
+  Action<> updateBillBoards;
+
+  // TODO(PaintingMgr): fill these in with ChangeLayer and SetTouchArea.
+  Action<int> changePaintingLayer;
+  Action<int> setPaintingTouchArea;
+
+  /// The width and the height of this device's notch.
+  // TODO(DeviceConfig): fill this in with GetNotchSize.
+  Func<Vector2()> notchSize;
+};
+
+}  // namespace vorda

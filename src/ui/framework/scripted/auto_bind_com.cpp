@@ -1,0 +1,95 @@
+#include "ui/framework/scripted/auto_bind_com.h"
+
+#include <algorithm>
+
+#include "assets/content_gaps.h"
+#include "engine/object/global.h"
+#include "ui/framework/view/field_binding.h"
+
+namespace vorda {
+namespace {
+
+std::vector<std::string> SortedTextKeys(const LuaTable& table) {
+  std::vector<std::string> keys;
+  for (const Any& key : table.Keys()) {
+    if (const std::string* text = key.Find<std::string>()) keys.push_back(*text);
+  }
+  std::ranges::sort(keys);
+  return keys;
+}
+
+ScriptControl FindView(std::string key, Handle<CBView> view, const BindableObjects& objects) {
+  const Handle<GameObject> object = objects.Find(view->Name().empty() ? key : view->Name());
+  return {.key = std::move(key), .view = view, .object = object};
+}
+
+ScriptControl FindComponent(std::string key, const AutoBindCom& wanted, Handle<GameObject> source,
+                            const BindableObjects& objects) {
+  const std::string& name = wanted.IsCommon() || wanted.comName.empty() ? key : wanted.comName;
+  const Handle<Component> component = wanted.status == ActiveState::SelfRoot
+                                          ? source->GetComponent(wanted.typeName)
+                                          : objects.FindComponent(name, wanted.typeName);
+  return {.key = std::move(key),
+          .descriptor = wanted,
+          .object = component ? component->GetGameObject() : nullptr,
+          .component = component};
+}
+
+void Attach(const ScriptControl& control, const LuaTable& table, Handle<CBView> container) {
+  if (control.view->Parent()) return;  // It stands under an earlier key too.
+  container->AddView(table.Get<Owned<CBView>>(control.key), control.object);
+}
+
+void Replace(const ScriptControl& control, const LuaTable& table) {
+  const ActiveState status = control.descriptor->status;
+  if (status == ActiveState::Active) control.object->SetActive(true);
+  if (status == ActiveState::Inactive) control.object->SetActive(false);
+  table.Set(control.key, control.component);
+}
+
+}  // namespace
+
+const AutoBindCom AutoBindCom::RectTransform("RectTransform", ActiveState::Common);
+const AutoBindCom AutoBindCom::RichText("Text", ActiveState::Common);
+const AutoBindCom AutoBindCom::Text("Text", ActiveState::Common);
+const AutoBindCom AutoBindCom::Image("Image", ActiveState::Common);
+const AutoBindCom AutoBindCom::Button("Button", ActiveState::Common);
+const AutoBindCom AutoBindCom::Toggle("Toggle", ActiveState::Common);
+const AutoBindCom AutoBindCom::ButtonGroup("ButtonGroup", ActiveState::Common);
+const AutoBindCom AutoBindCom::InputField("InputField", ActiveState::Common);
+
+AutoBindCom::AutoBindCom(std::string typeName, ActiveState status) : AutoBindCom(std::move(typeName), "", status) {}
+
+AutoBindCom::AutoBindCom(std::string typeName, std::string comName, ActiveState status)
+    : comName(std::move(comName)), typeName(std::move(typeName)), status(status) {}
+
+bool AutoBindCom::IsCommon() const { return status == ActiveState::Common; }
+
+std::vector<ScriptControl> ScriptControl::FindAll(const LuaTable& table, Handle<GameObject> source) {
+  const BindableObjects objects(source);
+  std::vector<ScriptControl> controls;
+  for (std::string& key : SortedTextKeys(table)) {
+    const Any value = table.Get<Any>(key);
+    if (const AutoBindCom* descriptor = value.Find<AutoBindCom>()) {
+      controls.push_back(FindComponent(std::move(key), *descriptor, source, objects));
+    } else if (const Handle<CBView> view = value.As<Handle<CBView>>().value_or(nullptr); view && !view->Parent()) {
+      controls.push_back(FindView(std::move(key), view, objects));
+    }
+  }
+  return controls;
+}
+
+void ExtentionBase::_AutoBind(const LuaTable& luaTable, Handle<CBView> view) {
+  for (const ScriptControl& control : ScriptControl::FindAll(luaTable, view->Source())) {
+    if (control.view && control.view->Name().empty()) control.view->SetName(control.key);
+    if (!control.object) {
+      engine::Global<ContentGaps>().onControlMissing(view->Name() + "." + control.key);
+    } else if (control.descriptor) {
+      Replace(control, luaTable);
+    } else {
+      Attach(control, luaTable, view);
+    }
+  }
+}
+
+}  // namespace vorda

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/framework/scripted/view_script.h"
+
+namespace vorda {
+
+/// A screen that is written as the script "UIMain/<name>". docs/ui.md tells what such a script can define.
+class CBLuaPanel : public CBBridgePanelBase {
+ public:
+  CBLuaPanel(std::string file, LuaTable table);
+
+  /// Calls a function of the script, if it has one of that name.
+  void ExcAction(const std::string& funName, const std::vector<Any>& args = {});
+  /// An entry of the script's table; empty when there is none.
+  template <class T>
+  T GetCustomFunc(const std::string& funcName) const {
+    return script.Table().Get<T>(funcName);
+  }
+
+  void BackShow() override;
+
+ private:
+  int GetLayout() const override;
+  void OnReady() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnUnlock() override;
+  void onActive() override;
+  void onUnActive() override;
+  void OnDispose() override;
+
+  std::string file;
+  int layOut;
+  UNREFLECTED ViewScript script;
+};
+
+}  // namespace vorda

@@ -1,0 +1,35 @@
+#include "ui/framework/view/auto_bind_info.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/bundle/resources.h"
+#include "engine/object/global.h"
+
+namespace vorda {
+namespace {
+
+struct ClassDic {
+  ClassDic() {
+    const Handle<AutoBindInfo> table = engine::Resources::Load<AutoBindInfo>("AutoBindInfo");
+    if (!table) return;
+    for (const AutoBindClassInfo& info : table->classList) byName[info.fullName] = info;
+  }
+
+  std::map<std::string, AutoBindClassInfo, std::less<>> byName;
+};
+
+}  // namespace
+
+const AutoBindFieldInfo* AutoBindClassInfo::Find(std::string_view fieldName) const {
+  const auto found = std::ranges::find(fieldList.rbegin(), fieldList.rend(), fieldName, &AutoBindFieldInfo::fieldName);
+  return found == fieldList.rend() ? nullptr : &*found;
+}
+
+const AutoBindClassInfo* AutoBindInfo::FindClassInfo(std::string_view fullName) {
+  const auto& classes = engine::Global<ClassDic>().byName;
+  const auto found = classes.find(fullName);
+  return found == classes.end() ? nullptr : &found->second;
+}
+
+}  // namespace vorda

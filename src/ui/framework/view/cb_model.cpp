@@ -1,0 +1,62 @@
+#include "ui/framework/view/cb_model.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/object/global.h"
+#include "engine/object/reflection.h"
+
+namespace vorda {
+namespace {
+
+struct Registry {
+  std::vector<Owned<CBModelBase>> models;
+};
+
+std::vector<Owned<CBModelBase>>& Models() { return engine::Global<Registry>().models; }
+
+/// By index, as a hook may ask for a model that does not exist yet.
+void ForEachModel(void (CBModelBase::*operation)()) {
+  for (std::size_t i = 0; i < Models().size(); ++i) (*Models()[i].*operation)();
+}
+
+}  // namespace
+
+std::string_view CBModelBase::Name() const { return engine::InstanceOf(*this).type->qualifiedName; }
+
+void CBModelBase::Init() { onInit(); }
+void CBModelBase::Clear() { onClear(); }
+void CBModelBase::Dispose() { onDispose(); }
+void CBModelBase::Save() { onSave(); }
+
+void CBModelBase::onInit() {}
+void CBModelBase::onClear() {}
+void CBModelBase::onDispose() {}
+void CBModelBase::onSave() {}
+
+namespace CBM {
+
+Handle<CBModelBase> GetModel(std::string_view mName) {
+  const engine::Class& type = engine::GetClass(mName);
+  for (const Owned<CBModelBase>& model : Models()) {
+    if (model->Name() == type.qualifiedName) return model;
+  }
+  Owned<CBModelBase> made = engine::CreateByName<CBModelBase>(mName);
+  if (!made) throw std::invalid_argument(fmt::format("{} is not a model", mName));
+  const Handle<CBModelBase> model = Models().emplace_back(std::move(made));
+  model->Init();
+  return model;
+}
+
+void ClearAll() { ForEachModel(&CBModelBase::Clear); }
+
+void SaveAll() { ForEachModel(&CBModelBase::Save); }
+
+void DisposeAll() {
+  ForEachModel(&CBModelBase::Dispose);
+  Models().clear();
+}
+
+}  // namespace CBM
+}  // namespace vorda

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/events/cb_event_dispatcher.h"
+#include "ui/framework/view/cb_view.h"
+
+namespace vorda {
+
+/// State that outlives a panel, or that several views share. There is one model of each class, found through `CBM`.
+class CBModelBase : public CBEventDispatcher {
+ public:
+  /// The name of its class, with the namespace.
+  std::string_view Name() const;
+
+  void Init();
+  void Clear();
+  void Dispose();
+  void Save();
+
+ protected:
+  virtual void onInit();
+  virtual void onClear();
+  virtual void onDispose();
+  virtual void onSave();
+};
+
+/// A model that is nothing but a source of events.
+class CBBase : public CBModelBase {};
+
+/// The owner of all models. Each is made and initialised when it is first asked for.
+namespace CBM {
+
+/// Throws std::invalid_argument when no model class has that name.
+Handle<CBModelBase> GetModel(std::string_view mName);
+
+template <std::derived_from<CBModelBase> modelType>
+Handle<modelType> Value() {
+  return GetModel(engine::QualifiedName<modelType>()).template As<modelType>();
+}
+
+// In the order in which the models were made.
+void ClearAll();
+void SaveAll();
+/// Also forgets them.
+void DisposeAll();
+
+}  // namespace CBM
+
+/// A view that has a model, and knows the class of its container.
+template <class modelType, class parentType = CBView>
+class CBModelView : public CBView {
+ public:
+  using CBView::CBView;
+
+  static Handle<modelType> Model() { return CBM::Value<modelType>(); }
+  /// Throws std::bad_cast when the container is of another class.
+  Handle<parentType> RealParent() const { return &dynamic_cast<parentType&>(*Parent()); }
+};
+
+}  // namespace vorda

@@ -1,0 +1,246 @@
+#include "ui/framework/view/cb_view.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/objects/activation.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/screen.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/view/field_binding.h"
+#include "ui/framework/view/ugui_remove_events.h"
+#include "ui/framework/view/update_handle.h"
+
+namespace vorda {
+namespace {
+
+struct Anchors {
+  Vector2 min, max;
+};
+
+Anchors AnchorsOf(UIPositionDefine preset) {
+  using enum UIPositionDefine;
+  switch (preset) {
+    case Center: return {{0.5f, 0.5f}, {0.5f, 0.5f}};
+    case CenterLeft: return {{0, 0.5f}, {0, 0.5f}};
+    case Top: return {{0, 1}, {0, 1}};
+    case TopLeft: return {{0.5f, 1}, {0.5f, 1}};
+    case TopRight: return {{1, 1}, {1, 1}};
+    case Bottom: return {{0.5f, 0}, {0.5f, 0}};
+    case BottomLeft: return {{0, 0}, {0, 0}};
+    case CenterRight:
+    case BottomRight: return {{1, 0}, {1, 0}};
+    case Left: return {{0, 0}, {0, 1}};
+    case Middle: return {{0.5f, 0}, {0.5f, 1}};
+    case Right: return {{1, 0}, {1, 1}};
+    case TopStretch: return {{0, 1}, {1, 1}};
+    case BottomStretch: return {{0, 0}, {1, 0}};
+    case MiddleStretch: return {{0, 0.5f}, {1, 0.5f}};
+    case CenterStretch: return {{0, 0}, {1, 1}};
+  }
+  throw std::invalid_argument("Unknown anchoring preset");
+}
+
+}  // namespace
+
+CBView::CBView(std::string controlName, bool isAuto) : IsAutoActive(isAuto), name(std::move(controlName)) {}
+
+CBView::~CBView() = default;
+
+void CBView::SetSource(Handle<GameObject> object) { source = object; }
+
+Handle<RectTransform> CBView::GetRectTransform() const { return source ? RectTransform::Of(source) : nullptr; }
+
+void CBView::SetName(std::string value) {
+  name = std::move(value);
+  if (source) source->SetName(name);
+}
+
+std::string CBView::FullName() {
+  if (fullName.empty()) UpdateFullName();
+  return fullName;
+}
+
+void CBView::UpdateFullName() {
+  fullName = name;
+  for (Handle<GameObject> above = source->Parent(); above && above != root; above = above->Parent()) {
+    fullName = above->Name() + "." + fullName;
+  }
+}
+
+Handle<CBView> CBView::AddView(Owned<CBView> view, Handle<GameObject> object) {
+  const Handle<CBView> child = ownViews.emplace_back(std::move(view));
+  if (child->name.empty()) child->name = object->Name();
+  child->SetSource(object);
+  child->AddToPanel(this);
+  return child;
+}
+
+void CBView::AddToPanel(Handle<CBView> container) {
+  container->AddControl(this);
+  parent = container;
+  root = container->root;
+  uiCamera = container->uiCamera;
+  panel = container->panel;
+  FieldBinding::CustomCBView(this);
+  Ready();
+  FitScreenBlocker();
+}
+
+void CBView::FitScreenBlocker() {
+  const Handle<GameObject> container = parent ? parent->source : nullptr;
+  const Handle<BoxCollider> blocker = container ? container->GetComponent<BoxCollider>() : nullptr;
+  if (!blocker) return;
+  isFullScreen = true;
+  blocker->size = Vector3(Screen::Size(), 1);
+}
+
+void CBView::RemoveFromPanel() {
+  const Handle<CBView> container = parent;
+  container->RemoveControl(this);
+  Dispose();
+  panel = nullptr;
+  parent = nullptr;
+  std::erase_if(container->ownViews, [](const Owned<CBView>& view) { return view->IsDead(); });
+}
+
+void CBView::AddControl(Handle<CBView> control) {
+  if (control == this) return;
+  if (std::ranges::find(controls, control) != controls.end()) {
+    throw std::logic_error(name + "======the panel has caontain this control ===" + control->name);
+  }
+  controls.push_back(control);
+}
+
+void CBView::RemoveControl(Handle<CBView> control) { std::erase(controls, control); }
+
+Handle<CBView> CBView::GetControl(std::string_view controlName) {
+  if (controlName == name) return this;
+  const auto found =
+      std::ranges::find_if(controls, [&](Handle<CBView> control) { return control && control->name == controlName; });
+  return found == controls.end() ? nullptr : *found;
+}
+
+void CBView::Ready() { OnReady(); }
+
+void CBView::Dispose() {
+  if (std::exchange(isDisposed, true)) return;
+  OnDispose();
+  while (!controls.empty()) {
+    const Handle<CBView> last = controls.back();
+    controls.pop_back();
+    if (last) last->Dispose();
+  }
+  ownViews.clear();
+  ReleaseSource();
+  source = nullptr;
+  MarkDead();
+}
+
+void CBView::ReleaseSource() {
+  if (!source) return;
+  if (!panel || panel->CacheType != UICacheType::RemovePanelClassButCacheUISource) return engine::Destroy(source);
+
+  // The panel's whole tree is kept for its next opening, so a child's object can at most be hidden.
+  if (panel == this) {
+    for (const auto control : source->GetComponentsInChildren<UGUIRemoveEvents>(true)) control->ResetEvents();
+    if (!CBGameUIManager::Instance()->CacheUISource(name, source)) engine::Destroy(source);
+  } else if (!panel->IsDisposed()) {
+    SetVisible(false);
+  }
+}
+
+void CBView::SetActive(bool active) {
+  if (activeState == active) return;
+  active ? Active() : UnActive();
+}
+
+void CBView::Active() {
+  SetVisible(true);
+  if (std::exchange(activeState, true) != true) onActive();
+}
+
+void CBView::UnActive() {
+  SetVisible(false);
+  if (std::exchange(activeState, false) != false) onUnActive();
+}
+
+void CBView::CallActive() {
+  SetVisible(true);
+  onActive();
+}
+
+void CBView::CallUnActive() {
+  SetVisible(false);
+  onUnActive();
+}
+
+void CBView::SetVisible(bool visible) { ExtentionNorra::SafeSetActive(source, visible); }
+
+void CBView::SetUIPosition(UIPositionDefine preset) {
+  uiPosition = preset;
+  const Anchors anchors = AnchorsOf(preset);
+  const Handle<RectTransform> rect = GetRectTransform();
+  rect->SetAnchors(anchors.min, anchors.max);
+  rect->SetSizeDelta(Vector2(0));
+  rect->SetAnchoredPosition(Vector2(0));
+}
+
+Vector2 CBView::Position() const { return GetRectTransform()->AnchoredPosition(); }
+
+void CBView::SetPosition(Vector2 position) { GetRectTransform()->SetAnchoredPosition(position); }
+
+Vector2 CBView::Scale() const { return Vector2(source->GetTransform()->LocalScale()); }
+
+void CBView::SetScale(Vector2 scale) { source->GetTransform()->SetLocalScale({scale, 0}); }
+
+void CBView::Rotation(int degrees) { source->GetTransform()->SetLocalEulerAngles({0, 0, degrees}); }
+
+void CBView::SetActiveUpdate(bool on) {
+  SwitchRelay(isActiveUpdate, on, &UpdateHandle::UpdateDelegete, &CBView::onUpdate);
+}
+
+void CBView::SetActiveLateUpdate(bool on) {
+  SwitchRelay(isActiveLateUpdate, on, &UpdateHandle::LateUpdateDelegete, &CBView::onLateUpdate);
+}
+
+void CBView::SetActiveFixedUpdate(bool on) {
+  SwitchRelay(isActiveFixedUpdate, on, &UpdateHandle::FixedUpdateDelegete, &CBView::onFixedUpdate);
+}
+
+void CBView::SwitchRelay(bool& isOn, bool on, Action<> UpdateHandle::*slot, void (CBView::*hook)()) {
+  if (!on) {
+    if (source) ExtentionNorra::_Disable(source->GetComponent<UpdateHandle>());
+  } else if (!isOn) {
+    UpdateHandle& relay = *source->GetOrAddComponent<UpdateHandle>();
+    relay.SetEnabled(true);
+    // The source outlives the view until the end of the frame.
+    relay.*slot = Bind(this, [this, hook] {
+      if (!isDisposed) (this->*hook)();
+    });
+  }
+  isOn = on;
+}
+
+void CBView::OnRefresh() {}
+void CBView::SetVarible(const std::string&, const Any&) {}
+void CBView::OnReady() {}
+void CBView::onActive() {}
+void CBView::onUnActive() {}
+void CBView::OnDispose() {}
+void CBView::onUpdate() {}
+void CBView::onLateUpdate() {}
+void CBView::onFixedUpdate() {}
+
+namespace ExtentionGame {
+
+void _Active(Handle<CBView> view) { _SetActive(view, true); }
+
+void _Deactive(Handle<CBView> view) { _SetActive(view, false); }
+
+void _SetActive(Handle<CBView> view, bool isActive) {
+  if (view) view->SetVisible(isActive);
+}
+
+}  // namespace ExtentionGame
+}  // namespace vorda
