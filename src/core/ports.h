@@ -60,7 +60,6 @@ struct TouchFeedbackPort {
   /// Plays an effect template for `lifeTime` seconds at a screen point, whose z is the distance from the effect camera.
   // TODO(CBEffectPool): PlayEffect, without automatic destruction, at that point of EffectCamera.
   Func<void(const std::string& effectName, float lifeTime, Vector3 screenPoint)> playEffect;
-  // TODO(SoundManager): fill this in with PlayUISFX.
   Func<void(int cueId)> playUISFX;
 };
 

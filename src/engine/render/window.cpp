@@ -30,6 +30,7 @@ void MeasureScreen() {
 
 struct State {
   bool isInBackground = false;
+  Signal<bool> onFocus;
 };
 
 void SetInBackground(bool value) {
@@ -40,6 +41,8 @@ void Dispatch(const SDL_Event& event) {
   if (event.type == SDL_QUIT) Frame::RequestQuit();
   if (event.type == SDL_WINDOWEVENT) {
     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScreen();
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) OnFocus()(true);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) OnFocus()(false);
     if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_RESTORED) {
       SetInBackground(event.window.event == SDL_WINDOWEVENT_MINIMIZED);
     }
@@ -58,6 +61,8 @@ void ApplyRequests() {
 }
 
 }  // namespace
+
+Signal<bool>& OnFocus() { return Global<State>().onFocus; }
 
 bool Open(const WindowOptions& options) {
   const GlContext::Options wanted{true, options.fullScreen, options.title, {options.width, options.height}};

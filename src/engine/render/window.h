@@ -23,5 +23,8 @@ UNREFLECTED bool Open(const WindowOptions& options);
 /// Steps and shows frames in real time, until the player closes the window or the game asks to quit.
 UNREFLECTED void Run();
 
+/// Raised when the window gains or loses the keyboard.
+Signal<bool>& OnFocus();
+
 }  // namespace Window
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sound/sound_manager.h"
+
 namespace vorda {
 namespace {
 
@@ -28,7 +30,7 @@ void SoundAlignmentor::init() {
 
 Routine SoundAlignmentor::SoundCo(int delay, std::string sheet, std::string name) {
   co_await engine::Seconds(delay / kFramesPerSecond);
-  // TODO(SoundManager): play `name` from `sheet` on the custom effect source, or as a battle effect without a sheet.
+  sheet.empty() ? SoundManager::Instance()->PlayBattleSFX(name) : SoundManager::Instance()->PlaySFX(sheet, name);
 }
 
 int SoundAlignmentor::AnimationDuration(std::string_view name) const {
@@ -37,7 +39,7 @@ int SoundAlignmentor::AnimationDuration(std::string_view name) const {
 }
 
 void SoundAlignmentor::OnFrame() {
-  // TODO(SoundManager): play each of DueCues() on the custom effect source, with no time limit and no end callback.
+  for (const SoundFX& cue : DueCues()) SoundManager::Instance()->PlaySFX(cue.Sheet, cue.Name);
 }
 
 engine::SkeletonData& SoundAlignmentor::GetData() const { return *_Animation->skeletonDataAsset->GetSkeletonData(); }

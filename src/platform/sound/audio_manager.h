@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/singleton/singleton_mono.h"
+
+namespace vorda {
+
+enum class AudioType { BGMusic, SoundEffect, CVoice };
+
+/// The player's three volume channels, each with a mute flag and a volume. They belong to the device rather than to an
+/// account, and every change is heard at once.
+class AudioManager : public SingletonMono<AudioManager> {
+ public:
+  static constexpr std::string_view MonoResPath = "";
+
+  /// Whether the channel is muted.
+  bool GetClose(AudioType type) const;
+  /// Toggles that, and gives the new state.
+  bool ChangeClose(AudioType type);
+
+  /// What is heard: 0 while muted.
+  float GetValue(AudioType type) const;
+  /// What a slider shows, muted or not.
+  float GetShowValue(AudioType type) const;
+  /// A volume above 0 is stored and unmutes the channel; any other changes nothing. Gives what is now heard.
+  float SetValue(AudioType type, float value);
+  void Reset(AudioType type);
+
+ private:
+  void OnAwake() override;
+  Routine ApplyAllOnceBundlesAreReady();
+  float Apply(AudioType type) const;
+};
+
+}  // namespace vorda

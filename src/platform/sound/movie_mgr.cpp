@@ -1,0 +1,33 @@
+#include "platform/sound/movie_mgr.h"
+
+namespace vorda {
+
+using engine::MoviePlayer;
+
+void MovieController::AddEvent(Status status, Action<> call) { eventDics[status].push_back(std::move(call)); }
+
+void MovieController::Clear() { eventDics.clear(); }
+
+void MovieController::OnFrame() {
+  // Taken out first: a listener may well start the next movie.
+  const auto due = eventDics.extract(GetComponent<MoviePlayer>()->GetStatus());
+  if (!due) return;
+  for (const Action<>& call : due.mapped()) call();
+}
+
+void MovieMgr::Play(const std::string& filePath, Handle<engine::Image> renderTarget, Action<> finishCallback) {
+  const auto controller = GetComponent<MovieController>();
+  const auto player = GetComponent<MoviePlayer>();
+  controller->Clear();
+  player->target = renderTarget;
+  player->SetFile(filePath);
+  player->Play();
+  for (const auto end : {MoviePlayer::Status::PlayEnd, MoviePlayer::Status::Error})
+    controller->AddEvent(end, finishCallback);
+}
+
+void MovieMgr::Stop() { GetComponent<MoviePlayer>()->Stop(); }
+
+void MovieMgr::Pause(bool) {}
+
+}  // namespace vorda

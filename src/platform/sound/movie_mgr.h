@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/singleton/singleton_mono.h"
+#include "engine/movie/movie_player.h"
+
+namespace vorda {
+
+/// Watches the movie player of its object.
+class MovieController : public Component {
+ public:
+  using Status = engine::MoviePlayer::Status;
+
+  /// Runs `call` once, on the first frame on which the player has that status.
+  void AddEvent(Status status, Action<> call);
+  void Clear();
+
+ private:
+  void OnFrame() override;
+
+  std::map<Status, std::vector<Action<>>> eventDics;
+};
+
+/// Plays a movie into an image. It stands in the scene, on an object with a movie player and a `MovieController`.
+/// Pausing the music is the caller's business.
+class MovieMgr : public SingletonMono<MovieMgr> {
+ public:
+  /// `finishCallback` runs when the movie has ended or turns out to be unplayable, but not after `Stop` or another
+  /// `Play`.
+  void Play(const std::string& filePath, Handle<engine::Image> renderTarget, Action<> finishCallback);
+  void Stop();
+  /// Movies do not pause.
+  void Pause(bool pause);
+};
+
+}  // namespace vorda

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/singleton/singleton_mono.h"
+#include "platform/sound/cues.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace vorda {
+
+/// All of the game's sound: one source each for music, voice, battle, interface and anything else, and a pool for the
+/// ambience of stories. A cue that its sheet lacks plays nothing.
+class SoundManager : public SingletonMono<SoundManager> {
+ public:
+  /// The music that is playing is restarted only when a start time is given. Times are in milliseconds.
+  void PlayMusic(int cue, int startTime = 0, int fadeIn = 0);
+  /// Raises `std::invalid_argument` for a name that is not in `BGM`.
+  void PlayMusic(const std::string& cueName, int startTime = 0, int fadeIn = 0);
+  void StopMusic();
+  void PasuseMusic();
+  void ResumeMusic();
+  void PlayerDistanceEvent(float distance);
+  /// -1 for none.
+  int CurrentBGM() const { return currentBGM; }
+
+  /// Plays a voice line and gives its length in seconds; 0 when nothing was played. The line stops when a panel named
+  /// like the class of `owner` closes. Unless forced, the line that was played last is not played again.
+  float Recite(const std::string& cueSheet, const std::string& line, Handle<engine::Object> owner, bool force);
+  float Recite(int cardSeriesId, const std::string& line, Handle<engine::Object> owner);
+  float Recite(int dialogId, Handle<engine::Object> owner);
+  void StopVoice();
+
+  void PlayUISFX(const std::string& cueName);
+  void PlayUISFX(int cue);
+  void PlayBattleSFX(const std::string& cueName);
+  /// With a duration in seconds, the sound is cut off after it. `onEnd` runs when the sound is over, unless another has
+  /// taken its place.
+  void PlaySFX(const std::string& cueSheet, const std::string& cueName, float duration = 0, Action<> onEnd = nullptr);
+  void StopSFX(const std::string& cueName);
+
+  /// Dropped when every source of the pool is busy. Fades are in seconds.
+  void PlayAmbience(const std::string& cueSheet, const std::string& cueName, float fadeIn, bool loop);
+  void StopAmbience(const std::string& cueName, float fadeOut);
+  void StopAllAmbience(float fadeOut);
+
+  void SetSFXVolume(float volume);
+  void SetMusicVolume(float volume);
+  void SetVoiceVolume(float volume);
+  void SetMixing(bool enable);
+
+  /// The sheet of one card's battle sounds.
+  void LoadCueSheetAsync(const std::string& cardName);
+  void UnloadCueSheet(const std::string& cardName);
+
+  int StorySFXCountMax = 10;
+  std::string cueSheetMusic = "BGM";
+  std::string cueSheetVoice = "Voice";
+  std::string cueSheetBattle = "Battle";
+  std::string cueSheetUI = "UI";
+  std::string cueSheetAmbience = "Story";
+  std::string cueSheetSkill = "Skill";
+  std::string cueSheetBuff = "Buff";
+  std::string cueSheetNpc = "Npc";
+
+ private:
+  using Source = Handle<engine::AudioSource>;
+
+  /// A source of the pool, and the cue that it was last asked for.
+  struct Ambience {
+    Source source;
+    std::string cueName;
+  };
+
+  void OnAwake() override;
+  void OnFirstFrame() override;
+  void OnPause(bool isPaused);
+  void OnFocus(bool hasFocus);
+
+  Source AddSource(const std::string& cueSheet);
+  Routine PlayFirstMusic();
+  Routine CutOffBattleSound(float duration, Action<> onEnd);
+  void PlayOnBattleSource(const std::string& cueSheet, const std::string& cueName);
+  UNREFLECTED std::vector<Ambience>::iterator FreeAmbienceSlot();
+
+  Source music;
+  Source voice;
+  Source battleSFX;
+  Source uiSFX;
+  Source customSFX;
+  std::vector<Ambience> ambience;
+
+  int currentBGM = -1;
+  /// The music of the panel that won the last choice after a close; empty once other music has been played.
+  std::string chosenCueName;
+  std::string voiceOwnerClass;
+  RoutineHandle timedSound;
+};
+
+}  // namespace vorda

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/io/preferences.h"
+#include "engine/object/enum_names.h"
+#include "engine/render/window.h"
+#include "platform/sound/audio_manager.h"
+#include "platform/sound/movie_mgr.h"
+#include "platform/sound/sound_manager.h"
+#include "support/bundles.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+using engine::AudioSource;
+using test::StepFrames;
+using test::StepSeconds;
+
+class Sound : public testing::Test {
+ public:
+  Sound() {
+    test::StartBundles();
+    sound = SoundManager::Instance();
+    StepFrames(2);
+  }
+
+  std::vector<Handle<AudioSource>> Sources() const { return sound->GetGameObject()->GetComponents<AudioSource>(); }
+
+  Handle<AudioSource> Playing(const std::string& cueName) const {
+    for (const auto source : Sources()) {
+      if (source->CueName() == cueName && source->GetStatus() == AudioSource::Status::Playing) return source;
+    }
+    return nullptr;
+  }
+
+  Handle<SoundManager> sound;
+};
+
+TEST_F(Sound, TheSampleSheetsHaveEveryCueThatCodeNames) {
+  for (const char* sheet : {"BGM", "UI"}) {
+    for (const auto& [name, id] : engine::GetEnum(sheet).enumerators) {
+      const engine::Cue* cue = engine::Audio::FindCueSheet(sheet)->Find(static_cast<int>(id));
+      EXPECT_TRUE(cue && cue->name == name) << name;
+    }
+  }
+}
+
+TEST_F(Sound, MusicRestartsOnlyFromAGivenTimeAndPausesOutOfFocus) {
+  StepSeconds(1);
+  sound->PlayMusic("Honjin");
+  EXPECT_NEAR(Playing("Honjin")->PositionMs(), 1000, 60);
+  sound->PlayMusic(BGM::Honjin, 5000);
+  StepFrames(2);
+  engine::Window::OnFocus()(false);
+  StepSeconds(1);
+  EXPECT_NEAR(Playing("Honjin")->PositionMs(), 5000, 60);
+  EXPECT_THROW(sound->PlayMusic("Polka"), std::invalid_argument);
+  EXPECT_EQ(sound->CurrentBGM(), BGM::Honjin);
+}
+
+TEST_F(Sound, AVoiceLineRepeatsOnlyWhenForced) {
+  EXPECT_GT(sound->Recite("akari", CRI_VOICE_CUE::PVE_WIN, nullptr, false), 0);
+  EXPECT_EQ(sound->Recite("akari", CRI_VOICE_CUE::PVE_WIN, nullptr, false), 0);
+  EXPECT_GT(sound->Recite("akari", CRI_VOICE_CUE::PVE_WIN, nullptr, true), 0);
+  EXPECT_EQ(sound->Recite("akari", "999", nullptr, true), 0);
+  EXPECT_EQ(sound->Recite("nobody", CRI_VOICE_CUE::PVE_WIN, nullptr, true), 0);
+}
+
+TEST_F(Sound, ATimedSoundEndsItselfAndNoLaterOne) {
+  std::string ended;
+  sound->PlaySFX("BGM", "Login", 0.5f, [&] { ended += "first "; });
+  StepSeconds(0.6);
+  EXPECT_FALSE(Playing("Login"));
+  sound->PlaySFX("BGM", "Login", 0.1f, [&] { ended += "replaced "; });
+  sound->PlayBattleSFX("heal");
+  StepSeconds(0.2);
+  EXPECT_TRUE(Playing("heal"));
+  EXPECT_EQ(ended, "first ");
+}
+
+TEST_F(Sound, TheAmbiencePoolGrowsToElevenThenReusesOrDrops) {
+  const size_t fixedSources = Sources().size();
+  for (const char* cue :
+       {"wind1", "wind3", "wind4", "wind5", "wind6", "rain2", "rain3", "rain4", "fire", "night", "frog", "wolf"}) {
+    sound->PlayAmbience("Story", std::string("sto_") + cue, 0, true);
+  }
+  StepFrames(2);
+  EXPECT_EQ(Sources().size(), fixedSources + 11);
+  EXPECT_FALSE(Playing("sto_wolf"));
+
+  sound->StopAmbience("sto_fire", 0);
+  sound->PlayAmbience("Story", "sto_wolf", 0, false);
+  sound->PlayAmbience("Story", "sto_frog", 0, false);
+  StepFrames(2);
+  EXPECT_TRUE(Playing("sto_wolf"));
+  EXPECT_TRUE(Playing("sto_frog")->loop);
+}
+
+TEST_F(Sound, VolumesAreStoredAndHeardAtOnce) {
+  engine::Preferences::SetFloat("soundEffectValue", 0.8f);
+  const auto audio = AudioManager::Instance();
+  EXPECT_EQ(engine::Audio::CategoryVolume("Music"), 0.6f);
+  EXPECT_EQ(audio->SetValue(AudioType::SoundEffect, 0), 0.8f);
+  EXPECT_EQ(engine::Audio::CategoryVolume("Ambience"), 0.8f);
+
+  EXPECT_TRUE(audio->ChangeClose(AudioType::CVoice));
+  EXPECT_EQ(engine::Audio::CategoryVolume("Voice"), 0);
+  EXPECT_EQ(audio->GetShowValue(AudioType::CVoice), 1);
+  audio->SetValue(AudioType::CVoice, 0.3f);
+  EXPECT_FALSE(audio->GetClose(AudioType::CVoice));
+  EXPECT_EQ(engine::Preferences::GetFloat("cVoiveValue"), 0.3f);
+}
+
+TEST(Movies, OnlyTheLatestFinishActionRunsAndAlsoForAMissingMovie) {
+  const auto object = GameObject::Create("MovieMgr");
+  object->AddComponent<engine::MoviePlayer>();
+  object->AddComponent<MovieController>();
+  object->AddComponent<MovieMgr>();
+  std::string finished;
+  test::ExpectError("gone");
+  MovieMgr::Instance()->Play("gone", nullptr, [&] { finished += "first "; });
+  MovieMgr::Instance()->Play("gone", nullptr, [&] { finished += "second "; });
+  StepFrames(5);
+  EXPECT_EQ(finished, "second ");
+}
+
+}  // namespace
+}  // namespace vorda
