@@ -33,6 +33,12 @@ class Decimal {
     bool grouped = false;
   };
 
+  void MultiplyByHundred() {
+    fraction.resize(std::max<size_t>(fraction.size(), 2), '0');
+    whole += fraction.substr(0, 2);
+    fraction.erase(0, 2);
+  }
+
   std::string Write(const Layout& layout) && {
     Round(layout.maxDecimals);
     whole.erase(0, whole.find_first_not_of('0'));
@@ -90,11 +96,12 @@ struct StandardPattern {
 };
 
 /// In a picture, 0 is a digit that is always written and # one that is written when it matters. Text around the
-/// digits is copied.
+/// digits is copied, and a % in it makes the number a percentage.
 std::string WritePicture(Decimal number, std::string_view picture) {
   const size_t first = picture.find_first_of("0#.");
   const size_t last = picture.find_last_of("0#");
   if (last == kNone) return std::string(picture);
+  if (picture.find('%') != kNone) number.MultiplyByHundred();
   const std::string_view digits = picture.substr(first, last + 1 - first);
   const std::string_view whole = digits.substr(0, digits.find('.'));
   const std::string_view decimals = digits.substr(std::min(whole.size() + 1, digits.size()));

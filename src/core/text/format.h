@@ -43,7 +43,7 @@ class FormatArg {
     requires requires(const T& value) { value.ToString(); }
   FormatArg(const T& value) : kind(Kind::Object), object(&value), write(&Write<T>) {}
 
-  /// The argument as text. Numbers take "D2", "F2", "N0", "X2" and pictures such as "00" or "0.##"; a value whose
+  /// The argument as text. Numbers take "D2", "F2", "N0", "X2" and pictures such as "00" or "0.#%"; a value whose
   /// ToString accepts a pattern is given it; texts ignore it.
   std::string ToString(std::string_view pattern = {}) const;
 

@@ -1,0 +1,95 @@
+// What the numeric tables are turned into.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "battle/numeric/limiter.h"
+#include "battle/numeric/modifier_attr.h"
+#include "battle/numeric/modifier_unit.h"
+#include "battle/numeric/zion.h"
+#include "core/containers/name_map.h"
+#include "core/formula/expression.h"
+#include "engine/object/enum_names.h"
+#include "engine/object/global.h"
+
+namespace vorda::Zion::detail {
+
+/// The member of a context that a name of the vocabulary refers to. Spelt as in the table.
+enum class Scope { none, caster, receiver, target, self, hit, move, modifier };
+
+/// A row of the vocabulary.
+struct Word {
+  Scope scope = Scope::none;
+  /// What the scope's record calls it: for a unit, the name without the scope in front.
+  std::string ownName;
+  /// False for the name of a unit's that is not marked as an attribute, and so can only be called.
+  bool isAttribute = true;
+};
+
+struct Rule {
+  int priority = 0;
+  EventType evnt = EventType::CONSTANT;
+  std::string attr;
+  ExpressionValue expr;
+};
+
+/// One step in the stacking of modifiers.
+struct Tier {
+  /// Takes the value so far and the sum of this tier's modifiers.
+  ExpressionDelegateExplicit formula;
+  NameMap<Limiter> limiters;
+};
+
+struct ZionData {
+  bool loaded = false;
+
+  std::optional<CSVInfoIndexer_String> vocabulary;
+  NameMap<Word> words;
+  NameMap<std::string> vocabularyDisplay;
+  std::optional<CSVInfoIndexer_Int_UnsafeFix64> units;
+  std::optional<CSVInfoIndexer_Int_UnsafeFix64> rankings;
+  std::optional<CSVInfoIndexer_String> moves;
+  std::optional<CSVInfoIndexer_String> hits;
+  std::optional<CSVInfoIndexer_String> unitsDesc;
+  std::unique_ptr<TagSystem> hitTagSystem;
+  std::unordered_map<int, std::string> cardOrMonsterIdMapping;
+  std::unordered_map<int, NameMap<Fix64>> unitExts;
+  NameMap<NameMap<Fix64>> moveExts;
+  /// By monster and level.
+  std::map<std::pair<int, int>, int> dictMonsterHealthBar;
+
+  NameMap<ExpressionDelegateExplicit> parsedUserRule;
+  std::vector<Tier> parsedTiers;
+  std::unordered_map<int, ModifierAttr> lookupTable;
+  NameMap<std::shared_ptr<ModifierUnitConf>> modifierDictionay;
+  /// Only the events that have rules, each with its own in the order of application.
+  std::map<EventType, std::vector<Rule>> rules;
+};
+
+inline ZionData& Data() { return engine::Global<ZionData>(); }
+
+/// Each loads its tables into data that are still empty.
+void LoadVocabulary();
+void InitExpressionEnv();
+void LoadRules();
+
+/// A cell that holds the name of an enumerator. Throws `TableError` for any other text.
+template <class E>
+E EnumCell(const CSVInfo& table, int row, std::string_view column) {
+  const std::string& name = table.GetStringData(row, column);
+  if (const std::optional<E> value = engine::ParseEnum<E>(name)) return *value;
+  throw TableError(fmt::format("{} has the unknown {} \"{}\"", table.name, column, name));
+}
+
+[[noreturn]] inline void FailOnDuplicate(const CSVInfo& table, const auto& key) {
+  throw TableError(fmt::format("{} has duplicate key {}", table.name, key));
+}
+
+}  // namespace vorda::Zion::detail

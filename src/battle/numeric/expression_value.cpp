@@ -1,0 +1,73 @@
+#include "battle/numeric/expression_value.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "battle/numeric/zion.h"
+#include "battle/record/structural_packet.h"
+#include "core/formula/expression_parser.h"
+#include "engine/object/global.h"
+
+namespace vorda {
+namespace {
+
+/// Formulas nest through the attributes that they read. A modifier whose value reads the attribute that it changes
+/// would nest for ever; this makes it an error before the stack runs out.
+class Nesting {
+ public:
+  explicit Nesting(const std::string& formula) {
+    if (depth >= kDeepest) throw std::runtime_error("the formula depends on its own result: " + formula);
+    ++depth;
+  }
+  ~Nesting() { --depth; }
+
+ private:
+  static constexpr int kDeepest = 64;
+
+  struct Counter {
+    int depth = 0;
+  };
+
+  int& depth = engine::Global<Counter>().depth;
+};
+
+}  // namespace
+
+ExpressionValue::ExpressionValue(Fix64 value) : instantValue(value) {}
+
+ExpressionValue::ExpressionValue(int value) : instantValue(value) {}
+
+ExpressionValue::ExpressionValue(float value) : instantValue(Fix64::FromFloat(value)) {}
+
+ExpressionValue::ExpressionValue(std::string_view text)
+    : originExpr(text), expression(std::make_shared<Expression>(Zion::Parser().EvaluateExpression(text))) {}
+
+Fix64 ExpressionValue::Eval(const ZionContext& ctx) const { return expression ? Eval(ctx, {}, {}) : instantValue; }
+
+Fix64 ExpressionValue::Eval(const ZionContext& ctx, CaptureKeys captureKey,
+                            const Action<std::string_view, Fix64>& capture) const {
+  if (!expression) return instantValue;
+  const Nesting nesting(originExpr);
+  for (const auto& parameter : expression->Parameters()) {
+    const std::string_view name = parameter->Name();
+    const Fix64 value = Zion::LookupValue(ctx, name);
+    parameter->SetValue(value);
+    if (std::ranges::count(captureKey, name) > 0) capture(name, value);
+  }
+  return expression->Value();
+}
+
+void ExpressionValue::Decode(ZPacket& pck) {
+  *this = pck.GetBool() ? ExpressionValue(Fix64::FromRaw(pck.GetLong())) : ExpressionValue(pck.GetString());
+}
+
+void ExpressionValue::Encode(StructuralPacket& pck) const {
+  pck.PutBool("isIntant", IsInstantValue());
+  if (IsInstantValue()) {
+    pck.Enclose("instantValue", instantValue);
+  } else {
+    pck.PutString("exprValue", originExpr);
+  }
+}
+
+}  // namespace vorda

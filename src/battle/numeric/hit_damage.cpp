@@ -1,0 +1,55 @@
+#include "battle/numeric/hit_damage.h"
+
+#include "battle/numeric/zion.h"
+#include "battle/record/structural_packet.h"
+
+namespace vorda {
+namespace {
+
+/// Null for a name that is no amount.
+Fix64 HitDamage::*AmountNamed(std::string_view key) {
+  if (key == "damage") return &HitDamage::damage;
+  if (key == "heal") return &HitDamage::heal;
+  if (key == "damage_vamp") return &HitDamage::vamp;
+  return nullptr;
+}
+
+}  // namespace
+
+HitDamage::HitDamage() = default;
+
+HitDamage::HitDamage(std::string_view guid, const std::shared_ptr<Hit>& hit)
+    : ZionUnit(Zion::Hits(), guid),
+      hitTags(Zion::HitTagSystem().Convert(Zion::Hits().GetStringArrayData(guid, "tags"))),
+      hit(hit) {}
+
+HitDamage::HitDamage(const HitDamage& hd) : ZionUnit(hd), hitTags(hd.hitTags), hit(hd.hit) {}
+
+std::shared_ptr<Hit> HitDamage::GetHit() const { return hit.lock(); }
+
+Fix64 HitDamage::LookupSpecial(std::string_view key) const {
+  const auto amount = AmountNamed(key);
+  return amount ? this->*amount : LookupSpecialClientData(key);
+}
+
+Fix64 HitDamage::LookupSpecialClientData(std::string_view key) const {
+  if (key != "max_hit_count") return Recorded(Fix64::Zero);
+  // TODO(FestraEngine): answer the maxHitCount of the hit, when there is one.
+  return Recorded(Fix64::One);
+}
+
+void HitDamage::SetSpecial(const ZionContext& /*zctx*/, std::string_view key, Fix64 value) {
+  if (const auto amount = AmountNamed(key)) this->*amount = value;
+}
+
+void HitDamage::Decode(ZPacket& pck) {
+  ZionUnit::Decode(pck);
+  hitTags.Decode(pck);
+}
+
+void HitDamage::Encode(StructuralPacket& pck) const {
+  ZionUnit::Encode(pck);
+  pck.Enclose("hitTags", hitTags);
+}
+
+}  // namespace vorda

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "battle/numeric/flags256.h"
+#include "battle/numeric/zion_unit.h"
+
+namespace vorda {
+
+class Hit;
+
+/// The numeric record of a hit: its row of "HitDamage", and the amounts that the rules are working out. One record
+/// serves every target that the hit strikes, so the rules write all amounts anew each time.
+class HitDamage : public ZionUnit {
+ public:
+  /// To be decoded into.
+  HitDamage();
+  /// Throws `std::out_of_range` when the table has no row for the GUID. A damage action has no `hit`.
+  explicit HitDamage(std::string_view guid, const std::shared_ptr<Hit>& hit = {});
+  /// Starts without amounts and without current tags.
+  HitDamage(const HitDamage& hd);
+
+  /// The definition that the record was made for, while that exists.
+  std::shared_ptr<Hit> GetHit() const;
+
+  Fix64 LookupSpecial(std::string_view key) const override;
+  Fix64 LookupSpecialClientData(std::string_view key) const;
+  void SetSpecial(const ZionContext& zctx, std::string_view key, Fix64 value) override;
+  void Decode(ZPacket& pck) override;
+  void Encode(StructuralPacket& pck) const override;
+
+  /// Those of its table row.
+  Flags256 hitTags;
+  /// Those of the present strike: of the caster, the receiver, the move and the hit, and of the outcome.
+  Flags256 currentHitTags;
+  Fix64 damage;
+  Fix64 heal;
+  /// What the caster heals by.
+  Fix64 vamp;
+
+ private:
+  std::weak_ptr<Hit> hit;
+};
+
+}  // namespace vorda

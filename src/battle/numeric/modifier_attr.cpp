@@ -1,0 +1,44 @@
+#include "battle/numeric/modifier_attr.h"
+
+#include "battle/numeric/detail/zion_data.h"
+#include "core/text/format.h"
+#include "design/framework/locale/i18n.h"
+
+namespace vorda {
+namespace {
+
+using Zion::detail::Data;
+using Zion::detail::EnumCell;
+
+std::string Show(int attr, auto value) {
+  const ModifierAttr* definition = ModifierAttr::Find(attr);
+  return definition ? Format(definition->diplayFormatter, value) : "0";
+}
+
+}  // namespace
+
+void ModifierAttr::Add(const CSVInfo& content, int index) {
+  Data().lookupTable[content.GetIntData(index, "id")] = {
+      .eventType = EnumCell<Zion::EventType>(content, index, "event"),
+      .tier = content.GetIntData(index, "tier"),
+      .overrideContext = content.GetStringData(index, "override"),
+      .diplayFormatter = content.GetStringData(index, "display"),
+      .applyAs = EnumCell<ModifierAttrAs>(content, index, "as"),
+      .applyScope = EnumCell<ModifierScope>(content, index, "scope"),
+  };
+}
+
+const ModifierAttr* ModifierAttr::Find(int attr) {
+  const auto found = Data().lookupTable.find(attr);
+  return found == Data().lookupTable.end() ? nullptr : &found->second;
+}
+
+std::string ModifierAttr::FormatAttr(int attr, Fix64 value) { return Show(attr, value.ToDouble()); }
+
+std::string ModifierAttr::FormatAttr(int attr, float value) { return Show(attr, value); }
+
+std::string ModifierAttr::FormatDesc(int attr, Fix64 value) {
+  return Format(I18n::Instance()->__(Format("attribute_des_{0}", attr)), FormatAttr(attr, value));
+}
+
+}  // namespace vorda

@@ -1,0 +1,156 @@
+#include "battle/numeric/modifier_unit.h"
+
+#include <algorithm>
+
+#include "battle/numeric/detail/zion_data.h"
+#include "battle/numeric/modifier_zion.h"
+#include "battle/numeric/move_zion.h"
+#include "battle/numeric/unit.h"
+#include "battle/record/structural_packet.h"
+
+namespace vorda {
+namespace {
+
+using Zion::detail::Data;
+
+/// Sums, tier by tier, what modifiers add to one attribute.
+class TierSums {
+ public:
+  TierSums(const ZionContext& zctx, std::string_view attribute)
+      : zctx(zctx), attribute(attribute), sums(static_cast<int>(Data().parsedTiers.size())) {}
+
+  /// Without a side, all of the unit's modifiers count.
+  void AddModifiersOf(const Unit* unit, std::optional<ModifierAttrAs> side) {
+    if (!unit) return;
+    for (const auto& modifier : unit->localModifiers) Add(*modifier, side);
+    if (!unit->envModProxy) return;
+    for (const auto& modifier : unit->envModProxy->GetModifiers()) Add(*modifier, side);
+  }
+
+  Fix64 ApplyTo(Fix64 value, TierRange range) const {
+    Fix64 base;
+    for (int index = 0; index < sums.Length() && index <= range.tierMax; ++index) {
+      const Zion::detail::Tier& tier = Data().parsedTiers[index];
+      value = tier.formula({value, sums[index]});
+      const Limiter* limiter = range.noLimiter ? nullptr : tier.limiters.Find(attribute);
+      if (limiter) value = limiter->Apply(value);
+      if (index == range.tierMin) base = value;
+    }
+    return value - base;
+  }
+
+ private:
+  void Add(const ModifierUnit& modifier, std::optional<ModifierAttrAs> side) {
+    for (const auto& [id, value] : modifier.Attrs()) {
+      const ModifierAttr* attr = ModifierAttr::Find(id);
+      if (!attr || !Counts(*attr, modifier, side)) continue;
+      const Fix64 amount = Fix64::FastMul(value.Eval(modifier.CreationContext()), Fix64(modifier.stack));
+      sums.Set(attr->tier, sums[attr->tier] + amount);
+    }
+  }
+
+  bool Counts(const ModifierAttr& attr, const ModifierUnit& modifier, std::optional<ModifierAttrAs> side) const {
+    if (attr.overrideContext != attribute) return false;
+    if (attr.eventType != zctx.evnt && attr.eventType != Zion::EventType::CONSTANT) return false;
+    if (side && attr.applyAs != *side && attr.applyAs != ModifierAttrAs::both) return false;
+    if (attr.applyScope == ModifierScope::global) return true;
+    return zctx.move && modifier.moveEntityId && zctx.move->GetEntityID() == modifier.moveEntityId;
+  }
+
+  const ZionContext& zctx;
+  std::string_view attribute;
+  ExpressionBuffer sums;
+};
+
+std::weak_ptr<ZionUnit> Weak(ZionUnit* record) { return record ? record->shared_from_this() : nullptr; }
+
+template <class Record>
+Record* Peek(const std::weak_ptr<ZionUnit>& record) {
+  return static_cast<Record*>(record.lock().get());
+}
+
+}  // namespace
+
+void ModifierUnitConf::Decode(ZPacket& pck) {
+  attrs.resize(pck.GetCount());
+  for (Attr& attr : attrs) {
+    attr.id = pck.GetInt();
+    attr.value.Decode(pck);
+  }
+}
+
+void ModifierUnitConf::Encode(StructuralPacket& pck) const {
+  pck.PutInt("attrsCount", static_cast<int>(attrs.size()));
+  for (const Attr& attr : attrs) {
+    pck.PutInt("attrId", attr.id);
+    pck.Enclose("attrValue", attr.value);
+  }
+}
+
+ModifierUnit::ModifierUnit() : ModifierUnit(std::make_shared<ModifierUnitConf>()) {}
+
+ModifierUnit::ModifierUnit(std::shared_ptr<ModifierUnitConf> conf) : innerConf(std::move(conf)) {}
+
+void ModifierUnit::AddFixedIterative(const CSVInfo& content, int index) {
+  auto& conf = Data().modifierDictionay.GetOrCreate(content.GetStringData(index, "name"));
+  if (!conf) conf = std::make_shared<ModifierUnitConf>();
+  conf->attrs.push_back({content.GetIntData(index, "attr"), ExpressionValue(content.GetStringData(index, "value"))});
+}
+
+void ModifierUnit::CreateNewUnitForModifier(std::string_view key, Unit* caster, const MoveZion* move, Unit* receiver,
+                                            ModifierZion& mzion) {
+  const auto* conf = Data().modifierDictionay.Find(key);
+  mzion.modifierUnit = conf ? std::make_shared<ModifierUnit>(*conf) : nullptr;
+  if (!conf) return;
+  ModifierUnit& unit = *mzion.modifierUnit;
+  unit.stack = static_cast<int>(mzion.stack.ToLong());
+  unit.caster = Weak(caster);
+  unit.receiver = Weak(receiver);
+  unit.mzion = Weak(&mzion);
+  if (move) unit.moveEntityId = move->GetEntityID();
+}
+
+Fix64 ModifierUnit::AccumulateFor(const ZionContext& zctx, std::string_view contextKeyName, const Unit* ownerUnit,
+                                  Fix64 originValue, TierRange tiers) {
+  TierSums sums(zctx, contextKeyName);
+  if (ownerUnit) {
+    sums.AddModifiersOf(ownerUnit, std::nullopt);
+  } else {
+    sums.AddModifiersOf(zctx.caster, ModifierAttrAs::caster);
+    sums.AddModifiersOf(zctx.receiver, ModifierAttrAs::receiver);
+  }
+  return sums.ApplyTo(originValue, tiers);
+}
+
+void ModifierUnit::AddModAttr(int modattr, Fix64 value) {
+  innerConf->attrs.push_back({modattr, ExpressionValue(value)});
+}
+
+void ModifierUnit::Clear() { innerConf->attrs.clear(); }
+
+std::string ModifierUnit::FormatAttrById(int attr) const {
+  const auto found = std::ranges::find(Attrs(), attr, &ModifierUnitConf::Attr::id);
+  return found == Attrs().end() ? "0" : FormatAttrByIndex(static_cast<int>(found - Attrs().begin()));
+}
+
+std::string ModifierUnit::FormatAttrByIndex(int index) const {
+  const auto& [id, value] = Attrs().at(index);
+  return ModifierAttr::FormatAttr(id, value.Eval(ZionContext::Empty));
+}
+
+ZionContext ModifierUnit::CreationContext() const {
+  Unit* carrier = Peek<Unit>(receiver);
+  return {.caster = Peek<Unit>(caster), .receiver = carrier, .self = carrier, .mzion = Peek<ModifierZion>(mzion)};
+}
+
+void ModifierUnit::Decode(ZPacket& pck) {
+  stack = pck.GetInt();
+  innerConf->Decode(pck);
+}
+
+void ModifierUnit::Encode(StructuralPacket& pck) const {
+  pck.PutInt("stack", stack);
+  pck.Enclose("modattr", *innerConf);
+}
+
+}  // namespace vorda

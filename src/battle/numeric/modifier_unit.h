@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/numeric/zion_unit.h"
+
+namespace vorda {
+
+/// A list of changes to attributes. An id may occur more than once, and then counts each time.
+class ModifierUnitConf : public IZWrapper {
+ public:
+  struct Attr {
+    /// A row of "ModAttr".
+    int id = 0;
+    ExpressionValue value;
+  };
+
+  void Decode(ZPacket& pck) override;
+  void Encode(StructuralPacket& pck) const override;
+
+  std::vector<Attr> attrs;
+};
+
+/// What one applied modifier, one weapon or one heroine's growth does to the attributes of a unit.
+///
+/// Nothing is computed when it is applied. Each look-up evaluates its values afresh, in the context of the application.
+class ModifierUnit : public IZWrapper {
+ public:
+  /// With an empty list of its own.
+  ModifierUnit();
+  /// Shares `conf`: changing the one's list changes the other's.
+  explicit ModifierUnit(std::shared_ptr<ModifierUnitConf> conf);
+
+  /// Appends a row of "Modifiers" to the list of its key.
+  static void AddFixedIterative(const CSVInfo& content, int index);
+  /// Gives `mzion` a new unit with the list of `key`, or none when "Modifiers" lacks that key.
+  static void CreateNewUnitForModifier(std::string_view key, Unit* caster, const MoveZion* move, Unit* receiver,
+                                       ModifierZion& mzion);
+
+  /// Passes `originValue` through the tiers. The modifiers that count are those of `ownerUnit`; without one, as for the
+  /// value of a hit, they are those of the context's caster and receiver.
+  static Fix64 AccumulateFor(const ZionContext& zctx, std::string_view contextKeyName, const Unit* ownerUnit,
+                             Fix64 originValue, TierRange tiers);
+
+  const std::vector<ModifierUnitConf::Attr>& Attrs() const { return innerConf->attrs; }
+  int Count() const { return static_cast<int>(Attrs().size()); }
+  void AddModAttr(int modattr, Fix64 value);
+  void Clear();
+
+  /// The first value with that id as the player reads it; "0" when there is none.
+  std::string FormatAttrById(int attr) const;
+  std::string FormatAttrByIndex(int index) const;
+
+  /// The unit that it was last added to, until it is removed.
+  Unit* Owner() const { return owner; }
+  ZionContext CreationContext() const;
+
+  void Decode(ZPacket& pck) override;
+  void Encode(StructuralPacket& pck) const override;
+
+  int stack = 1;
+  /// The GUID of the move that applied the modifier.
+  std::optional<std::string> moveEntityId;
+
+ private:
+  friend class Unit;
+
+  std::shared_ptr<ModifierUnitConf> innerConf;
+  Unit* owner = nullptr;
+  // Weak, since each of these may hold this unit.
+  std::weak_ptr<ZionUnit> caster;
+  std::weak_ptr<ZionUnit> receiver;
+  std::weak_ptr<ZionUnit> mzion;
+};
+
+using ModifierUnits = std::vector<std::shared_ptr<ModifierUnit>>;
+
+}  // namespace vorda

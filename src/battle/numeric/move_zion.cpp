@@ -1,0 +1,35 @@
+#include "battle/numeric/move_zion.h"
+
+#include "battle/numeric/zion.h"
+#include "battle/record/structural_packet.h"
+
+namespace vorda {
+
+MoveZion::MoveZion() = default;
+
+MoveZion::MoveZion(std::string_view guid, Handle<MoveInfo> move)
+    : ZionUnit(Zion::Moves(), guid),
+      move(move),
+      moveTags(Zion::HitTagSystem().Convert(Zion::Moves().GetStringArrayData(guid, "tags"))) {}
+
+MoveZion::MoveZion(const MoveZion& mz, Handle<MoveInfo> move) : ZionUnit(mz), move(move), moveTags(mz.moveTags) {}
+
+Fix64 MoveZion::LookupSpecial(std::string_view /*key*/) const { return Fix64::Zero; }
+
+void MoveZion::SetSpecial(const ZionContext& /*zctx*/, std::string_view /*key*/, Fix64 /*value*/) {}
+
+Fix64 MoveZion::QueryFunction(std::string_view func, std::string_view parameter) const {
+  return func == "move_ext" && GetEntityID() ? Zion::MoveExt(*GetEntityID(), parameter) : Fix64::Zero;
+}
+
+void MoveZion::Decode(ZPacket& pck) {
+  ZionUnit::Decode(pck);
+  moveTags.Decode(pck);
+}
+
+void MoveZion::Encode(StructuralPacket& pck) const {
+  ZionUnit::Encode(pck);
+  pck.Enclose("moveTags", moveTags);
+}
+
+}  // namespace vorda

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "battle/numeric/flags256.h"
+#include "battle/numeric/zion_unit.h"
+
+namespace vorda {
+
+class MoveInfo;
+
+/// The numeric record of a move: its row of "MoveZion". Nothing of it can be written.
+class MoveZion : public ZionUnit {
+ public:
+  /// To be decoded into.
+  MoveZion();
+  /// Throws `std::out_of_range` when the table has no row for the move's GUID.
+  explicit MoveZion(std::string_view guid, Handle<MoveInfo> move = {});
+  /// The record of a copy of the move.
+  MoveZion(const MoveZion& mz, Handle<MoveInfo> move);
+
+  Fix64 LookupSpecial(std::string_view key) const override;
+  void SetSpecial(const ZionContext& zctx, std::string_view key, Fix64 value) override;
+  Fix64 QueryFunction(std::string_view func, std::string_view parameter) const override;
+  void Decode(ZPacket& pck) override;
+  void Encode(StructuralPacket& pck) const override;
+
+  Handle<MoveInfo> move;
+  Flags256 moveTags;
+};
+
+}  // namespace vorda

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/numeric/flags256.h"
+#include "core/containers/name_map.h"
+
+namespace vorda {
+
+/// A vocabulary of tags, which gives each name a bit of `Flags256`. Names beyond the 255th are known but have none.
+class TagSystemBase {
+ public:
+  /// `nullValue` is the name of the empty set.
+  TagSystemBase(std::string_view nullValue, const std::vector<std::string>& tags, bool reloadTagString);
+  virtual ~TagSystemBase() = default;
+
+  /// Gives each new name the next bit.
+  void Add(const std::vector<std::string>& tags, bool reloadTagString);
+  /// Rebuilds the list that `GetValidTags` gives.
+  virtual void LoadTags();
+  const std::vector<std::string>& GetValidTags() const { return validTags; }
+
+  /// A name outside the vocabulary adds nothing.
+  Flags256 Convert(std::string_view tag) const;
+  Flags256 Convert(const std::vector<std::string>& tags) const;
+
+ protected:
+  NameMap<Flags256> tagFlags;
+  std::vector<std::string> validTags;
+};
+
+/// The vocabulary of hit tags: the designers' words, and the reserved ones that the damage code relies on.
+class TagSystem : public TagSystemBase {
+ public:
+  struct ReservedTag {
+    static constexpr std::string_view NULL_TAG = "null";
+    static constexpr std::string_view CRITICAL = "critical";
+    static constexpr std::string_view MISS = "miss";
+    static constexpr std::string_view SHIELD = "shield";
+    static constexpr std::string_view IMMUNE_PHYSIC = "immune_physic";
+    static constexpr std::string_view IMMUNE_MAGIC = "immune_magic";
+    static constexpr std::string_view INVINCIBLE = "invincible";
+    UNREFLECTED static constexpr std::array All = {NULL_TAG,      CRITICAL,     MISS,      SHIELD,
+                                                   IMMUNE_PHYSIC, IMMUNE_MAGIC, INVINCIBLE};
+
+    static bool Contains(std::string_view word);
+  };
+
+  /// A named table that swaps tags for their mirror images, such as a push to the left for one to the right when a
+  /// blow comes from behind. The hit options fill it.
+  class ReversibleCase {
+   public:
+    UNREFLECTED static constexpr std::array<std::string_view, 1> All = {"backstab"};
+
+    static ReversibleCase& BACKSTAB();
+    /// The case at that position of `All`. Throws `std::out_of_range`.
+    static ReversibleCase& At(int position);
+    static bool Contains(std::string_view word);
+
+    /// Makes each of the two the mirror of the other.
+    void Import(const std::string& first, const std::string& second);
+    /// `tag` itself when it has no mirror.
+    std::string_view Map(std::string_view tag) const;
+
+   private:
+    NameMap<std::string> mapping;
+  };
+
+  /// A reserved tag that `tags` lacks takes the bit of its own position, even when another name has that already. So a
+  /// list should start with the reserved tags, in their order.
+  explicit TagSystem(const std::vector<std::string>& tags);
+
+  /// Moves the reserved names to the front.
+  void LoadTags() override;
+
+  using TagSystemBase::Convert;
+  Flags256 Convert(std::string_view tag, const ReversibleCase& rc) const;
+  Flags256 Convert(const std::vector<std::string>& tags, const ReversibleCase& rc) const;
+};
+
+}  // namespace vorda

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "battle/numeric/expression_value.h"
+#include "battle/numeric/tag_system.h"
+#include "battle/numeric/zion_context.h"
+#include "design/framework/table/csv_info_indexer.h"
+
+namespace vorda {
+
+class ExpressionParser;
+class ZionUnit;
+
+/// The front of the numeric model: its tables, the scoped names of its formulas, and its rules. No code computes damage
+/// or subtracts HP; the table "Rules" does. `docs/battle_numbers.md` tells how the pieces fit.
+namespace Zion {
+
+/// Loads the design tables and then the numeric ones, unless that has been done. When a table is missing or faulty the
+/// error reaches the caller, and the next call starts over.
+void Init();
+void Reinit();
+/// Loads the numeric tables alone, loaded or not.
+void LoadTables();
+bool IsLoaded();
+
+// These throw `std::logic_error` before the first load.
+const CSVInfoIndexer_String& Vocabulary();
+/// By unit id and level.
+const CSVInfoIndexer_Int_UnsafeFix64& Units();
+/// By unit id and rank.
+const CSVInfoIndexer_Int_UnsafeFix64& Rankings();
+// By the GUID of the move, the hit, the character.
+const CSVInfoIndexer_String& Moves();
+const CSVInfoIndexer_String& Hits();
+const CSVInfoIndexer_String& UnitsDesc();
+const TagSystem& HitTagSystem();
+
+/// "Unit", "MoveZion" or "HitDamage"; null for any other name.
+const CSVInfo* GetTable(std::string_view name);
+
+/// The format that shows an attribute. Throws `std::out_of_range` when it has none.
+const std::string& VocabularyDisplay(std::string_view attr);
+/// The GUID of the character that plays a card or a monster. Throws `std::out_of_range` for an unknown id.
+const std::string& CardOrMonsterIdMapping(int id);
+/// Extra values of a unit or a move; 0 when there is none.
+Fix64 UnitExt(int cmid, std::string_view key);
+Fix64 MoveExt(std::string_view uuid, std::string_view key);
+/// How many layers a boss's HP bar has.
+int GetMonsterHealthBar(int monsterID, int lv);
+
+/// The one parser of battle formulas. It knows the rows of "Formulas" as functions.
+ExpressionParser& Parser();
+Fix64 EvalWithContext(const ZionContext& ctx, const ExpressionValue& exprv);
+
+/// The value of a local name, a name of the vocabulary, or a function of the vocabulary followed by its parameter.
+/// Whatever resolves to nothing reads as zero.
+Fix64 LookupValue(const ZionContext& ctx, std::string_view key);
+/// Writes through a name of the vocabulary. Any other name is a local one, and keeps the first value written to it.
+void SetValue(const ZionContext& ctx, std::string_view key, Fix64 value);
+/// Sets one value of a record and notes that in the battle record. The way for code to change a battle value.
+void SetZionValue(const ZionContext& ctx, ZionUnit& zunit, std::string_view key, const ExpressionValue& value);
+
+using Capture = Action<const ZionContext&, std::string_view, Fix64>;
+
+/// Runs the rules of `ctx.evnt` in the order of their ids. `capture` is told each of `captureKey` once, when a rule
+/// first reads it.
+void ApplyRule(const ZionContext& ctx, CaptureKeys captureKey = {}, const Capture& capture = {});
+
+}  // namespace Zion
+}  // namespace vorda

@@ -1,0 +1,75 @@
+// The formula environment: named formulas, and the tables by which modifiers stack.
+#include "battle/numeric/detail/zion_data.h"
+#include "battle/record/core_events.h"
+#include "core/formula/expression_parser.h"
+#include "design/framework/table/csv_mgr.h"
+
+namespace vorda::Zion {
+namespace {
+
+using detail::Data;
+
+/// Outlasts a reload of the tables, and with it the battle's seed.
+struct BattleParser : ExpressionParser {
+  BattleParser() {
+    SetRandomDrawListener([] { RecordCoreEvent(CoreEventNextRandom::CreateEvent()); });
+  }
+};
+
+/// By name at each call, so that formulas parsed before a reload call the new rows.
+Fix64 CallNamedFormula(const std::string& name, const ExpressionBuffer& arguments) {
+  const ExpressionDelegateExplicit* formula = Data().parsedUserRule.Find(name);
+  if (!formula) throw std::out_of_range(fmt::format("the formula {} is no longer in its table", name));
+  return (*formula)(arguments);
+}
+
+void LoadNamedFormulas() {
+  const std::vector<std::string> parameters = {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"};
+  const auto table = CSVMgr::Require("Formulas");
+  for (int row = 0; row < table->RowCount; ++row) {
+    const std::string& name = table->GetStringData(row, "key");
+    const Expression formula = Parser().EvaluateExpression(table->GetStringData(row, "rule"));
+    Data().parsedUserRule.GetOrCreate(name) = formula.toExplicitDelegate(parameters);
+    Parser().AddNamedFunc(name, &CallNamedFormula);
+  }
+}
+
+/// The first row that is out of sequence ends the list.
+void LoadTiers() {
+  const auto table = CSVMgr::Require("ModTiers");
+  for (int row = 0; row < table->RowCount && table->GetIntData(row, "tier") == row; ++row) {
+    const Expression formula = Parser().EvaluateExpression(table->GetStringData(row, "prototype"));
+    Data().parsedTiers.push_back({.formula = formula.toExplicitDelegate({"target", "p"})});
+  }
+}
+
+void AddEachRow(std::string_view tableName, void (*add)(const CSVInfo& table, int row)) {
+  const auto table = CSVMgr::Require(tableName);
+  for (int row = 0; row < table->RowCount; ++row) add(*table, row);
+}
+
+void AddLimit(const CSVInfo& table, int row) {
+  const int tier = table.GetIntData(row, "tier");
+  if (tier < 0 || tier >= std::ssize(Data().parsedTiers)) {
+    throw TableError(fmt::format("{} names the unknown tier {}", table.name, tier));
+  }
+  const std::string& attr = table.GetStringData(row, "attr");
+  const Limiter limiter(table.GetUnsafeFix64Data(row, "lb"), table.GetUnsafeFix64Data(row, "ub"));
+  if (!Data().parsedTiers[tier].limiters.Add(attr, limiter)) detail::FailOnDuplicate(table, attr);
+}
+
+}  // namespace
+
+void detail::InitExpressionEnv() {
+  LoadNamedFormulas();
+  LoadTiers();
+  AddEachRow("ModAttr", &ModifierAttr::Add);
+  AddEachRow("Modifiers", &ModifierUnit::AddFixedIterative);
+  AddEachRow("AttrLimit", &AddLimit);
+}
+
+ExpressionParser& Parser() { return engine::Global<BattleParser>(); }
+
+Fix64 EvalWithContext(const ZionContext& ctx, const ExpressionValue& exprv) { return exprv.Eval(ctx); }
+
+}  // namespace vorda::Zion

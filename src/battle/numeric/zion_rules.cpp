@@ -1,0 +1,51 @@
+// The designers' rules, and their application.
+#include <algorithm>
+
+#include "battle/numeric/detail/zion_data.h"
+#include "battle/numeric/local_zion_unit.h"
+#include "battle/record/core_events.h"
+#include "core/containers/list_pool.h"
+#include "design/framework/table/csv_mgr.h"
+
+namespace vorda::Zion {
+
+using detail::Data;
+using detail::Rule;
+
+void detail::LoadRules() {
+  const auto table = CSVMgr::Require("Rules");
+  for (int row = 0; row < table->RowCount; ++row) {
+    const auto evnt = EnumCell<EventType>(*table, row, "event");
+    Data().rules[evnt].push_back({.priority = table->GetIntData(row, "id"),
+                                  .evnt = evnt,
+                                  .attr = table->GetStringData(row, "attribute"),
+                                  .expr = ExpressionValue(table->GetStringData(row, "value"))});
+  }
+  for (auto& [evnt, rules] : Data().rules) std::ranges::stable_sort(rules, {}, &Rule::priority);
+}
+
+void ApplyRule(const ZionContext& ctx, CaptureKeys captureKey, const Capture& capture) {
+  const auto rules = Data().rules.find(ctx.evnt);
+  if (rules == Data().rules.end()) return;
+  const RecordedOperation recorded(CoreEventApplyRules::CreateEvent(ctx.ToZionContextInt()));
+
+  const auto local = LocalZionPool::Get();
+  ZionContext working = ctx;
+  working.local = local.get();
+
+  const auto unreported = ListPool<std::string_view>::Get();
+  unreported->assign(captureKey.begin(), captureKey.end());
+  Action<std::string_view, Fix64> report;
+  if (!captureKey.empty()) {
+    report = [&](std::string_view name, Fix64 value) {
+      if (std::erase(*unreported, name) > 0) capture(working, name, value);
+    };
+  }
+
+  for (const Rule& rule : rules->second) {
+    const Fix64 result = rule.expr.Eval(working, captureKey, report);
+    SetValue(working, rule.attr, result);
+  }
+}
+
+}  // namespace vorda::Zion

@@ -1,0 +1,99 @@
+// Reading and writing the scoped names of formulas.
+#include <stdexcept>
+
+#include "battle/numeric/detail/zion_data.h"
+#include "battle/numeric/hit_damage.h"
+#include "battle/numeric/local_zion_unit.h"
+#include "battle/numeric/modifier_zion.h"
+#include "battle/numeric/move_zion.h"
+#include "battle/numeric/unit.h"
+#include "battle/record/core_events.h"
+#include "design/framework/table/csv_mgr.h"
+
+namespace vorda::Zion {
+namespace {
+
+using detail::Data;
+using detail::Scope;
+using detail::Word;
+
+Word ReadWord(const std::string& key, const std::string& scope, bool isHeader) {
+  constexpr std::pair<std::string_view, Scope> kWholeNameScopes[] = {
+      {"hit", Scope::hit}, {"move", Scope::move}, {"modifier", Scope::modifier}};
+  constexpr std::pair<std::string_view, Scope> kUnitScopes[] = {
+      {"caster", Scope::caster}, {"receiver", Scope::receiver}, {"target", Scope::target}, {"self", Scope::self}};
+
+  for (const auto& [name, value] : kWholeNameScopes) {
+    if (scope == name) return {value, key};
+  }
+  for (const auto& [name, value] : kUnitScopes) {
+    if (scope == name && key.starts_with(scope + '_')) return {value, key.substr(scope.size() + 1), isHeader};
+  }
+  return {};
+}
+
+ZionUnit* RecordOf(const ZionContext& ctx, Scope scope) {
+  switch (scope) {
+    case Scope::caster: return ctx.caster;
+    case Scope::receiver: return ctx.receiver;
+    case Scope::target: return ctx.target;
+    case Scope::self: return ctx.self;
+    case Scope::hit: return ctx.hit;
+    case Scope::move: return ctx.move;
+    case Scope::modifier: return ctx.mzion;
+    case Scope::none: break;
+  }
+  return nullptr;
+}
+
+const std::string& AttributeOf(const Word& word) {
+  if (!word.isAttribute) throw std::out_of_range(fmt::format("the vocabulary has no attribute {}", word.ownName));
+  return word.ownName;
+}
+
+/// A function's name ends in "_", and its parameter follows. The shortest name wins.
+Fix64 CallFunction(const ZionContext& ctx, std::string_view key) {
+  for (size_t length = 1; length < key.size(); ++length) {
+    const Word* word = key[length - 1] == '_' ? Data().words.Find(key.substr(0, length)) : nullptr;
+    if (!word) continue;
+    const ZionUnit* record = RecordOf(ctx, word->scope);
+    return record ? record->QueryFunction(word->ownName, key.substr(length)) : Fix64::Zero;
+  }
+  return Fix64::Zero;
+}
+
+}  // namespace
+
+void detail::LoadVocabulary() {
+  const CSVInfo& table = *Data().vocabulary.emplace(CSVMgr::Require("Vocabulary")).content;
+  for (int row = 0; row < table.RowCount; ++row) {
+    const std::string& key = table.GetStringData(row, "key");
+    Data().words.Add(key,
+                     ReadWord(key, table.GetStringData(row, "scope"), table.GetStringData(row, "header") == "yes"));
+  }
+}
+
+Fix64 LookupValue(const ZionContext& ctx, std::string_view key) {
+  if (ctx.local && ctx.local->ContainsKey(key)) return ctx.local->LookupWithContext(ctx, key);
+  const Word* word = Data().words.Find(key);
+  if (!word) return CallFunction(ctx, key);
+  const ZionUnit* record = RecordOf(ctx, word->scope);
+  return record ? record->LookupWithContext(ctx, AttributeOf(*word)) : Fix64::Zero;
+}
+
+void SetValue(const ZionContext& ctx, std::string_view key, Fix64 value) {
+  if (const Word* word = Data().words.Find(key)) {
+    if (ZionUnit* record = RecordOf(ctx, word->scope)) record->SetWithContext(ctx, AttributeOf(*word), value);
+    return;
+  }
+  if (!ctx.local) throw std::logic_error(fmt::format("the local name {} is written outside a rule", key));
+  ctx.local->SetWithContext(ctx, key, value);
+}
+
+void SetZionValue(const ZionContext& ctx, ZionUnit& zunit, std::string_view key, const ExpressionValue& value) {
+  const RecordedOperation recorded(
+      CoreEventSetValue::CreateEvent(ctx.ToZionContextInt(), zunit.InstanceId(), key, value));
+  zunit.SetWithContext(ctx, key, value);
+}
+
+}  // namespace vorda::Zion

@@ -1,0 +1,174 @@
+// Loading the numeric tables, and the plain questions that they answer.
+#include <stdexcept>
+
+#include "battle/numeric/detail/zion_data.h"
+#include "design/framework/table/csv_mgr.h"
+#include "design/game_design.h"
+
+namespace vorda::Zion {
+namespace {
+
+using detail::Data;
+
+constexpr int kDefaultHealthBars = 5;
+
+/// Every series has a row with this second key, which names its character.
+constexpr int kBaseOfSeries = 1;
+
+const auto& Loaded(const auto& table) {
+  if (!table) throw std::logic_error("the numeric tables are not loaded");
+  return *table;
+}
+
+Fix64 ValueOrZero(const NameMap<Fix64>* values, std::string_view key) {
+  const Fix64* value = values ? values->Find(key) : nullptr;
+  return value ? *value : Fix64::Zero;
+}
+
+void LoadVocabularyDisplay() {
+  const auto table = CSVMgr::Require("VocabularyDisplay");
+  for (int row = 0; row < table->RowCount; ++row) {
+    const std::string& key = table->GetStringData(row, "key");
+    if (!Data().vocabularyDisplay.Add(key, table->GetStringData(row, "display"))) detail::FailOnDuplicate(*table, key);
+  }
+}
+
+void LoadIndexedTables() {
+  Data().units.emplace(CSVMgr::Require("Unit"));
+  Data().rankings.emplace(CSVMgr::Require("Ranking"));
+  Data().moves.emplace(CSVMgr::Require("MoveZion"));
+  Data().hits.emplace(CSVMgr::Require("HitDamage"));
+  Data().unitsDesc.emplace(CSVMgr::Require("UnitsDesc"));
+}
+
+void LoadHitTags() {
+  const auto table = CSVMgr::Require("HitTags");
+  const auto* tags = table->Column("tags").As<std::string>();
+  if (!tags) throw TableError("the column tags of HitTags must hold texts");
+  Data().hitTagSystem = std::make_unique<TagSystem>(*tags);
+}
+
+void MapToCharacter(const CSVInfo& table, int id, const std::string& uuid) {
+  if (!Data().cardOrMonsterIdMapping.try_emplace(id, uuid).second) detail::FailOnDuplicate(table, id);
+}
+
+void LoadCardCharacters() {
+  const auto cards = CSVMgr::Require("CardDesign");
+  const CSVInfoIndexer_Int_Int series(CSVMgr::Require("CardSeriesDesign"));
+  for (int row = 0; row < cards->RowCount; ++row) {
+    const PairKey<int, int> key{cards->GetIntData(row, "SeriesID"), kBaseOfSeries};
+    if (series.ContainsKey(key))
+      MapToCharacter(*cards, cards->GetIntData(row, "cid"), series.GetStringData(key, "uuid"));
+  }
+}
+
+void LoadMonsterCharacters() {
+  const auto monsters = CSVMgr::Require("MonId");
+  for (int row = 0; row < monsters->RowCount; ++row) {
+    MapToCharacter(*monsters, monsters->GetIntData(row, "monid"), monsters->GetStringData(row, "uuid"));
+  }
+}
+
+// In the next three tables the first of two rows with one key wins.
+
+void LoadUnitExts() {
+  const auto table = CSVMgr::Require("UnitExt");
+  for (int row = 0; row < table->RowCount; ++row) {
+    NameMap<Fix64>& values = Data().unitExts[table->GetIntData(row, "cmid")];
+    values.Add(table->GetStringData(row, "key"), table->GetUnsafeFix64Data(row, "value"));
+  }
+}
+
+void InitMoveExt() {
+  const auto table = CSVMgr::GetCSVData(CSVMgr::PathOf("MoveExt"));
+  for (int row = 0; table && row < table->RowCount; ++row) {
+    NameMap<Fix64>& values = Data().moveExts.GetOrCreate(table->GetStringData(row, "uuid"));
+    values.Add(table->GetStringData(row, "key"), table->GetUnsafeFix64Data(row, "value"));
+  }
+}
+
+void InitHealthBar() {
+  const auto table = CSVMgr::GetCSVData(CSVMgr::PathOf("HealthBarNum"));
+  for (int row = 0; table && row < table->RowCount; ++row) {
+    const std::pair key(table->GetIntData(row, "cmid"), table->GetIntData(row, "lv"));
+    Data().dictMonsterHealthBar.try_emplace(key, table->GetIntData(row, "health_bar_num"));
+  }
+}
+
+}  // namespace
+
+void Init() {
+  if (IsLoaded()) return;
+  GameDesign::Init();
+  LoadTables();
+}
+
+void Reinit() {
+  Data().loaded = false;
+  Init();
+}
+
+void LoadTables() {
+  Data() = {};
+  detail::LoadVocabulary();
+  LoadVocabularyDisplay();
+  LoadIndexedTables();
+  LoadHitTags();
+  LoadCardCharacters();
+  LoadMonsterCharacters();
+  LoadUnitExts();
+  InitMoveExt();
+  InitHealthBar();
+  detail::InitExpressionEnv();
+  detail::LoadRules();
+  Data().loaded = true;
+}
+
+bool IsLoaded() { return Data().loaded; }
+
+const CSVInfoIndexer_String& Vocabulary() { return Loaded(Data().vocabulary); }
+
+const CSVInfoIndexer_Int_UnsafeFix64& Units() { return Loaded(Data().units); }
+
+const CSVInfoIndexer_Int_UnsafeFix64& Rankings() { return Loaded(Data().rankings); }
+
+const CSVInfoIndexer_String& Moves() { return Loaded(Data().moves); }
+
+const CSVInfoIndexer_String& Hits() { return Loaded(Data().hits); }
+
+const CSVInfoIndexer_String& UnitsDesc() { return Loaded(Data().unitsDesc); }
+
+const TagSystem& HitTagSystem() { return Loaded(Data().hitTagSystem); }
+
+const CSVInfo* GetTable(std::string_view name) {
+  if (name == "Unit") return Units().content.get();
+  if (name == "MoveZion") return Moves().content.get();
+  if (name == "HitDamage") return Hits().content.get();
+  return nullptr;
+}
+
+const std::string& VocabularyDisplay(std::string_view attr) {
+  const std::string* display = Data().vocabularyDisplay.Find(attr);
+  if (!display) throw std::out_of_range(fmt::format("the attribute {} has no display text", attr));
+  return *display;
+}
+
+const std::string& CardOrMonsterIdMapping(int id) {
+  const auto found = Data().cardOrMonsterIdMapping.find(id);
+  if (found == Data().cardOrMonsterIdMapping.end()) throw std::out_of_range(fmt::format("no card or monster {}", id));
+  return found->second;
+}
+
+Fix64 UnitExt(int cmid, std::string_view key) {
+  const auto found = Data().unitExts.find(cmid);
+  return ValueOrZero(found == Data().unitExts.end() ? nullptr : &found->second, key);
+}
+
+Fix64 MoveExt(std::string_view uuid, std::string_view key) { return ValueOrZero(Data().moveExts.Find(uuid), key); }
+
+int GetMonsterHealthBar(int monsterID, int lv) {
+  const auto found = Data().dictMonsterHealthBar.find({monsterID, lv});
+  return found == Data().dictMonsterHealthBar.end() ? kDefaultHealthBars : found->second;
+}
+
+}  // namespace vorda::Zion

@@ -1,0 +1,136 @@
+#include "battle/numeric/zion_unit.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "battle/numeric/modifier_unit.h"
+#include "battle/numeric/zion.h"
+#include "battle/record/festra_core_context.h"
+#include "battle/record/festra_core_env.h"
+#include "core/text/format.h"
+
+namespace vorda {
+namespace {
+
+std::optional<ExpressionValue> ReadCell(const ParsedColumn& column, std::string_view type, int row) {
+  if (type == "N") return ExpressionValue(column.Get<int>(row));
+  if (type == "F") return ExpressionValue(column.Get<float>(row));
+  if (type == "D") return ExpressionValue(column.Get<Fix64>(row));
+  if (type == "E") return ExpressionValue(column.Get<std::string>(row));
+  return std::nullopt;
+}
+
+}  // namespace
+
+ZionUnit::ZionUnit() = default;
+
+ZionUnit::ZionUnit(std::string_view uuid) : entityID(uuid) {}
+
+ZionUnit::ZionUnit(const ZionUnit& zu)
+    : enable_shared_from_this(),
+      properties(zu.properties),
+      tableName(zu.tableName),
+      row(zu.row),
+      entityID(zu.entityID) {}
+
+ZionUnit::ZionUnit(const CSVInfoIndexer_String& table, std::string_view uuid)
+    : tableName(table.content->name), row(table.GetRow(uuid)), entityID(uuid) {
+  if (row < 0)
+    throw std::out_of_range(fmt::format("failed to load ZionUnit from [table:{}] [uuid:{}]", tableName, uuid));
+  LoadData(*properties, *table.content, row);
+}
+
+ZionUnit::ZionUnit(const CSVInfoIndexer_Int_UnsafeFix64& table, int cmid, int lvl)
+    : tableName(table.content->name), row(table.GetRow({cmid, Fix64(lvl)})) {
+  LoadData(*properties, *table.content, row);
+}
+
+void ZionUnit::LoadData(Attributes& map, const CSVInfo& table, int row) {
+  map.Clear();
+  if (row < 0) return;
+  for (size_t column = 0; column < table.parsedColumns.size(); ++column) {
+    const std::string& name = table.keyNameList[column];
+    if (name == "rank" || name == "cmid") continue;
+    if (auto value = ReadCell(table.parsedColumns[column], table.keyTypeList[column], row)) map.Add(name, *value);
+  }
+}
+
+void ZionUnit::Register(Handle<FestraCoreEnv> env) {
+  instanceId = env->core->RegisterZionUnit(shared_from_this());
+  this->env = env;
+}
+
+Fix64 ZionUnit::LookupRawWithContext(const ZionContext& zctx, std::string_view key) const {
+  const ExpressionValue* property = properties->Find(key);
+  const Fix64 base = property ? property->Eval(zctx) : LookupSpecial(key);
+  return base + QueryAdditive(key);
+}
+
+Fix64 ZionUnit::LookupWithContext(const ZionContext& zctx, std::string_view key) const {
+  return QueryModification(zctx, key, LookupRawWithContext(zctx, key), {});
+}
+
+Fix64 ZionUnit::LookupBasicWithContext(const ZionContext& zctx, std::string_view key) const {
+  return QueryModification(zctx, key, LookupRawWithContext(zctx, key), {.tierMax = 0});
+}
+
+Fix64 ZionUnit::LookupBonusWithContext(const ZionContext& zctx, std::string_view key) const {
+  return QueryModification(zctx, key, LookupRawWithContext(zctx, key), {.tierMin = 0, .noLimiter = true});
+}
+
+Fix64 ZionUnit::Lookup(std::string_view key) const { return LookupWithContext(ZionContext::Empty, key); }
+
+Fix64 ZionUnit::LookupBasic(std::string_view key) const { return LookupBasicWithContext(ZionContext::Empty, key); }
+
+Fix64 ZionUnit::LookupBonus(std::string_view key) const { return LookupBonusWithContext(ZionContext::Empty, key); }
+
+void ZionUnit::SetWithContext(const ZionContext& zctx, std::string_view key, Fix64 value) {
+  if (!properties->Contains(key)) SetSpecial(zctx, key, value);
+}
+
+void ZionUnit::SetWithContext(const ZionContext& zctx, std::string_view key, const ExpressionValue& expr) {
+  SetWithContext(zctx, key, expr.Eval(zctx));
+}
+
+std::string ZionUnit::FormatAttr(std::string_view attr, AttrType typ) const {
+  const auto show = [&](Fix64 value) { return Format(Zion::VocabularyDisplay(attr), value.ToDouble()); };
+  switch (typ) {
+    case AttrType::All: return show(Lookup(attr));
+    case AttrType::Basic: return show(LookupBasic(attr));
+    case AttrType::Bonus: return show(LookupBonus(attr));
+  }
+  return "0";
+}
+
+void ZionUnit::Decode(ZPacket& pck) {
+  properties->Clear();
+  tableName = pck.GetString();
+  row = pck.GetInt();
+  if (const CSVInfo* table = Zion::GetTable(tableName)) LoadData(*properties, *table, row);
+}
+
+void ZionUnit::Encode(StructuralPacket& pck) const {
+  pck.PutString("tableName", tableName);
+  pck.PutInt("row", row);
+}
+
+Fix64 ZionUnit::QueryAdditive(std::string_view /*key*/) const { return Fix64::Zero; }
+
+Fix64 ZionUnit::QueryModification(const ZionContext& zctx, std::string_view key, Fix64 originValue,
+                                  TierRange tiers) const {
+  return ModifierUnit::AccumulateFor(zctx, key, nullptr, originValue, tiers);
+}
+
+Fix64 ZionUnit::QueryFunction(std::string_view func, std::string_view /*parameter*/) const {
+  throw std::logic_error(fmt::format("this kind of record does not implement the function {}", func));
+}
+
+Fix64 ZionUnit::Recorded(Fix64 clientData) const {
+  if (env) env->PutArbitraryValue(clientData);
+  return clientData;
+}
+
+int ZionUnitExtent::GetInstanceId(const ZionUnit* u) { return u ? u->InstanceId() : 0; }
+
+}  // namespace vorda

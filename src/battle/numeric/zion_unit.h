@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "battle/numeric/expression_value.h"
+#include "battle/numeric/zion_context.h"
+#include "battle/record/iz_wrapper.h"
+#include "core/containers/name_map.h"
+#include "design/framework/table/csv_info_indexer.h"
+#include "engine/object/handle.h"
+
+namespace vorda {
+
+class FestraCoreEnv;
+
+/// Which tiers of modifiers a look-up applies.
+struct TierRange {
+  /// The value after this tier is taken off the result; -1 for none.
+  int tierMin = -1;
+  int tierMax = std::numeric_limits<int>::max();
+  bool noLimiter = false;
+};
+
+/// The numeric record of anything that takes part in a battle computation: a fighter, a move, a hit, a modifier.
+///
+/// An attribute is a cell of the record's table row, or else a special value that the record computes. An additive is
+/// added to that, and the sum passes through the modifiers. Look-ups can write to the battle record, so their number
+/// and order matter: never cache one.
+///
+/// A record that takes part in a battle is held by `std::shared_ptr`.
+class ZionUnit : public IZWrapper, public std::enable_shared_from_this<ZionUnit> {
+ public:
+  enum class AttrType { All, Basic, Bonus };
+  using Attributes = NameMap<ExpressionValue>;
+
+  /// Empties `map` and fills it with the number and formula cells of a row; -1 is no row.
+  UNREFLECTED static void LoadData(Attributes& map, const CSVInfo& table, int row);
+
+  /// The GUID of the content that the record belongs to.
+  const std::optional<std::string>& GetEntityID() const { return entityID; }
+  /// What the battle record calls it; 0 until it is registered.
+  int InstanceId() const { return instanceId; }
+  Handle<FestraCoreEnv> Env() const { return env; }
+  virtual void Register(Handle<FestraCoreEnv> env);
+
+  /// Before the modifiers.
+  Fix64 LookupRawWithContext(const ZionContext& zctx, std::string_view key) const;
+  Fix64 LookupWithContext(const ZionContext& zctx, std::string_view key) const;
+  /// Up to the first tier of modifiers.
+  Fix64 LookupBasicWithContext(const ZionContext& zctx, std::string_view key) const;
+  /// What the later tiers add, without their limits.
+  Fix64 LookupBonusWithContext(const ZionContext& zctx, std::string_view key) const;
+  Fix64 Lookup(std::string_view key) const;
+  Fix64 LookupBasic(std::string_view key) const;
+  Fix64 LookupBonus(std::string_view key) const;
+
+  /// Table attributes cannot be written. This is not recorded: code calls `Zion::SetZionValue`.
+  void SetWithContext(const ZionContext& zctx, std::string_view key, Fix64 value);
+  void SetWithContext(const ZionContext& zctx, std::string_view key, const ExpressionValue& expr);
+
+  /// An attribute as the player reads it.
+  std::string FormatAttr(std::string_view attr, AttrType typ) const;
+
+  /// The table's name and the row stand for the attributes.
+  void Decode(ZPacket& pck) override;
+  void Encode(StructuralPacket& pck) const override;
+
+  virtual Fix64 LookupSpecial(std::string_view key) const = 0;
+  virtual void SetSpecial(const ZionContext& zctx, std::string_view key, Fix64 value) = 0;
+  virtual Fix64 QueryAdditive(std::string_view key) const;
+  virtual Fix64 QueryModification(const ZionContext& zctx, std::string_view key, Fix64 originValue,
+                                  TierRange tiers) const;
+  /// Throws `std::logic_error` unless the kind of record has functions.
+  virtual Fix64 QueryFunction(std::string_view func, std::string_view parameter) const;
+
+ protected:
+  ZionUnit();
+  explicit ZionUnit(std::string_view uuid);
+  /// Shares the attributes, and is not registered.
+  ZionUnit(const ZionUnit& zu);
+  /// Throws `std::out_of_range` when the table has no such row.
+  ZionUnit(const CSVInfoIndexer_String& table, std::string_view uuid);
+  /// Has no attributes when the table has no such row.
+  ZionUnit(const CSVInfoIndexer_Int_UnsafeFix64& table, int cmid, int lvl);
+
+  /// Passes on an answer that a replay could not compute, and notes it in the battle record.
+  Fix64 Recorded(Fix64 clientData) const;
+
+  std::shared_ptr<Attributes> properties = std::make_shared<Attributes>();
+
+ private:
+  std::string tableName;
+  int row = -1;
+  std::optional<std::string> entityID;
+  int instanceId = 0;
+  Handle<FestraCoreEnv> env;
+};
+
+namespace ZionUnitExtent {
+
+/// 0 for no record.
+int GetInstanceId(const ZionUnit* u);
+
+}  // namespace ZionUnitExtent
+}  // namespace vorda

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Data;
+}
+
+namespace vorda {
+
+/// The identity of a piece of battle content: a GUID, by whose text the asset database, the numeric tables and the
+/// pools know it. In data it is that text.
+class EntityID {
+ public:
+  /// The all-zero GUID.
+  EntityID();
+  /// Throws `FormatError` unless `text` is hexadecimal digits in groups of 8-4-4-4-12.
+  explicit EntityID(std::string text);
+  static EntityID FromData(const engine::Data& data);
+
+  const std::string& GUID_STR() const { return guid; }
+
+  /// Compares the texts, so letter case counts.
+  bool Is(std::string_view text) const { return guid == text; }
+  bool Is(const EntityID& other) const { return Is(other.guid); }
+
+ private:
+  std::string guid;
+};
+
+}  // namespace vorda

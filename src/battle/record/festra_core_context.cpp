@@ -1,0 +1,43 @@
+#include "battle/record/festra_core_context.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "battle/numeric/hit_damage.h"
+#include "battle/numeric/modifier_zion.h"
+#include "battle/numeric/move_zion.h"
+#include "battle/numeric/unit.h"
+#include "battle/numeric/zion.h"
+#include "core/formula/expression_parser.h"
+#include "core/math/mersenne_twister.h"
+
+namespace vorda {
+
+FestraCoreContext::FestraCoreContext(int randomSeed)
+    : BattleMersenneTwister(std::make_shared<MersenneTwister>(randomSeed)), seed(randomSeed) {
+  Zion::Parser().LoadSeed(BattleMersenneTwister);
+}
+
+int FestraCoreContext::RegisterZionUnit(std::shared_ptr<ZionUnit> zu) {
+  allZionUnits.push_back(std::move(zu));
+  return static_cast<int>(allZionUnits.size());
+}
+
+void FestraCoreContext::RegisterUnit(Unit& u) {
+  if (std::ranges::count(units, &u) > 0) throw std::logic_error("the unit is registered already");
+  units.push_back(&u);
+}
+
+ZionUnit* FestraCoreContext::GetZionUnit(int seq) const {
+  return seq >= 1 && seq <= std::ssize(allZionUnits) ? allZionUnits[seq - 1].get() : nullptr;
+}
+
+Unit* FestraCoreContext::GetUnit(int seq) const { return dynamic_cast<Unit*>(GetZionUnit(seq)); }
+
+ModifierZion* FestraCoreContext::GetMod(int seq) const { return dynamic_cast<ModifierZion*>(GetZionUnit(seq)); }
+
+MoveZion* FestraCoreContext::GetMove(int seq) const { return dynamic_cast<MoveZion*>(GetZionUnit(seq)); }
+
+HitDamage* FestraCoreContext::GetHit(int seq) const { return dynamic_cast<HitDamage*>(GetZionUnit(seq)); }
+
+}  // namespace vorda

@@ -1,0 +1,88 @@
+#include "battle/record/festra_core_env.h"
+
+#include <optional>
+#include <string>
+
+#include "battle/numeric/unit.h"
+#include "battle/record/compress_utils.h"
+#include "battle/record/core_events.h"
+#include "battle/record/festra_core_context.h"
+#include "engine/object/global.h"
+#include "engine/object/log.h"
+#include "script/vorda_lua.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kCompressionLevel = 6;
+
+struct Recorders {
+  Owned<FestraCoreEnv> current;
+  std::optional<std::string> versionString;
+};
+
+Recorders& State() { return engine::Global<Recorders>(); }
+
+std::optional<std::string> AskScriptsForVersion() {
+  std::optional<std::vector<Any>> results;
+  engine::Guarded("the battle version", [&] { results = VordaLua::DoFileString("UIMain/UnlockBattlePanel"); });
+  const std::string* text = results && !results->empty() ? results->front().Find<std::string>() : nullptr;
+  return text ? std::optional(*text) : std::nullopt;
+}
+
+}  // namespace
+
+FestraCoreEnv::FestraCoreEnv(std::shared_ptr<FestraCoreContext> core) : core(std::move(core)) {
+  pck.PutInt("seed", this->core->Seed());
+  if (ensureVersionString()) pck.PutString("version", *State().versionString);
+}
+
+Handle<FestraCoreEnv> FestraCoreEnv::Current() { return State().current; }
+
+Handle<FestraCoreEnv> FestraCoreEnv::Begin(int seed) {
+  return State().current = MakeOwned<FestraCoreEnv>(std::make_shared<FestraCoreContext>(seed));
+}
+
+void FestraCoreEnv::End() { State().current.reset(); }
+
+bool FestraCoreEnv::ensureVersionString() {
+  if (!State().versionString) State().versionString = AskScriptsForVersion();
+  return State().versionString.has_value();
+}
+
+void FestraCoreEnv::Record(const CoreEvent& event) {
+  if (!enable) return;
+  pck.PutInt("eventType", static_cast<int>(event.GetCoreType()));
+  pck.Enclose("event", event);
+}
+
+void FestraCoreEnv::EnableAbitraryRecording(bool flag) { arbitraryEnabled = flag; }
+
+void FestraCoreEnv::PutArbitraryValue(Fix64 value) {
+  if (arbitraryEnabled && enable) pck.Enclose("abi", value);
+}
+
+engine::Bytes FestraCoreEnv::FinishAndExport() {
+  CoreEventValidateUnits checkpoint;
+  for (const Unit* unit : core->Units())
+    checkpoint.AddUnit(unit->InstanceId(), unit->hp.CurrentHP(), unit->mp.CurrentMp());
+  Record(checkpoint);
+  enable = false;
+  return CompressUtils::Compress(pck.GetData(), kCompressionLevel);
+}
+
+RecordedOperation::RecordedOperation(const CoreEvent& event) : env(FestraCoreEnv::Current()) {
+  if (!env) return;
+  env->Record(event);
+  env->EnableAbitraryRecording(true);
+}
+
+RecordedOperation::~RecordedOperation() {
+  if (env) env->EnableAbitraryRecording(false);
+}
+
+void RecordCoreEvent(const CoreEvent& event) {
+  if (const auto env = FestraCoreEnv::Current()) env->Record(event);
+}
+
+}  // namespace vorda
