@@ -1,4 +1,5 @@
 -- Runs at every start-up, and so again after each return to the login. It defines the globals that compiled code calls.
 
 util = require("Utils/util")
+screenAdjust = require("Utils/screenAdjust")
 playerData = require("Utils/playerData")

@@ -36,6 +36,10 @@ void SetSize(Handle<RectTransform> tran, float width, float height) { tran->SetS
 void SetSizeWidth(Handle<RectTransform> tran, float width) { SetSize(tran, width, tran->SizeDelta().y); }
 void SetSizeHeight(Handle<RectTransform> tran, float height) { SetSize(tran, tran->SizeDelta().x, height); }
 
+void GrowToWidth(Handle<RectTransform> tran, float width) {
+  SetSize(tran, std::max(width, tran->Size().x), tran->Size().y);
+}
+
 void SetSize(Handle<BoxCollider> boxCol, Rect rect, Vector3 offset) {
   boxCol->center = Vector3(rect.x, rect.y + rect.height / 2, 0) + offset;
   boxCol->size = Vector3(rect.Size(), 0);

@@ -34,6 +34,8 @@ void SetSize(Handle<RectTransform> tran, Vector2 size);
 void SetSize(Handle<RectTransform> tran, float width, float height);
 void SetSizeWidth(Handle<RectTransform> tran, float width);
 void SetSizeHeight(Handle<RectTransform> tran, float height);
+/// Takes the present size, made at least that wide, as the size delta.
+void GrowToWidth(Handle<RectTransform> tran, float width);
 
 /// Makes a flat box whose bottom edge has its middle at the rectangle's x and y.
 void SetSize(Handle<engine::BoxCollider> boxCol, Rect rect, Vector3 offset = Vector3(0));

@@ -50,9 +50,9 @@ struct UiFrameworkPorts {
   // TODO(UIClipMask): if the object has a mask, call its SetClip with the object's transform.
   ObjectCall reapplyClip;
 
-  /// `onComplete` runs when a life time above 0 is over.
-  // TODO(CBEffectPool): PlayEffectWithContainer with every switch off, then AddCompleteEvent; and StopEffect.
-  Func<PlayedEffect(const std::string& effectName, float lifeTime, Handle<GameObject> container, Action<> onComplete)>
+  /// An id is never used twice, and stopping one that has ended does nothing.
+  // TODO(CBEffectPool): PlayEffectWithContainer with every switch off, and StopEffect.
+  Func<PlayedEffect(const std::string& effectName, float lifeTime, Handle<GameObject> container)>
       playEffect;
   Action<std::uint64_t> stopEffect;
 
@@ -62,7 +62,7 @@ struct UiFrameworkPorts {
   // TODO(HonJinGod): fill this in with UpdateBB.
   Action<> updateBillBoards;
 
-  // TODO(PaintingMgr): fill these in with ChangeLayer and SetTouchArea.
+  // TODO(PaintingMgr): fill these in with ChangeLayer, and with SetTouchArea while "PaintingMgr(Clone)" exists.
   Action<int> changePaintingLayer;
   Action<int> setPaintingTouchArea;
 

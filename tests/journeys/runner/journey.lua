@@ -18,8 +18,9 @@ local function step(name, action)
 end
 
 function game.whereabouts()
-  -- TODO(CBGameUIManager): add the open panels.
-  return "Last step: " .. lastStep
+  local manager, names = vorda.CBGameUIManager.Instance(), {}
+  for index, panel in ipairs(manager and manager:GetActivePanels() or {}) do names[index] = panel:Name() end
+  return "Last step: " .. lastStep .. "\nOpen panels: " .. table.concat(names, ", ")
 end
 
 -- Time
@@ -53,8 +54,13 @@ step("wait_gone", function(path, patience)
   game.wait(function() return not game.find(path) end, path .. " to go", patience)
 end)
 
--- A panel's object is named after it.
-game.wait_panel = game.wait_for
+--- Waits until the panel is shown and has stopped popping up, and gives it.
+step("wait_panel", function(name, patience)
+  return game.wait(function()
+    local panel = vorda.CBGameUIManager.Instance():GetPanel(name)
+    return panel and panel:HasShow() and panel:Scale().x == 1 and panel
+  end, name, patience)
+end)
 
 step("text", function(target) return Runner.TextOf(object(target)) end)
 
@@ -139,6 +145,7 @@ step("start_scripts", function()
   scripts.Hotfix()
   scripts.DoFileString("main")
   vorda.LuaEnvManager._():InitGlobalLuaFunc()
+  vorda.CanvasAdjust._():Adjust()
 end)
 
 -- TODO(LoginPanel): sign in by taps, and wait for the hub.

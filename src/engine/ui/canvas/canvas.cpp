@@ -42,12 +42,29 @@ Handle<Camera> Canvas::WorldCamera() const {
   return root->worldCamera || root->space == CanvasSpace::Screen ? root->worldCamera : Camera::Main();
 }
 
+void Canvas::SetSpace(CanvasSpace value) {
+  space = value;
+  FitToScreen();
+}
+
 void Canvas::SetWorldCamera(Handle<Camera> camera) {
   worldCamera = camera;
   FitToScreen();
 }
 
-float Canvas::ScaleFactor() const { return Root()->scaleFactor; }
+float Canvas::ScaleFactor() const {
+  const Canvas& root = *Root();
+  if (root.space == CanvasSpace::Screen || !IsPixelAligned()) return root.scaleFactor;
+  const Camera& camera = *root.worldCamera;
+  return root.GetTransform()->WorldScale().y * camera.PixelSize().y / (2 * camera.orthographicSize);
+}
+
+bool Canvas::IsPixelAligned() const {
+  const Canvas& root = *Root();
+  const Handle<Camera> camera = root.worldCamera;
+  return root.space == CanvasSpace::Screen ||
+         (camera && camera->orthographic && camera->GetTransform()->IsChildOf(root.GetTransform()));
+}
 
 void Canvas::FitToScreen() {
   // One that overrides sorting is meant to be nested, however long it waits for its parent.

@@ -38,12 +38,17 @@ class Canvas : public Drawable {
   void SetSortingOrder(int order);
   void SetSortingLayer(SortingLayer layer);
 
-  /// These four are the root's. A canvas in the world that names no camera is seen through the main one.
+  /// These are the root's. A canvas in the world that names no camera is seen through the main one.
   CanvasSpace Space() const;
   Handle<Camera> WorldCamera() const;
+  void SetSpace(CanvasSpace value);
   void SetWorldCamera(Handle<Camera> camera);
   /// Screen pixels per unit.
   float ScaleFactor() const;
+
+  /// Whether a unit is a steady number of pixels: on the screen, or in the world with an orthographic camera of its own
+  /// below it.
+  bool IsPixelAligned() const;
 
   /// Makes a screen-space root cover the picture. It happens by itself every frame and when the screen is resized.
   void FitToScreen();

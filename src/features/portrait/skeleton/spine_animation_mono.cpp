@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/time/timer_mgr.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -21,8 +21,7 @@ Routine CallNextFrame(Handle<engine::Component> caller, Action<> action) {
 
 /// On a long-lived host, so that hiding the skeleton's object does not cancel the call.
 void Defer(Handle<engine::Component> caller, Action<> action) {
-  // TODO(CBGameUIManager): host the routine there.
-  TimerMgr::Instance()->StartRoutine(CallNextFrame(caller, std::move(action)));
+  CBGameUIManager::Instance()->StartRoutine(CallNextFrame(caller, std::move(action)));
 }
 
 }  // namespace

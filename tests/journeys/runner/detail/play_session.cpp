@@ -119,6 +119,8 @@ void PlaySession::Start() {
 
   auto& gaps = engine::Global<vorda::ContentGaps>();
   gaps.onAssetMissing.Add(Bind(this, &PlaySession::OnAssetMissing));
+  gaps.onControlMissing.Add(
+      Bind(this, [this](std::string_view field) { Report(fmt::format("No object for {}", field)); }));
   gaps.onTextMissing.Add(Bind(this, [this](std::string_view key) {
     if (LooksLikeKey(key)) missingKeys.emplace(key);
   }));

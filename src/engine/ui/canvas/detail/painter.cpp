@@ -20,7 +20,7 @@ void Painter::Paint() {
   PaintContext context;
   context.alpha = CanvasGroup::EffectOn(canvas.GetGameObject()->Parent()).alpha;
   context.pixelDensity = kWorldPixelDensity;
-  if (canvas.Space() == CanvasSpace::Screen) {
+  if (canvas.IsPixelAligned()) {
     context.pixelDensity = canvas.ScaleFactor();
     context.screenBottom = root.WorldCorners()[0].y;
     context.pixelHeight = root.WorldScale().y / context.pixelDensity;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/framework/ports.h"
+#include "ui/framework/view/cb_view.h"
+
+namespace vorda {
+
+/// A placeholder in a screen at which pooled effects play. Their particles are fitted to the shape of the screen.
+class CBEffectView : public CBView {
+ public:
+  explicit CBEffectView(std::string controlName = "", bool isAuto = true);
+
+  /// With a life time of 0 or less it plays until it is stopped. An earlier effect is forgotten, but not stopped.
+  PlayedEffect PlayEffect(const std::string& effectName, float lifeTime);
+  void StopEffect();
+
+  /// Deactivating the view always stops its effect. With this, it also removes the view and destroys its object.
+  bool IsAutoDestroy = true;
+
+ protected:
+  void OnReady() override;
+  void onUnActive() override;
+  void OnDispose() override;
+
+ private:
+  void FitParticles();
+
+  std::uint64_t effectId = 0;
+};
+
+/// On an object with a particle system, remembers how that was authored, so that a pooled effect is never fitted twice.
+class FittedParticles : public Component {
+ public:
+  /// Sets the start delay and the start speed to that multiple of the authored ones.
+  void Fit(float factor);
+
+ private:
+  std::optional<Vector2> authoredDelayAndSpeed;
+};
+
+}  // namespace vorda

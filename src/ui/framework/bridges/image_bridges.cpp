@@ -1,0 +1,113 @@
+#include "ui/framework/bridges/image_bridges.h"
+
+#include "core/visuals/rects.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/canvas/raw_image.h"
+
+namespace vorda {
+
+using engine::Image;
+using engine::Texture;
+
+CBBridgeTextue::CBBridgeTextue(std::string controlName, bool isAuto) : CBView(std::move(controlName), isAuto) {}
+
+CBBridgeTextue::~CBBridgeTextue() = default;
+
+Handle<Sprite> CBBridgeTextue::GetSprite() const { return image->GetSprite(); }
+
+void CBBridgeTextue::SetSprite(Handle<Sprite> value) { image->SetSprite(value); }
+
+Handle<Texture> CBBridgeTextue::MainTexture() const { return GetSprite() ? GetSprite()->texture : nullptr; }
+
+void CBBridgeTextue::SetMainTexture(Handle<Texture> texture) {
+  if (!texture) return;
+  const Handle<Sprite> whole = madeSprites.emplace_back(MakeOwned<Sprite>(texture));
+  whole->pivot = Vector2(0);
+  SetSprite(whole);
+}
+
+Handle<engine::Object> CBBridgeTextue::MainMovie() const { return GetSprite(); }
+
+void CBBridgeTextue::SetMainMovie(Handle<engine::Object> value) { SetSprite(value.As<Sprite>()); }
+
+void CBBridgeTextue::ResumeDefualtTexture() {
+  if (image && defaultSprite) SetSprite(defaultSprite);
+}
+
+Handle<Material> CBBridgeTextue::GetMaterial() const { return image->GetMaterial(); }
+
+void CBBridgeTextue::SetMaterial(Handle<Material> value) { image->SetMaterial(value); }
+
+Color CBBridgeTextue::GetColor() const { return image->GetColor(); }
+
+void CBBridgeTextue::SetColor(Color value) { image->SetColor(value); }
+
+void CBBridgeTextue::SetFillAmount(float amount) {
+  if (image) image->SetFillAmount(amount);
+}
+
+float CBBridgeTextue::Width() const { return image->PreferredSize(engine::kHorizontal); }
+
+float CBBridgeTextue::Height() const { return image->PreferredSize(engine::kVertical); }
+
+float CBBridgeTextue::FlexibleWidth() const { return -1; }
+
+float CBBridgeTextue::FlexibleHeight() const { return -1; }
+
+void CBBridgeTextue::SetWidth(float width) { ExtentionNorra::GrowToWidth(image->GetRectTransform(), width); }
+
+void CBBridgeTextue::FixHeightByWidth() {
+  if (!image || !GetSprite()) return;
+  const Vector2 shape = GetSprite()->size;
+  const float width = GetRectTransform()->Size().x;
+  GetRectTransform()->SetSizeDelta({width, width * shape.y / shape.x});
+}
+
+void CBBridgeTextue::UpdateStretch() { GetRectTransform()->SetSizeDelta(MainTexture()->Size()); }
+
+void CBBridgeTextue::OnReady() {
+  image = Source()->GetComponent<Image>();
+  if (image) defaultSprite = image->GetSprite();
+}
+
+void CBBridgeTextue::OnDispose() { image = nullptr; }
+
+CBSpriteBridge::CBSpriteBridge(std::string controlName, bool isAuto) : CBView(std::move(controlName), isAuto) {}
+
+float CBSpriteBridge::FillAmount() const { return Source()->GetComponent<Image>()->FillAmount(); }
+
+void CBSpriteBridge::SetFillAmount(float amount) { Source()->GetComponent<Image>()->SetFillAmount(amount); }
+
+Color CBSpriteBridge::GetColor() const { return Source()->GetComponent<Image>()->GetColor(); }
+
+void CBSpriteBridge::SetColor(Color value) { Source()->GetComponent<Image>()->SetColor(value); }
+
+CBBridgeRawTexture::CBBridgeRawTexture(std::string controlName, bool isAuto) : CBView(std::move(controlName), isAuto) {}
+
+Handle<Material> CBBridgeRawTexture::GetMaterial() const { return image->GetMaterial(); }
+
+void CBBridgeRawTexture::SetMaterial(Handle<Material> value) { image->SetMaterial(value); }
+
+Color CBBridgeRawTexture::GetColor() const { return image->GetColor(); }
+
+void CBBridgeRawTexture::SetColor(Color value) { image->SetColor(value); }
+
+void CBBridgeRawTexture::OnReady() { image = Source()->GetComponent<engine::RawImage>(); }
+
+void CBBridgeRawTexture::OnDispose() { image = nullptr; }
+
+CBSceneEyeTexture::CBSceneEyeTexture(std::string controlName, bool isAuto)
+    : CBBridgeRawTexture(std::move(controlName), isAuto) {}
+
+float CBSceneEyeTexture::GetFloat(const std::string& key) const {
+  return GetMaterial() ? GetMaterial()->GetFloat(key) : 0;
+}
+
+float CBSceneEyeTexture::SetFloat(const std::string& key, float value) {
+  if (GetMaterial()) GetMaterial()->SetFloat(key, value);
+  return GetFloat(key);
+}
+
+}  // namespace vorda

@@ -1,0 +1,92 @@
+// Lists with one cell for each child that their object has in the template. They neither make nor hide any.
+//
+// A bound field cannot be of a class template, so name the list first:
+//
+//     class StarRow : public CBListItemCell<StarCell, int> {};
+#pragma once
+
+#include <vector>
+
+#include "engine/object/signal.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/cells/cb_item_cell.h"
+
+namespace vorda {
+
+template <class itemType>
+class CBListCell : public CBView {
+ public:
+  using CBView::CBView;
+
+  REFLECTED int Count() const { return static_cast<int>(items.size()); }
+  /// Throws std::out_of_range.
+  REFLECTED Handle<itemType> At(int index) const { return items.at(index); }
+  REFLECTED const std::vector<Handle<itemType>>& List() const { return items; }
+
+ protected:
+  void OnReady() override {
+    for (const Handle<Transform> child : Source()->GetTransform()->Children()) {
+      Owned<itemType> cell = MakeCell();
+      if constexpr (std::derived_from<itemType, CBItemCellBase>) cell->Index = Count();
+      items.push_back(cell);
+      AddView(std::move(cell), child->GetGameObject());
+    }
+  }
+
+  virtual Owned<itemType> MakeCell() { return MakeOwned<itemType>(); }
+
+ private:
+  std::vector<Handle<itemType>> items;
+};
+
+/// Shows a list of data by position. The cells beyond its end get a default template.
+template <class itemType, class sourceTemplateType>
+class CBListItemCell : public CBListCell<itemType> {
+ public:
+  using CBListCell<itemType>::CBListCell;
+
+  REFLECTED void SetSourceData(std::vector<sourceTemplateType> data) {
+    sourceData = std::move(data);
+    onSourceData();
+  }
+
+ protected:
+  virtual void onSourceData() {
+    for (int i = 0; i < this->Count(); ++i) this->At(i)->SetTemplate(i < ItemCount() ? sourceData[i] : sourceTemplateType{});
+  }
+
+  int ItemCount() const { return static_cast<int>(sourceData.size()); }
+
+  std::vector<sourceTemplateType> sourceData;
+};
+
+/// Buttons of which one is chosen: the last one clicked, or the first whenever the list is activated. Showing the
+/// choice is left to the listeners.
+template <std::derived_from<CBBridgeButton> selectionItemType>
+class CBSelectionListCell : public CBListCell<selectionItemType> {
+ public:
+  using Cell = Handle<selectionItemType>;
+
+  /// Listeners that are added before the list is ready are dropped.
+  REFLECTED void AddSelectedEvent(Action<Cell> callback) { onSelectedCall.Add(std::move(callback)); }
+  REFLECTED void SetSelected(Cell cell) {
+    if (std::exchange(selected, cell) != cell) onSelectedCall(cell);
+  }
+
+ protected:
+  void OnReady() override {
+    CBListCell<selectionItemType>::OnReady();
+    onSelectedCall.Clear();
+    for (const Cell cell : this->List()) cell->AddClickEvent(Bind(this, [this, cell] { SetSelected(cell); }));
+  }
+  void onActive() override {
+    if (this->Count() > 0) SetSelected(this->At(0));
+  }
+  void OnDispose() override { onSelectedCall.Clear(); }
+
+ private:
+  Cell selected;
+  Signal<Cell> onSelectedCall;
+};
+
+}  // namespace vorda

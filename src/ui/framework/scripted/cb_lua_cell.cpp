@@ -1,0 +1,32 @@
+#include "ui/framework/scripted/cb_lua_cell.h"
+
+#include "ui/framework/scripted/auto_bind_com.h"
+
+namespace vorda {
+
+CBLuaCell::CBLuaCell(const std::string& luaPath, std::string controlName, bool isAuto)
+    : CBItemCell(std::move(controlName), isAuto) {
+  LoadLua(luaPath);
+}
+
+void CBLuaCell::LoadLua(const std::string& luaPath) {
+  script = ViewScript(ViewScript::Require(luaPath), {"OnReady", "onActive", "onUnActive", "onTemplate", "OnDispose"});
+}
+
+void CBLuaCell::OnReady() {
+  ExtentionBase::_AutoBind(script.Table(), this);
+  script.Call("OnReady");
+}
+
+void CBLuaCell::onActive() { script.Call("onActive"); }
+
+void CBLuaCell::onUnActive() { script.Call("onUnActive"); }
+
+void CBLuaCell::onTemplate(const Any& value) { script.Call("onTemplate", value); }
+
+void CBLuaCell::OnDispose() {
+  script.Call("OnDispose");
+  script = {};
+}
+
+}  // namespace vorda

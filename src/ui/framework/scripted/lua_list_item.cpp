@@ -1,0 +1,32 @@
+#include "ui/framework/scripted/lua_list_item.h"
+
+#include "ui/framework/scripted/auto_bind_com.h"
+
+namespace vorda {
+
+void LuaListItem::SetLuaTable(LuaTable table) {
+  table.Set("rectTransform", GetRectTransform());
+  script = ViewScript(std::move(table), {"OnReady", "OnData", "OnRefresh", "OnDispose"});
+}
+
+LuaTable LuaListItem::GetLuaTable() const { return script.Table(); }
+
+void LuaListItem::SetData(const Any& data) {
+  if (!data.HasValue()) return SetVisible(false);
+  script.Table().Set("Data", data);
+  script.Call("OnData");
+  script.Call("OnRefresh");
+}
+
+void LuaListItem::OnReady() {
+  ExtentionBase::_AutoBind(script.Table(), this);
+  script.Table().Set("panel", this);
+  script.Call("OnReady");
+}
+
+void LuaListItem::OnDispose() {
+  script.Call("OnDispose");
+  script = {};
+}
+
+}  // namespace vorda

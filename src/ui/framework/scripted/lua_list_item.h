@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/framework/scripted/view_script.h"
+#include "ui/framework/view/cb_view.h"
+
+namespace vorda {
+
+/// A row of a LuaList. Its script has the hooks OnReady, OnData, OnRefresh and OnDispose, and is given `rectTransform`,
+/// `panel` (this row) and `Data`.
+class LuaListItem : public CBView {
+ public:
+  /// Once the row has its source, and before it is attached.
+  void SetLuaTable(LuaTable table);
+  LuaTable GetLuaTable() const;
+
+  /// No data hides the row; showing it again is up to the script.
+  void SetData(const Any& data);
+
+ private:
+  void OnReady() override;
+  void OnDispose() override;
+
+  UNREFLECTED ViewScript script;
+};
+
+}  // namespace vorda

@@ -1,0 +1,94 @@
+#include "ui/widgets/pointer/button_animation.h"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/object/time.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/events/event_trigger.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+
+namespace vorda {
+namespace {
+
+constexpr float kPressedScale = 0.9f;
+
+/// Such an enter or exit comes of an object appearing or vanishing under the pointer.
+bool IsStill(const UiPointerEvent& event) { return std::abs(event.delta.x) < 0.01f && std::abs(event.delta.y) < 0.01f; }
+
+bool IsTintable(Handle<engine::Graphic> graphic) {
+  return (graphic.As<engine::Image>() || graphic.As<engine::Text>()) && graphic->GetColor() == Color::kWhite;
+}
+
+}  // namespace
+
+void ButtonAnimation::OnEnable() {
+  SetUp();
+  pastTime = time;
+  isAnimating = true;
+  isDown = false;
+  isEnter = false;
+  Step();
+}
+
+void ButtonAnimation::OnFirstFrame() { SetUp(); }
+
+void ButtonAnimation::OnFrame() { Step(); }
+
+void ButtonAnimation::SetUp() {
+  if (isSetUp || !GetComponent<engine::Button>()) return;
+  isSetUp = true;
+
+  using enum engine::EventTriggerType;
+  engine::EventTrigger& trigger = *GetGameObject()->GetOrAddComponent<engine::EventTrigger>();
+  trigger.ClearEntries();
+  trigger.AddEntry(PointerDown, Bind(this, &ButtonAnimation::Down));
+  trigger.AddEntry(PointerUp, Bind(this, &ButtonAnimation::Up));
+  trigger.AddEntry(PointerEnter, Bind(this, &ButtonAnimation::Enter));
+  trigger.AddEntry(PointerExit, Bind(this, &ButtonAnimation::Exit));
+
+  if (!trans) trans = RectTransform::Require(GetGameObject());
+  scaleNormal = trans->LocalScale();
+  tinted = GetComponentsInChildren<engine::Graphic>();
+  std::erase_if(tinted, std::not_fn(IsTintable));
+}
+
+void ButtonAnimation::Step() {
+  const bool isClick = isDown && isEnter;
+  if (!isSetUp || (!isAnimating && isClick == oldClickState)) return;
+  // Looked up afresh, as a bridge may have replaced the button.
+  if (const auto button = GetComponent<engine::Button>(); button && !button->Interactable()) return;
+  if (!std::exchange(isAnimating, true)) {
+    pastTime = 0;
+    return;
+  }
+  pastTime += Time::UnscaledDelta();
+  const float percent = engine::Clamp01(pastTime / time);
+  if (percent == 1) {
+    oldClickState = isClick;
+    isAnimating = false;
+  }
+  ShowLook(isClick ? 1 - percent : percent);
+}
+
+void ButtonAnimation::ShowLook(float t) {
+  if (trans) trans->SetLocalScale(engine::Lerp(scaleNormal * kPressedScale, scaleNormal, t));
+  for (const Handle<engine::Graphic> graphic : tinted) {
+    if (graphic) graphic->SetColor(engine::Lerp(colorPressed, colorNormal, t));
+  }
+}
+
+void ButtonAnimation::Down(const UiPointerEvent&) { isDown = true; }
+
+void ButtonAnimation::Up(const UiPointerEvent&) { isDown = false; }
+
+void ButtonAnimation::Enter(const UiPointerEvent& event) {
+  if (std::exchange(isFirstEnter, false) || !IsStill(event)) isEnter = true;
+}
+
+void ButtonAnimation::Exit(const UiPointerEvent& event) {
+  if (!IsStill(event)) isEnter = false;
+}
+
+}  // namespace vorda

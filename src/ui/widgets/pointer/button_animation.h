@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+class Graphic;
+}  // namespace engine
+
+namespace vorda {
+
+/// Shrinks the button on its object while it is pressed, and darkens those of its graphics that are white.
+///
+/// It listens through the object's event trigger, whose entries it replaces.
+class ButtonAnimation : public Component {
+ public:
+  /// The real seconds that pressing, and releasing, takes.
+  static constexpr float time = 0.1f;
+
+  /// What is scaled; the object itself unless it is set.
+  Handle<RectTransform> trans;
+  Color colorNormal = Color::kWhite;
+  Color colorPressed{0.5f, 0.5f, 0.5f, 1};
+
+ private:
+  void OnEnable() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void SetUp();
+  void Step();
+  /// 0 is pressed and 1 is normal.
+  void ShowLook(float t);
+  void Down(const UiPointerEvent& event);
+  void Up(const UiPointerEvent& event);
+  void Enter(const UiPointerEvent& event);
+  void Exit(const UiPointerEvent& event);
+
+  bool isSetUp = false;
+  std::vector<Handle<engine::Graphic>> tinted;
+  Vector3 scaleNormal{1};
+  bool isDown = false;
+  bool isEnter = false;
+  bool isFirstEnter = true;
+  /// Whether the last animation ended pressed.
+  bool oldClickState = false;
+  bool isAnimating = false;
+  float pastTime = 0;
+};
+
+}  // namespace vorda
