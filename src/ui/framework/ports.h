@@ -52,8 +52,7 @@ struct UiFrameworkPorts {
 
   /// An id is never used twice, and stopping one that has ended does nothing.
   // TODO(CBEffectPool): PlayEffectWithContainer with every switch off, and StopEffect.
-  Func<PlayedEffect(const std::string& effectName, float lifeTime, Handle<GameObject> container)>
-      playEffect;
+  Func<PlayedEffect(const std::string& effectName, float lifeTime, Handle<GameObject> container)> playEffect;
   Action<std::uint64_t> stopEffect;
 
   /// The object that holds the cameras of the home base; absent while the home base is not loaded.

@@ -4,6 +4,7 @@
 
 #include "engine/skeleton/skeleton_animation.h"
 #include "support/frames.h"
+#include "support/panels.h"
 #include "support/sample_rig.h"
 
 namespace vorda {
@@ -41,6 +42,7 @@ TEST_F(SkeletonMono, OnDemandAnimationsAreListedAndOthersAreIgnored) {
 }
 
 TEST_F(SkeletonMono, DeferredCallsRunInOrderInTheNextFrameEvenWhileHidden) {
+  test::StartUi();
   object->SetActive(false);
   mono->WaitToPlay("raise", 3, false, 0);
   mono->WaitToAdd("idle", 1, true, 0);
@@ -53,6 +55,7 @@ TEST_F(SkeletonMono, DeferredCallsRunInOrderInTheNextFrameEvenWhileHidden) {
 }
 
 TEST_F(SkeletonMono, ADeferredCallDiesWithItsComponent) {
+  test::StartUi();
   const auto state = mono->AnimationState();
   mono->WaitToPlay("raise");
   engine::DestroyNow(mono);

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "ui/framework/panel/cb_game_ui_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {

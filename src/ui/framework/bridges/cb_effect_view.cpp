@@ -40,7 +40,8 @@ void CBEffectView::FitParticles() {
 
 void FittedParticles::Fit(float factor) {
   ParticleSystem& system = *GetComponent<ParticleSystem>();
-  if (!authoredDelayAndSpeed) authoredDelayAndSpeed = Vector2(system.startDelay.multiplier, system.startSpeed.multiplier);
+  if (!authoredDelayAndSpeed)
+    authoredDelayAndSpeed = Vector2(system.startDelay.multiplier, system.startSpeed.multiplier);
   system.startDelay.multiplier = authoredDelayAndSpeed->x * factor;
   system.startSpeed.multiplier = authoredDelayAndSpeed->y * factor;
 }

@@ -52,7 +52,8 @@ class CBListItemCell : public CBListCell<itemType> {
 
  protected:
   virtual void onSourceData() {
-    for (int i = 0; i < this->Count(); ++i) this->At(i)->SetTemplate(i < ItemCount() ? sourceData[i] : sourceTemplateType{});
+    for (int i = 0; i < this->Count(); ++i)
+      this->At(i)->SetTemplate(i < ItemCount() ? sourceData[i] : sourceTemplateType{});
   }
 
   int ItemCount() const { return static_cast<int>(sourceData.size()); }

@@ -31,7 +31,9 @@ void PlaceSideBars(Handle<GameObject> bars, float rootWidth) {
   bars->SetActive(true);
 }
 
-void AdjustByScript(const char* mode) { VordaLua::Globals().GetInPath<LuaFunction>("screenAdjust.adjustUI").Call(mode); }
+void AdjustByScript(const char* mode) {
+  VordaLua::Globals().GetInPath<LuaFunction>("screenAdjust.adjustUI").Call(mode);
+}
 
 }  // namespace
 

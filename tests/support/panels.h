@@ -1,0 +1,19 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace test {
+
+/// The folder of the sample content's sources.
+std::string ContentFolder();
+
+/// Brings up the bundles and the game's UI root, on the sample content.
+engine::Handle<vorda::CBGameUIManager> StartUi();
+
+/// The same on these sources alone, as for PackContent.
+engine::Handle<vorda::CBGameUIManager> StartUi(std::map<std::string, std::string> sources);
+
+}  // namespace test

@@ -1,0 +1,108 @@
+// Checks every panel of the game against the sample content. Nothing needs to be listed here.
+#include <filesystem>
+#include <set>
+
+#include "engine/io/file.h"
+#include "script/vorda_lua.h"
+#include "support/bundles.h"
+#include "ui/framework/panel_fixture.h"
+#include "ui/framework/scripted/auto_bind_com.h"
+#include "ui/framework/scripted/view_script.h"
+#include "ui/framework/view/field_binding.h"
+
+namespace vorda {
+namespace {
+
+using engine::Class;
+using Gaps = std::vector<std::string>;
+
+void CheckFields(const Class& view, Handle<GameObject> source, const std::string& where, Gaps& gaps) {
+  const BindableObjects objects(source);
+  for (const BoundField& field : FieldBinding::FieldsOf(view)) {
+    const std::string path = where + "." + field.info.fieldName;
+    const Handle<GameObject> object = objects.Find(field.info);
+    const bool isFound = object && (field.target != BoundField::Target::Component || object->GetComponent(*field.type));
+    if (!isFound && !field.info.isOptional) gaps.push_back(path + " finds nothing");
+    if (isFound && field.target == BoundField::Target::View) CheckFields(*field.type, object, path, gaps);
+  }
+}
+
+void CheckScript(const LuaTable& table, Handle<GameObject> source, const std::string& where, Gaps& gaps) {
+  for (const ScriptControl& control : ScriptControl::FindAll(table, source)) {
+    const std::string path = where + "." + control.key;
+    if (!control.object) gaps.push_back(path + " finds nothing");
+    if (control.object && control.view)
+      CheckFields(*engine::InstanceOf(*control.view).type, control.object, path, gaps);
+  }
+}
+
+/// What opening that panel would miss. No hook runs, so no player or server is needed.
+Gaps CheckPanel(const std::string& name) {
+  const auto source = AssetBundleManager::Instance()->LoadAsset<GameObject>(CBGameUIManager::GetUIPrefabPath(name));
+  if (!source) return {name + " has no template"};
+  Gaps gaps;
+  if (const LuaTable table = VordaLua::Load(ViewScript::PathOf(name))) {
+    CheckScript(table, source, name, gaps);
+  } else if (const Class* type = engine::FindClass(name)) {
+    CheckFields(*type, source, name, gaps);
+  }
+  return gaps;
+}
+
+/// Classes that are never opened by their own name: the bases of others, and the parts that are bound as fields.
+std::set<const Class*> BasesAndParts() {
+  std::set<const Class*> classes;
+  for (const Class* type : engine::AllClasses()) {
+    if (!type->IsA(engine::ClassOf<CBView>())) continue;
+    for (const Class::Base& base : type->bases) classes.insert(base.type);
+    for (const BoundField& field : FieldBinding::FieldsOf(*type)) classes.insert(field.type);
+  }
+  return classes;
+}
+
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const std::filesystem::path file : engine::Directory::ListFiles(test::ContentFolder() + "/" + folder)) {
+    if (!file.has_parent_path() && !file.string().starts_with('_')) names.insert(file.stem());
+  }
+  return names;
+}
+
+std::set<std::string> AllPanelNames() {
+  std::set<std::string> names = NamesIn("templates/UIMain/Panels");
+  for (const std::string& script : NamesIn("scripts/UIMain")) {
+    if (script.ends_with("Panel")) names.insert(script);
+  }
+  const std::set<const Class*> unnamed = BasesAndParts();
+  for (const Class* type : engine::AllClasses()) {
+    const bool isPanel = type->qualifiedName.starts_with("vorda::") && type->IsA(engine::ClassOf<ICBPanel>());
+    if (isPanel && type->construct && !unnamed.contains(type)) names.emplace(type->Name());
+  }
+  return names;
+}
+
+TEST(PanelContent, EveryPanelHasATemplateWithAllThatItBinds) {
+  test::StartUi();
+  VordaLua::InitVordaEnv();
+  VordaLua::DoFileString("main");
+  const std::set<std::string> names = AllPanelNames();
+  EXPECT_THAT(names, testing::Contains("NewOpenDoorPanel"));
+  for (const std::string& name : names) EXPECT_THAT(CheckPanel(name), testing::IsEmpty());
+}
+
+class PanelContentCheck : public test::PanelFixture {};
+
+TEST_F(PanelContentCheck, NamesWhatIsMissing) {
+  sources["templates/UIMain/Panels/ProbePanel.yaml"] =
+      "children: [{name: btnGo}, {name: detail}, {name: _txt_probe}, {name: icon, color: '#fff'}]";
+  AddPanel("Scripted", "icon = vorda.AutoBindCom.Image; detail = vorda.AutoBindCom.Image; gone = vorda.CBView()");
+  Start();
+  EXPECT_THAT(CheckPanel("ProbePanel"),
+              testing::IsSupersetOf({"ProbePanel.title finds nothing", "ProbePanel.innerIcon finds nothing"}));
+  EXPECT_THAT(CheckPanel("Scripted"),
+              testing::ElementsAre("Scripted.detail finds nothing", "Scripted.gone finds nothing"));
+  EXPECT_THAT(CheckPanel("ProbeSubPanel"), testing::ElementsAre("ProbeSubPanel has no template"));
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,340 @@
+#include "core/scene/util_scene.h"
+#include "engine/object/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/raw_image.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "script/vorda_lua.h"
+#include "support/fingers.h"
+#include "ui/framework/panel/cb_game_ui_camera.h"
+#include "ui/framework/panel/panel_animation.h"
+#include "ui/framework/panel_fixture.h"
+#include "ui/framework/scripted/cb_lua_panel.h"
+
+namespace vorda {
+namespace {
+
+using engine::Canvas;
+using test::ProbePanel;
+using test::TakeHooks;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PanelManager : public test::PanelFixture {
+ protected:
+  int OrderOf(const std::string& name) const { return ui->GetPanel(name)->baseCanvasSortingOrder(); }
+
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> names;
+    for (const Handle<ICBPanel> panel : ui->GetActivePanels()) names.push_back(panel->Name());
+    return names;
+  }
+
+  Handle<ProbePanel> OpenProbe(UICacheType type = UICacheType::RemoveWhenClose) {
+    ui->Registry()->needCachePanel["ProbePanel"] = type;
+    const Handle<ProbePanel> probe = ui->OpenWindow<ProbePanel>();
+    TakeHooks();
+    return probe;
+  }
+};
+
+TEST_F(PanelManager, OpeningAndClosingRunTheHooksInOrder) {
+  Start();
+  Overhear("OPEN_PANEL_EVENT");
+  Overhear("CLOSE_PANEL_EVENT");
+  ports.onNewTopPanel = [](const std::string& name) { test::NoteHook("top " + name); };
+  ports.releasePoolObj = [](Handle<GameObject>) { test::NoteHook("pool"); };
+
+  const Handle<ProbePanel> probe = ui->OpenWindow<ProbePanel>();
+  EXPECT_THAT(TakeHooks(), ElementsAre("detail OnReady", "detail onUnActive", "ProbePanel OnReady", "ProbePanel OnShow",
+                                       "OPEN_PANEL_EVENT ProbePanel", "top ProbePanel"));
+  EXPECT_EQ(probe->GetRectTransform()->Size(), Vector2(1334, 750));
+  EXPECT_EQ(ui->OpenWindow("ProbePanel"), probe);
+  EXPECT_THAT(TakeHooks(), ElementsAre("OPEN_PANEL_EVENT ProbePanel"));
+
+  const Handle<GameObject> object = probe->Source();
+  probe->Close();
+  EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel OnHide", "pool", "ProbePanel OnDispose", "detail OnDispose",
+                                       "CLOSE_PANEL_EVENT ProbePanel"));
+  EXPECT_FALSE(probe || ui->TopPanel());
+  test::StepFrames();
+  EXPECT_FALSE(object);
+}
+
+TEST_F(PanelManager, AFailedOpeningLeavesNothingBehind) {
+  AddPanel("Broken", "function OnReady() error('no') end");
+  AddPanel("Shy", "function OnReady() Close() end");
+  sources["scripts/UIMain/Bare.lua"] = "";
+  Start();
+  Overhear("OPEN_PANEL_EVENT");
+  ports.isPanelLocked = [](const std::string& name) { return name == "ProbePanel"; };
+  EXPECT_FALSE(ui->OpenWindow("ProbePanel", Action<>([] { ADD_FAILURE(); })));
+  EXPECT_FALSE(ui->OpenWindow("Shy"));
+  EXPECT_THROW(ui->OpenWindow("Nobody"), std::invalid_argument);
+  EXPECT_THROW(ui->OpenWindow("CBView"), std::invalid_argument);
+  EXPECT_THROW(ui->OpenWindow("Broken"), LuaError);
+  EXPECT_THAT([&] { ui->OpenWindow("Bare"); },
+              testing::ThrowsMessage<std::invalid_argument>("====不存在的预设====UIMain/Panels/Bare"));
+  EXPECT_THAT(TakeHooks(), IsEmpty());
+  EXPECT_THAT(Shown(), IsEmpty());
+  EXPECT_FALSE(ui->Root()->FindChild("Broken"));
+}
+
+TEST_F(PanelManager, PanelsStackAboveTheHighestCanvasBelow) {
+  for (const char* name : {"HonJinPanel", "DialogPanel", "A", "B", "Child"}) AddPanel(name);
+  Start();
+  for (const char* name : {"HonJinPanel", "DialogPanel", "A"}) ui->OpenWindow(name, false);
+  EXPECT_EQ(OrderOf("HonJinPanel"), 0);
+  EXPECT_EQ(OrderOf("DialogPanel"), 9990);
+  EXPECT_EQ(OrderOf("A"), 100);
+  const Handle<Canvas> inner = test::Find<Canvas>(ui->GetPanel("A")->Source(), "inner");
+  EXPECT_EQ(inner->SortingOrder(), 110);
+
+  // An effect that reaches 201 pushes the next panel up, and follows its own canvas from then on.
+  const Handle<GameObject> effect = GameObject::Create("effect", inner->GetTransform());
+  const auto low = effect->AddComponent<SpriteRenderer>(), high = effect->AddComponent<SpriteRenderer>();
+  low->sortingOrder = 3;
+  high->sortingOrder = 93;
+  ui->ResetEffectLayer(effect);
+  EXPECT_EQ(std::pair(low->sortingOrder, high->sortingOrder), std::pair(111, 201));
+  ui->OpenWindow("B", false);
+  EXPECT_EQ(OrderOf("B"), 300);
+  ui->DisableWindow("A");
+  ui->EnableWindow("A");
+  ui->GetPanel("A")->UpdateOrder();
+  EXPECT_EQ(std::pair(inner->SortingOrder(), low->sortingOrder), std::pair(410, 411));
+
+  ui->OpenWindow("Child", false, true, nullptr, false, -1, "DialogPanel");
+  EXPECT_EQ(OrderOf("Child"), 10000);
+  EXPECT_EQ(ui->TopPanel()->Name(), "Child");
+}
+
+TEST_F(PanelManager, ALayoutHoldsOnePanelAndGoingBackReopensTheLast) {
+  AddPanel("Next");
+  AddPanel("Aside", "layOut = 3");
+  sources["templates/UIMain/Panels/ProbeSubPanel.yaml"] = "anchor: stretch";
+  Start();
+  const Handle<ProbePanel> probe = OpenProbe(UICacheType::RemoveWhenSceneChange);
+  ui->OpenWindow("Aside");
+  EXPECT_EQ(ui->OpenSubPanel<test::ProbeSubPanel>()->parentPanel, probe);
+  const Handle<ICBPanel> next = probe->GotoPanel("Next");
+  EXPECT_THAT(Shown(), ElementsAre("Aside", "ProbeSubPanel", "Next"));
+  EXPECT_FALSE(probe) << "Being replaced is a real close";
+
+  test::StepFrames();
+  EXPECT_TRUE(next->Back().As<ProbePanel>());
+  EXPECT_FALSE(ui->GetPanel("Aside")->Back());
+  EXPECT_THAT(Shown(), ElementsAre("ProbeSubPanel", "ProbePanel"));
+}
+
+TEST_F(PanelManager, ALockedPanelSurvivesAndGoingBackUnlocksIt) {
+  AddPanel("Next");
+  Start();
+  const Handle<ProbePanel> probe = OpenProbe();
+  ui->LockAndDisablePanel("ProbePanel");
+  ui->OpenWindow("Next", "ProbePanel");
+  ui->CloseWindow("ProbePanel");
+  ui->ClosePanels();
+  ui->ClearUIButPanel({});
+  EXPECT_EQ(ui->Back("Next"), probe);
+  EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel OnHide", "ProbePanel OnUnlock"));
+  ui->ClearUI();
+  EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel OnDispose", "detail OnDispose"));
+}
+
+TEST_F(PanelManager, AParkedPanelComesBackAsItWas) {
+  sources["scenes/Elsewhere.yaml"] = "children: []";
+  Start();
+  const Handle<ProbePanel> probe = OpenProbe(UICacheType::RemoveWhenSceneChange);
+  probe->Close();
+  EXPECT_FALSE(ui->GetPanel("ProbePanel") || probe->IsActive());
+  EXPECT_FALSE(probe->baseCanvas->IsShownBy(&*ui->UICamera()));
+  EXPECT_EQ(ui->OpenWindow<ProbePanel>(), probe);
+  EXPECT_TRUE(probe->baseCanvas->IsShownBy(&*ui->UICamera()));
+  EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel OnHideFromCache", "ProbePanel OnShowFromCache"));
+
+  ui->DisableWindow("ProbePanel");
+  probe->Close();
+  ui->EnableWindow("ProbePanel");
+  EXPECT_TRUE(ui->GetPanel("ProbePanel") && probe->Source()->IsActiveSelf());
+
+  probe->Close();
+  UtilScene::LoadScene("Elsewhere", SceneMode::Single, true);
+  EXPECT_TRUE(ui && !probe);
+}
+
+TEST_F(PanelManager, ACacheHoldsSixAndDropsTheOldest) {
+  const std::vector<std::string> names = {"A", "B", "C", "D", "E", "F", "G"};
+  for (const std::string& name : names) AddPanel(name);
+  Start();
+  for (const std::string& name : names) {
+    ui->Registry()->needCachePanel[name] = UICacheType::RemoveWhenBackToLogin;
+    ui->OpenWindow(name)->Close();
+  }
+  ui->ClearChangeSceneUI();
+  for (const std::string& name : names) EXPECT_EQ(ui->Registry()->HasPanel(name), name != "A") << name;
+}
+
+TEST_F(PanelManager, AKeptObjectIsBoundAgainByANewPanel) {
+  Start();
+  const Handle<ProbePanel> first = OpenProbe(UICacheType::RemovePanelClassButCacheUISource);
+  const Handle<GameObject> object = first->Source();
+  first->Close();
+  test::StepFrames();
+  const Handle<ProbePanel> second = ui->OpenWindow<ProbePanel>();
+  EXPECT_TRUE(!first && second->Source() == object && second->detail && second->btnGo);
+  EXPECT_EQ(test::Find<Canvas>(object, "inner")->SortingOrder(), 110);
+}
+
+TEST_F(PanelManager, OnlyTheTopFullScreenPanelIsDrawn) {
+  AddPanel("HonJinPanel", "layOut = 2; function OnRefresh() vorda.WorldEvent.Dispatcher('hub') end");
+  AddPanel("MailPanel",
+           "layOut = 3; btnGo = vorda.CBBridgeButton()\n"
+           "function OnReady() btnGo:AddClickEvent(function() panel:Back() end) end");
+  Start();
+  Overhear("hub");
+  const Handle<Camera> home = GameObject::Create("rig")->AddComponent<Camera>();
+  home->cullingMask = 1;
+  ports.homeCameraRig = [=] { return home->GetGameObject(); };
+  ui->Registry()->fullSreenPanel.push_back("ProbePanel");
+  ui->OpenWindow("HonJinPanel");
+  EXPECT_THAT(TakeHooks(), IsEmpty());
+
+  const Handle<ProbePanel> probe = OpenProbe();
+  const Handle<ICBPanel> mail = probe->GotoPanel("MailPanel", false);
+  EXPECT_EQ(mail->baseCanvasSortingOrder(), 200);
+  EXPECT_FALSE(probe->baseCanvas->IsShownBy(&*ui->UICamera()));
+  EXPECT_EQ(home->cullingMask, engine::Layers::Mask("IngorRenderLayer"));
+
+  test::TapOn(test::Find(mail->Source(), "btnGo"));
+  EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel BackShow"));
+  EXPECT_TRUE(!mail && probe->baseCanvas->IsShownBy(&*ui->UICamera()));
+  probe->Close();
+  EXPECT_EQ(TakeHooks().back(), "hub ");
+  EXPECT_EQ(home->cullingMask, 1u);
+}
+
+TEST_F(PanelManager, HidingAllSparesTheStoryAndRestoresTheOrder) {
+  for (const char* name : {"A", "B", "StoryPanel"}) AddPanel(name);
+  Start();
+  ui->GenarateUI("B");
+  for (const char* name : {"StoryPanel", "A", "B"}) ui->OpenWindow(name, false);
+  ui->HideAllUI();
+  EXPECT_THAT(Shown(), ElementsAre("StoryPanel"));
+  ui->RestoreAllUI();
+  EXPECT_LT(OrderOf("A"), OrderOf("B"));
+  ui->ClosePanels("A");
+  EXPECT_THAT(Shown(), ElementsAre("A"));
+}
+
+TEST_F(PanelManager, TouchesOnTheUiCanBeAskedAboutAndLocked) {
+  Start();
+  int clicks = 0;
+  OpenProbe()->btnGo->AddClickEvent([&] { ++clicks; });
+  test::Press({20, 20});
+  EXPECT_FALSE(ui->CheckGuiRaycastObjects());
+  test::MoveTo({600, 375});
+  EXPECT_TRUE(ui->CheckGuiRaycastObjects("/BillBoard/"));
+  EXPECT_FALSE(ui->CheckGuiRaycastObjects("/ProbePanel/"));
+  test::Release({600, 375});
+  for (const bool isLocked : {true, false}) {
+    ui->LockUI(isLocked);
+    test::Tap({600, 375});
+    EXPECT_EQ(clicks, isLocked ? 0 : 1);
+  }
+}
+
+TEST_F(PanelManager, TheWhiteFadesInASecondUnlessItIsRaisedAgain) {
+  Start();
+  const Handle<engine::RawImage> white = ui->_CBGameUICamera->_Image;
+  int fades = 0;
+  for (int round = 0; round < 2; ++round) {
+    ui->Fadein();
+    EXPECT_EQ(white->GetColor().a, 1);
+    ui->FadeOut([&] { ++fades; });
+    test::StepSeconds(0.5);
+    EXPECT_NEAR(white->GetColor().a, 0.5, 0.03);
+  }
+  test::StepSeconds(0.6);
+  EXPECT_EQ(fades, 1);
+  EXPECT_FALSE(white->IsActiveAndEnabled());
+}
+
+TEST_F(PanelManager, TheFirstRootOutlastsTheStartUpSceneComingAgain) {
+  sources["builtin/scenes/StartupScene.yaml"] = "children: [{name: GameUIRoot, use: UIMain/GameUIRoot}]";
+  Start();
+  const Handle<ProbePanel> probe = OpenProbe();
+  WorldEvent::Clear();
+  UtilScene::LoadScene("StartupScene", SceneMode::Single, false);
+  EXPECT_THAT(Camera::All(), ElementsAre(ui->UICamera()));
+  ui->Registry()->ClosePanel(probe);
+  EXPECT_EQ(ui->TopPanel().Id(), engine::ObjectId()) << "The manager no longer hears of closes";
+}
+
+TEST_F(PanelManager, AScriptPanelHasAFreshTableEachTime) {
+  AddPanel("ProbePanel", R"(
+    icon, inner = vorda.AutoBindCom.Image, vorda.AutoBindCom.RectTransform
+    hidden = vorda.AutoBindCom("RectTransform", "detail", vorda.ActiveState.Inactive)
+    canvas = vorda.AutoBindCom("Canvas", vorda.ActiveState.SelfRoot)
+    go, lost = vorda.CBBridgeButton("btnGo"), vorda.CBView()
+    for _, hook in ipairs({"OnReady", "OnEnable", "OnShow", "OnDisable", "OnHide", "OnDispose", "Setup"}) do
+      self[hook] = function(data) vorda.WorldEvent.Dispatcher("lua", hook .. (data or "")) end
+    end)");
+  Start();
+  Overhear("lua");
+  ui->OpenLuaWindow("ProbePanel", true, "Setup", 7);
+  const Handle<CBLuaPanel> panel = ui->GetLuaPanel("ProbePanel");
+  const auto objectOf = [&](const char* key) { return panel->GetCustomFunc<Handle<Component>>(key)->GetGameObject(); };
+  EXPECT_EQ(objectOf("icon"), panel->Source()->FindChild("icon"));
+  EXPECT_EQ(objectOf("inner"), panel->Source()->FindChild("inner"));
+  EXPECT_EQ(objectOf("canvas"), panel->Source());
+  EXPECT_FALSE(objectOf("hidden")->IsActiveSelf());
+
+  VordaLua::DoString("_G['UIMain/ProbePanel'].go = nil; collectgarbage()");
+  ASSERT_THAT(panel->GetAllControls(), testing::SizeIs(1));
+  EXPECT_TRUE(panel->GetControl("btnGo"));
+  panel->ExcAction("Close");
+  EXPECT_THAT(TakeHooks(), ElementsAre("lua OnReady", "lua OnEnable", "lua OnShow", "lua Setup7", "lua OnDisable",
+                                       "lua OnHide", "lua OnDispose"));
+  EXPECT_FALSE(VordaLua::Globals().ContainsKey("UIMain/ProbePanel"));
+}
+
+TEST_F(PanelManager, AnAnimatedPanelPopsUpEachTimeItIsOpened) {
+  AddPanel("PaintingPanel", "", R"(
+anchor: stretch
+components: {PanelAnimation: {mask: dim}}
+children:
+  - {name: dim, color: "#0008"}
+  - {name: list, size: 100, components: {ScrollView: {}}}
+  - {name: off, size: 100, components: {ScrollView: {enabled: false}}}
+)");
+  Start();
+  Overhear("CLOSE_PANEL_EVENT");
+  Time::SetScale(0);
+  const Handle<ICBPanel> panel = ui->OpenWindow("PaintingPanel");
+  const Handle<GameObject> object = panel->Source();
+  test::StepFrames();
+  EXPECT_NEAR(panel->Scale().x, 0.7, 0.1);
+  EXPECT_FALSE(test::Find<engine::ScrollView>(object, "list")->IsEnabled());
+  EXPECT_TRUE(object->FindChild("BG_Mask2")->IsActiveSelf());
+  panel->Close();
+  test::StepSeconds(0.4);
+  EXPECT_THAT(TakeHooks(), ElementsAre("CLOSE_PANEL_EVENT PaintingPanel"));
+
+  for (const bool ignoresClose : {true, false}) {
+    ui->OpenWindow("PaintingPanel");
+    test::StepFrames(20);
+    EXPECT_EQ(panel->Scale(), Vector2(1));
+    EXPECT_NEAR(test::Find<engine::Image>(object, "dim")->GetColor().a, 0.53, 0.01);
+    EXPECT_TRUE(test::Find<engine::ScrollView>(object, "list")->IsEnabled());
+    EXPECT_FALSE(test::Find<engine::ScrollView>(object, "off")->IsEnabled());
+    object->GetComponent<PanelAnimation>()->ignorBackAnimation = ignoresClose;
+    panel->Close();
+  }
+  EXPECT_EQ(object->Children().size(), 5u);
+}
+
+}  // namespace
+}  // namespace vorda

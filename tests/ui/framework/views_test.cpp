@@ -1,0 +1,222 @@
+#include "assets/content_gaps.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "support/fingers.h"
+#include "support/sample_rig.h"
+#include "ui/framework/bridges/buttons.h"
+#include "ui/framework/bridges/cb_bridge_spine.h"
+#include "ui/framework/bridges/cb_bridge_touch_button.h"
+#include "ui/framework/bridges/cb_effect_view.h"
+#include "ui/framework/bridges/image_bridges.h"
+#include "ui/framework/panel_fixture.h"
+#include "ui/framework/scripted/cb_lua_cell.h"
+
+namespace vorda {
+namespace {
+
+using test::NoteHook;
+using test::ProbePanel;
+using test::ProbeView;
+using test::TakeHooks;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Views : public test::PanelFixture {
+ protected:
+  void Open() {
+    Start();
+    probe = ui->OpenWindow<ProbePanel>();
+    TakeHooks();
+  }
+
+  /// A new object in the panel, with that many children.
+  Handle<GameObject> Make(const char* name, int children = 0) {
+    const Handle<GameObject> object = GameObject::Create<RectTransform>(name, probe->GetRectTransform());
+    for (int i = 0; i < children; ++i) GameObject::Create<RectTransform>(std::to_string(i), object->GetTransform());
+    return object;
+  }
+
+  Handle<ProbePanel> probe;
+};
+
+TEST_F(Views, FieldsFindTheirObjectsByTheirMarks) {
+  engine::Global<ContentGaps>().onControlMissing.Add([](std::string_view field) { ADD_FAILURE() << field; });
+  Open();
+  EXPECT_EQ(probe->title->GetText(), "Two\nlines");
+  EXPECT_EQ(probe->icon->GetGameObject(), probe->Source()->FindChild("icon"));
+  EXPECT_TRUE(probe->icon->IsActiveAndEnabled());
+  EXPECT_EQ(probe->innerIcon, probe->Source()->FindChild("inner/icon"));
+  EXPECT_EQ(probe->frame, probe->GetRectTransform());
+  EXPECT_FALSE(probe->extra || probe->detail->Source()->IsActiveSelf());
+  EXPECT_EQ(probe->btnGo->GetParent<ProbePanel>(), probe);
+  EXPECT_FALSE(probe->btnGo->GetParent<ProbeView>());
+}
+
+TEST_F(Views, TheBindingTableOverridesTheMarks) {
+  sources["builtin/data/AutoBindInfo.yaml"] = R"(
+type: AutoBindInfo
+classList:
+  - fullName: "test::ProbePanel"
+    fieldList: [{fieldName: extra, controlName: btnGo}, {fieldName: icon, controlName: nowhere}]
+)";
+  std::vector<std::string> gaps;
+  engine::Global<ContentGaps>().onControlMissing.Add([&](std::string_view field) { gaps.emplace_back(field); });
+  Open();
+  EXPECT_EQ(probe->extra->Name(), "btnGo");
+  EXPECT_FALSE(probe->btnGo || probe->icon);
+  EXPECT_THAT(gaps, ElementsAre("ProbePanel::icon"));
+}
+
+TEST_F(Views, HooksRunOnceForEachChange) {
+  Open();
+  const Handle<ProbeView> view = probe->AddView<ProbeView>(Make("v"));
+  EXPECT_TRUE(view->IsActive());
+  for (const bool active : {true, true, false, false}) view->SetActive(active);
+  view->CallActive();
+  EXPECT_FALSE(view->IsActive());
+  EXPECT_THAT(TakeHooks(), ElementsAre("v OnReady", "v onActive", "v onUnActive", "v onActive"));
+  EXPECT_THROW(view->AddToPanel(probe), std::logic_error);
+
+  view->SetActiveUpdate(true);
+  view->SetActiveLateUpdate(false);
+  view->SetActiveUpdate(true);
+  test::StepFrames();
+  EXPECT_THAT(TakeHooks(), IsEmpty());
+  view->SetActiveLateUpdate(true);
+  test::StepFrames();
+  view->RemoveFromPanel();
+  test::StepFrames();
+  EXPECT_THAT(TakeHooks(), ElementsAre("v onUpdate", "v onLateUpdate", "v OnDispose"));
+  EXPECT_FALSE(probe->GetControl("v") || probe->Source()->FindChild("v"));
+}
+
+TEST_F(Views, AClickIsAnnouncedAndThenHandled) {
+  Open();
+  Overhear("ANY_BUTTON_CLICK");
+  const Handle<CBBridgeButton> button = probe->btnGo;
+  const Action<> note = [] { NoteHook("click"); };
+  for (int i = 0; i < 2; ++i) button->AddClickEvent(note);
+  button->RemoveClickEvent(note);
+  test::Tap({600, 375});
+  EXPECT_THAT(TakeHooks(), ElementsAre("ANY_BUTTON_CLICK ProbePanel.btnGo", "click"));
+
+  for (const char* event : {"DOWN", "MOVE", "UP"}) button->RegisterEvent(event, [](auto& e) { NoteHook(e.ID); });
+  button->SetAllowDrag(true);
+  button->SetAllowDrag(true);
+  button->SetAllowDrag(false);
+  button->SetEnable(false);
+  test::Drag({600, 375}, {640, 375}, 1);
+  EXPECT_THAT(TakeHooks(), ElementsAre("DOWN", "MOVE", "UP"));
+  button->SetEnable(true);
+  test::Tap({600, 375});
+  EXPECT_THAT(TakeHooks(), ElementsAre("DOWN", "UP", "ANY_BUTTON_CLICK ProbePanel.btnGo", "click"));
+
+  EXPECT_EQ(button->Source()->GetComponent<BoxCollider>()->size, Vector3(200, 80, 1));
+  button->SetAllowTouchPass(true);
+  EXPECT_FALSE(button->Source()->GetComponent<BoxCollider>());
+}
+
+TEST_F(Views, ATouchButtonAnswersWorldTouches) {
+  Open();
+  const Handle<GameObject> object = Make("world");
+  object->AddComponent<engine::Button>();
+  RectTransform::Of(object)->SetAnchoredPosition({-400, 0});
+  const auto button = probe->AddView<CBBridgeTouchButton>(object);
+  button->AddClickEvent([] { NoteHook("click"); });
+  test::StepFrames();
+  test::Press({267, 375});
+  test::StepFrames();
+  EXPECT_TRUE(object->GetComponent<engine::Button>()->IsPressed());
+  test::Release({267, 375});
+  EXPECT_THAT(TakeHooks(), ElementsAre("click"));
+}
+
+TEST_F(Views, AnImageBridgeLeavesWhatItIsGivenAlone) {
+  Open();
+  engine::Texture texture(engine::Bitmap(40, 10));
+  Material shared;
+  shared.SetTexture(Material::kMainTexture, &texture);
+  const auto bridge = probe->AddView<CBBridgeTextue>(probe->innerIcon);
+  bridge->SetMaterial(&shared);
+  bridge->SetMainTexture(&texture);
+  for (const float width : {200, 50}) bridge->SetWidth(width);
+  bridge->FixHeightByWidth();
+  EXPECT_EQ(bridge->GetRectTransform()->Size(), Vector2(200, 50));
+  bridge->SetMainMovie(&texture);
+  EXPECT_FALSE(bridge->GetSprite());
+  bridge->Dispose();
+  EXPECT_TRUE(shared.GetTexture());
+}
+
+TEST_F(Views, ASkeletonBridgeHearsTheEventsOfOneAnimation) {
+  Open();
+  test::SampleFigures figures;
+  const auto bridge = probe->AddView<CBBridgeSpine>(figures.Create<engine::SkeletonAnimation>()->GetGameObject());
+  bridge->AddAnimationEvent("raise", "hit", [] { NoteHook("hit"); });
+  bridge->AddAnimationEvent("run", "begin", [] { NoteHook("other"); });
+  bridge->Play("raise", false);
+  test::StepSeconds(1);
+  EXPECT_THAT(TakeHooks(), ElementsAre("hit"));
+}
+
+TEST_F(Views, AnEffectIsFittedOnceHoweverOftenItPlays) {
+  Screen::Resize(2668, 750);
+  Open();
+  const auto sparks = GameObject::Create("sparks")->AddComponent<ParticleSystem>();
+  sparks->startSpeed.multiplier = 3;
+  ports.playEffect = [=](const std::string&, float, Handle<GameObject> container) {
+    sparks->GetTransform()->SetParent(container->GetTransform());
+    return PlayedEffect{7, sparks->GetGameObject()};
+  };
+  ports.stopEffect = [](std::uint64_t id) { NoteHook(std::to_string(id)); };
+  const auto view = probe->AddView<CBEffectView>(Make("effect"));
+  for (int i = 0; i < 3; ++i) view->PlayEffect("sparks", -1);
+  EXPECT_FLOAT_EQ(sparks->startSpeed.multiplier, 6);
+  view->SetActive(false);
+  EXPECT_THAT(TakeHooks(), testing::Contains("7"));
+  EXPECT_FALSE(view || probe->GetControl("effect"));
+}
+
+TEST_F(Views, AListFillsItsCellsByPosition) {
+  Open();
+  const auto row = probe->AddView<test::NumberRow>(Make("row", 3));
+  row->SetSourceData({4, 5, 6, 7});
+  TakeHooks();
+  row->SetSourceData({4, 9});
+  EXPECT_THAT(TakeHooks(), ElementsAre("0: 4 to 4", "1: 5 to 9", "2: 6 to 0"));
+
+  const auto choices = probe->AddView<test::ChoiceRow>(Make("choices", 2));
+  choices->AddSelectedEvent([](Handle<CBBridgeButton> cell) { NoteHook(cell->Name()); });
+  choices->SetActive(true);
+  for (const int index : {0, 1, 1}) choices->At(index)->Dispatch("CLICK");
+  EXPECT_THAT(TakeHooks(), ElementsAre("0", "1"));
+}
+
+TEST_F(Views, AScriptCellBindsItsViews) {
+  sources["scripts/UIMain/Cell.lua"] = R"(
+    label = vorda.CBBridgeLabel("_txt_probe")
+    function onTemplate(data) label:SetText(data .. "!") end)";
+  Open();
+  auto made = MakeOwned<CBLuaCell>("Cell");
+  const Handle<CBLuaCell> cell = made;
+  probe->AddView(std::move(made), probe->title->GetGameObject());
+  cell->SetTemplate("tea");
+  EXPECT_EQ(probe->title->GetText(), "tea!");
+  EXPECT_THROW(CBLuaCell("Missing"), std::invalid_argument);
+}
+
+TEST(Models, ThereIsOneOfEachClassUntilAllAreDisposed) {
+  const Handle<CBModelBase> byName = CBM::GetModel("test::ProbeModel");
+  EXPECT_EQ(CBM::Value<test::ProbeModel>(), byName);
+  CBM::DisposeAll();
+  EXPECT_TRUE(!byName && CBM::Value<test::ProbeModel>());
+  EXPECT_THAT(TakeHooks(), ElementsAre("onInit", "onDispose", "onInit"));
+  EXPECT_THROW(CBM::GetModel("CBView"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "engine/object/time.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/toggle.h"
+#include "support/fingers.h"
+#include "support/frames.h"
+#include "support/ui.h"
+#include "ui/framework/view/ugui_remove_events.h"
+#include "ui/widgets/pointer/listeners.h"
+#include "ui/widgets/pointer/pointer.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vector2 kMiddle{667, 375};
+
+class PointerHelpers : public testing::Test {
+ protected:
+  Handle<GameObject> Show(const std::string& keys) { return test::ShowUiFrom("{size: 200, " + keys + "}"); }
+
+  Action<> Note(std::string what) {
+    return [this, what] { heard.push_back(what); };
+  }
+
+  std::vector<std::string> Hold(double seconds) {
+    test::Press(kMiddle);
+    test::StepSeconds(seconds);
+    test::Release(kMiddle);
+    return std::exchange(heard, {});
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(PointerHelpers, APressIsEitherAClickOrAHold) {
+  const auto button = Show("color: '#fff'")->AddComponent<ButtonPointer>();
+  button->onClick.Add(Note("click"));
+  button->onPress.Add(Note("press"));
+  EXPECT_THAT(Hold(0.5), ElementsAre("press"));
+  EXPECT_THAT(Hold(0.1), ElementsAre("click"));
+}
+
+TEST_F(PointerHelpers, ALongPressRepeatsOnGameTime) {
+  const auto listener = Show("color: '#fff'")->AddComponent<LongPressListener>();
+  listener->onClick.Add(Note("click"));
+  listener->onLongPress.Add(Note("long"));
+  EXPECT_THAT(Hold(0.36), ElementsAre("long", "long"));
+  Time::SetScale(0);
+  EXPECT_THAT(Hold(0.36), ElementsAre("click"));
+}
+
+TEST_F(PointerHelpers, APressedButtonShrinksAndDarkensWhatIsWhite) {
+  const Handle<GameObject> button =
+      Show("color: '#fff', components: {Button: {}, ButtonAnimation: {}}, children: [{name: red, color: '#f00'}]");
+  test::Press(kMiddle);
+  test::StepSeconds(0.14);
+  EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 0.9f);
+  EXPECT_FLOAT_EQ(button->GetComponent<engine::Image>()->GetColor().r, 0.5f);
+  EXPECT_EQ(test::Find<engine::Image>(button, "red")->GetColor().r, 1);
+  test::MoveTo({10, 10});
+  test::StepSeconds(0.14);
+  EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 1);
+
+  button->GetComponent<engine::Button>()->SetInteractable(false);
+  test::MoveTo(kMiddle);
+  test::StepSeconds(0.14);
+  EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 1);
+}
+
+TEST_F(PointerHelpers, AClickOnALinkNamesIt) {
+  const Handle<GameObject> label =
+      Show("text: '<link=a>one</link><link=b>two</link>', align: Center, tappable: true, components: {ButtonLink: {}}");
+  label->GetComponent<ButtonLink>()->onClick = [&](int index, const std::string& id) {
+    heard.push_back(std::to_string(index) + id);
+  };
+  UIEventListener::Get(label)->onUp = [&](Handle<GameObject>, const UiPointerEvent&) { heard.push_back("up"); };
+  test::Tap(kMiddle + Vector2(15, 0));
+  test::Tap(kMiddle + Vector2(15, 80));
+  EXPECT_THAT(heard, ElementsAre("up", "1b", "up"));
+}
+
+TEST_F(PointerHelpers, ResettingEventsLeavesOnlyTheTemplatesListener) {
+  const Handle<GameObject> object = Show(
+      "components: {Toggle: {onValueChanged: {target: mark, method: SetActive}}, UGUIRemoveEvents: {m_toggle: .}}, "
+      "children: [{name: mark}]");
+  object->GetComponent<engine::Toggle>()->onValueChanged.Add([](bool) { ADD_FAILURE(); });
+  object->GetComponent<UGUIRemoveEvents>()->ResetEvents();
+  EXPECT_FALSE(object->FindChild("mark")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace vorda
