@@ -7,6 +7,7 @@
 #include "engine/object/global.h"
 #include "engine/object/random.h"
 #include "engine/object/reflection.h"
+#include "player/item.h"
 
 namespace vorda {
 namespace {
@@ -34,6 +35,10 @@ void GlobalDesignConfig::Init(bool bReInit) {
 
 int GlobalDesignConfig::GetPokeRandom() {
   return engine::Random::Range(_()->PokeAddPointMin, _()->PokeAddPointMax + 1);
+}
+
+std::shared_ptr<Item> GlobalDesignConfig::TokoyoAutoItem() const {
+  return std::make_shared<Item>(AutoTokoyoItemID, AutoTokoyoItemCnt);
 }
 
 void GlobalDesignConfig::InitLuaConfig() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/object/marks.h"
@@ -9,6 +10,8 @@
 #define CONFIG_KEY(key) MARK("key=" key)
 
 namespace vorda {
+
+class Item;
 
 /// The design's values that belong to no single table: `GlobalDesignConfig::_()->PlayerMaxLevel`.
 ///
@@ -139,7 +142,7 @@ class GlobalDesignConfig {
   int ShopTokoyoOperation = 7;
 
   /// What automatic exploration requires. Unlike the others, it returns to its default on each load.
-  // TODO(Item): offer this as the Item TokoyoAutoItem.
+  std::shared_ptr<Item> TokoyoAutoItem() const;
   static constexpr int kDefaultAutoTokoyoItem = 4;
   int AutoTokoyoItemID = kDefaultAutoTokoyoItem;
   int AutoTokoyoItemCnt = 1;

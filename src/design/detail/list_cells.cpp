@@ -1,0 +1,29 @@
+#include "design/detail/list_cells.h"
+
+#include "core/text/format.h"
+
+namespace vorda::detail {
+namespace {
+
+template <class Element>
+size_t LengthAs(const ParsedColumn& column, int row) {
+  const auto* lists = column.As<std::vector<Element>>();
+  return lists ? lists->at(row).size() : 0;
+}
+
+size_t Length(const RowCells& cells, std::string_view name) {
+  const ParsedColumn& column = cells.Table().Column(name);
+  const int row = cells.Index();
+  return LengthAs<int>(column, row) + LengthAs<float>(column, row) + LengthAs<Fix64>(column, row) +
+         LengthAs<std::string>(column, row);
+}
+
+}  // namespace
+
+void RequireParallel(const RowCells& cells, std::string_view keys, std::string_view values) {
+  if (Length(cells, values) >= Length(cells, keys)) return;
+  throw TableError(
+      Format("{0}, row {1}: {2} is shorter than {3}", cells.Table().name, cells.Index() + 1, values, keys));
+}
+
+}  // namespace vorda::detail

@@ -1,0 +1,51 @@
+#include "design/food/condiment_config.h"
+
+#include "core/text/text.h"
+#include "design/detail/list_cells.h"
+#include "design/framework/locale/to_i18n.h"
+
+namespace vorda {
+
+std::string CondimentEffect::TypeDes() const {
+  if (type == CondimentType::Satiety) return ToI18n(value == 0.5f ? "satiety_half" : "satiety_none");
+  return type == CondimentType::BigSuccess ? ToI18n("big_success_prob") : "";
+}
+
+std::string CondimentEffect::ValueDes() const {
+  return type == CondimentType::BigSuccess ? Format("{0}%", value * 100) : "";
+}
+
+std::string CondimentConfig::PrefixName() const {
+  if (std::ranges::count(effectList, CondimentType::Satiety, &CondimentEffect::type) > 0)
+    return ToI18n("prefix_satiety");
+  return propList.empty() ? "" : ToI18n("prefix_prop");
+}
+
+std::string CondimentConfig::Description() const {
+  if (descriptionList.empty()) return "";
+  const auto& [key, value] = descriptionList.front();
+  return ExtentionBase::IsEmpty(value) ? key : Format("{0} +{1}", key, value);
+}
+
+void CondimentConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("Condiment")) {
+    PropData::ParsePropData(cells, row->propList);
+    row->ParseEffectData(cells);
+    row->ParseDescription();
+    TryAddItem(row->id, row);
+  }
+}
+
+void CondimentConfig::ParseEffectData(const RowCells& cells) {
+  detail::RequireParallel(cells, "type", "value");
+  const std::vector<int>& types = cells.Ints("type");
+  const std::vector<float>& values = cells.Floats("value");
+  for (size_t i = 0; i < types.size(); ++i) effectList.push_back({CondimentType{types[i]}, values[i]});
+}
+
+void CondimentConfig::ParseDescription() {
+  for (const PropData& prop : propList) descriptionList.push_back({prop.KeyDes(), prop.ValueDes()});
+  for (const CondimentEffect& effect : effectList) descriptionList.push_back({effect.TypeDes(), effect.ValueDes()});
+}
+
+}  // namespace vorda

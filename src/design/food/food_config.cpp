@@ -1,0 +1,45 @@
+#include "design/food/food_config.h"
+
+#include "design/framework/locale/to_i18n.h"
+#include "design/items/item_config.h"
+
+namespace vorda {
+
+ItemConfig* FoodConfig::GetItemConfig() const { return ItemConfig::_()->GetData(ItemID); }
+
+const PropData* FoodConfig::GetPropData(PropType propType) const {
+  const auto found = std::ranges::find(PropList, propType, &PropData::type);
+  return found == PropList.end() ? nullptr : &*found;
+}
+
+bool FoodConfig::isAddFavor() const { return FavorPoint > 0; }
+
+int FoodConfig::Count() const {
+  // TODO(PlayerResources): sum the Count of the Foods whose row has this baseID.
+  return 0;
+}
+
+std::string FoodConfig::EatAnimation() const {
+  switch (EatType) {
+    case FoodEatType::Bowl: return "B_eat";
+    case FoodEatType::Hand: return "B_eat2";
+    case FoodEatType::Chopsticks: return "B_eat3";
+    default: return "";
+  }
+}
+
+std::string FoodConfig::FavorDes() const { return _ToI18nFormate("FavorDes", FavorPoint); }
+
+std::string FoodConfig::FatigueDes() const { return _ToI18nFormate("add-fatigue", AddFatigue); }
+
+void FoodConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("Food")) {
+    row->AddFatigue = cells.Int("AddFatigue") / 100;
+    if (row->FavorPoint > 0) row->PropList.emplace_back(PropType::Favor, Fix64(row->FavorPoint));
+    if (row->AddFatigue > 0) row->PropList.emplace_back(PropType::Fatigue, Fix64(row->AddFatigue));
+    PropData::ParsePropData(cells, row->PropList);
+    TryAddItem(row->ItemID, row);
+  }
+}
+
+}  // namespace vorda

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "design/framework/table/singleton_config.h"
+#include "design/items/prop_data.h"
+
+namespace vorda {
+
+class ItemConfig;
+
+enum class FoodEatType { None, Bowl, Hand, Chopsticks };
+
+/// A dish. Its id is also that of its item.
+class FoodConfig : public SingletonConfig<int, FoodConfig> {
+ public:
+  ItemConfig* GetItemConfig() const;
+  /// Null when the dish has no such bonus.
+  const PropData* GetPropData(PropType propType) const;
+  bool isAddFavor() const;
+  /// How many the player has of this dish and its variants.
+  int Count() const;
+
+  /// The portrait's animation; empty for none.
+  std::string EatAnimation() const;
+  std::string FavorDes() const;
+  std::string FatigueDes() const;
+
+  COLUMN_NAMED("id") int ItemID = 0;
+  /// Shared by the variants of one dish.
+  COLUMN_NAMED("baseId") int baseID = 0;
+  COLUMN int level = 0;
+  COLUMN int UseType = 0;
+  /// What the heroines' likes and dislikes go by.
+  COLUMN std::vector<std::string> tag;
+
+  COLUMN_NAMED("fullPoint") int FullPoint = 0;
+  COLUMN_NAMED("faverPoint") int FavorPoint = 0;
+  /// In whole points; the table gives hundredths.
+  int AddFatigue = 0;
+  /// Favor and fatigue, if it gives any, and then its attribute bonuses.
+  std::vector<PropData> PropList;
+
+  COLUMN std::string bigIcon;
+  COLUMN_NAMED("effect") std::string Effect;
+  COLUMN_NAMED("eatType") FoodEatType EatType{};
+
+ private:
+  void InitInstance() override;
+};
+
+}  // namespace vorda

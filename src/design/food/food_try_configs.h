@@ -1,0 +1,57 @@
+// The rules of the cooking trial, in which the player guesses a recipe by putting materials into the pot.
+#pragma once
+
+#include "design/framework/table/singleton_config.h"
+#include "net/records/food_records.h"
+
+namespace vorda {
+
+class ItemConfig;
+
+/// A cooking material. Its id is also that of its item.
+class FoodMaterialConfig : public SingletonConfig<int, FoodMaterialConfig> {
+ public:
+  ItemConfig* GetItemConfig() const;
+
+  COLUMN_NAMED("materialId") int id = 0;
+  COLUMN int type = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+/// A slot of a trial recipe, which takes any one of several materials.
+class FoodTryMaterialConfig : public SingletonConfig<int, FoodTryMaterialConfig> {
+ public:
+  bool Match(const Game::TryMakeFoodMaterialData& material) const;
+
+  COLUMN int id = 0;
+  std::vector<FoodMaterialConfig*> materialList;
+
+  // The bounds of the material's count; 0 or less for none.
+  COLUMN_NAMED("limitMin") int minCount = 0;
+  COLUMN_NAMED("limitMax") int maxCount = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+class FoodTryRecipeConfig : public SingletonConfig<int, FoodTryRecipeConfig> {
+ public:
+  /// Whether the materials, in whatever order, fill its slots one to one. The total count is left to the caller.
+  bool Match(const std::vector<Game::TryMakeFoodMaterialData>& itemList) const;
+  static bool MatchList(const std::vector<FoodTryMaterialConfig*>& tryMaterialList,
+                        const std::vector<Game::TryMakeFoodMaterialData>& itemList);
+
+  COLUMN int id = 0;
+  std::vector<FoodTryMaterialConfig*> tryMaterialList;
+
+  // The bounds of the total count; 0 or less for none.
+  COLUMN_NAMED("limitMin") int minCount = 0;
+  COLUMN_NAMED("limitMax") int maxCount = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+}  // namespace vorda

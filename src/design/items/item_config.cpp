@@ -1,0 +1,34 @@
+#include "design/items/item_config.h"
+
+#include "design/detail/row_queries.h"
+#include "design/framework/locale/to_i18n.h"
+#include "engine/object/enum_names.h"
+
+namespace vorda {
+
+std::string ItemConfig::Name() const { return ToI18n(name + "-name"); }
+
+std::string ItemConfig::Des() const { return ToI18n(desc); }
+
+std::string ItemConfig::ItemTypeName() const { return ToI18n(engine::EnumName(ItemType)); }
+
+std::string ItemConfig::QualityResBgg() const {
+  return Format("UIMain/Img/icon/item/Item_Q{0}_bgg", std::clamp(Quality, 1, 6));
+}
+
+std::string ItemConfig::SmallIcon() const { return Icon + "_s"; }
+
+std::vector<ItemConfig*> ItemConfig::GetItems(vorda::ItemType itemType) const {
+  return detail::RowsWhere(Rows(), &ItemConfig::ItemType, itemType);
+}
+
+void ItemConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("Items")) {
+    row->ShowInPB = cells.Int("isshow") == 1;
+    row->CanUseInPB = cells.Int("iscanuse") == 1;
+    row->IsCanBatchUse = cells.Int("iscanbatchuse") == 1;
+    TryAddItem(row->ItemID, row);
+  }
+}
+
+}  // namespace vorda

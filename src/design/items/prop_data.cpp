@@ -1,0 +1,43 @@
+#include "design/items/prop_data.h"
+
+#include "design/detail/list_cells.h"
+#include "design/framework/locale/to_i18n.h"
+
+namespace vorda {
+
+PropData::PropData(PropType type, Fix64 value) : type(type), value(value) {}
+
+PropData::PropData(int type, float value) : PropData(PropType{type}, Fix64::FromFloat(value)) {}
+
+std::string PropData::KeyDes() const { return keyDes ? *keyDes : GetKeyDes(static_cast<int>(type)); }
+
+std::string PropData::ValueDes() const { return valueDes ? *valueDes : GetValueDes(static_cast<int>(type), value); }
+
+void PropData::SetKeyDes(std::string text) { keyDes = std::move(text); }
+
+void PropData::SetValueDes(std::string text) { valueDes = std::move(text); }
+
+std::string PropData::GetKeyDes(int type) { return ToI18n(Format("attribute_enum_{0}", type)); }
+
+std::string PropData::GetValueDes([[maybe_unused]] int type, Fix64 value) {
+  // TODO(AttributeDisplayConfig): FormatAttr(type, value).
+  return Format("{0}", Fix64::Abs(value).ToFloat());
+}
+
+std::string PropData::GetPropDes(int type, Fix64 value) {
+  return Format("{0} +{1}", GetKeyDes(type), GetValueDes(type, value));
+}
+
+void PropData::ParsePropData(const RowCells& cells, std::vector<PropData>& list) {
+  detail::RequireParallel(cells, "propID", "propValue");
+  const std::vector<int>& ids = cells.Ints("propID");
+  const std::vector<Fix64>& values = cells.Fixeds("propValue");
+  for (size_t i = 0; i < ids.size(); ++i) list.emplace_back(PropType{ids[i]}, values[i]);
+}
+
+std::string PropAdd::PropAddDes() const {
+  const PropData increase(type, value);
+  return _ToI18nFormate("attribute_add", increase.KeyDes(), increase.ValueDes());
+}
+
+}  // namespace vorda

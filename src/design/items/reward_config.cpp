@@ -1,0 +1,28 @@
+#include "design/items/reward_config.h"
+
+namespace vorda {
+namespace {
+
+struct FirstRecoverRow {
+  RecoverItemConfig* row = nullptr;
+};
+
+}  // namespace
+
+void RewardConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("Reward")) {
+    row->itemList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCount"));
+    TryAddItem(row->id, row);
+  }
+}
+
+RewardWrap::RewardWrap(RewardConfig* config) : config(config) {}
+
+RecoverItemConfig* RecoverItemConfig::InitOllaObjectConfig() { return engine::Global<FirstRecoverRow>().row; }
+
+void RecoverItemConfig::InitInstance() {
+  ReadTable("RecoverItem", &RecoverItemConfig::ItemID);
+  if (!InitOllaObjectConfig() && !Rows().empty()) engine::Global<FirstRecoverRow>().row = Rows()[0];
+}
+
+}  // namespace vorda

@@ -1,0 +1,90 @@
+#include "design/weapons/weapon_config.h"
+
+#include "design/framework/locale/to_i18n.h"
+#include "design/items/item_config.h"
+#include "design/weapons/weapon_growth_configs.h"
+#include "design/weapons/weapon_trait_config.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kMaxStar = WeaponConfig::RarityHeadResArray.size();
+
+WeaponAttr ReadAttr(const RowCells& cells, std::string_view attrName, std::string_view valueName) {
+  const int key = cells.Int(attrName);
+  if (key == 0) return {};
+  return {.valid = true, .key = key, .value = cells.Fixed(valueName)};
+}
+
+}  // namespace
+
+std::string WeaponAttr::desc() const {
+  // TODO(ModifierAttr): FormatDesc(key, value) when valid.
+  return {};
+}
+
+std::string WeaponConfig::GetQualityImg(int starLevel) {
+  return std::string(RarityHeadResArray[std::clamp(starLevel, 1, kMaxStar) - 1]);
+}
+
+ItemConfig* WeaponConfig::GetItemConfig() const { return ItemConfig::_()->GetData(WeaponPrototypeId); }
+
+WeaponStarConfig* WeaponConfig::StarInfo() const { return WeaponStarConfig::_()->GetData(starsLevel); }
+
+bool WeaponConfig::CanEnhance() const { return starsLevel > 1; }
+
+bool WeaponConfig::CanInheritance() const { return starsLevel > 1; }
+
+bool WeaponConfig::CanSoul() const { return starsLevel > 2; }
+
+bool WeaponConfig::CanInlay() const { return starsLevel > 3; }
+
+int WeaponConfig::MaxPropCount() const { return starsLevel >= 1 && starsLevel <= kMaxStar ? starsLevel : 0; }
+
+std::string WeaponConfig::Des() const { return ToI18n(name + "-des"); }
+
+std::string WeaponConfig::ClassName() const { return ToI18n(Format("WeaponClassName{0}", Class)); }
+
+// TODO(ModifierUnit): keep both values in a baseModifier, and show them with FormatAttrById.
+std::string WeaponConfig::AttackText() const { return Format("{0}", TopAttack().ToFloat()); }
+
+std::string WeaponConfig::AttackSpeedText() const { return Format("{0}", attackSpeed.ToFloat()); }
+
+std::string WeaponConfig::TraitLockName() const {
+  const WeaponTraitConfig* trait = FirstTraitLevel();
+  return trait ? trait->Name() : "";
+}
+
+std::string WeaponConfig::TraitLockDes() const {
+  const WeaponTraitConfig* trait = FirstTraitLevel();
+  return trait ? trait->desc() : "";
+}
+
+std::string WeaponConfig::Weapon() const { return sdRes; }
+
+std::string WeaponConfig::AtlasName() const { return Format("weapon/{0}_Atlas", Weapon()); }
+
+std::string WeaponConfig::QualityImg() const { return GetQualityImg(starsLevel); }
+
+std::string WeaponConfig::ImgClassRes() const { return Format("UIMain/Common/Common_Icon_zhiye{0}", Class); }
+
+void WeaponConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("WeaponPrototype")) {
+    row->attr1 = ReadAttr(cells, "attr1", "value1");
+    row->attr2 = ReadAttr(cells, "attr2", "value2");
+    row->attr3 = ReadAttr(cells, "attr3", "value3");
+    TryAddItem(row->WeaponPrototypeId, row);
+  }
+}
+
+Fix64 WeaponConfig::TopAttack() const {
+  const WeaponEnhanceConfig* top = WeaponEnhanceConfig::_()->GetMaxEnhanceConfigByStar(starsLevel);
+  if (!top) throw TableError(Format("weapon {0}: star {1} has no enhance row", WeaponPrototypeId, starsLevel));
+  return attack * (top->atkRate + Fix64::One);
+}
+
+const WeaponTraitConfig* WeaponConfig::FirstTraitLevel() const {
+  return SkillID == 0 ? nullptr : WeaponTraitConfig::_()->GetData({SkillID, 1});
+}
+
+}  // namespace vorda

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+
+#include "design/cards/card_enums.h"
+#include "design/framework/table/singleton_config.h"
+
+namespace vorda {
+
+class ItemConfig;
+class WeaponStarConfig;
+class WeaponTraitConfig;
+
+/// An extra attribute of a weapon prototype.
+struct WeaponAttr {
+  /// Made when asked for, since the attribute vocabulary loads after the tables.
+  std::string desc() const;
+
+  bool valid = false;
+  int key = 0;
+  Fix64 value;
+};
+
+/// A weapon prototype. Its id is also that of its item.
+class WeaponConfig : public SingletonConfig<int, WeaponConfig> {
+ public:
+  /// The quality images of the star levels 1 to 5.
+  static constexpr std::array<std::string_view, 5> RarityHeadResArray{
+      "UIMain/Common/weapon_n", "UIMain/Common/weapon_r", "UIMain/Common/weapon_sr", "UIMain/Common/weapon_ssr",
+      "UIMain/Common/weapon_ur"};
+
+  /// A level outside 1 to 5 gets the nearest image.
+  static std::string GetQualityImg(int starLevel);
+
+  ItemConfig* GetItemConfig() const;
+  WeaponStarConfig* StarInfo() const;
+
+  // What its star level allows.
+  bool CanEnhance() const;
+  bool CanInheritance() const;
+  bool CanSoul() const;
+  bool CanInlay() const;
+  int MaxPropCount() const;
+
+  // Texts. The attack is that at the highest enhance level, and the trait's texts are those of its first level.
+  std::string Des() const;
+  std::string ClassName() const;
+  std::string AttackText() const;
+  std::string AttackSpeedText() const;
+  std::string TraitLockName() const;
+  std::string TraitLockDes() const;
+
+  // Asset names.
+  std::string Weapon() const;
+  std::string AtlasName() const;
+  std::string QualityImg() const;
+  std::string ImgClassRes() const;
+
+  COLUMN_NAMED("wpid") int WeaponPrototypeId = 0;
+  COLUMN std::string name;
+  COLUMN_NAMED("star") int starsLevel = 0;
+  COLUMN_NAMED("class") CardClass Class{};
+  COLUMN Fix64 attack;
+  COLUMN Fix64 attackSpeed;
+  /// Its trait; 0 for none.
+  COLUMN int SkillID = 0;
+  WeaponAttr attr1;
+  WeaponAttr attr2;
+  WeaponAttr attr3;
+  COLUMN std::string sdRes;
+  COLUMN std::string bigIcon;
+
+ private:
+  void InitInstance() override;
+  Fix64 TopAttack() const;
+  const WeaponTraitConfig* FirstTraitLevel() const;
+};
+
+}  // namespace vorda

@@ -1,0 +1,76 @@
+#include "design/weapons/weapon_growth_configs.h"
+
+#include "core/util/collections.h"
+#include "design/detail/list_cells.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/global_design_config.h"
+
+namespace vorda {
+
+std::string WeaponStarConfig::SlotRandomDes() const {
+  return slot.size() < 2 ? "" : _ToI18nFormate("SlotRandomDes", slot[0], slot[1]);
+}
+
+WeaponStarConfig* WeaponStarConfig::GetWeaponStarByStarLev(int starLevel) const { return GetData(starLevel); }
+
+void WeaponStarConfig::InitInstance() {
+  ReadTable("WeaponStar", &WeaponStarConfig::starLevel);
+  for (WeaponStarConfig* row : Rows()) {
+    if (row->slot.size() == 1 || row->slot.size() == 2) row->minslot = row->slot[0];
+    if (row->slot.size() == 2) row->maxslot = row->slot[1];
+  }
+}
+
+float WeaponEnhanceConfig::RecycleExp() const {
+  if (level < 0) return -1;
+  float sum = 0;
+  for (int below = 0; below < level; ++below) {
+    if (const WeaponEnhanceConfig* row = GetData({starLevel, below})) {
+      sum += row->recycleRate * static_cast<float>(row->needExp);
+    }
+  }
+  return sum;
+}
+
+WeaponEnhanceConfig* WeaponEnhanceConfig::GetMaxEnhanceConfigByStar(int star) const {
+  return ExtentionBase::_GetValue(maxStarLevel, star);
+}
+
+void WeaponEnhanceConfig::InitInstance() {
+  ReadTable("WeaponEnhance", &WeaponEnhanceConfig::starLevel, &WeaponEnhanceConfig::level);
+  for (WeaponEnhanceConfig* row : Rows()) {
+    WeaponEnhanceConfig*& highest = maxStarLevel[row->starLevel];
+    if (!highest || row->level > highest->level) highest = row;
+  }
+}
+
+std::vector<int> WeaponSoulConfig::GetNeedCounts(int curLevel) const {
+  std::vector<int> sums(needCount.size());
+  for (int reached = level; reached > curLevel; --reached) {
+    const WeaponSoulConfig* step = GetData({star, reached});
+    if (!step) throw TableError(Format("WeaponSoul has no level {0} for star {1}", reached, star));
+    for (int i = 0; i < std::ssize(sums); ++i) sums[i] += ExtentionBase::GetAt(step->needCount, i);
+  }
+  return sums;
+}
+
+WeaponSoulConfig* WeaponSoulConfig::GetData(int star, int soulLevel) const {
+  return GetData({star, std::min(soulLevel, GlobalDesignConfig::EquipSoulLevelMax)});
+}
+
+void WeaponSoulConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("WeaponSoul")) {
+    detail::RequireParallel(cells, "NeedItem", "NeedCount");
+    TryAddItem({row->star, row->level}, row);
+  }
+}
+
+WeaponSubPropertyConfig* WeaponSubPropertyConfig::GetConfig(int subID, int level) const {
+  return GetData({subID, level});
+}
+
+void WeaponSubPropertyConfig::InitInstance() {
+  ReadTable("WeaponSubProperty", &WeaponSubPropertyConfig::id, &WeaponSubPropertyConfig::level);
+}
+
+}  // namespace vorda

@@ -1,0 +1,88 @@
+#include "player/item.h"
+
+#include <algorithm>
+
+#include "core/util/collections.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/items/item_config.h"
+#include "design/weapons/weapon_embryo_config.h"
+#include "net/records/food_records.h"
+#include "net/records/item_records.h"
+
+namespace vorda {
+
+Item::Item(int itemID, int count) : Config(ItemConfig::_()->GetData(itemID)), ItemID(itemID), Count(count) {}
+
+Item::Item(const Game::ItemData& data) : Item(data.ItemID, data.Count) { ItemUID = data.ItemUID; }
+
+bool Item::IsGold() const { return ItemID == GOLD_ID; }
+
+WeaponEmbryoConfig* Item::Embryo() const {
+  if (!Config || Config->ItemType != ItemType::GOODS_TYPE_WEAPONDESIGN) return nullptr;
+  return WeaponEmbryoConfig::_()->GetData(ItemID);
+}
+
+std::shared_ptr<Item> Item::Clone() const { return std::make_shared<Item>(*this); }
+
+int Item::Own() const {
+  // TODO(PlayerResources): GetItemCount(ItemID).
+  return 0;
+}
+
+bool Item::MeetNeed() const { return Own() >= Count; }
+
+bool Item::IsMeetTimes(int times) const { return Own() >= int64_t{times} * Count; }
+
+int Item::MeetMaxCount() const { return Count < 1 ? 0 : Own() / Count; }
+
+std::string Item::NeedDes() const { return UtilGame::FormatItem(Own(), Count); }
+
+std::string Item::DesCount() const { return Own() != 0 ? NeedDes() : std::to_string(Count); }
+
+std::string Item::NotEnoughTips() const {
+  return _ToI18nFormate("ItemNotEnoughTips", Config ? Config->Name() : std::to_string(ItemID));
+}
+
+namespace UtilGame {
+
+ItemList ParseItem(const std::vector<int>& ids, const std::vector<int>& counts) {
+  ItemList items;
+  for (int i = 0; i < std::ssize(ids); ++i) {
+    items.push_back(std::make_shared<Item>(ids[i], ExtentionBase::GetAt(counts, i)));
+  }
+  return items;
+}
+
+ItemList ParseItem(const std::vector<int>& ids) { return ParseItem(ids, std::vector<int>(ids.size(), 1)); }
+
+ItemList ParseItem(const std::vector<Game::ItemData>& RewardData) {
+  ItemList items;
+  for (const Game::ItemData& data : RewardData) items.push_back(std::make_shared<Item>(data));
+  return items;
+}
+
+ItemList ParseItem(const std::vector<Game::TryMakeFoodMaterialData>& RewardData) {
+  ItemList items;
+  for (const auto& material : RewardData) items.push_back(std::make_shared<Item>(material.MaterialId, material.Num));
+  return items;
+}
+
+ItemList CombineItem(const ItemList& list1, const ItemList& list2) {
+  ItemList sums;
+  for (const std::shared_ptr<Item>& item : UtilBase::Combine(list1, list2)) {
+    if (const auto sum = std::ranges::find(sums, item->ItemID, &Item::ItemID); sum != sums.end()) {
+      (*sum)->Count += item->Count;
+    } else {
+      sums.push_back(std::make_shared<Item>(item->ItemID, item->Count));
+    }
+  }
+  return sums;
+}
+
+std::string FormatItem(int own, int need) {
+  if (own < need) return Format("<color=#FF0000>{0}</color>/{1}", std::max(own, 0), need);
+  return Format("{0}/{1}", own, need);
+}
+
+}  // namespace UtilGame
+}  // namespace vorda
