@@ -73,6 +73,7 @@ std::set<std::string> AllPanelNames() {
   for (const std::string& script : NamesIn("scripts/UIMain")) {
     if (script.ends_with("Panel")) names.insert(script);
   }
+  names.erase("UnlockBattlePanel");  // No panel, despite its name: it gives the version of the battle rules.
   const std::set<const Class*> unnamed = BasesAndParts();
   for (const Class* type : engine::AllClasses()) {
     const bool isPanel = type->qualifiedName.starts_with("vorda::") && type->IsA(engine::ClassOf<ICBPanel>());

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "core/math/mersenne_twister.h"
+#include "numeric_fixture.h"
+
+namespace vorda {
+namespace {
+
+using Zion::EventType;
+
+using BattleUnit = NumericFixture;
+using DamageRoll = NumericFixture;
+
+TEST_F(BattleUnit, AddsItsRankToItsLevel) {
+  const Unit hero(kHero, 1, 3);
+  EXPECT_EQ(hero.hp.CurrentHP(), Fix64(1200));
+  EXPECT_EQ(hero.Lookup("rank"), Fix64(2));
+  EXPECT_EQ(hero.FormatAttr("critical_chance", ZionUnit::AttrType::All), "37.5%");
+  EXPECT_THAT(Unit::QueryValidAdditives(kHero, 3), testing::ElementsAre("atk", "hp_max"));
+  EXPECT_EQ(Unit(kHero, 99, 0).Lookup("atk"), Fix64::Zero);
+  EXPECT_EQ(Unit(kMonster, 1, 0).mp.FillRate(), 0);
+}
+
+TEST_F(BattleUnit, TiersApplyInOrderWithTheirLimitsAndTheHpFollows) {
+  const auto hero = std::make_shared<Unit>(kHero, 1, 0);
+  hero->SetWithContext({}, "hp", Fix64(500));
+  const auto vigour = Apply("vigour", *hero, *hero, 2);
+  EXPECT_EQ(hero->hp.Max(), Fix64(1800));  // (1000 + 2 * 100) * (1 + 2 * 0.25)
+  EXPECT_EQ(Fix64::Round(hero->hp.CurrentHP()), Fix64(900));
+  EXPECT_EQ(hero->LookupBasic("hp_max"), Fix64(1200));
+  EXPECT_EQ(hero->FormatAttr("hp_max", ZionUnit::AttrType::Bonus), "600");
+
+  vigour->SetWithContext({}, "mod_stack", Fix64(9));  // Five at most: 1500 * 2.25, above the limit.
+  EXPECT_EQ(hero->hp.Max(), Fix64(2500));
+  EXPECT_EQ(hero->LookupBonus("hp_max"), Fix64(1875));
+  EXPECT_EQ(Fix64::Round(hero->hp.CurrentHP()), Fix64(1250));
+
+  EXPECT_TRUE(hero->RemoveModifier(vigour->modifierUnit));
+  EXPECT_FALSE(hero->RemoveModifier(vigour->modifierUnit));
+  EXPECT_EQ(hero->hp.CurrentHP(), Fix64(1000));  // Clamped, not scaled.
+}
+
+TEST_F(BattleUnit, AModifierReadsItsCasterAsSheIsNow) {
+  auto hero = std::make_shared<Unit>(kHero, 1, 0);
+  const auto monster = std::make_shared<Unit>(kMonster, 1, 0);
+  Apply("borrowed", *hero, *monster);
+  hero->AddModifier(Bonus(kFlatAtk, 5));
+  EXPECT_EQ(monster->Lookup("atk"), Fix64(145));
+  hero.reset();
+  EXPECT_EQ(monster->Lookup("atk"), Fix64(40));
+
+  Apply("loop", *monster, *monster);
+  EXPECT_THROW(monster->Lookup("atk"), std::runtime_error);
+}
+
+TEST_F(BattleUnit, AHitTakesModifiersBySideEventAndMove) {
+  Unit hero(kHero, 1, 0, std::make_shared<Unit::MockProxy>(ModifierUnits{Bonus(kPowerDealt, 2)}));
+  Unit monster(kMonster, 1, 0);
+  hero.AddModifier(Bonus(kPowerTaken, 4));
+  monster.AddModifier(Bonus(kPowerDealt, 8));
+  monster.AddModifier(Bonus(kPowerTaken, 16));
+  hero.AddModifier(Bonus(kPowerOfMove, 32));
+  hero.localModifiers.back()->moveEntityId = "slash";
+  MoveZion slash("slash");
+  MoveZion thrust("thrust");
+
+  const auto power = [&](EventType event, MoveZion* move, Unit* receiver) {
+    const ZionContext context{.evnt = event, .caster = &hero, .receiver = receiver, .move = move};
+    return HitDamage("sure").LookupWithContext(context, "power").GetIntValue();
+  };
+  EXPECT_EQ(power(EventType::CONSTANT, nullptr, &monster), 1 + 16);
+  EXPECT_EQ(power(EventType::ON_DAMAGE, &thrust, &monster), 1 + 2 + 16);
+  EXPECT_EQ(power(EventType::ON_DAMAGE, &slash, &monster), 1 + 2 + 16 + 32);
+  EXPECT_EQ(power(EventType::CONSTANT, &slash, &hero), 1 + 4 + 32 + 32);  // On both sides at once.
+}
+
+TEST_F(BattleUnit, CopiesHaveTheirOwnModifiersAndTheDeadStayDead) {
+  Unit card(kHero, 1, 0);
+  const auto weapon = Bonus(kFlatHp, 100);
+  card.AddModifier(weapon);
+  const auto actor = card.InstantiateForZaku({});
+  actor->AddModifier(Bonus(kFlatHp, 50));
+  EXPECT_EQ(actor->hp.Max(), Fix64(1150));
+  EXPECT_EQ(card.Lookup("hp_max"), Fix64(1100));
+  EXPECT_EQ(weapon->Owner(), &card);
+
+  actor->SetWithContext({}, "hp", Fix64(-5));
+  actor->SetWithContext({}, "hp", Fix64(10));
+  actor->AddModifier(Bonus(kPercentHp, 1));
+  EXPECT_EQ(actor->hp.CurrentHP(), Fix64::Zero);
+  EXPECT_EQ(actor->hp.Max(), Fix64(1150));
+}
+
+TEST_F(BattleUnit, AListenerHearsRealChangesOfMpAndMayOverwriteThem) {
+  MP mp;
+  mp.Init(Fix64(100), Fix64(30));
+  int changes = 0;
+  mp.OnMpChanged.Add([&](Fix64& value, Fix64 previous) {
+    ++changes;
+    if (value < previous) value = Fix64(1);
+  });
+  mp.SetMP(Fix64(130));
+  mp.SetMP(Fix64(130));
+  mp.SetMax(Fix64::Zero);
+  EXPECT_EQ(mp.CurrentMp(), Fix64(100));
+  mp.SetMax(Fix64(50));
+  EXPECT_EQ(mp.CurrentMp(), Fix64(1));
+  EXPECT_EQ(changes, 2);
+}
+
+// The hero against the monster: a quarter of the rolls miss (0.375 - 0.125), and the next quarter are critical.
+TEST_F(DamageRoll, OneDrawDecidesBetweenMissCriticalAndPlain) {
+  struct Case {
+    std::string hit;
+    std::array<int, 4> damageByQuarter;
+  };
+  Unit hero(kHero, 1, 0);
+  Unit monster(kMonster, 1, 0);
+  for (const auto& [name, damageByQuarter] :
+       {Case{"cut", {0, 15, 10, 10}}, Case{"sure", {15, 15, 10, 10}}, Case{"plain", {10, 10, 10, 10}}}) {
+    const FestraCoreContext core(1000);
+    MersenneTwister twin(1000);
+    for (int strike = 0; strike < 40; ++strike) {
+      HitDamage hit(name);
+      hit.damage = Fix64(10);
+      Unit::CalculateRealDamage(core, {.caster = &hero, .receiver = &monster, .hit = &hit});
+
+      const int expected = damageByQuarter.at(twin.NextUInt32() / 65535 / 16384);
+      EXPECT_EQ(hit.damage, Fix64(expected)) << name;
+      EXPECT_EQ(hit.currentHitTags, Zion::HitTagSystem().Convert(expected == 0    ? "miss"
+                                                                 : expected == 15 ? "critical"
+                                                                                  : ""));
+    }
+  }
+}
+
+TEST_F(DamageRoll, HealsAndHitsWithoutBothSidesDrawNothing) {
+  const FestraCoreContext core(7);
+  Unit hero(kHero, 1, 0);
+  HitDamage hit("cut");
+  Unit::CalculateRealDamage(core, {.receiver = &hero, .hit = &hit});
+  hit.heal = Fix64(5);
+  Unit::CalculateRealDamage(core, {.caster = &hero, .receiver = &hero, .hit = &hit});
+  EXPECT_EQ(core.BattleMersenneTwister->NextUInt32(), MersenneTwister(7).NextUInt32());
+}
+
+}  // namespace
+}  // namespace vorda

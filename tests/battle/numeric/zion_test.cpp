@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "battle/numeric/local_zion_unit.h"
+#include "numeric_fixture.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using Zion::EventType;
+
+using ZionTables = NumericFixture;
+using ZionRules = NumericFixture;
+
+TEST_F(ZionTables, AnswerForCardsMonstersAndBosses) {
+  EXPECT_EQ(Zion::CardOrMonsterIdMapping(kHero), "everyday");
+  EXPECT_EQ(Zion::CardOrMonsterIdMapping(kMonster), "slime");
+  EXPECT_THROW(Zion::CardOrMonsterIdMapping(7), std::out_of_range);  // Its series has no base row.
+  EXPECT_EQ(Zion::GetMonsterHealthBar(7, 3), 2);
+  EXPECT_EQ(Zion::GetMonsterHealthBar(7, 4), 5);
+  EXPECT_EQ(ExpressionValue("twice(4) + sum(2, 3)").Eval({}), Fix64(13));
+}
+
+TEST_F(ZionTables, AFaultyTableStopsTheLoadAndTheNextStartsOver) {
+  const std::pair<std::string, std::string> faults[] = {
+      {"MonId", "1,twin\n"},
+      {"VocabularyDisplay", "hp_max,again\n"},
+      {"Formulas", "broken,1 + (2\n"},
+      {"Formulas", "no name,1\n"},
+      {"AttrLimit", "2,atk,0,1\n"},  // The tiers end where their numbers first skip.
+      {"AttrLimit", "0,hp_max,0,1\n"},
+      {"AttrLimit", "0,atk,3,2\n"},
+      {"ModAttr", "9,CONSTANT,nobody,global,0,atk,nil\n"},
+      {"Rules", "9,ON_TUESDAY,damage,1\n"},
+  };
+  const auto sound = tables;
+  for (const auto& [table, row] : faults) {
+    tables[table] += row;
+    EXPECT_ANY_THROW(Load()) << row;
+    EXPECT_FALSE(Zion::IsLoaded());
+    tables = sound;
+    Load();
+    EXPECT_TRUE(Zion::IsLoaded());
+  }
+}
+
+TEST_F(ZionTables, NamesResolveThroughTheirScopes) {
+  Unit hero(kHero, 1, 0);
+  HitDamage hit("cut");
+  const ZionContext context{.caster = &hero, .hit = &hit};
+  const std::pair<std::string, int> cases[] = {
+      {"caster_atk", 100},
+      {"power", 50},
+      {"receiver_hp", 0},            // Absent from the context.
+      {"atk", 0},                    // Lacks its scope's prefix.
+      {"caster_ext_long_reach", 3},  // The shorter function wins, and so does the first row.
+      {"caster_ext_width", 0},
+      {"stranger_", 0},
+  };
+  for (const auto& [name, value] : cases) EXPECT_EQ(Zion::LookupValue(context, name), Fix64(value)) << name;
+  EXPECT_THROW(Zion::LookupValue(context, "caster_unmarked"), std::out_of_range);
+
+  Zion::SetValue(context, "power", Fix64(7));
+  EXPECT_EQ(Zion::LookupValue(context, "power"), Fix64(50));
+}
+
+TEST_F(ZionTables, AnUnknownHitNamesItsTable) {
+  EXPECT_THAT([] { HitDamage("nothing"); }, testing::ThrowsMessage<std::out_of_range>(
+                                                "failed to load ZionUnit from [table:HitDamage] [uuid:nothing]"));
+}
+
+TEST_F(ZionRules, RunByIdAndReportEachNameOnceWhenItIsFirstRead) {
+  LoadRules(
+      "30,ON_DAMAGE,local_a,99\n"  // Too late: a local keeps its first value.
+      "10,ON_DAMAGE,local_a,local_a + 5\n"
+      "15,ON_DAMAGE,receiver_hp,0\n"
+      "20,ON_DAMAGE,damage,damage + local_a*local_a\n"
+      "40,ON_DAMAGE,damage,damage + local_a\n");
+  HitDamage hit("cut");
+  hit.damage = Fix64(1);
+  std::vector<std::pair<std::string, int>> seen;
+  constexpr std::string_view kKeys[] = {"damage", "heal"};
+  const auto capture = [&](const ZionContext&, std::string_view name, Fix64 value) {
+    seen.emplace_back(name, value.GetIntValue());
+  };
+
+  Zion::ApplyRule({.evnt = EventType::ON_DAMAGE, .hit = &hit}, kKeys, capture);
+  EXPECT_EQ(hit.damage, Fix64(31));
+  Zion::ApplyRule({.evnt = EventType::ON_DAMAGE, .hit = &hit}, kKeys, capture);
+  EXPECT_EQ(hit.damage, Fix64(61));
+  EXPECT_THAT(seen, ElementsAre(Pair("damage", 1), Pair("damage", 31)));
+}
+
+TEST_F(ZionRules, AFailingRuleEndsTheApplicationAndLeavesNothingBehind) {
+  LoadRules("1,ON_DAMAGE,local_a,1\n2,ON_DAMAGE,local_b,1/damage\n3,ON_DAMAGE,damage,5\n");
+  const auto env = FestraCoreEnv::Begin(1);
+  HitDamage hit("cut");
+  EXPECT_THROW(Zion::ApplyRule({.evnt = EventType::ON_DAMAGE, .hit = &hit}), DivideByZeroError);
+  EXPECT_EQ(hit.damage, Fix64::Zero);
+  EXPECT_FALSE(env->IsArbitraryRecording());
+  EXPECT_FALSE(LocalZionPool::Get()->ContainsKey("local_a"));
+}
+
+TEST_F(ZionRules, AUnitThinksAtMostOnceAStepAndDropsTheRest) {
+  LoadRules("1,ON_UNIT_THINK,self_mp,self_mp + 1\n");
+  Unit hero(kHero, 1, 0);
+  for (int step = 0; step < 7; ++step) hero.DoSomeUpdate(0.06f);
+  EXPECT_EQ(hero.mp.CurrentMp(), Fix64(3));
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,56 @@
+#include "battle/record/z_packet.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/record/entity_id.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+using testing::ThrowsMessage;
+
+TEST(BattlePacket, WritesLittleEndianAndReadsItBack) {
+  ZPacket packet;
+  packet.PutShort(-2);
+  packet.PutInt(1);
+  packet.PutString("ab");
+  packet.PutFloat(1);
+  EXPECT_THAT(packet.GetData(), ElementsAre(0xFE, 0xFF, 1, 0, 0, 0, 2, 0, 'a', 'b', 0, 0, 0x80, 0x3F));
+
+  packet.Flip();
+  EXPECT_EQ(packet.GetShort(), -2);
+  EXPECT_EQ(packet.GetInt(), 1);
+  EXPECT_EQ(packet.GetString(), "ab");
+  EXPECT_THROW(packet.GetLong(), std::out_of_range);  // Though the buffer has spare bytes.
+  EXPECT_EQ(packet.GetFloat(), 1);
+  EXPECT_TRUE(packet.End());
+}
+
+TEST(BattlePacket, GrowsByDoublingUpToItsLimit) {
+  ZPacket packet;
+  for (int i = 0; i < 257; ++i) packet.PutBool(true);
+  EXPECT_EQ(packet.Capability(), 512);
+  packet.SetPosition(ZPacket::PACKET_MAX_LEN);
+  EXPECT_THAT([&] { packet.PutByte(0); },
+              ThrowsMessage<std::length_error>("required buffer is too long to pck max length: 134217728"));
+  EXPECT_EQ(packet.Size(), 257);
+}
+
+TEST(BattlePacket, RefusesImpossibleLengths) {
+  EXPECT_THROW(ZPacket(engine::Bytes{0xFF, 0xFF}).GetString(), std::out_of_range);
+  EXPECT_THROW(ZPacket(engine::Bytes{9, 0, 0, 0, 1}).GetCount(), std::out_of_range);
+  EXPECT_THROW(ZPacket(engine::Bytes{1}, 8).GetInt(), std::out_of_range);
+  EXPECT_THROW(ZPacket().PutString(std::string(32768, 'x')), std::length_error);
+  EXPECT_THAT([] { ZPacket(engine::Bytes(4), 4, 4); },
+              ThrowsMessage<std::out_of_range>("invalid index of bytes, index: 4"));
+}
+
+TEST(BattlePacket, AnEntityIdIsAGuidWhoseCaseCounts) {
+  EXPECT_FALSE(EntityID("0000000a-0000-0000-0001-000000000001").Is("0000000A-0000-0000-0001-000000000001"));
+  EXPECT_ANY_THROW(EntityID("0000000g-0000-0000-0001-000000000001"));
+  EXPECT_ANY_THROW(EntityID("00000000"));
+}
+
+}  // namespace
+}  // namespace vorda
