@@ -1,0 +1,275 @@
+#include "design/cards/card_config.h"
+
+#include <map>
+
+#include "core/text/text.h"
+#include "core/util/collections.h"
+#include "design/cards/card_growth_configs.h"
+#include "design/cards/card_series_design.h"
+#include "design/cards/card_tag_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/global_design_config.h"
+#include "design/heroes/hero_config.h"
+
+namespace vorda {
+namespace {
+
+using ExtentionBase::GetAt;
+
+constexpr char IconCardTemplate[] = "UIMain/Img/Head/{0}_card";
+constexpr char IconClassTemplate[] = "UIMain/Common/Common_Icon_zhiye{0}_s";
+constexpr char nameFrame[] = "UIMain/Common/CardBg/Common_headframe0{0}_kuang";
+constexpr char cardBigFrame[] = "UIMain/Common/CardBg/Common_headframe0{0}_big";
+constexpr char cardMiddleFrame[] = "UIMain/Common/CardBg/Common_headframe0{0}_middle";
+constexpr char cardSmallFrame[] = "UIMain/Img/Icon/Item/Item_Q{0}_bgg";
+constexpr char SDResPathKey[] = "art/sd-card/{0}";
+
+// By rarity; 0 looks like N.
+constexpr std::string_view RarityHeadResArray[] = {
+    "UIMain/Common/CardBg/Common_headframe01", "UIMain/Common/CardBg/Common_headframe01",
+    "UIMain/Common/CardBg/Common_headframe02", "UIMain/Common/CardBg/Common_headframe03",
+    "UIMain/Common/CardBg/Common_headframe04", "UIMain/Common/CardBg/Common_headframe05"};
+constexpr std::string_view RarityWordResArray[] = {"UIMain/Common/Hero_img_n",   "UIMain/Common/Hero_img_n",
+                                                   "UIMain/Common/Hero_img_r",   "UIMain/Common/Hero_img_sr",
+                                                   "UIMain/Common/Hero_img_ssr", "UIMain/Common/Hero_img_ur"};
+
+constexpr std::string_view CardRarityTypePath[] = {"UIMain/Common/cardRarityType1", "UIMain/Common/cardRarityType2",
+                                                   "UIMain/Common/cardRarityType3"};
+constexpr std::string_view CardRarityTypeName[] = {"card_rarity_type_name1", "card_rarity_type_name2",
+                                                   "card_rarity_type_name3"};
+
+// By skill type and by dispose type, both of which count from 1.
+constexpr std::string_view DisposeTypeArray[] = {"DisposeType1", "DisposeType0", "DisposeType2", "DisposeType0"};
+constexpr std::string_view DisposeTypeArrayTxt[] = {"CardDisposeType1", "CardDisposeType2", "CardDisposeType3"};
+
+PropScoreType ParseScore(const std::string& name) {
+  if (const auto score = engine::ParseEnum<PropScoreType>(name)) return *score;
+  throw TableError(Format("\"{0}\" is not a PropScoreType", name));
+}
+
+std::string SkillName(int skillId) {
+  const SkillConfig* skill = SkillConfig::_()->GetData(skillId);
+  return skill ? skill->Name() : "";
+}
+
+template <class T>
+T ValueOf(const CardSeriesDesign* series, T CardSeriesDesign::*field) {
+  return series ? series->*field : T{};
+}
+
+}  // namespace
+
+void CardConfig::InitInstance() {
+  std::map<int, CardRarity> topRarityByHero;
+  for (auto [row, cells] : ReadRows("CardDesign")) {
+    row->ReadScores(cells);
+    row->ReadSkills(cells);
+    row->ReadTexts();
+    row->tag = CardTagConfig::_()->tagSystem->Convert(cells.Strings("tags"));
+    if (HeroConfig* hero = row->HeroConf(); !hero->hasDefaultCard()) hero->DefaultCard = row;
+    TryAddItem(row->CardId, row);
+    topRarityByHero[row->HeroId] = std::max(topRarityByHero[row->HeroId], row->Rarity);
+  }
+  for (CardConfig* card : Rows()) card->IsTopCard = card->Rarity == topRarityByHero[card->HeroId];
+}
+
+void CardConfig::ReadScores(const RowCells& cells) {
+  attScore = ParseScore(cells.String("attScore"));
+  hpScore = ParseScore(cells.String("hpScore"));
+  phyDefScore = ParseScore(cells.String("phyDefScore"));
+  magDefScore = ParseScore(cells.String("magDefScore"));
+}
+
+void CardConfig::ReadSkills(const RowCells& cells) {
+  BaseSkillIDs = {squareskillid,    basePassiveSkillId, advancedPassiveSkillId, defaultSpSkillid,
+                  advanceSpSkillId, sihunskillid1,      sihunskillid2};
+  cardSkill.icon = cells.String("skillIcon");
+  if (const SkillConfig* square = SkillConfig::_()->GetData(squareskillid)) cardSkill.icon = square->icon;
+
+  // The table tells four skill types apart, the screens three.
+  if (skilltype == 3) skilltype = 1;
+  if (skilltype == 4) skilltype = 3;
+}
+
+void CardConfig::ReadTexts() {
+  adeptDes = ToI18n(adeptDes);
+  BattleFunctionIcon = Format("uimain/Common/icon_battlefunction_{0}", BattleFunction);
+  BattleFunctionTxt = ToI18n(Format("battlefunction_{0}", BattleFunction));
+  BattleFunctionCareerTxt = ToI18n(Format("CareerAnchor_{0}", BattleFunction / 10));
+}
+
+HeroConfig* CardConfig::HeroConf() const {
+  if (!_heroConf) _heroConf = HeroConfig::_()->GetData(HeroId);
+  if (!_heroConf) throw TableError(Format("hero id not found:{0}", HeroId));
+  return _heroConf;
+}
+
+std::string CardConfig::HeroName() const { return HeroConf()->HeroName; }
+
+std::string CardConfig::ArtNameImage() const { return HeroConf()->ArtNameImage; }
+
+std::string CardConfig::IntrinsicPinyinName() const { return HeroConf()->DefaultCard->PinyinName; }
+
+std::string CardConfig::BaseSkillName() const { return SkillName(squareskillid); }
+
+std::string CardConfig::BasePassiveSkillName() const { return SkillName(basePassiveSkillId); }
+
+std::string CardConfig::AdvancedPassiveSkillName() const { return SkillName(advancedPassiveSkillId); }
+
+const std::vector<UnlockSkillInfo>& CardConfig::UnlockSkillList() const {
+  if (!unlockSkillList.empty()) return unlockSkillList;
+  const auto add = [this](int skillId, int star) {
+    unlockSkillList.push_back({star, SkillConfig::_()->GetData(skillId), static_cast<int>(Rarity)});
+  };
+  const GlobalDesignConfig* constants = GlobalDesignConfig::_();
+  add(defaultSpSkillid, constants->SPSkillLowUnlock);
+  add(basePassiveSkillId, constants->PassiveSkill1Unlock);
+  add(advancedPassiveSkillId, constants->PassiveSkill2Unlock);
+  add(sihunskillid1, constants->SiHunSkillUnlock);
+  if (sihunskillid2 != 0) add(sihunskillid2, constants->SiHunSkill2Unlock);
+  return unlockSkillList;
+}
+
+CardStarUpConfig* CardConfig::StarUp() const {
+  if (!starUp) starUp = CardStarUpConfig::_()->GetData(CardId);
+  return starUp;
+}
+
+int CardConfig::totalMaxStar() const {
+  if (_maxStar == -1) _maxStar = CardStarUpgradeConfig::_()->GetMaxStar(CardId);
+  return _maxStar;
+}
+
+CardSeriesDesign* CardConfig::defaultSeriesConfig() const {
+  if (!_seriesConfig) _seriesConfig = CardSeriesDesign::_()->GetData(SeriesID, SkinType::Normal);
+  return _seriesConfig;
+}
+
+CardSeriesDesign* CardConfig::AdvanceSeriesConfig() const {
+  if (!_newSkinSeriesConfig) _newSkinSeriesConfig = CardSeriesDesign::_()->GetData(SeriesID, SkinType::Advance);
+  if (!_newSkinSeriesConfig) _newSkinSeriesConfig = defaultSeriesConfig();
+  return _newSkinSeriesConfig;
+}
+
+int CardConfig::cardIndex() const { return ValueOf(defaultSeriesConfig(), &CardSeriesDesign::cardIndex); }
+
+std::string CardConfig::cardSkinName() const { return ValueOf(defaultSeriesConfig(), &CardSeriesDesign::cardSkinName); }
+
+int CardConfig::PaintingID() const { return ValueOf(defaultSeriesConfig(), &CardSeriesDesign::PaintingID); }
+
+int CardConfig::AdvancePainting() const { return ValueOf(AdvanceSeriesConfig(), &CardSeriesDesign::PaintingID); }
+
+std::string CardConfig::IconHead() const { return ValueOf(defaultSeriesConfig(), &CardSeriesDesign::IconHead); }
+
+std::string CardConfig::GUID() const { return ValueOf(defaultSeriesConfig(), &CardSeriesDesign::uuid); }
+
+std::string CardConfig::SDResPath() const {
+  const std::string route = ValueOf(defaultSeriesConfig(), &CardSeriesDesign::SDRoute);
+  return ExtentionBase::NotEmpty(route) ? route : Format(SDResPathKey, PinyinName);
+}
+
+std::string CardConfig::cardRarityTypeName() const {
+  return ToI18n(GetAt(CardRarityTypeName, static_cast<int>(cardRarityType)));
+}
+
+std::string CardConfig::DisposeTypeTxt() const { return ToI18n(GetAt(DisposeTypeArray, skilltype - 1)); }
+
+std::string CardConfig::DisposeType() const { return ToI18n(GetAt(DisposeTypeArrayTxt, disposeType - 1)); }
+
+std::string CardConfig::CardFeature() const { return ToI18n(cardFeature); }
+
+std::string CardConfig::IconCard() const { return Format(IconCardTemplate, PinyinName); }
+
+std::string CardConfig::IconClass() const { return Format(IconClassTemplate, Class); }
+
+std::string CardConfig::NameBg() const { return Format(nameFrame, Rarity); }
+
+std::string CardConfig::FrameBigBg() const { return Format(cardBigFrame, Rarity); }
+
+std::string CardConfig::FrameMiddleBg() const { return Format(cardMiddleFrame, Rarity); }
+
+std::string CardConfig::FrameSmallBg() const { return Format(cardSmallFrame, Rarity); }
+
+std::string CardConfig::RarityHeadRes() const {
+  return std::string(GetAt(RarityHeadResArray, static_cast<int>(Rarity)));
+}
+
+std::string CardConfig::RarityWordRes() const {
+  return std::string(GetAt(RarityWordResArray, static_cast<int>(Rarity)));
+}
+
+std::string CardConfig::cardRarityTypePath() const {
+  return std::string(GetAt(CardRarityTypePath, static_cast<int>(cardRarityType)));
+}
+
+std::string CardConfig::DefaultWeaponAtlas() const { return Format("weapon/{0}_Atlas", DefaultWeaponName()); }
+
+std::string CardConfig::DefaultWeaponName() const {
+  return Format("N_weapon_{0}_{1}", engine::EnumName(static_cast<WeaponType>(Class)), "default");
+}
+
+std::string CardConfig::getCardEffectByType(int type) const {
+  if (!IsTopCard) return "";
+  const std::string rarity = ToLower(engine::EnumName(Rarity));
+  switch (type) {
+    case 0:
+      return "Effect/Prefabe/Itemcard_glow";
+    case 1:
+      return "Effect/Prefabe/Itemhero_" + rarity;
+    case 2:
+      return "Effect/Prefabe/Itembigcard_" + rarity;
+    default:
+      return "";
+  }
+}
+
+std::string CardConfig::GetLevelImgFromRatio(float ratio) {
+  constexpr std::string_view kGrades[] = {"d", "djia", "c", "cjia", "b", "bjia", "a", "ajia", "s", "sjia"};
+  float rating = 0;
+  for (const std::string_view grade : kGrades) {
+    rating += 0.5f;
+    if (ratio == rating) return Format("uimain/Common/common_btn/pingfen_{0}", grade);
+  }
+  return "";
+}
+
+std::vector<CardConfig*> CardConfig::GetCardListBySkinID(int skinID) const {
+  return Where([=](const CardConfig& card) { return card.Type == CardType::NOrdinary && card.SeriesID == skinID; });
+}
+
+std::vector<CardConfig*> CardConfig::GetCardListByHeroID(int heroID) const {
+  return Where([=](const CardConfig& card) { return card.Type == CardType::NOrdinary && card.HeroId == heroID; });
+}
+
+const std::vector<CardConfig*>& CardConfig::GetCardListByIllustrate() const {
+  if (illustrateList.empty()) {
+    tsl::ordered_set<int> heroes;
+    illustrateList = Where(
+        [&](const CardConfig& card) { return card.Type == CardType::NOrdinary && heroes.insert(card.HeroId).second; });
+  }
+  return illustrateList;
+}
+
+std::vector<SkinInfo> CardConfig::GetPaintingListByHeroID(int heroID) const {
+  // An advanced look shares the id of its series, so it never adds an entry.
+  tsl::ordered_set<int> seen;
+  std::vector<SkinInfo> series;
+  for (const CardConfig* card : GetCardListByHeroID(heroID)) {
+    if (seen.insert(card->SeriesID).second) series.push_back({.SeriesID = card->SeriesID, .IsOpen = true});
+  }
+  return series;
+}
+
+int CardConfig::GetCardCounts() const {
+  return ExtentionBase::GetCount(
+      Where([](const CardConfig& card) { return card.Type == CardType::NOrdinary || card.Type == CardType::N; }));
+}
+
+int CardConfig::GetLevelByExp(int64_t exp) const {
+  const CardUpgradeConfig* levels = CardUpgradeConfig::_();
+  int level = 1;
+  while (level < levels->maxLevel && levels->GetTotalCardExpForLevel(level) < exp) ++level;
+  return level;
+}
+
+}  // namespace vorda

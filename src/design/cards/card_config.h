@@ -1,0 +1,187 @@
+#pragma once
+
+#include <array>
+
+#include "battle/numeric/flags256.h"
+#include "design/cards/card_enums.h"
+#include "design/cards/skill_config.h"
+#include "design/cards/skin_config.h"
+
+namespace vorda {
+
+class CardSeriesDesign;
+class CardStarUpConfig;
+class HeroConfig;
+
+/// A card: one playable version of a heroine, with its rarity, skills and art series.
+class CardConfig : public SingletonConfig<int, CardConfig> {
+ public:
+  // What owning a restrain card or a flash card unlocks, in the order shown. Titles and tips are text keys.
+  using UnlockLines = std::array<std::string_view, 3>;
+  static constexpr UnlockLines RestrainCardUnlockTitle{"outline_restrain_card_unlock_title_3",
+                                                       "outline_restrain_card_unlock_title_1",
+                                                       "outline_restrain_card_unlock_title_2"};
+  static constexpr UnlockLines RestrainCardUnlockTips{"outline_restrain_card_unlock_tips_3",
+                                                      "outline_restrain_card_unlock_tips_1",
+                                                      "outline_restrain_card_unlock_tips_2"};
+  static constexpr UnlockLines RestrainCardUnlockIcon{"uimain/starup/starup_icon_yudian",
+                                                      "uimain/common/common_btn/Main_btn_wushi",
+                                                      "uimain/Common/common_btn/Main_btn_yuanzhijuan"};
+  static constexpr UnlockLines FlashCardUnlockTitle{
+      "outline_flash_card_unlock_title_1", "outline_flash_card_unlock_title_3", "outline_flash_card_unlock_title_2"};
+  static constexpr UnlockLines FlashCardUnlockTips{
+      "outline_flash_card_unlock_tips_1", "outline_flash_card_unlock_tips_3", "outline_flash_card_unlock_tips_2"};
+  static constexpr UnlockLines FlashCardUnlockIcon{"uimain/userhead/head/user_guangguo",
+                                                   "uimain/starup/starup_icon_waiguan",
+                                                   "uimain/Common/common_btn/Main_btn_yuanzhijuan"};
+
+  // The heroine. `HeroConf` throws `TableError` when she has no row.
+  HeroConfig* HeroConf() const;
+  std::string HeroName() const;
+  std::string ArtNameImage() const;
+  /// The `PinyinName` of her default card, which names her voice bank.
+  std::string IntrinsicPinyinName() const;
+
+  // Skills.
+  std::string BaseSkillName() const;
+  std::string BasePassiveSkillName() const;
+  std::string AdvancedPassiveSkillName() const;
+  /// The skills that come with stars: SP, the two passives, and one or two sihun skills.
+  const std::vector<UnlockSkillInfo>& UnlockSkillList() const;
+
+  // Growth.
+  CardStarUpConfig* StarUp() const;
+  /// The highest star level that has an upgrade row; -1 when none has.
+  int totalMaxStar() const;
+
+  // The art series. Without a series row, the values taken from it are empty.
+  CardSeriesDesign* defaultSeriesConfig() const;
+  /// The default one when the series has no advanced look.
+  CardSeriesDesign* AdvanceSeriesConfig() const;
+  int cardIndex() const;
+  std::string cardSkinName() const;
+  int PaintingID() const;
+  int AdvancePainting() const;
+  std::string IconHead() const;
+  /// Names the battle figure.
+  std::string GUID() const;
+  std::string SDResPath() const;
+
+  // Localised texts.
+  std::string cardRarityTypeName() const;
+  std::string DisposeTypeTxt() const;
+  std::string DisposeType() const;
+  std::string CardFeature() const;
+
+  // Asset paths.
+  std::string IconCard() const;
+  std::string IconClass() const;
+  std::string NameBg() const;
+  std::string FrameBigBg() const;
+  std::string FrameMiddleBg() const;
+  std::string FrameSmallBg() const;
+  std::string RarityHeadRes() const;
+  std::string RarityWordRes() const;
+  std::string cardRarityTypePath() const;
+  std::string DefaultWeaponAtlas() const;
+  std::string DefaultWeaponName() const;
+  /// The glow of a top card at size 0 (small), 1 (middle) or 2 (big); empty for any other card or size.
+  std::string getCardEffectByType(int type) const;
+  /// The grade image of a growth rating. Only the halves from 0.5 to 5 have one.
+  static std::string GetLevelImgFromRatio(float ratio);
+
+  // On the table object. The lists hold `NOrdinary` cards only, in table order.
+  std::vector<CardConfig*> GetCardListBySkinID(int skinID) const;
+  std::vector<CardConfig*> GetCardListByHeroID(int heroID) const;
+  /// The handbook: each heroine's first card.
+  const std::vector<CardConfig*>& GetCardListByIllustrate() const;
+  /// Each series of her cards, once.
+  std::vector<SkinInfo> GetPaintingListByHeroID(int heroID) const;
+  /// How many cards can be collected.
+  int GetCardCounts() const;
+  /// The first level whose total experience is at least `exp`, or else the highest.
+  int GetLevelByExp(int64_t exp) const;
+
+  COLUMN_NAMED("cid") int CardId = 0;
+  COLUMN_NAMED("hid") int HeroId = 0;
+  /// The heroine's name as asset paths spell it.
+  COLUMN_NAMED("name") std::string PinyinName;
+  COLUMN_NAMED("rarity") CardRarity Rarity {};
+  COLUMN_NAMED("CardRarityType") CardRarityType cardRarityType {};
+  COLUMN_NAMED("type") CardType Type {};
+  COLUMN_NAMED("class") CardClass Class {};
+  COLUMN_NAMED("style") CardStyle Style {};
+  /// No card of this heroine is rarer.
+  bool IsTopCard = false;
+  Flags256 tag;
+
+  COLUMN int SeriesID = 0;
+  COLUMN int headIcon = 0;
+  int DefaultSkinID = 0;
+  int AdvanceSkinID = 0;
+
+  /// Fragments to compose it.
+  COLUMN_NAMED("chipneed") int chipNeed = 0;
+  COLUMN int starMax = 0;
+  /// Ask before decomposing.
+  COLUMN bool decomposeQuery = false;
+  COLUMN int SkillExp = 0;
+
+  // Ratings.
+  PropScoreType attScore{};
+  PropScoreType hpScore{};
+  PropScoreType phyDefScore{};
+  PropScoreType magDefScore{};
+  COLUMN float att = 0;
+  COLUMN float sta = 0;
+  COLUMN float def = 0;
+  COLUMN float pro = 0;
+
+  // Skill ids; 0 is none. `BaseSkillIDs` holds all seven, in this order.
+  COLUMN int squareskillid = 0;
+  COLUMN_NAMED("passiveskillid1") int basePassiveSkillId = 0;
+  COLUMN_NAMED("passiveskillid2") int advancedPassiveSkillId = 0;
+  COLUMN_NAMED("spSkillId") int defaultSpSkillid = 0;
+  COLUMN_NAMED("spSkillId2") int advanceSpSkillId = 0;
+  COLUMN_NAMED("sihunskillid") int sihunskillid1 = 0;
+  COLUMN int sihunskillid2 = 0;
+  std::vector<int> BaseSkillIDs;
+  SkillEntry cardSkill;
+
+  // The part that it plays in a team.
+  COLUMN int skilltype = 0;
+  COLUMN_NAMED("DisposeType") int disposeType = 0;
+  /// Its tens are the career.
+  COLUMN int BattleFunction = 0;
+  COLUMN_NAMED("SkillFunction") int BattleSkillTypeFunction = 0;
+  std::string BattleFunctionIcon;
+  std::string BattleFunctionTxt;
+  std::string BattleFunctionCareerTxt;
+
+  // Ids of spoken lines.
+  COLUMN std::vector<int> dlgid;
+  COLUMN int dlg_skillbreakthrough = 0;
+  COLUMN int dlg_battleWin = 0;
+  COLUMN int dlg_battleFail = 0;
+
+  /// Localised; the other two are keys.
+  COLUMN std::string adeptDes;
+  COLUMN_NAMED("feature") std::string cardFeature;
+  COLUMN std::string GetWay;
+
+ private:
+  void InitInstance() override;
+  void ReadScores(const RowCells& cells);
+  void ReadSkills(const RowCells& cells);
+  void ReadTexts();
+
+  mutable HeroConfig* _heroConf = nullptr;
+  mutable CardSeriesDesign* _seriesConfig = nullptr;
+  mutable CardSeriesDesign* _newSkinSeriesConfig = nullptr;
+  mutable CardStarUpConfig* starUp = nullptr;
+  mutable int _maxStar = -1;
+  mutable std::vector<UnlockSkillInfo> unlockSkillList;
+  mutable std::vector<CardConfig*> illustrateList;
+};
+
+}  // namespace vorda

@@ -1,0 +1,124 @@
+#include "design/cards/card_growth_configs.h"
+
+#include "core/text/text.h"
+#include "core/util/collections.h"
+#include "design/cards/card_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "engine/object/log.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kFirstUnlockStar = 2;
+constexpr int kLastUnlockStar = 6;
+
+}  // namespace
+
+void CardUpgradeConfig::InitInstance() {
+  const CardUpgradeConfig* previous = nullptr;
+  for (auto [row, cells] : ReadRows("CardUpgrade")) {
+    if (previous && previous->Level < row->Level) row->ExpTotal = previous->ExpTotal + previous->NeedExp;
+    TryAddItem(row->Level, row);
+    maxLevel = std::max(maxLevel, row->Level);
+    previous = row;
+  }
+}
+
+int CardUpgradeConfig::GetTotalCardExpForLevel(int level) const {
+  int total = 0;
+  for (const CardUpgradeConfig* row : Rows()) {
+    if (row->Level < level) total += row->NeedExp;
+  }
+  return total;
+}
+
+int CardUpgradeConfig::GetExpCardForLevel(int level, int toplevel) const {
+  const CardUpgradeConfig* below = GetData(level - 1);
+  return below && level <= toplevel ? below->NeedExp : 0;
+}
+
+int CardUpgradeConfig::CalExp(int startLv, int startExp, int endLv, int endExp) const {
+  if (startLv > endLv) return 0;
+  if (startLv == endLv) return std::max(0, endExp - startExp);
+  int gained = GetTotalCardExpForLevel(endLv) - GetTotalCardExpForLevel(startLv);
+  if (ContainsKey(startLv)) gained -= startExp;
+  if (ContainsKey(endLv)) gained += endExp;
+  return std::max(0, gained);
+}
+
+void CardStarUpgradeConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("CardStarUpgrade")) {
+    row->ReadCost(cells);
+    if (!TryAddItem({row->CardID, row->starLevel}, row)) Log::Error("{0},{1}", row->CardID, row->starLevel);
+  }
+}
+
+void CardStarUpgradeConfig::ReadCost(const RowCells& cells) {
+  for (const auto& item : UtilGame::ParseItem(cells.Ints("Needitem"), cells.Ints("Needcount"))) {
+    if (item->IsGold()) {
+      gold = item;
+    } else {
+      itemList.push_back(item);
+    }
+  }
+}
+
+std::shared_ptr<Item> CardStarUpgradeConfig::Magatama() const { return ExtentionBase::GetAt(itemList, 0); }
+
+CardStarUpgradeConfig* CardStarUpgradeConfig::GetItem(int Cardid, int Cardstar) const {
+  return GetData({Cardid, Cardstar});
+}
+
+std::vector<CardStarUpgradeConfig*> CardStarUpgradeConfig::GetList(int Cardid) const {
+  return Where([=](const CardStarUpgradeConfig& row) { return row.CardID == Cardid; });
+}
+
+int CardStarUpgradeConfig::GetMaxStar(int Cardid) const {
+  int highest = -1;
+  for (const CardStarUpgradeConfig* row : GetList(Cardid)) highest = std::max(highest, row->starLevel);
+  return highest;
+}
+
+void CardStarUpConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("CardStarUp")) {
+    for (int star = kFirstUnlockStar; star <= kLastUnlockStar; ++star) {
+      row->unlocks.push_back({cells.String(Format("unlockIcon{0}", star)), cells.String(Format("unlockDes{0}", star))});
+    }
+    TryAddItem(row->id, row);
+  }
+}
+
+CardStarUpConfig::Unlock CardStarUpConfig::UnlockAt(int star) const {
+  return ExtentionBase::GetAt(unlocks, star - kFirstUnlockStar);
+}
+
+std::string CardStarUpConfig::Dialog() const { return ToI18n(dialog); }
+
+bool CardStarUpConfig::IsUnlock(int star) const {
+  const Unlock unlock = UnlockAt(star);
+  return ExtentionBase::NotEmpty(unlock.des) || ExtentionBase::NotEmpty(unlock.icon);
+}
+
+std::string CardStarUpConfig::UnlockDes(int star) const { return ToI18n(UnlockAt(star).des); }
+
+std::string CardStarUpConfig::GetUnlockIcon(int star) const { return ToI18nPath(UnlockAt(star).icon); }
+
+std::string CardStarUpConfig::UnlockDes2() const { return UnlockDes(2); }
+
+std::string CardStarUpConfig::UnlockDes3() const { return UnlockDes(3); }
+
+std::string CardStarUpConfig::UnlockDes4() const { return UnlockDes(4); }
+
+std::string CardStarUpConfig::UnlockDes5() const { return UnlockDes(5); }
+
+std::string CardStarUpConfig::UnlockDes6() const { return UnlockDes(6); }
+
+void CardDecomposeConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("CardDecompose")) {
+    row->cardConfig = CardConfig::_()->GetData(row->cardID);
+    row->rewardList = UtilGame::ParseItem(cells.Ints("Item"), cells.Ints("Num"));
+    TryAddItem({row->cardID, row->star}, row);
+  }
+}
+
+}  // namespace vorda

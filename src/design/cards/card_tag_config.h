@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "battle/numeric/tag_system.h"
+#include "design/framework/table/singleton_config.h"
+
+namespace vorda {
+
+/// The vocabulary of the tags that cards and monsters carry. The table keeps no rows.
+class CardTagConfig : public SingletonConfig<int, CardTagConfig> {
+ public:
+  /// On the table object.
+  std::optional<TagSystemBase> tagSystem;
+
+ private:
+  void InitInstance() override;
+};
+
+}  // namespace vorda

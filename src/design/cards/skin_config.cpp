@@ -1,0 +1,24 @@
+#include "design/cards/skin_config.h"
+
+#include "core/util/collections.h"
+#include "design/cards/card_series_design.h"
+
+namespace vorda {
+
+void SkinConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("Skin")) {
+    row->SeriesConf = CardSeriesDesign::_()->GetData(cells.Int("sid"), static_cast<SkinType>(cells.Int("stype")));
+    DicHeroSkin[row->HeroID].push_back(row->ID);
+    TryAddItem(row->ID, row);
+  }
+}
+
+std::vector<int> SkinConfig::GetHeroSkins(int heroID) const { return ExtentionBase::_GetValue(DicHeroSkin, heroID); }
+
+std::vector<int> SkinConfig::GetHeroSkins(int heroID, SkinActionType type) const {
+  std::vector<int> skins = GetHeroSkins(heroID);
+  std::erase_if(skins, [&](int id) { return GetData(id)->ActionType != type; });
+  return skins;
+}
+
+}  // namespace vorda

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+
+#include "design/framework/table/singleton_config.h"
+
+namespace vorda {
+
+class CardSeriesDesign;
+
+enum class SkinActionType { Static, Dynamic };
+
+/// One of a heroine's art series, as the card table lists them.
+struct SkinInfo {
+  int SeriesID = 0;
+  bool IsOpen = false;
+};
+
+/// A look that a heroine can wear.
+class SkinConfig : public SingletonConfig<int, SkinConfig> {
+ public:
+  // On the table object: her skin ids, in table order.
+  std::vector<int> GetHeroSkins(int heroID) const;
+  std::vector<int> GetHeroSkins(int heroID, SkinActionType type) const;
+  std::map<int, std::vector<int>> DicHeroSkin;
+
+  COLUMN int ID = 0;
+  COLUMN int HeroID = 0;
+  COLUMN_NAMED("Type") SkinActionType ActionType {};
+  COLUMN int RelateID = 0;
+  CardSeriesDesign* SeriesConf = nullptr;
+
+ private:
+  void InitInstance() override;
+};
+
+}  // namespace vorda

@@ -1,0 +1,120 @@
+// The exploration map: layers, their way points, and what happens there. The server decides a team's course.
+#pragma once
+
+#include <tsl/ordered_set.h>
+
+#include "design/framework/table/singleton_config.h"
+#include "player/item.h"
+
+namespace vorda {
+
+class GaidenStoryConfig;
+class OperationConfig;
+class PaintingConfig;
+class RewardConfig;
+class TokoyoCrossData;
+
+enum class TokoyoEventType { None, Battle, Chest, HP, Failure, Success, UnlockNew };
+
+/// Something that happens at a way point.
+class TokoyoWayPointEventConfig : public SingletonConfig<int, TokoyoWayPointEventConfig> {
+ public:
+  COLUMN_NAMED("EventID") int id = 0;
+  COLUMN_NAMED("Type") TokoyoEventType type {};
+  COLUMN_NAMED("Param") std::vector<int> param;
+
+ private:
+  void InitInstance() override;
+};
+
+/// A place on a layer's map.
+class TokoyoWayPointConfig : public SingletonConfig<int, TokoyoWayPointConfig> {
+ public:
+  enum class PointType { Normal, Start, End, Boss };
+
+  bool IsStartPoint() const;
+  bool IsEndPoint() const;
+  // The side stories before and after its events; null for none.
+  GaidenStoryConfig* PreStory() const;
+  GaidenStoryConfig* PostStory() const;
+  /// Only a crossroad remembers it.
+  void SetIsPassed(bool value) const;
+
+  COLUMN_NAMED("Grid") int id = 0;
+  COLUMN_NAMED("GridType") PointType type {};
+  COLUMN_NAMED("NextGrid") std::vector<int> nextID;
+  /// The object of the map at which it sits.
+  COLUMN std::string NodeName;
+  COLUMN int PreStoryID = 0;
+  COLUMN int PostStoryID = 0;
+  std::vector<TokoyoWayPointEventConfig*> pointEventList;
+  /// Null unless it is a crossroad.
+  std::shared_ptr<TokoyoCrossData> crossData;
+
+ private:
+  void InitInstance() override;
+
+  mutable GaidenStoryConfig* preStory = nullptr;
+  mutable GaidenStoryConfig* postStory = nullptr;
+};
+
+/// A star condition of a layer.
+class TokoyoStarConditionConfig : public SingletonConfig<int, TokoyoStarConditionConfig> {
+ public:
+  std::string Des() const;
+
+  COLUMN_NAMED("ID") int id = 0;
+  COLUMN_NAMED("Des") std::string des;
+
+ private:
+  void InitInstance() override;
+};
+
+/// One map to explore.
+class TokoyoLayerConfig : public SingletonConfig<int, TokoyoLayerConfig> {
+ public:
+  enum class Type { Daily, Normal, Hard };
+
+  std::string Name() const;
+  /// The ids of the way points that can be reached from the start, nearest first.
+  const tsl::ordered_set<int>& AllPoint() const;
+  PaintingConfig* BossPainting() const;
+  /// The activity that it belongs to, if any.
+  OperationConfig* Operation() const;
+
+  COLUMN_NAMED("Level") int id = 0;
+  COLUMN_NAMED("NextLevel") int nextID = 0;
+  COLUMN_NAMED("Order") int order = 0;
+  COLUMN_NAMED("Type") Type type {};
+  COLUMN_NAMED("Name") std::string name;
+  COLUMN_NAMED("SubOperationID") int OperationID = 0;
+
+  /// The template of its map.
+  COLUMN_NAMED("MapRes") std::string mapRes;
+  COLUMN_NAMED("MapIcon") std::string mapIcon;
+  TokoyoWayPointConfig* StartPoint = nullptr;
+  /// A portrait id.
+  COLUMN_NAMED("BossID") int bossID = 0;
+  COLUMN_NAMED("BattleFunction") std::vector<int> bossTags;
+
+  /// The saved team that its lineup uses.
+  COLUMN_NAMED("TeamID") int teamID = 0;
+  COLUMN int RecommendLevel = 0;
+  /// The cards that are favoured here.
+  tsl::ordered_set<int> cardUpHash;
+  std::shared_ptr<Item> costItem;
+
+  std::vector<TokoyoStarConditionConfig*> StarConditions;
+  /// For one star, two stars and so on.
+  std::vector<RewardConfig*> rewardList;
+  /// What can be found, without counts.
+  ItemList itemList;
+
+ private:
+  void InitInstance() override;
+
+  mutable tsl::ordered_set<int> allPoint;
+  mutable OperationConfig* operation = nullptr;
+};
+
+}  // namespace vorda

@@ -1,0 +1,37 @@
+#include "design/heroes/dialog_config.h"
+
+#include "design/framework/locale/to_i18n.h"
+
+namespace vorda {
+
+void DialogConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("DialogConfig")) {
+    if (cells.Flag("isShow")) TryAddItem(row->id, row);
+  }
+}
+
+std::string DialogConfig::Text() const { return ToI18n(text); }
+
+std::string DialogConfig::SoundDes() const { return ToI18n(sounddes); }
+
+std::string DialogConfig::SoundUnlockDes() const { return ToI18n(soundunlockdes); }
+
+std::vector<DialogConfig*> DialogConfig::GetItems(int heroid) const {
+  return Where([=](const DialogConfig& line) { return line.HeroID == heroid; });
+}
+
+std::vector<int> DialogConfig::RemoveInvalidDialogID(std::vector<int> dialogIDs) {
+  std::erase_if(dialogIDs, [](int id) { return !_()->ContainsKey(id); });
+  return dialogIDs;
+}
+
+void FunctionVoiceConfig::InitInstance() {
+  ReadTable("FunctionVoice", &FunctionVoiceConfig::functionID, &FunctionVoiceConfig::cardID);
+}
+
+std::string FunctionVoiceConfig::GetCue() const {
+  const DialogConfig* line = DialogConfig::_()->GetData(dialogID);
+  return line ? line->soundID : "0";
+}
+
+}  // namespace vorda

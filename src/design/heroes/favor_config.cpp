@@ -1,0 +1,38 @@
+#include "design/heroes/favor_config.h"
+
+#include "core/text/text.h"
+#include "core/util/collections.h"
+#include "design/framework/locale/to_i18n.h"
+
+namespace vorda {
+
+void FavorConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("HeroFavorLevel")) {
+    TryAddItem(GetKey(row->FavorType, row->Level), row);
+    maxFavorLev[row->FavorType] = std::max(maxFavorLev[row->FavorType], row->Level);
+  }
+}
+
+std::string FavorConfig::GetKey(int favorType, int level) { return Format("{0}_{1}", favorType, level); }
+
+FavorConfig* FavorConfig::GetData(int favorType, int level) { return _()->GetData(GetKey(favorType, level)); }
+
+int FavorConfig::getMaxFavorLev(int favorType) { return ExtentionBase::_GetValue(_()->maxFavorLev, favorType); }
+
+void FavorUnlockTipsConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("HeroFavorUnlockTips")) {
+    for (std::string& tip : row->Tips) Localise(tip);
+    Localise(row->ShortTips);
+    TryAddItem({row->HeroID, row->FavorLevel}, row);
+  }
+}
+
+FavorUnlockTipsConfig* FavorUnlockTipsConfig::GetData(int heroID, int favorLevel) const {
+  return GetData({heroID, favorLevel});
+}
+
+std::string FavorUnlockTipsConfig::GetFavorUnlockTipsString(std::string_view seperation) const {
+  return Join(Tips, seperation);
+}
+
+}  // namespace vorda

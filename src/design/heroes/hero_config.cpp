@@ -1,0 +1,86 @@
+#include "design/heroes/hero_config.h"
+
+#include <tuple>
+
+#include "core/text/text.h"
+#include "design/cards/card_series_design.h"
+#include "design/detail/compare.h"
+#include "design/detail/player_facts.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/heroes/hero_profile_configs.h"
+
+namespace vorda {
+namespace {
+
+constexpr char ImageArtNameTemplate[] = "UIMain/Txt/char_artname/{0}_artname";
+
+/// Her bathrobe heads the shop's list.
+constexpr int kFeaturedBathrobeHero = 22;
+
+auto SortKey(const HeroConfig& config) {
+  const auto hero = PlayerFacts::GetHero(config.HeroID);
+  return std::tuple(!PlayerFacts::IsPlayer(config.HeroID), !(hero && hero->OpenHonjin), !hero,
+                    hero ? -hero->FavorLevel : 0, hero ? -hero->FavorNum : 0, config.HeroID);
+}
+
+auto SortKey(const HeroBathrobe& robe) {
+  return std::tuple(robe.status, robe.config->HeroID != kFeaturedBathrobeHero, robe.config->HeroID);
+}
+
+}  // namespace
+
+HeroBathrobe::HeroBathrobe(const HeroConfig* config)
+    : config(config), costItem(std::make_shared<Item>(config->costItemID, config->costItemCount)) {}
+
+void HeroBathrobe::Refresh() { status = PlayerFacts::GetHeroBathrobe(config->HeroID); }
+
+int HeroBathrobe::CompareTo(const HeroBathrobe* other) const {
+  return config == other->config ? 0 : detail::Compare(SortKey(*this), SortKey(*other));
+}
+
+void HeroConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("HeroDesign")) {
+    const std::string& name = cells.String("name");
+    row->HeroName = ToI18n(name + "-name");
+    row->ArtNameImage = Format(ImageArtNameTemplate, name);
+    Localise(row->Desc, row->CVName);
+    row->seriesConfig = CardSeriesDesign::_()->GetData(row->origingshowcard, SkinType::Normal);
+    row->TakeRaceFromProfile();
+    TryAddItem(row->HeroID, row);
+  }
+}
+
+void HeroConfig::TakeRaceFromProfile() {
+  const HeroInfoConfig* entry = HeroInfoConfig::_()->GetType(HeroID);
+  if (!entry) return;
+  if (const auto number = TryParse<int>(entry->infoDesc)) Race = static_cast<vorda::Race>(*number - 1);
+}
+
+bool HeroConfig::hasDefaultCard() const { return DefaultCard != nullptr; }
+
+int HeroConfig::LifeSkillType() const {
+  // TODO(WarriorRoadConfig): the LifeType of the LifeAbilityConfig that her first node of award type 8 names.
+  return 0;
+}
+
+int HeroConfig::CompareTo(const HeroConfig* other) const { return detail::Compare(SortKey(*this), SortKey(*other)); }
+
+std::vector<HeroConfig*> HeroConfig::GetAllItem() const { return GetDataList(); }
+
+const std::vector<HeroConfig*>& HeroConfig::GetHeroListByIllustrate() const {
+  if (illustrateList.empty()) illustrateList = Where([](const HeroConfig& hero) { return hero.Type == HeroType::Normal; });
+  return illustrateList;
+}
+
+const std::vector<std::shared_ptr<HeroBathrobe>>& HeroConfig::BathrobeList() const {
+  if (bathrobeList.empty()) {
+    for (const HeroConfig* hero : Rows()) {
+      if (hero->IsOpen && !hero->bathrobeRes.empty()) bathrobeList.push_back(std::make_shared<HeroBathrobe>(hero));
+    }
+  }
+  for (const auto& robe : bathrobeList) robe->Refresh();
+  std::ranges::stable_sort(bathrobeList, [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
+  return bathrobeList;
+}
+
+}  // namespace vorda

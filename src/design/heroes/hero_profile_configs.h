@@ -1,0 +1,110 @@
+// What there is to learn about a heroine, and to do for her.
+#pragma once
+
+#include "design/framework/table/singleton_config.h"
+#include "net/records/enums.h"
+#include "player/item.h"
+
+namespace vorda {
+
+class CardSeriesDesign;
+class SkinConfig;
+
+/// An entry of a heroine's profile. The server says whether it is unlocked. Its texts are keys.
+class HeroInfoConfig : public SingletonConfig<int, HeroInfoConfig> {
+ public:
+  /// The `infoType` of the entry whose `infoDesc` is no key but her `Race` plus 1.
+  static constexpr int kRaceEntry = 2;
+
+  // On the table object.
+  HeroInfoConfig* GetItem(int _ID) const;
+  /// Her entries that must be unlocked.
+  std::vector<HeroInfoConfig*> GetLockItems(int heroid) const;
+  /// Her entries that are always open.
+  std::vector<HeroInfoConfig*> GetInfoItems(int heroid) const;
+  /// Her race entry.
+  HeroInfoConfig* GetType(int heroid) const;
+
+  COLUMN int ID = 0;
+  COLUMN_NAMED("HeroID") int heroID = 0;
+  COLUMN_NAMED("InfoType") int infoType = 0;
+  COLUMN_NAMED("SortID") int sortID = 0;
+  COLUMN_NAMED("UnlockType") Game::HeroInfoUnlockType unlockType {};
+  COLUMN int param1 = 0;
+  COLUMN int param2 = 0;
+  COLUMN_NAMED("Title") std::string title;
+  COLUMN std::string infoDesc;
+  COLUMN_NAMED("UnlockTips") std::string unlockTips;
+
+ private:
+  void InitInstance() override;
+};
+
+/// A picture of the gallery. Its texts are localised.
+class HeroCGConfig : public SingletonConfig<int, HeroCGConfig> {
+ public:
+  COLUMN int ID = 0;
+  COLUMN std::string Path;
+  COLUMN std::string Des;
+  COLUMN Game::HeroInfoUnlockType UnlockType {};
+  COLUMN_NAMED("param1") int UnlockParam = 0;
+  COLUMN std::string UnlockTips;
+  COLUMN int Page = 0;
+  COLUMN int Order = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+/// A task that belongs to one heroine.
+class HeroTaskConfig : public SingletonConfig<int, HeroTaskConfig> {
+ public:
+  /// At least 1, since progress is divided by it.
+  int Goal() const;
+  bool isSkill() const;
+  bool isHead() const;
+  std::string Name() const;
+  std::string Des() const;
+  std::string UnlockTips() const;
+  /// The name of the reward; empty without one.
+  std::string DialogName() const;
+
+  COLUMN_NAMED("TaskID") int id = 0;
+  COLUMN_NAMED("HeroID") int heroID = 0;
+  COLUMN_NAMED("UnlockType") int unlockType = 0;
+  COLUMN_NAMED("FinishType") int finishType = 0;
+  COLUMN_NAMED("Goal") int goal = 0;
+  /// Where the task is done; 0 for nowhere.
+  COLUMN_NAMED("JumpID") int jumpID = 0;
+  bool isValid = false;
+  COLUMN_NAMED("TaskName") std::string name;
+  COLUMN_NAMED("TaskDes") std::string des;
+  COLUMN_NAMED("UnlockDes") std::string unlockTips;
+  COLUMN_NAMED("AwardRes") std::string iconRes;
+  ItemList rewardList;
+  /// Set when the reward is a skin.
+  SkinConfig* skin = nullptr;
+  CardSeriesDesign* cardSeries = nullptr;
+
+ private:
+  void InitInstance() override;
+  void SetAward(int awardId);
+};
+
+/// A life skill that a heroine can learn on her growth road.
+class LifeAbilityConfig : public SingletonConfig<int, LifeAbilityConfig> {
+ public:
+  std::string Name() const;
+  std::string Des() const;
+
+  COLUMN int Id = 0;
+  COLUMN int LifeType = 0;
+  COLUMN_NAMED("Icon") std::string IconPath;
+  COLUMN_NAMED("Name") std::string _Name;
+  COLUMN_NAMED("Des") std::string _Des;
+
+ private:
+  void InitInstance() override;
+};
+
+}  // namespace vorda

@@ -1,0 +1,178 @@
+#include "design/stages/chapter_config.h"
+
+#include "core/text/text.h"
+#include "core/time/util_time.h"
+#include "core/util/collections.h"
+#include "design/activities/operation_config.h"
+#include "design/detail/compare.h"
+#include "design/detail/open_run.h"
+#include "design/detail/player_facts.h"
+#include "design/framework/locale/time_texts.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/items/reward_config.h"
+#include "design/stages/stage_config.h"
+
+namespace vorda {
+namespace {
+
+/// The hour at which a day of the game begins.
+constexpr int kDayChangeHour = 5;
+
+std::vector<StageConfig*> SortedStages(int chapterId) {
+  std::vector<StageConfig*> stages = StageConfig::_()->GetChapterStages(chapterId);
+  std::ranges::stable_sort(stages, {}, &StageConfig::OrderInChapter);
+  return stages;
+}
+
+/// As the texts count: from Monday, 1, to Sunday, 7.
+int TodaysNumber() {
+  const int day = PlayerFacts::DayOfWeek();
+  return day == 0 ? 7 : day;
+}
+
+std::string WeekDayName(int number) { return ToI18n(Format("Week_{0}", number)); }
+
+}  // namespace
+
+void ChapterConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("ChapterConfig")) {
+    if (const auto& ranges = cells.Strings("dateCheck"); !ranges.empty()) row->ReadDates(ranges.front());
+    row->starRewardList = ParseKeys<RewardConfig>(cells.Ints("ChapStarAward"));
+    chapterDic[row->type].push_back(row);
+    TryAddItem(row->id, row);
+  }
+}
+
+void ChapterConfig::ReadDates(const std::string& range) {
+  const std::vector<std::string> days = SplitAny(range, "~");
+  if (days.size() < 2) throw TableError(Format("chapter {0}: \"{1}\" is not two dates joined by ~", id, range));
+  dateTime = DateTime::Parse(days[0]).AddHours(kDayChangeHour);
+  finishDateTime = DateTime::Parse(days[1]).AddHours(kDayChangeHour);
+}
+
+std::string ChapterConfig::Name() const { return ToI18n(name); }
+
+std::string ChapterConfig::IndexName() const { return ToI18n(indexName); }
+
+std::string ChapterConfig::UnlockTips() const { return ToI18n(unlockTips); }
+
+MapPointConfig* ChapterConfig::MapPoint() const { return MapPointConfig::_()->GetData(mapPoint); }
+
+const std::vector<StageConfig*>& ChapterConfig::Stages() const {
+  if (stages.empty()) stages = SortedStages(id);
+  return stages;
+}
+
+const std::vector<StageConfig*>& ChapterConfig::HardStages() const {
+  if (hardStages.empty()) hardStages = SortedStages(id + kHardOffset);
+  return hardStages;
+}
+
+bool ChapterConfig::IsOpen() const {
+  switch (type) {
+    case BattlePlayType::Story:
+      return !Stages().empty() && Stages().front()->CanDoning();
+    case BattlePlayType::Hard:
+      return !Stages().empty() && Stages().front()->IsOpen();
+    case BattlePlayType::Food:
+    case BattlePlayType::Weapon:
+      return IsWeekOpen();
+    default:
+      return false;
+  }
+}
+
+bool ChapterConfig::IsWeekOpen() const {
+  return weekOpen.empty() || std::ranges::count(weekOpen, PlayerFacts::DayOfWeek()) > 0;
+}
+
+int ChapterConfig::GetOpenIndex() const { return detail::EndOfOpenRun(Stages(), -1); }
+
+std::string ChapterConfig::NextOpenDay() const { return WeekDayName(UtilTime::NearestDay(weekOpen)); }
+
+std::string ChapterConfig::GetLockDes() const {
+  if (NeedActivityStory != 0 && PlayerFacts::GetActivityStoryState(NeedActivityStory) == 0) {
+    return ToI18n("ActivityStoryLock");
+  }
+  const OperationConfig* activity = OperationConfig::_()->GetData(OperationID);
+  if (!activity) return "";
+
+  const DateTime now = PlayerFacts::Now();
+  const std::string untilOpen = UtilGame::ParseLeftTime(activity->DateOpenTime() - now);
+  if (!untilOpen.empty()) return _ToI18nFormate("ActivityStoryDayLock", untilOpen);
+  const bool hasClosed = (now - activity->DateCloseTime()).TotalSeconds() >= 1;
+  return hasClosed ? _ToI18nFormate("ActivityStoryDayLock1", "") : "";
+}
+
+int ChapterConfig::CompareTo(const ChapterConfig* other) const {
+  return detail::Compare(std::pair(!IsOpen(), id), std::pair(!other->IsOpen(), other->id));
+}
+
+std::vector<ChapterConfig*> ChapterConfig::ChaptersOf(BattlePlayType mode) const {
+  return ExtentionBase::_GetValue(chapterDic, mode);
+}
+
+ChapterConfig* ChapterConfig::FirstOf(BattlePlayType mode) const { return ExtentionBase::GetAt(ChaptersOf(mode), 0); }
+
+ChapterConfig* ChapterConfig::Weapon() const {
+  std::vector<ChapterConfig*> open = ChaptersOf(BattlePlayType::Weapon);
+  std::erase_if(open, [](const ChapterConfig* chapter) { return !chapter->IsOpen(); });
+  if (open.size() > 1) std::erase_if(open, [](const ChapterConfig* chapter) { return chapter->weekOpen.empty(); });
+  return ExtentionBase::GetAt(open, 0);
+}
+
+ChapterConfig* ChapterConfig::Trigger() const { return FirstOf(BattlePlayType::Fragment); }
+
+ChapterConfig* ChapterConfig::PVP() const { return FirstOf(BattlePlayType::PVP); }
+
+ChapterConfig* ChapterConfig::Tokoyo() const { return FirstOf(BattlePlayType::Boss); }
+
+ChapterConfig* ChapterConfig::ActivityTokoyo() const { return FirstOf(BattlePlayType::Activity); }
+
+ChapterConfig* ChapterConfig::ActivityFood() const { return FirstOf(BattlePlayType::ActivityFood); }
+
+void BattlePlayConfig::InitInstance() { ReadTable("BattlePlayConfig", &BattlePlayConfig::id); }
+
+bool BattlePlayConfig::IsShowToday() const { return type == BattlePlayType::Food || type == BattlePlayType::Weapon; }
+
+std::string BattlePlayConfig::DayOfWeekName() const { return WeekDayName(TodaysNumber()); }
+
+std::string BattlePlayConfig::DayOfWeekDes() const { return ToI18n(Format("WeekOpen-{0}-des", TodaysNumber())); }
+
+std::vector<int> BattlePlayConfig::DropTypes() const {
+  std::vector<int> kinds;
+  if (type == BattlePlayType::Food) {
+    for (const ChapterConfig* chapter : ChapterConfig::_()->ChaptersOf(type)) {
+      if (chapter->IsOpen()) kinds = UtilBase::Combine(std::move(kinds), chapter->typeClass);
+    }
+  } else if (type == BattlePlayType::Weapon) {
+    if (const ChapterConfig* chapter = ChapterConfig::_()->Weapon()) kinds = chapter->typeClass;
+  }
+  return kinds;
+}
+
+bool BattlePlayConfig::isNew() const { return !PlayerFacts::HasEnteredPlay(id); }
+
+int BattlePlayConfig::CompareTo(const BattlePlayConfig* other) const { return detail::Compare(sort, other->sort); }
+
+std::vector<BattlePlayConfig*> BattlePlayConfig::GetPlays() const { return Where(&BattlePlayConfig::IsListed); }
+
+bool BattlePlayConfig::IsListed() const {
+  if (openFunctionID > 0) return !PlayerFacts::IsFunctionLocked(openFunctionID);
+  return openFunctionID < 0 && type == BattlePlayType::Fragment && PlayerFacts::HasTriggerStages();
+}
+
+void MapPointConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("MapPoint")) {
+    row->offset = engine::Vector2(cells.Int("x"), cells.Int("y"));
+    TryAddItem(row->id, row);
+  }
+}
+
+std::string MapPointConfig::Name() const { return ToI18n(name); }
+
+std::string MapPointConfig::ToString() const { return Format("{0}({1},{2})", id, offset.x, offset.y); }
+
+int ExtentionGame::_LastOpenIndex(const std::vector<ChapterConfig*>& list) { return detail::EndOfOpenRun(list, 0); }
+
+}  // namespace vorda

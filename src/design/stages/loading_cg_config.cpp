@@ -1,0 +1,43 @@
+#include "design/stages/loading_cg_config.h"
+
+#include "design/detail/weights.h"
+#include "design/global_design_config.h"
+#include "design/heroes/hero_profile_configs.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kOrdinaryPicture = 1;
+constexpr int kCGPicture = 2;
+
+}  // namespace
+
+void LoadingCGConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("LoadingCG")) {
+    const int type = cells.Int("type");
+    if (type == kOrdinaryPicture) normalList.push_back(row);
+    if (type == kCGPicture) {
+      if (const HeroCGConfig* cg = HeroCGConfig::_()->GetData(row->id)) row->res = cg->Path;
+    }
+    TryAddItem(row->id, row);
+  }
+}
+
+void LoadingCGConfig::RefreshCG(int id) {
+  LoadingCGConfig* picture = GetData(id);
+  if (picture && std::ranges::count(CGList, picture) == 0) CGList.push_back(picture);
+}
+
+std::string LoadingCGConfig::GetRandomRes() const {
+  const bool showCG = !CGList.empty() && engine::Random::Range(0, 100) > GlobalDesignConfig::_()->NormalCGRate;
+  return WeightRandom(showCG ? CGList : normalList);
+}
+
+std::string LoadingCGConfig::WeightRandom(const std::vector<LoadingCGConfig*>& list) {
+  std::vector<int> weights;
+  for (const LoadingCGConfig* picture : list) weights.push_back(picture->weight);
+  const int chosen = detail::DrawByWeight(weights);
+  return chosen < 0 ? "" : list[chosen]->res;
+}
+
+}  // namespace vorda

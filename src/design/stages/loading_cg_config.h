@@ -1,0 +1,28 @@
+#pragma once
+
+#include "design/framework/table/singleton_config.h"
+
+namespace vorda {
+
+/// A picture for the loading screens: an ordinary one, or a CG that is shown once the player has unlocked it.
+class LoadingCGConfig : public SingletonConfig<int, LoadingCGConfig> {
+ public:
+  // On the table object.
+  /// The player has unlocked this CG.
+  void RefreshCG(int id);
+  /// The path of a picture; empty when there is none to choose.
+  std::string GetRandomRes() const;
+  static std::string WeightRandom(const std::vector<LoadingCGConfig*>& list);
+  std::vector<LoadingCGConfig*> normalList;
+  std::vector<LoadingCGConfig*> CGList;
+
+  /// For a CG, also its id in `HeroCGConfig`, whose picture then replaces `res`.
+  COLUMN int id = 0;
+  COLUMN std::string res;
+  COLUMN int weight = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+}  // namespace vorda

@@ -1,0 +1,44 @@
+#include "design/stages/pvp_rank_config.h"
+
+#include "design/framework/locale/to_i18n.h"
+
+namespace vorda {
+namespace {
+
+constexpr char IconTemplate[] = "UIMain/Common/Grade/pvp_grade_{0}";
+constexpr char IconTemplateSmall[] = "UIMain/Common/Grade/pvp_grade_{0}_s";
+
+}  // namespace
+
+void PVPRankConfig::InitInstance() {
+  ReadTable("PvPRank", &PVPRankConfig::id);
+  for (const PVPRankConfig* rank : Rows()) MaxRank = std::max(MaxRank, rank->id);
+}
+
+bool PVPRankConfig::IsTop() const { return maxScore < minScore; }
+
+int PVPRankConfig::Width() const { return maxScore - minScore + 1; }
+
+std::string PVPRankConfig::RankGradeImgPath() const { return Format(IconTemplate, id); }
+
+std::string PVPRankConfig::RankGradeSmallImgPath() const { return Format(IconTemplateSmall, id); }
+
+PVPRankConfig* PVPRankConfig::GetNextConfig() const { return IsTop() ? nullptr : GetConfigByScore(maxScore + 1); }
+
+std::string PVPRankConfig::GetSliderText(int score) const {
+  return IsTop() ? ToI18n("_txt_already_max") : Format("{0}/{1}", score - minScore, Width());
+}
+
+float PVPRankConfig::GetSliderProgressValue(int score) const {
+  return IsTop() ? 1 : static_cast<float>(score - minScore) / static_cast<float>(Width());
+}
+
+PVPRankConfig* PVPRankConfig::GetConfigByScore(int score) const {
+  PVPRankConfig* best = nullptr;
+  for (PVPRankConfig* rank : Rows()) {
+    if (!best || (rank->minScore <= score && rank->id > best->id)) best = rank;
+  }
+  return best;
+}
+
+}  // namespace vorda

@@ -1,0 +1,48 @@
+#include "design/stages/reward_task_config.h"
+
+#include "core/util/collections.h"
+#include "core/util/values.h"
+#include "design/detail/player_facts.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/stages/stage_config.h"
+
+namespace vorda {
+namespace {
+
+constexpr std::string_view RarityWordResArray[] = {"UIMain/Common/Hero_img_n", "UIMain/Common/Hero_img_r",
+                                                   "UIMain/Common/Hero_img_sr", "UIMain/Common/Hero_img_ssr",
+                                                   "UIMain/Common/Hero_img_ur"};
+constexpr std::string_view RarityColorArray[] = {"E3D4C2FF", "87C2DFFF", "DD8EEEFF", "F2B430FF", "F2B430FF"};
+
+}  // namespace
+
+void RewardTaskConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("RewardTask")) {
+    Localise(row->UnlockTips);
+    row->items = UtilGame::ParseItem(cells.Ints("RandRewardID"), cells.Ints("RandRewardCnt"));
+    TryAddItem({row->Level, row->ID}, row);
+    if (row->Level != PlayerFacts::LoopMufuLev) maxLevel = std::max(maxLevel, row->Level);
+  }
+}
+
+void RewardTaskDetailConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("RewardTaskDetail")) {
+    Localise(row->name);
+    row->Stage = StageConfig::_()->GetData(row->StageID);
+    row->items = UtilGame::ParseItem(cells.Ints("ItemShow"), {});
+    TryAddItem(row->Number, row);
+    stageMap.emplace(row->StageID, row->Number);
+  }
+}
+
+std::string RewardTaskDetailConfig::RarityRes() const {
+  return std::string(ExtentionBase::GetAt(RarityWordResArray, RareShow));
+}
+
+engine::Color RewardTaskDetailConfig::RarityColor() const {
+  return UtilGame::FormatColor(ExtentionBase::GetAt(RarityColorArray, RareShow));
+}
+
+bool RewardTaskDetailConfig::IsWantedStage(int id) { return _()->stageMap.contains(id); }
+
+}  // namespace vorda

@@ -1,0 +1,62 @@
+// The wanted tasks: bounty battles that the server offers by difficulty.
+#pragma once
+
+#include <map>
+
+#include "design/framework/table/singleton_config.h"
+#include "engine/object/math.h"
+#include "player/item.h"
+
+namespace vorda {
+
+class StageConfig;
+
+/// An entry of a difficulty level. Entry 1 also describes the level itself.
+class RewardTaskConfig : public SingletonConfig<PairKey<int, int>, RewardTaskConfig> {
+ public:
+  /// On the table object: the highest level, not counting the one that loops.
+  int maxLevel = 0;
+
+  COLUMN int Level = 0;
+  COLUMN int ID = 0;
+  /// To complete the level.
+  COLUMN int Exp = 0;
+  /// Localised.
+  COLUMN std::string UnlockTips;
+  /// The stage's modifiers apply.
+  COLUMN_NAMED("ModifierSwitch") bool IsModifierOpen = false;
+  /// For the script of the resource bar.
+  COLUMN std::string ResShow;
+  ItemList items;
+
+ private:
+  void InitInstance() override;
+};
+
+/// One wanted task.
+class RewardTaskDetailConfig : public SingletonConfig<int, RewardTaskDetailConfig> {
+ public:
+  std::string RarityRes() const;
+  engine::Color RarityColor() const;
+
+  static bool IsWantedStage(int id);
+  /// On the table object: the first task of each stage.
+  std::map<int, int> stageMap;
+
+  COLUMN int Number = 0;
+  COLUMN int Type = 0;
+  /// Localised.
+  COLUMN_NAMED("Name") std::string name;
+  COLUMN_NAMED("Stage") int StageID = 0;
+  StageConfig* Stage = nullptr;
+  /// From 0, N, to 4, UR.
+  COLUMN int RareShow = 0;
+  COLUMN int RewardExp = 0;
+  /// Shown without counts.
+  ItemList items;
+
+ private:
+  void InitInstance() override;
+};
+
+}  // namespace vorda

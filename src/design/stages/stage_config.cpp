@@ -1,0 +1,101 @@
+#include "design/stages/stage_config.h"
+
+#include "core/util/collections.h"
+#include "design/detail/compare.h"
+#include "design/detail/open_run.h"
+#include "design/detail/player_facts.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/game_design.h"
+#include "design/stages/chapter_config.h"
+#include "design/stages/stage_detail_configs.h"
+#include "design/stories/story_config.h"
+
+namespace vorda {
+
+void StageConfig::InitInstance() {
+  // Where this starts the whole load, that has read this table too.
+  GameDesign::Init();
+  if (_() != this) return;
+
+  for (auto [row, cells] : ReadRows("StageConfig")) {
+    row->ParseStorys(cells.Ints("needStory"));
+    row->ReadItems(cells);
+    row->cardUpHash = ExtentionBase::_ToHash(cells.Ints("CardUp"));
+    TryAddItem(row->id, row);
+  }
+}
+
+void StageConfig::ParseStorys(const std::vector<int>& ids) { mainStorys = StoryConfig::_()->RowsOf(ids); }
+
+void StageConfig::ReadItems(const RowCells& cells) {
+  for (const int itemId : cells.Ints("normalRewards")) normalRewardList.push_back(std::make_shared<Item>(itemId, -1));
+  needItemList = UtilGame::ParseItem(cells.Ints("keyID"), cells.Ints("keyCount"));
+  CostItem = std::make_shared<Item>(costItemID, costEnergy);
+}
+
+std::string StageConfig::Name() const { return ToI18n(name); }
+
+std::string StageConfig::BossName() const { return ToI18n(bossName); }
+
+int StageConfig::allEnergy() const { return FirstEnergy + costEnergy; }
+
+const ItemList& StageConfig::DropItemList() const { return normalRewardList; }
+
+ChapterConfig* StageConfig::Chapter() const {
+  if (!chapter) chapter = ChapterConfig::_()->GetData(chapterID);
+  return chapter;
+}
+
+MapPointConfig* StageConfig::MapPoint() const { return MapPointConfig::_()->GetData(mapPoint); }
+
+const std::vector<StageModifierConfig*>& StageConfig::BuffList() const {
+  if (buffList.empty()) buffList = StageModifierConfig::_()->RowsOf(_modifiers);
+  return buffList;
+}
+
+std::vector<std::string> StageConfig::modifiers() const {
+  std::vector<std::string> uids;
+  for (const StageModifierConfig* modifier : BuffList()) uids.push_back(modifier->uid);
+  return uids;
+}
+
+int StageConfig::CompareTo(const StageConfig* other) const {
+  return detail::Compare(OrderInChapter, other->OrderInChapter);
+}
+
+bool StageConfig::isPass() const { return PlayerFacts::IsStagePassed(id); }
+
+bool StageConfig::IsMeetPreStage() const { return PreStageID == 0 || PlayerFacts::IsStagePassed(PreStageID); }
+
+bool StageConfig::IsMeetLevel() const { return PlayerFacts::PlayerLevel() >= NeedLevel; }
+
+bool StageConfig::IsMeetAllStory() const {
+  const auto missing = std::ranges::find_if_not(mainStorys, &StoryConfig::IsPassed);
+  NextStory = missing == mainStorys.end() ? nullptr : *missing;
+  return !NextStory;
+}
+
+bool StageConfig::IsOpen() const { return IsMeetPreStage() && IsMeetLevel() && IsMeetAllStory(); }
+
+bool StageConfig::CanDoning() const {
+  return IsMeetPreStage() && IsMeetLevel() && (IsMeetAllStory() || IsNextMainStory());
+}
+
+bool StageConfig::IsNextMainStory() const { return NextStory && NextStory == PlayerFacts::NextMainStory(); }
+
+bool StageConfig::IsBattleStory() const { return IsNextMainStory() && NextStory->stage(); }
+
+bool StageConfig::isNew() const { return !isPass() && CanDoning(); }
+
+std::vector<StageConfig*> StageConfig::GetChapterStages(int chapterId) const {
+  return Where([=](const StageConfig& stage) {
+    const bool unlisted = stage.type == kChallengeType && stage.OrderInChapter == 0;
+    return stage.chapterID == chapterId && !unlisted;
+  });
+}
+
+int ExtentionGame::_LastOpenIndex(const std::vector<StageConfig*>& list) { return detail::EndOfOpenRun(list, 0); }
+
+StageConfig* ExtentionGame::_LastOpen(const std::vector<StageConfig*>& list) { return list.at(_LastOpenIndex(list)); }
+
+}  // namespace vorda

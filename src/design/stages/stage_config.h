@@ -1,0 +1,158 @@
+#pragma once
+
+#include <tsl/ordered_set.h>
+
+#include <array>
+
+#include "design/framework/table/singleton_config.h"
+#include "player/item.h"
+
+namespace vorda {
+
+class ChapterConfig;
+class MapPointConfig;
+class StageModifierConfig;
+class StoryConfig;
+
+/// A battle stage of any play mode: its cost, its place, what unlocks it and what it gives.
+class StageConfig : public SingletonConfig<int, StageConfig> {
+ public:
+  // The values of `type` that mean something to the client.
+  static constexpr int kOrdinaryType = 0;
+  static constexpr int kFoodType = 4;
+  /// These two run as the arena does.
+  static constexpr int kArenaType = 12;
+  static constexpr int kChallengeType = 13;
+
+  static constexpr std::array<std::string_view, 12> buffIcon{"",
+                                                             "uimain/Common/Common_Icon_attack_style1",
+                                                             "uimain/Common/Common_Icon_attack_style2",
+                                                             "uimain/Common/Common_Icon_attack_style1",
+                                                             "uimain/Common/Common_Icon_attack_style2",
+                                                             "uimain/Common/Common_Icon_attack_style5",
+                                                             "uimain/Common/Common_Icon_attack_style4",
+                                                             "uimain/Common/Common_Icon_attack_style3",
+                                                             "uimain/Common/Common_Icon_attack_style4",
+                                                             "uimain/Common/Common_Icon_attack_style3",
+                                                             "uimain/Common/Common_Icon_attack_style5",
+                                                             "uimain/Common/Common_Icon_attack_style5"};
+
+  std::string Name() const;
+  std::string BossName() const;
+  /// The whole stamina cost.
+  int allEnergy() const;
+  const ItemList& DropItemList() const;
+  ChapterConfig* Chapter() const;
+  MapPointConfig* MapPoint() const;
+  const std::vector<StageModifierConfig*>& BuffList() const;
+  /// The GUIDs of those modifiers.
+  std::vector<std::string> modifiers() const;
+  /// By `OrderInChapter`.
+  int CompareTo(const StageConfig* other) const;
+
+  // TODO(StageData): add the cached CombatData (LoadStage of battleScene, else LoadSpecialStage) and ClearCombatData.
+
+  // Where the player stands.
+  bool isPass() const;
+  bool IsMeetPreStage() const;
+  bool IsMeetLevel() const;
+  /// Also sets `NextStory`.
+  bool IsMeetAllStory() const;
+  /// All three are met.
+  bool IsOpen() const;
+  /// It is open, or all that is missing is the player's next main story.
+  bool CanDoning() const;
+  /// `NextStory`, as it was last set, is the player's next main story.
+  bool IsNextMainStory() const;
+  /// ...and that story is a battle itself.
+  bool IsBattleStory() const;
+  bool isNew() const;
+
+  // On the table object.
+  /// In table order. A challenge stage of order 0 is not listed.
+  std::vector<StageConfig*> GetChapterStages(int chapterId) const;
+  /// Free for scripts to set.
+  StageConfig* InitNormalConfig = nullptr;
+  StageConfig* InitHardConfig = nullptr;
+
+  COLUMN int id = 0;
+  COLUMN std::string name;
+  COLUMN int type = 0;
+
+  /// For a hard stage, its chapter's id plus `ChapterConfig::kHardOffset`.
+  COLUMN int chapterID = 0;
+  COLUMN_NAMED("orderInChapter") int OrderInChapter = 0;
+  COLUMN int mapPoint = 0;
+  COLUMN std::string stageIcon;
+  COLUMN_NAMED("nextStageID") int NextStageID = 0;
+
+  // What unlocks it.
+  COLUMN_NAMED("preStageID") int PreStageID = 0;
+  COLUMN_NAMED("openLevel") int NeedLevel = 0;
+  std::vector<StoryConfig*> mainStorys;
+  /// The first of them that `IsMeetAllStory` last found unpassed.
+  mutable StoryConfig* NextStory = nullptr;
+  /// A key.
+  COLUMN_NAMED("unlockTips") std::string UnlockTips;
+  /// How long a triggered stage stays, in seconds.
+  COLUMN int RetainTime = 0;
+
+  // What it costs. `FirstEnergy` is taken on entering, win or lose.
+  COLUMN_NAMED("firstEnergy") int FirstEnergy = 0;
+  COLUMN int costEnergy = 0;
+  COLUMN_NAMED("costItem") int costItemID = 0;
+  std::shared_ptr<Item> CostItem;
+  ItemList needItemList;
+
+  // The boss, as the stage list shows it.
+  COLUMN std::string bossName;
+  COLUMN std::string bossPicture;
+  COLUMN std::string bossBg;
+  /// Also the recommended level.
+  COLUMN int bossLevel = 0;
+  /// A card series.
+  COLUMN int BossCardID = 0;
+  /// Battle functions that do well here. A lone 0 is none.
+  COLUMN_NAMED("suggestion") std::vector<int> bossTags;
+  COLUMN std::vector<int> suggestion;
+
+  // The battle.
+  /// Its row in the combat tables.
+  COLUMN std::string battleScene;
+  /// `LevelTime` applies when this is 1.
+  COLUMN int TimeLimitType = 0;
+  COLUMN int LevelTime = 0;
+  COLUMN int BattleShowType = 0;
+  /// The linked skills of the assist cards are active.
+  COLUMN_NAMED("supportType") bool support = false;
+  COLUMN_NAMED("npcgroup") std::vector<int> npcGroupIDs;
+  /// The cards that are boosted here.
+  tsl::ordered_set<int> cardUpHash;
+  COLUMN_NAMED("backHonjin") bool BackHonjin = false;
+
+  // What it gives.
+  /// Ids of `StageStarConfig`.
+  COLUMN_NAMED("StarID") std::vector<int> StartRewardList;
+  /// Each with the count -1.
+  ItemList normalRewardList;
+  /// Free for scripts to set.
+  std::vector<int> Drops;
+
+ private:
+  void InitInstance() override;
+  void ParseStorys(const std::vector<int>& ids);
+  void ReadItems(const RowCells& cells);
+
+  COLUMN_NAMED("modifiers") std::vector<int> _modifiers;
+  mutable std::vector<StageModifierConfig*> buffList;
+  mutable ChapterConfig* chapter = nullptr;
+};
+
+namespace ExtentionGame {
+
+/// The end of the run of open stages that follows the first, whose own state does not count. 0 for an empty list.
+int _LastOpenIndex(const std::vector<StageConfig*>& list);
+StageConfig* _LastOpen(const std::vector<StageConfig*>& list);
+
+}  // namespace ExtentionGame
+}  // namespace vorda

@@ -1,0 +1,28 @@
+#include "design/stages/stage_result_configs.h"
+
+#include "core/util/collections.h"
+
+namespace vorda {
+
+void FailGuideConfig::InitInstance() { ReadTable("FailGuide", &FailGuideConfig::id); }
+
+void FailTipsConfig::InitInstance() { ReadTable("FailTips", &FailTipsConfig::ChapterID); }
+
+void FinishFlashHeroConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("FinishFlashHero")) {
+    StartPosDic[row->Set].push_back(row->StartPos);
+    TryAddItem(row->ID, row);
+  }
+}
+
+int FinishFlashHeroConfig::GetRadomSetIdx() const {
+  return engine::Random::Range(0, ExtentionBase::GetCount(StartPosDic));
+}
+
+FinishFlashHeroConfig::Positions FinishFlashHeroConfig::GetRadomSet(int idx) const {
+  return ExtentionBase::_GetValue(StartPosDic, idx);
+}
+
+void CollectTipsConfig::InitInstance() { ReadTable("CollectTips", &CollectTipsConfig::ID); }
+
+}  // namespace vorda

@@ -1,0 +1,70 @@
+#include "design/stories/activity_story_configs.h"
+
+#include "core/util/collections.h"
+#include "design/detail/counted_items.h"
+#include "design/detail/weights.h"
+#include "design/framework/locale/to_i18n.h"
+
+namespace vorda {
+
+void ActivityStoryConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("ActivityStory")) {
+    Localise(row->Name);
+    TryAddItem(row->storyId, row);
+    xmlNameMap.Set(row->storyPath, row->storyId);
+  }
+}
+
+int ActivityStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
+
+void ActivityTaleConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("ActivityTale")) {
+    Localise(row->name);
+    TryAddItem(row->id, row);
+    xmlNameMap.Set(row->storyPath, row->id);
+  }
+}
+
+int ActivityTaleConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
+
+std::vector<CommonStoryConfig> ActivityTaleConfig::GetStoryListByHeroID(int heroID, bool onlyMemoryPanel) {
+  std::vector<CommonStoryConfig> records;
+  for (const ActivityTaleConfig* tale : _()->Rows()) {
+    if (tale->NeedHeroID != heroID || (onlyMemoryPanel && !tale->IsShowInMemoryPanel)) continue;
+    records.push_back({.storyID = tale->id,
+                       .storyClass = Game::StoryClass::StoryClass_Tale,
+                       .storyPath = tale->storyPath,
+                       .storyName = tale->name,
+                       .storyNum = std::to_string(records.size() + 1),
+                       .storyReward = tale->storyReward});
+  }
+  return records;
+}
+
+void TaleStoryConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("TaleStory")) {
+    Localise(row->name);
+    row->items = detail::CountedItems(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    TryAddItem(row->id, row);
+    xmlNameMap.Set(row->storyPath, row->id);
+  }
+}
+
+int TaleStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
+
+void ActivityInfoConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("ActivityInfo")) {
+    Localise(row->name);
+    TryAddItem(row->id, row);
+  }
+}
+
+std::string ActivityInfoConfig::getRandomDes() const {
+  return ExtentionBase::GetAt(des, detail::IndexAtWeight(weight, engine::Random::Range(0, 1000)));
+}
+
+ActivityInfoConfig* ActivityInfoConfig::GetDataByType(int id, int type) const {
+  return First([=](const ActivityInfoConfig& row) { return row.GroupID == id && row.GroupType == type; });
+}
+
+}  // namespace vorda

@@ -1,0 +1,85 @@
+#include "design/stories/story_config.h"
+
+#include "core/util/collections.h"
+#include "design/detail/player_facts.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/stages/stage_config.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kIdsPerChapter = 10000;
+constexpr int kLastPrologueId = 10006;
+constexpr int kNoGroup = -1;
+
+}  // namespace
+
+void StoryConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("Story")) {
+    Localise(row->Name, row->storyNumber, row->storyShow);
+    row->needShowGuide = cells.Int("storyTitle") == 1;
+    row->chapterID = row->storyId <= kLastPrologueId ? 0 : row->storyId / kIdsPerChapter;
+    TryAddItem(row->storyId, row);
+    Index(row);
+  }
+}
+
+void StoryConfig::Index(StoryConfig* story) {
+  if (story->needShowGuide) ListStoryGuide.push_back(story);
+  if (!InitHeadStory && HasFlag(story->storyType, StoryType::Head)) InitHeadStory = story;
+  if (!InitHead2PartStory && HasFlag(story->storyType, StoryType::Head2Part)) InitHead2PartStory = story;
+  xmlNameMap.Set(story->storyPath, story->storyId);
+  levelUnlockMap[story->level].push_back(story->storyId);
+  const bool opensGroup = story->storyJudge != kNoGroup && storyJudgeList.insert(story->storyJudge).second;
+  if (opensGroup) chapterStory[story->chapterID].push_back(story);
+}
+
+bool StoryConfig::IsPassed() const { return PlayerFacts::IsMainStoryPassed(storyId); }
+
+StageConfig* StoryConfig::stage() const { return stageID < 1 ? nullptr : StageConfig::_()->GetData(stageID); }
+
+std::string StoryConfig::UnlockTips() const { return _ToI18nFormate("unlockStory", level); }
+
+std::string StoryConfig::StoryGuideDesc() const { return ToI18n(storyGuideDesc); }
+
+std::vector<StoryConfig*> StoryConfig::Followers() const {
+  std::vector<StoryConfig*> chain;
+  std::set<int> seen{storyId};
+  StoryConfig* next = _()->GetData(nextStoryId);
+  while (next && seen.insert(next->storyId).second) {
+    chain.push_back(next);
+    next = _()->GetData(next->nextStoryId);
+  }
+  return chain;
+}
+
+bool StoryConfig::IsAfter(int storyId) const {
+  const auto leadsThere = [=](const StoryConfig* story) { return story->nextStoryId == storyId; };
+  return storyId != this->storyId && !leadsThere(this) && std::ranges::none_of(Followers(), leadsThere);
+}
+
+std::vector<StoryConfig*> StoryConfig::GetDataListByChatperID(int chapter) {
+  std::vector<StoryConfig*> line;
+  bool hasNext = false;
+  for (StoryConfig* story : ExtentionBase::_GetValue(_()->chapterStory, chapter)) {
+    const bool passed = story->IsPassed();
+    if (passed || !hasNext) line.push_back(story);
+    if (!passed) hasNext = true;
+  }
+  return line;
+}
+
+int StoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
+
+std::vector<int> StoryConfig::GetUnlockedList(int playerLevel) {
+  return ExtentionBase::_GetValue(_()->levelUnlockMap, playerLevel);
+}
+
+int StoryConfig::GetStoryGuide(int recordStoryID) {
+  for (const StoryConfig* story : _()->ListStoryGuide) {
+    if (story->storyId > recordStoryID) return story->storyId;
+  }
+  return -1;
+}
+
+}  // namespace vorda

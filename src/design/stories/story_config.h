@@ -1,0 +1,88 @@
+#pragma once
+
+#include <set>
+
+#include "design/framework/table/singleton_config.h"
+#include "design/stories/story_types.h"
+
+namespace vorda {
+
+class StageConfig;
+class StoryChapterConfig;
+
+/// A story of the main line. Each names the one that follows it.
+class StoryConfig : public SingletonConfig<int, StoryConfig> {
+ public:
+  /// A story's row in `ChapterConfig` has its `chapterID` plus this.
+  static constexpr int kChapterIdOffset = 10000;
+
+  bool IsPassed() const;
+  /// The stage that it is fought on, if any.
+  StageConfig* stage() const;
+  std::string UnlockTips() const;
+  std::string StoryGuideDesc() const;
+  /// The stories that follow it, in order. A chain that runs in a circle ends before it repeats.
+  std::vector<StoryConfig*> Followers() const;
+  /// That story is neither this one nor one that follows it.
+  bool IsAfter(int storyId) const;
+
+  /// The chapter's story line as far as the player may see it: what is passed, and the first that is not.
+  static std::vector<StoryConfig*> GetDataListByChatperID(int chapter);
+  /// 0 when no story has that script.
+  static int GetStoryIDByXmlName(const std::string& xmlPath);
+  /// The ids of the stories that need exactly that level.
+  static std::vector<int> GetUnlockedList(int playerLevel);
+  /// The first story of the guide with a greater id; -1 when there is none.
+  static int GetStoryGuide(int recordStoryID);
+
+  // On the table object.
+  StoryConfig* InitHeadStory = nullptr;
+  StoryConfig* InitHead2PartStory = nullptr;
+  std::vector<StoryConfig*> ListStoryGuide;
+
+  COLUMN int storyId = 0;
+  COLUMN_NAMED("nextStory") int nextStoryId = 0;
+  /// It plays straight on after the story before it.
+  COLUMN_NAMED("autoPlay") bool ContinuousPlay = false;
+  COLUMN StoryType storyType {};
+  /// The name of its script.
+  COLUMN std::string storyPath;
+  /// The player level that it needs.
+  COLUMN int level = 0;
+  COLUMN int stageID = 0;
+  COLUMN_NAMED("StoryReward") int storyReward = 0;
+  /// 0 is the prologue.
+  int chapterID = 0;
+  /// Its group. The first story of each group stands for it on the chapter's story line; -1 is never shown.
+  COLUMN int storyJudge = 0;
+  /// A label such as "1-2".
+  COLUMN std::string storyOrder;
+
+  // Localised.
+  COLUMN_NAMED("storyName") std::string Name;
+  COLUMN std::string storyNumber;
+  COLUMN std::string storyShow;
+  /// The key of a notice before it plays.
+  COLUMN std::string warningContent;
+
+  // The guide that points the player to the next story. Its texts are keys.
+  bool needShowGuide = false;
+  COLUMN_NAMED("storyGuide") std::string storyGuideTips;
+  COLUMN std::string storyGuideDesc;
+  COLUMN_NAMED("storyIcon") std::string stroyIcon;
+
+  // Free for scripts to set.
+  StoryChapterConfig* ChapterConfig = nullptr;
+  int IndexInChapter = 0;
+
+ private:
+  void InitInstance() override;
+  void Index(StoryConfig* story);
+
+  ScriptNameMap xmlNameMap;
+  std::map<int, std::vector<int>> levelUnlockMap;
+  std::map<int, std::vector<StoryConfig*>> chapterStory;
+  std::set<int> storyJudgeList;
+};
+
+}  // namespace vorda

@@ -1,0 +1,13 @@
+#include "design/stories/story_types.h"
+
+#include "core/util/collections.h"
+
+namespace vorda {
+
+void ScriptNameMap::Set(const std::string& scriptName, int storyId) {
+  if (!scriptName.empty()) ids[scriptName] = storyId;
+}
+
+int ScriptNameMap::Find(const std::string& scriptName) const { return ExtentionBase::_GetValue(ids, scriptName); }
+
+}  // namespace vorda

@@ -1,0 +1,57 @@
+// Goals whose progress the server counts. `Goal` is at least 1, since that count is divided by it.
+#pragma once
+
+#include "design/framework/table/singleton_config.h"
+#include "player/item.h"
+
+namespace vorda {
+
+/// An achievement.
+class AchievementConfig : public SingletonConfig<int, AchievementConfig> {
+ public:
+  int Goal() const;
+  std::string Name() const;
+  std::string Desciption() const;
+  std::string SpecialDes() const;
+
+  COLUMN_NAMED("ID") int id = 0;
+  COLUMN_NAMED("Sort") int sort = 0;
+  COLUMN_NAMED("Goal") int goal = 0;
+  /// Where it is worked on; 0 for nowhere.
+  COLUMN_NAMED("JumpID") int jumpID = 0;
+  COLUMN_NAMED("Name") std::string name;
+  COLUMN_NAMED("Description") std::string desciption;
+  COLUMN_NAMED("ImgIcon") std::string imgIcon;
+  ItemList rewardList;
+
+  // A reward that is no item.
+  COLUMN_NAMED("SpecialValue") int specialValue = 0;
+  COLUMN_NAMED("SpecialIcon") std::string specialIcon;
+  COLUMN_NAMED("SpecialDes") std::string specialDes;
+
+ private:
+  void InitInstance() override;
+};
+
+/// A task of a timed activity.
+class ActivityTaskConfig : public SingletonConfig<int, ActivityTaskConfig> {
+ public:
+  int Goal() const;
+  std::string Name() const;
+  std::string Desciption() const;
+
+  COLUMN_NAMED("ID") int id = 0;
+  COLUMN int OperationID = 0;
+  COLUMN int sort = 0;
+  COLUMN_NAMED("FinishType") int finishType = 0;
+  COLUMN_NAMED("Goal") int goal = 0;
+  COLUMN_NAMED("JumpID") int jumpID = 0;
+  COLUMN std::string name;
+  COLUMN_NAMED("description") std::string desciption;
+  ItemList rewardList;
+
+ private:
+  void InitInstance() override;
+};
+
+}  // namespace vorda
