@@ -1,5 +1,6 @@
 #include "design/game_design.h"
 
+#include "design/block_words_config.h"
 #include "design/design_registry.h"
 #include "design/framework/table/csv_mgr.h"
 #include "design/global_design_config.h"
@@ -28,7 +29,7 @@ void InitSpecialCSVInfoes() {
 
 void InitSpecialConfigs() {
   GlobalDesignConfig::Init(true);
-  // TODO(BlockWordsConfig): Init(true).
+  BlockWordsConfig::Init(true);
   // TODO(NameConfig): Init(true).
 }
 

@@ -86,8 +86,6 @@ std::vector<std::string> RemoveTailEmpty(std::vector<std::string>& list);
 }  // namespace ExtentionNorra
 
 // TODO(Card): add ToUIDArray, the instanceID of each card that has one above 0, in the game layer.
-// TODO(StageConfig): add _LastOpenIndex and _LastOpen, the end of the run of open rows after the first, for chapters
-// too.
 // TODO(HonJinSDCfg): add CopyFrom, which copies every field but sdc.
 namespace ExtentionGame {
 

@@ -1,5 +1,7 @@
 #include "core/util/values.h"
 
+#include <charconv>
+
 #include "core/text/format.h"
 #include "core/text/text.h"
 #include "core/util/collections.h"
@@ -51,4 +53,16 @@ Vector3 String2Vector3(std::string_view text, char split) {
 Vector2 String2Vector2(std::string_view text, char split) { return Vector2(String2Vector3(text, split)); }
 
 }  // namespace UtilNorra
+
+Color UtilGame::FormatColor(std::string_view hex) {
+  if (hex.size() < 6) return Color::kWhite;
+  const auto channel = [hex](size_t position) {
+    const std::string_view pair = hex.substr(position, 2);
+    uint8_t value = 0;
+    const bool isWhole = std::from_chars(pair.begin(), pair.end(), value, 16).ptr == pair.end();
+    return isWhole ? value / 255.0f : 0;
+  };
+  return {channel(0), channel(2), channel(4), hex.size() > 6 ? channel(6) : 1};
+}
+
 }  // namespace vorda

@@ -40,4 +40,11 @@ Vector3 String2Vector3(std::string_view text, char split);
 Vector2 String2Vector2(std::string_view text, char split);
 
 }  // namespace UtilNorra
+
+namespace UtilGame {
+
+/// From "RRGGBBAA". A pair that is not hexadecimal gives 0, and a text of fewer than six characters gives white.
+Color FormatColor(std::string_view hex);
+
+}  // namespace UtilGame
 }  // namespace vorda

@@ -7,6 +7,7 @@
 #include "design/cards/card_growth_configs.h"
 #include "design/cards/card_series_design.h"
 #include "design/cards/card_tag_config.h"
+#include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "design/heroes/hero_config.h"
@@ -212,14 +213,10 @@ std::string CardConfig::getCardEffectByType(int type) const {
   if (!IsTopCard) return "";
   const std::string rarity = ToLower(engine::EnumName(Rarity));
   switch (type) {
-    case 0:
-      return "Effect/Prefabe/Itemcard_glow";
-    case 1:
-      return "Effect/Prefabe/Itemhero_" + rarity;
-    case 2:
-      return "Effect/Prefabe/Itembigcard_" + rarity;
-    default:
-      return "";
+    case 0: return "Effect/Prefabe/Itemcard_glow";
+    case 1: return "Effect/Prefabe/Itemhero_" + rarity;
+    case 2: return "Effect/Prefabe/Itembigcard_" + rarity;
+    default: return "";
   }
 }
 
@@ -234,18 +231,21 @@ std::string CardConfig::GetLevelImgFromRatio(float ratio) {
 }
 
 std::vector<CardConfig*> CardConfig::GetCardListBySkinID(int skinID) const {
-  return Where([=](const CardConfig& card) { return card.Type == CardType::NOrdinary && card.SeriesID == skinID; });
+  return detail::RowsWhere(
+      Rows(), [=](const CardConfig* card) { return card->Type == CardType::NOrdinary && card->SeriesID == skinID; });
 }
 
 std::vector<CardConfig*> CardConfig::GetCardListByHeroID(int heroID) const {
-  return Where([=](const CardConfig& card) { return card.Type == CardType::NOrdinary && card.HeroId == heroID; });
+  return detail::RowsWhere(
+      Rows(), [=](const CardConfig* card) { return card->Type == CardType::NOrdinary && card->HeroId == heroID; });
 }
 
 const std::vector<CardConfig*>& CardConfig::GetCardListByIllustrate() const {
   if (illustrateList.empty()) {
     tsl::ordered_set<int> heroes;
-    illustrateList = Where(
-        [&](const CardConfig& card) { return card.Type == CardType::NOrdinary && heroes.insert(card.HeroId).second; });
+    illustrateList = detail::RowsWhere(Rows(), [&](const CardConfig* card) {
+      return card->Type == CardType::NOrdinary && heroes.insert(card->HeroId).second;
+    });
   }
   return illustrateList;
 }
@@ -261,8 +261,8 @@ std::vector<SkinInfo> CardConfig::GetPaintingListByHeroID(int heroID) const {
 }
 
 int CardConfig::GetCardCounts() const {
-  return ExtentionBase::GetCount(
-      Where([](const CardConfig& card) { return card.Type == CardType::NOrdinary || card.Type == CardType::N; }));
+  return ExtentionBase::GetCount(detail::RowsWhere(
+      Rows(), [](const CardConfig* card) { return card->Type == CardType::NOrdinary || card->Type == CardType::N; }));
 }
 
 int CardConfig::GetLevelByExp(int64_t exp) const {

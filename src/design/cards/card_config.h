@@ -106,11 +106,11 @@ class CardConfig : public SingletonConfig<int, CardConfig> {
   COLUMN_NAMED("hid") int HeroId = 0;
   /// The heroine's name as asset paths spell it.
   COLUMN_NAMED("name") std::string PinyinName;
-  COLUMN_NAMED("rarity") CardRarity Rarity {};
-  COLUMN_NAMED("CardRarityType") CardRarityType cardRarityType {};
-  COLUMN_NAMED("type") CardType Type {};
-  COLUMN_NAMED("class") CardClass Class {};
-  COLUMN_NAMED("style") CardStyle Style {};
+  COLUMN_NAMED("rarity") CardRarity Rarity{};
+  COLUMN_NAMED("CardRarityType") CardRarityType cardRarityType{};
+  COLUMN_NAMED("type") CardType Type{};
+  COLUMN_NAMED("class") CardClass Class{};
+  COLUMN_NAMED("style") CardStyle Style{};
   /// No card of this heroine is rarer.
   bool IsTopCard = false;
   Flags256 tag;

@@ -3,6 +3,7 @@
 #include "core/text/text.h"
 #include "core/util/collections.h"
 #include "design/cards/card_config.h"
+#include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/log.h"
 
@@ -70,7 +71,7 @@ CardStarUpgradeConfig* CardStarUpgradeConfig::GetItem(int Cardid, int Cardstar) 
 }
 
 std::vector<CardStarUpgradeConfig*> CardStarUpgradeConfig::GetList(int Cardid) const {
-  return Where([=](const CardStarUpgradeConfig& row) { return row.CardID == Cardid; });
+  return detail::RowsWhere(Rows(), &CardStarUpgradeConfig::CardID, Cardid);
 }
 
 int CardStarUpgradeConfig::GetMaxStar(int Cardid) const {

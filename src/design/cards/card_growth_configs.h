@@ -52,7 +52,7 @@ class CardStarUpgradeConfig : public SingletonConfig<PairKey<int, int>, CardStar
   COLUMN int Limitlevel = 0;
   /// Of all stars up to this one together.
   COLUMN int AddFavorMax = 0;
-  COLUMN StarAwardType AwardType {};
+  COLUMN StarAwardType AwardType{};
   /// The id of the head icon or skin.
   COLUMN int AwardParam = 0;
   /// Null when the star costs no gold.

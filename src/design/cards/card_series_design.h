@@ -19,12 +19,12 @@ class CardSeriesDesign : public SingletonConfig<PairKey<int, SkinType>, CardSeri
   std::string ImageRes() const;
   std::string UserHeadRes() const;
 
-  /// How far the favor cap rises when the card reaches that star level. Unless `ignorMaxStar`, it is 0 when some card of
-  /// the player's heroine has been there before.
+  /// How far the favor cap rises when the card reaches that star level. Unless `ignorMaxStar`, it is 0 when some card
+  /// of the player's heroine has been there before.
   static int GetAddFavor(const CardConfig* cardConf, int starLevel, bool ignorMaxStar);
 
   COLUMN int sid = 0;
-  COLUMN_NAMED("stype") SkinType skinType {};
+  COLUMN_NAMED("stype") SkinType skinType{};
   COLUMN_NAMED("hid") int HeroId = 0;
   /// As asset paths spell it.
   COLUMN std::string name;

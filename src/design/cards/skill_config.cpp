@@ -1,6 +1,7 @@
 #include "design/cards/skill_config.h"
 
 #include "core/util/collections.h"
+#include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 
 namespace vorda {
@@ -22,16 +23,11 @@ constexpr int kRarityCount = 5;
 
 const std::vector<std::string>& ParamsFor(const SkillLevelUpConfig& level, CardRarity rarity) {
   switch (rarity) {
-    case CardRarity::N:
-      return level.param_n;
-    case CardRarity::R:
-      return level.param_r;
-    case CardRarity::SR:
-      return level.param_sr;
-    case CardRarity::SSR:
-      return level.param_ssr;
-    default:
-      return level.param_ur;
+    case CardRarity::N: return level.param_n;
+    case CardRarity::R: return level.param_r;
+    case CardRarity::SR: return level.param_sr;
+    case CardRarity::SSR: return level.param_ssr;
+    default: return level.param_ur;
   }
 }
 
@@ -68,8 +64,8 @@ std::string SkillConfig::PreviewUrl() const {
 }
 
 std::vector<SkillConfig*> SkillConfig::GetSpSkill(CardClass skillClass) const {
-  return Where([=](const SkillConfig& skill) {
-    return skill.Class == skillClass && (skill.type == SkillKind::BaseSp || skill.type == SkillKind::AdavancedSp);
+  return detail::RowsWhere(Rows(), [=](const SkillConfig* skill) {
+    return skill->Class == skillClass && (skill->type == SkillKind::BaseSp || skill->type == SkillKind::AdavancedSp);
   });
 }
 
@@ -95,7 +91,7 @@ std::string SkillLevelUpConfig::GetDes(int rarity) const {
 std::string SkillLevelUpConfig::SihunDes() const { return ToI18n(des); }
 
 std::vector<SkillLevelUpConfig*> SkillLevelUpConfig::GetAllSkill(int skillId) const {
-  return Where([=](const SkillLevelUpConfig& row) { return row.skillID == skillId; });
+  return detail::RowsWhere(Rows(), &SkillLevelUpConfig::skillID, skillId);
 }
 
 void SkillTag::InitInstance() { ReadTable("SkillTag", &SkillTag::pos); }
@@ -107,7 +103,7 @@ void SihunModifierConfig::InitInstance() {
 }
 
 std::vector<SihunModifierConfig*> SihunModifierConfig::GetSihunConfigs(int skillID) const {
-  return Where([=](const SihunModifierConfig& row) { return row.skillID == skillID; });
+  return detail::RowsWhere(Rows(), &SihunModifierConfig::skillID, skillID);
 }
 
 }  // namespace vorda

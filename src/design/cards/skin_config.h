@@ -26,7 +26,7 @@ class SkinConfig : public SingletonConfig<int, SkinConfig> {
 
   COLUMN int ID = 0;
   COLUMN int HeroID = 0;
-  COLUMN_NAMED("Type") SkinActionType ActionType {};
+  COLUMN_NAMED("Type") SkinActionType ActionType{};
   COLUMN int RelateID = 0;
   CardSeriesDesign* SeriesConf = nullptr;
 

@@ -1,7 +1,6 @@
 #include "design/exploration/tokoyo_layer_config.h"
 
 #include "core/util/collections.h"
-#include "design/activities/operation_config.h"
 #include "design/exploration/tokoyo_cross_data.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/painting_config.h"
@@ -74,7 +73,7 @@ PaintingConfig* TokoyoLayerConfig::BossPainting() const {
 }
 
 OperationConfig* TokoyoLayerConfig::Operation() const {
-  if (!operation) operation = OperationConfig::_()->GetData(OperationID);
+  // TODO(OperationConfig): look up the row of OperationID while there is none.
   return operation;
 }
 

@@ -20,7 +20,7 @@ enum class TokoyoEventType { None, Battle, Chest, HP, Failure, Success, UnlockNe
 class TokoyoWayPointEventConfig : public SingletonConfig<int, TokoyoWayPointEventConfig> {
  public:
   COLUMN_NAMED("EventID") int id = 0;
-  COLUMN_NAMED("Type") TokoyoEventType type {};
+  COLUMN_NAMED("Type") TokoyoEventType type{};
   COLUMN_NAMED("Param") std::vector<int> param;
 
  private:
@@ -41,7 +41,7 @@ class TokoyoWayPointConfig : public SingletonConfig<int, TokoyoWayPointConfig> {
   void SetIsPassed(bool value) const;
 
   COLUMN_NAMED("Grid") int id = 0;
-  COLUMN_NAMED("GridType") PointType type {};
+  COLUMN_NAMED("GridType") PointType type{};
   COLUMN_NAMED("NextGrid") std::vector<int> nextID;
   /// The object of the map at which it sits.
   COLUMN std::string NodeName;
@@ -85,7 +85,7 @@ class TokoyoLayerConfig : public SingletonConfig<int, TokoyoLayerConfig> {
   COLUMN_NAMED("Level") int id = 0;
   COLUMN_NAMED("NextLevel") int nextID = 0;
   COLUMN_NAMED("Order") int order = 0;
-  COLUMN_NAMED("Type") Type type {};
+  COLUMN_NAMED("Type") Type type{};
   COLUMN_NAMED("Name") std::string name;
   COLUMN_NAMED("SubOperationID") int OperationID = 0;
 

@@ -1,5 +1,6 @@
 #include "design/heroes/dialog_config.h"
 
+#include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 
 namespace vorda {
@@ -17,7 +18,7 @@ std::string DialogConfig::SoundDes() const { return ToI18n(sounddes); }
 std::string DialogConfig::SoundUnlockDes() const { return ToI18n(soundunlockdes); }
 
 std::vector<DialogConfig*> DialogConfig::GetItems(int heroid) const {
-  return Where([=](const DialogConfig& line) { return line.HeroID == heroid; });
+  return detail::RowsWhere(Rows(), &DialogConfig::HeroID, heroid);
 }
 
 std::vector<int> DialogConfig::RemoveInvalidDialogID(std::vector<int> dialogIDs) {

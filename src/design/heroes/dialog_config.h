@@ -22,12 +22,12 @@ class DialogConfig : public SingletonConfig<int, DialogConfig> {
 
   COLUMN int id = 0;
   COLUMN_NAMED("heroid") int HeroID = 0;
-  COLUMN_NAMED("type") SoundType _SoundType {};
+  COLUMN_NAMED("type") SoundType _SoundType{};
   COLUMN int sortID = 0;
   /// She never says it below this favor level, and says it less often above `MaxFavorLevel`.
   COLUMN_NAMED("minFavorLevel") int MinFavorLevel = 0;
   COLUMN_NAMED("maxFavorLevel") int MaxFavorLevel = 0;
-  COLUMN Game::HeroInfoUnlockType UnlockType {};
+  COLUMN Game::HeroInfoUnlockType UnlockType{};
   COLUMN int param1 = 0;
 
   COLUMN std::string text;

@@ -6,6 +6,7 @@
 #include "design/cards/card_series_design.h"
 #include "design/detail/compare.h"
 #include "design/detail/player_facts.h"
+#include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_profile_configs.h"
 
@@ -68,7 +69,7 @@ int HeroConfig::CompareTo(const HeroConfig* other) const { return detail::Compar
 std::vector<HeroConfig*> HeroConfig::GetAllItem() const { return GetDataList(); }
 
 const std::vector<HeroConfig*>& HeroConfig::GetHeroListByIllustrate() const {
-  if (illustrateList.empty()) illustrateList = Where([](const HeroConfig& hero) { return hero.Type == HeroType::Normal; });
+  if (illustrateList.empty()) illustrateList = detail::RowsWhere(Rows(), &HeroConfig::Type, HeroType::Normal);
   return illustrateList;
 }
 

@@ -60,11 +60,11 @@ class HeroConfig : public SingletonConfig<int, HeroConfig> {
   const std::vector<std::shared_ptr<HeroBathrobe>>& BathrobeList() const;
 
   COLUMN_NAMED("hid") int HeroID = 0;
-  COLUMN_NAMED("type") HeroType Type {};
-  COLUMN_NAMED("race") vorda::Race Race {};
+  COLUMN_NAMED("type") HeroType Type{};
+  COLUMN_NAMED("race") vorda::Race Race{};
   /// The race that the filters test.
   COLUMN_NAMED("heroRace") int HeroRace = 0;
-  COLUMN_NAMED("gender") vorda::Gender Gender {};
+  COLUMN_NAMED("gender") vorda::Gender Gender{};
   COLUMN std::vector<int> Tag;
 
   // Localised.

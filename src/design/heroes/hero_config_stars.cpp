@@ -1,10 +1,12 @@
 // What the star levels of a heroine's cards unlock.
+#include "battle/numeric/unit.h"
 #include "core/util/collections.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
 #include "design/cards/card_series_design.h"
 #include "design/cards/star_levels.h"
 #include "design/detail/player_facts.h"
+#include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
 
@@ -28,14 +30,10 @@ const AwardTexts* TextsOf(const CardStarUpgradeConfig& star) {
   static constexpr AwardTexts kSpa{"unlockSpa", "unlockSpa_1", "unlockSpa_2"};
   static constexpr AwardTexts kSkin{"unlockSkin2", "unlockSkin2_1", "unlockSkin2_2"};
   switch (star.AwardType) {
-    case StarAwardType::HeadIcon:
-      return &kHeadIcon;
-    case StarAwardType::Spa:
-      return &kSpa;
-    case StarAwardType::Skin:
-      return &kSkin;
-    default:
-      return nullptr;
+    case StarAwardType::HeadIcon: return &kHeadIcon;
+    case StarAwardType::Spa: return &kSpa;
+    case StarAwardType::Skin: return &kSkin;
+    default: return nullptr;
   }
 }
 
@@ -48,8 +46,8 @@ bool PlayerHasAward(const CardConfig& card, const CardStarUpgradeConfig& star) {
 /// The card's stars from `from` to `to`, both included, that give that kind of award.
 std::vector<CardStarUpgradeConfig*> StarsGiving(StarAwardType type, int cardID, int from, int to) {
   if (!CardConfig::_()->ContainsKey(cardID)) return {};
-  return CardStarUpgradeConfig::_()->Where([=](const CardStarUpgradeConfig& star) {
-    return star.CardID == cardID && star.AwardType == type && star.starLevel >= from && star.starLevel <= to;
+  return detail::RowsWhere(CardStarUpgradeConfig::_()->Rows(), [=](const CardStarUpgradeConfig* star) {
+    return star->CardID == cardID && star->AwardType == type && star->starLevel >= from && star->starLevel <= to;
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "design/cards/card_series_design.h"
 #include "design/cards/skin_config.h"
+#include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
 
@@ -22,15 +23,18 @@ void HeroInfoConfig::InitInstance() { ReadTable("HeroInfo", &HeroInfoConfig::ID)
 HeroInfoConfig* HeroInfoConfig::GetItem(int _ID) const { return GetData(_ID); }
 
 std::vector<HeroInfoConfig*> HeroInfoConfig::GetLockItems(int heroid) const {
-  return Where([=](const HeroInfoConfig& entry) { return entry.heroID == heroid && !IsAlwaysOpen(entry); });
+  return detail::RowsWhere(
+      Rows(), [=](const HeroInfoConfig* entry) { return entry->heroID == heroid && !IsAlwaysOpen(*entry); });
 }
 
 std::vector<HeroInfoConfig*> HeroInfoConfig::GetInfoItems(int heroid) const {
-  return Where([=](const HeroInfoConfig& entry) { return entry.heroID == heroid && IsAlwaysOpen(entry); });
+  return detail::RowsWhere(
+      Rows(), [=](const HeroInfoConfig* entry) { return entry->heroID == heroid && IsAlwaysOpen(*entry); });
 }
 
 HeroInfoConfig* HeroInfoConfig::GetType(int heroid) const {
-  return First([=](const HeroInfoConfig& entry) { return entry.heroID == heroid && entry.infoType == kRaceEntry; });
+  return detail::FirstRow(
+      Rows(), [=](const HeroInfoConfig* entry) { return entry->heroID == heroid && entry->infoType == kRaceEntry; });
 }
 
 void HeroCGConfig::InitInstance() {

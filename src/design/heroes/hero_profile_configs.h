@@ -29,7 +29,7 @@ class HeroInfoConfig : public SingletonConfig<int, HeroInfoConfig> {
   COLUMN_NAMED("HeroID") int heroID = 0;
   COLUMN_NAMED("InfoType") int infoType = 0;
   COLUMN_NAMED("SortID") int sortID = 0;
-  COLUMN_NAMED("UnlockType") Game::HeroInfoUnlockType unlockType {};
+  COLUMN_NAMED("UnlockType") Game::HeroInfoUnlockType unlockType{};
   COLUMN int param1 = 0;
   COLUMN int param2 = 0;
   COLUMN_NAMED("Title") std::string title;
@@ -46,7 +46,7 @@ class HeroCGConfig : public SingletonConfig<int, HeroCGConfig> {
   COLUMN int ID = 0;
   COLUMN std::string Path;
   COLUMN std::string Des;
-  COLUMN Game::HeroInfoUnlockType UnlockType {};
+  COLUMN Game::HeroInfoUnlockType UnlockType{};
   COLUMN_NAMED("param1") int UnlockParam = 0;
   COLUMN std::string UnlockTips;
   COLUMN int Page = 0;

@@ -1,6 +1,7 @@
 #include "design/heroes/hero_relation_config.h"
 
 #include "core/util/collections.h"
+#include "design/detail/row_queries.h"
 
 namespace vorda {
 namespace {
@@ -40,7 +41,7 @@ void HeroRelationRewardConfig::InitInstance() {
 }
 
 std::vector<HeroRelationRewardConfig*> HeroRelationRewardConfig::GetRelationAllLevel(int relationId) const {
-  return Where([=](const HeroRelationRewardConfig& level) { return level.RelationID == relationId; });
+  return detail::RowsWhere(Rows(), &HeroRelationRewardConfig::RelationID, relationId);
 }
 
 }  // namespace vorda

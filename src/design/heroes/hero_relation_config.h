@@ -36,7 +36,7 @@ class HeroRelationRewardConfig : public SingletonConfig<PairKey<int, int>, HeroR
   /// The partner.
   COLUMN int HeroID = 0;
   COLUMN int NeedFavorLevel = 0;
-  COLUMN HeroRelationRewardType RewardType {};
+  COLUMN HeroRelationRewardType RewardType{};
   COLUMN std::vector<int> RewardParam;
   COLUMN std::string UiLineImg;
 

@@ -52,7 +52,7 @@ class PaintingConfig : public SingletonConfig<PairKey<int, SceneType>, PaintingC
   static DialogConfig* GetAngryDialog(const PaintingConfig* cfg);
 
   COLUMN int id = 0;
-  COLUMN_NAMED("sceneType") vorda::SceneType SceneType {};
+  COLUMN_NAMED("sceneType") vorda::SceneType SceneType{};
   COLUMN std::string spineRes;
 
   // Touch areas, in the portrait's space.

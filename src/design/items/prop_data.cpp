@@ -1,5 +1,6 @@
 #include "design/items/prop_data.h"
 
+#include "design/battle/attribute_display_config.h"
 #include "design/detail/list_cells.h"
 #include "design/framework/locale/to_i18n.h"
 
@@ -19,10 +20,7 @@ void PropData::SetValueDes(std::string text) { valueDes = std::move(text); }
 
 std::string PropData::GetKeyDes(int type) { return ToI18n(Format("attribute_enum_{0}", type)); }
 
-std::string PropData::GetValueDes([[maybe_unused]] int type, Fix64 value) {
-  // TODO(AttributeDisplayConfig): FormatAttr(type, value).
-  return Format("{0}", Fix64::Abs(value).ToFloat());
-}
+std::string PropData::GetValueDes(int type, Fix64 value) { return AttributeDisplayConfig::FormatAttr(type, value); }
 
 std::string PropData::GetPropDes(int type, Fix64 value) {
   return Format("{0} +{1}", GetKeyDes(type), GetValueDes(type, value));

@@ -3,10 +3,10 @@
 #include "core/text/text.h"
 #include "core/time/util_time.h"
 #include "core/util/collections.h"
-#include "design/activities/operation_config.h"
 #include "design/detail/compare.h"
 #include "design/detail/open_run.h"
 #include "design/detail/player_facts.h"
+#include "design/detail/row_queries.h"
 #include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/reward_config.h"
@@ -70,21 +70,15 @@ const std::vector<StageConfig*>& ChapterConfig::HardStages() const {
 
 bool ChapterConfig::IsOpen() const {
   switch (type) {
-    case BattlePlayType::Story:
-      return !Stages().empty() && Stages().front()->CanDoning();
-    case BattlePlayType::Hard:
-      return !Stages().empty() && Stages().front()->IsOpen();
+    case BattlePlayType::Story: return !Stages().empty() && Stages().front()->CanDoning();
+    case BattlePlayType::Hard: return !Stages().empty() && Stages().front()->IsOpen();
     case BattlePlayType::Food:
-    case BattlePlayType::Weapon:
-      return IsWeekOpen();
-    default:
-      return false;
+    case BattlePlayType::Weapon: return IsWeekOpen();
+    default: return false;
   }
 }
 
-bool ChapterConfig::IsWeekOpen() const {
-  return weekOpen.empty() || std::ranges::count(weekOpen, PlayerFacts::DayOfWeek()) > 0;
-}
+bool ChapterConfig::IsWeekOpen() const { return weekOpen.empty() || detail::Lists(weekOpen, PlayerFacts::DayOfWeek()); }
 
 int ChapterConfig::GetOpenIndex() const { return detail::EndOfOpenRun(Stages(), -1); }
 
@@ -94,14 +88,8 @@ std::string ChapterConfig::GetLockDes() const {
   if (NeedActivityStory != 0 && PlayerFacts::GetActivityStoryState(NeedActivityStory) == 0) {
     return ToI18n("ActivityStoryLock");
   }
-  const OperationConfig* activity = OperationConfig::_()->GetData(OperationID);
-  if (!activity) return "";
-
-  const DateTime now = PlayerFacts::Now();
-  const std::string untilOpen = UtilGame::ParseLeftTime(activity->DateOpenTime() - now);
-  if (!untilOpen.empty()) return _ToI18nFormate("ActivityStoryDayLock", untilOpen);
-  const bool hasClosed = (now - activity->DateCloseTime()).TotalSeconds() >= 1;
-  return hasClosed ? _ToI18nFormate("ActivityStoryDayLock1", "") : "";
+  // TODO(OperationConfig): the texts for an activity that has not opened yet, or has closed.
+  return "";
 }
 
 int ChapterConfig::CompareTo(const ChapterConfig* other) const {
@@ -155,7 +143,9 @@ bool BattlePlayConfig::isNew() const { return !PlayerFacts::HasEnteredPlay(id); 
 
 int BattlePlayConfig::CompareTo(const BattlePlayConfig* other) const { return detail::Compare(sort, other->sort); }
 
-std::vector<BattlePlayConfig*> BattlePlayConfig::GetPlays() const { return Where(&BattlePlayConfig::IsListed); }
+std::vector<BattlePlayConfig*> BattlePlayConfig::GetPlays() const {
+  return detail::RowsWhere(Rows(), &BattlePlayConfig::IsListed);
+}
 
 bool BattlePlayConfig::IsListed() const {
   if (openFunctionID > 0) return !PlayerFacts::IsFunctionLocked(openFunctionID);

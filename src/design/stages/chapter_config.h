@@ -68,7 +68,7 @@ class ChapterConfig : public SingletonConfig<int, ChapterConfig> {
   ChapterConfig* ActivityFood() const;
 
   COLUMN int id = 0;
-  COLUMN BattlePlayType type {};
+  COLUMN BattlePlayType type{};
   COLUMN std::string name;
   COLUMN std::string indexName;
   COLUMN std::string unlockTips;
@@ -122,7 +122,7 @@ class BattlePlayConfig : public SingletonConfig<int, BattlePlayConfig> {
   std::vector<BattlePlayConfig*> GetPlays() const;
 
   COLUMN int id = 0;
-  COLUMN BattlePlayType type {};
+  COLUMN BattlePlayType type{};
   COLUMN int sort = 0;
   COLUMN std::string icon;
   /// The function that unlocks it. With 0 it is never shown; below 0, only while a triggered stage waits.

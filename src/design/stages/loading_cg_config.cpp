@@ -1,5 +1,6 @@
 #include "design/stages/loading_cg_config.h"
 
+#include "design/detail/row_queries.h"
 #include "design/detail/weights.h"
 #include "design/global_design_config.h"
 #include "design/heroes/hero_profile_configs.h"
@@ -25,7 +26,7 @@ void LoadingCGConfig::InitInstance() {
 
 void LoadingCGConfig::RefreshCG(int id) {
   LoadingCGConfig* picture = GetData(id);
-  if (picture && std::ranges::count(CGList, picture) == 0) CGList.push_back(picture);
+  if (picture && !detail::Lists(CGList, picture)) CGList.push_back(picture);
 }
 
 std::string LoadingCGConfig::GetRandomRes() const {

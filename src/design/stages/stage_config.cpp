@@ -4,6 +4,7 @@
 #include "design/detail/compare.h"
 #include "design/detail/open_run.h"
 #include "design/detail/player_facts.h"
+#include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/game_design.h"
 #include "design/stages/chapter_config.h"
@@ -88,9 +89,9 @@ bool StageConfig::IsBattleStory() const { return IsNextMainStory() && NextStory-
 bool StageConfig::isNew() const { return !isPass() && CanDoning(); }
 
 std::vector<StageConfig*> StageConfig::GetChapterStages(int chapterId) const {
-  return Where([=](const StageConfig& stage) {
-    const bool unlisted = stage.type == kChallengeType && stage.OrderInChapter == 0;
-    return stage.chapterID == chapterId && !unlisted;
+  return detail::RowsWhere(Rows(), [=](const StageConfig* stage) {
+    const bool unlisted = stage->type == kChallengeType && stage->OrderInChapter == 0;
+    return stage->chapterID == chapterId && !unlisted;
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/util/collections.h"
 #include "design/detail/counted_items.h"
+#include "design/detail/row_queries.h"
 #include "design/detail/weights.h"
 #include "design/framework/locale/to_i18n.h"
 
@@ -64,7 +65,8 @@ std::string ActivityInfoConfig::getRandomDes() const {
 }
 
 ActivityInfoConfig* ActivityInfoConfig::GetDataByType(int id, int type) const {
-  return First([=](const ActivityInfoConfig& row) { return row.GroupID == id && row.GroupType == type; });
+  return detail::FirstRow(Rows(),
+                          [=](const ActivityInfoConfig* row) { return row->GroupID == id && row->GroupType == type; });
 }
 
 }  // namespace vorda

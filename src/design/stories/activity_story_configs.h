@@ -15,7 +15,7 @@ class ActivityStoryConfig : public SingletonConfig<int, ActivityStoryConfig> {
   COLUMN int storyId = 0;
   COLUMN_NAMED("nextStory") int nextStoryId = 0;
   COLUMN_NAMED("autoPlay") bool ContinuousPlay = false;
-  COLUMN StoryType storyType {};
+  COLUMN StoryType storyType{};
   COLUMN std::string storyPath;
   COLUMN int level = 0;
   COLUMN int stageID = 0;

@@ -1,6 +1,7 @@
 #include "design/stories/story_chapter_config.h"
 
 #include "design/detail/player_facts.h"
+#include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stories/activity_story_configs.h"
 #include "design/stories/side_story_configs.h"
@@ -46,14 +47,10 @@ void AddRecord(std::vector<CommonStoryConfig>& records, int id) {
 
 void AddRecord(std::vector<CommonStoryConfig>& records, SubStoryType source, int id) {
   switch (source) {
-    case SubStoryType::Main:
-      return AddRecord<StoryConfig>(records, id);
-    case SubStoryType::Activity:
-      return AddRecord<ActivityStoryConfig>(records, id);
-    case SubStoryType::Gaiden:
-      return AddRecord<GaidenStoryConfig>(records, id);
-    default:
-      records.push_back({.storyID = id});
+    case SubStoryType::Main: return AddRecord<StoryConfig>(records, id);
+    case SubStoryType::Activity: return AddRecord<ActivityStoryConfig>(records, id);
+    case SubStoryType::Gaiden: return AddRecord<GaidenStoryConfig>(records, id);
+    default: records.push_back({.storyID = id});
   }
 }
 
@@ -65,7 +62,7 @@ void StoryChapterConfig::InitInstance() {
     for (const int id : cells.Ints("subStory")) AddRecord(row->SubStoryConfs, row->subStoryType, id);
     TryAddItem(row->ID, row);
   }
-  chapterList = Where([](const StoryChapterConfig& chapter) { return chapter.storyType == kMainStoryList; });
+  chapterList = detail::RowsWhere(Rows(), &StoryChapterConfig::storyType, kMainStoryList);
   std::ranges::stable_sort(chapterList, {}, &StoryChapterConfig::Order);
 }
 

@@ -22,7 +22,7 @@ class StoryChapterConfig : public SingletonConfig<int, StoryChapterConfig> {
   COLUMN_NAMED("order") int Order = 0;
   /// The list that it is in: 0 the main story, 1 the side stories.
   COLUMN_NAMED("type") int storyType = 0;
-  COLUMN_NAMED("storyType") SubStoryType subStoryType {};
+  COLUMN_NAMED("storyType") SubStoryType subStoryType{};
   std::vector<CommonStoryConfig> SubStoryConfs;
 
   // Localised.

@@ -44,7 +44,7 @@ class StoryConfig : public SingletonConfig<int, StoryConfig> {
   COLUMN_NAMED("nextStory") int nextStoryId = 0;
   /// It plays straight on after the story before it.
   COLUMN_NAMED("autoPlay") bool ContinuousPlay = false;
-  COLUMN StoryType storyType {};
+  COLUMN StoryType storyType{};
   /// The name of its script.
   COLUMN std::string storyPath;
   /// The player level that it needs.

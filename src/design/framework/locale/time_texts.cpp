@@ -39,4 +39,12 @@ std::string UtilNorra::TimeDuarationFormatString(int totalSecond, int minTime) {
   return text;
 }
 
+std::string UtilGame::ParseLeftTime(TimeSpan ts) {
+  if (ts.Days() >= 1) return _ToI18nFormate("ONE_DAY", ts.Days());
+  if (ts.Hours() >= 1) return _ToI18nFormate("ONE_HOUR", ts.Hours());
+  if (ts.Minutes() >= 1) return _ToI18nFormate("ONE_MINUTE", ts.Minutes());
+  if (ts.Seconds() >= 1) return _ToI18nFormate("ONE_SECOND", ts.Seconds());
+  return "";
+}
+
 }  // namespace vorda

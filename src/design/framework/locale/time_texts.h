@@ -21,4 +21,11 @@ namespace UtilNorra {
 std::string TimeDuarationFormatString(int totalSecond, int minTime = 5);
 
 }  // namespace UtilNorra
+
+namespace UtilGame {
+
+/// The largest whole unit of a span, such as "2d". Empty below one second.
+std::string ParseLeftTime(TimeSpan ts);
+
+}  // namespace UtilGame
 }  // namespace vorda

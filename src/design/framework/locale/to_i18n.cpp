@@ -1,7 +1,12 @@
 #include "design/framework/locale/to_i18n.h"
 
-namespace vorda::ExtentionNorra {
+namespace vorda {
 
-std::string ToI18n(std::string_view key) { return I18n::Instance()->__(key); }
+std::string ExtentionNorra::ToI18n(std::string_view key) { return I18n::Instance()->__(key); }
 
-}  // namespace vorda::ExtentionNorra
+std::string ToI18nPath(std::string_view path) {
+  I18n::Instance()->Init();
+  return I18n::Instance()->AllDic().Find(path) ? ToI18n(path) : std::string(path);
+}
+
+}  // namespace vorda

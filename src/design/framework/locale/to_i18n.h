@@ -20,6 +20,15 @@ std::string _ToI18nFormate(std::string_view key, const Args&... args) {
 
 }  // namespace ExtentionNorra
 
+/// Replaces each key by its text.
+template <std::same_as<std::string>... Keys>
+void Localise(Keys&... keys) {
+  ((keys = ExtentionNorra::ToI18n(keys)), ...);
+}
+
+/// The picture that the locale puts in place of `path`, which is usually none: then `path` itself.
+std::string ToI18nPath(std::string_view path);
+
 using ExtentionNorra::_ToI18nFormate;
 using ExtentionNorra::ToI18n;
 

@@ -55,6 +55,14 @@ class DesignTable : public SingletonConfigBase {
     const RowRange<T> rows = Rows();
     return {rows.begin(), rows.end()};
   }
+  /// The rows of these keys, in their order. A key without a row is skipped.
+  std::vector<T*> RowsOf(const std::vector<K>& keys) const {
+    std::vector<T*> rows;
+    for (const K& key : keys) {
+      if (T* row = Find(key)) rows.push_back(row);
+    }
+    return rows;
+  }
   /// The keys, in the order of `Rows()`.
   const std::vector<K>& Keys() const { return TheStore().dataDic.Keys(); }
 
@@ -144,12 +152,8 @@ T* ParseKey(const typename T::Key& id) {
 /// As `ParseKey`, for several ids in order. An id without a row is skipped.
 template <class T, class K>
 std::vector<T*> ParseKeys(const std::vector<K>& ids) {
-  std::vector<T*> rows;
-  if (ids.empty() || !T::TheStore().LoadedInstance()) return rows;
-  for (const K& id : ids) {
-    if (T* row = T::_()->GetData(id)) rows.push_back(row);
-  }
-  return rows;
+  if (ids.empty() || !T::TheStore().LoadedInstance()) return {};
+  return T::_()->RowsOf(ids);
 }
 
 }  // namespace vorda
