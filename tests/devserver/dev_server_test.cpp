@@ -2,7 +2,7 @@
 #include "engine/io/file.h"
 #include "net/hex.h"
 #include "net/requests/card_protocols.h"
-#include "net/requests/friend_list_protocols.h"
+#include "net/requests/friend_protocols.h"
 #include "net/session/session_settings.h"
 #include "net/session_fixture.h"
 #include "net/transport/frame_stream.h"

@@ -16,7 +16,11 @@ struct RecordingHost : SessionHost {
   void ShowFloatingTip(const std::string& text) override { shown.push_back("tip " + text); }
   void ShowNetworkDialog(const std::string& text, Action<> onClose) override;
   Handle<engine::Object> OpenBusyView() override { return &busyView.emplace(); }
-  void CloseBusyView() override { busyView.reset(); }
+  void BlockAtOnce() override { isBlockedAtOnce = true; }
+  void CloseBusyView() override {
+    busyView.reset();
+    isBlockedAtOnce = false;
+  }
   bool IsGuideShowing() override { return guideShowing; }
   bool IsInBattle() override { return inBattle; }
   std::unique_ptr<IScriptProtocols> CreateScriptProtocols() override;
@@ -32,6 +36,7 @@ struct RecordingHost : SessionHost {
   std::vector<std::string> shown;
   Action<> closeDialog;
   std::optional<engine::Object> busyView;
+  bool isBlockedAtOnce = false;
   Game::PlayerWrap player;
   bool hasLogin = false;
 };

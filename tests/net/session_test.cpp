@@ -3,7 +3,7 @@
 #include "engine/object/time.h"
 #include "net/records/login_records.h"
 #include "net/requests/card_protocols.h"
-#include "net/requests/friend_list_protocols.h"
+#include "net/requests/friend_protocols.h"
 #include "net/session/session_settings.h"
 #include "net/session_fixture.h"
 #include "net/transport/ports.h"

@@ -1,5 +1,5 @@
 #include "net/commands/client_cmds.h"
-#include "net/requests/friend_list_protocols.h"
+#include "net/requests/friend_protocols.h"
 
 namespace vorda {
 

@@ -6,9 +6,44 @@ namespace vorda {
 
 void StarUpProtocol::SendRPC(Action<> callback, int uid) { Send(callback, uid); }
 
-void StarUpProtocol::OnSuccess() {
-  Complete();
-  // TODO(GuideManager): unless IsGuideOver, dispatch "guide_save_event" with the condition ProtocolID and this code.
+void CardInheritProtocol::SendRPC(Action<> callback, const Game::CardInheritReq& data) { Send(callback, data); }
+
+void DecomposeProtocol::SendRPC(Action<const std::vector<std::shared_ptr<Item>>&> callback,
+                                const Game::CarduidList& cardUID) {
+  Send(callback, cardUID);
+}
+
+void DecomposeProtocol::Response(const std::vector<std::shared_ptr<Item>>& items) { Complete(items); }
+
+void DecomposePreviewProtocol::SendRPC(
+    Action<const std::vector<std::shared_ptr<Item>>&, const std::vector<std::shared_ptr<Item>>&> callback,
+    const Game::CarduidList& cardUID) {
+  Send(callback, cardUID);
+}
+
+void DecomposePreviewProtocol::Response(const std::vector<std::shared_ptr<Item>>& items,
+                                        const std::vector<std::shared_ptr<Item>>& extraItems) {
+  Complete(items, extraItems);
+}
+
+void ComposeProtocol::SendRPC(Action<int> callback, int chipID) { Send(callback, chipID); }
+
+void ComposeProtocol::Receive(int uid) { Complete(uid); }
+
+void CardLockProtocol::SendRPC(Action<> callback, const Game::CardLockData& data) { Send(callback, data); }
+
+void ChangeSpSkillProtocol::SendRPC(Action<ErrCode> callback, const Game::CardSPChangeReq& req) { Send(callback, req); }
+
+void ChangeSpSkillProtocol::OnSuccess(Command& cmd) { Complete(ErrCode::SUCCESS); }
+
+void ChangeSpSkillProtocol::OnFailure(Command& cmd, ErrCode ec) { Complete(ec); }
+
+void SkillBreakOutProtocol::SendRPC(Action<> callback, const Game::SkillAdvance& skillData) {
+  Send(callback, skillData);
+}
+
+void TrainStartProtocol::OnSuccess(Command& cmd) {
+  // TODO(ExpPool): ResponseTrain.
 }
 
 }  // namespace vorda

@@ -40,6 +40,8 @@ void KXProtocol::Process(Command& cmd, ErrCode ec) {
   if (ec != ErrCode::SUCCESS) ShowError(ec);
 }
 
+void KXProtocol::OnWithheld() {}
+
 void KXProtocol::Lock() { lastSendTime = Time::RealNow(); }
 
 void KXProtocol::Unlock() { lastSendTime.reset(); }

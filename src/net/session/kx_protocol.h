@@ -11,13 +11,6 @@ namespace vorda {
 class Argument;
 class Command;
 
-struct SendOptions {
-  /// Take the code's send lock, and drop the request in silence when it is held.
-  bool lock = true;
-  /// Block the screen until the acknowledgement.
-  bool busy = true;
-};
-
 /// The base of the request classes. Each has one instance, kept under its request code, which hears the
 /// acknowledgements of that code whoever sent the request. A class is registered by being declared: the registry is
 /// filled from the reflection tables on first use. Most classes derive through `Request`.
@@ -31,6 +24,8 @@ class KXProtocol {
   virtual int16_t GetProType() const;
   /// Hears an acknowledgement. The base shows the error, if there is one, and does not unlock.
   virtual void Process(Command& cmd, ErrCode ec);
+  /// Hears that an acknowledgement came with ERR_FORBID, which `Process` is never told of.
+  virtual void OnWithheld();
 
   void Lock();
   void Unlock();

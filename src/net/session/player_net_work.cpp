@@ -8,7 +8,7 @@
 #include "engine/object/log.h"
 #include "net/commands/client_cmds.h"
 #include "net/commands/client_cmds_invoker.h"
-#include "net/requests/friend_list_protocols.h"
+#include "net/requests/friend_protocols.h"
 #include "net/requests/login_protocol.h"
 #include "net/session/session_host.h"
 #include "net/session/session_settings.h"

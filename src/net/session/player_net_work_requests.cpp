@@ -50,17 +50,23 @@ bool PlayerNetWork::IsOpCodeUnAcked(int16_t opcode) const {
   return std::ranges::count(unAckedRequests, opcode, &RequestData::opcode) > 0;
 }
 
+bool PlayerNetWork::Accepts(int16_t opcode) const { return rpc && (MayOverlap(opcode) || !IsOpCodeUnAcked(opcode)); }
+
 void PlayerNetWork::OnRpc(Command& cmd, int16_t reqopcode, int ret) {
   const auto request = std::ranges::find(unAckedRequests, cmd.SeqID(), &RequestData::sequenceID);
   if (request != unAckedRequests.end()) unAckedRequests.erase(request);
   if (unAckedRequests.empty()) CloseNetBusyView();
 
   const ErrCode ec = ToErrCode(ret);
-  if (ec == ErrCode::ERR_FORBID) return;
+  KXProtocol* protocol = KXProtocol::GetProtocol(reqopcode);
+  if (ec == ErrCode::ERR_FORBID) {
+    if (protocol) protocol->OnWithheld();
+    return;
+  }
   IScriptProtocols* scripts = rpc ? rpc->LuaHandler() : nullptr;
   if (scripts && scripts->ContainInLuaRPC(reqopcode)) {
     scripts->HandleRPC(reqopcode, ret);
-  } else if (KXProtocol* protocol = KXProtocol::GetProtocol(reqopcode)) {
+  } else if (protocol) {
     protocol->Process(cmd, ec);
   }
 }

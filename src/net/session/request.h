@@ -9,59 +9,116 @@
 
 namespace vorda {
 
-/// The usual request: it takes the send lock, blocks the screen, and keeps the latest caller's callback. Any
-/// acknowledgement releases the lock; a failure is toasted and drops the callback.
-///
-/// `Results` are what the callback receives. With none, a successful acknowledgement runs it. Otherwise they come in a
-/// push ahead of the acknowledgement, whose handler passes them to `Complete`. A class overrides what differs:
+/// How a request differs from the usual one, which takes the send lock, blocks the screen until it is acknowledged,
+/// runs its callback once on success, and on failure toasts the code's text and drops the callback.
+enum RequestTrait : unsigned {
+  kUsual = 0,
+
+  kNoLock = 1 << 0,
+  /// The lock is still held while the callback runs, so the callback cannot send the request again.
+  kUnlocksLast = 1 << 1,
+
+  /// The screen stays usable.
+  kInBackground = 1 << 2,
+  /// The blocker is closed by every acknowledgement, whoever opened it.
+  kClosesBlocker = 1 << 3,
+  /// The blocker catches touches at once, and is closed by every acknowledgement.
+  kBlocksAtOnce = 1 << 4 | kClosesBlocker,
+
+  /// A failure shows nothing.
+  kSilent = 1 << 5,
+  /// The toast shows the code's name when its text is empty.
+  kNamesError = 1 << 6,
+
+  /// The callback stays after it has run, for a later answer to the same code.
+  kKeepsAfterSuccess = 1 << 7,
+  kKeepsAfterFailure = 1 << 8,
+  kKeepsCallback = kKeepsAfterSuccess | kKeepsAfterFailure,
+
+  /// A success is a step that the tutorial can save its progress at.
+  kSavesGuide = 1 << 9,
+};
+
+/// The part of `Request` that does not depend on its callback's type.
+class RequestBase : public KXProtocol {
+ public:
+  int16_t GetProType() const override;
+  void Process(Command& cmd, ErrCode ec) override;
+  void OnWithheld() override;
+
+ protected:
+  RequestBase(int16_t code, unsigned traits);
+
+  /// False when the lock, or an unanswered request of the same code, keeps it from going out.
+  static bool TryTransmit(int16_t code, unsigned traits, const Argument& arg);
+  /// Tells the tutorial, while it runs, that a request of this code has gone through.
+  static void SaveGuide(int16_t code);
+
+  virtual void OnSuccess(Command& cmd) = 0;
+  virtual void OnFailure(Command& cmd, ErrCode ec) = 0;
+  /// Shows the failure as the traits say.
+  virtual void Report(ErrCode ec) const;
+
+ private:
+  int16_t code;
+  unsigned traits;
+};
+
+/// A request class is its code, its traits, and what its callback receives:
 ///
 ///     class CardInheritProtocol : public Request<ServerCSCmdsCodes::CARD_INHERIT> {
 ///      public:
 ///       static void SendRPC(Action<> callback, const Game::CardInheritReq& data);  // Send(callback, data);
 ///     };
 ///
-/// Source files that send include "net/transport/pack_util.h", which turns a number or a record into an Argument.
-template <int16_t Code, class... Results>
-class Request : public KXProtocol {
+/// Without `Results`, a successful acknowledgement runs the callback. Otherwise they come in a push ahead of the
+/// acknowledgement, whose handler passes them to `Complete`. The acknowledgement of a code always comes here, whoever
+/// sent the request. Source files that send include "net/transport/pack_util.h", which turns a value into an
+/// `Argument`.
+template <int16_t Code, unsigned Traits = kUsual, class... Results>
+class Request : public RequestBase {
  public:
-  int16_t GetProType() const override { return Code; }
+  Request() : RequestBase(Code, Traits) {}
 
-  void Process(Command& cmd, ErrCode ec) override {
-    Unlock();
-    if (ec == ErrCode::SUCCESS) {
-      OnSuccess();
-    } else {
-      OnFailure(ec);
-    }
-  }
+  static bool HasCallback() { return static_cast<bool>(StoredCallback()); }
 
  protected:
-  /// False when the lock refused it; the callback is then not kept.
-  static bool Send(Action<Results...> callback, const Argument& arg, SendOptions options = {}) {
-    if (options.lock && !TrySend(Code)) return false;
+  /// False when nothing was sent or queued. The callback of the request that is under way then stays in place.
+  static bool Send(Action<Results...> callback, const Argument& arg) {
+    if (!TryTransmit(Code, Traits, arg)) return false;
     StoredCallback() = std::move(callback);
-    Transmit(Code, arg, options.busy);
     return true;
   }
 
-  /// Runs the callback once. It is taken out first, so it may send the request again.
-  static void Complete(Results... results) { std::exchange(StoredCallback(), nullptr)(results...); }
+  /// The callback is taken out first, so it may send the request again.
+  static void Complete(Results... results) {
+    const Action<Results...> callback = StoredCallback();
+    if (!(Traits & kKeepsAfterSuccess)) StoredCallback() = nullptr;
+    callback(results...);
+  }
 
   static Action<Results...>& StoredCallback() { return engine::Global<Slot>().callback; }
 
-  virtual void OnSuccess() {
+  void OnSuccess(Command& cmd) override {
     if constexpr (sizeof...(Results) == 0) Complete();
   }
 
-  virtual void OnFailure(ErrCode ec) {
-    ShowPlainError(ec);
-    StoredCallback() = nullptr;
+  void OnFailure(Command& cmd, ErrCode ec) override {
+    if (!(Traits & kKeepsAfterFailure)) StoredCallback() = nullptr;
   }
 
  private:
   struct Slot {
     Action<Results...> callback;
   };
+};
+
+/// A request whose callback hears the acknowledgement itself, good or bad.
+template <int16_t Code, unsigned Traits = kNamesError>
+class AcknowledgedRequest : public Request<Code, Traits, Command&, ErrCode> {
+ protected:
+  void OnSuccess(Command& cmd) override { this->Complete(cmd, ErrCode::SUCCESS); }
+  void OnFailure(Command& cmd, ErrCode ec) override { this->Complete(cmd, ec); }
 };
 
 }  // namespace vorda

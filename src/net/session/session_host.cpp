@@ -42,6 +42,10 @@ Handle<engine::Object> SessionHost::OpenBusyView() {
   return nullptr;
 }
 
+void SessionHost::BlockAtOnce() {
+  // TODO(PlayerNetWorkBusying): Show(true).
+}
+
 void SessionHost::CloseBusyView() {
   // TODO(PlayerNetWorkBusying): close the panel.
 }

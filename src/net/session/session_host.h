@@ -29,6 +29,8 @@ class SessionHost {
   virtual void ShowNetworkDialog(const std::string& text, Action<> onClose);
   /// Returns the blocker, which others may close as well.
   virtual Handle<engine::Object> OpenBusyView();
+  /// Opens the blocker in the form that catches touches from the start.
+  virtual void BlockAtOnce();
   virtual void CloseBusyView();
 
   virtual bool IsGuideShowing();

@@ -1,0 +1,80 @@
+#include "net/requests/battle_protocols.h"
+
+#include "net/transport/pack_util.h"
+
+namespace vorda {
+namespace {
+
+/// A finished battle reports once and then waits, so after any refusal it must be left some other way.
+void LeaveBattle() {
+  // TODO(StageManager): CheckFailFinish.
+}
+
+}  // namespace
+
+void BattlePlayProtocol::SendRPC(int playID) {
+  if (!Send(nullptr, playID)) return;
+  // TODO(PlayerResources): add the id to NewFinishedHash.
+}
+
+void StageStartProtocol::SendRPC(Action<> callback, int stageID) {
+  // TODO(StageLoading): take the stage from StageConfig in place of the parameter.
+  // TODO(PlayerResources): set _FirstReward.
+  Send(callback, stageID);
+  // TODO(PlayerResources): SavePlayerDataBeforeBattle.
+}
+
+void StageEndProtocol::SendRPC(Action<> callback, const Game::StageEndData& data) { Send(callback, data); }
+
+void StageEndProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  Request::OnFailure(cmd, ec);
+  LeaveBattle();
+}
+
+void ChapterStarAwardProtocol::SendRPC(Action<> callback, int chapterID, int index) {
+  Send(callback, Game::ChapStarAwardReq{.ChapID = chapterID, .Pos = index});
+}
+
+void WantedUpdateProtocol::SendRPC(Action<> callback, const Game::MufuRefreshData& data) { Send(callback, data); }
+
+void WantedStartProtocol::SendRPC(Action<> callback, const Game::MufuStartData& data) {
+  if (!Send(callback, data)) return;
+  // TODO(PlayerResources): SavePlayerDataBeforeBattle.
+}
+
+void WantedEndProtocol::SendRPC(Action<> callback, const Game::MufuEndData& data) { Send(callback, data); }
+
+void WantedEndProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  Request::OnFailure(cmd, ec);
+  LeaveBattle();
+}
+
+void WantedGetGiftProtocol::SendRPC(Action<> callback, int mufuLevel) { Send(callback, mufuLevel); }
+
+void PVPRefreshProtocol::SendRPC(Action<> callback) { Send(callback, {}); }
+
+void PVPStartProtocol::SendRPC(Action<> callback, int64_t targetID) { Send(callback, targetID); }
+
+void PVPResultProtocol::SendRPC(Action<> callback, const Game::PvPEndReq& result) { Send(callback, result); }
+
+void PVPResultProtocol::OnFailure(Command& cmd, ErrCode ec) { LeaveBattle(); }
+
+void PVPGetRewardProtocol::SendRPC(int rankID, Action<> callback) { Send(callback, rankID); }
+
+void GetPVPRankProtocol::SendRPC(Action<const std::vector<Game::PvPPlayerDataWrap>&, int> callback) {
+  Send(callback, {});
+}
+
+void GetPVPRankProtocol::GetResult(const std::vector<Game::PvPPlayerDataWrap>& result, int selfRank) {
+  Complete(result, selfRank);
+}
+
+void GetPVPTargetProtocol::SendRPC(Action<> callback, bool realSend) {
+  if (!realSend || !Send(callback, {})) StoredCallback() = callback;
+}
+
+void GetPVPTargetProtocol::GetTargets() { Complete(); }
+
+void GetPVPTargetProtocol::OnSuccess(Command& cmd) {}
+
+}  // namespace vorda

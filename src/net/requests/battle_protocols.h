@@ -1,0 +1,105 @@
+// The road of a battle: stages, wanted tasks and the arena.
+#pragma once
+
+#include <vector>
+
+#include "net/records/arena_records.h"
+#include "net/records/stage_records.h"
+#include "net/records/wanted_records.h"
+#include "net/session/request.h"
+
+namespace vorda {
+
+/// The team store sends it.
+class LineupProtocol : public Request<ServerCSCmdsCodes::TEAM_CARD_DATA, kNamesError | kSavesGuide> {};
+
+class BattlePlayProtocol : public Request<ServerCSCmdsCodes::PLAYED_BATTLEID> {
+ public:
+  /// Clears the mark of a play mode or stage that is new to the player.
+  static void SendRPC(int playID);
+};
+
+class StageStartProtocol : public Request<ServerCSCmdsCodes::START_STAGE, kNoLock | kNamesError> {
+ public:
+  static void SendRPC(Action<> callback, int stageID);
+};
+
+class StageEndProtocol : public Request<ServerCSCmdsCodes::END_STAGE, kUnlocksLast | kKeepsAfterSuccess> {
+ public:
+  static void SendRPC(Action<> callback, const Game::StageEndData& data);
+
+ protected:
+  void OnFailure(Command& cmd, ErrCode ec) override;
+};
+
+class ChapterStarAwardProtocol : public Request<ServerCSCmdsCodes::CHAPTER_STAR_AWARD, kNamesError | kKeepsCallback> {
+ public:
+  static void SendRPC(Action<> callback, int chapterID, int index);
+};
+
+class WantedUpdateProtocol : public Request<ServerCSCmdsCodes::MUFU_REFRESH, kUnlocksLast | kKeepsAfterSuccess> {
+ public:
+  static void SendRPC(Action<> callback, const Game::MufuRefreshData& data);
+};
+
+class WantedStartProtocol : public Request<ServerCSCmdsCodes::MUFU_STAGE_START, kUnlocksLast | kKeepsAfterSuccess> {
+ public:
+  static void SendRPC(Action<> callback, const Game::MufuStartData& data);
+};
+
+class WantedEndProtocol : public Request<ServerCSCmdsCodes::MUFU_STAGE_END, kUnlocksLast | kKeepsAfterSuccess> {
+ public:
+  static void SendRPC(Action<> callback, const Game::MufuEndData& data);
+
+ protected:
+  void OnFailure(Command& cmd, ErrCode ec) override;
+};
+
+class WantedGetGiftProtocol : public Request<ServerCSCmdsCodes::MUFU_GET_GIFT, kUnlocksLast | kKeepsAfterSuccess> {
+ public:
+  static void SendRPC(Action<> callback, int mufuLevel);
+};
+
+class PVPRefreshProtocol : public Request<ServerCSCmdsCodes::PVP_REFRESH, kNoLock | kNamesError | kKeepsCallback> {
+ public:
+  static void SendRPC(Action<> callback);
+};
+
+class PVPStartProtocol : public Request<ServerCSCmdsCodes::PVP_START, kNoLock | kNamesError | kKeepsCallback> {
+ public:
+  static void SendRPC(Action<> callback, int64_t targetID);
+};
+
+class PVPResultProtocol : public Request<ServerCSCmdsCodes::PVP_RESULT, kNoLock | kNamesError | kKeepsCallback> {
+ public:
+  static void SendRPC(Action<> callback, const Game::PvPEndReq& result);
+
+ protected:
+  void OnFailure(Command& cmd, ErrCode ec) override;
+};
+
+class PVPGetRewardProtocol
+    : public Request<ServerCSCmdsCodes::GET_PVPRANK_REWARD, kNoLock | kNamesError | kKeepsCallback> {
+ public:
+  static void SendRPC(int rankID, Action<> callback);
+};
+
+class GetPVPRankProtocol : public Request<ServerCSCmdsCodes::GET_TOPRANK, kNoLock | kNamesError | kKeepsAfterFailure,
+                                          const std::vector<Game::PvPPlayerDataWrap>&, int> {
+ public:
+  static void SendRPC(Action<const std::vector<Game::PvPPlayerDataWrap>&, int> callback);
+  static void GetResult(const std::vector<Game::PvPPlayerDataWrap>& result, int selfRank);
+};
+
+class GetPVPTargetProtocol
+    : public Request<ServerCSCmdsCodes::GET_PVP_TARGET, kNoLock | kNamesError | kKeepsAfterFailure> {
+ public:
+  /// Without `realSend`, it only waits for the next push of opponents.
+  static void SendRPC(Action<> callback, bool realSend);
+  static void GetTargets();
+
+ protected:
+  void OnSuccess(Command& cmd) override;
+};
+
+}  // namespace vorda

@@ -1,0 +1,41 @@
+#include "net/requests/comment_protocols.h"
+
+#include "net/transport/pack_util.h"
+
+namespace vorda {
+namespace {
+
+struct Board {
+  Game::CardCommentList commentList;
+};
+
+}  // namespace
+
+void GetCardCommentProtocol::SendRPC(int cardID, Action<const Game::CardCommentList&> callback) {
+  Send(callback, cardID);
+}
+
+void GetCardCommentProtocol::SetResult(const Game::CardCommentList& v) {
+  engine::Global<Board>().commentList = v;
+  // TODO(CardCommentPanel): when it is open, Fresh it with the board.
+}
+
+Game::CardCommentList GetCardCommentProtocol::CommentList() { return engine::Global<Board>().commentList; }
+
+void PostCardCommentProtocol::SendRPC(int cardID, const std::string& comment, Action<> callback) {
+  Send(callback, Game::PostCardCommentReq{.CardID = cardID, .Comment = comment});
+}
+
+void LikeCardCommentProtocol::SendRPC(int cardID, int64_t commentID, Action<> callback) {
+  Send(callback, Game::CardCommentReq{.CardID = cardID, .CommentID = commentID});
+}
+
+void CancleLikeCardCommentProtocol::SendRPC(int cardID, int64_t commentID, Action<> callback) {
+  Send(callback, Game::CardCommentReq{.CardID = cardID, .CommentID = commentID});
+}
+
+void LikeCardProtocol::SendRPC(int cardID, Action<> callback) { Send(callback, cardID); }
+
+void CancleLikeCardProtocol::SendRPC(int cardID, Action<> callback) { Send(callback, cardID); }
+
+}  // namespace vorda

@@ -1,0 +1,33 @@
+#include "net/requests/equip_protocols.h"
+
+#include "net/records/item_records.h"
+#include "net/transport/pack_util.h"
+
+namespace vorda {
+
+void EquipEnhanceProtocol::SendRPC(Action<> callback, const Game::EquipEnhanceReq& request) { Send(callback, request); }
+
+void EquipSoulProtocol::SendRPC(Action<> callback, const Game::EquipSoulReq& request) { Send(callback, request); }
+
+void EquipGemProtocol::SendRPC(Action<> callback, int weaponUID, int slotPos, int gemUID) {
+  Send(callback,
+       Game::EquipEmbedGemReq{.EquipUID = weaponUID, .Slot = static_cast<int16_t>(slotPos), .GemUID = gemUID});
+}
+
+void EquipSyntheticProtocol::SendRPC(Action<> callback, int embryoID) { Send(callback, embryoID); }
+
+void WeaponForgingProtocol::SendRPC(Action<const std::vector<int>&> callback, int Id, int Count) {
+  Send(callback, Game::ForgingData{.ForgID = Id, .Count = Count});
+}
+
+void WeaponForgingProtocol::WeaponForgingCallback(const std::vector<int>& equipUID) { Complete(equipUID); }
+
+void WeaponForgingProtocol::OnSuccess(Command& cmd) { StoredCallback() = nullptr; }
+
+void UseItemProtocol::SendRPC(Action<> callback, int itemID, int count) {
+  Send(callback, Game::ItemUseData{.ItemID = itemID, .Count = count});
+}
+
+void SelectRewardItemProtocol::SendRPC(Action<> callback, const Game::ChoiceGiftData& data) { Send(callback, data); }
+
+}  // namespace vorda

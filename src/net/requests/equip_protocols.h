@@ -1,0 +1,55 @@
+// Weapons and items.
+#pragma once
+
+#include <vector>
+
+#include "net/records/equip_records.h"
+#include "net/records/shop_records.h"
+#include "net/session/request.h"
+
+namespace vorda {
+
+class EquipEnhanceProtocol : public Request<ServerCSCmdsCodes::WEAPON_ENHANCE> {
+ public:
+  static void SendRPC(Action<> callback, const Game::EquipEnhanceReq& request);
+};
+
+class EquipSoulProtocol : public Request<ServerCSCmdsCodes::EQUIP_SOUL> {
+ public:
+  static void SendRPC(Action<> callback, const Game::EquipSoulReq& request);
+};
+
+class EquipGemProtocol : public Request<ServerCSCmdsCodes::EQUIP_EMBED_GEM, kNoLock> {
+ public:
+  static void SendRPC(Action<> callback, int weaponUID, int slotPos, int gemUID);
+};
+
+class EquipSyntheticProtocol : public Request<ServerCSCmdsCodes::WEAPON_MAKE, kNoLock | kSilent | kSavesGuide> {
+ public:
+  static void SendRPC(Action<> callback, int embryoID);
+};
+
+/// A card sends it.
+class EquipWeaponProtocol : public Request<ServerCSCmdsCodes::CARD_EQUIP_OP, kNoLock | kSavesGuide> {};
+
+class WeaponForgingProtocol
+    : public Request<ServerCSCmdsCodes::WEAPON_FORGING, kBlocksAtOnce | kNamesError, const std::vector<int>&> {
+ public:
+  static void SendRPC(Action<const std::vector<int>&> callback, int Id, int Count);
+  static void WeaponForgingCallback(const std::vector<int>& equipUID);
+
+ protected:
+  void OnSuccess(Command& cmd) override;
+};
+
+class UseItemProtocol : public Request<ServerCSCmdsCodes::USE_ITEM> {
+ public:
+  static void SendRPC(Action<> callback, int itemID, int count);
+};
+
+class SelectRewardItemProtocol : public Request<ServerCSCmdsCodes::USE_CHOICE_GITF, kBlocksAtOnce | kNamesError> {
+ public:
+  static void SendRPC(Action<> callback, const Game::ChoiceGiftData& data);
+};
+
+}  // namespace vorda

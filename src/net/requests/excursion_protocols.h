@@ -1,0 +1,47 @@
+// Outings, and the exploration map.
+#pragma once
+
+#include "net/records/exploration_records.h"
+#include "net/records/outing_records.h"
+#include "net/session/request.h"
+
+namespace vorda {
+
+class OllaStartProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::OLLA_STAGE_START> {
+ public:
+  static void SendRPC(Action<Command&, ErrCode> callback, const Game::OllaStageStartReq& request);
+};
+
+class OllaAreaSelectProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::OLLA_STAGE_AREA_SELECT> {
+ public:
+  static void SendRPC(Action<Command&, ErrCode> callback, const Game::OllaAreaSelectReq& request);
+};
+
+class OllaRefreshProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::OLLA_STAGE_REFRESH> {
+ public:
+  static void SendRPC(Action<Command&, ErrCode> callback, int stageID);
+};
+
+class OllaGiveupProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::OLLA_STAGE_GIVEUP> {
+ public:
+  static void SendRPC(Action<Command&, ErrCode> callback, int stageID);
+};
+
+class TokoyoGoProtocol : public Request<ServerCSCmdsCodes::TOKOYO_GO, kUsual, const Game::TokoyoGoResp&> {
+ public:
+  static void SendRPC(Action<const Game::TokoyoGoResp&> callback, int level, bool isAuto);
+  static void Response(const Game::TokoyoGoResp& response);
+};
+
+class TokoyoRetreatProtocol
+    : public Request<ServerCSCmdsCodes::TOKOYO_RETREAT, kUnlocksLast | kNamesError | kKeepsCallback> {
+ public:
+  static void SendRPC(Action<> callback, int level);
+};
+
+class TokoyoGetAwardProtocol : public Request<ServerCSCmdsCodes::TOKOYO_GETAWARD, kNamesError | kKeepsCallback> {
+ public:
+  static void SendRPC(Action<> callback, int level, int star);
+};
+
+}  // namespace vorda

@@ -1,0 +1,106 @@
+// Friends. Every list arrives in a push; the first three are asked for after each login.
+#pragma once
+
+#include <string>
+
+#include "net/records/profile_records.h"
+#include "net/records/social_records.h"
+#include "net/session/request.h"
+
+namespace vorda {
+
+class FriendListProtocol : public Request<ServerCSCmdsCodes::FRIEND_LIST, kUsual, const Game::FriendListData&> {
+ public:
+  static void SendRPC(Action<const Game::FriendListData&> callback);
+  static void FriendListCallback(const Game::FriendListData& list);
+};
+
+class InvitedFriendListProtocol
+    : public Request<ServerCSCmdsCodes::FRIEND_INVITED_LIST, kUsual, const Game::FriendInvitedListData&> {
+ public:
+  static void SendRPC(Action<const Game::FriendInvitedListData&> callback);
+  static void InviteFriendCallback(const Game::FriendInvitedListData& list);
+};
+
+class FriendPlatformListProtocol
+    : public Request<ServerCSCmdsCodes::FRIEND_PLATFORM_LIST, kUsual, const Game::FriendPlatformListData&> {
+ public:
+  static void SendRPC(Action<const Game::FriendPlatformListData&> callback);
+  static void FriendPlatformListCallback(const Game::FriendPlatformListData& list);
+};
+
+class RecommendFriendListProtocol
+    : public Request<ServerCSCmdsCodes::FRIEND_RECOMMEND_LIST, kUsual, const Game::FriendRecommendListData&> {
+ public:
+  static void SendRPC(Action<const Game::FriendRecommendListData&> callback);
+  static void RecommendFriendCallback(const Game::FriendRecommendListData& list);
+};
+
+class FindFriendProtocol : public Request<ServerCSCmdsCodes::FIND_PLAYER, kUsual, const Game::PlayerBaseInfoData&> {
+ public:
+  static void SendRPC(Action<const Game::PlayerBaseInfoData&> callback, const std::string& key);
+  static void FindFriendCallback(const Game::PlayerBaseInfoData& player);
+};
+
+class ShowFriendProtocol : public Request<ServerCSCmdsCodes::SHOW_PLAYER, kUsual, const Game::PlayerInfoData&> {
+ public:
+  static void SendRPC(Action<const Game::PlayerInfoData&> callback, int64_t uuid);
+  static void ShowFriendCallback(const Game::PlayerInfoData& data);
+};
+
+class IgnoreFriendAppliedProtocol : public Request<ServerCSCmdsCodes::FRIEND_INVITED_NOT_ALLOWED> {
+ public:
+  static void SendRPC(bool refusesAll);
+};
+
+class AddFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_INVITE> {
+ public:
+  static void SendRPC(const Game::InviteFriendData& invitation);
+
+ protected:
+  void OnSuccess(Command& cmd) override;
+};
+
+class AcceptAppliedProtocol : public Request<ServerCSCmdsCodes::FRIEND_INVITE_ACCEPT> {
+ public:
+  static void SendRPC(int64_t uid);
+};
+
+class RejectAppliedProtocol : public Request<ServerCSCmdsCodes::FRIEND_INVITE_REFUSE> {
+ public:
+  static void SendRPC(int64_t uid);
+};
+
+class RemoveFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_REMOVE> {
+ public:
+  static void SendRPC(int64_t uid);
+};
+
+class MultiRemoveFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_REMOVE_ALL, kKeepsAfterFailure> {
+ public:
+  static void SendRPC(const Game::FriendUIDList& friends, Action<> callback);
+};
+
+class SentFriendGiftProtocol : public Request<ServerCSCmdsCodes::FRIEND_GIFT_SEND, kKeepsAfterFailure> {
+ public:
+  static void SendRPC(int64_t uid, Action<> callback);
+};
+
+class ReceiveFriendGiftProtocol : public Request<ServerCSCmdsCodes::FRIEND_GIFT_RECEIVE, kKeepsAfterFailure> {
+ public:
+  static void SendRPC(int64_t uid, Action<> callback);
+};
+
+class SentAllGiftProtocol
+    : public Request<ServerCSCmdsCodes::FRIEND_GIFT_SEND_ALL, kClosesBlocker | kKeepsAfterFailure> {
+ public:
+  static void SendRPC(Action<> callback);
+};
+
+class ReceiveAllGiftProtocol
+    : public Request<ServerCSCmdsCodes::FRIEND_GIFT_RECEIVE_ALL, kClosesBlocker | kKeepsAfterFailure> {
+ public:
+  static void SendRPC(Action<> callback);
+};
+
+}  // namespace vorda

@@ -1,0 +1,67 @@
+#include "net/requests/hero_protocols.h"
+
+#include "engine/object/enum_names.h"
+#include "net/transport/pack_util.h"
+
+namespace vorda {
+
+void FeedHeroProtocol::SendRPC(Action<int> callback, int HeroID, int FoodUID) {
+  Send(callback, Game::FeedHeroWrap{.HeroID = HeroID, .FoodUID = FoodUID});
+}
+
+void FeedHeroProtocol::Receive(int status) {
+  if (!HasCallback()) return;
+  Complete(status);
+  SaveGuide(ServerCSCmdsCodes::FEED_HERO);
+}
+
+void PokeProtocol::SendRPC(int heroID, Action<const Game::PokeResultData&> callback) { Send(callback, heroID); }
+
+void PokeProtocol::Receive(const Game::PokeResultData& data) { Complete(data); }
+
+void HeroRelationRewardProtocol::SendRPC(Action<const std::string&> callback, const Game::HeroRelationRewardReq& req) {
+  Send(callback, req);
+}
+
+void HeroRelationRewardProtocol::OnSuccess(Command& cmd) { Complete(""); }
+
+void HeroRelationRewardProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  Action<const std::string&>{StoredCallback()}(engine::EnumName(ec));
+}
+
+void HeroEventProtocol::SendRPCHeroEventClenHair(const Game::HeroEventWrap& eventWrap, Action<> callback) {
+  Send(callback, eventWrap);
+}
+
+void ChangeSkinProtocol::SendRPC(Action<> callback, const Game::ShowCardChangeReq& req) { Send(callback, req); }
+
+void GuardAwardProtocol::Send() { Request::Send(nullptr, {}); }
+
+void GuardChangeProtocol::Send(int heroID) { Request::Send(nullptr, heroID); }
+
+bool WarriorProtocol::SendRPC(Action<> callback, const Game::GetWarriorRoadReq& warriorRoad) {
+  return Send(callback, warriorRoad);
+}
+
+void WarriorProtocol::OnSuccess(Command& cmd) {
+  SaveGuide(GetProType());
+  Complete();
+}
+
+void WarriorReadProtocol::OnSuccess(Command& cmd) {
+  // TODO(GrowRoadMgr): WarriorReadCallBack with the command and no error text.
+}
+
+void WarriorReadProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  // TODO(GrowRoadMgr): WarriorReadCallBack with the command and the error's text.
+}
+
+void DialogReportProtocol::OnSuccess(Command& cmd) {
+  // TODO(GrowRoadMgr): WarriorReadCallBack with the command and no error text.
+}
+
+void DialogReportProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  // TODO(GrowRoadMgr): WarriorReadCallBack with the command and the error's text.
+}
+
+}  // namespace vorda

@@ -1,0 +1,85 @@
+// A heroine's care, relations and growth.
+#pragma once
+
+#include <string>
+
+#include "net/records/card_records.h"
+#include "net/records/hero_records.h"
+#include "net/session/request.h"
+
+namespace vorda {
+
+/// The callback receives how she liked it.
+class FeedHeroProtocol : public Request<ServerCSCmdsCodes::FEED_HERO, kNamesError, int> {
+ public:
+  static void SendRPC(Action<int> callback, int HeroID, int FoodUID);
+  static void Receive(int status);
+};
+
+class PokeProtocol : public Request<ServerCSCmdsCodes::POKE_REWARD, kUsual, const Game::PokeResultData&> {
+ public:
+  static void SendRPC(int heroID, Action<const Game::PokeResultData&> callback);
+  static void Receive(const Game::PokeResultData& data);
+};
+
+class HeroFollowProtocol : public Request<ServerCSCmdsCodes::HERO_FOLLOW_OP, kSilent> {};
+
+/// The follow list sends it.
+class HeroExchangeFollowProtocol : public Request<ServerCSCmdsCodes::HERO_FOLLOW_EXCHANGE, kSilent | kSavesGuide> {};
+
+/// The callback receives the name of the error, or the empty text.
+class HeroRelationRewardProtocol
+    : public Request<ServerCSCmdsCodes::HERO_RELATION_REWARD, kSilent, const std::string&> {
+ public:
+  static void SendRPC(Action<const std::string&> callback, const Game::HeroRelationRewardReq& req);
+
+ protected:
+  void OnSuccess(Command& cmd) override;
+  void OnFailure(Command& cmd, ErrCode ec) override;
+};
+
+class HeroEventProtocol : public Request<ServerCSCmdsCodes::HERO_ACTION, kNoLock | kNamesError> {
+ public:
+  static void SendRPCHeroEventClenHair(const Game::HeroEventWrap& eventWrap, Action<> callback);
+};
+
+class ChangeSkinProtocol : public Request<ServerCSCmdsCodes::SHOWCARD_CHANGE, kKeepsCallback> {
+ public:
+  static void SendRPC(Action<> callback, const Game::ShowCardChangeReq& req);
+};
+
+class GuardAwardProtocol : public Request<ServerCSCmdsCodes::GUARD_AWARD, kNoLock | kSilent> {
+ public:
+  static void Send();
+};
+
+class GuardChangeProtocol : public Request<ServerCSCmdsCodes::GUARD_CHANGE, kNoLock | kSilent> {
+ public:
+  static void Send(int heroID);
+};
+
+/// Studies a node of her growth road.
+class WarriorProtocol : public Request<ServerCSCmdsCodes::GET_WARRIOR_ROAD, kKeepsCallback> {
+ public:
+  /// False when the request did not go out.
+  static bool SendRPC(Action<> callback, const Game::GetWarriorRoadReq& warriorRoad);
+
+ protected:
+  void OnSuccess(Command& cmd) override;
+};
+
+/// The growth road reports an entry as read.
+class WarriorReadProtocol : public Request<ServerCSCmdsCodes::HEROINFO_READ, kSilent> {
+ protected:
+  void OnSuccess(Command& cmd) override;
+  void OnFailure(Command& cmd, ErrCode ec) override;
+};
+
+/// The growth road reports a voice line as heard.
+class DialogReportProtocol : public Request<ServerCSCmdsCodes::DIALOG_REPORT, kSilent> {
+ protected:
+  void OnSuccess(Command& cmd) override;
+  void OnFailure(Command& cmd, ErrCode ec) override;
+};
+
+}  // namespace vorda

@@ -1,0 +1,32 @@
+// The mailbox.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "net/session/request.h"
+
+namespace vorda {
+
+class Item;
+
+class MailReadProtocol : public Request<ServerCSCmdsCodes::MAIL_READ> {
+ public:
+  static void SendRPC(Action<> callback, int64_t mailID);
+};
+
+class MailRewardProtocol
+    : public Request<ServerCSCmdsCodes::MAIL_GETITEM, kUsual, const std::vector<std::shared_ptr<Item>>&> {
+ public:
+  static void SendRPC(Action<const std::vector<std::shared_ptr<Item>>&> callback, int64_t mailID);
+  static void Response(const std::vector<std::shared_ptr<Item>>& items);
+};
+
+class MailRewardAllProtocol
+    : public Request<ServerCSCmdsCodes::MAIL_GETALL, kUsual, const std::vector<std::shared_ptr<Item>>&> {
+ public:
+  static void SendRPC(Action<const std::vector<std::shared_ptr<Item>>&> callback, bool includeStamina);
+  static void Response(const std::vector<std::shared_ptr<Item>>& items);
+};
+
+}  // namespace vorda

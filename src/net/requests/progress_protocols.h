@@ -1,0 +1,28 @@
+// How far the player has come in the stories and the tutorial.
+#pragma once
+
+#include "net/records/enums.h"
+#include "net/session/request.h"
+
+namespace vorda {
+
+class StoryProtocol : public Request<ServerCSCmdsCodes::UPLOAD_STORYID, kNoLock | kInBackground | kSilent> {
+ public:
+  static void SendRPC(int storyId, Game::StoryClass storyClass);
+};
+
+/// The gallery sends it.
+class StoryReadProtocol : public Request<ServerCSCmdsCodes::PLAYERCG_READ, kNamesError> {};
+
+class StoryRewardProtocol
+    : public Request<ServerCSCmdsCodes::PLAYERSTORY_REWARD, kNoLock | kInBackground | kNamesError> {
+ public:
+  static void SendRPC(int storyId, Game::StoryClass storyClass, Action<> callback);
+};
+
+class GuideProtocol : public Request<ServerCSCmdsCodes::UPLOAD_TUTORIALID, kNoLock | kInBackground | kSilent> {
+ public:
+  static void Send(int bigStepID, int subStepID);
+};
+
+}  // namespace vorda

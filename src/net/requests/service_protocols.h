@@ -1,0 +1,27 @@
+// Requests that serve the running of the game. Others send them; only their acknowledgements come here.
+#pragma once
+
+#include <string>
+
+#include "net/session/request.h"
+
+namespace vorda {
+
+class UserMsgProtocol : public Request<ServerCSCmdsCodes::USER_MSG_CLOSE, kSilent> {};
+
+class ShareProtocol : public Request<ServerCSCmdsCodes::SHARE_SUCCESS, kNamesError> {};
+
+class GMProtocol : public Request<ServerCSCmdsCodes::GMCMD, kSilent> {};
+
+class StatLogProtocol : public Request<ServerCSCmdsCodes::STAT_LOG, kSilent> {};
+
+/// The check of the design tables against those of the server.
+class MD5Protocol : public Request<ServerCSCmdsCodes::MD_CHECK, kNamesError> {
+ public:
+  /// Does nothing, unless a hot-fix says which tables to check.
+  static void Send();
+  /// The file's text with every line ending as CR LF.
+  static std::string GetNextCRLFPosition(const std::string& fileName);
+};
+
+}  // namespace vorda

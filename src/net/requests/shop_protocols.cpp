@@ -1,0 +1,52 @@
+#include "net/requests/shop_protocols.h"
+
+#include "net/transport/pack_util.h"
+
+namespace vorda {
+namespace {
+
+struct Draw {
+  int currentType = 0;
+  Game::LotteryDataList items;
+  Action<> cancleCallback;
+};
+
+}  // namespace
+
+void StoreProtocol::SendRPC(Action<Command&, ErrCode> callback, const Game::ShopBuyData& shopData) {
+  Send(callback, shopData);
+}
+
+void StoreProtocol::SendRPCAction(Action<int> onResult, const Game::ShopBuyData& shopData) {
+  SendRPC([onResult](Command&, ErrCode ec) { onResult(static_cast<int>(ec)); }, shopData);
+}
+
+void WalkStoreProtocol::SendRPC(Action<> callback, const Game::WalkShopBuyData& shopData) { Send(callback, shopData); }
+
+void LotteryProtocol::SendRPC(int lotteryType, bool discount, bool free,
+                              Action<int, const Game::LotteryDataList&> callback, Action<> cancleCallback) {
+  if (!Send(callback, Game::LotteryDrawData{.LotteryID = lotteryType, .Discount = discount, .Free = free})) return;
+  engine::Global<Draw>().currentType = lotteryType;
+  engine::Global<Draw>().cancleCallback = cancleCallback;
+}
+
+void LotteryProtocol::SetItemList(const Game::LotteryDataList& itemList) { engine::Global<Draw>().items = itemList; }
+
+void LotteryProtocol::SetGMCallBack(int lotteryType, Action<int, const Game::LotteryDataList&> callback) {
+  engine::Global<Draw>().currentType = lotteryType;
+  StoredCallback() = callback;
+}
+
+void LotteryProtocol::OnSuccess(Command& cmd) {
+  SaveGuide(GetProType());
+  Draw& draw = engine::Global<Draw>();
+  Complete(draw.currentType, std::exchange(draw.items, {}));
+}
+
+void LotteryProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  std::exchange(engine::Global<Draw>().cancleCallback, nullptr)();
+}
+
+void GiftCodeProtocol::SendRPC(Action<> callback, const Game::GiftCodeReq& req) { Send(callback, req); }
+
+}  // namespace vorda

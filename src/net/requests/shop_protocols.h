@@ -1,0 +1,45 @@
+// The shops, the gacha and gift codes.
+#pragma once
+
+#include "net/records/gacha_records.h"
+#include "net/records/shop_records.h"
+#include "net/session/request.h"
+
+namespace vorda {
+
+/// The callback decides what to show for a failure.
+class StoreProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::SHOP_BUY, kSilent> {
+ public:
+  static void SendRPC(Action<Command&, ErrCode> callback, const Game::ShopBuyData& shopData);
+  static void SendRPCAction(Action<int> onResult, const Game::ShopBuyData& shopData);
+};
+
+class WalkStoreProtocol : public Request<ServerCSCmdsCodes::WALK_SHOP_BUY> {
+ public:
+  static void SendRPC(Action<> callback, const Game::WalkShopBuyData& shopData);
+};
+
+/// The callback receives the gacha type and what was drawn.
+class LotteryProtocol : public Request<ServerCSCmdsCodes::LOTTERY_DRAW, kNoLock | kNamesError | kKeepsAfterFailure, int,
+                                       const Game::LotteryDataList&> {
+ public:
+  static void SendRPC(int lotteryType, bool discount, bool free, Action<int, const Game::LotteryDataList&> callback,
+                      Action<> cancleCallback);
+  static void SetItemList(const Game::LotteryDataList& itemList);
+  /// Awaits a draw that a developer command causes.
+  static void SetGMCallBack(int lotteryType, Action<int, const Game::LotteryDataList&> callback);
+
+ protected:
+  void OnSuccess(Command& cmd) override;
+  void OnFailure(Command& cmd, ErrCode ec) override;
+};
+
+/// The gacha information screen sends it.
+class LotteryRecordProtocol : public Request<ServerCSCmdsCodes::LOTTERY_RECORD_LIST, kNamesError> {};
+
+class GiftCodeProtocol : public Request<ServerCSCmdsCodes::GIFTCODE, kKeepsCallback> {
+ public:
+  static void SendRPC(Action<> callback, const Game::GiftCodeReq& req);
+};
+
+}  // namespace vorda

@@ -1,0 +1,59 @@
+#include "net/requests/side_story_protocols.h"
+
+#include "net/transport/pack_util.h"
+
+namespace vorda {
+namespace {
+
+struct Started {
+  Game::GaidenStartReq request;
+};
+
+}  // namespace
+
+void HonjinGaidenUnlockProtocol::StartUnlock(int pos, Action<bool> callback) { Send(callback, pos); }
+
+void HonjinGaidenUnlockProtocol::OnSuccess(Command& cmd) { Complete(true); }
+
+void HonjinGaidenUnlockProtocol::OnFailure(Command& cmd, ErrCode ec) { Complete(false); }
+
+void HonjinGaidenStartProtocol::StartGaiden(const Game::GaidenStartReq& request,
+                                            Action<const std::optional<Game::GaidenStartReq>&> callback) {
+  if (Send(callback, request)) engine::Global<Started>().request = request;
+}
+
+void HonjinGaidenStartProtocol::OnSuccess(Command& cmd) { Complete(engine::Global<Started>().request); }
+
+void HonjinGaidenStartProtocol::OnFailure(Command& cmd, ErrCode ec) { Complete(std::nullopt); }
+
+void HonjinGaidenAwardProtocol::StartAward(int pos, Action<> callback) { Send(callback, pos); }
+
+void HonjinGaidenAwardProtocol::StartAward(const Game::GaidenAwardReq& request, Action<> callback) {
+  Send(callback, request);
+}
+
+void HonjinGaidenAwardProtocol::OnSuccess(Command& cmd) {
+  // TODO(GaidenCenter): Gaiden_AWARD.
+  Complete();
+}
+
+void HonjinGaidenGiveupProtocol::OnSuccess(Command& cmd) {
+  // TODO(GaidenCenter): Gaiden_GIVEUP.
+}
+
+void HonjinGaidenClickSDAwardProtocol::StartAwardOnClickSDAgent(int pos, Action<> callback) { Send(callback, pos); }
+
+void HonjinGaidenClickSDAwardProtocol::GaidenTriggerAwardAck(const Game::GaidenTriggerAwardData& data) {
+  // TODO(RewardPanel): ShowReward of the items, with Complete as its close action.
+  // TODO(AddFavorPopPanel): Show the favor gained.
+}
+
+void HonjinGaidenProtocol::OnSuccess(Command& cmd) {
+  // TODO(IncidentMgr): SelectGaidenCallback.
+}
+
+void HonjinGaidenProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  // TODO(IncidentMgr): CancelGaidenCallback.
+}
+
+}  // namespace vorda

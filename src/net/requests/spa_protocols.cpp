@@ -1,0 +1,62 @@
+#include "net/requests/spa_protocols.h"
+
+#include "net/transport/pack_util.h"
+
+namespace vorda {
+namespace {
+
+struct Pending {
+  Game::HangOPReq slotOperation;
+  std::optional<Game::HangTryData> earlyLeave;
+};
+
+}  // namespace
+
+void HonjinProtocol::SendRPC(const Game::HangOPReq& request) {
+  if (Send(nullptr, request)) engine::Global<Pending>().slotOperation = request;
+}
+
+void HonjinProtocol::OnSuccess(Command& cmd) {
+  // TODO(SpaMgr): HangOPCallBack with the pending slot operation.
+}
+
+void SpaOutProtocol::SendRPC(Action<const std::optional<Game::HangTryData>&> callback, int heroID) {
+  Send(callback, heroID);
+}
+
+void SpaOutProtocol::RPCCallBack(const Game::HangTryData& data) { engine::Global<Pending>().earlyLeave = data; }
+
+void SpaOutProtocol::OnSuccess(Command& cmd) {
+  Complete(std::exchange(engine::Global<Pending>().earlyLeave, std::nullopt));
+}
+
+void SpaOutProtocol::OnFailure(Command& cmd, ErrCode ec) { Complete(std::nullopt); }
+
+void SpaLuckEventProtocol::SendRPC(int heroID) { Send(nullptr, heroID); }
+
+void SpaLuckEventProtocol::HangLuckyAwardDataAck(const Game::HangLuckyAwardData& data) {
+  // TODO(AddFavorPopPanel): Show the favor gained.
+  // TODO(PaintingPanel): when it is open and favor was gained, PlayAddFavorEffect.
+}
+
+void UseSpaMilkProtocol::SendRPC(Action<> callback, int itemId, int heroid) {
+  Send(callback, Game::HangMilk{.HeroID = heroid, .ItemID = itemId});
+}
+
+void BathrobeBuyProtocol::SendRPC(Action<> callback, int heroID) { Send(callback, heroID); }
+
+void ShowerGelUseProtocol::SendRPC(Action<Command&, ErrCode> callback, const Game::HangDoveItem& item) {
+  Send(callback, item);
+}
+
+void ShowerGelRewardProtocol::SendRPC(Action<Command&, ErrCode> callback) { Send(callback, {}); }
+
+void DojoStartProtocol::OnSuccess(Command& cmd) {
+  // TODO(DojoMgr): DojoStartCallBack.
+}
+
+void DojoFinishProtocol::OnSuccess(Command& cmd) {
+  // TODO(DojoMgr): DojoFinishCallBack.
+}
+
+}  // namespace vorda

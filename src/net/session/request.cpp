@@ -1,0 +1,45 @@
+#include "net/session/request.h"
+
+#include "net/session/player_net_work.h"
+#include "net/session/session_host.h"
+
+namespace vorda {
+
+RequestBase::RequestBase(int16_t code, unsigned traits) : code(code), traits(traits) {}
+
+int16_t RequestBase::GetProType() const { return code; }
+
+void RequestBase::Process(Command& cmd, ErrCode ec) {
+  if (!(traits & kUnlocksLast)) Unlock();
+  if (ec == ErrCode::SUCCESS) {
+    OnSuccess(cmd);
+    if (traits & kSavesGuide) SaveGuide(code);
+  } else {
+    Report(ec);
+    OnFailure(cmd, ec);
+  }
+  if (traits & kUnlocksLast) Unlock();
+  if (traits & kClosesBlocker) SessionHost::Current().CloseBusyView();
+}
+
+void RequestBase::OnWithheld() {
+  if (traits & kClosesBlocker) SessionHost::Current().CloseBusyView();
+}
+
+bool RequestBase::TryTransmit(int16_t code, unsigned traits, const Argument& arg) {
+  if (!PlayerNetWork::Instance()->Accepts(code) || (!(traits & kNoLock) && !TrySend(code))) return false;
+  if ((traits & kBlocksAtOnce) == kBlocksAtOnce) SessionHost::Current().BlockAtOnce();
+  Transmit(code, arg, !(traits & kInBackground));
+  return true;
+}
+
+void RequestBase::SaveGuide(int16_t code) {
+  // TODO(GuideManager): unless IsGuideOver, dispatch "guide_save_event" with the condition ProtocolID and this code.
+}
+
+void RequestBase::Report(ErrCode ec) const {
+  if (traits & kSilent) return;
+  traits& kNamesError ? ShowError(ec) : ShowPlainError(ec);
+}
+
+}  // namespace vorda

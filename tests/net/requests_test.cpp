@@ -1,0 +1,156 @@
+#include "core/events/world_event.h"
+#include "engine/object/reflection.h"
+#include "net/requests/battle_protocols.h"
+#include "net/requests/comment_protocols.h"
+#include "net/requests/equip_protocols.h"
+#include "net/requests/excursion_protocols.h"
+#include "net/requests/hero_protocols.h"
+#include "net/requests/mail_protocols.h"
+#include "net/requests/profile_protocols.h"
+#include "net/requests/progress_protocols.h"
+#include "net/requests/shop_protocols.h"
+#include "net/requests/spa_protocols.h"
+#include "net/session_fixture.h"
+#include "net/transport/pack_util.h"
+
+namespace vorda {
+namespace {
+
+using namespace ServerCSCmdsCodes;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Requests : public SessionTest {
+ protected:
+  void SetUp() override { LogIn(); }
+
+  /// Has the server acknowledge the code with that result, and waits for it.
+  void Answer(int16_t code, ErrCode result) {
+    server->faults.refuseRequests[code] = static_cast<int>(result);
+    ASSERT_TRUE(RunUntil([&] { return !session->IsOpCodeUnAcked(code); }));
+  }
+
+  Action<> Note(std::string word) {
+    return [this, word] { calls += word; };
+  }
+
+  std::string calls;
+};
+
+TEST(RequestClasses, EachHasACodeOfItsOwn) {
+  for (const engine::Class* type : engine::AllClasses()) {
+    if (!type->IsA(engine::ClassOf<RequestBase>()) || !type->construct) continue;
+    const std::unique_ptr<KXProtocol> request(type->New().As<KXProtocol>());
+    const KXProtocol& registered = *KXProtocol::GetProtocol(request->GetProType());
+    EXPECT_EQ(engine::FindClass(typeid(registered)), type) << type->Name();
+  }
+}
+
+TEST_F(Requests, ArgumentsHaveTheirWireWidths) {
+  MailReadProtocol::SendRPC(nullptr, 0x0102030405);
+  EquipGemProtocol::SendRPC(nullptr, 1, 2, 3);
+  TokoyoGoProtocol::SendRPC(nullptr, 7, true);
+  RunFor(0.1);
+  const auto payload = [&](int16_t code, size_t size) {
+    std::vector<uint8_t> bytes(size);
+    MessagesOf(code).at(0).payload.GetBytes(bytes);
+    return bytes;
+  };
+  EXPECT_THAT(payload(MAIL_READ, 8), ElementsAre(5, 4, 3, 2, 1, 0, 0, 0));
+  EXPECT_THAT(payload(EQUIP_EMBED_GEM, 10), ElementsAre(1, 0, 0, 0, 2, 0, 3, 0, 0, 0));
+  EXPECT_THAT(payload(TOKOYO_GO, 5), ElementsAre(7, 0, 0, 0, 1));
+}
+
+TEST_F(Requests, ARefusalIsShownAndRunsNoSuccessCallback) {
+  const std::pair<int16_t, Action<>> cases[] = {
+      {START_STAGE, [&] { StageStartProtocol::SendRPC(Note("stage"), 1); }},
+      {USE_ITEM, [&] { UseItemProtocol::SendRPC(Note("item"), 1, 1); }},
+      {EQUIP_EMBED_GEM, [&] { EquipGemProtocol::SendRPC(Note("gem"), 1, 1, 1); }},
+      {MAIL_READ, [&] { MailReadProtocol::SendRPC(Note("mail"), 1); }},
+      {WALK_SHOP_BUY, [&] { WalkStoreProtocol::SendRPC(Note("trader"), {}); }},
+  };
+  for (const auto& [code, send] : cases) {
+    send();
+    Answer(code, ErrCode::ERR_STAMINA_NOT_ENOUGH);
+    EXPECT_THAT(std::exchange(host->shown, {}), ElementsAre("toast ERR_STAMINA_NOT_ENOUGH")) << code;
+    send();  // At once: the lock is gone.
+    Answer(code, ErrCode::SUCCESS);
+  }
+  EXPECT_EQ(calls, "stageitemgemmailtrader");
+}
+
+TEST_F(Requests, ASendThatIsDroppedLeavesThePendingCallbackInPlace) {
+  LikeCardProtocol::SendRPC(1, Note("like "));
+  LikeCardProtocol::SendRPC(2, Note("dropped "));
+  PostCardCommentProtocol::SendRPC(1, "Lovely", Note("post "));
+  server->faults.refuseRequests[POST_CARD_COMMENT] = 0;
+  Answer(LIKE_CARD, ErrCode::SUCCESS);
+  Answer(POST_CARD_COMMENT, ErrCode::SUCCESS);
+  EXPECT_EQ(calls, "like post ");
+  EXPECT_EQ(MessagesOf(LIKE_CARD).size(), 1u);
+}
+
+TEST_F(Requests, ProgressReportsMayOverlapAndNeverBlock) {
+  GuideProtocol::Send(1, 1);
+  GuideProtocol::Send(1, 2);
+  EXPECT_FALSE(host->busyView);
+  Answer(UPLOAD_TUTORIALID, ErrCode::ERR_UNKNOWN);
+  EXPECT_EQ(MessagesOf(UPLOAD_TUTORIALID).size(), 2u);
+  EXPECT_THAT(host->shown, IsEmpty());
+}
+
+TEST_F(Requests, AFailedHairCleaningIsForgotten) {
+  HeroEventProtocol::SendRPCHeroEventClenHair({}, Note("hair"));
+  Answer(HERO_ACTION, ErrCode::ERR_UNKNOWN);
+  session->SendRPC(HERO_ACTION, Game::HeroEventWrap{}, true);
+  Answer(HERO_ACTION, ErrCode::SUCCESS);
+  EXPECT_EQ(calls, "");
+}
+
+TEST_F(Requests, AWithheldResultNeitherKeepsTheBlockerNorBarsTheNextSend) {
+  UseSpaMilkProtocol::SendRPC(Note("milk"), 1, 1);
+  EquipSyntheticProtocol::SendRPC(Note("first"), 1);
+  EXPECT_TRUE(host->isBlockedAtOnce);
+  server->faults.refuseRequests[WEAPON_MAKE] = static_cast<int>(ErrCode::ERR_FORBID);
+  Answer(HANG_MILK_USE, ErrCode::ERR_FORBID);
+  Answer(WEAPON_MAKE, ErrCode::ERR_FORBID);
+  EXPECT_FALSE(host->isBlockedAtOnce);
+
+  EquipSyntheticProtocol::SendRPC(Note("second"), 1);
+  Answer(WEAPON_MAKE, ErrCode::SUCCESS);
+  EXPECT_EQ(calls, "second");
+}
+
+TEST_F(Requests, SomeCallbacksHearTheFailureThemselves) {
+  HeroRelationRewardProtocol::SendRPC([&](const std::string& error) { calls += error; }, {});
+  Answer(HERO_RELATION_REWARD, ErrCode::ERR_FAVOR_NOT_ENOUGH);
+  StoreProtocol::SendRPCAction([&](int result) { calls += fmt::format(" {}", result); }, {});
+  Answer(SHOP_BUY, ErrCode::ERR_STAMINA_NOT_ENOUGH);
+  EXPECT_EQ(calls, "ERR_FAVOR_NOT_ENOUGH 11");
+  EXPECT_THAT(host->shown, IsEmpty());
+}
+
+TEST_F(Requests, ADrawCompletesWithThePushedItemsOrIsCancelled) {
+  const auto draw = [&](int type) {
+    const auto onDrawn = [&](int drawnType, const Game::LotteryDataList&) {
+      calls += fmt::format("drew {}", drawnType);
+    };
+    LotteryProtocol::SendRPC(type, false, false, onDrawn, Note("cancelled "));
+  };
+  draw(1);
+  Answer(LOTTERY_DRAW, ErrCode::ERR_UNKNOWN);
+  draw(2);
+  draw(3);
+  Answer(LOTTERY_DRAW, ErrCode::SUCCESS);
+  EXPECT_EQ(calls, "cancelled drew 2");
+}
+
+TEST_F(Requests, AnIconChangeTellsItsCallerBeforeEveryoneElse) {
+  WorldEvent::RegisterEvent("header_icon_changed", [&](const CBEvent&) { calls += "event"; });
+  IconChangeProtocol::SendRPC(Note("caller "), 3);
+  Answer(ICON_CHANGE, ErrCode::SUCCESS);
+  EXPECT_EQ(calls, "caller event");
+}
+
+}  // namespace
+}  // namespace vorda
