@@ -108,6 +108,11 @@ def template_of(type_):
     return cindex.conf.lib.clang_getSpecializedCursorTemplate(declaration) or declaration
 
 
+def definition_of(instance):
+    template = template_of(instance)
+    return template.get_definition() or template
+
+
 def has_default(parameter):
     # An expression among the children may also belong to the type, as the 3 of std::array<int, 3> does.
     return any(child.kind.is_expression() and child.extent.end.offset == parameter.extent.end.offset and
@@ -184,7 +189,6 @@ class Reader:
             scope.constructors.clear()
 
     def read_base(self, cursor, scope):
-        """A template is not reflected, so it stands for its own bases and lends its REFLECTED methods."""
         name = spell(cursor.type)
         if cursor.access_specifier != AccessSpecifier.PUBLIC or name.startswith(("std::", "testing::")):
             return
@@ -192,12 +196,27 @@ class Reader:
             if not UNSPELLABLE.search(name):
                 scope.bases.append(name)
             return
-        template = template_of(cursor.type.get_canonical())
-        for child in (template.get_definition() or template).get_children():
+        self.read_template(cursor.type.get_canonical(), scope)
+
+    def read_template(self, instance, scope):
+        """A template has no row, so it stands for its own bases and lends its REFLECTED members."""
+        for child in definition_of(instance).get_children():
             if child.kind == CursorKind.CXX_BASE_SPECIFIER:
                 self.read_base(child, scope)
             elif child.kind == CursorKind.CXX_METHOD and "reflected" in marks_of(child):
                 scope.inherited_methods.append(child.spelling)
+            elif child.kind == CursorKind.FIELD_DECL and "reflected" in marks_of(child):
+                is_public = child.access_specifier == AccessSpecifier.PUBLIC
+                scope.fields.append(Field(child.spelling, is_public, False, False, marks_of(child)))
+
+    def read_handle_target(self, type_):
+        """An instance of a REFLECTED template becomes a class of its own when a field holds a handle to it."""
+        if not type_.spelling.startswith("engine::Handle<"):
+            return
+        target = type_.get_template_argument_type(0).get_canonical()
+        if "<" in target.spelling and is_usable(target) and "reflected" in marks_of(definition_of(target)):
+            scope = self.found.scopes[target.spelling] = Scope(target.spelling, is_class=True)
+            self.read_template(target, scope)
 
     def read_constructor(self, cursor, scope):
         is_special = cursor.is_copy_constructor() or cursor.is_move_constructor()
@@ -216,8 +235,7 @@ class Reader:
         if not cursor.is_scoped_enum() and not scope.is_class and scope.name not in ("", *TOP_NAMESPACES):
             self.found.enums.setdefault(scope.name, []).extend(self.found.enums[name])
 
-    @staticmethod
-    def read_field(cursor, scope):
+    def read_field(self, cursor, scope):
         type_, marks = cursor.type.get_canonical(), marks_of(cursor)
         is_static = cursor.kind == CursorKind.VAR_DECL
         is_public = not scope.is_class or cursor.access_specifier == AccessSpecifier.PUBLIC
@@ -226,6 +244,7 @@ class Reader:
         if (is_static and not is_public) or (not is_static and cursor.is_bitfield()):
             return
         scope.fields.append(Field(cursor.spelling, is_public, is_static, type_.is_const_qualified(), marks))
+        self.read_handle_target(type_)
 
 
 def read(headers, flags):

@@ -36,7 +36,9 @@ class Writer:
     def field(self, scope, field):
         member = f"::{scope.name}::{field.name}"
         type_ = f"std::remove_cv_t<decltype({member})>"
-        place = f"0, &{member}" if field.is_static else f"offsetof(::{scope.name}, {field.name}), nullptr"
+        # The macro would split the arguments of a template.
+        offset_of = "__builtin_offsetof" if "<" in scope.name else "offsetof"
+        place = f"0, &{member}" if field.is_static else f"{offset_of}(::{scope.name}, {field.name}), nullptr"
         is_serialized = "serialized" in field.marks or (
             field.is_public and not field.is_static and not field.is_const and "transient" not in field.marks)
         bits = flags("Field", kPublic=field.is_public, kConst=field.is_const, kSerialized=is_serialized)
@@ -84,7 +86,9 @@ class Writer:
                     for name in dict.fromkeys(scope.inherited_methods) if name not in own]
         bases = [f"{{{text(base)}, &Upcast<::{scope.name}, ::{base}>}}" for base in dict.fromkeys(scope.bases)]
         fields = [self.field(scope, field) for field in scope.fields]
-        row = (f"{{{text(scope.name)}, {self.array('BaseClass', bases)}, {self.array('Field', fields)}, "
+        # The compiler may spell the arguments of a template otherwise than libclang does.
+        name = f"QualifiedName<::{scope.name}>()" if "<" in scope.name else text(scope.name)
+        row = (f"{{{name}, {self.array('BaseClass', bases)}, {self.array('Field', fields)}, "
                f"{self.array('Method', methods)}, {marks(scope)}}}")
         return f"DescribeClassRow<::{scope.name}>({row})" if scope.is_class else row
 

@@ -17,5 +17,6 @@
 /// A class, field or method that reflection skips.
 #define UNREFLECTED MARK("unreflected")
 
-/// A method of a class template that scripts may call on the classes derived from it.
+/// A member of a class template that the classes derived from it show. On the template itself: its instances are
+/// reflected too, where a field holds a handle to one.
 #define REFLECTED MARK("reflected")

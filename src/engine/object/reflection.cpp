@@ -50,6 +50,7 @@ struct Registry {
 
   void Add(const ClassRow& row) {
     Class& type = classes[row.qualifiedName];
+    if (type.typeInfo) return;  // An instance of a template, which another folder names too.
     static_cast<ClassRow&>(type) = row;
     for (const Field& field : row.fieldRows) type.fields.push_back({&type, &field});
     for (const Method& method : row.methodRows) type.methods.push_back(&method);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
+
+namespace vorda {
+
+/// The few objects with which a recycling list shows any number of entries. Each is either free or bound to one data
+/// index. Nothing here depends on the length of the data.
+class UNREFLECTED CellPool {
+ public:
+  struct Binding {
+    int index;
+    Handle<RectTransform> cell;
+  };
+
+  /// In the order in which they will be taken.
+  const std::vector<Handle<RectTransform>>& Free() const { return free; }
+  /// In the order of their indices.
+  const std::vector<Binding>& Bound() const { return bound; }
+  int Size() const;
+
+  /// These become the free cells.
+  void Stock(std::vector<Handle<RectTransform>> cells);
+  /// Lines the free cells up by name, and the numbered copies of a template by number.
+  void SortFree();
+
+  Handle<RectTransform> At(int index) const;
+  /// Binds the cell that has been free for longest; absent when none is free.
+  Handle<RectTransform> Take(int index);
+  /// Frees the cell of that index, if it has one.
+  Handle<RectTransform> Release(int index);
+  /// The lowest bound index that is not in [first, end).
+  std::optional<int> FirstOutside(int first, int end) const;
+  /// Lowers every index above `removed` by one.
+  void CloseGap(int removed);
+
+ private:
+  std::vector<Handle<RectTransform>> free;
+  std::vector<Binding> bound;
+};
+
+}  // namespace vorda

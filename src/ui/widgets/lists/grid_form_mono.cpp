@@ -1,0 +1,46 @@
+#include "ui/widgets/lists/grid_form_mono.h"
+
+#include <algorithm>
+
+#include "core/objects/activation.h"
+
+namespace vorda {
+
+void GridFormMono::SetData(int count, int selectIndex) {
+  Regroup(count, selectIndex);
+  FreshSize();
+  Reveal(selectIndex);
+}
+
+void GridFormMono::FreshPosition(int) { PlaceBoundCells(); }
+
+void GridFormMono::FreshSize() { SizeContent(std::max(GroupsLength(), ViewLength())); }
+
+void GridFormMono::FreshEditor() {
+  if (const Handle<RectTransform> viewport = scrollRect->viewport) {
+    viewport->SetPivot({0, 1});
+    viewport->StretchToParent();
+  }
+  GroupedGrid::FreshEditor();
+  // A single file of cells has no pitch across, and keeps its breadth.
+  for (const Handle<RectTransform> cell : pool.Free()) {
+    if (itemWidth > 0) cell->SetSizeAlong(engine::kHorizontal, itemWidth);
+    if (itemHeight > 0) cell->SetSizeAlong(engine::kVertical, itemHeight);
+  }
+}
+
+void GridFormMono::OnValueChanged(Vector2 position) {
+  ExtentionNorra::SafeSetActive(nextTips, groupView < groupCount && ProgressAt(position) < 1);
+  GroupedGrid::OnValueChanged(position);
+}
+
+Handle<RectTransform> GridFormMono::MakeCell(const std::string& cellName) {
+  const Handle<GameObject> existing = itemTemplate->GetGameObject()->Parent()->FindChild(cellName);
+  if (!existing) return GroupedGrid::MakeCell(cellName);
+  existing->SetActive(false);
+  return RectTransform::Require(existing);
+}
+
+void GridFormMono::Report(Handle<RectTransform> cell, int dataIndex, int) { OnItemFresh(cell, dataIndex); }
+
+}  // namespace vorda

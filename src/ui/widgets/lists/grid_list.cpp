@@ -1,0 +1,183 @@
+#include "ui/widgets/lists/grid_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/objects/activation.h"
+#include "engine/tween/ui_tweens.h"
+
+namespace vorda {
+namespace {
+
+using engine::Clamp;
+
+/// How far a fling would coast.
+float CoastingDistance(float speed, float decelerationRate) {
+  constexpr float kStep = 1.0f / 30;
+  const float decay = std::pow(decelerationRate, kStep);
+  float distance = 0;
+  while (std::abs(speed) > 1) {
+    speed *= decay;
+    if (std::abs(speed) >= 1) distance += speed * kStep;
+  }
+  return distance;
+}
+
+}  // namespace
+
+std::vector<Handle<RectTransform>> GridList::CacheList() { return ReadPool(1); }
+
+void GridList::Measure() {
+  viewCount = FitWindow(normalSize);
+  offset.y = std::max(offset.y, std::abs(offset.x));
+}
+
+int GridList::PoolSize() const { return cacheCount; }
+
+void GridList::SetData(int count) {
+  const float places = centerType == CenterType::CenterViewCount ? std::trunc(viewCount) : viewCount;
+  offsetIndex = centerType == CenterType::None ? 0 : std::max((places - count) / 2, 0.0f);
+  while (!pool.Bound().empty()) CollectItem(pool.Bound().front().index);
+  pool.SortFree();
+  dataCount = count;
+  FreshSize();
+}
+
+int GridList::DataCount() const { return dataCount; }
+
+void GridList::Select(int index, bool isReset) {
+  selectIndex = Clamp(index, 0, dataCount - 1);
+  // A picker leaves its window alone for as long as it can, since it is about to glide.
+  const int firstToMoveWindow = dataIndex + (isAutoChangeSelect ? std::max(cacheCount - 1, 1) : 1);
+  if (selectIndex < dataIndex) {
+    dataIndex = selectIndex;
+  } else if (selectIndex >= firstToMoveWindow) {
+    dataIndex = std::min(selectIndex, LastWindow());
+  }
+  RefreshData();
+
+  if (!isAutoChangeSelect) {
+    SetScrollDistance(Clamp(GetPosition(std::min(selectIndex, dataIndex + 2), false), 0.0f, ScrollRange()));
+  } else if (!isDragging) {
+    AdjustPosition(isReset);
+  }
+}
+
+void GridList::AdjustPosition(bool isReset) {
+  Tweens::Kill(Content());
+  const float distance = Clamp(GetPosition(selectIndex, false), 0.0f, ScrollRange());
+  if (isReset) return SetScrollDistance(distance);
+  const auto glide = direction == engine::kVertical ? Tweens::AnchoredMoveY : Tweens::AnchoredMoveX;
+  glide(Content(), -Along(distance), tweenTime);
+}
+
+void GridList::RemoveItem(int index) {
+  if (IsInvalidIndex(index)) return;
+  CollectItem(index);
+  pool.CloseGap(index);
+  --dataCount;
+  if (index < selectIndex) --selectIndex;
+  for (const CellPool::Binding binding : std::vector(pool.Bound())) {
+    if (binding.index >= index) OnItemFresh(binding.cell, binding.index);
+  }
+  FreshSize();
+
+  // This may take the window off the view. The change of size makes the scroll view report, which brings it back.
+  if (dataIndex > index) {
+    dataIndex = index;
+  } else if (LastWindow() < index) {
+    dataIndex = LastWindow();
+  }
+  RefreshData();
+}
+
+void GridList::RefreshData() {
+  while (const auto index = pool.FirstOutside(dataIndex, dataIndex + cacheCount)) CollectItem(*index);
+  for (int index = dataIndex; index < dataIndex + cacheCount; ++index) FreshItem(index);
+}
+
+void GridList::RefreshData(int newDataIndex) {
+  if (std::exchange(dataIndex, newDataIndex) != newDataIndex) RefreshData();
+}
+
+void GridList::CollectItem(int index) {
+  if (const Handle<RectTransform> row = pool.Release(index)) OnItemFresh(row, -1);
+}
+
+void GridList::FreshItem(int index) {
+  if (IsInvalidIndex(index)) return;
+  Handle<RectTransform> row = pool.At(index);
+  if (!row) {
+    row = pool.Take(index);
+    if (!row) return;
+    OnItemFresh(row, index);
+  }
+  SetItemPosition(row, index);
+}
+
+Handle<RectTransform> GridList::GetItem(int index) const { return pool.At(index); }
+
+bool GridList::IsInvalidIndex(int index) const { return index < 0 || index >= dataCount; }
+
+float GridList::GetPosition(int index, bool isReal) const {
+  float position = (index + offsetIndex) * normalSize;
+  if (canUnfolder && selectIndex >= 0 && selectIndex < index) position += unfolderSize;
+  return isReal ? position + offset.x : position;
+}
+
+void GridList::SetItemPosition(Handle<RectTransform> cell, int index) {
+  Vector2 position = cell->AnchoredPosition();
+  position[direction] = Along(GetPosition(index, true));
+  cell->SetAnchoredPosition(position);
+}
+
+void GridList::FreshSize() {
+  // A picker must be able to bring its last row to the start of the view.
+  float length = normalSize * dataCount + (isAutoChangeSelect ? ViewLength() : offset.y);
+  if (canUnfolder) length += unfolderSize;
+  if (length <= ViewLength()) ExtentionNorra::InActive(nextTips);
+  Content()->SetSizeAlong(direction, std::max(length, ViewLength()));
+}
+
+void GridList::OnValueChanged(Vector2 position) {
+  const float distance = std::max(ScrollDistance(), 0.0f);
+  ExtentionNorra::SafeSetActive(nextTips, dataCount > viewCount && ProgressAt(position) < 1);
+  if (dataCount > cacheCount || dataIndex > 0) RefreshData(WindowAt(distance));
+
+  if (!isDragging || !isAutoChangeSelect || dataCount == 0) return;
+  const int nearest = std::min(engine::RoundToInt(distance / normalSize), dataCount - 1);
+  if (nearest != selectIndex) OnChangeSelect(GetItem(nearest), nearest);
+}
+
+int GridList::WindowAt(float distance) const {
+  const auto rowAt = [&](float length) { return static_cast<int>(std::floor(length / normalSize)); };
+  int firstShown = rowAt(distance);
+  if (canUnfolder && firstShown > selectIndex) firstShown = rowAt(distance - unfolderSize);
+  if (!isAutoChangeSelect) return std::min(firstShown, LastWindow());
+
+  // A picker's window creeps, and comes to rest one row before the view.
+  if (firstShown <= dataIndex) return std::max(dataIndex - 1, 0);
+  return firstShown > dataIndex + 1 ? std::min(dataIndex + 1, LastWindow()) : dataIndex;
+}
+
+int GridList::LastWindow() const { return dataCount - cacheCount; }
+
+void GridList::OnBeginDrag(const UiPointerEvent&) {
+  isDragging = true;
+  if (isAutoChangeSelect) Tweens::Kill(Content());
+}
+
+void GridList::OnEndDrag(const UiPointerEvent&) {
+  isDragging = false;
+  if (!isAutoChangeSelect || dataCount == 0 || ScrollDistance() < 0) return;
+
+  // The picker takes the fling over, so that it ends on a row.
+  const float speed = -Along(scrollRect->Velocity()[direction]);
+  scrollRect->StopMovement();
+  const float rest = ScrollDistance() + CoastingDistance(speed, scrollRect->decelerationRate);
+  const int inWindow = Clamp(engine::RoundToInt(rest / normalSize), dataIndex, dataIndex + cacheCount - 1);
+  const int index = Clamp(inWindow, 0, dataCount - 1);
+  OnChangeSelect(GetItem(index), index);
+}
+
+}  // namespace vorda

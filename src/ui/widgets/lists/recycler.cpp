@@ -1,0 +1,135 @@
+#include "ui/widgets/lists/recycler.h"
+
+#include <cmath>
+
+#include "core/objects/activation.h"
+#include "core/objects/hierarchy.h"
+#include "core/text/format.h"
+#include "core/visuals/looks.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/layout.h"
+
+namespace vorda {
+namespace {
+
+constexpr Vector2 kTopLeft(0, 1);
+
+/// The rectangle stays where it is.
+void PivotOnTopLeft(RectTransform& rect) {
+  const Vector2 shift = (kTopLeft - rect.Pivot()) * rect.SizeDelta();
+  rect.SetPivot(kTopLeft);
+  rect.SetAnchoredPosition(rect.AnchoredPosition() + shift);
+}
+
+/// Hangs a rectangle from the upper left corner of its parent. One that is stretched `across` the list stays so, and
+/// follows the list's breadth on any screen.
+void HangFromTopLeft(RectTransform& rect, engine::Axis across) {
+  Vector2 min = kTopLeft;
+  Vector2 max = kTopLeft;
+  if (rect.AnchorMin()[across] != rect.AnchorMax()[across]) {
+    min[across] = rect.AnchorMin()[across];
+    max[across] = rect.AnchorMax()[across];
+    PivotOnTopLeft(rect);
+  }
+  rect.SetAnchors(min, max);
+  rect.SetPivot(kTopLeft);
+}
+
+}  // namespace
+
+void Recycler::OnAfterLoad() {
+  scrollRect = GetComponent<engine::ScrollView>();
+  if (!scrollRect) return engine::Destroy(Handle<Component>(this));
+
+  direction = scrollRect->horizontal ? engine::kHorizontal : engine::kVertical;
+  if (GetRectTransform()->Pivot() == Vector2(0.5f)) PivotOnTopLeft(*GetRectTransform());
+  HangFromTopLeft(*Content(), Across());
+  if (itemTemplate) itemTemplate->GetGameObject()->SetName("template");
+  Measure();
+  FreshEditor();
+}
+
+void Recycler::OnCreate() {
+  // An image that nobody sees still lets the whole area take drags.
+  if (const Handle<engine::Graphic> image = GetComponent<engine::Image>()) {
+    image->SetEnabled(true);
+    ExtentionNorra::SetAlpha(image, 0);
+  }
+  Start();
+}
+
+void Recycler::Start() {
+  for (const Handle<RectTransform> cell : pool.Free()) ExtentionNorra::InActive(cell);
+  if (scrollRect) scrollRect->onValueChanged.Add(Bind(this, &Recycler::OnValueChanged));
+}
+
+void Recycler::Resize() {
+  Measure();
+  if (itemTemplate) pool.Stock({});
+}
+
+void Recycler::FreshEditor() {
+  AdoptChildren();
+  for (int index = 0; const Handle<RectTransform> cell : pool.Free()) SetItemPosition(cell, index++);
+}
+
+void Recycler::AdoptChildren() {
+  std::vector<Handle<RectTransform>> cells;
+  for (const Owned<GameObject>& child : Content()->GetGameObject()->Children()) {
+    cells.push_back(RectTransform::Require(child));
+    HangFromTopLeft(*cells.back(), Across());
+  }
+  pool.Stock(std::move(cells));
+}
+
+std::vector<Handle<RectTransform>> Recycler::ReadPool(int samples) {
+  // Only now, in its place on the screen, does a stretched list know its size.
+  engine::Layout::Flush();
+  Measure();
+  if (itemTemplate && pool.Size() <= samples) {
+    ExtentionNorra::InActive(itemTemplate);
+    std::vector<Handle<RectTransform>> cells;
+    for (int i = 0; i < PoolSize(); ++i) cells.push_back(MakeCell(Format("item ({0})", i)));
+    pool.Stock(std::move(cells));
+  }
+  return pool.Free();
+}
+
+Handle<RectTransform> Recycler::MakeCell(const std::string& cellName) {
+  const Handle<RectTransform> cell = ExtentionNorra::Clone(itemTemplate);
+  cell->GetGameObject()->SetActive(false);
+  cell->GetGameObject()->SetName(cellName);
+  return cell;
+}
+
+float Recycler::FitWindow(float lineLength) {
+  const float lines = lineLength > 0 ? ViewLength() / lineLength : 0;
+  cacheCount = static_cast<int>(std::ceil(lines)) + 1;
+  return lines;
+}
+
+Handle<RectTransform> Recycler::Content() const { return scrollRect->content; }
+
+float Recycler::ViewLength() const { return GetRectTransform()->Size()[direction]; }
+
+float Recycler::ScrollRange() const { return Content()->Size()[direction] - ViewLength(); }
+
+float Recycler::ScrollDistance() const { return -Along(Content()->AnchoredPosition()[direction]); }
+
+void Recycler::SetScrollDistance(float distance) {
+  Vector2 position = Content()->AnchoredPosition();
+  position[direction] = -Along(distance);
+  Content()->SetAnchoredPosition(position);
+}
+
+float Recycler::Along(float value) const { return direction == engine::kVertical ? -value : value; }
+
+engine::Axis Recycler::Across() const {
+  return direction == engine::kVertical ? engine::kHorizontal : engine::kVertical;
+}
+
+float Recycler::ProgressAt(Vector2 position) const {
+  return direction == engine::kVertical ? 1 - position.y : position.x;
+}
+
+}  // namespace vorda

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "ui/widgets/lists/grid_list.h"
+#include "ui/widgets/panels/grid_panel.h"
+
+namespace vorda {
+
+/// One row of a `GridGroupPanel`. It is a cell itself, whose entry is the row's first and whose index is the row's.
+template <class ItemType>
+class GridGroupItem : public GridItem<typename ItemType::Entry> {
+ public:
+  /// The parent of the row's cells.
+  Handle<RectTransform> childList;
+  std::vector<Handle<ItemType>> itemList;
+
+ protected:
+  void OnReady() override {
+    GridItem<typename ItemType::Entry>::OnReady();
+    childList = RectTransform::Require(this->Source()->FindInTree("childList"));
+    childList->GetGameObject()->SetActive(true);
+  }
+};
+
+/// The view of a `GridList` each of whose rows holds the same number of cells, below an object "childList".
+template <class ItemType>
+class REFLECTED GridGroupPanel : public GridPanel<ItemType> {
+ public:
+  using GridPanel<ItemType>::GridPanel;
+
+  /// Scrolls to the row of `index` and, if the list `isSelectClick`, clicks that entry.
+  void SetData(SharedList<typename ItemType::Entry> list, int index) {
+    this->dataList = std::move(list);
+    gridView->SetData(RowCount());
+    gridView->Select(index / groupSize, false);
+    if (gridView->isSelectClick) this->Click(index);
+  }
+
+  /// Removes the entry from the data too, and clicks the one that takes its place.
+  void Remove(int index) {
+    if (!this->dataList.HasIndex(index)) return;
+    this->RemoveEntry(index);
+    if (RowCount() < gridView->DataCount()) gridView->RemoveItem(index / groupSize);
+    for (int row = gridView->dataIndex; row < gridView->dataIndex + gridView->cacheCount; ++row) {
+      OnItemFresh(gridView->GetItem(row), row);
+    }
+    this->Click(this->ClampToData(index));
+  }
+  void Remove(Handle<ItemType> item) { Remove(item->index); }
+  REFLECTED void RemoveSelected() { Remove(this->selectedIndex); }
+
+  REFLECTED Handle<GridList> gridView;
+  /// Cells to a row.
+  REFLECTED int groupSize = 0;
+  tsl::ordered_map<Handle<RectTransform>, Handle<GridGroupItem<ItemType>>> groupDic;
+
+ protected:
+  void OnReady() override {
+    GridPanel<ItemType>::OnReady();
+    gridView = this->Source()->template GetComponent<GridList>();
+    for (const Handle<RectTransform> row : gridView->CacheList()) AddGroup(row);
+    gridView->OnItemFresh = Bind(this, &GridGroupPanel::OnItemFresh);
+  }
+
+  void OnItemFresh(Handle<RectTransform> row, int rowIndex) override {
+    if (!row) return;
+    const Handle<GridGroupItem<ItemType>> group = groupDic.at(row);
+    const int first = rowIndex * groupSize;
+    group->SetData(this->dataList.At(first), rowIndex);
+    for (int i = 0; i < groupSize; ++i) this->BindItem(group->itemList.at(i), first + i);
+  }
+
+ private:
+  void AddGroup(Handle<RectTransform> row) {
+    const auto group = groupDic[row] = this->template AddView<GridGroupItem<ItemType>>(row->GetGameObject());
+    for (const Handle<Transform> child : group->childList->Children()) {
+      group->itemList.push_back(this->AddItem(group, child.As<RectTransform>()));
+    }
+    if (groupSize < 1) groupSize = std::max(group->childList->ChildCount(), 1);
+  }
+
+  int RowCount() const { return (this->dataList.Count() + groupSize - 1) / groupSize; }
+};
+
+}  // namespace vorda
