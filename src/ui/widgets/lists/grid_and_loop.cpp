@@ -67,7 +67,8 @@ void GridAndLoopBase::ResetPosition() { GetTransform()->SetLocalPosition({startP
 void GridAndLoopBase::UpdateRectsize(Vector2 position) {
   const Vector2 line = CellSize() * static_cast<float>(ConstraintCount);
   const bool growsSideways = arrangeType == ArrangeType::Vertical;
-  GetRectTransform()->SetSize(growsSideways ? Vector2(position.x + cell_x, line.y) : Vector2(line.x, cell_y - position.y));
+  GetRectTransform()->SetSize(growsSideways ? Vector2(position.x + cell_x, line.y)
+                                            : Vector2(line.x, cell_y - position.y));
 }
 
 int GridAndLoopBase::getRealIndex(Vector2 position) const {

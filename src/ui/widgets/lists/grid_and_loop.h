@@ -14,7 +14,7 @@ class GridCell : public Component {
 };
 
 /// The geometry of a wrap-around list. It sits on the content of a scroll view, and its children are its cells.
-/// Positions are those of the cells' centres, from the content's upper left corner.
+/// Positions are those of the cells' centres, from the content's upper left corner, where they must be anchored.
 class GridAndLoopBase : public engine::UiComponent {
  public:
   /// `Horizontal` fills rows and so suits a view that scrolls up and down; `Vertical` fills columns.

@@ -22,10 +22,13 @@ void GridFormMono::FreshEditor() {
     viewport->StretchToParent();
   }
   GroupedGrid::FreshEditor();
-  // A single file of cells has no pitch across, and keeps its breadth.
   for (const Handle<RectTransform> cell : pool.Free()) {
-    if (itemWidth > 0) cell->SetSizeAlong(engine::kHorizontal, itemWidth);
-    if (itemHeight > 0) cell->SetSizeAlong(engine::kVertical, itemHeight);
+    if (groupSize > 1) {
+      cell->SetAnchors({0, 1}, {0, 1});
+      cell->SetSize({itemWidth, itemHeight});
+    } else {
+      cell->SetSizeAlong(direction, GroupLength());  // A single file has no pitch across, and keeps its breadth.
+    }
   }
 }
 

@@ -8,7 +8,8 @@ namespace vorda {
 /// selection follows the scrolling. Screens use it through a `GridListPanel`.
 class GridList : public Recycler, public engine::IBeginDragHandler, public engine::IEndDragHandler {
  public:
-  /// How a list that does not fill its view is centred: in the view, or among the whole rows that the view has room for.
+  /// How a list that does not fill its view is centred: in the view, or among the whole rows that the view has room
+  /// for.
   enum class CenterType { None, CenterView, CenterViewCount };
 
   /// The pool. Read it once, before the first data.

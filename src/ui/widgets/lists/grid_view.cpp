@@ -95,13 +95,15 @@ void GridViewEx::FreshEditor() {
     cell->SetAnchoredPosition(position);
     length += GetMaxSizeOfChildren(cell)[direction] + gap;
   }
-  SizeContent(direction == kVertical ? std::abs(offset.height - length) : std::max(length + offset.width, ViewLength()));
+  SizeContent(direction == kVertical ? std::abs(offset.height - length)
+                                     : std::max(length + offset.width, ViewLength()));
 }
 
 Vector2 GridViewEx::GetMaxSizeOfChildren(Handle<RectTransform> cell) const {
   Vector2 size = cell->Size();
   for (const Owned<GameObject>& child : cell->GetGameObject()->Children()) {
-    if (const auto part = RectTransform::Of(child)) size[direction] = std::max(size[direction], part->Size()[direction]);
+    if (const auto part = RectTransform::Of(child))
+      size[direction] = std::max(size[direction], part->Size()[direction]);
   }
   return size;
 }

@@ -80,7 +80,8 @@ class REFLECTED ListPanel : public ListPanelBase {
   /// An `index` that names no view leaves the selection as it is.
   void SetData(const SharedList<typename TView::Entry>& list, int index) {
     for (int i = 0; i < std::max<int>(list.Count(), childList.size()); ++i) {
-      if (i == std::ssize(childList)) childList.push_back(AddView<TView>(ExtentionNorra::Clone(Template)->GetGameObject()));
+      if (i == std::ssize(childList))
+        childList.push_back(AddView<TView>(ExtentionNorra::Clone(Template)->GetGameObject()));
       childList[i]->SetData(list.At(i), i);
     }
     Select(index);

@@ -1,10 +1,8 @@
-// The data that a screen gives to a list panel.
 #pragma once
 
 #include <concepts>
 #include <memory>
 #include <optional>
-#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -12,8 +10,8 @@
 
 namespace vorda {
 
-/// A panel reads its list anew at every binding, and removes from it. A screen that wants to see those removals, or to
-/// change entries in place, passes a shared list; one that does not passes a plain vector.
+/// The data of a list panel, which reads it anew at every binding, and removes from it. A screen that wants to see
+/// those removals, or to change entries in place, passes a shared vector; one that does not passes a plain one.
 template <class T>
 class UNREFLECTED SharedList {
  public:
@@ -47,10 +45,5 @@ class UNREFLECTED SharedList {
 
   std::shared_ptr<std::vector<T>> entries;
 };
-
-/// Lists that scripts can make and hand to the game.
-using CListInt = std::vector<int>;
-using CListObject = std::vector<Any>;
-using CListString = std::vector<std::string>;
 
 }  // namespace vorda

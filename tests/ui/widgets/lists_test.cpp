@@ -1,0 +1,340 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/text/text.h"
+#include "fixtures/list_screens.h"
+#include "support/fingers.h"
+#include "support/frames.h"
+#include "support/ui.h"
+#include "ui/widgets/lists/grid_and_loop.h"
+#include "ui/widgets/lists/ugui_com_un_list.h"
+
+namespace vorda {
+namespace {
+
+using test::NumberCell;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string kCell = "{name: template, size: 100, children: [{name: label, text: x}, {name: mark}]}";
+
+/// A scroll view of 400 by 400 with one component beside it.
+std::string Scroller(const std::string& name, const std::string& component, const std::string& cells = kCell,
+                     bool isSideways = false) {
+  const std::string axes = isSideways ? "horizontal: true, vertical: false" : "vertical: true";
+  return "{name: " + name + ", size: 400, color: '#fff', components: {ScrollView: {content: Content, " + axes + "}, " +
+         component + "}, children: [{name: Viewport, children: [{name: Content, anchor: top_left, size: 400, " +
+         "children: [" + cells + "]}]}]}";
+}
+
+std::shared_ptr<std::vector<std::shared_ptr<int>>> Numbers(int count) {
+  auto numbers = std::make_shared<std::vector<std::shared_ptr<int>>>();
+  for (int i = 0; i < count; ++i) numbers->push_back(std::make_shared<int>(i));
+  return numbers;
+}
+
+std::vector<int> Ints(int count) {
+  std::vector<int> values(count);
+  std::iota(values.begin(), values.end(), 0);
+  return values;
+}
+
+class ListsTest : public testing::Test {
+ protected:
+  void Show(const std::string& child) {
+    root = test::ShowUiFrom("{anchor: stretch, children: [" + child + "]}");
+    screen = host.AddView<test::ListScreen>(root);
+  }
+
+  void ShowList(const std::string& settings = "") {
+    Show(Scroller("list", "GridList: {itemTemplate: template, " + settings + "}"));
+    screen->list->OnClick = [this](Handle<NumberCell> cell) { clicks.push_back(*cell->Data()); };
+  }
+
+  Handle<RectTransform> Content() const { return test::Find(root, "Content"); }
+
+  void ScrollTo(Vector2 position) {
+    Content()->SetAnchoredPosition(position);
+    test::StepFrames();
+  }
+
+  /// The numbers that the shown cells say, or only the marked ones.
+  std::vector<int> Shown(bool onlyMarked = false) const {
+    std::vector<int> numbers;
+    for (const auto label : root->GetComponentsInChildren<engine::Text>()) {
+      const bool isMarked = label->GetGameObject()->Parent()->FindChild("mark")->IsActiveSelf();
+      if (isMarked || !onlyMarked) numbers.push_back(Parse<int>(label->GetText()));
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+  }
+  std::vector<int> Marked() const { return Shown(true); }
+
+  std::vector<int> GridCellsThatAre(bool test::UnfoldingCell::*flag) const {
+    std::vector<int> indices;
+    for (const auto cell : *screen->grid) {
+      if ((*cell).*flag) indices.push_back(cell->dataIndex);
+    }
+    std::ranges::sort(indices);
+    return indices;
+  }
+
+  CBView host;
+  Handle<GameObject> root;
+  Handle<test::ListScreen> screen;
+  std::vector<int> clicks;
+};
+
+TEST_F(ListsTest, ALongListHasFewRowsAndKeepsItsSelectionThroughScrolling) {
+  ShowList();
+  screen->list->SetData(Numbers(200), 3);
+  EXPECT_EQ(Content()->ChildCount(), 1 + 5);
+  EXPECT_THAT(Shown(), ElementsAre(3, 4, 5, 6, 7));
+  EXPECT_THAT(clicks, ElementsAre(3));
+  EXPECT_EQ(screen->list->selectView->parentPanel, screen);
+
+  ScrollTo({0, 19600});
+  EXPECT_THAT(Shown(), ElementsAre(195, 196, 197, 198, 199));
+  EXPECT_THAT(Marked(), IsEmpty());
+  EXPECT_EQ(screen->list->GetItem(199)->Position().y, -19900);
+
+  ScrollTo({0, 0});
+  EXPECT_THAT(Marked(), ElementsAre(3));
+  screen->list->Click(1);
+  EXPECT_THAT(Marked(), ElementsAre(1));
+
+  screen->list->Select(199);
+  EXPECT_EQ(Content()->AnchoredPosition().y, 19600);
+  EXPECT_THAT(clicks, ElementsAre(3, 1, 199));
+}
+
+TEST_F(ListsTest, AStretchedListSizesItsPoolToTheScreen) {
+  Show(ReplaceAll(Scroller("list", "GridList: {itemTemplate: template}"), "list, size: 400", "list, margin: 20"));
+  EXPECT_EQ(screen->list->gridView->cacheCount, 9);
+  EXPECT_EQ(test::ScreenRectOf(screen->list->gridView).Min(), Vector2(20, 20));
+}
+
+TEST_F(ListsTest, RemovalKeepsTheSelectionOnItsEntryOrPassesItOn) {
+  ShowList();
+  const auto numbers = Numbers(6);
+  screen->list->SetData(numbers, 3);
+  screen->list->Remove(1);
+  EXPECT_THAT(Marked(), ElementsAre(3));
+  EXPECT_EQ(screen->list->selectedIndex, 2);
+
+  screen->list->RemoveSelected();
+  EXPECT_THAT(Shown(), ElementsAre(0, 2, 4, 5));
+  EXPECT_THAT(Marked(), ElementsAre(4));
+  EXPECT_EQ(numbers->size(), 4);
+
+  for (int i = 0; i < 4; ++i) screen->list->RemoveSelected();
+  EXPECT_THAT(clicks, ElementsAre(3, 4, 5, 2, 0));
+  EXPECT_THAT(Shown(), IsEmpty());
+  EXPECT_EQ(Content()->Size().y, 400);
+}
+
+TEST_F(ListsTest, AnIndexOutsideTheDataClearsTheSelection) {
+  ShowList();
+  const auto hint = screen->list->gridView->nextTips = GameObject::Create("hint");
+  screen->list->SetData(Numbers(10), 2);
+  screen->list->SetData(Numbers(10), 12);
+  EXPECT_THAT(Shown(), ElementsAre(5, 6, 7, 8, 9));
+  EXPECT_THAT(Marked(), IsEmpty());
+
+  test::StepFrames();
+  EXPECT_FALSE(hint->IsActiveSelf());
+  ScrollTo({0, 100});
+  EXPECT_TRUE(hint->IsActiveSelf());
+
+  screen->list->SetData({}, 0);
+  EXPECT_THAT(screen->list->GetItemList(), IsEmpty());
+  EXPECT_THAT(clicks, ElementsAre(2));
+}
+
+TEST_F(ListsTest, RowsAreCentredAndMakeRoomForTheUnfoldedOne) {
+  ShowList("normalSize: 90, offset: [8, 0], centerType: CenterViewCount, canUnfolder: true, unfolderSize: 50");
+  screen->list->SetData(Numbers(2), 0);
+  EXPECT_EQ(screen->list->GetItem(0)->Position().y, -98);
+  EXPECT_EQ(screen->list->GetItem(1)->Position().y, -238);
+
+  screen->list->SetData(Numbers(10), 0);
+  EXPECT_EQ(screen->list->GetItem(0)->Position().y, -8);
+  EXPECT_EQ(Content()->Size().y, 958);
+}
+
+TEST_F(ListsTest, APickerFollowsTheFingerAndSettlesOnARow) {
+  ShowList("isAutoChangeSelect: true");
+  screen->list->SetData({}, 0);
+  test::Drag({667, 300}, {667, 500});
+  test::StepSeconds(2);
+  EXPECT_THAT(clicks, IsEmpty());
+
+  screen->list->SetData(Numbers(20), 0);
+  test::Press({667, 200});
+  for (float y = 220; y <= 450; y += 10) test::MoveTo({667, y});
+  test::StepSeconds(1);
+  EXPECT_THAT(clicks, ElementsAre(0, 1, 2));
+  test::Release({667, 450});
+  test::StepSeconds(0.5);
+  EXPECT_EQ(Content()->AnchoredPosition().y, 200);
+  EXPECT_THAT(Marked(), ElementsAre(2));
+}
+
+TEST_F(ListsTest, AFormHidesTheCellsPastItsDataAndScrollsSideways) {
+  Show(Scroller("form", "GridFormMono: {itemTemplate: template, groupSize: 3, itemWidth: 200}", kCell, true));
+  screen->form->SetData(Numbers(7), -1);
+  EXPECT_EQ(Shown(), Ints(7));
+  EXPECT_THAT(Marked(), IsEmpty());
+
+  screen->form->SetData(Numbers(29), 28);
+  EXPECT_THAT(Shown(), ElementsAre(21, 22, 23, 24, 25, 26, 27, 28));
+  EXPECT_THAT(Marked(), ElementsAre(28));
+  EXPECT_EQ(screen->form->GetItem(28)->Position(), Vector2(1800, -100));
+  EXPECT_EQ(Content()->AnchoredPosition().x, -1600);
+  ScrollTo({-250, 0});
+  EXPECT_EQ(Shown().front(), 3);
+}
+
+TEST_F(ListsTest, GroupedRowsHaveOneMarkAndCloseUpAfterARemoval) {
+  const std::string pair = ReplaceAll(kCell, "template", "a") + ", " + ReplaceAll(kCell, "template", "b");
+  Show(Scroller("groups", "GridList: {itemTemplate: template}",
+                "{name: template, size: 100, children: [{name: childList, children: [" + pair + "]}]}"));
+  screen->groups->SetData(Numbers(21), 3);
+  ScrollTo({0, 700});
+  EXPECT_EQ(Shown().back(), 20);
+  ScrollTo({0, 0});
+  screen->groups->Click(0);
+  EXPECT_THAT(Marked(), ElementsAre(0));
+
+  screen->groups->Remove(1);
+  EXPECT_THAT(Shown(), ElementsAre(0, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+  EXPECT_THAT(Marked(), ElementsAre(2));
+  EXPECT_EQ(Content()->Size().y, 1000);
+}
+
+TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksOneCell) {
+  using Cell = test::UnfoldingCell;
+  Show(Scroller("grid", "GridView: {itemTemplate: template, groupSize: 4, unfolderSize: 60}"));
+  const auto grid = screen->grid;
+  grid->OnClick = [&](int entry) { clicks.push_back(entry); };
+  grid->SetData(Ints(10), -1);
+  EXPECT_EQ(grid->GetItemList().size(), 10);
+  EXPECT_EQ(grid->itemList[0]->parentPanel, screen);
+
+  grid->SetData(Ints(80), 7);
+  EXPECT_THAT(GridCellsThatAre(&Cell::isUnFolder), ElementsAre(4, 5, 6, 7));
+  EXPECT_EQ(grid->gridView->GetItem(9)->AnchoredPosition(), Vector2(100, -260));
+  grid->Click(5);
+  ScrollTo({0, 1660});
+  EXPECT_EQ(grid->gridView->groupIndex, 15);
+  ScrollTo({0, 0});
+  EXPECT_THAT(GridCellsThatAre(&Cell::isSelect), ElementsAre(5));
+  grid->Click(9);
+  EXPECT_THAT(GridCellsThatAre(&Cell::isSelect), ElementsAre(9));
+  EXPECT_THAT(clicks, ElementsAre(5, 9));
+
+  grid->UnFolder(grid->GetLast());
+  EXPECT_THAT(GridCellsThatAre(&Cell::isUnFolder), ElementsAre(8, 9, 10, 11));
+  EXPECT_EQ(grid->gridView->GetItem(9)->AnchoredPosition().y, -200);
+  grid->Folder();
+  grid->ResetSelected();
+  grid->SetData(Ints(80), -1);
+  EXPECT_THAT(GridCellsThatAre(&Cell::isSelect), IsEmpty());
+  EXPECT_EQ(Content()->Size().y, 2000);
+}
+
+TEST_F(ListsTest, AShortGridCentresItself) {
+  Show(Scroller("grid", "GridView: {itemTemplate: template, isCenter: true}", kCell, true));
+  screen->grid->SetData(Ints(2), -1);
+  EXPECT_EQ(screen->grid->GetRectTransform()->Size().x, 200);
+  EXPECT_EQ(screen->grid->Position().x, -40);
+}
+
+TEST_F(ListsTest, CellsOfDifferentSizesAreStackedInTheOrderOfTheData) {
+  std::string cells = "{name: item (0), size: 50, children: [{name: tall, size: 80}]}";
+  for (int i = 1; i < 12; ++i) cells += ", {name: item (" + std::to_string(i) + "), size: 30}";
+  Show(Scroller("stack", "GridViewEx: {ignorPos: true, offset: [0, 5, 0, 0]}", cells));
+  screen->stack->SetData(Ints(12), -1);
+  EXPECT_EQ(screen->stack->gridView->GetItem(2)->AnchoredPosition().y, -(5 + 85 + 35));
+  screen->stack->SetData(Ints(1), -1);
+  EXPECT_TRUE(screen->stack->itemList[0]->IsActive());
+  EXPECT_FALSE(screen->stack->itemList[1]->IsActive());
+}
+
+TEST_F(ListsTest, ACloningListGrowsAndKeepsOneSelection) {
+  Show("{name: clones, children: [{name: row}]}");
+  const auto list = screen->clones;
+  list->OnSelect = [&](int index) { clicks.push_back(index); };
+  list->SetData(std::vector<std::string>{"a", "b", "c"}, 1);
+  list->SetData(std::vector<std::string>{"d", "e"}, -1);
+  ASSERT_EQ(list->childList.size(), 3);
+  EXPECT_FALSE(list->childList[2]->Source()->IsActiveSelf());
+  EXPECT_EQ(list->selectView->Data(), "e");
+
+  list->childList[1]->TrySelect();
+  list->childList[0]->TryDeselect();
+  EXPECT_THAT(clicks, ElementsAre(1, 1));
+  EXPECT_EQ(list->childList[1]->selections, 1);
+  list->childList[1]->TryDeselect();
+  EXPECT_FALSE(list->selectView);
+  EXPECT_EQ(list->lastSelect, list->childList[1]);
+}
+
+TEST_F(ListsTest, FixedListsWrapTheChildrenThatTheyFind) {
+  Show("{name: fixed, children: [" + kCell + "]}, {name: texts, children: [{name: gap}, {name: b, text: B}]}");
+  ASSERT_EQ(screen->fixed->Count(), 1);
+  EXPECT_TRUE(screen->fixed->Item(0)->label);
+  ASSERT_EQ(screen->texts->Count(), 1);
+  EXPECT_EQ(screen->texts->Item(0)->GetText(), "B");
+}
+
+TEST_F(ListsTest, ALoopCarriesItsCellsRoundWithinItsLimits) {
+  std::string cells;
+  for (int i = 0; i < 12; ++i) cells += "{anchor: top_left, pivot: 0.5, size: 100}, ";
+  Show(Scroller("loop", "Mask: {}", cells));
+  const auto loop = Content()->GetGameObject()->AddComponent<GridAndLoop>();
+  std::vector<int> shown(12, -1);
+  loop->onInitializeItem = [&](Handle<GameObject>, int cell, int index) { shown[cell] = index; };
+  loop->ConstraintCount = 2;
+  loop->maxIndex = 15;
+  bool isLaidOut = false;
+  loop->InitList([&] { isLaidOut = true; });
+  EXPECT_FALSE(isLaidOut);
+  test::StepFrames();
+  EXPECT_TRUE(isLaidOut);
+  EXPECT_EQ(shown, Ints(12));
+  EXPECT_EQ(Content()->Child(3)->LocalPosition(), Vector3(150, -150, 0));
+
+  loop->PositionAtIndex(9, 0);
+  EXPECT_EQ(Content()->AnchoredPosition().y, 400);
+  EXPECT_THAT(shown, ElementsAre(12, 13, 14, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+  EXPECT_EQ(Content()->Size().y, 850);
+  EXPECT_FALSE(Content()->Child(3)->GetGameObject()->IsActiveSelf());
+  ScrollTo({0, 0});
+  EXPECT_EQ(shown, Ints(12));
+
+  loop->maxIndex = 4;
+  loop->InitList();
+  loop->WrapContent();
+  EXPECT_FALSE(Content()->Child(4)->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(ListsTest, AScrollBarListFillsEachRowAsItComesRound) {
+  Show(R"({name: column, size: [100, 400], children: [{name: rows}, {name: row, size: 100},
+           {name: bar, components: {ScrollBar: {onValueChanged: {target: column, method: OnDragSlider}}}}],
+           components: {UGUI_ComUnList: {m_itemParent: rows, m_item: row, m_sb: bar, m_itemHeight: 100, m_fixedColCount: 4}}})");
+  const auto list = test::Find<UGUI_ComUnList>(root, "column");
+  std::vector<int> filled;
+  list->Init(10, [&](Handle<Transform>, int index) { filled.push_back(index); });
+  for (int step = 1; step <= 20; ++step) list->m_sb->SetValue(step / 20.0f);
+  EXPECT_EQ(filled, Ints(10));
+
+  filled.clear();
+  for (int step = 19; step >= 0; --step) list->m_sb->SetValue(step / 20.0f);
+  EXPECT_THAT(filled, ElementsAre(4, 3, 2, 1, 0));
+}
+
+}  // namespace
+}  // namespace vorda
