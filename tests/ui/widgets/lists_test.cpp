@@ -14,7 +14,7 @@
 namespace vorda {
 namespace {
 
-using test::NumberCell;
+using test::NumberedCell;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -50,7 +50,7 @@ class ListsTest : public testing::Test {
 
   void ShowList(const std::string& settings = "") {
     Show(Scroller("list", "GridList: {itemTemplate: template, " + settings + "}"));
-    screen->list->OnClick = [this](Handle<NumberCell> cell) { clicks.push_back(*cell->Data()); };
+    screen->list->OnClick = [this](Handle<NumberedCell> cell) { clicks.push_back(*cell->Data()); };
   }
 
   Handle<RectTransform> Content() const { return test::Find(root, "Content"); }
