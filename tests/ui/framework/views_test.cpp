@@ -51,6 +51,7 @@ TEST_F(Views, FieldsFindTheirObjectsByTheirMarks) {
   EXPECT_TRUE(probe->icon->IsActiveAndEnabled());
   EXPECT_EQ(probe->innerIcon, probe->Source()->FindChild("inner/icon"));
   EXPECT_EQ(probe->frame, probe->GetRectTransform());
+  EXPECT_EQ(probe->inner->At(0)->Source(), probe->innerIcon);
   EXPECT_FALSE(probe->extra || probe->detail->Source()->IsActiveSelf());
   EXPECT_EQ(probe->btnGo->GetParent<ProbePanel>(), probe);
   EXPECT_FALSE(probe->btnGo->GetParent<ProbeView>());

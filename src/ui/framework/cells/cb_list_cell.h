@@ -1,8 +1,6 @@
 // Lists with one cell for each child that their object has in the template. They neither make nor hide any.
 //
-// A bound field cannot be of a class template, so name the list first:
-//
-//     class StarRow : public CBListItemCell<StarCell, int> {};
+//     BIND Handle<CBListItemCell<StarCell, int>> stars;
 #pragma once
 
 #include <vector>
@@ -14,7 +12,7 @@
 namespace vorda {
 
 template <class itemType>
-class CBListCell : public CBView {
+class REFLECTED CBListCell : public CBView {
  public:
   using CBView::CBView;
 
@@ -41,7 +39,7 @@ class CBListCell : public CBView {
 
 /// Shows a list of data by position. The cells beyond its end get a default template.
 template <class itemType, class sourceTemplateType>
-class CBListItemCell : public CBListCell<itemType> {
+class REFLECTED CBListItemCell : public CBListCell<itemType> {
  public:
   using CBListCell<itemType>::CBListCell;
 
@@ -64,7 +62,7 @@ class CBListItemCell : public CBListCell<itemType> {
 /// Buttons of which one is chosen: the last one clicked, or the first whenever the list is activated. Showing the
 /// choice is left to the listeners.
 template <std::derived_from<CBBridgeButton> selectionItemType>
-class CBSelectionListCell : public CBListCell<selectionItemType> {
+class REFLECTED CBSelectionListCell : public CBListCell<selectionItemType> {
  public:
   using Cell = Handle<selectionItemType>;
 

@@ -47,7 +47,6 @@ Handle<ICBPanel> CBBridgePanelBase::GotoPanel(const std::string& panelName, bool
                                               bool isLockBelow) {
   const Handle<ICBPanel> opened = Manager().OpenWindow(panelName, Name(), disableSameLayer, isLockBelow);
   if (!opened) return nullptr;
-  opened->prePanel = this;
   if (closeThisPanel) Close();
   return opened;
 }

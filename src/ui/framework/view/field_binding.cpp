@@ -44,8 +44,8 @@ BoundField Describe(Class::Member member, AutoBindFieldInfo info) {
     if (type->IsA(ClassOf<CBView>()) && type->construct) return {member, type, View, std::move(info)};
   }
   throw std::logic_error(
-      fmt::format("{}::{} cannot be bound: it must be a handle to an object, a component, or a view whose class is "
-                  "no template and needs no arguments",
+      fmt::format("{}::{} cannot be bound: it must be a handle to an object, a component, or a view of a reflected "
+                  "class that needs no arguments",
                   member.owner->Name(), member.field->name));
 }
 

@@ -33,7 +33,6 @@ class UNREFLECTED SharedList {
     if (HasIndex(index)) entries->erase(entries->begin() + index);
   }
 
- private:
   static bool IsNull(const T& entry) {
     if constexpr (std::same_as<T, Any>) {
       return !entry.HasValue();
@@ -43,6 +42,7 @@ class UNREFLECTED SharedList {
     return false;
   }
 
+ private:
   std::shared_ptr<std::vector<T>> entries;
 };
 

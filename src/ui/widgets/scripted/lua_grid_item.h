@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/framework/scripted/cb_lua_panel.h"
+#include "ui/widgets/panels/grid_item.h"
+
+namespace vorda {
+
+/// A row of a LuaGridList or a LuaGridForm. Its script has the hooks OnReady, OnEnable, OnDisable, OnData, OnRefresh
+/// and OnDispose. It is given `Source`, `parentPanel`, `panel` (this row), `Data`, `Click()` and
+/// `SetSelectComponent(rectangle)`.
+class LuaGridItem : public GridItem<Any, CBLuaPanel> {
+ public:
+  LuaTable GetLuaTable() const;
+  /// Before the row is attached.
+  void SetLuaTable(LuaTable table);
+  void SetSelectComponent(Handle<RectTransform> selectObj);
+
+  void OnRefresh() override;
+
+ private:
+  void OnReady() override;
+  void onActive() override;
+  void onUnActive() override;
+  void OnData() override;
+  void OnDispose() override;
+
+  UNREFLECTED ViewScript script;
+};
+
+}  // namespace vorda

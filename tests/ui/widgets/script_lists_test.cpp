@@ -1,0 +1,105 @@
+#include "engine/ui/widgets/scroll_view.h"
+#include "script/vorda_lua.h"
+#include "ui/framework/panel_fixture.h"
+#include "ui/widgets/scripted/lua_lists.h"
+
+namespace vorda {
+namespace {
+
+using test::TakeHooks;
+using testing::ElementsAre;
+
+/// A script panel with one list, named "list", whose rows write their entries on their labels.
+class ScriptLists : public test::PanelFixture {
+ protected:
+  static std::string Rows(int count) {
+    std::string rows;
+    for (int i = 0; i < count; ++i) {
+      rows += "{name: row" + std::to_string(i) + ", anchor: top_left, pivot: 0.5, size: 100, color: '#fff', " +
+              "children: [{name: label, text: ''}, {name: mark}]}, ";
+    }
+    return "[" + rows + "]";
+  }
+
+  /// A scroll view with that component beside it, and one row to copy.
+  static std::string Recycler(const std::string& component) {
+    return "{name: list, size: [100, 200], components: {ScrollView: {content: Content}, " + component +
+           "}, children: [{name: Viewport, children: [{name: Content, anchor: top_left, size: [100, 200], children: " +
+           Rows(1) + "}]}]}";
+  }
+
+  void Open(const std::string& listClass, const std::string& yaml, const std::string& rowScript) {
+    AddPanel("Shelf", "list = vorda." + listClass + "('Row')", "{anchor: stretch, children: [" + yaml + "]}");
+    sources["scripts/UIMain/Row.lua"] = "label = vorda.AutoBindCom.Text\n" + rowScript;
+    Start();
+    Overhear("row");
+    object = ui->OpenWindow("Shelf")->Source();
+    Run("list = _G['UIMain/Shelf'].list");
+  }
+
+  static void Run(const std::string& script) {
+    VordaLua::DoString(script);
+    test::StepFrames();
+  }
+
+  std::multiset<std::string> Shown() const {
+    std::multiset<std::string> texts;
+    for (const auto label : object->GetComponentsInChildren<engine::Text>()) texts.insert(label->GetText());
+    return texts;
+  }
+
+  Handle<GameObject> object;
+};
+
+constexpr char kGridRow[] = R"(
+  mark, tap = vorda.AutoBindCom.RectTransform, vorda.CBBridgeButton("label")
+  function OnReady()
+    SetSelectComponent(mark)
+    label.raycastTarget = true
+    tap:AddClickEvent(function() Click() end)
+  end
+  function OnRefresh() label:SetText(parentPanel:Name() .. Data.id) end)";
+
+TEST_F(ScriptLists, ARecycledRowDrawsItsEntryAndCanClickItself) {
+  Open("LuaGridList", Recycler("GridList: {itemTemplate: row0, normalSize: 100}"), kGridRow);
+  Run(R"(list:SetDatas({{id = 1}, {id = 2}}, -1)
+         list.OnClick = function(row) vorda.WorldEvent.Dispatcher("row", "clicked " .. row:Data().id) end)");
+  EXPECT_THAT(Shown(), ElementsAre("Shelf1", "Shelf2"));
+  const auto second = ui->GetPanel("Shelf")->GetControl("list").As<LuaGridList>()->GetItem(1);
+  test::TapOn(test::Find(second->Source(), "label"));
+  EXPECT_THAT(TakeHooks(), ElementsAre("row clicked 2"));
+  EXPECT_TRUE(second->Source()->FindChild("mark")->IsActiveSelf());
+}
+
+TEST_F(ScriptLists, AFormSelectsTheEntryThatItIsGiven) {
+  Open("LuaGridForm", Recycler("GridFormMono: {itemTemplate: row0, groupSize: 1, itemWidth: 100, itemHeight: 100}"),
+       kGridRow);
+  Run("list:SetDatas({{id = 1}, {id = 2}}, 1); assert(list.selectedData.id == 2)");
+  EXPECT_THAT(Shown(), ElementsAre("Shelf1", "Shelf2"));
+}
+
+TEST_F(ScriptLists, AStaticRowWithoutDataHidesAndStaysHidden) {
+  Open("LuaList", "{name: list, children: " + Rows(3) + "}", R"(
+    function OnData() label:SetText(Data) end
+    function OnRefresh() label:SetText(label:GetText() .. "!") end)");
+  Run("list:SetDatas({'a', 'b'}); list:SetDatas({'c', 'd', 'e'}); list:Refresh()");
+  EXPECT_THAT(Shown(), ElementsAre("c!!", "d!!"));
+}
+
+TEST_F(ScriptLists, ALoopingGridGivesItsFewCellsTheEntriesInView) {
+  const std::string yaml =
+      "{name: view, size: [100, 200], components: {ScrollView: {content: list}}, children: [{name: Viewport, children: "
+      "[{name: list, anchor: top_left, size: [100, 200], components: {GridAndLoop: {}}, children: " +
+      Rows(4) + "}]}]}";
+  Open("CBLuaGridPanel", yaml, "function onTemplate(data) label:SetText(data) end");
+  Run("list:SetSourceData({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'})");
+  EXPECT_THAT(Shown(), testing::IsSupersetOf({"a", "b"}));
+  for (int y = 50; y <= 600; y += 50) {
+    test::Find(object, "list")->SetAnchoredPosition({0, y});
+    test::StepFrames();
+  }
+  EXPECT_THAT(Shown(), testing::AllOf(testing::IsSupersetOf({"g", "h"}), testing::Not(testing::Contains("a"))));
+}
+
+}  // namespace
+}  // namespace vorda
