@@ -9,4 +9,8 @@ namespace test {
 /// table's class is first used, or follow it with that class's `InitOrReset(true)`.
 void ProvideTable(std::string name, std::string_view csv);
 
+/// The same for a table of the sample content, of which `csv` gives only some columns: their names, then the rows. The
+/// other cells are empty. Needs `StartBundles`.
+void ProvideRows(std::string name, std::string_view csv);
+
 }  // namespace test

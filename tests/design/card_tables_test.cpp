@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "design/battle/unit_configs.h"
+#include "design/cards/card_config.h"
+#include "design/cards/card_growth_configs.h"
+#include "design/cards/card_series_design.h"
+#include "design/cards/card_tag_config.h"
+#include "design/game_design.h"
+#include "design/heroes/hero_config.h"
+#include "design/row_ids.h"
+#include "support/bundles.h"
+#include "support/isolation.h"
+#include "support/tables.h"
+
+namespace vorda {
+namespace {
+
+using test::Each;
+using test::ProvideRows;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CardTables : public testing::Test {
+  void SetUp() override { test::StartBundles(); }
+};
+
+/// Cards with these columns, and with the four scores that every card must have.
+void ProvideCards(const std::string& columns, const std::vector<std::string>& rows) {
+  std::string csv = "attScore,hpScore,phyDefScore,magDefScore," + columns;
+  for (const std::string& row : rows) csv += "\nS,A,B,D," + row;
+  ProvideRows("CardDesign", csv);
+}
+
+TEST_F(CardTables, ASampleCardIsLinkedToItsHeroineSeriesSkillsAndTags) {
+  GameDesign::Init();
+  const CardConfig* card = CardConfig::_()->GetData(20012);
+  EXPECT_EQ(card->HeroName(), "Akari");
+  EXPECT_EQ(card->HeroConf()->DefaultCard->CardId, 20011);
+  EXPECT_EQ(card->defaultSeriesConfig(), card->HeroConf()->seriesConfig);
+  EXPECT_EQ(card->AdvanceSeriesConfig()->skinType, SkinType::Advance);
+  EXPECT_THAT(card->BaseSkillIDs, ElementsAre(101, 102, 103, 104, 105, 106, 107));
+  EXPECT_EQ(card->cardSkill.icon, SkillConfig::_()->GetData(101)->icon);
+  EXPECT_THAT(card->tag.GetTags(*CardTagConfig::_()->tagSystem), ElementsAre("melee"));
+  EXPECT_TRUE(card->tag.Overlaps(MonsterTagConfig::_()->GetData(2001)->tag));
+  EXPECT_EQ(card->DefaultWeaponAtlas(), "weapon/N_weapon_taidao_default_Atlas");
+  EXPECT_EQ(card->getCardEffectByType(2), "Effect/Prefabe/Itembigcard_ssr");
+  EXPECT_EQ(card->totalMaxStar(), 6);
+
+  EXPECT_THAT(Each(card->UnlockSkillList(), &UnlockSkillInfo::star), ElementsAre(1, 2, 4, 3, 5));
+  EXPECT_EQ(card->UnlockSkillList()[1].Des(), "Raises her attack by 5%.");
+  const CardConfig* lesser = CardConfig::_()->GetData(20011);
+  EXPECT_EQ(lesser->UnlockSkillList().size(), 4u);
+  EXPECT_EQ(lesser->getCardEffectByType(2), "");
+}
+
+TEST_F(CardTables, TheDefaultCardIsTheFirstOfAnyTypeAndListsHoldOrdinaryCardsOnly) {
+  ProvideCards("cid,hid,type,rarity,SeriesID,skilltype",
+               {"1,1,3,2,101,4", "2,1,1,3,101,3", "3,1,1,3,102,2", "4,1,1,2,101", "5,2,1,2,102", "5,2,2,4", "6,3,2,1"});
+  const CardConfig* cards = CardConfig::_();
+  EXPECT_EQ(HeroConfig::_()->GetData(1)->DefaultCard->CardId, 1);
+  // The dropped second card 5 still counts as its heroine's rarest.
+  EXPECT_THAT(Each(cards->Rows(), &CardConfig::IsTopCard), ElementsAre(false, true, true, false, false, true));
+  EXPECT_THAT(Each(cards->Rows(), &CardConfig::skilltype), ElementsAre(3, 1, 2, 0, 0, 0));
+  EXPECT_THAT(Each(cards->GetCardListByIllustrate(), &CardConfig::CardId), ElementsAre(2, 5));
+  EXPECT_THAT(Each(cards->GetCardListBySkinID(101), &CardConfig::CardId), ElementsAre(2, 4));
+  EXPECT_THAT(Each(cards->GetPaintingListByHeroID(1), &SkinInfo::SeriesID), ElementsAre(101, 102));
+  EXPECT_EQ(cards->GetCardCounts(), 5);
+}
+
+TEST_F(CardTables, CellsThatLeadNowhereGiveEmptyValues) {
+  ProvideCards("cid,hid,name,rarity,skilltype,SeriesID,squareskillid,skillIcon", {"1,1,aka,9,7,999,999,own"});
+  const CardConfig* card = CardConfig::_()->GetData(1);
+  EXPECT_EQ(card->cardSkill.icon, "own");
+  EXPECT_EQ(card->RarityWordRes() + card->DisposeTypeTxt() + card->GUID() + card->BaseSkillName(), "");
+  EXPECT_EQ(card->SDResPath(), "art/sd-card/aka");
+  EXPECT_EQ(card->totalMaxStar(), -1);
+}
+
+TEST_F(CardTables, AMissingHeroineOrAnUnknownScoreStopsTheLoad) {
+  ProvideCards("cid,hid", {"1,77"});
+  EXPECT_THAT([] { CardConfig::_(); }, testing::ThrowsMessage<TableError>("hero id not found:77"));
+  ProvideRows("CardDesign", "cid,hid,attScore\n1,1,E");
+  EXPECT_THROW(CardConfig::_(), TableError);
+}
+
+TEST_F(CardTables, OnlyHalfStepsHaveAGradeImage) {
+  EXPECT_EQ(CardConfig::GetLevelImgFromRatio(0.5f), "uimain/Common/common_btn/pingfen_d");
+  EXPECT_EQ(CardConfig::GetLevelImgFromRatio(4.5f), "uimain/Common/common_btn/pingfen_s");
+  for (const float odd : {0.0f, 2.25f, 5.5f}) EXPECT_EQ(CardConfig::GetLevelImgFromRatio(odd), "");
+}
+
+TEST_F(CardTables, ExperienceSums) {
+  ProvideRows("CardUpgrade", "Level,NeedExp\n1,100\n2,200\n3,300");
+  const CardUpgradeConfig* levels = CardUpgradeConfig::_();
+  EXPECT_THAT(Each(levels->Rows(), &CardUpgradeConfig::ExpTotal), ElementsAre(0, 100, 300));
+  EXPECT_EQ(levels->CalExp(1, 30, 3, 20), 290);
+  EXPECT_EQ(levels->CalExp(3, 10, 3, 50), 40);
+  EXPECT_EQ(levels->CalExp(3, 50, 3, 10), 0);
+  EXPECT_EQ(levels->CalExp(3, 0, 2, 50), 0);
+  EXPECT_EQ(levels->CalExp(0, 30, 9, 20), 600) << "experience within a level that has no row does not count";
+  EXPECT_EQ(levels->GetExpCardForLevel(3, 5), 200);
+  EXPECT_EQ(levels->GetExpCardForLevel(3, 2), 0);
+
+  const std::pair<int64_t, int> levelByExp[] = {{0, 1}, {1, 2}, {100, 2}, {300, 3}, {int64_t{1} << 40, 3}};
+  for (const auto [exp, level] : levelByExp) EXPECT_EQ(CardConfig::_()->GetLevelByExp(exp), level) << exp;
+}
+
+TEST_F(CardTables, AStarsGoldIsKeptApartFromItsItems) {
+  ProvideRows("CardStarUpgrade", "CardID,Cardstar,Needitem,Needcount\n1,1,2|7|2,100|3|500\n1,2,2,9\n1,1");
+  test::ExpectError("1,1");
+  const CardStarUpgradeConfig* star = CardStarUpgradeConfig::_()->GetItem(1, 1);
+  EXPECT_EQ(star->gold->Count, 500);
+  EXPECT_THAT(Each(star->itemList, &Item::ItemID), ElementsAre(7));
+  EXPECT_EQ(star->Magatama()->Count, 3);
+  EXPECT_FALSE(CardStarUpgradeConfig::_()->GetItem(1, 2)->Magatama());
+}
+
+TEST_F(CardTables, AStarUnlocksSomethingWhenItHasATextOrAnIcon) {
+  ProvideRows("CardStarUp", "cid,unlockDes2,unlockIcon6\n1,star_up_line,a/b");
+  const CardStarUpConfig* row = CardStarUpConfig::_()->GetData(1);
+  for (int star = 0; star <= 7; ++star) EXPECT_EQ(row->IsUnlock(star), star == 2 || star == 6) << star;
+  EXPECT_EQ(row->UnlockDes2(), "Her light burns brighter.");
+  EXPECT_EQ(row->GetUnlockIcon(6), "a/b");
+}
+
+TEST_F(CardTables, SkillTagsAndDescriptions) {
+  ProvideRows("SkillTag", "Pos,Tpye,TypeBg\n1,a|b,bgA|bgB\n3,c,bgC");
+  ProvideRows("SkillConfig", "id,class,type,tags\n1,2,3,2|1|1\n2,2,2\n3,1,1\n4,2,1");
+  ProvideRows("SkillLevelUp", "SkillID,Level,des,param_r,param_ur\n1,1,{0} for {1}s,5|2,9|3");
+  SkillConfig* skill = SkillConfig::_()->GetData(1);
+  EXPECT_THAT(Each(skill->tagData, &TagData::strTag), ElementsAre("b", "c"));
+  EXPECT_THAT(Each(skill->tagData, &TagData::strImgPath), ElementsAre("bgB", "bgC"));
+  EXPECT_THAT(Each(SkillConfig::_()->GetSpSkill(CardClass::Tachi), &SkillConfig::id), ElementsAre(2, 4));
+
+  const SkillLevelUpConfig* level = SkillLevelUpConfig::_()->GetData({1, 1});
+  EXPECT_EQ(level->GetDes(2), "5 for 2s");
+  EXPECT_EQ(level->GetDes(3), "{0} for {1}s");
+  EXPECT_EQ(level->GetDes(9), "9 for 3s");
+  EXPECT_THAT(level->exp, ElementsAre(0, 0, 0, 0, 0));
+  EXPECT_EQ((UnlockSkillInfo{.config = SkillConfig::_()->GetData(2)}.Des()), "2_1 技能暂无配置描述");
+}
+
+TEST_F(CardTables, SkinsAreListedByHeroineAndKind) {
+  EXPECT_THAT(SkinConfig::_()->GetHeroSkins(2), ElementsAre(90021, 90022));
+  EXPECT_THAT(SkinConfig::_()->GetHeroSkins(2, SkinActionType::Dynamic), ElementsAre(90022));
+  EXPECT_THAT(SkinConfig::_()->GetHeroSkins(4), IsEmpty());
+  EXPECT_EQ(SkinConfig::_()->GetData(90022)->SeriesConf, CardSeriesDesign::_()->GetData(102, SkinType::Advance));
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "design/heroes/dialog_config.h"
+#include "design/heroes/favor_config.h"
+#include "design/heroes/hero_config.h"
+#include "design/heroes/hero_profile_configs.h"
+#include "design/heroes/hero_relation_config.h"
+#include "design/heroes/painting_config.h"
+#include "design/row_ids.h"
+#include "support/bundles.h"
+#include "support/tables.h"
+
+namespace vorda {
+namespace {
+
+using test::Each;
+using test::ProvideRows;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+class HeroTables : public testing::Test {
+  void SetUp() override { test::StartBundles(); }
+};
+
+TEST_F(HeroTables, TheFirstRaceEntryOverridesTheColumnIfItIsANumber) {
+  ProvideRows("HeroInfo", "ID,HeroID,InfoType,infoDesc,UnlockType\n1,1,1,4,2\n2,1,2,3\n3,1,2,4\n4,2,2,fox");
+  ProvideRows("HeroDesign", "hid,race\n1,1\n2,1\n3,3");
+  EXPECT_THAT(Each(HeroConfig::_()->Rows(), &HeroConfig::Race), ElementsAre(Race::Monster, Race::Ghost, Race::Xinren));
+  EXPECT_THAT(Each(HeroInfoConfig::_()->GetLockItems(1), &HeroInfoConfig::ID), ElementsAre(1));
+  EXPECT_THAT(Each(HeroInfoConfig::_()->GetInfoItems(1), &HeroInfoConfig::ID), ElementsAre(2, 3));
+}
+
+TEST_F(HeroTables, StarUpsFindTheLastSkinOfTheirRange) {
+  ProvideRows("CardStarUpgrade", "CardID,Cardstar,AwardType,AwardParam\n20011,3,3,31\n20011,6,3,61\n7,3,3,31");
+  EXPECT_EQ(HeroConfig::GetHeroUnlockNewSkin(6, 20011, 1), 61);
+  EXPECT_EQ(HeroConfig::GetHeroUnlockNewSkin(5, 20011, 3), -1);
+  EXPECT_EQ(HeroConfig::ShowHeroNewSkin(5, 20011, 3), 31);
+  EXPECT_EQ(HeroConfig::ShowHeroNewSkin(5, 7, 1), -1) << "there is no card 7";
+}
+
+TEST_F(HeroTables, RelationsAddUpTheirFavorCaps) {
+  ProvideRows("HeroRelation", "HeroID,Relations\n1,7|8|9");
+  ProvideRows("HeroRelationReward",
+              "RelationID,Level,HeroID,RewardType,RewardParam\n7,1,12,1,1\n7,2,12,2,900\n7,3,12,1,2\n8,1,13,2,900");
+  EXPECT_THAT(HeroRelationConfig::_()->HeroFavorMaxByRelation(1), ElementsAre(Pair(12, 3)));
+  EXPECT_EQ(HeroRelationConfig::_()->GetRelationsCount(1), 4);
+  EXPECT_THAT(HeroRelationConfig::_()->HeroFavorMaxByRelation(2), IsEmpty());
+}
+
+TEST_F(HeroTables, ATasksRewardIsAnItemAndPerhapsASkin) {
+  ProvideRows("HeroTask", "TaskID,AwardID,Valid,TaskDes\n1,90012,-1,win {0}\n2,2\n3,777");
+  const auto tasks = HeroTaskConfig::_()->Rows();
+  EXPECT_TRUE(tasks[0]->skin && tasks[0]->isValid);
+  EXPECT_EQ(tasks[0]->Des(), "win 1");
+  EXPECT_FALSE(tasks[1]->skin);
+  EXPECT_EQ(tasks[1]->DialogName(), "Gold");
+  EXPECT_EQ(tasks[2]->DialogName(), "");
+}
+
+TEST_F(HeroTables, FavorCurvesAndTips) {
+  EXPECT_EQ(FavorConfig::GetData(1, 5), FavorConfig::_()->GetData("1_5"));
+  EXPECT_EQ(FavorConfig::getMaxFavorLev(1), 10);
+  EXPECT_EQ(FavorConfig::getMaxFavorLev(9), 0);
+  EXPECT_EQ(FavorUnlockTipsConfig::_()->GetData(1, 3)->GetFavorUnlockTipsString(" / "),
+            "Her own story / She has something new to say");
+}
+
+TEST_F(HeroTables, HiddenAndUnknownLinesAreDropped) {
+  ProvideRows("DialogConfig", "id,isShow,soundID\n1,1,a\n2,0,b\n3,1,c");
+  ProvideRows("PaintingConfig", "id,sceneType,hourlyDialog\n1,1,1|2|9|3");
+  ProvideRows("FunctionVoice", "FunctionID,CardID,DialogID\n1,1,2\n4,1,3");
+  const PaintingConfig* painting = PaintingConfig::_()->GetData(1, SceneType::Normal);
+  EXPECT_EQ(painting->GetHourlyDialog(1)->id, 3);
+  EXPECT_FALSE(painting->GetHourlyDialog(2));
+  EXPECT_THAT(DialogConfig::RemoveInvalidDialogID({3, 9, 2, 3}), ElementsAre(3, 3));
+  EXPECT_THAT(Each(FunctionVoiceConfig::_()->Rows(), &FunctionVoiceConfig::GetCue), ElementsAre("0", "c"));
+}
+
+TEST_F(HeroTables, AHeroineGetsAngryEverSoonerUntilTheTableIsReloaded) {
+  const auto touch = [](int times) {
+    std::string moods;
+    while (times-- > 0) {
+      const bool angry = PaintingConfig::CanPlayAngryDialog();
+      if (angry) PaintingConfig::GetAngryDialog(PaintingConfig::_()->Rows()[0]);
+      if (!angry) PaintingConfig::IncreaseNormalDialogPlayedCount();
+      moods += angry ? '!' : '.';
+    }
+    return moods;
+  };
+  EXPECT_EQ(touch(25), ".....!....!...!..!.!.!.!.");
+  PaintingConfig::InitOrReset(true);
+  EXPECT_EQ(touch(6), ".....!");
+}
+
+}  // namespace
+}  // namespace vorda

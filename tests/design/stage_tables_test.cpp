@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "design/battle/attribute_display_config.h"
+#include "design/block_words_config.h"
+#include "design/game_design.h"
+#include "design/global_design_config.h"
+#include "design/row_ids.h"
+#include "design/stages/chapter_config.h"
+#include "design/stages/loading_cg_config.h"
+#include "design/stages/pvp_rank_config.h"
+#include "design/stages/reward_task_config.h"
+#include "design/stages/stage_config.h"
+#include "design/stages/stage_detail_configs.h"
+#include "design/stories/story_config.h"
+#include "engine/object/random.h"
+#include "support/bundles.h"
+#include "support/isolation.h"
+#include "support/tables.h"
+
+namespace vorda {
+namespace {
+
+using test::Each;
+using test::ProvideRows;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+class StageTables : public testing::Test {
+  void SetUp() override { test::StartBundles(); }
+};
+
+TEST_F(StageTables, TheFirstUseOfTheStagesLoadsAllTables) {
+  const StageConfig* stage = StageConfig::_()->GetData(101);
+  EXPECT_TRUE(GameDesign::IsLoaded());
+  EXPECT_EQ(stage->Chapter()->Name(), "The Lantern Road");
+  EXPECT_EQ(stage->Chapter()->Stages().front(), stage);
+  EXPECT_EQ(stage->Chapter()->starRewardList.size(), 3u);
+  EXPECT_EQ(stage->MapPoint()->ToString(), "101(-520,-160)");
+}
+
+TEST_F(StageTables, AChapterSortsItsStagesAndLeavesOutUnlistedChallenges) {
+  ProvideRows(
+      "StageConfig",
+      "id,chapterID,orderInChapter,type\n1,10001,2\n2,10001,0,13\n3,10001,1,13\n4,10001,0\n5,20001,1\n6,10001,2");
+  GameDesign::Init();
+  const ChapterConfig* chapter = ChapterConfig::_()->GetData(10001);
+  EXPECT_THAT(Each(chapter->Stages(), &StageConfig::id), ElementsAre(4, 3, 1, 6));
+  EXPECT_THAT(Each(chapter->HardStages(), &StageConfig::id), ElementsAre(5));
+  EXPECT_EQ(ChapterConfig::_()->GetData(10002)->GetOpenIndex(), -1);
+  EXPECT_FALSE(ChapterConfig::_()->GetData(10002)->IsOpen());
+}
+
+TEST_F(StageTables, AStageDropsUnknownStoriesAndModifiers) {
+  ProvideRows("StageConfig", "id,needStory,modifiers,keyID,keyCount,normalRewards\n1,5|10011,9|2,1|2|4,7|8,2");
+  const StageConfig* stage = StageConfig::_()->GetData(1);
+  EXPECT_THAT(Each(stage->mainStorys, &StoryConfig::storyId), ElementsAre(10011));
+  EXPECT_THAT(stage->modifiers(), ElementsAre(StageModifierConfig::_()->GetData(2)->uid));
+  EXPECT_THAT(Each(stage->needItemList, &Item::Count), ElementsAre(7, 8, 0));
+  EXPECT_THAT(Each(stage->DropItemList(), &Item::Count), ElementsAre(-1));
+}
+
+TEST_F(StageTables, ChaptersLoadedBeforeTheRewardsSaySoAndHaveNone) {
+  ProvideRows("ChapterConfig", "id,ChapStarAward,dateCheck\n1,1001,2024-3-9~2024-12-1");
+  test::ExpectError("RewardConfig 还未初始化");
+  const ChapterConfig* chapter = ChapterConfig::_()->GetData(1);
+  EXPECT_THAT(chapter->starRewardList, IsEmpty());
+  EXPECT_EQ(chapter->dateTime, DateTime(2024, 3, 9, 5));
+  EXPECT_EQ(chapter->finishDateTime, DateTime(2024, 12, 1, 5));
+}
+
+TEST_F(StageTables, StarTextsTakeTheBossOrTheGoal) {
+  ProvideRows("StageStarConfig", "ID,Type,Goal,StarDes\n1,1,60,<{0}>\n2,3,60,<{0}>\n3,4,60,<{0}>");
+  EXPECT_THAT(Each(StageStarConfig::_()->Rows(), [](const StageStarConfig* star) { return star->GetDes("Oni"); }),
+              ElementsAre("<Oni>", "<60>", "<{0}>"));
+}
+
+TEST_F(StageTables, ALentCardsListsArePairedAsFarAsBothReach) {
+  ProvideRows("NpcGroup", "id,skill_id,skill_lv\n1,101|102|103,4|5");
+  int level = 0;
+  EXPECT_TRUE(NpcGroupConfig::_()->GetData(1)->GetSkillLv(102, level));
+  EXPECT_FALSE(NpcGroupConfig::_()->GetData(1)->GetSkillLv(103, level));
+  EXPECT_EQ(level, 5);
+}
+
+TEST_F(StageTables, LoadingPicturesFollowTheirWeightsAndCGsWaitToBeUnlocked) {
+  ProvideRows("LoadingCG", "id,res,type,weight\n1,never,1,0\n2,rare,1,1\n3,usual,1,3\n101,own,2,1");
+  LoadingCGConfig* pictures = LoadingCGConfig::_();
+  const auto shares = [&] {
+    std::map<std::string, double> seen;
+    for (int i = 0; i < 4000; ++i) seen[pictures->GetRandomRes()] += 1 / 4000.0;
+    return seen;
+  };
+  const auto about = [](double share) { return testing::DoubleNear(share, 0.03); };
+  engine::Random::Seed(1);
+  EXPECT_THAT(shares(), ElementsAre(Pair("rare", about(0.25)), Pair("usual", about(0.75))));
+
+  for (const int id : {101, 101, 55}) pictures->RefreshCG(id);
+  EXPECT_EQ(pictures->CGList.size(), 1u);
+  EXPECT_THAT(shares()["scenery/lantern_road"], about(0.69));
+  GlobalDesignConfig::_()->NormalCGRate = 99;
+  EXPECT_EQ(shares().size(), 2u);
+}
+
+TEST_F(StageTables, ArenaRanks) {
+  ProvideRows("PvPRank", "RankID,MinScore,MaxScore\n1,0,99\n3,200,-1\n2,100,199");
+  const PVPRankConfig* ranks = PVPRankConfig::_();
+  for (const auto [score, id] : {std::pair{-5, 1}, {99, 1}, {100, 2}, {250, 3}}) {
+    EXPECT_EQ(ranks->GetConfigByScore(score)->id, id) << score;
+  }
+  const PVPRankConfig* middle = ranks->GetData(2);
+  EXPECT_EQ(middle->GetSliderText(150), "50/100");
+  EXPECT_EQ(middle->GetSliderProgressValue(150), 0.5f);
+  const PVPRankConfig* top = middle->GetNextConfig();
+  EXPECT_EQ(top->GetSliderText(900), "Highest rank");
+  EXPECT_FALSE(top->GetNextConfig());
+}
+
+TEST_F(StageTables, AReloadForgetsWantedStagesThatAreGone) {
+  GameDesign::Init();
+  EXPECT_EQ(RewardTaskConfig::_()->maxLevel, 3) << "level 99 only loops";
+  EXPECT_EQ(RewardTaskDetailConfig::_()->GetData(1)->RarityColor(), engine::Color::FromHex("#87C2DFFF"));
+  EXPECT_TRUE(RewardTaskDetailConfig::IsWantedStage(9001));
+
+  ProvideRows("RewardTaskDetail", "Number,Stage\n1,77\n2,77");
+  EXPECT_THAT(RewardTaskDetailConfig::InitOrReset(true)->stageMap, ElementsAre(Pair(77, 1)));
+  EXPECT_FALSE(RewardTaskDetailConfig::IsWantedStage(9001));
+}
+
+TEST_F(StageTables, AttributesAreShownUnsignedAndRoundedHalfToEven) {
+  ProvideRows("AttributeDisplay", "id,display,des\n1,{0},up by {0}\n2,{0:0.##%}");
+  const AttributeDisplayConfig* plain = AttributeDisplayConfig::_()->GetData(1);
+  EXPECT_EQ(plain->FormatAttrLua(0.03125f), "0.0312");
+  EXPECT_EQ(plain->FormatAttrLua(0.09375f), "0.0938");
+  EXPECT_EQ(AttributeDisplayConfig::FormatAttr(2, Fix64::FromFloat(-0.15f)), "15%");
+  EXPECT_EQ(AttributeDisplayConfig::FormatDesc(1, Fix64(300000)), "up by 300000");
+  EXPECT_EQ(AttributeDisplayConfig::FormatDesc(9, Fix64::FromFloat(-1.23456f)), "1.2346");
+}
+
+TEST_F(StageTables, BlockedWordsMatchInAnyCaseAndAnEmptyOneBlocksNothing) {
+  EXPECT_TRUE(BlockWordsConfig::IsValid("admin")) << "nothing is loaded yet";
+  ProvideRows("BlockWords", "blockword\nBad\nnil\nзло");
+  BlockWordsConfig::Init(false);
+  for (const char* text : {"soBADly", "ЗЛОй"}) EXPECT_FALSE(BlockWordsConfig::IsValid(text)) << text;
+  for (const char* text : {"", "b ad", "\xFF"}) EXPECT_TRUE(BlockWordsConfig::IsValid(text)) << text;
+
+  ProvideRows("BlockWords", "blockword\nworse");
+  BlockWordsConfig::Init(false);
+  EXPECT_FALSE(BlockWordsConfig::IsValid("bad"));
+  BlockWordsConfig::Init(true);
+  EXPECT_TRUE(BlockWordsConfig::IsValid("bad"));
+}
+
+}  // namespace
+}  // namespace vorda
