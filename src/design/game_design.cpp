@@ -4,6 +4,7 @@
 #include "design/design_registry.h"
 #include "design/framework/table/csv_mgr.h"
 #include "design/global_design_config.h"
+#include "design/profile/name_config.h"
 #include "engine/object/global.h"
 
 namespace vorda::GameDesign {
@@ -30,7 +31,7 @@ void InitSpecialCSVInfoes() {
 void InitSpecialConfigs() {
   GlobalDesignConfig::Init(true);
   BlockWordsConfig::Init(true);
-  // TODO(NameConfig): Init(true).
+  NameConfig::Init(true);
 }
 
 DesignLoader& Loader() {

@@ -1,5 +1,7 @@
 #include "design/weapons/weapon_config.h"
 
+#include "battle/numeric/modifier_attr.h"
+#include "battle/numeric/modifier_unit.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
 #include "design/weapons/weapon_growth_configs.h"
@@ -7,6 +9,8 @@
 
 namespace vorda {
 namespace {
+
+using Reserved = ModifierAttr::Reserved;
 
 constexpr int kMaxStar = WeaponConfig::RarityHeadResArray.size();
 
@@ -19,8 +23,7 @@ WeaponAttr ReadAttr(const RowCells& cells, std::string_view attrName, std::strin
 }  // namespace
 
 std::string WeaponAttr::desc() const {
-  // TODO(ModifierAttr): FormatDesc(key, value) when valid.
-  return {};
+  return valid ? ModifierAttr::FormatDesc(key, value) : "";
 }
 
 std::string WeaponConfig::GetQualityImg(int starLevel) {
@@ -45,10 +48,9 @@ std::string WeaponConfig::Des() const { return ToI18n(name + "-des"); }
 
 std::string WeaponConfig::ClassName() const { return ToI18n(Format("WeaponClassName{0}", Class)); }
 
-// TODO(ModifierUnit): keep both values in a baseModifier, and show them with FormatAttrById.
-std::string WeaponConfig::AttackText() const { return Format("{0}", TopAttack().ToFloat()); }
+std::string WeaponConfig::AttackText() const { return baseModifier->FormatAttrById(Reserved::WEAPON_ATK); }
 
-std::string WeaponConfig::AttackSpeedText() const { return Format("{0}", attackSpeed.ToFloat()); }
+std::string WeaponConfig::AttackSpeedText() const { return baseModifier->FormatAttrById(Reserved::WEAPON_ATK_SPEED); }
 
 std::string WeaponConfig::TraitLockName() const {
   const WeaponTraitConfig* trait = FirstTraitLevel();
@@ -73,14 +75,18 @@ void WeaponConfig::InitInstance() {
     row->attr1 = ReadAttr(cells, "attr1", "value1");
     row->attr2 = ReadAttr(cells, "attr2", "value2");
     row->attr3 = ReadAttr(cells, "attr3", "value3");
+    row->ReloadModifier();
     TryAddItem(row->WeaponPrototypeId, row);
   }
 }
 
-Fix64 WeaponConfig::TopAttack() const {
+void WeaponConfig::ReloadModifier() {
   const WeaponEnhanceConfig* top = WeaponEnhanceConfig::_()->GetMaxEnhanceConfigByStar(starsLevel);
   if (!top) throw TableError(Format("weapon {0}: star {1} has no enhance row", WeaponPrototypeId, starsLevel));
-  return attack * (top->atkRate + Fix64::One);
+  baseModifier = std::make_shared<ModifierUnit>();
+  baseModifier->AddModAttr(Reserved::WEAPON_ATK, attack * (top->atkRate + Fix64::One));
+  baseModifier->AddModAttr(Reserved::WEAPON_ATK_SPEED, attackSpeed);
+  attrModifier = std::make_shared<ModifierUnit>();
 }
 
 const WeaponTraitConfig* WeaponConfig::FirstTraitLevel() const {

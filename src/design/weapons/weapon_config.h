@@ -8,6 +8,7 @@
 namespace vorda {
 
 class ItemConfig;
+class ModifierUnit;
 class WeaponStarConfig;
 class WeaponTraitConfig;
 
@@ -42,7 +43,7 @@ class WeaponConfig : public SingletonConfig<int, WeaponConfig> {
   bool CanInlay() const;
   int MaxPropCount() const;
 
-  // Texts. The attack is that at the highest enhance level, and the trait's texts are those of its first level.
+  // Texts. The trait's are those of its first level.
   std::string Des() const;
   std::string ClassName() const;
   std::string AttackText() const;
@@ -64,6 +65,10 @@ class WeaponConfig : public SingletonConfig<int, WeaponConfig> {
   COLUMN Fix64 attackSpeed;
   /// Its trait; 0 for none.
   COLUMN int SkillID = 0;
+  /// Its attack at the highest enhance level, and its attack speed.
+  std::shared_ptr<ModifierUnit> baseModifier;
+  /// Empty: only owned weapons have sub-properties.
+  std::shared_ptr<ModifierUnit> attrModifier;
   WeaponAttr attr1;
   WeaponAttr attr2;
   WeaponAttr attr3;
@@ -72,7 +77,7 @@ class WeaponConfig : public SingletonConfig<int, WeaponConfig> {
 
  private:
   void InitInstance() override;
-  Fix64 TopAttack() const;
+  void ReloadModifier();
   const WeaponTraitConfig* FirstTraitLevel() const;
 };
 

@@ -1,0 +1,91 @@
+#include "design/activities/operation_config.h"
+
+#include "core/text/text.h"
+#include "core/util/preferences.h"
+#include "design/detail/list_cells.h"
+#include "design/detail/player_queries.h"
+#include "design/detail/row_queries.h"
+#include "design/framework/locale/time_texts.h"
+#include "design/framework/locale/to_i18n.h"
+#include "net/records/activity_records.h"
+#include "player/item.h"
+
+namespace vorda {
+namespace {
+
+namespace Player = detail::PlayerQueries;
+
+enum RedPointRule { kUntilSeen = 1, kHoldsItems, kTaskToClaim };
+
+/// 2019|5|1|10|0 is "2019.5.1 10:00".
+std::string TimeText(const std::vector<int>& numbers) {
+  std::string text;
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    const size_t left = numbers.size() - i;
+    text += Format(left == 2 ? " {0:D2}" : left == 1 ? ":{0:D2}" : i > 0 ? ".{0}" : "{0}", numbers[i]);
+  }
+  return text;
+}
+
+DateTime DateOf(std::string_view text) { return DateTime::TryParse(text).value_or(DateTime()); }
+
+}  // namespace
+
+bool OperationConfig::ShowRedPoint() const {
+  switch (RewardType) {
+    case kUntilSeen:
+      return !UtilNorra::HasKey(SawActivityKey());
+    case kHoldsItems:
+      return std::ranges::all_of(UtilGame::ParseItem(NeedItems, NeddItemCnts), &Item::MeetNeed);
+    case kTaskToClaim:
+      return Player::HasActivityTaskToClaim(ID);
+    default:
+      return false;
+  }
+}
+
+void OperationConfig::OnSlectActivity() const {
+  if (RewardType == kUntilSeen && ShowRedPoint()) UtilNorra::WritePlayerPrefs(SawActivityKey(), 1);
+}
+
+std::string OperationConfig::SawActivityKey() const { return Format("SawActivity_{0}", ID); }
+
+std::string OperationConfig::GetLeftTime() const { return UtilGame::ParseLeftTime(DateCloseTime - Player::Now()); }
+
+int OperationConfig::GetLastForTime() const { return (DateCloseTime - DateOpenTime).Days(); }
+
+void OperationConfig::SetTimes(std::string openTime, std::string closeTime, std::string_view showTimeKey) {
+  OpenTime = std::move(openTime);
+  CloseTime = std::move(closeTime);
+  ShowTime = ToI18n(showTimeKey);
+  DateOpenTime = DateOf(OpenTime);
+  DateCloseTime = DateOf(CloseTime);
+  DateShowTime = DateOf(ShowTime);
+}
+
+std::vector<OperationConfig*> OperationConfig::GetActivityByType(int id) const {
+  return detail::RowsWhere(Rows(), &OperationConfig::OType, id);
+}
+
+std::vector<OperationConfig*> OperationConfig::GetAllData() const { return GetDataList(); }
+
+void OperationConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("Operation")) {
+    detail::RequireParallel(cells, "NeedItem", "NeedItemCnt");
+    row->Name = ToI18n(row->Name);
+    row->Des = ToI18n(row->Des);
+    row->LockTips = ToI18n(row->LockTips);
+    row->SetTimes(TimeText(cells.Ints("OpenTime")), TimeText(cells.Ints("CloseTime")), cells.String("ShowTime"));
+    TryAddItem(row->ID, row);
+  }
+}
+
+void OperationConfigHelper::Do(const Game::OperationMgrList& operationList) {
+  for (const Game::OperationMgr& times : operationList.ListData) {
+    if (OperationConfig* row = OperationConfig::_()->GetData(times.OpId)) {
+      row->SetTimes(ReplaceAll(times.OpenTime, "-", "."), ReplaceAll(times.CloseTime, "-", "."), times.ShowTime);
+    }
+  }
+}
+
+}  // namespace vorda

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/time/date_time.h"
+#include "design/framework/table/singleton_config.h"
+
+namespace Game {
+struct OperationMgrList;
+}
+
+namespace vorda {
+
+/// An activity: a timed event. The server says which are running, and may replace their times.
+class OperationConfig : public SingletonConfig<int, OperationConfig> {
+ public:
+  bool ShowRedPoint() const;
+  /// The player has looked at it.
+  void OnSlectActivity() const;
+  /// The preference that remembers this.
+  std::string SawActivityKey() const;
+
+  /// The time until it closes, in its largest unit; empty once it has.
+  std::string GetLeftTime() const;
+  /// How many whole days it lasts.
+  int GetLastForTime() const;
+  /// Sets the three texts and their dates. A text that is no date gives the earliest date.
+  void SetTimes(std::string openTime, std::string closeTime, std::string_view showTimeKey);
+
+  // On the table object.
+  std::vector<OperationConfig*> GetActivityByType(int id) const;
+  std::vector<OperationConfig*> GetAllData() const;
+
+  COLUMN int ID = 0;
+  COLUMN_NAMED("Sort") int sort = 0;
+
+  // Its kind, and the values whose meaning goes by that.
+  COLUMN int OType = 0;
+  COLUMN int EffectValue = 0;
+  COLUMN std::vector<int> Param;
+  COLUMN std::vector<std::string> ShowParam;
+
+  // Localised.
+  COLUMN std::string Name;
+  COLUMN std::string Des;
+  COLUMN std::string LockTips;
+
+  std::string OpenTime;
+  std::string CloseTime;
+  /// The period as the page shows it.
+  std::string ShowTime;
+  DateTime DateOpenTime;
+  DateTime DateCloseTime;
+  DateTime DateShowTime;
+
+  // What it takes to join. `StoryClass` is that of `StoryID`.
+  COLUMN int Level = 0;
+  COLUMN int StageID = 0;
+  COLUMN int StoryID = 0;
+  COLUMN int StoryClass = 0;
+
+  /// It has a red point: 1 until it is seen, 2 while the player holds `NeedItems`, 3 while a task can be claimed.
+  COLUMN int RewardType = 0;
+  COLUMN_NAMED("NeedItem") std::vector<int> NeedItems;
+  COLUMN_NAMED("NeedItemCnt") std::vector<int> NeddItemCnts;
+
+  /// Its row of `OperationBanner`; 0 for none.
+  COLUMN int ShowBanner = 0;
+  /// The jumps of its page's buttons.
+  COLUMN_NAMED("JumpId") std::vector<int> JumpList;
+
+ private:
+  void InitInstance() override;
+};
+
+namespace OperationConfigHelper {
+
+/// Writes the server's times into the rows, where they stay until the table is read again.
+void Do(const Game::OperationMgrList& operationList);
+
+}  // namespace OperationConfigHelper
+}  // namespace vorda

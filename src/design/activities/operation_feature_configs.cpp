@@ -1,0 +1,46 @@
+#include "design/activities/operation_feature_configs.h"
+
+#include "design/detail/row_queries.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/stages/stage_config.h"
+
+namespace vorda {
+
+void OperationBanner::InitInstance() { ReadTable("OperationBanner", &OperationBanner::ID); }
+
+const std::map<int, std::vector<OperationDailyAward*>>& OperationDailyAward::AwardDic() const { return awardDic; }
+
+void OperationDailyAward::InitInstance() {
+  for (auto [row, cells] : ReadRows("OperationDailyAward")) {
+    row->items = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    if (TryAddItem({row->AwardID, row->DailyID}, row)) awardDic[row->AwardID].push_back(row);
+  }
+}
+
+int OperationDropGroup::GetDataID(int v) const {
+  const auto* group = detail::FirstRow(Rows(), [&](auto* row) { return detail::Lists(row->ChapterID, v); });
+  return group ? group->ID : 0;
+}
+
+void OperationDropGroup::InitInstance() {
+  for (auto [row, cells] : ReadRows("OperationDropGroup")) {
+    TryAddItem(row->ID, row);
+    const StageConfig* stage = StageConfig::_()->GetData(cells.Int("StageID"));
+    if (stage) GetData(row->ID)->ChapterID.push_back(stage->chapterID);
+  }
+}
+
+std::string OperationSignConfig::Date() const { return _ToI18nFormate("dayth", Day); }
+
+std::vector<OperationSignConfig*> OperationSignConfig::GetSignList(int opId) const {
+  return detail::RowsWhere(Rows(), &OperationSignConfig::OpID, opId);
+}
+
+void OperationSignConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("OperationSign")) {
+    row->rewardList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    TryAddItem({row->OpID, row->Day}, row);
+  }
+}
+
+}  // namespace vorda

@@ -1,0 +1,108 @@
+#include "design/activities/operation_show_config.h"
+
+#include "core/util/collections.h"
+#include "core/util/values.h"
+#include "design/activities/operation_config.h"
+#include "design/detail/player_queries.h"
+#include "design/shop/store_config.h"
+#include "net/records/activity_records.h"
+#include "script/vorda_lua.h"
+
+namespace vorda {
+namespace {
+
+namespace Player = detail::PlayerQueries;
+
+enum OperationType { kWeeklySignIn = 1, kGacha = 2, kShopOffers = 15 };
+
+std::vector<int>& ValidOperations() {
+  struct ValidList : std::vector<int> {};
+  return engine::Global<ValidList>();
+}
+
+bool HasLotteryID(int gachaID) { return VordaLua::Globals().Get<LuaFunction>("HasLotteryID").Call<bool>(gachaID); }
+
+bool CanBeBought(int offerID) {
+  const StoreConfig* offer = StoreConfig::_()->GetData(offerID);
+  return offer && (offer->buyCount == 0 || offer->boughtCount < offer->buyCount);
+}
+
+/// Leaves `point` alone unless the cell holds exactly two values.
+bool ReadPoint(const RowCells& cells, std::string_view column, Vector2& point) {
+  const std::vector<float>& values = cells.Floats(column);
+  if (values.size() == 2) point = ExtentionNorra::ParseToVector2(values);
+  return values.size() == 2;
+}
+
+}  // namespace
+
+void OperationShowConfig::SyncOperationFromNet(const Game::OperationList& data) const {
+  if (data.Operations.empty()) return;
+  std::vector<int>& valid = ValidOperations();
+  valid = data.Operations;
+  std::erase_if(valid, [this](int id) { return !ContainsKey(id); });
+  std::ranges::stable_sort(valid, {}, [this](int id) { return GetData(id)->SortID; });
+}
+
+void OperationShowConfig::RemoveOperation(int id) {
+  std::vector<int>& valid = ValidOperations();
+  if (const auto found = std::ranges::find(valid, id); found != valid.end()) valid.erase(found);
+}
+
+std::vector<int> OperationShowConfig::GetValidOperation() {
+  std::vector<int> shown = ValidOperations();
+  std::erase_if(shown, std::not_fn(CheckOperation));
+  return shown;
+}
+
+bool OperationShowConfig::CheckOperation(int operationID) {
+  const OperationConfig* activity = OperationConfig::_()->GetData(operationID);
+  if (!activity) return false;
+  switch (activity->OType) {
+    case kWeeklySignIn:
+      return Player::IsWeeklyOpen();
+    case kGacha:
+      return !activity->Param.empty() && HasLotteryID(activity->Param.front());
+    case kShopOffers:
+      return std::ranges::any_of(activity->Param, CanBeBought);
+    default:
+      return true;
+  }
+}
+
+bool OperationShowConfig::ShowActivity() { return !ValidOperations().empty(); }
+
+bool OperationShowConfig::ShowRedPoint() {
+  return std::ranges::any_of(ValidOperations(), [](int id) {
+    const OperationConfig* activity = OperationConfig::_()->GetData(id);
+    return activity && activity->ShowRedPoint();
+  });
+}
+
+std::vector<OperationShowConfig*> OperationShowConfig::GetOperationShowConfig(int operationID) {
+  return ExtentionBase::_GetValue(_()->showConfigs, operationID);
+}
+
+void OperationShowConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("OperationShow")) {
+    row->ReadPlaces(cells);
+    row->Items = UtilGame::ParseItem(row->ItemIDs, row->ItemCounts);
+    TryAddItem(row->OperationID, row);
+    showConfigs[row->OperationID].push_back(row);
+  }
+  for (auto& [activity, pages] : showConfigs) std::ranges::stable_sort(pages, {}, &OperationShowConfig::ChildSortID);
+}
+
+void OperationShowConfig::ReadPlaces(const RowCells& cells) {
+  if (!ItemIDs.empty() && cells.Floats("ItemPos").size() == 4) {
+    ItemPos = ExtentionNorra::ParseToRect(cells.Floats("ItemPos"));
+  }
+  if (!Tips.empty()) ReadPoint(cells, "HelpBtnPos", HelpBtnPos);
+  HasDateTime = ReadPoint(cells, "DateTimePos", DateTimePos);
+  HasDotPos = ReadPoint(cells, "DotPos", DotPos);
+  if (!BtnTitle1.empty()) ReadPoint(cells, "BtnPos1", BtnPos1);
+  if (!BtnTitle2.empty()) ReadPoint(cells, "BtnPos2", BtnPos2);
+  if (!BtnTitle3.empty()) ReadPoint(cells, "BtnPos3", BtnPos3);
+}
+
+}  // namespace vorda

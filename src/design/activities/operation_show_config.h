@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+
+#include "design/framework/table/singleton_config.h"
+#include "engine/object/math.h"
+#include "player/item.h"
+
+namespace Game {
+struct OperationList;
+}
+
+namespace vorda {
+
+/// A page of an activity. An activity may have several; the table keeps the first under the activity's id.
+///
+/// The class also keeps the valid list: the running activities that have a page, in display order. That list outlasts
+/// both a reload and going back to the login.
+class OperationShowConfig : public SingletonConfig<int, OperationShowConfig> {
+ public:
+  /// On the table object: replaces the valid list, unless the server's is empty.
+  void SyncOperationFromNet(const Game::OperationList& data) const;
+  static void RemoveOperation(int id);
+  /// The valid list, less the activities that fail `CheckOperation`.
+  static std::vector<int> GetValidOperation();
+  /// False when a running activity has nothing left to offer.
+  static bool CheckOperation(int operationID);
+
+  // These two look at the whole valid list.
+  static bool ShowActivity();
+  static bool ShowRedPoint();
+
+  /// The activity's pages in order; empty when it has none.
+  static std::vector<OperationShowConfig*> GetOperationShowConfig(int operationID);
+
+  COLUMN int ID = 0;
+  COLUMN int OperationID = 0;
+  /// The activity's place in the valid list, and this page's place within the activity.
+  COLUMN_NAMED("Sort") int SortID = 0;
+  COLUMN_NAMED("ChildSort") int ChildSortID = 0;
+  COLUMN_NAMED("Name") std::string PanelName;
+  COLUMN std::string ImagePath;
+
+  // The page's elements, each with its place. One that the page lacks has its place at zero.
+  COLUMN std::vector<int> ItemIDs;
+  COLUMN std::vector<int> ItemCounts;
+  ItemList Items;
+  Rect ItemPos{};
+  /// The key of the help text.
+  COLUMN std::string Tips;
+  Vector2 HelpBtnPos{};
+  bool HasDateTime = false;
+  Vector2 DateTimePos{};
+  bool HasDotPos = false;
+  Vector2 DotPos{};
+  COLUMN std::string BtnTitle1;
+  Vector2 BtnPos1{};
+  COLUMN std::string BtnTitle2;
+  Vector2 BtnPos2{};
+  COLUMN std::string BtnTitle3;
+  Vector2 BtnPos3{};
+
+ private:
+  void InitInstance() override;
+  void ReadPlaces(const RowCells& cells);
+
+  std::map<int, std::vector<OperationShowConfig*>> showConfigs;
+};
+
+}  // namespace vorda

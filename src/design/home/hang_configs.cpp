@@ -1,0 +1,54 @@
+#include "design/home/hang_configs.h"
+
+#include "core/text/format.h"
+#include "design/detail/row_queries.h"
+#include "design/framework/table/csv_info_indexer.h"
+#include "design/heroes/dialog_config.h"
+
+namespace vorda {
+
+std::vector<HangConfig*> HangConfig::GetItems(int Topology) const {
+  auto slots = detail::RowsWhere(Rows(), [&](auto* slot) { return slot->HonjinPost / 100 == Topology; });
+  std::ranges::stable_sort(slots, {}, &HangConfig::Order);
+  return slots;
+}
+
+void HangConfig::InitInstance() { ReadTable("Hang", &HangConfig::HonjinPost); }
+
+std::string HangHonjinConfig::GetKey(int id, int cid, int honjinid) { return Format("{0}_{1}_{2}", id, cid, honjinid); }
+
+HangHonjinConfig* HangHonjinConfig::GetItem(std::string_view key, std::string& errmsg) const {
+  HangHonjinConfig* row = GetData(key);
+  if (!row) errmsg = Format("HangHonjinConfig No ID: {0}", key);
+  return row;
+}
+
+void HangHonjinConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("HonjinHang")) {
+    row->uniquekey = GetKey(row->HeroId, row->cid, row->HONJINID);
+    row->PaintingID = DialogConfig::RemoveInvalidDialogID(row->PaintingID);
+    TryAddItem(row->uniquekey, row);
+  }
+}
+
+void ShowerGelConfig::InitInstance() {
+  const CSVInfoIndexer_Int uniqueIDs(CSVMgr::Require("ShowerGel"));
+  ReadTable("ShowerGel", &ShowerGelConfig::id);
+}
+
+Relation TrainConfig::GetRelation(int heroid) const {
+  if (heroid <= 0) return Relation::Normal;
+  if (detail::Lists(HateHero, heroid)) return Relation::Hate;
+  return detail::Lists(LikeHero, heroid) ? Relation::Like : Relation::Normal;
+}
+
+std::string TrainConfig::GetRelationIcon(int heroid) const {
+  const Relation relation = GetRelation(heroid);
+  return std::string(relation == Relation::Like ? ICON_LIKE : relation == Relation::Hate ? ICON_HATE : ICON_NORMAL);
+}
+
+std::string TrainConfig::IconClass() const { return Format("UIMain/Common/Common_Icon_zhiye{0}_s", Class); }
+
+void TrainConfig::InitInstance() { ReadTable("Train", &TrainConfig::ItemID); }
+
+}  // namespace vorda

@@ -1,0 +1,98 @@
+// The spa, the dojo and the experience pool. A heroine who is placed in one of their slots "hangs" there.
+#pragma once
+
+#include "design/framework/table/singleton_config.h"
+
+namespace vorda {
+
+/// A slot of the spa or the dojo.
+class HangConfig : public SingletonConfig<int, HangConfig> {
+ public:
+  /// On the table object: the slots of a zone, in the order in which they fill.
+  std::vector<HangConfig*> GetItems(int Topology) const;
+
+  /// Its way point, whose hundreds are its zone.
+  COLUMN int HonjinPost = 0;
+  COLUMN int Order = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+/// How a card shows in a slot, under the key that `GetKey` makes.
+class HangHonjinConfig : public SingletonConfig<std::string, HangHonjinConfig> {
+ public:
+  static std::string GetKey(int id, int cid, int honjinid);
+
+  /// On the table object. A miss gives null and says why in `errmsg`.
+  HangHonjinConfig* GetItem(std::string_view key, std::string& errmsg) const;
+
+  COLUMN int HeroId = 0;
+  COLUMN int cid = 0;
+  /// The zone.
+  COLUMN int HONJINID = 0;
+  std::string uniquekey;
+
+  COLUMN int SDID = 0;
+  COLUMN int SDEventID = 0;
+  /// The lines of her portrait there.
+  COLUMN std::vector<int> PaintingID;
+
+  // For scripts.
+  COLUMN std::string StoryID;
+  COLUMN int DlgCfgSuc = 0;
+  COLUMN int DlgCfgLvUp = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+/// What can be put into the spa's water. A repeated id stops the load.
+class ShowerGelConfig : public SingletonConfig<int, ShowerGelConfig> {
+ public:
+  COLUMN int id = 0;
+  /// The item that it uses up.
+  COLUMN int itemid = 0;
+  /// Seconds.
+  COLUMN int time = 0;
+  /// Not 0 when it is enabled.
+  COLUMN int status = 0;
+  COLUMN int isshow = 0;
+  COLUMN int order = 0;
+  COLUMN std::string des;
+  /// The template that the spa shows meanwhile.
+  COLUMN std::string honjindrop;
+
+ private:
+  void InitInstance() override;
+};
+
+/// How a heroine feels about a training item.
+enum class Relation { Like, Normal, Hate };
+
+/// A training item of the experience pool.
+class TrainConfig : public SingletonConfig<int, TrainConfig> {
+ public:
+  static constexpr std::string_view ICON_LIKE = "UIMain/Common/Common_Like";
+  static constexpr std::string_view ICON_HATE = "UIMain/Common/Common_Hate";
+  static constexpr std::string_view ICON_NORMAL = "UIMain/Common/Common_Normal";
+
+  /// A heroine in both lists dislikes it.
+  Relation GetRelation(int heroid) const;
+  std::string GetRelationIcon(int heroid) const;
+  std::string IconClass() const;
+
+  COLUMN int ItemID = 0;
+  COLUMN int Class = 0;
+  COLUMN int Exp = 0;
+  COLUMN int ReduceCost = 0;
+  COLUMN std::vector<int> HateHero;
+  COLUMN std::vector<int> LikeHero;
+  /// The card whose chibi shows the exercise.
+  COLUMN int herocard = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+}  // namespace vorda

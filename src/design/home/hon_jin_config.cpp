@@ -1,0 +1,31 @@
+#include "design/home/hon_jin_config.h"
+
+#include "core/text/format.h"
+#include "design/heroes/dialog_config.h"
+#include "design/heroes/hero_config.h"
+#include "design/home/sd_configs.h"
+
+namespace vorda {
+
+HonJinConfig* HonJinConfig::GetItem(int id, std::string& errmsg) const {
+  HonJinConfig* location = GetData(id);
+  errmsg = location ? "" : Format("HonJinConfig No ID: {0}", id);
+  return location;
+}
+
+void HonJinConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("Honjin")) {
+    row->PaintingID = DialogConfig::RemoveInvalidDialogID(row->PaintingID);
+    row->HC = HeroConfig::_()->GetData(row->HID);
+    row->SDE = row->SDEC = SDEventConfig::LoadSDEventCSV(row->SDEventID);
+    TryAddItem(row->HonjinID, row);
+  }
+}
+
+void HonjinDelegationConfig::InitInstance() { ReadTable("HonjinDelegation", &HonjinDelegationConfig::ID); }
+
+void HonjinDailyConfig::InitInstance() { ReadTable("HonjinDaily", &HonjinDailyConfig::id); }
+
+void HonjinAssConfig::InitInstance() { ReadTable("HonjinAss", &HonjinAssConfig::PaintingID); }
+
+}  // namespace vorda

@@ -1,0 +1,112 @@
+// The chibis ("SD" figures) of the home base and the outings: their looks, behaviour, speech and effects.
+#pragma once
+
+#include "design/framework/table/singleton_config.h"
+
+namespace vorda {
+
+/// A chibi figure, by id and by name.
+class SDConfig : public SingletonConfigKey2<int, std::string, SDConfig> {
+ public:
+  static SDConfig* LoadSD(int id);
+  static SDConfig* LoadSD(std::string_view name);
+
+  COLUMN int id = 0;
+  COLUMN std::string name;
+  COLUMN_NAMED("painting") int heroid = 0;
+
+  // The folder of its skeleton, and the skeleton in it.
+  COLUMN std::string res;
+  std::string resFullName;
+
+  /// An animation that the figure must have.
+  COLUMN std::string spineanimation;
+  COLUMN std::string walk;
+  /// The pace at which `walk` looks right, in hundredths.
+  COLUMN float speed = 0;
+  COLUMN std::string attach;
+
+  // For scripts.
+  COLUMN int dir = 0;
+  COLUMN float scale = 0;
+  COLUMN int height = 0;
+  COLUMN int width = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+/// How a chibi behaves in one kind of incident. The home base overwrites `ismove` and `speed` for some kinds.
+class SDEventConfig : public SingletonConfig<int, SDEventConfig> {
+ public:
+  static SDEventConfig* LoadSDEventCSV(int eventid);
+
+  COLUMN int id = 0;
+  COLUMN std::string name;
+  /// Its behaviour tree, whose name's ending also chooses the object template.
+  COLUMN std::string ai;
+  bool ismove = false;
+  COLUMN float speed = 0;
+  bool isflip = false;
+  COLUMN std::string attach;
+
+  // Its animation and motion group when idle, and when tapped. The key frame is in milliseconds.
+  COLUMN std::string idle;
+  COLUMN float idlekeyframe = 0;
+  COLUMN std::string idlemotion;
+  COLUMN std::string click;
+  COLUMN std::string clickmotion;
+
+  // Its own effect and that of the incident's state, as names of `SDEffectConfig`. Offsets are in hundredths of a unit.
+  COLUMN std::string effect;
+  COLUMN int effect_offset_x = 0;
+  COLUMN int effect_offset_y = 0;
+  COLUMN std::string effect_state;
+  COLUMN int effect_state_offset_x = 0;
+  COLUMN int effect_state_offset_y = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+/// One line of a speech bubble.
+class SDBubbleConfig : public SingletonConfig<int, SDBubbleConfig> {
+ public:
+  /// The lines of a group, in table order.
+  static std::vector<SDBubbleConfig*> LoadSDBubble(std::string_view bubblename);
+  /// Breaks a text into lines of at most `max_len` UTF-16 code units, wherever that falls.
+  static std::string format_auto(std::string_view c, int max_len);
+
+  COLUMN int id = 0;
+  /// Its group.
+  COLUMN std::string SDBubble;
+  COLUMN int heroid = 0;
+
+  // Its key, and its text as the bubble shows it.
+  COLUMN std::string content;
+  std::string content_format;
+  COLUMN std::string motionid;
+
+  // How long it stays, and the pause after it, in milliseconds.
+  COLUMN float during = 0;
+  COLUMN float delay = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+/// An effect at a chibi, by name.
+class SDEffectConfig : public SingletonConfig<std::string, SDEffectConfig> {
+ public:
+  static SDEffectConfig* LoadSDEffect(std::string_view effectname);
+
+  COLUMN int id = 0;
+  COLUMN std::string name;
+  /// Its template, without the ending for day or night.
+  COLUMN std::string res;
+
+ private:
+  void InitInstance() override;
+};
+
+}  // namespace vorda

@@ -1,0 +1,109 @@
+// The tasks that heroines hand out in the home base.
+#pragma once
+
+#include "design/framework/table/singleton_config.h"
+#include "net/records/enums.h"
+#include "player/item.h"
+
+namespace vorda {
+
+class HeroConfig;
+
+enum class TaskTypeEnum { Task1 = 1, Task2 };
+
+enum class TaskShowType { Once = 1, Loop, Chip };
+
+class TaskConfig : public SingletonConfig<int, TaskConfig> {
+ public:
+  HeroConfig* Hero() const;
+  std::string ContentDes() const;
+  /// The badge for the state `ts`: 1 received, 2 finished. Empty for any other.
+  std::string TaskShowTypeIcon(int ts) const;
+
+  /// On the table object.
+  TaskConfig* GetItem(int taskId) const;
+
+  COLUMN int TaskID = 0;
+  COLUMN int TaskGroupID = 0;
+  COLUMN int PreTask = 0;
+  COLUMN_NAMED("HID") int HeroID = 0;
+  COLUMN TaskTypeEnum TaskType{};
+  COLUMN_NAMED("TaskShowType") TaskShowType _TaskShowType {};
+  COLUMN int StarsLevel = 1;
+
+  // What it takes: conditions of `TaskFinishConfig`, perhaps a stage, and fatigue. `SakuraCost` finishes it at once.
+  COLUMN std::vector<int> FinishID;
+  COLUMN int FinishCount = 0;
+  COLUMN int GetXmlIdStageID = 0;
+  COLUMN int FatigueCost = 0;
+  COLUMN int SakuraCost = 0;
+
+  // What it gives: a row of `TaskAwardConfig` (below 1 for none), a kind of `TaskAwardFavorConfig`, and activity.
+  COLUMN int AwardID = 0;
+  COLUMN int AwardFavorKind = 0;
+  COLUMN int ActivityAdd = 0;
+
+  // The scripts played when it is taken and when it is handed in, and the title of the first.
+  std::string GetXmlId;
+  std::string SetXmlId;
+  std::string Title;
+  /// What she asks, localised; empty for nothing.
+  std::string Question;
+
+  // Text keys.
+  COLUMN_NAMED("ContentDes") std::string _contentDes;
+  COLUMN std::string Desc;
+  COLUMN std::string HonjinTaskAplly;
+  COLUMN std::string HonjinTaskReject;
+  COLUMN std::string TitleEnd;
+
+ private:
+  void InitInstance() override;
+  void ReadStories(const RowCells& cells);
+  void ReadQuestion(const RowCells& cells);
+};
+
+/// A condition that finishes a task.
+class TaskFinishConfig : public SingletonConfig<int, TaskFinishConfig> {
+ public:
+  std::string TaskFinishTypeIcon() const;
+
+  COLUMN int FinishID = 0;
+  COLUMN int EventID = 0;
+  COLUMN_NAMED("EventID") Game::HonjinTaskFinishEvent type {};
+  COLUMN std::string Param0;
+  COLUMN int Param1 = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+class TaskAwardConfig : public SingletonConfig<int, TaskAwardConfig> {
+ public:
+  /// On the table object.
+  TaskAwardConfig* GetItem(int id) const;
+
+  COLUMN int AwardID = 0;
+  COLUMN std::vector<int> ItemID;
+  COLUMN std::vector<int> Num;
+  /// Those two as items.
+  vorda::ItemList ItemList;
+  COLUMN std::vector<int> InviteExItemID;
+  COLUMN std::vector<int> InviteExNum;
+
+ private:
+  void InitInstance() override;
+};
+
+/// The favor that a task gives, by its kind and the player's level.
+class TaskAwardFavorConfig : public SingletonConfig<PairKey<int, int>, TaskAwardFavorConfig> {
+ public:
+  COLUMN int Kind = 0;
+  COLUMN int Level = 0;
+  COLUMN int AddFavor = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+}  // namespace vorda

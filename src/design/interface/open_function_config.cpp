@@ -1,0 +1,46 @@
+#include "design/interface/open_function_config.h"
+
+#include "core/text/text.h"
+#include "core/util/collections.h"
+#include "design/detail/player_queries.h"
+#include "design/framework/locale/to_i18n.h"
+
+namespace vorda {
+
+namespace Player = detail::PlayerQueries;
+
+int OpenFunctionConfig::GetPanelFunctionID(const std::string& panelName) {
+  return ExtentionBase::_GetValue(_()->_panelNameIDMap, panelName);
+}
+
+std::vector<OpenFunctionConfig*> OpenFunctionConfig::GetConfigsByLevel(int level) {
+  return ExtentionBase::_GetValue(_()->_dictLevelForConfig, level);
+}
+
+bool OpenFunctionConfig::IsOpen() const { return Player::IsFunctionOpen(id, false); }
+
+std::string OpenFunctionConfig::LockTips() const { return ToI18n(lockTips); }
+
+std::string OpenFunctionConfig::UnlockTips() const {
+  return ExtentionBase::IsEmpty(unlockTips) ? std::to_string(id) : ToI18n(unlockTips);
+}
+
+void OpenFunctionConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("OpenFunction")) {
+    TryAddItem(row->id, row);
+    if (!row->PanelName.empty()) _panelNameIDMap[row->PanelName] = row->id;
+    _dictLevelForConfig[row->NeedLevel].push_back(row);
+  }
+}
+
+OpenFunction::OpenFunction(const OpenFunctionConfig* openFunctionInfo, FunctionStatus status)
+    : config(openFunctionInfo), status(status) {}
+
+bool OpenFunction::IsLocked() const { return status < FunctionStatus::Unlocked; }
+
+bool OpenFunction::IsShowEffect() const {
+  // TODO(GuideManager): with a DisplayNeedGuideID, also require IsBigStepOver of it.
+  return status == FunctionStatus::Unlocked && config->displayType != DisplayType::None;
+}
+
+}  // namespace vorda

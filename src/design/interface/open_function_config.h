@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+
+#include "design/framework/table/singleton_config.h"
+
+namespace vorda {
+
+/// How a function's button looks while it is locked. With `Tips` it looks as ever.
+enum class UnlockType { Tips, Hide, Gray };
+
+/// How an unlock is announced.
+enum class DisplayType { None, Popout, BattlePlay, AreaChange, Honjin };
+
+/// `Unlocked` has not been announced yet; `Open` has.
+enum class FunctionStatus { Closed, Locked, Unlocked, Open };
+
+/// A function: a screen, a button or a play mode that opens as the player goes on.
+class OpenFunctionConfig : public SingletonConfig<int, OpenFunctionConfig> {
+ public:
+  /// The last function that names the panel; 0 for none.
+  static int GetPanelFunctionID(const std::string& panelName);
+  /// The functions that unlock at exactly that level.
+  static std::vector<OpenFunctionConfig*> GetConfigsByLevel(int level);
+
+  bool IsOpen() const;
+  std::string LockTips() const;
+  /// Without a text, its id.
+  std::string UnlockTips() const;
+
+  COLUMN_NAMED("functionId") int id = 0;
+  COLUMN_NAMED("panelName") std::string PanelName;
+  COLUMN std::string btnName;
+
+  // What unlocks it.
+  COLUMN_NAMED("level") int NeedLevel = 0;
+  COLUMN int storyID = 0;
+
+  // While it is locked.
+  COLUMN_NAMED("lockType") UnlockType locktype {};
+  COLUMN std::string lockTips;
+
+  // When it unlocks.
+  COLUMN_NAMED("unlockdisplaytype") DisplayType displayType {};
+  COLUMN std::string unlockTips;
+  COLUMN std::string unlockPic;
+  /// The tutorial's big step that the announcement waits for; 0 for none.
+  COLUMN_NAMED("displayNeedGuide") int DisplayNeedGuideID = 0;
+  /// The level-up screen offers the way home.
+  COLUMN_NAMED("mustBackHome") bool MustBackHome = false;
+
+ private:
+  void InitInstance() override;
+
+  std::map<std::string, int> _panelNameIDMap;
+  std::map<int, std::vector<OpenFunctionConfig*>> _dictLevelForConfig;
+};
+
+/// The player's state of one function.
+class OpenFunction {
+ public:
+  OpenFunction(const OpenFunctionConfig* openFunctionInfo, FunctionStatus status);
+
+  bool IsLocked() const;
+  /// Its unlock is due to be announced.
+  bool IsShowEffect() const;
+
+  const OpenFunctionConfig* config;
+  FunctionStatus status;
+};
+
+}  // namespace vorda

@@ -1,0 +1,41 @@
+#include "design/profile/player_level_config.h"
+
+#include <algorithm>
+
+#include "design/detail/player_queries.h"
+
+namespace vorda {
+
+namespace Player = detail::PlayerQueries;
+
+PlayerLevelConfig* PlayerLevelConfig::GetItemByLevel(int level) const { return GetData(level); }
+
+int PlayerLevelConfig::GetMaxStamina() const { return GetMaxStamina(Player::PlayerLevel()); }
+
+int PlayerLevelConfig::GetMaxStamina(int level) const {
+  const PlayerLevelConfig* row = GetData(level);
+  return row ? row->StaminaMax : 0;
+}
+
+int PlayerLevelConfig::CalExp(int startLv, int startExp, int endLv, int endExp) const {
+  if (startLv > endLv) return 0;
+  if (startLv == endLv) return std::max(endExp - startExp, 0);
+  int gained = 0;
+  for (const PlayerLevelConfig* row : Rows()) {
+    if (row->level >= startLv && row->level < endLv) gained += row->ExpMax;
+  }
+  if (ContainsKey(startLv)) gained -= startExp;
+  if (ContainsKey(endLv)) gained += endExp;
+  return std::max(gained, 0);
+}
+
+void PlayerLevelConfig::InitInstance() {
+  const PlayerLevelConfig* previous = nullptr;
+  for (auto [row, cells] : ReadRows("PlayerLevel")) {
+    if (previous && previous->level < row->level) row->ExpTotal = previous->ExpTotal + previous->ExpMax;
+    TryAddItem(row->level, row);
+    previous = row;
+  }
+}
+
+}  // namespace vorda

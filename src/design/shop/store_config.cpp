@@ -1,0 +1,217 @@
+#include "design/shop/store_config.h"
+
+#include <limits>
+
+#include "core/time/util_time.h"
+#include "core/util/collections.h"
+#include "core/util/platform.h"
+#include "design/detail/player_queries.h"
+#include "design/detail/row_queries.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/global_design_config.h"
+#include "design/items/item_config.h"
+#include "design/shop/gift_configs.h"
+#include "design/shop/store_type_configs.h"
+
+namespace vorda {
+namespace {
+
+namespace Player = detail::PlayerQueries;
+using enum Game::TimeRefresh;
+
+constexpr int kEveryPlatform = 99;
+constexpr int kSunday = 0;
+constexpr int kSaturday = 6;
+
+/// By the `orderNum` of their rows in `Table`. Those without a row come last.
+template <class Table>
+void SortByOrderNum(std::vector<int>& ids) {
+  std::ranges::stable_sort(ids, {}, [](int id) {
+    const Table* row = Table::_()->GetData(id);
+    return row ? row->orderNum : std::numeric_limits<int>::max();
+  });
+}
+
+std::string SaleDaysText(const std::vector<int>& days) {
+  if (detail::Lists(days, kSaturday) && detail::Lists(days, kSunday)) return ToI18n("weekend");
+  std::string text;
+  for (const int day : days) {
+    if (day != kSaturday && day != kSunday) text += ToI18n("week") + ToI18n(Format("chinese_{0}", day));
+  }
+  return text;
+}
+
+int DaysUntilNextMonth(DateTime now) {
+  const DateTime inNextMonth = DateTime(now.Year(), now.Month(), 1).AddDays(31);
+  return (DateTime(inNextMonth.Year(), inNextMonth.Month(), 1) - now.Date()).Days();
+}
+
+}  // namespace
+
+int StoreConfig::currencyId() const {
+  const PriceChangeConfig* step = NextPriceStep();
+  return step ? step->NeedItemID : _currencyId;
+}
+
+int StoreConfig::currencyCount() const {
+  const PriceChangeConfig* step = NextPriceStep();
+  return step ? step->NeedCount : _currencyCount;
+}
+
+int StoreConfig::orinCurrencyCount() const {
+  const PriceChangeConfig* step = NextPriceStep();
+  return step ? step->OrinNeedCount : _orinCurrencyCount;
+}
+
+const PriceChangeConfig* StoreConfig::NextPriceStep() const {
+  return PriceChange ? PriceChangeConfig::_()->GetPrice(id, boughtCount + 1) : nullptr;
+}
+
+std::string StoreConfig::ItemShowName() const {
+  if (!_showName.empty()) return _showName;
+  const ItemConfig* item = ItemConfig::_()->GetData(itemId);
+  return item ? item->Name() : "";
+}
+
+std::string StoreConfig::SpecialIconPath() const {
+  static constexpr std::array<std::string_view, 5> iconsPath{
+      "UIMain/Txt/shop_txt_zhekou", "UIMain/Txt/shop_txt_zhekou", "UIMain/Txt/shop_txt_chaozhi",
+      "UIMain/Txt/shop_txt_xinrenchaozhi", "UIMain/Txt/shop_txt_yueka"};
+  return std::string(ExtentionBase::GetAt(iconsPath, SpecialIcon));
+}
+
+std::string StoreConfig::strLimit() const {
+  return buyCount < 2 ? LimitText() : Format("{0}({1}/{2})", LimitText(), boughtCount, buyCount);
+}
+
+std::string StoreConfig::LimitText() const {
+  switch (timeRefresh) {
+    case TimeRefresh_None:
+    case TimeRefresh_Day:
+    case TimeRefresh_Week:
+    case TimeRefresh_Month:
+      return _ToI18nFormate(engine::EnumName(timeRefresh), buyCount);
+    case TimeRefresh_Gift: {
+      const GiftPackConfig* pack = GiftPackConfig::_()->GetData(itemId);
+      return pack ? _ToI18nFormate("TimeRefresh_Gift", pack->totalDays, buyCount) : "";
+    }
+    case TimeRefresh_SpecialWeekDay:
+      return SaleDaysText(WeekDayLimit) + _ToI18nFormate("TimeRefresh_SellOnly", buyCount);
+    default:
+      return "";
+  }
+}
+
+int StoreConfig::TimeToRefresh() const {
+  switch (timeRefresh) {
+    case TimeRefresh_None:
+      return 0;
+    case TimeRefresh_Week:
+      return UtilTime::GetDaysLeft(GlobalDesignConfig::_()->WeekChangeDay);
+    case TimeRefresh_Month:
+      return DaysUntilNextMonth(Player::Now());
+    case TimeRefresh_Gift:
+      return GiftPackConfig::OwnedDaysLeft(itemId).value_or(1);
+    case TimeRefresh_SpecialWeekDay:
+      return UtilTime::GetDaysLeft(UtilTime::NearestDay(WeekDayLimit));
+    default:
+      return 1;
+  }
+}
+
+std::vector<int> StoreConfig::GetShopTypes() const {
+  std::vector<int> pages;
+  for (const auto& [page, tabs] : dataDics) {
+    const StoreTypeConfig* row = StoreTypeConfig::_()->GetData(page);
+    if (row && row->ShowType != StoreTypeConfig::StoreShowType::InStore) continue;
+    if (!GetSubShopTypes(page).empty()) pages.push_back(page);
+  }
+  SortByOrderNum<StoreTypeConfig>(pages);
+  return pages;
+}
+
+std::vector<int> StoreConfig::GetSubShopTypes(int shopType) const {
+  std::vector<int> tabs;
+  if (!dataDics.contains(shopType)) return tabs;
+  for (const auto& [tab, offers] : dataDics.at(shopType)) {
+    const StoreSubTypeConfig* row = StoreSubTypeConfig::_()->GetData(tab);
+    if (!row || row->MeetsConditions()) tabs.push_back(tab);
+  }
+  SortByOrderNum<StoreSubTypeConfig>(tabs);
+  return tabs;
+}
+
+std::vector<StoreConfig*> StoreConfig::GetItems(int shopID, int subShopID, std::vector<int>& currencys) const {
+  currencys.clear();
+  if (!dataDics.contains(shopID) || !dataDics.at(shopID).contains(subShopID)) return {};
+  if (const StoreSubTypeConfig* tab = StoreSubTypeConfig::_()->GetData(subShopID)) currencys = tab->topItems;
+
+  std::vector<StoreConfig*> offers;
+  std::ranges::copy_if(dataDics.at(shopID).at(subShopID), std::back_inserter(offers), &StoreConfig::IsListed);
+  std::ranges::stable_sort(offers, {}, [this](const StoreConfig* offer) {
+    return std::tuple(SoldOut(offer), offer->UnlockType, offer->SortOrder);
+  });
+  return offers;
+}
+
+std::vector<StoreConfig*> StoreConfig::Offers(int shopType, int subShop) const {
+  std::vector<int> currencies;
+  return GetItems(shopType, subShop, currencies);
+}
+
+bool StoreConfig::IsListed() const {
+  if (!WeekDayLimit.empty() && !detail::Lists(WeekDayLimit, Player::DayOfWeek())) return false;
+  const bool goneForGood = buyCount > 0 && boughtCount == buyCount && timeRefresh == TimeRefresh_None;
+  if (goneForGood && !ShowSellout) return false;
+  return Operation == 0 || Player::IsActivityRunning(Operation);
+}
+
+bool StoreConfig::isSubShopOpen(int subShop) const {
+  const StoreSubTypeConfig* tab = StoreSubTypeConfig::_()->GetData(subShop);
+  if (!tab || !tab->MeetsConditions()) return false;
+  const int page = StoreTypeConfig::_()->GetShopTypeBySubType(subShop);
+  return page != 0 && !Offers(page, subShop).empty();
+}
+
+bool StoreConfig::SoldOut(const StoreConfig* item) const {
+  return item->buyCount > 0 && item->boughtCount >= item->buyCount;
+}
+
+bool StoreConfig::Lock(const StoreConfig* item) const {
+  const int param = item->UnlockParam;
+  switch (item->UnlockType) {
+    using enum UnlockTypeEnum;
+    case ShopIDUnlockType_Stage:
+      return !Player::IsStagePassed(param);
+    case ShopIDUnlockType_Mufu:
+      return Player::MufuLevel() < param;
+    case ShopIDUnlockType_PVP:
+      return Player::HighestRank() < param;
+    case ShopIDUnlockType_TokoyoLevel:
+      return Player::IsTokoyoLayerClosed(param);
+    case ShopIDUnlockType_Level:
+      return Player::PlayerLevel() < param;
+    case ShopIDUnlockType_Story:
+      return !Player::IsMainStoryPassed(param);
+    default:
+      return false;
+  }
+}
+
+void StoreConfig::SetBuyCount(int id, int boughtCount) {
+  if (StoreConfig* offer = GetData(id)) offer->boughtCount = boughtCount;
+}
+
+void StoreConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("Shop")) {
+    if (row->ShowPlatform != kEveryPlatform && row->ShowPlatform != UtilForMacro::GetRuntimeOS()) continue;
+    row->_showName = ToI18n(row->_showName);
+    row->UnlockTips = ToI18n(row->UnlockTips);
+    row->firstExtraItem = ItemConfig::_()->GetData(cells.Int("FirstExtraItemID"));
+    row->extraItem = ItemConfig::_()->GetData(cells.Int("ExtraItemID"));
+    TryAddItem(row->id, row);
+    dataDics[row->shopType][row->subType].push_back(row);
+  }
+}
+
+}  // namespace vorda

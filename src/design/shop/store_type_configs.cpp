@@ -1,0 +1,45 @@
+#include "design/shop/store_type_configs.h"
+
+#include "design/detail/player_queries.h"
+#include "design/detail/row_queries.h"
+#include "design/framework/locale/to_i18n.h"
+
+namespace vorda {
+
+namespace Player = detail::PlayerQueries;
+
+int StoreTypeConfig::GetShopTypeBySubType(int subType) const {
+  int found = 0;
+  for (const StoreTypeConfig* page : Rows()) {
+    if (detail::Lists(page->subType, subType)) found = page->shopType;
+  }
+  return found;
+}
+
+void StoreTypeConfig::InitInstance() { ReadTable("ShopType", &StoreTypeConfig::shopType); }
+
+bool StoreSubTypeConfig::MeetsConditions() const {
+  return Player::PlayerLevel() >= Level && Player::IsMainStoryPassed(StoryID) && Player::IsStagePassed(StageID) &&
+         (OperationID == 0 || Player::IsActivityRunning(OperationID));
+}
+
+void StoreSubTypeConfig::InitInstance() {
+  ReadTable("SubShopType", &StoreSubTypeConfig::shopType);
+  for (StoreSubTypeConfig* row : Rows()) {
+    row->shopName = ToI18n(row->shopName);
+    row->UnlockNotice = ToI18n(row->UnlockNotice);
+  }
+}
+
+int PriceChangeConfig::MaxTimes() const { return _MaxTimes; }
+
+PriceChangeConfig* PriceChangeConfig::GetPrice(int shopItemID, int buyTimes) const {
+  return GetData({shopItemID, std::min(buyTimes, MaxTimes())});
+}
+
+void PriceChangeConfig::InitInstance() {
+  ReadTable("PriceChange", &PriceChangeConfig::ID, &PriceChangeConfig::BuyTimes);
+  for (const PriceChangeConfig* row : Rows()) _MaxTimes = std::max(_MaxTimes, row->BuyTimes);
+}
+
+}  // namespace vorda

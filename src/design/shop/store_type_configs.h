@@ -1,0 +1,77 @@
+// The pages, tabs and price steps of the shop.
+#pragma once
+
+#include "design/framework/table/singleton_config.h"
+
+namespace vorda {
+
+/// A page of the shop.
+class StoreTypeConfig : public SingletonConfig<int, StoreTypeConfig> {
+ public:
+  /// `NotShow` cannot be reached by jumps either. The last two belong to the gift-pack screens.
+  enum class StoreShowType { NotShow, InStore, GiftPack, TriggerGift };
+
+  /// On the table object: the last page that lists the tab; 0 when none does.
+  int GetShopTypeBySubType(int subType) const;
+
+  COLUMN_NAMED("ShopType") int shopType = 0;
+  COLUMN_NAMED("OrderNum") int orderNum = 0;
+  COLUMN std::string ShopIconPath;
+  /// Its tabs. The first is red until it has been opened once.
+  COLUMN_NAMED("SubType") std::vector<int> subType;
+  COLUMN StoreShowType ShowType{};
+
+ private:
+  void InitInstance() override;
+};
+
+/// A tab of the shop.
+class StoreSubTypeConfig : public SingletonConfig<int, StoreSubTypeConfig> {
+ public:
+  bool MeetsConditions() const;
+
+  /// The tab's own id.
+  COLUMN_NAMED("ShopType") int shopType = 0;
+  COLUMN_NAMED("OrderNum") int orderNum = 0;
+  /// The currencies of its top bar.
+  COLUMN_NAMED("TopItem") std::vector<int> topItems;
+  /// It stays red while an offer that never refreshes can still be bought.
+  COLUMN bool RedNotice = false;
+
+  // What it takes to open; 0 for no condition.
+  COLUMN int Level = 0;
+  COLUMN int StoryID = 0;
+  COLUMN int StageID = 0;
+  COLUMN int OperationID = 0;
+
+  // Localised.
+  COLUMN_NAMED("ShopName") std::string shopName;
+  COLUMN std::string UnlockNotice;
+
+ private:
+  void InitInstance() override;
+};
+
+/// The price of an offer's nth purchase, by offer and n, counted from 1.
+class PriceChangeConfig : public SingletonConfig<PairKey<int, int>, PriceChangeConfig> {
+ public:
+  // On the table object.
+  /// The largest `BuyTimes` of any offer.
+  int MaxTimes() const;
+  /// A purchase beyond `MaxTimes` is priced as that one. So only the longest ladders keep their last step; after the end
+  /// of a shorter one the answer is null, and the base price holds. The server reckons in the same way.
+  PriceChangeConfig* GetPrice(int shopItemID, int buyTimes) const;
+
+  COLUMN int ID = 0;
+  COLUMN int BuyTimes = 0;
+  COLUMN int NeedItemID = 0;
+  COLUMN int OrinNeedCount = 0;
+  COLUMN int NeedCount = 0;
+
+ private:
+  void InitInstance() override;
+
+  int _MaxTimes = 0;
+};
+
+}  // namespace vorda

@@ -1,0 +1,63 @@
+#include "design/tasks/daily_configs.h"
+
+#include "core/util/collections.h"
+#include "design/cards/card_config.h"
+#include "design/detail/list_cells.h"
+#include "design/detail/weights.h"
+#include "design/framework/locale/to_i18n.h"
+
+namespace vorda {
+
+void DailyGiftConfig::InitInstance() { ReadTable("DailyGift", &DailyGiftConfig::id); }
+
+std::string DailyGiftWishConfig::GetWish() const {
+  const int index = detail::IndexAtWeight(Weight, engine::Random::Range(0, 100));
+  return index < 0 ? "" : ToI18n(Wish[index]);
+}
+
+void DailyGiftWishConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("DailyGiftWish")) {
+    detail::RequireParallel(cells, "Weight", "Wish");
+    TryAddItem(row->HeroID, row);
+  }
+}
+
+int DailyTaskConfig::Goal() const { return std::max(goal, 1); }
+
+std::string DailyTaskConfig::Name() const { return ToI18n(name); }
+
+std::string DailyTaskConfig::Desciption() const { return _ToI18nFormate(desciption, Goal()); }
+
+void DailyTaskConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("DailyTask")) {
+    row->rewardList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    TryAddItem(row->id, row);
+  }
+}
+
+std::string WeeklySignConfig::Dayth() const { return _ToI18nFormate("dayth", id); }
+
+void WeeklySignConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("Checkin")) {
+    row->isFlag = cells.Int("Flag") != 0;
+    if (row->isFlag) {
+      SSRConfig = row;
+      ReadCardChoice(cells);
+    } else {
+      row->rewardList = UtilGame::ParseItem(cells.Ints("RewardID"), cells.Ints("RewardCnt"));
+      AutoSignList.push_back(row);
+    }
+    TryAddItem(row->id, row);
+  }
+}
+
+void WeeklySignConfig::ReadCardChoice(const RowCells& cells) {
+  const std::vector<int>& cardIDs = cells.Ints("RewardID");
+  cardList.clear();
+  for (int i = 0; i < std::ssize(cardIDs); ++i) {
+    cardList.push_back({CardConfig::_()->GetData(cardIDs[i]), ExtentionBase::GetAt(cells.Strings("icons"), i)});
+  }
+  needList = UtilGame::ParseItem(cells.Ints("NeedItem"), cells.Ints("NeedCnt"));
+}
+
+}  // namespace vorda

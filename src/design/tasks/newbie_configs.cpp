@@ -1,0 +1,48 @@
+#include "design/tasks/newbie_configs.h"
+
+#include "core/text/text.h"
+#include "core/util/collections.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/tasks/achievement_config.h"
+
+namespace vorda {
+
+int NewbieTaskConfig::Goal() const { return goal = std::max(goal, 1); }
+
+std::string NewbieTaskConfig::Name() const { return ToI18n(name); }
+
+std::string NewbieTaskConfig::Desciption() const {
+  return _ToI18nFormate(desciption, goal, int64_t{goal} * 5, ExtentionBase::GetAt(param, 0));
+}
+
+std::string NewbieTaskConfig::UnlockTips() const { return ExtentionNorra::ParseNewline(ToI18n(unlockTips)); }
+
+void NewbieTaskConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("NewbieTask")) {
+    row->rewardList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    TryAddItem(row->id, row);
+  }
+}
+
+void NewbieTaskAwardConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("NewbieTaskAward")) {
+    row->prizeList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    TryAddItem(row->id, row);
+  }
+}
+
+std::string NewbieClassConfig::Name() const { return ToI18n(name); }
+
+std::vector<NewbieTaskConfig*> NewbieClassConfig::NewbieTaskList() const { return ParseKeys<NewbieTaskConfig>(taskIDs); }
+
+std::vector<NewbieClassConfig*> NewbieClassConfig::AchievementGroupList() const {
+  return ParseKeys<NewbieClassConfig>(taskIDs);
+}
+
+std::vector<AchievementConfig*> NewbieClassConfig::AchievementTaskList() const {
+  return ParseKeys<AchievementConfig>(taskIDs);
+}
+
+void NewbieClassConfig::InitInstance() { ReadTable("TaskType", &NewbieClassConfig::id); }
+
+}  // namespace vorda

@@ -1,0 +1,74 @@
+// The tasks of a new player's first days.
+#pragma once
+
+#include "design/framework/table/singleton_config.h"
+#include "player/item.h"
+
+namespace vorda {
+
+class AchievementConfig;
+
+class NewbieTaskConfig : public SingletonConfig<int, NewbieTaskConfig> {
+ public:
+  /// At least 1. A lower `goal` is raised for good, which `Desciption` then shows.
+  int Goal() const;
+  std::string Name() const;
+  std::string Desciption() const;
+  std::string UnlockTips() const;
+
+  COLUMN_NAMED("Id") int id = 0;
+  COLUMN_NAMED("ShowOrder") int order = 0;
+  /// The task that comes before it.
+  COLUMN_NAMED("UnlockTaskID") int PreTaskID = 0;
+  COLUMN_NAMED("JumpID") int jumpID = 0;
+  ItemList rewardList;
+  COLUMN std::string resPicture;
+
+  // What finishes it.
+  COLUMN_NAMED("FinishType") int type = 0;
+  COLUMN_NAMED("Param") std::vector<int> param;
+  COLUMN_NAMED("Goal") mutable int goal = 0;
+
+  // Text keys. The description gets the goal, five times the goal, and the first parameter.
+  COLUMN std::string name;
+  COLUMN_NAMED("description") std::string desciption;
+  COLUMN_NAMED("UnlockTips") std::string unlockTips;
+
+ private:
+  void InitInstance() override;
+};
+
+/// The award for finishing `count` newbie tasks.
+class NewbieTaskAwardConfig : public SingletonConfig<int, NewbieTaskAwardConfig> {
+ public:
+  COLUMN_NAMED("ID") int id = 0;
+  COLUMN_NAMED("Count") int count = 0;
+  ItemList prizeList;
+  /// 0 not reached, 1 to be claimed, 2 claimed. The player's store sets it.
+  int status = 0;
+
+ private:
+  void InitInstance() override;
+};
+
+/// A class of newbie tasks, a group of achievement classes, or one such class.
+class NewbieClassConfig : public SingletonConfig<int, NewbieClassConfig> {
+ public:
+  std::string Name() const;
+
+  // `taskIDs`, as rows of each of the three tables. These do not load their table.
+  std::vector<NewbieTaskConfig*> NewbieTaskList() const;
+  std::vector<NewbieClassConfig*> AchievementGroupList() const;
+  std::vector<AchievementConfig*> AchievementTaskList() const;
+
+  COLUMN_NAMED("ID") int id = 0;
+  COLUMN_NAMED("TypeName") std::string name;
+  /// 1 for newbie tasks, 2 for a group of achievement classes.
+  COLUMN_NAMED("TypeFeature") int groupType = 0;
+  COLUMN_NAMED("Tasks") std::vector<int> taskIDs;
+
+ private:
+  void InitInstance() override;
+};
+
+}  // namespace vorda

@@ -1,0 +1,62 @@
+#include "design/weapons/weapon_forging_config.h"
+
+#include <tuple>
+
+#include "core/util/collections.h"
+#include "design/detail/compare.h"
+#include "design/detail/player_queries.h"
+
+namespace vorda {
+
+namespace Player = detail::PlayerQueries;
+
+std::vector<WeaponForgingConfig*> WeaponForgingConfig::GetStarList() {
+  std::vector<WeaponForgingConfig*> options;
+  if (!Player::HasActivityList()) return options;
+  for (WeaponForgingConfig* row : _()->Rows()) {
+    if (row->BaseForging || row->IsLock()) continue;
+    if (std::ranges::none_of(options, [&](auto* listed) { return row->IsSiblingOf(listed); })) options.push_back(row);
+  }
+  std::ranges::stable_sort(options, [](auto* a, auto* b) { return a->CompareTo(b) < 0; });
+  return options;
+}
+
+bool WeaponForgingConfig::IsForgeUnlock() { return !std::ranges::all_of(_()->Rows(), &WeaponForgingConfig::IsLock); }
+
+bool WeaponForgingConfig::IsForgingRed() { return std::ranges::any_of(GetStarList(), &WeaponForgingConfig::IsStarRed); }
+
+bool WeaponForgingConfig::IsLock() const {
+  if (OperationID != 0 && !Player::IsActivityRunning(OperationID)) return true;
+  return Player::MufuLevel() < BakufuUnlockLevel;
+}
+
+bool WeaponForgingConfig::IsStarRed() const {
+  if (Class == 0) return IsAffordable();
+  return std::ranges::any_of(Rows(), [this](auto* row) { return IsSiblingOf(row) && row->IsAffordable(); });
+}
+
+int WeaponForgingConfig::CompareTo(const WeaponForgingConfig* other) const {
+  return detail::Compare(std::tie(other->OperationID, Class, Star, ID),
+                         std::tie(OperationID, other->Class, other->Star, other->ID));
+}
+
+std::shared_ptr<WeaponForgingConfig> WeaponForgingConfig::Clone() const {
+  return std::make_shared<WeaponForgingConfig>(*this);
+}
+
+void WeaponForgingConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("WeaponForging")) {
+    row->BaseForging = cells.Int("BaseForging") != 0;
+    row->CostList = UtilGame::ParseItem(cells.Ints("CostId"), cells.Ints("CostNum"));
+    row->CostItem = ExtentionBase::GetAt(row->CostList, 0);
+    TryAddItem(row->ID, row);
+  }
+}
+
+bool WeaponForgingConfig::IsAffordable() const { return CostItem && CostItem->MeetNeed(); }
+
+bool WeaponForgingConfig::IsSiblingOf(const WeaponForgingConfig* other) const {
+  return Class != 0 && other->Class != 0 && Star == other->Star && OperationID == other->OperationID;
+}
+
+}  // namespace vorda

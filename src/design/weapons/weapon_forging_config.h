@@ -1,0 +1,59 @@
+#pragma once
+
+#include "design/framework/table/singleton_config.h"
+#include "player/item.h"
+
+namespace vorda {
+
+/// An option of the forge: a normal forging, which yields a weapon of any class, or a forging of one class.
+class WeaponForgingConfig : public SingletonConfig<int, WeaponForgingConfig> {
+ public:
+  /// The options that the forge lists, in order. One class forging stands for all of its star level and activity.
+  static std::vector<WeaponForgingConfig*> GetStarList();
+  static bool IsForgeUnlock();
+  static bool IsForgingRed();
+
+  bool IsLock() const;
+  /// The player can pay for it, or for a class forging that it stands for.
+  bool IsStarRed() const;
+  /// Later activities first, then by class, star level and id.
+  int CompareTo(const WeaponForgingConfig* other) const;
+  std::shared_ptr<WeaponForgingConfig> Clone() const;
+
+  COLUMN_NAMED("Id") int ID = 0;
+  COLUMN int Star = 0;
+  /// 0 for a normal forging.
+  COLUMN int Class = 0;
+  /// Left out of the list.
+  bool BaseForging = false;
+
+  // What it takes to unlock: a running activity, unless 0, and a wanted level.
+  COLUMN int OperationID = 0;
+  COLUMN_NAMED("UnlockLevel") int BakufuUnlockLevel = 0;
+
+  ItemList CostList;
+  /// The first of `CostList`, if any.
+  std::shared_ptr<Item> CostItem;
+
+  // The weapons that it can yield, and the classes or weapons that are more likely on the listed days.
+  COLUMN_NAMED("RewardId") std::vector<int> rewardList;
+  COLUMN std::vector<int> RewardWeight;
+  COLUMN std::vector<int> UpClass;
+  COLUMN std::vector<int> UpWeapon;
+  COLUMN std::vector<int> Weekday;
+
+  /// A text key; the rest are pictures.
+  COLUMN std::string ClassName;
+  COLUMN std::string WeaponClassIcon;
+  COLUMN std::string ForgingName;
+  COLUMN std::string ForgingLeftBgName;
+  COLUMN std::string ForgingLeftSelectName;
+
+ private:
+  void InitInstance() override;
+  bool IsAffordable() const;
+  /// Both are class forgings of one star level and one activity.
+  bool IsSiblingOf(const WeaponForgingConfig* other) const;
+};
+
+}  // namespace vorda

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "design/home/hon_jin_config.h"
+
+namespace vorda {
+
+class HangHonjinConfig;
+class SDConfig;
+
+/// The incident that one chibi stands for. The home base makes it from a table row, and features then amend it.
+class HonJinSDCfg {
+ public:
+  /// One that answers taps. The location's figure must have a row.
+  explicit HonJinSDCfg(const HonJinConfig* hjc);
+  /// One that does not. A side-story guest or a passer-by takes the type `hjct`, and is placed by the caller.
+  HonJinSDCfg(const HonJinConfig* hjc, HonJinConfigType hjct);
+  /// For a slot of the spa or the dojo.
+  HonJinSDCfg(const HangHonjinConfig* hhc, HonJinConfigType hjct, const SDConfig* sdc, int HonjinPost);
+
+  /// Takes everything but `sdc`.
+  void CopyFrom(const HonJinSDCfg& other);
+
+  int HeroID = 0;
+  int HonJinID = 0;
+  HonJinConfigType EventType{};
+  /// Its task's id.
+  std::string EventID;
+  /// It answers taps.
+  bool isactive = false;
+
+  // Its figure, and its row of `SDEventConfig` (-1 for none).
+  const SDConfig* sdc = nullptr;
+  int SDID = 0;
+  std::string sdname;
+  int sdeventid = 0;
+
+  /// The way point where it appears; -1 for none.
+  int birthPost = 0;
+  // TODO(Point): add `point`, the walk-grid cell where it appears instead, if any.
+
+  // The template of the task marker over it, and that marker's offset as "x|y".
+  std::string comma;
+  std::string commaoffset;
+  /// The name of another chibi, which this one's behaviour taps.
+  std::string display;
+  std::string paintingdialog;
+};
+
+}  // namespace vorda
