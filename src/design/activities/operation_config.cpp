@@ -33,14 +33,10 @@ DateTime DateOf(std::string_view text) { return DateTime::TryParse(text).value_o
 
 bool OperationConfig::ShowRedPoint() const {
   switch (RewardType) {
-    case kUntilSeen:
-      return !UtilNorra::HasKey(SawActivityKey());
-    case kHoldsItems:
-      return std::ranges::all_of(UtilGame::ParseItem(NeedItems, NeddItemCnts), &Item::MeetNeed);
-    case kTaskToClaim:
-      return Player::HasActivityTaskToClaim(ID);
-    default:
-      return false;
+    case kUntilSeen: return !UtilNorra::HasKey(SawActivityKey());
+    case kHoldsItems: return std::ranges::all_of(UtilGame::ParseItem(NeedItems, NeddItemCnts), &Item::MeetNeed);
+    case kTaskToClaim: return Player::HasActivityTaskToClaim(ID);
+    default: return false;
   }
 }
 

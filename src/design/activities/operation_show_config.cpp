@@ -59,14 +59,10 @@ bool OperationShowConfig::CheckOperation(int operationID) {
   const OperationConfig* activity = OperationConfig::_()->GetData(operationID);
   if (!activity) return false;
   switch (activity->OType) {
-    case kWeeklySignIn:
-      return Player::IsWeeklyOpen();
-    case kGacha:
-      return !activity->Param.empty() && HasLotteryID(activity->Param.front());
-    case kShopOffers:
-      return std::ranges::any_of(activity->Param, CanBeBought);
-    default:
-      return true;
+    case kWeeklySignIn: return Player::IsWeeklyOpen();
+    case kGacha: return !activity->Param.empty() && HasLotteryID(activity->Param.front());
+    case kShopOffers: return std::ranges::any_of(activity->Param, CanBeBought);
+    default: return true;
   }
 }
 

@@ -63,7 +63,8 @@ WarriorRoadHelperConfig* WarriorRoadHelperConfig::GetItem(WarriorRoadAwardType t
   return GetData({static_cast<int>(type), subtype});
 }
 
-WarriorRoadHelperConfig* WarriorRoadHelperConfig::GetItem(WarriorRoadAwardType type, const WarriorRoadConfig* row) const {
+WarriorRoadHelperConfig* WarriorRoadHelperConfig::GetItem(WarriorRoadAwardType type,
+                                                          const WarriorRoadConfig* row) const {
   using enum WarriorRoadAwardType;
   if (type == WarriorRoadAwardType_None || type > WarriorRoadAwardType_StoryHuDong) return nullptr;
   if (type != WarriorRoadAwardType_Prop) return GetItem(type, std::string());

@@ -86,7 +86,7 @@ class WarriorRoadConditionConfig : public SingletonConfig<int, WarriorRoadCondit
   };
 
   COLUMN int ID = 0;
-  COLUMN_NAMED("EventType") ContitionType type {};
+  COLUMN_NAMED("EventType") ContitionType type{};
   /// The key of a format that takes the present count and the required one.
   COLUMN std::string Desc;
 

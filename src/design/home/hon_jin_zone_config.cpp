@@ -39,7 +39,8 @@ HonJinZoneConfig* HonJinZoneConfig::GetItemByName(std::string_view name1, std::s
   return nullptr;
 }
 
-HonJinZoneConfig* HonJinZoneConfig::GetItemByLevel(std::string_view scenename, bool isnight, std::string& errmsg) const {
+HonJinZoneConfig* HonJinZoneConfig::GetItemByLevel(std::string_view scenename, bool isnight,
+                                                   std::string& errmsg) const {
   HonJinZoneConfig* found = detail::FirstRow(Rows(), [&](auto* zone) {
     return EqualsIgnoreCase(isnight ? zone->nightscenename : zone->dayscenename, scenename);
   });

@@ -21,8 +21,8 @@ bool ParseTruth(std::string_view text) {
 
 /// Lines that show how the bubble copes with long texts of various scripts.
 std::string DebugLines() {
-  static constexpr std::array<std::string_view, 4> kSamples{"123456789012345678901234", ",.!?;:,.!?;:,.!?;:,.!?;:",
-                                                            "hello,world!i.mdebuginfo", "今日はなかなかいいお天気"};
+  static constexpr std::array<std::string_view, 4> kSamples{
+      "123456789012345678901234", ",.!?;:,.!?;:,.!?;:,.!?;:", "hello,world!i.mdebuginfo", "今日はなかなかいいお天気"};
   return Format("\n---调试信息开始十二字---\n{0}", ExtentionBase::GetRandom(kSamples));
 }
 

@@ -11,14 +11,10 @@ namespace {
 
 std::string ReceivedIcon(TaskShowType type) {
   switch (type) {
-    case TaskShowType::Once:
-      return "UIMain/task/sdb_txt_zhuxian";
-    case TaskShowType::Loop:
-      return "UIMain/task/sdb_txt_chongfu";
-    case TaskShowType::Chip:
-      return "UIMain/task/sdb_txt_yinyuan";
-    default:
-      return "";
+    case TaskShowType::Once: return "UIMain/task/sdb_txt_zhuxian";
+    case TaskShowType::Loop: return "UIMain/task/sdb_txt_chongfu";
+    case TaskShowType::Chip: return "UIMain/task/sdb_txt_yinyuan";
+    default: return "";
   }
 }
 
@@ -60,17 +56,12 @@ void TaskConfig::ReadQuestion(const RowCells& cells) {
 std::string TaskFinishConfig::TaskFinishTypeIcon() const {
   switch (type) {
     using enum Game::HonjinTaskFinishEvent;
-    case HonjinTaskFinishEvent_Stage:
-      return "UIMain/task/taskfinish1";
-    case HonjinTaskFinishEvent_Story:
-      return "UIMain/task/taskfinish2";
-    case HonjinTaskFinishEvent_Item:
-      return "UIMain/task/taskfinish3";
+    case HonjinTaskFinishEvent_Stage: return "UIMain/task/taskfinish1";
+    case HonjinTaskFinishEvent_Story: return "UIMain/task/taskfinish2";
+    case HonjinTaskFinishEvent_Item: return "UIMain/task/taskfinish3";
     case HonjinTaskFinishEvent_Monster:
-    case HonjinTaskFinishEvent_MonsterTag:
-      return "UIMain/task/taskfinish4";
-    default:
-      return "";
+    case HonjinTaskFinishEvent_MonsterTag: return "UIMain/task/taskfinish4";
+    default: return "";
   }
 }
 

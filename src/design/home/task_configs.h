@@ -28,7 +28,7 @@ class TaskConfig : public SingletonConfig<int, TaskConfig> {
   COLUMN int PreTask = 0;
   COLUMN_NAMED("HID") int HeroID = 0;
   COLUMN TaskTypeEnum TaskType{};
-  COLUMN_NAMED("TaskShowType") TaskShowType _TaskShowType {};
+  COLUMN_NAMED("TaskShowType") TaskShowType _TaskShowType{};
   COLUMN int StarsLevel = 1;
 
   // What it takes: conditions of `TaskFinishConfig`, perhaps a stage, and fatigue. `SakuraCost` finishes it at once.
@@ -70,7 +70,7 @@ class TaskFinishConfig : public SingletonConfig<int, TaskFinishConfig> {
 
   COLUMN int FinishID = 0;
   COLUMN int EventID = 0;
-  COLUMN_NAMED("EventID") Game::HonjinTaskFinishEvent type {};
+  COLUMN_NAMED("EventID") Game::HonjinTaskFinishEvent type{};
   COLUMN std::string Param0;
   COLUMN int Param1 = 0;
 

@@ -36,7 +36,7 @@ class GuideBigStepConfig : public SingletonConfig<int, GuideBigStepConfig> {
   std::vector<PairKey<GuideEnums::EndCondition, std::string>> EndCondition;
 
   // While it runs: the home base's time of day, and the functions kept locked, each with its localised tip.
-  COLUMN_NAMED("honjinNight") WorldDayNight DayNight {};
+  COLUMN_NAMED("honjinNight") WorldDayNight DayNight{};
   std::vector<PairKey<int, std::string>> CloseFunctions;
 
  private:
@@ -64,8 +64,8 @@ class GuideConfig : public SingletonConfig<int, GuideConfig> {
   std::vector<std::string> TriggerParam;
 
   // How it is saved, skipped and taken up again.
-  COLUMN_NAMED("opType") GuideEnums::OperateType OperateType {};
-  COLUMN_NAMED("saveCondition") GuideEnums::SaveCondition SaveCondition {};
+  COLUMN_NAMED("opType") GuideEnums::OperateType OperateType{};
+  COLUMN_NAMED("saveCondition") GuideEnums::SaveCondition SaveCondition{};
   COLUMN_NAMED("saveParam") int SaveParam = 0;
 
   // What it points at.

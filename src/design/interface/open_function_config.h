@@ -37,11 +37,11 @@ class OpenFunctionConfig : public SingletonConfig<int, OpenFunctionConfig> {
   COLUMN int storyID = 0;
 
   // While it is locked.
-  COLUMN_NAMED("lockType") UnlockType locktype {};
+  COLUMN_NAMED("lockType") UnlockType locktype{};
   COLUMN std::string lockTips;
 
   // When it unlocks.
-  COLUMN_NAMED("unlockdisplaytype") DisplayType displayType {};
+  COLUMN_NAMED("unlockdisplaytype") DisplayType displayType{};
   COLUMN std::string unlockTips;
   COLUMN std::string unlockPic;
   /// The tutorial's big step that the announcement waits for; 0 for none.

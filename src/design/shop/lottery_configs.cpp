@@ -81,7 +81,8 @@ std::vector<LotteryExplain::CardInfo> LotteryExplain::GetCardExplain(int id) con
     CardConfig* card = CardOfItem(line->itemid);
     if (card && std::ranges::count(cards, card, &CardInfo::card) == 0) cards.push_back({card, line->probability});
   }
-  std::ranges::stable_sort(cards, [](auto* x, auto* y) { return SortCardConfig(x, y) < 0; }, &CardInfo::card);
+  std::ranges::stable_sort(
+      cards, [](auto* x, auto* y) { return SortCardConfig(x, y) < 0; }, &CardInfo::card);
   return cards;
 }
 

@@ -89,33 +89,25 @@ std::string StoreConfig::LimitText() const {
     case TimeRefresh_None:
     case TimeRefresh_Day:
     case TimeRefresh_Week:
-    case TimeRefresh_Month:
-      return _ToI18nFormate(engine::EnumName(timeRefresh), buyCount);
+    case TimeRefresh_Month: return _ToI18nFormate(engine::EnumName(timeRefresh), buyCount);
     case TimeRefresh_Gift: {
       const GiftPackConfig* pack = GiftPackConfig::_()->GetData(itemId);
       return pack ? _ToI18nFormate("TimeRefresh_Gift", pack->totalDays, buyCount) : "";
     }
     case TimeRefresh_SpecialWeekDay:
       return SaleDaysText(WeekDayLimit) + _ToI18nFormate("TimeRefresh_SellOnly", buyCount);
-    default:
-      return "";
+    default: return "";
   }
 }
 
 int StoreConfig::TimeToRefresh() const {
   switch (timeRefresh) {
-    case TimeRefresh_None:
-      return 0;
-    case TimeRefresh_Week:
-      return UtilTime::GetDaysLeft(GlobalDesignConfig::_()->WeekChangeDay);
-    case TimeRefresh_Month:
-      return DaysUntilNextMonth(Player::Now());
-    case TimeRefresh_Gift:
-      return GiftPackConfig::OwnedDaysLeft(itemId).value_or(1);
-    case TimeRefresh_SpecialWeekDay:
-      return UtilTime::GetDaysLeft(UtilTime::NearestDay(WeekDayLimit));
-    default:
-      return 1;
+    case TimeRefresh_None: return 0;
+    case TimeRefresh_Week: return UtilTime::GetDaysLeft(GlobalDesignConfig::_()->WeekChangeDay);
+    case TimeRefresh_Month: return DaysUntilNextMonth(Player::Now());
+    case TimeRefresh_Gift: return GiftPackConfig::OwnedDaysLeft(itemId).value_or(1);
+    case TimeRefresh_SpecialWeekDay: return UtilTime::GetDaysLeft(UtilTime::NearestDay(WeekDayLimit));
+    default: return 1;
   }
 }
 
@@ -181,20 +173,13 @@ bool StoreConfig::Lock(const StoreConfig* item) const {
   const int param = item->UnlockParam;
   switch (item->UnlockType) {
     using enum UnlockTypeEnum;
-    case ShopIDUnlockType_Stage:
-      return !Player::IsStagePassed(param);
-    case ShopIDUnlockType_Mufu:
-      return Player::MufuLevel() < param;
-    case ShopIDUnlockType_PVP:
-      return Player::HighestRank() < param;
-    case ShopIDUnlockType_TokoyoLevel:
-      return Player::IsTokoyoLayerClosed(param);
-    case ShopIDUnlockType_Level:
-      return Player::PlayerLevel() < param;
-    case ShopIDUnlockType_Story:
-      return !Player::IsMainStoryPassed(param);
-    default:
-      return false;
+    case ShopIDUnlockType_Stage: return !Player::IsStagePassed(param);
+    case ShopIDUnlockType_Mufu: return Player::MufuLevel() < param;
+    case ShopIDUnlockType_PVP: return Player::HighestRank() < param;
+    case ShopIDUnlockType_TokoyoLevel: return Player::IsTokoyoLayerClosed(param);
+    case ShopIDUnlockType_Level: return Player::PlayerLevel() < param;
+    case ShopIDUnlockType_Story: return !Player::IsMainStoryPassed(param);
+    default: return false;
   }
 }
 

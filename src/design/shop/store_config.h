@@ -86,7 +86,7 @@ class StoreConfig : public SingletonConfig<int, StoreConfig> {
   /// Purchases allowed in a period; 0 for no limit.
   COLUMN_NAMED("BuyCount") int buyCount = 0;
   int boughtCount = 0;
-  COLUMN_NAMED("TimeRefresh") Game::TimeRefresh timeRefresh {};
+  COLUMN_NAMED("TimeRefresh") Game::TimeRefresh timeRefresh{};
   /// It stays listed when sold out for good.
   COLUMN bool ShowSellout = false;
   /// The days on which it is sold, 0 being Sunday; empty for every day.

@@ -58,8 +58,8 @@ class PriceChangeConfig : public SingletonConfig<PairKey<int, int>, PriceChangeC
   // On the table object.
   /// The largest `BuyTimes` of any offer.
   int MaxTimes() const;
-  /// A purchase beyond `MaxTimes` is priced as that one. So only the longest ladders keep their last step; after the end
-  /// of a shorter one the answer is null, and the base price holds. The server reckons in the same way.
+  /// A purchase beyond `MaxTimes` is priced as that one. So only the longest ladders keep their last step; after the
+  /// end of a shorter one the answer is null, and the base price holds. The server reckons in the same way.
   PriceChangeConfig* GetPrice(int shopItemID, int buyTimes) const;
 
   COLUMN int ID = 0;

@@ -33,7 +33,9 @@ void NewbieTaskAwardConfig::InitInstance() {
 
 std::string NewbieClassConfig::Name() const { return ToI18n(name); }
 
-std::vector<NewbieTaskConfig*> NewbieClassConfig::NewbieTaskList() const { return ParseKeys<NewbieTaskConfig>(taskIDs); }
+std::vector<NewbieTaskConfig*> NewbieClassConfig::NewbieTaskList() const {
+  return ParseKeys<NewbieTaskConfig>(taskIDs);
+}
 
 std::vector<NewbieClassConfig*> NewbieClassConfig::AchievementGroupList() const {
   return ParseKeys<NewbieClassConfig>(taskIDs);

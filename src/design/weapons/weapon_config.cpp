@@ -22,9 +22,7 @@ WeaponAttr ReadAttr(const RowCells& cells, std::string_view attrName, std::strin
 
 }  // namespace
 
-std::string WeaponAttr::desc() const {
-  return valid ? ModifierAttr::FormatDesc(key, value) : "";
-}
+std::string WeaponAttr::desc() const { return valid ? ModifierAttr::FormatDesc(key, value) : ""; }
 
 std::string WeaponConfig::GetQualityImg(int starLevel) {
   return std::string(RarityHeadResArray[std::clamp(starLevel, 1, kMaxStar) - 1]);
