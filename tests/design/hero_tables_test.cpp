@@ -31,6 +31,13 @@ TEST_F(HeroTables, TheFirstRaceEntryOverridesTheColumnIfItIsANumber) {
   EXPECT_THAT(Each(HeroInfoConfig::_()->GetInfoItems(1), &HeroInfoConfig::ID), ElementsAre(2, 3));
 }
 
+TEST_F(HeroTables, ALifeSkillIsThatOfHerFirstSuchNode) {
+  ProvideRows("LifeAbility", "Id,LifeType\n1,10\n2,20");
+  ProvideRows("WarriorRoad", "heroId,gridID,awardType,awardParam\n1,1,2,1\n1,2,8,2\n1,3,8,1\n2,1,8,9");
+  EXPECT_THAT(Each(HeroConfig::_()->GetHeroListByIllustrate(), &HeroConfig::LifeSkillType),
+              ElementsAre(20, 0, 0, 0, 0, 0));
+}
+
 TEST_F(HeroTables, StarUpsFindTheLastSkinOfTheirRange) {
   ProvideRows("CardStarUpgrade", "CardID,Cardstar,AwardType,AwardParam\n20011,3,3,31\n20011,6,3,61\n7,3,3,31");
   EXPECT_EQ(HeroConfig::GetHeroUnlockNewSkin(6, 20011, 1), 61);

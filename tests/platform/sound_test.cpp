@@ -67,6 +67,8 @@ TEST_F(Sound, AVoiceLineRepeatsOnlyWhenForced) {
   EXPECT_GT(sound->Recite("akari", CRI_VOICE_CUE::PVE_WIN, nullptr, true), 0);
   EXPECT_EQ(sound->Recite("akari", "999", nullptr, true), 0);
   EXPECT_EQ(sound->Recite("nobody", CRI_VOICE_CUE::PVE_WIN, nullptr, true), 0);
+  EXPECT_GT(sound->Recite(1001, nullptr), 0) << "a row of the dialog table";
+  EXPECT_EQ(sound->Recite(77, nullptr), 0);
 }
 
 TEST_F(Sound, ATimedSoundEndsItselfAndNoLaterOne) {

@@ -1,6 +1,7 @@
 #include "design/exploration/tokoyo_layer_config.h"
 
 #include "core/util/collections.h"
+#include "design/activities/operation_config.h"
 #include "design/exploration/tokoyo_cross_data.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/painting_config.h"
@@ -73,7 +74,7 @@ PaintingConfig* TokoyoLayerConfig::BossPainting() const {
 }
 
 OperationConfig* TokoyoLayerConfig::Operation() const {
-  // TODO(OperationConfig): look up the row of OperationID while there is none.
+  if (!operation) operation = OperationConfig::_()->GetData(OperationID);
   return operation;
 }
 

@@ -8,6 +8,7 @@
 #include "design/detail/player_facts.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/growth/warrior_road_configs.h"
 #include "design/heroes/hero_profile_configs.h"
 
 namespace vorda {
@@ -60,8 +61,12 @@ void HeroConfig::TakeRaceFromProfile() {
 bool HeroConfig::hasDefaultCard() const { return DefaultCard != nullptr; }
 
 int HeroConfig::LifeSkillType() const {
-  // TODO(WarriorRoadConfig): the LifeType of the LifeAbilityConfig that her first node of award type 8 names.
-  return 0;
+  const WarriorRoadConfig* road = WarriorRoadConfig::_();
+  const auto grids = road->GetGridIdsByAwardType(HeroID, Game::WarriorRoadAwardType::WarriorRoadAwardType_LifeSkill);
+  const WarriorRoadConfig* node = grids.empty() ? nullptr : road->GetItemByGridid(grids.front(), HeroID);
+  if (!node || node->awardParam.empty()) return 0;
+  const LifeAbilityConfig* skill = LifeAbilityConfig::_()->GetData(ExtentionBase::ToInt(node->awardParam.front()));
+  return skill ? skill->LifeType : 0;
 }
 
 int HeroConfig::CompareTo(const HeroConfig* other) const { return detail::Compare(SortKey(*this), SortKey(*other)); }

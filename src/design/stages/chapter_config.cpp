@@ -3,6 +3,7 @@
 #include "core/text/text.h"
 #include "core/time/util_time.h"
 #include "core/util/collections.h"
+#include "design/activities/operation_config.h"
 #include "design/detail/compare.h"
 #include "design/detail/open_run.h"
 #include "design/detail/player_facts.h"
@@ -88,8 +89,14 @@ std::string ChapterConfig::GetLockDes() const {
   if (NeedActivityStory != 0 && PlayerFacts::GetActivityStoryState(NeedActivityStory) == 0) {
     return ToI18n("ActivityStoryLock");
   }
-  // TODO(OperationConfig): the texts for an activity that has not opened yet, or has closed.
-  return "";
+  const OperationConfig* activity = OperationConfig::_()->GetData(OperationID);
+  if (!activity) return "";
+
+  const DateTime now = PlayerFacts::Now();
+  const std::string untilOpen = UtilGame::ParseLeftTime(activity->DateOpenTime - now);
+  if (!untilOpen.empty()) return _ToI18nFormate("ActivityStoryDayLock", untilOpen);
+  const bool hasClosed = (now - activity->DateCloseTime).TotalSeconds() >= 1;
+  return hasClosed ? _ToI18nFormate("ActivityStoryDayLock1", "") : "";
 }
 
 int ChapterConfig::CompareTo(const ChapterConfig* other) const {

@@ -1,0 +1,223 @@
+// Follows every link of the sample tables. docs/tables.md describes the rules.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "assets/content_gaps.h"
+#include "core/text/text.h"
+#include "design/framework/locale/i18n.h"
+#include "design/framework/table/csv_loader.h"
+#include "design/framework/table/table_store.h"
+#include "design/game_design.h"
+#include "engine/io/file.h"
+#include "engine/object/global.h"
+#include "support/bundles.h"
+#include "support/content.h"
+
+namespace vorda {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// One value of a cell, as text. Empty values and numbers below 1 refer to nothing, and are left out.
+struct Value {
+  std::string text;
+  /// "stages/Wave.csv:12".
+  std::string where;
+};
+
+struct Column {
+  std::vector<Value> values;
+  bool isText = false;
+
+  void Add(const std::string& text, const std::string& where) {
+    isText = true;
+    if (!text.empty()) values.push_back({text, where});
+  }
+  void Add(int number, const std::string& where) {
+    if (number > 0) values.push_back({std::to_string(number), where});
+  }
+  template <class T>
+  void Add(const std::vector<T>& list, const std::string& where) {
+    for (const T& element : list) Add(element, where);
+  }
+  void Add(const auto& /*fraction*/, const std::string&) {}
+};
+
+struct Table {
+  std::string keyColumn;
+  std::map<std::string, Column> columns;
+  /// By column name.
+  std::map<std::string, std::string> rules;
+};
+
+bool HasText(std::string_view key) { return I18n::Instance()->AllDic().Find(key).has_value(); }
+
+bool LooksLikePath(const Value& value) {
+  return value.text.find('/') != std::string::npos && value.text.find_first_of(" :{(") == std::string::npos;
+}
+
+/// The words of a key are joined by _ or -, which tells it from a plain word or number in the same column.
+bool LooksLikeKey(const Value& value) { return value.text.find_first_of("_-") != std::string::npos; }
+
+class SampleTables : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::StartBundles();
+    I18n::Instance()->Init();
+    for (const fs::path file : fs::recursive_directory_iterator(TABLES_FOLDER)) {
+      if (file.extension() == ".csv") ReadTable(file);
+      if (file.filename() == "_links.yaml") ReadRules(file);
+    }
+  }
+
+  void CheckColumn(const Table& table, const std::string& name, const Column& column) {
+    const std::string rule = RuleFor(table, name, column);
+    const bool holdsKeys = std::ranges::any_of(
+        column.values, [](const Value& value) { return LooksLikeKey(value) && HasText(value.text); });
+    for (const Value& value : column.values) {
+      std::string wanted = rule;
+      if (wanted.empty() && holdsKeys && LooksLikeKey(value)) wanted = "text {0}";
+      if (wanted.empty() && LooksLikePath(value)) wanted = "asset {0}";
+      if (wanted.empty() || Meets(value.text, wanted)) continue;
+      ADD_FAILURE() << value.where << ", column " << name << ": " << value.text << " is not found (" << wanted << ")";
+    }
+  }
+
+  std::map<std::string, Table> tables;
+
+ private:
+  void ReadTable(const fs::path& file) {
+    const CSVInfo csv = CsvLoader::ParseCsv(file.stem(), engine::File::ReadAllText(file));
+    const std::string shownPath = fs::relative(file, TABLES_FOLDER);
+    Table& table = tables[csv.name];
+    table.keyColumn = csv.keyNameList[csv.keyIndexList.empty() ? 0 : csv.keyIndexList.front()];
+    for (const ParsedColumn& parsed : csv.parsedColumns) {
+      Column& column = table.columns[parsed.key];
+      const auto addCells = [&](const auto& cells) {
+        if constexpr (requires { cells[0]; }) {
+          constexpr int kFirstLine = 3;
+          for (int row = 0; row < csv.RowCount; ++row)
+            column.Add(cells[row], Format("{0}:{1}", shownPath, row + kFirstLine));
+        }
+      };
+      std::visit(addCells, parsed.cells);
+    }
+  }
+
+  void ReadRules(const fs::path& file) {
+    const engine::Data links = test::Yaml(engine::File::ReadAllText(file));
+    for (const auto& [tableName, rules] : links.AsMap()) {
+      for (const auto& [rule, columns] : rules.AsMap()) {
+        for (const engine::Data& column : columns.AsList()) {
+          if (tableName == "*") {
+            commonRules[ToLower(column.AsString())] = rule;
+          } else {
+            tables[tableName].rules[column.AsString()] = rule;
+          }
+        }
+      }
+    }
+  }
+
+  /// Empty when there is none.
+  std::string RuleFor(const Table& table, const std::string& name, const Column& column) const {
+    if (table.rules.contains(name)) return table.rules.at(name);
+    const auto common = commonRules.find(ToLower(name));
+    return common == commonRules.end() || column.isText ? "" : common->second;
+  }
+
+  bool Meets(const std::string& value, const std::string& rule) const {
+    if (rule == "nothing") return true;
+    const auto filled = [&] { return Format(rule.substr(rule.find(' ') + 1), value); };
+    if (rule.starts_with("text ")) return HasText(filled());
+    if (rule.starts_with("asset ")) return static_cast<bool>(test::LoadAsset<engine::Object>(filled()));
+    return std::ranges::any_of(ExtentionBase::_Split(rule, " or "),
+                               [&](const std::string& target) { return IsListed(value, target); });
+  }
+
+  /// `target` is "Table" or "Table.column".
+  bool IsListed(const std::string& value, const std::string& target) const {
+    const std::vector<std::string> names = SplitAny(target, ".");
+    const auto table = tables.find(names[0]);
+    if (table == tables.end()) return false;
+    const Column& column = table->second.columns.at(names.size() > 1 ? names[1] : table->second.keyColumn);
+    return std::ranges::find(column.values, value, &Value::text) != column.values.end();
+  }
+
+  /// By column name, in lower case.
+  std::map<std::string, std::string> commonRules;
+};
+
+TEST_F(SampleTables, EveryLinkLeadsSomewhere) {
+  for (const auto& [tableName, table] : tables) {
+    for (const auto& [name, rule] : table.rules) {
+      EXPECT_TRUE(table.columns.contains(name)) << "a rule names the unknown column " << name << " of " << tableName;
+    }
+    for (const auto& [name, column] : table.columns) CheckColumn(table, name, column);
+  }
+}
+
+/// Fails the test for each text that is looked up in vain, once.
+struct TextWatch : engine::Object {
+  TextWatch() { engine::Global<ContentGaps>().onTextMissing.Add(Bind(this, &TextWatch::Report)); }
+
+  void Report(std::string_view key) {
+    if (reported.emplace(key).second) ADD_FAILURE() << doing << ": there is no text for " << key;
+  }
+
+  std::string doing;
+  std::set<std::string> reported;
+};
+
+/// Calls a method without parameters.
+engine::Any Call(const engine::Method& method, void* self) {
+  void* arguments[] = {&self};
+  return engine::Any::Emplace(*method.calling->signature->result.type,
+                              [&](void* result) { method.calling->invoke(method.code, arguments, result); });
+}
+
+bool IsTextProperty(const engine::Method* method) {
+  if (!method->calling || !method->Is(engine::Method::kPublic) || method->Is(engine::Method::kStatic)) return false;
+  const engine::Parameter result = method->calling->signature->result;
+  return method->Parameters().empty() && result.type == &engine::TypeOf<std::string>() &&
+         result.passing == engine::Passing::Value;
+}
+
+/// Gives the number of rows.
+int ReadTextProperties(const engine::Class& type, SingletonConfigBase& table, TextWatch& watch) {
+  const engine::Any rows = Call(*type.FindMethods("GetDataList").methods.at(0), dynamic_cast<void*>(&table));
+  int number = 0;
+  rows.GetType()->ForEach(rows.Address(), [&](const void*, const void* row) {
+    ++number;
+    for (const engine::Method* method : type.methods) {
+      if (!IsTextProperty(method)) continue;
+      watch.doing = Format("{0}::{1} of row {2}", type.Name(), method->name, number);
+      EXPECT_NO_THROW(Call(*method, *static_cast<void* const*>(row))) << watch.doing;
+    }
+  });
+  return number;
+}
+
+// Many keys are put together in code, so the classes themselves are asked.
+TEST(SampleTablesClasses, EachHasRowsAndFindsItsTexts) {
+  test::StartBundles();
+  const std::set<std::string_view> keepNoRows{"CardTagConfig", "PokeRewardConfig"};
+  TextWatch watch;
+  watch.doing = "loading the tables";
+  GameDesign::Init();
+  for (const engine::Class* type : engine::AllClasses()) {
+    const bool isTable = type->IsA(engine::ClassOf<SingletonConfigBase>()) && type->construct;
+    if (!isTable || type->qualifiedName.starts_with("test::")) continue;
+    watch.doing = Format("loading {0}", type->Name());
+    SingletonConfigBase* table = engine::CreateByName<SingletonConfigBase>(type->qualifiedName)->Store().Instance();
+    const int rowCount = ReadTextProperties(*type, *table, watch);
+    // A column that a reader misspells shows only when a row is read.
+    EXPECT_TRUE(rowCount > 0 || keepNoRows.contains(type->Name())) << type->Name() << " has no rows";
+  }
+}
+
+}  // namespace
+}  // namespace vorda
