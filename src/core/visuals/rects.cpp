@@ -83,4 +83,9 @@ Vector3 UIPos2WorldPos(Handle<engine::Canvas> canvas, Vector3 pos) {
 }
 
 }  // namespace UtilNorra
+
+Vector2 UtilGame::GetAnchorPosition(Vector2 anchor, Vector2 pos) {
+  return pos + (anchor - 0.5f) * RectTransform::Require(engine::Global<UiPort>().root())->Size();
+}
+
 }  // namespace vorda

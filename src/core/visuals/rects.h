@@ -61,4 +61,11 @@ Handle<RectTransform> GetOrCreateChildRect(Handle<Transform> parrent, const std:
 Vector3 UIPos2WorldPos(Handle<engine::Canvas> canvas, Vector3 pos);
 
 }  // namespace UtilNorra
+
+namespace UtilGame {
+
+/// The point `pos` away from `anchor`, which runs from (0, 0) to (1, 1) over the UI root; counted from its middle.
+Vector2 GetAnchorPosition(Vector2 anchor, Vector2 pos);
+
+}  // namespace UtilGame
 }  // namespace vorda

@@ -83,6 +83,13 @@ int NewIndex(lua_State* L) {
   return 0;
 }
 
+/// Any table serves as a list; these names are for scripts that want to say what is in it.
+constexpr char kListTypes[] = R"(
+  local list = {__index = {Add = function(self, value) self[#self + 1] = value end}}
+  local function new() return setmetatable({}, list) end
+  vorda.CListInt, vorda.CListObject, vorda.CListString = new, new, new
+)";
+
 int Construct(lua_State* L) {
   PushConstructed(L, ExpectClass(L, 1), 2);
   return 1;
@@ -132,6 +139,7 @@ void OpenClasses(lua_State* L) {
   lua_setfield(L, -2, "__index");
   lua_setmetatable(L, -2);
   lua_setglobal(L, "vorda");
+  if (luaL_dostring(L, kListTypes)) lua_error(L);
 }
 
 }  // namespace vorda::lua

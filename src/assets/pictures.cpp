@@ -1,0 +1,17 @@
+#include "assets/pictures.h"
+
+#include "assets/asset_bundle_manager.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas/image.h"
+
+namespace vorda::UtilGame {
+
+Handle<Sprite> LoadAtlasSprite(Handle<engine::Object> user, std::string_view path) {
+  return AssetBundleManager::Instance()->LoadAsset<Sprite>(user, path);
+}
+
+void ShowImage(Handle<engine::Image> img, std::string_view path) {
+  if (img) img->SetSprite(path.empty() ? nullptr : LoadAtlasSprite(img, path));
+}
+
+}  // namespace vorda::UtilGame

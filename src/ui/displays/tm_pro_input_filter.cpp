@@ -1,0 +1,29 @@
+#include "ui/displays/tm_pro_input_filter.h"
+
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/text_layout.h"
+#include "engine/ui/widgets/input_field.h"
+
+namespace vorda {
+
+using engine::InputField;
+
+void TMProInputFilter::OnCreate() {
+  GetComponent<InputField>()->onValueChanged.Add(Bind(this, &TMProInputFilter::onValueChanged));
+}
+
+void TMProInputFilter::onValueChanged(const std::string& inputText) {
+  std::u32string text = engine::DecodeUtf8(inputText);
+  std::u32string missing;
+  for (const char32_t character : text) {
+    if (!engine::IsBlank(character) && !engine::Font::Default().HasCharacter(character)) missing += character;
+  }
+  if (missing.empty()) return;
+
+  text.erase(text.find_last_not_of(missing) + 1);
+  text.erase(0, text.find_first_not_of(missing));
+  GetComponent<InputField>()->SetText(engine::EncodeUtf8(text));
+  // TODO(PopTipsPanel): show the text of "invalid_input_text".
+}
+
+}  // namespace vorda

@@ -1,0 +1,52 @@
+#include "ui/widgets/animation/animation_event_controller.h"
+
+#include "engine/anim/animator.h"
+
+namespace vorda {
+
+Handle<Animator> AnimationEventController::Anim() const { return GetComponent<Animator>(); }
+
+void AnimationEventController::Play(const std::string& stateName, float ntime) {
+  Anim()->SetEnabled(true);
+  Anim()->Play(stateName, 0, ntime);
+  _curStateName = stateName;
+  for (EventListener& listener : _events[stateName]) listener._isExcuted = false;
+}
+
+void AnimationEventController::SetParam(const std::string& name, const Any& o) {
+  if (const bool* flag = o.Find<bool>()) Anim()->SetBool(name, *flag);
+  if (o.Find<float>() || o.Find<double>()) Anim()->SetFloat(name, o.Get<float>());
+}
+
+void AnimationEventController::AddFrameEvent(const std::string& stateName, float time, Action<> call) {
+  _events[stateName].push_back({time, std::move(call)});
+}
+
+void AnimationEventController::AddAnimationClipEvent(OnAnimationClipEvent call) {
+  _animationListender.Add(std::move(call));
+}
+
+void AnimationEventController::ClearAnimationClipEvent() { _animationListender.Clear(); }
+
+void AnimationEventController::OnReceiveAnimtionClipEvent(int eventTag) { _animationListender(eventTag); }
+
+void AnimationEventController::OnFirstFrame() { CheckFrameEvents(); }
+
+void AnimationEventController::OnFrame() { CheckFrameEvents(); }
+
+void AnimationEventController::CheckFrameEvents() {
+  if (_events.empty() || !Anim()) return;
+  const engine::AnimatorStateInfo state = Anim()->CurrentState();
+  const auto watched = _events.find(state.name);
+  if (std::exchange(_curStateName, state.name) != state.name || watched == _events.end()) return;
+
+  // By index, as a listener may add another.
+  std::vector<EventListener>& listeners = watched->second;
+  for (size_t i = 0; i < listeners.size(); ++i) {
+    if (listeners[i].FrameTime < state.normalizedTime && !std::exchange(listeners[i]._isExcuted, true)) {
+      Action<>(listeners[i].Call)();
+    }
+  }
+}
+
+}  // namespace vorda

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/object/any.h"
+#include "engine/object/signal.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace vorda {
+
+/// Plays states of the animator beside it, and calls back as they pass given moments. It looks at the first layer only.
+class AnimationEventController : public Component {
+ public:
+  using OnAnimationClipEvent = Action<int>;
+
+  Handle<engine::Animator> Anim() const;
+
+  /// Also makes the state's frame events due again.
+  void Play(const std::string& stateName, float ntime = 0);
+  /// A flag or a real number; any other value is ignored.
+  void SetParam(const std::string& name, const Any& o);
+
+  /// `call` runs once when the state is past that fraction of its length, and once more after each `Play` of it.
+  void AddFrameEvent(const std::string& stateName, float time, Action<> call);
+  void AddAnimationClipEvent(OnAnimationClipEvent call);
+  void ClearAnimationClipEvent();
+  /// For the events in clips to call.
+  void OnReceiveAnimtionClipEvent(int eventTag);
+
+ private:
+  struct UNREFLECTED EventListener {
+    float FrameTime;
+    Action<> Call;
+    bool _isExcuted = false;
+  };
+
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void CheckFrameEvents();
+
+  UNREFLECTED std::map<std::string, std::vector<EventListener>> _events;
+  /// The state that was current at the last check, or has been played since.
+  std::string _curStateName;
+  Signal<int> _animationListender;
+};
+
+}  // namespace vorda

@@ -1,0 +1,99 @@
+#include "ui/widgets/choices/toggle_groups.h"
+
+#include <algorithm>
+
+#include "core/objects/activation.h"
+#include "engine/ui/canvas/graphic.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kAll = 0;
+
+}  // namespace
+
+void ToggleGroupMono::OnFirstFrame() {
+  for (int index = 0; index < std::ssize(list); ++index) {
+    list[index]->onValueChanged.Add(Bind(this, [this, index](bool) { onClick(index); }));
+  }
+}
+
+void ToggleGroupMono::Init(std::shared_ptr<std::vector<int>> indices) {
+  if (!indices || indices->empty()) return;
+  Switch(*indices, true);
+  _selected = std::move(indices);
+}
+
+void ToggleGroupMono::ReInit(const std::vector<int>& indices) {
+  // Copied first: it may be the very list that the switching empties.
+  auto chosen = std::make_shared<std::vector<int>>(indices);
+  Switch(*_selected, false);
+  Switch(*chosen, true);
+  _selected = std::move(chosen);
+}
+
+std::vector<int> ToggleGroupMono::Selected() const { return *_selected; }
+
+void ToggleGroupMono::Switch(std::vector<int> indices, bool isOn) {
+  for (const int index : indices) list.at(index)->SetIsOn(isOn);
+}
+
+// Each toggle that this switches off comes through here in its turn.
+void ToggleGroupMono::onClick(int index) {
+  const bool wasSelected = std::erase(*_selected, index) > 0;
+  if (!wasSelected) {
+    if (index == kAll) {
+      for (size_t other = kAll + 1; other < list.size(); ++other) list[other]->SetIsOn(false);
+      _selected->clear();
+    } else if (std::ranges::count(*_selected, kAll) > 0) {
+      list[kAll]->SetIsOn(false);
+      std::erase(*_selected, kAll);
+    }
+    _selected->push_back(index);
+  }
+  OnClick(index);
+}
+
+bool ToggleItem::IsOn() const { return m_isOn; }
+
+void ToggleItem::SetIsOn(bool value) {
+  if (std::exchange(m_isOn, value) != value) ShowState();
+}
+
+void ToggleItem::OnPointerClick(const UiPointerEvent&) { m_onToggleItemClicked(this); }
+
+void ToggleItem::OnFirstFrame() { ShowState(); }
+
+void ToggleItem::ShowState() { ExtentionNorra::SafeSetActive(ControlObj, m_isOn != IsReverse); }
+
+void ToggleItemGroup::OnCreate() {
+  for (const Handle<ToggleItem> item : Items) {
+    if (item) item->m_onToggleItemClicked.Add(Bind(this, &ToggleItemGroup::OnToggleItemClickedCallback));
+  }
+}
+
+void ToggleItemGroup::OnToggleItemClickedCallback(Handle<ToggleItem> item) {
+  SetToggleItemOn(item);
+  m_onToggleItemSelected.Raise(item->Index);
+}
+
+void ToggleItemGroup::SetToggleItemOn(Handle<ToggleItem> item) {
+  if (!item) return;
+  for (const Handle<ToggleItem> each : Items) {
+    if (each) each->SetIsOn(each == item);
+  }
+}
+
+void UiToggleExtension::OnFirstFrame() {
+  const Handle<engine::Toggle> toggle = GetComponent<engine::Toggle>();
+  ShowState(toggle->IsOn());
+  toggle->onValueChanged.Add(Bind(this, &UiToggleExtension::ShowState));
+}
+
+void UiToggleExtension::ShowState(bool isOn) {
+  const Handle<engine::Toggle> toggle = GetComponent<engine::Toggle>();
+  ExtentionNorra::SetActive(toggle->CheckMark()->GetTransform()->Child(0), isOn);
+  ExtentionNorra::SetActive(toggle->TargetGraphic()->GetTransform()->Child(0), !isOn);
+}
+
+}  // namespace vorda

@@ -1,0 +1,159 @@
+#include "ui/widgets/drag/drag_move_tool.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/objects/activation.h"
+#include "engine/object/time.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "ui/framework/bridges/buttons.h"
+
+namespace vorda {
+namespace {
+
+/// Both are parts of a step.
+constexpr float kTapTolerance = 0.1f;
+constexpr float kCommitPoint = 0.5f;
+
+/// Opacity per second.
+constexpr float kFadeSpeed = 2;
+
+}  // namespace
+
+int DragMoveTool::Wrap(int value, int count) { return count > 0 ? (value % count + count) % count : 0; }
+
+void DragMoveTool::Init(Handle<CBButtonDrag> drag, Action<Handle<DragMoveObj>> click, Action<> finishMove,
+                        Action<> lerp) {
+  const auto listen = [this](CBButtonDrag::OnTouchEvent& event, auto handler) {
+    event.Remove(Bind(this, handler));
+    event.Add(Bind(this, handler));
+  };
+  listen(drag->OnDownDelegate, &DragMoveTool::OnDragUp);
+  listen(drag->OnDragDelegate, &DragMoveTool::OnDrag);
+  listen(drag->OnUpDelegate, &DragMoveTool::OnDragDown);
+  DragOffset = drag->GetRectTransform()->Size().x;
+  clickEvent = std::move(click);
+  finishMoveEvent = std::move(finishMove);
+  lerpEvent = std::move(lerp);
+}
+
+bool DragMoveTool::canMove(int dir) const {
+  if (!isCanMove || endless) return isCanMove;
+  const DragMoveObj& center = *dragObjList.at(1);
+  const int next = center.GetDataOffset(0) - dir;
+  return dir == 0 || (next >= 0 && next < center.dataLen);
+}
+
+void DragMoveTool::ChangeNext(int dir) {
+  if (isAutoMoving || !canMove(dir)) return;
+  direction = dir;
+  percent = 0;
+  moveStep = 0;
+  isAutoMoving = true;
+}
+
+void DragMoveTool::ChangeHead(int index) {
+  headNodeOffset = index;
+  for (int turns = Wrap(index, static_cast<int>(dragObjList.size())); turns > 0; --turns) MovePositions(1, -1);
+  isAutoMoving = true;
+  percent = 1;
+  cancel = true;
+  StepAutoMove();
+  finishMoveEvent();
+}
+
+void DragMoveTool::OnDragUp(const UiPointerEvent& event) {
+  if (isAutoMoving) return;
+  isDraging = true;
+  hasMoved = false;
+  percent = 0;
+  oldDirection = 0;
+  moveStep = 0;
+  dragBeginX = event.position.x;
+  baseNodeOffset = headNodeOffset;
+  DragUpCall();
+}
+
+void DragMoveTool::OnDrag(const UiPointerEvent& event) {
+  if (!isDraging) return;
+  CurrentDragOffset = event.position.x - dragBeginX;
+  direction = CurrentDragOffset > 0 ? 1 : -1;
+  const float steps = std::abs(CurrentDragOffset) / DragOffset;
+  if (multiMove) headNodeOffset = baseNodeOffset - static_cast<int>(steps) * direction;
+  percent = multiMove ? steps - std::floor(steps) : std::min(steps, 1.0f);
+  if (percent == 0 || !canMove(direction)) return;
+
+  if (percent > kTapTolerance) hasMoved = true;
+  ExtentionNorra::InActive(canvasGroup);
+  // A whole step is drawn once, and waits for the release.
+  if (percent < 1 || std::exchange(oldDirection, direction) != direction) Lerp();
+}
+
+void DragMoveTool::OnDragDown(const UiPointerEvent& event) {
+  if (isAutoMoving) return;
+  isDraging = false;
+  DragDownCall();
+  if (percent == 0) {
+    if (!hasMoved) ReportClick(event.pressHit);
+  } else if (!canMove(direction)) {
+    percent = 0;
+  } else if (percent < 1) {
+    cancel = percent < kCommitPoint;
+    isAutoMoving = true;
+  } else {
+    Lerp();
+  }
+}
+
+void DragMoveTool::ReportClick(Handle<GameObject> pressed) {
+  const auto found = std::ranges::find(dragObjList, pressed, &DragMoveObj::obj);
+  clickEvent(found == dragObjList.end() ? nullptr : found->get());
+}
+
+void DragMoveTool::OnFrame() {
+  if (isAutoMoving) return StepAutoMove();
+  if (canvasGroup && !isDraging) FadeIn();
+}
+
+void DragMoveTool::StepAutoMove() {
+  ExtentionNorra::InActive(canvasGroup);
+  percent = engine::Clamp01(percent + Time::UnscaledDelta() * (cancel ? -timeScale : timeScale));
+  if (percent == (cancel ? 0 : 1)) isAutoMoving = cancel = false;
+  Lerp();
+}
+
+void DragMoveTool::FadeIn() {
+  ExtentionNorra::Active(canvasGroup);
+  canvasGroup->alpha = std::min(canvasGroup->alpha + kFadeSpeed * Time::UnscaledDelta(), 1.0f);
+}
+
+void DragMoveTool::Lerp() {
+  const float steps = std::max(currentMoveStep, 1) * percent;
+  // Counted beforehand, since the listener at the end of this move may begin another.
+  const int due = isDraging ? 0 : static_cast<int>(steps) - moveStep;
+  for (int i = 0; i < due; ++i) {
+    MovePositions(1, direction);
+    FinishMove();
+  }
+  if (due > 0) return;
+
+  const float fraction = steps - std::floor(steps);
+  MovePositions(fraction == 0 && percent > 0 ? 1 : fraction, direction);
+  lerpEvent();
+}
+
+void DragMoveTool::MovePositions(float fraction, int towards) {
+  const int count = static_cast<int>(dragObjList.size());
+  for (int i = 0; i < count; ++i) dragObjList[i]->Lerp(fraction, towards, dragObjList[Wrap(i + towards, count)]);
+}
+
+void DragMoveTool::FinishMove() {
+  if (direction == 0) return;
+  headNodeOffset -= direction;
+  for (const Owned<DragMoveObj>& position : dragObjList) position->FinishMove(direction);
+  if (++moveStep != currentMoveStep) return;
+  direction = 0;
+  finishMoveEvent();
+}
+
+}  // namespace vorda

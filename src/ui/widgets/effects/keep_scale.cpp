@@ -1,0 +1,71 @@
+#include "ui/widgets/effects/keep_scale.h"
+
+#include "core/ports.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace vorda {
+namespace {
+
+AuthoredEffectSize& AuthoredSizeOf(const Component& part) {
+  return *part.GetGameObject()->GetOrAddComponent<AuthoredEffectSize>();
+}
+
+void ScaleParticles(ParticleSystem& system, Vector2 factor) {
+  std::optional<Vector2>& authored = AuthoredSizeOf(system).particleSize;
+  if (!authored) authored.emplace(system.startSize.multiplier, system.startHeight.value_or(system.startSize).multiplier);
+  system.startSize.multiplier = authored->x * factor.x;
+  if (system.startHeight) system.startHeight->multiplier = authored->y * factor.y;
+}
+
+void ScaleMesh(Transform& mesh, float factor) {
+  std::optional<float>& authored = AuthoredSizeOf(mesh).meshScaleX;
+  if (!authored) authored = mesh.LocalScale().x;
+  mesh.SetLocalScale({*authored * factor, mesh.LocalScale().y, 0});
+}
+
+}  // namespace
+
+void KeepScale::UpdateScale(Handle<Transform> newTarget, Handle<Transform>, Vector3 targetScale) {
+  target = newTarget;
+  const Vector3 scale = targetScale * GetScale();
+  scalex = scale.x;
+  scaley = scale.y;
+  UpdateLocal();
+}
+
+void KeepScale::UpdateScale(Handle<Transform> trans) {
+  if (const Handle<Transform> parent = trans->Parent()) UpdateScale(parent, trans, parent->LocalScale());
+}
+
+Vector3 KeepScale::GetScale() {
+  constexpr float kUnitsPerWorldUnit = 100;
+  return {Vector2(engine::Global<UiPort>().root()->GetTransform()->LocalScale()) * kUnitsPerWorldUnit, 0};
+}
+
+void KeepScale::UpdateLocal() {
+  const Vector2 factor = Vector2(target->LocalScale()) * Vector2(scalex, scaley);
+  for (const auto system : target->GetComponentsInChildren<ParticleSystem>()) ScaleParticles(*system, factor);
+  for (const auto mesh : target->GetComponentsInChildren<engine::MeshRenderer>()) {
+    ScaleMesh(*mesh->GetTransform(), factor.x);
+  }
+  for (const auto range : target->GetComponentsInChildren<AdjustParticleRange>()) range->SetScale();
+  target->GetGameObject()->SetActive(false);
+  target->GetGameObject()->SetActive(true);
+}
+
+void AdjustParticleRange::SetScale() {
+  const Handle<ParticleSystem> system = GetComponent<ParticleSystem>();
+  const Handle<KeepScale> keepScale = GetComponentInParent<KeepScale>(true);
+  if (!system || !keepScale) return;
+  if (originTime < 0) originTime = system->startLifetime.multiplier;
+  system->startLifetime = {originTime * keepScale->scalex};
+}
+
+void AdjustParticleRange::OnFirstFrame() { SetScale(); }
+
+void AdjustParticleRange::OnFrame() {
+  if (std::exchange(set, false)) SetScale();
+}
+
+}  // namespace vorda

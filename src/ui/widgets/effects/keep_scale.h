@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/game_object.h"
+
+namespace vorda {
+
+/// Fits an effect in the UI to the screen. Particles measure themselves in world units, so they would not shrink with
+/// the UI root on a narrow one.
+class KeepScale : public Component {
+ public:
+  /// Scales the effects in `newTarget`'s tree by `targetScale` and the UI's own factor.
+  void UpdateScale(Handle<Transform> newTarget, Handle<Transform> trans, Vector3 targetScale);
+  /// The same for the parent of `trans`, at that parent's scale.
+  void UpdateScale(Handle<Transform> trans);
+  /// Applies the factors to the authored sizes, and restarts the effects. The target ends up active.
+  void UpdateLocal();
+  /// The UI's factor: 1 on a screen at least as wide as the reference. z is 0.
+  static Vector3 GetScale();
+
+  Handle<Transform> target;
+  float scalex = 1;
+  float scaley = 1;
+};
+
+/// What an object of an effect measured before any `KeepScale` changed it. Several of those can reach one object.
+class AuthoredEffectSize : public Component {
+ public:
+  std::optional<Vector2> particleSize;
+  std::optional<float> meshScaleX;
+};
+
+/// Shortens the life of the particles on its object, and so their range, as the `KeepScale` above it shrinks them.
+class AdjustParticleRange : public Component {
+ public:
+  void SetScale();
+
+  /// Asks for `SetScale` in the next frame.
+  bool set = false;
+  /// The authored lifetime; negative until it has been read.
+  float originTime = -1;
+
+ private:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+};
+
+}  // namespace vorda

@@ -1,0 +1,31 @@
+#include "ui/widgets/holders/auto_layout.h"
+
+#include "core/objects/activation.h"
+#include "core/util/collections.h"
+#include "core/visuals/rects.h"
+
+namespace vorda {
+
+void AutoLayoutItem::ShowSeperator() { ExtentionNorra::Active(separator); }
+
+void AutoLayoutItem::HideSeperator() { ExtentionNorra::InActive(separator); }
+
+float AutoLayoutItem::seperatorHeight() const { return separator ? separator->Size().y : 0; }
+
+void AutoLayout::Set(int index, bool isActive) {
+  if (const Handle<AutoLayoutItem> item = ExtentionBase::GetAt(items, index)) item->isActive = isActive;
+}
+
+void AutoLayout::Fresh() {
+  float height = 0;
+  for (const Handle<AutoLayoutItem> item : items) {
+    item->GetGameObject()->SetActive(item->isActive);
+    if (!item->isActive) continue;
+    ExtentionNorra::_SetAnchoredPositionY(item->GetRectTransform(), -height);
+    const bool isFirst = height <= 0;
+    isFirst ? item->HideSeperator() : item->ShowSeperator();
+    height += item->Height - (isFirst ? item->seperatorHeight() : 0);
+  }
+}
+
+}  // namespace vorda

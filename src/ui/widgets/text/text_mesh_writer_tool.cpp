@@ -1,0 +1,107 @@
+#include "ui/widgets/text/text_mesh_writer_tool.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/text/text.h"
+#include "engine/object/time.h"
+#include "engine/ui/text/text.h"
+
+namespace vorda {
+
+using engine::Text;
+
+Handle<Text> TextMeshWriterTool::Label() const { return GetComponent<Text>(); }
+
+void TextMeshWriterTool::SetContent(const std::string& txt) { Label()->SetText(ExtentionNorra::ParseNewline(txt)); }
+
+void TextMeshWriterTool::Play(const std::string& txt, Action<bool> playOver, float stayTime, int startIndex) {
+  const Handle<Text> label = Label();
+  if (!label) return;
+  StopRoutine(wait);
+  if (!txt.empty()) SetContent(txt);
+  label->SetMaxVisibleCharacters(startIndex);
+  _totalVisibleCharacters = label->CharacterCount();
+  _curTime = 0;
+  _playOverCallBack = std::move(playOver);
+  _startIndex = startIndex;
+  _stayTime = stayTime;
+  _play = true;
+}
+
+void TextMeshWriterTool::Play(const std::string& txt, Action<bool> playOver, float lineDelayTime, float stayTime,
+                              int startIndex) {
+  Play(txt, std::move(playOver), stayTime, startIndex);
+  _lineDelayTime = lineDelayTime;
+}
+
+Routine TextMeshWriterTool::Play() {
+  const auto isOver = std::make_shared<bool>(false);
+  Play("", [isOver](bool) { *isOver = true; });
+  while (!*isOver) co_await engine::NextFrame();
+}
+
+void TextMeshWriterTool::Test() { Play("", nullptr); }
+
+void TextMeshWriterTool::Stop(bool bForceInterrupted) {
+  if (!std::exchange(_play, false)) return;
+  Label()->SetMaxVisibleCharacters(_totalVisibleCharacters);
+  Finish(bForceInterrupted);
+}
+
+void TextMeshWriterTool::CancelCallBack() { _playOverCallBack = nullptr; }
+
+float TextMeshWriterTool::GetDuring() const { return _curTime; }
+
+void TextMeshWriterTool::OnFrame() {
+  if (!_play) return;
+  _curTime += Time::Delta();
+  const int visibleCount = std::min(_startIndex + static_cast<int>(_curTime * speed), _totalVisibleCharacters);
+  const bool isComplete = visibleCount == _totalVisibleCharacters;
+  _play = !isComplete && !(_lineDelayTime > 0 && PassesLineEnd(visibleCount));
+  Label()->SetMaxVisibleCharacters(visibleCount);
+  if (!_play) wait = StartRoutine(isComplete ? Stay() : PauseAtLineEnd());
+}
+
+bool TextMeshWriterTool::PassesLineEnd(int visibleCount) const {
+  const Text& label = *Label();
+  return std::ranges::any_of(label.GetLayout().lines, [&](const engine::TextLine& line) {
+    return line.lastCharacterIndex >= label.MaxVisibleCharacters() && line.lastCharacterIndex < visibleCount;
+  });
+}
+
+Routine TextMeshWriterTool::PauseAtLineEnd() {
+  co_await engine::Seconds(_lineDelayTime);
+  _play = true;
+}
+
+Routine TextMeshWriterTool::Stay() {
+  co_await engine::Seconds(_stayTime);
+  wait = nullptr;
+  Finish(false);
+}
+
+void TextMeshWriterTool::Finish(bool isInterrupted) {
+  // Taken first, as the callback may begin the next line.
+  std::exchange(_playOverCallBack, nullptr)(isInterrupted);
+}
+
+void UGUITextWriterTool::Play(const std::string& txt, Action<bool> playOver, float, int) {
+  const Handle<Text> label = GetComponent<Text>();
+  label->SetEnabled(true);
+  label->SetText(txt);
+  playOver(false);
+}
+
+Routine UGUITextWriterTool::Play() {
+  Play(GetComponent<Text>()->GetText(), nullptr);
+  co_return;
+}
+
+void UGUITextWriterTool::Stop(bool) {}
+
+void UGUITextWriterTool::CancelCallBack() {}
+
+float UGUITextWriterTool::GetDuring() const { return 0; }
+
+}  // namespace vorda
