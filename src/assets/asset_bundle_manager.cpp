@@ -7,6 +7,7 @@
 #include "assets/ports.h"
 #include "core/ports.h"
 #include "core/text/text.h"
+#include "engine/bundle/resources.h"
 #include "engine/bundle/asset_path.h"
 #include "engine/io/file.h"
 #include "engine/io/http_request.h"
@@ -49,7 +50,7 @@ void AssetBundleManager::OnCreate() {
   engine::Scenes::OnUnloaded().Add(Bind(this, &AssetBundleManager::OnSceneUnloadedCallback));
   engine::Global<BundlePort>() = {
       .inited = Bind(this, &AssetBundleManager::Inited),
-      .instantiatePrefab = Bind(this, [this](const std::string& path) { return InstantiatePrefab(path); }),
+      .instantiatePrefab = Bind(this, &AssetBundleManager::InstantiateUnlessBuiltIn),
       .holdScene = Bind(this, &AssetBundleManager::HoldScene),
   };
 }
@@ -134,6 +135,12 @@ AssetBundleManager::LoadedAsset AssetBundleManager::LoadAssetInternal(std::strin
   const Handle<engine::Object> asset = record ? record->LoadAsset(address.assetName, type) : nullptr;
   if (!asset) engine::Global<ContentGaps>().onAssetMissing(path);
   return {asset, record};
+}
+
+Handle<GameObject> AssetBundleManager::InstantiateUnlessBuiltIn(const std::string& path) {
+  RequireInited();
+  const bool isBundled = bool(LoadImmediately(ExtractPath(path).bundleName));
+  return !isBundled && engine::Resources::Load<engine::Template>(path) ? nullptr : InstantiatePrefab(path);
 }
 
 Handle<engine::Object> AssetBundleManager::LoadAsset(Handle<engine::Object> user, std::string_view path,

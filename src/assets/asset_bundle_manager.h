@@ -149,6 +149,8 @@ class AssetBundleManager : public Component {
   Routine LoadDepInfo();
   void LoadManifest(std::string_view json);
   void RequireInited() const;
+  /// A manager's template that is built in, and in no bundle, is no gap in the content.
+  Handle<GameObject> InstantiateUnlessBuiltIn(const std::string& path);
   UNREFLECTED AssetAddress ExtractPath(std::string_view path);
   UNREFLECTED LoadedAsset LoadAssetInternal(std::string_view path, const engine::Class& type);
   UNREFLECTED Handle<GameObject> InstantiateWith(std::string_view path,

@@ -27,7 +27,7 @@ assert(game.find("notes/Content"):GetTransform():ChildCount() == 1 + notes.gridV
 assert(notes.gridView.cacheCount == 8 and marked_note() == "Note 3")
 
 -- The note is typed at 20 characters a second, until it is cut short.
-local body = panel.writer:GetComponent("Text")
+local body = game.find("writer"):GetComponent("Text")
 game.advance(0.6)
 assert(math.abs(body:MaxVisibleCharacters() - 20) <= 1)
 game.shot("notes_typing")
@@ -82,7 +82,7 @@ game.drag("carousel", {-196, 0})
 game.advance(0.5)
 assert(panel.carousel.headNodeOffset == 0 and not game.find("HeroTalkSmallPanel"))
 game.drag("carousel", {-200, 0})
-game.advance(1.5)
+game.advance(1.2)
 assert(panel.carousel.headNodeOffset == 1)
 
 -- The new guest says a line, which fades by itself.

@@ -95,7 +95,7 @@ TEST_F(ChoicesTest, TheFirstToggleExcludesTheOthers) {
   group->ReInit({1});
   Tap("c");
   EXPECT_THAT(group->Selected(), ElementsAre(1, 2));
-  EXPECT_TRUE(mine->empty());
+  EXPECT_THAT(*mine, ElementsAre(1));
   EXPECT_FALSE(group->list[0]->IsOn());
 }
 

@@ -31,7 +31,7 @@ components:
       floats: {pace: 0}
       states:
         - {name: slide, tracks: [{property: anchoredPosition.x, keys: [[0, 0], [1, 100]]}]}
-        - {name: sway, loop: true, tracks: [{property: anchoredPosition.x, keys: [[0, 200], [1, 300]]}]}
+        - {name: sway, tracks: [{property: anchoredPosition.x, keys: [[0, 200], [1, 300]]}]}
 )");
   std::string heard;
 };
