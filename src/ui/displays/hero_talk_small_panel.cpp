@@ -26,7 +26,9 @@ constexpr float kShortestStay = 1.5f;
 constexpr float kFadeIn = 0.5f;
 constexpr float kFadeOut = 0.7f;
 
-const FunctionVoiceConfig* FindVoice(int funcID, int cardID) { return FunctionVoiceConfig::_()->GetData({funcID, cardID}); }
+const FunctionVoiceConfig* FindVoice(int funcID, int cardID) {
+  return FunctionVoiceConfig::_()->GetData({funcID, cardID});
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ void HeroTalkSmallPanel::PlayDialog(int dlgID, int cardID, Handle<GameObject> pa
                                     bool record) {
   if (!parent) return;
   Handle<HeroTalkSmallPanel> bubble = parent->GetComponentInChildren<HeroTalkSmallPanel>(true);
-  if (!bubble) bubble = AssetBundleManager::Instance()->InstantiatePrefab(kTemplate)->GetComponent<HeroTalkSmallPanel>();
+  if (!bubble)
+    bubble = AssetBundleManager::Instance()->InstantiatePrefab(kTemplate)->GetComponent<HeroTalkSmallPanel>();
 
   if (bubble->GetGameObject() != parent) ExtentionNorra::SetUIParent(bubble->GetGameObject(), parent->GetTransform());
   bubble->GetTransform()->SetLocalScale(Vector3(1));

@@ -54,7 +54,8 @@ TEST(DisplaysTest, ARatingOfAHalfDoesNotSpoilTheNext) {
   Sprite whole{engine::Bitmap(1, 1)};
   Sprite half{engine::Bitmap(1, 1)};
   const auto rating = GameObject::Create("rating")->AddComponent<PropertyStarsLevel>();
-  for (int i = 0; i < 3; ++i) rating->images.push_back(GameObject::Create<RectTransform>("star")->AddComponent<Image>());
+  for (int i = 0; i < 3; ++i)
+    rating->images.push_back(GameObject::Create<RectTransform>("star")->AddComponent<Image>());
   rating->images[0]->SetSprite(&whole);
   rating->sprHalfActive = &half;
 
@@ -65,7 +66,9 @@ TEST(DisplaysTest, ARatingOfAHalfDoesNotSpoilTheNext) {
   EXPECT_FALSE(rating->images[2]->GetGameObject()->IsActiveSelf());
 }
 
-TEST(DisplaysTest, AGainHasASign) {
+TEST(DisplaysTest, AGainHasANameAndASign) {
+  test::StartBundles();
+  EXPECT_EQ(StarUpProp("atk", "1", "2").Name(), "Attack");
   EXPECT_EQ(StarUpProp("atk", "120", "150").add, "30");
   EXPECT_EQ(StarUpProp("atk", "150", "120").add, "-30");
   EXPECT_EQ(StarUpProp("atk", "x", "5").add, "5");

@@ -112,7 +112,8 @@ TEST_F(CarouselTest, OneDragCanCoverSeveralSteps) {
 
 TEST(DragMapTest, TheMapTrailsTheFingerWithinItsBounds) {
   const auto root = test::ShowUiFrom(
-      "{color: '#fff', components: {DragMap: {target: map, minCorner: -100, maxCorner: 100}}, children: [{name: map}]}");
+      "{color: '#fff', components: {DragMap: {target: map, minCorner: -100, maxCorner: 100}}, children: [{name: "
+      "map}]}");
   const auto frame = root->GetComponent<DragMap>();
   frame->UpdatePos({0, 40});
   test::Press({600, 300});

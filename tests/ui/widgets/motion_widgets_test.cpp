@@ -44,7 +44,8 @@ TEST_F(AnimatorCallbacksTest, OnlyTheLatestCallbackRunsAndItMayPlayOn) {
   EXPECT_EQ(X(), 200);
 
   events->Play("slide", Note("replaced"));
-  events->Play("", [&] { events->Play("sway", Note("swayed")); }, 0);
+  events->Play(
+      "", [&] { events->Play("sway", Note("swayed")); }, 0);
   StepSeconds(1.9);
   EXPECT_EQ(heard, "");
   StepSeconds(3);

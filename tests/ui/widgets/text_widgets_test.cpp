@@ -107,7 +107,8 @@ TEST(TextWidgetsTest, TheSoftEdgeCountsHalfWidthsAndSkipsToTheNextRow) {
   object->GetComponent<Text>()->SetMaterial(&shared);
   const auto edge = object->AddComponent<TextAlphaMovingController>();
   int ends = 0;
-  edge->StartMoving(XmlString(R"(a\n灯)"), [&] { ++ends; }, 0.5f);
+  edge->StartMoving(
+      XmlString(R"(a\n灯)"), [&] { ++ends; }, 0.5f);
   StepSeconds(0.3);
   EXPECT_EQ(edge->curPosition, 945);
   EXPECT_EQ(ends, 0);

@@ -25,7 +25,9 @@ void DragMap::SetPosition(float x, float y) {
 
 void DragMap::OnBeginDrag(const UiPointerEvent&) { isDrag = true; }
 
-void DragMap::OnDrag(const UiPointerEvent& event) { targetPos = glm::clamp(targetPos + event.delta, minCorner, maxCorner); }
+void DragMap::OnDrag(const UiPointerEvent& event) {
+  targetPos = glm::clamp(targetPos + event.delta, minCorner, maxCorner);
+}
 
 void DragMap::OnEndDrag(const UiPointerEvent&) { isDrag = false; }
 

@@ -36,7 +36,8 @@ void MaskClip::OnFrame() {
 void UIRotation::OnFrame() {
   if (isYoyo && HasSwungOut()) RotateSpeed = -RotateSpeed;
   const float degrees = Time::Delta() * (isYoyo ? RotateSpeed : -RotateSpeed);
-  GetTransform()->SetLocalRotation(glm::normalize(GetTransform()->LocalRotation() * engine::FromEuler({0, 0, degrees})));
+  GetTransform()->SetLocalRotation(
+      glm::normalize(GetTransform()->LocalRotation() * engine::FromEuler({0, 0, degrees})));
 }
 
 bool UIRotation::HasSwungOut() const {

@@ -13,7 +13,8 @@ AuthoredEffectSize& AuthoredSizeOf(const Component& part) {
 
 void ScaleParticles(ParticleSystem& system, Vector2 factor) {
   std::optional<Vector2>& authored = AuthoredSizeOf(system).particleSize;
-  if (!authored) authored.emplace(system.startSize.multiplier, system.startHeight.value_or(system.startSize).multiplier);
+  if (!authored)
+    authored.emplace(system.startSize.multiplier, system.startHeight.value_or(system.startSize).multiplier);
   system.startSize.multiplier = authored->x * factor.x;
   if (system.startHeight) system.startHeight->multiplier = authored->y * factor.y;
 }

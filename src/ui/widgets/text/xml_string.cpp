@@ -63,7 +63,8 @@ std::string StringNode::Content() const { return SubText(0); }
 
 int StringNode::Length() const { return static_cast<int>(_content.size()); }
 
-FontTag::FontTag(std::string_view v) : BeginTag(Format("<{0}>", v)), EndTag(Format("</{0}>", v.substr(0, v.find('=')))) {}
+FontTag::FontTag(std::string_view v)
+    : BeginTag(Format("<{0}>", v)), EndTag(Format("</{0}>", v.substr(0, v.find('=')))) {}
 
 std::string FontNode::onParse(std::string_view v) {
   const std::string tags = WithoutFirstCharacter(v.substr(0, v.find(')')));
