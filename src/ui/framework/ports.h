@@ -66,7 +66,6 @@ struct UiFrameworkPorts {
   Action<int> setPaintingTouchArea;
 
   /// The width and the height of this device's notch.
-  // TODO(DeviceConfig): fill this in with GetNotchSize.
   Func<Vector2()> notchSize;
 };
 

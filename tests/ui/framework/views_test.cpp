@@ -14,6 +14,7 @@
 #include "ui/framework/bridges/image_bridges.h"
 #include "ui/framework/panel_fixture.h"
 #include "ui/framework/scripted/cb_lua_cell.h"
+#include "ui/widgets/animation/cb_animation_view.h"
 
 namespace vorda {
 namespace {
@@ -180,6 +181,22 @@ TEST_F(Views, AnEffectIsFittedOnceHoweverOftenItPlays) {
   view->SetActive(false);
   EXPECT_THAT(TakeHooks(), testing::Contains("7"));
   EXPECT_FALSE(view || probe->GetControl("effect"));
+}
+
+TEST_F(Views, AnAnimationViewReportsFramesUntilItIsClosed) {
+  AddPanel(
+      "Moving", "",
+      "{anchor: stretch, components: {Animator: {machine: {states: [{name: idle}, {name: swing, length: 0.2}]}}}}");
+  Start();
+  const Handle<ICBPanel> panel = ui->OpenWindow("Moving");
+  const auto view = panel->AddView<CBAnimationView>(panel->Source());
+  view->AddFrameEvent("swing", 0.5f, [] { NoteHook("half"); });
+  for (const bool isClosed : {true, false}) {
+    view->Play("swing");
+    if (isClosed) view->Close();
+    test::StepSeconds(0.3);
+    EXPECT_EQ(TakeHooks().size(), isClosed ? 0u : 1u);
+  }
 }
 
 TEST_F(Views, AListFillsItsCellsByPosition) {
