@@ -8,6 +8,7 @@
 #include "design/weapons/weapon_embryo_config.h"
 #include "net/records/food_records.h"
 #include "net/records/item_records.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 
@@ -25,8 +26,7 @@ WeaponEmbryoConfig* Item::Embryo() const {
 std::shared_ptr<Item> Item::Clone() const { return std::make_shared<Item>(*this); }
 
 int Item::Own() const {
-  // TODO(PlayerResources): GetItemCount(ItemID).
-  return 0;
+  return PlayerResources::Instance()->GetItemCount(ItemID);
 }
 
 bool Item::MeetNeed() const { return Own() >= Count; }

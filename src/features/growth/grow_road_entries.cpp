@@ -1,0 +1,130 @@
+#include "design/global_design_config.h"
+#include "features/growth/grow_road_mgr.h"
+#include "net/session/player_net_work.h"
+#include "net/transport/request_codes.h"
+#include "platform/sound/sound_manager.h"
+#include "core/util/queries.h"
+#include "player/hero.h"
+#include "player/player_resources.h"
+#include "design/cards/card_config.h"
+#include "design/heroes/dialog_config.h"
+#include "design/heroes/hero_config.h"
+
+namespace vorda {
+namespace {
+
+using enum Game::HeroInfoState;
+using enum Game::HeroInfoType;
+using enum Game::HeroInfoUnlockType;
+using ServerCSCmdsCodes::DIALOG_REPORT;
+using ServerCSCmdsCodes::HEROINFO_READ;
+
+/// Such a line needs no entry, and hearing it is never reported.
+bool IsAlwaysOpen(const DialogConfig& line) {
+  return line.UnlockType == HeroInfoUnlockType_None || line.UnlockType == HeroInfoUnlockType_Unable;
+}
+
+/// Hearing such a line is what unlocks it.
+bool OpensWhenHeard(const DialogConfig& line) { return line.UnlockType == HeroInfoUnlockType_HeroVoice; }
+
+void SetState(auto& owner, const Game::HeroInfoData& entry, Game::HeroInfoState state) {
+  for (Game::HeroInfo& known : *EntriesOf(owner, entry.HeroInfoType)) {
+    if (known.InfoID == entry.InfoID) known.InfoState = state;
+  }
+}
+
+bool IsUnanswered(int16_t opcode) { return PlayerNetWork::Instance()->IsOpCodeUnAcked(opcode); }
+
+}  // namespace
+
+Game::HeroInfo* GrowRoadMgr::GetHeroInfo(int id, int heroId) {
+  Game::HeroData* record = GetHeroData(heroId);
+  if (!record) return nullptr;
+  auto newestFirst = std::views::reverse(record->Information);
+  return FindRecord(newestFirst, &Game::HeroInfo::InfoID, id);
+}
+
+void GrowRoadMgr::OpenInformaiton(int id, int heroId) { QueueReport(HEROINFO_READ, heroId, {HeroInfoType_Info, id}); }
+
+void GrowRoadMgr::OpenSound(int id, int heroId) { QueueReport(HEROINFO_READ, heroId, {HeroInfoType_Voices, id}); }
+
+void GrowRoadMgr::RecordSound(int heroId, int id) {
+  const DialogConfig* line = DialogConfig::_()->GetData(id);
+  if (!line || IsAlwaysOpen(*line) || !GetHeroData(heroId)) return;
+  if (const Game::HeroInfo* known = FindEntry(heroId, {HeroInfoType_Voices, id})) {
+    if (known->InfoState != HeroInfoState_Read) OpenSound(id, heroId);
+  } else if (OpensWhenHeard(*line)) {
+    QueueReport(DIALOG_REPORT, heroId, {HeroInfoType_Voices, id});
+  }
+}
+
+bool GrowRoadMgr::IsSoundOpen(int heroId, int dialogId) {
+  const DialogConfig* line = DialogConfig::_()->GetData(dialogId);
+  if (!line) return false;
+  const Game::HeroInfo* known = FindEntry(heroId, {HeroInfoType_Voices, dialogId});
+  return IsAlwaysOpen(*line) || (known && known->InfoState != HeroInfoState_Lock);
+}
+
+void GrowRoadMgr::PlaySound(const DialogConfig& dc) {
+  const HeroConfig* hero = HeroConfig::_()->GetData(dc.HeroID);
+  if (!hero || !hero->DefaultCard) return;
+  SoundManager::Instance()->Recite(hero->DefaultCard->IntrinsicPinyinName(), dc.soundID, this, true);
+}
+
+int GrowRoadMgr::GetSoundWeight(int heroId, int dialogId, bool fromLottery) {
+  const DialogConfig* line = DialogConfig::_()->GetData(dialogId);
+  if (!line) return 0;
+  const GlobalDesignConfig& rates = *GlobalDesignConfig::_();
+  const HeroConfig* hero = HeroConfig::_()->GetData(heroId);
+  if (fromLottery || (hero && hero->Type == HeroType::Story)) return rates.BigVoiceRate;
+
+  const Game::HeroData* record = GetHeroData(heroId);
+  if (!record || record->FavorLevel < line->MinFavorLevel) return 0;
+  if (!OpensWhenHeard(*line) && !IsSoundOpen(heroId, dialogId)) return 0;
+  return record->FavorLevel <= line->MaxFavorLevel ? rates.BigVoiceRate : rates.SmallVoiceRate;
+}
+
+Game::HeroInfo* GrowRoadMgr::FindEntry(int heroId, const Game::HeroInfoData& entry) {
+  Game::HeroData* record = GetHeroData(heroId);
+  return record ? FindRecord(*EntriesOf(*record, entry.HeroInfoType), &Game::HeroInfo::InfoID, entry.InfoID) : nullptr;
+}
+
+void GrowRoadMgr::SetEntryState(int heroId, const Game::HeroInfoData& entry, Game::HeroInfoState state) {
+  if (Game::HeroData* record = GetHeroData(heroId)) SetState(*record, entry, state);
+  if (const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroId)) SetState(*hero, entry, state);
+}
+
+void GrowRoadMgr::QueueReport(int16_t opcode, int heroId, const Game::HeroInfoData& entry) {
+  // The session keeps some answers to itself. Such a report has failed, and must not hold up the rest.
+  if (!reports.empty() && !IsUnanswered(reports.front().opcode)) EndFirstReport(false);
+
+  Report& report = reports.emplace_back(Report{opcode, heroId, entry});
+  if (const Game::HeroInfo* known = FindEntry(heroId, entry)) {
+    report.stateBefore = known->InfoState;
+    SetEntryState(heroId, entry, HeroInfoState_Read);
+  }
+  if (reports.size() == 1) SendFirstReport();
+}
+
+void GrowRoadMgr::SendFirstReport() {
+  const Report& report = reports.front();
+  PlayerNetWork::Instance()->SendRPC(report.opcode, report.entry, true);
+  // Without a session it is neither sent nor kept for later.
+  if (!IsUnanswered(report.opcode)) EndFirstReport(false);
+}
+
+void GrowRoadMgr::WarriorReadCallBack(Command& cmd, ErrCode errcode) {
+  if (!reports.empty()) EndFirstReport(errcode == ErrCode::SUCCESS);
+}
+
+void GrowRoadMgr::EndFirstReport(bool accepted) {
+  const Report report = reports.front();
+  reports.pop_front();
+  if (report.stateBefore) {
+    // Marked again on success, as a record that came in the meantime does not know of the read.
+    SetEntryState(report.heroId, report.entry, accepted ? HeroInfoState_Read : *report.stateBefore);
+  }
+  if (!reports.empty()) SendFirstReport();
+}
+
+}  // namespace vorda

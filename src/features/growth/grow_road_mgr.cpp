@@ -1,0 +1,132 @@
+#include "features/growth/grow_road_mgr.h"
+
+#include "core/text/text.h"
+#include "core/util/queries.h"
+#include "player/hero.h"
+#include "player/player_resources.h"
+#include "net/requests/hero_protocols.h"
+#include "design/cards/card_series_design.h"
+#include "design/growth/warrior_road_configs.h"
+#include "design/heroes/dialog_config.h"
+#include "design/heroes/hero_profile_configs.h"
+#include "design/stories/side_story_configs.h"
+
+namespace vorda {
+namespace {
+
+/// The heroine whose entry it is; 0 when the tables do not say.
+int OwnerOf(const Game::HeroInfoData& entry) {
+  using enum Game::HeroInfoType;
+  if (entry.HeroInfoType == HeroInfoType_Voices) {
+    if (const DialogConfig* line = DialogConfig::_()->GetData(entry.InfoID)) return line->HeroID;
+  } else if (entry.HeroInfoType == HeroInfoType_Info) {
+    if (const HeroInfoConfig* info = HeroInfoConfig::_()->GetData(entry.InfoID)) return info->heroID;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void GrowRoadMgr::UpdateGRData(const std::vector<Game::HeroData>& datas) {
+  DicHeroData.clear();
+  for (const Game::HeroData& data : datas) DicHeroData[data.HeroID] = data;
+}
+
+void GrowRoadMgr::UpdateGRData(const Game::HeroData& data) {
+  DicHeroData[data.HeroID] = data;
+  // TODO(GrowRoadTree): FreshGrid, if it is open.
+  // TODO(GrowRoadPlayerTree): FreshGrid, if it is open.
+}
+
+void GrowRoadMgr::UpdateGRData(const Game::HeroInfoData& data) {
+  const int heroId = OwnerOf(data);
+  if (heroId == 0) return;
+  if (Game::HeroData* record = GetHeroData(heroId)) {
+    EntriesOf(*record, data.HeroInfoType)->push_back({data.InfoID, Game::HeroInfoState::HeroInfoState_Unread});
+  }
+  if (const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroId)) hero->UpdateHeroInfo(data);
+}
+
+Game::HeroData* GrowRoadMgr::GetHeroData(int heroID) {
+  const auto found = DicHeroData.find(heroID);
+  return found == DicHeroData.end() ? nullptr : &found.value();
+}
+
+bool GrowRoadMgr::IsPlayer(int id) { return id == Player; }
+
+int GrowRoadMgr::PlayerID() { return Player; }
+
+bool GrowRoadMgr::IsOwn(int id) {
+  const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(id);
+  return hero && hero->OpenHonjin && GetHeroData(id);
+}
+
+bool GrowRoadMgr::IsStudyed(int heroid, int gridid) {
+  const Game::HeroData* record = GetHeroData(heroid);
+  return gridid == 0 || (record && Contains(record->WarriorRoad, gridid));
+}
+
+int GrowRoadMgr::GetGridUnlockCount(int heroId) {
+  const Game::HeroData* record = GetHeroData(heroId);
+  return record ? std::ssize(record->WarriorRoad) : 0;
+}
+
+int GrowRoadMgr::GetHeroPaintingID(int heroId) {
+  const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroId);
+  return hero && hero->CurrentSeriesConf ? hero->CurrentSeriesConf->PaintingID : -1;
+}
+
+void GrowRoadMgr::reqStudyClick(int heroId, int gridId) {
+  // A second study is not sent, and `req` must still name the first when its answer comes.
+  const Game::GetWarriorRoadReq study{heroId, gridId};
+  if (WarriorProtocol::SendRPC(Bind(this, &GrowRoadMgr::StudyClickCallBack), study)) req = study;
+}
+
+void GrowRoadMgr::StudyClickCallBack() {
+  // TODO(GrowRoadTree): if it is open, PlayUnlockEffect before the award and HeroWarriorRoadChanged after it.
+  PlayAwardItem();
+  // TODO(GrowRoadPlayerTree): PlayUnlockEffect, if it is open.
+  req = {};
+  // TODO(GuideManager): until IsGuideOver, raise "guide_trigger_event": InitOver, "GrowRoadPlayerTreeStudyed".
+}
+
+void GrowRoadMgr::PlayAwardItem() {
+  using enum Game::WarriorRoadAwardType;
+  const auto* node = IsPlayer(req.HeroID) ? nullptr : WarriorRoadConfig::_()->GetItemByGridid(req.GridID, req.HeroID);
+  if (!node) return;
+  const int awardID = ExtentionBase::ToInt(ExtentionBase::GetAt(node->awardParam, 0));
+  switch (node->awardType) {
+    case WarriorRoadAwardType_Story:
+    case WarriorRoadAwardType_StoryRiChang:
+    case WarriorRoadAwardType_StoryHuDong:
+      if (const HeroStoryConfig* story = HeroStoryConfig::_()->GetData(awardID)) StartStory(story->Path);
+      break;
+    case WarriorRoadAwardType_CG:
+      // TODO(CgPanel): open it, and SetCg with awardID.
+      break;
+    case WarriorRoadAwardType_Voice:
+      // TODO(GrowRoadTree): if it is open, HeroTalkSmallPanel::PlayDialog of awardID on its smallTalk.
+      break;
+    default:
+      break;
+  }
+}
+
+void GrowRoadMgr::StartStory(const std::string& path) {
+  _StoryPath = path;
+  onStart();
+}
+
+void GrowRoadMgr::onStart() {
+  // TODO(GrowRoadTree): MarkBreakAttrChangeEffect, if it is open.
+  // TODO(CStoryModel): CreateLivingStory of _StoryPath, ending in onFinish; if one is made, PaintingMgr::SafeClose.
+  onFinish();
+}
+
+void GrowRoadMgr::onFinish() {
+  // TODO(GrowRoadTree): PlayAttributeChangeEffect, if it is open.
+  // TODO(HonJinApi): Quit.
+  // TODO(GrowRoadDetailPanel): if it is open, show the portrait of its card again.
+}
+
+}  // namespace vorda

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/singleton/singleton_mono.h"
+#include "net/records/card_records.h"
+#include "net/records/hero_records.h"
+#include "net/records/result_codes.h"
+
+namespace vorda {
+
+class Command;
+class DialogConfig;
+class PlayerRoadConfig;
+class WarriorRoadConfig;
+
+/// Keeps each heroine's record as the server sent it, and answers from it what the growth road asks: which nodes are
+/// studied or could be, which profile entries and voice lines are known, and where a red point belongs.
+///
+/// Each topic below is defined in the file that its heading names.
+class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
+ public:
+  static constexpr std::string_view MonoResPath = "";
+  /// The hero id under which the player's own tree is stored.
+  static constexpr int Player = 4;
+  /// The preferences that hold what the player has seen of a heroine, as numbers joined by "_".
+  static constexpr char GrowRoadRedPref[] = "GrowRoadRedPref_{0}";
+  static constexpr char RelationPref[] = "RelationPref_{0}";
+
+  // ---- grow_road_mgr.cpp
+
+  /// The login snapshot; one heroine's new record; an unlocked entry.
+  void UpdateGRData(const std::vector<Game::HeroData>& datas);
+  void UpdateGRData(const Game::HeroData& data);
+  void UpdateGRData(const Game::HeroInfoData& data);
+
+  /// Null without a record; good until the next push.
+  Game::HeroData* GetHeroData(int heroID);
+  static bool IsPlayer(int id);
+  static int PlayerID();
+  /// She has a record, and lives in the home base.
+  bool IsOwn(int id);
+  /// True for grid 0, the parent of a root.
+  bool IsStudyed(int heroid, int gridid);
+  int GetGridUnlockCount(int heroId);
+  /// -1 when the player does not own her.
+  static int GetHeroPaintingID(int heroId);
+
+  /// Asks to study a node, unless a study is unanswered. The node arrives in her next record.
+  void reqStudyClick(int heroId, int gridId);
+  void StudyClickCallBack();
+  void PlayAwardItem();
+  void StartStory(const std::string& path);
+
+  tsl::ordered_map<int, Game::HeroData> DicHeroData;
+  /// The study that was last asked for, until it has succeeded.
+  Game::GetWarriorRoadReq req;
+
+  // ---- grow_road_rules.cpp
+
+  /// Whether a node's requirements are met, its parent aside. False for null.
+  bool IsCanLock(const WarriorRoadConfig* wrc);
+  bool IsCanLock(const PlayerRoadConfig* wrc);
+  static bool IsResourceEnough(const WarriorRoadConfig* wrc);
+  static bool IsResourceEnough(const PlayerRoadConfig* wrc);
+  /// The studied nodes that belong to her tree.
+  int GetRealOwnPoint(int heroId);
+  /// The nodes that can be studied now, in table order.
+  std::vector<int> GetHeroCanUnlockGird(int heroId);
+  /// The sum of the favor levels of a race.
+  static int GetRaceTotalFavor(int race);
+  /// Counts cards, not heroines.
+  static int GetCardStarHeroCount(int cardStar);
+
+  // ---- grow_road_entries.cpp
+
+  Game::HeroInfo* GetHeroInfo(int id, int heroId);
+  /// These mark an entry read at once, and report that. The mark is taken back if the server does not accept it.
+  void OpenInformaiton(int id, int heroId);
+  void OpenSound(int id, int heroId);
+  /// A line was heard.
+  void RecordSound(int heroId, int id);
+  /// The answer to HEROINFO_READ and DIALOG_REPORT, which their request classes pass on.
+  void WarriorReadCallBack(Command& cmd, ErrCode errcode);
+  bool IsSoundOpen(int heroId, int dialogId);
+  void PlaySound(const DialogConfig& dc);
+  /// A line's weight in a random choice; 0 when it is never picked.
+  int GetSoundWeight(int heroId, int dialogId, bool fromLottery);
+
+  // ---- grow_road_red_points.cpp
+
+  int GetHeroRelationMaxLevel(int heroId, int RelationId);
+  int GetRelationUnlockCount(int heroId);
+  /// For each of her relations that has a next level: that level if it can be reached, else 0.
+  std::vector<int> CheckHeroRelation(int hero);
+  void RecordRelationRead(int heroId);
+  bool HeroRelationRed(int hero);
+  /// A node has become studiable since RecordHeroRead.
+  bool HeroGrowroadRed(int heroId);
+  void RecordHeroRead(int heroId);
+  bool IsHeroRed(int heroId);
+  bool IsGrowroadRed();
+
+ private:
+  struct Report {
+    int16_t opcode = 0;
+    int heroId = 0;
+    Game::HeroInfoData entry;
+    /// What a refusal puts back; absent when there was no entry to mark.
+    std::optional<Game::HeroInfoState> stateBefore;
+  };
+
+  void onStart();
+  void onFinish();
+
+  /// Null without a record or such an entry.
+  Game::HeroInfo* FindEntry(int heroId, const Game::HeroInfoData& entry);
+  void SetEntryState(int heroId, const Game::HeroInfoData& entry, Game::HeroInfoState state);
+  void QueueReport(int16_t opcode, int heroId, const Game::HeroInfoData& entry);
+  void SendFirstReport();
+  void EndFirstReport(bool accepted);
+
+  std::string _StoryPath;
+  /// The session allows one request of a code at a time, so only the first is on its way.
+  std::deque<Report> reports;
+};
+
+}  // namespace vorda

@@ -1,0 +1,68 @@
+#include "battle/numeric/unit.h"
+#include "net/session/player_net_work.h"
+#include "net/transport/request_codes.h"
+#include "player/card.h"
+#include "core/util/queries.h"
+#include "player/player_resources.h"
+#include "player/weapon.h"
+#include "design/cards/card_config.h"
+#include "design/weapons/weapon_config.h"
+
+namespace vorda {
+namespace {
+
+/// What a refusal of the last Equip puts back.
+struct LastEquip {
+  std::weak_ptr<Card> card;
+  std::shared_ptr<Weapon> previous;
+};
+
+}  // namespace
+
+void Card::Wear(std::shared_ptr<vorda::Weapon> w) {
+  if (Weapon) {
+    CardUnit->RemoveModifier(Weapon->baseModifier);
+    CardUnit->RemoveModifier(Weapon->attrModifier);
+  }
+  Weapon = std::move(w);
+  if (Weapon) {
+    CardUnit->AddModifier(Weapon->baseModifier);
+    CardUnit->AddModifier(Weapon->attrModifier);
+  }
+}
+
+// The new weapon's CardUID, and any card that wore it before, are put right by the server's records.
+void Card::Equip(std::shared_ptr<vorda::Weapon> w) {
+  using enum Game::CardEquipOp;
+  const Handle<PlayerNetWork> session = PlayerNetWork::Instance();
+  if ((!w && !Weapon) || session->IsOpCodeUnAcked(ServerCSCmdsCodes::CARD_EQUIP_OP)) return;
+
+  const Game::CardEquipOpReq request{instanceID, (w ? w : Weapon)->InstanceID,
+                                     w ? CardEquipOp_Wear : CardEquipOp_Takeoff};
+  engine::Global<LastEquip>() = {weak_from_this(), Weapon};
+  if (Weapon) Weapon->CardUID = 0;
+  Wear(std::move(w));
+  session->SendRPC(ServerCSCmdsCodes::CARD_EQUIP_OP, request, true);
+  OnAttributeChange(*this);
+}
+
+void Card::UndoEquip() {
+  const LastEquip last = std::exchange(engine::Global<LastEquip>(), {});
+  const std::shared_ptr<Card> card = last.card.lock();
+  if (!card) return;
+  if (last.previous) last.previous->CardUID = card->instanceID;
+  card->Wear(last.previous);
+  card->OnAttributeChange(*card);
+}
+
+bool Card::ShowWeaponRedPoint() const {
+  return !Weapon && AnyOf(PlayerResources::Instance()->WeaponList(), [this](const vorda::Weapon& weapon) {
+    return weapon.CardUID == 0 && weapon.config->Class == config->Class;
+  });
+}
+
+bool Card::ShowWeaponRedPoint(const std::vector<std::shared_ptr<vorda::Weapon>>& weapons) const {
+  return !Weapon && !weapons.empty();
+}
+
+}  // namespace vorda

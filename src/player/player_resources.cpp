@@ -1,0 +1,38 @@
+#include "player/player_resources.h"
+
+#include "core/ports.h"
+#include "design/framework/ports.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "script/vorda_lua.h"
+#include "ui/framework/ports.h"
+#include "design/interface/open_function_config.h"
+
+namespace vorda {
+
+PlayerResources::PlayerResources() : _FunctionStatus(FunctionStatus::Locked) {}
+
+PlayerResources::~PlayerResources() = default;
+
+// Bound to this store, the ports fall back on their defaults when it is gone.
+void PlayerResources::OnAwake() {
+  PlayerPort& port = engine::Global<PlayerPort>();
+  port.serverId = Bind(this, [this] { return ServerID; });
+  port.serverTime = Bind(this, &PlayerResources::ServerTime);
+  port.initTime = Bind(this, &PlayerResources::InitTime);
+  port.dayOfWeek = Bind(this, &PlayerResources::DayOfWeek);
+  port.grayMaterial = Bind(this, &PlayerResources::Gray);
+  engine::Global<DesignPorts>().playerName = Bind(this, &PlayerResources::PlayerName);
+  engine::Global<UiFrameworkPorts>().isPanelLocked = Bind(this, [this](const std::string& panelName) {
+    // Until a login has listed the functions all are open, and their table may not even be loaded.
+    return !openFuncDic.empty() && IsFunctionLocked(OpenFunctionConfig::GetPanelFunctionID(panelName), true);
+  });
+}
+
+void PlayerResources::OnFrame() { VordaLua::Upadte(Time::Delta()); }
+
+void PlayerResources::clear() {
+  // TODO(HonJinGod): if it exists, set _HonjinBack to honjin.
+}
+
+}  // namespace vorda

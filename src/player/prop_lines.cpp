@@ -1,0 +1,16 @@
+#include "player/prop_lines.h"
+
+#include "core/text/text.h"
+#include "design/framework/locale/to_i18n.h"
+
+namespace vorda {
+
+StarUpProp::StarUpProp(std::string key, std::string before, std::string after)
+    : key(std::move(key)),
+      before(std::move(before)),
+      after(std::move(after)),
+      add(std::to_string(ExtentionBase::ToUInt(this->after) - ExtentionBase::ToUInt(this->before))) {}
+
+std::string StarUpProp::Name() const { return ToI18n("PropName-" + key); }
+
+}  // namespace vorda

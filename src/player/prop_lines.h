@@ -1,0 +1,29 @@
+// The lines of a before-and-after comparison.
+#pragma once
+
+#include <string>
+
+namespace vorda {
+
+/// What a star-up does to one attribute.
+struct StarUpProp {
+  StarUpProp(std::string key, std::string before, std::string after);
+
+  /// The attribute's name in the player's language.
+  std::string Name() const;
+
+  std::string key;
+  std::string before;
+  std::string after;
+  /// The difference. A text that is no whole number counts as 0.
+  std::string add;
+};
+
+/// What an upgrade does to one value.
+struct UpgradeProp {
+  std::string name;
+  std::string prev;
+  std::string post;
+};
+
+}  // namespace vorda

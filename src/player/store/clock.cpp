@@ -1,0 +1,47 @@
+#include "design/global_design_config.h"
+#include "player/player_resources.h"
+#include "core/time/util_time.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kFirstHourOfDay = 5;
+
+float RunTime() { return static_cast<float>(Time::RealNow()); }
+
+}  // namespace
+
+void PlayerResources::SetSeverTime(int64_t tm) {
+  _TM = tm;
+  _TMLocal = RunTime();
+}
+
+int64_t PlayerResources::UpdateServerTime() const { return _TM; }
+
+int64_t PlayerResources::CurServerTime() const { return _TM + static_cast<int64_t>(RunTime() - _TMLocal); }
+
+DateTime PlayerResources::Now() const { return UtilGame::ConvertIntDateTime(_TM); }
+
+int PlayerResources::DayOfWeek() const { return Now().AddHours(-kFirstHourOfDay).DayOfWeek(); }
+
+bool PlayerResources::isNight() const {
+  // TODO(GuideManager): until IsGuideOver, its WorldDayNight decides when that is ForceDay or ForceNight.
+  const int hour = Now().Hour();
+  return hour < GlobalDesignConfig::_()->DayBegin || hour >= GlobalDesignConfig::_()->DayEnd;
+}
+
+int64_t PlayerResources::ServerTime() const { return _initservertime; }
+
+float PlayerResources::InitTime() const { return _initclienttime; }
+
+void PlayerResources::NotifyPoint(const Game::PokeData& data) { PokeNextTime = data.PokeNextTime; }
+
+void PlayerResources::RefreshPoke(int times) { pokeCount = times; }
+
+float PlayerResources::pokeCDTime() const {
+  return static_cast<float>(std::max<int64_t>(PokeNextTime - CurServerTime(), 0));
+}
+
+bool PlayerResources::IsMax() const { return pokeCount >= GlobalDesignConfig::_()->PokeRewardTimesMax; }
+
+}  // namespace vorda

@@ -1,0 +1,131 @@
+#include "core/events/world_event.h"
+#include "core/util/ordering.h"
+#include "design/global_design_config.h"
+#include "core/util/queries.h"
+#include "player/player_resources.h"
+
+namespace vorda {
+namespace {
+
+using Game::FriendGiftData;
+using Game::PlayerBaseInfoData;
+using Players = std::vector<PlayerBaseInfoData>;
+
+auto* FindPlayer(auto& players, int64_t uid) { return FindRecord(players, &PlayerBaseInfoData::UID, uid); }
+
+/// False when the list lacked the player.
+bool Remove(Players& players, int64_t uid) {
+  return std::erase_if(players, [=](const PlayerBaseInfoData& player) { return player.UID == uid; }) > 0;
+}
+
+void Sort(Players& players) {
+  std::ranges::stable_sort(players, [](auto& x, auto& y) { return PlayerResources::FriendListSort(x, y) < 0; });
+}
+
+PlayerBaseInfoData AsApplicant(const Game::FriendInvitedData& application) {
+  PlayerBaseInfoData applicant = application.PlayerBaseInfo;
+  applicant.Sign = application.Message;
+  return applicant;
+}
+
+void AnnounceApplications() {
+  WorldEvent::Dispatcher(EventConfig::UPDATE_FRIEND);
+  WorldEvent::Dispatcher(EventConfig::UPDATE_EMAIL);
+}
+
+}  // namespace
+
+void PlayerResources::UpdateFriendList(const Game::FriendListData& data) {
+  FriendList.clear();
+  for (const Game::FriendData& entry : data.Friends) {
+    FriendList.push_back(entry.PlayerBaseInfo);
+    SetGiftData({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
+  }
+  Sort(FriendList);
+  DropGiftsOfStrangers();
+}
+
+void PlayerResources::UpdatePlatformFriendList(const Game::FriendPlatformListData& data) {
+  PlatformFriendList.clear();
+  for (const Game::FriendPlatformData& entry : data.FriendPlatforms) {
+    PlatformFriendList.emplace_back(entry.PlayerBaseInfo).UserName += "(" + entry.NickName + ")";
+    SetGiftData({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
+  }
+  Sort(PlatformFriendList);
+  DropGiftsOfStrangers();
+}
+
+void PlayerResources::UpdateAppliedFriendList(const Game::FriendInvitedListData& data) {
+  AppliedFriendList.clear();
+  std::ranges::transform(data.FriendInviteds, std::back_inserter(AppliedFriendList), AsApplicant);
+}
+
+void PlayerResources::UpdateRecommendFriendList(const Game::FriendRecommendListData& data) {
+  RecommendFriendList.clear();
+  for (const Game::FriendRecommendData& entry : data.FriendRecommends) {
+    if (entry.PlayerBaseInfo.UID != _playerId) RecommendFriendList.push_back(entry.PlayerBaseInfo);
+  }
+}
+
+void PlayerResources::UpdateFriendGiftList(const FriendGiftData& data) {
+  if (FriendGiftData* gift = FindGiftData(data.UID)) *gift = data;
+  WorldEvent::Dispatcher(EventConfig::UPDATE_EMAIL);
+}
+
+void PlayerResources::AddFriendGiftList(const FriendGiftData& data) {
+  if (!FindGiftData(data.UID)) FriendGiftList.push_back(data);
+  WorldEvent::Dispatcher(EventConfig::UPDATE_EMAIL);
+}
+
+void PlayerResources::SetGiftData(const FriendGiftData& data) { PutRecord(FriendGiftList, &FriendGiftData::UID, data); }
+
+// Such an entry could never be sent to or received from, and would keep the red dots lit.
+void PlayerResources::DropGiftsOfStrangers() {
+  std::erase_if(FriendGiftList,
+                [this](const FriendGiftData& gift) { return !IsFriend(gift.UID) && !GetPlatformFriend(gift.UID); });
+}
+
+void PlayerResources::FriendListDelete(int64_t uid) {
+  Remove(FriendList, uid);
+  Sort(FriendList);
+  DropGiftsOfStrangers();
+}
+
+void PlayerResources::RecommendFriendListDelete(int64_t uid) { Remove(RecommendFriendList, uid); }
+
+void PlayerResources::AppliedFriendListDelete(int64_t uid) {
+  if (Remove(AppliedFriendList, uid)) AnnounceApplications();
+}
+
+void PlayerResources::AppliedFriendListAdd(const Game::FriendInvitedData& data) {
+  AppliedFriendList.push_back(AsApplicant(data));
+  AnnounceApplications();
+}
+
+void PlayerResources::FriendListSync(const PlayerBaseInfoData& data) {
+  if (PlayerBaseInfoData* known = FindPlayer(FriendList, data.UID)) *known = data;
+  Sort(FriendList);
+}
+
+FriendGiftData* PlayerResources::FindGiftData(int64_t uid) {
+  return FindRecord(FriendGiftList, &FriendGiftData::UID, uid);
+}
+
+PlayerBaseInfoData* PlayerResources::GetPlatformFriend(int64_t uid) { return FindPlayer(PlatformFriendList, uid); }
+
+int PlayerResources::FriendListSort(const PlayerBaseInfoData& x, const PlayerBaseInfoData& y) {
+  return Compare(std::tie(y.Level, y.UID), std::tie(x.Level, x.UID));
+}
+
+bool PlayerResources::IsFriend(int64_t uid) const { return FindPlayer(FriendList, uid) != nullptr; }
+
+bool PlayerResources::CanReceiveFriendPoint() const {
+  return ReceivedFriendPoint < GlobalDesignConfig::_()->FriendGiftReceiveLimit &&
+         std::ranges::any_of(FriendGiftList, &FriendGiftData::GiftReceive);
+}
+
+bool PlayerResources::CanSendFriendPoint() const {
+  return !std::ranges::all_of(FriendGiftList, &FriendGiftData::GiftSend);
+}
+
+}  // namespace vorda

@@ -1,0 +1,125 @@
+#include "assets/asset_bundle_manager.h"
+#include "core/events/world_event.h"
+#include "core/objects/activation.h"
+#include "core/visuals/looks.h"
+#include "engine/render/material.h"
+#include "engine/ui/button.h"
+#include "core/util/queries.h"
+#include "player/function_ids.h"
+#include "player/player_resources.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "design/interface/open_function_config.h"
+
+namespace vorda {
+
+bool PlayerResources::IsFunctionOpen(int funcID) const { return IsFunctionOpen(funcID, false, false); }
+
+bool PlayerResources::IsFunctionOpen(int funcID, bool isShowTips, bool ignoreGuideLock) const {
+  if (funcID == 0) return true;
+  // TODO(PlUpdateAssistant): while IsReView, 44 is silently not open, and neither is 60 unless IsFunctionOpenByReview.
+  // TODO(GuideManager): unless ignoreGuideLock, once HasLogin, IsTempLock locks it; its tip is shown as below.
+  const std::shared_ptr<OpenFunction> function = _Get(openFuncDic, funcID);
+  if (!function) return true;
+  if (isShowTips && function->status == FunctionStatus::Locked) {
+    // TODO(TipsToolPanel): Show the row's LockTips, with message id -1.
+  }
+  return !function->IsLocked();
+}
+
+bool PlayerResources::IsFunctionLocked(int funcID, bool isShowTips) const {
+  return !IsFunctionOpen(funcID, isShowTips, false);
+}
+
+bool PlayerResources::IsStatusLocked(int funcID) const {
+  const std::shared_ptr<OpenFunction> function = _Get(openFuncDic, funcID);
+  return function && function->IsLocked();
+}
+
+bool PlayerResources::CheckOpenFunction(Handle<engine::Button> button, int funcId) {
+  // TODO(PlUpdateAssistant): hide the button and answer false when the review closes the function, as above.
+  const bool locked = IsStatusLocked(funcId);
+  const UnlockType look = locked ? openFuncDic.at(funcId)->config->locktype : UnlockType::Tips;
+  ExtentionNorra::SetActive(button, look != UnlockType::Hide);
+  ExtentionNorra::SetUIGray(Handle<Component>(button), look == UnlockType::Gray ? Gray() : nullptr);
+  return !locked;
+}
+
+bool PlayerResources::CheckOpenFunction(Handle<CBBridgeButton> button, int funcId) {
+  const Handle<GameObject> source = button ? button->Source() : nullptr;
+  return source && CheckOpenFunction(source->GetComponent<engine::Button>(), funcId);
+}
+
+Handle<Material> PlayerResources::Gray() {
+  if (!gray) gray = AssetBundleManager::Instance()->LoadAsset<Material>(this, "Materials/Gray");
+  return gray;
+}
+
+void PlayerResources::ResetOpenfunction() {
+  openFuncDic.clear();
+  for (OpenFunctionConfig* row : OpenFunctionConfig::_()->Rows()) {
+    openFuncDic[row->id] = std::make_shared<OpenFunction>(row, FunctionStatus::Locked);
+  }
+}
+
+void PlayerResources::RefreshOpenFuncList(const Game::OpenFunctionList& funcs, FunctionStatus status) {
+  _OpenFunctionList = funcs;
+  _FunctionStatus = status;
+  RefreshOF();
+}
+
+void PlayerResources::RefreshOF() {
+  if (!_OpenFunctionList) return;
+  for (const int id : _OpenFunctionList->FunctionID) {
+    if (const auto function = _Get(openFuncDic, id)) function->status = _FunctionStatus;
+  }
+  if (_FunctionStatus == FunctionStatus::Unlocked && !_OpenFunctionList->FunctionID.empty()) {
+    WorldEvent::Dispatcher(EventConfig::UNLOCK_FUNCTION_EVENT);
+  }
+  FilterCloseFunction();
+}
+
+void PlayerResources::CloseFunction(const Game::OpenFunctionList& data) {
+  closeFuncList = data.FunctionID;
+  RefreshOF();
+}
+
+void PlayerResources::FilterCloseFunction() {
+  for (const int id : closeFuncList) {
+    if (const auto function = _Get(openFuncDic, id)) function->status = FunctionStatus::Closed;
+  }
+}
+
+bool PlayerResources::ShowOpenFunction() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (ui && ui->TopPanel() && ui->TopPanel()->PanelName() != "HonJinPanel") return false;
+  // TODO(HonJinGod): answer false outside the main city (UtilGame::IsMainCity) while IsUnsealFunc.
+  // TODO(UnlockPanel): Show the first entry of openFuncDic that IsShowEffect, and answer whether there is one.
+  return false;
+}
+
+bool PlayerResources::IsShowUnlockEffect() const {
+  return IsHonjinShowing && AnyOf(openFuncDic, &OpenFunction::IsShowEffect);
+}
+
+bool PlayerResources::IsUnsealFunc() const {
+  switch (UnsealHonjin) {
+    case HonJinTopology::honjin:
+      return IsFunctionOpen(FunctionID::Honjin);
+    case HonJinTopology::honjin2:
+      return IsFunctionOpen(FunctionID::Honjin2);
+    case HonJinTopology::threegods:
+      return IsFunctionOpen(FunctionID::ThreeGods);
+    case HonJinTopology::yard:
+      return IsFunctionOpen(FunctionID::Yard);
+    default:
+      return false;
+  }
+}
+
+bool PlayerResources::CanUnseal() const {
+  // TODO(HonJinGod): outside the main city, whether UnsealHonjin is other than `away` and is its _HonJinTopology.
+  return false;
+}
+
+}  // namespace vorda

@@ -1,0 +1,57 @@
+#include "player/player_resources.h"
+
+namespace vorda {
+namespace {
+
+struct PalaceState {
+  bool onceShowing = true;
+};
+
+}  // namespace
+
+void PlayerResources::HonJinShow() {
+  // TODO(CStoryModel): do nothing while IsPlayingStory.
+  // The popups ask for this flag while they open.
+  IsHonjinShowing = true;
+  const bool showed = ShowStory() || ShowDaily() || ShowActivity() || ShowSignActivity() || ShowOpenFunction();
+  if (!showed) IsHonjinShowing = false;
+}
+
+// This edition has no story to show on entering.
+bool PlayerResources::ShowStory() { return false; }
+
+bool PlayerResources::ShowDaily() {
+  // TODO(DailyCheckinPanel): in the main city, with DailyCheckinToday, FunctionID::LongSignin open and a RepresentHero,
+  // send DailyCheckinProtocol with the panel's Show as its callback, and answer true.
+  return false;
+}
+
+bool PlayerResources::ShowActivity() {
+  // TODO(ActivityPanel): in the main city, if CanWeeklyAutoSign and the preference "WeeklySign" is below
+  // _TotalDays(Now()), store that number, set IS_AUTO_TRIGGER, open the panel and answer true.
+  return false;
+}
+
+bool PlayerResources::ShowSignActivity() {
+  // TODO(ActivityPanel): in the main city, with an ActivitySignOpId, set IS_AUTO_TRIGGER, open the panel, JumpOpration
+  // to that id and answer true.
+  return false;
+}
+
+bool PlayerResources::ShowHonjinWelcome() {
+  // TODO(HonjinWelcomePanel): open it after an absence of MinOfflineInterval, by HonJinGod's _LastOfflineTime.
+  return false;
+}
+
+void PlayerResources::PalaceShow() {
+  IsPalaceShowing = false;
+  engine::Global<PalaceState>().onceShowing = false;
+}
+
+bool PlayerResources::IsPalaceOnceShowing() { return engine::Global<PalaceState>().onceShowing; }
+
+bool PlayerResources::IsHonjinDebug() const { return false; }
+
+void PlayerResources::SetIsHonjinDebug(bool value) { _ishonjindebug = value; }
+
+}  // namespace vorda

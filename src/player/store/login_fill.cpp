@@ -1,0 +1,177 @@
+// The order matters throughout: cards look for their heroines and weapons, items for their recipes and heroines, task
+// classes for their tasks, and listeners of the events on the way see what came before.
+#include "core/util/collections.h"
+#include "features/growth/grow_road_mgr.h"
+#include "net/records/snapshot_records.h"
+#include "net/session/player_net_work.h"
+#include "player/player_resources.h"
+#include "player/wire_units.h"
+#include "battle/numeric/zion.h"
+#include "core/time/util_time.h"
+#include "design/interface/open_function_config.h"
+#include "design/shop/store_config.h"
+
+namespace vorda {
+namespace {
+
+/// An account's GUID may end in a separator and the id of its platform.
+std::string WithoutPlatform(const std::string& guid, const std::string& platformID) {
+  const size_t suffix = platformID.size() + 1;
+  return guid.size() > suffix && guid.ends_with(platformID) ? guid.substr(0, guid.size() - suffix) : guid;
+}
+
+}  // namespace
+
+void PlayerResources::Init(const Game::PlayerWrap& player) {
+  // The clocks come first, so that nothing below sees 1970 or the time of an earlier login.
+  SetSeverTime(player.ServerTime);
+  _initservertime = _TM;
+  _initclienttime = _TMLocal;
+  Zion::Init();
+
+  FillIdentity(player);
+  ForgetHoldings();
+  FillProgress(player);
+  FillHoldings(player);
+  FillTasks(player);
+  FillFeatures(player);
+  FillProfile(player);
+}
+
+void PlayerResources::FillIdentity(const Game::PlayerWrap& player) {
+  Account = WithoutPlatform(player.GUID, PlayerNetWork::Instance()->UserData().AccountPID());
+  ServerID = player.ServerID;
+  // TODO(AppsFlyerHelper): SetUserID with Account, then SendLogin.
+  representHero = player.GuardID;
+  _lastGuardAwardTime = player.LastGuardAwardTime;
+  HasStartGift = player.StartPriv;
+  SetPlayerId(player.UID);
+  SetPlayerName(player.UserName);
+  SetPlayerLevel(player.Level);
+}
+
+void PlayerResources::ForgetHoldings() {
+  _Heros.clear();
+  Cards.clear();
+  cardList.clear();
+  Weapons.clear();
+  weaponList.clear();
+  _Items.clear();
+  _Foods.clear();
+  _Gems.clear();
+  foodCondimentDic.clear();
+  lsBpData.clear();
+  mailDic.clear();
+  msgList.clear();
+  ResetRecipe();
+  ResetFoodMaterial();
+}
+
+void PlayerResources::FillProgress(const Game::PlayerWrap& player) {
+  _mainStoryID = player.StoryID;
+  InitStoryRecord(player.UnlockStory);
+  InitTaleStoryRecord();
+  ResetTokoyo();
+  ResetOpenfunction();
+  // TODO(GuideManager): Init with TutorialData and InitialTaskFinish.
+  RefreshOpenFuncList(player.OpenFunc, FunctionStatus::Open);
+
+  passedStageDic.clear();
+  for (const Game::StageData& stage : player.Stages) RefreshStage(stage);
+  triggerStages.clear();
+  for (const Game::TriggerStageData& stage : player.TriggerStages) AddTriggerStage(stage.StageID, stage.StartTime);
+  NewFinishedHash = {player.PlayedBattleID.begin(), player.PlayedBattleID.end()};
+  FoodChapterTimes = player.FoodChapterTimes;
+  RefreshChapter();
+  for (const Game::ChapterWrap& chapter : player.ChapData) RefreshChapterStar(chapter);
+}
+
+void PlayerResources::FillHoldings(const Game::PlayerWrap& player) {
+  GrowRoadMgr::Instance()->UpdateGRData(player.Heros.HeroDatas);
+  for (const Game::HeroData& hero : player.Heros.HeroDatas) RefreshHero(hero);
+  for (const Game::EquipData& equip : player.Equips) UpdateEquip(equip);
+  for (const Game::ItemData& item : player.Items) RefreshItem(item);
+  DispatcherItemChange();
+  for (const Game::GemData& gem : player.Gems) AddGem(gem);
+  for (const Game::FoodData& food : player.Foods) AddFood(food);
+  for (const Game::RecipeData& recipe : player.Recipes) RefreshRecipe(recipe);
+  for (const Game::CardData& card : player.Cards) RefreshCard(card);
+
+  gettedSkillList = player.Skills.SkillDatas;
+  unlockWeaponList = {player.UnlockWeapon.begin(), player.UnlockWeapon.end()};
+  EquipSoulGoldReduce = FromTenThousandths(player.EquipSoulGoldReduce);
+  EquipEnhanceGoldReduce = FromTenThousandths(player.EnhanceGoldReduce);
+  WarriorRoadConditionDic.clear();
+  for (const auto [condition, progress] : player.RoadConditionValue) WarriorRoadConditionDic[condition] = progress;
+  ReadHeroSortType();
+  dicBV.clear();
+  InitBottegaVeneta();
+}
+
+void PlayerResources::FillTasks(const Game::PlayerWrap& player) {
+  NewbieTaskEndTimeNum = player.NewbieTaskEndTime;
+  NewbieTaskEndTime = UtilGame::ConvertIntDateTime(player.NewbieTaskEndTime);
+  ResetNewbieTask();
+  for (const Game::NewbieTaskData& task : player.NewbieTasks) RefreshNewbieTask(task);
+  // After the tasks, since it also sets the mark that tells of them.
+  RefreshNewbieTaskAward(player.NewbieAwards);
+
+  dailyTaskDic.clear();
+  for (const Game::DailyTaskData& task : player.DailyTasks) RefreshDailyTask(task);
+  ResetAchievement();
+  for (const Game::AchievementData& achievement : player.Achievements) RefreshAchievement(achievement);
+  activityTaskDic.clear();
+  for (const Game::OpTaskData& task : player.OpTasks) RefreshActivityTask(task);
+  mufuStateData = player.MufuStateData;
+  wantedTaskList = player.Mufus;
+}
+
+void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
+  dailyTokoyoLevel = player.TokoyoLevel;
+  operationTokoyoLevel = player.OpTokoyoLevel;
+  for (const Game::TokoyoData& layer : player.TokoyoDatas) RefreshTokoyo(layer);
+
+  PvPWins = player.PvPWins;
+  PvPRefreshTime = player.PvPRefreshTime;
+  PvPRankReward = player.PvPRankReward;
+
+  for (const Game::ShopData& offer : player.Shops) StoreConfig::_()->SetBuyCount(offer.ShopID, offer.BuyCount);
+  walkShop = player.WalkShop;
+  ShopGifts = player.ShopGifts;
+
+  dicOllaData.clear();
+  dicOllaFinishData.clear();
+  // TODO(SDAgent): clear listPostSDAgents.
+  for (const Game::OllaData& outing : player.OllaDatas) UpdateOlla(outing);
+  InviteDailyFinishCnt = player.OllaDailyRefreshCnt;
+
+  HonjinArea = player.HonjinArea.AreaID;
+  // TODO(TeamPrefs): InitTeam with Lineup.
+  // TODO(SpaMgr): CacheHangData with Hangs.HangDatas and false, then UpdateHangDoveItemList with HangDove.
+  // TODO(DojoMgr): CacheHangData with Dojos.
+  // TODO(GaidenCenter): UpdateDataTotal with HonjinGaiden, then with GaidenHistory.
+  // TODO(HonJinGod): set _HonjinBack to honjin.
+  // TODO(HonJinGod): unless _is_opened, and while _LastOfflineTime is -1, hand it LastLogoutTime and LastLogoutActivity.
+}
+
+void PlayerResources::FillProfile(const Game::PlayerWrap& player) {
+  Sign = player.Sign;
+  IconID = player.IconID;
+  IconBorder = player.IconBorder;
+  UnlockIcon = player.UnlockIcon;
+  UnlockBorder = player.UnlockBorder;
+  HouseBgID = std::max(player.HouseBackground, 1);
+  RenameCount = player.RenameCount;
+  CreateTime = player.CreateTime;
+  Statistics = player.Statistics;
+  _LimitData = player.Limits;
+  TotalhangTimes = player.TotalHangTimes;
+  TotalGardens = player.TotalGaidens;
+  DailyCheckinToday = player.LongSigninData.SigninStatus;
+  FriendRejectApplied = player.FriendInvitedNotAllowed;
+  FriendRefreshTime = CurServerTime();
+  _LastFail = false;
+  _FailGuideSubInded = 0;
+}
+
+}  // namespace vorda

@@ -1,0 +1,32 @@
+#include "core/util/queries.h"
+#include "player/mail.h"
+#include "player/player_resources.h"
+
+namespace vorda {
+
+void PlayerResources::RefreshMail(const Game::MailList& mailList) {
+  for (const Game::MailData& data : mailList.Mails) {
+    if (const std::shared_ptr<Mail> known = _Get(mailDic, data.MailID)) {
+      known->Fresh(data);
+    } else {
+      mailDic[data.MailID] = std::make_shared<Mail>(data);
+    }
+  }
+}
+
+void PlayerResources::DeleteMail(int64_t mailID) { mailDic.erase(mailID); }
+
+void PlayerResources::AddMsg(const Game::UserMsgData& msg) {
+  msgList.push_back(msg);
+  // TODO(HonJinGod): ShowNextMsg if UtilGame's IsHonjinOutside or IsHonjinInside.
+}
+
+bool PlayerResources::ShowNextMsg() {
+  if (msgList.empty()) return false;
+  const Game::UserMsgData message = msgList.front();
+  msgList.erase(msgList.begin());
+  // TODO(TipsToolPanel): Show ToI18n(message.Msg), with message.MsgId.
+  return true;
+}
+
+}  // namespace vorda

@@ -1,0 +1,83 @@
+#include "core/events/world_event.h"
+#include "design/global_design_config.h"
+#include "net/session/player_net_work.h"
+#include "player/function_ids.h"
+#include "player/player_resources.h"
+#include "design/profile/player_level_config.h"
+
+namespace vorda {
+
+int64_t PlayerResources::PlayerId() const { return _playerId; }
+
+void PlayerResources::SetPlayerId(int64_t value) {
+  _playerId = value;
+  // TODO(PardoInitMono): SetUserId with "<platformID of LoginInfo's server configuration>_<player id>".
+}
+
+std::string PlayerResources::PlayerName() const { return _playerName; }
+
+void PlayerResources::SetPlayerName(const std::string& value) {
+  _playerName = value;
+  WorldEvent::Dispatcher(EventConfig::RENAME_EVENT);
+}
+
+bool PlayerResources::NeedName() const { return _playerName.starts_with('#'); }
+
+int PlayerResources::PlayerLevel() const { return _playerLevel; }
+
+void PlayerResources::SetPlayerLevel(int value) {
+  // TODO(PlayerLevelUpPanel): while the stored level is 0, set PreLevel to `value`.
+  // TODO(AppsFlyerHelper): when a stored level other than 0 is below `value`, SendLevelUp, which reads the old level.
+  _playerLevel = value;
+}
+
+int PlayerResources::ExpCur() const { return Exp; }
+
+int PlayerResources::ExpMax() const {
+  const PlayerLevelConfig* row = PlayerLevelConfig::_()->GetData(_playerLevel);
+  if (!row) return Exp;
+  return _playerLevel == GlobalDesignConfig::_()->PlayerMaxLevel ? 0 : row->ExpMax;
+}
+
+int PlayerResources::GetLevel(int exp) {
+  for (int level = 1;; ++level) {
+    const PlayerLevelConfig* row = PlayerLevelConfig::_()->GetData(level);
+    if (!row) return std::max(level - 1, 1);
+    if (row->ExpTotal + row->ExpMax > exp) return level;
+  }
+}
+
+int64_t PlayerResources::LastGuardAwardTime() const { return _lastGuardAwardTime; }
+
+void PlayerResources::SetLastGuardAwardTime(int64_t value) {
+  _lastGuardAwardTime = value;
+  WorldEvent::Dispatcher(CHANGE_LAST_GUARD_AWARD_TIME);
+}
+
+PlatformEnum PlayerResources::Platform() const { return PlayerNetWork::Instance()->UserData().Platform; }
+
+int PlayerResources::MaxAssist() const { return IsFunctionOpen(FunctionID::Assist) ? _LimitData.MaxAssist : 0; }
+
+void PlayerResources::UpdateStatistics(const Game::PlayerStatisticsData& data) { Statistics = data; }
+
+void PlayerResources::SavePlayerDataBeforeBattle() {
+  ExpBeforBattle = Exp;
+  PlayerLevelBeforBattle = _playerLevel;
+  StaminaBeforBattle = Stamina;
+}
+
+bool PlayerResources::IsOpenQuestion() const { return !QuestionURL.empty(); }
+
+bool PlayerResources::IsZrVIP() const { return false; }
+
+void PlayerResources::SetIsZrVIP(bool value) { _isZrVip = value; }
+
+bool PlayerResources::IsZrSVIP() const { return false; }
+
+void PlayerResources::SetIsZrSVIP(bool value) { _isZrSVip = value; }
+
+int PlayerResources::zrVipKind() const { return IsZrSVIP() ? 2 : IsZrVIP() ? 1 : 0; }
+
+bool PlayerResources::IsOpenQM() const { return false; }
+
+}  // namespace vorda
