@@ -34,7 +34,6 @@ struct PlayerPort {
   /// The account that is signing in; empty before that.
   Func<std::string()> userName;
 
-  // TODO(PlayerResources): fill in the rest.
   /// 0 before the login.
   Func<int()> serverId;
   /// The server's time in the login snapshot, in Unix seconds.

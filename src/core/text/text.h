@@ -85,7 +85,7 @@ std::vector<std::string> RemoveTailEmpty(std::vector<std::string>& list);
 
 }  // namespace ExtentionNorra
 
-// TODO(Card): add ToUIDArray, the instanceID of each card that has one above 0, in the game layer.
+// TODO(HonJinSDCfg): add CopyFrom, which copies every field but sdc.
 namespace ExtentionGame {
 
 /// The count on an item's icon: empty unless there is more than one.

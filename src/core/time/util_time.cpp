@@ -43,7 +43,7 @@ int NearestDay(std::span<const int> weekOpen) {
 }
 
 std::string ConvertServerTimeToString(int64_t serverTime, std::string_view timeFormat) {
-  return DateTime::LocalEpoch().AddSeconds(static_cast<double>(serverTime)).ToString(timeFormat);
+  return UtilGame::ConvertIntDateTime(serverTime).ToString(timeFormat);
 }
 
 int64_t DateTimeToUnixTimestamp(DateTime time) {
@@ -65,6 +65,8 @@ Routine UpdateTimePerSecond(int64_t targetServerTime, Action<const std::string&>
 }
 
 }  // namespace UtilTime
+
+DateTime UtilGame::ConvertIntDateTime(double d) { return DateTime::LocalEpoch().AddSeconds(d); }
 
 std::string UtilNorra::TimeFormatString(int totalSecond, int lowCount, int upCount) {
   constexpr int kUnits[] = {1, kMinute, kHour};

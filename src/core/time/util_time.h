@@ -37,6 +37,13 @@ Routine UpdateTimePerSecond(int64_t targetServerTime, Action<const std::string&>
 
 }  // namespace UtilTime
 
+namespace UtilGame {
+
+/// A server time as a local date.
+DateTime ConvertIntDateTime(double d);
+
+}  // namespace UtilGame
+
 namespace UtilNorra {
 
 /// A clock such as 1:02:05 of at most `upCount` fields. Leading zero fields are left out, down to `lowCount` fields.

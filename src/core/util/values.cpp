@@ -65,4 +65,8 @@ Color UtilGame::FormatColor(std::string_view hex) {
   return {channel(0), channel(2), channel(4), hex.size() > 6 ? channel(6) : 1};
 }
 
+float UtilGame::GetPercent(int data, int min, int max) {
+  return max > min ? static_cast<float>(std::clamp(data, min, max) - min) / (max - min) : 0;
+}
+
 }  // namespace vorda

@@ -45,6 +45,8 @@ namespace UtilGame {
 
 /// From "RRGGBBAA". A pair that is not hexadecimal gives 0, and a text of fewer than six characters gives white.
 Color FormatColor(std::string_view hex);
+/// How far `data` has come from `min` to `max`, from 0 to 1; 0 for an empty range.
+float GetPercent(int data, int min, int max);
 
 }  // namespace UtilGame
 }  // namespace vorda

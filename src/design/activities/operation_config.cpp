@@ -3,17 +3,16 @@
 #include "core/text/text.h"
 #include "core/util/preferences.h"
 #include "design/detail/list_cells.h"
-#include "design/detail/player_queries.h"
+#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "net/records/activity_records.h"
 #include "player/item.h"
+#include "player/tasks/activity_task.h"
 
 namespace vorda {
 namespace {
-
-namespace Player = detail::PlayerQueries;
 
 enum RedPointRule { kUntilSeen = 1, kHoldsItems, kTaskToClaim };
 
@@ -29,13 +28,20 @@ std::string TimeText(const std::vector<int>& numbers) {
 
 DateTime DateOf(std::string_view text) { return DateTime::TryParse(text).value_or(DateTime()); }
 
+bool HasTaskToClaim(int operationID) {
+  return std::ranges::any_of(PlayerResources::Instance()->GetActivityTask(operationID), [](const auto& task) {
+    task->RefreshStatus();
+    return task->status == Game::DailyTaskState::DailyTaskState_CanFinish;
+  });
+}
+
 }  // namespace
 
 bool OperationConfig::ShowRedPoint() const {
   switch (RewardType) {
     case kUntilSeen: return !UtilNorra::HasKey(SawActivityKey());
     case kHoldsItems: return std::ranges::all_of(UtilGame::ParseItem(NeedItems, NeddItemCnts), &Item::MeetNeed);
-    case kTaskToClaim: return Player::HasActivityTaskToClaim(ID);
+    case kTaskToClaim: return HasTaskToClaim(ID);
     default: return false;
   }
 }
@@ -46,7 +52,7 @@ void OperationConfig::OnSlectActivity() const {
 
 std::string OperationConfig::SawActivityKey() const { return Format("SawActivity_{0}", ID); }
 
-std::string OperationConfig::GetLeftTime() const { return UtilGame::ParseLeftTime(DateCloseTime - Player::Now()); }
+std::string OperationConfig::GetLeftTime() const { return UtilGame::ParseLeftTime(DateCloseTime - PlayerResources::Instance()->Now()); }
 
 int OperationConfig::GetLastForTime() const { return (DateCloseTime - DateOpenTime).Days(); }
 

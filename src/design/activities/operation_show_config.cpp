@@ -3,15 +3,13 @@
 #include "core/util/collections.h"
 #include "core/util/values.h"
 #include "design/activities/operation_config.h"
-#include "design/detail/player_queries.h"
+#include "player/player_resources.h"
 #include "design/shop/store_config.h"
 #include "net/records/activity_records.h"
 #include "script/vorda_lua.h"
 
 namespace vorda {
 namespace {
-
-namespace Player = detail::PlayerQueries;
 
 enum OperationType { kWeeklySignIn = 1, kGacha = 2, kShopOffers = 15 };
 
@@ -59,7 +57,7 @@ bool OperationShowConfig::CheckOperation(int operationID) {
   const OperationConfig* activity = OperationConfig::_()->GetData(operationID);
   if (!activity) return false;
   switch (activity->OType) {
-    case kWeeklySignIn: return Player::IsWeeklyOpen();
+    case kWeeklySignIn: return PlayerResources::Instance()->IsWeeklyOpen();
     case kGacha: return !activity->Param.empty() && HasLotteryID(activity->Param.front());
     case kShopOffers: return std::ranges::any_of(activity->Param, CanBeBought);
     default: return true;

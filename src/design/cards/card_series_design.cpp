@@ -2,9 +2,10 @@
 
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
-#include "design/detail/player_facts.h"
+#include "player/player_resources.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
+#include "player/hero.h"
 
 namespace vorda {
 
@@ -29,7 +30,7 @@ std::string CardSeriesDesign::UserHeadRes() const { return "uimain/userhead/head
 
 int CardSeriesDesign::GetAddFavor(const CardConfig* cardConf, int starLevel, bool ignorMaxStar) {
   if (!cardConf) return 0;
-  const auto hero = PlayerFacts::GetHero(cardConf->HeroId);
+  const auto hero = PlayerResources::Instance()->GetHero(cardConf->HeroId);
   if (hero && !ignorMaxStar && hero->MaxCardStar >= starLevel) return 0;
   const CardStarUpgradeConfig* before = CardStarUpgradeConfig::_()->GetItem(cardConf->CardId, starLevel - 1);
   const CardStarUpgradeConfig* after = CardStarUpgradeConfig::_()->GetItem(cardConf->CardId, starLevel);

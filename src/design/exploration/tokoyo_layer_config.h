@@ -14,6 +14,8 @@ class PaintingConfig;
 class RewardConfig;
 class TokoyoCrossData;
 
+enum class TokoyoLayerType { Daily, Normal, Hard };
+
 enum class TokoyoEventType { None, Battle, Chest, HP, Failure, Success, UnlockNew };
 
 /// Something that happens at a way point.
@@ -73,7 +75,7 @@ class TokoyoStarConditionConfig : public SingletonConfig<int, TokoyoStarConditio
 /// One map to explore.
 class TokoyoLayerConfig : public SingletonConfig<int, TokoyoLayerConfig> {
  public:
-  enum class Type { Daily, Normal, Hard };
+  using Type = TokoyoLayerType;
 
   std::string Name() const;
   /// The ids of the way points that can be reached from the start, nearest first.

@@ -2,6 +2,8 @@
 
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
+#include "player/player_resources.h"
+#include "player/kitchen/food.h"
 
 namespace vorda {
 
@@ -15,8 +17,11 @@ const PropData* FoodConfig::GetPropData(PropType propType) const {
 bool FoodConfig::isAddFavor() const { return FavorPoint > 0; }
 
 int FoodConfig::Count() const {
-  // TODO(PlayerResources): sum the Count of the Foods whose row has this baseID.
-  return 0;
+  int count = 0;
+  for (const auto& [uid, food] : PlayerResources::Instance()->GetAllFoods()) {
+    if (food->FoodConfig->baseID == baseID) count += food->Count;
+  }
+  return count;
 }
 
 std::string FoodConfig::EatAnimation() const {

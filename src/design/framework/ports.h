@@ -13,7 +13,6 @@ struct DesignPorts {
   using ScriptGlobals = Func<std::string(std::string_view name)>;
 
   /// Takes the place of "#PlayerName#" in texts.
-  // TODO(PlayerResources): fill this in with PlayerName.
   Func<std::string()> playerName;
 
   /// Runs a script. The result is empty when there is no such script.

@@ -4,12 +4,14 @@
 
 #include "core/text/text.h"
 #include "design/cards/card_series_design.h"
-#include "design/detail/compare.h"
-#include "design/detail/player_facts.h"
+#include "core/util/ordering.h"
+#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/growth/warrior_road_configs.h"
 #include "design/heroes/hero_profile_configs.h"
+#include "features/growth/grow_road_mgr.h"
+#include "player/hero.h"
 
 namespace vorda {
 namespace {
@@ -20,8 +22,8 @@ constexpr char ImageArtNameTemplate[] = "UIMain/Txt/char_artname/{0}_artname";
 constexpr int kFeaturedBathrobeHero = 22;
 
 auto SortKey(const HeroConfig& config) {
-  const auto hero = PlayerFacts::GetHero(config.HeroID);
-  return std::tuple(!PlayerFacts::IsPlayer(config.HeroID), !(hero && hero->OpenHonjin), !hero,
+  const auto hero = PlayerResources::Instance()->GetHero(config.HeroID);
+  return std::tuple(!GrowRoadMgr::IsPlayer(config.HeroID), !(hero && hero->OpenHonjin), !hero,
                     hero ? -hero->FavorLevel : 0, hero ? -hero->FavorNum : 0, config.HeroID);
 }
 
@@ -34,10 +36,10 @@ auto SortKey(const HeroBathrobe& robe) {
 HeroBathrobe::HeroBathrobe(const HeroConfig* config)
     : config(config), costItem(std::make_shared<Item>(config->costItemID, config->costItemCount)) {}
 
-void HeroBathrobe::Refresh() { status = PlayerFacts::GetHeroBathrobe(config->HeroID); }
+void HeroBathrobe::Refresh() { status = PlayerResources::Instance()->GetHeroBathrobe(config->HeroID); }
 
 int HeroBathrobe::CompareTo(const HeroBathrobe* other) const {
-  return config == other->config ? 0 : detail::Compare(SortKey(*this), SortKey(*other));
+  return config == other->config ? 0 : Compare(SortKey(*this), SortKey(*other));
 }
 
 void HeroConfig::InitInstance() {
@@ -69,7 +71,7 @@ int HeroConfig::LifeSkillType() const {
   return skill ? skill->LifeType : 0;
 }
 
-int HeroConfig::CompareTo(const HeroConfig* other) const { return detail::Compare(SortKey(*this), SortKey(*other)); }
+int HeroConfig::CompareTo(const HeroConfig* other) const { return Compare(SortKey(*this), SortKey(*other)); }
 
 std::vector<HeroConfig*> HeroConfig::GetAllItem() const { return GetDataList(); }
 

@@ -5,10 +5,12 @@
 #include "design/cards/card_growth_configs.h"
 #include "design/cards/card_series_design.h"
 #include "design/cards/star_levels.h"
-#include "design/detail/player_facts.h"
+#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
+#include "player/hero.h"
+#include "core/util/queries.h"
 
 namespace vorda {
 namespace {
@@ -38,9 +40,9 @@ const AwardTexts* TextsOf(const CardStarUpgradeConfig& star) {
 }
 
 bool PlayerHasAward(const CardConfig& card, const CardStarUpgradeConfig& star) {
-  if (star.AwardType == StarAwardType::HeadIcon) return PlayerFacts::HasIcon(star.AwardParam);
-  const auto hero = PlayerFacts::GetHero(card.HeroId);
-  return hero && (star.AwardType == StarAwardType::Spa ? hero->UnlockSpa : hero->HasSkin(star.AwardParam));
+  if (star.AwardType == StarAwardType::HeadIcon) return Contains(PlayerResources::Instance()->UnlockIcon, star.AwardParam);
+  const auto hero = PlayerResources::Instance()->GetHero(card.HeroId);
+  return hero && (star.AwardType == StarAwardType::Spa ? hero->UnlockSpa() : hero->HasSkin(star.AwardParam));
 }
 
 /// The card's stars from `from` to `to`, both included, that give that kind of award.
@@ -91,7 +93,7 @@ std::string HeroConfig::GetHeroStarUnlockDes(int star, int cardID, bool ignorMax
 std::vector<std::string> HeroConfig::GetHeroStarUnlockDesByStar(int star, int cardID, bool hasTips) {
   const CardConfig* card = CardConfig::_()->GetData(cardID);
   if (!card) return {};
-  const bool ownsHero = PlayerFacts::GetHero(card->HeroId) != nullptr;
+  const bool ownsHero = PlayerResources::Instance()->GetHero(card->HeroId) != nullptr;
   std::vector<std::string> titles, hints;
   for (const CardStarUpgradeConfig* row : CardStarUpgradeConfig::_()->GetList(cardID)) {
     const AwardTexts* texts = TextsOf(*row);

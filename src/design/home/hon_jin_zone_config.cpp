@@ -1,21 +1,19 @@
 #include "design/home/hon_jin_zone_config.h"
 
 #include "core/text/text.h"
-#include "design/detail/compare.h"
-#include "design/detail/player_queries.h"
+#include "core/util/ordering.h"
+#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 
 namespace vorda {
 namespace {
-
-namespace Player = detail::PlayerQueries;
 
 constexpr char kNoID[] = "HonJinZoneConfig No ID: {0}";
 constexpr char kNoName[] = "HonJinZoneConfig No Name: {0}";
 
 }  // namespace
 
-int HonJinZoneConfig::CompareTo(const HonJinZoneConfig* other) const { return detail::Compare(sort, other->sort); }
+int HonJinZoneConfig::CompareTo(const HonJinZoneConfig* other) const { return Compare(sort, other->sort); }
 
 HonJinZoneConfig* HonJinZoneConfig::GetItem(int id, std::string& errmsg) const {
   HonJinZoneConfig* zone = GetData(id);
@@ -57,7 +55,7 @@ HonJinZoneConfig* HonJinZoneConfig::GetRootZone(int id, std::string& errmsg) con
 
 std::vector<HonJinZoneConfig*> HonJinZoneConfig::GetZoneList() const {
   return detail::RowsWhere(Rows(), [](auto* zone) {
-    return zone->isShow != 0 && (zone->openFuncId < 0 || !Player::IsFunctionStateLocked(zone->openFuncId));
+    return zone->isShow != 0 && (zone->openFuncId < 0 || !PlayerResources::Instance()->IsStatusLocked(zone->openFuncId));
   });
 }
 

@@ -2,14 +2,12 @@
 
 #include "core/text/text.h"
 #include "core/util/collections.h"
-#include "design/detail/player_queries.h"
+#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 
 namespace vorda {
 namespace {
-
-namespace Player = detail::PlayerQueries;
 
 constexpr int kBubbleWidth = 13;
 
@@ -66,7 +64,7 @@ std::string SDBubbleConfig::format_auto(std::string_view c, int max_len) {
     }
     wrapped += unit;
   }
-  return Player::IsHonjinDebug() ? wrapped + DebugLines() : wrapped;
+  return PlayerResources::Instance()->IsHonjinDebug() ? wrapped + DebugLines() : wrapped;
 }
 
 void SDBubbleConfig::InitInstance() {

@@ -2,12 +2,10 @@
 
 #include "core/text/text.h"
 #include "core/util/collections.h"
-#include "design/detail/player_queries.h"
+#include "player/player_resources.h"
 #include "design/framework/locale/to_i18n.h"
 
 namespace vorda {
-
-namespace Player = detail::PlayerQueries;
 
 int OpenFunctionConfig::GetPanelFunctionID(const std::string& panelName) {
   return ExtentionBase::_GetValue(_()->_panelNameIDMap, panelName);
@@ -17,7 +15,7 @@ std::vector<OpenFunctionConfig*> OpenFunctionConfig::GetConfigsByLevel(int level
   return ExtentionBase::_GetValue(_()->_dictLevelForConfig, level);
 }
 
-bool OpenFunctionConfig::IsOpen() const { return Player::IsFunctionOpen(id, false); }
+bool OpenFunctionConfig::IsOpen() const { return PlayerResources::Instance()->IsFunctionOpen(id); }
 
 std::string OpenFunctionConfig::LockTips() const { return ToI18n(lockTips); }
 

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "design/detail/player_queries.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 
-namespace Player = detail::PlayerQueries;
-
 PlayerLevelConfig* PlayerLevelConfig::GetItemByLevel(int level) const { return GetData(level); }
 
-int PlayerLevelConfig::GetMaxStamina() const { return GetMaxStamina(Player::PlayerLevel()); }
+int PlayerLevelConfig::GetMaxStamina() const { return GetMaxStamina(PlayerResources::Instance()->PlayerLevel()); }
 
 int PlayerLevelConfig::GetMaxStamina(int level) const {
   const PlayerLevelConfig* row = GetData(level);

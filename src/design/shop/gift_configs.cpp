@@ -2,13 +2,11 @@
 
 #include "core/util/values.h"
 #include "design/detail/list_cells.h"
-#include "design/detail/player_queries.h"
+#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 
 namespace vorda {
 namespace {
-
-namespace Player = detail::PlayerQueries;
 
 std::vector<std::shared_ptr<GiftConfig>> Lines(const std::vector<int>& ids, const std::vector<int>& counts) {
   std::vector<std::shared_ptr<GiftConfig>> lines;
@@ -30,7 +28,7 @@ void GiftConfig::InitInstance() { ReadTable("Gift", &GiftConfig::giftId, &GiftCo
 
 std::optional<int> GiftPackConfig::OwnedDaysLeft(int giftId) {
   std::optional<int> days;
-  for (const Game::ShopGiftData& gift : Player::ShopGifts()) {
+  for (const Game::ShopGiftData& gift : PlayerResources::Instance()->ShopGifts) {
     if (gift.ItemID == giftId) days = gift.ExpireDays;
   }
   return days;

@@ -4,7 +4,7 @@
 
 #include "core/text/text.h"
 #include "design/cards/card_config.h"
-#include "design/detail/compare.h"
+#include "core/util/ordering.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "net/records/constants.h"
@@ -61,7 +61,7 @@ int LotteryConfig::GetLotteryType() const {
 }
 
 int LotteryConfig::SortLotteryConfig(const LotteryConfig* a, const LotteryConfig* b) {
-  return detail::Compare(std::pair(PageOrder(a), b->LotteryType), std::pair(PageOrder(b), a->LotteryType));
+  return Compare(std::pair(PageOrder(a), b->LotteryType), std::pair(PageOrder(b), a->LotteryType));
 }
 
 void LotteryConfig::InitInstance() {
@@ -96,7 +96,7 @@ std::vector<std::string> LotteryExplain::GetTypeExplain(int id) const {
 }
 
 int LotteryExplain::SortCardConfig(const CardConfig* x, const CardConfig* y) {
-  return detail::Compare(std::tie(y->Rarity, x->CardId, x->HeroId), std::tie(x->Rarity, y->CardId, y->HeroId));
+  return Compare(std::tie(y->Rarity, x->CardId, x->HeroId), std::tie(x->Rarity, y->CardId, y->HeroId));
 }
 
 void LotteryExplain::InitInstance() {

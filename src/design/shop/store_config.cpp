@@ -5,18 +5,19 @@
 #include "core/time/util_time.h"
 #include "core/util/collections.h"
 #include "core/util/platform.h"
-#include "design/detail/player_queries.h"
+#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "design/items/item_config.h"
 #include "design/shop/gift_configs.h"
 #include "design/shop/store_type_configs.h"
+#include "core/util/queries.h"
+#include "player/progress/tokoyo_layer_wrap.h"
 
 namespace vorda {
 namespace {
 
-namespace Player = detail::PlayerQueries;
 using enum Game::TimeRefresh;
 
 constexpr int kEveryPlatform = 99;
@@ -44,6 +45,12 @@ std::string SaleDaysText(const std::vector<int>& days) {
 int DaysUntilNextMonth(DateTime now) {
   const DateTime inNextMonth = DateTime(now.Year(), now.Month(), 1).AddDays(31);
   return (DateTime(inNextMonth.Year(), inNextMonth.Month(), 1) - now.Date()).Days();
+}
+
+/// A layer that the store lacks locks nothing.
+bool IsLayerClosed(int layerID) {
+  const auto layer = _Get(PlayerResources::Instance()->tokoyoDic, layerID);
+  return layer && !layer->IsOpen();
 }
 
 }  // namespace
@@ -104,7 +111,7 @@ int StoreConfig::TimeToRefresh() const {
   switch (timeRefresh) {
     case TimeRefresh_None: return 0;
     case TimeRefresh_Week: return UtilTime::GetDaysLeft(GlobalDesignConfig::_()->WeekChangeDay);
-    case TimeRefresh_Month: return DaysUntilNextMonth(Player::Now());
+    case TimeRefresh_Month: return DaysUntilNextMonth(PlayerResources::Instance()->Now());
     case TimeRefresh_Gift: return GiftPackConfig::OwnedDaysLeft(itemId).value_or(1);
     case TimeRefresh_SpecialWeekDay: return UtilTime::GetDaysLeft(UtilTime::NearestDay(WeekDayLimit));
     default: return 1;
@@ -152,10 +159,10 @@ std::vector<StoreConfig*> StoreConfig::Offers(int shopType, int subShop) const {
 }
 
 bool StoreConfig::IsListed() const {
-  if (!WeekDayLimit.empty() && !detail::Lists(WeekDayLimit, Player::DayOfWeek())) return false;
+  if (!WeekDayLimit.empty() && !detail::Lists(WeekDayLimit, PlayerResources::Instance()->DayOfWeek())) return false;
   const bool goneForGood = buyCount > 0 && boughtCount == buyCount && timeRefresh == TimeRefresh_None;
   if (goneForGood && !ShowSellout) return false;
-  return Operation == 0 || Player::IsActivityRunning(Operation);
+  return Operation == 0 || PlayerResources::Instance()->GetActivity(Operation);
 }
 
 bool StoreConfig::isSubShopOpen(int subShop) const {
@@ -173,12 +180,12 @@ bool StoreConfig::Lock(const StoreConfig* item) const {
   const int param = item->UnlockParam;
   switch (item->UnlockType) {
     using enum UnlockTypeEnum;
-    case ShopIDUnlockType_Stage: return !Player::IsStagePassed(param);
-    case ShopIDUnlockType_Mufu: return Player::MufuLevel() < param;
-    case ShopIDUnlockType_PVP: return Player::HighestRank() < param;
-    case ShopIDUnlockType_TokoyoLevel: return Player::IsTokoyoLayerClosed(param);
-    case ShopIDUnlockType_Level: return Player::PlayerLevel() < param;
-    case ShopIDUnlockType_Story: return !Player::IsMainStoryPassed(param);
+    case ShopIDUnlockType_Stage: return !PlayerResources::Instance()->IsStagePassed(param);
+    case ShopIDUnlockType_Mufu: return PlayerResources::Instance()->mufuStateData.MufuLevel < param;
+    case ShopIDUnlockType_PVP: return PlayerResources::Instance()->Statistics.HighestRank < param;
+    case ShopIDUnlockType_TokoyoLevel: return IsLayerClosed(param);
+    case ShopIDUnlockType_Level: return PlayerResources::Instance()->PlayerLevel() < param;
+    case ShopIDUnlockType_Story: return !PlayerResources::Instance()->IsMainStoryPassed(param);
     default: return false;
   }
 }

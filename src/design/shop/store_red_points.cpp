@@ -1,6 +1,6 @@
 #include "core/text/text.h"
 #include "core/util/preferences.h"
-#include "design/detail/player_queries.h"
+#include "player/player_resources.h"
 #include "design/shop/gift_configs.h"
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
@@ -8,7 +8,6 @@
 namespace vorda {
 namespace {
 
-namespace Player = detail::PlayerQueries;
 using enum Game::TimeRefresh;
 
 constexpr int kGiftPackPage = 6;
@@ -26,8 +25,8 @@ int SaleDay(const StoreConfig& offer) {
 std::optional<int64_t> LatestExpiry(const StoreConfig& offer) {
   std::optional<int64_t> latest;
   if (!GiftPackConfig::_()->ContainsKey(offer.itemId)) return latest;
-  for (const Game::ShopGiftData& gift : Player::ShopGifts()) {
-    if (gift.ItemID != offer.itemId || gift.ExpireTimestamp > Player::UpdateServerTime()) continue;
+  for (const Game::ShopGiftData& gift : PlayerResources::Instance()->ShopGifts) {
+    if (gift.ItemID != offer.itemId || gift.ExpireTimestamp > PlayerResources::Instance()->UpdateServerTime()) continue;
     latest = std::max(latest, std::optional(gift.ExpireTimestamp));
   }
   return latest;
@@ -64,7 +63,7 @@ class SeenRecord {
     if (offer.timeRefresh == TimeRefresh_Gift) {
       UtilNorra::WritePlayerPrefs(seenKey, std::to_string(*LatestExpiry(offer)));
     } else if (offer.timeRefresh == TimeRefresh_SpecialWeekDay) {
-      UtilNorra::WritePlayerPrefs(dayKey, Player::ServerWeek() * 10 + SaleDay(offer));
+      UtilNorra::WritePlayerPrefs(dayKey, PlayerResources::Instance()->serverWeek * 10 + SaleDay(offer));
     } else {
       UtilNorra::WritePlayerPrefs(seenKey, "0");
     }
@@ -79,7 +78,7 @@ class SeenRecord {
 
   bool HasSeenSaleDay(int saleDay) const {
     const int seen = UtilNorra::ReadPlayerPrefs<int>(dayKey);
-    return UtilNorra::HasKey(dayKey) && seen / 10 >= Player::ServerWeek() && seen % 10 >= saleDay;
+    return UtilNorra::HasKey(dayKey) && seen / 10 >= PlayerResources::Instance()->serverWeek && seen % 10 >= saleDay;
   }
 
   std::string seenKey;

@@ -1,12 +1,10 @@
 #include "design/shop/store_type_configs.h"
 
-#include "design/detail/player_queries.h"
+#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 
 namespace vorda {
-
-namespace Player = detail::PlayerQueries;
 
 int StoreTypeConfig::GetShopTypeBySubType(int subType) const {
   int found = 0;
@@ -19,8 +17,8 @@ int StoreTypeConfig::GetShopTypeBySubType(int subType) const {
 void StoreTypeConfig::InitInstance() { ReadTable("ShopType", &StoreTypeConfig::shopType); }
 
 bool StoreSubTypeConfig::MeetsConditions() const {
-  return Player::PlayerLevel() >= Level && Player::IsMainStoryPassed(StoryID) && Player::IsStagePassed(StageID) &&
-         (OperationID == 0 || Player::IsActivityRunning(OperationID));
+  return PlayerResources::Instance()->PlayerLevel() >= Level && PlayerResources::Instance()->IsMainStoryPassed(StoryID) && PlayerResources::Instance()->IsStagePassed(StageID) &&
+         (OperationID == 0 || PlayerResources::Instance()->GetActivity(OperationID));
 }
 
 void StoreSubTypeConfig::InitInstance() {

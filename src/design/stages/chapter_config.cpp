@@ -4,9 +4,9 @@
 #include "core/time/util_time.h"
 #include "core/util/collections.h"
 #include "design/activities/operation_config.h"
-#include "design/detail/compare.h"
+#include "core/util/ordering.h"
 #include "design/detail/open_run.h"
-#include "design/detail/player_facts.h"
+#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
@@ -27,7 +27,7 @@ std::vector<StageConfig*> SortedStages(int chapterId) {
 
 /// As the texts count: from Monday, 1, to Sunday, 7.
 int TodaysNumber() {
-  const int day = PlayerFacts::DayOfWeek();
+  const int day = PlayerResources::Instance()->DayOfWeek();
   return day == 0 ? 7 : day;
 }
 
@@ -79,20 +79,20 @@ bool ChapterConfig::IsOpen() const {
   }
 }
 
-bool ChapterConfig::IsWeekOpen() const { return weekOpen.empty() || detail::Lists(weekOpen, PlayerFacts::DayOfWeek()); }
+bool ChapterConfig::IsWeekOpen() const { return weekOpen.empty() || detail::Lists(weekOpen, PlayerResources::Instance()->DayOfWeek()); }
 
 int ChapterConfig::GetOpenIndex() const { return detail::EndOfOpenRun(Stages(), -1); }
 
 std::string ChapterConfig::NextOpenDay() const { return WeekDayName(UtilTime::NearestDay(weekOpen)); }
 
 std::string ChapterConfig::GetLockDes() const {
-  if (NeedActivityStory != 0 && PlayerFacts::GetActivityStoryState(NeedActivityStory) == 0) {
+  if (NeedActivityStory != 0 && PlayerResources::Instance()->GetActivityStoryState(NeedActivityStory) == Game::HeroInfoState::HeroInfoState_Lock) {
     return ToI18n("ActivityStoryLock");
   }
   const OperationConfig* activity = OperationConfig::_()->GetData(OperationID);
   if (!activity) return "";
 
-  const DateTime now = PlayerFacts::Now();
+  const DateTime now = PlayerResources::Instance()->Now();
   const std::string untilOpen = UtilGame::ParseLeftTime(activity->DateOpenTime - now);
   if (!untilOpen.empty()) return _ToI18nFormate("ActivityStoryDayLock", untilOpen);
   const bool hasClosed = (now - activity->DateCloseTime).TotalSeconds() >= 1;
@@ -100,7 +100,7 @@ std::string ChapterConfig::GetLockDes() const {
 }
 
 int ChapterConfig::CompareTo(const ChapterConfig* other) const {
-  return detail::Compare(std::pair(!IsOpen(), id), std::pair(!other->IsOpen(), other->id));
+  return Compare(std::pair(!IsOpen(), id), std::pair(!other->IsOpen(), other->id));
 }
 
 std::vector<ChapterConfig*> ChapterConfig::ChaptersOf(BattlePlayType mode) const {
@@ -146,17 +146,17 @@ std::vector<int> BattlePlayConfig::DropTypes() const {
   return kinds;
 }
 
-bool BattlePlayConfig::isNew() const { return !PlayerFacts::HasEnteredPlay(id); }
+bool BattlePlayConfig::isNew() const { return !PlayerResources::Instance()->NewFinishedHash.contains(id); }
 
-int BattlePlayConfig::CompareTo(const BattlePlayConfig* other) const { return detail::Compare(sort, other->sort); }
+int BattlePlayConfig::CompareTo(const BattlePlayConfig* other) const { return Compare(sort, other->sort); }
 
 std::vector<BattlePlayConfig*> BattlePlayConfig::GetPlays() const {
   return detail::RowsWhere(Rows(), &BattlePlayConfig::IsListed);
 }
 
 bool BattlePlayConfig::IsListed() const {
-  if (openFunctionID > 0) return !PlayerFacts::IsFunctionLocked(openFunctionID);
-  return openFunctionID < 0 && type == BattlePlayType::Fragment && PlayerFacts::HasTriggerStages();
+  if (openFunctionID > 0) return !PlayerResources::Instance()->IsStatusLocked(openFunctionID);
+  return openFunctionID < 0 && type == BattlePlayType::Fragment && !PlayerResources::Instance()->TriggerStages().empty();
 }
 
 void MapPointConfig::InitInstance() {

@@ -2,7 +2,7 @@
 
 #include "core/util/collections.h"
 #include "core/util/values.h"
-#include "design/detail/player_facts.h"
+#include "player/player_resources.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_config.h"
 
@@ -21,7 +21,7 @@ void RewardTaskConfig::InitInstance() {
     Localise(row->UnlockTips);
     row->items = UtilGame::ParseItem(cells.Ints("RandRewardID"), cells.Ints("RandRewardCnt"));
     TryAddItem({row->Level, row->ID}, row);
-    if (row->Level != PlayerFacts::LoopMufuLev) maxLevel = std::max(maxLevel, row->Level);
+    if (row->Level != PlayerResources::LoopMufuLev) maxLevel = std::max(maxLevel, row->Level);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "design/stages/stage_config.h"
 
 #include "core/util/collections.h"
-#include "design/detail/compare.h"
+#include "core/util/ordering.h"
 #include "design/detail/open_run.h"
-#include "design/detail/player_facts.h"
+#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/game_design.h"
@@ -61,14 +61,14 @@ std::vector<std::string> StageConfig::modifiers() const {
 }
 
 int StageConfig::CompareTo(const StageConfig* other) const {
-  return detail::Compare(OrderInChapter, other->OrderInChapter);
+  return Compare(OrderInChapter, other->OrderInChapter);
 }
 
-bool StageConfig::isPass() const { return PlayerFacts::IsStagePassed(id); }
+bool StageConfig::isPass() const { return PlayerResources::Instance()->IsStagePassed(id); }
 
-bool StageConfig::IsMeetPreStage() const { return PreStageID == 0 || PlayerFacts::IsStagePassed(PreStageID); }
+bool StageConfig::IsMeetPreStage() const { return PreStageID == 0 || PlayerResources::Instance()->IsStagePassed(PreStageID); }
 
-bool StageConfig::IsMeetLevel() const { return PlayerFacts::PlayerLevel() >= NeedLevel; }
+bool StageConfig::IsMeetLevel() const { return PlayerResources::Instance()->PlayerLevel() >= NeedLevel; }
 
 bool StageConfig::IsMeetAllStory() const {
   const auto missing = std::ranges::find_if_not(mainStorys, &StoryConfig::IsPassed);
@@ -82,7 +82,7 @@ bool StageConfig::CanDoning() const {
   return IsMeetPreStage() && IsMeetLevel() && (IsMeetAllStory() || IsNextMainStory());
 }
 
-bool StageConfig::IsNextMainStory() const { return NextStory && NextStory == PlayerFacts::NextMainStory(); }
+bool StageConfig::IsNextMainStory() const { return NextStory && NextStory == PlayerResources::Instance()->NextMainStory(); }
 
 bool StageConfig::IsBattleStory() const { return IsNextMainStory() && NextStory->stage(); }
 

@@ -1,6 +1,6 @@
 #include "design/stories/story_chapter_config.h"
 
-#include "design/detail/player_facts.h"
+#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stories/activity_story_configs.h"
@@ -75,10 +75,10 @@ uint16_t StoryChapterConfig::GetStoryGroupState(int firstStoryId) {
   if (const StoryConfig* first = StoryConfig::_()->GetData(firstStoryId)) {
     for (const StoryConfig* next : first->Followers()) {
       if (!next->ContinuousPlay) break;
-      if (PlayerFacts::GetMainStoryState(next->storyId) == 0) return 0;
+      if (!next->IsPassed()) return 0;
     }
   }
-  return PlayerFacts::GetMainStoryState(firstStoryId);
+  return static_cast<uint16_t>(PlayerResources::Instance()->GetMainStoryState(firstStoryId));
 }
 
 const std::vector<StoryChapterConfig*>& StoryChapterConfig::ChapterList() { return _()->chapterList; }

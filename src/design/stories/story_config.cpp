@@ -1,7 +1,7 @@
 #include "design/stories/story_config.h"
 
 #include "core/util/collections.h"
-#include "design/detail/player_facts.h"
+#include "player/player_resources.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_config.h"
 
@@ -34,7 +34,7 @@ void StoryConfig::Index(StoryConfig* story) {
   if (opensGroup) chapterStory[story->chapterID].push_back(story);
 }
 
-bool StoryConfig::IsPassed() const { return PlayerFacts::IsMainStoryPassed(storyId); }
+bool StoryConfig::IsPassed() const { return PlayerResources::Instance()->IsMainStoryPassed(storyId); }
 
 StageConfig* StoryConfig::stage() const { return stageID < 1 ? nullptr : StageConfig::_()->GetData(stageID); }
 

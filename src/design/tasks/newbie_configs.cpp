@@ -9,6 +9,11 @@ namespace vorda {
 
 int NewbieTaskConfig::Goal() const { return goal = std::max(goal, 1); }
 
+bool NewbieTaskConfig::IsPay() const {
+  constexpr int kPurchase = 33;
+  return type == kPurchase;
+}
+
 std::string NewbieTaskConfig::Name() const { return ToI18n(name); }
 
 std::string NewbieTaskConfig::Desciption() const {

@@ -8,10 +8,14 @@ namespace vorda {
 
 class AchievementConfig;
 
+enum class NewbieAwardState { NoAward, CanAward, Awarded };
+
 class NewbieTaskConfig : public SingletonConfig<int, NewbieTaskConfig> {
  public:
   /// At least 1. A lower `goal` is raised for good, which `Desciption` then shows.
   int Goal() const;
+  /// It is done by making a purchase.
+  bool IsPay() const;
   std::string Name() const;
   std::string Desciption() const;
   std::string UnlockTips() const;
@@ -44,8 +48,8 @@ class NewbieTaskAwardConfig : public SingletonConfig<int, NewbieTaskAwardConfig>
   COLUMN_NAMED("ID") int id = 0;
   COLUMN_NAMED("Count") int count = 0;
   ItemList prizeList;
-  /// 0 not reached, 1 to be claimed, 2 claimed. The player's store sets it.
-  int status = 0;
+  /// The player's store sets it.
+  NewbieAwardState status{};
 
  private:
   void InitInstance() override;

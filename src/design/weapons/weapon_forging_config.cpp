@@ -3,16 +3,14 @@
 #include <tuple>
 
 #include "core/util/collections.h"
-#include "design/detail/compare.h"
-#include "design/detail/player_queries.h"
+#include "core/util/ordering.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 
-namespace Player = detail::PlayerQueries;
-
 std::vector<WeaponForgingConfig*> WeaponForgingConfig::GetStarList() {
   std::vector<WeaponForgingConfig*> options;
-  if (!Player::HasActivityList()) return options;
+  if (!PlayerResources::Instance()->operationList) return options;
   for (WeaponForgingConfig* row : _()->Rows()) {
     if (row->BaseForging || row->IsLock()) continue;
     if (std::ranges::none_of(options, [&](auto* listed) { return row->IsSiblingOf(listed); })) options.push_back(row);
@@ -26,8 +24,8 @@ bool WeaponForgingConfig::IsForgeUnlock() { return !std::ranges::all_of(_()->Row
 bool WeaponForgingConfig::IsForgingRed() { return std::ranges::any_of(GetStarList(), &WeaponForgingConfig::IsStarRed); }
 
 bool WeaponForgingConfig::IsLock() const {
-  if (OperationID != 0 && !Player::IsActivityRunning(OperationID)) return true;
-  return Player::MufuLevel() < BakufuUnlockLevel;
+  if (OperationID != 0 && !PlayerResources::Instance()->GetActivity(OperationID)) return true;
+  return PlayerResources::Instance()->mufuStateData.MufuLevel < BakufuUnlockLevel;
 }
 
 bool WeaponForgingConfig::IsStarRed() const {
@@ -36,7 +34,7 @@ bool WeaponForgingConfig::IsStarRed() const {
 }
 
 int WeaponForgingConfig::CompareTo(const WeaponForgingConfig* other) const {
-  return detail::Compare(std::tie(other->OperationID, Class, Star, ID),
+  return Compare(std::tie(other->OperationID, Class, Star, ID),
                          std::tie(OperationID, other->Class, other->Star, other->ID));
 }
 

@@ -6,6 +6,7 @@
 #include "net/session/session_host.h"
 #include "net/transport/net_log.h"
 #include "net/transport/simple_rpc.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 
@@ -13,7 +14,7 @@ ClientCmds::ClientCmds(SimpleRPC& rpc) : rpc(rpc) {}
 
 void ClientCmds::HeartBeat(Command& cmd, int64_t ServerTime) {
   rpc.HeartBeatCallBack();
-  // TODO(PlayerResources): SetSeverTime.
+  PlayerResources::Instance()->SetSeverTime(ServerTime);
 }
 
 void ClientCmds::SessionKeyAck(Command& cmd, int64_t serverykey) {

@@ -2,6 +2,7 @@
 
 #include "net/records/item_records.h"
 #include "net/transport/pack_util.h"
+#include "player/card.h"
 
 namespace vorda {
 
@@ -15,6 +16,11 @@ void EquipGemProtocol::SendRPC(Action<> callback, int weaponUID, int slotPos, in
 }
 
 void EquipSyntheticProtocol::SendRPC(Action<> callback, int embryoID) { Send(callback, embryoID); }
+
+void EquipWeaponProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  Card::UndoEquip();
+  Request::OnFailure(cmd, ec);
+}
 
 void WeaponForgingProtocol::SendRPC(Action<const std::vector<int>&> callback, int Id, int Count) {
   Send(callback, Game::ForgingData{.ForgID = Id, .Count = Count});

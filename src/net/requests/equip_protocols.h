@@ -29,8 +29,11 @@ class EquipSyntheticProtocol : public Request<ServerCSCmdsCodes::WEAPON_MAKE, kN
   static void SendRPC(Action<> callback, int embryoID);
 };
 
-/// A card sends it.
-class EquipWeaponProtocol : public Request<ServerCSCmdsCodes::CARD_EQUIP_OP, kNoLock | kSavesGuide> {};
+/// A card sends it, having changed its weapon already.
+class EquipWeaponProtocol : public Request<ServerCSCmdsCodes::CARD_EQUIP_OP, kNoLock | kSavesGuide> {
+ protected:
+  void OnFailure(Command& cmd, ErrCode ec) override;
+};
 
 class WeaponForgingProtocol
     : public Request<ServerCSCmdsCodes::WEAPON_FORGING, kBlocksAtOnce | kNamesError, const std::vector<int>&> {

@@ -2,6 +2,7 @@
 
 #include "engine/object/enum_names.h"
 #include "net/transport/pack_util.h"
+#include "features/growth/grow_road_mgr.h"
 
 namespace vorda {
 
@@ -49,19 +50,19 @@ void WarriorProtocol::OnSuccess(Command& cmd) {
 }
 
 void WarriorReadProtocol::OnSuccess(Command& cmd) {
-  // TODO(GrowRoadMgr): WarriorReadCallBack with the command and no error text.
+  GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ErrCode::SUCCESS);
 }
 
 void WarriorReadProtocol::OnFailure(Command& cmd, ErrCode ec) {
-  // TODO(GrowRoadMgr): WarriorReadCallBack with the command and the error's text.
+  GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ec);
 }
 
 void DialogReportProtocol::OnSuccess(Command& cmd) {
-  // TODO(GrowRoadMgr): WarriorReadCallBack with the command and no error text.
+  GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ErrCode::SUCCESS);
 }
 
 void DialogReportProtocol::OnFailure(Command& cmd, ErrCode ec) {
-  // TODO(GrowRoadMgr): WarriorReadCallBack with the command and the error's text.
+  GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ec);
 }
 
 }  // namespace vorda

@@ -13,6 +13,7 @@
 #include "net/session/session_host.h"
 #include "net/session/session_settings.h"
 #include "net/transport/simple_rpc.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -173,10 +174,10 @@ void PlayerNetWork::RefreshEncryptKey(int64_t dhReceiveKey) {
 
 void PlayerNetWork::RefreshLoginData(const Game::PlayerWrap& player) {
   SessionHost::Current().LoadPlayer(player);
-  // TODO(PlayerResources): pass UpdateAppliedFriendList, UpdateFriendList and UpdatePlatformFriendList as callbacks.
-  InvitedFriendListProtocol::SendRPC(nullptr);
-  FriendListProtocol::SendRPC(nullptr);
-  FriendPlatformListProtocol::SendRPC(nullptr);
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  InvitedFriendListProtocol::SendRPC(Bind(store, &PlayerResources::UpdateAppliedFriendList));
+  FriendListProtocol::SendRPC(Bind(store, &PlayerResources::UpdateFriendList));
+  FriendPlatformListProtocol::SendRPC(Bind(store, &PlayerResources::UpdatePlatformFriendList));
   // TODO(RedAlert): HonJinData with the three lists of player.Honjin.
 }
 

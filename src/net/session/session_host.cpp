@@ -4,6 +4,7 @@
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "script/lua_protocol_handler.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -67,11 +68,11 @@ std::unique_ptr<IScriptProtocols> SessionHost::CreateScriptProtocols() {
 }
 
 void SessionHost::LoadPlayer(const Game::PlayerWrap& player) {
-  // TODO(PlayerResources): Init from the snapshot.
+  PlayerResources::Instance()->Init(player);
 }
 
 void SessionHost::SetHasLogin(bool hasLogin) {
-  // TODO(PlayerResources): set HasLogin.
+  PlayerResources::Instance()->HasLogin = hasLogin;
 }
 
 void SessionHost::ReturnToLogin() {

@@ -22,7 +22,6 @@ struct UiFrameworkPorts {
   using ObjectCall = Action<Handle<GameObject>>;
 
   /// Whether the panel's function is still locked; if so, the player has been told.
-  // TODO(PlayerResources): IsFunctionLocked, with its tip, of OpenFunctionConfig's GetPanelFunctionID.
   Func<bool(const std::string& panelName)> isPanelLocked;
 
   /// Another panel has come to the top.
