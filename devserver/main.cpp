@@ -7,6 +7,9 @@
 #include "devserver/dev_server.h"
 #include "engine/object/time.h"
 #include "net/session/session_settings.h"
+#include "assets/asset_bundle_manager.h"
+#include "design/game_design.h"
+#include "engine/scene/frame.h"
 
 namespace vorda::devserver {
 namespace {
@@ -15,7 +18,16 @@ constexpr std::chrono::milliseconds kPollPatience{20};
 
 volatile std::sig_atomic_t stopRequested = false;
 
+/// The design tables come from the same bundles as the client's.
+void OpenContent() {
+  const Handle<AssetBundleManager> bundles = AssetBundleManager::Instance();
+  const engine::RoutineHandle init = bundles->StartRoutine(bundles->InitAsync());
+  while (init) engine::Frame::Step(0);
+  GameDesign::Init();
+}
+
 void Serve(ServerOptions options) {
+  OpenContent();
   const SessionSettings& settings = SessionSettings::Instance();
   options.initialKey = engine::ToBytes(settings.initialKey);
   options.iv = settings.iv;

@@ -4,6 +4,7 @@
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
+#include "devserver/sample_accounts.h"
 
 namespace vorda::devserver {
 namespace {
@@ -39,6 +40,7 @@ Account AccountStore::Create(const std::string& guid) const {
   account.player.UserName = "Traveller" + std::to_string(account.player.UID);
   account.player.ServerID = kServerID;
   account.player.CreateTime = Now();
+  FillSampleAccount(account);
   for (const Feature& feature : Registration::All()) {
     if (feature.onCreate) feature.onCreate(account);
   }

@@ -7,6 +7,7 @@
 #include "net/transport/request_codes.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/bundles.h"
 
 namespace vorda {
 
@@ -22,6 +23,7 @@ std::unique_ptr<IScriptProtocols> RecordingHost::CreateScriptProtocols() {
 }
 
 SessionTest::SessionTest() : dataFolder(test::ScratchFolder()) {
+  test::StartBundles();
   SessionHost::Install(host);
   session = PlayerNetWork::Instance();
   session->UserData().username = "ada";

@@ -1,0 +1,93 @@
+#include "devserver/holdings.h"
+
+#include "core/util/queries.h"
+#include "devserver/handler.h"
+#include "design/cards/card_config.h"
+#include "design/cards/skill_config.h"
+#include "design/cards/skin_config.h"
+#include "design/heroes/hero_config.h"
+#include "design/weapons/weapon_config.h"
+
+namespace vorda::devserver {
+namespace {
+
+/// In hundredths.
+constexpr int kFatigueMax = 100'00;
+
+auto& Owned(auto& records, auto field, int id, ErrCode otherwise) {
+  auto* record = FindRecord(records, field, id);
+  Require(record != nullptr, otherwise);
+  return *record;
+}
+
+int NextUID(const auto& records, auto field) {
+  return records.empty() ? 1 : std::ranges::max(records, {}, field).*field + 1;
+}
+
+void AddHero(Game::PlayerWrap& player, const HeroConfig& row) {
+  const int skinID = SkinConfig::_()->GetHeroSkins(row.HeroID).at(0);
+  player.Heros.HeroDatas.push_back({
+      .HeroID = row.HeroID,
+      .FavorLevel = 1,
+      .MaxHungerPoint = row.MaxFullPoint,
+      .ShowCardID = skinID,
+      .FatigueMax = kFatigueMax,
+      .FavorLevelMax = row.FavorLevelInit,
+      .GainTime = Now(),
+      .OpenHonjin = true,
+  });
+  SetItemCount(player, skinID, 1);
+}
+
+void LearnSkills(Game::CardData& card, const CardConfig& row) {
+  card.CardSkill = {{.SkillID = row.squareskillid, .SkillLevel = 1}};
+  for (const UnlockSkillInfo& skill : row.UnlockSkillList()) {
+    if (!skill.config || skill.star > card.CardStar) continue;
+    card.CardSkill.push_back({.SkillID = skill.config->id, .SkillLevel = 1});
+    if (skill.config->id == row.defaultSpSkillid) card.CardSkillID = row.defaultSpSkillid;
+  }
+}
+
+}  // namespace
+
+Game::HeroData& HeroOf(Game::PlayerWrap& player, int heroID) {
+  return Owned(player.Heros.HeroDatas, &Game::HeroData::HeroID, heroID, ErrCode::ERR_HERO_INVALID);
+}
+
+Game::CardData& CardOf(Game::PlayerWrap& player, int cardUID) {
+  return Owned(player.Cards, &Game::CardData::CardUID, cardUID, ErrCode::ERR_CARD_NOT_EXIST);
+}
+
+Game::EquipData& WeaponOf(Game::PlayerWrap& player, int equipUID) {
+  return Owned(player.Equips, &Game::EquipData::EquipUID, equipUID, ErrCode::ERR_ITEM_NOT_ENOUGH);
+}
+
+void SetItemCount(Game::PlayerWrap& player, int itemID, int count) {
+  PutRecord(player.Items, &Game::ItemData::ItemID, Game::ItemData{.ItemID = itemID, .Count = count});
+}
+
+Game::CardData& AddCard(Game::PlayerWrap& player, int cardID, int level, int star) {
+  const CardConfig* row = CardConfig::_()->GetData(cardID);
+  Require(row != nullptr, ErrCode::ERR_CARD_INVALID);
+  if (!FindRecord(player.Heros.HeroDatas, &Game::HeroData::HeroID, row->HeroId)) AddHero(player, *row->HeroConf());
+  Game::HeroData& hero = HeroOf(player, row->HeroId);
+  PutRecord(hero.CardHistorys, &Game::CardHistory::CardID, Game::CardHistory{cardID});
+  hero.MaxCardStar = std::max(hero.MaxCardStar, static_cast<int16_t>(star));
+
+  const int uid = NextUID(player.Cards, &Game::CardData::CardUID);
+  player.Cards.push_back({.CardID = cardID, .CardUID = uid, .CardLevel = level, .CardStar = star});
+  LearnSkills(player.Cards.back(), *row);
+  return player.Cards.back();
+}
+
+Game::EquipData& AddWeapon(Game::PlayerWrap& player, int weaponID) {
+  const WeaponConfig* row = WeaponConfig::_()->GetData(weaponID);
+  Require(row != nullptr, ErrCode::ERR_INPUT_INVALID);
+  if (!Contains(player.UnlockWeapon, weaponID)) player.UnlockWeapon.push_back(weaponID);
+  const int uid = NextUID(player.Equips, &Game::EquipData::EquipUID);
+  player.Equips.push_back(
+      {.EquipID = weaponID, .EquipUID = uid, .EquipLevel = 1, .SkillID = row->SkillID, .SkillLevel = 1});
+  return player.Equips.back();
+}
+
+}  // namespace vorda::devserver

@@ -1,0 +1,20 @@
+// Finding and giving what a player owns. These change the account only: the pushes are the caller's.
+// A reference that they return is good until its list next grows.
+#pragma once
+
+#include "net/records/snapshot_records.h"
+
+namespace vorda::devserver {
+
+// These refuse the request when the player has no such thing.
+Game::HeroData& HeroOf(Game::PlayerWrap& player, int heroID);
+Game::CardData& CardOf(Game::PlayerWrap& player, int cardUID);
+Game::EquipData& WeaponOf(Game::PlayerWrap& player, int equipUID);
+
+/// Of a currency or a stack.
+void SetItemCount(Game::PlayerWrap& player, int itemID, int count);
+/// With the skills of its stars. The first card of a heroine brings her along, in her everyday look.
+Game::CardData& AddCard(Game::PlayerWrap& player, int cardID, int level = 1, int star = 1);
+Game::EquipData& AddWeapon(Game::PlayerWrap& player, int weaponID);
+
+}  // namespace vorda::devserver

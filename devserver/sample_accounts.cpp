@@ -1,0 +1,177 @@
+#include "devserver/sample_accounts.h"
+
+#include "design/game_design.h"
+#include "devserver/holdings.h"
+#include "net/records/constants.h"
+#include "design/cards/card_config.h"
+#include "design/interface/open_function_config.h"
+#include "design/weapons/gem_config.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace Game::GOODS_ID;
+
+constexpr Game::LimitData kStartingLimits{
+    .MaxStamina = 120,
+    .MaxSakura = 10,
+    .MaxPvP = 5,
+    .MaxHang = 2,
+    .MaxDojo = 2,
+    .MaxHonjinFollow = 1,
+    .MaxInvite = 3,
+    .MaxAssist = 1,
+    .MaxExpPool = 100'000,
+    .MaxTokoyoStamina = 30,
+    .MaxHangTime = 8 * 60 * 60,
+    .MaxServant = 3,
+    .MaxOfflineActivity = 100,
+    .MaxTanuki = 100,
+    .MaxGaiden = 2,
+    .MaxOllaRefreshCnt = 3,
+};
+
+constexpr int kAkari = 1;
+/// The player's own growth tree is kept as a heroine of this id.
+constexpr int kPlayerHero = 4;
+constexpr int kStageTeam = 1;
+constexpr int kTeamSize = 3;
+constexpr int kNewbieDays = 14;
+
+struct Stack {
+  int itemID;
+  int count;
+};
+
+struct TrainedCard {
+  int cardID;
+  int level;
+  int star;
+  int favorLevel;
+  int weaponID;
+};
+
+// The first three are her team.
+constexpr TrainedCard kVeteranCards[] = {
+    {20012, 18, 3, 5, 40022}, {20022, 16, 3, 4, 40042}, {20032, 15, 3, 4, 40061},
+    {20051, 12, 2, 3, 40011}, {20061, 14, 2, 2, 40051}, {20071, 10, 1, 1, 40031},
+};
+
+constexpr Stack kVeteranItems[] = {
+    {GOODS_ID_RMB, 3000},
+    {GOODS_ID_GOLD, 200'000},
+    {GOODS_ID_EXP, 120},
+    {GOODS_ID_TASKSTAMINA, kStartingLimits.MaxSakura},
+    {GOODS_ID_PVPTICKET, kStartingLimits.MaxPvP},
+    {GOODS_ID_TOKOYOSTAMINA, kStartingLimits.MaxTokoyoStamina},
+    {GOODS_ID_PVPCOIN, 400},
+    {GOODS_ID_CARDEXP, 20'000},
+    {GOODS_ID_EVENTCOIN1, 150},
+    {GOODS_ID_YUGANG, 20},
+    {GOODS_ID_ANLAIGANG, 8},
+    {GOODS_ID_HUANG, 12},
+    {GOODS_ID_QI, 5},
+    {GOODS_ID_VOUCHERYUE, 10},
+    // Potion, book, parcel and blueprint; fragments; ingredients and condiments; Akari's festival look.
+    {11001, 2}, {11101, 5}, {11401, 2}, {11801, 1},
+    {30011, 12},
+    {52001, 12}, {52002, 6}, {52004, 6}, {52006, 4}, {53001, 3}, {53002, 2},
+    {90012, 1},
+};
+
+void StartProfile(Game::PlayerWrap& player) {
+  player.Level = 1;
+  player.IconID = kAkari;
+  player.IconBorder = 1;
+  player.UnlockIcon = {player.IconID};
+  player.UnlockBorder = {player.IconBorder};
+  player.HouseBackground = 1;
+  player.PvPWins.assign(5, 0);
+  player.Limits = kStartingLimits;
+  player.GuardID = kAkari;
+  player.LastGuardAwardTime = player.CreateTime;
+  player.NewbieTaskEndTime = player.CreateTime + kNewbieDays * 24 * 60 * 60;
+  SetItemCount(player, GOODS_ID_RMB, 300);
+  SetItemCount(player, GOODS_ID_GOLD, 5000);
+  SetItemCount(player, GOODS_ID_STAMINA, kStartingLimits.MaxStamina);
+}
+
+void SetTeam(Game::PlayerWrap& player, const std::vector<int>& cardUIDs) {
+  player.Lineup = {{.CardUID = cardUIDs, .LeadID = cardUIDs.front(), .LineupID = kStageTeam}};
+}
+
+void StartHeroines(Game::PlayerWrap& player) {
+  std::vector<int> team;
+  for (const int cardID : {20011, 20021, 20031}) team.push_back(AddCard(player, cardID).CardUID);
+  SetTeam(player, team);
+  HeroOf(player, kAkari).UnlockGuard = true;
+  player.Heros.HeroDatas.push_back({.HeroID = kPlayerHero});
+}
+
+void TrainHeroines(Game::PlayerWrap& player) {
+  std::vector<int> team;
+  for (const TrainedCard& trained : kVeteranCards) {
+    Game::CardData& card = AddCard(player, trained.cardID, trained.level, trained.star);
+    Game::EquipData& weapon = AddWeapon(player, trained.weaponID);
+    weapon.CardUID = card.CardUID;
+    card.CardEquip = {weapon.EquipUID};
+    if (team.size() < kTeamSize) team.push_back(card.CardUID);
+
+    Game::HeroData& hero = HeroOf(player, CardConfig::_()->GetData(trained.cardID)->HeroId);
+    hero.FavorLevel = trained.favorLevel;
+    hero.FavorLevelMax = std::max(hero.FavorLevelMax, hero.FavorLevel + 1);
+    hero.UnlockInvite = hero.UnlockFollow = hero.UnlockGuard = hero.UnlockBathrobe = true;
+  }
+  SetTeam(player, team);
+}
+
+void FillBag(Game::PlayerWrap& player) {
+  for (const auto [itemID, count] : kVeteranItems) SetItemCount(player, itemID, count);
+  for (const int spare : {40021, 40021, 40041}) AddWeapon(player, spare);
+  const GemConfig& ruby = *GemConfig::_()->GetData(60001);
+  player.Gems = {{.GemID = ruby.gemID, .GemUID = 1, .Count = 2, .Props = {{ruby.propKey, ruby.propValue}}}};
+  player.Recipes = {{.RecipeID = 51001, .RecipeLevel = 2}, {.RecipeID = 51002, .RecipeLevel = 1}};
+  player.Foods = {{.FoodID = 50002, .FoodUID = 1, .Count = 4},
+                  {.FoodID = 50011, .FoodUID = 2, .CondimentID = 53001, .Count = 2}};
+}
+
+/// The first chapter is behind her, and the second has begun.
+void WalkTheLanternRoad(Game::PlayerWrap& player) {
+  Game::StoryInfo mainStories{Game::StoryClass::StoryClass_Main};
+  for (const int id : {10001, 10002, 10003, 10011, 10012, 10013, 20001}) {
+    mainStories.Storys.push_back({id, Game::HeroInfoState::HeroInfoState_Read, /*RewardFlag=*/1});
+    player.StoryID = id;
+  }
+  player.UnlockStory = {mainStories};
+  for (const int id : {101, 102, 103}) player.Stages.push_back({id, {true, true, true}});
+  player.Stages.push_back({104, {true, true, false}});
+  player.ChapData = {{.ChapID = 10001, .Star = 11}};
+  player.InitialTaskFinish = true;
+  // TODO(GuideManager): mark every step of the tutorial as done in TutorialData.
+}
+
+}  // namespace
+
+bool IsVeteran(const Account& account) { return account.player.GUID.starts_with("veteran@"); }
+
+void FillSampleAccount(Account& account) {
+  GameDesign::Init();
+  Game::PlayerWrap& player = account.player;
+  const bool veteran = IsVeteran(account);
+  StartProfile(player);
+  StartHeroines(player);
+  if (veteran) {
+    player.UserName = "Innkeeper";
+    player.Sign = "The kettle is always on.";
+    player.Level = 20;
+    TrainHeroines(player);
+    FillBag(player);
+    WalkTheLanternRoad(player);
+  }
+  for (const OpenFunctionConfig* function : OpenFunctionConfig::_()->Rows()) {
+    const bool earned = function->NeedLevel <= player.Level && function->storyID == 0;
+    if (veteran || earned) player.OpenFunc.FunctionID.push_back(static_cast<int16_t>(function->id));
+  }
+}
+
+}  // namespace vorda::devserver
