@@ -1,12 +1,12 @@
 #include "devserver/holdings.h"
 
 #include "core/util/queries.h"
-#include "devserver/handler.h"
 #include "design/cards/card_config.h"
 #include "design/cards/skill_config.h"
 #include "design/cards/skin_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/weapons/weapon_config.h"
+#include "devserver/handler.h"
 
 namespace vorda::devserver {
 namespace {

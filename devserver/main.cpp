@@ -4,12 +4,12 @@
 #include <csignal>
 #include <cstdio>
 
-#include "devserver/dev_server.h"
-#include "engine/object/time.h"
-#include "net/session/session_settings.h"
 #include "assets/asset_bundle_manager.h"
 #include "design/game_design.h"
+#include "devserver/dev_server.h"
+#include "engine/object/time.h"
 #include "engine/scene/frame.h"
+#include "net/session/session_settings.h"
 
 namespace vorda::devserver {
 namespace {

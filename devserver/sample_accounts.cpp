@@ -1,11 +1,11 @@
 #include "devserver/sample_accounts.h"
 
-#include "design/game_design.h"
-#include "devserver/holdings.h"
-#include "net/records/constants.h"
 #include "design/cards/card_config.h"
+#include "design/game_design.h"
 #include "design/interface/open_function_config.h"
 #include "design/weapons/gem_config.h"
+#include "devserver/holdings.h"
+#include "net/records/constants.h"
 
 namespace vorda::devserver {
 namespace {
@@ -73,9 +73,17 @@ constexpr Stack kVeteranItems[] = {
     {GOODS_ID_QI, 5},
     {GOODS_ID_VOUCHERYUE, 10},
     // Potion, book, parcel and blueprint; fragments; ingredients and condiments; Akari's festival look.
-    {11001, 2}, {11101, 5}, {11401, 2}, {11801, 1},
+    {11001, 2},
+    {11101, 5},
+    {11401, 2},
+    {11801, 1},
     {30011, 12},
-    {52001, 12}, {52002, 6}, {52004, 6}, {52006, 4}, {53001, 3}, {53002, 2},
+    {52001, 12},
+    {52002, 6},
+    {52004, 6},
+    {52006, 4},
+    {53001, 3},
+    {53002, 2},
     {90012, 1},
 };
 

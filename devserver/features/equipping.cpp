@@ -1,7 +1,7 @@
-#include "devserver/handler.h"
-#include "devserver/holdings.h"
 #include "design/cards/card_config.h"
 #include "design/weapons/weapon_config.h"
+#include "devserver/handler.h"
+#include "devserver/holdings.h"
 
 namespace vorda::devserver {
 namespace {

@@ -1,10 +1,10 @@
 #include "devserver/server/account_store.h"
 
 #include "devserver/handler.h"
+#include "devserver/sample_accounts.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
-#include "devserver/sample_accounts.h"
 
 namespace vorda::devserver {
 namespace {

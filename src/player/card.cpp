@@ -1,18 +1,18 @@
 #include "player/card.h"
 
-#include "design/framework/locale/to_i18n.h"
-#include "design/global_design_config.h"
 #include "core/util/queries.h"
-#include "player/hero_modifier_proxy.h"
-#include "player/player_resources.h"
-#include "player/weapon.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_enums.h"
 #include "design/cards/card_growth_configs.h"
 #include "design/cards/card_series_design.h"
 #include "design/cards/skill_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/global_design_config.h"
 #include "design/stages/stage_detail_configs.h"
+#include "player/hero_modifier_proxy.h"
+#include "player/player_resources.h"
 #include "player/prop_lines.h"
+#include "player/weapon.h"
 
 namespace vorda {
 namespace {

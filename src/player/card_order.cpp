@@ -1,9 +1,9 @@
 // A card's place in the lineup and in lists. Where a key is taken from the other card, the higher value comes first.
 #include "core/util/ordering.h"
+#include "design/cards/card_config.h"
 #include "player/card.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
-#include "design/cards/card_config.h"
 
 namespace vorda {
 namespace {

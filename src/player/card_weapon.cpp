@@ -1,12 +1,12 @@
 #include "battle/numeric/unit.h"
+#include "core/util/queries.h"
+#include "design/cards/card_config.h"
+#include "design/weapons/weapon_config.h"
 #include "net/session/player_net_work.h"
 #include "net/transport/request_codes.h"
 #include "player/card.h"
-#include "core/util/queries.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
-#include "design/cards/card_config.h"
-#include "design/weapons/weapon_config.h"
 
 namespace vorda {
 namespace {

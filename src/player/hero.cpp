@@ -5,7 +5,6 @@
 #include "core/text/text.h"
 #include "core/util/ordering.h"
 #include "core/util/queries.h"
-#include "player/wire_units.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_enums.h"
 #include "design/cards/card_series_design.h"
@@ -15,6 +14,7 @@
 #include "design/growth/warrior_road_configs.h"
 #include "design/heroes/favor_config.h"
 #include "design/heroes/hero_config.h"
+#include "player/wire_units.h"
 
 namespace vorda {
 namespace {

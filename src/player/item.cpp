@@ -25,9 +25,7 @@ WeaponEmbryoConfig* Item::Embryo() const {
 
 std::shared_ptr<Item> Item::Clone() const { return std::make_shared<Item>(*this); }
 
-int Item::Own() const {
-  return PlayerResources::Instance()->GetItemCount(ItemID);
-}
+int Item::Own() const { return PlayerResources::Instance()->GetItemCount(ItemID); }
 
 bool Item::MeetNeed() const { return Own() >= Count; }
 

@@ -1,9 +1,9 @@
 #include "player/mail.h"
 
 #include "core/text/text.h"
+#include "core/time/util_time.h"
 #include "core/util/ordering.h"
 #include "player/player_resources.h"
-#include "core/time/util_time.h"
 
 namespace vorda {
 

@@ -2,11 +2,12 @@
 
 #include "core/ports.h"
 #include "design/framework/ports.h"
+#include "design/interface/open_function_config.h"
+#include "engine/object/time.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "script/vorda_lua.h"
 #include "ui/framework/ports.h"
-#include "design/interface/open_function_config.h"
 
 namespace vorda {
 

@@ -5,9 +5,9 @@
 #include "net/session/session_settings.h"
 #include "net/transport/ports.h"
 #include "net/transport/request_codes.h"
+#include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
-#include "support/bundles.h"
 
 namespace vorda {
 

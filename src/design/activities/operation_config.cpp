@@ -3,12 +3,12 @@
 #include "core/text/text.h"
 #include "core/util/preferences.h"
 #include "design/detail/list_cells.h"
-#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "net/records/activity_records.h"
 #include "player/item.h"
+#include "player/player_resources.h"
 #include "player/tasks/activity_task.h"
 
 namespace vorda {
@@ -52,7 +52,9 @@ void OperationConfig::OnSlectActivity() const {
 
 std::string OperationConfig::SawActivityKey() const { return Format("SawActivity_{0}", ID); }
 
-std::string OperationConfig::GetLeftTime() const { return UtilGame::ParseLeftTime(DateCloseTime - PlayerResources::Instance()->Now()); }
+std::string OperationConfig::GetLeftTime() const {
+  return UtilGame::ParseLeftTime(DateCloseTime - PlayerResources::Instance()->Now());
+}
 
 int OperationConfig::GetLastForTime() const { return (DateCloseTime - DateOpenTime).Days(); }
 

@@ -3,9 +3,9 @@
 #include "core/util/collections.h"
 #include "core/util/values.h"
 #include "design/activities/operation_config.h"
-#include "player/player_resources.h"
 #include "design/shop/store_config.h"
 #include "net/records/activity_records.h"
+#include "player/player_resources.h"
 #include "script/vorda_lua.h"
 
 namespace vorda {

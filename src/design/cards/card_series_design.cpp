@@ -2,10 +2,10 @@
 
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
-#include "player/player_resources.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
 #include "player/hero.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 

@@ -2,8 +2,8 @@
 
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
-#include "player/player_resources.h"
 #include "player/kitchen/food.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 

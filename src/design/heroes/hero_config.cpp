@@ -3,15 +3,15 @@
 #include <tuple>
 
 #include "core/text/text.h"
-#include "design/cards/card_series_design.h"
 #include "core/util/ordering.h"
-#include "player/player_resources.h"
+#include "design/cards/card_series_design.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/growth/warrior_road_configs.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "features/growth/grow_road_mgr.h"
 #include "player/hero.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {

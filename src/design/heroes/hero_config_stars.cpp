@@ -1,16 +1,16 @@
 // What the star levels of a heroine's cards unlock.
 #include "battle/numeric/unit.h"
 #include "core/util/collections.h"
+#include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
 #include "design/cards/card_series_design.h"
 #include "design/cards/star_levels.h"
-#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
 #include "player/hero.h"
-#include "core/util/queries.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -40,7 +40,8 @@ const AwardTexts* TextsOf(const CardStarUpgradeConfig& star) {
 }
 
 bool PlayerHasAward(const CardConfig& card, const CardStarUpgradeConfig& star) {
-  if (star.AwardType == StarAwardType::HeadIcon) return Contains(PlayerResources::Instance()->UnlockIcon, star.AwardParam);
+  if (star.AwardType == StarAwardType::HeadIcon)
+    return Contains(PlayerResources::Instance()->UnlockIcon, star.AwardParam);
   const auto hero = PlayerResources::Instance()->GetHero(card.HeroId);
   return hero && (star.AwardType == StarAwardType::Spa ? hero->UnlockSpa() : hero->HasSkin(star.AwardParam));
 }

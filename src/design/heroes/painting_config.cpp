@@ -2,9 +2,9 @@
 
 #include "core/util/collections.h"
 #include "core/util/values.h"
-#include "features/growth/grow_road_mgr.h"
 #include "design/detail/weights.h"
 #include "design/heroes/dialog_config.h"
+#include "features/growth/grow_road_mgr.h"
 
 namespace vorda {
 

@@ -2,8 +2,8 @@
 
 #include "core/text/text.h"
 #include "core/util/ordering.h"
-#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -55,7 +55,8 @@ HonJinZoneConfig* HonJinZoneConfig::GetRootZone(int id, std::string& errmsg) con
 
 std::vector<HonJinZoneConfig*> HonJinZoneConfig::GetZoneList() const {
   return detail::RowsWhere(Rows(), [](auto* zone) {
-    return zone->isShow != 0 && (zone->openFuncId < 0 || !PlayerResources::Instance()->IsStatusLocked(zone->openFuncId));
+    return zone->isShow != 0 &&
+           (zone->openFuncId < 0 || !PlayerResources::Instance()->IsStatusLocked(zone->openFuncId));
   });
 }
 

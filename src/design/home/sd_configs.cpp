@@ -2,9 +2,9 @@
 
 #include "core/text/text.h"
 #include "core/util/collections.h"
-#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {

@@ -1,7 +1,7 @@
 #include "design/interface/jump_panel_config.h"
 
-#include "player/player_resources.h"
 #include "design/interface/open_function_config.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 

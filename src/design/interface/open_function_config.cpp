@@ -2,8 +2,8 @@
 
 #include "core/text/text.h"
 #include "core/util/collections.h"
-#include "player/player_resources.h"
 #include "design/framework/locale/to_i18n.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 

@@ -2,8 +2,8 @@
 
 #include "core/util/values.h"
 #include "design/detail/list_cells.h"
-#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {

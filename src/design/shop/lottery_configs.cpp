@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/text/text.h"
-#include "design/cards/card_config.h"
 #include "core/util/ordering.h"
+#include "design/cards/card_config.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "net/records/constants.h"

@@ -5,14 +5,14 @@
 #include "core/time/util_time.h"
 #include "core/util/collections.h"
 #include "core/util/platform.h"
-#include "player/player_resources.h"
+#include "core/util/queries.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "design/items/item_config.h"
 #include "design/shop/gift_configs.h"
 #include "design/shop/store_type_configs.h"
-#include "core/util/queries.h"
+#include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 
 namespace vorda {

@@ -1,9 +1,9 @@
 #include "core/text/text.h"
 #include "core/util/preferences.h"
-#include "player/player_resources.h"
 #include "design/shop/gift_configs.h"
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {

@@ -1,8 +1,8 @@
 #include "design/shop/store_type_configs.h"
 
-#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 
@@ -17,7 +17,9 @@ int StoreTypeConfig::GetShopTypeBySubType(int subType) const {
 void StoreTypeConfig::InitInstance() { ReadTable("ShopType", &StoreTypeConfig::shopType); }
 
 bool StoreSubTypeConfig::MeetsConditions() const {
-  return PlayerResources::Instance()->PlayerLevel() >= Level && PlayerResources::Instance()->IsMainStoryPassed(StoryID) && PlayerResources::Instance()->IsStagePassed(StageID) &&
+  return PlayerResources::Instance()->PlayerLevel() >= Level &&
+         PlayerResources::Instance()->IsMainStoryPassed(StoryID) &&
+         PlayerResources::Instance()->IsStagePassed(StageID) &&
          (OperationID == 0 || PlayerResources::Instance()->GetActivity(OperationID));
 }
 

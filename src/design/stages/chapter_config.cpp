@@ -3,15 +3,15 @@
 #include "core/text/text.h"
 #include "core/time/util_time.h"
 #include "core/util/collections.h"
-#include "design/activities/operation_config.h"
 #include "core/util/ordering.h"
+#include "design/activities/operation_config.h"
 #include "design/detail/open_run.h"
-#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/reward_config.h"
 #include "design/stages/stage_config.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -79,14 +79,17 @@ bool ChapterConfig::IsOpen() const {
   }
 }
 
-bool ChapterConfig::IsWeekOpen() const { return weekOpen.empty() || detail::Lists(weekOpen, PlayerResources::Instance()->DayOfWeek()); }
+bool ChapterConfig::IsWeekOpen() const {
+  return weekOpen.empty() || detail::Lists(weekOpen, PlayerResources::Instance()->DayOfWeek());
+}
 
 int ChapterConfig::GetOpenIndex() const { return detail::EndOfOpenRun(Stages(), -1); }
 
 std::string ChapterConfig::NextOpenDay() const { return WeekDayName(UtilTime::NearestDay(weekOpen)); }
 
 std::string ChapterConfig::GetLockDes() const {
-  if (NeedActivityStory != 0 && PlayerResources::Instance()->GetActivityStoryState(NeedActivityStory) == Game::HeroInfoState::HeroInfoState_Lock) {
+  if (NeedActivityStory != 0 && PlayerResources::Instance()->GetActivityStoryState(NeedActivityStory) ==
+                                    Game::HeroInfoState::HeroInfoState_Lock) {
     return ToI18n("ActivityStoryLock");
   }
   const OperationConfig* activity = OperationConfig::_()->GetData(OperationID);
@@ -156,7 +159,8 @@ std::vector<BattlePlayConfig*> BattlePlayConfig::GetPlays() const {
 
 bool BattlePlayConfig::IsListed() const {
   if (openFunctionID > 0) return !PlayerResources::Instance()->IsStatusLocked(openFunctionID);
-  return openFunctionID < 0 && type == BattlePlayType::Fragment && !PlayerResources::Instance()->TriggerStages().empty();
+  return openFunctionID < 0 && type == BattlePlayType::Fragment &&
+         !PlayerResources::Instance()->TriggerStages().empty();
 }
 
 void MapPointConfig::InitInstance() {

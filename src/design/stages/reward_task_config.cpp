@@ -2,9 +2,9 @@
 
 #include "core/util/collections.h"
 #include "core/util/values.h"
-#include "player/player_resources.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_config.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {

@@ -3,13 +3,13 @@
 #include "core/util/collections.h"
 #include "core/util/ordering.h"
 #include "design/detail/open_run.h"
-#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/game_design.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_detail_configs.h"
 #include "design/stories/story_config.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 
@@ -60,13 +60,13 @@ std::vector<std::string> StageConfig::modifiers() const {
   return uids;
 }
 
-int StageConfig::CompareTo(const StageConfig* other) const {
-  return Compare(OrderInChapter, other->OrderInChapter);
-}
+int StageConfig::CompareTo(const StageConfig* other) const { return Compare(OrderInChapter, other->OrderInChapter); }
 
 bool StageConfig::isPass() const { return PlayerResources::Instance()->IsStagePassed(id); }
 
-bool StageConfig::IsMeetPreStage() const { return PreStageID == 0 || PlayerResources::Instance()->IsStagePassed(PreStageID); }
+bool StageConfig::IsMeetPreStage() const {
+  return PreStageID == 0 || PlayerResources::Instance()->IsStagePassed(PreStageID);
+}
 
 bool StageConfig::IsMeetLevel() const { return PlayerResources::Instance()->PlayerLevel() >= NeedLevel; }
 
@@ -82,7 +82,9 @@ bool StageConfig::CanDoning() const {
   return IsMeetPreStage() && IsMeetLevel() && (IsMeetAllStory() || IsNextMainStory());
 }
 
-bool StageConfig::IsNextMainStory() const { return NextStory && NextStory == PlayerResources::Instance()->NextMainStory(); }
+bool StageConfig::IsNextMainStory() const {
+  return NextStory && NextStory == PlayerResources::Instance()->NextMainStory();
+}
 
 bool StageConfig::IsBattleStory() const { return IsNextMainStory() && NextStory->stage(); }
 

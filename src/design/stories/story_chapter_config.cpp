@@ -1,11 +1,11 @@
 #include "design/stories/story_chapter_config.h"
 
-#include "player/player_resources.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stories/activity_story_configs.h"
 #include "design/stories/side_story_configs.h"
 #include "design/stories/story_config.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {

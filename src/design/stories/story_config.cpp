@@ -1,9 +1,9 @@
 #include "design/stories/story_config.h"
 
 #include "core/util/collections.h"
-#include "player/player_resources.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_config.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {

@@ -35,7 +35,7 @@ bool WeaponForgingConfig::IsStarRed() const {
 
 int WeaponForgingConfig::CompareTo(const WeaponForgingConfig* other) const {
   return Compare(std::tie(other->OperationID, Class, Star, ID),
-                         std::tie(OperationID, other->Class, other->Star, other->ID));
+                 std::tie(OperationID, other->Class, other->Star, other->ID));
 }
 
 std::shared_ptr<WeaponForgingConfig> WeaponForgingConfig::Clone() const {

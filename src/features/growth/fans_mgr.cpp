@@ -31,7 +31,8 @@ bool FansMgr::IsfavorBuff(int heroid) const {
 }
 
 void FansMgr::ChangeFan(int pos, int heroid) {
-  PlayerNetWork::Instance()->SendRPC(ServerCSCmdsCodes::HERO_FOLLOW_EXCHANGE, Game::HeroFollowExchange{pos, heroid}, true);
+  PlayerNetWork::Instance()->SendRPC(ServerCSCmdsCodes::HERO_FOLLOW_EXCHANGE, Game::HeroFollowExchange{pos, heroid},
+                                     true);
 }
 
 }  // namespace vorda

@@ -1,14 +1,14 @@
+#include "core/util/queries.h"
+#include "design/cards/card_config.h"
 #include "design/global_design_config.h"
+#include "design/heroes/dialog_config.h"
+#include "design/heroes/hero_config.h"
 #include "features/growth/grow_road_mgr.h"
 #include "net/session/player_net_work.h"
 #include "net/transport/request_codes.h"
 #include "platform/sound/sound_manager.h"
-#include "core/util/queries.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
-#include "design/cards/card_config.h"
-#include "design/heroes/dialog_config.h"
-#include "design/heroes/hero_config.h"
 
 namespace vorda {
 namespace {

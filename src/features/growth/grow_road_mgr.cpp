@@ -2,14 +2,14 @@
 
 #include "core/text/text.h"
 #include "core/util/queries.h"
-#include "player/hero.h"
-#include "player/player_resources.h"
-#include "net/requests/hero_protocols.h"
 #include "design/cards/card_series_design.h"
 #include "design/growth/warrior_road_configs.h"
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/stories/side_story_configs.h"
+#include "net/requests/hero_protocols.h"
+#include "player/hero.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -48,7 +48,7 @@ void GrowRoadMgr::UpdateGRData(const Game::HeroInfoData& data) {
 }
 
 Game::HeroData* GrowRoadMgr::GetHeroData(int heroID) {
-  const auto found = DicHeroData.find(heroID);
+  auto found = DicHeroData.find(heroID);
   return found == DicHeroData.end() ? nullptr : &found.value();
 }
 
@@ -107,8 +107,7 @@ void GrowRoadMgr::PlayAwardItem() {
     case WarriorRoadAwardType_Voice:
       // TODO(GrowRoadTree): if it is open, HeroTalkSmallPanel::PlayDialog of awardID on its smallTalk.
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -1,11 +1,11 @@
 #include "core/text/text.h"
 #include "core/util/preferences.h"
-#include "features/growth/grow_road_mgr.h"
 #include "core/util/queries.h"
-#include "player/function_ids.h"
-#include "player/player_resources.h"
 #include "design/heroes/hero_config.h"
 #include "design/heroes/hero_relation_config.h"
+#include "features/growth/grow_road_mgr.h"
+#include "player/function_ids.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {

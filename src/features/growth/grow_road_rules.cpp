@@ -1,11 +1,11 @@
-#include "features/growth/grow_road_mgr.h"
-#include "player/card.h"
 #include "core/util/queries.h"
-#include "player/hero.h"
-#include "player/player_resources.h"
 #include "design/growth/player_road_configs.h"
 #include "design/growth/warrior_road_configs.h"
 #include "design/heroes/hero_config.h"
+#include "features/growth/grow_road_mgr.h"
+#include "player/card.h"
+#include "player/hero.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -38,22 +38,14 @@ bool MeetsSpecialNeed(const PlayerRoadConfig& node) {
   const int first = GetAt(node.needSpParam, 0);
   const auto favorOf = [](Race race) { return GrowRoadMgr::GetRaceTotalFavor(static_cast<int>(race)); };
   switch (node.needSpType) {
-    case HumenFavorTotal:
-      return favorOf(Race::Human) >= first;
-    case MonsterFavorTotal:
-      return favorOf(Race::Monster) >= first;
-    case GhostFavorTotal:
-      return favorOf(Race::Ghost) >= first;
-    case XirenFavorTotal:
-      return favorOf(Race::Xinren) >= first;
-    case CardStarTotal:
-      return GrowRoadMgr::GetCardStarHeroCount(first) >= GetAt(node.needSpParam, 1);
-    case SpaTimeTotal:
-      return Store().TotalhangTimes >= first;
-    case GardenTotal:
-      return Store().TotalGardens >= first;
-    default:
-      return true;
+    case HumenFavorTotal: return favorOf(Race::Human) >= first;
+    case MonsterFavorTotal: return favorOf(Race::Monster) >= first;
+    case GhostFavorTotal: return favorOf(Race::Ghost) >= first;
+    case XirenFavorTotal: return favorOf(Race::Xinren) >= first;
+    case CardStarTotal: return GrowRoadMgr::GetCardStarHeroCount(first) >= GetAt(node.needSpParam, 1);
+    case SpaTimeTotal: return Store().TotalhangTimes >= first;
+    case GardenTotal: return Store().TotalGardens >= first;
+    default: return true;
   }
 }
 
@@ -78,7 +70,8 @@ std::vector<int> NodesWhere(int heroId, auto test) {
 bool GrowRoadMgr::IsCanLock(const WarriorRoadConfig* wrc) {
   const std::shared_ptr<Hero> hero = wrc ? Store().GetHero(wrc->heroId) : nullptr;
   return hero && hero->FavorLevel >= wrc->needFavorLevel && (wrc->ownGold <= 0 || Store().Coin >= wrc->ownGold) &&
-         HasItemsFor(*wrc) && MeetsCondition(*wrc) && HasCardFor(*wrc) && GetRealOwnPoint(wrc->heroId) >= wrc->needPoint;
+         HasItemsFor(*wrc) && MeetsCondition(*wrc) && HasCardFor(*wrc) &&
+         GetRealOwnPoint(wrc->heroId) >= wrc->needPoint;
 }
 
 bool GrowRoadMgr::IsCanLock(const PlayerRoadConfig* wrc) {

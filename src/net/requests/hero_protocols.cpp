@@ -1,8 +1,8 @@
 #include "net/requests/hero_protocols.h"
 
 #include "engine/object/enum_names.h"
-#include "net/transport/pack_util.h"
 #include "features/growth/grow_road_mgr.h"
+#include "net/transport/pack_util.h"
 
 namespace vorda {
 
@@ -53,9 +53,7 @@ void WarriorReadProtocol::OnSuccess(Command& cmd) {
   GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ErrCode::SUCCESS);
 }
 
-void WarriorReadProtocol::OnFailure(Command& cmd, ErrCode ec) {
-  GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ec);
-}
+void WarriorReadProtocol::OnFailure(Command& cmd, ErrCode ec) { GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ec); }
 
 void DialogReportProtocol::OnSuccess(Command& cmd) {
   GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ErrCode::SUCCESS);

@@ -3,8 +3,8 @@
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
-#include "script/lua_protocol_handler.h"
 #include "player/player_resources.h"
+#include "script/lua_protocol_handler.h"
 
 namespace vorda {
 namespace {
@@ -67,13 +67,9 @@ std::unique_ptr<IScriptProtocols> SessionHost::CreateScriptProtocols() {
   return handler;
 }
 
-void SessionHost::LoadPlayer(const Game::PlayerWrap& player) {
-  PlayerResources::Instance()->Init(player);
-}
+void SessionHost::LoadPlayer(const Game::PlayerWrap& player) { PlayerResources::Instance()->Init(player); }
 
-void SessionHost::SetHasLogin(bool hasLogin) {
-  PlayerResources::Instance()->HasLogin = hasLogin;
-}
+void SessionHost::SetHasLogin(bool hasLogin) { PlayerResources::Instance()->HasLogin = hasLogin; }
 
 void SessionHost::ReturnToLogin() {
   // TODO(BackContext): BackToLogin with FromNetWork.

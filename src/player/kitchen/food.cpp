@@ -17,7 +17,8 @@ void Food::Refresh(const Game::FoodData& data) {
   condimentConfig = CondimentConfig::_()->GetData(data.CondimentID);
 
   PropList.clear();
-  for (const PropData& prop : FoodConfig->PropList) PutRecord(PropList, &PropData::type, PropData(prop.type, prop.value));
+  for (const PropData& prop : FoodConfig->PropList)
+    PutRecord(PropList, &PropData::type, PropData(prop.type, prop.value));
   if (!condimentConfig) return;
   for (const PropData& added : condimentConfig->propList) {
     if (PropData* known = FindRecord(PropList, &PropData::type, added.type)) {

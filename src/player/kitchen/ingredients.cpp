@@ -1,10 +1,10 @@
 #include "player/kitchen/ingredients.h"
 
 #include "core/util/ordering.h"
-#include "player/item.h"
 #include "design/food/condiment_config.h"
 #include "design/food/food_try_configs.h"
 #include "design/items/item_config.h"
+#include "player/item.h"
 
 namespace vorda {
 namespace {

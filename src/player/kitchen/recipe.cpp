@@ -2,12 +2,12 @@
 
 #include "core/util/collections.h"
 #include "core/util/ordering.h"
-#include "player/item.h"
 #include "design/food/condiment_config.h"
 #include "design/food/food_config.h"
 #include "design/food/recipe_config.h"
 #include "design/framework/locale/number_texts.h"
 #include "design/items/prop_data.h"
+#include "player/item.h"
 #include "player/prop_lines.h"
 
 namespace vorda {

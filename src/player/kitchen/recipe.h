@@ -5,6 +5,7 @@
 
 #include "design/items/prop_data.h"
 #include "net/records/food_records.h"
+#include "player/prop_lines.h"
 
 namespace vorda {
 
@@ -15,7 +16,6 @@ class ItemConfig;
 class RecipeConfig;
 class RecipeLevelConfig;
 class RecipeTypeConfig;
-struct UpgradeProp;
 
 /// A recipe of the book, and how far the player has come with it.
 class Recipe {

@@ -2,11 +2,11 @@
 
 #include "core/util/collections.h"
 #include "core/util/ordering.h"
-#include "net/records/stage_records.h"
 #include "core/util/values.h"
 #include "design/items/reward_config.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
+#include "net/records/stage_records.h"
 
 namespace vorda {
 namespace {
@@ -20,7 +20,8 @@ int ListVisible(const Stages& all, bool previewNext, Stages& shown) {
   const auto locked = std::ranges::find_if_not(all, &StageConfig::CanDoning);
   shown.assign(all.begin(), locked);
   const int playable = std::ssize(shown);
-  if (locked != all.end() && (!(*locked)->mainStorys.empty() || (previewNext && playable > 0))) shown.push_back(*locked);
+  if (locked != all.end() && (!(*locked)->mainStorys.empty() || (previewNext && playable > 0)))
+    shown.push_back(*locked);
   return shown.empty() ? -1 : std::max(playable - 1, 0);
 }
 
@@ -45,7 +46,8 @@ bool ChapterWrap::HasNewStage() const { return config->IsOpen() && (HasNewNormal
 
 int ChapterWrap::CompareTo(const ChapterWrap& other) const { return Compare(config->id, other.config->id); }
 
-ChapterStarChest::ChapterStarChest(const ChapterConfig& chapter) : totalStar(ExtentionBase::_Last(chapter.starStepAry)) {
+ChapterStarChest::ChapterStarChest(const ChapterConfig& chapter)
+    : totalStar(ExtentionBase::_Last(chapter.starStepAry)) {
   if (totalStar < 1) return;
   for (RewardConfig* reward : chapter.starRewardList) {
     const int stars = GetAt(chapter.starStepAry, std::ssize(starChestList));

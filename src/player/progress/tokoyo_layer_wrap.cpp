@@ -2,12 +2,12 @@
 
 #include "core/util/ordering.h"
 #include "core/util/queries.h"
-#include "player/player_resources.h"
-#include "player/wire_units.h"
 #include "design/activities/operation_config.h"
 #include "design/exploration/tokoyo_layer_config.h"
 #include "design/items/reward_config.h"
 #include "design/stages/stage_config.h"
+#include "player/player_resources.h"
+#include "player/wire_units.h"
 
 namespace vorda {
 namespace {
@@ -87,6 +87,8 @@ bool TokoyoLayerWrap::IsRed() const {
   return AnyOf(starRewardList, [](const RewardWrap& reward) { return reward.state == RewardState::CanGet; });
 }
 
-int TokoyoLayerWrap::CompareTo(const TokoyoLayerWrap& other) const { return Compare(config->order, other.config->order); }
+int TokoyoLayerWrap::CompareTo(const TokoyoLayerWrap& other) const {
+  return Compare(config->order, other.config->order);
+}
 
 }  // namespace vorda

@@ -1,9 +1,9 @@
 #include "core/util/queries.h"
+#include "design/activities/operation_config.h"
+#include "design/activities/operation_feature_configs.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "player/tasks/daily_task.h"
-#include "design/activities/operation_config.h"
-#include "design/activities/operation_feature_configs.h"
 
 namespace vorda {
 namespace {

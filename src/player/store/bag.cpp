@@ -1,7 +1,7 @@
-#include "player/bag/bp_data.h"
 #include "core/util/queries.h"
-#include "player/player_resources.h"
 #include "design/items/item_config.h"
+#include "player/bag/bp_data.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 

@@ -1,11 +1,11 @@
 #include "core/events/world_event.h"
-#include "player/card.h"
 #include "core/util/queries.h"
+#include "design/cards/card_config.h"
+#include "design/heroes/hero_config.h"
+#include "player/card.h"
 #include "player/hero.h"
 #include "player/hero_modifier_proxy.h"
 #include "player/player_resources.h"
-#include "design/cards/card_config.h"
-#include "design/heroes/hero_config.h"
 
 namespace vorda {
 namespace {

@@ -1,6 +1,7 @@
-#include "design/global_design_config.h"
-#include "player/player_resources.h"
 #include "core/time/util_time.h"
+#include "design/global_design_config.h"
+#include "engine/object/time.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {

@@ -1,9 +1,9 @@
 #include "core/events/world_event.h"
 #include "core/util/ordering.h"
 #include "core/util/queries.h"
+#include "design/exploration/tokoyo_layer_config.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
-#include "design/exploration/tokoyo_layer_config.h"
 
 namespace vorda {
 

@@ -1,7 +1,7 @@
 #include "core/events/world_event.h"
 #include "core/util/ordering.h"
-#include "design/global_design_config.h"
 #include "core/util/queries.h"
+#include "design/global_design_config.h"
 #include "player/player_resources.h"
 
 namespace vorda {

@@ -1,15 +1,15 @@
 #include "assets/asset_bundle_manager.h"
 #include "core/events/world_event.h"
 #include "core/objects/activation.h"
-#include "core/visuals/looks.h"
-#include "engine/render/material.h"
-#include "engine/ui/button.h"
 #include "core/util/queries.h"
+#include "core/visuals/looks.h"
+#include "design/interface/open_function_config.h"
+#include "engine/render/material.h"
+#include "engine/ui/widgets/button.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
-#include "design/interface/open_function_config.h"
 
 namespace vorda {
 
@@ -104,16 +104,11 @@ bool PlayerResources::IsShowUnlockEffect() const {
 
 bool PlayerResources::IsUnsealFunc() const {
   switch (UnsealHonjin) {
-    case HonJinTopology::honjin:
-      return IsFunctionOpen(FunctionID::Honjin);
-    case HonJinTopology::honjin2:
-      return IsFunctionOpen(FunctionID::Honjin2);
-    case HonJinTopology::threegods:
-      return IsFunctionOpen(FunctionID::ThreeGods);
-    case HonJinTopology::yard:
-      return IsFunctionOpen(FunctionID::Yard);
-    default:
-      return false;
+    case HonJinTopology::honjin: return IsFunctionOpen(FunctionID::Honjin);
+    case HonJinTopology::honjin2: return IsFunctionOpen(FunctionID::Honjin2);
+    case HonJinTopology::threegods: return IsFunctionOpen(FunctionID::ThreeGods);
+    case HonJinTopology::yard: return IsFunctionOpen(FunctionID::Yard);
+    default: return false;
   }
 }
 

@@ -1,12 +1,12 @@
 #include "core/events/world_event.h"
 #include "core/util/preferences.h"
+#include "core/util/queries.h"
+#include "design/cards/skin_config.h"
 #include "features/growth/fans_mgr.h"
 #include "features/growth/grow_road_mgr.h"
-#include "core/util/queries.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "player/wire_units.h"
-#include "design/cards/skin_config.h"
 
 namespace vorda {
 namespace {

@@ -1,16 +1,16 @@
 #include "core/events/world_event.h"
+#include "core/util/queries.h"
+#include "design/cards/skin_config.h"
+#include "design/items/item_config.h"
+#include "design/weapons/gem_config.h"
+#include "design/weapons/weapon_config.h"
 #include "net/records/constants.h"
 #include "player/bag/gem.h"
-#include "core/util/queries.h"
 #include "player/hero.h"
 #include "player/item.h"
 #include "player/kitchen/food.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
-#include "design/cards/skin_config.h"
-#include "design/items/item_config.h"
-#include "design/weapons/gem_config.h"
-#include "design/weapons/weapon_config.h"
 
 namespace vorda {
 namespace {
@@ -124,12 +124,10 @@ int PlayerResources::GetInsItemCount(int itemID) const {
       for (const auto& [uid, gem] : _Gems) count += gem->GemID == itemID ? gem->Count : 0;
       return count;
     }
-    case ItemType::GOODS_TYPE_FOOD:
-      return CountOf(_Foods, [=](const Food& food) { return food.ItemID == itemID; });
+    case ItemType::GOODS_TYPE_FOOD: return CountOf(_Foods, [=](const Food& food) { return food.ItemID == itemID; });
     case ItemType::GOODS_TYPE_WEAPON:
       return CountOf(weaponList, [=](const Weapon& weapon) { return weapon.config->WeaponPrototypeId == itemID; });
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

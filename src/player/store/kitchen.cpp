@@ -1,14 +1,14 @@
-#include "net/records/food_records.h"
 #include "core/util/queries.h"
+#include "design/food/condiment_config.h"
+#include "design/food/food_config.h"
+#include "design/food/food_try_configs.h"
+#include "design/food/recipe_config.h"
+#include "net/records/food_records.h"
 #include "player/item.h"
 #include "player/kitchen/food.h"
 #include "player/kitchen/ingredients.h"
 #include "player/kitchen/recipe.h"
 #include "player/player_resources.h"
-#include "design/food/condiment_config.h"
-#include "design/food/food_config.h"
-#include "design/food/food_try_configs.h"
-#include "design/food/recipe_config.h"
 
 namespace vorda {
 namespace {

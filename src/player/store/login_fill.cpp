@@ -1,15 +1,15 @@
 // The order matters throughout: cards look for their heroines and weapons, items for their recipes and heroines, task
 // classes for their tasks, and listeners of the events on the way see what came before.
+#include "battle/numeric/zion.h"
+#include "core/time/util_time.h"
 #include "core/util/collections.h"
+#include "design/interface/open_function_config.h"
+#include "design/shop/store_config.h"
 #include "features/growth/grow_road_mgr.h"
 #include "net/records/snapshot_records.h"
 #include "net/session/player_net_work.h"
 #include "player/player_resources.h"
 #include "player/wire_units.h"
-#include "battle/numeric/zion.h"
-#include "core/time/util_time.h"
-#include "design/interface/open_function_config.h"
-#include "design/shop/store_config.h"
 
 namespace vorda {
 namespace {
@@ -151,7 +151,8 @@ void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
   // TODO(DojoMgr): CacheHangData with Dojos.
   // TODO(GaidenCenter): UpdateDataTotal with HonjinGaiden, then with GaidenHistory.
   // TODO(HonJinGod): set _HonjinBack to honjin.
-  // TODO(HonJinGod): unless _is_opened, and while _LastOfflineTime is -1, hand it LastLogoutTime and LastLogoutActivity.
+  // TODO(HonJinGod): unless _is_opened, and while _LastOfflineTime is -1, hand it LastLogoutTime and
+  // LastLogoutActivity.
 }
 
 void PlayerResources::FillProfile(const Game::PlayerWrap& player) {

@@ -1,8 +1,8 @@
+#include "design/home/olla_configs.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 #include "player/player_resources.h"
-#include "design/home/olla_configs.h"
 
 namespace vorda {
 

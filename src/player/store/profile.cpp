@@ -1,9 +1,9 @@
 #include "core/events/world_event.h"
 #include "design/global_design_config.h"
+#include "design/profile/player_level_config.h"
 #include "net/session/player_net_work.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
-#include "design/profile/player_level_config.h"
 
 namespace vorda {
 

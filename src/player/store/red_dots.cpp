@@ -1,7 +1,10 @@
+#include "core/util/queries.h"
+#include "design/cards/card_config.h"
 #include "design/global_design_config.h"
+#include "design/heroes/hero_profile_configs.h"
+#include "design/items/item_config.h"
 #include "net/records/constants.h"
 #include "player/card.h"
-#include "core/util/queries.h"
 #include "player/function_ids.h"
 #include "player/item.h"
 #include "player/mail.h"
@@ -10,9 +13,6 @@
 #include "player/tasks/daily_task.h"
 #include "player/tasks/hero_task.h"
 #include "player/tasks/newbie_task.h"
-#include "design/cards/card_config.h"
-#include "design/heroes/hero_profile_configs.h"
-#include "design/items/item_config.h"
 
 namespace vorda {
 namespace {
@@ -29,7 +29,8 @@ bool CanCompose(const Item& fragments) {
 }  // namespace
 
 bool PlayerResources::isBackPackGiftRed() const {
-  return AnyOf(_Items, [](const Item& item) { return item.Config->ShowInPB && item.Config->PBType == PBType::PBType_6; });
+  return AnyOf(_Items,
+               [](const Item& item) { return item.Config->ShowInPB && item.Config->PBType == PBType::PBType_6; });
 }
 
 bool PlayerResources::isMailRed() const {

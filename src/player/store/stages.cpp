@@ -1,11 +1,11 @@
 #include "core/events/world_event.h"
 #include "core/util/ordering.h"
 #include "core/util/queries.h"
-#include "player/player_resources.h"
-#include "player/progress/chapter_wrap.h"
 #include "design/activities/operation_config.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
+#include "player/player_resources.h"
+#include "player/progress/chapter_wrap.h"
 
 namespace vorda {
 namespace {

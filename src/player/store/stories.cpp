@@ -1,8 +1,8 @@
 #include "core/events/world_event.h"
-#include "player/player_resources.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/loading_cg_config.h"
 #include "design/stories/story_config.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {

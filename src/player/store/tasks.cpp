@@ -1,6 +1,9 @@
 #include "core/events/world_event.h"
 #include "core/util/ordering.h"
 #include "core/util/queries.h"
+#include "design/stages/reward_task_config.h"
+#include "design/tasks/achievement_config.h"
+#include "design/tasks/newbie_configs.h"
 #include "player/player_resources.h"
 #include "player/tasks/achievement.h"
 #include "player/tasks/activity_task.h"
@@ -9,9 +12,6 @@
 #include "player/tasks/newbie_task.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
-#include "design/stages/reward_task_config.h"
-#include "design/tasks/achievement_config.h"
-#include "design/tasks/newbie_configs.h"
 
 namespace vorda {
 namespace {

@@ -1,14 +1,14 @@
 #include "core/util/ordering.h"
-#include "player/bag/gem.h"
 #include "core/util/queries.h"
-#include "player/item.h"
-#include "player/player_resources.h"
-#include "player/weapon.h"
-#include "player/wire_units.h"
 #include "design/activities/operation_config.h"
 #include "design/items/item_config.h"
 #include "design/weapons/gem_config.h"
 #include "design/weapons/weapon_config.h"
+#include "player/bag/gem.h"
+#include "player/item.h"
+#include "player/player_resources.h"
+#include "player/weapon.h"
+#include "player/wire_units.h"
 
 namespace vorda {
 namespace {
@@ -53,7 +53,8 @@ std::vector<WeaponResource> PlayerResources::GetEnhanceResources(const Weapon& w
       Select(weaponList, [&](const Weapon& other) { return other.InstanceID != weapon.InstanceID && !IsWorn(other); });
   std::ranges::stable_sort(spares, {}, [&](const auto& spare) {
     const WeaponConfig& row = *spare->config;
-    return std::tuple(row.WeaponPrototypeId != weapon.config->WeaponPrototypeId, row.starsLevel, spare->Level, row.WeaponPrototypeId);
+    return std::tuple(row.WeaponPrototypeId != weapon.config->WeaponPrototypeId, row.starsLevel, spare->Level,
+                      row.WeaponPrototypeId);
   });
 
   std::vector<WeaponResource> resources;

@@ -2,9 +2,9 @@
 
 #include "core/util/ordering.h"
 #include "core/util/queries.h"
-#include "player/player_resources.h"
 #include "design/tasks/achievement_config.h"
 #include "design/tasks/newbie_configs.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 

@@ -1,13 +1,13 @@
 #include "player/tasks/activity_task.h"
 
-#include "core/util/ordering.h"
-#include "design/framework/locale/to_i18n.h"
-#include "player/player_resources.h"
 #include "core/time/util_time.h"
+#include "core/util/ordering.h"
 #include "design/activities/operation_config.h"
 #include "design/framework/locale/number_texts.h"
 #include "design/framework/locale/time_texts.h"
+#include "design/framework/locale/to_i18n.h"
 #include "design/tasks/achievement_config.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -45,7 +45,8 @@ float ActivityTask::progress() const {
 }
 
 std::string ActivityTask::RemainTime() const {
-  return _ToI18nFormate("ActivityTaskRemainTime", UtilGame::ParseLeftTime(showTime - PlayerResources::Instance()->Now()));
+  return _ToI18nFormate("ActivityTaskRemainTime",
+                        UtilGame::ParseLeftTime(showTime - PlayerResources::Instance()->Now()));
 }
 
 int ActivityTask::CompareTo(const ActivityTask& other) const {

@@ -1,8 +1,8 @@
 #include "player/tasks/daily_task.h"
 
 #include "core/util/ordering.h"
-#include "player/player_resources.h"
 #include "design/tasks/daily_configs.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 

@@ -11,14 +11,17 @@ auto SortKey(const HeroTask& task) {
   using enum Game::HeroTaskState;
   const HeroTaskConfig& row = *task.config;
   const CardSeriesDesign* series = row.cardSeries;
-  return std::tuple(!row.isValid, RankIn({HeroTaskState_CanFinish, HeroTaskState_None, HeroTaskState_Finish}, task.status),
+  return std::tuple(!row.isValid,
+                    RankIn({HeroTaskState_CanFinish, HeroTaskState_None, HeroTaskState_Finish}, task.status),
                     row.heroID, series ? -series->maxrarity : 0, series ? series->sid : 0,
                     RankIn({1, 4, 3, 2}, row.finishType), row.id);
 }
 
 }  // namespace
 
-HeroTask::HeroTask(const Game::HeroTaskData& data) : config(HeroTaskConfig::_()->GetData(data.TaskID)) { Refresh(data); }
+HeroTask::HeroTask(const Game::HeroTaskData& data) : config(HeroTaskConfig::_()->GetData(data.TaskID)) {
+  Refresh(data);
+}
 
 void HeroTask::Refresh(const Game::HeroTaskData& data) {
   if (!config) return;

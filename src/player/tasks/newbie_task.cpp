@@ -2,9 +2,9 @@
 
 #include "core/util/ordering.h"
 #include "core/util/queries.h"
-#include "player/player_resources.h"
 #include "design/framework/locale/number_texts.h"
 #include "design/tasks/newbie_configs.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -53,8 +53,9 @@ NewbieClass::NewbieClass(const NewbieClassConfig* row) : config(row) {
 }
 
 void NewbieClass::RefeshShowTask() {
-  showTaskList = Select(
-      allTaskList, [](const NewbieTask& task) { return task.status != NewbieTaskState_None || task.IsFinishPreTask(); });
+  showTaskList = Select(allTaskList, [](const NewbieTask& task) {
+    return task.status != NewbieTaskState_None || task.IsFinishPreTask();
+  });
   SortNaturally(showTaskList);
 }
 
@@ -72,7 +73,9 @@ bool NewbieClass::IsRed() const { return AnyOf(showTaskList, &NewbieTask::IsRed)
 
 bool NewbieClass::HasCanFinish() const { return AnyOf(showTaskList, IsReward); }
 
-bool NewbieClass::HasDoingExceptPay() const { return AnyOf(showTaskList, IsRunning) || AnyOf(showTaskList, IsUpcoming); }
+bool NewbieClass::HasDoingExceptPay() const {
+  return AnyOf(showTaskList, IsRunning) || AnyOf(showTaskList, IsUpcoming);
+}
 
 bool NewbieClass::HasDoingPay() const { return AnyOf(showTaskList, IsPurchase); }
 

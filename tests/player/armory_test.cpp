@@ -1,0 +1,190 @@
+// Heroines, cards and weapons.
+#include "battle/numeric/unit.h"
+#include "design/cards/skill_config.h"
+#include "design/food/food_config.h"
+#include "design/stages/stage_detail_configs.h"
+#include "design/weapons/weapon_growth_configs.h"
+#include "player/card.h"
+#include "player/hero.h"
+#include "player/prop_lines.h"
+#include "player/store_fixture.h"
+#include "player/weapon.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kAttackBonus = 2;
+
+double AttackOf(const Card& card) { return card.CardUnit->Lookup("atk").ToDouble(); }
+
+class Armory : public StoreTest {
+ protected:
+  /// Akari's second card, and the sword that it wears.
+  std::shared_ptr<Card> card = store->GetCardByCardID(20012);
+  Game::EquipData sword = snapshot.Equips.at(0);
+  Game::HeroData akari = snapshot.Heros.HeroDatas.at(0);
+};
+
+TEST_F(Armory, ACardFollowsItsWeaponAndItsHeroineWithoutARecordOfItsOwn) {
+  const double armed = AttackOf(*card);
+  EXPECT_GT(armed, AttackOf(Card(20012, card->Level, card->StarLevel, 0)));
+
+  sword.EquipSlot = {{.Props = {{kAttackBonus, 10}}, .PropExtra = 0.5}};
+  store->UpdateEquip(sword);
+  store->UpdateEquip(sword);
+  EXPECT_NEAR(AttackOf(*card), armed + 15, 1e-6);
+
+  akari.TrainProp = {{kAttackBonus, 4}};
+  store->RefreshHero(akari);
+  EXPECT_NEAR(AttackOf(*card), armed + 19, 1e-6);
+
+  // More nodes than the table has rows count as its last row.
+  akari.WarriorRoad.resize(500);
+  store->RefreshHero(akari);
+  const double grown = AttackOf(*card);
+  EXPECT_GT(grown, armed + 19);
+  store->RefreshCard(snapshot.Cards.at(3));
+  EXPECT_EQ(AttackOf(*card), grown);
+}
+
+TEST_F(Armory, ACardThatPrecedesItsHeroineGetsHerBonusesOnceSheArrives) {
+  snapshot.Heros = {};
+  Reload();
+  const std::shared_ptr<Hero> placeholder = store->GetHero(1);
+  EXPECT_EQ(placeholder->HeroID, 0);
+  const double alone = AttackOf(*store->GetCard(1));
+
+  akari.TrainProp = {{kAttackBonus, 4}};
+  store->RefreshHero(akari);
+  EXPECT_EQ(store->GetHero(1), placeholder);
+  EXPECT_EQ(placeholder->CardCount, 2);
+  EXPECT_NEAR(AttackOf(*store->GetCard(1)), alone + 4, 1e-6);
+}
+
+TEST_F(Armory, CardsKeepTheirOrderOfArrival) {
+  store->RefreshCard(snapshot.Cards.at(0));
+  store->RefreshCard({.CardID = 29999, .CardUID = 50});
+  EXPECT_THAT(Each(store->GetCardsByHeroID(1), &Card::instanceID), ElementsAre(1, 4));
+  store->DeleteCard(1);
+  EXPECT_EQ(store->GetHero(1)->CardCount, 1);
+  EXPECT_FALSE(store->CheckNewCard(20011));
+  store->RefreshCard(snapshot.Cards.at(0));
+  EXPECT_THAT(Each(store->GetCardsByHeroID(1), &Card::instanceID), ElementsAre(4, 1));
+  EXPECT_EQ(store->CardList().size(), snapshot.Cards.size());
+}
+
+TEST_F(Armory, CardsSortByStrengthByCopiesOrAsMaterial) {
+  snapshot.Cards = {{20011, 1, 5, 0, 1}, {20011, 2, 5, int64_t{1} << 40, 1}, {20012, 3, 5, 0, 1}, {20021, 4, 9, 0, 1}};
+  Reload();
+  const auto sorted = [&](auto comparison) {
+    auto cards = store->GetAllCard();
+    SortBy(cards, comparison);
+    return Each(cards, &Card::instanceID);
+  };
+  EXPECT_THAT(sorted(Card::SortAll), ElementsAre(4, 2, 3, 1));
+  EXPECT_THAT(sorted(Card::SortBreakHero), ElementsAre(2, 1, 4, 3));
+  EXPECT_THAT(sorted(Card::SortBreakMaterial), ElementsAre(3, 1, 2, 4));
+}
+
+TEST_F(Armory, ADesignCardHasTheSkillsOfItsStars) {
+  for (const auto [stars, skills] : {std::pair(0, 1), {1, 2}, {2, 3}, {5, 6}}) {
+    const Card made(20012, 1, stars, 0);
+    EXPECT_EQ(made.SkillDataList.size(), skills);
+    EXPECT_EQ(made.SpSkillID, stars > 0 ? 104 : 0);
+  }
+  const Card npc(*NpcGroupConfig::_()->GetData(1));
+  EXPECT_EQ(npc.GetAllSkillLev(), 2);
+  EXPECT_TRUE(npc.SkillAdvancePainting);
+  EXPECT_NEAR(AttackOf(npc), AttackOf(Card(20061, 10, 3, 40051)) + 15, 1e-6);
+  EXPECT_THAT(Each(card->GetUnlockSkillList(4, 2), &UnlockSkillInfo::star), testing::UnorderedElementsAre(3, 4));
+  EXPECT_GT(std::stoi(card->GetStarUpProp(2).at(1).add), 0);
+}
+
+TEST_F(Armory, AStarUpNeedsLevelGoldAndItemsAndIsRedOnlyAtTheCap) {
+  snapshot.Cards = {{20011, 1, 5, 0, 2}};
+  Reload();
+  card = store->GetCard(1);
+  EXPECT_TRUE(card->CanStarUp());
+  EXPECT_FALSE(store->isHeroRed());
+  card->Level = card->LevelMax();
+  EXPECT_TRUE(store->isHeroRed());
+
+  card->Level = 4;
+  EXPECT_FALSE(card->CanStarUp());
+  card->Level = 5;
+  store->Coin = 999;
+  EXPECT_FALSE(card->CanStarUp());
+  store->Coin = 1000;
+  store->RefreshItem(10008, 1);
+  EXPECT_FALSE(card->CanStarUp());
+}
+
+TEST_F(Armory, FavorLevelUpsWaitUntilTheyAreShown) {
+  Hero& hero = *store->GetHero(7);
+  hero.FavorNum = 150;
+  EXPECT_EQ(hero.FavorExpPercent(), 1.5f);
+  EXPECT_EQ(hero.FavorExpProgress(), "150/100");
+  EXPECT_FALSE(hero.IsFavorLevelup());
+
+  for (const int level : {2, 3}) {
+    hero.SetPreFavorLevel(level - 1);
+    hero.FavorLevel = level;
+    hero.CacheFavorLevelUp();
+  }
+  EXPECT_EQ(hero.PreFavorLevel(), 1);
+  hero.SetPreFavorLevel(0);
+  EXPECT_TRUE(hero.IsFavorLevelup());
+  EXPECT_FALSE(hero.IsFavorLevelup());
+
+  hero.FavorLevelMax = 2;
+  EXPECT_EQ(hero.FavorExpProgress(), "100/100");
+}
+
+TEST_F(Armory, HeroPushesMergeIntoWhatIsKnown) {
+  Hero& hero = *store->GetHero(1);
+  store->HeroFatigue({{{1, -250}, {99, 100}}});
+  EXPECT_EQ(hero.Fatigue, -2);
+  store->RefreshFavorBuff({{{1, true}}});
+  store->RefreshFavorBuff({{{1, false}}});
+  store->RefreshHero(akari);
+  EXPECT_TRUE(hero.UnlockFavorBuff());
+  EXPECT_THAT(Each(hero.AllLikeFood(), &FoodConfig::ItemID),
+              testing::AllOf(testing::Contains(50011), testing::Not(testing::Contains(50012)),
+                             testing::Not(testing::Contains(50001))));
+}
+
+TEST_F(Armory, AWeaponGrowsByItsEnhanceRows) {
+  const auto rowAt = [](int level) { return WeaponEnhanceConfig::_()->GetData({5, level}); };
+  sword.EquipExp = 31;
+  sword.Property = {{2, 3}, {77, 1}};
+  sword.InitProp = {kAttackBonus, 100};
+  const Weapon weapon(sword);
+
+  const int toNext = rowAt(1)->needExp - 31;
+  EXPECT_EQ(weapon.GetLevelNext(toNext - 1), 1);
+  EXPECT_EQ(weapon.GetLevelNext(toNext), 2);
+  EXPECT_EQ(weapon.GetLevelNext(std::numeric_limits<int>::max()), 10);
+  EXPECT_EQ(weapon.RecycleExp(), 15 + rowAt(0)->needExp / 2);
+  EXPECT_EQ(weapon.AttackText(), "114");
+  EXPECT_EQ(weapon.BasePropertyRandomValue(), "104");
+  EXPECT_EQ(weapon.attrModifier->Count(), 2);
+  EXPECT_EQ(Weapon(-1, -1).AttackText(), "0");
+}
+
+TEST_F(Armory, EnhanceMaterialsComeCheapestFirst) {
+  snapshot.Equips = {{40021, 1, 1}, {40022, 2, 1}, {40041, 3, 2},
+                     {40021, 4, 3}, {40021, 5, 2}, {40021, 6, 1, 0, /*CardUID=*/1},
+                     {40011, 7, 2}, {49999, 8, 1}};
+  Reload();
+  const Weapon& target = *store->GetWeapon(1);
+  std::vector<int> offered;
+  for (const WeaponResource& entry : store->GetEnhanceResources(target)) {
+    offered.push_back(entry.isWeapon ? entry.weapon->InstanceID : entry.itemID);
+  }
+  EXPECT_THAT(offered, ElementsAre(10001, 10002, 5, 4, 7, 3, 2));
+  EXPECT_THAT(Each(store->GetSoupWeapons(target), &Weapon::InstanceID), ElementsAre(4, 5));
+  EXPECT_THAT(Each(store->GetInheritanceWeapons(target), &Weapon::InstanceID), ElementsAre(4, 5, 6));
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,98 @@
+// What the owned objects and the growth road send, against the stand-in.
+#include "battle/numeric/unit.h"
+#include "core/util/queries.h"
+#include "devserver/handler.h"
+#include "features/growth/grow_road_mgr.h"
+#include "net/session_fixture.h"
+#include "player/card.h"
+#include "player/hero.h"
+#include "player/player_resources.h"
+#include "player/weapon.h"
+
+namespace vorda {
+namespace {
+
+using namespace ServerCSCmdsCodes;
+using enum Game::HeroInfoState;
+using enum Game::HeroInfoType;
+using testing::ElementsAre;
+
+constexpr int kRefusedEntry = 103;
+
+void ReadEntry(devserver::Context&, const Game::HeroInfoData& entry) {
+  devserver::Require(entry.InfoID != kRefusedEntry, ErrCode::ERR_UNKNOWN);
+}
+
+class PlayerRequests : public SessionTest {
+ protected:
+  PlayerRequests() {
+    session->UserData().username = "veteran";
+    LogIn();
+    store->Init(host->player);
+    server->SetHandler({HEROINFO_READ, ReadEntry});
+  }
+
+  std::pair<Game::HeroInfoState, Game::HeroInfoState> StatesOf(int entry) {
+    return {road->GetHeroInfo(entry, 1)->InfoState, store->GetHero(1)->GetHeroInfoState(HeroInfoType_Info, entry)};
+  }
+
+  Handle<PlayerResources> store = PlayerResources::Instance();
+  Handle<GrowRoadMgr> road = GrowRoadMgr::Instance();
+};
+
+TEST_F(PlayerRequests, ARefusedEquipIsTakenBackAndShown) {
+  const std::shared_ptr<Card> card = store->GetCardByCardID(20012);
+  const std::shared_ptr<Weapon> worn = card->Weapon;
+  const Fix64 attack = card->CardUnit->Lookup("atk");
+  const std::shared_ptr<Weapon> bow = store->WeaponList().back();
+
+  card->Equip(bow);
+  card->Equip(nullptr);
+  EXPECT_EQ(card->Weapon, bow);
+  EXPECT_EQ(worn->CardUID, 0);
+  EXPECT_LT(card->CardUnit->Lookup("atk"), attack);
+
+  RunFor(0.5);
+  EXPECT_EQ(card->Weapon, worn);
+  EXPECT_EQ(worn->CardUID, card->instanceID);
+  EXPECT_EQ(card->CardUnit->Lookup("atk"), attack);
+  EXPECT_THAT(host->shown, ElementsAre("toast ERR_EQUIP_SLOT_WRONG"));
+}
+
+TEST_F(PlayerRequests, ASecondStudyLeavesThePendingOneAlone) {
+  server->SetHandler({GET_WARRIOR_ROAD, +[](devserver::Context&) {}});
+  road->reqStudyClick(1, 1);
+  road->reqStudyClick(2, 5);
+  EXPECT_EQ(road->req.HeroID, 1);
+  RunFor(0.5);
+  EXPECT_EQ(MessagesOf(GET_WARRIOR_ROAD).size(), 1);
+  EXPECT_EQ(road->req.HeroID, 0);
+}
+
+TEST_F(PlayerRequests, EveryReadIsReportedAndARefusedOneIsUnreadAgain) {
+  for (const int id : {102, kRefusedEntry, 104}) road->UpdateGRData(Game::HeroInfoData{HeroInfoType_Info, id});
+  for (const int id : {102, kRefusedEntry, 104}) road->OpenInformaiton(id, 1);
+  EXPECT_EQ(StatesOf(kRefusedEntry), std::pair(HeroInfoState_Read, HeroInfoState_Read));
+
+  RunFor(1);
+  EXPECT_EQ(MessagesOf(HEROINFO_READ).size(), 3);
+  EXPECT_EQ(StatesOf(kRefusedEntry), std::pair(HeroInfoState_Unread, HeroInfoState_Unread));
+  EXPECT_EQ(StatesOf(104), std::pair(HeroInfoState_Read, HeroInfoState_Read));
+  EXPECT_THAT(host->shown, testing::IsEmpty());
+}
+
+TEST_F(PlayerRequests, AReportWhoseAnswerIsWithheldDoesNotHoldUpTheNext) {
+  for (const int id : {102, 104}) road->UpdateGRData(Game::HeroInfoData{HeroInfoType_Info, id});
+  server->faults.refuseRequests[HEROINFO_READ] = static_cast<int>(ErrCode::ERR_FORBID);
+  road->OpenInformaiton(102, 1);
+  RunFor(0.5);
+  server->faults.refuseRequests.clear();
+  road->OpenInformaiton(104, 1);
+  RunFor(0.5);
+  EXPECT_EQ(MessagesOf(HEROINFO_READ).size(), 2);
+  EXPECT_EQ(StatesOf(102).first, HeroInfoState_Unread);
+  EXPECT_EQ(StatesOf(104).first, HeroInfoState_Read);
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,343 @@
+#include "core/time/util_time.h"
+#include "design/cards/card_config.h"
+#include "design/cards/skin_config.h"
+#include "design/detail/row_queries.h"
+#include "design/food/condiment_config.h"
+#include "design/food/food_config.h"
+#include "design/food/food_try_configs.h"
+#include "design/food/recipe_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/interface/open_function_config.h"
+#include "design/items/item_config.h"
+#include "design/items/prop_data.h"
+#include "design/items/reward_config.h"
+#include "design/stages/chapter_config.h"
+#include "design/stages/stage_config.h"
+#include "design/stories/story_config.h"
+#include "engine/render/material.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/button.h"
+#include "net/session/player_net_work.h"
+#include "player/bag/bp_data.h"
+#include "player/card.h"
+#include "player/hero.h"
+#include "player/kitchen/food.h"
+#include "player/kitchen/ingredients.h"
+#include "player/kitchen/recipe.h"
+#include "player/mail.h"
+#include "player/progress/chapter_wrap.h"
+#include "player/store_fixture.h"
+#include "script/vorda_lua.h"
+#include "support/frames.h"
+#include "ui/framework/ports.h"
+
+namespace vorda {
+namespace {
+
+using enum Game::HeroInfoState;
+using enum Game::StoryClass;
+
+using PlayerStore = StoreTest;
+
+TEST_F(PlayerStore, KeepsEverythingThatTheSampleAccountsOwn) {
+  for (const auto& [account, heroines] : {std::pair("veteran", 6), std::pair("newcomer", 3)}) {
+    snapshot = test::SampleSnapshot(account);
+    Reload();
+    EXPECT_EQ(store->HonjinHeros().size(), heroines);
+    EXPECT_EQ(store->CardList().size(), snapshot.Cards.size());
+    EXPECT_EQ(store->WeaponList().size(), snapshot.Equips.size());
+    EXPECT_EQ(store->GetAllFoods().size(), snapshot.Foods.size());
+    EXPECT_EQ(store->GetAllGems().size(), snapshot.Gems.size());
+    for (const auto& [id, hero] : store->HonjinHeros()) EXPECT_TRUE(hero->HasSkin(hero->CurrentSkinID())) << id;
+    for (const auto& card : store->CardList()) EXPECT_LE(card->Level, card->LevelMax()) << card->config->CardId;
+    for (const Game::ItemData& item : snapshot.Items) {
+      const bool isSkin = SkinConfig::_()->ContainsKey(item.ItemID);
+      EXPECT_EQ(store->GetItemCount(item.ItemID), isSkin ? 0 : item.Count) << item.ItemID;
+    }
+  }
+}
+
+TEST_F(PlayerStore, ASecondSnapshotReplacesTheStateAndLeavesOldObjectsWhole) {
+  const std::shared_ptr<Card> inBattle = store->GetCard(1);
+  store->RefreshItem(11002, 5);
+  store->RefreshStage({201});
+  snapshot.UnlockWeapon = {40011, 40011};
+  snapshot.RoadConditionValue = {{1, 5}, {1, 7}};
+  snapshot.HouseBackground = -2;
+  snapshot.EquipSoulGoldReduce = 2500;
+  Reload();
+
+  EXPECT_NE(store->GetCard(1), inBattle);
+  EXPECT_EQ(inBattle->config->CardId, 20011);
+  EXPECT_EQ(store->GetHero(1)->CardCount, 2);
+  EXPECT_EQ(store->GetItemCount(11002), 0);
+  EXPECT_FALSE(store->IsStagePassed(201));
+  EXPECT_EQ(store->WarriorRoadConditionDic.at(1), 7);
+  EXPECT_EQ(store->HouseBgID, 1);
+  EXPECT_EQ(store->EquipSoulGoldReduce, 0.25f);
+}
+
+TEST_F(PlayerStore, IsEmptyAfterGoingBackToLogin) {
+  EXPECT_EQ(KeyWordsHandler::Translate("#PlayerName#"), "Innkeeper");
+  store->PalaceShow();
+  store->clear();
+  PlayerResources::Destroy();
+  test::StepFrames();
+  EXPECT_EQ(KeyWordsHandler::Translate("#PlayerName#"), "");
+
+  store = PlayerResources::Instance();
+  EXPECT_THAT(store->CardList(), IsEmpty());
+  EXPECT_TRUE(store->IsFunctionOpen(8));
+  EXPECT_FALSE(store->IsNewbieRed());
+  EXPECT_FALSE(PlayerResources::IsPalaceOnceShowing());
+}
+
+TEST_F(PlayerStore, CutsThePlatformOffTheAccount) {
+  PlayerNetWork::Instance()->UserData().SetAccountPID("zr");
+  for (const auto& [guid, account] : std::map<std::string, std::string>{
+           {"ada@zr", "ada"}, {"ada@talvo", "ada@talvo"}, {"zr", "zr"}, {"@zr", "@zr"}, {"", ""}}) {
+    snapshot.GUID = guid;
+    Reload();
+    EXPECT_EQ(store->Account, account);
+  }
+}
+
+TEST_F(PlayerStore, TellsTheTimeFromTheLoginOn) {
+  EXPECT_EQ(store->CurServerTime(), snapshot.ServerTime);
+  test::StepFrames(39, 0.1);
+  EXPECT_EQ(store->CurServerTime(), snapshot.ServerTime + 3);
+  EXPECT_EQ(UtilTime::GetCurServerTime(), snapshot.ServerTime + 3);
+  EXPECT_EQ(store->Now(), UtilGame::ConvertIntDateTime(snapshot.ServerTime));
+
+  struct Case {
+    int hour, minute, day;
+    bool night;
+  };
+  for (const Case c : {Case{4, 59, 0, true}, {5, 0, 1, true}, {6, 0, 1, false}, {17, 59, 1, false}, {18, 0, 1, true}}) {
+    store->SetSeverTime(UtilTime::DateTimeToUnixTimestamp(DateTime(2024, 3, 11, c.hour, c.minute)));
+    EXPECT_EQ(store->DayOfWeek(), c.day) << c.hour;
+    EXPECT_EQ(store->isNight(), c.night) << c.hour;
+  }
+}
+
+TEST_F(PlayerStore, SetsCurrenciesAbsolutelyAndAnnouncesThem) {
+  test::EventLog events({"UPDATE_COIN", "STAMINA", "player_sakura_event", "update_backpack", "honjin_backpack_read"});
+  for (const auto [id, count] : {std::pair(2, 70), {1, 5}, {99, 3}, {9, 2}}) store->RefreshItem({id, 0, count});
+  store->DispatcherItemChange();
+
+  EXPECT_THAT(events.Take(), ElementsAre("UPDATE_COIN", "player_sakura_event", "update_backpack"));
+  EXPECT_EQ(store->GetItemCount(2), 70);
+  EXPECT_EQ(store->GetItemCount(1), 8);
+  EXPECT_EQ(store->pokeCount, 2);
+  EXPECT_EQ(store->GetItemCount(9), 0);
+}
+
+TEST_F(PlayerStore, StoresAndAnnouncesAnItemByItsType) {
+  struct Case {
+    const char* what;
+    int id, count;
+    bool loggedIn, stored, announced;
+  };
+  test::EventLog events({"honjin_backpack_read"});
+  for (const Case c : {Case{"plain", 11002, 3, true, true, true},
+                       {"no row", 777777, 3, true, false, false},
+                       {"skin", 90022, 1, true, false, false},
+                       {"room at login", 80201, 1, false, true, false},
+                       {"used up", 80201, 0, true, false, true},
+                       {"room later", 80201, 1, true, true, true},
+                       {"never held", 11003, 0, true, false, true}}) {
+    store->HasLogin = c.loggedIn;
+    store->RefreshItem(c.id, c.count);
+    EXPECT_EQ(store->GetItem(c.id) != nullptr, c.stored) << c.what;
+    EXPECT_EQ(events.Take().size(), c.announced) << c.what;
+  }
+  EXPECT_TRUE(store->GetHero(2)->HasSkin(90022));
+}
+
+TEST_F(PlayerStore, CountsGemsByStackAndDishesAndWeaponsByObject) {
+  store->AddGem({.GemID = 60001, .GemUID = 2, .Count = 3});
+  store->AddGem({.GemID = 69999, .GemUID = 3, .Count = 1});
+  store->AddFood({.FoodID = 50002, .FoodUID = 9, .Count = 7});
+  EXPECT_EQ(store->GetItemCount(60001), 5);
+  EXPECT_EQ(store->GetGem(3), nullptr);
+  EXPECT_EQ(store->GetItemCount(50002), 2);
+  EXPECT_EQ(FoodConfig::_()->GetData(50001)->Count(), 11);
+  EXPECT_EQ(store->GetItemCount(40021), 2);
+  EXPECT_EQ(Item(2, 60'000).MeetMaxCount(), 3);
+}
+
+TEST_F(PlayerStore, TheKitchenFollowsTheBag) {
+  const auto idOf = [](const auto& held) { return held.config->id; };
+  store->RefreshItem(52002, 0);
+  EXPECT_THAT(Each(store->GetFoodMaterialByType(0), idOf), ElementsAre(52001, 52004, 52006));
+
+  auto condiments = store->GetFoodCondiment({53002});
+  SortNaturally(condiments);
+  EXPECT_THAT(Each(condiments, idOf), ElementsAre(53002, 53001));
+  store->DeleteItem(53002, 9);
+  EXPECT_THAT(Each(store->GetFoodCondiment({}), idOf), ElementsAre(53001));
+
+  store->RefreshItem(51004, 1);
+  auto recipes = store->GetRecipeByType(0);
+  SortNaturally(recipes);
+  EXPECT_THAT(Each(recipes, &Recipe::ID), ElementsAre(51004, 51001, 51002, 51003));
+  EXPECT_THAT(Each(recipes, [](Recipe& r) { return r.FoodConfig->ItemID; }), ElementsAre(50031, 50002, 50011, 50021));
+}
+
+TEST_F(PlayerStore, ADishAddsItsCondimentAndARecipeTellsWhatALevelChanged) {
+  const std::shared_ptr<Food> skewer = store->GetFood(2);
+  EXPECT_EQ(FindRecord(skewer->PropList, &PropData::type, PropType::Attack)->value, Fix64(8 + 5));
+  store->AddFood({.FoodID = 50001, .FoodUID = 2, .CondimentID = 53001, .Count = 1});
+  EXPECT_EQ(skewer->PropList.back().type, PropType::Attack);
+  EXPECT_EQ(skewer->FullName(), skewer->PrefixName() + ItemConfig::_()->GetData(50001)->Name());
+  store->DeleteFood(2);
+  EXPECT_EQ(skewer->Count, 0);
+
+  const auto lines = store->recipeDic.at(51001)->GetUpgradeProps(*RecipeLevelConfig::_()->GetData(1));
+  EXPECT_EQ(lines.front().post, "Lv. 2");
+  EXPECT_EQ(std::pair(lines.back().prev, lines.back().post), std::pair(std::string("60"), std::string("120")));
+}
+
+TEST_F(PlayerStore, GatesFunctionsAndKeepsClosedOnesClosed) {
+  OpenFunctionConfig* row =
+      detail::FirstRow(OpenFunctionConfig::_()->Rows(), [](auto* r) { return !r->PanelName.empty(); });
+  const Game::OpenFunctionList listed{{static_cast<int16_t>(row->id)}};
+  const auto& isPanelLocked = engine::Global<UiFrameworkPorts>().isPanelLocked;
+  EXPECT_FALSE(isPanelLocked(row->PanelName));
+  snapshot.OpenFunc = {};
+  Reload();
+  EXPECT_TRUE(isPanelLocked(row->PanelName));
+  EXPECT_TRUE(store->IsFunctionOpen(0));
+  EXPECT_TRUE(store->IsFunctionOpen(9999));
+
+  test::EventLog events({"unlock_function_event"});
+  store->RefreshOpenFuncList(listed, FunctionStatus::Unlocked);
+  EXPECT_TRUE(store->IsFunctionOpen(row->id));
+  store->CloseFunction(listed);
+  store->RefreshOpenFuncList(listed, FunctionStatus::Open);
+  EXPECT_FALSE(store->IsFunctionOpen(row->id));
+  EXPECT_EQ(events.Take().size(), 2);
+}
+
+TEST_F(PlayerStore, DressesTheButtonOfALockedFunction) {
+  OpenFunctionConfig* row = *OpenFunctionConfig::_()->Rows().begin();
+  const Handle<GameObject> object = GameObject::Create<RectTransform>("button");
+  const auto image = object->AddComponent<engine::Image>();
+  const auto button = object->AddComponent<engine::Button>();
+  store->ResetOpenfunction();
+  for (const UnlockType look : {UnlockType::Gray, UnlockType::Hide, UnlockType::Tips}) {
+    row->locktype = look;
+    EXPECT_FALSE(store->CheckOpenFunction(button, row->id));
+    EXPECT_EQ(object->IsActiveSelf(), look != UnlockType::Hide);
+    EXPECT_EQ(image->GetMaterial() == store->Gray(), look == UnlockType::Gray);
+  }
+  EXPECT_TRUE(store->CheckOpenFunction(button, 9999));
+}
+
+TEST_F(PlayerStore, SortsFriendsByLevelAndWholeId) {
+  constexpr int64_t kFar = int64_t{1} << 32;
+  store->UpdateFriendList({{{{.UID = 5, .Level = 30}}, {{.UID = kFar + 1, .Level = 30}}, {{.UID = 2, .Level = 40}}}});
+  EXPECT_THAT(store->FriendList, ElementsAre(testing::Field(&Game::PlayerBaseInfoData::UID, 2),
+                                             testing::Field(&Game::PlayerBaseInfoData::UID, kFar + 1),
+                                             testing::Field(&Game::PlayerBaseInfoData::UID, 5)));
+}
+
+TEST_F(PlayerStore, KeepsOneGiftEntryForEachCurrentFriend) {
+  const Game::FriendPlatformListData platform{{{{.UID = 2, .UserName = "Bo"}, "bo", false, true}}};
+  store->UpdateFriendList({{{{.UID = 1}, true, false}, {{.UID = 2}, false, true}}});
+  store->UpdatePlatformFriendList(platform);
+  store->UpdatePlatformFriendList(platform);
+  EXPECT_EQ(store->FriendGiftList.size(), 2);
+  EXPECT_EQ(store->GetPlatformFriend(2)->UserName, "Bo(bo)");
+  EXPECT_TRUE(store->isFriendRed());
+  store->ReceivedFriendPoint = 20;
+  EXPECT_FALSE(store->isFriendRed());
+
+  store->ReceivedFriendPoint = 0;
+  store->FriendListDelete(1);
+  store->FriendListDelete(2);
+  EXPECT_FALSE(store->CanReceiveFriendPoint());
+  EXPECT_FALSE(store->CanSendFriendPoint());
+  EXPECT_NE(store->FindGiftData(2), nullptr);
+}
+
+TEST_F(PlayerStore, UpdatesMailInPlaceAndListsAttachmentsFirst) {
+  Game::MailData parcel{.MailID = 1, .Url = "a;;b;", .Attachment = {{2, 100}}, .MailTime = 10};
+  store->RefreshMail({{parcel, {.MailID = 2, .ReadFlag = true, .MailTime = 20}}});
+  auto mails = Values(store->mailDic);
+  SortNaturally(mails);
+  EXPECT_THAT(Each(mails, &Mail::IconIndex), ElementsAre(3, 0));
+  EXPECT_THAT(mails[0]->URLArrary, ElementsAre("a", "b"));
+  EXPECT_TRUE(store->isMailRed());
+
+  parcel.ReadFlag = parcel.AttachmentFlag = true;
+  store->RefreshMail({{parcel}});
+  SortNaturally(mails);
+  EXPECT_EQ(mails[0]->data.MailID, 2);
+  EXPECT_FALSE(store->isMailRed());
+}
+
+TEST_F(PlayerStore, TheMainStoryOnlyMovesForward) {
+  test::EventLog events({"new_mainstory_event"});
+  for (const int id : {10012, 20001, 55555}) store->OnStoryUnlock({StoryClass_Main, id, HeroInfoState_Unread});
+  EXPECT_EQ(store->MainStoryID(), 20001);
+  EXPECT_EQ(store->GetMainStoryState(10012), HeroInfoState_Unread);
+  EXPECT_THAT(events.Take(), IsEmpty());
+  EXPECT_TRUE(store->CanMainStory());
+
+  store->OnStoryUnlock({StoryClass_Main, 20002, HeroInfoState_Read});
+  EXPECT_EQ(store->NextMainStory()->storyId, 20003);
+  EXPECT_EQ(events.Take().size(), 1);
+  EXPECT_TRUE(store->GetStoryRewardState(StoryClass_Main, 20002));
+  store->SetStoryRewardState(StoryClass_Main, 20002);
+  EXPECT_FALSE(store->GetStoryRewardState(StoryClass_Main, 20002));
+}
+
+TEST_F(PlayerStore, ADrawnTaleKeepsItsStoriesAndStaysUnread) {
+  store->activityReceiveData = {.TaleStory1 = {11}, .TaleStory2 = {12, 13}};
+  store->ReadTaleStory(1, true);
+  store->ReadTaleStory(1, true);
+  store->ReadStory(StoryClass_Tale, 1);
+  EXPECT_EQ(store->GetStoryState(StoryClass_Tale, 1), HeroInfoState_Unread);
+  EXPECT_EQ(store->GetTaleStoryRecord(1)->TaleStory.size(), 2);
+  store->ReadTaleStory(1, false);
+  EXPECT_EQ(store->GetTaleStoryState(1), HeroInfoState_Read);
+}
+
+TEST_F(PlayerStore, ChaptersShowWhatCanBePlayedAndFillTheirChests) {
+  const auto idOf = [](const StageConfig& stage) { return stage.id; };
+  ASSERT_EQ(store->chapterList.size(), 2);
+  EXPECT_THAT(Each(store->chapterList[0]->normalStages, idOf), ElementsAre(101, 102, 103, 104));
+  EXPECT_THAT(Each(store->chapterList[0]->hardStages, idOf), ElementsAre(1101, 1102));
+  EXPECT_EQ(store->chapterList[0]->hardLatest()->id, 1101);
+  EXPECT_THAT(Each(store->chapterList[1]->normalStages, idOf), ElementsAre(201));
+  EXPECT_TRUE(store->HasNewStage());
+
+  ChapterConfig& chapter = *ChapterConfig::_()->GetData(10001);
+  chapter.starStepAry = {10, 20, 30};
+  chapter.starRewardList.resize(3, chapter.starRewardList.at(0));
+  ChapterStarChest chests(chapter);
+  chests.Refresh({.Star = 25, .Award = {true}});
+  EXPECT_THAT(Each(chests.starChestList, &RewardWrap::state),
+              ElementsAre(RewardState::Got, RewardState::CanGet, RewardState::None));
+  EXPECT_FLOAT_EQ(chests.percent, 2.5f / 3);
+}
+
+TEST_F(PlayerStore, ServesScripts) {
+  const auto results = VordaLua::DoString(R"(
+    local store = vorda.PlayerResources.Instance()
+    store:RegistBpLuaItem("relic", "RelicCell")
+    store:RefreshItemLua("relic", 7, 11001, 1, "first")
+    store:RefreshItemLua("relic", 7, 11001, 2, "second")
+    store:RemoveItemLua(7)
+    assert(not pcall(store.RegistBpLuaItem, store, "relic", "RelicCell"))
+    assert(not pcall(store.RefreshItemLua, store, "unknown", 1, 1, 1, 0))
+    assert(store:isMailRed() == false and store.Coin == 200000)
+    return store:GetCard(4).Weapon.config.WeaponPrototypeId)");
+  EXPECT_EQ(results.at(0).Get<int>(), 40022);
+  EXPECT_THAT(Each(store->lsBpData, &BpData::count), ElementsAre(1));
+}
+
+}  // namespace
+}  // namespace vorda
