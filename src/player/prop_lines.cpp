@@ -5,11 +5,13 @@
 
 namespace vorda {
 
+using ExtentionBase::ToUInt;
+
 StarUpProp::StarUpProp(std::string key, std::string before, std::string after)
     : key(std::move(key)),
       before(std::move(before)),
       after(std::move(after)),
-      add(std::to_string(ExtentionBase::ToUInt(this->after) - ExtentionBase::ToUInt(this->before))) {}
+      add(std::to_string(int64_t{ToUInt(this->after)} - ToUInt(this->before))) {}
 
 std::string StarUpProp::Name() const { return ToI18n("PropName-" + key); }
 

@@ -7,6 +7,7 @@ namespace vorda {
 
 /// What a star-up does to one attribute.
 struct StarUpProp {
+  StarUpProp() = default;
   StarUpProp(std::string key, std::string before, std::string after);
 
   /// The attribute's name in the player's language.
@@ -15,7 +16,7 @@ struct StarUpProp {
   std::string key;
   std::string before;
   std::string after;
-  /// The difference. A text that is no whole number counts as 0.
+  /// The gain. A value that is no whole number, or is negative, counts as 0.
   std::string add;
 };
 

@@ -1,17 +1,8 @@
 #include "ui/displays/property_rows.h"
 
-#include "core/text/text.h"
-#include "design/framework/locale/i18n.h"
 #include "engine/ui/text/text.h"
 
 namespace vorda {
-
-using ExtentionBase::ToUInt;
-
-StarUpProp::StarUpProp(std::string key, std::string before, std::string after)
-    : key(std::move(key)), before(before), after(after), add(std::to_string(int64_t{ToUInt(after)} - ToUInt(before))) {}
-
-std::string StarUpProp::Name() const { return I18n::Instance()->__("PropName-" + key); }
 
 void StarUpPropMono::Fresh(const StarUpProp& prop) {
   txtPropName->SetText(prop.Name());
