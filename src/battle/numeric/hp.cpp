@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "battle/engine/festra_context.h"
 #include "battle/numeric/zion_context.h"
+#include "engine/scene/frame.h"
 
 namespace vorda {
 namespace {
@@ -29,8 +31,15 @@ void HP::SetMax(Fix64 newMax, bool effectCur) {
   SetWithContext(ZionContext::Empty, current);
 }
 
-void HP::ReportDeathAtEndOfFrame(const ZionContext& /*ctx*/) {
-  // TODO(FestraEngine): raise and empty OnUnitDie through DoItAtEndOfFrame, with a FestraContext made now.
+void HP::ReportDeathAtEndOfFrame(const ZionContext& ctx) {
+  FestraContext context;
+  context.FromZionContext(ctx);
+  // Every lethal write in the frame asks; the first report empties the listeners, so the death is told once.
+  engine::Frame::AtEnd(Bind(this, [this, context] {
+    if (OnUnitDie.Empty()) return;
+    OnUnitDie(context);
+    OnUnitDie.Clear();
+  }));
 }
 
 void MP::Init(Fix64 max, Fix64 value) {

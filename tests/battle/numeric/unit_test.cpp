@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "battle/engine/festra_context.h"
 #include "core/math/mersenne_twister.h"
 #include "numeric_fixture.h"
+#include "support/frames.h"
 
 namespace vorda {
 namespace {
@@ -89,6 +91,22 @@ TEST_F(BattleUnit, CopiesHaveTheirOwnModifiersAndTheDeadStayDead) {
   actor->AddModifier(Bonus(kPercentHp, 1));
   EXPECT_EQ(actor->hp.CurrentHP(), Fix64::Zero);
   EXPECT_EQ(actor->hp.Max(), Fix64(1150));
+}
+
+TEST_F(BattleUnit, ADeathIsToldOnceAtTheEndOfItsFrame) {
+  const auto hero = std::make_shared<Unit>(kHero, 1, 0);
+  int deaths = 0;
+  hero->hp.OnUnitDie.Add([&](const FestraContext& context) {
+    ++deaths;
+    EXPECT_EQ(context.GetDesc(), LorkeContextDesc::Projectile);  // A unit without an actor.
+  });
+  hero->SetWithContext({.caster = hero.get()}, "hp", Fix64(-5));
+  hero->hp.SetWithContext({}, Fix64::Zero);
+  EXPECT_EQ(hero->hp.CurrentHP(), Fix64::Zero);
+  EXPECT_EQ(deaths, 0);
+  test::StepFrames();
+  EXPECT_EQ(deaths, 1);
+  EXPECT_TRUE(hero->hp.OnUnitDie.Empty());
 }
 
 TEST_F(BattleUnit, AListenerHearsRealChangesOfMpAndMayOverwriteThem) {

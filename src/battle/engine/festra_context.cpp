@@ -1,0 +1,91 @@
+#include "battle/engine/festra_context.h"
+
+#include "battle/numeric/hit_damage.h"
+#include "battle/numeric/modifier_zion.h"
+#include "battle/numeric/move_zion.h"
+#include "battle/numeric/unit.h"
+
+namespace vorda {
+namespace {
+
+Handle<Zaku> ActorOf(const std::shared_ptr<ZionUnit>& record) {
+  const auto* unit = dynamic_cast<const Unit*>(record.get());
+  return unit ? unit->GetZaku() : nullptr;
+}
+
+}  // namespace
+
+Handle<Zaku> FestraContext::Caster() const { return caster ? caster : ActorOf(casterUnit); }
+
+void FestraContext::SetCaster(Handle<Zaku> zaku) { caster = zaku; }
+
+Handle<Zaku> FestraContext::Receiver() const { return receiver ? receiver : ActorOf(receiverUnit); }
+
+void FestraContext::SetReceiver(Handle<Zaku> zaku) { receiver = zaku; }
+
+std::shared_ptr<ZionUnit> FestraContext::CasterUnit() const {
+  // TODO(Zaku): the unit of a living `caster` comes first.
+  return casterUnit;
+}
+
+void FestraContext::SetCasterUnit(std::shared_ptr<ZionUnit> unit) { casterUnit = std::move(unit); }
+
+std::shared_ptr<ZionUnit> FestraContext::ReceiverUnit() const {
+  // TODO(Zaku): the unit of a living `receiver` comes first.
+  return receiverUnit;
+}
+
+void FestraContext::SetReceiverUnit(std::shared_ptr<ZionUnit> unit) { receiverUnit = std::move(unit); }
+
+std::shared_ptr<ZionUnit> FestraContext::GetMoveZion() const {
+  // TODO(MoveInfo): the record of a living `move` comes first.
+  return moveZion;
+}
+
+void FestraContext::SetMoveZion(std::shared_ptr<ZionUnit> record) { moveZion = std::move(record); }
+
+std::shared_ptr<ZionUnit> FestraContext::GetHitDamage() const {
+  // TODO(Hit): the record of `hit` comes first.
+  return hitDamage;
+}
+
+void FestraContext::SetHitDamage(std::shared_ptr<ZionUnit> record) { hitDamage = std::move(record); }
+
+LorkeContextDesc FestraContext::GetDesc() const {
+  LorkeContextDesc desc = LorkeContextDesc::Projectile;
+  const auto add = [&](bool present, LorkeContextDesc what) {
+    if (present) desc = desc | what;
+  };
+  add(static_cast<bool>(Caster()), LorkeContextDesc::Caster);
+  add(static_cast<bool>(move), LorkeContextDesc::Move);
+  add(hit != nullptr, LorkeContextDesc::Hit);
+  add(static_cast<bool>(Receiver()), LorkeContextDesc::Receiver);
+  add(static_cast<bool>(modifier), LorkeContextDesc::Modifier);
+  add(CasterUnit() != nullptr, LorkeContextDesc::CasterUnit);
+  add(GetMoveZion() != nullptr, LorkeContextDesc::MoveZion);
+  add(GetHitDamage() != nullptr, LorkeContextDesc::HitDamage);
+  add(ReceiverUnit() != nullptr, LorkeContextDesc::ReceiverUnit);
+  return desc;
+}
+
+bool FestraContext::AssertValid(LorkeContextDesc required) const { return (GetDesc() & required) == required; }
+
+void FestraContext::Retain() const {
+  // TODO(MoveInfo): retain a living `move`.
+  // TODO(Modifier): retain a living `modifier`.
+}
+
+void FestraContext::Release() const {
+  // TODO(MoveInfo): release a living `move`.
+  // TODO(Modifier): release a living `modifier`, which the engine recycles when nobody keeps it.
+}
+
+void FestraContext::FromZionContext(const ZionContext& zctx) {
+  caster = zctx.caster ? zctx.caster->GetZaku() : nullptr;
+  receiver = zctx.receiver ? zctx.receiver->GetZaku() : nullptr;
+  move = zctx.move ? zctx.move->move : nullptr;
+  hit = zctx.hit ? zctx.hit->GetHit() : nullptr;
+  modifier = zctx.mzion ? zctx.mzion->modifier : nullptr;
+}
+
+}  // namespace vorda
