@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "support/content.h"
+#include "support/pictures.h"
 
 namespace pack {
 namespace {
@@ -80,6 +85,66 @@ TEST(Figures, TheCastHasWhatBattlesAndScreensAskFor) {
     EXPECT_TRUE(portrait->FindSkin("Clothes_A") && portrait->FindSkin("Clothes_B")) << heroine;
     EXPECT_TRUE(portrait->FindBone("face") && portrait->FindAnimation("base_01")) << heroine;
   }
+}
+
+/// Lays the figures out in columns, one pose to a row, and checks that each is drawn where it stands. Portraits wear
+/// their second outfit in every other row.
+/// With VORDA_SHOTS set, the sheets are saved to be looked at.
+void DrawSheet(const std::string& name, const std::vector<std::string>& paths, const std::vector<std::string>& poses,
+               float cell, float pixelsPerCell) {
+  const float pixelsPerUnit = pixelsPerCell / cell;
+  const auto columns = static_cast<float>(paths.size()), rows = static_cast<float>(poses.size());
+  Screen::Resize(static_cast<int>(columns * pixelsPerCell), static_cast<int>(rows * pixelsPerCell));
+  const auto camera = GameObject::Create("camera")->AddComponent<Camera>();
+  camera->orthographicSize = rows * cell / 2;
+  camera->backgroundColor = Color(0.93f, 0.9f, 0.86f);
+  camera->GetTransform()->SetPosition({columns * cell / 2, rows * cell / 2, -10});
+
+  std::vector<Vector2> feet;
+  for (std::size_t column = 0; column < paths.size(); ++column) {
+    const auto original = test::LoadAsset<SkeletonDataAsset>(paths[column]);
+    for (std::size_t row = 0; row < poses.size(); ++row) {
+      const auto figure = GameObject::Create("figure")->AddComponent<SkeletonAnimation>();
+      figure->skeletonDataAsset = original;
+      const std::string skin = row % 2 && name == "portraits" ? "Clothes_B" : "Clothes_A";
+      if (original->GetSkeletonData()->FindSkin(skin)) figure->initialSkinName = skin;
+      const Vector2 foot((column + 0.5f) * cell, (rows - row - 1) * cell + cell * 0.1f);
+      figure->GetTransform()->SetPosition({foot, 0});
+      const TrackEntryPtr entry = figure->GetState()->SetAnimation(0, poses[row], true);
+      entry->trackTime = entry->GetAnimation()->duration * 0.45f;
+      figure->Advance(0);
+      feet.push_back(foot * pixelsPerUnit);
+    }
+  }
+
+  const Bitmap picture = test::Picture(name);
+  const Color32 background(camera->backgroundColor);
+  for (const Vector2 foot : feet) {
+    bool drawn = false;
+    for (float y = 0; y < pixelsPerCell * 0.8f && !drawn; y += 2) {
+      for (float x = -pixelsPerCell / 4; x < pixelsPerCell / 4 && !drawn; x += 2) {
+        drawn = test::PixelAt(picture, foot + Vector2(x, y)) != background;
+      }
+    }
+    EXPECT_TRUE(drawn) << name << " at " << foot.x << ", " << foot.y;
+  }
+}
+
+constexpr const char* kHeroines[] = {"akari", "yuna", "mio", "kaede", "shion", "rin"};
+
+TEST(Figures, EveryFighterStandsInEveryPose) {
+  std::vector<std::string> fighters;
+  for (const std::string heroine : kHeroines) fighters.push_back("art/sd-card/" + heroine + "/sd");
+  for (const char* monster : {"stone_oni", "moss_slime", "lantern_wisp"}) {
+    fighters.push_back(std::string("art/sd-monster/") + monster + "/sd");
+  }
+  DrawSheet("chibis", fighters, {"idle", "run", "attack_01", "skill", "getHit", "victory"}, 2.6f, 150);
+}
+
+TEST(Figures, EveryPortraitStandsInBothOutfits) {
+  std::vector<std::string> portraits;
+  for (const std::string heroine : kHeroines) portraits.push_back("art/painting/" + heroine);
+  DrawSheet("portraits", portraits, {"base_01", "happy_01"}, 14, 320);
 }
 
 }  // namespace
