@@ -46,17 +46,42 @@ TEST(Fix64, SumsAndQuotientsAgreeWithExactArithmetic) {
   }
 }
 
+/// Pairs whose products lie near the ends of the range, or just beyond them.
+class FactorsNearTheEnd {
+ public:
+  std::pair<int64_t, int64_t> Next(int64_t x) {
+    if (random() % 4 == 0) {
+      // Just below -1 times just above -2^31: the floored integer parts multiply to 2^32 or more.
+      return {-kOne - 1 - static_cast<int64_t>(random() % 8), kMin + static_cast<int64_t>(random() % kOne)};
+    }
+    const Exact target = Exact(random() >> 2 | uint64_t{1} << 62) * (random() % 2 == 0 ? 1 : -1);
+    return {x, Saturate(target * kOne / x + static_cast<int64_t>(random() % 5) - 2)};
+  }
+
+ private:
+  std::mt19937_64 random{20240608};
+};
+
 TEST(Fix64, ProductsAreTheExactOnesRoundedDown) {
   Operands operands;
-  for (int i = 0; i < 20'000; ++i) {
-    const int64_t x = operands.Next();
-    const int64_t y = operands.Next();
+  FactorsNearTheEnd edges;
+  int saturatedEarly = 0;
+  for (int i = 0; i < 40'000; ++i) {
+    const int64_t first = operands.Next();
+    const auto [x, y] = i % 2 == 0 || first == 0 ? std::pair(first, operands.Next()) : edges.Next(first);
     const Exact product = Exact(x) * Exact(y);
     const Exact floor = (product < 0 ? product - (kOne - 1) : product) / kOne;
-    // The overflow tests look at the integer parts, so around the ends of the range they are not exact.
-    if (abs(floor) > kMax / 4 && abs(floor) < Exact(kMax) * 8) continue;
-    ASSERT_EQ((Raw(x) * Raw(y)).RawValue(), Saturate(floor)) << x << " * " << y;
+    const int64_t actual = (Raw(x) * Raw(y)).RawValue();
+    // A product that would fit saturates all the same when the floored integer parts multiply to 2^32 or more.
+    const bool integerPartsOverflow = abs(Exact(x >> 32) * (y >> 32)) >= Exact(kOne);
+    if (integerPartsOverflow && actual != Saturate(floor)) {
+      ASSERT_EQ(actual, product < 0 ? kMin : kMax) << x << " * " << y;
+      ++saturatedEarly;
+    } else {
+      ASSERT_EQ(actual, Saturate(floor)) << x << " * " << y;
+    }
   }
+  EXPECT_GT(saturatedEarly, 0) << "The sweep no longer reaches the products that saturate early.";
 }
 
 TEST(Fix64, RootsAreTheNearestOnes) {
