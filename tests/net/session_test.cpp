@@ -312,6 +312,16 @@ TEST_F(Reconnect, GivesUpAfter45SecondsOfGameTime) {
   EXPECT_THAT(messages, IsEmpty());
 }
 
+TEST_F(Reconnect, GivesUpOnAServerThatAcceptsButNeverAnswers) {
+  LogIn();
+  ExpectLoss();
+  server->faults.stall = true;
+  server->DropConnections();
+  RunFor(50);
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
+  EXPECT_FALSE(host->busyView);
+}
+
 TEST_F(Reconnect, NotDuringTheTutorial) {
   LogIn();
   host->guideShowing = true;

@@ -71,8 +71,11 @@ void PlayerNetWork::ReconnectToGame() {
   rpc->Reconnect(Bind(this, &PlayerNetWork::ReconnectSuccessfully), Bind(this, &PlayerNetWork::StartReconnect));
 }
 
+// The clock runs on through the login on the new connection: a server that takes the connection and then never
+// answers is as gone as one that refuses it.
 bool PlayerNetWork::AdvanceReconnectClock() {
-  if (!reconnecting || status == NStatus::Connect || waitReturnToLogin) return true;
+  const bool offline = (reconnecting && status == NStatus::UnConnect) || loggingInAgain;
+  if (!offline || waitReturnToLogin) return true;
   reconnectTimeElapsed += Time::Delta();
   if (reconnectTimeElapsed < kReconnectStepSeconds) return true;
   reconnectTimeElapsed -= kReconnectStepSeconds;
