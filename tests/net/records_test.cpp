@@ -30,6 +30,21 @@ TEST(Records, SmallRecords) {
   EXPECT_EQ(Encoded(InternalFriendData{.UID = 1, .GiftSend = true}), Hex("0100000000000000 00 01"));
 }
 
+TEST(Records, AnAutomaticMailIsASystemMailWithItsPeriodBehind) {
+  const std::string mail =
+      "0100000000000000 010074 0000 0000 0000 02000000 00000000"
+      "0000000000000000 0000000000000000 0000 0000000000000000 03000000";
+  Packet packet(Hex(mail + "0400000000000000 0500000000000000 0600000000000000"));
+  const auto automatic = Decode<SystemAutoMailData>(packet);
+  EXPECT_TRUE(packet.End());
+  EXPECT_EQ(automatic.Title, "t");
+  EXPECT_EQ(automatic.MinLevel, 2);
+  EXPECT_EQ(automatic.MailDeleteTag, 3);
+  EXPECT_THAT((std::vector{automatic.AutoTimeStart, automatic.AutoTimeEnd, automatic.AutoTimeDetail}),
+              ElementsAre(4, 5, 6));
+  EXPECT_EQ(Encoded(SystemMailData{.MailID = 1, .Title = "t", .MinLevel = 2, .MailDeleteTag = 3}), Hex(mail));
+}
+
 TEST(Records, LoginRequest) {
   const LoginTokenDataReq request{.AccPtID = "a",
                                   .Account = "b",
