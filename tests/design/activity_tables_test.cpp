@@ -1,0 +1,93 @@
+// Activities as the server announces them, and the forge, the cooking trial and the gacha rates that read them.
+#include "design/activities/operation_config.h"
+#include "design/activities/operation_show_config.h"
+#include "design/cards/card_config.h"
+#include "design/food/food_try_configs.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/shop/lottery_configs.h"
+#include "design/shop/store_config.h"
+#include "design/weapons/weapon_forging_config.h"
+#include "net/records/activity_records.h"
+#include "net/records/food_records.h"
+#include "player/store_fixture.h"
+
+namespace vorda {
+namespace {
+
+using testing::Pair;
+
+constexpr int kFestival = 1;
+
+class ActivityTables : public StoreTest {
+ protected:
+  /// What the running-activity push does.
+  void Announce(const Game::OperationList& running) {
+    if (!running.Operations.empty()) store->operationList = running;
+    OperationShowConfig::_()->SyncOperationFromNet(running);
+  }
+
+  OperationConfig& festival = *OperationConfig::_()->GetData(kFestival);
+};
+
+TEST_F(ActivityTables, ARunningActivityBringsItsPageTabOffersAndForging) {
+  EXPECT_THAT(WeaponForgingConfig::GetStarList(), IsEmpty()) << "before the server has said what runs";
+  Announce({});
+  EXPECT_FALSE(OperationShowConfig::ShowActivity());
+  Announce({{6, 9999, kFestival}});
+  Announce({});
+  EXPECT_THAT(OperationShowConfig::GetValidOperation(), ElementsAre(kFestival, 6))
+      << "in page order, without the unknown one, and an empty push changes nothing";
+
+  std::vector<int> currencies;
+  EXPECT_THAT(Each(StoreConfig::_()->GetItems(3, 31, currencies), &StoreConfig::id), ElementsAre(3001, 3002));
+  EXPECT_THAT(Each(WeaponForgingConfig::GetStarList(), &WeaponForgingConfig::ID), ElementsAre(21, 1));
+  store->mufuStateData.MufuLevel = 2;
+  EXPECT_THAT(Each(WeaponForgingConfig::GetStarList(), &WeaponForgingConfig::ID), ElementsAre(21, 1, 11))
+      << "the festival's forging first, and one class forging for all classes";
+}
+
+TEST_F(ActivityTables, TheServersTimesReplaceTheTablesUntilTheNextLoad) {
+  EXPECT_EQ(festival.OpenTime, "2020.1.1 05:00");
+  OperationConfigHelper::Do(
+      {{{.OpId = kFestival, .OpenTime = "2024-03-01 05:00:00", .CloseTime = "2024-03-20 05:00:00"},
+        {.OpId = 9999, .OpenTime = "2024-03-01 05:00:00"}}});
+  EXPECT_EQ(festival.OpenTime, "2024.03.01 05:00:00");
+  EXPECT_EQ(festival.DateOpenTime, DateTime(2024, 3, 1, 5));
+  EXPECT_EQ(festival.GetLastForTime(), 19);
+  EXPECT_EQ(festival.GetLeftTime(), _ToI18nFormate("ONE_DAY", 6));
+
+  OperationConfigHelper::Do({{{.OpId = kFestival, .OpenTime = "soon", .CloseTime = "later"}}});
+  EXPECT_EQ(festival.DateCloseTime, DateTime());
+  EXPECT_EQ(festival.GetLeftTime(), "");
+
+  EXPECT_EQ(OperationConfig::InitOrReset(true)->GetData(kFestival)->OpenTime, "2020.1.1 05:00");
+  EXPECT_EQ(OperationConfig::_()->GetActivityByType(festival.OType).front(), OperationConfig::_()->GetData(kFestival))
+      << "a reload hands out the new rows";
+}
+
+TEST_F(ActivityTables, ATrialRecipeTakesItsMaterialsInAnyOrder) {
+  using Chosen = std::vector<Game::TryMakeFoodMaterialData>;
+  const FoodTryRecipeConfig& recipe = *FoodTryRecipeConfig::_()->GetData(51004);  // Slots: 52001 or 52003; 52005.
+  for (const auto& [materials, match] : {std::pair{Chosen{{52005, 1}, {52001, 2}}, true},
+                                         {Chosen{{52003, 3}, {52005, 1}}, true},
+                                         {Chosen{{52003, 4}, {52005, 1}}, false},
+                                         {Chosen{{52001, 1}, {52003, 1}}, false},
+                                         {Chosen{{52001, 1}}, false},
+                                         {Chosen{}, false}}) {
+    EXPECT_EQ(recipe.Match(materials), match) << materials.size() << " materials";
+  }
+}
+
+TEST_F(ActivityTables, TheRatesScreenListsCardsByRarityWithTheirFirstRate) {
+  const auto cards = LotteryExplain::_()->GetCardExplain(11);
+  std::vector<std::pair<int, float>> rates;
+  for (const auto& [card, percent] : cards) rates.emplace_back(card->CardId, percent);
+  EXPECT_THAT(rates,
+              ElementsAre(Pair(20012, 1.5f), Pair(20061, 4.5f), Pair(20022, 8.5f), Pair(20032, 8.5f), Pair(20051, 8.5f),
+                          Pair(20071, 8.5f), Pair(20011, 20), Pair(20021, 20), Pair(20031, 20)));
+  EXPECT_THAT(LotteryExplain::_()->GetTypeExplain(11),
+              ElementsAre(ToI18n("gacha_ssr") + ";6%", ToI18n("gacha_sr") + ";34%", ToI18n("gacha_r") + ";60%"));
+}
+
+}  // namespace
+}  // namespace vorda
