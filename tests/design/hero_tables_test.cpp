@@ -7,7 +7,9 @@
 #include "design/heroes/hero_relation_config.h"
 #include "design/heroes/painting_config.h"
 #include "design/row_ids.h"
+#include "player/hero.h"
 #include "support/bundles.h"
+#include "support/player.h"
 #include "support/tables.h"
 
 namespace vorda {
@@ -98,6 +100,35 @@ TEST_F(HeroTables, AHeroineGetsAngryEverSoonerUntilTheTableIsReloaded) {
   EXPECT_EQ(touch(25), ".....!....!...!..!.!.!.!.");
   PaintingConfig::InitOrReset(true);
   EXPECT_EQ(touch(6), ".....!");
+}
+
+TEST(HeroesOfAPlayer, ThePlayerThenHeroinesAtHomeThenOwnedOnesByFavorThenTheRest) {
+  Game::PlayerWrap snapshot = test::SampleSnapshot("newcomer");
+  snapshot.Heros.HeroDatas.push_back({.HeroID = 7, .FavorLevel = 2});
+  const auto store = test::LogInAs(snapshot);
+  for (const int id : {1, 2, 3, 7}) store->GetHero(id)->OpenHonjin = id == 3;
+  store->GetHero(1)->FavorLevel = 1;
+  store->GetHero(2)->FavorLevel = 3;
+
+  std::vector<HeroConfig*> heroes = HeroConfig::_()->GetDataList();
+  std::ranges::reverse(heroes);
+  std::ranges::sort(heroes, [](const HeroConfig* a, const HeroConfig* b) { return a->CompareTo(b) < 0; });
+  EXPECT_THAT(Each(heroes, &HeroConfig::HeroID), ElementsAre(4, 3, 2, 7, 1, 5, 6))
+      << "Rin, with more favor than Akari, comes before her, and so before Kaede, whom she lacks";
+  EXPECT_EQ(heroes[0]->CompareTo(heroes[0]), 0);
+}
+
+TEST(HeroesOfAPlayer, ATouchOnHerBodyDrawsOnlyLinesThatHerFavorAllows) {
+  test::LogInAs(test::SampleSnapshot("veteran"));  // Akari's favor is 5.
+  const PaintingConfig* painting = PaintingConfig::_()->GetData(101, SceneType::Normal);
+  ASSERT_THAT(Each(painting->BodyDialogs, &DialogConfig::id), ElementsAre(1006, 1007));
+  DialogConfig::_()->GetData(1006)->MinFavorLevel = 6;
+  std::set<int> drawn;
+  for (int i = 0; i < 50; ++i) drawn.insert(painting->GetRandomBodyDialog()->id);
+  EXPECT_THAT(drawn, ElementsAre(1007));
+
+  DialogConfig::_()->GetData(1007)->MinFavorLevel = 6;
+  EXPECT_FALSE(painting->GetRandomBodyDialog());
 }
 
 }  // namespace

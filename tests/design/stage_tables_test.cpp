@@ -15,6 +15,7 @@
 #include "engine/object/random.h"
 #include "support/bundles.h"
 #include "support/isolation.h"
+#include "support/player.h"
 #include "support/tables.h"
 
 namespace vorda {
@@ -149,6 +150,29 @@ TEST_F(StageTables, BlockedWordsMatchInAnyCaseAndAnEmptyOneBlocksNothing) {
   EXPECT_FALSE(BlockWordsConfig::IsValid("bad"));
   BlockWordsConfig::Init(true);
   EXPECT_TRUE(BlockWordsConfig::IsValid("bad"));
+}
+
+TEST(ChapterProgress, ANewPlayersFirstStageWaitsOnlyForTheNextStory) {
+  Game::PlayerWrap snapshot = test::SampleSnapshot("newcomer");
+  snapshot.StoryID = 10003;  // The prologue is behind her.
+  const auto store = test::LogInAs(snapshot);
+  const ChapterConfig* chapter = ChapterConfig::_()->GetData(10001);
+  ASSERT_THAT(Each(chapter->Stages(), &StageConfig::id), ElementsAre(101, 102, 103, 104));
+  const StageConfig& first = *chapter->Stages()[0];
+  const StageConfig& second = *chapter->Stages()[1];
+  EXPECT_FALSE(first.IsOpen());
+  EXPECT_TRUE(first.CanDoning());
+  EXPECT_EQ(first.NextStory->storyId, 10011);
+  EXPECT_FALSE(second.isNew());
+  EXPECT_THAT(Each(StoryConfig::GetDataListByChatperID(1), &StoryConfig::storyId), ElementsAre(10011));
+
+  store->ReadStory(Game::StoryClass::StoryClass_Main, 10011);
+  store->SetMainStoryID(10011);
+  store->RefreshStage({.StageID = 101, .StarAward = {true}});
+  EXPECT_TRUE(first.IsOpen());
+  EXPECT_FALSE(first.isNew());
+  EXPECT_TRUE(second.isNew());
+  EXPECT_THAT(Each(StoryConfig::GetDataListByChatperID(1), &StoryConfig::storyId), ElementsAre(10011, 10012));
 }
 
 }  // namespace
