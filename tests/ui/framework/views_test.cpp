@@ -53,6 +53,7 @@ TEST_F(Views, FieldsFindTheirObjectsByTheirMarks) {
   EXPECT_EQ(probe->innerIcon, probe->Source()->FindChild("inner/icon"));
   EXPECT_EQ(probe->frame, probe->GetRectTransform());
   EXPECT_EQ(probe->inner->At(0)->Source(), probe->innerIcon);
+  EXPECT_EQ(probe->holder->icon->GetGameObject(), probe->innerIcon);
   EXPECT_FALSE(probe->extra || probe->detail->Source()->IsActiveSelf());
   EXPECT_EQ(probe->btnGo->GetParent<ProbePanel>(), probe);
   EXPECT_FALSE(probe->btnGo->GetParent<ProbeView>());
@@ -63,13 +64,15 @@ TEST_F(Views, TheBindingTableOverridesTheMarks) {
 type: AutoBindInfo
 classList:
   - fullName: "test::ProbePanel"
-    fieldList: [{fieldName: extra, controlName: btnGo}, {fieldName: icon, controlName: nowhere}]
+    fieldList: [{fieldName: extra, controlName: btnGo}, {fieldName: icon, controlName: nowhere},
+                {fieldName: holder, controlName: inner}]
+  - {fullName: "test::ProbeHolder", fieldList: []}
 )";
   std::vector<std::string> gaps;
   engine::Global<ContentGaps>().onControlMissing.Add([&](std::string_view field) { gaps.emplace_back(field); });
   Open();
   EXPECT_EQ(probe->extra->Name(), "btnGo");
-  EXPECT_FALSE(probe->btnGo || probe->icon);
+  EXPECT_FALSE(probe->btnGo || probe->icon || probe->holder->icon);
   EXPECT_THAT(gaps, ElementsAre("ProbePanel::icon"));
 }
 

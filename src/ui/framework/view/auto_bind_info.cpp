@@ -28,7 +28,8 @@ const AutoBindFieldInfo* AutoBindClassInfo::Find(std::string_view fieldName) con
 
 const AutoBindClassInfo* AutoBindInfo::FindClassInfo(std::string_view fullName) {
   const auto& classes = engine::Global<ClassDic>().byName;
-  const auto found = classes.find(fullName);
+  // Every instance of a class template shares the entry of the template's bare name.
+  const auto found = classes.find(fullName.substr(0, fullName.find('<')));
   return found == classes.end() ? nullptr : &found->second;
 }
 

@@ -25,7 +25,7 @@ struct AutoBindClassInfo {
   /// Null for a field that is not listed. Of two entries the later one holds.
   const AutoBindFieldInfo* Find(std::string_view fieldName) const;
 
-  /// With its namespace: "vorda::NotesPanel".
+  /// With its namespace: "vorda::NotesPanel". A class template is named without its arguments.
   std::string fullName;
   std::vector<AutoBindFieldInfo> fieldList;
 };
