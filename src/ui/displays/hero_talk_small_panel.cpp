@@ -15,6 +15,7 @@
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "features/growth/grow_road_mgr.h"
 #include "platform/sound/sound_manager.h"
 #include "ui/widgets/text/text_mesh_writer_tool.h"
 
@@ -65,7 +66,7 @@ void HeroTalkSmallPanel::PlayDialog(int dlgID, int cardID, bool record) {
   UtilGame::ShowImage(icon, series->IconHead);
   const float voiceLength = SoundManager::Instance()->Recite(series->name, line->soundID, this, true);
   waitTime = std::max({line->totalTime, voiceLength, kShortestStay});
-  // TODO(GrowRoadMgr): with `record`, RecordSound of the card's HeroId and dlgID.
+  if (record) GrowRoadMgr::Instance()->RecordSound(card->HeroId, dlgID);
   tool->Play(line->Text(), nullptr);
   cavansGroup->alpha = 0;
   FadeTo(1, kFadeIn);

@@ -100,7 +100,7 @@ TEST(DisplaysTest, OneBubbleSaysEveryLine) {
   const auto bubble = parent->GetComponentInChildren<HeroTalkSmallPanel>();
   EXPECT_EQ(bubble->GetTransform()->LocalPosition(), Vector3(657, 0, 0));
   test::StepSeconds(2.9);
-  HeroTalkSmallPanel::PlayDialog(1001, 20011, parent, {0, 0}, {0, 0}, false);
+  HeroTalkSmallPanel::PlayDialog(1001, 20011, parent, {0, 0}, {0, 0}, true);
   EXPECT_EQ(bubble->cavansGroup->alpha, 0);
   test::StepSeconds(2.9);
   EXPECT_EQ(bubble->cavansGroup->alpha, 1);
