@@ -1,7 +1,33 @@
+// The friend pushes: answers to the list, search and profile requests, and the notices that keep the store's lists
+// current.
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
+#include "core/text/format.h"
+#include "design/global_design_config.h"
 #include "net/commands/client_cmds.h"
 #include "net/requests/friend_protocols.h"
+#include "net/session/session_host.h"
+#include "player/player_resources.h"
 
 namespace vorda {
+namespace {
+
+Handle<PlayerResources> Store() { return PlayerResources::Instance(); }
+
+void SetLogoutTime(int64_t uid, int64_t logoutTime) {
+  for (Game::PlayerBaseInfoData& friendInfo : Store()->FriendList) {
+    if (friendInfo.UID == uid) friendInfo.LastLogoutTime = logoutTime;
+  }
+}
+
+/// The text's one argument is a number of coins.
+void ShowGiftCoins(const std::string& key, int coins) {
+  SessionHost& host = SessionHost::Current();
+  host.ShowFloatingTip(Format(host.Localize(key), coins));
+  // TODO(FriendPanel): when it is open, FreshGiftState.
+}
+
+}  // namespace
 
 void ClientCmds::FriendListNtf(Command& cmd, const Game::FriendListData& data) {
   FriendListProtocol::FriendListCallback(data);
@@ -13,6 +39,61 @@ void ClientCmds::FriendInvitedListNtf(Command& cmd, const Game::FriendInvitedLis
 
 void ClientCmds::FriendPlatformListNtf(Command& cmd, const Game::FriendPlatformListData& data) {
   FriendPlatformListProtocol::FriendPlatformListCallback(data);
+}
+
+void ClientCmds::FriendRecommendListNtf(Command& cmd, const Game::FriendRecommendListData& data) {
+  RecommendFriendListProtocol::RecommendFriendCallback(data);
+}
+
+void ClientCmds::FindPlayerNtf(Command& cmd, const Game::PlayerBaseInfoData& data) {
+  FindFriendProtocol::FindFriendCallback(data);
+}
+
+void ClientCmds::ShowPlayerNtf(Command& cmd, const Game::PlayerInfoData& data) {
+  ShowFriendProtocol::ShowFriendCallback(data);
+}
+
+void ClientCmds::FriendAddNtf(Command& cmd, const Game::FriendData& data) {
+  const Handle<PlayerResources> store = Store();
+  const int64_t uid = data.PlayerBaseInfo.UID;
+  store->FriendList.push_back(data.PlayerBaseInfo);
+  store->AddFriendGiftList({.UID = uid, .GiftReceive = data.GiftReceive, .GiftSend = data.GiftSend});
+  std::erase_if(store->RecommendFriendList,
+                [uid](const Game::PlayerBaseInfoData& player) { return player.UID == uid; });
+}
+
+void ClientCmds::FriendRemoveNtf(Command& cmd, int64_t friend_uid) { Store()->FriendListDelete(friend_uid); }
+
+void ClientCmds::FriendSyncNtf(Command& cmd, const Game::PlayerBaseInfoData& data) { Store()->FriendListSync(data); }
+
+void ClientCmds::FriendInvitedAddNtf(Command& cmd, const Game::FriendInvitedData& data) {
+  Store()->AppliedFriendListAdd(data);
+}
+
+void ClientCmds::FriendInvitedRemoveNtf(Command& cmd, int64_t invite_uid) {
+  Store()->AppliedFriendListDelete(invite_uid);
+}
+
+// 0 is online.
+void ClientCmds::FriendOnlineNtf(Command& cmd, int64_t friend_uid) { SetLogoutTime(friend_uid, 0); }
+
+void ClientCmds::FriendOfflineNtf(Command& cmd, int64_t friend_uid) {
+  SetLogoutTime(friend_uid, Store()->CurServerTime());
+}
+
+void ClientCmds::FriendGiftNtf(Command& cmd, const Game::FriendGiftData& data) { Store()->UpdateFriendGiftList(data); }
+
+void ClientCmds::FriendGiftCntNtf(Command& cmd, int32_t cnt) {
+  Store()->ReceivedFriendPoint = cnt;
+  WorldEvent::Dispatcher(EventConfig::UPDATE_EMAIL);
+}
+
+void ClientCmds::FriendReceiveAllResultNtf(Command& cmd, int32_t FriendNum) {
+  ShowGiftCoins("ReceiveFriendCoin", FriendNum * GlobalDesignConfig::_()->FriendshipGift);
+}
+
+void ClientCmds::FriendSendAllResultNtf(Command& cmd, int32_t FriendNum) {
+  ShowGiftCoins("SendFriendCoinAll", FriendNum);
 }
 
 }  // namespace vorda

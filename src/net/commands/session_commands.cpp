@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "net/commands/client_cmds.h"
@@ -33,10 +36,38 @@ void ClientCmds::LoginFailed(Command& cmd, int16_t errorCode, const std::string&
   LoginProtocol::FailedCallback(errorCode);
 }
 
+void ClientCmds::LoginQueueNtf(Command& cmd, const Game::LoginQueueData& data) {
+  // TODO(LoginPanel): when it is open, ShowQueue with data.Seq.
+}
+
 void ClientCmds::LoginFinishNtf(Command& cmd) { SessionHost::Current().SetHasLogin(true); }
 
 void ClientCmds::KickOffLineNtf(Command& cmd, int16_t reason) {
   PlayerNetWork::Instance()->lec = static_cast<LogoutErrCode>(reason);
+}
+
+void ClientCmds::ServerDateNtf(Command& cmd, int64_t NextDayTime, int32_t weekNumber) {
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  store->SakuraTicketTotalTime = NextDayTime;
+  store->serverWeek = weekNumber;
+}
+
+void ClientCmds::MDResultNtf(Command& cmd, const Game::MDResultData& data) {
+  if (data.Name.empty()) return;
+  SessionHost::Current().ShowToast(
+      fmt::format("CSV 本地与服务器异同数：{}\r\n(错误文件:{};)", data.Name.size(), fmt::join(data.Name, ";")));
+}
+
+void ClientCmds::ShowMsgNtf(Command& cmd, const std::string& data) { SessionHost::Current().ShowToast(data); }
+
+void ClientCmds::UserMsgNtf(Command& cmd, const Game::UserMsgData& data) { PlayerResources::Instance()->AddMsg(data); }
+
+void ClientCmds::ShenCeDataNtf(Command& cmd, const std::string& data) {
+  // TODO(StatLogManager): UploadSensor with the text.
+}
+
+void ClientCmds::AFEventNtf(Command& cmd, const Game::AFEventWrap& data) {
+  // TODO(AppsFlyerHelper): SendMsg with data.Event and a map of data.Data.StringMap's keys and values.
 }
 
 void ClientCmds::ClientOperateAck(Command& cmd, int16_t OpID, int16_t SeqID, int32_t Ret) {

@@ -1,6 +1,7 @@
 #include "net/requests/battle_protocols.h"
 
 #include "net/transport/pack_util.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -14,14 +15,17 @@ void LeaveBattle() {
 
 void BattlePlayProtocol::SendRPC(int playID) {
   if (!Send(nullptr, playID)) return;
-  // TODO(PlayerResources): add the id to NewFinishedHash.
+  // The mark stays cleared whatever the answer.
+  PlayerResources::Instance()->NewFinishedHash.insert(playID);
 }
 
 void StageStartProtocol::SendRPC(Action<> callback, int stageID) {
   // TODO(StageLoading): take the stage from StageConfig in place of the parameter.
-  // TODO(PlayerResources): set _FirstReward.
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  // Both also when an earlier start is still unanswered: the result screens compare with them.
+  store->_FirstReward = !store->IsStagePassed(stageID);
   Send(callback, stageID);
-  // TODO(PlayerResources): SavePlayerDataBeforeBattle.
+  store->SavePlayerDataBeforeBattle();
 }
 
 void StageEndProtocol::SendRPC(Action<> callback, const Game::StageEndData& data) { Send(callback, data); }
@@ -39,7 +43,7 @@ void WantedUpdateProtocol::SendRPC(Action<> callback, const Game::MufuRefreshDat
 
 void WantedStartProtocol::SendRPC(Action<> callback, const Game::MufuStartData& data) {
   if (!Send(callback, data)) return;
-  // TODO(PlayerResources): SavePlayerDataBeforeBattle.
+  PlayerResources::Instance()->SavePlayerDataBeforeBattle();
 }
 
 void WantedEndProtocol::SendRPC(Action<> callback, const Game::MufuEndData& data) { Send(callback, data); }

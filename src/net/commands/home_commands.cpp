@@ -1,0 +1,138 @@
+// The pushes of the home base and of the heroines' companion activities. Each goes to the manager that owns the
+// feature, or to the request that waits for it.
+#include "features/growth/fans_mgr.h"
+#include "net/commands/client_cmds.h"
+#include "net/requests/hero_protocols.h"
+#include "net/requests/home_protocols.h"
+#include "net/requests/side_story_protocols.h"
+#include "net/requests/spa_protocols.h"
+#include "player/player_resources.h"
+
+namespace vorda {
+
+// Home locations, tasks and awards
+
+void ClientCmds::HonjinDataNtf(Command& cmd, const Game::HonjinDateList& data) {
+  // TODO(RedAlert): HonjinDataNtf with the list.
+}
+
+void ClientCmds::HonjinTaskDataNtf(Command& cmd, const Game::HonjinTaskData& data) {
+  // TODO(RedAlert): IncidentDataNtf with the task.
+}
+
+void ClientCmds::HonjinTaskRemoveNtf(Command& cmd, int32_t TaskID) {
+  // TODO(RedAlert): IncidentRemoveNtf with the id.
+}
+
+void ClientCmds::HonjinTaskFinishNtf(Command& cmd, int32_t TaskID) {
+  // TODO(RedAlert): IncidentFinishNtf with the id.
+}
+
+void ClientCmds::HonjinRemoveNtf(Command& cmd, int32_t HonjinID) {
+  // TODO(RedAlert): RemoveHonJin with the id.
+}
+
+void ClientCmds::HonjinChangeNtf(Command& cmd, const Game::HonjinDate& data) {
+  // TODO(RedAlert): HonjinChangeNtf with the location.
+}
+
+void ClientCmds::HonjinFinishedNtf(Command& cmd, const Game::HonjinFinishedDate& data) {
+  // TODO(RedAlert): HonjinFinishedNtf with the entry.
+}
+
+void ClientCmds::ActivityChangeNtf(Command& cmd, const Game::ActivityChange& data) {
+  // TODO(RedAlert): ActivityChangeNtf with the change.
+}
+
+void ClientCmds::HonjinAreaNtf(Command& cmd, const Game::HonjinAreaList& data) {
+  PlayerResources::Instance()->HonjinArea = data.AreaID;
+}
+
+void ClientCmds::TaskAwardNtf(Command& cmd, const Game::ItemDataList& items) {
+  // TODO(IncidentMgr): Listitems = the items, and AddFavor = the count of the first item of id 10, if there is one.
+}
+
+void ClientCmds::HonjinTriggerEventAwardNtf(Command& cmd, const Game::HonjinTriggerAwardResult& data) {
+  HonjinClickSDAwardProtocol::HonjinTriggerAwardAck(data);
+}
+
+// Side stories and trysts
+
+void ClientCmds::HonjinGaidenNtf(Command& cmd, const Game::HonjinGaidenList& data) {
+  // TODO(GaidenCenter): UpdateData with the slots.
+}
+
+void ClientCmds::GaidenHistoryNtf(Command& cmd, const Game::GaidenHistoryList& data) {
+  // TODO(GaidenCenter): UpdateData with the history.
+}
+
+void ClientCmds::GaidenTriggerAwardAck(Command& cmd, const Game::GaidenTriggerAwardData& data) {
+  HonjinGaidenClickSDAwardProtocol::GaidenTriggerAwardAck(data);
+}
+
+void ClientCmds::HonjinTrystResultNtf(Command& cmd, int32_t TrystID) {
+  ShakeStrangerPanelProtocol::YaoYueCallback(TrystID);
+}
+
+// Spa, dojo and experience pool
+
+void ClientCmds::HangDataNtf(Command& cmd, const Game::HangDataList& data) {
+  // TODO(SpaMgr): CacheHangData with data.HangDatas, adding.
+}
+
+void ClientCmds::HangFinishNtf(Command& cmd, const Game::HangFinishData& data) {
+  // TODO(SpaMgr): NWDnCallBack with the record.
+  // TODO(GuideManager): unless IsGuideOver, raise "guide_save_event" with the condition ServerNtfID and this code.
+}
+
+void ClientCmds::HangRemoveNtf(Command& cmd, int32_t HeroID) {
+  // TODO(SpaMgr): HangRemove with the hero.
+}
+
+void ClientCmds::HangTryFinishNtf(Command& cmd, const Game::HangTryData& data) { SpaOutProtocol::RPCCallBack(data); }
+
+void ClientCmds::HangLuckyEventAwardAck(Command& cmd, const Game::HangLuckyAwardData& data) {
+  SpaLuckEventProtocol::HangLuckyAwardDataAck(data);
+}
+
+void ClientCmds::HangDoveDataNtf(Command& cmd, const Game::HangDoveData& data) {
+  // TODO(SpaMgr): UpdateHangDoveItemList with the record.
+}
+
+void ClientCmds::DojoDataNtf(Command& cmd, const Game::DojoData& data) {
+  // TODO(DojoMgr): CacheHangData with the slot.
+}
+
+void ClientCmds::DojoRemoveNtf(Command& cmd, int32_t CardUID) {
+  // TODO(DojoMgr): RemoveHangData with the card.
+}
+
+void ClientCmds::DojoFinishResultNtf(Command& cmd, const Game::DojoFinishResult& data) {
+  // TODO(DojoMgr): OnDojoResult with the result.
+}
+
+void ClientCmds::TrainCardResult(Command& cmd, const Game::TrainCardResult& result) {
+  // TODO(ExpPool): TrainData with the result.
+}
+
+// Follow list, feeding, poking and the tutorial
+
+void ClientCmds::HeroFollowListNtf(Command& cmd, const Game::FollowDataList& data) {
+  FansMgr::_().HeroFollowListNtf(data.Follows);
+}
+
+void ClientCmds::FeedResultNtf(Command& cmd, const Game::FeedHeroResult& data) {
+  FeedHeroProtocol::Receive(data.LikeFlag);
+}
+
+void ClientCmds::PokeHeroResultNtf(Command& cmd, const Game::PokeResultData& data) { PokeProtocol::Receive(data); }
+
+void ClientCmds::TutorialNtf(Command& cmd, const Game::IntPairWrap& data) {
+  // TODO(GuideManager): OnServerNtf with the big step and its sub-step.
+}
+
+void ClientCmds::InitialTaskFinishNtf(Command& cmd, bool finished) {
+  // TODO(GuideManager): set InitTaskFinish.
+}
+
+}  // namespace vorda
