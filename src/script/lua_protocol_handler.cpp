@@ -9,22 +9,24 @@ namespace vorda {
 
 void LuaProtocolHandler::Init() {
   const LuaTable script = VordaLua::Load(std::string(OPCODE_FILE));
-  luaOpCodeHandleCall = script.Get<LuaOpCodeHandleCall>("HandleRecieveOpCode");
-  luaRPCOpCodeHandleCall = script.Get<LuaRPCOpCodeHandleCall>("HandleLuaRPCOpCode");
-  receiveOpCodes = script.Get<std::vector<int16_t>>("ReceiveOpCode");
-  luaRPCOpCodes = script.Get<std::vector<int16_t>>("LuaRPCOpCode");
+  m_luaOpCodeHandleCall = script.Get<LuaOpCodeHandleCall>("HandleRecieveOpCode");
+  m_luaRPCOpCodeHandleCall = script.Get<LuaRPCOpCodeHandleCall>("HandleLuaRPCOpCode");
+  m_listReceiveOpCode = script.Get<std::vector<int16_t>>("ReceiveOpCode");
+  m_listLuaRPCOpCode = script.Get<std::vector<int16_t>>("LuaRPCOpCode");
 }
 
 bool LuaProtocolHandler::ContainInLuaProtocol(int16_t opCode) const {
-  return std::ranges::count(receiveOpCodes, opCode) > 0;
+  return std::ranges::count(m_listReceiveOpCode, opCode) > 0;
 }
 
 bool LuaProtocolHandler::CheckReplaceProtocol(int16_t opCode) const { return ContainInLuaProtocol(opCode); }
 
-void LuaProtocolHandler::HandleProtocol(int16_t opCode, Packet& pkt) { luaOpCodeHandleCall(opCode, pkt); }
+void LuaProtocolHandler::HandleProtocol(int16_t opCode, Packet& pkt) { m_luaOpCodeHandleCall(opCode, pkt); }
 
-bool LuaProtocolHandler::ContainInLuaRPC(int16_t opCode) const { return std::ranges::count(luaRPCOpCodes, opCode) > 0; }
+bool LuaProtocolHandler::ContainInLuaRPC(int16_t opCode) const {
+  return std::ranges::count(m_listLuaRPCOpCode, opCode) > 0;
+}
 
-void LuaProtocolHandler::HandleRPC(int16_t opCode, int errorCode) { luaRPCOpCodeHandleCall(opCode, errorCode); }
+void LuaProtocolHandler::HandleRPC(int16_t opCode, int errorCode) { m_luaRPCOpCodeHandleCall(opCode, errorCode); }
 
 }  // namespace vorda

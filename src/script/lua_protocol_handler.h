@@ -29,10 +29,10 @@ class LuaProtocolHandler : public IScriptProtocols {
   void HandleRPC(int16_t opCode, int errorCode) override;
 
  private:
-  std::vector<int16_t> receiveOpCodes;
-  std::vector<int16_t> luaRPCOpCodes;
-  LuaOpCodeHandleCall luaOpCodeHandleCall;
-  LuaRPCOpCodeHandleCall luaRPCOpCodeHandleCall;
+  std::vector<int16_t> m_listReceiveOpCode;
+  std::vector<int16_t> m_listLuaRPCOpCode;
+  LuaOpCodeHandleCall m_luaOpCodeHandleCall;
+  LuaRPCOpCodeHandleCall m_luaRPCOpCodeHandleCall;
 };
 
 }  // namespace vorda

@@ -14,8 +14,6 @@
 namespace vorda::VordaLua {
 namespace {
 
-constexpr float kTickInterval = 2;
-
 DesignPorts::ScriptGlobals LoadForTables(std::string_view scriptName) {
   const LuaTable script = Load(std::string(scriptName));
   if (!script) return nullptr;
@@ -28,24 +26,27 @@ struct Host {
     engine::Global<DesignPorts>().loadScript = &LoadForTables;
   }
 
-  std::unique_ptr<LuaEnv> uiEnv;
-  std::unordered_map<std::string, std::string> luaFiles;
+  std::unique_ptr<LuaEnv> _uiEnv;
+  /// The chunks by script name.
+  std::unordered_map<std::string, std::string> _luaFiles;
   /// What "VordaLuaEnv" returned. It is empty again once its environment is gone.
-  LuaTable gameEnv;
-  float timeElapsed = 0;
+  LuaTable m_gameEnv;
+  /// The time between ticks, in seconds, and the time since the last.
+  static constexpr float s_timeInterval = 2;
+  float s_timeElapsed = 0;
 };
 
 Host& TheHost() { return engine::Global<Host>(); }
 
 LuaEnv& Env() {
   LazyInit();
-  return *TheHost().uiEnv;
+  return *TheHost()._uiEnv;
 }
 
 /// A copy, as the script may empty the cache while it runs. A miss is not cached.
 std::optional<std::string> Chunk(const std::string& luaFile) {
   LazyInit();
-  auto& cache = TheHost().luaFiles;
+  auto& cache = TheHost()._luaFiles;
   if (const auto cached = cache.find(luaFile); cached != cache.end()) return cached->second;
   const std::optional<std::string> chunk = VordaLuaLoader(luaFile);
   if (chunk) cache[luaFile] = *chunk;
@@ -56,9 +57,9 @@ std::optional<std::string> Chunk(const std::string& luaFile) {
 
 void LazyInit() {
   Host& host = TheHost();
-  if (host.uiEnv) return;
-  host.uiEnv = std::make_unique<LuaEnv>();
-  host.uiEnv->AddLoader(&VordaLuaLoader);
+  if (host._uiEnv) return;
+  host._uiEnv = std::make_unique<LuaEnv>();
+  host._uiEnv->AddLoader(&VordaLuaLoader);
   Clear();
 }
 
@@ -101,14 +102,14 @@ void Hotfix() { DoFileString("Hotfix/fix"); }
 void CleanHotfix() { DoFileString("Hotfix/unfix"); }
 
 void InitVordaEnv() {
-  if (TheHost().gameEnv) return;
-  TheHost().gameEnv = Require("VordaLuaEnv");
-  TheHost().gameEnv.Get<LuaFunction>("InitVordaLuaEnv").Call();
+  if (TheHost().m_gameEnv) return;
+  TheHost().m_gameEnv = Require("VordaLuaEnv");
+  TheHost().m_gameEnv.Get<LuaFunction>("InitVordaLuaEnv").Call();
 }
 
-void CleanVordaEnv() { TheHost().gameEnv.Get<LuaFunction>("CleanVordaLuaEnv").Call(); }
+void CleanVordaEnv() { TheHost().m_gameEnv.Get<LuaFunction>("CleanVordaLuaEnv").Call(); }
 
-void Clear() { TheHost().luaFiles.clear(); }
+void Clear() { TheHost()._luaFiles.clear(); }
 
 void CleanSomethingForLua() {
   Clear();
@@ -123,33 +124,33 @@ void CleanScriptFuncRefs() {
   FullGC();
 }
 
-bool AllScriptBridgesReleased() { return !TheHost().uiEnv || Env().BridgeCount() == 0; }
+bool AllScriptBridgesReleased() { return !TheHost()._uiEnv || Env().BridgeCount() == 0; }
 
 void CleanLuaEnv() {
   Clear();
-  TheHost().uiEnv.reset();
+  TheHost()._uiEnv.reset();
 }
 
 void FullGC() {
-  if (!TheHost().uiEnv) return;
+  if (!TheHost()._uiEnv) return;
   Env().Tick();
   Env().FullGc();
 }
 
 void FullLuaGC() {
-  if (!TheHost().uiEnv) return;
+  if (!TheHost()._uiEnv) return;
   Env().FullGc();
   Env().Tick();
 }
 
-int GetLuaMemory() { return TheHost().uiEnv ? Env().MemoryKilobytes() : 0; }
+int GetLuaMemory() { return TheHost()._uiEnv ? Env().MemoryKilobytes() : 0; }
 
 bool Upadte(float fTime) {
   Host& host = TheHost();
-  host.timeElapsed += fTime;
-  if (host.timeElapsed < kTickInterval) return false;
-  host.timeElapsed -= kTickInterval;
-  if (host.uiEnv) host.uiEnv->Tick();
+  host.s_timeElapsed += fTime;
+  if (host.s_timeElapsed < Host::s_timeInterval) return false;
+  host.s_timeElapsed -= Host::s_timeInterval;
+  if (host._uiEnv) host._uiEnv->Tick();
   return true;
 }
 
