@@ -1,0 +1,107 @@
+// The calendar, the activities, the shop's counts, the gift packs and the walking trader of the sample deployment.
+#include "core/time/date_time.h"
+#include "core/time/util_time.h"
+#include "design/activities/operation_config.h"
+#include "design/shop/walk_store_config.h"
+#include "devserver/handler.h"
+#include "devserver/sample_accounts.h"
+#include "net/records/activity_records.h"
+#include "net/records/gacha_records.h"
+#include "net/records/shop_records.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+
+constexpr int kFirstHourOfDay = 5;
+constexpr int64_t kDay = 24 * 60 * 60;
+/// The game's weeks begin on Mondays, as the week-change day of the design constants says.
+const DateTime kFirstMonday(1970, 1, 5);
+/// The one walking trader of the sample content.
+constexpr int kWalkingTrader = 1;
+constexpr int kSevenDayPack = 70002;
+
+// What the veteran has bought: the specials ticket, which is sold once, and one of the two of offer 1013.
+constexpr Game::ShopData kVeteranPurchases[] = {{.ShopID = 1012, .BuyCount = 1}, {.ShopID = 1013, .BuyCount = 1}};
+
+DateTime ToDate(int64_t serverTime) { return DateTime::LocalEpoch().AddSeconds(static_cast<double>(serverTime)); }
+
+/// 05:00 on the game day that `serverTime` falls in.
+DateTime DayStart(int64_t serverTime) {
+  return ToDate(serverTime).AddHours(-kFirstHourOfDay).Date().AddHours(kFirstHourOfDay);
+}
+
+void SendCalendar(Context& context) {
+  const DateTime today = DayStart(Now());
+  const auto week = static_cast<int32_t>((today.Date() - kFirstMonday).Days() / 7);
+  context.Push(SERVER_DATE_NTF, UtilTime::DateTimeToUnixTimestamp(today.AddDays(1)), week);
+}
+
+/// Every activity of the table runs while its own dates say so; the server sends those dates in its own form.
+void SendActivities(Context& context) {
+  const DateTime now = ToDate(Now());
+  Game::OperationList running;
+  Game::OperationMgrList times;
+  for (const OperationConfig* activity : OperationConfig::_()->Rows()) {
+    if (now < activity->DateOpenTime || now >= activity->DateCloseTime) continue;
+    running.Operations.push_back(activity->ID);
+    times.ListData.push_back({.OpId = activity->ID,
+                              .OpenTime = activity->DateOpenTime.ToString(),
+                              .CloseTime = activity->DateCloseTime.ToString(),
+                              .ShowTime = activity->ShowTime});
+  }
+  context.Push(OPERATION_MGR_ACTIVITY_NTF, times);
+  context.Push(OPERATION_ACTIVITY_NTF, running);
+}
+
+/// The trader comes with all of his goods each game day, and leaves when it ends.
+void SendTrader(Game::PlayerWrap& player) {
+  const int64_t leaves = UtilTime::DateTimeToUnixTimestamp(DayStart(Now()).AddDays(1));
+  if (player.WalkShopTime == leaves) return;
+  player.WalkShopTime = leaves;
+  player.WalkShop.clear();
+  for (const WalkStoreConfig* goods : WalkStoreConfig::_()->Rows()) {
+    if (goods->walkID == kWalkingTrader) player.WalkShop.push_back({.WalkID = goods->walkID, .ShopID = goods->id});
+  }
+}
+
+/// A gift pack gives its daily items until it expires.
+void CountGiftDays(Game::PlayerWrap& player) {
+  for (Game::ShopGiftData& gift : player.ShopGifts) {
+    gift.ExpireDays = static_cast<int32_t>(std::max<int64_t>(0, (gift.ExpireTimestamp - Now() + kDay - 1) / kDay));
+  }
+}
+
+void OpenShop(Account& account) {
+  if (!IsVeteran(account)) return;
+  Game::PlayerWrap& player = account.player;
+  player.Shops.assign(std::begin(kVeteranPurchases), std::end(kVeteranPurchases));
+  player.ShopGifts = {{.ItemID = kSevenDayPack, .ExpireTimestamp = player.CreateTime + 5 * kDay}};
+}
+
+void OpenTheDay(Context& context) {
+  Game::PlayerWrap& player = context.Player();
+  SendTrader(player);
+  CountGiftDays(player);
+  SendCalendar(context);
+  SendActivities(context);
+}
+
+/// Nobody draws on the sample deployment, so every history holds the same two famous pulls.
+void ListDraws(Context& context, int32_t recordType) {
+  const Game::LotteryRecordListData history{
+      .Id = recordType,
+      .Records = {{.ItemID = 20012, .UserName = "Lamplighter", .Time = Now() - 3 * 60 * 60},
+                  {.ItemID = 20061, .UserName = "Innkeeper", .Time = Now() - kDay}}};
+  context.Push(LOTTERY_RECORD_LIST_NTF, history);
+}
+
+const Registration kShop({
+    .requests = {{ServerCSCmdsCodes::LOTTERY_RECORD_LIST, ListDraws}},
+    .onCreate = OpenShop,
+    .onLogin = OpenTheDay,
+});
+
+}  // namespace
+}  // namespace vorda::devserver

@@ -1,0 +1,114 @@
+// What the stand-in tells a client at login about the calendar, the activities and the shop.
+#include <gmock/gmock.h>
+
+#include "design/activities/operation_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/shop/store_config.h"
+#include "design/shop/walk_store_config.h"
+#include "devserver/handler.h"
+#include "devserver/server/account_store.h"
+#include "engine/object/time.h"
+#include "net/records/activity_records.h"
+#include "net/records/gacha_records.h"
+#include "net/transport/command.h"
+#include "support/bundles.h"
+#include "support/isolation.h"
+#include "support/player.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr int64_t kWednesdayNoon = 1'710'331'200;
+
+class StandInShop : public testing::Test {
+ protected:
+  StandInShop() {
+    test::StartBundles();
+    engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon));
+  }
+
+  /// A new account of that name, as the server fills it in and logs it in.
+  void LogIn(const std::string& name) {
+    context.account = AccountStore(test::ScratchFolder()).Create(name + "@betapt");
+    for (const Feature& feature : Registration::All()) {
+      if (feature.onLogin) feature.onLogin(context);
+    }
+  }
+
+  /// The payload of the one push of that code.
+  template <class... Payload>
+  std::tuple<Payload...> Pushed(int16_t code) const {
+    std::vector<std::tuple<Payload...>> found;
+    for (const PooledPacket& push : context.pushes) {
+      push->SetPosition(0);
+      if (Command::Read(*push).Opcode() == code) found.push_back({PackUtil::Unpack<Payload>(*push)...});
+    }
+    EXPECT_THAT(found, SizeIs(1)) << code;
+    return found.empty() ? std::tuple<Payload...>{} : found.front();
+  }
+
+  Context context;
+};
+
+TEST_F(StandInShop, SendsTheGameDayAndItsWeek) {
+  LogIn("ada");
+  const auto [nextDay, week] = Pushed<int64_t, int32_t>(SERVER_DATE_NTF);
+  EXPECT_EQ(nextDay - kWednesdayNoon, 17 * 60 * 60) << "05:00 tomorrow";
+  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon + 5 * 24 * 60 * 60));
+  context.pushes.clear();
+  LogIn("ada");
+  EXPECT_EQ(std::get<1>(Pushed<int64_t, int32_t>(SERVER_DATE_NTF)), week + 1) << "a Monday has passed";
+}
+
+TEST_F(StandInShop, RunsTheActivitiesOfTheTableOnTheirOwnDates) {
+  LogIn("ada");
+  const auto [running] = Pushed<Game::OperationList>(OPERATION_ACTIVITY_NTF);
+  EXPECT_THAT(running.Operations, SizeIs(OperationConfig::_()->Rows().size()));
+  const auto [times] = Pushed<Game::OperationMgrList>(OPERATION_MGR_ACTIVITY_NTF);
+  const OperationConfig& festival = *OperationConfig::_()->GetData(times.ListData.at(0).OpId);
+  const DateTime opened = festival.DateOpenTime;
+  OperationConfigHelper::Do(times);
+  EXPECT_EQ(festival.DateOpenTime, opened);
+  EXPECT_EQ(festival.OpenTime, "2020.01.01 05:00:00");
+}
+
+TEST_F(StandInShop, TheVeteransPurchasesGiftPackAndTraderUseTheTablesIds) {
+  LogIn("veteran");
+  const Game::PlayerWrap& player = context.Player();
+  ASSERT_THAT(player.ShopGifts, SizeIs(1));
+  EXPECT_EQ(player.ShopGifts[0].ExpireDays, 5);
+
+  test::LogInAs(player);
+  StoreConfig* shop = StoreConfig::_();
+  EXPECT_TRUE(shop->SoldOut(shop->GetData(1012)));
+  EXPECT_EQ(shop->GetData(1013)->strLimit(), _ToI18nFormate("TimeRefresh_None", 2) + "(1/2)");
+  EXPECT_EQ(shop->GetData(6002)->TimeToRefresh(), 5);
+
+  std::vector<int> currencies;
+  EXPECT_THAT(WalkStoreConfig::_()->GetItems(player.WalkShop, currencies), SizeIs(3));
+  EXPECT_THAT(currencies, ElementsAre(1, 2));
+}
+
+TEST_F(StandInShop, AnswersTheDrawHistoryWithAPush) {
+  LogIn("ada");
+  context.pushes.clear();
+  for (const Feature& feature : Registration::All()) {
+    for (const Route& request : feature.requests) {
+      if (request.code != ServerCSCmdsCodes::LOTTERY_RECORD_LIST) continue;
+      Packet body;
+      PackUtil::Pack(body, int32_t{2});
+      body.SetPosition(0);
+      request.handle(context, body);
+    }
+  }
+  const auto [history] = Pushed<Game::LotteryRecordListData>(LOTTERY_RECORD_LIST_NTF);
+  EXPECT_EQ(history.Id, 2);
+  EXPECT_THAT(history.Records, SizeIs(2));
+}
+
+}  // namespace
+}  // namespace vorda::devserver
