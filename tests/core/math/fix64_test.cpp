@@ -32,11 +32,35 @@ class Operands {
   std::mt19937_64 random{20240607};
 };
 
+/// Pairs whose products or quotients lie near the ends of the range, or just beyond them.
+class OperandsNearTheEnd {
+ public:
+  std::pair<int64_t, int64_t> ForProduct(int64_t x) {
+    if (random() % 4 == 0) {
+      // Just below -1 times just above -2^31: the floored integer parts multiply to 2^32 or more.
+      return {-kOne - 1 - static_cast<int64_t>(random() % 8), kMin + static_cast<int64_t>(random() % kOne)};
+    }
+    return {x, Saturate(Target() * kOne / x + Small())};
+  }
+
+  /// A dividend near 2^31 times the divisor, where the quotient stops fitting.
+  std::pair<int64_t, int64_t> ForQuotient() {
+    const auto y = static_cast<int64_t>((random() >> (32 + random() % 32)) | 1) * (random() % 2 == 0 ? 1 : -1);
+    return {Saturate(Exact(y) * (int64_t{1} << 31) * (random() % 2 == 0 ? 1 : -1) + Small()), y};
+  }
+
+ private:
+  Exact Target() { return Exact(random() >> 2 | uint64_t{1} << 62) * (random() % 2 == 0 ? 1 : -1); }
+  int64_t Small() { return static_cast<int64_t>(random() % 5) - 2; }
+
+  std::mt19937_64 random{20240608};
+};
+
 TEST(Fix64, SumsAndQuotientsAgreeWithExactArithmetic) {
   Operands operands;
-  for (int i = 0; i < 20'000; ++i) {
-    const int64_t x = operands.Next();
-    const int64_t y = operands.Next();
+  OperandsNearTheEnd edges;
+  for (int i = 0; i < 40'000; ++i) {
+    const auto [x, y] = i % 2 == 0 ? std::pair(operands.Next(), operands.Next()) : edges.ForQuotient();
     ASSERT_EQ((Raw(x) + Raw(y)).RawValue(), Saturate(Exact(x) + Exact(y))) << x << " + " << y;
     ASSERT_EQ((Raw(x) - Raw(y)).RawValue(), Saturate(Exact(x) - Exact(y))) << x << " - " << y;
     if (y == 0) continue;
@@ -46,29 +70,13 @@ TEST(Fix64, SumsAndQuotientsAgreeWithExactArithmetic) {
   }
 }
 
-/// Pairs whose products lie near the ends of the range, or just beyond them.
-class FactorsNearTheEnd {
- public:
-  std::pair<int64_t, int64_t> Next(int64_t x) {
-    if (random() % 4 == 0) {
-      // Just below -1 times just above -2^31: the floored integer parts multiply to 2^32 or more.
-      return {-kOne - 1 - static_cast<int64_t>(random() % 8), kMin + static_cast<int64_t>(random() % kOne)};
-    }
-    const Exact target = Exact(random() >> 2 | uint64_t{1} << 62) * (random() % 2 == 0 ? 1 : -1);
-    return {x, Saturate(target * kOne / x + static_cast<int64_t>(random() % 5) - 2)};
-  }
-
- private:
-  std::mt19937_64 random{20240608};
-};
-
 TEST(Fix64, ProductsAreTheExactOnesRoundedDown) {
   Operands operands;
-  FactorsNearTheEnd edges;
+  OperandsNearTheEnd edges;
   int saturatedEarly = 0;
   for (int i = 0; i < 40'000; ++i) {
     const int64_t first = operands.Next();
-    const auto [x, y] = i % 2 == 0 || first == 0 ? std::pair(first, operands.Next()) : edges.Next(first);
+    const auto [x, y] = i % 2 == 0 || first == 0 ? std::pair(first, operands.Next()) : edges.ForProduct(first);
     const Exact product = Exact(x) * Exact(y);
     const Exact floor = (product < 0 ? product - (kOne - 1) : product) / kOne;
     const int64_t actual = (Raw(x) * Raw(y)).RawValue();
