@@ -112,13 +112,17 @@ AssetBundleManager::AssetAddress AssetBundleManager::ExtractPath(std::string_vie
 }
 
 bool AssetBundleManager::IsReadyForLoadImmediately(const std::string& bundleName) const {
+  if (const Handle<AssetBundleLoader> loader = FindLoader(bundleName); loader && loader->IsComplete()) return true;
+  return depInfoReader.ContainsAssetBundle(bundleName) && !IsBusy(bundleName);
+}
+
+bool AssetBundleManager::IsBusy(const std::string& bundleName) const {
   const auto isLoading = [this](const std::string& name) {
     const Handle<AssetBundleLoader> loader = FindLoader(name);
     return loader && loader->IsLoading();
   };
-  if (const Handle<AssetBundleLoader> loader = FindLoader(bundleName); loader && loader->IsComplete()) return true;
   const AssetBundleData* data = depInfoReader.GetAssetBundleInfo(bundleName);
-  return data && !isLoading(bundleName) && std::ranges::none_of(data->dependencies, isLoading);
+  return isLoading(bundleName) || (data && std::ranges::any_of(data->dependencies, isLoading));
 }
 
 Handle<AssetBundleInfo> AssetBundleManager::LoadImmediately(const std::string& bundleName) {
@@ -133,7 +137,8 @@ AssetBundleManager::LoadedAsset AssetBundleManager::LoadAssetInternal(std::strin
   const AssetAddress address = ExtractPath(path);
   const Handle<AssetBundleInfo> record = LoadImmediately(address.bundleName);
   const Handle<engine::Object> asset = record ? record->LoadAsset(address.assetName, type) : nullptr;
-  if (!asset) engine::Global<ContentGaps>().onAssetMissing(path);
+  // A bundle on its way is no gap in the content: the caller is refused until it has arrived.
+  if (!asset && !IsBusy(address.bundleName)) engine::Global<ContentGaps>().onAssetMissing(path);
   return {asset, record};
 }
 

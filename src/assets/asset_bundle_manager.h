@@ -157,6 +157,8 @@ class AssetBundleManager : public Component {
                                                  const Func<Handle<GameObject>(Handle<GameObject>)>& instantiate);
   Handle<AssetBundleInfo> LoadImmediately(const std::string& bundleName);
   bool IsReadyForLoadImmediately(const std::string& bundleName) const;
+  /// The bundle or one of its direct dependencies is loading asynchronously.
+  bool IsBusy(const std::string& bundleName) const;
 
   // Loaders and the batch: asset_bundle_manager_queue.cpp.
   Handle<AssetBundleLoader> CreateLoader(const std::string& bundleName);

@@ -2,6 +2,7 @@
 
 #include "assets/asset_bundle_loader.h"
 #include "assets/asset_preload.h"
+#include "assets/content_gaps.h"
 #include "assets/ports.h"
 #include "assets/versions.h"
 #include "core/objects/placement.h"
@@ -139,10 +140,14 @@ TEST_F(Bundles, ABatchGoesByPriorityAndThenByAge) {
 
 TEST_F(Bundles, ASynchronousRequestDoesNotWaitAndARepeatedOneDoesNotStall) {
   Start();
+  std::vector<std::string> gaps;
+  engine::Global<ContentGaps>().onAssetMissing.Add([&](std::string_view path) { gaps.emplace_back(path); });
   manager->LoadAssetAsync<LorkeBundleVersion>("game/First");
   test::StepFrames();
   EXPECT_FALSE(manager->LoadAsset<LorkeBundleVersion>("game/First"));
   EXPECT_FALSE(manager->LoadAsset<LorkeBundleVersion>("game/Second"));
+  EXPECT_FALSE(manager->LoadAsset<LorkeBundleVersion>("game/Unlisted"));
+  EXPECT_THAT(gaps, ElementsAre("game/Unlisted")) << "a bundle on its way is no gap in the content";
   auto again = manager->LoadAssetAsync<LorkeBundleVersion>("game/First");
   ASSERT_TRUE(Finish(again));
   EXPECT_TRUE(again.RequireByActiveScene() && manager->LoadAsset<LorkeBundleVersion>("game/Second"));

@@ -49,6 +49,18 @@ struct Gait : Base<int, std::string, Gait<Base>> {
   int line = 0;
 };
 
+/// Answers a missing key with the row of key 0, as some tables do.
+struct SignConfig : SingletonConfig<int, SignConfig> {
+  void InitInstance() override {
+    for (auto [row, cells] : ReadRows("Sign")) TryAddItem(cells.Int("id"), row);
+  }
+
+  SignConfig* GetData(int key) const {
+    SignConfig* row = SingletonConfig::GetData(key);
+    return row ? row : SingletonConfig::GetData(0);
+  }
+};
+
 constexpr char kGaits[] = "N,S\nid,name\n1,walk\n1,run\n2,walk";
 constexpr char kStreets[] = "N,S,N\ntown,name,lantern\n1,High,1\n1,Low,9";
 
@@ -104,6 +116,10 @@ TEST(TableClass, ParseKeyNeverLoads) {
   LanternConfig* paper = LanternConfig::_()->GetData(1);
   EXPECT_EQ(ParseKey<LanternConfig>(1), paper);
   EXPECT_THAT(ParseKeys<LanternConfig>(std::vector{1, 2, 1}), ElementsAre(paper, paper));
+
+  ProvideTable("Sign", "KN\nid\n0\n5");
+  const SignConfig* signs = SignConfig::_();
+  EXPECT_THAT(ParseKeys<SignConfig>(std::vector{5, 7}), ElementsAre(signs->GetData(5), signs->GetData(0)));
 }
 
 TEST(TableClass, SecondKeysAreIndependentOfTheFirst) {

@@ -55,11 +55,11 @@ class DesignTable : public SingletonConfigBase {
     const RowRange<T> rows = Rows();
     return {rows.begin(), rows.end()};
   }
-  /// The rows of these keys, in their order. A key without a row is skipped.
+  /// The rows of these keys, in their order, through the class's own `GetData`. A key without a row is skipped.
   std::vector<T*> RowsOf(const std::vector<K>& keys) const {
     std::vector<T*> rows;
     for (const K& key : keys) {
-      if (T* row = Find(key)) rows.push_back(row);
+      if (T* row = static_cast<const T*>(this)->GetData(key)) rows.push_back(row);
     }
     return rows;
   }
