@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "devserver/account.h"
 #include "engine/object/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/text/text.h"
 #include "journeys/runner/detail/play_session.h"
+#include "net/session/player_net_work.h"
+#include "player/player_resources.h"
 
 namespace test::Journey {
 namespace {
@@ -130,6 +133,14 @@ void RefuseRequest(int16_t opcode, std::optional<int> result) {
 }
 
 void CutConnection() { Server().DropConnections(); }
+
+Game::PlayerWrap StoredAccount() {
+  vorda::LoginUserData& user = vorda::PlayerNetWork::Instance()->UserData();
+  const std::string guid = vorda::PlayerResources::Instance()->Account + "@" + user.AccountPID();
+  const std::optional<vorda::devserver::Account> account = PlaySession::Current().Accounts().Load(guid);
+  if (!account) throw std::runtime_error("The stand-in has no account " + guid);
+  return account->player;
+}
 
 void Kick(int logoutErrCode) { Server().Kick(static_cast<vorda::LogoutErrCode>(logoutErrCode)); }
 

@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "net/records/snapshot_records.h"
 
 namespace test::Journey {
 
@@ -40,5 +41,7 @@ void RefuseLogin(std::optional<int> loginErrCode);
 void RefuseRequest(int16_t opcode, std::optional<int> result);
 void CutConnection();
 void Kick(int logoutErrCode);
+/// The stand-in's record of the player who is logged in, as its next login would send it.
+Game::PlayerWrap StoredAccount();
 
 }  // namespace test::Journey

@@ -79,6 +79,10 @@ PlaySession::~PlaySession() {
 
 PlaySession& PlaySession::Current() { return *current; }
 
+std::string PlaySession::ServerFolder() const { return folder + "/server"; }
+
+vorda::devserver::AccountStore PlaySession::Accounts() const { return vorda::devserver::AccountStore(ServerFolder()); }
+
 void PlaySession::Step() {
   WaitForIo(*server);
   engine::Frame::Step(kFrameSeconds);
@@ -127,7 +131,7 @@ void PlaySession::Start() {
 
   const vorda::SessionSettings& settings = vorda::SessionSettings::Instance();
   server = std::make_unique<vorda::devserver::DevServer>(vorda::devserver::ServerOptions{
-      .dataFolder = folder + "/server", .initialKey = engine::ToBytes(settings.initialKey), .iv = settings.iv});
+      .dataFolder = ServerFolder(), .initialKey = engine::ToBytes(settings.initialKey), .iv = settings.iv});
   vorda::LaunchGame();
 }
 

@@ -23,6 +23,8 @@ class PlaySession : public engine::Object {
   void Step();
   void Restart();
   vorda::devserver::DevServer& Server() { return *server; }
+  /// The stand-in's accounts, as it keeps them.
+  vorda::devserver::AccountStore Accounts() const;
 
   void Announce(std::string errorText, bool isRequired);
   /// Raises an error when an announced one has not come.
@@ -39,6 +41,7 @@ class PlaySession : public engine::Object {
 
   void Start();
   void Stop();
+  std::string ServerFolder() const;
   void OnLog(engine::LogLevel level, std::string_view message);
   void OnAssetMissing(std::string_view path);
   void Report(std::string_view problem);
