@@ -85,7 +85,6 @@ std::vector<std::string> RemoveTailEmpty(std::vector<std::string>& list);
 
 }  // namespace ExtentionNorra
 
-// TODO(HonJinSDCfg): add CopyFrom, which copies every field but sdc.
 namespace ExtentionGame {
 
 /// The count on an item's icon: empty unless there is more than one.
