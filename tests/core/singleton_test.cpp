@@ -3,6 +3,7 @@
 #include "core/ports.h"
 #include "core/singleton/singleton_component.h"
 #include "core/singleton/singleton_mono.h"
+#include "design/cards/chip_mgr.h"
 #include "fixtures/sample_mgr.h"
 #include "support/bundles.h"
 #include "support/content.h"
@@ -43,6 +44,11 @@ TEST(SingletonMono, TheBundlesComeBeforeTheBuiltInResources) {
   engine::DestroyNow(SampleMgr::Instance()->GetGameObject());
   test::StartBundles();
   EXPECT_EQ(SampleMgr::Instance()->Name(), "bundled");
+}
+
+TEST(SingletonMono, TheSampleContentHasTheTemplatesOfTheManagers) {
+  test::StartBundles();
+  EXPECT_EQ(ChipMgr::Instance()->Name(), "ChipMgr");
 }
 
 TEST(SingletonMono, OneInTheSceneIsFoundAndWoken) {
