@@ -1,0 +1,153 @@
+// Items, dishes, levels, wishes, functions, icons and the walking trader.
+#include <gmock/gmock.h>
+
+#include "design/food/condiment_config.h"
+#include "design/food/food_config.h"
+#include "design/food/recipe_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/interface/guide_config.h"
+#include "design/interface/open_function_config.h"
+#include "design/interface/panel_configs.h"
+#include "design/items/item_config.h"
+#include "design/items/reward_config.h"
+#include "design/profile/icon_configs.h"
+#include "design/profile/player_level_config.h"
+#include "design/row_ids.h"
+#include "design/shop/store_config.h"
+#include "design/shop/walk_store_config.h"
+#include "design/tasks/daily_configs.h"
+#include "engine/object/random.h"
+#include "net/records/shop_records.h"
+#include "support/bundles.h"
+#include "support/tables.h"
+
+namespace vorda {
+namespace {
+
+using test::Each;
+using test::ProvideRows;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EconomyTables : public testing::Test {
+  void SetUp() override { test::StartBundles(); }
+};
+
+TEST_F(EconomyTables, ItemsShowOnlyWhenFlaggedOneAndRewardsPadTheirCounts) {
+  ProvideRows("Items", "id,type,quality,isshow\n1,2,0,1\n2,2,1,2\n3,20,7,-1");
+  const ItemConfig* items = ItemConfig::_();
+  EXPECT_THAT(Each(items->Rows(), &ItemConfig::ShowInPB), ElementsAre(true, false, false));
+  EXPECT_THAT(Each(items->Rows(), &ItemConfig::QualityResBgg),
+              ElementsAre("UIMain/Img/icon/item/Item_Q1_bgg", "UIMain/Img/icon/item/Item_Q1_bgg",
+                          "UIMain/Img/icon/item/Item_Q6_bgg"));
+  EXPECT_EQ(items->GetData(3)->ItemTypeName(), ToI18n("20"));
+  EXPECT_THAT(items->GetItems(ItemType{9}), IsEmpty());
+
+  ProvideRows("Reward", "ID,ItemID,ItemCount\n1,1|2|3,5|6");
+  EXPECT_THAT(Each(RewardConfig::_()->GetData(1)->itemList, &Item::Count), ElementsAre(5, 6, 0));
+}
+
+TEST_F(EconomyTables, DishesListFavorAndFatigueBeforeTheirBonusesAndRecipesAddUpTheirSteps) {
+  ProvideRows("Food",
+              "id,faverPoint,AddFatigue,propID,propValue\n1,10,300,2,50\n2,0,50,2,10\n3,0,0,2,30\n4,0,0,2|1,30|100");
+  const auto types = [](int id) { return Each(FoodConfig::_()->GetData(id)->PropList, &PropData::type); };
+  EXPECT_THAT(types(1), ElementsAre(PropType::Favor, PropType::Fatigue, PropType::Attack));
+  EXPECT_EQ(FoodConfig::_()->GetData(1)->PropList[1].value, Fix64(3));
+  EXPECT_THAT(types(2), ElementsAre(PropType::Attack)) << "half a point of fatigue is none";
+
+  ProvideRows("Recipe", "recipeID,materialID,materialCount,foodID\n1,2|52001,100|2,2|3|4\n2,52001,1,2");
+  const RecipeConfig* recipe = RecipeConfig::_()->GetData(1);
+  EXPECT_EQ(recipe->gold->needCount, 100);
+  EXPECT_THAT(Each(recipe->propAddList, &PropAdd::level), ElementsAre(2, 3));
+  EXPECT_THAT(Each(recipe->propAddList, &PropAdd::value), ElementsAre(Fix64(20), Fix64(100)));
+  EXPECT_FALSE(RecipeConfig::_()->GetData(2)->gold);
+  EXPECT_THAT(RecipeConfig::_()->GetData(2)->propAddList, IsEmpty());
+
+  ProvideRows("RecipeLevel", "recipeLevel,Critical\n1,0.125");
+  EXPECT_EQ(RecipeLevelConfig::_()->GetData(1)->Prob(), "12.50%");
+}
+
+TEST_F(EconomyTables, ACondimentsPrefixAndDescriptionFollowItsEffects) {
+  ProvideRows("Condiment",
+              "condimentID,propID,propValue,type,value\n1,2,5,1,0.5\n2,2,5,nil,nil\n3,nil,nil,2,0.5\n4,nil,nil,1,0.25");
+  const auto condiment = [](int id) { return CondimentConfig::_()->GetData(id); };
+  EXPECT_EQ(condiment(1)->PrefixName(), ToI18n("prefix_satiety"));
+  EXPECT_EQ(condiment(2)->PrefixName(), ToI18n("prefix_prop"));
+  EXPECT_EQ(condiment(3)->PrefixName(), "");
+  EXPECT_EQ(condiment(3)->Description(), ToI18n("big_success_prob") + " +50%");
+  EXPECT_EQ(condiment(4)->effectList[0].TypeDes(), ToI18n("satiety_none"));
+  EXPECT_EQ(condiment(1)->effectList[0].TypeDes(), ToI18n("satiety_half"));
+}
+
+TEST_F(EconomyTables, PlayerLevelsAddUpTheExperienceBelowThem) {
+  ProvideRows("PlayerLevel", "level,Exp,StaminaMax\n1,100,60\n2,200,70\n3,300,80\n9,1,1\n8,1,1");
+  const PlayerLevelConfig* levels = PlayerLevelConfig::_();
+  EXPECT_THAT(Each(levels->Rows(), &PlayerLevelConfig::ExpTotal), ElementsAre(0, 100, 300, 600, 0));
+  struct Case {
+    int startLevel, startExp, endLevel, endExp, gained;
+  };
+  for (const Case c : {Case{1, 50, 3, 20, 270}, {2, 150, 2, 100, 0}, {3, 0, 1, 0, 0}, {2, 0, 5, 40, 500}}) {
+    EXPECT_EQ(levels->CalExp(c.startLevel, c.startExp, c.endLevel, c.endExp), c.gained) << c.startLevel << c.endLevel;
+  }
+  EXPECT_EQ(levels->GetMaxStamina(4), 0);
+}
+
+TEST_F(EconomyTables, AWishIsDrawnByItsWeightOrNotAtAll) {
+  ProvideRows("DailyGiftWish", "HeroID,Wish,Weight\n1,a|b,30|50");
+  engine::Random::Seed(3);
+  std::map<std::string, int> drawn;
+  for (int i = 0; i < 2000; ++i) ++drawn[DailyGiftWishConfig::_()->GetData(1)->GetWish()];
+  EXPECT_NEAR(drawn["a"], 600, 80);
+  EXPECT_NEAR(drawn["b"], 1000, 80);
+  EXPECT_NEAR(drawn[""], 400, 80);
+}
+
+TEST_F(EconomyTables, TutorialStepsLinkOnlyWithinTheirBigStep) {
+  ProvideRows("GuideBigStep", "ID\n1\n2\n3");
+  ProvideRows(
+      "GuideConfig",
+      "ID,belongBigStep,nextID,triggerType,triggerParam\n11,1,12,1|2,a\n12,1,99,1,a|b\n21,2,-1,nil,nil\n22,2,0");
+  const auto step = [](int id) { return GuideConfig::_()->GetData(id); };
+  EXPECT_THAT(Each(std::vector{11, 12, 21, 22}, [&](int id) { return step(id)->PreID; }), ElementsAre(0, 11, 0, 21));
+  EXPECT_THAT(step(11)->TriggerParam, ElementsAre("a", ""));
+  EXPECT_THAT(step(12)->TriggerType, ElementsAre(GuideEnums::TriggerType{0}));
+  EXPECT_TRUE(step(21)->IsCloseTouchMaskImmediately);
+  const GuideBigStepConfig* empty = GuideBigStepConfig::_()->GetData(3);
+  EXPECT_FALSE(empty->FirstSubStepConf());
+  EXPECT_EQ(empty->GetSubStepIndex(11), -1);
+  EXPECT_EQ(GuideBigStepConfig::_()->GetData(2)->LastSubStepConf(), step(22));
+}
+
+TEST_F(EconomyTables, FunctionsAreFoundByPanelAndLevelOnceEvenAfterAReload) {
+  ProvideRows("OpenFunction",
+              "functionId,panelName,level,unlockTips\n1,StorePanel,0,nil\n2,StorePanel,5,tip\n3,nil,5,nil");
+  EXPECT_EQ(OpenFunctionConfig::GetPanelFunctionID("StorePanel"), 2);
+  EXPECT_EQ(OpenFunctionConfig::GetPanelFunctionID(""), 0);
+  OpenFunctionConfig::InitOrReset(true);
+  EXPECT_THAT(Each(OpenFunctionConfig::GetConfigsByLevel(5), &OpenFunctionConfig::id), ElementsAre(2, 3));
+  EXPECT_THAT(OpenFunctionConfig::GetConfigsByLevel(7), IsEmpty());
+  EXPECT_EQ(OpenFunctionConfig::_()->GetData(1)->UnlockTips(), "1");
+}
+
+TEST_F(EconomyTables, AnUnknownHeadIconIsTheFallBackOne) {
+  EXPECT_EQ(IconConfig::_()->GetData(4242), IconConfig::_()->GetData(0));
+  EXPECT_TRUE(IconConfig::_()->GetData(0));
+  EXPECT_EQ(IconBorderConfig::_()->GetData(4242), IconBorderConfig::_()->GetData(0));
+}
+
+TEST_F(EconomyTables, TheTradersGoodsFollowTheServersOrderAndPriceInSortedCurrencies) {
+  ProvideRows("WalkShop",
+              "WalkID,ShopID,ItemID,NeedItemID,NeedCount,BuyCount\n2,3,10,5,1,1\n2,7,11,1,2,0\n2,8,12,5,3,1");
+  std::vector<int> currencies;
+  const auto offers = WalkStoreConfig::_()->GetItems({{2, 7, 0}, {2, 3, 1}, {2, 99, 0}, {2, 8, 0}}, currencies);
+  EXPECT_THAT(Each(offers, [](const auto& offer) { return offer->id; }), ElementsAre(7, 3, 8));
+  EXPECT_THAT(currencies, ElementsAre(1, 5));
+  EXPECT_TRUE(offers[1]->SoldOut(offers[1].get()));
+  EXPECT_EQ(offers[1]->strLimit(), _ToI18nFormate("TimeRefresh_None", 1));
+
+  WalkStoreConfig::_()->RefreshConfig({{2, 3, 0}}, offers[1].get());
+  EXPECT_EQ(offers[1]->boughtCount, 0);
+}
+
+}  // namespace
+}  // namespace vorda
