@@ -1,0 +1,117 @@
+// The home base's zones, locations, chibis, tasks, slots and outings.
+#include <gmock/gmock.h>
+
+#include "design/home/hang_configs.h"
+#include "design/home/hon_jin_config.h"
+#include "design/home/hon_jin_zone_config.h"
+#include "design/home/honjin_story_configs.h"
+#include "design/home/olla_configs.h"
+#include "design/home/sd_configs.h"
+#include "design/home/task_configs.h"
+#include "design/row_ids.h"
+#include "support/bundles.h"
+#include "support/tables.h"
+
+namespace vorda {
+namespace {
+
+using test::Each;
+using test::ProvideRows;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HomeTables : public testing::Test {
+  void SetUp() override { test::StartBundles(); }
+};
+
+TEST_F(HomeTables, ZonesAreFoundByAnyOfTheirNamesInAnyCase) {
+  ProvideRows("HonjinZone",
+              "id,name,dayscenename,nightscenename,functionid,isShow,parentzoneid,isopen\n"
+              "1,honjin,HonJin_DZG_Day,HonJin_DZG_Night,-1,1,0,1\n"
+              "3,threegods,HonJin_SSK_Day,HonJin_SSK_Night,-1,0,0,2\n"
+              "4,yard,HonJin_SSK_Day,HonJin_Yard_Night,-1,1,9,1");
+  const HonJinZoneConfig* zones = HonJinZoneConfig::_();
+  std::string error;
+  EXPECT_EQ(zones->GetItemByName("honjin_ssk_day", error)->id, 4) << "the later of two";
+  EXPECT_EQ(zones->GetItemByLevel("HONJIN_SSK_DAY", false, error)->id, 3) << "the earlier of two";
+  EXPECT_THAT(Each(zones->Rows(), &HonJinZoneConfig::isopen), ElementsAre(true, false, true));
+  EXPECT_THAT(Each(zones->GetZoneList(), &HonJinZoneConfig::id), ElementsAre(1, 4));
+  EXPECT_TRUE(error.empty());
+
+  EXPECT_FALSE(zones->GetRootZone(4, error));
+  EXPECT_EQ(error, "HonJinZoneConfig No ID: 4");
+  EXPECT_FALSE(zones->GetItemByLevel("HonJin_SSK_Day", true, error));
+  EXPECT_EQ(error, "HonJinZoneConfig No Name: HonJin_SSK_Day True");
+  EXPECT_FALSE(HonJinConfig::_()->GetItem(123456, error));
+  EXPECT_EQ(error, "HonJinConfig No ID: 123456");
+}
+
+TEST_F(HomeTables, WayPointsAndSlotsBelongToTheZoneOfTheirHundreds) {
+  ProvideRows("HonJinTransfer", "id,src,dest\n1,1205,1301");
+  const HonJinTransferConfig* link = HonJinTransferConfig::_()->Rows()[0];
+  EXPECT_EQ(link->srchjt, HonJinTopology{12});
+  EXPECT_EQ(link->desthjt, HonJinTopology{13});
+
+  ProvideRows("Hang", "HonjinPost,Order\n1201,3\n1202,1\n1203,2\n1401,0\n99,0\n1202,7");
+  const HangConfig* slots = HangConfig::_();
+  EXPECT_THAT(Each(slots->GetItems(12), &HangConfig::HonjinPost), ElementsAre(1202, 1203, 1201));
+  EXPECT_THAT(Each(slots->GetItems(0), &HangConfig::HonjinPost), ElementsAre(99));
+  EXPECT_THAT(slots->GetItems(13), IsEmpty());
+  EXPECT_EQ(HangHonjinConfig::GetKey(3, 301, 12), "3_301_12");
+}
+
+TEST_F(HomeTables, ChibiIdlesAndBubblesAreReadyWhenLoaded) {
+  ProvideRows("SDEvent", "id,idle,ismove,isflip\n1,stand|idle_2,TRUE, false \n2,idle,false,false");
+  EXPECT_THAT(Each(SDEventConfig::_()->Rows(), &SDEventConfig::idle), ElementsAre("idle_2", "idle"));
+  EXPECT_TRUE(SDEventConfig::_()->GetData(1)->ismove);
+
+  const std::string thirty = "abcdefghijklmnopqrstuvwxyz0123";
+  EXPECT_EQ(SDBubbleConfig::format_auto(thirty, 13), "abcdefghijklm\nnopqrstuvwxyz\n0123");
+  EXPECT_EQ(SDBubbleConfig::format_auto("abcdefghijklm", 13), "abcdefghijklm");
+  EXPECT_EQ(SDBubbleConfig::format_auto("abcde\nfghijklmnopqrs", 13), "abcde\nfghijklmnopqr\ns");
+  EXPECT_EQ(SDBubbleConfig::format_auto("ゆきがふるよるにあかりをともして", 13), "ゆきがふるよるにあかりをと\nもして");
+  EXPECT_THAT(SDBubbleConfig::LoadSDBubble("nobody"), IsEmpty());
+
+  ProvideRows("SDEvent", "id,ismove,isflip\n1,yes,false");
+  EXPECT_THROW(SDEventConfig::InitOrReset(true), TableError);
+}
+
+TEST_F(HomeTables, TaskIconsFollowTheKindAndTheState) {
+  ProvideRows("Task", "TaskID,TaskShowType,QuestionType\n1,1,nil\n2,2,null\n3,9,nil");
+  const auto icons = [](int id) {
+    const TaskConfig* task = TaskConfig::_()->GetItem(id);
+    return std::vector{task->TaskShowTypeIcon(0), task->TaskShowTypeIcon(1), task->TaskShowTypeIcon(2)};
+  };
+  EXPECT_THAT(icons(1), ElementsAre("", "UIMain/task/sdb_txt_zhuxian", "UIMain/task/sdb_txt_wanchegn"));
+  EXPECT_THAT(icons(2), ElementsAre("", "UIMain/task/sdb_txt_chongfu", "UIMain/task/sdb_txt_wanchegn"));
+  EXPECT_THAT(icons(3), ElementsAre("", "", ""));
+  EXPECT_THAT(Each(TaskConfig::_()->Rows(), &TaskConfig::Question), ElementsAre("", "", ""));
+
+  ProvideRows("TaskFinish", "FinishID,EventID\n1,5\n2,1\n3,0");
+  EXPECT_THAT(Each(TaskFinishConfig::_()->Rows(), &TaskFinishConfig::TaskFinishTypeIcon),
+              ElementsAre("UIMain/task/taskfinish4", "UIMain/task/taskfinish2", ""));
+}
+
+TEST_F(HomeTables, ChaptersSortBySortThenIdAndAnAreaBelongsToItsFirstZone) {
+  ProvideRows("HonjinStoryChapter", "ID,Sort,type\n7,2,1\n5,2,1\n9,1,1\n3,0,2");
+  EXPECT_THAT(Each(HonjinStoryChapterConfig::_()->GetStoryList(1), &HonjinStoryChapterConfig::ID),
+              ElementsAre(9, 5, 7));
+
+  ProvideRows("OllaZone", "ID,AreaID\n1,4|5\n2,5|6");
+  EXPECT_EQ(OllaStageZoneConfig::_()->GetZoneFromArea(5)->id, 1);
+  EXPECT_FALSE(OllaStageZoneConfig::_()->GetZoneFromArea(7));
+}
+
+TEST_F(HomeTables, ATrainingItemIsDislikedByThoseWhoAreOnBothLists) {
+  ProvideRows("Train", "ItemID,Class,HateHero,LikeHero\n1,4,2|3,3|5\n2,1,nil,nil");
+  const TrainConfig* item = TrainConfig::_()->GetData(1);
+  for (const auto [hero, relation] : {std::pair{0, Relation::Normal}, {3, Relation::Hate}, {5, Relation::Like}}) {
+    EXPECT_EQ(item->GetRelation(hero), relation) << hero;
+  }
+  EXPECT_EQ(item->GetRelationIcon(5), TrainConfig::ICON_LIKE);
+  EXPECT_EQ(TrainConfig::_()->GetData(2)->GetRelation(3), Relation::Normal);
+  EXPECT_EQ(item->IconClass(), "UIMain/Common/Common_Icon_zhiye4_s");
+}
+
+}  // namespace
+}  // namespace vorda
