@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "battle/units/projection_y.h"
+#include "battle/units/target.h"
+#include "battle/units/targetable.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "support/frames.h"
+
+namespace vorda {
+namespace {
+
+using engine::GameObject;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Handle<Targetable> MakeTargetable(CampEnum asFriend, CampEnum asFoe) {
+  const Handle<Targetable> targetable = GameObject::Create("actor")->AddComponent<Targetable>();
+  targetable->SetCampData(asFriend, asFoe, asFriend);
+  return targetable;
+}
+
+TEST(SlotSet, ANewcomerTakesTheSlotFreedLast) {
+  SlotSet<int> set;
+  for (int value : {1, 2, 3, 4}) set.Add(value);
+  EXPECT_FALSE(set.Add(2));
+  set.Remove(2);
+  set.Remove(4);
+  EXPECT_FALSE(set.Remove(4));
+  set.Add(5);
+  set.Add(6);
+  set.Add(7);
+  EXPECT_THAT(set.ToVector(), ElementsAre(1, 6, 3, 5, 7));
+  EXPECT_EQ(set.Count(), 5);
+}
+
+TEST(Target, AnEnemyIsAFriendOfItsCampAndAFoeOfTheOther) {
+  Target left;
+  Target right;
+  const auto enemy = MakeTargetable(CampEnum::Right, CampEnum::Left);
+  EXPECT_EQ(enemy->CampSetting(), CampEnum::Right);
+  for (auto [target, camp] : {std::pair{&left, CampEnum::Left}, std::pair{&right, CampEnum::Right}}) {
+    target->Register(enemy, camp);
+  }
+  EXPECT_THAT(right.friends.ToVector(), ElementsAre(enemy));
+  EXPECT_THAT(left.foes.ToVector(), ElementsAre(enemy));
+  EXPECT_THAT(left.friends.ToVector(), IsEmpty());
+  EXPECT_THAT(right.foes.ToVector(), IsEmpty());
+
+  right.Unregister(enemy);
+  EXPECT_EQ(right.friends.Count(), 0);
+}
+
+TEST(ProjectionY, KeepsItsObjectOnItsLineUnderTheFollowedPoint) {
+  const Handle<GameObject> body = GameObject::Create("body");
+  body->GetTransform()->SetPosition({3, 2, 1});
+  const Handle<ProjectionY> shadow = GameObject::Create("shadow")->AddComponent<ProjectionY>();
+  shadow->LoadTransform(body->GetTransform(), 0);
+  test::StepFrames();
+  EXPECT_EQ(shadow->GetTransform()->Position(), Vector3(3, 0, 1));
+}
+
+}  // namespace
+}  // namespace vorda
