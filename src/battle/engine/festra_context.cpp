@@ -1,5 +1,7 @@
 #include "battle/engine/festra_context.h"
 
+#include "battle/content/hit.h"
+#include "battle/content/move_info.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"
@@ -37,17 +39,11 @@ std::shared_ptr<ZionUnit> FestraContext::ReceiverUnit() const {
 
 void FestraContext::SetReceiverUnit(std::shared_ptr<ZionUnit> unit) { receiverUnit = std::move(unit); }
 
-std::shared_ptr<ZionUnit> FestraContext::GetMoveZion() const {
-  // TODO(MoveInfo): the record of a living `move` comes first.
-  return moveZion;
-}
+std::shared_ptr<ZionUnit> FestraContext::GetMoveZion() const { return move ? move->GetMoveZion() : moveZion; }
 
 void FestraContext::SetMoveZion(std::shared_ptr<ZionUnit> record) { moveZion = std::move(record); }
 
-std::shared_ptr<ZionUnit> FestraContext::GetHitDamage() const {
-  // TODO(Hit): the record of `hit` comes first.
-  return hitDamage;
-}
+std::shared_ptr<ZionUnit> FestraContext::GetHitDamage() const { return hit ? hit->hitDamage : hitDamage; }
 
 void FestraContext::SetHitDamage(std::shared_ptr<ZionUnit> record) { hitDamage = std::move(record); }
 
@@ -71,12 +67,12 @@ LorkeContextDesc FestraContext::GetDesc() const {
 bool FestraContext::AssertValid(LorkeContextDesc required) const { return (GetDesc() & required) == required; }
 
 void FestraContext::Retain() const {
-  // TODO(MoveInfo): retain a living `move`.
+  if (move) move->Retain();
   // TODO(Modifier): retain a living `modifier`.
 }
 
 void FestraContext::Release() const {
-  // TODO(MoveInfo): release a living `move`.
+  if (move) move->Release();
   // TODO(Modifier): release a living `modifier`, which the engine recycles when nobody keeps it.
 }
 

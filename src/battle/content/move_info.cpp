@@ -1,0 +1,167 @@
+#include "battle/content/move_info.h"
+
+#include "battle/numeric/hit_damage.h"
+#include "battle/numeric/move_zion.h"
+#include "battle/numeric/unit.h"
+#include "battle/numeric/zion.h"
+#include "battle/record/core_events.h"
+#include "battle/record/festra_core_env.h"
+#include "core/containers/list_pool.h"
+#include "design/sound_configs.h"
+#include "engine/object/serializer.h"
+
+namespace vorda {
+namespace {
+
+template <class Pieces>
+void ClearCasted(Pieces& pieces) {
+  for (auto& piece : pieces) piece.SetCasted(false);
+}
+
+template <class Shots>
+void ClearShots(Shots& shots) {
+  for (auto& shot : shots) shot.casted = false;
+}
+
+}  // namespace
+
+Handle<MoveInfo> MoveInfo::InstantiateMove(Handle<MoveInfo> moveTemplate, bool firstInit) {
+  if (!moveTemplate) return nullptr;
+  if (!firstInit) {
+    for (const engine::Owned<MoveInfo>& entry : *moveTemplate->movePool) {
+      if (!entry->free) continue;
+      entry->free = false;
+      InstantiateMoveLuaDummy(entry.get());
+      return entry.get();
+    }
+  }
+  engine::Owned<MoveInfo> copy = engine::CopyAsset(moveTemplate);
+  copy->SetName(moveTemplate->CachedName());
+  copy->cachedName = moveTemplate->CachedName();
+  if (firstInit) moveTemplate->InitZion();
+  copy->DupZion(*moveTemplate);
+  copy->free = false;
+  copy->movePool = moveTemplate->movePool;
+  const Handle<MoveInfo> instance = copy.get();
+  moveTemplate->movePool->push_back(std::move(copy));
+  InstantiateMoveLuaDummy(instance);
+  return instance;
+}
+
+void MoveInfo::InstantiateMoveLuaDummy(Handle<MoveInfo> /*move*/) {}
+
+void MoveInfo::Retain() { ++refCount; }
+
+void MoveInfo::Release() {
+  if (--refCount <= 0) Reset(true);
+}
+
+void MoveInfo::Reset(bool setFree) {
+  if (setFree && refCount > 0) return;
+  for (FrameLink& link : frameLinks) link.cancelable = false;
+  locoCancelLink.triggered = false;
+  ClearCasted(particleEffects);
+  ClearCasted(appliedForces);
+  ClearCasted(slowMoEffects);
+  ClearCasted(soundEffects);
+  ClearCasted(stanceChanges);
+  for (CameraMovement& camera : cameraMovements) camera.casted = camera.over = false;
+  TraversHits(*this, [](const std::shared_ptr<Hit>& hit) { hit->Reset(); });
+  ClearShots(linearProjectiles);
+  ClearShots(trackingProjectiles);
+  ClearCasted(transports);
+
+  islooping = isMoveFirstHit = cancelable = false;
+  currentFrame = overrideStartupFrame = 0;
+  currentTick = 0;
+  hitConfirmOnStrike = isLocoCancelable = false;
+  currentFrameData = CurrentFrameData::Any;
+  animSpeedScale = 1;
+  isAnimSpeedScaled = false;
+  onMoveStartEventTriggered = OnAttackLandEventTriggered = isActiveTriggered = false;
+  free = setFree;
+
+  playSoundEffect.clear();
+  if (const BattleSFXConfig* sounds = BattleSFXConfig::_()->GetData(moveName)) {
+    playSoundEffect.assign(sounds->cueName.size(), false);
+  }
+}
+
+void MoveInfo::InitZion() {
+  moveZion = std::make_shared<MoveZion>(entityID.GUID_STR(), this);
+  TraversHits(*this, [](const std::shared_ptr<Hit>& hit) {
+    hit->hitDamage = std::make_shared<HitDamage>(hit->entityID.GUID_STR(), hit);
+  });
+}
+
+void MoveInfo::DupZion(const MoveInfo& moveTemplate) {
+  moveZion = std::make_shared<MoveZion>(*moveTemplate.moveZion, this);
+  const auto originals = ListPool<std::shared_ptr<Hit>>::Get();
+  TraversHits(moveTemplate, [&](const std::shared_ptr<Hit>& hit) { originals->push_back(hit); });
+  size_t index = 0;
+  TraversHits(*this, [&](const std::shared_ptr<Hit>& hit) {
+    hit->hitDamage = std::make_shared<HitDamage>(*originals->at(index++)->hitDamage);
+  });
+}
+
+void MoveInfo::RegisterZion(Handle<FestraCoreEnv> env) {
+  if (moveZion) {
+    moveZion->Register(env);
+    RecordCoreEvent(CoreEventRegisterMove::CreateEvent(moveZion));
+  }
+  TraversHits(*this, [&](const std::shared_ptr<Hit>& hit) {
+    if (!hit->hitDamage) return;
+    hit->hitDamage->Register(env);
+    RecordCoreEvent(CoreEventRegisterHit::CreateEvent(hit->hitDamage));
+  });
+}
+
+void MoveInfo::TraversHits(const MoveInfo& move, const HitAction& action) {
+  for (const std::shared_ptr<Hit>& hit : move.hits) action(hit);
+  for (const LinearProjectile& shot : move.linearProjectiles) {
+    if (shot.projectileData) TraversHits(*shot.projectileData, action);
+  }
+  for (const TrackingProjectile& shot : move.trackingProjectiles) {
+    if (shot.projectileData) TraversHits(*shot.projectileData, action);
+  }
+}
+
+void MoveInfo::TraversHits(const LinearProjectileData& projectile, const HitAction& action) {
+  if (projectile.NeedHit) action(projectile.hit);
+}
+
+void MoveInfo::TraversHits(const TrackingProjectileData& projectile, const HitAction& action) {
+  action(projectile.hit);
+}
+
+bool MoveInfo::IsMoveCancelable() const {
+  return std::ranges::any_of(frameLinks, [&](const FrameLink& link) {
+    return link.linkType == LinkType::NoConditions && link.activeFramesBegin <= currentFrame &&
+           currentFrame < link.activeFramesEnd;
+  });
+}
+
+void MoveInfo::TryTriggerMoveActive(Unit* caster) {
+  if (isActiveTriggered) return;
+  Zion::ApplyRule({.evnt = Zion::EventType::ON_MOVE_ACTIVE, .caster = caster, .move = moveZion.get()});
+  isActiveTriggered = true;
+}
+
+void MoveInfo::TryTriggerMoveFirstHit(Unit* caster, Unit* receiver, HitDamage* hit) {
+  if (isMoveFirstHit) return;
+  Zion::ApplyRule({.evnt = Zion::EventType::ON_MOVE_FIRST_HIT,
+                   .caster = caster,
+                   .receiver = receiver,
+                   .move = moveZion.get(),
+                   .hit = hit});
+  isMoveFirstHit = true;
+}
+
+const std::string& MoveInfo::CachedName() {
+  if (cachedName.empty()) cachedName = Name();
+  return cachedName;
+}
+
+void MoveInfo::SetCachedName(std::string name) { cachedName = std::move(name); }
+
+}  // namespace vorda

@@ -1,0 +1,75 @@
+#include "battle/content/projectile_data.h"
+
+#include <stdexcept>
+
+#include "battle/numeric/zion.h"
+#include "core/formula/expression_parser.h"
+
+namespace vorda {
+namespace {
+
+const std::string& CachedName(const Handle<engine::Template>& prefab, std::string& cache) {
+  if (cache.empty() && prefab) cache = prefab->Root()->Name();
+  return cache;
+}
+
+[[noreturn]] void NoParticleFor() { throw std::logic_error("wtf"); }
+
+}  // namespace
+
+const std::string& ProjectileParticles::OnStartParticleName() {
+  return CachedName(OnStartParticle, _OnStartParticleName);
+}
+
+const std::string& ProjectileParticles::EffectParticleName() { return CachedName(EffectParticle, _EffectParticleName); }
+
+const std::string& ProjectileParticles::OnCollisionParticleName() {
+  return CachedName(OnCollisionParticle, _OnCollisionParticleName);
+}
+
+const std::string& ProjectileParticles::OnEndParticleName() { return CachedName(OnEndParticle, _OnEndParticleName); }
+
+const std::string& ProjectileParticles::OnGroundingParticleName() {
+  return CachedName(OnGroundingParticle, _OnGroundingParticleName);
+}
+
+PlayableProjectileParticle ProjectileParticles::ParticleOf(ProjectileParticleType t) {
+  switch (t) {
+    case ProjectileParticleType::Constant: return {EffectParticleName(), EffectParticle, EffectParticleRespawnType};
+    case ProjectileParticleType::OnStart: return {OnStartParticleName(), OnStartParticle, OnStartParticleRespawnType};
+    case ProjectileParticleType::OnCollision:
+      return {OnCollisionParticleName(), OnCollisionParticle, OnCollisionParticleRespawnType};
+    case ProjectileParticleType::OnEnd: return {OnEndParticleName(), OnEndParticle, OnEndParticleRespawnType};
+    case ProjectileParticleType::OnGrounding:
+      return {OnGroundingParticleName(), OnGroundingParticle, OnGroundingParticleRespawnType};
+  }
+  NoParticleFor();
+}
+
+void ProjectileEffectGroup::OnAfterLoad() { exprCondition = ExpressionValue(condition); }
+
+PlayableProjectileParticle ProjectileEffectGroup::GetPPP(ProjectileParticleType t) { return ParticleOf(t); }
+
+PlayableProjectileParticle LinearProjectileData::GetPPP(ProjectileParticleType t) { return ParticleOf(t); }
+
+void TrackingMotion::OnAfterLoad() {
+  speedExpr = std::make_shared<Expression>(Zion::Parser().EvaluateExpression(speed));
+}
+
+float TrackingMotion::EvalSpeed(float t) const {
+  if (!speedExpr) throw std::logic_error("the speed of a tracking motion is read before it is loaded");
+  if (!speedExpr->Parameters().empty()) {
+    Parameter* time = speedExpr->FindParameter("t");
+    if (!time) throw std::invalid_argument("the speed " + speed + " reads no \"t\"");
+    time->SetValue(Fix64::FromFloat(t));
+  }
+  return speedExpr->Value().ToFloat();
+}
+
+PlayableProjectileParticle TrackingProjectileData::GetPPP(ProjectileParticleType t) {
+  // It has no end and no grounding of its own.
+  if (t == ProjectileParticleType::OnEnd || t == ProjectileParticleType::OnGrounding) NoParticleFor();
+  return ParticleOf(t);
+}
+
+}  // namespace vorda

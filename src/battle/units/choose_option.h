@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "battle/numeric/expression_value.h"
+
+namespace vorda {
+
+/// The actor from which a choice of targets starts.
+enum class MoveActionTargetType { Caster = 0, HitReceiver = 2, Self = 3, Captain = 4 };
+
+/// Relations to the caster's camp. Only `Friend` and `Foe` choose anyone.
+enum class Faction { Odium = 0, Neutral = 1, Friend = 2, Foe = 4, Dummy = 8 };
+
+enum class ChooseOrder {
+  Nearest = 0,
+  Random = 1,
+  Farmost = 2,
+  LowestHp = 3,
+  HighestHp = 4,
+  LowestHpPercent = 5,
+  HighestHpPercent = 6,
+};
+
+/// On whom an action or a projectile acts: a centre taken from the interaction, or everyone of chosen factions within
+/// a distance of it, filtered by a formula, ordered and cut to a count.
+class ChooseOption {
+ public:
+  void OnAfterLoad();
+
+  MoveActionTargetType targetType = MoveActionTargetType::Caster;
+  /// False chooses the centre alone.
+  bool targetIsRange = false;
+  Faction targetFaction = Faction::Odium;
+  /// Half the width of the range, in world units.
+  float range = 0;
+  /// Each candidate must make it greater than 0.
+  std::string condition = "1";
+  int count = 10;
+  bool includeSelf = true;
+  ChooseOrder order = ChooseOrder::Nearest;
+  /// Made from `condition` once loaded; copies share it.
+  ExpressionValue exprCondition{1};
+};
+
+}  // namespace vorda

@@ -1,0 +1,130 @@
+// The content records by themselves: their rules, without the sample content.
+#include <gmock/gmock.h>
+
+#include "battle/content/character_config.h"
+#include "battle/content/global_config.h"
+#include "battle/content/hit_options.h"
+#include "battle/content/projectile_data.h"
+#include "battle/engine/festra_context.h"
+#include "battle/numeric/tag_system.h"
+#include "engine/scene/game_object.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(HitOptions, PlayEveryFullAdditiveOptionAndThenTheBestMatch) {
+  const TagSystem tags({"critical", "miss", "shield", "immune_physic", "immune_magic", "invincible", "x", "y", "z"});
+  const auto option = [](std::vector<std::string> words, int Vibrato, bool addible = false) {
+    HitShakeOptions shake;
+    shake.tags = std::move(words);
+    shake.Vibrato = Vibrato;
+    shake.addible = addible;
+    return shake;
+  };
+  struct Case {
+    std::vector<HitShakeOptions> options;
+    std::vector<std::string> hit;
+    std::vector<int> played;
+  };
+  const Case cases[] = {
+      {{option({"x"}, 1), option({"x", "y"}, 2), option({"z"}, 3)}, {"x", "y"}, {2}},
+      {{option({"x"}, 1), option({"x", "y"}, 2), option({"z"}, 3)}, {"z"}, {3}},
+      {{option({"x"}, 1), option({"y"}, 2)}, {"z"}, {1}},  // A tie, or no match: the earlier.
+      {{option({"x"}, 1), option({"y"}, 2, true)}, {"x", "y"}, {2, 1}},
+      {{option({"x", "y"}, 1, true), option({"z"}, 2)}, {"x"}, {1}},  // Carried in part, it competes.
+      {{option({"null"}, 1, true)}, {"z"}, {1}},
+      {{}, {"x"}, {}},
+  };
+  for (const Case& c : cases) {
+    HitOptions options;
+    options.hitShakeEffects = c.options;
+    HitOptions::FillFlags(tags, options.hitShakeEffects);
+    std::vector<int> played;
+    options.PlayerProperShake(tags.Convert(c.hit), [&](HitShakeOptions& shake) { played.push_back(shake.Vibrato); });
+    EXPECT_EQ(played, c.played) << testing::PrintToString(c.hit);
+  }
+}
+
+TEST(MoveAI, CoolsDownToZeroAndKeepsTheCooldownOfOlderContent) {
+  MoveAI ai;
+  ai.cooldown = 2.5f;
+  ai.OnAfterLoad();
+  EXPECT_EQ(ai.cooldownV2, "2.5");
+  for (auto [cooldown, text, expected] : {std::tuple{-1.0f, "0", "0"}, std::tuple{3.0f, "4", "4"}}) {
+    MoveAI other;
+    other.cooldown = cooldown;
+    other.cooldownV2 = text;
+    other.OnAfterLoad();
+    EXPECT_EQ(other.cooldownV2, expected);
+  }
+
+  ai.CD({});
+  EXPECT_FLOAT_EQ(ai.CooldownTimer(), 2.5f);
+  ai.Tick(2);
+  EXPECT_FALSE(ai.IsCoolDown());
+  ai.Tick(2);
+  EXPECT_EQ(ai.CooldownTimer(), 0);
+  EXPECT_TRUE(ai.IsCoolDown());
+}
+
+TEST(RequireModifier, ComparesTheStack) {
+  using C = RequireModifier::ECompare;
+  for (auto [compare, expected] :
+       {std::pair{C::Equal, true}, std::pair{C::Greater, false}, std::pair{C::GreaterOrEqual, true},
+        std::pair{C::Less, false}, std::pair{C::LessOrEqual, true}, std::pair{C{7}, false}}) {
+    EXPECT_EQ((RequireModifier{.stackCount = 3, .ecompare = compare}.Check(3)), expected);
+  }
+}
+
+TEST(BasicMoves, AreWalkedInTheOrderOfTheirFields) {
+  BasicMoves moves;
+  std::vector<std::string> names;
+  moves.Travers([&](const std::string& name, BasicMoveInfo&) { names.push_back(name); });
+  EXPECT_THAT(
+      names, ElementsAre("idle", "walk", "run", "getHitNormally", "victory", "failure", "hardStun", "die", "backMove"));
+}
+
+TEST(ProjectileData, GivesTheParticleOfEachMomentItHas) {
+  const auto linear = engine::MakeOwned<LinearProjectileData>();
+  EXPECT_TRUE(linear->DeleteOnHit && linear->NeedHit && !linear->DeleteOnGrounding);
+  const PlayableProjectileParticle flight = linear->GetPPP(ProjectileParticleType::Constant);
+  EXPECT_EQ(flight.name, "");
+  EXPECT_EQ(flight.respawnType, ParticleInfo::RespawnType::Global);
+  EXPECT_EQ(linear->GetPPP(ProjectileParticleType::OnGrounding).respawnType, ParticleInfo::RespawnType::Parent);
+
+  const auto tracking = engine::MakeOwned<TrackingProjectileData>();
+  EXPECT_THROW(tracking->GetPPP(ProjectileParticleType::OnEnd), std::logic_error);
+  EXPECT_EQ(ProjectileEffectGroup().condition, "0");
+}
+
+TEST(TrackingMotion, EvaluatesItsSpeedAtATime) {
+  TrackingMotion motion;
+  motion.OnAfterLoad();
+  EXPECT_EQ(motion.EvalSpeed(7), 1);
+  motion.speed = "t*2";
+  motion.OnAfterLoad();
+  EXPECT_EQ(motion.EvalSpeed(1.5f), 3);
+  motion.speed = "u*2";
+  motion.OnAfterLoad();
+  EXPECT_THROW(motion.EvalSpeed(1), std::invalid_argument);
+}
+
+TEST(CharacterConfig, RefusesASkeletonItLacks) {
+  const auto character = engine::MakeOwned<CharacterConfig>();
+  character->extraSkeletons.resize(2);
+  EXPECT_THROW(character->InitSkeletonData(3, nullptr), std::out_of_range);
+  EXPECT_EQ(character->GetSkeletonData(), nullptr);
+}
+
+TEST(SkillBlockMovingCurveOptions, ReadsTheSpeedCurveAlongThePath) {
+  SkillBlockMovingCurveOptions options;
+  options.scalingCurve = AnimationCurve::Linear(0, 1, 10, 2);
+  options.speedCurve = AnimationCurve::Linear(0, 1, 1, 3);
+  EXPECT_FLOAT_EQ(options.GetSpeed(10, 10), 5 * 2 * 1);
+  EXPECT_FLOAT_EQ(options.GetSpeed(0, 10), 5 * 2 * 3);
+}
+
+}  // namespace
+}  // namespace vorda

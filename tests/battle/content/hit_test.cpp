@@ -1,0 +1,83 @@
+#include "battle/content/hit.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/numeric/hit_damage.h"
+#include "engine/scene/game_object.h"
+
+namespace vorda {
+namespace {
+
+using engine::GameObject;
+
+// A hit counts strikes by identity, so any object stands for an actor here.
+Handle<GameObject> SomeActor() { return GameObject::Create("actor"); }
+
+TEST(Hit, CountsTheStrikesThatEachTargetMayStillTake) {
+  struct Case {
+    int maxHitCount;
+    std::vector<bool> hittableBeforeEachStrike;
+  };
+  for (const Case& c : {Case{1, {true, false}}, Case{2, {true, true, false}}, Case{3, {true, true, true, false}}}) {
+    Hit hit;
+    hit.maxHitCount = c.maxHitCount;
+    const Handle<GameObject> target = SomeActor();
+    for (bool expected : c.hittableBeforeEachStrike) {
+      EXPECT_EQ(hit.IsHittable(target), expected) << c.maxHitCount;
+      hit.RecordHit(target);
+      EXPECT_FALSE(hit.IsHittable(target));  // Locked until the reset.
+      hit.RecordHit(target);                 // Counts once.
+      hit.ResetHit(target);
+    }
+    hit.Reset();
+    EXPECT_TRUE(hit.IsHittable(target));
+  }
+}
+
+TEST(Hit, StrikesWithTheBoxesWhoseWindowHoldsTheFrame) {
+  Hit hit;
+  hit.activeFramesBegin = 2;
+  hit.activeFramesEnd = 4;
+  hit.hurtBoxes = {HurtBox{.rect = {0, 0, 1, 1}}};
+  hit.timedHurtBoxes = {
+      TimedHurtBoxes{.activeFramesBegin = 3, .activeFramesEnd = 6, .hurtBoxes = {HurtBox{}, HurtBox{}}},
+      TimedHurtBoxes{.activeFramesBegin = 0, .activeFramesEnd = 5, .hurtBoxes = {HurtBox{}}}};
+  const auto sizes = [&](int frame) {
+    std::vector<size_t> found;
+    hit.ForEachActiveHurtBoxes(frame, [&](const std::vector<HurtBox>& boxes) { found.push_back(boxes.size()); });
+    return found;
+  };
+  EXPECT_THAT(sizes(2), testing::ElementsAre(1, 1));
+  EXPECT_THAT(sizes(3), testing::ElementsAre(1, 2, 1));
+  EXPECT_THAT(sizes(4), testing::ElementsAre(2, 1));
+  EXPECT_THAT(sizes(6), testing::IsEmpty());
+}
+
+TEST(Hit, ARunTimeCopySharesItsRecordButNotItsBoxes) {
+  Hit hit;
+  hit.entityID = EntityID("00000000-0000-0000-0004-000000000101");
+  hit.maxHitCount = 3;
+  hit.hurtBoxes = {HurtBox{.rect = {1, 2, 3, 4}}};
+  hit.hitDamage = std::make_shared<HitDamage>();
+  const Handle<GameObject> target = SomeActor();
+
+  Hit* first = nullptr;
+  {
+    const std::shared_ptr<Hit> copy = hit.RuntimeClone();
+    first = copy.get();
+    EXPECT_EQ(copy->hitDamage, hit.hitDamage);
+    EXPECT_TRUE(copy->entityID.Is(hit.entityID));
+    EXPECT_EQ(copy->maxHitCount, 3);
+    EXPECT_EQ(copy->hurtBoxes.at(0).rect, hit.hurtBoxes[0].rect);
+    copy->hurtBoxes[0].rect.x = 9;
+    copy->RecordHit(target);
+  }
+  EXPECT_EQ(hit.hurtBoxes[0].rect.x, 1);
+  // The last holder gave it back, forgetting its targets.
+  const std::shared_ptr<Hit> again = hit.RuntimeClone();
+  EXPECT_EQ(again.get(), first);
+  EXPECT_TRUE(again->IsHittable(target));
+}
+
+}  // namespace
+}  // namespace vorda
