@@ -69,12 +69,13 @@ TEST_F(EconomyTables, DishesListFavorAndFatigueBeforeTheirBonusesAndRecipesAddUp
 
 TEST_F(EconomyTables, ACondimentsPrefixAndDescriptionFollowItsEffects) {
   ProvideRows("Condiment",
-              "condimentID,propID,propValue,type,value\n1,2,5,1,0.5\n2,2,5,nil,nil\n3,nil,nil,2,0.5\n4,nil,nil,1,0.25");
+              "condimentID,propID,propValue,type,value\n1,2,5,1,0.5\n2,2,5,nil,nil\n3,nil,nil,2,0.5\n4,nil,nil,1,0.25\n5,nil,nil,2,0.15");
   const auto condiment = [](int id) { return CondimentConfig::_()->GetData(id); };
   EXPECT_EQ(condiment(1)->PrefixName(), ToI18n("prefix_satiety"));
   EXPECT_EQ(condiment(2)->PrefixName(), ToI18n("prefix_prop"));
   EXPECT_EQ(condiment(3)->PrefixName(), "");
   EXPECT_EQ(condiment(3)->Description(), ToI18n("big_success_prob") + " +50%");
+  EXPECT_EQ(condiment(5)->effectList[0].ValueDes(), "15%");
   EXPECT_EQ(condiment(4)->effectList[0].TypeDes(), ToI18n("satiety_none"));
   EXPECT_EQ(condiment(1)->effectList[0].TypeDes(), ToI18n("satiety_half"));
 }
