@@ -3,3 +3,8 @@
 util = require("Utils/util")
 screenAdjust = require("Utils/screenAdjust")
 playerData = require("Utils/playerData")
+
+-- Whether the page of a gacha activity is listed: while its gacha is in the tables.
+function HasLotteryID(lotteryID)
+  return vorda.LotteryConfig._():GetData(lotteryID) ~= nil
+end

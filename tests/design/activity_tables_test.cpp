@@ -10,6 +10,7 @@
 #include "net/records/activity_records.h"
 #include "net/records/food_records.h"
 #include "player/store_fixture.h"
+#include "script/vorda_lua.h"
 
 namespace vorda {
 namespace {
@@ -87,6 +88,16 @@ TEST_F(ActivityTables, TheRatesScreenListsCardsByRarityWithTheirFirstRate) {
                           Pair(20071, 8.5f), Pair(20011, 20), Pair(20021, 20), Pair(20031, 20)));
   EXPECT_THAT(LotteryExplain::_()->GetTypeExplain(11),
               ElementsAre(ToI18n("gacha_ssr") + ";6%", ToI18n("gacha_sr") + ";34%", ToI18n("gacha_r") + ";60%"));
+}
+
+TEST_F(ActivityTables, AGachaActivityIsListedWhileTheScriptsKnowItsGacha) {
+  constexpr int kFoxDance = 3;
+  Announce({{kFoxDance}});
+  EXPECT_THAT(OperationShowConfig::GetValidOperation(), IsEmpty()) << "no script says so";
+  VordaLua::DoFileString("main");
+  EXPECT_THAT(OperationShowConfig::GetValidOperation(), ElementsAre(kFoxDance));
+  OperationConfig::_()->GetData(kFoxDance)->Param = {4242};
+  EXPECT_THAT(OperationShowConfig::GetValidOperation(), IsEmpty());
 }
 
 }  // namespace
