@@ -1,6 +1,7 @@
 // What the stand-in tells a client at login about the calendar, the activities and the shop.
 #include <gmock/gmock.h>
 
+#include "core/time/date_time.h"
 #include "design/activities/operation_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/shop/store_config.h"
@@ -57,11 +58,13 @@ class StandInShop : public testing::Test {
 TEST_F(StandInShop, SendsTheGameDayAndItsWeek) {
   LogIn("ada");
   const auto [nextDay, week] = Pushed<int64_t, int32_t>(SERVER_DATE_NTF);
-  EXPECT_EQ(nextDay - kWednesdayNoon, 17 * 60 * 60) << "05:00 tomorrow";
-  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon + 5 * 24 * 60 * 60));
+  EXPECT_EQ(DateTime::LocalEpoch().AddSeconds(static_cast<double>(nextDay)).TimeOfDay(), TimeSpan::FromHours(5));
+  EXPECT_GT(nextDay, kWednesdayNoon);
+  EXPECT_LE(nextDay - kWednesdayNoon, 24 * 60 * 60);
+  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon + 7 * 24 * 60 * 60));
   context.pushes.clear();
   LogIn("ada");
-  EXPECT_EQ(std::get<1>(Pushed<int64_t, int32_t>(SERVER_DATE_NTF)), week + 1) << "a Monday has passed";
+  EXPECT_EQ(std::get<1>(Pushed<int64_t, int32_t>(SERVER_DATE_NTF)), week + 1);
 }
 
 TEST_F(StandInShop, RunsTheActivitiesOfTheTableOnTheirOwnDates) {
