@@ -3,6 +3,7 @@
 #include "core/util/queries.h"
 #include "devserver/handler.h"
 #include "features/growth/grow_road_mgr.h"
+#include "net/requests/task_protocols.h"
 #include "net/session_fixture.h"
 #include "player/card.h"
 #include "player/hero.h"
@@ -92,6 +93,17 @@ TEST_F(PlayerRequests, AReportWhoseAnswerIsWithheldDoesNotHoldUpTheNext) {
   EXPECT_EQ(MessagesOf(HEROINFO_READ).size(), 2);
   EXPECT_EQ(StatesOf(102).first, HeroInfoState_Unread);
   EXPECT_EQ(StatesOf(104).first, HeroInfoState_Read);
+}
+
+TEST_F(PlayerRequests, ASignInAnswersWithTheDayAndClearsTheFlag) {
+  store->DailyCheckinToday = true;
+  std::optional<Game::LongSigninData> answer;
+  DailyCheckinProtocol::SendRPC([&](const Game::LongSigninData& data) { answer = data; });
+  RunFor(0.5);
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->SigninStatus);
+  EXPECT_FALSE(store->DailyCheckinToday);
+  EXPECT_FALSE(DailyCheckinProtocol::HasCallback());
 }
 
 }  // namespace
