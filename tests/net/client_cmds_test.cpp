@@ -4,7 +4,6 @@
 #include "battle/numeric/unit.h"
 #include "design/global_design_config.h"
 #include "engine/object/global.h"
-#include "net/requests/mail_protocols.h"
 #include "net/session_fixture.h"
 #include "net/transport/simple_rpc.h"
 #include "player/card.h"
@@ -160,11 +159,6 @@ TEST_F(Pushes, AMismatchOfTablesNamesTheFiles) {
   cmds.MDResultNtf(cmd, {});
   cmds.MDResultNtf(cmd, {{"a", "b"}});
   EXPECT_THAT(host->shown, ElementsAre("toast CSV 本地与服务器异同数：2\r\n(错误文件:a;b;)"));
-}
-
-TEST_F(Pushes, MailRewardsReachEachWaitingRequest) {
-  cmds.GetMailItemResult(cmd, {{{2, 0, 100}}});  // nobody waits
-  EXPECT_FALSE(MailRewardProtocol::HasCallback());
 }
 
 }  // namespace

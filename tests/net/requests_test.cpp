@@ -1,4 +1,5 @@
 #include "core/events/world_event.h"
+#include "devserver/handler.h"
 #include "engine/object/reflection.h"
 #include "net/requests/battle_protocols.h"
 #include "net/requests/comment_protocols.h"
@@ -12,6 +13,7 @@
 #include "net/requests/spa_protocols.h"
 #include "net/session_fixture.h"
 #include "net/transport/pack_util.h"
+#include "player/item.h"
 
 namespace vorda {
 namespace {
@@ -150,6 +152,32 @@ TEST_F(Requests, AnIconChangeTellsItsCallerBeforeEveryoneElse) {
   IconChangeProtocol::SendRPC(Note("caller "), 3);
   Answer(ICON_CHANGE, ErrCode::SUCCESS);
   EXPECT_EQ(calls, "caller event");
+}
+
+TEST_F(Requests, AnEndReportRefusedByNumberIsToastedAndMaySendAgain) {
+  StageEndProtocol::SendRPC(Note("ended "), {});
+  Answer(END_STAGE, static_cast<ErrCode>(118));
+  EXPECT_THAT(host->shown, ElementsAre("toast 118"));
+  StageEndProtocol::SendRPC(Note("ended "), {});
+  Answer(END_STAGE, ErrCode::SUCCESS);
+  EXPECT_EQ(calls, "ended ");
+}
+
+TEST_F(Requests, MailRewardsArriveByPushBeforeTheAcknowledgement) {
+  server->SetHandler({MAIL_GETITEM, +[](devserver::Context& context, int64_t) {
+                        context.Push(ClientCmdsCodes::GET_MAIL_ITEM_RESULT, Game::ItemDataList{{{2, 0, 100}}});
+                      }});
+  std::vector<int> counts;
+  MailRewardProtocol::SendRPC(
+      [&](const ItemList& items) {
+        for (const auto& item : items) counts.push_back(item->Count);
+      },
+      5);
+  ASSERT_TRUE(RunUntil([&] { return !session->IsOpCodeUnAcked(MAIL_GETITEM); }));
+  EXPECT_THAT(counts, ElementsAre(100));
+  EXPECT_FALSE(MailRewardProtocol::HasCallback());
+  MailRewardProtocol::SendRPC(nullptr, 6);  // at once: nothing holds it back
+  EXPECT_TRUE(session->IsOpCodeUnAcked(MAIL_GETITEM));
 }
 
 }  // namespace
