@@ -3,6 +3,7 @@
 #include "core/util/queries.h"
 #include "devserver/handler.h"
 #include "features/growth/grow_road_mgr.h"
+#include "net/requests/battle_protocols.h"
 #include "net/requests/task_protocols.h"
 #include "net/session_fixture.h"
 #include "player/card.h"
@@ -104,6 +105,34 @@ TEST_F(PlayerRequests, ASignInAnswersWithTheDayAndClearsTheFlag) {
   EXPECT_FALSE(answer->SigninStatus);
   EXPECT_FALSE(store->DailyCheckinToday);
   EXPECT_FALSE(DailyCheckinProtocol::HasCallback());
+}
+
+TEST_F(PlayerRequests, ABattleSeesThePushesOfItsRequestsBeforeTheirCallbacks) {
+  using namespace ClientCmdsCodes;
+  constexpr int kNewStage = 201;
+  server->SetHandler({START_STAGE, +[](devserver::Context& context, int32_t stageID) {
+                        context.Push(STAGE_START_OK, Game::StageStartData{.StageID = stageID, .BattleSeed = 77});
+                      }});
+  server->SetHandler(
+      {END_STAGE, +[](devserver::Context& context, const Game::StageEndData& report) {
+         context.Push(PVE_BATTLE_RESULT,
+                      Game::PvEBattleResult{.Result = true, .StageID = report.StageID, .WaveDrops = {{2, 0, 30}}});
+         context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{2, 0, 123'456}}});
+         context.Push(STAGEDATA_NTF, Game::StageData{report.StageID, {true}});
+       }});
+  std::vector<std::string> seen;
+  StageStartProtocol::SendRPC([&] { seen.push_back(fmt::format("seed {}", store->_StageStartData->BattleSeed)); },
+                              kNewStage);
+  EXPECT_TRUE(store->_FirstReward);
+  RunFor(0.5);
+  StageEndProtocol::SendRPC(
+      [&] {
+        seen.push_back(fmt::format("gold {} passed {} drops {}", store->GetItemCount(2),
+                                   store->IsStagePassed(kNewStage), store->DropList.size()));
+      },
+      {.StageID = kNewStage});
+  RunFor(0.5);
+  EXPECT_THAT(seen, ElementsAre("seed 77", "gold 123456 passed true drops 1"));
 }
 
 }  // namespace
