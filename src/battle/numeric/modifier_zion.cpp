@@ -50,7 +50,7 @@ void ModifierZion::SetStack(Fix64 count) {
 }
 
 void ModifierZion::RemoveAtEndOfFrame() const {
-  // TODO(FestraEngine): have the modifier's receiver remove it through DoItAtEndOfFrame.
+  // TODO(Modifier): at the end of the frame, have the receiving actor remove `modifier`, if both still exist.
 }
 
 void ModifierZion::Decode(ZPacket& pck) { stackMax.Decode(pck); }

@@ -12,6 +12,7 @@
 #include "battle/record/festra_core_env.h"
 #include "engine/scene/game_object.h"
 #include "support/bundles.h"
+#include "support/content.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 
@@ -61,6 +62,25 @@ TEST_F(SampleBattleContent, CharactersAreFoundByGuidWithTheirSkeletonAndMoves) {
   const MoveInfo& bounce = *slime->moveSets.at(0).attackMoves.at(1);
   EXPECT_EQ(bounce.inputType, InputType::AiTrigger);
   EXPECT_EQ(bounce.moveAi.cooldownV2, "6");
+}
+
+TEST_F(SampleBattleContent, EveryMoveAndHitHasItsRowOfNumbers) {
+  const auto db = test::LoadAsset<AssetInfoData>(std::string(AssetInfoData::kPath));
+  ASSERT_THAT(db->characterList, testing::SizeIs(testing::Ge(4u)));
+  for (const AssetInfo& info : db->characterList) {
+    const auto character = resources->LoadCharacter(info.GUID, nullptr);
+    ASSERT_TRUE(character) << info.assetPath;
+    EXPECT_TRUE(Zion::UnitsDesc().ContainsKey(info.GUID)) << info.assetPath;  // The tables know her.
+    for (const MoveSetData& moveSet : character->moveSets) {
+      for (const Handle<MoveInfo>& move : moveSet.attackMoves) {
+        // Throws for a move or a hit without its row.
+        const Handle<MoveInfo> instance = MoveInfo::InstantiateMove(move, true);
+        int hits = 0;
+        MoveInfo::TraversHits(*instance, [&](const std::shared_ptr<Hit>& hit) { hits += hit->hitDamage != nullptr; });
+        EXPECT_GE(hits, 1) << move->Name();
+      }
+    }
+  }
 }
 
 TEST_F(SampleBattleContent, TheGlobalConfigurationComesOverLaterFrames) {
