@@ -1,5 +1,6 @@
 #include "battle/numeric/hit_damage.h"
 
+#include "battle/content/hit.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/structural_packet.h"
 
@@ -34,8 +35,8 @@ Fix64 HitDamage::LookupSpecial(std::string_view key) const {
 
 Fix64 HitDamage::LookupSpecialClientData(std::string_view key) const {
   if (key != "max_hit_count") return Recorded(Fix64::Zero);
-  // TODO(FestraEngine): answer the maxHitCount of the hit, when there is one.
-  return Recorded(Fix64::One);
+  const std::shared_ptr<Hit> definition = GetHit();
+  return Recorded(definition ? Fix64(definition->maxHitCount) : Fix64::One);
 }
 
 void HitDamage::SetSpecial(const ZionContext& /*zctx*/, std::string_view key, Fix64 value) {

@@ -52,7 +52,7 @@ Unit::Unit(const Unit& u, Handle<Zaku> zaku)
       rank(u.rank),
       level(u.level) {
   InitHpMp();
-  // TODO(FestraEngine): add the actor's OnUnitDie to hp.OnUnitDie.
+  // TODO(Zaku): add the actor's OnUnitDie to hp.OnUnitDie.
 }
 
 Unit::~Unit() {

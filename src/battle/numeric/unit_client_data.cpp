@@ -5,12 +5,12 @@
 namespace vorda {
 
 Fix64 Unit::LookupSpecialClientData(std::string_view /*key*/) const {
-  // TODO(FestraEngine): ask the actor.
+  // TODO(Zaku): ask the actor, and answer 0 without one.
   return Recorded(Fix64::Zero);
 }
 
 Fix64 Unit::QueryFuncClientData(std::string_view func, std::string_view parameter) const {
-  // TODO(FestraEngine): ask the actor.
+  // TODO(Zaku): ask the actor, and answer 0 without one.
   return Recorded(func == "ext_" ? Zion::UnitExt(cmid, parameter) : Fix64::Zero);
 }
 

@@ -52,11 +52,11 @@ void Unit::CalculateRealDamage(const FestraCoreContext& core, const ZionContext&
 }
 
 void Unit::FixDamageWithShield(const ZionContext& /*zctx*/) {
-  // TODO(FestraEngine): apply ON_SHIELD_ABSORB for each shield.
+  // TODO(Modifier): apply ON_SHIELD_ABSORB for each shield whose condition holds, the newest first.
 }
 
 std::vector<Handle<Modifier>> Unit::GetShieldModifiers() const {
-  // TODO(FestraEngine): list the actor's modifiers that have a shield type.
+  // TODO(Modifier): list the actor's modifiers that have a shield type.
   return {};
 }
 

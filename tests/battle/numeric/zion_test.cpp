@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/content/hit.h"
 #include "battle/numeric/local_zion_unit.h"
 #include "numeric_fixture.h"
 
@@ -63,6 +64,19 @@ TEST_F(ZionTables, NamesResolveThroughTheirScopes) {
 
   Zion::SetValue(context, "power", Fix64(7));
   EXPECT_EQ(Zion::LookupValue(context, "power"), Fix64(50));
+}
+
+TEST_F(ZionTables, AHitCountsItsStrikesAndItsWorkingValues) {
+  const auto definition = std::make_shared<Hit>();
+  definition->maxHitCount = 3;
+  HitDamage hit("cut", definition);
+  EXPECT_EQ(hit.Lookup("max_hit_count"), Fix64(3));
+  EXPECT_EQ(HitDamage("cut").Lookup("max_hit_count"), Fix64::One);
+
+  EXPECT_EQ(hit.Lookup("damage"), Fix64::Zero);
+  hit.SetWithContext({}, "damage", Fix64(12));
+  EXPECT_EQ(Zion::LookupValue({.hit = &hit}, "damage"), Fix64(12));
+  EXPECT_EQ(HitDamage(hit).Lookup("damage"), Fix64::Zero);  // A copy starts afresh.
 }
 
 TEST_F(ZionTables, AnUnknownHitNamesItsTable) {
