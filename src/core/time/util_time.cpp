@@ -5,6 +5,7 @@
 #include "core/ports.h"
 #include "core/text/format.h"
 #include "engine/object/time.h"
+#include "engine/tween/tweens.h"
 
 namespace vorda {
 namespace {
@@ -67,6 +68,10 @@ Routine UpdateTimePerSecond(int64_t targetServerTime, Action<const std::string&>
 }  // namespace UtilTime
 
 DateTime UtilGame::ConvertIntDateTime(double d) { return DateTime::LocalEpoch().AddSeconds(d); }
+
+int UtilGame::CompareDateTime(DateTime x, DateTime y) { return x > y ? 1 : x < y ? -1 : 0; }
+
+void UtilGame::DOTimer(float time, Action<> action) { engine::Tweens::DelayedCall(time, std::move(action)); }
 
 std::string UtilNorra::TimeFormatString(int totalSecond, int lowCount, int upCount) {
   constexpr int kUnits[] = {1, kMinute, kHour};

@@ -41,6 +41,12 @@ namespace UtilGame {
 
 /// A server time as a local date.
 DateTime ConvertIntDateTime(double d);
+/// 1 when `x` is later, 0 when they are equal and -1 when it is earlier: the order of lists by time.
+int CompareDateTime(DateTime x, DateTime y);
+
+/// Calls `action` once after that many seconds of game time. It cannot be called off, so an action that must not run
+/// after its screen has gone is bound to the screen.
+void DOTimer(float time, Action<> action);
 
 }  // namespace UtilGame
 

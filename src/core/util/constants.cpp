@@ -1,5 +1,6 @@
 #include "core/util/constants.h"
 
+#include "engine/object/random.h"
 #include "engine/render/screen.h"
 
 namespace vorda::ControlConf {
@@ -15,3 +16,9 @@ float MaxDeltaPositionForPress() { return Inches(0.2f); }
 float MinDeltaPositionForSwipe() { return Inches(0.4f); }
 
 }  // namespace vorda::ControlConf
+
+namespace vorda {
+
+int UtilGame::Random(int max) { return engine::Random::Range(0, max); }
+
+}  // namespace vorda

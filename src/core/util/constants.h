@@ -44,4 +44,29 @@ struct CsvConfig {
   float DpsEstimationCoef = 0;
 };
 
+/// The pictures and names that the game's widgets share.
+namespace UtilGame {
+
+inline constexpr int ONE_DAY = 86'400;
+inline constexpr int ONE_HOUR = 3600;
+inline constexpr int ONE_MINUTE = 60;
+
+/// The backgrounds of a lineup card's square and special skills, by their rank.
+inline constexpr const char* SquareBg[] = {"uimain/tex/battle/battle_block_1", "uimain/tex/battle/battle_block_2",
+                                           "uimain/tex/battle/battle_block_3"};
+inline constexpr const char* SpBg[] = {"uimain/tex/battle/battle_round_1", "uimain/tex/battle/battle_round_2",
+                                       "uimain/tex/battle/battle_round_3"};
+/// What a figure plays when nothing else is asked of it.
+inline constexpr const char* idleAndWin[] = {"idle", "win"};
+
+/// The names of the races.
+inline constexpr char demonPath[] = "UIMain/Txt/grow_txt_yaozu";
+inline constexpr char ghostPath[] = "UIMain/Txt/grow_txt_guizu";
+inline constexpr char monsterPath[] = "UIMain/Txt/grow_txt_xiren";
+inline constexpr char humanPath[] = "UIMain/Txt/grow_txt_renzu";
+
+/// From 0 up to `max`, not including it.
+int Random(int max);
+
+}  // namespace UtilGame
 }  // namespace vorda

@@ -1,6 +1,7 @@
 #include "core/util/values.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/text/format.h"
 #include "core/text/text.h"
@@ -68,5 +69,35 @@ Color UtilGame::FormatColor(std::string_view hex) {
 float UtilGame::GetPercent(int data, int min, int max) {
   return max > min ? static_cast<float>(std::clamp(data, min, max) - min) / (max - min) : 0;
 }
+
+int UtilGame::ParseInt(const Any& obj) {
+  if (!obj.HasValue()) return 0;
+  if (const std::string* text = obj.Find<std::string>()) {
+    int value = 0;
+    const std::string_view digits = Trim(*text);
+    const char* begin = digits.data() + (digits.starts_with('+') ? 1 : 0);
+    const auto [end, error] = std::from_chars(begin, digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
+      throw FormatError(Format("\"{0}\" is not a whole number", *text));
+    }
+    return value;
+  }
+  if (const auto real = obj.As<double>()) return static_cast<int>(std::nearbyint(*real));
+  throw FormatError("The value is not a number");
+}
+
+std::string UtilGame::ListInt2Str(std::span<const int> list) {
+  std::string text;
+  for (const int number : list) text += (text.empty() ? "" : ",") + std::to_string(number);
+  return text;
+}
+
+std::string UtilGame::ParseToMKB(uint32_t size) {
+  if (size <= 1023) return Format("{0}B", size);
+  if (size <= 1048575) return Format("{0:F2}K", static_cast<float>(size) / 1024);
+  return Format("{0:F2}M", static_cast<float>(size) / 1024 / 1024);
+}
+
+std::string UtilGame::Red(int target) { return Format("<color=#FF0000>{0}</color>", target); }
 
 }  // namespace vorda

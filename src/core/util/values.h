@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/object/any.h"
+#include "engine/object/enum_names.h"
 #include "engine/render/bitmap.h"
 
 namespace vorda {
@@ -47,6 +50,23 @@ namespace UtilGame {
 Color FormatColor(std::string_view hex);
 /// How far `data` has come from `min` to `max`, from 0 to 1; 0 for an empty range.
 float GetPercent(int data, int min, int max);
+
+/// A value handed over untyped, as a whole number: nothing is 0, a fraction rounds half to even, and a text is read as
+/// a decimal number. Throws FormatError for a text that is not one, or a value of any other kind.
+int ParseInt(const Any& obj);
+/// The value of the enumerator of that name, or -1.
+template <class E>
+int ParseEnum(std::string_view name) {
+  const std::optional<E> value = engine::ParseEnum<E>(name);
+  return value ? static_cast<int>(*value) : -1;
+}
+
+/// "1,2,3".
+std::string ListInt2Str(std::span<const int> list);
+/// A size in bytes as "512B", "1.50K" or "2.25M".
+std::string ParseToMKB(uint32_t size);
+/// The number in the red of a shortfall.
+std::string Red(int target);
 
 }  // namespace UtilGame
 }  // namespace vorda

@@ -56,3 +56,12 @@ void SetSortingOrder(Handle<Transform> tfm, int order, bool isAll) {
 }
 
 }  // namespace vorda::ExtentionNorra
+
+namespace vorda::UtilGame {
+
+void SetColor(Handle<GameObject> obj, Color color) {
+  for (const Handle<engine::Image> image : obj->GetComponentsInChildren<engine::Image>(false)) image->SetColor(color);
+  for (const Handle<engine::Text> text : obj->GetComponentsInChildren<engine::Text>(false)) text->SetColor(color);
+}
+
+}  // namespace vorda::UtilGame

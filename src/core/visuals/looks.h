@@ -36,3 +36,10 @@ void SetSortingOrder(Handle<Transform> tfm, int order, bool isAll);
 // TODO(EffectGroup): add RunTimeSetting, SetScale, ResetScale and SetFlip for an object that may carry one.
 
 }  // namespace vorda::ExtentionNorra
+
+namespace vorda::UtilGame {
+
+/// Tints the images and texts of the object's active tree; hidden ones keep their colours.
+void SetColor(Handle<GameObject> obj, Color color);
+
+}  // namespace vorda::UtilGame

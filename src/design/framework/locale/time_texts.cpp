@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/time/util_time.h"
 #include "design/framework/locale/to_i18n.h"
 
 namespace vorda {
@@ -17,6 +18,13 @@ constexpr std::array<Unit, 5> kUnits{{{30 * 86'400, "MONTH_DUARATION"},
                                       {3600, "HOUR_DUARATION"},
                                       {60, "MINUTE_TIME"},
                                       {1, "SECOND_DUARATION"}}};
+
+struct CountUnit {
+  int seconds;
+  const char* formatKey;
+};
+
+constexpr std::array<CountUnit, 3> kCountUnits{{{86'400, "ONE_DAY"}, {3600, "ONE_HOUR"}, {60, "ONE_MINUTE"}}};
 
 }  // namespace
 
@@ -45,6 +53,33 @@ std::string UtilGame::ParseLeftTime(TimeSpan ts) {
   if (ts.Minutes() >= 1) return _ToI18nFormate("ONE_MINUTE", ts.Minutes());
   if (ts.Seconds() >= 1) return _ToI18nFormate("ONE_SECOND", ts.Seconds());
   return "";
+}
+
+std::string UtilGame::ParseLeftTime(int64_t lTime) {
+  const int64_t left = std::max<int64_t>(lTime - UtilTime::GetCurServerTime(), 0);
+  const int64_t days = left / 86'400;
+  const std::string clock = Format("{0:D2}:{1:D2}:{2:D2}", left % 86'400 / 3600, left % 3600 / 60, left % 60);
+  return days > 0 ? Format("{0}.{1}", days, clock) : clock;
+}
+
+std::string UtilGame::SecondsCeil(int seconds) {
+  for (const CountUnit& unit : kCountUnits) {
+    if (seconds > unit.seconds) return _ToI18nFormate(unit.formatKey, static_cast<float>(seconds) / unit.seconds);
+  }
+  return _ToI18nFormate("ONE_SECOND", seconds);
+}
+
+std::string UtilGame::SecondsCeil2(int seconds, bool onlyshowmax) {
+  std::string text;
+  for (const CountUnit& unit : kCountUnits) {
+    if (seconds < unit.seconds) continue;
+    const int count = seconds / unit.seconds;
+    text += _ToI18nFormate(unit.formatKey, count);
+    seconds -= count * unit.seconds;
+    if (onlyshowmax) return text;
+  }
+  if (seconds >= 1) text += _ToI18nFormate("ONE_SECOND", seconds);
+  return text;
 }
 
 }  // namespace vorda

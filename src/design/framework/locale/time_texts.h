@@ -1,6 +1,7 @@
 // Days, hours and durations in the player's language.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/time/date_time.h"
@@ -26,6 +27,14 @@ namespace UtilGame {
 
 /// The largest whole unit of a span, such as "2d". Empty below one second.
 std::string ParseLeftTime(TimeSpan ts);
+/// The time left until a server time as "05:03:09", with the days in front as in "1.01:01:01"; "00:00:00" once it
+/// has come.
+std::string ParseLeftTime(int64_t lTime);
+
+/// The largest unit that the seconds exceed, as a fraction such as "1.5m"; a whole unit stays in the one below.
+std::string SecondsCeil(int seconds);
+/// Every unit, such as "1d1h1m1s", or with `onlyshowmax` the first alone. Empty for no time.
+std::string SecondsCeil2(int seconds, bool onlyshowmax);
 
 }  // namespace UtilGame
 }  // namespace vorda
