@@ -26,7 +26,7 @@ struct AssetPorts {
   // TODO(AssetBundleExceptionTips): fill this in from m_apkAndServerDiffHash.
   Func<bool(const std::string& bundleName)> isPackagedCopyStale;
 
-  // TODO(ObjPool): fill these in with InitPool and ClearAllPool.
+  /// The UI object pool's; it fills these in.
   Func<void(const std::string& templatePath)> initPool;
   Action<> clearAllPool;
 };

@@ -9,6 +9,8 @@
 
 namespace vorda {
 
+class ObjPool;
+
 /// One playing of a pooled effect. The id is 0 when nothing plays.
 struct PlayedEffect {
   std::uint64_t EffectId = 0;
@@ -40,9 +42,8 @@ struct UiFrameworkPorts {
   // TODO(SDKManager): add one to that object, unless it has one.
   ObjectCall attachSdkManager;
 
-  /// Takes back the pooled widgets in a panel that is about to go.
-  // TODO(ObjPool): fill this in with ReleasePoolObj, of the pool on the UI manager's HideRoot.
-  ObjectCall releasePoolObj;
+  /// Gives the UI object pool what it does to the game's widgets as it hands them out and takes them back.
+  Action<Handle<ObjPool>> installPoolActions;
 
   // TODO(UIClipMask): call SetMat on each active mask in the tree.
   ObjectCall refreshClipMasks;

@@ -45,7 +45,6 @@ TEST_F(PanelManager, OpeningAndClosingRunTheHooksInOrder) {
   Overhear("OPEN_PANEL_EVENT");
   Overhear("CLOSE_PANEL_EVENT");
   ports.onNewTopPanel = [](const std::string& name) { test::NoteHook("top " + name); };
-  ports.releasePoolObj = [](Handle<GameObject>) { test::NoteHook("pool"); };
 
   const Handle<ProbePanel> probe = ui->OpenWindow<ProbePanel>();
   EXPECT_THAT(TakeHooks(), ElementsAre("detail OnReady", "detail onUnActive", "ProbePanel OnReady", "ProbePanel OnShow",
@@ -56,7 +55,7 @@ TEST_F(PanelManager, OpeningAndClosingRunTheHooksInOrder) {
 
   const Handle<GameObject> object = probe->Source();
   probe->Close();
-  EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel OnHide", "pool", "ProbePanel OnDispose", "detail OnDispose",
+  EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel OnHide", "ProbePanel OnDispose", "detail OnDispose",
                                        "CLOSE_PANEL_EVENT ProbePanel"));
   EXPECT_FALSE(probe || ui->TopPanel());
   test::StepFrames();

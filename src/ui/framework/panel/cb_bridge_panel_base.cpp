@@ -12,6 +12,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/pool/obj_pool.h"
 #include "ui/framework/ports.h"
 
 namespace vorda {
@@ -206,7 +207,7 @@ void CBBridgePanelBase::Refresh() { OnRefresh(); }
 void CBBridgePanelBase::BeRemoveFromWindow() { OnBeRemoveFromWindow(); }
 
 void CBBridgePanelBase::RemoveFromWindow() {
-  if (source) Ports().releasePoolObj(source);
+  if (const Handle<ObjPool> pool = Manager().GetObjPool(); source && pool) pool->ReleasePoolObj(source);
   if (!curManager) return;
   Dispose();
   curManager = nullptr;

@@ -15,6 +15,7 @@ class GraphicRaycaster;
 namespace vorda {
 
 class ActionPool;
+class ObjPool;
 class AssetPreload;
 class CBGameUICamera;
 class CBLuaPanel;
@@ -151,6 +152,8 @@ class CBGameUIManager : public Component {
   Handle<GameObject> BattleTutorial() const;
   Handle<AssetPreload> GetAssetPreload() const;
   Handle<ActionPool> GetActionPool() const;
+  /// Absent while the UI is being taken down.
+  Handle<ObjPool> GetObjPool() const;
   Handle<CEventTouchDistrubtion> EventTouchDistribution() const;
   /// The reference size.
   static float UI_Width();

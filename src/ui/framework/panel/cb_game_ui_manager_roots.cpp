@@ -18,6 +18,7 @@
 #include "ui/framework/panel/cb_game_ui_camera.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/panel/panel_tables.h"
+#include "ui/framework/pool/obj_pool.h"
 #include "ui/framework/ports.h"
 
 namespace vorda {
@@ -103,6 +104,11 @@ Handle<GameObject> CBGameUIManager::BattleTutorial() const { return Root()->Find
 Handle<AssetPreload> CBGameUIManager::GetAssetPreload() const { return HideRoot()->GetComponent<AssetPreload>(); }
 
 Handle<ActionPool> CBGameUIManager::GetActionPool() const { return HideRoot()->GetComponent<ActionPool>(); }
+
+Handle<ObjPool> CBGameUIManager::GetObjPool() const {
+  const Handle<GameObject> hideRoot = HideRoot();
+  return hideRoot ? hideRoot->GetComponent<ObjPool>() : nullptr;
+}
 
 Handle<CEventTouchDistrubtion> CBGameUIManager::EventTouchDistribution() const { return eventTouchDistribution; }
 
