@@ -1,0 +1,50 @@
+#include "ui/displays/effect_loading.h"
+
+#include "assets/asset_bundle_manager.h"
+#include "core/objects/hierarchy.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/pool/obj_pool.h"
+#include "ui/widgets/effects/keep_scale.h"
+
+namespace vorda::UtilGame {
+namespace {
+
+/// Effects are authored in world units, a hundred to a unit of the UI.
+constexpr float kUiEffectScale = 100;
+
+void Place(Handle<GameObject> effect, Handle<Transform> root, bool keepWorldPlacement) {
+  effect->GetTransform()->SetParent(root, keepWorldPlacement);
+  ExtentionNorra::SetLayer(effect, root->GetGameObject()->Layer());
+  effect->SetActive(true);
+  effect->GetTransform()->SetLocalPosition(Vector3(0));
+  effect->GetTransform()->SetLocalScale(Vector3(kUiEffectScale));
+}
+
+}  // namespace
+
+Handle<GameObject> LoadEffect(const std::string& effectName, Handle<GameObject> root, Handle<GameObject> scaleObj,
+                              int offset, bool, bool, Vector3 scaleSize, bool isPool) {
+  const Handle<CBGameUIManager> manager = CBGameUIManager::Instance();
+  const Handle<GameObject> effect = isPool ? manager->GetObjPool()->GetPoolObj(effectName, false)
+                                           : AssetBundleManager::Instance()->InstantiatePrefab(effectName);
+  if (!effect) return nullptr;
+  Place(effect, root->GetTransform(), false);
+  manager->ResetEffectLayer(effect, offset, true);
+
+  // One for each effect, which scales from the authored sizes, however often a pooled effect comes back.
+  const Handle<KeepScale> keepScale = effect->GetOrAddComponent<KeepScale>();
+  const Vector3 scale = scaleObj ? scaleObj->GetTransform()->LocalScale() : scaleSize.x == 0 ? Vector3(1) : scaleSize;
+  keepScale->UpdateScale(root->GetTransform(), effect->GetTransform(), scale);
+  // TODO(EffectGroup): PlaySfx of the effect.
+  return effect;
+}
+
+Handle<GameObject> ShowEffect(Handle<Transform> root, const std::string& path, int offset, bool resetLayer) {
+  const Handle<GameObject> effect = AssetBundleManager::Instance()->InstantiatePrefab(path);
+  if (!effect) return nullptr;
+  Place(effect, root, true);
+  if (resetLayer) CBGameUIManager::Instance()->ResetEffectLayer(effect, offset, true);
+  return effect;
+}
+
+}  // namespace vorda::UtilGame

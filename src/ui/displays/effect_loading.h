@@ -1,0 +1,19 @@
+// Effects placed under the UI.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/game_object.h"
+
+namespace vorda::UtilGame {
+
+/// Makes the effect under `root` (taken from the UI pool with `isPool`), draws it just above the canvas around it by
+/// `offset`, fits its size to the screen and to `scaleObj`'s scale (or `scaleSize`, where an x of 0 means none), and
+/// starts its sounds. `destory` and `addEffect` change nothing. Absent when there is no such effect.
+Handle<GameObject> LoadEffect(const std::string& effectName, Handle<GameObject> root,
+                              Handle<GameObject> scaleObj = nullptr, int offset = 1, bool destory = true,
+                              bool addEffect = true, Vector3 scaleSize = Vector3(0), bool isPool = false);
+/// Makes the effect under `root` as it was authored, drawn above the canvas around it when `resetLayer` is on.
+Handle<GameObject> ShowEffect(Handle<Transform> root, const std::string& path, int offset = 1, bool resetLayer = true);
+
+}  // namespace vorda::UtilGame
