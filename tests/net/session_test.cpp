@@ -92,6 +92,7 @@ TEST_F(Login, ADeviceIsItsOwnAccount) {
   EXPECT_THAT(login.DeviceID, testing::Not(IsEmpty()));
   EXPECT_EQ(login.Account, login.DeviceID);
   EXPECT_EQ(login.Token, "");
+  EXPECT_EQ(login.Network, "WIFI");  // The stand-in is on the loopback interface.
 }
 
 TEST_F(Login, TheUserNameCannotChangeTheGatewayQuery) {

@@ -95,6 +95,18 @@ NetworkReachability Reachability() {
   return NetworkReachability::NotReachable;
 }
 
+std::string NetworkType() {
+  switch (Reachability()) {
+    case NetworkReachability::ViaLocalAreaNetwork: return "WIFI";
+    case NetworkReachability::ViaCarrierDataNetwork: return "MOBILE";
+    case NetworkReachability::NotReachable: break;
+  }
+  return "NONE";
+}
+
+// A desktop has no SIM card.
+std::string Carrier() { return ""; }
+
 void SetClipboardText(const std::string& text) {
   Global<LocalClipboard>().text = text;
   if (HasDesktop()) SDL_SetClipboardText(text.c_str());

@@ -22,6 +22,10 @@ SystemLanguage Language();
 int64_t FreeDiskMegabytes();
 /// The loopback interface counts as a local network, since the servers may run on this machine.
 NetworkReachability Reachability();
+/// The kind of network as the game server's statistics name it: "WIFI", "MOBILE" or "NONE".
+std::string NetworkType();
+/// The mobile carrier's name; empty on a machine without one.
+std::string Carrier();
 
 /// Without a desktop the text stays within this process.
 void SetClipboardText(const std::string& text);

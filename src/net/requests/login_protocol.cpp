@@ -22,7 +22,6 @@ PendingLogin& Pending() { return engine::Global<PendingLogin>(); }
 
 /// What both kinds of login say of the client and its device.
 Game::LoginTokenDataReq DescribeClient(const std::string& accountPID, const std::string& version, bool reconnect) {
-  // TODO(QuarbelNativeUtils): fill Network and TelecomOper from GetNetType and GetNetCarrier.
   return {
       .AccPtID = accountPID,
       .DeviceType = engine::Device::OperatingSystem(),
@@ -31,6 +30,8 @@ Game::LoginTokenDataReq DescribeClient(const std::string& accountPID, const std:
       .ScreenWidth = Screen::Width(),
       .ScreenHeight = Screen::Height(),
       .DeviceModule = engine::Device::Model(),
+      .Network = engine::Device::NetworkType(),
+      .TelecomOper = engine::Device::Carrier(),
       .Channel = UtilForMacro::GetRegisterChannel(),
       .OSType = UtilForMacro::GetRuntimeOS(),
       .InstallChannel = UtilForMacro::GetInstallChannel(),
