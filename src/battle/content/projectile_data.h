@@ -41,10 +41,6 @@ class ProjectileParticles {
   const std::string& OnEndParticleName();
   const std::string& OnGroundingParticleName();
 
- protected:
-  PlayableProjectileParticle ParticleOf(ProjectileParticleType t);
-
- public:
   Handle<engine::Template> OnStartParticle;
   ParticleInfo::RespawnType OnStartParticleRespawnType = ParticleInfo::RespawnType::Parent;
   Handle<engine::Template> EffectParticle;
@@ -55,6 +51,9 @@ class ProjectileParticles {
   ParticleInfo::RespawnType OnEndParticleRespawnType = ParticleInfo::RespawnType::Parent;
   Handle<engine::Template> OnGroundingParticle;
   ParticleInfo::RespawnType OnGroundingParticleRespawnType = ParticleInfo::RespawnType::Parent;
+
+ protected:
+  PlayableProjectileParticle ParticleOf(ProjectileParticleType t);
 
  private:
   std::string _OnStartParticleName;
@@ -172,7 +171,7 @@ class TrackingMotion {
   float MaxAngularVelocity = 60;
 };
 
-/// A projectile that homes in on one unit.
+/// A projectile that homes in on one unit. It starts, flies and strikes, but has no particles of its end or grounding.
 class TrackingProjectileData : public engine::Asset, public ProjectileParticles, public PPPGetter {
  public:
   PlayableProjectileParticle GetPPP(ProjectileParticleType t) override;
