@@ -37,7 +37,7 @@ class Hit {
 
   /// Calls `visit` with each list of hurt boxes that strikes at `currentFrame`: its own, then the timed ones.
   template <class F>
-  void ForEachActiveHurtBoxes(int currentFrame, F&& visit) const {
+  void GetActiveHurtBoxes(int currentFrame, F&& visit) const {
     if (activeFramesBegin <= currentFrame && currentFrame < activeFramesEnd) visit(hurtBoxes);
     for (const TimedHurtBoxes& timed : timedHurtBoxes) {
       if (timed.activeFramesBegin <= currentFrame && currentFrame < timed.activeFramesEnd) visit(timed.hurtBoxes);

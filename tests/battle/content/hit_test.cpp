@@ -44,7 +44,7 @@ TEST(Hit, StrikesWithTheBoxesWhoseWindowHoldsTheFrame) {
       TimedHurtBoxes{.activeFramesBegin = 0, .activeFramesEnd = 5, .hurtBoxes = {HurtBox{}}}};
   const auto sizes = [&](int frame) {
     std::vector<size_t> found;
-    hit.ForEachActiveHurtBoxes(frame, [&](const std::vector<HurtBox>& boxes) { found.push_back(boxes.size()); });
+    hit.GetActiveHurtBoxes(frame, [&](const std::vector<HurtBox>& boxes) { found.push_back(boxes.size()); });
     return found;
   };
   EXPECT_THAT(sizes(2), testing::ElementsAre(1, 1));
