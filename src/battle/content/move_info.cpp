@@ -85,6 +85,7 @@ void MoveInfo::Reset(bool setFree) {
   if (const BattleSFXConfig* sounds = BattleSFXConfig::_()->GetData(moveName)) {
     playSoundEffect.assign(sounds->cueName.size(), false);
   }
+  if (setFree) luaExtend = {};
 }
 
 void MoveInfo::InitZion() {

@@ -6,6 +6,7 @@
 
 #include "battle/content/projectile_data.h"
 #include "engine/object/asset.h"
+#include "script/binding/lua_table.h"
 
 namespace vorda {
 
@@ -187,6 +188,8 @@ class MoveInfo : public engine::Asset {
   TRANSIENT bool isActiveTriggered = false;
   /// Per cue of its battle sound, whether this run has played it.
   TRANSIENT std::vector<bool> playSoundEffect;
+  /// What scripts keep on the instance, until it returns to its pool.
+  TRANSIENT LuaTable luaExtend;
 
  private:
   using Pool = std::vector<engine::Owned<MoveInfo>>;
