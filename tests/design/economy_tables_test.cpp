@@ -16,6 +16,7 @@
 #include "design/shop/store_config.h"
 #include "design/shop/walk_store_config.h"
 #include "design/tasks/daily_configs.h"
+#include "design/weapons/gem_config.h"
 #include "engine/object/random.h"
 #include "net/records/shop_records.h"
 #include "support/bundles.h"
@@ -47,6 +48,17 @@ TEST_F(EconomyTables, ItemsShowOnlyWhenFlaggedOneAndRewardsPadTheirCounts) {
   EXPECT_THAT(Each(RewardConfig::_()->GetData(1)->itemList, &Item::Count), ElementsAre(5, 6, 0));
 }
 
+TEST_F(EconomyTables, AGemKeepsItsFirstAttributeAndTheHighestQualitiesShareOneImage) {
+  ProvideRows("Items", "id,quality\n1,3\n2,5\n3,7");
+  ProvideRows("Gem", "gemID,PropID,MinValue\n1,2|4,50.5|10\n2,nil,nil\n3,1,1\n4,1,1");
+  const GemConfig* gems = GemConfig::_();
+  EXPECT_THAT(Each(gems->Rows(), &GemConfig::QualityImg),
+              ElementsAre("UIMain/Common/weapon_sr", "UIMain/Common/weapon_ur", "UIMain/Common/weapon_ur", ""));
+  EXPECT_THAT(Each(gems->Rows(), &GemConfig::propKey), ElementsAre(2, 0, 1, 1));
+  EXPECT_THAT(Each(gems->Rows(), &GemConfig::propValue), ElementsAre(50.5f, 0, 1, 1));
+  EXPECT_EQ(GemConfig::GetBg(3), "UIMain/Common/GemBg_3");
+}
+
 TEST_F(EconomyTables, DishesListFavorAndFatigueBeforeTheirBonusesAndRecipesAddUpTheirSteps) {
   ProvideRows("Food",
               "id,faverPoint,AddFatigue,propID,propValue\n1,10,300,2,50\n2,0,50,2,10\n3,0,0,2,30\n4,0,0,2|1,30|100");
@@ -69,7 +81,8 @@ TEST_F(EconomyTables, DishesListFavorAndFatigueBeforeTheirBonusesAndRecipesAddUp
 
 TEST_F(EconomyTables, ACondimentsPrefixAndDescriptionFollowItsEffects) {
   ProvideRows("Condiment",
-              "condimentID,propID,propValue,type,value\n1,2,5,1,0.5\n2,2,5,nil,nil\n3,nil,nil,2,0.5\n4,nil,nil,1,0.25\n5,nil,nil,2,0.15");
+              "condimentID,propID,propValue,type,value\n1,2,5,1,0.5\n2,2,5,nil,nil\n3,nil,nil,2,0.5\n4,nil,nil,1,0."
+              "25\n5,nil,nil,2,0.15");
   const auto condiment = [](int id) { return CondimentConfig::_()->GetData(id); };
   EXPECT_EQ(condiment(1)->PrefixName(), ToI18n("prefix_satiety"));
   EXPECT_EQ(condiment(2)->PrefixName(), ToI18n("prefix_prop"));

@@ -11,6 +11,7 @@
 #include "design/stages/reward_task_config.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_detail_configs.h"
+#include "design/stages/stage_result_configs.h"
 #include "design/stories/story_config.h"
 #include "engine/object/random.h"
 #include "support/bundles.h"
@@ -74,6 +75,16 @@ TEST_F(StageTables, StarTextsTakeTheBossOrTheGoal) {
   ProvideRows("StageStarConfig", "ID,Type,Goal,StarDes\n1,1,60,<{0}>\n2,3,60,<{0}>\n3,4,60,<{0}>");
   EXPECT_THAT(Each(StageStarConfig::_()->Rows(), [](const StageStarConfig* star) { return star->GetDes("Oni"); }),
               ElementsAre("<Oni>", "<60>", "<{0}>"));
+}
+
+TEST_F(StageTables, HeroEntriesAreGroupedIntoNumberedSetsInTableOrder) {
+  ProvideRows("FinishFlashHero", "ID,Set,StartPos\n1,1,0|1\n2,0,2|3\n3,1,4|5");
+  const FinishFlashHeroConfig* entries = FinishFlashHeroConfig::_();
+  EXPECT_THAT(entries->GetRadomSet(1), ElementsAre(ElementsAre(0, 1), ElementsAre(4, 5)));
+  EXPECT_THAT(entries->GetRadomSet(0), ElementsAre(ElementsAre(2, 3)));
+  EXPECT_THAT(entries->GetRadomSet(2), IsEmpty());
+  for (int draw = 0; draw < 20; ++draw)
+    EXPECT_THAT(entries->GetRadomSetIdx(), testing::AllOf(testing::Ge(0), testing::Lt(2)));
 }
 
 TEST_F(StageTables, ALentCardsListsArePairedAsFarAsBothReach) {
