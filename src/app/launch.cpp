@@ -1,14 +1,41 @@
 #include "app/launch.h"
 
+#include "assets/ports.h"
 #include "core/scene/util_scene.h"
 #include "design/interface/panel_configs.h"
 #include "engine/object/global.h"
+#include "platform/native/desktop_native.h"
+#include "platform/sdk/sdk_manager.h"
+#include "startup/update/asset_bundle_exception_tips.h"
 #include "ui/framework/ports.h"
 
 namespace vorda {
 
+namespace {
+
+void WireBundleErrors() {
+  AssetPorts& bundles = engine::Global<AssetPorts>();
+  bundles.showBundleError = [] {
+    const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
+    tips->SetAssetBundleTips(tips->GetLangueByKey("AssetBundleDwonLoadException"), tips->GetLangueByKey("confim"),
+                             &AssetBundleExceptionTips::BackLogin, {});
+  };
+  bundles.isPackagedCopyStale = [](const std::string& bundleName) {
+    return AssetBundleExceptionTips::HasInstance() &&
+           AssetBundleExceptionTips::Instance()->m_apkAndServerDiffHash.contains(bundleName);
+  };
+}
+
+}  // namespace
+
 void LaunchGame() {
-  engine::Global<UiFrameworkPorts>().notchSize = [] { return DeviceConfig::Instance()->GetNotchSize(); };
+  DesktopNative::Install();
+  WireBundleErrors();
+  UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();
+  ui.notchSize = [] { return DeviceConfig::Instance()->GetNotchSize(); };
+  ui.attachSdkManager = [](Handle<GameObject> uiCamera) {
+    if (!uiCamera->GetComponent<SDKManager>()) uiCamera->AddComponent<SDKManager>();
+  };
   // TODO(RWSplashScreens): load the splash scene, which loads this one.
   UtilScene::LoadScene("StartupScene", engine::SceneMode::Single, false);
 }

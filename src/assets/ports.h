@@ -11,7 +11,6 @@ namespace vorda {
 /// describes a build that carries all its bundles.
 struct AssetPorts {
   /// Tells the player that the game's files are broken, and offers the way back to the login.
-  // TODO(AssetBundleExceptionTips): show "AssetBundleDwonLoadException" with the button "confim" running BackLogin.
   Action<> showBundleError;
 
   /// The bundles come from the content server, so the packaged manifest must not be used.
@@ -23,7 +22,6 @@ struct AssetPorts {
   Func<bool()> isEmptyApk;
 
   /// The packaged copy of that bundle is not the one on the content server.
-  // TODO(AssetBundleExceptionTips): fill this in from m_apkAndServerDiffHash.
   Func<bool(const std::string& bundleName)> isPackagedCopyStale;
 
   /// The UI object pool's; it fills these in.

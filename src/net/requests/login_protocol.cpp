@@ -62,7 +62,7 @@ void LoginProtocol::SendPlatformLoginRPC(const std::string& accountPID, const st
 void LoginProtocol::SendDeviceLoginRPC(const std::string& accountPID, const std::string& clientVersion,
                                        Action<> successCallback, Action<int16_t> failedCallback, bool reconnect) {
   Game::LoginTokenDataReq request = DescribeClient(accountPID, clientVersion, reconnect);
-  // TODO(SDKManager): with a store SDK (GoogleSDK or IOSIAP) the id is AccountLogic's AccountID.
+  // TODO(AccountLogic): while SDKManager::Instance()->SdkType is GoogleSDK or IOSIAP, the id is its AccountID.
   request.DeviceID = engine::Device::UniqueIdentifier();
   request.Account = request.DeviceID;
   StartKeyExchange({std::move(request), std::move(successCallback), std::move(failedCallback)});

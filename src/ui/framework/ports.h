@@ -39,7 +39,7 @@ struct UiFrameworkPorts {
   PanelCall openFunctionEnd;
 
   /// Is given the object of the UI camera.
-  // TODO(SDKManager): add one to that object, unless it has one.
+  /// Adds the sign-in manager to it, unless it has one.
   ObjectCall attachSdkManager;
 
   /// Gives the UI object pool what it does to the game's widgets as it hands them out and takes them back.

@@ -1,0 +1,93 @@
+#include "platform/native/desktop_native.h"
+
+#include <fmt/format.h>
+
+#include "core/util/digests.h"
+#include "engine/io/device.h"
+#include "engine/io/json.h"
+#include "engine/native/native_bridge.h"
+#include "platform/native/native_classes.h"
+#include "platform/native/platform_settings.h"
+
+namespace vorda::DesktopNative {
+namespace {
+
+namespace NativeBridge = engine::NativeBridge;
+using NativeBridge::Args;
+using NativeBridge::Value;
+
+/// The sign-in results go to the SDK's receiver, as the device's activity sends them.
+void AnswerSdk(std::string_view callbackType, const engine::Data& data) {
+  engine::Data message;
+  message.Edit("callbackType") = std::string(callbackType);
+  message.Edit("code") = int64_t{0};
+  message.Edit("data") = data;
+  NativeBridge::SendMessage(PlatformSettings::Instance().sdkReceiverName, "OnSdkMsgCallback",
+                            engine::Json::Write(message));
+}
+
+/// The desktop's one Google account is this machine's profile.
+engine::Data DesktopAccount() {
+  const std::string device = engine::Device::UniqueIdentifier();
+  engine::Data account;
+  account.Edit("uid") = "desktop-" + device.substr(0, 12);
+  account.Edit("access_token") = MD5HashGenerator::GenerateKeyFromString("google-token:" + device);
+  return account;
+}
+
+void InstallSignInActivity() {
+  NativeBridge::Install(NativeClasses::kGamePlayer, NativeClasses::kCurrentActivity,
+                        [](const Args&) -> Value { return std::string(kActivity); });
+  NativeBridge::Install(kActivity, "InitSDK", [](const Args&) -> Value { return {}; });
+  NativeBridge::Install(kActivity, "DoLogin", [](const Args&) -> Value {
+    AnswerSdk("OnLoginDone", DesktopAccount());
+    return {};
+  });
+  NativeBridge::Install(kActivity, "DoLoginOut", [](const Args&) -> Value {
+    AnswerSdk("OnLogoutDone", std::string("signed out"));
+    return {};
+  });
+}
+
+void InstallUtilities() {
+  NativeBridge::Install(NativeClasses::kQuarbelUtils, "getCarrier", [](const Args&) -> Value { return std::string(); });
+  NativeBridge::Install(NativeClasses::kQuarbelUtils, "getNetworkType", [](const Args&) -> Value {
+    using engine::NetworkReachability;
+    switch (engine::Device::Reachability()) {
+      case NetworkReachability::ViaLocalAreaNetwork: return std::string("WIFI");
+      case NetworkReachability::ViaCarrierDataNetwork: return std::string("MOBILE");
+      default: return std::string("NONE");
+    }
+  });
+  NativeBridge::Install(NativeClasses::kQuarbelUtils, "GetFreeDiskSpace",
+                        [](const Args&) -> Value { return engine::Device::FreeDiskMegabytes(); });
+  // A desktop asks for no permission: it is granted at once.
+  NativeBridge::Install(NativeClasses::kQuarbelUtils, "PermissionTips", [](const Args&) -> Value { return true; });
+  // Packages are not installed here.
+  NativeBridge::Install(NativeClasses::kQuarbelUtils, "installAPK", [](const Args&) -> Value { return int64_t{-1}; });
+  NativeBridge::Install(NativeClasses::kCrashFix, "TryFix", [](const Args&) -> Value { return true; });
+}
+
+/// Services that take what they are told and answer nothing: the calls are kept, for tests to read.
+void InstallSilentServices() {
+  const auto accept = [](const Args&) -> Value { return {}; };
+  for (const char* method : {"SetDevKey", "SetCurrencyCode", "SetAppId", "Init", "SetCustomerUserId", "TrackEvent"}) {
+    NativeBridge::Install(NativeClasses::kAttribution, method, accept);
+  }
+  for (const char* method : {"SetDebug", "Init", "EnableExceptionHandler", "SetUserId"}) {
+    NativeBridge::Install(NativeClasses::kCrashReporter, method, accept);
+  }
+  for (const char* method : {"Schedule", "ScheduleRepeating", "Cancel", "ClearShowingNotifications"}) {
+    NativeBridge::Install(NativeClasses::kNotifications, method, accept);
+  }
+}
+
+}  // namespace
+
+void Install() {
+  InstallSignInActivity();
+  InstallUtilities();
+  InstallSilentServices();
+}
+
+}  // namespace vorda::DesktopNative

@@ -1,0 +1,11 @@
+#include "platform/native/platform_settings.h"
+
+#include "engine/bundle/resources.h"
+
+namespace vorda {
+
+PlatformSettings& PlatformSettings::Instance() {
+  return *engine::Resources::Load<PlatformSettings>("PlatformSettings");
+}
+
+}  // namespace vorda

@@ -1,0 +1,66 @@
+#include "platform/sdk/bridges/google_sdk_manager.h"
+
+#include "core/events/world_event.h"
+#include "engine/io/json.h"
+#include "engine/object/log.h"
+#include "platform/native/native_activity.h"
+#include "platform/native/platform_settings.h"
+#include "platform/sdk/sdk_call_back.h"
+
+namespace vorda {
+namespace {
+
+/// The activity's sign-out takes no platform.
+constexpr int64_t kAnyPlatform = 1;
+
+}  // namespace
+
+GoogleSDKManager::GoogleSDKManager() : _activityContext(NativeActivity::Current()) {}
+
+bool GoogleSDKManager::InitSDK(Handle<GameObject> gameObj) {
+  sdkCallBack = gameObj->GetComponent<SDKCallBack>();
+  if (!sdkCallBack) sdkCallBack = gameObj->AddComponent<SDKCallBack>();
+  const std::string initText = PlatformSettings::Instance().googleInitText;
+  if (_activityContext.empty()) return false;
+  if (initText.empty()) {
+    Log::Error("The sign-in activity has no text to start with.");
+    return false;
+  }
+  NativeActivity::Call(_activityContext, "InitSDK", {initText});
+  return true;
+}
+
+void GoogleSDKManager::Login(ESDKLoginType type) {
+  if (!_activityContext.empty()) NativeActivity::Call(_activityContext, "DoLogin", {static_cast<int64_t>(type)});
+}
+
+void GoogleSDKManager::PardoAgentInitWithAppId() {}
+
+void GoogleSDKManager::Logout(ESDKLoginType) {
+  if (!_activityContext.empty()) NativeActivity::Call(_activityContext, "DoLoginOut", {kAnyPlatform});
+}
+
+void GoogleSDKManager::CallbackOnInit(int code, const SdkParams& para) {
+  Log::Info("The sign-in activity started with code {}: {}", code, para.empty() ? "" : para.front());
+}
+
+void GoogleSDKManager::CallbackOnLogin(int code, const SdkParams& para) {
+  if (code != static_cast<int>(SDKCallBack::ECallbackCode::CbCode_Success)) {
+    Log::Info("Google sign-in failed with code {}", code);
+    SDKBase::CallbackOnLogin(kLoginFailed, para);
+    return;
+  }
+  const engine::Data result = engine::Json::Parse(para.empty() ? "" : para.front());
+  const std::string uid = result["uid"].AsString();
+  const std::string accessToken = result["access_token"].AsString();
+  Log::Info("Google sign-in of {}", uid);
+  // TODO(AccountLogic): CallBackActionAccount(accessToken), which sends the account operation in progress.
+  static_cast<void>(accessToken);
+}
+
+void GoogleSDKManager::CallbackOnLogout(int, const SdkParams& para) {
+  Log::Info("Google sign-out: {}", para.empty() ? "" : para.front());
+  WorldEvent::Dispatcher("3rd_party_sdk_logout");
+}
+
+}  // namespace vorda

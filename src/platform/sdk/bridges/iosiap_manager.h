@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/object/asset.h"
+#include "engine/scene/game_object.h"
+#include "platform/sdk/sdk_base.h"
+
+namespace vorda {
+
+class SDKCallBack;
+
+/// The iOS edition, which signs in with Game Center through the account server.
+class IOSIAPManager : public SDKBase {
+ public:
+  bool InitSDK(Handle<GameObject> gameObj) override;
+  void PardoAgentInitWithAppId() override;
+  void Register() override;
+  void Login(ESDKLoginType type) override;
+  void SubmitUserData(const std::string& json) override;
+  void CreateRole(const std::string& roleId, const std::string& roleName) override;
+  void Logout(ESDKLoginType type) override;
+  void CallbackOnInit(int code, const SdkParams& para) override;
+  /// Only a successful result is handed on; a failure counts against the login throttle.
+  void CallbackOnLogin(int code, const SdkParams& para) override;
+  void CallbackOnLogout(int code, const SdkParams& para) override;
+
+  Handle<SDKCallBack> sdkCallBack;
+};
+
+/// The Game Center entry points of the iOS plug-in. Where there is no plug-in they do nothing.
+class IOSIAPMono : public Component {
+ public:
+  static void GameCenterInit();
+  static void GameCenterLogin(int type);
+  static void GameCenterLogout(int type);
+};
+
+/// Where the publisher's update service keeps its files and versions.
+struct VemraCfg {
+  std::string UpdateTempPath;
+  std::string UpdateSourceSavePath;
+  std::string UpdateOstrelPath;
+  std::string UserDataString;
+  std::string CurrentSourceVersion;
+  std::string CurrentProgramVersion;
+};
+
+/// A build's account at the publisher's update service. The game itself reads none of it.
+class VemraVersionCfg : public engine::Asset {
+ public:
+  std::string cfgname;
+  int64_t gameid = 0;
+  std::string gamekey;
+  std::string gamepreurl;
+  std::string gameurl;
+  std::string standbyCdn;
+  std::string src_version = "1.0.3.201";
+  std::string pg_version = "1.0.3.2";
+  bool isFormal = false;
+  bool isCopyStreamingAssets = true;
+  bool isSupportAppUpdate = true;
+  uint32_t chaid = 0;
+  std::string vemraPreUrl;
+  std::string vemraUrl;
+};
+
+}  // namespace vorda

@@ -1,0 +1,245 @@
+#include "platform/sdk/bridges/pelm_sdk_manager.h"
+
+#include "core/events/world_event.h"
+#include "core/time/coroutine_mgr.h"
+#include "engine/io/json.h"
+#include "engine/object/global.h"
+#include "engine/object/log.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "net/session/player_net_work.h"
+#include "platform/native/native_activity.h"
+#include "platform/native/native_classes.h"
+#include "platform/native/platform_settings.h"
+#include "platform/sdk/sdk_call_back.h"
+#include "player/player_resources.h"
+
+namespace vorda {
+namespace {
+
+namespace NativeBridge = engine::NativeBridge;
+
+constexpr float kSimulatedAnswerDelay = 3;
+
+struct SorvoState {
+  bool firstLogin = true;
+};
+
+void CallHarlActivity(std::string_view method, const NativeBridge::Args& args = {}) {
+  NativeBridge::CallStatic(NativeClasses::kHarlActivity, method, args);
+}
+
+Handle<SorvoEditorNative> SimulationWindow() { return engine::Scenes::FindComponent<SorvoEditorNative>(); }
+
+}  // namespace
+
+// The listener
+
+void SorvoListenerRef::Set(ISorvoListener* listener) { object = dynamic_cast<engine::Object*>(listener); }
+
+ISorvoListener* SorvoListenerRef::Get() const { return dynamic_cast<ISorvoListener*>(object.Get()); }
+
+// The bridge
+
+bool PelmSDKManager::InitSDK(Handle<GameObject>) {
+  SorvoSDKManager::Instance()->Init();
+  return true;
+}
+
+void PelmSDKManager::Login(ESDKLoginType) { PelmSDKAndroid::Instance()->OpenLanding(); }
+
+void PelmSDKManager::CallbackOnLogin(int code, const SdkParams& para) { SDKBase::CallbackOnLogin(code, para); }
+
+void PelmSDKManager::afterLogin(const std::string& param) {
+  Log::Info("afterLogin");
+  SorvoSDK::SetIsFirstLogin(false);
+  SorvoLoginCallback(param);
+}
+
+void PelmSDKManager::afterCloseSDK(const std::string& param) {
+  Log::Info("afterCloseSDK {}", param);
+  // The view was closed before anyone signed in: offer to register.
+  if (SorvoSDK::IsFirstLogin()) SorvoSDK::Reg();
+}
+
+void PelmSDKManager::afterLogout(const std::string& param) { Log::Info("afterLogout {}", param); }
+
+void PelmSDKManager::afterAccountRetrieve(const std::string& param) { Log::Info("afterAccountRetrieve {}", param); }
+
+bool PelmSDKManager::WriteLoginData(const std::string& json) {
+  const std::optional<engine::Data> result = engine::Json::TryParse(json);
+  if (!result || !result->IsMap() || (*result)["info"].IsNull() || (*result)["session"].IsNull()) return false;
+  LoginUserData& login = PlayerNetWork::Instance()->UserData();
+  login.username = (*result)["info"]["account"].AsString();
+  login.AccessToken = (*result)["session"].AsString();
+  login.SetAccountPID(kAccountPID);
+  login.logintype = LoginType::User;
+  return true;
+}
+
+void PelmSDKManager::SorvoLoginCallback(const std::string& json) {
+  if (!WriteLoginData(json)) {
+    CallbackOnLogin(kLoginFailed, {});
+    return;
+  }
+  CallbackOnLogin(0, {});
+  // TODO(LoginPanel): if it is open, run its RequestDefaultServerInfo on the CoroutineMgr; otherwise open it.
+}
+
+// The publisher's activity
+
+void PelmSDKAndroid::OnAwake() {
+  _activityContext = NativeActivity::Current();
+  _hasLogin = false;
+}
+
+void PelmSDKAndroid::OpenLanding() { CallHarlActivity("PelmOpenLanding", {true}); }
+
+void PelmSDKAndroid::OpenLogin() { CallHarlActivity("PelmOpenLogin"); }
+
+void PelmSDKAndroid::ShowShortCut(const std::string& account) { CallHarlActivity("PelmShowShortCut", {account}); }
+
+void PelmSDKAndroid::CloseView() { CallHarlActivity("PelmCloseView"); }
+
+void PelmSDKAndroid::Logout() {
+  _hasLogin = false;
+  CallHarlActivity("PelmLogout");
+}
+
+void PelmSDKAndroid::OnLoginAccount(const std::string& text) {
+  if (!text.empty()) OnLoginSuccess(text);
+}
+
+void PelmSDKAndroid::OnLoginFacebook(const std::string& text) {
+  if (!text.empty()) OnLoginSuccess(text);
+}
+
+void PelmSDKAndroid::OnLoginGoogle(const std::string& text) {
+  if (!text.empty()) OnLoginSuccess(text);
+}
+
+void PelmSDKAndroid::OnLoginGuest(const std::string& text) {
+  if (!text.empty()) OnLoginSuccess(text);
+}
+
+void PelmSDKAndroid::OnRegister(const std::string& text) {
+  if (!text.empty()) OnLoginSuccess(text);
+}
+
+void PelmSDKAndroid::OnLoginSuccess(const std::string& text) {
+  if (text.empty()) return;
+  _hasLogin = true;
+  if (PelmSDKManager::WriteLoginData(text)) WorldEvent::Dispatcher("3rd_party_sdk_login");
+}
+
+void PelmSDKAndroid::OnAccountBind(const std::string&) {}
+
+void PelmSDKAndroid::OnLogout(const std::string&) { WorldEvent::Dispatcher("3rd_party_sdk_logout"); }
+
+void PelmSDKAndroid::OnCloseSDK(const std::string&) {
+  // Until someone signs in, the landing view comes back.
+  if (!_hasLogin) OpenLanding();
+}
+
+// The second publisher's SDK
+
+int SorvoSDK::Init() { return 0; }
+
+int SorvoSDK::Reg() {
+  if (const Handle<SorvoEditorNative> window = SimulationWindow()) window->Show(SorvoEditorNative::Register);
+  return 0;
+}
+
+int SorvoSDK::Login() {
+  if (const Handle<SorvoEditorNative> window = SimulationWindow()) window->Show(SorvoEditorNative::LoginMode);
+  return 0;
+}
+
+int SorvoSDK::Logout() {
+  if (const Handle<SorvoEditorNative> window = SimulationWindow()) window->Show(SorvoEditorNative::LogoutMode);
+  return -1;
+}
+
+void SorvoSDK::ShowShortCut(const std::string&) {}
+
+bool SorvoSDK::IsFirstLogin() { return engine::Global<SorvoState>().firstLogin; }
+
+void SorvoSDK::SetIsFirstLogin(bool value) { engine::Global<SorvoState>().firstLogin = value; }
+
+std::string SorvoSDK::Account() { return PlayerResources::Instance()->Account; }
+
+std::string SorvoSDK::Serverid() { return std::to_string(PlayerResources::Instance()->ServerID); }
+
+// Its relay
+
+void SorvoSDKManager::Init() {
+  if (SorvoSDK::Init() == 0) {
+    Log::Info("SorvoSDK.Init Success");
+  } else {
+    Log::Error("SorvoSDK.Init Failed");
+  }
+}
+
+void SorvoSDKManager::SetListener(ISorvoListener* listener) { _ISorvoListener.Set(listener); }
+
+void SorvoSDKManager::afterLogin(const std::string& param) {
+  Log::Info("afterLogin");
+  SorvoSDK::SetIsFirstLogin(false);
+  if (ISorvoListener* listener = _ISorvoListener.Get()) listener->afterLogin(param);
+}
+
+void SorvoSDKManager::afterLogout(const std::string& param) {
+  Log::Info("afterLogout {}", param);
+  if (ISorvoListener* listener = _ISorvoListener.Get()) listener->afterLogout(param);
+  SorvoSDK::SetIsFirstLogin(false);
+}
+
+void SorvoSDKManager::afterCloseSDK(const std::string& param) {
+  Log::Info("afterCloseSDK {}", param);
+  if (ISorvoListener* listener = _ISorvoListener.Get()) listener->afterCloseSDK(param);
+}
+
+void SorvoSDKManager::afterAccountRetrieve(const std::string& param) {
+  Log::Info("afterAccountRetrieve {}", param);
+  if (ISorvoListener* listener = _ISorvoListener.Get()) listener->afterAccountRetrieve(param);
+}
+
+// Its simulation window
+
+void SorvoEditorNative::OnCreate() { FitToScreen(); }
+
+void SorvoEditorNative::OnFirstFrame() { FitToScreen(); }
+
+void SorvoEditorNative::FitToScreen() {
+  windowRect = {0, 0, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+}
+
+void SorvoEditorNative::Show(int i) {
+  _index = i;
+  bVisible = true;
+}
+
+void SorvoEditorNative::SetListener(ISorvoListener* listener) { _ISorvoListener.Set(listener); }
+
+void SorvoEditorNative::Onclick(int i) {
+  if (i == _index) StartRoutine(Answer(i));
+}
+
+Routine SorvoEditorNative::Answer(int mode) {
+  co_await engine::Seconds(kSimulatedAnswerDelay);
+  ISorvoListener* listener = _ISorvoListener.Get();
+  const std::string& session = PlatformSettings::Instance().pelmTestSession;
+  if (mode == Register) {
+    Log::Info("reg success");
+    if (listener) listener->afterLogin(session);
+  } else if (mode == LoginMode) {
+    Log::Info("login success");
+    if (listener) listener->afterLogin(session);
+  } else if (mode == LogoutMode) {
+    Log::Info("logout success");
+    if (listener) listener->afterLogout("yes");
+  }
+  bVisible = false;
+}
+
+}  // namespace vorda

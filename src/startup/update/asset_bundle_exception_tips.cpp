@@ -1,0 +1,177 @@
+#include "startup/update/asset_bundle_exception_tips.h"
+
+#include <algorithm>
+
+#include "assets/ab_manifest_data.h"
+#include "assets/asset_bundle_path_resolver.h"
+#include "core/ports.h"
+#include "core/scene/re_build_game.h"
+#include "core/scene/util_scene.h"
+#include "core/text/text.h"
+#include "engine/bundle/resources.h"
+#include "engine/bundle/text_asset.h"
+#include "engine/io/file.h"
+#include "engine/io/json.h"
+#include "engine/object/log.h"
+#include "engine/scene/frame.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "net/session/player_net_work.h"
+#include "ui/framework/ports.h"
+
+namespace vorda {
+namespace {
+
+/// The roots that going back to the start keeps: the audio middleware, the notifications, the update service.
+constexpr std::string_view kKeptPrefixes[] = {"cri", "notification", "qbvemra"};
+
+/// The painting takes no touch while the dialog is up.
+constexpr int kAllTouchAreasClosed = 0;
+
+bool IsKept(const GameObject& root) {
+  const std::string name = ToLower(root.Name());
+  return std::ranges::any_of(kKeptPrefixes, [&name](std::string_view prefix) { return name.starts_with(prefix); });
+}
+
+bool IsDownloaded(const std::string& bundleName) {
+  return engine::File::Exists(AssetBundlePathResolver().GetCachedAssets(bundleName));
+}
+
+std::vector<std::string> NamedBundles(const ABManifestData& manifest) {
+  std::vector<std::string> names = manifest.GetAllAssetBundles();
+  std::erase_if(names, [](const std::string& name) { return name.empty(); });
+  return names;
+}
+
+}  // namespace
+
+void AssetBundleExceptionTips::OnAwake() {
+  GetGameObject()->MakePersistent();
+  Hide();
+  ReadLanguageTable();
+  if (btnCancel) btnCancel->onClick.Add(Bind(this, &AssetBundleExceptionTips::OnClickCancel));
+  if (btnOK) btnOK->onClick.Add(Bind(this, &AssetBundleExceptionTips::OnClickOK));
+  if (txtOk) txtOk->SetText(GetLangueByKey("confim"));
+  if (txtCancel) txtCancel->SetText(GetLangueByKey("cancel"));
+}
+
+void AssetBundleExceptionTips::ReadLanguageTable() {
+  const Handle<engine::TextAsset> table = engine::Resources::Load<engine::TextAsset>(kLanguagePath);
+  if (!table) return;
+  const std::optional<engine::Data> texts = engine::Json::TryParse(table->Text());
+  if (!texts || !texts->IsMap()) return;
+  for (const auto& [key, text] : texts->AsMap()) {
+    if (text.IsString()) langueDic.try_emplace(key, text.AsString());
+  }
+}
+
+bool AssetBundleExceptionTips::IsShown() const { return view && view->IsActiveSelf(); }
+
+void AssetBundleExceptionTips::Show() {
+  if (view) view->SetActive(true);
+}
+
+void AssetBundleExceptionTips::Hide() {
+  if (view) view->SetActive(false);
+}
+
+std::string AssetBundleExceptionTips::GetLangueByKey(const std::string& key) const {
+  const auto found = langueDic.find(key);
+  return found == langueDic.end() ? "" : found->second;
+}
+
+void AssetBundleExceptionTips::SetAssetBundleTips(const std::string& strDecomposeDialog2, const std::string& strTxtOk,
+                                                  Action<> callback, Action<> cancel_Callback) {
+  if (_txt_DecomposeDialog2) _txt_DecomposeDialog2->SetText(strDecomposeDialog2);
+  if (txtOk) txtOk->SetText(strTxtOk);
+  // An earlier dialog's action must never run from this one, such as deleting every resource.
+  m_CallBack = std::move(callback);
+  m_Cancel_CallBack = std::move(cancel_Callback);
+  Show();
+  if (engine::Global<BundlePort>().inited())
+    engine::Global<UiFrameworkPorts>().setPaintingTouchArea(kAllTouchAreasClosed);
+}
+
+void AssetBundleExceptionTips::OnClickOK() {
+  Hide();
+  if (const Action<> ok = std::exchange(m_CallBack, {})) ok();
+}
+
+void AssetBundleExceptionTips::OnClickCancel() {
+  if (const Action<> cancel = std::exchange(m_Cancel_CallBack, {})) {
+    cancel();
+    return;
+  }
+  Hide();
+  engine::Frame::RequestQuit();
+}
+
+std::string AssetBundleExceptionTips::VersionFilePath() {
+  return AssetBundlePathResolver().GetCachedAssets("version.txt");
+}
+
+void AssetBundleExceptionTips::BackLogin() {
+  // TODO(PlUpdateAssistant): write its m_ABVer in place of the description's default, 1.
+  WriteTextFileSync(VersionFilePath(), "0|1");
+  if (engine::Global<BundlePort>().inited() && PlayerNetWork::HasInstance()) {
+    PlayerNetWork::Instance()->DisconnectAndReturnToLogin();
+    return;
+  }
+  // TODO(PlUpdateAssistant): while it exists, Retry(false) and stop here.
+  const Handle<AssetBundleExceptionTips> dialog = HasInstance() ? Instance() : nullptr;
+  const std::vector<Handle<GameObject>> roots =
+      ReBuildGame::GetAllObjectsInScene(true, dialog ? dialog->GetGameObject() : nullptr);
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+    if (*root && !IsKept(**root)) engine::Destroy(*root);
+  }
+  UtilScene::LoadScene("StartupScene", engine::SceneMode::Single, false);
+}
+
+bool AssetBundleExceptionTips::WriteTextFileSync(const std::string& url, const std::string& content) {
+  try {
+    engine::File::WriteAllText(url, content);
+    return true;
+  } catch (const engine::IoError& error) {
+    Log::Error("Could not write {}: {}", url, error.what());
+    return false;
+  }
+}
+
+std::optional<std::vector<std::string>> AssetBundleExceptionTips::CreateDiff(
+    const ABManifestData* m_oldManifest, const ABManifestData* m_newManifest,
+    const std::optional<std::string>& StreamingManiFestJson) {
+  if (!m_newManifest) return std::nullopt;
+  std::vector<std::string> newNames = NamedBundles(*m_newManifest);
+  if (newNames.empty()) return std::nullopt;
+  if (!m_oldManifest || m_oldManifest->GetAllAssetBundles().empty()) return newNames;
+
+  std::vector<std::string> oldNames = m_oldManifest->GetAllAssetBundles();
+  std::ranges::sort(oldNames);
+  std::vector<std::string> diff;
+  std::set<std::string> listed;
+  for (const std::string& name : newNames) {
+    if (!std::ranges::binary_search(oldNames, name)) {
+      diff.push_back(name);
+      continue;
+    }
+    const bool isChanged = m_oldManifest->GetAssetBundleMD5(name) != m_newManifest->GetAssetBundleMD5(name) &&
+                           m_oldManifest->GetAssetBundleHash(name) != m_newManifest->GetAssetBundleHash(name);
+    const bool isMissing = !StreamingManiFestJson && !IsDownloaded(name);
+    if ((isChanged || isMissing) && listed.insert(name).second) diff.push_back(name);
+  }
+  return diff;
+}
+
+bool AssetBundleExceptionTips::CompareApkVsServer(const ABManifestData* apkManifest,
+                                                  const ABManifestData* m_newManifest,
+                                                  const std::optional<std::string>& StreamingManiFestJson) {
+  if (!m_newManifest) return false;
+  std::vector<std::string> diff =
+      CreateDiff(apkManifest, m_newManifest, StreamingManiFestJson).value_or(std::vector<std::string>());
+  m_apkAndServerDiffHash = {diff.begin(), diff.end()};
+  std::erase_if(diff, IsDownloaded);
+  m_apkAndServerdiffList = std::move(diff);
+  return m_apkAndServerdiffList.empty();
+}
+
+}  // namespace vorda

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/singleton/singleton_mono.h"
+#include "engine/object/action.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace vorda {
+
+class ABManifestData;
+
+/// The one dialog that works before any table or translation is loaded, for the patch update and for broken bundles.
+/// It brings its own few texts, the way back after a failed download, and the comparison that tells which bundles of
+/// a new manifest the packaged ones do not cover.
+class AssetBundleExceptionTips : public SingletonMono<AssetBundleExceptionTips> {
+ public:
+  static constexpr char kLanguagePath[] = "UpdateUi/Langue/JP";
+
+  /// The text of the dialog's own table; empty for a key that it lacks.
+  std::string GetLangueByKey(const std::string& key) const;
+
+  /// Shows the message. Each showing replaces both actions: none given means none runs.
+  void SetAssetBundleTips(const std::string& strDecomposeDialog2, const std::string& strTxtOk, Action<> callback,
+                          Action<> cancel_Callback);
+  /// Hides the dialog and runs the OK action once. The updater also dismisses the dialog with it.
+  void OnClickOK();
+  /// Runs the Cancel action once, and leaves the dialog up; without one, quits the game.
+  void OnClickCancel();
+
+  /// After a failed download or update: marks the downloaded bundles as incomplete and goes back to the start.
+  static void BackLogin();
+  /// Replaces the file with the text. A failure is logged, and answered with false.
+  static bool WriteTextFileSync(const std::string& url, const std::string& content);
+
+  /// Whether every bundle that the packaged manifest does not cover is downloaded already.
+  bool CompareApkVsServer(const ABManifestData* apkManifest, const ABManifestData* m_newManifest,
+                          const std::optional<std::string>& StreamingManiFestJson);
+  /// The bundles of the new manifest that must be fetched, in its order; absent when it names none.
+  static std::optional<std::vector<std::string>> CreateDiff(const ABManifestData* m_oldManifest,
+                                                            const ABManifestData* m_newManifest,
+                                                            const std::optional<std::string>& StreamingManiFestJson);
+
+  /// Where "version.txt" lies, in the folder of downloaded bundles.
+  static std::string VersionFilePath();
+
+  TRANSIENT std::set<std::string> m_apkAndServerDiffHash;
+  TRANSIENT std::vector<std::string> m_apkAndServerdiffList;
+
+  /// Whether the dialog is up.
+  bool IsShown() const;
+  void Show() override;
+  void Hide() override;
+
+  /// The dialog itself: the manager's object stays, so that asking for the manager shows nothing.
+  Handle<GameObject> view;
+  Handle<engine::Text> _txt_DecomposeDialog2;
+  Handle<engine::Button> btnOK;
+  Handle<engine::Button> btnCancel;
+  Handle<engine::Text> txtOk;
+  Handle<engine::Text> txtCancel;
+  Handle<engine::Text> txtDwonloadTips;
+
+ private:
+  void OnAwake() override;
+  void ReadLanguageTable();
+
+  std::map<std::string, std::string> langueDic;
+  Action<> m_CallBack;
+  Action<> m_Cancel_CallBack;
+};
+
+}  // namespace vorda

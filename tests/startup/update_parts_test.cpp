@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "assets/ab_manifest_data.h"
+#include "assets/asset_bundle_path_resolver.h"
+#include "engine/io/file.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text/text.h"
+#include "startup/update/asset_bundle_exception_tips.h"
+#include "startup/update/download_handler.h"
+#include "startup/update/ini_section.h"
+#include "startup/update/ver_update_info.h"
+#include "support/bundles.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+#include "support/pictures.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Downloaded(const std::string& name) { return AssetBundlePathResolver().GetCachedAssets(name); }
+
+void PutDownloaded(const std::string& name) { engine::File::WriteAllText(Downloaded(name), "bundle"); }
+
+TEST(UpdateDialog, EachShowingReplacesBothActions) {
+  test::StartBundles();
+  const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
+  ASSERT_TRUE(tips);
+  EXPECT_FALSE(tips->IsShown());
+  EXPECT_EQ(tips->GetLangueByKey("confim"), "OK");
+  EXPECT_EQ(tips->GetLangueByKey("nothing"), "");
+  EXPECT_EQ(tips->txtCancel->GetText(), "Cancel");
+
+  std::vector<std::string> ran;
+  tips->SetAssetBundleTips(
+      "Delete everything?", "OK", [&ran] { ran.push_back("delete"); }, [&ran] { ran.push_back("keep"); });
+  EXPECT_TRUE(tips->IsShown());
+  EXPECT_EQ(tips->_txt_DecomposeDialog2->GetText(), "Delete everything?");
+  tips->OnClickCancel();
+  EXPECT_TRUE(tips->IsShown());
+  test::StepFrames();
+  // The dialog's own white sheet is drawn over whatever the screen shows.
+  EXPECT_TRUE(test::Shows(test::Picture("update_dialog"), {667, 375}, {255, 255, 255, 255}, 40));
+  tips->SetAssetBundleTips("Broken files", "OK", {}, {});
+  tips->OnClickOK();
+  EXPECT_THAT(ran, ElementsAre("keep"));
+  EXPECT_FALSE(tips->IsShown());
+
+  tips->SetAssetBundleTips("Quit?", "OK", {}, {});
+  tips->OnClickCancel();
+  EXPECT_TRUE(engine::Frame::IsQuitRequested());
+}
+
+TEST(UpdateDialog, BackLoginBeforeTheBundlesMarksTheDownloadsAndStartsAgain) {
+  GameObject::Create("Level");
+  for (const char* name : {"criAtom", "NotificationHost", "QBVemraService", "Kept"}) {
+    GameObject::Create(name)->MakePersistent();
+  }
+  AssetBundleExceptionTips::BackLogin();
+  test::StepFrames(2);
+  EXPECT_EQ(engine::File::ReadAllText(AssetBundleExceptionTips::VersionFilePath()), "0|1");
+  EXPECT_FALSE(engine::Scenes::FindObject("Level"));
+  EXPECT_FALSE(engine::Scenes::FindObject("Kept"));
+  for (const char* kept : {"criAtom", "NotificationHost", "QBVemraService"}) {
+    EXPECT_TRUE(engine::Scenes::FindObject(kept)) << kept;
+  }
+}
+
+TEST(UpdateDialog, AFailedWriteIsReported) {
+  engine::File::WriteAllText(Downloaded("blocker"), "a file");
+  test::ExpectError("Could not write");
+  EXPECT_FALSE(AssetBundleExceptionTips::WriteTextFileSync(Downloaded("blocker/version.txt"), "0|1"));
+}
+
+constexpr char kOld[] = R"({"Infoes": [
+  {"ABName": "same_bun", "MD5": "m1", "Hash": "h1"},
+  {"ABName": "md5only_bun", "MD5": "m2", "Hash": "h2"},
+  {"ABName": "both_bun", "MD5": "m3", "Hash": "h3"}]})";
+constexpr char kNew[] = R"({"Infoes": [
+  {"ABName": "added_bun", "MD5": "m0", "Hash": "h0"},
+  {"ABName": "same_bun", "MD5": "m1", "Hash": "h1"},
+  {"ABName": "md5only_bun", "MD5": "changed", "Hash": "h2"},
+  {"ABName": "both_bun", "MD5": "changed", "Hash": "changed"}]})";
+
+TEST(BundleDifference, ListsNewBundlesAndThoseChangedInDigestAndHash) {
+  const ABManifestData oldManifest(kOld), newManifest(kNew);
+  const std::optional<std::string> streaming = "{}";
+  EXPECT_THAT(AssetBundleExceptionTips::CreateDiff(&oldManifest, &newManifest, streaming).value(),
+              ElementsAre("added_bun", "both_bun"));
+  EXPECT_THAT(AssetBundleExceptionTips::CreateDiff(nullptr, &newManifest, streaming).value(),
+              ElementsAre("added_bun", "same_bun", "md5only_bun", "both_bun"));
+  EXPECT_FALSE(AssetBundleExceptionTips::CreateDiff(&oldManifest, nullptr, streaming));
+
+  // Without the packaged manifest's text, a bundle that is not downloaded must be fetched too.
+  PutDownloaded("same_bun");
+  EXPECT_THAT(AssetBundleExceptionTips::CreateDiff(&oldManifest, &newManifest, std::nullopt).value(),
+              ElementsAre("added_bun", "md5only_bun", "both_bun"));
+}
+
+TEST(BundleDifference, ThePackageIsCoveredOnceEveryMissingBundleIsDownloaded) {
+  test::StartBundles();
+  const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
+  const ABManifestData manifest(kNew);
+  EXPECT_FALSE(tips->CompareApkVsServer(&manifest, &manifest, std::nullopt));
+  EXPECT_EQ(tips->m_apkAndServerDiffHash.size(), 4u);
+  for (const char* name : {"added_bun", "same_bun", "md5only_bun"}) PutDownloaded(name);
+  EXPECT_FALSE(tips->CompareApkVsServer(&manifest, &manifest, std::nullopt));
+  EXPECT_THAT(tips->m_apkAndServerdiffList, ElementsAre("both_bun"));
+  PutDownloaded("both_bun");
+  EXPECT_TRUE(tips->CompareApkVsServer(&manifest, &manifest, std::nullopt));
+  EXPECT_FALSE(tips->CompareApkVsServer(&manifest, nullptr, std::nullopt));
+}
+
+TEST(UpdatePlan, CountsEachFileOnceAndNeverLeavesLessThanAHundredth) {
+  stVerUpdateInfoList plan;
+  for (int index : {0, 1, 2}) {
+    auto info = std::make_shared<stVerUpdateInfo>(index);
+    info->abSize = 512 * (index + 1);
+    info->md5 = {"a", "b"};
+    plan.AddInfo(info);
+  }
+  plan.CalcTotalSize();
+  EXPECT_EQ(plan.GetTotalSize(), 3072);
+  for (float index : {0.f, 0.f, 1.f, 1.f}) plan.GetDownloadedSize(index);
+  EXPECT_EQ(plan.downloadedSize, 1536);
+  EXPECT_FLOAT_EQ(plan.GetRemainSizeNew(1), 2);
+  EXPECT_FLOAT_EQ(plan.GetRemainSizeNew(10), 0.01f);
+
+  EXPECT_EQ(plan.GetVerInfo(1)->GetMD5(1), "b");
+  EXPECT_FALSE(plan.GetVerInfo(1)->GetMD5(2));
+  EXPECT_FALSE(plan.GetVerInfo(1)->GetMD5(-1));
+  EXPECT_FALSE(plan.GetVerInfo(7));
+  plan.Clear();
+  EXPECT_TRUE(plan.m_info.empty());
+  EXPECT_EQ(plan.GetTotalSize(), 0);
+  EXPECT_EQ(plan.downloadedSize, 1536);
+}
+
+class Sink : public testing::Test {
+ public:
+  std::string Target() const { return test::ScratchFolder() + "/Saved/ui/hud_bun"; }
+  engine::Bytes Bytes(size_t count, uint8_t value) const { return engine::Bytes(count, value); }
+};
+
+TEST_F(Sink, ResumesFromWhatAnEarlierAttemptLeft) {
+  engine::File::WriteAllBytes(Target() + ".temp", Bytes(1000, 1));
+  _DownloadHandler sink(test::ScratchFolder() + "\\Saved\\ui/hud_bun");
+  EXPECT_EQ(sink.FileName(), "hud_bun");
+  EXPECT_EQ(sink.FileNameTemp(), "hud_bun.temp");
+  EXPECT_EQ(sink.DirectoryPath(), test::ScratchFolder() + "/Saved/ui");
+  EXPECT_EQ(sink.DownedLength(), 1000);
+
+  std::vector<float> progress;
+  std::vector<std::string> completed;
+  sink.RegisteProgressBack([&progress](float done, float) { progress.push_back(done); });
+  sink.RegisteCompleteBack([&completed](const std::string& path) { completed.push_back(path); });
+  sink.ReceiveStatus(206);
+  sink.ReceiveContentLength(4000);
+  EXPECT_EQ(sink.ContentLength(), 5000);
+  EXPECT_TRUE(sink.ReceiveData(Bytes(4000, 2)));
+  EXPECT_FALSE(sink.ReceiveData({}));
+  sink.CompleteContent();
+  EXPECT_THAT(progress, ElementsAre(1.f));
+  EXPECT_THAT(completed, ElementsAre(Target()));
+  EXPECT_EQ(engine::File::Size(Target()), 5000);
+  EXPECT_FALSE(engine::File::Exists(Target() + ".temp"));
+}
+
+TEST_F(Sink, StartsAfreshWhenTheServerSendsTheWholeFile) {
+  engine::File::WriteAllBytes(Target() + ".temp", Bytes(1000, 1));
+  _DownloadHandler sink(Target());
+  sink.ReceiveStatus(200);
+  sink.ReceiveContentLength(3000);
+  EXPECT_EQ(sink.ContentLength(), 3000);
+  EXPECT_TRUE(sink.ReceiveData(Bytes(3000, 2)));
+  sink.CompleteContent();
+  EXPECT_EQ(engine::File::ReadAllBytes(Target()), Bytes(3000, 2));
+}
+
+TEST_F(Sink, ACompletionWithoutTheFileIsAFailure) {
+  _DownloadHandler sink(Target());
+  std::vector<std::string> completed;
+  sink.RegisteCompleteBack([&completed](const std::string& path) { completed.push_back(path); });
+  sink.OnDispose();
+  engine::File::Delete(Target() + ".temp");
+  sink.CompleteContent();
+  EXPECT_THAT(completed, ElementsAre(""));
+  EXPECT_FALSE(engine::File::Exists(Target()));
+}
+
+TEST(IniSection, KeepsTheFirstValueOfAKey) {
+  CIniSection section("Version");
+  EXPECT_TRUE(section.IsEmpty());
+  section.AddPair("ABVer", "2");
+  section.AddPair("ABVer", "3");
+  EXPECT_EQ(section.GetValue("ABVer"), "2");
+  EXPECT_EQ(section.GetValue("PackVer"), "");
+  EXPECT_FALSE(section.IsEmpty());
+}
+
+}  // namespace
+}  // namespace vorda
