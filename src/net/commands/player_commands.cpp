@@ -8,14 +8,12 @@
 #include "net/commands/client_cmds.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "player/wire_units.h"
 
 namespace vorda {
 namespace {
 
 Handle<PlayerResources> Store() { return PlayerResources::Instance(); }
-
-/// The wire carries fractions in ten-thousandths.
-float FromTenThousandths(int32_t value) { return static_cast<float>(value) / 10000.0f; }
 
 }  // namespace
 
@@ -160,9 +158,8 @@ void ClientCmds::HeroShortDataNtf(Command& cmd, const Game::HeroShortData& data)
   hero->SetUnlockGuard(data.UnlockGuard);
   hero->SetUnlockInvite(data.UnlockInvite);
   hero->SetUnlockSpa(data.UnlockBathrobe);
-  // The wire carries hundredths; the division truncates toward zero.
-  hero->Fatigue = data.Fatigue / 100;
-  hero->FatigueMax = data.FatigueMax / 100;
+  hero->Fatigue = FromHundredths(data.Fatigue);
+  hero->FatigueMax = FromHundredths(data.FatigueMax);
   hero->SetCurrentSkinID(data.ShowCardID);
   hero->FavorLevelMax = data.FavorLevelMax;
   hero->GaidenActivityAdd = FromTenThousandths(data.GaidenActivityAdd);
