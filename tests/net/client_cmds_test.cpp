@@ -11,6 +11,9 @@
 #include "player/item.h"
 #include "player/store_fixture.h"
 #include "player/weapon.h"
+#include "script/lua_env_manager.h"
+#include "script/vorda_lua.h"
+#include "support/frames.h"
 
 namespace vorda {
 namespace {
@@ -159,6 +162,19 @@ TEST_F(Pushes, AMismatchOfTablesNamesTheFiles) {
   cmds.MDResultNtf(cmd, {});
   cmds.MDResultNtf(cmd, {{"a", "b"}});
   EXPECT_THAT(host->shown, ElementsAre("toast CSV 本地与服务器异同数：2\r\n(错误文件:a;b;)"));
+}
+
+TEST_F(Pushes, TheActivityListIsAnnouncedAndToldToTheScripts) {
+  VordaLua::DoString(
+      "changes, playerData = 0, {}; ActivityHelper = {checkActivityChange = function() changes = changes + 1 end}");
+  GameObject::Create("scripts")->AddComponent<LuaEnvManager>();
+  test::StepFrames();
+  LuaEnvManager::_()->InitGlobalLuaFunc();
+  test::EventLog events({"update_activie"});
+  cmds.OperationActivityNtf(cmd, {});
+  EXPECT_TRUE(store->operationList);
+  EXPECT_THAT(events.Take(), ElementsAre("update_activie"));
+  EXPECT_EQ(VordaLua::Globals().Get<int>("changes"), 1);
 }
 
 }  // namespace
