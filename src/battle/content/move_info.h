@@ -28,6 +28,14 @@ enum class InputType {
 /// The input gestures, as flags.
 enum class SkillInput { None = 0, D1 = 1, D2 = 2, D3 = 4, SP = 8 };
 
+/// Gestures of one step combine into one entry.
+constexpr SkillInput operator|(SkillInput a, SkillInput b) {
+  return SkillInput{static_cast<int>(a) | static_cast<int>(b)};
+}
+constexpr SkillInput operator&(SkillInput a, SkillInput b) {
+  return SkillInput{static_cast<int>(a) & static_cast<int>(b)};
+}
+
 enum class LinkType { HitConfirm = 0, CounterMove = 1, NoConditions = 2, Combo = 3 };
 enum class CounterMoveType { MoveFilter = 0, SpecificMove = 1 };
 /// The phase of a move.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace vorda {
 
 class FestraContext;
+class Pulse;
 
 /// Which basic move an actor is in. Flags: `Move` and `GetHit` stand for several.
 enum class BasicMoveReference {
@@ -213,6 +215,8 @@ class AppliedForce : public TimedMovePiece {
   TRANSIENT bool hEnable = false;
   TRANSIENT bool vEnable = false;
   TRANSIENT engine::Vector3 actualForce{0, 0, 0};
+  /// Shapes a curved force from its first use on; the instance keeps it.
+  TRANSIENT std::shared_ptr<Pulse> pulse;
 };
 
 /// A time-scale effect of `percentage` / 100 for `duration` seconds.

@@ -1,0 +1,61 @@
+// Small components that battle effects and actors carry.
+#pragma once
+
+#include <vector>
+
+#include "engine/object/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class GameObject;
+class LineRenderer;
+class Skeleton;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace vorda {
+
+/// Copies its points into line renderers, and moves marker objects onto them, every frame.
+class LineRendererScript : public engine::Component {
+ public:
+  std::vector<Vector3> v;
+  std::vector<Handle<engine::LineRenderer>> r;
+  std::vector<Handle<engine::GameObject>> o;
+
+ protected:
+  void OnFrame() override;
+};
+
+/// Tints an actor's figure and its ground shadow, and fades them along a cosine.
+class HeroColorController : public engine::Component {
+ public:
+  void SetColor(engine::Color v);
+  void updateColor(engine::Color value);
+  /// With `sa` 0, from opaque to clear over `delay` seconds.
+  void FadeOut(float delay, float sa);
+  /// With `sa` pi, from clear to opaque.
+  void FadeIn(float delay, float sa);
+  /// Shows the alpha that the fade ends on, for a frame; the fade goes on.
+  void StopFade();
+  bool IsFadeOver() const { return _fadeTime <= 0; }
+
+  engine::Color color = engine::Color::kWhite;
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override;
+
+ private:
+  void StartFade(float delay, float sa, float turn);
+  void FadeStep(float deltaTime);
+  std::shared_ptr<engine::Skeleton> TintedSkeleton() const;
+
+  float _easay = 0;
+  float _fadeTime = 0;
+  float _startAngle = 0;
+  float _deltalValue = 3.14159265f;
+  Handle<engine::Component> _skeleton;
+  Handle<engine::SpriteRenderer> _shadow;
+};
+
+}  // namespace vorda

@@ -1,0 +1,96 @@
+#include "battle/hud/actor.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/engine/festra_engine.h"
+#include "core/math/mersenne_twister.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/game_object.h"
+#include "support/frames.h"
+
+namespace vorda {
+namespace {
+
+engine::Owned<AnimationClip> Clip(std::string name, float length) {
+  engine::Motion motion;
+  motion.length = length;
+  return engine::MakeOwned<AnimationClip>(std::move(name), std::move(motion));
+}
+
+class ActorTest : public testing::Test {
+ protected:
+  ActorTest() {
+    const Handle<GameObject> object = GameObject::Create("actor");
+    animator = object->AddComponent<engine::Animator>();
+    actor = object->AddComponent<Actor>();
+    actor->AddClip(idle, "idle", 1, WrapMode::Loop);
+    actor->AddClip(attack, "attack", 2, WrapMode::Default, {attackB, attackC, attackD}, true);
+    FestraEngine::SeedMersenneTwister(7);
+    test::StepFrames();
+  }
+
+  /// The draws that the next plays will see.
+  static std::vector<uint32_t> Draws(int count, uint32_t range) {
+    MersenneTwister twin(7);
+    std::vector<uint32_t> draws;
+    for (int i = 0; i < count; ++i) draws.push_back(twin.NextUInt32(0, range));
+    return draws;
+  }
+
+  engine::Owned<AnimationClip> idle = Clip("idle", 1);
+  engine::Owned<AnimationClip> attack = Clip("attack", 0.5f);
+  engine::Owned<AnimationClip> attackB = Clip("attack_b", 0.5f);
+  engine::Owned<AnimationClip> attackC = Clip("attack_c", 0.5f);
+  engine::Owned<AnimationClip> attackD = Clip("attack_d", 0.5f);
+  Handle<engine::Animator> animator;
+  Handle<Actor> actor;
+};
+
+TEST_F(ActorTest, StartsOnTheFirstClipWithoutADrawAndEachPlayDrawsOnce) {
+  EXPECT_EQ(actor->GetCurrentClipName(), "Default");
+  const std::vector<uint32_t> draws = Draws(2, 4);
+  actor->Play("attack");
+  AnimationData& played = *actor->GetAnimationData("attack");
+  EXPECT_EQ(played.clipNum, draws[0] >= 3 ? -1 : static_cast<int>(draws[0]));
+  EXPECT_EQ(actor->GetSpeed(), 2);
+  EXPECT_EQ(played.wrapMode, WrapMode::Once);
+  EXPECT_TRUE(actor->IsPlaying("attack", 0));
+  EXPECT_FALSE(actor->IsPlaying("missing", 1));
+
+  actor->Play("missing");
+  actor->Play("idle");
+  EXPECT_EQ(FestraEngine::mersenneTwister().NextUInt32(0, 4), Draws(3, 4)[2]);
+}
+
+TEST_F(ActorTest, ABlendOfMinusOneTakesThatOfTheClipPlaying) {
+  actor->GetAnimationData("idle")->transitionDuration = 0.4f;
+  actor->Play("idle", 0);
+  actor->Play("attack");
+  EXPECT_EQ(animator->NextState().name, "State2");
+  EXPECT_EQ(animator->CurrentState().name, "State1");
+
+  actor->Play("idle", 0, 0.5f);
+  EXPECT_EQ(animator->NextState().name, "");
+  EXPECT_EQ(actor->GetCurrentClipPosition(), 0.5f);
+  EXPECT_EQ(actor->GetCurrentClipTime(), 0.5f);
+}
+
+TEST_F(ActorTest, StepsWithTheGivenTimeAndClampsPositionsThatAreSet) {
+  actor->Play("idle", 0);
+  actor->DoSomeUpdate(1.5f);
+  EXPECT_EQ(actor->GetCurrentClipPosition(), 1.5f);
+  actor->SetCurrentClipPosition(1.5f, true);
+  EXPECT_EQ(actor->GetCurrentClipPosition(), 1);
+  EXPECT_EQ(actor->GetCurrentClipTime(), 1);
+  EXPECT_EQ(actor->GetSpeed(), 0);
+
+  actor->SetMoveAnimationSpeed(0.5f);
+  EXPECT_EQ(actor->GetSpeed("attack"), 1);
+  EXPECT_EQ(actor->GetSpeed("idle"), 1);
+  actor->SetSpeed("attack", -1);
+  actor->Play("attack", 0);
+  EXPECT_EQ(actor->GetSpeed(), 1);
+}
+
+}  // namespace
+}  // namespace vorda
