@@ -37,6 +37,8 @@ class TrackEntry : public TrackSignals {
   float AnimationTime() const;
   /// True once it has played through at least once.
   bool IsComplete() const;
+  /// The entry that it is fading in from; null once the cross-fade is over.
+  const TrackEntryPtr& MixingFrom() const { return mixingFrom; }
 
   bool loop = false;
   /// Keeps an entry that does not loop on its track, in its last frame, instead of ending it.

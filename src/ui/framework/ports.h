@@ -61,7 +61,7 @@ struct UiFrameworkPorts {
   // TODO(HonJinGod): fill this in with UpdateBB.
   Action<> updateBillBoards;
 
-  // TODO(PaintingMgr): fill these in with ChangeLayer, and with SetTouchArea while "PaintingMgr(Clone)" exists.
+  /// The portrait's sorting order, and its touch areas while it shows. The portrait manager fills them in.
   Action<int> changePaintingLayer;
   Action<int> setPaintingTouchArea;
 

@@ -83,8 +83,10 @@ void SpineAnimationMono::SetTimeScale(float timeScale) {
   if (_animation) _animation->timeScale = timeScale;
 }
 
-void SpineAnimationMono::ForceUpdateOneFrame() {
-  if (_animation) _animation->Advance(kForcedStep);
+void SpineAnimationMono::ForceUpdateOneFrame() { Advance(kForcedStep); }
+
+void SpineAnimationMono::Advance(float delta) {
+  if (_animation) _animation->Advance(delta);
 }
 
 std::string SpineAnimationMono::CurrentAnimationName() const {

@@ -64,6 +64,8 @@ class SpineAnimationMono : public engine::Component {
   void SetTimeScale(float timeScale);
   /// Takes one step at once, to show a pose without waiting for the frame.
   void ForceUpdateOneFrame();
+  /// Steps the tracks by `delta` and poses the skeleton at once; 0 shows what the tracks hold now.
+  void Advance(float delta);
 
   /// The animation of the lowest busy track; empty when there is none.
   std::string CurrentAnimationName() const;

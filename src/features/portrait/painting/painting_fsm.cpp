@@ -1,0 +1,159 @@
+#include "features/portrait/painting/painting_fsm.h"
+
+#include <fmt/format.h>
+
+#include "core/events/world_event.h"
+#include "design/game_design.h"
+#include "design/global_design_config.h"
+#include "features/portrait/painting/painting_drag.h"
+#include "features/portrait/painting/painting_mgr.h"
+#include "platform/sound/sound_manager.h"
+#include "player/hero.h"
+#include "player/player_resources.h"
+
+namespace vorda {
+namespace {
+
+constexpr char kPokeTouchEvent[] = "Update_By_PokeTouch";
+
+class PaintingStateBase : public FSMState<PaintingState> {
+ protected:
+  using FSMState::FSMState;
+  PaintingFSMSystem& Machine() const { return static_cast<PaintingFSMSystem&>(*System()); }
+  PaintingMgr& Manager() const { return Machine().Owner(); }
+};
+
+/// An interval counter that nothing acts on yet.
+class PaintingIntervalState : public PaintingStateBase {
+ protected:
+  PaintingIntervalState(PaintingState type, int intervalMs) : PaintingStateBase(type), interval(intervalMs / 1000.0f) {}
+
+  void StateExecute(float dt) override {
+    timeElapsed += dt;
+    if (interval > 0 && timeElapsed >= interval) timeElapsed -= interval;
+  }
+  void StateReset() override { timeElapsed = 0; }
+
+ private:
+  float timeElapsed = 0;
+  float interval;
+};
+
+/// Plays an animation looping on the body track and a face once, or clears the face when there is none.
+void PlayBodyAndFace(PaintingDrag& portrait, const std::string& body, const std::string& face) {
+  if (!body.empty()) portrait.Play(body, true, SpineAnimationMono::BaseTrack, 0);
+  if (face.empty()) {
+    portrait.ClearTrack(SpineAnimationMono::EmotionTrack);
+  } else {
+    portrait.Play(face, false, SpineAnimationMono::EmotionTrack, 0);
+  }
+}
+
+/// The poke mood of her favor: the first threshold above it, or 1 when none is.
+int FavorBucket(const std::vector<int>& thresholds, int favorLevel) {
+  for (std::size_t i = 0; i < thresholds.size(); ++i) {
+    if (thresholds[i] > favorLevel) return static_cast<int>(i);
+  }
+  return 1;
+}
+
+class NoneState : public PaintingStateBase {
+ public:
+  NoneState() : PaintingStateBase(PaintingState::None) {}
+};
+
+class NormalState : public PaintingStateBase {
+ public:
+  NormalState() : PaintingStateBase(PaintingState::NormalState) {}
+
+  void StateEnter() override {
+    Machine().PokeIdleTime = 0;
+    WorldEvent::Dispatcher(kPokeTouchEvent, 1);
+    Manager().SetPokeVisable(false);
+  }
+};
+
+class PreTouchState : public PaintingIntervalState {
+ public:
+  PreTouchState() : PaintingIntervalState(PaintingState::PreTouchState, GlobalDesignConfig::_()->PokeReduceInterval) {}
+
+  void StateEnter() override {
+    Machine().PokeIdleTime = 0;
+    Manager().ShowPaintingPanelForMainCity();
+    WorldEvent::Dispatcher(kPokeTouchEvent, 0);
+    Manager().SetPokeVisable(true);
+    PlayEnterAnimation();
+  }
+
+  void StateExist() override {
+    Machine().PokeIdleTime = 0;
+    Manager().HideDialog(false, false);
+  }
+
+ private:
+  void PlayEnterAnimation() const {
+    const Handle<PaintingDrag> portrait = Manager().SpineAnimation();
+    const auto table = GameDesign::PokeAnimation();
+    const int heroID = Manager().HeroID();
+    if (!portrait || !portrait->KeepMove() || !table || !table->ContainsKey(heroID)) return;
+    const auto hero = PlayerResources::Instance()->GetHero(heroID);
+    const int bucket = FavorBucket(table->GetIntArrayData(heroID, "FavorRange"), hero ? hero->FavorLevel : 0);
+    PlayBodyAndFace(*portrait, table->GetStringData(heroID, fmt::format("TouchModeAnim{}", bucket)),
+                    table->GetStringData(heroID, fmt::format("TouchModeEmoj{}", bucket)));
+  }
+};
+
+class TouchState : public PaintingIntervalState {
+ public:
+  TouchState() : PaintingIntervalState(PaintingState::TouchState, GlobalDesignConfig::_()->PokeIncreaseInterval) {}
+
+  void StateEnter() override {
+    Manager().HideDialog(false, false);
+    Manager().SetPokeVisable(true);
+    SoundManager::Instance()->StopVoice();
+    const Handle<PaintingDrag> portrait = Manager().SpineAnimation();
+    const auto table = GameDesign::PokeAnimation();
+    const int heroID = Manager().HeroID();
+    if (!portrait || !table || !table->ContainsKey(heroID)) return;
+    PlayBodyAndFace(*portrait, table->GetStringData(heroID, "TouchMoveBeginAnim"),
+                    table->GetStringData(heroID, "TouchMoveBeginEmoj"));
+  }
+};
+
+class PokeFullState : public PaintingStateBase {
+ public:
+  PokeFullState() : PaintingStateBase(PaintingState::PokeFullState) {}
+
+  void StateEnter() override { Manager().PlayPokeDialog(); }
+};
+
+class MainPanelState : public PaintingStateBase {
+ public:
+  MainPanelState() : PaintingStateBase(PaintingState::MainPanelState) {}
+
+  void StateEnter() override {
+    Machine().PokeIdleTime = 0;
+    WorldEvent::Dispatcher(kPokeTouchEvent, 0);
+    Manager().ClosePaintingPanelForMainCity();
+  }
+};
+
+}  // namespace
+
+PaintingFSMSystem::PaintingFSMSystem(PaintingMgr& owner) : owner(owner) {}
+
+void PaintingFSMSystem::Init() {
+  AddState(std::make_shared<NoneState>());
+  AddState(std::make_shared<NormalState>());
+  AddState(std::make_shared<PreTouchState>());
+  AddState(std::make_shared<TouchState>());
+  AddState(std::make_shared<PokeFullState>());
+  AddState(std::make_shared<MainPanelState>());
+  ChangeState(PaintingState::None);
+}
+
+PaintingState PaintingFSMSystem::GetCurPaintingState() const {
+  return m_curState ? m_curState->StateType() : PaintingState::None;
+}
+
+}  // namespace vorda

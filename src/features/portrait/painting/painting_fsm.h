@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/fsm/fsm_system.h"
+
+namespace vorda {
+
+class PaintingMgr;
+
+/// The portrait's moods: quiet, greeting in the main city, poked, touched, and the moment the poke counter is full.
+enum class PaintingState { None, NormalState, PreTouchState, TouchState, PokeFullState, MainPanelState };
+
+/// The portrait's poke-and-touch states, stepped by the portrait manager every frame while a portrait shows.
+class PaintingFSMSystem : public FSMSystem<PaintingState> {
+ public:
+  explicit PaintingFSMSystem(PaintingMgr& owner);
+
+  /// Adds the six states, and leaves the machine in None.
+  void Init();
+  PaintingState GetCurPaintingState() const;
+  PaintingMgr& Owner() const { return owner; }
+
+  /// Seconds in poke mode without a click.
+  float PokeIdleTime = 0;
+  /// Not read.
+  float TouchDuration = 0;
+  /// True when poke mode began with a tap rather than a call; not read.
+  bool NeedStopVoice = false;
+
+ private:
+  PaintingMgr& owner;
+};
+
+}  // namespace vorda

@@ -1,0 +1,178 @@
+// Portraits and chibis drawn by the two portrait cameras, for screens that lay them out themselves.
+#include "core/objects/hierarchy.h"
+#include "core/visuals/figures.h"
+#include "design/cards/card_config.h"
+#include "design/cards/card_series_design.h"
+#include "design/cards/skin_config.h"
+#include "design/heroes/painting_config.h"
+#include "design/home/hon_jin_config.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/layers.h"
+#include "engine/skeleton/skeleton.h"
+#include "features/portrait/painting/painting_drag.h"
+#include "features/portrait/painting/painting_figures.h"
+#include "features/portrait/painting/painting_mgr.h"
+#include "features/portrait/painting/painting_ui_camera_mgr.h"
+#include "player/hero.h"
+#include "player/player_resources.h"
+
+namespace vorda {
+namespace {
+
+struct UIPortraits {
+  Handle<PaintingDrag> spineUI1;
+  Handle<PaintingDrag> spineUI2;
+  Handle<SpineAnimationMono> spineSDUI1;
+};
+
+UIPortraits& Shown() { return engine::Global<UIPortraits>(); }
+
+Handle<engine::Camera> CameraOf(int parentLayer) {
+  return parentLayer == 1 ? PaintingMgr::paintingUICamera1() : PaintingMgr::paintingUICamera2();
+}
+
+const char* LayerOf(int parentLayer) {
+  return parentLayer == 1 ? PaintingMgr::paintingUILayer1 : PaintingMgr::paintingUILayer2;
+}
+
+Handle<engine::RenderTexture> PictureOf(int parentLayer) {
+  const auto camera = CameraOf(parentLayer);
+  return camera ? camera->targetTexture : nullptr;
+}
+
+/// Hangs a figure under the camera of the selector, on its layer.
+void HangUnder(Handle<GameObject> figure, int parentLayer) {
+  if (const auto camera = CameraOf(parentLayer)) figure->GetTransform()->SetParent(camera->GetTransform(), false);
+  ExtentionNorra::SetLayer(figure, engine::Layers::Index(LayerOf(parentLayer)));
+}
+
+float HeadHeight(const SpineAnimationMono& figure) {
+  const engine::Bone* bone = figure.skeleton()->FindBone("headtop");
+  return bone ? figure.GetTransform()->TransformPoint({bone->worldX, bone->worldY, 0}).y : 0;
+}
+
+void ClearCamera(Handle<engine::Camera> camera, Handle<PaintingDrag>& remembered) {
+  remembered = nullptr;
+  if (!camera) return;
+  // TODO(ObjPool): give the pooled objects under the camera back to the UI object pool before the rest goes.
+  ExtentionNorra::ClearChild(camera->GetGameObject());
+}
+
+void PoseUIPainting(PaintingDrag& painting, SceneType sceneType, const std::string& animationName) {
+  if (!animationName.empty()) {
+    painting.Play(animationName, true, SpineAnimationMono::EmotionTrack, SpineAnimationMono::kDefaultMix);
+    return;
+  }
+  const bool battleIdle = sceneType == SceneType::Battle && painting.Contains(PaintingMgr::sBattleIdleAnimation0);
+  painting.Play(battleIdle ? PaintingMgr::sBattleIdleAnimation0 : PaintingMgr::sIdleAnimation, true,
+                SpineAnimationMono::BaseTrack, 0);
+}
+
+}  // namespace
+
+Handle<engine::Camera> PaintingMgr::paintingUICamera1() { return PaintingUICameraMgr::Instance()->paintingUICamera1(); }
+
+Handle<engine::Camera> PaintingMgr::paintingUICamera2() { return PaintingUICameraMgr::Instance()->paintingUICamera2(); }
+
+Handle<PaintingDrag> PaintingMgr::spineUI1() { return Shown().spineUI1; }
+
+Handle<PaintingDrag> PaintingMgr::spineUI2() { return Shown().spineUI2; }
+
+Handle<SpineAnimationMono> PaintingMgr::spineSDUI1() { return Shown().spineSDUI1; }
+
+void PaintingMgr::ClearUIPainting(int parentLayer) {
+  if (parentLayer == 0 || parentLayer == 1) ClearCamera(paintingUICamera1(), Shown().spineUI1);
+  if (parentLayer == 0 || parentLayer == 2) ClearCamera(paintingUICamera2(), Shown().spineUI2);
+}
+
+Handle<engine::RenderTexture> PaintingMgr::ShowUIPainting(int paintingID, SceneType sceneType, bool keepMove,
+                                                          Vector2 offset, const std::string& skinName,
+                                                          const std::string& animationName, int parentLayer) {
+  std::string lastName;
+  float lastTime = 0;
+  if (keepMove) GetLastPaintingState(parentLayer, SpineAnimationMono::BaseTrack, lastName, lastTime);
+  ClearUIPainting(parentLayer);
+  const PaintingConfig* row = PaintingConfig::_()->GetData(paintingID, sceneType);
+  if (!row) return PictureOf(parentLayer);
+  const std::string skin = !skinName.empty()             ? skinName
+                           : sceneType == SceneType::SPA ? SpinePart::DynamicSkinName_B
+                                                         : SpinePart::DynamicSkinName_A;
+  UtilGame::CreatePainting(
+      [&](Handle<PaintingDrag> painting) {
+        HangUnder(painting->GetGameObject(), parentLayer);
+        const HonjinAssConfig* place = HonjinAssConfig::_()->GetData(paintingID);
+        const float scale = place ? place->Common_Scale : 1;
+        const float ratio = place ? place->ScreenRatio : 0;
+        painting->GetTransform()->SetLocalScale(Vector3(1) * scale);
+        const float y = offset.y + (750 * ratio - 375 - 100 * HeadHeight(*painting) * scale) / 100;
+        painting->GetTransform()->SetLocalPosition({offset.x, y, 0});
+        PoseUIPainting(*painting, sceneType, animationName);
+        painting->SetKeepMove(keepMove);
+        if (keepMove) {
+          RecoverPaintingState(painting, SpineAnimationMono::BaseTrack, lastName, lastTime);
+          painting->ForceUpdateOneFrame();
+        } else {
+          painting->ForceUpdateOneFrame();
+          // A still portrait shows the first frame of its pose.
+          if (const auto entry = painting->AnimationState()->GetCurrent(SpineAnimationMono::BaseTrack)) {
+            entry->timeScale = 0;
+            entry->trackTime = 0;
+          }
+        }
+        (parentLayer == 1 ? Shown().spineUI1 : Shown().spineUI2) = painting;
+      },
+      row->spineRes, skin);
+  return PictureOf(parentLayer);
+}
+
+Handle<engine::RenderTexture> PaintingMgr::ShowUIPaintingBySkin(int heroID, Vector2 offset, const std::string& skinName,
+                                                                const std::string& animationName, int parentLayer) {
+  const auto hero = PlayerResources::Instance()->GetHero(heroID);
+  const SkinConfig* skin = hero ? SkinConfig::_()->GetData(hero->CurrentSkinID()) : nullptr;
+  if (!skin || !hero->CurrentSeriesConf) return nullptr;
+  return ShowUIPainting(hero->CurrentSeriesConf->PaintingID,
+                        UtilGame::ToPaintingType(hero->CurrentSeriesConf->skinType),
+                        skin->ActionType == SkinActionType::Dynamic, offset, skinName, animationName, parentLayer);
+}
+
+Handle<engine::RenderTexture> PaintingMgr::ShowUISD(int cardID, Vector3 offset, Vector3 scale, int parentLayer,
+                                                    const CardSeriesDesign* cd) {
+  ClearUIPainting(parentLayer);
+  std::string path;
+  if (cd) {
+    path = cd->SDRoute;
+  } else if (const CardSeriesDesign* normal = CardSeriesDesign::_()->GetData(cardID, SkinType::Normal)) {
+    path = normal->SDRoute;
+  } else if (const CardConfig* card = CardConfig::_()->GetData(cardID)) {
+    path = card->SDResPath();
+  }
+  UtilGame::CreateAnimationMono(path, [&](Handle<SpineAnimationMono> chibi) {
+    HangUnder(chibi->GetGameObject(), parentLayer);
+    const float y = offset.y + (100 * HeadHeight(*chibi) * scale.y - 375) / 100;
+    chibi->GetTransform()->SetLocalPosition({offset.x, y, 0});
+    chibi->GetTransform()->SetLocalScale(scale);
+    Shown().spineSDUI1 = chibi;
+  });
+  return PictureOf(parentLayer);
+}
+
+void PaintingMgr::GetLastPaintingState(int parentLayer, int track, std::string& lastAnimName, float& lastAnimTime) {
+  lastAnimName.clear();
+  lastAnimTime = 0;
+  const Handle<PaintingDrag> painting = parentLayer == 1 ? Shown().spineUI1 : Shown().spineUI2;
+  const auto entry = painting ? painting->AnimationState()->GetCurrent(track) : nullptr;
+  if (!entry || !entry->GetAnimation()) return;
+  lastAnimName = entry->AnimationName();
+  lastAnimTime = entry->trackTime;
+}
+
+void PaintingMgr::RecoverPaintingState(Handle<PaintingDrag> drag, int track, const std::string& lastAnimName,
+                                       float lastTime) {
+  if (!drag || lastAnimName.empty()) return;
+  if (const auto entry = drag->AnimationState()->GetCurrent(track); entry && entry->AnimationName() == lastAnimName) {
+    entry->trackTime = lastTime;
+  }
+}
+
+}  // namespace vorda

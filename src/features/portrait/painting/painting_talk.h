@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/skeleton/track_entry.h"
+
+namespace vorda {
+
+class DialogConfig;
+class PaintingDrag;
+
+/// Acts a line on a portrait: an optional body animation before, one that loops while she speaks and an optional one
+/// after, each with a face, timed to last the line's total time.
+class PaintingTalk : public engine::Component {
+ public:
+  /// Resets the portrait to its base pose and starts the act; the seconds that it lasts, 0 when nothing started.
+  float ShowDialogAction(Handle<PaintingDrag> portrait, const DialogConfig* dialog, bool autoFinish);
+  /// The base pose, keeping the phase of the idle loop.
+  void StopAction();
+  /// Faces show over the two idle bodies only; anything else clears the face track.
+  void PlayEmotion(const std::string& animation, const std::string& emotion);
+  /// Ends the act and returns to the idle loop.
+  void Finish();
+
+  /// Copied from the portrait before each act: false makes every operation do nothing.
+  bool KeepMove = true;
+
+ private:
+  void Subscribe();
+  void Play(const std::string& name, bool loop);
+  void OnAnimationStepCallback(engine::TrackEntry& entry);
+  void OnAnimationFinishedCallback(engine::TrackEntry& entry);
+
+  Handle<PaintingDrag> spineAnimation;
+  const DialogConfig* dialogConfig = nullptr;
+  std::vector<std::string> animationList;
+  std::vector<std::string> emotionList;
+  std::size_t _animationIndex = 0;
+  bool finishAction = false;
+  bool autoFinish = false;
+  bool subscribed = false;
+  int talkID = 0;
+};
+
+}  // namespace vorda

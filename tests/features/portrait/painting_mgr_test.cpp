@@ -1,0 +1,260 @@
+#include "features/portrait/painting/painting_mgr.h"
+
+#include "core/time/date_time.h"
+#include "core/util/preferences.h"
+#include "design/heroes/dialog_config.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/canvas/canvas.h"
+#include "features/portrait/painting/painting_drag.h"
+#include "features/portrait/painting/painting_fsm.h"
+#include "player/hero.h"
+#include "player/store_fixture.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/pictures.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kAkari = 1;
+
+class Portrait : public StoreTest {
+ protected:
+  void SetUp() override { test::StartUi(); }
+
+  bool Flag(const std::string& name) { return mgr->Tree()->GetVariable(name).As<bool>().value_or(false); }
+  void Tap(Handle<engine::BoxCollider> area) { mgr->OnTouchClick(area->GetGameObject()); }
+  bool Shown(Handle<engine::BoxCollider> area) { return area->GetGameObject()->IsActiveSelf(); }
+
+  Handle<PaintingMgr> mgr = PaintingMgr::Instance();
+};
+
+TEST_F(Portrait, ShowsTheRepresentativeHeroineStandingOnHerBodyArea) {
+  int closed = 0;
+  mgr->ShowFeed(0, [&](bool byClick) { closed += byClick ? 1 : 100; });
+  ASSERT_TRUE(mgr->SpineAnimation());
+  EXPECT_EQ(mgr->HeroID(), store->RepresentHero());
+  EXPECT_EQ(mgr->currentPainting()->id, 101);
+  EXPECT_EQ(mgr->GetTouchArea(), PaintingMgr::kShownAreas);
+  EXPECT_TRUE(Shown(mgr->body) && Shown(mgr->special) && !Shown(mgr->head) && Shown(mgr->blank));
+  EXPECT_FLOAT_EQ(mgr->body->center.y, mgr->currentPainting()->bodyRect.height / 2);
+  EXPECT_EQ(mgr->SortingOrder(), PaintingMgr::InitPaintingLayer);
+  EXPECT_EQ(mgr->GetFSMState(), PaintingState::NormalState);
+
+  mgr->Close();
+  mgr->Close();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(mgr->SpineAnimation());
+  EXPECT_EQ(mgr->GetFSMState(), PaintingState::None);
+}
+
+TEST_F(Portrait, AHeroineWithoutARowOrAPortraitClosesAndAnswersFalse) {
+  int closed = 0;
+  mgr->ShowFeed(kAkari, [&](bool) { ++closed; });
+  EXPECT_FALSE(mgr->ShowHeroPainting(999, SceneType::Normal, 0));
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(mgr->GetGameObject()->IsActiveSelf());
+
+  mgr->ShowFeed(kAkari, [&](bool) { ++closed; });
+  store->GetHero(kAkari)->CurrentSeriesConf = nullptr;  // The default card's portrait, in a scene that has none.
+  EXPECT_FALSE(mgr->ShowHeroPainting(kAkari, static_cast<SceneType>(9), 0));
+  EXPECT_EQ(closed, 2);
+}
+
+TEST_F(Portrait, AnAnimatedSkinMovesAndAStaticOneHoldsItsBasePose) {
+  const auto hero = store->GetHero(kAkari);
+  for (const auto& [skin, moves] : {std::pair{90011, false}, std::pair{90012, true}}) {
+    hero->SetCurrentSkinID(skin);
+    ASSERT_TRUE(mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0));
+    EXPECT_EQ(mgr->SpineAnimation()->KeepMove(), moves) << skin;
+    EXPECT_EQ(mgr->SpineAnimation()->GetCurrentAnimation(0), moves ? "base_01" : "") << skin;
+  }
+}
+
+TEST_F(Portrait, TouchAreaSetsSwitchTheirColliders) {
+  mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+  mgr->SetTouchArea(PaintingMgr::AllClose);
+  EXPECT_TRUE(!Shown(mgr->body) && !Shown(mgr->special) && Shown(mgr->blank));
+  mgr->SetTouchArea(PaintingMgr::AllCloseIncludeBlank);
+  EXPECT_FALSE(Shown(mgr->blank));
+  mgr->SetTouchArea(PaintingMgr::Head | PaintingMgr::Feed);
+  EXPECT_TRUE(Shown(mgr->head) && Shown(mgr->feed) && !Shown(mgr->body) && Shown(mgr->blank));
+}
+
+TEST_F(Portrait, ABodyTapInTheGreetingEntersPokeModeWhichEndsWhenLeftAlone) {
+  mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+  mgr->ForceMainPanelState();
+  Tap(mgr->body);
+  EXPECT_EQ(mgr->GetFSMState(), PaintingState::PreTouchState);
+  EXPECT_FALSE(Flag("clickBody"));
+
+  test::StepSeconds(1.5);  // Poke mode lasts two seconds from the last tap.
+  Tap(mgr->body);
+  EXPECT_TRUE(Flag("clickBody"));
+  test::StepSeconds(1.5);
+  EXPECT_EQ(mgr->GetFSMState(), PaintingState::PreTouchState);
+  mgr->PauseFSMSystem();
+  test::StepSeconds(8);
+  EXPECT_EQ(mgr->GetFSMState(), PaintingState::PreTouchState);
+  mgr->ResumeFSMSystem();
+  EXPECT_TRUE(test::StepUntil([&] { return mgr->GetFSMState() == PaintingState::NormalState; }));
+  EXPECT_NEAR(mgr->FSM().PokeIdleTime, 0, 0.1);
+}
+
+TEST_F(Portrait, TapsWithinASecondOfTheLastMakeNoLine) {
+  mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+  mgr->ForcePokeNormalState();
+  mgr->Tree()->Stop();  // Nothing answers, so the flags stay as the taps left them.
+  const auto taps = [&](double gap) {
+    int lines = 0;
+    for (int i = 0; i < 2; ++i) {
+      mgr->Tree()->SetVariable("clickHead", Any(false));
+      Tap(mgr->special);
+      lines += Flag("clickHead");
+      test::StepSeconds(gap);
+    }
+    return lines;
+  };
+  EXPECT_EQ(taps(0.5), 1);
+  test::StepSeconds(1);
+  EXPECT_EQ(taps(1.2), 2);
+  mgr->ShowDialog("...", "", {}, false, 5);
+  EXPECT_EQ(taps(1.2), 0);
+}
+
+TEST_F(Portrait, InAStoryATapOnHerGoesOnAndOneBesideHerDoesNot) {
+  int next = 0;
+  mgr->ShowStoryPainting([&] { ++next; }, kAkari, SceneType::Normal, 0, "");
+  Tap(mgr->blank);
+  EXPECT_EQ(next, 0);
+  Tap(mgr->body);
+  EXPECT_EQ(next, 1);
+}
+
+TEST_F(Portrait, ALineEndsOnceAndCanCloseThePortrait) {
+  mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+  std::vector<bool> ends;
+  mgr->ShowDialog(
+      "Good morning.", "Akari", [&](bool interrupted) { ends.push_back(interrupted); }, false, 0.5f);
+  EXPECT_TRUE(mgr->IsShowDialog());
+  EXPECT_TRUE(test::StepUntil([&] { return !mgr->IsShowDialog(); }));
+  mgr->HideDialog(false, true);
+  EXPECT_THAT(ends, ElementsAre(false));
+
+  int closed = 0;
+  mgr->ShowFeed(kAkari, [&](bool) { ++closed; });
+  mgr->ShowDialog(
+      "Bye.", "Akari", [&](bool interrupted) { ends.push_back(interrupted); }, true, 30);
+  mgr->HideDialog(false, true);
+  EXPECT_THAT(ends, ElementsAre(false, true));
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(mgr->SpineAnimation());
+}
+
+TEST_F(Portrait, TheDayHasFourParts) {
+  const std::pair<int, int> cases[] = {{5, 0}, {10, 0}, {11, 1}, {15, 1}, {16, 2}, {19, 2}, {20, 3}, {0, 3}, {4, 3}};
+  for (const auto& [hour, part] : cases) EXPECT_EQ(PaintingMgr::GetTimeFragment(hour), part) << hour;
+  EXPECT_TRUE(PaintingMgr::IsInSameTimeFragments("2024-03-13 09:00:00", "2024-03-14 10:30:00"));
+  EXPECT_FALSE(PaintingMgr::IsInSameTimeFragments("2024-03-13 09:00:00", "not a date"));
+}
+
+TEST_F(Portrait, TheHourlyLineComesOncePerPartOfTheDayAndSurvivesADamagedNote) {
+  const std::string key = "TimeDialog_" + std::to_string(store->RepresentHero());
+  const auto greet = [&] {
+    PaintingMgr::EnableShowTimeDialog();
+    mgr->FirstShowHeroPainting(true);
+    test::StepFrames();
+    return mgr->IsShowDialog();
+  };
+  UtilNorra::WritePlayerPrefs(key, std::string("garbled"));
+  EXPECT_TRUE(greet());
+  EXPECT_EQ(mgr->GetFSMState(), PaintingState::MainPanelState);
+  EXPECT_TRUE(PaintingMgr::IsHonjinNeedFold());
+  mgr->HideDialog(false, false);
+  EXPECT_FALSE(PaintingMgr::IsHonjinNeedFold());
+  EXPECT_FALSE(greet());
+  EXPECT_TRUE(DateTime::TryParse(UtilNorra::ReadPlayerPrefs<std::string>(key)));
+}
+
+TEST_F(Portrait, TwoGreetingsInOneFrameShowOnce) {
+  int shows = 0;
+  mgr->FirstShowHeroPainting(false);
+  const auto first = mgr->SpineAnimation();
+  mgr->FirstShowHeroPainting(false);
+  shows += mgr->SpineAnimation() == first;
+  EXPECT_EQ(shows, 1);
+}
+
+TEST_F(Portrait, LayersMoveTheDialogBoxesWithThePortrait) {
+  mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+  const auto order = [&] { return engine::Canvas::Above(mgr->_dialogTrans->GetGameObject())->SortingOrder(); };
+  const int base = order();
+  mgr->AddLayer(2);
+  EXPECT_EQ(mgr->SortingOrder(), 7);
+  EXPECT_EQ(order(), base + 2);
+  mgr->ResetLayer();
+  EXPECT_EQ(mgr->SortingOrder(), 5);
+  EXPECT_EQ(order(), base);
+}
+
+TEST_F(Portrait, AStillPortraitPlaysOnlyForcedAnimations) {
+  store->GetHero(kAkari)->SetCurrentSkinID(90011);
+  mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+  mgr->PlayPaintingAnimation("happy_01", false, 0, 0, false);
+  EXPECT_EQ(mgr->SpineAnimation()->GetCurrentAnimation(0), "");
+  mgr->PlayPaintingAnimation("happy_01", false, 0, 0, true);
+  EXPECT_EQ(mgr->SpineAnimation()->GetCurrentAnimation(0), "happy_01");
+}
+
+}  // namespace
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+TEST_F(Portrait, EachPortraitCameraHoldsOnePortraitOnItsOwnLayer) {
+  const auto first = PaintingMgr::ShowUIPainting(101, SceneType::Normal, false, {0, 0}, "", "", 1);
+  ASSERT_TRUE(first && PaintingMgr::spineUI1());
+  EXPECT_EQ(PaintingMgr::spineUI1()->GetGameObject()->Layer(), engine::Layers::Index("PaintingUI1"));
+  const auto entry = PaintingMgr::spineUI1()->AnimationState()->GetCurrent(0);
+  EXPECT_EQ(entry->timeScale, 0);  // A still portrait keeps its first frame.
+
+  const auto second = PaintingMgr::ShowUIPainting(102, SceneType::Battle, true, {0, 0}, "", "", 0);
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(PaintingMgr::spineUI1());
+  ASSERT_TRUE(PaintingMgr::spineUI2());
+  EXPECT_EQ(PaintingMgr::spineUI2()->GetCurrentAnimation(0), "idle");
+
+  EXPECT_FALSE(PaintingMgr::ShowUIPaintingBySkin(999, {0, 0}, "", "", 1));  // Nobody the player has.
+  EXPECT_TRUE(PaintingMgr::spineUI2());
+}
+
+TEST_F(Portrait, AKeptPortraitRebuiltWithTheSameAnimationGoesOnWhereItWas) {
+  PaintingMgr::ShowUIPainting(101, SceneType::Normal, true, {0, 0}, "", "", 2);
+  PaintingMgr::spineUI2()->AnimationState()->GetCurrent(0)->trackTime = 1.5f;
+  PaintingMgr::ShowUIPainting(101, SceneType::Normal, true, {0, 0}, "", "", 2);
+  EXPECT_NEAR(PaintingMgr::spineUI2()->AnimationState()->GetCurrent(0)->trackTime, 1.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+TEST_F(Portrait, SheStandsInFrontWithHerLineBelow) {
+  store->GetHero(kAkari)->SetCurrentSkinID(90012);
+  mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+  mgr->ShowDialog("Welcome back! The lanterns held all night.", "Akari", {}, false, 10);
+  test::StepSeconds(3);
+  const engine::Bitmap picture = test::Picture("portrait_greeting");
+  const engine::Color32 nothing = test::PixelAt(picture, {10, 740});
+  EXPECT_NE(test::PixelAt(picture, {667, 560}), nothing);  // Her face.
+  EXPECT_NE(test::PixelAt(picture, {667, 60}), nothing);   // The box.
+}
+
+}  // namespace
+}  // namespace vorda
