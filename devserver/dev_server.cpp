@@ -11,12 +11,14 @@ DevServer::DevServer(ServerOptions serverOptions) : options(std::move(serverOpti
     for (const Route& route : feature.requests) SetHandler(route);
   }
   SetListening(true);
-  http = std::make_unique<HttpServices>(options.httpPort, options.gamePort, faults);
+  http = std::make_unique<HttpServices>(options.httpPort, options.gamePort, faults, options.telemetry);
 }
 
 DevServer::~DevServer() = default;
 
 int DevServer::HttpPort() const { return http->Port(); }
+
+std::vector<std::vector<std::string>> DevServer::TelemetryEvents() const { return http->TelemetryEvents(); }
 
 void DevServer::SetHandler(const Route& route) { routes[route.code] = std::make_shared<Route>(route); }
 

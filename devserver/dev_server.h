@@ -21,6 +21,14 @@ class Connection;
 class HttpServices;
 struct Route;
 
+/// How the telemetry service checks a signature. It must be the client's deployment.
+struct TelemetryOptions {
+  std::string signKey;
+  /// The run of the digest's hexadecimal digits that is the signature.
+  int signatureOffset = 0;
+  int signatureLength = 32;
+};
+
 struct ServerOptions {
   /// 0 picks a free port.
   int httpPort = 0;
@@ -30,6 +38,7 @@ struct ServerOptions {
   /// Must be the client's.
   engine::Bytes initialKey;
   engine::Bytes iv;
+  TelemetryOptions telemetry;
 };
 
 /// Switches that make the server misbehave. Each holds until it is set back.
@@ -71,6 +80,9 @@ class DevServer {
   void Kick(LogoutErrCode reason);
   /// While it is off, connections to the game port are refused.
   void SetListening(bool listening);
+
+  /// The telemetry events that arrived correctly signed, oldest first: the name, then the query's pairs.
+  std::vector<std::vector<std::string>> TelemetryEvents() const;
 
   Faults faults;
   /// Told of each message before it is handled.

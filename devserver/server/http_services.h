@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -10,24 +13,30 @@ class Server;
 namespace vorda::devserver {
 
 struct Faults;
+struct TelemetryOptions;
 
 /// The HTTP side of the stand-in. Its handlers run on other threads, so they must leave the engine alone.
 ///
-///   GET /gateway    the address of the game port
+///   GET /gateway            the address of the game port
+///   GET /telemetry/<event>  a signed event: "retcode" "0" when the signature holds, "1" when it does not
 class HttpServices {
  public:
   /// Port 0 picks a free one. Throws if the port is taken.
-  HttpServices(int wantedPort, int gamePort, const Faults& faults);
+  HttpServices(int wantedPort, int gamePort, const Faults& faults, const TelemetryOptions& telemetry);
   ~HttpServices();
 
   int Port() const { return port; }
+  std::vector<std::vector<std::string>> TelemetryEvents() const;
 
  private:
   void ServeGateway(int gamePort, const Faults& faults);
+  void ServeTelemetry(const TelemetryOptions& telemetry);
 
   std::unique_ptr<httplib::Server> server;
   int port;
   std::thread thread;
+  mutable std::mutex telemetryLock;
+  std::vector<std::vector<std::string>> telemetryEvents;
 };
 
 }  // namespace vorda::devserver

@@ -140,7 +140,8 @@ TEST_F(PlayerTasks, OnlyReportedAchievementsAreShown) {
   const AchievementGroup& group = *store->showAchievementGroupList[0];
   EXPECT_THAT(Each(group.showMemberList.at(0)->showAchievementList, IdOf<Achievement>), ElementsAre(102, 101));
   EXPECT_TRUE(group.IsRed() && store->isAchievementRed());
-  store->openFuncDic[FunctionID::Achievement] = std::make_shared<OpenFunction>(nullptr, FunctionStatus::Locked);
+  store->openFuncDic[FunctionID::FunctionID_Achievement] =
+      std::make_shared<OpenFunction>(nullptr, FunctionStatus::Locked);
   EXPECT_FALSE(store->isAchievementRed());
 }
 

@@ -15,7 +15,7 @@ void Remember(std::string_view keyFormat, int heroId, const std::vector<int>& nu
   if (!numbers.empty()) UtilNorra::WritePlayerPrefs(Format(keyFormat, heroId), fmt::to_string(fmt::join(numbers, "_")));
 }
 
-bool IsRoadOpen() { return PlayerResources::Instance()->IsFunctionOpen(FunctionID::GrowRoad); }
+bool IsRoadOpen() { return PlayerResources::Instance()->IsFunctionOpen(FunctionID::FetterHeroHuima); }
 
 }  // namespace
 

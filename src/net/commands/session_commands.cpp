@@ -9,6 +9,7 @@
 #include "net/session/session_host.h"
 #include "net/transport/net_log.h"
 #include "net/transport/simple_rpc.h"
+#include "platform/services/apps_flyer_helper.h"
 #include "player/player_resources.h"
 
 namespace vorda {
@@ -67,7 +68,9 @@ void ClientCmds::ShenCeDataNtf(Command& cmd, const std::string& data) {
 }
 
 void ClientCmds::AFEventNtf(Command& cmd, const Game::AFEventWrap& data) {
-  // TODO(AppsFlyerHelper): SendMsg with data.Event and a map of data.Data.StringMap's keys and values.
+  std::map<std::string, std::string> values;
+  for (const Game::StringKVWrap& pair : data.Data.StringMap) values.insert_or_assign(pair.Key, pair.Value);
+  AppsFlyerHelper::Instance()->SendMsg(data.Event, values);
 }
 
 void ClientCmds::ClientOperateAck(Command& cmd, int16_t OpID, int16_t SeqID, int32_t Ret) {

@@ -4,13 +4,14 @@
 #include "engine/object/enum_names.h"
 #include "net/session/session_host.h"
 #include "net/transport/pack_util.h"
+#include "platform/services/apps_flyer_helper.h"
 
 namespace vorda {
 
 void PlayerRenameProtocol::Send(const std::string& name, Action<> callback) { Request::Send(callback, name); }
 
 void PlayerRenameProtocol::OnSuccess(Command& cmd) {
-  // TODO(AppsFlyerHelper): OnServerNameOK.
+  AppsFlyerHelper::Instance()->OnServerNameOK();
   Complete();
 }
 

@@ -47,7 +47,7 @@ void PlayerResources::RefreshRewardUp(const OperationConfig& config) {
   }
 }
 
-bool PlayerResources::IsWeeklyOpen() const { return IsFunctionOpen(FunctionID::QiRi) && weeklyData; }
+bool PlayerResources::IsWeeklyOpen() const { return IsFunctionOpen(FunctionID::FunctionID_QiRi) && weeklyData; }
 
 bool PlayerResources::CanWeeklyAutoSign() const { return IsWeeklyOpen() && weeklyData->CanCheckin; }
 
@@ -64,7 +64,7 @@ Game::OpSignData* PlayerResources::GetSignOpData(int opId) {
 }
 
 int PlayerResources::ActivitySignOpId() const {
-  if (!IsFunctionOpen(FunctionID::QiRi)) return 0;
+  if (!IsFunctionOpen(FunctionID::FunctionID_QiRi)) return 0;
   for (const Game::OpSignData& sign : SignOpDataList) {
     if (sign.SignFlag && GetActivity(sign.OpID)) return sign.OpID;
   }

@@ -104,10 +104,10 @@ bool PlayerResources::IsShowUnlockEffect() const {
 
 bool PlayerResources::IsUnsealFunc() const {
   switch (UnsealHonjin) {
-    case HonJinTopology::honjin: return IsFunctionOpen(FunctionID::Honjin);
-    case HonJinTopology::honjin2: return IsFunctionOpen(FunctionID::Honjin2);
-    case HonJinTopology::threegods: return IsFunctionOpen(FunctionID::ThreeGods);
-    case HonJinTopology::yard: return IsFunctionOpen(FunctionID::Yard);
+    case HonJinTopology::honjin: return IsFunctionOpen(FunctionID::FunctionID_Honjin);
+    case HonJinTopology::honjin2: return IsFunctionOpen(FunctionID::FunctionID_Honjin2);
+    case HonJinTopology::threegods: return IsFunctionOpen(FunctionID::FunctionID_Honjin3);
+    case HonJinTopology::yard: return IsFunctionOpen(FunctionID::FunctionID_HonjinYard);
     default: return false;
   }
 }

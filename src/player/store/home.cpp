@@ -21,8 +21,8 @@ void PlayerResources::HonJinShow() {
 bool PlayerResources::ShowStory() { return false; }
 
 bool PlayerResources::ShowDaily() {
-  // TODO(DailyCheckinPanel): in the main city, with DailyCheckinToday, FunctionID::LongSignin open and a RepresentHero,
-  // send DailyCheckinProtocol with the panel's Show as its callback, and answer true.
+  // TODO(DailyCheckinPanel): in the main city, with DailyCheckinToday, FunctionID::FunctionID_LongSignin open and a
+  // RepresentHero, send DailyCheckinProtocol with the panel's Show as its callback, and answer true.
   return false;
 }
 

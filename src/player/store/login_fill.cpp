@@ -8,6 +8,7 @@
 #include "features/growth/grow_road_mgr.h"
 #include "net/records/snapshot_records.h"
 #include "net/session/player_net_work.h"
+#include "platform/services/apps_flyer_helper.h"
 #include "player/player_resources.h"
 #include "player/wire_units.h"
 
@@ -41,7 +42,8 @@ void PlayerResources::Init(const Game::PlayerWrap& player) {
 void PlayerResources::FillIdentity(const Game::PlayerWrap& player) {
   Account = WithoutPlatform(player.GUID, PlayerNetWork::Instance()->UserData().AccountPID());
   ServerID = player.ServerID;
-  // TODO(AppsFlyerHelper): SetUserID with Account, then SendLogin.
+  AppsFlyerHelper::Instance()->SetUserID(Account);
+  AppsFlyerHelper::Instance()->SendLogin();
   representHero = player.GuardID;
   _lastGuardAwardTime = player.LastGuardAwardTime;
   HasStartGift = player.StartPriv;

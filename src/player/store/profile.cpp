@@ -2,6 +2,7 @@
 #include "design/global_design_config.h"
 #include "design/profile/player_level_config.h"
 #include "net/session/player_net_work.h"
+#include "platform/services/apps_flyer_helper.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 
@@ -11,7 +12,7 @@ int64_t PlayerResources::PlayerId() const { return _playerId; }
 
 void PlayerResources::SetPlayerId(int64_t value) {
   _playerId = value;
-  // TODO(PardoInitMono): SetUserId with "<platformID of LoginInfo's server configuration>_<player id>".
+  // TODO(LoginInfo): PardoInitMono's SetUserId with "<platformID of its server configuration>_<player id>".
 }
 
 std::string PlayerResources::PlayerName() const { return _playerName; }
@@ -27,7 +28,8 @@ int PlayerResources::PlayerLevel() const { return _playerLevel; }
 
 void PlayerResources::SetPlayerLevel(int value) {
   // TODO(PlayerLevelUpPanel): while the stored level is 0, set PreLevel to `value`.
-  // TODO(AppsFlyerHelper): when a stored level other than 0 is below `value`, SendLevelUp, which reads the old level.
+  // The attribution service hears the level that was left.
+  if (_playerLevel != 0 && _playerLevel < value) AppsFlyerHelper::Instance()->SendLevelUp();
   _playerLevel = value;
 }
 
@@ -56,7 +58,9 @@ void PlayerResources::SetLastGuardAwardTime(int64_t value) {
 
 PlatformEnum PlayerResources::Platform() const { return PlayerNetWork::Instance()->UserData().Platform; }
 
-int PlayerResources::MaxAssist() const { return IsFunctionOpen(FunctionID::Assist) ? _LimitData.MaxAssist : 0; }
+int PlayerResources::MaxAssist() const {
+  return IsFunctionOpen(FunctionID::FunctionID_Assist) ? _LimitData.MaxAssist : 0;
+}
 
 void PlayerResources::UpdateStatistics(const Game::PlayerStatisticsData& data) { Statistics = data; }
 

@@ -53,12 +53,13 @@ bool PlayerResources::isOllaRed() const {
 }
 
 bool PlayerResources::isHeroRed() const {
-  return IsFunctionOpen(FunctionID::Upgrade) &&
+  return IsFunctionOpen(FunctionID::FunctionID_Upgrade) &&
          AnyOf(cardList, [](const Card& card) { return card.Level == card.LevelMax() && card.CanStarUp(); });
 }
 
 bool PlayerResources::isComposeRed() const {
-  return IsFunctionOpen(FunctionID::ChipCompose) && AnyOf(GetItems(ItemType::GOODS_TYPE_CARDCHIP), CanCompose);
+  return IsFunctionOpen(FunctionID::FunctionID_ChipCompose) &&
+         AnyOf(GetItems(ItemType::GOODS_TYPE_CARDCHIP), CanCompose);
 }
 
 bool PlayerResources::isDailyRed() const { return AnyOf(GetNormalTask(), CanFinish); }
@@ -68,7 +69,7 @@ bool PlayerResources::isDailyOperationRed() const {
 }
 
 bool PlayerResources::isHeroTaskRed() const {
-  return IsFunctionOpen(FunctionID::HeroTask) && AnyOf(heroTaskDic, [](const HeroTask& task) {
+  return IsFunctionOpen(FunctionID::FunctionID_HeroTask) && AnyOf(heroTaskDic, [](const HeroTask& task) {
            return task.config && task.config->isValid && task.status == Game::HeroTaskState::HeroTaskState_CanFinish;
          });
 }
@@ -76,7 +77,7 @@ bool PlayerResources::isHeroTaskRed() const {
 bool PlayerResources::isTaskRed() const { return isDailyRed() || isDailyOperationRed() || isHeroTaskRed(); }
 
 bool PlayerResources::isAchievementRed() const {
-  return IsFunctionOpen(FunctionID::Achievement) && AnyOf(achievementDic, &Achievement::IsRed);
+  return IsFunctionOpen(FunctionID::FunctionID_Achievement) && AnyOf(achievementDic, &Achievement::IsRed);
 }
 
 bool PlayerResources::IsNewbieRed() const {

@@ -1,0 +1,78 @@
+#include "platform/services/monitoring.h"
+
+#include "engine/native/native_bridge.h"
+#include "engine/object/time.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
+#include "platform/native/native_classes.h"
+#include "platform/native/native_plugins.h"
+#include "platform/native/platform_settings.h"
+#include "platform/sdk/sdk_base.h"
+
+namespace vorda {
+namespace {
+
+namespace NativeBridge = engine::NativeBridge;
+
+void CallCrashReporter(std::string_view method, const NativeBridge::Args& args = {}) {
+  NativePlugins::Call(NativeClasses::kCrashReporter, method, args);
+}
+
+}  // namespace
+
+void PardoInitMono::OnFirstFrame() {
+  CallCrashReporter("SetDebug", {false});
+  CallCrashReporter("Init", {PlatformSettings::Instance().crashReporterAppId});
+  if (const Handle<SDKManager> sdk = SDKManager::Instance()) sdk->Bridge().PardoAgentInitWithAppId();
+  CallCrashReporter("EnableExceptionHandler");
+}
+
+void PardoInitMono::SetUserId(const std::string& id) { CallCrashReporter("SetUserId", {id}); }
+
+namespace SheldraAPMHelper {
+
+std::string SetUserId(const std::string& userId) { return "quarbel_" + userId; }
+
+void MarkLoadlevel(const std::string&) {}
+
+void MarkLoadlevelCompleted() {}
+
+void MarkLevelFin() {}
+
+}  // namespace SheldraAPMHelper
+
+void SheldraAPMManager::OnCreate() { engine::Destroy(GetGameObject()); }
+
+void FpsManager::OnAwake() {
+  engine::Screen::SetTargetFrameRate(targetFps);
+  halfTargetFps = targetFps / 2;
+  count = 0;
+  engine::Screen::SetKeepsAwake(true);
+  engine::Window::OnFocus().Add(Bind(this, &FpsManager::OnFocus));
+}
+
+void FpsManager::OnFrame() {
+  const float frameTime = engine::Time::UnscaledDelta();
+  if (frameTime <= 0) return;
+  fps = 1 / frameTime;
+  if (fps < static_cast<float>(halfTargetFps)) ++count;
+}
+
+int FpsManager::GetUnderFrameCount() { return std::exchange(count, 0); }
+
+void FpsManager::SetOnFocusAction(Action<float> action) {
+  if (!onFocusAction) onFocusAction = std::move(action);
+}
+
+void FpsManager::OnFocus(bool hasFocus) {
+  if (!hasFocus) {
+    pauseTime = engine::Time::RealNow();
+    return;
+  }
+  // Regaining a focus that was never lost is no pause: the whole uptime would count as one.
+  if (!pauseTime) return;
+  const double pause = engine::Time::RealNow() - *std::exchange(pauseTime, std::nullopt);
+  if (onFocusAction) onFocusAction(static_cast<float>(pause));
+}
+
+}  // namespace vorda
