@@ -15,6 +15,7 @@
 #include "design/heroes/favor_config.h"
 #include "design/heroes/hero_config.h"
 #include "player/wire_units.h"
+#include "ui/dialogs/tips_panels.h"
 
 namespace vorda {
 namespace {
@@ -249,7 +250,7 @@ void Hero::UpdateHeroInfo(const Game::HeroInfoData& data) {
     return;
   }
   entries->push_back({data.InfoID, HeroInfoState_Unread});
-  // TODO(CollectTipsPanel): for a voice, Show kind 4.
+  if (data.HeroInfoType == Game::HeroInfoType::HeroInfoType_Voices) CollectTipsPanel::Show(4, nullptr);
 }
 
 int Hero::CompareTo(const Hero& other) const { return Compare(GetOrder(other), GetOrder(*this)); }

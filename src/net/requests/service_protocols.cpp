@@ -5,6 +5,8 @@
 
 namespace vorda {
 
+void UserMsgProtocol::Send(int64_t msgId) { Request::Send(nullptr, msgId); }
+
 void MD5Protocol::Send() {}
 
 std::string MD5Protocol::GetNextCRLFPosition(const std::string& fileName) {

@@ -7,7 +7,11 @@
 
 namespace vorda {
 
-class UserMsgProtocol : public Request<ServerCSCmdsCodes::USER_MSG_CLOSE, kSilent> {};
+/// Tells the server that the player has read one of its messages.
+class UserMsgProtocol : public Request<ServerCSCmdsCodes::USER_MSG_CLOSE, kSilent | kInBackground> {
+ public:
+  static void Send(int64_t msgId);
+};
 
 class ShareProtocol : public Request<ServerCSCmdsCodes::SHARE_SUCCESS, kNamesError> {};
 

@@ -5,6 +5,9 @@
 #include "engine/object/log.h"
 #include "player/player_resources.h"
 #include "script/lua_protocol_handler.h"
+#include "ui/dialogs/network_panels.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -12,6 +15,9 @@ namespace {
 struct Installed {
   std::shared_ptr<SessionHost> host = std::make_shared<SessionHost>();
 };
+
+/// A session can run without any screen, as the stand-in's tests run it.
+bool HasUi() { return static_cast<bool>(CBGameUIManager::Instance()); }
 
 }  // namespace
 
@@ -24,31 +30,30 @@ void SessionHost::Install(std::shared_ptr<SessionHost> host) { engine::Global<In
 std::string SessionHost::Localize(const std::string& key) { return ToI18n(key); }
 
 void SessionHost::ShowToast(const std::string& text) {
-  // TODO(TipsToolPanel): show the text, with message id -1.
   Log::Info("{}", text);
+  if (HasUi()) TipsToolPanel::Show(text, -1);
 }
 
 void SessionHost::ShowFloatingTip(const std::string& text) {
-  // TODO(PopTipsPanel): show the text.
   Log::Info("{}", text);
+  if (HasUi()) PopTipsPanel::Show(text, nullptr);
 }
 
 void SessionHost::ShowNetworkDialog(const std::string& text, Action<> onClose) {
-  // TODO(PlayerNetWorkPanel): show the text, with `onClose` as both the OK and the cancel action.
   Log::Info("{}", text);
+  if (HasUi()) PlayerNetWorkPanel::Show(text, onClose, onClose);
 }
 
 Handle<engine::Object> SessionHost::OpenBusyView() {
-  // TODO(PlayerNetWorkBusying): open the panel and return it.
-  return nullptr;
+  return HasUi() ? CBGameUIManager::Instance()->OpenWindow<PlayerNetWorkBusying>(false) : nullptr;
 }
 
 void SessionHost::BlockAtOnce() {
-  // TODO(PlayerNetWorkBusying): Show(true).
+  if (HasUi()) PlayerNetWorkBusying::Show(true);
 }
 
 void SessionHost::CloseBusyView() {
-  // TODO(PlayerNetWorkBusying): close the panel.
+  if (HasUi()) PlayerNetWorkBusying::Hide();
 }
 
 bool SessionHost::IsGuideShowing() {

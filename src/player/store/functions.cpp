@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/button.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -22,7 +23,7 @@ bool PlayerResources::IsFunctionOpen(int funcID, bool isShowTips, bool ignoreGui
   const std::shared_ptr<OpenFunction> function = _Get(openFuncDic, funcID);
   if (!function) return true;
   if (isShowTips && function->status == FunctionStatus::Locked) {
-    // TODO(TipsToolPanel): Show the row's LockTips, with message id -1.
+    TipsToolPanel::Show(function->config->LockTips(), -1);
   }
   return !function->IsLocked();
 }

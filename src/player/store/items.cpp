@@ -1,6 +1,7 @@
 #include "core/events/world_event.h"
 #include "core/util/queries.h"
 #include "design/cards/skin_config.h"
+#include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
 #include "design/weapons/gem_config.h"
 #include "design/weapons/weapon_config.h"
@@ -11,6 +12,7 @@
 #include "player/kitchen/food.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
+#include "ui/dialogs/tips_panels.h"
 
 namespace vorda {
 namespace {
@@ -81,7 +83,8 @@ bool PlayerResources::AddItem(int itemID, int count) {
   if (type == ItemType::GOODS_TYPE_CONDIMENT) RefreshFoodCondiment(item);
   if (type == ItemType::GOODS_TYPE_ROOM_BG) {
     if (!HasLogin) return false;
-    // TODO(PopTipsPanel): Show the text of "UnlockRoomTips", with the item's name.
+    const ItemConfig* config = ItemConfig::_()->GetData(itemID);
+    PopTipsPanel::Show(_ToI18nFormate("UnlockRoomTips", config ? config->Name() : ""), nullptr);
   }
   return true;
 }

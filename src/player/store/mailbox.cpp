@@ -1,6 +1,8 @@
 #include "core/util/queries.h"
+#include "design/framework/locale/to_i18n.h"
 #include "player/mail.h"
 #include "player/player_resources.h"
+#include "ui/dialogs/tips_panels.h"
 
 namespace vorda {
 
@@ -25,7 +27,7 @@ bool PlayerResources::ShowNextMsg() {
   if (msgList.empty()) return false;
   const Game::UserMsgData message = msgList.front();
   msgList.erase(msgList.begin());
-  // TODO(TipsToolPanel): Show ToI18n(message.Msg), with message.MsgId.
+  TipsToolPanel::Show(ToI18n(message.Msg), message.MsgId);
   return true;
 }
 

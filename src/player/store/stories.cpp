@@ -3,6 +3,7 @@
 #include "design/stages/loading_cg_config.h"
 #include "design/stories/story_config.h"
 #include "player/player_resources.h"
+#include "ui/dialogs/tips_panels.h"
 
 namespace vorda {
 namespace {
@@ -52,7 +53,7 @@ void PlayerResources::OnStoryUnlock(const Game::StoryChangeData& data) {
   _storyRecords[data.StoryType][data.StoryID] = {data.StoryID, data.StoryState, data.RewardFlag};
   if (data.StoryType == StoryClass_CG) LoadingCGConfig::_()->RefreshCG(data.StoryID);
   if (data.StoryType == StoryClass_Main) SetMainStoryID(data.StoryID);
-  // TODO(CollectTipsPanel): if it is unread, Show kind 3 for a CG and kind 2 for any other.
+  if (data.StoryState == HeroInfoState_Unread) CollectTipsPanel::Show(data.StoryType == StoryClass_CG ? 3 : 2, nullptr);
 }
 
 Game::StoryData* PlayerResources::GetStoryData(StoryClass storyClass, int storyID, bool create) {

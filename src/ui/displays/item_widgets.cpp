@@ -10,8 +10,10 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "player/item.h"
 #include "player/player_resources.h"
 #include "ui/displays/goods/c_good_base.h"
+#include "ui/displays/goods/item_tips.h"
 
 namespace vorda::UtilGame {
 namespace {
@@ -76,6 +78,11 @@ void SetItemIcon(Handle<engine::Image> root, Handle<engine::Text> num, int itemi
   button->onClick.Add([] {
     // TODO(CGoodItemTip): open the item tip with pool id -1, and Refresh it with the item's row and no extra values.
   });
+}
+
+void ShowItem(const std::vector<Handle<ItemTips>>& itemList, const std::vector<std::shared_ptr<Item>>& rewardList) {
+  for (size_t i = 0; i < itemList.size(); ++i)
+    itemList[i]->Fresh(i < rewardList.size() ? rewardList[i].get() : nullptr, false);
 }
 
 void UpdateHeadInfo(Handle<engine::Image> head, Handle<engine::Image> border) {

@@ -1,6 +1,7 @@
 // The icons of items, and the avatar and its border.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
+
+namespace vorda {
+class Item;
+class ItemTips;
+}  // namespace vorda
 
 namespace vorda::UtilGame {
 
@@ -26,6 +32,9 @@ void CreateItem(Handle<RectTransform> root, int itemid, int count, bool canClick
 /// `canClick` a tap opens the item's tip.
 void SetItemIcon(Handle<engine::Image> root, Handle<engine::Text> num, int itemid, int count = 0, bool canClick = true,
                  bool isSmall = false);
+
+/// Fills a fixed row of cells with the items in order; the cells left over hide.
+void ShowItem(const std::vector<Handle<ItemTips>>& itemList, const std::vector<std::shared_ptr<Item>>& rewardList);
 
 /// The player's own avatar and border.
 void UpdateHeadInfo(Handle<engine::Image> head, Handle<engine::Image> border);

@@ -1,8 +1,10 @@
 #include "ui/displays/tm_pro_input_filter.h"
 
+#include "design/framework/locale/to_i18n.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/widgets/input_field.h"
+#include "ui/dialogs/tips_panels.h"
 
 namespace vorda {
 
@@ -23,7 +25,7 @@ void TMProInputFilter::onValueChanged(const std::string& inputText) {
   text.erase(text.find_last_not_of(missing) + 1);
   text.erase(0, text.find_first_not_of(missing));
   GetComponent<InputField>()->SetText(engine::EncodeUtf8(text));
-  // TODO(PopTipsPanel): show the text of "invalid_input_text".
+  PopTipsPanel::Show(ToI18n("invalid_input_text"), nullptr);
 }
 
 }  // namespace vorda

@@ -1,0 +1,147 @@
+// The smaller dialogs: one that is asked once a day, two choices, an option, a download and free captions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/dialogs/dialog_reply.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+
+namespace engine {
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace vorda {
+
+class CBBridgeButton;
+
+/// Asks before something is taken apart. Ticked, it is not asked again on the same calendar day, under its tag.
+class DecomposeDialog2 : public CBBridgePanelBase {
+ public:
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+  /// False when the player has said not to ask again today, and `onOk` has run at once. A text of its own puts the
+  /// OK button where the Cancel button was, and the other way round.
+  static bool Show(Action<> onOk, Action<> onCancel, const std::string& txt, bool confirm,
+                   const std::string& confirmTag);
+
+  BIND_NAMED("_txt_DecomposeDialog2") Handle<engine::Text> txtContent;
+  BIND Handle<CBBridgeButton> btnOk;
+  BIND Handle<CBBridgeButton> btnCancel;
+  BIND Handle<engine::Toggle> Tips;
+
+ protected:
+  int GetLayout() const override;
+  void OnReady() override;
+
+ private:
+  void OnTipsChanged(bool isOn);
+
+  Action<> onCancel;
+  Action<> onOk;
+  std::string TipsTag;
+  std::string authoredText;
+  Vector2 okPosition{0};
+  Vector2 cancelPosition{0};
+  DialogReply reply;
+};
+
+/// Two choices under a title. The background closes it without either.
+class DialogSelectPanel : public CBBridgePanelBase {
+ public:
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+  static void ShowDefault(Action<> cbLeft, Action<> cbRight);
+  static void Show(const std::string& title, const std::string& content, const std::string& leftName,
+                   const std::string& rightName, Action<> cbLeft, Action<> cbRight);
+
+  BIND_PATH("dialog/_txt_select_title") Handle<engine::Text> txtTitle;
+  BIND Handle<engine::Text> txtContent;
+  BIND_PATH("dialog/btnLeft/_txt_cancel") Handle<engine::Text> txtLeftName;
+  BIND_PATH("dialog/btnRight/_txt_ok") Handle<engine::Text> txtRightName;
+  BIND Handle<CBBridgeButton> btnBlank;
+  BIND Handle<CBBridgeButton> btnLeft;
+  BIND Handle<CBBridgeButton> btnRight;
+
+ protected:
+  int GetLayout() const override;
+  void OnReady() override;
+
+ private:
+  Action<> OnLeftCB;
+  Action<> OnRightCB;
+  DialogReply reply;
+};
+
+/// A confirm dialog with an option whose every change the caller hears.
+class DialogTogglePanel : public CBBridgePanelBase {
+ public:
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+  static void Show(const std::string& content, const std::string& tips, bool isOn, Action<bool> onChange, Action<> onOk,
+                   Action<> onCancel);
+
+  BIND Handle<engine::Text> txtContent;
+  BIND Handle<engine::Toggle> tglTips;
+  BIND Handle<engine::Text> txtTips;
+  BIND Handle<CBBridgeButton> btnCancel;
+  BIND Handle<CBBridgeButton> btnOk;
+
+ protected:
+  int GetLayout() const override;
+  void OnReady() override;
+
+ private:
+  Action<> onCancel;
+  Action<> onOk;
+  Action<bool> onChange;
+  DialogReply reply;
+};
+
+/// Asks whether to download so many bytes.
+class DialogDownload : public CBBridgePanelBase {
+ public:
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+  static void Show(uint32_t size, Action<> leftCallback, Action<> rightCallback);
+
+  BIND Handle<engine::Text> txtSize;
+  BIND Handle<CBBridgeButton> btnLeft;
+  BIND Handle<CBBridgeButton> btnRight;
+
+ protected:
+  int GetLayout() const override;
+  void OnReady() override;
+
+ private:
+  Action<> callbackLeft;
+  Action<> callbackRight;
+  DialogReply reply;
+};
+
+/// A question whose two answers the caller names.
+class DialogDynamic : public CBBridgePanelBase {
+ public:
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+  static void Show(const std::string& text, const std::string& leftText, Action<> leftCallback,
+                   const std::string& rightText, Action<> rightCallback);
+
+  BIND Handle<engine::Text> txtContent;
+  BIND_PATH("dialog/btnLeft/_label") Handle<engine::Text> txtLeft;
+  BIND_PATH("dialog/btnRight/_label") Handle<engine::Text> txtRight;
+  BIND Handle<CBBridgeButton> btnLeft;
+  BIND Handle<CBBridgeButton> btnRight;
+
+ protected:
+  int GetLayout() const override;
+  void OnReady() override;
+
+ private:
+  Action<> callbackLeft;
+  Action<> callbackRight;
+  DialogReply reply;
+};
+
+}  // namespace vorda

@@ -1,0 +1,47 @@
+#include "ui/displays/goods/item_tips.h"
+
+#include "core/objects/hierarchy.h"
+#include "design/items/item_config.h"
+#include "design/weapons/weapon_config.h"
+#include "engine/ui/text/text.h"
+#include "player/item.h"
+#include "player/player_resources.h"
+#include "player/weapon.h"
+#include "ui/displays/item_widgets.h"
+
+namespace vorda {
+
+void ItemTips::OnReady() {
+  CBView::OnReady();
+  ExtentionNorra::ClearChild(Source());
+}
+
+void ItemTips::Fresh(const Item* item, bool isShowOwn) {
+  SetActive(item != nullptr);
+  if (!item) return;
+  std::vector<Any> objects;
+  if (item->Config && item->Config->ItemType == ItemType::GOODS_TYPE_WEAPON) {
+    objects.emplace_back(PlayerResources::Instance()->GetWeapon(item->ItemUID));
+  } else if (isShowOwn) {
+    objects.emplace_back(item->Own());
+  }
+  UtilGame::CreateItem(GetRectTransform(), item->ItemID, item->Count, std::move(objects));
+}
+
+void ItemTips::Fresh(const ItemConfig* config) {
+  SetActive(config != nullptr);
+  if (config) UtilGame::CreateItem(GetRectTransform(), config->ItemID, 1);
+}
+
+void ItemTips::Fresh(std::shared_ptr<Weapon> weapon) {
+  SetActive(weapon != nullptr);
+  if (weapon) UtilGame::CreateItem(GetRectTransform(), weapon->config->WeaponPrototypeId, 1, {Any(weapon)});
+}
+
+void ItemTips::SetCountColor(Color color) {
+  for (const Handle<engine::Text> text : Source()->GetComponentsInChildren<engine::Text>(true)) {
+    if (text->GetGameObject()->Name() == "txtNum") text->SetColor(color);
+  }
+}
+
+}  // namespace vorda

@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+
+#include "core/time/date_time.h"
+#include "core/time/util_time.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/toggle.h"
+#include "support/fingers.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/ui.h"
+#include "ui/dialogs/choice_dialogs.h"
+#include "ui/dialogs/dialog_panel.h"
+#include "ui/dialogs/network_panels.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+class Dialogs : public testing::Test {
+ protected:
+  Dialogs() { test::LogInAs(test::SampleSnapshot("veteran")); }
+
+  template <class T>
+  Handle<T> Open() const {
+    return ui->GetPanel<T>();
+  }
+
+  /// Taps a button of the panel once its opening has played.
+  void Tap(Handle<CBBridgeButton> button) {
+    test::StepFrames(20);
+    test::TapOn(button->GetButton());
+    test::StepFrames();
+  }
+
+  /// Moves the server's clock to that local time of the day of the snapshot.
+  static void SetClock(int dayOffset, int hour, int minute) {
+    const auto store = PlayerResources::Instance();
+    const DateTime now = store->Now();
+    const DateTime wanted =
+        DateTime(now.Year(), now.Month(), now.Day()).AddDays(dayOffset).AddHours(hour).AddMinutes(minute);
+    store->SetSeverTime(UtilTime::DateTimeToUnixTimestamp(wanted));
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  std::vector<std::string> heard;
+  Action<> Note(std::string what) {
+    return [this, what] { heard.push_back(what); };
+  }
+};
+
+TEST_F(Dialogs, ADialogTickedForTodayRunsOkUntilMidnight) {
+  SetClock(0, 23, 58);
+  DialogPanel::Show("Retreat?", "", "", Note("ok"), Note("cancel"), "retreat");
+  const auto dialog = Open<DialogPanel>();
+  ASSERT_TRUE(dialog && dialog->Tips->GetGameObject()->IsActiveSelf());
+  dialog->Tips->SetIsOn(true);
+  Tap(dialog->btnCancel);
+  EXPECT_THAT(heard, ElementsAre("cancel"));
+  EXPECT_FALSE(Open<DialogPanel>());
+
+  SetClock(0, 23, 59);
+  DialogPanel::Show("Retreat?", "", "", Note("ok"), Note("cancel"), "retreat");
+  EXPECT_THAT(heard, ElementsAre("cancel", "ok"));
+  EXPECT_FALSE(Open<DialogPanel>());
+
+  SetClock(1, 0, 1);
+  DialogPanel::Show("Retreat?", "", "", Note("ok"), Note("cancel"), "retreat");
+  ASSERT_TRUE(Open<DialogPanel>());
+  // Ticked and unticked again: the next show asks once more.
+  Open<DialogPanel>()->Tips->SetIsOn(true);
+  Open<DialogPanel>()->Tips->SetIsOn(false);
+  Tap(Open<DialogPanel>()->btnOk);
+  DialogPanel::Show("Retreat?", "", "", Note("ok"), Note("cancel"), "retreat");
+  EXPECT_TRUE(Open<DialogPanel>());
+}
+
+TEST_F(Dialogs, NoSkipKeyMeansNoToggle) {
+  for (const char* key : {"", "nil", "null"}) {
+    DialogPanel::Show("Feed her?", "", "", Note("ok"), nullptr, key);
+    ASSERT_TRUE(Open<DialogPanel>()) << key;
+    EXPECT_FALSE(Open<DialogPanel>()->Tips->GetGameObject()->IsActiveSelf()) << key;
+  }
+}
+
+TEST_F(Dialogs, OnlyAnAbsentCaptionWithNoActionHidesItsButton) {
+  DialogPanel::Show("Gone.", std::nullopt, "Close", nullptr, nullptr, "");
+  auto dialog = Open<DialogPanel>();
+  EXPECT_FALSE(dialog->btnOk->Source()->IsActiveSelf());
+  EXPECT_EQ(dialog->btnCancel->GetRectTransform()->AnchoredPosition().x, 0);
+  EXPECT_EQ(dialog->btnCancel->text->GetText(), "Close");
+
+  // An open dialog is reused, and shows both buttons again where the template has them.
+  DialogPanel::Show("Sure?", "", "", Note("ok"), nullptr, "");
+  EXPECT_TRUE(dialog->btnOk->Source()->IsActiveSelf());
+  EXPECT_TRUE(dialog->btnCancel->Source()->IsActiveSelf());
+  EXPECT_EQ(dialog->btnCancel->GetRectTransform()->AnchoredPosition().x, -130);
+  Tap(dialog->btnCancel);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_FALSE(Open<DialogPanel>());
+}
+
+TEST_F(Dialogs, ADialogShownFromItsOwnButtonStays) {
+  DialogPanel::Show("First?", Action<>([this] {
+                      heard.push_back("first");
+                      DialogPanel::Show("Second?", Note("second"), nullptr);
+                    }),
+                    nullptr);
+  Tap(Open<DialogPanel>()->btnOk);
+  ASSERT_TRUE(Open<DialogPanel>());
+  EXPECT_EQ(Open<DialogPanel>()->txtContent->GetText(), "Second?");
+  Tap(Open<DialogPanel>()->btnOk);
+  EXPECT_THAT(heard, ElementsAre("first", "second"));
+  EXPECT_FALSE(Open<DialogPanel>());
+}
+
+TEST_F(Dialogs, APurchaseShowsWhatIsHeldBeforeAndAfter) {
+  ReconfirmPanel::Show("Buy two?", "160", "60", Note("ok"), nullptr, true);
+  const auto dialog = Open<ReconfirmPanel>();
+  EXPECT_EQ(dialog->txtBeforeBuy->GetText(), "160");
+  EXPECT_EQ(dialog->txtAfterBuy->GetText(), "60");
+  EXPECT_TRUE(dialog->txtTips->IsActiveSelf());
+  EXPECT_FALSE(dialog->Tips->GetGameObject()->IsActiveSelf());
+  Tap(dialog->btnOk);
+  EXPECT_THAT(heard, ElementsAre("ok"));
+}
+
+TEST_F(Dialogs, ADecompositionTickedIsNotAskedAgainThatDay) {
+  EXPECT_TRUE(DecomposeDialog2::Show(Note("ok"), Note("cancel"), "Melt it?", true, "melt"));
+  auto dialog = Open<DecomposeDialog2>();
+  const Vector2 okPlace = dialog->btnOk->GetRectTransform()->AnchoredPosition();
+  // Shown again on the open dialog: everything is set anew, and the buttons stay swapped.
+  EXPECT_TRUE(DecomposeDialog2::Show(Note("ok"), nullptr, "Melt it?", true, "melt"));
+  EXPECT_EQ(dialog->btnOk->GetRectTransform()->AnchoredPosition(), okPlace);
+  dialog->Tips->SetIsOn(true);
+  Tap(dialog->btnCancel);
+  EXPECT_TRUE(heard.empty());
+
+  EXPECT_FALSE(DecomposeDialog2::Show(Note("ok"), nullptr, "", true, "melt"));
+  EXPECT_THAT(heard, ElementsAre("ok"));
+  EXPECT_TRUE(DecomposeDialog2::Show(Note("ok"), nullptr, "", false, "melt"));
+  EXPECT_FALSE(Open<DecomposeDialog2>()->Tips->GetGameObject()->IsActiveSelf());
+  SetClock(1, 0, 0);
+  EXPECT_TRUE(DecomposeDialog2::Show(Note("ok"), nullptr, "", true, "melt"));
+}
+
+TEST_F(Dialogs, TheSmallerDialogsAnswerWithTheirOwnActions) {
+  std::vector<bool> changes;
+  DialogTogglePanel::Show(
+      "Auto?", "Every time", true, [&changes](bool on) { changes.push_back(on); }, Note("ok"), nullptr);
+  const auto toggle = Open<DialogTogglePanel>();
+  EXPECT_TRUE(toggle->tglTips->IsOn());
+  EXPECT_TRUE(changes.empty());
+  toggle->tglTips->SetIsOn(false);
+  EXPECT_THAT(changes, ElementsAre(false));
+  Tap(toggle->btnOk);
+
+  DialogDownload::Show(1536, Note("later"), Note("download"));
+  EXPECT_EQ(Open<DialogDownload>()->txtSize->GetText(), "1.50K");
+  Tap(Open<DialogDownload>()->btnRight);
+
+  DialogSelectPanel::Show("Path", "Which way?", "Left", "Right", Note("left"), Note("right"));
+  EXPECT_EQ(Open<DialogSelectPanel>()->txtLeftName->GetText(), "Left");
+  // The background, beside the dialog.
+  test::StepFrames(20);
+  test::Tap({20, 20});
+  test::StepFrames();
+  EXPECT_FALSE(Open<DialogSelectPanel>());
+
+  DialogDynamic::Show("Bind?", "No", Note("no"), "Yes", Note("yes"));
+  EXPECT_EQ(Open<DialogDynamic>()->txtRight->GetText(), "Yes");
+  Tap(Open<DialogDynamic>()->btnLeft);
+  EXPECT_THAT(heard, ElementsAre("ok", "download", "no"));
+}
+
+TEST_F(Dialogs, AToastGrowsWithItsTextAndGoesOnATap) {
+  TipsToolPanel::Show("Hi!", -1);
+  const auto toast = Open<TipsToolPanel>();
+  const float authored = toast->message->GetWidth();
+  EXPECT_EQ(toast->bg->GetRectTransform()->SizeDelta().x, authored + 200);
+  TipsToolPanel::Show(std::string(30, 'w'), -1);
+  EXPECT_FLOAT_EQ(toast->message->GetWidth(), 30.0f * toast->message->FontSize());
+  TipsToolPanel::Show(std::string(500, 'w'), -1);
+  EXPECT_FLOAT_EQ(toast->bg->GetRectTransform()->SizeDelta().x, Screen::Width() + 200.0f);
+  Tap(toast->screenBtn);
+  EXPECT_FALSE(Open<TipsToolPanel>());
+}
+
+TEST_F(Dialogs, FloatingTipsCloseTheirPanelAfterTheLast) {
+  PopTipsPanel::Show("one", Note("one"));
+  test::StepSeconds(0.5);
+  PopTipsPanel::Show("two", Note("two"));
+  ASSERT_TRUE(test::StepUntil([this] { return heard.size() == 1; }));
+  EXPECT_TRUE(Open<PopTipsPanel>());
+  ASSERT_TRUE(test::StepUntil([this] { return !Open<PopTipsPanel>(); }));
+  EXPECT_THAT(heard, ElementsAre("one", "two"));
+
+  PopTipsPanel::ShowList({"a"}, Note("list of one"));
+  test::StepSeconds(1.45);
+  EXPECT_EQ(heard.size(), 2u);
+  test::StepSeconds(0.1);
+  EXPECT_EQ(heard.back(), "list of one");
+  EXPECT_FALSE(Open<PopTipsPanel>());
+}
+
+TEST_F(Dialogs, CollectionCardsStackOnceEachAndUnknownOnesAreLeftOut) {
+  for (const int id : {2, 2, 3, 999, 4}) CollectTipsPanel::Show(id, Note(std::to_string(id)));
+  test::StepSeconds(0.7);
+  const auto panel = Open<CollectTipsPanel>();
+  std::vector<float> heights;
+  for (const Handle<Transform> card : panel->obj->Children()) heights.push_back(card->LocalPosition().y);
+  EXPECT_THAT(heights, ElementsAre(0, -130, -260));
+  ASSERT_TRUE(test::StepUntil([this] { return !Open<CollectTipsPanel>(); }));
+  EXPECT_THAT(heard, ElementsAre("2", "3", "4"));
+}
+
+TEST_F(Dialogs, TheSpinnerWaitsHalfASecond) {
+  PlayerNetWorkBusying::Show(false);
+  const auto blocker = Open<PlayerNetWorkBusying>();
+  test::StepSeconds(0.4);
+  EXPECT_FALSE(blocker->btnBlank->GetGameObject()->IsActiveSelf());
+  test::StepSeconds(0.2);
+  EXPECT_TRUE(blocker->btnBlank->GetGameObject()->IsActiveSelf());
+
+  PlayerNetWorkPanel::Show("Lost.", Note("ok"), nullptr);
+  EXPECT_FALSE(blocker->HasShow());
+  Tap(Open<PlayerNetWorkPanel>()->btnBlank);
+  EXPECT_TRUE(Open<PlayerNetWorkPanel>());
+  Tap(Open<PlayerNetWorkPanel>()->btnOk);
+  EXPECT_THAT(heard, ElementsAre("ok"));
+
+  // Shown again, it waits again.
+  PlayerNetWorkBusying::Show(false);
+  EXPECT_FALSE(blocker->btnBlank->GetGameObject()->IsActiveSelf());
+  PlayerNetWorkBusying::Show(true);
+  EXPECT_TRUE(blocker->btnBlank->GetGameObject()->IsActiveSelf());
+  PlayerNetWorkBusying::Hide();
+  PlayerNetWorkBusying::Hide();
+  EXPECT_FALSE(blocker->HasShow());
+}
+
+}  // namespace
+}  // namespace vorda
