@@ -27,7 +27,8 @@ class GrowRoadBoard : public StoreTest {
  protected:
   GrowRoadBoard() {
     for (const char* hero : {"1", "999"}) {
-      const Handle<RectTransform> slot = RectTransform::Of(GameObject::Create<RectTransform>(hero, board->GetTransform()));
+      const Handle<RectTransform> slot =
+          RectTransform::Of(GameObject::Create<RectTransform>(hero, board->GetTransform()));
       slot->SetSizeDelta({kSide, kSide});
       const auto image = slot->GetGameObject()->AddComponent<engine::Image>();
       image->SetSprite(sprite);
