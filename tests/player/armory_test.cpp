@@ -1,5 +1,6 @@
 // Heroines, cards and weapons.
 #include "battle/numeric/unit.h"
+#include "design/cards/card_config.h"
 #include "design/cards/skill_config.h"
 #include "design/food/food_config.h"
 #include "design/stages/stage_detail_configs.h"
@@ -71,6 +72,20 @@ TEST_F(Armory, CardsKeepTheirOrderOfArrival) {
   store->RefreshCard(snapshot.Cards.at(0));
   EXPECT_THAT(Each(store->GetCardsByHeroID(1), &Card::instanceID), ElementsAre(4, 1));
   EXPECT_EQ(store->CardList().size(), snapshot.Cards.size());
+}
+
+TEST_F(Armory, TheHandbookCountsEachOutfitOnceAndAPlaceholderAsOwned) {
+  snapshot.Heros = {};
+  snapshot.Cards = {{20012, 1}, {20011, 2}, {20012, 3}, {20021, 4}};
+  Reload();
+  EXPECT_THAT(Each(store->GetSkinByCard(20011), &CardConfig::CardId), ElementsAre(20012, 20011));
+  EXPECT_THAT(store->GetSkinByCard(29999), IsEmpty());
+  EXPECT_TRUE(store->CheckNewCard(20011));
+
+  int owned = 0, total = 0;
+  store->GetCardProgressByType(-1, owned, total);
+  EXPECT_EQ(owned, 2);
+  EXPECT_GT(total, owned);
 }
 
 TEST_F(Armory, CardsSortByStrengthByCopiesOrAsMaterial) {
@@ -151,6 +166,28 @@ TEST_F(Armory, HeroPushesMergeIntoWhatIsKnown) {
   EXPECT_THAT(Each(hero.AllLikeFood(), &FoodConfig::ItemID),
               testing::AllOf(testing::Contains(50011), testing::Not(testing::Contains(50012)),
                              testing::Not(testing::Contains(50001))));
+}
+
+TEST_F(Armory, AForgedWeaponIsHandedOverOnceAndAnUnlockCountsOnce) {
+  std::vector<int> forged;
+  const auto note = [&](const std::shared_ptr<Weapon>& weapon) { forged.push_back(weapon->InstanceID); };
+  store->OnWeaponSynthetic = note;
+  store->TriggerEquipSynthetic(sword.EquipUID);
+  store->TriggerEquipSynthetic(sword.EquipUID);
+  store->OnWeaponSynthetic = note;
+  store->TriggerEquipSynthetic(9999);
+  EXPECT_FALSE(store->OnWeaponSynthetic);
+  EXPECT_THAT(forged, ElementsAre(sword.EquipUID));
+
+  int owned = 0, total = 0;
+  store->unlockWeapon(sword.EquipID);
+  store->GetWeaponProgressByType(-1, owned, total);
+  const int before = owned;
+  store->unlockWeapon(sword.EquipID);
+  store->GetWeaponProgressByType(-1, owned, total);
+  EXPECT_EQ(owned, before);
+  EXPECT_TRUE(store->isWeaponUnlock(sword.EquipID));
+  EXPECT_GE(total, owned);
 }
 
 TEST_F(Armory, AWeaponGrowsByItsEnhanceRows) {

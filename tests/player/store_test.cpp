@@ -324,6 +324,45 @@ TEST_F(PlayerStore, ChaptersShowWhatCanBePlayedAndFillTheirChests) {
   EXPECT_FLOAT_EQ(chests.percent, 2.5f / 3);
 }
 
+TEST_F(PlayerStore, ReplacesStageRecordsAndTellsOfEachTriggeredStageThatCloses) {
+  test::EventLog events({"update_stage"});
+  store->RefreshStage({201, {true}});
+  store->RefreshStage({201, {true, true}});
+  EXPECT_THAT(store->passedStageDic.at(201).StarAward, ElementsAre(true, true));
+  EXPECT_EQ(events.Take().size(), 2);
+
+  int closed = 0;
+  store->onDeleteTriggerStage = [&] { ++closed; };
+  store->AddTriggerStage(301, 10);
+  store->AddTriggerStage(301, 20);
+  EXPECT_EQ(store->TriggerStages().at(301), 20);
+  for (const int stage : {301, 301, 302}) store->DeleteTriggerStage(stage);
+  EXPECT_FALSE(store->TriggerStages().contains(301));
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PlayerStore, KeepsTheOutingsAndTheSelectionOfEachBagPage) {
+  EXPECT_THAT(PlayerResources::GetSceneNames(1), ElementsAre("Olla_Village", "Olla_Village"));
+  EXPECT_THAT(PlayerResources::GetSceneNames(99), IsEmpty());
+
+  snapshot.OllaDatas = {{.StageID = 1}, {.StageID = 2}};
+  Reload();
+  EXPECT_FALSE(store->IsOllaDoing());
+  store->UpdateOlla({.StageID = 2, .HeroID = 3});
+  EXPECT_TRUE(store->IsOllaDoing());
+  EXPECT_EQ(store->dicOllaData.size(), 2);
+
+  constexpr PBType kPage = PBType::PBType_3;
+  EXPECT_EQ(store->GetBottegaIndex(kPage, -1), -1);
+  EXPECT_EQ(store->GetBottegaIndex(kPage, 4), 4);
+  EXPECT_EQ(store->GetBottegaIndex(kPage, -1), 4);
+  store->ResetBottegaVeneta();
+  EXPECT_EQ(store->GetBottegaIndex(kPage, -1), -1);
+  store->GetBottegaIndex(kPage, 4);
+  Reload();
+  EXPECT_EQ(store->GetBottegaIndex(kPage, -1), -1);
+}
+
 TEST_F(PlayerStore, ServesScripts) {
   const auto results = VordaLua::DoString(R"(
     local store = vorda.PlayerResources.Instance()
