@@ -8,6 +8,8 @@ namespace vorda::devserver {
 /// A feature whose state is not in the snapshot adds a field at the end, and older files still load.
 struct Account {
   Game::PlayerWrap player;
+  /// Screenshots that the player has shared.
+  int32_t shareCount = 0;
 };
 
 }  // namespace vorda::devserver

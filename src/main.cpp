@@ -3,6 +3,7 @@
 
 #include "app/launch.h"
 #include "engine/audio/audio.h"
+#include "engine/io/crash_reports.h"
 #include "engine/io/folders.h"
 #include "engine/object/global.h"
 #include "engine/render/window.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   engine::Folders::UseProfile(profile);
   if (!engine::Folders::PrepareProfile() || !engine::Window::Open(window)) return EXIT_FAILURE;
   engine::Audio::OpenDevice();
+  engine::CrashReports::RecordUncaughtExceptions();
 
   vorda::LaunchGame();
   engine::Window::Run();

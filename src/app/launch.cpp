@@ -6,6 +6,7 @@
 #include "engine/object/global.h"
 #include "platform/native/desktop_native.h"
 #include "platform/sdk/sdk_manager.h"
+#include "platform/services/stat_log_manager.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "ui/framework/ports.h"
 
@@ -33,6 +34,8 @@ void LaunchGame() {
   WireBundleErrors();
   UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();
   ui.notchSize = [] { return DeviceConfig::Instance()->GetNotchSize(); };
+  ui.openFunctionStart = &StatLogManager::OpenFunction_Start;
+  ui.openFunctionEnd = &StatLogManager::OpenFunction_End;
   ui.attachSdkManager = [](Handle<GameObject> uiCamera) {
     if (!uiCamera->GetComponent<SDKManager>()) uiCamera->AddComponent<SDKManager>();
   };

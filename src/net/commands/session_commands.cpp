@@ -10,6 +10,7 @@
 #include "net/transport/net_log.h"
 #include "net/transport/simple_rpc.h"
 #include "platform/services/apps_flyer_helper.h"
+#include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
 
 namespace vorda {
@@ -63,9 +64,7 @@ void ClientCmds::ShowMsgNtf(Command& cmd, const std::string& data) { SessionHost
 
 void ClientCmds::UserMsgNtf(Command& cmd, const Game::UserMsgData& data) { PlayerResources::Instance()->AddMsg(data); }
 
-void ClientCmds::ShenCeDataNtf(Command& cmd, const std::string& data) {
-  // TODO(StatLogManager): UploadSensor with the text.
-}
+void ClientCmds::ShenCeDataNtf(Command& cmd, const std::string& data) { StatLogManager::UploadSensor(data); }
 
 void ClientCmds::AFEventNtf(Command& cmd, const Game::AFEventWrap& data) {
   std::map<std::string, std::string> values;

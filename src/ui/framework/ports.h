@@ -34,7 +34,7 @@ struct UiFrameworkPorts {
   PanelCall checkActivityShow;
   // TODO(RedPointHelper): fill this in with checkRedPoint.
   PanelCall checkRedPoint;
-  // TODO(StatLogManager): fill these in with OpenFunction_Start and OpenFunction_End.
+  /// A panel has been shown or hidden, also from or into the cache.
   PanelCall openFunctionStart;
   PanelCall openFunctionEnd;
 

@@ -1,0 +1,68 @@
+#include "engine/io/crash_reports.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
+#include "engine/object/time.h"
+
+namespace engine::CrashReports {
+namespace {
+
+constexpr char kFolder[] = "crashes";
+
+std::string Folder() { return Folders::Persistent() + "/" + kFolder; }
+
+/// The file's name is the report's time, in milliseconds since 1970.
+std::string FileFor(std::chrono::system_clock::time_point time) {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+  return fmt::format("{}/{}.txt", Folder(), ms);
+}
+
+[[noreturn]] void OnTerminate() {
+  std::string text = "terminated";
+  if (const std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const std::exception& error) {
+      text = error.what();
+    } catch (...) {
+      text = "an exception of unknown type";
+    }
+  }
+  try {
+    Record(text);
+  } catch (...) {
+  }
+  std::abort();
+}
+
+}  // namespace
+
+std::vector<Report> List() {
+  std::vector<Report> reports;
+  for (const std::string& name : Directory::ListFiles(Folder())) {
+    const std::string stem = std::filesystem::path(name).stem().string();
+    char* end = nullptr;
+    const long long ms = std::strtoll(stem.c_str(), &end, 10);
+    if (end == stem.c_str() || *end != '\0') continue;
+    const std::string file = Folder() + "/" + name;
+    reports.push_back(
+        {std::chrono::system_clock::time_point(std::chrono::milliseconds(ms)), File::ReadAllText(file), file});
+  }
+  std::ranges::sort(reports, {}, &Report::time);
+  return reports;
+}
+
+void Remove(const Report& report) { File::Delete(report.file); }
+
+void Record(const std::string& text) { File::WriteAllText(FileFor(Time::WallClock()), text); }
+
+void RecordUncaughtExceptions() { std::set_terminate(OnTerminate); }
+
+}  // namespace engine::CrashReports

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/crash_reports.h"
+#include "engine/io/preferences.h"
+#include "engine/native/native_bridge.h"
+#include "engine/render/window.h"
+#include "engine/scene/frame.h"
+#include "net/records/common_records.h"
+#include "net/session_fixture.h"
+#include "net/transport/pack_util.h"
+#include "net/transport/request_codes.h"
+#include "platform/native/desktop_native.h"
+#include "platform/native/native_classes.h"
+#include "platform/services/monitoring.h"
+#include "platform/services/notification.h"
+#include "platform/services/stat_log_manager.h"
+#include "player/player_resources.h"
+#include "support/bundles.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+namespace NativeBridge = engine::NativeBridge;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StatLog : public SessionTest {
+ protected:
+  StatLog() {
+    LogIn();
+    FpsManager::Instance();
+  }
+
+  /// The texts of the statistics records that the server has read, one line each: the event, then its texts.
+  std::vector<std::string> Records() {
+    std::vector<std::string> records;
+    for (Message& message : MessagesOf(ServerCSCmdsCodes::STAT_LOG)) {
+      const auto data = PackUtil::Unpack<Game::StatLogData>(message.payload);
+      std::string line = std::to_string(static_cast<int>(data.EventID));
+      for (const std::string& text : data.Param) line += " " + text;
+      records.push_back(line);
+    }
+    return records;
+  }
+};
+
+TEST_F(StatLog, StoriesAreSentOnlyForTheOneThatIsTimed) {
+  StatLogManager::Story_Start(5);
+  RunFor(2);
+  StatLogManager::Story_End(6, 1);
+  RunFor(0.2);
+  EXPECT_THAT(Records(), IsEmpty());
+  StatLogManager::Story_End(5, 1);
+  StatLogManager::Story_End(5, 2);
+  RunFor(0.2);
+  ASSERT_EQ(Records().size(), 2u);
+  EXPECT_THAT(Records()[0], testing::MatchesRegex("3 5 [0-9]+ [0-9]+ 2 1"));
+  EXPECT_THAT(Records()[1], testing::EndsWith(" 2"));
+}
+
+TEST_F(StatLog, PanelTimesLeaveOutTimeAwayAndTheBusyPanels) {
+  StatLogManager::OpenFunction_Start("MailPanel");
+  StatLogManager::OpenFunction_Start("PlayerNetWorkBusying");
+  RunFor(1);
+  engine::Window::OnFocus()(false);
+  RunFor(3);
+  engine::Window::OnFocus()(true);
+  RunFor(1);
+  StatLogManager::OpenFunction_End("MailPanel");
+  StatLogManager::OpenFunction_End("playernetworkbusying");
+  StatLogManager::OpenFunction_End("NeverShownPanel");
+  RunFor(0.2);
+  ASSERT_EQ(Records().size(), 1u);
+  EXPECT_THAT(Records()[0], testing::StartsWith("5 MailPanel 2 "));
+}
+
+TEST_F(StatLog, ACrashOfAnEarlierRunIsSentOnce) {
+  StatLogManager::CrashPush();
+  engine::CrashReports::Record("out of memory");
+  StatLogManager::CrashPush();
+  StatLogManager::CrashPush();
+  RunFor(0.2);
+  ASSERT_EQ(Records().size(), 1u);
+  EXPECT_THAT(Records()[0],
+              testing::MatchesRegex("6 [0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2} out of memory"));
+}
+
+class Notifications : public testing::Test {
+ public:
+  Notifications() {
+    test::StartBundles();
+    DesktopNative::Install();
+    store = PlayerResources::Instance();
+    store->_LimitData.MaxStamina = 100;
+    store->_LimitData.MaxPvP = 5;
+    store->Stamina = 100;
+    store->PvPTicket = 5;
+    Notification::Instance();
+    NativeBridge::ClearCalls();
+  }
+
+  /// Each "Schedule" as "id delay".
+  std::vector<std::string> Scheduled() const {
+    std::vector<std::string> scheduled;
+    for (const auto& call : NativeBridge::Calls()) {
+      if (call.method != "Schedule") continue;
+      scheduled.push_back(NativeBridge::ToText(call.args.at(0)) + " " + NativeBridge::ToText(call.args.at(1)));
+    }
+    return scheduled;
+  }
+
+  Handle<PlayerResources> store;
+};
+
+TEST_F(Notifications, LeavingSchedulesWhatIsNotFullAndTheReminder) {
+  engine::Frame::OnPause()(true);
+  EXPECT_THAT(Scheduled(), IsEmpty());
+
+  store->HasLogin = true;
+  engine::Frame::OnPause()(true);
+  EXPECT_THAT(Scheduled(), ElementsAre("100 259200000"));
+
+  NativeBridge::ClearCalls();
+  store->Stamina = 40;
+  store->StaminaTicketTotalTime = store->CurServerTime() + 600;
+  store->PvPTicket = 1;
+  store->PvPTicketTotalTime = store->CurServerTime() + 60;
+  engine::Preferences::SetInt("PushTicket", 0);
+  engine::Frame::OnQuit()();
+  EXPECT_THAT(Scheduled(), ElementsAre("10 600000", "100 259200000"));
+}
+
+TEST_F(Notifications, ASwitchIsOnUntilSetOffAndComingBackClearsOnlyWhenLoggedIn) {
+  EXPECT_FALSE(engine::Preferences::HasKey("PushPhysical"));
+  EXPECT_TRUE(NotificationLogic::IsOpenPush(Notification::PushType::PushPhysical));
+  EXPECT_EQ(engine::Preferences::GetInt("PushPhysical"), 1);
+
+  engine::Window::OnFocus()(true);
+  EXPECT_TRUE(NativeBridge::Calls().empty());
+  store->HasLogin = true;
+  engine::Window::OnFocus()(true);
+  ASSERT_EQ(NativeBridge::Calls().size(), 1u);
+  EXPECT_EQ(NativeBridge::Calls()[0].method, "ClearShowingNotifications");
+}
+
+}  // namespace
+}  // namespace vorda
