@@ -4,6 +4,7 @@
 #include "devserver/dev_server.h"
 #include "engine/io/device.h"
 #include "engine/io/json.h"
+#include "engine/io/pending_io.h"
 #include "engine/native/native_bridge.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -63,7 +64,11 @@ class Telemetry : public testing::Test {
     const engine::RoutineHandle upload = CoroutineMgr::Instance()->MyStartCoroutine(UploadMgr::Upload(
         event, "device-1", std::move(keys), std::move(values), [&outcome] { outcome = "ok"; },
         [&outcome] { outcome = "fail"; }));
-    EXPECT_TRUE(test::StepUntil([&upload] { return !upload; }));
+    // The clock stands still while the request is in flight, however long the machine takes.
+    EXPECT_TRUE(test::StepUntil([&upload] {
+      while (engine::PendingIo::Exists()) test::StepFrames(1, 0);
+      return !upload;
+    }));
     return outcome;
   }
 
