@@ -27,4 +27,14 @@ function util.back()
   press(panel:GetRectTransform())
 end
 
+--- Whether a widget that the UI pool hands out may be used. One that has lost its pool mark was taken apart.
+function util.checkPoolObjValid(obj)
+  return obj ~= nil and obj:GetComponent("ObjPoolTag") ~= nil
+end
+
+--- A tap on a skill of a card widget: the skill's detail at the card's own level.
+function util.showSkillDetailByLev(cardId, skillId, level)
+  -- TODO(SkillTipsPanel): open the skill's detail for this card at this level.
+end
+
 return util

@@ -13,4 +13,6 @@ void GetStarLevel(int num, int& starNum, int& smallStarNum) {
   smallStarNum = std::max(num - GetLevelByBigStar(starNum), 0);
 }
 
+bool IsBigLevel(int num) { return num == GetLevelByBigStar(CoreUtils::GetStarLevel(num)); }
+
 }  // namespace vorda::UtilGame

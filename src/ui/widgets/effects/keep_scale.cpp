@@ -51,8 +51,11 @@ void KeepScale::UpdateLocal() {
     ScaleMesh(*mesh->GetTransform(), factor.x);
   }
   for (const auto range : target->GetComponentsInChildren<AdjustParticleRange>()) range->SetScale();
-  target->GetGameObject()->SetActive(false);
-  target->GetGameObject()->SetActive(true);
+  // Restarts what plays there at its new scale, and leaves a hidden target hidden.
+  const Handle<GameObject> object = target->GetGameObject();
+  if (!object->IsActiveSelf()) return;
+  object->SetActive(false);
+  object->SetActive(true);
 }
 
 void AdjustParticleRange::SetScale() {
