@@ -1,15 +1,32 @@
 #include "battle/actors/zaku.h"
 
+#include <fmt/format.h>
+
+#include "assets/asset_bundle_manager.h"
+#include "battle/actors/control_feeder.h"
 #include "battle/actors/hit_box_script.h"
+#include "battle/actors/move_set.h"
 #include "battle/actors/physics_script.h"
+#include "battle/content/character_config.h"
 #include "battle/numeric/move_zion.h"
+#include "battle/numeric/tag_system.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
+#include "battle/record/core_events.h"
+#include "battle/record/festra_core_env.h"
+#include "battle/units/projection_y.h"
+#include "battle/units/targetable.h"
+#include "design/framework/table/csv_info_indexer.h"
 #include "engine/clock/timeline.h"
 #include "engine/object/global.h"
+#include "engine/object/log.h"
+#include "engine/object/serializer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/skeleton/bone_follower.h"
+#include "engine/skeleton/skeleton_animator.h"
+#include "engine/skeleton/skeleton_data_asset.h"
 
 namespace vorda {
 
@@ -23,6 +40,170 @@ bool HasState(int states, ModifierState state) { return (states & static_cast<in
 }  // namespace
 
 Zaku::Zaku() = default;
+
+void Zaku::LoadUnit(const Unit& unit, int pos, bool record) {
+  DisplayMode = false;
+  unitRecord = unit.InstantiateForZaku(this);
+  if (!record) return;
+  const Handle<FestraCoreEnv> env = FestraCoreEnv::Current();
+  if (!env) return;
+  unitRecord->Register(env);
+  env->Record(CoreEventCreateUnit::CreateEvent(unitRecord, pos));
+}
+
+namespace {
+Handle<Transform> MakeChild(std::string name, Handle<Transform> parent) {
+  const Handle<GameObject> child = GameObject::Create(std::move(name));
+  child->GetTransform()->SetParent(parent, false);
+  return child->GetTransform();
+}
+
+void AddName(std::vector<std::string>& names, Handle<AnimationClip> clip) {
+  if (!clip) return;
+  const std::string name(clip->ClipName());
+  if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+}
+}  // namespace
+
+void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
+  ownInfo = engine::CopyAsset(config);
+  thisInfo = ownInfo;
+  const CSVInfoIndexer_String& units = Zion::UnitsDesc();
+  const std::string& guid = thisInfo->entityID.GUID_STR();
+  if (units.ContainsKey({guid})) {
+    casterTags = Zion::HitTagSystem().Convert(units.GetStringArrayData({guid}, "caster_tags"));
+    receiverTags = Zion::HitTagSystem().Convert(units.GetStringArrayData({guid}, "receiver_tags"));
+  }
+  GetTransform()->SetLocalScale(Vector3(1) * thisInfo->size);
+  const Handle<Transform> figure = MakeChild(thisInfo->characterName, GetTransform());
+  character = figure->GetGameObject();
+  const Handle<engine::SkeletonAnimator> skeleton = character->AddComponent<engine::SkeletonAnimator>();
+  if (const Handle<engine::SkeletonDataAsset> asset = config->GetTargetSkeletonAsset()) {
+    asset->GetSkeletonData(config->GetSkeletonData());
+    skeleton->skeletonDataAsset = asset;
+  }
+  skeleton->initialSkinName = config->GetSkeletonSkinName();
+  GetNeedAnimationNames(*config, needAnimationNames);
+  skeleton->preloadedAnimations = needAnimationNames;
+  skeleton->Initialize(false);
+
+  BodyDown = MakeChild("BodyDown", figure);
+  const Handle<engine::SlotFollower> follower = BodyDown->GetGameObject()->AddComponent<engine::SlotFollower>();
+  follower->skeletonRenderer = skeleton;
+  follower->slotName = "Body_down";
+  if (!follower->Follow()) follower->SetEnabled(false);
+  ShadowPos = MakeChild("Shadow", figure);
+  ShadowPos->GetGameObject()->AddComponent<ProjectionY>()->LoadTransform(BodyDown, 0);
+  GroundPos = MakeChild("Ground", GetTransform());
+  GroundPos->GetGameObject()->AddComponent<ProjectionY>()->LoadTransform(GetTransform(), 0);
+  InitLocalTimeStack();
+
+  blobShadow = AssetBundleManager::Instance()->InstantiatePrefab("Shadow/shadow", ShadowPos);
+  if (blobShadow) {
+    blobShadow->GetTransform()->SetLocalPosition(Vector3(0));
+    const auto& children = blobShadow->GetTransform()->Children();
+    if (!children.empty()) {
+      const Handle<Transform> first = children.front();
+      first->SetLocalScale(first->LocalScale() * (thisInfo->height / 1.2f));
+    }
+  }
+  for (MoveSetData& moveSetData : thisInfo->moveSets) {
+    for (const Handle<MoveInfo>& move : moveSetData.attackMoves) {
+      // A move that fails is reported, and the others still get their numbers.
+      try {
+        MoveInfo::InstantiateMove(move, true);
+      } catch (const std::exception& failure) {
+        engine::Log::Error("Cannot prepare the move {}: {}", move ? move->Name() : "", failure.what());
+      }
+    }
+  }
+  for (const MoveSetData& moveSetData : thisInfo->moveSets) {
+    for (const Handle<MoveInfo>& move : moveSetData.attackMoves) {
+      if (!move) engine::Log::Error("!");
+      // TODO(FestraEngine): PrewarmParticle for the move's particles, projectiles, events and passive modifiers.
+    }
+  }
+  controlFeeder = GetGameObject()->AddComponent<ControlFeeder>();
+  combosStatstic = {};
+}
+
+void Zaku::GetNeedAnimationNames(const CharacterConfig& config, std::vector<std::string>& names) {
+  names.clear();
+  for (const MoveSetData& moveSetData : config.moveSets) {
+    const BasicMoves& basic = moveSetData.basicMoves;
+    for (const BasicMoveInfo* basicMove : {&basic.idle, &basic.walk, &basic.run, &basic.backMove, &basic.getHitNormally,
+                                           &basic.hardStun, &basic.die, &basic.victory, &basic.failure}) {
+      for (const auto& clip : {basicMove->clip1, basicMove->clip2, basicMove->clip3, basicMove->clip4, basicMove->clip5,
+                               basicMove->clip6}) {
+        AddName(names, clip);
+      }
+    }
+    for (const Handle<MoveInfo>& move : moveSetData.attackMoves) {
+      if (!move) continue;
+      if (!move->animationClipName.empty() && std::ranges::find(names, move->animationClipName) == names.end()) {
+        names.push_back(move->animationClipName);
+      }
+      for (const Handle<AnimationClip>& clip : move->extraAnimationClips) AddName(names, clip);
+    }
+  }
+}
+
+void Zaku::GameStart() {
+  if (isDummy || _started) return;
+  moveSet = character->AddComponent<MoveSet>();
+  moveSet->ChangeMoveStances(CombatStances::NormalStance);
+  hitBoxScript = moveSet->GetHitBoxScript();
+  if (moveSet->basicMoves) moveSet->PlayBasicMove(moveSet->basicMoves->idle);
+  if (targetable) targetable->GameStart();
+  _started = true;
+}
+
+void Zaku::ManualRegisterTarget() {
+  if (targetable) targetable->GameStart();
+}
+
+void Zaku::EnterSaltedFishMode() {
+  killCurrentMove();
+  StopMoving();
+  // TODO(Modifier): RemoveAllModifiers().
+  DisplayMode = true;
+  if (moveSet) moveSet->PlayBasicMove(moveSet->basicMoves->idle);
+}
+
+void Zaku::SaltedFishTurnOver() {
+  mt = MoveTry::Move;
+  DisplayMode = false;
+  if (moveSet) moveSet->PlayBasicMove(moveSet->basicMoves->run);
+}
+
+void Zaku::RemoveFromGame() {
+  // TODO(FestraEngine): an enemy, while the engine caches enemies, also leaves the engine's enemy list for reuse.
+  GetGameObject()->SetActive(false);
+}
+
+void Zaku::Revive() {
+  GetGameObject()->SetActive(true);
+  currentSubState = SubStates::Moving;
+  stunTime = 0;
+  isHardStunned = true;
+  if (moveSet) moveSet->PlayBasicMove(moveSet->basicMoves->idle, true);
+  isDead = false;
+}
+
+void Zaku::ResetState() {
+  Revive();
+  comboHits = 0;
+  if (hitBoxScript) hitBoxScript->HideHitBoxes(false, false);
+}
+
+void Zaku::Cleanup() {
+  // TODO(MoveEvent): empty the table of move-event listeners.
+}
+
+bool Zaku::HasModifier(const RequireModifier&) const {
+  // TODO(Modifier): compare the stack or count of the required modifier; without one the requirement fails.
+  return false;
+}
 Zaku::~Zaku() = default;
 
 bool Zaku::isRooted() const { return HasState(modifierState, ModifierState::Rooted); }
@@ -40,7 +221,10 @@ void Zaku::LocoCancel() {
 void Zaku::killCurrentMove() {
   if (!currentMove) return;
   const Handle<MoveInfo> move = currentMove;
-  if (move->isAnimSpeedScaled && clock) clock->SetLocalTimeScale(clock->LocalTimeScale() / move->animSpeedScale);
+  if (move->isAnimSpeedScaled) {
+    attackSpeedScale /= move->animSpeedScale;
+    ApplyClockScale();
+  }
   // TODO(MoveEvent): raise OnMoveEnd on the actor, with the actor as caster and the ending move.
   ZionContext zctx;
   zctx.evnt = Zion::EventType::ON_MOVE_END;
@@ -64,22 +248,29 @@ void Zaku::CreateClock() {
 void Zaku::InitLocalTimeStack() {
   localRelativeTimeStack = TimeScaledStack();
   localTimeStack = TimeScaledStack();
+  // Both stacks set the same scale; the later change wins.
   localRelativeTimeStack.OnSetTimeScale = Bind(this, [this](float scale) {
-    if (clock) clock->SetLocalTimeScale(scale);
+    stackTimeScale = scale;
+    ApplyClockScale();
   });
   localRelativeTimeStack.OnResetTimeScale = Bind(this, [this] {
-    if (clock) clock->SetLocalTimeScale(1);
+    stackTimeScale = 1;
+    ApplyClockScale();
   });
   localTimeStack.OnSetTimeScale = Bind(this, [this](float scale) {
-    if (!clock) return;
-    clock->SetParent(Clock::Named("indie"));
-    clock->SetLocalTimeScale(scale);
+    if (clock) clock->SetParent(Clock::Named("indie"));
+    stackTimeScale = scale;
+    ApplyClockScale();
   });
   localTimeStack.OnResetTimeScale = Bind(this, [this] {
-    if (!clock) return;
-    clock->SetParent(Clock::Named("root"));
-    clock->SetLocalTimeScale(1);
+    if (clock) clock->SetParent(Clock::Named("root"));
+    stackTimeScale = 1;
+    ApplyClockScale();
   });
+}
+
+void Zaku::ApplyClockScale() {
+  if (clock) clock->SetLocalTimeScale(attackSpeedScale * stackTimeScale);
 }
 
 int Zaku::CreateRelativeLocalTimeScale(float scale, float duration) {

@@ -5,8 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "battle/content/combat_enums.h"
 #include "battle/content/move_info.h"
+#include "battle/numeric/flags256.h"
+#include "battle/units/hit_box.h"
+#include "battle/units/move_event_type.h"
 #include "battle/units/time_scaled_stack.h"
+#include "core/math/fix64.h"
 #include "engine/clock/clock.h"
 #include "engine/scene/component.h"
 
@@ -16,13 +21,26 @@ class Timeline;
 
 namespace vorda {
 
+class BasicMoveInfo;
 class CharacterConfig;
 class ControlFeeder;
+class FestraContext;
+class Hit;
+class HitDamage;
+class Modifier;
 class HitBoxScript;
+class MoveSet;
+class MoveSetData;
 class PhysicsScript;
+class RequireModifier;
+class Targetable;
 class Unit;
+struct ZionContext;
 
 enum class SubStates { Resting = 0, Moving = 1, Stunned = 2 };
+
+/// The walk that the pilot asks for, carried out in the next frame.
+enum class MoveTry { Null = 0, Move = 1, Stop = 2 };
 
 /// What the active modifiers of an actor do to it, as bits.
 enum class ModifierState { None = 0, Invulnerable = 1, HitEffectImmune = 2, Rooted = 4, Silented = 8 };
@@ -33,7 +51,84 @@ class Zaku : public engine::Component {
   Zaku();
   ~Zaku() override;
 
+  enum class MoveMode { Standard = 0, TargetPos = 1 };
+
+  /// Binds its numbers; with `record`, notes its creation in the battle record at `pos`.
+  void LoadUnit(const Unit& unit, int pos, bool record);
+  /// Builds the figure, its attach points, clock stacks and moves from its own copy of `config`.
+  void LoadCharacterConfig(Handle<CharacterConfig> config);
+  /// The names of the clips that the figure must have, in the order of first appearance.
+  static void GetNeedAnimationNames(const CharacterConfig& config, std::vector<std::string>& names);
+  /// Starts the actor once: its move set, its first stance, idle.
+  void GameStart();
+  /// Registers it as a target only.
+  void ManualRegisterTarget();
+  void EnterSaltedFishMode();
+  void SaltedFishTurnOver();
+  /// Deactivates it; an enemy also leaves its side, to be reused.
+  void RemoveFromGame();
+  void Revive();
+  void ResetState();
+  void Cleanup();
+  bool IsStarted() const { return _started; }
+
+  // Each frame and each fixed step.
+  void DoUpdate();
+  void DoSomeUpdate();
+  void OnlyUpdateAnimation(float dt);
+  /// Asks to walk in the next frame.
+  void Move(const Vector3& direction, float normalizedSpeed);
+  void StopMoving();
+  void TryMove();
+  void SwitchToTargetPosMoveMode(const Vector3& pos);
+  bool IsTargetPosReached() const;
+  void PortBangBang();
+  void RestoreStandardMoveMode();
+  /// Input to the buffered move.
+  void translateInput();
+  /// The buffered move to the current one.
+  void resolveMove(float targetDeltaTime);
+  void ForceKillCurrentMove() { killCurrentMove(); }
+  /// Clears what fires once per loop of a move.
+  static void ClearMoveFlags(MoveInfo& move);
+
+  // Reading the current move.
+  void ReadMove(Handle<MoveInfo> move, float targetDeltaTime);
+  void CheckHitForActiveHurtBoxes(MoveInfo& move, const std::shared_ptr<Hit>& hit, std::vector<HurtBox>& hurtBoxes);
+  /// Whether this actor can take `hit` as it stands.
+  bool ValidateHit(const Hit& hit);
+  static Vector3 rotateVectorToDirection(const Vector3& force, const Vector3& direction);
+
+  // Being struck.
+  /// One strike of `hit` by `caster`. `location` is the point of contact, or the zero vector.
+  void GetHit(Handle<Zaku> caster, Handle<MoveInfo> move, const std::shared_ptr<Hit>& hit, Handle<Modifier> mod,
+              int remainingFrames, Vector3 location);
+  /// Raises a move event on this actor.
+  void Broadcast(MoveEventType eventType, const FestraContext& ctx);
+  /// On every living member of its side, itself included.
+  void BroadcastTeamate(MoveEventType eventType, const FestraContext& ctx);
+  Vector3 TestCollision(const Hit* hit, const std::vector<HurtBox>& hurtBoxes, int hurtMirror);
+  Handle<Transform> GetAttachTransform(AttachType t) const;
+  Vector3 FlipOffset(const Vector3& v) const { return CalculateOffset(v); }
+
+  // Stuns and death.
+  void ApplyStun(float targetDeltaTime);
+  void ReleaseStun();
+  void GetHardStunned();
+  bool isHitEffectImmune() const;
+  /// The clip of the hit reaction whose tags share most with `context`: the first best, and clip 1 when none shares.
+  std::string GetHitAnimation(const MoveSetData& msData, const BasicMoveInfo& hitMove, const Flags256& context) const;
+  /// Shows a captured amount of a rule as a floating number.
+  static void ApplyRuleCaptures(const ZionContext& zctx, std::string_view key, Fix64 value);
+  void OnUnitDie(const FestraContext& ctx);
+  void PlayDeathAni();
+  void GoDie();
+
   // Control states that the modifiers give.
+  bool isStun() const { return stunTime > 0 && !isHardStunned; }
+  bool isHardStun() const { return isHardStunned; }
+  bool isAirHit();
+  bool HasModifier(const RequireModifier& r) const;
   bool isRooted() const;
   bool isSilented() const;
   /// Not stunned, and no move or one that walking may cancel; the direction does not matter.
@@ -66,6 +161,7 @@ class Zaku : public engine::Component {
   Vector3 RealPosition() const;
 
   Handle<PhysicsScript> physics();
+  Handle<MoveSet> GetMoveSet() const { return moveSet; }
   Handle<HitBoxScript> GetHitBoxScript() const { return hitBoxScript; }
   void SetHitBoxScript(Handle<HitBoxScript> value) { hitBoxScript = value; }
   Handle<ControlFeeder> GetControlFeeder() const { return controlFeeder; }
@@ -88,6 +184,10 @@ class Zaku : public engine::Component {
   TRANSIENT bool isBoss = false;
   TRANSIENT bool beEscorted = false;
   TRANSIENT int waveIndex = 0;
+  /// Its side, itself among them.
+  TRANSIENT std::shared_ptr<std::vector<Handle<Zaku>>> teammatesRefList;
+  /// Its registration as a target of its camp.
+  TRANSIENT Handle<Targetable> targetable;
   /// +1 on the player's side, facing right; -1 on the other.
   TRANSIENT int mirror = 1;
   /// Its own copy of the character.
@@ -96,9 +196,14 @@ class Zaku : public engine::Component {
   TRANSIENT bool DisplayMode = true;
   TRANSIENT bool EnableSkill = true;
 
+  /// The hit tags it brings to a strike as caster and as receiver.
+  TRANSIENT Flags256 casterTags;
+  TRANSIENT Flags256 receiverTags;
+
   // The figure.
   TRANSIENT Handle<engine::GameObject> character;
   TRANSIENT Handle<engine::Transform> BodyDown;
+  TRANSIENT std::vector<std::string> needAnimationNames;
   TRANSIENT Handle<engine::GameObject> blobShadow;
 
   // Time.
@@ -108,18 +213,57 @@ class Zaku : public engine::Component {
 
   // Moves and combat state.
   TRANSIENT Handle<MoveInfo> currentMove;
+  /// The next move, held for `storedMoveTime` seconds.
+  TRANSIENT Handle<MoveInfo> storedMove;
+  TRANSIENT float storedMoveTime = 0;
+  TRANSIENT BasicMoveReference currentBasicMove = BasicMoveReference::None;
+  /// Set to 1 by a basic attack and run down by the attack speed.
+  TRANSIENT float basicAtkTimer = 0;
+  TRANSIENT MoveTry mt = MoveTry::Null;
+  TRANSIENT Vector3 direction{0, 0, 0};
+  TRANSIENT float normalizedSpeed = 1;
+  TRANSIENT MoveMode moveMode = MoveMode::Standard;
+  TRANSIENT Vector3 targetMovePos{0, 0, 0};
+  /// Seconds in the plain idle.
+  TRANSIENT float afkTimer = 0;
+  /// Whether a pilot drives it. TODO(Arado): the pilot itself, whose fixed step runs first.
+  TRANSIENT bool hasPilot = false;
   TRANSIENT SubStates currentSubState = SubStates::Resting;
   TRANSIENT float stunTime = 0;
+  TRANSIENT bool isHardStunned = false;
   TRANSIENT bool isDead = false;
+  TRANSIENT bool isDeathAnimPlaying = false;
+  TRANSIENT std::string currentHitAnimation;
+  TRANSIENT float hitStunDeceleration = 0;
+  TRANSIENT Action<> OnGetHit;
+  TRANSIENT Handle<engine::Transform> GroundPos;
+  TRANSIENT Handle<engine::Transform> ShadowPos;
   /// The states of every active modifier, OR-ed.
   TRANSIENT int modifierState = 0;
   TRANSIENT int comboHits = 0;
 
  private:
   TRANSIENT Handle<PhysicsScript> _phyRef;
+  bool StepMoveStart(MoveInfo& move);
+  bool CastProjectiles(MoveInfo& move);
+  void CheckHits(MoveInfo& move);
+  void EndOrLoop(MoveInfo& move);
+  void StartBufferedMove();
+  void IdleFallBack(float dt);
+  void PlayHitReaction(const Hit& hit, HitDamage& hd, int remainingFrames);
+
   TRANSIENT Handle<HitBoxScript> hitBoxScript;
   TRANSIENT Handle<ControlFeeder> controlFeeder;
+  TRANSIENT Handle<MoveSet> moveSet;
+  bool _started = false;
+  /// The actor's clock runs at the product of the two: a basic attack's speed-up and the head of its local stacks.
+  /// Kept apart, so that a hit freeze ending during an attack leaves the speed-up intact and the end of the attack
+  /// leaves the freeze.
+  void ApplyClockScale();
+  float attackSpeedScale = 1;
+  float stackTimeScale = 1;
   std::shared_ptr<Unit> unitRecord;
+  engine::Owned<CharacterConfig> ownInfo;
   engine::Owned<Clock> clock;
   int m_EntityIndex = -1;
   std::array<int, 4> combosStatstic{};

@@ -1,8 +1,15 @@
 #include "battle/engine/festra_engine.h"
 
+#include <map>
+#include <optional>
+
 #include "battle/content/global_config.h"
+#include "battle/units/target.h"
+#include "battle/units/targetable.h"
 #include "core/math/mersenne_twister.h"
+#include "engine/clock/timeline.h"
 #include "engine/object/global.h"
+#include "engine/object/time.h"
 
 namespace vorda {
 
@@ -11,12 +18,16 @@ struct EngineState {
   Handle<GlobalConfig> config;
   engine::Owned<GlobalConfig> defaults = engine::MakeOwned<GlobalConfig>();
   MersenneTwister mersenneTwister{0};
+  Handle<engine::Timeline> mainTimeLine;
+  std::optional<std::map<CampEnum, Target>> targets;
 };
+
+constexpr CampEnum kCamps[] = {CampEnum::Left, CampEnum::Right};
 
 EngineState& State() { return engine::Global<EngineState>(); }
 }  // namespace
 
-const GlobalConfig& FestraEngine::config() {
+GlobalConfig& FestraEngine::config() {
   EngineState& state = State();
   return state.config ? *state.config : *state.defaults;
 }
@@ -26,5 +37,48 @@ void FestraEngine::SetConfig(Handle<GlobalConfig> value) { State().config = valu
 MersenneTwister& FestraEngine::mersenneTwister() { return State().mersenneTwister; }
 
 void FestraEngine::SeedMersenneTwister(int seed) { State().mersenneTwister = MersenneTwister(seed); }
+
+Handle<engine::Timeline> FestraEngine::mainTimeLine() { return State().mainTimeLine; }
+
+void FestraEngine::SetMainTimeLine(Handle<engine::Timeline> value) { State().mainTimeLine = value; }
+
+float FestraEngine::MainDelta() {
+  const Handle<engine::Timeline> timeline = State().mainTimeLine;
+  return timeline ? timeline->DeltaTime() : engine::Time::Delta();
+}
+
+}  // namespace vorda
+
+namespace vorda {
+
+void FestraEngine::CreateTargets() {
+  auto& targets = State().targets;
+  targets.emplace();
+  for (CampEnum camp : kCamps) (*targets)[camp];
+}
+
+void FestraEngine::ClearTargets() { State().targets.reset(); }
+
+void FestraEngine::RegisterTarget(Handle<Targetable> target) {
+  if (!State().targets) return;
+  for (CampEnum camp : kCamps) (*State().targets)[camp].Register(target, camp);
+}
+
+void FestraEngine::UnregisterTarget(Handle<Targetable> target) {
+  if (!State().targets) return;
+  for (CampEnum camp : kCamps) (*State().targets)[camp].Unregister(target);
+}
+
+std::vector<Handle<Targetable>> FestraEngine::GetPotentialTargets(CampEnum camp) {
+  Target* target = GetTarget(camp);
+  return target ? target->foes.ToVector() : std::vector<Handle<Targetable>>{};
+}
+
+Target* FestraEngine::GetTarget(CampEnum camp) {
+  auto& targets = State().targets;
+  if (!targets) return nullptr;
+  const auto found = targets->find(camp);
+  return found == targets->end() ? nullptr : &found->second;
+}
 
 }  // namespace vorda

@@ -2,25 +2,50 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "battle/units/camp.h"
 #include "engine/scene/component.h"
+
+namespace engine {
+class Timeline;
+}
 
 namespace vorda {
 
 class GlobalConfig;
 class MersenneTwister;
+class Target;
+class Targetable;
 
 /// The battle engine. One battle runs at a time, so what every actor reads of it is class-wide.
 class FestraEngine : public engine::Component {
  public:
   /// The battle's configuration; outside a battle, one with every default.
-  static const GlobalConfig& config();
+  static GlobalConfig& config();
   static void SetConfig(Handle<GlobalConfig> value);
 
   /// The engine's own generator, seeded with the battle seed: which clip an animation plays, idle variants. It is not
   /// recorded.
   static MersenneTwister& mersenneTwister();
   static void SeedMersenneTwister(int seed);
+
+  /// The battle's clock, which its slow motion scales. Outside a battle, none: its deltas are the frame's.
+  static Handle<engine::Timeline> mainTimeLine();
+  static void SetMainTimeLine(Handle<engine::Timeline> value);
+  /// The main clock's delta of this frame or fixed step.
+  static float MainDelta();
+
+  /// Opens a registry of targets for each camp; until then there is none, and registering does nothing.
+  static void CreateTargets();
+  static void ClearTargets();
+  /// Enters it with each camp for which it is a friend or a foe.
+  static void RegisterTarget(Handle<Targetable> target);
+  static void UnregisterTarget(Handle<Targetable> target);
+  /// The foes of `camp`, in slot order.
+  static std::vector<Handle<Targetable>> GetPotentialTargets(CampEnum camp);
+  /// Null without a registry.
+  static Target* GetTarget(CampEnum camp);
 };
 
 }  // namespace vorda

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/actors/zaku.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/festra_core_context.h"
 #include "battle/record/festra_core_env.h"
@@ -52,7 +53,7 @@ Unit::Unit(const Unit& u, Handle<Zaku> zaku)
       rank(u.rank),
       level(u.level) {
   InitHpMp();
-  // TODO(Zaku): add the actor's OnUnitDie to hp.OnUnitDie.
+  if (zaku) hp.OnUnitDie.Add(Bind(zaku, &Zaku::OnUnitDie));
 }
 
 Unit::~Unit() {

@@ -1,5 +1,8 @@
 #include "battle/units/targetable.h"
 
+#include "battle/actors/zaku.h"
+#include "battle/engine/festra_engine.h"
+
 namespace vorda {
 
 void Targetable::SetCampSetting(CampEnum value) { camp = value; }
@@ -21,9 +24,7 @@ engine::Routine Targetable::OnDisableCo() {
   OnDisable();
 }
 
-void Targetable::OnCreate() {
-  // TODO(Zaku): take the actor of this object as `zaku`.
-}
+void Targetable::OnCreate() { zaku = GetComponent<Zaku>(); }
 
 void Targetable::OnEnable() {
   if (m_gameStart) Register();
@@ -33,12 +34,8 @@ void Targetable::OnDisable() {
   if (m_gameStart) Unregister();
 }
 
-void Targetable::Register() {
-  // TODO(FestraEngine): RegisterTarget(this), which enters it in the Target of each camp.
-}
+void Targetable::Register() { FestraEngine::RegisterTarget(this); }
 
-void Targetable::Unregister() {
-  // TODO(FestraEngine): UnregisterTarget(this).
-}
+void Targetable::Unregister() { FestraEngine::UnregisterTarget(this); }
 
 }  // namespace vorda

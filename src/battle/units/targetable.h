@@ -20,6 +20,7 @@ class Targetable : public engine::Component {
   /// Registers anew, with the present masks.
   void GameStart();
   bool IsGameStarted() const { return m_gameStart; }
+  Handle<Zaku> GetZaku() const { return zaku; }
 
   /// Leaves the battle at the end of the frame, as a dying actor does.
   engine::Routine OnDisableCo();

@@ -1,0 +1,300 @@
+// Being struck: the rules and events of a strike, push, stun and hit freeze; the stun's release; death.
+#include <glm/geometric.hpp>
+
+#include "battle/actors/hit_box_script.h"
+#include "battle/actors/move_set.h"
+#include "battle/actors/physics_script.h"
+#include "battle/actors/zaku.h"
+#include "battle/content/character_config.h"
+#include "battle/content/global_config.h"
+#include "battle/engine/festra_context.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/herald/herald.h"
+#include "battle/hud/actor.h"
+#include "battle/numeric/hit_damage.h"
+#include "battle/numeric/move_zion.h"
+#include "battle/numeric/tag_system.h"
+#include "battle/numeric/unit.h"
+#include "battle/numeric/zion.h"
+#include "battle/numeric/zion_context.h"
+#include "battle/record/festra_core_context.h"
+#include "battle/record/festra_core_env.h"
+#include "battle/units/targetable.h"
+#include "engine/clock/timeline.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+
+namespace vorda {
+
+namespace {
+using Reserved = TagSystem::ReservedTag;
+constexpr std::string_view kDamageCaptures[] = {"heal", "damage", "damage_vamp"};
+// Seconds between the death and the actor's leaving.
+constexpr float kDeathDelay = 1.5f;
+
+bool HasTag(const Flags256& tags, std::string_view reserved) {
+  return Flags256::Compare(tags, Zion::HitTagSystem().Convert(reserved)) >= 1;
+}
+
+bool CounterLinkMatches(const FrameLink& link, const Hit& hit, const HitBox* stroke) {
+  return (link.anyHitStrength || hit.hitStrength == link.hitStrength) &&
+         (link.anyStrokeHitBox || (stroke && stroke->type == link.hitBoxType)) &&
+         (link.anyHitType || hit.hitType == link.hitType);
+}
+
+float StunSeconds(const Hit& hit, int remainingFrames) {
+  if (hit.hitStunType == HitStunType::Seconds) return hit.hitStunOnHit;
+  const int frames = hit.hitStunType == HitStunType::Frames ? static_cast<int>(hit.hitStunOnHit)
+                                                            : hit.frameAdvantageOnHit + remainingFrames;
+  return static_cast<float>(std::max(frames, 1)) / static_cast<float>(FestraEngine::config().fps);
+}
+}  // namespace
+
+void Zaku::GetHit(Handle<Zaku> caster, Handle<MoveInfo> move, const std::shared_ptr<Hit>& hit, Handle<Modifier> mod,
+                  int remainingFrames, Vector3 location) {
+  HitDamage& hd = *hit->hitDamage;
+  ZionContext zctx;
+  zctx.caster = caster->unitRecord.get();
+  zctx.receiver = unitRecord.get();
+  zctx.self = zctx.caster;
+  zctx.move = move->GetMoveZion().get();
+  zctx.hit = &hd;
+  // TODO(Modifier): the record of `mod`, the modifier the strike came from.
+  OnGetHit();
+  physics()->StopMoving();
+  move->TryTriggerMoveFirstHit(zctx.caster, zctx.receiver, &hd);
+  zctx.evnt = Zion::EventType::ON_MOVE_HIT;
+  Zion::ApplyRule(zctx);
+  location.y = 0;
+  hitStunDeceleration = 0;
+
+  if (currentMove) {
+    for (FrameLink& link : currentMove->frameLinks) {
+      const int frame = currentMove->currentFrame;
+      if (link.linkType != LinkType::CounterMove || frame < link.activeFramesBegin || frame >= link.activeFramesEnd) {
+        continue;
+      }
+      if (!CounterLinkMatches(link, *hit, hitBoxScript ? hitBoxScript->GetStrokeHitBox() : nullptr)) continue;
+      link.cancelable = true;
+      currentMove->cancelable = true;
+      if (link.disableHitImpact) {
+        if (hitBoxScript) hitBoxScript->ResetHit();
+        return;
+      }
+    }
+  }
+
+  hd.currentHitTags = Flags256::EMPTY;
+  hd.currentHitTags.Union(caster->casterTags);
+  hd.currentHitTags.Union(receiverTags);
+  hd.currentHitTags.Union(zctx.move->moveTags);
+  hd.currentHitTags.Union(hd.hitTags);
+  zctx.evnt = Zion::EventType::ON_DAMAGE;
+  Zion::ApplyRule(zctx);
+
+  FestraContext ctx;
+  ctx.SetCaster(caster);
+  ctx.move = move;
+  ctx.hit = hit;
+  ctx.SetReceiver(this);
+  ctx.modifier = mod;
+  if (!hit->blockDamageEvent) {
+    if (hd.damage > Fix64::Zero) {
+      caster->Broadcast(MoveEventType::OnDealDamage, ctx);
+      Broadcast(MoveEventType::OnTakeDamage, ctx);
+    } else if (hd.heal > Fix64::Zero) {
+      caster->Broadcast(MoveEventType::OnDealHeal, ctx);
+      Broadcast(MoveEventType::OnTakeHeal, ctx);
+    }
+  }
+  if (const Handle<FestraCoreEnv> env = FestraCoreEnv::Current()) Unit::CalculateRealDamage(*env->core, zctx);
+  const bool critical = HasTag(hd.currentHitTags, Reserved::CRITICAL);
+  const bool miss = HasTag(hd.currentHitTags, Reserved::MISS);
+  if (miss && !hit->blockDamageEvent) {
+    caster->Broadcast(MoveEventType::OnEvaded, ctx);
+    caster->BroadcastTeamate(MoveEventType::OnTeamateEvaded, ctx);
+    Broadcast(MoveEventType::OnEvade, ctx);
+    BroadcastTeamate(MoveEventType::OnTeamateEvade, ctx);
+  }
+  if (critical && !hit->blockDamageEvent) {
+    caster->Broadcast(MoveEventType::OnCritical, ctx);
+    caster->BroadcastTeamate(MoveEventType::OnTeamateCritical, ctx);
+    Broadcast(MoveEventType::OnCriticaled, ctx);
+    BroadcastTeamate(MoveEventType::OnTeamateCriticaled, ctx);
+  }
+  zctx.evnt = Zion::EventType::ON_DAMAGE_APPLY;
+  Zion::ApplyRule(zctx, kDamageCaptures, &Zaku::ApplyRuleCaptures);
+  Broadcast(MoveEventType::OnAttacked, ctx);
+  if (!move->OnAttackLandEventTriggered) {
+    move->OnAttackLandEventTriggered = true;
+    caster->Broadcast(MoveEventType::OnAttackLand, ctx);
+  }
+
+  if (!isHitEffectImmune() && hit->hitType != HitType::NoEffect && !miss) {
+    const Vector3& push = hit->pushForce;
+    physics()->AddForce({push.x * static_cast<float>(caster->mirror), push.y, push.z});
+    if (!currentMove && !isDead && hd.damage > Fix64::Zero) PlayHitReaction(*hit, hd, remainingFrames);
+  }
+
+  if (hit->maxHitCount >= 2) {
+    const Handle<engine::Timeline> main = FestraEngine::mainTimeLine() ? FestraEngine::mainTimeLine() : timeline;
+    const Handle<Zaku> receiver = this;
+    if (main) main->Plan(hit->spaceBetweenHits, [hit, receiver] { hit->ResetHit(receiver); });
+  }
+  // TODO(FestraEngine): QueryHitParticleEffects and QueryHitShakeEffects by the hit's tags: the hit particles at
+  // the strike point within the particle budget, and the camera shake of the heaviest weight.
+  FestraEngine::config().hitOptions.PlayProperFreeze(hd.currentHitTags, [&](HitFreezeEffectOptions& option) {
+    hit->freezeAnimationSpeed = option.animationSpeed * 0.01f;
+    hit->freezingTime = option.freezingTime;
+    CreateRelativeLocalTimeScale(hit->freezeAnimationSpeed, hit->freezingTime);
+    caster->CreateRelativeLocalTimeScale(hit->freezeAnimationSpeed, hit->freezingTime);
+    stunTime -= hit->freezeAnimationSpeed * hit->freezingTime;
+  });
+  if (hitBoxScript) hitBoxScript->ResetHit();
+}
+
+void Zaku::PlayHitReaction(const Hit& hit, HitDamage& hd, int remainingFrames) {
+  currentSubState = SubStates::Stunned;
+  const float seconds = StunSeconds(hit, remainingFrames);
+  if (hit.resetPreviousHitStun || seconds > stunTime) stunTime = seconds;
+  if (moveSet && moveSet->currentMoveSetData) {
+    BasicMoveInfo& getHit = moveSet->basicMoves->getHitNormally;
+    currentHitAnimation = GetHitAnimation(*moveSet->currentMoveSetData, getHit, hd.currentHitTags);
+    if (getHit.clip1) {
+      const float speed = getHit.autoSpeed ? moveSet->GetAnimationLengh(getHit.name) / seconds : getHit.animationSpeed;
+      moveSet->PlayBasicMove(getHit, currentHitAnimation, FestraEngine::config().hitOptions.resetAnimationOnHit);
+      moveSet->SetAnimationSpeed(currentHitAnimation, speed);
+      if (hitBoxScript) hitBoxScript->HideHitBoxes(getHit.invincible, true);
+    }
+  }
+  if (hit.isHardStun) GetHardStunned();
+}
+
+void Zaku::Broadcast(MoveEventType eventType, const FestraContext& ctx) {
+  // TODO(MoveEvent): call the handler of `eventType` in eventTable; then let the receiver's current move act its
+  // events of that type for a passive event, or else the context's move.
+  (void)eventType;
+  (void)ctx;
+}
+
+void Zaku::BroadcastTeamate(MoveEventType eventType, const FestraContext& ctx) {
+  if (!teammatesRefList) return;
+  // A copy: an event may change the side.
+  const std::vector<Handle<Zaku>> side = *teammatesRefList;
+  for (const Handle<Zaku>& mate : side) {
+    if (mate && !mate->isDead) mate->Broadcast(eventType, ctx);
+  }
+}
+
+Vector3 Zaku::TestCollision(const Hit* hit, const std::vector<HurtBox>& hurtBoxes, int hurtMirror) {
+  return hitBoxScript ? hitBoxScript->TestCollision(hit, hurtBoxes, hurtMirror) : Vector3(0);
+}
+
+Handle<Transform> Zaku::GetAttachTransform(AttachType t) const {
+  switch (t) {
+    case AttachType::Ground: return GroundPos;
+    case AttachType::BodyDown: return BodyDown;
+    case AttachType::Shadow: return ShadowPos;
+    default: return GetTransform();
+  }
+}
+
+bool Zaku::isHitEffectImmune() const { return (modifierState & static_cast<int>(ModifierState::HitEffectImmune)) != 0; }
+
+bool Zaku::isAirHit() { return !physics()->IsGrounded(); }
+
+void Zaku::ApplyStun(float dt) {
+  if (hitStunDeceleration > 0 && !currentMove) {
+    hitStunDeceleration -= dt;
+    if (moveSet) moveSet->SetAnimationNormalizedSpeed(currentHitAnimation, hitStunDeceleration);
+  }
+  stunTime -= dt;
+  if (stunTime > 0) {
+    const Handle<Actor> actor = moveSet ? moveSet->GetActor() : nullptr;
+    const AnimationData* playing = actor ? actor->currentAnimationData() : nullptr;
+    if (isHardStunned && playing && playing->wrapMode != WrapMode::Loop && playing->normalizedTime > 0.99f) {
+      BasicMoveInfo& hardStun = moveSet->basicMoves->hardStun;
+      moveSet->PlayBasicMove(hardStun, true);
+      if (hitBoxScript) hitBoxScript->HideHitBoxes(hardStun.invincible, true);
+    }
+  }
+  // A hit freeze may also have taken the stun to 0 or below, which releases it too.
+  if (stunTime <= 0) ReleaseStun();
+}
+
+void Zaku::ReleaseStun() {
+  currentSubState = SubStates::Resting;
+  stunTime = 0;
+  comboHits = 0;
+  isHardStunned = false;
+  physics()->ResetWeight();
+  if (hitBoxScript) hitBoxScript->HideHitBoxes(false, true);
+}
+
+void Zaku::GetHardStunned() {
+  if (isHardStunned) return;
+  isHardStunned = true;
+  // TODO(FestraEngine): CreateStunParticle on the actor.
+}
+
+std::string Zaku::GetHitAnimation(const MoveSetData& msData, const BasicMoveInfo& hitMove,
+                                  const Flags256& context) const {
+  const HitAnimationOptions* options[] = {&msData.optClip1, &msData.optClip2, &msData.optClip3,
+                                          &msData.optClip4, &msData.optClip5, &msData.optClip6};
+  int best = 1;
+  int bestScore = std::max(Flags256::Compare(options[0]->flags, context), 0);
+  for (int k = 2; k <= 6; ++k) {
+    const int score = Flags256::Compare(options[k - 1]->flags, context);
+    if (score > bestScore) {
+      best = k;
+      bestScore = score;
+    }
+  }
+  return moveSet->GetAnimationString(hitMove, best);
+}
+
+void Zaku::ApplyRuleCaptures(const ZionContext& zctx, std::string_view key, Fix64 value) {
+  const int amount = Fix64::Ceiling(value).GetIntValue();
+  // TODO(FestraEngine): CastFloating: "heal" -amount and "damage" amount on the receiver with the hit's tags,
+  // "damage_vamp" -amount on the caster, "local_shield_absorbed" amount on the receiver with the shield tag.
+  (void)zctx;
+  (void)key;
+  (void)amount;
+}
+
+void Zaku::OnUnitDie(const FestraContext& ctx) {
+  if (GetGameObject()->IsActiveInHierarchy()) {
+    PlayDeathAni();
+    isDeathAnimPlaying = true;
+    if (const std::shared_ptr<ZionUnit> killer = ctx.CasterUnit()) {
+      Broadcast(MoveEventType::OnDeath, ctx);
+      BroadcastTeamate(MoveEventType::OnTeamateDeath, ctx);
+      if (const Handle<Zaku> caster = ctx.Caster()) caster->Broadcast(MoveEventType::OnKill, ctx);
+    }
+    if (targetable) targetable->StartRoutine(targetable->OnDisableCo());
+    if (!isDead) {
+      if (timeline) timeline->Plan(kDeathDelay, Bind(this, &Zaku::GoDie));
+      const StageContext stage{this, nullptr};
+      if (isHero && mirror > 0) Herald::Broadcast(Herald::LorkeEventType::OnHeroDie, stage);
+      Herald::Broadcast(Herald::LorkeEventType::OnDie, stage);
+    }
+    // TODO(Modifier): RemoveAllModifiers().
+  }
+  isDead = true;
+}
+
+void Zaku::PlayDeathAni() {
+  killCurrentMove();
+  currentSubState = SubStates::Stunned;
+  stunTime = 9999;
+  isHardStunned = false;
+  if (moveSet) moveSet->PlayBasicMove(moveSet->basicMoves->die, true);
+  if (hitBoxScript) hitBoxScript->HideHitBoxes(true, true);
+}
+
+void Zaku::GoDie() {
+  isDeathAnimPlaying = false;
+  if (GetGameObject()->IsActiveInHierarchy() && !DisplayMode) RemoveFromGame();
+}
+
+}  // namespace vorda

@@ -1,0 +1,171 @@
+// Two actors of the sample content fight: a heroine's basic attack strikes a monster by the rules of the tables.
+#include "battle/actors/zaku.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/actors/control_feeder.h"
+#include "battle/actors/hit_box_script.h"
+#include "battle/actors/move_set.h"
+#include "battle/actors/physics_script.h"
+#include "battle/content/character_config.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/engine/festra_res_manager.h"
+#include "battle/numeric/hit_damage.h"
+#include "battle/numeric/tag_system.h"
+#include "battle/numeric/unit.h"
+#include "battle/numeric/zion.h"
+#include "battle/record/festra_core_env.h"
+#include "battle/units/targetable.h"
+#include "core/math/mersenne_twister.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "support/bundles.h"
+#include "support/frames.h"
+
+namespace vorda {
+namespace {
+
+constexpr std::string_view kAkari = "00000000-0000-0000-0001-000000000001";
+constexpr std::string_view kMossSlime = "00000000-0000-0000-0002-000000001001";
+constexpr std::string_view kAkarisCombo = "00000000-0000-0000-0004-000000000101";
+constexpr int kSeed = 1000;
+
+/// Steps the actors as the battle engine does: frame updates, then fixed steps, heroes first.
+class Referee : public engine::Component {
+ public:
+  std::vector<Handle<Zaku>> actors;
+
+ protected:
+  void OnFrame() override {
+    for (const Handle<Zaku>& actor : actors) actor->DoUpdate();
+  }
+  void OnFixedStep() override {
+    for (const Handle<Zaku>& actor : actors) actor->DoSomeUpdate();
+    for (const Handle<Zaku>& actor : actors) actor->GetControlFeeder()->DoFixedUpdate();
+  }
+};
+
+class ZakuTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::StartBundles();
+    Zion::Init();
+    FestraCoreEnv::Begin(kSeed);
+    FestraEngine::SeedMersenneTwister(kSeed);
+    FestraEngine::CreateTargets();
+    resources = GameObject::Create("engine")->AddComponent<FestraResManager>();
+    referee = GameObject::Create("referee")->AddComponent<Referee>();
+    akari = Spawn(kAkari, Unit(20011, 1, 1), 0, CampEnum::Left);
+    slime = Spawn(kMossSlime, Unit(1001, 1, 0), 1, CampEnum::Right);
+    test::StepFrames();
+  }
+
+  void TearDown() override { FestraCoreEnv::End(); }
+
+  Handle<Zaku> Spawn(std::string_view guid, const Unit& unit, float x, CampEnum camp) {
+    const Handle<GameObject> object = GameObject::Create(std::string(guid));
+    object->GetTransform()->SetPosition({x, 0, 0});
+    const Handle<Zaku> zaku = object->AddComponent<Zaku>();
+    zaku->CreateClock();
+    zaku->LoadUnit(unit, camp == CampEnum::Left ? 0 : 1, true);
+    zaku->LoadCharacterConfig(resources->LoadCharacter(guid, zaku->unit().get()));
+    object->AddComponent<PhysicsScript>();
+    zaku->targetable = object->AddComponent<Targetable>();
+    const CampEnum foe = camp == CampEnum::Left ? CampEnum::Right : CampEnum::Left;
+    zaku->targetable->SetCampData(camp, foe, camp);
+    zaku->mirror = camp == CampEnum::Left ? 1 : -1;
+    zaku->hasPilot = true;
+    zaku->GameStart();
+    referee->actors.push_back(zaku);
+    return zaku;
+  }
+
+  Fix64 Hp(const Handle<Zaku>& zaku) const { return zaku->unit()->hp.CurrentHP(); }
+
+  Handle<FestraResManager> resources;
+  Handle<Referee> referee;
+  Handle<Zaku> akari;
+  Handle<Zaku> slime;
+};
+
+TEST_F(ZakuTest, StartsInItsStanceWithItsClipsAndHitBoxes) {
+  const Handle<MoveSet> moves = akari->GetMoveSet();
+  ASSERT_TRUE(moves);
+  EXPECT_EQ(akari->thisInfo->CurrentCombatStance(), CombatStances::NormalStance);
+  EXPECT_THAT(moves->moves, testing::SizeIs(5));
+  EXPECT_TRUE(moves->AnimationExists("idle"));
+  EXPECT_TRUE(moves->AnimationExists("getHit"));
+  EXPECT_TRUE(moves->IsBasicMovePlaying(moves->basicMoves->idle));
+  EXPECT_EQ(akari->currentBasicMove, BasicMoveReference::Idle);
+  EXPECT_EQ(akari->GetHitBoxScript()->GetBoundingBox().width, 0.7f);
+  EXPECT_EQ(akari->unit()->hp.CurrentHP(), Fix64(1000));
+
+  // A stance without a move set changes nothing.
+  moves->ChangeMoveStances(CombatStances::Stance5);
+  EXPECT_EQ(akari->thisInfo->CurrentCombatStance(), CombatStances::NormalStance);
+  EXPECT_THAT(moves->moves, testing::SizeIs(5));
+}
+
+TEST_F(ZakuTest, ATriggeredBasicAttackStrikesTheMonsterByTheTablesNumbers) {
+  // By hand: her atk 100 against the slime's res_physic 20 is 100 * 200 / 220 = 90.9, rounded 91. Her critical chance
+  // is 0.1 and the slime cannot evade, so a roll below 0.1 of the one draw makes it 91 * 1.5 = 136.5, which costs 137.
+  MersenneTwister twin(kSeed);
+  const bool critical = static_cast<double>(twin.NextUInt32(0, 65536)) / 65536 < 0.1;
+  const Fix64 expected = Fix64(450) - Fix64(critical ? 137 : 91);
+
+  akari->GetControlFeeder()->SetCurrentFrameTrigger(std::string(kAkarisCombo));
+  ASSERT_TRUE(test::StepUntil([&] { return Hp(slime) < Fix64(450); }, 3));
+  EXPECT_EQ(Hp(slime), expected);
+  ASSERT_TRUE(akari->currentMove);
+  EXPECT_TRUE(akari->currentMove->hitConfirmOnStrike);
+  EXPECT_EQ(slime->currentSubState, SubStates::Stunned);
+  EXPECT_FLOAT_EQ(slime->stunTime, 12.0f / 60 - 0.02f);  // less the fixed step it has already stood
+  EXPECT_GT(slime->physics()->horizontalSpeed.x, 0);     // pushed away from her
+  EXPECT_FALSE(MoveSet::ValidateBasicAttack(*akari));    // the next basic attack waits
+
+  // The move ends after its last frame; the attack lands once.
+  ASSERT_TRUE(test::StepUntil([&] { return !akari->currentMove; }, 3));
+  akari->GetControlFeeder()->UnsetCurrentFrameTrigger(std::string(kAkarisCombo));
+  EXPECT_EQ(Hp(slime), expected);
+  ASSERT_TRUE(test::StepUntil([&] { return slime->currentSubState != SubStates::Stunned; }, 1));
+}
+
+TEST_F(ZakuTest, ALethalStrikeKillsOnceAndTheActorLeavesLater) {
+  int deaths = 0;
+  slime->unit()->hp.OnUnitDie.Add([&](const FestraContext&) { ++deaths; });
+  akari->GetControlFeeder()->SetCurrentFrameTrigger(std::string(kAkarisCombo));
+  ASSERT_TRUE(test::StepUntil([&] { return slime->isDead; }, 30));
+  EXPECT_EQ(Hp(slime), Fix64::Zero);
+  test::StepFrames();  // deaths are reported at the end of the frame
+  EXPECT_EQ(deaths, 1);
+  EXPECT_TRUE(slime->GetHitBoxScript()->IsHidden());
+  EXPECT_TRUE(slime->GetGameObject()->IsActiveSelf());
+  ASSERT_TRUE(test::StepUntil([&] { return !slime->GetGameObject()->IsActiveSelf(); }, 2));
+}
+
+TEST(ZakuPieces, StatisticsAndOrderingFollowTheBattlesRules) {
+  const Handle<Zaku> zaku = GameObject::Create("actor")->AddComponent<Zaku>();
+  zaku->AddCombosStatstic(4, SkillInput::D1);
+  zaku->AddCombosStatstic(0, SkillInput::D2);
+  zaku->AddCombosStatstic(2, SkillInput::SP);
+  zaku->AddCombosStatstic(2, SkillInput::D2);
+  EXPECT_THAT(zaku->CombosStatstic(), testing::ElementsAre(0, 1, 0, 1));
+  EXPECT_EQ(zaku->GetEntityIndex(false), -1);
+  const int index = zaku->GetEntityIndex(true);
+  EXPECT_EQ(zaku->GetEntityIndex(true), index);
+
+  using List = std::vector<const char*>;
+  for (auto [before, after] : {std::pair<List, List>{{nullptr, "B", "C"}, {"C", "B", nullptr}},
+                               {{nullptr, "B", nullptr}, {nullptr, "B", nullptr}},
+                               {{"A", nullptr, "C"}, {"A", "C", nullptr}},
+                               {{nullptr, nullptr, "C"}, {"C", nullptr, nullptr}}}) {
+    Zaku::SortList_MoveNullLast(before);
+    EXPECT_EQ(before, after);
+  }
+  zaku->mirror = -1;
+  EXPECT_EQ(zaku->FlipOffset({1, 2, 3}), Vector3(-1, 2, 3));
+  EXPECT_EQ(Zaku::rotateVectorToDirection({2, 1, 0}, {-3, 0, 0}), Vector3(-2, 1, 0));
+}
+
+}  // namespace
+}  // namespace vorda
