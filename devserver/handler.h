@@ -55,14 +55,16 @@ struct Context {
 
 /// A request code and its handler, whose parameters after the context are decoded from the request.
 struct Route {
+  /// A `delay` holds the answer, and every request after it, for that many seconds of the server's clock.
   template <class... Params>
-  Route(int16_t code, void (*handler)(Context&, Params...))
-      : code(code), handle([handler](Context& context, Packet& body) {
+  Route(int16_t code, void (*handler)(Context&, Params...), double delay = 0)
+      : code(code), delay(delay), handle([handler](Context& context, Packet& body) {
           const std::tuple<std::decay_t<Params>...> arguments{PackUtil::Unpack<std::decay_t<Params>>(body)...};
           std::apply([&](const auto&... values) { handler(context, values...); }, arguments);
         }) {}
 
   int16_t code;
+  double delay = 0;
   std::function<void(Context&, Packet&)> handle;
 };
 

@@ -72,10 +72,11 @@ constexpr Stack kVeteranItems[] = {
     {GOODS_ID_HUANG, 12},
     {GOODS_ID_QI, 5},
     {GOODS_ID_VOUCHERYUE, 10},
-    // Potion, book, parcel and blueprint; fragments; ingredients and condiments; Akari's festival look.
+    // Potion, book, parcel, choice gift and blueprint; fragments; ingredients and condiments; Akari's festival look.
     {11001, 2},
     {11101, 5},
     {11401, 2},
+    {11901, 2},
     {11801, 1},
     {30011, 12},
     {52001, 12},

@@ -2,6 +2,7 @@
 
 #include "devserver/handler.h"
 #include "engine/object/log.h"
+#include "engine/object/time.h"
 #include "net/records/login_records.h"
 #include "net/transport/key_exchange.h"
 
@@ -33,6 +34,7 @@ void Connection::SendPushes(const Context& context) {
 void Connection::Poll() {
   try {
     if (!IsClosed() && !server.faults.stall) Receive();
+    if (!IsClosed() && !server.faults.stall) ServeHeld();
   } catch (const std::exception& error) {
     Log::Warning("devserver: dropping a connection: {}", error.what());
     Drop();
@@ -54,11 +56,11 @@ void Connection::Receive() {
   if (stage == Stage::Leaving) return;
   frames.MarkReceived(*received);
   while (stage < Stage::Leaving) {
-    const PooledPacket body = frames.Read();
+    PooledPacket body = frames.Read();
     if (!body) break;
     Command message = Command::Read(*body);
     server.onMessage(message);
-    if (stage < Stage::Leaving) Handle(message);
+    if (stage < Stage::Leaving && !Hold(message, body)) Handle(message);
   }
 }
 
@@ -126,6 +128,25 @@ LoginErrCode Connection::LogIn(const Game::LoginTokenDataReq& request) {
   SendPushes(context);
   Push(LOGIN_FINISH_NTF);
   return LoginErrCode::LOGIN_SUCCESS;
+}
+
+bool Connection::Hold(const Command& message, PooledPacket& body) {
+  const auto route = server.routes.find(message.Opcode());
+  const double delay = route == server.routes.end() ? 0 : route->second->delay;
+  if (delay <= 0 && held.empty()) return false;
+  const auto wait =
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(delay));
+  held.push_back({Time::WallClock() + wait, std::move(body)});
+  return true;
+}
+
+void Connection::ServeHeld() {
+  while (!held.empty() && held.front().dueAt <= Time::WallClock() && stage < Stage::Leaving) {
+    const PooledPacket body = std::move(held.front().body);
+    held.pop_front();
+    Command message = Command::Read(*body);
+    Handle(message);
+  }
 }
 
 void Connection::Serve(Command& request) {

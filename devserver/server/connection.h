@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
+
 #include "devserver/dev_server.h"
 #include "net/transport/frame_stream.h"
 
@@ -34,7 +37,11 @@ class Connection {
 
   void ExchangeKey(int32_t clientValue);
   LoginErrCode LogIn(const Game::LoginTokenDataReq& request);
+  /// Keeps a request for later when its route asks for a delay, or when an earlier one waits.
+  bool Hold(const Command& message, PooledPacket& body);
   void Serve(Command& request);
+  /// Answers the held requests whose time has come, in the order they came.
+  void ServeHeld();
   int32_t RunHandler(Command& request);
 
   template <class... Payload>
@@ -46,6 +53,12 @@ class Connection {
   FrameStream frames;
   Stage stage = Stage::AwaitingKey;
   std::string guid;
+
+  struct Held {
+    std::chrono::system_clock::time_point dueAt;
+    PooledPacket body;
+  };
+  std::deque<Held> held;
 };
 
 }  // namespace vorda::devserver

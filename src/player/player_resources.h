@@ -78,7 +78,7 @@ enum class TokoyoLayerType;
 template <class T, class Key = int>
 using Holdings = tsl::ordered_map<Key, std::shared_ptr<T>>;
 template <class T>
-using SharedList = std::vector<std::shared_ptr<T>>;
+using SharedVector = std::vector<std::shared_ptr<T>>;
 
 /// Everything that the client knows of the player. The login snapshot fills it, pushes keep it current, and it is
 /// destroyed on going back to the login. It applies what the server says and decides nothing itself.
@@ -236,7 +236,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   /// Takes items away locally, without an event.
   void DeleteItem(int itemID, int count);
   std::shared_ptr<Item> GetItem(int itemID) const;
-  SharedList<Item> GetItems(ItemType type) const;
+  SharedVector<Item> GetItems(ItemType type) const;
   const Holdings<Item>& GetAllItems() const;
   /// How many the player has of anything: a currency, a stack, gems, dishes or weapons.
   int GetItemCount(int itemID) const;
@@ -293,7 +293,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   /// A page's selection. An `index` other than -1 is stored first.
   int GetBottegaIndex(PBType bpt, int index);
 
-  SharedList<BpData> lsBpData;
+  SharedVector<BpData> lsBpData;
   std::map<std::string, std::shared_ptr<BackPackLuaTable>> dicLuaBackpack;
 
   // ---- kitchen.cpp
@@ -302,22 +302,22 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   void DeleteFood(int uid);
   std::shared_ptr<Food> GetFood(int uid) const;
   const Holdings<Food>& GetAllFoods() const;
-  SharedList<Food> GetFoodByType(int useType) const;
+  SharedVector<Food> GetFoodByType(int useType) const;
 
   void ResetRecipe();
   void RefreshRecipe(const Game::RecipeData& data);
   void SetRecipeItem(const std::shared_ptr<Item>& item);
   /// Type 0 stands for every listed type.
-  SharedList<Recipe> GetRecipeByType(int type) const;
+  SharedVector<Recipe> GetRecipeByType(int type) const;
 
   void RefreshFoodCondiment(const std::shared_ptr<Item>& item);
   /// The condiments on hand, with `isMatch` set on those that `suitable` names.
-  SharedList<FoodCondiment> GetFoodCondiment(const std::set<int>& suitable);
+  SharedVector<FoodCondiment> GetFoodCondiment(const std::set<int>& suitable);
 
   void ResetFoodMaterial();
   void RefreshFoodMaterial(const std::shared_ptr<Item>& item);
   /// The materials on hand. Type 0 stands for all.
-  SharedList<FoodMaterial> GetFoodMaterialByType(int type) const;
+  SharedVector<FoodMaterial> GetFoodMaterialByType(int type) const;
 
   /// One for each row of their tables, owned or not.
   Holdings<Recipe> recipeDic;
@@ -333,7 +333,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   /// A heroine whose card came before her record is a placeholder, with id 0 and no row, until that record arrives.
   std::shared_ptr<Hero> GetHero(int heroID) const;
   const Holdings<Hero>& Heros() const;
-  SharedList<Hero> GetAllHero() const;
+  SharedVector<Hero> GetAllHero() const;
   /// Those who live in the home base.
   Holdings<Hero> HonjinHeros() const;
   void HeroFatigue(const Game::HeroFatigueDataList& data);
@@ -359,12 +359,12 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   void RefreshCard(const Game::CardData& data);
   void DeleteCard(int uid);
   std::shared_ptr<Card> GetCard(int uid) const;
-  const SharedList<Card>& CardList() const;
-  SharedList<Card> GetAllCard() const;
-  SharedList<Card> GetCardBySeriesID(int seriesID) const;
+  const SharedVector<Card>& CardList() const;
+  SharedVector<Card> GetAllCard() const;
+  SharedVector<Card> GetCardBySeriesID(int seriesID) const;
   std::shared_ptr<Card> GetCardByCardID(int cardID) const;
   std::shared_ptr<Card> GetCardByHeroID(int heroID) const;
-  SharedList<Card> GetCardsByHeroID(int heroID) const;
+  SharedVector<Card> GetCardsByHeroID(int heroID) const;
   int GetCardsCount(int cardID) const;
   /// The player has never owned that card.
   bool CheckNewCard(int cardID) const;
@@ -381,7 +381,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   void UpdateEquip(const Game::EquipData& data);
   void RemoveEquip(const Game::EquipDeleteWrap& data);
   std::shared_ptr<Weapon> GetWeapon(int uid) const;
-  const SharedList<Weapon>& WeaponList() const;
+  const SharedVector<Weapon>& WeaponList() const;
   void unlockWeapon(int weaponID);
   bool isWeaponUnlock(int weaponID) const;
   /// Counts the handbook's weapons, which have no race.
@@ -389,8 +389,8 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   /// What can be fed to a weapon: materials, then spare weapons of its kind, then the other spares, cheapest first.
   std::vector<WeaponResource> GetEnhanceResources(const Weapon& weapon) const;
   /// The other weapons of its kind: those that nobody wears, and all of them.
-  SharedList<Weapon> GetSoupWeapons(const Weapon& weapon) const;
-  SharedList<Weapon> GetInheritanceWeapons(const Weapon& weapon) const;
+  SharedVector<Weapon> GetSoupWeapons(const Weapon& weapon) const;
+  SharedVector<Weapon> GetInheritanceWeapons(const Weapon& weapon) const;
   /// The factor on the gold that enhancing costs.
   float WeaponEnhanceCostRate() const;
   void TriggerEquipSynthetic(int uid);
@@ -469,7 +469,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
 
   std::map<int, Game::StageData> passedStageDic;
   /// The story chapters, by id.
-  SharedList<ChapterWrap> chapterList;
+  SharedVector<ChapterWrap> chapterList;
   Holdings<ChapterStarChest> chapterStarDict;
   Action<> onDeleteTriggerStage;
   int FoodChapterTimes = 0;
@@ -500,7 +500,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   void ResetTokoyo();
   void RefreshTokoyo(const Game::TokoyoData& data);
   /// The layers to list, in order, followed by the next one if that opens later.
-  SharedList<TokoyoLayerWrap> GetTokoyoDataByType(TokoyoLayerType type) const;
+  SharedVector<TokoyoLayerWrap> GetTokoyoDataByType(TokoyoLayerType type) const;
   /// The layers that the two exploration screens open on; null when there is none.
   std::shared_ptr<TokoyoLayerWrap> DailyTokoyoDefault() const;
   std::shared_ptr<TokoyoLayerWrap> OperationTokoyoDefault() const;
@@ -528,8 +528,8 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   bool isNewbieFinished() const;
 
   void RefreshDailyTask(const Game::DailyTaskData& data);
-  SharedList<DailyTask> GetNormalTask() const;
-  SharedList<DailyTask> GetOperationTask() const;
+  SharedVector<DailyTask> GetNormalTask() const;
+  SharedVector<DailyTask> GetOperationTask() const;
 
   void ResetAchievement();
   void RefreshAchievement(const Game::AchievementData& data);
@@ -537,10 +537,10 @@ class PlayerResources : public SingletonMono<PlayerResources> {
 
   void RefreshActivityTask(const Game::OpTaskData& data);
   /// Callers run RefreshStatus on each.
-  SharedList<ActivityTask> GetActivityTask(int operationID) const;
+  SharedVector<ActivityTask> GetActivityTask(int operationID) const;
 
   void RefreshHeroTask(const Game::HeroTaskData& data);
-  SharedList<HeroTask> GetHeroTaskList() const;
+  SharedVector<HeroTask> GetHeroTaskList() const;
 
   void ModifyWantedTask(const Game::MufuData& data);
   /// Replaces the tasks of one difficulty.
@@ -549,14 +549,14 @@ class PlayerResources : public SingletonMono<PlayerResources> {
 
   /// Null before the login.
   std::shared_ptr<NewbieTaskAward> newbieTaskAward;
-  SharedList<NewbieClass> newbieClassList;
+  SharedVector<NewbieClass> newbieClassList;
   Holdings<NewbieTask> newbieTaskDic;
   DateTime NewbieTaskEndTime;
   int64_t NewbieTaskEndTimeNum = 0;
   Holdings<DailyTask> dailyTaskDic;
   Holdings<Achievement> achievementDic;
-  SharedList<AchievementGroup> allAchievementGroupList;
-  SharedList<AchievementGroup> showAchievementGroupList;
+  SharedVector<AchievementGroup> allAchievementGroupList;
+  SharedVector<AchievementGroup> showAchievementGroupList;
   Holdings<ActivityTask> activityTaskDic;
   Holdings<HeroTask> heroTaskDic;
 
@@ -742,8 +742,8 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   std::vector<int16_t> closeFuncList;
 
   Holdings<Hero> _Heros;
-  SharedList<Card> cardList;
-  SharedList<Weapon> weaponList;
+  SharedVector<Card> cardList;
+  SharedVector<Weapon> weaponList;
   std::unordered_set<int> unlockWeaponList;
   std::vector<Game::PlayerSkillInfo> gettedSkillList;
   Holdings<Item> _Items;

@@ -94,7 +94,7 @@ TEST_F(PlayerTasks, ARewardUpAddsToTheRowsRewards) {
 }
 
 TEST_F(PlayerTasks, TasksListTheirRewardsFirst) {
-  SharedList<DailyTask> dailies;
+  SharedVector<DailyTask> dailies;
   for (const auto state :
        {DailyTaskState_Closed, DailyTaskState_Finish, DailyTaskState_Active, DailyTaskState_CanFinish}) {
     dailies.push_back(std::make_shared<DailyTask>(Game::DailyTaskData{daily.id, Wire(state)}));

@@ -16,6 +16,7 @@
 #include "player/item.h"
 #include "player/player_resources.h"
 #include "script/lua_env_manager.h"
+#include "ui/dialogs/reward_panels.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
 
@@ -151,15 +152,15 @@ void ClientCmds::TryMakeFoodCollectListNtf(Command& cmd, const Game::TryMakeFood
 
 void ClientCmds::GiftResultNtf(Command& cmd, const Game::GiftResultData& data) {
   if (data.ItemDatas.empty()) return;
-  // TODO(RewardPanel): ShowReward of the items, with the gift header and no close action.
+  RewardPanel::ShowReward(UtilGame::ParseItem(data.ItemDatas), nullptr, true);
 }
 
 void ClientCmds::GetItemListNtf(Command& cmd, const Game::ItemDataList& items) {
-  // TODO(RewardPanel): ShowReward of the items, with no header and no close action.
+  RewardPanel::ShowReward(items.ItemDatas, nullptr);
 }
 
 void ClientCmds::ShareRewardNtf(Command& cmd, const Game::ItemDataList& items) {
-  // TODO(RewardPanel): ShowReward of the items, with no header and no close action.
+  RewardPanel::ShowReward(items.ItemDatas, nullptr);
 }
 
 void ClientCmds::GetMailItemResult(Command& cmd, const Game::ItemDataList& items) {

@@ -1,6 +1,8 @@
 #include "net/requests/home_protocols.h"
 
 #include "net/transport/pack_util.h"
+#include "player/item.h"
+#include "ui/dialogs/reward_panels.h"
 
 namespace vorda {
 
@@ -27,7 +29,8 @@ void HUNJIN_TASK_AWARDProtocol::OnFailure(Command& cmd, ErrCode ec) {
 void HonjinClickSDAwardProtocol::StartAwardOnClickSDAgent(int honjinid, Action<> callback) { Send(callback, honjinid); }
 
 void HonjinClickSDAwardProtocol::HonjinTriggerAwardAck(const Game::HonjinTriggerAwardResult& data) {
-  // TODO(RewardPanel): ShowReward of the item as a gift of the home base, with Complete as its close action.
+  RewardPanel::ShowReward(
+      {std::make_shared<Item>(data.Item)}, [] { Complete(); }, false, false, true);
 }
 
 void HouseBGChangeProtocol::Send(int id, Action<> callback) { Request::Send(callback, id); }

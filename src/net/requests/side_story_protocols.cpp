@@ -1,6 +1,8 @@
 #include "net/requests/side_story_protocols.h"
 
 #include "net/transport/pack_util.h"
+#include "player/item.h"
+#include "ui/dialogs/reward_panels.h"
 
 namespace vorda {
 namespace {
@@ -44,7 +46,7 @@ void HonjinGaidenGiveupProtocol::OnSuccess(Command& cmd) {
 void HonjinGaidenClickSDAwardProtocol::StartAwardOnClickSDAgent(int pos, Action<> callback) { Send(callback, pos); }
 
 void HonjinGaidenClickSDAwardProtocol::GaidenTriggerAwardAck(const Game::GaidenTriggerAwardData& data) {
-  // TODO(RewardPanel): ShowReward of the items, with Complete as its close action.
+  RewardPanel::ShowReward(UtilGame::ParseItem(data.ItemDatas), [] { Complete(); });
   // TODO(AddFavorPopPanel): Show the favor gained.
 }
 

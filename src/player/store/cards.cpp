@@ -50,11 +50,11 @@ void PlayerResources::DeleteCard(int uid) {
 
 std::shared_ptr<Card> PlayerResources::GetCard(int uid) const { return _Get(Cards, uid); }
 
-const SharedList<Card>& PlayerResources::CardList() const { return cardList; }
+const SharedVector<Card>& PlayerResources::CardList() const { return cardList; }
 
-SharedList<Card> PlayerResources::GetAllCard() const { return cardList; }
+SharedVector<Card> PlayerResources::GetAllCard() const { return cardList; }
 
-SharedList<Card> PlayerResources::GetCardBySeriesID(int seriesID) const {
+SharedVector<Card> PlayerResources::GetCardBySeriesID(int seriesID) const {
   return Select(cardList, With(&CardConfig::SeriesID, seriesID));
 }
 
@@ -66,7 +66,7 @@ std::shared_ptr<Card> PlayerResources::GetCardByHeroID(int heroID) const {
   return FirstOf(cardList, With(&CardConfig::HeroId, heroID));
 }
 
-SharedList<Card> PlayerResources::GetCardsByHeroID(int heroID) const {
+SharedVector<Card> PlayerResources::GetCardsByHeroID(int heroID) const {
   return Select(cardList, With(&CardConfig::HeroId, heroID));
 }
 

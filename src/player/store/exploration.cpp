@@ -21,8 +21,8 @@ void PlayerResources::RefreshTokoyo(const Game::TokoyoData& data) {
   layer->Refresh(data);
 }
 
-SharedList<TokoyoLayerWrap> PlayerResources::GetTokoyoDataByType(TokoyoLayerType type) const {
-  SharedList<TokoyoLayerWrap> layers = Select(tokoyoDic, [=](const TokoyoLayerWrap& layer) {
+SharedVector<TokoyoLayerWrap> PlayerResources::GetTokoyoDataByType(TokoyoLayerType type) const {
+  SharedVector<TokoyoLayerWrap> layers = Select(tokoyoDic, [=](const TokoyoLayerWrap& layer) {
     return layer.config->type == type && (type == TokoyoLayerType::Daily || layer.IsOpen());
   });
   if (layers.empty()) return layers;
@@ -42,7 +42,7 @@ std::shared_ptr<TokoyoLayerWrap> PlayerResources::OperationTokoyoDefault() const
 
 std::shared_ptr<TokoyoLayerWrap> PlayerResources::CurrentOrLastLayer(int layerID, TokoyoLayerType type) const {
   if (const auto current = _Get(tokoyoDic, layerID)) return current;
-  SharedList<TokoyoLayerWrap> layers = GetTokoyoDataByType(type);
+  SharedVector<TokoyoLayerWrap> layers = GetTokoyoDataByType(type);
   SortNaturally(layers);
   return ExtentionBase::_Last(layers);
 }

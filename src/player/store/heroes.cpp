@@ -31,7 +31,7 @@ std::shared_ptr<Hero> PlayerResources::GetHero(int heroID) const { return _Get(_
 
 const Holdings<Hero>& PlayerResources::Heros() const { return _Heros; }
 
-SharedList<Hero> PlayerResources::GetAllHero() const { return Values(_Heros); }
+SharedVector<Hero> PlayerResources::GetAllHero() const { return Values(_Heros); }
 
 Holdings<Hero> PlayerResources::HonjinHeros() const {
   Holdings<Hero> residents;

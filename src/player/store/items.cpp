@@ -103,7 +103,7 @@ void PlayerResources::DeleteItem(int itemID, int count) {
 
 std::shared_ptr<Item> PlayerResources::GetItem(int itemID) const { return _Get(_Items, itemID); }
 
-SharedList<Item> PlayerResources::GetItems(ItemType type) const {
+SharedVector<Item> PlayerResources::GetItems(ItemType type) const {
   return Select(_Items, [=](const Item& item) { return item.Config->ItemType == type; });
 }
 

@@ -35,7 +35,7 @@ std::shared_ptr<Food> PlayerResources::GetFood(int uid) const { return _Get(_Foo
 
 const Holdings<Food>& PlayerResources::GetAllFoods() const { return _Foods; }
 
-SharedList<Food> PlayerResources::GetFoodByType(int useType) const {
+SharedVector<Food> PlayerResources::GetFoodByType(int useType) const {
   return Select(_Foods, [=](const Food& food) { return food.FoodConfig->UseType == useType; });
 }
 
@@ -52,7 +52,7 @@ void PlayerResources::SetRecipeItem(const std::shared_ptr<Item>& item) {
   if (const auto recipe = _Get(recipeDic, item->ItemID)) recipe->SetItem(item);
 }
 
-SharedList<Recipe> PlayerResources::GetRecipeByType(int type) const {
+SharedVector<Recipe> PlayerResources::GetRecipeByType(int type) const {
   return Select(recipeDic, [=](const Recipe& recipe) {
     return recipe.config->type == type || (type == kAnyType && recipe.TypeConfig());
   });
@@ -63,7 +63,7 @@ void PlayerResources::RefreshFoodCondiment(const std::shared_ptr<Item>& item) {
   if (condiment->config) foodCondimentDic[item->ItemID] = condiment;
 }
 
-SharedList<FoodCondiment> PlayerResources::GetFoodCondiment(const std::set<int>& suitable) {
+SharedVector<FoodCondiment> PlayerResources::GetFoodCondiment(const std::set<int>& suitable) {
   const auto onHand = Select(foodCondimentDic, [](const FoodCondiment& condiment) { return IsOnHand(condiment.item); });
   for (const auto& condiment : onHand) condiment->isMatch = suitable.contains(condiment->config->id);
   return onHand;
@@ -80,7 +80,7 @@ void PlayerResources::RefreshFoodMaterial(const std::shared_ptr<Item>& item) {
   if (const auto material = _Get(foodMaterialDic, item->ItemID)) material->item = item;
 }
 
-SharedList<FoodMaterial> PlayerResources::GetFoodMaterialByType(int type) const {
+SharedVector<FoodMaterial> PlayerResources::GetFoodMaterialByType(int type) const {
   return Select(foodMaterialDic, [=](const FoodMaterial& material) {
     return IsOnHand(material.item) && (type == kAnyType || material.config->type == type);
   });

@@ -23,8 +23,8 @@ constexpr int kNewbieClassRow = 1;
 constexpr int kAchievementGroupRow = 2;
 
 template <class Group>
-SharedList<Group> MakeGroups(int groupType) {
-  SharedList<Group> groups;
+SharedVector<Group> MakeGroups(int groupType) {
+  SharedVector<Group> groups;
   for (const NewbieClassConfig* row : NewbieClassConfig::_()->Rows()) {
     if (row->groupType == groupType) groups.push_back(std::make_shared<Group>(row));
   }
@@ -87,9 +87,9 @@ void PlayerResources::RefreshDailyTask(const Game::DailyTaskData& data) {
   if (task->config) dailyTaskDic[data.TaskID] = task;
 }
 
-SharedList<DailyTask> PlayerResources::GetNormalTask() const { return Select(dailyTaskDic, &DailyTask::IsNormal); }
+SharedVector<DailyTask> PlayerResources::GetNormalTask() const { return Select(dailyTaskDic, &DailyTask::IsNormal); }
 
-SharedList<DailyTask> PlayerResources::GetOperationTask() const {
+SharedVector<DailyTask> PlayerResources::GetOperationTask() const {
   return Select(dailyTaskDic, &DailyTask::IsOperation);
 }
 
@@ -119,7 +119,7 @@ void PlayerResources::RefreshActivityTask(const Game::OpTaskData& data) {
   task->Refresh(data);
 }
 
-SharedList<ActivityTask> PlayerResources::GetActivityTask(int operationID) const {
+SharedVector<ActivityTask> PlayerResources::GetActivityTask(int operationID) const {
   return Select(activityTaskDic, [=](const ActivityTask& task) { return task.config->OperationID == operationID; });
 }
 
@@ -128,7 +128,7 @@ void PlayerResources::RefreshHeroTask(const Game::HeroTaskData& data) {
   heroTaskDic[data.TaskID] = std::make_shared<HeroTask>(data);
 }
 
-SharedList<HeroTask> PlayerResources::GetHeroTaskList() const { return Values(heroTaskDic); }
+SharedVector<HeroTask> PlayerResources::GetHeroTaskList() const { return Values(heroTaskDic); }
 
 void PlayerResources::ModifyWantedTask(const Game::MufuData& data) {
   const auto slot = std::ranges::find_if(wantedTaskList, [&](const Game::MufuData& task) {

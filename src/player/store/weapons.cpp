@@ -34,7 +34,7 @@ void PlayerResources::RemoveEquip(const Game::EquipDeleteWrap& data) {
 
 std::shared_ptr<Weapon> PlayerResources::GetWeapon(int uid) const { return _Get(Weapons, uid); }
 
-const SharedList<Weapon>& PlayerResources::WeaponList() const { return weaponList; }
+const SharedVector<Weapon>& PlayerResources::WeaponList() const { return weaponList; }
 
 void PlayerResources::unlockWeapon(int weaponID) { unlockWeaponList.insert(weaponID); }
 
@@ -46,10 +46,10 @@ void PlayerResources::GetWeaponProgressByType(int race, int& owned, int& total) 
 }
 
 std::vector<WeaponResource> PlayerResources::GetEnhanceResources(const Weapon& weapon) const {
-  SharedList<Item> materials = GetItems(ItemType::GOODS_TYPE_WEAPONRESOURCE);
+  SharedVector<Item> materials = GetItems(ItemType::GOODS_TYPE_WEAPONRESOURCE);
   std::ranges::stable_sort(materials, {}, [](const auto& item) { return item->Config->Quality; });
 
-  SharedList<Weapon> spares =
+  SharedVector<Weapon> spares =
       Select(weaponList, [&](const Weapon& other) { return other.InstanceID != weapon.InstanceID && !IsWorn(other); });
   std::ranges::stable_sort(spares, {}, [&](const auto& spare) {
     const WeaponConfig& row = *spare->config;
@@ -63,11 +63,11 @@ std::vector<WeaponResource> PlayerResources::GetEnhanceResources(const Weapon& w
   return resources;
 }
 
-SharedList<Weapon> PlayerResources::GetSoupWeapons(const Weapon& weapon) const {
+SharedVector<Weapon> PlayerResources::GetSoupWeapons(const Weapon& weapon) const {
   return Select(GetInheritanceWeapons(weapon), std::not_fn(IsWorn));
 }
 
-SharedList<Weapon> PlayerResources::GetInheritanceWeapons(const Weapon& weapon) const {
+SharedVector<Weapon> PlayerResources::GetInheritanceWeapons(const Weapon& weapon) const {
   return Select(weaponList, [&](const Weapon& other) {
     return other.InstanceID != weapon.InstanceID && other.config->WeaponPrototypeId == weapon.config->WeaponPrototypeId;
   });

@@ -1,0 +1,67 @@
+#include "core/util/queries.h"
+#include "design/items/item_config.h"
+#include "design/items/reward_config.h"
+#include "design/stories/story_extra_configs.h"
+#include "devserver/handler.h"
+#include "devserver/holdings.h"
+#include "net/records/item_records.h"
+#include "net/records/shop_records.h"
+#include "player/item.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+
+/// Long enough for the client to show that it is waiting.
+constexpr double kChoiceDelay = 0.6;
+
+int CountOf(Game::PlayerWrap& player, int itemID) {
+  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
+  return held ? held->Count : 0;
+}
+
+/// Takes the items, and tells the client their new counts.
+void Spend(Context& context, int itemID, int count) {
+  Require(count > 0 && CountOf(context.Player(), itemID) >= count, ErrCode::ERR_ITEM_NOT_ENOUGH);
+  SetItemCount(context.Player(), itemID, CountOf(context.Player(), itemID) - count);
+}
+
+/// Gives the items, then shows them to the player as gained.
+void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed) {
+  for (const Game::ItemData& item : gained) {
+    SetItemCount(context.Player(), item.ItemID, CountOf(context.Player(), item.ItemID) + item.Count);
+    changed.ItemDatas.push_back({.ItemID = item.ItemID, .Count = CountOf(context.Player(), item.ItemID)});
+  }
+  context.Push(ITEM_CHANGE_NTF, changed);
+  context.Push(GETITEMLIST_NTF, Game::ItemDataList{gained});
+}
+
+void UseChoice(Context& context, const Game::ChoiceGiftData& choice) {
+  const ChoiceAwardConfig* row = ChoiceAwardConfig::_()->GetData({choice.ID, choice.ChoiceID});
+  Require(row != nullptr, ErrCode::ERR_ITEM_NOT_ENOUGH);
+  Spend(context, choice.ID, 1);
+  Game::ItemDataList changed{{{.ItemID = choice.ID, .Count = CountOf(context.Player(), choice.ID)}}};
+  Give(context, {{.ItemID = row->Itemid, .Count = row->Num}}, changed);
+}
+
+/// A gift opens into the reward that its first parameter names.
+void UseItem(Context& context, const Game::ItemUseData& use) {
+  const ItemConfig* item = ItemConfig::_()->GetData(use.ItemID);
+  Require(item && item->ItemType == ItemType::GOODS_TYPE_GIFT && !item->Params.empty(), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  const RewardConfig* reward = RewardConfig::_()->GetData(item->Params.front());
+  Require(reward != nullptr, ErrCode::ERR_ITEM_NOT_ENOUGH);
+  Spend(context, use.ItemID, use.Count);
+  std::vector<Game::ItemData> gained;
+  for (const std::shared_ptr<Item>& each : reward->itemList) {
+    gained.push_back({.ItemID = each->ItemID, .Count = each->Count * use.Count});
+  }
+  Game::ItemDataList changed{{{.ItemID = use.ItemID, .Count = CountOf(context.Player(), use.ItemID)}}};
+  Give(context, gained, changed);
+}
+
+const Registration kItems({.requests = {{ServerCSCmdsCodes::USE_CHOICE_GITF, UseChoice, kChoiceDelay},
+                                        {ServerCSCmdsCodes::USE_ITEM, UseItem}}});
+
+}  // namespace
+}  // namespace vorda::devserver

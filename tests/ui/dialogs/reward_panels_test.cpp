@@ -1,0 +1,100 @@
+#include "ui/dialogs/reward_panels.h"
+
+#include <gmock/gmock.h>
+
+#include "core/text/format.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/widgets/button.h"
+#include "player/item.h"
+#include "support/fingers.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/ui.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kEmber = 10008;
+constexpr int kWisdom = 10009;
+constexpr int kHammer = 40011;
+
+std::string Describe(const ItemList& items) {
+  std::string text;
+  for (const auto& item : items) text += Format("{0}x{1} ", item->ItemID, item->Count);
+  return text;
+}
+
+class Rewards : public testing::Test {
+ protected:
+  Rewards() { test::LogInAs(test::SampleSnapshot("veteran")); }
+
+  Handle<RewardPanel> Popup() const { return ui->GetPanel<RewardPanel>(); }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  std::vector<std::string> heard;
+  Action<> Note(std::string what) {
+    return [this, what] {
+      heard.push_back(what);
+      EXPECT_FALSE(Popup() && Popup()->HasShow()) << "the popup closes first";
+    };
+  }
+};
+
+TEST_F(Rewards, WeaponsComeFirstAndOtherItemsAreSummedInCopies) {
+  const ItemList given = {std::make_shared<Item>(kEmber, 2), std::make_shared<Item>(kHammer, 1),
+                          std::make_shared<Item>(kWisdom, 1), std::make_shared<Item>(kEmber, 3),
+                          std::make_shared<Item>(kHammer, 1)};
+  EXPECT_EQ(Describe(RewardPanel::Merge(given)), "40011x1 40011x1 10008x5 10009x1 ");
+  EXPECT_EQ(given[0]->Count, 2);
+  EXPECT_EQ(Describe(RewardPanel::Merge({given[1], given[4]})), "40011x1 40011x1 ");
+}
+
+TEST_F(Rewards, ThePopupCallsBackAfterItHasClosedAndIgnoresAHurriedTap) {
+  const Handle<RewardPanel> popup = RewardPanel::ShowReward({std::make_shared<Item>(kEmber, 2)}, Note("closed"));
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(popup->btnBlank->GetButton()->Interactable());
+  test::StepSeconds(0.6);
+  EXPECT_TRUE(popup->btnBlank->GetButton()->Interactable());
+  EXPECT_TRUE(popup->imgReward->GetGameObject()->IsActiveSelf());
+  test::TapOn(popup->btnOk->GetButton());
+  test::StepFrames();
+  EXPECT_THAT(heard, ElementsAre("closed"));
+  EXPECT_FALSE(Popup());
+}
+
+TEST_F(Rewards, NothingToShowCallsBackAtOnce) {
+  EXPECT_FALSE(RewardPanel::ShowReward(ItemList(), Note("at once")));
+  EXPECT_THAT(heard, ElementsAre("at once"));
+}
+
+TEST_F(Rewards, ASecondRewardWaitsForTheFirst) {
+  RewardPanel::ShowReward({std::make_shared<Item>(kEmber, 2)}, Note("first"));
+  RewardPanel::ShowReward({std::make_shared<Item>(kWisdom, 4)}, Note("second"), true);
+  Popup()->OnClick();
+  EXPECT_THAT(heard, ElementsAre("first"));
+  ASSERT_TRUE(Popup());
+  EXPECT_TRUE(Popup()->imgGift->GetGameObject()->IsActiveSelf());
+  Popup()->StartAuto(2.5);
+  test::StepSeconds(2.4);
+  EXPECT_TRUE(Popup());
+  test::StepSeconds(0.2);
+  EXPECT_THAT(heard, ElementsAre("first", "second"));
+  EXPECT_FALSE(Popup());
+}
+
+TEST_F(Rewards, AChoiceMustBeMadeBeforeItIsSent) {
+  SelectRewardItemPanel::OpenSelectRewardItemPanel(11901);
+  const auto panel = ui->GetPanel<SelectRewardItemPanel>();
+  ASSERT_TRUE(panel);
+  panel->OnConfim();
+  EXPECT_TRUE(ui->GetPanel<TipsToolPanel>());
+  EXPECT_TRUE(panel->HasShow());
+}
+
+}  // namespace
+}  // namespace vorda
