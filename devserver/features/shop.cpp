@@ -1,12 +1,18 @@
 // The calendar, the activities, the shop's counts, the gift packs and the walking trader of the sample deployment.
 #include "core/time/date_time.h"
 #include "core/time/util_time.h"
+#include "core/util/queries.h"
 #include "design/activities/operation_config.h"
+#include "design/shop/store_config.h"
+#include "design/shop/store_type_configs.h"
 #include "design/shop/walk_store_config.h"
 #include "devserver/handler.h"
+#include "devserver/holdings.h"
 #include "devserver/sample_accounts.h"
 #include "net/records/activity_records.h"
+#include "net/records/constants.h"
 #include "net/records/gacha_records.h"
+#include "net/records/item_records.h"
 #include "net/records/shop_records.h"
 
 namespace vorda::devserver {
@@ -97,8 +103,64 @@ void ListDraws(Context& context, int32_t recordType) {
   context.Push(LOTTERY_RECORD_LIST_NTF, history);
 }
 
+int CountOf(const Game::PlayerWrap& player, int itemID) {
+  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
+  return held ? held->Count : 0;
+}
+
+/// Changes a count and tells the client the new total.
+void ChangeItem(Context& context, int itemID, int change) {
+  const int total = CountOf(context.Player(), itemID) + change;
+  SetItemCount(context.Player(), itemID, total);
+  context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = itemID, .Count = total}}});
+}
+
+/// The price of each purchase in turn, as the entry's price steps say from the purchases made so far.
+int64_t PriceOf(const StoreConfig& entry, int bought, int count, int& currency) {
+  currency = entry._currencyId;
+  int64_t price = 0;
+  for (int nth = bought + 1; nth <= bought + count; ++nth) {
+    const PriceChangeConfig* step = entry.PriceChange ? PriceChangeConfig::_()->GetPrice(entry.id, nth) : nullptr;
+    if (step) currency = step->NeedItemID;
+    price += step ? step->NeedCount : entry._currencyCount;
+  }
+  return price;
+}
+
+/// Diamonds are paid from the plain ones first, then from the star diamonds.
+void Pay(Context& context, int currency, int64_t price) {
+  Game::PlayerWrap& player = context.Player();
+  const int plain = CountOf(player, currency);
+  const int stones =
+      currency == Game::GOODS_ID::GOODS_ID_RMB ? CountOf(player, Game::GOODS_ID::GOODS_ID_PENGLAISHI) : 0;
+  Require(plain + int64_t{stones} >= price, ErrCode::ERR_ITEM_NOT_ENOUGH);
+  const int fromPlain = static_cast<int>(std::min<int64_t>(plain, price));
+  ChangeItem(context, currency, -fromPlain);
+  if (price > fromPlain) ChangeItem(context, Game::GOODS_ID::GOODS_ID_PENGLAISHI, -static_cast<int>(price - fromPlain));
+}
+
+/// Sells `Count` of an entry: its limit, its price in its currency, then the goods and a list of what was gained.
+void Buy(Context& context, const Game::ShopBuyData& order) {
+  const StoreConfig* entry = StoreConfig::_()->GetData(order.ShopID);
+  Require(entry != nullptr && order.Count > 0, ErrCode::ERR_INPUT_INVALID);
+  Game::PlayerWrap& player = context.Player();
+  Game::ShopData* record = FindRecord(player.Shops, &Game::ShopData::ShopID, order.ShopID);
+  const int bought = record ? record->BuyCount : 0;
+  Require(entry->buyCount == 0 || bought + int64_t{order.Count} <= entry->buyCount, ErrCode::ERR_SHOP_BUY_COUNT_MAX);
+
+  int currency = 0;
+  const int64_t price = PriceOf(*entry, bought, order.Count, currency);
+  Pay(context, currency, price);
+  const int gained = entry->itemCount * order.Count;
+  ChangeItem(context, entry->itemId, gained);
+  PutRecord(player.Shops, &Game::ShopData::ShopID,
+            Game::ShopData{.ShopID = order.ShopID, .BuyCount = bought + order.Count});
+  context.Push(SHOP_DATA_NTF, Game::ShopDataList{{{.ShopID = order.ShopID, .BuyCount = bought + order.Count}}});
+  context.Push(GETITEMLIST_NTF, Game::ItemDataList{{{.ItemID = entry->itemId, .Count = gained}}});
+}
+
 const Registration kShop({
-    .requests = {{ServerCSCmdsCodes::LOTTERY_RECORD_LIST, ListDraws}},
+    .requests = {{ServerCSCmdsCodes::LOTTERY_RECORD_LIST, ListDraws}, {ServerCSCmdsCodes::SHOP_BUY, Buy}},
     .onCreate = OpenShop,
     .onLogin = OpenTheDay,
 });

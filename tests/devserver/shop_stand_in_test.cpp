@@ -2,15 +2,20 @@
 #include <gmock/gmock.h>
 
 #include "core/time/date_time.h"
+#include "core/util/queries.h"
 #include "design/activities/operation_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/shop/store_config.h"
 #include "design/shop/walk_store_config.h"
 #include "devserver/handler.h"
+#include "devserver/holdings.h"
 #include "devserver/server/account_store.h"
 #include "engine/object/time.h"
 #include "net/records/activity_records.h"
+#include "net/records/constants.h"
 #include "net/records/gacha_records.h"
+#include "net/records/item_records.h"
+#include "net/records/shop_records.h"
 #include "net/transport/command.h"
 #include "support/bundles.h"
 #include "support/isolation.h"
@@ -21,6 +26,8 @@ namespace {
 
 using namespace ClientCmdsCodes;
 using testing::ElementsAre;
+using testing::Field;
+using namespace Game::GOODS_ID;
 using testing::SizeIs;
 
 constexpr int64_t kWednesdayNoon = 1'710'331'200;
@@ -50,6 +57,26 @@ class StandInShop : public testing::Test {
     }
     EXPECT_THAT(found, SizeIs(1)) << code;
     return found.empty() ? std::tuple<Payload...>{} : found.front();
+  }
+
+  /// Runs the handler of that request on the arguments.
+  template <class... Args>
+  void Handle(int16_t code, const Args&... arguments) {
+    context.pushes.clear();
+    for (const Feature& feature : Registration::All()) {
+      for (const Route& request : feature.requests) {
+        if (request.code != code) continue;
+        Packet body;
+        (PackUtil::Pack(body, arguments), ...);
+        body.SetPosition(0);
+        request.handle(context, body);
+      }
+    }
+  }
+
+  int Held(int itemID) {
+    const Game::ItemData* held = FindRecord(context.Player().Items, &Game::ItemData::ItemID, itemID);
+    return held ? held->Count : 0;
   }
 
   Context context;
@@ -98,19 +125,38 @@ TEST_F(StandInShop, TheVeteransPurchasesGiftPackAndTraderUseTheTablesIds) {
 
 TEST_F(StandInShop, AnswersTheDrawHistoryWithAPush) {
   LogIn("ada");
-  context.pushes.clear();
-  for (const Feature& feature : Registration::All()) {
-    for (const Route& request : feature.requests) {
-      if (request.code != ServerCSCmdsCodes::LOTTERY_RECORD_LIST) continue;
-      Packet body;
-      PackUtil::Pack(body, int32_t{2});
-      body.SetPosition(0);
-      request.handle(context, body);
-    }
-  }
+  Handle(ServerCSCmdsCodes::LOTTERY_RECORD_LIST, int32_t{2});
   const auto [history] = Pushed<Game::LotteryRecordListData>(LOTTERY_RECORD_LIST_NTF);
   EXPECT_EQ(history.Id, 2);
   EXPECT_THAT(history.Records, SizeIs(2));
+}
+
+TEST_F(StandInShop, SellsForDiamondsAndThenStarDiamondsUpToTheLimit) {
+  LogIn("ada");
+  SetItemCount(context.Player(), GOODS_ID_RMB, 60);
+  SetItemCount(context.Player(), GOODS_ID_PENGLAISHI, 100);
+  const StoreConfig& manual = *StoreConfig::_()->GetData(1008);
+  Handle(ServerCSCmdsCodes::SHOP_BUY, Game::ShopBuyData{.ShopID = manual.id, .Count = 2});
+  EXPECT_EQ(Held(GOODS_ID_RMB), 0);
+  EXPECT_EQ(Held(GOODS_ID_PENGLAISHI), 100 - (2 * manual._currencyCount - 60));
+  EXPECT_EQ(Held(manual.itemId), 2 * manual.itemCount);
+  const auto [bought] = Pushed<Game::ShopDataList>(SHOP_DATA_NTF);
+  EXPECT_THAT(bought.ShopDatas, ElementsAre(Field(&Game::ShopData::BuyCount, 2)));
+  const auto [gained] = Pushed<Game::ItemDataList>(GETITEMLIST_NTF);
+  EXPECT_THAT(gained.ItemDatas, ElementsAre(Field(&Game::ItemData::Count, 2 * manual.itemCount)));
+
+  const auto refusal = [&](int count) {
+    try {
+      Handle(ServerCSCmdsCodes::SHOP_BUY, Game::ShopBuyData{.ShopID = manual.id, .Count = count});
+    } catch (const Refusal& refused) {
+      return refused.code;
+    }
+    return ErrCode::SUCCESS;
+  };
+  EXPECT_EQ(refusal(manual.buyCount), ErrCode::ERR_SHOP_BUY_COUNT_MAX);
+  SetItemCount(context.Player(), GOODS_ID_PENGLAISHI, manual._currencyCount - 1);
+  EXPECT_EQ(refusal(1), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  EXPECT_EQ(refusal(0), ErrCode::ERR_INPUT_INVALID);
 }
 
 }  // namespace
