@@ -18,6 +18,7 @@
 #include "platform/sdk/bridges/quarbel_sdk_manager.h"
 #include "platform/sdk/bridges/tarnquil_sdk_manager.h"
 #include "player/player_resources.h"
+#include "ui/dialogs/tips_panels.h"
 
 namespace vorda {
 namespace {
@@ -100,8 +101,7 @@ void SDKManager::InitConfigFinish() {
 
 bool SDKManager::IsCanCallLogin() {
   if (isCanCallLogin) return true;
-  // TODO(TipsToolPanel): show WaitMessage().
-  Log::Info("{}", WaitMessage());
+  TipsToolPanel::Show(WaitMessage(), -1);
   return false;
 }
 

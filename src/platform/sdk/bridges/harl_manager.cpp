@@ -2,6 +2,7 @@
 
 #include "core/events/world_event.h"
 #include "engine/object/global.h"
+#include "ui/dialogs/tips_panels.h"
 
 namespace vorda {
 namespace {
@@ -31,8 +32,7 @@ void HarlManager::HarlLoginCallback(const CBEvent&) {}
 
 void HarlManager::ShowPopTips(const std::string& tips, Action<> onOk) {
   if (tips.empty()) return;
-  // TODO(PopTipsPanel): show the tips with onOk as the confirmation.
-  static_cast<void>(onOk);
+  PopTipsPanel::Show(tips, std::move(onOk));
 }
 
 void HarlManager::RestartAuthorize() {}

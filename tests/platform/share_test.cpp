@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
+#include "engine/native/native_bridge.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/widgets/button.h"
+#include "platform/native/native_classes.h"
+#include "platform/share/share_panel.h"
+#include "support/fingers.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+#include "support/panels.h"
+#include "support/pictures.h"
+#include "support/player.h"
+#include "support/ui.h"
+#include "ui/dialogs/network_panels.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+
+namespace vorda {
+namespace {
+
+namespace NativeBridge = engine::NativeBridge;
+using ShareType = SharePanel::ShareType;
+
+class Share : public testing::Test {
+ protected:
+  Share() {
+    store = test::LogInAs(test::SampleSnapshot("veteran"));
+    // A screen with a share button, and one already switched off.
+    display = GameObject::Create("CardStarUpDisplay", ui->Root()->GetTransform());
+    GameObject::Create("btnShare", display->GetTransform());
+    const Handle<GameObject> starUp = GameObject::Create("starUp", display->GetTransform());
+    GameObject::Create("bg_continue", starUp->GetTransform())->SetActive(false);
+  }
+
+  Handle<SharePanel> Panel() const { return ui->GetPanel<SharePanel>(); }
+
+  void Tap(Handle<CBBridgeButton> button) {
+    test::StepFrames(20);
+    test::TapOn(button->GetButton());
+    test::StepFrames();
+  }
+
+  std::vector<std::string> Pictures() const {
+    std::vector<std::string> found;
+    for (const std::string& name : engine::Directory::ListFiles(engine::Folders::Persistent())) {
+      if (name.starts_with("share") && name.ends_with(".jpg")) found.push_back(name);
+    }
+    return found;
+  }
+
+  /// A share SDK that answers each share on the next frame with that state.
+  void InstallShareSdk(int state) {
+    GameObject::Create(ShareSDKReceiver::kObjectName)->AddComponent<ShareSDKReceiver>();
+    NativeBridge::Install(NativeClasses::kShareSdk, "ShowShare", [state](const NativeBridge::Args&) {
+      NativeBridge::SendMessage(ShareSDKReceiver::kObjectName, "OnShareSdkCallback",
+                                fmt::format(R"({{"kind": "share", "state": {}, "stack": "s", "msg": "m"}})", state));
+      return NativeBridge::Value{};
+    });
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store;
+  Handle<GameObject> display;
+};
+
+TEST_F(Share, TheScreensButtonsStayOutOfThePictureAndComeBackAfter) {
+  engine::Graphics::OpenDevice();
+  store->ShareCount = 1;
+  SharePanel::Show(ShareType::StarUp);
+  ASSERT_TRUE(Panel());
+  EXPECT_FALSE(display->FindChild("btnShare")->IsActiveSelf());
+  EXPECT_TRUE(SharePanel::IsOpen());
+  test::StepFrames(20);
+  test::Picture("share_panel");
+  // A player who has shared before is not called to it.
+  EXPECT_FALSE(Panel()->btnLine->Source()->FindChild("Image/Image")->IsActiveSelf());
+  Tap(Panel()->btnclose);
+  test::StepFrames();
+  EXPECT_FALSE(SharePanel::IsOpen());
+  EXPECT_TRUE(display->FindChild("btnShare")->IsActiveSelf());
+  EXPECT_FALSE(display->FindChild("starUp/bg_continue")->IsActiveSelf());
+}
+
+TEST_F(Share, AFirstShareSeesTheBadges) {
+  store->ShareCount = 0;
+  SharePanel::Show(ShareType::Record);
+  test::StepFrames();
+  EXPECT_TRUE(Panel()->btnTwitter->Source()->FindChild("Image/Image")->IsActiveSelf());
+}
+
+TEST_F(Share, WithoutAShareSdkThePictureIsSavedAndTheBlockerGoes) {
+  SharePanel::Show(ShareType::StarUp);
+  Tap(Panel()->btnTwitter);
+  EXPECT_EQ(Pictures().size(), 1u);
+  EXPECT_FALSE(ui->GetPanel<PlayerNetWorkBusying>());
+  EXPECT_TRUE(Panel());
+  // A messenger has no handler, and must not leave the blocker up either.
+  Tap(Panel()->btnfriends);
+  EXPECT_FALSE(ui->GetPanel<PlayerNetWorkBusying>());
+  EXPECT_TRUE(Panel());
+}
+
+TEST_F(Share, ASuccessTellsTheServerAndCloses) {
+  InstallShareSdk(1);
+  SharePanel::Show(ShareType::StarUp);
+  Tap(Panel()->btnLine);
+  test::StepFrames(2);
+  EXPECT_FALSE(Panel());
+  ASSERT_TRUE(ui->GetPanel<TipsToolPanel>());
+  EXPECT_EQ(ui->GetPanel<TipsToolPanel>()->message->Text(), "Shared!");
+}
+
+TEST_F(Share, ACancelToastsAndStays) {
+  InstallShareSdk(3);
+  SharePanel::Show(ShareType::StarUp);
+  Tap(Panel()->btnTwitter);
+  test::StepFrames(2);
+  EXPECT_TRUE(Panel());
+  EXPECT_FALSE(ui->GetPanel<PlayerNetWorkBusying>());
+  EXPECT_EQ(ui->GetPanel<TipsToolPanel>()->message->Text(), "Sharing was cancelled.");
+}
+
+TEST(SharePictures, AreNamedAfterTheLocalTime) {
+  EXPECT_EQ(SharePanel::PictureFileName(DateTime(2024, 3, 9, 7, 5, 3)), "share20240309070503.jpg");
+}
+
+}  // namespace
+}  // namespace vorda
