@@ -190,6 +190,50 @@ TEST_F(Armory, AForgedWeaponIsHandedOverOnceAndAnUnlockCountsOnce) {
   EXPECT_GE(total, owned);
 }
 
+TEST_F(Armory, HeroesSortByGuardSeriesAndIdAndRevealTheirEntries) {
+  SharedVector<Hero> heroes;
+  for (const auto [id, skin, guard] :
+       {std::tuple(1, 90011, false), {2, 90021, false}, {3, 90011, true}, {7, 90011, false}}) {
+    Game::HeroData record{.HeroID = id};
+    record.ShowCardID = skin;
+    record.UnlockGuard = guard;
+    heroes.push_back(std::make_shared<Hero>(record));
+  }
+  SortNaturally(heroes);
+  EXPECT_THAT(Each(heroes, &Hero::HeroID), ElementsAre(3, 2, 7, 1));
+
+  using enum Game::HeroInfoType;
+  using enum Game::HeroInfoState;
+  Hero& hero = *heroes.back();
+  hero.UpdateHeroInfo({HeroInfoType_Voices, 77});
+  EXPECT_EQ(hero.GetHeroInfoState(HeroInfoType_Voices, 77), HeroInfoState_Unread);
+  EXPECT_EQ(hero.GetHeroInfoState(HeroInfoType_Info, 77), HeroInfoState_Lock);
+  hero.UpdateHeroInfo({HeroInfoType_Voices, 77});
+  hero.UpdateHeroInfo({HeroInfoType_None, 78});
+  EXPECT_EQ(hero.GetHeroInfoState(HeroInfoType_Voices, 77), HeroInfoState_Read);
+  EXPECT_EQ(hero.Voices.size(), 1);
+  EXPECT_EQ(hero.GetHeroInfo(78), nullptr);
+}
+
+TEST_F(Armory, StarCountsTurnIntoBigStars) {
+  for (const auto [count, big] : {std::pair(-1, 0),
+                                  {0, 0},
+                                  {1, 1},
+                                  {2, 1},
+                                  {3, 2},
+                                  {5, 2},
+                                  {6, 3},
+                                  {9, 3},
+                                  {10, 4},
+                                  {14, 4},
+                                  {15, 5},
+                                  {20, 5},
+                                  {21, 6},
+                                  {100, 6}}) {
+    EXPECT_EQ(CoreUtils::GetStarLevel(count), big) << count;
+  }
+}
+
 TEST_F(Armory, AWeaponGrowsByItsEnhanceRows) {
   const auto rowAt = [](int level) { return WeaponEnhanceConfig::_()->GetData({5, level}); };
   sword.EquipExp = 31;

@@ -62,6 +62,27 @@ TEST_F(PlayerTasks, AnActivityIsOpenWhenListedAndEarned) {
   }
 }
 
+TEST_F(PlayerTasks, TheWeeklySignInTakesTheNextDayOnlyWhileOneIsDue) {
+  store->weeklyData.reset();
+  EXPECT_TRUE(store->isWeeklySigned(0));
+  EXPECT_FALSE(store->isWeeklySigned(1));
+  EXPECT_FALSE(store->IsWeeklyOpen());
+
+  store->weeklyData = Game::CheckinData{.CheckID = 2, .CanCheckin = true};
+  EXPECT_TRUE(store->CanWeeklyAutoSign());
+  EXPECT_TRUE(store->isWeeklySigned(2));
+  EXPECT_TRUE(store->CanWeeklySign(3));
+  EXPECT_FALSE(store->CanWeeklySign(4));
+  store->weeklyData->CanCheckin = false;
+  EXPECT_FALSE(store->CanWeeklySign(3));
+  EXPECT_FALSE(store->CanWeeklyAutoSign());
+
+  store->weeklyData->CanCheckin = true;
+  store->openFuncDic[FunctionID::FunctionID_QiRi] = std::make_shared<OpenFunction>(nullptr, FunctionStatus::Locked);
+  EXPECT_FALSE(store->CanWeeklyAutoSign());
+  EXPECT_TRUE(store->CanWeeklySign(3));
+}
+
 TEST_F(PlayerTasks, ADailyTaskToFinishIsRedUnlessItsActivityIsOver) {
   store->RefreshDailyTask({987654, Wire(DailyTaskState_CanFinish)});
   store->RefreshDailyTask({daily.id, Wire(DailyTaskState_Active)});
