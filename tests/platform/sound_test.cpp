@@ -8,6 +8,7 @@
 #include "platform/sound/audio_manager.h"
 #include "platform/sound/movie_mgr.h"
 #include "platform/sound/sound_manager.h"
+#include "player/player_resources.h"
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -114,6 +115,40 @@ TEST_F(Sound, VolumesAreStoredAndHeardAtOnce) {
   audio->SetValue(AudioType::CVoice, 0.3f);
   EXPECT_FALSE(audio->GetClose(AudioType::CVoice));
   EXPECT_EQ(engine::Preferences::GetFloat("cVoiveValue"), 0.3f);
+}
+
+TEST_F(Sound, ScreensChooseTheMusicAndButtonsTheirClicksOnceLoggedIn) {
+  const auto event = [](std::string id, std::string body) {
+    CBEvent e;
+    e.ID = std::move(id);
+    e.Body = std::move(body);
+    return e;
+  };
+  StepSeconds(0.5);
+  sound->ChangeBgmByPanel(event("OPEN_PANEL_EVENT", "LotteryPanel"));
+  sound->ButtonSfx(event("click_button", "LotteryPanel.btnClose"));
+  StepFrames(2);
+  EXPECT_FALSE(Playing("Gacha"));
+  EXPECT_FALSE(Playing("ui_close"));
+
+  PlayerResources::Instance()->HasLogin = true;
+  sound->ChangeBgmByPanel(event("OPEN_PANEL_EVENT", "LotteryPanel"));
+  sound->ButtonSfx(event("click_button", "LotteryPanel.btnClose"));
+  StepFrames(2);
+  EXPECT_TRUE(Playing("Gacha"));
+  EXPECT_TRUE(Playing("ui_close"));
+  sound->ButtonSfx(event("click_button", "LotteryPanel.btnDraw"));
+  StepFrames(2);
+  EXPECT_TRUE(Playing("ui_click"));
+
+  // The voice line of a screen ends with it, and so does the story's ambience.
+  sound->Recite("akari", CRI_VOICE_CUE::PVE_WIN, sound, true);
+  sound->PlayAmbience("Story", "sto_wind1", 0, true);
+  StepFrames(2);
+  sound->StopAll(event("CLOSE_PANEL_EVENT", "SoundManager"));
+  StepFrames(2);
+  EXPECT_FALSE(Playing("sto_wind1"));
+  EXPECT_FALSE(Playing(CRI_VOICE_CUE::PVE_WIN));
 }
 
 TEST(Movies, OnlyTheLatestFinishActionRunsAndAlsoForAMissingMovie) {

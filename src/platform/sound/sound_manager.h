@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/cb_event.h"
 #include "core/singleton/singleton_mono.h"
 #include "platform/sound/cues.h"
 
@@ -52,6 +53,13 @@ class SoundManager : public SingletonMono<SoundManager> {
   void SetVoiceVolume(float volume);
   void SetMixing(bool enable);
 
+  /// Handlers of "OPEN_PANEL_EVENT" (and, where a script registers it, "CLOSE_PANEL_EVENT"), "click_button" and
+  /// "CLOSE_PANEL_EVENT": the music of the screen on top, the click of a button, and the end of a closed screen's
+  /// voice line and of the story's ambience. None of them acts before the login.
+  void ChangeBgmByPanel(const CBEvent& e);
+  void ButtonSfx(const CBEvent& e);
+  void StopAll(const CBEvent& e);
+
   /// The sheet of one card's battle sounds.
   void LoadCueSheetAsync(const std::string& cardName);
   void UnloadCueSheet(const std::string& cardName);
@@ -85,6 +93,7 @@ class SoundManager : public SingletonMono<SoundManager> {
   Routine CutOffBattleSound(float duration, Action<> onEnd);
   void PlayOnBattleSource(const std::string& cueSheet, const std::string& cueName);
   UNREFLECTED std::vector<Ambience>::iterator FreeAmbienceSlot();
+  void ChangeBgmOnClose(const std::string& panelName);
 
   Source music;
   Source voice;
