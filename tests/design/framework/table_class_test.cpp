@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "design/framework/table/design_loader.h"
+#include "design/row_ids.h"
 #include "engine/scene/game_object.h"
 #include "fixtures/sample_tables.h"
 #include "support/frames.h"
@@ -10,6 +11,7 @@
 namespace vorda {
 namespace {
 
+using test::Each;
 using test::Glow;
 using test::LanternConfig;
 using test::ProvideTable;
@@ -61,6 +63,22 @@ struct SignConfig : SingletonConfig<int, SignConfig> {
   }
 };
 
+/// Reads its columns in an order that depends on the row.
+struct TurnConfig : SingletonConfig<int, TurnConfig> {
+  void InitInstance() override {
+    for (auto [row, cells] : ReadRows("Turn")) {
+      if (cells.Int("backwards") > 0) {
+        row->read = {cells.String("second"), cells.String("first")};
+      } else {
+        row->read = {cells.String("first"), cells.String("second"), cells.String("first")};
+      }
+      TryAddItem(cells.Int("id"), row);
+    }
+  }
+
+  std::vector<std::string> read;
+};
+
 constexpr char kGaits[] = "N,S\nid,name\n1,walk\n1,run\n2,walk";
 constexpr char kStreets[] = "N,S,N\ntown,name,lantern\n1,High,1\n1,Low,9";
 
@@ -79,6 +97,13 @@ TEST(TableClass, ColumnsFillMarkedFieldsAndTheFirstRowOfAKeyWins) {
   EXPECT_FALSE(LanternConfig::_()->GetData(4)->lit);
   EXPECT_EQ(LanternConfig::_()->GetData(5), nullptr);
   EXPECT_THAT(LanternConfig::_()->GetDataList(), ElementsAre(paper, LanternConfig::_()->GetData(4)));
+}
+
+TEST(TableClass, EachCellIsFoundWhateverOrderTheReaderAsksIn) {
+  ProvideTable("Turn", "KN,N,S,S\nid,backwards,first,second\n1,0,a,b\n2,1,c,d\n3,1,e,f\n4,0,g,h");
+  EXPECT_THAT(Each(TurnConfig::_()->Rows(), &TurnConfig::read),
+              ElementsAre(ElementsAre("a", "b", "a"), ElementsAre("d", "c"), ElementsAre("f", "e"),
+                          ElementsAre("g", "h", "g")));
 }
 
 TEST(TableClass, AReloadMakesNewRowsAndKeepsTheOldOnesValid) {

@@ -33,7 +33,7 @@ const std::vector<std::string>& CSVInfo::GetStringArrayData(int row, std::string
 }
 
 const ParsedColumn& CSVInfo::Column(std::string_view key) const {
-  const int position = columnIndex.Find(key);
+  const int position = ColumnPosition(key);
   if (position < 0) throw std::out_of_range(std::string(key));
   return parsedColumns[position];
 }

@@ -34,6 +34,8 @@ class CSVInfo {
   const std::vector<std::string>& GetStringArrayData(int row, std::string_view key) const;
 
   const ParsedColumn& Column(std::string_view key) const;
+  /// The column's place in `parsedColumns`, or -1 when the table lacks it.
+  int ColumnPosition(std::string_view key) const { return columnIndex.Find(key); }
   /// The first (0), second (1)... of the columns marked as keys.
   const ParsedColumn& KeyColumn(int number) const;
 

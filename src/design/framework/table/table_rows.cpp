@@ -7,6 +7,24 @@
 
 namespace vorda {
 
+ColumnSequence::ColumnSequence(const CSVInfo& table)
+    : table(&table), successors(table.parsedColumns.size() + 1, kRowStart) {}
+
+const ParsedColumn& ColumnSequence::Find(std::string_view name, int& previous) {
+  int& next = successors[previous + 1];
+  if (next == kRowStart || table->parsedColumns[next].key != name) {
+    const int position = table->ColumnPosition(name);
+    if (position < 0) throw std::out_of_range(std::string(name));
+    next = position;
+  }
+  previous = next;
+  return table->parsedColumns[next];
+}
+
+const ParsedColumn& RowCells::Column(std::string_view name) const {
+  return sequence ? sequence->Find(name, previous) : table->Column(name);
+}
+
 template <class T>
 const T& RowCells::Read(const ParsedColumn& column) const {
   if (const std::vector<T>* cells = column.As<T>()) return cells->at(row);
@@ -15,30 +33,28 @@ const T& RowCells::Read(const ParsedColumn& column) const {
   return ParsedColumn::Nothing<T>();
 }
 
-int RowCells::Int(std::string_view column) const { return Read<int>(table->Column(column)); }
+int RowCells::Int(std::string_view column) const { return Read<int>(Column(column)); }
 
 bool RowCells::Flag(std::string_view column) const { return Int(column) > 0; }
 
-float RowCells::Float(std::string_view column) const { return Read<float>(table->Column(column)); }
+float RowCells::Float(std::string_view column) const { return Read<float>(Column(column)); }
 
-Fix64 RowCells::Fixed(std::string_view column) const { return Read<Fix64>(table->Column(column)); }
+Fix64 RowCells::Fixed(std::string_view column) const { return Read<Fix64>(Column(column)); }
 
-const std::string& RowCells::String(std::string_view column) const { return Read<std::string>(table->Column(column)); }
+const std::string& RowCells::String(std::string_view column) const { return Read<std::string>(Column(column)); }
 
-const std::vector<int>& RowCells::Ints(std::string_view column) const {
-  return Read<std::vector<int>>(table->Column(column));
-}
+const std::vector<int>& RowCells::Ints(std::string_view column) const { return Read<std::vector<int>>(Column(column)); }
 
 const std::vector<float>& RowCells::Floats(std::string_view column) const {
-  return Read<std::vector<float>>(table->Column(column));
+  return Read<std::vector<float>>(Column(column));
 }
 
 const std::vector<Fix64>& RowCells::Fixeds(std::string_view column) const {
-  return Read<std::vector<Fix64>>(table->Column(column));
+  return Read<std::vector<Fix64>>(Column(column));
 }
 
 const std::vector<std::string>& RowCells::Strings(std::string_view column) const {
-  return Read<std::vector<std::string>>(table->Column(column));
+  return Read<std::vector<std::string>>(Column(column));
 }
 
 namespace {
@@ -102,7 +118,7 @@ struct RowFactory::Binding {
 };
 
 RowFactory::RowFactory(TableStore& store, std::string_view tableName)
-    : store(store), table(CSVMgr::Require(tableName)) {
+    : store(store), table(CSVMgr::Require(tableName)), sequence(*table) {
   if (RowCount() > 0) BindColumns();
 }
 

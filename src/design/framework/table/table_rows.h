@@ -20,11 +20,32 @@ namespace vorda {
 class SingletonConfigBase;
 class TableStore;
 
+/// Finds the columns that a reader asks for, row after row. A reader asks for them in much the same order on every
+/// row, so the column that followed the previous one last time is nearly always the next, and comparing its name is
+/// enough: only a reader that changes its order pays for a look-up by name.
+class UNREFLECTED ColumnSequence {
+ public:
+  static constexpr int kRowStart = -1;
+
+  explicit ColumnSequence(const CSVInfo& table);
+
+  /// The column called `name`, asked for after the one at position `previous`, which then becomes its position.
+  /// Throws `std::out_of_range` for a column that the table lacks.
+  const ParsedColumn& Find(std::string_view name, int& previous);
+
+ private:
+  const CSVInfo* table;
+  /// By the position of the previous column plus 1: the position of the column asked for after it last time.
+  std::vector<int> successors;
+};
+
 /// The cells of one row, for what `COLUMN` cannot express. They behave as the getters of `CSVInfo`, and also log a
 /// warning for a column of the wrong kind, which is nearly always a slip in the table's first line.
 class UNREFLECTED RowCells {
  public:
-  RowCells(const CSVInfo& table, int row) : table(&table), row(row) {}
+  /// With a `sequence`, which outlives these cells, the columns are found through it.
+  RowCells(const CSVInfo& table, int row, ColumnSequence* sequence = nullptr)
+      : table(&table), row(row), sequence(sequence) {}
 
   int Int(std::string_view column) const;
   /// An int above 0.
@@ -40,6 +61,8 @@ class UNREFLECTED RowCells {
   const CSVInfo& Table() const { return *table; }
   /// 0 for the first row below the two header lines.
   int Index() const { return row; }
+  /// Throws `std::out_of_range` for a column that the table lacks.
+  const ParsedColumn& Column(std::string_view name) const;
 
   template <class T>
   const T& Read(const ParsedColumn& column) const;
@@ -47,6 +70,9 @@ class UNREFLECTED RowCells {
  private:
   const CSVInfo* table;
   int row;
+  ColumnSequence* sequence;
+  /// The position of the column asked for last.
+  mutable int previous = ColumnSequence::kRowStart;
 };
 
 /// Makes the row objects of one design table and fills their `COLUMN` fields.
@@ -61,6 +87,7 @@ class UNREFLECTED RowFactory {
 
  protected:
   SingletonConfigBase* MakeRow(int row) const;
+  RowCells CellsOf(int row) const { return {*table, row, &sequence}; }
 
  private:
   struct Binding;
@@ -70,6 +97,8 @@ class UNREFLECTED RowFactory {
   TableStore& store;
   std::shared_ptr<const CSVInfo> table;
   std::vector<Binding> bindings;
+  /// Shared by the cells of all rows of the walk.
+  mutable ColumnSequence sequence;
 };
 
 /// What a reader walks, once: each step gives a new row object and the cells that it came from.
@@ -82,7 +111,7 @@ class TableRows : public RowFactory {
   };
 
   struct Iterator {
-    Entry operator*() const { return {static_cast<T*>(rows->MakeRow(index)), {*rows->Table(), index}}; }
+    Entry operator*() const { return {static_cast<T*>(rows->MakeRow(index)), rows->CellsOf(index)}; }
     void operator++() { ++index; }
     bool operator==(const Iterator&) const = default;
 
