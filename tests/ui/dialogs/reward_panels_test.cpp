@@ -96,5 +96,18 @@ TEST_F(Rewards, AChoiceMustBeMadeBeforeItIsSent) {
   EXPECT_TRUE(panel->HasShow());
 }
 
+TEST_F(Rewards, AShortRewardSitsInTheMiddle) {
+  for (const int count : {1, 3, 1}) {
+    ItemList items;
+    for (int i = 0; i < count; ++i) items.push_back(std::make_shared<Item>(kEmber + i, 1));
+    const auto popup = RewardPanel::ShowReward(items);
+    test::StepFrames(30);
+    const engine::Rect strip = test::ScreenRectOf(popup->girdItem->GetRectTransform());
+    EXPECT_NEAR(strip.x + strip.width / 2, 667, 1) << count;
+    EXPECT_NEAR(strip.width, 140 * count, 1) << count;
+    popup->OnClick();
+  }
+}
+
 }  // namespace
 }  // namespace vorda
