@@ -16,6 +16,8 @@ namespace NativeBridge = engine::NativeBridge;
 using NativeBridge::Args;
 using NativeBridge::Value;
 
+constexpr int64_t kPlatformSdkSuccess = 10010;
+
 /// The sign-in results go to the SDK's receiver, as the device's activity sends them.
 void AnswerSdk(std::string_view callbackType, const engine::Data& data) {
   engine::Data message;
@@ -47,6 +49,58 @@ void InstallSignInActivity() {
     AnswerSdk("OnLogoutDone", std::string("signed out"));
     return {};
   });
+}
+
+/// The regional publisher's landing view signs the desktop's account in at once.
+void InstallPublisherActivity() {
+  NativeBridge::Install(NativeClasses::kHarlActivity, "PelmOpenLanding", [](const Args&) -> Value {
+    engine::Data result;
+    result.Edit("info").Edit("account") = DesktopAccount()["uid"];
+    result.Edit("session") = DesktopAccount()["access_token"];
+    NativeBridge::SendMessage(PlatformSettings::Instance().pelmReceiverName, "OnLoginAccount",
+                              engine::Json::Write(result));
+    return {};
+  });
+  for (const char* method : {"PelmOpenLogin", "PelmShowShortCut", "PelmCloseView"}) {
+    NativeBridge::Install(NativeClasses::kHarlActivity, method, [](const Args&) -> Value { return {}; });
+  }
+  NativeBridge::Install(NativeClasses::kHarlActivity, "PelmLogout", [](const Args&) -> Value {
+    NativeBridge::SendMessage(PlatformSettings::Instance().pelmReceiverName, "OnLogout", "");
+    return {};
+  });
+}
+
+/// The publishing platform's SDK answers as it would for the desktop's account.
+void AnswerPlatformSdk(std::string_view kind, const engine::Data& data) {
+  engine::Data message;
+  message.Edit("callbackType") = std::string(kind);
+  message.Edit("code") = int64_t{kPlatformSdkSuccess};
+  message.Edit("data") = data;
+  NativeBridge::SendMessage(PlatformSettings::Instance().sdkReceiverName, "OnVelkGameSdkCallback",
+                            engine::Json::Write(message));
+}
+
+void InstallPlatformSdk() {
+  NativeBridge::Install(NativeClasses::kVelkGameSdk, "init", [](const Args&) -> Value {
+    AnswerPlatformSdk("Init", std::string("ready"));
+    return {};
+  });
+  NativeBridge::Install(NativeClasses::kVelkGameSdk, "login", [](const Args&) -> Value {
+    engine::Data result = DesktopAccount();
+    const engine::Data uid = result["uid"];
+    result.Edit("username") = uid;
+    result.Edit("nickname") = std::string("Desktop");
+    AnswerPlatformSdk("Login", engine::Json::Write(result));
+    return {};
+  });
+  NativeBridge::Install(NativeClasses::kVelkGameSdk, "logout", [](const Args&) -> Value {
+    AnswerPlatformSdk("Logout", std::string("yes"));
+    return {};
+  });
+  for (const char* method :
+       {"register", "notifyZone", "createRole", "dCInit", "showToast", "checkLogin", "isRealNameAuth", "getUserInfo"}) {
+    NativeBridge::Install(NativeClasses::kVelkGameSdk, method, [](const Args&) -> Value { return {}; });
+  }
 }
 
 void InstallUtilities() {
@@ -86,6 +140,8 @@ void InstallSilentServices() {
 
 void Install() {
   InstallSignInActivity();
+  InstallPublisherActivity();
+  InstallPlatformSdk();
   InstallUtilities();
   InstallSilentServices();
 }

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "core/events/world_event.h"
+#include "core/util/preferences.h"
+#include "engine/native/native_bridge.h"
+#include "engine/scene/frame.h"
+#include "net/session/player_net_work.h"
+#include "platform/native/desktop_native.h"
+#include "platform/native/native_classes.h"
+#include "platform/native/platform_settings.h"
+#include "platform/sdk/bridges/pelm_sdk_manager.h"
+#include "platform/sdk/bridges/tarnquil_sdk_manager.h"
+#include "platform/sdk/sdk_manager.h"
+#include "support/bundles.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+namespace NativeBridge = engine::NativeBridge;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The calls made to one native class, as "method arg arg...".
+std::vector<std::string> CallsTo(std::string_view className) {
+  std::vector<std::string> calls;
+  for (const auto& call : NativeBridge::Calls()) {
+    if (call.className != className) continue;
+    std::string line = call.method;
+    for (const auto& arg : call.args) line += " " + NativeBridge::ToText(arg);
+    calls.push_back(line);
+  }
+  return calls;
+}
+
+class Publishers : public testing::Test {
+ public:
+  Publishers() {
+    test::StartBundles();
+    DesktopNative::Install();
+    receiver = GameObject::Create(PlatformSettings::Instance().sdkReceiverName);
+    manager = receiver->AddComponent<SDKManager>();
+    for (const char* name : {"3rd_party_sdk_login", "3rd_party_sdk_logout"}) {
+      WorldEvent::RegisterEvent(name, [this](const CBEvent& e) { events.push_back(e.ID); });
+    }
+  }
+
+  LoginUserData& Login() const { return PlayerNetWork::Instance()->UserData(); }
+  int Failures() const { return UtilNorra::ReadPlayerPrefs<int32_t>(SDKManager::kFailCountKey); }
+
+  Handle<GameObject> receiver;
+  Handle<SDKManager> manager;
+  std::vector<std::string> events;
+};
+
+TEST_F(Publishers, TheLandingViewSignsInAndWritesTheLoginData) {
+  manager->_GetAioSDK(SDKManager::ESDKType::PELMSDK);
+  ASSERT_TRUE(manager->InitSDK());
+  manager->Bridge().Login(SDKManager::ESDKLoginType::None);
+  EXPECT_THAT(events, IsEmpty());
+  test::StepFrames();
+  EXPECT_THAT(events, ElementsAre("3rd_party_sdk_login"));
+  EXPECT_EQ(Login().AccountPID(), "pelm");
+  EXPECT_TRUE(Login().username.starts_with("desktop-"));
+  EXPECT_EQ(Login().AccessToken.size(), 32u);
+}
+
+TEST_F(Publishers, AResultWithoutASessionCountsAsSignedInButWritesNothing) {
+  const Handle<PelmSDKAndroid> activity = PelmSDKAndroid::Instance();
+  activity->OnLoginGuest(R"({"info": {"account": "a"}})");
+  EXPECT_TRUE(activity->HasLogin());
+  EXPECT_THAT(events, IsEmpty());
+  NativeBridge::ClearCalls();
+  activity->OnCloseSDK("");
+  EXPECT_THAT(CallsTo(NativeClasses::kHarlActivity), IsEmpty());
+  activity->Logout();
+  activity->OnCloseSDK("");
+  EXPECT_THAT(CallsTo(NativeClasses::kHarlActivity), ElementsAre("PelmLogout", "PelmOpenLanding True"));
+}
+
+TEST_F(Publishers, TheSecondPublishersListenerCountsABadSignIn) {
+  manager->_GetAioSDK(SDKManager::ESDKType::PELMSDK);
+  auto& bridge = dynamic_cast<PelmSDKManager&>(manager->Bridge());
+  bridge.afterLogin("not json");
+  EXPECT_EQ(Failures(), 1);
+  EXPECT_FALSE(SorvoSDK::IsFirstLogin());
+  bridge.afterLogin(R"({"info": {"account": "s"}, "session": "token"})");
+  EXPECT_EQ(Failures(), 0);
+  EXPECT_EQ(Login().username, "s");
+  EXPECT_EQ(SorvoSDK::Logout(), -1);
+  EXPECT_EQ(SorvoSDK::Reg(), 0);
+}
+
+TEST_F(Publishers, TheSimulationWindowAnswersOnlyForItsModeAfterThreeSeconds) {
+  manager->_GetAioSDK(SDKManager::ESDKType::PELMSDK);
+  const Handle<SorvoEditorNative> window = GameObject::Create("Sorvo")->AddComponent<SorvoEditorNative>();
+  window->SetListener(&dynamic_cast<PelmSDKManager&>(manager->Bridge()));
+  SorvoSDK::Reg();
+  EXPECT_TRUE(window->IsVisible());
+  window->Onclick(SorvoEditorNative::LoginMode);
+  window->Onclick(SorvoEditorNative::Register);
+  test::StepSeconds(2.9);
+  EXPECT_TRUE(window->IsVisible());
+  test::StepSeconds(0.2);
+  EXPECT_FALSE(window->IsVisible());
+  // The simulated token is no sign-in result, so it counts as a failure.
+  EXPECT_EQ(Failures(), 1);
+}
+
+TEST_F(Publishers, ThePlatformSdkSignsInThroughItsListener) {
+  manager->_GetAioSDK(SDKManager::ESDKType::TarnquilSDK);
+  ASSERT_TRUE(manager->InitSDK());
+  manager->Bridge().Login(SDKManager::ESDKLoginType::None);
+  test::StepFrames();
+  EXPECT_THAT(events, ElementsAre("3rd_party_sdk_login"));
+  EXPECT_EQ(Login().AccountPID(), "tarnquil");
+  EXPECT_TRUE(Login().username.starts_with("desktop-"));
+  const PlatformSettings& settings = PlatformSettings::Instance();
+  EXPECT_EQ(CallsTo(NativeClasses::kVelkGameSdk).back(), "dCInit " + settings.tarnquilMerchantId + " " +
+                                                             settings.tarnquilAppId + " " + settings.tarnquilServerId +
+                                                             " " + Login().username);
+
+  manager->Bridge().CreateRole("42", "Aya");
+  manager->Bridge().SubmitUserData(R"({"role_id": "42", "role_name": "Aya"})");
+  EXPECT_THAT(CallsTo(NativeClasses::kVelkGameSdk),
+              testing::IsSupersetOf(std::vector<std::string>{
+                  "createRole Aya 42", "notifyZone " + settings.tarnquilServerId + " Tarnquil区 42 Aya"}));
+}
+
+TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {
+  manager->_GetAioSDK(SDKManager::ESDKType::TarnquilSDK);
+  manager->InitSDK();
+  const Handle<VelkCallbackListener> listener = receiver->GetComponent<VelkCallbackListener>();
+  NativeBridge::ClearCalls();
+  listener->OnVelkGameSdkCallback(R"({"callbackType": "Login", "code": 200, "data": "x"})");
+  EXPECT_EQ(Failures(), 1);
+  listener->OnVelkGameSdkCallback(R"({"callbackType": "Logout", "code": 10010, "data": "ok"})");
+  EXPECT_THAT(events, IsEmpty());
+  listener->OnVelkGameSdkCallback(R"({"callbackType": "IsLogin", "code": 300, "data": "gone"})");
+  EXPECT_THAT(events, ElementsAre("3rd_party_sdk_logout"));
+  listener->OnVelkGameSdkCallback(R"({"callbackType": "UserCenter", "code": 10010, "data": "x"})");
+  listener->OnVelkGameSdkCallback("not json");
+  // A result that lacks a member resets the count, and signs nobody in.
+  listener->OnVelkGameSdkCallback(
+      R"({"callbackType": "Login", "code": 10010, "data": "{\"username\": \"u\", \"uid\": \"1\", \"access_token\": \"t\"}"})");
+  EXPECT_EQ(Failures(), 0);
+  EXPECT_THAT(events, ElementsAre("3rd_party_sdk_logout"));
+  EXPECT_THAT(CallsTo(NativeClasses::kVelkGameSdk),
+              ElementsAre("showToast OnLoginCallbackError  code: 200 message: +x",
+                          "showToast OnLogoutCallbackSuccess  logout: ok",
+                          "showToast OnIsLoginCallbackError  code: 300 message: +gone"));
+  listener->OnVelkGameSdkCallback(R"({"callbackType": "Exit", "code": 1, "data": "bye"})");
+  EXPECT_TRUE(engine::Frame::IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace vorda
