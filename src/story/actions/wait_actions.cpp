@@ -1,0 +1,125 @@
+#include "story/actions/wait_actions.h"
+
+#include "engine/object/time.h"
+#include "engine/ui/rect_transform.h"
+#include "player/player_resources.h"
+#include "story/panels/story_panel.h"
+#include "story/runner/c_process.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+
+void ClockAction::onStart() {
+  CActionBaseOf::onStart();
+  elapsed = 0;
+}
+
+void ClockAction::onUpdate() {
+  elapsed += engine::Time::Delta();
+  if (elapsed > realMeta().delay) _isComplete = true;
+}
+
+void MoveTalkAction::onStart() {
+  CActionBaseOf::onStart();
+  panel = _owner;
+  elapsed = 0;
+  const Handle<engine::RectTransform> box = panel->talkRoot->GetRectTransform();
+  if (realMeta().moveTime != 0) {
+    const float height = box->GetRect().height;
+    box->SetAnchoredPosition({0, -height});
+    speed = (Vector2(0, 0) - Vector2(0, -height)) / realMeta().moveTime;
+  } else {
+    _isComplete = true;
+  }
+  panel->talkRoot->Active();
+}
+
+void MoveTalkAction::onUpdate() {
+  const float delta = engine::Time::Delta();
+  elapsed += delta;
+  const Handle<engine::RectTransform> box = panel->talkRoot->GetRectTransform();
+  box->SetAnchoredPosition(box->AnchoredPosition() + speed * delta);
+  if (elapsed > realMeta().moveTime) _isComplete = true;
+}
+
+void MoveTalkAction::onComplete() {
+  if (panel) panel->talkRoot->GetRectTransform()->SetAnchoredPosition({0, 0});
+}
+
+void NightTalkAction::onStart() {
+  CActionBaseOf::onStart();
+  if (!_owner) {
+    _isComplete = true;
+    return;
+  }
+  _owner->HideBasicMenu();
+  _owner->talkRoot->UnActive();
+  // TODO(NightTalkModel): Talk with the step, a callback that completes this action, and the model's IsAuto. Until
+  // the night-talk screen exists, its lines are passed over.
+  _isComplete = true;
+}
+
+void NightTalkAction::onComplete() {
+  CBGameUIManager::Instance()->CloseWindow("NightTalkPanel");
+  if (_owner && AttachProcess && AttachProcess->CanShowBasicMenu()) _owner->ShowBasicMenu();
+}
+
+void NightTalkAction::Skip() {
+  RemoveDelayStartTask();
+  if (_isStart && !_isComplete) Complete();
+  _isComplete = true;
+  SetIsSkipDone(true);
+}
+
+void NightTalkAction::OnDispose() { CBGameUIManager::Instance()->CloseWindow("NightTalkPanel"); }
+
+void FirstShowAction::onStart() {
+  StoryActionBase::onStart();
+  if (_owner) _owner->OpenFirstShowPanel(realMeta().heroID, Bind(this, [this] { _isComplete = true; }));
+}
+
+void NameAction::onStart() {
+  CActionBaseOf::onStart();
+  if (!PlayerResources::Instance()->NeedName()) {
+    _isComplete = true;
+    return;
+  }
+  // TODO(NamePanel): open it, hide the story panel, and on its OnClose complete, show the panel again and HideAll.
+  // Until the naming screen exists, the player keeps the name that the server gave.
+  _isComplete = true;
+}
+
+void OpenPanelAction::onStart() {
+  CActionBaseOf::onStart();
+  WorldEvent::RegisterEvent(EventConfig::STORY_OPEN_PANEL_OVER, Bind(this, &OpenPanelAction::OnPanelOver));
+  CBGameUIManager::Instance()->OpenWindow(realMeta().panelName, -1);
+}
+
+void OpenPanelAction::OnPanelOver(const CBEvent& evt) {
+  if (evt.Body.As<std::string>() != realMeta().panelName) return;
+  WorldEvent::UnRegisterEvent(EventConfig::STORY_OPEN_PANEL_OVER, Bind(this, &OpenPanelAction::OnPanelOver));
+  _isComplete = true;
+}
+
+void OpenPanelAction::OnDispose() {
+  WorldEvent::UnRegisterEvent(EventConfig::STORY_OPEN_PANEL_OVER, Bind(this, &OpenPanelAction::OnPanelOver));
+}
+
+bool OpenPanelAction::IgnoreWhenSkip() const { return false; }
+
+void ClosePanelAction::onStart() {
+  CActionBaseOf::onStart();
+  CBGameUIManager::Instance()->CloseWindow(realMeta().panelName, false);
+  _isComplete = true;
+}
+
+bool ClosePanelAction::IgnoreWhenSkip() const { return false; }
+
+void TaskAcceptAction::onStart() {
+  CActionBaseOf::onStart();
+  // TODO(IncidentMgr): with a current task that has a Question, open SeeSbAcceptPanel with accept and decline
+  // callbacks that complete this action, and hide the basic menu. Without one the step is passed.
+  _isComplete = true;
+}
+
+}  // namespace vorda

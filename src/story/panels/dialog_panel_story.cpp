@@ -1,0 +1,67 @@
+#include "story/panels/dialog_panel_story.h"
+
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+
+void DialogPanelStory::Show(const std::string& text, Action<> onOk, Action<> onCancel, Action<> onBack) {
+  const Handle<DialogPanelStory> dialog = CBGameUIManager::Instance()->Open<DialogPanelStory>();
+  if (dialog) dialog->Fill(text, onOk, onCancel, onBack);
+}
+
+void DialogPanelStory::Fill(const std::string& text, Action<> ok, Action<> cancel, Action<> back) {
+  txtContent->SetText(text);
+  onOk = ok;
+  onCancel = cancel;
+  onBack = back;
+  // TODO(MemoriesPanel): while a replayed story runs, show backCanvas in place of the normal pair, and tips with
+  // "StoryReward-Tips" when its reward waits. Until then every skip is an ordinary one.
+  const bool isMemories = false;
+  backCanvas->GetGameObject()->SetActive(isMemories);
+  btnOk->Source()->SetActive(!isMemories);
+  btnCancel->Source()->SetActive(!isMemories);
+  tips->GetGameObject()->SetActive(false);
+}
+
+void DialogPanelStory::OnReady() {
+  CBBridgePanelBase::OnReady();
+  btnCancel->AddClickEvent(Bind(this, &DialogPanelStory::Cancel));
+  btnCancel1->AddClickEvent(Bind(this, &DialogPanelStory::Cancel));
+  btnOk->AddClickEvent(Bind(this, &DialogPanelStory::OKAction));
+  btnOk1->AddClickEvent(Bind(this, &DialogPanelStory::OKAction));
+  btnBack->AddClickEvent(Bind(this, &DialogPanelStory::GoBack));
+}
+
+void DialogPanelStory::OKAction() {
+  const Action<> call = onOk;
+  call();
+  ClearAndClose();
+}
+
+void DialogPanelStory::Cancel() {
+  const Action<> call = onCancel;
+  call();
+  ClearAndClose();
+}
+
+void DialogPanelStory::GoBack() {
+  const Action<> call = onBack;
+  call();
+  ClearAndClose();
+}
+
+void DialogPanelStory::ClearAndClose() {
+  onOk = nullptr;
+  onCancel = nullptr;
+  Close();
+}
+
+void DialogPanelStory::OnHide() {
+  CBBridgePanelBase::OnHide();
+  const Action<> cancel = std::exchange(onCancel, nullptr);
+  cancel();
+}
+
+int DialogPanelStory::GetLayout() const { return 2500; }
+
+}  // namespace vorda

@@ -1,0 +1,154 @@
+#include <algorithm>
+#include <set>
+
+#include "core/events/world_event.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "player/player_resources.h"
+#include "story/runner/c_process.h"
+#include "story/script/story_item.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+/// The panels that a story closes where it hides the others. The story's own panel stays as it is.
+const std::set<std::string, std::less<>> kClosedByStories{
+    "StageLoadingPanel", "DialogPanelStory",     "BSPanel",         "SpaPanel",
+    "SpaChoosePanel",    "KitchenPanel",         "DojoPanel",       "BlackFadeInPanel",
+    "RewardPanel",       "PlayerNetWorkBusying", "PlayTokoyoSplash"};
+
+bool IsKnownPlace(const std::string& backType) {
+  return backType == StoryItem::BackMainCity || backType == StoryItem::BackHonjin ||
+         backType == StoryItem::BackHonjin2 || backType == StoryItem::BackHonjin3;
+}
+
+}  // namespace
+
+void CProcess::HideAllUI() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  _hideUI = ui->GetActivePanels();
+  _hasHideList = true;
+  std::ranges::stable_sort(_hideUI, std::greater{},
+                           [](Handle<CBBridgePanelBase> panel) { return panel->baseCanvasSortingOrder(); });
+  for (auto entry = _hideUI.rbegin(); entry != _hideUI.rend();) {
+    const std::string name = (*entry)->PanelName();
+    if (name == "StoryPanel" || kClosedByStories.contains(name)) {
+      entry = std::make_reverse_iterator(_hideUI.erase(std::next(entry).base()));
+      if (name != "StoryPanel") ui->CloseWindow(name, false);
+    } else {
+      ui->LockAndDisablePanel(name);
+      ++entry;
+    }
+  }
+}
+
+void CProcess::RestoreAllUI() {
+  if (!_hasHideList) return;
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  for (auto entry = _hideUI.rbegin(); entry != _hideUI.rend(); ++entry) {
+    if (!*entry) continue;
+    const std::string name = (*entry)->PanelName();
+    ui->UnlockAndEnablePanel(name);
+    WorldEvent::Dispatcher(EventConfig::OPEN_PANEL_EVENT, Any(name));
+  }
+  _hideUI.clear();
+  _hasHideList = false;
+}
+
+void CProcess::FinishRestoreAllUI() {
+  RestoreAllUI();
+  OnRestoreClose();
+}
+
+void CProcess::CloseAllUI() {
+  if (!_hasHideList) return;
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  for (const Handle<CBBridgePanelBase> panel : _hideUI) {
+    if (!panel) continue;
+    const std::string name = panel->PanelName();
+    ui->UnlockAndEnablePanel(name);
+    ui->CloseWindow(name, false);
+  }
+  _hideUI.clear();
+  _hasHideList = false;
+}
+
+void CProcess::LockPanelBackHonjin(const std::string& panelName) {
+  if (panelName.empty()) return;
+  _lockPanel = panelName;
+  // TODO(HonJinGod): SetLockPanel with the name, as the home base's back target.
+}
+
+void CProcess::UnlockPanelBackHonjin() {
+  if (_lockPanel.empty()) return;
+  _lockPanel.clear();
+  // TODO(HonJinGod): ClearLockPanel.
+}
+
+void CProcess::TryLoadHonjin() {
+  if (!_isMainProcess) return;
+  const std::string backType = _storyItem ? _storyItem->BackType : "";
+  if (IsReviewMode || backType.empty()) {
+    UnlockPanelBackHonjin();
+    const bool staysHidden = !IsReviewMode && CBGameUIManager::Instance()->IsHideAllUI() &&
+                             (!PlayerResources::Instance()->IsHeadStoryOver() || IsHeadStory() ||
+                              (!_hasEnteredBattle && !HasChangedScene()));
+    if (!staysHidden) FinishRestoreAllUI();
+    return;
+  }
+  // A place that the home base does not know, or a journey that it refuses, gives the screens back rather than
+  // leaving the player before nothing.
+  if (!IsKnownPlace(backType)) {
+    UnlockPanelBackHonjin();
+    FinishRestoreAllUI();
+    return;
+  }
+  GotoHonJin(backType, _storyItem->HasHonjinUnlockEffect, Bind(this, [this] { OnRestoreClose(); }));
+}
+
+void CProcess::GotoHonJin(const std::string& backType, bool hasHonjinUnlockEffect, Action<> gotoCallback) {
+  // TODO(HonJinGod): set UtilGame.IsMainCity, write the unlock of the place with UnsealHonjin, CloseAllUI and travel
+  // with GotoHonJin, calling gotoCallback once the place has loaded. Until the home base can travel, the player stays
+  // where the story began.
+  UnlockPanelBackHonjin();
+  RestoreAllUI();
+  gotoCallback();
+}
+
+void CProcess::PushHonjinGameObject(const std::string& newScene) {
+  Clear();
+  _loadedScene = newScene;
+  if (_hasPushHonjinScene) return;
+  // TODO(MainCity): hide the main-city screen. TODO(IncidentMgr): Unload(false). TODO(SpaMgr): Unload.
+  honjinBackupRootObj = GameObject::Create(HonjinBackupRootName);
+  for (const Handle<GameObject> root : engine::Scenes::FindObjectsWithTag(HonjinRootTag)) {
+    if (root->GetComponent<CBGameUIManager>()) continue;
+    root->SetActive(false);
+    root->GetTransform()->SetParent(honjinBackupRootObj->GetTransform());
+  }
+  _hasPushHonjinScene = true;
+}
+
+void CProcess::PopHonjinGameObject(const std::string& unloadScene) {
+  if (!unloadScene.empty() && unloadScene != _loadedScene) return;
+  if (const Handle<engine::Scene> loaded = engine::Scenes::Find(_loadedScene); loaded && !_loadedScene.empty()) {
+    engine::Scenes::Unload(loaded);
+  }
+  _loadedScene.clear();
+  if (honjinBackupRootObj) {
+    const Handle<Transform> holder = honjinBackupRootObj->GetTransform();
+    while (holder->ChildCount() > 0) {
+      const Handle<Transform> child = holder->Child(0);
+      child->SetParent(nullptr);
+      child->GetGameObject()->SetActive(true);
+    }
+    Destroy(honjinBackupRootObj);
+    // TODO(IncidentMgr): Reload.
+  }
+  honjinBackupRootObj = nullptr;
+  _hasPushHonjinScene = false;
+}
+
+}  // namespace vorda

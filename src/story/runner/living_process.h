@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "story/runner/c_process.h"
+
+namespace vorda {
+
+/// The runner of a story that the chibi figures act out in the home base. It files the story's figures under the
+/// names that the script gives them, and owns them.
+class LivingProcess : public CProcess {
+ public:
+  /// A new figure of that chibi kind; false when the home base cannot make one.
+  bool AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 pos, float speed,
+                  const std::string& idlename);
+  /// Files a figure under a name; one filed there before is destroyed, but what hung on it stays.
+  void AddPlayer(const std::string& playerName, Handle<GameObject> player);
+  Handle<GameObject> GetPlayer(const std::string& playerName) const;
+  std::vector<Handle<GameObject>> GetAllPlayer() const;
+  void RemovePlayer(const std::string& playerName);
+  void ClearAllPlayer();
+
+  bool PlayNextStory() override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  static void ReleaseChildGameObject(Handle<GameObject> player);
+
+  std::map<std::string, Handle<GameObject>> _sdPlayers;
+};
+
+}  // namespace vorda

@@ -1,0 +1,202 @@
+#include "story/runner/c_process.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/text/text.h"
+#include "story/actions/talk_action.h"
+#include "story/actions/wait_actions.h"
+#include "story/panels/story_panel.h"
+#include "story/runner/c_story_model.h"
+#include "story/script/story_item.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+#include "support/panels.h"
+#include "support/ui.h"
+
+namespace vorda {
+namespace {
+
+using enum Game::StoryClass;
+using testing::ElementsAre;
+
+std::string Clock(float delay, bool parallel, float preDelay = 0) {
+  return fmt::format("<ClockMeta><delay>{}</delay><parallel>{}</parallel><preDelayTime>{}</preDelayTime></ClockMeta>",
+                     delay, parallel, preDelay);
+}
+
+std::string Talk(std::string_view character, std::string_view content, bool pass = true) {
+  return fmt::format("<TalkMeta><character>{}</character><content>{}</content><pass>{}</pass></TalkMeta>", character,
+                     content, pass);
+}
+
+class StoryRunner : public testing::Test {
+ protected:
+  StoryRunner() { test::StartUi(); }
+
+  /// Plays a script given as the contents of its list, and notes how it ends.
+  Handle<CProcess> Play(const std::string& list, std::string_view attributes = "") {
+    auto story = StoryItem::FromXml(fmt::format("<StoryItem {}><list>{}</list></StoryItem>", attributes, list));
+    return CStoryModel::Instance()->CreateAVGStory(
+        StoryClass_None, 0, story, [this](Handle<CProcess>) { ends.push_back("complete"); },
+        [this](Handle<CProcess>) { ends.push_back("close"); }, false);
+  }
+
+  static Handle<StoryPanel> Panel() { return CBGameUIManager::Instance()->GetPanel<StoryPanel>(); }
+
+  /// Which of the story's actions have started, by position.
+  static std::vector<int> Started(Handle<CProcess> process) {
+    std::vector<int> started;
+    for (int i = 0; process->GetActionAt(i); ++i) {
+      if (process->GetActionAt(i)->IsStart()) started.push_back(i);
+    }
+    return started;
+  }
+
+  static std::string Line() { return Panel()->talking->GetComponent<engine::Text>()->GetText(); }
+
+  static void Tap() { test::TapOn(Panel()->anyClickTalk->Source()->GetComponent<engine::RectTransform>()); }
+
+  std::vector<std::string> ends;
+};
+
+TEST_F(StoryRunner, AnEmptyStoryEndsOnItsFirstStepAndClosesThePanel) {
+  const Handle<CProcess> process = Play("");
+  EXPECT_TRUE(CStoryModel::IsPlayingStory());
+  test::StepFrames();
+  EXPECT_THAT(ends, ElementsAre("complete"));
+  EXPECT_FALSE(CStoryModel::IsPlayingStory());
+  EXPECT_FALSE(process) << "the runner goes with its panel";
+}
+
+TEST_F(StoryRunner, FinishingTwiceRunsTheEndStepsOnce) {
+  const Handle<CProcess> process = Play(Clock(5, false));
+  test::StepFrames();
+  process->FinishProcess();
+  process->FinishProcess();
+  EXPECT_THAT(ends, ElementsAre("complete"));
+}
+
+TEST_F(StoryRunner, ABatchRunsToTheFirstStepThatIsNotParallel) {
+  const Handle<CProcess> process =
+      Play(Clock(0.1f, true) + Clock(0.5f, true) + Clock(0.1f, false) + Clock(0.1f, true) + Clock(0.1f, false));
+  test::StepFrames();
+  EXPECT_THAT(Started(process), ElementsAre(0, 1, 2));
+  test::StepSeconds(0.3);
+  EXPECT_THAT(Started(process), ElementsAre(0, 1, 2)) << "the batch waits for its slowest step";
+  test::StepSeconds(0.3);
+  EXPECT_THAT(Started(process), ElementsAre(0, 1, 2, 3, 4));
+  test::StepSeconds(0.3);
+  EXPECT_THAT(ends, ElementsAre("complete"));
+}
+
+TEST_F(StoryRunner, StepsThatEndAtOnceTakeAFrameEach) {
+  const std::string instant = "<ClosePanelMeta><panelName>NoSuchPanel</panelName></ClosePanelMeta>";
+  const Handle<CProcess> process = Play(instant + instant + instant);
+  for (int step = 1; step <= 2; ++step) {
+    test::StepFrames();
+    EXPECT_EQ(process->Index(), step);
+  }
+  EXPECT_THAT(ends, ElementsAre());
+  test::StepFrames();
+  EXPECT_THAT(ends, ElementsAre("complete")) << "the last one ends the story in its own frame";
+}
+
+TEST_F(StoryRunner, APreDelayedParallelStepLetsTheNextStartAtOnce) {
+  const Handle<CProcess> process = Play(Clock(0, true, 0.5f) + Clock(0.1f, false));
+  test::StepFrames();
+  EXPECT_THAT(Started(process), ElementsAre(1));
+  test::StepSeconds(0.4);
+  EXPECT_THAT(Started(process), ElementsAre(1)) << "the step after it is done, and the batch waits";
+  test::StepSeconds(0.2);
+  EXPECT_THAT(ends, ElementsAre("complete"));
+}
+
+TEST_F(StoryRunner, AStopBeforeThePreDelayEndsStartsNothingAndNeverCompletes) {
+  const Handle<CProcess> process = Play(Clock(0, false, 0.5f));
+  test::StepFrames();
+  process->StopProcess();
+  EXPECT_THAT(ends, ElementsAre("close"));
+  test::StepSeconds(1);
+  EXPECT_THAT(ends, ElementsAre("close"));
+  EXPECT_FALSE(CStoryModel::IsPlayingStory());
+}
+
+TEST_F(StoryRunner, ALineShowsItsSpeakerAndPagesOnTaps) {
+  Play(Talk("Akari", "One\\nstill one\nTwo\\nstill two") + Talk("", "Three"));
+  test::StepFrames();
+  const Handle<StoryPanel> panel = Panel();
+  EXPECT_EQ(panel->characterName->GetText(), "Akari");
+  EXPECT_EQ(Line(), "One\nstill one");
+  EXPECT_TRUE(panel->headIcon->GetSprite()) << "an unknown speaker wears the default head";
+  Tap();
+  EXPECT_EQ(Line(), "Two\nstill two") << "backslash and n break every page";
+  Tap();
+  test::StepFrames();
+  EXPECT_EQ(Line(), "Three");
+  EXPECT_FALSE(panel->talkRoot->Source()->FindChild("characterInfo")->IsActiveSelf());
+  Tap();
+  test::StepFrames();
+  EXPECT_THAT(ends, ElementsAre("complete"));
+}
+
+TEST_F(StoryRunner, ColourTagsAreClosedAndReopenedAcrossPages) {
+  EXPECT_THAT(TalkAction::SplitPages("a<color=#FF0000>b<color=#00FF00AA>c\nd</color>e</color>\nf"),
+              ElementsAre("a<color=#FF0000>b<color=#00FF00AA>c</color></color>",
+                          "<color=#FF0000><color=#00FF00AA>d</color>e</color>", "f"));
+  EXPECT_THAT(TalkAction::SplitPages("cut <color=#FF00\nnext"), ElementsAre("cut <color=#FF00", "next"))
+      << "a tag cut off by the end of its page is no tag";
+  EXPECT_THAT(TalkAction::SplitPages(""), ElementsAre());
+}
+
+TEST_F(StoryRunner, AutoPlayAdvancesByItselfAndATapCancelsThePendingAdvance) {
+  CStoryModel::Instance()->IsAuto = true;
+  Play(Talk("", "One\nTwo\nThree"));
+  test::StepFrames();
+  test::StepSeconds(1.5);
+  Tap();
+  EXPECT_EQ(Line(), "Two");
+  test::StepSeconds(1);
+  EXPECT_EQ(Line(), "Two") << "the advance that was pending before the tap is dropped";
+  test::StepSeconds(1.2);
+  EXPECT_EQ(Line(), "Three");
+}
+
+TEST_F(StoryRunner, ASkipStopsAtTheFirstStepThatMayNotBePassedAndShowsTheLineBeforeIt) {
+  const Handle<CProcess> process =
+      Play(Talk("", "first") + Talk("", "second") +
+           "<MoveTalkMeta><moveTime>0.5</moveTime><pass>false</pass></MoveTalkMeta>" + Talk("", "after"));
+  test::StepFrames();
+  bool over = false;
+  process->StartRoutine(process->Skip([&] { over = true; }));
+  test::StepFrames(2);
+  EXPECT_TRUE(over);
+  EXPECT_FALSE(process->IsSkip());
+  EXPECT_EQ(process->CurrentStatus, CProcess::Status::Playing);
+  EXPECT_EQ(Line(), "second");
+  EXPECT_EQ(Panel()->GetPassedTalkList().size(), 3u) << "the backlog has every line up to the first choice";
+  Tap();
+  EXPECT_EQ(Line(), "second") << "the replayed line no longer listens";
+  test::StepSeconds(0.6);
+  EXPECT_EQ(Line(), "after");
+}
+
+TEST_F(StoryRunner, ASkipOverEverythingEndsTheStory) {
+  const Handle<CProcess> process = Play(Talk("", "first") + Clock(3, false) + Talk("", "last"));
+  test::StepFrames();
+  process->StartRoutine(process->Skip(nullptr));
+  test::StepFrames(2);
+  EXPECT_THAT(ends, ElementsAre("complete"));
+}
+
+TEST_F(StoryRunner, ATalkLineStoppedMidWayPagesNoMore) {
+  const Handle<CProcess> process = Play(Talk("", "one\ntwo"));
+  test::StepFrames();
+  Handle<CActionBase> line = process->GetActionAt(0);
+  line->Stop();
+  Tap();
+  EXPECT_EQ(Line(), "one");
+}
+
+}  // namespace
+}  // namespace vorda
