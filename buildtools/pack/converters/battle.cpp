@@ -41,7 +41,8 @@ class BattleConverter : public Converter {
     where = source.Where();
     std::string guid;
     if (list != "globalConfigList") {
-      const Node& id = fields["entityID"];
+      // A modifier spells its identity in lower case.
+      const Node& id = fields[list == "sceneModifierList" ? "entityid" : "entityID"];
       guid = id.AsString();
       if (const auto [other, isNew] = guids.try_emplace(guid, source.file); !isNew) {
         throw PackError(id.Where(), "the GUID {} is also that of {}", guid, other->second);

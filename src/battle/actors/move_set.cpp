@@ -12,11 +12,13 @@
 #include "battle/content/global_config.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/hud/actor.h"
+#include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/units/modifier.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -58,14 +60,39 @@ void MoveSet::ChangeMoveStances(CombatStances newStance) {
     }
   }
   if (!found) return;
-  // TODO(Modifier): remove the passive modifiers of the moves of the old stance (RemoveModifierNamesWhat).
+  for (const MoveSetData& data : character.moveSets) {
+    if (data.combatStance != character.CurrentCombatStance()) continue;
+    for (const Handle<MoveInfo>& move : data.attackMoves) {
+      if (!move) continue;
+      for (const Handle<Modifier>& modifier : move->modifiers) {
+        if (modifier && modifier->passive) zaku->RemoveModifierNamesWhat(modifier->entityid);
+      }
+    }
+  }
   basicMoves = &found->basicMoves;
   moves = found->attackMoves;
   fillMoves();
-  // TODO(Modifier): apply each passive modifier of the new moves whose passiveCondition holds, with duration 0 and
-  // "mod_stack" 1, the actor as its own caster and no move.
+  for (const Handle<MoveInfo>& move : moves) {
+    if (!move) continue;
+    for (const Handle<Modifier>& modifier : move->modifiers) {
+      if (!CheckPassiveCondition(modifier)) continue;
+      const Handle<Modifier> instance = FestraEngine::GetModifier(modifier);
+      if (!instance) continue;
+      instance->duration = 0;
+      Zion::SetZionValue(ZionContext::Empty, *instance->GetModifierZion(), "mod_stack", ExpressionValue(Fix64::One));
+      zaku->AddModifier(zaku, nullptr, instance);
+    }
+  }
   character.SetCurrentCombatStance(newStance);
   currentMoveSetData = found;
+}
+
+bool MoveSet::CheckPassiveCondition(Handle<Modifier> modifier) const {
+  if (!modifier || !modifier->passive) return false;
+  ZionContext zctx;
+  zctx.caster = zaku->unit().get();
+  zctx.self = zctx.caster;
+  return Zion::EvalWithContext(zctx, modifier->passiveCondition) > Fix64::Zero;
 }
 
 void MoveSet::fillMoves() {

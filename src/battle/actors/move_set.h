@@ -12,6 +12,7 @@
 namespace vorda {
 
 class Actor;
+class Modifier;
 class HitBoxScript;
 class Zaku;
 
@@ -20,7 +21,9 @@ class Zaku;
 class MoveSet : public engine::Component {
  public:
   // Stances and clips.
+  /// Swaps the passive modifiers of the stance's moves too. A stance without a move set changes nothing.
   void ChangeMoveStances(CombatStances newStance);
+  bool CheckPassiveCondition(Handle<Modifier> modifier) const;
   /// Rebuilds the animation with every clip of the stance.
   void fillMoves();
   void fillOneMove(MoveInfo& move, bool linkLevel);

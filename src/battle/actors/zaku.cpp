@@ -165,7 +165,7 @@ void Zaku::ManualRegisterTarget() {
 void Zaku::EnterSaltedFishMode() {
   killCurrentMove();
   StopMoving();
-  // TODO(Modifier): RemoveAllModifiers().
+  RemoveAllModifiers();
   DisplayMode = true;
   if (moveSet) moveSet->PlayBasicMove(moveSet->basicMoves->idle);
 }
@@ -197,13 +197,10 @@ void Zaku::ResetState() {
 }
 
 void Zaku::Cleanup() {
-  // TODO(MoveEvent): empty the table of move-event listeners.
+  for (auto& [type, listeners] : eventTable) listeners.Clear();
+  eventTable.clear();
 }
 
-bool Zaku::HasModifier(const RequireModifier&) const {
-  // TODO(Modifier): compare the stack or count of the required modifier; without one the requirement fails.
-  return false;
-}
 Zaku::~Zaku() = default;
 
 bool Zaku::isRooted() const { return HasState(modifierState, ModifierState::Rooted); }

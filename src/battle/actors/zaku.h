@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "battle/units/time_scaled_stack.h"
 #include "core/math/fix64.h"
 #include "engine/clock/clock.h"
+#include "engine/object/signal.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -32,6 +34,7 @@ class HitBoxScript;
 class MoveSet;
 class MoveSetData;
 class PhysicsScript;
+class LorkeObjectSource;
 class RequireModifier;
 class Targetable;
 class Unit;
@@ -129,6 +132,34 @@ class Zaku : public engine::Component {
   bool isHardStun() const { return isHardStunned; }
   bool isAirHit();
   bool HasModifier(const RequireModifier& r) const;
+
+  // Modifiers.
+  /// Applies an instance from the cache: replaced, stacked or added beside by its attribute.
+  void AddModifier(Handle<Zaku> caster, Handle<MoveInfo> move, Handle<Modifier> modifier);
+  /// Does nothing for a modifier that the actor does not carry. The removal is recorded whatever `bRecord` says.
+  void RemoveModifier(Handle<Modifier> modifier, bool bRecord);
+  void RemoveModifierNamesWhat(const EntityID& entityid);
+  int GetModifierStack(const std::string& modifierName) const;
+  int GetModifierCount(const std::string& modifierName) const;
+  Handle<Modifier> GetModifier(const EntityID& id) const;
+  void AddListener(MoveEventType eventType, const Action<const FestraContext&>& listener);
+  void RemoveListener(MoveEventType eventType, const Action<const FestraContext&>& listener);
+  void AddModifierMoveEvents(Handle<Modifier> modifier);
+  void RemoveModifierMoveEvents(Handle<Modifier> modifier);
+  void AddModifierEffect(Handle<Modifier> modifier);
+  void RemoveModifierEffect(Handle<Modifier> modifier);
+  void UpdateSelfProperties();
+  /// Keeps `count` of the tagged modifiers, dropping the rest by draws of the engine's shared generator.
+  void RemoveModifiersByTag(int tag, int count);
+  void RemoveModifierWithSource(const EntityID& entityid, const LorkeObjectSource& source);
+  void RemoveAllModifiers();
+  /// Neither clamped nor recorded.
+  void AddModifierStack(const EntityID& entityid, int stack);
+  void ModifierDurationUpdate(float targetDeltaTime);
+  void ModifierDurationUpdateOne(float targetDeltaTime, Handle<Modifier> modifier, bool bTeam);
+  /// Up to three, for the health bar: the first of show types 3, 2 and 1.
+  const std::vector<Handle<Modifier>>& GetWillShowModifiers();
+  const std::vector<Handle<Modifier>>& modifierList() const { return modifiers; }
   bool isRooted() const;
   bool isSilented() const;
   /// Not stunned, and no move or one that walking may cancel; the direction does not matter.
@@ -195,6 +226,8 @@ class Zaku : public engine::Component {
   /// Shown but outside the rules: from creation until its unit is loaded, and in the shows after a battle.
   TRANSIENT bool DisplayMode = true;
   TRANSIENT bool EnableSkill = true;
+  /// Scratch: its distance to the centre of the latest choice of targets that measured it.
+  TRANSIENT float distanceComparer = 0;
 
   /// The hit tags it brings to a strike as caster and as receiver.
   TRANSIENT Flags256 casterTags;
@@ -267,6 +300,10 @@ class Zaku : public engine::Component {
   engine::Owned<Clock> clock;
   int m_EntityIndex = -1;
   std::array<int, 4> combosStatstic{};
+  /// In order of application.
+  std::vector<Handle<Modifier>> modifiers;
+  std::vector<Handle<Modifier>> _willShowModifiers;
+  std::map<MoveEventType, engine::Signal<const FestraContext&>> eventTable;
 };
 
 }  // namespace vorda

@@ -19,6 +19,7 @@
 #include "battle/numeric/zion_context.h"
 #include "battle/record/festra_core_context.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/units/modifier.h"
 #include "battle/units/targetable.h"
 #include "engine/clock/timeline.h"
 #include "engine/scene/game_object.h"
@@ -59,7 +60,7 @@ void Zaku::GetHit(Handle<Zaku> caster, Handle<MoveInfo> move, const std::shared_
   zctx.self = zctx.caster;
   zctx.move = move->GetMoveZion().get();
   zctx.hit = &hd;
-  // TODO(Modifier): the record of `mod`, the modifier the strike came from.
+  zctx.mzion = mod ? mod->GetModifierZion().get() : nullptr;
   OnGetHit();
   physics()->StopMoving();
   move->TryTriggerMoveFirstHit(zctx.caster, zctx.receiver, &hd);
@@ -171,10 +172,17 @@ void Zaku::PlayHitReaction(const Hit& hit, HitDamage& hd, int remainingFrames) {
 }
 
 void Zaku::Broadcast(MoveEventType eventType, const FestraContext& ctx) {
-  // TODO(MoveEvent): call the handler of `eventType` in eventTable; then let the receiver's current move act its
-  // events of that type for a passive event, or else the context's move.
-  (void)eventType;
-  (void)ctx;
+  if (const auto entry = eventTable.find(eventType); entry != eventTable.end()) {
+    // A copy: a listener may change the table.
+    const engine::Signal<const FestraContext&> listeners = entry->second;
+    listeners(ctx);
+  }
+  if (MoveEventTypeDesc::IsPassive(eventType)) {
+    const Handle<Zaku> receiver = ctx.Receiver();
+    if (receiver && receiver->currentMove) receiver->currentMove->EventAct(this, eventType, ctx);
+  } else if (ctx.move) {
+    ctx.move->EventAct(this, eventType, ctx);
+  }
 }
 
 void Zaku::BroadcastTeamate(MoveEventType eventType, const FestraContext& ctx) {
@@ -278,7 +286,7 @@ void Zaku::OnUnitDie(const FestraContext& ctx) {
       if (isHero && mirror > 0) Herald::Broadcast(Herald::LorkeEventType::OnHeroDie, stage);
       Herald::Broadcast(Herald::LorkeEventType::OnDie, stage);
     }
-    // TODO(Modifier): RemoveAllModifiers().
+    RemoveAllModifiers();
   }
   isDead = true;
 }

@@ -99,7 +99,7 @@ void Zaku::DoSomeUpdate() {
   }
   if (currentMove) ReadMove(currentMove, localDelta);
   if (!isDummy && !DisplayMode) {
-    // TODO(Modifier): ModifierDurationUpdate(localDelta), which ages the modifiers and removes those spent.
+    ModifierDurationUpdate(localDelta);
     unitRecord->DoSomeUpdate(localDelta);
   }
 }

@@ -1,11 +1,14 @@
 #include "battle/content/move_info.h"
 
+#include "battle/actors/zaku.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/move_zion.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/core_events.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/units/modifier.h"
+#include "battle/units/move_event.h"
 #include "core/containers/list_pool.h"
 #include "design/sound_configs.h"
 #include "engine/object/serializer.h"
@@ -67,6 +70,9 @@ void MoveInfo::Reset(bool setFree) {
   ClearCasted(stanceChanges);
   for (CameraMovement& camera : cameraMovements) camera.casted = camera.over = false;
   TraversHits(*this, [](const std::shared_ptr<Hit>& hit) { hit->Reset(); });
+  for (const std::shared_ptr<MoveEvent>& event : moveEvents) {
+    if (event) event->handler = {};
+  }
   ClearShots(linearProjectiles);
   ClearShots(trackingProjectiles);
   ClearCasted(transports);
@@ -133,6 +139,14 @@ void MoveInfo::TraversHits(const LinearProjectileData& projectile, const HitActi
 
 void MoveInfo::TraversHits(const TrackingProjectileData& projectile, const HitAction& action) {
   action(projectile.hit);
+}
+
+void MoveInfo::EventAct(Handle<Zaku> self, MoveEventType eventType, const FestraContext& ctx) {
+  // A copy: an event may end the move, whose instance then goes back to its pool.
+  const std::vector<std::shared_ptr<MoveEvent>> events = moveEvents;
+  for (const std::shared_ptr<MoveEvent>& event : events) {
+    if (event && event->moveEventType == eventType && self) event->Act(*self, this, ctx);
+  }
 }
 
 bool MoveInfo::IsMoveCancelable() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/content/projectile_data.h"
+#include "battle/units/move_event_type.h"
 #include "engine/object/asset.h"
 #include "script/binding/lua_table.h"
 
@@ -41,7 +42,10 @@ enum class CounterMoveType { MoveFilter = 0, SpecificMove = 1 };
 /// The phase of a move.
 enum class CurrentFrameData { Any = 0, StartupFrames = 1, ActiveFrames = 2, RecoveryFrames = 3 };
 
+class FestraContext;
 class MoveInfo;
+class Modifier;
+class MoveEvent;
 
 /// A window of frames in which the move can be cancelled into another.
 class FrameLink {
@@ -112,6 +116,8 @@ class MoveInfo : public engine::Asset {
 
   /// Within a window of a link without conditions.
   bool IsMoveCancelable() const;
+  /// Performs its events of that type, in list order, in the name of `self`.
+  void EventAct(Handle<Zaku> self, MoveEventType eventType, const FestraContext& ctx);
   /// Apply the rules of the active phase and of the first hit, once a run each.
   void TryTriggerMoveActive(Unit* caster);
   void TryTriggerMoveFirstHit(Unit* caster, Unit* receiver, HitDamage* hit);
@@ -170,9 +176,11 @@ class MoveInfo : public engine::Asset {
   std::vector<LinearProjectile> linearProjectiles;
   std::vector<TrackingProjectile> trackingProjectiles;
   PlayerConditions selfConditions;
-  // TODO(MoveEvent): the events `moveEvents`, their walk in `TraversHits` (skipping a record already on the path, since
-  // a modifier may apply itself), their handlers in `Reset`, and `EventAct`.
-  // TODO(Modifier): the modifiers `modifiers` that belong to the move.
+  /// Its reactions. TODO(MoveActionHit): walk the hits of their hit actions in `TraversHits`, skipping a record already
+  /// on the path, since a modifier may apply itself.
+  std::vector<std::shared_ptr<MoveEvent>> moveEvents;
+  /// The modifiers that belong to the move; the passive ones sit on the actor while its stance lasts.
+  std::vector<Handle<Modifier>> modifiers;
   std::vector<Transport> transports;
   bool editTriggerToggle = true;
   bool editHurtBoxesToggle = true;

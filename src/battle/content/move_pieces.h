@@ -17,6 +17,7 @@
 namespace vorda {
 
 class FestraContext;
+class Modifier;
 class Pulse;
 
 /// Which basic move an actor is in. Flags: `Move` and `GetHit` stand for several.
@@ -133,7 +134,8 @@ class RequireModifier {
   /// Compares `stack` with `stackCount`.
   bool Check(int stack) const;
 
-  // TODO(Modifier): the modifier template `require`; without one the test fails.
+  /// The modifier template; without one the test fails.
+  Handle<Modifier> require;
   int stackCount = 0;
   ECompare ecompare = ECompare::Equal;
 };

@@ -1,11 +1,13 @@
 #include "battle/engine/festra_context.h"
 
+#include "battle/actors/zaku.h"
 #include "battle/content/hit.h"
 #include "battle/content/move_info.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"
 #include "battle/numeric/unit.h"
+#include "battle/units/modifier.h"
 
 namespace vorda {
 namespace {
@@ -26,14 +28,14 @@ Handle<Zaku> FestraContext::Receiver() const { return receiver ? receiver : Acto
 void FestraContext::SetReceiver(Handle<Zaku> zaku) { receiver = zaku; }
 
 std::shared_ptr<ZionUnit> FestraContext::CasterUnit() const {
-  // TODO(Zaku): the unit of a living `caster` comes first.
+  if (const Zaku* actor = caster.Get(); actor && actor->unit()) return actor->unit();
   return casterUnit;
 }
 
 void FestraContext::SetCasterUnit(std::shared_ptr<ZionUnit> unit) { casterUnit = std::move(unit); }
 
 std::shared_ptr<ZionUnit> FestraContext::ReceiverUnit() const {
-  // TODO(Zaku): the unit of a living `receiver` comes first.
+  if (const Zaku* actor = receiver.Get(); actor && actor->unit()) return actor->unit();
   return receiverUnit;
 }
 
@@ -68,12 +70,12 @@ bool FestraContext::AssertValid(LorkeContextDesc required) const { return (GetDe
 
 void FestraContext::Retain() const {
   if (move) move->Retain();
-  // TODO(Modifier): retain a living `modifier`.
+  if (modifier) modifier->Retain();
 }
 
 void FestraContext::Release() const {
   if (move) move->Release();
-  // TODO(Modifier): release a living `modifier`, which the engine recycles when nobody keeps it.
+  if (modifier) modifier->Release();
 }
 
 void FestraContext::FromZionContext(const ZionContext& zctx) {

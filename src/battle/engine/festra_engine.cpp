@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/content/global_config.h"
+#include "battle/units/modifier.h"
 #include "battle/units/target.h"
 #include "battle/units/targetable.h"
 #include "core/math/mersenne_twister.h"
@@ -18,8 +19,10 @@ struct EngineState {
   Handle<GlobalConfig> config;
   engine::Owned<GlobalConfig> defaults = engine::MakeOwned<GlobalConfig>();
   MersenneTwister mersenneTwister{0};
+  MersenneTwister globalRandom{0};
   Handle<engine::Timeline> mainTimeLine;
   std::optional<std::map<CampEnum, Target>> targets;
+  std::unique_ptr<ModifierCacheManager> modifierCache;
 };
 
 constexpr CampEnum kCamps[] = {CampEnum::Left, CampEnum::Right};
@@ -37,6 +40,13 @@ void FestraEngine::SetConfig(Handle<GlobalConfig> value) { State().config = valu
 MersenneTwister& FestraEngine::mersenneTwister() { return State().mersenneTwister; }
 
 void FestraEngine::SeedMersenneTwister(int seed) { State().mersenneTwister = MersenneTwister(seed); }
+
+int FestraEngine::RandomRange(int min, int max) {
+  if (max <= min) return min;
+  return min + static_cast<int>(State().globalRandom.NextUInt32(static_cast<uint32_t>(max - min)));
+}
+
+void FestraEngine::SeedGlobalRandom(int seed) { State().globalRandom = MersenneTwister(seed); }
 
 Handle<engine::Timeline> FestraEngine::mainTimeLine() { return State().mainTimeLine; }
 
@@ -79,6 +89,26 @@ Target* FestraEngine::GetTarget(CampEnum camp) {
   if (!targets) return nullptr;
   const auto found = targets->find(camp);
   return found == targets->end() ? nullptr : &found->second;
+}
+
+}  // namespace vorda
+
+namespace vorda {
+
+void FestraEngine::CreateModifierCache() { State().modifierCache = std::make_unique<ModifierCacheManager>(); }
+
+void FestraEngine::EndModifierCache() {
+  if (const auto& cache = State().modifierCache) cache->EndBattle();
+  State().modifierCache.reset();
+}
+
+Handle<Modifier> FestraEngine::GetModifier(Handle<Modifier> modifierTemplate) {
+  const auto& cache = State().modifierCache;
+  return cache ? cache->GetOrCreate(modifierTemplate) : nullptr;
+}
+
+void FestraEngine::RecycleModifier(Handle<Modifier> modifier) {
+  if (const auto& cache = State().modifierCache; cache && modifier) cache->Recycle(modifier);
 }
 
 }  // namespace vorda

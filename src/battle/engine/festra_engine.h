@@ -15,6 +15,8 @@ namespace vorda {
 
 class GlobalConfig;
 class MersenneTwister;
+class Modifier;
+class ModifierCacheManager;
 class Target;
 class Targetable;
 
@@ -29,6 +31,10 @@ class FestraEngine : public engine::Component {
   /// recorded.
   static MersenneTwister& mersenneTwister();
   static void SeedMersenneTwister(int seed);
+  /// The engine's shared generator, also seeded with the battle seed, which pop-ups, drops and the pilots draw from
+  /// too. A draw from `min` to below `max`; `min` when they are equal.
+  static int RandomRange(int min, int max);
+  static void SeedGlobalRandom(int seed);
 
   /// The battle's clock, which its slow motion scales. Outside a battle, none: its deltas are the frame's.
   static Handle<engine::Timeline> mainTimeLine();
@@ -46,6 +52,13 @@ class FestraEngine : public engine::Component {
   static std::vector<Handle<Targetable>> GetPotentialTargets(CampEnum camp);
   /// Null without a registry.
   static Target* GetTarget(CampEnum camp);
+
+  /// The battle's cache of modifier instances, from set-up until the battle ends.
+  static void CreateModifierCache();
+  static void EndModifierCache();
+  /// An instance of `modifierTemplate`; none outside a battle.
+  static Handle<Modifier> GetModifier(Handle<Modifier> modifierTemplate);
+  static void RecycleModifier(Handle<Modifier> modifier);
 };
 
 }  // namespace vorda

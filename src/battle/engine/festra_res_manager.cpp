@@ -6,6 +6,7 @@
 #include "battle/content/global_config.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
+#include "battle/units/modifier.h"
 
 namespace vorda {
 
@@ -49,6 +50,13 @@ engine::Routine FestraResManager::LoadGlobalConfig(engine::Action<Handle<GlobalC
       AssetBundleManager::Instance()->LoadAssetAsync<GlobalConfig>(db->globalConfigList.front().assetBundlePath);
   co_await wait;
   callback(wait.Require(this));
+}
+
+engine::Owned<Modifier> FestraResManager::LoadModifier(std::string_view guid) {
+  const AssetInfo* info = db->GetAssetInfo(guid);
+  if (!info) return nullptr;
+  const auto modifier = AssetBundleManager::Instance()->LoadAsset<Modifier>(this, info->assetBundlePath);
+  return modifier ? modifier->CreateInstance() : nullptr;
 }
 
 int FestraResManager::ChooseSkeleton(const CharacterConfig& character, Unit* unit) {

@@ -17,6 +17,7 @@ namespace vorda {
 class AssetInfoData;
 class CharacterConfig;
 class GlobalConfig;
+class Modifier;
 class Unit;
 
 /// Loads what the battle names by GUID: characters, with the skeleton that their unit wears, scene modifiers, and the
@@ -37,7 +38,8 @@ class FestraResManager : public engine::Component {
                                 engine::Action<Handle<CharacterConfig>> callback);
   /// The first global configuration of the database.
   engine::Routine LoadGlobalConfig(engine::Action<Handle<GlobalConfig>> callback);
-  // TODO(Modifier): LoadModifier(guid), a new instance of a listed modifier, null for an unlisted GUID.
+  /// A new instance of a listed modifier; null for an unlisted GUID.
+  engine::Owned<Modifier> LoadModifier(std::string_view guid);
 
  protected:
   void OnCreate() override;

@@ -1,8 +1,11 @@
 #include "battle/numeric/modifier_zion.h"
 
+#include "battle/actors/zaku.h"
 #include "battle/numeric/modifier_unit.h"
 #include "battle/numeric/unit.h"
 #include "battle/record/structural_packet.h"
+#include "battle/units/modifier.h"
+#include "engine/scene/frame.h"
 
 namespace vorda {
 
@@ -50,7 +53,13 @@ void ModifierZion::SetStack(Fix64 count) {
 }
 
 void ModifierZion::RemoveAtEndOfFrame() const {
-  // TODO(Modifier): at the end of the frame, have the receiving actor remove `modifier`, if both still exist.
+  const Handle<Modifier> spent = modifier;
+  const Handle<Zaku> receiver = spent ? spent->receiverZaku : nullptr;
+  if (!receiver) return;
+  // By then the instance may have been released and applied to another actor: only this receiver removes it.
+  engine::Frame::AtEnd([spent, receiver] {
+    if (spent && receiver && spent->receiverZaku == receiver) receiver->RemoveModifier(spent, true);
+  });
 }
 
 void ModifierZion::Decode(ZPacket& pck) { stackMax.Decode(pck); }

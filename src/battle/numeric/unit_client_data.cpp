@@ -39,11 +39,14 @@ Fix64 Unit::QueryFuncClientData(std::string_view func, std::string_view paramete
   Fix64 value = Fix64::Zero;
   if (func == "ext_") {
     value = Zion::UnitExt(cmid, parameter);
+  } else if (actor && func == "buff_stack_") {
+    value = Fix64(actor->GetModifierStack(std::string(parameter)));
+  } else if (actor && func == "buff_count_") {
+    value = Fix64(actor->GetModifierCount(std::string(parameter)));
   } else if (actor && func == "is_substate_") {
     value = Flag(IsSubState(*actor, parameter));
   }
   // TODO(Card): "tagged_" and "get_skill_level_" by the actor's card.
-  // TODO(Modifier): "buff_stack_" and "buff_count_", by GetModifierStack and GetModifierCount.
   return Recorded(value);
 }
 

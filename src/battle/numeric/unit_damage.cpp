@@ -1,10 +1,12 @@
 // Evasion, critical hits and shields.
 #include <stdexcept>
 
+#include "battle/actors/zaku.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/core_events.h"
+#include "battle/units/modifier.h"
 #include "core/math/mersenne_twister.h"
 
 namespace vorda {
@@ -51,13 +53,30 @@ void Unit::CalculateRealDamage(const FestraCoreContext& core, const ZionContext&
   zctx.hit->currentHitTags.Union(outcome);
 }
 
-void Unit::FixDamageWithShield(const ZionContext& /*zctx*/) {
-  // TODO(Modifier): apply ON_SHIELD_ABSORB for each shield whose condition holds, the newest first.
+void Unit::FixDamageWithShield(const ZionContext& zctx) {
+  if (zctx.hit->damage <= Fix64::Zero || !zctx.receiver) return;
+  const std::vector<Handle<Modifier>> shields = zctx.receiver->GetShieldModifiers();
+  static constexpr std::string_view kAbsorbed[] = {"local_shield_absorbed"};
+  // The newest first; the walk goes on when the damage is spent, each shield's condition deciding.
+  for (auto shield = shields.rbegin(); shield != shields.rend(); ++shield) {
+    if (!*shield) continue;
+    ZionContext c = zctx;
+    c.evnt = Zion::EventType::ON_SHIELD_ABSORB;
+    c.mzion = (*shield)->GetModifierZion().get();
+    if (Zion::EvalWithContext(c, (*shield)->shieldCondition) > Fix64::Zero) {
+      Zion::ApplyRule(c, kAbsorbed, &Zaku::ApplyRuleCaptures);
+    }
+  }
 }
 
 std::vector<Handle<Modifier>> Unit::GetShieldModifiers() const {
-  // TODO(Modifier): list the actor's modifiers that have a shield type.
-  return {};
+  std::vector<Handle<Modifier>> shields;
+  const Zaku* actor = zaku.Get();
+  if (!actor) return shields;
+  for (const Handle<Modifier>& modifier : actor->modifierList()) {
+    if (modifier->shieldType != ShieldType::None) shields.push_back(modifier);
+  }
+  return shields;
 }
 
 }  // namespace vorda

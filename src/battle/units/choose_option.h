@@ -1,10 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "battle/numeric/expression_value.h"
+#include "battle/units/camp.h"
+#include "core/containers/params_buffer.h"
+#include "engine/object/handle.h"
 
 namespace vorda {
+
+class FestraContext;
+class Zaku;
 
 /// The actor from which a choice of targets starts.
 enum class MoveActionTargetType { Caster = 0, HitReceiver = 2, Self = 3, Captain = 4 };
@@ -26,7 +33,10 @@ enum class ChooseOrder {
 /// a distance of it, filtered by a formula, ordered and cut to a count.
 class ChooseOption {
  public:
+  /// A condition that does not compile is reported and chooses nobody.
   void OnAfterLoad();
+  /// At most 16, in the option's order. `self` acts; the centre and the camp come from `objs`.
+  ParamsBuffer<Handle<Zaku>> GetTargets(Zaku& self, const FestraContext& objs) const;
 
   MoveActionTargetType targetType = MoveActionTargetType::Caster;
   /// False chooses the centre alone.
@@ -41,6 +51,13 @@ class ChooseOption {
   ChooseOrder order = ChooseOrder::Nearest;
   /// Made from `condition` once loaded; copies share it.
   ExpressionValue exprCondition{1};
+
+ private:
+  Handle<Zaku> Centre(Zaku& self, const FestraContext& objs) const;
+  bool Accepts(Zaku& self, const FestraContext& objs, const Zaku& candidate) const;
+  /// The foes of `camp`, then its friends, each once, as the factions ask.
+  std::vector<Handle<Zaku>> Candidates(CampEnum camp) const;
+  void Order(ParamsBuffer<Handle<Zaku>>& targets) const;
 };
 
 }  // namespace vorda

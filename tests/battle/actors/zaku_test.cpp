@@ -15,6 +15,7 @@
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/units/modifier.h"
 #include "battle/units/targetable.h"
 #include "core/math/mersenne_twister.h"
 #include "engine/scene/game_object.h"
@@ -53,6 +54,7 @@ class ZakuTest : public testing::Test {
     FestraCoreEnv::Begin(kSeed);
     FestraEngine::SeedMersenneTwister(kSeed);
     FestraEngine::CreateTargets();
+    FestraEngine::CreateModifierCache();
     resources = GameObject::Create("engine")->AddComponent<FestraResManager>();
     referee = GameObject::Create("referee")->AddComponent<Referee>();
     akari = Spawn(kAkari, Unit(20011, 1, 1), 0, CampEnum::Left);
@@ -60,7 +62,10 @@ class ZakuTest : public testing::Test {
     test::StepFrames();
   }
 
-  void TearDown() override { FestraCoreEnv::End(); }
+  void TearDown() override {
+    FestraEngine::EndModifierCache();
+    FestraCoreEnv::End();
+  }
 
   Handle<Zaku> Spawn(std::string_view guid, const Unit& unit, float x, CampEnum camp) {
     const Handle<GameObject> object = GameObject::Create(std::string(guid));
@@ -141,6 +146,24 @@ TEST_F(ZakuTest, ALethalStrikeKillsOnceAndTheActorLeavesLater) {
   EXPECT_TRUE(slime->GetHitBoxScript()->IsHidden());
   EXPECT_TRUE(slime->GetGameObject()->IsActiveSelf());
   ASSERT_TRUE(test::StepUntil([&] { return !slime->GetGameObject()->IsActiveSelf(); }, 2));
+}
+
+TEST_F(ZakuTest, HerSpecialSetsFoesNearHerAlightAndTheBurnTicksUntilItDiesDown) {
+  const EntityID burn("00000000-0000-0000-0003-000000000001");
+  akari->GetControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
+  ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(slime->GetModifier(burn)); }, 3));
+  const Handle<Modifier> flames = slime->GetModifier(burn);
+  EXPECT_EQ(flames->stackCount(), Fix64::One);
+  EXPECT_EQ(flames->casterZaku, akari);
+  EXPECT_FALSE(akari->GetModifier(burn));
+  EXPECT_THAT(slime->GetWillShowModifiers(), testing::ElementsAre(flames, nullptr, nullptr));
+
+  // By hand: each second, 0.1 of her atk 100 per stack as magic, against the slime's res_magic 0: 10. Four seconds
+  // of burning tick three times, the first a second after it caught.
+  ASSERT_TRUE(test::StepUntil([&] { return !slime->GetModifier(burn); }, 5));
+  EXPECT_EQ(Hp(slime), Fix64(450 - 30));
+  EXPECT_EQ(flames->RefCount(), 0);
+  EXPECT_FALSE(flames->isActive);
 }
 
 TEST(ZakuPieces, StatisticsAndOrderingFollowTheBattlesRules) {

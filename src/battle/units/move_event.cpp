@@ -1,0 +1,103 @@
+#include "battle/units/move_event.h"
+
+#include "battle/actors/zaku.h"
+#include "battle/engine/festra_context.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/numeric/hit_damage.h"
+#include "battle/numeric/modifier_zion.h"
+#include "battle/numeric/move_zion.h"
+#include "battle/numeric/unit.h"
+#include "battle/numeric/zion.h"
+#include "battle/numeric/zion_context.h"
+#include "battle/units/modifier.h"
+#include "engine/clock/timeline.h"
+#include "engine/object/log.h"
+
+namespace vorda {
+
+ExpressionValue CompileContentFormula(const std::string& text) {
+  try {
+    return ExpressionValue(text);
+  } catch (const std::exception& failure) {
+    engine::Log::Error("The formula \"{}\" does not compile: {}", text, failure.what());
+    return ExpressionValue(0);
+  }
+}
+
+ZionContext ActionContext(const Zaku& self, const FestraContext& objs) {
+  ZionContext zctx;
+  zctx.caster = dynamic_cast<Unit*>(objs.CasterUnit().get());
+  zctx.receiver = dynamic_cast<Unit*>(objs.ReceiverUnit().get());
+  zctx.self = self.unit().get();
+  zctx.move = dynamic_cast<MoveZion*>(objs.GetMoveZion().get());
+  zctx.hit = dynamic_cast<HitDamage*>(objs.GetHitDamage().get());
+  zctx.mzion = objs.modifier ? objs.modifier->GetModifierZion().get() : nullptr;
+  return zctx;
+}
+
+void MoveAction::OnAfterLoad() { Init(); }
+
+void MoveAction::Init() {}
+
+void MoveAction::Act(Zaku& self, Handle<MoveInfo> source, NonRecursionActions& ctx, const FestraContext& objs) {
+  actionContext = &ctx;
+  if (!objs.AssertValid(RequireContext())) return;
+  ActImpl(self, source, objs);
+  actionContext = nullptr;
+}
+
+LorkeContextDesc MoveAction::RequireContext() const {
+  LorkeContextDesc required = RequireContextImpl() | chooseOption.exprCondition.EvalContextDesc();
+  if (chooseOption.targetType == MoveActionTargetType::Caster) required = required | LorkeContextDesc::Caster;
+  if (chooseOption.targetType == MoveActionTargetType::HitReceiver) required = required | LorkeContextDesc::Receiver;
+  return required;
+}
+
+void MoveAction::ResetData() { actionContext = nullptr; }
+
+void NonRecursionActions::Act(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
+  synchronizedActions.clear();
+  ForEach([&](MoveAction& action) { action.Act(self, source, *this, objs); });
+  // Queued during the run only: what the queue itself adds is dropped.
+  const std::size_t queued = synchronizedActions.size();
+  for (std::size_t i = 0; i < queued; ++i) synchronizedActions[i]();
+  synchronizedActions.clear();
+}
+
+void NonRecursionActions::ResetData() {
+  synchronizedActions.clear();
+  ForEach([](MoveAction& action) { action.ResetData(); });
+}
+
+int NonRecursionActions::ActionCount() {
+  int count = 0;
+  ForEach([&](MoveAction&) { ++count; });
+  return count;
+}
+
+void MoveEvent::OnAfterLoad() { exprCondition = CompileContentFormula(condition); }
+
+void MoveEvent::Act(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
+  if (delay <= 0) {
+    ActNow(self, source, objs);
+    return;
+  }
+  if (source) source->Retain();
+  objs.Retain();
+  const Handle<engine::Timeline> clock = FestraEngine::mainTimeLine() ? FestraEngine::mainTimeLine() : self.timeline;
+  const Handle<Zaku> actor = &self;
+  // The event is part of its move or modifier, which the retains keep from their pools for the wait.
+  clock->Plan(delay, [this, actor, source, objs] {
+    if (actor) ActNow(*actor, source, objs);
+    if (source) source->Release();
+    objs.Release();
+  });
+}
+
+void MoveEvent::ActNow(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
+  ZionContext zctx = ActionContext(self, objs);
+  zctx.evnt = Zion::EventType::CONSTANT;
+  if (Zion::EvalWithContext(zctx, exprCondition) > Fix64::Zero) nonRecursionActions.Act(self, source, objs);
+}
+
+}  // namespace vorda

@@ -1,0 +1,79 @@
+// Move events: when a move or a modifier reacts, on which condition, and with which actions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/numeric/expression_value.h"
+#include "battle/units/actions/damage_actions.h"
+#include "battle/units/actions/modifier_actions.h"
+#include "battle/units/move_event_type.h"
+#include "engine/object/action.h"
+
+namespace vorda {
+
+class FestraContext;
+
+/// The actions of one move event, by kind. They run kind by kind in the order of the fields, whatever the order of
+/// authoring, and the changes that wait for the end of the set run after all of them.
+class NonRecursionActions {
+ public:
+  void Act(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs);
+  void ResetData();
+  /// Calls `visit` with every action, in the order of execution.
+  template <class F>
+  void ForEach(F&& visit) {
+    const auto each = [&](auto& actions) {
+      for (auto& action : actions) visit(action);
+    };
+    each(damages);
+    each(applyModifiers);
+    each(removeModifiers);
+    each(removeModifierWss);
+    each(addStacks);
+    each(killCurrentMoves);
+    // TODO(MoveActionFireEffect): fireEffects, then killUnits, hits, linears and trackings, in this order.
+    // TODO(MoveActionModValue): modValues, after the trackings.
+    each(modDamages);
+    // TODO(MoveActionModMp): modMps, then genBlocks, triggerWaveFails and battleLine.
+  }
+  int ActionCount();
+
+  std::vector<MoveActionDamage> damages;
+  std::vector<MoveActionApplyModifier> applyModifiers;
+  std::vector<MoveActionRemoveModifier> removeModifiers;
+  std::vector<MoveActionRemoveModifierWithSameSource> removeModifierWss;
+  std::vector<MoveActionAddModifierStack> addStacks;
+  std::vector<MoveActionKillCurrentMove> killCurrentMoves;
+  std::vector<MoveActionDamageModification> modDamages;
+
+  /// Changes that wait for the end of the set.
+  TRANSIENT std::vector<engine::Action<>> synchronizedActions;
+};
+
+/// A reaction of a move or a modifier: its kind of event, a wait, a condition and the actions.
+class MoveEvent {
+ public:
+  void OnAfterLoad();
+  /// Acts at once, or after `delay` seconds of the battle's clock.
+  void Act(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs);
+  void ActNow(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs);
+  void ResetData() { nonRecursionActions.ResetData(); }
+
+  MoveEventType moveEventType = MoveEventType::OnMoveStart;
+  /// Seconds of the battle's main clock; 0 or less acts at once.
+  float delay = 0;
+  std::string condition = "1";
+  NonRecursionActions nonRecursionActions;
+
+  /// Made from the text once loaded; copies share it.
+  ExpressionValue exprCondition{1};
+
+  /// The listener that an actor holds for a modifier's event, so that it can be removed again.
+  TRANSIENT engine::Action<const FestraContext&> handler;
+};
+
+/// Compiles a formula of content. One that does not compile is reported and reads as 0.
+ExpressionValue CompileContentFormula(const std::string& text);
+
+}  // namespace vorda

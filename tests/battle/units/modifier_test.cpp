@@ -1,0 +1,171 @@
+// Modifiers on actors: how a second application is treated, stacks, timers, states, and the choice of targets.
+#include "battle/units/modifier.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "battle/actors/zaku.h"
+#include "battle/engine/festra_context.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/numeric/unit.h"
+#include "battle/numeric/zion.h"
+#include "battle/record/festra_core_env.h"
+#include "battle/units/move_event.h"
+#include "battle/units/targetable.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "support/bundles.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+class ModifierTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::StartBundles();
+    Zion::Init();
+    env = FestraCoreEnv::Begin(7);
+    FestraEngine::CreateTargets();
+    FestraEngine::CreateModifierCache();
+    hero = Spawn(0, CampEnum::Left);
+  }
+
+  void TearDown() override {
+    FestraEngine::EndModifierCache();
+    FestraCoreEnv::End();
+  }
+
+  Handle<Zaku> Spawn(float x, CampEnum camp) {
+    const Handle<GameObject> object = GameObject::Create("actor");
+    object->GetTransform()->SetPosition({x, 0, 0});
+    const Handle<Zaku> zaku = object->AddComponent<Zaku>();
+    zaku->LoadUnit(Unit(1001, 1, 0), 1, true);
+    zaku->targetable = object->AddComponent<Targetable>();
+    zaku->targetable->SetCampData(camp, camp == CampEnum::Left ? CampEnum::Right : CampEnum::Left, camp);
+    zaku->targetable->GameStart();
+    return zaku;
+  }
+
+  engine::Owned<Modifier> Define(ModifierAttribute attribute, int stackMax = 5) {
+    auto modifier = engine::MakeOwned<Modifier>();
+    modifier->SetName("buff");
+    modifier->entityid = EntityID(fmt::format("00000000-0000-0000-0003-{:012}", 700 + static_cast<int>(attribute)));
+    modifier->attribute = attribute;
+    modifier->stackMax = stackMax;
+    return modifier;
+  }
+
+  Handle<Modifier> Apply(Handle<Modifier> definition, float duration = 2) {
+    const Handle<Modifier> instance = FestraEngine::GetModifier(definition);
+    instance->duration = duration;
+    hero->AddModifier(hero, nullptr, instance);
+    return instance;
+  }
+
+  Handle<FestraCoreEnv> env;
+  Handle<Zaku> hero;
+};
+
+TEST_F(ModifierTest, ASecondApplicationReplacesStacksOrAddsBeside) {
+  const auto single = Define(ModifierAttribute::Single);
+  const Handle<Modifier> first = Apply(single);
+  const Handle<Modifier> second = Apply(single);
+  EXPECT_THAT(hero->modifierList(), ElementsAre(second));
+  EXPECT_EQ(first->RefCount(), 0);
+  EXPECT_EQ(FestraEngine::GetModifier(single), first);  // pooled once released
+
+  hero->RemoveAllModifiers();
+  const auto stackable = Define(ModifierAttribute::Stackable, 2);
+  const Handle<Modifier> stacked = Apply(stackable, 1);
+  stacked->duration = 0.5f;
+  Apply(stackable, 3);
+  Apply(stackable, 3);
+  ASSERT_THAT(hero->modifierList(), ElementsAre(stacked));
+  EXPECT_EQ(stacked->stackCount(), Fix64(2));  // held at its maximum
+  EXPECT_EQ(stacked->duration, 3);
+  EXPECT_EQ(hero->GetModifierStack("buff"), 2);
+
+  hero->RemoveAllModifiers();
+  const auto multiple = Define(ModifierAttribute::Multiple);
+  Apply(multiple);
+  Apply(multiple);
+  EXPECT_EQ(hero->GetModifierCount("buff"), 2);
+  EXPECT_EQ(hero->GetModifierStack("buff"), 0);
+  hero->RemoveModifierNamesWhat(multiple->entityid);
+  EXPECT_THAT(hero->modifierList(), testing::IsEmpty());
+}
+
+TEST_F(ModifierTest, StatesCombineAndTimersRunOnTheFixedStep) {
+  const auto rooting = Define(ModifierAttribute::Multiple);
+  rooting->states = {ModifierState::Rooted, ModifierState::Silented};
+  rooting->thinkInterval = 0.5f;
+  const Handle<Modifier> root = Apply(rooting, 0.7f);
+  EXPECT_TRUE(hero->isRooted());
+  EXPECT_TRUE(hero->isSilented());
+  EXPECT_FALSE(hero->isHitEffectImmune());
+
+  int thinks = 0;
+  const auto thinking = std::make_shared<MoveEvent>();
+  thinking->moveEventType = MoveEventType::OnIntervalThink;
+  root->moveEvents.push_back(thinking);
+  hero->AddListener(MoveEventType::OnIntervalThink, [&](const FestraContext&) { ++thinks; });
+  for (float expected : {0.3f, 0.1f}) {
+    hero->ModifierDurationUpdate(0.2f);
+    EXPECT_FLOAT_EQ(root->thinkIntervalCurrnet, expected);
+  }
+  hero->ModifierDurationUpdate(0.2f);  // -0.1 thinks, and counts from 0.5 again
+  EXPECT_FLOAT_EQ(root->thinkIntervalCurrnet, 0.5f);
+  hero->ModifierDurationUpdate(0.2f);  // 0.7 s have passed
+  EXPECT_THAT(hero->modifierList(), testing::IsEmpty());
+  EXPECT_FALSE(hero->isRooted());
+}
+
+TEST(LorkeObjectSource, ComparesByKindAndIdentity) {
+  const auto move = engine::MakeOwned<MoveInfo>();
+  const auto other = engine::MakeOwned<MoveInfo>();
+  EXPECT_EQ(LorkeObjectSource::OfMove(move), LorkeObjectSource::OfMove(move));
+  EXPECT_NE(LorkeObjectSource::OfMove(move), LorkeObjectSource::OfMove(other));
+  EXPECT_EQ(LorkeObjectSource(), (LorkeObjectSource{LorkeObjectSource::SourceType::None, move, nullptr}));
+  EXPECT_NE(LorkeObjectSource::OfMove(move), LorkeObjectSource());
+}
+
+TEST_F(ModifierTest, RangeChoicesMeasureAlongTheFieldAndKeepTheirCount) {
+  const Handle<Zaku> near = Spawn(1, CampEnum::Right);
+  const Handle<Zaku> far = Spawn(-3, CampEnum::Right);
+  Spawn(9, CampEnum::Right);
+  FestraContext ctx;
+  ctx.SetCaster(hero);
+  ChooseOption around;
+  around.targetType = MoveActionTargetType::Self;
+  around.targetIsRange = true;
+  around.targetFaction = Faction::Foe;
+  around.range = 5;
+  const auto names = [&](const ParamsBuffer<Handle<Zaku>>& targets) {
+    return std::vector<Handle<Zaku>>(targets.begin(), targets.end());
+  };
+  EXPECT_THAT(names(around.GetTargets(*hero, ctx)), ElementsAre(near, far));
+  around.order = ChooseOrder::Farmost;
+  EXPECT_THAT(names(around.GetTargets(*hero, ctx)), ElementsAre(far, near));
+  around.count = 1;
+  EXPECT_THAT(names(around.GetTargets(*hero, ctx)), ElementsAre(far));
+  around.count = 0;
+  EXPECT_EQ(around.GetTargets(*hero, ctx).Length(), 0);
+  around.count = 10;
+  around.range = 0;
+  EXPECT_EQ(around.GetTargets(*hero, ctx).Length(), 0);
+
+  around.range = 5;
+  around.targetFaction = Faction::Friend;
+  EXPECT_THAT(names(around.GetTargets(*hero, ctx)), ElementsAre(hero));
+  around.includeSelf = false;
+  EXPECT_EQ(around.GetTargets(*hero, ctx).Length(), 0);
+  ChooseOption single;
+  single.targetType = MoveActionTargetType::Self;
+  single.includeSelf = false;
+  EXPECT_THAT(names(single.GetTargets(*hero, ctx)), ElementsAre(hero));
+}
+
+}  // namespace
+}  // namespace vorda
