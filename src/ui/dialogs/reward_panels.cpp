@@ -21,6 +21,7 @@
 #include "platform/sound/sound_manager.h"
 #include "player/item.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/goods/c_good_item_tip.h"
 #include "ui/displays/goods/item_tips.h"
 #include "ui/displays/item_widgets.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -303,9 +304,7 @@ void SelectRewardActView::OnReady() {
     parentPanel->onClick(this);
     Click();
   }));
-  btnDetail->AddClickEvent(Bind(this, [] {
-    // TODO(CGoodItemTip): open the item tip with the chosen item's row and no extra values.
-  }));
+  btnDetail->AddClickEvent(Bind(this, [this] { CGoodItemTip::Open(ItemConfig::_()->GetData(Data().Itemid), {}); }));
 }
 
 void SelectRewardActView::OnData() {

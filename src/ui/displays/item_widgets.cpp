@@ -13,6 +13,7 @@
 #include "player/item.h"
 #include "player/player_resources.h"
 #include "ui/displays/goods/c_good_base.h"
+#include "ui/displays/goods/c_good_item_tip.h"
 #include "ui/displays/goods/item_tips.h"
 
 namespace vorda::UtilGame {
@@ -75,9 +76,7 @@ void SetItemIcon(Handle<engine::Image> root, Handle<engine::Text> num, int itemi
   Handle<engine::Button> button = root->GetComponent<engine::Button>();
   if (!button) button = root->GetGameObject()->AddComponent<engine::Button>();
   button->onClick.Clear();
-  button->onClick.Add([] {
-    // TODO(CGoodItemTip): open the item tip with pool id -1, and Refresh it with the item's row and no extra values.
-  });
+  button->onClick.Add([config] { CGoodItemTip::Open(config, {}); });
 }
 
 void ShowItem(const std::vector<Handle<ItemTips>>& itemList, const std::vector<std::shared_ptr<Item>>& rewardList) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace engine {
 class Button;
 class Image;
+struct UiPointerEvent;
 }  // namespace engine
 
 namespace vorda {
@@ -25,6 +27,11 @@ class CGoodBase : public Component {
   /// Lets the widget's graphics take touches exactly when `canClick` is set.
   void Reset();
   void OnButtonClick();
+  /// Lets a press and release of `button` open the item tip, whatever click action the widget has.
+  void AddDownEvent(Handle<engine::Button> button);
+  void TouchDown(const engine::UiPointerEvent& event);
+  void TouchUp(const engine::UiPointerEvent& event);
+  void Touching(const engine::UiPointerEvent& event);
 
   /// Whether it answers touches at all.
   bool canClick = true;
@@ -38,11 +45,19 @@ class CGoodBase : public Component {
   /// What a kind of item adds, at the end of each load.
   virtual void Load_GOODS() {}
 
+  /// Opens the item tip of what the widget shows.
+  void ShowTip() const;
+  /// The extra value at `index` as a number; absent past the end or for a value of another kind.
+  static std::optional<int> IntAt(const std::vector<Any>& objects, std::size_t index);
+  std::optional<int> IntAt(std::size_t index) const;
+
   const ItemConfig* _ItemConfig = nullptr;
   int _Count = 0;
   /// What the caller adds, read by each kind; never absent, but perhaps empty.
   std::vector<Any> _objects;
   Action<> _ClickFunc;
+  /// A press on the widget is under way.
+  bool _isDown = false;
 
  private:
   void OnCreate() override;

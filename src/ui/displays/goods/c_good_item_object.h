@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/displays/goods/c_good_base.h"
 
 namespace engine {
@@ -8,16 +10,39 @@ class Text;
 
 namespace vorda {
 
-/// The icon of an item that is no card, weapon or gem, with its count.
+/// Any other item, with the badges of its kind.
 class CGoodItemObject : public CGoodBase {
  public:
-  /// The background of the count, and the count.
+  void Load_GOODS_TYPE_ITEM(const ItemConfig& c, const std::vector<Any>& objects);
+  void Load_GOODS_TYPE_FOOD(const ItemConfig& c);
+  void Load_GOODS_TYPE_WEAPONDESIGN(const ItemConfig& c);
+  void Load_GOODS_TYPE_RECIPE(const ItemConfig& c, const std::vector<Any>& objects);
+  /// A first value of "s" shows the small icon, without the frame.
+  void Load_GOODS_TYPE_SPECIAL(const ItemConfig& c, const std::vector<Any>& objects);
+  void Load_GOODS_TYPE_GIFT(const ItemConfig& c);
+  void Load_GOODS_TYPE_CONDIMENT(const ItemConfig& c);
+  void Load_GOODS_TYPE_CARDCHIP(const ItemConfig& c);
+  /// The first value is the heroine whose liking for the training item shows.
+  void Load_GOODS_TYPE_TRAIN(const ItemConfig& c, const std::vector<Any>& objects);
+  void Load_GOODS_TYPE_BOOK(const ItemConfig& c);
+  void Load_GOODS_TYPE_GEM(const ItemConfig& c);
+
+  Handle<engine::Text> txtLv;
+  Handle<engine::Text> txtStarLv;
   Handle<GameObject> numbg;
   Handle<engine::Text> txtNum;
+  Handle<GameObject> imgStar;
+  Handle<GameObject> imgLv;
+  Handle<engine::Image> notlearned;
+  Handle<engine::Image> imgclass;
+  Handle<engine::Image> imghatelike;
   TRANSIENT int itemID = 0;
 
  protected:
   void Load_GOODS() override;
+
+ private:
+  void ShowStarText(const std::string& text);
 };
 
 }  // namespace vorda
