@@ -4,6 +4,7 @@ util = require("Utils/util")
 screenAdjust = require("Utils/screenAdjust")
 playerData = require("Utils/playerData")
 SharePanelLua = require("Utils/sharePanel")
+ActivityHelper = require("Utils/activityHelper")
 
 -- Whether the page of a gacha activity is listed: while its gacha is in the tables.
 function HasLotteryID(lotteryID)

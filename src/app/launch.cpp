@@ -8,6 +8,7 @@
 #include "platform/sdk/sdk_manager.h"
 #include "platform/services/stat_log_manager.h"
 #include "startup/update/asset_bundle_exception_tips.h"
+#include "ui/badges/red_point_helper.h"
 #include "ui/framework/ports.h"
 
 namespace vorda {

@@ -36,6 +36,18 @@ assert(game.text(panel.gridSelectItem:GetItem(0).txtItemName:GetGameObject()) ==
 assert(panel.gridSelectItem:GetItem(3))
 game.shot("choices")
 
+-- A kind of red point that a script adds shows on the button that it names, and goes again.
+game.script([[
+  local badge = "GameUIRoot/SelectRewardItemPanel/dialog/BtnClose;UIMain/Common/Common_redpoint;(-6, -6, 0.0);(0.6, 0.6, 0.6);Image"
+  shown = true
+  vorda.RedPointHelper._():AddNewType(9, badge, function(str) ActivityHelper.parseUIStr(str, shown, "RedPoint") end)
+  vorda.RedPointHelper._():checkRedPoint(9)
+]])
+assert(game.find("SelectRewardItemPanel/BtnClose/RedPoint"), "the red point")
+game.shot("red_point")
+game.script("shown = false; vorda.RedPointHelper._():checkRedPoint(9)")
+assert(not game.find("SelectRewardItemPanel/BtnClose/RedPoint"))
+
 -- Without a choice nothing is sent.
 game.tap("SelectRewardItemPanel/BtnConfim")
 assert(not session:IsOpCodeUnAcked(USE_CHOICE_GITF))

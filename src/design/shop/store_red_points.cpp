@@ -4,6 +4,7 @@
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
 #include "player/player_resources.h"
+#include "ui/badges/red_point_helper.h"
 
 namespace vorda {
 namespace {
@@ -119,7 +120,7 @@ void StoreConfig::RecordSub(int shopType, int subStoreID) const {
   const SeenRecord seen = SeenRecord::OfTab(subStoreID);
   for (const StoreConfig* offer : Offers(shopType, subStoreID)) seen.Note(*offer);
   seen.Create();
-  // TODO(RedPointHelper): checkRedPoint(4), the shop's button.
+  RedPointHelper::_().checkRedPoint(static_cast<int>(RedPointHelper::RedPointType::Store));
 }
 
 bool StoreConfig::CheckGiftPackRed() const {

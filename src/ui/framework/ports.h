@@ -32,7 +32,7 @@ struct UiFrameworkPorts {
 
   // TODO(ActivityHelper): fill this in with CheckActivityShow.
   PanelCall checkActivityShow;
-  // TODO(RedPointHelper): fill this in with checkRedPoint.
+  /// Runs the red-point checks that the opening of that panel concerns.
   PanelCall checkRedPoint;
   /// A panel has been shown or hidden, also from or into the cache.
   PanelCall openFunctionStart;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/object/action.h"
+#include "engine/object/object.h"
+
+namespace vorda {
+
+struct CBEvent;
+
+/// Which badges of "something here wants attention" show. Each kind has a check on the player's state, the badge places
+/// that the check controls, and the panels whose opening runs it. The script "ActivityHelper.parseUIStr" draws them.
+class RedPointHelper : public engine::Object {
+ public:
+  enum class RedPointType { All = 0, Wanted = 1, PVP = 2, Friend = 3, Store = 4, Food = 5 };
+
+  using Check = Action<const std::string&>;
+
+  /// The one instance, set up on first use.
+  static RedPointHelper& _();
+
+  void init();
+  /// Registers a further kind; fill the list it returns with the names of the panels that run its check.
+  /// Throws `std::invalid_argument` for a kind that is registered.
+  std::vector<std::string>& AddNewType(int type, std::string str, Check action);
+  /// Runs the check of the kind, or of every kind for 0. Nothing before the login.
+  void checkRedPoint(int type);
+  /// Runs the checks of the kinds that this panel's opening concerns.
+  void checkRedPoint(const std::string& panelName);
+
+  // The checks, each given the badge places of its kind.
+  void checkWanted(const std::string& str);
+  void checkTokoyoGate(const std::string& str);
+  void checkPVP(const std::string& str);
+  void checkFood(const std::string& str);
+  void checkSPA(const std::string& str);
+  void checkSortilege(const std::string& str);
+  void checkFriend(const std::string& str);
+  void checkStore(const std::string& str);
+  void checkFavorCup(const std::string& str);
+
+  /// The name of the badge objects.
+  std::string childName = "RedPoint";
+
+ private:
+  /// Listens to the player's state. Again after each login, since going back to it drops every listener.
+  void Subscribe();
+  void OnEvent(const CBEvent& e);
+  void Show(const std::string& str, bool show) const;
+
+  UNREFLECTED tsl::ordered_map<int, std::pair<std::string, Check>> paras;
+  UNREFLECTED tsl::ordered_map<int, std::vector<std::string>> panelDic;
+};
+
+}  // namespace vorda

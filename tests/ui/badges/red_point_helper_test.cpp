@@ -1,0 +1,58 @@
+#include "ui/badges/red_point_helper.h"
+
+#include <gmock/gmock.h>
+
+#include "core/text/format.h"
+#include "engine/object/global.h"
+#include "support/bundles.h"
+#include "support/player.h"
+#include "ui/framework/ports.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+class RedPoints : public testing::Test {
+ protected:
+  RedPoints() { test::StartBundles(); }
+
+  /// A kind whose check notes its own number.
+  void Add(int type, std::vector<std::string> panels) {
+    helper.AddNewType(type, Format("place {0}", type), [this](const std::string& str) { ran.push_back(str); }) =
+        std::move(panels);
+  }
+
+  RedPointHelper& helper = RedPointHelper::_();
+  std::vector<std::string> ran;
+};
+
+TEST_F(RedPoints, ChecksRunByKindOrByPanelAndOnlyAfterTheLogin) {
+  Add(7, {"FriendPanel"});
+  Add(6, {"ShopPanel", "FriendPanel"});
+  helper.checkRedPoint(0);
+  EXPECT_TRUE(ran.empty());
+
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  helper.checkRedPoint(0);
+  EXPECT_THAT(ran, ElementsAre("place 7", "place 6"));
+  ran.clear();
+  helper.checkRedPoint("FriendPanel");
+  helper.checkRedPoint("ShopPanel");
+  helper.checkRedPoint("NoPanel");
+  helper.checkRedPoint(8);
+  EXPECT_THAT(ran, ElementsAre("place 7", "place 6", "place 6"));
+}
+
+TEST_F(RedPoints, AKindIsRegisteredOnce) {
+  Add(7, {});
+  EXPECT_THROW(Add(7, {"Other"}), std::invalid_argument);
+  EXPECT_THROW(helper.AddNewType(static_cast<int>(RedPointHelper::RedPointType::Store), "", nullptr),
+               std::invalid_argument);
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  helper.checkRedPoint(7);
+  EXPECT_THAT(ran, ElementsAre("place 7"));
+}
+
+}  // namespace
+}  // namespace vorda
