@@ -16,9 +16,26 @@ void FeedHeroProtocol::Receive(int status) {
   SaveGuide(ServerCSCmdsCodes::FEED_HERO);
 }
 
-void PokeProtocol::SendRPC(int heroID, Action<const Game::PokeResultData&> callback) { Send(callback, heroID); }
+void PokeProtocol::SendRPC(int heroID, Action<const Game::PokeResultData&> callback, Action<> onRefused) {
+  if (Send(callback, heroID)) Refused() = std::move(onRefused);
+}
 
-void PokeProtocol::Receive(const Game::PokeResultData& data) { Complete(data); }
+void PokeProtocol::Receive(const Game::PokeResultData& data) {
+  Refused() = nullptr;
+  Complete(data);
+}
+
+void PokeProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  Request::OnFailure(cmd, ec);
+  if (const Action<> refused = std::exchange(Refused(), nullptr)) refused();
+}
+
+Action<>& PokeProtocol::Refused() {
+  struct Slot {
+    Action<> refused;
+  };
+  return engine::Global<Slot>().refused;
+}
 
 void HeroRelationRewardProtocol::SendRPC(Action<const std::string&> callback, const Game::HeroRelationRewardReq& req) {
   Send(callback, req);

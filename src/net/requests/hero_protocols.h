@@ -16,10 +16,15 @@ class FeedHeroProtocol : public Request<ServerCSCmdsCodes::FEED_HERO, kNamesErro
   static void Receive(int status);
 };
 
+/// `onRefused` runs instead of the callback when the server refuses the claim, after its error has been shown.
 class PokeProtocol : public Request<ServerCSCmdsCodes::POKE_REWARD, kUsual, const Game::PokeResultData&> {
  public:
-  static void SendRPC(int heroID, Action<const Game::PokeResultData&> callback);
+  static void SendRPC(int heroID, Action<const Game::PokeResultData&> callback, Action<> onRefused = {});
   static void Receive(const Game::PokeResultData& data);
+
+ private:
+  void OnFailure(Command& cmd, ErrCode ec) override;
+  static Action<>& Refused();
 };
 
 class HeroFollowProtocol : public Request<ServerCSCmdsCodes::HERO_FOLLOW_OP, kSilent> {};

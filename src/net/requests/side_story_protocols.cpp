@@ -1,5 +1,6 @@
 #include "net/requests/side_story_protocols.h"
 
+#include "features/portrait/favor/add_favor_pop_panel.h"
 #include "net/transport/pack_util.h"
 #include "player/item.h"
 #include "ui/dialogs/reward_panels.h"
@@ -47,7 +48,7 @@ void HonjinGaidenClickSDAwardProtocol::StartAwardOnClickSDAgent(int pos, Action<
 
 void HonjinGaidenClickSDAwardProtocol::GaidenTriggerAwardAck(const Game::GaidenTriggerAwardData& data) {
   RewardPanel::ShowReward(UtilGame::ParseItem(data.ItemDatas), [] { Complete(); });
-  // TODO(AddFavorPopPanel): Show the favor gained.
+  AddFavorPopPanel::Show(data.AddFavor, data.HeroID, {}, false, 0);
 }
 
 void HonjinGaidenProtocol::OnSuccess(Command& cmd) {

@@ -1,5 +1,9 @@
 #include "net/requests/spa_protocols.h"
 
+#include "features/portrait/favor/add_favor_pop_panel.h"
+#include "features/portrait/panel/painting_panel.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
 #include "net/transport/pack_util.h"
 
 namespace vorda {
@@ -35,8 +39,9 @@ void SpaOutProtocol::OnFailure(Command& cmd, ErrCode ec) { Complete(std::nullopt
 void SpaLuckEventProtocol::SendRPC(int heroID) { Send(nullptr, heroID); }
 
 void SpaLuckEventProtocol::HangLuckyAwardDataAck(const Game::HangLuckyAwardData& data) {
-  // TODO(AddFavorPopPanel): Show the favor gained.
-  // TODO(PaintingPanel): when it is open and favor was gained, PlayAddFavorEffect.
+  AddFavorPopPanel::Show(data.AddFavor, data.HeroID, {}, false, 0);
+  const auto portrait = CBGameUIManager::Instance()->GetPanel<PaintingPanel>();
+  if (data.AddFavor >= 1 && portrait) portrait->PlayAddFavorEffect(std::nullopt, {});
 }
 
 void UseSpaMilkProtocol::SendRPC(Action<> callback, int itemId, int heroid) {

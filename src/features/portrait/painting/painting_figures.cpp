@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "features/portrait/painting/painting_drag.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/pool/obj_pool.h"
 
 namespace vorda::UtilGame {
 namespace {
@@ -22,14 +24,9 @@ std::string SkinFor(Handle<engine::SkeletonDataAsset> asset, const std::string& 
 
 Handle<PaintingDrag> CreatePainting(Action<Handle<PaintingDrag>> callback, const std::string& res,
                                     const std::string& skinName) {
-  // TODO(ObjPool): take the object from the UI object pool by `res`, and give it back there on release.
-  const auto figure = engine::GameObject::Create(res);
-  const auto skeleton = figure->AddComponent<engine::SkeletonAnimation>();
-  skeleton->skeletonDataAsset = AssetBundleManager::Instance()->LoadAsset<engine::SkeletonDataAsset>(figure, res);
-  if (!skeleton->skeletonDataAsset) {
-    engine::Destroy(figure);
-    return nullptr;
-  }
+  const auto figure = CBGameUIManager::Instance()->GetObjPool()->GetPoolObj(res, true);
+  const auto skeleton = figure ? figure->GetComponent<engine::SkeletonAnimation>() : nullptr;
+  if (!skeleton || !skeleton->skeletonDataAsset) return nullptr;
   skeleton->initialSkinName = SkinFor(skeleton->skeletonDataAsset, skinName);
   skeleton->Initialize(true);
   const Handle<PaintingDrag> painting = figure->GetOrAddComponent<PaintingDrag>();

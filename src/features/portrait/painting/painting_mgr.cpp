@@ -1,4 +1,5 @@
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/portrait/panel/painting_panel.h"
 
 #include "core/objects/hierarchy.h"
 #include "core/time/timer_mgr.h"
@@ -27,6 +28,7 @@
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/pool/obj_pool.h"
 #include "ui/framework/ports.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
 
@@ -164,7 +166,8 @@ void PaintingMgr::ShowHonjinPainting(int heroID, SceneType sceneType, int dialog
 void PaintingMgr::ShowFeed(int feedHeroID, Action<bool> callback) {
   SetTreeVariable("isMainCity", false);
   _exitCallback = std::move(callback);
-  // TODO(PaintingPanel): open it closing its layout without locking below, ShowFeed(feedHeroID) and keep it.
+  _paintingPanel = CBGameUIManager::Instance()->OpenWindow<PaintingPanel>(true, false);
+  if (_paintingPanel) _paintingPanel->ShowFeed(feedHeroID);
   ShowHeroPainting(feedHeroID, SceneType::Normal, 0);
   ForcePokeNormalState();
 }
@@ -252,8 +255,7 @@ bool PaintingMgr::ShowPainting(int paintingID, SceneType sceneType, const std::s
                          autoCloseOnDialogOver, keepMove, animationName);
       },
       row->spineRes, skin);
-  // TODO(PaintingPanel): when it is open, show its back button exactly when `isShowCloseBtn`.
-  static_cast<void>(isShowCloseBtn);
+  if (const auto panel = OpenPanel()) panel->SetBackVisible(isShowCloseBtn);
   return true;
 }
 
@@ -315,8 +317,7 @@ Routine PaintingMgr::MarkLoaded(Handle<PaintingMgr> self) {
 void PaintingMgr::CloseAfterSilentShow(Action<bool> dialogOverDelegate) {
   TimerMgr::Instance()->AddTimeTask(
       [self = Handle<PaintingMgr>(this), dialogOverDelegate] {
-        if (self) self->Close();
-        // TODO(PaintingPanel): close it too.
+        if (self) self->CloseWithPanel();
         dialogOverDelegate(false);
       },
       1);
@@ -364,7 +365,7 @@ void PaintingMgr::AddLayer(int addedLayer) { ChangeLayer(addedLayer + InitPainti
 void PaintingMgr::ResetLayer() { AddLayer(0); }
 
 void PaintingMgr::ResetPaintingPanelLayer() {
-  // TODO(PaintingPanel): ResetPaintingLayer on it when it is open.
+  if (const auto panel = OpenPanel()) panel->ResetPaintingLayer();
 }
 
 int PaintingMgr::SortingOrder() const {
@@ -377,6 +378,17 @@ void PaintingMgr::UpdateDialogSceneType(HonJinTopology honJinTopology) {
 }
 
 void PaintingMgr::OnPaintingPanelDispose() { _paintingPanel = nullptr; }
+
+Handle<PaintingPanel> PaintingMgr::OpenPanel() const {
+  if (_paintingPanel) return _paintingPanel;
+  return CBGameUIManager::Instance()->GetPanel<PaintingPanel>();
+}
+
+void PaintingMgr::CloseWithPanel() {
+  const auto panel = OpenPanel();
+  Close();
+  if (panel) panel->Close();
+}
 
 // Closing.
 
@@ -416,8 +428,10 @@ void PaintingMgr::Dispose(bool clickClose) {
 void PaintingMgr::ReleasePaintingAnimation() {
   if (!spineAnimation) return;
   ChangeLayer(0);
-  // TODO(ObjPool): give the object back to the UI object pool.
-  engine::Destroy(spineAnimation->GetGameObject());
+  const Handle<GameObject> figure = spineAnimation->GetGameObject();
+  CBGameUIManager::Instance()->GetObjPool()->ReleasePoolObj(figure);
+  // Without pooling, a give-back takes only what is below the figure.
+  if (!engine::Global<ObjPoolSettings>().openObjPool) engine::Destroy(figure);
   spineAnimation = nullptr;
 }
 

@@ -321,6 +321,9 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   void RegisterAll();
   void UnRegisterAll();
   bool IsFeedingPanel() const;
+  /// The portrait panel that this manager opened, or any that is open.
+  Handle<PaintingPanel> OpenPanel() const;
+  void CloseWithPanel();
   void MoveHandkerchief(Vector2 screenPoint);
   void HideHandkerchief();
   void SetFastCloseButton(bool enable);

@@ -17,6 +17,7 @@
 #include "features/portrait/painting/painting_figures.h"
 #include "features/portrait/painting/painting_fsm.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/portrait/panel/painting_panel.h"
 #include "features/portrait/painting/painting_talk.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
@@ -122,9 +123,7 @@ void PaintingMgr::ShowDialog(const std::string& dialog, const std::string& showN
 
 void PaintingMgr::OnTypewriterDone(bool, bool autoClose) {
   HideDialog(false, false);
-  if (!autoClose) return;
-  // TODO(PaintingPanel): close it too.
-  Close();
+  if (autoClose) CloseWithPanel();
 }
 
 void PaintingMgr::HideDialog(bool fromSortilege, bool isInterrupted) {
@@ -146,7 +145,7 @@ void PaintingMgr::HideDialog(bool fromSortilege, bool isInterrupted) {
 }
 
 void PaintingMgr::SetFastCloseButton(bool enable) {
-  // TODO(PaintingPanel): SetDialogFastCloseBtnEnable(enable) on it when it is open.
+  if (const auto panel = OpenPanel()) panel->SetDialogFastCloseBtnEnable(enable);
   if (const auto lihui = CBGameUIManager::Instance()->GetLuaPanel(kLihuiPanel)) {
     lihui->ExcAction("SetDialogFastCloseBtnEnable", {Any(enable)});
   }
@@ -225,7 +224,10 @@ void PaintingMgr::ChangeGuard(int guardHeroID) {
   if (GetFSMState() == PaintingState::None) m_FSMSystem->ChangeState(PaintingState::NormalState);
   ShowHeroPainting(guardHeroID, SceneType::Normal, row->changeGuard, "", "", true, {}, InitPaintingLayer, {}, false,
                    false);
-  // TODO(PaintingPanel): when it is open, HidePoke and ShowHeroFavorInfo(guardHeroID, false).
+  if (const auto panel = OpenPanel()) {
+    panel->HidePoke();
+    panel->ShowHeroFavorInfo(guardHeroID, false);
+  }
   Shared().s_isFirstDialog = true;
   WorldEvent::Dispatcher(kFoldEvent);
 }

@@ -3,6 +3,7 @@
 #include "features/portrait/painting/painting_figures.h"
 #include "features/portrait/painting/painting_fsm.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/portrait/panel/painting_panel.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
 
@@ -35,17 +36,17 @@ void PaintingMgr::ExistPokeTouchMode() {
 }
 
 void PaintingMgr::InvokePoke() {
-  // TODO(PaintingPanel): when it is open and its InvokePoke accepts, change to PokeFullState.
+  if (const auto panel = OpenPanel(); panel && panel->InvokePoke()) m_FSMSystem->ChangeState(PaintingState::PokeFullState);
 }
 
 void PaintingMgr::PlayPokeDialog() { SetTreeVariable("isPoke", true); }
 
 void PaintingMgr::ShowPokeReward() {
-  // TODO(PaintingPanel): when it is open and _showPokeReward is set, ReceivePrize(HeroID(), true).
+  if (const auto panel = OpenPanel(); panel && _showPokeReward) panel->ReceivePrize(HeroID(), true);
 }
 
-void PaintingMgr::SetPokeVisable(bool) {
-  // TODO(PaintingPanel): SetPokeVisable on it when it is open.
+void PaintingMgr::SetPokeVisable(bool visible) {
+  if (const auto panel = OpenPanel()) panel->SetPokeVisable(visible);
 }
 
 void PaintingMgr::PauseFSMSystem() { m_FSMSystem->SetPause(true); }

@@ -8,6 +8,7 @@
 #include "features/portrait/painting/painting_figures.h"
 #include "features/portrait/painting/painting_fsm.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/portrait/panel/painting_panel.h"
 #include "net/requests/hero_protocols.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
@@ -102,8 +103,8 @@ void PaintingMgr::OnAnyTouchEnd(const engine::Gesture&) {
 // Taps.
 
 bool PaintingMgr::IsFeedingPanel() const {
-  // TODO(PaintingPanel): true while it is open in its feed state.
-  return false;
+  const auto panel = OpenPanel();
+  return panel && panel->IsFeedState();
 }
 
 void PaintingMgr::OnTouchClick(Handle<GameObject> go) {

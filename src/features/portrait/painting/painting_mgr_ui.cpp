@@ -16,6 +16,8 @@
 #include "features/portrait/painting/painting_ui_camera_mgr.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/pool/obj_pool.h"
 
 namespace vorda {
 namespace {
@@ -55,7 +57,7 @@ float HeadHeight(const SpineAnimationMono& figure) {
 void ClearCamera(Handle<engine::Camera> camera, Handle<PaintingDrag>& remembered) {
   remembered = nullptr;
   if (!camera) return;
-  // TODO(ObjPool): give the pooled objects under the camera back to the UI object pool before the rest goes.
+  CBGameUIManager::Instance()->GetObjPool()->ReleasePoolObj(camera->GetGameObject());
   ExtentionNorra::ClearChild(camera->GetGameObject());
 }
 

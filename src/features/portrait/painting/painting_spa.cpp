@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "net/requests/hero_protocols.h"
 #include "player/hero.h"
@@ -58,7 +59,7 @@ void PaintingSpa::SendRPCHeroEventClenHair() {
 void PaintingSpa::CallBackEventClenHair() {
   const auto hero = PlayerResources::Instance()->GetHero(PaintingMgr::Instance()->HeroID());
   if (!hero) return;
-  // TODO(AddFavorPopPanel): Show(hero->AddFavorNum, hero->HeroID, {}, true, 0): the favor card and its gain.
+  AddFavorPopPanel::Show(hero->AddFavorNum, hero->HeroID, {}, true, 0);
   hero->AddFavorNum = 0;
 }
 

@@ -79,8 +79,10 @@ float PaintingTalk::ShowDialogAction(Handle<PaintingDrag> portrait, const Dialog
 }
 
 void PaintingTalk::Subscribe() {
-  if (std::exchange(subscribed, true)) return;
+  // A portrait from the pool has new tracks, and so needs listening to again.
   const auto state = spineAnimation->AnimationState();
+  if (subscribed.lock() == state) return;
+  subscribed = state;
   state->completed.Add(Bind(this, &PaintingTalk::OnAnimationFinishedCallback));
   state->interrupted.Add(Bind(this, &PaintingTalk::OnAnimationStepCallback));
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/skeleton/track_entry.h"
+#include "engine/skeleton/animation_state.h"
 
 namespace vorda {
 
@@ -40,7 +41,7 @@ class PaintingTalk : public engine::Component {
   std::size_t _animationIndex = 0;
   bool finishAction = false;
   bool autoFinish = false;
-  bool subscribed = false;
+  std::weak_ptr<engine::AnimationState> subscribed;
   int talkID = 0;
 };
 
