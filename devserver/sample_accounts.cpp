@@ -68,6 +68,7 @@ constexpr Stack kVeteranItems[] = {
     {GOODS_ID_CARDEXP, 20'000},
     {GOODS_ID_EVENTCOIN1, 150},
     {GOODS_ID_YUGANG, 20},
+    {GOODS_ID_POKESTAMINA, 3},
     {GOODS_ID_ANLAIGANG, 8},
     {GOODS_ID_HUANG, 12},
     {GOODS_ID_QI, 5},

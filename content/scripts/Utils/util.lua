@@ -37,4 +37,32 @@ function util.showSkillDetailByLev(cardId, skillId, level)
   -- TODO(SkillTipsPanel): open the skill's detail for this card at this level.
 end
 
+-- Favor. Levels 1 to 3 are the first stage of a heroine's favor, 4 to 6 the second, 7 to 9 the third, and 10 the last.
+
+local FAVOR_STAGE_COLOURS = {"D3C6B8", "F58FAE", "F26B55", "FFC54D"}
+
+--- The favor stage that a level belongs to.
+function util.getFavorStep(level)
+  if level >= 10 then return 4 end
+  return math.max(1, math.floor((level + 2) / 3))
+end
+
+--- Colours the stage badge of a favor level; `text`, when given, also takes the stage's number.
+function util.showFavorLev(level, image, text)
+  if not image then return end
+  local stage = util.getFavorStep(level)
+  image:SetColor(vorda.UtilGame.FormatColor(FAVOR_STAGE_COLOURS[stage]))
+  if text and text ~= "" then text:SetText(tostring(stage)) end
+end
+
+--- The favor texts of a heroine on a favor block: her level and her progress to the next.
+function util.showFavorInfo(block, heroID)
+  local hero = block and vorda.PlayerResources.Instance():GetHero(heroID)
+  if not hero then return end
+  local level = block:GetTransform():Find("favorIcon/favorLevel")
+  if level then level:GetComponent("Text"):SetText(tostring(hero.FavorLevel)) end
+  local rate = block:GetTransform():Find("favorDetail/favorRate")
+  if rate then rate:GetComponent("Text"):SetText(hero:FavorExpProgress()) end
+end
+
 return util

@@ -1,0 +1,111 @@
+// A heroine's portrait screen: feeding her, the care events that follow, the poke reward and the guard award.
+#include <algorithm>
+
+#include "core/util/queries.h"
+#include "design/food/food_config.h"
+#include "design/heroes/favor_config.h"
+#include "design/heroes/hero_config.h"
+#include "devserver/handler.h"
+#include "devserver/holdings.h"
+#include "net/records/constants.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+using Game::HeroEventType;
+using namespace Game::GOODS_ID;
+
+/// What a poke brings besides favor.
+constexpr Game::ItemData kPokeGift{.ItemID = GOODS_ID_GOLD, .Count = 500};
+constexpr int kPokeFavor = 12;
+constexpr int kCleanHairFavor = 8;
+
+int CountOf(const Game::PlayerWrap& player, int itemID) {
+  const auto* item = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
+  return item ? item->Count : 0;
+}
+
+/// Raises her favor through the levels of her curve up to her cap, and tells the client: her record first, then the
+/// favor push that the screens announce from.
+void GiveFavor(Context& context, Game::HeroData& hero, int amount) {
+  const HeroConfig& row = *HeroConfig::_()->GetData(hero.HeroID);
+  const int before = hero.FavorLevel;
+  hero.Favorability += amount;
+  while (hero.FavorLevel < hero.FavorLevelMax) {
+    const FavorConfig* next = FavorConfig::GetData(row.FavorType, hero.FavorLevel + 1);
+    const int need = next ? next->BaseNeedValue + next->ExtraNeedValue : 0;
+    if (!next || hero.Favorability < need) break;
+    hero.Favorability -= need;
+    ++hero.FavorLevel;
+  }
+  context.Push(HERO_DATA_NTF, hero);
+  context.Push(HERO_FAVOR_LEVELUP_NTF, Game::HeroFavorLevelUpData{.HeroID = hero.HeroID,
+                                                                  .FavorLevel = hero.FavorLevel,
+                                                                  .OriLevel = before,
+                                                                  .AddFavor = amount});
+}
+
+bool Likes(const HeroConfig& hero, const FoodConfig& dish) {
+  const auto shared = [&](const std::vector<std::string>& tags) {
+    return std::ranges::count_if(dish.tag, [&](const std::string& tag) { return Contains(tags, tag); });
+  };
+  return shared(hero.likeTag) > shared(hero.hateTag);
+}
+
+void Feed(Context& context, const Game::FeedHeroWrap& request) {
+  Game::HeroData& hero = HeroOf(context.Player(), request.HeroID);
+  auto* food = FindRecord(context.Player().Foods, &Game::FoodData::FoodUID, request.FoodUID);
+  Require(food && food->Count > 0, ErrCode::ERR_FOOD_INVALID);
+  const FoodConfig* dish = FoodConfig::_()->GetData(food->FoodID);
+  Require(dish != nullptr, ErrCode::ERR_FOOD_INVALID);
+  Require(hero.HungerPoint + dish->FullPoint <= hero.MaxHungerPoint || hero.MaxHungerPoint == 0,
+          ErrCode::ERR_FOOD_TOO_MUCH);
+  --food->Count;
+  context.Push(FOOD_DATA_NTF, *food);
+  hero.HungerPoint += dish->FullPoint;
+  const bool liked = Likes(*HeroConfig::_()->GetData(hero.HeroID), *dish);
+  if (liked && !Contains(hero.FavorFoods, dish->baseID)) {
+    hero.FavorFoods.push_back(dish->baseID);
+    context.Push(HERO_FAVORFOOD_NTF, Game::HeroFavorFoodData{.HeroId = hero.HeroID, .FavorFoods = hero.FavorFoods});
+  }
+  GiveFavor(context, hero, dish->FavorPoint);
+  // A dish that she loves leaves rice on her cheek, for the player to wipe off.
+  if (liked) {
+    context.Push(HERO_EVENT_NTF,
+                 Game::HeroEventWrap{.HeroID = hero.HeroID, .EventType = HeroEventType::HeroEventType_CleanMouth});
+  }
+  context.Push(FEED_RESULT_NTF, Game::FeedHeroResult{.HeroID = hero.HeroID, .LikeFlag = int16_t{liked}});
+}
+
+void TakeCare(Context& context, const Game::HeroEventWrap& request) {
+  Game::HeroData& hero = HeroOf(context.Player(), request.HeroID);
+  context.Push(HERO_EVENT_NTF, Game::HeroEventWrap{.HeroID = hero.HeroID});
+  if (request.EventType == HeroEventType::HeroEventType_CleanHair) GiveFavor(context, hero, kCleanHairFavor);
+}
+
+void Poke(Context& context, int heroID) {
+  Game::PlayerWrap& player = context.Player();
+  Game::HeroData& hero = HeroOf(player, heroID);
+  const int chances = CountOf(player, GOODS_ID_POKESTAMINA);
+  Require(chances >= 1, ErrCode::ERR_POKE_NOT_ENOUGH);
+  SetItemCount(player, GOODS_ID_POKESTAMINA, chances - 1);
+  SetItemCount(player, kPokeGift.ItemID, CountOf(player, kPokeGift.ItemID) + kPokeGift.Count);
+  context.Push(ITEM_CHANGE_NTF,
+               Game::ItemDataList{{{.ItemID = GOODS_ID_POKESTAMINA, .Count = chances - 1},
+                                   {.ItemID = kPokeGift.ItemID, .Count = CountOf(player, kPokeGift.ItemID)}}});
+  GiveFavor(context, hero, kPokeFavor);
+  context.Push(POKEHERO_RESULT_NTF, Game::PokeResultData{.Items = {{kPokeGift}}, .AddFavor = kPokeFavor});
+}
+
+void GuardAward(Context&) {}
+
+const Registration kPortrait({.requests = {
+                                  {ServerCSCmdsCodes::FEED_HERO, Feed},
+                                  {ServerCSCmdsCodes::HERO_ACTION, TakeCare},
+                                  {ServerCSCmdsCodes::POKE_REWARD, Poke},
+                                  {ServerCSCmdsCodes::GUARD_AWARD, GuardAward},
+                              }});
+
+}  // namespace
+}  // namespace vorda::devserver
