@@ -40,17 +40,18 @@ void GiveFavor(Context& context, Game::HeroData& hero, int amount) {
     ++hero.FavorLevel;
   }
   context.Push(HERO_DATA_NTF, hero);
-  context.Push(HERO_FAVOR_LEVELUP_NTF, Game::HeroFavorLevelUpData{.HeroID = hero.HeroID,
-                                                                  .FavorLevel = hero.FavorLevel,
-                                                                  .OriLevel = before,
-                                                                  .AddFavor = amount});
+  context.Push(HERO_FAVOR_LEVELUP_NTF,
+               Game::HeroFavorLevelUpData{
+                   .HeroID = hero.HeroID, .FavorLevel = hero.FavorLevel, .OriLevel = before, .AddFavor = amount});
 }
 
-bool Likes(const HeroConfig& hero, const FoodConfig& dish) {
+/// 1 when she likes the dish, 2 when she hates it, 0 otherwise: by the tags that it shares with her tastes.
+int16_t Taste(const HeroConfig& hero, const FoodConfig& dish) {
   const auto shared = [&](const std::vector<std::string>& tags) {
     return std::ranges::count_if(dish.tag, [&](const std::string& tag) { return Contains(tags, tag); });
   };
-  return shared(hero.likeTag) > shared(hero.hateTag);
+  const auto liked = shared(hero.likeTag), hated = shared(hero.hateTag);
+  return liked > hated ? 1 : hated > liked ? 2 : 0;
 }
 
 void Feed(Context& context, const Game::FeedHeroWrap& request) {
@@ -64,7 +65,8 @@ void Feed(Context& context, const Game::FeedHeroWrap& request) {
   --food->Count;
   context.Push(FOOD_DATA_NTF, *food);
   hero.HungerPoint += dish->FullPoint;
-  const bool liked = Likes(*HeroConfig::_()->GetData(hero.HeroID), *dish);
+  const int16_t taste = Taste(*HeroConfig::_()->GetData(hero.HeroID), *dish);
+  const bool liked = taste == 1;
   if (liked && !Contains(hero.FavorFoods, dish->baseID)) {
     hero.FavorFoods.push_back(dish->baseID);
     context.Push(HERO_FAVORFOOD_NTF, Game::HeroFavorFoodData{.HeroId = hero.HeroID, .FavorFoods = hero.FavorFoods});
@@ -75,7 +77,7 @@ void Feed(Context& context, const Game::FeedHeroWrap& request) {
     context.Push(HERO_EVENT_NTF,
                  Game::HeroEventWrap{.HeroID = hero.HeroID, .EventType = HeroEventType::HeroEventType_CleanMouth});
   }
-  context.Push(FEED_RESULT_NTF, Game::FeedHeroResult{.HeroID = hero.HeroID, .LikeFlag = int16_t{liked}});
+  context.Push(FEED_RESULT_NTF, Game::FeedHeroResult{.HeroID = hero.HeroID, .LikeFlag = taste});
 }
 
 void TakeCare(Context& context, const Game::HeroEventWrap& request) {

@@ -18,6 +18,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "net/records/constants.h"
 #include "net/session/player_net_work.h"
 #include "player/bag/bp_data.h"
 #include "player/card.h"
@@ -52,6 +53,11 @@ TEST_F(PlayerStore, KeepsEverythingThatTheSampleAccountsOwn) {
     for (const auto& [id, hero] : store->HonjinHeros()) EXPECT_TRUE(hero->HasSkin(hero->CurrentSkinID())) << id;
     for (const auto& card : store->CardList()) EXPECT_LE(card->Level, card->LevelMax()) << card->config->CardId;
     for (const Game::ItemData& item : snapshot.Items) {
+      // Poke chances are a count of their own, which no bag shows.
+      if (item.ItemID == Game::GOODS_ID::GOODS_ID_POKESTAMINA) {
+        EXPECT_EQ(store->pokeCount, item.Count);
+        continue;
+      }
       const bool isSkin = SkinConfig::_()->ContainsKey(item.ItemID);
       EXPECT_EQ(store->GetItemCount(item.ItemID), isSkin ? 0 : item.Count) << item.ItemID;
     }

@@ -60,9 +60,9 @@ function util.showFavorInfo(block, heroID)
   local hero = block and vorda.PlayerResources.Instance():GetHero(heroID)
   if not hero then return end
   local level = block:GetTransform():Find("favorIcon/favorLevel")
-  if level then level:GetComponent("Text"):SetText(tostring(hero.FavorLevel)) end
+  if level then level:GetGameObject():GetComponent("Text"):SetText(tostring(hero.FavorLevel)) end
   local rate = block:GetTransform():Find("favorDetail/favorRate")
-  if rate then rate:GetComponent("Text"):SetText(hero:FavorExpProgress()) end
+  if rate then rate:GetGameObject():GetComponent("Text"):SetText(hero:FavorExpProgress()) end
 end
 
 return util

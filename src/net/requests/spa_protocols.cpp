@@ -2,9 +2,8 @@
 
 #include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/panel/painting_panel.h"
-#include "ui/framework/panel/cb_game_ui_manager.h"
-
 #include "net/transport/pack_util.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {

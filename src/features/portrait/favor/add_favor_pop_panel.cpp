@@ -13,18 +13,15 @@
 #include "features/portrait/favor/favor_walk.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
 
 constexpr int kLayout = 3000;
-constexpr float kTipRise = 80;
-constexpr float kTipSeconds = 1.2f;
 
-std::string TipText(int addFavor) {
-  return Format("{0} +{1}", ExtentionNorra::ToI18n("attribute_enum_99"), addFavor);
-}
+std::string TipText(int addFavor) { return Format("{0} +{1}", ExtentionNorra::ToI18n("attribute_enum_99"), addFavor); }
 
 void SetText(Handle<Transform> under, std::string_view path, const std::string& text) {
   if (const auto found = under->Find(path)) found->GetComponent<engine::Text>()->SetText(text);
@@ -45,7 +42,7 @@ void AddFavorPopPanel::Show(int addFavor, int heroID, Action<> onOk, bool showFa
   const auto hero = PlayerResources::Instance()->GetHero(heroID);
   if (!hero) return;
   if (addFavor <= 0 || hero->FavorLevel >= hero->FavorLevelMax) {
-    // TODO(PopTipsPanel): Show the text of "127" when addFavor > 0: her favor is at its highest.
+    if (addFavor > 0) PopTipsPanel::Show(ExtentionNorra::ToI18n("127"), {});
     onOk();
     return;
   }
@@ -92,13 +89,8 @@ Routine AddFavorPopPanel::ShowFavorInfoCoroutine(Handle<AddFavorPopPanel> self, 
 }
 
 void AddFavorPopPanel::PopTip(const std::string& text, Action<> done) {
-  // TODO(PopTipsPanelMono): let the copy's own Show play the text and call `done`.
-  const auto copy = ExtentionNorra::CloneComponent(tip->GetTransform(), tip->GetTransform()).As<Transform>();
-  if (const auto label = copy->GetComponentInChildren<engine::Text>()) label->SetText(text);
-  const auto rect = copy.As<engine::RectTransform>();
-  engine::Tweens::AnchoredMoveY(rect, rect->AnchoredPosition().y + kTipRise, kTipSeconds);
-  const auto group = copy->GetGameObject()->GetOrAddComponent<engine::CanvasGroup>();
-  engine::Tweens::Fade(group, 0, kTipSeconds)->OnComplete([copy, done] {
+  const auto copy = ExtentionNorra::CloneComponent(tipTemplate, tipTemplate).As<PopTipsPanelMono>();
+  copy->Show(text, [copy, done] {
     if (copy) engine::Destroy(copy->GetGameObject());
     done();
   });
@@ -128,9 +120,8 @@ void AddFavorPopPanel::RefreshFavorInfo(int heroID, int addFavor, bool showPreFa
     return;
   }
   const FavorBefore now = WalkBackFavor(*hero, 0, false);
-  const Action<> showNow = Bind(this, [this, hero, now] {
-    ShowLevel(hero->FavorLevel, hero->FavorNum, now.Need(), hero->FavorLevelMax);
-  });
+  const Action<> showNow =
+      Bind(this, [this, hero, now] { ShowLevel(hero->FavorLevel, hero->FavorNum, now.Need(), hero->FavorLevelMax); });
   const float progress = hero->FavorExpPercent();
   if (before.level < hero->FavorLevel) {
     // Over the top once, however many levels she rose, then from the bottom to where she is.

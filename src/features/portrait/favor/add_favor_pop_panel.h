@@ -13,6 +13,8 @@ class Text;
 
 namespace vorda {
 
+class PopTipsPanelMono;
+
 /// Tells how much favor a heroine has just gained: a rising tip, and on request a small favor card whose bar fills from
 /// where it was to where it is now. Any feature pops it through `Show`, without holding the panel.
 class AddFavorPopPanel : public CBBridgePanelBase {
@@ -25,7 +27,7 @@ class AddFavorPopPanel : public CBBridgePanelBase {
   void RefreshFavorInfo(int heroID, int addFavor, bool showPreFavor);
 
   /// The rising tip; each tip shown is a copy of it.
-  BIND_INACTIVE Handle<GameObject> tip;
+  BIND_NAMED("template") Handle<PopTipsPanelMono> tipTemplate;
   BIND_INACTIVE Handle<engine::CanvasGroup> favorNew;
   BIND_NAMED("favormax") Handle<engine::Image> imgFavorMax;
   BIND_NAMED("Img_favorstage") Handle<engine::Image> imgFavorstage;

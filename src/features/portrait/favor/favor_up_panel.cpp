@@ -62,12 +62,9 @@ Routine FavorUpPanel::ShowCoroutine(Handle<FavorUpPanel> self, const DialogConfi
   co_await engine::Seconds(3);
   // TODO(SharePanel): wait frame by frame while it is open.
   if (!self) co_return;
+  // Closing disposes of the panel, which reports back.
+  self->_showCoroutineId = nullptr;
   self->Finish();
-  co_await engine::EndOfFrame();
-  if (self) {
-    self->_showCoroutineId = nullptr;
-    if (const Action<> over = std::exchange(self->_overCallback, nullptr)) over();
-  }
 }
 
 void FavorUpPanel::Enter() {
@@ -143,13 +140,16 @@ void FavorUpPanel::Finish() {
   const auto painting = PaintingMgr::Instance();
   painting->ResetCharacterTrans(0);
   painting->HideDialog(false, false);
-  Close();
   _hero->SetPreFavorLevel(0);
+  Close();
 }
 
 void FavorUpPanel::OnDispose() {
+  // A screen that goes early takes its sequence with it, and still reports back, once.
+  if (_showCoroutineId) CoroutineMgr::Instance()->MyStopCoroutine(std::exchange(_showCoroutineId, nullptr));
   CBBridgePanelBase::OnDispose();
   if (PaintingMgr::HasInstance()) PaintingMgr::Instance()->ResetPaintingPanelLayer();
+  if (const Action<> over = std::exchange(_overCallback, nullptr)) over();
 }
 
 }  // namespace vorda

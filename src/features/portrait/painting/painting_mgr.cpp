@@ -1,5 +1,4 @@
 #include "features/portrait/painting/painting_mgr.h"
-#include "features/portrait/panel/painting_panel.h"
 
 #include "core/objects/hierarchy.h"
 #include "core/time/timer_mgr.h"
@@ -23,6 +22,7 @@
 #include "features/portrait/painting/painting_figures.h"
 #include "features/portrait/painting/painting_fsm.h"
 #include "features/portrait/painting/painting_spa.h"
+#include "features/portrait/panel/painting_panel.h"
 #include "home/hon_jin_topology.h"
 #include "player/card.h"
 #include "player/hero.h"

@@ -231,6 +231,9 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   void OpenShadow();
   void CloseShadow();
   float GetHeadBoneHeight() const;
+  /// The height of her head above her feet, wherever she stands: what placements measure by.
+  float HeadHeightAboveFeet() const;
+  static float HeadHeightOf(const SpineAnimationMono& figure);
   void EnableSpaEffect(bool flag);
   void EnableSpineAnimation(bool flag);
 

@@ -65,7 +65,7 @@ void PaintingMgr::ResetCharacterTrans(float x) {
   const HonjinAssConfig* place = HonjinAssConfig::_()->GetData(_currentPainting->id);
   if (!place) return;
   bodyWrapTrans->SetLocalScale(Vector3(1) * place->Common_Scale);
-  bodyWrapTrans->SetLocalPosition({x, StandingY(place->ScreenRatio, GetHeadBoneHeight() * place->Common_Scale), 0});
+  bodyWrapTrans->SetLocalPosition({x, StandingY(place->ScreenRatio, HeadHeightAboveFeet() * place->Common_Scale), 0});
 }
 
 void PaintingMgr::ResetCharacterTransLottery(float x, float y) {
@@ -75,7 +75,7 @@ void PaintingMgr::ResetCharacterTransLottery(float x, float y) {
   const float k = 100 * CBGameUIManager::Instance()->Root()->GetTransform()->LocalScale().x;
   bodyWrapTrans->SetLocalScale(Vector3(1) * place->Common_Scale * k);
   bodyWrapTrans->SetLocalPosition(
-      {x, k * place->Common_Scale * (StandingY(place->ScreenRatio, GetHeadBoneHeight()) + y), 0});
+      {x, k * place->Common_Scale * (StandingY(place->ScreenRatio, HeadHeightAboveFeet()) + y), 0});
 }
 
 void PaintingMgr::MoveInScreen(Vector2 startPos, Vector2 targetPos, float duration) {
@@ -116,6 +116,13 @@ void PaintingMgr::OpenShadow() {
 }
 
 void PaintingMgr::CloseShadow() {}
+
+float PaintingMgr::HeadHeightAboveFeet() const { return spineAnimation ? HeadHeightOf(*spineAnimation) : 0; }
+
+float PaintingMgr::HeadHeightOf(const SpineAnimationMono& figure) {
+  const engine::Bone* bone = figure.skeleton()->FindBone(kHeadBone);
+  return bone ? bone->worldY * figure.GetTransform()->LocalScale().y : 0;
+}
 
 float PaintingMgr::GetHeadBoneHeight() const {
   if (!spineAnimation) return 0;

@@ -15,7 +15,7 @@ constexpr char kHonJinPanel[] = "HonJinPanel";
 constexpr char kBannerPanel[] = "BannerPanel";
 
 void ShowPanelObject(const std::string& name, bool show) {
-  if (const auto panel = CBGameUIManager::Instance()->GetPanel(name)) panel->Root()->SetActive(show);
+  if (const auto panel = CBGameUIManager::Instance()->GetPanel(name)) panel->Source()->SetActive(show);
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ void PaintingMgr::ExistPokeTouchMode() {
 }
 
 void PaintingMgr::InvokePoke() {
-  if (const auto panel = OpenPanel(); panel && panel->InvokePoke()) m_FSMSystem->ChangeState(PaintingState::PokeFullState);
+  if (const auto panel = OpenPanel(); panel && panel->InvokePoke())
+    m_FSMSystem->ChangeState(PaintingState::PokeFullState);
 }
 
 void PaintingMgr::PlayPokeDialog() { SetTreeVariable("isPoke", true); }
@@ -67,7 +68,7 @@ void PaintingMgr::ClosePaintingPanelForMainCity() {
   const auto ui = CBGameUIManager::Instance();
   ui->CloseWindow(kLihuiPanel);
   if (const auto home = ui->GetLuaPanel(kHonJinPanel); home && home->HasShow()) {
-    home->Root()->SetActive(true);
+    home->Source()->SetActive(true);
     home->ExcAction("OnShow");
   }
   ShowPanelObject(kBannerPanel, true);

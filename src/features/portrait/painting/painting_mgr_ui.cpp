@@ -49,11 +49,6 @@ void HangUnder(Handle<GameObject> figure, int parentLayer) {
   ExtentionNorra::SetLayer(figure, engine::Layers::Index(LayerOf(parentLayer)));
 }
 
-float HeadHeight(const SpineAnimationMono& figure) {
-  const engine::Bone* bone = figure.skeleton()->FindBone("headtop");
-  return bone ? figure.GetTransform()->TransformPoint({bone->worldX, bone->worldY, 0}).y : 0;
-}
-
 void ClearCamera(Handle<engine::Camera> camera, Handle<PaintingDrag>& remembered) {
   remembered = nullptr;
   if (!camera) return;
@@ -107,7 +102,7 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUIPainting(int paintingID, SceneT
         const float scale = place ? place->Common_Scale : 1;
         const float ratio = place ? place->ScreenRatio : 0;
         painting->GetTransform()->SetLocalScale(Vector3(1) * scale);
-        const float y = offset.y + (750 * ratio - 375 - 100 * HeadHeight(*painting) * scale) / 100;
+        const float y = offset.y + (750 * ratio - 375 - 100 * HeadHeightOf(*painting) * scale) / 100;
         painting->GetTransform()->SetLocalPosition({offset.x, y, 0});
         PoseUIPainting(*painting, sceneType, animationName);
         painting->SetKeepMove(keepMove);
@@ -151,7 +146,7 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUISD(int cardID, Vector3 offset, 
   }
   UtilGame::CreateAnimationMono(path, [&](Handle<SpineAnimationMono> chibi) {
     HangUnder(chibi->GetGameObject(), parentLayer);
-    const float y = offset.y + (100 * HeadHeight(*chibi) * scale.y - 375) / 100;
+    const float y = offset.y + (100 * HeadHeightOf(*chibi) * scale.y - 375) / 100;
     chibi->GetTransform()->SetLocalPosition({offset.x, y, 0});
     chibi->GetTransform()->SetLocalScale(scale);
     Shown().spineSDUI1 = chibi;

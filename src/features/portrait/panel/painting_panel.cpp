@@ -60,8 +60,8 @@ void PaintingPanel::SetHeroID(int value) {
 // Life cycle.
 
 void PaintingPanel::OnReady() {
-  _trans = Root()->GetTransform();
-  _groupPanel = Root()->GetOrAddComponent<engine::CanvasGroup>();
+  _trans = Source()->GetTransform();
+  _groupPanel = Source()->GetOrAddComponent<engine::CanvasGroup>();
   m_flowers = {hua1, hua2, hua3, hua4, hua5};
   btnBack->onClick.Add(Bind(this, &PaintingPanel::BackBtnClick));
   gridFood->OnClick = Bind(this, &PaintingPanel::OnFoodClick);
@@ -206,7 +206,9 @@ void PaintingPanel::SetIsFeedState(bool value) {
 
 void PaintingPanel::SetDialogFastCloseBtnEnable(bool enable) { DialogFastCloseBtn->GetGameObject()->SetActive(enable); }
 
-void PaintingPanel::ResetPaintingLayer() { CBGameUIManager::Instance()->ResetPaintingLayer(_favorRootTrans->GetGameObject(), 0); }
+void PaintingPanel::ResetPaintingLayer() {
+  CBGameUIManager::Instance()->ResetPaintingLayer(_favorRootTrans->GetGameObject(), 0);
+}
 
 // The favor block.
 

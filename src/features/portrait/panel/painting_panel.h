@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/scene/routine.h"
+#include "ui/displays/prop_view.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_item.h"
 #include "ui/widgets/panels/grid_list_panel.h"
-#include "ui/displays/prop_view.h"
 #include "ui/widgets/panels/u_list.h"
 
 namespace engine {

@@ -22,6 +22,7 @@
 #include "platform/sound/sound_manager.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -69,9 +70,9 @@ void PaintingPanel::ShowFavorUp(int addFavor, int upHeroID, SceneType sceneType,
   if (hero->CurrentSeriesConf) heroName->SetText(hero->CurrentSeriesConf->showName);
   Painting()->SetTouchArea(PaintingMgr::AllClose);
   ShowPreFavorInfo();
-  // TODO(PopTipsPanel): Show the format "TipContent_Hero_Favor_To" with her name and addFavor, then go on from there.
-  static_cast<void>(addFavor);
-  PlayFavorUpEffect(std::nullopt, {}, false);
+  const std::string name = hero->CurrentSeriesConf ? hero->CurrentSeriesConf->showName : "";
+  PopTipsPanel::Show(ExtentionNorra::_ToI18nFormate("TipContent_Hero_Favor_To", name, addFavor),
+                     Bind(this, [this] { PlayFavorUpEffect(std::nullopt, {}, false); }));
 }
 
 void PaintingPanel::ShowFavorLevelUp(int upHeroID, SceneType sceneType, int, Action<> overcb) {
@@ -128,9 +129,8 @@ void PaintingPanel::PlayFavorUpEffect(std::optional<std::vector<Vector2>> startP
     PortraitEffects::ToEffectLayer(heart->GetGameObject());
     const auto flight = engine::Tweens::LocalMove(heart, {0, 0, 0}, kHeartFlight);
     if (i == 0) {
-      flight->OnComplete(Bind(this, [this, isFeed, isFavorLevelup, OnFinished] {
-        OnHeartArrived(isFeed, isFavorLevelup, OnFinished);
-      }));
+      flight->OnComplete(Bind(
+          this, [this, isFeed, isFavorLevelup, OnFinished] { OnHeartArrived(isFeed, isFavorLevelup, OnFinished); }));
     } else {
       flight->OnComplete([heart] {
         if (heart) heart->GetGameObject()->SetActive(false);
@@ -175,7 +175,9 @@ void PaintingPanel::EndFavorShow(Action<> OnFinished) {
   if (!_isFeedFavorShow) FavorUpShowOverCallback();
 }
 
-void PaintingPanel::PlayFavorLevelUpEffect() { _favorLevelUpEffect = PortraitEffects::Play(kFavorUpGlow, 2, _favorRootTrans); }
+void PaintingPanel::PlayFavorLevelUpEffect() {
+  _favorLevelUpEffect = PortraitEffects::Play(kFavorUpGlow, 2, _favorRootTrans);
+}
 
 void PaintingPanel::StopFavorUpEffect() {
   PortraitEffects::Stop(_favorUpEffect);
@@ -200,8 +202,8 @@ Routine PaintingPanel::FavorLevelupCoroutine(Handle<PaintingPanel> self, bool is
   if (isFavorLevelup && self->hero->IsCriticalFavorLevelup) {
     const Hero& heroine = *self->hero;
     const PaintingConfig* row = NormalRowOf(heroine);
-    const std::string line = ExtentionNorra::_ToI18nFormate("favorup_tips_somebody_dialog",
-                                                           heroine.Config ? heroine.Config->HeroName : "");
+    const std::string line =
+        ExtentionNorra::_ToI18nFormate("favorup_tips_somebody_dialog", heroine.Config ? heroine.Config->HeroName : "");
     painting->ShowDialog(line, PlayerResources::Instance()->PlayerName(), {}, false, 3);
     co_await engine::Seconds(3);
     painting->HideDialog(false, false);
@@ -216,7 +218,7 @@ Routine PaintingPanel::FavorLevelupCoroutine(Handle<PaintingPanel> self, bool is
     const HonjinAssConfig* place = row ? HonjinAssConfig::_()->GetData(row->id) : nullptr;
     const float scale = place ? place->FavorCriticalUp_Scale : 1;
     const float posY =
-        -3.75f - painting->GetHeadBoneHeight() * scale + (place ? place->FavorCriticalUp_ScreenRatio : 0) * 7.5f;
+        -3.75f - painting->HeadHeightAboveFeet() * scale + (place ? place->FavorCriticalUp_ScreenRatio : 0) * 7.5f;
     painting->SetCharacterScale({scale, scale});
     painting->MoveInScreen({10, posY}, {5.5f, posY}, 0.1f);
     co_await engine::Seconds(0.1f);
@@ -249,7 +251,8 @@ void PaintingPanel::FavorUpShowOverCallback() {
   WorldEvent::Dispatcher("update_favor_finish");
   const auto ui = CBGameUIManager::Instance();
   if (ui->IsHideAllUI()) ui->RestoreAllUI();
-  if (const auto still = ui->GetPanel<PaintingPanel>()) ui->ResetPaintingLayer(still->_favorRootTrans->GetGameObject(), 0);
+  if (const auto still = ui->GetPanel<PaintingPanel>())
+    ui->ResetPaintingLayer(still->_favorRootTrans->GetGameObject(), 0);
 }
 
 }  // namespace vorda

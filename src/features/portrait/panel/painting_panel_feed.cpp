@@ -37,6 +37,8 @@
 #include "player/hero.h"
 #include "player/kitchen/food.h"
 #include "player/player_resources.h"
+#include "ui/dialogs/dialog_panel.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/displays/prop_view.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/panels/u_list.h"
@@ -143,8 +145,9 @@ void PaintingPanel::OnEnterFeed() {
   painting->ForcePokeNoneState();
   imgMask->GetGameObject()->SetActive(true);
   engine::Tweens::AnchoredMoveY(RectOf(gridFood), kFoodShownY, kSlideSeconds);
-  engine::Tweens::AnchoredMoveX(RectOf(gridFavor), kFavorShownX, kSlideSeconds)
-      ->OnComplete(Bind(this, [this] { imgMask->GetGameObject()->SetActive(false); }));
+  engine::Tweens::AnchoredMoveX(RectOf(gridFavor), kFavorShownX, kSlideSeconds)->OnComplete(Bind(this, [this] {
+    imgMask->GetGameObject()->SetActive(false);
+  }));
 }
 
 void PaintingPanel::OnExitFeed() {
@@ -227,7 +230,7 @@ void PaintingPanel::OnFavorSelect(Handle<FoodFavorView> cell) {
     gridFood->Select(index);
     return;
   }
-  // TODO(PopTipsPanel): Show the text of "NoLoveFood": she likes it, but there is none in the bag.
+  PopTipsPanel::Show(ExtentionNorra::ToI18n("NoLoveFood"), {});
   gridFavor->Deselect();
   loveFood = nullptr;
 }
@@ -243,7 +246,8 @@ int PaintingPanel::GetFirstIndex(int baseID) const {
 
 void PaintingPanel::OnFeed() {
   if (hero && hero->isFavorFull()) {
-    // TODO(DialogPanel): ask with the text of "FavorFullDialog" first, and send only on its OK.
+    DialogPanel::Show(ExtentionNorra::ToI18n("FavorFullDialog"), Bind(this, &PaintingPanel::RequrestFeed), {});
+    return;
   }
   RequrestFeed();
 }
@@ -316,7 +320,8 @@ void PaintingPanel::PlayFeedAnimation() {
   if (const HeroConfig* row = hero ? hero->Config : nullptr; row && row->DefaultCard) {
     heroChibi = row->DefaultCard->SDResPath();
   }
-  const bool eats = !heroChibi.empty() && UtilGame::CreateAnimationMono(heroChibi, Bind(this, &PaintingPanel::OnHeroineChibi));
+  const bool eats =
+      !heroChibi.empty() && UtilGame::CreateAnimationMono(heroChibi, Bind(this, &PaintingPanel::OnHeroineChibi));
   // Without her chibi nothing would end the scene, and touch would stay locked: the meal ends in the next frame.
   if (!eats) engine::Tweens::DelayedCall(0, Bind(this, &PaintingPanel::EndMeal));
   UtilGame::CreateAnimationMono(kPartnerChibi, Bind(this, &PaintingPanel::OnPartnerChibi));
@@ -391,9 +396,8 @@ void PaintingPanel::EndMeal() {
     painting->PlayPaintingAnimation(shy ? sFeedIdleAnimation : PaintingMgr::sIdleAnimation, true, 1, 0.2f, true);
   }
   ShowGrains(true, sMaxFeedCleanCount);
-  engine::Tweens::DelayedCall(1, Bind(this, [this] {
-    Painting()->SwitchToNearTween(0.5f, Bind(this, &PaintingPanel::StartWipe));
-  }));
+  engine::Tweens::DelayedCall(
+      1, Bind(this, [this] { Painting()->SwitchToNearTween(0.5f, Bind(this, &PaintingPanel::StartWipe)); }));
 }
 
 bool PaintingPanel::HasCleanMouthEvent() const {
@@ -468,18 +472,18 @@ void PaintingPanel::ExitCleanMouth(bool) {
     hero->AddFavorNum = 0;
   }
   Painting()->SwitchToFarTween(0.5f, Bind(this, [this] {
-    engine::Tweens::Fade(cgpCleanMouth, 0, 1)->OnComplete(Bind(this, [this] {
-      cgpCleanMouth->GetGameObject()->SetActive(false);
-      const auto painting = Painting();
-      if (UtilGame::IsHonjinInside()) {
-        painting->ChangeStateToPreTouch();
-      } else {
-        painting->ForcePokeNormalState();
-      }
-      painting->ResetLayer();
-      FeedOver();
-    }));
-  }));
+                                 engine::Tweens::Fade(cgpCleanMouth, 0, 1)->OnComplete(Bind(this, [this] {
+                                   cgpCleanMouth->GetGameObject()->SetActive(false);
+                                   const auto painting = Painting();
+                                   if (UtilGame::IsHonjinInside()) {
+                                     painting->ChangeStateToPreTouch();
+                                   } else {
+                                     painting->ForcePokeNormalState();
+                                   }
+                                   painting->ResetLayer();
+                                   FeedOver();
+                                 }));
+                               }));
 }
 
 void PaintingPanel::ShowPinkBack() {
@@ -528,7 +532,7 @@ void PaintingPanel::PlayFeedResultEffect() {
 
 void PaintingPanel::PlayFeedResultEffectFinished() {
   m_playFeedResultEffect = nullptr;
-  if (Root()) OnHeroFavorUpdate(curFoodConfig && !curFoodConfig->isAddFavor());
+  if (Source()) OnHeroFavorUpdate(curFoodConfig && !curFoodConfig->isAddFavor());
 }
 
 }  // namespace vorda

@@ -1,6 +1,7 @@
 // The poke widget: chances, flowers, the point bar and the recovery countdown, and the reward of a full poke.
 #include "core/text/format.h"
 #include "core/time/coroutine_mgr.h"
+#include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "design/items/item_config.h"
 #include "engine/ui/canvas/image.h"
@@ -11,6 +12,7 @@
 #include "net/requests/hero_protocols.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/framework/view/update_handle.h"
 
 namespace vorda {
@@ -102,15 +104,14 @@ void PaintingPanel::ReceivePrize(int prizeHeroID, bool showEffect) {
     return;
   }
   if (hero->FavorLevel >= hero->FavorLevelMax) {
-    // TODO(PopTipsPanel): Show the text of "127": her favor is at its highest.
+    PopTipsPanel::Show(ExtentionNorra::ToI18n("127"), {});
     // Nothing more comes of this poke, so the portrait goes back to poke mode rather than stay full.
     OnPokeRewardFinished();
     return;
   }
   // A refused claim has shown its error; the portrait must not stay full, where back and taps do nothing.
   PokeProtocol::SendRPC(
-      heroID,
-      Bind(this, [this, showEffect](const Game::PokeResultData& data) { OnPokeReward(data, showEffect); }),
+      heroID, Bind(this, [this, showEffect](const Game::PokeResultData& data) { OnPokeReward(data, showEffect); }),
       Bind(this, &PaintingPanel::OnPokeRewardFinished));
 }
 
@@ -120,7 +121,8 @@ void PaintingPanel::OnPokeReward(const Game::PokeResultData& data, bool showEffe
   if (data.AddFavor >= 1) {
     std::vector<std::string> tips;
     for (const Game::ItemData& item : data.Items.ItemDatas) {
-      if (const ItemConfig* row = ItemConfig::_()->GetData(item.ItemID)) tips.push_back(Format("{0} +{1}", row->Name(), item.Count));
+      if (const ItemConfig* row = ItemConfig::_()->GetData(item.ItemID))
+        tips.push_back(Format("{0} +{1}", row->Name(), item.Count));
     }
     CoroutineMgr::Instance()->MyStartCoroutine(GetFavorCoroutine(this, data.AddFavor, std::move(tips), showEffect));
     if (hero) hero->AddFavorNum = 0;
@@ -137,13 +139,18 @@ Routine PaintingPanel::GetFavorCoroutine(Handle<PaintingPanel> self, int addFavo
   AddFavorPopPanel::Show(addFavor, self->heroID, {}, false, 0);
   co_await engine::Seconds(1);
   if (!self) co_return;
-  // TODO(PopTipsPanel): ShowList the lines one after another, and go on when it is done.
-  static_cast<void>(tipsList);
-  if (showEffect) {
+  const Action<> celebrate = Bind(self.Get(), [self = self.Get(), showEffect] {
+    if (!showEffect) {
+      self->OnPokeRewardFinished();
+      return;
+    }
     self->_isFeedFavorShow = true;
-    self->PlayFavorUpEffect(std::nullopt, Bind(self.Get(), &PaintingPanel::OnPokeRewardFinished), false);
+    self->PlayFavorUpEffect(std::nullopt, Bind(self, &PaintingPanel::OnPokeRewardFinished), false);
+  });
+  if (tipsList.empty()) {
+    celebrate();
   } else {
-    self->OnPokeRewardFinished();
+    PopTipsPanel::ShowList(std::move(tipsList), celebrate);
   }
 }
 

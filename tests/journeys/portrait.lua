@@ -1,0 +1,83 @@
+-- A heroine's portrait in the main city: her greeting, taps that make her speak, a meal, the wipe of her cheek and the
+-- favor that all of it brings.
+local game = require("journey")
+game.log_in("veteran")
+
+local AKARI = 1
+local mgr = vorda.PaintingMgr.Instance()
+local store = vorda.PlayerResources.Instance()
+
+--- The screen point at the middle of one of her touch areas.
+local function on(collider)
+  local world = collider:GetTransform():TransformPoint(collider.center)
+  local screen = vorda.CBGameUIManager.Instance():UICamera():WorldToScreenPoint(world)
+  return {screen.x, screen.y}
+end
+
+local function state() return mgr:GetFSMState() end
+
+-- The welcome after login: she types a line and waits in the greeting state.
+vorda.PaintingMgr.EnableWelcomeDialog()
+mgr:FirstShowHeroPainting(true)
+game.advance(0.5)
+assert(mgr:IsShowDialog(), "the welcome line")
+assert(state() == vorda.PaintingState.MainPanelState)
+game.shot("greeting")
+game.wait(function() return not mgr:IsShowDialog() end, "the end of the welcome", 30)
+
+-- A tap on her body pokes her; the next makes her tree choose a line.
+game.tap(on(mgr.body))
+assert(state() == vorda.PaintingState.PreTouchState, "poke mode")
+game.advance(1.2)
+game.tap(on(mgr.special))
+game.wait(function() return mgr:IsShowDialog() end, "a line for the tap")
+game.shot("tap_line")
+game.wait(function() return not mgr:IsShowDialog() end, "the end of the line", 30)
+mgr:Close()
+
+-- Feeding: the panel opens with her lists, liked dishes first.
+local hero = store:GetHero(AKARI)
+local favorBefore = hero.FavorLevel * 1000 + hero.FavorNum
+mgr:ShowFeed(AKARI, nil)
+local panel = game.wait_panel("PaintingPanel")
+game.advance(0.6)
+game.shot("feeding")
+assert(#panel:FoodList() > 0, "her food")
+-- The pepper skewer: she loves spicy food.
+local SKEWER = 50011
+local skewer
+for index, food in ipairs(panel:FoodList()) do
+  if food.ItemID == SKEWER then skewer = index - 1 end
+end
+game.tap(panel.gridFood:GetItem(skewer):Source())
+game.tap("gridFood/btnFeed")
+game.wait(function() return not game.find("PaintingPanel/Top") end, "the meal")
+game.shot("meal")
+
+-- A dish that she loves leaves rice on her cheek, which the player wipes off in strokes.
+game.wait(function() return mgr:IsPetTouch() end, "the wipe", 20)
+game.shot("rice")
+local rice = mgr:SpineAnimation():skeleton()
+local function grains()
+  local left = 0
+  for i = 1, 3 do
+    if rice:GetQuad(rice:GetData():FindSlotIndex("mili_0" .. i)).attachment then left = left + 1 end
+  end
+  return left
+end
+assert(grains() == 3, "three grains")
+local strokes = 0
+while mgr:IsPetTouch() and strokes < 40 do
+  strokes = strokes + 1
+  local at = on(mgr.feed)
+  local way = strokes % 2 == 0 and -1 or 1
+  game.drag({at[1] - 60 * way, at[2]}, {120 * way, 0}, 6)
+  if strokes == 6 then game.shot("wiping") end
+end
+assert(grains() == 0, "every grain wiped")
+assert(not mgr:IsPetTouch(), "the rice is gone")
+game.wait(function() return game.find("PaintingPanel/Top") end, "the end of the meal", 20)
+game.shot("favor_up")
+game.wait(function() return panel._groupPanel.blocksRaycasts end, "touch back", 20)
+local heroAfter = store:GetHero(AKARI)
+assert(heroAfter.FavorLevel * 1000 + heroAfter.FavorNum > favorBefore, "her favor grew")
