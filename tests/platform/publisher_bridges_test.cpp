@@ -4,6 +4,8 @@
 #include "core/util/preferences.h"
 #include "engine/native/native_bridge.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
 #include "platform/native/desktop_native.h"
 #include "platform/native/native_classes.h"
@@ -12,8 +14,11 @@
 #include "platform/sdk/bridges/tarnquil_sdk_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "support/bundles.h"
+#include "support/fingers.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/panels.h"
+#include "support/ui.h"
 
 namespace vorda {
 namespace {
@@ -93,17 +98,20 @@ TEST_F(Publishers, TheSecondPublishersListenerCountsABadSignIn) {
 }
 
 TEST_F(Publishers, TheSimulationWindowAnswersOnlyForItsModeAfterThreeSeconds) {
+  test::StartUi();
   manager->_GetAioSDK(SDKManager::ESDKType::PELMSDK);
   const Handle<SorvoEditorNative> window = GameObject::Create("Sorvo")->AddComponent<SorvoEditorNative>();
   window->SetListener(&dynamic_cast<PelmSDKManager&>(manager->Bridge()));
   SorvoSDK::Reg();
   EXPECT_TRUE(window->IsVisible());
-  window->Onclick(SorvoEditorNative::LoginMode);
-  window->Onclick(SorvoEditorNative::Register);
+  test::StepFrames(20);
+  test::TapOn(engine::Scenes::FindObject("login")->GetComponent<engine::Button>());
+  test::TapOn(engine::Scenes::FindObject("reg")->GetComponent<engine::Button>());
   test::StepSeconds(2.9);
   EXPECT_TRUE(window->IsVisible());
   test::StepSeconds(0.2);
   EXPECT_FALSE(window->IsVisible());
+  EXPECT_FALSE(engine::Scenes::FindObject("reg"));
   // The simulated token is no sign-in result, so it counts as a failure.
   EXPECT_EQ(Failures(), 1);
 }

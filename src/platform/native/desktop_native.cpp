@@ -104,15 +104,10 @@ void InstallPlatformSdk() {
 }
 
 void InstallUtilities() {
-  NativeBridge::Install(NativeClasses::kQuarbelUtils, "getCarrier", [](const Args&) -> Value { return std::string(); });
-  NativeBridge::Install(NativeClasses::kQuarbelUtils, "getNetworkType", [](const Args&) -> Value {
-    using engine::NetworkReachability;
-    switch (engine::Device::Reachability()) {
-      case NetworkReachability::ViaLocalAreaNetwork: return std::string("WIFI");
-      case NetworkReachability::ViaCarrierDataNetwork: return std::string("MOBILE");
-      default: return std::string("NONE");
-    }
-  });
+  NativeBridge::Install(NativeClasses::kQuarbelUtils, "getCarrier",
+                        [](const Args&) -> Value { return engine::Device::Carrier(); });
+  NativeBridge::Install(NativeClasses::kQuarbelUtils, "getNetworkType",
+                        [](const Args&) -> Value { return engine::Device::NetworkType(); });
   NativeBridge::Install(NativeClasses::kQuarbelUtils, "GetFreeDiskSpace",
                         [](const Args&) -> Value { return engine::Device::FreeDiskMegabytes(); });
   // A desktop asks for no permission: it is granted at once.

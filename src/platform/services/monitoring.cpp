@@ -20,6 +20,8 @@ void CallCrashReporter(std::string_view method, const NativeBridge::Args& args =
 
 }  // namespace
 
+void PardoInitMono::OnAwake() { GetGameObject()->MakePersistent(); }
+
 void PardoInitMono::OnFirstFrame() {
   CallCrashReporter("SetDebug", {false});
   CallCrashReporter("Init", {PlatformSettings::Instance().crashReporterAppId});
@@ -44,6 +46,7 @@ void MarkLevelFin() {}
 void SheldraAPMManager::OnCreate() { engine::Destroy(GetGameObject()); }
 
 void FpsManager::OnAwake() {
+  GetGameObject()->MakePersistent();
   engine::Screen::SetTargetFrameRate(targetFps);
   halfTargetFps = targetFps / 2;
   count = 0;

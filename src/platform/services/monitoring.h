@@ -15,6 +15,7 @@ class PardoInitMono : public SingletonMono<PardoInitMono> {
   void SetUserId(const std::string& id);
 
  protected:
+  void OnAwake() override;
   void OnFirstFrame() override;
 };
 

@@ -22,7 +22,11 @@ void AppendPair(std::string& query, const std::string& key, const std::string& v
 
 }  // namespace
 
-UploadMgr::Deployment& UploadMgr::CurrentDeployment() { return engine::Global<Deployment>(); }
+UploadMgr::Deployment& UploadMgr::CurrentDeployment() {
+  // TODO(LoginInfo): fill this in from UpLoadURL, SignKey, serverConfig.platformID and Version once the server
+  // configuration is chosen; until then no event is sent.
+  return engine::Global<Deployment>();
+}
 
 std::vector<std::string> UploadMgr::AlwaysKeys() { return {"cli_platformid", "cli_version", "cli_device", "cli_os"}; }
 

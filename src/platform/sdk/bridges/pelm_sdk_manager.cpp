@@ -1,12 +1,14 @@
 #include "platform/sdk/bridges/pelm_sdk_manager.h"
 
 #include "core/events/world_event.h"
+#include "core/ports.h"
 #include "core/time/coroutine_mgr.h"
 #include "engine/io/json.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
 #include "platform/native/native_activity.h"
 #include "platform/native/native_classes.h"
@@ -217,6 +219,21 @@ void SorvoEditorNative::FitToScreen() {
 void SorvoEditorNative::Show(int i) {
   _index = i;
   bVisible = true;
+  UpdateWindow();
+}
+
+void SorvoEditorNative::UpdateWindow() {
+  if (!window && bVisible) {
+    window = engine::Global<BundlePort>().instantiatePrefab(kWindowTemplate);
+    if (!window) return;
+    window->GetTransform()->SetParent(GetGameObject()->GetTransform(), false);
+    const std::pair<const char*, int> buttons[] = {{"reg", Register}, {"login", LoginMode}, {"logout", LogoutMode}};
+    for (const auto& [name, mode] : buttons) {
+      const Handle<GameObject> button = window->FindInTree(name);
+      button->GetComponent<engine::Button>()->onClick.Add(Bind(this, [this, mode] { Onclick(mode); }));
+    }
+  }
+  if (window) window->SetActive(bVisible);
 }
 
 void SorvoEditorNative::SetListener(ISorvoListener* listener) { _ISorvoListener.Set(listener); }
@@ -240,6 +257,7 @@ Routine SorvoEditorNative::Answer(int mode) {
     if (listener) listener->afterLogout("yes");
   }
   bVisible = false;
+  UpdateWindow();
 }
 
 }  // namespace vorda

@@ -119,6 +119,7 @@ class SorvoSDKManager : public SingletonMono<SorvoSDKManager> {
 class SorvoEditorNative : public Component {
  public:
   enum Mode { Register = 0, LoginMode = 1, LogoutMode = 2 };
+  static constexpr char kWindowTemplate[] = "Sorvo/SorvoEditorNative";
 
   void Show(int i);
   void SetListener(ISorvoListener* listener);
@@ -134,11 +135,14 @@ class SorvoEditorNative : public Component {
  private:
   Routine Answer(int mode);
   void FitToScreen();
+  /// Makes the window on its first showing, and shows it while the component is visible.
+  void UpdateWindow();
 
   SorvoListenerRef _ISorvoListener;
   TRANSIENT Rect windowRect;
   int _index = -1;
   bool bVisible = false;
+  Handle<GameObject> window;
 };
 
 }  // namespace vorda
