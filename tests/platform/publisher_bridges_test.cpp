@@ -18,6 +18,7 @@
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
+#include "support/pictures.h"
 #include "support/ui.h"
 
 namespace vorda {
@@ -105,6 +106,7 @@ TEST_F(Publishers, TheSimulationWindowAnswersOnlyForItsModeAfterThreeSeconds) {
   SorvoSDK::Reg();
   EXPECT_TRUE(window->IsVisible());
   test::StepFrames(20);
+  test::Picture("sorvo_window");
   test::TapOn(engine::Scenes::FindObject("login")->GetComponent<engine::Button>());
   test::TapOn(engine::Scenes::FindObject("reg")->GetComponent<engine::Button>());
   test::StepSeconds(2.9);
