@@ -23,6 +23,7 @@ class Timeline;
 
 namespace vorda {
 
+class Arado;
 class BasicMoveInfo;
 class CharacterConfig;
 class ControlFeeder;
@@ -259,8 +260,8 @@ class Zaku : public engine::Component {
   TRANSIENT Vector3 targetMovePos{0, 0, 0};
   /// Seconds in the plain idle.
   TRANSIENT float afkTimer = 0;
-  /// Whether a pilot drives it. TODO(Arado): the pilot itself, whose fixed step runs first.
-  TRANSIENT bool hasPilot = false;
+  /// What drives it; without one it takes no decisions.
+  TRANSIENT Handle<Arado> pilot;
   TRANSIENT SubStates currentSubState = SubStates::Resting;
   TRANSIENT float stunTime = 0;
   TRANSIENT bool isHardStunned = false;

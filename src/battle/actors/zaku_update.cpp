@@ -9,6 +9,7 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/hud/actor.h"
 #include "battle/numeric/unit.h"
+#include "battle/units/arado.h"
 #include "core/math/mersenne_twister.h"
 #include "engine/clock/timeline.h"
 #include "engine/object/time.h"
@@ -88,8 +89,8 @@ void Zaku::DoSomeUpdate() {
   const float localDelta = LocalDelta(timeline);
   const float mainDelta = FestraEngine::MainDelta();
   if (!_started) return;
-  if (!isDummy && !DisplayMode && hasPilot) {
-    // TODO(Arado): pilot.DoSomeUpdate(localDelta), which asks to walk and sets triggers.
+  if (!isDummy && !DisplayMode && pilot) {
+    pilot->DoSomeUpdate(localDelta);
     basicAtkTimer -= mainDelta * unitRecord->Lookup("atk_speed").ToFloat();
     if (basicAtkTimer <= 0) basicAtkTimer = 0;
     resolveMove(localDelta);

@@ -46,6 +46,11 @@ int FestraEngine::RandomRange(int min, int max) {
   return min + static_cast<int>(State().globalRandom.NextUInt32(static_cast<uint32_t>(max - min)));
 }
 
+float FestraEngine::RandomRange(float min, float max) {
+  const auto unit = static_cast<float>(static_cast<double>(State().globalRandom.NextUInt32()) / 4294967296.0);
+  return min + (max - min) * unit;
+}
+
 void FestraEngine::SeedGlobalRandom(int seed) { State().globalRandom = MersenneTwister(seed); }
 
 Handle<engine::Timeline> FestraEngine::mainTimeLine() { return State().mainTimeLine; }

@@ -34,6 +34,7 @@ class FestraEngine : public engine::Component {
   /// The engine's shared generator, also seeded with the battle seed, which pop-ups, drops and the pilots draw from
   /// too. A draw from `min` to below `max`; `min` when they are equal.
   static int RandomRange(int min, int max);
+  static float RandomRange(float min, float max);
   static void SeedGlobalRandom(int seed);
 
   /// The battle's clock, which its slow motion scales. Outside a battle, none: its deltas are the frame's.

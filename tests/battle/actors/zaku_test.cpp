@@ -15,6 +15,7 @@
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/units/arado.h"
 #include "battle/units/modifier.h"
 #include "battle/units/targetable.h"
 #include "core/math/mersenne_twister.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr std::string_view kAkari = "00000000-0000-0000-0001-000000000001";
 constexpr std::string_view kMossSlime = "00000000-0000-0000-0002-000000001001";
-constexpr std::string_view kAkarisCombo = "00000000-0000-0000-0004-000000000101";
 constexpr int kSeed = 1000;
 
 /// Steps the actors as the battle engine does: frame updates, then fixed steps, heroes first.
@@ -62,6 +62,13 @@ class ZakuTest : public testing::Test {
     test::StepFrames();
   }
 
+  /// Leaves an actor only the moves of `keep`: the slime stands its ground and takes the blows.
+  static void KeepOnly(const Handle<Zaku>& zaku, std::string_view keep = "") {
+    std::erase_if(zaku->GetMoveSet()->moves, [&](const Handle<MoveInfo>& move) { return move->moveName != keep; });
+    zaku->storedMove = nullptr;  // what its pilot chose in the first step
+    zaku->killCurrentMove();
+  }
+
   void TearDown() override {
     FestraEngine::EndModifierCache();
     FestraCoreEnv::End();
@@ -79,7 +86,7 @@ class ZakuTest : public testing::Test {
     const CampEnum foe = camp == CampEnum::Left ? CampEnum::Right : CampEnum::Left;
     zaku->targetable->SetCampData(camp, foe, camp);
     zaku->mirror = camp == CampEnum::Left ? 1 : -1;
-    zaku->hasPilot = true;
+    zaku->pilot = object->AddComponent<Arado>();
     zaku->GameStart();
     referee->actors.push_back(zaku);
     return zaku;
@@ -118,7 +125,7 @@ TEST_F(ZakuTest, ATriggeredBasicAttackStrikesTheMonsterByTheTablesNumbers) {
   const bool critical = static_cast<double>(twin.NextUInt32(0, 65536)) / 65536 < 0.1;
   const Fix64 expected = Fix64(450) - Fix64(critical ? 137 : 91);
 
-  akari->GetControlFeeder()->SetCurrentFrameTrigger(std::string(kAkarisCombo));
+  KeepOnly(slime);
   ASSERT_TRUE(test::StepUntil([&] { return Hp(slime) < Fix64(450); }, 3));
   EXPECT_EQ(Hp(slime), expected);
   ASSERT_TRUE(akari->currentMove);
@@ -130,7 +137,6 @@ TEST_F(ZakuTest, ATriggeredBasicAttackStrikesTheMonsterByTheTablesNumbers) {
 
   // The move ends after its last frame; the attack lands once.
   ASSERT_TRUE(test::StepUntil([&] { return !akari->currentMove; }, 3));
-  akari->GetControlFeeder()->UnsetCurrentFrameTrigger(std::string(kAkarisCombo));
   EXPECT_EQ(Hp(slime), expected);
   ASSERT_TRUE(test::StepUntil([&] { return slime->currentSubState != SubStates::Stunned; }, 1));
 }
@@ -138,7 +144,7 @@ TEST_F(ZakuTest, ATriggeredBasicAttackStrikesTheMonsterByTheTablesNumbers) {
 TEST_F(ZakuTest, ALethalStrikeKillsOnceAndTheActorLeavesLater) {
   int deaths = 0;
   slime->unit()->hp.OnUnitDie.Add([&](const FestraContext&) { ++deaths; });
-  akari->GetControlFeeder()->SetCurrentFrameTrigger(std::string(kAkarisCombo));
+  KeepOnly(slime);
   ASSERT_TRUE(test::StepUntil([&] { return slime->isDead; }, 30));
   EXPECT_EQ(Hp(slime), Fix64::Zero);
   test::StepFrames();  // deaths are reported at the end of the frame
@@ -150,6 +156,8 @@ TEST_F(ZakuTest, ALethalStrikeKillsOnceAndTheActorLeavesLater) {
 
 TEST_F(ZakuTest, HerSpecialSetsFoesNearHerAlightAndTheBurnTicksUntilItDiesDown) {
   const EntityID burn("00000000-0000-0000-0003-000000000001");
+  KeepOnly(slime);
+  KeepOnly(akari, "akari_dawnbreaker");
   akari->GetControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(slime->GetModifier(burn)); }, 3));
   const Handle<Modifier> flames = slime->GetModifier(burn);
@@ -164,6 +172,16 @@ TEST_F(ZakuTest, HerSpecialSetsFoesNearHerAlightAndTheBurnTicksUntilItDiesDown) 
   EXPECT_EQ(Hp(slime), Fix64(450 - 30));
   EXPECT_EQ(flames->RefCount(), 0);
   EXPECT_FALSE(flames->isActive);
+}
+
+TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {
+  slime->GetTransform()->SetPosition({8, 0, 0});
+  ASSERT_TRUE(test::StepUntil([&] { return Hp(slime) < Fix64(450); }, 5));
+  const float gap = slime->GetTransform()->Position().x - akari->GetTransform()->Position().x;
+  EXPECT_GT(akari->GetTransform()->Position().x, 1);  // she walked up
+  EXPECT_LT(slime->GetTransform()->Position().x, 8);  // and so did the slime
+  EXPECT_LT(gap, 2);
+  EXPECT_FALSE(akari->physics()->IsControledMoving());  // in reach, she stands and strikes
 }
 
 TEST(ZakuPieces, StatisticsAndOrderingFollowTheBattlesRules) {
