@@ -1,0 +1,40 @@
+-- The opening story on the story panel: its picture fades in, lines page on taps, a choice plays its own story, and a
+-- skip runs on to the next step that may not be passed.
+local game = require("journey")
+game.start_scripts()
+
+local model = vorda.CStoryModel.Instance()
+local ended = false
+model:CreateAVGStory(vorda.StoryClass.StoryClass_None, "main/10001", function() ended = true end)
+local panel = game.wait_panel("StoryPanel")
+game.advance(1.2)
+game.shot("story_letter")
+
+local function line() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
+assert(line():find("last evening of autumn"), line())
+game.tap("StoryPanel/anyClickTalk")
+assert(line():find("the inn at the foot"), line())
+
+-- A colour tag opened on one page is closed there and opened again on the next.
+game.tap("StoryPanel/anyClickTalk")
+assert(line():find("<color=#FFC54D>All of them.</color>", 1, true), line())
+
+-- Skipping asks first, then runs on to the choice and stops there, with the line before it on screen.
+game.tap("StoryPanel/btnSkip")
+game.wait_panel("DialogPanelStory")
+game.shot("story_skip_question")
+game.tap("DialogPanelStory/btnOk")
+game.wait(function() return game.find("StoryPanel/branchStory") and not panel._isSkipping end, "the choice")
+game.advance(1)
+assert(line():find("lanterns, apparently"), line())
+game.shot("story_choice")
+
+game.tap(game.find("StoryPanel/Content"):GetTransform():Child(1):GetGameObject())
+game.wait(function() return line():find("under my pillow") end, "the chosen story")
+game.tap("StoryPanel/anyClickTalk")
+game.tap("StoryPanel/anyClickTalk")
+game.wait(function() return line():find("Three days later") end, "the story after the choice")
+game.shot("story_after_choice")
+game.tap("StoryPanel/anyClickTalk")
+game.wait(function() return ended end, "the end of the story")
+game.wait_gone("StoryPanel")
