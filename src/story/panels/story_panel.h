@@ -121,7 +121,7 @@ class StoryPanel : public CBModelPanel<CStoryModel> {
   BIND_INACTIVE Handle<CBView> branchStory;
   BIND_PATH("branchStory/branch/Viewport/Content")
   Handle<CBItemGridPanel<StoryItemCell, std::shared_ptr<StoryItem>>> branch;
-  BIND_INACTIVE Handle<engine::RawImage> videoImage;
+  BIND_INACTIVE Handle<engine::Image> videoImage;
   BIND_INACTIVE Handle<engine::Image> CGImage_near;
   BIND_INACTIVE Handle<engine::Image> CGImage_Motion;
   BIND_INACTIVE Handle<engine::Image> CGImage_Motion_1;

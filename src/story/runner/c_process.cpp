@@ -16,6 +16,7 @@
 #include "player/player_resources.h"
 #include "script/vorda_lua.h"
 #include "story/actions/c_action_base.h"
+#include "story/actions/camera_actions.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_story_model.h"
 #include "story/script/story_item.h"
@@ -214,6 +215,8 @@ void CProcess::ClearActionList() {
 void CProcess::Clear() {
   // TODO(PaintingMgr): ClearUIPainting(1), the story portraits of the first layer.
   if (_hasPushHonjinScene) PopHonjinGameObject();
+  // A shake without end would outlive its story, with the camera off its place.
+  if (!ShakeCameraTweenID.empty()) StoryCamera::StopShake(std::exchange(ShakeCameraTweenID, ""));
   ClearEffect();
   _luaCondition.reset();
   PlayLoadingEffect() = false;

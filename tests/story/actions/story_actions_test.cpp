@@ -1,0 +1,143 @@
+#include "engine/camera/camera_controller_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/blur_effect.h"
+#include "engine/scene/transform.h"
+#include "story/actions/effect_actions.h"
+#include "story/panels/story_item_cell.h"
+#include "story/story_fixture.h"
+#include "support/isolation.h"
+#include "support/player.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+using StoryActions = StoryRunner;
+
+TEST_F(StoryActions, APictureFadesInOnItsLayerAndItsRemovalClearsEveryLayer) {
+  Play(R"(<CGImageMeta><source>cg/cg_00_01</source><fadeTime>1</fadeTime><coverPainting>false</coverPainting>
+          </CGImageMeta>)" +
+       Clock(0.5f, false) + "<UnCGImageMeta><fadeTime>0.5</fadeTime></UnCGImageMeta>" + Clock(5, false));
+  test::StepFrames();
+  const Handle<StoryPanel> panel = Panel();
+  EXPECT_FALSE(panel->CGImage_near->GetGameObject()->IsActiveSelf());
+  EXPECT_TRUE(panel->CGImage_far->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(panel->CGImage(), panel->CGImage_far);
+  EXPECT_TRUE(panel->CGImage_far->GetSprite());
+  EXPECT_LT(panel->CGImage_far->GetColor().a, 0.1f);
+  test::StepSeconds(1.1);
+  EXPECT_EQ(panel->CGImage_far->GetColor().a, 1) << "the picture's own fade lets the story on";
+  test::StepSeconds(0.75);
+  const float fading = panel->CGImage_far->GetColor().a;
+  EXPECT_TRUE(fading > 0 && fading < 1) << fading;
+  test::StepSeconds(0.4);
+  EXPECT_FALSE(panel->CGImage_far->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(panel->CGImage_far->GetSprite());
+}
+
+TEST_F(StoryActions, ATapDuringTheFadeMovesTheStoryOnAndTheFadeEnds) {
+  const Handle<CProcess> process =
+      Play("<CGImageMeta><source>cg/cg_00_00</source><fadeTime>1</fadeTime></CGImageMeta>" + Clock(5, false));
+  test::StepSeconds(0.3);
+  Tap();
+  EXPECT_EQ(process->Index(), 2);
+  test::StepSeconds(1);
+  EXPECT_EQ(Panel()->CGImage_near->GetColor().a, 1);
+  EXPECT_TRUE(Panel()->CGImage_near_back->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(StoryActions, AChoicePlaysTheChosenStoryAndTheStoryGoesOnAfterIt) {
+  const Handle<CProcess> process = Play(R"(
+      <BranchStoryMeta><storyIds><System.String>main/10001_go_now</System.String>
+        <System.String>main/10001_wait</System.String></storyIds></BranchStoryMeta>)" +
+                                        Talk("", "after"));
+  test::StepSeconds(1);
+  const Handle<StoryPanel> panel = Panel();
+  ASSERT_TRUE(panel->branchStory->Source()->IsActiveSelf());
+  EXPECT_FALSE(panel->menuTrans->GetGameObject()->IsActiveSelf());
+  test::TapOn(panel->branch->At(1)->Backframe->Source()->GetComponent<engine::RectTransform>());
+  test::StepFrames();
+  EXPECT_NE(panel->CurrentActiveProcess(), process);
+  EXPECT_EQ(Line(), "I put the letter under my pillow and decided to think about it in the morning.");
+  Tap();
+  Tap();
+  test::StepFrames(2);
+  EXPECT_EQ(panel->CurrentActiveProcess(), process);
+  EXPECT_EQ(Line(), "after");
+  EXPECT_EQ(panel->GetPassedTalkList().size(), 3u);
+}
+
+TEST_F(StoryActions, AnEndlessShakeEndsWithItsStory) {
+  const Handle<GameObject> rig = GameObject::Create("rig");
+  const Handle<GameObject> cameraObject = GameObject::Create("camera", rig->GetTransform());
+  cameraObject->AddComponent<engine::Camera>();
+  cameraObject->AddComponent<engine::CameraController2D>();
+  Play("<QuakeStageCameraMeta><strength>0.5</strength><time>0</time></QuakeStageCameraMeta>" + Clock(0.5f, false));
+  test::StepSeconds(0.3);
+  EXPECT_NE(rig->GetTransform()->LocalPosition(), Vector3(0)) << "the camera's parent shakes";
+  test::StepSeconds(0.5);
+  EXPECT_THAT(ends, ElementsAre("complete"));
+  test::StepSeconds(0.3);
+  EXPECT_EQ(rig->GetTransform()->LocalPosition(), Vector3(0));
+}
+
+TEST_F(StoryActions, ABlurGrowsToItsStrengthAndOneToNothingSwitchesOff) {
+  const Handle<GameObject> cameraObject = GameObject::Create("scene camera");
+  const Handle<engine::Camera> camera = cameraObject->AddComponent<engine::Camera>();
+  camera->depth = -10;
+  Play("<BlurMeta><blur>3</blur><fadeTime>1</fadeTime></BlurMeta>" + Clock(0.5f, false) +
+       "<BlurMeta><blur>0</blur><fadeTime>0</fadeTime></BlurMeta>" + Clock(5, false));
+  test::StepSeconds(0.5);
+  const Handle<engine::BlurEffect> blur = cameraObject->GetComponent<engine::BlurEffect>();
+  ASSERT_TRUE(blur);
+  EXPECT_NEAR(blur->blurSize, 1.5f, 0.2f);
+  test::StepSeconds(0.6);
+  EXPECT_EQ(blur->blurSize, 3);
+  test::StepSeconds(0.6);
+  EXPECT_EQ(blur->blurSize, 0);
+  EXPECT_FALSE(blur->IsEnabled());
+}
+
+TEST_F(StoryActions, AHighlightWaitsForATapInsideItsCircle) {
+  const Handle<CProcess> process = Play(
+      "<HighLightClickMeta><pos><x>100</x><y>50</y></pos><radius>50</radius></HighLightClickMeta>" + Clock(5, false));
+  test::StepFrames();
+  const Handle<Transform> mask = Panel()->clickMask;
+  ASSERT_TRUE(mask->GetGameObject()->IsActiveSelf());
+  const auto circle = mask->Find("clickImage")->GetGameObject()->GetComponent<engine::RectTransform>();
+  EXPECT_EQ(circle->GetRect().Size(), Vector2(100, 100));
+  Tap();
+  EXPECT_EQ(process->Index(), 1) << "a tap elsewhere is not it";
+  test::TapOn(circle);
+  test::StepFrames();
+  EXPECT_EQ(process->Index(), 2);
+  EXPECT_FALSE(mask->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(StoryActions, AMainStoryWaitsForTheServerOnceAndThenRunsEveryCallback) {
+  test::LogInAs(test::SampleSnapshot("newcomer"));
+  const Handle<CProcess> process = Play(Clock(5, false), "", Game::StoryClass::StoryClass_Main, 10011);
+  test::StepFrames();
+  std::vector<std::string> heard;
+  process->SendRPC(false, [&] { heard.push_back("first"); });
+  process->SendRPC(false, [&] { heard.push_back("second"); });
+  EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel("StoryLoadingPanel"));
+  WorldEvent::Dispatcher(EventConfig::NEW_MAINSTORY_EVENT);
+  EXPECT_THAT(heard, ElementsAre("first", "second"));
+  test::StepFrames();
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("StoryLoadingPanel"));
+}
+
+TEST_F(StoryActions, APassedMainStoryCallsBackAtOnce) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<CProcess> process = Play(Clock(5, false), "", Game::StoryClass::StoryClass_Main, 10011);
+  test::StepFrames();
+  bool called = false;
+  process->SendRPC(false, [&] { called = true; });
+  EXPECT_TRUE(called);
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("StoryLoadingPanel"));
+}
+
+}  // namespace
+}  // namespace vorda
