@@ -5,6 +5,7 @@
 #include "net/requests/comment_protocols.h"
 #include "net/requests/equip_protocols.h"
 #include "net/requests/excursion_protocols.h"
+#include "net/requests/food_protocols.h"
 #include "net/requests/hero_protocols.h"
 #include "net/requests/mail_protocols.h"
 #include "net/requests/profile_protocols.h"
@@ -178,6 +179,17 @@ TEST_F(Requests, MailRewardsArriveByPushBeforeTheAcknowledgement) {
   EXPECT_FALSE(MailRewardProtocol::HasCallback());
   MailRewardProtocol::SendRPC(nullptr, 6);  // at once: nothing holds it back
   EXPECT_TRUE(session->IsOpCodeUnAcked(MAIL_GETITEM));
+}
+
+TEST_F(Requests, AResultPushFreesTheLockBeforeTheAcknowledgement) {
+  // An acknowledgement withheld after the push must not bar the next try for the lock's lifetime.
+  FoodTryProtocol::SendRPC(
+      [&](const Game::TryMakeFoodResultData& result) { calls += fmt::format("{}", result.RecipeID); }, {});
+  const KXProtocol& lock = *KXProtocol::GetProtocol(TRY_MAKEFOOD);
+  EXPECT_TRUE(lock.IsLock());
+  FoodTryProtocol::Response({.RecipeID = 7});
+  EXPECT_FALSE(lock.IsLock());
+  EXPECT_EQ(calls, "7");
 }
 
 }  // namespace

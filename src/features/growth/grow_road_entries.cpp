@@ -80,7 +80,11 @@ int GrowRoadMgr::GetSoundWeight(int heroId, int dialogId, bool fromLottery) {
 
   const Game::HeroData* record = GetHeroData(heroId);
   if (!record || record->FavorLevel < line->MinFavorLevel) return 0;
-  if (!OpensWhenHeard(*line) && !IsSoundOpen(heroId, dialogId)) return 0;
+  const auto isUnlocked = [&](const Game::HeroInfo& entry) {
+    return entry.InfoID == dialogId && entry.InfoState != HeroInfoState_Lock;
+  };
+  // Any of her entries counts here: an unlock appends one behind a locked one.
+  if (!IsAlwaysOpen(*line) && !OpensWhenHeard(*line) && !std::ranges::any_of(record->Voices, isUnlocked)) return 0;
   return record->FavorLevel <= line->MaxFavorLevel ? rates.BigVoiceRate : rates.SmallVoiceRate;
 }
 

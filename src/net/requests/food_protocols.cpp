@@ -10,28 +10,30 @@ void FoodMakeProtocol::SendRPC(Action<const Game::MakeFoodResult&> callback, con
   Send(callback, request);
 }
 
-void FoodMakeProtocol::Response(const Game::MakeFoodResult& result) { Complete(result); }
+void FoodMakeProtocol::Response(const Game::MakeFoodResult& result) { CompleteAndUnlock(result); }
 
 void FoodTryProtocol::SendRPC(Action<const Game::TryMakeFoodResultData&> callback,
                               const std::vector<Game::TryMakeFoodMaterialData>& materials) {
   Send(callback, Game::TryMakeFoodData{.Materials = materials});
 }
 
-void FoodTryProtocol::Response(const Game::TryMakeFoodResultData& result) { Complete(result); }
+void FoodTryProtocol::Response(const Game::TryMakeFoodResultData& result) { CompleteAndUnlock(result); }
 
 void FoodTrySelfRecordProtocol::SendRPC(Action<const Game::TryMakeFoodRecordListData&> callback) { Send(callback, {}); }
 
-void FoodTrySelfRecordProtocol::Response(const Game::TryMakeFoodRecordListData& records) { Complete(records); }
+void FoodTrySelfRecordProtocol::Response(const Game::TryMakeFoodRecordListData& records) { CompleteAndUnlock(records); }
 
 void FoodTryShareRecordProtocol::SendRPC(Action<const Game::TryMakeFoodRecordShareListData&> callback) {
   Send(callback, {});
 }
 
-void FoodTryShareRecordProtocol::Response(const Game::TryMakeFoodRecordShareListData& records) { Complete(records); }
+void FoodTryShareRecordProtocol::Response(const Game::TryMakeFoodRecordShareListData& records) {
+  CompleteAndUnlock(records);
+}
 
 void FoodTryFavorListProtocol::SendRPC(Action<const Game::TryMakeFoodRecordListData&> callback) { Send(callback, {}); }
 
-void FoodTryFavorListProtocol::Response(const Game::TryMakeFoodRecordListData& records) { Complete(records); }
+void FoodTryFavorListProtocol::Response(const Game::TryMakeFoodRecordListData& records) { CompleteAndUnlock(records); }
 
 void FoodTryFavorAddProtocol::SendRPC(const Game::TryMakeFoodRecordData& record, Action<ErrCode> callback) {
   Send(callback, record);

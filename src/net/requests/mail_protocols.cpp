@@ -10,12 +10,12 @@ void MailRewardProtocol::SendRPC(Action<const std::vector<std::shared_ptr<Item>>
   Send(callback, mailID);
 }
 
-void MailRewardProtocol::Response(const std::vector<std::shared_ptr<Item>>& items) { Complete(items); }
+void MailRewardProtocol::Response(const std::vector<std::shared_ptr<Item>>& items) { CompleteAndUnlock(items); }
 
 void MailRewardAllProtocol::SendRPC(Action<const std::vector<std::shared_ptr<Item>>&> callback, bool includeStamina) {
   Send(callback, includeStamina);
 }
 
-void MailRewardAllProtocol::Response(const std::vector<std::shared_ptr<Item>>& items) { Complete(items); }
+void MailRewardAllProtocol::Response(const std::vector<std::shared_ptr<Item>>& items) { CompleteAndUnlock(items); }
 
 }  // namespace vorda

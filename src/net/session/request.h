@@ -97,6 +97,12 @@ class Request : public RequestBase {
     callback(results...);
   }
 
+  /// For a push that brings the results ahead of the acknowledgement and frees the code's lock at once.
+  static void CompleteAndUnlock(Results... results) {
+    GetProtocol(Code)->Unlock();
+    Complete(results...);
+  }
+
   static Action<Results...>& StoredCallback() { return engine::Global<Slot>().callback; }
 
   void OnSuccess(Command& cmd) override {

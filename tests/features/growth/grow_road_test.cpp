@@ -109,6 +109,8 @@ TEST_F(GrowRoad, WeighsALineByFavorAndUnlock) {
   line.UnlockType = Game::HeroInfoUnlockType::HeroInfoUnlockType_Task;
   EXPECT_EQ(road->GetSoundWeight(kAkari, line.id, false), 0);
   EXPECT_EQ(road->GetSoundWeight(kAkari, line.id, true), 100);
+  road->GetHeroData(kAkari)->Voices = {{line.id, HeroInfoState_Lock}};
+  EXPECT_EQ(road->GetSoundWeight(kAkari, line.id, false), 0);
   road->UpdateGRData(Game::HeroInfoData{HeroInfoType_Voices, line.id});
   EXPECT_EQ(road->GetSoundWeight(kAkari, line.id, false), 20);
   EXPECT_EQ(store->GetHero(kAkari)->GetHeroInfoState(HeroInfoType_Voices, line.id), HeroInfoState_Unread);
