@@ -72,17 +72,24 @@ TEST_F(Publishers, TheLandingViewSignsInAndWritesTheLoginData) {
   EXPECT_EQ(Login().AccessToken.size(), 32u);
 }
 
-TEST_F(Publishers, AResultWithoutASessionCountsAsSignedInButWritesNothing) {
+TEST_F(Publishers, AResultWithoutASessionIsAFailedSignIn) {
   const Handle<PelmSDKAndroid> activity = PelmSDKAndroid::Instance();
-  activity->OnLoginGuest(R"({"info": {"account": "a"}})");
-  EXPECT_TRUE(activity->HasLogin());
-  EXPECT_THAT(events, IsEmpty());
   NativeBridge::ClearCalls();
+  activity->OnLoginGuest(R"({"info": {"account": "a"}})");
+  EXPECT_FALSE(activity->HasLogin());
+  EXPECT_THAT(events, IsEmpty());
+  EXPECT_EQ(Failures(), 1);
   activity->OnCloseSDK("");
-  EXPECT_THAT(CallsTo(NativeClasses::kHarlActivity), IsEmpty());
+  EXPECT_THAT(CallsTo(NativeClasses::kHarlActivity), ElementsAre("PelmOpenLanding True"));
+
+  activity->OnLoginGuest(R"({"info": {"account": "a"}, "session": "s"})");
+  EXPECT_TRUE(activity->HasLogin());
+  activity->OnCloseSDK("");
+  EXPECT_EQ(CallsTo(NativeClasses::kHarlActivity).size(), 1u);
   activity->Logout();
   activity->OnCloseSDK("");
-  EXPECT_THAT(CallsTo(NativeClasses::kHarlActivity), ElementsAre("PelmLogout", "PelmOpenLanding True"));
+  EXPECT_THAT(CallsTo(NativeClasses::kHarlActivity),
+              ElementsAre("PelmOpenLanding True", "PelmLogout", "PelmOpenLanding True"));
 }
 
 TEST_F(Publishers, TheSecondPublishersListenerCountsABadSignIn) {
@@ -151,10 +158,10 @@ TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {
   EXPECT_THAT(events, ElementsAre("3rd_party_sdk_logout"));
   listener->OnVelkGameSdkCallback(R"({"callbackType": "UserCenter", "code": 10010, "data": "x"})");
   listener->OnVelkGameSdkCallback("not json");
-  // A result that lacks a member resets the count, and signs nobody in.
+  // A result that lacks a member is a failure too, and signs nobody in.
   listener->OnVelkGameSdkCallback(
       R"({"callbackType": "Login", "code": 10010, "data": "{\"username\": \"u\", \"uid\": \"1\", \"access_token\": \"t\"}"})");
-  EXPECT_EQ(Failures(), 0);
+  EXPECT_EQ(Failures(), 2);
   EXPECT_THAT(events, ElementsAre("3rd_party_sdk_logout"));
   EXPECT_THAT(CallsTo(NativeClasses::kVelkGameSdk),
               ElementsAre("showToast OnLoginCallbackError  code: 200 message: +x",

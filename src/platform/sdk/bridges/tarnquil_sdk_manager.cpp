@@ -80,19 +80,24 @@ void TarnquilSDKManager::Logout(ESDKLoginType) { VelkGameSdk::logout(); }
 void TarnquilSDKManager::CallbackOnInit(int, const SdkParams&) {}
 
 void TarnquilSDKManager::CallbackOnLogin(int code, const SdkParams& para) {
-  SDKBase::CallbackOnLogin(code, {});
-  if (code != kSuccess) return;
-  const Data result = engine::Json::Parse(para.empty() ? "" : para.front());
+  if (code != kSuccess) {
+    SDKBase::CallbackOnLogin(code, {});
+    return;
+  }
+  // A result is a success only once it is seen to be whole.
+  const std::optional<Data> result = engine::Json::TryParse(para.empty() ? "" : para.front());
   for (const char* member : {"username", "uid", "nickname", "access_token"}) {
-    if (!result[member].IsString()) {
+    if (!result || !(*result)[member].IsString()) {
       Log::Warning("A Tarnquil sign-in lacks \"{}\".", member);
+      SDKBase::CallbackOnLogin(kLoginFailed, {});
       return;
     }
   }
-  const std::string uid = result["uid"].AsString();
+  SDKBase::CallbackOnLogin(code, {});
+  const std::string uid = (*result)["uid"].AsString();
   LoginUserData& login = PlayerNetWork::Instance()->UserData();
   login.username = uid;
-  login.AccessToken = result["access_token"].AsString();
+  login.AccessToken = (*result)["access_token"].AsString();
   login.SetAccountPID(kAccountPID);
   login.logintype = LoginType::User;
   WorldEvent::Dispatcher("3rd_party_sdk_login");
