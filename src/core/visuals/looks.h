@@ -33,8 +33,6 @@ void SetOrder(Handle<Component> component, int order);
 /// With `isAll`, of every renderer in the tree.
 void SetSortingOrder(Handle<Transform> tfm, int order, bool isAll);
 
-// TODO(EffectGroup): add RunTimeSetting, SetScale, ResetScale and SetFlip for an object that may carry one.
-
 }  // namespace vorda::ExtentionNorra
 
 namespace vorda::UtilGame {

@@ -17,8 +17,9 @@ class HonJinHierSet : public Component {
  public:
   std::vector<HierSetCell> ManuelSet;
 
-  // TODO(EffectGroup): on the first frame, give each present cell an EffectGroup with its editor defaults if it has
-  // none, then RunTimeSetting(layer, Parent, 0).
+ private:
+  /// Gives each cell an effect group, sorted from its tree if it had none, and orders it from the cell's layer.
+  void OnFirstFrame() override;
 };
 
 }  // namespace vorda

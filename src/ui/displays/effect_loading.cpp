@@ -2,6 +2,7 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "core/objects/hierarchy.h"
+#include "ui/effects/effect_group.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/pool/obj_pool.h"
 #include "ui/widgets/effects/keep_scale.h"
@@ -35,7 +36,7 @@ Handle<GameObject> LoadEffect(const std::string& effectName, Handle<GameObject> 
   const Handle<KeepScale> keepScale = effect->GetOrAddComponent<KeepScale>();
   const Vector3 scale = scaleObj ? scaleObj->GetTransform()->LocalScale() : scaleSize.x == 0 ? Vector3(1) : scaleSize;
   keepScale->UpdateScale(root->GetTransform(), effect->GetTransform(), scale);
-  // TODO(EffectGroup): PlaySfx of the effect.
+  EffectGroup::PlaySfx(effect);
   return effect;
 }
 
