@@ -4,8 +4,11 @@ local game = require("journey")
 game.log_in("veteran")
 
 local AKARI = 1
+local FEED_HERO, POKE_REWARD = 11011, 11057
 local mgr = vorda.PaintingMgr.Instance()
 local store = vorda.PlayerResources.Instance()
+local ui = vorda.CBGameUIManager.Instance()
+local session = vorda.PlayerNetWork.Instance()
 
 --- The screen point at the middle of one of her touch areas.
 local function on(collider)
@@ -50,6 +53,16 @@ for index, food in ipairs(panel:FoodList()) do
   if food.ItemID == SKEWER then skewer = index - 1 end
 end
 game.tap(panel.gridFood:GetItem(skewer):Source())
+
+-- A refused meal says why, and leaves the lists as they were.
+game.server.refuse(FEED_HERO, vorda.ErrCode.ERR_FOOD_INVALID)
+game.tap("gridFood/btnFeed")
+local toast = game.wait_panel("TipsToolPanel")
+assert(game.text("TipsToolPanel/message") == "That dish cannot be served.")
+game.tap({60, 60})
+game.wait(function() return not ui:GetPanel("TipsToolPanel") end, "the toast to go")
+assert(panel:IsFeedState() and panel:GetCurrentFood().Count == 2, "still feeding")
+game.server.refuse(FEED_HERO, nil)
 game.tap("gridFood/btnFeed")
 game.wait(function() return not game.find("PaintingPanel/Top") end, "the meal")
 game.shot("meal")
@@ -81,3 +94,30 @@ game.shot("favor_up")
 game.wait(function() return panel._groupPanel.blocksRaycasts end, "touch back", 20)
 local heroAfter = store:GetHero(AKARI)
 assert(heroAfter.FavorLevel * 1000 + heroAfter.FavorNum > favorBefore, "her favor grew")
+
+game.shot("fed")
+panel:OnExitFeed()
+
+-- Poking: in poke mode her chances show, and a tap that she answers claims a reward.
+mgr:ChangeStateToPreTouch()
+game.wait_for("PaintingPanel/pokeInfo")
+local chances = store.pokeCount
+assert(chances == 3 and game.text("PaintingPanel/txtPokeCount") == "3", "three chances")
+local favor = store:GetHero(AKARI).FavorNum
+game.advance(1.2)
+game.tap(on(mgr.body))
+game.wait(function() return store.pokeCount == chances - 1 end, "the poke reward")
+game.shot("poke_reward")
+game.wait(function() return state() == vorda.PaintingState.PreTouchState end, "poke mode again", 30)
+assert(store:GetHero(AKARI).FavorNum > favor, "favor from the poke")
+
+-- At her highest favor a poke claims nothing, and poke mode goes on.
+local heroine = store:GetHero(AKARI)
+heroine.FavorLevelMax = heroine.FavorLevel
+game.wait(function() return not mgr:IsShowDialog() end, "her line to end", 30)
+game.advance(1.2)
+game.tap(on(mgr.body))
+game.wait(function() return ui:GetPanel("PopTipsPanel") end, "the tip")
+assert(not session:IsOpCodeUnAcked(POKE_REWARD) and store.pokeCount == chances - 1, "nothing claimed")
+game.wait(function() return state() == vorda.PaintingState.PreTouchState end, "poke mode again", 30)
+game.shot("poke_at_max")
