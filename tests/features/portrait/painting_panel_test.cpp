@@ -1,0 +1,176 @@
+#include "features/portrait/panel/painting_panel.h"
+
+#include "design/global_design_config.h"
+#include "design/heroes/favor_config.h"
+#include "design/heroes/hero_config.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "features/portrait/favor/add_favor_pop_panel.h"
+#include "features/portrait/favor/favor_walk.h"
+#include "features/portrait/painting/painting_fsm.h"
+#include "features/portrait/painting/painting_mgr.h"
+#include "player/hero.h"
+#include "player/kitchen/food.h"
+#include "player/store_fixture.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/view/update_handle.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kAkari = 1;
+
+class PortraitPanel : public StoreTest {
+ protected:
+  void SetUp() override {
+    test::StartUi();
+    panel = CBGameUIManager::Instance()->OpenWindow<PaintingPanel>();
+    mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+    panel->Show(kAkari, true, true, 0);
+  }
+
+  bool Shown(Handle<Transform> part) { return part->GetGameObject()->IsActiveSelf(); }
+  std::string Text(Handle<engine::Text> text) { return text->GetText(); }
+
+  Handle<PaintingMgr> mgr = PaintingMgr::Instance();
+  Handle<PaintingPanel> panel;
+};
+
+TEST_F(PortraitPanel, FlowersCountTheChancesThatThePlayerHasNot) {
+  ASSERT_EQ(GlobalDesignConfig::_()->PokeRewardTimesMax, 3);
+  const auto flowers = [&] {
+    std::string shown;
+    for (const auto& flower : {panel->hua1, panel->hua2, panel->hua3, panel->hua4, panel->hua5}) {
+      shown += Shown(flower) ? '*' : '.';
+    }
+    return shown;
+  };
+  store->pokeCount = 2;
+  panel->SetPokeVisable(true);
+  EXPECT_EQ(flowers(), "*....");
+  EXPECT_EQ(Text(panel->txtPokeCount), "2");
+  EXPECT_TRUE(panel->InvokePoke());
+
+  store->pokeCount = 0;
+  panel->FreshPoke();
+  EXPECT_EQ(flowers(), "***..");
+  EXPECT_FALSE(panel->txtPokeCount->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(panel->InvokePoke());
+
+  store->pokeCount = -1;
+  panel->SetPokeVisable(true);
+  EXPECT_FALSE(panel->pokeInfo->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(PortraitPanel, TheCountdownReadsInHoursMinutesAndSecondsUntilTheCap) {
+  store->pokeCount = 1;
+  store->PokeNextTime = store->CurServerTime() + 3725;
+  panel->SetPokeVisable(true);
+  EXPECT_EQ(Text(panel->txtPokeCD), "01:02:05");
+  // The last chance comes back at the cap, and shows as it does.
+  store->pokeCount = 3;
+  panel->OnPokeUpdate();
+  EXPECT_EQ(Text(panel->txtPokeCD), "Max");
+  EXPECT_EQ(Text(panel->txtPokeCount), "3");
+}
+
+TEST_F(PortraitPanel, ALockWithinALockGivesBackTheAreasOfTheFirst) {
+  mgr->SetTouchArea(PaintingMgr::kShownAreas);
+  panel->DisableAllUITouch();
+  panel->DisableAllUITouch();
+  EXPECT_EQ(mgr->GetTouchArea(), PaintingMgr::AllCloseIncludeBlank);
+  panel->EnableAllUITouch();
+  EXPECT_EQ(mgr->GetTouchArea(), PaintingMgr::kShownAreas);
+  EXPECT_TRUE(panel->Source()->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
+}
+
+TEST_F(PortraitPanel, LikedDishesComeFirstAndEachGroupByItsUID) {
+  const auto uids = [&] {
+    panel->RefreshFoodList(false);
+    std::vector<int> order;
+    for (const auto& food : panel->FoodList()) order.push_back(food->UID);
+    return order;
+  };
+  EXPECT_THAT(uids(), ElementsAre(1, 2));
+  const int skewer = 50011;
+  store->GetHero(kAkari)->RefreshUnlockLikeFood(std::vector<int>{skewer});
+  EXPECT_THAT(uids(), ElementsAre(2, 1));
+}
+
+TEST_F(PortraitPanel, BackLeavesPokeModeFirstAndDoesNothingWhileThePokeIsFull) {
+  mgr->ChangeStateToPreTouch();
+  panel->btnBack->onClick.Raise();
+  EXPECT_EQ(mgr->GetFSMState(), PaintingState::NormalState);
+  EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<PaintingPanel>());
+
+  mgr->FSM().ChangeState(PaintingState::PokeFullState);
+  panel->btnBack->onClick.Raise();
+  EXPECT_EQ(mgr->GetFSMState(), PaintingState::PokeFullState);
+
+  mgr->ForcePokeNormalState();
+  panel->btnBack->onClick.Raise();
+  test::StepFrames();
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<PaintingPanel>());
+  EXPECT_FALSE(mgr->SpineAnimation());
+}
+
+TEST_F(PortraitPanel, AGainIsWalkedBackOverTheLevelsThatItCrossed) {
+  const auto hero = store->GetHero(kAkari);
+  const int favorType = hero->Config->FavorType;
+  const auto need = [&](int level) {
+    const FavorConfig* row = FavorConfig::GetData(favorType, level);
+    return row->BaseNeedValue + row->ExtraNeedValue;
+  };
+  hero->FavorLevel = 5;
+  hero->FavorNum = 50;
+  FavorBefore before = WalkBackFavor(*hero, 30, false);
+  EXPECT_EQ(before.level, 5);
+  EXPECT_EQ(before.num, 20);
+  EXPECT_EQ(before.Need(), need(6));
+
+  hero->FavorNum = 10;
+  before = WalkBackFavor(*hero, 30, false);
+  EXPECT_EQ(before.level, 4);
+  EXPECT_EQ(before.num, need(5) - 20);
+  EXPECT_EQ(before.Need(), need(5));
+
+  // A redraw before a critical bonus counts an empty bar as the full one below.
+  before = WalkBackFavor(*hero, 10, true);
+  EXPECT_EQ(before.level, 4);
+  EXPECT_EQ(before.num, need(5));
+
+  // Data that ends early stops the walk rather than running off the table.
+  before = WalkBackFavor(*hero, 1'000'000, false);
+  EXPECT_GE(before.level, 0);
+}
+
+TEST_F(PortraitPanel, TheGainPopupPopsNothingWithoutAGainOrAtTheHighestLevel) {
+  int done = 0;
+  AddFavorPopPanel::Show(
+      0, kAkari, [&] { ++done; }, true, 0);
+  EXPECT_EQ(done, 1);
+  AddFavorPopPanel::Show(
+      20, 999, [&] { ++done; }, true, 0);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>());
+
+  AddFavorPopPanel::Show(
+      20, kAkari, [&] { ++done; }, true, 0);
+  ASSERT_TRUE(CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>());
+  AddFavorPopPanel::Stop();
+  test::StepSeconds(3);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>());
+
+  AddFavorPopPanel::Show(
+      20, kAkari, [&] { ++done; }, true, 0);
+  test::StepSeconds(2.2);
+  EXPECT_EQ(done, 2);
+}
+
+}  // namespace
+}  // namespace vorda
