@@ -134,15 +134,14 @@ TEST_F(Publishers, ThePlatformSdkSignsInThroughItsListener) {
   EXPECT_EQ(Login().AccountPID(), "tarnquil");
   EXPECT_TRUE(Login().username.starts_with("desktop-"));
   const PlatformSettings& settings = PlatformSettings::Instance();
-  EXPECT_EQ(CallsTo(NativeClasses::kVelkGameSdk).back(), "dCInit " + settings.tarnquilMerchantId + " " +
-                                                             settings.tarnquilAppId + " " + settings.tarnquilServerId +
-                                                             " " + Login().username);
+  EXPECT_EQ(CallsTo(NativeClasses::kVelkGameSdk).back(), "dCInit " + settings.merchant_id + " " + settings.app_id +
+                                                             " " + settings.server_id + " " + Login().username);
 
   manager->Bridge().CreateRole("42", "Aya");
   manager->Bridge().SubmitUserData(R"({"role_id": "42", "role_name": "Aya"})");
   EXPECT_THAT(CallsTo(NativeClasses::kVelkGameSdk),
               testing::IsSupersetOf(std::vector<std::string>{
-                  "createRole Aya 42", "notifyZone " + settings.tarnquilServerId + " Tarnquil区 42 Aya"}));
+                  "createRole Aya 42", "notifyZone " + settings.server_id + " Tarnquil区 42 Aya"}));
 }
 
 TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {

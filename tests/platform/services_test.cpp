@@ -136,9 +136,9 @@ TEST_F(Services, AttributionEventsCarryTheServerAndTheLevelThatWasLeft) {
   EXPECT_THROW(attribution->SendMsg("pushed", std::vector<std::string>{"a", "1", "a", "2"}), std::invalid_argument);
   EXPECT_THAT(
       CallsTo(NativeClasses::kAttribution),
-      ElementsAre("SetDevKey " + PlatformSettings::Instance().attributionAppKey, "SetCurrencyCode JPY",
+      ElementsAre("SetDevKey " + PlatformSettings::Instance().AppKey, "SetCurrencyCode JPY",
                   "SetAppId com.quarbel.drevalune",
-                  "Init " + PlatformSettings::Instance().attributionAppKey + " AttributionCallback",
+                  "Init " + PlatformSettings::Instance().AppKey + " AttributionCallback",
                   R"(TrackEvent pelm_level {"level":"6","server":"3"})",
                   R"(TrackEvent pelm_level {"level":"7","server":"3"})", R"(TrackEvent pelm_valid_user {"value":"3"})",
                   R"(TrackEvent pelm_register {"value":"true"})", R"(TrackEvent pelm_active {"value":"3"})",

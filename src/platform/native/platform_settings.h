@@ -16,19 +16,22 @@ class PlatformSettings : public engine::Asset {
   /// Handed to the sign-in activity when it starts.
   std::string googleInitText;
 
-  std::string pelmGameId;
-  std::string pelmGameKey;
+  /// The regional publishers: the game's id and key.
+  std::string _gameid;
+  std::string _gamekey;
   /// The token of a simulated sign-in, in its Base64 form.
-  std::string pelmTestSession;
+  std::string testsession;
 
-  std::string tarnquilMerchantId;
-  std::string tarnquilAppId;
-  std::string tarnquilServerId;
-  std::string tarnquilAppKey;
-  std::string tarnquilServerName;
+  /// The publishing platform: merchant, app and zone, the app's key, and the zone's name.
+  std::string merchant_id;
+  std::string app_id;
+  std::string server_id;
+  std::string app_key;
+  std::string server_name;
 
-  std::string attributionAppId;
-  std::string attributionAppKey;
+  /// The attribution service: the app's package id and the developer key.
+  std::string AppID;
+  std::string AppKey;
   std::string crashReporterAppId;
 
   /// The objects that native code sends its messages to.

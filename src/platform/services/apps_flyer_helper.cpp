@@ -21,10 +21,10 @@ void CallAttribution(std::string_view method, const NativeBridge::Args& args) {
 
 void AppsFlyerHelper::OnFirstFrame() {
   const PlatformSettings& settings = PlatformSettings::Instance();
-  CallAttribution("SetDevKey", {settings.attributionAppKey});
+  CallAttribution("SetDevKey", {settings.AppKey});
   CallAttribution("SetCurrencyCode", {std::string("JPY")});
-  CallAttribution("SetAppId", {settings.attributionAppId});
-  CallAttribution("Init", {settings.attributionAppKey, settings.attributionReceiverName});
+  CallAttribution("SetAppId", {settings.AppID});
+  CallAttribution("Init", {settings.AppKey, settings.attributionReceiverName});
 }
 
 void AppsFlyerHelper::SetUserID(const std::string& userID) { CallAttribution("SetCustomerUserId", {userID}); }

@@ -250,7 +250,7 @@ void SorvoEditorNative::Onclick(int i) {
 Routine SorvoEditorNative::Answer(int mode) {
   co_await engine::Seconds(kSimulatedAnswerDelay);
   ISorvoListener* listener = _ISorvoListener.Get();
-  const std::string& session = PlatformSettings::Instance().pelmTestSession;
+  const std::string& session = PlatformSettings::Instance().testsession;
   if (mode == Register) {
     Log::Info("reg success");
     if (listener) listener->afterLogin(session);

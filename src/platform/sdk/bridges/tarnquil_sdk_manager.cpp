@@ -54,8 +54,7 @@ struct Handlers {
 
 bool TarnquilSDKManager::InitSDK(Handle<GameObject> gameObj) {
   if (!gameObj->GetComponent<VelkCallbackListener>()) gameObj->AddComponent<VelkCallbackListener>();
-  VelkGameSdk::init(false, Settings().tarnquilMerchantId, Settings().tarnquilAppId, Settings().tarnquilServerId,
-                    Settings().tarnquilAppKey);
+  VelkGameSdk::init(false, Settings().merchant_id, Settings().app_id, Settings().server_id, Settings().app_key);
   return true;
 }
 
@@ -67,7 +66,7 @@ void TarnquilSDKManager::Login(ESDKLoginType) { VelkGameSdk::login(); }
 
 void TarnquilSDKManager::SubmitUserData(const std::string& json) {
   const Data role = engine::Json::Parse(json);
-  VelkGameSdk::notifyZone(Settings().tarnquilServerId, Settings().tarnquilServerName, role["role_id"].AsString(),
+  VelkGameSdk::notifyZone(Settings().server_id, Settings().server_name, role["role_id"].AsString(),
                           role["role_name"].AsString());
 }
 
@@ -101,7 +100,7 @@ void TarnquilSDKManager::CallbackOnLogin(int code, const SdkParams& para) {
   login.SetAccountPID(kAccountPID);
   login.logintype = LoginType::User;
   WorldEvent::Dispatcher("3rd_party_sdk_login");
-  VelkGameSdk::dCInit(Settings().tarnquilMerchantId, Settings().tarnquilAppId, Settings().tarnquilServerId, uid);
+  VelkGameSdk::dCInit(Settings().merchant_id, Settings().app_id, Settings().server_id, uid);
 }
 
 void TarnquilSDKManager::CallbackOnLogout(int, const SdkParams&) { WorldEvent::Dispatcher("3rd_party_sdk_logout"); }
