@@ -10,7 +10,9 @@
 #include "net/requests/mail_protocols.h"
 #include "net/requests/profile_protocols.h"
 #include "net/requests/progress_protocols.h"
+#include "net/requests/service_protocols.h"
 #include "net/requests/shop_protocols.h"
+#include "net/requests/side_story_protocols.h"
 #include "net/requests/spa_protocols.h"
 #include "net/session_fixture.h"
 #include "net/transport/pack_util.h"
@@ -179,6 +181,21 @@ TEST_F(Requests, MailRewardsArriveByPushBeforeTheAcknowledgement) {
   EXPECT_FALSE(MailRewardProtocol::HasCallback());
   MailRewardProtocol::SendRPC(nullptr, 6);  // at once: nothing holds it back
   EXPECT_TRUE(session->IsOpCodeUnAcked(MAIL_GETITEM));
+}
+
+TEST_F(Requests, ThoseWithoutALockGoOutAgainRightAfterAWithheldAnswer) {
+  const std::pair<int16_t, Action<>> cases[] = {
+      {USER_MSG_CLOSE, [] { UserMsgProtocol::Send(9); }},
+      {RENAME, [] { PlayerRenameProtocol::Send("Mio", nullptr); }},
+      {HONJINGAIDEN_POS_UNLOCK, [] { HonjinGaidenUnlockProtocol::StartUnlock(2, nullptr); }},
+  };
+  for (const auto& [code, send] : cases) {
+    send();
+    Answer(code, ErrCode::ERR_FORBID);
+    send();
+    RunFor(0.1);
+    EXPECT_EQ(MessagesOf(code).size(), 2u) << code;
+  }
 }
 
 TEST_F(Requests, AResultPushFreesTheLockBeforeTheAcknowledgement) {

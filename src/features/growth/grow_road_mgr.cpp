@@ -7,9 +7,11 @@
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/stories/side_story_configs.h"
+#include "features/portrait/painting/painting_mgr.h"
 #include "net/requests/hero_protocols.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "story/runner/c_story_model.h"
 
 namespace vorda {
 namespace {
@@ -117,12 +119,21 @@ void GrowRoadMgr::StartStory(const std::string& path) {
 }
 
 void GrowRoadMgr::onStart() {
+  storyRunning = true;
+  const CProcess::ProcessDelegete finish = Bind(this, &GrowRoadMgr::onFinish);
+  const Handle<CProcess> story =
+      CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_None, _StoryPath, finish, finish);
   // TODO(GrowRoadTree): MarkBreakAttrChangeEffect, if it is open.
-  // TODO(CStoryModel): CreateLivingStory of _StoryPath, ending in onFinish; if one is made, PaintingMgr::SafeClose.
-  onFinish();
+  if (story) {
+    PaintingMgr::SafeClose();
+  } else {
+    onFinish(nullptr);
+  }
 }
 
-void GrowRoadMgr::onFinish() {
+// Both the end and the closing of the story come here, and a story that could not be read may already have.
+void GrowRoadMgr::onFinish(Handle<CProcess> process) {
+  if (!std::exchange(storyRunning, false)) return;
   // TODO(GrowRoadTree): PlayAttributeChangeEffect, if it is open.
   // TODO(HonJinApi): Quit.
   // TODO(GrowRoadDetailPanel): if it is open, show the portrait of its card again.

@@ -15,6 +15,7 @@
 namespace vorda {
 
 class Command;
+class CProcess;
 class DialogConfig;
 class PlayerRoadConfig;
 class WarriorRoadConfig;
@@ -116,7 +117,7 @@ class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
   };
 
   void onStart();
-  void onFinish();
+  void onFinish(Handle<CProcess> process);
 
   /// Null without a record or such an entry.
   Game::HeroInfo* FindEntry(int heroId, const Game::HeroInfoData& entry);
@@ -126,6 +127,8 @@ class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
   void EndFirstReport(bool accepted);
 
   std::string _StoryPath;
+  /// From the start of an award story until it has been finished once.
+  bool storyRunning = false;
   /// The session allows one request of a code at a time, so only the first is on its way.
   std::deque<Report> reports;
 };

@@ -8,7 +8,7 @@
 namespace vorda {
 
 /// Tells the server that the player has read one of its messages.
-class UserMsgProtocol : public Request<ServerCSCmdsCodes::USER_MSG_CLOSE, kSilent | kInBackground> {
+class UserMsgProtocol : public Request<ServerCSCmdsCodes::USER_MSG_CLOSE, kNoLock | kSilent | kInBackground> {
  public:
   static void Send(int64_t msgId);
 };

@@ -3,10 +3,13 @@
 #include "design/growth/warrior_road_configs.h"
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_relation_config.h"
+#include "design/stories/side_story_configs.h"
 #include "features/growth/fans_mgr.h"
 #include "features/growth/grow_road_mgr.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
+#include "story/panels/story_panel.h"
+#include "support/panels.h"
 
 namespace vorda {
 namespace {
@@ -114,6 +117,18 @@ TEST_F(GrowRoad, WeighsALineByFavorAndUnlock) {
   road->UpdateGRData(Game::HeroInfoData{HeroInfoType_Voices, line.id});
   EXPECT_EQ(road->GetSoundWeight(kAkari, line.id, false), 20);
   EXPECT_EQ(store->GetHero(kAkari)->GetHeroInfoState(HeroInfoType_Voices, line.id), HeroInfoState_Unread);
+}
+
+TEST_F(GrowRoad, AStudiedStoryNodePlaysItsStory) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  constexpr int kStoryNode = 4;
+  const WarriorRoadConfig& node = *WarriorRoadConfig::_()->GetItemByGridid(kStoryNode, kAkari);
+  ASSERT_EQ(node.awardType, Game::WarriorRoadAwardType::WarriorRoadAwardType_Story);
+  HeroStoryConfig::_()->GetData(std::stoi(node.awardParam.at(0)))->Path = "main/10001";
+  road->req = {kAkari, kStoryNode};
+  road->StudyClickCallBack();
+  EXPECT_TRUE(ui->GetPanel<StoryPanel>());
+  EXPECT_EQ(road->req.HeroID, 0);
 }
 
 TEST_F(GrowRoad, MergesTrystsInTheirPlaces) {
