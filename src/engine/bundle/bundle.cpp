@@ -57,6 +57,12 @@ Handle<Object> Bundle::LoadPath(std::string_view path, const Class& wanted) {
   return Find(AssetPath::Name(key), key, wanted);
 }
 
+std::vector<std::string> Bundle::AssetPaths() const {
+  std::vector<std::string> paths;
+  for (const auto& [name, slot] : slots) paths.push_back(slot.path);
+  return paths;
+}
+
 void Bundle::Unload() {
   if (listed) {
     auto& index = Global<Index>().bundles;

@@ -41,6 +41,8 @@ class Bundle : public Object {
   }
 
   bool Contains(std::string_view name) const;
+  /// The paths of its assets, in the order of their names.
+  std::vector<std::string> AssetPaths() const;
 
   /// As Load, but by the whole path.
   Handle<Object> LoadPath(std::string_view path, const Class& wanted);
