@@ -1,0 +1,149 @@
+#include "ui/displays/navigation.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/text/text.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/interface/jump_panel_config.h"
+#include "engine/object/reflection.h"
+#include "engine/ui/widgets/button.h"
+#include "features/portrait/painting/painting_mgr.h"
+#include "script/vorda_lua.h"
+#include "ui/displays/shop_buying.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/scripted/cb_lua_panel.h"
+#include "ui/framework/scripted/view_script.h"
+#include "ui/widgets/choices/button_group.h"
+#include "ui/widgets/choices/button_group_item.h"
+
+namespace vorda::UtilGame {
+namespace {
+
+using ExtentionBase::NotEmpty;
+
+constexpr char kHonJinPanel[] = "HonJinPanel";
+constexpr char kStorePanel[] = "StorePanel";
+constexpr int kTokoyoJump = 4;
+constexpr int kJournalJump = 19;
+constexpr char kErrorPage[] = "/webError/webError.html";
+
+std::vector<Any> Arguments(std::vector<int>::const_iterator from, std::vector<int>::const_iterator to) {
+  return std::vector<Any>(from, to);
+}
+
+/// Presses a button that a field of the panel holds, as the player would.
+void PressButtonField(Handle<ICBPanel> panel, const engine::Class& type, const std::string& name) {
+  const engine::Class::Member* member = type.FindField(name);
+  if (!member || member->field->type->kind != engine::Kind::Handle) return;
+  const auto* held = static_cast<const engine::HandleBase*>(member->AddressIn(engine::InstanceOf(*panel)));
+  const Handle<engine::Object> object = engine::Any(*held).As<Handle<engine::Object>>().value_or(nullptr);
+  Handle<engine::Button> button = object.As<engine::Button>();
+  if (const Handle<CBBridgeButton> bridge = object.As<CBBridgeButton>()) button = bridge->GetButton();
+  if (!button) return;
+  if (button->GetComponent<ButtonGroupItemEx>()) {
+    if (const Handle<ButtonGroupEx> group = button->GetComponentInParent<ButtonGroupEx>(true)) group->Init();
+  }
+  button->onClick.Raise();
+}
+
+/// Calls what the row names on the open panel: an operation with the row's numbers, else a static one without the
+/// first number, else a button field, which it presses.
+void RunPanelMember(Handle<ICBPanel> panel, const std::string& name, const std::vector<int>& param) {
+  const engine::Instance instance = engine::InstanceOf(*panel);
+  const engine::Class::Overloads overloads = instance.type->FindMethods(name);
+  const auto isStatic = [](const engine::Method* method) { return method->Is(engine::Method::kStatic); };
+  if (std::ranges::any_of(overloads.methods, std::not_fn(isStatic))) {
+    const std::vector<Any> arguments = Arguments(param.begin(), param.end());
+    engine::CallMethod(*panel, name, arguments);
+  } else if (std::ranges::any_of(overloads.methods, isStatic)) {
+    const std::vector<Any> arguments = Arguments(param.empty() ? param.end() : param.begin() + 1, param.end());
+    engine::CallMethod(*panel, name, arguments);
+  } else {
+    PressButtonField(panel, *instance.type, name);
+  }
+}
+
+/// The jump table also names the panels of features that this build lacks.
+bool IsKnownPanel(const std::string& name) {
+  const engine::Class* type = engine::FindClass(name);
+  return (type && type->IsA(engine::ClassOf<ICBPanel>())) || VordaLua::ReadFile(ViewScript::PathOf(name));
+}
+
+}  // namespace
+
+void GoToPanel(int id) {
+  const JumpPanelConfig* row = JumpPanelConfig::_()->GetData(id);
+  if (!row) return;
+  if (row->PanelName == "lua") {
+    VordaLua::DoString(row->FuncName);
+    return;
+  }
+  const bool hasPanel = NotEmpty(row->PanelName);
+  bool switched = false;
+  if (row->HonjinID != 0) {
+    // TODO(HonJinGod): when HonjinID is not CurHonJinScene, GotoHonJin(HonjinID, no focus, no callback, with loading),
+    // SetJumpName(PanelName) when there is one, and set `switched`.
+  }
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (row->PanelName == kStorePanel && row->Param.size() >= 2) {
+    // The shop page of such a jump returns to a panel of this name, which none has.
+    GoToShop(row->Param[0], row->Param[1], "StorePanel_Jump", 0);
+    return;
+  }
+  if (id == kTokoyoJump) {
+    // TODO(BattleMapPanel): GotoTokoyo, into the Tokoyo exploration.
+  } else if (!switched && hasPanel && IsKnownPanel(row->PanelName)) {
+    ui->OpenWindow(row->PanelName, kHonJinPanel, true, true);
+  }
+  if (row->PanelName == kHonJinPanel && row->HonjinID == 0) {
+    if (const Handle<CBLuaPanel> home = ui->GetPanel(kHonJinPanel).As<CBLuaPanel>()) home->ExcAction("onHonJin");
+  }
+  if (row->PanelName != kHonJinPanel) PaintingMgr::SafeClose();
+  if (id == kJournalJump) {
+    // TODO(HonJinJournalPanel): open it with no pool and ReFresh its log.
+    return;
+  }
+  if (row->PanelName == "StoreItemDetailPanel" && row->FuncName == "ShowQuickBuyItem") {
+    if (!row->Param.empty()) ShowBuyItem(row->Param[0], nullptr, false);
+    return;
+  }
+  if (!NotEmpty(row->FuncName)) return;
+  if (const Handle<ICBPanel> panel = ui->GetPanel(row->PanelName)) RunPanelMember(panel, row->FuncName, row->Param);
+}
+
+bool IsLoadableWebPage(std::string_view url) {
+  const auto startsWith = [&](std::string_view prefix) {
+    return url.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) { return a == std::tolower(b); });
+  };
+  return url == kErrorPage || startsWith("https://") || startsWith("http://");
+}
+
+void OpenNoticePanel(const std::string& noticeUrl, bool) {
+  // TODO(NoticePanel): set m_NoticeUrl to noticeUrl and open the panel with no pool.
+}
+
+void OpenNoticePanelError(const std::string&, const std::string&, Action<const std::string&>) {
+  if (!CBGameUIManager::Instance()->webView) return;
+  OpenNoticePanel(kErrorPage, true);
+}
+
+void OpenURL(const std::string& url, const std::string& interfaceName, Action<const std::string&> callback) {
+  LoadWebView(url, interfaceName, std::move(callback));
+}
+
+void LoadWebView(const std::string& url, const std::string& interfaceName, Action<const std::string&> callback) {
+  const Handle<Component> webView = CBGameUIManager::Instance()->webView;
+  if (!webView || !IsLoadableWebPage(url)) return;
+  // The platforms that this game runs on have no web view, so there is nothing to register the interface with or to
+  // load the page into.
+}
+
+void CallJS(Handle<engine::Component> webView) {
+  if (!webView) return;
+  // Without a web view on these platforms the page's "callJS" is never reached; it would get ToI18n("_txt_Text_8").
+}
+
+}  // namespace vorda::UtilGame

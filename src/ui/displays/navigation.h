@@ -1,0 +1,33 @@
+// Jumps between features by the ids of the jump table, and the web pages of the notice panel.
+#pragma once
+
+#include <string>
+
+#include "engine/object/action.h"
+#include "engine/object/handle.h"
+
+namespace engine {
+class Component;
+}  // namespace engine
+
+namespace vorda::UtilGame {
+
+/// Takes the player where the jump table's row sends them: a script line, a home-base switch, the shop, a panel, and
+/// then an operation or a button of that panel. An id without a row does nothing.
+void GoToPanel(int id);
+
+/// Opens the notice panel on an address.
+void OpenNoticePanel(const std::string& noticeUrl, bool isOpenNotice);
+/// Opens the notice panel on the packaged error page, when there is a web view.
+void OpenNoticePanelError(const std::string& url, const std::string& interfaceName,
+                          Action<const std::string&> callback);
+void OpenURL(const std::string& url, const std::string& interfaceName, Action<const std::string&> callback);
+/// Shows a page in the web view, with `callback` as its script interface. Only web addresses and the packaged error
+/// page are loaded, since the page gets that interface. Without a web view, nothing happens.
+void LoadWebView(const std::string& url, const std::string& interfaceName, Action<const std::string&> callback);
+void CallJS(Handle<engine::Component> webView);
+
+/// Whether a page may be loaded into the web view.
+bool IsLoadableWebPage(std::string_view url);
+
+}  // namespace vorda::UtilGame
