@@ -167,18 +167,21 @@ bool Zaku::StepMoveStart(MoveInfo& move) {
 }
 
 bool Zaku::CastProjectiles(MoveInfo& move) {
-  const auto cast = [&](auto& projectiles) {
+  // A shot without a source or a target ends the move, and the rest of its frame.
+  const auto cast = [&](auto& projectiles, auto create) {
     for (auto& projectile : projectiles) {
       if (HasCasted(projectile) || projectile.CastFrame > move.currentFrame) continue;
       projectile.casted = true;
-      // TODO(ProjectileManager): create the projectile of projectile.projectileData for this move; when that fails,
-      // killCurrentMove() and stop reading the move.
+      if (!create(this, projectile.projectileData, &move, nullptr)) {
+        killCurrentMove();
+        return false;
+      }
       Broadcast(MoveEventType::OnAttack, MoveContext(this, &move));
     }
+    return true;
   };
-  cast(move.linearProjectiles);
-  cast(move.trackingProjectiles);
-  return true;
+  return cast(move.linearProjectiles, &FestraEngine::CreateLinearProjectile) &&
+         cast(move.trackingProjectiles, &FestraEngine::CreateTrackingProjectile);
 }
 
 void Zaku::CheckHits(MoveInfo& move) {

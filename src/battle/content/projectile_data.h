@@ -13,6 +13,7 @@
 namespace vorda {
 
 class Expression;
+class MoveEvent;
 
 /// The moments of a projectile's particles. `Constant` travels with it.
 enum class ProjectileParticleType { Constant = 0, OnStart = 1, OnCollision = 2, OnEnd = 3, OnGrounding = 4 };
@@ -127,7 +128,10 @@ class LinearProjectileData : public engine::Asset, public ProjectileParticles, p
   bool IgnoreCollistionParticalOnHit = false;
   bool IgnoreEndParticleOnHit = false;
   bool IgnoreEndParticleOnGrounding = false;
-  // TODO(MoveEvent): the events `OnProjectileHit`, acted at every strike, and `OnProjectileEnd`, when it ends.
+  /// Acted at every strike.
+  std::vector<std::shared_ptr<MoveEvent>> OnProjectileHit;
+  /// Acted when the flight ends.
+  std::vector<std::shared_ptr<MoveEvent>> OnProjectileEnd;
   /// When false it neither strikes nor grounds.
   bool NeedHit = true;
   /// Each projectile in flight strikes with a copy of its own.
@@ -178,7 +182,8 @@ class TrackingProjectileData : public engine::Asset, public ProjectileParticles,
 
   std::vector<ProjectileEffectGroup> extraEffectGroups;
   TrackingMotion motion;
-  // TODO(MoveEvent): the events `OnProjectileHit`, acted at the strike.
+  /// Acted at the strike.
+  std::vector<std::shared_ptr<MoveEvent>> OnProjectileHit;
   /// Always dealt.
   std::shared_ptr<Hit> hit = std::make_shared<Hit>();
   bool preview = false;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/content/global_config.h"
+#include "battle/projectiles/projectile_manager.h"
 #include "battle/units/modifier.h"
 #include "battle/units/target.h"
 #include "battle/units/targetable.h"
@@ -23,6 +24,7 @@ struct EngineState {
   Handle<engine::Timeline> mainTimeLine;
   std::optional<std::map<CampEnum, Target>> targets;
   std::unique_ptr<ModifierCacheManager> modifierCache;
+  std::unique_ptr<ProjectileManager> projectiles;
 };
 
 constexpr CampEnum kCamps[] = {CampEnum::Left, CampEnum::Right};
@@ -114,6 +116,34 @@ Handle<Modifier> FestraEngine::GetModifier(Handle<Modifier> modifierTemplate) {
 
 void FestraEngine::RecycleModifier(Handle<Modifier> modifier) {
   if (const auto& cache = State().modifierCache; cache && modifier) cache->Recycle(modifier);
+}
+
+}  // namespace vorda
+
+namespace vorda {
+
+void FestraEngine::CreateProjectileManager() {
+  State().projectiles = std::make_unique<ProjectileManager>();
+  State().projectiles->Initialize();
+}
+
+void FestraEngine::EndProjectileManager() {
+  if (const auto& manager = State().projectiles) manager->EndBattle();
+  State().projectiles.reset();
+}
+
+ProjectileManager* FestraEngine::projectileMgr() { return State().projectiles.get(); }
+
+bool FestraEngine::CreateLinearProjectile(Handle<Zaku> source, Handle<LinearProjectileData> p, Handle<MoveInfo> m,
+                                          Handle<Modifier> sourceModifier) {
+  ProjectileManager* manager = projectileMgr();
+  return manager && p && manager->CreateLinearProjectile(source, p, m, sourceModifier);
+}
+
+bool FestraEngine::CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,
+                                            Handle<Modifier> sourceModifier) {
+  ProjectileManager* manager = projectileMgr();
+  return manager && p && manager->CreateTrackingProjectile(source, p, m, sourceModifier);
 }
 
 }  // namespace vorda

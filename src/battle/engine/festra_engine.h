@@ -15,7 +15,12 @@ namespace vorda {
 
 class GlobalConfig;
 class MersenneTwister;
+class LinearProjectileData;
 class Modifier;
+class MoveInfo;
+class ProjectileManager;
+class TrackingProjectileData;
+class Zaku;
 class ModifierCacheManager;
 class Target;
 class Targetable;
@@ -60,6 +65,16 @@ class FestraEngine : public engine::Component {
   /// An instance of `modifierTemplate`; none outside a battle.
   static Handle<Modifier> GetModifier(Handle<Modifier> modifierTemplate);
   static void RecycleModifier(Handle<Modifier> modifier);
+
+  /// The battle's projectiles, from set-up until the battle ends; null outside a battle.
+  static void CreateProjectileManager();
+  static void EndProjectileManager();
+  static ProjectileManager* projectileMgr();
+  /// False when the shot cannot start, or outside a battle.
+  static bool CreateLinearProjectile(Handle<Zaku> source, Handle<LinearProjectileData> p, Handle<MoveInfo> m,
+                                     Handle<Modifier> sourceModifier);
+  static bool CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,
+                                       Handle<Modifier> sourceModifier);
 };
 
 }  // namespace vorda

@@ -14,11 +14,13 @@
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
+#include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/units/arado.h"
 #include "battle/units/modifier.h"
 #include "battle/units/targetable.h"
 #include "core/math/mersenne_twister.h"
+#include "engine/object/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "support/bundles.h"
@@ -39,6 +41,7 @@ class Referee : public engine::Component {
  protected:
   void OnFrame() override {
     for (const Handle<Zaku>& actor : actors) actor->DoUpdate();
+    FestraEngine::projectileMgr()->DoSomeUpdate(engine::Time::Delta());
   }
   void OnFixedStep() override {
     for (const Handle<Zaku>& actor : actors) actor->DoSomeUpdate();
@@ -55,6 +58,7 @@ class ZakuTest : public testing::Test {
     FestraEngine::SeedMersenneTwister(kSeed);
     FestraEngine::CreateTargets();
     FestraEngine::CreateModifierCache();
+    FestraEngine::CreateProjectileManager();
     resources = GameObject::Create("engine")->AddComponent<FestraResManager>();
     referee = GameObject::Create("referee")->AddComponent<Referee>();
     akari = Spawn(kAkari, Unit(20011, 1, 1), 0, CampEnum::Left);
@@ -70,6 +74,7 @@ class ZakuTest : public testing::Test {
   }
 
   void TearDown() override {
+    FestraEngine::EndProjectileManager();
     FestraEngine::EndModifierCache();
     FestraCoreEnv::End();
   }
@@ -161,6 +166,14 @@ TEST_F(ZakuTest, HerSpecialSetsFoesNearHerAlightAndTheBurnTicksUntilItDiesDown) 
   akari->GetControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(slime->GetModifier(burn)); }, 3));
   const Handle<Modifier> flames = slime->GetModifier(burn);
+  EXPECT_EQ(FestraEngine::projectileMgr()->FlyingCount(), 1);
+
+  // By hand, the wave that flies from her: 1.5 of her atk as physical against res_physic 20, 150 * 200 / 220 =
+  // 136.4, and as much as magic against res_magic 0, 150: 286 in all. The seed's first roll, 0.65, is no critical.
+  MersenneTwister twin(kSeed);
+  ASSERT_GE(static_cast<double>(twin.NextUInt32(0, 65536)) / 65536, 0.1);
+  ASSERT_TRUE(test::StepUntil([&] { return Hp(slime) < Fix64(450); }, 1));
+  EXPECT_EQ(Hp(slime), Fix64(450 - 286));
   EXPECT_EQ(flames->stackCount(), Fix64::One);
   EXPECT_EQ(flames->casterZaku, akari);
   EXPECT_FALSE(akari->GetModifier(burn));
@@ -169,7 +182,8 @@ TEST_F(ZakuTest, HerSpecialSetsFoesNearHerAlightAndTheBurnTicksUntilItDiesDown) 
   // By hand: each second, 0.1 of her atk 100 per stack as magic, against the slime's res_magic 0: 10. Four seconds
   // of burning tick three times, the first a second after it caught.
   ASSERT_TRUE(test::StepUntil([&] { return !slime->GetModifier(burn); }, 5));
-  EXPECT_EQ(Hp(slime), Fix64(450 - 30));
+  EXPECT_EQ(Hp(slime), Fix64(450 - 286 - 30));
+  EXPECT_EQ(FestraEngine::projectileMgr()->FlyingCount(), 0);
   EXPECT_EQ(flames->RefCount(), 0);
   EXPECT_FALSE(flames->isActive);
 }

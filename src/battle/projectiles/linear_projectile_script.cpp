@@ -1,0 +1,181 @@
+#include "battle/projectiles/linear_projectile_script.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "battle/actors/zaku.h"
+#include "battle/content/global_config.h"
+#include "battle/content/move_info.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/units/targetable.h"
+#include "engine/scene/transform.h"
+
+namespace vorda {
+
+namespace {
+// A linear flight's standard speed is a distance per sixtieth of a second.
+constexpr float kStandardStep = 0.016666668f;
+}  // namespace
+
+void LinearProjectileScript::LoadConfig(Handle<Zaku> owner, Handle<LinearProjectileData> lp, Handle<MoveInfo> move) {
+  _owner = owner;
+  _projectileInfo = lp;
+  _motion = &lp->motion;
+  _moveInfo = move;
+  const ProjectileMotionControl& motion = *_motion;
+  if (motion.enableMotionSource) {
+    const ParamsBuffer<Handle<Zaku>> units = motion.source.GetTargets(*owner, _context);
+    if (units.Length() > 0) {
+      _startPos = GetPos(*units[0], motion.sourceAttach, motion.sourceOffset);
+      _hasSource = true;
+    } else if (motion.hasDefaultSource) {
+      _startPos = GetPos(*owner, motion.defaultSourceAttach, motion.defaultSourceOffset);
+      _hasSource = true;
+    }
+  }
+  if (motion.motionType == MotionType::Duration) {
+    _gravity = 0;
+    Vector3 direction = motion.initDirection;
+    direction.x *= static_cast<float>(owner->mirror);
+    _velocity = glm::normalize(direction);
+    _totalDuration = motion.duration;
+    _hasTarget = true;
+  } else {
+    _gravity = -(motion.overrideGravity ? motion.gravity : FestraEngine::config().bulletGravity);
+    _maxHeight = motion.maxHeight;
+    const ParamsBuffer<Handle<Zaku>> units = motion.target.GetTargets(*owner, _context);
+    if (units.Length() > 0) {
+      _endPos = GetPos(*units[0], motion.targetAttach, motion.targetOffset);
+      _hasTarget = true;
+    } else if (motion.hasDefaultTarget) {
+      _endPos = GetPos(*owner, motion.defaultTargetAttach, motion.defaultTargetOffset);
+      _hasTarget = true;
+    }
+    _velocity = CaculateVelocity(_startPos, _endPos);
+    _totalDistance = std::abs(_endPos.x - _startPos.x);
+  }
+  _velocity.z = 0;
+  _starttime = 0;
+}
+
+Vector3 LinearProjectileScript::CaculateVelocity(const Vector3& startPos, const Vector3& endPos) const {
+  const float g = -_gravity;
+  const float top = std::max({_maxHeight, startPos.y, endPos.y});
+  const float tUp = std::sqrt(2 * (top - startPos.y) / g);
+  const float tDown = std::sqrt(2 * (top - endPos.y) / g);
+  return {(endPos.x - startPos.x) / (tUp + tDown), g * tUp, 0};
+}
+
+bool LinearProjectileScript::KickStart(Handle<Zaku> owner) {
+  if (!_hasSource || !_hasTarget) return false;
+  _moveInfo->Retain();
+  GetTransform()->SetPosition(_startPos);
+  _thisHit = _projectileInfo->hit->RuntimeClone();
+  for (HurtBox& box : _thisHit->hurtBoxes) box.parent = GetTransform();
+  // TODO(FestraEngine): the travelling particle (turned onto the flight when rotateToDirection) and the start particle.
+  _hasFinished = false;
+  _isGrounded = false;
+  return true;
+}
+
+void LinearProjectileScript::DoSomeUpdate(float dt) {
+  if (_hasFinished) return;
+  _starttime += dt;
+  TestCollision();
+  if (_hasFinished) return;
+  const Handle<Transform> body = GetTransform();
+  if (_motion->motionType == MotionType::Duration) {
+    if (_totalDuration <= 0) {
+      _hasFinished = true;
+      OnEnd();
+      return;
+    }
+    const float k = _motion->directionalSpeed.Evaluate(_starttime / _totalDuration) * _motion->standardDirectionalSpeed;
+    if (_starttime > _totalDuration) {
+      _hasFinished = true;
+      _starttime = _totalDuration;
+    }
+    body->SetPosition(_startPos + _velocity * k * (_starttime / kStandardStep));
+  } else {
+    if (_totalDistance <= 0) {
+      _hasFinished = true;
+      OnEnd();
+      return;
+    }
+    const float t = _starttime;
+    Vector3 p = _startPos + Vector3(_velocity.x * t, _velocity.y * t + t * t * _gravity * 0.5f, 0);
+    if (std::abs(p.x - _startPos.x) > _totalDistance) {
+      _hasFinished = true;
+      p = _endPos;
+    }
+    body->SetPosition(p);
+  }
+  if (_hasFinished) OnEnd();
+}
+
+void LinearProjectileScript::TestCollision() {
+  if (_hasFinished || !_projectileInfo->NeedHit) return;
+  if (!_isGrounded && GetTransform()->Position().y <= 0) {
+    OnGrouGrounding();
+    _isGrounded = true;
+    if (_projectileInfo->DeleteOnGrounding) {
+      Finish();
+      return;
+    }
+  }
+  if (!_owner->targetable) return;
+  for (const Handle<Targetable>& target : FestraEngine::GetPotentialTargets(_owner->targetable->CampSetting())) {
+    const Handle<Zaku> actor = target ? target->GetZaku() : nullptr;
+    if (!actor || !_thisHit->IsHittable(actor)) continue;
+    const Vector3 ret = actor->TestCollision(_thisHit.get(), _thisHit->hurtBoxes, _owner->mirror);
+    if (glm::dot(ret, ret) <= 0) continue;
+    OnCollision(*actor, ret);
+    if (_projectileInfo->DeleteOnHit) {
+      Finish();
+      return;
+    }
+  }
+}
+
+void LinearProjectileScript::Finish() {
+  _hasFinished = true;
+  _moveInfo->Release();
+}
+
+void LinearProjectileScript::OnCollision(Zaku& enemy, const Vector3& ret) {
+  if (_projectileInfo->NeedHit) enemy.GetHit(_owner, _moveInfo, _thisHit, projectileSource.modifier, 0, ret);
+  _thisHit->RecordHit(Handle<Zaku>(&enemy));
+  // TODO(FestraEngine): the collision particle at `ret`, unless IgnoreCollistionParticalOnHit.
+  const FestraContext ctx = StrikeContext(&enemy);
+  _owner->Broadcast(MoveEventType::OnProjectileHitUnit, ctx);
+  enemy.Broadcast(MoveEventType::OnHitByProjectile, ctx);
+  ActEvents(_projectileInfo->OnProjectileHit, ctx);
+}
+
+void LinearProjectileScript::OnGrouGrounding() {
+  // TODO(FestraEngine): the grounding particle, when EnableGroundingEffect is set.
+}
+
+void LinearProjectileScript::OnEnd() {
+  const FestraContext ctx = StrikeContext(nullptr);
+  _owner->Broadcast(MoveEventType::OnProjectileFinish, ctx);
+  ActEvents(_projectileInfo->OnProjectileEnd, ctx);
+  // TODO(FestraEngine): the end particle, unless IgnoreEndParticleOnHit, or IgnoreEndParticleOnGrounding once grounded.
+  _moveInfo->Release();
+  EndBattle();
+}
+
+void LinearProjectileScript::EndBattle() {
+  ProjectileScript::EndBattle();
+  _hasSource = _hasTarget = false;
+  _projectileInfo = nullptr;
+  _moveInfo = nullptr;
+  _owner = nullptr;
+  _motion = nullptr;
+  _startPos = _endPos = _velocity = Vector3(0);
+  _totalDistance = _totalDuration = _gravity = _maxHeight = _starttime = 0;
+  _hasFinished = true;
+  _thisHit.reset();
+}
+
+}  // namespace vorda

@@ -1,0 +1,49 @@
+// What both kinds of projectile share: what shot them, the interaction of the shot, their particles.
+#pragma once
+
+#include "battle/content/combat_enums.h"
+#include "battle/content/projectile_data.h"
+#include "battle/engine/festra_context.h"
+#include "battle/units/lorke_object_source.h"
+#include "engine/scene/component.h"
+
+namespace vorda {
+
+class Hit;
+class Modifier;
+class MoveInfo;
+class Zaku;
+
+/// A projectile in flight, stepped by the battle's projectile manager.
+class ProjectileScript : public engine::Component {
+ public:
+  /// The modifier that shot it, else the move.
+  void InitContext(Handle<Zaku> owner, Handle<MoveInfo> move, Handle<Modifier> modifier);
+  virtual void Initialize() {}
+  virtual void DoSomeUpdate(float deltaTime) {}
+  virtual void EndBattle();
+
+  /// The world position of `z`'s attach point, offset by `offset` turned to its side.
+  static Vector3 GetPos(const Zaku& z, AttachType at, const Vector3& offset);
+  void OverrideMotionSource(const Vector3& newPos);
+  bool HasFinished() const { return _hasFinished; }
+
+  LorkeObjectSource projectileSource;
+
+ protected:
+  /// The events of `events` that the record runs, in order, in the owner's name.
+  void ActEvents(const std::vector<std::shared_ptr<MoveEvent>>& events, const FestraContext& ctx);
+  FestraContext StrikeContext(Handle<Zaku> receiver) const;
+
+  FestraContext _context;
+  Handle<Zaku> _owner;
+  Handle<MoveInfo> _moveInfo;
+  Vector3 _startPos{0, 0, 0};
+  bool _hasSource = false;
+  bool _hasTarget = false;
+  bool _hasFinished = false;
+  float _starttime = 0;
+  std::shared_ptr<Hit> _thisHit;
+};
+
+}  // namespace vorda

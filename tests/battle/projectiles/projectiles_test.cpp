@@ -1,0 +1,97 @@
+// Projectile flights, and the pool that launches and recycles them.
+#include <gmock/gmock.h>
+
+#include "battle/actors/zaku.h"
+#include "battle/content/move_info.h"
+#include "battle/content/projectile_data.h"
+#include "battle/numeric/unit.h"
+#include "battle/numeric/zion.h"
+#include "battle/projectiles/linear_projectile_script.h"
+#include "battle/projectiles/projectile_manager.h"
+#include "battle/projectiles/tracking_projectile_script.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "support/bundles.h"
+
+namespace vorda {
+namespace {
+
+class ProjectilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::StartBundles();
+    Zion::Init();
+    manager.Initialize();
+    const Handle<GameObject> object = GameObject::Create("shooter");
+    object->GetTransform()->SetPosition({0, 1, 0});
+    owner = object->AddComponent<Zaku>();
+    owner->LoadUnit(Unit(1001, 1, 0), 1, false);
+  }
+
+  ProjectileManager manager;
+  Handle<Zaku> owner;
+  engine::Owned<MoveInfo> move = engine::MakeOwned<MoveInfo>();
+};
+
+TEST_F(ProjectilesTest, AnArcRisesToItsApexAndFallsOntoItsTarget) {
+  const auto data = engine::MakeOwned<LinearProjectileData>();
+  ProjectileMotionControl& motion = data->motion;
+  motion.enableMotionSource = true;
+  motion.source.targetType = MoveActionTargetType::Captain;  // finds nobody, so the defaults apply
+  motion.hasDefaultSource = true;
+  motion.target.targetType = MoveActionTargetType::Captain;
+  motion.hasDefaultTarget = true;
+  motion.defaultTargetOffset = {6, 0, 0};
+  motion.overrideGravity = true;
+  motion.gravity = 10;
+  data->NeedHit = false;
+  ASSERT_TRUE(manager.CreateLinearProjectile(owner, data, move, nullptr));
+  const Handle<LinearProjectileScript> arc = manager.GetLinearProjectileScript();  // a second object
+  EXPECT_EQ(arc->GetGameObject()->Name(), "LinearProjectile_2");
+  manager.RecycleLinearProjectileScript(arc);
+
+  for (int step = 0; step < 60 && manager.FlyingCount() > 0; ++step) manager.DoSomeUpdate(1.0f / 30);
+  EXPECT_EQ(manager.FlyingCount(), 0);
+  // tUp = tDown = sqrt(0.8), so the launch is (6 / 1.789, 10 * 0.894) = (3.354, 8.944).
+  const Handle<LinearProjectileScript> again = manager.GetLinearProjectileScript();
+  EXPECT_EQ(again->GetGameObject()->Name(), "LinearProjectile_1");  // the finished one, reused
+  again->LoadConfig(owner, data, move);
+  EXPECT_NEAR(again->Velocity().x, 3.354f, 0.001f);
+  EXPECT_NEAR(again->Velocity().y, 8.944f, 0.001f);
+
+  data->motion.target.targetType = MoveActionTargetType::Captain;
+  data->motion.hasDefaultTarget = false;
+  EXPECT_FALSE(manager.CreateLinearProjectile(owner, data, move, nullptr));
+}
+
+TEST_F(ProjectilesTest, AHomingShotMovesByTheFramesTimeAndTurnsAtItsRate) {
+  const auto data = engine::MakeOwned<TrackingProjectileData>();
+  TrackingMotion& motion = data->motion;
+  motion.hasDefaultSource = true;
+  motion.source.targetType = MoveActionTargetType::Captain;
+  motion.defaultSourceAttach = AttachType::Origin;
+  motion.defaultSourceOffset = {-6, 0, 0};
+  motion.target.targetType = MoveActionTargetType::Caster;  // itself, at the origin of its object
+  motion.targetAttach = AttachType::Origin;
+  motion.initDirection = {0, 1, 0};
+  motion.MaxAngularVelocity = 90;
+  motion.speed = "0.1";
+  motion.OnAfterLoad();
+  ASSERT_TRUE(manager.CreateTrackingProjectile(owner, data, move, nullptr));
+  const Handle<TrackingProjectileScript> shot = manager.GetTrakcingProjectileScript();
+  manager.RecycleTrackingProjectileScript(shot);
+
+  ASSERT_THAT(manager.FlyingTrackings(), testing::SizeIs(1));
+  const Handle<GameObject> flying = manager.FlyingTrackings()[0]->GetGameObject();
+  manager.DoSomeUpdate(0);  // paused: it stays
+  EXPECT_EQ(flying->GetTransform()->Position(), Vector3(-6, 1, 0));
+  manager.DoSomeUpdate(0.5f);  // 0.1 a frame at 30 frames a second: 1.5 up, then a turn of 45 degrees
+  EXPECT_NEAR(flying->GetTransform()->Position().y, 2.5f, 0.0001f);
+  const Vector3 turned = flying->GetComponent<TrackingProjectileScript>()->Direction();
+  EXPECT_NEAR(turned.x, turned.y, 0.0001f);
+  manager.EndBattle();
+  EXPECT_EQ(manager.FlyingCount(), 0);
+}
+
+}  // namespace
+}  // namespace vorda
