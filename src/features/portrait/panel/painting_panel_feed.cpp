@@ -40,6 +40,7 @@
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/prop_view.h"
+#include "ui/effects/effect_group.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/panels/u_list.h"
 
@@ -279,7 +280,7 @@ void PaintingPanel::PlayFavorEffect() {
     CBGameUIManager::Instance()->ResetEffectLayer(rfmLikeEffect, 2, true);
   }
   rfmLikeEffect->SetActive(true);
-  // TODO(EffectGroup): PlaySfx on it.
+  EffectGroup::PlaySfx(rfmLikeEffect);
 }
 
 void PaintingPanel::OnContinue(bool) {

@@ -1,0 +1,100 @@
+#include "design/heroes/hero_config.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "features/portrait/authoring/draw_rectangle.h"
+#include "features/portrait/favor/favor_up_panel.h"
+#include "features/portrait/painting/painting_mgr.h"
+#include "features/portrait/panel/painting_panel.h"
+#include "player/hero.h"
+#include "player/store_fixture.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kAkari = 1;
+
+class FavorUp : public StoreTest {
+ protected:
+  void SetUp() override {
+    test::StartUi();
+    panel = CBGameUIManager::Instance()->OpenWindow<PaintingPanel>();
+    mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+    panel->Show(kAkari, true, true, 0);
+  }
+
+  /// As the favor push leaves her after a rise from level 5 to 6.
+  void RiseALevel() {
+    const auto hero = store->GetHero(kAkari);
+    hero->AddFavorNum = 40;
+    hero->SetPreFavorLevel(5);
+    hero->FavorLevel = 6;
+    hero->FavorNum = 10;
+    hero->CacheFavorLevelUp();
+  }
+
+  bool Touchable() { return panel->Source()->GetComponent<engine::CanvasGroup>()->blocksRaycasts; }
+
+  Handle<PaintingMgr> mgr = PaintingMgr::Instance();
+  Handle<PaintingPanel> panel;
+};
+
+TEST_F(FavorUp, AGainWithoutALevelUnlocksTouchWhenTheBarHasFlashed) {
+  int finished = 0;
+  panel->PlayAddFavorEffect(std::nullopt, [&] { ++finished; });
+  EXPECT_FALSE(Touchable());
+  test::StepSeconds(1.4);
+  EXPECT_EQ(finished, 0);
+  test::StepSeconds(1.3);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(Touchable());
+  EXPECT_EQ(mgr->GetTouchArea(), PaintingMgr::kShownAreas);
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<FavorUpPanel>());
+}
+
+TEST_F(FavorUp, ALevelUpCelebratesOnItsOwnScreenAndThenGivesTouchBack) {
+  RiseALevel();
+  int finished = 0;
+  panel->PlayAddFavorEffect(std::nullopt, [&] { ++finished; });
+  ASSERT_TRUE(test::StepUntil([] { return bool(CBGameUIManager::Instance()->GetPanel<FavorUpPanel>()); }, 4));
+  EXPECT_FALSE(Touchable());
+  ASSERT_TRUE(test::StepUntil([] { return !CBGameUIManager::Instance()->GetPanel<FavorUpPanel>(); }, 6));
+  test::StepFrames(2);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(Touchable());
+  EXPECT_EQ(store->GetHero(kAkari)->PreFavorLevel(), 0);
+  EXPECT_FALSE(store->GetHero(kAkari)->IsFavorLevelup());
+}
+
+TEST_F(FavorUp, ALevelUpScreenThatGoesEarlyStopsAndReportsOnce) {
+  RiseALevel();
+  int over = 0;
+  const auto screen = CBGameUIManager::Instance()->OpenWindow<FavorUpPanel>(false, true);
+  screen->Show(store->GetHero(kAkari), nullptr, [&] { ++over; });
+  test::StepSeconds(1);
+  screen->Close();
+  test::StepSeconds(5);
+  EXPECT_EQ(over, 1);
+}
+
+TEST(TouchRectangles, AnOutlineAndItsColliderFollowTheRectangleOnItsBottomEdge) {
+  test::StartUi();
+  const auto outline = engine::GameObject::Create("outline")->AddComponent<DrawRectangle>();
+  outline->Fresh({1, 2, 4, 6});
+  EXPECT_EQ(outline->boxCol->center, Vector3(1, 5, 0));
+  EXPECT_EQ(outline->boxCol->size, Vector3(4, 6, 0));
+  EXPECT_THAT(outline->line->positions,
+              ElementsAre(Vector3(-1, 2, 0), Vector3(3, 2, 0), Vector3(3, 8, 0), Vector3(-1, 8, 0)));
+  const auto material = outline->line->SharedMaterial();
+  outline->Fresh({1, 2, 4, 6});
+  EXPECT_EQ(outline->line->SharedMaterial(), material);
+  outline->Fresh({0, 0, 0, 2});
+  EXPECT_EQ(outline->boxCol->size, Vector3(0, 2, 0));
+}
+
+}  // namespace
+}  // namespace vorda
