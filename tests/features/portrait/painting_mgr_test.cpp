@@ -2,6 +2,7 @@
 
 #include "core/time/date_time.h"
 #include "core/util/preferences.h"
+#include "core/util/queries.h"
 #include "design/heroes/dialog_config.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/physics/box_collider.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "features/portrait/painting/painting_drag.h"
 #include "features/portrait/painting/painting_fsm.h"
+#include "features/portrait/painting/painting_spa.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
 #include "support/frames.h"
@@ -254,6 +256,39 @@ TEST_F(Portrait, SheStandsInFrontWithHerLineBelow) {
   const engine::Color32 nothing = test::PixelAt(picture, {10, 740});
   EXPECT_NE(test::PixelAt(picture, {667, 560}), nothing);  // Her face.
   EXPECT_NE(test::PixelAt(picture, {667, 60}), nothing);   // The box.
+}
+
+}  // namespace
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+TEST_F(Portrait, HerTreeAnswersTapsWithLinesAndGetsAngryEverFaster) {
+  PaintingConfig::CleanAngryMark();
+  mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+  const PaintingConfig* row = mgr->DialogPainting();
+  std::string lines;
+  for (int tap = 1; tap <= 11; ++tap) {
+    mgr->Tree()->SetVariable("clickBody", Any(true));
+    ASSERT_TRUE(test::StepUntil([&] { return mgr->IsShowDialog(); }, 2)) << tap;
+    EXPECT_FALSE(Flag("clickBody"));
+    lines += Contains(row->AngryDialogs, mgr->GetDialogConfig()) ? 'A' : '.';
+    mgr->HideDialog(false, true);
+  }
+  EXPECT_EQ(lines, ".....A....A");
+}
+
+TEST_F(Portrait, HeartsFollowTheFingerOnlyOnceATrailRuns) {
+  mgr->ShowPetTouchPainting({}, {}, kAkari, PaintingMgr::Body, SceneType::Normal, "", "", true, false, {});
+  const auto spa = mgr->_PaintingSpa;
+  EXPECT_FALSE(spa->IsTrailRunning());
+  EXPECT_TRUE(test::StepUntil([&] { return spa->IsTrailRunning(); }, 3));
+  EXPECT_TRUE(mgr->IsPetTouch());
+  spa->Fire(true);
+  spa->Fire(false);
+  EXPECT_FALSE(spa->IsTrailRunning());
+  EXPECT_TRUE(spa->heart->IsActiveSelf());
 }
 
 }  // namespace
