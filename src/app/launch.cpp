@@ -1,14 +1,17 @@
 #include "app/launch.h"
 
 #include "assets/ports.h"
+#include "core/ports.h"
 #include "core/scene/util_scene.h"
 #include "design/interface/panel_configs.h"
 #include "engine/object/global.h"
+#include "engine/render/camera.h"
 #include "platform/native/desktop_native.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/services/stat_log_manager.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "ui/badges/red_point_helper.h"
+#include "ui/effects/cb_effect_pool.h"
 #include "ui/framework/ports.h"
 
 namespace vorda {

@@ -57,7 +57,6 @@ struct UiPort {
 /// What the player sees and hears on lifting a finger.
 struct TouchFeedbackPort {
   /// Plays an effect template for `lifeTime` seconds at a screen point, whose z is the distance from the effect camera.
-  // TODO(CBEffectPool): PlayEffect, without automatic destruction, at that point of EffectCamera.
   Func<void(const std::string& effectName, float lifeTime, Vector3 screenPoint)> playEffect;
   Func<void(int cueId)> playUISFX;
 };

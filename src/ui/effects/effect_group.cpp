@@ -205,7 +205,7 @@ void EffectGroup::Replay() {
 
 void EffectGroup::OnDisable() {
   m_isDisable = true;
-  const Handle<SoundManager> sound = SoundManager::Instance();
+  const Handle<SoundManager> sound = SoundManager::HasInstance() ? SoundManager::Instance() : nullptr;
   if (!sound) return;
   for (const SoundFX& cue : sfxs) sound->StopSFX(cue.Name);
 }

@@ -51,7 +51,6 @@ struct UiFrameworkPorts {
   ObjectCall reapplyClip;
 
   /// An id is never used twice, and stopping one that has ended does nothing.
-  // TODO(CBEffectPool): PlayEffectWithContainer with every switch off, and StopEffect.
   Func<PlayedEffect(const std::string& effectName, float lifeTime, Handle<GameObject> container)> playEffect;
   Action<std::uint64_t> stopEffect;
 
