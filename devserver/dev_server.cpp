@@ -20,6 +20,8 @@ int DevServer::HttpPort() const { return http->Port(); }
 
 std::vector<std::vector<std::string>> DevServer::TelemetryEvents() const { return http->TelemetryEvents(); }
 
+std::vector<std::string> DevServer::SensorData() const { return http->SensorData(); }
+
 void DevServer::SetHandler(const Route& route) { routes[route.code] = std::make_shared<Route>(route); }
 
 void DevServer::Poll(std::chrono::milliseconds patience) {

@@ -83,6 +83,8 @@ class DevServer {
 
   /// The telemetry events that arrived correctly signed, oldest first: the name, then the query's pairs.
   std::vector<std::vector<std::string>> TelemetryEvents() const;
+  /// The analytics that the client passed on, decoded.
+  std::vector<std::string> SensorData() const;
 
   Faults faults;
   /// Told of each message before it is handled.

@@ -1,4 +1,5 @@
-// What the client reports of its use: statistics records and shared screenshots.
+// What the client reports of its use: statistics records and shared screenshots; and what it is asked to pass on to
+// the attribution and analytics services at each login.
 #include "devserver/handler.h"
 #include "net/records/common_records.h"
 
@@ -10,11 +11,17 @@ void StatLog(Context&, const Game::StatLogData&) {}
 
 void ShareSuccess(Context& context) { context.Push(ClientCmdsCodes::SHARE_COUNT_NTF, ++context.account.shareCount); }
 
-void SendShareCount(Context& context) { context.Push(ClientCmdsCodes::SHARE_COUNT_NTF, context.account.shareCount); }
+void OnLogin(Context& context) {
+  context.Push(ClientCmdsCodes::SHARE_COUNT_NTF, context.account.shareCount);
+  const Game::AFEventWrap attribution{.Event = "pelm_login_server",
+                                      .Data = {.StringMap = {{"server", std::to_string(context.Player().ServerID)}}}};
+  context.Push(ClientCmdsCodes::AFEVENT_NTF, attribution);
+  context.Push(ClientCmdsCodes::SHENCE_DATA_NTF, std::string(R"({"event":"login"})"));
+}
 
 const Registration kStatistics({.requests = {{ServerCSCmdsCodes::STAT_LOG, StatLog},
                                              {ServerCSCmdsCodes::SHARE_SUCCESS, ShareSuccess}},
-                                .onLogin = SendShareCount});
+                                .onLogin = OnLogin});
 
 }  // namespace
 }  // namespace vorda::devserver

@@ -11,6 +11,7 @@ namespace vorda::devserver {
 namespace {
 
 constexpr int kThreadCount = 2;
+constexpr int kBadRequest = 400;
 constexpr int kServiceUnavailable = 503;
 
 /// The port that was bound, or -1.
@@ -50,6 +51,7 @@ HttpServices::HttpServices(int wantedPort, int gamePort, const Faults& faults, c
   server->set_keep_alive_max_count(1);  // An idle connection would hold up the shutdown.
   ServeGateway(gamePort, faults);
   ServeTelemetry(telemetry);
+  ServeSensor();
 
   thread = std::thread([this] { server->listen_after_bind(); });
   while (!server->is_running()) std::this_thread::yield();  // A stop before this point would be lost.
@@ -100,6 +102,23 @@ void HttpServices::ServeTelemetry(const TelemetryOptions& telemetry) {
       telemetryEvents.push_back(std::move(event));
     }
     response.set_content(isSigned ? R"({"retcode":"0"})" : R"({"retcode":"1"})", "application/json");
+  });
+}
+
+std::vector<std::string> HttpServices::SensorData() const {
+  const std::lock_guard lock(telemetryLock);
+  return sensorData;
+}
+
+void HttpServices::ServeSensor() {
+  server->Get("/sensor", [this](const httplib::Request& request, httplib::Response& response) {
+    const std::optional<engine::Bytes> data = engine::Encoding::FromBase64(request.get_param_value("data"));
+    if (!data) {
+      response.status = kBadRequest;
+      return;
+    }
+    const std::lock_guard lock(telemetryLock);
+    sensorData.emplace_back(data->begin(), data->end());
   });
 }
 

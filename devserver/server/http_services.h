@@ -19,6 +19,7 @@ struct TelemetryOptions;
 ///
 ///   GET /gateway            the address of the game port
 ///   GET /telemetry/<event>  a signed event: "retcode" "0" when the signature holds, "1" when it does not
+///   GET /sensor?data=       analytics that the client passes on, in Base64
 class HttpServices {
  public:
   /// Port 0 picks a free one. Throws if the port is taken.
@@ -27,16 +28,19 @@ class HttpServices {
 
   int Port() const { return port; }
   std::vector<std::vector<std::string>> TelemetryEvents() const;
+  std::vector<std::string> SensorData() const;
 
  private:
   void ServeGateway(int gamePort, const Faults& faults);
   void ServeTelemetry(const TelemetryOptions& telemetry);
+  void ServeSensor();
 
   std::unique_ptr<httplib::Server> server;
   int port;
   std::thread thread;
   mutable std::mutex telemetryLock;
   std::vector<std::vector<std::string>> telemetryEvents;
+  std::vector<std::string> sensorData;
 };
 
 }  // namespace vorda::devserver

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "design/global_design_config.h"
 #include "engine/io/crash_reports.h"
 #include "engine/io/preferences.h"
 #include "engine/native/native_bridge.h"
@@ -85,6 +86,13 @@ TEST_F(StatLog, ACrashOfAnEarlierRunIsSentOnce) {
   ASSERT_EQ(Records().size(), 1u);
   EXPECT_THAT(Records()[0],
               testing::MatchesRegex("6 [0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2} out of memory"));
+}
+
+TEST_F(StatLog, AnalyticsArePassedOnToTheirService) {
+  GlobalDesignConfig::_()->SensorDataURL = fmt::format("http://127.0.0.1:{}/sensor?data={{0}}", server->HttpPort());
+  StatLogManager::UploadSensor(R"({"event": "héllo"})");
+  ASSERT_TRUE(RunUntil([this] { return !server->SensorData().empty(); }));
+  EXPECT_THAT(server->SensorData(), ElementsAre(R"({"event": "héllo"})"));
 }
 
 class Notifications : public testing::Test {

@@ -4,7 +4,7 @@
 local service = "http://127.0.0.1:9/"
 
 ZrVipURL = service .. "vip"
-SensorDataURL = service .. "telemetry"
+SensorDataURL = service .. "sensor?data={0}"
 NoticeURL_Japan = service .. "notice"
 Japan_AccountBindUrl = service .. "account/bind"
 Japan_AccountUnBindUrl = service .. "account/unbind"
