@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
+#include "features/portrait/painting/painting_ui_camera_mgr.h"
 #include "net/session/player_net_work.h"
 #include "net/transport/request_codes.h"
 #include "player/player_resources.h"
@@ -181,7 +182,12 @@ void SharePanel::OnDispose() {
 
 void SharePanel::CaptureAllCamera() {
   std::vector<Handle<engine::Camera>> cameras = engine::Scenes::FindComponents<engine::Camera>();
-  // TODO(PaintingUICameraMgr): leave out its two off-screen portrait cameras.
+  if (PaintingUICameraMgr::HasInstance()) {
+    const auto portraits = PaintingUICameraMgr::Instance();
+    std::erase_if(cameras, [&](const Handle<engine::Camera>& camera) {
+      return camera == portraits->paintingUICamera1() || camera == portraits->paintingUICamera2();
+    });
+  }
   std::ranges::stable_sort(cameras, {}, [](const Handle<engine::Camera>& camera) { return camera->depth; });
   hideObj->SetActive(false);
   showObj->SetActive(true);

@@ -11,6 +11,7 @@
 #include "engine/object/reflection.h"
 #include "engine/object/time.h"
 #include "engine/scene/scene.h"
+#include "features/portrait/painting/painting_mgr.h"
 #include "net/requests/progress_protocols.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
@@ -101,7 +102,7 @@ void CProcess::RealStart() {
     });
     if (!hasNightTalk) _ownerPanel->ShowBasicMenu();
   }
-  // TODO(PaintingMgr): Hide the large portrait.
+  PaintingMgr::S_Hide();
   HideAllUI();
   CurrentStatus = Status::Playing;
   SetEnabled(true);
@@ -213,7 +214,7 @@ void CProcess::ClearActionList() {
 }
 
 void CProcess::Clear() {
-  // TODO(PaintingMgr): ClearUIPainting(1), the story portraits of the first layer.
+  PaintingMgr::ClearUIPainting(1);
   if (_hasPushHonjinScene) PopHonjinGameObject();
   // A shake without end would outlive its story, with the camera off its place.
   if (!ShakeCameraTweenID.empty()) StoryCamera::StopShake(std::exchange(ShakeCameraTweenID, ""));

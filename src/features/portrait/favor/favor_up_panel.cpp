@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/button.h"
 #include "features/portrait/favor/portrait_effects.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "platform/share/share_panel.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "script/vorda_lua.h"
@@ -39,7 +40,7 @@ void FavorUpPanel::Show(std::shared_ptr<Hero> hero, const DialogConfig* dialog, 
   _luaShowFavorStepFunc = VordaLua::Globals().GetInPath<LuaFunction>("util.showFavorLev");
   _tipsText->SetText("");
   btnShare->onClick.Clear();
-  // TODO(SharePanel): Show with share type FavorUp (3) and no image path.
+  btnShare->onClick.Add([] { SharePanel::Show(SharePanel::ShareType::FavorUp); });
   if (_showCoroutineId) CoroutineMgr::Instance()->MyStopCoroutine(std::exchange(_showCoroutineId, nullptr));
   _showCoroutineId = CoroutineMgr::Instance()->MyStartCoroutine(ShowCoroutine(this, dialog));
 }
@@ -60,7 +61,7 @@ Routine FavorUpPanel::ShowCoroutine(Handle<FavorUpPanel> self, const DialogConfi
   }
   self->Speak(dialog);
   co_await engine::Seconds(3);
-  // TODO(SharePanel): wait frame by frame while it is open.
+  co_await engine::Until([] { return !SharePanel::IsOpen(); });
   if (!self) co_return;
   // Closing disposes of the panel, which reports back.
   self->_showCoroutineId = nullptr;
@@ -131,9 +132,7 @@ bool FavorUpPanel::ShowStageUp() {
 
 void FavorUpPanel::Speak(const DialogConfig* dialog) {
   PaintingMgr::Instance()->ShowDialog(dialog, {});
-  const bool open = PlayerResources::Instance()->IsFunctionOpen(kShareFunction);
-  // TODO(SharePanel): grey the button, or hide it, by the lock type of the function.
-  btnShare->GetGameObject()->SetActive(open);
+  PlayerResources::Instance()->CheckOpenFunction(btnShare, kShareFunction);
 }
 
 void FavorUpPanel::Finish() {

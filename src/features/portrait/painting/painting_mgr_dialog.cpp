@@ -19,6 +19,7 @@
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/painting/painting_talk.h"
 #include "features/portrait/panel/painting_panel.h"
+#include "platform/services/stat_log_manager.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -72,7 +73,7 @@ void PaintingMgr::ShowDialog(Action<bool> overDelegate, bool autoCloseOnDialogOv
     animationTime = talk->ShowDialogAction(spineAnimation, _dialogConfig, true);
   }
   ShowDialog(_currentPainting, _dialogConfig, std::move(overDelegate), autoCloseOnDialogOver, animationTime);
-  // The hero-click statistic has nowhere to go in this edition.
+  StatLogManager::HeroClick(_currentPainting ? _currentPainting->id : 0, _dialogConfig->id);
 }
 
 void PaintingMgr::ShowDialog() { ShowDialog({}, false); }

@@ -68,9 +68,15 @@ void PoseUIPainting(PaintingDrag& painting, SceneType sceneType, const std::stri
 
 }  // namespace
 
-Handle<engine::Camera> PaintingMgr::paintingUICamera1() { return PaintingUICameraMgr::Instance()->paintingUICamera1(); }
+Handle<engine::Camera> PaintingMgr::paintingUICamera1() {
+  const auto cameras = PaintingUICameraMgr::Instance();
+  return cameras ? cameras->paintingUICamera1() : nullptr;
+}
 
-Handle<engine::Camera> PaintingMgr::paintingUICamera2() { return PaintingUICameraMgr::Instance()->paintingUICamera2(); }
+Handle<engine::Camera> PaintingMgr::paintingUICamera2() {
+  const auto cameras = PaintingUICameraMgr::Instance();
+  return cameras ? cameras->paintingUICamera2() : nullptr;
+}
 
 Handle<PaintingDrag> PaintingMgr::spineUI1() { return Shown().spineUI1; }
 
