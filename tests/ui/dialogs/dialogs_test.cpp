@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
 #include "support/fingers.h"
 #include "support/frames.h"
@@ -18,6 +19,7 @@
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/help/help_info.h"
 
 namespace vorda {
 namespace {
@@ -244,6 +246,21 @@ TEST_F(Dialogs, TheSpinnerWaitsHalfASecond) {
   PlayerNetWorkBusying::Hide();
   PlayerNetWorkBusying::Hide();
   EXPECT_FALSE(blocker->HasShow());
+}
+
+TEST_F(Dialogs, HelpScrollsItsTextAndCallsBackOnEitherButton) {
+  HelpInfoPanel::ShowHelp("NoSuchHelp", Note("never"));
+  EXPECT_FALSE(Open<HelpInfoPanel>());
+  HelpInfoPanel::ShowHelp("HonjinMapPanel.top.btnHelp", Note("closed"));
+  const auto help = Open<HelpInfoPanel>();
+  ASSERT_TRUE(help);
+  EXPECT_THAT(help->txtContent->GetText(), testing::StartsWith("Tap a part of the inn"));
+  EXPECT_FLOAT_EQ(help->scroll->content->SizeDelta().y, help->txtContent->PreferredHeight() + 20);
+  test::StepFrames(20);
+  test::Tap({20, 20});
+  test::StepFrames();
+  EXPECT_THAT(heard, ElementsAre("closed"));
+  EXPECT_FALSE(Open<HelpInfoPanel>());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/view/update_handle.h"
+#include "ui/help/help_info.h"
 
 namespace vorda {
 namespace {
@@ -328,8 +329,7 @@ void PaintingPanel::ShowHelp(const std::string& key) {
   if (!row) return;
   if (const auto painting = Painting()) painting->PauseFSMSystem();
   PaintingMgr::SafeSetTouchArea(PaintingMgr::AllClose);
-  // TODO(HelpInfoPanel): Show the row's localised content, with OnHelpInfoPanelClosed as its closed action.
-  OnHelpInfoPanelClosed();
+  HelpInfoPanel::Show(ToI18n(row->content), Bind(this, &PaintingPanel::OnHelpInfoPanelClosed));
 }
 
 void PaintingPanel::OnHelpInfoPanelClosed() {
