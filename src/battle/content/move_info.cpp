@@ -123,28 +123,81 @@ void MoveInfo::RegisterZion(Handle<FestraCoreEnv> env) {
   });
 }
 
+namespace {
+/// The records on the way from the move to the present one: a modifier may apply itself, and its walk then ends there.
+using HitPath = std::vector<const void*>;
+
+void WalkEvents(const std::vector<std::shared_ptr<MoveEvent>>& events, const MoveInfo::HitAction& action,
+                HitPath& path);
+
+void WalkLinear(const LinearProjectileData& projectile, const MoveInfo::HitAction& action, HitPath& path) {
+  if (projectile.NeedHit) action(projectile.hit);
+  WalkEvents(projectile.OnProjectileHit, action, path);
+  WalkEvents(projectile.OnProjectileEnd, action, path);
+}
+
+void WalkTracking(const TrackingProjectileData& projectile, const MoveInfo::HitAction& action, HitPath& path) {
+  action(projectile.hit);
+  WalkEvents(projectile.OnProjectileHit, action, path);
+}
+
+void WalkModifier(const Modifier& modifier, const MoveInfo::HitAction& action, HitPath& path) {
+  if (std::ranges::find(path, &modifier) != path.end()) return;
+  path.push_back(&modifier);
+  WalkEvents(modifier.moveEvents, action, path);
+  path.pop_back();
+}
+
+void WalkEvent(const MoveEvent& event, const MoveInfo::HitAction& action, HitPath& path) {
+  const NonRecursionActions& actions = event.nonRecursionActions;
+  for (const MoveActionHit& hit : actions.hits) {
+    if (hit.hit) action(hit.hit);
+  }
+  for (const MoveActionShootLinearProjectile& shot : actions.linears) {
+    if (shot.projectileData) WalkLinear(*shot.projectileData, action, path);
+  }
+  for (const MoveActionShootTrackingProjectile& shot : actions.trackings) {
+    if (shot.projectileData) WalkTracking(*shot.projectileData, action, path);
+  }
+  for (const MoveActionApplyModifier& apply : actions.applyModifiers) {
+    if (apply.modifier) WalkModifier(*apply.modifier, action, path);
+  }
+}
+
+void WalkEvents(const std::vector<std::shared_ptr<MoveEvent>>& events, const MoveInfo::HitAction& action,
+                HitPath& path) {
+  for (const std::shared_ptr<MoveEvent>& event : events) {
+    if (event) WalkEvent(*event, action, path);
+  }
+}
+}  // namespace
+
 void MoveInfo::TraversHits(const MoveInfo& move, const HitAction& action) {
+  HitPath path;
   for (const std::shared_ptr<Hit>& hit : move.hits) action(hit);
   for (const LinearProjectile& shot : move.linearProjectiles) {
-    if (shot.projectileData) TraversHits(*shot.projectileData, action);
+    if (shot.projectileData) WalkLinear(*shot.projectileData, action, path);
   }
   for (const TrackingProjectile& shot : move.trackingProjectiles) {
-    if (shot.projectileData) TraversHits(*shot.projectileData, action);
+    if (shot.projectileData) WalkTracking(*shot.projectileData, action, path);
   }
+  WalkEvents(move.moveEvents, action, path);
 }
 
 void MoveInfo::TraversHits(const LinearProjectileData& projectile, const HitAction& action) {
-  if (projectile.NeedHit) action(projectile.hit);
+  HitPath path;
+  WalkLinear(projectile, action, path);
 }
 
 void MoveInfo::TraversHits(const TrackingProjectileData& projectile, const HitAction& action) {
-  action(projectile.hit);
+  HitPath path;
+  WalkTracking(projectile, action, path);
 }
 
 void MoveInfo::EventAct(Handle<Zaku> self, MoveEventType eventType, const FestraContext& ctx) {
-  // A copy: an event may end the move, whose instance then goes back to its pool.
-  const std::vector<std::shared_ptr<MoveEvent>> events = moveEvents;
-  for (const std::shared_ptr<MoveEvent>& event : events) {
+  // By index, the count read anew: an event may add to the list.
+  for (std::size_t i = 0; i < moveEvents.size(); ++i) {
+    const std::shared_ptr<MoveEvent> event = moveEvents[i];
     if (event && event->moveEventType == eventType && self) event->Act(*self, this, ctx);
   }
 }

@@ -176,8 +176,7 @@ class MoveInfo : public engine::Asset {
   std::vector<LinearProjectile> linearProjectiles;
   std::vector<TrackingProjectile> trackingProjectiles;
   PlayerConditions selfConditions;
-  /// Its reactions. TODO(MoveActionHit): walk the hits of their hit actions in `TraversHits`, skipping a record already
-  /// on the path, since a modifier may apply itself.
+  /// Its reactions.
   std::vector<std::shared_ptr<MoveEvent>> moveEvents;
   /// The modifiers that belong to the move; the passive ones sit on the actor while its stance lasts.
   std::vector<Handle<Modifier>> modifiers;

@@ -6,7 +6,9 @@
 
 #include "battle/numeric/expression_value.h"
 #include "battle/units/actions/damage_actions.h"
+#include "battle/units/actions/effect_actions.h"
 #include "battle/units/actions/modifier_actions.h"
+#include "battle/units/actions/value_actions.h"
 #include "battle/units/move_event_type.h"
 #include "engine/object/action.h"
 
@@ -32,10 +34,17 @@ class NonRecursionActions {
     each(removeModifierWss);
     each(addStacks);
     each(killCurrentMoves);
-    // TODO(MoveActionFireEffect): fireEffects, then killUnits, hits, linears and trackings, in this order.
-    // TODO(MoveActionModValue): modValues, after the trackings.
+    each(fireEffects);
+    each(killUnits);
+    each(hits);
+    each(linears);
+    each(trackings);
+    each(modValues);
     each(modDamages);
-    // TODO(MoveActionModMp): modMps, then genBlocks, triggerWaveFails and battleLine.
+    each(modMps);
+    each(genBlocks);
+    each(triggerWaveFails);
+    each(battleLine);
   }
   int ActionCount();
 
@@ -45,7 +54,17 @@ class NonRecursionActions {
   std::vector<MoveActionRemoveModifierWithSameSource> removeModifierWss;
   std::vector<MoveActionAddModifierStack> addStacks;
   std::vector<MoveActionKillCurrentMove> killCurrentMoves;
+  std::vector<MoveActionFireEffect> fireEffects;
+  std::vector<MoveActionKillUnit> killUnits;
+  std::vector<MoveActionHit> hits;
+  std::vector<MoveActionShootLinearProjectile> linears;
+  std::vector<MoveActionShootTrackingProjectile> trackings;
+  std::vector<MoveActionModValue> modValues;
   std::vector<MoveActionDamageModification> modDamages;
+  std::vector<MoveActionModMp> modMps;
+  std::vector<MoveActionGenBlock> genBlocks;
+  std::vector<MoveActionTriggerWaveFail> triggerWaveFails;
+  std::vector<MoveActionBattleLine> battleLine;
 
   /// Changes that wait for the end of the set.
   TRANSIENT std::vector<engine::Action<>> synchronizedActions;

@@ -5,10 +5,14 @@
 #include <gmock/gmock.h>
 
 #include "battle/actors/zaku.h"
+#include "battle/content/hit.h"
+#include "battle/content/move_info.h"
 #include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
+#include "battle/numeric/zion_context.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/units/move_event.h"
 #include "battle/units/targetable.h"
@@ -37,11 +41,11 @@ class ModifierTest : public testing::Test {
     FestraCoreEnv::End();
   }
 
-  Handle<Zaku> Spawn(float x, CampEnum camp) {
+  Handle<Zaku> Spawn(float x, CampEnum camp, int cmid = 1001, int rank = 0) {
     const Handle<GameObject> object = GameObject::Create("actor");
     object->GetTransform()->SetPosition({x, 0, 0});
     const Handle<Zaku> zaku = object->AddComponent<Zaku>();
-    zaku->LoadUnit(Unit(1001, 1, 0), 1, true);
+    zaku->LoadUnit(Unit(cmid, 1, rank), 1, true);
     zaku->targetable = object->AddComponent<Targetable>();
     zaku->targetable->SetCampData(camp, camp == CampEnum::Left ? CampEnum::Right : CampEnum::Left, camp);
     zaku->targetable->GameStart();
@@ -165,6 +169,53 @@ TEST_F(ModifierTest, RangeChoicesMeasureAlongTheFieldAndKeepTheirCount) {
   single.targetType = MoveActionTargetType::Self;
   single.includeSelf = false;
   EXPECT_THAT(names(single.GetTargets(*hero, ctx)), ElementsAre(hero));
+}
+
+}  // namespace
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+TEST_F(ModifierTest, AModifierThatAppliesItselfIsWalkedOnce) {
+  const auto self = Define(ModifierAttribute::Multiple);
+  auto event = std::make_shared<MoveEvent>();
+  MoveActionApplyModifier again;
+  again.modifier = self;
+  event->nonRecursionActions.applyModifiers.push_back(again);
+  MoveActionHit strike;
+  strike.hit = std::make_shared<Hit>();
+  event->nonRecursionActions.hits.push_back(strike);
+  self->moveEvents.push_back(event);
+  const auto move = engine::MakeOwned<MoveInfo>();
+  move->moveEvents.push_back(event);
+  int visits = 0;
+  MoveInfo::TraversHits(*move, [&](const std::shared_ptr<Hit>&) { ++visits; });
+  EXPECT_EQ(visits, 2);  // the move's event, then the modifier's, whose own application is on the path already
+}
+
+TEST_F(ModifierTest, ASetRunsKindByKindAndItsQueuedChangesLast) {
+  const auto valued = Define(ModifierAttribute::Multiple);
+  const Handle<Modifier> instance = Apply(valued);
+  Zion::SetZionValue(ZionContext::Empty, *instance->GetModifierZion(), "mod_value", ExpressionValue(Fix64(5)));
+  const Handle<Zaku> heroine = Spawn(0, CampEnum::Left, 20011, 1);  // a heroine has room for MP
+  NonRecursionActions set;
+  MoveActionModValue change;
+  change.value = "mod_value + 1";
+  change.Init();
+  set.modValues.push_back(change);
+  MoveActionModMp mp;
+  mp.chooseOption.targetType = MoveActionTargetType::Self;
+  mp.mpMod = "mod_value";  // reads the value before the change
+  mp.Init();
+  set.modMps.push_back(mp);
+  FestraContext ctx;
+  ctx.SetCaster(heroine);
+  ctx.modifier = instance;
+  set.Act(*heroine, nullptr, ctx);
+  EXPECT_EQ(instance->GetModifierZion()->LookupWithContext(ZionContext::Empty, "mod_value"), Fix64(6));
+  EXPECT_EQ(heroine->unit()->LookupWithContext(ZionContext::Empty, "mp"), Fix64(5));
+  EXPECT_EQ(set.ActionCount(), 2);
 }
 
 }  // namespace

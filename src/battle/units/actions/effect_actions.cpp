@@ -1,0 +1,46 @@
+#include "battle/units/actions/effect_actions.h"
+
+#include "battle/actors/zaku.h"
+#include "battle/content/move_info.h"
+#include "battle/engine/festra_context.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/projectiles/projectile_manager.h"
+
+namespace vorda {
+
+namespace {
+/// One shot from the projectile's position, or one from each target; whether a shot starts is not asked.
+template <class Data, class Create, class CreateAt>
+void Shoot(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs, const ChooseOption& choice,
+           bool fromProjectile, const Vector3& offset, Handle<Data> data, Create create, CreateAt createAt) {
+  ProjectileManager* manager = FestraEngine::projectileMgr();
+  if (!manager || !data) return;
+  if (fromProjectile) {
+    (manager->*createAt)(&self, data, source, objs.modifier, true, objs.projectilePosition + offset);
+    return;
+  }
+  const ParamsBuffer<Handle<Zaku>> targets = choice.GetTargets(self, objs);
+  for (int i = 0; i < targets.Length(); ++i) {
+    if (const Handle<Zaku> shooter = targets[i]) (manager->*create)(shooter, data, source, objs.modifier);
+  }
+}
+}  // namespace
+
+void MoveActionFireEffect::ActImpl(Zaku& self, Handle<MoveInfo>, const FestraContext& objs) {
+  const ParamsBuffer<Handle<Zaku>> targets = chooseOption.GetTargets(self, objs);
+  for (int i = 0; i < targets.Length(); ++i) {
+    // TODO(FestraEngine): CreateParticle(targets[i], objs.modifier, particleinfo), living by its own duration.
+  }
+}
+
+void MoveActionShootLinearProjectile::ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
+  Shoot(self, source, objs, chooseOption, ShootFromProjectile, offSet, projectileData,
+        &ProjectileManager::CreateLinearProjectile, &ProjectileManager::CreateLinearProjectileFull);
+}
+
+void MoveActionShootTrackingProjectile::ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
+  Shoot(self, source, objs, chooseOption, ShootFromProjectile, offSet, projectileData,
+        &ProjectileManager::CreateTrackingProjectile, &ProjectileManager::CreateTrackingProjectileFull);
+}
+
+}  // namespace vorda

@@ -1,0 +1,87 @@
+// Actions that change a modifier's value, MP or HP, strike with a hit, grant skill blocks, fail a wave or speak.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "battle/numeric/expression_value.h"
+#include "battle/units/move_action.h"
+
+namespace vorda {
+
+class Hit;
+
+/// Gives the context's modifier a new "mod_value", at the end of the set.
+class MoveActionModValue : public MoveAction {
+ public:
+  void Init() override;
+
+  std::string value = "mod_value";
+  /// Made from the text once loaded; copies share it.
+  ExpressionValue exprValue;
+
+ protected:
+  void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
+  LorkeContextDesc RequireContextImpl() const override;
+};
+
+/// Adds MP to each target; the unit's bounds hold it.
+class MoveActionModMp : public MoveAction {
+ public:
+  void Init() override;
+
+  std::string mpMod = "0";
+  /// Made from the text once loaded; copies share it.
+  ExpressionValue exprMod;
+
+ protected:
+  void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
+  LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster; }
+};
+
+/// Takes each target's HP to 0, dead or hidden as it may be.
+class MoveActionKillUnit : public MoveAction {
+ protected:
+  void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
+  LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster; }
+};
+
+/// Strikes each living, visible target with `hit`, as the acting actor's move would.
+class MoveActionHit : public MoveAction {
+ public:
+  void ResetData() override;
+
+  std::shared_ptr<Hit> hit;
+
+ protected:
+  void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
+  LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster | LorkeContextDesc::Move; }
+};
+
+/// Grants one skill block, to the first target that has a slot on a bar.
+class MoveActionGenBlock : public MoveAction {
+ protected:
+  void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
+  LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster; }
+};
+
+/// Fails the wave that was triggered: its enemies run off the field.
+class MoveActionTriggerWaveFail : public MoveAction {
+ protected:
+  void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
+  LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster; }
+};
+
+/// Speaks a line.
+class MoveActionBattleLine : public MoveAction {
+ public:
+  int LineNo = 1;
+  /// The line of a friend or of a foe; "friend" to the tools, which C++ keeps for itself.
+  bool isFriend = true;
+
+ protected:
+  void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
+  LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster; }
+};
+
+}  // namespace vorda
