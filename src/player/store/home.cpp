@@ -1,4 +1,5 @@
 #include "player/player_resources.h"
+#include "story/runner/c_story_model.h"
 
 namespace vorda {
 namespace {
@@ -10,7 +11,7 @@ struct PalaceState {
 }  // namespace
 
 void PlayerResources::HonJinShow() {
-  // TODO(CStoryModel): do nothing while IsPlayingStory.
+  if (CStoryModel::IsPlayingStory()) return;
   // The popups ask for this flag while they open.
   IsHonjinShowing = true;
   const bool showed = ShowStory() || ShowDaily() || ShowActivity() || ShowSignActivity() || ShowOpenFunction();
