@@ -83,11 +83,17 @@ void StoryPanel::ClearPrincessImg() {
   princessSpine = nullptr;
 }
 
-Handle<engine::Image> StoryPanel::CGImage() const {
-  return CGImage_near->IsActiveAndEnabled() ? CGImage_near : CGImage_far;
+namespace {
+
+bool IsShowing(Handle<engine::Image> image) {
+  return image->GetGameObject()->IsActiveInHierarchy() && image->IsEnabled();
 }
 
-bool StoryPanel::HasActiveNearCG() const { return _hasNearCGMotion || CGImage_near->IsActiveAndEnabled(); }
+}  // namespace
+
+Handle<engine::Image> StoryPanel::CGImage() const { return IsShowing(CGImage_near) ? CGImage_near : CGImage_far; }
+
+bool StoryPanel::HasActiveNearCG() const { return _hasNearCGMotion || IsShowing(CGImage_near); }
 
 void StoryPanel::RemoveCG() {
   _hasNearCGMotion = false;

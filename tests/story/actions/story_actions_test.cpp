@@ -3,6 +3,7 @@
 #include "engine/render/effects/blur_effect.h"
 #include "engine/scene/transform.h"
 #include "story/actions/effect_actions.h"
+#include "story/actions/portrait_actions.h"
 #include "story/panels/story_item_cell.h"
 #include "story/story_fixture.h"
 #include "support/isolation.h"
@@ -137,6 +138,36 @@ TEST_F(StoryActions, APassedMainStoryCallsBackAtOnce) {
   process->SendRPC(false, [&] { called = true; });
   EXPECT_TRUE(called);
   EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("StoryLoadingPanel"));
+}
+
+}  // namespace
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+TEST_F(StoryActions, APortraitTakesItsPlaceOnTheStageAndLeavesIt) {
+  Play(R"(<ShowCharacterMeta><source>101</source><position><x>2</x></position><fade>2</fade><fadeTime>0.5</fadeTime>
+          </ShowCharacterMeta>)" +
+       Talk("Akari", "Hello.") +
+       "<HideCharacterMeta><character>Akari</character><fade>1</fade><fadeTime>0.5</fadeTime></HideCharacterMeta>" +
+       Clock(5, false));
+  test::StepFrames();
+  const Handle<StoryPanel> panel = Panel();
+  const auto record = panel->GetPaintingInfo("Akari");
+  ASSERT_TRUE(record) << "a card's portrait goes by its heroine's name";
+  EXPECT_EQ(record->CardSID(), 101);
+  EXPECT_EQ(record->HeadIcon(), "UIMain/Img/Head/akari_head");
+  const Handle<Transform> root = record->Trans();
+  EXPECT_NEAR(root->Position().x, 3, 0.1f) << "it slides in from the right";
+  test::StepSeconds(0.6);
+  EXPECT_NEAR(root->Position().x, 2, 0.01f);
+  EXPECT_EQ(Panel()->headIcon->GetSprite() != nullptr, true);
+  Tap();
+  test::StepSeconds(0.7);
+  EXPECT_FALSE(panel->GetPaintingInfo("Akari"));
+  EXPECT_FALSE(root);
+  EXPECT_FALSE(panel->storyView->Source()->IsActiveSelf()) << "the talk box of a speaker who left goes too";
 }
 
 }  // namespace

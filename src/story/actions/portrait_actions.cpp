@@ -1,0 +1,353 @@
+#include "story/actions/portrait_actions.h"
+
+#include "assets/asset_bundle_manager.h"
+#include "core/text/text.h"
+#include "core/visuals/figures.h"
+#include "design/cards/card_series_design.h"
+#include "design/heroes/hero_config.h"
+#include "design/heroes/painting_config.h"
+#include "design/stories/story_extra_configs.h"
+#include "engine/object/time.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/transform.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_data_asset.h"
+#include "engine/tween/tweens.h"
+#include "features/portrait/painting/painting_drag.h"
+#include "features/portrait/painting/painting_mgr.h"
+#include "player/hero.h"
+#include "player/player_resources.h"
+#include "story/panels/story_panel.h"
+#include "story/runner/c_process.h"
+
+namespace vorda {
+namespace {
+
+constexpr char kBaseAnimation[] = "base_01";
+constexpr char kSpaClothes[] = "Clothes_B";
+/// Every portrait's head top stands this high above its root, in units of the screen's height ratio.
+constexpr float kHeadTopHeight = 7.5f;
+constexpr float kHeadTopDrop = 3.75f;
+
+const CardSeriesDesign* SeriesRow(int cardSID, int skinType) {
+  return CardSeriesDesign::_()->GetData(cardSID, static_cast<SkinType>(skinType));
+}
+
+Handle<engine::SkeletonAnimation> SkeletonOf(Handle<GameObject> body) {
+  return body ? body->GetComponent<engine::SkeletonAnimation>() : nullptr;
+}
+
+void SetAlpha(Handle<engine::SkeletonAnimation> skeleton, float alpha) {
+  if (const auto pose = skeleton ? skeleton->GetSkeleton() : nullptr) pose->color.a = alpha;
+}
+
+}  // namespace
+
+Vector3 ShowCharacterAction::ConvertVector3(const std::string& text) {
+  const std::vector<std::string> parts = SplitAny(text, ",");
+  if (parts.size() < 3) return Vector3(1);
+  return {TryParse<float>(parts[0]).value_or(0), TryParse<float>(parts[1]).value_or(0),
+          TryParse<float>(parts[2]).value_or(0)};
+}
+
+void ShowCharacterAction::onStart() {
+  CActionBaseOf::onStart();
+  _storyPanel = _owner;
+  _storyPanel->stageMask->Active();
+  const ShowCharacterMeta& meta = realMeta();
+  std::string character = meta.character;
+  std::string headIcon = meta.headIcon;
+  _spineRes.clear();
+  const std::optional<int> cardSID = TryParse<int32_t>(meta.source);
+  SceneType sceneType = SceneType::Normal;
+  if (cardSID) {
+    if (meta.cloth == kSpaClothes && IsSpaUnlock(*cardSID, meta.skinType)) sceneType = SceneType::SPA;
+    const CardSeriesDesign* series = SeriesRow(*cardSID, meta.skinType);
+    if (!series) {
+      _isComplete = true;
+      return;
+    }
+    _paintingID = series->PaintingID;
+    const PaintingConfig* painting = PaintingConfig::_()->GetData(_paintingID, sceneType);
+    _spineRes = painting ? painting->spineRes : "";
+    if (character.empty() && series->HeroConf()) character = series->HeroConf()->HeroName;
+    if (headIcon.empty()) headIcon = series->IconHead;
+  } else {
+    _spineRes = meta.source;
+  }
+  if (character.empty()) {
+    _isComplete = true;
+    return;
+  }
+  if (AttachProcess->IsBottomLeftPlayerName(character)) {
+    ShowPlayer(static_cast<int>(sceneType));
+    return;
+  }
+  auto record = _storyPanel->GetPaintingInfo(character);
+  if (record && (record->ResPath() != _spineRes || !record->Trans())) {
+    _storyPanel->DeletePaintingInfo(character);
+    record = nullptr;
+  }
+  if (_spineRes.empty()) {
+    _isComplete = true;
+    return;
+  }
+  if (record) {
+    _zaku = record->Trans();
+    _zaku->GetGameObject()->SetActive(true);
+    const Handle<Transform> body = _zaku->Find("body");
+    InitCharacter(body ? body->GetGameObject() : nullptr, _storyPanel->GetNewPaintingLayer(), cardSID.value_or(0));
+    return;
+  }
+  const Handle<GameObject> root = GameObject::Create(character);
+  const Handle<GameObject> body = GameObject::Create("body");
+  const auto asset = AssetBundleManager::Instance()->LoadAsset<engine::SkeletonDataAsset>(body, _spineRes);
+  if (!asset) {
+    Destroy(root);
+    Destroy(body);
+    _isComplete = true;
+    return;
+  }
+  const Handle<engine::SkeletonAnimation> skeleton = body->AddComponent<engine::SkeletonAnimation>();
+  skeleton->skeletonDataAsset = asset;
+  const auto data = asset->GetSkeletonData();
+  skeleton->initialSkinName = !meta.cloth.empty() && data && data->FindSkin(meta.cloth)
+                                  ? meta.cloth
+                                  : ExtentionNorra::FirstOrDefaultSkin(asset);
+  skeleton->Initialize(true);
+  const int layer = _storyPanel->GetNewPaintingLayer();
+  body->AddComponent<SpineAnimationMono>();
+  body->AddComponent<PaintingDrag>();
+  body->GetTransform()->SetParent(root->GetTransform(), false);
+  _storyPanel->AddPaintingInfo(character, headIcon, cardSID.value_or(0), _spineRes, root->GetTransform());
+  _zaku = root->GetTransform();
+  InitCharacter(body, layer, cardSID.value_or(0));
+}
+
+/// The player is drawn into the picture at the bottom left, not put on the stage.
+void ShowCharacterAction::ShowPlayer(int sceneType) {
+  if (_spineRes.empty()) {
+    _storyPanel->ClearPrincessImg();
+    _isComplete = true;
+    return;
+  }
+  _storyPanel->princessImg->GetGameObject()->SetActive(false);
+  const Handle<engine::RenderTexture> picture = PaintingMgr::ShowUIPainting(
+      _paintingID, static_cast<SceneType>(sceneType), true, {0, 0}, GetSkinName(nullptr), realMeta().animation, 1);
+  _storyPanel->princessImg->SetTexture(picture.As<engine::Texture>());
+  _isComplete = true;
+}
+
+void ShowCharacterAction::InitCharacter(Handle<GameObject> body, int layer, int cardSID) {
+  const Handle<engine::SkeletonAnimation> skeleton = SkeletonOf(body);
+  if (skeleton) skeleton->sortingOrder = layer;
+  if (!skeleton || !skeleton->GetSkeleton()) {
+    _isComplete = true;
+    return;
+  }
+  SetLihui(skeleton);
+  const ShowCharacterMeta& meta = realMeta();
+  const auto data = skeleton->skeletonDataAsset->GetSkeletonData();
+  const bool hasAnimation = !meta.animation.empty() && data && data->FindAnimation(meta.animation);
+  skeleton->GetState()->SetAnimation(0, hasAnimation ? meta.animation : kBaseAnimation, true);
+  if (const std::string skin = GetSkinName(skeleton); !skin.empty()) skeleton->GetSkeleton()->SetSkin(skin);
+  _initOver = true;
+  if (_isSkip) {
+    _zaku->SetPosition({meta.position.x, 0, 0});
+    _zaku->SetLocalScale(ConvertVector3(meta.endScale));
+    _isToPositionOver = _isToScaleOver = _isToColorOver = true;
+    _isComplete = true;
+    return;
+  }
+  ToPosition();
+  ToScale();
+  if (_isToScaleOver) {
+    ToAlpha(skeleton);
+  } else {
+    _isToColorOver = true;
+  }
+  skeleton->timeScale = IsMovingSpaUnlock(cardSID, meta.skinType) ? 1 : 0;
+}
+
+void ShowCharacterAction::SetLihui(Handle<engine::SkeletonAnimation> skeleton) {
+  const StoryAssConfig* row = StoryAssConfig::_()->GetData(_spineRes);
+  const float scale = row ? row->scale : 1;
+  const float ratio = row ? row->ScreenRatio : 1;
+  const engine::Bone* headTop = skeleton->GetSkeleton()->FindBone("headtop");
+  const float headHeight = headTop ? headTop->worldY : 0;
+  const Handle<Transform> body = skeleton->GetTransform();
+  body->SetLocalScale(Vector3(scale));
+  Vector3 local = body->LocalPosition();
+  local.y = kHeadTopHeight * ratio - kHeadTopDrop - scale * headHeight;
+  body->SetLocalPosition(local);
+}
+
+std::string ShowCharacterAction::GetSkinName(Handle<engine::SkeletonAnimation> skeleton) const {
+  const ShowCharacterMeta& meta = realMeta();
+  const auto data = skeleton ? skeleton->skeletonDataAsset->GetSkeletonData() : nullptr;
+  if (skeleton && (meta.cloth.empty() || !data || !data->FindSkin(meta.cloth))) {
+    return ExtentionNorra::FirstOrDefaultSkin(skeleton->skeletonDataAsset);
+  }
+  const std::optional<int> cardSID = TryParse<int32_t>(meta.source);
+  if (meta.cloth == kSpaClothes && cardSID && !IsSpaUnlock(*cardSID, meta.skinType)) {
+    return skeleton ? ExtentionNorra::FirstOrDefaultSkin(skeleton->skeletonDataAsset) : "";
+  }
+  return meta.cloth;
+}
+
+void ShowCharacterAction::ToPosition() {
+  const ShowCharacterMeta& meta = realMeta();
+  const Vector3 place{meta.position.x, 0, 0};
+  if ((meta.fade == 1 || meta.fade == 2) && meta.fadeTime > 0) {
+    _zaku->SetPosition(place + Vector3(meta.fade == 1 ? -1 : 1, 0, 0));
+    engine::Tweens::Move(_zaku, place, meta.fadeTime)->OnComplete(Bind(this, [this] { _isToPositionOver = true; }));
+  } else {
+    _zaku->SetPosition(place);
+    _isToPositionOver = true;
+  }
+}
+
+void ShowCharacterAction::ToScale() {
+  const ShowCharacterMeta& meta = realMeta();
+  if (meta.startScale.empty() || meta.endScale.empty() || meta.scaleTime <= 0) {
+    _isToScaleOver = true;
+    return;
+  }
+  _zaku->SetLocalScale(ConvertVector3(meta.startScale));
+  engine::Tweens::Scale(_zaku, ConvertVector3(meta.endScale), meta.scaleTime)
+      ->SetEase(engine::Ease::Linear)
+      ->OnComplete(Bind(this, [this] { _isToScaleOver = true; }));
+}
+
+void ShowCharacterAction::ToAlpha(Handle<engine::SkeletonAnimation> skeleton) {
+  const float fadeTime = realMeta().fadeTime;
+  if (fadeTime <= 0) {
+    SetAlpha(skeleton, 1);
+    _isToColorOver = true;
+    return;
+  }
+  SetAlpha(skeleton, 0);
+  engine::Tweens::FromTo(skeleton.Get(), 0.0f, 1.0f, fadeTime,
+                         Action<float>([skeleton](float alpha) { SetAlpha(skeleton, alpha); }))
+      ->OnComplete(Bind(this, [this] { _isToColorOver = true; }));
+}
+
+bool ShowCharacterAction::IsSpaUnlock(int cardSID, int skinType) const {
+  if (!AttachProcess->EnableSpaClothesLock()) return true;
+  const CardSeriesDesign* series = SeriesRow(cardSID, skinType);
+  if (!series) return false;
+  const auto hero = PlayerResources::Instance()->GetHero(series->HeroId);
+  if (hero && hero->UnlockSpa()) return true;
+  return series->HeroConf() && series->HeroConf()->Type == HeroType::Story;
+}
+
+bool ShowCharacterAction::IsMovingSpaUnlock(int cardSID, int skinType) const {
+  if (!AttachProcess->EnableSpaClothesLock() || !IsSpaUnlock(cardSID, skinType)) return true;
+  const CardSeriesDesign* series = SeriesRow(cardSID, skinType);
+  const auto hero = series ? PlayerResources::Instance()->GetHero(series->HeroId) : nullptr;
+  return !hero || hero->UnlockMovingSpa();
+}
+
+void ShowCharacterAction::onUpdate() {
+  if (_initOver && _isToPositionOver && _isToScaleOver && _isToColorOver) _isComplete = true;
+}
+
+void ShowCharacterAction::onComplete() {
+  if (!_zaku) return;
+  const ShowCharacterMeta& meta = realMeta();
+  engine::Tweens::Kill(_zaku);
+  _zaku->SetLocalScale(ConvertVector3(meta.endScale));
+  if (meta.fade > 0) _zaku->SetPosition({meta.position.x, 0, 0});
+  _zaku = nullptr;
+}
+
+void ShowCharacterAction::Skip() {
+  SetIsSkipDone(false);
+  RemoveDelayStartTask();
+  if (!_isStart) {
+    _isSkip = true;
+    onStart();
+  }
+  _isComplete = true;
+  Complete();
+  SetIsSkipDone(true);
+}
+
+bool ShowCharacterAction::IgnoreWhenSkip() const { return false; }
+
+void HideCharacterAction::onStart() {
+  CActionBaseOf::onStart();
+  _totalTime = 0;
+  const HideCharacterMeta& meta = realMeta();
+  if (meta.character.empty()) {
+    _isComplete = true;
+    return;
+  }
+  _paintingGO = _owner->GetPaintingTrans(meta.character);
+  if (!_paintingGO) {
+    if (AttachProcess->IsBottomLeftPlayerName(meta.character)) {
+      _owner->princessImg->GetGameObject()->SetActive(false);
+    } else {
+      _isComplete = true;
+    }
+    return;
+  }
+  if (meta.fade == 1 || meta.fade == 2) {
+    const Vector3 direction{meta.fade == 1 ? -1.0f : 1.0f, 0, 0};
+    _targetPos = _paintingGO->Position() + direction;
+    _speed = meta.fadeTime > 0 ? direction / meta.fadeTime : Vector3(0);
+  }
+  const Handle<Transform> body = _paintingGO->Find("body");
+  const auto skeleton = body ? SkeletonOf(body->GetGameObject()) : nullptr;
+  if (meta.fadeTime > 0 && skeleton && skeleton->GetSkeleton()) {
+    const float from = skeleton->GetSkeleton()->color.a;
+    engine::Tweens::FromTo(skeleton.Get(), from, 0.0f, meta.fadeTime,
+                           Action<float>([skeleton](float alpha) { SetAlpha(skeleton, alpha); }));
+  } else {
+    _isComplete = true;
+  }
+}
+
+void HideCharacterAction::onUpdate() {
+  const float delta = engine::Time::Delta();
+  _totalTime += delta;
+  if (_totalTime > realMeta().fadeTime) _isComplete = true;
+  const int fade = realMeta().fade;
+  if ((fade != 1 && fade != 2) || !_paintingGO) return;
+  const Vector3 step = _speed * delta;
+  if (glm::distance(_paintingGO->Position(), _targetPos) > glm::length(step)) {
+    _paintingGO->SetPosition(_paintingGO->Position() + step);
+  } else {
+    _paintingGO->SetPosition(_targetPos);
+    _isComplete = true;
+  }
+}
+
+void HideCharacterAction::onComplete() {
+  const std::string& character = realMeta().character;
+  if (_paintingGO) {
+    WorldEvent::Dispatcher(EventConfig::STORY_REMOVE_PAINTING, Any(character));
+    _paintingGO->GetGameObject()->SetActive(false);
+    _paintingGO = nullptr;
+  }
+  if (!_owner) return;
+  if (const auto record = _owner->DeletePaintingInfo(character); record && AttachProcess) {
+    if (const Handle<GameObject> effect = AttachProcess->DeleteEffect(record->BindEffectID())) Destroy(effect);
+  }
+}
+
+void HideCharacterAction::Skip() {
+  SetIsSkipDone(false);
+  RemoveDelayStartTask();
+  if (!_isStart) onStart();
+  _isComplete = true;
+  Complete();
+  SetIsSkipDone(true);
+}
+
+bool HideCharacterAction::IgnoreWhenSkip() const { return false; }
+
+}  // namespace vorda
