@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "net/requests/progress_protocols.h"
+#include "platform/services/stat_log_manager.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "script/vorda_lua.h"
@@ -25,6 +26,10 @@
 
 namespace vorda {
 namespace {
+
+/// How a story's statistics record says that it ended: reported to the server, or stopped.
+constexpr int kStoryReported = 0;
+constexpr int kStoryStopped = 2;
 
 using enum Game::StoryClass;
 
@@ -86,7 +91,7 @@ void CProcess::Add(engine::Owned<CActionBase> action) {
 }
 
 void CProcess::StartProcess() {
-  // TODO(StatLogManager): Story_Start with CurrentStoryID.
+  StatLogManager::Story_Start(CurrentStoryID);
   if (_storyItem && _storyItem->HasStartEffect) {
     PlayStartEffect(Bind(this, &CProcess::RealStart));
   } else {
@@ -282,7 +287,7 @@ bool CProcess::PlayNextStory() {
   CurrentStatus = Status::UnStart;
   CBGameUIManager::Instance()->OpenWindow("StoryPanel", -1);
   InitStoryMeta(next);
-  // TODO(StatLogManager): Story_Start with the new CurrentStoryID.
+  StatLogManager::Story_Start(CurrentStoryID);
   if (next->HasStartEffect) {
     PlayStartEffect(Bind(this, [this] {
       StartNextStory();
@@ -323,10 +328,10 @@ void CProcess::SendRPC(bool isSkipNext, Action<> callback) {
   WorldEvent::UnRegisterEvent(EventConfig::NEW_MAINSTORY_EVENT, Bind(this, &CProcess::OnMainStoryAck));
   WorldEvent::RegisterEvent(EventConfig::NEW_MAINSTORY_EVENT, Bind(this, &CProcess::OnMainStoryAck));
   CBGameUIManager::Instance()->OpenWindow("StoryLoadingPanel", -1);
-  // TODO(StatLogManager): Story_End with CurrentStoryID and 0.
+  StatLogManager::Story_End(CurrentStoryID, kStoryReported);
   if (isSkipNext) {
     CurrentStoryID = row->nextStoryId;
-    // TODO(StatLogManager): Story_Start with the new CurrentStoryID.
+    StatLogManager::Story_Start(CurrentStoryID);
   }
 }
 
@@ -348,7 +353,7 @@ void CProcess::StopProcess() {
   Clear();
   TryLoadHonjin();
   OnClose();
-  // TODO(StatLogManager): Story_End with CurrentStoryID and 2, when it is not 0.
+  if (CurrentStoryID != 0) StatLogManager::Story_End(CurrentStoryID, kStoryStopped);
   _storyItem.reset();
 }
 

@@ -12,6 +12,7 @@
 #include "features/portrait/favor/portrait_effects.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "platform/share/share_panel.h"
+#include "player/function_ids.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "script/vorda_lua.h"
@@ -20,7 +21,6 @@
 namespace vorda {
 namespace {
 
-constexpr int kShareFunction = 44;
 constexpr char kStageEffect[] = "effect/prefabe/uieffect_jiban01";
 constexpr float kNoteSpacing = 50;
 
@@ -132,7 +132,7 @@ bool FavorUpPanel::ShowStageUp() {
 
 void FavorUpPanel::Speak(const DialogConfig* dialog) {
   PaintingMgr::Instance()->ShowDialog(dialog, {});
-  PlayerResources::Instance()->CheckOpenFunction(btnShare, kShareFunction);
+  PlayerResources::Instance()->CheckOpenFunction(btnShare, FunctionID::FunctionID_Share);
 }
 
 void FavorUpPanel::Finish() {
