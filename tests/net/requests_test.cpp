@@ -183,6 +183,21 @@ TEST_F(Requests, MailRewardsArriveByPushBeforeTheAcknowledgement) {
   EXPECT_TRUE(session->IsOpCodeUnAcked(MAIL_GETITEM));
 }
 
+TEST_F(Requests, ASideStoryStartHandsBackTheRequestThatWasSentOrNothing) {
+  const auto start = [&](int pos) {
+    HonjinGaidenStartProtocol::StartGaiden({.Pos = pos}, [&](const std::optional<Game::GaidenStartReq>& request) {
+      calls += request ? fmt::format("started {} ", request->Pos) : "refused ";
+    });
+  };
+  start(1);
+  Answer(HONJIN_GAIDEN_START, ErrCode::ERR_UNKNOWN);
+  start(2);
+  start(3);  // dropped while the second is under way
+  Answer(HONJIN_GAIDEN_START, ErrCode::SUCCESS);
+  EXPECT_EQ(calls, "refused started 2 ");
+  EXPECT_THAT(host->shown, ElementsAre("toast ERR_UNKNOWN"));
+}
+
 TEST_F(Requests, ThoseWithoutALockGoOutAgainRightAfterAWithheldAnswer) {
   const std::pair<int16_t, Action<>> cases[] = {
       {USER_MSG_CLOSE, [] { UserMsgProtocol::Send(9); }},
