@@ -11,6 +11,7 @@
 #include "player/store_fixture.h"
 #include "support/frames.h"
 #include "support/panels.h"
+#include "support/pictures.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -62,12 +63,33 @@ TEST_F(FavorUp, ALevelUpCelebratesOnItsOwnScreenAndThenGivesTouchBack) {
   panel->PlayAddFavorEffect(std::nullopt, [&] { ++finished; });
   ASSERT_TRUE(test::StepUntil([] { return bool(CBGameUIManager::Instance()->GetPanel<FavorUpPanel>()); }, 4));
   EXPECT_FALSE(Touchable());
+  test::StepSeconds(1);
+  test::Picture("favor_level_up");
   ASSERT_TRUE(test::StepUntil([] { return !CBGameUIManager::Instance()->GetPanel<FavorUpPanel>(); }, 6));
   test::StepFrames(2);
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(Touchable());
   EXPECT_EQ(store->GetHero(kAkari)->PreFavorLevel(), 0);
   EXPECT_FALSE(store->GetHero(kAkari)->IsFavorLevelup());
+}
+
+TEST_F(FavorUp, ACriticalLevelUpShowsHerCloseUpBeforeTheScreen) {
+  RiseALevel();
+  store->GetHero(kAkari)->IsCriticalFavorLevelup = true;
+  store->GetHero(kAkari)->CriticalAddFavorNum = 15;
+  int finished = 0;
+  panel->PlayAddFavorEffect(std::nullopt, [&] { ++finished; });
+  test::StepSeconds(2.6);
+  EXPECT_TRUE(mgr->IsShowDialog());  // She wonders why the player keeps looking her way.
+  test::StepSeconds(5);
+  EXPECT_TRUE(panel->cgpCleanMouth->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(mgr->SortingOrder(), PaintingMgr::InitPaintingLayer + 10);
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<FavorUpPanel>());
+  ASSERT_TRUE(test::StepUntil([] { return bool(CBGameUIManager::Instance()->GetPanel<FavorUpPanel>()); }, 8));
+  ASSERT_TRUE(test::StepUntil([] { return !CBGameUIManager::Instance()->GetPanel<FavorUpPanel>(); }, 6));
+  test::StepFrames(2);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(Touchable());
 }
 
 TEST_F(FavorUp, ALevelUpScreenThatGoesEarlyStopsAndReportsOnce) {

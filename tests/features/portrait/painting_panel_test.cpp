@@ -16,6 +16,7 @@
 #include "player/store_fixture.h"
 #include "support/frames.h"
 #include "support/panels.h"
+#include "support/pictures.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/view/update_handle.h"
 
@@ -168,7 +169,9 @@ TEST_F(PortraitPanel, TheGainPopupPopsNothingWithoutAGainOrAtTheHighestLevel) {
 
   AddFavorPopPanel::Show(
       20, kAkari, [&] { ++done; }, true, 0);
-  test::StepSeconds(2.2);
+  test::StepSeconds(1.2);
+  test::Picture("favor_gain");
+  test::StepSeconds(1);
   EXPECT_EQ(done, 2);
 }
 
