@@ -98,7 +98,10 @@ class DesignTable : public SingletonConfigBase {
 
  private:
   struct OwnStore final : KeyedStore<K, SecondKeyIndex> {
-    OwnStore() : OwnStore::KeyedStore(engine::QualifiedName<T>(), []() -> SingletonConfigBase* { return new T(); }) {}
+    OwnStore()
+        : OwnStore::KeyedStore(
+              engine::QualifiedName<T>(),
+              {sizeof(T), alignof(T), [](void* place) -> SingletonConfigBase* { return new (place) T(); }}) {}
   };
 };
 

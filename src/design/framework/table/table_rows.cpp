@@ -119,6 +119,7 @@ struct RowFactory::Binding {
 
 RowFactory::RowFactory(TableStore& store, std::string_view tableName)
     : store(store), table(CSVMgr::Require(tableName)), sequence(*table) {
+  store.Reserve(RowCount());
   if (RowCount() > 0) BindColumns();
 }
 

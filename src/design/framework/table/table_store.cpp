@@ -6,9 +6,11 @@ namespace vorda {
 
 SingletonConfigBase::~SingletonConfigBase() = default;
 
-TableStore::TableStore(std::string_view className, Factory factory) : className(className), factory(factory) {}
+TableStore::TableStore(std::string_view className, ObjectType type) : className(className), type(type) {}
 
-TableStore::~TableStore() = default;
+TableStore::~TableStore() {
+  for (SingletonConfigBase* object : objects) object->~SingletonConfigBase();
+}
 
 SingletonConfigBase* TableStore::Load() {
   // Stored before the reader runs, so that the reader can ask for its own table.
@@ -35,6 +37,8 @@ void TableStore::Unload() {
   ClearRows();
 }
 
-SingletonConfigBase* TableStore::NewObject() { return objects.emplace_back(factory()).get(); }
+SingletonConfigBase* TableStore::NewObject() {
+  return objects.emplace_back(type.construct(storage.allocate(type.size, type.alignment)));
+}
 
 }  // namespace vorda

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <memory_resource>
 #include <string_view>
 #include <vector>
 
@@ -30,9 +30,14 @@ class SingletonConfigBase {
 /// The life cycle of one table class, whatever its keys: it makes the table object on first use and owns every row.
 class UNREFLECTED TableStore {
  public:
-  using Factory = SingletonConfigBase* (*)();
+  /// How to make an object of the class in storage of its size and alignment.
+  struct ObjectType {
+    size_t size;
+    size_t alignment;
+    SingletonConfigBase* (*construct)(void* place);
+  };
 
-  TableStore(std::string_view className, Factory factory);
+  TableStore(std::string_view className, ObjectType type);
   virtual ~TableStore();
 
   /// The table object, loaded now if need be. When the reader throws, nothing of the table is kept.
@@ -45,6 +50,8 @@ class UNREFLECTED TableStore {
   void Unload();
 
   SingletonConfigBase* NewObject();
+  /// Makes room for that many more objects.
+  void Reserve(int count) { objects.reserve(objects.size() + count); }
   std::string_view ClassName() const { return className; }
 
  private:
@@ -52,11 +59,13 @@ class UNREFLECTED TableStore {
   SingletonConfigBase* Load();
 
   std::string_view className;
-  Factory factory;
+  ObjectType type;
   SingletonConfigBase* instance = nullptr;
   bool isLoaded = false;
-  /// The objects of every load so far.
-  std::vector<std::unique_ptr<SingletonConfigBase>> objects;
+  /// Holds the objects of every load so far. They are never freed one by one, so they are laid out one after another.
+  std::pmr::monotonic_buffer_resource storage;
+  /// Those objects, in the order in which they were made.
+  std::vector<SingletonConfigBase*> objects;
 };
 
 }  // namespace vorda
