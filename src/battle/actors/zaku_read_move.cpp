@@ -17,8 +17,11 @@
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
 #include "battle/units/targetable.h"
+#include "core/util/collections.h"
+#include "design/sound_configs.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "platform/sound/sound_manager.h"
 
 namespace vorda {
 
@@ -55,6 +58,20 @@ bool LinkWindowOpen(const FrameLink& link, int frame, int bufferFrames) {
 
 bool HasCasted(const LinearProjectile& projectile) { return projectile.casted; }
 bool HasCasted(const TrackingProjectile& projectile) { return projectile.casted; }
+/// The cues of the move's row of the battle sounds, each once from its delay frame on.
+void PlayMoveSounds(MoveInfo& move) {
+  // TODO(TestSoundCtrl): skip them while the engine runs in its test mode, unless NormalAttack is on.
+  const BattleSFXConfig* sounds = move.playSoundEffect.empty() ? nullptr : BattleSFXConfig::_()->GetData(move.moveName);
+  if (!sounds) return;
+  using ExtentionBase::GetAt;
+  for (int i = 0; i < std::ssize(move.playSoundEffect); ++i) {
+    if (move.playSoundEffect[i] || move.currentFrame < GetAt(sounds->delay, i)) continue;
+    SoundManager::Instance()->PlaySFX(GetAt(sounds->cueSheet, i), GetAt(sounds->cueName, i), GetAt(sounds->duration, i),
+                                      {});
+    move.playSoundEffect[i] = true;
+  }
+}
+
 }  // namespace
 
 void Zaku::ReadMove(Handle<MoveInfo> handle, float dt) {
@@ -87,7 +104,7 @@ void Zaku::ReadMove(Handle<MoveInfo> handle, float dt) {
     // TODO(FestraEngine): CreateTimeEffect(slowMo.percentage / 100, slowMo.duration) on the battle's clock.
     slowMo.SetCasted(true);
   }
-  // TODO(SoundManager): play the cues of the move's row of the battle sounds from their delay frames on.
+  PlayMoveSounds(move);
   if (!isDummy) {
     for (StanceChange& change : move.stanceChanges) {
       if (change.Casted() || change.castingFrame > move.currentFrame) continue;

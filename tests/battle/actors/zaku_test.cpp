@@ -20,11 +20,15 @@
 #include "battle/units/modifier.h"
 #include "battle/units/targetable.h"
 #include "core/math/mersenne_twister.h"
+#include "design/sound_configs.h"
+#include "engine/audio/audio_source.h"
 #include "engine/object/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "platform/sound/sound_manager.h"
 #include "support/bundles.h"
 #include "support/frames.h"
+#include "support/tables.h"
 
 namespace vorda {
 namespace {
@@ -144,6 +148,19 @@ TEST_F(ZakuTest, ATriggeredBasicAttackStrikesTheMonsterByTheTablesNumbers) {
   ASSERT_TRUE(test::StepUntil([&] { return !akari->currentMove; }, 3));
   EXPECT_EQ(Hp(slime), expected);
   ASSERT_TRUE(test::StepUntil([&] { return slime->currentSubState != SubStates::Stunned; }, 1));
+}
+
+TEST_F(ZakuTest, AMoveSoundsTheCuesOfItsRowOnceEach) {
+  std::string rows = "MoveName,CueSheet,CueName,Delay,duration\n";
+  for (const Handle<MoveInfo>& move : akari->GetMoveSet()->moves) rows += move->moveName + ",Battle,defeat,0,1\n";
+  test::ProvideRows("BattleSFX", rows);
+  BattleSFXConfig::InitOrReset(true);
+  KeepOnly(slime);
+  ASSERT_TRUE(test::StepUntil([&] { return akari->currentMove && !akari->currentMove->playSoundEffect.empty(); }, 3));
+  test::StepFrames();
+  EXPECT_THAT(akari->currentMove->playSoundEffect, testing::ElementsAre(true));
+  const auto sources = SoundManager::Instance()->GetGameObject()->GetComponents<engine::AudioSource>();
+  EXPECT_TRUE(std::ranges::any_of(sources, [](const auto& source) { return source->CueName() == "defeat"; }));
 }
 
 TEST_F(ZakuTest, ALethalStrikeKillsOnceAndTheActorLeavesLater) {
