@@ -8,6 +8,8 @@
 #include "battle/actors/move_set.h"
 #include "battle/actors/physics_script.h"
 #include "battle/content/character_config.h"
+#include "battle/content/global_config.h"
+#include "battle/engine/festra_engine.h"
 #include "battle/numeric/move_zion.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/unit.h"
@@ -22,9 +24,11 @@
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/object/serializer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/skeleton/bone_follower.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animator.h"
 #include "engine/skeleton/skeleton_data_asset.h"
 
@@ -97,9 +101,16 @@ void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
   GroundPos = MakeChild("Ground", GetTransform());
   GroundPos->GetGameObject()->AddComponent<ProjectionY>()->LoadTransform(GetTransform(), 0);
   InitLocalTimeStack();
+  // TODO(FestraEngine): the "_highlight" colours of the figure's materials, for the hit flash.
+  for (const Handle<engine::Renderer>& renderer : character->GetComponentsInChildren<engine::Renderer>(true)) {
+    originCharRenderers.push_back(renderer);
+  }
 
   blobShadow = AssetBundleManager::Instance()->InstantiatePrefab("Shadow/shadow", ShadowPos);
   if (blobShadow) {
+    for (const Handle<engine::Renderer>& renderer : blobShadow->GetComponentsInChildren<engine::Renderer>(true)) {
+      originCharRenderers.push_back(renderer);
+    }
     blobShadow->GetTransform()->SetLocalPosition(Vector3(0));
     const auto& children = blobShadow->GetTransform()->Children();
     if (!children.empty()) {
@@ -295,6 +306,62 @@ Vector3 Zaku::CalculateOffset(const Vector3& offset) const {
 
 Vector3 Zaku::RealPosition() const {
   return character ? character->GetTransform()->Position() : GetTransform()->Position();
+}
+
+Vector3 Zaku::GetHeadPosition() const {
+  const Handle<engine::SkeletonAnimator> skeleton =
+      character ? character->GetComponent<engine::SkeletonAnimator>() : nullptr;
+  const auto posed = skeleton ? skeleton->GetSkeleton() : nullptr;
+  if (const engine::Bone* up = posed ? posed->FindBone("up") : nullptr) {
+    const Handle<Transform> figure = character->GetTransform();
+    const Vector3 world = figure->TransformPoint({up->worldX, up->worldY, 0});
+    return {world.x, world.y, figure->Position().z};
+  }
+  return RealPosition() + Vector3(0, 1, 0) * (thisInfo->height * thisInfo->size);
+}
+
+float Zaku::GetHalfWidth() {
+  if (m_halfWidth >= 0) return m_halfWidth;
+  m_halfWidth = 0.1f;
+  const Handle<engine::SkeletonAnimator> skeleton =
+      character ? character->GetComponent<engine::SkeletonAnimator>() : nullptr;
+  const auto posed = skeleton ? skeleton->GetSkeleton() : nullptr;
+  const engine::Bone* downRight = posed ? posed->FindBone("down_right") : nullptr;
+  if (!downRight) return m_halfWidth;
+  const Vector3 edge = character->GetTransform()->TransformPoint({downRight->worldX, downRight->worldY, 0});
+  m_halfWidth = std::abs(GetHeadPosition().x - edge.x);
+  return m_halfWidth;
+}
+
+void Zaku::ModifyRenderSort(int order) {
+  currentOrderInLayer = order;
+  for (const Handle<engine::Renderer>& renderer : originCharRenderers) {
+    if (renderer) renderer->sortingOrder = order;
+  }
+}
+
+int Zaku::TeamHitParticleCount() const {
+  int count = 0;
+  if (!teammatesRefList) return _hitParticleCount;
+  for (const Handle<Zaku>& mate : *teammatesRefList) {
+    if (mate) count += mate->_hitParticleCount;
+  }
+  return count;
+}
+
+bool Zaku::HitParticleCountMax() const {
+  const GlobalConfig& config = FestraEngine::config();
+  const int one = isHero ? config.hitEffectCountMax_PlayerOne : config.hitEffectCountMax_EnemyOne;
+  const int team = isHero ? config.hitEffectCountMax_PlayerTeam : config.hitEffectCountMax_EnemyTeam;
+  return _hitParticleCount >= one || TeamHitParticleCount() >= team;
+}
+
+engine::Routine Zaku::WaitToDestoryParticle(Handle<engine::GameObject> obj, float waitTime) {
+  ++_hitParticleCount;
+  co_await engine::Seconds(waitTime);
+  --_hitParticleCount;
+  // TODO(FestraEngine): RecycleParticle(obj, false), which gives it back to the battle's particle cache.
+  (void)obj;
 }
 
 Handle<PhysicsScript> Zaku::physics() {

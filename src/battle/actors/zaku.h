@@ -16,10 +16,12 @@
 #include "engine/clock/clock.h"
 #include "engine/object/signal.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace engine {
+class Renderer;
 class Timeline;
-}
+}  // namespace engine
 
 namespace vorda {
 
@@ -187,6 +189,23 @@ class Zaku : public engine::Component {
   void AddCombosStatstic(int combo, SkillInput d);
   const std::array<int, 4>& CombosStatstic() const { return combosStatstic; }
 
+  /// The point of the bone "up" in the world, or the top of the figure by its height.
+  Vector3 GetHeadPosition() const;
+  /// Measured once, from the bone "down_right" to the head; 0.1 without that bone.
+  float GetHalfWidth();
+  /// Gives every renderer of the figure and its shadow that sorting order.
+  void ModifyRenderSort(int order);
+  int CurrentOrderInLayer() const { return currentOrderInLayer; }
+  int HitParticleCount() const { return _hitParticleCount; }
+  int TeamHitParticleCount() const;
+  /// Whether the actor or its side shows as many hit particles as the configuration allows.
+  bool HitParticleCountMax() const;
+  /// Counts `obj` against the budget for `waitTime` seconds, then gives it back.
+  engine::Routine WaitToDestoryParticle(Handle<engine::GameObject> obj, float waitTime);
+  /// The skill-block bar tells the caster of each skill, and the other heroines.
+  void BroadCastSelfD(SkillInput d);
+  void BroadCastTeamateD(Handle<Zaku> caster, SkillInput d);
+
   /// `offset` authored facing right, turned to the actor's side.
   Vector3 CalculateOffset(const Vector3& offset) const;
   /// The world position of the figure.
@@ -301,6 +320,10 @@ class Zaku : public engine::Component {
   engine::Owned<Clock> clock;
   int m_EntityIndex = -1;
   std::array<int, 4> combosStatstic{};
+  std::vector<Handle<engine::Renderer>> originCharRenderers;
+  int currentOrderInLayer = 0;
+  int _hitParticleCount = 0;
+  float m_halfWidth = -1;
   /// In order of application.
   std::vector<Handle<Modifier>> modifiers;
   std::vector<Handle<Modifier>> _willShowModifiers;

@@ -194,6 +194,32 @@ void Zaku::BroadcastTeamate(MoveEventType eventType, const FestraContext& ctx) {
   }
 }
 
+void Zaku::BroadCastSelfD(SkillInput d) {
+  FestraContext ctx;
+  ctx.SetCaster(this);
+  switch (d) {
+    case SkillInput::D1: Broadcast(MoveEventType::OnSelfD1, ctx); break;
+    case SkillInput::D2: Broadcast(MoveEventType::OnSelfD2, ctx); break;
+    case SkillInput::D3: Broadcast(MoveEventType::OnSelfD3, ctx); break;
+    case SkillInput::SP: Broadcast(MoveEventType::OnSelfSp, ctx); return;
+    default: return;
+  }
+  Broadcast(MoveEventType::OnSelfD, ctx);
+}
+
+void Zaku::BroadCastTeamateD(Handle<Zaku> caster, SkillInput d) {
+  FestraContext ctx;
+  ctx.SetCaster(caster);
+  switch (d) {
+    case SkillInput::D1: Broadcast(MoveEventType::OnTeamateD1, ctx); break;
+    case SkillInput::D2: Broadcast(MoveEventType::OnTeamateD2, ctx); break;
+    case SkillInput::D3: Broadcast(MoveEventType::OnTeamateD3, ctx); break;
+    case SkillInput::SP: Broadcast(MoveEventType::OnTeamateSp, ctx); break;
+    default: return;
+  }
+  Broadcast(MoveEventType::OnTeamateD, ctx);
+}
+
 Vector3 Zaku::TestCollision(const Hit* hit, const std::vector<HurtBox>& hurtBoxes, int hurtMirror) {
   return hitBoxScript ? hitBoxScript->TestCollision(hit, hurtBoxes, hurtMirror) : Vector3(0);
 }

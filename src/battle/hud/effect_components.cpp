@@ -5,8 +5,11 @@
 
 #include "battle/actors/zaku.h"
 #include "battle/hud/actor.h"
+#include "engine/object/serializer.h"
 #include "engine/object/time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -15,6 +18,42 @@
 #include "engine/skeleton/skeleton_animator.h"
 
 namespace vorda {
+
+ParticleUVAnimator::ParticleUVAnimator() = default;
+ParticleUVAnimator::~ParticleUVAnimator() = default;
+
+void ParticleUVAnimator::OnCreate() {
+  hasInstiated = false;
+  SetUp();
+}
+
+void ParticleUVAnimator::SetUp() {
+  if (hasInstiated || !material) return;
+  hasInstiated = true;
+  particle = GetComponent<engine::ParticleSystem>();
+  if (!particle) return;
+  lifeTime = particle->startLifetime.multiplier;
+  loop = particle->loop;
+  ownMaterial = engine::CopyAsset(material);
+  particle->SetSharedMaterial(ownMaterial);
+  time = 0;
+  ScrollTo(0);
+}
+
+void ParticleUVAnimator::ScrollTo(float share) {
+  ownMaterial->SetVector(kTextureOffset, {1, 1, tilingCurveX.Evaluate(share), tilingCurveY.Evaluate(share)});
+}
+
+void ParticleUVAnimator::OnFixedStep() {
+  if (!particle || !ownMaterial) return;
+  if (time < particle->duration) {
+    if (lifeTime > time) ScrollTo(time / lifeTime);
+    time += engine::Time::kFixedDelta;
+  } else if (loop) {
+    time = 0;
+    ScrollTo(0);
+  }
+}
 
 void LineRendererScript::OnFrame() {
   for (std::size_t i = 0; i < v.size(); ++i) {

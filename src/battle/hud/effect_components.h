@@ -3,17 +3,51 @@
 
 #include <vector>
 
+#include "engine/anim/animation_curve.h"
 #include "engine/object/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 class GameObject;
+class Material;
+class ParticleSystem;
 class LineRenderer;
 class Skeleton;
 class SpriteRenderer;
 }  // namespace engine
 
 namespace vorda {
+
+/// Scrolls the main texture of a particle system's material along two curves over a particle's life.
+class ParticleUVAnimator : public engine::Component {
+ public:
+  static constexpr char kTextureOffset[] = "_MainTex_ST";
+
+  ParticleUVAnimator();
+  ~ParticleUVAnimator() override;
+
+  Handle<engine::ParticleSystem> GetParticleSystem() const { return particle; }
+
+  Handle<engine::Material> material;
+  AnimationCurve tilingCurveX = AnimationCurve::Linear(0, 0, 1, 1);
+  AnimationCurve tilingCurveY = AnimationCurve::Linear(0, 0, 1, 1);
+
+ protected:
+  void OnCreate() override;
+  void OnFixedStep() override;
+
+ private:
+  void SetUp();
+  /// The offset at that share of a particle's life; the tiling stays 1.
+  void ScrollTo(float share);
+
+  bool hasInstiated = false;
+  Handle<engine::ParticleSystem> particle;
+  engine::Owned<engine::Material> ownMaterial;
+  float lifeTime = 0;
+  float time = 0;
+  bool loop = false;
+};
 
 /// Copies its points into line renderers, and moves marker objects onto them, every frame.
 class LineRendererScript : public engine::Component {

@@ -215,6 +215,36 @@ TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {
   EXPECT_FALSE(akari->physics()->IsControledMoving());  // in reach, she stands and strikes
 }
 
+TEST_F(ZakuTest, HitParticlesCountAgainstTheActorsBudgetWhileTheyShow) {
+  for (int i = 0; i < 5; ++i) {
+    akari->StartRoutine(akari->WaitToDestoryParticle(GameObject::Create("spark"), 0.1f));
+  }
+  EXPECT_EQ(akari->HitParticleCount(), 5);
+  EXPECT_TRUE(akari->HitParticleCountMax());  // five for one heroine
+  test::StepSeconds(0.2);
+  EXPECT_EQ(akari->HitParticleCount(), 0);
+  EXPECT_FALSE(akari->HitParticleCountMax());
+
+  const float width = akari->GetHalfWidth();
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(akari->GetHalfWidth(), width);  // measured once
+  EXPECT_GT(akari->GetHeadPosition().y, akari->RealPosition().y);
+}
+
+TEST_F(ZakuTest, SkillInputsRaiseTheirOwnEventsAndTheGeneralOne) {
+  std::vector<MoveEventType> heard;
+  for (MoveEventType type : {MoveEventType::OnSelfD2, MoveEventType::OnSelfD, MoveEventType::OnSelfSp,
+                             MoveEventType::OnTeamateSp, MoveEventType::OnTeamateD}) {
+    akari->AddListener(type, [&heard, type](const FestraContext&) { heard.push_back(type); });
+  }
+  akari->BroadCastSelfD(SkillInput::D2);
+  akari->BroadCastSelfD(SkillInput::SP);
+  akari->BroadCastTeamateD(slime, SkillInput::SP);
+  akari->BroadCastSelfD(SkillInput::None);
+  EXPECT_THAT(heard, testing::ElementsAre(MoveEventType::OnSelfD2, MoveEventType::OnSelfD, MoveEventType::OnSelfSp,
+                                          MoveEventType::OnTeamateSp, MoveEventType::OnTeamateD));
+}
+
 TEST(ZakuPieces, StatisticsAndOrderingFollowTheBattlesRules) {
   const Handle<Zaku> zaku = GameObject::Create("actor")->AddComponent<Zaku>();
   zaku->AddCombosStatstic(4, SkillInput::D1);

@@ -48,3 +48,25 @@ TEST_F(BattleParticleCacheTest, TheEndDestroysEveryObjectOnce) {
 
 }  // namespace
 }  // namespace vorda
+
+#include "battle/hud/effect_components.h"
+
+namespace vorda {
+namespace {
+
+TEST(HeroColorController, FadesAlongAHalfCosineAndStopFadeShowsTheEnd) {
+  const Handle<HeroColorController> tint = GameObject::Create("figure")->AddComponent<HeroColorController>();
+  tint->FadeOut(1, 0);
+  EXPECT_EQ(tint->color.a, 1);
+  test::StepSeconds(0.5);
+  EXPECT_NEAR(tint->color.a, 0.5f, 0.03f);
+  tint->StopFade();
+  EXPECT_NEAR(tint->color.a, 0, 0.0001f);
+  EXPECT_FALSE(tint->IsFadeOver());  // the fade goes on from where it was
+  test::StepSeconds(0.6);
+  EXPECT_TRUE(tint->IsFadeOver());
+  EXPECT_NEAR(tint->color.a, 0, 0.01f);  // its last step may pass the end a little
+}
+
+}  // namespace
+}  // namespace vorda
