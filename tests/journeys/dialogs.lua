@@ -109,6 +109,19 @@ game.advance(0.3)
 game.shot("floating_tips")
 game.wait(function() return not ui:GetPanel("PopTipsPanel") end, "the tips to go")
 
+-- Two levels gained at once are celebrated together, with what they open.
+local before = store:PlayerLevel()
+store:SetPlayerLevel(before + 2)
+assert(vorda.PlayerLevelUpPanel.TryShowLimited())
+assert(vorda.PlayerLevelUpPanel.PreLevel() == before + 2)
+game.wait_panel("PlayerLevelUpPanel")
+game.advance(1)
+assert(game.text("PlayerLevelUpPanel/level") == tostring(before + 2))
+game.shot("level_up")
+game.tap("PlayerLevelUpPanel/anyClickClose")
+game.wait(function() return not ui:GetPanel("PlayerLevelUpPanel") end, "the level-up to close")
+assert(not vorda.PlayerLevelUpPanel.TryShowLimited())
+
 -- A dialog ticked for today is not asked again, even after a restart.
 local asked = 0
 local function ask()

@@ -32,6 +32,13 @@ function util.checkPoolObjValid(obj)
   return obj ~= nil and obj:GetComponent("ObjPoolTag") ~= nil
 end
 
+--- The way home from wherever the player is, which a level-up that opens a function of the home base offers.
+function util.forceBackHome()
+  local ui = vorda.CBGameUIManager.Instance()
+  ui:ClosePanels("", false)
+  -- TODO(SwitchSceneHelper): switch to the home base and open HonJinPanel there.
+end
+
 --- A tap on a skill of a card widget: the skill's detail at the card's own level.
 function util.showSkillDetailByLev(cardId, skillId, level)
   -- TODO(SkillTipsPanel): open the skill's detail for this card at this level.

@@ -9,6 +9,7 @@
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "player/wire_units.h"
+#include "ui/dialogs/level_up_panels.h"
 
 namespace vorda {
 namespace {
@@ -22,7 +23,7 @@ Handle<PlayerResources> Store() { return PlayerResources::Instance(); }
 void ClientCmds::PlayerBriefDataNtf(Command& cmd, const Game::PlayerBriefData& data) {
   const Handle<PlayerResources> store = Store();
   if (store->PlayerLevel() != data.Level) store->SetPlayerLevel(data.Level);
-  // TODO(PlayerLevelUpPanel): TryShowLimited.
+  PlayerLevelUpPanel::TryShowLimited();
   store->PvPRefreshTime = data.PvPRefreshTime;
   store->mufuStateData = data.MufuStateData;
   store->TotalhangTimes = data.TotalHangTimes;

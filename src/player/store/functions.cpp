@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/button.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
+#include "ui/dialogs/level_up_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -93,9 +94,13 @@ void PlayerResources::FilterCloseFunction() {
 
 bool PlayerResources::ShowOpenFunction() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  if (ui && ui->TopPanel() && ui->TopPanel()->PanelName() != "HonJinPanel") return false;
+  if (!ui || (ui->TopPanel() && ui->TopPanel()->PanelName() != "HonJinPanel")) return false;
   // TODO(HonJinGod): answer false outside the main city (UtilGame::IsMainCity) while IsUnsealFunc.
-  // TODO(UnlockPanel): Show the first entry of openFuncDic that IsShowEffect, and answer whether there is one.
+  for (const auto& [id, function] : openFuncDic) {
+    if (!function->IsShowEffect()) continue;
+    UnlockPanel::Show(function);
+    return true;
+  }
   return false;
 }
 

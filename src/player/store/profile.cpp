@@ -5,6 +5,7 @@
 #include "platform/services/apps_flyer_helper.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
+#include "ui/dialogs/level_up_panels.h"
 
 namespace vorda {
 
@@ -27,7 +28,8 @@ bool PlayerResources::NeedName() const { return _playerName.starts_with('#'); }
 int PlayerResources::PlayerLevel() const { return _playerLevel; }
 
 void PlayerResources::SetPlayerLevel(int value) {
-  // TODO(PlayerLevelUpPanel): while the stored level is 0, set PreLevel to `value`.
+  // Only the levels gained after the login are celebrated.
+  if (_playerLevel == 0) PlayerLevelUpPanel::SetPreLevel(value);
   // The attribution service hears the level that was left.
   if (_playerLevel != 0 && _playerLevel < value) AppsFlyerHelper::Instance()->SendLevelUp();
   _playerLevel = value;

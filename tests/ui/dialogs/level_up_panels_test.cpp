@@ -1,0 +1,51 @@
+#include "ui/dialogs/level_up_panels.h"
+
+#include <gmock/gmock.h>
+
+#include "design/interface/open_function_config.h"
+#include "engine/ui/text/text.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "ui/dialogs/dialog_panel.h"
+
+namespace vorda {
+namespace {
+
+class LevelUp : public testing::Test {
+ protected:
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("newcomer"));
+};
+
+TEST_F(LevelUp, TheLevelsGainedSinceTheLastShowAreCelebratedOnce) {
+  const int start = store->PlayerLevel();
+  EXPECT_EQ(PlayerLevelUpPanel::PreLevel(), start);
+  EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited());
+
+  store->SetPlayerLevel(start + 2);
+  ui->OpenWindow("DialogPanel");
+  ASSERT_TRUE(PlayerLevelUpPanel::TryShowLimited());
+  const auto panel = ui->GetPanel<PlayerLevelUpPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->level->GetText(), std::to_string(start + 2));
+  EXPECT_EQ(PlayerLevelUpPanel::PreLevel(), start + 2);
+
+  // What opened at the levels between, and shows itself, fills the first cells.
+  int expected = 0;
+  for (int gained = start + 1; gained <= start + 2; ++gained) {
+    for (const OpenFunctionConfig* row : OpenFunctionConfig::GetConfigsByLevel(gained)) {
+      if (row->displayType != DisplayType::None && store->IsFunctionOpen(row->id, false, false)) ++expected;
+    }
+  }
+  int shown = 0;
+  for (const auto cell : *panel->unlockItemList) shown += panel->unlock02->IsActiveSelf() && cell->IsActive() ? 1 : 0;
+  EXPECT_EQ(shown, std::min(expected, panel->unlockItemList->Count()));
+  EXPECT_EQ(panel->unlock02->IsActiveSelf(), expected > 0);
+
+  panel->OnAnyClick();
+  EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited());
+}
+
+}  // namespace
+}  // namespace vorda
