@@ -7,11 +7,12 @@ local model = vorda.CStoryModel.Instance()
 local ended = false
 model:CreateAVGStory(vorda.StoryClass.StoryClass_None, "main/10001", function() ended = true end)
 local panel = game.wait_panel("StoryPanel")
-game.advance(1.2)
-game.shot("story_letter")
+game.advance(0.5)
+game.shot("story_title")
 
 local function line() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
-assert(line():find("last evening of autumn"), line())
+game.wait(function() return line():find("last evening of autumn") end, "the first line, after the title")
+game.shot("story_letter")
 game.tap("StoryPanel/anyClickTalk")
 assert(line():find("the inn at the foot"), line())
 
@@ -19,7 +20,9 @@ assert(line():find("the inn at the foot"), line())
 game.tap("StoryPanel/anyClickTalk")
 assert(line():find("<color=#FFC54D>All of them.</color>", 1, true), line())
 
--- Skipping asks first, then runs on to the choice and stops there, with the line before it on screen.
+-- Skipping asks first, then runs on to the choice and stops there, with the line before it on screen. While the title
+-- plays, the skip button waits.
+game.wait(function() return not vorda.CProcess.IsPlayLoadingEffect() end, "the end of the title")
 game.tap("StoryPanel/btnSkip")
 game.wait_panel("DialogPanelStory")
 game.shot("story_skip_question")

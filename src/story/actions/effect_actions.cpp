@@ -1,17 +1,24 @@
 #include "story/actions/effect_actions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "core/time/coroutine_mgr.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/blur_effect.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
+#include "ui/effects/cb_effect_pool.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/pointer/listeners.h"
 
@@ -21,27 +28,107 @@ namespace {
 constexpr int kBlurIterations = 3;
 constexpr float kFingerBob = 20;
 
+bool HasLayer(int layerType, ShowEffectAction::LayerType layer) { return (layerType & static_cast<int>(layer)) != 0; }
+
+/// Numbers the items from `base` up in the order of their present orders; equal orders stay equal.
+template <class T, class Get, class Set>
+void Renumber(std::vector<Handle<T>> items, int base, Get get, Set set) {
+  std::ranges::stable_sort(items, {}, [&](Handle<T> item) { return get(*item); });
+  int order = base;
+  std::optional<int> previous;
+  for (const Handle<T> item : items) {
+    const int before = get(*item);
+    if (previous && before != *previous) ++order;
+    previous = before;
+    set(*item, order);
+  }
+}
+
 }  // namespace
 
 // Effects on the panel and in the scene.
+
+namespace StoryEffects {
+
+void StretchOverParent(Handle<GameObject> effect) {
+  for (Handle<GameObject> part = effect; part;) {
+    if (const Handle<engine::RectTransform> rect = part->GetComponent<engine::RectTransform>()) {
+      rect->SetAnchors({0, 0}, {1, 1});
+      rect->SetOffsetMin({0, 0});
+      rect->SetOffsetMax({0, 0});
+    }
+    // The pool's holder has one child, the copy of the template.
+    const Handle<Transform> placement = part->GetTransform();
+    part = part == effect && placement->ChildCount() == 1 ? placement->Child(0)->GetGameObject() : nullptr;
+  }
+}
+
+}  // namespace StoryEffects
 
 void ShowEffectAction::onStart() {
   CActionBaseOf::onStart();
   PlayEffect();
   AttachProcess->AddCompleteDelegate(Bind(this, &ShowEffectAction::onProcessComplete));
-  // TODO(CBEffectPool): with isBlock, hold the story for lifeTime through CoroutineMgr.DelayInvoke, then StopEffect.
-  _isComplete = true;
+  if (realMeta().isBlock) {
+    CoroutineMgr::Instance()->DelayInvoke(Bind(this, &ShowEffectAction::StopEffect), realMeta().lifeTime);
+  } else {
+    _isComplete = true;
+  }
 }
 
 void ShowEffectAction::PlayEffect() {
-  // TODO(CBEffectPool): play source on its layer (FullScreen under uiEffectRoot, stretched; else at position), file it
-  // with AddEffect under effectID and renumber its canvases and renderers from the layer's base order. Until the pool
-  // exists the story shows no effect and goes on.
+  const ShowEffectMeta& meta = realMeta();
+  const bool fullScreen = HasLayer(meta.layerType, LayerType::FullScreen);
+  const Handle<CBEffectPool> pool = CBEffectPool::Instance();
+  _effectInstance = fullScreen && _owner
+                        ? pool->PlayEffectWithContainer(meta.source, meta.lifeTime,
+                                                        _owner->uiEffectRoot->GetGameObject(), true, false, false, true)
+                        : pool->PlayEffect(meta.source, meta.lifeTime, false, false);
+  const Handle<GameObject> effect = _effectInstance ? _effectInstance->Effect() : nullptr;
+  if (!effect) return;
+  if (fullScreen) {
+    StoryEffects::StretchOverParent(effect);
+  } else {
+    effect->GetTransform()->SetPosition({meta.position.x, meta.position.y, 0});
+  }
+  AttachProcess->AddEffect(meta.effectID, _effectInstance);
+  SortEffect(effect);
+}
+
+/// Lays the effect's canvases and renderers out from the order of the layer that it is on.
+void ShowEffectAction::SortEffect(Handle<GameObject> effect) {
+  const ShowEffectMeta& meta = realMeta();
+  int base = 0;
+  if (HasLayer(meta.layerType, LayerType::Scene)) {
+    const bool farShows = _owner && _owner->CGImage_far->GetGameObject()->IsActiveInHierarchy();
+    if (!farShows) {
+      effect->SetLayer(0);
+      for (const auto renderer : effect->GetComponentsInChildren<engine::Renderer>()) {
+        renderer->sortingOrder += static_cast<int>(meta.position.z);
+      }
+      return;
+    }
+    const auto canvas = _owner->CGImage_far->GetGameObject()->GetComponent<engine::Canvas>();
+    base = (canvas ? canvas->SortingOrder() : 0) + 1;
+  } else if (HasLayer(meta.layerType, LayerType::BetweenUIPainting) && _owner) {
+    base = _owner->MaxPaintingLayer() + 1;
+  } else if (HasLayer(meta.layerType, LayerType::TopUI) && _owner) {
+    base = _owner->GetSortingLayer() + 1;
+  }
+  effect->SetLayer(engine::Layers::Index("UI"));
+  Renumber(
+      effect->GetComponentsInChildren<engine::Canvas>(), base,
+      [](engine::Canvas& canvas) { return canvas.SortingOrder(); },
+      [](engine::Canvas& canvas, int order) { canvas.SetSortingOrder(order); });
+  Renumber(
+      effect->GetComponentsInChildren<engine::Renderer>(), base,
+      [](engine::Renderer& renderer) { return renderer.sortingOrder; },
+      [](engine::Renderer& renderer, int order) { renderer.sortingOrder = order; });
 }
 
 void ShowEffectAction::StopEffect() {
-  const Handle<GameObject> effect = AttachProcess ? AttachProcess->DeleteEffect(realMeta().effectID) : nullptr;
-  if (effect) Destroy(effect);
+  if (AttachProcess) AttachProcess->DeleteEffect(realMeta().effectID);
+  if (_effectInstance) CBEffectPool::Instance()->StopEffect(_effectInstance);
   _effectInstance = nullptr;
   _isComplete = true;
 }
@@ -57,15 +144,32 @@ void ShowEffectAction::Skip() {
 
 void SceneEffectAction::onStart() {
   CActionBaseOf::onStart();
-  // TODO(CBEffectPool): play source at position as the effect camera sees it, mirrored by Dir.
+  const SceneEffectMeta& meta = realMeta();
+  const Handle<CBEffectPool> pool = CBEffectPool::Instance();
+  const auto instance = pool->PlayEffect(meta.source, meta.lifeTime, false, false);
+  const Handle<GameObject> effect = instance ? instance->Effect() : nullptr;
+  const auto controller = engine::CameraController2D::Instance();
+  if (effect) {
+    const Handle<Transform> placement = effect->GetTransform();
+    Vector3 scale = placement->LocalScale();
+    scale.x *= static_cast<float>(meta.Dir);
+    placement->SetLocalScale(scale);
+    const Vector3 world{meta.position, 0};
+    const Handle<engine::Camera> sceneCamera = controller ? controller->GameCamera() : nullptr;
+    if (sceneCamera && pool->EffectCamera()) {
+      placement->SetPosition(pool->EffectCamera()->ScreenToWorldPoint(sceneCamera->WorldToScreenPoint(world)));
+    } else {
+      placement->SetPosition(world);
+    }
+  }
   _isComplete = true;
 }
 
 void StopEffectAction::onStart() {
   CActionBaseOf::onStart();
   const std::string& id = realMeta().effectID;
-  if (const Handle<GameObject> effect = AttachProcess->DeleteEffect(id)) {
-    Destroy(effect);
+  if (const auto effect = AttachProcess->DeleteEffect(id)) {
+    CBEffectPool::Instance()->StopEffect(effect);
   } else if (const auto controller = engine::CameraController2D::Instance()) {
     const Handle<Transform> parent = controller->GetTransform()->Parent();
     const Handle<Transform> rig = parent ? parent->Parent() : nullptr;

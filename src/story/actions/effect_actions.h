@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/object/math.h"
@@ -13,6 +14,7 @@ class BlurEffect;
 namespace vorda {
 
 class BlurAction;
+class CBEffectInstance;
 class HighLightClickAction;
 class SceneEffectAction;
 class ShowEffectAction;
@@ -66,6 +68,11 @@ class HighLightClickMeta : public MetaBaseOf<HighLightClickAction> {
   int radius = 0;
 };
 
+namespace StoryEffects {
+/// Makes an effect played under a part of the panel cover that part, and the template's copy inside it too.
+void StretchOverParent(Handle<GameObject> effect);
+}  // namespace StoryEffects
+
 class ShowEffectAction : public CActionBaseOf<ShowEffectMeta> {
  public:
   enum class LayerType {
@@ -85,10 +92,11 @@ class ShowEffectAction : public CActionBaseOf<ShowEffectMeta> {
 
  private:
   void PlayEffect();
+  void SortEffect(Handle<GameObject> effect);
   void StopEffect();
   void onProcessComplete(Handle<CProcess> process);
 
-  Handle<GameObject> _effectInstance;
+  std::shared_ptr<CBEffectInstance> _effectInstance;
 };
 
 class SceneEffectAction : public CActionBaseOf<SceneEffectMeta> {

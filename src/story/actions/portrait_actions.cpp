@@ -22,6 +22,7 @@
 #include "player/player_resources.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
+#include "ui/effects/cb_effect_pool.h"
 
 namespace vorda {
 namespace {
@@ -335,7 +336,9 @@ void HideCharacterAction::onComplete() {
   }
   if (!_owner) return;
   if (const auto record = _owner->DeletePaintingInfo(character); record && AttachProcess) {
-    if (const Handle<GameObject> effect = AttachProcess->DeleteEffect(record->BindEffectID())) Destroy(effect);
+    if (const auto effect = AttachProcess->DeleteEffect(record->BindEffectID())) {
+      CBEffectPool::Instance()->StopEffect(effect);
+    }
   }
 }
 

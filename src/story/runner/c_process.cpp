@@ -49,6 +49,8 @@ CProcess::~CProcess() = default;
 
 bool CProcess::IsPlayLoadingEffect() { return PlayLoadingEffect(); }
 
+void CProcess::SetPlayLoadingEffect(bool value) { PlayLoadingEffect() = value; }
+
 void CProcess::Init(Handle<StoryPanel> owner, Game::StoryClass storyClass, int storyID,
                     std::shared_ptr<StoryItem> storyItem, bool autoDestory, ProcessDelegete completeDeleg,
                     ProcessDelegete closeDeleg, bool isReviewMode) {

@@ -16,6 +16,7 @@ namespace vorda {
 
 class CActionBase;
 class CBBridgePanelBase;
+class CBEffectInstance;
 struct CBEvent;
 class StoryItem;
 class StoryPanel;
@@ -84,9 +85,10 @@ class CProcess : public Component {
   // Titles, effects, music and names: c_process_effects.cpp.
   void PlayStartEffect(Action<> overDelegate);
   void PlayEndEffect(Action<> overDelegate);
-  void AddEffect(const std::string& effectID, Handle<GameObject> effectInstance);
-  Handle<GameObject> DeleteEffect(const std::string& effectID);
-  Handle<GameObject> GetEffect(const std::string& effectID) const;
+  void AddEffect(const std::string& effectID, std::shared_ptr<CBEffectInstance> effectInstance);
+  /// Stopping it is the caller's.
+  std::shared_ptr<CBEffectInstance> DeleteEffect(const std::string& effectID);
+  std::shared_ptr<CBEffectInstance> GetEffect(const std::string& effectID) const;
   void ClearEffect();
   void PlayStageBGM(int bgm, int startTime, int fadein);
   void StopStageBGM();
@@ -174,6 +176,8 @@ class CProcess : public Component {
   void OnClose();
   void OnMainStoryAck(const CBEvent& evt);
   bool IsWaitingForMainStory() const;
+  void PlayTitlePart(int part, const std::string& text, Vector3 place, float lifeTime, Action<> onDone);
+  static void SetPlayLoadingEffect(bool value);
   void RunChain(std::vector<ProcessDelegete>& chain);
 
   std::optional<LuaTable> _luaCondition;
@@ -186,7 +190,7 @@ class CProcess : public Component {
   std::array<std::string, 3> _startEndEffects;
   /// What runs once the server confirms the main story; a second report of the same story adds to it.
   std::vector<Action<>> _mainStorySaveCallback;
-  std::map<std::string, Handle<GameObject>> _effectList;
+  std::map<std::string, std::shared_ptr<CBEffectInstance>> _effectList;
   bool _hasPushHonjinScene = false;
   std::string _loadedScene;
   Handle<GameObject> honjinBackupRootObj;

@@ -1,42 +1,99 @@
+#include <algorithm>
+
 #include "core/text/text.h"
+#include "design/framework/locale/i18n.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/text/text.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
+#include "story/actions/effect_actions.h"
+#include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
+#include "story/script/story_item.h"
+#include "ui/effects/cb_effect_pool.h"
 
 namespace vorda {
 
+namespace {
+
+constexpr float kTitleInOut = 0.9f;
+constexpr float kShortestTitleHold = 0.2f;
+constexpr float kEndTitleHold = 0.5f;
+constexpr Vector3 kStartTitlePlace{-2, 0, -1};
+constexpr Vector3 kEndTitlePlace{0.5f, 0, -4};
+
+}  // namespace
+
 void CProcess::PlayStartEffect(Action<> overDelegate) {
-  // TODO(CBEffectPool): play the three title parts of _startEndEffects with the story's Name, raising
-  // IsPlayLoadingEffect meanwhile. Until then the story starts without its title.
-  overDelegate();
+  SetPlayLoadingEffect(true);
+  const std::string text = _storyItem ? _storyItem->Name : "";
+  PlayTitlePart(0, text, kStartTitlePlace, kTitleInOut, Bind(this, [this, text, overDelegate] {
+                  const bool hasOver = static_cast<bool>(overDelegate);
+                  overDelegate();
+                  // A chained story has started its first batch by now, and the title waits for its longest pre-delay.
+                  const float hold = std::max(kShortestTitleHold, hasOver ? GetCurrentMaxDelayTime() : 0);
+                  PlayTitlePart(1, text, kStartTitlePlace, hold, Bind(this, [this, text] {
+                                  PlayTitlePart(2, text, kStartTitlePlace, kTitleInOut,
+                                                [] { SetPlayLoadingEffect(false); });
+                                }));
+                }));
 }
 
 void CProcess::PlayEndEffect(Action<> overDelegate) {
-  // TODO(CBEffectPool): play the three title parts with "story_continue", running overDelegate after the second.
-  overDelegate();
+  SetPlayLoadingEffect(true);
+  const std::string text = I18n::Instance()->__("story_continue");
+  PlayTitlePart(0, text, kEndTitlePlace, kTitleInOut, Bind(this, [this, text, overDelegate] {
+                  PlayTitlePart(1, text, kEndTitlePlace, kEndTitleHold, Bind(this, [this, text, overDelegate] {
+                                  overDelegate();
+                                  PlayTitlePart(2, text, kEndTitlePlace, kTitleInOut,
+                                                [] { SetPlayLoadingEffect(false); });
+                                }));
+                }));
 }
 
-void CProcess::AddEffect(const std::string& effectID, Handle<GameObject> effectInstance) {
+/// One part of a title, over the story panel. A part that cannot be played is passed at once, so that no story waits
+/// for it.
+void CProcess::PlayTitlePart(int part, const std::string& text, Vector3 place, float lifeTime, Action<> onDone) {
+  const Handle<CBEffectPool> pool = CBEffectPool::Instance();
+  const std::string& effect = _startEndEffects[static_cast<std::size_t>(part)];
+  const auto instance =
+      _ownerPanel ? pool->PlayEffectWithContainer(effect, lifeTime, _ownerPanel->uiEffectRoot->GetGameObject(), true,
+                                                  false, false, true)
+                  : pool->PlayEffect(effect, lifeTime, false, false);
+  const Handle<GameObject> title = instance ? instance->Effect() : nullptr;
+  if (!title) {
+    onDone();
+    return;
+  }
+  if (_ownerPanel) StoryEffects::StretchOverParent(title);
+  if (const auto label = title->GetComponentInChildren<engine::Text>()) label->SetText(text);
+  if (title->GetTransform()->ChildCount() > 0) {
+    if (const auto named = title->GetTransform()->Child(0)->Find(_storyNamePath)) named->SetLocalPosition(place);
+  }
+  instance->AddCompleteEvent([onDone](std::shared_ptr<CBEffectInstance>) { onDone(); });
+}
+
+void CProcess::AddEffect(const std::string& effectID, std::shared_ptr<CBEffectInstance> effectInstance) {
   if (effectID.empty()) return;
   _effectList.try_emplace(effectID, effectInstance);
 }
 
-Handle<GameObject> CProcess::DeleteEffect(const std::string& effectID) {
+std::shared_ptr<CBEffectInstance> CProcess::DeleteEffect(const std::string& effectID) {
   const auto found = _effectList.find(effectID);
   if (found == _effectList.end()) return nullptr;
-  const Handle<GameObject> effect = found->second;
+  std::shared_ptr<CBEffectInstance> effect = found->second;
   _effectList.erase(found);
   return effect;
 }
 
-Handle<GameObject> CProcess::GetEffect(const std::string& effectID) const {
+std::shared_ptr<CBEffectInstance> CProcess::GetEffect(const std::string& effectID) const {
   const auto found = _effectList.find(effectID);
   return found == _effectList.end() ? nullptr : found->second;
 }
 
 void CProcess::ClearEffect() {
   for (const auto& [id, effect] : _effectList) {
-    if (effect) Destroy(effect);
+    if (effect) CBEffectPool::Instance()->StopEffect(effect);
   }
   _effectList.clear();
 }

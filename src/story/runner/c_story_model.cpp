@@ -13,6 +13,7 @@
 #include "story/panels/story_panel.h"
 #include "story/runner/living_process.h"
 #include "story/script/story_item.h"
+#include "ui/effects/cb_effect_pool.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -171,12 +172,12 @@ Handle<StoryPanel> CStoryModel::OpenStoryPanel() {
 
 void CStoryModel::Pause() {
   engine::Time::SetScale(0);
-  // TODO(CBEffectPool): PauseEffects.
+  CBEffectPool::Instance()->PauseEffects();
 }
 
 void CStoryModel::Resume() {
   engine::Time::SetScale(1);
-  // TODO(CBEffectPool): ResumeEffects.
+  CBEffectPool::Instance()->ResumeEffects();
 }
 
 void CStoryModel::onClear() {
