@@ -73,8 +73,8 @@ bool ProjectileManager::CreateLinearProjectileFull(Handle<Zaku> source, Handle<L
   return false;
 }
 
-bool ProjectileManager::CreateLinearProjectile(Handle<Zaku> source, Handle<LinearProjectileData> p,
-                                               Handle<MoveInfo> m, Handle<Modifier> sourceModifier) {
+bool ProjectileManager::CreateLinearProjectile(Handle<Zaku> source, Handle<LinearProjectileData> p, Handle<MoveInfo> m,
+                                               Handle<Modifier> sourceModifier) {
   return CreateLinearProjectileFull(source, p, m, sourceModifier, false, Vector3(0));
 }
 

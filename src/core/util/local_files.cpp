@@ -157,8 +157,8 @@ std::string MyUrlDeCode(std::string_view str, std::optional<std::string_view> en
     // UTF-8 when decoding and encoding again gives the text back; bytes that are no UTF-8 would not survive.
     const std::string upper = ToUpper(str);
     const std::string bytes = FormDecodeBytes(upper);
-    const bool readsAsUtf8 = utf8::is_valid(bytes.begin(), bytes.end()) &&
-                             ToUpper(engine::Encoding::EscapeUrl(bytes)) == upper;
+    const bool readsAsUtf8 =
+        utf8::is_valid(bytes.begin(), bytes.end()) && ToUpper(engine::Encoding::EscapeUrl(bytes)) == upper;
     encoding = readsAsUtf8 ? "utf-8" : "gb2312";
   }
   return ToUtf8(FormDecodeBytes(str), *encoding);

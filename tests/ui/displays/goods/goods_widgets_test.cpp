@@ -12,10 +12,10 @@
 #include "support/pictures.h"
 #include "support/player.h"
 #include "support/ui.h"
-#include "ui/displays/goods/c_good_item_tip.h"
 #include "ui/displays/goods/c_good_card.h"
 #include "ui/displays/goods/c_good_gem.h"
 #include "ui/displays/goods/c_good_item_object.h"
+#include "ui/displays/goods/c_good_item_tip.h"
 #include "ui/displays/goods/c_good_weapon.h"
 #include "ui/displays/item_widgets.h"
 
