@@ -34,9 +34,7 @@ end
 
 --- The way home from wherever the player is, which a level-up that opens a function of the home base offers.
 function util.forceBackHome()
-  local ui = vorda.CBGameUIManager.Instance()
-  ui:ClosePanels("", false)
-  -- TODO(SwitchSceneHelper): switch to the home base and open HonJinPanel there.
+  vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
 end
 
 --- A tap on a skill of a card widget: the skill's detail at the card's own level.

@@ -1,0 +1,152 @@
+#include "ui/scenes/switch_scene_helper.h"
+
+#include "assets/asset_preload.h"
+#include "core/scene/util_scene.h"
+#include "core/time/coroutine_mgr.h"
+#include "engine/object/global.h"
+#include "engine/object/log.h"
+#include "engine/scene/scene.h"
+#include "features/portrait/painting/painting_mgr.h"
+#include "player/player_resources.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda::SwitchSceneHelper {
+namespace {
+
+constexpr char kMainCityPanel[] = "MainPanel";
+constexpr char kHomePanel[] = "HonJinPanel";
+/// The steps of the end of a switch, apart, so that each screen settles before the next runs.
+constexpr float kStepSeconds = 0.25f;
+
+/// The switch in flight. An object, so that the scene-loaded notification can be bound to it and removed again.
+class State : public engine::Object {
+ public:
+  void SceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mode) { OnSceneLoaded(scene, mode); }
+
+  std::string _targetPanel;
+  Action<> _action;
+  Action<> _openPanelAction;
+  Action<> _disposeAction;
+  bool _wait = true;
+  int _closeStep = 0;
+  bool _waitScene = false;
+  RoutineHandle _closeCoroutineID;
+  bool _isDisposed = true;
+};
+
+State& S() { return engine::Global<State>(); }
+
+void RunOnce(Action<>& step) {
+  const Action<> taken = std::exchange(step, nullptr);
+  if (taken) taken();
+}
+
+void ListenForScenes(bool listen) {
+  auto& loaded = engine::Scenes::OnLoaded();
+  loaded.RemoveAll(Bind(&S(), &State::SceneLoaded));
+  if (listen) loaded.Add(Bind(&S(), &State::SceneLoaded));
+}
+
+bool IsHomeBaseScene() {
+  // TODO(HonJinGod): IsHJ of the active scene's name; until the home base is built, no scene is one of its zones.
+  return false;
+}
+
+/// Asks the home base to go back to its remembered zone; false when it cannot.
+bool BackHonjin() {
+  // TODO(HonJinGod): BackHonjin, which stores its scene load and FinishOpenPanel here through Open.
+  return false;
+}
+
+void OpenTarget() {
+  if (S()._targetPanel.empty()) return;
+  const std::string panel = S()._targetPanel;
+  try {
+    CBGameUIManager::Instance()->OpenWindow(panel, -1);
+  } catch (const std::invalid_argument& error) {
+    // The main city's window is a script's, which a build may lack.
+    engine::Log::Warning("The switch cannot open {}: {}", panel, error.what());
+  }
+}
+
+}  // namespace
+
+bool IsDisposed() { return S()._isDisposed; }
+
+void Open(const std::string& panelName, Action<> action, Action<> openPanelAction, bool wait, Action<> disposeAction) {
+  State& s = S();
+  if (!panelName.empty()) s._targetPanel = panelName;
+  if (action) s._action = std::move(action);
+  if (openPanelAction) s._openPanelAction = std::move(openPanelAction);
+  if (disposeAction) s._disposeAction = std::move(disposeAction);
+  s._wait = wait;
+  // A switch whose routine host went with a return to the login is over, whatever it said.
+  if (!s._isDisposed && s._closeStep == 1 && !s._closeCoroutineID) s._isDisposed = true;
+  if (!s._isDisposed) return;
+  s._isDisposed = false;
+  s._closeStep = 0;
+  ListenForScenes(true);
+  Open();
+}
+
+void SetWaitFlag(bool flag) { S()._wait = flag; }
+
+void OnSceneLoaded(Handle<engine::Scene>, engine::SceneMode) {
+  S()._waitScene = false;
+  ListenForScenes(false);
+}
+
+void Open() {
+  State& s = S();
+  const Handle<AssetPreload> preload = CBGameUIManager::Instance()->GetAssetPreload();
+  if (IsHomeBaseScene() && s._targetPanel == kMainCityPanel) {
+    if (preload) preload->ChangeScene(AssetPreload::SceneID::MainCity);
+    UtilScene::LoadScene("MainCity", engine::SceneMode::Single, true);
+    s._waitScene = true;
+    s._wait = false;
+    PaintingMgr::EnableWelcomeDialog();
+  }
+  if (!IsHomeBaseScene() && s._targetPanel == kHomePanel) {
+    if (!BackHonjin()) {
+      // Nothing would ever release the wait: give the switch up and leave the screens as they are.
+      engine::Log::Warning("The way back to the home base is closed; the switch to {} is abandoned", s._targetPanel);
+      return Dispose();
+    }
+    // TODO(MainCity): Hide the main city, close PaintingPanel and hide PaintingMgr, unless the main city is current.
+    s._waitScene = true;
+    s._wait = false;
+  }
+  if (preload) preload->ChangeScene(AssetPreload::SceneID::MainCity);
+  RunOnce(s._action);
+  CBGameUIManager::Instance()->ClosePanels("", false);
+  s._closeStep = 1;
+  s._closeCoroutineID = CoroutineMgr::Instance()->MyStartCoroutine(CloseCoroutine());
+}
+
+Routine CloseCoroutine() {
+  while (S()._wait || S()._waitScene) co_await engine::NextFrame();
+  RunOnce(S()._action);
+  OpenTarget();
+  co_await engine::Seconds(kStepSeconds);
+  RunOnce(S()._openPanelAction);
+  co_await engine::Seconds(kStepSeconds);
+  // The routine is ending by itself, so Dispose must not stop it under its own feet.
+  S()._closeCoroutineID = nullptr;
+  Dispose();
+}
+
+void Dispose() {
+  State& s = S();
+  s._isDisposed = true;
+  s._targetPanel.clear();
+  s._action = nullptr;
+  s._openPanelAction = nullptr;
+  ListenForScenes(false);
+  if (const RoutineHandle routine = std::exchange(s._closeCoroutineID, nullptr)) {
+    CoroutineMgr::Instance()->MyStopCoroutine(routine);
+  }
+  RunOnce(s._disposeAction);
+  if (const Handle<PlayerResources> store = PlayerResources::Instance()) store->ShowNextMsg();
+}
+
+}  // namespace vorda::SwitchSceneHelper

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+class Scene;
+enum class SceneMode;
+}  // namespace engine
+
+namespace vorda {
+
+/// Moves between the main city and the zones of the home base, one switch at a time: hides the old screens, loads the
+/// new place, opens its window, runs the caller's follow-up, and only then takes the next switch. A request during a
+/// switch updates the one in flight, which is how the destination names its window and says that it is ready.
+namespace SwitchSceneHelper {
+
+/// Arguments not given keep what is stored; `wait` is always stored, and holds the switch until it is cleared.
+void Open(const std::string& panelName, Action<> action, Action<> openPanelAction, bool wait, Action<> disposeAction);
+void SetWaitFlag(bool flag);
+void OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mode);
+/// Begins the switch.
+void Open();
+Routine CloseCoroutine();
+/// Ends the switch.
+void Dispose();
+/// Whether no switch is in flight.
+bool IsDisposed();
+
+}  // namespace SwitchSceneHelper
+}  // namespace vorda

@@ -1,0 +1,59 @@
+#include "ui/scenes/switch_scene_helper.h"
+
+#include <gmock/gmock.h>
+
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+class SceneSwitch : public testing::Test {
+ protected:
+  Action<> Note(std::string what) {
+    return [this, what] { heard.push_back(what); };
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  std::vector<std::string> heard;
+};
+
+TEST_F(SceneSwitch, ASwitchWaitsForItsDestinationThenOpensItsWindowAndEnds) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  ui->OpenWindow("SampleLetterPanel");
+  SwitchSceneHelper::Open("", Note("load"), Note("follow-up"), true, Note("done"));
+  EXPECT_THAT(heard, ElementsAre("load"));
+  EXPECT_FALSE(ui->GetPanel("SampleLetterPanel"));
+  test::StepSeconds(1);
+  EXPECT_FALSE(SwitchSceneHelper::IsDisposed());
+
+  // The destination names its window and lets the switch go on; a second load step is not asked for again.
+  SwitchSceneHelper::Open("SampleShelfPanel", nullptr, nullptr, false, nullptr);
+  test::StepFrames(2);
+  EXPECT_TRUE(ui->GetPanel("SampleShelfPanel"));
+  EXPECT_THAT(heard, ElementsAre("load"));
+  test::StepSeconds(0.3);
+  EXPECT_THAT(heard, ElementsAre("load", "follow-up"));
+  test::StepSeconds(0.3);
+  EXPECT_THAT(heard, ElementsAre("load", "follow-up", "done"));
+  EXPECT_TRUE(SwitchSceneHelper::IsDisposed());
+}
+
+TEST_F(SceneSwitch, AWayHomeThatIsClosedGivesTheSwitchUp) {
+  ui->OpenWindow("SampleLetterPanel");
+  SwitchSceneHelper::Open("HonJinPanel", Note("load"), nullptr, true, Note("done"));
+  EXPECT_TRUE(SwitchSceneHelper::IsDisposed());
+  EXPECT_THAT(heard, ElementsAre("done"));
+  EXPECT_TRUE(ui->GetPanel("SampleLetterPanel"));
+
+  // The next switch is not swallowed.
+  SwitchSceneHelper::Open("SampleShelfPanel", nullptr, nullptr, false, nullptr);
+  test::StepFrames(2);
+  EXPECT_TRUE(ui->GetPanel("SampleShelfPanel"));
+}
+
+}  // namespace
+}  // namespace vorda
