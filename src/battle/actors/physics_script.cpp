@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "battle/actors/move_set.h"
 #include "battle/actors/zaku.h"
 #include "battle/content/character_config.h"
 #include "battle/content/global_config.h"
@@ -73,8 +74,9 @@ bool PhysicsScript::IsControledMoving() const { return LengthSquared(moveForce) 
 bool PhysicsScript::IsForwarding() const { return moveForce.x * static_cast<float>(_zaku->mirror) > 0; }
 
 bool PhysicsScript::IsRunning() const {
-  // TODO(MoveSet): times its locomotion_speed_multiplier.
-  const float threshold = _zaku->thisInfo->physics.runningThrehold;
+  const Handle<MoveSet> moveSet = _zaku->GetMoveSet();
+  const float threshold =
+      _zaku->thisInfo->physics.runningThrehold * (moveSet ? moveSet->locomotion_speed_multiplier : 1.0f);
   return LengthSquared(moveForce) > threshold * threshold;
 }
 

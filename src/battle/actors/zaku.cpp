@@ -9,6 +9,7 @@
 #include "battle/actors/physics_script.h"
 #include "battle/content/character_config.h"
 #include "battle/content/global_config.h"
+#include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/numeric/move_zion.h"
 #include "battle/numeric/tag_system.h"
@@ -233,7 +234,10 @@ void Zaku::killCurrentMove() {
     attackSpeedScale /= move->animSpeedScale;
     ApplyClockScale();
   }
-  // TODO(MoveEvent): raise OnMoveEnd on the actor, with the actor as caster and the ending move.
+  FestraContext ending;
+  ending.SetCaster(this);
+  ending.move = move;
+  Broadcast(MoveEventType::OnMoveEnd, ending);
   ZionContext zctx;
   zctx.evnt = Zion::EventType::ON_MOVE_END;
   zctx.caster = unitRecord.get();

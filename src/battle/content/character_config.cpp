@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/actors/zaku.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/zion.h"
 
@@ -47,8 +48,6 @@ std::shared_ptr<engine::SkeletonData> CharacterConfig::InitSkeletonData(int inde
 
 void CharacterInfoScript::Initialize(Handle<CharacterConfig> characterInfo) { thisInfo = characterInfo; }
 
-void CharacterInfoScript::OnCreate() {
-  // TODO(Zaku): take the actor of this object as `zaku`.
-}
+void CharacterInfoScript::OnCreate() { zaku = GetComponent<Zaku>(); }
 
 }  // namespace vorda
