@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/objects/hierarchy.h"
 #include "engine/object/time.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
@@ -26,11 +27,8 @@ void StoryPanel::AddPaintingInfo(const std::string& name, const std::string& hea
   if (name.empty()) return;
   _paintingInfoDict[name] = std::make_shared<PaintingInfo>(name, headIcon, cardSID, resPath, paintingTrans);
   if (!paintingTrans) return;
-  paintingTrans->SetParent(GetPaintingPoolTrans(), false);
-  paintingTrans->SetLocalPosition({0, 0, 0});
-  paintingTrans->SetLocalRotation({1, 0, 0, 0});
-  paintingTrans->SetLocalScale({1, 1, 1});
-  paintingTrans->GetGameObject()->SetLayer(storySpritePool->Source()->Layer());
+  ExtentionNorra::AddGamejectToParent(paintingTrans->GetGameObject(), storySpritePool->Source());
+  ExtentionNorra::SetLayer(paintingTrans->GetGameObject(), storySpritePool->Source()->Layer());
 }
 
 /// The portrait's object is renamed before it goes, since it lives to the end of the frame and a search by name must
