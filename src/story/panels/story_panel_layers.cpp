@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/objects/c_game_object_tool.h"
 #include "core/objects/hierarchy.h"
 #include "engine/object/time.h"
 #include "engine/render/renderer.h"
@@ -27,7 +28,7 @@ void StoryPanel::AddPaintingInfo(const std::string& name, const std::string& hea
   if (name.empty()) return;
   _paintingInfoDict[name] = std::make_shared<PaintingInfo>(name, headIcon, cardSID, resPath, paintingTrans);
   if (!paintingTrans) return;
-  ExtentionNorra::AddGamejectToParent(paintingTrans->GetGameObject(), storySpritePool->Source());
+  CGameObjectTool::AddGamejectToParent(paintingTrans->GetGameObject(), storySpritePool->Source());
   ExtentionNorra::SetLayer(paintingTrans->GetGameObject(), storySpritePool->Source()->Layer());
 }
 
