@@ -293,3 +293,23 @@ TEST_F(Portrait, HeartsFollowTheFingerOnlyOnceATrailRuns) {
 
 }  // namespace
 }  // namespace vorda
+
+namespace vorda {
+namespace {
+
+TEST_F(Portrait, ALineThatReplacesAnotherStaysItsFullTime) {
+  mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+  int ends = 0;
+  mgr->ShowDialog(
+      "First.", "Akari", [&](bool) { ends += 100; }, false, 5);
+  test::StepSeconds(0.2);
+  mgr->ShowDialog(
+      "Second, and longer.", "Akari", [&](bool) { ++ends; }, false, 1);
+  test::StepSeconds(0.5);
+  EXPECT_TRUE(mgr->IsShowDialog());
+  EXPECT_TRUE(test::StepUntil([&] { return !mgr->IsShowDialog(); }, 5));
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace vorda

@@ -112,7 +112,7 @@ void PaintingMgr::ShowDialog(const std::string& dialog, const std::string& showN
   }
   if (const auto content = box->Find("bg/dialogContent")) {
     const auto writer = content->GetComponent<TextMeshWriterTool>();
-    writer->Stop(false);
+    // The line before goes without its completion, which would hide this one.
     writer->CancelCallBack();
     writer->Play(WithLineBreaks(dialog),
                  Bind(this, [this, autoCloseOnDialogOver](
