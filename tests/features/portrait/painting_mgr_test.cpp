@@ -12,6 +12,7 @@
 #include "features/portrait/painting/painting_drag.h"
 #include "features/portrait/painting/painting_fsm.h"
 #include "features/portrait/painting/painting_spa.h"
+#include "features/portrait/painting/painting_talk.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
 #include "support/frames.h"
@@ -309,6 +310,38 @@ TEST_F(Portrait, ALineThatReplacesAnotherStaysItsFullTime) {
   EXPECT_TRUE(mgr->IsShowDialog());
   EXPECT_TRUE(test::StepUntil([&] { return !mgr->IsShowDialog(); }, 5));
   EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+TEST_F(Portrait, ALineIsActedBeforeDuringAndAfterInItsTotalTime) {
+  store->GetHero(kAkari)->SetCurrentSkinID(90012);
+  mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+  const Handle<PaintingDrag> portrait = mgr->SpineAnimation();
+  const auto talk = portrait->GetGameObject()->GetOrAddComponent<PaintingTalk>();
+  DialogConfig line;
+  line.preRock = "happy_01";
+  line.inLoop = "base_01";
+  line.inLoopEmotion = "base_happy";
+  line.postRock = "base_02";
+  line.totalTime = 8;
+  EXPECT_EQ(talk->ShowDialogAction(portrait, &line, true), 8);
+  EXPECT_EQ(portrait->GetCurrentAnimation(0), "happy_01");
+  test::StepSeconds(portrait->GetAniamtionTime("happy_01") + 0.1);
+  EXPECT_EQ(portrait->GetCurrentAnimation(0), "base_01");
+  EXPECT_EQ(portrait->GetCurrentAnimation(1), "base_happy");
+  test::StepSeconds(8 - portrait->GetAniamtionTime("happy_01") - portrait->GetAniamtionTime("base_02") + 0.1);
+  EXPECT_EQ(portrait->GetCurrentAnimation(0), "base_02");
+  EXPECT_EQ(portrait->GetCurrentAnimation(1), "");
+  test::StepSeconds(portrait->GetAniamtionTime("base_02"));
+  EXPECT_EQ(portrait->GetCurrentAnimation(0), "base_01");
+
+  talk->KeepMove = false;
+  EXPECT_EQ(talk->ShowDialogAction(portrait, &line, true), 0);
 }
 
 }  // namespace
