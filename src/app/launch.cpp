@@ -11,6 +11,7 @@
 #include "platform/services/stat_log_manager.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "ui/badges/red_point_helper.h"
+#include "ui/displays/goods/pool_actions.h"
 #include "ui/effects/cb_effect_pool.h"
 #include "ui/framework/ports.h"
 

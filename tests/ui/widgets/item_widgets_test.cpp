@@ -17,6 +17,7 @@
 #include "ui/displays/card_images.h"
 #include "ui/displays/effect_loading.h"
 #include "ui/displays/goods/c_good_base.h"
+#include "ui/displays/goods/pool_actions.h"
 #include "ui/framework/pool/obj_pool.h"
 #include "ui/widgets/effects/keep_scale.h"
 
@@ -125,6 +126,20 @@ TEST_F(ItemWidgets, APooledEffectKeepsOneScalerHoweverOftenItComesBack) {
     ui->GetObjPool()->ReleasePoolObj(root);
   }
   EXPECT_FALSE(UtilGame::ShowEffect(root->GetTransform(), "Effect/Prefabe/nothing_here"));
+}
+
+TEST_F(ItemWidgets, APooledItemComesOutAsNewAndLetsItsIconGoWhenItIsBack) {
+  const Handle<ObjPool> pool = ui->GetObjPool();
+  InstallPoolActions(pool);
+  const Handle<GameObject> item = pool->GetPoolObj("items/ItemBase", false);
+  EXPECT_EQ(item->GetTransform()->LocalScale(), Vector3(0));
+  const Handle<CGoodBase> good = item->GetComponent<CGoodBase>();
+  good->Load(ItemConfig::_()->GetData(10008), 5, {});
+  EXPECT_TRUE(good->Item->GetSprite());
+  const Handle<RectTransform> row = MakeRoot(100);
+  item->GetTransform()->SetParent(row, false);
+  pool->ReleasePoolObj(row->GetGameObject());
+  EXPECT_FALSE(good->Item->GetSprite());
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "ui/displays/goods/pool_actions.h"
+
+#include <string>
+#include <utility>
+
+#include "assets/asset_bundle_manager.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "ui/displays/goods/c_good_item_object.h"
+#include "ui/framework/pool/obj_pool.h"
+
+namespace vorda {
+namespace {
+
+using Picture = std::pair<const char*, const char*>;
+
+constexpr Picture kBigCardPictures[] = {{"imgChara", "UIMain/Img/Bg/growroad/"},
+                                        {"SquareSkill/imgSquare", "UIMain/Img/Icon/Skill/"},
+                                        {"SpSkill/imgSp", "UIMain/Img/Icon/Skill/"}};
+constexpr Picture kLotteryPictures[] = {{"imgChara", "UIMain/Img/Bg/growroad/"}};
+constexpr Picture kHeroPictures[] = {{"imgIcon", "UIMain/Img/Bg/growroad/"}};
+
+/// Lets go of the picture of the image at each child path, which it holds under its folder.
+void ReleasePictures(Handle<GameObject> object, std::span<const Picture> pictures) {
+  for (const auto& [path, folder] : pictures) {
+    const Handle<Transform> child = object->GetTransform()->Find(path);
+    const Handle<engine::Image> image = child ? child->GetComponent<engine::Image>() : nullptr;
+    if (!image || !image->GetSprite()) continue;
+    AssetBundleManager::Instance()->UnloadAsset(child, std::string(folder) + image->GetSprite()->Name());
+    image->SetSprite(nullptr);
+    image->SetMaterial(nullptr);
+  }
+}
+
+void TakeItem(Handle<GameObject> object) {
+  const Handle<CGoodItemObject> item = object->GetComponent<CGoodItemObject>();
+  if (!item) return;
+  for (const Handle<GameObject> part : {item->Item_bgg ? item->Item_bgg->GetGameObject() : nullptr, item->numbg,
+                                        item->txtNum ? item->txtNum->GetGameObject() : nullptr,
+                                        item->_button ? item->_button->GetGameObject() : nullptr}) {
+    if (part) part->SetActive(true);
+  }
+  // TODO(CGoodItemObject): show imgLv, notlearned and imghatelike, and hide Item_qualight, imgStar and imgclass.
+  item->canClick = true;
+  object->GetTransform()->SetLocalPosition(Vector3(0));
+  object->GetTransform()->SetLocalScale(Vector3(0));
+  for (const Handle<engine::Image> image : object->GetComponentsInChildren<engine::Image>(true)) {
+    image->SetMaterial(nullptr);
+  }
+}
+
+void GiveItemBack(Handle<GameObject> object) {
+  const Handle<CGoodBase> good = object->GetComponent<CGoodBase>();
+  if (!good || !good->Item) return;
+  good->Item->SetSprite(nullptr);
+  if (!good->imgPath.empty()) AssetBundleManager::Instance()->UnloadAsset(good->Item, good->imgPath);
+}
+
+}  // namespace
+
+void InstallPoolActions(Handle<ObjPool> pool) {
+  pool->initObjAction["items/ItemBase"] = &TakeItem;
+  pool->releaseObjAction["items/ItemBase"] = &GiveItemBack;
+  pool->releaseObjAction["items/ItemBigCardNormal"] = [](Handle<GameObject> o) {
+    ReleasePictures(o, kBigCardPictures);
+  };
+  pool->releaseObjAction["items/ItemBigCardLineup"] = [](Handle<GameObject> o) {
+    ReleasePictures(o, kBigCardPictures);
+  };
+  pool->releaseObjAction["items/ItemBigCardLottery"] = [](Handle<GameObject> o) {
+    ReleasePictures(o, kLotteryPictures);
+  };
+  pool->releaseObjAction["items/ItemHero"] = [](Handle<GameObject> o) { ReleasePictures(o, kHeroPictures); };
+}
+
+}  // namespace vorda
