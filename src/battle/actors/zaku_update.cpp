@@ -96,7 +96,8 @@ void Zaku::DoSomeUpdate() {
     resolveMove(localDelta);
     translateInput();
     IdleFallBack(localDelta);
-    if (currentSubState == SubStates::Stunned && stunTime > 0 && !isDead) ApplyStun(localDelta);
+    // Also when a hit freeze has already taken the stun to 0 or below: that releases it.
+    if (currentSubState == SubStates::Stunned && !isDead) ApplyStun(localDelta);
   }
   if (currentMove) ReadMove(currentMove, localDelta);
   if (!isDummy && !DisplayMode) {

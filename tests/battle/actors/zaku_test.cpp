@@ -215,6 +215,15 @@ TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {
   EXPECT_FALSE(akari->physics()->IsControledMoving());  // in reach, she stands and strikes
 }
 
+TEST_F(ZakuTest, AStunThatAFreezeHasSpentIsReleased) {
+  KeepOnly(slime);
+  slime->currentSubState = SubStates::Stunned;
+  slime->stunTime = -0.01f;
+  test::StepFrames(2);
+  EXPECT_NE(slime->currentSubState, SubStates::Stunned);
+  EXPECT_EQ(slime->stunTime, 0);
+}
+
 TEST_F(ZakuTest, HitParticlesCountAgainstTheActorsBudgetWhileTheyShow) {
   for (int i = 0; i < 5; ++i) {
     akari->StartRoutine(akari->WaitToDestoryParticle(GameObject::Create("spark"), 0.1f));

@@ -19,6 +19,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "support/bundles.h"
+#include "support/isolation.h"
 
 namespace vorda {
 namespace {
@@ -165,6 +166,12 @@ TEST_F(ModifierTest, RangeChoicesMeasureAlongTheFieldAndKeepTheirCount) {
   EXPECT_THAT(names(around.GetTargets(*hero, ctx)), ElementsAre(hero));
   around.includeSelf = false;
   EXPECT_EQ(around.GetTargets(*hero, ctx).Length(), 0);
+  ChooseOption broken;
+  broken.targetType = MoveActionTargetType::Self;
+  broken.condition = "1 +";
+  test::ExpectError("1 +");
+  broken.OnAfterLoad();  // reported, and it chooses nobody
+  EXPECT_EQ(broken.GetTargets(*hero, ctx).Length(), 0);
   ChooseOption single;
   single.targetType = MoveActionTargetType::Self;
   single.includeSelf = false;
