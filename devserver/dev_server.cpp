@@ -11,7 +11,7 @@ DevServer::DevServer(ServerOptions serverOptions) : options(std::move(serverOpti
     for (const Route& route : feature.requests) SetHandler(route);
   }
   SetListening(true);
-  http = std::make_unique<HttpServices>(options.httpPort, options.gamePort, faults, options.telemetry);
+  http = std::make_unique<HttpServices>(options, faults);
 }
 
 DevServer::~DevServer() = default;

@@ -39,6 +39,8 @@ struct ServerOptions {
   engine::Bytes initialKey;
   engine::Bytes iv;
   TelemetryOptions telemetry;
+  /// Must be the client's, as must the telemetry's.
+  std::string accountSignKey;
 };
 
 /// Switches that make the server misbehave. Each holds until it is set back.

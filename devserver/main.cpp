@@ -10,6 +10,7 @@
 #include "engine/object/time.h"
 #include "engine/scene/frame.h"
 #include "net/session/session_settings.h"
+#include "platform/native/platform_settings.h"
 
 namespace vorda::devserver {
 namespace {
@@ -31,6 +32,7 @@ void Serve(ServerOptions options) {
   const SessionSettings& settings = SessionSettings::Instance();
   options.initialKey = engine::ToBytes(settings.initialKey);
   options.iv = settings.iv;
+  options.accountSignKey = PlatformSettings::Instance().accountSignKey;
 
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = true; });
   DevServer server(std::move(options));

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "devserver/dev_server.h"
+#include "devserver/server/account_service.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 
@@ -44,13 +45,15 @@ std::vector<std::pair<std::string, std::string>> QueryInOrder(const std::string&
 
 }  // namespace
 
-HttpServices::HttpServices(int wantedPort, int gamePort, const Faults& faults, const TelemetryOptions& telemetry)
-    : server(std::make_unique<httplib::Server>()), port(BindLoopback(*server, wantedPort)) {
-  if (port < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", wantedPort));
+HttpServices::HttpServices(const ServerOptions& options, const Faults& faults)
+    : server(std::make_unique<httplib::Server>()),
+      accountService(std::make_unique<AccountService>(*server, options.dataFolder, options.accountSignKey)),
+      port(BindLoopback(*server, options.httpPort)) {
+  if (port < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", options.httpPort));
   server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
   server->set_keep_alive_max_count(1);  // An idle connection would hold up the shutdown.
-  ServeGateway(gamePort, faults);
-  ServeTelemetry(telemetry);
+  ServeGateway(options.gamePort, faults);
+  ServeTelemetry(options.telemetry);
   ServeSensor();
 
   thread = std::thread([this] { server->listen_after_bind(); });

@@ -12,7 +12,9 @@ class Server;
 
 namespace vorda::devserver {
 
+class AccountService;
 struct Faults;
+struct ServerOptions;
 struct TelemetryOptions;
 
 /// The HTTP side of the stand-in. Its handlers run on other threads, so they must leave the engine alone.
@@ -20,10 +22,11 @@ struct TelemetryOptions;
 ///   GET /gateway            the address of the game port
 ///   GET /telemetry/<event>  a signed event: "retcode" "0" when the signature holds, "1" when it does not
 ///   GET /sensor?data=       analytics that the client passes on, in Base64
+///   POST /account/...       the account server, see AccountService
 class HttpServices {
  public:
   /// Port 0 picks a free one. Throws if the port is taken.
-  HttpServices(int wantedPort, int gamePort, const Faults& faults, const TelemetryOptions& telemetry);
+  HttpServices(const ServerOptions& options, const Faults& faults);
   ~HttpServices();
 
   int Port() const { return port; }
@@ -36,6 +39,7 @@ class HttpServices {
   void ServeSensor();
 
   std::unique_ptr<httplib::Server> server;
+  std::unique_ptr<AccountService> accountService;
   int port;
   std::thread thread;
   mutable std::mutex telemetryLock;

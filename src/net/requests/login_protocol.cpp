@@ -8,6 +8,8 @@
 #include "net/session/player_net_work.h"
 #include "net/session/session_host.h"
 #include "net/transport/request_codes.h"
+#include "platform/sdk/sdk_manager.h"
+#include "startup/login/account_logic.h"
 
 namespace vorda {
 namespace {
@@ -62,8 +64,11 @@ void LoginProtocol::SendPlatformLoginRPC(const std::string& accountPID, const st
 void LoginProtocol::SendDeviceLoginRPC(const std::string& accountPID, const std::string& clientVersion,
                                        Action<> successCallback, Action<int16_t> failedCallback, bool reconnect) {
   Game::LoginTokenDataReq request = DescribeClient(accountPID, clientVersion, reconnect);
-  // TODO(AccountLogic): while SDKManager::Instance()->SdkType is GoogleSDK or IOSIAP, the id is its AccountID.
   request.DeviceID = engine::Device::UniqueIdentifier();
+  if (const Handle<SDKManager> sdk = SDKManager::Instance();
+      sdk && (sdk->SdkType == SDKManager::ESDKType::GoogleSDK || sdk->SdkType == SDKManager::ESDKType::IOSIAP)) {
+    request.DeviceID = AccountLogic::Instance()->AccountID();
+  }
   request.Account = request.DeviceID;
   StartKeyExchange({std::move(request), std::move(successCallback), std::move(failedCallback)});
 }

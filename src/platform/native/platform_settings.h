@@ -42,6 +42,9 @@ class PlatformSettings : public engine::Asset {
   /// Where the telemetry signature lies in the digest's hexadecimal digits, as the service checks it.
   int signatureOffset = 0;
   int signatureLength = 32;
+
+  /// Signs every request to the account server: sixteen letters and digits.
+  std::string accountSignKey;
 };
 
 }  // namespace vorda

@@ -6,6 +6,7 @@
 #include "platform/native/native_activity.h"
 #include "platform/native/platform_settings.h"
 #include "platform/sdk/sdk_call_back.h"
+#include "startup/login/account_logic.h"
 
 namespace vorda {
 namespace {
@@ -54,8 +55,7 @@ void GoogleSDKManager::CallbackOnLogin(int code, const SdkParams& para) {
   const std::string uid = result["uid"].AsString();
   const std::string accessToken = result["access_token"].AsString();
   Log::Info("Google sign-in of {}", uid);
-  // TODO(AccountLogic): CallBackActionAccount(accessToken), which sends the account operation in progress.
-  static_cast<void>(accessToken);
+  AccountLogic::Instance()->CallBackActionAccount(accessToken);
 }
 
 void GoogleSDKManager::CallbackOnLogout(int, const SdkParams& para) {

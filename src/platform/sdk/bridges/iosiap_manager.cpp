@@ -5,6 +5,7 @@
 #include "engine/object/log.h"
 #include "platform/native/native_classes.h"
 #include "platform/sdk/sdk_call_back.h"
+#include "startup/login/account_logic.h"
 
 namespace vorda {
 namespace {
@@ -52,8 +53,7 @@ void IOSIAPManager::CallbackOnLogin(int code, const SdkParams& para) {
   if (!token) throw engine::DataError("A Game Center sign-in has no \"access_token\".");
   // The token is the member's JSON text, quotation marks and all, as the account server expects it.
   const std::string accessToken = engine::Json::Write(*token);
-  // TODO(AccountLogic): CallBackActionAccount(accessToken), which sends the account operation in progress.
-  static_cast<void>(accessToken);
+  AccountLogic::Instance()->CallBackActionAccount(accessToken);
 }
 
 void IOSIAPManager::CallbackOnLogout(int, const SdkParams&) {}

@@ -1,0 +1,156 @@
+#include "devserver/server/account_service.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include "engine/io/crypto.h"
+#include "engine/io/encoding.h"
+#include "engine/io/file.h"
+#include "engine/io/json.h"
+
+namespace vorda::devserver {
+namespace {
+
+constexpr char kSuccess[] = "ACCOUNT_ERROR_OK";
+constexpr char kBadSignature[] = "ACCOUNT_ERROR_SIGN";
+constexpr char kCertInvalid[] = "ACCOUNT_ERROR_CERT_INVALID";
+constexpr char kNotFound[] = "ACCOUNT_ERROR_NOT_EXIST";
+constexpr char kWrongPassword[] = "ACCOUNT_ERROR_PWD";
+constexpr char kNotLinked[] = "ACCOUNT_ERROR_NOT_BIND";
+constexpr char kDuplicate[] = "ACCOUNT_PLAT_DUPLICATE";
+constexpr const char* kPlatforms[] = {"google", "faceBook", "twitter", "gamecenter"};
+
+std::string Digest(const std::string& text) {
+  return engine::Encoding::ToHex(engine::Crypto::Md5(engine::ToBytes(text)));
+}
+
+engine::Data Answer(std::string_view retcode) { return engine::Data(engine::Data::Map{{"retcode", retcode}}); }
+
+std::string Text(const engine::Data& data, std::string_view key) {
+  const engine::Data* value = data.Find(key);
+  return value && value->IsString() ? value->AsString() : std::string();
+}
+
+}  // namespace
+
+AccountService::AccountService(httplib::Server& server, std::string dataFolder, std::string signKey)
+    : file(dataFolder + "/account_server.json"), signKey(std::move(signKey)), accounts(engine::Data::Map{}) {
+  if (engine::File::Exists(file)) accounts = engine::Json::Parse(engine::File::ReadAllText(file));
+  Serve(server, "/account/info", {"account", "cert"}, &AccountService::Info);
+  Serve(server, "/account/reset", {"account", "pwd", "cert"}, &AccountService::Reset);
+  Serve(server, "/account/inherit", {"code", "pwd"}, &AccountService::Inherit);
+  Serve(server, "/account/id", {"token", "plat"}, &AccountService::IdOfPlatform);
+  Serve(server, "/account/bind", {"account", "token", "plat"}, &AccountService::Bind);
+  Serve(server, "/account/unbind", {"account", "token", "plat"}, &AccountService::UnBind);
+}
+
+void AccountService::Serve(httplib::Server& server, const std::string& path,
+                           const std::vector<std::string>& signedFields,
+                           engine::Data (AccountService::*operation)(const Fields&)) {
+  server.Post(path, [this, signedFields, operation](const httplib::Request& request, httplib::Response& response) {
+    Fields fields;
+    std::string signedText;
+    for (const std::string& name : signedFields) {
+      fields[name] = request.get_param_value(name);
+      signedText += fields[name];
+    }
+    engine::Data reply = Answer(kBadSignature);
+    if (request.get_param_value("sign") == Digest(signedText + signKey)) {
+      const std::lock_guard guard(lock);
+      reply = (this->*operation)(fields);
+    }
+    response.set_content(engine::Json::Write(reply), "application/json");
+  });
+}
+
+engine::Data* AccountService::Certified(const Fields& fields) {
+  for (auto& [id, account] : accounts.EditMap()) {
+    if (id == fields.at("account")) return Text(account, "cert") == Digest(fields.at("cert")) ? &account : nullptr;
+  }
+  return nullptr;
+}
+
+void AccountService::Certify(engine::Data& account, engine::Data& reply) {
+  const std::string certificate = engine::Encoding::ToHex(engine::Crypto::RandomBytes(16));
+  account.Set("cert", Digest(certificate));
+  reply.Set("cert", certificate);
+}
+
+engine::Data AccountService::Described(const std::string& id, const engine::Data& account) const {
+  engine::Data reply = Answer(kSuccess);
+  reply.Set("account", id);
+  reply.Set("showaccount", Text(account, "code"));
+  reply.Set("cert", "");
+  for (const char* platform : kPlatforms) reply.Set(platform, Text(account["links"], platform).empty() ? "" : "1");
+  return reply;
+}
+
+engine::Data AccountService::Info(const Fields& fields) {
+  const std::string& id = fields.at("account");
+  if (id.empty()) return Answer(kNotFound);
+  if (!accounts.Find(id) && fields.at("cert").empty()) {
+    engine::Data& account = accounts.Edit(id);
+    account = engine::Data::Map{{"code", fmt::format("{:08}", accounts.AsMap().size() * 7919 % 100000000)}};
+    engine::Data reply = Described(id, account);
+    Certify(account, reply);
+    Save();
+    return reply;
+  }
+  const engine::Data* account = Certified(fields);
+  return account ? Described(id, *account) : Answer(kCertInvalid);
+}
+
+engine::Data AccountService::Reset(const Fields& fields) {
+  engine::Data* account = Certified(fields);
+  if (!account) return Answer(kCertInvalid);
+  account->Set("pwd", Digest(fields.at("pwd")));
+  Save();
+  return Answer(kSuccess);
+}
+
+engine::Data AccountService::Inherit(const Fields& fields) {
+  for (auto& [id, account] : accounts.EditMap()) {
+    if (Text(account, "code") != fields.at("code")) continue;
+    if (Text(account, "pwd").empty() || Text(account, "pwd") != Digest(fields.at("pwd"))) return Answer(kWrongPassword);
+    engine::Data reply = Described(id, account);
+    Certify(account, reply);
+    Save();
+    return reply;
+  }
+  return Answer(kNotFound);
+}
+
+engine::Data AccountService::IdOfPlatform(const Fields& fields) {
+  for (auto& [id, account] : accounts.EditMap()) {
+    if (Text(account["links"], fields.at("plat")) != Digest(fields.at("token"))) continue;
+    engine::Data reply = Described(id, account);
+    Certify(account, reply);
+    Save();
+    return reply;
+  }
+  return Answer(kNotLinked);
+}
+
+engine::Data AccountService::Bind(const Fields& fields) {
+  const std::string token = Digest(fields.at("token"));
+  for (const auto& [id, account] : accounts.AsMap()) {
+    if (id != fields.at("account") && Text(account["links"], fields.at("plat")) == token) return Answer(kDuplicate);
+  }
+  const engine::Data* found = accounts.Find(fields.at("account"));
+  if (!found) return Answer(kNotFound);
+  accounts.Edit(fields.at("account")).Edit("links").Set(fields.at("plat"), token);
+  Save();
+  return Answer(kSuccess);
+}
+
+engine::Data AccountService::UnBind(const Fields& fields) {
+  const engine::Data* found = accounts.Find(fields.at("account"));
+  if (!found) return Answer(kNotFound);
+  accounts.Edit(fields.at("account")).Edit("links").Erase(fields.at("plat"));
+  Save();
+  return Answer(kSuccess);
+}
+
+void AccountService::Save() const { engine::File::WriteAllText(file, engine::Json::Write(accounts)); }
+
+}  // namespace vorda::devserver

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "engine/object/data.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace vorda::devserver {
+
+/// The account server of the store editions, on the HTTP side. Each operation is a form POST signed with the
+/// deployment's key; the answer's "retcode" is "ACCOUNT_ERROR_OK" or an error code. Certificates and passwords are
+/// kept as digests.
+///
+///   POST /account/info     account, cert         a new account when both are empty
+///   POST /account/reset    account, pwd, cert    sets the transfer password
+///   POST /account/inherit  code, pwd             moves the account here: a new certificate replaces the old
+///   POST /account/id       token, plat           the account linked to that platform sign-in
+///   POST /account/bind     account, token, plat  links one
+///   POST /account/unbind   account, token, plat
+class AccountService {
+ public:
+  /// The accounts are kept in `dataFolder`.
+  AccountService(httplib::Server& server, std::string dataFolder, std::string signKey);
+
+ private:
+  using Fields = std::map<std::string, std::string>;
+
+  void Serve(httplib::Server& server, const std::string& path, const std::vector<std::string>& signedFields,
+             engine::Data (AccountService::*operation)(const Fields&));
+  engine::Data Info(const Fields& fields);
+  engine::Data Reset(const Fields& fields);
+  engine::Data Inherit(const Fields& fields);
+  engine::Data IdOfPlatform(const Fields& fields);
+  engine::Data Bind(const Fields& fields);
+  engine::Data UnBind(const Fields& fields);
+
+  /// The account whose certificate this is, or null.
+  engine::Data* Certified(const Fields& fields);
+  /// Issues a new certificate for the account and puts it in the reply.
+  void Certify(engine::Data& account, engine::Data& reply);
+  engine::Data Described(const std::string& id, const engine::Data& account) const;
+  void Save() const;
+
+  std::string file;
+  std::string signKey;
+  std::mutex lock;
+  /// By account id: "code", "cert" and "pwd" as digests, and "links", a token per platform.
+  engine::Data accounts;
+};
+
+}  // namespace vorda::devserver

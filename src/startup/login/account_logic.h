@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/singleton/singleton_mono.h"
+#include "engine/io/http_request.h"
+#include "platform/sdk/sdk_manager.h"
+
+namespace vorda {
+
+/// The account server of the editions that sign in through the store platforms. Every device gets an account with no
+/// input: an id made here and a certificate that the server issues for it. A transfer password carries the account to
+/// another device, and a platform sign-in can be linked to it to regain it.
+///
+/// Each operation is one form POST to an address from the design constants, signed with the deployment's key; the
+/// answer is JSON whose "retcode" is "ACCOUNT_ERROR_OK" or an error code that is also a text key. The certificate lives
+/// only in the protected credential store, and no address, certificate, token or password reaches the log.
+class AccountLogic : public SingletonMono<AccountLogic> {
+ public:
+  static constexpr std::string_view MonoResPath = "";
+  using ESDKLoginType = SDKManager::ESDKLoginType;
+
+  enum class EBindAccountType : int32_t { Bind, UnBind, AccountID, AccountInfo, ReSetAccountInfo, InheritAccount };
+
+  /// Under the persistent folder; the certificate's is its name in the credential store.
+  static constexpr char kAccountFileName[] = "LoginAccountConfig.bytes";
+  static constexpr char kCertName[] = "Cert.bytes";
+  /// Seconds of server time for which the password cannot be set again.
+  static constexpr int fixedTime = 3600;
+
+  void OnAwake() override;
+
+  /// Signs in with this device's account, making one when there is none.
+  void TouchStartGame();
+  /// Makes and saves an id when there is none. Nothing, logged, when the file cannot be read or written: an
+  /// unreadable file may still hold the player's account, so it is never replaced.
+  std::optional<std::string> GetLocalAccount();
+  /// Empty when there is none. A certificate left in the clear by an older installation moves into the store.
+  std::string GetLocalCert();
+  void ClearLocalAccount();
+
+  void RequestAccountInfo();
+  /// Sends the operation in progress. `token` is the platform's access token, or for a password operation the
+  /// password. Nothing is sent while logins are held back.
+  void CallBackActionAccount(const std::string& token);
+  /// Signs in to the platform; its bridge answers through CallBackActionAccount.
+  void RequestAccount(ESDKLoginType platform, EBindAccountType operation);
+  /// The account's display code, which is also its transfer code; empty until the server has named it.
+  void SetInheritCode(std::string code) { inheritCode = std::move(code); }
+
+  std::string AccountBindUrl(const std::string& token) const;
+  std::string AccountUnBindUrl(const std::string& token) const;
+  std::string GetAccountIDUrl(const std::string& token) const;
+  std::string GetAccountInfoUrl() const;
+  std::string ReSetAccountInfo(const std::string& password) const;
+  std::string InheritAccount(const std::string& password) const;
+
+  /// The fields of an address's query, decoded, in order; a "+" stays a plus sign.
+  static engine::HttpForm GetForm(const std::string& address);
+  /// Handles a reply to `operation` on `platform`, which are the request's own: a later request does not change them.
+  void ActionJsonData(const std::string& reply, EBindAccountType operation, ESDKLoginType platform);
+  /// Hands the account to the game-server login.
+  void RequestDefaultServerInfo();
+
+  const std::string& Showaccount() const { return showaccount; }
+  const std::string& AccountID() const { return accountID; }
+  bool IsBound(ESDKLoginType platform) const;
+  int64_t SetPwdTime() const { return setPwdTime; }
+
+ private:
+  struct Request {
+    std::string address;
+    EBindAccountType operation;
+    ESDKLoginType platform;
+  };
+
+  std::string RequestUrl(EBindAccountType operation, const std::string& token) const;
+  std::string SignedAddress(const std::string& pattern, const std::vector<std::string>& values) const;
+  Routine RequestAccountBind(Request request);
+  void HandleRefusal(const std::string& retcode, ESDKLoginType platform);
+  void HandleSuccess(const engine::Data& reply, EBindAccountType operation, ESDKLoginType platform);
+  /// Takes the linked state of every platform that the reply names.
+  void ReadLinks(const engine::Data& reply);
+  /// False, logged, when the account cannot be kept.
+  bool SaveAccount(const std::string& id, const std::string& certificate);
+  void SetLinked(ESDKLoginType platform, bool linked);
+  void SignOutOfPlatform();
+
+  EBindAccountType m_bindType = EBindAccountType::AccountInfo;
+  ESDKLoginType m_SdkLoginType = ESDKLoginType::None;
+  std::string fileName;
+  std::string showaccount;
+  std::string accountID;
+  std::string cert;
+  std::string inheritCode;
+  std::map<std::string, bool> m_LoginTypeIsBindDic;
+  int64_t setPwdTime = 0;
+};
+
+}  // namespace vorda

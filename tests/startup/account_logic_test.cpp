@@ -1,0 +1,214 @@
+#include "startup/login/account_logic.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/text/format.h"
+#include "design/global_design_config.h"
+#include "devserver/dev_server.h"
+#include "engine/io/credential_store.h"
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
+#include "engine/io/json.h"
+#include "engine/io/pending_io.h"
+#include "engine/ui/widgets/button.h"
+#include "net/session/player_net_work.h"
+#include "platform/native/platform_settings.h"
+#include "startup/login/server_info.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+#include "support/panels.h"
+#include "support/ui.h"
+#include "ui/dialogs/dialog_panel.h"
+#include "ui/dialogs/network_panels.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+
+namespace vorda {
+namespace {
+
+using Operation = AccountLogic::EBindAccountType;
+
+class Accounts : public testing::Test {
+ protected:
+  Accounts() {
+    server = std::make_unique<devserver::DevServer>(devserver::ServerOptions{
+        .dataFolder = test::ScratchFolder(), .accountSignKey = PlatformSettings::Instance().accountSignKey});
+    PointAt(fmt::format("http://127.0.0.1:{}/", server->HttpPort()));
+  }
+
+  static void PointAt(const std::string& service) {
+    GlobalDesignConfig& constants = *GlobalDesignConfig::_();
+    constants.Japan_GetAccountInfo = service + "account/info?account={0}&cert={1}&sign={2}";
+    constants.Japan_ReSetAccountInfo = service + "account/reset?account={0}&pwd={1}&cert={2}&sign={3}";
+    constants.Japan_InheritAccount = service + "account/inherit?code={0}&pwd={1}&sign={2}";
+  }
+
+  /// Runs frames until the requests in flight have been answered and handled.
+  static void Settle() {
+    test::StepFrames(1, 0);
+    while (engine::PendingIo::Exists()) test::StepFrames(1, 0);
+    test::StepFrames(2, 0);
+  }
+
+  /// As a fresh start of the game on the same profile.
+  static Handle<AccountLogic> Restarted() {
+    AccountLogic::Destroy();
+    test::StepFrames();
+    return AccountLogic::Instance();
+  }
+
+  std::string Toast() const {
+    const Handle<TipsToolPanel> toast = ui->GetPanel<TipsToolPanel>();
+    return toast ? toast->message->Text() : "";
+  }
+
+  static LoginUserData& User() { return PlayerNetWork::Instance()->UserData(); }
+
+  /// Every byte of the profile, to look for a secret in.
+  static std::string Profile() {
+    std::string all;
+    const std::string folder = engine::Folders::Persistent();
+    for (const std::string& name : engine::Directory::ListFiles(folder)) {
+      const engine::Bytes bytes = engine::File::ReadAllBytes(folder + "/" + name);
+      all.append(bytes.begin(), bytes.end());
+    }
+    return all;
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  std::unique_ptr<devserver::DevServer> server;
+};
+
+TEST_F(Accounts, AFirstStartMakesAnAccountThatARestartSignsInWithAgain) {
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string id = accounts->AccountID();
+  const std::string certificate = User().AccessToken;
+  EXPECT_THAT(id, testing::HasSubstr("_"));
+  EXPECT_EQ(User().username, id);
+  EXPECT_EQ(User().AccountInfo(), id + "@jp");
+  EXPECT_EQ(certificate.size(), 32u);
+  EXPECT_FALSE(accounts->Showaccount().empty());
+  EXPECT_EQ(Profile().find(certificate), std::string::npos) << "the certificate lies in the clear";
+
+  accounts = Restarted();
+  User().AccessToken.clear();
+  accounts->TouchStartGame();
+  Settle();
+  EXPECT_EQ(accounts->AccountID(), id);
+  EXPECT_EQ(User().AccessToken, certificate);
+  EXPECT_EQ(Toast(), "");
+}
+
+TEST_F(Accounts, AnInvalidCertificateDeletesTheAccountAndOkMakesANewOne) {
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string oldId = accounts->AccountID();
+  engine::CredentialStore::Delete(AccountLogic::kCertName);  // As if the device had lost it.
+
+  accounts = Restarted();
+  accounts->TouchStartGame();
+  Settle();
+  const Handle<DialogPanel> dialog = ui->GetPanel<DialogPanel>();
+  ASSERT_TRUE(dialog);
+  EXPECT_FALSE(engine::File::Exists(engine::Folders::Persistent() + "/" + AccountLogic::kAccountFileName));
+  test::StepFrames(20);
+  test::TapOn(dialog->btnOk->GetButton());
+  Settle();
+  EXPECT_NE(accounts->AccountID(), oldId);
+  EXPECT_EQ(User().username, accounts->AccountID());
+  EXPECT_EQ(User().AccessToken.size(), 32u);
+}
+
+TEST_F(Accounts, ATransferPasswordMovesTheAccountAndAWrongOneKeepsThisOne) {
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string movedId = accounts->AccountID();
+  const std::string code = accounts->Showaccount();
+  accounts->RequestAccount(SDKManager::ESDKLoginType::None, Operation::ReSetAccountInfo);
+  accounts->CallBackActionAccount("pa+ss&word");
+  Settle();
+  EXPECT_EQ(Toast(), "");
+
+  // Another device: its own account first.
+  accounts->ClearLocalAccount();
+  accounts = Restarted();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string ownId = accounts->AccountID();
+  ASSERT_NE(ownId, movedId);
+
+  accounts->SetInheritCode(code);
+  accounts->RequestAccount(SDKManager::ESDKLoginType::None, Operation::InheritAccount);
+  accounts->CallBackActionAccount("pa ss&word");
+  Settle();
+  EXPECT_EQ(Toast(), "The transfer password is not right.");
+  EXPECT_EQ(accounts->AccountID(), ownId);
+
+  accounts->CallBackActionAccount("pa+ss&word");
+  Settle();
+  EXPECT_EQ(accounts->AccountID(), movedId);
+  EXPECT_TRUE(ui->GetPanel<DialogPanel>());
+  EXPECT_EQ(Profile().find("pa+ss&word"), std::string::npos);
+  EXPECT_EQ(Restarted()->GetLocalAccount(), movedId);
+}
+
+TEST_F(Accounts, AReplyIsHandledAsTheOperationThatWasSent) {
+  const Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  // A platform sign-in begins before the answer is in.
+  accounts->RequestAccount(SDKManager::ESDKLoginType::google, Operation::Bind);
+  Settle();
+  EXPECT_EQ(User().username, accounts->AccountID());
+  EXPECT_FALSE(accounts->IsBound(SDKManager::ESDKLoginType::google));
+}
+
+TEST_F(Accounts, AnUnreachableServerToastsAndCountsAFailure) {
+  PointAt("http://127.0.0.1:9/");
+  test::AllowError("The account operation");
+  const Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  EXPECT_EQ(Toast(), "The account server cannot be reached. Please try again.");
+  EXPECT_TRUE(User().username.empty());
+  EXPECT_FALSE(ui->GetPanel<PlayerNetWorkBusying>());
+}
+
+TEST_F(Accounts, AnUnreadableAccountFileIsNeverReplaced) {
+  const std::string file = engine::Folders::Persistent() + "/" + AccountLogic::kAccountFileName;
+  engine::File::WriteAllText(file, "\xff\xff");  // A length with no text after it.
+  test::ExpectError("damaged");
+  EXPECT_EQ(AccountLogic::Instance()->GetLocalAccount(), std::nullopt);
+  EXPECT_EQ(engine::File::ReadAllText(file), "\xff\xff");
+}
+
+TEST(AccountForm, DecodesTheQueryInOrderAndKeepsAPlus) {
+  EXPECT_THAT(AccountLogic::GetForm("http://h/a?b=1%262&a=x+y&c="),
+              testing::ElementsAre(testing::Pair("b", "1&2"), testing::Pair("a", "x+y"), testing::Pair("c", "")));
+}
+
+TEST(ServerRecords, ReadFlagsAndStatusAsNumbersOrTextAndRefuseOtherTypes) {
+  const auto parse = [](std::string_view extra) {
+    return ServerInfo::ParseServerInfo(engine::Json::Parse(fmt::format(
+        R"({{"server_id":"1","create_time":"2024-03-09 05:00:00","ip":"h","port":"9","name":"Moss",{}}})", extra)));
+  };
+  const ServerInfo a = parse(R"("status":"3","new":"2","recommand":2)");
+  EXPECT_EQ(a.status, ServerStatus::Maintain);
+  EXPECT_TRUE(a.isNew);
+  EXPECT_TRUE(a.isRecommend);
+  EXPECT_EQ(a.ToString(), "Moss h:9");
+  const ServerInfo b = parse(R"("status":1,"new":1,"recommand":"1")");
+  EXPECT_FALSE(b.isNew);
+  EXPECT_FALSE(b.isRecommend);
+  EXPECT_THROW(parse(R"("status":true,"new":1,"recommand":1)"), FormatError);
+  EXPECT_THROW(parse(R"("status":1,"new":null,"recommand":1)"), FormatError);
+  EXPECT_THROW(parse(R"("status":1,"new":1,"recommand":[2])"), FormatError);
+}
+
+}  // namespace
+}  // namespace vorda
