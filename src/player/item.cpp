@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/collections.h"
+#include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
 #include "design/weapons/weapon_embryo_config.h"
@@ -75,6 +76,24 @@ ItemList CombineItem(const ItemList& list1, const ItemList& list2) {
     }
   }
   return sums;
+}
+
+std::vector<const CardConfig*> ParseCard(const ItemList& list) {
+  std::vector<const CardConfig*> cards;
+  for (const std::shared_ptr<Item>& item : list) {
+    if (item->Config->ItemType != ItemType::GOODS_TYPE_CARD) continue;
+    const CardConfig* card = CardConfig::_()->GetData(item->ItemID);
+    if (std::ranges::find(cards, card) == cards.end()) cards.push_back(card);
+  }
+  return cards;
+}
+
+const ItemConfig* GetBreakoutItem(int cardId) {
+  std::vector<ItemConfig*> items = ItemConfig::_()->GetItems(ItemType::GOODS_TYPE_SKILLADVANCE);
+  if (const CardConfig* card = CardConfig::_()->GetData(cardId)) {
+    std::erase_if(items, [&](const ItemConfig* item) { return item->Quality > static_cast<int>(card->Rarity); });
+  }
+  return items.empty() ? nullptr : items.front();
 }
 
 std::string FormatItem(int own, int need) {

@@ -11,6 +11,7 @@ struct TryMakeFoodMaterialData;
 
 namespace vorda {
 
+class CardConfig;
 class ItemConfig;
 class WeaponEmbryoConfig;
 
@@ -60,6 +61,12 @@ ItemList ParseItem(const std::vector<Game::TryMakeFoodMaterialData>& RewardData)
 
 /// New items, one for each distinct id in the order first seen, with the counts summed.
 ItemList CombineItem(const ItemList& list1, const ItemList& list2);
+
+/// The card rows of the card items, each once, in the order first seen.
+std::vector<const CardConfig*> ParseCard(const ItemList& list);
+/// The first skill-breakthrough item in table order whose quality the card's rarity reaches; without a card row, the
+/// first of them all. Null when none fits.
+const ItemConfig* GetBreakoutItem(int cardId);
 
 /// "own/need", with the first in red when it falls short.
 std::string FormatItem(int own, int need);
