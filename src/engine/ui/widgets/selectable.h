@@ -26,6 +26,8 @@ class Selectable : public UiComponent,
   void SetTargetGraphic(Handle<Graphic> graphic);
 
   bool IsPressed() const { return isHeld && !hasSlidOff; }
+  /// The sprite that shows while the control is off; none when it is tinted instead.
+  Handle<Sprite> DisabledSprite() const { return disabledSprite; }
   /// Makes this the event system's selected object.
   void Select();
 
