@@ -24,9 +24,12 @@ Routine CProcess::Skip(Action<> overCallback) {
   while (!_actionPool.empty()) {
     const Handle<CActionBase> action = _actionPool.front();
     if (!action->CanSkip()) break;
+    const bool wasRunning = action->IsStart();
     action->Skip();
     co_await UntilSkipDone(action);
     if (!action || !action->IsComplete()) break;
+    // A step passed over while it ran lets go of what it listened to, or a line would page on later taps.
+    if (wasRunning) action->Stop();
     std::erase(_actionPool, action);
   }
   if (!_actionPool.empty()) {

@@ -128,6 +128,16 @@ TEST_F(StoryRunner, ASkipStopsAtTheFirstStepThatMayNotBePassedAndShowsTheLineBef
   EXPECT_EQ(Line(), "after");
 }
 
+TEST_F(StoryRunner, ALinePassedOverWhileItPagesNoLongerListens) {
+  const Handle<CProcess> process =
+      Play(Talk("", "one\ntwo\nthree") + "<MoveTalkMeta><moveTime>0.5</moveTime><pass>false</pass></MoveTalkMeta>");
+  test::StepFrames();
+  process->StartRoutine(process->Skip(nullptr));
+  test::StepFrames(2);
+  Tap();
+  EXPECT_EQ(Line(), "one");
+}
+
 TEST_F(StoryRunner, ASkipOverEverythingEndsTheStory) {
   const Handle<CProcess> process = Play(Talk("", "first") + Clock(3, false) + Talk("", "last"));
   test::StepFrames();
