@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/ports.h"
 #include "core/time/date_time.h"
 #include "core/time/util_time.h"
+#include "design/stages/stage_config.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
@@ -15,6 +17,7 @@
 #include "support/ui.h"
 #include "ui/dialogs/choice_dialogs.h"
 #include "ui/dialogs/dialog_panel.h"
+#include "ui/dialogs/info_tips_panels.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -261,6 +264,36 @@ TEST_F(Dialogs, HelpScrollsItsTextAndCallsBackOnEitherButton) {
   test::StepFrames();
   EXPECT_THAT(heard, ElementsAre("closed"));
   EXPECT_FALSE(Open<HelpInfoPanel>());
+}
+
+TEST_F(Dialogs, AStageShowsEachStarAsEarnedOrWithItsReward) {
+  const StageConfig* stage = nullptr;
+  for (const StageConfig* row : StageConfig::_()->GetDataList()) {
+    if (!row->StartRewardList.empty() && !PlayerResources::Instance()->passedStageDic.contains(row->id)) stage = row;
+  }
+  ASSERT_TRUE(stage);
+  StageTipsPanel::Show(stage);
+  const auto tips = Open<StageTipsPanel>();
+  ASSERT_TRUE(tips);
+  const auto first = tips->rtfmStarList->Item(0);
+  EXPECT_TRUE(first->rtfmUndone->IsActiveSelf());
+  EXPECT_FALSE(first->rtfmDone->IsActiveSelf());
+  EXPECT_FALSE(first->txtUndoneDes->GetText().empty());
+}
+
+TEST_F(Dialogs, ARecoveryBubbleCountsDownToFull) {
+  const int64_t now = UtilTime::GetCurServerTime();
+  RecoveryTipsPanel::Show({0, 0, 0}, now + 65, now + 3725);
+  const auto bubble = Open<RecoveryTipsPanel>();
+  ASSERT_TRUE(bubble);
+  EXPECT_FALSE(bubble->info1->IsActiveSelf());
+  const auto total = bubble->info2->GetTransform()->Find("bg/totalTime")->GetComponent<engine::Text>();
+  const auto next = bubble->info2->GetTransform()->Find("bg/nextTime")->GetComponent<engine::Text>();
+  test::StepFrames();
+  EXPECT_EQ(total->GetText(), "Full in 01:02:05");
+  EXPECT_EQ(next->GetText(), "Next in 00:01:05");
+  RecoveryTipsPanel::Show1({0, 0, 0}, now + 10);
+  EXPECT_TRUE(bubble->info1->IsActiveSelf());
 }
 
 }  // namespace
