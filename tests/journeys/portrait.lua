@@ -121,3 +121,15 @@ game.wait(function() return ui:GetPanel("PopTipsPanel") end, "the tip")
 assert(not session:IsOpCodeUnAcked(POKE_REWARD) and store.pokeCount == chances - 1, "nothing claimed")
 game.wait(function() return state() == vorda.PaintingState.PreTouchState end, "poke mode again", 30)
 game.shot("poke_at_max")
+
+-- In the home base the portrait comes with its own way back, which closes her and tells the opener.
+mgr:Close()
+local closed = false
+mgr:ShowHonjinPainting(AKARI, vorda.SceneType.Normal, 0, function() closed = true end, "", 0, true, nil, false, true,
+  nil, false)
+game.wait_panel("LihuiPanel")
+assert(state() == vorda.PaintingState.NormalState and mgr:SpineAnimation(), "her portrait")
+game.shot("home_portrait")
+game.tap("LihuiPanel/btnBack")
+game.wait(function() return not ui:GetPanel("LihuiPanel") end, "the way back")
+assert(closed and not mgr:SpineAnimation(), "closed")
