@@ -1,0 +1,109 @@
+#include "engine/io/zip.h"
+
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine::Zip {
+namespace {
+
+/// The archive's bytes, and where minizip reads or writes next.
+struct MemoryFile {
+  Bytes bytes;
+  uint64_t position = 0;
+};
+
+voidpf ZCALLBACK Open(voidpf opaque, const void*, int) { return opaque; }
+
+uLong ZCALLBACK ReadAt(voidpf, voidpf stream, void* buffer, uLong size) {
+  auto& file = *static_cast<MemoryFile*>(stream);
+  const uint64_t available = file.bytes.size() - std::min<uint64_t>(file.position, file.bytes.size());
+  const uLong count = static_cast<uLong>(std::min<uint64_t>(size, available));
+  if (count > 0) std::memcpy(buffer, file.bytes.data() + file.position, count);
+  file.position += count;
+  return count;
+}
+
+uLong ZCALLBACK WriteAt(voidpf, voidpf stream, const void* buffer, uLong size) {
+  auto& file = *static_cast<MemoryFile*>(stream);
+  if (file.position + size > file.bytes.size()) file.bytes.resize(file.position + size);
+  std::memcpy(file.bytes.data() + file.position, buffer, size);
+  file.position += size;
+  return size;
+}
+
+ZPOS64_T ZCALLBACK Tell(voidpf, voidpf stream) { return static_cast<MemoryFile*>(stream)->position; }
+
+long ZCALLBACK Seek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+  auto& file = *static_cast<MemoryFile*>(stream);
+  uint64_t base = 0;
+  if (origin == ZLIB_FILEFUNC_SEEK_CUR) base = file.position;
+  if (origin == ZLIB_FILEFUNC_SEEK_END) base = file.bytes.size();
+  if (base + offset > file.bytes.size()) return -1;
+  file.position = base + offset;
+  return 0;
+}
+
+int ZCALLBACK Close(voidpf, voidpf) { return 0; }
+int ZCALLBACK TestError(voidpf, voidpf) { return 0; }
+
+zlib_filefunc64_def Functions(MemoryFile& file) { return {Open, ReadAt, WriteAt, Tell, Seek, Close, TestError, &file}; }
+
+std::optional<Entry> ReadCurrent(unzFile archive, size_t& budget) {
+  unz_file_info64 info{};
+  if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return std::nullopt;
+  if (info.uncompressed_size > budget) return std::nullopt;
+  Entry entry;
+  entry.name.resize(info.size_filename);
+  if (unzGetCurrentFileInfo64(archive, &info, entry.name.data(), static_cast<uLong>(entry.name.size()), nullptr, 0,
+                              nullptr, 0) != UNZ_OK) {
+    return std::nullopt;
+  }
+  if (unzOpenCurrentFile(archive) != UNZ_OK) return std::nullopt;
+  entry.data.resize(info.uncompressed_size);
+  const int read =
+      entry.data.empty() ? 0 : unzReadCurrentFile(archive, entry.data.data(), static_cast<unsigned>(entry.data.size()));
+  // Closing checks the entry's CRC.
+  const bool whole = unzCloseCurrentFile(archive) == UNZ_OK && read == std::ssize(entry.data);
+  if (!whole) return std::nullopt;
+  budget -= entry.data.size();
+  return entry;
+}
+
+}  // namespace
+
+std::optional<std::vector<Entry>> Read(ByteView archive, size_t limit) {
+  MemoryFile file{Bytes(archive.begin(), archive.end())};
+  zlib_filefunc64_def functions = Functions(file);
+  unzFile zip = unzOpen2_64("", &functions);
+  if (zip == nullptr) return std::nullopt;
+  std::vector<Entry> entries;
+  bool intact = true;
+  for (int status = unzGoToFirstFile(zip); intact && status != UNZ_END_OF_LIST_OF_FILE; status = unzGoToNextFile(zip)) {
+    std::optional<Entry> entry = status == UNZ_OK ? ReadCurrent(zip, limit) : std::nullopt;
+    intact = entry.has_value();
+    if (intact) entries.push_back(std::move(*entry));
+  }
+  unzClose(zip);
+  if (!intact) return std::nullopt;
+  return entries;
+}
+
+Bytes Write(const std::vector<Entry>& entries) {
+  MemoryFile file;
+  zlib_filefunc64_def functions = Functions(file);
+  zipFile zip = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &functions);
+  for (const Entry& entry : entries) {
+    zip_fileinfo info{};
+    zipOpenNewFileInZip64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                          Z_DEFAULT_COMPRESSION, entry.data.size() >= 0xffffffffu);
+    zipWriteInFileInZip(zip, entry.data.data(), static_cast<unsigned>(entry.data.size()));
+    zipCloseFileInZip(zip);
+  }
+  zipClose(zip, nullptr);
+  return std::move(file.bytes);
+}
+
+}  // namespace engine::Zip
