@@ -44,8 +44,6 @@ void LaunchGame() {
   ui.attachSdkManager = [](Handle<GameObject> uiCamera) {
     if (!uiCamera->GetComponent<SDKManager>()) uiCamera->AddComponent<SDKManager>();
   };
-  // TODO(Login): on a fresh start, register SoundManager's ChangeBgmByPanel, ButtonSfx and StopAll for
-  // "OPEN_PANEL_EVENT", "click_button" and "CLOSE_PANEL_EVENT".
   // TODO(RWSplashScreens): load the splash scene, which loads this one.
   UtilScene::LoadScene("StartupScene", engine::SceneMode::Single, false);
 }

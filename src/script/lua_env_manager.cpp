@@ -39,7 +39,14 @@ void LuaEnvManager::Clean() {
   luaPlayerData = {};
 }
 
-void LuaEnvManager::OnFirstFrame() { engine::Global<Current>().manager = this; }
+void LuaEnvManager::OnFirstFrame() {
+  // It outlives the start-up scene, which the home scene replaces. Each load of the start-up scene brings a new one,
+  // which takes over.
+  Handle<LuaEnvManager>& current = engine::Global<Current>().manager;
+  if (current && current != this) engine::Destroy(current->GetGameObject());
+  current = this;
+  GetGameObject()->MakePersistent();
+}
 
 void LuaEnvManager::OnFrame() {
   updateLua.Call();

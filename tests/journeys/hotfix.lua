@@ -42,6 +42,7 @@ assert(game.script("return playerData.birthday") == 20000401 and game.script("re
 game.script("marker = 'kept'; playerData:Clear()")
 vorda.VordaLua.CleanSomethingForLua()
 assert(channel() == "unknown", "the hot-fix was not removed")
+vorda.UtilScene.LoadScene("StartupScene", vorda.SceneMode.Single, false)
 game.start_scripts()
 assert(channel() == "sample")
 assert(game.script("return marker") == "kept" and game.script("return playerData.birthday") == nil)

@@ -133,19 +133,9 @@ end)
 --- Evaluates Lua among the game's own scripts, whose state is not the journey's.
 function game.script(source) return table.unpack(vorda.VordaLua.DoString(source)) end
 
--- TODO(Login): drop this, as the start-up scene will do it.
+--- Waits until the start-up scene has brought up the bundles and the scripts and loaded the home scene.
 step("start_scripts", function()
-  local bundles, scripts = vorda.AssetBundleManager.Instance(), vorda.VordaLua
-  if not bundles:Inited() then bundles:StartRoutine(bundles:InitAsync()) end
-  game.wait(function() return bundles:Inited() end, "the bundle manifest")
-  scripts.InitVordaEnv()
-  scripts.CleanSomethingForLua()
-  scripts.FullGC()
-  game.advance()
-  scripts.Hotfix()
-  scripts.DoFileString("main")
-  vorda.LuaEnvManager._():InitGlobalLuaFunc()
-  vorda.CanvasAdjust._():Adjust()
+  game.wait(function() return vorda.UtilNorra.IsSceneName("MainCity") end, "the start-up")
 end)
 
 -- TODO(LoginPanel): sign in by taps, and wait for the hub.

@@ -1,0 +1,85 @@
+#include "startup/login/login.h"
+
+#include "assets/asset_bundle_manager.h"
+#include "assets/asset_preload.h"
+#include "core/events/world_event.h"
+#include "core/scene/util_scene.h"
+#include "core/time/coroutine_mgr.h"
+#include "core/visuals/fps_viewer.h"
+#include "engine/io/device.h"
+#include "engine/object/global.h"
+#include "platform/services/upload_mgr.h"
+#include "platform/sound/sound_manager.h"
+#include "player/player_resources.h"
+#include "script/lua_env_manager.h"
+#include "script/vorda_lua.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/pool/obj_pool.h"
+#include "ui/widgets/screen/canvas_adjust.h"
+
+namespace vorda {
+
+std::set<std::string>& Login::DeviceModelsWithoutCache() { return engine::Global<std::set<std::string>>(); }
+
+std::string& Login::WillOpenWindowName() {
+  struct Name {
+    std::string value;
+  };
+  return engine::Global<Name>().value;
+}
+
+void Login::OnFirstFrame() {
+  // TODO(PlUpdateAssistant): keep this disabled until the update phase has succeeded, and let it enable this.
+  StartRoutine(StartUp());
+}
+
+Routine Login::StartUp() {
+  const Handle<AssetBundleManager> bundles = AssetBundleManager::Instance();
+  if (!bundles->Inited()) StartRoutine(bundles->InitAsync());
+  while (!bundles->Inited()) co_await engine::NextFrame();
+
+  VordaLua::InitVordaEnv();
+  VordaLua::CleanSomethingForLua();
+  VordaLua::FullGC();
+  co_await engine::EndOfFrame();
+
+  SwitchCaches();
+  VordaLua::Hotfix();
+  VordaLua::DoFileString("main");
+  LuaEnvManager::_()->InitGlobalLuaFunc();
+  // TODO(FestraLua): Init, which loads the battle's modifier scripts from "battle/modifier".
+  FPSViewer::Show();
+  CanvasAdjust::_()->Adjust();
+  UtilScene::LoadSceneNotCleanUI("MainCity");
+  Branch();
+}
+
+void Login::SwitchCaches() {
+  const bool openCache = !DeviceModelsWithoutCache().contains(engine::Device::Model());
+  engine::Global<ObjPoolSettings>().openObjPool = openCache;
+  AssetPreload::SetOpenAssetPreload(openCache);
+  CBGameUIManager::Instance()->Registry()->openUICache = openCache;
+}
+
+void Login::Branch() {
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  if (player->HasLogin) {
+    if (!player->IsHeadStoryOver()) {
+      Hide();
+      return;
+    }
+    if (!WillOpenWindowName().empty()) CBGameUIManager::Instance()->OpenWindow(std::exchange(WillOpenWindowName(), ""));
+    // TODO(FailGuidePanel): when _LastFail is set, clear it and open the panel over "HonJinPanel", closing its layer.
+    return;
+  }
+  // TODO(LoginPanel): open it through the UI manager.
+  Hide();
+  AssetBundleManager::Instance()->StartRoutine(UploadMgr::Upload(
+      UploadMgr::UploadEvent::startapp, engine::Device::UniqueIdentifier(), std::nullopt, std::nullopt, {}, {}));
+  const Handle<SoundManager> sound = SoundManager::Instance();
+  WorldEvent::RegisterEvent("OPEN_PANEL_EVENT", Bind(sound.Get(), &SoundManager::ChangeBgmByPanel));
+  WorldEvent::RegisterEvent("click_button", Bind(sound.Get(), &SoundManager::ButtonSfx));
+  WorldEvent::RegisterEvent("CLOSE_PANEL_EVENT", Bind(sound.Get(), &SoundManager::StopAll));
+}
+
+}  // namespace vorda

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "core/singleton/singleton_mono.h"
+
+namespace vorda {
+
+/// The start-up scene's driver, which turns a patched client into a running one: it brings up the bundles and the
+/// scripts, loads the home scene and opens the login, or takes a player who is still logged in back to the home base.
+/// It runs once each time the start-up scene is loaded, and only once the update phase has ended.
+class Login : public SingletonMono<Login> {
+ public:
+  /// Device models on which pooling, preloading and the panel cache are switched off, from the update description.
+  // TODO(PlUpdateAssistant): take this from its m_DeviceModelList, filled from "DeviceModelList".
+  static std::set<std::string>& DeviceModelsWithoutCache();
+  /// A panel that a finished battle asks the home base to open when it is entered again.
+  // TODO(MainCity): move this to its willOpenWindowName.
+  static std::string& WillOpenWindowName();
+
+ private:
+  void OnFirstFrame() override;
+  Routine StartUp();
+  static void SwitchCaches();
+  void Branch();
+};
+
+}  // namespace vorda
