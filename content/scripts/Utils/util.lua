@@ -39,7 +39,8 @@ end
 
 --- A tap on a skill of a card widget: the skill's detail at the card's own level.
 function util.showSkillDetailByLev(cardId, skillId, level)
-  -- TODO(SkillTipsPanel): open the skill's detail for this card at this level.
+  local card = vorda.CardConfig._():GetData(cardId)
+  vorda.SkillTipsPanel.Show(skillId, nil, card and card.Rarity or 1)
 end
 
 -- Favor. Levels 1 to 3 are the first stage of a heroine's favor, 4 to 6 the second, 7 to 9 the third, and 10 the last.

@@ -19,6 +19,7 @@
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/info_tips_panels.h"
 #include "ui/dialogs/network_panels.h"
+#include "ui/dialogs/skill_tips_panel.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
@@ -294,6 +295,23 @@ TEST_F(Dialogs, ARecoveryBubbleCountsDownToFull) {
   EXPECT_EQ(next->GetText(), "Next in 00:01:05");
   RecoveryTipsPanel::Show1({0, 0, 0}, now + 10);
   EXPECT_TRUE(bubble->info1->IsActiveSelf());
+}
+
+TEST_F(Dialogs, ASkillShowsInTheLayoutOfItsKind) {
+  const struct {
+    int skill;
+    const char* layout;
+  } cases[] = {{101, "SquareSkill"}, {102, "PassiveSkill"}, {104, "SpSkill"}, {106, "SihunSkill"}};
+  for (const auto& c : cases) {
+    const SkillConfig* skill = SkillConfig::_()->GetData(c.skill);
+    ASSERT_TRUE(skill) << c.skill;
+    SkillTipsPanel::Show(c.skill, nullptr, 1);
+    const auto tips = Open<SkillTipsPanel>();
+    for (const auto& view : {tips->SquareSkill, tips->SpSkill, tips->PassiveSkill, tips->SihunSkill}) {
+      EXPECT_EQ(view->IsActiveSelf(), view->Name() == c.layout) << c.skill;
+    }
+  }
+  EXPECT_EQ(Open<SkillTipsPanel>()->txtSihunSkillName->GetText(), SkillConfig::_()->GetData(106)->Name());
 }
 
 }  // namespace
