@@ -17,6 +17,7 @@
 #include "ui/displays/card_images.h"
 #include "ui/displays/effect_loading.h"
 #include "ui/displays/goods/c_good_base.h"
+#include "ui/displays/goods/c_good_item_object.h"
 #include "ui/displays/goods/pool_actions.h"
 #include "ui/framework/pool/obj_pool.h"
 #include "ui/widgets/effects/keep_scale.h"
@@ -140,6 +141,20 @@ TEST_F(ItemWidgets, APooledItemComesOutAsNewAndLetsItsIconGoWhenItIsBack) {
   item->GetTransform()->SetParent(row, false);
   pool->ReleasePoolObj(row->GetGameObject());
   EXPECT_FALSE(good->Item->GetSprite());
+}
+
+TEST_F(ItemWidgets, APooledItemComesBackWithItsBadgesAsTheTemplateHasThem) {
+  const Handle<ObjPool> pool = ui->GetObjPool();
+  InstallPoolActions(pool);
+  const auto icon = pool->GetPoolObj("items/ItemBase", false)->GetComponent<CGoodItemObject>();
+  icon->imgStar->SetActive(true);
+  icon->imgLv->SetActive(false);
+  const Handle<RectTransform> row = MakeRoot(100);
+  icon->GetTransform()->SetParent(row, false);
+  pool->ReleasePoolObj(row->GetGameObject());
+  ASSERT_EQ(pool->GetPoolObj("items/ItemBase", false), icon->GetGameObject());
+  EXPECT_FALSE(icon->imgStar->IsActiveSelf());
+  EXPECT_TRUE(icon->imgLv->IsActiveSelf());
 }
 
 }  // namespace

@@ -37,12 +37,15 @@ void ReleasePictures(Handle<GameObject> object, std::span<const Picture> picture
 void TakeItem(Handle<GameObject> object) {
   const Handle<CGoodItemObject> item = object->GetComponent<CGoodItemObject>();
   if (!item) return;
-  for (const Handle<GameObject> part : {item->Item_bgg ? item->Item_bgg->GetGameObject() : nullptr, item->numbg,
-                                        item->txtNum ? item->txtNum->GetGameObject() : nullptr,
-                                        item->_button ? item->_button->GetGameObject() : nullptr}) {
+  const auto objectOf = [](Handle<Component> part) { return part ? part->GetGameObject() : nullptr; };
+  for (const Handle<GameObject> part :
+       {objectOf(item->Item_bgg), item->numbg, objectOf(item->txtNum), objectOf(item->_button), item->imgLv,
+        objectOf(item->notlearned), objectOf(item->imghatelike)}) {
     if (part) part->SetActive(true);
   }
-  // TODO(CGoodItemObject): show imgLv, notlearned and imghatelike, and hide Item_qualight, imgStar and imgclass.
+  for (const Handle<GameObject> part : {item->imgStar, objectOf(item->imgclass)}) {
+    if (part) part->SetActive(false);
+  }
   item->canClick = true;
   object->GetTransform()->SetLocalPosition(Vector3(0));
   object->GetTransform()->SetLocalScale(Vector3(0));
