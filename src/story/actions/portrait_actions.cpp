@@ -7,6 +7,7 @@
 #include "design/heroes/hero_config.h"
 #include "design/heroes/painting_config.h"
 #include "design/stories/story_extra_configs.h"
+#include "engine/object/random.h"
 #include "engine/object/time.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/transform.h"
@@ -352,5 +353,170 @@ void HideCharacterAction::Skip() {
 }
 
 bool HideCharacterAction::IgnoreWhenSkip() const { return false; }
+
+// Moving.
+
+void MoveCharacterAction::onStart() {
+  CActionBaseOf::onStart();
+  const MoveCharacterMeta& meta = realMeta();
+  _targetTrans =
+      AttachProcess->IsBottomLeftPlayerName(meta.character) ? nullptr : _owner->GetPaintingTrans(meta.character);
+  if (!_targetTrans) {
+    _isComplete = true;
+    return;
+  }
+  if (meta.moveTime <= 0) {
+    _targetTrans->SetPosition(meta.position);
+    _isComplete = true;
+    return;
+  }
+  WorldEvent::RegisterEvent(EventConfig::STORY_REMOVE_PAINTING, Bind(this, &MoveCharacterAction::OnPaintingRemoved));
+  const std::string suffix = fmt::format("{}_{}", meta.character, meta.index);
+  _tweenIDMove = "MoveCharater" + suffix;
+  _tweenIDScale = "MoveCharaterScale" + suffix;
+  engine::Tweens::Move(_targetTrans, meta.position, meta.moveTime)
+      ->SetEase(engine::Ease::Linear)
+      ->SetId(_tweenIDMove)
+      ->OnComplete(Bind(this, [this] { _isComplete = true; }));
+  SetStorySpritePoolScale();
+}
+
+/// Scales the portrait's root, whatever the name says.
+void MoveCharacterAction::SetStorySpritePoolScale() {
+  const MoveCharacterMeta& meta = realMeta();
+  if (meta.startScale.empty() || meta.endScale.empty()) return;
+  const auto scale = [](const std::string& text) {
+    const std::vector<std::string> parts = SplitAny(text, ",");
+    if (parts.size() < 3) return Vector3(0);
+    return Vector3(TryParse<float>(parts[0]).value_or(0), TryParse<float>(parts[1]).value_or(0),
+                   TryParse<float>(parts[2]).value_or(0));
+  };
+  _targetTrans->SetLocalScale(scale(meta.startScale));
+  engine::Tweens::Scale(_targetTrans, scale(meta.endScale), meta.scaleTime)->SetId(_tweenIDScale);
+}
+
+void MoveCharacterAction::PlaceAtTarget() {
+  if (_targetTrans) _targetTrans->SetPosition(realMeta().position);
+}
+
+void MoveCharacterAction::StopListening() {
+  WorldEvent::UnRegisterEvent(EventConfig::STORY_REMOVE_PAINTING, Bind(this, &MoveCharacterAction::OnPaintingRemoved));
+}
+
+void MoveCharacterAction::onComplete() {
+  StopListening();
+  PlaceAtTarget();
+}
+
+void MoveCharacterAction::onStop() {
+  StopListening();
+  if (!_tweenIDMove.empty()) engine::Tweens::KillById(_tweenIDMove);
+  if (!_tweenIDScale.empty()) engine::Tweens::KillById(_tweenIDScale);
+  PlaceAtTarget();
+}
+
+void MoveCharacterAction::OnPaintingRemoved(const CBEvent& event) {
+  if (event.Body.As<std::string>() != realMeta().character) return;
+  Stop();
+  _isComplete = true;
+}
+
+void MoveCharacterAction::Skip() {
+  RemoveDelayStartTask();
+  if (!_tweenIDMove.empty()) engine::Tweens::KillById(_tweenIDMove);
+  if (!_tweenIDScale.empty()) engine::Tweens::KillById(_tweenIDScale);
+  if (_owner) {
+    if (const Handle<Transform> root = _owner->GetPaintingTrans(realMeta().character)) {
+      root->SetPosition(realMeta().position);
+    }
+  }
+  StopListening();
+  _isComplete = true;
+  SetIsSkipDone(true);
+}
+
+bool MoveCharacterAction::IgnoreWhenSkip() const { return false; }
+
+// Zooming.
+
+void ZoomCharacterAction::onStart() {
+  CActionBaseOf::onStart();
+  const ZoomCharacterMeta& meta = realMeta();
+  const Handle<Transform> root =
+      AttachProcess->IsBottomLeftPlayerName(meta.character) ? nullptr : _owner->GetPaintingTrans(meta.character);
+  _zaku = root ? root->Find("body") : nullptr;
+  if (!_zaku) {
+    _isComplete = true;
+    return;
+  }
+  _targetScale = Vector3(meta.scale);
+  if (meta.fadeTime > 0) {
+    _speed = (_targetScale - _zaku->LocalScale()) / meta.fadeTime;
+  } else {
+    _isComplete = true;
+  }
+}
+
+void ZoomCharacterAction::onUpdate() {
+  const float delta = engine::Time::Delta();
+  if (glm::distance(_targetScale, _zaku->LocalScale()) <= glm::length(_speed) * delta) {
+    _isComplete = true;
+  } else {
+    _zaku->SetLocalScale(_zaku->LocalScale() + _speed * delta);
+  }
+}
+
+void ZoomCharacterAction::onComplete() {
+  if (_zaku) _zaku->SetLocalScale(_targetScale);
+}
+
+// Shaking.
+
+void ShakeCharacterAction::onStart() {
+  CActionBaseOf::onStart();
+  const ShakeCharacterMeta& meta = realMeta();
+  if (AttachProcess->IsBottomLeftPlayerName(meta.character)) {
+    if (_owner->princessSpine) _targetTrans = _owner->princessSpine->GetTransform();
+  } else {
+    _targetTrans = _owner->GetPaintingTrans(meta.character);
+  }
+  if (!_targetTrans) {
+    _isComplete = true;
+    return;
+  }
+  _oldPos = _targetTrans->LocalPosition();
+  const Vector2 reach{std::abs(meta.strengthX), std::abs(meta.strengthY)};
+  _minPos = Vector2(_oldPos) - reach;
+  _maxPos = Vector2(_oldPos) + reach;
+  _deltaCountTime = 0;
+  _allTime = 0;
+}
+
+void ShakeCharacterAction::onUpdate() {
+  if (!_targetTrans) {
+    _isComplete = true;
+    return;
+  }
+  if (_deltaCountTime >= _deltaTime) {
+    const float x = _minPos.x == _maxPos.x ? _minPos.x : engine::Random::Range(_minPos.x, _maxPos.x);
+    const float y = _minPos.y == _maxPos.y ? _minPos.y : engine::Random::Range(_minPos.y, _maxPos.y);
+    _targetTrans->SetLocalPosition({x, y, _oldPos.z});
+    _deltaCountTime = 0;
+  }
+  const float delta = engine::Time::Delta();
+  _deltaCountTime += delta;
+  _allTime += delta;
+  if (_allTime >= realMeta().time) {
+    _targetTrans->SetLocalPosition(_oldPos);
+    _isComplete = true;
+  }
+}
+
+void ShakeCharacterAction::Skip() {
+  RemoveDelayStartTask();
+  if (_isStart && _targetTrans) _targetTrans->SetLocalPosition(_oldPos);
+  _isComplete = true;
+  SetIsSkipDone(true);
+}
 
 }  // namespace vorda

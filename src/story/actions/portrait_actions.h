@@ -13,7 +13,10 @@ class SkeletonAnimation;
 namespace vorda {
 
 class HideCharacterAction;
+class MoveCharacterAction;
+class ShakeCharacterAction;
 class ShowCharacterAction;
+class ZoomCharacterAction;
 
 /// Puts a heroine's portrait on the stage: by card series, or by the path of its skeleton.
 class ShowCharacterMeta : public MetaBaseOf<ShowCharacterAction> {
@@ -44,6 +47,35 @@ class HideCharacterMeta : public MetaBaseOf<HideCharacterAction> {
   std::string character;
   int fade = 0;
   float fadeTime = 1;
+};
+
+/// Moves a portrait to a world point, and may tween its scale on the way.
+class MoveCharacterMeta : public MetaBaseOf<MoveCharacterAction> {
+ public:
+  std::string character;
+  Vector3 position{0};
+  float moveTime = 1.5f;
+  // Three numbers joined by commas.
+  std::string startScale;
+  std::string endScale;
+  float scaleTime = 0;
+};
+
+/// Scales a portrait's body at a constant speed.
+class ZoomCharacterMeta : public MetaBaseOf<ZoomCharacterAction> {
+ public:
+  std::string character;
+  float scale = 1;
+  float fadeTime = 0;
+};
+
+/// Shakes a portrait by random offsets within a box for a time.
+class ShakeCharacterMeta : public MetaBaseOf<ShakeCharacterAction> {
+ public:
+  std::string character;
+  float strengthX = 0;
+  float strengthY = 0;
+  float time = 0.5f;
 };
 
 class ShowCharacterAction : public CActionBaseOf<ShowCharacterMeta> {
@@ -96,6 +128,59 @@ class HideCharacterAction : public CActionBaseOf<HideCharacterMeta> {
   Vector3 _targetPos{0};
   float _totalTime = 0;
   Vector3 _speed{0};
+};
+
+class MoveCharacterAction : public CActionBaseOf<MoveCharacterMeta> {
+ public:
+  void Skip() override;
+  bool IgnoreWhenSkip() const override;
+
+ protected:
+  void onStart() override;
+  void onStop() override;
+  void onComplete() override;
+
+ private:
+  void SetStorySpritePoolScale();
+  void OnPaintingRemoved(const CBEvent& event);
+  void StopListening();
+  void PlaceAtTarget();
+
+  Handle<Transform> _targetTrans;
+  std::string _tweenIDMove;
+  std::string _tweenIDScale;
+};
+
+class ZoomCharacterAction : public CActionBaseOf<ZoomCharacterMeta> {
+ protected:
+  void onStart() override;
+  void onComplete() override;
+  void onUpdate() override;
+
+ private:
+  Handle<Transform> _zaku;
+  Vector3 _speed{0};
+  Vector3 _targetScale{1};
+};
+
+class ShakeCharacterAction : public CActionBaseOf<ShakeCharacterMeta> {
+ public:
+  /// Seconds between offsets.
+  static constexpr float _deltaTime = 0.03f;
+
+  void Skip() override;
+
+ protected:
+  void onStart() override;
+  void onUpdate() override;
+
+ private:
+  Handle<Transform> _targetTrans;
+  Vector3 _oldPos{0};
+  Vector2 _minPos{0};
+  Vector2 _maxPos{0};
+  float _deltaCountTime = 0;
+  float _allTime = 0;
 };
 
 }  // namespace vorda

@@ -172,3 +172,36 @@ TEST_F(StoryActions, APortraitTakesItsPlaceOnTheStageAndLeavesIt) {
 
 }  // namespace
 }  // namespace vorda
+
+namespace vorda {
+namespace {
+
+TEST_F(StoryActions, APortraitMovesShakesAndZooms) {
+  Play(R"(<ShowCharacterMeta><source>101</source><fadeTime>0</fadeTime></ShowCharacterMeta>
+          <MoveCharacterMeta><character>Akari</character><position><x>2</x></position><moveTime>1</moveTime>
+          </MoveCharacterMeta>
+          <ShakeCharacterMeta><character>Akari</character><strengthX>-0.2</strengthX><time>0.5</time></ShakeCharacterMeta>
+          <ZoomCharacterMeta><character>Akari</character><scale>1.5</scale><fadeTime>0.5</fadeTime></ZoomCharacterMeta>)" +
+       Clock(5, false));
+  test::StepFrames(2);
+  const Handle<Transform> root = Panel()->GetPaintingTrans("Akari");
+  ASSERT_TRUE(root);
+  test::StepSeconds(0.5);
+  EXPECT_NEAR(root->Position().x, 1, 0.1f) << "the move runs at a constant speed";
+  test::StepSeconds(0.55);
+  float furthest = 0;
+  for (int frame = 0; frame < 10; ++frame) {
+    test::StepFrames();
+    furthest = std::max(furthest, std::abs(root->LocalPosition().x - 2));
+    EXPECT_EQ(root->LocalPosition().y, 0);
+  }
+  EXPECT_GT(furthest, 0);
+  EXPECT_LE(furthest, 0.2f);
+  test::StepSeconds(0.5);
+  EXPECT_EQ(root->LocalPosition().x, 2) << "a shake ends where it began";
+  test::StepSeconds(0.7);
+  EXPECT_EQ(root->Find("body")->LocalScale(), Vector3(1.5f));
+}
+
+}  // namespace
+}  // namespace vorda
