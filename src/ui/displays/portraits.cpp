@@ -1,0 +1,112 @@
+#include "ui/displays/portraits.h"
+
+#include "assets/asset_bundle_info.h"
+#include "assets/asset_bundle_manager.h"
+#include "core/objects/hierarchy.h"
+#include "core/visuals/figures.h"
+#include "design/heroes/painting_config.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "player/player_resources.h"
+
+namespace vorda::UtilGame {
+namespace {
+
+/// Skeleton units to UI units.
+constexpr float kUnitsPerSkeletonUnit = 100;
+constexpr char kMeasuredBone[] = "headtop";
+constexpr char kMeasuringAnimation[] = "idle";
+
+/// Loads the skeleton onto the component, with its owner holding the bundle, and picks the skin and the start.
+template <class T>
+void SetUp(Handle<T> component, const std::string& spineRes, const std::string& skinName, const std::string& aniName) {
+  const Handle<GameObject> object = component->GetGameObject();
+  const auto data = AssetBundleManager::Instance()->LoadAsset<engine::SkeletonDataAsset>(object, spineRes);
+  if (!data) throw std::logic_error("There is no skeleton at " + spineRes);
+  object->SetName(data->Name());
+  component->skeletonDataAsset = data;
+  const auto skeleton = data->GetSkeletonData();
+  component->initialSkinName =
+      !skinName.empty() && skeleton->FindSkin(skinName) ? skinName : ExtentionNorra::FirstOrDefaultSkin(data);
+  if (skeleton->FindAnimation(aniName)) component->animationName = aniName;
+}
+
+std::string DefaultAnimation(SceneType st) {
+  switch (st) {
+    case SceneType::Normal:
+    case SceneType::SPA: return "base_01";
+    case SceneType::Battle: return "idle";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+void CreatePaintingSkeletonData(Action<Handle<engine::SkeletonGraphic>> callback, const std::string& spineRes,
+                                const std::string& skinName, const std::string& aniName) {
+  const Handle<GameObject> object = GameObject::Create<RectTransform>("painting");
+  const Handle<engine::SkeletonGraphic> graphic = object->AddComponent<engine::SkeletonGraphic>();
+  SetUp(graphic, spineRes, skinName, aniName);
+  graphic->Initialize(true);
+  if (callback) callback(graphic);
+  AssetBundleInfo::ResetShader(object);
+}
+
+void CreateSkeletonAnimation(Action<Handle<engine::SkeletonAnimation>> callback, const std::string& spineRes,
+                             const std::string& skinName, const std::string& aniName) {
+  const Handle<GameObject> object = GameObject::Create("skeleton");
+  const Handle<engine::SkeletonAnimation> animation = object->AddComponent<engine::SkeletonAnimation>();
+  SetUp(animation, spineRes, skinName, aniName);
+  if (callback) callback(animation);
+  animation->Initialize(true);
+  AssetBundleInfo::ResetShader(object);
+}
+
+Handle<GameObject> SetCharater(Handle<Transform> Content, int paintingID, float _Scale, float _sr,
+                               const std::string& aniname, SceneType st,
+                               Action<Handle<engine::SkeletonGraphic>> callback, const std::string& skinName) {
+  if (!Content) return nullptr;
+  ExtentionNorra::ClearChildForEditor(Content);
+  const Handle<RectTransform> rect = Content->GetComponent<RectTransform>();
+  if (!rect) return nullptr;
+  // TODO(HonJinGod): while PlayerResources::IsHonjinDebug, write the placement into a red "dbgText" under Content.
+  const PaintingConfig* row = PaintingConfig::_()->GetData(paintingID, st);
+  if (!row) return nullptr;
+
+  Handle<GameObject> portrait;
+  const auto place = [&](Handle<engine::SkeletonGraphic> spine, Vector2 headtop) {
+    portrait = spine->GetGameObject();
+    ExtentionNorra::SetParent(Handle<Component>(spine->GetTransform()), Handle<Component>(Content));
+    ExtentionNorra::SetAsParentLayer(portrait);
+    spine->SetMaterial(PlayerResources::Instance()->SpineGraMat());
+    spine->loop = true;
+    const std::string animation = aniname.empty() ? DefaultAnimation(st) : aniname;
+    spine->GetTransform()->SetLocalScale(Vector3(_Scale));
+    const float height = rect->Size().y;
+    spine->GetTransform()->SetLocalPosition(
+        Vector3(0, height * _sr - height / 2 - kUnitsPerSkeletonUnit * headtop.y * _Scale, 0));
+    if (spine->skeletonDataAsset->GetSkeletonData()->FindAnimation(animation)) spine->animationName = animation;
+    spine->Initialize(true);
+    if (callback) callback(spine);
+  };
+  // The bone is read from a hidden skeleton in its set-up pose, since no animation has posed it yet.
+  CreateSkeletonAnimation(
+      [&](Handle<engine::SkeletonAnimation> spine1) {
+        Vector2 headtop(0);
+        spine1->Initialize(false);
+        if (const auto skeleton = spine1->GetSkeleton()) {
+          skeleton->UpdateWorldTransform();
+          if (const engine::Bone* bone = skeleton->FindBone(kMeasuredBone)) headtop = bone->WorldPosition();
+        }
+        spine1->GetTransform()->SetLocalScale(Vector3(0));
+        CreatePaintingSkeletonData([&](Handle<engine::SkeletonGraphic> spine) { place(spine, headtop); }, row->spineRes,
+                                   skinName, kMeasuringAnimation);
+        engine::Destroy(spine1->GetGameObject());
+      },
+      row->spineRes, skinName, kMeasuringAnimation);
+  return portrait;
+}
+
+}  // namespace vorda::UtilGame
