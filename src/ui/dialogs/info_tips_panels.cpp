@@ -1,12 +1,17 @@
 #include "ui/dialogs/info_tips_panels.h"
 
 #include "assets/pictures.h"
+#include "core/objects/hierarchy.h"
 #include "core/text/format.h"
 #include "core/time/util_time.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_detail_configs.h"
+#include "engine/anim/animator.h"
+#include "engine/bundle/resources.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "player/item.h"
@@ -113,6 +118,24 @@ void RecoveryTipsPanel::Show1(Vector3 pos, int64_t total) {
   panel->StopCountdowns();
   panel->nextTime = nullptr;
   panel->Start(panel->info1, pos, total);
+}
+
+// SeeSBRefreshPanel
+
+int SeeSBRefreshPanel::GetLayout() const { return 2000; }
+
+bool SeeSBRefreshPanel::IgnoreLayerCount() const { return true; }
+
+void SeeSBRefreshPanel::Show(const std::string& text, Action<>) { Play(text); }
+
+void SeeSBRefreshPanel::Play(const std::string& path) {
+  engine::Destroy(std::exchange(go, nullptr));
+  const Handle<GameObject> original = engine::Resources::Load<GameObject>(path);
+  if (!original) return;
+  go = engine::Instantiate(original, Source()->GetTransform());
+  ExtentionNorra::SetLayer(go, engine::Layers::kUi);
+  const Handle<engine::Animator> animator = go->GetComponent<engine::Animator>();
+  if (animator) animator->Play(animator->NextState().name);
 }
 
 }  // namespace vorda

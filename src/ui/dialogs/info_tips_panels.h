@@ -77,4 +77,21 @@ class RecoveryTipsPanel : public CBBridgePanelBase {
   std::string nextTimeStr;
 };
 
+/// Plays an effect of the built-in resources over the screen; scripts open it.
+class SeeSBRefreshPanel : public CBBridgePanelBase {
+ public:
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+  /// `onOk` is not called.
+  void Show(const std::string& text, Action<> onOk);
+  void Play(const std::string& path);
+
+ protected:
+  int GetLayout() const override;
+  bool IgnoreLayerCount() const override;
+
+ private:
+  Handle<GameObject> go;
+};
+
 }  // namespace vorda

@@ -135,6 +135,8 @@ CBEffectItem::CBEffectItem(std::string url, std::unique_ptr<EffectSystemOrgInfoM
 
 std::shared_ptr<CBEffectInstance> CBEffectItem::GetInstance(uint64_t effectId) {
   ++_refCount;
+  // An effect that someone destroyed while it played is of no more use.
+  std::erase_if(_list, [](const std::shared_ptr<CBEffectInstance>& idle) { return !idle->Effect(); });
   if (!_list.empty()) {
     std::shared_ptr<CBEffectInstance> idle = std::move(_list.front());
     _list.pop_front();

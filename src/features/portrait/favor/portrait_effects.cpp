@@ -2,25 +2,21 @@
 
 #include "core/objects/hierarchy.h"
 #include "engine/scene/layers.h"
-#include "engine/tween/tweens.h"
-#include "ui/displays/effect_loading.h"
+#include "ui/effects/cb_effect_pool.h"
 
 namespace vorda::PortraitEffects {
 
 Handle<GameObject> Play(const std::string& path, float life, Handle<Transform> container, Action<> done) {
-  // TODO(CBEffectPool): PlayEffectWithContainer, and run `done` on its completion event.
-  const Handle<GameObject> effect = container ? UtilGame::ShowEffect(container, path) : nullptr;
-  if (!effect) {
+  const Handle<CBEffectPool> pool = container ? CBEffectPool::Instance() : nullptr;
+  const auto played =
+      pool ? pool->PlayEffectWithContainer(path, life, container->GetGameObject(), false, false, false, false)
+           : nullptr;
+  if (!played || !played->Effect()) {
     done();
     return nullptr;
   }
-  if (life > 0) {
-    engine::Tweens::DelayedCall(life, [effect, done] {
-      if (effect) engine::Destroy(effect);
-      done();
-    });
-  }
-  return effect;
+  if (life > 0) played->AddCompleteEvent([done](std::shared_ptr<CBEffectInstance>) { done(); });
+  return played->Effect();
 }
 
 void Stop(Handle<GameObject>& effect) {
