@@ -164,8 +164,7 @@ void PhysicsScript::ApplyForces(MoveInfo* move, float targetDeltaTime) {
   }
   if (LengthSquared(moveForce) > 0) {
     moveForce.y = 0;
-    // TODO(FestraEngine): times GetMoveSpeedScale(actor), the catch-up of walking heroes.
-    Speed += moveForce * animSpeed;
+    Speed += moveForce * animSpeed * FestraEngine::GetMoveSpeedScale(*zaku());
   }
   Speed += selfAppliedForce * animSpeed;
   if (!IsGrounded()) verticalSpeed -= gravity * targetDeltaTime * animSpeed;
@@ -174,8 +173,7 @@ void PhysicsScript::ApplyForces(MoveInfo* move, float targetDeltaTime) {
 
 void PhysicsScript::DoUpdatePhysicalState(float targetDeltaTime) {
   Speed.z = 0;
-  // TODO(FestraEngine): limit the motion with CheckMotion, at the fronts and the camera zone.
-  const Vector3 motion = Speed * targetDeltaTime;
+  const Vector3 motion = FestraEngine::CheckMotion(*zaku(), Speed * targetDeltaTime);
   const Handle<Transform> body = GetTransform();
   body->SetPosition(body->Position() + motion);
   const Zaku& actor = *zaku();

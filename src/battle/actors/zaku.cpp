@@ -36,11 +36,6 @@
 namespace vorda {
 
 namespace {
-// TODO(FestraEngine): its class-wide entity_index, which this counter stands for until it exists.
-struct EntityIndexCounter {
-  int next = 0;
-};
-
 bool HasState(int states, ModifierState state) { return (states & static_cast<int>(state)) != 0; }
 }  // namespace
 
@@ -189,7 +184,7 @@ void Zaku::SaltedFishTurnOver() {
 }
 
 void Zaku::RemoveFromGame() {
-  // TODO(FestraEngine): an enemy, while the engine caches enemies, also leaves the engine's enemy list for reuse.
+  if (!isHero) std::erase(FestraEngine::aiList(), Handle<Zaku>(this));
   GetGameObject()->SetActive(false);
 }
 
@@ -291,7 +286,7 @@ int Zaku::CreateRelativeLocalTimeScale(float scale, float duration) {
 
 int Zaku::GetEntityIndex(bool canInit) {
   if (m_EntityIndex == -1 && canInit) {
-    m_EntityIndex = engine::Global<EntityIndexCounter>().next++;
+    m_EntityIndex = FestraEngine::GetNewEntityIndex();
   }
   return m_EntityIndex;
 }

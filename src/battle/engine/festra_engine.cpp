@@ -1,21 +1,43 @@
 #include "battle/engine/festra_engine.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
+#include "battle/actors/control_feeder.h"
+#include "battle/actors/hit_box_script.h"
+#include "battle/actors/zaku.h"
 #include "battle/content/global_config.h"
 #include "battle/projectiles/projectile_manager.h"
+#include "battle/record/festra_core_env.h"
 #include "battle/units/modifier.h"
 #include "battle/units/target.h"
 #include "battle/units/targetable.h"
+#include "battle/units/time_scaled_stack.h"
 #include "core/math/mersenne_twister.h"
+#include "engine/clock/clock.h"
 #include "engine/clock/timeline.h"
 #include "engine/object/global.h"
 #include "engine/object/time.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace vorda {
 
 namespace {
+constexpr float kFloatMax = std::numeric_limits<float>::max();
+constexpr float kFrontOffset = FestraEngine::s_front_offset;
+
+struct Fronts {
+  float right = 0;
+  float left = 0;
+  float zoneLeft = -kFloatMax;
+  float zoneRight = kFloatMax;
+  float cameraWidth = 0;
+  Handle<engine::GameObject> cameraLookAt;
+};
+
 struct EngineState {
   Handle<GlobalConfig> config;
   engine::Owned<GlobalConfig> defaults = engine::MakeOwned<GlobalConfig>();
@@ -25,12 +47,87 @@ struct EngineState {
   std::optional<std::map<CampEnum, Target>> targets;
   std::unique_ptr<ModifierCacheManager> modifierCache;
   std::unique_ptr<ProjectileManager> projectiles;
+  std::unique_ptr<TouchControlHub> controlHud;
+  std::vector<Handle<Zaku>> heroList;
+  std::vector<Handle<Zaku>> aiList;
+  int captain = -1;
+  int enemyCaptain = -1;
+  int entityIndex = 0;
+  std::optional<TimeScaledStack> globalTimeScaleStack;
+  std::optional<TimeScaledStack> indieTimeScaleStack;
+  Fronts fronts;
+  Handle<FestraEngine> running;
 };
 
 constexpr CampEnum kCamps[] = {CampEnum::Left, CampEnum::Right};
 
 EngineState& State() { return engine::Global<EngineState>(); }
 }  // namespace
+
+void FestraEngine::CleanStatic() {
+  EngineState& state = State();
+  state.config = nullptr;
+  state.mersenneTwister = MersenneTwister(0);
+  FestraCoreEnv::End();
+  if (state.controlHud) state.controlHud->Clear();
+  state.controlHud.reset();
+  state.heroList.clear();
+  state.aiList.clear();
+  if (state.fronts.cameraLookAt) engine::Destroy(state.fronts.cameraLookAt);
+  state.fronts.cameraLookAt = nullptr;
+  state.targets.reset();
+  state.globalTimeScaleStack.reset();
+  state.indieTimeScaleStack.reset();
+  state.running = nullptr;
+}
+
+Handle<FestraEngine> FestraEngine::gameEngineBehaviour() { return State().running; }
+
+void FestraEngine::BecomeRunning() {
+  State().running = this;
+  SetMainTimeLine(GetComponent<engine::Timeline>());
+}
+
+int FestraEngine::GetNewEntityIndex() { return State().entityIndex++; }
+
+std::vector<Handle<Zaku>>& FestraEngine::heroList() { return State().heroList; }
+
+std::vector<Handle<Zaku>>& FestraEngine::aiList() { return State().aiList; }
+
+int& FestraEngine::captain() { return State().captain; }
+
+int& FestraEngine::enemyCaptain() { return State().enemyCaptain; }
+
+Handle<Zaku> FestraEngine::GetMyCaptain(const Zaku& zaku) {
+  const bool right = zaku.mirror < 1;
+  const std::vector<Handle<Zaku>>& list = right ? aiList() : heroList();
+  const int index = right ? enemyCaptain() : captain();
+  // An index left from an earlier battle can lie beyond this one's side.
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[index];
+}
+
+TouchControlHub* FestraEngine::ControlHud() { return State().controlHud.get(); }
+
+void FestraEngine::SetControlHud(std::unique_ptr<TouchControlHub> hub) {
+  if (State().controlHud) State().controlHud->Clear();
+  State().controlHud = std::move(hub);
+}
+
+void FestraEngine::Initialize() {
+  EngineState& state = State();
+  CreateTargets();
+  state.globalTimeScaleStack.emplace();
+  state.indieTimeScaleStack.emplace();
+  state.heroList.clear();
+  state.heroList.reserve(3);
+  state.aiList.clear();
+  state.aiList.reserve(10);
+}
+
+void FestraEngine::DoSomeUpdate(float deltaTime) {
+  if (const auto& cache = State().modifierCache) cache->DoSomeUpdate(deltaTime);
+}
 
 GlobalConfig& FestraEngine::config() {
   EngineState& state = State();
@@ -62,6 +159,208 @@ void FestraEngine::SetMainTimeLine(Handle<engine::Timeline> value) { State().mai
 float FestraEngine::MainDelta() {
   const Handle<engine::Timeline> timeline = State().mainTimeLine;
   return timeline ? timeline->DeltaTime() : engine::Time::Delta();
+}
+
+}  // namespace vorda
+
+// The fronts of the camps, the camera zone and the look-at.
+namespace vorda {
+
+float FestraEngine::RightFrontLine() { return State().fronts.right; }
+float FestraEngine::LeftFrontLine() { return State().fronts.left; }
+float FestraEngine::ZoneLeft() { return State().fronts.zoneLeft; }
+float FestraEngine::ZoneRight() { return State().fronts.zoneRight; }
+
+void FestraEngine::SetCameraZone(float left, float right) {
+  State().fronts.zoneLeft = left;
+  State().fronts.zoneRight = right;
+}
+
+void FestraEngine::ClearCameraZone() { SetCameraZone(-kFloatMax, kFloatMax); }
+
+Handle<engine::GameObject> FestraEngine::CameraLookAt() {
+  Handle<engine::GameObject>& lookAt = State().fronts.cameraLookAt;
+  if (!lookAt) lookAt = engine::GameObject::Create("CameraLookAt");
+  return lookAt;
+}
+
+void FestraEngine::SetCameraWorldWidth(float width) { State().fronts.cameraWidth = width; }
+
+void FestraEngine::ResetFrontLines() {
+  State().fronts.right = kFloatMax;
+  State().fronts.left = -kFloatMax;
+}
+
+void FestraEngine::UpdateFrontLineWith(Zaku& z) {
+  const Handle<HitBoxScript> boxes = z.GetHitBoxScript();
+  if (!boxes || z.isDead) return;
+  Fronts& fronts = State().fronts;
+  const Rect box = boxes->GetBoundingBox();
+  if (z.targetable && z.targetable->CampSetting() == CampEnum::Right) {
+    fronts.right = std::min(fronts.right, box.Min().x);
+    return;
+  }
+  if (box.Max().x <= fronts.left) return;
+  fronts.left = box.Max().x;
+  const Vector3 figure = (z.character ? z.character->GetTransform() : z.GetTransform())->Position();
+  const float half = fronts.cameraWidth / 2;
+  float x = figure.x + kFrontOffset;
+  if (fronts.zoneLeft > x - half) x = fronts.zoneLeft + half;
+  if (fronts.zoneRight < x + half) x = fronts.zoneRight - half;
+  CameraLookAt()->GetTransform()->SetPosition({x, 0, figure.z});
+}
+
+float FestraEngine::GetOpposingFrontier(const Zaku& z) {
+  return IsRightCamp(z) ? State().fronts.left : State().fronts.right;
+}
+
+namespace {
+/// The front and back edges of the actor's boxes, the opposing limit and the zone's edge behind it.
+struct Edges {
+  float front, back, limit, behind;
+};
+
+Edges EdgesOf(const Zaku& z, bool right) {
+  const Fronts& fronts = State().fronts;
+  const Rect box = z.GetHitBoxScript()->GetBoundingBox();
+  const float front = z.mirror > 0 ? box.Max().x : box.Min().x;
+  const float back = z.mirror > 0 ? box.Min().x : box.Max().x;
+  if (right) return {front, back, std::max(fronts.left, fronts.zoneLeft), fronts.zoneRight};
+  return {front, back, std::min(fronts.right, fronts.zoneRight), fronts.zoneLeft};
+}
+}  // namespace
+
+Vector3 FestraEngine::CheckMotion(const Zaku& z, Vector3 motion) {
+  // Outside a running battle there are no fronts to meet.
+  if (!State().running || z.isDead || !z.GetHitBoxScript()) return motion;
+  const Edges e = EdgesOf(z, IsRightCamp(z));
+  const auto f = static_cast<float>(z.mirror);
+  if (motion.x * f > 0 && (motion.x + e.front - e.limit) * f > 0) {
+    motion.x = e.limit - e.front;
+  } else if (motion.x * f < 0 && (motion.x + e.back - e.behind) * -f > 0) {
+    motion.x = e.behind - e.back;
+  }
+  return motion;
+}
+
+bool FestraEngine::CheckReachBoundary(const Zaku& z, float direction) {
+  if (!State().running || direction >= 0 || z.isDead || !z.GetHitBoxScript()) return false;
+  const bool right = IsRightCamp(z);
+  const Edges e = EdgesOf(z, right);
+  const float zoneEdge = right ? State().fronts.zoneRight : State().fronts.zoneLeft;
+  return direction + e.back < zoneEdge || e.limit < direction + e.front;
+}
+
+float FestraEngine::GetRightMostRightPosition() {
+  float best = -kFloatMax;
+  const auto& heroes = heroList();
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    if (heroes[i]) best = std::max(best, heroes[i]->RealPosition().x + 2.0f * static_cast<float>(i));
+  }
+  return best;
+}
+
+bool FestraEngine::IsRightCamp(const Zaku& z) { return z.targetable && z.targetable->CampSetting() == CampEnum::Right; }
+
+}  // namespace vorda
+
+// Time-scale effects.
+namespace vorda {
+
+namespace {
+/// The clocks outlive battles, so each battle hands its clock the state of its own stack at once.
+void BindStack(TimeScaledStack& stack, std::string_view clock) {
+  const std::string key(clock);
+  stack.OnSetTimeScale = [key](float scale) { engine::Clock::Named(key)->SetLocalTimeScale(scale); };
+  stack.OnResetTimeScale = [key] { engine::Clock::Named(key)->SetLocalTimeScale(1); };
+  stack.OnPeekChanged();
+}
+
+constexpr float kPauseSeconds = 99999;
+}  // namespace
+
+TimeScaledStack* FestraEngine::globalTimeScaleStack() {
+  auto& stack = State().globalTimeScaleStack;
+  return stack ? &*stack : nullptr;
+}
+
+TimeScaledStack* FestraEngine::indieTimeScaleStack() {
+  auto& stack = State().indieTimeScaleStack;
+  return stack ? &*stack : nullptr;
+}
+
+void FestraEngine::InitTimeScaleStack() {
+  if (TimeScaledStack* global = globalTimeScaleStack()) BindStack(*global, "root");
+  if (TimeScaledStack* indie = indieTimeScaleStack()) BindStack(*indie, "indie");
+}
+
+int FestraEngine::CreateTimeEffect(float scale, float duration) {
+  TimeScaledStack* stack = globalTimeScaleStack();
+  if (!stack) return -1;
+  const int id = stack->Push(TimeScaleData(scale, duration, [] {
+    if (const Handle<FestraEngine> engine = gameEngineBehaviour()) engine->blockApplyEnabled = true;
+  }));
+  // An effect of no time is never pushed, so nothing would unlock the blocks again.
+  if (id >= 0) {
+    if (const Handle<FestraEngine> engine = gameEngineBehaviour()) engine->blockApplyEnabled = false;
+  }
+  return id;
+}
+
+int FestraEngine::CreateIndieTimeEffect(float scale, float duration) {
+  TimeScaledStack* stack = indieTimeScaleStack();
+  return stack ? stack->Push(TimeScaleData(scale, duration)) : -1;
+}
+
+bool FestraEngine::IsInTimeEffect() {
+  const TimeScaledStack* stack = globalTimeScaleStack();
+  return stack && stack->Count() > 0;
+}
+
+void FestraEngine::CancelTimeEffect(int id) {
+  if (TimeScaledStack* stack = globalTimeScaleStack()) stack->Cancel(id);
+}
+
+void FestraEngine::CancelIndieTimeEffect(int id) {
+  if (TimeScaledStack* stack = indieTimeScaleStack()) stack->Cancel(id);
+}
+
+void FestraEngine::ClearTimeEffect() {
+  if (TimeScaledStack* stack = globalTimeScaleStack()) stack->Clear();
+}
+
+void FestraEngine::ClearIndieTimeEffect() {
+  if (TimeScaledStack* stack = indieTimeScaleStack()) stack->Clear();
+}
+
+void FestraEngine::ClearAllTimeEffect() {
+  ClearTimeEffect();
+  ClearIndieTimeEffect();
+}
+
+Action<> FestraEngine::PauseTheGame() {
+  TimeScaledStack* global = globalTimeScaleStack();
+  TimeScaledStack* indie = indieTimeScaleStack();
+  const int globalId = global ? global->Push(TimeScaleData(0, kPauseSeconds)) : -1;
+  const int indieId = indie ? indie->Push(TimeScaleData(0, kPauseSeconds)) : -1;
+  return [globalId, indieId] {
+    CancelTimeEffect(globalId);
+    CancelIndieTimeEffect(indieId);
+  };
+}
+
+float FestraEngine::GetMoveSpeedScale(const Zaku& hero) {
+  const auto& heroes = heroList();
+  float ahead = -kFloatMax;
+  int index = -1;
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    if (!heroes[i]) continue;
+    ahead = std::max(ahead, heroes[i]->RealPosition().x + 2.0f * static_cast<float>(i));
+    if (heroes[i] == &hero) index = static_cast<int>(i);
+  }
+  if (index < 0) return 1;
+  const float lag = ahead - 2.0f * static_cast<float>(index) - hero.RealPosition().x;
+  return lag > 0 ? std::pow(lag, 0.2f) + 1 : 1;
 }
 
 }  // namespace vorda

@@ -1,11 +1,17 @@
 // The battle engine's class-wide state.
 #pragma once
 
+#include <deque>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/units/camp.h"
+#include "engine/object/action.h"
+#include "engine/object/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace engine {
 class Timeline;
@@ -24,10 +30,138 @@ class Zaku;
 class ModifierCacheManager;
 class Target;
 class Targetable;
+class TimeScaledStack;
+class TouchControlHub;
+class Unit;
+struct CBEvent;
 
-/// The battle engine. One battle runs at a time, so what every actor reads of it is class-wide.
+/// The battle engine. One battle runs at a time, so what every actor reads of it is class-wide; the component holds
+/// the battle's flags and steps its units, heroes first, every frame and every fixed step.
 class FestraEngine : public engine::Component {
  public:
+  FestraEngine();
+  ~FestraEngine() override;
+
+  // Finding the engine.
+  /// The running engine: the object "FestraEngine", else one made from its template under a `FestraEngineSlot`. Null
+  /// in a scene with neither.
+  static Handle<FestraEngine> Instance();
+  static bool HasInstance();
+  /// The running engine, without looking for one.
+  static Handle<FestraEngine> gameEngineBehaviour();
+  /// Forgets the battle's class-wide state. Captains, fronts, zone and flags stay until the next battle sets them.
+  static void CleanStatic();
+  /// Stops both steps for good.
+  static void SetGameOver();
+  /// Runs `action` once after `seconds` of game time.
+  static void DelayedCall(float seconds, Action<> action);
+  /// Runs `action` once after every step of this frame.
+  static void DoItAtEndOfFrame(Action<> action);
+  /// The next entity index; it never starts over, not even between battles.
+  static int GetNewEntityIndex();
+
+  // The camps.
+  /// The player's side in spawn order; then the opposing side. Empty outside a battle.
+  static std::vector<Handle<Zaku>>& heroList();
+  static std::vector<Handle<Zaku>>& aiList();
+  /// Indices into the lists above; -1 for none.
+  static int& captain();
+  static int& enemyCaptain();
+  /// The captain of the actor's side; null when its side has none, or its index is out of range.
+  static Handle<Zaku> GetMyCaptain(const Zaku& zaku);
+
+  /// The feeders of the battle's actors; null outside a battle.
+  static TouchControlHub* ControlHud();
+  static void SetControlHud(std::unique_ptr<TouchControlHub> hub);
+  /// How far in front of the leading heroine the camera looks.
+  static constexpr float s_front_offset = 0.8f;
+
+  // Fronts and the camera zone.
+  static float RightFrontLine();
+  static float LeftFrontLine();
+  static float ZoneLeft();
+  static float ZoneRight();
+  static void SetCameraZone(float left, float right);
+  static void ClearCameraZone();
+  /// What the camera follows: placed in front of the foremost heroine.
+  static Handle<engine::GameObject> CameraLookAt();
+  /// The width of the camera's view in world units, which keeps the look-at inside the zone.
+  static void SetCameraWorldWidth(float width);
+  /// Moves the front of the actor's camp to its hit box; a heroine who leads also takes the camera's look-at along.
+  static void UpdateFrontLineWith(Zaku& z);
+  /// For a right-camp unit the left front, else the right one.
+  static float GetOpposingFrontier(const Zaku& z);
+  /// `motion` with its x limited by the opposing front and the zone.
+  static Vector3 CheckMotion(const Zaku& z, Vector3 motion);
+  /// Whether a step of `direction` backwards leaves the zone or strays too far from the opposing front.
+  static bool CheckReachBoundary(const Zaku& z, float direction);
+  /// The largest x + 2 i over the heroes; the lowest float without any.
+  static float GetRightMostRightPosition();
+
+  // Time-scale effects: the global stack drives the clock "root", the independent one "indie".
+  static void InitTimeScaleStack();
+  /// Slows the battle: the id, or -1 for no duration, when nothing changes.
+  static int CreateTimeEffect(float scale, float duration);
+  static int CreateIndieTimeEffect(float scale, float duration);
+  static bool IsInTimeEffect();
+  static void CancelTimeEffect(int id);
+  static void CancelIndieTimeEffect(int id);
+  static void ClearTimeEffect();
+  static void ClearIndieTimeEffect();
+  static void ClearAllTimeEffect();
+  /// Stops both clocks; running the action resumes them, and what was slowed before is slowed again.
+  static Action<> PauseTheGame();
+  /// How much faster a heroine walks who has fallen behind her place in the line.
+  static float GetMoveSpeedScale(const Zaku& hero);
+  /// Null outside a battle.
+  static TimeScaledStack* globalTimeScaleStack();
+  static TimeScaledStack* indieTimeScaleStack();
+
+  // One battle.
+  /// The registry of targets, the clocks' stacks and the empty camps.
+  virtual void Initialize();
+  /// Steps the modifier cache.
+  void DoSomeUpdate(float deltaTime);
+  /// Releases the battle's managers and its record; a second call releases nothing.
+  virtual void EndBattle();
+  /// Sets up a battle: tables, configuration, generators, record, the battle's objects and its heroes. In test mode
+  /// the harness beside the engine names the fighters.
+  engine::Routine StartBattle(bool arena);
+  /// The battle's numbers stay still until this is set.
+  bool gameLoaded() const { return _gameLoaded; }
+  void SetGameLoaded(bool value) { _gameLoaded = value; }
+  bool gameOver() const { return _gameOver; }
+  int randomSeed() const { return m_randomSeed; }
+  /// The running seed: the value, then one more.
+  int NextRandomSeed() { return m_randomSeed++; }
+
+  // Spawning.
+  /// A heroine of the player's camp at `position`; the first one leads the camera.
+  Handle<Zaku> SpawnHero(const Unit& unit, Vector3 position, int index);
+  Handle<Zaku> SpawnHeroByCamp(const Unit& unit, Vector3 position, int index, CampEnum asFriend, CampEnum asFoe,
+                               CampEnum camp, bool beEscorted);
+  /// A monster of `wave`, from the cache when one waits there. Null for a monster without a design row.
+  Handle<Zaku> AddEnemy(int cmid, Vector3 position, int level, int waveIndex, int indexInWave);
+  /// Pre-makes `count` inactive monsters of an entry of a wave, far to the right.
+  engine::Routine CacheEnemies(int waveIndex, int inWaveId, int cmid, int level, int count);
+  Handle<Zaku> GetCacheZaku(int waveId, int inWaveId);
+  /// How many monsters wait in the cache or fight.
+  int GetLeftMonsters() const;
+  /// Registers every hero as a target.
+  void SetAllHeroesPrepareStart();
+  /// A new instance of the modifier for each role, applied by the role itself.
+  void AddModifierToRoles(const std::vector<Handle<Zaku>>& roles, const std::string& modifierId);
+  /// A new actor under the players' folder, named after its character.
+  static Handle<Zaku> CreateZakuRaw(const std::string& guid);
+  /// Its clock, character, physics and target; `mirror` 1 joins the heroes, -1 the enemies.
+  void InitZaku(const Handle<Zaku>& zaku, const std::string& guid, int mirror);
+
+  /// A test engine spawns what its harness names and ignores the server's seed.
+  bool isTest = true;
+  bool battleOver = false;
+  /// Skill blocks may be applied; a global slow motion clears it until it runs out.
+  TRANSIENT bool blockApplyEnabled = true;
+
   /// The battle's configuration; outside a battle, one with every default.
   static GlobalConfig& config();
   static void SetConfig(Handle<GlobalConfig> value);
@@ -75,6 +209,33 @@ class FestraEngine : public engine::Component {
                                      Handle<Modifier> sourceModifier);
   static bool CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,
                                        Handle<Modifier> sourceModifier);
+
+ protected:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnFixedStep() override;
+  void OnDestroy() override;
+
+ private:
+  static void ResetFrontLines();
+  static bool IsRightCamp(const Zaku& z);
+  void BecomeRunning();
+  void OnNetworkDisconnect(const CBEvent& e);
+  void OnNetworkReconnectSuccess(const CBEvent& e);
+  void BuildObjectTree();
+  engine::Routine SpawnTestFighters(bool arena);
+  engine::Routine RunDelayed(float seconds, Action<> action);
+  engine::Routine RunAtEndOfFrame(Action<> action);
+
+  TRANSIENT bool _gameLoaded = false;
+  TRANSIENT bool _gameOver = false;
+  TRANSIENT int m_randomSeed = 0;
+  TRANSIENT Action<> m_pauseAction;
+  TRANSIENT Handle<engine::GameObject> playerFolder;
+  TRANSIENT Handle<engine::GameObject> enemyFolder;
+  TRANSIENT Handle<engine::GameObject> neutralFolder;
+  TRANSIENT Handle<engine::GameObject> game;
+  TRANSIENT std::map<int, std::map<int, std::deque<Handle<Zaku>>>> cacheEnemys;
 };
 
 }  // namespace vorda

@@ -78,7 +78,7 @@ int Arado::TestTriggerAndSkills(float dt) {
   } else if (NeedStop() || basicAttackInReach) {
     decision = 0;
   }
-  // TODO(FestraEngine): 0 when CheckReachBoundary(zaku, decision): a retreat that would leave the battle zone.
+  if (FestraEngine::CheckReachBoundary(*zaku, static_cast<float>(decision))) decision = 0;
   return decision;
 }
 

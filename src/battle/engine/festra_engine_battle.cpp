@@ -1,0 +1,148 @@
+// The engine's component: finding it, the two steps, pausing on a network loss, and the release of a battle.
+#include <cmath>
+
+#include "assets/asset_bundle_manager.h"
+#include "battle/actors/control_feeder.h"
+#include "battle/actors/zaku.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/engine/festra_engine_slot.h"
+#include "battle/herald/herald.h"
+#include "battle/projectiles/projectile_manager.h"
+#include "battle/record/festra_core_env.h"
+#include "battle/units/time_scaled_stack.h"
+#include "core/events/world_event.h"
+#include "engine/object/time.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace vorda {
+
+namespace {
+constexpr std::string_view kEngineName = "FestraEngine";
+constexpr std::string_view kEngineTemplate = "Festra/Combat/FestraEngine";
+
+/// Steps the units whose objects are live and active; an entry whose object is gone stays for the caller to remove.
+template <class Step>
+void ForEachActive(const std::vector<Handle<Zaku>>& list, Step step) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Handle<Zaku> zaku = list[i];
+    if (zaku && zaku->GetGameObject()->IsActiveInHierarchy()) step(*zaku);
+  }
+}
+
+void RemoveEmpty(std::vector<Handle<Zaku>>& list) {
+  std::erase_if(list, [](const Handle<Zaku>& zaku) { return !zaku; });
+}
+}  // namespace
+
+FestraEngine::FestraEngine() = default;
+FestraEngine::~FestraEngine() = default;
+
+Handle<FestraEngine> FestraEngine::Instance() {
+  if (const Handle<FestraEngine> running = gameEngineBehaviour()) return running;
+  Handle<GameObject> object = engine::Scenes::FindObject(kEngineName);
+  if (!object) {
+    const Handle<FestraEngineSlot> slot = engine::Scenes::FindComponent<FestraEngineSlot>();
+    if (!slot) return nullptr;
+    object = AssetBundleManager::Instance()->InstantiatePrefab(kEngineTemplate, slot->GetTransform());
+    if (!object) return nullptr;
+    object->SetName(std::string(kEngineName));
+  }
+  const Handle<FestraEngine> found = object->GetComponent<FestraEngine>();
+  if (found) {
+    found->BecomeRunning();
+    found->Initialize();
+  }
+  return found;
+}
+
+bool FestraEngine::HasInstance() { return gameEngineBehaviour() || engine::Scenes::FindObject(kEngineName); }
+
+void FestraEngine::SetGameOver() {
+  if (const Handle<FestraEngine> engine = Instance()) engine->_gameOver = true;
+}
+
+void FestraEngine::DelayedCall(float seconds, Action<> action) {
+  if (const Handle<FestraEngine> engine = gameEngineBehaviour())
+    engine->StartRoutine(engine->RunDelayed(seconds, action));
+}
+
+void FestraEngine::DoItAtEndOfFrame(Action<> action) {
+  if (const Handle<FestraEngine> engine = gameEngineBehaviour()) engine->StartRoutine(engine->RunAtEndOfFrame(action));
+}
+
+engine::Routine FestraEngine::RunDelayed(float seconds, Action<> action) {
+  co_await engine::Seconds(seconds);
+  action();
+}
+
+engine::Routine FestraEngine::RunAtEndOfFrame(Action<> action) {
+  co_await engine::EndOfFrame();
+  action();
+}
+
+void FestraEngine::OnCreate() {
+  WorldEvent::RegisterEvent(EventConfig::NETWORK_DISCONNECT, Bind(this, &FestraEngine::OnNetworkDisconnect));
+  WorldEvent::RegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS,
+                            Bind(this, &FestraEngine::OnNetworkReconnectSuccess));
+  // TODO(BattleCutIn): register OnBattleCutInHideCallback for "Battle_Cutin_Hide"; until then a cut-in only plays.
+  if (!isTest) return;
+  _gameLoaded = false;
+  Initialize();
+  StartRoutine(StartBattle(false));
+}
+
+void FestraEngine::OnDestroy() {
+  heroList().clear();
+  aiList().clear();
+  cacheEnemys.clear();
+  EndBattle();
+  Herald::Cleanup();
+  if (gameEngineBehaviour() == this) CleanStatic();
+  WorldEvent::UnRegisterEvent(EventConfig::NETWORK_DISCONNECT, Bind(this, &FestraEngine::OnNetworkDisconnect));
+  WorldEvent::UnRegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS,
+                              Bind(this, &FestraEngine::OnNetworkReconnectSuccess));
+}
+
+void FestraEngine::OnNetworkDisconnect(const CBEvent&) {
+  if (!m_pauseAction) m_pauseAction = PauseTheGame();
+}
+
+void FestraEngine::OnNetworkReconnectSuccess(const CBEvent&) {
+  if (m_pauseAction) m_pauseAction();
+  m_pauseAction = {};
+}
+
+void FestraEngine::OnFrame() {
+  if (TimeScaledStack* stack = globalTimeScaleStack()) stack->UpdateWithRealTime(engine::Time::Delta());
+  if (!_gameLoaded || _gameOver) return;
+  ForEachActive(heroList(), [](Zaku& zaku) { zaku.DoUpdate(); });
+  RemoveEmpty(aiList());
+  ForEachActive(aiList(), [](Zaku& zaku) { zaku.DoUpdate(); });
+  ResetFrontLines();
+  ForEachActive(heroList(), [](Zaku& zaku) { UpdateFrontLineWith(zaku); });
+  RemoveEmpty(aiList());
+  ForEachActive(aiList(), [](Zaku& zaku) { UpdateFrontLineWith(zaku); });
+  if (ProjectileManager* projectiles = projectileMgr()) projectiles->DoSomeUpdate(MainDelta());
+  // TODO(Minecraft): step the player's and the opponent's skill-block bars by MainDelta(), then the opponent's
+  // first-block rule; until then blocks are played by hand only.
+}
+
+void FestraEngine::OnFixedStep() {
+  if (!_gameLoaded || _gameOver) return;
+  ForEachActive(heroList(), [](Zaku& zaku) { zaku.DoSomeUpdate(); });
+  ForEachActive(aiList(), [](Zaku& zaku) { zaku.DoSomeUpdate(); });
+  if (TouchControlHub* hub = ControlHud(); hub && !battleOver) hub->DoFixedUpdate();
+  // TODO(StageManager): unless isTest, StageManager.DoSomeUpdate(MainDelta()); a stage then has no waves or timer.
+  DoSomeUpdate(MainDelta());
+}
+
+void FestraEngine::EndBattle() {
+  // TODO(BattleParticleCache): end the particle cache's battle; its particles then live until the scene goes.
+  EndProjectileManager();
+  EndModifierCache();
+  // TODO(DropManager): destroy the drop manager's object; without it no drop shows.
+  FestraCoreEnv::End();
+}
+
+}  // namespace vorda

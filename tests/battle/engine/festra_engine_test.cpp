@@ -1,0 +1,138 @@
+// The test scene's battle: three heroines against the sample monsters, stepped by the engine to the end.
+#include "battle/engine/festra_engine.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "battle/actors/zaku.h"
+#include "battle/engine/festra_debug.h"
+#include "battle/numeric/hp.h"
+#include "battle/numeric/unit.h"
+#include "battle/record/festra_core_env.h"
+#include "battle/units/time_scaled_stack.h"
+#include "core/events/world_event.h"
+#include "core/scene/util_scene.h"
+#include "engine/clock/clock.h"
+#include "engine/io/file.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "support/bundles.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+class FestraEngineTest : public testing::Test {
+ protected:
+  void SetUp() override { test::StartBundles(); }
+  void TearDown() override { UtilScene::LoadScene("Empty", SceneMode::Single, false); }
+
+  /// Loads the test scene with its seed and lets the engine set the battle up.
+  Handle<FestraEngine> StartHarness(int seed) {
+    UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
+    const Handle<FestraEngine> engine = engine::Scenes::FindComponent<FestraEngine>();
+    engine->GetComponent<FestraDebug>()->seed = seed;
+    EXPECT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
+    return engine;
+  }
+
+  static bool AllDead(const std::vector<Handle<Zaku>>& list) {
+    return std::ranges::all_of(list, [](const Handle<Zaku>& zaku) { return !zaku || zaku->isDead; });
+  }
+
+  /// Fights until one side has fallen, and gives the record. Each fight runs in a process of its own, as a battle of
+  /// a freshly started game.
+  engine::Bytes Fight(int seed) {
+    const std::string file = test::ScratchFolder() + "/record" + std::to_string(seed);
+    const pid_t child = fork();
+    if (child == 0) {
+      StartHarness(seed);
+      const bool over =
+          test::StepUntil([] { return AllDead(FestraEngine::aiList()) || AllDead(FestraEngine::heroList()); }, 120);
+      engine::File::WriteAllBytes(file, FestraCoreEnv::Current()->FinishAndExport());
+      _exit(over ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "the fight of seed " << seed << " did not end";
+    return engine::File::ReadAllBytes(file);
+  }
+};
+
+TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
+  const Handle<FestraEngine> engine = StartHarness(1000);
+  const auto& heroes = FestraEngine::heroList();
+  ASSERT_THAT(heroes, testing::SizeIs(3));
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(heroes[i]->GetTransform()->Position().x, -2.0f * i);
+  EXPECT_THAT(FestraEngine::aiList(), testing::SizeIs(3));
+  EXPECT_EQ(engine->randomSeed(), 1001);
+  EXPECT_EQ(FestraEngine::GetMyCaptain(*heroes[0]), heroes[0]);
+  // No opposing captain is named, whatever an earlier battle left.
+  EXPECT_FALSE(FestraEngine::GetMyCaptain(*FestraEngine::aiList()[0]));
+
+  // The heroes walk until the fronts meet; none passes the monsters' front.
+  test::StepSeconds(3);
+  EXPECT_GT(heroes[0]->GetTransform()->Position().x, 0);
+  EXPECT_LE(FestraEngine::LeftFrontLine(), FestraEngine::RightFrontLine() + 0.01f);
+  EXPECT_GT(FestraEngine::CameraLookAt()->GetTransform()->Position().x, 0);
+}
+
+TEST_F(FestraEngineTest, TheSameSeedFightsTheSameBattleAndAnotherAnother) {
+  const engine::Bytes first = Fight(1000);
+  const engine::Bytes again = Fight(1000);
+  const engine::Bytes other = Fight(1001);
+  EXPECT_EQ(first, again);
+  EXPECT_NE(first, other);
+}
+
+TEST_F(FestraEngineTest, PausesOnceForANetworkLossAndResumesSlowMotionAfter) {
+  StartHarness(7);
+  const Handle<engine::Clock> root = engine::Clock::Named("root");
+  const int slow = FestraEngine::CreateTimeEffect(0.5f, 2);
+  EXPECT_GE(slow, 0);
+  EXPECT_FLOAT_EQ(root->LocalTimeScale(), 0.5f);
+  WorldEvent::Dispatcher(EventConfig::NETWORK_DISCONNECT);
+  WorldEvent::Dispatcher(EventConfig::NETWORK_DISCONNECT);
+  EXPECT_FLOAT_EQ(root->LocalTimeScale(), 0);
+  EXPECT_FLOAT_EQ(engine::Clock::Named("indie")->LocalTimeScale(), 0);
+  test::StepSeconds(1);
+  WorldEvent::Dispatcher(EventConfig::NETWORK_RECONNECT_SUCCESS);
+  // The slow motion did not age while the pause governed.
+  EXPECT_FLOAT_EQ(root->LocalTimeScale(), 0.5f);
+  EXPECT_EQ(engine::Clock::Named("indie")->LocalTimeScale(), 1);
+  test::StepSeconds(2.1);
+  EXPECT_FLOAT_EQ(root->LocalTimeScale(), 1);
+  EXPECT_TRUE(FestraEngine::gameEngineBehaviour()->blockApplyEnabled);
+}
+
+TEST_F(FestraEngineTest, AnEffectOfNoTimeLeavesTheBlocksUnlocked) {
+  const Handle<FestraEngine> engine = StartHarness(7);
+  EXPECT_EQ(FestraEngine::CreateTimeEffect(0.5f, 0), -1);
+  EXPECT_TRUE(engine->blockApplyEnabled);
+  EXPECT_FALSE(FestraEngine::IsInTimeEffect());
+}
+
+TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
+  const Handle<FestraEngine> engine = StartHarness(7);
+  const Handle<Zaku> hero = FestraEngine::heroList()[0];
+  FestraEngine::SetGameOver();
+  const float x = hero->GetTransform()->Position().x;
+  test::StepSeconds(1);
+  EXPECT_EQ(hero->GetTransform()->Position().x, x);
+  engine->EndBattle();
+  engine->EndBattle();
+  EXPECT_FALSE(FestraCoreEnv::Current());
+  EXPECT_FALSE(FestraEngine::projectileMgr());
+}
+
+TEST(FestraEngineOutsideABattle, FindsNoEngineInASceneWithoutOne) {
+  test::StartBundles();
+  UtilScene::LoadScene("Empty", SceneMode::Single, false);
+  EXPECT_FALSE(FestraEngine::HasInstance());
+  EXPECT_FALSE(FestraEngine::Instance());
+}
+
+}  // namespace
+}  // namespace vorda
