@@ -23,16 +23,7 @@ void LinearProjectileScript::LoadConfig(Handle<Zaku> owner, Handle<LinearProject
   _motion = &lp->motion;
   _moveInfo = move;
   const ProjectileMotionControl& motion = *_motion;
-  if (motion.enableMotionSource) {
-    const ParamsBuffer<Handle<Zaku>> units = motion.source.GetTargets(*owner, _context);
-    if (units.Length() > 0) {
-      _startPos = GetPos(*units[0], motion.sourceAttach, motion.sourceOffset);
-      _hasSource = true;
-    } else if (motion.hasDefaultSource) {
-      _startPos = GetPos(*owner, motion.defaultSourceAttach, motion.defaultSourceOffset);
-      _hasSource = true;
-    }
-  }
+  ChooseStart(*owner, motion);
   if (motion.motionType == MotionType::Duration) {
     _gravity = 0;
     Vector3 direction = motion.initDirection;

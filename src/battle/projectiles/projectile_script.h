@@ -34,6 +34,19 @@ class ProjectileScript : public engine::Component {
   /// The events of `events` that the record runs, in order, in the owner's name.
   void ActEvents(const std::vector<std::shared_ptr<MoveEvent>>& events, const FestraContext& ctx);
   FestraContext StrikeContext(Handle<Zaku> receiver) const;
+  /// Starts the flight at the first unit that the motion chooses, or at the shooter when the motion has a default.
+  template <class Motion>
+  void ChooseStart(Zaku& owner, const Motion& motion) {
+    if (!motion.enableMotionSource) return;
+    const auto units = motion.source.GetTargets(owner, _context);
+    if (units.Length() > 0) {
+      _startPos = GetPos(*units[0], motion.sourceAttach, motion.sourceOffset);
+      _hasSource = true;
+    } else if (motion.hasDefaultSource) {
+      _startPos = GetPos(owner, motion.defaultSourceAttach, motion.defaultSourceOffset);
+      _hasSource = true;
+    }
+  }
 
   FestraContext _context;
   Handle<Zaku> _owner;

@@ -36,16 +36,7 @@ void TrackingProjectileScript::LoadConfig(Handle<Zaku> owner, Handle<TrackingPro
   _motion = &lp->motion;
   _moveInfo = move;
   const TrackingMotion& motion = *_motion;
-  if (motion.enableMotionSource) {
-    const ParamsBuffer<Handle<Zaku>> units = motion.source.GetTargets(*owner, _context);
-    if (units.Length() > 0) {
-      _startPos = GetPos(*units[0], motion.sourceAttach, motion.sourceOffset);
-      _hasSource = true;
-    } else if (motion.hasDefaultSource) {
-      _startPos = GetPos(*owner, motion.defaultSourceAttach, motion.defaultSourceOffset);
-      _hasSource = true;
-    }
-  }
+  ChooseStart(*owner, motion);
   const ParamsBuffer<Handle<Zaku>> targets = motion.target.GetTargets(*owner, _context);
   if (targets.Length() > 0) {
     _target = targets[0];
