@@ -18,7 +18,6 @@ namespace {
 
 using Type = RedPointHelper::RedPointType;
 
-constexpr char kBadge[] = "UIMain/Common/Common_redpoint;(61, -3, 0.0);(0.5, 0.5, 0.5);Image";
 constexpr int kSpaFunction = 29;
 
 /// The events of the player's state, and the kind of badge that each concerns.
@@ -44,13 +43,15 @@ void RedPointHelper::init() {
     AddNewType(static_cast<int>(type), std::move(str), Bind(this, check)) = std::move(panels);
   };
   add(Type::Wanted, &RedPointHelper::checkWanted,
-      Format("GameUIRoot/BattleMapPanel/BL/gridPlay/btnWeapon;{0}|GameUIRoot/WantedPanel/Exp/update/btnUpdate;"
-             "UIMain/Common/Common_redpoint;(84, 20, 0.0);(0.5, 0.5, 0.5);Image",
-             kBadge),
+      "GameUIRoot/BattleMapPanel/BL/gridPlay/btnWeapon;UIMain/Common/Common_redpoint;(61, -3, 0.0);(0.5, 0.5, 0.5);"
+      "Image|GameUIRoot/WantedPanel/Exp/update/btnUpdate;UIMain/Common/Common_redpoint;(84, 20, 0.0);(0.5, 0.5, 0.5);"
+      "Image",
       {"BattleMapPanel", "WantedPanel"});
-  add(Type::PVP, &RedPointHelper::checkPVP, Format("GameUIRoot/BattleMapPanel/BL/gridPlay/btnPVP;{0}", kBadge),
+  add(Type::PVP, &RedPointHelper::checkPVP,
+      "GameUIRoot/BattleMapPanel/BL/gridPlay/btnPVP;UIMain/Common/Common_redpoint;(61, -3, 0.0);(0.5, 0.5, 0.5);Image",
       {"BattleMapPanel"});
-  add(Type::Food, &RedPointHelper::checkFood, Format("GameUIRoot/BattleMapPanel/BL/gridPlay/btnFood;{0}", kBadge),
+  add(Type::Food, &RedPointHelper::checkFood,
+      "GameUIRoot/BattleMapPanel/BL/gridPlay/btnFood;UIMain/Common/Common_redpoint;(61, -3, 0.0);(0.5, 0.5, 0.5);Image",
       {"BattleMapPanel"});
   add(Type::Friend, &RedPointHelper::checkFriend,
       "GameUIRoot/HonJinPanel/animatorEvent/TR/btnFriend;UIMain/Common/Common_redpoint;(13, 17, 0.0);(0.5, 0.5, 0.5);"

@@ -29,6 +29,8 @@ class TipsToolPanel : public CBBridgePanelBase {
   void ToolText(const std::string& msg);
 
   BIND Handle<CBBridgeLabel> message;
+  /// Left as the template has it.
+  BIND Handle<engine::Text> tittle;
   BIND Handle<engine::Image> bg;
   BIND Handle<CBBridgeButton> screenBtn;
 
