@@ -1,0 +1,32 @@
+-- The test battle: three heroines against the sample monsters, fought to the end without menus, server or stage.
+local game = require("journey")
+
+game.start_scripts()
+vorda.UtilScene.LoadScene("FestraDebug", vorda.SceneMode.Single, true)
+local engine
+game.wait(function()
+  engine = vorda.FestraEngine.gameEngineBehaviour()
+  return engine
+end, "the engine")
+game.wait(function() return engine:gameLoaded() end, "the battle to start")
+assert(engine:GetLeftMonsters() == 3, "three monsters")
+game.shot("start")
+
+-- The heroines walk up to the monsters; the fronts meet and the fight begins.
+game.advance(4)
+assert(vorda.FestraEngine.LeftFrontLine() <= vorda.FestraEngine.RightFrontLine() + 0.01, "no one walks past the foes")
+game.shot("fight")
+
+-- To the end: one side falls. The record then holds the battle, packed.
+local function fallen(list)
+  for _, zaku in ipairs(list) do
+    if not zaku.isDead then return false end
+  end
+  return true
+end
+game.wait(function()
+  return fallen(vorda.FestraEngine.aiList()) or fallen(vorda.FestraEngine.heroList())
+end, "one side to fall", 180)
+game.shot("end")
+local record = vorda.FestraCoreEnv.Current():FinishAndExport()
+assert(#record > 100 and record[1] == 0x1f and record[2] == 0x8b, "a packed record")
