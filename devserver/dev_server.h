@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devserver/server/account_store.h"
+#include "devserver/server/content_service.h"
 #include "devserver/server/loopback.h"
 #include "engine/object/signal.h"
 #include "net/records/result_codes.h"
@@ -41,6 +42,8 @@ struct ServerOptions {
   TelemetryOptions telemetry;
   /// Must be the client's, as must the telemetry's.
   std::string accountSignKey;
+  /// Holds "update.txt" and the content versions; without it there is no update server.
+  std::string contentFolder;
 };
 
 /// Switches that make the server misbehave. Each holds until it is set back.
@@ -55,6 +58,7 @@ struct Faults {
   std::optional<LoginErrCode> refuseLogin;
   /// Request codes that are acknowledged with the given result and not handled.
   std::map<int16_t, int32_t> refuseRequests;
+  ContentFaults content;
 };
 
 /// The stand-in for the game server and its HTTP services, on 127.0.0.1 only.

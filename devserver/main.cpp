@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
   app.add_option("--http-port", options.httpPort, "0, the default, picks a free port")->check(port);
   app.add_option("--game-port", options.gamePort, "0, the default, picks a free port")->check(port);
   app.add_option("--data", options.dataFolder, "The folder that keeps the accounts")->required();
+  app.add_option("--content", options.contentFolder, "The folder of \"update.txt\" and the content versions");
   CLI11_PARSE(app, argc, argv);
 
   try {

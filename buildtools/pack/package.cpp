@@ -114,7 +114,7 @@ std::string Package::Manifest(const std::map<std::string, Bytes>& contents) cons
                               {"DepIndex", std::move(dependencies)},
                               {"MD5", Encoding::ToHex(Crypto::Md5(content))},
                               {"Hash", Encoding::ToHex(Crypto::Sha1(content)).substr(0, 32)},
-                              {"Size", content.size()}});
+                              {"Size", (content.size() + 1023) / 1024}});
   }
   return Json::Write(Data::Map{{"Infoes", std::move(infos)}});
 }

@@ -5,6 +5,7 @@
 
 #include "devserver/dev_server.h"
 #include "devserver/server/account_service.h"
+#include "devserver/server/content_service.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 
@@ -45,7 +46,7 @@ std::vector<std::pair<std::string, std::string>> QueryInOrder(const std::string&
 
 }  // namespace
 
-HttpServices::HttpServices(const ServerOptions& options, const Faults& faults)
+HttpServices::HttpServices(const ServerOptions& options, Faults& faults)
     : server(std::make_unique<httplib::Server>()),
       accountService(std::make_unique<AccountService>(*server, options.dataFolder, options.accountSignKey)),
       port(BindLoopback(*server, options.httpPort)) {
@@ -55,6 +56,9 @@ HttpServices::HttpServices(const ServerOptions& options, const Faults& faults)
   ServeGateway(options.gamePort, faults);
   ServeTelemetry(options.telemetry);
   ServeSensor();
+  if (!options.contentFolder.empty()) {
+    contentService = std::make_unique<ContentService>(*server, options.contentFolder, port, faults.content);
+  }
 
   thread = std::thread([this] { server->listen_after_bind(); });
   while (!server->is_running()) std::this_thread::yield();  // A stop before this point would be lost.

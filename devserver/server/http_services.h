@@ -13,6 +13,7 @@ class Server;
 namespace vorda::devserver {
 
 class AccountService;
+class ContentService;
 struct Faults;
 struct ServerOptions;
 struct TelemetryOptions;
@@ -23,10 +24,11 @@ struct TelemetryOptions;
 ///   GET /telemetry/<event>  a signed event: "retcode" "0" when the signature holds, "1" when it does not
 ///   GET /sensor?data=       analytics that the client passes on, in Base64
 ///   POST /account/...       the account server, see AccountService
+///   the update and content server, see ContentService, when the options name its folder
 class HttpServices {
  public:
   /// Port 0 picks a free one. Throws if the port is taken.
-  HttpServices(const ServerOptions& options, const Faults& faults);
+  HttpServices(const ServerOptions& options, Faults& faults);
   ~HttpServices();
 
   int Port() const { return port; }
@@ -41,6 +43,7 @@ class HttpServices {
   std::unique_ptr<httplib::Server> server;
   std::unique_ptr<AccountService> accountService;
   int port;
+  std::unique_ptr<ContentService> contentService;
   std::thread thread;
   mutable std::mutex telemetryLock;
   std::vector<std::vector<std::string>> telemetryEvents;

@@ -51,7 +51,7 @@ TEST(Packer, TheManifestListsBundlesWithTheirDirectDependencies) {
     listed.push_back(entry["ABName"].AsString() + Json::Write(entry["DepIndex"]));
     const Bytes file = File::ReadAllBytes(Folders::FindContent(entry["ABName"].AsString()));
     EXPECT_EQ(entry["MD5"].AsString(), Encoding::ToHex(Crypto::Md5(file)));
-    EXPECT_EQ(entry["Size"].AsInteger(), std::ssize(file));
+    EXPECT_EQ(entry["Size"].AsInteger(), (std::ssize(file) + 1023) / 1024);  // In kilobytes.
   }
   EXPECT_THAT(listed, ElementsAre("inn/method_bun[]", "inn/sign_bun[2]", "inn/soup_bun[0]"));
   EXPECT_EQ(test::LoadAsset<Signboard>("Inn/Sign")->recipe->method->Text(), "Stir.");

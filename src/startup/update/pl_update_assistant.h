@@ -4,14 +4,24 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/scene/game_object.h"
 
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
 namespace vorda {
 
 class ABManifestData;
+class CIniSection;
+class DownloadContinue;
+class PackageVersion;
 class PlIniFile;
 class stVerUpdateInfoList;
 
@@ -25,12 +35,75 @@ struct AllABInfo {
   bool isMusic = false;
 };
 
-/// The resource patch updater of the start-up scene: it compares what the device holds with what the content server
-/// offers, and plans the download of single bundles or of the zip packs that carry them.
+/// The resource patch updater of the start-up scene. At each start it reads the update description, compares what
+/// the device holds with what the content server offers, plans the download of single bundles or of the zip packs
+/// that carry them, and, once the player agrees, fetches, verifies and installs them, resuming where a cut left off.
+/// When nothing is missing it hands over to the login.
 class PlUpdateAssistant : public Component {
  public:
+  enum class UpdatePhase { None, Loading, Failed, Success };
+  enum class ErrorDownType { None, AssetBundle, UpdateResource, ResponseCodeError };
+
+  /// Where the update looks; filled in by the start-up from the login settings.
+  struct Deployment {
+    bool isHotUpdate = false;
+    /// The address of "update.txt".
+    std::string versionUrl;
+    /// The resource version packaged in the app, as a decimal number.
+    std::string srcVersion = "0";
+    /// The application's own version, such as "1.0.3".
+    std::string appVersion = "1.0.0";
+    /// Plain HTTP from a server other than this machine. The description, the manifest and its digests steer
+    /// what runs, so only a deployment that says so in so many words may fetch them unprotected.
+    bool allowPlainHttp = false;
+  };
+  static Deployment& CurrentDeployment();
+
   PlUpdateAssistant();
   ~PlUpdateAssistant() override;
+
+  /// The living updater, if any.
+  static Handle<PlUpdateAssistant> Instance();
+  static bool IsEmptyApk();
+  static bool IsUpdateABFinish();
+  static bool IsReView();
+  static bool IsFunctionOpenByReview();
+  /// The newest app package's version, from the update description; empty before one was read.
+  static const std::string& PackVer();
+  /// The resource version that the content server holds.
+  static int ABVer();
+  /// The device models on which object caching is switched off.
+  static const std::set<std::string>& DeviceModelList();
+
+  // The phases and the check.
+  void CallBackPermission();
+  bool StartVemraUpdate();
+  void StartGame();
+  void Retry(bool isIntact);
+  Routine CheckUpdate(bool isIntact);
+  void ClearDownLoad();
+  void SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownType = ErrorDownType::None, bool isAb = false,
+                const std::string& abName = "");
+  static void NewBundle();
+  void OnClickResourceRepair();
+  void DestroyUpdateAssistant();
+
+  // The update description.
+  bool ParseCopyRight(const CIniSection* iniSec);
+  bool ReView(const CIniSection* iniSec);
+
+  // What the device has and what the server offers.
+  Routine GetAssetbundleVer();
+  Routine CheckLocalApkVersion();
+  Routine GetStreamingManifest();
+  Routine CopyManifestToLocal();
+  /// Writes the manifest of the bundle folder. False, logged, when it cannot be written.
+  bool CopyManifest(const std::string& maniFestString);
+  Routine CheckUpdateServerManifest();
+  Routine CheckUpdateLocaManifest();
+  Routine GetPackFiles();
+  Routine CheckUpdateGetSizeTxt();
+  Routine GetFileList();
 
   /// Reads one record of "pack.txt": the pack's name, ":", and its bundles separated by "|".
   void AddPackFiles(const std::string& content);
@@ -46,22 +119,88 @@ class PlUpdateAssistant : public Component {
   /// are too many or too large. False when there is nothing to plan from.
   bool ParseVerUpdateInfo();
 
-  /// Records that the bundles of a verified entry are in place, or, for the empty name, empties the record.
-  void WriteFileListSync(const std::string& path, const std::string& abName);
+  // The download.
+  void StartDownLoadAndUpdate();
+  Routine DoStartDownLoadAndUpdate();
+  Routine DownLoadAndUpdate();
+  void RetryStartDownLoadAndUpdateByResponseCodeError();
+  void ReTryDownloadCountAchieveMax();
+  void RetryCompareFile();
+  void RetryCompareFileByResponseCodeError();
+  bool CheckAssetBundleIntact();
+  /// Records the versions and the bundles of a verified entry, or for the empty name the finished update. False,
+  /// logged, when a record cannot be written.
+  bool UpdateAssetbundleVerInfo(const std::string& abName);
+  void SetDetail(const std::string& text);
+  void SetTxtSpeed(const std::string& text);
+  void SetProgress(float amount);
+  void DownLoadPerSecondKbSize();
+  void DwonFinish();
+  void AutomaticConnect();
+
+  /// Records that the bundles of a verified entry are in place, or, for the empty name, empties the record. False,
+  /// logged, when it cannot be written.
+  bool WriteFileListSync(const std::string& path, const std::string& abName);
   /// Refreshes one bundle's record and writes the whole record anew.
   void ReWritFileListText(const std::string& fileListPath, const std::string& abName);
+
+  Handle<engine::Text> txtVersion;
+  Handle<engine::Image> imgBar;
+  Handle<engine::Text> txtTips;
+  Handle<engine::Text> txtStartGame;
+  Handle<engine::Text> txtSpeed;
+  Handle<engine::Text> txtAbSize;
+  Handle<engine::Text> txtResourceRepair;
+  Handle<engine::Button> btnResourceRepair;
+  Handle<GameObject> effect_Hide;
+  /// Enabled once nothing is missing.
+  Handle<Component> m_StartLogin;
+  /// Shown once nothing is missing: the sound and movie middleware.
+  std::vector<Handle<GameObject>> middleware;
+
+  TRANSIENT UpdatePhase m_phase = UpdatePhase::None;
+  TRANSIENT std::string m_versionUrl;
+  TRANSIENT int m_iLocalApkVer = 0;
+  TRANSIENT int m_TimeOut = 30;
+  TRANSIENT int m_reTryDownLoadMaxCount = 5;
+  TRANSIENT float reConnectWaitTime = 15;
+  TRANSIENT bool isShowUpdateTips = false;
+  TRANSIENT std::string m_cdnUrlPrefix;
+  TRANSIENT std::string m_standbyCDNUrlPrefix;
+  TRANSIENT bool m_SkipUpdate = false;
+  /// Above either, the plan fetches zip packs.
+  TRANSIENT int m_overtopCount = 0;
+  TRANSIENT int m_overtopAbSize = 0;
+  /// Kilobytes above which a file is fetched resumably.
+  TRANSIENT int m_ContinueFileSize = 0;
+  TRANSIENT std::set<std::string> m_DeviceIdListlistAry;
+  TRANSIENT std::set<std::string> m_SkipUpdatePackVerList;
+  TRANSIENT std::string m_ReviewVer;
+  TRANSIENT std::string m_ReviewPackVer;
+  TRANSIENT int m_ReviewABVer = 1;
+  TRANSIENT std::unique_ptr<PackageVersion> m_severReviewVer;
+  TRANSIENT std::unique_ptr<PackageVersion> m_localAppVer;
+
+  /// The version complete in the bundle folder, and the one a download was working towards.
+  TRANSIENT int m_assetbundleVersion = 0;
+  TRANSIENT int m_dlingAbVer = 0;
+  TRANSIENT bool isFirstDownLoad = false;
+  TRANSIENT int m_totalUpdate = 0;
+  TRANSIENT int downCount = 0;
+  /// Megabytes already present in the partial file of the plan's first entry.
+  TRANSIENT float tempAbSize = 0;
 
   /// Kilobytes of the pack or bundle and its digest, for every pack of "size.txt" and every bundle of the server.
   TRANSIENT tsl::ordered_map<std::string, AllABInfo> dicAbInfo;
   TRANSIENT tsl::ordered_map<std::string, AllABInfo> m_dwonFilelist;
   TRANSIENT tsl::ordered_map<std::string, std::vector<std::string>> m_packAssets;
   TRANSIENT tsl::ordered_map<std::string, std::string> m_packAssetsReverse;
-  int m_SizeCount = 0;
+  TRANSIENT int m_SizeCount = 0;
 
   TRANSIENT std::unique_ptr<ABManifestData> m_oldManifest;
   TRANSIENT std::unique_ptr<ABManifestData> m_newManifest;
   TRANSIENT std::unique_ptr<ABManifestData> m_inApkManifest;
-  std::string m_newManifestJson;
+  TRANSIENT std::string m_newManifestJson;
   TRANSIENT std::optional<std::string> StreamingManiFestJson;
 
   TRANSIENT std::optional<std::vector<std::string>> m_diffFileList;
@@ -69,11 +208,38 @@ class PlUpdateAssistant : public Component {
   TRANSIENT std::shared_ptr<stVerUpdateInfoList> m_CheckAbInfoList;
   TRANSIENT std::shared_ptr<stVerUpdateInfoList> m_verUpdateInfoList;
 
-  /// Above either, the plan fetches zip packs.
-  int m_overtopCount = 0;
-  int m_overtopAbSize = 0;
-  /// Megabytes already present in the partial file of the plan's first entry.
-  float tempAbSize = 0;
+  TRANSIENT Handle<DownloadContinue> m_DownloadContinue;
+  TRANSIENT int reTryDownLoadCount = 0;
+  TRANSIENT std::string reTryDownLoadFileName;
+  TRANSIENT float kbTime = 0;
+  TRANSIENT float lastKbSize = 0;
+  /// Where the next pass resumes.
+  TRANSIENT int downCurrentIndex = 0;
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+  void OnFrame() override;
+
+  /// Fetches a list of the content server; nothing, with the phase failed, when that fails.
+  struct Fetched;
+  Routine FetchList(std::string url, std::string name, std::string logPrefix, std::shared_ptr<Fetched> result);
+  /// Loads a file of the bundle or packaged folder; nothing when it is missing.
+  Routine LoadLocal(std::string path, std::shared_ptr<std::optional<std::string>> text);
+  std::string Text(const std::string& key) const;
+  void ShowDialog(const std::string& message, Action<> ok, Action<> cancel = {});
+  void ShowProgress();
+  /// Whether an address may carry the update's files.
+  bool IsTrusted(const std::string& url) const;
+  void Report(const std::string& key, const std::string& value);
+  bool WriteVersionFile(int finished, int downloading);
+  /// Nothing to fetch: done, or back through the start when the bundle folder disagrees with the server.
+  void Conclude();
+  void AskToDownload(bool isIntact);
+  void Repair();
+  /// Ends the pass for a failed entry, with the downloaded file of a bad one deleted.
+  void FailEntry(ErrorDownType type, const std::string& abName);
 };
 
 }  // namespace vorda

@@ -20,9 +20,6 @@ bool IsDownloaded(const std::string& abName) {
 
 }  // namespace
 
-PlUpdateAssistant::PlUpdateAssistant() = default;
-PlUpdateAssistant::~PlUpdateAssistant() = default;
-
 void PlUpdateAssistant::AddPackFiles(const std::string& content) {
   if (content.empty()) return;
   const std::vector<std::string> parts = SplitAny(content, ":");

@@ -9,15 +9,18 @@ std::string Record(const AllABInfo& info) { return info.ABName + "," + info.md5 
 
 }  // namespace
 
-void PlUpdateAssistant::WriteFileListSync(const std::string& path, const std::string& abName) {
+bool PlUpdateAssistant::WriteFileListSync(const std::string& path, const std::string& abName) {
   std::vector<std::string> bundles{abName};
   if (abName.find(".zip") != std::string::npos) {
     const auto pack = m_packAssets.find(abName);
-    if (pack == m_packAssets.end()) return;
+    if (pack == m_packAssets.end()) return true;
     bundles = pack->second;
   }
   try {
-    if (abName.empty()) return engine::File::WriteAllText(path, "");
+    if (abName.empty()) {
+      engine::File::WriteAllText(path, "");
+      return true;
+    }
     for (const std::string& name : bundles) {
       if (m_dwonFilelist.contains(name)) {
         ReWritFileListText(path, name);
@@ -34,7 +37,9 @@ void PlUpdateAssistant::WriteFileListSync(const std::string& path, const std::st
     }
   } catch (const engine::IoError& error) {
     Log::Error("WriteTextFileSync failed. /n url={0}, /n Exception = {1}", path, error.what());
+    return false;
   }
+  return true;
 }
 
 void PlUpdateAssistant::ReWritFileListText(const std::string& fileListPath, const std::string& abName) {

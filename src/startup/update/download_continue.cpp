@@ -1,0 +1,156 @@
+#include "startup/update/download_continue.h"
+
+#include "engine/io/device.h"
+#include "engine/io/file.h"
+#include "engine/io/http_request.h"
+#include "engine/object/global.h"
+#include "engine/object/time.h"
+#include "engine/scene/frame.h"
+#include "startup/update/download_handler.h"
+#include "startup/update/dwonload_ab_config.h"
+#include "startup/update/pl_update_assistant.h"
+#include "startup/update/ver_update_info.h"
+
+namespace vorda {
+namespace {
+
+using FileState = stVerUpdateInfo::FileState;
+
+constexpr float kKilobytesPerByte = 0.0009765625f;
+constexpr int kRangeNotSatisfiable = 416;
+constexpr char kStalledSpeed[] = "0 kb/s";
+
+struct Slot {
+  Handle<DownlaodFile> instance;
+};
+
+}  // namespace
+
+Handle<DownlaodFile> DownlaodFile::Instance() {
+  Handle<DownlaodFile>& instance = engine::Global<Slot>().instance;
+  if (!instance) instance = GameObject::Create("Download")->AddComponent<DownlaodFile>();
+  return instance;
+}
+
+void DownlaodFile::OnCreate() { engine::Frame::OnQuit().Add(Bind(this, &DownlaodFile::OnQuit)); }
+
+void DownlaodFile::OnQuit() {
+  // The partial files stay for the next start.
+  for (auto& [url, running] : listRequest) running.handler->OnDispose();
+  listRequest.clear();
+}
+
+DownlaodFile::Running DownlaodFile::StartDownload(const std::string& url, const std::string& savePath) {
+  if (const auto found = listRequest.find(url); found != listRequest.end()) return found->second;
+  Running running{engine::HttpRequest::Get(url), std::make_shared<_DownloadHandler>(savePath)};
+  running.request->SetHeader("Range", "bytes=" + std::to_string(running.handler->DownedLength()) + "-");
+  running.request->SetSink(running.handler);
+  running.request->Send();
+  listRequest[url] = running;
+  return running;
+}
+
+void DownlaodFile::StopDownload(const std::string& url) {
+  std::vector<std::string> urls;
+  if (url.empty()) {
+    for (const auto& [running, _] : listRequest) urls.push_back(running);
+  } else if (listRequest.contains(url)) {
+    urls.push_back(url);
+  }
+  for (const std::string& stopped : urls) {
+    const Running running = listRequest[stopped];
+    listRequest.erase(stopped);
+    running.handler->OnDispose();
+    running.request->Abort();
+  }
+}
+
+DownloadContinue::DownloadContinue() = default;
+DownloadContinue::~DownloadContinue() = default;
+
+void DownloadContinue::StartDownload(const std::string& url, const std::string& dwonfilePath,
+                                     std::shared_ptr<stVerUpdateInfo> info) {
+  m_currentUrl = url;
+  m_info = std::move(info);
+  m_currentDownLoadSize = 0;
+  disconnectTime = 0;
+  m_info->fileState = FileState::Loading;
+  const DownlaodFile::Running running = DownlaodFile::Instance()->StartDownload(url, dwonfilePath);
+  m_handler = running.handler;
+  if (!m_handler) return;
+  if (running.request->IsNetworkError()) {
+    m_info->fileState = FileState::LocalNetWorkError;
+  } else if (HttpResponseCode::IsResponseAssetBundleSuccessflly(running.request->ResponseCode())) {
+    m_handler->RegisteProgressBack(Bind(this, &DownloadContinue::Progress1));
+    m_handler->RegisteReceiveTotalLengthBack(Bind(this, &DownloadContinue::Total));
+    m_handler->RegisteCompleteBack(Bind(this, &DownloadContinue::Complete));
+  } else {
+    m_info->fileState = FileState::ServerNetWorkError;
+  }
+}
+
+void DownloadContinue::StopDownload(const std::string& url) { DownlaodFile::Instance()->StopDownload(url); }
+
+void DownloadContinue::Complete(const std::string& path) {
+  if (!m_info || m_info->fileState != FileState::Loading) return;
+  // The handler names no file when there was none to put in place.
+  m_info->fileState = path.empty() ? FileState::ServerNetWorkError : FileState::Success;
+  const Handle<PlUpdateAssistant> updater = PlUpdateAssistant::Instance();
+  if (path.empty() || !updater) return;
+  if (m_info->abIndex == updater->downCount) updater->DwonFinish();
+}
+
+void DownloadContinue::Total(int64_t) {}
+
+void DownloadContinue::Progress1(float, float dataLength) {
+  // Any data shows that the transfer lives, the manifest's too; only bundles count towards the sizes shown.
+  if (dataLength > 0) disconnectTime = 0;
+  if (!m_info || m_info->fileType != stVerUpdateInfo::FileType::AssetBundle) return;
+  totalDownLoadSize += dataLength * kKilobytesPerByte;
+  m_currentDownLoadSize += dataLength * kKilobytesPerByte;
+}
+
+void DownloadContinue::OnFrame() {
+  Watch();
+  UpdateListRequest();
+}
+
+void DownloadContinue::Watch() {
+  const Handle<PlUpdateAssistant> updater = PlUpdateAssistant::Instance();
+  if (!m_info || m_info->fileState != FileState::Loading || !updater ||
+      updater->m_phase != PlUpdateAssistant::UpdatePhase::Loading) {
+    return;
+  }
+  if (m_info->fileType != stVerUpdateInfo::FileType::AssetBundle &&
+      m_info->fileType != stVerUpdateInfo::FileType::ABManiFest) {
+    return;
+  }
+  disconnectTime += engine::Time::UnscaledDelta();
+  if (disconnectTime > static_cast<float>(updater->m_TimeOut) || !m_handler) {
+    updater->SetTxtSpeed(kStalledSpeed);
+    m_info->fileState = FileState::ServerNetWorkError;
+  } else if (engine::Device::Reachability() == engine::NetworkReachability::NotReachable) {
+    updater->SetTxtSpeed(kStalledSpeed);
+    m_info->fileState = FileState::LocalNetWorkError;
+  }
+}
+
+void DownloadContinue::UpdateListRequest() {
+  auto& listRequest = DownlaodFile::Instance()->listRequest;
+  std::vector<std::string> finished;
+  for (const auto& [url, running] : listRequest) {
+    const int code = running.request->ResponseCode();
+    const bool failing = !HttpResponseCode::IsResponseAssetBundleSuccessflly(code);
+    if (failing && m_info) m_info->fileState = FileState::ServerNetWorkError;
+    if (!running.request->IsDone()) continue;
+    finished.push_back(url);
+    if (code == kRangeNotSatisfiable) {
+      // The partial file no longer matches the server's: the next attempt starts from the beginning.
+      running.handler->OnDispose();
+      engine::File::Delete(running.handler->DirectoryPath() + "/" + running.handler->FileNameTemp());
+    }
+  }
+  for (const std::string& url : finished) listRequest.erase(url);
+}
+
+}  // namespace vorda

@@ -1,0 +1,211 @@
+#include "startup/update/pl_update_assistant.h"
+
+#include "assets/ab_manifest_data.h"
+#include "assets/asset_bundle_path_resolver.h"
+#include "core/text/format.h"
+#include "engine/io/device.h"
+#include "engine/io/file.h"
+#include "engine/object/global.h"
+#include "engine/object/log.h"
+#include "engine/scene/frame.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "platform/services/upload_mgr.h"
+#include "startup/update/asset_bundle_exception_tips.h"
+#include "startup/update/detail/class_wide.h"
+#include "startup/update/download_continue.h"
+#include "startup/update/dwonload_ab_config.h"
+#include "startup/update/pl_ini_file.h"
+#include "startup/update/ver_update_info.h"
+
+namespace vorda {
+namespace {
+
+detail::UpdaterClassWide& Shared() { return detail::Updater(); }
+
+void Show(const Handle<engine::Text>& text, bool shown) {
+  if (text) text->GetGameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+detail::UpdaterClassWide& detail::Updater() { return engine::Global<UpdaterClassWide>(); }
+
+PlUpdateAssistant::Deployment& PlUpdateAssistant::CurrentDeployment() { return Shared().deployment; }
+
+PlUpdateAssistant::PlUpdateAssistant() = default;
+PlUpdateAssistant::~PlUpdateAssistant() = default;
+
+Handle<PlUpdateAssistant> PlUpdateAssistant::Instance() { return Shared().instance; }
+bool PlUpdateAssistant::IsEmptyApk() { return Shared().isEmptyApk; }
+bool PlUpdateAssistant::IsUpdateABFinish() { return Shared().isUpdateABFinish; }
+bool PlUpdateAssistant::IsReView() { return Shared().isReView; }
+bool PlUpdateAssistant::IsFunctionOpenByReview() { return Shared().isFunctionOpenByReview; }
+const std::string& PlUpdateAssistant::PackVer() { return Shared().packVer; }
+int PlUpdateAssistant::ABVer() { return Shared().abVer; }
+const std::set<std::string>& PlUpdateAssistant::DeviceModelList() { return Shared().deviceModelList; }
+
+void PlUpdateAssistant::OnCreate() {
+  m_DownloadContinue = GetComponent<DownloadContinue>();
+  if (!m_DownloadContinue) m_DownloadContinue = GetGameObject()->AddComponent<DownloadContinue>();
+  Shared().instance = Handle<PlUpdateAssistant>(this);
+  if (btnResourceRepair) btnResourceRepair->onClick.Add(Bind(this, &PlUpdateAssistant::OnClickResourceRepair));
+}
+
+void PlUpdateAssistant::OnDestroy() {
+  if (Shared().instance == Handle<PlUpdateAssistant>(this)) Shared().instance = {};
+}
+
+void PlUpdateAssistant::OnFirstFrame() {
+  if (txtTips) txtTips->SetText(Text("initGameing"));
+  if (txtResourceRepair) txtResourceRepair->SetText(Text("ClearLocalResource"));
+  // TODO(QuarbelNativeUtils): ask PermissionTips with "requestPermissionDes", "confim", "requestPermissionContent"
+  // and "requestPermissionContent1"; the desktop has granted everything, so the game goes on at once.
+  CallBackPermission();
+}
+
+void PlUpdateAssistant::CallBackPermission() {
+  if (!StartVemraUpdate()) StartGame();
+}
+
+bool PlUpdateAssistant::StartVemraUpdate() { return false; }
+
+void PlUpdateAssistant::StartGame() {
+  if (CurrentDeployment().isHotUpdate) {
+    Retry(false);
+  } else {
+    SetPhase(UpdatePhase::Success);
+  }
+}
+
+void PlUpdateAssistant::Retry(bool isIntact) {
+  m_versionUrl = CurrentDeployment().versionUrl;
+  m_iLocalApkVer = DwonloadAbConfig::ParseInt(CurrentDeployment().srcVersion);
+  StartRoutine(CheckUpdate(isIntact));
+}
+
+void PlUpdateAssistant::ClearDownLoad() {
+  SetPhase(UpdatePhase::None);
+  m_totalUpdate = 0;
+  if (m_verUpdateInfoList) {
+    m_verUpdateInfoList->downloadedSize = 0;
+    m_verUpdateInfoList->Clear();
+  }
+  dicAbInfo.clear();
+  m_packAssets.clear();
+  m_packAssetsReverse.clear();
+  m_dwonFilelist.clear();
+  m_CheckAbInfoList = std::make_shared<stVerUpdateInfoList>();
+  // The plan of a new check starts afresh, even when it is no longer the same list as the check list.
+  m_verUpdateInfoList = std::make_shared<stVerUpdateInfoList>();
+  downCurrentIndex = 0;
+  if (m_DownloadContinue) {
+    m_DownloadContinue->totalDownLoadSize = 0;
+    m_DownloadContinue->m_currentDownLoadSize = 0;
+  }
+  reTryDownLoadCount = 0;
+  kbTime = 0;
+  lastKbSize = 0;
+  if (btnResourceRepair) btnResourceRepair->GetGameObject()->SetActive(true);
+}
+
+void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownType, bool isAb,
+                                 const std::string& abName) {
+  m_phase = nowPhase;
+  if (nowPhase == UpdatePhase::Success) {
+    if (txtTips) txtTips->SetText(Text("updateSuccess"));
+    if (effect_Hide) effect_Hide->SetActive(false);
+    for (const Handle<GameObject>& object : middleware) {
+      if (object) object->SetActive(true);
+    }
+    if (m_StartLogin) m_StartLogin->SetEnabled(true);
+    return;
+  }
+  if (nowPhase != UpdatePhase::Failed) return;
+  Show(txtTips, true);
+  Show(txtAbSize, true);
+  Show(txtSpeed, true);
+  Show(txtStartGame, false);
+  reConnectWaitTime = 15;
+  isShowUpdateTips = false;
+  Action<> retry;
+  switch (errorDownType) {
+    case ErrorDownType::ResponseCodeError:
+      Log::Error("请求下载服务器资源失败，Type:ResponseCodeError abName:{}", abName);
+      reTryDownLoadFileName = abName;
+      retry = isAb ? Bind(this, &PlUpdateAssistant::RetryStartDownLoadAndUpdateByResponseCodeError)
+                   : Bind(this, &PlUpdateAssistant::RetryCompareFileByResponseCodeError);
+      break;
+    case ErrorDownType::UpdateResource:
+      Log::Error("资源对比文件下载失败，Type:UpdateResource");
+      retry = Bind(this, &PlUpdateAssistant::RetryCompareFile);
+      break;
+    case ErrorDownType::AssetBundle:
+      Log::Error("AssetBundle文件更新失败，Type:AssetBundle");
+      retry = Bind(this, &PlUpdateAssistant::StartDownLoadAndUpdate);
+      break;
+    case ErrorDownType::None:
+      // Nothing to retry by itself: the player is still asked, rather than left before a silent screen.
+      retry = Bind(this, &PlUpdateAssistant::RetryCompareFile);
+      break;
+  }
+  ShowDialog(Text("updatefail"), std::move(retry));
+}
+
+void PlUpdateAssistant::NewBundle() {
+  const std::string& url = Shared().downUrl;
+  if (url.starts_with("https://") || url.starts_with("http://")) {
+    engine::Device::OpenUrl(url);
+  } else {
+    Log::Warning("The update description names no web address for the new package.");
+  }
+  engine::Frame::RequestQuit();
+}
+
+void PlUpdateAssistant::OnClickResourceRepair() {
+  isShowUpdateTips = false;
+  SetPhase(UpdatePhase::None);
+  const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
+  ShowDialog(Text("ChearLocalResourceContent"), Bind(this, &PlUpdateAssistant::Repair), [tips] { tips->Hide(); });
+}
+
+void PlUpdateAssistant::Repair() {
+  SetProgress(0);
+  Show(txtTips, false);
+  if (txtAbSize) txtAbSize->SetText("");
+  if (txtSpeed) txtSpeed->SetText("");
+  StopAllRoutines();
+  m_DownloadContinue->StopDownload("");
+  const std::string folder = DwonloadAbConfig::GetPersistentDataPath_FileStream();
+  // Only ever the bundle folder of the profile, never a folder that a malformed setting points at.
+  if (folder.ends_with(std::string("/") + AssetBundlePathResolver::BundleSaveDirName)) {
+    engine::Directory::Delete(folder);
+  }
+  Retry(false);
+}
+
+void PlUpdateAssistant::DestroyUpdateAssistant() { Destroy(GetGameObject()); }
+
+std::string PlUpdateAssistant::Text(const std::string& key) const {
+  return AssetBundleExceptionTips::Instance()->GetLangueByKey(key);
+}
+
+void PlUpdateAssistant::ShowDialog(const std::string& message, Action<> ok, Action<> cancel) {
+  AssetBundleExceptionTips::Instance()->SetAssetBundleTips(message, Text("confim"), std::move(ok), std::move(cancel));
+}
+
+bool PlUpdateAssistant::IsTrusted(const std::string& url) const {
+  if (url.starts_with("https://")) return true;
+  if (!url.starts_with("http://")) return false;
+  if (CurrentDeployment().allowPlainHttp) return true;
+  const std::string host = url.substr(7, url.find_first_of(":/?#", 7) - 7);
+  return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+void PlUpdateAssistant::Report(const std::string& key, const std::string& value) {
+  StartRoutine(UploadMgr::Upload(UploadMgr::UploadEvent::checkab, engine::Device::UniqueIdentifier(),
+                                 std::vector<std::string>{key}, std::vector<std::string>{value}, {}, {}));
+}
+
+}  // namespace vorda

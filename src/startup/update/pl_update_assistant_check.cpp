@@ -1,0 +1,374 @@
+#include <chrono>
+
+#include "assets/ab_manifest_data.h"
+#include "assets/asset_bundle_path_resolver.h"
+#include "core/text/format.h"
+#include "core/text/text.h"
+#include "engine/io/device.h"
+#include "engine/io/file.h"
+#include "engine/io/http_request.h"
+#include "engine/object/log.h"
+#include "engine/object/time.h"
+#include "engine/ui/text/text.h"
+#include "startup/update/asset_bundle_exception_tips.h"
+#include "startup/update/detail/class_wide.h"
+#include "startup/update/download_continue.h"
+#include "startup/update/download_handler.h"
+#include "startup/update/dwonload_ab_config.h"
+#include "startup/update/pl_ini_file.h"
+#include "startup/update/pl_update_assistant.h"
+#include "startup/update/ver_update_info.h"
+
+namespace vorda {
+namespace {
+
+using FileState = stVerUpdateInfo::FileState;
+
+constexpr float kBytesPerMebibyte = 1048576;
+
+detail::UpdaterClassWide& Shared() { return detail::Updater(); }
+
+std::string BundleFolder() { return DwonloadAbConfig::GetPersistentDataPath_FileStream(); }
+std::string InBundleFolder(const std::string& name) { return BundleFolder() + "/" + name; }
+
+std::string ManifestName() { return AssetBundlePathResolver::BundleManifestName; }
+
+std::set<std::string> ListOf(const std::string& text, std::string_view separator) {
+  const std::vector<std::string> pieces = SplitAny(text, separator);
+  return {pieces.begin(), pieces.end()};
+}
+
+bool IsFlagSet(const std::string& text) { return TryParse<int>(text).value_or(0) != 0; }
+
+}  // namespace
+
+struct PlUpdateAssistant::Fetched {
+  std::optional<std::string> body;
+};
+
+Routine PlUpdateAssistant::CheckUpdate(bool isIntact) {
+  Log::Info("CheckUpdate StartTime:{}", std::chrono::system_clock::to_time_t(engine::Time::WallClock()));
+  ClearDownLoad();
+  if (txtTips) {
+    txtTips->GetGameObject()->SetActive(true);
+    txtTips->SetText(Text("checkUpdateAB"));
+  }
+  const auto description = std::make_shared<Fetched>();
+  co_await FetchList(DwonloadAbConfig::UrlWithRandomSeed(m_versionUrl), "update.txt", "download ", description);
+  if (m_phase == UpdatePhase::Failed) co_return;
+  if (description->body->empty()) co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  SetPhase(UpdatePhase::None);
+  const PlIniFile ini(*description->body, "update.txt");
+  try {
+    if (!ParseCopyRight(ini.GetSection("copyright")) || !ReView(ini.GetSection("review"))) co_return;
+  } catch (const engine::ParseError& error) {
+    Log::Error("update.txt: {}", error.what());
+    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  }
+
+  co_await GetAssetbundleVer();
+  co_await CheckLocalApkVersion();
+  if (m_phase == UpdatePhase::Failed) co_return;
+
+  bool& isNormalAssetBundle = Shared().isNormalAssetBundle;
+  isNormalAssetBundle = true;
+  if (!IsEmptyApk() && !m_SkipUpdate && m_iLocalApkVer < Shared().abVer) {
+    co_await CheckUpdateServerManifest();
+    if (m_phase == UpdatePhase::Failed) co_return;
+    isNormalAssetBundle = AssetBundleExceptionTips::Instance()->CompareApkVsServer(
+        m_inApkManifest.get(), m_newManifest.get(), StreamingManiFestJson);
+  }
+  m_totalUpdate = Shared().abVer - m_assetbundleVersion;
+  if (!IsEmptyApk() && m_SkipUpdate) co_return SetPhase(UpdatePhase::Success);
+  if (m_totalUpdate <= 0) co_return Conclude();
+
+  co_await CheckUpdateServerManifest();
+  if (m_phase == UpdatePhase::Failed) co_return;
+  co_await CheckUpdateLocaManifest();
+  if (m_phase == UpdatePhase::Failed) co_return;
+  co_await GetPackFiles();
+  if (m_phase == UpdatePhase::Failed) co_return;
+  co_await CheckUpdateGetSizeTxt();
+  if (m_phase == UpdatePhase::Failed) co_return;
+  if (m_dlingAbVer == Shared().abVer) co_await GetFileList();
+
+  CreateDiffFileList();
+  if (!ParseVerUpdateInfo()) co_return SetPhase(UpdatePhase::Failed, ErrorDownType::None);
+  if (m_verUpdateInfoList->m_info.empty()) co_return Conclude();
+  AskToDownload(isIntact);
+}
+
+void PlUpdateAssistant::Conclude() {
+  if (Shared().isNormalAssetBundle) {
+    // An update that was cut after its last record has every file in place: it only lacks its version.
+    if (m_totalUpdate > 0 && !WriteVersionFile(Shared().abVer, Shared().abVer)) {
+      return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+    }
+    SetPhase(UpdatePhase::Success);
+  } else {
+    AssetBundleExceptionTips::BackLogin();
+  }
+}
+
+void PlUpdateAssistant::AskToDownload(bool isIntact) {
+  tempAbSize = 0;
+  if (const auto path = DwonloadAbConfig::PathInside(BundleFolder(), m_verUpdateInfoList->m_info.front()->abName)) {
+    const std::string temp = *path + ".temp";
+    if (engine::File::Exists(temp)) tempAbSize = std::floor(engine::File::Size(temp) / kBytesPerMebibyte);
+  }
+  const float remain = m_verUpdateInfoList->GetRemainSizeNew(tempAbSize);
+  const std::string remainText = Format("{0:N2}", remain);
+  downCount = static_cast<int>(m_verUpdateInfoList->m_info.size());
+  const Action<> start = Bind(this, &PlUpdateAssistant::StartDownLoadAndUpdate);
+  if (remain > static_cast<float>(engine::Device::FreeDiskMegabytes())) {
+    return ShowDialog(Text("FreeDiskSpace"), start);
+  }
+  ShowDialog(Format(Text(isIntact ? "CheckAbIsIntact" : "isDownAB"), downCount, remainText), start);
+}
+
+Routine PlUpdateAssistant::FetchList(std::string url, std::string name, std::string logPrefix,
+                                     std::shared_ptr<Fetched> result) {
+  if (!IsTrusted(url)) {
+    Log::Error("{} is fetched only over a verified connection.", name);
+    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  }
+  const auto request = engine::HttpRequest::Get(url);
+  request->SetTimeout(static_cast<float>(m_TimeOut));
+  request->Send();
+  co_await request->Finished();
+  if (request->IsNetworkError()) {
+    Log::Error("{}{} failed. /n{} responseCode:{}", logPrefix, name, request->Error(), request->ResponseCode());
+    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  }
+  if (!HttpResponseCode::IsResponseCompareSuccessflly(request->ResponseCode())) {
+    Log::Error("{}{} failed. /n{} responseCode:{}", logPrefix, name, request->Error(), request->ResponseCode());
+    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::ResponseCodeError, false, name);
+  }
+  result->body = request->Text();
+}
+
+Routine PlUpdateAssistant::LoadLocal(std::string path, std::shared_ptr<std::optional<std::string>> text) {
+  const auto request = engine::HttpRequest::ReadLocal(path);
+  request->Send();
+  co_await request->Finished();
+  if (request->Succeeded()) *text = request->Text();
+}
+
+bool PlUpdateAssistant::ParseCopyRight(const CIniSection* iniSec) {
+  if (iniSec == nullptr) {
+    Log::Error("update.txt has no section [copyright].");
+    SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+    return false;
+  }
+  const std::optional<int> abVer = TryParse<int>(iniSec->GetValue("ABVer"));
+  if (!abVer || *abVer < 0) {
+    // Taken as 0 it would wipe the downloaded bundles and report success.
+    Log::Error("update.txt names no resource version.");
+    SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+    return false;
+  }
+  Shared().packVer = iniSec->GetValue("PackVer");
+  Shared().abVer = *abVer;
+  Shared().downUrl = iniSec->GetValue("UpdateUrl");
+  m_cdnUrlPrefix = iniSec->GetValue("CDNUrl");
+  m_standbyCDNUrlPrefix = iniSec->GetValue("StandbyCDNUrl");
+  m_overtopCount = DwonloadAbConfig::ParseInt(iniSec->GetValue("overtopCount"));
+  m_overtopAbSize = DwonloadAbConfig::ParseInt(iniSec->GetValue("overtopAbSize"));
+  // Without a time-out every resumable download would count as stalled at once.
+  m_TimeOut = TryParse<int>(iniSec->GetValue("TimeOut")).value_or(m_TimeOut);
+  if (m_TimeOut <= 0) m_TimeOut = 30;
+  m_ContinueFileSize = DwonloadAbConfig::ParseInt(iniSec->GetValue("ContinueFileSize"));
+  if (const std::string retries = iniSec->GetValue("reTryDownLoadMaxCount"); !retries.empty()) {
+    m_reTryDownLoadMaxCount = TryParse<int>(retries).value_or(0);
+  }
+  if (const std::string skip = iniSec->GetValue("SkipUpdate"); !skip.empty()) m_SkipUpdate = IsFlagSet(skip);
+  m_DeviceIdListlistAry = ListOf(iniSec->GetValue("DeviceIdList"), ",");
+  Shared().deviceModelList = ListOf(iniSec->GetValue("DeviceModelList"), "&");
+  m_SkipUpdatePackVerList = ListOf(iniSec->GetValue("SkipUpdatePackVerList"), "&");
+  m_cdnUrlPrefix = Format("{0}/{1}/{2}", m_cdnUrlPrefix, Shared().abVer, AssetBundlePathResolver::BundleSaveDirName);
+
+  const PackageVersion packVer(PackVer());
+  m_localAppVer = std::make_unique<PackageVersion>(CurrentDeployment().appVersion);
+  if (!(packVer > *m_localAppVer) || m_SkipUpdate) return true;
+  if (m_SkipUpdatePackVerList.contains(CurrentDeployment().appVersion)) return true;
+  ShowDialog(Text("findNewBundle"), &PlUpdateAssistant::NewBundle);
+  return false;
+}
+
+bool PlUpdateAssistant::ReView(const CIniSection* iniSec) {
+  if (iniSec == nullptr) {
+    Log::Error("update.txt has no section [review].");
+    SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+    return false;
+  }
+  m_ReviewVer = iniSec->GetValue("ReviewVer");
+  m_ReviewPackVer = iniSec->GetValue("ReviewPackVer");
+  m_ReviewABVer = DwonloadAbConfig::ParseInt(iniSec->GetValue("ReviewABVer"));
+  const bool reviewSkipUpdate = IsFlagSet(iniSec->GetValue("ReviewSkipUpdate"));
+  if (const std::string open = iniSec->GetValue("IsFunctionOpenByReview"); !open.empty()) {
+    Shared().isFunctionOpenByReview = IsFlagSet(open);
+  }
+  const bool listed = m_DeviceIdListlistAry.contains(engine::Device::UniqueIdentifier());
+  m_severReviewVer = std::make_unique<PackageVersion>(m_ReviewVer);
+  if (listed || *m_severReviewVer == *m_localAppVer) {
+    Shared().abVer = m_ReviewABVer;
+    Shared().isReView = !listed;
+    m_cdnUrlPrefix =
+        Format("{0}/{1}/{2}", iniSec->GetValue("ReviewUrl"), m_ReviewABVer, AssetBundlePathResolver::BundleSaveDirName);
+    m_SkipUpdate = reviewSkipUpdate;
+  }
+  if (m_ReviewPackVer.empty() || !listed) return true;
+  if (PackageVersion(m_ReviewPackVer) > *m_localAppVer && !m_SkipUpdate) {
+    ShowDialog(Text("findNewBundle"), &PlUpdateAssistant::NewBundle);
+    return false;
+  }
+  return true;
+}
+
+Routine PlUpdateAssistant::GetAssetbundleVer() {
+  m_assetbundleVersion = 0;
+  const auto text = std::make_shared<std::optional<std::string>>();
+  co_await LoadLocal(InBundleFolder(DwonloadAbConfig::VERSION_TXT), text);
+  if (!*text) {
+    isFirstDownLoad = true;
+  } else if (const std::vector<std::string> parts = SplitAny(**text, "|"); parts.size() >= 2) {
+    m_assetbundleVersion = std::max(0, DwonloadAbConfig::ParseInt(parts[0]));
+    m_dlingAbVer = DwonloadAbConfig::ParseInt(parts[1]);
+  }
+  // TODO(LoginInfo): show its Version; until then the same rule: the package's version outside review mode.
+  const std::string version = IsReView() || PackVer().empty() ? CurrentDeployment().appVersion : PackVer();
+  if (txtVersion) txtVersion->SetText(Format(Text("buildVersion"), version, m_assetbundleVersion));
+}
+
+Routine PlUpdateAssistant::CheckLocalApkVersion() {
+  co_await GetStreamingManifest();
+  if (m_phase == UpdatePhase::Failed) co_return;
+  if (m_iLocalApkVer >= Shared().abVer || (isFirstDownLoad && StreamingManiFestJson) ||
+      (m_iLocalApkVer >= m_assetbundleVersion && m_iLocalApkVer >= m_dlingAbVer)) {
+    co_await CopyManifestToLocal();
+  }
+}
+
+Routine PlUpdateAssistant::GetStreamingManifest() {
+  const auto text = std::make_shared<std::optional<std::string>>();
+  co_await LoadLocal(AssetBundlePathResolver().GetStreamingAssets(ManifestName()), text);
+  StreamingManiFestJson = *text;
+  Shared().isEmptyApk = !StreamingManiFestJson;
+  if (!StreamingManiFestJson) co_return Log::Warning("down load CopyManifestToLocal");
+  try {
+    m_inApkManifest = std::make_unique<ABManifestData>(*StreamingManiFestJson);
+  } catch (const engine::ParseError& error) {
+    Log::Error("bundleNew is null, {}", error.what());
+    SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  }
+}
+
+Routine PlUpdateAssistant::CopyManifestToLocal() {
+  SetPhase(UpdatePhase::None);
+  if (!StreamingManiFestJson) co_return Log::Warning("down load CopyManifestToLocal");
+  const std::string folder = BundleFolder();
+  try {
+    engine::Directory::Delete(folder);
+    engine::Directory::Create(folder);
+  } catch (const engine::IoError& error) {
+    Log::Error("The bundle folder could not be reset: {}", error.what());
+    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  }
+  if (Shared().isNormalAssetBundle) m_assetbundleVersion = m_iLocalApkVer;
+  m_dlingAbVer = m_iLocalApkVer;
+  isFirstDownLoad = false;
+  if (!WriteVersionFile(m_iLocalApkVer, m_iLocalApkVer) || !CopyManifest(*StreamingManiFestJson)) {
+    SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  }
+}
+
+bool PlUpdateAssistant::CopyManifest(const std::string& maniFestString) {
+  return AssetBundleExceptionTips::WriteTextFileSync(InBundleFolder(ManifestName()), maniFestString);
+}
+
+Routine PlUpdateAssistant::CheckUpdateServerManifest() {
+  if (txtTips) txtTips->SetText(Text("checkUpdateAB") + ".");
+  SetPhase(UpdatePhase::None);
+  if (m_newManifest) co_return;
+  const std::string url = m_cdnUrlPrefix + "/" + ManifestName();
+  if (!IsTrusted(url)) {
+    Log::Error("The manifest is fetched only over a verified connection.");
+    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  }
+  const std::string target = InBundleFolder("serverManifest/" + ManifestName());
+  auto entry = std::make_shared<stVerUpdateInfo>(-1);
+  entry->abName = ManifestName();
+  entry->fileType = stVerUpdateInfo::FileType::ABManiFest;
+  SetPhase(UpdatePhase::Loading);
+  engine::Directory::Create(InBundleFolder("serverManifest"));
+  // An earlier, cut copy of the manifest says nothing about this one.
+  engine::File::Delete(target + ".temp");
+  m_DownloadContinue->StartDownload(url, target, entry);
+  co_await engine::Until([entry] { return entry->fileState != FileState::Loading; });
+  if (entry->fileState != FileState::Success) {
+    m_DownloadContinue->StopDownload(url);
+    if (m_DownloadContinue->m_handler) m_DownloadContinue->m_handler->OnDispose();
+    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource, false, ManifestName());
+  }
+  const auto text = std::make_shared<std::optional<std::string>>();
+  co_await LoadLocal(target, text);
+  if (!*text) co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  m_newManifestJson = **text;
+  if (m_newManifestJson.empty()) {
+    Log::Error("bundleold is null");
+    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  }
+  try {
+    m_newManifest = std::make_unique<ABManifestData>(m_newManifestJson);
+  } catch (const engine::ParseError& error) {
+    Log::Error("wwwNewMainifest is null, {}", error.what());
+    SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  }
+}
+
+Routine PlUpdateAssistant::CheckUpdateLocaManifest() {
+  SetPhase(UpdatePhase::None);
+  if (m_oldManifest) co_return;
+  const auto text = std::make_shared<std::optional<std::string>>();
+  co_await LoadLocal(InBundleFolder(ManifestName()), text);
+  if (!*text) co_return;
+  if ((*text)->empty()) {
+    Log::Error("bundleold is null");
+    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  }
+  try {
+    m_oldManifest = std::make_unique<ABManifestData>(**text);
+  } catch (const engine::ParseError& error) {
+    Log::Error("m_oldManifest is null, {}", error.what());
+    SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  }
+}
+
+Routine PlUpdateAssistant::GetPackFiles() {
+  if (txtTips) txtTips->SetText(Text("checkUpdateAB") + "..");
+  const auto list = std::make_shared<Fetched>();
+  co_await FetchList(m_cdnUrlPrefix + "/" + DwonloadAbConfig::ASSETS_ZIP + "/" + DwonloadAbConfig::PACK_TXT, "Pack",
+                     "down load Pack  error", list);
+  if (!list->body) co_return;
+  for (const std::string& record : SplitAny(*list->body, "$")) AddPackFiles(record);
+}
+
+Routine PlUpdateAssistant::CheckUpdateGetSizeTxt() {
+  if (txtTips) txtTips->SetText(Text("checkUpdateAB") + "...");
+  const auto list = std::make_shared<Fetched>();
+  co_await FetchList(m_cdnUrlPrefix + "/" + DwonloadAbConfig::ASSETS_ZIP + "/" + DwonloadAbConfig::ZIP_SIZE_TXT, "Size",
+                     "down load GetSizeFiles error:", list);
+  if (!list->body) co_return;
+  if (!ZipAndABUpdateInfo(PlIniFile(*list->body, DwonloadAbConfig::ZIP_SIZE_TXT))) {
+    Log::Error("size.txt配置解析错误");
+    SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  }
+}
+
+Routine PlUpdateAssistant::GetFileList() {
+  const auto text = std::make_shared<std::optional<std::string>>();
+  co_await LoadLocal(InBundleFolder(DwonloadAbConfig::FileList_TXT), text);
+  if (*text) ReadFileList(**text);
+}
+
+}  // namespace vorda

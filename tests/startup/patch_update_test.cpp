@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "assets/ab_manifest_data.h"
+#include "devserver/dev_server.h"
+#include "engine/io/crypto.h"
+#include "engine/io/encoding.h"
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
+#include "engine/io/json.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "pack/patch.h"
+#include "startup/update/asset_bundle_exception_tips.h"
+#include "startup/update/dwonload_ab_config.h"
+#include "startup/update/pl_update_assistant.h"
+#include "startup/update/ver_update_info.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+using namespace std::chrono_literals;
+using Phase = PlUpdateAssistant::UpdatePhase;
+
+constexpr char kDescription[] = R"([copyright]
+PackVer=1.0.0
+ABVer=2
+UpdateUrl=https://store.invalid/vorda
+CDNUrl={cdn}
+StandbyCDNUrl={standby}
+overtopCount={count}
+overtopAbSize=100
+TimeOut=1
+ContinueFileSize=100
+[review]
+ReviewVer=0.0.1
+ReviewABVer=2
+ReviewUrl={cdn}
+)";
+
+std::string Saved(const std::string& name) { return DwonloadAbConfig::GetPersistentDataPath_FileStream() + "/" + name; }
+
+std::string Packaged(const std::string& name) {
+  return engine::Folders::Packaged() + "/" + engine::Folders::kBundleFolder + "/" + name;
+}
+
+/// The sample content as the package has it, and a second version on the stand-in in which two bundles have
+/// changed and one is new.
+class PatchUpdate : public testing::Test {
+ public:
+  PatchUpdate() {
+    const engine::Data manifest = engine::Json::Parse(engine::File::ReadAllText(Packaged("abmanifest.txt")));
+    for (int i : {0, 1}) changed.push_back(manifest["Infoes"].AsList().at(i)["ABName"].AsString());
+    std::map<std::string, engine::Bytes> files;
+    for (const std::string& name : changed) {
+      files[name] = engine::File::ReadAllBytes(Packaged(name));
+      files[name].push_back('2');
+    }
+    // Large enough to be fetched resumably.
+    files["patch/extra_bun"] = engine::Bytes(300 * 1024, 'x');
+    changed.push_back("patch/extra_bun");
+    WriteVersion(manifest, files);
+    newBytes = files;
+  }
+
+  ~PatchUpdate() override { engine::Frame::OnQuit()(); }
+
+  void WriteVersion(engine::Data manifest, const std::map<std::string, engine::Bytes>& files) {
+    const std::string bundles = test::ScratchFolder() + "/v2";
+    engine::Data::List& infos = manifest.Edit("Infoes").EditList();
+    for (const auto& [name, bytes] : files) {
+      auto info = std::ranges::find(infos, engine::Data(name), [](const engine::Data& e) { return e["ABName"]; });
+      if (info == infos.end())
+        info = infos.insert(infos.end(), engine::Data::Map{{"ABName", name}, {"DepIndex", engine::Data::List{}}});
+      info->Set("MD5", engine::Encoding::ToHex(engine::Crypto::Md5(bytes)));
+      info->Set("Hash", engine::Encoding::ToHex(engine::Crypto::Sha1(bytes)).substr(0, 32));
+      info->Set("Size", static_cast<int64_t>((bytes.size() + 1023) / 1024));
+      engine::File::WriteAllBytes(bundles + "/" + name, bytes);
+    }
+    serverManifest = engine::Json::Write(manifest);
+    engine::File::WriteAllText(bundles + "/abmanifest.txt", serverManifest);
+    EXPECT_EQ(pack::WritePatch({.baseBundles = Packaged(""), .newBundles = bundles, .serverFolder = ServerFolder()}),
+              3);
+  }
+
+  std::string ServerFolder() const { return test::ScratchFolder() + "/server"; }
+
+  void Describe(int overtopCount) {
+    std::string text = kDescription;
+    text.replace(text.find("{count}"), 7, std::to_string(overtopCount));
+    engine::File::WriteAllText(ServerFolder() + "/update.txt", text);
+  }
+
+  void StartServer() {
+    server = std::make_unique<devserver::DevServer>(
+        devserver::ServerOptions{.dataFolder = test::ScratchFolder() + "/accounts", .contentFolder = ServerFolder()});
+    PlUpdateAssistant::Deployment& deployment = PlUpdateAssistant::CurrentDeployment();
+    deployment.isHotUpdate = true;
+    deployment.versionUrl = fmt::format("http://127.0.0.1:{}/update.txt", server->HttpPort());
+    deployment.srcVersion = "1";
+  }
+
+  /// A start of the game: a new updater, which checks at once.
+  Handle<PlUpdateAssistant> Start() {
+    if (updater) DestroyNow(updater->GetGameObject());
+    updater = GameObject::Create("Updater")->AddComponent<PlUpdateAssistant>();
+    return updater;
+  }
+
+  /// Steps frames, in real time for the network, until the condition holds.
+  void Await(const std::function<bool()>& condition, double secondsEach = 0.05) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!condition()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited in vain";
+      std::this_thread::sleep_for(1ms);
+      engine::Frame::Step(secondsEach);
+    }
+  }
+
+  Handle<AssetBundleExceptionTips> Tips() const { return AssetBundleExceptionTips::Instance(); }
+
+  /// Agrees to the download that the check asks for, and waits until the update ends.
+  void Download() {
+    Await([this] { return Tips()->IsShown() || updater->m_phase == Phase::Success; });
+    ASSERT_TRUE(Tips()->IsShown());
+    Tips()->OnClickOK();
+    Await([this] { return updater->m_phase != Phase::Loading && updater->m_phase != Phase::None; });
+  }
+
+  void ExpectNewContentWhole() {
+    EXPECT_EQ(engine::File::ReadAllText(Saved("version.txt")), "2|2");
+    EXPECT_EQ(engine::File::ReadAllText(Saved("filelist.txt")), "");
+    EXPECT_EQ(engine::File::ReadAllText(Saved("abmanifest.txt")), serverManifest);
+    for (const auto& [name, bytes] : newBytes) EXPECT_EQ(engine::File::ReadAllBytes(Saved(name)), bytes) << name;
+  }
+
+  std::vector<std::string> changed;
+  std::map<std::string, engine::Bytes> newBytes;
+  std::string serverManifest;
+  std::unique_ptr<devserver::DevServer> server;
+  Handle<PlUpdateAssistant> updater;
+};
+
+TEST_F(PatchUpdate, FetchesTheChangedBundlesOnceThenNothing) {
+  Describe(10);
+  StartServer();
+  Start();
+  Download();
+  ASSERT_EQ(updater->m_phase, Phase::Success);
+  EXPECT_TRUE(PlUpdateAssistant::IsUpdateABFinish());
+  EXPECT_EQ(updater->downCount, 3);
+  ExpectNewContentWhole();
+
+  Start();
+  Await([this] { return updater->m_phase == Phase::Success; });
+  EXPECT_FALSE(Tips()->IsShown());
+  EXPECT_TRUE(updater->m_verUpdateInfoList->m_info.empty());
+}
+
+TEST_F(PatchUpdate, FetchesZipPacksWhenTheBundlesAreMany) {
+  Describe(1);
+  StartServer();
+  Start();
+  Await([this] { return Tips()->IsShown(); });
+  std::vector<std::string> plan;
+  for (const auto& entry : updater->m_verUpdateInfoList->m_info) plan.push_back(entry->abName);
+  EXPECT_THAT(plan, testing::Each(testing::HasSubstr(".zip")));
+  Download();
+  ASSERT_EQ(updater->m_phase, Phase::Success);
+  ExpectNewContentWhole();
+  EXPECT_THAT(engine::Directory::ListFiles(DwonloadAbConfig::GetPersistentDataPath_FileStream()),
+              testing::Not(testing::Contains(testing::HasSubstr(".zip"))));
+}
+
+TEST_F(PatchUpdate, ACutDownloadResumesFromWhereItBrokeOff) {
+  Describe(10);
+  server = nullptr;
+  StartServer();
+  server->faults.content.cutAfterBytes = 100 * 1024;
+  server->faults.content.cuts = 1;
+  Start();
+  test::ExpectError("请求下载服务器资源失败");
+  Download();
+  ASSERT_EQ(updater->m_phase, Phase::Failed);
+  // The first bundle is the first one large enough to be cut.
+  EXPECT_EQ(updater->reTryDownLoadFileName, changed[0]);
+  EXPECT_EQ(engine::File::Size(Saved(changed[0] + ".temp")), 100 * 1024);
+  EXPECT_EQ(engine::File::ReadAllText(Saved("version.txt")), "1|2");
+  // Nobody presses the button: it counts down and retries by itself.
+  Await([this] { return updater->m_phase == Phase::Success; }, 0.5);
+  ExpectNewContentWhole();
+}
+
+TEST_F(PatchUpdate, AFileWithTheWrongDigestIsDeletedAndFetchedAgain) {
+  Describe(10);
+  StartServer();
+  server->faults.content.corruptName = "extra_bun";
+  server->faults.content.corruptions = 1;
+  Start();
+  test::ExpectError("MD5码不一致");
+  test::ExpectError("AssetBundle文件更新失败");
+  Download();
+  ASSERT_EQ(updater->m_phase, Phase::Failed);
+  EXPECT_FALSE(engine::File::Exists(Saved("patch/extra_bun")));
+  const int resumeAt = updater->downCurrentIndex;
+  Tips()->OnClickOK();
+  Await([this] { return updater->m_phase == Phase::Success; });
+  EXPECT_EQ(resumeAt, 2);
+  ExpectNewContentWhole();
+}
+
+TEST_F(PatchUpdate, TheSixthFailingAnswerMovesToTheStandbyServer) {
+  Describe(10);
+  StartServer();
+  Start();
+  Await([this] { return Tips()->IsShown(); });
+  server->faults.content.failures = 6;
+  test::AllowError("请求下载服务器资源失败");
+  test::AllowError("down load File  error");
+  Tips()->OnClickOK();
+  for (int failure = 1; failure <= 6; ++failure) {
+    Await([this] { return updater->m_phase == Phase::Failed; });
+    EXPECT_EQ(updater->m_cdnUrlPrefix.find("/standby/"), std::string::npos) << failure;
+    Tips()->OnClickOK();
+  }
+  Await([this] { return updater->m_phase == Phase::Success; });
+  EXPECT_NE(updater->m_cdnUrlPrefix.find("/standby/2/Saved"), std::string::npos);
+  ExpectNewContentWhole();
+}
+
+TEST_F(PatchUpdate, AnUnreachableServerAsksToRetry) {
+  Describe(10);
+  StartServer();
+  PlUpdateAssistant::CurrentDeployment().versionUrl = "http://127.0.0.1:1/update.txt";
+  test::ExpectError("download update.txt failed");
+  test::ExpectError("资源对比文件下载失败");
+  Start();
+  Await([this] { return updater->m_phase == Phase::Failed; });
+  EXPECT_TRUE(Tips()->IsShown());
+}
+
+TEST_F(PatchUpdate, ADescriptionWithoutAResourceVersionIsAFailure) {
+  engine::File::WriteAllText(ServerFolder() + "/update.txt", "[copyright]\nPackVer=1.0.0\n[review]\nReviewVer=0.0.1");
+  StartServer();
+  test::ExpectError("update.txt names no resource version.");
+  test::ExpectError("资源对比文件下载失败");
+  Start();
+  Await([this] { return updater->m_phase == Phase::Failed; });
+  EXPECT_FALSE(engine::File::Exists(Saved("version.txt")));
+}
+
+}  // namespace
+}  // namespace vorda
