@@ -157,7 +157,6 @@ void WalkTheLanternRoad(Game::PlayerWrap& player) {
   player.Stages.push_back({104, {true, true, false}});
   player.ChapData = {{.ChapID = 10001, .Star = 11}};
   player.InitialTaskFinish = true;
-  // TODO(GuideManager): mark every step of the tutorial as done in TutorialData.
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "design/interface/panel_configs.h"
 #include "engine/object/global.h"
 #include "engine/render/camera.h"
+#include "features/guide/guide_manager.h"
 #include "platform/native/desktop_native.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/services/stat_log_manager.h"
@@ -41,6 +42,9 @@ void LaunchGame() {
   ui.notchSize = [] { return DeviceConfig::Instance()->GetNotchSize(); };
   ui.openFunctionStart = &StatLogManager::OpenFunction_Start;
   ui.openFunctionEnd = &StatLogManager::OpenFunction_End;
+  ui.onNewTopPanel = [](const std::string& panelName) {
+    GuideManager::RaiseTrigger(GuideEnums::TriggerType::NewPanel, panelName);
+  };
   ui.attachSdkManager = [](Handle<GameObject> uiCamera) {
     if (!uiCamera->GetComponent<SDKManager>()) uiCamera->AddComponent<SDKManager>();
   };

@@ -9,16 +9,13 @@
 #include "design/shop/walk_store_config.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
-#include "devserver/server/account_store.h"
+#include "devserver/stand_in_fixture.h"
 #include "engine/object/time.h"
 #include "net/records/activity_records.h"
 #include "net/records/constants.h"
 #include "net/records/gacha_records.h"
 #include "net/records/item_records.h"
 #include "net/records/shop_records.h"
-#include "net/transport/command.h"
-#include "support/bundles.h"
-#include "support/isolation.h"
 #include "support/player.h"
 
 namespace vorda::devserver {
@@ -30,56 +27,12 @@ using testing::Field;
 using namespace Game::GOODS_ID;
 using testing::SizeIs;
 
-constexpr int64_t kWednesdayNoon = 1'710'331'200;
-
-class StandInShop : public testing::Test {
+class StandInShop : public StandInTest {
  protected:
-  StandInShop() {
-    test::StartBundles();
-    engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon));
-  }
-
-  /// A new account of that name, as the server fills it in and logs it in.
-  void LogIn(const std::string& name) {
-    context.account = AccountStore(test::ScratchFolder()).Create(name + "@betapt");
-    for (const Feature& feature : Registration::All()) {
-      if (feature.onLogin) feature.onLogin(context);
-    }
-  }
-
-  /// The payload of the one push of that code.
-  template <class... Payload>
-  std::tuple<Payload...> Pushed(int16_t code) const {
-    std::vector<std::tuple<Payload...>> found;
-    for (const PooledPacket& push : context.pushes) {
-      push->SetPosition(0);
-      if (Command::Read(*push).Opcode() == code) found.push_back({PackUtil::Unpack<Payload>(*push)...});
-    }
-    EXPECT_THAT(found, SizeIs(1)) << code;
-    return found.empty() ? std::tuple<Payload...>{} : found.front();
-  }
-
-  /// Runs the handler of that request on the arguments.
-  template <class... Args>
-  void Handle(int16_t code, const Args&... arguments) {
-    context.pushes.clear();
-    for (const Feature& feature : Registration::All()) {
-      for (const Route& request : feature.requests) {
-        if (request.code != code) continue;
-        Packet body;
-        (PackUtil::Pack(body, arguments), ...);
-        body.SetPosition(0);
-        request.handle(context, body);
-      }
-    }
-  }
-
   int Held(int itemID) {
     const Game::ItemData* held = FindRecord(context.Player().Items, &Game::ItemData::ItemID, itemID);
     return held ? held->Count : 0;
   }
-
-  Context context;
 };
 
 TEST_F(StandInShop, SendsTheGameDayAndItsWeek) {

@@ -3,6 +3,7 @@
 #include "core/text/text.h"
 #include "core/util/collections.h"
 #include "design/framework/locale/to_i18n.h"
+#include "features/guide/guide_manager.h"
 #include "player/player_resources.h"
 
 namespace vorda {
@@ -37,8 +38,8 @@ OpenFunction::OpenFunction(const OpenFunctionConfig* openFunctionInfo, FunctionS
 bool OpenFunction::IsLocked() const { return status < FunctionStatus::Unlocked; }
 
 bool OpenFunction::IsShowEffect() const {
-  // TODO(GuideManager): with a DisplayNeedGuideID, also require IsBigStepOver of it.
-  return status == FunctionStatus::Unlocked && config->displayType != DisplayType::None;
+  return status == FunctionStatus::Unlocked && config->displayType != DisplayType::None &&
+         (config->DisplayNeedGuideID == 0 || GuideManager::IsBigStepOver(config->DisplayNeedGuideID));
 }
 
 }  // namespace vorda

@@ -7,6 +7,7 @@
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/stories/side_story_configs.h"
+#include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "net/requests/hero_protocols.h"
 #include "player/hero.h"
@@ -89,7 +90,7 @@ void GrowRoadMgr::StudyClickCallBack() {
   PlayAwardItem();
   // TODO(GrowRoadPlayerTree): PlayUnlockEffect, if it is open.
   req = {};
-  // TODO(GuideManager): until IsGuideOver, raise "guide_trigger_event": InitOver, "GrowRoadPlayerTreeStudyed".
+  GuideManager::RaiseTrigger(GuideEnums::TriggerType::InitOver, "GrowRoadPlayerTreeStudyed");
 }
 
 void GrowRoadMgr::PlayAwardItem() {

@@ -1,11 +1,13 @@
 // The pushes of the home base and of the heroines' companion activities. Each goes to the manager that owns the
 // feature, or to the request that waits for it.
 #include "features/growth/fans_mgr.h"
+#include "features/guide/guide_manager.h"
 #include "net/commands/client_cmds.h"
 #include "net/requests/hero_protocols.h"
 #include "net/requests/home_protocols.h"
 #include "net/requests/side_story_protocols.h"
 #include "net/requests/spa_protocols.h"
+#include "net/transport/command_codes.h"
 #include "player/player_resources.h"
 
 namespace vorda {
@@ -82,7 +84,7 @@ void ClientCmds::HangDataNtf(Command& cmd, const Game::HangDataList& data) {
 
 void ClientCmds::HangFinishNtf(Command& cmd, const Game::HangFinishData& data) {
   // TODO(SpaMgr): NWDnCallBack with the record.
-  // TODO(GuideManager): unless IsGuideOver, raise "guide_save_event" with the condition ServerNtfID and this code.
+  GuideManager::RaiseSave(GuideEnums::SaveCondition::ServerNtfID, ClientCmdsCodes::HANG_FINISH_NTF);
 }
 
 void ClientCmds::HangRemoveNtf(Command& cmd, int32_t HeroID) {
@@ -127,12 +129,8 @@ void ClientCmds::FeedResultNtf(Command& cmd, const Game::FeedHeroResult& data) {
 
 void ClientCmds::PokeHeroResultNtf(Command& cmd, const Game::PokeResultData& data) { PokeProtocol::Receive(data); }
 
-void ClientCmds::TutorialNtf(Command& cmd, const Game::IntPairWrap& data) {
-  // TODO(GuideManager): OnServerNtf with the big step and its sub-step.
-}
+void ClientCmds::TutorialNtf(Command& cmd, const Game::IntPairWrap& data) { GuideManager::OnServerNtf(data); }
 
-void ClientCmds::InitialTaskFinishNtf(Command& cmd, bool finished) {
-  // TODO(GuideManager): set InitTaskFinish.
-}
+void ClientCmds::InitialTaskFinishNtf(Command& cmd, bool finished) { GuideManager::SetInitTaskFinish(finished); }
 
 }  // namespace vorda

@@ -1,5 +1,6 @@
 #include "net/session/request.h"
 
+#include "features/guide/guide_manager.h"
 #include "net/session/player_net_work.h"
 #include "net/session/session_host.h"
 
@@ -33,9 +34,7 @@ bool RequestBase::TryTransmit(int16_t code, unsigned traits, const Argument& arg
   return true;
 }
 
-void RequestBase::SaveGuide(int16_t code) {
-  // TODO(GuideManager): unless IsGuideOver, dispatch "guide_save_event" with the condition ProtocolID and this code.
-}
+void RequestBase::SaveGuide(int16_t code) { GuideManager::RaiseSave(GuideEnums::SaveCondition::ProtocolID, code); }
 
 void RequestBase::Report(ErrCode ec) const {
   if (traits & kSilent) return;

@@ -3,6 +3,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
+#include "features/guide/guide_manager.h"
 #include "player/player_resources.h"
 #include "script/lua_protocol_handler.h"
 #include "ui/dialogs/network_panels.h"
@@ -56,10 +57,7 @@ void SessionHost::CloseBusyView() {
   if (HasUi()) PlayerNetWorkBusying::Hide();
 }
 
-bool SessionHost::IsGuideShowing() {
-  // TODO(GuideManager): return IsShowing.
-  return false;
-}
+bool SessionHost::IsGuideShowing() { return GuideManager::IsShowing(); }
 
 bool SessionHost::IsInBattle() {
   // TODO(BattleState): return whether StateType is other than None.

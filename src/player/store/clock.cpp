@@ -1,6 +1,7 @@
 #include "core/time/util_time.h"
 #include "design/global_design_config.h"
 #include "engine/object/time.h"
+#include "features/guide/guide_manager.h"
 #include "player/player_resources.h"
 
 namespace vorda {
@@ -26,7 +27,11 @@ DateTime PlayerResources::Now() const { return UtilGame::ConvertIntDateTime(_TM)
 int PlayerResources::DayOfWeek() const { return Now().AddHours(-kFirstHourOfDay).DayOfWeek(); }
 
 bool PlayerResources::isNight() const {
-  // TODO(GuideManager): until IsGuideOver, its WorldDayNight decides when that is ForceDay or ForceNight.
+  if (!GuideManager::IsGuideOver()) {
+    using enum GuideBigStepConfig::WorldDayNight;
+    const GuideBigStepConfig::WorldDayNight forced = GuideManager::WorldDayNight();
+    if (forced != None) return forced == ForceNight;
+  }
   const int hour = Now().Hour();
   return hour < GlobalDesignConfig::_()->DayBegin || hour >= GlobalDesignConfig::_()->DayEnd;
 }

@@ -6,6 +6,7 @@
 #include "design/interface/open_function_config.h"
 #include "engine/render/material.h"
 #include "engine/ui/widgets/button.h"
+#include "features/guide/guide_manager.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/level_up_panels.h"
@@ -20,7 +21,10 @@ bool PlayerResources::IsFunctionOpen(int funcID) const { return IsFunctionOpen(f
 bool PlayerResources::IsFunctionOpen(int funcID, bool isShowTips, bool ignoreGuideLock) const {
   if (funcID == 0) return true;
   // TODO(PlUpdateAssistant): while IsReView, 44 is silently not open, and neither is 60 unless IsFunctionOpenByReview.
-  // TODO(GuideManager): unless ignoreGuideLock, once HasLogin, IsTempLock locks it; its tip is shown as below.
+  if (std::string lockTips; !ignoreGuideLock && HasLogin && GuideManager::IsTempLock(funcID, lockTips)) {
+    if (isShowTips) TipsToolPanel::Show(lockTips, -1);
+    return false;
+  }
   const std::shared_ptr<OpenFunction> function = _Get(openFuncDic, funcID);
   if (!function) return true;
   if (isShowTips && function->status == FunctionStatus::Locked) {

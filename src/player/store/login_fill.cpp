@@ -6,6 +6,7 @@
 #include "design/interface/open_function_config.h"
 #include "design/shop/store_config.h"
 #include "features/growth/grow_road_mgr.h"
+#include "features/guide/guide_manager.h"
 #include "net/records/snapshot_records.h"
 #include "net/session/player_net_work.h"
 #include "platform/services/apps_flyer_helper.h"
@@ -75,10 +76,11 @@ void PlayerResources::FillProgress(const Game::PlayerWrap& player) {
   InitTaleStoryRecord();
   ResetTokoyo();
   ResetOpenfunction();
-  // TODO(GuideManager): Init with TutorialData and InitialTaskFinish.
   RefreshOpenFuncList(player.OpenFunc, FunctionStatus::Open);
 
   passedStageDic.clear();
+  // The stages recorded next end the big steps that they complete.
+  GuideManager::Init(player.TutorialData, player.InitialTaskFinish);
   for (const Game::StageData& stage : player.Stages) RefreshStage(stage);
   triggerStages.clear();
   for (const Game::TriggerStageData& stage : player.TriggerStages) AddTriggerStage(stage.StageID, stage.StartTime);

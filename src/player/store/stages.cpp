@@ -4,6 +4,7 @@
 #include "design/activities/operation_config.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
+#include "features/guide/guide_manager.h"
 #include "player/player_resources.h"
 #include "player/progress/chapter_wrap.h"
 
@@ -26,7 +27,7 @@ bool OffersNewStage(int activityID) {
 
 void PlayerResources::RefreshStage(const Game::StageData& data) {
   passedStageDic[data.StageID] = data;
-  // TODO(GuideManager): if StageConfig has the stage, raise "guide_save_event" with the condition Stage and its id.
+  if (StageConfig::_()->GetData(data.StageID)) GuideManager::RaiseStageSave(data.StageID);
   WorldEvent::Dispatcher(EventConfig::UPDATE_STAGE);
 }
 

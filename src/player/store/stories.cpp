@@ -2,6 +2,7 @@
 #include "design/stages/chapter_config.h"
 #include "design/stages/loading_cg_config.h"
 #include "design/stories/story_config.h"
+#include "features/guide/guide_manager.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
 
@@ -128,7 +129,8 @@ void PlayerResources::SetMainStoryID(int storyID) {
   if (!story || !story->IsAfter(_mainStoryID)) return;
   _mainStoryID = storyID;
   WorldEvent::Dispatcher(EventConfig::NEW_MAINSTORY_EVENT, std::to_string(storyID));
-  // TODO(GuideManager): until IsGuideOver, raise "guide_save_event" (Story), then "guide_trigger_event" (StoryID).
+  GuideManager::RaiseSave(GuideEnums::SaveCondition::Story, storyID);
+  GuideManager::RaiseTrigger(GuideEnums::TriggerType::StoryID, std::to_string(storyID));
 }
 
 const StoryConfig* PlayerResources::NextMainStory() const {

@@ -27,7 +27,6 @@ struct UiFrameworkPorts {
   Func<bool(const std::string& panelName)> isPanelLocked;
 
   /// Another panel has come to the top.
-  // TODO(GuideManager): unless IsGuideOver, raise "guide_trigger_event" with a NewPanel trigger of that name.
   PanelCall onNewTopPanel;
 
   // TODO(ActivityHelper): fill this in with CheckActivityShow.

@@ -13,6 +13,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
+#include "features/guide/guide_manager.h"
 #include "features/portrait/favor/favor_scripts.h"
 #include "features/portrait/favor/favor_up_panel.h"
 #include "features/portrait/favor/favor_walk.h"
@@ -147,7 +148,7 @@ void PaintingPanel::OnDispose() {
   UnRegisterEvents();
   if (_favorLevelupCoroutineID) engine::StopRoutine(std::exchange(_favorLevelupCoroutineID, nullptr));
   if (const auto painting = Painting()) painting->OnPaintingPanelDispose();
-  // TODO(GuideManager): unless IsGuideOver, raise "guide_trigger_cancel_event" with an InitOver trigger of this name.
+  GuideManager::RaiseTriggerCancel(PanelName());
   m_playFeedResultEffect = nullptr;
   CBBridgePanelBase::OnDispose();
 }

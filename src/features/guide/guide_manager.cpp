@@ -1,0 +1,275 @@
+#include "features/guide/guide_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
+#include "engine/object/global.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "features/guide/guide_big_step.h"
+#include "player/player_resources.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+constexpr char kGuidePanel[] = "GuidePanel";
+
+/// Panels whose arrival closes the overlay.
+constexpr std::array<std::string_view, 3> kMutexPanels = {"UnlockPanel", "DailyCheckinPanel", "ActivityPanel"};
+
+/// Panels that never start a guide and whose touches are never restricted.
+constexpr std::array<std::string_view, 13> kIgnorePanels = {"GuidePanel",
+                                                            "StoryPanel",
+                                                            "PopTipsPanel",
+                                                            "TipsToolPanel",
+                                                            "SeeSBRefreshPanel",
+                                                            "BlackFadeOutPanel",
+                                                            "BlackFadeInPanel",
+                                                            "UnlockPanel",
+                                                            "TaskNotifyPanel",
+                                                            "PlayerNetWorkBusying",
+                                                            "StageLoadingPanel",
+                                                            "CollectTipsPanel",
+                                                            "HeroFavorLvUpNotificationPanel"};
+
+bool IsAmong(const auto& names, std::string_view name) { return std::ranges::find(names, name) != names.end(); }
+
+/// Asks whether a sub-step can show at once.
+const GuideManager::GuideTrigger& TriggerNow() {
+  static const GuideManager::GuideTrigger now{GuideEnums::TriggerType::Now, ""};
+  return now;
+}
+
+}  // namespace
+
+GuideManager::GuideTrigger::GuideTrigger(TriggerType triggerType, std::string param, Handle<engine::GameObject> paramGO)
+    : triggerType(triggerType), param(std::move(param)), paramGO(paramGO) {}
+
+GuideManager::Statics& GuideManager::Shared() { return engine::Global<Statics>(); }
+
+void GuideManager::Init(const std::vector<Game::IntPairWrap>& guideSteps, bool initTaskFinish) {
+  Statics& shared = Shared();
+  // What the last login left on screen belongs to it.
+  shared._currentGuideConf = nullptr;
+  shared._canvasGroupBackup.clear();
+  shared._specialUI = nullptr;
+  shared._specialUIStatus = CanvasGroupStatus::None;
+  shared._isBlockTouch = false;
+  shared._preTriggerPanel.clear();
+  InitGuideStep(guideSteps);
+  shared.InitTaskFinish = initTaskFinish;
+  if (IsGuideOver()) return;
+  Over();
+  RegisterHandlers();
+}
+
+void GuideManager::InitGuideStep(const std::vector<Game::IntPairWrap>& guideSteps) {
+  Statics& shared = Shared();
+  shared._todoBigSteps.clear();
+  shared._triggerList.clear();
+  std::vector<const GuideBigStepConfig*> rows;
+  for (const GuideBigStepConfig* row : GuideBigStepConfig::_()->Rows()) rows.push_back(row);
+  // Stored from the last row to the first: later walks run in that order.
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    shared._todoBigSteps[(*row)->ID] = std::make_shared<GuideBigStep>(*row);
+  }
+  for (const Game::IntPairWrap& saved : guideSteps) {
+    if (const std::shared_ptr<GuideBigStep> bigStep = Find(saved.Key)) bigStep->InitServerSubStep(saved.Value);
+  }
+}
+
+void GuideManager::RegisterHandlers() {
+  WorldEvent::RegisterEvent(EventConfig::GUIDE_TRIGGER_EVENT, &GuideManager::OnTrigger);
+  WorldEvent::RegisterEvent(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT, &GuideManager::OnTriggerCancel);
+  WorldEvent::RegisterEvent(EventConfig::GUIDE_SAVE_EVENT, &GuideManager::OnSaveEvent);
+}
+
+void GuideManager::Over() {
+  WorldEvent::UnRegisterEvent(EventConfig::GUIDE_TRIGGER_EVENT, &GuideManager::OnTrigger);
+  WorldEvent::UnRegisterEvent(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT, &GuideManager::OnTriggerCancel);
+  WorldEvent::UnRegisterEvent(EventConfig::GUIDE_SAVE_EVENT, &GuideManager::OnSaveEvent);
+}
+
+std::shared_ptr<GuideBigStep> GuideManager::Find(int bigStepID) {
+  const auto& steps = Shared()._todoBigSteps;
+  const auto found = steps.find(bigStepID);
+  return found == steps.end() ? nullptr : found->second;
+}
+
+bool GuideManager::IsGuideOver() { return Shared()._todoBigSteps.empty(); }
+
+bool GuideManager::IsBigStepOver(int bigStepID) {
+  const std::shared_ptr<GuideBigStep> bigStep = Find(bigStepID);
+  return !bigStep || bigStep->IsOver();
+}
+
+void GuideManager::OnServerNtf(const Game::IntPairWrap& data) {
+  if (const std::shared_ptr<GuideBigStep> bigStep = Find(data.Key)) bigStep->ServerSubStepID = data.Value;
+}
+
+bool GuideManager::InitTaskFinish() { return Shared().InitTaskFinish; }
+
+void GuideManager::SetInitTaskFinish(bool value) { Shared().InitTaskFinish = value; }
+
+bool GuideManager::IsTempLock(int funcId, std::string& lockTips) {
+  for (const auto& [id, bigStep] : Shared()._todoBigSteps) {
+    if (bigStep->IsTempLock(funcId, lockTips)) return true;
+  }
+  return false;
+}
+
+GuideBigStepConfig::WorldDayNight GuideManager::WorldDayNight() {
+  const auto& steps = Shared()._todoBigSteps;
+  const auto lowest = std::ranges::min_element(steps, {}, [](const auto& entry) { return entry.first; });
+  return lowest == steps.end() ? GuideBigStepConfig::WorldDayNight::None : lowest->second->WorldDayNight();
+}
+
+bool GuideManager::IsShowing() {
+  const Handle<CBGameUIManager> panels = CBGameUIManager::Instance();
+  const Handle<ICBPanel> panel = panels ? panels->GetPanel(kGuidePanel) : nullptr;
+  return panel && panel->Source() && panel->Source()->IsActiveInHierarchy();
+}
+
+const GuideConfig* GuideManager::CurrentGuideConf() { return Shared()._currentGuideConf; }
+
+void GuideManager::SetCurrentGuideConf(const GuideConfig* conf) { Shared()._currentGuideConf = conf; }
+
+void GuideManager::RaiseTrigger(TriggerType type, std::string param, Handle<engine::GameObject> paramGO) {
+  if (IsGuideOver()) return;
+  WorldEvent::Dispatcher(EventConfig::GUIDE_TRIGGER_EVENT, Any(GuideTrigger(type, std::move(param), paramGO)));
+}
+
+void GuideManager::RaiseTriggerCancel(std::string param) {
+  if (IsGuideOver()) return;
+  WorldEvent::Dispatcher(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT,
+                         Any(GuideTrigger(TriggerType::InitOver, std::move(param))));
+}
+
+void GuideManager::RaiseSave(SaveCondition condition, int32_t param) {
+  if (IsGuideOver()) return;
+  WorldEvent::Dispatcher(EventConfig::GUIDE_SAVE_EVENT, Any(GuideSaveEvent{condition, param}));
+}
+
+void GuideManager::RaiseStageSave(int32_t stageID) {
+  WorldEvent::Dispatcher(EventConfig::GUIDE_SAVE_EVENT, Any(GuideSaveEvent{SaveCondition::Stage, stageID}));
+}
+
+void GuideManager::OnTrigger(const CBEvent& evt) {
+  const GuideTrigger trigger = evt.Body.Get<GuideTrigger>();
+  Statics& shared = Shared();
+  if (trigger.triggerType == TriggerType::NewPanel) {
+    if (IsAmong(kMutexPanels, trigger.param)) CloseGuide();
+    if (IsIgnorePanel(trigger.param)) return;
+    if (shared._isBlockTouch) OnNewPanel(trigger.param);
+  }
+  if (trigger.triggerType == TriggerType::InitOver && !trigger.param.empty()) shared._triggerList.push_back(trigger);
+  if (PlayerResources::Instance()->CanUnseal()) return;
+  const std::shared_ptr<GuideBigStep> chosen = ChooseBigStep(trigger);
+  if (!chosen) {
+    CloseGuide();
+    return;
+  }
+  const GuideConfig* current = chosen->CurrentSubStepConfig();
+  if (IsShowing() && CurrentGuideConf() == current) return;
+  if (trigger.triggerType == TriggerType::NewPanel) shared._preTriggerPanel = trigger.param;
+  ShowGuide(current);
+}
+
+std::shared_ptr<GuideBigStep> GuideManager::ChooseBigStep(const GuideTrigger& trigger) {
+  std::vector<std::shared_ptr<GuideBigStep>> steps;
+  for (const auto& [id, bigStep] : Shared()._todoBigSteps) steps.push_back(bigStep);
+  std::shared_ptr<GuideBigStep> chosen;
+  // Every big step is asked, since asking may end one.
+  for (const std::shared_ptr<GuideBigStep>& bigStep : steps) {
+    if (!bigStep->CanShowGuide(&trigger, Shared()._preTriggerPanel)) continue;
+    if (!chosen || bigStep->Config()->ID < chosen->Config()->ID) chosen = bigStep;
+  }
+  return chosen;
+}
+
+void GuideManager::OnNewPanel(const std::string& panelName) {
+  const Handle<CBGameUIManager> panels = CBGameUIManager::Instance();
+  if (panels) DisableUITouch(panels->GetPanel(panelName), "");
+}
+
+bool GuideManager::IsIgnorePanel(std::string_view panelName) { return IsAmong(kIgnorePanels, panelName); }
+
+void GuideManager::OnTriggerCancel(const CBEvent& evt) {
+  const std::optional<GuideTrigger> trigger = evt.Body.As<GuideTrigger>();
+  if (!trigger || trigger->triggerType != TriggerType::InitOver || trigger->param.empty()) return;
+  std::erase_if(Shared()._triggerList, [&](const GuideTrigger& entry) { return entry.param == trigger->param; });
+}
+
+bool GuideManager::HasTrigger(const std::string& param) {
+  return std::ranges::find(Shared()._triggerList, param, &GuideTrigger::param) != Shared()._triggerList.end();
+}
+
+Handle<engine::GameObject> GuideManager::GetTriggerGameObject(const GuideConfig* conf) {
+  const std::vector<GuideTrigger>& announced = Shared()._triggerList;
+  for (size_t i = 0; i < conf->TriggerType.size(); ++i) {
+    if (conf->TriggerType[i] != TriggerType::InitOver) continue;
+    for (auto entry = announced.rbegin(); entry != announced.rend(); ++entry) {
+      if (entry->param == conf->TriggerParam[i] && entry->paramGO) return entry->paramGO;
+    }
+  }
+  return nullptr;
+}
+
+void GuideManager::ShowGuide(const GuideConfig* conf) {
+  if (!conf) return;
+  SetCurrentGuideConf(conf);
+  if (conf->TriggerType.size() == 1 && conf->TriggerType[0] == TriggerType::NowAndNoBlock) return;
+  Handle<engine::GameObject> target = GetTriggerGameObject(conf);
+  // TODO(GuidePanel): stop when its IsShowing already names this sub-step.
+  if (!target && !conf->ClickObjPath.empty()) target = engine::Scenes::FindObject(conf->ClickObjPath);
+  if (conf->GuideStory.empty() && conf->GuideImages.empty() && !target) return;
+  // TODO(GuidePanel): when IsForceClick, StartSpecialTouch on the target; open the overlay (closing its layer, not
+  // locking the panels below) and Show it the sub-step and the target; CloseGuide when it does not open.
+}
+
+void GuideManager::CloseGuide() {
+  if (IsShowing()) CBGameUIManager::Instance()->CloseWindow(kGuidePanel);
+  EndSpecialTouch();
+}
+
+void GuideManager::StepNextGuide(bool isBroken) {
+  const GuideConfig* conf = CurrentGuideConf();
+  if (!conf || conf->IsCloseTouchMaskImmediately || isBroken) {
+    EndSpecialTouch();
+  } else {
+    RestoreSpecialUITouch();
+  }
+  if (!conf) return;
+  const std::shared_ptr<GuideBigStep> bigStep = Find(conf->BigStepConfig->ID);
+  if (!bigStep) return;
+  bigStep->StepNextGuide(false);
+  if (bigStep->CurrentGuideID() != conf->ID && bigStep->CanShowGuide(&TriggerNow(), Shared()._preTriggerPanel)) {
+    ShowGuide(bigStep->CurrentSubStepConfig());
+  }
+  if (bigStep->IsOver() && CurrentGuideConf()->BigStepConfig == bigStep->Config()) CloseGuide();
+}
+
+void GuideManager::OnSaveEvent(const CBEvent& evt) {
+  Statics& shared = Shared();
+  shared._tmpTodoBigSteps.clear();
+  for (const auto& [id, bigStep] : shared._todoBigSteps) {
+    if (bigStep->CheckStartCondition()) shared._tmpTodoBigSteps.push_back(bigStep);
+  }
+  // A copy, since handling may end big steps; and the handlers may save again, which refills the scratch list.
+  const std::vector<std::shared_ptr<GuideBigStep>> started = shared._tmpTodoBigSteps;
+  for (const std::shared_ptr<GuideBigStep>& bigStep : started) bigStep->OnSaveEvent(evt);
+}
+
+void GuideManager::OnBigStepOver(int bigStepID) {
+  Statics& shared = Shared();
+  shared._todoBigSteps.erase(bigStepID);
+  shared._isBlockTouch = false;
+  shared._preTriggerPanel.clear();
+}
+
+}  // namespace vorda

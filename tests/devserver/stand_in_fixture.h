@@ -1,0 +1,62 @@
+// A feature's share of the stand-in, run without a connection.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "devserver/handler.h"
+#include "devserver/server/account_store.h"
+#include "engine/object/time.h"
+#include "net/transport/command.h"
+#include "support/bundles.h"
+#include "support/isolation.h"
+
+namespace vorda::devserver {
+
+inline constexpr int64_t kWednesdayNoon = 1'710'331'200;
+
+class StandInTest : public testing::Test {
+ protected:
+  StandInTest() {
+    test::StartBundles();
+    engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon));
+  }
+
+  /// A new account of that name, as the server fills it in and logs it in.
+  void LogIn(const std::string& name) {
+    context.account = AccountStore(test::ScratchFolder()).Create(name + "@betapt");
+    for (const Feature& feature : Registration::All()) {
+      if (feature.onLogin) feature.onLogin(context);
+    }
+  }
+
+  /// The payload of the one push of that code.
+  template <class... Payload>
+  std::tuple<Payload...> Pushed(int16_t code) const {
+    std::vector<std::tuple<Payload...>> found;
+    for (const PooledPacket& push : context.pushes) {
+      push->SetPosition(0);
+      if (Command::Read(*push).Opcode() == code) found.push_back({PackUtil::Unpack<Payload>(*push)...});
+    }
+    EXPECT_THAT(found, testing::SizeIs(1)) << code;
+    return found.empty() ? std::tuple<Payload...>{} : found.front();
+  }
+
+  /// Runs the handler of that request on the arguments.
+  template <class... Args>
+  void Handle(int16_t code, const Args&... arguments) {
+    context.pushes.clear();
+    for (const Feature& feature : Registration::All()) {
+      for (const Route& request : feature.requests) {
+        if (request.code != code) continue;
+        Packet body;
+        (PackUtil::Pack(body, arguments), ...);
+        body.SetPosition(0);
+        request.handle(context, body);
+      }
+    }
+  }
+
+  Context context;
+};
+
+}  // namespace vorda::devserver

@@ -1,0 +1,145 @@
+#include "features/guide/guide_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
+#include "design/interface/guide_config.h"
+#include "features/guide/guide_big_step.h"
+#include "support/player.h"
+#include "support/tables.h"
+
+namespace vorda {
+namespace {
+
+using enum GuideEnums::TriggerType;
+using enum GuideEnums::SaveCondition;
+using DayNight = GuideBigStepConfig::WorldDayNight;
+
+// Big step 1 is a chain of five: a plain step, one saved when stage 101 is passed, one saved at once, one that a
+// break skips, and the last. Big step 2 replays from 21 when play broke at 22. Big step 3 is over when built.
+constexpr char kBigSteps[] = R"(ID,startCondition,startParam,endCondition,endParam,honjinNight,closeFunction,closeTips
+1,nil,nil,0,0,1,13,guide_road_first
+2,nil,nil,0,0,2,13|14,guide_set_out|guide_first_stage
+3,nil,nil,5,0,0,nil,nil)";
+
+constexpr char kSubSteps[] = R"(ID,nextID,belongBigStep,triggerType,triggerParam,opType,saveCondition,saveParam
+11,12,1,8,ready,0,0,0
+12,13,1,8,ready,1,2,101
+13,14,1,8,ready,3,0,0
+14,15,1,8,ready,2,0,0
+15,-1,1,8,ready,1,0,0
+21,22,2,8,ready,16,0,0
+22,23,2,8,ready,9,0,0
+23,-1,2,7,nil,1,3,0
+31,-1,3,5,nil,0,0,0)";
+
+class Guide : public testing::Test {
+ protected:
+  Guide() {
+    test::ProvideRows("GuideBigStep", kBigSteps);
+    test::ProvideRows("GuideConfig", kSubSteps);
+    GuideBigStepConfig::InitOrReset(true);
+    GuideConfig::InitOrReset(true);
+  }
+
+  void LogIn(std::vector<Game::IntPairWrap> progress) {
+    snapshot.TutorialData = std::move(progress);
+    test::LogInAs(snapshot);
+  }
+
+  static int Current(int bigStepID) {
+    const GuideConfig* conf = GuideManager::CurrentGuideConf();
+    return conf && conf->BigStepConfig->ID == bigStepID ? conf->ID : 0;
+  }
+
+  static void Announce(const std::string& name) { GuideManager::RaiseTrigger(InitOver, name); }
+
+  static void Save(GuideEnums::SaveCondition condition, int param) {
+    WorldEvent::Dispatcher(EventConfig::GUIDE_SAVE_EVENT, Any(GuideManager::GuideSaveEvent{condition, param}));
+  }
+
+  Game::PlayerWrap snapshot = test::SampleSnapshot("newcomer");
+};
+
+TEST_F(Guide, ANewPlayerStartsEveryBigStepAndTheOneOverWhenBuiltWaitsForASave) {
+  LogIn({});
+  EXPECT_FALSE(GuideManager::IsGuideOver());
+  EXPECT_FALSE(GuideManager::IsBigStepOver(1));
+  EXPECT_TRUE(GuideManager::IsBigStepOver(3));
+  // The lowest id answers for day and night; the first in map order, which is the last row, for the locks.
+  EXPECT_EQ(GuideManager::WorldDayNight(), DayNight::ForceDay);
+  std::string tip;
+  EXPECT_TRUE(GuideManager::IsTempLock(13, tip));
+  EXPECT_EQ(tip, "The nearest lantern has gone out. Let's go and see.");
+  EXPECT_FALSE(GuideManager::IsTempLock(99, tip));
+  EXPECT_FALSE(PlayerResources::Instance()->IsFunctionOpen(14, false, false));
+  EXPECT_TRUE(PlayerResources::Instance()->IsFunctionOpen(14, false, true));
+}
+
+TEST_F(Guide, TheLowestBigStepThatCanShowIsShownAndOneCancelWithdrawsANameAnnouncedTwice) {
+  LogIn({});
+  Announce("elsewhere");
+  EXPECT_EQ(GuideManager::CurrentGuideConf(), nullptr);
+  Announce("ready");
+  Announce("ready");
+  EXPECT_EQ(Current(1), 11);
+  GuideManager::RaiseTriggerCancel("ready");
+  EXPECT_FALSE(GuideManager::HasTrigger("ready"));
+  EXPECT_TRUE(GuideManager::HasTrigger("elsewhere"));
+}
+
+TEST_F(Guide, AClickPassesASavingSubStepOnlyOnceItsStageIsPassed) {
+  LogIn({});
+  Announce("ready");
+  GuideManager::StepNextGuide(false);
+  EXPECT_EQ(Current(1), 12);
+  GuideManager::StepNextGuide(false);
+  EXPECT_EQ(Current(1), 12);
+  // Recording the stage raises its save event, which moves the big step on; the next trigger shows the sub-step.
+  PlayerResources::Instance()->RefreshStage({.StageID = 101});
+  Announce("ready");
+  EXPECT_EQ(Current(1), 13);
+}
+
+TEST_F(Guide, ResumingSkipsWhatABreakSkipsAndReplaysFromTheNearestStop) {
+  LogIn({{.Key = 1, .Value = 13}, {.Key = 2, .Value = 22}, {.Key = 7, .Value = 71}});
+  Announce("ready");
+  EXPECT_EQ(Current(1), 15);
+  GuideManager::StepNextGuide(false);  // the end of big step 1
+  EXPECT_TRUE(GuideManager::IsBigStepOver(1));
+  Announce("ready");
+  EXPECT_EQ(Current(2), 21);
+  GuideManager::StepNextGuide(false);
+  Announce("ready");
+  EXPECT_EQ(Current(2), 22);
+}
+
+TEST_F(Guide, AManualSubStepIgnoresSaveEventsAndTheLastBigStepEndsTheGuide) {
+  LogIn({{.Key = 1, .Value = 15}, {.Key = 2, .Value = 22}});
+  Save(Stage, 0);  // ends the big step that was over when built
+  EXPECT_TRUE(GuideManager::IsBigStepOver(3));
+  Announce("ready");
+  GuideManager::StepNextGuide(false);
+  GuideManager::StepNextGuide(false);
+  ASSERT_EQ(Current(2), 23);
+  Save(ProtocolID, 0);
+  EXPECT_EQ(Current(2), 23);
+  EXPECT_FALSE(GuideManager::IsGuideOver());
+  GuideManager::StepNextGuide(false);
+  EXPECT_TRUE(GuideManager::IsGuideOver());
+  std::string tip;
+  EXPECT_FALSE(GuideManager::IsTempLock(13, tip));
+}
+
+TEST_F(Guide, APushForAnUnknownBigStepChangesNothingAndANewLoginForgetsTheShownSubStep) {
+  LogIn({});
+  Announce("ready");
+  GuideManager::OnServerNtf({.Key = 9, .Value = 91});
+  EXPECT_EQ(Current(1), 11);
+  LogIn({});
+  EXPECT_EQ(GuideManager::CurrentGuideConf(), nullptr);
+}
+
+}  // namespace
+}  // namespace vorda
