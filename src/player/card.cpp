@@ -1,5 +1,6 @@
 #include "player/card.h"
 
+#include "battle/engine/festra_lua.h"
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_enums.h"
@@ -60,9 +61,7 @@ void Card::InitFromDesign(int cid, int level, int rank) {
   InitCardSkillData();
 }
 
-void Card::RunModifierScript() {
-  // TODO(FestraLua): call the function "load_card_modifiers" of modifierTools, if there is one, with this card.
-}
+void Card::RunModifierScript() { FestraLua::CallModifierFunction("load_card_modifiers", this); }
 
 void Card::LoadData(const Game::CardData& cd, std::shared_ptr<vorda::Weapon> wp,
                     std::shared_ptr<HeroModifierProxy> ctx) {

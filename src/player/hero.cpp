@@ -1,5 +1,6 @@
 #include "player/hero.h"
 
+#include "battle/engine/festra_lua.h"
 #include "battle/numeric/modifier_unit.h"
 #include "core/events/world_event.h"
 #include "core/text/text.h"
@@ -99,7 +100,7 @@ void Hero::LoadModifiers(const Game::HeroData& hd) {
   const auto training = std::make_shared<ModifierUnit>();
   for (const auto [attribute, value] : TrainProp) training->AddModAttr(attribute, Fix64::FromFloat(value));
   AddModifierUnit(TRAIN_PROP, training);
-  // TODO(FestraLua): call the function "load_hero_modifiers" of modifierTools, if there is one, with this hero.
+  FestraLua::CallModifierFunction("load_hero_modifiers", this);
 }
 
 void Hero::AddModifierUnit(const std::string& key, std::shared_ptr<ModifierUnit> mu) {

@@ -10,8 +10,8 @@ bool Glados::ShouldPlay(float gap, int blockCount, const AutoCombatOptions& opti
 }
 
 void Glados::OnFrame() {
-  // TODO(FestraEngine): gap = RightFrontLine - LeftFrontLine, options = config.autoCombatOptions.
-  // TODO(Minecraft): when ShouldPlay(gap, minecraft.CurrentBlockCount(), options), minecraft.PlayFirstPlayable().
+  // TODO(Minecraft): when ShouldPlay(FestraEngine::RightFrontLine() - FestraEngine::LeftFrontLine(),
+  // minecraft.CurrentBlockCount(), FestraEngine::config().autoCombatOptions), minecraft.PlayFirstPlayable().
 }
 
 }  // namespace vorda

@@ -101,7 +101,7 @@ void Zaku::ReadMove(Handle<MoveInfo> handle, float dt) {
   }
   for (SlowMoEffect& slowMo : move.slowMoEffects) {
     if (slowMo.Casted() || slowMo.castingFrame > move.currentFrame) continue;
-    // TODO(FestraEngine): CreateTimeEffect(slowMo.percentage / 100, slowMo.duration) on the battle's clock.
+    FestraEngine::CreateTimeEffect(slowMo.percentage / 100, slowMo.duration);
     slowMo.SetCasted(true);
   }
   PlayMoveSounds(move);

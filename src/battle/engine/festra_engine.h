@@ -47,6 +47,8 @@ class FestraEngine : public engine::Component {
   /// in a scene with neither.
   static Handle<FestraEngine> Instance();
   static bool HasInstance();
+  /// The battle's root object "Game" while a battle runs, else the running engine's own object; null without either.
+  static Handle<engine::GameObject> gameEngine();
   /// The running engine, without looking for one.
   static Handle<FestraEngine> gameEngineBehaviour();
   /// Forgets the battle's class-wide state. Captains, fronts, zone and flags stay until the next battle sets them.

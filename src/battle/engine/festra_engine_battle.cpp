@@ -56,6 +56,12 @@ Handle<FestraEngine> FestraEngine::Instance() {
   return found;
 }
 
+Handle<GameObject> FestraEngine::gameEngine() {
+  const Handle<FestraEngine> running = gameEngineBehaviour();
+  if (!running) return nullptr;
+  return running->game ? running->game : running->GetGameObject();
+}
+
 bool FestraEngine::HasInstance() { return gameEngineBehaviour() || engine::Scenes::FindObject(kEngineName); }
 
 void FestraEngine::SetGameOver() {

@@ -2,6 +2,7 @@
 #include <strings.h>
 
 #include "battle/actors/zaku.h"
+#include "battle/engine/festra_engine.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 
@@ -17,7 +18,7 @@ Fix64 ActorState(Zaku& actor, std::string_view key) {
   if (key == "in_hardstun") return Flag(actor.isHardStun());
   if (key == "in_airhit") return Flag(actor.isAirHit());
   if (key == "is_friend") return Flag(actor.mirror > 0);
-  // TODO(FestraEngine): "is_captain", by GetMyCaptain.
+  if (key == "is_captain") return Flag(FestraEngine::GetMyCaptain(actor) == &actor);
   // TODO(Card): "equiped_sp_move_id", "id", "card_rarity" and "skill_advance_painting" of the actor's card.
   return Fix64::Zero;
 }

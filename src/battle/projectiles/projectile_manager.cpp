@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/engine/festra_engine.h"
 #include "battle/projectiles/linear_projectile_script.h"
 #include "battle/projectiles/tracking_projectile_script.h"
 #include "engine/scene/game_object.h"
@@ -15,8 +16,8 @@ void ProjectileManager::Initialize() {
   m_trackingList.clear();
   m_sleepTrackings.clear();
   m_linear_index = m_tracking_index = 0;
-  // TODO(FestraEngine): placed under the battle's object, gameEngine.
-  m_parent = GameObject::Create("ProjectileManager")->GetTransform();
+  const Handle<GameObject> game = FestraEngine::gameEngine();
+  m_parent = GameObject::Create("ProjectileManager", game ? game->GetTransform() : nullptr)->GetTransform();
 }
 
 template <class Script>

@@ -38,9 +38,7 @@ Handle<Zaku> ChooseOption::Centre(Zaku& self, const FestraContext& objs) const {
     case MoveActionTargetType::Caster: return objs.Caster();
     case MoveActionTargetType::HitReceiver: return objs.Receiver();
     case MoveActionTargetType::Self: return &self;
-    case MoveActionTargetType::Captain:
-      // TODO(FestraEngine): GetMyCaptain(self), the captain of its side.
-      return nullptr;
+    case MoveActionTargetType::Captain: return FestraEngine::GetMyCaptain(self);
   }
   return nullptr;
 }
