@@ -11,6 +11,7 @@
 #include "platform/sdk/sdk_manager.h"
 #include "platform/services/stat_log_manager.h"
 #include "startup/update/asset_bundle_exception_tips.h"
+#include "startup/update/pl_update_assistant.h"
 #include "ui/badges/red_point_helper.h"
 #include "ui/displays/goods/pool_actions.h"
 #include "ui/effects/cb_effect_pool.h"
@@ -27,6 +28,7 @@ void WireBundleErrors() {
     tips->SetAssetBundleTips(tips->GetLangueByKey("AssetBundleDwonLoadException"), tips->GetLangueByKey("confim"),
                              &AssetBundleExceptionTips::BackLogin, {});
   };
+  bundles.isEmptyApk = &PlUpdateAssistant::IsEmptyApk;
   bundles.isPackagedCopyStale = [](const std::string& bundleName) {
     return AssetBundleExceptionTips::HasInstance() &&
            AssetBundleExceptionTips::Instance()->m_apkAndServerDiffHash.contains(bundleName);

@@ -18,7 +18,6 @@ struct AssetPorts {
   Func<bool()> isHotUpdate;
 
   /// The application package carries no bundles.
-  // TODO(PlUpdateAssistant): fill this in with IsEmptyApk.
   Func<bool()> isEmptyApk;
 
   /// The packaged copy of that bundle is not the one on the content server.

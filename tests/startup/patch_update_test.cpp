@@ -15,6 +15,7 @@
 #include "pack/patch.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/dwonload_ab_config.h"
+#include "startup/update/pl_ini_file.h"
 #include "startup/update/pl_update_assistant.h"
 #include "startup/update/ver_update_info.h"
 #include "support/isolation.h"
@@ -250,6 +251,50 @@ TEST_F(PatchUpdate, ADescriptionWithoutAResourceVersionIsAFailure) {
   Start();
   Await([this] { return updater->m_phase == Phase::Failed; });
   EXPECT_FALSE(engine::File::Exists(Saved("version.txt")));
+}
+
+}  // namespace
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+class Description : public testing::Test {
+ public:
+  Description() { PlUpdateAssistant::CurrentDeployment().appVersion = "1.0.9"; }
+
+  bool Read(const std::string& copyright, const std::string& review) {
+    const PlIniFile ini("[copyright]\nABVer=3\nCDNUrl=https://cdn\n" + copyright + "\n[review]\n" + review,
+                        "update.txt");
+    return updater->ParseCopyRight(ini.GetSection("copyright")) && updater->ReView(ini.GetSection("review"));
+  }
+
+  Handle<PlUpdateAssistant> updater = GameObject::Create("Updater")->AddComponent<PlUpdateAssistant>();
+};
+
+TEST_F(Description, ANewerPackageIsDemandedUnlessItsVersionIsExempt) {
+  EXPECT_TRUE(Read("PackVer=1.0.9", "ReviewVer=1.0.0"));
+  EXPECT_FALSE(AssetBundleExceptionTips::Instance()->IsShown());
+  EXPECT_EQ(updater->m_cdnUrlPrefix, "https://cdn/3/Saved");
+  EXPECT_EQ(updater->m_TimeOut, 30);
+  EXPECT_TRUE(Read("PackVer=1.0.10\nSkipUpdatePackVerList=1.0.8&1.0.9", "ReviewVer=1.0.0"));
+  EXPECT_FALSE(Read("PackVer=1.0.10", "ReviewVer=1.0.0"));
+  EXPECT_TRUE(AssetBundleExceptionTips::Instance()->IsShown());
+}
+
+TEST_F(Description, TheBuildUnderReviewTakesTheReviewContent) {
+  ASSERT_TRUE(Read("PackVer=1.0.9\nIsFunctionOpenByReview=1",
+                   "ReviewVer=1.0.9\nReviewABVer=7\nReviewUrl=https://review\nIsFunctionOpenByReview=0"));
+  EXPECT_TRUE(PlUpdateAssistant::IsReView());
+  EXPECT_FALSE(PlUpdateAssistant::IsFunctionOpenByReview());
+  EXPECT_EQ(PlUpdateAssistant::ABVer(), 7);
+  EXPECT_EQ(updater->m_cdnUrlPrefix, "https://review/7/Saved");
+}
+
+TEST_F(Description, WithoutHotUpdateNothingIsFetched) {
+  PlUpdateAssistant::CurrentDeployment().isHotUpdate = false;
+  engine::Frame::Step(0.02);
+  EXPECT_EQ(updater->m_phase, PlUpdateAssistant::UpdatePhase::Success);
 }
 
 }  // namespace

@@ -9,18 +9,29 @@
 #include "features/guide/guide_manager.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
+#include "startup/update/pl_update_assistant.h"
 #include "ui/dialogs/level_up_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
+namespace {
+
+/// A build under store review keeps sharing closed, and the gift box unless the review opens it.
+bool IsClosedByReview(int funcID) {
+  if (!PlUpdateAssistant::IsReView()) return false;
+  return funcID == FunctionID::FunctionID_Share ||
+         (funcID == FunctionID::FunctionID_GiftBox && !PlUpdateAssistant::IsFunctionOpenByReview());
+}
+
+}  // namespace
 
 bool PlayerResources::IsFunctionOpen(int funcID) const { return IsFunctionOpen(funcID, false, false); }
 
 bool PlayerResources::IsFunctionOpen(int funcID, bool isShowTips, bool ignoreGuideLock) const {
   if (funcID == 0) return true;
-  // TODO(PlUpdateAssistant): while IsReView, 44 is silently not open, and neither is 60 unless IsFunctionOpenByReview.
+  if (IsClosedByReview(funcID)) return false;
   if (std::string lockTips; !ignoreGuideLock && HasLogin && GuideManager::IsTempLock(funcID, lockTips)) {
     if (isShowTips) TipsToolPanel::Show(lockTips, -1);
     return false;
@@ -43,7 +54,10 @@ bool PlayerResources::IsStatusLocked(int funcID) const {
 }
 
 bool PlayerResources::CheckOpenFunction(Handle<engine::Button> button, int funcId) {
-  // TODO(PlUpdateAssistant): hide the button and answer false when the review closes the function, as above.
+  if (IsClosedByReview(funcId)) {
+    ExtentionNorra::SetActive(button, false);
+    return false;
+  }
   const bool locked = IsStatusLocked(funcId);
   const UnlockType look = locked ? openFuncDic.at(funcId)->config->locktype : UnlockType::Tips;
   ExtentionNorra::SetActive(button, look != UnlockType::Hide);

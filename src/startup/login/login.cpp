@@ -13,13 +13,12 @@
 #include "player/player_resources.h"
 #include "script/lua_env_manager.h"
 #include "script/vorda_lua.h"
+#include "startup/update/pl_update_assistant.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/pool/obj_pool.h"
 #include "ui/widgets/screen/canvas_adjust.h"
 
 namespace vorda {
-
-std::set<std::string>& Login::DeviceModelsWithoutCache() { return engine::Global<std::set<std::string>>(); }
 
 std::string& Login::WillOpenWindowName() {
   struct Name {
@@ -28,10 +27,7 @@ std::string& Login::WillOpenWindowName() {
   return engine::Global<Name>().value;
 }
 
-void Login::OnFirstFrame() {
-  // TODO(PlUpdateAssistant): keep this disabled until the update phase has succeeded, and let it enable this.
-  StartRoutine(StartUp());
-}
+void Login::OnFirstFrame() { StartRoutine(StartUp()); }
 
 Routine Login::StartUp() {
   const Handle<AssetBundleManager> bundles = AssetBundleManager::Instance();
@@ -55,7 +51,8 @@ Routine Login::StartUp() {
 }
 
 void Login::SwitchCaches() {
-  const bool openCache = !DeviceModelsWithoutCache().contains(engine::Device::Model());
+  // The update description lists the device models on which pooling, preloading and the panel cache misbehave.
+  const bool openCache = !PlUpdateAssistant::DeviceModelList().contains(engine::Device::Model());
   engine::Global<ObjPoolSettings>().openObjPool = openCache;
   AssetPreload::SetOpenAssetPreload(openCache);
   CBGameUIManager::Instance()->Registry()->openUICache = openCache;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "core/singleton/singleton_mono.h"
@@ -12,9 +11,6 @@ namespace vorda {
 /// It runs once each time the start-up scene is loaded, and only once the update phase has ended.
 class Login : public SingletonMono<Login> {
  public:
-  /// Device models on which pooling, preloading and the panel cache are switched off, from the update description.
-  // TODO(PlUpdateAssistant): take this from its m_DeviceModelList, filled from "DeviceModelList".
-  static std::set<std::string>& DeviceModelsWithoutCache();
   /// A panel that a finished battle asks the home base to open when it is entered again.
   // TODO(MainCity): move this to its willOpenWindowName.
   static std::string& WillOpenWindowName();

@@ -17,6 +17,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
+#include "startup/update/pl_update_assistant.h"
 #include "ui/framework/ports.h"
 
 namespace vorda {
@@ -111,13 +112,12 @@ std::string AssetBundleExceptionTips::VersionFilePath() {
 }
 
 void AssetBundleExceptionTips::BackLogin() {
-  // TODO(PlUpdateAssistant): write its m_ABVer in place of the description's default, 1.
-  WriteTextFileSync(VersionFilePath(), "0|1");
+  WriteTextFileSync(VersionFilePath(), fmt::format("0|{}", PlUpdateAssistant::ABVer()));
   if (engine::Global<BundlePort>().inited() && PlayerNetWork::HasInstance()) {
     PlayerNetWork::Instance()->DisconnectAndReturnToLogin();
     return;
   }
-  // TODO(PlUpdateAssistant): while it exists, Retry(false) and stop here.
+  if (const Handle<PlUpdateAssistant> updater = PlUpdateAssistant::Instance()) return updater->Retry(false);
   const Handle<AssetBundleExceptionTips> dialog = HasInstance() ? Instance() : nullptr;
   const std::vector<Handle<GameObject>> roots =
       ReBuildGame::GetAllObjectsInScene(true, dialog ? dialog->GetGameObject() : nullptr);

@@ -12,6 +12,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "platform/services/upload_mgr.h"
+#include "startup/login/login.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/detail/class_wide.h"
 #include "startup/update/download_continue.h"
@@ -119,6 +120,7 @@ void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownTy
     for (const Handle<GameObject>& object : middleware) {
       if (object) object->SetActive(true);
     }
+    if (!m_StartLogin) m_StartLogin = GetComponent<Login>();
     if (m_StartLogin) m_StartLogin->SetEnabled(true);
     return;
   }

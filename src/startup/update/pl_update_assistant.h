@@ -21,6 +21,7 @@ namespace vorda {
 class ABManifestData;
 class CIniSection;
 class DownloadContinue;
+class Login;
 class PackageVersion;
 class PlIniFile;
 class stVerUpdateInfoList;
@@ -153,8 +154,8 @@ class PlUpdateAssistant : public Component {
   Handle<engine::Text> txtResourceRepair;
   Handle<engine::Button> btnResourceRepair;
   Handle<GameObject> effect_Hide;
-  /// Enabled once nothing is missing.
-  Handle<Component> m_StartLogin;
+  /// Enabled once nothing is missing; the one beside the updater unless another is set.
+  Handle<Login> m_StartLogin;
   /// Shown once nothing is missing: the sound and movie middleware.
   std::vector<Handle<GameObject>> middleware;
 
