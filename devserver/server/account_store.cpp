@@ -37,7 +37,7 @@ Account AccountStore::Create(const std::string& guid) const {
   Account account;
   account.player.UID = kFirstUID + std::ssize(engine::Directory::ListFiles(folder));
   account.player.GUID = guid;
-  account.player.UserName = "Traveller" + std::to_string(account.player.UID);
+  account.player.UserName = "#Traveller" + std::to_string(account.player.UID);
   account.player.ServerID = kServerID;
   account.player.CreateTime = Now();
   FillSampleAccount(account);

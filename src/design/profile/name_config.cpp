@@ -1,5 +1,6 @@
 #include "design/profile/name_config.h"
 
+#include "core/text/utf16.h"
 #include "core/util/collections.h"
 #include "design/framework/table/csv_mgr.h"
 #include "design/framework/table/table_rows.h"
@@ -32,6 +33,12 @@ std::string GetRandomName() {
   const Words& words = engine::Global<Words>();
   const std::string first = ExtentionBase::GetRandom(words.name1List);
   return first + ExtentionBase::GetRandom(words.name2List);
+}
+
+int Measure(std::string_view name) {
+  int width = 0;
+  for (const char16_t unit : Utf16::FromUtf8(name)) width += unit < 0x80 ? 1 : 2;
+  return width;
 }
 
 }  // namespace vorda::NameConfig

@@ -2,6 +2,7 @@
 
 #include "engine/object/time.h"
 #include "engine/ui/rect_transform.h"
+#include "features/profile/name_panel.h"
 #include "player/player_resources.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
@@ -84,9 +85,19 @@ void NameAction::onStart() {
     _isComplete = true;
     return;
   }
-  // TODO(NamePanel): open it, hide the story panel, and on its OnClose complete, show the panel again and HideAll.
-  // Until the naming screen exists, the player keeps the name that the server gave.
-  _isComplete = true;
+  const Handle<NamePanel> naming = CBGameUIManager::Instance()->OpenWindow<NamePanel>();
+  if (!naming) {
+    _isComplete = true;
+    return;
+  }
+  naming->OnClose = Bind(this, [this] {
+    _isComplete = true;
+    if (!_owner) return;
+    _owner->Active();
+    _owner->HideAll();
+  });
+  // Out of sight, not hidden as a panel: that would end its stories.
+  if (_owner) _owner->UnActive();
 }
 
 void OpenPanelAction::onStart() {

@@ -1,0 +1,81 @@
+#include "features/profile/name_panel.h"
+
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
+#include "core/text/text.h"
+#include "core/time/coroutine_mgr.h"
+#include "design/block_words_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/profile/name_config.h"
+#include "net/requests/profile_protocols.h"
+#include "platform/sdk/sdk_base.h"
+#include "platform/sdk/sdk_manager.h"
+#include "player/player_resources.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/bridges/entry_bridges.h"
+
+namespace vorda {
+namespace {
+
+/// Draws after the first one before a name that the word filter refuses is given anyway.
+constexpr int kRedraws = 5;
+constexpr float kCloseDelay = 0.5f;
+
+}  // namespace
+
+std::string NamePanel::GetValidRandomName() {
+  std::string name = NameConfig::GetRandomName();
+  for (int draw = 0; draw < kRedraws && !BlockWordsConfig::IsValid(name); ++draw) name = NameConfig::GetRandomName();
+  return name;
+}
+
+void NamePanel::OnReady() {
+  CBBridgePanelBase::OnReady();
+  btnRandom->AddClickEvent(Bind(this, &NamePanel::OnRandom));
+  btnOK->AddClickEvent(Bind(this, &NamePanel::OnSend));
+  // TODO(HeadStory2PartManager): start the input with Nickname3rdParty when the platform account gives one.
+  inputName->SetDefaultText(ExtentionNorra::ToI18n("name_please_input"));
+  WorldEvent::RegisterEvent(EventConfig::RENAME_EVENT, Bind(this, &NamePanel::OnServerNameOK));
+}
+
+void NamePanel::OnHide() {
+  WorldEvent::UnRegisterEvent(EventConfig::RENAME_EVENT, Bind(this, &NamePanel::OnServerNameOK));
+  CBBridgePanelBase::OnHide();
+}
+
+void NamePanel::OnDispose() {
+  WorldEvent::UnRegisterEvent(EventConfig::RENAME_EVENT, Bind(this, &NamePanel::OnServerNameOK));
+  CBBridgePanelBase::OnDispose();
+}
+
+void NamePanel::OnRandom() { inputName->SetValue(GetValidRandomName()); }
+
+void NamePanel::OnSend() {
+  const std::string typed = inputName->Value();
+  const int measure = NameConfig::Measure(Trim(typed));
+  if (measure == 0) {
+    TipsToolPanel::Show(ExtentionNorra::ToI18n("name_too_short"), -1);
+  } else if (measure > NameConfig::kMaxNameLength) {
+    TipsToolPanel::Show(ExtentionNorra::ToI18n("name_too_long"), -1);
+  } else {
+    // The server decides whether the name may be used, and refuses it with a reason that is shown.
+    PlayerRenameProtocol::Send(typed, {});
+  }
+}
+
+void NamePanel::OnServerNameOK(const CBEvent& e) {
+  nameframe->SetActive(false);
+  CoroutineMgr::Instance()->MyStartCoroutine(ShowCoroutine(this));
+  const PlayerResources& player = *PlayerResources::Instance();
+  SDKManager::Instance()->Bridge().CreateRole(std::to_string(player.PlayerId()), player.PlayerName());
+}
+
+Routine NamePanel::ShowCoroutine(Handle<NamePanel> self) {
+  if (!self) co_return;
+  if (const Action<> close = std::exchange(self->OnClose, nullptr)) close();
+  co_await engine::Seconds(kCloseDelay);
+  if (self) self->Close();
+}
+
+}  // namespace vorda

@@ -1,0 +1,80 @@
+// How the stand-in answers a new name.
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "design/profile/name_config.h"
+#include "devserver/handler.h"
+#include "net/transport/command.h"
+#include "support/bundles.h"
+
+namespace vorda::devserver {
+namespace {
+
+class StandInNaming : public testing::Test {
+ protected:
+  StandInNaming() {
+    test::StartBundles();
+    context.Player().UserName = "#Traveller1";
+  }
+
+  /// The refusal, or nothing when the name was taken.
+  std::optional<ErrCode> Rename(const std::string& name) {
+    context.pushes.clear();
+    Packet body;
+    PackUtil::Pack(body, name);
+    body.SetPosition(0);
+    try {
+      for (const Feature& feature : Registration::All()) {
+        for (const Route& request : feature.requests) {
+          if (request.code == ServerCSCmdsCodes::RENAME) request.handle(context, body);
+        }
+      }
+    } catch (const Refusal& refusal) {
+      return refusal.code;
+    }
+    return std::nullopt;
+  }
+
+  Context context;
+};
+
+TEST_F(StandInNaming, StoresATrimmedNameAndTellsTheClient) {
+  EXPECT_EQ(Rename("  Hana "), std::nullopt);
+  EXPECT_EQ(context.Player().UserName, "Hana");
+  EXPECT_EQ(context.Player().RenameCount, 1);
+  ASSERT_EQ(context.pushes.size(), 1u);
+  PooledPacket& push = context.pushes.front();
+  push->SetPosition(0);
+  EXPECT_EQ(Command::Read(*push).Opcode(), ClientCmdsCodes::NEWNAME_NTF);
+  EXPECT_EQ(PackUtil::Unpack<std::string>(*push), "Hana");
+  EXPECT_EQ(PackUtil::Unpack<int32_t>(*push), 1);
+}
+
+TEST_F(StandInNaming, RefusesNamesOfTheWrongLengthOrWords) {
+  const std::pair<std::string, std::optional<ErrCode>> cases[] = {
+      {"Lanternkeep1", std::nullopt},              // 12 letters
+      {"Lanternkeeper", ErrCode::ERR_NAME_LONG},   // 13
+      {"灯守りの宿主", std::nullopt},              // 6 wide characters measure 12
+      {"灯守りの宿主人", ErrCode::ERR_NAME_LONG},  // 7 measure 14
+      {"    ", ErrCode::ERR_NAME_SHORT},           // nothing once trimmed
+      {"#Hana", ErrCode::ERR_NAME_INVALID},        // the placeholder mark
+      {"TheAdmin", ErrCode::ERR_NAME_INVALID},     // a blocked word, in any case
+  };
+  for (const auto& [name, refusal] : cases) {
+    context.Player().UserName = "#Traveller1";
+    EXPECT_EQ(Rename(name), refusal) << name;
+    if (refusal) EXPECT_EQ(context.Player().UserName, "#Traveller1") << name;
+  }
+}
+
+TEST(NameMeasure, CountsWideCharactersTwice) {
+  EXPECT_EQ(NameConfig::Measure(""), 0);
+  EXPECT_EQ(NameConfig::Measure("Hana"), 4);
+  EXPECT_EQ(NameConfig::Measure("é"), 2);
+  EXPECT_EQ(NameConfig::Measure("灯り"), 4);
+  EXPECT_EQ(NameConfig::Measure("🏮"), 4);  // two 16-bit units
+}
+
+}  // namespace
+}  // namespace vorda::devserver

@@ -1,0 +1,64 @@
+-- A new player names herself in the middle of the opening story: the length is checked before anything is sent, a
+-- refused name leaves the screen open, and a stored one lets the story go on.
+local game = require("journey")
+game.log_in("newcomer")
+
+local ui = vorda.CBGameUIManager.Instance()
+local store = vorda.PlayerResources.Instance()
+local RENAME = vorda.ServerCSCmdsCodes.RENAME
+assert(store:NeedName(), store:PlayerName())
+
+local ended = false
+vorda.CStoryModel.Instance():CreateAVGStory(vorda.StoryClass.StoryClass_None, "main/10003", function() ended = true end)
+game.wait_panel("StoryPanel")
+game.wait(function()
+  if ui:GetPanel("NamePanel") then return true end
+  if game.find("StoryPanel/anyClickTalk") then game.tap("StoryPanel/anyClickTalk") end
+  game.advance(0.3)
+end, "the naming screen", 60)
+local panel = game.wait_panel("NamePanel")
+game.advance(0.5)
+game.shot("naming")
+
+local function close_toast(expected)
+  game.wait_panel("TipsToolPanel")
+  assert(game.text("TipsToolPanel/message") == expected, game.text("TipsToolPanel/message"))
+  game.tap({60, 60})
+  game.wait(function() return not ui:GetPanel("TipsToolPanel") end, "the toast to go")
+end
+
+local function send(name)
+  panel.inputName:SetValue("")
+  game.type("NamePanel/inputName", name)
+  game.tap("NamePanel/btnOK")
+end
+
+-- Spaces alone are no name; thirteen letters are one too many; neither is sent.
+send("   ")
+close_toast("Please type a name.")
+send("Lanternkeeper")
+assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(RENAME))
+close_toast("That name is too long.")
+
+-- A drawn name fills the field.
+game.tap("NamePanel/btnRandom")
+assert(panel.inputName:Value() ~= "")
+game.shot("naming_drawn")
+
+-- The server's refusal says why, and the screen stays for another try.
+game.server.refuse(RENAME, vorda.ErrCode.ERR_NAME_ALREADY_EXIST)
+send("Hana")
+game.wait(function() return not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(RENAME) end, "the refusal")
+game.advance(0.5)
+game.shot("naming_refused")
+close_toast("That name is taken.")
+assert(ui:GetPanel("NamePanel") and store:NeedName())
+game.server.refuse(RENAME, nil)
+
+-- Spaces around a name do not count; once it is stored the screen goes and the story goes on.
+send(" Hana ")
+game.wait(function() return not ui:GetPanel("NamePanel") end, "the naming screen to close")
+assert(store:PlayerName() == "Hana" and not store:NeedName(), store:PlayerName())
+local function line() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
+game.wait(function() return line():find("Three of us") end, "the story after the naming")
+game.shot("naming_done")
