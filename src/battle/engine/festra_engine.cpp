@@ -57,6 +57,7 @@ struct EngineState {
   std::optional<TimeScaledStack> indieTimeScaleStack;
   Fronts fronts;
   Handle<FestraEngine> running;
+  bool wavedroped = false;
 };
 
 constexpr CampEnum kCamps[] = {CampEnum::Left, CampEnum::Right};
@@ -87,6 +88,8 @@ void FestraEngine::BecomeRunning() {
   State().running = this;
   SetMainTimeLine(GetComponent<engine::Timeline>());
 }
+
+bool& FestraEngine::wavedroped() { return State().wavedroped; }
 
 int FestraEngine::GetNewEntityIndex() { return State().entityIndex++; }
 

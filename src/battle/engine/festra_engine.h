@@ -78,6 +78,16 @@ class FestraEngine : public engine::Component {
   /// How far in front of the leading heroine the camera looks.
   static constexpr float s_front_offset = 0.8f;
 
+  // Deaths.
+  /// Has every death of the stage raise `OnDie`.
+  static void AddHerldEvents();
+  /// The other side hears of the death; an enemy's may end the wave.
+  static void OnDie(Zaku& dead);
+  /// When this death empties the wave: the battle slows for a moment, and the wave's drop shows, once.
+  static void ShowDrop(const Zaku& zaku);
+  /// Whether the wave's drop has shown.
+  static bool& wavedroped();
+
   // Fronts and the camera zone.
   static float RightFrontLine();
   static float LeftFrontLine();
@@ -160,6 +170,7 @@ class FestraEngine : public engine::Component {
 
   /// A test engine spawns what its harness names and ignores the server's seed.
   bool isTest = true;
+  TRANSIENT bool isArena = false;
   bool battleOver = false;
   /// Skill blocks may be applied; a global slow motion clears it until it runs out.
   TRANSIENT bool blockApplyEnabled = true;
@@ -220,6 +231,8 @@ class FestraEngine : public engine::Component {
 
  private:
   static void ResetFrontLines();
+  /// No living boss but `zaku`, and when there is no boss at all, nobody living but `zaku`.
+  static bool EmptiesWave(const Zaku& zaku);
   static bool IsRightCamp(const Zaku& z);
   void BecomeRunning();
   void OnNetworkDisconnect(const CBEvent& e);

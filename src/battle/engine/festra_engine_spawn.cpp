@@ -34,10 +34,12 @@ engine::Routine FestraEngine::StartBattle(bool arena) {
   // An arena battle leaves its captain behind, and a stage names none.
   captain() = -1;
   enemyCaptain() = -1;
+  isArena = arena;
   _gameLoaded = false;
   _gameOver = false;
+  wavedroped() = false;
   InitTimeScaleStack();
-  // TODO(Herald): AddHerldEvents registers OnDie for the stage's death event; until then deaths drop nothing.
+  AddHerldEvents();
 
   const Handle<FestraResManager> resources = GetComponent<FestraResManager>();
   co_await resources->LoadGlobalConfig([](Handle<GlobalConfig> loaded) { SetConfig(loaded); });

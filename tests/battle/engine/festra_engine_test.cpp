@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "battle/actors/zaku.h"
+#include "battle/engine/festra_context.h"
 #include "battle/engine/festra_debug.h"
 #include "battle/numeric/hp.h"
 #include "battle/numeric/unit.h"
@@ -85,6 +86,20 @@ TEST_F(FestraEngineTest, TheSameSeedFightsTheSameBattleAndAnotherAnother) {
   const engine::Bytes other = Fight(1001);
   EXPECT_EQ(first, again);
   EXPECT_NE(first, other);
+}
+
+TEST_F(FestraEngineTest, TheLastFoesDeathSlowsTheBattleForAMoment) {
+  const Handle<FestraEngine> engine = StartHarness(1000);
+  int kills = 0;
+  FestraEngine::heroList()[0]->AddListener(MoveEventType::OnEnemyKilled,
+                                           [&](const FestraContext& ctx) { kills += ctx.Receiver()->mirror < 0; });
+  ASSERT_TRUE(test::StepUntil([] { return AllDead(FestraEngine::aiList()); }, 120));
+  EXPECT_EQ(kills, 3);
+  EXPECT_FLOAT_EQ(engine::Clock::Named("root")->LocalTimeScale(), 0.75f);
+  EXPECT_FALSE(engine->blockApplyEnabled);
+  test::StepSeconds(1.1);
+  EXPECT_FLOAT_EQ(engine::Clock::Named("root")->LocalTimeScale(), 1);
+  EXPECT_TRUE(engine->blockApplyEnabled);
 }
 
 TEST_F(FestraEngineTest, PausesOnceForANetworkLossAndResumesSlowMotionAfter) {

@@ -1,0 +1,62 @@
+// Deaths: what the other side hears of them, and whether one ends the wave.
+#include "battle/actors/zaku.h"
+#include "battle/engine/festra_context.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/herald/herald.h"
+#include "battle/units/move_event_type.h"
+
+namespace vorda {
+
+namespace {
+/// The battle slows down for a moment when the last foe falls.
+constexpr float kLastDeathScale = 0.75f;
+constexpr float kLastDeathSeconds = 1;
+
+bool AliveOther(const Zaku& other, const Zaku& zaku) { return &other != &zaku && !other.isDead; }
+}  // namespace
+
+void FestraEngine::AddHerldEvents() {
+  Herald::AddListener(Herald::LorkeEventType::OnDie, [](StageContext ctx) {
+    if (ctx.owner) OnDie(*ctx.owner);
+  });
+}
+
+void FestraEngine::OnDie(Zaku& dead) {
+  const bool enemy = dead.mirror < 0;
+  if (enemy) ShowDrop(dead);
+  // Snapshots: a listener may change the lists.
+  const std::vector<Handle<Zaku>> others = enemy ? heroList() : aiList();
+  for (const Handle<Zaku>& other : others) {
+    if (!other) continue;
+    FestraContext ctx;
+    ctx.SetCaster(other);
+    ctx.SetReceiver(&dead);
+    other->Broadcast(MoveEventType::OnEnemyKilled, ctx);
+  }
+}
+
+bool FestraEngine::EmptiesWave(const Zaku& zaku) {
+  bool anyBoss = false;
+  for (const Handle<Zaku>& other : aiList()) {
+    if (!other || !other->isBoss) continue;
+    anyBoss = true;
+    if (AliveOther(*other, zaku)) return false;
+  }
+  if (anyBoss) return zaku.isBoss;
+  for (const Handle<Zaku>& other : aiList()) {
+    if (other && AliveOther(*other, zaku)) return false;
+  }
+  return true;
+}
+
+void FestraEngine::ShowDrop(const Zaku& zaku) {
+  const Handle<FestraEngine> running = gameEngineBehaviour();
+  if (!running || running->isArena || wavedroped() || !EmptiesWave(zaku)) return;
+  // TODO(StageManager): only in the stage's last wave, and not in its special battles; a battle without a stage flow
+  // has one wave.
+  CreateTimeEffect(kLastDeathScale, kLastDeathSeconds);
+  // TODO(DropManager): the wave's drop (or the trigger wave's) from the dead unit's place; until then nothing drops.
+  wavedroped() = true;
+}
+
+}  // namespace vorda
