@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "pack/patch.h"
 #include "startup/update/asset_bundle_exception_tips.h"
+#include "startup/update/download_continue.h"
 #include "startup/update/dwonload_ab_config.h"
 #include "startup/update/pl_ini_file.h"
 #include "startup/update/pl_update_assistant.h"
@@ -131,6 +132,13 @@ class PatchUpdate : public testing::Test {
     Await([this] { return updater->m_phase != Phase::Loading && updater->m_phase != Phase::None; });
   }
 
+  /// Goes on from wherever a start of the game stands to the end of the update, agreeing to any download.
+  void Finish() {
+    Await([this] { return Tips()->IsShown() || updater->m_phase == Phase::Success; });
+    if (Tips()->IsShown()) Tips()->OnClickOK();
+    Await([this] { return updater->m_phase == Phase::Success || updater->m_phase == Phase::Failed; });
+  }
+
   void ExpectNewContentWhole() {
     EXPECT_EQ(engine::File::ReadAllText(Saved("version.txt")), "2|2");
     EXPECT_EQ(engine::File::ReadAllText(Saved("filelist.txt")), "");
@@ -230,6 +238,50 @@ TEST_F(PatchUpdate, TheSixthFailingAnswerMovesToTheStandbyServer) {
   Await([this] { return updater->m_phase == Phase::Success; });
   EXPECT_NE(updater->m_cdnUrlPrefix.find("/standby/2/Saved"), std::string::npos);
   ExpectNewContentWhole();
+}
+
+/// A power cut: the change that it meets fails, and so does every later one.
+struct PowerCut : std::runtime_error {
+  PowerCut() : std::runtime_error("power cut") {}
+};
+
+TEST_F(PatchUpdate, AnUpdateStoppedAfterAnyOfItsChangesIsWholeAfterTheNextStart) {
+  for (const std::string& error :
+       {"power cut", "Could not write", "WriteTextFileSync failed", "AssetBundle文件更新失败", "资源对比文件下载失败",
+        "bundle folder could not be reset"}) {
+    test::AllowError(error);
+  }
+  const std::string folder = DwonloadAbConfig::GetPersistentDataPath_FileStream();
+  for (const int overtopCount : {10, 1}) {
+    Describe(overtopCount);
+    StartServer();
+    for (int cutAt = 1;; ++cutAt) {
+      SCOPED_TRACE(fmt::format("packs {}, cut before change {}", overtopCount == 1, cutAt));
+      engine::Directory::Delete(folder);
+      int changes = 0;
+      bool cut = false;
+      engine::File::detail::SetBeforeChange([&](const std::string& path) {
+        if (!path.starts_with(folder)) return;
+        if (++changes >= cutAt) cut = true;
+        if (cut) throw PowerCut();
+      });
+      Start();
+      Await([&] { return cut || Tips()->IsShown() || updater->m_phase == Phase::Success; });
+      if (!cut && Tips()->IsShown()) Tips()->OnClickOK();
+      Await([&] { return cut || updater->m_phase == Phase::Success; });
+      engine::File::detail::SetBeforeChange(nullptr);
+      if (!cut) break;
+
+      // The process ends where it stood, and the game starts again.
+      DownlaodFile::Instance()->StopDownload("");
+      Tips()->Hide();
+      Start();
+      Finish();
+      ASSERT_EQ(updater->m_phase, Phase::Success);
+      ExpectNewContentWhole();
+      if (testing::Test::HasFailure()) return;
+    }
+  }
 }
 
 TEST_F(PatchUpdate, AnUnreachableServerAsksToRetry) {

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/object/global.h"
+
 namespace engine {
 namespace {
 
@@ -50,7 +52,21 @@ std::string TemporaryName(const std::string& path) {
   return fmt::format("{}.{}-{}.tmp", path, getpid(), counter++);
 }
 
+struct ChangeHook {
+  std::function<void(const std::string&)> beforeChange;
+};
+
+void BeforeChange(const std::string& path) {
+  // Other threads write files too, so this only looks for the hook and never makes it.
+  const ChangeHook* hook = engine::detail::globalInstance<ChangeHook>;
+  if (hook && hook->beforeChange) hook->beforeChange(path);
+}
+
 }  // namespace
+
+void File::detail::SetBeforeChange(std::function<void(const std::string& path)> hook) {
+  Global<ChangeHook>().beforeChange = std::move(hook);
+}
 
 bool File::Exists(const std::string& path) {
   std::error_code ignored;
@@ -80,6 +96,7 @@ std::string File::ReadAllText(const std::string& path) {
 
 void File::WriteAllBytes(const std::string& path, ByteView content, Access access) {
   if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) Directory::Create(folder);
+  BeforeChange(path);
   const std::string temporary = TemporaryName(path);
   std::error_code error = WriteNewFile(temporary, content, access);
   if (!error) fs::rename(temporary, path, error);
@@ -90,12 +107,15 @@ void File::WriteAllBytes(const std::string& path, ByteView content, Access acces
 void File::WriteAllText(const std::string& path, std::string_view text) { WriteAllBytes(path, AsBytes(text)); }
 
 void File::Move(const std::string& from, const std::string& to) {
+  BeforeChange(to);
   std::error_code error;
   fs::rename(from, to, error);
   Check(error, "move", from);
 }
 
 void File::Delete(const std::string& path) {
+  if (!fs::exists(path)) return;
+  BeforeChange(path);
   std::error_code error;
   fs::remove(path, error);
   Check(error, "delete", path);
@@ -119,12 +139,16 @@ bool Directory::Exists(const std::string& path) {
 }
 
 void Directory::Create(const std::string& path) {
+  if (Exists(path)) return;
+  BeforeChange(path);
   std::error_code error;
   fs::create_directories(path, error);
   Check(error, "create", path);
 }
 
 void Directory::Delete(const std::string& path) {
+  if (!Exists(path)) return;
+  BeforeChange(path);
   std::error_code error;
   fs::remove_all(path, error);
   Check(error, "delete", path);

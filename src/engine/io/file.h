@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ std::string ToUrl(const std::string& path);
 std::string FromUrl(std::string_view url);
 
 }  // namespace engine::File
+
+namespace engine::File::detail {
+
+/// Called with the path before each change that these functions make to the disk. A test throws from it to stop a
+/// program between two changes, as a power cut would.
+void SetBeforeChange(std::function<void(const std::string& path)> hook);
+
+}  // namespace engine::File::detail
 
 namespace engine::Directory {
 

@@ -138,16 +138,26 @@ void DownloadContinue::Watch() {
 void DownloadContinue::UpdateListRequest() {
   auto& listRequest = DownlaodFile::Instance()->listRequest;
   std::vector<std::string> finished;
+  std::vector<std::string> restarts;
   for (const auto& [url, running] : listRequest) {
     const int code = running.request->ResponseCode();
-    const bool failing = !HttpResponseCode::IsResponseAssetBundleSuccessflly(code);
-    if (failing && m_info) m_info->fileState = FileState::ServerNetWorkError;
+    // A partial file that the server's copy does not extend was left by a cut after its last byte, or belongs to an
+    // older copy: it is fetched again from the start.
+    const bool stale = code == kRangeNotSatisfiable && running.handler->DownedLength() > 0;
+    if (!stale && !HttpResponseCode::IsResponseAssetBundleSuccessflly(code) && m_info) {
+      m_info->fileState = FileState::ServerNetWorkError;
+    }
     if (!running.request->IsDone()) continue;
     finished.push_back(url);
-    if (code == kRangeNotSatisfiable) {
-      // The partial file no longer matches the server's: the next attempt starts from the beginning.
-      running.handler->OnDispose();
-      engine::File::Delete(running.handler->DirectoryPath() + "/" + running.handler->FileNameTemp());
+    if (stale) restarts.push_back(url);
+  }
+  for (const std::string& url : restarts) {
+    const std::shared_ptr<_DownloadHandler> handler = listRequest[url].handler;
+    handler->OnDispose();
+    engine::File::Delete(handler->DirectoryPath() + "/" + handler->FileNameTemp());
+    listRequest.erase(url);
+    if (m_info && m_currentUrl == url && m_info->fileState == FileState::Loading) {
+      StartDownload(url, handler->DirectoryPath() + "/" + handler->FileName(), m_info);
     }
   }
   for (const std::string& url : finished) listRequest.erase(url);

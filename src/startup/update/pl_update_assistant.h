@@ -235,6 +235,8 @@ class PlUpdateAssistant : public Component {
   bool IsTrusted(const std::string& url) const;
   void Report(const std::string& key, const std::string& value);
   bool WriteVersionFile(int finished, int downloading);
+  /// Writes the new manifest, empties the record of verified bundles and marks the new version complete.
+  bool RecordFinishedUpdate();
   /// Nothing to fetch: done, or back through the start when the bundle folder disagrees with the server.
   void Conclude();
   void AskToDownload(bool isIntact);

@@ -100,10 +100,9 @@ Routine PlUpdateAssistant::CheckUpdate(bool isIntact) {
 
 void PlUpdateAssistant::Conclude() {
   if (Shared().isNormalAssetBundle) {
-    // An update that was cut after its last record has every file in place: it only lacks its version.
-    if (m_totalUpdate > 0 && !WriteVersionFile(Shared().abVer, Shared().abVer)) {
+    // An update that was cut after its last file has every file in place: it only lacks its closing records.
+    if (m_totalUpdate > 0 && !RecordFinishedUpdate())
       return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
-    }
     SetPhase(UpdatePhase::Success);
   } else {
     AssetBundleExceptionTips::BackLogin();

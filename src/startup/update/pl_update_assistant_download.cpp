@@ -50,12 +50,7 @@ Routine PlUpdateAssistant::DoStartDownLoadAndUpdate() {
     if (txtTips) txtTips->GetGameObject()->SetActive(true);
     co_return Retry(true);
   }
-  // Only a whole and verified update is recorded: the manifest first, then the version that points at it.
-  m_verUpdateInfoList->finishVersion = Shared().abVer;
-  m_verUpdateInfoList->downloadedCount = 0;
-  if (!CopyManifest(m_newManifestJson) || !UpdateAssetbundleVerInfo("")) {
-    co_return FailEntry(ErrorDownType::AssetBundle, "");
-  }
+  if (!RecordFinishedUpdate()) co_return FailEntry(ErrorDownType::AssetBundle, "");
   SetPhase(UpdatePhase::Success);
   Shared().isUpdateABFinish = true;
 }
@@ -193,6 +188,14 @@ bool PlUpdateAssistant::CheckAssetBundleIntact() {
 bool PlUpdateAssistant::WriteVersionFile(int finished, int downloading) {
   return AssetBundleExceptionTips::WriteTextFileSync(BundleFolder() + "/" + DwonloadAbConfig::VERSION_TXT,
                                                      Format("{0}|{1}", finished, downloading));
+}
+
+bool PlUpdateAssistant::RecordFinishedUpdate() {
+  // Only a whole and verified update is recorded: the manifest first, then the version that points at it.
+  m_verUpdateInfoList->finishVersion = Shared().abVer;
+  m_verUpdateInfoList->downloadedCount = 0;
+  m_dlingAbVer = Shared().abVer;
+  return CopyManifest(m_newManifestJson) && UpdateAssetbundleVerInfo("");
 }
 
 bool PlUpdateAssistant::UpdateAssetbundleVerInfo(const std::string& abName) {
