@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "battle/actors/hit_box_script.h"
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_context.h"
 #include "battle/engine/festra_debug.h"
@@ -78,6 +79,29 @@ TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
   EXPECT_GT(heroes[0]->GetTransform()->Position().x, 0);
   EXPECT_LE(FestraEngine::LeftFrontLine(), FestraEngine::RightFrontLine() + 0.01f);
   EXPECT_GT(FestraEngine::CameraLookAt()->GetTransform()->Position().x, 0);
+}
+
+TEST_F(FestraEngineTest, AHeroineBehindHerPlaceCatchesUpAndNoStepCrossesAFrontOrTheZone) {
+  StartHarness(7);
+  test::StepFrames();
+  const auto& heroes = FestraEngine::heroList();
+  heroes[1]->GetTransform()->SetPosition({-3, 0, 0});  // one behind her place at -2
+  EXPECT_FLOAT_EQ(FestraEngine::GetMoveSpeedScale(*heroes[0]), 1);
+  EXPECT_FLOAT_EQ(FestraEngine::GetMoveSpeedScale(*heroes[1]), 2);
+  EXPECT_FLOAT_EQ(FestraEngine::GetMoveSpeedScale(*FestraEngine::aiList()[0]), 1);
+
+  const Zaku& lead = *heroes[0];
+  const Rect box = lead.GetHitBoxScript()->GetBoundingBox();
+  const float front = FestraEngine::RightFrontLine();
+  EXPECT_LT(front, 12);
+  EXPECT_FLOAT_EQ(FestraEngine::CheckMotion(lead, {100, 1, 0}).x, front - box.Max().x);
+  EXPECT_EQ(FestraEngine::CheckMotion(lead, {100, 1, 0}).y, 1);
+  EXPECT_FLOAT_EQ(FestraEngine::CheckMotion(lead, {0.1f, 0, 0}).x, 0.1f);
+  EXPECT_FLOAT_EQ(FestraEngine::CheckMotion(lead, {-100, 0, 0}).x, -100);
+  FestraEngine::SetCameraZone(-1, 50);
+  EXPECT_FLOAT_EQ(FestraEngine::CheckMotion(lead, {-100, 0, 0}).x, -1 - box.Min().x);
+  EXPECT_TRUE(FestraEngine::CheckReachBoundary(lead, -1));
+  EXPECT_FALSE(FestraEngine::CheckReachBoundary(lead, 1));
 }
 
 TEST_F(FestraEngineTest, TheSameSeedFightsTheSameBattleAndAnotherAnother) {
