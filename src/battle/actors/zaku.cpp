@@ -359,8 +359,7 @@ engine::Routine Zaku::WaitToDestoryParticle(Handle<engine::GameObject> obj, floa
   ++_hitParticleCount;
   co_await engine::Seconds(waitTime);
   --_hitParticleCount;
-  // TODO(FestraEngine): RecycleParticle(obj, false), which gives it back to the battle's particle cache.
-  (void)obj;
+  FestraEngine::RecycleParticle(obj, false);
 }
 
 Handle<PhysicsScript> Zaku::physics() {

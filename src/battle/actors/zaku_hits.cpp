@@ -268,7 +268,7 @@ void Zaku::ReleaseStun() {
 void Zaku::GetHardStunned() {
   if (isHardStunned) return;
   isHardStunned = true;
-  // TODO(FestraEngine): CreateStunParticle on the actor.
+  FestraEngine::CreateStunParticle(*this);
 }
 
 std::string Zaku::GetHitAnimation(const MoveSetData& msData, const BasicMoveInfo& hitMove,

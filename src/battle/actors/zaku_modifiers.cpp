@@ -168,7 +168,8 @@ void Zaku::RemoveModifierMoveEvents(Handle<Modifier> modifier) {
 
 void Zaku::AddModifierEffect(Handle<Modifier> modifier) {
   if (!modifier->statusParticle.prefab) return;
-  // TODO(FestraEngine): CreateParticle(this, modifier, statusParticle looping), alive while the modifier isActive.
+  FestraEngine::CreateParticle(*this, modifier, modifier->statusParticle,
+                               [modifier] { return modifier && modifier->isActive; });
 }
 
 void Zaku::RemoveModifierEffect(Handle<Modifier>) {}

@@ -90,7 +90,10 @@ void Zaku::ReadMove(Handle<MoveInfo> handle, float dt) {
     }
     if (effect.Casted() || !effect.particleEffect.prefab || move.currentFrame < effect.castingFrame) continue;
     effect.SetCasted(true);
-    // TODO(FestraEngine): CreateParticle(this, no modifier, effect.particleEffect), alive while this move runs.
+    const Handle<MoveInfo> running = currentMove;
+    const Handle<Zaku> self = this;
+    FestraEngine::CreateParticle(*this, nullptr, effect.particleEffect,
+                                 [self, running] { return self && running && self->currentMove == running; });
   }
   for (AppliedForce& force : move.appliedForces) {
     if (force.Casted() || force.castingFrame > move.currentFrame) continue;

@@ -14,8 +14,9 @@
 #include "engine/scene/routine.h"
 
 namespace engine {
+class Template;
 class Timeline;
-}
+}  // namespace engine
 
 namespace vorda {
 
@@ -31,6 +32,8 @@ class ModifierCacheManager;
 class Target;
 class Targetable;
 class TimeScaledStack;
+class BattleParticleCache;
+class ParticleInfo;
 class TouchControlHub;
 class Unit;
 struct CBEvent;
@@ -87,6 +90,36 @@ class FestraEngine : public engine::Component {
   static void ShowDrop(const Zaku& zaku);
   /// Whether the wave's drop has shown.
   static bool& wavedroped();
+
+  // Particles.
+  /// Makes the particle at the owner's attach point when its condition holds, for its duration, or while it loops
+  /// and `alivePredicte` holds.
+  static void CreateParticle(Zaku& owner, Handle<Modifier> source, ParticleInfo& particleEffect);
+  static void CreateParticle(Zaku& owner, Handle<Modifier> source, ParticleInfo& particleEffect,
+                             Func<bool()> alivePredicte);
+  /// The particles of the actor's side: as it arrives, as it dies, and while it is hard-stunned.
+  static void CreateSpawnParticle(Zaku& zaku);
+  static void CreateDeathParticle(Zaku& zaku);
+  static void CreateStunParticle(Zaku& zaku);
+  /// An idle instance of that name; null without one.
+  static Handle<engine::GameObject> GetCachedParticle(const std::string& name);
+  /// An idle instance moved there, or a new one.
+  static Handle<engine::GameObject> GetCachedParticle(const std::string& prefabName, Handle<engine::Template> prefab,
+                                                      Vector3 position, Quaternion rotation);
+  /// Back to the cache; destroyed outside a battle.
+  static void RecycleParticle(Handle<engine::GameObject> particle, bool bSetActive);
+  static void SetParticleParent(Handle<engine::GameObject> particle);
+  /// Turned about the vertical for an actor facing left.
+  static void SetParticleMirror(const Zaku& owner, Handle<engine::GameObject> particle);
+  /// Keeps one idle instance of the particle ready.
+  static void PrewarmParticle(Zaku& owner, ParticleInfo& particleEffect);
+  static void PrewarmParticle(Zaku& owner, const std::string& particleName, Handle<engine::Template> particleObj);
+  /// Back to the cache after `t` seconds of its own time.
+  static void DestroyNonLoopParticle(Handle<engine::GameObject> particle, float t);
+  /// Back to the cache once `predicte` fails, tested every fixed step.
+  static void DestroyLoopParticle(Handle<engine::GameObject> particle, Func<bool()> predicte);
+  /// Null outside a battle.
+  static BattleParticleCache* particleCache();
 
   // Fronts and the camera zone.
   static float RightFrontLine();
@@ -240,6 +273,8 @@ class FestraEngine : public engine::Component {
   void BuildObjectTree();
   engine::Routine SpawnTestFighters(bool arena);
   engine::Routine RunDelayed(float seconds, Action<> action);
+  engine::Routine RecycleAfter(Handle<engine::GameObject> particle, float t);
+  engine::Routine RecycleWhenDone(Handle<engine::GameObject> particle, Func<bool()> predicte);
   engine::Routine RunAtEndOfFrame(Action<> action);
 
   TRANSIENT bool _gameLoaded = false;
@@ -250,6 +285,7 @@ class FestraEngine : public engine::Component {
   TRANSIENT Handle<engine::GameObject> enemyFolder;
   TRANSIENT Handle<engine::GameObject> neutralFolder;
   TRANSIENT Handle<engine::GameObject> game;
+  TRANSIENT Handle<BattleParticleCache> m_particleCache;
   TRANSIENT std::map<int, std::map<int, std::deque<Handle<Zaku>>>> cacheEnemys;
 };
 

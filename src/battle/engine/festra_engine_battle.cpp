@@ -7,6 +7,7 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/engine/festra_engine_slot.h"
 #include "battle/herald/herald.h"
+#include "battle/hud/battle_particle_cache.h"
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/units/time_scaled_stack.h"
@@ -144,7 +145,8 @@ void FestraEngine::OnFixedStep() {
 }
 
 void FestraEngine::EndBattle() {
-  // TODO(BattleParticleCache): end the particle cache's battle; its particles then live until the scene goes.
+  if (m_particleCache) m_particleCache->EndBattle();
+  m_particleCache = nullptr;
   EndProjectileManager();
   EndModifierCache();
   // TODO(DropManager): destroy the drop manager's object; without it no drop shows.

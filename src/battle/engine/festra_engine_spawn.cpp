@@ -8,6 +8,7 @@
 #include "battle/engine/festra_debug.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/engine/festra_res_manager.h"
+#include "battle/hud/battle_particle_cache.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/festra_core_env.h"
@@ -71,7 +72,8 @@ void FestraEngine::BuildObjectTree() {
   playerFolder = engine::GameObject::Create("Players", game->GetTransform());
   enemyFolder = engine::GameObject::Create("Enemys", game->GetTransform());
   neutralFolder = engine::GameObject::Create("Neutral", game->GetTransform());
-  engine::GameObject::Create("Particles", game->GetTransform());
+  m_particleCache = engine::GameObject::Create("Particles", game->GetTransform())->AddComponent<BattleParticleCache>();
+  m_particleCache->Initialize();
   CreateProjectileManager();
   CreateModifierCache();
   SetControlHud(std::make_unique<TouchControlHub>());
@@ -222,7 +224,8 @@ void FestraEngine::InitZaku(const Handle<Zaku>& zaku, const std::string& guid, i
   if (TouchControlHub* hub = ControlHud()) hub->AddTouchControl(zaku->GetControlFeeder());
   if (mirror == -1) aiList().push_back(zaku);
   if (mirror == 1) heroList().push_back(zaku);
-  // TODO(FestraEngine): the spawn particle; the layer "Player".
+  CreateSpawnParticle(*zaku);
+  // TODO(StageManager): the layer "Player", which the stage's cameras draw.
 }
 
 }  // namespace vorda

@@ -9,6 +9,7 @@
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_context.h"
 #include "battle/engine/festra_debug.h"
+#include "battle/hud/battle_particle_cache.h"
 #include "battle/numeric/hp.h"
 #include "battle/numeric/unit.h"
 #include "battle/record/festra_core_env.h"
@@ -102,6 +103,27 @@ TEST_F(FestraEngineTest, AHeroineBehindHerPlaceCatchesUpAndNoStepCrossesAFrontOr
   EXPECT_FLOAT_EQ(FestraEngine::CheckMotion(lead, {-100, 0, 0}).x, -1 - box.Min().x);
   EXPECT_TRUE(FestraEngine::CheckReachBoundary(lead, -1));
   EXPECT_FALSE(FestraEngine::CheckReachBoundary(lead, 1));
+}
+
+TEST_F(FestraEngineTest, ParticlesLiveTheirTimeOrWhileTheirConditionHoldsAndAreReused) {
+  StartHarness(7);
+  BattleParticleCache* cache = FestraEngine::particleCache();
+  ASSERT_TRUE(cache);
+  // Every unit arrived with a spark, which has long gone back to the cache.
+  const Handle<GameObject> spark = FestraEngine::GetCachedParticle("hit_spark");
+  ASSERT_TRUE(spark);
+  EXPECT_FALSE(spark->IsActiveSelf());
+
+  const Handle<Zaku> hero = FestraEngine::heroList()[0];
+  hero->GetHardStunned();
+  test::StepFrames(3);
+  const auto stars = hero->GetAttachTransform(AttachType::BodyDown)->GetGameObject()->FindChild("stun");
+  ASSERT_TRUE(stars);
+  EXPECT_TRUE(stars->IsActiveSelf());
+  hero->isHardStunned = false;
+  test::StepFrames(2);
+  EXPECT_FALSE(stars->IsActiveSelf());
+  EXPECT_EQ(FestraEngine::GetCachedParticle("stun"), stars);
 }
 
 TEST_F(FestraEngineTest, TheSameSeedFightsTheSameBattleAndAnotherAnother) {

@@ -29,7 +29,7 @@ void Shoot(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs, const
 void MoveActionFireEffect::ActImpl(Zaku& self, Handle<MoveInfo>, const FestraContext& objs) {
   const ParamsBuffer<Handle<Zaku>> targets = chooseOption.GetTargets(self, objs);
   for (int i = 0; i < targets.Length(); ++i) {
-    // TODO(FestraEngine): CreateParticle(targets[i], objs.modifier, particleinfo), living by its own duration.
+    if (const Handle<Zaku> target = targets[i]) FestraEngine::CreateParticle(*target, objs.modifier, particleinfo);
   }
 }
 

@@ -1,0 +1,182 @@
+// The battle's particles: made at an actor's attach point, reused by name, and given back when their time is over.
+#include "battle/actors/zaku.h"
+#include "battle/content/global_config.h"
+#include "battle/content/particle_info.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/hud/battle_particle_cache.h"
+#include "battle/numeric/zion_context.h"
+#include "battle/units/modifier.h"
+#include "battle/units/time_scaled_stack.h"
+#include "engine/clock/timeline.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/template.h"
+#include "engine/scene/transform.h"
+
+namespace vorda {
+
+namespace {
+bool Always() { return true; }
+
+/// Whether the particle's condition holds for its owner and the modifier that makes it.
+bool ConditionHolds(Zaku& owner, const Handle<Modifier>& source, const ParticleInfo& info) {
+  ZionContext zctx;
+  zctx.caster = zctx.self = owner.unit().get();
+  if (source) zctx.mzion = source->GetModifierZion().get();
+  return info.exprCondition.Eval(zctx) > Fix64::Zero;
+}
+}  // namespace
+
+void FestraEngine::CreateParticle(Zaku& owner, Handle<Modifier> source, ParticleInfo& particleEffect) {
+  CreateParticle(owner, source, particleEffect, &Always);
+}
+
+void FestraEngine::CreateParticle(Zaku& owner, Handle<Modifier> source, ParticleInfo& particleEffect,
+                                  Func<bool()> alivePredicte) {
+  if (!particleEffect.prefab || !ConditionHolds(owner, source, particleEffect)) return;
+  const Handle<Transform> attach = owner.GetAttachTransform(particleEffect.attachType);
+  const Handle<Transform> own = particleEffect.prefab->Root()->GetTransform();
+  const Vector3 position = attach->Position() + owner.CalculateOffset(particleEffect.offSet) + own->LocalPosition();
+  const Quaternion rotation =
+      particleEffect.upright ? Quaternion(1, 0, 0, 0) : attach->Rotation() * own->LocalRotation();
+  const Handle<GameObject> particle =
+      GetCachedParticle(particleEffect.PrefabName(), particleEffect.prefab, position, rotation);
+  if (!particle) return;
+  SetParticleMirror(owner, particle);
+  // TODO(ScriptableEffect): effects with a script of their own, and the special cut-ins; they show as plain particles.
+  // TODO(EffectGroup): the drawing order of an effect group by its owner's, and its sounds.
+  if (particleEffect.stick) {
+    particle->GetTransform()->SetParent(attach);
+    TimeScaledFx::CreateTimedFx(particle, owner.timeline);
+  } else {
+    if (particleEffect.followTrans) particle->GetTransform()->SetParent(attach);
+    // TODO(Camera2DController): hang a followCamera particle under the camera; it stays where it was made.
+    if (particleEffect.timeIndependency) {
+      TimeScaledFx::CreateIndieTimedFx(particle);
+    } else {
+      TimeScaledFx::CreateNormalTimedFx(particle);
+    }
+  }
+  if (!particle->IsActiveSelf()) particle->SetActive(true);
+  if (particleEffect.loop) {
+    DestroyLoopParticle(particle, alivePredicte);
+  } else {
+    DestroyNonLoopParticle(particle, particleEffect.duration);
+  }
+}
+
+namespace {
+/// The actor's side's particles of that kind.
+ParticleInfo& SideEffect(const Zaku& zaku, ParticleInfo UnitEffects::*which) {
+  UnitEffects& effects = zaku.isHero ? FestraEngine::config().heroEffect : FestraEngine::config().enemyEffect;
+  return effects.*which;
+}
+}  // namespace
+
+void FestraEngine::CreateSpawnParticle(Zaku& zaku) {
+  CreateParticle(zaku, nullptr, SideEffect(zaku, &UnitEffects::SpawnEffect));
+}
+
+void FestraEngine::CreateDeathParticle(Zaku& zaku) {
+  CreateParticle(zaku, nullptr, SideEffect(zaku, &UnitEffects::DeathEffect));
+}
+
+void FestraEngine::CreateStunParticle(Zaku& zaku) {
+  const Handle<Zaku> stunned = &zaku;
+  CreateParticle(zaku, nullptr, SideEffect(zaku, &UnitEffects::StunEffect),
+                 [stunned] { return stunned && stunned->isHardStunned; });
+}
+
+BattleParticleCache* FestraEngine::particleCache() {
+  const Handle<FestraEngine> running = gameEngineBehaviour();
+  return running && running->m_particleCache ? running->m_particleCache.Get() : nullptr;
+}
+
+Handle<GameObject> FestraEngine::GetCachedParticle(const std::string& name) {
+  BattleParticleCache* cache = particleCache();
+  return cache ? cache->GetParticle(name) : nullptr;
+}
+
+Handle<GameObject> FestraEngine::GetCachedParticle(const std::string& prefabName, Handle<engine::Template> prefab,
+                                                   Vector3 position, Quaternion rotation) {
+  const std::string name = prefabName.empty() ? prefab->Root()->Name() : prefabName;
+  Handle<GameObject> instance = GetCachedParticle(name);
+  if (instance) {
+    instance->GetTransform()->SetPosition(position);
+    instance->GetTransform()->SetRotation(rotation);
+  } else {
+    instance = engine::Instantiate(prefab->Root(), position, rotation);
+    instance->SetName(name);
+  }
+  if (BattleParticleCache* cache = particleCache()) cache->CacheLivingParticles(instance);
+  SetParticleParent(instance);
+  return instance;
+}
+
+void FestraEngine::RecycleParticle(Handle<GameObject> particle, bool bSetActive) {
+  if (!particle) return;
+  SetParticleParent(particle);
+  if (BattleParticleCache* cache = particleCache()) {
+    cache->RecycleParticle(particle, bSetActive);
+  } else {
+    engine::Destroy(particle);
+  }
+}
+
+void FestraEngine::SetParticleParent(Handle<GameObject> particle) {
+  if (BattleParticleCache* cache = particleCache(); cache && particle) cache->SetParticleParent(particle);
+}
+
+void FestraEngine::SetParticleMirror(const Zaku& owner, Handle<GameObject> particle) {
+  if (owner.mirror >= 0) return;
+  const Handle<Transform> transform = particle->GetTransform();
+  transform->SetRotation(engine::FromEuler({0, 180, 0}) * transform->Rotation());
+}
+
+void FestraEngine::PrewarmParticle(Zaku& owner, ParticleInfo& particleEffect) {
+  if (particleEffect.prefab) PrewarmParticle(owner, "", particleEffect.prefab);
+}
+
+void FestraEngine::PrewarmParticle(Zaku& owner, const std::string& particleName, Handle<engine::Template> particleObj) {
+  if (!particleObj) return;
+  const std::string name = particleName.empty() ? particleObj->Root()->Name() : particleName;
+  Handle<GameObject> instance = GetCachedParticle(name);
+  if (!instance) {
+    instance = engine::Instantiate(particleObj->Root());
+    instance->SetName(name);
+  }
+  RecycleParticle(instance, true);
+}
+
+void FestraEngine::DestroyNonLoopParticle(Handle<GameObject> particle, float t) {
+  if (const Handle<FestraEngine> running = gameEngineBehaviour()) {
+    running->StartRoutine(running->RecycleAfter(particle, t));
+  } else {
+    RecycleParticle(particle, false);
+  }
+}
+
+void FestraEngine::DestroyLoopParticle(Handle<GameObject> particle, Func<bool()> predicte) {
+  if (const Handle<FestraEngine> running = gameEngineBehaviour()) {
+    running->StartRoutine(running->RecycleWhenDone(particle, std::move(predicte)));
+  } else {
+    RecycleParticle(particle, false);
+  }
+}
+
+engine::Routine FestraEngine::RecycleAfter(Handle<GameObject> particle, float t) {
+  if (particle && particle->IsActiveInHierarchy()) {
+    if (const Handle<engine::Timeline> own = particle->GetComponent<engine::Timeline>()) {
+      co_await own->WaitForSeconds(t);
+    } else {
+      co_await engine::Seconds(t);
+    }
+  }
+  RecycleParticle(particle, false);
+}
+
+engine::Routine FestraEngine::RecycleWhenDone(Handle<GameObject> particle, Func<bool()> predicte) {
+  while (predicte()) co_await engine::FixedStep();
+  RecycleParticle(particle, false);
+}
+
+}  // namespace vorda
