@@ -62,3 +62,20 @@ assert(store:PlayerName() == "Hana" and not store:NeedName(), store:PlayerName()
 local function line() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
 game.wait(function() return line():find("Three of us") end, "the story after the naming")
 game.shot("naming_done")
+
+-- The story ends on Yuna's first-show card. It takes no tap while it fades in and holds; the first tap after that
+-- closes it, and the story ends.
+game.wait(function()
+  if game.find("StoryPanel/firstShow") then return true end
+  if game.find("StoryPanel/anyClickTalk") then game.tap("StoryPanel/anyClickTalk") end
+  game.advance(0.3)
+end, "the first-show card", 30)
+game.advance(1.2)
+game.shot("first_show")
+assert(game.text("StoryPanel/firstShow/cv/cvName") ~= "" and game.text("StoryPanel/firstShow/info/infoTxt_title") == "Profile")
+game.tap("StoryPanel/firstShow")
+game.advance(1)
+assert(game.find("StoryPanel/firstShow") and not ended, "a tap while the card holds closes it")
+game.advance(2)
+game.tap("StoryPanel/firstShow")
+game.wait(function() return ended end, "the end of the story")

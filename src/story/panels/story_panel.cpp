@@ -9,6 +9,7 @@
 #include "story/actions/branch_actions.h"
 #include "story/actions/talk_action.h"
 #include "story/panels/dialog_panel_story.h"
+#include "story/panels/first_show_panel.h"
 #include "story/panels/story_item_cell.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
@@ -223,9 +224,13 @@ void StoryPanel::RefreshAutoButtons() {
 }
 
 void StoryPanel::OpenFirstShowPanel(int cardSID, Action<> closeDelegate) {
-  // TODO(FirstShowPanel): show the card of the series with the model's auto play, and call closeDelegate when it
-  // closes. Until the card exists the story goes straight on.
-  closeDelegate();
+  const Handle<Transform> card = Source()->GetTransform()->Find("firstShow");
+  const Handle<FirstShowPanel> firstShow = card ? card->GetComponent<FirstShowPanel>() : nullptr;
+  if (!firstShow) {
+    closeDelegate();
+    return;
+  }
+  firstShow->Show(cardSID, closeDelegate, Model()->IsAuto);
 }
 
 // The talk view.
