@@ -18,6 +18,8 @@ DevServer::~DevServer() = default;
 
 int DevServer::HttpPort() const { return http->Port(); }
 
+std::string DevServer::DeploymentJson() const { return http->DeploymentJson(); }
+
 std::vector<std::vector<std::string>> DevServer::TelemetryEvents() const { return http->TelemetryEvents(); }
 
 std::vector<std::string> DevServer::SensorData() const { return http->SensorData(); }

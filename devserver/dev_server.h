@@ -72,6 +72,8 @@ class DevServer {
   ~DevServer();
 
   int HttpPort() const;
+  /// The fields of the client's server configuration that lead here, as JSON.
+  std::string DeploymentJson() const;
   int GamePort() const { return options.gamePort; }
 
   /// Serves whatever has arrived, having waited up to `patience` for something to.

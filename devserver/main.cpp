@@ -7,10 +7,12 @@
 #include "assets/asset_bundle_manager.h"
 #include "design/game_design.h"
 #include "devserver/dev_server.h"
+#include "engine/io/file.h"
 #include "engine/object/time.h"
 #include "engine/scene/frame.h"
 #include "net/session/session_settings.h"
 #include "platform/native/platform_settings.h"
+#include "startup/login/login_info.h"
 
 namespace vorda::devserver {
 namespace {
@@ -27,15 +29,19 @@ void OpenContent() {
   GameDesign::Init();
 }
 
-void Serve(ServerOptions options) {
+void Serve(ServerOptions options, const std::string& deploymentFile) {
   OpenContent();
   const SessionSettings& settings = SessionSettings::Instance();
   options.initialKey = engine::ToBytes(settings.initialKey);
   options.iv = settings.iv;
   options.accountSignKey = PlatformSettings::Instance().accountSignKey;
+  options.telemetry = {.signKey = LoginInfo::Instance().SignKey(),
+                       .signatureOffset = PlatformSettings::Instance().signatureOffset,
+                       .signatureLength = PlatformSettings::Instance().signatureLength};
 
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = true; });
   DevServer server(std::move(options));
+  if (!deploymentFile.empty()) engine::File::WriteAllText(deploymentFile, server.DeploymentJson());
   fmt::print("ready http={} game={}\n", server.HttpPort(), server.GamePort());
   std::fflush(stdout);
 
@@ -56,10 +62,14 @@ int main(int argc, char** argv) {
   app.add_option("--game-port", options.gamePort, "0, the default, picks a free port")->check(port);
   app.add_option("--data", options.dataFolder, "The folder that keeps the accounts")->required();
   app.add_option("--content", options.contentFolder, "The folder of \"update.txt\" and the content versions");
+  std::string deploymentFile;
+  app.add_option("--write-server-config", deploymentFile,
+                 "Once listening, write the client's server configuration for this server here")
+      ->type_name("FILE");
   CLI11_PARSE(app, argc, argv);
 
   try {
-    vorda::devserver::Serve(std::move(options));
+    vorda::devserver::Serve(std::move(options), deploymentFile);
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "vorda-devserver: {}\n", error.what());

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/launch.h"
@@ -7,10 +8,12 @@
 #include "engine/io/folders.h"
 #include "engine/object/global.h"
 #include "engine/render/window.h"
+#include "startup/login/login_info.h"
 
 int main(int argc, char** argv) {
   engine::WindowOptions window{.title = "Vorda"};
   std::string profile;
+  std::string serverConfig;
 
   CLI::App app("The Vorda client.");
   const CLI::Range sides(160, 7680);
@@ -18,9 +21,20 @@ int main(int argc, char** argv) {
   app.add_option("--height", window.height, "Height of the window")->check(sides)->capture_default_str();
   app.add_flag("--full-screen", window.fullScreen, "Fill the display");
   app.add_option("--profile", profile, "Keep the player's files in this folder")->type_name("DIR");
+  app.add_option("--server-config", serverConfig, "Play against the deployment that this JSON file describes")
+      ->type_name("FILE")
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(app, argc, argv);
 
   engine::Folders::UseProfile(profile);
+  if (!serverConfig.empty()) {
+    try {
+      vorda::LoginInfo::UseServerConfig(serverConfig);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "vorda: %s: %s\n", serverConfig.c_str(), error.what());
+      return EXIT_FAILURE;
+    }
+  }
   if (!engine::Folders::PrepareProfile() || !engine::Window::Open(window)) return EXIT_FAILURE;
   engine::Audio::OpenDevice();
   engine::CrashReports::RecordUncaughtExceptions();

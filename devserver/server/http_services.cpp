@@ -8,6 +8,7 @@
 #include "devserver/server/content_service.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
+#include "engine/io/json.h"
 
 namespace vorda::devserver {
 namespace {
@@ -44,6 +45,22 @@ std::vector<std::pair<std::string, std::string>> QueryInOrder(const std::string&
   return pairs;
 }
 
+struct SampleServer {
+  std::string_view id;
+  std::string_view name;
+  std::string_view createTime;
+  bool isNew;
+  bool isRecommended;
+  int status;
+};
+
+/// The first is the default.
+constexpr SampleServer kSampleServers[] = {
+    {"102", "Lantern Road", "2024-06-01 10:00:00", true, true, 2},
+    {"101", "Moss Garden", "2024-01-15 10:00:00", false, true, 1},
+    {"100", "Old Shrine", "2023-09-01 10:00:00", false, false, 3},
+};
+
 }  // namespace
 
 HttpServices::HttpServices(const ServerOptions& options, Faults& faults)
@@ -56,6 +73,7 @@ HttpServices::HttpServices(const ServerOptions& options, Faults& faults)
   ServeGateway(options.gamePort, faults);
   ServeTelemetry(options.telemetry);
   ServeSensor();
+  ServeServerList();
   if (!options.contentFolder.empty()) {
     contentService = std::make_unique<ContentService>(*server, options.contentFolder, port, faults.content);
   }
@@ -126,6 +144,38 @@ void HttpServices::ServeSensor() {
     }
     const std::lock_guard lock(telemetryLock);
     sensorData.emplace_back(data->begin(), data->end());
+  });
+}
+
+std::string HttpServices::DeploymentJson() const {
+  const std::string base = fmt::format("http://{}:{}", kLoopbackAddress, port);
+  return engine::Json::Write(engine::Data(
+      engine::Data::Map{{"Name", "loopback"}, {"IP", base}, {"AccountIP", base}, {"WebIP", base}, {"UploadIP", base}}));
+}
+
+void HttpServices::ServeServerList() {
+  server->Get("/server/list", [this](const httplib::Request& request, httplib::Response& response) {
+    // Every server is this one: its gateway names the game port.
+    const auto describe = [this](const SampleServer& sample) {
+      return engine::Data(engine::Data::Map{{"server_id", sample.id},
+                                            {"create_time", sample.createTime},
+                                            {"ip", kLoopbackAddress},
+                                            {"port", std::to_string(port)},
+                                            {"name", sample.name},
+                                            {"new", sample.isNew ? 2 : 1},
+                                            {"recommand", sample.isRecommended ? "2" : "1"},
+                                            {"status", std::to_string(sample.status)}});
+    };
+    engine::Data::List servers;
+    if (request.has_param("serverid")) {
+      const std::string wanted = request.get_param_value("serverid");
+      const auto found = std::ranges::find(kSampleServers, wanted, &SampleServer::id);
+      servers.push_back(describe(found != std::end(kSampleServers) ? *found : kSampleServers[0]));
+    } else {
+      for (const SampleServer& sample : kSampleServers) servers.push_back(describe(sample));
+    }
+    const engine::Data reply(engine::Data::Map{{"retcode", "0"}, {"data", std::move(servers)}});
+    response.set_content(engine::Json::Write(reply), "application/json");
   });
 }
 

@@ -25,6 +25,8 @@ struct TelemetryOptions;
 ///   GET /sensor?data=       analytics that the client passes on, in Base64
 ///   POST /account/...       the account server, see AccountService
 ///   the update and content server, see ContentService, when the options name its folder
+///   GET /server/list        the game servers, or with "serverid" the account's default one: that server, else the
+///                           newest recommended
 class HttpServices {
  public:
   /// Port 0 picks a free one. Throws if the port is taken.
@@ -32,6 +34,8 @@ class HttpServices {
   ~HttpServices();
 
   int Port() const { return port; }
+  /// The fields of the client's server configuration that lead to these services, as JSON.
+  std::string DeploymentJson() const;
   std::vector<std::vector<std::string>> TelemetryEvents() const;
   std::vector<std::string> SensorData() const;
 
@@ -39,6 +43,7 @@ class HttpServices {
   void ServeGateway(int gamePort, const Faults& faults);
   void ServeTelemetry(const TelemetryOptions& telemetry);
   void ServeSensor();
+  void ServeServerList();
 
   std::unique_ptr<httplib::Server> server;
   std::unique_ptr<AccountService> accountService;

@@ -38,8 +38,8 @@ void SessionTest::StartServer() {
     if (message.Opcode() == ServerGWCmdsCodes::HEART_BEAT) return;
     messages.push_back({message.SeqID(), message.Opcode(), message.Pack()});
   });
-  session->UserData().serverIP = devserver::kLoopbackAddress;
-  session->UserData().serverPort = std::to_string(server->HttpPort());
+  session->UserData().serverInfo =
+      ServerInfo{.ip = devserver::kLoopbackAddress, .port = std::to_string(server->HttpPort())};
 }
 
 bool SessionTest::RunUntil(const Func<bool()>& done, double maxSeconds) {

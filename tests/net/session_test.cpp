@@ -99,8 +99,7 @@ TEST_F(Login, TheUserNameCannotChangeTheGatewayQuery) {
   SessionSettings::Instance().GatewayURL = "http://{0}:{1}/?u={2}&p={3}";
   SessionSettings::Instance().isFormalAccount = true;
   LoginUserData user;
-  user.serverIP = "10.0.0.1";
-  user.serverPort = "80";
+  user.serverInfo = ServerInfo{.ip = "10.0.0.1", .port = "80"};
   user.username = "a&p=zr #";
   EXPECT_EQ(user.GetGatewayURL(), "http://10.0.0.1:80/?u=a%26p%3Dzr%20%23&p=quarbel");
 }

@@ -13,8 +13,9 @@
 #include "engine/io/pending_io.h"
 #include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
+#include "net/session/server_info.h"
 #include "platform/native/platform_settings.h"
-#include "startup/login/server_info.h"
+#include "startup/login/login_info.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -36,6 +37,7 @@ class Accounts : public testing::Test {
     server = std::make_unique<devserver::DevServer>(devserver::ServerOptions{
         .dataFolder = test::ScratchFolder(), .accountSignKey = PlatformSettings::Instance().accountSignKey});
     PointAt(fmt::format("http://127.0.0.1:{}/", server->HttpPort()));
+    LoginInfo::Instance().serverConfig.IP = fmt::format("http://127.0.0.1:{}", server->HttpPort());
   }
 
   static void PointAt(const std::string& service) {

@@ -1,18 +1,19 @@
 -- Service addresses and limits that an update can change without a new package. GlobalDesignConfig reads these globals.
--- The sample deployment runs none of these services, so they point at the loopback's discard port.
+-- The sample deployment runs them beside its account server; the others point at the loopback's discard port.
 
 local service = "http://127.0.0.1:9/"
+local accounts = vorda.LoginInfo.Instance().serverConfig.AccountIP .. "/"
 
 ZrVipURL = service .. "vip"
 SensorDataURL = service .. "sensor?data={0}"
 NoticeURL_Japan = service .. "notice"
 -- The account server's operations; the last value of each is its signature.
-Japan_AccountBindUrl = service .. "account/bind?account={0}&token={1}&plat={2}&sign={3}"
-Japan_AccountUnBindUrl = service .. "account/unbind?account={0}&token={1}&plat={2}&sign={3}"
-Japan_GetAccountIDUrl = service .. "account/id?token={0}&plat={1}&sign={2}"
-Japan_GetAccountInfo = service .. "account/info?account={0}&cert={1}&sign={2}"
-Japan_InheritAccount = service .. "account/inherit?code={0}&pwd={1}&sign={2}"
-Japan_ReSetAccountInfo = service .. "account/reset?account={0}&pwd={1}&cert={2}&sign={3}"
+Japan_AccountBindUrl = accounts .. "account/bind?account={0}&token={1}&plat={2}&sign={3}"
+Japan_AccountUnBindUrl = accounts .. "account/unbind?account={0}&token={1}&plat={2}&sign={3}"
+Japan_GetAccountIDUrl = accounts .. "account/id?token={0}&plat={1}&sign={2}"
+Japan_GetAccountInfo = accounts .. "account/info?account={0}&cert={1}&sign={2}"
+Japan_InheritAccount = accounts .. "account/inherit?code={0}&pwd={1}&sign={2}"
+Japan_ReSetAccountInfo = accounts .. "account/reset?account={0}&pwd={1}&cert={2}&sign={3}"
 
 -- Steps of "within seconds|failures|seconds blocked".
 LoginFailCountAndWaitTime = "60|5|30,300|10|300"

@@ -12,6 +12,7 @@
 #include "platform/services/apps_flyer_helper.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
+#include "startup/login/login_panel.h"
 
 namespace vorda {
 
@@ -38,9 +39,7 @@ void ClientCmds::LoginFailed(Command& cmd, int16_t errorCode, const std::string&
   LoginProtocol::FailedCallback(errorCode);
 }
 
-void ClientCmds::LoginQueueNtf(Command& cmd, const Game::LoginQueueData& data) {
-  // TODO(LoginPanel): when it is open, ShowQueue with data.Seq.
-}
+void ClientCmds::LoginQueueNtf(Command& cmd, const Game::LoginQueueData& data) { LoginPanel::ShowQueue(data.Seq); }
 
 void ClientCmds::LoginFinishNtf(Command& cmd) { SessionHost::Current().SetHasLogin(true); }
 

@@ -33,8 +33,8 @@ std::string LoginUserData::AccountInfo() { return Format("{0}@{1}", username, Ac
 
 std::string LoginUserData::GetGatewayURL() {
   using engine::Encoding::EscapeUrl;
-  return Format(SessionSettings::Instance().GatewayURL, EscapeUrl(serverIP), EscapeUrl(serverPort), EscapeUrl(username),
-                EscapeUrl(AccountPID()));
+  return Format(SessionSettings::Instance().GatewayURL, EscapeUrl(serverInfo ? serverInfo->ip : ""),
+                EscapeUrl(serverInfo ? serverInfo->port : ""), EscapeUrl(username), EscapeUrl(AccountPID()));
 }
 
 }  // namespace vorda

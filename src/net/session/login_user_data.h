@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "net/session/server_info.h"
 
 namespace vorda {
 
@@ -41,9 +44,8 @@ class LoginUserData {
   /// This login follows a lost connection.
   bool IsReconnect = false;
 
-  // TODO(ServerInfo): hold the chosen server as `serverInfo` in place of its address.
-  std::string serverIP;
-  std::string serverPort;
+  /// The chosen game server.
+  std::optional<ServerInfo> serverInfo;
 
  private:
   std::string pid;

@@ -15,15 +15,21 @@
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/io/json.h"
+#include "engine/io/preferences.h"
 #include "engine/object/enum_names.h"
 #include "engine/object/log.h"
+#include "engine/ui/widgets/input_field.h"
 #include "net/session/player_net_work.h"
 #include "platform/native/platform_settings.h"
 #include "platform/sdk/sdk_base.h"
 #include "player/player_resources.h"
+#include "startup/login/login_panel.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -33,6 +39,7 @@ using ESDKLoginType = AccountLogic::ESDKLoginType;
 
 constexpr char kSuccess[] = "ACCOUNT_ERROR_OK";
 constexpr char kResetPasswordTimeKey[] = "JAPANRESETPASSWORDTIME";
+constexpr char kLicenseKey[] = "JAPAN_LICENSE";
 constexpr float kRequestTimeout = 10;
 constexpr ESDKLoginType kPlatforms[] = {ESDKLoginType::None, ESDKLoginType::google, ESDKLoginType::faceBook,
                                         ESDKLoginType::twitter, ESDKLoginType::gamecenter};
@@ -372,7 +379,52 @@ void AccountLogic::RequestDefaultServerInfo() {
   user.SetAccountPID(LoginUserData::AccountPID_Japan);
   user.username = accountID;
   user.AccessToken = cert;
-  // TODO(LoginPanel): start its RequestDefaultServerInfo on the CoroutineMgr, which opens ServerPanel.
+  CoroutineMgr::Instance()->MyStartCoroutine(LoginPanel::RequestDefaultServerInfo());
+}
+
+void AccountLogic::InheritloginLogic() {
+  const Handle<LoginPanel> panel = CBGameUIManager::Instance()->GetPanel<LoginPanel>();
+  if (!panel) {
+    CBGameUIManager::Instance()->OpenWindow<LoginPanel>();
+    return;
+  }
+  ShowLicenseDialog(nullptr);
+  // TODO(IOSIAPMono): on the store edition of iOS, show btnGameCenterLogin and run GameCenterInit.
+  panel->JapanLoginPanel->SetActive(true);
+  if (!showaccount.empty()) panel->txtAccountID->SetText(_ToI18nFormate("_txt_JAPAN_TXTACCOUNTID", showaccount));
+  if (std::exchange(m_init, true)) return;
+  panel->btninheritCode->AddClickEvent([panel] { panel->JapanPassword->SetActive(true); });
+  panel->btnJapanCancelinheritCode->AddClickEvent([panel] { panel->JapanPassword->SetActive(false); });
+  panel->btnJapanInheritStartGame->AddClickEvent([panel] {
+    const Handle<AccountLogic> accounts = AccountLogic::Instance();
+    accounts->m_bindType = EBindAccountType::InheritAccount;
+    accounts->SetInheritCode(panel->inputInheritCode->GetText());
+    accounts->CallBackActionAccount(panel->inputInheritPassword->GetText());
+  });
+  panel->BtnJapanTouchStartGame->AddClickEvent(
+      [this] { ShowLicenseDialog(Bind(this, &AccountLogic::TouchStartGame)); });
+  // TODO(LoginPanel): the platform sign-in buttons of JapanLoginType and JapanTips.
+}
+
+void AccountLogic::ShowLicenseDialog(Action<> callback) {
+  if (engine::Preferences::GetInt(kLicenseKey) != 0) {
+    if (callback) callback();
+    return;
+  }
+  const Handle<LoginPanel> panel = CBGameUIManager::Instance()->GetPanel<LoginPanel>();
+  if (!panel) return;
+  panel->rtfmJPLicense->SetActive(true);
+  // Each showing replaces the actions of the one before.
+  panel->btnJPRefuse->ClearAllEvents();
+  panel->btnJPAccept->ClearAllEvents();
+  panel->btnJPRefuse->AddClickEvent([panel] { panel->rtfmJPLicense->SetActive(false); });
+  panel->btnJPAccept->AddClickEvent([panel, callback = std::move(callback)] {
+    engine::Preferences::SetInt(kLicenseKey, 1);
+    engine::Preferences::Save();
+    panel->rtfmJPLicense->SetActive(false);
+    if (callback) callback();
+  });
+  // TODO(SettingLinkConfig): btnJPUserLicense and btnJPPrivacyLicense open rows 3 and 4 in the notice page.
 }
 
 }  // namespace vorda

@@ -64,6 +64,10 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   void ActionJsonData(const std::string& reply, EBindAccountType operation, ESDKLoginType platform);
   /// Hands the account to the game-server login.
   void RequestDefaultServerInfo();
+  /// Shows and wires the account controls of the open login panel, or opens it.
+  void InheritloginLogic();
+  /// Runs `callback` once the player has accepted the terms of use, at once when that was done before.
+  void ShowLicenseDialog(Action<> callback);
 
   const std::string& Showaccount() const { return showaccount; }
   const std::string& AccountID() const { return accountID; }
@@ -98,6 +102,7 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   std::string inheritCode;
   std::map<std::string, bool> m_LoginTypeIsBindDic;
   int64_t setPwdTime = 0;
+  bool m_init = false;
 };
 
 }  // namespace vorda

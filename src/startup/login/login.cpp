@@ -13,6 +13,7 @@
 #include "player/player_resources.h"
 #include "script/lua_env_manager.h"
 #include "script/vorda_lua.h"
+#include "startup/login/login_panel.h"
 #include "startup/update/pl_update_assistant.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/pool/obj_pool.h"
@@ -69,7 +70,7 @@ void Login::Branch() {
     // TODO(FailGuidePanel): when _LastFail is set, clear it and open the panel over "HonJinPanel", closing its layer.
     return;
   }
-  // TODO(LoginPanel): open it through the UI manager.
+  CBGameUIManager::Instance()->OpenWindow<LoginPanel>();
   Hide();
   AssetBundleManager::Instance()->StartRoutine(UploadMgr::Upload(
       UploadMgr::UploadEvent::startapp, engine::Device::UniqueIdentifier(), std::nullopt, std::nullopt, {}, {}));

@@ -110,7 +110,10 @@ void Key(engine::Key key, bool down) { engine::Input::Post(engine::KeyEvent{key,
 
 void Type(const std::string& text) { engine::Input::Post(engine::TextEvent{text}); }
 
-int HttpPort() { return Server().HttpPort(); }
+void ChooseStandIn() {
+  vorda::PlayerNetWork::Instance()->UserData().serverInfo =
+      vorda::ServerInfo{.ip = vorda::devserver::kLoopbackAddress, .port = std::to_string(Server().HttpPort())};
+}
 
 void SetGatewayDown(bool down) { Server().faults.gatewayDown = down; }
 

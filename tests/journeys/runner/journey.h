@@ -32,7 +32,8 @@ void Wheel(engine::Vector2 notches);
 void Key(engine::Key key, bool down);
 void Type(const std::string& text);
 
-int HttpPort();
+/// Makes the stand-in the chosen game server of the next login.
+void ChooseStandIn();
 void SetGatewayDown(bool down);
 void SetListening(bool listening);
 void SetStalled(bool stalled);

@@ -133,17 +133,20 @@ end)
 --- Evaluates Lua among the game's own scripts, whose state is not the journey's.
 function game.script(source) return table.unpack(vorda.VordaLua.DoString(source)) end
 
---- Waits until the start-up scene has brought up the bundles and the scripts and loaded the home scene.
+--- Waits until the start-up scene has brought up the bundles and the scripts and loaded the home scene, and puts the
+--- login screen away, for a journey that signs in by name or needs no sign-in. `login.lua` plays the login screens.
 step("start_scripts", function()
   game.wait(function() return vorda.UtilNorra.IsSceneName("MainCity") end, "the start-up")
+  vorda.CBGameUIManager.Instance():CloseWindow("LoginPanel")
 end)
 
--- TODO(LoginPanel): sign in by taps, and wait for the hub.
+--- Signs in to one of the stand-in's sample accounts by name.
 step("log_in", function(account)
   game.start_scripts()
   local session, isIn = vorda.PlayerNetWork.Instance(), false
   local user = session:UserData()
-  user.username, user.serverIP, user.serverPort = account, "127.0.0.1", Runner.HttpPort()
+  user.username = account
+  Runner.ChooseStandIn()
   session:LoginByUserData(false, function() isIn = true end, nil, nil)
   game.wait(function() return isIn end, "the login")
   game.advance(0.2)

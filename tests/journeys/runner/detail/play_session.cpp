@@ -20,6 +20,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
 #include "net/session/session_settings.h"
+#include "platform/native/platform_settings.h"
+#include "startup/login/login_info.h"
 
 namespace test {
 namespace {
@@ -130,8 +132,19 @@ void PlaySession::Start() {
   }));
 
   const vorda::SessionSettings& settings = vorda::SessionSettings::Instance();
-  server = std::make_unique<vorda::devserver::DevServer>(vorda::devserver::ServerOptions{
-      .dataFolder = ServerFolder(), .initialKey = engine::ToBytes(settings.initialKey), .iv = settings.iv});
+  const vorda::PlatformSettings& platform = vorda::PlatformSettings::Instance();
+  server = std::make_unique<vorda::devserver::DevServer>(
+      vorda::devserver::ServerOptions{.dataFolder = ServerFolder(),
+                                      .initialKey = engine::ToBytes(settings.initialKey),
+                                      .iv = settings.iv,
+                                      .telemetry = {.signKey = vorda::LoginInfo::Instance().SignKey(),
+                                                    .signatureOffset = platform.signatureOffset,
+                                                    .signatureLength = platform.signatureLength},
+                                      .accountSignKey = platform.accountSignKey});
+  // As ./run does it.
+  const std::string deployment = ServerFolder() + "/server.json";
+  engine::File::WriteAllText(deployment, server->DeploymentJson());
+  vorda::LoginInfo::UseServerConfig(deployment);
   vorda::LaunchGame();
 }
 

@@ -1,4 +1,4 @@
-#include "startup/login/server_info.h"
+#include "net/session/server_info.h"
 
 #include <fmt/format.h>
 

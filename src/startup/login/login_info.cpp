@@ -1,0 +1,69 @@
+#include "startup/login/login_info.h"
+
+#include "core/text/format.h"
+#include "core/util/platform.h"
+#include "engine/bundle/resources.h"
+#include "engine/io/encoding.h"
+#include "engine/io/file.h"
+#include "engine/io/json.h"
+#include "engine/object/global.h"
+#include "engine/object/serializer.h"
+
+namespace vorda {
+namespace {
+
+/// The fields of a deployment given at start-up, over the built-in one.
+struct ChosenDeployment {
+  std::optional<engine::Data> fields;
+};
+
+std::string Escaped(const std::string& value) { return engine::Encoding::EscapeUrl(value); }
+
+// TODO(PlUpdateAssistant): its package version ("PackVer"), and whether it is in store-review mode.
+std::string PackageVersion() { return {}; }
+bool IsReview() { return false; }
+
+}  // namespace
+
+std::string ServerConfig::NoticeAPI() const {
+  const std::string package = PackageVersion();
+  return Format(noticeAPI, IP, platformID, package.empty() ? AppVersion : package);
+}
+
+std::string ServerConfig::ServerListAPI() const {
+  const std::string package = PackageVersion();
+  return Format(serverListAPI, IP, platformID, IsReview() || package.empty() ? AppVersion : package);
+}
+
+LoginInfo& LoginInfo::Instance() {
+  LoginInfo& info = *engine::Resources::Load<LoginInfo>("LoginInfo");
+  if (auto& chosen = engine::Global<ChosenDeployment>().fields) {
+    engine::FillValue(engine::TypeOf<ServerConfig>(), &info.serverConfig, *std::exchange(chosen, {}));
+  }
+  return info;
+}
+
+void LoginInfo::UseServerConfig(const std::string& file) {
+  engine::Data fields = engine::Json::Parse(engine::File::ReadAllText(file));
+  ServerConfig checked;
+  engine::FillValue(engine::TypeOf<ServerConfig>(), &checked, fields);  // Refuses an unknown field at once.
+  engine::Global<ChosenDeployment>().fields = std::move(fields);
+}
+
+std::string LoginInfo::Version() const {
+  const std::string package = PackageVersion();
+  return IsReview() || package.empty() ? serverConfig.AppVersion : package;
+}
+
+std::string LoginInfo::GetServerListURL(const std::string& account, const std::string& areaid) const {
+  return Format("{0}&account={1}&areaid={2}&os={3}", ServerListURL(), Escaped(account), Escaped(areaid),
+                UtilForMacro::GetRuntimeOS());
+}
+
+std::string LoginInfo::GetDefaultServerURL(const std::string& account, const std::string& serverID,
+                                           const std::string& areaid) const {
+  return Format("{0}&account={1}&serverid={2}&areaid={3}&os={4}", ServerListURL(), Escaped(account), Escaped(serverID),
+                Escaped(areaid), UtilForMacro::GetRuntimeOS());
+}
+
+}  // namespace vorda

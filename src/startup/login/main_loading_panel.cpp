@@ -1,0 +1,94 @@
+#include "startup/login/main_loading_panel.h"
+
+#include <fmt/format.h>
+
+#include "assets/action_pool.h"
+#include "assets/asset_bundle_manager.h"
+#include "assets/asset_preload.h"
+#include "assets/pictures.h"
+#include "core/scene/util_scene.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/global_design_config.h"
+#include "design/stages/loading_cg_config.h"
+#include "engine/object/global.h"
+#include "engine/object/random.h"
+#include "engine/ui/canvas/image.h"
+#include "features/portrait/painting/painting_mgr.h"
+#include "player/player_resources.h"
+#include "startup/login/login_panel.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kLayout = 1000;
+constexpr float kLargeStep = 0.05f;
+constexpr float kSmallStep = 0.03f;
+constexpr float kLargeGap = 0.1f;
+
+}  // namespace
+
+void MainLoadingPanel::Show() {
+  // TODO(HeadStory2PartManager): while the second part of the opening story is not over, EnterHeadStory instead;
+  // its end calls this again.
+  CBGameUIManager::Instance()->OpenWindow<MainLoadingPanel>();
+}
+
+int MainLoadingPanel::GetLayout() const { return kLayout; }
+
+bool MainLoadingPanel::IgnoreLayerCount() const { return true; }
+
+void MainLoadingPanel::OnShow() {
+  const int count = GlobalDesignConfig::_()->LoadingTipsCount;
+  const int tip = engine::Random::Range(1, std::max(count, 1) + 1);
+  txtTips->SetText(ToI18n("loading-tips-prefix") + ToI18n(fmt::format("loading-tips-{}", tip)));
+  imgProgress->SetFillAmount(0);
+  const std::string picture = LoadingCGConfig::_()->GetRandomRes();
+  if (!picture.empty()) UtilGame::ShowImageCG(imgCG, picture);
+  AssetBundleManager::Instance()->StartRoutine(Preload());
+}
+
+void MainLoadingPanel::OnDispose() { GameResManager::ReleaseResAndMemory(); }
+
+Routine MainLoadingPanel::Preload() {
+  const Handle<MainLoadingPanel> self = this;
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  ui->GetAssetPreload()->Init();
+  ui->GetAssetPreload()->ChangeScene(AssetPreload::SceneID::MainCity);
+  const Handle<ActionPool> pool = ui->GetActionPool();
+  float percent = 0;
+  while (self && pool && pool->IsRunning()) {
+    imgProgress->SetFillAmount(percent);
+    const float targetPercent = pool->GetSequenceActionPercent();
+    if (targetPercent > percent) percent += targetPercent - percent > kLargeGap ? kLargeStep : kSmallStep;
+    co_await engine::NextFrame();
+  }
+  if (!self) co_return;
+  imgProgress->SetFillAmount(1);
+  co_await engine::EndOfFrame();
+  while (!PlayerResources::Instance()->HasLogin) co_await engine::EndOfFrame();
+  if (!self) co_return;
+  // TODO(HonJinApi): Quit, which leaves the home base's story mode.
+  ui->CloseWindow<LoginPanel>();
+  // TODO(UtilGame): set IsMainCity.
+  PaintingMgr::EnableWelcomeDialog();
+  // TODO(SwitchSceneHelper): Open "HonJinPanel" with its fade, and wait for it.
+  ui->OpenWindow("HonJinPanel");
+  PlayerResources::Instance()->ShowNextMsg();
+  Close();
+}
+
+BackContext::BackContextType& BackContext::_BCT() {
+  struct Reason {
+    BackContextType value = BackContextType::Null;
+  };
+  return engine::Global<Reason>().value;
+}
+
+void BackContext::BackToLogin(BackContextType bct) {
+  _BCT() = bct;
+  UtilScene::LoadScene("Empty", engine::SceneMode::Single, true);
+}
+
+}  // namespace vorda

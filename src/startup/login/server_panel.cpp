@@ -1,0 +1,221 @@
+#include "startup/login/server_panel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/time/coroutine_mgr.h"
+#include "core/util/preferences.h"
+#include "design/framework/locale/to_i18n.h"
+#include "engine/io/device.h"
+#include "engine/io/http_request.h"
+#include "engine/io/json.h"
+#include "engine/object/enum_names.h"
+#include "engine/object/log.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "net/records/result_codes.h"
+#include "net/session/player_net_work.h"
+#include "platform/sdk/sdk_base.h"
+#include "platform/sdk/sdk_manager.h"
+#include "platform/services/notification.h"
+#include "platform/services/stat_log_manager.h"
+#include "platform/services/upload_mgr.h"
+#include "platform/sound/sound_manager.h"
+#include "player/player_resources.h"
+#include "startup/login/account_logic.h"
+#include "startup/login/login_info.h"
+#include "startup/login/login_panel.h"
+#include "startup/login/main_loading_panel.h"
+#include "ui/dialogs/dialog_panel.h"
+#include "ui/dialogs/network_panels.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+constexpr char kServerKey[] = "SERVER_KEY";
+constexpr int kLayout = 100;
+
+/// The state marks by ServerStatus, from 1.
+constexpr engine::Color kStateColors[] = {{0.91f, 0.42f, 0.35f, 1}, {0.36f, 0.72f, 0.52f, 1}, {0.6f, 0.6f, 0.6f, 1}};
+
+void ShowState(Handle<engine::Image> image, ServerStatus status) {
+  const auto index = static_cast<size_t>(status) - 1;
+  // A status that the client does not know shows no mark.
+  image->GetGameObject()->SetActive(index < std::size(kStateColors));
+  if (index < std::size(kStateColors)) image->SetColor(kStateColors[index]);
+}
+
+std::optional<ServerInfo>& Chosen() { return PlayerNetWork::Instance()->UserData().serverInfo; }
+
+void CountLoginFailure() {
+  if (const Handle<SDKManager> sdk = SDKManager::Instance()) sdk->PreventionAvalancheLoginFail();
+}
+
+void SendEvent(UploadMgr::UploadEvent event) {
+  CoroutineMgr::Instance()->MyStartCoroutine(
+      UploadMgr::Upload(event, engine::Device::UniqueIdentifier(), std::nullopt, std::nullopt, {}, {}));
+}
+
+}  // namespace
+
+int ServerPanel::GetLayout() const { return kLayout; }
+
+void ServerPanel::Hide() {
+  if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance(); ui && ui->GetPanel<ServerPanel>()) {
+    ui->CloseWindow<ServerPanel>();
+  }
+}
+
+void ServerPanel::OnReady() {
+  btnAccount->AddClickEvent(Bind(this, &ServerPanel::OnAccountBtnClick));
+  btnChangeServer->AddClickEvent(
+      Bind(this, [this] { CoroutineMgr::Instance()->MyStartCoroutine(RequestServerList()); }));
+  btnRecommend->AddClickEvent(Bind(this, [this] { FreshServerList(false); }));
+  btnAll->AddClickEvent(Bind(this, [this] { FreshServerList(true); }));
+  btnStartGame->AddClickEvent(Bind(this, &ServerPanel::Login));
+  btnClose->AddClickEvent(Bind(this, [this] { rectServerList->SetActive(false); }));
+  // TODO(NoticePanel): btnNotice opens it with Show(true). TODO(OPVideoPanel): btnOpVideo runs ForceShow.
+  SendEvent(UploadMgr::UploadEvent::selectserver);
+  if (LoginInfo::Instance().isSkipLogin) Login();
+  txtAccountID->SetText(_ToI18nFormate("_txt_JAPAN_TXTACCOUNTID", AccountLogic::Instance()->Showaccount()));
+  // TODO(StageFlow): set its walkID to -1.
+}
+
+void ServerPanel::OnShow() {
+  LoginPanel::HideLoginPanel();
+  FreshServerInfo();
+}
+
+void ServerPanel::FreshServerInfo() {
+  const std::optional<ServerInfo>& server = Chosen();
+  txtSelectedServer->SetText(server ? server->name : "");
+  imgState->GetGameObject()->SetActive(server.has_value());
+  if (server) ShowState(imgState, server->status);
+}
+
+void ServerPanel::FreshServerList(bool isAll) {
+  rectServerList->SetActive(true);
+  allInfo->SetActive(isAll);
+  recommendInfo->SetActive(!isAll);
+  std::vector<ServerInfo> shown = isAll ? allList : recommendList;
+  std::ranges::stable_sort(shown, std::less<>());
+  const Handle<GameObject> prototype = serverRows->Child(0)->GetGameObject();
+  prototype->SetActive(false);
+  for (int i = serverRows->ChildCount() - 1; i > 0; --i) engine::Destroy(serverRows->Child(i)->GetGameObject());
+  for (const ServerInfo& server : shown) {
+    const Handle<GameObject> row = engine::Instantiate(prototype, serverRows);
+    row->SetActive(true);
+    row->SetName("server" + server.id);
+    row->FindChild("txtName")->GetComponent<engine::Text>()->SetText(server.name);
+    ShowState(row->FindChild("imgState")->GetComponent<engine::Image>(), server.status);
+    row->FindChild("imgNew")->SetActive(server.isNew);
+    row->GetComponent<engine::Button>()->onClick.Add(Bind(this, [this, server] { OnGridClick(server); }));
+  }
+}
+
+void ServerPanel::OnGridClick(const ServerInfo& server) {
+  Chosen() = server;
+  UtilNorra::WritePlayerPrefs(kServerKey, server.id);
+  rectServerList->SetActive(false);
+  FreshServerInfo();
+}
+
+Routine ServerPanel::RequestServerList() {
+  const Handle<ServerPanel> self = this;
+  PlayerNetWorkBusying::Show(true);
+  LoginUserData& user = PlayerNetWork::Instance()->UserData();
+  const auto request =
+      engine::HttpRequest::Get(LoginInfo::Instance().GetServerListURL(user.AccountInfo(), user.AreaId));
+  request->Send();
+  co_await request->Finished();
+  PlayerNetWorkBusying::Hide();
+  if (!request->Succeeded()) {
+    TipsToolPanel::Show(ToI18n("network_abnormal_cannot_get_server_list"), -1);
+    co_return;
+  }
+  std::vector<ServerInfo> all;
+  try {
+    const engine::Data reply = engine::Json::Parse(request->Text());
+    for (const engine::Data& item : reply["data"].AsList()) {
+      all.push_back(ServerInfo::ParseServerInfo(item));
+    }
+  } catch (const std::exception& error) {
+    // The lists keep what they had.
+    Log::Warning("The server list cannot be read: {}", error.what());
+    TipsToolPanel::Show(ToI18n("network_abnormal_cannot_get_server_list"), -1);
+    co_return;
+  }
+  if (!self) co_return;
+  allList = std::move(all);
+  recommendList.clear();
+  std::ranges::copy_if(allList, std::back_inserter(recommendList), &ServerInfo::isRecommend);
+  FreshServerList(true);
+}
+
+void ServerPanel::Login() {
+  if (const Handle<SoundManager> sound = SoundManager::Instance()) sound->PlayUISFX("ui_card1");
+  const Handle<SDKManager> sdk = SDKManager::Instance();
+  if (sdk && !sdk->IsCanCallLogin()) return;
+  if (!Chosen()) {
+    TipsToolPanel::Show(ToI18n("choose_server"), -1);
+    return;
+  }
+  PlayerNetWorkBusying::Show(true);
+  PlayerNetWork::Instance()->LoginByUserData(false, Bind(this, &ServerPanel::OnLoginSuccess),
+                                             Bind(this, &ServerPanel::OnLoginFail), [] {
+                                               PlayerNetWorkBusying::Hide();
+                                               TipsToolPanel::Show(ToI18n("network_abnormal_cannot_login_server"), -1);
+                                               CountLoginFailure();
+                                             });
+  Notification::ClearLocalNotifications();
+  SendEvent(UploadMgr::UploadEvent::startgame);
+  // TODO(NoticePanel): close the notice page's web view.
+}
+
+void ServerPanel::OnLoginSuccess() {
+  // TODO(NoticePanel): drop its fixed sorting order from the panel manager.
+  MainLoadingPanel::Show();
+  StatLogManager::CrashPush();
+  PlayerNetWorkBusying::Hide();
+  PlayerNetWork::Instance()->CleanCallback();
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  const engine::Data role(
+      engine::Data::Map{{"role_id", std::to_string(player->PlayerId())}, {"role_name", player->PlayerName()}});
+  if (const Handle<SDKManager> sdk = SDKManager::Instance()) {
+    sdk->Bridge().SubmitUserData(engine::Json::Write(role));
+    sdk->PreventionAvalancheLoginSuccess();
+  }
+}
+
+void ServerPanel::OnLoginFail(int16_t errorCode) {
+  PlayerNetWorkBusying::Hide();
+  const auto code = static_cast<LoginErrCode>(errorCode);
+  if (code == LoginErrCode::LOGIN_ERR_GAMEVERSION) {
+    // TODO(PlUpdateAssistant): the button sends the player to the new package with NewBundle.
+    DialogPanel::Show(ToI18n("GameVersionError"), ToI18n("_txt_ClickGo"), std::nullopt, nullptr, nullptr, "");
+  } else if (code != LoginErrCode::LOGIN_ERR_CHECK_FAIL) {
+    const std::string name = engine::EnumOf<LoginErrCode>().NameOf(static_cast<uint16_t>(errorCode));
+    PopTipsPanel::Show(ToI18n(name.empty() ? std::to_string(errorCode) : name), nullptr);
+  }
+  CountLoginFailure();
+}
+
+void ServerPanel::OnAccountBtnClick() {
+  UtilNorra::Init();
+  if (PlayerNetWork::HasInstance()) {
+    PlayerNetWork::Instance()->CleanDataBeforeDestroy();
+    PlayerNetWork::Destroy();
+  }
+  UtilNorra::DeleteKey(kServerKey);
+  Close();
+  LoginPanel::ShowLoginPanel();
+}
+
+}  // namespace vorda

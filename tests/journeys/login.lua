@@ -1,0 +1,74 @@
+-- The way in: the table load, the terms, touch-to-start with a new account, the server choice, the loading screen and
+-- the hub; then a restart on the same account, the way back to the account choice, and the refusals.
+local game = require("journey")
+
+local function start_screen()
+  game.wait_panel("LoginPanel")
+  game.wait_for("LoginPanel/JapanLoginPanel")
+end
+
+-- A first start: once the tables are in, the terms are asked for first, and then touch-to-start makes an account.
+start_screen()
+game.wait_for("LoginPanel/rtfmJPLicense")
+game.shot("login_terms")
+game.tap("LoginPanel/btnJPAccept")
+game.wait_gone("LoginPanel/rtfmJPLicense")
+game.shot("login")
+game.tap("LoginPanel/BtnJapanTouchStartGame")
+game.wait_panel("ServerPanel")
+assert(game.text("ServerPanel/txtSelectedServer") == "Lantern Road")
+local account = vorda.AccountLogic.Instance():AccountID()
+local code = vorda.AccountLogic.Instance():Showaccount()
+assert(game.text("ServerPanel/txtAccountID"):find(code, 1, true))
+game.shot("server")
+
+-- The list shows every server, the earliest opened first; the recommended tab leaves out the old shrine.
+game.tap("ServerPanel/btnChangeServer")
+game.wait_for("ServerPanel/rectServerList")
+assert(game.find("ServerPanel/serverRows/server100") and game.find("ServerPanel/serverRows/server102"))
+game.shot("server_list")
+game.tap("ServerPanel/btnRecommend")
+game.advance()
+assert(not game.find("ServerPanel/serverRows/server100"))
+game.tap("ServerPanel/serverRows/server101")
+assert(game.text("ServerPanel/txtSelectedServer") == "Moss Garden")
+
+-- The start logs in to the game server, and the loading screen hands over to the hub.
+game.tap("ServerPanel/btnStartGame")
+game.wait_panel("MainLoadingPanel")
+game.shot("loading")
+game.wait_panel("HonJinPanel")
+assert(not vorda.CBGameUIManager.Instance():GetPanel("ServerPanel"))
+assert(not vorda.CBGameUIManager.Instance():GetPanel("LoginPanel"))
+
+-- A restart signs in with the same account, without the terms, to the server chosen last.
+game.restart()
+start_screen()
+game.tap("LoginPanel/BtnJapanTouchStartGame")
+game.wait_panel("ServerPanel")
+assert(vorda.AccountLogic.Instance():AccountID() == account)
+assert(game.text("ServerPanel/txtSelectedServer") == "Moss Garden")
+
+-- The account button goes back to the account choice.
+game.tap("ServerPanel/btnAccount")
+game.wait_gone("ServerPanel")
+game.wait_for("LoginPanel/JapanLoginPanel")
+
+-- A wrong transfer password is refused, and this device keeps its account.
+game.tap("LoginPanel/btninheritCode")
+game.type("LoginPanel/inputInheritCode", code)
+game.type("LoginPanel/inputInheritPassword", "nothing")
+game.tap("LoginPanel/btnJapanInheritStartGame")
+game.wait_panel("TipsToolPanel")
+assert(game.text("TipsToolPanel/message") == "The transfer password is not right.")
+assert(vorda.AccountLogic.Instance():AccountID() == account)
+game.tap("TipsToolPanel/screenBtn")
+game.tap("LoginPanel/btnJapanCancelinheritCode")
+
+-- A game server that cannot be reached is a toast, and the busy blocker goes.
+game.tap("LoginPanel/BtnJapanTouchStartGame")
+game.wait_panel("ServerPanel")
+game.server.gateway_down(true)
+game.tap("ServerPanel/btnStartGame")
+game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("PlayerNetWorkBusying") end, "the blocker to go")
+game.server.gateway_down(false)
