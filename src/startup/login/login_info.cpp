@@ -8,6 +8,7 @@
 #include "engine/io/json.h"
 #include "engine/object/global.h"
 #include "engine/object/serializer.h"
+#include "startup/update/pl_update_assistant.h"
 
 namespace vorda {
 namespace {
@@ -19,19 +20,18 @@ struct ChosenDeployment {
 
 std::string Escaped(const std::string& value) { return engine::Encoding::EscapeUrl(value); }
 
-// TODO(PlUpdateAssistant): its package version ("PackVer"), and whether it is in store-review mode.
-std::string PackageVersion() { return {}; }
-bool IsReview() { return false; }
+std::string UpdatedPackageVersion() { return PlUpdateAssistant::PackVer(); }
+bool IsReview() { return PlUpdateAssistant::IsReView(); }
 
 }  // namespace
 
 std::string ServerConfig::NoticeAPI() const {
-  const std::string package = PackageVersion();
+  const std::string package = UpdatedPackageVersion();
   return Format(noticeAPI, IP, platformID, package.empty() ? AppVersion : package);
 }
 
 std::string ServerConfig::ServerListAPI() const {
-  const std::string package = PackageVersion();
+  const std::string package = UpdatedPackageVersion();
   return Format(serverListAPI, IP, platformID, IsReview() || package.empty() ? AppVersion : package);
 }
 
@@ -51,7 +51,7 @@ void LoginInfo::UseServerConfig(const std::string& file) {
 }
 
 std::string LoginInfo::Version() const {
-  const std::string package = PackageVersion();
+  const std::string package = UpdatedPackageVersion();
   return IsReview() || package.empty() ? serverConfig.AppVersion : package;
 }
 

@@ -22,6 +22,7 @@
 #include "startup/login/account_logic.h"
 #include "startup/login/login_info.h"
 #include "startup/login/server_panel.h"
+#include "startup/update/pl_update_assistant.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -77,7 +78,7 @@ bool& LoginPanel::isFirstEnterLogin() {
 }
 
 void LoginPanel::OnReady() {
-  // TODO(PlUpdateAssistant): DestroyUpdateAssistant, while its object exists.
+  if (const Handle<PlUpdateAssistant> updater = PlUpdateAssistant::Instance()) updater->DestroyUpdateAssistant();
   WorldEvent::RegisterEvent(kSdkLoginEvent, Bind(this, &LoginPanel::OnSdkLogin));
   WorldEvent::RegisterEvent(kSdkLogoutEvent, Bind(this, &LoginPanel::OnSdkLogout));
   if (const Handle<SDKManager> sdk = SDKManager::Instance()) sdk->InitSDK();
@@ -85,7 +86,7 @@ void LoginPanel::OnReady() {
   buildVersion->SetText(_ToI18nFormate("buildVersion", LoginInfo::Instance().Version()));
   // TODO(HonJinGod): clear its _is_opened.
   // TODO(OPVideoPanel): Show it, and start the table load from its completion action.
-  CoroutineMgr::Instance()->MyStartCoroutine(InitConfig(false));
+  CoroutineMgr::Instance()->MyStartCoroutine(InitConfig(PlUpdateAssistant::IsUpdateABFinish()));
 }
 
 void LoginPanel::OnShow() {

@@ -29,6 +29,7 @@
 #include "startup/login/login_info.h"
 #include "startup/login/login_panel.h"
 #include "startup/login/main_loading_panel.h"
+#include "startup/update/pl_update_assistant.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
@@ -198,8 +199,8 @@ void ServerPanel::OnLoginFail(int16_t errorCode) {
   PlayerNetWorkBusying::Hide();
   const auto code = static_cast<LoginErrCode>(errorCode);
   if (code == LoginErrCode::LOGIN_ERR_GAMEVERSION) {
-    // TODO(PlUpdateAssistant): the button sends the player to the new package with NewBundle.
-    DialogPanel::Show(ToI18n("GameVersionError"), ToI18n("_txt_ClickGo"), std::nullopt, nullptr, nullptr, "");
+    DialogPanel::Show(ToI18n("GameVersionError"), ToI18n("_txt_ClickGo"), std::nullopt, &PlUpdateAssistant::NewBundle,
+                      nullptr, "");
   } else if (code != LoginErrCode::LOGIN_ERR_CHECK_FAIL) {
     const std::string name = engine::EnumOf<LoginErrCode>().NameOf(static_cast<uint16_t>(errorCode));
     PopTipsPanel::Show(ToI18n(name.empty() ? std::to_string(errorCode) : name), nullptr);
