@@ -17,7 +17,7 @@ auto Step(int key, int value) {
 
 class StandInTutorial : public StandInTest {};
 
-// The sample tutorial is one big step of two sub-steps, 101 and 102.
+// The sample tutorial is one big step of three sub-steps, 101 to 103.
 TEST_F(StandInTutorial, KeepsTheLatestUploadConfirmsEachAndFinishesTheInitialTaskWithTheLastStep) {
   LogIn("ada");
   context.Player().InitialTaskFinish = false;
@@ -28,8 +28,8 @@ TEST_F(StandInTutorial, KeepsTheLatestUploadConfirmsEachAndFinishesTheInitialTas
   }
   EXPECT_THAT(context.Player().TutorialData, ElementsAre(Step(1, 101)));
   EXPECT_FALSE(context.Player().InitialTaskFinish);
-  Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 1, .Value = 102});
-  EXPECT_THAT(context.Player().TutorialData, ElementsAre(Step(1, 102)));
+  Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 1, .Value = 103});
+  EXPECT_THAT(context.Player().TutorialData, ElementsAre(Step(1, 103)));
   EXPECT_TRUE(std::get<0>(Pushed<bool>(INITIAL_TASK_FINISH_NTF)));
 }
 
@@ -38,7 +38,7 @@ TEST_F(StandInTutorial, RefusesAStepOfAnotherBigStepAndTheVeteranHasFinished) {
   EXPECT_THROW(Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 2, .Value = 101}), Refusal);
   EXPECT_THROW(Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 1, .Value = 999}), Refusal);
   LogIn("veteran");
-  EXPECT_THAT(context.Player().TutorialData, ElementsAre(Step(1, 102)));
+  EXPECT_THAT(context.Player().TutorialData, ElementsAre(Step(1, 103)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "features/guide/guide_big_step.h"
+#include "features/guide/guide_panel.h"
 #include "player/player_resources.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -43,6 +44,16 @@ bool IsAmong(const auto& names, std::string_view name) { return std::ranges::fin
 const GuideManager::GuideTrigger& TriggerNow() {
   static const GuideManager::GuideTrigger now{GuideEnums::TriggerType::Now, ""};
   return now;
+}
+
+Handle<GuidePanel> ShownPanel() {
+  const Handle<CBGameUIManager> panels = CBGameUIManager::Instance();
+  return panels ? panels->GetPanel<GuidePanel>() : nullptr;
+}
+
+Handle<GuidePanel> OpenGuidePanel() {
+  const Handle<CBGameUIManager> panels = CBGameUIManager::Instance();
+  return panels ? panels->OpenWindow<GuidePanel>(true, false, nullptr) : nullptr;
 }
 
 }  // namespace
@@ -130,8 +141,7 @@ GuideBigStepConfig::WorldDayNight GuideManager::WorldDayNight() {
 }
 
 bool GuideManager::IsShowing() {
-  const Handle<CBGameUIManager> panels = CBGameUIManager::Instance();
-  const Handle<ICBPanel> panel = panels ? panels->GetPanel(kGuidePanel) : nullptr;
+  const Handle<GuidePanel> panel = ShownPanel();
   return panel && panel->Source() && panel->Source()->IsActiveInHierarchy();
 }
 
@@ -225,11 +235,17 @@ void GuideManager::ShowGuide(const GuideConfig* conf) {
   SetCurrentGuideConf(conf);
   if (conf->TriggerType.size() == 1 && conf->TriggerType[0] == TriggerType::NowAndNoBlock) return;
   Handle<engine::GameObject> target = GetTriggerGameObject(conf);
-  // TODO(GuidePanel): stop when its IsShowing already names this sub-step.
+  const Handle<GuidePanel> shown = ShownPanel();
+  if (shown && shown->IsShowing(conf)) return;
   if (!target && !conf->ClickObjPath.empty()) target = engine::Scenes::FindObject(conf->ClickObjPath);
   if (conf->GuideStory.empty() && conf->GuideImages.empty() && !target) return;
-  // TODO(GuidePanel): when IsForceClick, StartSpecialTouch on the target; open the overlay (closing its layer, not
-  // locking the panels below) and Show it the sub-step and the target; CloseGuide when it does not open.
+  if (conf->IsForceClick) StartSpecialTouch(target);
+  const Handle<GuidePanel> panel = OpenGuidePanel();
+  if (!panel) {
+    CloseGuide();
+    return;
+  }
+  panel->Show(conf, target);
 }
 
 void GuideManager::CloseGuide() {

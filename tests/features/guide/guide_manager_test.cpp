@@ -71,7 +71,7 @@ TEST_F(Guide, ANewPlayerStartsEveryBigStepAndTheOneOverWhenBuiltWaitsForASave) {
   EXPECT_EQ(GuideManager::WorldDayNight(), DayNight::ForceDay);
   std::string tip;
   EXPECT_TRUE(GuideManager::IsTempLock(13, tip));
-  EXPECT_EQ(tip, "The nearest lantern has gone out. Let's go and see.");
+  EXPECT_EQ(tip, "The shelf holds your letters. Tap here to read the newest.");
   EXPECT_FALSE(GuideManager::IsTempLock(99, tip));
   EXPECT_FALSE(PlayerResources::Instance()->IsFunctionOpen(14, false, false));
   EXPECT_TRUE(PlayerResources::Instance()->IsFunctionOpen(14, false, true));
