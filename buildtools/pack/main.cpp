@@ -30,7 +30,7 @@ int PackPatch(char** args) {
   }
   const int changed = pack::PackPatch(args[0], args[1], args[2], args[3], version);
   engine::ResetGlobals();
-  fmt::print("Wrote content version {}: {} bundles changed.\n", version, changed);
+  if (changed >= 0) fmt::print("Wrote content version {}: {} bundles changed.\n", version, changed);
   return EXIT_SUCCESS;
 }
 

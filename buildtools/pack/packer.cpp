@@ -28,10 +28,11 @@ std::string Fingerprint(const std::string& folder) {
   return Encoding::ToHex(Crypto::Md5(AsBytes(listing)));
 }
 
-/// Notes, hidden files, and files whose name begins with "_", which only other sources read.
+/// Notes, hidden files, files whose name begins with "_", which only other sources read, and top folders whose name
+/// begins with "_", which hold the changes of later content versions.
 bool IsPassedOver(const fs::path& name) {
   const char first = name.filename().string().front();
-  return first == '.' || first == '_' || name.extension() == ".md";
+  return first == '.' || first == '_' || name.extension() == ".md" || name.string().front() == '_';
 }
 
 Source Describe(const std::string& root, std::string_view name) {

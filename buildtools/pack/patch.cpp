@@ -112,6 +112,9 @@ int PackPatch(const std::string& contentFolder, const std::string& overlayFolder
   const PackResult packed = Pack(content, work + "/package");
   if (!packed.errors.empty()) throw PackError({overlayFolder}, "{}", fmt::join(packed.errors, "\n"));
   const std::string bundles = std::string("/assets/") + Folders::kBundleFolder;
+  // The base package is packed from the same sources, so it cannot have changed either.
+  const std::string written = fmt::format("{}/{}/{}/{}", serverFolder, version, Folders::kBundleFolder, kManifestName);
+  if (packed.filesTouched == 0 && File::Exists(written)) return -1;
   return WritePatch({.baseBundles = basePackage + bundles,
                      .newBundles = work + "/package" + bundles,
                      .serverFolder = serverFolder,

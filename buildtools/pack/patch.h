@@ -20,7 +20,8 @@ struct PatchPlan {
 int WritePatch(const PatchPlan& plan);
 
 /// Packs the content with the overlay's files in place of its own into `workFolder`, then writes that version for
-/// the server against the package in `basePackage`. Throws PackError with the packer's errors.
+/// the server against the package in `basePackage`. Returns how many bundles changed, or -1 when nothing had to be
+/// written. Throws PackError with the packer's errors.
 int PackPatch(const std::string& contentFolder, const std::string& overlayFolder, const std::string& basePackage,
               const std::string& serverFolder, int version);
 

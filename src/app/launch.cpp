@@ -29,6 +29,8 @@ void WireBundleErrors() {
                              &AssetBundleExceptionTips::BackLogin, {});
   };
   bundles.isEmptyApk = &PlUpdateAssistant::IsEmptyApk;
+  // TODO(LoginInfo): fill PlUpdateAssistant::CurrentDeployment from isHotUpdate, vemraConfig and serverConfig's
+  // AppVersion; until then the update is off and the login starts at once.
   bundles.isPackagedCopyStale = [](const std::string& bundleName) {
     return AssetBundleExceptionTips::HasInstance() &&
            AssetBundleExceptionTips::Instance()->m_apkAndServerDiffHash.contains(bundleName);
