@@ -277,8 +277,13 @@ void MoveSet::PlayBasicMove(BasicMoveInfo& basicMove, const std::string& clipNam
 void MoveSet::playBasicMove(BasicMoveInfo& basicMove) {
   if (!GetGameObject()->IsActiveInHierarchy()) return;
   zaku->currentBasicMove = basicMove.reference;
-  // TODO(FestraEngine): CreateParticle for the basic move's particleEffect, alive while the figure is active, the
-  // basic move is still this one and no move runs.
+  if (!basicMove.particleEffect.prefab) return;
+  const Handle<Zaku> actor = zaku;
+  const BasicMoveReference reference = basicMove.reference;
+  FestraEngine::CreateParticle(*zaku, nullptr, basicMove.particleEffect, [actor, reference] {
+    return actor && actor->GetGameObject()->IsActiveInHierarchy() && actor->currentBasicMove == reference &&
+           !actor->currentMove;
+  });
 }
 
 Handle<MoveInfo> MoveSet::GetMove(Handle<MoveInfo> currentMove, SkillInput gesture) {

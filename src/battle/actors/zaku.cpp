@@ -126,8 +126,13 @@ void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
   }
   for (const MoveSetData& moveSetData : thisInfo->moveSets) {
     for (const Handle<MoveInfo>& move : moveSetData.attackMoves) {
-      if (!move) engine::Log::Error("!");
-      // TODO(FestraEngine): PrewarmParticle for the move's particles, projectiles, events and passive modifiers.
+      if (!move) {
+        engine::Log::Error("!");
+        continue;
+      }
+      for (MoveParticleEffect& effect : move->particleEffects)
+        FestraEngine::PrewarmParticle(*this, effect.particleEffect);
+      // TODO(FestraEngine): prewarm the particles of the move's projectiles, events and passive modifiers too.
     }
   }
   controlFeeder = GetGameObject()->AddComponent<ControlFeeder>();
