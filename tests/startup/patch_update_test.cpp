@@ -351,3 +351,19 @@ TEST_F(Description, WithoutHotUpdateNothingIsFetched) {
 
 }  // namespace
 }  // namespace vorda
+
+namespace vorda {
+namespace {
+
+TEST_F(PatchUpdate, FetchesOverPlainHttpOnlyFromThisMachine) {
+  Describe(10);
+  StartServer();
+  PlUpdateAssistant::CurrentDeployment().versionUrl = "http://127.0.0.1@content.invalid/update.txt";
+  test::ExpectError("update.txt is fetched only over a verified connection.");
+  test::ExpectError("资源对比文件下载失败");
+  Start();
+  Await([this] { return updater->m_phase == Phase::Failed; });
+}
+
+}  // namespace
+}  // namespace vorda

@@ -201,8 +201,9 @@ bool PlUpdateAssistant::IsTrusted(const std::string& url) const {
   if (url.starts_with("https://")) return true;
   if (!url.starts_with("http://")) return false;
   if (CurrentDeployment().allowPlainHttp) return true;
+  if (url.starts_with("http://[::1]:") || url.starts_with("http://[::1]/")) return true;
   const std::string host = url.substr(7, url.find_first_of(":/?#", 7) - 7);
-  return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+  return host == "127.0.0.1" || host == "localhost";
 }
 
 void PlUpdateAssistant::Report(const std::string& key, const std::string& value) {
