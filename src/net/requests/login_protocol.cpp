@@ -10,6 +10,8 @@
 #include "net/transport/request_codes.h"
 #include "platform/sdk/sdk_manager.h"
 #include "startup/login/account_logic.h"
+#include "startup/login/login_panel.h"
+#include "startup/login/server_panel.h"
 
 namespace vorda {
 namespace {
@@ -84,7 +86,11 @@ void LoginProtocol::SuccessCallback() { std::exchange(Pending(), {}).successCall
 void LoginProtocol::FailedCallback(int16_t errorCode) {
   const PendingLogin login = std::exchange(Pending(), {});
   login.failedCallback(errorCode);
-  // TODO(LoginPanel): if login.request is still held and is no Reconnect, close ServerPanel and ShowLoginPanel.
+  // Refused before the request went out: the sign-in starts again.
+  if (login.request && !login.request->Reconnect) {
+    ServerPanel::Hide();
+    LoginPanel::ShowLoginPanel();
+  }
 }
 
 void LoginProtocol::ReturnLoginUI() { SessionHost::Current().ReturnToLogin(); }

@@ -312,7 +312,8 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       if (!SaveAccount(id, certificate)) throw FormatError("the account could not be kept");
       accountID = id, showaccount = code, cert = certificate;
       SetLinked(platform, true);
-      // TODO(LoginPanel): hide JapanTips and JapanLoginType, and show the code in txtAccountID.
+      ShowCodeOnLoginPanel();
+      // TODO(LoginPanel): hide JapanTips and JapanLoginType, the platform sign-in's hint and choice.
       Confirm("InheritSDkAccount", [] { AccountLogic::Instance()->TouchStartGame(); });
       break;
     }
@@ -324,6 +325,7 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
         if (!SaveAccount(accountID, certificate)) throw FormatError("the certificate could not be kept");
         cert = certificate;
       }
+      ShowCodeOnLoginPanel();
       Log::Info("Signed in to the account server as {} ({})", accountID, showaccount);
       RequestDefaultServerInfo();
       break;
@@ -342,7 +344,10 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       ReadLinks(reply);
       accountID = id, showaccount = code, cert = certificate;
       Log::Info("Took over the account {} ({})", accountID, showaccount);
-      // TODO(LoginPanel): hide JapanPassword, and show the code in txtAccountID.
+      ShowCodeOnLoginPanel();
+      if (const Handle<LoginPanel> panel = CBGameUIManager::Instance()->GetPanel<LoginPanel>()) {
+        panel->JapanPassword->SetActive(false);
+      }
       Confirm("ACCOUNT_Success_ACCOUNT_INVALID", [] { AccountLogic::Instance()->RequestDefaultServerInfo(); });
       break;
     }
@@ -391,7 +396,7 @@ void AccountLogic::InheritloginLogic() {
   ShowLicenseDialog(nullptr);
   // TODO(IOSIAPMono): on the store edition of iOS, show btnGameCenterLogin and run GameCenterInit.
   panel->JapanLoginPanel->SetActive(true);
-  if (!showaccount.empty()) panel->txtAccountID->SetText(_ToI18nFormate("_txt_JAPAN_TXTACCOUNTID", showaccount));
+  ShowCodeOnLoginPanel();
   if (std::exchange(m_init, true)) return;
   panel->btninheritCode->AddClickEvent([panel] { panel->JapanPassword->SetActive(true); });
   panel->btnJapanCancelinheritCode->AddClickEvent([panel] { panel->JapanPassword->SetActive(false); });
@@ -404,6 +409,13 @@ void AccountLogic::InheritloginLogic() {
   panel->BtnJapanTouchStartGame->AddClickEvent(
       [this] { ShowLicenseDialog(Bind(this, &AccountLogic::TouchStartGame)); });
   // TODO(LoginPanel): the platform sign-in buttons of JapanLoginType and JapanTips.
+}
+
+void AccountLogic::ShowCodeOnLoginPanel() const {
+  const Handle<LoginPanel> panel = CBGameUIManager::Instance()->GetPanel<LoginPanel>();
+  if (panel && !showaccount.empty()) {
+    panel->txtAccountID->SetText(_ToI18nFormate("_txt_JAPAN_TXTACCOUNTID", showaccount));
+  }
 }
 
 void AccountLogic::ShowLicenseDialog(Action<> callback) {

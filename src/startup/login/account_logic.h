@@ -92,6 +92,8 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   bool SaveAccount(const std::string& id, const std::string& certificate);
   void SetLinked(ESDKLoginType platform, bool linked);
   void SignOutOfPlatform();
+  /// The display code on the login panel's `txtAccountID`, once the server has named it.
+  void ShowCodeOnLoginPanel() const;
 
   EBindAccountType m_bindType = EBindAccountType::AccountInfo;
   ESDKLoginType m_SdkLoginType = ESDKLoginType::None;

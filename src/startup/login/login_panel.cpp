@@ -139,9 +139,11 @@ Routine LoginPanel::InitConfig(bool forceinit) {
 }
 
 void LoginPanel::ShowLoginPanel() {
-  const Handle<LoginPanel> panel = OpenPanel();
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (!ui) return;
+  const Handle<LoginPanel> panel = ui->GetPanel<LoginPanel>();
   if (!panel) {
-    CBGameUIManager::Instance()->OpenWindow<LoginPanel>();
+    ui->OpenWindow<LoginPanel>();
     return;
   }
   if (IsStoreEdition()) {

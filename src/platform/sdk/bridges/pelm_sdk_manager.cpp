@@ -15,6 +15,8 @@
 #include "platform/native/platform_settings.h"
 #include "platform/sdk/sdk_call_back.h"
 #include "player/player_resources.h"
+#include "startup/login/login_panel.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -85,7 +87,13 @@ void PelmSDKManager::SorvoLoginCallback(const std::string& json) {
     return;
   }
   CallbackOnLogin(0, {});
-  // TODO(LoginPanel): if it is open, run its RequestDefaultServerInfo on the CoroutineMgr; otherwise open it.
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (!ui) return;
+  if (ui->GetPanel<LoginPanel>()) {
+    CoroutineMgr::Instance()->MyStartCoroutine(LoginPanel::RequestDefaultServerInfo());
+  } else {
+    ui->OpenWindow<LoginPanel>();
+  }
 }
 
 // The publisher's activity
