@@ -11,8 +11,15 @@ assert(store:NeedName(), store:PlayerName())
 local ended = false
 vorda.CStoryModel.Instance():CreateAVGStory(vorda.StoryClass.StoryClass_None, "main/10003", function() ended = true end)
 game.wait_panel("StoryPanel")
+local function line() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
+local guest_book_shot = false
 game.wait(function()
   if ui:GetPanel("NamePanel") then return true end
+  if not guest_book_shot and line():find("guest book") then
+    game.advance(0.2)
+    game.shot("mio_sparkle")
+    guest_book_shot = true
+  end
   if game.find("StoryPanel/anyClickTalk") then game.tap("StoryPanel/anyClickTalk") end
   game.advance(0.3)
 end, "the naming screen", 60)
@@ -59,7 +66,6 @@ game.server.refuse(RENAME, nil)
 send(" Hana ")
 game.wait(function() return not ui:GetPanel("NamePanel") end, "the naming screen to close")
 assert(store:PlayerName() == "Hana" and not store:NeedName(), store:PlayerName())
-local function line() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
 game.wait(function() return line():find("Three of us") end, "the story after the naming")
 game.shot("naming_done")
 

@@ -50,6 +50,13 @@ void Renumber(std::vector<Handle<T>> items, int base, Get get, Set set) {
 
 namespace StoryEffects {
 
+void RenumberRenderers(Handle<GameObject> effect, int base) {
+  Renumber(
+      effect->GetComponentsInChildren<engine::Renderer>(), base,
+      [](engine::Renderer& renderer) { return renderer.sortingOrder; },
+      [](engine::Renderer& renderer, int order) { renderer.sortingOrder = order; });
+}
+
 void StretchOverParent(Handle<GameObject> effect) {
   for (Handle<GameObject> part = effect; part;) {
     if (const Handle<engine::RectTransform> rect = part->GetComponent<engine::RectTransform>()) {
@@ -120,10 +127,7 @@ void ShowEffectAction::SortEffect(Handle<GameObject> effect) {
       effect->GetComponentsInChildren<engine::Canvas>(), base,
       [](engine::Canvas& canvas) { return canvas.SortingOrder(); },
       [](engine::Canvas& canvas, int order) { canvas.SetSortingOrder(order); });
-  Renumber(
-      effect->GetComponentsInChildren<engine::Renderer>(), base,
-      [](engine::Renderer& renderer) { return renderer.sortingOrder; },
-      [](engine::Renderer& renderer, int order) { renderer.sortingOrder = order; });
+  StoryEffects::RenumberRenderers(effect, base);
 }
 
 void ShowEffectAction::StopEffect() {

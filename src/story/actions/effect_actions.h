@@ -69,6 +69,9 @@ class HighLightClickMeta : public MetaBaseOf<HighLightClickAction> {
 };
 
 namespace StoryEffects {
+
+/// Numbers the effect's active renderers from `base` up in the order of their present orders; equal orders stay equal.
+void RenumberRenderers(Handle<GameObject> effect, int base);
 /// Makes an effect played under a part of the panel cover that part, and the template's copy inside it too.
 void StretchOverParent(Handle<GameObject> effect);
 }  // namespace StoryEffects

@@ -1,6 +1,7 @@
 #include "story/actions/portrait_actions.h"
 
 #include "assets/asset_bundle_manager.h"
+#include "core/objects/hierarchy.h"
 #include "core/text/text.h"
 #include "core/visuals/figures.h"
 #include "design/cards/card_series_design.h"
@@ -10,6 +11,7 @@
 #include "engine/object/random.h"
 #include "engine/object/time.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton.h"
@@ -21,6 +23,7 @@
 #include "features/portrait/painting/painting_mgr.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "story/actions/effect_actions.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
 #include "ui/effects/cb_effect_pool.h"
@@ -517,6 +520,122 @@ void ShakeCharacterAction::Skip() {
   if (_isStart && _targetTrans) _targetTrans->SetLocalPosition(_oldPos);
   _isComplete = true;
   SetIsSkipDone(true);
+}
+
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+constexpr Color kHighlighted{1, 1, 1, 1};
+constexpr Color kGreyed{0.5f, 0.5f, 0.5f, 1};
+
+Handle<engine::SkeletonAnimation> FirstSkeletonUnder(Handle<Transform> root) {
+  return root ? root->GetGameObject()->GetComponentInChildren<engine::SkeletonAnimation>() : nullptr;
+}
+
+void PlayOnBaseTrack(engine::SkeletonAnimation& skeleton, std::string_view animation, bool loop) {
+  if (const auto entry = skeleton.GetState()->SetAnimation(0, animation, loop)) entry->mixDuration = 0;
+}
+
+}  // namespace
+
+// Animating a portrait.
+
+void ShowCharacterAnimationAction::onStart() {
+  CActionBaseOf::onStart();
+  _totalTime = 0;
+  const ShowCharacterAnimationMeta& meta = realMeta();
+  const Handle<Transform> root = _owner ? _owner->GetPaintingTrans(meta.character) : nullptr;
+  _animation = FirstSkeletonUnder(root);
+  const auto data = _animation ? _animation->skeletonDataAsset->GetSkeletonData() : nullptr;
+  if (!data || !data->FindAnimation(meta.animation)) {
+    _isComplete = true;
+    return;
+  }
+  PlayOnBaseTrack(*_animation, meta.animation, meta.loop);
+  if (!meta.hightLight) return;
+  for (const Handle<Transform> portrait : root->Parent()->Children()) {
+    shaderCharacter(portrait, portrait == root ? kHighlighted : kGreyed);
+  }
+}
+
+void ShowCharacterAnimationAction::onUpdate() {
+  _totalTime += engine::Time::Delta();
+  const ShowCharacterAnimationMeta& meta = realMeta();
+  const bool done = meta.loop ? meta.loopTime > 0 && _totalTime > meta.loopTime : HasPlayedThrough();
+  if (!done) return;
+  _isComplete = true;
+  if (meta.idle && _animation) PlayOnBaseTrack(*_animation, kBaseAnimation, true);
+}
+
+bool ShowCharacterAnimationAction::HasPlayedThrough() const {
+  const auto entry = _animation ? _animation->GetState()->GetCurrent(0) : nullptr;
+  return !entry || entry->IsComplete();
+}
+
+void ShowCharacterAnimationAction::shaderCharacter(Handle<Transform> character, Color color) {
+  const auto skeleton = FirstSkeletonUnder(character);
+  if (const auto pose = skeleton ? skeleton->GetSkeleton() : nullptr) pose->color = color;
+}
+
+// Effects bound to a portrait.
+
+void BindEffectAction::onStart() {
+  CActionBaseOf::onStart();
+  _totalTime = 0;
+  const BindEffectMeta& meta = realMeta();
+  _paintingGO = _owner ? _owner->GetPaintingTrans(meta.character) : nullptr;
+  if (!_paintingGO) {
+    _isComplete = true;
+    return;
+  }
+  if (meta.lifeTime < 0) _isComplete = true;
+  const auto skeleton = FirstSkeletonUnder(_paintingGO);
+  _effectInstance = CBEffectPool::Instance()->PlayEffect(meta.source, 0, false, false);
+  const Handle<GameObject> effect = _effectInstance ? _effectInstance->Effect() : nullptr;
+  if (!effect) {
+    _effectInstance = nullptr;
+    _isComplete = true;
+    return;
+  }
+  effect->GetTransform()->SetParent(_paintingGO, true);
+  ExtentionNorra::SetLayer(effect, engine::Layers::Index("UI"));
+  AttachProcess->AddEffect(meta.effectID, _effectInstance);
+  if (const auto record = _owner->GetPaintingInfo(meta.character)) record->SetBindEffectID(meta.effectID);
+  const auto data = skeleton ? skeleton->skeletonDataAsset->GetSkeletonData() : nullptr;
+  _bindBone = data && !meta.bind.empty() ? data->FindBone(meta.bind) : nullptr;
+  if (_bindBone) {
+    FollowBone();
+    return;
+  }
+  effect->GetTransform()->SetPosition(_paintingGO->Position());
+  StoryEffects::RenumberRenderers(effect, _owner->MaxPaintingLayer() + 1);
+}
+
+void BindEffectAction::onUpdate() {
+  _totalTime += engine::Time::Delta();
+  const float lifeTime = realMeta().lifeTime;
+  if (lifeTime > 0 && _totalTime > lifeTime) _isComplete = true;
+  FollowBone();
+}
+
+/// The bone's set-up position, so the effect moves with the portrait but not with the bone's animation.
+void BindEffectAction::FollowBone() {
+  const Handle<GameObject> effect = _effectInstance ? _effectInstance->Effect() : nullptr;
+  if (!_bindBone || !effect || !_paintingGO) return;
+  const Vector2 offset = realMeta().offset;
+  effect->GetTransform()->SetPosition(
+      _paintingGO->TransformPoint({_bindBone->x + offset.x, _bindBone->y + offset.y, 0}));
+}
+
+void BindEffectAction::onComplete() {
+  const BindEffectMeta& meta = realMeta();
+  if (meta.lifeTime <= 0 || !_effectInstance) return;
+  if (AttachProcess) AttachProcess->DeleteEffect(meta.effectID);
+  CBEffectPool::Instance()->StopEffect(_effectInstance);
+  _effectInstance = nullptr;
+  if (const auto record = _owner ? _owner->GetPaintingInfo(meta.character) : nullptr) record->SetBindEffectID("");
 }
 
 }  // namespace vorda

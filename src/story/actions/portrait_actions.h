@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/object/math.h"
@@ -8,14 +9,18 @@
 
 namespace engine {
 class SkeletonAnimation;
-}
+struct BoneData;
+}  // namespace engine
 
 namespace vorda {
 
+class BindEffectAction;
+class CBEffectInstance;
 class HideCharacterAction;
 class MoveCharacterAction;
 class ShakeCharacterAction;
 class ShowCharacterAction;
+class ShowCharacterAnimationAction;
 class ZoomCharacterAction;
 
 /// Puts a heroine's portrait on the stage: by card series, or by the path of its skeleton.
@@ -76,6 +81,36 @@ class ShakeCharacterMeta : public MetaBaseOf<ShakeCharacterAction> {
   float strengthX = 0;
   float strengthY = 0;
   float time = 0.5f;
+};
+
+/// Plays one animation of a portrait's skeleton, optionally greying the others, and goes back to idle after it.
+class ShowCharacterAnimationMeta : public MetaBaseOf<ShowCharacterAnimationAction> {
+ public:
+  std::string character;
+  std::string animation;
+  /// Back to "base_01" when the animation ends.
+  bool idle = true;
+  /// The portrait drawn white, every other one grey.
+  bool hightLight = true;
+  bool loop = false;
+  /// With `loop`, the action ends after this many seconds when it is above 0, and otherwise only by a skip.
+  float loopTime = -1;
+};
+
+/// Plays an effect on a portrait, following one of its bones or at its origin, kept by the runner under an id that
+/// the portrait's hide stops.
+class BindEffectMeta : public MetaBaseOf<BindEffectAction> {
+ public:
+  std::string character;
+  /// The bone to follow; empty for the portrait's origin.
+  std::string bind;
+  std::string source;
+  std::string effectID;
+  /// From the bone, in the portrait's own space.
+  Vector2 offset{0};
+  /// Above 0: the effect stops after this many seconds. Below 0: the action ends at once and the effect stays. 0: the
+  /// effect stays and the action waits.
+  float lifeTime = 0;
 };
 
 class ShowCharacterAction : public CActionBaseOf<ShowCharacterMeta> {
@@ -181,6 +216,34 @@ class ShakeCharacterAction : public CActionBaseOf<ShakeCharacterMeta> {
   Vector2 _maxPos{0};
   float _deltaCountTime = 0;
   float _allTime = 0;
+};
+
+class ShowCharacterAnimationAction : public CActionBaseOf<ShowCharacterAnimationMeta> {
+ protected:
+  void onStart() override;
+  void onUpdate() override;
+
+ private:
+  static void shaderCharacter(Handle<Transform> character, Color color);
+  bool HasPlayedThrough() const;
+
+  Handle<engine::SkeletonAnimation> _animation;
+  float _totalTime = 0;
+};
+
+class BindEffectAction : public CActionBaseOf<BindEffectMeta> {
+ protected:
+  void onStart() override;
+  void onUpdate() override;
+  void onComplete() override;
+
+ private:
+  void FollowBone();
+
+  Handle<Transform> _paintingGO;
+  std::shared_ptr<CBEffectInstance> _effectInstance;
+  float _totalTime = 0;
+  const engine::BoneData* _bindBone = nullptr;
 };
 
 }  // namespace vorda

@@ -2,12 +2,18 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects/blur_effect.h"
 #include "engine/scene/transform.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_data_asset.h"
 #include "story/actions/effect_actions.h"
 #include "story/actions/portrait_actions.h"
 #include "story/panels/story_item_cell.h"
 #include "story/story_fixture.h"
 #include "support/isolation.h"
 #include "support/player.h"
+#include "ui/effects/cb_effect_pool.h"
 
 namespace vorda {
 namespace {
@@ -201,6 +207,82 @@ TEST_F(StoryActions, APortraitMovesShakesAndZooms) {
   EXPECT_EQ(root->LocalPosition().x, 2) << "a shake ends where it began";
   test::StepSeconds(0.7);
   EXPECT_EQ(root->Find("body")->LocalScale(), Vector3(1.5f));
+}
+
+}  // namespace
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+Handle<engine::SkeletonAnimation> SkeletonOn(const std::string& character) {
+  const Handle<Transform> root = CBGameUIManager::Instance()->GetPanel<StoryPanel>()->GetPaintingTrans(character);
+  return root->GetGameObject()->GetComponentInChildren<engine::SkeletonAnimation>();
+}
+
+constexpr char kThreeOnStage[] =
+    "<ShowCharacterMeta><source>101</source><fadeTime>0</fadeTime><parallel>true</parallel></ShowCharacterMeta>"
+    "<ShowCharacterMeta><source>102</source><fadeTime>0</fadeTime><parallel>true</parallel></ShowCharacterMeta>"
+    "<ShowCharacterMeta><source>103</source><fadeTime>0</fadeTime></ShowCharacterMeta>";
+
+TEST_F(StoryActions, AnAnimationPlaysOnceWithItsPortraitHighlightedAndGoesBackToIdle) {
+  const auto process = Play(std::string(kThreeOnStage) +
+                            R"(<ShowCharacterAnimationMeta><character>Yuna</character><animation>nope</animation>
+                               </ShowCharacterAnimationMeta>
+                               <ShowCharacterAnimationMeta><character>Akari</character><animation>shyidle_02</animation>
+                               </ShowCharacterAnimationMeta>)" +
+                            Clock(5, false));
+  test::StepSeconds(0.3);
+  EXPECT_THAT(Started(process), testing::Contains(4)) << "an animation that the skeleton lacks ends at once";
+  EXPECT_EQ(SkeletonOn("Akari")->GetState()->GetCurrent(0)->AnimationName(), "shyidle_02");
+  EXPECT_EQ(SkeletonOn("Akari")->GetSkeleton()->color, Color(1, 1, 1, 1));
+  for (const char* other : {"Yuna", "Mio"}) {
+    EXPECT_EQ(SkeletonOn(other)->GetSkeleton()->color, Color(0.5f, 0.5f, 0.5f, 1)) << other;
+  }
+  test::StepSeconds(1);
+  EXPECT_THAT(Started(process), testing::Not(testing::Contains(5)));
+  test::StepSeconds(1.2);
+  EXPECT_THAT(Started(process), testing::Contains(5));
+  EXPECT_EQ(SkeletonOn("Akari")->GetState()->GetCurrent(0)->AnimationName(), "base_01");
+}
+
+TEST_F(StoryActions, ABoundEffectFollowsItsBoneUntilItsLifeEnds) {
+  const auto process = Play(R"(<ShowCharacterMeta><source>101</source><fadeTime>0</fadeTime></ShowCharacterMeta>
+      <BindEffectMeta><character>Akari</character><bind>headtop</bind><source>Effect/Prefabe/uieffect_dianji</source>
+        <effectID>sparkle</effectID><offset><x>0.5</x><y>0</y></offset><lifeTime>3</lifeTime></BindEffectMeta>)" +
+                            Clock(5, false));
+  test::StepSeconds(0.3);
+  const auto record = Panel()->GetPaintingInfo("Akari");
+  const auto effect = process->GetEffect("sparkle");
+  ASSERT_TRUE(effect && effect->Effect());
+  EXPECT_EQ(record->BindEffectID(), "sparkle");
+  const Handle<Transform> root = record->Trans();
+  EXPECT_EQ(effect->Effect()->GetTransform()->Parent(), root);
+  const auto bone = SkeletonOn("Akari")->skeletonDataAsset->GetSkeletonData()->FindBone("headtop");
+  root->SetPosition(root->Position() + Vector3(1, 0, 0));
+  test::StepFrames();
+  const Vector3 expected = root->TransformPoint({bone->x + 0.5f, bone->y, 0});
+  EXPECT_LT(glm::distance(effect->Effect()->GetTransform()->Position(), expected), 0.001f);
+  test::StepSeconds(3.1);
+  EXPECT_FALSE(process->GetEffect("sparkle"));
+  EXPECT_EQ(record->BindEffectID(), "");
+}
+
+TEST_F(StoryActions, AnEffectBoundForGoodStaysUntilItsPortraitLeaves) {
+  const auto process = Play(
+      R"(<ShowCharacterMeta><source>101</source><fadeTime>0</fadeTime></ShowCharacterMeta>
+      <BindEffectMeta><character>Akari</character><source>Effect/Prefabe/uieffect_dianji</source><effectID>glow</effectID>
+        <lifeTime>-1</lifeTime></BindEffectMeta>)" +
+      Talk("Akari", "Hello.") +
+      "<HideCharacterMeta><character>Akari</character><fadeTime>0</fadeTime></HideCharacterMeta>" + Clock(5, false));
+  test::StepSeconds(0.3);
+  EXPECT_THAT(Started(process), testing::Contains(2)) << "the bind ends at once";
+  const auto effect = process->GetEffect("glow");
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->Effect()->GetTransform()->Position(), Panel()->GetPaintingTrans("Akari")->Position());
+  Tap();
+  test::StepSeconds(0.5);
+  EXPECT_FALSE(process->GetEffect("glow")) << "the portrait's hide stops it";
 }
 
 }  // namespace
