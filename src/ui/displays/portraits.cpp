@@ -4,6 +4,10 @@
 #include "assets/asset_bundle_manager.h"
 #include "core/objects/hierarchy.h"
 #include "core/visuals/figures.h"
+#include "design/cards/card_enums.h"
+#include "design/cards/card_series_design.h"
+#include "design/cards/skin_config.h"
+#include "design/heroes/dialog_config.h"
 #include "design/heroes/painting_config.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -107,6 +111,21 @@ Handle<GameObject> SetCharater(Handle<Transform> Content, int paintingID, float 
       },
       row->spineRes, skinName, kMeasuringAnimation);
   return portrait;
+}
+
+SceneType ToPaintingType(SkinType skinType) { return skinType == SkinType::Spa ? SceneType::SPA : SceneType::Normal; }
+
+SkinType ToSkinType(int paintingID, SceneType sceneType) {
+  const PaintingConfig* row = PaintingConfig::_()->GetData(paintingID, sceneType);
+  if (!row || row->FavorFoodDialogs.empty()) return SkinType::Normal;
+  for (const int skinID : SkinConfig::_()->GetHeroSkins(row->FavorFoodDialogs.front()->HeroID)) {
+    const SkinConfig* skin = SkinConfig::_()->GetData(skinID);
+    const CardSeriesDesign* series = skin ? skin->SeriesConf : nullptr;
+    if (series && series->PaintingID == paintingID && ToPaintingType(series->skinType) == sceneType) {
+      return series->skinType;
+    }
+  }
+  return SkinType::Normal;
 }
 
 }  // namespace vorda::UtilGame

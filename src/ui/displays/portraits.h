@@ -12,6 +12,7 @@ class SkeletonGraphic;
 
 namespace vorda {
 enum class SceneType;
+enum class SkinType;
 }  // namespace vorda
 
 namespace vorda::UtilGame {
@@ -30,5 +31,10 @@ Handle<GameObject> SetCharater(Handle<Transform> Content, int paintingID, float 
                                const std::string& aniname = "", SceneType st = SceneType{1},
                                Action<Handle<engine::SkeletonGraphic>> callback = nullptr,
                                const std::string& skinName = "");
+
+/// The spa's series are shown in the spa's portraits, every other in the normal ones.
+SceneType ToPaintingType(SkinType skinType);
+/// The type of the first of the heroine's skins whose series shows the painting in that scene; `Normal` when none does.
+SkinType ToSkinType(int paintingID, SceneType sceneType);
 
 }  // namespace vorda::UtilGame

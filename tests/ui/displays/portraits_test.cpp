@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "design/cards/card_enums.h"
+#include "design/cards/skin_config.h"
 #include "design/heroes/painting_config.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "support/bundles.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"
 #include "support/player.h"
+#include "support/tables.h"
 
 namespace vorda {
 namespace {
@@ -40,6 +44,19 @@ TEST_F(Portraits, APortraitPutsTheTopOfItsHeadAtTheAskedHeight) {
   test::Picture("portrait");
   EXPECT_FALSE(UtilGame::SetCharater(content->GetTransform(), 999999, 1));
   EXPECT_TRUE(content->GetTransform()->Children().empty());
+}
+
+TEST(PortraitSkins, APaintingShowsTheFirstOfTheHeroinesSkinsWhoseSeriesShowsItThere) {
+  test::StartBundles();
+  EXPECT_EQ(UtilGame::ToSkinType(kAkariPainting, SceneType::Normal), SkinType::Normal);
+  EXPECT_EQ(UtilGame::ToSkinType(kAkariPainting, SceneType::SPA), SkinType::Normal);
+  EXPECT_EQ(UtilGame::ToSkinType(999999, SceneType::Normal), SkinType::Normal);
+  // Her festival look listed first.
+  test::ProvideRows("Skin", "ID,HeroID,Type,sid,stype\n90012,1,1,101,2\n90011,1,0,101,1");
+  SkinConfig::_()->InitOrReset(true);
+  EXPECT_EQ(UtilGame::ToSkinType(kAkariPainting, SceneType::Normal), SkinType::Advance);
+  EXPECT_EQ(UtilGame::ToPaintingType(SkinType::Advance), SceneType::Normal);
+  EXPECT_EQ(UtilGame::ToPaintingType(SkinType::Spa), SceneType::SPA);
 }
 
 }  // namespace

@@ -34,18 +34,6 @@ Handle<PaintingDrag> CreatePainting(Action<Handle<PaintingDrag>> callback, const
   return painting;
 }
 
-Handle<SpineAnimationMono> CreateAnimationMono(const std::string& path, Action<Handle<SpineAnimationMono>> callback,
-                                               bool initSkeleton) {
-  const auto chibi = AssetBundleManager::Instance()->InstantiatePrefab(path + "/sd");
-  if (!chibi) return nullptr;
-  if (const auto skeleton = chibi->GetComponent<engine::SkeletonAnimation>(); skeleton && initSkeleton) {
-    skeleton->Initialize(true);
-  }
-  const Handle<SpineAnimationMono> mono = chibi->GetOrAddComponent<SpineAnimationMono>();
-  callback(mono);
-  return mono;
-}
-
 bool IsMainCity() {
   const auto scene = engine::Scenes::Active();
   return scene && scene->Name() == kMainCityScene;
@@ -55,7 +43,5 @@ bool IsHonjinInside() {
   // TODO(HonJinGod): also while its _HonJinTopology is one of the three main views; without a home base, never.
   return false;
 }
-
-SceneType ToPaintingType(SkinType skinType) { return skinType == SkinType::Spa ? SceneType::SPA : SceneType::Normal; }
 
 }  // namespace vorda::UtilGame

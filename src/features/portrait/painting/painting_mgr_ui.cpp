@@ -16,6 +16,8 @@
 #include "features/portrait/painting/painting_ui_camera_mgr.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "ui/displays/chibis.h"
+#include "ui/displays/portraits.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/pool/obj_pool.h"
 

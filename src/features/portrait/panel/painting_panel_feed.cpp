@@ -39,6 +39,7 @@
 #include "player/player_resources.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/chibis.h"
 #include "ui/displays/prop_view.h"
 #include "ui/effects/effect_group.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
