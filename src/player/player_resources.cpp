@@ -6,6 +6,7 @@
 #include "engine/object/time.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "home/hub/hon_jin_god.h"
 #include "script/vorda_lua.h"
 #include "ui/framework/ports.h"
 
@@ -33,7 +34,7 @@ void PlayerResources::OnAwake() {
 void PlayerResources::OnFrame() { VordaLua::Upadte(Time::Delta()); }
 
 void PlayerResources::clear() {
-  // TODO(HonJinGod): if it exists, set _HonjinBack to honjin.
+  if (HonJinGod::HasInstance()) HonJinGod::Instance()->Set_HonjinBack(HonJinTopology::honjin);
 }
 
 }  // namespace vorda

@@ -3,6 +3,7 @@
 #include "engine/object/enum_names.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
+#include "home/hub/hon_jin_god.h"
 #include "net/requests/login_protocol.h"
 #include "net/session/player_net_work.h"
 #include "net/session/session_host.h"
@@ -149,7 +150,7 @@ void PlayerNetWork::Disconnect() {
 }
 
 void PlayerNetWork::DisconnectAndReturnToLogin() {
-  // TODO(HonJinGod): set _is_opened false.
+  HonJinGod::_is_opened() = false;
   Disconnect();
   LoginProtocol::ReturnLoginUI();
 }

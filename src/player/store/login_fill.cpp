@@ -7,6 +7,7 @@
 #include "design/shop/store_config.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
+#include "home/hub/hon_jin_god.h"
 #include "net/records/snapshot_records.h"
 #include "net/session/player_net_work.h"
 #include "platform/services/apps_flyer_helper.h"
@@ -154,9 +155,12 @@ void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
   // TODO(SpaMgr): CacheHangData with Hangs.HangDatas and false, then UpdateHangDoveItemList with HangDove.
   // TODO(DojoMgr): CacheHangData with Dojos.
   // TODO(GaidenCenter): UpdateDataTotal with HonjinGaiden, then with GaidenHistory.
-  // TODO(HonJinGod): set _HonjinBack to honjin.
-  // TODO(HonJinGod): unless _is_opened, and while _LastOfflineTime is -1, hand it LastLogoutTime and
-  // LastLogoutActivity.
+  const Handle<HonJinGod> home = HonJinGod::Instance();
+  home->Set_HonjinBack(HonJinTopology::honjin);
+  if (!HonJinGod::_is_opened() && home->_LastOfflineTime == -1) {
+    home->_LastOfflineTime = player.LastLogoutTime;
+    home->_LastOfflineActive = player.LastLogoutActivity;
+  }
 }
 
 void PlayerResources::FillProfile(const Game::PlayerWrap& player) {

@@ -4,6 +4,7 @@
 #include "core/events/world_event.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "home/hub/hon_jin_god.h"
 #include "player/player_resources.h"
 #include "story/runner/c_process.h"
 #include "story/script/story_item.h"
@@ -78,13 +79,13 @@ void CProcess::CloseAllUI() {
 void CProcess::LockPanelBackHonjin(const std::string& panelName) {
   if (panelName.empty()) return;
   _lockPanel = panelName;
-  // TODO(HonJinGod): SetLockPanel with the name, as the home base's back target.
+  HonJinGod::Instance()->SetLockPanel(panelName);
 }
 
 void CProcess::UnlockPanelBackHonjin() {
   if (_lockPanel.empty()) return;
   _lockPanel.clear();
-  // TODO(HonJinGod): ClearLockPanel.
+  HonJinGod::Instance()->ClearLockPanel();
 }
 
 void CProcess::TryLoadHonjin() {

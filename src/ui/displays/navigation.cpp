@@ -9,6 +9,7 @@
 #include "engine/object/reflection.h"
 #include "engine/ui/widgets/button.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "home/hub/hon_jin_god.h"
 #include "script/vorda_lua.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -83,8 +84,12 @@ void GoToPanel(int id) {
   const bool hasPanel = NotEmpty(row->PanelName);
   bool switched = false;
   if (row->HonjinID != 0) {
-    // TODO(HonJinGod): when HonjinID is not CurHonJinScene, GotoHonJin(HonjinID, no focus, no callback, with loading),
-    // SetJumpName(PanelName) when there is one, and set `switched`.
+    const Handle<HonJinGod> home = HonJinGod::Instance();
+    const HonJinTopology zone{row->HonjinID};
+    if (zone != home->CurHonJinScene() && home->GotoHonJin(zone, nullptr, nullptr, true)) {
+      if (hasPanel) home->SetJumpName(row->PanelName);
+      switched = true;
+    }
   }
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   if (row->PanelName == kStorePanel && row->Param.size() >= 2) {

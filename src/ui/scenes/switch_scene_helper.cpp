@@ -7,6 +7,7 @@
 #include "engine/object/log.h"
 #include "engine/scene/scene.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "home/hub/hon_jin_god.h"
 #include "player/player_resources.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -48,15 +49,12 @@ void ListenForScenes(bool listen) {
 }
 
 bool IsHomeBaseScene() {
-  // TODO(HonJinGod): IsHJ of the active scene's name; until the home base is built, no scene is one of its zones.
-  return false;
+  const Handle<engine::Scene> scene = engine::Scenes::Active();
+  return scene && HonJinGod::Instance()->IsHJ(scene->Name());
 }
 
 /// Asks the home base to go back to its remembered zone; false when it cannot.
-bool BackHonjin() {
-  // TODO(HonJinGod): BackHonjin, which stores its scene load and FinishOpenPanel here through Open.
-  return false;
-}
+bool BackHonjin() { return HonJinGod::Instance()->BackHonjin(); }
 
 void OpenTarget() {
   if (S()._targetPanel.empty()) return;

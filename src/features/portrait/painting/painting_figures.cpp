@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "features/portrait/painting/painting_drag.h"
+#include "home/hub/hon_jin_god.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/pool/obj_pool.h"
 
@@ -40,8 +41,9 @@ bool IsMainCity() {
 }
 
 bool IsHonjinInside() {
-  // TODO(HonJinGod): also while its _HonJinTopology is one of the three main views; without a home base, never.
-  return false;
+  if (!IsMainCity() || !HonJinGod::HasInstance()) return false;
+  const HonJinTopology shown = HonJinGod::Instance()->_HonJinTopology();
+  return shown == HonJinTopology::honjin || shown == HonJinTopology::honjin2 || shown == HonJinTopology::threegods;
 }
 
 }  // namespace vorda::UtilGame

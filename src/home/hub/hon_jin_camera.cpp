@@ -1,0 +1,161 @@
+#include "home/hub/hon_jin_camera.h"
+
+#include <glm/common.hpp>
+
+#include "engine/camera/camera_controller_2d.h"
+#include "engine/io/device.h"
+#include "engine/object/global.h"
+#include "engine/object/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/blur_effect.h"
+#include "engine/scene/transform.h"
+#include "home/hub/hon_jin_manager.h"
+#include "script/lua_env_manager.h"
+#include "script/vorda_lua.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/holders/layout_components.h"
+
+namespace vorda {
+namespace {
+
+// The home camera draws under the screens, and over them while the blurred frame stands in for the scene.
+constexpr float kIdleDepth = 55;
+constexpr float kBlurredDepth = 89;
+
+void LockUI(bool lock) { CBGameUIManager::Instance()->LockUI(lock); }
+
+}  // namespace
+
+void HonJinCamera::refreshLegacy() {
+  if (m_checkLegacy || !LuaEnvManager::_()) return;
+  const auto ask = VordaLua::Globals().GetInPath<LuaFunction>("DeviceTools.UseCaptureScreenBuredEffect");
+  if (!ask) return;
+  m_legacy = ask.Call<bool>(engine::Device::OperatingSystem());
+  m_checkLegacy = true;
+}
+
+void HonJinCamera::Load() {
+  refreshLegacy();
+  if (_Camera) _CameraLayerMask = _Camera->cullingMask;
+  if (m_legacy) {
+    _blur = _Camera ? _Camera->GetGameObject()->GetComponent<engine::BlurEffect>() : nullptr;
+    if (_blur) _darkRatio = _blur->brightness;
+    return;
+  }
+  // TODO(CaptureScreenBluredEffect): keep the first one below, inactive ones included, to capture the blurred frame.
+  const Handle<SizeMatchScreen> fitter = GetGameObject()->GetComponentInChildren<SizeMatchScreen>(true);
+  m_bluredObj = fitter ? fitter->GetGameObject() : nullptr;
+  if (m_bluredObj) m_bluredObj->SetActive(false);
+}
+
+void HonJinCamera::EnableBlur(bool flag, Action<bool> cb) {
+  LockUI(true);
+  if (m_legacy && _blur) _blur->SetEnabled(flag);
+  if (flag) {
+    _cb = std::move(cb);
+    if (_Camera) _Camera->depth = kBlurredDepth;
+    if (!_blurRoutine) {
+      _blurRoutine = StartRoutine(Blur());
+      return;
+    }
+    if (_cb) _cb(true);
+  } else {
+    // TODO(CaptureScreenBluredEffect): Release(true) the captured frame.
+    if (!m_legacy && m_bluredObj) m_bluredObj->SetActive(false);
+    if (_Camera) _Camera->depth = kIdleDepth;
+    engine::StopRoutine(std::exchange(_blurRoutine, nullptr));
+  }
+  LockUI(false);
+}
+
+Routine HonJinCamera::Blur() {
+  if (m_legacy && _blur) _blur->brightness = 1;
+  co_await engine::NextFrame();
+  if (m_legacy && _blur) _blur->SetEnabled(true);
+  // TODO(CaptureScreenBluredEffect): in the capture way, CaptureScreen: the next frame drawn, blurred and darkened.
+  _during = 0;
+  while (_during <= DURING) {
+    _during += engine::Time::Delta();
+    if (m_legacy && _blur) _blur->brightness = glm::mix(1.0f, _darkRatio, glm::clamp(_during / DURING, 0.0f, 1.0f));
+    co_await engine::NextFrame();
+  }
+  co_await engine::EndOfFrame();
+  if (!m_legacy && m_bluredObj) m_bluredObj->SetActive(true);
+  LockUI(false);
+  if (_cb) _cb(true);
+}
+
+// Lending the camera to a story.
+
+namespace HonJinApi {
+namespace {
+
+struct StoryCamera {
+  Vector3 _defaultLookAt{0};
+  bool _isStage = false;
+  std::string errorcode;
+  engine::CameraController2D::UpdateMode _cameraUpdateType{};
+  float _defaultSize = 0;
+  /// What Enter saved; Quit puts back only that.
+  bool saved = false;
+};
+
+StoryCamera& S() { return engine::Global<StoryCamera>(); }
+
+Handle<engine::Camera> GameCamera(const HonJinManager& manager) {
+  return manager._CameraController ? manager._CameraController->GameCamera() : nullptr;
+}
+
+}  // namespace
+
+bool Enter() {
+  if (S()._isStage) return true;
+  if (const Handle<HonJinManager> manager = HonJinManager::_()) {
+    if (manager->_LookAt) S()._defaultLookAt = manager->_LookAt->Position();
+    if (manager->_CameraController) S()._cameraUpdateType = manager->_CameraController->updateMode;
+    const Handle<engine::Camera> camera = GameCamera(*manager);
+    if (!camera) return false;
+    S()._defaultSize = camera->orthographicSize;
+    camera->cullingMask = camera->cullingMask.bits & ~1u;
+    S().saved = true;
+  }
+  S()._isStage = true;
+  return true;
+}
+
+bool Quit() {
+  if (!S()._isStage) {
+    S().errorcode = "_isStage == false";
+    return false;
+  }
+  const Handle<HonJinManager> manager = HonJinManager::_();
+  if (manager && S().saved) {
+    if (manager->_LookAt) manager->_LookAt->SetPosition(S()._defaultLookAt);
+    if (manager->_CameraController) manager->_CameraController->updateMode = S()._cameraUpdateType;
+    const Handle<engine::Camera> camera = GameCamera(*manager);
+    if (!camera) return false;
+    camera->cullingMask = camera->cullingMask.bits | 1u;
+    camera->orthographicSize = S()._defaultSize;
+  }
+  S()._isStage = false;
+  S().saved = false;
+  return true;
+}
+
+bool IsStage() { return S()._isStage; }
+
+void SetLookAt(Vector2 lookAt) { S()._defaultLookAt = Vector3(lookAt, 0); }
+
+bool CameraSyncMoveTo(Vector3 position) {
+  const Handle<HonJinManager> manager = HonJinManager::_();
+  if (!S()._isStage || !manager || !manager->_LookAt) return false;
+  manager->_LookAt->SetPosition(position);
+  return true;
+}
+
+bool IsNull(Handle<engine::Object> object) { return !object; }
+
+const std::string& errorcode() { return S().errorcode; }
+
+}  // namespace HonJinApi
+}  // namespace vorda

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/layer_mask.h"
+#include "engine/scene/routine.h"
+
+namespace engine {
+class BlurEffect;
+class Camera;
+}  // namespace engine
+
+namespace vorda {
+
+/// Freezes the home base behind a blurred, darkened view while a full-screen feature runs over it.
+///
+/// There are two ways: the camera's own blur effect, whose darkening fades in; or one captured, blurred frame shown in
+/// front of the scene. The scripts choose, once per run.
+class HonJinCamera : public Component {
+ public:
+  /// Chooses the way and finds its parts.
+  void Load();
+  /// Asks the scripts which way to blur, until they have answered.
+  void refreshLegacy();
+  /// With `flag`, calls `cb(true)` once the blurred view is up; without, removes it and never calls `cb`.
+  void EnableBlur(bool flag, Action<bool> cb);
+  Routine Blur();
+
+  Handle<engine::Camera> _Camera;
+  /// The length of the darkening fade, in seconds.
+  float DURING = 0.001f;
+  float _darkRatio = 0.7f;
+
+  TRANSIENT engine::LayerMask _CameraLayerMask;
+  /// The blur effect's way, rather than a captured frame.
+  TRANSIENT bool m_legacy = false;
+  TRANSIENT bool m_checkLegacy = false;
+
+ private:
+  Handle<engine::BlurEffect> _blur;
+  Handle<GameObject> m_bluredObj;
+  float _during = 0;
+  RoutineHandle _blurRoutine;
+  Action<bool> _cb;
+};
+
+/// Lends the home camera to a story played inside the home base, and gives it back as it was.
+namespace HonJinApi {
+
+/// Story mode is on.
+bool Enter();
+/// Story mode was on and has been left.
+bool Quit();
+bool IsStage();
+/// Where the view goes back to when the story ends.
+void SetLookAt(Vector2 lookAt);
+/// In story mode, puts the view there at once.
+bool CameraSyncMoveTo(Vector3 position);
+bool IsNull(Handle<engine::Object> object);
+/// The last diagnostic.
+const std::string& errorcode();
+
+}  // namespace HonJinApi
+}  // namespace vorda

@@ -1,0 +1,433 @@
+#include "home/hub/hon_jin_god.h"
+
+#include "core/scene/util_scene.h"
+#include "core/time/coroutine_mgr.h"
+#include "design/home/hon_jin_zone_config.h"
+#include "engine/camera/camera_controller_2d.h"
+#include "engine/object/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene.h"
+#include "features/portrait/painting/painting_mgr.h"
+#include "home/hub/hon_jin_manager.h"
+#include "platform/services/stat_log_manager.h"
+#include "player/player_resources.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/scenes/switch_scene_helper.h"
+
+namespace vorda {
+namespace {
+
+constexpr HonJinTopology kTopologies[] = {
+    HonJinTopology::honjin,     HonJinTopology::honjin2, HonJinTopology::threegods, HonJinTopology::yard,
+    HonJinTopology::blacksmith, HonJinTopology::spa,     HonJinTopology::kitchen,   HonJinTopology::dojo,
+};
+
+struct OpenedFlag {
+  bool opened = false;
+};
+
+HonJinZoneConfig* Zones() { return HonJinZoneConfig::_(); }
+
+/// The camera of the scene's manager, when a scene with one is shown.
+Handle<engine::Camera> HomeCamera() {
+  const Handle<HonJinManager> manager = HonJinManager::_();
+  if (!manager || !manager->_CameraController) return nullptr;
+  return manager->_CameraController->GameCamera();
+}
+
+void SetFollowSmoothing(float smoothness) {
+  const Handle<HonJinManager> manager = HonJinManager::_();
+  if (manager && manager->_CameraController) manager->_CameraController->horizontalSmoothness = smoothness;
+}
+
+/// Whoever holds this when it goes, finished or stopped, leaves no entry under way.
+class EntryGuard {
+ public:
+  explicit EntryGuard(Handle<HonJinGod> god) : god(god) {}
+  EntryGuard(const EntryGuard&) = delete;
+  EntryGuard& operator=(const EntryGuard&) = delete;
+  ~EntryGuard() {
+    if (god && god->IsLoadingHonjin()) {
+      god->SetIsLoadingHonjin(false);
+      SwitchSceneHelper::SetWaitFlag(false);
+    }
+  }
+
+ private:
+  Handle<HonJinGod> god;
+};
+
+}  // namespace
+
+HonJinGod::ArchContext::ArchContext(HonJinTopology topology, float lookAtPos)
+    : _hjt(topology), _LookAtPos(lookAtPos), _time(static_cast<float>(engine::Time::RealNow())) {}
+
+HonJinGod::Context HonJinGod::ArchContext::CopyFrom(const Context& a) {
+  if (!a) return std::make_shared<ArchContext>(HonJinTopology::away, 0.0f);
+  return std::make_shared<ArchContext>(*a);
+}
+
+HonJinGod::HonJinGod() = default;
+HonJinGod::~HonJinGod() = default;
+
+bool& HonJinGod::_is_opened() { return engine::Global<OpenedFlag>().opened; }
+
+// Going somewhere.
+
+bool HonJinGod::GotoHonJin(HonJinTopology hjt, Context focus, Action<> loadOverCallback, bool showLoading) {
+  if (!bInit || _isLoading || hjt == HonJinTopology::away) return false;
+  const auto saved = dicTopoContext.find(hjt);
+  if (saved == dicTopoContext.end()) return false;
+  _ArchContext = focus ? std::move(focus) : saved->second;
+  _honjinLoadOverCallback = std::move(loadOverCallback);
+  std::string reason;
+  return GotoHonJin(static_cast<int>(hjt), reason, showLoading);
+}
+
+bool HonJinGod::GotoHonJin(int id, std::string& errcode, bool showLoading) {
+  _isLoading = true;
+  const HonJinZoneConfig* zone = Zones()->GetItem(id, errmsg);
+  if (!zone) {
+    errcode = " HonJinZoneConfig = Null in " + std::to_string(id);
+  } else if (PlayerResources::Instance()->IsFunctionLocked(zone->openFuncId, true)) {
+    errcode = std::to_string(zone->openFuncId) + " is Lock";
+  } else {
+    const Action<> load = Bind(this, [this, zone] { LoadZone(zone); });
+    // TODO(BlackFadeInPanel): with showLoading, OpenWin("", load, FinishOpenPanel) fades in before the same switch.
+    static_cast<void>(showLoading);
+    SwitchSceneHelper::Open("", load, Bind(this, &HonJinGod::FinishOpenPanel), true, nullptr);
+    return true;
+  }
+  _isLoading = false;
+  return false;
+}
+
+void HonJinGod::LoadZone(const HonJinZoneConfig* zone) {
+  StatLogManager::Honjin_Start(zone->id);
+  if (const Handle<HonJinManager> manager = HonJinManager::_()) manager->Leave();
+  const bool night = PlayerResources::Instance()->isNight();
+  const std::string& scene = night ? zone->nightscenename : zone->dayscenename;
+  UtilScene::LoadScene(scene, engine::SceneMode::Single, true);
+  lastScene = zone->id;
+  // A scene that failed to load brings no manager to finish the entry.
+  const Handle<engine::Scene> active = engine::Scenes::Active();
+  if (!active || active->Name() != scene) AbandonEntry();
+}
+
+bool HonJinGod::SwitchScene(HonJinTopology hjt) { return GotoHonJin(hjt, nullptr, nullptr, true); }
+
+AsyncHonjinGodRequest& HonJinGod::GotoHonjinAsyc(HonJinTopology hjt) {
+  _AsyncHonjinGodRequest.IsDone = false;
+  _AsyncHonjinGodRequest.IsSuccess = GotoHonJin(hjt);
+  return _AsyncHonjinGodRequest;
+}
+
+bool HonJinGod::BackHonjin() {
+  const auto saved = dicTopoContext.find(hjb);
+  return GotoHonJin(hjb, saved == dicTopoContext.end() ? nullptr : saved->second);
+}
+
+void HonJinGod::BackLastHonjin() {
+  if (lastScene == -1) return;
+  std::string reason;
+  GotoHonJin(lastScene, reason);
+}
+
+void HonJinGod::BattleBack(const std::shared_ptr<WhereGotoCfg>& cfg) {
+  // TODO(JumpTogo): run the NormalJT, BattleJT and JumpTogo modifiers of cfg and make the JumpTogo's context current;
+  // the call below replaces it with the saved context whenever it proceeds.
+  static_cast<void>(cfg);
+  if (!GotoHonJin(hjb)) BattleBackCallBack();
+}
+
+void HonJinGod::BattleBackCallBack() {
+  if (_lockPanelName.empty()) return;
+  CBGameUIManager::Instance()->OpenWindow(std::exchange(_lockPanelName, ""));
+}
+
+void HonJinGod::SetJumpName(const std::string& name) { jumpPanelName = name; }
+
+void HonJinGod::FinishOpenPanel() {
+  if (jumpPanelName.empty()) return;
+  const std::string panel = std::exchange(jumpPanelName, "");
+  CBGameUIManager::Instance()->OpenWindow(panel, GetCurrentHonjinWindowName(), true, true);
+}
+
+bool HonJinGod::IsHJ(std::string_view scenename) const {
+  std::string error;
+  return Zones()->GetItemByName(scenename, error) != nullptr;
+}
+
+HonJinTopology HonJinGod::Get(std::string_view sceneName) {
+  const HonJinZoneConfig* zone = Zones()->GetItemByLevel(sceneName, PlayerResources::Instance()->isNight(), errmsg);
+  return zone ? HonJinTopology{zone->id} : HonJinTopology::away;
+}
+
+// Entering and leaving a scene.
+
+void HonJinGod::OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode /*mode*/) {
+  const HonJinTopology topology = scene ? Get(scene->Name()) : HonJinTopology::away;
+  if (topology == HonJinTopology::away || topology == _hjTopology) {
+    // A load that we asked for has brought no home scene, so no entry will clear the flag.
+    if (_isLoading && topology == HonJinTopology::away) AbandonEntry();
+    return;
+  }
+  CfgAdd();
+  _hjTopology = topology;
+  const HonJinZoneConfig* zone = Zones()->GetItemByIndex(topology, errmsg);
+  _CurZoneMinScale = Vector2(zone->centerscale, zone->maxscale);
+  _hjTopology = HonJinTopology{zone->id};
+  PaintingMgr::UpdateDialogSceneType(_hjTopology);
+  // TODO(SpaMgr): OnLevelLoaded of the topology. TODO(DojoMgr): OnLevelLoaded of the topology.
+  if (const Handle<HonJinManager> manager = HonJinManager::_()) {
+    manager->Enter();
+  } else {
+    AbandonEntry();
+  }
+}
+
+void HonJinGod::AbandonEntry() {
+  if (!_isLoading) return;
+  _isLoading = false;
+  SwitchSceneHelper::SetWaitFlag(false);
+}
+
+void HonJinGod::SceneLoaded() {
+  // TODO(ParallaxMap): keep the parallax map of the loaded scene in mp, for the chibis.
+}
+
+Routine HonJinGod::HonjinMEnter() {
+  const EntryGuard guard(this);
+  OpenHonjinWindow();
+  co_await engine::NextFrame();
+  // TODO(WoW): RealLoadMahatten of the topology, which makes its walk map current.
+  co_await engine::NextFrame();
+  // TODO(IncidentMgr): HonjinMEnter of the topology, and wait frame by frame until its request IsDone.
+  co_await engine::NextFrame();
+  SetFollowSmoothing(0);
+  co_await engine::NextFrame();
+  Restore();
+  co_await engine::NextFrame();
+  SetFollowSmoothing(0.15f);
+  co_await engine::NextFrame();
+  _isLoading = false;
+  _AsyncHonjinGodRequest.IsDone = true;
+  if (const Action<> callback = std::exchange(_honjinLoadOverCallback, nullptr)) callback();
+  // TODO(GuideManager): unless IsGuideOver, dispatch "guide_trigger_event" with an InitOver trigger of the topology's
+  // name.
+  HCStore();
+  // TODO(SpaMgr): SpaMEnter.
+}
+
+void HonJinGod::OpenHonjinWindow() {
+  std::string panel = GetCurrentHonjinWindowName();
+  if (!_lockPanelName.empty()) {
+    panel = _lockPanelName;
+    ClearLockPanel();
+  } else if (panel.empty()) {
+    panel = _lockPanelName;
+  }
+  SwitchSceneHelper::Open(panel, nullptr, nullptr, false, nullptr);
+}
+
+void HonJinGod::Restore() {
+  if (!_ArchContext) return;
+  if (_LastCFG && _LastCFG->feet) {
+    // TODO(IncidentMgr): Modify the context, which may move it onto the travelling shopkeeper.
+  }
+  if (const Handle<HonJinManager> manager = HonJinManager::_()) manager->LookAt(_ArchContext->_LookAtPos, 0);
+  _ArchContext = nullptr;
+}
+
+void HonJinGod::RefreshArchContext() {
+  if (_hjTopology == HonJinTopology::away) return;
+  const Handle<HonJinManager> manager = HonJinManager::_();
+  const float lookAt = manager && manager->_LookAt ? manager->_LookAt->Position().x : 0;
+  const Context context = std::make_shared<ArchContext>(_hjTopology, lookAt);
+  dicTopoContext[_hjTopology] = context;
+  hjb = _hjTopology;
+  GetCfg()->_last = ArchContext::CopyFrom(context);
+}
+
+void HonJinGod::HonjinMLeave() {
+  // TODO(GuideManager): unless IsGuideOver, dispatch "guide_trigger_cancel_event" with an InitOver trigger of the
+  // topology's name.
+  // TODO(WoW): RealLoadMahatten of away. TODO(IncidentMgr): HonjinMLeave. TODO(SpaMgr): SpaMLeave.
+  CloseHonjinWindow();
+  _hjTopology = HonJinTopology::away;
+}
+
+// The window of the scene shown.
+
+std::string HonJinGod::GetCurrentHonjinWindowName() const {
+  switch (_hjTopology) {
+    case HonJinTopology::honjin:
+    case HonJinTopology::honjin2:
+    case HonJinTopology::threegods: return "HonJinPanel";
+    case HonJinTopology::blacksmith: return "BSPanel";
+    case HonJinTopology::spa: return "SpaPanel";
+    case HonJinTopology::kitchen: return "KitchenPanel";
+    case HonJinTopology::dojo: return "DojoPanel";
+    case HonJinTopology::away:
+    case HonJinTopology::yard: return "";
+  }
+  return "";
+}
+
+Handle<CBBridgePanelBase> HonJinGod::GetCurrentHonjinWindow() const {
+  const std::string name = GetCurrentHonjinWindowName();
+  return name.empty() ? nullptr : CBGameUIManager::Instance()->GetPanel(name);
+}
+
+void HonJinGod::ReOpenHonJinWindow() {
+  const std::string name = GetCurrentHonjinWindowName();
+  if (!name.empty()) CBGameUIManager::Instance()->OpenWindow(name);
+}
+
+void HonJinGod::CloseHonjinWindow() {
+  const std::string name = GetCurrentHonjinWindowName();
+  if (!name.empty()) CBGameUIManager::Instance()->CloseWindow(name);
+}
+
+void HonJinGod::DiableHonjinWindow() {
+  // TODO(HonjinBillBoard): EnableBB(false).
+  const std::string name = GetCurrentHonjinWindowName();
+  if (!name.empty()) SetWindowScale(name, false);
+  // TODO(DojoMgr): in the dojo, EnableBB(false).
+}
+
+void HonJinGod::RevertHonjinWindow() {
+  // TODO(HonjinBillBoard): EnableBB(true). TODO(DojoMgr): in the dojo, EnableBB(true) first.
+  const std::string name = GetCurrentHonjinWindowName();
+  if (!name.empty()) SetWindowScale(name, true);
+}
+
+void HonJinGod::SetWindowScale(const std::string& panelname, bool show) {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (!show) {
+    ui->DisableWindow(panelname);
+  } else if (ui->GetPanel(panelname)) {
+    ui->EnableWindow(panelname);
+  } else {
+    ui->OpenWindow(panelname);
+  }
+}
+
+// The screen to come back to after a battle.
+
+void HonJinGod::SetLockPanel(const std::string& panelName) {
+  if (!panelName.empty()) _lockPanelName = panelName;
+}
+
+void HonJinGod::ClearLockPanel() { _lockPanelName.clear(); }
+
+void HonJinGod::CloseLockPanel() {
+  if (_lockPanelName.empty()) return;
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (const Handle<ICBPanel> panel = ui->GetPanel(_lockPanelName); panel && panel->CloseProtect) {
+    panel->CloseProtect = false;
+    ui->CloseWindow(_lockPanelName);
+  }
+  _lockPanelName.clear();
+}
+
+void HonJinGod::LockBattleBack(const std::string& panelName) {
+  CloseLockPanel();
+  if (panelName.empty()) return;
+  _lockPanelName = panelName;
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (!ui->GetPanel(panelName)) ui->OpenWindow(panelName, false);
+  ui->LockAndDisablePanel(panelName);
+}
+
+void HonJinGod::UnlockBattleBack() {
+  const std::string former = std::exchange(_lockPanelName, "");
+  CBGameUIManager::Instance()->UnlockAndEnablePanel(former);
+}
+
+// Trip records.
+
+std::shared_ptr<WhereGotoCfg> HonJinGod::GetCfg() {
+  std::shared_ptr<WhereGotoCfg>& cfg = dicCfg[Ref];
+  if (!cfg) cfg = std::make_shared<WhereGotoCfg>();
+  return cfg;
+}
+
+void HonJinGod::CfgAdd() {
+  const auto last = dicCfg.find(Ref);
+  _LastCFG = last == dicCfg.end() ? nullptr : last->second;
+  Ref += 1;
+  _CurrentCFG = GetCfg();
+}
+
+void HonJinGod::InitWhereTogo() { dicCfg.clear(); }
+
+// Life cycle.
+
+void HonJinGod::LoadInstance() {
+  if (bInit) return;
+  ContentInit();
+  InitWhereTogo();
+  // TODO(WoW): Create, then Genesis with this object: the route world of the home base.
+  auto& loaded = engine::Scenes::OnLoaded();
+  loaded.RemoveAll(Bind(this, &HonJinGod::OnSceneLoaded));
+  loaded.Add(Bind(this, &HonJinGod::OnSceneLoaded));
+  bInit = true;
+  _IsGuideBlockDrag = false;
+}
+
+void HonJinGod::ContentInit() {
+  dicTopoContext.clear();
+  for (const HonJinTopology topology : kTopologies)
+    dicTopoContext[topology] = std::make_shared<ArchContext>(topology, 0);
+}
+
+void HonJinGod::Reconnect() {
+  // TODO(IncidentMgr): Unload(true), then Load of the topology. TODO(DojoMgr): Unload, then OnLevelLoaded of it.
+  // TODO(SpaMgr): Unload, then OnLevelLoaded of it.
+}
+
+void HonJinGod::Clear() {
+  // TODO(IncidentMgr): Unload(true). TODO(DojoMgr): Unload. TODO(SpaMgr): Unload. TODO(HonJinCache): Unload.
+}
+
+void HonJinGod::Destroy() {
+  bInit = false;
+  Clear();
+}
+
+// What the home camera leaves out.
+
+void HonJinGod::HCStore() {
+  if (const Handle<engine::Camera> camera = HomeCamera()) _LM = static_cast<int>(camera->cullingMask.bits);
+  Exec();
+}
+
+void HonJinGod::Exec() {
+  const int layer = _layernameNotLook.empty() ? -1 : engine::Layers::Index(_layernameNotLook);
+  const unsigned bit = static_cast<unsigned>(layer) % 32;
+  SetCullingMask(static_cast<int>(static_cast<unsigned>(_LM) & ~(1u << bit)));
+}
+
+void HonJinGod::HCRestore() {
+  _layernameNotLook.clear();
+  SetCullingMask(_LM);
+}
+
+void HonJinGod::HCRestoreAndNotLook(const std::string& layername) {
+  HCRestore();
+  if (layername.empty()) return;
+  _layernameNotLook = layername;
+  Exec();
+}
+
+void HonJinGod::HCRestoreAndLook(int /*layer*/) {}
+
+void HonJinGod::SetCullingMask(int mask) {
+  if (const Handle<engine::Camera> camera = HomeCamera()) camera->cullingMask = static_cast<std::uint32_t>(mask);
+}
+
+bool HonJinGod::IsBlockDrag() const { return _IsOpen || _IsGuideBlockDrag || _OtherBlockDrag; }
+
+}  // namespace vorda

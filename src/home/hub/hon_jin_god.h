@@ -1,0 +1,202 @@
+#pragma once
+
+#include <tsl/ordered_map.h>
+
+#include <memory>
+#include <string>
+
+#include "core/singleton/singleton_mono.h"
+#include "engine/object/action.h"
+#include "engine/scene/routine.h"
+#include "home/hon_jin_topology.h"
+
+namespace engine {
+class Scene;
+enum class SceneMode;
+}  // namespace engine
+
+namespace vorda {
+
+class HonJinZoneConfig;
+class CBBridgePanelBase;
+class WhereGotoCfg;
+
+/// The handle of an asynchronous entry into the home base. The hub hands out the same one every time.
+class AsyncHonjinGodRequest {
+ public:
+  std::string txt;
+  bool IsDone = false;
+  bool IsSuccess = false;
+};
+
+/// The hub of the home base. It knows which of its scenes is shown and which to go back to, switches between them and
+/// the rest of the game, opens the window of the scene shown, keeps where the camera looked in each scene, and records
+/// each trip away. The manager inside each home scene calls it on entering and leaving.
+class HonJinGod : public SingletonMono<HonJinGod> {
+ public:
+  static constexpr std::string_view MonoResPath = "";
+
+  /// Where the camera of one scene looked. Shared: the hub and a trip record may hold the same one.
+  struct ArchContext {
+    ArchContext(HonJinTopology topology, float lookAtPos);
+    /// An independent copy; for none, (`away`, 0, now).
+    static std::shared_ptr<ArchContext> CopyFrom(const std::shared_ptr<ArchContext>& a);
+
+    HonJinTopology _hjt = HonJinTopology::away;
+    float _LookAtPos = 0;
+    /// Real seconds since start-up when it was made.
+    float _time = 0;
+  };
+  using Context = std::shared_ptr<ArchContext>;
+
+  static constexpr char uieffect_huoyuedu_feixing[] = "uieffect_huoyuedu_feixing";
+  static constexpr char benzhen_img_weituo[] = "benzhen_img_weituo";
+
+  HonJinGod();
+  ~HonJinGod() override;
+
+  // Going somewhere. True when the transition has started.
+
+  bool GotoHonJin(HonJinTopology hjt, Context focus = nullptr, Action<> loadOverCallback = nullptr,
+                  bool showLoading = false);
+  bool SwitchScene(HonJinTopology hjt);
+  AsyncHonjinGodRequest& GotoHonjinAsyc(HonJinTopology hjt);
+  bool BackHonjin();
+  void BackLastHonjin();
+  /// The way home from a stage, with that trip's record.
+  void BattleBack(const std::shared_ptr<WhereGotoCfg>& cfg);
+  void SetJumpName(const std::string& name);
+  void FinishOpenPanel();
+
+  bool IsHJ(std::string_view scenename) const;
+  /// The zone whose scene of this time of day has that name; `away` for none.
+  HonJinTopology Get(std::string_view sceneName);
+
+  HonJinTopology _HonJinTopology() const { return _hjTopology; }
+  void Set_HonJinTopology(HonJinTopology topology) { _hjTopology = topology; }
+  HonJinTopology CurHonJinScene() const { return _hjTopology; }
+  HonJinTopology _HonjinBack() const { return hjb; }
+  void Set_HonjinBack(HonJinTopology topology) { hjb = topology; }
+  bool IsLoadingHonjin() const { return _isLoading; }
+  void SetIsLoadingHonjin(bool loading) { _isLoading = loading; }
+  Vector2 CurZoneMinScale() const { return _CurZoneMinScale; }
+  bool Block() const { return false; }
+
+  // Called by the scene's manager.
+
+  Routine HonjinMEnter();
+  void RefreshArchContext();
+  void HonjinMLeave();
+  void SceneLoaded();
+
+  // The window of the scene shown.
+
+  /// Empty for `away` and `yard`.
+  std::string GetCurrentHonjinWindowName() const;
+  Handle<CBBridgePanelBase> GetCurrentHonjinWindow() const;
+  void ReOpenHonJinWindow();
+  void CloseHonjinWindow();
+  void DiableHonjinWindow();
+  void RevertHonjinWindow();
+  void SetWindowScale(const std::string& panelname, bool show);
+
+  // The screen to come back to after a battle.
+
+  const std::string& LockPanelName() const { return _lockPanelName; }
+  void SetLockPanelName(const std::string& name) { _lockPanelName = name; }
+  void SetLockPanel(const std::string& panelName);
+  void ClearLockPanel();
+  void LockBattleBack(const std::string& panelName);
+  void UnlockBattleBack();
+  void CloseLockPanel();
+
+  /// The record of the current trip, made on first use.
+  std::shared_ptr<WhereGotoCfg> GetCfg();
+
+  void LoadInstance();
+  void Reconnect();
+  void Clear();
+  /// The reset on the way back to login.
+  void Destroy();
+
+  // What the home camera leaves out.
+
+  void Exec();
+  void HCRestore();
+  void HCRestoreAndNotLook(const std::string& layername);
+  void HCRestoreAndLook(int layer);
+
+  bool IsGuideBlockDrag() const { return _IsGuideBlockDrag; }
+  void SetIsGuideBlockDrag(bool block) { _IsGuideBlockDrag = block; }
+  bool OtherBlockDrag() const { return _OtherBlockDrag; }
+  void SetOtherBlockDrag(bool block) { _OtherBlockDrag = block; }
+  bool IsBlockDrag() const;
+
+  bool bInit = false;
+  /// Written by the developer panel; read by nobody.
+  std::string _GroupName;
+  /// The welcome log has been shown or skipped since the last login.
+  static bool& _is_opened();
+  int64_t _LastOfflineTime = -1;
+  int64_t _LastOfflineActive = -1;
+  std::string errmsg;
+  Context _ArchContext;
+  Action<> _honjinLoadOverCallback;
+  int lastScene = -1;
+  std::string jumpPanelName;
+  AsyncHonjinGodRequest _AsyncHonjinGodRequest;
+  Vector2 _CurZoneMinScale{1, 1};
+  tsl::ordered_map<HonJinTopology, Context> dicTopoContext;
+  // A spa or dojo event is open.
+  bool _IsOpen = false;
+  tsl::ordered_map<int, std::shared_ptr<WhereGotoCfg>> dicCfg;
+  int Ref = 0;
+  std::shared_ptr<WhereGotoCfg> _CurrentCFG;
+  std::shared_ptr<WhereGotoCfg> _LastCFG;
+  /// The home camera's culling mask as the last entry left it.
+  int _LM = 0;
+  std::string _layernameNotLook;
+
+ private:
+  bool GotoHonJin(int id, std::string& errcode, bool showLoading = false);
+  void LoadZone(const HonJinZoneConfig* zone);
+  void OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mode);
+  /// The entry cannot finish: let travel go on and the transition end.
+  void AbandonEntry();
+  void OpenHonjinWindow();
+  void Restore();
+  void ContentInit();
+  void InitWhereTogo();
+  void CfgAdd();
+  void BattleBackCallBack();
+  void HCStore();
+  void SetCullingMask(int mask);
+
+  HonJinTopology _hjTopology = HonJinTopology::away;
+  bool _isLoading = false;
+  HonJinTopology hjb = HonJinTopology::honjin;
+  std::string _lockPanelName;
+  bool _IsGuideBlockDrag = false;
+  bool _OtherBlockDrag = false;
+};
+
+/// What happened between one home-scene load and the next. The stage flow, the incidents and the result screen fill
+/// it; the hub reads it on the way back.
+class WhereGotoCfg {
+ public:
+  /// Where the player was in the home base on leaving it.
+  HonJinGod::Context _last;
+  /// A main-city panel waits to be opened on return.
+  bool maincityui = false;
+  int _StageID = -1;
+  /// The battle came from a home-base task.
+  bool storybattle = false;
+  /// 1 won, -1 lost or abandoned.
+  int battleresult = 0;
+  bool emergency = false;
+  bool emergencyclick = false;
+  /// The travelling shop came during the trip.
+  bool feet = false;
+};
+
+}  // namespace vorda

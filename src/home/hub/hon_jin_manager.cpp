@@ -1,0 +1,253 @@
+#include "home/hub/hon_jin_manager.h"
+
+#include <glm/common.hpp>
+
+#include "core/events/world_event.h"
+#include "core/time/coroutine_mgr.h"
+#include "core/touch/c_event_touch_distrubtion.h"
+#include "design/global_design_config.h"
+#include "design/home/hon_jin_zone_config.h"
+#include "engine/camera/camera_controller_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "features/portrait/painting/painting_figures.h"
+#include "home/hub/hon_jin_camera.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/scene/architecture_cfg_list.h"
+#include "platform/services/stat_log_manager.h"
+#include "player/player_resources.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+struct LiveManager {
+  Handle<HonJinManager> manager;
+};
+
+Handle<HonJinManager>& Live() { return engine::Global<LiveManager>().manager; }
+
+/// Where each door leads.
+HonJinTopology DoorTarget(std::string_view name) {
+  if (name == "spaenter") return HonJinTopology::spa;
+  if (name == "dojoenter") return HonJinTopology::dojo;
+  if (name == "kitchenenter") return HonJinTopology::kitchen;
+  if (name == "blacksmithenter") return HonJinTopology::blacksmith;
+  return HonJinTopology::away;
+}
+
+float ClampTo(float value, Vector2 range) { return glm::clamp(value, range.x, range.y); }
+
+bool OverUi() { return CBGameUIManager::Instance()->CheckGuiRaycastObjects(""); }
+
+}  // namespace
+
+Handle<HonJinManager> HonJinManager::_() { return Live(); }
+
+bool HonJinManager::SafeGetActive() { return Live() && Live()->_goCache && Live()->_goCache->IsActiveSelf(); }
+
+void HonJinManager::OnCreate() {
+  Live() = this;
+  _goCache = GetGameObject();
+  if (_HonJinCamera) _HonJinCamera->Load();
+  if (_CameraController && _LookAt) _CameraController->AddTarget(_LookAt);
+  _otherCs.clear();
+  for (const Handle<engine::Camera>& camera : GetGameObject()->GetComponentsInChildren<engine::Camera>(true)) {
+    if (!camera->orthographic) _otherCs.push_back(camera);
+  }
+}
+
+void HonJinManager::OnEnable() {
+  auto& loaded = engine::Scenes::OnLoaded();
+  loaded.RemoveAll(Bind(this, &HonJinManager::OnSceneLoadedCallback));
+  loaded.Add(Bind(this, &HonJinManager::OnSceneLoadedCallback));
+}
+
+void HonJinManager::OnDisable() {
+  engine::Scenes::OnLoaded().RemoveAll(Bind(this, &HonJinManager::OnSceneLoadedCallback));
+}
+
+void HonJinManager::OnDestroy() {
+  Leave();
+  if (Live() == this) Live() = nullptr;
+}
+
+// The scene and its bounds.
+
+void HonJinManager::OnSceneLoadedCallback(Handle<engine::Scene> scene, engine::SceneMode /*mode*/) {
+  _HonJinResName = scene->Name();
+  const HonJinZoneConfig* zone = HonJinZoneConfig::_()->GetItemByName(_HonJinResName, error);
+  if (!zone) return;
+  const ArchitectureCfg* record = ArchitectureCfgList::_() ? ArchitectureCfgList::_()->Get(_HonJinResName) : nullptr;
+  // Without its panorama the bounds cannot be worked out, and those of the scene's set-up stay.
+  if (record) _OnLevelWasLoaded(*record, zone->camerapos, zone->centerscale);
+  HonJinGod::Instance()->SceneLoaded();
+}
+
+void HonJinManager::_OnLevelWasLoaded(const ArchitectureCfg& ac, float camerapos, float centerscale) {
+  ViewWidth = ac.scene_orph_width;
+  this->centerscale = centerscale;
+  InitCamera();
+  const Vector2 screen = engine::Screen::Size();
+  const float half = screen.x / screen.y * ac.scene_orph_height * 0.5f;
+  const float left = half + (ac.bake_camera_left - ac.scene_orph_width * 0.5f);
+  const float right = (ac.bake_camera_right + ac.scene_orph_width * 0.5f) - half;
+  v2Horizon = left > right ? Vector2(right, left) : Vector2(left, right);
+  LookAt(camerapos, 0);
+}
+
+void HonJinManager::InitCamera() {
+  if (_LookAt) curCamePos = _LookAt->LocalPosition();
+  const float y0 = _CameraController ? _CameraController->GetTransform()->Position().y : 0;
+  v2Vertical = curVertical = Vector2(y0, y0);
+}
+
+void HonJinManager::LookAt(float targetx, float targety) {
+  if (!_LookAt) return;
+  const Vector3 at = _LookAt->Position();
+  _LookAt->SetPosition(Vector3(ClampTo(targetx, v2Horizon), ClampTo(targety, curVertical), at.z));
+}
+
+Vector3 HonJinManager::Clamped(Vector3 position) const {
+  return Vector3(ClampTo(position.x, v2Horizon), ClampTo(position.y, curVertical), position.z);
+}
+
+void HonJinManager::OnFrame() {
+  if (_LookAt) {
+    curCamePos.x = ClampTo(_LookAt->Position().x, v2Horizon);
+    curCamePos.y = ClampTo(curCamePos.y, curVertical);
+    _LookAt->SetPosition(curCamePos);
+  }
+  _otherPos.y = curCamePos.y;
+  for (const Handle<engine::Camera>& camera : _otherCs) {
+    if (camera) camera->GetTransform()->SetLocalPosition(_otherPos);
+  }
+  UpdateMah();
+  FreshFavorCup();
+}
+
+void HonJinManager::UpdateMah() {
+  // TODO(WoW): on a press of the primary button, ray-cast through the pointer against "MahattenDebug" alone, up to
+  // 1000, and hand the hit point to ClickPositon as the wanted cell of the walk map.
+}
+
+void HonJinManager::FreshFavorCup() {
+  const PlayerResources& player = *PlayerResources::Instance();
+  if (player.CurServerTime() - player.LastGuardAwardTime() >= GlobalDesignConfig::_()->GuardAwardInternal) {
+    WorldEvent::Dispatcher("update_favor_cup");
+  }
+}
+
+// Touches.
+
+void HonJinManager::onBackInputDown(const engine::Gesture& gesture) {
+  if (!_LookAt || HonJinGod::Instance()->Block()) return;
+  if (!_isDown) {
+    _isDown = true;
+    _v2Down = gesture.startPosition;
+    _DragDis = 0;
+    _isFull = CBGameUIManager::Instance()->HaveFullScreenPanel();
+    return;
+  }
+  if (_isFull || OverUi()) return;
+  const std::optional<engine::Gesture> touch = CEventTouchDistrubtion::CurTouch();
+  const Vector2 d = touch ? touch->deltaPosition : Vector2(0);
+  _v2Down += d;
+  _DragDis += d.x * d.x + d.y * d.y;
+  if (HonJinGod::Instance()->IsBlockDrag() || _DragDis <= thredhold) return;
+  _LookAt->SetPosition(Clamped(_LookAt->Position() + Vector3(-d.x / 100, d.y / 100, 0)));
+}
+
+void HonJinManager::onBackInputUp(const engine::Gesture& /*gesture*/) { _isDown = false; }
+
+void HonJinManager::onClickHeri(Handle<GameObject> selection) {
+  if (!selection || HonJinGod::Instance()->Block() || OverUi()) return;
+  const HonJinTopology target = DoorTarget(selection->Name());
+  if (target != HonJinTopology::away) HonJinGod::Instance()->GotoHonJin(target, nullptr, nullptr, true);
+}
+
+// Entering and leaving.
+
+void HonJinManager::Enter() {
+  const TouchHandler down = Bind(this, &HonJinManager::onBackInputDown);
+  const TouchHandler up = Bind(this, &HonJinManager::onBackInputUp);
+  CEventTouchDistrubtion::UnRegisterDownEvent(down);
+  CEventTouchDistrubtion::RegisterDownEvent(down);
+  CEventTouchDistrubtion::UnRegisterUpEvent(up);
+  CEventTouchDistrubtion::RegisterUpEvent(up);
+  RegisterDoors();
+  SetTouchCamera(true);
+  _enterRoutine = CoroutineMgr::Instance()->MyStartCoroutine(HonJinGod::Instance()->HonjinMEnter());
+}
+
+void HonJinManager::Leave() {
+  if (HonJinGod::HasInstance()) {
+    HonJinGod::Instance()->RefreshArchContext();
+    HonJinGod::Instance()->HonjinMLeave();
+  }
+  // TODO(SpaMgr): HonjinMLeave, when there is one.
+  StatLogManager::Honjin_End();
+  CEventTouchDistrubtion::UnRegisterDownEvent(Bind(this, &HonJinManager::onBackInputDown));
+  CEventTouchDistrubtion::UnRegisterUpEvent(Bind(this, &HonJinManager::onBackInputUp));
+  UnregisterDoors();
+  SetTouchCamera(false);
+  if (_enterRoutine && CoroutineMgr::HasInstance()) CoroutineMgr::Instance()->MyStopCoroutine(_enterRoutine);
+  _enterRoutine = nullptr;
+}
+
+void HonJinManager::RegisterDoors() {
+  const TouchEventDistrubtionCall click = Bind(this, &HonJinManager::onClickHeri);
+  for (const Handle<GameObject>& door : _Clicks) {
+    if (!door) continue;
+    CEventTouchDistrubtion::UnRegisterClickEvent(door, click);
+    CEventTouchDistrubtion::RegisterClickEvent(door, click);
+    // TODO(GuideManager): unless IsGuideOver, dispatch "guide_trigger_event" with an InitOver trigger of the door's
+    // name and the door.
+  }
+}
+
+void HonJinManager::UnregisterDoors() {
+  const TouchEventDistrubtionCall click = Bind(this, &HonJinManager::onClickHeri);
+  for (const Handle<GameObject>& door : _Clicks) {
+    if (door) CEventTouchDistrubtion::UnRegisterClickEvent(door, click);
+    // TODO(GuideManager): unless IsGuideOver, dispatch "guide_trigger_cancel_event" for the present door's name.
+  }
+  // A manager that has left registers no doors again.
+  _Clicks.clear();
+}
+
+Handle<engine::Camera> HonJinManager::ControllerCamera() const {
+  return _CameraController ? _CameraController->GetGameObject()->GetComponent<engine::Camera>() : nullptr;
+}
+
+void HonJinManager::SetTouchCamera(bool add) {
+  const Handle<engine::Camera> camera = ControllerCamera();
+  if (!camera) return;
+  for (const Handle<CEventTouchDistrubtion>& touch : engine::Scenes::FindComponents<CEventTouchDistrubtion>()) {
+    add ? touch->AddCamera(camera) : touch->RemoveCamera(camera);
+  }
+}
+
+// Pausing.
+
+void HonJinManager::Stop(Action<bool> cb, bool mask, const std::vector<Handle<GameObject>>& /*objects*/) {
+  // TODO(SDAgent): EnableBT(false) on every chibi of the scene whose name does not begin with "cache".
+  HonJinGod::Instance()->DiableHonjinWindow();
+  CBGameUIManager::Instance()->SetBillBoardActiveByScale(false);
+  if (mask && _HonJinCamera) {
+    _HonJinCamera->EnableBlur(true, cb);
+  } else if (cb) {
+    cb(true);
+  }
+}
+
+void HonJinManager::Run(Action<bool> cb) {
+  HonJinGod::Instance()->RevertHonjinWindow();
+  CBGameUIManager::Instance()->SetBillBoardActiveByScale(!UtilGame::IsHonjinInside());
+  // TODO(SDAgent): EnableBT(true) on every chibi of the scene whose name does not begin with "cache".
+  if (_HonJinCamera) _HonJinCamera->EnableBlur(false, cb);
+}
+
+}  // namespace vorda

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/input/touch_gestures.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/routine.h"
+
+namespace engine {
+class Camera;
+class CameraController2D;
+class Scene;
+class Transform;
+enum class SceneMode;
+}  // namespace engine
+
+namespace vorda {
+
+class HonJinCamera;
+struct ArchitectureCfg;
+
+/// The controller inside one home-base scene: the camera's bounds and follow, dragging the view, taps on doors and
+/// chibis, and pausing the scene while a full-screen feature covers it. The hub calls it on entering and leaving.
+class HonJinManager : public Component {
+ public:
+  /// The live manager, when a home scene is shown.
+  static Handle<HonJinManager> _();
+  /// A live manager whose object is active.
+  static bool SafeGetActive();
+
+  void Enter();
+  void Leave();
+  /// Shows the scene again after `Stop`. `cb` is not called.
+  void Run(Action<bool> cb = nullptr);
+  /// Pauses the scene; with `mask` it blurs the view and calls `cb(true)` once the blur is up.
+  void Stop(Action<bool> cb = nullptr, bool mask = false, const std::vector<Handle<GameObject>>& objects = {});
+  void onClickHeri(Handle<GameObject> selection);
+  void onBackInputDown(const engine::Gesture& gesture);
+  void onBackInputUp(const engine::Gesture& gesture);
+  /// Moves the view there, kept inside the bounds.
+  void LookAt(float targetx, float targety);
+  void InitCamera();
+  void OnSceneLoadedCallback(Handle<engine::Scene> scene, engine::SceneMode mode);
+  void _OnLevelWasLoaded(const ArchitectureCfg& ac, float camerapos, float centerscale);
+  void UpdateMah();
+  void FreshFavorCup();
+
+  Handle<engine::CameraController2D> _CameraController;
+  Handle<HonJinCamera> _HonJinCamera;
+  /// What the camera follows: moving it moves the view.
+  Handle<engine::Transform> _LookAt;
+  /// The doors; their names choose where they lead.
+  std::vector<Handle<GameObject>> _Clicks;
+
+  TRANSIENT float ViewWidth = 0;
+  TRANSIENT float centerscale = 1;
+  // The range of the target's x, and of its y as loaded and as in force.
+  TRANSIENT Vector2 v2Horizon{1, 1};
+  TRANSIENT Vector2 v2Vertical{1, 1};
+  TRANSIENT Vector2 curVertical{1, 1};
+  TRANSIENT Vector3 curCamePos{0};
+  /// On the accumulated squared movement of a finger, in pixels squared.
+  float thredhold = 2;
+  TRANSIENT std::string _HonJinResName;
+  TRANSIENT std::string error;
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnFrame() override;
+
+ private:
+  void RegisterDoors();
+  void UnregisterDoors();
+  void SetTouchCamera(bool add);
+  Handle<engine::Camera> ControllerCamera() const;
+  Vector3 Clamped(Vector3 position) const;
+
+  std::vector<Handle<engine::Camera>> _otherCs;
+  Vector3 _otherPos{0};
+  Handle<GameObject> _goCache;
+  RoutineHandle _enterRoutine;
+  bool _isDown = false;
+  Vector2 _v2Down{0};
+  float _DragDis = 0;
+  bool _isFull = false;
+};
+
+}  // namespace vorda

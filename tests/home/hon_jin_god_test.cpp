@@ -1,0 +1,186 @@
+// Going into the home base, out of it and back, and where the camera looks on return.
+#include "home/hub/hon_jin_god.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core/scene/util_scene.h"
+#include "engine/camera/camera_controller_2d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "home/hub/hon_jin_camera.h"
+#include "home/hub/hon_jin_manager.h"
+#include "home/scene/architecture_cfg_list.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+#include "support/panels.h"
+#include "support/tables.h"
+#include "ui/scenes/switch_scene_helper.h"
+
+namespace vorda {
+namespace {
+
+// A zone whose scene is missing, and one without its manager, beside the sample courtyard.
+constexpr char kZones[] =
+    "KN,S,S,S,S,S,N,S,N,N,N,F,F,F,N,S\n"
+    "id,name,lockdes,dayscenename,nightscenename,resname,functionid,icon,sort,isShow,parentzoneid,camerapos,"
+    "centerscale,maxscale,isopen,Title\n"
+    "1,honjin,,HonJin_DZG_Day,HonJin_DZG_Night,,-1,,1,1,0,4,1,0.8,1,t\n"
+    "4,yard,,Empty,Empty,,-1,,2,1,0,0,1,0.8,1,t\n"
+    "14,dojo,,HonJin_Dojo_Day,HonJin_Dojo_Night,,-1,,3,1,0,2,0.9,0.7,1,t\n";
+
+class HomeHub : public testing::Test {
+ protected:
+  HomeHub() {
+    test::StartUi();
+    test::ProvideTable("HonjinZone", kZones);
+    god->LoadInstance();
+  }
+
+  /// Asks for the location and lets its entry run to the end.
+  void Go(HonJinTopology where) {
+    ASSERT_TRUE(god->GotoHonJin(where));
+    test::StepSeconds(1);
+    ASSERT_FALSE(god->IsLoadingHonjin());
+  }
+
+  static float LookingAt() { return HonJinManager::_()->_LookAt->Position().x; }
+
+  Handle<HonJinGod> god = HonJinGod::Instance();
+};
+
+TEST(HomeRecords, ACopiedContextIsIndependentAndNoneCopiesAsAway) {
+  const auto none = HonJinGod::ArchContext::CopyFrom(nullptr);
+  EXPECT_EQ(none->_hjt, HonJinTopology::away);
+  EXPECT_EQ(none->_LookAtPos, 0);
+
+  const auto dojo = std::make_shared<HonJinGod::ArchContext>(HonJinTopology::dojo, 12.5f);
+  const auto copy = HonJinGod::ArchContext::CopyFrom(dojo);
+  copy->_LookAtPos = 3;
+  EXPECT_EQ(dojo->_LookAtPos, 12.5f);
+  EXPECT_EQ(copy->_hjt, HonJinTopology::dojo);
+}
+
+TEST_F(HomeHub, EnteringLoadsTheSceneOpensItsWindowAndFinishesTheEntry) {
+  bool over = false;
+  ASSERT_TRUE(god->GotoHonJin(HonJinTopology::honjin, nullptr, [&] { over = true; }));
+  EXPECT_TRUE(god->IsLoadingHonjin());
+  EXPECT_FALSE(god->GotoHonJin(HonJinTopology::dojo)) << "a request during loading is refused";
+  test::StepSeconds(1);
+
+  EXPECT_EQ(god->_HonJinTopology(), HonJinTopology::honjin);
+  EXPECT_TRUE(god->IsHJ(engine::Scenes::Active()->Name()));
+  EXPECT_FALSE(god->IsLoadingHonjin());
+  EXPECT_TRUE(over);
+  EXPECT_TRUE(SwitchSceneHelper::IsDisposed());
+  EXPECT_EQ(god->lastScene, 1);
+  EXPECT_EQ(god->CurZoneMinScale(), Vector2(1, 0.8f));
+}
+
+TEST_F(HomeHub, RequestsThatCannotBeMetAreRefusedAndLeaveNothingLoading) {
+  EXPECT_FALSE(god->GotoHonJin(HonJinTopology::away));
+  EXPECT_FALSE(god->GotoHonJin(HonJinTopology::spa)) << "no zone row";
+  EXPECT_FALSE(god->IsLoadingHonjin());
+  god->BackLastHonjin();
+  EXPECT_FALSE(god->IsLoadingHonjin()) << "no home scene was loaded yet";
+
+  god->Destroy();
+  EXPECT_FALSE(god->GotoHonJin(HonJinTopology::honjin)) << "not initialised";
+}
+
+TEST_F(HomeHub, ASceneWithoutItsManagerEndsTheEntryInsteadOfHoldingTravel) {
+  ASSERT_TRUE(god->GotoHonJin(HonJinTopology::yard));
+  test::StepSeconds(1);
+  EXPECT_FALSE(god->IsLoadingHonjin());
+  EXPECT_TRUE(SwitchSceneHelper::IsDisposed());
+  Go(HonJinTopology::honjin);
+}
+
+TEST_F(HomeHub, GoingBackRestoresWhereTheCameraLookedClampedToTheScene) {
+  Go(HonJinTopology::honjin);
+  const Vector2 bounds = HonJinManager::_()->v2Horizon;
+  EXPECT_LT(bounds.x, bounds.y);
+  EXPECT_EQ(LookingAt(), std::clamp(0.0f, bounds.x, bounds.y)) << "the saved context wins over the zone's first view";
+
+  HonJinManager::_()->LookAt(5.5f, 0);
+  UtilScene::LoadScene("MainCity");
+  EXPECT_EQ(god->_HonJinTopology(), HonJinTopology::away);
+  EXPECT_EQ(god->_HonjinBack(), HonJinTopology::honjin);
+  EXPECT_EQ(god->GetCfg()->_last->_LookAtPos, 5.5f);
+
+  ASSERT_TRUE(god->BackHonjin());
+  test::StepSeconds(1);
+  EXPECT_EQ(god->_HonJinTopology(), HonJinTopology::honjin);
+  EXPECT_EQ(LookingAt(), 5.5f);
+
+  HonJinManager::_()->LookAt(1000, 0);
+  EXPECT_EQ(LookingAt(), HonJinManager::_()->v2Horizon.y) << "kept inside the panorama";
+}
+
+TEST_F(HomeHub, EachLoadStartsANewTripRecordAndKeepsTheLastOne) {
+  Go(HonJinTopology::honjin);
+  god->GetCfg()->_StageID = 7;
+  Go(HonJinTopology::honjin);
+  ASSERT_TRUE(god->_LastCFG);
+  EXPECT_EQ(god->_LastCFG->_StageID, 7);
+  EXPECT_EQ(god->GetCfg()->_StageID, -1);
+  EXPECT_EQ(god->GetCfg(), god->_CurrentCFG);
+}
+
+TEST_F(HomeHub, TheLockedBackPanelIsForgottenByAnEmptyLock) {
+  god->SetLockPanel("");
+  EXPECT_EQ(god->LockPanelName(), "");
+  god->SetLockPanel("SampleShelfPanel");
+  god->LockBattleBack("");
+  EXPECT_EQ(god->LockPanelName(), "");
+}
+
+TEST_F(HomeHub, TheHiddenLayerIsClearedFromTheStoredMaskModulo32) {
+  Go(HonJinTopology::honjin);
+  const Handle<engine::Camera> camera =
+      HonJinManager::_()->_CameraController->GetGameObject()->GetComponent<engine::Camera>();
+  ASSERT_TRUE(camera);
+  god->HCRestoreAndNotLook("Default");
+  EXPECT_EQ(camera->cullingMask.bits, ~1u);
+  god->HCRestore();
+  EXPECT_EQ(camera->cullingMask.bits, ~0u);
+  god->Exec();
+  EXPECT_EQ(camera->cullingMask.bits, ~0u >> 1) << "no layer name clears bit 31";
+}
+
+TEST_F(HomeHub, ADoorLeadsToItsLocationAndAFailedLoadDoesNotHoldTravel) {
+  Go(HonJinTopology::honjin);
+  HonJinManager::_()->onClickHeri(engine::Scenes::FindObject("HonJinManager"));
+  EXPECT_FALSE(god->IsLoadingHonjin()) << "not a door";
+
+  test::ExpectError("HonJin_Dojo");
+  HonJinManager::_()->onClickHeri(engine::Scenes::FindObject("dojoenter"));
+  EXPECT_EQ(god->lastScene, 14);
+  EXPECT_FALSE(god->IsLoadingHonjin());
+  test::StepSeconds(1);
+  Go(HonJinTopology::honjin);
+}
+
+TEST_F(HomeHub, StoryCameraQuitRestoresOnlyWhatEnterSaved) {
+  EXPECT_FALSE(HonJinApi::Quit());
+  EXPECT_EQ(HonJinApi::errorcode(), "_isStage == false");
+  EXPECT_TRUE(HonJinApi::Enter()) << "with no manager, nothing is saved";
+  Go(HonJinTopology::honjin);
+  const Handle<engine::Camera> camera = HonJinManager::_()->_CameraController->GameCamera();
+  ASSERT_TRUE(camera);
+  const float size = camera->orthographicSize;
+  EXPECT_TRUE(HonJinApi::Quit());
+  EXPECT_EQ(camera->orthographicSize, size);
+
+  EXPECT_TRUE(HonJinApi::Enter());
+  EXPECT_FALSE(camera->cullingMask.Has(0));
+  HonJinApi::SetLookAt(Vector2(3, 4));
+  EXPECT_TRUE(HonJinApi::Quit());
+  EXPECT_TRUE(camera->cullingMask.Has(0));
+  EXPECT_EQ(HonJinManager::_()->_LookAt->Position().x, 3);
+}
+
+}  // namespace
+}  // namespace vorda
