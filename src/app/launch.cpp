@@ -7,6 +7,8 @@
 #include "engine/object/global.h"
 #include "engine/render/camera.h"
 #include "features/guide/guide_manager.h"
+#include "home/hub/hon_jin_camera.h"
+#include "home/hub/hon_jin_manager.h"
 #include "platform/native/desktop_native.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/services/stat_log_manager.h"
@@ -44,6 +46,10 @@ void LaunchGame() {
   WireBundleErrors();
   UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();
   ui.notchSize = [] { return DeviceConfig::Instance()->GetNotchSize(); };
+  ui.homeCameraRig = []() -> Handle<GameObject> {
+    const Handle<HonJinManager> home = HonJinManager::_();
+    return home && home->_HonJinCamera ? home->_HonJinCamera->GetGameObject() : nullptr;
+  };
   ui.openFunctionStart = &StatLogManager::OpenFunction_Start;
   ui.openFunctionEnd = &StatLogManager::OpenFunction_End;
   ui.onNewTopPanel = [](const std::string& panelName) {

@@ -3,6 +3,8 @@
 #include "core/text/format.h"
 #include "core/text/text.h"
 #include "engine/scene/scene.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/hub/hon_jin_manager.h"
 #include "net/requests/progress_protocols.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
@@ -26,6 +28,13 @@ PlayerResources& Player() { return *PlayerResources::Instance(); }
 enum class Verdict { Holds, Fails, Neither };
 
 Verdict Of(bool holds) { return holds ? Verdict::Holds : Verdict::Fails; }
+
+/// That zone of the home base is shown, and its entry is over.
+bool HomeAreaReady(int zone) {
+  if (!HonJinGod::HasInstance()) return false;
+  const Handle<HonJinGod> home = HonJinGod::Instance();
+  return home->CurHonJinScene() == HonJinTopology{zone} && !home->IsLoadingHonjin() && HonJinManager::SafeGetActive();
+}
 
 /// The conditions that start and end conditions share; `Neither` for the rest.
 template <class Condition>
@@ -86,8 +95,7 @@ Verdict MeetsEntry(GuideEnums::TriggerType type, const std::string& param) {
     case InitOver: return Of(GuideManager::HasTrigger(param));
     case InitTaskFinish: return Of(GuideManager::InitTaskFinish());
     case FunctionIDOpen: return Of(Player().IsFunctionOpen(ExtentionBase::ToInt(param), false, false));
-    // TODO(HonJinGod): hold while CurHonJinScene is the number, nothing IsLoadingHonjin and HonJinManager is active.
-    case HonjinAreaLoadOver: return Verdict::Fails;
+    case HonjinAreaLoadOver: return Of(HomeAreaReady(ExtentionBase::ToInt(param)));
     case StepLoop: return Verdict::Neither;
     default: return Verdict::Fails;  // Now and NowAndNoBlock as well: they stand alone or not at all.
   }

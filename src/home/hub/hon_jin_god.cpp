@@ -1,5 +1,7 @@
 #include "home/hub/hon_jin_god.h"
 
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/home/hon_jin_zone_config.h"
@@ -8,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
+#include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/hub/hon_jin_manager.h"
 #include "platform/services/stat_log_manager.h"
@@ -39,6 +42,14 @@ Handle<engine::Camera> HomeCamera() {
 void SetFollowSmoothing(float smoothness) {
   const Handle<HonJinManager> manager = HonJinManager::_();
   if (manager && manager->_CameraController) manager->_CameraController->horizontalSmoothness = smoothness;
+}
+
+/// Tells the tutorial, while it runs, that this scene's entry has ended or that the scene is being left.
+void TellGuide(const char* event, HonJinTopology topology) {
+  if (GuideManager::IsGuideOver()) return;
+  const GuideManager::GuideTrigger trigger(GuideManager::TriggerType::InitOver,
+                                           std::string(engine::EnumName(topology)));
+  WorldEvent::Dispatcher(event, Any(trigger));
 }
 
 /// Whoever holds this when it goes, finished or stopped, leaves no entry under way.
@@ -214,8 +225,7 @@ Routine HonJinGod::HonjinMEnter() {
   _isLoading = false;
   _AsyncHonjinGodRequest.IsDone = true;
   if (const Action<> callback = std::exchange(_honjinLoadOverCallback, nullptr)) callback();
-  // TODO(GuideManager): unless IsGuideOver, dispatch "guide_trigger_event" with an InitOver trigger of the topology's
-  // name.
+  TellGuide(EventConfig::GUIDE_TRIGGER_EVENT, _hjTopology);
   HCStore();
   // TODO(SpaMgr): SpaMEnter.
 }
@@ -251,8 +261,7 @@ void HonJinGod::RefreshArchContext() {
 }
 
 void HonJinGod::HonjinMLeave() {
-  // TODO(GuideManager): unless IsGuideOver, dispatch "guide_trigger_cancel_event" with an InitOver trigger of the
-  // topology's name.
+  TellGuide(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT, _hjTopology);
   // TODO(WoW): RealLoadMahatten of away. TODO(IncidentMgr): HonjinMLeave. TODO(SpaMgr): SpaMLeave.
   CloseHonjinWindow();
   _hjTopology = HonJinTopology::away;

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/touch/c_event_touch_distrubtion.h"
@@ -12,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_figures.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_god.h"
@@ -39,6 +41,13 @@ HonJinTopology DoorTarget(std::string_view name) {
 }
 
 float ClampTo(float value, Vector2 range) { return glm::clamp(value, range.x, range.y); }
+
+/// Tells the tutorial, while it runs, of a door that has come or gone.
+void TellGuide(const char* event, const Handle<GameObject>& door) {
+  if (GuideManager::IsGuideOver()) return;
+  WorldEvent::Dispatcher(event,
+                         Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, door->Name(), door)));
+}
 
 bool OverUi() { return CBGameUIManager::Instance()->CheckGuiRaycastObjects(""); }
 
@@ -203,16 +212,16 @@ void HonJinManager::RegisterDoors() {
     if (!door) continue;
     CEventTouchDistrubtion::UnRegisterClickEvent(door, click);
     CEventTouchDistrubtion::RegisterClickEvent(door, click);
-    // TODO(GuideManager): unless IsGuideOver, dispatch "guide_trigger_event" with an InitOver trigger of the door's
-    // name and the door.
+    TellGuide(EventConfig::GUIDE_TRIGGER_EVENT, door);
   }
 }
 
 void HonJinManager::UnregisterDoors() {
   const TouchEventDistrubtionCall click = Bind(this, &HonJinManager::onClickHeri);
   for (const Handle<GameObject>& door : _Clicks) {
-    if (door) CEventTouchDistrubtion::UnRegisterClickEvent(door, click);
-    // TODO(GuideManager): unless IsGuideOver, dispatch "guide_trigger_cancel_event" for the present door's name.
+    if (!door) continue;
+    CEventTouchDistrubtion::UnRegisterClickEvent(door, click);
+    TellGuide(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT, door);
   }
   // A manager that has left registers no doors again.
   _Clicks.clear();

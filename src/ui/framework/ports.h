@@ -54,7 +54,6 @@ struct UiFrameworkPorts {
   Action<std::uint64_t> stopEffect;
 
   /// The object that holds the cameras of the home base; absent while the home base is not loaded.
-  // TODO(HonJinManager): fill this in with the object of _HonJinCamera.
   Func<Handle<GameObject>()> homeCameraRig;
   // TODO(HonJinGod): fill this in with UpdateBB.
   Action<> updateBillBoards;

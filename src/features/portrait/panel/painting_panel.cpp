@@ -19,6 +19,8 @@
 #include "features/portrait/favor/favor_walk.h"
 #include "features/portrait/painting/painting_fsm.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/hub/hon_jin_manager.h"
 #include "player/hero.h"
 #include "player/kitchen/food.h"
 #include "player/player_resources.h"
@@ -98,19 +100,19 @@ void PaintingPanel::OnShow() {
   WorldEvent::RegisterEvent(kHeroDataEvent, Bind(this, &PaintingPanel::OnHeroDdata));
   WorldEvent::RegisterEvent(kPokeTouchEvent, Bind(this, &PaintingPanel::OnUpdateByPokeTouch));
   DialogFastCloseBtn->GetGameObject()->SetActive(false);
-  // TODO(HonJinGod): set its OtherBlockDrag, so that the home base does not drag under the panel.
+  if (HonJinGod::HasInstance()) HonJinGod::Instance()->SetOtherBlockDrag(true);
   HideFoodList();
   favorTitle->SetText(ExtentionNorra::ToI18n("favor-name"));
   fatigueTitle->SetText(ExtentionNorra::ToI18n("honjin_tired_value"));
   const auto ui = CBGameUIManager::Instance();
   if (!ui->GetPanel("LotteryPanel") && !ui->GetPanel("GrowRoadDetailPanel")) ResetPaintingLayer();
   if (const auto painting = Painting()) painting->bodyWrapTrans->GetGameObject()->SetActive(true);
-  // TODO(HonJinManager): Stop it with camera blur and no callback while the panel shows.
+  if (const Handle<HonJinManager> home = HonJinManager::_()) home->Stop(nullptr, true);
 }
 
 void PaintingPanel::OnHide() {
-  // TODO(HonJinManager): Run it again.
-  // TODO(HonJinGod): clear its OtherBlockDrag.
+  if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
+  if (HonJinGod::HasInstance()) HonJinGod::Instance()->SetOtherBlockDrag(false);
   if (const auto painting = Painting(); painting && painting->bodyWrapTrans) {
     painting->bodyWrapTrans->GetGameObject()->SetActive(false);
   }

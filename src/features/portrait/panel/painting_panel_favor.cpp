@@ -19,6 +19,7 @@
 #include "features/portrait/favor/portrait_effects.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
+#include "home/hub/hon_jin_manager.h"
 #include "platform/sound/sound_manager.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
@@ -244,7 +245,7 @@ Routine PaintingPanel::FavorLevelupCoroutine(Handle<PaintingPanel> self, bool is
 }
 
 void PaintingPanel::FavorUpShowOverCallback() {
-  // TODO(HonJinManager): Run it again, when there is one.
+  if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
   // TODO(HonJinGod): EndRun, when there is one.
   PaintingMgr::SafeClose();
   Close();
