@@ -1,2 +1,105 @@
--- The hub of the home base, where the loading after the login leads. It shows nothing of the base yet.
-function OnReady() end
+-- The hub over the home base: the player's name and level, her stamina, coins and diamonds, the name of the zone, and
+-- the ways into the features. A way in shows only for a feature that this build has, and only once it is unlocked.
+-- The back key leaves it where it is: the hub is the bottom of every road back.
+
+-- The holdings, each the label of a currency pill.
+local holdings = {
+  {pill = "txtStamina", read = function(player) return tostring(player.Stamina) end},
+  {pill = "txtGold", read = function(player) return tostring(player.Coin) end},
+  {pill = "txtDiamond", read = function(player) return tostring(player.Diamond) end},
+}
+
+-- The ways in: the button, the panel that it opens and the function that must be open.
+local ways = {
+  {button = "btnBattle", panel = "BattleMapPanel"},
+  {button = "btnZones", panel = "HonjinMapPanel"},
+  {button = "btnCard", panel = "CardListPanel"},
+  {button = "btnBag", panel = "BackpackPanel"},
+  {button = "btnStore", panel = "StorePanel", funcId = 13},
+  {button = "btnMail", panel = "MailPanel"},
+  {button = "btnFriend", panel = "FriendPanel"},
+}
+
+-- Each way in is a bound button of the same name.
+for _, way in ipairs(ways) do self[way.button] = vorda.CBBridgeButton() end
+btnHero = vorda.CBBridgeButton()
+
+local EVENTS = {"UPDATE_COIN", "STAMINA", "update_levelup_finish", "update_backpack"}
+
+--- A panel is in this build when it is a compiled class or has a script.
+local function exists(panel)
+  return vorda[panel] ~= nil or vorda.VordaLua.ReadFile("UIMain/" .. panel) ~= nil
+end
+
+local function find(name)
+  return vorda.ExtentionNorra.FindTransform(Source, name):GetGameObject()
+end
+
+local function setText(transform, text)
+  transform:GetComponent("Text"):SetText(text)
+end
+
+local function refreshHoldings()
+  local player = vorda.PlayerResources.Instance()
+  setText(find("txtName"), player:PlayerName())
+  setText(find("txtLevel"), (vorda.ExtentionNorra.ToI18n("_txt_home_level"):gsub("{0}", player:PlayerLevel())))
+  for _, holding in ipairs(holdings) do
+    setText(vorda.ExtentionNorra.FindTransform(find(holding.pill), "_label"):GetGameObject(), holding.read(player))
+  end
+end
+
+local function refreshZone()
+  local home = vorda.HonJinGod.Instance()
+  local zone = vorda.HonJinZoneConfig._():GetData(home:CurHonJinScene())
+  find("zone"):SetActive(zone ~= nil)
+  if zone then setText(find("txtZone"), vorda.ExtentionNorra.ToI18n(zone.Title)) end
+end
+
+function OnReady()
+  for _, way in ipairs(ways) do
+    self[way.button]:AddClickEvent(function()
+      if way.funcId and vorda.PlayerResources.Instance():IsFunctionLocked(way.funcId, true) then return end
+      vorda.CBGameUIManager.Instance():OpenWindow(way.panel, "HonJinPanel")
+    end)
+  end
+  btnHero:AddClickEvent(function()
+    vorda.PaintingMgr.Instance():FirstShowHeroPainting(false)
+  end)
+end
+
+function OnShow()
+  for _, name in ipairs(EVENTS) do vorda.WorldEvent.RegisterEvent(name, OnRefresh) end
+  OnRefresh()
+end
+
+function OnHide()
+  for _, name in ipairs(EVENTS) do vorda.WorldEvent.UnRegisterEvent(name, OnRefresh) end
+end
+
+--- Everything that the hub shows, anew.
+function OnRefresh()
+  refreshHoldings()
+  refreshZone()
+  updateTopRightBtn()
+  RefreshJournal()
+end
+
+--- The ways in, each shown only for a feature that exists; a locked one shows its lock when tapped.
+function updateTopRightBtn()
+  local player = vorda.PlayerResources.Instance()
+  for _, way in ipairs(ways) do
+    local button = self[way.button]
+    button:Source():SetActive(exists(way.panel))
+    if way.funcId and button:Source():IsActiveSelf() then player:CheckOpenFunction(button, way.funcId) end
+  end
+end
+
+--- The journal of the home base's tasks, and the red points that follow it.
+function RefreshJournal()
+  vorda.RedPointHelper._():checkRedPoint("HonJinPanel")
+end
+
+--- Back on the hub from a feature over it.
+function onHonJin()
+  OnRefresh()
+end

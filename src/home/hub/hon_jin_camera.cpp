@@ -18,9 +18,9 @@
 namespace vorda {
 namespace {
 
-// The home camera draws under the screens, and over them while the blurred frame stands in for the scene.
-constexpr float kIdleDepth = 55;
-constexpr float kBlurredDepth = 89;
+// The home camera draws under the screens and the portrait; blurred, it stays under them but over the other scenery.
+constexpr float kIdleDepth = -40;
+constexpr float kBlurredDepth = -25;
 
 void LockUI(bool lock) { CBGameUIManager::Instance()->LockUI(lock); }
 

@@ -3,6 +3,7 @@
 
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
+#include "home/hub/hon_jin_god.h"
 #include "net/commands/client_cmds.h"
 #include "net/requests/login_protocol.h"
 #include "net/session/player_net_work.h"
@@ -30,6 +31,7 @@ void ClientCmds::SessionKeyAck(Command& cmd, int64_t serverykey) {
 
 void ClientCmds::LoginSuccess(Command& cmd, const Game::PlayerWrap& player) {
   PlayerNetWork::Instance()->RefreshLoginData(player);
+  HonJinGod::Instance()->LoadInstance();
   LoginProtocol::SuccessCallback();
   WorldEvent::Dispatcher(EventConfig::UPDATE_BACKPACK);
 }

@@ -1,0 +1,55 @@
+-- The home base: the way in after login, the hub over the courtyard, dragging the view along it, and the same courtyard
+-- by night.
+local game = require("journey")
+game.log_in("veteran")
+
+local home = vorda.HonJinGod.Instance()
+
+--- Waits for an entry and the transition around it to end.
+local function arrive(what)
+  game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, what)
+end
+
+local function lookingAt() return vorda.HonJinManager._()._LookAt:Position().x end
+
+-- The road home from the main city loads the courtyard and opens the hub over it.
+vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+game.wait_panel("HonJinPanel")
+arrive("the end of the entry")
+assert(home:CurHonJinScene() == vorda.HonJinTopology.honjin)
+assert(game.text("HonJinPanel/txtZone") == "Great Hall")
+assert(game.find("HonJinPanel/btnHero"), "the heroine is in this build")
+assert(not game.find("HonJinPanel/btnBattle"), "the chapter map is not")
+game.shot("hub_day")
+
+-- A drag to the left shows what lies to the right, up to the end of the panorama.
+local before = lookingAt()
+game.drag({900, 300}, {-400, 0}, 10)
+assert(lookingAt() > before, "the view follows the finger")
+game.drag({900, 300}, {-4000, 0}, 20)
+local limit = vorda.HonJinManager._().v2Horizon.y
+assert(math.abs(lookingAt() - limit) < 1e-3, "held at the end of the panorama")
+game.advance(1)
+game.shot("courtyard_end")
+
+-- The view is kept on the way out and back.
+vorda.UtilScene.LoadScene("MainCity")
+assert(home:CurHonJinScene() == vorda.HonJinTopology.away)
+assert(home:BackHonjin())
+arrive("the way back")
+assert(math.abs(lookingAt() - limit) < 1e-3, "back where the player left")
+
+-- After dark the courtyard has its night scene.
+vorda.GlobalDesignConfig._().DayBegin = 23
+assert(vorda.PlayerResources.Instance():isNight())
+assert(home:SwitchScene(vorda.HonJinTopology.honjin))
+arrive("the night entry")
+assert(vorda.Scenes.Active():Name() == "HonJin_DZG_Night")
+game.wait_panel("HonJinPanel")
+game.advance(1)
+game.shot("hub_night")
+
+-- The heroine's way in opens her portrait over the courtyard.
+game.tap("HonJinPanel/btnHero")
+game.advance(1)
+game.shot("heroine")
