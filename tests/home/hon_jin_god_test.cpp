@@ -142,12 +142,14 @@ TEST_F(HomeHub, TheHiddenLayerIsClearedFromTheStoredMaskModulo32) {
   const Handle<engine::Camera> camera =
       HonJinManager::_()->_CameraController->GetGameObject()->GetComponent<engine::Camera>();
   ASSERT_TRUE(camera);
+  const auto stored = static_cast<std::uint32_t>(god->_LM);
+  EXPECT_EQ(camera->cullingMask.bits, stored & ~(1u << 31)) << "the entry hides the unnamed layer";
   god->HCRestoreAndNotLook("Default");
-  EXPECT_EQ(camera->cullingMask.bits, ~1u);
+  EXPECT_EQ(camera->cullingMask.bits, stored & ~1u);
   god->HCRestore();
-  EXPECT_EQ(camera->cullingMask.bits, ~0u);
+  EXPECT_EQ(camera->cullingMask.bits, stored);
   god->Exec();
-  EXPECT_EQ(camera->cullingMask.bits, ~0u >> 1) << "no layer name clears bit 31";
+  EXPECT_EQ(camera->cullingMask.bits, stored & ~(1u << 31)) << "no layer name clears bit 31";
 }
 
 TEST_F(HomeHub, ADoorLeadsToItsLocationAndAFailedLoadDoesNotHoldTravel) {
