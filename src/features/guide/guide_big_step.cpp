@@ -201,8 +201,9 @@ int GuideBigStep::StepNextGuide(bool currentGuideSaved) {
   }
   const GuideConfig* next = NextAfter(current);
   if (IsReplayStatus || !Has(current, OperateType::Save) || currentGuideSaved || CanSave(current->ID, nullptr)) {
-    // A chain that names a sub-step the table lacks ends here, as it does when play resumes.
     SetCurrentGuideID(next ? next->ID : kFinished);
+    // A chain that names a sub-step the table lacks ends the big step, as it does when play resumes.
+    if (!next && !_isOver) SetIsOver(true);
   }
   return _currentSubStepID;
 }

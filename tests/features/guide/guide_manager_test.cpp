@@ -17,11 +17,13 @@ using enum GuideEnums::SaveCondition;
 using DayNight = GuideBigStepConfig::WorldDayNight;
 
 // Big step 1 is a chain of five: a plain step, one saved when stage 101 is passed, one saved at once, one that a
-// break skips, and the last. Big step 2 replays from 21 when play broke at 22. Big step 3 is over when built.
+// break skips, and the last. Big step 2 replays from 21 when play broke at 22. Big step 3 is over when built. Big
+// step 4 leads to a sub-step that the table lacks.
 constexpr char kBigSteps[] = R"(ID,startCondition,startParam,endCondition,endParam,honjinNight,closeFunction,closeTips
 1,nil,nil,0,0,1,13,guide_road_first
 2,nil,nil,0,0,2,13|14,guide_set_out|guide_first_stage
-3,nil,nil,5,0,0,nil,nil)";
+3,nil,nil,5,0,0,nil,nil
+4,nil,nil,0,0,0,nil,nil)";
 
 constexpr char kSubSteps[] = R"(ID,nextID,belongBigStep,triggerType,triggerParam,opType,saveCondition,saveParam
 11,12,1,8,ready,0,0,0
@@ -32,7 +34,8 @@ constexpr char kSubSteps[] = R"(ID,nextID,belongBigStep,triggerType,triggerParam
 21,22,2,8,ready,16,0,0
 22,23,2,8,ready,9,0,0
 23,-1,2,7,nil,1,3,0
-31,-1,3,5,nil,0,0,0)";
+31,-1,3,5,nil,0,0,0
+41,49,4,8,broken,0,0,0)";
 
 class Guide : public testing::Test {
  protected:
@@ -116,7 +119,7 @@ TEST_F(Guide, ResumingSkipsWhatABreakSkipsAndReplaysFromTheNearestStop) {
 }
 
 TEST_F(Guide, AManualSubStepIgnoresSaveEventsAndTheLastBigStepEndsTheGuide) {
-  LogIn({{.Key = 1, .Value = 15}, {.Key = 2, .Value = 22}});
+  LogIn({{.Key = 1, .Value = 15}, {.Key = 2, .Value = 22}, {.Key = 4, .Value = 41}});
   Save(Stage, 0);  // ends the big step that was over when built
   EXPECT_TRUE(GuideManager::IsBigStepOver(3));
   Announce("ready");
@@ -130,6 +133,15 @@ TEST_F(Guide, AManualSubStepIgnoresSaveEventsAndTheLastBigStepEndsTheGuide) {
   EXPECT_TRUE(GuideManager::IsGuideOver());
   std::string tip;
   EXPECT_FALSE(GuideManager::IsTempLock(13, tip));
+}
+
+TEST_F(Guide, AdvancingOntoASubStepThatTheTableLacksEndsTheBigStep) {
+  LogIn({});
+  Announce("broken");
+  ASSERT_EQ(Current(4), 41);
+  GuideManager::StepNextGuide(false);
+  EXPECT_TRUE(GuideManager::IsBigStepOver(4));
+  EXPECT_FALSE(GuideManager::IsGuideOver());
 }
 
 TEST_F(Guide, APushForAnUnknownBigStepChangesNothingAndANewLoginForgetsTheShownSubStep) {
