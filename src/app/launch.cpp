@@ -18,6 +18,7 @@
 #include "ui/displays/goods/pool_actions.h"
 #include "ui/effects/cb_effect_pool.h"
 #include "ui/framework/ports.h"
+#include "ui/widgets/effects/ui_masks.h"
 
 namespace vorda {
 
@@ -57,6 +58,12 @@ void LaunchGame() {
   };
   ui.attachSdkManager = [](Handle<GameObject> uiCamera) {
     if (!uiCamera->GetComponent<SDKManager>()) uiCamera->AddComponent<SDKManager>();
+  };
+  ui.refreshClipMasks = [](Handle<GameObject> object) {
+    for (const Handle<UIClipMask> mask : object->GetComponentsInChildren<UIClipMask>()) mask->SetMat();
+  };
+  ui.reapplyClip = [](Handle<GameObject> object) {
+    if (const Handle<UIClipMask> mask = object->GetComponent<UIClipMask>()) mask->SetClip(object->GetTransform());
   };
   // TODO(RWSplashScreens): load the splash scene, which loads this one.
   UtilScene::LoadScene("StartupScene", engine::SceneMode::Single, false);

@@ -44,9 +44,9 @@ struct UiFrameworkPorts {
   /// Gives the UI object pool what it does to the game's widgets as it hands them out and takes them back.
   Action<Handle<ObjPool>> installPoolActions;
 
-  // TODO(UIClipMask): call SetMat on each active mask in the tree.
+  /// Measures and applies again each active clip mask in the object's tree.
   ObjectCall refreshClipMasks;
-  // TODO(UIClipMask): if the object has a mask, call its SetClip with the object's transform.
+  /// Clips the object's tree again to the rectangles its clip mask measured, if it has one.
   ObjectCall reapplyClip;
 
   /// An id is never used twice, and stopping one that has ended does nothing.

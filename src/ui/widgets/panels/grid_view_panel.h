@@ -5,6 +5,7 @@
 
 #include "engine/object/global.h"
 #include "ui/framework/ports.h"
+#include "ui/widgets/effects/ui_masks.h"
 #include "ui/widgets/lists/grid_view.h"
 #include "ui/widgets/panels/grid_view_item.h"
 #include "ui/widgets/panels/shared_list.h"
@@ -63,7 +64,7 @@ class REFLECTED GridViewPanel : public GridViewPanelBase<ItemType, GridView> {
     this->dataList = std::move(list);
     this->gridView->SetData(this->dataList.Count(), index);
     engine::Global<UiFrameworkPorts>().refreshClipMasks(this->Source());
-    // TODO(UIImageMask): call SetMat, without a transform, on the mask of the grid's object.
+    if (const Handle<UIImageMask> mask = this->gridView->template GetComponent<UIImageMask>()) mask->SetMat();
   }
 
   /// Unfolds that cell's row, and folds any other.
