@@ -41,6 +41,17 @@ game.wait_panel("HonJinPanel")
 assert(not vorda.CBGameUIManager.Instance():GetPanel("ServerPanel"))
 assert(not vorda.CBGameUIManager.Instance():GetPanel("LoginPanel"))
 
+-- Back to the login from the hub: the game is taken down and starts again, on the same account.
+vorda.BackContext.BackToLogin(vorda.BackContext.BackContextType.FromNetWork)
+game.wait(function() return vorda.UtilNorra.IsSceneName("MainCity") end, "the start-up scene again")
+start_screen()
+assert(not vorda.CBGameUIManager.Instance():GetPanel("HonJinPanel"))
+assert(not vorda.PlayerResources.Instance().HasLogin)
+game.tap("LoginPanel/BtnJapanTouchStartGame")
+game.wait_panel("ServerPanel")
+assert(vorda.AccountLogic.Instance():AccountID() == account)
+assert(game.text("ServerPanel/txtSelectedServer") == "Moss Garden")
+
 -- A restart signs in with the same account, without the terms, to the server chosen last.
 game.restart()
 start_screen()

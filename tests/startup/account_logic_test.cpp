@@ -15,6 +15,7 @@
 #include "net/session/player_net_work.h"
 #include "net/session/server_info.h"
 #include "platform/native/platform_settings.h"
+#include "startup/login/i_will_be_back.h"
 #include "startup/login/login_info.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -210,6 +211,15 @@ TEST(ServerRecords, ReadFlagsAndStatusAsNumbersOrTextAndRefuseOtherTypes) {
   EXPECT_THROW(parse(R"("status":true,"new":1,"recommand":1)"), FormatError);
   EXPECT_THROW(parse(R"("status":1,"new":null,"recommand":1)"), FormatError);
   EXPECT_THROW(parse(R"("status":1,"new":1,"recommand":[2])"), FormatError);
+}
+
+TEST(BackToLogin, SparesOnlyTheRootsOfTheMiddlewareByTheirPrefixes) {
+  for (const char* kept : {"CriWareLibraryInitializer", "notificationManager", "QBVemraService"}) {
+    EXPECT_TRUE(IWillBeBack::IsKept(kept)) << kept;
+  }
+  for (const char* gone : {"GameUIRoot", "AssetBundleManager", "ScriNotification", ""}) {
+    EXPECT_FALSE(IWillBeBack::IsKept(gone)) << gone;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "features/guide/guide_manager.h"
 #include "player/player_resources.h"
 #include "script/lua_protocol_handler.h"
+#include "startup/login/main_loading_panel.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -74,8 +75,6 @@ void SessionHost::LoadPlayer(const Game::PlayerWrap& player) { PlayerResources::
 
 void SessionHost::SetHasLogin(bool hasLogin) { PlayerResources::Instance()->HasLogin = hasLogin; }
 
-void SessionHost::ReturnToLogin() {
-  // TODO(BackContext): BackToLogin with FromNetWork.
-}
+void SessionHost::ReturnToLogin() { BackContext::BackToLogin(BackContext::BackContextType::FromNetWork); }
 
 }  // namespace vorda
