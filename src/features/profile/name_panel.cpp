@@ -68,7 +68,9 @@ void NamePanel::OnServerNameOK(const CBEvent& e) {
   nameframe->SetActive(false);
   CoroutineMgr::Instance()->MyStartCoroutine(ShowCoroutine(this));
   const PlayerResources& player = *PlayerResources::Instance();
-  SDKManager::Instance()->Bridge().CreateRole(std::to_string(player.PlayerId()), player.PlayerName());
+  if (const Handle<SDKManager> sdk = SDKManager::Instance()) {
+    sdk->Bridge().CreateRole(std::to_string(player.PlayerId()), player.PlayerName());
+  }
 }
 
 Routine NamePanel::ShowCoroutine(Handle<NamePanel> self) {
