@@ -1,5 +1,5 @@
 -- A new player is led through the sample tutorial: two pictures, a forced tap on the shelf's button while nothing
--- else answers, then a tap that is not forced on the letter. Her progress reaches the server, and a restart in the
+-- else answers, then a tap that is not forced on the letter, which a tap beside it passes by. Her progress reaches the server, and a restart in the
 -- middle resumes at the saved step.
 local game = require("journey")
 game.log_in("newcomer")
@@ -30,6 +30,12 @@ game.tap("GuidePanel/highLightArea")
 game.wait_panel("SampleLetterPanel")
 game.wait(function() return guide.IsShowing() and guide.CurrentGuideConf().ID == 103 end, "the last sub-step")
 game.shot("guide_letter")
+
+-- That tap is not forced: one on the mask over the back button closes the overlay and goes back, but leaves the
+-- sub-step where it was.
+game.tap({60, 720})
+game.wait(function() return ui:TopPanel():PanelName() == "SampleShelfPanel" end, "the way back")
+assert(not guide.IsShowing() and guide.CurrentGuideConf().ID == 103)
 
 -- A restart here resumes at the last sub-step that the server holds.
 game.restart()
