@@ -12,6 +12,7 @@
 #include "home/hub/hon_jin_manager.h"
 #include "script/lua_env_manager.h"
 #include "script/vorda_lua.h"
+#include "ui/effects/capture_screen_blured_effect.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/holders/layout_components.h"
 
@@ -42,7 +43,7 @@ void HonJinCamera::Load() {
     if (_blur) _darkRatio = _blur->brightness;
     return;
   }
-  // TODO(CaptureScreenBluredEffect): keep the first one below, inactive ones included, to capture the blurred frame.
+  m_bluredEffect = GetGameObject()->GetComponentInChildren<CaptureScreenBluredEffect>(true);
   const Handle<SizeMatchScreen> fitter = GetGameObject()->GetComponentInChildren<SizeMatchScreen>(true);
   m_bluredObj = fitter ? fitter->GetGameObject() : nullptr;
   if (m_bluredObj) m_bluredObj->SetActive(false);
@@ -60,7 +61,7 @@ void HonJinCamera::EnableBlur(bool flag, Action<bool> cb) {
     }
     if (_cb) _cb(true);
   } else {
-    // TODO(CaptureScreenBluredEffect): Release(true) the captured frame.
+    if (!m_legacy && m_bluredEffect) m_bluredEffect->Release(true);
     if (!m_legacy && m_bluredObj) m_bluredObj->SetActive(false);
     if (_Camera) _Camera->depth = kIdleDepth;
     engine::StopRoutine(std::exchange(_blurRoutine, nullptr));
@@ -72,7 +73,7 @@ Routine HonJinCamera::Blur() {
   if (m_legacy && _blur) _blur->brightness = 1;
   co_await engine::NextFrame();
   if (m_legacy && _blur) _blur->SetEnabled(true);
-  // TODO(CaptureScreenBluredEffect): in the capture way, CaptureScreen: the next frame drawn, blurred and darkened.
+  if (!m_legacy && m_bluredEffect) m_bluredEffect->CaptureScreen();
   _during = 0;
   while (_during <= DURING) {
     _during += engine::Time::Delta();

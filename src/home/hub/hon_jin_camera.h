@@ -13,6 +13,8 @@ class Camera;
 
 namespace vorda {
 
+class CaptureScreenBluredEffect;
+
 /// Freezes the home base behind a blurred, darkened view while a full-screen feature runs over it.
 ///
 /// There are two ways: the camera's own blur effect, whose darkening fades in; or one captured, blurred frame shown in
@@ -39,6 +41,7 @@ class HonJinCamera : public Component {
 
  private:
   Handle<engine::BlurEffect> _blur;
+  Handle<CaptureScreenBluredEffect> m_bluredEffect;
   Handle<GameObject> m_bluredObj;
   float _during = 0;
   RoutineHandle _blurRoutine;
