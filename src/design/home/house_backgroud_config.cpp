@@ -1,0 +1,16 @@
+#include "design/home/house_backgroud_config.h"
+
+#include "design/framework/locale/to_i18n.h"
+#include "player/player_resources.h"
+
+namespace vorda {
+
+void HouseBackgroudConfig::InitInstance() { ReadTable("HouseBackground", &HouseBackgroudConfig::ID); }
+
+std::string HouseBackgroudConfig::Name() const { return ExtentionNorra::ToI18n(NameImg); }
+
+bool HouseBackgroudConfig::IsUnlock() const {
+  return TypeID != kUnlockedByItem || PlayerResources::Instance()->GetItemCount(ItemID) > 0;
+}
+
+}  // namespace vorda

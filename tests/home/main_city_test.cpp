@@ -1,0 +1,72 @@
+// The main city's room by day and by night, and the tilt that moves its near camera.
+#include "home/main_city/main_city.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+#include "support/panels.h"
+
+namespace vorda {
+namespace {
+
+TEST(MainCityTilt, InputIsClampedMappedAndRecomputedOnlyPastTheStep) {
+  MainCity::ClampInputRange range;
+  for (const auto& [input, output] : {std::pair{1.0f, 1.0f}, {-1.0f, -1.0f}, {3.0f, 1.0f}, {0.5f, 0.5f}}) {
+    range.SetInput(input);
+    EXPECT_EQ(range.Output(), output) << input;
+  }
+  range.SetInput(0);
+  EXPECT_EQ(range.Output(), 0);
+  range.SetInput(0.005f);
+  EXPECT_EQ(range.Output(), 0) << "below the step";
+  range.SetInput(0.02f);
+  EXPECT_NEAR(range.Output(), 0.02f, 1e-6);
+  range.SetLerpOutput(0);
+  EXPECT_NEAR(range.LerpOutput(), 0.02f * 0.3f, 1e-6) << "smoothed per read";
+}
+
+class MainCityRoom : public testing::Test {
+ protected:
+  static std::string Room() { return city->m_roomObj ? city->m_roomObj->Name() : ""; }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  static inline Handle<MainCity> city;
+  void SetUp() override { city = MainCity::Instance(); }
+};
+
+TEST_F(MainCityRoom, TheRoomFollowsTheTimeOfDayAndIsRebuiltOnlyWhenForced) {
+  city->ShowNight(true, false, 1);
+  const Handle<GameObject> night = city->m_roomObj;
+  EXPECT_THAT(Room(), testing::HasSubstr("night"));
+  city->ShowNight(true, false, 1);
+  EXPECT_EQ(city->m_roomObj, night) << "unchanged";
+  city->ShowNight(true, true, 1);
+  EXPECT_NE(city->m_roomObj, night) << "forced";
+  city->ToggleDayNight();
+  EXPECT_FALSE(city->isNight);
+  EXPECT_THAT(Room(), testing::HasSubstr("day"));
+}
+
+TEST_F(MainCityRoom, ABackgroundWithoutARowStandsInWithTheRoomOfTheSameTimeOfDay) {
+  for (const bool night : {false, true}) {
+    city->ShowNight(night, true, 999);
+    EXPECT_THAT(Room(), testing::HasSubstr(night ? "night" : "day")) << night;
+  }
+}
+
+TEST_F(MainCityRoom, AParkedHomeBaseComesBackOnlyAfterAPush) {
+  bool called = false;
+  MainCity::PopHonjinGameObject([&] { called = true; }, false);
+  EXPECT_FALSE(called) << "nothing was parked";
+
+  const Handle<GameObject> prop = GameObject::Create("prop");
+  prop->SetTag("honjinRoot");
+  MainCity::PushHonjinGameObject(true);
+  EXPECT_FALSE(prop->IsActiveInHierarchy());
+  EXPECT_TRUE(engine::Scenes::FindObject(MainCity::HonjinBackupRootNameMainCity));
+  MainCity::PopHonjinGameObject(nullptr, false);
+  EXPECT_TRUE(prop->IsActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace vorda
