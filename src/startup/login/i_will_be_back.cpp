@@ -51,7 +51,8 @@ void IWillBeBack::TearDownManagers() {
   UtilNorra::Init();
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   if (ui) ui->ClearUI();
-  VordaLua::DoString("playerData:Clear()");
+  // The scripts may not have started yet.
+  VordaLua::DoString("if playerData then playerData:Clear() end");
   if (ui && ui->GetObjPool()) ui->GetObjPool()->ClearAllPool();
 }
 
