@@ -19,6 +19,7 @@
 #include "engine/object/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "features/portrait/skeleton/insight.h"
 
 namespace vorda {
 
@@ -129,7 +130,8 @@ Handle<Zaku> FestraEngine::SpawnHeroByCamp(const Unit& unit, Vector3 position, i
   zaku->GetTransform()->SetPosition(position);
   zaku->beEscorted = beEscorted;
   zaku->pilot = zaku->GetGameObject()->AddComponent<Arado>();
-  // TODO(Insight): the figure's Insight component; without it no story line follows the heroine.
+  // Lets her weapon slot be dressed and a weapon picture be put in her hand.
+  if (zaku->character) zaku->character->AddComponent<Insight>();
   zaku->targetable->SetCampData(asFriend, asFoe, camp);
   if (index == 0) {
     CameraLookAt()->GetTransform()->SetPosition(zaku->RealPosition() + Vector3(s_front_offset, 0, 0));
