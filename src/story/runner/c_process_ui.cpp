@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/main_city/main_city.h"
 #include "player/player_resources.h"
 #include "story/runner/c_process.h"
 #include "story/script/story_item.h"
@@ -122,7 +123,8 @@ void CProcess::PushHonjinGameObject(const std::string& newScene) {
   Clear();
   _loadedScene = newScene;
   if (_hasPushHonjinScene) return;
-  // TODO(MainCity): hide the main-city screen. TODO(IncidentMgr): Unload(false). TODO(SpaMgr): Unload.
+  MainCity::S_Hide();
+  // TODO(IncidentMgr): Unload(false). TODO(SpaMgr): Unload.
   honjinBackupRootObj = GameObject::Create(HonjinBackupRootName);
   for (const Handle<GameObject> root : engine::Scenes::FindObjectsWithTag(HonjinRootTag)) {
     if (root->GetComponent<CBGameUIManager>()) continue;

@@ -6,8 +6,10 @@
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/scene/scene.h"
+#include "features/portrait/painting/painting_figures.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/main_city/main_city.h"
 #include "player/player_resources.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -110,7 +112,11 @@ void Open() {
       engine::Log::Warning("The way back to the home base is closed; the switch to {} is abandoned", s._targetPanel);
       return Dispose();
     }
-    // TODO(MainCity): Hide the main city, close PaintingPanel and hide PaintingMgr, unless the main city is current.
+    if (!UtilGame::IsMainCity()) {
+      MainCity::S_Hide();
+      CBGameUIManager::Instance()->CloseWindow("PaintingPanel");
+      PaintingMgr::S_Hide();
+    }
     s._waitScene = true;
     s._wait = false;
   }
