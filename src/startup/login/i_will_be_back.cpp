@@ -10,6 +10,7 @@
 #include "core/time/coroutine_mgr.h"
 #include "core/util/preferences.h"
 #include "engine/tween/tweens.h"
+#include "home/hub/hon_jin_god.h"
 #include "net/session/player_net_work.h"
 #include "player/player_resources.h"
 #include "script/vorda_lua.h"
@@ -41,7 +42,7 @@ Routine IWillBeBack::DelayBackToLogin() {
 }
 
 void IWillBeBack::TearDownManagers() {
-  // TODO(HonJinGod): Destroy, which unloads the hub's managers and its location cache.
+  if (HonJinGod::HasInstance()) HonJinGod::Instance()->Destroy();
   PlayerResources::Instance()->clear();
   PlayerResources::Destroy();
   if (PlayerNetWork::HasInstance()) {

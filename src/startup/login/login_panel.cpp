@@ -13,6 +13,7 @@
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/ui/canvas/image.h"
+#include "home/hub/hon_jin_god.h"
 #include "net/session/player_net_work.h"
 #include "net/session/server_info.h"
 #include "platform/sdk/sdk_base.h"
@@ -84,7 +85,7 @@ void LoginPanel::OnReady() {
   if (const Handle<SDKManager> sdk = SDKManager::Instance()) sdk->InitSDK();
   btnCancel->AddClickEvent(Bind(this, &LoginPanel::CancelQueue));
   buildVersion->SetText(_ToI18nFormate("buildVersion", LoginInfo::Instance().Version()));
-  // TODO(HonJinGod): clear its _is_opened.
+  HonJinGod::_is_opened() = false;
   // TODO(OPVideoPanel): Show it, and start the table load from its completion action.
   CoroutineMgr::Instance()->MyStartCoroutine(InitConfig(PlUpdateAssistant::IsUpdateABFinish()));
 }
@@ -124,7 +125,7 @@ Routine LoginPanel::InitConfig(bool forceinit) {
   }
   GameDesign::LoadConfigsEnd();
   co_await engine::NextFrame();
-  // TODO(HonJinGod): LoadInstance, the home base.
+  HonJinGod::Instance()->LoadInstance();
   CoroutineMgr::Instance()->MyStartCoroutine(UploadMgr::Upload(UploadMgr::UploadEvent::finishconfigload,
                                                                engine::Device::UniqueIdentifier(), std::nullopt,
                                                                std::nullopt, {}, {}));

@@ -18,6 +18,7 @@
 #include "startup/login/login_panel.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/scenes/switch_scene_helper.h"
 
 namespace vorda {
 namespace {
@@ -73,8 +74,7 @@ Routine MainLoadingPanel::Preload() {
   ui->CloseWindow<LoginPanel>();
   // TODO(UtilGame): set IsMainCity.
   PaintingMgr::EnableWelcomeDialog();
-  // TODO(SwitchSceneHelper): Open "HonJinPanel" with its fade, and wait for it.
-  ui->OpenWindow("HonJinPanel");
+  SwitchSceneHelper::Open("HonJinPanel", nullptr, nullptr, true, nullptr);
   PlayerResources::Instance()->ShowNextMsg();
   Close();
 }
