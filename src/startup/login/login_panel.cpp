@@ -84,7 +84,7 @@ void LoginPanel::OnReady() {
   WorldEvent::RegisterEvent(kSdkLogoutEvent, Bind(this, &LoginPanel::OnSdkLogout));
   if (const Handle<SDKManager> sdk = SDKManager::Instance()) sdk->InitSDK();
   btnCancel->AddClickEvent(Bind(this, &LoginPanel::CancelQueue));
-  buildVersion->SetText(_ToI18nFormate("buildVersion", LoginInfo::Instance().Version()));
+  buildVersion->SetText(_ToI18nFormate("buildVersion", LoginInfo::Instance().Version(), PlUpdateAssistant::ABVer()));
   HonJinGod::_is_opened() = false;
   // TODO(OPVideoPanel): Show it, and start the table load from its completion action.
   CoroutineMgr::Instance()->MyStartCoroutine(InitConfig(PlUpdateAssistant::IsUpdateABFinish()));

@@ -10,6 +10,7 @@
 #include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "engine/ui/text/text.h"
+#include "startup/login/login_info.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/detail/class_wide.h"
 #include "startup/update/download_continue.h"
@@ -234,9 +235,8 @@ Routine PlUpdateAssistant::GetAssetbundleVer() {
     m_assetbundleVersion = std::max(0, DwonloadAbConfig::ParseInt(parts[0]));
     m_dlingAbVer = DwonloadAbConfig::ParseInt(parts[1]);
   }
-  // TODO(LoginInfo): show its Version; until then the same rule: the package's version outside review mode.
-  const std::string version = IsReView() || PackVer().empty() ? CurrentDeployment().appVersion : PackVer();
-  if (txtVersion) txtVersion->SetText(Format(Text("buildVersion"), version, m_assetbundleVersion));
+  if (txtVersion)
+    txtVersion->SetText(Format(Text("buildVersion"), LoginInfo::Instance().Version(), m_assetbundleVersion));
 }
 
 Routine PlUpdateAssistant::CheckLocalApkVersion() {
