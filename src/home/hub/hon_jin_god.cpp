@@ -16,6 +16,7 @@
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/scenes/black_fade_panels.h"
 #include "ui/scenes/switch_scene_helper.h"
 
 namespace vorda {
@@ -105,9 +106,12 @@ bool HonJinGod::GotoHonJin(int id, std::string& errcode, bool showLoading) {
     errcode = std::to_string(zone->openFuncId) + " is Lock";
   } else {
     const Action<> load = Bind(this, [this, zone] { LoadZone(zone); });
-    // TODO(BlackFadeInPanel): with showLoading, OpenWin("", load, FinishOpenPanel) fades in before the same switch.
-    static_cast<void>(showLoading);
-    SwitchSceneHelper::Open("", load, Bind(this, &HonJinGod::FinishOpenPanel), true, nullptr);
+    const Action<> finish = Bind(this, &HonJinGod::FinishOpenPanel);
+    if (showLoading) {
+      BlackFadeInPanel::OpenWin("", load, finish);
+    } else {
+      SwitchSceneHelper::Open("", load, finish, true, nullptr);
+    }
     return true;
   }
   _isLoading = false;
