@@ -159,6 +159,7 @@ TEST_F(HomeHub, ADoorLeadsToItsLocationAndAFailedLoadDoesNotHoldTravel) {
 
   test::ExpectError("HonJin_Dojo");
   HonJinManager::_()->onClickHeri(engine::Scenes::FindObject("dojoenter"));
+  test::StepSeconds(0.5);  // The zone loads once the curtain covers the screen.
   EXPECT_EQ(god->lastScene, 14);
   EXPECT_FALSE(god->IsLoadingHonjin());
   test::StepSeconds(1);
