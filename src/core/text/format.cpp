@@ -16,7 +16,7 @@ namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 
-/// A number as decimal digits. Rounding digits, not binary fractions, makes 1.005 read 1.01 as a designer expects.
+/// A number as decimal digits. Rounding digits, not binary fractions, makes 100.005 read 100.01 as a designer expects.
 class Decimal {
  public:
   explicit Decimal(std::string_view numeral) : negative(numeral.starts_with('-')) {

@@ -9,6 +9,7 @@
 #include "design/stories/side_story_configs.h"
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "home/hub/hon_jin_camera.h"
 #include "net/requests/hero_protocols.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
@@ -136,7 +137,7 @@ void GrowRoadMgr::onStart() {
 void GrowRoadMgr::onFinish(Handle<CProcess> process) {
   if (!std::exchange(storyRunning, false)) return;
   // TODO(GrowRoadTree): PlayAttributeChangeEffect, if it is open.
-  // TODO(HonJinApi): Quit.
+  HonJinApi::Quit();
   // TODO(GrowRoadDetailPanel): if it is open, show the portrait of its card again.
 }
 

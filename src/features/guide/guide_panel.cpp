@@ -23,6 +23,9 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "features/guide/guide_manager.h"
+#include "home/hub/hon_jin_camera.h"
+#include "home/hub/hon_jin_god.h"
+#include "story/runner/c_story_model.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -100,10 +103,17 @@ void GuidePanel::Show(const GuideConfig* guideConfig, Handle<GameObject> clickOb
     ShowPanel();
     return;
   }
-  // TODO(HonJinApi): enter story mode, play GuideStory as a living story of class None in CStoryModel, and on its
-  // completion close, StepNextGuide(false) and quit story mode. Until then story mode cannot be entered, and a guide
-  // that cannot play its story closes rather than leaving an empty overlay up.
-  GuideManager::CloseGuide();
+  // A guide that cannot play its story closes rather than leave an empty overlay up.
+  if (!HonJinApi::Enter()) {
+    GuideManager::CloseGuide();
+    return;
+  }
+  CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_None, guideConfig->GuideStory,
+                                             [](Handle<CProcess>) {
+                                               GuideManager::CloseGuide();
+                                               GuideManager::StepNextGuide(false);
+                                               HonJinApi::Quit();
+                                             });
 }
 
 bool GuidePanel::IsShowing(const GuideConfig* config) const {
@@ -117,7 +127,7 @@ void GuidePanel::ShowPanel() {
     return;
   }
   CEventTouchDistrubtion::SetEnabled(false);
-  // TODO(HonJinGod): set IsGuideBlockDrag.
+  HonJinGod::Instance()->SetIsGuideBlockDrag(true);
   for (const Handle<Transform>& part : {lightCircleTrans, fingerTrans, highLightArea, tipsTrans}) ShowPart(part, false);
   ShowPart(guideImageRoot, true);
   ShowGuideImages(0);
@@ -151,7 +161,7 @@ void GuidePanel::ShowGuide() {
   _needCatchClickException = !Has(_currentGuideConfig, GuideEnums::OperateType::IgnoreClickException);
   TriggerOf(highLightArea)->ClearEntries();
   TriggerOf(clickMask)->ClearEntries();
-  // TODO(HonJinGod): set IsGuideBlockDrag to whether the click is forced.
+  HonJinGod::Instance()->SetIsGuideBlockDrag(forced);
   const auto onWorldClick = Bind(this, &GuidePanel::OnWorldTargetClick);
   CEventTouchDistrubtion::UnRegisterClickEvent(_targetObj, onWorldClick);
   if (CEventTouchDistrubtion::RegisterClickEventAtHead(_targetObj, onWorldClick)) {
@@ -312,7 +322,7 @@ void GuidePanel::CloseSelf() {
 void GuidePanel::OnDispose() {
   _currentGuideConfig = nullptr;
   CEventTouchDistrubtion::SetEnabled(_preEventTouchStatus);
-  // TODO(HonJinGod): clear IsGuideBlockDrag.
+  HonJinGod::Instance()->SetIsGuideBlockDrag(false);
   if (_targetObj) CEventTouchDistrubtion::UnRegisterClickEvent(_targetObj, Bind(this, &GuidePanel::OnWorldTargetClick));
   if (_fingerPulse) _fingerPulse->Kill();
   CBBridgePanelBase::OnDispose();

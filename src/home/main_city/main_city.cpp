@@ -4,6 +4,7 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "core/objects/placement.h"
+#include "core/visuals/fps_viewer.h"
 #include "design/home/house_backgroud_config.h"
 #include "engine/input/input.h"
 #include "engine/object/global.h"
@@ -14,6 +15,7 @@
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "player/player_resources.h"
+#include "ui/effects/cb_effect_pool.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/screen/new_open_door_panel.h"
 
@@ -33,7 +35,11 @@ struct Parked {
 Handle<GameObject>& BackupRoot() { return engine::Global<Parked>().honjinBackupRootObj; }
 
 /// Objects that serve every scene stay where they are.
-bool StaysUp(const GameObject& object) { return static_cast<bool>(object.GetComponent<CBGameUIManager>()); }
+/// The UI, the effect pool and the frame-rate viewer serve the main city as well.
+bool StaysUp(const GameObject& object) {
+  return object.GetComponent<CBGameUIManager>() || object.GetComponent<CBEffectPool>() ||
+         object.GetComponent<FPSViewer>();
+}
 
 float AxisOf(engine::Key negative, engine::Key positive) {
   return (engine::Input::KeyHeld(positive) ? 1.0f : 0.0f) - (engine::Input::KeyHeld(negative) ? 1.0f : 0.0f);
@@ -102,7 +108,6 @@ void MainCity::PushHonjinGameObject(bool switchToMainCity) {
   if (!root) root = engine::Scenes::FindObject(HonjinBackupRootNameMainCity);
   if (!root) root = GameObject::Create(HonjinBackupRootNameMainCity);
   for (const Handle<GameObject>& object : engine::Scenes::FindObjectsWithTag(kHonjinRootTag)) {
-    // TODO(CBEffectPool): keep the effect pool up too. TODO(FPSViewer): and the frame-rate viewer.
     if (StaysUp(*object)) continue;
     object->SetActive(false);
     object->GetTransform()->SetParent(root->GetTransform());

@@ -2,6 +2,7 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "assets/asset_preload.h"
+#include "battle/engine/festra_lua.h"
 #include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
 #include "core/time/coroutine_mgr.h"
@@ -44,7 +45,7 @@ Routine Login::StartUp() {
   VordaLua::Hotfix();
   VordaLua::DoFileString("main");
   LuaEnvManager::_()->InitGlobalLuaFunc();
-  // TODO(FestraLua): Init, which loads the battle's modifier scripts from "battle/modifier".
+  FestraLua::Init();
   FPSViewer::Show();
   CanvasAdjust::_()->Adjust();
   UtilScene::LoadSceneNotCleanUI("MainCity");

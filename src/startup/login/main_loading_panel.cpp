@@ -14,6 +14,7 @@
 #include "engine/object/random.h"
 #include "engine/ui/canvas/image.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "home/hub/hon_jin_camera.h"
 #include "player/player_resources.h"
 #include "startup/login/login_panel.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
@@ -70,7 +71,7 @@ Routine MainLoadingPanel::Preload() {
   co_await engine::EndOfFrame();
   while (!PlayerResources::Instance()->HasLogin) co_await engine::EndOfFrame();
   if (!self) co_return;
-  // TODO(HonJinApi): Quit, which leaves the home base's story mode.
+  HonJinApi::Quit();
   ui->CloseWindow<LoginPanel>();
   // TODO(UtilGame): set IsMainCity.
   PaintingMgr::EnableWelcomeDialog();

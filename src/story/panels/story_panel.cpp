@@ -6,6 +6,7 @@
 #include "core/touch/c_event_touch_distrubtion.h"
 #include "design/framework/locale/i18n.h"
 #include "engine/tween/ui_tweens.h"
+#include "home/hub/hon_jin_camera.h"
 #include "story/actions/branch_actions.h"
 #include "story/actions/talk_action.h"
 #include "story/panels/dialog_panel_story.h"
@@ -311,7 +312,8 @@ void StoryPanel::OnSkip() {
       [self, resume] { resume(self); },
       [self, resume] {
         resume(self);
-        // TODO(HonJinApi): Quit. TODO(MemoriesPanel): BackToWin.
+        HonJinApi::Quit();
+        // TODO(MemoriesPanel): BackToWin.
         if (!self) return;
         self->StopAllProcesses();
         self->Close();

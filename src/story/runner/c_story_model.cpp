@@ -10,6 +10,7 @@
 #include "engine/bundle/text_asset.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
+#include "home/hub/hon_jin_camera.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/living_process.h"
 #include "story/script/story_item.h"
@@ -29,14 +30,9 @@ std::optional<std::string> PathOf(int storyID, std::string Config::*column) {
 }
 
 /// Story mode keeps the home base's camera aside while a story plays.
-bool EnterStoryMode() {
-  // TODO(HonJinApi): Enter, and give false when the home base has no camera to hand over.
-  return true;
-}
+bool EnterStoryMode() { return HonJinApi::Enter(); }
 
-void LeaveStoryMode() {
-  // TODO(HonJinApi): Quit.
-}
+void LeaveStoryMode() { HonJinApi::Quit(); }
 
 }  // namespace
 

@@ -126,7 +126,8 @@ TEST_F(BattleUnit, AListenerHearsRealChangesOfMpAndMayOverwriteThem) {
   EXPECT_EQ(changes, 2);
 }
 
-// The hero against the monster: a quarter of the rolls miss (0.375 - 0.125), and the next quarter are critical.
+// The hero against the monster: a quarter of the rolls miss (the monster's evasion of 37.5% less the hero's hit rate
+// of 12.5%), and the next quarter are critical (her critical chance of 37.5% less its resistance of 12.5%).
 TEST_F(DamageRoll, OneDrawDecidesBetweenMissCriticalAndPlain) {
   struct Case {
     std::string hit;

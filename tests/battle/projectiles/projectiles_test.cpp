@@ -52,7 +52,7 @@ TEST_F(ProjectilesTest, AnArcRisesToItsApexAndFallsOntoItsTarget) {
 
   for (int step = 0; step < 60 && manager.FlyingCount() > 0; ++step) manager.DoSomeUpdate(1.0f / 30);
   EXPECT_EQ(manager.FlyingCount(), 0);
-  // tUp = tDown = sqrt(0.8), so the launch is (6 / 1.789, 10 * 0.894) = (3.354, 8.944).
+  // Rise and fall each take sqrt(4/5) s, so the launch is 6 / (2 sqrt(4/5)) across and 10 sqrt(4/5) up.
   const Handle<LinearProjectileScript> again = manager.GetLinearProjectileScript();
   EXPECT_EQ(again->GetGameObject()->Name(), "LinearProjectile_1");  // the finished one, reused
   again->LoadConfig(owner, data, move);
