@@ -27,6 +27,7 @@ namespace vorda {
 
 class Arado;
 class BasicMoveInfo;
+class Card;
 class CharacterConfig;
 class ControlFeeder;
 class FestraContext;
@@ -241,6 +242,8 @@ class Zaku : public engine::Component {
   TRANSIENT Handle<Targetable> targetable;
   /// +1 on the player's side, facing right; -1 on the other.
   TRANSIENT int mirror = 1;
+  /// The owned card a hero was spawned from; none for monsters.
+  TRANSIENT std::shared_ptr<Card> card;
   /// Its own copy of the character.
   TRANSIENT Handle<CharacterConfig> thisInfo;
   /// Shown but outside the rules: from creation until its unit is loaded, and in the shows after a battle.

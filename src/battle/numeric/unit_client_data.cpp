@@ -1,10 +1,17 @@
 // What formulas can ask about a unit's actor.
 #include <strings.h>
 
+#include <string>
+
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
+#include "battle/units/modifier.h"
+#include "design/battle/unit_configs.h"
+#include "design/cards/card_config.h"
+#include "design/cards/card_tag_config.h"
+#include "player/card.h"
 
 namespace vorda {
 
@@ -19,8 +26,28 @@ Fix64 ActorState(Zaku& actor, std::string_view key) {
   if (key == "in_airhit") return Flag(actor.isAirHit());
   if (key == "is_friend") return Flag(actor.mirror > 0);
   if (key == "is_captain") return Flag(FestraEngine::GetMyCaptain(actor) == &actor);
-  // TODO(Card): "equiped_sp_move_id", "id", "card_rarity" and "skill_advance_painting" of the actor's card.
+  const Card* card = actor.card.get();
+  const CardConfig* row = card ? card->config : nullptr;
+  if (key == "equiped_sp_move_id") return Fix64(card ? card->SpSkillID : 0);
+  if (key == "id") return Fix64(row ? row->CardId : 0);
+  if (key == "card_rarity") return Fix64(row ? static_cast<int>(row->Rarity) : 0);
+  if (key == "skill_advance_painting") return Flag(card && card->SkillAdvancePainting);
   return Fix64::Zero;
+}
+
+/// Whether the card's tags, else the monster's, or those of a modifier on the actor include `tag`.
+bool IsTagged(const Zaku& actor, int cardOrMonsterId, std::string_view tag) {
+  const TagSystemBase& vocabulary = *CardTagConfig::_()->tagSystem;
+  Flags256 tags;
+  if (actor.card && actor.card->config) {
+    tags = actor.card->config->tag;
+  } else if (const MonsterTagConfig* monster = MonsterTagConfig::_()->GetData(cardOrMonsterId)) {
+    tags = monster->tag;
+  }
+  for (const Handle<Modifier>& modifier : actor.modifierList()) {
+    if (modifier) tags = tags | vocabulary.Convert(modifier->modTags);
+  }
+  return tags.Overlaps(vocabulary.Convert(tag));
 }
 
 bool IsSubState(const Zaku& actor, std::string_view name) {
@@ -38,16 +65,21 @@ Fix64 Unit::LookupSpecialClientData(std::string_view key) const {
 Fix64 Unit::QueryFuncClientData(std::string_view func, std::string_view parameter) const {
   const Zaku* actor = zaku.Get();
   Fix64 value = Fix64::Zero;
-  if (func == "ext_") {
-    value = Zion::UnitExt(cmid, parameter);
+  if (actor && func == "tagged_") {
+    value = Flag(IsTagged(*actor, cmid, parameter));
   } else if (actor && func == "buff_stack_") {
     value = Fix64(actor->GetModifierStack(std::string(parameter)));
   } else if (actor && func == "buff_count_") {
     value = Fix64(actor->GetModifierCount(std::string(parameter)));
   } else if (actor && func == "is_substate_") {
     value = Flag(IsSubState(*actor, parameter));
+  } else if (func == "get_skill_level_") {
+    // A parameter that is no number is the formula's fault, and reaches its caller.
+    const int skill = std::stoi(std::string(parameter));
+    value = Fix64(actor && actor->card ? actor->card->GetSkillLevel(skill) : 0);
+  } else if (func == "ext_") {
+    value = Zion::UnitExt(cmid, parameter);
   }
-  // TODO(Card): "tagged_" and "get_skill_level_" by the actor's card.
   return Recorded(value);
 }
 

@@ -127,6 +127,17 @@ TEST_F(ZakuTest, StartsInItsStanceWithItsClipsAndHitBoxes) {
   EXPECT_THAT(moves->moves, testing::SizeIs(5));
 }
 
+TEST_F(ZakuTest, FormulasAskTheActorForItsTagsAndItsCard) {
+  const Unit& monster = *slime->unit();
+  EXPECT_EQ(monster.QueryFuncClientData("tagged_", "beast"), Fix64::One);
+  EXPECT_EQ(monster.QueryFuncClientData("tagged_", "spirit"), Fix64::Zero);
+  EXPECT_EQ(monster.QueryFuncClientData("tagged_", "no such tag"), Fix64::Zero);
+  // Without a card there is no skill and no card id.
+  EXPECT_EQ(monster.QueryFuncClientData("get_skill_level_", "1"), Fix64::Zero);
+  EXPECT_EQ(monster.LookupSpecialClientData("id"), Fix64::Zero);
+  EXPECT_THROW(monster.QueryFuncClientData("get_skill_level_", "first"), std::invalid_argument);
+}
+
 TEST_F(ZakuTest, ATriggeredBasicAttackStrikesTheMonsterByTheTablesNumbers) {
   // By hand: her atk 100 against the slime's res_physic 20 is 100 * 200 / 220 = 90.9, rounded 91. Her critical chance
   // is 0.1 and the slime cannot evade, so a roll below 0.1 of the one draw makes it 91 * 1.5 = 136.5, which costs 137.
