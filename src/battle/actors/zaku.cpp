@@ -9,6 +9,7 @@
 #include "battle/actors/physics_script.h"
 #include "battle/content/character_config.h"
 #include "battle/content/global_config.h"
+#include "battle/content/projectile_data.h"
 #include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/numeric/move_zion.h"
@@ -18,6 +19,10 @@
 #include "battle/numeric/zion_context.h"
 #include "battle/record/core_events.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/units/actions/effect_actions.h"
+#include "battle/units/actions/modifier_actions.h"
+#include "battle/units/modifier.h"
+#include "battle/units/move_event.h"
 #include "battle/units/projection_y.h"
 #include "battle/units/targetable.h"
 #include "design/framework/table/csv_info_indexer.h"
@@ -25,6 +30,7 @@
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/object/serializer.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -36,10 +42,56 @@
 namespace vorda {
 
 namespace {
+constexpr char kHighlight[] = "_highlight";
 bool HasState(int states, ModifierState state) { return (states & static_cast<int>(state)) != 0; }
 }  // namespace
 
 Zaku::Zaku() = default;
+
+void Zaku::PrewarmMove(MoveInfo& move) {
+  for (MoveParticleEffect& effect : move.particleEffects) FestraEngine::PrewarmParticle(*this, effect.particleEffect);
+  for (LinearProjectile& shot : move.linearProjectiles) {
+    if (!shot.projectileData) continue;
+    LinearProjectileData& data = *shot.projectileData;
+    FestraEngine::PrewarmParticle(*this, data.EffectParticleName(), data.EffectParticle);
+    FestraEngine::PrewarmParticle(*this, data.OnStartParticleName(), data.OnStartParticle);
+    FestraEngine::PrewarmParticle(*this, data.OnCollisionParticleName(), data.OnCollisionParticle);
+    FestraEngine::PrewarmParticle(*this, data.OnEndParticleName(), data.OnEndParticle);
+    FestraEngine::PrewarmParticle(*this, data.OnGroundingParticleName(), data.OnGroundingParticle);
+  }
+  for (TrackingProjectile& shot : move.trackingProjectiles) {
+    if (!shot.projectileData) continue;
+    TrackingProjectileData& data = *shot.projectileData;
+    FestraEngine::PrewarmParticle(*this, data.EffectParticleName(), data.EffectParticle);
+    FestraEngine::PrewarmParticle(*this, data.OnStartParticleName(), data.OnStartParticle);
+    FestraEngine::PrewarmParticle(*this, data.OnCollisionParticleName(), data.OnCollisionParticle);
+  }
+  for (const std::shared_ptr<MoveEvent>& event : move.moveEvents) {
+    if (event) PrewarmActions(event->nonRecursionActions);
+  }
+  for (const Handle<Modifier>& modifier : move.modifiers) {
+    if (modifier && modifier->passive) PrewarmModifier(*modifier);
+  }
+}
+
+// The set of GUIDs also ends the walk through modifiers that apply themselves.
+void Zaku::PrewarmModifier(Modifier& mod) {
+  if (!cachedModifiers.insert(mod.GetEntityID().GUID_STR()).second) return;
+  if (mod.statusParticle.prefab) FestraEngine::PrewarmParticle(*this, mod.statusParticle);
+  for (const std::shared_ptr<MoveEvent>& event : mod.moveEvents) {
+    if (event) PrewarmActions(event->nonRecursionActions);
+  }
+}
+
+void Zaku::PrewarmActions(NonRecursionActions& actions) {
+  for (MoveActionApplyModifier& action : actions.applyModifiers) {
+    if (action.modifier) PrewarmModifier(*action.modifier);
+  }
+  for (MoveActionAddModifierStack& action : actions.addStacks) {
+    if (action.modifier) PrewarmModifier(*action.modifier);
+  }
+  for (MoveActionFireEffect& action : actions.fireEffects) FestraEngine::PrewarmParticle(*this, action.particleinfo);
+}
 
 void Zaku::LoadUnit(const Unit& unit, int pos, bool record) {
   DisplayMode = false;
@@ -97,8 +149,10 @@ void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
   GroundPos = MakeChild("Ground", GetTransform());
   GroundPos->GetGameObject()->AddComponent<ProjectionY>()->LoadTransform(GetTransform(), 0);
   InitLocalTimeStack();
-  // TODO(FestraEngine): the "_highlight" colours of the figure's materials, for the hit flash.
+  // The hit flash starts from each material's own "_highlight" colour.
   for (const Handle<engine::Renderer>& renderer : character->GetComponentsInChildren<engine::Renderer>(true)) {
+    const Handle<engine::Material> material = renderer->SharedMaterial();
+    if (material && material->HasProperty(kHighlight)) normalColors.push_back(material->GetColor(kHighlight));
     originCharRenderers.push_back(renderer);
   }
 
@@ -130,9 +184,7 @@ void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
         engine::Log::Error("!");
         continue;
       }
-      for (MoveParticleEffect& effect : move->particleEffects)
-        FestraEngine::PrewarmParticle(*this, effect.particleEffect);
-      // TODO(FestraEngine): prewarm the particles of the move's projectiles, events and passive modifiers too.
+      PrewarmMove(*move);
     }
   }
   controlFeeder = GetGameObject()->AddComponent<ControlFeeder>();

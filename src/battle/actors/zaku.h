@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "battle/content/combat_enums.h"
@@ -33,9 +34,11 @@ class ControlFeeder;
 class FestraContext;
 class Hit;
 class HitDamage;
+class HitParticleEffectOptions;
 class Modifier;
 class HitBoxScript;
 class MoveSet;
+class NonRecursionActions;
 class MoveSetData;
 class PhysicsScript;
 class LorkeObjectSource;
@@ -201,6 +204,8 @@ class Zaku : public engine::Component {
   int TeamHitParticleCount() const;
   /// Whether the actor or its side shows as many hit particles as the configuration allows.
   bool HitParticleCountMax() const;
+  /// A hit particle of `option` where `attacker` struck, within the particle budget, back to the cache after its time.
+  void PlayHitParticle(HitParticleEffectOptions& option, const Zaku& attacker, Vector3 strikePoint);
   /// Counts `obj` against the budget for `waitTime` seconds, then gives it back.
   engine::Routine WaitToDestoryParticle(Handle<engine::GameObject> obj, float waitTime);
   /// The skill-block bar tells the caster of each skill, and the other heroines.
@@ -316,6 +321,10 @@ class Zaku : public engine::Component {
   /// Kept apart, so that a hit freeze ending during an attack leaves the speed-up intact and the end of the attack
   /// leaves the freeze.
   void ApplyClockScale();
+  /// Warms the particle pools for what the move may cause: its particles, shots, events and passive modifiers.
+  void PrewarmMove(MoveInfo& move);
+  void PrewarmModifier(Modifier& mod);
+  void PrewarmActions(NonRecursionActions& actions);
   float attackSpeedScale = 1;
   float stackTimeScale = 1;
   std::shared_ptr<Unit> unitRecord;
@@ -324,6 +333,10 @@ class Zaku : public engine::Component {
   int m_EntityIndex = -1;
   std::array<int, 4> combosStatstic{};
   std::vector<Handle<engine::Renderer>> originCharRenderers;
+  /// The "_highlight" colour of each of those renderers whose material has one, in their order.
+  std::vector<engine::Color> normalColors;
+  /// GUIDs of the modifiers whose particles are warm already.
+  std::set<std::string> cachedModifiers;
   int currentOrderInLayer = 0;
   int _hitParticleCount = 0;
   float m_halfWidth = -1;

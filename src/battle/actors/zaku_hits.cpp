@@ -24,6 +24,7 @@
 #include "engine/clock/timeline.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "ui/effects/effect_group.h"
 
 namespace vorda {
 
@@ -142,8 +143,9 @@ void Zaku::GetHit(Handle<Zaku> caster, Handle<MoveInfo> move, const std::shared_
     const Handle<Zaku> receiver = this;
     if (main) main->Plan(hit->spaceBetweenHits, [hit, receiver] { hit->ResetHit(receiver); });
   }
-  // TODO(FestraEngine): QueryHitParticleEffects and QueryHitShakeEffects by the hit's tags: the hit particles at
-  // the strike point within the particle budget, and the camera shake of the heaviest weight.
+  FestraEngine::config().hitOptions.PlayProperParticle(
+      hd.currentHitTags, [&](HitParticleEffectOptions& option) { PlayHitParticle(option, *caster, location); });
+  // TODO(Camera2DController): the camera shake of the heaviest weight among the hit's shake options.
   FestraEngine::config().hitOptions.PlayProperFreeze(hd.currentHitTags, [&](HitFreezeEffectOptions& option) {
     hit->freezeAnimationSpeed = option.animationSpeed * 0.01f;
     hit->freezingTime = option.freezingTime;
@@ -287,10 +289,26 @@ std::string Zaku::GetHitAnimation(const MoveSetData& msData, const BasicMoveInfo
   return moveSet->GetAnimationString(hitMove, best);
 }
 
+void Zaku::PlayHitParticle(HitParticleEffectOptions& option, const Zaku& attacker, Vector3 strikePoint) {
+  // The zero vector is no contact.
+  if (glm::dot(strikePoint, strikePoint) < 1e-10f || !option.hitParticle || HitParticleCountMax()) return;
+  const Vector3 position = option.attachToPosition
+                               ? GetAttachTransform(option.attachType)->Position()
+                               : strikePoint + Vector3(0, thisInfo->height * thisInfo->size * 0.5f, 0);
+  const Handle<GameObject> particle = FestraEngine::GetCachedParticle(option.ParticleCachedName(), option.hitParticle,
+                                                                      position, attacker.GetTransform()->Rotation());
+  if (!particle) return;
+  particle->SetActive(true);
+  FestraEngine::SetParticleMirror(*this, particle);
+  EffectGroup::PlaySfx(particle);
+  StartRoutine(WaitToDestoryParticle(particle, option.killTime));
+}
+
 void Zaku::ApplyRuleCaptures(const ZionContext& zctx, std::string_view key, Fix64 value) {
   const int amount = Fix64::Ceiling(value).GetIntValue();
-  // TODO(FestraEngine): CastFloating: "heal" -amount and "damage" amount on the receiver with the hit's tags,
-  // "damage_vamp" -amount on the caster, "local_shield_absorbed" amount on the receiver with the shield tag.
+  // TODO(BattleHUDController): floating numbers, which the engine shows only through the HUD: "heal" -amount and
+  // "damage" amount on the receiver with the hit's tags, "damage_vamp" -amount on the caster, "local_shield_absorbed"
+  // amount on the receiver with the shield tag.
   (void)zctx;
   (void)key;
   (void)amount;

@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
+#include "ui/effects/effect_group.h"
 
 namespace vorda {
 
@@ -43,7 +44,8 @@ void FestraEngine::CreateParticle(Zaku& owner, Handle<Modifier> source, Particle
   if (!particle) return;
   SetParticleMirror(owner, particle);
   // TODO(ScriptableEffect): effects with a script of their own, and the special cut-ins; they show as plain particles.
-  // TODO(EffectGroup): the drawing order of an effect group by its owner's, and its sounds.
+  // TODO(StageCfg): order an effect group by its owner's stage cell.
+  EffectGroup::PlaySfx(particle);
   if (particleEffect.stick) {
     particle->GetTransform()->SetParent(attach);
     TimeScaledFx::CreateTimedFx(particle, owner.timeline);

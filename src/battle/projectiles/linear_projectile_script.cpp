@@ -15,6 +15,11 @@ namespace vorda {
 namespace {
 // A linear flight's standard speed is a distance per sixtieth of a second.
 constexpr float kStandardStep = 0.016666668f;
+
+/// The turn about the battle's depth axis that takes `from` onto `to`.
+Quaternion TurnOnto(Vector3 from, Vector3 to) {
+  return glm::angleAxis(std::atan2(to.y, to.x) - std::atan2(from.y, from.x), Vector3(0, 0, 1));
+}
 }  // namespace
 
 void LinearProjectileScript::LoadConfig(Handle<Zaku> owner, Handle<LinearProjectileData> lp, Handle<MoveInfo> move) {
@@ -63,7 +68,17 @@ bool LinearProjectileScript::KickStart(Handle<Zaku> owner) {
   GetTransform()->SetPosition(_startPos);
   _thisHit = _projectileInfo->hit->RuntimeClone();
   for (HurtBox& box : _thisHit->hurtBoxes) box.parent = GetTransform();
-  // TODO(FestraEngine): the travelling particle (turned onto the flight when rotateToDirection) and the start particle.
+  const Quaternion rotation = _motion->rotateToDirection
+                                  ? TurnOnto(Vector3(static_cast<float>(_owner->mirror), 0, 0), _velocity)
+                                  : Quaternion(1, 0, 0, 0);
+  LinearProjectileData& data = *_projectileInfo;
+  if (data.EffectParticle) {
+    _effect = KickParticle(data, ProjectileParticleType::Constant, _startPos, rotation, false);
+    if (_effect) _effect->GetTransform()->SetParent(GetTransform());
+  }
+  if (data.OnStartParticle) {
+    KickParticle(data, ProjectileParticleType::OnStart, GetTransform()->Position(), GetTransform()->Rotation(), true);
+  }
   _hasFinished = false;
   _isGrounded = false;
   return true;
@@ -136,7 +151,11 @@ void LinearProjectileScript::Finish() {
 void LinearProjectileScript::OnCollision(Zaku& enemy, const Vector3& ret) {
   if (_projectileInfo->NeedHit) enemy.GetHit(_owner, _moveInfo, _thisHit, projectileSource.modifier, 0, ret);
   _thisHit->RecordHit(Handle<Zaku>(&enemy));
-  // TODO(FestraEngine): the collision particle at `ret`, unless IgnoreCollistionParticalOnHit.
+  if (_projectileInfo->OnCollisionParticle && !_projectileInfo->IgnoreCollistionParticalOnHit) {
+    const Handle<GameObject> particle =
+        KickParticle(*_projectileInfo, ProjectileParticleType::OnCollision, Vector3(0), Quaternion(1, 0, 0, 0), true);
+    if (particle) particle->GetTransform()->SetPosition(ret);
+  }
   const FestraContext ctx = StrikeContext(&enemy);
   _owner->Broadcast(MoveEventType::OnProjectileHitUnit, ctx);
   enemy.Broadcast(MoveEventType::OnHitByProjectile, ctx);
@@ -144,14 +163,20 @@ void LinearProjectileScript::OnCollision(Zaku& enemy, const Vector3& ret) {
 }
 
 void LinearProjectileScript::OnGrouGrounding() {
-  // TODO(FestraEngine): the grounding particle, when EnableGroundingEffect is set.
+  if (!_projectileInfo->EnableGroundingEffect || !_projectileInfo->OnGroundingParticle) return;
+  KickParticle(*_projectileInfo, ProjectileParticleType::OnGrounding, GetTransform()->Position(),
+               GetTransform()->Rotation(), true);
 }
 
 void LinearProjectileScript::OnEnd() {
   const FestraContext ctx = StrikeContext(nullptr);
   _owner->Broadcast(MoveEventType::OnProjectileFinish, ctx);
   ActEvents(_projectileInfo->OnProjectileEnd, ctx);
-  // TODO(FestraEngine): the end particle, unless IgnoreEndParticleOnHit, or IgnoreEndParticleOnGrounding once grounded.
+  const LinearProjectileData& data = *_projectileInfo;
+  if (data.OnEndParticle && !data.IgnoreEndParticleOnHit && !(_isGrounded && data.IgnoreEndParticleOnGrounding)) {
+    KickParticle(*_projectileInfo, ProjectileParticleType::OnEnd, GetTransform()->Position(),
+                 GetTransform()->Rotation(), true);
+  }
   _moveInfo->Release();
   EndBattle();
 }
@@ -163,6 +188,7 @@ void LinearProjectileScript::EndBattle() {
   _moveInfo = nullptr;
   _owner = nullptr;
   _motion = nullptr;
+  RecycleEffect();
   _startPos = _endPos = _velocity = Vector3(0);
   _totalDistance = _totalDuration = _gravity = _maxHeight = _starttime = 0;
   _hasFinished = true;

@@ -59,14 +59,23 @@ void ProjectileManager::RecycleTrackingProjectileScript(Handle<TrackingProjectil
   m_sleepTrackings.push_back(tracking);
 }
 
+namespace {
+/// Configures a projectile that has been taken, and tells whether it could set off.
+template <class Script, class Data>
+bool Launch(Script& script, Handle<Zaku> source, Handle<Data> p, Handle<MoveInfo> m, Handle<Modifier> sourceModifier,
+            bool overridePos, Vector3 pos) {
+  script.InitContext(source, m, sourceModifier);
+  script.LoadConfig(source, p, m);
+  if (overridePos) script.OverrideMotionSource(pos);
+  return script.KickStart(source);
+}
+}  // namespace
+
 bool ProjectileManager::CreateLinearProjectileFull(Handle<Zaku> source, Handle<LinearProjectileData> p,
                                                    Handle<MoveInfo> m, Handle<Modifier> sourceModifier,
                                                    bool overridePos, Vector3 pos) {
   const Handle<LinearProjectileScript> script = GetLinearProjectileScript();
-  script->InitContext(source, m, sourceModifier);
-  script->LoadConfig(source, p, m);
-  if (overridePos) script->OverrideMotionSource(pos);
-  if (script->KickStart(source)) {
+  if (Launch(*script, source, p, m, sourceModifier, overridePos, pos)) {
     m_linearList.push_back(script);
     return true;
   }
@@ -83,10 +92,7 @@ bool ProjectileManager::CreateTrackingProjectileFull(Handle<Zaku> source, Handle
                                                      Handle<MoveInfo> m, Handle<Modifier> sourceModifier,
                                                      bool overridePos, Vector3 pos) {
   const Handle<TrackingProjectileScript> script = GetTrakcingProjectileScript();
-  script->InitContext(source, m, sourceModifier);
-  script->LoadConfig(source, p, m);
-  if (overridePos) script->OverrideMotionSource(pos);
-  if (script->KickStart(source)) {
+  if (Launch(*script, source, p, m, sourceModifier, overridePos, pos)) {
     m_trackingList.push_back(script);
     return true;
   }

@@ -2,9 +2,15 @@
 
 #include "battle/actors/zaku.h"
 #include "battle/content/move_info.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/numeric/unit.h"
+#include "battle/numeric/zion_context.h"
 #include "battle/units/modifier.h"
 #include "battle/units/move_event.h"
+#include "engine/object/time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/transform.h"
+#include "ui/effects/effect_group.h"
 
 namespace vorda {
 
@@ -23,6 +29,49 @@ void ProjectileScript::InitContext(Handle<Zaku> owner, Handle<MoveInfo> move, Ha
 }
 
 void ProjectileScript::EndBattle() { projectileSource = LorkeObjectSource(); }
+
+bool ProjectileScript::ConditionHolds(const ProjectileEffectGroup& group) const {
+  ZionContext zctx;
+  zctx.caster = zctx.self = _owner->unit().get();
+  return group.exprCondition.Eval(zctx) > Fix64::Zero;
+}
+
+Handle<GameObject> ProjectileScript::PlayProjectileParticle(ProjectileParticleType t, PPPGetter& set, Vector3 position,
+                                                            Quaternion rotation, bool once) {
+  const PlayableProjectileParticle chosen = set.GetPPP(t);
+  const Handle<GameObject> particle = FestraEngine::GetCachedParticle(chosen.name, chosen.prefab, position, rotation);
+  if (!particle) return nullptr;
+  particle->SetActive(true);
+  FestraEngine::SetParticleMirror(*_owner, particle);
+  // TODO(StageCfg): order an effect group by the owner's stage cell.
+  EffectGroup::PlaySfx(particle);
+  PlayParticle(particle, once);
+  return particle;
+}
+
+void ProjectileScript::PlayParticle(Handle<GameObject> effect, bool once) {
+  std::vector<Handle<engine::ParticleSystem>> systems;
+  for (const Handle<engine::ParticleSystem>& system : effect->GetComponentsInChildren<engine::ParticleSystem>(false)) {
+    systems.push_back(system);
+    if (!system->playOnEnable) system->Play();
+  }
+  if (!once) return;
+  if (systems.empty()) {
+    // Nothing to watch: give it five seconds of fixed steps.
+    FestraEngine::DestroyLoopParticle(effect,
+                                      [waited = 0.0f]() mutable { return (waited += engine::Time::kFixedDelta) <= 5; });
+    return;
+  }
+  FestraEngine::DestroyLoopParticle(effect, [systems] {
+    return std::ranges::any_of(
+        systems, [](const Handle<engine::ParticleSystem>& system) { return system && system->IsAlive(); });
+  });
+}
+
+void ProjectileScript::RecycleEffect() {
+  if (_effect) FestraEngine::RecycleParticle(_effect, false);
+  _effect = nullptr;
+}
 
 Vector3 ProjectileScript::GetPos(const Zaku& z, AttachType at, const Vector3& offset) {
   return z.GetAttachTransform(at)->Position() + z.FlipOffset(offset);

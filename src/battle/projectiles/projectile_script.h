@@ -31,9 +31,30 @@ class ProjectileScript : public engine::Component {
   LorkeObjectSource projectileSource;
 
  protected:
+  bool ConditionHolds(const ProjectileEffectGroup& group) const;
+  Handle<engine::GameObject> PlayProjectileParticle(ProjectileParticleType t, PPPGetter& set, Vector3 position,
+                                                    Quaternion rotation, bool once);
+  static void PlayParticle(Handle<engine::GameObject> effect, bool once);
+  /// Gives the travelling particle back to the cache.
+  void RecycleEffect();
   /// The events of `events` that the record runs, in order, in the owner's name.
   void ActEvents(const std::vector<std::shared_ptr<MoveEvent>>& events, const FestraContext& ctx);
   FestraContext StrikeContext(Handle<Zaku> receiver) const;
+  /// Plays the particle of moment `t` there: that of the first of the record's effect groups whose condition holds for
+  /// the owner, else the record's own, chosen anew at each call. A particle played `once` goes back to the cache when
+  /// it has died.
+  template <class Data>
+  Handle<engine::GameObject> KickParticle(Data& data, ProjectileParticleType t, Vector3 position, Quaternion rotation,
+                                          bool once) {
+    PPPGetter* set = &data;
+    for (ProjectileEffectGroup& group : data.extraEffectGroups) {
+      if (ConditionHolds(group)) {
+        set = &group;
+        break;
+      }
+    }
+    return PlayProjectileParticle(t, *set, position, rotation, once);
+  }
   /// Starts the flight at the first unit that the motion chooses, or at the shooter when the motion has a default.
   template <class Motion>
   void ChooseStart(Zaku& owner, const Motion& motion) {
@@ -48,6 +69,8 @@ class ProjectileScript : public engine::Component {
     }
   }
 
+  /// The travelling particle, a child of the projectile.
+  Handle<engine::GameObject> _effect;
   FestraContext _context;
   Handle<Zaku> _owner;
   Handle<MoveInfo> _moveInfo;

@@ -57,7 +57,14 @@ bool TrackingProjectileScript::KickStart(Handle<Zaku>) {
   GetTransform()->SetPosition(_startPos);
   _thisHit = _projectileInfo->hit->RuntimeClone();
   for (HurtBox& box : _thisHit->hurtBoxes) box.parent = GetTransform();
-  // TODO(FestraEngine): the travelling particle and the start particle.
+  TrackingProjectileData& data = *_projectileInfo;
+  if (data.EffectParticle) {
+    _effect = KickParticle(data, ProjectileParticleType::Constant, _startPos, Quaternion(1, 0, 0, 0), false);
+    if (_effect) _effect->GetTransform()->SetParent(GetTransform());
+  }
+  if (data.OnStartParticle) {
+    KickParticle(data, ProjectileParticleType::OnStart, GetTransform()->Position(), GetTransform()->Rotation(), true);
+  }
   _hasFinished = false;
   _currentSpeed = _motion->EvalSpeed(0);
   return true;
@@ -98,7 +105,11 @@ void TrackingProjectileScript::TestCollision(float) {
 void TrackingProjectileScript::OnCollision(Zaku& enemy, const Vector3& ret) {
   enemy.GetHit(_owner, _moveInfo, _thisHit, projectileSource.modifier, 0, ret);
   _thisHit->RecordHit(Handle<Zaku>(&enemy));
-  // TODO(FestraEngine): the collision particle at `ret`.
+  if (_projectileInfo->OnCollisionParticle) {
+    const Handle<GameObject> particle =
+        KickParticle(*_projectileInfo, ProjectileParticleType::OnCollision, Vector3(0), Quaternion(1, 0, 0, 0), true);
+    if (particle) particle->GetTransform()->SetPosition(ret);
+  }
   const FestraContext ctx = StrikeContext(&enemy);
   _owner->Broadcast(MoveEventType::OnProjectileHitUnit, ctx);
   enemy.Broadcast(MoveEventType::OnHitByProjectile, ctx);
@@ -113,6 +124,7 @@ void TrackingProjectileScript::EndBattle() {
   _moveInfo = nullptr;
   _owner = nullptr;
   _motion = nullptr;
+  RecycleEffect();
   _startPos = Vector3(0);
   _currentSpeed = 0;
   _direction = {1, 0, 0};
