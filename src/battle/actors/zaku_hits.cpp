@@ -306,12 +306,17 @@ void Zaku::PlayHitParticle(HitParticleEffectOptions& option, const Zaku& attacke
 
 void Zaku::ApplyRuleCaptures(const ZionContext& zctx, std::string_view key, Fix64 value) {
   const int amount = Fix64::Ceiling(value).GetIntValue();
-  // TODO(BattleHUDController): floating numbers, which the engine shows only through the HUD: "heal" -amount and
-  // "damage" amount on the receiver with the hit's tags, "damage_vamp" -amount on the caster, "local_shield_absorbed"
-  // amount on the receiver with the shield tag.
-  (void)zctx;
-  (void)key;
-  (void)amount;
+  const Handle<Zaku> receiver = zctx.receiver ? zctx.receiver->GetZaku() : nullptr;
+  const Flags256 hitTags = zctx.hit ? zctx.hit->currentHitTags : Flags256::EMPTY;
+  if (key == "heal" && receiver) {
+    FestraEngine::CastFloating(*receiver, -amount, hitTags);
+  } else if (key == "damage" && receiver) {
+    FestraEngine::CastFloating(*receiver, amount, hitTags);
+  } else if (key == "damage_vamp" && zctx.caster && zctx.caster->GetZaku()) {
+    FestraEngine::CastFloating(*zctx.caster->GetZaku(), -amount, Flags256::EMPTY);
+  } else if (key == "local_shield_absorbed" && receiver) {
+    FestraEngine::CastFloating(*receiver, amount, Zion::HitTagSystem().Convert(Reserved::SHIELD));
+  }
 }
 
 void Zaku::OnUnitDie(const FestraContext& ctx) {

@@ -33,6 +33,8 @@ class Target;
 class Targetable;
 class TimeScaledStack;
 class BattleParticleCache;
+class BattleHUDController;
+struct Flags256;
 class ParticleInfo;
 class TouchControlHub;
 class Unit;
@@ -120,6 +122,16 @@ class FestraEngine : public engine::Component {
   static void DestroyLoopParticle(Handle<engine::GameObject> particle, Func<bool()> predicte);
   /// Null outside a battle.
   static BattleParticleCache* particleCache();
+
+  // Pop-up numbers.
+  /// The heights between which the numbers start.
+  static constexpr Vector2 s_HUD_Range{0, 3};
+  /// Shows a change of the receiver's HP over its head: a positive amount as damage, a negative one as healing, and 0
+  /// only as a miss. Draws twice from the shared generator, for where the number starts.
+  static void CastFloating(Zaku& receiver, int damage, const Flags256& tags);
+  /// Null outside a battle.
+  static Handle<BattleHUDController> hudController();
+  void PreloadHUD();
 
   // Fronts and the camera zone.
   static float RightFrontLine();
@@ -286,6 +298,7 @@ class FestraEngine : public engine::Component {
   TRANSIENT Handle<engine::GameObject> neutralFolder;
   TRANSIENT Handle<engine::GameObject> game;
   TRANSIENT Handle<BattleParticleCache> m_particleCache;
+  TRANSIENT Handle<BattleHUDController> m_hudController;
   TRANSIENT std::map<int, std::map<int, std::deque<Handle<Zaku>>>> cacheEnemys;
 };
 

@@ -8,6 +8,7 @@
 #include "battle/engine/festra_debug.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/engine/festra_res_manager.h"
+#include "battle/hud/battle_hud_controller.h"
 #include "battle/hud/battle_particle_cache.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
@@ -58,7 +59,7 @@ engine::Routine FestraEngine::StartBattle(bool arena) {
 
   BuildObjectTree();
   co_await engine::EndOfFrame();
-  // TODO(BattleHUDController): the pop-up numbers under "Game"; until then no damage number shows.
+  m_hudController = BattleHUDController::Create(game, true);
 
   if (isTest) {
     co_await SpawnTestFighters(arena);

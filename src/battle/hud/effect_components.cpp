@@ -105,6 +105,8 @@ void HeroColorController::FadeIn(float delay, float sa) { StartFade(delay, sa, 2
 void HeroColorController::StopFade() {
   color.a = (std::cos(_deltalValue + _startAngle) + 1) * 0.5f;
   SetColor(color);
+  // Ended here, or the next frame would carry on from where the fade was.
+  _fadeTime = 0;
 }
 
 void HeroColorController::OnFrame() { FadeStep(engine::Time::Delta()); }

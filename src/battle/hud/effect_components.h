@@ -69,7 +69,7 @@ class HeroColorController : public engine::Component {
   void FadeOut(float delay, float sa);
   /// With `sa` pi, from clear to opaque.
   void FadeIn(float delay, float sa);
-  /// Shows the alpha that the fade ends on, for a frame; the fade goes on.
+  /// Ends the fade at once, on the alpha that it would have ended on.
   void StopFade();
   bool IsFadeOver() const { return _fadeTime <= 0; }
 

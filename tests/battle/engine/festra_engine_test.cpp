@@ -9,9 +9,13 @@
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_context.h"
 #include "battle/engine/festra_debug.h"
+#include "battle/hud/battle_hud_controller.h"
 #include "battle/hud/battle_particle_cache.h"
+#include "battle/numeric/flags256.h"
 #include "battle/numeric/hp.h"
+#include "battle/numeric/tag_system.h"
 #include "battle/numeric/unit.h"
+#include "battle/numeric/zion.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/units/time_scaled_stack.h"
 #include "core/events/world_event.h"
@@ -20,6 +24,7 @@
 #include "engine/io/file.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/text.h"
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -132,6 +137,35 @@ TEST_F(FestraEngineTest, TheSameSeedFightsTheSameBattleAndAnotherAnother) {
   const engine::Bytes other = Fight(1001);
   EXPECT_EQ(first, again);
   EXPECT_NE(first, other);
+}
+
+TEST_F(FestraEngineTest, AChangeOfHPPopsUpByItsSignAndTagsShieldBeforeCritical) {
+  StartHarness(1000);
+  const Handle<BattleHUDController> hud = FestraEngine::hudController();
+  ASSERT_TRUE(hud);
+  Zaku& slime = *FestraEngine::aiList()[0];
+  const TagSystem& tags = Zion::HitTagSystem();
+  const Flags256 critical = tags.Convert(TagSystem::ReservedTag::CRITICAL);
+  const Flags256 shieldAndCritical(tags.Convert(TagSystem::ReservedTag::SHIELD), critical);
+  struct Case {
+    int damage;
+    Flags256 tags;
+    const char* number;
+    const char* type;
+  };
+  for (const Case& c : {Case{-120, {}, "+120", ""}, Case{120, critical, "120", "Critical"},
+                        Case{120, shieldAndCritical, "-120", "Shield"}, Case{45, {}, "-45", ""},
+                        Case{0, tags.Convert(TagSystem::ReservedTag::MISS), "", "Miss"}}) {
+    const int before = hud->LivingCount();
+    FestraEngine::CastFloating(slime, c.damage, c.tags);
+    ASSERT_EQ(hud->LivingCount(), before + 1) << c.damage;
+    const Handle<BattleHUDView> view = hud->NewestView();
+    EXPECT_EQ(view->NumberText->GetText(), c.number);
+    EXPECT_EQ(view->TypeText->GetText(), c.type);
+  }
+  const int before = hud->LivingCount();
+  FestraEngine::CastFloating(slime, 0, {});
+  EXPECT_EQ(hud->LivingCount(), before);
 }
 
 TEST_F(FestraEngineTest, TheLastFoesDeathSlowsTheBattleForAMoment) {

@@ -54,7 +54,7 @@ TEST_F(BattleParticleCacheTest, TheEndDestroysEveryObjectOnce) {
 namespace vorda {
 namespace {
 
-TEST(HeroColorController, FadesAlongAHalfCosineAndStopFadeShowsTheEnd) {
+TEST(HeroColorController, FadesAlongAHalfCosineAndStopFadeEndsItOnItsLastAlpha) {
   const Handle<HeroColorController> tint = GameObject::Create("figure")->AddComponent<HeroColorController>();
   tint->FadeOut(1, 0);
   EXPECT_EQ(tint->color.a, 1);
@@ -62,10 +62,9 @@ TEST(HeroColorController, FadesAlongAHalfCosineAndStopFadeShowsTheEnd) {
   EXPECT_NEAR(tint->color.a, 0.5f, 0.03f);
   tint->StopFade();
   EXPECT_NEAR(tint->color.a, 0, 0.0001f);
-  EXPECT_FALSE(tint->IsFadeOver());  // the fade goes on from where it was
-  test::StepSeconds(0.6);
   EXPECT_TRUE(tint->IsFadeOver());
-  EXPECT_NEAR(tint->color.a, 0, 0.01f);  // its last step may pass the end a little
+  test::StepSeconds(0.2);
+  EXPECT_NEAR(tint->color.a, 0, 0.0001f);
 }
 
 }  // namespace

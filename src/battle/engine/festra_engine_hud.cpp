@@ -1,0 +1,66 @@
+// The pop-up numbers of a battle.
+#include "battle/actors/zaku.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/hud/battle_hud_controller.h"
+#include "battle/numeric/flags256.h"
+#include "battle/numeric/tag_system.h"
+#include "battle/numeric/zion.h"
+#include "core/text/string_tools.h"
+#include "design/framework/locale/to_i18n.h"
+#include "engine/object/global.h"
+
+namespace vorda {
+
+namespace {
+using Reserved = TagSystem::ReservedTag;
+
+/// The formatter of every number: a hit allocates no text of its own.
+struct HUDNumbers {
+  StringTools tools;
+};
+
+bool HasTag(const Flags256& tags, std::string_view reserved) {
+  return Flags256::Compare(tags, Zion::HitTagSystem().Convert(reserved)) >= 1;
+}
+
+/// The kind, and its texts, for a change of `damage`; no kind for a change that shows nothing.
+struct PopUp {
+  const char* kind = nullptr;
+  std::string_view number;
+  std::string type;
+};
+
+PopUp ChoosePopUp(int damage, const Flags256& tags) {
+  StringTools& tools = engine::Global<HUDNumbers>().tools;
+  if (damage < 0) return {"heal", tools.Get(-damage, true), ""};
+  if (damage > 0 && HasTag(tags, Reserved::SHIELD)) return {"shield", tools.Get(-damage, true), ToI18n("hud_shield")};
+  if (damage > 0 && HasTag(tags, Reserved::CRITICAL)) return {"crit", tools.Get(damage), ToI18n("hud_crit")};
+  if (damage > 0) return {"hit", tools.Get(-damage, true), ""};
+  if (HasTag(tags, Reserved::MISS)) return {"miss", "", ToI18n("hud_miss")};
+  return {};
+}
+}  // namespace
+
+Handle<BattleHUDController> FestraEngine::hudController() {
+  const Handle<FestraEngine> running = gameEngineBehaviour();
+  return running ? running->m_hudController : nullptr;
+}
+
+void FestraEngine::PreloadHUD() {
+  if (m_hudController) m_hudController->PreloadHUDViews();
+}
+
+void FestraEngine::CastFloating(Zaku& receiver, int damage, const Flags256& tags) {
+  const Handle<BattleHUDController> hud = hudController();
+  if (!hud) return;
+  const Vector3 head = receiver.GetHeadPosition();
+  const bool needOffset = s_HUD_Range.x <= head.y && head.y < s_HUD_Range.y;
+  const float halfWidth = receiver.GetHalfWidth();
+  const float x = RandomRange(head.x - halfWidth, head.x + halfWidth);
+  const float rise = RandomRange(0.0f, 0.5f);
+  const Vector3 start{x, std::clamp(head.y, s_HUD_Range.x, s_HUD_Range.y) + rise, 0};
+  const PopUp popUp = ChoosePopUp(damage, tags);
+  if (popUp.kind) hud->Play(popUp.number, popUp.type, popUp.kind, start, nullptr, needOffset);
+}
+
+}  // namespace vorda
