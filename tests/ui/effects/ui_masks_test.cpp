@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "support/frames.h"
 #include "support/pictures.h"
 #include "support/ui.h"
@@ -121,6 +123,141 @@ TEST_F(UiMasksTest, ClipMaskClipsEveryGraphicButTheSparedOnesInItsFirstFrame) {
   ExpectNear(shared->GetVector("_ClipRect"), WorldRect());
   EXPECT_EQ(shared->GetFloat("_OpenClip"), 1);
   EXPECT_EQ(shared->GetFloat("_ClipY"), 0);
+}
+
+TEST_F(UiMasksTest, ImageMaskGivesEachTextAStencilOfItsOwn) {
+  const auto mask = strip->AddComponent<UIImageMask>();
+  mask->maskMat = softMask;
+  mask->SetMat();
+  const Handle<UITextColor> stencil = Part("label")->GetComponent<UITextColor>();
+  ASSERT_TRUE(stencil);
+  EXPECT_EQ(stencil->mask, mask);
+
+  stencil->id = 3;
+  stencil->set = true;
+  test::StepFrames();
+  EXPECT_FALSE(stencil->set);
+  EXPECT_EQ(Part("label")->GetMaterial()->GetFloat("_Stencil"), 3);
+  EXPECT_FALSE(mask->MaskMaterial()->HasProperty("_Stencil")) << "the other texts under the mask keep theirs";
+}
+
+TEST_F(UiMasksTest, EasyMaskSharesItsOwnMaterialAndAppliesAgainWhenAsked) {
+  Part("custom")->SetMaterial(custom);
+  const auto mask = strip->AddComponent<EasyMask>();
+  mask->mt = softMask;
+  mask->rangeX = 0.2f;
+  test::StepFrames();
+
+  const auto corners = RectTransform::Of(strip)->WorldCorners();
+  const Vector4 rect{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  ExpectNear(softMask->GetVector("_ClipRect"), rect);
+  ExpectNear(softMask->GetVector("_UVOffsetRect"), rect);
+  EXPECT_EQ(softMask->GetFloat("_UseClipRect"), 1);
+  for (const char* path : {"plain", "label", "ignorMask_label"}) {
+    EXPECT_EQ(Part(path)->GetMaterial(), Handle<Material>(softMask)) << path;
+  }
+  EXPECT_FALSE(Part("ignorMask_badge")->GetMaterial());
+  EXPECT_EQ(custom->GetFloat("_RangeX"), 0.2f);
+  ExpectNear(custom->GetVector("_UVOffsetRect"), rect);
+
+  RectTransform::Of(strip)->SetAnchoredPosition({0, 0});
+  test::StepFrames();
+  ExpectNear(softMask->GetVector("_ClipRect"), rect);  // Moving alone measures nothing.
+  mask->test = true;
+  test::StepFrames();
+  EXPECT_FALSE(mask->test);
+  EXPECT_NEAR(softMask->GetVector("_ClipRect").x, rect.x + 200, 1e-3f);
+}
+
+TEST(UiMasks, FadeAndInviteMasksGiveCopiesWithTheirRectangles) {
+  const Handle<GameObject> root = test::ShowUiFrom(R"(
+{size: [300, 100], children: [
+  {name: fade, size: 50, color: "#fff"},
+  {name: invite, size: [200, 80], children: [
+    {name: shown, size: 10, color: "#fff"},
+    {name: hidden, size: 10, color: "#fff", active: false}]}]}
+)");
+  const Owned<Material> look = MaterialOf("SoftMask");
+  const auto fade = root->FindChild("fade")->AddComponent<UIFadeMask>();
+  fade->mat = look;
+  fade->maskRect = {0.1f, 0.2f, 0.3f, 0.4f};
+  const auto invite = root->FindChild("invite")->AddComponent<UIInviteMask>();
+  invite->mat = look;
+  invite->color = Color(1, 0, 0, 1);
+  const Vector4 authored = look->GetVector("_UVOffsetRect");
+  test::StepFrames();
+
+  const Handle<Material> faded = test::Find<engine::Image>(root, "fade")->GetMaterial();
+  ASSERT_TRUE(faded);
+  EXPECT_NE(faded, Handle<Material>(look));
+  ExpectNear(faded->GetVector("_UVOffsetRect"), fade->maskRect);
+
+  const auto corners = RectTransform::Of(root->FindChild("invite"))->WorldCorners();
+  const Vector4 rect{corners[0].x, corners[0].y, 200, 80};
+  ExpectNear(invite->maskRect, rect);
+  const Handle<Material> invited = test::Find<engine::Image>(root, "invite/shown")->GetMaterial();
+  ASSERT_TRUE(invited);
+  ExpectNear(invited->GetVector("_UVOffsetRect"), rect);
+  EXPECT_EQ(invited->GetColor("_Color"), Color(1, 0, 0, 1));
+  EXPECT_FALSE(test::Find<engine::Image>(root, "invite/hidden")->GetMaterial()) << "only active images";
+  EXPECT_EQ(look->GetVector("_UVOffsetRect"), authored) << "the template's material stays as authored";
+
+  invite->update = true;
+  fade->update = true;
+  test::StepFrames();
+  EXPECT_NE(test::Find<engine::Image>(root, "invite/shown")->GetMaterial(), invited) << "a new copy each time";
+  EXPECT_TRUE(invited) << "the earlier copy lives on";
+  EXPECT_NE(test::Find<engine::Image>(root, "fade")->GetMaterial(), faded);
+}
+
+TEST(UiMasks, ParticleMaskFollowsTheRectangleMaskAroundItAsItsListScrolls) {
+  const Handle<GameObject> root = test::ShowUiFrom(R"(
+{components: {Canvas: {}}, children: [
+  {name: list, size: 400, components: {ScrollView: {content: Content, vertical: true}}, children: [
+    {name: Viewport, anchor: stretch, components: {Mask: {}}, children: [
+      {name: Content, anchor: top_left, size: [400, 1200], children: [
+        {name: sparks, size: 10}]}]}]},
+  {name: loose, size: 10}]}
+)");
+  for (const char* path : {"list/Viewport/Content/sparks", "loose"}) {
+    root->FindChild(path)->AddComponent<engine::ParticleSystem>();
+    root->FindChild(path)->AddComponent<ParticleMask>();
+  }
+  test::StepFrames();
+
+  const auto masked = test::Find<ParticleMask>(root, "sparks");
+  ASSERT_TRUE(masked->mask);
+  const auto viewport = RectTransform::Of(root->FindChild("list/Viewport"));
+  const auto corners = viewport->WorldCorners();
+  const Handle<Material> material = test::Find<engine::ParticleSystem>(root, "sparks")->SharedMaterial();
+  EXPECT_EQ(masked->mt, material) << "the particles' own material";
+  ExpectNear(material->GetVector("_ClipRect"), {corners[0].x, corners[0].y, corners[2].x, corners[2].y});
+  EXPECT_EQ(material->GetFloat("_UseClipRect"), 1);
+
+  material->SetVector("_ClipRect", Vector4(0));
+  test::Find<engine::ScrollView>(root, "list")->SetNormalizedPosition({0, 0.5f});
+  test::StepFrames();
+  EXPECT_NE(material->GetVector("_ClipRect"), Vector4(0)) << "applied again on the scroll";
+
+  const auto loose = test::Find<ParticleMask>(root, "loose");
+  EXPECT_FALSE(loose->mask);
+  EXPECT_FALSE(loose->mt->HasProperty("_ClipRect")) << "no mask around it, nothing changes";
+}
+
+TEST(UiMasks, ReleaseMainTextureLetsGoOfThePictureWhenDisabled) {
+  const Handle<GameObject> root = test::ShowUiFrom("{children: [{name: figure}, {name: bare}]}");
+  const Owned<Material> shared = MaterialOf("RectMask");
+  const Owned<engine::Texture> picture = MakeOwned<engine::Texture>();
+  shared->SetTexture(Material::kMainTexture, picture);
+  root->FindChild("figure")->AddComponent<engine::SpriteRenderer>()->SetSharedMaterial(shared);
+  root->FindChild("bare")->AddComponent<engine::SpriteRenderer>();
+  for (const char* path : {"figure", "bare"}) root->FindChild(path)->AddComponent<ReleaseMainTexture>();
+  test::StepFrames();
+  ASSERT_TRUE(shared->GetTexture());
+
+  root->FindChild("bare")->SetActive(false);
+  root->FindChild("figure")->SetActive(false);
+  EXPECT_FALSE(shared->GetTexture());
 }
 
 }  // namespace

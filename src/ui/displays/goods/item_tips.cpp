@@ -1,8 +1,11 @@
 #include "ui/displays/goods/item_tips.h"
 
+#include "assets/pictures.h"
 #include "core/objects/hierarchy.h"
+#include "core/text/format.h"
 #include "design/items/item_config.h"
 #include "design/weapons/weapon_config.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "player/item.h"
 #include "player/player_resources.h"
@@ -42,6 +45,32 @@ void ItemTips::SetCountColor(Color color) {
   for (const Handle<engine::Text> text : Source()->GetComponentsInChildren<engine::Text>(true)) {
     if (text->GetGameObject()->Name() == "txtNum") text->SetColor(color);
   }
+}
+
+void ItemCountTips::OnReady() {
+  CBView::OnReady();
+  ExtentionNorra::ClearChild(itemIcon->GetGameObject());
+}
+
+void ItemCountTips::Fresh(const Item* item, bool) {
+  SetActive(item != nullptr);
+  if (!item) return;
+  UtilGame::CreateItem(itemIcon, item->ItemID, 1);
+  itemCount->SetText(item->NeedDes());
+}
+
+void ItemShortTips::Fresh(const Item* item) {
+  SetActive(item != nullptr);
+  if (!item) return;
+  UtilGame::ShowImage(imgIcon, item->Config ? item->Config->Icon : "");
+  txtCount->SetText(Format("X{0}", item->Count));
+}
+
+void ItemUnknown::Fresh(const Item* item, bool isUnknown) {
+  SetActive(item != nullptr);
+  if (!item) return;
+  UtilGame::CreateItem(RectTransform::Of(imgItem->GetGameObject()), item->ItemID, item->Count);
+  rtfmUnknown->GetGameObject()->SetActive(isUnknown);
 }
 
 }  // namespace vorda

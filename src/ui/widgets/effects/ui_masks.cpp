@@ -6,10 +6,13 @@
 
 #include "core/visuals/rects.h"
 #include "engine/object/serializer.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/canvas/mask.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "ui/widgets/screen/ui_layout.h"
 
 namespace vorda {
@@ -41,15 +44,41 @@ void Rebuild(GameObject& object) {
   object.SetActive(active);
 }
 
+/// Converts positions of an element to the world of its canvas's camera. A canvas drawn without a camera lies in the
+/// screen's own space, where nothing needs converting.
+class MaskWorld {
+ public:
+  explicit MaskWorld(const RectTransform& element)
+      : canvas(element.GetGameObject()->GetComponentInParent<engine::Canvas>(true)) {}
+
+  Vector3 operator()(Vector3 position) const {
+    return canvas && canvas->WorldCamera() ? UtilNorra::UIPos2WorldPos(canvas, position) : position;
+  }
+
+ private:
+  Handle<engine::Canvas> canvas;
+};
+
+/// The nearest rectangle mask at or above `object`.
+Handle<engine::Mask> EnclosingRectangleMask(Handle<GameObject> object) {
+  for (; object; object = object->Parent()) {
+    for (const Handle<engine::Mask> mask : object->GetComponents<engine::Mask>()) {
+      if (mask->shape == engine::MaskShape::Rectangle) return mask;
+    }
+  }
+  return nullptr;
+}
+
+/// (left, bottom, right, top) of an element's world corners.
+Vector4 CornerRect(const RectTransform& element) {
+  const auto corners = element.WorldCorners();
+  return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
 }  // namespace
 
 Vector4 MeasureMaskRect(Handle<RectTransform> element) {
-  const Handle<engine::Canvas> canvas = element->GetGameObject()->GetComponentInParent<engine::Canvas>(true);
-  // A canvas drawn without a camera lies in the screen's own space, where nothing needs converting.
-  const bool hasCamera = canvas && canvas->WorldCamera();
-  const auto toWorld = [&](Vector3 position) {
-    return hasCamera ? UtilNorra::UIPos2WorldPos(canvas, position) : position;
-  };
+  const MaskWorld toWorld(*element);
   const Vector3 first = toWorld(element->Position());
 
   const Vector3 local = element->LocalPosition();
@@ -84,8 +113,14 @@ void UIImageMask::SetChildMat(Handle<Transform> root) {
     custom.SetFloat("_OpenClip", 1);
     custom.SetFloat("_EffectStyle", static_cast<float>(effectStyle));
   });
-  // Texts are never spared by name.
-  ForEachBelow<engine::Text>(root, [this](engine::Text& text) { text.SetMaterial(maskMatIns); });
+  // Texts are never spared by name. Each may also draw against a stencil of its own.
+  ForEachBelow<engine::Text>(root, [this](engine::Text& text) {
+    text.SetMaterial(maskMatIns);
+    Handle<UITextColor> stencil = text.GetComponent<UITextColor>();
+    if (!stencil) stencil = text.GetGameObject()->AddComponent<UITextColor>();
+    stencil->SetEnabled(true);
+    stencil->SetMask(this);
+  });
   ForEachBelow<engine::Renderer>(root, [this](engine::Renderer& renderer) {
     const Handle<Material> shared = renderer.SharedMaterial();
     if (IsIgnored(renderer) || !shared) return;
@@ -140,6 +175,121 @@ void UIClipMask::OnFrame() {
   if (!updateMask) return;
   updateMask = false;
   SetMat();
+}
+
+void EasyMask::setOffset(Handle<RectTransform> targetRect) {
+  if (!targetRect) return;
+  _TargetRect = targetRect;
+  _MtCopy = mt;
+  offset = CornerRect(*targetRect);
+  if (_MtCopy) {
+    _MtCopy->SetVector("_UVOffsetRect", offset);
+    _MtCopy->SetVector("_ClipRect", offset);
+    _MtCopy->SetFloat("_UseClipRect", 1);
+  }
+  if (const Handle<engine::Image> image = targetRect->GetComponent<engine::Image>()) image->SetMaterial(_MtCopy);
+  SetChildMat(targetRect);
+}
+
+void EasyMask::SetChildMat(Handle<Transform> trans) {
+  if (!_MtCopy) return;
+  ForEachBelow<engine::Image>(trans, [this](engine::Image& image) {
+    if (IsIgnored(image)) return;
+    if (IsPlainImage(image)) return image.SetMaterial(_MtCopy);
+    Material& custom = *image.GetMaterial();
+    custom.SetVector("_UVOffsetRect", offset);
+    custom.SetFloat("_RangeX", rangeX);
+    custom.SetFloat("_RangeY", rangeY);
+  });
+  ForEachBelow<engine::Text>(trans, [this](engine::Text& text) { text.SetMaterial(_MtCopy); });
+}
+
+void EasyMask::OnFirstFrame() { setOffset(RectTransform::Of(GetGameObject())); }
+
+void EasyMask::OnFrame() {
+  if (!test) return;
+  test = false;
+  setOffset(RectTransform::Of(GetGameObject()));
+}
+
+void ParticleMask::setClip() {
+  if (!mask || !mt) return;
+  mt->SetVector("_ClipRect", CornerRect(*RectTransform::Require(mask->GetGameObject())));
+  mt->SetFloat("_UseClipRect", 1);
+}
+
+void ParticleMask::OnFirstFrame() {
+  if (const Handle<engine::ParticleSystem> particles = GetComponent<engine::ParticleSystem>()) {
+    mt = particles->OwnMaterial();
+  }
+  mask = EnclosingRectangleMask(GetGameObject());
+  if (const Handle<engine::ScrollView> scroll = GetComponentInParent<engine::ScrollView>(true)) {
+    scroll->onValueChanged.Add(Bind(this, [this](Vector2) { setClip(); }));
+  }
+  setClip();
+}
+
+void UIFadeMask::Apply() {
+  if (!image) image = GetComponent<engine::Image>();
+  if (!image || !mat) return;
+  // The image takes the new copy, so the one before it has no other user.
+  copy = CopyAsset(mat);
+  copy->SetVector("_UVOffsetRect", maskRect);
+  image->SetMaterial(copy);
+}
+
+void UIFadeMask::OnFirstFrame() { Apply(); }
+
+void UIFadeMask::OnFrame() {
+  if (!update) return;
+  update = false;
+  Apply();
+}
+
+void UIInviteMask::Apply() {
+  if (!mat) return;
+  const Handle<RectTransform> element = RectTransform::Require(GetGameObject());
+  const MaskWorld toWorld(*element);
+  const Vector3 local = element->LocalPosition();
+  const Vector2 size = element->SizeDelta();
+  const Vector2 pivot = element->Pivot();
+  element->SetLocalPosition({local.x - size.x * pivot.x, local.y - size.y * pivot.y, 0});
+  const Vector3 bottomLeft = toWorld(element->Position());
+  element->SetLocalPosition(element->LocalPosition() + Vector3(size, 0));
+  const Vector3 topRight = toWorld(element->Position());
+  element->SetLocalPosition(local);
+  maskRect = {bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
+
+  Owned<Material>& copy = copies.emplace_back(CopyAsset(mat));
+  copy->SetVector("_UVOffsetRect", maskRect);
+  copy->SetColor("_Color", color);
+  for (const Handle<engine::Image> image : GetComponentsInChildren<engine::Image>()) image->SetMaterial(copy);
+}
+
+void UIInviteMask::OnFirstFrame() { Apply(); }
+
+void UIInviteMask::OnFrame() {
+  if (!update) return;
+  update = false;
+  Apply();
+}
+
+void UITextColor::SetMask(Handle<UIImageMask> value) { mask = value; }
+
+void UITextColor::OnFirstFrame() { text = GetComponent<engine::Text>(); }
+
+void UITextColor::OnFrame() {
+  if (!set) return;
+  set = false;
+  // The text's own material, so that the stencil reaches no other text under the same mask.
+  if (text) text->OwnMaterial()->SetFloat("_Stencil", static_cast<float>(id));
+}
+
+void ReleaseMainTexture::OnCreate() { m_render = GetComponent<engine::Renderer>(); }
+
+void ReleaseMainTexture::OnDisable() {
+  const Handle<Material> shared = m_render ? m_render->SharedMaterial() : nullptr;
+  if (shared) shared->SetTexture(Material::kMainTexture, nullptr);
 }
 
 }  // namespace vorda

@@ -1,8 +1,18 @@
 // Components that feed the UI's mask materials with the rectangle of their element, and hand them to what lies below.
 #pragma once
 
+#include <vector>
+
 #include "engine/render/material.h"
 #include "engine/ui/rect_transform.h"
+
+namespace engine {
+class Image;
+class Mask;
+class ParticleSystem;
+class Renderer;
+class Text;
+}  // namespace engine
 
 namespace vorda {
 
@@ -61,6 +71,110 @@ class UIClipMask : public Component {
  private:
   void OnFirstFrame() override;
   void OnFrame() override;
+};
+
+/// Cuts the images and texts below a rectangle to it through one material, `mt` itself: every element that it
+/// masks shares, and changes, the material of the template. It applies when it starts and when `test` is raised.
+class EasyMask : public Component {
+ public:
+  /// Masks what lies below `targetRect` to its world rectangle; nothing when it is empty.
+  void setOffset(Handle<RectTransform> targetRect);
+  /// Hands the material, or its rectangle, to the images and texts below `trans`, the root included.
+  void SetChildMat(Handle<Transform> trans);
+
+  Handle<Material> mt;
+  float rangeX = 0;
+  float rangeY = 0;
+  bool test = false;
+  TRANSIENT Handle<RectTransform> _TargetRect;
+  /// The material in use: `mt` itself, not a copy.
+  TRANSIENT Handle<Material> _MtCopy;
+  /// The world rectangle (left, bottom, right, top).
+  TRANSIENT Vector4 offset{0};
+
+ private:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+};
+
+/// Clips the particles of its particle system to the rectangle mask around it, again whenever the scroll view
+/// around it moves.
+class ParticleMask : public Component {
+ public:
+  /// Writes the mask's world rectangle (left, bottom, right, top) into the particles' material.
+  void setClip();
+
+  TRANSIENT Handle<engine::Mask> mask;
+  /// The particle renderer's own material.
+  TRANSIENT Handle<Material> mt;
+
+ private:
+  void OnFirstFrame() override;
+};
+
+/// Gives one image a copy of `mat` that fades it by a rectangle fixed on the template. It applies when it starts and
+/// when `update` is raised, each time with a new copy.
+class UIFadeMask : public Component {
+ public:
+  Handle<Material> mat;
+  /// Its own image when empty.
+  Handle<engine::Image> image;
+  Vector4 maskRect{0};
+  bool update = false;
+
+ private:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void Apply();
+
+  Owned<Material> copy;
+};
+
+/// Gives every active image below its element a copy of `mat` that knows the element's world rectangle (left,
+/// bottom, width, height) and a colour. It applies when it starts and when `update` is raised.
+class UIInviteMask : public Component {
+ public:
+  Handle<Material> mat;
+  /// The last rectangle.
+  Vector4 maskRect{0};
+  bool update = false;
+  Color color{1};
+
+ private:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void Apply();
+
+  /// Every copy made; an image that was inactive at a later apply still shows an earlier one.
+  std::vector<Owned<Material>> copies;
+};
+
+/// Lets a text under an image mask draw against a stencil of its own: when `set` is raised, the next frame writes
+/// `id` into the "_Stencil" of the text's material.
+class UITextColor : public Component {
+ public:
+  /// Remembers the mask that manages the text.
+  void SetMask(Handle<UIImageMask> value);
+
+  TRANSIENT Handle<engine::Text> text;
+  TRANSIENT Handle<UIImageMask> mask;
+  bool set = false;
+  int id = 0;
+
+ private:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+};
+
+/// Lets go of the texture of its renderer's shared material when its object is disabled, so that the material no
+/// longer keeps the picture loaded.
+class ReleaseMainTexture : public Component {
+ public:
+  TRANSIENT Handle<engine::Renderer> m_render;
+
+ private:
+  void OnCreate() override;
+  void OnDisable() override;
 };
 
 }  // namespace vorda
