@@ -1,6 +1,8 @@
 #include "battle/actors/glados.h"
 
 #include "battle/content/global_config.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/stage/minecraft.h"
 
 namespace vorda {
 
@@ -10,8 +12,10 @@ bool Glados::ShouldPlay(float gap, int blockCount, const AutoCombatOptions& opti
 }
 
 void Glados::OnFrame() {
-  // TODO(Minecraft): when ShouldPlay(FestraEngine::RightFrontLine() - FestraEngine::LeftFrontLine(),
-  // minecraft.CurrentBlockCount(), FestraEngine::config().autoCombatOptions), minecraft.PlayFirstPlayable().
+  const Handle<Minecraft> bar = FestraEngine::minecraft();
+  if (!bar) return;
+  const float gap = FestraEngine::RightFrontLine() - FestraEngine::LeftFrontLine();
+  if (ShouldPlay(gap, bar->CurrentBlockCount(), FestraEngine::config().autoCombatOptions)) bar->PlayFirstPlayable();
 }
 
 }  // namespace vorda

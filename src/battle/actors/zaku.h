@@ -10,6 +10,7 @@
 #include "battle/content/combat_enums.h"
 #include "battle/content/move_info.h"
 #include "battle/numeric/flags256.h"
+#include "battle/stage/stage_cfg.h"
 #include "battle/units/hit_box.h"
 #include "battle/units/move_event_type.h"
 #include "battle/units/time_scaled_stack.h"
@@ -243,6 +244,8 @@ class Zaku : public engine::Component {
   TRANSIENT int waveIndex = 0;
   /// Its side, itself among them.
   TRANSIENT std::shared_ptr<std::vector<Handle<Zaku>>> teammatesRefList;
+  /// Its place among the sorting orders of the battle.
+  TRANSIENT StageCfg::CellRuntimeProperty _CellRuntimeProperty;
   /// Its registration as a target of its camp.
   TRANSIENT Handle<Targetable> targetable;
   /// +1 on the player's side, facing right; -1 on the other.

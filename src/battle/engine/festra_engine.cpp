@@ -11,6 +11,7 @@
 #include "battle/content/global_config.h"
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/stage/minecraft.h"
 #include "battle/units/modifier.h"
 #include "battle/units/target.h"
 #include "battle/units/targetable.h"
@@ -58,6 +59,8 @@ struct EngineState {
   Fronts fronts;
   Handle<FestraEngine> running;
   bool wavedroped = false;
+  engine::Owned<Minecraft> minecraft;
+  engine::Owned<Minecraft> enemyMinecraft;
 };
 
 constexpr CampEnum kCamps[] = {CampEnum::Left, CampEnum::Right};
@@ -74,6 +77,8 @@ void FestraEngine::CleanStatic() {
   state.controlHud.reset();
   state.heroList.clear();
   state.aiList.clear();
+  state.minecraft.reset();
+  state.enemyMinecraft.reset();
   if (state.fronts.cameraLookAt) engine::Destroy(state.fronts.cameraLookAt);
   state.fronts.cameraLookAt = nullptr;
   state.targets.reset();
@@ -90,6 +95,16 @@ void FestraEngine::BecomeRunning() {
 }
 
 bool& FestraEngine::wavedroped() { return State().wavedroped; }
+
+Handle<Minecraft> FestraEngine::minecraft() { return State().minecraft; }
+
+Handle<Minecraft> FestraEngine::enemyMinecraft() { return State().enemyMinecraft; }
+
+Handle<Minecraft> FestraEngine::CreateMinecraft(bool enemy) {
+  engine::Owned<Minecraft>& bar = enemy ? State().enemyMinecraft : State().minecraft;
+  bar = engine::MakeOwned<Minecraft>();
+  return bar;
+}
 
 int FestraEngine::GetNewEntityIndex() { return State().entityIndex++; }
 

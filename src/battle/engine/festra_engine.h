@@ -23,6 +23,8 @@ namespace vorda {
 class GlobalConfig;
 class MersenneTwister;
 class LinearProjectileData;
+class Minecraft;
+class BattlePanel;
 class Modifier;
 class MoveInfo;
 class ProjectileManager;
@@ -92,6 +94,15 @@ class FestraEngine : public engine::Component {
   static void ShowDrop(const Zaku& zaku);
   /// Whether the wave's drop has shown.
   static bool& wavedroped();
+
+  // The skill-block bars.
+  /// The player's bar, and the opponent's in an arena battle; null without one.
+  static Handle<Minecraft> minecraft();
+  static Handle<Minecraft> enemyMinecraft();
+  /// A new bar in place of the side's old one.
+  static Handle<Minecraft> CreateMinecraft(bool enemy);
+  /// Creates the player's bar on the panel's cells; the seed counter moves on by one.
+  void BindBattleUI(Handle<BattlePanel> bpui);
 
   // Particles.
   /// Makes the particle at the owner's attach point when its condition holds, for its duration, or while it loops
@@ -280,6 +291,8 @@ class FestraEngine : public engine::Component {
   static bool EmptiesWave(const Zaku& zaku);
   static bool IsRightCamp(const Zaku& z);
   void BecomeRunning();
+  /// Both bars a frame on; the opponent plays by the rule of automatic play.
+  void StepBars();
   void OnNetworkDisconnect(const CBEvent& e);
   void OnNetworkReconnectSuccess(const CBEvent& e);
   void BuildObjectTree();

@@ -3,13 +3,16 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "battle/actors/control_feeder.h"
+#include "battle/actors/glados.h"
 #include "battle/actors/zaku.h"
+#include "battle/content/global_config.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/engine/festra_engine_slot.h"
 #include "battle/herald/herald.h"
 #include "battle/hud/battle_particle_cache.h"
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/stage/minecraft.h"
 #include "battle/units/time_scaled_stack.h"
 #include "core/events/world_event.h"
 #include "engine/object/time.h"
@@ -131,8 +134,24 @@ void FestraEngine::OnFrame() {
   RemoveEmpty(aiList());
   ForEachActive(aiList(), [](Zaku& zaku) { UpdateFrontLineWith(zaku); });
   if (ProjectileManager* projectiles = projectileMgr()) projectiles->DoSomeUpdate(MainDelta());
-  // TODO(Minecraft): step the player's and the opponent's skill-block bars by MainDelta(), then the opponent's
-  // first-block rule; until then blocks are played by hand only.
+  StepBars();
+}
+
+void FestraEngine::StepBars() {
+  if (const Handle<Minecraft> bar = minecraft()) bar->DoUpdate(MainDelta());
+  const Handle<Minecraft> opponent = enemyMinecraft();
+  if (!opponent) return;
+  opponent->DoUpdate(MainDelta());
+  if (Glados::ShouldPlay(RightFrontLine() - LeftFrontLine(), opponent->CurrentBlockCount(),
+                         config().autoCombatOptions)) {
+    opponent->PlayFirstPlayable();
+  }
+}
+
+void FestraEngine::BindBattleUI(Handle<BattlePanel> bpui) {
+  const Handle<Minecraft> bar = CreateMinecraft(false);
+  const int seed = NextRandomSeed();
+  bar->Init(config().skillBlockMovingCurveOptions, heroList(), captain(), seed, bpui);
 }
 
 void FestraEngine::OnFixedStep() {

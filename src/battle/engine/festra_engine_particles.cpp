@@ -44,7 +44,8 @@ void FestraEngine::CreateParticle(Zaku& owner, Handle<Modifier> source, Particle
   if (!particle) return;
   SetParticleMirror(owner, particle);
   // TODO(ScriptableEffect): effects with a script of their own, and the special cut-ins; they show as plain particles.
-  // TODO(StageCfg): order an effect group by its owner's stage cell.
+  ExtentionNorra::RunTimeSetting(particle, owner._CellRuntimeProperty._chactor_order(),
+                                 static_cast<int>(particleEffect._RespawnType), owner.GetTransform()->Position().z);
   EffectGroup::PlaySfx(particle);
   if (particleEffect.stick) {
     particle->GetTransform()->SetParent(attach);

@@ -43,7 +43,8 @@ Handle<GameObject> ProjectileScript::PlayProjectileParticle(ProjectileParticleTy
   if (!particle) return nullptr;
   particle->SetActive(true);
   FestraEngine::SetParticleMirror(*_owner, particle);
-  // TODO(StageCfg): order an effect group by the owner's stage cell.
+  ExtentionNorra::RunTimeSetting(particle, _owner->_CellRuntimeProperty._chactor_order(),
+                                 static_cast<int>(chosen.respawnType), _owner->GetTransform()->Position().z);
   EffectGroup::PlaySfx(particle);
   PlayParticle(particle, once);
   return particle;

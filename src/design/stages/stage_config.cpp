@@ -1,5 +1,6 @@
 #include "design/stages/stage_config.h"
 
+#include "battle/stage/stage_data.h"
 #include "core/util/collections.h"
 #include "core/util/ordering.h"
 #include "design/detail/open_run.h"
@@ -46,6 +47,14 @@ ChapterConfig* StageConfig::Chapter() const {
   if (!chapter) chapter = ChapterConfig::_()->GetData(chapterID);
   return chapter;
 }
+
+std::shared_ptr<CombatData> StageConfig::CombatData() const {
+  if (!combatData) combatData = StageData::LoadStage(battleScene);
+  if (!combatData) combatData = StageData::LoadSpecialStage(battleScene);
+  return combatData;
+}
+
+void StageConfig::ClearCombatData() const { combatData = nullptr; }
 
 MapPointConfig* StageConfig::MapPoint() const { return MapPointConfig::_()->GetData(mapPoint); }
 

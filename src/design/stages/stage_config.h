@@ -10,6 +10,7 @@
 namespace vorda {
 
 class ChapterConfig;
+class CombatData;
 class MapPointConfig;
 class StageModifierConfig;
 class StoryConfig;
@@ -50,7 +51,10 @@ class StageConfig : public SingletonConfig<int, StageConfig> {
   /// By `OrderInChapter`.
   int CompareTo(const StageConfig* other) const;
 
-  // TODO(StageData): add the cached CombatData (LoadStage of battleScene, else LoadSpecialStage) and ClearCombatData.
+  /// The combat content of `battleScene`, loaded once; none when neither combat table has it.
+  std::shared_ptr<vorda::CombatData> CombatData() const;
+  /// The next `CombatData` loads it again.
+  void ClearCombatData() const;
 
   // Where the player stands.
   bool isPass() const;
@@ -146,6 +150,7 @@ class StageConfig : public SingletonConfig<int, StageConfig> {
   COLUMN_NAMED("modifiers") std::vector<int> _modifiers;
   mutable std::vector<StageModifierConfig*> buffList;
   mutable ChapterConfig* chapter = nullptr;
+  mutable std::shared_ptr<vorda::CombatData> combatData;
 };
 
 namespace ExtentionGame {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/engine/festra_engine.h"
+#include "battle/stage/stage_cfg.h"
 #include "core/time/coroutine_mgr.h"
 #include "engine/anim/curve_animation.h"
 #include "engine/particles/particle_system.h"
@@ -16,10 +17,6 @@ namespace vorda {
 namespace {
 
 using engine::Renderer;
-
-// TODO(StageCfg): read these of the stage, which may lower the one below the actors.
-constexpr int kGlobalEffect = 15000;
-constexpr int kGlobalEffectBelow = 2;
 
 bool NamedWith(const Handle<Renderer>& renderer, std::string_view prefix) {
   return renderer->GetGameObject()->Name().starts_with(prefix);
@@ -94,9 +91,9 @@ void EffectGroup::RunTimeSetting(int baseorder, int type, float) {
   if (respawn != RespawnType::Global && respawn != RespawnType::Parent) return;
   const bool isGlobal = respawn == RespawnType::Global;
   ReSort(before_Renderer);
-  OrderSetting(before_Renderer, isGlobal ? kGlobalEffect : baseorder + 10);
+  OrderSetting(before_Renderer, isGlobal ? StageCfg::GlobalEffect : baseorder + 10);
   ReSort(back_Renderer);
-  OrderSetting(back_Renderer, kGlobalEffectBelow);
+  OrderSetting(back_Renderer, StageCfg::GlobalEffect_Below());
   ReSort(back_self_Renderer);
   OrderSetting(back_self_Renderer, isGlobal ? baseorder - 5 : baseorder - 10);
 }

@@ -1,16 +1,20 @@
 #include "battle/units/actions/value_actions.h"
 
+#include <algorithm>
+
 #include "battle/actors/hit_box_script.h"
 #include "battle/actors/zaku.h"
 #include "battle/content/hit.h"
 #include "battle/content/move_info.h"
 #include "battle/engine/festra_context.h"
+#include "battle/engine/festra_engine.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
+#include "battle/stage/minecraft.h"
 #include "battle/units/modifier.h"
 #include "battle/units/move_event.h"
 #include "engine/scene/transform.h"
@@ -87,9 +91,30 @@ void MoveActionHit::ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraCon
   });
 }
 
-void MoveActionGenBlock::ActImpl(Zaku&, Handle<MoveInfo>, const FestraContext&) {
-  // TODO(Minecraft): for the first target with a slot in the engine's hero list, the player's bar creates that slot's
-  // block; else for one in its enemy list, the enemy bar, when there is one.
+namespace {
+
+/// The target's slot in that list, or -1.
+int SlotOf(const std::vector<Handle<Zaku>>& list, const Handle<Zaku>& target) {
+  const auto found = std::ranges::find(list, target);
+  return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+}  // namespace
+
+void MoveActionGenBlock::ActImpl(Zaku& self, Handle<MoveInfo>, const FestraContext& objs) {
+  const ParamsBuffer<Handle<Zaku>> targets = chooseOption.GetTargets(self, objs);
+  for (int t = 0; t < targets.Length(); ++t) {
+    if (const int slot = SlotOf(FestraEngine::heroList(), targets[t]); slot >= 0) {
+      if (const Handle<Minecraft> bar = FestraEngine::minecraft()) bar->CreateBlock(slot);
+      return;
+    }
+    const Handle<Minecraft> opponent = FestraEngine::enemyMinecraft();
+    if (!opponent) continue;
+    if (const int slot = SlotOf(FestraEngine::aiList(), targets[t]); slot >= 0) {
+      opponent->CreateBlock(slot);
+      return;
+    }
+  }
 }
 
 void MoveActionTriggerWaveFail::ActImpl(Zaku&, Handle<MoveInfo>, const FestraContext&) {

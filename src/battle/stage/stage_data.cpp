@@ -1,0 +1,89 @@
+#include "battle/stage/stage_data.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "design/game_design.h"
+#include "engine/object/log.h"
+
+namespace vorda::StageData {
+namespace {
+
+/// Fills the waves of `cd` from the row `id` of `table`. False when the row lists none.
+bool ReadWaves(const CSVInfoIndexer_String& table, const std::string& id, CombatData& cd) {
+  const std::vector<int>& waveIds = table.GetIntArrayData(id, "waves");
+  if (waveIds.empty()) return false;
+  cd.id = id;
+  cd.map = table.GetStringData(id, "map");
+  for (const int waveId : waveIds) {
+    std::optional<std::vector<WaveData>> wave = LoadStageWave(waveId);
+    if (!wave) {
+      // The waves that did load stay consecutive, so the last one is still the one that ends the stage.
+      Log::Error("Stage {0}: wave {1} did not load and is left out", id, waveId);
+      continue;
+    }
+    ++cd.realWaves;
+    cd.waves.insert_or_assign(cd.realWaves, std::move(*wave));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<CombatData> LoadStage(const std::string& id) {
+  const auto table = GameDesign::Combat();
+  if (!table) return nullptr;
+  auto cd = std::make_shared<CombatData>();
+  if (!ReadWaves(*table, id, *cd)) return nullptr;
+  return cd;
+}
+
+std::shared_ptr<SpecialCombatData> LoadSpecialStage(const std::string& id) {
+  const auto table = GameDesign::SpecialCombat();
+  if (!table) return nullptr;
+  auto cd = std::make_shared<SpecialCombatData>();
+  if (!ReadWaves(*table, id, *cd)) return nullptr;
+  cd->heros = table->GetIntArrayData(id, "heros");
+  cd->levels = table->GetIntArrayData(id, "lvls");
+  cd->ranks = table->GetIntArrayData(id, "ranks");
+  cd->sps = table->GetIntArrayData(id, "sps");
+  cd->captain = table->GetIntData(id, "captain");
+  return cd;
+}
+
+std::optional<std::vector<WaveData>> LoadStageWave(int waveId) {
+  const auto table = GameDesign::WaveData();
+  if (!table) return std::nullopt;
+  std::vector<WaveData> wave;
+  try {
+    for (int row = 0; row < table->RowCount; ++row) {
+      if (table->GetIntData(row, "wave") != waveId) continue;
+      wave.push_back({.id = table->GetIntData(row, "id"),
+                      .mon = table->GetIntData(row, "mon"),
+                      .num = table->GetIntData(row, "num"),
+                      .delay = table->GetFloatData(row, "delay"),
+                      .interval = table->GetFloatData(row, "interval"),
+                      .dis = table->GetFloatData(row, "dis_factor"),
+                      .level = table->GetIntData(row, "level"),
+                      .waveTime = table->GetIntData(row, "WaveTime")});
+    }
+  } catch (const std::exception& failure) {
+    Log::Error("Wave {0} could not be read: {1}", waveId, failure.what());
+    return std::nullopt;
+  }
+  return wave;
+}
+
+int GetWaveEnemyCount(const CombatData& cd, int waveIndex, std::vector<int>* preSpawnEnemies) {
+  if (preSpawnEnemies) preSpawnEnemies->clear();
+  const auto wave = cd.waves.find(waveIndex);
+  if (wave == cd.waves.end()) return 0;
+  int count = 0;
+  for (const WaveData& entry : wave->second) {
+    count += entry.num;
+    if (preSpawnEnemies) preSpawnEnemies->insert(preSpawnEnemies->end(), std::max(entry.num, 0), entry.mon);
+  }
+  return count;
+}
+
+}  // namespace vorda::StageData

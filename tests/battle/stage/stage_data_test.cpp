@@ -1,0 +1,111 @@
+// The stage's combat content from the tables, the server's wave record, and the sorting layers of a side.
+#include "battle/stage/stage_data.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/stage/stage_cfg.h"
+#include "battle/stage/stage_status.h"
+#include "battle/stage/wave_monster_record_data.h"
+#include "design/game_design.h"
+#include "net/transport/packet.h"
+#include "support/bundles.h"
+#include "support/tables.h"
+
+namespace vorda {
+namespace {
+
+using Entry = WaveMonsterRecordData::ServerMonsterData;
+
+MATCHER_P2(IsEntry, id, hp, "") { return arg.ID == id && arg.HP == hp; }
+
+Packet Encoded(int wave, const std::vector<int>& ids, const std::vector<int>& hps) {
+  WaveMonsterRecordData record;
+  record.WaveIndex = wave;
+  record.MonsterIDs = ids;
+  record.MonsterHPs = hps;
+  Packet packet;
+  record.Encode(packet);
+  packet.Flip();
+  return packet;
+}
+
+TEST(StageDataTest, ReadsTheWavesOfAStageInTheirOrder) {
+  test::StartBundles();
+  test::ProvideTable("Combat", "KS,S,N[]\nid,map,waves\nthree,lantern_road,1011|1099|1012\nnone,lantern_road,nil");
+  GameDesign::Init();
+  const std::shared_ptr<CombatData> cd = StageData::LoadStage("three");
+  ASSERT_TRUE(cd);
+  EXPECT_EQ(cd->map, "lantern_road");
+  // A wave id without rows is an empty wave, and still a wave.
+  EXPECT_EQ(cd->realWaves, 3);
+  EXPECT_THAT(cd->waves.at(2), testing::IsEmpty());
+  std::vector<int> monsters;
+  EXPECT_EQ(StageData::GetWaveEnemyCount(*cd, 3, &monsters), 3);
+  EXPECT_THAT(monsters, testing::ElementsAre(1001, 1001, 1001));
+  EXPECT_EQ(StageData::GetWaveEnemyCount(*cd, 4, &monsters), 0);
+  EXPECT_THAT(monsters, testing::IsEmpty());
+  EXPECT_FALSE(StageData::LoadStage("none"));
+  EXPECT_FALSE(StageData::LoadStage("absent"));
+
+  const std::shared_ptr<SpecialCombatData> lesson = StageData::LoadSpecialStage("lesson");
+  ASSERT_TRUE(lesson);
+  EXPECT_THAT(lesson->heros, testing::ElementsAre(20012, 20022, 20032));
+  EXPECT_EQ(lesson->captain, 0);
+}
+
+TEST(StageDataTest, AWaveRecordGroupsItsMonstersAndHandsThemOutInOrder) {
+  Packet packet = Encoded(3, {5, 7, 5}, {100, 30, -100});
+  WaveMonsterRecordData record;
+  record.Decode(packet);
+  ASSERT_TRUE(record.IsValid);
+  EXPECT_EQ(record.WaveIndex, 3);
+  EXPECT_THAT(record.MonsterDatas.at(5), testing::ElementsAre(IsEntry(5, 100), IsEntry(5, -100)));
+  std::vector<int> ids;
+  EXPECT_EQ(record.GetTotalMonsterCount(&ids), 3);
+  EXPECT_THAT(ids, testing::ElementsAre(5, 5, 7));
+
+  Entry entry;
+  ASSERT_TRUE(record.GetMonsterData(5, entry));
+  EXPECT_EQ(entry.HP, 100);
+  ASSERT_TRUE(record.GetMonsterData(5, entry));
+  EXPECT_EQ(entry.HP, -100);
+  EXPECT_FALSE(record.GetMonsterData(5, entry));
+  EXPECT_THAT(entry, IsEntry(0, 0));
+  EXPECT_FALSE(record.ContaineMonster(5));
+  EXPECT_TRUE(record.ContaineMonster(7));
+}
+
+TEST(StageDataTest, ARecordWhoseCountsDoNotAddUpIsDropped) {
+  struct Case {
+    const char* what;
+    std::vector<int32_t> words;
+  };
+  const Case cases[] = {
+      {"more ids than bytes", {3, 1000, 5}},
+      {"a negative count", {3, -1}},
+      {"fewer hit points than ids", {3, 2, 5, 7, 1, 100}},
+      {"cut short", {3}},
+  };
+  for (const Case& c : cases) {
+    Packet packet;
+    for (const int32_t word : c.words) packet.PutInt(word);
+    packet.Flip();
+    WaveMonsterRecordData record;
+    record.Decode(packet);
+    EXPECT_FALSE(record.IsValid) << c.what;
+    EXPECT_EQ(record.GetTotalMonsterCount(nullptr), 0) << c.what;
+  }
+}
+
+TEST(StageDataTest, ProgressShowsTheWaveOfAll) { EXPECT_EQ(StageStatus().Progress(), "1/4"); }
+
+TEST(StageDataTest, SmallerActorsLieInFrontOfBiggerOnes) {
+  StageCamp camp(0, 9000, 5);
+  EXPECT_EQ(camp.NUMBER_PER_LAYER, 1800);
+  EXPECT_EQ(camp.dicHeightLayer.at(1).baseLayer, 7200);
+  EXPECT_EQ(camp.dicHeightLayer.at(5).baseLayer, 0);
+  EXPECT_EQ(camp.dicHeightLayer.at(5).endLayer, 1800);
+}
+
+}  // namespace
+}  // namespace vorda
