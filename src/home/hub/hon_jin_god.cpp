@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
@@ -232,6 +233,11 @@ Routine HonJinGod::HonjinMEnter() {
   TellGuide(EventConfig::GUIDE_TRIGGER_EVENT, _hjTopology);
   HCStore();
   // TODO(SpaMgr): SpaMEnter.
+}
+
+void HonJinGod::EndRun() {
+  HonJinApi::Quit();
+  StatLogManager::HeroInteract_End();
 }
 
 void HonJinGod::OpenHonjinWindow() {

@@ -85,6 +85,8 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   // Called by the scene's manager.
 
   Routine HonjinMEnter();
+  /// Ends an interaction with a heroine: the view leaves story mode and the interaction is logged as over.
+  void EndRun();
   void RefreshArchContext();
   void HonjinMLeave();
   void SceneLoaded();

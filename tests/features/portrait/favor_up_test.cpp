@@ -1,5 +1,7 @@
+#include "core/events/world_event.h"
 #include "design/heroes/hero_config.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -7,6 +9,9 @@
 #include "features/portrait/favor/favor_up_panel.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
+#include "home/hub/hon_jin_camera.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/hub/hon_jin_manager.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
 #include "support/frames.h"
@@ -101,6 +106,42 @@ TEST_F(FavorUp, ALevelUpScreenThatGoesEarlyStopsAndReportsOnce) {
   screen->Close();
   test::StepSeconds(5);
   EXPECT_EQ(over, 1);
+}
+
+// Shown over the home base, which waits behind its blur and takes no drags meanwhile.
+class FavorUpAtHome : public FavorUp {
+ protected:
+  void SetUp() override {
+    test::StartUi();
+    god->LoadInstance();
+    ASSERT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
+    test::StepSeconds(1);
+    ASSERT_TRUE(HonJinManager::_());
+    WorldEvent::RegisterEvent("update_favor_finish", [this](const CBEvent&) { ++finished; });
+    idle = HomeDepth();
+    panel = CBGameUIManager::Instance()->OpenWindow<PaintingPanel>();
+  }
+
+  float HomeDepth() { return HonJinManager::_()->_HonJinCamera->GetComponent<engine::Camera>()->depth; }
+
+  Handle<HonJinGod> god = HonJinGod::Instance();
+  float idle = 0;
+  int finished = 0;
+};
+
+TEST_F(FavorUpAtHome, AGainPausesTheHomeBaseOnceAndHandsItBackAtTheEnd) {
+  EXPECT_NE(HomeDepth(), idle) << "blurred";
+  EXPECT_TRUE(god->IsBlockDrag());
+  RiseALevel();
+  store->GetHero(kAkari)->IsCriticalFavorLevelup = false;
+  panel->ShowFavorUp(40, kAkari, SceneType::Normal, -1, "Clothes_A");
+  ASSERT_TRUE(test::StepUntil([] { return bool(CBGameUIManager::Instance()->GetPanel<FavorUpPanel>()); }, 8));
+  ASSERT_TRUE(test::StepUntil([] { return !CBGameUIManager::Instance()->GetPanel<FavorUpPanel>(); }, 6));
+  test::StepFrames(2);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<PaintingPanel>());
+  EXPECT_FALSE(god->IsBlockDrag());
+  EXPECT_EQ(HomeDepth(), idle);
 }
 
 TEST(TouchRectangles, AnOutlineAndItsColliderFollowTheRectangleOnItsBottomEdge) {

@@ -47,14 +47,17 @@ Handle<engine::Slider> SpineAnimationMixTestPanel::ScaleSlider(Handle<engine::Dr
   return list->GetTransform()->Find("scaleslider")->GetComponent<engine::Slider>();
 }
 
+// The list reports its new value after taking it, so the option shown is the one last played.
 void SpineAnimationMixTestPanel::SelectBody(int index) {
-  if (index == ddbody->Value() && teBody) return;
+  if (index == bodyShown) return;
+  bodyShown = index;
   ddbody->SetValueWithoutNotify(index);
   PlayBody(ddbody->Options().at(index));
 }
 
 void SpineAnimationMixTestPanel::SelectMotion(int index) {
-  if (index == ddmotion->Value() && teMotion) return;
+  if (index == motionShown) return;
+  motionShown = index;
   ddmotion->SetValueWithoutNotify(index);
   PlayMotion(ddmotion->Options().at(index));
 }

@@ -56,6 +56,8 @@ class SpineAnimationMixTestPanel : public engine::Component {
 
   engine::TrackEntryPtr teBody;
   engine::TrackEntryPtr teMotion;
+  int bodyShown = -1;
+  int motionShown = -1;
 };
 
 /// Replays "battle_load_01" on its UI skeleton each time `trigger` is switched by hand.

@@ -151,7 +151,7 @@ void PaintingPanel::OnDispose() {
   if (_favorLevelupCoroutineID) engine::StopRoutine(std::exchange(_favorLevelupCoroutineID, nullptr));
   if (const auto painting = Painting()) painting->OnPaintingPanelDispose();
   GuideManager::RaiseTriggerCancel(PanelName());
-  m_playFeedResultEffect = nullptr;
+  PortraitEffects::Forget(m_playFeedResultEffect);
   CBBridgePanelBase::OnDispose();
 }
 

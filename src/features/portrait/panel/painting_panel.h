@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/routine.h"
+#include "features/portrait/favor/portrait_effects.h"
 #include "ui/displays/prop_view.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_item.h"
@@ -245,6 +246,9 @@ class PaintingPanel : public CBBridgePanelBase {
   void EndFavorShow(Action<> OnFinished);
   static Routine FavorLevelupCoroutine(Handle<PaintingPanel> self, bool isFavorLevelup, Action<> OnFinished);
   void OpenFavorUpPanel(Action<> onClose);
+  // The shows themselves, once the home base is paused.
+  void ShowFavorUpNow(int addFavor, int heroID, SceneType sceneType, const std::string& clothes);
+  void ShowFavorLevelUpNow(int heroID, SceneType sceneType, Action<> overcb);
   void OnFeedResult(int feedStatus);
   void EndMeal();
   void PlaceChibi(Handle<SpineAnimationMono> chibi, const std::string& holder, int order);
@@ -268,11 +272,11 @@ class PaintingPanel : public CBBridgePanelBase {
   Handle<SpineAnimationMono> _leftSDAnimation;
   Handle<SpineAnimationMono> _rightSDAnimation;
   float _cleanDragLengthSum = 0;
-  Handle<GameObject> _favorUpEffect;
-  Handle<GameObject> _favorLevelUpEffect;
-  Handle<GameObject> _favorUpSliderEffect;
+  PortraitEffects::Playing _favorUpEffect;
+  PortraitEffects::Playing _favorLevelUpEffect;
+  PortraitEffects::Playing _favorUpSliderEffect;
   std::array<Handle<Transform>, 5> m_flowers;
-  Handle<GameObject> m_playFeedResultEffect;
+  PortraitEffects::Playing m_playFeedResultEffect;
   bool isOpenFavor = false;
   bool isOpenFeed = false;
   bool _isFeedState = false;

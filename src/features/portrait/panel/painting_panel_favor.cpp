@@ -17,8 +17,10 @@
 #include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/favor/favor_up_panel.h"
 #include "features/portrait/favor/portrait_effects.h"
+#include "features/portrait/painting/painting_figures.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
+#include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "platform/sound/sound_manager.h"
 #include "player/hero.h"
@@ -44,6 +46,16 @@ const Vector2 s_feed_slider_pos(-60, -9);
 
 Handle<PaintingMgr> Painting() { return PaintingMgr::Instance(); }
 
+/// Pauses the home base behind its blur and goes on once the blur is up. A blur already under way answers at once and
+/// again when it is up, so `then` is kept to one run.
+void BlurHomeThen(Handle<HonJinManager> home, Action<> then) {
+  home->Stop(
+      [then, ran = std::make_shared<bool>(false)](bool) {
+        if (!std::exchange(*ran, true)) then();
+      },
+      true);
+}
+
 const PaintingConfig* NormalRowOf(const Hero& hero) {
   return hero.CurrentSeriesConf ? PaintingConfig::_()->GetData(hero.CurrentSeriesConf->PaintingID, SceneType::Normal)
                                 : nullptr;
@@ -56,7 +68,16 @@ Handle<Transform> PaintingPanel::HeartGroup() const { return _favorRootTrans->Fi
 // The four entries.
 
 void PaintingPanel::ShowFavorUp(int addFavor, int upHeroID, SceneType sceneType, int, const std::string& clothes) {
-  // TODO(HonJinManager): when there is one, Stop it with camera blur and go on once the blur is in place.
+  const Action<> show = Bind(
+      this, [this, addFavor, upHeroID, sceneType, clothes] { ShowFavorUpNow(addFavor, upHeroID, sceneType, clothes); });
+  if (const Handle<HonJinManager> home = HonJinManager::_()) {
+    BlurHomeThen(home, show);
+  } else {
+    show();
+  }
+}
+
+void PaintingPanel::ShowFavorUpNow(int addFavor, int upHeroID, SceneType sceneType, const std::string& clothes) {
   _isFeedFavorShow = false;
   Painting()->ShowHeroPainting(upHeroID, sceneType, -1, clothes, "", true, {}, PaintingMgr::InitPaintingLayer, {},
                                false, true);
@@ -77,7 +98,18 @@ void PaintingPanel::ShowFavorUp(int addFavor, int upHeroID, SceneType sceneType,
 }
 
 void PaintingPanel::ShowFavorLevelUp(int upHeroID, SceneType sceneType, int, Action<> overcb) {
-  // TODO(HonJinManager): outside the main city, Stop it with camera blur first, when it is there and active.
+  const Action<> show =
+      Bind(this, [this, upHeroID, sceneType, overcb] { ShowFavorLevelUpNow(upHeroID, sceneType, overcb); });
+  // The main city is not paused for it.
+  const Handle<HonJinManager> home = HonJinManager::_();
+  if (!UtilGame::IsMainCity() && home && home->IsActiveAndEnabled()) {
+    BlurHomeThen(home, show);
+  } else {
+    show();
+  }
+}
+
+void PaintingPanel::ShowFavorLevelUpNow(int upHeroID, SceneType sceneType, Action<> overcb) {
   _isFeedFavorShow = false;
   Painting()->ShowHeroPainting(upHeroID, sceneType, -1, "", "", true, {}, PaintingMgr::InitPaintingLayer, {}, false,
                                true);
@@ -89,7 +121,7 @@ void PaintingPanel::ShowFavorLevelUp(int upHeroID, SceneType sceneType, int, Act
   OpenFavorUpPanel(Bind(this, [this, overcb] {
     EnableAllUITouch();
     FavorUpShowOverCallback();
-    overcb();
+    if (overcb) overcb();
   }));
 }
 
@@ -246,7 +278,7 @@ Routine PaintingPanel::FavorLevelupCoroutine(Handle<PaintingPanel> self, bool is
 
 void PaintingPanel::FavorUpShowOverCallback() {
   if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
-  // TODO(HonJinGod): EndRun, when there is one.
+  if (HonJinGod::HasInstance()) HonJinGod::Instance()->EndRun();
   PaintingMgr::SafeClose();
   Close();
   WorldEvent::Dispatcher("update_favor_finish");

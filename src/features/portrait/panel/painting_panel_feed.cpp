@@ -361,7 +361,7 @@ void PaintingPanel::PlayHeadEffect(Handle<SpineAnimationMono> chibi, float lengt
   const Vector3 at = Vector3(bone->worldX * scale.x, bone->worldY * scale.y, 0) + chibi->GetTransform()->Position() +
                      Vector3(0, -0.5f, 0);
   const auto effect = PortraitEffects::Play(loveEffects[status], length, FoodStage("animation")->GetTransform());
-  if (effect) effect->GetTransform()->SetPosition(at);
+  if (const Handle<GameObject> object = PortraitEffects::ObjectOf(effect)) object->GetTransform()->SetPosition(at);
 }
 
 void PaintingPanel::OnPartnerChibi(Handle<SpineAnimationMono> chibi) {
@@ -528,8 +528,9 @@ void PaintingPanel::FeedOver() {
 }
 
 void PaintingPanel::PlayFeedResultEffect() {
+  PortraitEffects::Forget(m_playFeedResultEffect);
   m_playFeedResultEffect = PortraitEffects::Play(likeHateEffect[status], 1, _trans,
-                                                 Bind(this, &PaintingPanel::PlayFeedResultEffectFinished));
+                                                 Bind(this, &PaintingPanel::PlayFeedResultEffectFinished), true);
 }
 
 void PaintingPanel::PlayFeedResultEffectFinished() {
