@@ -122,7 +122,8 @@ assert(not session:IsOpCodeUnAcked(POKE_REWARD) and store.pokeCount == chances -
 game.wait(function() return state() == vorda.PaintingState.PreTouchState end, "poke mode again", 30)
 game.shot("poke_at_max")
 
--- In the home base the portrait comes with its own way back, which closes her and tells the opener.
+-- In the main city a portrait opened by a home feature comes with its own way back, which closes her and tells the
+-- opener.
 mgr:Close()
 local closed = false
 mgr:ShowHonjinPainting(AKARI, vorda.SceneType.Normal, 0, function() closed = true end, "", 0, true, nil, false, true,
@@ -133,3 +134,24 @@ game.shot("home_portrait")
 game.tap("LihuiPanel/btnBack")
 game.wait(function() return not ui:GetPanel("LihuiPanel") end, "the way back")
 assert(closed and not mgr:SpineAnimation(), "closed")
+
+-- In the home base the hub's heroine button brings her out. Feeding her there holds the view still behind its blur,
+-- and gives it back on closing.
+local home = vorda.HonJinGod.Instance()
+vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+game.wait_panel("HonJinPanel")
+game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the hub")
+-- The portrait belongs to the scene, and the home base has its own.
+mgr = vorda.PaintingMgr.Instance()
+game.tap("HonJinPanel/btnHero")
+game.wait(function() return mgr:SpineAnimation() end, "her portrait")
+mgr:Close()
+mgr:ShowFeed(AKARI, nil)
+panel = game.wait_panel("PaintingPanel")
+game.advance(0.5)
+assert(home:IsBlockDrag(), "the home base takes no drags")
+game.shot("home_feeding")
+panel:Close()
+game.advance(0.5)
+assert(not home:IsBlockDrag(), "the home base moves again")
+game.wait_for("HonJinPanel/txtZone")

@@ -177,3 +177,21 @@ TEST_F(PortraitPanel, TheGainPopupPopsNothingWithoutAGainOrAtTheHighestLevel) {
 
 }  // namespace
 }  // namespace vorda
+
+namespace vorda {
+namespace {
+
+TEST_F(PortraitPanel, WithoutHerChibiTheMealStillEndsAndTouchComesBack) {
+  HeroConfig* row = HeroConfig::_()->GetData(kAkari);
+  CardConfig* card = std::exchange(row->DefaultCard, nullptr);
+  panel->PlayFeedAnimation();
+  EXPECT_FALSE(panel->Source()->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
+  EXPECT_FALSE(panel->Top->GetGameObject()->IsActiveInHierarchy());
+  test::StepSeconds(4);
+  row->DefaultCard = card;
+  EXPECT_TRUE(panel->Top->GetGameObject()->IsActiveInHierarchy()) << "the meal is over";
+  EXPECT_TRUE(panel->Source()->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
+}
+
+}  // namespace
+}  // namespace vorda
