@@ -14,6 +14,8 @@
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
+#include "home/hub/where_togo.h"
+#include "home/walk/wow.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -151,9 +153,14 @@ void HonJinGod::BackLastHonjin() {
 }
 
 void HonJinGod::BattleBack(const std::shared_ptr<WhereGotoCfg>& cfg) {
-  // TODO(JumpTogo): run the NormalJT, BattleJT and JumpTogo modifiers of cfg and make the JumpTogo's context current;
-  // the call below replaces it with the saved context whenever it proceeds.
-  static_cast<void>(cfg);
+  JumpTogo jump(cfg);
+  NormalJT normal(jump);
+  BattleJT battle(jump);
+  normal.Modify();
+  battle.Modify();
+  jump.Modify();
+  // The way home below replaces it with the saved context whenever it proceeds.
+  _ArchContext = jump._ArchContext;
   if (!GotoHonJin(hjb)) BattleBackCallBack();
 }
 
@@ -217,7 +224,7 @@ Routine HonJinGod::HonjinMEnter() {
   const EntryGuard guard(this);
   OpenHonjinWindow();
   co_await engine::NextFrame();
-  // TODO(WoW): RealLoadMahatten of the topology, which makes its walk map current.
+  WoW::RealLoadMahatten(_hjTopology);
   co_await engine::NextFrame();
   // TODO(IncidentMgr): HonjinMEnter of the topology, and wait frame by frame until its request IsDone.
   co_await engine::NextFrame();
@@ -272,7 +279,8 @@ void HonJinGod::RefreshArchContext() {
 
 void HonJinGod::HonjinMLeave() {
   TellGuide(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT, _hjTopology);
-  // TODO(WoW): RealLoadMahatten of away. TODO(IncidentMgr): HonjinMLeave. TODO(SpaMgr): SpaMLeave.
+  WoW::RealLoadMahatten(HonJinTopology::away);
+  // TODO(IncidentMgr): HonjinMLeave. TODO(SpaMgr): SpaMLeave.
   CloseHonjinWindow();
   _hjTopology = HonJinTopology::away;
 }
@@ -388,7 +396,8 @@ void HonJinGod::LoadInstance() {
   if (bInit) return;
   ContentInit();
   InitWhereTogo();
-  // TODO(WoW): Create, then Genesis with this object: the route world of the home base.
+  WoW::Create();
+  WoW::Genesis(GetTransform());
   auto& loaded = engine::Scenes::OnLoaded();
   loaded.RemoveAll(Bind(this, &HonJinGod::OnSceneLoaded));
   loaded.Add(Bind(this, &HonJinGod::OnSceneLoaded));

@@ -9,8 +9,11 @@
 #include "design/global_design_config.h"
 #include "design/home/hon_jin_zone_config.h"
 #include "engine/camera/camera_controller_2d.h"
+#include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "features/guide/guide_manager.h"
@@ -18,6 +21,7 @@
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/scene/architecture_cfg_list.h"
+#include "home/walk/wow.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -138,8 +142,13 @@ void HonJinManager::OnFrame() {
 }
 
 void HonJinManager::UpdateMah() {
-  // TODO(WoW): on a press of the primary button, ray-cast through the pointer against "MahattenDebug" alone, up to
-  // 1000, and hand the hit point to ClickPositon as the wanted cell of the walk map.
+  if (!engine::Input::PointerDown()) return;
+  const Handle<engine::Camera> camera = ControllerCamera();
+  if (!camera) return;
+  const engine::Ray ray = camera->ScreenPointToRay(engine::Input::PointerPosition());
+  if (const auto hit = engine::Physics::Raycast(ray, 1000, engine::Layers::Mask("MahattenDebug"))) {
+    WoW::ClickPositon(hit->point);
+  }
 }
 
 void HonJinManager::FreshFavorCup() {

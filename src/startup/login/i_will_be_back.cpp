@@ -11,6 +11,7 @@
 #include "core/util/preferences.h"
 #include "engine/tween/tweens.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/walk/wow.h"
 #include "net/session/player_net_work.h"
 #include "player/player_resources.h"
 #include "script/vorda_lua.h"
@@ -64,7 +65,7 @@ void IWillBeBack::DestroyTheRest() {
   }
   // TODO(RedAlert): Clear, which forgets the home locations.
   WorldEvent::Clear();
-  // TODO(WoW): Clear, which disposes of the home-base world.
+  WoW::Clear();
   if (CoroutineMgr::HasInstance()) CoroutineMgr::Instance()->StopAllRoutines();
   engine::Tweens::KillAll();
 }

@@ -1,0 +1,156 @@
+// The walk grid of a home-base zone, and the A* search of a walk across it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/object/marks.h"
+#include "engine/object/math.h"
+#include "home/walk/point.h"
+
+namespace vorda {
+
+enum class NodeState { None, InOpenList, InCloseList };
+
+/// One cell. A search keeps its marks and costs here, so that it allocates nothing of its own.
+struct Node {
+  Node(float price, int x, int y);
+  Node(bool walkable, int x, int y);
+
+  void Update(float newPrice, int x, int y);
+  void Update(bool isWalkable, int x, int y);
+
+  int ID() const { return gridX * 10000 + gridY; }
+  int fCost() const { return gCost + hCost; }
+
+  bool walkable = false;
+  int gridX = 0;
+  int gridY = 0;
+  /// The cell's value; 0 is blocked.
+  float price = 0;
+  int gCost = 0;
+  int hCost = 0;
+  Node* parent = nullptr;
+  NodeState State = NodeState::None;
+};
+
+namespace Pathfinding {
+/// Eight neighbours, or four.
+enum class DistanceType { Euclidean, Manhattan };
+}  // namespace Pathfinding
+
+/// A table of cell values by column, then row.
+template <class T>
+using CellTable = std::vector<std::vector<T>>;
+
+class Grid {
+ public:
+  Grid(const CellTable<float>& tiles_costs, std::string flag);
+  explicit Grid(const CellTable<bool>& walkable_tiles);
+
+  bool IsValid(const Point& p) const { return p.x >= 0 && p.x < gridSizeX && p.y >= 0 && p.y < gridSizeY; }
+  /// Throws `std::out_of_range` outside the grid.
+  Node& At(const Point& p);
+  Node& At(int x, int y) { return nodes[static_cast<size_t>(x) * gridSizeY + y]; }
+
+  void UpdateGrid(const CellTable<float>& tiles_costs);
+  void UpdateGrid(const CellTable<bool>& walkable_tiles);
+
+  /// The grid's own scratch array: the next query overwrites it. Diagonals are offered whatever their sides hold.
+  const std::array<Node*, 8>& GetNeighbours(const Node& node, Pathfinding::DistanceType distanceType);
+  void ResetNodeState();
+
+  int SizeX() const { return gridSizeX; }
+  int SizeY() const { return gridSizeY; }
+  const std::string& Flag() const { return _flag; }
+  std::vector<Node>& Nodes() { return nodes; }
+
+ private:
+  friend class PathSearch;
+
+  template <class T>
+  void Build(const CellTable<T>& table);
+  UNREFLECTED inline bool AddNodeNeighbour(int x, int y, const Node& node, int& index);
+  UNREFLECTED inline const std::array<Node*, 8>& Neighbours(const Node& node, Pathfinding::DistanceType distanceType);
+
+  std::string _flag;
+  /// By column, then row.
+  std::vector<Node> nodes;
+  int gridSizeX = 0;
+  int gridSizeY = 0;
+  std::array<Node*, 8> neighbours{};
+};
+
+/// The open list of a search: a 4-ary min-heap by `fCost`. Ties rise by lower `hCost` when pushed but let a child of
+/// higher `hCost` pass when an entry sinks, and the paths that the zones were laid out with depend on both rules.
+class BinaryHeap {
+ public:
+  static constexpr int D = 4;
+  static constexpr float GrowthFactor = 2;
+  static constexpr int kMaxSize = 1 << 18;
+
+  explicit BinaryHeap(int capacity);
+  /// The smallest value from `v` on that is one more than a multiple of 4.
+  static int RoundUpToNextMultipleMod1(int v);
+
+  int Count() const { return count; }
+  bool IsEmpty() const { return count < 1; }
+  int Capacity() const { return static_cast<int>(heap.size()); }
+  void Clear() { count = 0; }
+  /// Throws `std::out_of_range` outside the live entries.
+  Node* Item(int index) const;
+
+  void Push(Node* node);
+  /// Throws `std::out_of_range` when empty.
+  Node* Pop();
+
+ private:
+  friend class PathSearch;
+
+  // The search's own forms of `Push` and `Pop`, which it calls without a hot-fix slot in between.
+  UNREFLECTED inline void Insert(Node* node);
+  UNREFLECTED inline Node* Remove();
+  void Expand();
+
+  std::vector<Node*> heap;
+  int count = 0;
+};
+
+namespace Pathfinding {
+
+/// The cells of the walk from `startPos` to `targetPos`, start excluded; empty when there is none or both are one
+/// cell. Each step costs its octile distance times ten times the entered cell's value, unless `ignorePrices`.
+/// Throws `std::out_of_range` for a cell outside the grid. Searches share one open list: never run two at once.
+std::vector<Point> FindPath(Grid& grid, const Point& startPos, const Point& targetPos,
+                            DistanceType distance = DistanceType::Euclidean, bool ignorePrices = false);
+/// The octile distance in tenths of a cell: 10 a straight step, 14 a diagonal one.
+int GetDistance(const Node& a, const Node& b);
+/// The open list's slots, which only grow.
+int OpenListCapacity();
+
+}  // namespace Pathfinding
+
+/// Where a walk grid lies in the world: the centre of cell (0, 0) and the grid's size.
+struct GridPlacement {
+  float _x_left = 0;
+  float _y_top = 0;
+  int _cellx = 0;
+  int _celly = 0;
+};
+
+namespace TiledExtension {
+
+inline constexpr float kCellSize = 0.32f;
+
+/// "(3, 7)".
+std::string PointToString(const Point& pos);
+/// The centre of the cell. Columns and rows wrap by truncating remainder, so a negative one stays outside.
+Vector3 CellToWorld(const Point& point, const GridPlacement& m);
+/// The nearest cell inside the grid; a half rounds to the even cell.
+Point WorldToCell(const Vector3& pos, const GridPlacement& m);
+float Distance(const Point& point, const Point& targetpoint, const GridPlacement& m);
+
+}  // namespace TiledExtension
+
+}  // namespace vorda

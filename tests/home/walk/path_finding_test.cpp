@@ -1,0 +1,147 @@
+// Walks across the home base's walk grid, the open list that orders them, and the cells' places in the world.
+#include "home/walk/path_finding.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A grid from rows of cell values, as they would be drawn: `rows[y][x]`.
+Grid FromRows(const std::vector<std::vector<float>>& rows) {
+  CellTable<float> table(rows[0].size(), std::vector<float>(rows.size()));
+  for (size_t y = 0; y < rows.size(); ++y) {
+    for (size_t x = 0; x < rows[y].size(); ++x) table[x][y] = rows[y][x];
+  }
+  return Grid(table, "test");
+}
+
+Grid Open(int width, int height) {
+  return FromRows(std::vector<std::vector<float>>(height, std::vector<float>(width, 1)));
+}
+
+std::vector<Point> Walk(Grid& grid, Point from, Point to,
+                        Pathfinding::DistanceType type = Pathfinding::DistanceType::Euclidean, bool ignore = false) {
+  return Pathfinding::FindPath(grid, from, to, type, ignore);
+}
+
+TEST(WalkGridSearch, OpenGroundGivesTheExpectedWalks) {
+  Grid grid = Open(6, 6);
+  EXPECT_THAT(Walk(grid, {0, 0}, {3, 1}), ElementsAre(Point{1, 0}, Point{2, 0}, Point{3, 1}));
+  EXPECT_THAT(Walk(grid, {0, 0}, {3, 1}, Pathfinding::DistanceType::Manhattan),
+              ElementsAre(Point{1, 0}, Point{2, 0}, Point{2, 1}, Point{3, 1}));
+  EXPECT_THAT(Walk(grid, {0, 0}, {4, 4}), ElementsAre(Point{1, 1}, Point{2, 2}, Point{3, 3}, Point{4, 4}));
+  EXPECT_THAT(Walk(grid, {0, 0}, {5, 0}), ElementsAre(Point{1, 0}, Point{2, 0}, Point{3, 0}, Point{4, 0}, Point{5, 0}));
+  EXPECT_THAT(Walk(grid, {2, 2}, {2, 2}), IsEmpty());
+}
+
+TEST(WalkGridSearch, DearCellsAreAvoidedUnlessPricesAreIgnored) {
+  Grid grid = FromRows({{1, 1, 1, 1, 1}, {1, 3, 3, 3, 1}, {1, 1, 1, 1, 1}});
+  EXPECT_THAT(Walk(grid, {0, 1}, {4, 1}), ElementsAre(Point{1, 0}, Point{2, 0}, Point{3, 0}, Point{4, 1}));
+  EXPECT_THAT(Walk(grid, {0, 1}, {4, 1}, Pathfinding::DistanceType::Euclidean, true),
+              ElementsAre(Point{1, 1}, Point{2, 1}, Point{3, 1}, Point{4, 1}));
+}
+
+TEST(WalkGridSearch, CornersAreCutAndBlockedStartsStillWalk) {
+  Grid corner = FromRows({{1, 0, 1}, {0, 1, 1}, {1, 1, 1}});
+  EXPECT_THAT(Walk(corner, {0, 0}, {1, 1}), ElementsAre(Point{1, 1})) << "between two blocked cells";
+
+  Grid blockedStart = FromRows({{0, 1, 1}});
+  EXPECT_THAT(Walk(blockedStart, {0, 0}, {2, 0}), ElementsAre(Point{1, 0}, Point{2, 0}));
+}
+
+TEST(WalkGridSearch, UnreachableTargetsGiveNoWalkAndLeaveTheGridClean) {
+  Grid walled = FromRows({{1, 0, 1}, {1, 0, 1}, {1, 0, 1}});
+  EXPECT_THAT(Walk(walled, {0, 0}, {2, 2}), IsEmpty());
+  Grid blockedTarget = Open(4, 4);
+  blockedTarget.At(3, 3).Update(0.0f, 3, 3);
+  EXPECT_THAT(Walk(blockedTarget, {0, 0}, {3, 3}), IsEmpty());
+  for (const Node& node : walled.Nodes()) EXPECT_EQ(node.State, NodeState::None);
+
+  EXPECT_THAT(Walk(walled, {0, 0}, {0, 2}), ElementsAre(Point{0, 1}, Point{0, 2}))
+      << "costs of the last search do not leak";
+}
+
+TEST(WalkGridSearch, CellsOutsideTheGridAreErrors) {
+  Grid grid = Open(3, 3);
+  EXPECT_THROW(Walk(grid, {0, 0}, {3, 0}), std::out_of_range);
+  EXPECT_THROW(Walk(grid, {-1, 0}, {1, 1}), std::out_of_range);
+}
+
+TEST(WalkGridSearch, UpdatingInPlaceKeepsNodesAndResizingRebuilds) {
+  CellTable<bool> walkable{{true, false}, {true, true}};
+  Grid grid(walkable);
+  EXPECT_EQ(grid.Flag(), "away");
+  EXPECT_EQ(grid.At(0, 1).price, 0);
+  EXPECT_EQ(grid.At(1, 1).price, 1);
+  grid.UpdateGrid(CellTable<float>{{2, 2}, {2, 0}});
+  EXPECT_TRUE(grid.At(0, 1).walkable);
+  EXPECT_FALSE(grid.At(1, 1).walkable);
+  grid.UpdateGrid(CellTable<float>{{1, 1, 1}});
+  EXPECT_EQ(grid.SizeX(), 1);
+  EXPECT_EQ(grid.SizeY(), 3);
+}
+
+TEST(WalkGridOpenList, SizesGrowByRuleAndEndAtTheLimit) {
+  EXPECT_EQ(BinaryHeap::RoundUpToNextMultipleMod1(1), 1);
+  EXPECT_EQ(BinaryHeap::RoundUpToNextMultipleMod1(2), 5);
+  EXPECT_EQ(BinaryHeap::RoundUpToNextMultipleMod1(5), 5);
+  EXPECT_EQ(BinaryHeap::RoundUpToNextMultipleMod1(128), 129);
+  EXPECT_EQ(BinaryHeap::RoundUpToNextMultipleMod1(258), 261);
+
+  std::vector<Node> nodes(262145, Node(1.0f, 0, 0));
+  BinaryHeap heap(128);
+  int pushed = 0;
+  try {
+    for (Node& node : nodes) {
+      heap.Push(&node);
+      ++pushed;
+    }
+    FAIL() << "grew without end";
+  } catch (const std::length_error& error) {
+    EXPECT_STREQ(error.what(), "Binary Heap Size really large (2^18). probably  infinite loop. ");
+  }
+  EXPECT_EQ(pushed, heap.Capacity());
+  EXPECT_LE(heap.Capacity(), 1 << 18);
+}
+
+TEST(WalkGridOpenList, PopsByCostWithTheTwoTieRules) {
+  std::vector<Node> nodes;
+  for (auto [f, h] : {std::pair{30, 5}, {10, 1}, {20, 3}, {10, 4}, {20, 0}}) {
+    Node& node = nodes.emplace_back(1.0f, 0, 0);
+    node.gCost = f - h;
+    node.hCost = h;
+  }
+  BinaryHeap heap(4);
+  for (Node& node : nodes) heap.Push(&node);
+  EXPECT_EQ(heap.Item(0), &nodes[1]) << "of equal costs, the pushed node with lower hCost rises";
+  EXPECT_THROW(heap.Item(heap.Count()), std::out_of_range);
+
+  std::vector<int> order;
+  while (!heap.IsEmpty()) order.push_back(heap.Pop()->fCost());
+  EXPECT_THAT(order, ElementsAre(10, 10, 20, 20, 30));
+  EXPECT_THROW(heap.Pop(), std::out_of_range);
+}
+
+TEST(WalkGridPlaces, CellsAndWorldPositionsConvert) {
+  const GridPlacement m{._x_left = 1, ._y_top = 2, ._cellx = 10, ._celly = 5};
+  EXPECT_EQ(TiledExtension::PointToString({3, 7}), "(3, 7)");
+  EXPECT_EQ(TiledExtension::CellToWorld({2, 1}, m), Vector3(1 + 0.64f, 2 - 0.32f, 0));
+  EXPECT_FLOAT_EQ(TiledExtension::CellToWorld({-1, 0}, m).x, 1 - 0.32f) << "one cell left of the grid";
+  EXPECT_EQ(TiledExtension::CellToWorld({10, 0}, m), TiledExtension::CellToWorld({0, 0}, m)) << "wraps";
+
+  EXPECT_EQ(TiledExtension::WorldToCell({-50, 50, 3}, m), (Point{0, 0})) << "the nearest edge cell";
+  EXPECT_EQ(TiledExtension::WorldToCell({50, -50, 0}, m), (Point{9, 4}));
+  EXPECT_EQ(TiledExtension::WorldToCell({0.16f * 5, 2, 0}, GridPlacement{0, 2, 10, 5}), (Point{2, 0}))
+      << "half way between columns 2 and 3 goes to the even one";
+  EXPECT_EQ(TiledExtension::WorldToCell({0.16f * 3, 2, 0}, GridPlacement{0, 2, 10, 5}), (Point{2, 0}));
+  EXPECT_FLOAT_EQ(TiledExtension::Distance({0, 0}, {13, 4}, m), 5);
+  EXPECT_DOUBLE_EQ(Point::Distance({0, 0}, {3, 4}), 5);
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,65 @@
+// Reading the map editor's files in which walk grids are drawn.
+#include "home/walk/tmx_loader.h"
+
+#include <gmock/gmock.h>
+
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+std::string Map(std::string_view data, std::string_view waypoints = "") {
+  return fmt::format(
+      "<map><layer name=\"other\" width=\"1\" height=\"1\" offsetx=\"0\" offsety=\"0\"><data>9</data></layer>"
+      "<layer name=\"groud\" width=\"3\" height=\"2\" offsetx=\"4\" offsety=\"5\"><data encoding=\"csv\">{}</data>"
+      "</layer>{}</map>",
+      data, waypoints);
+}
+
+std::vector<int> Rows(const TMXLoader::Layer2D& layer) {
+  std::vector<int> values;
+  for (int y = 0; y < layer.height; ++y) {
+    for (int x = 0; x < layer.width; ++x) values.push_back(layer.Get(x, y));
+  }
+  return values;
+}
+
+TEST(HomeWalkTmx, CsvRowsWithTrailingCommasBlankLinesAndStrayTextAreRead) {
+  TMXLoader loader;
+  loader.LoadMap(Map("\n1,2,3,\n\n4,5,6,\n"));
+  const TMXLoader::Layer2D& layer = loader._Map.map;
+  EXPECT_EQ(layer.offsetx, 4);
+  EXPECT_EQ(layer.offsety, 5);
+  EXPECT_THAT(Rows(layer), testing::ElementsAre(1, 2, 3, 4, 5, 6));
+  EXPECT_EQ(layer.Get(3, 0), -1);
+  EXPECT_EQ(layer.Get(0, -1), -1);
+
+  loader.LoadTMLLayer(Map("1,x,3\n7,8,9,10\n1,1,1"));
+  EXPECT_THAT(Rows(loader._Map.map), testing::ElementsAre(1, 3, 0, 7, 8, 9)) << "stray text and overflow are dropped";
+}
+
+TEST(HomeWalkTmx, WayPointsKeepTheirNumberTypeAndPlace) {
+  TMXLoader loader;
+  loader.LoadMap(
+      Map("1,1,1", R"(<objectgroup name="waypoint" offsetx="2"><object name="101" type="exit" x="10.5" y="20"/>
+      <object name="102" x="1" y="2"/></objectgroup><objectgroup name="props"><object name="x"/></objectgroup>)"));
+  const auto& layer = loader._Map._WaypointLayer2D;
+  EXPECT_EQ(layer.offsetx, 2);
+  EXPECT_EQ(layer.offsety, 0);
+  ASSERT_EQ(layer.list.size(), 2u);
+  EXPECT_EQ(layer.list[0].name, 101);
+  EXPECT_EQ(layer.list[0].t, "exit");
+  EXPECT_FLOAT_EQ(layer.list[0].x, 10.5f);
+  EXPECT_FALSE(layer.list[1].t);
+}
+
+TEST(HomeWalkTmx, MissingOrMalformedValuesFailTheLoad) {
+  TMXLoader loader;
+  EXPECT_THROW(loader.LoadMap(Map("1", R"(<objectgroup name="waypoint"><object name="1" y="2"/></objectgroup>)")),
+               std::invalid_argument);
+  EXPECT_THROW(loader.LoadMap("<map><layer name=\"groud\" width=\"3\"/></map>"), std::invalid_argument);
+  EXPECT_ANY_THROW(loader.LoadMap("<map><layer"));
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,191 @@
+// The walk maps of the sample zones, walks and cells on them, and routes between zones.
+#include "home/walk/wow.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/object/random.h"
+#include "home/walk/mahatten.h"
+#include "home/walk/waypoint_cfg.h"
+#include "support/bundles.h"
+#include "support/isolation.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HomeWalkWorld : public testing::Test {
+ protected:
+  HomeWalkWorld() {
+    test::StartBundles();
+    WoW::Create();
+    WoW::Genesis(GameObject::Create("hub")->GetTransform());
+  }
+
+  static Handle<Mahatten> Map(const std::string& name) {
+    Handle<Mahatten> m;
+    EXPECT_TRUE(WoW::GetMahatten(name, m)) << name;
+    return m;
+  }
+
+  static std::vector<int> Posts(const std::vector<LostTemplePoint>& route) {
+    std::vector<int> posts;
+    for (const LostTemplePoint& stop : route) posts.push_back(stop.waypoint);
+    return posts;
+  }
+};
+
+TEST_F(HomeWalkWorld, OpenZonesGetTheirWalkMapsByLowerCaseName) {
+  const Handle<Mahatten> courtyard = Map("honjin");
+  EXPECT_TRUE(Map("honjin2"));
+  EXPECT_TRUE(Map("threegods"));
+  Handle<Mahatten> none;
+  EXPECT_FALSE(WoW::GetMahatten("HONJIN", none));
+  EXPECT_FALSE(WoW::GetMahatten("spa", none)) << "a closed zone";
+
+  EXPECT_EQ(courtyard->_cellx(), 92);
+  EXPECT_EQ(courtyard->_celly(), 23);
+  EXPECT_NEAR(courtyard->Placement()._x_left, -6.67f + 0.16f, 1e-5);
+  EXPECT_NEAR(courtyard->Placement()._y_top, 3.75f - 0.16f, 1e-5);
+  EXPECT_EQ(courtyard->GetWayPointPos(103), Vector3(3, -2.8f, 0));
+  EXPECT_EQ(courtyard->GetWayPointPos(999), Vector3(0));
+
+  EXPECT_FALSE(WoW::Current());
+  WoW::RealLoadMahatten(HonJinTopology::honjin);
+  EXPECT_EQ(WoW::Current(), courtyard);
+  WoW::RealLoadMahatten(HonJinTopology::spa);
+  EXPECT_FALSE(WoW::Current());
+}
+
+TEST_F(HomeWalkWorld, RoutesCrossZonesOverTheCheapestTransfers) {
+  EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::honjin, 105, HonJinTopology::threegods, 305)),
+              ElementsAre(105, 101, 201, 202, 301, 305));
+  const std::vector<LostTemplePoint> same = WoW::GetPath(HonJinTopology::honjin, 101, HonJinTopology::honjin, 105);
+  EXPECT_THAT(same,
+              ElementsAre(LostTemplePoint{HonJinTopology::honjin, 101}, LostTemplePoint{HonJinTopology::honjin, 105}));
+  EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::honjin2, 0, HonJinTopology::honjin2, 205)), ElementsAre(201, 205))
+      << "no post stands for the zone's first exit";
+  EXPECT_EQ(WoW::GetRandomTransferIn(HonJinTopology::threegods), 301);
+  EXPECT_EQ(WoW::GetRandomTransferIn(HonJinTopology::spa), -1);
+  EXPECT_THROW(WoW::GetPath(HonJinTopology::honjin, 105, HonJinTopology::threegods, 399), std::runtime_error);
+}
+
+TEST_F(HomeWalkWorld, ADisposedWorldAnswersNothing) {
+  WoW::Clear();
+  EXPECT_TRUE(WoW::IsDisposed());
+  EXPECT_FALSE(WoW::Current());
+  EXPECT_THAT(WoW::GetPath(HonJinTopology::honjin, 101, HonJinTopology::honjin, 105), IsEmpty());
+  EXPECT_EQ(WoW::GetRandomTransferIn(HonJinTopology::honjin), -1);
+  EXPECT_FALSE(WoW::Add(GameObject::Create("chibi")));
+  Handle<Mahatten> none;
+  EXPECT_FALSE(WoW::GetMahatten("honjin", none));
+}
+
+TEST_F(HomeWalkWorld, EachWalkBelongsToItsCaller) {
+  const Handle<Mahatten> m = Map("honjin");
+  const auto first = GameObject::Create("first");
+  first->GetTransform()->SetPosition(TiledExtension::CellToWorld({2, 18}, m->Placement()));
+  const auto second = GameObject::Create("second");
+  second->GetTransform()->SetPosition(TiledExtension::CellToWorld({40, 20}, m->Placement()));
+
+  std::vector<Point> firstWalk;
+  std::vector<Point> secondWalk;
+  ASSERT_TRUE(m->GetPath(first->GetTransform(), {6, 18}, false, firstWalk));
+  ASSERT_TRUE(m->GetPath(second->GetTransform(), {30, 20}, false, secondWalk));
+  EXPECT_THAT(firstWalk, ElementsAre(Point{6, 18})) << "a straight walk is one key cell, and is kept";
+  EXPECT_THAT(secondWalk, ElementsAre(Point{30, 20}));
+
+  std::vector<Point> here;
+  EXPECT_TRUE(m->GetPath(first->GetTransform(), {2, 18}, false, here));
+  EXPECT_THAT(here, IsEmpty());
+  EXPECT_FALSE(m->GetPath(first->GetTransform(), {200, 18}, false, here));
+}
+
+TEST_F(HomeWalkWorld, WalksAreThinnedToWhereTheyTurnAndAWantedCellWins) {
+  const Handle<Mahatten> m = Map("honjin");
+  EXPECT_THAT(m->PurePath({0, 18}, {3, 19}, true), ElementsAre(Point{2, 18}, Point{3, 19}));
+  EXPECT_EQ(m->Lerp({0, 18}, {6, 18}, 0.5f), (Point{3, 18})) << "index 2 of six cells";
+  EXPECT_EQ(m->Lerp({0, 18}, {6, 18}, 2), (Point{6, 18}));
+  EXPECT_EQ(m->Lerp({0, 18}, {6, 18}, -1), (Point{1, 18}));
+  EXPECT_EQ(m->Lerp({0, 18}, {0, 18}, 0.5f), (Point{0, 18}));
+
+  const auto chibi = GameObject::Create("chibi");
+  chibi->GetTransform()->SetPosition(TiledExtension::CellToWorld({2, 18}, m->Placement()));
+  WoW::RealLoadMahatten(HonJinTopology::honjin);
+  WoW::ClickPositon(TiledExtension::CellToWorld({9, 18}, m->Placement()));
+  std::vector<Point> walk;
+  ASSERT_TRUE(m->GetPath(chibi->GetTransform(), {5, 18}, false, walk));
+  EXPECT_THAT(walk, ElementsAre(Point{5, 18})) << "not when the walk may not be broken, and the wish is spent";
+  ASSERT_TRUE(m->GetPath(chibi->GetTransform(), {5, 18}, true, walk));
+  EXPECT_THAT(walk, ElementsAre(Point{5, 18}));
+  WoW::ClickPositon(TiledExtension::CellToWorld({9, 18}, m->Placement()));
+  ASSERT_TRUE(m->GetPath(chibi->GetTransform(), {5, 18}, true, walk));
+  EXPECT_THAT(walk, ElementsAre(Point{9, 18}));
+  ASSERT_TRUE(m->GetPath(chibi->GetTransform(), {5, 18}, true, walk));
+  EXPECT_THAT(walk, ElementsAre(Point{5, 18})) << "the wish is used once";
+}
+
+TEST_F(HomeWalkWorld, RandomCellsAvoidHeldCellsTheCurrentRowAndCrossingGround) {
+  const Handle<Mahatten> m = Map("honjin");
+  for (int i = 0; i < 200; ++i) {
+    const std::optional<Point> cell = m->GetRandomWalkablePoint(Point{5, 18});
+    ASSERT_TRUE(cell);
+    EXPECT_NE(cell->y, 18);
+    EXPECT_NE(cell->y, 16) << "row 16 is only crossed";
+    EXPECT_TRUE(m->IsCanBirth(*cell));
+  }
+  EXPECT_FALSE(m->IsCanBirth({0, 16}));
+  EXPECT_FALSE(m->IsCanBirth({0, 0}));
+
+  for (int x = 0; x < 92; ++x) {
+    for (const int y : {17, 19, 20, 21}) m->Catch(Point{x, y});
+  }
+  m->Catch(Point{0, 17});
+  EXPECT_FALSE(m->GetRandomWalkablePoint(Point{0, 18})) << "only row 18 is free, and that is the chibi's own";
+  for (int x = 0; x < 92; ++x) m->Release(Point{x, 17});
+  EXPECT_EQ(m->GetRandomWalkablePoint(Point{0, 18}).value_or(Point{-1, -1}).y, 17) << "held once, freed once";
+}
+
+TEST_F(HomeWalkWorld, ElementsFollowTheirChibisCellAndBand) {
+  const Handle<Mahatten> m = Map("honjin");
+  const auto chibi = GameObject::Create("chibi");
+  const Handle<Element> element = WoW::Add(chibi);
+  element->_Mahatten = m;
+  chibi->GetTransform()->SetPosition(TiledExtension::CellToWorld({3, 18}, m->Placement()));
+  element->InitStart();
+  EXPECT_EQ(element->CLayer(), Element::GreenGroud + 5 * 18 + 3 - 1000);
+  chibi->GetTransform()->SetPosition(TiledExtension::CellToWorld({3, 16}, m->Placement()));
+  EXPECT_TRUE(element->LBS());
+  EXPECT_FALSE(element->LBS()) << "the same cell again";
+  element->Layer();
+  EXPECT_EQ(element->CLayer(), Element::GreenGroud + 5 * 16 + 3 - 1000) << "value 5 shares the band of 1";
+
+  EXPECT_EQ(Element::Band(2), Element::BlueGroud);
+  EXPECT_EQ(Element::Band(7), Element::YellowGroud);
+  EXPECT_EQ(Element::Band(4), Element::BlackGroud);
+  EXPECT_EQ(Element::Band(0), Element::FstGroud);
+  EXPECT_EQ(Element::Band(12), Element::GreenGroud);
+}
+
+TEST(HomeWalkGridFiles, GridsThatCannotBeWalkedOnAreRejected) {
+  WaypointCfg cfg;
+  cfg.width = 64;
+  cfg.height = 32;
+  cfg._vals = {1, 1};
+  cfg.cells.resize(1);
+  cfg.cellposs.resize(1);
+  EXPECT_EQ(cfg.Fault(), "");
+  cfg._vals = {1};
+  EXPECT_THAT(cfg.Fault(), testing::HasSubstr("1 values for 2 cells"));
+  cfg._vals = {1, -3};
+  EXPECT_THAT(cfg.Fault(), testing::HasSubstr("negative"));
+  cfg._vals = {1, 1};
+  cfg.cells.resize(2);
+  EXPECT_THAT(cfg.Fault(), testing::HasSubstr("1 positions for 2 way points"));
+  cfg.width = 1000;
+  EXPECT_EQ(cfg.Columns(), 31);
+}
+
+}  // namespace
+}  // namespace vorda
