@@ -2,6 +2,7 @@
 #include "design/items/item_config.h"
 #include "design/items/reward_config.h"
 #include "design/stories/story_extra_configs.h"
+#include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "net/records/item_records.h"
@@ -25,16 +26,6 @@ int CountOf(Game::PlayerWrap& player, int itemID) {
 void Spend(Context& context, int itemID, int count) {
   Require(count > 0 && CountOf(context.Player(), itemID) >= count, ErrCode::ERR_ITEM_NOT_ENOUGH);
   SetItemCount(context.Player(), itemID, CountOf(context.Player(), itemID) - count);
-}
-
-/// Gives the items, then shows them to the player as gained.
-void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed) {
-  for (const Game::ItemData& item : gained) {
-    SetItemCount(context.Player(), item.ItemID, CountOf(context.Player(), item.ItemID) + item.Count);
-    changed.ItemDatas.push_back({.ItemID = item.ItemID, .Count = CountOf(context.Player(), item.ItemID)});
-  }
-  context.Push(ITEM_CHANGE_NTF, changed);
-  context.Push(GETITEMLIST_NTF, Game::ItemDataList{gained});
 }
 
 void UseChoice(Context& context, const Game::ChoiceGiftData& choice) {

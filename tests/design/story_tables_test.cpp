@@ -48,6 +48,7 @@ TEST_F(StoryTables, IsAfterWalksTheChainEvenIfItRunsInACircle) {
   for (const int id : {1, 10}) EXPECT_TRUE(second->IsAfter(id)) << id;
   EXPECT_TRUE(StoryConfig::_()->GetData(10)->IsAfter(1));
   EXPECT_FALSE(StoryConfig::_()->GetData(10)->IsAfter(12));
+  EXPECT_TRUE(StoryConfig::_()->GetData(3)->IsAfter(0)) << "before the first story";
 }
 
 TEST_F(StoryTables, ReviewChaptersTakeTheirStoriesFromTheTableTheyName) {

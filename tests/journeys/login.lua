@@ -33,10 +33,11 @@ assert(not game.find("ServerPanel/serverRows/server100"))
 game.tap("ServerPanel/serverRows/server101")
 assert(game.text("ServerPanel/txtSelectedServer") == "Moss Garden")
 
--- The start logs in to the game server, and the loading screen hands over to the hub.
+-- The start logs in to the game server. A new account plays the second part of the opening story first; then the
+-- loading screen hands over to the hub.
 game.tap("ServerPanel/btnStartGame")
-game.wait_panel("MainLoadingPanel")
-game.shot("loading")
+game.wait_panel("StoryPanel")
+game.read_story("Hana")
 game.wait_panel("HonJinPanel")
 assert(not vorda.CBGameUIManager.Instance():GetPanel("ServerPanel"))
 assert(not vorda.CBGameUIManager.Instance():GetPanel("LoginPanel"))

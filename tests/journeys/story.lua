@@ -20,6 +20,17 @@ assert(line():find("the inn at the foot"), line())
 game.tap("StoryPanel/anyClickTalk")
 assert(line():find("<color=#FFC54D>All of them.</color>", 1, true), line())
 
+-- The log lists the lines so far, the latest at the bottom; closing it goes back to the same line.
+game.tap("StoryPanel/btnReview")
+game.wait_panel("AvgReviewPanel")
+game.advance(0.5)
+game.shot("story_log")
+assert(game.find("AvgReviewPanel/grid"):GetComponent("GridList"):DataCount() == 2)
+assert(not game.find("AvgReviewPanel/emptyTips"))
+game.tap("AvgReviewPanel/btnClose")
+game.wait_gone("AvgReviewPanel")
+assert(line():find("All of them.", 1, true), line())
+
 -- Skipping asks first, then runs on to the choice and stops there, with the line before it on screen. While the title
 -- plays, the skip button waits.
 game.wait(function() return not vorda.CProcess.IsPlayLoadingEffect() end, "the end of the title")
@@ -38,6 +49,22 @@ game.tap("StoryPanel/anyClickTalk")
 game.tap("StoryPanel/anyClickTalk")
 game.wait(function() return line():find("Three days later") end, "the story after the choice")
 game.shot("story_after_choice")
+
+-- The walk up the road is a night talk over black. Each line is typed out, then waits for a tap; a tap while it types
+-- does nothing; the escaped line break is a real one.
 game.tap("StoryPanel/anyClickTalk")
+local night = game.wait_panel("NightTalkPanel")
+local function narration() return game.find("NightTalkPanel/_label") and game.text("NightTalkPanel/_label") or "" end
+game.wait(function() return narration():find("smudge behind me") end, "the first line of the night talk")
+game.wait_for("NightTalkPanel/_uiEffect")
+game.shot("night_talk")
+game.tap("NightTalkPanel/_maskImage")
+game.advance(0.2)
+assert(not game.find("NightTalkPanel/_uiEffect"), "the second line is typing")
+game.tap("NightTalkPanel/_maskImage")
+game.wait_for("NightTalkPanel/_uiEffect")
+assert(narration():find("burning.\nI followed", 1, true), narration())
+assert(not ended, "the story waits for the last tap")
+game.tap("NightTalkPanel/_maskImage")
 game.wait(function() return ended end, "the end of the story")
 game.wait_gone("StoryPanel")

@@ -54,6 +54,8 @@ std::vector<StoryConfig*> StoryConfig::Followers() const {
 }
 
 bool StoryConfig::IsAfter(int storyId) const {
+  // The 0 that ends the line is no story, and a player who has passed none is before every one.
+  if (storyId == 0) return true;
   const auto leadsThere = [=](const StoryConfig* story) { return story->nextStoryId == storyId; };
   return storyId != this->storyId && !leadsThere(this) && std::ranges::none_of(Followers(), leadsThere);
 }

@@ -2,6 +2,9 @@
 
 #include "core/util/collections.h"
 #include "design/detail/counted_items.h"
+#include "design/stories/activity_story_configs.h"
+#include "design/stories/side_story_configs.h"
+#include "design/stories/story_config.h"
 
 namespace vorda {
 
@@ -9,6 +12,28 @@ void StoryRewardConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("StoryReward")) {
     row->rewardList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCount"));
     TryAddItem(row->ID, row);
+  }
+}
+
+namespace {
+
+template <class Config>
+int RewardOfRow(int storyID) {
+  const Config* row = Config::_()->GetData(storyID);
+  return row ? row->storyReward : 0;
+}
+
+}  // namespace
+
+int StoryRewardConfig::RewardIDOf(Game::StoryClass storyClass, int storyID) {
+  using enum Game::StoryClass;
+  switch (storyClass) {
+    case StoryClass_Main: return RewardOfRow<StoryConfig>(storyID);
+    case StoryClass_Hero: return RewardOfRow<HeroStoryConfig>(storyID);
+    case StoryClass_Gaiden: return RewardOfRow<GaidenStoryConfig>(storyID);
+    case StoryClass_Activity: return RewardOfRow<ActivityStoryConfig>(storyID);
+    case StoryClass_Tale: return RewardOfRow<ActivityTaleConfig>(storyID);
+    default: return 0;
   }
 }
 

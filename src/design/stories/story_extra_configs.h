@@ -2,6 +2,7 @@
 #pragma once
 
 #include "design/framework/table/singleton_config.h"
+#include "net/records/enums.h"
 #include "player/item.h"
 
 namespace vorda {
@@ -9,6 +10,9 @@ namespace vorda {
 /// The reward for reviewing a story.
 class StoryRewardConfig : public SingletonConfig<int, StoryRewardConfig> {
  public:
+  /// The reward id that a story's own table gives it; 0 for none, and for the classes whose tables give none.
+  static int RewardIDOf(Game::StoryClass storyClass, int storyID);
+
   COLUMN int ID = 0;
   ItemList rewardList;
 

@@ -13,7 +13,9 @@
 #include "net/requests/hero_protocols.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "story/panels/avg_review_panel.h"
 #include "story/runner/c_story_model.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -106,7 +108,7 @@ void GrowRoadMgr::PlayAwardItem() {
       if (const HeroStoryConfig* story = HeroStoryConfig::_()->GetData(awardID)) StartStory(story->Path);
       break;
     case WarriorRoadAwardType_CG:
-      // TODO(CgPanel): open it, and SetCg with awardID.
+      if (const Handle<CgPanel> panel = CBGameUIManager::Instance()->OpenWindow<CgPanel>()) panel->SetCg(awardID);
       break;
     case WarriorRoadAwardType_Voice:
       // TODO(GrowRoadTree): if it is open, HeroTalkSmallPanel::PlayDialog of awardID on its smallTalk.

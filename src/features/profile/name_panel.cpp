@@ -34,7 +34,6 @@ void NamePanel::OnReady() {
   CBBridgePanelBase::OnReady();
   btnRandom->AddClickEvent(Bind(this, &NamePanel::OnRandom));
   btnOK->AddClickEvent(Bind(this, &NamePanel::OnSend));
-  // TODO(HeadStory2PartManager): start the input with Nickname3rdParty when the platform account gives one.
   inputName->SetDefaultText(ExtentionNorra::ToI18n("name_please_input"));
   WorldEvent::RegisterEvent(EventConfig::RENAME_EVENT, Bind(this, &NamePanel::OnServerNameOK));
 }

@@ -4,6 +4,8 @@
 #include "design/stories/story_config.h"
 #include "features/guide/guide_manager.h"
 #include "player/player_resources.h"
+#include "story/prologue/head_story_2part_manager.h"
+#include "story/prologue/head_story_manager.h"
 #include "ui/dialogs/tips_panels.h"
 
 namespace vorda {
@@ -147,9 +149,6 @@ bool PlayerResources::CanMainStory() const {
 
 int PlayerResources::StoryGuideID() const { return StoryConfig::GetStoryGuide(_mainStoryID); }
 
-bool PlayerResources::IsHeadStoryOver() const {
-  // TODO(HeadStoryManager): answer whether both it and HeadStory2PartManager are IsOver.
-  return true;
-}
+bool PlayerResources::IsHeadStoryOver() const { return HeadStoryManager::IsOver() && HeadStory2PartManager::IsOver(); }
 
 }  // namespace vorda

@@ -24,6 +24,7 @@
 #include "startup/login/login_info.h"
 #include "startup/login/server_panel.h"
 #include "startup/update/pl_update_assistant.h"
+#include "story/prologue/head_story_manager.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -133,7 +134,10 @@ Routine LoginPanel::InitConfig(bool forceinit) {
   if (!self) co_return;
   hotUpdateInfo->SetActive(false);
   if (const Handle<SDKManager> sdk = SDKManager::Instance()) sdk->InitConfigFinish();
-  // TODO(HeadStoryManager): while the opening story is not over, EnterHeadStory and stop here.
+  if (!HeadStoryManager::IsOver()) {
+    HeadStoryManager::EnterHeadStory();
+    co_return;
+  }
   // TODO(NoticePanel): Show(false), after which it calls ShowLoginPanel.
   ShowLoginPanel();
   isFirstEnterLogin() = false;

@@ -17,6 +17,7 @@
 #include "home/hub/hon_jin_camera.h"
 #include "player/player_resources.h"
 #include "startup/login/login_panel.h"
+#include "story/prologue/head_story_2part_manager.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/scenes/switch_scene_helper.h"
@@ -32,8 +33,11 @@ constexpr float kLargeGap = 0.1f;
 }  // namespace
 
 void MainLoadingPanel::Show() {
-  // TODO(HeadStory2PartManager): while the second part of the opening story is not over, EnterHeadStory instead;
-  // its end calls this again.
+  // The second part of the opening story calls this again when it is over.
+  if (!HeadStory2PartManager::IsOver()) {
+    HeadStory2PartManager::EnterHeadStory();
+    return;
+  }
   CBGameUIManager::Instance()->OpenWindow<MainLoadingPanel>();
 }
 

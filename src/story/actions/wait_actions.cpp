@@ -4,8 +4,10 @@
 #include "engine/ui/rect_transform.h"
 #include "features/profile/name_panel.h"
 #include "player/player_resources.h"
+#include "story/panels/night_talk_panel.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
+#include "story/runner/c_story_model.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -55,9 +57,8 @@ void NightTalkAction::onStart() {
   }
   _owner->HideBasicMenu();
   _owner->talkRoot->UnActive();
-  // TODO(NightTalkModel): Talk with the step, a callback that completes this action, and the model's IsAuto. Until
-  // the night-talk screen exists, its lines are passed over.
-  _isComplete = true;
+  CBM::Value<NightTalkModel>()->Talk(std::static_pointer_cast<const NightTalkMeta>(_meta),
+                                     Bind(this, [this] { _isComplete = true; }), CStoryModel::Instance()->IsAuto);
 }
 
 void NightTalkAction::onComplete() {

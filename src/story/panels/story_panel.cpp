@@ -9,6 +9,7 @@
 #include "home/hub/hon_jin_camera.h"
 #include "story/actions/branch_actions.h"
 #include "story/actions/talk_action.h"
+#include "story/panels/avg_review_panel.h"
 #include "story/panels/dialog_panel_story.h"
 #include "story/panels/first_show_panel.h"
 #include "story/panels/story_item_cell.h"
@@ -38,8 +39,6 @@ void StoryPanel::OnReady() {
   UIEventListener::Get(btnCancelAuto->GetGameObject())->onClick =
       Bind(this, [this](Handle<GameObject>, const UiPointerEvent&) { OnCancelAuto(); });
   CEventTouchDistrubtion::DisableTouchEffect(btnSkip->Source());
-  // TODO(AvgReviewPanel): show the button once the backlog has a screen of its own.
-  btnReview->Source()->SetActive(false);
   _mainProcess = nullptr;
   _subProcesses.clear();
   _paintingInfoDict.clear();
@@ -202,9 +201,7 @@ void StoryPanel::OnShowUI() {
   btnCancelHideUI->GetGameObject()->SetActive(false);
 }
 
-void StoryPanel::OnReview() {
-  // TODO(AvgReviewPanel): open it; it reads GetPassedTalkList.
-}
+void StoryPanel::OnReview() { CBGameUIManager::Instance()->OpenWindow<AvgReviewPanel>(false); }
 
 void StoryPanel::OnAuto() {
   Model()->IsAuto = true;

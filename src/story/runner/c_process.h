@@ -50,6 +50,8 @@ class CProcess : public Component {
   void StopProcess();
   /// Ends the story as if its last action had completed.
   void FinishProcess();
+  /// Lets go of what the story put up: portraits, a pushed scene, shakes and effects.
+  void Clear();
   /// Reports the story to the server. A main story that the player had not passed waits for the server's word, and then
   /// runs `callback`.
   void SendRPC(bool isSkipNext, Action<> callback);
@@ -154,7 +156,6 @@ class CProcess : public Component {
   void InitStoryMeta(std::shared_ptr<StoryItem> storyItem);
   void Add(engine::Owned<CActionBase> action);
   void ClearActionList();
-  void Clear();
 
   Game::StoryClass _storyClass = Game::StoryClass::StoryClass_None;
   std::shared_ptr<StoryItem> _storyItem;

@@ -67,6 +67,8 @@ void Advance(double seconds) {
 
 void Restart() { PlaySession::Current().Restart(); }
 
+void RestartAsNewDevice() { PlaySession::Current().Restart(/*asNewDevice=*/true); }
+
 void ExpectError(const std::string& text) { PlaySession::Current().Announce(text, true); }
 
 void AllowError(const std::string& text) { PlaySession::Current().Announce(text, false); }

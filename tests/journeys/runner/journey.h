@@ -15,6 +15,8 @@ namespace test::Journey {
 void Advance(double seconds);
 /// Quits the game and starts it again on the same profile and accounts.
 void Restart();
+/// Quits the game and starts it again as on a device that has never played the opening story.
+void RestartAsNewDevice();
 
 void ExpectError(const std::string& text);
 void AllowError(const std::string& text);

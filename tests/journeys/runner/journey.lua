@@ -124,6 +124,7 @@ game.expect_error = Runner.ExpectError
 game.allow_error = Runner.AllowError
 
 step("restart", Runner.Restart)
+step("restart_as_new_device", Runner.RestartAsNewDevice)
 
 step("resize", function(width, height)
   vorda.Screen.Resize(width, height)
@@ -150,6 +151,32 @@ step("log_in", function(account)
   session:LoginByUserData(false, function() isIn = true end, nil, nil)
   game.wait(function() return isIn end, "the login")
   game.advance(0.2)
+end)
+
+--- Taps through the story on the story panel until it is over, choosing the first answer of each choice, naming the
+--- player `name` if she is asked, and closing cards and night talks.
+step("read_story", function(name)
+  local ui = vorda.CBGameUIManager.Instance()
+  game.wait(function()
+    if not ui:GetPanel("StoryPanel") and not ui:GetPanel("StoryLoadingPanel") then return true end
+    local naming = ui:GetPanel("NamePanel")
+    if naming then
+      game.advance(0.5)
+      naming.inputName:SetValue("")
+      game.type("NamePanel/inputName", name or "Hana")
+      game.tap("NamePanel/btnOK")
+      game.wait(function() return not ui:GetPanel("NamePanel") end, "the name to be taken")
+    elseif game.find("StoryPanel/branchStory/branch/Viewport/Content") then
+      game.tap(game.find("StoryPanel/Content"):GetTransform():Child(0):GetGameObject())
+    elseif ui:GetPanel("NightTalkPanel") then
+      game.tap({60, 60})
+    elseif game.find("StoryPanel/firstShow") then
+      game.tap({60, 60})
+    elseif game.find("StoryPanel/anyClickTalk") then
+      game.tap("StoryPanel/anyClickTalk")
+    end
+    game.advance(0.3)
+  end, "the end of the story", 120)
 end)
 
 -- The stand-in's fault switches

@@ -12,6 +12,7 @@
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/io/pending_io.h"
+#include "engine/io/preferences.h"
 #include "engine/object/global.h"
 #include "engine/object/random.h"
 #include "engine/object/time.h"
@@ -22,6 +23,7 @@
 #include "net/session/session_settings.h"
 #include "platform/native/platform_settings.h"
 #include "startup/login/login_info.h"
+#include "story/prologue/head_story_manager.h"
 
 namespace test {
 namespace {
@@ -93,9 +95,9 @@ void PlaySession::Step() {
   if (!problems.empty()) throw std::runtime_error(fmt::to_string(fmt::join(std::exchange(problems, {}), "\n")));
 }
 
-void PlaySession::Restart() {
+void PlaySession::Restart(bool asNewDevice) {
   Stop();
-  Start();
+  Start(asNewDevice);
 }
 
 void PlaySession::Announce(std::string errorText, bool isRequired) {
@@ -117,8 +119,15 @@ void PlaySession::SavePicture(const std::string& file) {
   engine::File::WriteAllBytes(file, engine::Graphics::CaptureScreen().EncodePng());
 }
 
-void PlaySession::Start() {
+void PlaySession::Start(bool asNewDevice) {
   engine::Folders::PrepareProfile();
+  // Before any account is known, the opening's place is kept for the whole device.
+  if (asNewDevice) {
+    engine::Preferences::DeleteKey(vorda::HeadStoryManager::LocalSaveIDKey);
+    engine::Preferences::DeleteKey(vorda::HeadStoryManager::UnUploadIDKey);
+  } else if (!engine::Preferences::HasKey(vorda::HeadStoryManager::LocalSaveIDKey)) {
+    engine::Preferences::SetInt(vorda::HeadStoryManager::LocalSaveIDKey, vorda::HeadStoryManager::LastStoryID);
+  }
   if (!shotsFolder.empty()) engine::Graphics::OpenDevice();
   engine::Random::Seed(kSeed);
   engine::Time::SetWallClock(wallClock);

@@ -21,7 +21,8 @@ class PlaySession : public engine::Object {
   static PlaySession& Current();
 
   void Step();
-  void Restart();
+  /// A new device has never played the opening story. Every other session starts on a device that has.
+  void Restart(bool asNewDevice = false);
   vorda::devserver::DevServer& Server() { return *server; }
   /// The stand-in's accounts, as it keeps them.
   vorda::devserver::AccountStore Accounts() const;
@@ -39,7 +40,7 @@ class PlaySession : public engine::Object {
     bool isStillOwed;
   };
 
-  void Start();
+  void Start(bool asNewDevice = false);
   void Stop();
   std::string ServerFolder() const;
   void OnLog(engine::LogLevel level, std::string_view message);

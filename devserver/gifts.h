@@ -1,0 +1,15 @@
+// Giving a player items, with the pushes that tell the client.
+#pragma once
+
+#include <vector>
+
+#include "devserver/handler.h"
+#include "net/records/item_records.h"
+
+namespace vorda::devserver {
+
+/// Gives the items, then shows them to the player as gained. `changed` may already hold other new counts.
+void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed);
+void Give(Context& context, const std::vector<Game::ItemData>& gained);
+
+}  // namespace vorda::devserver

@@ -1,0 +1,130 @@
+#include "story/prologue/head_story_2part_manager.h"
+
+#include "core/events/world_event.h"
+#include "design/stories/story_config.h"
+#include "engine/object/global.h"
+#include "engine/object/log.h"
+#include "home/hub/hon_jin_camera.h"
+#include "home/hub/hon_jin_god.h"
+#include "player/player_resources.h"
+#include "startup/login/main_loading_panel.h"
+#include "story/runner/c_process.h"
+#include "story/runner/c_story_model.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+bool IsHead2Part(const StoryConfig* story) { return story && HasFlag(story->storyType, StoryType::Head2Part); }
+
+}  // namespace
+
+struct HeadStory2PartManager::Statics {
+  std::string nickname3rdParty;
+  bool currentProcOver = true;
+  const StoryConfig* currentConfig = nullptr;
+  bool givenUp = false;
+};
+
+HeadStory2PartManager::Statics& HeadStory2PartManager::Shared() { return engine::Global<Statics>(); }
+
+std::string& HeadStory2PartManager::Nickname3rdParty() { return Shared().nickname3rdParty; }
+
+bool HeadStory2PartManager::IsOver() {
+  return Shared().givenUp || !GetNextHeadStory(PlayerResources::Instance()->MainStoryID());
+}
+
+void HeadStory2PartManager::EnterHeadStory() {
+  CBGameUIManager::Instance()->CloseWindow("LoginPanel");
+  if (!IsOver()) {
+    EnterHeadStory(GetNextHeadStory(PlayerResources::Instance()->MainStoryID()));
+    return;
+  }
+  HonJinApi::Quit();
+  HonJinGod::Instance()->GotoHonJin(HonJinTopology::honjin);
+}
+
+void HeadStory2PartManager::EnterHeadStory(const StoryConfig* story) {
+  if (!story) return;
+  const bool isLiving = HasFlag(story->storyType, StoryType::Living);
+  if (!isLiving && !HasFlag(story->storyType, StoryType::AVG)) {
+    Log::Warning("The opening story {} is neither a visual novel nor a home-base story", story->storyId);
+    GiveUp();
+    return;
+  }
+  Statics& shared = Shared();
+  shared.currentConfig = story;
+  shared.currentProcOver = false;
+  const CProcess::ProcessDelegete onEnd = &HeadStory2PartManager::OnHeadStoryEnd;
+  if (isLiving) {
+    CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_Main, story->storyId, onEnd);
+  } else {
+    CStoryModel::Instance()->CreateAVGStory(Game::StoryClass::StoryClass_Main, story->storyId, onEnd);
+  }
+}
+
+const StoryConfig* HeadStory2PartManager::GetNextHeadStory(int mainStoryID) {
+  const auto& stories = *StoryConfig::_();
+  if (const StoryConfig* story = stories.GetData(mainStoryID)) {
+    const StoryConfig* next = stories.GetData(story->nextStoryId);
+    return IsHead2Part(next) ? next : nullptr;
+  }
+  const PlayerResources& player = *PlayerResources::Instance();
+  const StoryConfig* first = stories.InitHead2PartStory;
+  if (!first) return nullptr;
+  std::vector<StoryConfig*> chain{const_cast<StoryConfig*>(first)};
+  for (StoryConfig* follower : first->Followers()) chain.push_back(follower);
+  for (const StoryConfig* story : chain) {
+    if (IsHead2Part(story) && player.IsMainStoryPassed(story->storyId)) continue;
+    return IsHead2Part(story) ? story : nullptr;
+  }
+  return nullptr;
+}
+
+void HeadStory2PartManager::OnHeadStoryEnd(Handle<CProcess> proc) {
+  Shared().currentProcOver = true;
+  if (!proc) {
+    // Without a runner nothing is reported, and the server would never move the player on.
+    Log::Warning("The opening story {} could not be played",
+                 Shared().currentConfig ? Shared().currentConfig->storyId : 0);
+    GiveUp();
+    return;
+  }
+  proc->Clear();
+  proc->SendRPC(false, nullptr);
+  Listen(false);
+  Listen(true);
+}
+
+void HeadStory2PartManager::OnHeadStoryServerAckAction(const CBEvent& evt) {
+  Statics& shared = Shared();
+  const StoryConfig* next = GetNextHeadStory(PlayerResources::Instance()->MainStoryID());
+  if (!next) {
+    shared.currentConfig = nullptr;
+    Listen(false);
+    MainLoadingPanel::Show();
+    return;
+  }
+  if (shared.currentProcOver && (!shared.currentConfig || next->IsAfter(shared.currentConfig->storyId))) {
+    EnterHeadStory(next);
+  }
+}
+
+void HeadStory2PartManager::Listen(bool listen) {
+  const EventCallBack handler = &HeadStory2PartManager::OnHeadStoryServerAckAction;
+  if (listen) {
+    WorldEvent::RegisterEvent(EventConfig::NEW_MAINSTORY_EVENT, handler);
+  } else {
+    WorldEvent::UnRegisterEvent(EventConfig::NEW_MAINSTORY_EVENT, handler);
+  }
+}
+
+void HeadStory2PartManager::GiveUp() {
+  Statics& shared = Shared();
+  shared.givenUp = true;
+  shared.currentConfig = nullptr;
+  Listen(false);
+  MainLoadingPanel::Show();
+}
+
+}  // namespace vorda

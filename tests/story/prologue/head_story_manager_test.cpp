@@ -1,0 +1,67 @@
+#include "story/prologue/head_story_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "core/util/preferences.h"
+#include "design/stories/story_config.h"
+#include "story/prologue/head_story_2part_manager.h"
+#include "support/player.h"
+
+namespace vorda {
+namespace {
+
+class Prologue : public testing::Test {
+ protected:
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("newcomer"));
+  const int first = StoryConfig::_()->InitHeadStory->storyId;
+  const int second = StoryConfig::_()->InitHeadStory->nextStoryId;
+};
+
+TEST_F(Prologue, AStartResumesAfterTheLastFinishedStory) {
+  EXPECT_EQ(HeadStoryManager::LoadCurrentStoryID(), first) << "a device that has never played it";
+  const struct {
+    int saved;
+    int resumed;
+  } cases[] = {{-1, -1}, {0, first}, {first, second}, {987654, -1}};
+  for (const auto& c : cases) {
+    UtilNorra::WritePlayerPrefs(HeadStoryManager::LocalSaveIDKey, c.saved);
+    EXPECT_EQ(HeadStoryManager::LoadCurrentStoryID(), c.resumed) << c.saved;
+  }
+}
+
+TEST_F(Prologue, TheFirstPartEndsAtAStoryThatIsNotPartOfIt) {
+  EXPECT_EQ(HeadStoryManager::GetNextHeadStory(987654)->storyId, first);
+  EXPECT_EQ(HeadStoryManager::GetNextHeadStory(first)->storyId, second);
+  const StoryConfig* last = StoryConfig::_()->GetData(second);
+  EXPECT_FALSE(HasFlag(StoryConfig::_()->GetData(last->nextStoryId)->storyType, StoryType::Head));
+  EXPECT_EQ(HeadStoryManager::GetNextHeadStory(second), nullptr);
+}
+
+TEST_F(Prologue, AReportedStoryStaysPendingLastUntilTheServiceConfirmsIt) {
+  const auto pending = [] { return UtilNorra::ReadPlayerPrefs<std::string>(HeadStoryManager::UnUploadIDKey); };
+  UtilNorra::WritePlayerPrefs(HeadStoryManager::UnUploadIDKey, "_7_8_70");
+  HeadStoryManager::UploadID("7");
+  EXPECT_EQ(pending(), "_8_70_7");
+  HeadStoryManager::UploadID("");
+  EXPECT_EQ(pending(), "_8_70_7");
+}
+
+TEST_F(Prologue, TheSecondPartIsDueUntilTheServerHasPassedIt) {
+  const StoryConfig* due = StoryConfig::_()->InitHead2PartStory;
+  ASSERT_NE(due, nullptr);
+  EXPECT_EQ(store->MainStoryID(), 0);
+  EXPECT_EQ(HeadStory2PartManager::GetNextHeadStory(0), due);
+  EXPECT_FALSE(HeadStory2PartManager::IsOver());
+  EXPECT_FALSE(store->IsHeadStoryOver());
+
+  // With a known story, only the one straight after it counts.
+  EXPECT_EQ(HeadStory2PartManager::GetNextHeadStory(second), due);
+  EXPECT_EQ(HeadStory2PartManager::GetNextHeadStory(first), nullptr);
+
+  store->OnStoryUnlock({Game::StoryClass::StoryClass_Main, due->storyId, Game::HeroInfoState::HeroInfoState_Read, 0});
+  EXPECT_EQ(store->MainStoryID(), due->storyId);
+  EXPECT_TRUE(HeadStory2PartManager::IsOver());
+}
+
+}  // namespace
+}  // namespace vorda
