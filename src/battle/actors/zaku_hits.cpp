@@ -145,7 +145,7 @@ void Zaku::GetHit(Handle<Zaku> caster, Handle<MoveInfo> move, const std::shared_
   }
   FestraEngine::config().hitOptions.PlayProperParticle(
       hd.currentHitTags, [&](HitParticleEffectOptions& option) { PlayHitParticle(option, *caster, location); });
-  // TODO(Camera2DController): the camera shake of the heaviest weight among the hit's shake options.
+  FestraEngine::config().hitOptions.PlayerProperShake(hd.currentHitTags, &FestraEngine::PlayShake);
   FestraEngine::config().hitOptions.PlayProperFreeze(hd.currentHitTags, [&](HitFreezeEffectOptions& option) {
     hit->freezeAnimationSpeed = option.animationSpeed * 0.01f;
     hit->freezingTime = option.freezingTime;

@@ -36,6 +36,10 @@ class Targetable;
 class TimeScaledStack;
 class BattleParticleCache;
 class BattleHUDController;
+class BattleSpinePool;
+class BattleSpritePool;
+class HitShakeOptions;
+class ScriptableEffect;
 struct Flags256;
 class ParticleInfo;
 class TouchControlHub;
@@ -133,6 +137,24 @@ class FestraEngine : public engine::Component {
   static void DestroyLoopParticle(Handle<engine::GameObject> particle, Func<bool()> predicte);
   /// Null outside a battle.
   static BattleParticleCache* particleCache();
+  /// The running engine's sprites and skeleton data by path; null without an engine.
+  static BattleSpritePool* SpritePool();
+  static BattleSpinePool* SpinePool();
+  /// Calls the set-up of a scriptable effect spawned for `owner`: false when it ends itself at once.
+  static bool CreateScriptableEffect(Zaku& owner, ScriptableEffect& scriptableEffect,
+                                     const std::vector<std::string>& parameters, Vector3 position, Quaternion rotation);
+  /// Ends the effect after `t` seconds of its own clock, or of the main one: recycled or destroyed, as it says.
+  static void DestroyNonLoopParticle(Handle<ScriptableEffect> effect, float t);
+  static void DestroyLoopParticle(Handle<ScriptableEffect> effect, Func<bool()> predicte);
+  /// Ends every particle routine; the particles stay where they are.
+  static void StopParticleCoroutine();
+
+  // Camera shakes.
+  /// The weight of the shake in progress; -1 for none.
+  static int& weight();
+  static void ResetShakeWeight();
+  /// Shakes the camera unless a heavier shake runs; an equal weight replaces it.
+  static void PlayShake(const HitShakeOptions& option);
 
   // Pop-up numbers.
   /// The heights between which the numbers start.
@@ -301,6 +323,26 @@ class FestraEngine : public engine::Component {
   engine::Routine RecycleAfter(Handle<engine::GameObject> particle, float t);
   engine::Routine RecycleWhenDone(Handle<engine::GameObject> particle, Func<bool()> predicte);
   engine::Routine RunAtEndOfFrame(Action<> action);
+  engine::Routine FinishAfter(Handle<ScriptableEffect> effect, float t);
+  engine::Routine FinishWhenDone(Handle<ScriptableEffect> effect, Func<bool()> predicte);
+  static void FinishEffect(Handle<ScriptableEffect> effect);
+
+  /// A special skill's cut-in, waiting for the one before it to end.
+  struct CutinEffectParam {
+    Handle<engine::GameObject> particle;
+    Handle<ScriptableEffect> EffectScript;
+    Handle<Zaku> Owner;
+    /// Of the particle's record, which may not outlive the wait.
+    std::vector<std::string> parameters;
+    bool loop = false;
+    float duration = 0;
+    Func<bool()> Predicte;
+    Vector3 InitPosition{0};
+    Quaternion InitQuaternion{1, 0, 0, 0};
+  };
+  static void PreplaySpCutinEffect(CutinEffectParam param);
+  static void PlaySpCutinEffectNow();
+  void OnBattleCutInHideCallback(const CBEvent& e);
 
   TRANSIENT bool _gameLoaded = false;
   TRANSIENT bool _gameOver = false;
@@ -312,6 +354,9 @@ class FestraEngine : public engine::Component {
   TRANSIENT Handle<engine::GameObject> game;
   TRANSIENT Handle<BattleParticleCache> m_particleCache;
   TRANSIENT Handle<BattleHUDController> m_hudController;
+  TRANSIENT std::unique_ptr<BattleSpritePool> m_spritePool;
+  TRANSIENT std::unique_ptr<BattleSpinePool> m_spinePool;
+  TRANSIENT std::deque<CutinEffectParam> m_cutinEffectQueue;
   TRANSIENT std::map<int, std::map<int, std::deque<Handle<Zaku>>>> cacheEnemys;
 };
 

@@ -10,6 +10,7 @@
 #include "battle/engine/festra_engine_slot.h"
 #include "battle/herald/herald.h"
 #include "battle/hud/battle_particle_cache.h"
+#include "battle/hud/scriptable_effect.h"
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
@@ -95,7 +96,9 @@ void FestraEngine::OnCreate() {
   WorldEvent::RegisterEvent(EventConfig::NETWORK_DISCONNECT, Bind(this, &FestraEngine::OnNetworkDisconnect));
   WorldEvent::RegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS,
                             Bind(this, &FestraEngine::OnNetworkReconnectSuccess));
-  // TODO(BattleCutIn): register OnBattleCutInHideCallback for "Battle_Cutin_Hide"; until then a cut-in only plays.
+  WorldEvent::RegisterEvent(EventConfig::BATTLE_CUTIN_HIDE, Bind(this, &FestraEngine::OnBattleCutInHideCallback));
+  m_spritePool = std::make_unique<BattleSpritePool>(this);
+  m_spinePool = std::make_unique<BattleSpinePool>(this);
   if (!isTest) return;
   _gameLoaded = false;
   Initialize();
@@ -112,6 +115,7 @@ void FestraEngine::OnDestroy() {
   WorldEvent::UnRegisterEvent(EventConfig::NETWORK_DISCONNECT, Bind(this, &FestraEngine::OnNetworkDisconnect));
   WorldEvent::UnRegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS,
                               Bind(this, &FestraEngine::OnNetworkReconnectSuccess));
+  WorldEvent::UnRegisterEvent(EventConfig::BATTLE_CUTIN_HIDE, Bind(this, &FestraEngine::OnBattleCutInHideCallback));
 }
 
 void FestraEngine::OnNetworkDisconnect(const CBEvent&) {

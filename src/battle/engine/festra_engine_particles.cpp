@@ -1,13 +1,17 @@
 // The battle's particles: made at an actor's attach point, reused by name, and given back when their time is over.
 #include "battle/actors/zaku.h"
 #include "battle/content/global_config.h"
+#include "battle/content/hit_options.h"
 #include "battle/content/particle_info.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/hud/battle_particle_cache.h"
+#include "battle/hud/scriptable_effect.h"
 #include "battle/numeric/zion_context.h"
 #include "battle/units/modifier.h"
 #include "battle/units/time_scaled_stack.h"
+#include "engine/camera/camera_controller_2d.h"
 #include "engine/clock/timeline.h"
+#include "engine/object/global.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
@@ -17,6 +21,10 @@ namespace vorda {
 
 namespace {
 bool Always() { return true; }
+
+struct ShakeWeight {
+  int weight = -1;
+};
 
 /// Whether the particle's condition holds for its owner and the modifier that makes it.
 bool ConditionHolds(Zaku& owner, const Handle<Modifier>& source, const ParticleInfo& info) {
@@ -43,7 +51,22 @@ void FestraEngine::CreateParticle(Zaku& owner, Handle<Modifier> source, Particle
       GetCachedParticle(particleEffect.PrefabName(), particleEffect.prefab, position, rotation);
   if (!particle) return;
   SetParticleMirror(owner, particle);
-  // TODO(ScriptableEffect): effects with a script of their own, and the special cut-ins; they show as plain particles.
+  if (const Handle<ScriptableEffect> effect = particle->GetComponent<ScriptableEffect>()) {
+    if (effect.As<CutinEffect>()) {
+      PreplaySpCutinEffect({particle, effect, &owner, particleEffect.parameters, particleEffect.loop,
+                            particleEffect.duration, std::move(alivePredicte), position, rotation});
+      return;
+    }
+    if (!particle->IsActiveSelf()) particle->SetActive(true);
+    if (!CreateScriptableEffect(owner, *effect, particleEffect.parameters, position, rotation)) {
+      RecycleParticle(particle, false);
+    } else if (particleEffect.loop) {
+      DestroyLoopParticle(effect, std::move(alivePredicte));
+    } else {
+      DestroyNonLoopParticle(effect, particleEffect.duration);
+    }
+    return;
+  }
   ExtentionNorra::RunTimeSetting(particle, owner._CellRuntimeProperty._chactor_order(),
                                  static_cast<int>(particleEffect._RespawnType), owner.GetTransform()->Position().z);
   EffectGroup::PlaySfx(particle);
@@ -51,8 +74,15 @@ void FestraEngine::CreateParticle(Zaku& owner, Handle<Modifier> source, Particle
     particle->GetTransform()->SetParent(attach);
     TimeScaledFx::CreateTimedFx(particle, owner.timeline);
   } else {
-    if (particleEffect.followTrans) particle->GetTransform()->SetParent(attach);
-    // TODO(Camera2DController): hang a followCamera particle under the camera; it stays where it was made.
+    if (particleEffect.followTrans) {
+      particle->GetTransform()->SetParent(attach);
+    } else if (const Handle<CameraController2D> camera = CameraController2D::Instance();
+               particleEffect.followCamera && camera) {
+      const Handle<Transform> transform = particle->GetTransform();
+      transform->SetParent(camera->GetTransform());
+      const Vector3 offset = particleEffect.offSet;
+      transform->SetLocalPosition({offset.x, offset.y, offset.z + transform->LocalPosition().z});
+    }
     if (particleEffect.timeIndependency) {
       TimeScaledFx::CreateIndieTimedFx(particle);
     } else {
@@ -146,6 +176,7 @@ void FestraEngine::PrewarmParticle(Zaku& owner, const std::string& particleName,
   if (!instance) {
     instance = engine::Instantiate(particleObj->Root());
     instance->SetName(name);
+    if (const Handle<ScriptableEffect> effect = instance->GetComponent<ScriptableEffect>()) effect->Prewarm(owner);
   }
   RecycleParticle(instance, true);
 }
@@ -180,6 +211,128 @@ engine::Routine FestraEngine::RecycleAfter(Handle<GameObject> particle, float t)
 engine::Routine FestraEngine::RecycleWhenDone(Handle<GameObject> particle, Func<bool()> predicte) {
   while (predicte()) co_await engine::FixedStep();
   RecycleParticle(particle, false);
+}
+
+// Scriptable effects.
+
+bool FestraEngine::CreateScriptableEffect(Zaku& owner, ScriptableEffect& scriptableEffect,
+                                          const std::vector<std::string>& parameters, Vector3 position,
+                                          Quaternion rotation) {
+  scriptableEffect.BigBrotherWatching(owner);
+  scriptableEffect.InitWithParameter(parameters);
+  scriptableEffect.InitTransform(position, rotation);
+  return !scriptableEffect.ForceEnd();
+}
+
+void FestraEngine::DestroyNonLoopParticle(Handle<ScriptableEffect> effect, float t) {
+  if (const Handle<FestraEngine> running = gameEngineBehaviour()) {
+    running->StartRoutine(running->FinishAfter(effect, t));
+  } else {
+    FinishEffect(effect);
+  }
+}
+
+void FestraEngine::DestroyLoopParticle(Handle<ScriptableEffect> effect, Func<bool()> predicte) {
+  if (const Handle<FestraEngine> running = gameEngineBehaviour()) {
+    running->StartRoutine(running->FinishWhenDone(effect, std::move(predicte)));
+  } else {
+    FinishEffect(effect);
+  }
+}
+
+void FestraEngine::StopParticleCoroutine() {
+  if (const Handle<FestraEngine> running = gameEngineBehaviour()) running->StopAllRoutines();
+}
+
+engine::Routine FestraEngine::FinishAfter(Handle<ScriptableEffect> effect, float t) {
+  if (!effect) co_await engine::NextFrame();
+  if (effect && effect->GetGameObject()->IsActiveInHierarchy()) {
+    if (const Handle<engine::Timeline> own = effect->GetComponent<engine::Timeline>()) {
+      co_await own->WaitForSeconds(t);
+    } else if (const Handle<engine::Timeline> main = mainTimeLine()) {
+      co_await main->WaitForSeconds(t);
+    } else {
+      co_await engine::Seconds(t);
+    }
+  }
+  FinishEffect(effect);
+}
+
+engine::Routine FestraEngine::FinishWhenDone(Handle<ScriptableEffect> effect, Func<bool()> predicte) {
+  while (predicte()) co_await engine::FixedStep();
+  FinishEffect(effect);
+}
+
+void FestraEngine::FinishEffect(Handle<ScriptableEffect> effect) {
+  if (!effect) return;
+  effect->OnPlayFinished();
+  if (effect->CheckRecycle()) {
+    RecycleParticle(effect->GetGameObject(), false);
+  } else {
+    engine::Destroy(effect->GetGameObject());
+  }
+}
+
+// Special skills' cut-ins: one at a time, each as the one before it hides.
+
+void FestraEngine::PreplaySpCutinEffect(CutinEffectParam param) {
+  const Handle<FestraEngine> running = gameEngineBehaviour();
+  if (!running) return;
+  param.particle->SetActive(false);
+  running->m_cutinEffectQueue.push_back(std::move(param));
+  PlaySpCutinEffectNow();
+}
+
+void FestraEngine::PlaySpCutinEffectNow() {
+  const Handle<FestraEngine> running = gameEngineBehaviour();
+  if (!running || running->m_cutinEffectQueue.empty()) return;
+  CutinEffectParam param = std::move(running->m_cutinEffectQueue.front());
+  running->m_cutinEffectQueue.pop_front();
+  if (!param.particle || !param.EffectScript || !param.Owner) return;
+  if (!param.particle->IsActiveSelf()) param.particle->SetActive(true);
+  if (!CreateScriptableEffect(*param.Owner, *param.EffectScript, param.parameters, param.InitPosition,
+                              param.InitQuaternion)) {
+    RecycleParticle(param.particle, false);
+  } else if (param.loop) {
+    DestroyLoopParticle(param.EffectScript, std::move(param.Predicte));
+  } else {
+    DestroyNonLoopParticle(param.EffectScript, param.duration);
+  }
+}
+
+void FestraEngine::OnBattleCutInHideCallback(const CBEvent&) { PlaySpCutinEffectNow(); }
+
+BattleSpritePool* FestraEngine::SpritePool() {
+  const Handle<FestraEngine> running = gameEngineBehaviour();
+  return running ? running->m_spritePool.get() : nullptr;
+}
+
+BattleSpinePool* FestraEngine::SpinePool() {
+  const Handle<FestraEngine> running = gameEngineBehaviour();
+  return running ? running->m_spinePool.get() : nullptr;
+}
+
+// Camera shakes.
+
+int& FestraEngine::weight() { return engine::Global<ShakeWeight>().weight; }
+
+void FestraEngine::ResetShakeWeight() { weight() = -1; }
+
+void FestraEngine::PlayShake(const HitShakeOptions& option) {
+  const Handle<CameraController2D> camera = CameraController2D::Instance();
+  if (!camera || option.Weight < weight()) return;
+  weight() = option.Weight;
+  camera->StopShaking();
+  engine::CameraShake shake;
+  shake.duration = option.Duration;
+  shake.strength = option.Strength;
+  shake.vibrato = option.Vibrato;
+  shake.randomness = option.Randomness;
+  shake.initialAngle = option.InitialAngle;
+  shake.rotation = option.Rotation;
+  shake.smoothness = option.Smoothness;
+  shake.ignoreTimeScale = option.IgnoreTimeScale;
+  camera->Shake(shake, &FestraEngine::ResetShakeWeight);
 }
 
 }  // namespace vorda

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/asset_bundle_manager.h"
+#include "battle/stage/stage_cfg.h"
 #include "engine/object/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
@@ -14,9 +15,6 @@
 namespace vorda {
 
 namespace {
-// TODO(StageCfg): StageCfg::GlobalHUD, the band of sorting orders above every actor and effect.
-constexpr int kGlobalHUD = 20000;
-
 /// The canvas that draws a text part, whose order is the part's.
 Handle<engine::Canvas> CanvasOf(const engine::Text& text) { return engine::Canvas::Above(text.GetGameObject()); }
 
@@ -74,9 +72,9 @@ void BattleHUDView::ReplaceSprite(Handle<engine::Sprite> spr) {
 
 void BattleHUDView::SetSortingOrder(int order) {
   SetUp();
-  m_baseNumberTextOrder = order + kGlobalHUD + NumberTextOrderOffset;
-  m_baseTypeTextOrder = order + kGlobalHUD + TypeTextOrderOffset;
-  m_baseSprRenderOrder = order + kGlobalHUD + SprRenderOrderOffset;
+  m_baseNumberTextOrder = order + StageCfg::GlobalHUD + NumberTextOrderOffset;
+  m_baseTypeTextOrder = order + StageCfg::GlobalHUD + TypeTextOrderOffset;
+  m_baseSprRenderOrder = order + StageCfg::GlobalHUD + SprRenderOrderOffset;
   ApplyOrder(m_baseNumberTextOrder, m_baseTypeTextOrder, m_baseSprRenderOrder);
 }
 

@@ -26,6 +26,8 @@ class ScreenShockWaves : public ImageEffect {
   ScreenShockWaves();
 
   void StartWave(Wave wave);
+  /// The rings that are still spreading.
+  int WaveCount() const { return static_cast<int>(waves.size()); }
   void Apply(RenderTexture& picture) override;
 
  private:

@@ -1,0 +1,141 @@
+// Effects with scripts, spawned by the test scene's battle as a move would spawn them.
+#include "battle/hud/scriptable_effect.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/actors/zaku.h"
+#include "battle/content/hit_options.h"
+#include "battle/content/particle_info.h"
+#include "battle/engine/festra_engine.h"
+#include "core/events/world_event.h"
+#include "core/scene/util_scene.h"
+#include "engine/camera/camera_controller_2d.h"
+#include "engine/clock/clock.h"
+#include "engine/render/effects/screen_shock_waves.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "support/bundles.h"
+#include "support/content.h"
+#include "support/frames.h"
+
+namespace vorda {
+namespace {
+
+class ScriptableEffectTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::StartBundles();
+    UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
+    engine = engine::Scenes::FindComponent<FestraEngine>();
+    ASSERT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
+    camera = engine::Scenes::FindComponent<engine::Camera>()->GetGameObject()->AddComponent<CameraController2D>();
+    WorldEvent::RegisterEvent(EventConfig::BATTLE_CUTIN_SHOW, [this](const CBEvent&) { ++shows; });
+    WorldEvent::RegisterEvent(EventConfig::BATTLE_CUTIN_HIDE, [this](const CBEvent&) { ++hides; });
+  }
+  void TearDown() override { UtilScene::LoadScene("Empty", SceneMode::Single, false); }
+
+  /// A particle of a move whose template is that text.
+  ParticleInfo Particle(std::string_view yaml, float duration) {
+    templates.push_back(engine::Template::Load("effect", test::Yaml(yaml)));
+    ParticleInfo info;
+    info.prefab = templates.back();
+    info.duration = duration;
+    info.stick = false;
+    return info;
+  }
+
+  static float RootScale() { return engine::Clock::Named("root")->LocalTimeScale(); }
+
+  Handle<FestraEngine> engine;
+  Handle<CameraController2D> camera;
+  std::vector<engine::Owned<engine::Template>> templates;
+  int shows = 0;
+  int hides = 0;
+};
+
+constexpr char kCutin[] = R"(
+name: cutin
+components:
+  Timeline: {globalClockKey: indie}
+  CutinEffect: {}
+)";
+
+TEST_F(ScriptableEffectTest, ACutinStopsTheBattleForItsTimeAndHidesAtTheEndOfItsOwn) {
+  ParticleInfo cutin = Particle(kCutin, 1.5f);
+  Zaku& akari = *FestraEngine::heroList()[0];
+  FestraEngine::CreateParticle(akari, nullptr, cutin);
+  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(RootScale(), 0);
+  EXPECT_FALSE(engine->blockApplyEnabled);
+
+  test::StepSeconds(1.3);
+  EXPECT_EQ(RootScale(), 1);
+  EXPECT_TRUE(engine->blockApplyEnabled);
+  EXPECT_EQ(hides, 0);
+  test::StepSeconds(0.3);
+  EXPECT_EQ(hides, 1);
+  EXPECT_EQ(shows, 1);
+}
+
+TEST_F(ScriptableEffectTest, AFoesCutinEndsBeforeItShows) {
+  ParticleInfo cutin = Particle(kCutin, 1.5f);
+  FestraEngine::CreateParticle(*FestraEngine::aiList()[0], nullptr, cutin);
+  EXPECT_EQ(shows, 0);
+  EXPECT_EQ(RootScale(), 1);
+  const Handle<GameObject> idle = FestraEngine::GetCachedParticle(cutin.PrefabName());
+  ASSERT_TRUE(idle);
+  EXPECT_FALSE(idle->IsActiveSelf());
+}
+
+TEST_F(ScriptableEffectTest, AShockWaveStartsAtEverySpawnFromTheCacheButNotWhenPrewarmed) {
+  ParticleInfo wave = Particle("{name: wave, components: {ShockWaveEffect: {radius: 2, speed: 0.4}}}", 0.1f);
+  Zaku& akari = *FestraEngine::heroList()[0];
+  FestraEngine::PrewarmParticle(akari, wave);
+  const auto waves = [&] {
+    const auto found = camera->GetComponent<engine::ScreenShockWaves>();
+    return found ? found->WaveCount() : 0;
+  };
+  EXPECT_EQ(waves(), 0);
+  FestraEngine::CreateParticle(akari, nullptr, wave);
+  test::StepSeconds(0.2);
+  FestraEngine::CreateParticle(akari, nullptr, wave);
+  EXPECT_EQ(waves(), 2);
+}
+
+TEST_F(ScriptableEffectTest, ALighterShakeNeverInterruptsAHeavierOneAndAnEqualOneReplacesIt) {
+  HitShakeOptions heavy;
+  heavy.Weight = 5;
+  heavy.Duration = 0.5f;
+  HitShakeOptions light = heavy;
+  light.Weight = 2;
+  FestraEngine::PlayShake(heavy);
+  EXPECT_EQ(FestraEngine::weight(), 5);
+  FestraEngine::PlayShake(light);
+  EXPECT_EQ(FestraEngine::weight(), 5);
+  test::StepSeconds(0.3);
+  FestraEngine::PlayShake(heavy);
+  test::StepSeconds(0.3);
+  EXPECT_TRUE(camera->IsShaking());
+  test::StepSeconds(0.3);
+  EXPECT_FALSE(camera->IsShaking());
+  EXPECT_EQ(FestraEngine::weight(), -1);
+}
+
+TEST(MaskFadeout, HoldsItsAlphaForTheDelayThenFadesToNothing) {
+  const Handle<GameObject> mask = GameObject::Create("mask");
+  const Handle<engine::SpriteRenderer> sprite = mask->AddComponent<engine::SpriteRenderer>();
+  const Handle<MaskFadeout> fade = mask->AddComponent<MaskFadeout>();
+  fade->Play();
+  test::StepSeconds(0.55);
+  EXPECT_FLOAT_EQ(sprite->color.a, 200.0f / 255);
+  test::StepSeconds(0.3);
+  EXPECT_NEAR(sprite->color.a, 200.0f / 255 * 0.5f, 0.05f);
+  test::StepSeconds(0.3);
+  EXPECT_EQ(sprite->color.a, 0);
+  EXPECT_FALSE(fade->IsPlaying());
+}
+
+}  // namespace
+}  // namespace vorda
