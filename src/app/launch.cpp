@@ -15,6 +15,7 @@
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/pl_update_assistant.h"
 #include "ui/badges/red_point_helper.h"
+#include "ui/displays/effect_loading.h"
 #include "ui/displays/goods/pool_actions.h"
 #include "ui/effects/cb_effect_pool.h"
 #include "ui/framework/ports.h"
@@ -40,11 +41,27 @@ void WireBundleErrors() {
   };
 }
 
+void WireEffects() {
+  engine::Global<TouchFeedbackPort>().playEffect = [](const std::string& effectName, float lifeTime,
+                                                      Vector3 screenPoint) {
+    UtilGame::PlayEffectAtScreenPoint(effectName, lifeTime, screenPoint);
+  };
+  UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();
+  ui.playEffect = [](const std::string& effectName, float lifeTime, Handle<GameObject> container) -> PlayedEffect {
+    const auto played =
+        CBEffectPool::Instance()->PlayEffectWithContainer(effectName, lifeTime, container, true, false, false, false);
+    if (!played) return {};
+    return {played->EffectId(), played->Effect()};
+  };
+  ui.stopEffect = [](std::uint64_t effectId) { CBEffectPool::Instance()->StopEffect(effectId); };
+}
+
 }  // namespace
 
 void LaunchGame() {
   DesktopNative::Install();
   WireBundleErrors();
+  WireEffects();
   UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();
   ui.notchSize = [] { return DeviceConfig::Instance()->GetNotchSize(); };
   ui.homeCameraRig = []() -> Handle<GameObject> {

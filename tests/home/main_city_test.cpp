@@ -3,7 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/io/json.h"
 #include "engine/scene/scene.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_data_asset.h"
+#include "features/portrait/skeleton/spine_animation_mono.h"
 #include "support/panels.h"
 
 namespace vorda {
@@ -23,6 +27,22 @@ TEST(MainCityTilt, InputIsClampedMappedAndRecomputedOnlyPastTheStep) {
   EXPECT_NEAR(range.Output(), 0.02f, 1e-6);
   range.SetLerpOutput(0);
   EXPECT_NEAR(range.LerpOutput(), 0.02f * 0.3f, 1e-6) << "smoothed per read";
+}
+
+TEST(MainCityButtons, AListOfButtonsOpensAndClosesOnItsOwnLayer) {
+  engine::SkeletonDataAsset rig{engine::Json::Parse(R"({
+    "bones": {"root": {}},
+    "animations": {"idle": {"length": 1}, "open": {"length": 0.5}, "close": {"length": 0.5}}
+  })")};
+  const Handle<GameObject> list = GameObject::Create("btnList");
+  list->AddComponent<engine::SkeletonAnimation>()->skeletonDataAsset = &rig;
+  const Handle<SpineAnimationMono> spine = list->AddComponent<SpineAnimationMono>();
+
+  MainCity::PlaySpineBtnList(list, true);
+  EXPECT_EQ(spine->GetCurrentAnimation(1), "open");
+  MainCity::PlaySpineBtnList(list, false);
+  EXPECT_EQ(spine->GetCurrentAnimation(1), "close");
+  EXPECT_EQ(spine->GetCurrentAnimation(0), "") << "the base layer is left alone";
 }
 
 class MainCityRoom : public testing::Test {

@@ -17,13 +17,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "features/guide/guide_manager.h"
-#include "features/portrait/painting/painting_figures.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/scene/architecture_cfg_list.h"
 #include "home/walk/wow.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
+#include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {

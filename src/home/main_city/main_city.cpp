@@ -12,9 +12,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/portrait/skeleton/spine_animation_mono.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "player/player_resources.h"
+#include "ui/displays/scene_flags.h"
 #include "ui/effects/cb_effect_pool.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/screen/new_open_door_panel.h"
@@ -113,14 +115,13 @@ void MainCity::PushHonjinGameObject(bool switchToMainCity) {
     object->GetTransform()->SetParent(root->GetTransform());
   }
   BackupRoot() = root;
-  // The main city's flag follows the active scene, so switchToMainCity has nothing more to set.
-  static_cast<void>(switchToMainCity);
+  UtilGame::SetIsMainCity(switchToMainCity);
 }
 
 void MainCity::PopHonjinGameObject(Action<> popOverCallback, bool switchToMainCity) {
   CBGameUIManager::Instance()->SetBillBoardActiveByScale(true);
-  static_cast<void>(switchToMainCity);
   const Handle<GameObject> root = std::exchange(BackupRoot(), nullptr);
+  UtilGame::SetIsMainCity(switchToMainCity);
   if (!root) return;
   while (root->GetTransform()->ChildCount() > 0) {
     const Handle<GameObject> child = root->GetTransform()->Child(0)->GetGameObject();
@@ -137,6 +138,7 @@ void MainCity::PopHonjinGameObject(Action<> popOverCallback, bool switchToMainCi
 }
 
 void MainCity::OpenHonJinAndHideMainCity() {
+  UtilGame::SetIsMainCity(false);
   PaintingMgr::S_Hide();
   CBGameUIManager::Instance()->CloseWindow("PaintingPanel");
   if (HasActiveInstance()) {
@@ -144,6 +146,14 @@ void MainCity::OpenHonJinAndHideMainCity() {
     PopHonjinGameObject(Bind(city.Get(), [city] { city->Hide(); }), false);
   }
   // TODO(PlayerResources): HonJinShow, the home base's arrival shows. TODO(SoundManager): PlayMusic(10, 0, 0).
+}
+
+void MainCity::PlaySpineBtnList(Handle<GameObject> go, bool isOpen) {
+  constexpr int kButtonLayer = 1;
+  constexpr float kMix = 0.2f;
+  if (const Handle<SpineAnimationMono> spine = go->GetComponent<SpineAnimationMono>()) {
+    spine->Play(isOpen ? "open" : "close", false, kButtonLayer, kMix);
+  }
 }
 
 // The tilt parallax.

@@ -54,6 +54,8 @@ class MainCity : public SingletonMono<MainCity> {
   static void PushHonjinGameObject(bool switchToMainCity);
   static void PopHonjinGameObject(Action<> popOverCallback, bool switchToMainCity);
   static void OpenHonJinAndHideMainCity();
+  /// Opens or closes a list of buttons drawn by a skeleton, with its "open" or "close" animation.
+  static void PlaySpineBtnList(Handle<GameObject> go, bool isOpen);
 
   Handle<engine::Camera> near;
   Handle<engine::Camera> Middle;

@@ -6,9 +6,9 @@
 #include "design/interface/panel_configs.h"
 #include "design/sound_configs.h"
 #include "engine/object/reflection.h"
-#include "features/portrait/painting/painting_figures.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
+#include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {

@@ -3,6 +3,7 @@
 #include "player/mail.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/scene_flags.h"
 
 namespace vorda {
 
@@ -20,7 +21,7 @@ void PlayerResources::DeleteMail(int64_t mailID) { mailDic.erase(mailID); }
 
 void PlayerResources::AddMsg(const Game::UserMsgData& msg) {
   msgList.push_back(msg);
-  // TODO(HonJinGod): ShowNextMsg if UtilGame's IsHonjinOutside or IsHonjinInside.
+  if (UtilGame::IsHonjinOutside() || UtilGame::IsHonjinInside()) ShowNextMsg();
 }
 
 bool PlayerResources::ShowNextMsg() {

@@ -18,6 +18,7 @@
 #include "player/player_resources.h"
 #include "startup/login/login_panel.h"
 #include "story/prologue/head_story_2part_manager.h"
+#include "ui/displays/scene_flags.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/scenes/switch_scene_helper.h"
@@ -77,7 +78,7 @@ Routine MainLoadingPanel::Preload() {
   if (!self) co_return;
   HonJinApi::Quit();
   ui->CloseWindow<LoginPanel>();
-  // TODO(UtilGame): set IsMainCity.
+  UtilGame::SetIsMainCity(true);
   PaintingMgr::EnableWelcomeDialog();
   SwitchSceneHelper::Open("HonJinPanel", nullptr, nullptr, true, nullptr);
   PlayerResources::Instance()->ShowNextMsg();

@@ -2,6 +2,10 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "core/objects/hierarchy.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "platform/sound/sound_manager.h"
+#include "ui/effects/cb_effect_pool.h"
 #include "ui/effects/effect_group.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/pool/obj_pool.h"
@@ -12,6 +16,12 @@ namespace {
 
 /// Effects are authored in world units, a hundred to a unit of the UI.
 constexpr float kUiEffectScale = 100;
+
+constexpr char kClickEffect[] = "Effect/Prefabe/uieffect_dianji";
+constexpr float kClickEffectSeconds = 1;
+/// How far in front of the effect camera the tap effect plays.
+constexpr float kClickEffectDistance = 10;
+constexpr int kClickCue = 6;
 
 void Place(Handle<GameObject> effect, Handle<Transform> root, bool keepWorldPlacement) {
   effect->GetTransform()->SetParent(root, keepWorldPlacement);
@@ -46,6 +56,26 @@ Handle<GameObject> ShowEffect(Handle<Transform> root, const std::string& path, i
   Place(effect, root, true);
   if (resetLayer) CBGameUIManager::Instance()->ResetEffectLayer(effect, offset, true);
   return effect;
+}
+
+Handle<GameObject> PlayEffectAtScreenPoint(const std::string& effectName, float lifeTime, Vector3 screenPoint) {
+  const Handle<CBEffectPool> pool = CBEffectPool::Instance();
+  const std::shared_ptr<CBEffectInstance> played = pool->PlayEffect(effectName, lifeTime, false, false);
+  if (!played || !played->Effect()) return nullptr;
+  if (const Handle<engine::Camera> camera = pool->EffectCamera()) {
+    played->Effect()->GetTransform()->SetPosition(camera->ScreenToWorldPoint(screenPoint));
+  }
+  return played->Effect();
+}
+
+void ShowClickEffect(int order) {
+  const Handle<GameObject> effect = PlayEffectAtScreenPoint(
+      kClickEffect, kClickEffectSeconds, Vector3(engine::Input::PointerPosition(), kClickEffectDistance));
+  SoundManager::Instance()->PlayUISFX(kClickCue);
+  if (!effect || effect->GetTransform()->ChildCount() == 0) return;
+  if (const auto group = effect->GetTransform()->Child(0)->GetGameObject()->GetComponent<EffectGroup>()) {
+    group->RunTimeSetting(order, 0.0f);
+  }
 }
 
 }  // namespace vorda::UtilGame

@@ -16,4 +16,10 @@ Handle<GameObject> LoadEffect(const std::string& effectName, Handle<GameObject> 
 /// Makes the effect under `root` as it was authored, drawn above the canvas around it when `resetLayer` is on.
 Handle<GameObject> ShowEffect(Handle<Transform> root, const std::string& path, int offset = 1, bool resetLayer = true);
 
+/// Plays a pooled effect for `lifeTime` seconds where the effect camera shows a screen point, whose z is the distance
+/// from that camera. Absent when nothing could be played.
+Handle<GameObject> PlayEffectAtScreenPoint(const std::string& effectName, float lifeTime, Vector3 screenPoint);
+/// The tap effect and its sound at the pointer, drawn at sorting order `order`.
+void ShowClickEffect(int order);
+
 }  // namespace vorda::UtilGame

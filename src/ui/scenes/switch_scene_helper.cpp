@@ -6,11 +6,11 @@
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/scene/scene.h"
-#include "features/portrait/painting/painting_figures.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/main_city/main_city.h"
 #include "player/player_resources.h"
+#include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda::SwitchSceneHelper {

@@ -4,17 +4,13 @@
 #include "core/visuals/figures.h"
 #include "design/cards/card_enums.h"
 #include "design/heroes/painting_config.h"
-#include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "features/portrait/painting/painting_drag.h"
-#include "home/hub/hon_jin_god.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/pool/obj_pool.h"
 
 namespace vorda::UtilGame {
 namespace {
-
-constexpr char kMainCityScene[] = "MainCity";
 
 std::string SkinFor(Handle<engine::SkeletonDataAsset> asset, const std::string& skinName) {
   if (!skinName.empty() && asset->GetSkeletonData()->FindSkin(skinName)) return skinName;
@@ -33,17 +29,6 @@ Handle<PaintingDrag> CreatePainting(Action<Handle<PaintingDrag>> callback, const
   const Handle<PaintingDrag> painting = figure->GetOrAddComponent<PaintingDrag>();
   callback(painting);
   return painting;
-}
-
-bool IsMainCity() {
-  const auto scene = engine::Scenes::Active();
-  return scene && scene->Name() == kMainCityScene;
-}
-
-bool IsHonjinInside() {
-  if (!IsMainCity() || !HonJinGod::HasInstance()) return false;
-  const HonJinTopology shown = HonJinGod::Instance()->_HonJinTopology();
-  return shown == HonJinTopology::honjin || shown == HonJinTopology::honjin2 || shown == HonJinTopology::threegods;
 }
 
 }  // namespace vorda::UtilGame

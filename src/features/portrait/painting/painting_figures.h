@@ -1,4 +1,4 @@
-// Making the draggable portraits of heroines, and where the player is.
+// Making the draggable portraits of heroines.
 #pragma once
 
 #include <string>
@@ -16,11 +16,6 @@ namespace UtilGame {
 /// "Clothes_A" when it has several. `callback` has it at once. Null without such a skeleton.
 Handle<PaintingDrag> CreatePainting(Action<Handle<PaintingDrag>> callback, const std::string& res,
                                     const std::string& skinName);
-
-/// While the main city is the scene.
-bool IsMainCity();
-/// While the main city shows one of the home base's main views, not a feature of it such as the spa.
-bool IsHonjinInside();
 
 }  // namespace UtilGame
 }  // namespace vorda

@@ -28,6 +28,7 @@
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "ui/displays/portraits.h"
+#include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/pool/obj_pool.h"
 #include "ui/framework/ports.h"

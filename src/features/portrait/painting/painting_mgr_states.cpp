@@ -1,9 +1,9 @@
 // The manager's side of the poke-and-touch states.
 #include "engine/behaviour/behaviour_tree.h"
-#include "features/portrait/painting/painting_figures.h"
 #include "features/portrait/painting/painting_fsm.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
+#include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
 

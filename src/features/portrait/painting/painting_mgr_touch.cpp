@@ -5,13 +5,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "features/portrait/painting/painting_drag.h"
-#include "features/portrait/painting/painting_figures.h"
 #include "features/portrait/painting/painting_fsm.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
 #include "net/requests/hero_protocols.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
+#include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "assets/asset_bundle_manager.h"
 #include "core/text/text.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/widgets/effects/keep_scale.h"
 #include "ui/widgets/screen/screen_shape.h"
 
 namespace vorda::UtilGame {
@@ -57,6 +61,20 @@ std::string GetFullName(Handle<Transform> trans) {
 void ChangeLayerRecursively(Handle<Transform> trans, int layer) {
   trans->GetGameObject()->SetLayer(layer);
   for (const Handle<Transform> child : trans->Children()) ChangeLayerRecursively(child, layer);
+}
+
+void RescaleObj(Handle<GameObject> obj) {
+  // One per object: another would scale the effect again.
+  obj->GetOrAddComponent<KeepScale>()->UpdateScale(obj->GetTransform());
+}
+
+Handle<GameObject> AddPanelSubObj(const std::string& path, Handle<CBBridgePanelBase> panel) {
+  const Handle<GameObject> obj = AssetBundleManager::Instance()->InstantiatePrefab(path);
+  if (!obj) return nullptr;
+  for (const Handle<engine::Canvas> canvas : obj->GetComponentsInChildren<engine::Canvas>(true)) {
+    panel->UpdateOrderNewCanvas(canvas, 0);
+  }
+  return obj;
 }
 
 }  // namespace vorda::UtilGame

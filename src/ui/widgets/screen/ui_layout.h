@@ -1,4 +1,5 @@
-// Places and sizes of UI objects against the UI root and the reference screen, and the names and layers of trees.
+// Places and sizes of UI objects against the UI root and the reference screen, the names and layers of trees, and
+// objects added to panels.
 #pragma once
 
 #include <string>
@@ -9,6 +10,10 @@
 namespace engine {
 class ScrollView;
 }  // namespace engine
+
+namespace vorda {
+class CBBridgePanelBase;
+}  // namespace vorda
 
 namespace vorda::UtilGame {
 
@@ -25,6 +30,10 @@ Vector2 GetAdjustSize(Vector2 size, float scale);
 std::string GetFullName(Handle<Transform> trans);
 /// Sets the layer of the object and everything below it.
 void ChangeLayerRecursively(Handle<Transform> trans, int layer);
+/// Keeps an effect object in step with the UI scale of its parent.
+void RescaleObj(Handle<GameObject> obj);
+/// Makes an object of the template at `path`, which the caller places, with every canvas in it drawn over `panel`.
+Handle<GameObject> AddPanelSubObj(const std::string& path, Handle<CBBridgePanelBase> panel);
 
 /// The component on the object or its nearest ancestor that has one.
 template <class T>

@@ -1,0 +1,36 @@
+#include "ui/displays/scene_flags.h"
+
+#include "engine/object/global.h"
+#include "engine/scene/layers.h"
+#include "home/hub/hon_jin_god.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda::UtilGame {
+namespace {
+
+struct SceneFlags {
+  bool _isMainCity = false;
+};
+
+}  // namespace
+
+bool IsMainCity() { return engine::Global<SceneFlags>()._isMainCity; }
+
+void SetIsMainCity(bool value) { engine::Global<SceneFlags>()._isMainCity = value; }
+
+bool IsHonjinOutside() {
+  if (!HonJinGod::HasInstance()) return false;
+  const HonJinTopology shown = HonJinGod::Instance()->_HonJinTopology();
+  return shown == HonJinTopology::honjin || shown == HonJinTopology::honjin2 || shown == HonJinTopology::threegods;
+}
+
+bool IsHonjinInside() { return IsHonjinOutside() && IsMainCity(); }
+
+bool IsCurrentHonjinInside() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  const Handle<ICBPanel> home = ui ? ui->GetPanel("HonJinPanel", false) : nullptr;
+  return home && home->Source()->Layer() == engine::Layers::kUi && IsHonjinInside();
+}
+
+}  // namespace vorda::UtilGame
