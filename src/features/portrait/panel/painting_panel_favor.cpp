@@ -17,7 +17,6 @@
 #include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/favor/favor_up_panel.h"
 #include "features/portrait/favor/portrait_effects.h"
-#include "features/portrait/painting/painting_figures.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
 #include "home/hub/hon_jin_god.h"
@@ -26,6 +25,7 @@
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
