@@ -149,8 +149,14 @@ void HttpServices::ServeSensor() {
 
 std::string HttpServices::DeploymentJson() const {
   const std::string base = fmt::format("http://{}:{}", kLoopbackAddress, port);
-  return engine::Json::Write(engine::Data(
-      engine::Data::Map{{"Name", "loopback"}, {"IP", base}, {"AccountIP", base}, {"WebIP", base}, {"UploadIP", base}}));
+  engine::Data deployment(
+      engine::Data::Map{{"Name", "loopback"}, {"IP", base}, {"AccountIP", base}, {"WebIP", base}, {"UploadIP", base}});
+  if (contentService) {
+    const std::string description = base + "/update.txt";
+    deployment.Set("isHotUpdate", true);
+    deployment.Set("vemraConfig", engine::Data::Map{{"gameurl", description}, {"gamepreurl", description}});
+  }
+  return engine::Json::Write(deployment);
 }
 
 void HttpServices::ServeServerList() {

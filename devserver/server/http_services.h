@@ -34,7 +34,8 @@ class HttpServices {
   ~HttpServices();
 
   int Port() const { return port; }
-  /// The fields of the client's server configuration that lead to these services, as JSON.
+  /// The fields of the client's server configuration that lead to these services, as JSON; with the content server,
+  /// also the update's address.
   std::string DeploymentJson() const;
   std::vector<std::vector<std::string>> TelemetryEvents() const;
   std::vector<std::string> SensorData() const;

@@ -12,6 +12,8 @@
 #include "platform/native/desktop_native.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/services/stat_log_manager.h"
+#include "platform/services/upload_mgr.h"
+#include "startup/login/login_info.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/pl_update_assistant.h"
 #include "ui/badges/red_point_helper.h"
@@ -33,8 +35,7 @@ void WireBundleErrors() {
                              &AssetBundleExceptionTips::BackLogin, {});
   };
   bundles.isEmptyApk = &PlUpdateAssistant::IsEmptyApk;
-  // TODO(LoginInfo): fill PlUpdateAssistant::CurrentDeployment from isHotUpdate, vemraConfig and serverConfig's
-  // AppVersion; until then the update is off and the login starts at once.
+  bundles.isHotUpdate = [] { return LoginInfo::Instance().isHotUpdate; };
   bundles.isPackagedCopyStale = [](const std::string& bundleName) {
     return AssetBundleExceptionTips::HasInstance() &&
            AssetBundleExceptionTips::Instance()->m_apkAndServerDiffHash.contains(bundleName);
@@ -56,10 +57,26 @@ void WireEffects() {
   ui.stopEffect = [](std::uint64_t effectId) { CBEffectPool::Instance()->StopEffect(effectId); };
 }
 
+/// The update and the telemetry go where the chosen deployment says.
+void WireDeployment() {
+  const LoginInfo& login = LoginInfo::Instance();
+  const VemraVersionCfg& service = login.vemraConfig;
+  PlUpdateAssistant::CurrentDeployment() = {.isHotUpdate = login.isHotUpdate,
+                                            .versionUrl = service.isFormal ? service.gameurl : service.gamepreurl,
+                                            .srcVersion = service.src_version,
+                                            .appVersion = login.serverConfig.AppVersion,
+                                            .allowPlainHttp = login.allowPlainHttpUpdate};
+  UploadMgr::CurrentDeployment() = {.upLoadURL = login.UpLoadURL(),
+                                    .signKey = login.SignKey(),
+                                    .platformID = login.serverConfig.platformID,
+                                    .version = [] { return LoginInfo::Instance().Version(); }};
+}
+
 }  // namespace
 
 void LaunchGame() {
   DesktopNative::Install();
+  WireDeployment();
   WireBundleErrors();
   WireEffects();
   UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();
@@ -82,8 +99,8 @@ void LaunchGame() {
   ui.reapplyClip = [](Handle<GameObject> object) {
     if (const Handle<UIClipMask> mask = object->GetComponent<UIClipMask>()) mask->SetClip(object->GetTransform());
   };
-  // TODO(RWSplashScreens): load the splash scene, which loads this one.
-  UtilScene::LoadScene("StartupScene", engine::SceneMode::Single, false);
+  // The splash goes on to the start-up scene.
+  UtilScene::LoadScene("Splash", engine::SceneMode::Single, false);
 }
 
 }  // namespace vorda

@@ -14,7 +14,6 @@ struct AssetPorts {
   Action<> showBundleError;
 
   /// The bundles come from the content server, so the packaged manifest must not be used.
-  // TODO(LoginInfo): fill this in with isHotUpdate.
   Func<bool()> isHotUpdate;
 
   /// The application package carries no bundles.

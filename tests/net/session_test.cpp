@@ -5,6 +5,7 @@
 #include "net/requests/card_protocols.h"
 #include "net/requests/friend_protocols.h"
 #include "net/session/session_settings.h"
+#include "startup/login/login_info.h"
 #include "net/session_fixture.h"
 #include "net/transport/ports.h"
 #include "support/frames.h"
@@ -96,8 +97,8 @@ TEST_F(Login, ADeviceIsItsOwnAccount) {
 }
 
 TEST_F(Login, TheUserNameCannotChangeTheGatewayQuery) {
-  SessionSettings::Instance().GatewayURL = "http://{0}:{1}/?u={2}&p={3}";
-  SessionSettings::Instance().isFormalAccount = true;
+  LoginInfo::Instance().serverConfig.GatewayURL = "http://{0}:{1}/?u={2}&p={3}";
+  LoginInfo::Instance().isFormalAccount = true;
   LoginUserData user;
   user.serverInfo = ServerInfo{.ip = "10.0.0.1", .port = "80"};
   user.username = "a&p=zr #";

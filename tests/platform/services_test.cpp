@@ -54,7 +54,7 @@ class Telemetry : public testing::Test {
             fmt::format("http://127.0.0.1:{}/telemetry/{{0}}?distinct_id={{1}}&sign={{2}}", server->HttpPort()),
         .signKey = "sample-key",
         .platformID = "7",
-        .version = "1.0.0"};
+        .version = [] { return std::string("1.0.0"); }};
   }
 
   /// "ok", "fail" or "" once the upload is over.
@@ -101,7 +101,7 @@ TEST(TelemetryAddress, EscapesValuesAndSignsThePlainText) {
   EXPECT_EQ(UploadMgr::EscapeValue("Pixel 7, Pro/é"), "Pixel+7%2c+Pro%2f%c3%a9");
   EXPECT_EQ(UploadMgr::EscapeValue("a-b_c.d~"), "a-b_c.d~");
   UploadMgr::CurrentDeployment() = {
-      .upLoadURL = "u/{0}?d={1}&s={2}", .signKey = "K", .platformID = "P", .version = "V"};
+      .upLoadURL = "u/{0}?d={1}&s={2}", .signKey = "K", .platformID = "P", .version = [] { return std::string("V"); }};
   test::StartBundles();
   const std::string url = UploadMgr::BuildUrl(UploadEvent::checkab, "D", std::vector<std::string>{"k"},
                                               std::vector<std::string>{"v w", "extra"});

@@ -5,7 +5,8 @@
 namespace vorda {
 namespace {
 
-constexpr std::string_view kPackagedScene = "StartupScene";
+/// The scenes that ship inside the application.
+bool IsPackaged(std::string_view sceneName) { return sceneName == "Splash" || sceneName == "StartupScene"; }
 
 void TidyUI(bool closePanels) {
   const UiPort& ui = engine::Global<UiPort>();
@@ -25,7 +26,7 @@ namespace UtilScene {
 
 void LoadScene(const std::string& sceneName, SceneMode mode, bool clearUI) {
   TidyUI(clearUI);
-  if (sceneName != kPackagedScene) HoldBundleOf(sceneName);
+  if (!IsPackaged(sceneName)) HoldBundleOf(sceneName);
   engine::Scenes::Load(sceneName, mode);
   PublicChangeSceneMethod();
 }

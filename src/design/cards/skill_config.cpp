@@ -3,6 +3,7 @@
 #include "core/util/collections.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
+#include "startup/login/login_info.h"
 
 namespace vorda {
 namespace {
@@ -59,8 +60,7 @@ std::string SkillConfig::AttackType() const { return ToI18n(GetAt(AttackTypeArra
 std::string SkillConfig::AttackTypeBg() const { return ToI18nPath(GetAt(AttackTypeBgArray, attackType)); }
 
 std::string SkillConfig::PreviewUrl() const {
-  // TODO(LoginInfo): put serverConfig's IP in front.
-  return Format(previewUrlTemplate, "", id);
+  return Format(previewUrlTemplate, LoginInfo::Instance().serverConfig.IP, id);
 }
 
 std::vector<SkillConfig*> SkillConfig::GetSpSkill(CardClass skillClass) const {

@@ -3,7 +3,7 @@
 #include "core/text/format.h"
 #include "core/text/text.h"
 #include "engine/io/encoding.h"
-#include "net/session/session_settings.h"
+#include "startup/login/login_info.h"
 
 namespace vorda {
 namespace {
@@ -19,7 +19,7 @@ PlatformEnum PlatformOf(std::string_view pid) {
 
 const std::string& LoginUserData::AccountPID() {
   if (ExtentionBase::IsEmpty(pid)) {
-    pid = SessionSettings::Instance().isFormalAccount ? AccountPID_quarbel : AccountPID_betapt;
+    pid = LoginInfo::Instance().isFormalAccount ? AccountPID_quarbel : AccountPID_betapt;
   }
   return pid;
 }
@@ -33,7 +33,7 @@ std::string LoginUserData::AccountInfo() { return Format("{0}@{1}", username, Ac
 
 std::string LoginUserData::GetGatewayURL() {
   using engine::Encoding::EscapeUrl;
-  return Format(SessionSettings::Instance().GatewayURL, EscapeUrl(serverInfo ? serverInfo->ip : ""),
+  return Format(LoginInfo::Instance().serverConfig.GatewayURL, EscapeUrl(serverInfo ? serverInfo->ip : ""),
                 EscapeUrl(serverInfo ? serverInfo->port : ""), EscapeUrl(username), EscapeUrl(AccountPID()));
 }
 

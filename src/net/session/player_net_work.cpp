@@ -14,6 +14,7 @@
 #include "net/session/session_settings.h"
 #include "net/transport/simple_rpc.h"
 #include "player/player_resources.h"
+#include "startup/login/login_info.h"
 
 namespace vorda {
 namespace {
@@ -151,7 +152,7 @@ void PlayerNetWork::SendLogin() {
 
 void PlayerNetWork::OnDeviceLoginConnect() {
   // TODO(ServerPanel): if it is open, call its OnDeviceLoginConnect.
-  LoginProtocol::SendDeviceLoginRPC(loginUserData.AccountPID(), SessionSettings::Instance().clientVersion,
+  LoginProtocol::SendDeviceLoginRPC(loginUserData.AccountPID(), LoginInfo::Instance().Version(),
                                     std::exchange(loginSuccessCallback, nullptr),
                                     std::exchange(loginFailCallback, nullptr), loginUserData.IsReconnect);
 }
@@ -159,7 +160,7 @@ void PlayerNetWork::OnDeviceLoginConnect() {
 void PlayerNetWork::OnAccoutLoginConnect() {
   LoginUserData& user = loginUserData;
   LoginProtocol::SendPlatformLoginRPC(user.AccountPID(), user.username, user.AccessToken, user.PayToken,
-                                      user.WakeupPlatform, SessionSettings::Instance().clientVersion,
+                                      user.WakeupPlatform, LoginInfo::Instance().Version(),
                                       std::exchange(loginSuccessCallback, nullptr),
                                       std::exchange(loginFailCallback, nullptr), user.IsReconnect);
 }

@@ -14,16 +14,10 @@ class SessionSettings : public engine::Asset {
   /// The built-in resource "SessionSettings". Throws when the package lacks it.
   static SessionSettings& Instance();
 
-  /// {0} and {1} are the chosen server's address and port, {2} the user name, {3} the account-platform id.
-  std::string GatewayURL;
   /// Eight characters, shared with the server: the cipher's key until the session key is agreed.
   std::string initialKey;
   /// Eight bytes, shared with the server.
   std::vector<uint8_t> iv;
-
-  // TODO(LoginInfo): take GatewayURL and these two from the login settings.
-  std::string clientVersion;
-  bool isFormalAccount = false;
 };
 
 }  // namespace vorda

@@ -23,8 +23,6 @@ void AppendPair(std::string& query, const std::string& key, const std::string& v
 }  // namespace
 
 UploadMgr::Deployment& UploadMgr::CurrentDeployment() {
-  // TODO(LoginInfo): fill this in from UpLoadURL, SignKey, serverConfig.platformID and Version once the server
-  // configuration is chosen; until then no event is sent.
   return engine::Global<Deployment>();
 }
 
@@ -32,7 +30,7 @@ std::vector<std::string> UploadMgr::AlwaysKeys() { return {"cli_platformid", "cl
 
 std::vector<std::string> UploadMgr::AlwaysValues() {
   const Deployment& deployment = CurrentDeployment();
-  return {deployment.platformID, deployment.version, engine::Device::Model(), engine::Device::OperatingSystem()};
+  return {deployment.platformID, deployment.version ? deployment.version() : "", engine::Device::Model(), engine::Device::OperatingSystem()};
 }
 
 std::string UploadMgr::EscapeValue(std::string_view text) {

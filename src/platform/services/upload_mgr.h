@@ -36,7 +36,8 @@ class UploadMgr : public SingletonMono<UploadMgr> {
     std::string upLoadURL;
     std::string signKey;
     std::string platformID;
-    std::string version;
+    /// The client's version, which the update can change.
+    Func<std::string()> version;
   };
   /// Nothing is sent while the address is empty.
   static Deployment& CurrentDeployment();

@@ -3,8 +3,10 @@
 #include "design/profile/player_level_config.h"
 #include "net/session/player_net_work.h"
 #include "platform/services/apps_flyer_helper.h"
+#include "platform/services/monitoring.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
+#include "startup/login/login_info.h"
 #include "ui/dialogs/level_up_panels.h"
 
 namespace vorda {
@@ -13,7 +15,7 @@ int64_t PlayerResources::PlayerId() const { return _playerId; }
 
 void PlayerResources::SetPlayerId(int64_t value) {
   _playerId = value;
-  // TODO(LoginInfo): PardoInitMono's SetUserId with "<platformID of its server configuration>_<player id>".
+  PardoInitMono::Instance()->SetUserId(LoginInfo::Instance().serverConfig.platformID + "_" + std::to_string(value));
 }
 
 std::string PlayerResources::PlayerName() const { return _playerName; }

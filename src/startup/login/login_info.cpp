@@ -13,10 +13,26 @@
 namespace vorda {
 namespace {
 
-/// The fields of a deployment given at start-up, over the built-in one.
+/// The fields of a deployment given at start-up, over the built-in one, as fields of the settings.
 struct ChosenDeployment {
   std::optional<engine::Data> fields;
 };
+
+/// The keys of a deployment file that are settings of the update rather than of the server configuration.
+constexpr std::string_view kUpdateKeys[] = {"isHotUpdate", "vemraConfig", "allowPlainHttpUpdate"};
+
+engine::Data AsSettings(engine::Data deployment) {
+  engine::Data settings;
+  if (!deployment.IsMap()) throw engine::DataError("A server configuration is a JSON object.");
+  for (const std::string_view key : kUpdateKeys) {
+    if (const engine::Data* value = deployment.Find(key)) {
+      settings.Set(key, *value);
+      deployment.Erase(key);
+    }
+  }
+  settings.Set("serverConfig", std::move(deployment));
+  return settings;
+}
 
 std::string Escaped(const std::string& value) { return engine::Encoding::EscapeUrl(value); }
 
@@ -38,16 +54,21 @@ std::string ServerConfig::ServerListAPI() const {
 LoginInfo& LoginInfo::Instance() {
   LoginInfo& info = *engine::Resources::Load<LoginInfo>("LoginInfo");
   if (auto& chosen = engine::Global<ChosenDeployment>().fields) {
-    engine::FillValue(engine::TypeOf<ServerConfig>(), &info.serverConfig, *std::exchange(chosen, {}));
+    engine::FillValue(engine::TypeOf<LoginInfo>(), &info, *std::exchange(chosen, {}));
   }
   return info;
 }
 
 void LoginInfo::UseServerConfig(const std::string& file) {
-  engine::Data fields = engine::Json::Parse(engine::File::ReadAllText(file));
-  ServerConfig checked;
-  engine::FillValue(engine::TypeOf<ServerConfig>(), &checked, fields);  // Refuses an unknown field at once.
-  engine::Global<ChosenDeployment>().fields = std::move(fields);
+  engine::Data settings = AsSettings(engine::Json::Parse(engine::File::ReadAllText(file)));
+  // Refuses an unknown field at once.
+  ServerConfig checkedConfig;
+  engine::FillValue(engine::TypeOf<ServerConfig>(), &checkedConfig, settings["serverConfig"]);
+  VemraVersionCfg checkedUpdate;
+  if (const engine::Data* update = settings.Find("vemraConfig")) {
+    engine::FillValue(engine::TypeOf<VemraVersionCfg>(), &checkedUpdate, *update);
+  }
+  engine::Global<ChosenDeployment>().fields = std::move(settings);
 }
 
 std::string LoginInfo::Version() const {

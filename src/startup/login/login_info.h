@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/object/asset.h"
+#include "platform/sdk/bridges/vemra_cfg.h"
 
 namespace vorda {
 
@@ -37,17 +38,22 @@ struct ServerConfig {
 };
 
 /// The login's settings: the chosen deployment and how this build signs in. It is the built-in resource "LoginInfo",
-/// whose deployment a file given at start-up replaces.
+/// whose deployment a file given at start-up replaces: a JSON object of ServerConfig's fields, which may also set
+/// the update's "isHotUpdate", "vemraConfig" and "allowPlainHttpUpdate".
 class LoginInfo : public engine::Asset {
  public:
   static LoginInfo& Instance();
   static LoginInfo& _() { return Instance(); }
-  /// Reads a deployment from a JSON object of ServerConfig's fields, which replace those of the built-in one. Throws
-  /// DataError or IoError.
+  /// Reads a deployment, whose fields replace those of the built-in one. Throws DataError or IoError.
   static void UseServerConfig(const std::string& file);
 
   ServerConfig serverConfig;
+  /// Runs the patch update at each start, from the update service that `vemraConfig` names.
   bool isHotUpdate = false;
+  VemraVersionCfg vemraConfig;
+  /// Lets the update fetch its description, manifest and files over plain HTTP from another machine. They decide
+  /// what runs, so only a deployment that says so gets them unprotected.
+  bool allowPlainHttpUpdate = false;
   /// Signs in at the edition's own account server; off, the test accounts take the password as their token.
   bool isFormalAccount = false;
   /// No sign-in: the device's id is the account.

@@ -57,7 +57,8 @@ end)
 --- Waits until the panel is shown and has stopped popping up, and gives it.
 step("wait_panel", function(name, patience)
   return game.wait(function()
-    local panel = vorda.CBGameUIManager.Instance():GetPanel(name)
+    local manager = vorda.CBGameUIManager.Instance()
+    local panel = manager and manager:GetPanel(name)
     return panel and panel:HasShow() and panel:Scale().x == 1 and panel
   end, name, patience)
 end)

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/object/asset.h"
 #include "engine/scene/game_object.h"
 #include "platform/sdk/sdk_base.h"
 
@@ -35,35 +34,6 @@ class IOSIAPMono : public Component {
   static void GameCenterInit();
   static void GameCenterLogin(int type);
   static void GameCenterLogout(int type);
-};
-
-/// Where the publisher's update service keeps its files and versions.
-struct VemraCfg {
-  std::string UpdateTempPath;
-  std::string UpdateSourceSavePath;
-  std::string UpdateOstrelPath;
-  std::string UserDataString;
-  std::string CurrentSourceVersion;
-  std::string CurrentProgramVersion;
-};
-
-/// A build's account at the publisher's update service. The game itself reads none of it.
-class VemraVersionCfg : public engine::Asset {
- public:
-  std::string cfgname;
-  int64_t gameid = 0;
-  std::string gamekey;
-  std::string gamepreurl;
-  std::string gameurl;
-  std::string standbyCdn;
-  std::string src_version = "1.0.3.201";
-  std::string pg_version = "1.0.3.2";
-  bool isFormal = false;
-  bool isCopyStreamingAssets = true;
-  bool isSupportAppUpdate = true;
-  uint32_t chaid = 0;
-  std::string vemraPreUrl;
-  std::string vemraUrl;
 };
 
 }  // namespace vorda
