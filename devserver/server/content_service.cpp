@@ -8,6 +8,7 @@
 
 #include "devserver/server/loopback.h"
 #include "engine/io/file.h"
+#include "engine/io/json.h"
 
 namespace vorda::devserver {
 namespace {
@@ -26,6 +27,32 @@ bool Take(std::atomic<int>& remaining) {
 bool IsSafe(const std::string& path) {
   return !path.empty() && !path.starts_with('/') && path.find("..") == std::string::npos &&
          path.find('\\') == std::string::npos;
+}
+
+/// The name of a bundle that would land beside the client's bundle folder rather than in it.
+constexpr char kHostileName[] = "../../outside_bun";
+
+/// The manifest with one more bundle, named to leave the folder.
+engine::Bytes WithHostileName(const engine::Bytes& manifest) {
+  engine::Data data = engine::Json::Parse(std::string(manifest.begin(), manifest.end()));
+  engine::Data::List& infos = data.Edit("Infoes").EditList();
+  infos.push_back(engine::Data::Map{{"ABName", kHostileName},
+                                    {"MD5", "0123456789abcdef0123456789abcdef"},
+                                    {"Hash", "fedcba9876543210fedcba9876543210"},
+                                    {"Size", 1},
+                                    {"DepIndex", engine::Data::List{}}});
+  return engine::ToBytes(engine::Json::Write(data));
+}
+
+std::string AskingForPacks(const std::string& description) {
+  std::string asked;
+  for (std::string_view rest = description; !rest.empty();) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+    asked += line.starts_with("overtopCount=") ? "overtopCount=0" : std::string(line);
+    asked += '\n';
+  }
+  return asked;
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, const std::string& to) {
@@ -53,7 +80,7 @@ void ContentService::ServeDescription(httplib::Server& server) {
     }
     std::string text = engine::File::ReadAllText(path);
     text = ReplaceAll(ReplaceAll(std::move(text), "{cdn}", address + "/cdn"), "{standby}", address + "/standby");
-    response.set_content(text, "text/plain");
+    response.set_content(faults.preferPacks ? AskingForPacks(text) : text, "text/plain");
   });
 }
 
@@ -71,6 +98,7 @@ void ContentService::ServeFiles(httplib::Server& server, const std::string& pref
     }
     auto content = std::make_shared<engine::Bytes>(engine::File::ReadAllBytes(path));
     const std::string name = relative.substr(relative.rfind('/') + 1);
+    if (name == "abmanifest.txt" && faults.hostileNames) *content = WithHostileName(*content);
     if (!content->empty() && name == faults.corruptName && Take(faults.corruptions)) (*content)[0] ^= 0xff;
     const int64_t cutAt = faults.cutAfterBytes;
     const bool cut = !standby && std::ssize(*content) > cutAt && cutAt > 0 && Take(faults.cuts);

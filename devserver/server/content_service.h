@@ -21,6 +21,10 @@ struct ContentFaults {
   /// The next so many answers for a file of this name have their first byte changed. Set the name first.
   std::string corruptName;
   std::atomic<int> corruptions = 0;
+  /// The manifest offers one more bundle, whose name leads out of the client's bundle folder.
+  std::atomic<bool> hostileNames = false;
+  /// The update description asks for zip packs however few the changes.
+  std::atomic<bool> preferPacks = false;
 };
 
 /// The update server and the content server, from one folder: "update.txt" as a template in which "{cdn}" and

@@ -26,6 +26,7 @@ struct Hidden : SingletonComponent<Hidden> {};
 
 TEST(SingletonMono, AMissingTemplateIsAskedForAgain) {
   std::vector<std::string> asked;
+  engine::Global<BundlePort>().inited = [] { return true; };
   engine::Global<BundlePort>().instantiatePrefab = [&](const std::string& path) -> Handle<GameObject> {
     asked.push_back(path);
     return asked.size() == 1 ? nullptr : GameObject::Create("copy")->AddComponent<Templated>()->GetGameObject();

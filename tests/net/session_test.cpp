@@ -5,9 +5,9 @@
 #include "net/requests/card_protocols.h"
 #include "net/requests/friend_protocols.h"
 #include "net/session/session_settings.h"
-#include "startup/login/login_info.h"
 #include "net/session_fixture.h"
 #include "net/transport/ports.h"
+#include "startup/login/login_info.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 
@@ -77,7 +77,7 @@ TEST_F(Login, GoesFromTheGatewayToTheSnapshot) {
   EXPECT_EQ(login.Token, "token");
   EXPECT_TRUE(login.StartPriv);
   EXPECT_FALSE(login.Reconnect);
-  EXPECT_EQ(host->player.GUID, "ada@betapt");
+  EXPECT_EQ(host->player.GUID, "ada@quarbel");  // The sample edition signs in with its own accounts.
 
   RunFor(100);  // The heartbeat keeps it alive.
   EXPECT_THAT(events, IsEmpty());

@@ -15,7 +15,11 @@ void SingletonBase::Hide() { SetVisible(false); }
 
 Handle<GameObject> SingletonBase::InstantiateTemplate(std::string_view resPath, std::string_view className) {
   const std::string path = resPath == BaseResPath ? Format("{0}{1}/{1}", resPath, className) : std::string(resPath);
-  if (const Handle<GameObject> copy = engine::Global<BundlePort>().instantiatePrefab(path)) return copy;
+  // Before the bundles are up, as at the start of the update, only the built-in copy can be had.
+  const BundlePort& bundles = engine::Global<BundlePort>();
+  if (bundles.inited()) {
+    if (const Handle<GameObject> copy = bundles.instantiatePrefab(path)) return copy;
+  }
   const auto builtIn = engine::Resources::Load<engine::Template>(path);
   return builtIn ? engine::Instantiate(builtIn->Root()) : nullptr;
 }

@@ -22,15 +22,14 @@ void AppendPair(std::string& query, const std::string& key, const std::string& v
 
 }  // namespace
 
-UploadMgr::Deployment& UploadMgr::CurrentDeployment() {
-  return engine::Global<Deployment>();
-}
+UploadMgr::Deployment& UploadMgr::CurrentDeployment() { return engine::Global<Deployment>(); }
 
 std::vector<std::string> UploadMgr::AlwaysKeys() { return {"cli_platformid", "cli_version", "cli_device", "cli_os"}; }
 
 std::vector<std::string> UploadMgr::AlwaysValues() {
   const Deployment& deployment = CurrentDeployment();
-  return {deployment.platformID, deployment.version ? deployment.version() : "", engine::Device::Model(), engine::Device::OperatingSystem()};
+  return {deployment.platformID, deployment.version ? deployment.version() : "", engine::Device::Model(),
+          engine::Device::OperatingSystem()};
 }
 
 std::string UploadMgr::EscapeValue(std::string_view text) {

@@ -15,6 +15,8 @@ void MovieController::OnFrame() {
   for (const Action<>& call : due.mapped()) call();
 }
 
+void MovieMgr::OnAwake() { GetGameObject()->MakePersistent(); }
+
 void MovieMgr::Play(const std::string& filePath, Handle<engine::Image> renderTarget, Action<> finishCallback) {
   const auto controller = GetComponent<MovieController>();
   const auto player = GetComponent<MoviePlayer>();

@@ -24,8 +24,8 @@ class MovieController : public Component {
   std::map<Status, std::vector<Action<>>> eventDics;
 };
 
-/// Plays a movie into an image. It stands in the scene, on an object with a movie player and a `MovieController`.
-/// Pausing the music is the caller's business.
+/// Plays a movie into an image. It stands in the start-up scene, on an object with a movie player and a
+/// `MovieController`, and outlasts the scene. Pausing the music is the caller's business.
 class MovieMgr : public SingletonMono<MovieMgr> {
  public:
   /// `finishCallback` runs when the movie has ended or turns out to be unplayable, but not after `Stop` or another
@@ -34,6 +34,9 @@ class MovieMgr : public SingletonMono<MovieMgr> {
   void Stop();
   /// Movies do not pause.
   void Pause(bool pause);
+
+ protected:
+  void OnAwake() override;
 };
 
 }  // namespace vorda

@@ -82,8 +82,7 @@ void RWSplashScreens::ProcessBgImg_for_ios(Handle<engine::Image> img) {
 void RWSplashScreens::ScaleRawImage() {
   if (!rawImage || !rawImage->MainTexture()) return;
   const Handle<engine::Texture> texture = rawImage->MainTexture();
-  CoverFit(rawImage->GetRectTransform(),
-           {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
+  CoverFit(rawImage->GetRectTransform(), {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
 }
 
 void RWSplashScreens::CoverFit(Handle<engine::RectTransform> rect, Vector2 pictureSize) const {

@@ -139,6 +139,25 @@ void RefuseRequest(int16_t opcode, std::optional<int> result) {
 
 void CutConnection() { Server().DropConnections(); }
 
+void ServeUpdate(bool serve) { PlaySession::Current().ServeUpdate(serve); }
+
+void FailContent(int answers) { Server().faults.content.failures = answers; }
+
+void CutContent(std::optional<int> afterBytes) {
+  Server().faults.content.cutAfterBytes = afterBytes.value_or(0);
+  Server().faults.content.cuts = afterBytes ? 1 : 0;
+}
+
+void CorruptContent(std::optional<std::string> fileName) {
+  Server().faults.content.corruptions = 0;
+  Server().faults.content.corruptName = fileName.value_or("");
+  Server().faults.content.corruptions = fileName ? 1 : 0;
+}
+
+void OfferHostileNames(bool hostile) { Server().faults.content.hostileNames = hostile; }
+
+void PreferPacks(bool packs) { Server().faults.content.preferPacks = packs; }
+
 Game::PlayerWrap StoredAccount() {
   vorda::LoginUserData& user = vorda::PlayerNetWork::Instance()->UserData();
   const std::string guid = vorda::PlayerResources::Instance()->Account + "@" + user.AccountPID();

@@ -44,6 +44,18 @@ void RefuseLogin(std::optional<int> loginErrCode);
 void RefuseRequest(int16_t opcode, std::optional<int> result);
 void CutConnection();
 void Kick(int logoutErrCode);
+/// From the next start on, the stand-in offers the second content version, and the game updates itself to it.
+void ServeUpdate(bool serve);
+/// The content server's next so many answers are 503s.
+void FailContent(int answers);
+/// The next file longer than that breaks off after so many bytes.
+void CutContent(std::optional<int> afterBytes);
+/// The next answer for a file of that name has a damaged first byte.
+void CorruptContent(std::optional<std::string> fileName);
+/// The manifest offers a bundle whose name leads out of the bundle folder.
+void OfferHostileNames(bool hostile);
+/// The update description asks for zip packs rather than single bundles.
+void PreferPacks(bool packs);
 /// The stand-in's record of the player who is logged in, as its next login would send it.
 Game::PlayerWrap StoredAccount();
 

@@ -190,5 +190,11 @@ game.server.refuse_login = Runner.RefuseLogin
 game.server.refuse = Runner.RefuseRequest
 game.server.cut = Runner.CutConnection
 game.server.kick = Runner.Kick
+game.server.serve_update = Runner.ServeUpdate
+game.server.fail_content = Runner.FailContent
+game.server.cut_content = Runner.CutContent
+game.server.corrupt_content = Runner.CorruptContent
+game.server.hostile_names = Runner.OfferHostileNames
+game.server.prefer_packs = Runner.PreferPacks
 
 return game

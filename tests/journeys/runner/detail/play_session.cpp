@@ -53,6 +53,9 @@ bool LooksLikeKey(std::string_view text) {
   return std::regex_match(text.begin(), text.end(), kKey);
 }
 
+/// What the build packed for the stand-in's update server.
+std::string ContentVersions() { return std::filesystem::path(engine::Folders::Package()).parent_path() / "versions"; }
+
 /// Frames that take no time, so that a slow machine cannot make a time-out fire.
 void WaitForIo(vorda::devserver::DevServer& server) {
   const auto deadline = std::chrono::steady_clock::now() + kIoPatience;
@@ -149,7 +152,8 @@ void PlaySession::Start(bool asNewDevice) {
                                       .telemetry = {.signKey = vorda::LoginInfo::Instance().SignKey(),
                                                     .signatureOffset = platform.signatureOffset,
                                                     .signatureLength = platform.signatureLength},
-                                      .accountSignKey = platform.accountSignKey});
+                                      .accountSignKey = platform.accountSignKey,
+                                      .contentFolder = servesUpdate ? ContentVersions() : ""});
   // As ./run does it.
   const std::string deployment = ServerFolder() + "/server.json";
   engine::File::WriteAllText(deployment, server->DeploymentJson());

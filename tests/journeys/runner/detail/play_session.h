@@ -23,6 +23,8 @@ class PlaySession : public engine::Object {
   void Step();
   /// A new device has never played the opening story. Every other session starts on a device that has.
   void Restart(bool asNewDevice = false);
+  /// Whether the stand-in offers the second content version, from the next start on.
+  void ServeUpdate(bool serve) { servesUpdate = serve; }
   vorda::devserver::DevServer& Server() { return *server; }
   /// The stand-in's accounts, as it keeps them.
   vorda::devserver::AccountStore Accounts() const;
@@ -52,6 +54,7 @@ class PlaySession : public engine::Object {
   std::string shotsFolder;
   std::chrono::system_clock::time_point wallClock;
   std::unique_ptr<vorda::devserver::DevServer> server;
+  bool servesUpdate = false;
 
   std::vector<AnnouncedError> announcedErrors;
   std::set<std::string, std::less<>> missingKeys;
