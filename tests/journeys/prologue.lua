@@ -6,7 +6,10 @@ game.restart_as_new_device()
 
 local function ui() return vorda.CBGameUIManager.Instance() end
 local manager = vorda.HeadStoryManager
-local function playing() return ui():GetPanel("StoryPanel") and ui():GetPanel("StoryPanel"):CurrentMainProcess() end
+local function playing()
+  local story = ui() and ui():GetPanel("StoryPanel")
+  return story and story:CurrentMainProcess()
+end
 local function line() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
 
 -- Once the tables are in, the login screen gives way to the first story.
