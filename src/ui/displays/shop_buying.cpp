@@ -7,11 +7,14 @@
 #include "design/shop/gift_configs.h"
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
+#include "features/portrait/painting/painting_mgr.h"
 #include "net/records/constants.h"
 #include "net/requests/shop_protocols.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/scene_flags.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda::UtilGame {
 namespace {
@@ -92,8 +95,10 @@ void ShowBuyItem(int itemId, Action<> action, bool NormalBuy) {
 
 void ShowNormalBuy(const StoreConfig& store) {
   if (!GoToShop(store.shopType, store.subType, "", IndexOnPage(store))) return;
-  // TODO(HonJinGod): when the home base is open and in view, close "PaintingPanel" (not for real) and
-  // PaintingMgr::SafeClose, so that the portrait does not stand over the shop.
+  // The portrait would stand over the shop.
+  if (!UtilGame::IsCurrentHonjinInside()) return;
+  CBGameUIManager::Instance()->CloseWindow("PaintingPanel", false);
+  PaintingMgr::SafeClose();
 }
 
 void ShowQuickBuy(Action<> action, const StoreConfig& store) {

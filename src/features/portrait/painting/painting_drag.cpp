@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
 #include "engine/skeleton/animation.h"
+#include "engine/tween/tweens.h"
 
 namespace vorda {
 
@@ -22,5 +25,18 @@ void PaintingDrag::Drag(float delta) {
 }
 
 void PaintingDrag::ExitDrag() { dragPercent = 0; }
+
+Handle<engine::Tween> PaintingDrag::FadeAlpha(float from, float to, float time) {
+  return engine::Tweens::FromTo<float>(
+      this, from, to, time, Bind(this, [this](float alpha) {
+        // The engine's skeletons draw with a tint already, so no shader needs switching.
+        for (const Handle<engine::Renderer> renderer : GetGameObject()->GetComponents<engine::Renderer>()) {
+          const Handle<Material> material = renderer->OwnMaterial();
+          Color color = material->GetColor();
+          color.a = alpha;
+          material->SetColor(Material::kColor, color);
+        }
+      }));
+}
 
 }  // namespace vorda

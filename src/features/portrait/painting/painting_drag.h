@@ -4,6 +4,10 @@
 
 #include "features/portrait/skeleton/spine_animation_mono.h"
 
+namespace engine {
+class Tween;
+}  // namespace engine
+
 namespace vorda {
 
 /// The skeleton component of a large portrait: a chibi's, plus a scrub of one animation by the finger, and the flag
@@ -22,6 +26,9 @@ class PaintingDrag : public SpineAnimationMono {
   void Drag(float delta);
   /// The next drag starts from the first frame; the elapsed time stays for the caller to read.
   void ExitDrag();
+  /// Fades the renderers on the portrait's own object, not its children, from alpha `from` to `to` over `time`
+  /// seconds. Scripts call it.
+  Handle<engine::Tween> FadeAlpha(float from, float to, float time);
 
   std::string dragName = "special_02";
   /// The fraction of the drag animation that one pixel covers.

@@ -5,9 +5,11 @@
 #include "core/text/format.h"
 #include "design/items/item_config.h"
 #include "design/weapons/weapon_config.h"
+#include "engine/object/log.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "player/item.h"
+#include "player/need_item.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
 #include "ui/displays/item_widgets.h"
@@ -71,6 +73,15 @@ void ItemUnknown::Fresh(const Item* item, bool isUnknown) {
   if (!item) return;
   UtilGame::CreateItem(RectTransform::Of(imgItem->GetGameObject()), item->ItemID, item->Count);
   rtfmUnknown->GetGameObject()->SetActive(isUnknown);
+}
+
+void NeedSamllItem::Fresh(const NeedItem* item) {
+  SetActive(item != nullptr);
+  if (!item) return;
+  txtCount->SetText(UtilGame::FormatItem(item->OwnCount(), item->needCount));
+  const std::string icon = item->config->SmallIcon();
+  UtilGame::ShowImage(imgIcon, icon);
+  if (!imgIcon->GetSprite()) engine::Log::Error("{}资源缺失icon = {}", item->config->ItemID, icon);
 }
 
 }  // namespace vorda

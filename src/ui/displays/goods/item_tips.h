@@ -13,6 +13,7 @@ namespace vorda {
 
 class Item;
 class ItemConfig;
+class NeedItem;
 class Weapon;
 
 /// One item's icon in a fixed row of a layout. Given nothing, it hides, so a row shows the first items of a shorter
@@ -77,6 +78,14 @@ class ItemView : public CBView {
 
   BIND Handle<engine::Image> imgIcon;
   BIND Handle<engine::Text> txtCount;
+};
+
+/// What a recipe needs of one item, against what the player holds, with the item's small icon.
+class NeedSamllItem : public ItemView {
+ public:
+  using ItemView::ItemView;
+
+  void Fresh(const NeedItem* item);
 };
 
 }  // namespace vorda

@@ -4,9 +4,11 @@
 
 #include "design/items/item_config.h"
 #include "design/weapons/weapon_config.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "player/item.h"
+#include "player/need_item.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
 #include "support/frames.h"
@@ -26,7 +28,7 @@ class ItemTipsViews : public testing::Test {
  protected:
   ItemTipsViews() {
     // A row of four plain views with a placeholder in the first, and one of every other kind.
-    for (const char* name : {"tip0", "tip1", "tip2", "tip3", "count", "short", "unknown"}) Node(row, name);
+    for (const char* name : {"tip0", "tip1", "tip2", "tip3", "count", "short", "unknown", "need"}) Node(row, name);
     Node(row->FindChild("tip0"), "placeholder");
     Node(Node(row->FindChild("count"), "itemIcon"), "placeholder");
     Node(row->FindChild("count"), "itemCount")->AddComponent<engine::Text>();
@@ -34,6 +36,8 @@ class ItemTipsViews : public testing::Test {
     Node(row->FindChild("short"), "txtCount")->AddComponent<engine::Text>();
     Node(row->FindChild("unknown"), "imgItem")->AddComponent<engine::Image>();
     Node(row->FindChild("unknown"), "rtfmUnknown");
+    Node(row->FindChild("need"), "imgIcon")->AddComponent<engine::Image>();
+    Node(row->FindChild("need"), "txtCount")->AddComponent<engine::Text>();
   }
 
   static Handle<GameObject> Node(Handle<GameObject> parent, const char* name) {
@@ -122,6 +126,18 @@ TEST_F(ItemTipsViews, AShortTipAndAnUnknownTip) {
   EXPECT_TRUE(row->FindChild("unknown/imgItem")->GetComponentInChildren<CGoodBase>());
   unknown->Fresh(nullptr, true);
   EXPECT_FALSE(unknown->Source()->IsActiveSelf());
+}
+
+TEST_F(ItemTipsViews, ANeededItemShowsItsSmallIconAndWhatIsHeldOfTheNeed) {
+  const auto cell = View<NeedSamllItem>("need");
+  const NeedItem need(kEmber, store->GetItemCount(kEmber) + 1);
+  cell->Fresh(&need);
+  EXPECT_EQ(cell->txtCount->GetText(), need.DesNeedCount());
+  ASSERT_TRUE(cell->imgIcon->GetSprite());
+  EXPECT_EQ(cell->imgIcon->GetSprite()->Name(),
+            need.config->SmallIcon().substr(need.config->SmallIcon().rfind('/') + 1));
+  cell->Fresh(nullptr);
+  EXPECT_FALSE(cell->Source()->IsActiveSelf());
 }
 
 }  // namespace
