@@ -14,6 +14,8 @@
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/skill_action_template.h"
 #include "battle/stage/voxel.h"
+#include "battle/tutorial/chiron.h"
+#include "battle/tutorial/event_names.h"
 #include "design/cards/card_config.h"
 #include "design/cards/skill_config.h"
 #include "player/card.h"
@@ -83,7 +85,7 @@ void Minecraft::Init(const SkillBlockMovingCurveOptions& options, const std::vec
   Herald::AddListener(Herald::LorkeEventType::OnHeroDie, Bind(this, &Minecraft::onHeroDie));
   Herald::AddListener(Herald::LorkeEventType::OnStageFinish, Bind(this, &Minecraft::OnStageEnd));
   isRunning = true;
-  // TODO(Chiron): raise GAME_STARTED; without a tutorial nobody listens.
+  Chiron::Raise(EventNames::GAME_STARTED);
 }
 
 void Minecraft::BindCells(Handle<BattlePanel> /*bpui*/) {
@@ -121,10 +123,7 @@ void Minecraft::CreateSkillItems(int captain) {
   if (captainKind) _skillItems.push_back(captainKind);
 }
 
-bool Minecraft::CanGenerate() const {
-  // TODO(Chiron): a tutorial driver allows the timed blocks only with its normalGenWhenTutorial.
-  return shouldGenBlocks;
-}
+bool Minecraft::CanGenerate() const { return shouldGenBlocks && Chiron::AllowsTimedBlocks(); }
 
 void Minecraft::GenerateFromBag() {
   RecordCoreEvent(CoreEventGenBlock::CreateEventGen(ff));
@@ -238,7 +237,7 @@ void Minecraft::pushToMove(Voxel& cell, float target) {
 }
 
 void Minecraft::OnCast(Handle<Voxel> cell) {
-  if (!cell) return;
+  if (!cell || !Chiron::AllowsTap(*cell)) return;
   UseRun(*cell);
 }
 
@@ -270,8 +269,7 @@ void Minecraft::UseRun(Voxel& cell) {
 }
 
 void Minecraft::RequestSkill(int heroIndex, const SkillActionTemplate& kind, int combo) {
-  // TODO(Chiron): raise BLOCK_APPLY by hero and run (column 0 for a special), BLOCK_APPLY_ANY for a run, then
-  // APPLY_ANY; without a tutorial nobody listens.
+  Chiron::RaiseApply(heroIndex, kind.Catagory == SkillCatagory::SP, combo);
   const SkillInput input = TranslateSkill(kind.Catagory, combo);
   const Handle<Zaku> caster = _heroList[heroIndex];
   if (!caster || caster->isDead || !caster->EnableSkill) return;
@@ -303,7 +301,7 @@ void Minecraft::GainMp(Zaku& hero, int combo, bool special) {
 }
 
 void Minecraft::OnMpChanged(int heroIndex, Fix64& value, Fix64 /*old*/) {
-  // TODO(Chiron): a tutorial driver without spEnabled holds the MP at 0.
+  if (!Chiron::AllowsSp()) value = Fix64(0);
   if (value >= Fix64(FestraCoreContext::SP_COST) && !HasSpSkillInAction(heroIndex)) CreateSPSkillAction(heroIndex);
 }
 

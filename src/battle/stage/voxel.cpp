@@ -8,6 +8,8 @@
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/skill_action_template.h"
+#include "battle/tutorial/chiron.h"
+#include "battle/tutorial/event_names.h"
 
 namespace vorda {
 namespace {
@@ -73,7 +75,9 @@ void Voxel::arrived() {
   _isArrived = true;
   Position = _targetPos;
   if (!skillData) return;
-  // TODO(Chiron): raise SP_ARRIVE or BLOCK_ARRIVE of the kind's hero; without a tutorial nobody listens.
+  if (const int h = skillData->PositionInTeam; h >= 0 && h < EventNames::kTeam) {
+    Chiron::Raise(skillData->Catagory == SkillCatagory::SP ? EventNames::SP_ARRIVE[h] : EventNames::BLOCK_ARRIVE[h]);
+  }
   // TODO(SkillActionCell): with a mapping, the panel cell moves to UIPosMapping(_targetPos).
 }
 
