@@ -164,6 +164,7 @@ void FestraEngine::OnFixedStep() {
   ForEachActive(aiList(), [](Zaku& zaku) { zaku.DoSomeUpdate(); });
   if (TouchControlHub* hub = ControlHud(); hub && !battleOver) hub->DoFixedUpdate();
   // TODO(StageManager): unless isTest, StageManager.DoSomeUpdate(MainDelta()); a stage then has no waves or timer.
+  // TODO(StageManager): as wave w starts spawning, Chiron::Raise(EventNames::WAVE_START[w - 1]) for a tutorial's graph.
   DoSomeUpdate(MainDelta());
 }
 
