@@ -59,6 +59,9 @@ struct Faults {
   /// Request codes that are acknowledged with the given result and not handled.
   std::map<int16_t, int32_t> refuseRequests;
   ContentFaults content;
+  /// The notice service answers with an HTTP error; it offers this version of its page.
+  std::atomic<bool> noticeDown = false;
+  std::atomic<int> noticeVersion = 1;
 };
 
 /// The stand-in for the game server and its HTTP services, on 127.0.0.1 only.

@@ -54,6 +54,14 @@ struct SampleServer {
   int status;
 };
 
+/// The phone numbers of the own account server, with their passwords and the code that a message would bring.
+struct SamplePhone {
+  std::string_view number;
+  std::string_view password;
+  std::string_view code;
+};
+constexpr SamplePhone kSamplePhones[] = {{"09012345678", "lantern", "4321"}};
+
 /// The first is the default.
 constexpr SampleServer kSampleServers[] = {
     {"102", "Lantern Road", "2024-06-01 10:00:00", true, true, 2},
@@ -74,6 +82,8 @@ HttpServices::HttpServices(const ServerOptions& options, Faults& faults)
   ServeTelemetry(options.telemetry);
   ServeSensor();
   ServeServerList();
+  ServeNotice(faults);
+  ServePhoneLogin();
   if (!options.contentFolder.empty()) {
     contentService = std::make_unique<ContentService>(*server, options.contentFolder, port, faults.content);
   }
@@ -144,6 +154,50 @@ void HttpServices::ServeSensor() {
     }
     const std::lock_guard lock(telemetryLock);
     sensorData.emplace_back(data->begin(), data->end());
+  });
+}
+
+void HttpServices::ServeNotice(const Faults& faults) {
+  server->Get("/notice/current", [this, &faults](const httplib::Request&, httplib::Response& response) {
+    if (faults.noticeDown) {
+      response.status = kServiceUnavailable;
+      return;
+    }
+    const engine::Data notice(engine::Data::Map{
+        {"retcode", "0"},
+        {"data", engine::Data::Map{{"version", std::to_string(faults.noticeVersion.load())},
+                                   {"url", fmt::format("http://{}:{}/notice/page", kLoopbackAddress, port)}}}});
+    response.set_content(engine::Json::Write(notice), "application/json");
+  });
+  server->Get("/notice/get", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("The lanterns of the old road are lit again. Welcome back, innkeeper.", "text/plain");
+  });
+}
+
+void HttpServices::ServePhoneLogin() {
+  server->Post("/account/login", [](const httplib::Request& request, httplib::Response& response) {
+    const std::string phone = request.get_param_value("telno");
+    const auto answer = [&response](engine::Data reply) {
+      response.set_content(engine::Json::Write(reply), "application/json");
+    };
+    const auto refuse = [&answer](std::string_view message) {
+      answer(engine::Data::Map{{"retcode", 1}, {"msg", message}});
+    };
+    const SamplePhone* sample = std::ranges::find(kSamplePhones, phone, &SamplePhone::number);
+    if (!request.has_param("pwd") && !request.has_param("telcode")) {
+      return sample != std::end(kSamplePhones) ? answer(engine::Data::Map{{"retcode", 0}, {"msg", "sent"}})
+                                               : refuse("This phone number is not registered.");
+    }
+    const bool isKnown = sample != std::end(kSamplePhones) &&
+                         (request.get_param_value("pwd") == sample->password ||
+                          (request.has_param("telcode") && request.get_param_value("telcode") == sample->code));
+    if (!isKnown) return refuse("The phone number or password is not right.");
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    answer(engine::Data::Map{{"retcode", 0},
+                             {"data", engine::Data::Map{{"token", engine::Encoding::ToHex(engine::Crypto::Md5(
+                                                                      engine::ToBytes(phone + std::to_string(now))))},
+                                                        {"token_time", now}}}});
   });
 }
 

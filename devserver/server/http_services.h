@@ -27,6 +27,8 @@ struct TelemetryOptions;
 ///   the update and content server, see ContentService, when the options name its folder
 ///   GET /server/list        the game servers, or with "serverid" the account's default one: that server, else the
 ///                           newest recommended
+///   GET /notice/current     the notice page and its version; GET /notice/get the notice as text
+///   POST /account/login     the own account: "telno" with "pwd" or "telcode" signs in, "telno" alone sends a code
 class HttpServices {
  public:
   /// Port 0 picks a free one. Throws if the port is taken.
@@ -45,6 +47,8 @@ class HttpServices {
   void ServeTelemetry(const TelemetryOptions& telemetry);
   void ServeSensor();
   void ServeServerList();
+  void ServeNotice(const Faults& faults);
+  void ServePhoneLogin();
 
   std::unique_ptr<httplib::Server> server;
   std::unique_ptr<AccountService> accountService;

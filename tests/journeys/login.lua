@@ -7,7 +7,20 @@ local function start_screen()
   game.wait_for("LoginPanel/JapanLoginPanel")
 end
 
--- A first start: once the tables are in, the terms are asked for first, and then touch-to-start makes an account.
+-- A first start: the opening movie plays before the tables load, and the skip ends it.
+game.wait_panel("OPVideoPanel")
+game.advance(1)
+game.shot("opening_movie")
+game.tap("OPVideoPanel/btnSkip")
+game.wait_gone("OPVideoPanel")
+
+-- Once the tables are in, the notice of the day comes first; closing it brings the sign-in.
+game.wait_panel("NoticePanel")
+game.shot("notice")
+game.tap("NoticePanel/btnClose")
+game.wait_gone("NoticePanel")
+
+-- The terms are asked for first, and then touch-to-start makes an account.
 start_screen()
 game.wait_for("LoginPanel/rtfmJPLicense")
 game.shot("login_terms")

@@ -3,10 +3,12 @@
 
 local service = "http://127.0.0.1:9/"
 local accounts = vorda.LoginInfo.Instance().serverConfig.AccountIP .. "/"
+local notices = vorda.LoginInfo.Instance().serverConfig.IP .. "/"
 
 ZrVipURL = service .. "vip"
 SensorDataURL = service .. "sensor?data={0}"
-NoticeURL_Japan = service .. "notice"
+-- {0} the platform id, {1} the kind of notice.
+NoticeURL_Japan = notices .. "notice/current?platid={0}&type={1}"
 -- The account server's operations; the last value of each is its signature.
 Japan_AccountBindUrl = accounts .. "account/bind?account={0}&token={1}&plat={2}&sign={3}"
 Japan_AccountUnBindUrl = accounts .. "account/unbind?account={0}&token={1}&plat={2}&sign={3}"

@@ -2,17 +2,23 @@
 
 #include "battle/numeric/zion.h"
 #include "core/events/world_event.h"
+#include "core/text/format.h"
 #include "core/time/coroutine_mgr.h"
+#include "core/time/date_time.h"
+#include "core/util/platform.h"
 #include "core/util/preferences.h"
 #include "design/framework/locale/i18n.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/game_design.h"
+#include "engine/io/credential_store.h"
 #include "engine/io/device.h"
 #include "engine/io/http_request.h"
 #include "engine/io/json.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/widgets/input_field.h"
+#include "features/portrait/painting/painting_mgr.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/session/player_net_work.h"
 #include "net/session/server_info.h"
@@ -23,10 +29,15 @@
 #include "startup/login/account_logic.h"
 #include "startup/login/login_info.h"
 #include "startup/login/server_panel.h"
+#include "startup/notice/notice_panel.h"
+#include "startup/opening/op_video_panel.h"
+#include "startup/update/asset_bundle_exception_tips.h"
+#include "startup/update/dwonload_ab_config.h"
 #include "startup/update/pl_update_assistant.h"
 #include "story/prologue/head_story_manager.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/navigation.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -35,6 +46,12 @@ namespace vorda {
 namespace {
 
 constexpr char kServerKey[] = "SERVER_KEY";
+constexpr char kLastAccount[] = "lastAccount";
+constexpr char kLastAccountPW[] = "lastAccountPW";
+constexpr char kLogToken[] = "LogToken";
+constexpr char kLogTokenTime[] = "LogTokenTime";
+constexpr int kCodeWaitSeconds = 60;
+constexpr int kDeviceIdTaps = 4;
 constexpr char kSdkLoginEvent[] = "3rd_party_sdk_login";
 constexpr char kSdkLogoutEvent[] = "3rd_party_sdk_logout";
 
@@ -48,9 +65,15 @@ SDKManager::ESDKType Edition() {
   return sdk ? sdk->SdkType : SDKManager::kEdition;
 }
 
-bool IsStoreEdition() {
-  const SDKManager::ESDKType edition = Edition();
-  return edition == SDKManager::ESDKType::GoogleSDK || edition == SDKManager::ESDKType::IOSIAP;
+/// Passwords and tokens are kept sealed. One stored in the clear by an earlier version is still read.
+void StoreSecret(const std::string& key, const std::string& secret) {
+  engine::CredentialStore::Write(key, secret);
+  UtilNorra::DeleteKey(key);
+}
+
+std::string ReadSecret(const std::string& key) {
+  if (std::optional<std::string> sealed = engine::CredentialStore::Read(key)) return *std::move(sealed);
+  return UtilNorra::ReadPlayerPrefs<std::string>(key);
 }
 
 /// The account's default server, or nothing when the reply is not one.
@@ -85,10 +108,47 @@ void LoginPanel::OnReady() {
   WorldEvent::RegisterEvent(kSdkLogoutEvent, Bind(this, &LoginPanel::OnSdkLogout));
   if (const Handle<SDKManager> sdk = SDKManager::Instance()) sdk->InitSDK();
   btnCancel->AddClickEvent(Bind(this, &LoginPanel::CancelQueue));
+  BindOwnAccount();
+  btnSDKLogin->AddClickEvent(Bind(this, &LoginPanel::OnSdkLoginClick));
+  btnNotice->AddClickEvent([] { NoticePanel::Show(true); });
+  btnOpVideo->AddClickEvent([] { OPVideoPanel::ForceShow({}); });
+  btnResourceRepair->AddClickEvent(Bind(this, &LoginPanel::OnResourceRepair));
+  const std::string lastAccount = UtilNorra::ReadPlayerPrefs<std::string>(kLastAccount);
+  if (!lastAccount.empty()) {
+    inputPasswordTelNo->SetText(lastAccount);
+    inputCodeTelNo->SetText(lastAccount);
+  }
+  if (const std::string password = ReadSecret(kLastAccountPW); !password.empty()) inputPasswordPwd->SetText(password);
   buildVersion->SetText(_ToI18nFormate("buildVersion", LoginInfo::Instance().Version(), PlUpdateAssistant::ABVer()));
+  PasswordPlaceholder->SetText(ToI18n("password_hint"));
+  if (!LoginInfo::Instance().isFormalAccount) {
+    for (const Handle<CBBridgeButton>& button : {btnCode, btnRegister, btnForgot, btnDeviceLogin}) {
+      button->Source()->SetActive(false);
+    }
+    PasswordPlaceholder->SetText(ToI18n("account"));
+    const Handle<engine::RectTransform> rect = btntPasswordtLogin->GetRectTransform();
+    rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
+  }
   HonJinGod::_is_opened() = false;
-  // TODO(OPVideoPanel): Show it, and start the table load from its completion action.
-  CoroutineMgr::Instance()->MyStartCoroutine(InitConfig(PlUpdateAssistant::IsUpdateABFinish()));
+  if (!_opVideoPanel) {
+    _opVideoPanel = OPVideoPanel::Show(Bind(this, [this] {
+      _opVideoPanel = nullptr;
+      CoroutineMgr::Instance()->MyStartCoroutine(InitConfig(PlUpdateAssistant::IsUpdateABFinish()));
+    }));
+  }
+  txtResourceRepair->SetText(AssetBundleExceptionTips::Instance()->GetLangueByKey("ClearLocalResource"));
+}
+
+void LoginPanel::BindOwnAccount() {
+  btntPasswordtLogin->AddClickEvent(Bind(this, &LoginPanel::OnPasswordLogin));
+  btnCodetLogin->AddClickEvent(Bind(this, &LoginPanel::OnCodeLogin));
+  btnSetQuest->AddClickEvent(Bind(this, &LoginPanel::OnRequestCode));
+  btnPassword->AddClickEvent(Bind(this, [this] { ShowTab(true); }));
+  btnCode->AddClickEvent(Bind(this, [this] { ShowTab(false); }));
+  btnRegister->AddClickEvent([] { UtilGame::OpenNoticePanel(LoginInfo::Instance().RegisterURL(), false); });
+  btnForgot->AddClickEvent([] { UtilGame::OpenNoticePanel(LoginInfo::Instance().ForgotURL(), false); });
+  btnDeviceLogin->AddClickEvent(Bind(this, &LoginPanel::OnDeviceLogin));
+  btnGetDeviceID->AddClickEvent(Bind(this, &LoginPanel::OnGetDeviceID));
 }
 
 void LoginPanel::OnShow() {
@@ -99,7 +159,8 @@ void LoginPanel::OnShow() {
     return;
   }
   PlayerResources::Instance()->HasLogin = false;
-  // TODO(PaintingMgr): SafeClose.
+  PaintingMgr::SafeClose();
+  if (OPVideoPanel::IsOpen()) Source()->SetActive(false);
 }
 
 void LoginPanel::OnDispose() {
@@ -126,6 +187,7 @@ Routine LoginPanel::InitConfig(bool forceinit) {
   }
   GameDesign::LoadConfigsEnd();
   co_await engine::NextFrame();
+  if (self) self->SetIsbnInfo();
   HonJinGod::Instance()->LoadInstance();
   CoroutineMgr::Instance()->MyStartCoroutine(UploadMgr::Upload(UploadMgr::UploadEvent::finishconfigload,
                                                                engine::Device::UniqueIdentifier(), std::nullopt,
@@ -133,13 +195,15 @@ Routine LoginPanel::InitConfig(bool forceinit) {
   co_await engine::NextFrame();
   if (!self) co_return;
   hotUpdateInfo->SetActive(false);
+  Effect_hide->SetActive(true);
+  Effect_login_bg->SetActive(false);
   if (const Handle<SDKManager> sdk = SDKManager::Instance()) sdk->InitConfigFinish();
   if (!HeadStoryManager::IsOver()) {
     HeadStoryManager::EnterHeadStory();
     co_return;
   }
-  // TODO(NoticePanel): Show(false), after which it calls ShowLoginPanel.
-  ShowLoginPanel();
+  if (LoginInfo::Instance().isFormalAccount && IsTokenValid()) co_await RequestDefaultServerInfo();
+  NoticePanel::Show(false);
   isFirstEnterLogin() = false;
 }
 
@@ -151,17 +215,51 @@ void LoginPanel::ShowLoginPanel() {
     ui->OpenWindow<LoginPanel>();
     return;
   }
-  if (IsStoreEdition()) {
-    AccountLogic::Instance()->InheritloginLogic();
-  } else if (const Handle<SDKManager> sdk = SDKManager::Instance()) {
-    // TODO(LoginPanel): the own account's and the Harl publisher's sign-in nodes.
-    sdk->Bridge().Login(SDKManager::ESDKLoginType::None);
+  switch (Edition()) {
+    case SDKManager::ESDKType::Quarbel: panel->quarbelLogin->SetActive(true); break;
+    case SDKManager::ESDKType::Harl: panel->yorvaneLogin->SetActive(true); break;
+    case SDKManager::ESDKType::GoogleSDK:
+    case SDKManager::ESDKType::IOSIAP: AccountLogic::Instance()->InheritloginLogic(); break;
+    default:
+      panel->btnSDKLogin->Source()->SetActive(true);
+      if (const Handle<SDKManager> sdk = SDKManager::Instance()) sdk->Bridge().Login(SDKManager::ESDKLoginType::None);
+  }
+  if (HeadStoryManager::IsOver()) {
+    for (const Handle<CBBridgeButton>& button : {panel->btnOpVideo, panel->btnNotice, panel->btnResourceRepair}) {
+      button->Source()->SetActive(true);
+    }
   }
 }
 
 void LoginPanel::HideLoginPanel() {
-  if (const Handle<LoginPanel> panel = OpenPanel()) panel->JapanLoginPanel->SetActive(false);
+  const Handle<LoginPanel> panel = OpenPanel();
+  if (!panel) return;
+  switch (Edition()) {
+    case SDKManager::ESDKType::Quarbel: panel->quarbelLogin->SetActive(false); break;
+    case SDKManager::ESDKType::Harl: panel->yorvaneLogin->SetActive(false); break;
+    case SDKManager::ESDKType::GoogleSDK:
+    case SDKManager::ESDKType::IOSIAP: panel->JapanLoginPanel->SetActive(false); break;
+    default: panel->btnSDKLogin->Source()->SetActive(false);
+  }
+  panel->btnOpVideo->Source()->SetActive(false);
+  panel->btnNotice->Source()->SetActive(false);
+  panel->btnGm->SetActive(false);
 }
+
+bool LoginPanel::IsTokenValid() {
+  const int64_t seconds = UtilNorra::ReadPlayerPrefs<int64_t>(kLogTokenTime);
+  const DateTime issued = (DateTime::LocalEpoch() + TimeSpan::FromSeconds(static_cast<double>(seconds))).Date();
+  return issued >= DateTime::Now().Date();
+}
+
+Routine LoginPanel::DownloadNotice() {
+  const auto request = engine::HttpRequest::Get(LoginInfo::Instance().NoticeURL());
+  request->Send();
+  co_await request->Finished();
+  if (request->Succeeded()) PlayerResources::Instance()->Notice = request->Text();
+}
+
+void LoginPanel::SetIsbnInfo() { isbnInfoText->SetText(""); }
 
 Routine LoginPanel::RequestDefaultServerInfo() {
   const Handle<SDKManager> sdk = SDKManager::Instance();
@@ -208,6 +306,120 @@ void LoginPanel::CancelQueue() {
   LoginQueue->SetActive(false);
   CBGameUIManager::Instance()->OpenWindow<ServerPanel>();
   PlayerNetWork::Instance()->Disconnect();
+}
+
+void LoginPanel::OnPasswordLogin() {
+  const std::string account = inputPasswordTelNo->GetText();
+  if (account.empty()) return TipsToolPanel::Show(ToI18n("ERR_INPUT_VALID_ACCOUNT"), -1);
+  const std::string password = inputPasswordPwd->GetText();
+  UtilNorra::WritePlayerPrefs(kLastAccount, account);
+  StoreSecret(kLastAccountPW, password);
+  LoginUserData& user = PlayerNetWork::Instance()->UserData();
+  user.username = account;
+  user.logintype = LoginType::User;
+  user.AccessToken = password;
+  if (LoginInfo::Instance().isFormalAccount) {
+    CoroutineMgr::Instance()->MyStartCoroutine(AccountLogin({{"telno", account}, {"pwd", password}}));
+  } else {
+    // A test account takes its password as its token.
+    CoroutineMgr::Instance()->MyStartCoroutine(RequestDefaultServerInfo());
+  }
+}
+
+void LoginPanel::OnCodeLogin() {
+  const std::string account = inputCodeTelNo->GetText();
+  if (account.empty()) return TipsToolPanel::Show(ToI18n("ERR_INPUT_VALID_ACCOUNT"), -1);
+  UtilNorra::WritePlayerPrefs(kLastAccount, account);
+  LoginUserData& user = PlayerNetWork::Instance()->UserData();
+  user.username = account;
+  user.logintype = LoginType::User;
+  CoroutineMgr::Instance()->MyStartCoroutine(AccountLogin({{"telno", account}, {"telcode", inputCodePwd->GetText()}}));
+}
+
+void LoginPanel::OnRequestCode() {
+  btnSetQuest->Source()->SetActive(false);
+  CoroutineMgr::Instance()->MyStartCoroutine(CountDown(this));
+  CoroutineMgr::Instance()->MyStartCoroutine(AccountLogin({{"telno", inputCodeTelNo->GetText()}}));
+}
+
+Routine LoginPanel::CountDown(Handle<LoginPanel> panel) {
+  while (panel) {
+    panel->txtCountDown->SetText(Format("{0}s", panel->totalTime));
+    co_await engine::Seconds(1);
+    if (!panel) co_return;
+    if (--panel->totalTime < 1) {
+      panel->btnSetQuest->Source()->SetActive(true);
+      panel->txtCountDown->SetText("");
+      panel->totalTime = kCodeWaitSeconds;
+      co_return;
+    }
+  }
+}
+
+void LoginPanel::ShowTab(bool isPassword) {
+  PasswordLogin->SetActive(isPassword);
+  PasswordSelected->SetActive(isPassword);
+  CodeLogin->SetActive(!isPassword);
+  CodeSelected->SetActive(!isPassword);
+}
+
+void LoginPanel::OnDeviceLogin() {
+  LoginUserData& user = PlayerNetWork::Instance()->UserData();
+  user.logintype = LoginType::Device;
+  user.SetAccountPID("device");
+  user.username = engine::Device::UniqueIdentifier();
+  CoroutineMgr::Instance()->MyStartCoroutine(RequestDefaultServerInfo());
+}
+
+void LoginPanel::OnGetDeviceID() {
+  if (++getDeviceIDCount <= kDeviceIdTaps) return;
+  getDeviceIDCount = 0;
+  ClipboardManager::CopyToClipboard(engine::Device::UniqueIdentifier());
+}
+
+void LoginPanel::OnSdkLoginClick() {
+  const Handle<SDKManager> sdk = SDKManager::Instance();
+  if (sdk && sdk->IsCanCallLogin()) sdk->Bridge().Login(SDKManager::ESDKLoginType::None);
+}
+
+void LoginPanel::OnResourceRepair() {
+  const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
+  tips->SetAssetBundleTips(
+      tips->GetLangueByKey("ChearLocalResourceContent"), tips->GetLangueByKey("confim"),
+      [] {
+        if (DwonloadAbConfig::DeleteDownloadedBundles()) PlayerNetWork::Instance()->DisconnectAndReturnToLogin();
+      },
+      [tips] { tips->Hide(); });
+}
+
+Routine LoginPanel::AccountLogin(engine::HttpForm form) {
+  PlayerNetWorkBusying::Show(true);
+  const auto request = engine::HttpRequest::Post(LoginInfo::Instance().LoginURL(), form);
+  request->Send();
+  co_await request->Finished();
+  const std::optional<engine::Data> reply =
+      request->Succeeded() ? engine::Json::TryParse(request->Text()) : std::nullopt;
+  const engine::Data* retcode = reply && reply->IsMap() ? reply->Find("retcode") : nullptr;
+  if (!retcode || !retcode->IsInteger()) {
+    PlayerNetWorkBusying::Hide();
+    co_return;
+  }
+  if (retcode->AsInteger() != 0) {
+    PlayerNetWorkBusying::Hide();
+    const engine::Data* message = reply->Find("msg");
+    co_return PopTipsPanel::Show(message && message->IsString() ? message->AsString() : "", {});
+  }
+  const engine::Data* data = reply->Find("data");
+  const engine::Data* token = data && data->IsMap() ? data->Find("token") : nullptr;
+  const engine::Data* tokenTime = data && data->IsMap() ? data->Find("token_time") : nullptr;
+  if (!token || !token->IsString() || !tokenTime || !tokenTime->IsInteger()) {
+    PlayerNetWorkBusying::Hide();
+    co_return;
+  }
+  StoreSecret(kLogToken, token->AsString());
+  PlayerNetWork::Instance()->UserData().AccessToken = token->AsString();
+  UtilNorra::WritePlayerPrefs(kLogTokenTime, tokenTime->AsInteger());
+  co_await RequestDefaultServerInfo();
 }
 
 void LoginPanel::OnSdkLogin(const CBEvent&) { CoroutineMgr::Instance()->MyStartCoroutine(RequestDefaultServerInfo()); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/io/http_request.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ namespace vorda {
 
 class CBBridgeButton;
 class CBBridgeLabel;
+class OPVideoPanel;
 
 /// The first screen: it loads the design tables behind a bar, then leads through the sign-in of this edition to the
 /// default server of the account, and hands over to the server panel.
@@ -34,6 +36,37 @@ class LoginPanel : public CBBridgePanelBase {
   static void ShowQueue(int que);
 
   Routine InitConfig(bool forceinit);
+  /// Fetches the notice text into the player store. Kept for the scripts.
+  static Routine DownloadNotice();
+  void SetIsbnInfo();
+  /// The remembered token of the own account server lasts until the end of its day.
+  static bool IsTokenValid();
+
+  // The own account: a phone number with a password or with a code sent to it.
+  BIND_INACTIVE Handle<GameObject> quarbelLogin;
+  BIND Handle<GameObject> PasswordLogin;
+  BIND Handle<engine::InputField> inputPasswordTelNo;
+  BIND Handle<engine::InputField> inputPasswordPwd;
+  BIND Handle<CBBridgeLabel> PasswordPlaceholder;
+  BIND Handle<GameObject> PasswordSelected;
+  BIND Handle<CBBridgeButton> btntPasswordtLogin;
+  BIND_INACTIVE Handle<GameObject> CodeLogin;
+  BIND Handle<engine::InputField> inputCodeTelNo;
+  BIND Handle<engine::InputField> inputCodePwd;
+  BIND_INACTIVE Handle<GameObject> CodeSelected;
+  BIND Handle<CBBridgeButton> btnCodetLogin;
+  BIND Handle<CBBridgeButton> btnSetQuest;
+  BIND Handle<CBBridgeLabel> txtCountDown;
+  BIND Handle<CBBridgeButton> btnPassword;
+  BIND Handle<CBBridgeButton> btnCode;
+  BIND Handle<CBBridgeButton> btnRegister;
+  BIND Handle<CBBridgeButton> btnForgot;
+  BIND Handle<CBBridgeButton> btnDeviceLogin;
+  BIND Handle<CBBridgeButton> btnGetDeviceID;
+
+  // The other editions' sign-in.
+  BIND_INACTIVE Handle<GameObject> yorvaneLogin;
+  BIND_INACTIVE Handle<CBBridgeButton> btnSDKLogin;
 
   // The loading area.
   BIND Handle<GameObject> hotUpdateInfo;
@@ -41,6 +74,16 @@ class LoginPanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeLabel> txtSpeed;
   BIND Handle<engine::Image> imgBar;
   BIND Handle<CBBridgeLabel> buildVersion;
+  BIND_INACTIVE Handle<GameObject> Effect_hide;
+  BIND Handle<GameObject> Effect_login_bg;
+  BIND Handle<CBBridgeLabel> isbnInfoText;
+
+  // Shown once the opening story is over.
+  BIND_INACTIVE Handle<CBBridgeButton> btnOpVideo;
+  BIND_INACTIVE Handle<CBBridgeButton> btnNotice;
+  BIND_INACTIVE Handle<CBBridgeButton> btnResourceRepair;
+  BIND Handle<CBBridgeLabel> txtResourceRepair;
+  BIND_INACTIVE Handle<GameObject> btnGm;
 
   // The store editions' own account, which AccountLogic drives.
   BIND_INACTIVE Handle<GameObject> JapanLoginPanel;
@@ -67,9 +110,26 @@ class LoginPanel : public CBBridgePanelBase {
   void OnDispose() override;
 
  private:
+  void BindOwnAccount();
   void OnSdkLogin(const CBEvent&);
   void OnSdkLogout(const CBEvent&);
   void CancelQueue();
+  void OnPasswordLogin();
+  void OnCodeLogin();
+  void OnRequestCode();
+  void ShowTab(bool isPassword);
+  void OnDeviceLogin();
+  void OnGetDeviceID();
+  void OnSdkLoginClick();
+  void OnResourceRepair();
+  /// Posts a form to the own account server, and signs in with the token that it answers.
+  static Routine AccountLogin(engine::HttpForm form);
+  static Routine CountDown(Handle<LoginPanel> panel);
+
+  /// The code request's count-down, in seconds.
+  TRANSIENT int totalTime = 60;
+  TRANSIENT int getDeviceIDCount = 0;
+  TRANSIENT Handle<OPVideoPanel> _opVideoPanel;
 };
 
 }  // namespace vorda

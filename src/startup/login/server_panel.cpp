@@ -29,6 +29,8 @@
 #include "startup/login/login_info.h"
 #include "startup/login/login_panel.h"
 #include "startup/login/main_loading_panel.h"
+#include "startup/notice/notice_panel.h"
+#include "startup/opening/op_video_panel.h"
 #include "startup/update/pl_update_assistant.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/network_panels.h"
@@ -82,7 +84,8 @@ void ServerPanel::OnReady() {
   btnAll->AddClickEvent(Bind(this, [this] { FreshServerList(true); }));
   btnStartGame->AddClickEvent(Bind(this, &ServerPanel::Login));
   btnClose->AddClickEvent(Bind(this, [this] { rectServerList->SetActive(false); }));
-  // TODO(NoticePanel): btnNotice opens it with Show(true). TODO(OPVideoPanel): btnOpVideo runs ForceShow.
+  btnNotice->AddClickEvent([] { NoticePanel::Show(true); });
+  btnOpVideo->AddClickEvent([] { OPVideoPanel::ForceShow({}); });
   SendEvent(UploadMgr::UploadEvent::selectserver);
   if (LoginInfo::Instance().isSkipLogin) Login();
   txtAccountID->SetText(_ToI18nFormate("_txt_JAPAN_TXTACCOUNTID", AccountLogic::Instance()->Showaccount()));
@@ -177,11 +180,11 @@ void ServerPanel::Login() {
                                              });
   Notification::ClearLocalNotifications();
   SendEvent(UploadMgr::UploadEvent::startgame);
-  // TODO(NoticePanel): close the notice page's web view.
+  CBGameUIManager::Instance()->CloseWindow<NoticePanel>();
 }
 
 void ServerPanel::OnLoginSuccess() {
-  // TODO(NoticePanel): drop its fixed sorting order from the panel manager.
+  CBGameUIManager::Instance()->RemoveConstSortingOrder("NoticePanel");
   MainLoadingPanel::Show();
   StatLogManager::CrashPush();
   PlayerNetWorkBusying::Hide();

@@ -31,6 +31,8 @@ class ServerPanel : public CBBridgePanelBase {
   void OnAccountBtnClick();
 
   BIND Handle<CBBridgeButton> btnAccount;
+  BIND Handle<CBBridgeButton> btnNotice;
+  BIND Handle<CBBridgeButton> btnOpVideo;
   BIND Handle<CBBridgeButton> btnRecommend;
   BIND Handle<CBBridgeButton> btnAll;
   BIND Handle<CBBridgeButton> btnStartGame;

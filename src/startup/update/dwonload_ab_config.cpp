@@ -48,6 +48,14 @@ std::string GetPersistentDataPath_FileStream(const std::string&) {
   return engine::File::FromUrl(GetPersistentDataPath_WWW());
 }
 
+bool DeleteDownloadedBundles() {
+  const std::string folder = GetPersistentDataPath_FileStream();
+  if (!folder.ends_with(std::string("/") + AssetBundlePathResolver::BundleSaveDirName)) return false;
+  if (!engine::Directory::Exists(folder)) return false;
+  engine::Directory::Delete(folder);
+  return true;
+}
+
 std::string StreamingAssetsPathURL_WWW() {
   return engine::File::ToUrl(engine::Folders::Packaged()) + "/" + AssetBundlePathResolver::BundleSaveDirName;
 }

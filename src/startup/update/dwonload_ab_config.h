@@ -23,6 +23,9 @@ inline constexpr char MD5_TXT[] = "md5.txt";
 std::string GetPersistentDataPath_WWW();
 /// The same folder as a path. The argument is not used.
 std::string GetPersistentDataPath_FileStream(const std::string& bundleName = "");
+/// Deletes the folder of downloaded bundles with everything in it; false when there was none. Only ever that folder
+/// of the profile, never one that a malformed setting points at.
+bool DeleteDownloadedBundles();
 /// The packaged bundle folder, as an address for the loader.
 std::string StreamingAssetsPathURL_WWW();
 

@@ -179,11 +179,7 @@ void PlUpdateAssistant::Repair() {
   if (txtSpeed) txtSpeed->SetText("");
   StopAllRoutines();
   m_DownloadContinue->StopDownload("");
-  const std::string folder = DwonloadAbConfig::GetPersistentDataPath_FileStream();
-  // Only ever the bundle folder of the profile, never a folder that a malformed setting points at.
-  if (folder.ends_with(std::string("/") + AssetBundlePathResolver::BundleSaveDirName)) {
-    engine::Directory::Delete(folder);
-  }
+  DwonloadAbConfig::DeleteDownloadedBundles();
   Retry(false);
 }
 

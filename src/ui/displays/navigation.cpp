@@ -11,6 +11,7 @@
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/hub/hon_jin_god.h"
 #include "script/vorda_lua.h"
+#include "startup/notice/notice_panel.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -127,7 +128,8 @@ bool IsLoadableWebPage(std::string_view url) {
 }
 
 void OpenNoticePanel(const std::string& noticeUrl, bool) {
-  // TODO(NoticePanel): set m_NoticeUrl to noticeUrl and open the panel with no pool.
+  NoticePanel::m_NoticeUrl() = noticeUrl;
+  CBGameUIManager::Instance()->OpenWindow<NoticePanel>();
 }
 
 void OpenNoticePanelError(const std::string&, const std::string&, Action<const std::string&>) {

@@ -136,10 +136,13 @@ end)
 function game.script(source) return table.unpack(vorda.VordaLua.DoString(source)) end
 
 --- Waits until the start-up scene has brought up the bundles and the scripts and loaded the home scene, and puts the
---- login screen away, for a journey that signs in by name or needs no sign-in. `login.lua` plays the login screens.
+--- opening movie and the login screen away, for a journey that signs in by name or needs no sign-in. `login.lua` plays the login screens.
 step("start_scripts", function()
   game.wait(function() return vorda.UtilNorra.IsSceneName("MainCity") end, "the start-up")
-  vorda.CBGameUIManager.Instance():CloseWindow("LoginPanel")
+  local ui = vorda.CBGameUIManager.Instance()
+  local movie = ui:GetPanel("OPVideoPanel")
+  if movie then movie:OnBtnSkipClick() end
+  ui:CloseWindow("LoginPanel")
 end)
 
 --- Signs in to one of the stand-in's sample accounts by name.

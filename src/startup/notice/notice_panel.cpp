@@ -1,0 +1,237 @@
+#include "startup/notice/notice_panel.h"
+
+#include <algorithm>
+
+#include "core/text/format.h"
+#include "core/time/coroutine_mgr.h"
+#include "core/time/date_time.h"
+#include "core/util/preferences.h"
+#include "design/global_design_config.h"
+#include "engine/io/device.h"
+#include "engine/io/http_request.h"
+#include "engine/io/json.h"
+#include "engine/object/global.h"
+#include "engine/object/log.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/toggle.h"
+#include "net/session/player_net_work.h"
+#include "player/player_resources.h"
+#include "startup/login/login_info.h"
+#include "startup/login/login_panel.h"
+#include "startup/login/server_panel.h"
+#include "startup/update/dwonload_ab_config.h"
+#include "startup/update/pl_update_assistant.h"
+#include "ui/dialogs/network_panels.h"
+#include "ui/displays/navigation.h"
+#include "ui/effects/cb_effect_pool.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/choices/toggle_groups.h"
+
+namespace vorda {
+namespace {
+
+constexpr char kNoticeKey[] = "NOTICE_KEY";
+constexpr char kNoticeID[] = "NOTICE_ID";
+/// The platform id that the notice service knows a build under review by.
+constexpr char kReviewPlatform[] = "911";
+constexpr double kNoticeTimeOut = 15;
+
+int64_t Today() { return DateTime::Now().Date().Ticks() / TimeSpan::kTicksPerDay; }
+
+void LogFailure(const std::string& url, const std::string& reason) {
+  Log::Error("download FetchNoticeInfo failed. /n{} responseCode:{}", url, reason);
+}
+
+/// The page of a reply of the notice service, or nothing when it is not one. Throws when it cannot be read.
+struct Notice {
+  int64_t version = 0;
+  std::string url;
+};
+std::optional<Notice> ReadNotice(const std::string& body) {
+  const engine::Data reply = engine::Json::Parse(body);
+  if (reply["retcode"].AsString() != "0" || !reply["retcode"].IsString()) return std::nullopt;
+  const engine::Data& data = reply["data"];
+  if (!data["version"].IsString() || !data["url"].IsString()) throw engine::DataError("a notice names no page");
+  return Notice{.version = std::stoll(data["version"].AsString()), .url = data["url"].AsString()};
+}
+
+}  // namespace
+
+void ActivityTitleView::OnReady() {
+  GridItem::OnReady();
+  btn->AddClickEvent(Bind(this, &ActivityTitleView::Click));
+}
+
+void ActivityTitleView::OnData() {
+  GridItem::OnData();
+  if (!HasData()) return;
+  Time->SetText(Data().strTime);
+  Title->SetText(Data().strTitle);
+}
+
+std::string& NoticePanel::m_NoticeUrl() {
+  struct Url {
+    std::string value;
+  };
+  return engine::Global<Url>().value;
+}
+
+int NoticePanel::GetLayout() const { return 1000; }
+
+void NoticePanel::Show(bool forceShow) {
+  PlayerNetWorkBusying::Show(true);
+  const std::string platform =
+      PlUpdateAssistant::IsReView() ? kReviewPlatform : LoginInfo::Instance().serverConfig.platformID;
+  const std::string url = Format(GlobalDesignConfig::_()->NoticeURL, platform, "2");
+  CoroutineMgr::Instance()->MyStartCoroutine(FetchNoticeInfo(url, forceShow));
+}
+
+Routine NoticePanel::FetchNoticeInfo(std::string url, bool forceShow) {
+  const auto request = engine::HttpRequest::Get(url);
+  request->SetTimeout(kNoticeTimeOut);
+  request->Send();
+  co_await request->Finished();
+  PlayerNetWorkBusying::Hide();
+  bool shown = false;
+  if (!request->Succeeded() || !HttpResponseCode::IsResponseCompareSuccessflly(request->ResponseCode())) {
+    LogFailure(url, std::to_string(request->ResponseCode()));
+    UtilGame::OpenNoticePanelError(url, kScriptInterface, {});
+  } else {
+    try {
+      if (const std::optional<Notice> notice = ReadNotice(request->Text())) {
+        const int64_t today = Today();
+        if (forceShow || UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeKey) < today ||
+            UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeID) < notice->version) {
+          shown = true;
+          UtilGame::OpenNoticePanel(notice->url, true);
+          UtilNorra::WritePlayerPrefs(kNoticeKey, today);
+          UtilNorra::WritePlayerPrefs(kNoticeID, notice->version);
+        }
+      }
+    } catch (const std::exception& error) {
+      LogFailure(url, error.what());
+    }
+  }
+  if (!shown) OnLogin();
+}
+
+void NoticePanel::OnLogin() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (ui->GetPanel<ServerPanel>() || PlayerResources::Instance()->HasLogin) return;
+  if (!ui->GetPanel<LoginPanel>()) ui->OpenWindow<LoginPanel>();
+  if (LoginInfo::Instance().isSkipLogin) {
+    LoginUserData& user = PlayerNetWork::Instance()->UserData();
+    user.logintype = LoginType::User;
+    user.username = engine::Device::UniqueIdentifier();
+    CoroutineMgr::Instance()->MyStartCoroutine(LoginPanel::RequestDefaultServerInfo());
+    return;
+  }
+  CBEffectPool::Instance()->ClearEffects();
+  LoginPanel::ShowLoginPanel();
+}
+
+void NoticePanel::ShowHyperLink(const std::string& url) {
+  m_NoticeUrl() = url;
+  if (const Handle<NoticePanel> panel = CBGameUIManager::Instance()->OpenWindow<NoticePanel>()) {
+    panel->rtfmNotice->SetActive(false);
+  }
+}
+
+void NoticePanel::OnReady() {
+  CBBridgePanelBase::OnReady();
+  OpenUrl();
+  btnClose->AddClickEvent(Bind(this, &NoticePanel::onClose));
+  btnGoBack->AddClickEvent(Bind(this, &NoticePanel::GoBack));
+  togTips->onValueChanged.Add(Bind(this, &NoticePanel::OnChange));
+  btnBack->AddClickEvent(Bind(this, &NoticePanel::OnAcitivyNoticeBack));
+  toggleGroup->m_onToggleItemSelected.Add(Bind(this, &NoticePanel::OnToggleItemSelectedCallback));
+  activityNotices->OnClick = Bind(this, &NoticePanel::OnActivityNoticeClicked);
+}
+
+void NoticePanel::OpenUrl() {
+  UtilGame::OpenURL(m_NoticeUrl(), kScriptInterface, Bind(this, &NoticePanel::OnJsCallNorra));
+}
+
+void NoticePanel::OnJsCallNorra(const std::string& msg) {
+  btnGoBack->Source()->SetActive(true);
+  if (std::ranges::find(_CallJsStack, msg) == _CallJsStack.end()) _CallJsStack.push_back(msg);
+}
+
+void NoticePanel::GoBack() {
+  // Without a web view there is no page history to go back through.
+  ReturnWebView();
+}
+
+void NoticePanel::ReturnWebView() {
+  if (!_CallJsStack.empty()) {
+    // A message "name=argument" would call that function of the page back; there is no web view to call.
+    _CallJsStack.pop_back();
+  }
+  if (_CallJsStack.empty()) btnGoBack->Source()->SetActive(false);
+}
+
+void NoticePanel::OnShow() {
+  CBBridgePanelBase::OnShow();
+  OnToggleItemSelectedCallback(0);
+  ActivityNoticePanel->SetActive(false);
+  activityNotices->SetData(listAcitvityNoticeDatas, 0);
+}
+
+void NoticePanel::OnToggleItemSelectedCallback(int index) {
+  if (index == 0) activityNotices->Source()->SetActive(false);
+  if (index == 1) activityNotices->Source()->SetActive(true);
+}
+
+void NoticePanel::OnActivityNoticeClicked(Handle<ActivityTitleView> cell) { ShowActivityNoticeDetail(cell->Data()); }
+
+void NoticePanel::ShowActivityNoticeDetail(const AcivityNoticeData& data) {
+  ActivityNoticePanel->SetActive(true);
+  txtActivityTitle->SetText(data.strTitle);
+  txtActivityContent->SetText(data.strContent);
+  FitScrolled(txtActivityContent, ActityNoticeScroll);
+}
+
+void NoticePanel::OnAcitivyNoticeBack() { ActivityNoticePanel->SetActive(false); }
+
+void NoticePanel::SetData(const std::string& text) {
+  txtContent->SetText(text);
+  FitScrolled(txtContent, gridNotice);
+}
+
+void NoticePanel::FitScrolled(Handle<engine::Text> text, Handle<engine::ScrollView> scroll) {
+  const Handle<engine::RectTransform> rect = text->GetRectTransform();
+  const float height = text->PreferredHeight();
+  rect->SetSize({rect->Size().x, height});
+  scroll->vertical = height > scroll->GetRectTransform()->Size().y;
+}
+
+void NoticePanel::OnChange(bool isOn) { UtilNorra::WritePlayerPrefs(kNoticeKey, isOn ? Today() : int64_t{0}); }
+
+void NoticePanel::onClose() {
+  Close();
+  CloseWebView();
+  OnLogin();
+}
+
+void NoticePanel::OnHide() {
+  CBBridgePanelBase::OnHide();
+  CloseWebView();
+}
+
+void NoticePanel::OnDispose() {
+  CBBridgePanelBase::OnDispose();
+  CloseWebView();
+  if (CBGameUIManager::Instance()->GetPanel<LoginPanel>() && !PlayerResources::Instance()->HasLogin) {
+    CBEffectPool::Instance()->ClearEffects();
+    LoginPanel::ShowLoginPanel();
+  }
+}
+
+void NoticePanel::CloseWebView() {
+  // There is no web view on these platforms: nothing was loaded, so there is nothing to close.
+}
+
+}  // namespace vorda

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/widgets/panels/grid_item.h"
+#include "ui/widgets/panels/grid_list_panel.h"
+
+namespace engine {
+class ScrollView;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace vorda {
+
+class CBBridgeButton;
+class CBBridgeLabel;
+class NoticePanel;
+class ToggleItemGroup;
+
+/// One activity notice of the notice panel's second tab.
+struct AcivityNoticeData {
+  std::string strTime;
+  std::string strTitle;
+  std::string strContent;
+};
+
+/// A line of the activity notices: its time and title. A tap shows its content.
+class ActivityTitleView : public GridItem<AcivityNoticeData, NoticePanel> {
+ public:
+  BIND Handle<CBBridgeButton> btn;
+  BIND Handle<CBBridgeLabel> Time;
+  BIND Handle<CBBridgeLabel> Title;
+
+ protected:
+  void OnReady() override;
+  void OnData() override;
+};
+
+/// The operators' notice page, which the player meets on the way in: once a day, again whenever its version rises,
+/// and whenever a notice button asks. The page would show in a web view over the panel, which speaks to it through
+/// the script interface "OnJsCallNorra". When the notice is closed, or none is due, the sign-in comes up.
+class NoticePanel : public CBBridgePanelBase {
+ public:
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+  static constexpr char kScriptInterface[] = "OnJsCallNorra";
+
+  /// Asks the notice service, and opens the page when it is due or `forceShow` says so.
+  static void Show(bool forceShow);
+  static Routine FetchNoticeInfo(std::string url, bool forceShow);
+  /// Goes on to the sign-in, unless the player is past it.
+  static void OnLogin();
+  /// Opens any address in the panel, as mail links do.
+  static void ShowHyperLink(const std::string& url);
+  /// What the panel loads when it becomes ready.
+  static std::string& m_NoticeUrl();
+
+  void OpenUrl();
+  /// A message from the page.
+  void OnJsCallNorra(const std::string& msg);
+  void GoBack();
+  void ReturnWebView();
+  void OnToggleItemSelectedCallback(int index);
+  void OnActivityNoticeClicked(Handle<ActivityTitleView> cell);
+  void ShowActivityNoticeDetail(const AcivityNoticeData& data);
+  void OnAcitivyNoticeBack();
+  void SetData(const std::string& text);
+  void OnChange(bool isOn);
+  void onClose();
+
+  BIND Handle<engine::Toggle> togTips;
+  BIND Handle<engine::ScrollView> gridNotice;
+  BIND Handle<engine::Text> txtContent;
+  BIND Handle<CBBridgeButton> btnClose;
+  BIND_INACTIVE Handle<CBBridgeButton> btnGoBack;
+  BIND Handle<ToggleItemGroup> toggleGroup;
+  BIND_INACTIVE Handle<GridListPanel<ActivityTitleView>> activityNotices;
+  BIND_INACTIVE Handle<GameObject> ActivityNoticePanel;
+  BIND Handle<CBBridgeButton> btnBack;
+  BIND Handle<engine::Text> txtActivityTitle;
+  BIND Handle<engine::Text> txtActivityContent;
+  BIND Handle<engine::ScrollView> ActityNoticeScroll;
+  BIND Handle<GameObject> rtfmNotice;
+
+  /// Messages of the page, newest last, none twice.
+  TRANSIENT std::vector<std::string> _CallJsStack;
+  /// Nothing fills the second tab yet.
+  TRANSIENT std::vector<AcivityNoticeData> listAcitvityNoticeDatas;
+
+ protected:
+  int GetLayout() const override;
+  void OnReady() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnDispose() override;
+
+ private:
+  static void CloseWebView();
+  /// Fits a text's height and lets its scroll view scroll only when it is taller.
+  static void FitScrolled(Handle<engine::Text> text, Handle<engine::ScrollView> scroll);
+};
+
+}  // namespace vorda
