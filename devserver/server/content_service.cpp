@@ -96,6 +96,9 @@ void ContentService::ServeFiles(httplib::Server& server, const std::string& pref
       response.status = kServiceUnavailable;
       return;
     }
+    if (request.has_header("Range") && !request.get_header_value("Range").starts_with("bytes=0-")) {
+      ++faults.rangedRequests;
+    }
     auto content = std::make_shared<engine::Bytes>(engine::File::ReadAllBytes(path));
     const std::string name = relative.substr(relative.rfind('/') + 1);
     if (name == "abmanifest.txt" && faults.hostileNames) *content = WithHostileName(*content);

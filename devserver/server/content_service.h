@@ -23,6 +23,8 @@ struct ContentFaults {
   std::atomic<int> corruptions = 0;
   /// The manifest offers one more bundle, whose name leads out of the client's bundle folder.
   std::atomic<bool> hostileNames = false;
+  /// How many files were asked for from an offset past their start.
+  std::atomic<int> rangedRequests = 0;
   /// The update description asks for zip packs however few the changes.
   std::atomic<bool> preferPacks = false;
 };

@@ -41,9 +41,12 @@ assert(not ui():GetPanel("LoginPanel"))
 game.wait(function() return line():find("roof heavy with moss") end, "the second story's first line")
 game.shot("prologue_after_restart")
 
--- The end of the first part opens the login screen, and the opening is over on this device.
+-- The end of the first part opens the login screen with the notice of the day, and the opening is over on this
+-- device.
 game.read_story()
 game.wait_panel("LoginPanel")
+game.wait_panel("NoticePanel")
+game.tap("NoticePanel/btnClose")
 game.wait_for("LoginPanel/rtfmJPLicense")
 assert(manager.IsOver())
 game.tap("LoginPanel/btnJPAccept")

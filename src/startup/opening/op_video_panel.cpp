@@ -59,10 +59,9 @@ bool OPVideoPanel::IsOpen() {
 void OPVideoPanel::SaveOPVideoStatus() {
   if (UtilNorra::ReadPlayerPrefs<bool>(OPWatchKey)) return;
   UtilNorra::WritePlayerPrefs(OPWatchKey, false);
-  CoroutineMgr::Instance()->MyStartCoroutine(
-      UploadMgr::Upload(UploadMgr::UploadEvent::headstory, engine::Device::UniqueIdentifier(),
-                        std::vector<std::string>{"opvideo"}, std::vector<std::string>{"true"},
-                        [] { UtilNorra::WritePlayerPrefs(OPWatchKey, true); }, {}));
+  CoroutineMgr::Instance()->MyStartCoroutine(UploadMgr::Upload(
+      UploadMgr::UploadEvent::headstory, engine::Device::UniqueIdentifier(), std::vector<std::string>{"opvideo"},
+      std::vector<std::string>{"true"}, [] { UtilNorra::WritePlayerPrefs(OPWatchKey, true); }, {}));
 }
 
 void OPVideoPanel::ShowLoginScreen(bool shown) {

@@ -158,6 +158,10 @@ void OfferHostileNames(bool hostile) { Server().faults.content.hostileNames = ho
 
 void PreferPacks(bool packs) { Server().faults.content.preferPacks = packs; }
 
+int RangedRequests() { return Server().faults.content.rangedRequests; }
+
+void SetNoticeDown(bool down) { Server().faults.noticeDown = down; }
+
 Game::PlayerWrap StoredAccount() {
   vorda::LoginUserData& user = vorda::PlayerNetWork::Instance()->UserData();
   const std::string guid = vorda::PlayerResources::Instance()->Account + "@" + user.AccountPID();

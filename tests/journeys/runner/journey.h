@@ -56,6 +56,9 @@ void CorruptContent(std::optional<std::string> fileName);
 void OfferHostileNames(bool hostile);
 /// The update description asks for zip packs rather than single bundles.
 void PreferPacks(bool packs);
+/// How many files the content server was asked for from an offset.
+int RangedRequests();
+void SetNoticeDown(bool down);
 /// The stand-in's record of the player who is logged in, as its next login would send it.
 Game::PlayerWrap StoredAccount();
 

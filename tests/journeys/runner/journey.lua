@@ -199,5 +199,7 @@ game.server.cut_content = Runner.CutContent
 game.server.corrupt_content = Runner.CorruptContent
 game.server.hostile_names = Runner.OfferHostileNames
 game.server.prefer_packs = Runner.PreferPacks
+game.server.ranged_requests = Runner.RangedRequests
+game.server.notice_down = Runner.SetNoticeDown
 
 return game
