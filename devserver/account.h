@@ -7,9 +7,18 @@ namespace vorda::devserver {
 /// Everything that is kept of one player. It is saved in the wire format, so it holds what a record can hold.
 /// A feature whose state is not in the snapshot adds a field at the end, and older files still load.
 struct Account {
+  /// The stage battle started last, which its end report must match.
+  struct Battle {
+    int32_t stageID = 0;
+    int32_t seed = 0;
+    /// Battles started, which makes every seed another.
+    int32_t count = 0;
+  };
+
   Game::PlayerWrap player;
   /// Screenshots that the player has shared.
   int32_t shareCount = 0;
+  Battle battle;
 };
 
 }  // namespace vorda::devserver

@@ -28,7 +28,7 @@ constexpr char kZones[] =
     "id,name,lockdes,dayscenename,nightscenename,resname,functionid,icon,sort,isShow,parentzoneid,camerapos,"
     "centerscale,maxscale,isopen,Title\n"
     "1,honjin,,HonJin_DZG_Day,HonJin_DZG_Night,,-1,,1,1,0,4,1,0.8,1,t\n"
-    "4,yard,,PreArena,PreArena,,-1,,2,1,0,0,1,0.8,1,t\n"
+    "4,yard,,lantern_road,lantern_road,,-1,,2,1,0,0,1,0.8,1,t\n"
     "14,dojo,,HonJin_Dojo_Day,HonJin_Dojo_Night,,-1,,3,1,0,2,0.9,0.7,1,t\n";
 
 class HomeHub : public testing::Test {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/stage/wave_monster_record_data.h"
 #include "battle/units/camp.h"
 #include "engine/object/action.h"
 #include "engine/object/math.h"
@@ -25,6 +26,11 @@ class MersenneTwister;
 class LinearProjectileData;
 class Minecraft;
 class BattlePanel;
+class Card;
+class CombatData;
+class EscortNpcConfig;
+class SpecialCombatData;
+class StageConfig;
 class Modifier;
 class MoveInfo;
 class ProjectileManager;
@@ -217,9 +223,24 @@ class FestraEngine : public engine::Component {
   /// Sets up a battle: tables, configuration, generators, record, the battle's objects and its heroes. In test mode
   /// the harness beside the engine names the fighters.
   engine::Routine StartBattle(bool arena);
-  /// The battle's numbers stay still until this is set.
+  /// A stage's battle: the fixed team of special content, else the lineup, and the escort when there is one. The
+  /// stage row is given for a stage fought as the arena is.
+  engine::Routine StartBattle(std::shared_ptr<SpecialCombatData> spcd, bool arena, const EscortNpcConfig* escort,
+                              const StageConfig* stageConfig);
+  /// One frame before the set-up.
+  engine::Routine LoadGameBegin();
+  /// Half a second after the set-up, the warmed particles go to sleep.
+  engine::Routine LoadGameFinish();
+  /// Every enemy of every wave, made inactive, one a frame.
+  engine::Routine CacheEnemies(std::shared_ptr<CombatData> cd);
+  void HideAllHeroes();
+  /// The stage's scene modifiers on the heroes.
+  void AddSpecialModifier();
+  /// The HP of the cached enemies from that wave on, with a server record's HP for its wave, and of those fighting.
+  int GetMonstersTotalHPFromWaveIndex(int waveIndex, const std::shared_ptr<WaveMonsterRecordData>& recordData);
+  /// The battle's numbers stay still until this is set; setting it puts the game in battle.
   bool gameLoaded() const { return _gameLoaded; }
-  void SetGameLoaded(bool value) { _gameLoaded = value; }
+  void SetGameLoaded(bool value);
   bool gameOver() const { return _gameOver; }
   int randomSeed() const { return m_randomSeed; }
   /// The running seed: the value, then one more.
@@ -232,6 +253,9 @@ class FestraEngine : public engine::Component {
                                CampEnum camp, bool beEscorted);
   /// A monster of `wave`, from the cache when one waits there. Null for a monster without a design row.
   Handle<Zaku> AddEnemy(int cmid, Vector3 position, int level, int waveIndex, int indexInWave);
+  /// The same, with the HP that the server recorded when its id and HP are both 1 or more.
+  Handle<Zaku> AddEnemy(int cmid, Vector3 position, int level, bool boss, int waveIndex, int indexInWave,
+                        WaveMonsterRecordData::ServerMonsterData recorded);
   /// Pre-makes `count` inactive monsters of an entry of a wave, far to the right.
   engine::Routine CacheEnemies(int waveIndex, int inWaveId, int cmid, int level, int count);
   Handle<Zaku> GetCacheZaku(int waveId, int inWaveId);
@@ -249,6 +273,8 @@ class FestraEngine : public engine::Component {
   /// A test engine spawns what its harness names and ignores the server's seed.
   bool isTest = true;
   TRANSIENT bool isArena = false;
+  /// A stage fought as the arena is.
+  TRANSIENT bool isAsArena = false;
   bool battleOver = false;
   /// Skill blocks may be applied; a global slow motion clears it until it runs out.
   TRANSIENT bool blockApplyEnabled = true;
@@ -319,6 +345,9 @@ class FestraEngine : public engine::Component {
   void OnNetworkReconnectSuccess(const CBEvent& e);
   void BuildObjectTree();
   engine::Routine SpawnTestFighters(bool arena);
+  engine::Routine SpawnStageHeroes(std::shared_ptr<SpecialCombatData> spcd, const EscortNpcConfig* escort);
+  Handle<Zaku> SpawnCard(const std::shared_ptr<Card>& card, Vector3 position, int index, bool beEscorted);
+  int BattleSeed(bool arena) const;
   engine::Routine RunDelayed(float seconds, Action<> action);
   engine::Routine RecycleAfter(Handle<engine::GameObject> particle, float t);
   engine::Routine RecycleWhenDone(Handle<engine::GameObject> particle, Func<bool()> predicte);

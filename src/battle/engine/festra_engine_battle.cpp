@@ -14,6 +14,7 @@
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
+#include "battle/stage/stage_manager.h"
 #include "battle/units/time_scaled_stack.h"
 #include "core/events/world_event.h"
 #include "engine/object/time.h"
@@ -163,8 +164,7 @@ void FestraEngine::OnFixedStep() {
   ForEachActive(heroList(), [](Zaku& zaku) { zaku.DoSomeUpdate(); });
   ForEachActive(aiList(), [](Zaku& zaku) { zaku.DoSomeUpdate(); });
   if (TouchControlHub* hub = ControlHud(); hub && !battleOver) hub->DoFixedUpdate();
-  // TODO(StageManager): unless isTest, StageManager.DoSomeUpdate(MainDelta()); a stage then has no waves or timer.
-  // TODO(StageManager): as wave w starts spawning, Chiron::Raise(EventNames::WAVE_START[w - 1]) for a tutorial's graph.
+  if (!isTest && StageManager::HasInstance()) StageManager::Instance()->DoSomeUpdate(MainDelta());
   DoSomeUpdate(MainDelta());
 }
 

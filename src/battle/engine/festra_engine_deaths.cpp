@@ -3,6 +3,8 @@
 #include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/herald/herald.h"
+#include "battle/stage/stage_manager.h"
+#include "battle/stage/stage_status.h"
 #include "battle/units/move_event_type.h"
 
 namespace vorda {
@@ -52,9 +54,12 @@ bool FestraEngine::EmptiesWave(const Zaku& zaku) {
 void FestraEngine::ShowDrop(const Zaku& zaku) {
   const Handle<FestraEngine> running = gameEngineBehaviour();
   if (!running || running->isArena || wavedroped() || !EmptiesWave(zaku)) return;
-  // TODO(StageManager): only in the stage's last wave, and not in its special battles; a battle without a stage flow
-  // has one wave.
-  CreateTimeEffect(kLastDeathScale, kLastDeathSeconds);
+  // A battle without a stage flow has one wave.
+  const Handle<StageManager> stage = StageManager::HasInstance() ? StageManager::Instance() : nullptr;
+  if (stage && stage->IsSpecialBattle) return;
+  if (!stage || stage->_CurrentWaveIndex() == stage->GetStageStatus()->totalwave) {
+    CreateTimeEffect(kLastDeathScale, kLastDeathSeconds);
+  }
   // TODO(DropManager): the wave's drop (or the trigger wave's) from the dead unit's place; until then nothing drops.
   wavedroped() = true;
 }

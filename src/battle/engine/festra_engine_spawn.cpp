@@ -12,15 +12,24 @@
 #include "battle/hud/battle_particle_cache.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
+#include "battle/numeric/zion_context.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/stage/stage_data.h"
+#include "battle/stage/stage_manager.h"
 #include "battle/units/arado.h"
 #include "battle/units/modifier.h"
 #include "battle/units/targetable.h"
+#include "core/objects/hierarchy.h"
 #include "design/battle/unit_configs.h"
+#include "design/stages/stage_detail_configs.h"
+#include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "features/portrait/skeleton/insight.h"
+#include "player/card.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 
@@ -31,13 +40,17 @@ constexpr Vector3 kCachePosition{1000, 0, 0};
 int ClockSeed() { return static_cast<int>(std::floor(engine::Time::RealNow())); }
 }  // namespace
 
-engine::Routine FestraEngine::StartBattle(bool arena) {
+engine::Routine FestraEngine::StartBattle(bool arena) { return StartBattle(nullptr, arena, nullptr, nullptr); }
+
+engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spcd, bool arena,
+                                          const EscortNpcConfig* escort, const StageConfig* stageConfig) {
   Zion::Init();
   ClearCameraZone();
   // An arena battle leaves its captain behind, and a stage names none.
   captain() = -1;
   enemyCaptain() = -1;
   isArena = arena;
+  isAsArena = stageConfig != nullptr;
   _gameLoaded = false;
   _gameOver = false;
   wavedroped() = false;
@@ -48,9 +61,7 @@ engine::Routine FestraEngine::StartBattle(bool arena) {
   co_await resources->LoadGlobalConfig([](Handle<GlobalConfig> loaded) { SetConfig(loaded); });
 
   BecomeRunning();
-  // TODO(StageManager): unless isTest, the BattleSeed of the stage's or the arena's start data.
-  const Handle<FestraDebug> debug = GetComponent<FestraDebug>();
-  const int seed = isTest && debug && debug->seed >= 0 ? debug->seed : ClockSeed();
+  const int seed = BattleSeed(arena);
   SeedGlobalRandom(seed);
   SeedMersenneTwister(seed);
   FestraCoreEnv::Begin(seed);
@@ -63,10 +74,73 @@ engine::Routine FestraEngine::StartBattle(bool arena) {
 
   if (isTest) {
     co_await SpawnTestFighters(arena);
+  } else {
+    co_await SpawnStageHeroes(spcd, escort);
   }
-  // TODO(StageManager): spawn the lineup of a stage or an arena, and the escort; a battle outside the harness has none.
+  if (isAsArena && StageManager::HasInstance()) {
+    // TODO(BattleArena): the opposing team and the arena's limit; until then a stage fought as the arena has no foes.
+    const Handle<StageManager> stage = StageManager::Instance();
+    stage->EnterAsPvPStageDone(*stageConfig);
+    stage->IsSpecialBattle = false;
+    stage->IsWantedBattle = false;
+  }
   // TODO(BattleSetting): showHeadInfo and OperationTips from the account's preferences.
   co_await engine::EndOfFrame();
+}
+
+int FestraEngine::BattleSeed(bool arena) const {
+  const Handle<FestraDebug> debug = GetComponent<FestraDebug>();
+  if (isTest) return debug && debug->seed >= 0 ? debug->seed : ClockSeed();
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  if (arena) return store->_pvpStarData ? store->_pvpStarData->BattleSeed : ClockSeed();
+  return store->_StageStartData ? store->_StageStartData->BattleSeed : ClockSeed();
+}
+
+engine::Routine FestraEngine::SpawnStageHeroes(std::shared_ptr<SpecialCombatData> spcd, const EscortNpcConfig* escort) {
+  std::vector<std::shared_ptr<Card>> team;
+  if (spcd) {
+    for (std::size_t i = 0; i < spcd->heros.size(); ++i) {
+      const auto at = [&](const std::vector<int>& list) { return i < list.size() ? list[i] : 0; };
+      auto card = std::make_shared<Card>(spcd->heros[i], std::max(at(spcd->levels), 1), at(spcd->ranks), 0);
+      if (const int sp = at(spcd->sps); sp != 0) card->SetSpSkillData(sp);
+      team.push_back(std::move(card));
+    }
+    captain() = spcd->captain;
+  }
+  // TODO(TeamPrefs): without special content, the cards of curTeam's heroList and its captain; until then such a
+  // stage has no heroes.
+  for (const std::shared_ptr<Card>& card : team) {
+    const int index = static_cast<int>(heroList().size());
+    const Handle<Zaku> hero = SpawnCard(card, {-2.0f * static_cast<float>(index), 0, 0}, index, false);
+    co_await engine::NextFrame();
+    // Her object has started.
+    if (hero) hero->GameStart();
+  }
+  if (captain() >= static_cast<int>(heroList().size())) captain() = heroList().empty() ? -1 : 0;
+  if (escort) {
+    auto card = std::make_shared<Card>(escort->cardID, escort->level, escort->star, 0);
+    const int index = static_cast<int>(heroList().size());
+    const Handle<Zaku> zaku = SpawnCard(card, {-2.0f * static_cast<float>(index), 0, 0}, index, true);
+    if (zaku) {
+      zaku->GameStart();
+      zaku->targetable->SetCampData(static_cast<CampEnum>(escort->asFriend), static_cast<CampEnum>(escort->asFoe),
+                                    CampEnum::Left);
+    }
+  }
+}
+
+Handle<Zaku> FestraEngine::SpawnCard(const std::shared_ptr<Card>& card, Vector3 position, int index, bool beEscorted) {
+  if (!card || !card->CardUnit) return nullptr;
+  const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId());
+  if (GetComponent<FestraResManager>()->GetAssetName(guid).empty()) {
+    // The content has no fighter for her: the team fights without her rather than not at all.
+    Log::Warning("Card {0} has no battle character and stays out of the battle", card->CardUnit->CardOrMonsterId());
+    return nullptr;
+  }
+  const Handle<Zaku> zaku =
+      SpawnHeroByCamp(*card->CardUnit, position, index, CampEnum::Left, CampEnum::Right, CampEnum::Left, beEscorted);
+  zaku->card = card;
+  return zaku;
 }
 
 void FestraEngine::BuildObjectTree() {
@@ -96,7 +170,7 @@ engine::Routine FestraEngine::SpawnTestFighters(bool arena) {
     }
   }
   // TODO(BattleArena): the opposing heroes of an arena test; until then an arena test has no foes.
-  // TODO(StageManager): StartStage starts the heroes; without a stage, the harness starts them itself.
+  // Heroes start as their objects start; the harness starts its own at once.
   for (const Handle<Zaku>& hero : heroList()) hero->GameStart();
   SetAllHeroesPrepareStart();
   for (const std::string& id : debug->modifierList) AddModifierToRoles(heroList(), id);
@@ -137,12 +211,22 @@ Handle<Zaku> FestraEngine::SpawnHeroByCamp(const Unit& unit, Vector3 position, i
   if (index == 0) {
     CameraLookAt()->GetTransform()->SetPosition(zaku->RealPosition() + Vector3(s_front_offset, 0, 0));
     UpdateFrontLineWith(*zaku);
-    // TODO(StageManager): the stage follows the look-at at once and starts.
+    if (!isTest && StageManager::HasInstance()) {
+      const Handle<StageManager> stage = StageManager::Instance();
+      stage->FollowTarget(CameraLookAt()->GetTransform(), false);
+      stage->StartStage();
+    }
   }
   return zaku;
 }
 
 Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level, int waveIndex, int indexInWave) {
+  return AddEnemy(cmid, position, level, false, waveIndex, indexInWave,
+                  WaveMonsterRecordData::ServerMonsterData::EMPTY);
+}
+
+Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level, bool boss, int waveIndex, int indexInWave,
+                                    WaveMonsterRecordData::ServerMonsterData recorded) {
   const MonsterConfig* row = MonsterConfig::_()->GetData(cmid);
   if (!row) return nullptr;
   const std::string* guid = &row->uuid;
@@ -160,9 +244,13 @@ Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level, int w
   zaku->targetable->SetCampData(CampEnum::Right, CampEnum::Left, CampEnum::Right);
   zaku->GetTransform()->SetParent(enemyFolder->GetTransform());
   zaku->isHero = false;
-  zaku->isBoss = row->isboss;
+  zaku->isBoss = boss || row->isboss;
   zaku->waveIndex = waveIndex;
   zaku->GameStart();
+  if (recorded.ID >= 1 && recorded.HP >= 1) {
+    Zion::SetZionValue(ZionContext::Empty, *zaku->unit(), "hp", ExpressionValue(Fix64(recorded.HP)));
+  }
+  if (!isTest && StageManager::HasInstance()) StageManager::Instance()->SetEnemyLayer(*zaku);
   return zaku;
 }
 
@@ -228,7 +316,8 @@ void FestraEngine::InitZaku(const Handle<Zaku>& zaku, const std::string& guid, i
   if (mirror == -1) aiList().push_back(zaku);
   if (mirror == 1) heroList().push_back(zaku);
   CreateSpawnParticle(*zaku);
-  // TODO(StageManager): the layer "Player", which the stage's cameras draw.
+  // The stage's cameras draw this layer.
+  ExtentionNorra::SetLayer(zaku->GetGameObject(), engine::Layers::Index("Player"));
 }
 
 }  // namespace vorda

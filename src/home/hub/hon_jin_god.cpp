@@ -203,6 +203,8 @@ void HonJinGod::OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode /*m
   _hjTopology = HonJinTopology{zone->id};
   PaintingMgr::UpdateDialogSceneType(_hjTopology);
   // TODO(SpaMgr): OnLevelLoaded of the topology. TODO(DojoMgr): OnLevelLoaded of the topology.
+  // The way back from a battle is covered until the home scene is there.
+  CBGameUIManager::Instance()->CloseWindow("StageLoadingPanel");
   if (const Handle<HonJinManager> manager = HonJinManager::_()) {
     manager->Enter();
   } else {

@@ -1,5 +1,6 @@
 // The pushes that keep the player store current after the login. The store's methods own the merge rules and raise
 // their own events; the events here are the ones that only the push raises.
+#include "battle/stage/stage_manager.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "core/time/util_time.h"
@@ -270,7 +271,7 @@ void ClientCmds::TriggerStageNtf(Command& cmd, const Game::TriggerStageData& dat
   if (data.Real) {
     Store()->AddTriggerStage(data.StageID, data.StartTime);
   } else {
-    // TODO(StageManager): set actionStageID to data.StageID.
+    StageManager::actionStageID() = data.StageID;
   }
 }
 

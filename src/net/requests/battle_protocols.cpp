@@ -1,5 +1,6 @@
 #include "net/requests/battle_protocols.h"
 
+#include "battle/stage/stage_manager.h"
 #include "net/transport/pack_util.h"
 #include "player/player_resources.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 /// A finished battle reports once and then waits, so after any refusal it must be left some other way.
 void LeaveBattle() {
-  // TODO(StageManager): CheckFailFinish.
+  if (StageManager::HasInstance()) StageManager::Instance()->CheckFailFinish();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/stage/stage_manager.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/util/preferences.h"
 #include "design/framework/locale/to_i18n.h"
@@ -89,7 +90,7 @@ void ServerPanel::OnReady() {
   SendEvent(UploadMgr::UploadEvent::selectserver);
   if (LoginInfo::Instance().isSkipLogin) Login();
   txtAccountID->SetText(_ToI18nFormate("_txt_JAPAN_TXTACCOUNTID", AccountLogic::Instance()->Showaccount()));
-  // TODO(StageFlow): set its walkID to -1.
+  StageManager::walkID() = -1;
 }
 
 void ServerPanel::OnShow() {

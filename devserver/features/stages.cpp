@@ -1,0 +1,99 @@
+// Stage battles: the start with its seed and drops, and the end report, whose battle record is checked before the
+// rewards are given.
+#include <cstring>
+
+#include "battle/stage/stage_data.h"
+#include "core/util/queries.h"
+#include "design/stages/stage_config.h"
+#include "devserver/handler.h"
+#include "devserver/holdings.h"
+#include "engine/io/encoding.h"
+#include "net/records/constants.h"
+#include "net/records/item_records.h"
+#include "net/records/stage_records.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+
+/// What a cleared wave drops: gold.
+constexpr int kWaveGold = 50;
+
+int CountOf(Game::PlayerWrap& player, int itemID) {
+  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
+  return held ? held->Count : 0;
+}
+
+/// The battle that the account has started last; none once it has reported.
+Account::Battle& Running(Context& context) { return context.account.battle; }
+
+std::vector<Game::StageWaveDrop> WaveDrops(const StageConfig& stage) {
+  std::vector<Game::StageWaveDrop> drops;
+  const std::shared_ptr<CombatData> cd = stage.CombatData();
+  for (int wave = 1; cd && wave <= cd->realWaves; ++wave) {
+    drops.push_back({.WaveID = wave, .ItemIDs = {Game::GOODS_ID::GOODS_ID_GOLD}, .ItemCnts = {kWaveGold}});
+  }
+  return drops;
+}
+
+void StartStage(Context& context, int32_t stageID) {
+  const StageConfig* stage = StageConfig::_()->GetData(stageID);
+  Require(stage != nullptr, ErrCode::ERR_STAGE_ID_INVALID);
+  Game::PlayerWrap& player = context.Player();
+  const int stamina = CountOf(player, Game::GOODS_ID::GOODS_ID_STAMINA);
+  Require(stamina >= stage->FirstEnergy, ErrCode::ERR_STAMINA_NOT_ENOUGH);
+  SetItemCount(player, Game::GOODS_ID::GOODS_ID_STAMINA, stamina - stage->FirstEnergy);
+  context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_STAMINA, .Count = stamina - stage->FirstEnergy}}});
+  Account::Battle& battle = Running(context);
+  ++battle.count;
+  battle.stageID = stageID;
+  battle.seed = stageID * 1000 + battle.count;
+  context.Push(STAGE_START_OK,
+               Game::StageStartData{.StageID = stageID, .WaveDrops = WaveDrops(*stage), .BattleSeed = battle.seed});
+}
+
+/// The record is gzip, and begins with the seed that the start gave.
+bool RecordFits(const std::vector<uint8_t>& data, int seed) {
+  const std::optional<engine::Bytes> record = engine::Encoding::Gunzip(data);
+  if (!record || record->size() < sizeof(int32_t)) return false;
+  int32_t written = 0;
+  std::memcpy(&written, record->data(), sizeof(written));
+  return written == seed;
+}
+
+void EndStage(Context& context, const Game::StageEndData& report) {
+  Account::Battle& battle = Running(context);
+  Require(battle.stageID != 0 && battle.stageID == report.StageID, ErrCode::ERR_STAGE_ID_INVALID);
+  Require(RecordFits(report.Data.Data, battle.seed), ErrCode::ERR_INTERNAL);
+  const StageConfig* stage = StageConfig::_()->GetData(report.StageID);
+  Require(stage != nullptr, ErrCode::ERR_STAGE_ID_INVALID);
+  battle.stageID = 0;
+
+  const std::shared_ptr<CombatData> cd = stage->CombatData();
+  const bool won = cd && report.CompleteWave >= cd->realWaves;
+  Game::PvEBattleResult result{.Result = won, .StageID = report.StageID};
+  const int gold = kWaveGold * std::max<int>(report.CompleteWave, 0);
+  if (gold > 0) {
+    Game::PlayerWrap& player = context.Player();
+    const int total = CountOf(player, Game::GOODS_ID::GOODS_ID_GOLD) + gold;
+    SetItemCount(player, Game::GOODS_ID::GOODS_ID_GOLD, total);
+    result.WaveDrops.push_back({.ItemID = Game::GOODS_ID::GOODS_ID_GOLD, .Count = gold});
+    context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_GOLD, .Count = total}}});
+  }
+  if (won) {
+    std::vector<Game::StageData>& stages = context.Player().Stages;
+    if (!FindRecord(stages, &Game::StageData::StageID, report.StageID)) {
+      stages.push_back({.StageID = report.StageID, .StarAward = {true, true, true}});
+      context.Push(STAGEDATA_NTF, stages.back());
+    }
+    result.StarAward = {{.OK = true, .IsNew = true}, {.OK = true, .IsNew = true}, {.OK = true, .IsNew = true}};
+  }
+  context.Push(PVE_BATTLE_RESULT, result);
+}
+
+const Registration kStages({.requests = {{ServerCSCmdsCodes::START_STAGE, StartStage},
+                                         {ServerCSCmdsCodes::END_STAGE, EndStage}}});
+
+}  // namespace
+}  // namespace vorda::devserver

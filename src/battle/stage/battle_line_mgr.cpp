@@ -1,0 +1,69 @@
+#include "battle/stage/battle_line_mgr.h"
+
+#include <array>
+
+#include "assets/asset_bundle_manager.h"
+#include "assets/asset_preload.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/stage/battle_state.h"
+#include "battle/stage/stage_data.h"
+#include "battle/stage/stage_loading.h"
+#include "battle/stage/stage_loading_panel.h"
+#include "design/cards/card_config.h"
+#include "design/stages/stage_config.h"
+#include "platform/sound/sound_manager.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+
+void BattleLineMgr::OnFirstFrame() {
+  BattleState::SetStateType(BattleState::BattleStateType::BattleStart);
+  // TODO(MotionEffectPool): destroy the home base's motion-effect pool.
+  AssetBundleManager::Instance()->CleanPool();
+  // TODO(ActorLinesMgr): create the speech-line manager under the UI manager's object, stretched over it.
+  if (battleType == BattleType::Arena) {
+    StartArena();
+  } else {
+    StartNormal();
+  }
+  PreloadVoices();
+}
+
+void BattleLineMgr::OnDestroy() {
+  // TODO(ActorLinesMgr): destroy the speech-line manager.
+}
+
+void BattleLineMgr::StartNormal() {
+  // TODO(BattleSceneTest): a test component beside this one names the stage, after loading the battle's tables.
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  ui->GetAssetPreload()->ChangeScene(AssetPreload::SceneID::Battle);
+  const StageConfig* stage = StageLoading::Instance()->StageConfig;
+  const Handle<StageLoadingPanel> panel = ui->OpenWindow<StageLoadingPanel>();
+  if (panel && stage) panel->StartLoad(*stage);
+}
+
+void BattleLineMgr::StartArena() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  ui->GetAssetPreload()->ChangeScene(AssetPreload::SceneID::Battle);
+  if (const Handle<StageLoadingPanel> panel = ui->OpenWindow<StageLoadingPanel>()) panel->StartLoadArena();
+}
+
+void BattleLineMgr::PreloadVoices() {
+  // TODO(TeamPrefs): the cue sheet of each card of curTeam's heroList in lineup order, and then nothing more.
+  const StageConfig* stage = StageLoading::Instance()->StageConfig;
+  const auto special = stage ? std::dynamic_pointer_cast<SpecialCombatData>(stage->CombatData()) : nullptr;
+  if (!special) return;
+  for (const int id : special->heros) {
+    if (const CardConfig* card = CardConfig::_()->GetData(id)) {
+      SoundManager::Instance()->LoadCueSheetAsync(card->IntrinsicPinyinName());
+    }
+  }
+}
+
+void Spawner::OnFirstFrame() {
+  constexpr std::array<int, 4> kinds{0, 0, 1, 2};
+  std::array<int, 3> histogram{};
+  for (int i = 0; i < 10'000'000; ++i) ++histogram[kinds[FestraEngine::RandomRange(0, static_cast<int>(kinds.size()))]];
+}
+
+}  // namespace vorda

@@ -1,0 +1,32 @@
+// The pre-battle scenes' component that starts loading the battle, and a test of the engine's generator.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace vorda {
+
+enum class BattleType { Normal = 0, Arena = 1 };
+
+/// Opens the loading screen on the stage or the arena, and preloads the heroes' voices.
+class BattleLineMgr : public engine::Component {
+ public:
+  /// Set in the scene: "PreBattle" is Normal, "PreArena" Arena.
+  BattleType battleType = BattleType::Normal;
+
+ protected:
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+
+ private:
+  void StartNormal();
+  void StartArena();
+  void PreloadVoices();
+};
+
+/// Draws ten million numbers from the engine's shared generator into a histogram that nothing reads.
+class Spawner : public engine::Component {
+ protected:
+  void OnFirstFrame() override;
+};
+
+}  // namespace vorda

@@ -1,0 +1,144 @@
+#include "battle/stage/map/ground_block.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+
+namespace vorda {
+
+// A block
+
+void GroundBlock::OnCreate() {
+  if (LeftVisableCheckPoint.x > RightVisaleCheckPoint.x) std::swap(LeftVisableCheckPoint, RightVisaleCheckPoint);
+  if (LeftRecycleCheckPoint.x > RightRecycleCheckPoint.x) std::swap(LeftRecycleCheckPoint, RightRecycleCheckPoint);
+}
+
+void GroundBlock::Setup(Handle<GroundBlockGroup> group) { m_group = group; }
+
+void GroundBlock::SetRecycled(bool value) {
+  m_isRecycled = value;
+  const Handle<engine::GameObject> object = GetGameObject();
+  if (object->IsActiveSelf() == value) object->SetActive(!value);
+}
+
+void GroundBlock::Unlink() {
+  if (m_leftBlock) m_leftBlock->m_rightBlock = nullptr;
+  if (m_rightBlock) m_rightBlock->m_leftBlock = nullptr;
+  m_leftBlock = nullptr;
+  m_rightBlock = nullptr;
+}
+
+void GroundBlock::DoRecycle() {
+  SetRecycled(true);
+  Unlink();
+}
+
+void GroundBlock::DoUpdate(const Rect& range) {
+  const float p = GetTransform()->Position().x;
+  if (p + RightRecycleCheckPoint.x < range.x || range.Max().x < p + LeftRecycleCheckPoint.x) {
+    DoRecycle();
+    m_group->RecycleBlock(this);
+    return;
+  }
+  SetRecycled(false);
+  if (!m_leftBlock && p + LeftVisableCheckPoint.x >= range.x) {
+    const Handle<GroundBlock> placed = m_group->ShowBlock(this, true);
+    if (placed && placed != this) {
+      m_leftBlock = placed;
+      placed->m_rightBlock = this;
+    }
+  }
+  if (!m_rightBlock && p + RightVisaleCheckPoint.x <= range.Max().x) {
+    const Handle<GroundBlock> placed = m_group->ShowBlock(this, false);
+    if (placed && placed != this) {
+      m_rightBlock = placed;
+      placed->m_leftBlock = this;
+    }
+  }
+}
+
+// A group
+
+void GroundBlockGroup::Setup(Handle<engine::Camera> camera) {
+  m_camera = camera;
+  m_recycledBlocks.clear();
+  for (const Handle<GroundBlock>& block : Blocks) {
+    if (!block) continue;
+    block->Setup(this);
+    if (block == FirstBlock) continue;
+    block->SetRecycled(true);
+    m_recycledBlocks.push_back(block);
+  }
+  if (FirstBlock) FirstBlock->SetRecycled(false);
+}
+
+void GroundBlockGroup::RecycleBlock(Handle<GroundBlock> block) { m_recycledBlocks.push_back(block); }
+
+Rect GroundBlockGroup::CalculateCameraRange(const engine::Camera& camera, const engine::Transform& cameraTrans,
+                                            const engine::Transform& ownTrans) {
+  const Vector3 eye = cameraTrans.Position();
+  const float d = std::abs(eye.z - ownTrans.Position().z);
+  const float h = d * std::tan(glm::radians(camera.fieldOfView / 2));
+  const float aspect = camera.Aspect();
+  return Rect(eye.x - aspect * h, eye.y - h, 2 * aspect * h, 2 * h);
+}
+
+void GroundBlockGroup::DoUpdate() {
+  if (Blocks.empty() || !m_camera) return;
+  m_cameraRange = CalculateCameraRange(*m_camera, *m_camera->GetTransform(), *GetTransform());
+  for (const Handle<GroundBlock>& block : Blocks) {
+    if (block && !block->IsRecycled()) block->DoUpdate(m_cameraRange);
+  }
+  const bool allRecycled =
+      std::ranges::all_of(Blocks, [](const Handle<GroundBlock>& block) { return !block || block->IsRecycled(); });
+  if (!allRecycled || m_recycledBlocks.empty()) return;
+  // The camera has jumped away from every block: start again where it looks.
+  const Handle<GroundBlock> block = m_recycledBlocks.back();
+  m_recycledBlocks.pop_back();
+  block->Unlink();
+  const Vector3 position = block->GetTransform()->Position();
+  block->GetTransform()->SetPosition({m_camera->GetTransform()->Position().x, position.y, position.z});
+  block->SetRecycled(false);
+}
+
+Handle<GroundBlock> GroundBlockGroup::ShowBlock(Handle<GroundBlock> baseBlock, bool bLeft) {
+  if (m_recycledBlocks.empty()) return nullptr;
+  auto chosen = m_recycledBlocks.end() - 1;
+  if (*chosen == baseBlock) {
+    if (chosen == m_recycledBlocks.begin()) return nullptr;
+    --chosen;
+  }
+  const Handle<GroundBlock> block = *chosen;
+  m_recycledBlocks.erase(chosen);
+  const float baseX = baseBlock->GetTransform()->Position().x;
+  const float step = baseBlock->GroundSize.width + Margin;
+  const Vector3 first = FirstBlock ? FirstBlock->GetTransform()->Position() : block->GetTransform()->Position();
+  block->GetTransform()->SetPosition({bLeft ? baseX - step : baseX + step, first.y, first.z});
+  block->SetRecycled(false);
+  return block;
+}
+
+// The system and the follower
+
+void GroundBlockSystem::OnCreate() {
+  for (const Handle<GroundBlockGroup>& group : BlockGroups) {
+    if (group) group->Setup(CameraTarget);
+  }
+}
+
+void GroundBlockSystem::OnFrame() {
+  for (const Handle<GroundBlockGroup>& group : BlockGroups) {
+    if (group) group->DoUpdate();
+  }
+}
+
+void GroundBlockFollowTarget::OnLateFrame() {
+  if (!FollowTarget) return;
+  const Vector3 target = FollowTarget->Position();
+  GetTransform()->SetPosition({target.x + Offset.x, target.y + Offset.y, GetTransform()->Position().z});
+}
+
+}  // namespace vorda

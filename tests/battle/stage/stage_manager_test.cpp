@@ -1,0 +1,189 @@
+// The stage on the test scene's battle: its waves, its clock, when it ends and what it reports.
+#include "battle/stage/stage_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/actors/zaku.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/herald/herald.h"
+#include "battle/numeric/unit.h"
+#include "battle/numeric/zion.h"
+#include "battle/numeric/zion_context.h"
+#include "battle/stage/stage_data.h"
+#include "battle/stage/stage_status.h"
+#include "battle/stage/wave_monster_record_data.h"
+#include "core/scene/util_scene.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "net/transport/packet.h"
+#include "support/bundles.h"
+#include "support/frames.h"
+
+namespace vorda {
+
+class StageManagerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::StartBundles();
+    UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
+    engine = engine::Scenes::FindComponent<FestraEngine>();
+    ASSERT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
+    // The harness's own monsters stay out of the way; the stage brings its own.
+    for (const Handle<Zaku>& enemy : FestraEngine::aiList()) engine::Destroy(enemy->GetGameObject());
+    FestraEngine::aiList().clear();
+    engine::GameObject::Create("StageManager")->AddComponent<StageManager>();
+    stage = StageManager::Instance();
+    stage->SetScreenSizeInWorldCoordinates({10, 6});
+  }
+  void TearDown() override { UtilScene::LoadScene("Empty", SceneMode::Single, false); }
+
+  void GiveWaves(std::vector<std::vector<WaveData>> waves) {
+    auto cd = std::make_shared<CombatData>();
+    for (auto& wave : waves) cd->waves.insert_or_assign(++cd->realWaves, std::move(wave));
+    stage->combatData = cd;
+    stage->_StageStatus->totalwave = cd->realWaves;
+    Herald::AddListener(Herald::LorkeEventType::OnDie, Bind(&*stage, &StageManager::OnSomeoneDie));
+  }
+
+  void Tick(int times = 1) {
+    for (int i = 0; i < times; ++i) stage->DoSomeUpdate(0.1f);
+  }
+
+  int& waveIndex() { return stage->currentWaveIndex; }
+  int& waveCount() { return stage->_CurrentWaveCount; }
+  Game::StageProgress TowerProgress(int wave) { return stage->TowerProgress(wave); }
+  StageStatus& status() { return *stage->_StageStatus; }
+
+  Handle<FestraEngine> engine;
+  Handle<StageManager> stage;
+};
+
+namespace {
+
+TEST_F(StageManagerTest, AWaveStartsOnceRelativeToTheCameraAndEndsWhenItsEnemiesDie) {
+  GiveWaves({{{.id = 1, .mon = 1001, .num = 1, .delay = 0, .dis = 1, .level = 1},
+              {.id = 2, .mon = 1001, .num = 1, .delay = 1, .dis = 2, .level = 1}},
+             {{.id = 1, .mon = 1002, .num = 1, .level = 1}}});
+  std::vector<int> starts;
+  Herald::AddListener(Herald::LorkeEventType::OnStageWaveStart,
+                      Bind(&*stage, [&](StageContext ctx) { starts.push_back(ctx.stageStatus->waveindex); }));
+  const float origin = FestraEngine::CameraLookAt()->GetTransform()->Position().x;
+  Tick();
+  EXPECT_EQ(waveIndex(), 1);
+  EXPECT_EQ(stage->CurrentWaveCount(), 2);
+  ASSERT_TRUE(test::StepUntil([] { return FestraEngine::aiList().size() == 1; }, 1));
+  EXPECT_NEAR(FestraEngine::aiList()[0]->GetTransform()->Position().x, origin + 10, 0.1);
+  // The camera may travel one screen width to either side of the wave's middle.
+  EXPECT_FLOAT_EQ(FestraEngine::ZoneLeft(), origin + 5 - 15);
+  EXPECT_FLOAT_EQ(FestraEngine::ZoneRight(), origin + 5 + 15);
+  // The later entry spawns from the same origin, however the camera has moved.
+  FestraEngine::CameraLookAt()->GetTransform()->SetPosition({origin + 3, 0, 0});
+  ASSERT_TRUE(test::StepUntil([] { return FestraEngine::aiList().size() == 2; }, 2));
+  EXPECT_NEAR(FestraEngine::aiList()[1]->GetTransform()->Position().x, origin + 20, 0.1);
+  EXPECT_THAT(starts, testing::ElementsAre(1));
+
+  // A hero's death is no enemy's.
+  Herald::Broadcast(Herald::LorkeEventType::OnDie, {.owner = FestraEngine::heroList()[0]});
+  EXPECT_EQ(stage->CurrentWaveCount(), 2);
+  for (const Handle<Zaku>& enemy : std::vector<Handle<Zaku>>(FestraEngine::aiList())) {
+    Herald::Broadcast(Herald::LorkeEventType::OnDie, {.owner = enemy});
+  }
+  Tick(2);
+  EXPECT_EQ(waveIndex(), 2);
+}
+
+TEST_F(StageManagerTest, TheLastWaveClearedWinsAndAllHeroesDeadLoses) {
+  GiveWaves({{}});
+  bool success = false;
+  waveIndex() = 1;
+  EXPECT_TRUE(stage->IsStageDone(success));
+  EXPECT_TRUE(success);
+
+  GiveWaves({{}, {}});
+  EXPECT_FALSE(stage->IsStageDone(success));
+  for (const Handle<Zaku>& hero : FestraEngine::heroList()) hero->isDead = true;
+  EXPECT_TRUE(stage->IsStageDone(success));
+  EXPECT_FALSE(success);
+}
+
+TEST_F(StageManagerTest, TimeOverStrikesTheHeroesDownAndIsALoss) {
+  GiveWaves({{}, {}});
+  stage->timeLimit = StageTimeLimit::LevelLimit;
+  stage->limitOpen = true;
+  stage->limitTimes = 0.15f;
+  waveIndex() = 1;
+  waveCount() = 1;
+  stage->UpdateLimitTime(0.1f);
+  EXPECT_FALSE(stage->LimitTimeOver());
+  // The server's extra wave has no clock.
+  status().triggerWaveIndex = 1;
+  stage->UpdateLimitTime(1);
+  EXPECT_FLOAT_EQ(stage->BattleElapsedTime(), 0.1f);
+  status().triggerWaveIndex = -1;
+  stage->UpdateLimitTime(0.1f);
+  bool success = true;
+  ASSERT_TRUE(stage->IsStageDone(success));
+  EXPECT_FALSE(success);
+  EXPECT_TRUE(status().timeOver);
+  test::StepFrames(2);
+  for (const Handle<Zaku>& hero : FestraEngine::heroList()) EXPECT_TRUE(hero->isDead);
+}
+
+TEST_F(StageManagerTest, TheReportedWavesLeaveOutALostWaveAndTheTriggerWave) {
+  struct Case {
+    int wave;
+    bool success;
+    int trigger;
+    int reported;
+  };
+  for (const Case c : {Case{3, false, -1, 2}, Case{3, false, 2, 1}, Case{5, true, 3, 4}, Case{1, false, -1, 0}}) {
+    waveIndex() = c.wave;
+    status().success = c.success;
+    status().triggerWaveIndex = c.trigger;
+    EXPECT_EQ(stage->FinishWaveCount(), c.reported) << c.wave << " " << c.success << " " << c.trigger;
+  }
+}
+
+TEST_F(StageManagerTest, ALostTowerBattleRecordsTheLivingAndTheUnspawned) {
+  GiveWaves({{{.id = 1, .mon = 1001, .num = 2, .level = 1}, {.id = 2, .mon = 1002, .num = 1, .delay = 99}}});
+  Tick();
+  test::StepFrames(2);
+  ASSERT_THAT(FestraEngine::aiList(), testing::SizeIs(2));
+  Unit& hurt = *FestraEngine::aiList()[0]->unit();
+  Zion::SetZionValue(ZionContext::Empty, hurt, "hp", ExpressionValue(Fix64::FromDouble(120.7)));
+  Unit& slain = *FestraEngine::aiList()[1]->unit();
+  Zion::SetZionValue(ZionContext::Empty, slain, "hp", ExpressionValue(Fix64(0)));
+  status().totalEnemyHP = 1000;
+
+  Packet packet(TowerProgress(1).Data);
+  WaveMonsterRecordData record;
+  record.Decode(packet);
+  ASSERT_TRUE(record.IsValid);
+  EXPECT_EQ(record.WaveIndex, 1);
+  EXPECT_THAT(record.MonsterIDs, testing::ElementsAre(1001, 1002));
+  EXPECT_THAT(record.MonsterHPs, testing::ElementsAre(120, WaveMonsterRecordData::NOT_SPAWNED));
+}
+
+TEST_F(StageManagerTest, ATowerStageResumesTheRecordedWaveWithItsHitPoints) {
+  WaveMonsterRecordData record;
+  record.WaveIndex = 2;
+  record.MonsterIDs = {1001, 1001};
+  record.MonsterHPs = {30, 0};
+  Packet packet;
+  record.Encode(packet);
+  stage->SetTowerBattleData(packet.GetData());
+  GiveWaves({{{.id = 1, .mon = 1002, .num = 1}}, {{.id = 1, .mon = 1001, .num = 3, .level = 1}}});
+  stage->IsTowerBattle = true;
+  waveIndex() = 1;
+  Tick();
+  EXPECT_EQ(waveIndex(), 2);
+  EXPECT_EQ(stage->CurrentWaveCount(), 2) << "the record's count, not the table's";
+  test::StepFrames(2);
+  ASSERT_THAT(FestraEngine::aiList(), testing::SizeIs(2));
+  EXPECT_EQ(FestraEngine::aiList()[0]->unit()->hp.CurrentHP(), Fix64(30));
+  EXPECT_GT(FestraEngine::aiList()[1]->unit()->hp.CurrentHP(), Fix64(30)) << "a monster recorded at 0 comes back fresh";
+}
+
+}  // namespace
+}  // namespace vorda
