@@ -5,7 +5,9 @@
 
 namespace vorda::devserver {
 
-void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed) {
+namespace {
+
+void AddCounts(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed) {
   Game::PlayerWrap& player = context.Player();
   for (const Game::ItemData& item : gained) {
     const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, item.ItemID);
@@ -14,12 +16,18 @@ void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::Ite
     changed.ItemDatas.push_back({.ItemID = item.ItemID, .Count = count});
   }
   context.Push(ClientCmdsCodes::ITEM_CHANGE_NTF, changed);
+}
+
+}  // namespace
+
+void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed) {
+  AddCounts(context, gained, changed);
   context.Push(ClientCmdsCodes::GETITEMLIST_NTF, Game::ItemDataList{gained});
 }
 
-void Give(Context& context, const std::vector<Game::ItemData>& gained) {
+void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained) {
   Game::ItemDataList changed;
-  Give(context, gained, changed);
+  AddCounts(context, gained, changed);
 }
 
 }  // namespace vorda::devserver

@@ -10,6 +10,7 @@ namespace vorda::devserver {
 
 /// Gives the items, then shows them to the player as gained. `changed` may already hold other new counts.
 void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed);
-void Give(Context& context, const std::vector<Game::ItemData>& gained);
+/// Gives the items and tells their new counts only, for a request whose client shows the gain itself.
+void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained);
 
 }  // namespace vorda::devserver

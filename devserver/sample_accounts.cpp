@@ -152,7 +152,14 @@ void WalkTheLanternRoad(Game::PlayerWrap& player) {
     mainStories.Storys.push_back({id, Game::HeroInfoState::HeroInfoState_Read, /*RewardFlag=*/1});
     player.StoryID = id;
   }
-  player.UnlockStory = {mainStories};
+  // The second chapter's first reward is still to claim in the gallery, and so is Akari's story, which is new.
+  mainStories.Storys.back().RewardFlag = 0;
+  Game::StoryInfo heroStories{Game::StoryClass::StoryClass_Hero};
+  heroStories.Storys = {{101, Game::HeroInfoState::HeroInfoState_Unread, /*RewardFlag=*/0},
+                        {201, Game::HeroInfoState::HeroInfoState_Read, /*RewardFlag=*/1}};
+  Game::StoryInfo pictures{Game::StoryClass::StoryClass_CG};
+  pictures.Storys = {{101, Game::HeroInfoState::HeroInfoState_Read, /*RewardFlag=*/0}};
+  player.UnlockStory = {mainStories, heroStories, pictures};
   for (const int id : {101, 102, 103}) player.Stages.push_back({id, {true, true, true}});
   player.Stages.push_back({104, {true, true, false}});
   player.ChapData = {{.ChapID = 10001, .Star = 11}};

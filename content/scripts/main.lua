@@ -5,6 +5,7 @@ screenAdjust = require("Utils/screenAdjust")
 playerData = require("Utils/playerData")
 SharePanelLua = require("Utils/sharePanel")
 ActivityHelper = require("Utils/activityHelper")
+StoryReviewLua = require("Utils/storyReview")
 
 -- Whether the page of a gacha activity is listed: while its gacha is in the tables.
 function HasLotteryID(lotteryID)

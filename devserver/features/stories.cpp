@@ -36,7 +36,7 @@ void Read(Context& context, const Game::StoryUploadData& upload) {
   story.StoryState = Game::HeroInfoState::HeroInfoState_Read;
 }
 
-/// The reward of a story read in the gallery, once.
+/// The reward of a story read in the gallery, once. The gallery shows it when the answer comes.
 void ClaimReward(Context& context, const Game::StoryUploadData& upload) {
   Game::StoryData& story = StoryOf(context.Player(), upload.StoryType, upload.StoryID);
   const StoryRewardConfig* reward =
@@ -46,7 +46,7 @@ void ClaimReward(Context& context, const Game::StoryUploadData& upload) {
   story.RewardFlag = 1;
   std::vector<Game::ItemData> gained;
   for (const auto& item : reward->rewardList) gained.push_back({.ItemID = item->ItemID, .Count = item->Count});
-  Give(context, gained);
+  GiveQuietly(context, gained);
 }
 
 const Registration kStories({.requests = {{ServerCSCmdsCodes::UPLOAD_STORYID, Report},

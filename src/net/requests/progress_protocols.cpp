@@ -10,6 +10,10 @@ void StoryProtocol::SendRPC(int storyId, Game::StoryClass storyClass) {
   Send(nullptr, Game::StoryUploadData{.StoryType = storyClass, .StoryID = storyId});
 }
 
+void StoryReadProtocol::SendRPC(int storyId, Game::StoryClass storyClass) {
+  Send(nullptr, Game::StoryUploadData{.StoryType = storyClass, .StoryID = storyId});
+}
+
 void StoryRewardProtocol::SendRPC(int storyId, Game::StoryClass storyClass, Action<> callback) {
   Send(callback, Game::StoryUploadData{.StoryType = storyClass, .StoryID = storyId});
 }

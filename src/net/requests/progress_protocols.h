@@ -11,8 +11,11 @@ class StoryProtocol : public Request<ServerCSCmdsCodes::UPLOAD_STORYID, kNoLock 
   static void SendRPC(int storyId, Game::StoryClass storyClass);
 };
 
-/// The gallery sends it.
-class StoryReadProtocol : public Request<ServerCSCmdsCodes::PLAYERCG_READ, kNamesError> {};
+/// The gallery sends it for a story replayed for the first time.
+class StoryReadProtocol : public Request<ServerCSCmdsCodes::PLAYERCG_READ, kNamesError> {
+ public:
+  static void SendRPC(int storyId, Game::StoryClass storyClass);
+};
 
 class StoryRewardProtocol
     : public Request<ServerCSCmdsCodes::PLAYERSTORY_REWARD, kNoLock | kInBackground | kNamesError> {

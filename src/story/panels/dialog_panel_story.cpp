@@ -1,5 +1,7 @@
 #include "story/panels/dialog_panel_story.h"
 
+#include "design/framework/locale/to_i18n.h"
+#include "story/panels/memories_panel.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -14,13 +16,13 @@ void DialogPanelStory::Fill(const std::string& text, Action<> ok, Action<> cance
   onOk = ok;
   onCancel = cancel;
   onBack = back;
-  // TODO(MemoriesPanel): while a replayed story runs, show backCanvas in place of the normal pair, and tips with
-  // "StoryReward-Tips" when its reward waits. Until then every skip is an ordinary one.
-  const bool isMemories = false;
+  // A story replayed from the memories may also be left.
+  const bool isMemories = static_cast<bool>(MemoriesPanel::CurrentCProcess());
   backCanvas->GetGameObject()->SetActive(isMemories);
   btnOk->Source()->SetActive(!isMemories);
   btnCancel->Source()->SetActive(!isMemories);
-  tips->GetGameObject()->SetActive(false);
+  tips->GetGameObject()->SetActive(isMemories && MemoriesPanel::HasReward());
+  tips->SetText(ExtentionNorra::ToI18n("StoryReward-Tips"));
 }
 
 void DialogPanelStory::OnReady() {

@@ -12,6 +12,7 @@
 #include "story/panels/avg_review_panel.h"
 #include "story/panels/dialog_panel_story.h"
 #include "story/panels/first_show_panel.h"
+#include "story/panels/memories_panel.h"
 #include "story/panels/story_item_cell.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
@@ -310,7 +311,7 @@ void StoryPanel::OnSkip() {
       [self, resume] {
         resume(self);
         HonJinApi::Quit();
-        // TODO(MemoriesPanel): BackToWin.
+        MemoriesPanel::BackToWin();
         if (!self) return;
         self->StopAllProcesses();
         self->Close();

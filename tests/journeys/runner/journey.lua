@@ -164,7 +164,9 @@ step("read_story", function(name)
   game.wait(function()
     if not ui:GetPanel("StoryPanel") and not ui:GetPanel("StoryLoadingPanel") then return true end
     local naming = ui:GetPanel("NamePanel")
-    if naming then
+    if ui:GetPanel("PlayerNetWorkBusying") then
+      -- The answer comes first.
+    elseif naming then
       game.advance(0.5)
       naming.inputName:SetValue("")
       game.type("NamePanel/inputName", name or "Hana")

@@ -1,0 +1,240 @@
+#include "story/panels/memories_panel.h"
+
+#include "assets/pictures.h"
+#include "core/text/text.h"
+#include "core/util/values.h"
+#include "design/stories/side_story_configs.h"
+#include "design/stories/story_chapter_config.h"
+#include "design/stories/story_extra_configs.h"
+#include "engine/object/global.h"
+#include "engine/object/log.h"
+#include "engine/ui/widgets/button.h"
+#include "net/requests/progress_protocols.h"
+#include "player/player_resources.h"
+#include "story/panels/story_lists.h"
+#include "story/runner/c_process.h"
+#include "story/runner/c_story_model.h"
+#include "ui/dialogs/reward_panels.h"
+#include "ui/displays/item_widgets.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+using enum Game::StoryClass;
+using enum Game::HeroInfoState;
+
+constexpr char kLockedCG[] = "cg/cg_00_00";
+constexpr char kLockedTitle[] = "?  ?  ?";
+constexpr Color kLockedBackground{0.55f, 0.55f, 0.55f, 1};
+/// A heroine's pages 4 and 5 are plain lists, numbered in their order.
+constexpr int kFirstPlainPage = 4;
+
+void SetShown(Handle<Transform> part, bool shown) { part->GetGameObject()->SetActive(shown); }
+
+template <class T>
+Handle<T> PartOf(Handle<CBView> section, std::string_view path) {
+  const Handle<Transform> found = section->GetRectTransform()->Find(path);
+  return found ? found->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void MemoryItem::OnReady() {
+  GridItem::OnReady();
+  btn->onClick.Add(Bind(this, [this] { Click(); }));
+}
+
+void MemoryItem::OnData() {
+  GridItem::OnData();
+  if (!HasData()) return;
+  txtTitle->SetText(ExtentionGame::ToVertical(data.storyName));
+  txtIndex->SetText(data.storyNum);
+  const Game::HeroInfoState state = PlayerResources::Instance()->GetStoryState(data.storyClass, data.storyID);
+  const bool isLocked = state == HeroInfoState_Lock;
+  SetShown(txtUnlock, isLocked);
+  btn->SetInteractable(!isLocked);
+  imgNew->GetGameObject()->SetActive(state == HeroInfoState_Unread);
+  if (isLocked) txtTitle->SetText(kLockedTitle);
+  imgBg->SetColor(isLocked ? kLockedBackground : Color::kWhite);
+  txtIndex->SetColor(UtilGame::FormatColor(isLocked ? "444444FF" : "040000FF"));
+  if (data.storyClass != StoryClass_Main) txtTitle->SetColor(UtilGame::FormatColor("783415FF"));
+  if (isLocked) {
+    SetShown(huikan, false);
+    SetShown(Img_yiling, false);
+    return;
+  }
+  hasReward = data.storyReward >= 1 && PlayerResources::Instance()->GetStoryRewardState(data.storyClass, data.storyID);
+  SetShown(huikan, hasReward);
+  SetShown(Img_yiling, !hasReward && data.storyReward > 0);
+  const StoryRewardConfig* reward = hasReward ? StoryRewardConfig::_()->GetData(data.storyReward) : nullptr;
+  if (reward && !reward->rewardList.empty()) {
+    const Item& first = *reward->rewardList.front();
+    UtilGame::SetItemIcon(icon, nullptr, first.ItemID, 0, true, false);
+    num->SetText(std::to_string(first.Count));
+  }
+}
+
+void OllaMemoryItem::OnData() {
+  MemoryItem::OnData();
+  if (HasData()) UtilGame::ShowImage(headimg, data.storyNum);
+}
+
+MemoriesPanel::Replay& MemoriesPanel::Shared() { return engine::Global<Replay>(); }
+
+int MemoriesPanel::GetLayout() const { return 1600; }
+
+void MemoriesPanel::OnReady() {
+  CBBridgePanelBase::OnReady();
+  for (const auto list : {heroMemoryList, heroMemoryChatperList, mainMemoryList}) {
+    list->OnClick = Bind(this, &MemoriesPanel::onClick);
+  }
+  btnBack->AddClickEvent(Bind(this, [this] { Back(); }));
+}
+
+void MemoriesPanel::OnShowFromCache() {
+  CBBridgePanelBase::OnShowFromCache();
+  heroMemory->UnActive();
+  mainMemory->UnActive();
+  for (const auto header : {Image1, Image2, Image3, Image4}) header->GetGameObject()->SetActive(false);
+}
+
+void MemoriesPanel::SetStoryInfo(Game::StoryClass type, int paramID, int pageID) {
+  Shared().storyClass = type;
+  _paramID = paramID;
+  _pageID = pageID;
+  for (const auto header : {Image1, Image2, Image3, Image4}) header->GetGameObject()->SetActive(false);
+  if (type == StoryClass_Honjin || type == StoryClass_Olla) {
+    SetShown(ollaMemory, true);
+    heroMemoryChatperList->UnActive();
+    heroMemory->UnActive();
+    mainMemory->UnActive();
+    ollaMemoryList->SetData(UtilGame::GetStoryList(type == StoryClass_Honjin ? -1 : -2, paramID), 0);
+    ollaMemoryList->Active();
+    return;
+  }
+  SetShown(ollaMemory, false);
+  if (type == StoryClass_Hero) {
+    ShowHeroPage(paramID, pageID);
+  } else {
+    ShowChapter(type, paramID);
+  }
+}
+
+void MemoriesPanel::ShowHeroPage(int heroID, int pageID) {
+  _heroId = heroID;
+  std::vector<CommonStoryConfig> stories = UtilGame::GetStoryList(heroID, pageID);
+  mainMemory->UnActive();
+  heroMemory->Active();
+  const Handle<Transform> chapterInfo = heroMemory->GetRectTransform()->Find("chapterInfo");
+  if (pageID >= kFirstPlainPage) {
+    for (std::size_t i = 0; i < stories.size(); ++i) stories[i].storyNum = std::to_string(i + 1);
+    heroMemoryList->SetData(std::move(stories), 0);
+    heroMemoryList->Active();
+    SetShown(chapterInfo, false);
+    heroMemoryChatperList->UnActive();
+    Image3->GetGameObject()->SetActive(true);
+    return;
+  }
+  heroMemoryChatperList->SetData(std::move(stories), 0);
+  heroMemoryChatperList->Active();
+  SetShown(chapterInfo, true);
+  heroMemoryList->UnActive();
+  Image2->GetGameObject()->SetActive(true);
+  const HeroStoryChapterConfig* page = HeroStoryChapterConfig::_()->GetDataByPageHeroID(heroID, pageID);
+  if (!page) return;
+  ShowChapterInfo(heroMemory, page->IsUnlock() ? page->Image : kLockedCG, page->Name, page->Desc);
+}
+
+void MemoriesPanel::ShowChapter(Game::StoryClass type, int chapterID) {
+  _mainStoryChapterID = chapterID;
+  heroMemory->UnActive();
+  mainMemory->Active();
+  (type == StoryClass_Main ? Image1 : Image4)->GetGameObject()->SetActive(true);
+  const StoryChapterConfig* chapter = StoryChapterConfig::_()->GetData(chapterID);
+  mainMemoryList->SetData(chapter ? chapter->SubStoryConfs : std::vector<CommonStoryConfig>{}, 0);
+  if (!chapter) return;
+  ShowChapterInfo(mainMemory, chapter->IsUnlock() ? chapter->ImageCg : kLockedCG, chapter->Name, chapter->Desc);
+}
+
+void MemoriesPanel::ShowChapterInfo(Handle<CBView> section, const std::string& cg, const std::string& name,
+                                    const std::string& desc) {
+  if (const auto picture = PartOf<engine::Image>(section, "chapterInfo/cg")) UtilGame::ShowImageCG(picture, cg);
+  if (const auto title = PartOf<engine::Text>(section, "chapterInfo/memoryTitle/txtMemoryTitle")) title->SetText(name);
+  if (const auto text = PartOf<engine::Text>(section, "chapterInfo/txtMemoryDesc")) text->SetText(desc);
+}
+
+void MemoriesPanel::onClick(Handle<MemoryItem> target) {
+  Replay& replay = Shared();
+  if (replay.isReplaying || CProcess::IsPlayLoadingEffect() || !target || !target->HasData()) return;
+  const CommonStoryConfig story = target->Data();
+  replay.sendStoryID = story.storyID;
+  replay.hasReward = target->hasReward;
+  replay.replayClass = story.storyClass;
+  replay.lastTarget = target;
+  for (const char* covering : {"HeroListPanel", "GrowRoadDetailPanel"})
+    CBGameUIManager::Instance()->CloseWindow(covering);
+  // Taken as read only once the replay has started: a story that cannot be loaded stays new.
+  replay.isReplaying = true;
+  replay.currentCProcess =
+      CStoryModel::Instance()->CreateLivingStory(story.storyClass, story.storyPath, &onFinish, &onFinish, true, false);
+  if (!replay.currentCProcess) {
+    replay.isReplaying = false;
+    return;
+  }
+  if (!target->imgNew->GetGameObject()->IsActiveSelf()) return;
+  StoryReadProtocol::SendRPC(story.storyID, story.storyClass);
+  if (replay.storyClass == StoryClass_Tale) {
+    PlayerResources::Instance()->ReadTaleStory(story.storyID, false);
+  } else {
+    PlayerResources::Instance()->ReadStory(story.storyClass, story.storyID);
+  }
+  target->imgNew->GetGameObject()->SetActive(false);
+}
+
+void MemoriesPanel::onFinish(Handle<CProcess> p) {
+  // TODO(HonJinGod): EndRun, which hands the home base back from story mode.
+  Replay& replay = Shared();
+  // Without a runner the replay never started; a forgotten one claims nothing.
+  if (!replay.isReplaying || !p) {
+    replay.isReplaying = false;
+    return;
+  }
+  if (replay.hasReward) {
+    replay.storyClass = replay.replayClass;
+    Log::Info("onFinish {} {}", replay.sendStoryID, static_cast<int>(replay.storyClass));
+    const int rewardID = StoryRewardConfig::RewardIDOf(replay.storyClass, replay.sendStoryID);
+    if (rewardID != 0) ClaimReward(replay.storyClass, replay.sendStoryID, rewardID);
+  }
+  replay.currentCProcess = nullptr;
+  replay.isReplaying = false;
+  replay.hasReward = false;
+}
+
+void MemoriesPanel::ClaimReward(Game::StoryClass storyClass, int storyID, int rewardID) {
+  // Marked claimed only once the server has given it, so that a refusal leaves it to claim again.
+  StoryRewardProtocol::SendRPC(storyID, storyClass, [storyClass, storyID, rewardID] {
+    PlayerResources::Instance()->SetStoryRewardState(storyClass, storyID);
+    const Handle<MemoryItem> cell = Shared().lastTarget;
+    if (cell && cell->HasData() && cell->Data().storyID == storyID) {
+      cell->hasReward = false;
+      SetShown(cell->huikan, false);
+      SetShown(cell->Img_yiling, true);
+    }
+    if (const StoryRewardConfig* reward = StoryRewardConfig::_()->GetData(rewardID)) {
+      RewardPanel::ShowReward(reward->rewardList);
+    }
+  });
+}
+
+Handle<CProcess> MemoriesPanel::CurrentCProcess() { return Shared().isReplaying ? Shared().currentCProcess : nullptr; }
+
+bool MemoriesPanel::HasReward() { return Shared().hasReward; }
+
+void MemoriesPanel::BackToWin() {
+  Replay& replay = Shared();
+  replay.currentCProcess = nullptr;
+  replay.isReplaying = false;
+}
+
+}  // namespace vorda

@@ -1,0 +1,90 @@
+-- The story review: the chapter ring, a chapter's memories with a reward to claim on replay, a heroine's page whose new
+-- story is read for the first time, and the pictures.
+local game = require("journey")
+game.log_in("veteran")
+
+local ui = vorda.CBGameUIManager.Instance()
+local hub = ui:OpenWindow("StoryReviewPanel")
+game.wait_panel("StoryReviewPanel")
+game.advance(0.5)
+
+-- The ring starts on the first chapter, with the last one before it.
+local function centre() return hub._mainStoryPanel:CurrentChapter().ID end
+local function card(name) return game.text(game.find("StoryReviewPanel/back"):GetTransform():Find(name):GetGameObject()) end
+assert(card("card1 4") == "Prologue", card("card1 4"))
+assert(card("card0 0") == "The Keeper's Book", card("card0 0"))
+game.shot("review_ring")
+game.tap("StoryReviewPanel/btnNext")
+game.advance(1)
+assert(centre() == 2, centre())
+game.tap("StoryReviewPanel/btnNext")
+game.advance(1)
+assert(centre() == 3, centre())
+game.shot("review_ring_turned")
+
+-- The centre card opens its chapter. The first story's reward waits; the others have none left.
+game.tap("StoryReviewPanel/btnMid")
+local memories = game.wait_panel("MemoriesPanel")
+game.advance(0.5)
+game.shot("memories_chapter")
+local first = game.find("MemoriesPanel/mainMemoryList/item (0)")
+assert(game.find("MemoriesPanel/mainMemoryList/huikan"), "the first story's reward mark")
+
+-- Reading it again claims the reward once, when the replay ends.
+game.tap(first)
+game.wait_panel("StoryPanel")
+game.read_story()
+game.wait_panel("RewardPanel")
+game.advance(0.5)
+game.shot("memories_reward")
+game.advance(0.5)
+game.tap("RewardPanel/btnOk")
+game.wait(function() return not ui:GetPanel("RewardPanel") end, "the reward to close")
+assert(not game.find("MemoriesPanel/mainMemoryList/huikan"), "no reward left to claim")
+game.tap("MemoriesPanel/btnBack")
+game.wait(function() return not ui:GetPanel("MemoriesPanel") end, "the memories to close")
+
+-- A heroine's page lists her new story; reading it tells the server, and its reward follows.
+game.tap("StoryReviewPanel/btnHero")
+game.wait_for("StoryReviewPanel/HeroStoryPanel")
+game.advance(0.5)
+game.shot("review_heroines")
+game.tap("StoryReviewPanel/gridHero/item (0)")
+game.wait_for("StoryReviewPanel/HeroStoryInfoPanel")
+game.advance(0.6)
+game.shot("review_heroine_page")
+game.tap("StoryReviewPanel/story1")
+game.wait_panel("MemoriesPanel")
+game.advance(0.5)
+game.shot("memories_heroine")
+assert(game.find("MemoriesPanel/heroMemoryChatperList/imgNew"), "her story is new")
+game.tap("MemoriesPanel/heroMemoryChatperList/item (0)")
+game.wait_panel("StoryPanel")
+game.read_story()
+game.wait_panel("RewardPanel")
+game.advance(0.5)
+game.tap("RewardPanel/btnOk")
+game.wait(function() return not ui:GetPanel("RewardPanel") end, "the reward to close")
+assert(not game.find("MemoriesPanel/heroMemoryChatperList/imgNew"), "no longer new")
+assert(vorda.PlayerResources.Instance():GetStoryState(vorda.StoryClass.StoryClass_Hero, 101) ==
+       vorda.HeroInfoState.HeroInfoState_Read)
+game.tap("MemoriesPanel/btnBack")
+game.wait(function() return not ui:GetPanel("MemoriesPanel") end, "the memories to close")
+
+-- Back on the page returns to the list of heroines; the pictures show the one that is unlocked.
+hub:onBack()
+game.advance(0.3)
+assert(not game.find("StoryReviewPanel/HeroStoryInfoPanel"))
+game.tap("StoryReviewPanel/btnCG")
+game.wait_for("StoryReviewPanel/CGStoryPanel")
+game.advance(0.5)
+game.shot("review_pictures")
+game.tap("StoryReviewPanel/gridCG/item (0)")
+game.wait_for("StoryReviewPanel/fullscreenCG")
+game.shot("review_picture")
+game.tap("StoryReviewPanel/fullscreenCG")
+game.wait_gone("StoryReviewPanel/fullscreenCG")
+
+-- The way back, which the scripts give it, closes the gallery.
+game.tap("StoryReviewPanel/btnBack")
+game.wait(function() return not ui:GetPanel("StoryReviewPanel") end, "the gallery to close")
