@@ -44,7 +44,9 @@ void StartStage(Context& context, int32_t stageID) {
   const int stamina = CountOf(player, Game::GOODS_ID::GOODS_ID_STAMINA);
   Require(stamina >= stage->FirstEnergy, ErrCode::ERR_STAMINA_NOT_ENOUGH);
   SetItemCount(player, Game::GOODS_ID::GOODS_ID_STAMINA, stamina - stage->FirstEnergy);
-  context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_STAMINA, .Count = stamina - stage->FirstEnergy}}});
+  context.Push(
+      ITEM_CHANGE_NTF,
+      Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_STAMINA, .Count = stamina - stage->FirstEnergy}}});
   Account::Battle& battle = Running(context);
   ++battle.count;
   battle.stageID = stageID;

@@ -211,8 +211,7 @@ engine::Routine OverActionBase::LoadActor(Vector3 pos) {
   if (monID.empty()) monID = GetBossID(StageManager::actionStageID());
   const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
   if (monID.empty() || !engine) co_return;
-  const Handle<CharacterConfig> character =
-      engine->GetComponent<FestraResManager>()->LoadCharacter(monID, nullptr);
+  const Handle<CharacterConfig> character = engine->GetComponent<FestraResManager>()->LoadCharacter(monID, nullptr);
   if (!character || !character->characterSkeleton) co_return;
   const Handle<engine::GameObject> object = engine::GameObject::Create(character->characterName);
   const Handle<engine::SkeletonAnimation> skeleton = object->AddComponent<engine::SkeletonAnimation>();
@@ -252,7 +251,8 @@ engine::Routine OverActionBase::Walk(float targetX, float speed) {
 
 void OverActionBase::ShowEmote(const std::string& effect, Vector3 position, bool turned) {
   const Quaternion rotation = turned ? Quaternion(Vector3(0, glm::radians(180.0f), 0)) : Quaternion(1, 0, 0, 0);
-  const Handle<engine::GameObject> object = AssetBundleManager::Instance()->InstantiatePrefab(effect, position, rotation);
+  const Handle<engine::GameObject> object =
+      AssetBundleManager::Instance()->InstantiatePrefab(effect, position, rotation);
   if (!object) return;
   ExtentionNorra::SetLayer(object, engine::Layers::Index("Player"));
   if (const Handle<EffectGroup> group = object->GetComponent<EffectGroup>()) {
