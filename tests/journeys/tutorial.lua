@@ -1,6 +1,8 @@
--- A new player is led through the sample tutorial: two pictures, a forced tap on the shelf's button while nothing
--- else answers, then a tap that is not forced on the letter, which a tap beside it passes by. Her progress reaches the server, and a restart in the
--- middle resumes at the saved step.
+-- A new player is led through the sample tutorial. On the hub: two pictures, a forced tap on the heroine's button
+-- while nothing else answers, a tap on the heroine herself and a short story. A restart after the forced tap replays the
+-- hub's steps from the pictures. Then on the sample shelf: a forced tap on its button, and a tap that is not forced on the
+-- letter, which a tap beside it passes by. Her progress reaches the server, and a restart in the middle resumes at the
+-- saved step.
 local game = require("journey")
 game.log_in("newcomer")
 
@@ -9,18 +11,86 @@ local ui = vorda.CBGameUIManager.Instance()
 assert(not guide.IsGuideOver(), "a new player has the tutorial to do")
 assert(not guide.IsShowing())
 
--- The shelf comes to the top, and the guide's pictures come over it.
+local function current() return guide.CurrentGuideConf() and guide.CurrentGuideConf().ID end
+
+--- Goes home to the hub, which the guide waits for.
+local function goHome()
+  local home = vorda.HonJinGod.Instance()
+  vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+  game.wait_panel("HonJinPanel")
+  game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the hub")
+end
+
+--- The hub's pictures, paged through.
+local function pictures(what)
+  game.wait_for("GuidePanel/guideImageRoot")
+  if what then game.shot(what) end
+  game.tap("GuidePanel/btnCloseGuideImage")
+  game.tap("GuidePanel/btnCloseGuideImage")
+end
+
+-- The hub comes to the top, and the guide's pictures come over it.
+goHome()
+game.wait_panel("GuidePanel")
+pictures("guide_pictures")
+
+-- The ring, the finger and the tip point at the heroine's button; nothing else on the hub answers, and the store is
+-- locked until her step is over.
+game.wait_for("GuidePanel/fingerTrans")
+assert(current() == 102)
+assert(game.text("GuidePanel/talkingText") == "Your heroine is waiting for you. Tap here to see her.")
+game.shot("guide_forced_tap")
+game.tap({60, 720})
+game.advance(0.5)
+assert(guide.IsShowing() and current() == 102, "a tap beside the target does nothing")
+assert(not vorda.PlayerResources.Instance():IsFunctionOpen(13, false, false), "the store waits")
+
+-- Her button's tap is passed on; the step is uploaded. A restart now replays the hub's steps from the pictures.
+game.tap("GuidePanel/highLightArea")
+local mgr = vorda.PaintingMgr.Instance()
+game.wait(function() return mgr:SpineAnimation() end, "her portrait")
+game.wait(function() return current() == 103 end, "the step on her")
+game.advance(1)
+game.restart()
+game.log_in("newcomer")
+guide = vorda.GuideManager
+ui = vorda.CBGameUIManager.Instance()
+goHome()
+game.wait_panel("GuidePanel")
+pictures()
+game.wait(function() return current() == 102 end, "her button again")
+game.tap("GuidePanel/highLightArea")
+
+-- The guide points at the heroine herself, in the world; only she answers a tap.
+mgr = vorda.PaintingMgr.Instance()
+game.wait(function() return mgr:SpineAnimation() end, "her portrait")
+game.wait(function() return guide.IsShowing() and current() == 103 end, "the step on her")
+game.wait(function() return not mgr:IsShowDialog() end, "her greeting to end", 30)
+game.shot("guide_world_target")
+local body = mgr.body
+local world = body:GetTransform():TransformPoint(body.center)
+local screen = ui:UICamera():WorldToScreenPoint(world)
+game.tap({screen.x, screen.y})
+
+-- A short story plays over the hub, and the hub's steps are over.
+game.wait_panel("StoryPanel")
+game.advance(1.5)
+game.shot("guide_story")
+game.wait(function()
+  if ui:GetPanel("StoryPanel") then game.tap({667, 200}) end
+  return guide.IsBigStepOver(1)
+end, "the end of the story", 60)
+assert(vorda.PlayerResources.Instance():IsFunctionOpen(13, false, false), "the store is open")
+mgr:Close()
+
+-- The shelf comes to the top, and the guide comes over it.
 ui:OpenWindow("SampleShelfPanel")
-local panel = game.wait_panel("GuidePanel")
-game.wait_for("GuidePanel/guideImageRoot")
-game.shot("guide_pictures")
-game.tap("GuidePanel/btnCloseGuideImage")
-game.tap("GuidePanel/btnCloseGuideImage")
+game.wait_panel("GuidePanel")
 
 -- The ring, the finger and the tip point at the shelf's button; the back button does not answer.
 game.wait_for("GuidePanel/fingerTrans")
 assert(game.text("GuidePanel/talkingText") == "The shelf holds your letters. Tap here to read the newest.")
-game.shot("guide_forced_tap")
+game.shot("guide_shelf")
 game.tap({60, 720})
 game.advance(0.5)
 assert(ui:TopPanel():PanelName() ~= "SampleLetterPanel" and guide.IsShowing(), "a tap beside the target does nothing")
@@ -28,14 +98,14 @@ assert(ui:TopPanel():PanelName() ~= "SampleLetterPanel" and guide.IsShowing(), "
 -- Its tap is passed on: the letter opens and the guide points at its reply, uploading what she has done.
 game.tap("GuidePanel/highLightArea")
 game.wait_panel("SampleLetterPanel")
-game.wait(function() return guide.IsShowing() and guide.CurrentGuideConf().ID == 103 end, "the last sub-step")
+game.wait(function() return guide.IsShowing() and guide.CurrentGuideConf().ID == 203 end, "the last sub-step")
 game.shot("guide_letter")
 
 -- That tap is not forced: one on the mask over the back button closes the overlay and goes back, but leaves the
 -- sub-step where it was.
 game.tap({60, 720})
 game.wait(function() return ui:TopPanel():PanelName() == "SampleShelfPanel" end, "the way back")
-assert(not guide.IsShowing() and guide.CurrentGuideConf().ID == 103)
+assert(not guide.IsShowing() and guide.CurrentGuideConf().ID == 203)
 
 -- A restart here resumes at the last sub-step that the server holds.
 game.restart()
@@ -44,7 +114,7 @@ assert(not guide.IsGuideOver())
 ui = vorda.CBGameUIManager.Instance()
 ui:OpenWindow("SampleLetterPanel")
 game.wait(function() return guide.IsShowing() end, "the guide after the restart")
-assert(guide.CurrentGuideConf().ID == 103)
+assert(guide.CurrentGuideConf().ID == 203)
 game.tap("GuidePanel/highLightArea")
 game.wait(function() return guide.IsGuideOver() end, "the end of the tutorial")
 assert(not guide.IsShowing())

@@ -63,7 +63,11 @@ function OnReady()
     end)
   end
   btnHero:AddClickEvent(function()
-    vorda.PaintingMgr.Instance():FirstShowHeroPainting(false)
+    local painting = vorda.PaintingMgr.Instance()
+    painting:FirstShowHeroPainting(false)
+    -- The tutorial may want the player to touch her.
+    local guide = vorda.GuideManager
+    guide.RaiseTrigger(vorda.GuideEnums.TriggerType.InitOver, "HeroPainting", painting.body:GetGameObject())
   end)
 end
 
