@@ -2,6 +2,7 @@
 
 #include "design/cards/card_config.h"
 #include "design/game_design.h"
+#include "design/interface/guide_config.h"
 #include "design/interface/open_function_config.h"
 #include "design/weapons/gem_config.h"
 #include "devserver/holdings.h"
@@ -166,6 +167,15 @@ void WalkTheLanternRoad(Game::PlayerWrap& player) {
   player.InitialTaskFinish = true;
 }
 
+/// Whatever is tried with the veteran is never led by the hand: she is at the last sub-step of every big step.
+void FinishTheTutorial(Game::PlayerWrap& player) {
+  for (const GuideBigStepConfig* bigStep : GuideBigStepConfig::_()->Rows()) {
+    if (const GuideConfig* last = bigStep->LastSubStepConf()) {
+      player.TutorialData.push_back(Game::IntPairWrap{.Key = bigStep->ID, .Value = last->ID});
+    }
+  }
+}
+
 }  // namespace
 
 bool IsVeteran(const Account& account) { return account.player.GUID.starts_with("veteran@"); }
@@ -183,6 +193,7 @@ void FillSampleAccount(Account& account) {
     TrainHeroines(player);
     FillBag(player);
     WalkTheLanternRoad(player);
+    FinishTheTutorial(player);
   }
   for (const OpenFunctionConfig* function : OpenFunctionConfig::_()->Rows()) {
     const bool earned = function->NeedLevel <= player.Level && function->storyID == 0;

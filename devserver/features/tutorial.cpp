@@ -1,5 +1,5 @@
 // The tutorial's progress: the last sub-step of each big step that the client has uploaded. A new account starts the
-// tutorial; the veteran has finished it, so that whatever is tried with her is never led by the hand.
+// tutorial; the veteran's account comes with it finished.
 #include "design/game_design.h"
 #include "design/interface/guide_config.h"
 #include "devserver/handler.h"
@@ -36,16 +36,7 @@ void UploadProgress(Context& context, const Game::IntPairWrap& step) {
   context.Push(ClientCmdsCodes::INITIAL_TASK_FINISH_NTF, true);
 }
 
-void FinishTutorialOfVeteran(Account& account) {
-  if (!IsVeteran(account)) return;
-  GameDesign::Init();
-  for (const GuideBigStepConfig* bigStep : GuideBigStepConfig::_()->Rows()) {
-    if (const GuideConfig* last = bigStep->LastSubStepConf()) ProgressOf(account.player, bigStep->ID).Value = last->ID;
-  }
-}
-
-const Registration kTutorial({.requests = {{ServerCSCmdsCodes::UPLOAD_TUTORIALID, UploadProgress}},
-                              .onCreate = FinishTutorialOfVeteran});
+const Registration kTutorial({.requests = {{ServerCSCmdsCodes::UPLOAD_TUTORIALID, UploadProgress}}});
 
 }  // namespace
 }  // namespace vorda::devserver
