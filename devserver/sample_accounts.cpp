@@ -22,6 +22,7 @@ constexpr Game::LimitData kStartingLimits{
     .MaxHonjinFollow = 1,
     .MaxInvite = 3,
     .MaxAssist = 1,
+    .AssistExtraExp = 2000,
     .MaxExpPool = 100'000,
     .MaxTokoyoStamina = 30,
     .MaxHangTime = 8 * 60 * 60,

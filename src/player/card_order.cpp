@@ -1,9 +1,12 @@
 // A card's place in the lineup and in lists. Where a key is taken from the other card, the higher value comes first.
 #include "core/util/ordering.h"
 #include "design/cards/card_config.h"
+#include "features/stage/lineup_panel.h"
+#include "features/stage/team_prefs.h"
 #include "player/card.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "script/lua_env_manager.h"
 
 namespace vorda {
 namespace {
@@ -15,19 +18,14 @@ int FavorOf(const CardConfig& card) {
 
 }  // namespace
 
-bool Card::IsCaptain() const {
-  // TODO(TeamPrefs): whether there is a curTeam, and this is its captain.
-  return false;
-}
+bool Card::IsCaptain() const { return TeamPrefs::_()->curTeam()->captain.get() == this; }
 
-int Card::GetCardStateInLineup() const {
-  // TODO(TeamPrefs): 2 in curTeam's heroList, 1 in its assistHeroList.
-  return 0;
-}
+int Card::GetCardStateInLineup() const { return TeamPrefs::_()->curTeam()->StateOf(*this); }
 
 bool Card::CanLineupInTower() const {
-  // TODO(LineupPanel): while IsTokoyoTower, what LuaEnvManager's towerFunction, if bound, says of instanceID.
-  return true;
+  if (!LineupPanel::IsTokoyoTower) return true;
+  const Handle<LuaEnvManager> scripts = LuaEnvManager::_();
+  return !scripts || !scripts->towerFunction || scripts->towerFunction.Call<bool>(instanceID);
 }
 
 int Card::CompareTo(const Card& other) const { return SortByClass(*this, other); }
@@ -39,7 +37,6 @@ int Card::SortByLevel(const Card& x, const Card& y) { return Compare(x.Level, y.
 int Card::SortByRarity(const Card& x, const Card& y) { return Compare(x.config->Rarity, y.config->Rarity); }
 
 int Card::SortAll(const Card& x, const Card& y) {
-  // TODO(HeroListPanel): while isLineup, its selectCard comes first, then the higher GetCardStateInLineup.
   return Compare(std::tie(y.Level, y.StarLevel, y.Exp, y.config->Rarity, x.config->CardId, x.instanceID),
                  std::tie(x.Level, x.StarLevel, x.Exp, x.config->Rarity, y.config->CardId, y.instanceID));
 }

@@ -6,6 +6,7 @@
 #include "core/time/util_time.h"
 #include "design/interface/open_function_config.h"
 #include "features/growth/grow_road_mgr.h"
+#include "features/stage/team_prefs.h"
 #include "net/commands/client_cmds.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
@@ -257,7 +258,7 @@ void ClientCmds::SkillAdvancdResultNtf(Command& cmd, const Game::SkillAdvanceRes
 }
 
 void ClientCmds::LineupChangeNtf(Command& cmd, const Game::LineupDataList& data) {
-  // TODO(TeamPrefs): UpdateTeam with each of data.Lineups, in order.
+  for (const Game::LineupData& lineup : data.Lineups) TeamPrefs::_()->UpdateTeam(lineup);
   WorldEvent::Dispatcher(EventConfig::UPDATE_LINEUP);
 }
 

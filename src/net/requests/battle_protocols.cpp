@@ -14,6 +14,10 @@ void LeaveBattle() {
 
 }  // namespace
 
+void LineupProtocol::SendRPC(Action<Command&, ErrCode> answered, const Game::LineupData& data) {
+  Send(std::move(answered), data);
+}
+
 void BattlePlayProtocol::SendRPC(int playID) {
   if (!Send(nullptr, playID)) return;
   // The mark stays cleared whatever the answer.

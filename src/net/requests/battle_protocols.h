@@ -10,8 +10,11 @@
 
 namespace vorda {
 
-/// The team store sends it.
-class LineupProtocol : public Request<ServerCSCmdsCodes::TEAM_CARD_DATA, kNamesError | kSavesGuide> {};
+/// Saves a team. The team store hears the answer, good or bad, to keep the team that the server holds.
+class LineupProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::TEAM_CARD_DATA, kNamesError | kSavesGuide> {
+ public:
+  static void SendRPC(Action<Command&, ErrCode> answered, const Game::LineupData& data);
+};
 
 class BattlePlayProtocol : public Request<ServerCSCmdsCodes::PLAYED_BATTLEID> {
  public:

@@ -2,6 +2,8 @@
 #include "core/util/ordering.h"
 #include "core/util/queries.h"
 #include "design/exploration/tokoyo_layer_config.h"
+#include "design/stages/chapter_config.h"
+#include "features/stage/team_prefs.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 
@@ -64,9 +66,12 @@ bool PlayerResources::IsDailyTokoyoRed() const {
 }
 
 bool PlayerResources::IsCardInTokoyo(const Card& card) const {
-  // TODO(TeamPrefs): whether it is a member or an assist of the team of ChapterConfig's Tokoyo, if dailyTokoyoLevel is
-  // at least 1, or of its ActivityTokoyo, if operationTokoyoLevel is.
-  return false;
+  const auto inTeamOf = [&card](const ChapterConfig* chapter) {
+    return chapter && TeamPrefs::_()->Team(chapter->teamID)->StateOf(card) != 0;
+  };
+  const ChapterConfig* chapters = ChapterConfig::_();
+  return (dailyTokoyoLevel >= 1 && inTeamOf(chapters->Tokoyo())) ||
+         (operationTokoyoLevel >= 1 && inTeamOf(chapters->ActivityTokoyo()));
 }
 
 }  // namespace vorda

@@ -7,6 +7,7 @@
 #include "design/shop/store_config.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
+#include "features/stage/team_prefs.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/records/snapshot_records.h"
 #include "net/session/player_net_work.h"
@@ -151,7 +152,7 @@ void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
   InviteDailyFinishCnt = player.OllaDailyRefreshCnt;
 
   HonjinArea = player.HonjinArea.AreaID;
-  // TODO(TeamPrefs): InitTeam with Lineup.
+  TeamPrefs::_()->InitTeam(player.Lineup);
   // TODO(SpaMgr): CacheHangData with Hangs.HangDatas and false, then UpdateHangDoveItemList with HangDove.
   // TODO(DojoMgr): CacheHangData with Dojos.
   // TODO(GaidenCenter): UpdateDataTotal with HonjinGaiden, then with GaidenHistory.

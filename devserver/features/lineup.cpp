@@ -1,0 +1,80 @@
+// The road into a battle: the teams, the play modes the player has looked at, and the chapters' star chests.
+#include <algorithm>
+#include <set>
+
+#include "design/cards/card_config.h"
+#include "design/items/reward_config.h"
+#include "design/stages/chapter_config.h"
+#include "devserver/handler.h"
+#include "devserver/holdings.h"
+#include "devserver/rewards.h"
+#include "player/item.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+
+/// Each card is owned and stands once; no heroine is in a team twice; the captain is a member.
+void CheckTeam(Game::PlayerWrap& player, const Game::LineupData& team) {
+  std::set<int> cards;
+  std::set<int> heroes;
+  const auto take = [&](int uid) {
+    const CardConfig& row = *CardConfig::_()->GetData(CardOf(player, uid).CardID);
+    Require(cards.insert(uid).second && heroes.insert(row.HeroId).second, ErrCode::ERR_INPUT_INVALID);
+  };
+  for (const int uid : team.CardUID) take(uid);
+  Require(std::ssize(team.AssistCardUID) <= player.Limits.MaxAssist, ErrCode::ERR_INPUT_INVALID);
+  for (const int uid : team.AssistCardUID) {
+    if (uid != -1) take(uid);
+  }
+  const bool captainStands = std::ranges::find(team.CardUID, team.LeadID) != team.CardUID.end();
+  Require(captainStands || (team.LeadID == -1 && team.CardUID.empty()), ErrCode::ERR_INPUT_INVALID);
+}
+
+void SaveTeam(Context& context, const Game::LineupData& team) {
+  CheckTeam(context.Player(), team);
+  std::vector<Game::LineupData>& teams = context.Player().Lineup;
+  const auto kept = std::ranges::find(teams, team.LineupID, &Game::LineupData::LineupID);
+  if (kept == teams.end()) {
+    teams.push_back(team);
+  } else {
+    *kept = team;
+  }
+}
+
+void NotePlayed(Context& context, int playID) {
+  std::vector<int32_t>& played = context.Player().PlayedBattleID;
+  if (std::ranges::find(played, playID) == played.end()) played.push_back(playID);
+}
+
+void ClaimStarChest(Context& context, const Game::ChapStarAwardReq& request) {
+  const ChapterConfig* chapter = ChapterConfig::_()->GetData(request.ChapID);
+  Require(chapter && request.Pos >= 0 && request.Pos < std::ssize(chapter->starRewardList), ErrCode::ERR_INPUT_INVALID);
+  std::vector<Game::ChapterWrap>& chapters = context.Player().ChapData;
+  const auto progress = std::ranges::find(chapters, request.ChapID, &Game::ChapterWrap::ChapID);
+  Require(progress != chapters.end(), ErrCode::ERR_TASK_NOT_FINISH);
+  const int needed = request.Pos < std::ssize(chapter->starStepAry) ? chapter->starStepAry[request.Pos] : 0;
+  Require(progress->Star >= needed, ErrCode::ERR_TASK_NOT_FINISH);
+  std::vector<bool>& claimed = progress->Award;
+  if (std::ssize(claimed) <= request.Pos) claimed.resize(request.Pos + 1, false);
+  Require(!claimed[request.Pos], ErrCode::ERR_TASK_ALREADY_RECIVIED);
+  claimed[request.Pos] = true;
+
+  std::vector<Game::ItemData> gained;
+  for (const std::shared_ptr<Item>& item : chapter->starRewardList[request.Pos]->itemList) {
+    gained.push_back({.ItemID = item->ItemID, .Count = item->Count});
+  }
+  context.Push(CHAPTER_DATA_NTF, *progress);
+  // The map shows the chest's reward itself.
+  Add(context, gained);
+}
+
+const Registration kLineup({.requests = {
+                                {ServerCSCmdsCodes::TEAM_CARD_DATA, SaveTeam},
+                                {ServerCSCmdsCodes::PLAYED_BATTLEID, NotePlayed},
+                                {ServerCSCmdsCodes::CHAPTER_STAR_AWARD, ClaimStarChest},
+                            }});
+
+}  // namespace
+}  // namespace vorda::devserver
