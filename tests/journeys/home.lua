@@ -19,7 +19,7 @@ arrive("the end of the entry")
 assert(home:CurHonJinScene() == vorda.HonJinTopology.honjin)
 assert(game.text("HonJinPanel/txtZone") == "Great Hall")
 assert(game.find("HonJinPanel/btnHero"), "the heroine is in this build")
-assert(not game.find("HonJinPanel/btnBattle"), "the chapter map is not")
+assert(game.find("HonJinPanel/btnBattle"), "the chapter map is in this build too")
 game.shot("hub_day")
 
 -- A drag to the left shows what lies to the right, up to the end of the panorama.

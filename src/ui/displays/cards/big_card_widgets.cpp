@@ -16,6 +16,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "features/stage/lineup_panel.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
@@ -77,9 +78,8 @@ void ShowNormalFace(Handle<GameObject> widget, const Card& card) {
 /// Pages through the cards in the growth detail, from the widget's card.
 void ChangeWeapon(const std::weak_ptr<const Card>& card) {
   if (card.expired()) return;
-  // TODO(GrowRoadDetailPanel): open it with the hero list's filtered and sorted cards (or this card alone), Fresh it
-  // at this card's index, refill the hero list's grid on its close, and ShowProperty(3).
-  // TODO(HeroListPanel): take its saved filter, sort kind and grid for the list above.
+  // TODO(GrowRoadDetailPanel): open it with HeroListPanel::FilteredCards (or this card alone), Fresh it at this card's
+  // index, refill the hero list's grid on its close, and ShowProperty(3).
 }
 
 void ShowWeaponSlot(Handle<GameObject> widget, const Card& card) {
@@ -88,7 +88,7 @@ void ShowWeaponSlot(Handle<GameObject> widget, const Card& card) {
   ExtentionNorra::ClearChild(slot);
   if (!card.Weapon || !card.Weapon->config) return;
   const int itemId = card.Weapon->config->GetItemConfig()->ItemID;
-  // TODO(LineupPanel): while it is open, give the icon a click that opens CardWeaponChange with this weapon, and the
+  // TODO(CardWeaponChange): while the lineup is open, give the icon a click that opens it with this weapon, and the
   // change-weapon action as its confirm when the card may change weapons.
   // TODO(PVPPanel): while it is open, the same click without the confirm.
   CreateItem(slot, itemId, 1, {Any(card.Weapon)});
@@ -252,8 +252,7 @@ Handle<GameObject> CreateBigCardNormalLineup(Handle<RectTransform> root, const C
   ShowWeaponSlot(widget, *card);
   WireChangeWeapon(widget, *card, changeWeapon, isPvp);
   ShowSkills(widget, *card);
-  // TODO(LineupPanel): show "lineup/imgUp" when its cardUpHash holds the design's CardId.
-  Activate(widget, "lineup/imgUp", false);
+  Activate(widget, "lineup/imgUp", LineupPanel::cardUpHash().contains(card->config->CardId));
   return widget;
 }
 

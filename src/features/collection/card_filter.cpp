@@ -1,0 +1,121 @@
+#include "features/collection/card_filter.h"
+
+#include <algorithm>
+
+#include "battle/numeric/unit.h"
+#include "design/cards/card_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/heroes/hero_config.h"
+#include "engine/object/global.h"
+#include "player/card.h"
+#include "player/player_resources.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/choices/toggle_groups.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kLayout = 11;
+
+struct Opening {
+  CardFilter::Filter filter;
+  /// The caller's, to write an accepted filter back to.
+  CardFilter::Filter* saved = nullptr;
+  Action<const std::vector<std::shared_ptr<Card>>&> onClose;
+};
+
+Opening& TheOpening() { return engine::Global<Opening>(); }
+
+}  // namespace
+
+CardFilter::Filter& CardFilter::_filter() { return TheOpening().filter; }
+
+int CardFilter::GetLayout() const { return kLayout; }
+
+int CardFilter::ValueOf(const Card& card, int category) {
+  const CardConfig& config = *card.config;
+  switch (category) {
+    case 0: return config.BattleFunction / 10 + 1;
+    case 1: return static_cast<int>(config.Rarity);
+    case 2: return CoreUtils::GetStarLevel(card.StarLevel);
+    case 3: return static_cast<int>(config.Class);
+    case 4: return static_cast<int>(config.Style);
+    case 5: return config.HeroConf()->HeroRace;
+    case 6: return config.BattleSkillTypeFunction;
+    default: return config.skilltype;
+  }
+}
+
+bool CardFilter::FilterList(std::vector<int>& list, int value) {
+  if (list.empty()) list.push_back(0);
+  return std::ranges::find(list, 0) != list.end() || std::ranges::find(list, value) != list.end();
+}
+
+bool CardFilter::FilterCard(const Card& card, Filter& filter) {
+  if (std::ssize(filter) < filterNum) return true;
+  for (int category = 0; category < filterNum; ++category) {
+    if (!FilterList(filter[category], ValueOf(card, category))) return false;
+  }
+  return true;
+}
+
+void CardFilter::InitFilters(Filter& filter) { filter.assign(filterNum, {0}); }
+
+void CardFilter::ResetFilters() { InitFilters(_filter()); }
+
+void CardFilter::Show(Action<const std::vector<std::shared_ptr<Card>>&> onClose, Filter* filter) {
+  TheOpening().saved = filter;
+  TheOpening().onClose = std::move(onClose);
+  CBGameUIManager::Instance()->OpenWindow<CardFilter>();
+}
+
+void CardFilter::OnReady() {
+  btnClose->AddClickEvent(Bind(this, &CardFilter::OnClose));
+  btnOk->AddClickEvent(Bind(this, &CardFilter::OnClickOk));
+  btnReset->AddClickEvent(Bind(this, &CardFilter::OnReset));
+  _Close = TheOpening().onClose;
+  if (Filter* saved = TheOpening().saved) {
+    _filter() = *saved;
+  } else {
+    InitFilters(_filter());
+  }
+}
+
+void CardFilter::Active() {
+  CBBridgePanelBase::Active();
+  toggleList.clear();
+  for (int category = 0; category < filterNum; ++category) {
+    const Handle<ToggleGroupMono> group = Source()->FindChild(filterName[category])->GetComponent<ToggleGroupMono>();
+    // The toggles edit a copy: closing without OK leaves the caller's filter as it was.
+    group->ReInit(category < std::ssize(_filter()) ? _filter()[category] : std::vector<int>{0});
+    toggleList.push_back(group);
+  }
+}
+
+void CardFilter::OnClickOk() {
+  Filter chosen;
+  for (const Handle<ToggleGroupMono> group : toggleList) chosen.push_back(group->Selected());
+  list.clear();
+  for (const std::shared_ptr<Card>& card : PlayerResources::Instance()->CardList()) {
+    if (FilterCard(*card, chosen)) list.push_back(card);
+  }
+  if (list.empty()) return TipsToolPanel::Show(ExtentionNorra::ToI18n("FilterResultNull"), -1);
+  _filter() = chosen;
+  if (Filter* saved = TheOpening().saved) *saved = chosen;
+  const auto callback = _Close;
+  const auto cards = list;
+  Close();
+  if (callback) callback(cards);
+}
+
+void CardFilter::OnClose() { Close(); }
+
+void CardFilter::OnReset() {
+  InitFilters(_filter());
+  for (int category = 0; category < std::ssize(toggleList); ++category)
+    toggleList[category]->ReInit(_filter()[category]);
+}
+
+}  // namespace vorda

@@ -1,0 +1,66 @@
+// The filter window of the card lists, and the test that every card list applies with it.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+
+namespace vorda {
+
+class Card;
+class CBBridgeButton;
+class ToggleGroupMono;
+
+/// A filter is eight category lists: career, rarity, star, weapon class, position, race, damage type and skill type.
+/// A card passes when each category holds 0 (all) or the card's value. The window edits a copy of the caller's filter
+/// and hands it over only on OK.
+class CardFilter : public CBBridgePanelBase {
+ public:
+  using Filter = std::vector<std::vector<int>>;
+
+  static constexpr int filterNum = 8;
+  /// The objects that hold each category's toggles, in category order.
+  static constexpr std::array<const char*, filterNum> filterName{"filterCareerAnchor", "filterRarity",   "filterStar",
+                                                                 "filterWeaponType",   "filterPos",      "filterRace",
+                                                                 "filterDmgType",      "filterSkillType"};
+
+  /// Every card passes a filter of fewer than eight categories. An empty category is repaired to all.
+  static bool FilterCard(const Card& card, Filter& filter);
+  /// Gives an empty list the value 0 first.
+  static bool FilterList(std::vector<int>& list, int value);
+  /// Every category to all.
+  static void InitFilters(Filter& filter);
+  static void ResetFilters();
+  /// Opens the window over the caller's saved filter, which may be null; OK writes the new filter there and calls
+  /// `onClose` with the cards that pass.
+  static void Show(Action<const std::vector<std::shared_ptr<Card>>&> onClose, Filter* filter);
+  /// The window's last accepted filter.
+  static Filter& _filter();
+
+  BIND Handle<CBBridgeButton> btnOk;
+  BIND Handle<CBBridgeButton> btnClose;
+  BIND Handle<CBBridgeButton> btnReset;
+
+  std::vector<Handle<ToggleGroupMono>> toggleList;
+  /// What the last OK let through.
+  std::vector<std::shared_ptr<Card>> list;
+
+ protected:
+  int GetLayout() const override;
+  void OnReady() override;
+  void Active() override;
+
+ private:
+  /// The value of a card in a category.
+  static int ValueOf(const Card& card, int category);
+  void OnClickOk();
+  void OnClose();
+  void OnReset();
+
+  Action<const std::vector<std::shared_ptr<Card>>&> _Close;
+};
+
+}  // namespace vorda

@@ -1,0 +1,250 @@
+#include "features/collection/hero_list_panel.h"
+
+#include <algorithm>
+
+#include "assets/pictures.h"
+#include "core/text/format.h"
+#include "core/util/ordering.h"
+#include "core/util/values.h"
+#include "design/cards/card_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/dropdown.h"
+#include "features/guide/guide_manager.h"
+#include "features/stage/lineup_panel.h"
+#include "features/stage/team_prefs.h"
+#include "home/hub/hon_jin_god.h"
+#include "player/card.h"
+#include "player/player_resources.h"
+#include "script/vorda_lua.h"
+#include "ui/displays/cards/big_card_widgets.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/scripted/cb_lua_panel.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kLayout = 1203;
+constexpr int kSortKinds = 4;
+/// Above every lineup state.
+constexpr int kSlotCardRank = 100;
+
+int ByStars(const Card& x, const Card& y) {
+  return Compare(std::tie(y.StarLevel, y.Level, y.config->Rarity, x.config->CardId, x.instanceID),
+                 std::tie(x.StarLevel, x.Level, x.config->Rarity, y.config->CardId, y.instanceID));
+}
+
+int ByRarity(const Card& x, const Card& y) {
+  return Compare(std::tie(y.config->Rarity, y.Level, y.StarLevel, x.config->CardId, x.instanceID),
+                 std::tie(x.config->Rarity, x.Level, x.StarLevel, y.config->CardId, y.instanceID));
+}
+
+int ByNewest(const Card& x, const Card& y) { return Compare(y.instanceID, x.instanceID); }
+
+/// The order, with the lineup's rank ahead of it while the lineup picks.
+template <int (*Order)(const Card&, const Card&)>
+int Ordered(const Card& x, const Card& y) {
+  const int byRank = Compare(HeroListPanel::LineupRank(y), HeroListPanel::LineupRank(x));
+  return byRank != 0 ? byRank : Order(x, y);
+}
+
+void SortCards(std::vector<std::shared_ptr<Card>>& cards) {
+  const auto order =
+      HeroListPanel::sortList.at(std::clamp(PlayerResources::Instance()->lastSortHeroType, 0, kSortKinds - 1));
+  std::ranges::stable_sort(cards, [order](const auto& x, const auto& y) { return order(*x, *y) < 0; });
+}
+
+std::string SortLabel(int sortType) { return ExtentionNorra::ToI18n(Format("heroSort{0}", sortType + 1)); }
+
+}  // namespace
+
+const std::array<HeroListPanel::CardOrder, 4> HeroListPanel::sortList{&Ordered<&Card::SortAll>, &Ordered<&ByStars>,
+                                                                      &Ordered<&ByRarity>, &Ordered<&ByNewest>};
+
+std::shared_ptr<Card>& HeroListPanel::selectCard() {
+  struct Slot {
+    std::shared_ptr<Card> card;
+  };
+  return engine::Global<Slot>().card;
+}
+
+CardFilter::Filter& HeroListPanel::_saveFilter() {
+  struct Saved {
+    CardFilter::Filter filter;
+  };
+  return engine::Global<Saved>().filter;
+}
+
+int HeroListPanel::LineupRank(const Card& card) {
+  if (!isLineup) return 0;
+  if (selectCard().get() == &card) return kSlotCardRank;
+  return card.GetCardStateInLineup();
+}
+
+std::vector<std::shared_ptr<Card>> HeroListPanel::FilteredCards() {
+  std::vector<std::shared_ptr<Card>> cards;
+  for (const std::shared_ptr<Card>& card : PlayerResources::Instance()->CardList()) {
+    if (CardFilter::FilterCard(*card, _saveFilter())) cards.push_back(card);
+  }
+  SortCards(cards);
+  return cards;
+}
+
+int HeroListPanel::GetLayout() const { return kLayout; }
+
+void HeroListPanel::OnReady() {
+  CardFilter::InitFilters(_saveFilter());
+  btnFilter->AddClickEvent(Bind(this, &HeroListPanel::OnFilter));
+  btnCancle->AddClickEvent(Bind(this, &HeroListPanel::onBack));
+  // TODO(ComposePanel): the decompose readouts, icons of items 16 and 17, and btnOK.
+  imgHeroRed->SetActive(PlayerResources::Instance()->isHeroRed() && !isLineup);
+  gridCard->autoSelect = false;
+  gridCard->OnClick = Bind(this, &HeroListPanel::OnCardClick);
+  std::vector<std::string> labels;
+  for (int sortType = 0; sortType < kSortKinds; ++sortType) labels.push_back(SortLabel(sortType));
+  SortDropdown->SetOptions(labels);
+  SortDropdown->onValueChanged.Add(Bind(this, &HeroListPanel::OnSortChange));
+  SortDropdown->SetValueWithoutNotify(PlayerResources::Instance()->lastSortHeroType);
+  CallScript("HeroListPanelLua.onReady");
+}
+
+void HeroListPanel::Active() {
+  CBBridgePanelBase::Active();
+  FreshPanel();
+  CallScript("HeroListPanelLua.show");
+}
+
+void HeroListPanel::OnShow() {
+  CBBridgePanelBase::OnShow();
+  // Nothing on "card_data_event" yet: the list is drawn anew on each return.
+}
+
+void HeroListPanel::OnHide() { CBBridgePanelBase::OnHide(); }
+
+void HeroListPanel::BackShow() {
+  CBBridgePanelBase::BackShow();
+  FreshPanel();
+}
+
+void HeroListPanel::OnDispose() {
+  CBBridgePanelBase::OnDispose();
+  CardFilter::ResetFilters();
+  selectCard() = nullptr;
+  selectPos = -1;
+  isSelectAssist = false;
+  isLineup = false;
+  CallScript("HeroListPanelLua.close");
+}
+
+void HeroListPanel::CallScript(const char* function) {
+  if (const LuaFunction script = VordaLua::Globals().GetInPath<LuaFunction>(function))
+    script.Call(Handle<HeroListPanel>(this));
+}
+
+void HeroListPanel::FreshPanel() {
+  SortTxt->SetText(SortLabel(PlayerResources::Instance()->lastSortHeroType));
+  if (gridCard->Source()->IsActiveSelf()) FreshHeroList();
+  // TODO(ComposePanel): refresh the chip grid and the decompose grid when they are made.
+}
+
+void HeroListPanel::FreshHeroList() {
+  std::vector<std::shared_ptr<Card>> cards;
+  for (const std::shared_ptr<Card>& card : PlayerResources::Instance()->CardList()) {
+    if (CardFilter::FilterCard(*card, _saveFilter())) cards.push_back(card);
+  }
+  FreshFilter(std::move(cards));
+  imgHeroRed->SetActive(PlayerResources::Instance()->isHeroRed() && !isLineup);
+  NoChip->SetActive(false);
+}
+
+void HeroListPanel::FreshFilter(std::vector<std::shared_ptr<Card>> cards) {
+  SortCards(cards);
+  gridCard->SetData(std::move(cards), 0);
+  ChangeFilter->SetActive(CheckAllFilter());
+}
+
+bool HeroListPanel::CheckAllFilter() {
+  return std::ranges::any_of(_saveFilter(), [](const std::vector<int>& list) { return list != std::vector<int>{0}; });
+}
+
+void HeroListPanel::OnFilter() {
+  CardFilter::Show(Bind(this, [this](const std::vector<std::shared_ptr<Card>>& cards) { FreshFilter(cards); }),
+                   &_saveFilter());
+}
+
+void HeroListPanel::OnSortChange(int sortType) {
+  PlayerResources::Instance()->ChangeHeroSortType(sortType);
+  SortTxt->SetText(SortLabel(sortType));
+  FreshHeroList();
+  onClickHero();
+}
+
+void HeroListPanel::onClickHero() {
+  gridCard->Source()->SetActive(true);
+  Filter->SetActive(true);
+  FreshHeroList();
+}
+
+void HeroListPanel::OnCardClick(Handle<CardView> cell) {
+  const std::shared_ptr<Card> card = cell->Data();
+  if (isLineup) return TeamPrefs::_()->CheckSaveTeam(card, selectPos, isSelectAssist);
+  // TODO(GrowRoadDetailPanel): open it from here on the grid's list at this card, ShowProperty(0), and on its close
+  // bind FilteredCards again with this card selected (-1 when it is gone).
+}
+
+void HeroListPanel::onBack() {
+  Close();
+  const Handle<HonJinGod> home = HonJinGod::Instance();
+  if (home && home->LockPanelName() == "LineupPanel") home->UnlockBattleBack();
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (const Handle<CBLuaPanel> hub = ui->GetPanel("HonJinPanel").As<CBLuaPanel>()) hub->ExcAction("OnRefresh");
+}
+
+void CardView::OnReady() {
+  GridItem::OnReady();
+  selectComponent = imgSelect->GetTransform();
+}
+
+void CardView::OnRefresh() {
+  const Card& card = *Data();
+  UtilGame::CreateBigCardNormal(imgRarity, &card, Bind(this, &CardView::Click), false, false);
+  imgRed->SetActive(card.CanStarUp() && card.Level == card.LevelMax());
+  for (const Handle<GameObject> mark : {imgLeave, imgState, black}) mark->SetActive(false);
+  imgType->GetGameObject()->SetActive(false);
+  imgUp->SetActive(LineupPanel::cardUpHash().contains(card.config->CardId));
+  if (HeroListPanel::isLineup) ShowLineupState(card);
+  if (card.Level == card.LevelMax() && !GuideManager::IsGuideOver()) {
+    GuideManager::RaiseTrigger(GuideEnums::TriggerType::InitOver, "fullLevelCard",
+                               imgRarity->GetGameObject()->FindChild("items#ItemBigCardNormal"));
+  }
+}
+
+void CardView::ShowLineupState(const Card& card) {
+  const bool isSlotCard = HeroListPanel::selectCard().get() == &card;
+  const auto show = [this](const char* key, std::string_view color) {
+    imgState->SetActive(true);
+    txtState->SetText(ExtentionNorra::ToI18n(key));
+    txtState->SetColor(UtilGame::FormatColor(color));
+  };
+  switch (card.GetCardStateInLineup()) {
+    case 1:
+      show("_txt_LineupPanel_Txt_2", "93E3EEFF");
+      imgLeave->SetActive(isSlotCard);
+      break;
+    case 2:
+      show("_txt_LineupPanel_Txt_1", "FFCF33FF");
+      imgLeave->SetActive(isSlotCard);
+      break;
+    default:
+      if (card.CanLineupInTower()) break;
+      black->SetActive(true);
+      show("_txt_LineupPanel_Txt", "E17E7EFF");
+  }
+  imgType->GetGameObject()->SetActive(true);
+  UtilGame::ShowImage(imgType, card.config->BattleFunctionIcon);
+  imgRed->SetActive(false);
+}
+
+}  // namespace vorda

@@ -1,0 +1,103 @@
+// The player's cards, filtered and sorted, and the lineup's card picker.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "features/collection/card_filter.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/widgets/panels/grid_form_panel.h"
+#include "ui/widgets/panels/grid_item.h"
+
+namespace engine {
+class Dropdown;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace vorda {
+
+class Card;
+class CBBridgeButton;
+class HeroListPanel;
+
+/// One owned card, with its lineup state while the lineup picks.
+class CardView : public GridItem<std::shared_ptr<Card>, HeroListPanel> {
+ public:
+  BIND Handle<RectTransform> imgRarity;
+  BIND_INACTIVE Handle<GameObject> imgSelect;
+  BIND_INACTIVE Handle<GameObject> imgRed;
+  BIND_INACTIVE Handle<GameObject> imgState;
+  BIND_INACTIVE Handle<GameObject> imgLeave;
+  BIND_INACTIVE Handle<GameObject> black;
+  BIND_INACTIVE Handle<GameObject> imgUp;
+  BIND Handle<engine::Text> txtState;
+  BIND_INACTIVE Handle<engine::Image> imgType;
+
+  void OnRefresh() override;
+
+ protected:
+  void OnReady() override;
+
+ private:
+  void ShowLineupState(const Card& card);
+};
+
+/// The card list. A tap opens a card's details, or, while the lineup picks, puts the card into the lineup's slot.
+class HeroListPanel : public CBBridgePanelBase {
+ public:
+  using CBBridgePanelBase::CBBridgePanelBase;
+  using CardOrder = int (*)(const Card&, const Card&);
+
+  /// The four orders of the sort choice, by `PlayerResources::lastSortHeroType`.
+  static const std::array<CardOrder, 4> sortList;
+
+  // What the lineup sets before it opens the list.
+  static inline bool isLineup = false;
+  /// The card now in the slot being filled.
+  static std::shared_ptr<Card>& selectCard();
+  static inline int selectPos = -1;
+  static inline bool isSelectAssist = false;
+
+  /// The list's filter; every list of owned cards follows it and the sort choice.
+  static CardFilter::Filter& _saveFilter();
+  /// The owned cards that pass the saved filter, in the chosen order.
+  static std::vector<std::shared_ptr<Card>> FilteredCards();
+  /// Within an order, the lineup's rank first while the lineup picks.
+  static int LineupRank(const Card& card);
+
+  void FreshPanel();
+  void FreshHeroList();
+  void FreshFilter(std::vector<std::shared_ptr<Card>> cards);
+  void onClickHero();
+  void OnCardClick(Handle<CardView> cell);
+
+  BIND Handle<GridFormPanel<CardView>> gridCard;
+  BIND Handle<CBBridgeButton> btnFilter;
+  BIND Handle<CBBridgeButton> btnCancle;
+  BIND Handle<GameObject> imgHeroRed;
+  BIND_INACTIVE Handle<GameObject> ChangeFilter;
+  BIND_INACTIVE Handle<GameObject> NoChip;
+  BIND Handle<GameObject> Filter;
+  BIND Handle<engine::Dropdown> SortDropdown;
+  BIND Handle<engine::Text> SortTxt;
+
+ protected:
+  int GetLayout() const override;
+  void OnReady() override;
+  void Active() override;
+  void OnShow() override;
+  void OnHide() override;
+  void BackShow() override;
+  void OnDispose() override;
+
+ private:
+  static bool CheckAllFilter();
+  void OnFilter();
+  void OnSortChange(int sortType);
+  void onBack();
+  void CallScript(const char* function);
+};
+
+}  // namespace vorda

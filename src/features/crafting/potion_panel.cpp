@@ -1,0 +1,121 @@
+#include "features/crafting/potion_panel.h"
+
+#include <algorithm>
+
+#include "assets/pictures.h"
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
+#include "core/time/util_time.h"
+#include "design/items/potion_config.h"
+#include "engine/ui/text/text.h"
+#include "features/portrait/painting/painting_mgr.h"
+#include "player/player_resources.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kLayout = 1400;
+constexpr float kRowHeight = 70;
+constexpr float kListPadding = 10;
+/// Where the list sits over the lineup, whichever button opened it.
+constexpr Vector2 kBesideLineup{490, -100};
+
+struct Registry {
+  std::vector<Handle<CBBridgeButton>> buttons;
+  Handle<PotionPanel> open;
+};
+
+Registry& TheRegistry() { return engine::Global<Registry>(); }
+
+void ShowButtons(bool shown) {
+  for (const Handle<CBBridgeButton> button : TheRegistry().buttons) {
+    if (button) button->Source()->SetActive(shown);
+  }
+}
+
+}  // namespace
+
+Handle<PotionPanel> PotionPanel::instance() { return TheRegistry().open; }
+
+int PotionPanel::GetLayout() const { return kLayout; }
+
+void PotionPanel::Regist(Handle<CBBridgeButton> potionBtn) {
+  Registry& registry = TheRegistry();
+  if (registry.buttons.empty()) WorldEvent::RegisterEvent(EventConfig::POTION_UPDATE_EVENT, &PotionPanel::OnUpdate);
+  registry.buttons.push_back(potionBtn);
+  potionBtn->AddClickEvent([potionBtn] { btnClick(potionBtn); });
+  OnUpdate(CBEvent());
+}
+
+void PotionPanel::UnRegist(Handle<CBBridgeButton> potionBtn) {
+  Registry& registry = TheRegistry();
+  if (potionBtn) potionBtn->UnRegisterEvent(CBEventView::CLICK);
+  std::erase(registry.buttons, potionBtn);
+  std::erase_if(registry.buttons, [](const Handle<CBBridgeButton>& button) { return !button; });
+  if (registry.buttons.empty()) WorldEvent::UnRegisterEvent(EventConfig::POTION_UPDATE_EVENT, &PotionPanel::OnUpdate);
+  CloseOpen();
+}
+
+void PotionPanel::CloseOpen() {
+  if (const Handle<PotionPanel> open = std::exchange(TheRegistry().open, nullptr)) open->Close();
+}
+
+void PotionPanel::OnUpdate(const CBEvent&) {
+  const bool holdsAny = !PlayerResources::Instance()->Potions.empty();
+  ShowButtons(holdsAny);
+  if (!holdsAny) return CloseOpen();
+  if (instance()) UpdateGrid();
+}
+
+void PotionPanel::btnClick(Handle<CBBridgeButton> potionBtn) {
+  if (!instance()) {
+    const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+    TheRegistry().open = ui->OpenWindow<PotionPanel>();
+    if (!instance()) return;
+    const Handle<RectTransform> list = instance()->detailContent;
+    if (const Handle<RectTransform> rect = potionBtn->GetRectTransform()) {
+      const Vector3 scale = rect->WorldScale();
+      const Vector3 half{rect->Size().x * 0.5f * scale.x, rect->Size().y * 0.5f * scale.y, 0};
+      list->SetPosition(rect->Position() - half);
+    }
+    if (ui->GetPanel("LineupPanel")) list->SetAnchoredPosition(kBesideLineup);
+  }
+  UpdateGrid();
+}
+
+void PotionPanel::UpdateGrid() {
+  std::vector<Game::PotionData> potions = PlayerResources::Instance()->Potions;
+  std::ranges::stable_sort(potions, {}, &Game::PotionData::SeriesID);
+  const Handle<PotionPanel> open = instance();
+  const float height = std::ssize(potions) * kRowHeight + kListPadding;
+  open->gridItem->SetData(std::move(potions), 0);
+  const Handle<RectTransform> rect = open->gridItem->GetRectTransform();
+  rect->SetSizeAlong(engine::kVertical, height);
+}
+
+void PotionPanel::OnReady() {
+  btnBg->AddClickEvent(Bind(this, [] { CloseOpen(); }));
+  PaintingMgr::SafeSetTouchAreaInside(PaintingMgr::AllClose);
+}
+
+void PotionPanel::OnDispose() {
+  CBBridgePanelBase::OnDispose();
+  PaintingMgr::SafeSetTouchAreaInside(PaintingMgr::Body);
+}
+
+void PotionPanel::PotionItemView::OnData() {
+  GridItem::OnData();
+  if (!HasData()) return;
+  const PotionConfig* config = PotionConfig::_()->GetData(Data().SeriesID);
+  txt_levelTime->StopAllRoutines();
+  txt_levelTime->StartRoutine(
+      UtilTime::UpdateTimePerSecond(Data().PotionEndTime, Bind(this, &PotionItemView::ShowTime), format));
+  txt_functionDetail->SetText(config ? config->Tips() : "");
+  UtilGame::ShowImage(icon, config ? config->icon : "");
+}
+
+void PotionPanel::PotionItemView::ShowTime(const std::string& time) { txt_levelTime->SetText(time); }
+
+}  // namespace vorda

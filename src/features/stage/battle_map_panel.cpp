@@ -1,0 +1,607 @@
+#include "features/stage/battle_map_panel.h"
+
+#include <algorithm>
+
+#include "assets/pictures.h"
+#include "core/text/format.h"
+#include "core/visuals/looks.h"
+#include "core/visuals/rects.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/items/reward_config.h"
+#include "design/stages/chapter_config.h"
+#include "design/stages/stage_config.h"
+#include "design/stories/story_config.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/template.h"
+#include "engine/tween/tweens.h"
+#include "engine/tween/ui_tweens.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "features/crafting/potion_panel.h"
+#include "features/guide/guide_manager.h"
+#include "features/stage/lineup_panel.h"
+#include "features/stage/stage_focus.h"
+#include "home/hub/hon_jin_god.h"
+#include "net/requests/battle_protocols.h"
+#include "platform/sound/sound_manager.h"
+#include "player/player_resources.h"
+#include "player/progress/chapter_wrap.h"
+#include "story/runner/c_process.h"
+#include "story/runner/c_story_model.h"
+#include "ui/dialogs/info_tips_panels.h"
+#include "ui/dialogs/level_up_panels.h"
+#include "ui/dialogs/reward_panels.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/displays/effect_loading.h"
+#include "ui/displays/item_widgets.h"
+#include "ui/displays/shop_buying.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/choices/button_group.h"
+#include "ui/widgets/holders/holders.h"
+
+namespace vorda {
+namespace {
+
+using TriggerType = GuideEnums::TriggerType;
+
+constexpr char kPanelName[] = "BattleMapPanel";
+constexpr int kHardFunction = 19;
+constexpr int kStaminaItem = 4;
+constexpr float kInfoYInStages = -400;
+constexpr float kChapterMoveTime = 1;
+constexpr float kStageMoveTime = 0.5f;
+constexpr float kStateChangeTime = 0.5f;
+constexpr int kUnfoldSound = 26;
+
+void RaiseGuide(const char* key) {
+  if (!GuideManager::IsGuideOver()) GuideManager::RaiseTrigger(TriggerType::InitOver, key);
+}
+
+void CancelGuide(const char* key) {
+  if (!GuideManager::IsGuideOver()) GuideManager::RaiseTriggerCancel(key);
+}
+
+void ShowParent(Handle<Component> child, bool shown) {
+  child->GetTransform()->Parent()->GetGameObject()->SetActive(shown);
+}
+
+void ShowParent(Handle<GameObject> child, bool shown) {
+  child->GetTransform()->Parent()->GetGameObject()->SetActive(shown);
+}
+
+/// How far the content may move on each axis: its scaled size beyond the viewport, less the offset, never below 0.
+Vector2 GetScrollClamp(Handle<engine::ScrollView> scroll, Vector2 boundOffset, float scale) {
+  const Vector2 extent = scroll->content->Size() * scale - scroll->Viewport()->Size() - boundOffset;
+  return glm::max(extent, Vector2(0));
+}
+
+Vector2 PointOf(const StageConfig* stage) {
+  return stage && stage->MapPoint() ? stage->MapPoint()->offset : Vector2(0);
+}
+
+/// The start of a stage, shared by every stage list: it outlives them, so it captures nothing of a screen.
+const Action<>& StartAction() {
+  struct Start {
+    Action<> action = [] {
+      const StageConfig* stage = StageFocus::Get();
+      if (!stage) return;
+      StageStartProtocol::SendRPC(
+          [] {
+            // TODO(StageLoading): open "StageLoadingPanel" and Enter(3).
+          },
+          stage->id);
+    };
+  };
+  return engine::Global<Start>().action;
+}
+
+}  // namespace
+
+void MapPoint::Fresh(const MapPointConfig& row) {
+  txtName->SetText(row.Name());
+  UtilGame::ShowImage(imgIcon, row.icon);
+  imgIcon->SetNativeSize();
+  GetGameObject()->GetComponent<RectTransform>()->SetAnchoredPosition(row.offset);
+}
+
+bool BattleMapPanel::InStageList() const { return !gridMap->IsEnabled(); }
+
+bool BattleMapPanel::IsUnlockHard() const {
+  return PlayerResources::Instance()->IsFunctionOpen(kHardFunction) && chapter &&
+         !chapter->config->HardStages().empty();
+}
+
+StageConfig* BattleMapPanel::SelectedStage() const { return gridStage->selectedData; }
+
+void BattleMapPanel::After(float seconds, Action<> then) { engine::Tweens::DelayedCall(seconds, std::move(then)); }
+
+void BattleMapPanel::OnReady() {
+  btnBack->AddClickEvent(Bind(this, &BattleMapPanel::onBack));
+  gridChapter->OnClick = Bind(this, &BattleMapPanel::OnChapter);
+  gridStage->OnClick = Bind(this, &BattleMapPanel::OnStage);
+  btnGroup->OnClick = Bind(this, &BattleMapPanel::OnGroupClick);
+  btnWeapon->AddClickEvent(Bind(this, [this] { OpenPlay(btnWeapon, 21, "WantedPanel"); }));
+  btnFood->AddClickEvent(Bind(this, [this] { OpenPlay(btnFood, 20, "PlayFoodPanel"); }));
+  btnPVP->AddClickEvent(Bind(this, [this] { OpenPlay(btnPVP, 22, "PVPPanel"); }));
+  btnTokoyo->AddClickEvent(
+      Bind(this, [] { CBGameUIManager::Instance()->OpenWindow("TokoyoPlaysPanel", kPanelName, false, true); }));
+  btnLineup->AddClickEvent(Bind(this, &BattleMapPanel::OnLineup));
+  btnStoryGuide->AddClickEvent(Bind(this, &BattleMapPanel::OnStoryGuide));
+  btnSGDetail->AddClickEvent(Bind(this, &BattleMapPanel::OnSGDetail));
+  // TODO(DragMoveTool): the story carousel over DragViewport, which only scripts show.
+}
+
+void BattleMapPanel::OnShow() {
+  CBBridgePanelBase::OnShow();
+  ShowParent(rewardList->Source(), false);
+  UpdatePlays();
+  RefreshChapterList();
+  chapter = chapterList.empty() ? nullptr : chapterList.back();
+  rectMap->SetAnchoredPosition(Vector2(0));
+  animatorEvent->Play("zoomIn");
+  After(1, Bind(this, [this] {
+          rectTipsChapter->GetGameObject()->SetActive(true);
+          RaiseGuide("chapterListShow");
+        }));
+  clamp->limitChapter = GetScrollClamp(gridMap, clamp->boundOffset, 0.65f);
+  clamp->limitStage = GetScrollClamp(gridMap, clamp->boundOffset, 1.0f);
+  if (chapter && chapter->config->MapPoint()) MoveToChapter(chapter->config->MapPoint()->offset, kChapterMoveTime);
+  // TODO(ActivityHelper): CheckActivityChapterShowByType with no chapter, isHard and true.
+  PotionPanel::Regist(btnPotion);
+  RefreshStoryGuide();
+}
+
+void BattleMapPanel::Active() {
+  CBBridgePanelBase::Active();
+  PlayerLevelUpPanel::TryShowLimited();
+}
+
+void BattleMapPanel::OnUnlock() {
+  CBBridgePanelBase::OnUnlock();
+  if (isTweening) return;
+  if (InStageList()) ChangeMapPoint();
+  RefreshStar();
+}
+
+void BattleMapPanel::OnDispose() {
+  CBBridgePanelBase::OnDispose();
+  PotionPanel::UnRegist(btnPotion);
+  CancelGuide("chapterListShow");
+  CancelGuide("stageListShow");
+}
+
+void BattleMapPanel::RefreshChapterList() {
+  chapterList.clear();
+  for (const std::shared_ptr<ChapterWrap>& entry : PlayerResources::Instance()->chapterList) {
+    chapterList.push_back(entry);
+    // One locked chapter shows what comes next.
+    if (!entry->config->IsOpen()) break;
+  }
+  const bool lastLocked = !chapterList.empty() && !chapterList.back()->config->IsOpen();
+  gridChapter->SetData(chapterList, std::ssize(chapterList) - (lastLocked ? 2 : 1));
+}
+
+void BattleMapPanel::OnChapter(Handle<ChapterView> cell) {
+  CancelGuide("chapterListShow");
+  btnInfo->SetAnchoredPosition({btnInfo->AnchoredPosition().x, kInfoYInStages});
+  chapter = cell->Data();
+  rectTipsChapter->GetGameObject()->SetActive(false);
+  rectTipsStage->GetGameObject()->SetActive(true);
+  btnGroup->SetTags(0);
+  ShowParent(rewardList->Source(), true);
+  animatorEvent->Play("chapter2Stage");
+  After(kStateChangeTime, Bind(this, [this] {
+          gridMap->SetEnabled(false);
+          RaiseGuide("stageListShow");
+        }));
+}
+
+void BattleMapPanel::OnGroupClick(int index) {
+  if (index == 1 && !IsUnlockHard()) {
+    btnGroup->SetState(0);
+    PopTipsPanel::Show(ExtentionNorra::ToI18n("Unlock_Hard_Stage_Tips"), nullptr);
+    return;
+  }
+  isHard = index != 0;
+  ChangeMapPoint();
+  // TODO(ActivityHelper): CheckActivityChapterShowByType with the chapter, isHard and true.
+  RefreshStar();
+}
+
+Handle<RectTransform> BattleMapPanel::MarkerContainer(bool hard) {
+  Handle<RectTransform>& kept = hard ? chapter->rectHard : chapter->rectNormal;
+  if (kept) return kept;
+  const std::string name = Format(hard ? "{0}-Hard" : "{0}-Normal", chapter->config->id);
+  kept = UtilNorra::GetOrCreateChildRect(mapPoint->GetTransform()->Parent(), name);
+  return kept;
+}
+
+void BattleMapPanel::ChangeMapPoint() {
+  chapter->Refresh();
+  imgNewNormal->SetActive(chapter->HasNewNormal());
+  imgNewHard->SetActive(chapter->HasNewHard());
+  const Handle<RectTransform> shown = MarkerContainer(isHard);
+  MarkerContainer(!isHard)->GetGameObject()->SetActive(false);
+  shown->GetGameObject()->SetActive(true);
+  const std::vector<StageConfig*>& stages = isHard ? chapter->hardStages : chapter->normalStages;
+  for (const StageConfig* stage : stages) {
+    const MapPointConfig* row = stage->MapPoint();
+    if (!row || shown->Find(std::to_string(stage->id))) continue;
+    const Handle<GameObject> marker = engine::Instantiate(mapPoint->GetGameObject(), shown);
+    marker->SetName(std::to_string(stage->id));
+    marker->SetActive(true);
+    marker->GetComponent<MapPoint>()->Fresh(*row);
+  }
+  const Handle<GameObject> hardTab = btnGroup->Item(1)->GetGameObject();
+  if (isHard) {
+    gridStage->SetData(chapter->hardStages, chapter->hardIndex);
+    MoveToStage(PointOf(chapter->hardLatest()), kStageMoveTime);
+  } else {
+    ExtentionNorra::SetUIGray(hardTab, IsUnlockHard() ? nullptr : PlayerResources::Instance()->Gray());
+    gridStage->SetData(chapter->normalStages, chapter->normalIndex);
+  }
+  RefreshStoryGuide();
+}
+
+void BattleMapPanel::MoveToChapter(Vector2 point, float time) {
+  rectTipsChapter->SetAnchoredPosition(point);
+  MoveMap(point + clamp->centerOffset, clamp->limitChapter, time, false);
+}
+
+void BattleMapPanel::MoveToStage(Vector2 point, float time) {
+  rectTipsStage->SetAnchoredPosition(point);
+  MoveMap(point + clamp->centerOffset, clamp->limitStage, time, true);
+}
+
+void BattleMapPanel::MoveMap(Vector2 target, Vector2 limit, float time, bool easeOut) {
+  target = glm::clamp(target, -limit / 2.0f, limit / 2.0f);
+  if (tweener) tweener->Kill();
+  tweener = engine::Tweens::AnchoredMove(rectMap, -target, time);
+  if (easeOut) tweener->SetEase(engine::Ease::OutCirc);
+}
+
+void BattleMapPanel::OnStage(Handle<StageView> cell) {
+  const StageConfig* stage = cell->Data();
+  const bool fights = stage->IsOpen() || stage->IsBattleStory();
+  imgLineup->SetActive(fights);
+  imgStory->SetActive(!fights);
+  ShowParent(txtCost, fights);
+  if (fights) txtCost->SetText(std::to_string(stage->allEnergy()));
+  ExtentionNorra::SetUIGray(btnLineup->Source(), stage->CanDoning() ? nullptr : PlayerResources::Instance()->Gray());
+  MoveToStage(PointOf(stage), kChapterMoveTime);
+}
+
+void BattleMapPanel::OnLineup() {
+  StageConfig* stage = SelectedStage();
+  if (!stage || !stage->CanDoning()) return;
+  if (!stage->IsOpen()) return PlayStory(*stage);
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  for (const std::shared_ptr<Item>& item : stage->needItemList) {
+    if (!item->MeetNeed()) return TipsToolPanel::Show(ExtentionNorra::ToI18n("ItemNotEnough"), -1);
+  }
+  // The first clear's stamina is shown but not required.
+  if (player->Stamina < stage->costEnergy) return UtilGame::ShowGainWay(kStaminaItem);
+  StageFocus::Set(stage);
+  LineupPanel::OnFormateReady() = StartAction();
+  HonJinGod::Instance()->LockBattleBack(kPanelName);
+  BattlePlayProtocol::SendRPC(stage->id);
+  GotoPanel("LineupPanel", true, true, true);
+}
+
+void BattleMapPanel::PlayStory(const StageConfig& stage) {
+  if (_curProc || !stage.NextStory) return;
+  const StoryConfig& story = *stage.NextStory;
+  const Handle<CStoryModel> stories = CStoryModel::Instance();
+  const auto finish = Bind(this, [this](Handle<CProcess>) { OnStoryFinish(); });
+  const auto close = Bind(this, [this](Handle<CProcess>) { OnStoryClose(); });
+  if (HasFlag(story.storyType, StoryType::AVG)) {
+    _curProc = stories->CreateAVGStory(Game::StoryClass::StoryClass_Main, story.storyId, finish, close, false);
+  } else if (HasFlag(story.storyType, StoryType::Living)) {
+    _curProc =
+        stories->CreateLivingStory(Game::StoryClass::StoryClass_Main, story.storyId, finish, close, false, false);
+  }
+  if (_curProc) _curProc->LockPanelBackHonjin(kPanelName);
+}
+
+void BattleMapPanel::OnStoryFinish() {
+  // TODO(HonJinGod): EndRun.
+  _curProc = nullptr;
+}
+
+void BattleMapPanel::OnStoryClose() {
+  // TODO(HonJinGod): EndRun.
+  if (InStageList()) ChangeMapPoint();
+  _curProc = nullptr;
+}
+
+void BattleMapPanel::RefreshStar() {
+  if (!chapter) return;
+  const int key = chapter->config->id + (isHard ? ChapterConfig::kHardOffset : 0);
+  const auto found = PlayerResources::Instance()->chapterStarDict.find(key);
+  const bool shown = found != PlayerResources::Instance()->chapterStarDict.end() && found->second->IsValid();
+  rewardList->Source()->SetActive(shown);
+  if (!shown) return;
+  const ChapterStarChest& chests = *found->second;
+  imgProgress->SetFillAmount(chests.percent);
+  txtProgress->SetText(Format("{0}/{1}", chests.ownStar, chests.totalStar));
+  for (int i = 0; i < rewardList->Count() && i < std::ssize(chests.starChestList); ++i) {
+    rewardList->Item(i)->Update(chests.starChestList[i], key, i);
+  }
+}
+
+void BattleMapPanel::OpenPlay(Handle<CBBridgeButton> button, int playID, const char* panelName) {
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  if (!player->NewFinishedHash.contains(playID)) {
+    BattlePlayProtocol::SendRPC(playID);
+    UpdatePlays();
+  }
+  CBGameUIManager::Instance()->OpenWindow(panelName, kPanelName, false, true);
+}
+
+void BattleMapPanel::UpdatePlays() {
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  const auto showEntry = [&player](Handle<CBBridgeButton> button, Handle<GameObject> newMark, int functionID) {
+    const bool open = player->IsFunctionOpen(functionID);
+    button->Source()->SetActive(open);
+    newMark->SetActive(open && !player->NewFinishedHash.contains(functionID));
+  };
+  showEntry(btnWeapon, imgNewWeapon, 21);
+  showEntry(btnFood, imgNewFood, 20);
+  showEntry(btnPVP, imgNewPVP, 22);
+  btnTokoyo->Source()->SetActive(player->IsFunctionOpen(38));
+  imgNewTokoyo->SetActive(player->IsDailyTokoyoNew());
+  imgTokoyoRed->SetActive(player->IsDailyTokoyoRed());
+  // TODO(ResourceBar): show "4,7" when the arena is open, else "4", through its script function.
+  // TODO(BattleMapPanelPlays): load "UIMain/BattleMapPanelPlays" and call its RefreshPlays with the screen and
+  // btnTokoyo's parent.
+}
+
+void BattleMapPanel::RefreshStoryGuide() {
+  const StoryConfig* story = PlayerResources::Instance()->NextMainStory();
+  const ChapterConfig* storyChapter =
+      story && story->needShowGuide ? ChapterConfig::_()->GetData(story->chapterID + StoryConfig::kChapterIdOffset)
+                                    : nullptr;
+  btnStoryGuide->Source()->SetActive(storyChapter != nullptr);
+  btnSGDetail->Source()->SetActive(false);
+  if (!storyChapter) return;
+  txtSGTitle->SetText(Format("{0}   {1}", storyChapter->IndexName(), storyChapter->Name()));
+  txtSGDigest->SetText(ExtentionNorra::ToI18n(story->storyGuideTips));
+  ShowParent(imgSGIcon, !story->stroyIcon.empty());
+  if (!story->stroyIcon.empty()) UtilGame::ShowImage(imgSGIcon, story->stroyIcon);
+}
+
+void BattleMapPanel::OnStoryGuide() {
+  const StoryConfig* story = PlayerResources::Instance()->NextMainStory();
+  if (!story) return;
+  btnStoryGuide->Source()->SetActive(false);
+  btnSGDetail->Source()->SetActive(true);
+  txtSGDetail->SetText(story->StoryGuideDesc());
+  txtSGTips->SetText(ExtentionNorra::_ToI18nFormate("StoryGuidTips", story->storyOrder));
+}
+
+void BattleMapPanel::OnSGDetail() {
+  btnSGDetail->Source()->SetActive(false);
+  btnStoryGuide->Source()->SetActive(true);
+}
+
+void BattleMapPanel::onBack() {
+  if (CloseProtect) return;
+  CancelGuide("stageListShow");
+  if (!InStageList()) {
+    HonJinGod::Instance()->UnlockBattleBack();
+    Close();
+    CBGameUIManager::Instance()->OpenWindow("HonJinPanel");
+    return;
+  }
+  rectTipsStage->GetGameObject()->SetActive(false);
+  rectTipsChapter->GetGameObject()->SetActive(true);
+  RefreshChapterList();
+  MoveToChapter(rectTipsStage->AnchoredPosition(), kStageMoveTime);
+  isTweening = true;
+  animatorEvent->Play("stage2Chapter");
+  After(kStateChangeTime, Bind(this, [this] {
+          isTweening = false;
+          ShowParent(rewardList->Source(), false);
+          gridMap->SetEnabled(true);
+          if (chapter) {
+            MarkerContainer(false)->GetGameObject()->SetActive(false);
+            MarkerContainer(true)->GetGameObject()->SetActive(false);
+          }
+          RaiseGuide("chapterListShow");
+        }));
+  // TODO(ActivityHelper): CheckActivityChapterShowByType with no chapter, true and true, then with false.
+}
+
+// The chapter cell.
+
+void BattleMapPanel::ChapterView::OnReady() {
+  GridItem::OnReady();
+  if (imgSelect) selectComponent = imgSelect->GetTransform();
+  btn->AddClickEvent(Bind(this, &ChapterView::OnTap));
+}
+
+void BattleMapPanel::ChapterView::OnRefresh() {
+  const ChapterConfig& config = *Data()->config;
+  txtName->SetText(config.Name());
+  UtilGame::ShowImage(imgIcon, config.icon);
+  imgLock->SetActive(!config.IsOpen());
+  imgNewChapter->SetActive(Data()->HasNewStage());
+}
+
+void BattleMapPanel::ChapterView::OnTap() {
+  if (Data()->config->IsOpen()) return Click();
+  PopTipsPanel::Show(Data()->config->UnlockTips(), nullptr);
+}
+
+// The stage cell.
+
+void BattleMapPanel::StageView::OnReady() {
+  GridItem::OnReady();
+  btnFolder->AddClickEvent(Bind(this, &StageView::Click));
+  btnBoss->AddClickEvent(Bind(this, &StageView::OnBoss));
+}
+
+void BattleMapPanel::StageView::Select() {
+  const bool wasSelected = IsSelected;
+  GridItem::Select();
+  if (!wasSelected && HasData()) {
+    if (const Handle<SoundManager> sound = SoundManager::Instance()) sound->PlayUISFX(kUnfoldSound);
+  }
+}
+
+void BattleMapPanel::StageView::OnRefresh() {
+  const StageConfig& stage = *Data();
+  imgNormal->SetActive(!parentPanel->isHard);
+  imgHard->SetActive(parentPanel->isHard);
+  const std::string order = std::to_string(stage.OrderInChapter);
+  txtOrderFolder->SetText(order);
+  txtOrderUnfolder->SetText(order);
+  if (stage.IsOpen()) {
+    ShowDetails(stage);
+  } else if (stage.IsBattleStory()) {
+    txtBattleStoryName->SetText(stage.NextStory->Name);
+    if (const StageConfig* storyStage = stage.NextStory->stage()) ShowDetails(*storyStage);
+  }
+  std::string storyName = stage.UnlockTips.empty() ? "" : ExtentionNorra::ToI18n(stage.UnlockTips);
+  if (stage.CanDoning() && stage.NextStory) {
+    storyName = stage.NextStory->Name;
+  } else if (!stage.mainStorys.empty()) {
+    storyName = stage.mainStorys.front()->UnlockTips();
+  }
+  txtStoryNameFolder->SetText(storyName);
+  txtStoryNameUnfolder->SetText(storyName);
+  if (IsSelected) {
+    ShowUnfolded(stage);
+  } else {
+    ShowFolded(stage);
+  }
+}
+
+void BattleMapPanel::StageView::ShowStoryState(const StageConfig& stage, Handle<GameObject> newMark,
+                                               Handle<GameObject> lock, Handle<GameObject> unlockText) {
+  const bool canDo = stage.CanDoning();
+  newMark->SetActive(canDo);
+  unlockText->SetActive(canDo);
+  lock->SetActive(!canDo);
+}
+
+void BattleMapPanel::StageView::ShowFolded(const StageConfig& stage) {
+  btnFolder->Source()->SetActive(true);
+  rectUnfold->SetActive(false);
+  stageFolder->SetActive(stage.IsOpen());
+  storyFolder->SetActive(!stage.IsOpen());
+  if (stage.IsOpen()) {
+    imgNewStage->SetActive(stage.isNew());
+  } else {
+    ShowStoryState(stage, imgNewStory, imgLockFolder, txtUnlockFold);
+  }
+}
+
+void BattleMapPanel::StageView::ShowUnfolded(const StageConfig& stage) {
+  btnFolder->Source()->SetActive(false);
+  rectUnfold->SetActive(true);
+  const bool battleStory = !stage.IsOpen() && stage.IsBattleStory();
+  const bool fights = stage.IsOpen() || battleStory;
+  stageUnfolder->SetActive(fights);
+  storyUnfolder->SetActive(!fights);
+  if (fights) {
+    ShowParent(txtBattleStoryName, battleStory);
+    ShowParent(txtOrderUnfolder, !battleStory);
+    imgNewStageUnfold->SetActive(battleStory || stage.isNew());
+  } else {
+    ShowStoryState(stage, imgNewStoryUnfold, imgLockUnfold, txtUnlockUnfold);
+  }
+}
+
+void BattleMapPanel::StageView::ShowDetails(const StageConfig& stage) {
+  UtilGame::ShowImage(imgBoss, stage.bossPicture);
+  txtNameFolder->SetText(stage.Name());
+  txtNameUnfolder->SetText(stage.Name());
+  txtStageCost->SetText(std::to_string(stage.allEnergy()));
+  txtBossLevel->SetText(std::to_string(stage.bossLevel));
+  const auto passed = PlayerResources::Instance()->passedStageDic.find(Data()->id);
+  for (int i = 0; i < rtfmStarDone->ChildCount(); ++i) {
+    const bool earned = passed != PlayerResources::Instance()->passedStageDic.end() &&
+                        i < std::ssize(passed->second.StarAward) && passed->second.StarAward[i];
+    rtfmStarDone->Child(i)->GetGameObject()->SetActive(earned);
+    if (i < rtfmStarUndone->ChildCount()) rtfmStarUndone->Child(i)->GetGameObject()->SetActive(!earned);
+  }
+  txtItem->SetText(ExtentionNorra::ToI18n("drop_list"));
+  for (int i = 0; i < itemList->ChildCount(); ++i) {
+    const Handle<GameObject> slot = itemList->Child(i)->GetGameObject();
+    const bool filled = i < std::ssize(stage.normalRewardList);
+    slot->SetActive(filled);
+    if (filled) UtilGame::CreateItem(slot->GetComponent<RectTransform>(), stage.normalRewardList[i]->ItemID, 0);
+  }
+  // TODO(ActivityHelper): CheckActivityShow with (4, -1) and with (5, -1).
+}
+
+void BattleMapPanel::StageView::OnBoss() {
+  const StageConfig& stage = *Data();
+  const StageConfig* shown = stage.IsOpen() || !stage.NextStory ? &stage : stage.NextStory->stage();
+  StageTipsPanel::Show(shown ? shown : &stage);
+}
+
+// The star chest.
+
+void BattleMapPanel::RewardView::OnReady() { btnClick->AddClickEvent(Bind(this, &RewardView::OnClick)); }
+
+Handle<engine::Animator> BattleMapPanel::RewardView::BoxAnimator() const {
+  return rewardBox->GetGameObject()->GetComponent<engine::Animator>();
+}
+
+void BattleMapPanel::RewardView::Update(std::shared_ptr<RewardWrap> chest, int chestKey, int chestIndex) {
+  reward = std::move(chest);
+  chapterID = chestKey;
+  index = chestIndex;
+  rewardBox->SetState(static_cast<int>(reward->state));
+  txtStarCount->SetText(std::to_string(reward->StarCount));
+  if (reward->state != RewardState::CanGet) return ShowIdle();
+  if (const Handle<engine::Animator> animator = BoxAnimator()) animator->Play("box_act");
+  if (rfmEffect->ChildCount() == 0) UtilGame::ShowEffect(rfmEffect, std::string(effectPath));
+  rfmEffect->GetGameObject()->SetActive(true);
+}
+
+void BattleMapPanel::RewardView::ShowIdle() {
+  if (const Handle<engine::Animator> animator = BoxAnimator()) animator->Play("box_act", 0, 0.0f);
+  rfmEffect->GetGameObject()->SetActive(false);
+}
+
+void BattleMapPanel::RewardView::OnClick() {
+  const bool hard = chapterID > ChapterConfig::kHardOffset;
+  switch (reward->state) {
+    case RewardState::Got:
+      RewardDialogPanel::Show(reward->config->itemList, ExtentionNorra::ToI18n("ChapterStarRewardTitle"),
+                              ExtentionNorra::ToI18n("StarRewardReceived"), nullptr,
+                              ExtentionNorra::ToI18n("common-ok"), std::nullopt, nullptr);
+      break;
+    case RewardState::None:
+      RewardDialogPanel::Show(
+          reward->config->itemList, ExtentionNorra::ToI18n("ChapterStarRewardTitle"),
+          ExtentionNorra::_ToI18nFormate(hard ? "ChapterStarRewardHardTips" : "ChapterStarRewardNormalTips",
+                                         reward->StarCount),
+          nullptr, ExtentionNorra::ToI18n("common-ok"), std::nullopt, nullptr);
+      break;
+    case RewardState::CanGet: Claim(); break;
+  }
+}
+
+void BattleMapPanel::RewardView::Claim() {
+  const RewardConfig* row = reward->config;
+  // TODO(LotteryGetPanel): when the chest holds a card, ShowGetCard for the first one (new to the player, and opening
+  // her home base when it is not a common card) in place of the reward popup.
+  const Handle<RewardView> view = this;
+  ChapterStarAwardProtocol::SendRPC(
+      [row, view] {
+        // The reward shows even when the map has closed meanwhile.
+        RewardPanel::ShowReward(row, nullptr);
+        if (!view) return;
+        view->rewardBox->SetState(static_cast<int>(view->reward->state));
+        view->ShowIdle();
+      },
+      chapterID, index);
+}
+
+}  // namespace vorda

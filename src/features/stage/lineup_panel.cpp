@@ -1,0 +1,335 @@
+#include "features/stage/lineup_panel.h"
+
+#include "core/util/preferences.h"
+#include "core/util/values.h"
+#include "design/cards/card_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/stages/chapter_config.h"
+#include "design/stages/reward_task_config.h"
+#include "design/stages/stage_config.h"
+#include "engine/ui/canvas/graphic.h"
+#include "engine/ui/text/text.h"
+#include "features/collection/hero_list_panel.h"
+#include "features/crafting/potion_panel.h"
+#include "features/guide/guide_manager.h"
+#include "features/stage/stage_focus.h"
+#include "features/stage/team_prefs.h"
+#include "home/hub/hon_jin_god.h"
+#include "platform/sound/sound_manager.h"
+#include "player/card.h"
+#include "player/player_resources.h"
+#include "ui/dialogs/dialog_panel.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+using TriggerType = GuideEnums::TriggerType;
+
+constexpr int kBackFunction = 42;
+constexpr int kAssistFunction = 36;
+constexpr Vector2 kRowWithAssists{0, 0};
+constexpr Vector2 kRowAlone{-220, 0};
+
+bool IsTowerStage(const StageConfig* stage) {
+  return stage && stage->Chapter() && stage->Chapter()->type == BattlePlayType::TokoyoTower;
+}
+
+void RaiseGuide(const char* key) {
+  if (!GuideManager::IsGuideOver()) GuideManager::RaiseTrigger(TriggerType::InitOver, key);
+}
+
+void CancelGuide(const char* key) {
+  if (!GuideManager::IsGuideOver()) GuideManager::RaiseTriggerCancel(key);
+}
+
+}  // namespace
+
+tsl::ordered_set<int>& LineupPanel::cardUpHash() {
+  struct Boosted {
+    tsl::ordered_set<int> ids;
+  };
+  return engine::Global<Boosted>().ids;
+}
+
+Action<>& LineupPanel::OnFormateReady() {
+  struct Start {
+    Action<> action;
+  };
+  return engine::Global<Start>().action;
+}
+
+void LineupPanel::ClearOpenerFlags() {
+  onlySetTeam = false;
+  forceAssist = false;
+  cardUpHash().clear();
+  recommendLev = 0;
+  fromPvp = false;
+}
+
+void LineupPanel::OnReady() {
+  CardFilter::InitFilters(_saveFilter);
+  btnReady->AddClickEvent(Bind(this, &LineupPanel::OnClickReady));
+  btnSetCaptain->AddClickEvent(Bind(this, &LineupPanel::onBtnSetCaptainClick));
+  btnSetCancle->AddClickEvent(Bind(this, &LineupPanel::LeaveCaptainMode));
+  btnInformation->AddClickEvent(Bind(this, [] {
+    // TODO(BattleTipsPanel): Show it.
+  }));
+  btnHeroList->AddClickEvent(Bind(this, [] { CBGameUIManager::Instance()->OpenWindow("HeroListPanel"); }));
+  firstTip_BtnClose->AddClickEvent(Bind(this, [this] { FirstTipSetActive(false); }));
+  btnShowCaptainTips->AddClickEvent(Bind(this, [this] { FirstTipSetActive(true); }));
+  btnBossTips->AddClickEvent(Bind(this, [this] { typeInfo->Source()->SetActive(true); }));
+  typeInfo->AddClickEvent(Bind(this, [this] { typeInfo->Source()->SetActive(false); }));
+  Btn_Back->AddClickEvent(Bind(this, &LineupPanel::onBtnBackClick));
+  for (int i = 0; i < teamPositionList->Count(); ++i) {
+    const Handle<LineupTeamPosition> position = teamPositionList->Item(i);
+    position->index = i;
+    position->onSelect = Bind(this, &LineupPanel::onClickHero);
+  }
+  for (int i = 0; i < assistTeamPositionList->Count(); ++i) {
+    const Handle<LineupAssistTeamPosition> position = assistTeamPositionList->Item(i);
+    position->index = i;
+    position->onSelect = Bind(this, &LineupPanel::onClickAssist);
+    position->FreshLock();
+  }
+  bossTagInfo->lineupPanel = this;
+  IsTokoyoTower = IsTowerStage(StageFocus::Get());
+  Model()->RegisterEvent(LineupPanelModel::SELECTE_CHANGE_EVENT, Bind(this, &LineupPanel::onChange));
+}
+
+void LineupPanel::Active() {
+  CBModelPanel::Active();
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  ui->ResetEffectLayer(teamPositionList->Source());
+  ui->ResetEffectLayer(assistTeamPositionList->Source());
+}
+
+void LineupPanel::OnShow() {
+  CBModelPanel::OnShow();
+  Btn_Back->Source()->SetActive(!IsOpeningStoryBattle());
+  const StageConfig* stage = StageFocus::Get();
+  if (stage) {
+    TeamPrefs::_()->TeamID = stage->Chapter()->teamID;
+    TeamPrefs::_()->CheckTeam();
+    bossTagInfo->UpdateData();
+  } else {
+    bossTagInfo->Source()->SetActive(false);
+  }
+  if (onlySetTeam && forceAssist) bossTagInfo->UpdateData();
+  if (stage && !stage->npcGroupIDs.empty()) LineupPanelModel::AddNpc();
+  UpdateAssistInfo();
+  FreshPanel();
+  FreshMask();
+  PotionPanel::Regist(btnPotion);
+}
+
+bool LineupPanel::IsOpeningStoryBattle() const {
+  // TODO(StoryPanel): whether its current main process has entered a battle and is an opening story.
+  return false;
+}
+
+void LineupPanel::BackShow() {
+  CBModelPanel::BackShow();
+  FreshPanel();
+}
+
+void LineupPanel::OnRefresh() {
+  CBModelPanel::OnRefresh();
+  if (std::exchange(m_isDirty, false)) FreshTeam();
+}
+
+void LineupPanel::OnUnlock() {
+  CBModelPanel::OnUnlock();
+  if (preLockPanel.empty()) return;
+  HonJinGod::Instance()->LockBattleBack(std::exchange(preLockPanel, ""));
+}
+
+void LineupPanel::OnDispose() {
+  CBModelPanel::OnDispose();
+  PotionPanel::UnRegist(btnPotion);
+  Model()->UnRegisterEvent(LineupPanelModel::SELECTE_CHANGE_EVENT, Bind(this, &LineupPanel::onChange));
+  IsTokoyoTower = false;
+  ClearOpenerFlags();
+  CancelGuide("btnTeamSwitch");
+  CancelGuide("firstTipInactive");
+}
+
+void LineupPanel::FreshPanel() {
+  UpdateAssistInfo();
+  FreshTeam();
+}
+
+void LineupPanel::UpdateAssistInfo() {
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  if (player->openFuncDic.contains(kAssistFunction) && player->IsFunctionLocked(kAssistFunction, false)) return;
+  Model()->maxAssist = player->MaxAssist();
+  const StageConfig* stage = StageFocus::Get();
+  if (!forceAssist && !stage) {
+    // TODO(StageLoading): set its sihunSkillOpen to false.
+    assistTeamPositionList->Source()->SetActive(false);
+    assist_unsupport->SetActive(false);
+    otherTeamInfo->SetActive(false);
+    team->SetAnchoredPosition(kRowAlone);
+    return;
+  }
+  const bool assistsOpen = stage ? stage->support : forceAssist;
+  // TODO(StageLoading): set its sihunSkillOpen to assistsOpen.
+  assist_unsupport->SetActive(stage ? !assistsOpen && IsTowerStage(stage) : !assistsOpen);
+  otherTeamInfo->SetActive(assistsOpen);
+  assistTeamPositionList->Source()->SetActive(assistsOpen);
+  assistExpExtraText->SetText(
+      ExtentionNorra::_ToI18nFormate("Assist_ExtraExp", Format("{0}", player->_LimitData.AssistExtraExp / 100.0)));
+  team->SetAnchoredPosition(assistsOpen ? kRowWithAssists : kRowAlone);
+  RaiseGuide("btnTeamSwitch");
+}
+
+void LineupPanel::FreshTeam() {
+  const TeamPrefs& lineup = *TeamPrefs::_()->curTeam();
+  for (const Handle<LineupTeamPosition> position : *teamPositionList) {
+    position->SetCard(position->index < std::ssize(lineup.heroList) ? lineup.heroList[position->index] : nullptr);
+  }
+  for (const Handle<LineupAssistTeamPosition> position : *assistTeamPositionList) {
+    const auto assist = lineup.assistHeroList.find(position->index);
+    position->SetCard(assist != lineup.assistHeroList.end() ? assist->second : nullptr);
+  }
+  bossTagInfo->UpdateData();
+  ShowRecommendLev();
+}
+
+void LineupPanel::ShowRecommendLev() {
+  int levels = 0;
+  for (const std::shared_ptr<Card>& card : TeamPrefs::_()->curTeam()->heroList) levels += card->Level;
+  // Always out of a full team, so that a short one reads as weak.
+  const int average = levels / TeamPrefs::kMembers;
+  const StageConfig* stage = StageFocus::Get();
+  const int recommended = stage ? stage->bossLevel : recommendLev;
+  const int lead = average - recommended;
+  const Color color = UtilGame::FormatColor(lead > 2 ? "abf14fff" : lead < -2 ? "ea8760ff" : "e8d995ff");
+  txt_Level->SetColor(color);
+  txt_Level1->SetColor(color);
+  txt_Level->SetText(Format("{0}{1}", recommended, ExtentionNorra::ToI18n("_txt_GrowRoadPlayerTree_txtLv_(1)")));
+  bgLevel->SetActive(!fromPvp);
+}
+
+bool LineupPanel::hasSuggestionCard(int type) const {
+  return std::ranges::any_of(TeamPrefs::_()->curTeam()->heroList, [type](const std::shared_ptr<Card>& card) {
+    return card->config->BattleFunction == type;
+  });
+}
+
+void LineupPanel::OnClickReady() {
+  if (!StageFocus::Get()) return onBtnBackClick();
+  if (!canMove) return;
+  const TeamPrefs& lineup = *TeamPrefs::_()->curTeam();
+  if (std::ssize(lineup.heroList) < TeamPrefs::kMembers) {
+    return PopTipsPanel::Show(ExtentionNorra::ToI18n("Lineup_not_enough_cant_fight"), nullptr);
+  }
+  const auto assists =
+      std::ranges::count_if(lineup.assistHeroList, [](const auto& slot) { return slot.second != nullptr; });
+  if (otherTeamInfo->IsActiveSelf() && assists < Model()->maxAssist) {
+    return DialogPanel::Show(ExtentionNorra::ToI18n("Assist_Exist_Empty"), ExtentionNorra::ToI18n("Fight_Directly"),
+                             ExtentionNorra::ToI18n("Add_Assist"), Bind(this, &LineupPanel::OnRealReady), nullptr,
+                             "LineupSkipDialog");
+  }
+  OnRealReady();
+}
+
+void LineupPanel::OnRealReady() {
+  if (onlySetTeam) {
+    ClearOpenerFlags();
+    Back();
+    return;
+  }
+  if (OnFormateReady()) OnFormateReady()();
+  const Handle<SoundManager> sound = SoundManager::Instance();
+  if (!sound) return;
+  sound->PlayMusic(0);
+  sound->PlayUISFX(3);
+}
+
+void LineupPanel::onBtnSetCaptainClick() {
+  if (!canMove) return;
+  if (std::ssize(TeamPrefs::_()->curTeam()->heroList) != TeamPrefs::kMembers) {
+    return PopTipsPanel::Show(ExtentionNorra::ToI18n("Lineup_not_enough_cant_setcaptain"), nullptr);
+  }
+  isSetingCaptain = true;
+  FreshMask();
+}
+
+void LineupPanel::LeaveCaptainMode() {
+  isSetingCaptain = false;
+  FreshMask();
+}
+
+void LineupPanel::FreshMask() {
+  btnSetCancle->Source()->SetActive(isSetingCaptain);
+  btnSetCaptainMask->Source()->SetActive(isSetingCaptain);
+  btnSetCaptain->Source()->SetActive(!isSetingCaptain);
+  for (const Handle<LineupTeamPosition> position : *teamPositionList) {
+    if (position->imgFinger) position->imgFinger->SetActive(isSetingCaptain && position->ShowFinger());
+    const Handle<Transform> holder = position->transCard->Source()->GetTransform();
+    for (const char* part :
+         {"items#ItemBigCardLineup/lineup/imgDisposeType", "items#ItemBigCardLineup/lineup/captainEffect"}) {
+      if (const Handle<Transform> mark = holder->Find(part)) mark->GetGameObject()->SetActive(isSetingCaptain);
+    }
+  }
+}
+
+void LineupPanel::onClickHero(Handle<LineupTeamPosition> position) {
+  if (isSetingCaptain) {
+    if (position && position->GetCard()) {
+      TeamPrefs::_()->ChangeTeamCaptain(position->GetCard());
+      FreshTeam();
+    }
+    return LeaveCaptainMode();
+  }
+  if (position->GetCard() && position->GetCard()->instanceID == -1) return;
+  HeroListPanel::selectCard() = position->GetCard();
+  HeroListPanel::selectPos = position->index;
+  HeroListPanel::isSelectAssist = false;
+  HeroListPanel::isLineup = true;
+  CBGameUIManager::Instance()->OpenWindow("HeroListPanel");
+}
+
+void LineupPanel::onClickAssist(Handle<LineupAssistTeamPosition> position) {
+  HeroListPanel::selectCard() = position->GetCard();
+  HeroListPanel::selectPos = position->index;
+  HeroListPanel::isSelectAssist = true;
+  HeroListPanel::isLineup = true;
+  CBGameUIManager::Instance()->OpenWindow("HeroListPanel");
+}
+
+void LineupPanel::onChange(const CBEvent&) { FreshTeam(); }
+
+void LineupPanel::onBtnBackClick() {
+  if (PlayerResources::Instance()->IsFunctionLocked(kBackFunction, true) || !canMove) return;
+  ClearOpenerFlags();
+  if (storyBreakCallback) {
+    const Action<> callback = std::exchange(storyBreakCallback, nullptr);
+    Close();
+    callback();
+    return;
+  }
+  const Handle<CBBridgePanelBase> previous = Back();
+  const StageConfig* stage = StageFocus::Get();
+  if (previous && previous->PanelName() == "BattleMapPanel" && stage &&
+      RewardTaskDetailConfig::IsWantedStage(stage->id)) {
+    CBGameUIManager::Instance()->OpenWindow("WantedPanel");
+  }
+}
+
+void LineupPanel::OnNoWeaponClick(int position) {
+  // TODO(GrowRoadDetailPanel): open it from here with the card of that member position alone, FreshTeam on its close,
+  // on its property tab 1.
+}
+
+void LineupPanel::OnCaptainFirstToggle(bool isAuto) { UtilNorra::WritePlayerPrefs("CaptainFirstTip", isAuto); }
+
+void LineupPanel::FirstTipSetActive(bool active) {
+  firstTip->SetActive(active);
+  if (!active) RaiseGuide("firstTipInactive");
+}
+
+}  // namespace vorda

@@ -1,0 +1,160 @@
+-- The road into a battle: from the hub to the chapter map, a chapter and its stages, the lineup with a new captain and
+-- a new member from the card list, and each refusal on the way.
+local game = require("journey")
+
+local TEAM_CARD_DATA, START_STAGE, CHAPTER_STAR_AWARD = 11006, 11004, 11131
+
+game.log_in("veteran")
+local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
+local teams = vorda.TeamPrefs._()
+
+local function close_toast(expected)
+  game.wait_panel("TipsToolPanel")
+  assert(game.text("TipsToolPanel/message") == expected, game.text("TipsToolPanel/message"))
+  game.tap({60, 60})
+  game.wait(function() return not ui:GetPanel("TipsToolPanel") end, "the toast to go")
+end
+
+--- The text of the newest floating tip; each is a copy of the panel's hidden template.
+local function floating_tip(expected)
+  local shown = game.wait(function()
+    local tips = ui:GetPanel("PopTipsPanel")
+    local root = tips and tips:Source():GetTransform()
+    local newest = root and root:ChildCount() > 1 and root:Child(root:ChildCount() - 1):Find("pill/txtContent")
+    return newest and game.text(newest:GetGameObject())
+  end, "a floating tip")
+  assert(shown == expected, shown)
+end
+
+local function saved()
+  game.wait(function() return not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(TEAM_CARD_DATA) end, "the save")
+  game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the blocker to go")
+end
+
+--- The instance ids of the current team's members, in order.
+local function members()
+  local ids = {}
+  for _, card in ipairs(teams:curTeam().heroList) do ids[#ids + 1] = card.instanceID end
+  return table.concat(ids, ",")
+end
+
+-- The hub's way into battle opens the chapter map over the home base.
+vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+game.wait_panel("HonJinPanel")
+game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+game.tap("HonJinPanel/btnBattle")
+local map = game.wait_panel("BattleMapPanel")
+game.advance(1.5)
+game.shot("chapter_map")
+assert(map.chapterList[1].config.id == 10001 and map.chapterList[2].config.id == 10002)
+
+-- The first chapter opens on its normal stages; all four are cleared, so the last is selected and unfolded.
+game.tap(map.gridChapter:GetItem(0).btn:Source())
+game.advance(1)
+assert(map:InStageList())
+assert(map.gridStage.selectedData.id == 104)
+game.shot("stage_list")
+
+-- Its star chests: eleven stars open the first two, and the first is claimed with the chapter's push.
+local chest = map.rewardList:Item(0)
+assert(chest.reward.state == vorda.RewardState.CanGet, "the first chest can be opened")
+game.tap(chest.btnClick:Source())
+game.wait_panel("RewardPanel")
+game.wait(function() return chest.reward.state == vorda.RewardState.Got end, "the chest to be opened")
+game.advance(1)
+game.shot("chest_reward")
+game.tap("RewardPanel/btnOk")
+game.wait(function() return not ui:GetPanel("RewardPanel") end, "the reward to close")
+
+-- Short of stamina, the gain-way dialog comes and nothing is sent.
+local stamina = store.Stamina
+store.Stamina = 0
+game.tap("BattleMapPanel/btnLineup")
+game.wait_panel("DialogPanel")
+assert(not ui:GetPanel("LineupPanel") and not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(START_STAGE))
+game.shot("stamina_short")
+game.tap("DialogPanel/btnCancel")
+game.wait(function() return not ui:GetPanel("DialogPanel") end, "the dialog to close")
+store.Stamina = stamina
+
+-- With stamina the stage goes to the lineup: the veteran's three cards, her first the captain.
+game.tap("BattleMapPanel/btnLineup")
+local lineup = game.wait_panel("LineupPanel")
+game.advance(0.5)
+assert(vorda.StageFocus.Get().id == 104)
+local before = members()
+game.shot("lineup")
+
+-- The captain's choice: the second member leads now, and the server keeps it.
+game.tap("LineupPanel/btnSetCaptain")
+game.shot("captain_mode")
+game.tap(lineup.teamPositionList:Item(1).transCard:Source())
+saved()
+local captain = teams:curTeam().captain.instanceID
+assert(captain == lineup.teamPositionList:Item(1):GetCard().instanceID)
+
+-- A refused save toasts and brings back the team that the server has.
+game.server.refuse(TEAM_CARD_DATA, vorda.ErrCode.ERR_CARD_INVALID)
+game.tap(lineup.teamPositionList:Item(0).transCard:Source())
+local list = game.wait_panel("HeroListPanel")
+game.advance(0.5)
+game.shot("hero_list_pick")
+game.tap(list.gridCard:GetItem(3).imgRarity:GetGameObject())
+close_toast("That card cannot be used.")
+assert(members() == before, "the team as the server has it")
+assert(teams:curTeam().captain.instanceID == captain)
+game.server.refuse(TEAM_CARD_DATA, nil)
+
+-- The card list puts a new member into the first position.
+game.tap(lineup.teamPositionList:Item(0).transCard:Source())
+list = game.wait_panel("HeroListPanel")
+game.advance(0.5)
+local newcomer = list.gridCard:GetItem(3):Data().instanceID
+game.tap(list.gridCard:GetItem(3).imgRarity:GetGameObject())
+game.wait(function() return not ui:GetPanel("HeroListPanel") end, "the list to close")
+saved()
+assert(members() ~= before and members():find(tostring(newcomer)), members())
+game.advance(0.5)
+game.shot("lineup_changed")
+
+-- With two members the ready button only says so.
+game.tap(lineup.teamPositionList:Item(0).transCard:Source())
+list = game.wait_panel("HeroListPanel")
+game.advance(0.5)
+game.tap(list.gridCard:GetItem(0).imgRarity:GetGameObject())
+game.wait(function() return #teams:curTeam().heroList == 2 end, "a member to leave")
+saved()
+game.tap("LineupPanel/btnReady")
+floating_tip("A team needs three members to fight.")
+game.shot("too_few")
+game.tap(lineup.teamPositionList:Item(2).transCard:Source())
+list = game.wait_panel("HeroListPanel")
+game.advance(0.5)
+game.tap(list.gridCard:GetItem(2).imgRarity:GetGameObject())
+game.wait(function() return #teams:curTeam().heroList == 3 end, "a third member")
+saved()
+
+-- A refused start toasts and leaves the lineup where it is.
+-- With an assist slot empty, the ready button asks first.
+game.server.refuse(START_STAGE, vorda.ErrCode.ERR_STAMINA_NOT_ENOUGH)
+game.tap("LineupPanel/btnReady")
+game.wait_panel("DialogPanel")
+game.shot("empty_assist")
+game.tap("DialogPanel/btnOk")
+close_toast("Not enough stamina.")
+assert(ui:GetPanel("LineupPanel"), "the lineup stays")
+game.server.refuse(START_STAGE, nil)
+
+-- Back leads to the map, still on the chapter's stages, and back again to the hub.
+game.tap("LineupPanel/Btn_Back")
+game.wait(function() return not ui:GetPanel("LineupPanel") end, "the lineup to close")
+game.advance(1)
+game.shot("back_on_map")
+
+-- After a restart the team is as the server kept it.
+local kept = members()
+game.restart()
+game.log_in("veteran")
+teams = vorda.TeamPrefs._()
+teams.TeamID = 1
+assert(members() == kept, members())
