@@ -12,7 +12,6 @@ Game::CardData& CardOf(Game::PlayerWrap& player, int cardUID);
 Game::EquipData& WeaponOf(Game::PlayerWrap& player, int equipUID);
 
 /// Of a currency or a stack.
-int CountOf(const Game::PlayerWrap& player, int itemID);
 void SetItemCount(Game::PlayerWrap& player, int itemID, int count);
 /// With the skills of its stars. The first card of a heroine brings her along, in her everyday look.
 Game::CardData& AddCard(Game::PlayerWrap& player, int cardID, int level = 1, int star = 1);

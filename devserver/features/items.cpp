@@ -5,7 +5,6 @@
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
-#include "devserver/rewards.h"
 #include "net/records/item_records.h"
 #include "net/records/shop_records.h"
 #include "player/item.h"
@@ -17,6 +16,11 @@ using namespace ClientCmdsCodes;
 
 /// Long enough for the client to show that it is waiting.
 constexpr double kChoiceDelay = 0.6;
+
+int CountOf(Game::PlayerWrap& player, int itemID) {
+  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
+  return held ? held->Count : 0;
+}
 
 /// Takes the items, and tells the client their new counts.
 void Spend(Context& context, int itemID, int count) {

@@ -5,9 +5,9 @@
 #include "design/cards/card_config.h"
 #include "design/items/reward_config.h"
 #include "design/stages/chapter_config.h"
+#include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
-#include "devserver/rewards.h"
 #include "player/item.h"
 
 namespace vorda::devserver {
@@ -67,7 +67,7 @@ void ClaimStarChest(Context& context, const Game::ChapStarAwardReq& request) {
   }
   context.Push(CHAPTER_DATA_NTF, *progress);
   // The map shows the chest's reward itself.
-  Add(context, gained);
+  GiveQuietly(context, gained);
 }
 
 const Registration kLineup({.requests = {
