@@ -81,7 +81,7 @@ store.Stamina = stamina
 game.tap("BattleMapPanel/btnLineup")
 local lineup = game.wait_panel("LineupPanel")
 game.advance(0.5)
-assert(vorda.StageFocus.Get().id == 104)
+assert(vorda.StageLoading.Instance().StageConfig.id == 104)
 local before = members()
 game.shot("lineup")
 

@@ -28,6 +28,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "features/portrait/skeleton/insight.h"
+#include "features/stage/team_prefs.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 
@@ -106,9 +107,11 @@ engine::Routine FestraEngine::SpawnStageHeroes(std::shared_ptr<SpecialCombatData
       team.push_back(std::move(card));
     }
     captain() = spcd->captain;
+  } else {
+    const TeamPrefs* lineup = TeamPrefs::_();
+    team = lineup->curTeam()->heroList;
+    captain() = lineup->CaptainIndex();
   }
-  // TODO(TeamPrefs): without special content, the cards of curTeam's heroList and its captain; until then such a
-  // stage has no heroes.
   for (const std::shared_ptr<Card>& card : team) {
     const int index = static_cast<int>(heroList().size());
     const Handle<Zaku> hero = SpawnCard(card, {-2.0f * static_cast<float>(index), 0, 0}, index, false);

@@ -11,7 +11,9 @@
 #include "battle/stage/stage_loading_panel.h"
 #include "design/cards/card_config.h"
 #include "design/stages/stage_config.h"
+#include "features/stage/team_prefs.h"
 #include "platform/sound/sound_manager.h"
+#include "player/card.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -49,10 +51,14 @@ void BattleLineMgr::StartArena() {
 }
 
 void BattleLineMgr::PreloadVoices() {
-  // TODO(TeamPrefs): the cue sheet of each card of curTeam's heroList in lineup order, and then nothing more.
   const StageConfig* stage = StageLoading::Instance()->StageConfig;
   const auto special = stage ? std::dynamic_pointer_cast<SpecialCombatData>(stage->CombatData()) : nullptr;
-  if (!special) return;
+  if (!special) {
+    for (const std::shared_ptr<Card>& card : TeamPrefs::_()->curTeam()->heroList) {
+      SoundManager::Instance()->LoadCueSheetAsync(card->config->IntrinsicPinyinName());
+    }
+    return;
+  }
   for (const int id : special->heros) {
     if (const CardConfig* card = CardConfig::_()->GetData(id)) {
       SoundManager::Instance()->LoadCueSheetAsync(card->IntrinsicPinyinName());

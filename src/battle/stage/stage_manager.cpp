@@ -18,7 +18,9 @@
 #include "engine/object/global.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "features/stage/team_prefs.h"
 #include "net/transport/packet.h"
+#include "player/card.h"
 #include "player/player_resources.h"
 
 namespace vorda {
@@ -125,9 +127,18 @@ void StageManager::RecordBeforeInfo() {
 }
 
 std::vector<StageManager::Card4Result> StageManager::LineupCards() const {
-  // TODO(TeamPrefs): a Card4Result for each card of curTeam's heroList whose instance id is not -1, then for each
-  // present assist card by slot; without a lineup the result screens compare nothing.
-  return {};
+  const TeamPrefs& lineup = *TeamPrefs::_()->curTeam();
+  std::vector<Card4Result> cards;
+  const auto note = [&cards](const Card& card) {
+    cards.emplace_back(card.instanceID, card.Exp, card.Level, card.StarLevel);
+  };
+  for (const std::shared_ptr<Card>& card : lineup.heroList) {
+    if (card->instanceID != -1) note(*card);
+  }
+  for (const auto& [slot, card] : lineup.assistHeroList) {
+    if (card) note(*card);
+  }
+  return cards;
 }
 
 void StageManager::StartStage() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "battle/stage/stage_loading.h"
 #include "core/text/format.h"
 #include "core/visuals/looks.h"
 #include "core/visuals/rects.h"
@@ -21,7 +22,6 @@
 #include "features/crafting/potion_panel.h"
 #include "features/guide/guide_manager.h"
 #include "features/stage/lineup_panel.h"
-#include "features/stage/stage_focus.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/requests/battle_protocols.h"
 #include "platform/sound/sound_manager.h"
@@ -85,11 +85,12 @@ Vector2 PointOf(const StageConfig* stage) {
 const Action<>& StartAction() {
   struct Start {
     Action<> action = [] {
-      const StageConfig* stage = StageFocus::Get();
+      const StageConfig* stage = StageLoading::Instance()->StageConfig;
       if (!stage) return;
       StageStartProtocol::SendRPC(
           [] {
-            // TODO(StageLoading): open "StageLoadingPanel" and Enter(3).
+            CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
+            StageLoading::Instance()->Enter(3);
           },
           stage->id);
     };
@@ -283,7 +284,7 @@ void BattleMapPanel::OnLineup() {
   }
   // The first clear's stamina is shown but not required.
   if (player->Stamina < stage->costEnergy) return UtilGame::ShowGainWay(kStaminaItem);
-  StageFocus::Set(stage);
+  StageLoading::Instance()->StageConfig = stage;
   LineupPanel::OnFormateReady() = StartAction();
   HonJinGod::Instance()->LockBattleBack(kPanelName);
   BattlePlayProtocol::SendRPC(stage->id);

@@ -1,5 +1,6 @@
 #include "features/stage/lineup_panel.h"
 
+#include "battle/stage/stage_loading.h"
 #include "core/util/preferences.h"
 #include "core/util/values.h"
 #include "design/cards/card_config.h"
@@ -12,7 +13,6 @@
 #include "features/collection/hero_list_panel.h"
 #include "features/crafting/potion_panel.h"
 #include "features/guide/guide_manager.h"
-#include "features/stage/stage_focus.h"
 #include "features/stage/team_prefs.h"
 #include "home/hub/hon_jin_god.h"
 #include "platform/sound/sound_manager.h"
@@ -95,7 +95,7 @@ void LineupPanel::OnReady() {
     position->FreshLock();
   }
   bossTagInfo->lineupPanel = this;
-  IsTokoyoTower = IsTowerStage(StageFocus::Get());
+  IsTokoyoTower = IsTowerStage(StageLoading::Instance()->StageConfig);
   Model()->RegisterEvent(LineupPanelModel::SELECTE_CHANGE_EVENT, Bind(this, &LineupPanel::onChange));
 }
 
@@ -109,7 +109,7 @@ void LineupPanel::Active() {
 void LineupPanel::OnShow() {
   CBModelPanel::OnShow();
   Btn_Back->Source()->SetActive(!IsOpeningStoryBattle());
-  const StageConfig* stage = StageFocus::Get();
+  const StageConfig* stage = StageLoading::Instance()->StageConfig;
   if (stage) {
     TeamPrefs::_()->TeamID = stage->Chapter()->teamID;
     TeamPrefs::_()->CheckTeam();
@@ -165,9 +165,9 @@ void LineupPanel::UpdateAssistInfo() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
   if (player->openFuncDic.contains(kAssistFunction) && player->IsFunctionLocked(kAssistFunction, false)) return;
   Model()->maxAssist = player->MaxAssist();
-  const StageConfig* stage = StageFocus::Get();
+  const StageConfig* stage = StageLoading::Instance()->StageConfig;
   if (!forceAssist && !stage) {
-    // TODO(StageLoading): set its sihunSkillOpen to false.
+    StageLoading::Instance()->sihunSkillOpen = false;
     assistTeamPositionList->Source()->SetActive(false);
     assist_unsupport->SetActive(false);
     otherTeamInfo->SetActive(false);
@@ -175,7 +175,7 @@ void LineupPanel::UpdateAssistInfo() {
     return;
   }
   const bool assistsOpen = stage ? stage->support : forceAssist;
-  // TODO(StageLoading): set its sihunSkillOpen to assistsOpen.
+  StageLoading::Instance()->sihunSkillOpen = assistsOpen;
   assist_unsupport->SetActive(stage ? !assistsOpen && IsTowerStage(stage) : !assistsOpen);
   otherTeamInfo->SetActive(assistsOpen);
   assistTeamPositionList->Source()->SetActive(assistsOpen);
@@ -203,7 +203,7 @@ void LineupPanel::ShowRecommendLev() {
   for (const std::shared_ptr<Card>& card : TeamPrefs::_()->curTeam()->heroList) levels += card->Level;
   // Always out of a full team, so that a short one reads as weak.
   const int average = levels / TeamPrefs::kMembers;
-  const StageConfig* stage = StageFocus::Get();
+  const StageConfig* stage = StageLoading::Instance()->StageConfig;
   const int recommended = stage ? stage->bossLevel : recommendLev;
   const int lead = average - recommended;
   const Color color = UtilGame::FormatColor(lead > 2 ? "abf14fff" : lead < -2 ? "ea8760ff" : "e8d995ff");
@@ -220,7 +220,7 @@ bool LineupPanel::hasSuggestionCard(int type) const {
 }
 
 void LineupPanel::OnClickReady() {
-  if (!StageFocus::Get()) return onBtnBackClick();
+  if (!StageLoading::Instance()->StageConfig) return onBtnBackClick();
   if (!canMove) return;
   const TeamPrefs& lineup = *TeamPrefs::_()->curTeam();
   if (std::ssize(lineup.heroList) < TeamPrefs::kMembers) {
@@ -313,7 +313,7 @@ void LineupPanel::onBtnBackClick() {
     return;
   }
   const Handle<CBBridgePanelBase> previous = Back();
-  const StageConfig* stage = StageFocus::Get();
+  const StageConfig* stage = StageLoading::Instance()->StageConfig;
   if (previous && previous->PanelName() == "BattleMapPanel" && stage &&
       RewardTaskDetailConfig::IsWantedStage(stage->id)) {
     CBGameUIManager::Instance()->OpenWindow("WantedPanel");

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "battle/stage/stage_loading.h"
 #include "core/util/constants.h"
 #include "design/cards/card_config.h"
 #include "design/exploration/tokoyo_cross_data.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_detail_configs.h"
-#include "features/stage/stage_focus.h"
 #include "features/stage/team_prefs.h"
 #include "player/card.h"
 
@@ -29,7 +29,7 @@ void LineupPanelModel::AddNpc() {
     }
   };
   dropFromEnd([&team](int i) { return team.heroList[i]->isNpc; });
-  if (const StageConfig* stage = StageFocus::Get()) {
+  if (const StageConfig* stage = StageLoading::Instance()->StageConfig) {
     for (const int id : stage->npcGroupIDs) {
       const NpcGroupConfig* row = NpcGroupConfig::_()->GetData(id);
       if (!row) continue;

@@ -1,6 +1,7 @@
 #include "features/stage/lineup_views.h"
 
 #include "assets/pictures.h"
+#include "battle/stage/stage_loading.h"
 #include "core/objects/hierarchy.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/stage/lineup_panel.h"
-#include "features/stage/stage_focus.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
@@ -80,7 +80,7 @@ void BossTagInfo::OnReady() {
 }
 
 void BossTagInfo::UpdateData() {
-  if (const StageConfig* stage = StageFocus::Get()) bossTags() = stage->bossTags;
+  if (const StageConfig* stage = StageLoading::Instance()->StageConfig) bossTags() = stage->bossTags;
   const std::vector<int>& tags = bossTags();
   const bool none = tags.empty() || (tags.size() == 1 && tags.front() == 0) || LineupPanel::fromPvp;
   Source()->SetActive(!none);

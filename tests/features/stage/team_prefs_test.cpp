@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/stage/stage_loading.h"
 #include "design/cards/card_enums.h"
 #include "design/stages/stage_config.h"
 #include "features/stage/lineup_panel_model.h"
-#include "features/stage/stage_focus.h"
 #include "player/card.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -100,7 +100,7 @@ TEST_F(TeamStore, APushReplacesOnlyItsTeamAndLeavesOldReadersTheirCopy) {
 }
 
 TEST_F(TeamStore, AStageLendsItsCardsOnceAndTheTeamKeepsThree) {
-  StageFocus::Set(StageConfig::_()->GetData(kNpcStage));
+  StageLoading::Instance()->StageConfig = StageConfig::_()->GetData(kNpcStage);
   LineupPanelModel::AddNpc();
   LineupPanelModel::AddNpc();
   const TeamPrefs& team = *teams->curTeam();
@@ -110,7 +110,7 @@ TEST_F(TeamStore, AStageLendsItsCardsOnceAndTheTeamKeepsThree) {
   EXPECT_EQ(Lead(), 4);
   // The lent card stays in the local team, but never reaches the server.
   EXPECT_THAT(Members(), ElementsAre(4, 6));
-  StageFocus::Set(nullptr);
+  StageLoading::Instance()->StageConfig = nullptr;
 }
 
 TEST_F(TeamStore, ClassesStandInTheirOrder) {
