@@ -1,4 +1,5 @@
--- The test battle: three heroines against the sample monsters, fought to the end without menus, server or stage.
+-- The test battle: three heroines against the sample monsters, fought to the end under the battle panel, without a
+-- server or stage.
 local game = require("journey")
 
 game.start_scripts()
@@ -16,6 +17,20 @@ game.shot("start")
 game.advance(4)
 assert(vorda.FestraEngine.LeftFrontLine() <= vorda.FestraEngine.RightFrontLine() + 0.01, "no one walks past the foes")
 game.shot("fight")
+
+-- The blocks dealt so far wait on the panel's bar; a tap on one casts its run.
+game.wait_panel("BattlePanel")
+local bar = vorda.FestraEngine.minecraft()
+game.wait(function() return bar:CurrentBlockCount() >= 3 end, "three blocks")
+local before = bar:CurrentBlockCount()
+local shown
+for i = 0, 7 do
+  shown = shown or game.find("BattlePanel/bar/actions/cell" .. i .. "/actionButton")
+end
+game.tap(shown)
+game.advance(0.1)
+assert(bar:CurrentBlockCount() < before, "the tap casts a block")
+game.shot("cast")
 
 -- To the end: one side falls. The record then holds the battle, packed.
 local function fallen(list)

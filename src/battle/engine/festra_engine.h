@@ -155,6 +155,17 @@ class FestraEngine : public engine::Component {
   /// Ends every particle routine; the particles stay where they are.
   static void StopParticleCoroutine();
 
+  // The player's battle settings, read from the account's preferences when a battle starts.
+  static constexpr char kShowHeadInfoKey[] = "showHeadInf-1";
+  static constexpr char kOperationTipsKey[] = "BattleOperationTips";
+  /// The skills over the heroes' bars; off unless set.
+  static bool& showHeadInfo();
+  /// The overlay of operation tips on the battle panel; on unless cleared.
+  static bool& OperationTips();
+  static void LoadBattleSettings();
+  /// Stores a setting as 1 or 0.
+  static void SaveBattleSetting(const char* key, bool value);
+
   // Camera shakes.
   /// The weight of the shake in progress; -1 for none.
   static int& weight();

@@ -1,4 +1,4 @@
-// The pop-up numbers of a battle.
+// The pop-up numbers of a battle, and the player's settings of what the HUD shows.
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/hud/battle_hud_controller.h"
@@ -6,6 +6,7 @@
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/zion.h"
 #include "core/text/string_tools.h"
+#include "core/util/preferences.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/global.h"
 
@@ -18,6 +19,15 @@ using Reserved = TagSystem::ReservedTag;
 struct HUDNumbers {
   StringTools tools;
 };
+
+struct BattleSettings {
+  bool showHeadInfo = false;
+  bool operationTips = true;
+};
+
+bool ReadSetting(const char* key, bool absent) {
+  return UtilNorra::HasKey(key) ? UtilNorra::ReadPlayerPrefs<int32_t>(key) != 0 : absent;
+}
 
 bool HasTag(const Flags256& tags, std::string_view reserved) {
   return Flags256::Compare(tags, Zion::HitTagSystem().Convert(reserved)) >= 1;
@@ -40,6 +50,17 @@ PopUp ChoosePopUp(int damage, const Flags256& tags) {
   return {};
 }
 }  // namespace
+
+bool& FestraEngine::showHeadInfo() { return engine::Global<BattleSettings>().showHeadInfo; }
+
+bool& FestraEngine::OperationTips() { return engine::Global<BattleSettings>().operationTips; }
+
+void FestraEngine::LoadBattleSettings() {
+  showHeadInfo() = ReadSetting(kShowHeadInfoKey, false);
+  OperationTips() = ReadSetting(kOperationTipsKey, true);
+}
+
+void FestraEngine::SaveBattleSetting(const char* key, bool value) { UtilNorra::WritePlayerPrefs(key, value ? 1 : 0); }
 
 Handle<BattleHUDController> FestraEngine::hudController() {
   const Handle<FestraEngine> running = gameEngineBehaviour();

@@ -9,7 +9,9 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/engine/festra_res_manager.h"
 #include "battle/hud/battle_hud_controller.h"
+#include "battle/hud/battle_panel.h"
 #include "battle/hud/battle_particle_cache.h"
+#include "battle/hud/skill_action_cell.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
@@ -31,6 +33,7 @@
 #include "features/stage/team_prefs.h"
 #include "player/card.h"
 #include "player/player_resources.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 
@@ -85,7 +88,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
     stage->IsSpecialBattle = false;
     stage->IsWantedBattle = false;
   }
-  // TODO(BattleSetting): showHeadInfo and OperationTips from the account's preferences.
+  LoadBattleSettings();
   co_await engine::EndOfFrame();
 }
 
@@ -178,7 +181,8 @@ engine::Routine FestraEngine::SpawnTestFighters(bool arena) {
   SetAllHeroesPrepareStart();
   for (const std::string& id : debug->modifierList) AddModifierToRoles(heroList(), id);
   co_await engine::Seconds(0.5f);
-  // TODO(BattlePanel): open the battle panel and bind the player's skill-block bar to it.
+  SkillActionCellHelper::CacheEffects();
+  if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance()) BindBattleUI(ui->OpenWindow<BattlePanel>());
   _gameLoaded = true;
 }
 

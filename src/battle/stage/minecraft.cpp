@@ -6,6 +6,8 @@
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/herald/herald.h"
+#include "battle/hud/battle_panel.h"
+#include "battle/hud/skill_action_cell.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
@@ -88,10 +90,21 @@ void Minecraft::Init(const SkillBlockMovingCurveOptions& options, const std::vec
   Chiron::Raise(EventNames::GAME_STARTED);
 }
 
-void Minecraft::BindCells(Handle<BattlePanel> /*bpui*/) {
-  // TODO(BattlePanel): one cell per block cell of the panel's `actions`, mapped between the UI positions of the first
-  // and the last, and a link per link cell; until the panel exists the bar has the slots of one without a panel.
-  CreateCells(kSlotsWithoutPanel);
+void Minecraft::BindCells(Handle<BattlePanel> bpui) {
+  const auto& cells = *bpui->actions;
+  const auto& links = *bpui->link;
+  const int slots = cells.Count();
+  CreateCells(slots);
+  if (slots == 0) return;
+  uiStartEntry = cells.At(0)->Position();
+  uiEndEntry = cells.At(slots - 1)->Position();
+  const Vector2 start = uiStartEntry;
+  const Vector2 end = uiEndEntry;
+  for (int i = 0; i < slots; ++i) {
+    _actions[i]->LoadWithUI(cells.At(i));
+    _actions[i]->UIPosMapping = [start, end](float t) { return start + (end - start) * t; };
+  }
+  for (int i = 0; i < std::ssize(_link) && i < links.Count(); ++i) _link[i]->LoadWithUI(links.At(i));
 }
 
 void Minecraft::CreateCells(int slots) {

@@ -4,6 +4,7 @@
 
 #include "battle/actors/zaku.h"
 #include "battle/content/global_config.h"
+#include "battle/hud/skill_action_cell.h"
 #include "battle/record/block_events.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
@@ -23,26 +24,31 @@ Voxel::Voxel(Handle<Minecraft> field) : field(field) {}
 
 void Voxel::AddCastEvent(Action<Handle<Voxel>> call) { _castCall = std::move(call); }
 
+void Voxel::LoadWithUI(Handle<SkillActionCell> c) {
+  uiCell = c;
+  if (uiCell) uiCell->AddCastEvent(Bind(this, &Voxel::Cast));
+}
+
 void Voxel::Load(std::shared_ptr<SkillActionTemplate> v) {
   _currentCombo = 0;
   skillData = std::move(v);
-  // TODO(SkillActionCell): the panel cell shows the kind.
+  if (uiCell) uiCell->SetTemplate(skillData);
 }
 
 void Voxel::Unload() {
   _currentCombo = 0;
   _firstArrived = false;
   skillData = nullptr;
-  // TODO(SkillActionCell): the panel cell shows nothing.
+  if (uiCell) uiCell->SetTemplate(nullptr);
 }
 
 void Voxel::DoActionEffect(int comboCount, int posInTeam) {
-  // TODO(SkillActionCell): the panel cell plays the use of a run of comboCount blocks of hero posInTeam.
+  if (uiCell) uiCell->PlayCellAction(comboCount, posInTeam);
   Unload();
 }
 
 void Voxel::UpdateState() {
-  // TODO(SkillActionCell): the panel cell shows that the hero has died.
+  if (uiCell) uiCell->UpdateState();
 }
 
 void Voxel::StartMove(float pos) {
@@ -64,7 +70,7 @@ void Voxel::Update(float deltaTime, const SkillBlockMovingCurveOptions& model) {
   } else {
     Position += speed * deltaTime * (diff / remaining);
   }
-  // TODO(SkillActionCell): with a mapping, the panel cell moves to UIPosMapping(Position).
+  if (uiCell && UIPosMapping) uiCell->UpdatePosition(UIPosMapping(Position));
 }
 
 void Voxel::arrived() {
@@ -78,7 +84,7 @@ void Voxel::arrived() {
   if (const int h = skillData->PositionInTeam; h >= 0 && h < EventNames::kTeam) {
     Chiron::Raise(skillData->Catagory == SkillCatagory::SP ? EventNames::SP_ARRIVE[h] : EventNames::BLOCK_ARRIVE[h]);
   }
-  // TODO(SkillActionCell): with a mapping, the panel cell moves to UIPosMapping(_targetPos).
+  if (uiCell && UIPosMapping) uiCell->UpdatePosition(UIPosMapping(_targetPos));
 }
 
 void Voxel::Cast() {
@@ -87,13 +93,13 @@ void Voxel::Cast() {
 
 void Voxel::SetIndex(int value) {
   _index = value;
-  // TODO(SkillActionCell): the panel cell learns its index.
+  if (uiCell) uiCell->Index = value;
 }
 
 void Voxel::SetCurrentCombo(int value) {
   if (value == _currentCombo) return;
   _currentCombo = value;
-  // TODO(SkillActionCell): the panel cell shows a run of that length of the kind's hero forming.
+  if (uiCell && skillData) uiCell->ComboForming(value, skillData->PositionInTeam);
 }
 
 bool Voxel::Valid() const { return _isArrived && static_cast<bool>(_castCall); }
@@ -119,12 +125,12 @@ bool Voxel::HasComboWith(int itemIndex) const {
 
 void VoxelLink::Load(std::shared_ptr<SkillActionTemplate> v) {
   Template = std::move(v);
-  // TODO(ComboLinkCell): the panel link cell shows the run's kind.
+  if (uiCell) uiCell->SetTemplate(Template);
 }
 
 void VoxelLink::Unload() {
   Template = nullptr;
-  // TODO(ComboLinkCell): the panel link cell shows nothing.
+  if (uiCell) uiCell->SetTemplate(nullptr);
 }
 
 }  // namespace vorda

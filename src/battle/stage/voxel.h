@@ -10,7 +10,9 @@
 
 namespace vorda {
 
+class ComboLinkCell;
 class Minecraft;
+class SkillActionCell;
 class SkillActionTemplate;
 class SkillBlockMovingCurveOptions;
 class Zaku;
@@ -22,6 +24,8 @@ class Voxel : public engine::Object {
   explicit Voxel(Handle<Minecraft> field);
 
   void AddCastEvent(Action<Handle<Voxel>> call);
+  /// Mirrors the cell onto a block cell of the panel, whose taps then cast it.
+  void LoadWithUI(Handle<SkillActionCell> c);
 
   /// Shows that kind. The run mark is cleared without telling the panel cell.
   void Load(std::shared_ptr<SkillActionTemplate> v);
@@ -63,6 +67,7 @@ class Voxel : public engine::Object {
   void arrived();
 
   Handle<Minecraft> field;
+  Handle<SkillActionCell> uiCell;
   float _targetPos = 0;
   float _moveLength = 0;
   bool _isArrived = false;
@@ -76,11 +81,15 @@ class Voxel : public engine::Object {
 /// Shows that the cells on either side of it belong to one run.
 class VoxelLink : public engine::Object {
  public:
+  void LoadWithUI(Handle<ComboLinkCell> cc) { uiCell = cc; }
   void Load(std::shared_ptr<SkillActionTemplate> v);
   void Unload();
 
   /// The kind of the run it joins; null when it joins none.
   std::shared_ptr<SkillActionTemplate> Template;
+
+ private:
+  Handle<ComboLinkCell> uiCell;
 };
 
 }  // namespace vorda

@@ -1,0 +1,160 @@
+// The screen over a fight: the stage and its waves, the time left, the skill-block bar, the bars over the fighters,
+// pause and automatic combat, the drops collected and the operation tips. With it come its banner panels.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/text/string_tools.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace vorda {
+
+class CBBridgeButton;
+class CBBridgeLabel;
+class CBEffectView;
+class ComboLinkList;
+class EnemyWaveCell;
+class Glados;
+class HeadHpBars;
+class PauseInfo;
+class SkillActionList;
+class SkillActionTemplate;
+struct CBEvent;
+struct StageContext;
+
+/// The banner of the last wave.
+class BattleWarnningPanel : public CBBridgePanelBase {
+ public:
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+ protected:
+  int GetLayout() const override { return 110; }
+};
+
+/// The banner of the server's extra wave.
+class BattleBonusPanel : public CBBridgePanelBase {
+ public:
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+ protected:
+  int GetLayout() const override { return 111; }
+};
+
+/// A short guide in pictures, one after another at each tap.
+class BattleTipsPanel : public CBBridgePanelBase {
+ public:
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+  static void Show(Action<> onClosedCallback);
+  void OnNextClicked();
+
+  BIND Handle<CBBridgeButton> hideHelpCanvas;
+  BIND Handle<engine::Image> helpImage;
+  int showHelpIndex = 1;
+  int showHelpMaxIndex = 3;
+  std::string helpPath = "uimain/txt/tips_pic/Ready_xiaochutips0{0}";
+
+ protected:
+  void OnReady() override;
+  void OnShow() override;
+
+ private:
+  Action<> m_onCloseActon;
+};
+
+class BattlePanel : public CBBridgePanelBase {
+ public:
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+  /// The function that automatic combat needs.
+  static constexpr int kAutoCombatFunction = 53;
+  static constexpr char kFightAutoKey[] = "FightAuto";
+  static constexpr char kAutoPilotEffect[] = "Effect/Prefabe/Effect_btn";
+  /// The exploration chapters, whose battles follow the exploration's own automatic mode.
+  static constexpr int kTokoyoChapters[] = {60001, 60002};
+  /// The slow motion of the last wave.
+  static constexpr float kLastWaveScale = 0.2f;
+  static constexpr float kLastWaveSeconds = 1.5f;
+  static constexpr float kBonusSeconds = 1;
+
+  void InitBattleChildPanels();
+  void ShowSkillHelp();
+  void UpdateLimitTime();
+  void OnStageStart(StageContext ctx);
+  void OnStageWaveStart(StageContext ctx);
+  void OnStageWaveFinish(StageContext ctx);
+  void OnStageFinish(StageContext ctx);
+  void OnShowEmergency(StageContext ctx);
+  void PlayHeroLines();
+  void OnPause();
+  void OnAutoPilotToggle(bool isAuto);
+  void UpdateDropInfo(int coin, int box);
+  void OnBattleCutInShowCallback(const CBEvent& e);
+  void OnBattleCutInHideCallback(const CBEvent& e);
+  void OnHelpTipsBtnClicked();
+  void OnBattleTipsPanelClosed();
+  void OnUpdateBattleOperationTips(const CBEvent& e);
+  bool IsWarningDisplaying() const { return isWarningDisplaying; }
+  /// The painting ids whose lines the waves play, the captain's first; empty until the first line.
+  const std::vector<int>& HeroLineIds() const { return m_listHeroPaintingIDs; }
+
+  BIND Handle<SkillActionList> actions;
+  BIND Handle<ComboLinkList> link;
+  BIND Handle<HeadHpBars> headHpBars;
+  BIND Handle<EnemyWaveCell> waveInfo;
+  BIND Handle<CBBridgeLabel> levelInfo;
+  BIND Handle<CBBridgeLabel> round;
+  BIND Handle<engine::Text> limitTime;
+  BIND Handle<CBBridgeButton> pause;
+  BIND Handle<engine::Toggle> autopilot;
+  BIND Handle<CBEffectView> AutoPilotEffect;
+  BIND Handle<PauseInfo> pauseInfo;
+  BIND_INACTIVE Handle<engine::Animator> emergency;
+  BIND Handle<engine::Text> emergency_txt;
+  BIND Handle<GameObject> awards;
+  BIND Handle<engine::Text> coinTxt;
+  BIND Handle<engine::Text> boxTxt;
+  BIND Handle<GameObject> toggleCanvas;
+
+ protected:
+  void OnReady() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnDispose() override;
+  void onUpdate() override;
+
+ private:
+  void ReadyAutoPilot();
+  void FillOperationTips();
+  /// Shows a banner panel for a moment, then plays the next hero's line.
+  void ShowBanner(Handle<CBBridgePanelBase> banner, float seconds);
+  void ListenToStage(bool listen);
+
+  Handle<Glados> glados;
+  Handle<engine::Animator> animator;
+  Handle<BattleWarnningPanel> m_warnningPanel;
+  Handle<BattleBonusPanel> m_bonusPanel;
+  std::vector<Handle<engine::Image>> square;
+  int squareNum = 1;
+  bool operationTipsInit = false;
+  Action<> m_pauseAction;
+  StringTools m_timeStrTools;
+  Handle<CBBridgeButton> m_helpTipsBtn;
+  bool isWarningDisplaying = false;
+  std::vector<int> m_listHeroPaintingIDs;
+  int m_playHeroLinesCount = 0;
+  bool emergencyActive = false;
+  float m_timeElapsed = 1;
+  float m_timeInterval = 1;
+};
+
+}  // namespace vorda

@@ -1,0 +1,192 @@
+// The battle panel over the test scene's battle: three heroines against the sample monsters, the stone oni a boss.
+#include "battle/hud/battle_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/actors/zaku.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/herald/herald.h"
+#include "battle/hud/head_hp_bars.h"
+#include "battle/hud/pause_info.h"
+#include "battle/hud/skill_action_cell.h"
+#include "battle/numeric/unit.h"
+#include "battle/numeric/zion_context.h"
+#include "battle/stage/minecraft.h"
+#include "battle/stage/skill_action_template.h"
+#include "battle/stage/stage_status.h"
+#include "core/scene/util_scene.h"
+#include "core/util/preferences.h"
+#include "engine/clock/clock.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/toggle.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/ui.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+
+namespace vorda {
+namespace {
+
+class BattlePanelTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::StartUi();
+    UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
+    engine = engine::Scenes::FindComponent<FestraEngine>();
+    ASSERT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
+    panel = CBGameUIManager::Instance()->GetPanel<BattlePanel>();
+    ASSERT_TRUE(panel);
+  }
+  void TearDown() override { UtilScene::LoadScene("Empty", SceneMode::Single, false); }
+
+  static float RootScale() { return engine::Clock::Named("root")->LocalTimeScale(); }
+
+  /// The bar of that unit, once the layer has given it one.
+  template <class Bar>
+  Handle<Bar> BarOf(const Handle<Zaku>& unit) const {
+    const HeadHpBars& layer = *panel->headHpBars;
+    for (const auto* bars : {&layer.Bars(), &layer.BossBars()}) {
+      for (const Handle<BarBase>& bar : *bars) {
+        if (bar->Template() == unit) return bar.As<Bar>();
+      }
+    }
+    return nullptr;
+  }
+
+  static void SetHpShare(Zaku& unit, double share) {
+    HP& hp = unit.unit()->hp;
+    hp.SetWithContext(ZionContext::Empty, Fix64::FromDouble(share) * hp.Max());
+  }
+
+  static void WaveStarts(int wave, int total) {
+    auto status = std::make_shared<StageStatus>();
+    status->waveindex = wave;
+    status->totalwave = total;
+    Herald::Broadcast(Herald::LorkeEventType::OnStageWaveStart, {nullptr, status});
+  }
+
+  Handle<FestraEngine> engine;
+  Handle<BattlePanel> panel;
+};
+
+TEST_F(BattlePanelTest, DealtBlocksShowOnTheCellsAndATapCastsTheRun) {
+  const Handle<Minecraft> bar = FestraEngine::minecraft();
+  ASSERT_TRUE(test::StepUntil([&] { return bar->CurrentBlockCount() >= 3; }, 10));
+  // A block moves along the row with its cell, so the leftmost shown cell holds the first block.
+  Handle<SkillActionCell> first;
+  for (const Handle<SkillActionCell>& cell : panel->actions->List()) {
+    if (cell->Template() && (!first || cell->Position().x < first->Position().x)) first = cell;
+  }
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->Source()->IsActiveSelf());
+  const int position = first->Template()->PositionInTeam;
+  const std::string frame = first->iconFrame->GetSprite()->Name();
+  EXPECT_THAT(frame,
+              testing::EndsWith((first->IsSP() ? "battle_round_" : "battle_block_") + std::to_string(position + 1)));
+
+  const int before = bar->CurrentBlockCount();
+  test::TapOn(first->actionButton->Source()->GetComponent<engine::Image>());
+  test::StepFrames(2);
+  EXPECT_LT(bar->CurrentBlockCount(), before);
+}
+
+TEST_F(BattlePanelTest, ABossBarCountsItsLayersDownAndHeroBarsColourByHP) {
+  const auto boss = std::ranges::find_if(FestraEngine::aiList(), [](const Handle<Zaku>& z) { return z->isBoss; });
+  ASSERT_NE(boss, FestraEngine::aiList().end());
+  const Action<> resume = FestraEngine::PauseTheGame();
+  test::StepFrames(2);
+  const Handle<CBBossBar> bossBar = BarOf<CBBossBar>(*boss);
+  ASSERT_TRUE(bossBar);
+  bossBar->hpCount = 4;
+  struct Case {
+    double share;
+    int layer;
+    float fill;
+  };
+  for (const Case& c : {Case{1, 3, 1}, Case{0.5, 1, 1}, Case{0.375, 1, 0.5f}, Case{0.15, 0, 0.6f}}) {
+    SetHpShare(**boss, c.share);
+    test::StepFrames(1);
+    EXPECT_EQ(bossBar->CurCount(), c.layer) << c.share;
+    EXPECT_NEAR(bossBar->_hp->FillAmount(), c.fill, 1e-4) << c.share;
+    EXPECT_EQ(bossBar->num->Text(), std::to_string(c.layer + 1));
+  }
+  EXPECT_EQ(bossBar->hpbg->GetColor(), (engine::Color{0, 0, 0, 1}));
+
+  const Handle<Zaku> akari = FestraEngine::heroList()[0];
+  const Handle<CBHeroBar> heroBar = BarOf<CBHeroBar>(akari);
+  ASSERT_TRUE(heroBar);
+  const HpInfoConfig& look = *panel->headHpBars->Source()->GetComponent<HpInfoConfig>();
+  for (const auto& [share, colour] : {std::pair{0.8, look.heroHpColor2}, std::pair{0.3, look.heroHpColor2},
+                                      std::pair{0.29, look.heroHpColor3}, std::pair{0.9, look.heroHpColor1}}) {
+    SetHpShare(*akari, share);
+    test::StepFrames(1);
+    EXPECT_EQ(heroBar->_hp->GetColor(), colour) << share;
+  }
+  resume();
+}
+
+TEST_F(BattlePanelTest, TheLastWaveSlowsTheBattleAndPauseWaitsForItsBanner) {
+  WaveStarts(1, 1);
+  EXPECT_FLOAT_EQ(RootScale(), 0.2f);
+  EXPECT_TRUE(panel->IsWarningDisplaying());
+  panel->OnPause();
+  EXPECT_FALSE(panel->pauseInfo->IsActive());
+
+  test::StepSeconds(1.6);
+  EXPECT_FALSE(panel->IsWarningDisplaying());
+  panel->OnPause();
+  EXPECT_TRUE(panel->pauseInfo->IsActive());
+  EXPECT_EQ(RootScale(), 0);
+  panel->pauseInfo->OnContinue();
+  EXPECT_FLOAT_EQ(RootScale(), 1);
+}
+
+TEST_F(BattlePanelTest, AWaveBeforeTheLastShowsItsNumbersWithoutSlowingTheBattle) {
+  WaveStarts(2, 3);
+  EXPECT_EQ(panel->round->Text(), "2/3");
+  EXPECT_FLOAT_EQ(RootScale(), 1);
+  EXPECT_FALSE(panel->IsWarningDisplaying());
+}
+
+TEST_F(BattlePanelTest, TheTipsSwitchOfThePauseMenuHidesTheOverlayAndIsRemembered) {
+  EXPECT_TRUE(panel->toggleCanvas->IsActiveSelf());
+  panel->OnPause();
+  panel->pauseInfo->toggle_Tips->SetIsOn(false);
+  EXPECT_FALSE(panel->toggleCanvas->IsActiveSelf());
+  EXPECT_EQ(UtilNorra::ReadPlayerPrefs<int32_t>(FestraEngine::kOperationTipsKey), 0);
+  panel->pauseInfo->toggle_HeadSkillInfo->SetIsOn(true);
+  EXPECT_TRUE(FestraEngine::showHeadInfo());
+  EXPECT_EQ(UtilNorra::ReadPlayerPrefs<int32_t>(FestraEngine::kShowHeadInfoKey), 1);
+}
+
+TEST_F(BattlePanelTest, ConfirmingTheQuitClearsTheTimeEffectsWithoutResumingThePause) {
+  WaveStarts(1, 1);
+  test::StepSeconds(1.6);
+  panel->OnPause();
+  FestraEngine::CreateTimeEffect(0.5f, 10);
+  panel->pauseInfo->OnConfirmQuit();
+  EXPECT_FLOAT_EQ(RootScale(), 1);
+  EXPECT_FALSE(FestraEngine::IsInTimeEffect());
+}
+
+TEST_F(BattlePanelTest, TheEmergencyTextIsWrittenOnceAndLaterCallsHideTheBanner) {
+  Herald::Broadcast(Herald::LorkeEventType::OnShowEmergency, {});
+  const std::string text = panel->emergency_txt->GetText();
+  EXPECT_THAT(text, testing::StartsWith("emergencyType_"));
+  panel->emergency_txt->SetText("changed");
+  Herald::Broadcast(Herald::LorkeEventType::OnShowEmergency, {});
+  EXPECT_EQ(panel->emergency_txt->GetText(), "changed");
+}
+
+TEST(SkillActionCell, EffectsShrinkOnScreensNarrowerThanWideOnes) {
+  EXPECT_NEAR(SkillActionCell::ScreenRatioScale(4.0f / 3), 0.775f, 0.001f);
+  EXPECT_NEAR(SkillActionCell::ScreenRatioScale(SkillActionCell::s_stand_scale), 1, 1e-6);
+}
+
+}  // namespace
+}  // namespace vorda
