@@ -132,14 +132,9 @@ void SkillActionCell::StopLoopingEffect() {
   _damageEffectId = 0;
 }
 
-bool SkillActionCell::TutorialAllows() const {
-  // TODO(Chiron): while the tutorial holds the blocks, only a tap in the run of its marked block casts.
-  return true;
-}
-
+// Whether the tutorial lets the tap cast is for the bar to decide, which knows the runs.
 void SkillActionCell::onClickEvent() {
-  if (_castCall.Empty() || !TutorialAllows()) return;
-  _castCall();
+  if (!_castCall.Empty()) _castCall();
 }
 
 void SkillActionCell::ComboForming(int combo, int posInTeam) {

@@ -83,8 +83,6 @@ class SkillActionCell : public CBItemCell<std::shared_ptr<SkillActionTemplate>> 
  private:
   void onClickEvent();
   void StopLoopingEffect();
-  /// Whether the tutorial lets this cell be tapped now.
-  bool TutorialAllows() const;
 
   std::vector<Handle<GameObject>> attachedEffects;
   Vector3 initPos{0};

@@ -9,6 +9,8 @@
 #include "battle/actors/zaku.h"
 #include "battle/content/move_pieces.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/hud/battle_panel.h"
+#include "battle/hud/skill_action_cell.h"
 #include "battle/stage/stage_data.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/stage_status.h"
@@ -113,9 +115,8 @@ void StageLoadingPanel::StartLoad(const vorda::StageConfig& stageConfig) {
 void StageLoadingPanel::StartLoadArena() { AssetBundleManager::Instance()->StartRoutine(PreloadArena(this)); }
 
 Handle<BattlePanel> StageLoadingPanel::OpenBattlePanel(Handle<FestraEngine> engine) {
-  // TODO(SkillActionCellHelper): cache the block cells' effects.
-  // TODO(BattlePanel): open it and bind it here; until then the player's bar has no cells on screen.
-  const Handle<BattlePanel> battlePanel;
+  SkillActionCellHelper::CacheEffects();
+  const Handle<BattlePanel> battlePanel = CBGameUIManager::Instance()->OpenWindow<BattlePanel>();
   engine->BindBattleUI(battlePanel);
   return battlePanel;
 }
@@ -155,7 +156,7 @@ engine::Routine StageLoadingPanel::PreloadStage(Handle<StageLoadingPanel> panel,
   manager->GetStageStatus()->totalEnemyHP = engine->GetMonstersTotalHPFromWaveIndex(0, nullptr);
   const Handle<BattlePanel> battlePanel = OpenBattlePanel(engine);
   if (bHasShow) {
-    // TODO(BattlePanel): hide it until the first hero appears.
+    if (battlePanel) battlePanel->SetVisible(false);
     if (panel) panel->PrepareSummonEffects();
   }
   co_await engine::EndOfFrame();
@@ -242,7 +243,7 @@ engine::Routine StageLoadingPanel::AppearOnTheStage(Handle<StageLoadingPanel> pa
     if (const Handle<MoveSet> moves = hero->GetMoveSet(); moves && moves->basicMoves) {
       moves->PlayBasicMove(moves->basicMoves->idle);
     }
-    // TODO(BattlePanel): show the battle panel with the first hero.
+    if (battlePanel) battlePanel->SetVisible(true);
     co_await engine::Seconds(0.05f);
   }
   if (battleShowType == 2) co_await engine::Seconds(0.8f);

@@ -26,6 +26,8 @@ class Voxel : public engine::Object {
   void AddCastEvent(Action<Handle<Voxel>> call);
   /// Mirrors the cell onto a block cell of the panel, whose taps then cast it.
   void LoadWithUI(Handle<SkillActionCell> c);
+  /// Null for a bar without a panel.
+  Handle<SkillActionCell> UICell() const { return uiCell; }
 
   /// Shows that kind. The run mark is cleared without telling the panel cell.
   void Load(std::shared_ptr<SkillActionTemplate> v);

@@ -4,6 +4,7 @@
 
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/hud/skill_action_cell.h"
 #include "battle/numeric/unit.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/skill_action_template.h"
@@ -131,12 +132,19 @@ void Chiron::VORDA_SetSP_1(int value) { SetSP(1, value); }
 void Chiron::VORDA_SetSP_2(int value) { SetSP(2, value); }
 
 void Chiron::VORDA_MarkAllAppliable() {
-  // TODO(SkillActionCell): ShowHandArrow on the cell of every block that MayTap allows; without the battle panel no
-  // cell shows a hand.
+  const Handle<Minecraft> bar = Bar();
+  if (!bar) return;
+  for (const Handle<Voxel>& cell : bar->ActionList()) {
+    if (cell && cell->UICell() && MayTap(*cell)) cell->UICell()->ShowHandArrow();
+  }
 }
 
 void Chiron::VORDA_ClearAllAppliableMark() {
-  // TODO(SkillActionCell): hide the hand arrow of every block's cell; without the battle panel none shows.
+  const Handle<Minecraft> bar = Bar();
+  if (!bar) return;
+  for (const engine::Owned<Voxel>& cell : bar->actions()) {
+    if (cell->UICell()) cell->UICell()->HideHandArrow();
+  }
 }
 
 // The spirit.

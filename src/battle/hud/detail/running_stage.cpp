@@ -1,14 +1,23 @@
 #include "battle/hud/detail/running_stage.h"
 
+#include "battle/stage/stage_manager.h"
+
 namespace vorda::detail {
 
 std::optional<RunningStage> CurrentStage() {
-  // TODO(StageManager): the running stage's status, id, special flag, time limit and end performance.
-  return std::nullopt;
+  if (!StageManager::HasInstance()) return std::nullopt;
+  const StageManager& stage = *StageManager::Instance();
+  return RunningStage{.status = stage.GetStageStatus(),
+                      .stageId = stage._StageID,
+                      .finished = stage.Finished(),
+                      .isSpecialBattle = stage.IsSpecialBattle,
+                      .limitOpen = stage.limitOpen,
+                      .limitTimes = stage.limitTimes,
+                      .actionType = stage.actionType};
 }
 
 void ForceEndStage() {
-  // TODO(StageManager): ForceEnd; until then quitting only ends the pause.
+  if (StageManager::HasInstance()) StageManager::Instance()->ForceEnd();
 }
 
 }  // namespace vorda::detail
