@@ -1,14 +1,19 @@
 #include "startup/login/account_logic.h"
 
+#include <regex>
+
+#include "core/objects/search.h"
 #include "core/text/format.h"
 #include "core/text/text.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/time/date_time.h"
 #include "core/util/digests.h"
 #include "core/util/local_files.h"
+#include "core/util/platform.h"
 #include "core/util/preferences.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
+#include "design/interface/panel_configs.h"
 #include "engine/io/credential_store.h"
 #include "engine/io/device.h"
 #include "engine/io/encoding.h"
@@ -18,15 +23,20 @@
 #include "engine/io/preferences.h"
 #include "engine/object/enum_names.h"
 #include "engine/object/log.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "net/session/player_net_work.h"
 #include "platform/native/platform_settings.h"
+#include "platform/sdk/bridges/iosiap_manager.h"
 #include "platform/sdk/sdk_base.h"
 #include "player/player_resources.h"
 #include "startup/login/login_panel.h"
+#include "startup/login/record_panel.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/navigation.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -53,6 +63,21 @@ void CountLoginFailure() {
 bool IsLoginAllowed() {
   const Handle<SDKManager> sdk = SDKManager::Instance();
   return !sdk || sdk->IsCanCallLogin();
+}
+
+constexpr int kUserLicenseRow = 3;
+constexpr int kPrivacyLicenseRow = 4;
+
+bool IsGoogleEdition() {
+  const Handle<SDKManager> sdk = SDKManager::Instance();
+  return (sdk ? sdk->SdkType : SDKManager::kEdition) == SDKManager::ESDKType::GoogleSDK;
+}
+
+/// The terms and the privacy policy are pages of the notice panel.
+void OpenLicense(int row) {
+  const SettingLinkConfig* link = SettingLinkConfig::_()->GetData(row);
+  if (!link) return;
+  UtilGame::OpenNoticePanel(UtilNorra::IsIPhonePlatform() ? link->iOSLinkJP : link->androidLinkJP, true);
 }
 
 /// A confirmation with one button.
@@ -296,12 +321,13 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
     case EBindAccountType::Bind:
       SetLinked(platform, true);
       Confirm("BindSDkAccount", nullptr);
-      // TODO(RecordPanel): AccountBindState, which shows the link of each platform.
+      AccountBindState();
       break;
     case EBindAccountType::UnBind:
       SetLinked(platform, false);
       Confirm("UnBindSDkAccount", nullptr);
       SignOutOfPlatform();
+      AccountBindState();
       break;
     case EBindAccountType::AccountID: {
       const std::string id = Member(reply, "account");
@@ -312,8 +338,11 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       if (!SaveAccount(id, certificate)) throw FormatError("the account could not be kept");
       accountID = id, showaccount = code, cert = certificate;
       SetLinked(platform, true);
+      if (const Handle<LoginPanel> panel = CBGameUIManager::Instance()->GetPanel<LoginPanel>()) {
+        panel->JapanTips->SetActive(false);
+        panel->JapanLoginType->SetActive(false);
+      }
       ShowCodeOnLoginPanel();
-      // TODO(LoginPanel): hide JapanTips and JapanLoginType, the platform sign-in's hint and choice.
       Confirm("InheritSDkAccount", [] { AccountLogic::Instance()->TouchStartGame(); });
       break;
     }
@@ -326,6 +355,7 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
         cert = certificate;
       }
       ShowCodeOnLoginPanel();
+      AccountBindState();
       Log::Info("Signed in to the account server as {} ({})", accountID, showaccount);
       RequestDefaultServerInfo();
       break;
@@ -333,7 +363,12 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
     case EBindAccountType::ReSetAccountInfo:
       setPwdTime = PlayerResources::Instance()->CurServerTime();
       UtilNorra::WritePlayerPrefs(kResetPasswordTimeKey, setPwdTime);
-      // TODO(RecordPanel): show JapanPasswordYesPanel, hide JapanPasswordPanel, and fix the code in inputAccountID.
+      if (const Handle<RecordPanel> record = CBGameUIManager::Instance()->GetPanel<RecordPanel>()) {
+        record->JapanPasswordYesPanel->SetActive(true);
+        record->JapanPasswordPanel->SetActive(false);
+        record->inputAccountID->SetText(showaccount);
+        record->inputAccountID->SetInteractable(false);
+      }
       break;
     case EBindAccountType::InheritAccount: {
       const std::string id = Member(reply, "account");
@@ -348,7 +383,10 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       if (const Handle<LoginPanel> panel = CBGameUIManager::Instance()->GetPanel<LoginPanel>()) {
         panel->JapanPassword->SetActive(false);
       }
-      Confirm("ACCOUNT_Success_ACCOUNT_INVALID", [] { AccountLogic::Instance()->RequestDefaultServerInfo(); });
+      Confirm("ACCOUNT_Success_ACCOUNT_INVALID", [] {
+        AccountLogic::Instance()->AccountBindState();
+        AccountLogic::Instance()->RequestDefaultServerInfo();
+      });
       break;
     }
   }
@@ -394,12 +432,24 @@ void AccountLogic::InheritloginLogic() {
     return;
   }
   ShowLicenseDialog(nullptr);
-  // TODO(IOSIAPMono): on the store edition of iOS, show btnGameCenterLogin and run GameCenterInit.
+  if (IsGoogleEdition()) {
+    panel->btnGoogleLogin->Source()->SetActive(true);
+  } else {
+    panel->btnGameCenterLogin->Source()->SetActive(true);
+    IOSIAPMono::GameCenterInit();
+  }
   panel->JapanLoginPanel->SetActive(true);
   ShowCodeOnLoginPanel();
   if (std::exchange(m_init, true)) return;
+  ShowHintWhileEmpty(panel->inputInheritCode, "_txt_LoginPanel_Textdefault_1");
+  ShowHintWhileEmpty(panel->inputInheritPassword, "_txt_LoginPanel_Textdefault");
   panel->btninheritCode->AddClickEvent([panel] { panel->JapanPassword->SetActive(true); });
-  panel->btnJapanCancelinheritCode->AddClickEvent([panel] { panel->JapanPassword->SetActive(false); });
+  for (const Handle<CBBridgeButton>& close : {panel->btnJapanCancelinheritCode, panel->btnJapanCloselinheritCode}) {
+    close->AddClickEvent([panel] { panel->JapanPassword->SetActive(false); });
+  }
+  panel->btnInheritAccount->AddClickEvent([panel] { panel->JapanLoginType->SetActive(true); });
+  panel->JapanTipsBtnMask->AddClickEvent([panel] { panel->JapanLoginType->SetActive(false); });
+  panel->btnJapanCancel->AddClickEvent([panel] { panel->JapanTips->SetActive(false); });
   panel->btnJapanInheritStartGame->AddClickEvent([panel] {
     const Handle<AccountLogic> accounts = AccountLogic::Instance();
     accounts->m_bindType = EBindAccountType::InheritAccount;
@@ -408,7 +458,125 @@ void AccountLogic::InheritloginLogic() {
   });
   panel->BtnJapanTouchStartGame->AddClickEvent(
       [this] { ShowLicenseDialog(Bind(this, &AccountLogic::TouchStartGame)); });
-  // TODO(LoginPanel): the platform sign-in buttons of JapanLoginType and JapanTips.
+  panel->btnJapanConfirm->AddClickEvent([this] {
+    if (const Handle<SDKManager> sdk = SDKManager::Instance()) sdk->Bridge().Logout(ESDKLoginType::google);
+    RequestAccount(ESDKLoginType::google, EBindAccountType::AccountID);
+  });
+  panel->btnGameCenterLogin->AddClickEvent([this] {
+    DialogPanel::Show(ToI18n("_txt_LoginPanel_GameCenterLoginTips"), ToI18n("common-ok"), std::nullopt,
+                      Bind(this, [this] { RequestAccount(ESDKLoginType::gamecenter, EBindAccountType::AccountID); }),
+                      nullptr, "");
+  });
+  panel->btnGoogleLogin->AddClickEvent([panel] {
+    panel->JapanTips->SetActive(true);
+    panel->JapanLoginType->SetActive(false);
+  });
+}
+
+void AccountLogic::BindingAccount() {
+  const Handle<RecordPanel> record = CBGameUIManager::Instance()->GetPanel<RecordPanel>();
+  if (!record) {
+    CBGameUIManager::Instance()->OpenWindow<RecordPanel>();
+    return;
+  }
+  ShowHintWhileEmpty(record->inputInheritPassword, "_txt_RecordPanel_Text_(1)");
+  ShowHintWhileEmpty(record->inputInheritPasswordAgain, "_txt_RecordPanel_Text_(2)");
+  record->btnJapanRightClose->AddClickEvent([record] { record->JapanPasswordPanel->SetActive(false); });
+  for (const Handle<CBBridgeButton>& close : {record->btnJapanRightCloseFinish, record->btnJapanConfirm}) {
+    close->AddClickEvent([record] { record->JapanPasswordYesPanel->SetActive(false); });
+  }
+  record->btnconnect->AddClickEvent([record] { record->JapanPasswordPanel->SetActive(true); });
+  record->btnJapanCopyCode->AddClickEvent([record] {
+    ClipboardManager::CopyToClipboard(record->inputAccountID->GetText());
+    PopTipsPanel::Show(ToI18n("CopySuccess"), {});
+  });
+  record->btnJapanSetingPass->AddClickEvent([this, record] {
+    SetPassword(record->inputInheritPassword->GetText(), record->inputInheritPasswordAgain->GetText());
+  });
+  record->btnBindAccount->AddClickEvent(Bind(this, &AccountLogic::AccountBindState));
+  record->btnMask->AddClickEvent([record] { record->JapanBindType->SetActive(false); });
+  record->btnGameCenterBind->AddClickEvent([this] {
+    DialogPanel::Show(ToI18n("_txt_LoginPanel_GameCenterLoginTips"), ToI18n("common-ok"), std::nullopt,
+                      Bind(this, [this] { ToggleLink(ESDKLoginType::gamecenter); }), nullptr, "");
+  });
+  record->btnGoogleBind->AddClickEvent(Bind(this, [this] { ToggleLink(ESDKLoginType::google); }));
+  (IsGoogleEdition() ? record->btnGoogleBind : record->btnGameCenterBind)->Source()->SetActive(true);
+  record->JapanBindPanel->SetActive(true);
+  setPwdTime = UtilNorra::ReadPlayerPrefs<int64_t>(kResetPasswordTimeKey);
+  StartRoutine(CountDown(record));
+}
+
+void AccountLogic::ToggleLink(ESDKLoginType platform) {
+  RequestAccount(platform, IsBound(platform) ? EBindAccountType::UnBind : EBindAccountType::Bind);
+}
+
+bool AccountLogic::SetPassword(const std::string& password, const std::string& repeated) {
+  static const std::regex kPassword("^[a-z0-9]{4,12}$");
+  if (!std::regex_match(password, kPassword)) {
+    Toast("_txt_RecordPanel_TextMeshPro_Text_2");
+    return false;
+  }
+  if (password != repeated) {
+    Toast("_txt_RecordPanel_yingji_pwd_error");
+    return false;
+  }
+  m_bindType = EBindAccountType::ReSetAccountInfo;
+  CallBackActionAccount(password);
+  return true;
+}
+
+std::string AccountLogic::LockTimeLeft(int64_t seconds) {
+  const int64_t hours = seconds / 3600;
+  return Format("{0}:{1:00}:{2:00}", hours == 0 ? std::string("00") : std::to_string(hours), seconds % 3600 / 60,
+                seconds % 60);
+}
+
+Routine AccountLogic::CountDown(Handle<RecordPanel> record) {
+  while (record) {
+    const int64_t left = fixedTime + setPwdTime - PlayerResources::Instance()->CurServerTime();
+    const bool isLocked = left > 0;
+    record->btnJapanSetingPass->GetButton()->SetInteractable(!isLocked);
+    record->txtJapanTitme->Source()->SetActive(isLocked);
+    record->txtJapanSetingPass->SetText(
+        ToI18n(isLocked ? "_txt_RecordPanel_TextMeshPro_Text_3" : "_txt_RecordPanel_TextMeshPro_Text_0_0"));
+    if (isLocked) record->txtJapanTitme->SetText(LockTimeLeft(left));
+    co_await engine::Seconds(1);
+  }
+}
+
+void AccountLogic::AccountBindState() {
+  const Handle<RecordPanel> record = CBGameUIManager::Instance()->GetPanel<RecordPanel>();
+  if (!record || !record->JapanBindPanel->IsActiveSelf()) return;
+  record->JapanBindType->SetActive(true);
+  struct Link {
+    ESDKLoginType platform;
+    Handle<CBBridgeButton> button;
+    Handle<CBBridgeLabel> label;
+    std::string_view name;
+  };
+  for (const Link& link :
+       {Link{ESDKLoginType::google, record->btnGoogleBind, record->txtGoogleBind, "google"},
+        Link{ESDKLoginType::twitter, record->btnTwitterBind, record->txtTwitter, "twitter"},
+        Link{ESDKLoginType::gamecenter, record->btnGameCenterBind, record->txtGameCenterBind, "gameCenter"}}) {
+    const bool linked = IsBound(link.platform);
+    const Handle<Transform> mark = UtilNorra::GetChildBone(link.button->Source()->GetTransform(), "Image");
+    if (mark) mark->GetGameObject()->SetActive(linked);
+    link.label->SetText(
+        ToI18n(Format(linked ? "_txt_RecordPanel_unBind_{0}" : "_txt_RecordPanel_Bind_{0}", link.name)));
+  }
+}
+
+void AccountLogic::ShowHintWhileEmpty(Handle<engine::InputField> field, const std::string& hintKey) {
+  const Handle<Transform> tips = UtilNorra::GetChildBone(field->GetTransform(), "txtTips");
+  const Handle<engine::Text> hint = tips ? tips->GetComponent<engine::Text>() : nullptr;
+  if (!hint) return;
+  hint->SetText(ToI18n(hintKey));
+  field->onSelect.Add([hint](const std::string&) {
+    if (hint) hint->SetText("");
+  });
+  field->onEndEdit.Add([hint, hintKey](const std::string& text) {
+    if (hint && text.empty()) hint->SetText(ToI18n(hintKey));
+  });
 }
 
 void AccountLogic::ShowCodeOnLoginPanel() const {
@@ -436,7 +604,10 @@ void AccountLogic::ShowLicenseDialog(Action<> callback) {
     panel->rtfmJPLicense->SetActive(false);
     if (callback) callback();
   });
-  // TODO(SettingLinkConfig): btnJPUserLicense and btnJPPrivacyLicense open rows 3 and 4 in the notice page.
+  panel->btnJPUserLicense->ClearAllEvents();
+  panel->btnJPPrivacyLicense->ClearAllEvents();
+  panel->btnJPUserLicense->AddClickEvent([] { OpenLicense(kUserLicenseRow); });
+  panel->btnJPPrivacyLicense->AddClickEvent([] { OpenLicense(kPrivacyLicenseRow); });
 }
 
 }  // namespace vorda

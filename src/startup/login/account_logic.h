@@ -9,7 +9,13 @@
 #include "engine/io/http_request.h"
 #include "platform/sdk/sdk_manager.h"
 
+namespace engine {
+class InputField;
+}
+
 namespace vorda {
+
+class RecordPanel;
 
 /// The account server of the editions that sign in through the store platforms. Every device gets an account with no
 /// input: an id made here and a certificate that the server issues for it. A transfer password carries the account to
@@ -68,6 +74,14 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   void InheritloginLogic();
   /// Runs `callback` once the player has accepted the terms of use, at once when that was done before.
   void ShowLicenseDialog(Action<> callback);
+  /// Wires the account controls of the record panel once it is ready, or opens it.
+  void BindingAccount();
+  /// Shows which platforms the account is linked to, on the record panel.
+  void AccountBindState();
+  /// Sets the transfer password, when it is 4 to 12 lower-case letters and digits and repeated alike.
+  bool SetPassword(const std::string& password, const std::string& repeated);
+  /// The time left of the set-password lock, as "1:00:00" or "00:59:59".
+  static std::string LockTimeLeft(int64_t seconds);
 
   const std::string& Showaccount() const { return showaccount; }
   const std::string& AccountID() const { return accountID; }
@@ -94,6 +108,10 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   void SignOutOfPlatform();
   /// The display code on the login panel's `txtAccountID`, once the server has named it.
   void ShowCodeOnLoginPanel() const;
+  void ToggleLink(ESDKLoginType platform);
+  Routine CountDown(Handle<RecordPanel> record);
+  /// Shows the field's hint while it is empty and does not have the keyboard.
+  static void ShowHintWhileEmpty(Handle<engine::InputField> field, const std::string& hintKey);
 
   EBindAccountType m_bindType = EBindAccountType::AccountInfo;
   ESDKLoginType m_SdkLoginType = ESDKLoginType::None;

@@ -95,9 +95,21 @@ class LoginPanel : public CBBridgePanelBase {
   BIND Handle<engine::InputField> inputInheritPassword;
   BIND Handle<CBBridgeButton> btnJapanInheritStartGame;
   BIND Handle<CBBridgeButton> btnJapanCancelinheritCode;
+  BIND Handle<CBBridgeButton> btnJapanCloselinheritCode;
+  BIND Handle<CBBridgeButton> btnInheritAccount;
+  BIND_INACTIVE Handle<GameObject> JapanLoginType;
+  BIND Handle<CBBridgeButton> JapanTipsBtnMask;
+  BIND_INACTIVE Handle<CBBridgeButton> btnGoogleLogin;
+  BIND_INACTIVE Handle<CBBridgeButton> btnGameCenterLogin;
+  BIND Handle<CBBridgeButton> btnTwitterLogin;
+  BIND_INACTIVE Handle<GameObject> JapanTips;
+  BIND Handle<CBBridgeButton> btnJapanCancel;
+  BIND Handle<CBBridgeButton> btnJapanConfirm;
   BIND_INACTIVE Handle<GameObject> rtfmJPLicense;
   BIND Handle<CBBridgeButton> btnJPAccept;
   BIND Handle<CBBridgeButton> btnJPRefuse;
+  BIND Handle<CBBridgeButton> btnJPUserLicense;
+  BIND Handle<CBBridgeButton> btnJPPrivacyLicense;
 
   // The queue of the game server.
   BIND_INACTIVE Handle<GameObject> LoginQueue;

@@ -63,6 +63,7 @@ void InputField::OnSelect() {
   isFocused = true;
   Input::SetTyping(true);
   MoveCaret(LengthOf(text));
+  onSelect.Raise(GetText());
 }
 
 void InputField::OnUpdateSelected() {

@@ -40,6 +40,8 @@ class InputField : public Selectable {
   void OnDeselect() override;
 
   StringEvent onValueChanged;
+  /// Given the text when the field takes the keyboard, and when it gives it up.
+  StringEvent onSelect;
   StringEvent onEndEdit;
 
  protected:
