@@ -56,6 +56,10 @@ assert(not vorda.CBGameUIManager.Instance():GetPanel("ServerPanel"))
 assert(not vorda.CBGameUIManager.Instance():GetPanel("LoginPanel"))
 
 -- The record sets the transfer password: a short one is refused; then the code shows, and the button locks for an hour.
+-- The new player's tutorial, which waits on the hub, is put aside for it.
+game.wait_panel("GuidePanel")
+vorda.GuideManager.Over()
+vorda.GuideManager.CloseGuide()
 vorda.CBGameUIManager.Instance():OpenWindow("RecordPanel")
 game.wait_panel("RecordPanel")
 game.shot("record")
