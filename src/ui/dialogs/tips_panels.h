@@ -66,7 +66,8 @@ class PopTipsPanel : public CBBridgePanelBase {
   /// 1.5 s apart; `onOk` runs once, after the last.
   static void ShowList(std::vector<std::string> text, Action<> onOk);
 
-  BIND_NAMED("template") Handle<PopTipsPanelMono> tipTemplate;
+  /// The pattern, which stays hidden.
+  BIND_INACTIVE BIND_NAMED("template") Handle<PopTipsPanelMono> tipTemplate;
 
  protected:
   int GetLayout() const override;
@@ -100,7 +101,8 @@ class CollectTipsPanel : public CBBridgePanelBase {
   static void Show(int id, Action<> onOk);
   static void ShowLua(int id);
 
-  BIND_NAMED("template") Handle<CollectTipsPanelMono> tipTemplate;
+  /// The pattern, which stays hidden.
+  BIND_INACTIVE BIND_NAMED("template") Handle<CollectTipsPanelMono> tipTemplate;
   BIND Handle<RectTransform> obj;
   /// The step between stacked cards.
   float y = -130;

@@ -203,6 +203,7 @@ TEST_F(Dialogs, FloatingTipsCloseTheirPanelAfterTheLast) {
   PopTipsPanel::Show("one", Note("one"));
   test::StepSeconds(0.5);
   PopTipsPanel::Show("two", Note("two"));
+  EXPECT_FALSE(Open<PopTipsPanel>()->tipTemplate->GetGameObject()->IsActiveSelf()) << "only its copies show";
   ASSERT_TRUE(test::StepUntil([this] { return heard.size() == 1; }));
   EXPECT_TRUE(Open<PopTipsPanel>());
   ASSERT_TRUE(test::StepUntil([this] { return !Open<PopTipsPanel>(); }));
@@ -223,6 +224,7 @@ TEST_F(Dialogs, CollectionCardsStackOnceEachAndUnknownOnesAreLeftOut) {
   std::vector<float> heights;
   for (const Handle<Transform> card : panel->obj->Children()) heights.push_back(card->LocalPosition().y);
   EXPECT_THAT(heights, ElementsAre(0, -130, -260));
+  EXPECT_FALSE(panel->tipTemplate->GetGameObject()->IsActiveSelf()) << "the pattern itself stays hidden";
   ASSERT_TRUE(test::StepUntil([this] { return !Open<CollectTipsPanel>(); }));
   EXPECT_THAT(heard, ElementsAre("2", "3", "4"));
 }

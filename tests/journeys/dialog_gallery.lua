@@ -1,0 +1,57 @@
+-- Every common dialog, tip and popup as it opens from its template, each pictured.
+local game = require("journey")
+game.log_in("veteran")
+local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
+
+--- Opens a panel by `open`, lets it settle, pictures it and closes it.
+local function show(name, open)
+  open()
+  local panel = game.wait_panel(name)
+  game.advance(1)
+  game.shot(name)
+  ui:CloseWindow(name)
+  game.wait(function() return not ui:GetPanel(name) end, name .. " to close")
+  return panel
+end
+
+local function nothing() end
+
+show("DialogPanel", function() vorda.DialogPanel.Show("Close the inn for today?", nothing, nothing) end)
+show("ReconfirmPanel", function()
+  vorda.ReconfirmPanel.Show("Buy two lantern oils for 100?", "160", "60", nothing, nothing, false)
+end)
+show("DecomposeDialog2", function()
+  assert(vorda.DecomposeDialog2.Show(nothing, nothing, "Melt down the old hammer?", true, "gallery_melt"))
+end)
+show("DialogSelectPanel", function()
+  vorda.DialogSelectPanel.Show("The road forks", "Which way to the shrine?", "Left", "Right", nothing, nothing)
+end)
+show("DialogTogglePanel", function()
+  vorda.DialogTogglePanel.Show("Play the voices?", "Ask me each time", true, nil, nothing, nothing)
+end)
+show("DialogDownload", function() vorda.DialogDownload.Show(48 * 1024, nothing, nothing) end)
+show("DialogDynamic", function() vorda.DialogDynamic.Show("Take the night off?", "Rest", nothing, "Work", nothing) end)
+
+show("TipsToolPanel", function() vorda.TipsToolPanel.Show("The kettle is on.", -1) end)
+show("PopTipsPanel", function() vorda.PopTipsPanel.ShowLua("The lantern is lit.") end)
+show("CollectTipsPanel", function() vorda.CollectTipsPanel.ShowLua(1) end)
+
+show("StageTipsPanel", function() vorda.StageTipsPanel.Show(vorda.StageConfig._():GetData(101)) end)
+show("RecoveryTipsPanel", function()
+  vorda.RecoveryTipsPanel.Show({0, 0, 0}, store:CurServerTime() + 300, store:CurServerTime() + 3600)
+end)
+show("SkillTipsPanel", function() vorda.SkillTipsPanel.Show(101, nil, 3) end)
+show("CGoodItemTip", function() vorda.CGoodItemTip.Open(vorda.ItemConfig._():GetData(40011), {}) end)
+show("HelpInfoPanel", function() vorda.HelpInfoPanel.ShowHelp("HonjinMapPanel.top.btnHelp", nil) end)
+
+show("PlayerNetWorkPanel", function() vorda.PlayerNetWorkPanel.Show("The connection was lost.", nothing, nothing) end)
+
+local items = vorda.UtilGame.ParseItem({10008, 40011, 2}, {3, 1, 500})
+show("RewardPanel", function() vorda.RewardPanel.ShowReward(items, nil) end)
+show("RewardDialogPanel", function()
+  vorda.RewardDialogPanel.Show(items, "Day three", "Not yet", nothing, "Claim", "Later", nothing)
+end)
+show("RewardSpecial", function()
+  vorda.RewardSpecial.ShowReward({{iconPath = "ui/stamina", describe = "Stamina holds 10 more."}}, nil)
+end)
+show("SelectRewardItemPanel", function() vorda.SelectRewardItemPanel.OpenSelectRewardItemPanel(11901) end)
