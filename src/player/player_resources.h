@@ -673,8 +673,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   Handle<engine::RenderTexture> GetOllaRenderTexture();
   /// For skeletons drawn in the UI.
   Handle<engine::Material> SpineGraMat();
-  // TODO(OllaPanel): add listPostSDAgents, LoadOllaSD, LoadSD, RegistOllaSD, UnregistOllaSD, UnloadAllSD and
-  // ShowOllaSD.
+  // TODO(SDAgent): add listPostSDAgents, LoadOllaSD, LoadSD, RegistOllaSD, UnregistOllaSD, UnloadAllSD and ShowOllaSD.
 
   /// By stage.
   tsl::ordered_map<int, Game::OllaData> dicOllaData;

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -195,12 +194,9 @@ TEST_F(PatchUpdate, ACutDownloadResumesFromWhereItBrokeOff) {
   test::ExpectError("请求下载服务器资源失败");
   Download();
   ASSERT_EQ(updater->m_phase, Phase::Failed);
-  // The bundle cut is the first one large enough.
-  const auto cut =
-      std::ranges::find_if(changed, [&](const std::string& name) { return newBytes[name].size() > 100 * 1024; });
-  ASSERT_NE(cut, changed.end());
-  EXPECT_EQ(updater->reTryDownLoadFileName, *cut);
-  EXPECT_EQ(engine::File::Size(Saved(*cut + ".temp")), 100 * 1024);
+  // The first bundle is the first one large enough to be cut.
+  EXPECT_EQ(updater->reTryDownLoadFileName, changed[0]);
+  EXPECT_EQ(engine::File::Size(Saved(changed[0] + ".temp")), 100 * 1024);
   EXPECT_EQ(engine::File::ReadAllText(Saved("version.txt")), "1|2");
   // Nobody presses the button: it counts down and retries by itself.
   Await([this] { return updater->m_phase == Phase::Success; }, 0.5);

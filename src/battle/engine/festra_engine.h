@@ -245,8 +245,10 @@ class FestraEngine : public engine::Component {
   /// Every enemy of every wave, made inactive, one a frame.
   engine::Routine CacheEnemies(std::shared_ptr<CombatData> cd);
   void HideAllHeroes();
-  /// The stage's scene modifiers on the heroes.
+  /// The stage's scene modifiers on the heroes, then the soul links of the lineup and its assists.
   void AddSpecialModifier();
+  /// A new instance of the modifier, at that level and stack, which the role applies to itself.
+  void AddSpecialModifiersToRole(Zaku& role, const std::string& modifierID, int level, int stackCount);
   /// The HP of the cached enemies from that wave on, with a server record's HP for its wave, and of those fighting.
   int GetMonstersTotalHPFromWaveIndex(int waveIndex, const std::shared_ptr<WaveMonsterRecordData>& recordData);
   /// The battle's numbers stay still until this is set; setting it puts the game in battle.
@@ -359,6 +361,11 @@ class FestraEngine : public engine::Component {
   engine::Routine SpawnStageHeroes(std::shared_ptr<SpecialCombatData> spcd, const EscortNpcConfig* escort);
   Handle<Zaku> SpawnCard(const std::shared_ptr<Card>& card, Vector3 position, int index, bool beEscorted);
   int BattleSeed(bool arena) const;
+  std::vector<std::string> SceneModifierIds() const;
+  void AddSceneModifierToRoles();
+  void AddSihunModifierToRoles();
+  void AddAssistSihunSkill(const Card& assist, int sihunSkillID);
+  void AddHeroSihunSkill(Zaku& zaku, int sihunSkillID);
   engine::Routine RunDelayed(float seconds, Action<> action);
   engine::Routine RecycleAfter(Handle<engine::GameObject> particle, float t);
   engine::Routine RecycleWhenDone(Handle<engine::GameObject> particle, Func<bool()> predicte);

@@ -2,13 +2,26 @@
 #include "battle/actors/zaku.h"
 #include "battle/content/global_config.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/engine/festra_res_manager.h"
 #include "battle/hud/battle_particle_cache.h"
+#include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/unit.h"
+#include "battle/numeric/zion.h"
+#include "battle/numeric/zion_context.h"
 #include "battle/stage/battle_state.h"
 #include "battle/stage/stage_data.h"
 #include "battle/stage/stage_loading.h"
+#include "battle/stage/stage_manager.h"
+#include "battle/units/modifier.h"
+#include "core/text/text.h"
+#include "design/cards/card_config.h"
+#include "design/cards/skill_config.h"
+#include "design/stages/reward_task_config.h"
 #include "design/stages/stage_config.h"
 #include "engine/scene/game_object.h"
+#include "features/stage/team_prefs.h"
+#include "player/card.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 
@@ -42,12 +55,101 @@ void FestraEngine::HideAllHeroes() {
 }
 
 void FestraEngine::AddSpecialModifier() {
-  if (isArena) {
-    if (!config().pvpSceneModifiers.empty()) AddModifierToRoles(heroList(), config().pvpSceneModifiers);
-  } else if (const StageConfig* stage = StageLoading::Instance()->StageConfig) {
-    for (const std::string& guid : stage->modifiers()) AddModifierToRoles(heroList(), guid);
+  AddSceneModifierToRoles();
+  AddSihunModifierToRoles();
+}
+
+void FestraEngine::AddSpecialModifiersToRole(Zaku& role, const std::string& modifierID, int level, int stackCount) {
+  const engine::Owned<Modifier> modifier = GetComponent<FestraResManager>()->LoadModifier(modifierID);
+  if (!modifier) return;
+  const Handle<Modifier> instance = GetModifier(modifier);
+  if (!instance) return;
+  Zion::SetZionValue(ZionContext::Empty, *instance->GetModifierZion(), "mod_stack", ExpressionValue(Fix64(stackCount)));
+  Zion::SetZionValue(ZionContext::Empty, *instance->GetModifierZion(), "mod_level", ExpressionValue(Fix64(level)));
+  role.AddModifier(&role, nullptr, instance);
+}
+
+std::vector<std::string> FestraEngine::SceneModifierIds() const {
+  if (isArena) return ExtentionBase::_Split(config().pvpSceneModifiers, "|", SplitOptions::RemoveEmpty);
+  const StageConfig* stage = StageLoading::Instance()->StageConfig;
+  if (!stage) return {};
+  const Handle<StageManager> manager = StageManager::HasInstance() ? StageManager::Instance() : nullptr;
+  if (manager && manager->IsWantedBattle) {
+    const std::optional<Game::MufuData>& bounty = manager->mufuData;
+    const RewardTaskConfig* row =
+        bounty ? RewardTaskConfig::_()->GetData({bounty->MufuDiffLevel, bounty->MufuDiffLevelID}) : nullptr;
+    if (!row || !row->IsModifierOpen) return {};
   }
-  // TODO(TeamPrefs): the support-skill modifiers of the lineup's heroes and assist heroes.
+  return stage->modifiers();
+}
+
+void FestraEngine::AddSceneModifierToRoles() {
+  // The harness applies its own list as it starts its fighters.
+  if (isTest) return;
+  for (const std::string& id : SceneModifierIds()) {
+    if (id.empty()) continue;
+    for (const Handle<Zaku>& hero : heroList()) {
+      if (hero) AddSpecialModifiersToRole(*hero, id, 1, 1);
+    }
+    if (!isArena) continue;
+    for (const Handle<Zaku>& enemy : aiList()) {
+      if (enemy) AddSpecialModifiersToRole(*enemy, id, 1, 1);
+    }
+  }
+}
+
+void FestraEngine::AddSihunModifierToRoles() {
+  constexpr int kSihunFunction = 37;
+  const Handle<StageLoading> loading = StageLoading::Instance();
+  if (isTest || isArena || !loading->StageConfig || !loading->sihunSkillOpen) return;
+  if (!PlayerResources::Instance()->IsFunctionOpen(kSihunFunction)) return;
+  if (const std::shared_ptr<TeamPrefs> team = TeamPrefs::_()->curTeam()) {
+    for (const auto& [slot, card] : team->assistHeroList) {
+      if (!card || !card->config) continue;
+      AddAssistSihunSkill(*card, card->config->sihunskillid1);
+      AddAssistSihunSkill(*card, card->config->sihunskillid2);
+    }
+  }
+  for (const Handle<Zaku>& hero : std::vector<Handle<Zaku>>(heroList())) {
+    if (!hero || !hero->card || !hero->card->config) continue;
+    AddHeroSihunSkill(*hero, hero->card->config->sihunskillid1);
+    AddHeroSihunSkill(*hero, hero->card->config->sihunskillid2);
+  }
+}
+
+namespace {
+
+const Game::SkillData* FindSkill(const Card& card, int skillID) {
+  const auto found = std::ranges::find(card.SkillDataList, skillID, &Game::SkillData::SkillID);
+  return found == card.SkillDataList.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void FestraEngine::AddAssistSihunSkill(const Card& assist, int sihunSkillID) {
+  const Game::SkillData* skill = FindSkill(assist, sihunSkillID);
+  if (!skill) return;
+  for (const SihunModifierConfig* row : SihunModifierConfig::_()->GetSihunConfigs(sihunSkillID)) {
+    if (!row->assist) continue;
+    for (const Handle<Zaku>& hero : heroList()) {
+      if (hero) AddSpecialModifiersToRole(*hero, row->modifierID, skill->SkillLevel, 1);
+    }
+  }
+}
+
+void FestraEngine::AddHeroSihunSkill(Zaku& zaku, int sihunSkillID) {
+  const Game::SkillData* skill = zaku.card ? FindSkill(*zaku.card, sihunSkillID) : nullptr;
+  if (!skill) return;
+  for (const SihunModifierConfig* row : SihunModifierConfig::_()->GetSihunConfigs(sihunSkillID)) {
+    if (!row->lineup) continue;
+    if (row->selfonly) {
+      AddSpecialModifiersToRole(zaku, row->modifierID, 1, 1);
+      continue;
+    }
+    for (const Handle<Zaku>& hero : heroList()) {
+      if (hero) AddSpecialModifiersToRole(*hero, row->modifierID, skill->SkillLevel, 1);
+    }
+  }
 }
 
 int FestraEngine::GetMonstersTotalHPFromWaveIndex(int waveIndex,
@@ -55,14 +157,20 @@ int FestraEngine::GetMonstersTotalHPFromWaveIndex(int waveIndex,
   int total = 0;
   for (const auto& [wave, entries] : cacheEnemys) {
     if (wave < waveIndex) continue;
+    const bool fromRecord = recordData && recordData->WaveIndex == wave;
     for (const auto& [inWaveId, queue] : entries) {
       for (const Handle<Zaku>& zaku : queue) {
         if (!zaku || !zaku->unit()) continue;
+        const int current = zaku->unit()->hp.CurrentHP().GetIntValue();
+        if (!fromRecord) {
+          total += current;
+          continue;
+        }
+        // The server's share of its wave; a monster that it records below 1 HP comes back whole.
         WaveMonsterRecordData::ServerMonsterData recorded;
-        const bool fromRecord = recordData && recordData->WaveIndex == wave &&
-                                recordData->GetMonsterData(zaku->unit()->CardOrMonsterId(), recorded) &&
-                                recorded.HP >= 1;
-        total += fromRecord ? recorded.HP : zaku->unit()->hp.CurrentHP().GetIntValue();
+        if (recordData->GetMonsterData(zaku->unit()->CardOrMonsterId(), recorded)) {
+          total += recorded.HP >= 1 ? recorded.HP : current;
+        }
       }
     }
   }

@@ -11,6 +11,7 @@
 #include "battle/hud/head_hp_bars.h"
 #include "battle/hud/pause_info.h"
 #include "battle/hud/skill_action_cell.h"
+#include "battle/stage/battle_show_panel.h"
 #include "battle/stage/skill_action_template.h"
 #include "battle/stage/stage_status.h"
 #include "core/events/world_event.h"
@@ -188,7 +189,14 @@ void BattlePanel::InitBattleChildPanels() {
   if (m_warnningPanel) m_warnningPanel->SetVisible(false);
   m_bonusPanel = ui.OpenWindow<BattleBonusPanel>();
   if (m_bonusPanel) m_bonusPanel->SetVisible(false);
-  // TODO(BattleShowPanel): open the pre-battle show panel, hidden; until then the heroes appear without it.
+  ShowPanel();
+}
+
+Handle<BattleShowPanel> BattlePanel::ShowPanel() {
+  if (m_showPanel) return m_showPanel;
+  m_showPanel = CBGameUIManager::Instance()->OpenWindow<BattleShowPanel>(false, false);
+  if (m_showPanel) m_showPanel->SetVisible(false);
+  return m_showPanel;
 }
 
 // The operation tips.
@@ -344,8 +352,7 @@ void BattlePanel::PlayHeroLines() {
   const int id = m_playHeroLinesCount < count ? m_listHeroPaintingIDs[m_playHeroLinesCount]
                  : count > 0                  ? ExtentionBase::GetRandom(m_listHeroPaintingIDs)
                                               : 0;
-  // TODO(BattleShowPanel): ShowPanel.PlayLinesEffect(id) speaks the line; until then the waves start in silence.
-  (void)id;
+  if (const Handle<BattleShowPanel> show = ShowPanel(); show && id > 0) show->PlayLinesEffect(id);
   ++m_playHeroLinesCount;
 }
 

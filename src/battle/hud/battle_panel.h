@@ -18,6 +18,7 @@ class Toggle;
 
 namespace vorda {
 
+class BattleShowPanel;
 class CBBridgeButton;
 class CBBridgeLabel;
 class CBEffectView;
@@ -104,6 +105,8 @@ class BattlePanel : public CBBridgePanelBase {
   void OnBattleTipsPanelClosed();
   void OnUpdateBattleOperationTips(const CBEvent& e);
   bool IsWarningDisplaying() const { return isWarningDisplaying; }
+  /// The shows over the battle, made hidden on first use.
+  Handle<BattleShowPanel> ShowPanel();
   /// The painting ids whose lines the waves play, the captain's first; empty until the first line.
   const std::vector<int>& HeroLineIds() const { return m_listHeroPaintingIDs; }
 
@@ -143,6 +146,7 @@ class BattlePanel : public CBBridgePanelBase {
   Handle<engine::Animator> animator;
   Handle<BattleWarnningPanel> m_warnningPanel;
   Handle<BattleBonusPanel> m_bonusPanel;
+  Handle<BattleShowPanel> m_showPanel;
   std::vector<Handle<engine::Image>> square;
   int squareNum = 1;
   bool operationTipsInit = false;

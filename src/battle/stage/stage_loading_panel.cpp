@@ -11,6 +11,7 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/hud/battle_panel.h"
 #include "battle/hud/skill_action_cell.h"
+#include "battle/stage/battle_show_panel.h"
 #include "battle/stage/stage_data.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/stage_status.h"
@@ -216,10 +217,16 @@ void StageLoadingPanel::PrepareSummonEffects() {
 engine::Routine StageLoadingPanel::AppearOnTheStage(Handle<StageLoadingPanel> panel, Handle<BattlePanel> battlePanel,
                                                     int battleShowType) {
   co_await engine::Seconds(0.3f);
+  // Set by the summoning show, when there is one.
+  const std::shared_ptr<bool> canSummonHero = std::make_shared<bool>(true);
+  Handle<BattleShowPanel> show;
   if (battleShowType == 2) {
-    // TODO(BattleShowPanel): the battle panel's show plays the summon and calls back when the heroes are to appear;
-    // until then they appear at once.
+    *canSummonHero = false;
+    show = battlePanel ? battlePanel->ShowPanel() : nullptr;
+    if (show) show->PlaySummonEffect([canSummonHero] { *canSummonHero = true; });
+    if (!show) *canSummonHero = true;
   }
+  while (!*canSummonHero) co_await engine::NextFrame();
   const Handle<engine::GameObject> effectTemplate =
       panel && !panel->m_summonEffects.empty() ? panel->m_summonEffects.front() : Handle<engine::GameObject>();
   if (panel) panel->m_canUpdate = true;
@@ -251,7 +258,7 @@ engine::Routine StageLoadingPanel::AppearOnTheStage(Handle<StageLoadingPanel> pa
     if (effect) engine::Destroy(effect);
   }
   if (panel) panel->m_summonEffects.clear();
-  // TODO(BattleShowPanel): hide the show.
+  if (show) show->SetVisible(false);
   co_await engine::Seconds(0.2f);
   if (panel) panel->m_canUpdate = false;
   if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) engine->SetGameLoaded(true);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "design/home/hon_jin_config.h"
-#include "home/walk/point.h"
 
 namespace vorda {
 
@@ -40,8 +38,7 @@ class HonJinSDCfg {
 
   /// The way point where it appears; -1 for none.
   int birthPost = 0;
-  /// The walk-grid cell where it appears instead, if any.
-  std::optional<Point> point;
+  // TODO(Point): add `point`, the walk-grid cell where it appears instead, if any.
 
   // The template of the task marker over it, and that marker's offset as "x|y".
   std::string comma;

@@ -12,7 +12,6 @@
 #include "engine/scene/scene.h"
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
-#include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/hub/where_togo.h"
@@ -321,15 +320,14 @@ void HonJinGod::CloseHonjinWindow() {
 }
 
 void HonJinGod::DiableHonjinWindow() {
-  EnableBB(false);
+  // TODO(HonjinBillBoard): EnableBB(false).
   const std::string name = GetCurrentHonjinWindowName();
   if (!name.empty()) SetWindowScale(name, false);
   // TODO(DojoMgr): in the dojo, EnableBB(false).
 }
 
 void HonJinGod::RevertHonjinWindow() {
-  // TODO(DojoMgr): in the dojo, EnableBB(true) first.
-  EnableBB(true);
+  // TODO(HonjinBillBoard): EnableBB(true). TODO(DojoMgr): in the dojo, EnableBB(true) first.
   const std::string name = GetCurrentHonjinWindowName();
   if (!name.empty()) SetWindowScale(name, true);
 }
@@ -421,8 +419,7 @@ void HonJinGod::Reconnect() {
 }
 
 void HonJinGod::Clear() {
-  HonJinCache::Unload();
-  // TODO(IncidentMgr): Unload(true). TODO(DojoMgr): Unload. TODO(SpaMgr): Unload.
+  // TODO(IncidentMgr): Unload(true). TODO(DojoMgr): Unload. TODO(SpaMgr): Unload. TODO(HonJinCache): Unload.
 }
 
 void HonJinGod::Destroy() {

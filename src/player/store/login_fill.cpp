@@ -147,7 +147,7 @@ void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
 
   dicOllaData.clear();
   dicOllaFinishData.clear();
-  // TODO(OllaPanel): clear listPostSDAgents.
+  // TODO(SDAgent): clear listPostSDAgents.
   for (const Game::OllaData& outing : player.OllaDatas) UpdateOlla(outing);
   InviteDailyFinishCnt = player.OllaDailyRefreshCnt;
 

@@ -7,7 +7,6 @@
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "home/chibi/sd_spine_animation_controller.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_story_model.h"
 #include "story/runner/living_process.h"
@@ -141,23 +140,9 @@ bool ConditionBranchStoryAction::IgnoreWhenSkip() const { return false; }
 
 // An inserted story.
 
-namespace {
-
-/// The figures of a living story hold still while a story inserted into it plays.
-void ForEachFigureController(Handle<CProcess> process, void (SDSpineAnimationController::*call)()) {
-  const Handle<LivingProcess> living = process.As<LivingProcess>();
-  if (!living) return;
-  for (const Handle<GameObject>& figure : living->GetAllPlayer()) {
-    if (!figure) continue;
-    if (const auto controller = figure->GetComponent<SDSpineAnimationController>()) (controller.Get()->*call)();
-  }
-}
-
-}  // namespace
-
 void InsertAVGAction::onStart() {
   CActionBaseOf::onStart();
-  ForEachFigureController(AttachProcess, &SDSpineAnimationController::Stop);
+  // TODO(SDSpineAnimationController): stop the animation controller of each figure of a living story.
   _avgProc = CStoryModel::Instance()->CreateAVGStory(StoryClass_None, realMeta().avgId,
                                                      Bind(this, &InsertAVGAction::onAvgComplete), nullptr, false);
 }
@@ -167,7 +152,7 @@ void InsertAVGAction::onAvgComplete(Handle<CProcess> p) { _isComplete = true; }
 void InsertAVGAction::onComplete() {
   CActionBaseOf::onComplete();
   _avgProc = nullptr;
-  ForEachFigureController(AttachProcess, &SDSpineAnimationController::Reset);
+  // TODO(SDSpineAnimationController): reset the animation controller of each figure of a living story.
 }
 
 void InsertAVGAction::onStop() {

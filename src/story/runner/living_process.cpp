@@ -1,43 +1,15 @@
 #include "story/runner/living_process.h"
 
-#include "assets/asset_bundle_manager.h"
 #include "core/events/world_event.h"
-#include "design/home/sd_configs.h"
-#include "engine/behaviour/behaviour_tree.h"
 #include "engine/scene/transform.h"
-#include "home/chibi/sd_agent.h"
-#include "home/chibi/sd_stage_agent.h"
-#include "home/hub/hon_jin_god.h"
 
 namespace vorda {
-namespace {
 
-/// The layer on which a story's figures are drawn.
-constexpr int kFigureLayer = 15;
-
-}  // namespace
-
-bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 /*pos*/, float speed,
-                               const std::string& /*idlename*/) {
-  const Handle<SDAgent> agent = HonJinGod::Instance()->NewLivingSDAgent(sdname);
-  const SDConfig* row = SDConfig::LoadSD(sdname);
-  if (!agent || !row) return false;
-  const Handle<GameObject> figure = agent->GetGameObject();
-  figure->SetLayer(kFigureLayer);
-  if (const Handle<engine::BehaviourTree> tree = agent->GetMainBT()) {
-    tree->startWhenEnabled = false;
-    tree->SetAsset(AssetBundleManager::Instance()->LoadAsset<engine::BehaviourTreeAsset>(figure, "AI/StageSD"));
-    tree->SetVariable("speed", engine::Any(speed));
-    tree->SetVariable("distance", engine::Any(0.05f));
-    tree->SetVariable("idlename", engine::Any(row->spineanimation));
-    tree->SetVariable("walkname", engine::Any(row->walk));
-    tree->SetEnabled(true);
-    tree->Start();
-  }
-  const Handle<SDStageAgent> commands = figure->GetOrAddComponent<SDStageAgent>();
-  commands->defaultWalkName = row->walk;
-  sdsa = figure;
-  return true;
+bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 pos, float speed,
+                               const std::string& idlename) {
+  // TODO(HonJinGod): NewLivingSDAgent of the kind, on layer 15, driving the tree "AI/StageSD" with the row's walk and
+  // idle of SDConfig, and an SDStageAgent for the story's commands. Until the home base makes figures, none is made.
+  return false;
 }
 
 void LivingProcess::AddPlayer(const std::string& playerName, Handle<GameObject> player) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "battle/actors/hit_box_script.h"
+#include "battle/actors/move_set.h"
 #include "battle/actors/zaku.h"
 #include "battle/content/hit.h"
 #include "battle/content/move_info.h"
 #include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/herald/herald.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"
@@ -15,8 +17,12 @@
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
 #include "battle/stage/minecraft.h"
+#include "battle/stage/stage_manager.h"
+#include "battle/stage/stage_status.h"
 #include "battle/units/modifier.h"
 #include "battle/units/move_event.h"
+#include "engine/object/time.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
 namespace vorda {
@@ -117,8 +123,51 @@ void MoveActionGenBlock::ActImpl(Zaku& self, Handle<MoveInfo>, const FestraConte
   }
 }
 
+namespace {
+
+/// Seconds that the failed wave's enemies run, and how fast.
+constexpr float kRunOffSeconds = 3;
+constexpr float kRunOffSpeed = 7.5f;
+constexpr float kRunOffAnimationSpeed = 4;
+
+/// The enemies leave the fight at once and run off, stepped here since the engine no longer steps them.
+engine::Routine RunOff(std::vector<Handle<Zaku>> runners) {
+  for (const Handle<Zaku>& runner : runners) {
+    runner->isDead = true;
+    Herald::Broadcast(Herald::LorkeEventType::OnDie, {.owner = runner});
+    std::erase(FestraEngine::aiList(), runner);
+    runner->SaltedFishTurnOver();
+    if (const Handle<MoveSet> moves = runner->GetMoveSet()) moves->SetAnimationSpeed(kRunOffAnimationSpeed);
+    runner->GetTransform()->SetLocalScale({-1, 1, 1});
+  }
+  float remaining = kRunOffSeconds;
+  while (remaining > 0) {
+    const float dt = engine::Time::Delta();
+    for (const Handle<Zaku>& runner : runners) {
+      if (!runner) continue;
+      runner->DoUpdate();
+      const Handle<engine::Transform> transform = runner->GetTransform();
+      transform->SetPosition(transform->Position() + transform->Rotation() * Vector3(kRunOffSpeed * dt, 0, 0));
+    }
+    remaining -= dt;
+    co_await engine::NextFrame();
+  }
+  for (const Handle<Zaku>& runner : runners) {
+    if (runner) engine::Destroy(runner->GetGameObject());
+  }
+}
+
+}  // namespace
+
 void MoveActionTriggerWaveFail::ActImpl(Zaku&, Handle<MoveInfo>, const FestraContext&) {
-  // TODO(StageManager): the triggered wave fails, and its living enemies run off the field for 3 seconds.
+  if (StageManager::HasInstance()) StageManager::Instance()->GetStageStatus()->triggerWaveSuccess = false;
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  if (!engine) return;
+  std::vector<Handle<Zaku>> runners;
+  for (const Handle<Zaku>& enemy : FestraEngine::aiList()) {
+    if (enemy && !enemy->isDead) runners.push_back(enemy);
+  }
+  engine->StartRoutine(RunOff(std::move(runners)));
 }
 
 void MoveActionBattleLine::ActImpl(Zaku&, Handle<MoveInfo>, const FestraContext&) {

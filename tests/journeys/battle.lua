@@ -1,0 +1,132 @@
+-- A stage fought from its start request: won by tapping the skill blocks, lost on time, quit from the pause menu, and
+-- fought through a cut connection, with its end report refused once.
+local game = require("journey")
+
+local END_STAGE = 11005
+
+game.log_in("veteran")
+-- She has seen the opening story on this device, without which a battle has no pause button.
+vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
+assert(vorda.PlayerResources.Instance():IsHeadStoryOver())
+local ui = vorda.CBGameUIManager.Instance()
+local net = vorda.PlayerNetWork.Instance()
+
+--- Back in the home base, on the chapter map that the battle was started from.
+local function back_on_map()
+  game.wait(function()
+    return ui:GetPanel("BattleMapPanel") and not ui:GetPanel("StageLoadingPanel") and not ui:GetPanel("BattlePanel")
+  end, "the way back to the map", 30)
+  game.advance(1)
+end
+
+--- Through the chapter map and the lineup to the first stage's battle panel.
+local function start_first_stage()
+  local map = ui:GetPanel("BattleMapPanel")
+  if not map then
+    game.tap("HonJinPanel/btnBattle")
+    map = game.wait_panel("BattleMapPanel")
+    game.advance(1.5)
+    game.tap(map.gridChapter:GetItem(0).btn:Source())
+    game.advance(1)
+  end
+  game.tap(map.gridStage:GetItem(0).btnFolder:Source())
+  game.advance(0.5)
+  assert(map.gridStage.selectedData.id == 101, "the first stage")
+  game.tap("BattleMapPanel/btnLineup")
+  game.wait_panel("LineupPanel")
+  game.advance(0.5)
+  game.tap("LineupPanel/btnReady")
+  game.wait_panel("DialogPanel")
+  game.tap("DialogPanel/btnOk")
+  game.wait_panel("StageLoadingPanel")
+  local battle = game.wait_panel("BattlePanel", 30)
+  local engine = vorda.FestraEngine.gameEngineBehaviour()
+  game.wait(function() return engine:gameLoaded() end, "the battle to begin", 30)
+  return battle, vorda.StageManager.Instance()
+end
+
+--- Taps the first block that can be used, if any.
+local function tap_a_block(battle)
+  local bar = vorda.FestraEngine.minecraft()
+  for _, cell in ipairs(bar:ActionList()) do
+    if cell:Valid() then
+      game.tap(cell.uiCell:Source())
+      return true
+    end
+  end
+  return false
+end
+
+vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+game.wait_panel("HonJinPanel")
+game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+
+-- Won by tapping blocks: three waves, each spawned ahead of the camera.
+local battle, stage = start_first_stage()
+game.shot("battle_start")
+assert(game.text("BattlePanel/round") == "1/3", game.text("BattlePanel/round"))
+local taps = 0
+game.wait(function()
+  if tap_a_block(battle) then taps = taps + 1 end
+  game.advance(0.3)
+  if taps == 6 then game.shot("fight") end
+  return stage:Finished()
+end, "the stage to end", 120)
+assert(stage:GetStageStatus().success, "won")
+assert(taps > 0, "blocks were tapped")
+game.shot("won")
+game.wait(function() return not net:IsOpCodeUnAcked(END_STAGE) end, "the report's answer")
+local gold = vorda.PlayerResources.Instance().DropList
+assert(#gold == 1 and gold[1].Count == 150, "the gold of three waves")
+back_on_map()
+game.shot("back_after_win")
+
+-- Lost on time: the clock runs out while the first wave still stands; the report counts no wave.
+battle, stage = start_first_stage()
+stage.limitTimes = 0.5
+game.wait(function() return stage:Finished() end, "the time to run out", 20)
+assert(not stage:GetStageStatus().success and stage:GetStageStatus().timeOver, "lost on time")
+assert(stage:FinishWaveCount() == 0)
+game.advance(0.5)
+game.shot("lost_on_time")
+back_on_map()
+
+-- Quit from the pause menu: nothing is reported, and the player is back home.
+battle, stage = start_first_stage()
+game.advance(1)
+game.tap("BattlePanel/pause")
+game.wait_for("BattlePanel/pauseInfo/btn_Quit")
+game.shot("paused")
+game.tap("BattlePanel/pauseInfo/btn_Quit")
+game.wait_panel("DialogPanel")
+game.tap("DialogPanel/btnOk")
+assert(not net:IsOpCodeUnAcked(END_STAGE), "a quit sends no report")
+back_on_map()
+game.shot("back_after_quit")
+
+-- The connection is cut mid-fight: the battle stands still until the session is back, then goes on to its end,
+-- whose report the server refuses with 118 once; the player leaves as lost three seconds later.
+game.allow_error("PlayerNetWork.onDisconnect")
+game.allow_error("Sock.Receive ==== 0")
+game.allow_error("engine::SocketError")
+battle, stage = start_first_stage()
+game.advance(1)
+game.server.stall(true)
+game.server.cut()
+game.advance(0.5)
+local still = stage:BattleElapsedTime()
+game.advance(1)
+assert(stage:BattleElapsedTime() == still, "the battle stands still while the connection is down")
+game.shot("connection_cut")
+game.server.stall(false)
+game.wait(function() return stage:BattleElapsedTime() > still end, "the battle to go on", 30)
+game.server.refuse(END_STAGE, 118)
+game.wait(function()
+  tap_a_block(battle)
+  game.advance(0.3)
+  return stage:Finished()
+end, "the stage to end after the reconnection", 120)
+game.wait_panel("TipsToolPanel")
+game.shot("report_refused")
+game.server.refuse(END_STAGE, nil)
+back_on_map()
