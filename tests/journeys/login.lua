@@ -84,7 +84,10 @@ assert(left == "1:00:00" or left:match("^00:59:5%d$"), left)
 game.shot("record_locked")
 vorda.CBGameUIManager.Instance():CloseWindow("RecordPanel")
 
--- Back to the login from the hub: the game is taken down and starts again, on the same account.
+-- Back to the login from the hub: the game is taken down and starts again, on the same account. The notice service
+-- is down, and the sign-in comes all the same.
+game.server.notice_down(true)
+game.expect_error("download FetchNoticeInfo failed")
 vorda.BackContext.BackToLogin(vorda.BackContext.BackContextType.FromNetWork)
 game.wait(function() return vorda.UtilNorra.IsSceneName("MainCity") end, "the start-up scene again")
 start_screen()
@@ -95,8 +98,12 @@ game.wait_panel("ServerPanel")
 assert(vorda.AccountLogic.Instance():AccountID() == account)
 assert(game.text("ServerPanel/txtSelectedServer") == "Moss Garden")
 
--- A restart signs in with the same account, without the terms, to the server chosen last.
+-- A restart signs in with the same account, without the terms, to the server chosen last. A new version of the notice
+-- is shown again the same day.
 game.restart()
+game.server.notice_version(2)
+game.wait_panel("NoticePanel")
+game.tap("NoticePanel/btnClose")
 start_screen()
 game.tap("LoginPanel/BtnJapanTouchStartGame")
 game.wait_panel("ServerPanel")

@@ -11,6 +11,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/json.h"
 #include "engine/io/pending_io.h"
+#include "engine/object/log.h"
 #include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
 #include "net/session/server_info.h"
@@ -32,9 +33,16 @@ namespace {
 
 using Operation = AccountLogic::EBindAccountType;
 
+/// Every line of the log, of every level, to look for a secret in.
+struct LogRecorder : engine::Object {
+  void OnLog(engine::LogLevel, std::string_view line) { (all += line) += '\n'; }
+  std::string all;
+};
+
 class Accounts : public testing::Test {
  protected:
   Accounts() {
+    engine::Log::Listeners().Add(Bind(log.get(), &LogRecorder::OnLog));
     server = std::make_unique<devserver::DevServer>(devserver::ServerOptions{
         .dataFolder = test::ScratchFolder(), .accountSignKey = PlatformSettings::Instance().accountSignKey});
     PointAt(fmt::format("http://127.0.0.1:{}/", server->HttpPort()));
@@ -80,6 +88,12 @@ class Accounts : public testing::Test {
     return all;
   }
 
+  /// Whether the profile or the log holds the text.
+  bool Reveals(const std::string& secret) const {
+    return Profile().find(secret) != std::string::npos || log->all.find(secret) != std::string::npos;
+  }
+
+  engine::Owned<LogRecorder> log = engine::MakeOwned<LogRecorder>();
   Handle<CBGameUIManager> ui = test::StartUi();
   std::unique_ptr<devserver::DevServer> server;
 };
@@ -95,7 +109,7 @@ TEST_F(Accounts, AFirstStartMakesAnAccountThatARestartSignsInWithAgain) {
   EXPECT_EQ(User().AccountInfo(), id + "@jp");
   EXPECT_EQ(certificate.size(), 32u);
   EXPECT_FALSE(accounts->Showaccount().empty());
-  EXPECT_EQ(Profile().find(certificate), std::string::npos) << "the certificate lies in the clear";
+  EXPECT_FALSE(Reveals(certificate)) << "the certificate lies in the clear";
 
   accounts = Restarted();
   User().AccessToken.clear();
@@ -157,7 +171,9 @@ TEST_F(Accounts, ATransferPasswordMovesTheAccountAndAWrongOneKeepsThisOne) {
   Settle();
   EXPECT_EQ(accounts->AccountID(), movedId);
   EXPECT_TRUE(ui->GetPanel<DialogPanel>());
-  EXPECT_EQ(Profile().find("pa+ss&word"), std::string::npos);
+  for (const std::string& secret : {std::string("pa+ss&word"), std::string("pa ss&word"), User().AccessToken}) {
+    EXPECT_FALSE(Reveals(secret)) << secret;
+  }
   EXPECT_EQ(Restarted()->GetLocalAccount(), movedId);
 }
 

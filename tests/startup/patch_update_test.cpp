@@ -13,6 +13,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "pack/patch.h"
+#include "platform/native/desktop_native.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/download_continue.h"
 #include "startup/update/dwonload_ab_config.h"
@@ -54,6 +55,7 @@ std::string Packaged(const std::string& name) {
 class PatchUpdate : public testing::Test {
  public:
   PatchUpdate() {
+    DesktopNative::Install();
     const engine::Data manifest = engine::Json::Parse(engine::File::ReadAllText(Packaged("abmanifest.txt")));
     for (int i : {0, 1}) changed.push_back(manifest["Infoes"].AsList().at(i)["ABName"].AsString());
     std::map<std::string, engine::Bytes> files;
@@ -313,7 +315,10 @@ namespace {
 
 class Description : public testing::Test {
  public:
-  Description() { PlUpdateAssistant::CurrentDeployment().appVersion = "1.0.9"; }
+  Description() {
+    DesktopNative::Install();
+    PlUpdateAssistant::CurrentDeployment().appVersion = "1.0.9";
+  }
 
   bool Read(const std::string& copyright, const std::string& review) {
     const PlIniFile ini("[copyright]\nABVer=3\nCDNUrl=https://cdn\n" + copyright + "\n[review]\n" + review,

@@ -15,6 +15,8 @@
 #include "net/transport/simple_rpc.h"
 #include "player/player_resources.h"
 #include "startup/login/login_info.h"
+#include "startup/login/server_panel.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -151,7 +153,9 @@ void PlayerNetWork::SendLogin() {
 }
 
 void PlayerNetWork::OnDeviceLoginConnect() {
-  // TODO(ServerPanel): if it is open, call its OnDeviceLoginConnect.
+  if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance()) {
+    if (const Handle<ServerPanel> server = ui->GetPanel<ServerPanel>()) server->OnDeviceLoginConnect();
+  }
   LoginProtocol::SendDeviceLoginRPC(loginUserData.AccountPID(), LoginInfo::Instance().Version(),
                                     std::exchange(loginSuccessCallback, nullptr),
                                     std::exchange(loginFailCallback, nullptr), loginUserData.IsReconnect);

@@ -98,6 +98,8 @@ void ServerPanel::OnShow() {
   FreshServerInfo();
 }
 
+void ServerPanel::OnDeviceLoginConnect() {}
+
 void ServerPanel::FreshServerInfo() {
   const std::optional<ServerInfo>& server = Chosen();
   txtSelectedServer->SetText(server ? server->name : "");

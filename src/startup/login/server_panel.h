@@ -24,6 +24,8 @@ class ServerPanel : public CBBridgePanelBase {
   static void Hide();
 
   void FreshServerInfo();
+  /// Told when a device login has connected. Nothing more happens here; a script may add to it.
+  void OnDeviceLoginConnect();
   void FreshServerList(bool isAll);
   void OnGridClick(const ServerInfo& server);
   Routine RequestServerList();

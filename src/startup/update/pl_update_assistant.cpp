@@ -5,12 +5,14 @@
 #include "core/text/format.h"
 #include "engine/io/device.h"
 #include "engine/io/file.h"
+#include "engine/native/native_bridge.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "platform/native/quarbel_native_utils.h"
 #include "platform/services/upload_mgr.h"
 #include "startup/login/login.h"
 #include "startup/update/asset_bundle_exception_tips.h"
@@ -61,9 +63,15 @@ void PlUpdateAssistant::OnDestroy() {
 void PlUpdateAssistant::OnFirstFrame() {
   if (txtTips) txtTips->SetText(Text("initGameing"));
   if (txtResourceRepair) txtResourceRepair->SetText(Text("ClearLocalResource"));
-  // TODO(QuarbelNativeUtils): ask PermissionTips with "requestPermissionDes", "confim", "requestPermissionContent"
-  // and "requestPermissionContent1"; the desktop has granted everything, so the game goes on at once.
-  CallBackPermission();
+  try {
+    QuarbelNativeUtils::Instanse()->PermissionTips(Text("requestPermissionDes"), Text("confim"),
+                                                   Text("requestPermissionContent"), Text("requestPermissionContent1"),
+                                                   Bind(this, &PlUpdateAssistant::CallBackPermission));
+  } catch (const engine::NativeBridge::NativeError& error) {
+    // Without the native layer there is nobody to ask, and the game must still start.
+    Log::Warning("The permissions cannot be asked for: {}", error.what());
+    CallBackPermission();
+  }
 }
 
 void PlUpdateAssistant::CallBackPermission() {

@@ -162,6 +162,8 @@ int RangedRequests() { return Server().faults.content.rangedRequests; }
 
 void SetNoticeDown(bool down) { Server().faults.noticeDown = down; }
 
+void SetNoticeVersion(int version) { Server().faults.noticeVersion = version; }
+
 Game::PlayerWrap StoredAccount() {
   vorda::LoginUserData& user = vorda::PlayerNetWork::Instance()->UserData();
   const std::string guid = vorda::PlayerResources::Instance()->Account + "@" + user.AccountPID();

@@ -59,6 +59,8 @@ void PreferPacks(bool packs);
 /// How many files the content server was asked for from an offset.
 int RangedRequests();
 void SetNoticeDown(bool down);
+/// The version of the page that the notice service offers; a higher one is shown again the same day.
+void SetNoticeVersion(int version);
 /// The stand-in's record of the player who is logged in, as its next login would send it.
 Game::PlayerWrap StoredAccount();
 

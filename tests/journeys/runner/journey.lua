@@ -203,5 +203,6 @@ game.server.hostile_names = Runner.OfferHostileNames
 game.server.prefer_packs = Runner.PreferPacks
 game.server.ranged_requests = Runner.RangedRequests
 game.server.notice_down = Runner.SetNoticeDown
+game.server.notice_version = Runner.SetNoticeVersion
 
 return game

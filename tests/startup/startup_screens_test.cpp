@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "core/util/preferences.h"
+#include "engine/ui/widgets/button.h"
+#include "startup/login/account_logic.h"
+#include "startup/opening/op_video_panel.h"
+#include "startup/privileges/start_priv_panels.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/ui.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+
+namespace vorda {
+namespace {
+
+class StartupScreens : public testing::Test {
+ protected:
+  std::string Toast() const {
+    const Handle<TipsToolPanel> toast = ui->GetPanel<TipsToolPanel>();
+    return toast ? toast->message->Text() : "";
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+};
+
+TEST_F(StartupScreens, TheOpeningMoviePlaysUntilItHasEndedOnceAndAReplayAlwaysPlays) {
+  int over = 0;
+  const auto count = [&over] { ++over; };
+  const Handle<OPVideoPanel> first = OPVideoPanel::Show(count);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(OPVideoPanel::HasWatched());
+  test::StepFrames(20);
+  first->OnBtnSkipClick();
+  test::StepFrames();
+  EXPECT_EQ(over, 1);
+  EXPECT_FALSE(OPVideoPanel::IsOpen());
+  // Watched, and not yet confirmed by the telemetry, which has no address here.
+  EXPECT_TRUE(OPVideoPanel::HasWatched());
+  EXPECT_FALSE(UtilNorra::ReadPlayerPrefs<bool>(OPVideoPanel::OPWatchKey));
+
+  EXPECT_FALSE(OPVideoPanel::Show(count));
+  EXPECT_EQ(over, 2);
+  OPVideoPanel::ForceShow({});
+  test::StepFrames();
+  EXPECT_TRUE(OPVideoPanel::IsOpen());
+}
+
+TEST_F(StartupScreens, ThePrivilegePanelsShowTheirTextsAndClose) {
+  const Handle<ZrVipPanel> vip = ui->OpenWindow<ZrVipPanel>();
+  test::StepFrames(20);
+  EXPECT_EQ(vip->txtZrVipShow->Text(), vip->txtZrSvipShow->Text());
+  EXPECT_EQ(vip->txtZrSvipExpAdd->Text(), "+20% experience for heroines");
+  test::TapOn(vip->btnOpenVIP->GetButton());
+  EXPECT_TRUE(ui->GetPanel<ZrVipPanel>());
+  test::TapOn(vip->btnClose->GetButton());
+  test::StepFrames(20);
+  EXPECT_FALSE(ui->GetPanel<ZrVipPanel>());
+
+  const Handle<StartPrivPanel> talvo = ui->OpenWindow<StartPrivPanel>();
+  test::StepFrames(20);
+  EXPECT_EQ(talvo->txtGoldAdd->Text(), "+10% gold from every battle");
+}
+
+TEST_F(StartupScreens, ATransferPasswordIsFourToTwelveSmallLettersAndDigitsTypedTwice) {
+  const Handle<AccountLogic> accounts = AccountLogic::Instance();
+  const std::string badForm = "The password must be 4 to 12 lower-case letters and digits.";
+  for (const char* password : {"abc", "abcdefghijklm", "Abcd", "ab_d", ""}) {
+    EXPECT_FALSE(accounts->SetPassword(password, password)) << password;
+    EXPECT_EQ(Toast(), badForm) << password;
+  }
+  EXPECT_FALSE(accounts->SetPassword("abcd", "abce"));
+  EXPECT_EQ(Toast(), "The two passwords are not the same.");
+}
+
+TEST(TransferPasswordLock, ShowsTheTimeLeftWithHoursWithoutALeadingZero) {
+  EXPECT_EQ(AccountLogic::LockTimeLeft(3600), "1:00:00");
+  EXPECT_EQ(AccountLogic::LockTimeLeft(3599), "00:59:59");
+  EXPECT_EQ(AccountLogic::LockTimeLeft(61), "00:01:01");
+}
+
+}  // namespace
+}  // namespace vorda
