@@ -6,6 +6,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
+#include "platform/native/desktop_native.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/download_handler.h"
 #include "startup/update/ini_section.h"
@@ -54,6 +55,7 @@ TEST(UpdateDialog, EachShowingReplacesBothActions) {
 }
 
 TEST(UpdateDialog, BackLoginBeforeTheBundlesMarksTheDownloadsAndStartsAgain) {
+  DesktopNative::Install();  // The start-up scene asks for the permissions.
   GameObject::Create("Level");
   for (const char* name : {"criAtom", "NotificationHost", "QBVemraService", "Kept"}) {
     GameObject::Create(name)->MakePersistent();
