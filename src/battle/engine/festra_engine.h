@@ -19,6 +19,10 @@ class Template;
 class Timeline;
 }  // namespace engine
 
+namespace Game {
+struct StageWaveDrop;
+}
+
 namespace vorda {
 
 class GlobalConfig;
@@ -42,10 +46,12 @@ class Targetable;
 class TimeScaledStack;
 class BattleParticleCache;
 class BattleHUDController;
+class DropManager;
 class BattleSpinePool;
 class BattleSpritePool;
 class HitShakeOptions;
 class ScriptableEffect;
+class StageManager;
 struct Flags256;
 class ParticleInfo;
 class TouchControlHub;
@@ -104,6 +110,8 @@ class FestraEngine : public engine::Component {
   static void ShowDrop(const Zaku& zaku);
   /// Whether the wave's drop has shown.
   static bool& wavedroped();
+  /// Shows the wave's rewards; null outside a battle.
+  static Handle<DropManager> dropManager();
 
   // The skill-block bars.
   /// The player's bar, and the opponent's in an arena battle; null without one.
@@ -348,6 +356,8 @@ class FestraEngine : public engine::Component {
 
  private:
   static void ResetFrontLines();
+  /// The drop of the stage's current wave, from the server's start data; none when it has none.
+  static const Game::StageWaveDrop* WaveDrop(const StageManager& stage);
   /// No living boss but `zaku`, and when there is no boss at all, nobody living but `zaku`.
   static bool EmptiesWave(const Zaku& zaku);
   static bool IsRightCamp(const Zaku& z);
@@ -401,6 +411,7 @@ class FestraEngine : public engine::Component {
   TRANSIENT Handle<engine::GameObject> game;
   TRANSIENT Handle<BattleParticleCache> m_particleCache;
   TRANSIENT Handle<BattleHUDController> m_hudController;
+  TRANSIENT Handle<DropManager> m_dropManager;
   TRANSIENT std::unique_ptr<BattleSpritePool> m_spritePool;
   TRANSIENT std::unique_ptr<BattleSpinePool> m_spinePool;
   TRANSIENT std::deque<CutinEffectParam> m_cutinEffectQueue;

@@ -10,6 +10,7 @@
 #include "battle/engine/festra_engine_slot.h"
 #include "battle/herald/herald.h"
 #include "battle/hud/battle_particle_cache.h"
+#include "battle/hud/drop_manager.h"
 #include "battle/hud/scriptable_effect.h"
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_env.h"
@@ -173,7 +174,11 @@ void FestraEngine::EndBattle() {
   m_particleCache = nullptr;
   EndProjectileManager();
   EndModifierCache();
-  // TODO(DropManager): destroy the drop manager's object; without it no drop shows.
+  if (m_dropManager) {
+    m_dropManager->ShowCount = 0;
+    engine::Destroy(m_dropManager->GetGameObject());
+  }
+  m_dropManager = nullptr;
   FestraCoreEnv::End();
 }
 

@@ -3,9 +3,12 @@
 #include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/herald/herald.h"
+#include "battle/hud/drop_manager.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/stage_status.h"
 #include "battle/units/move_event_type.h"
+#include "net/records/stage_records.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 
@@ -60,8 +63,30 @@ void FestraEngine::ShowDrop(const Zaku& zaku) {
   if (!stage || stage->_CurrentWaveIndex() == stage->GetStageStatus()->totalwave) {
     CreateTimeEffect(kLastDeathScale, kLastDeathSeconds);
   }
-  // TODO(DropManager): the wave's drop (or the trigger wave's) from the dead unit's place; until then nothing drops.
+  if (const Game::StageWaveDrop* drop = stage ? WaveDrop(*stage) : nullptr) {
+    if (const Handle<DropManager> drops = dropManager())
+      drops->SetData(*drop, zaku.GetTransform()->Position(), nullptr);
+  }
   wavedroped() = true;
+}
+
+const Game::StageWaveDrop* FestraEngine::WaveDrop(const StageManager& stage) {
+  const StageStatus& status = *stage.GetStageStatus();
+  const std::optional<Game::StageStartData>& start = PlayerResources::Instance()->_StageStartData;
+  int k = status.waveindex - 1;
+  if (status.triggerWaveIndex > 0) {
+    if (stage._CurrentWaveIndex() == status.triggerWaveIndex) {
+      return start && status.triggerWaveSuccess ? &start->TriggerDrop : nullptr;
+    }
+    // The trigger wave has no entry of its own among the waves' drops.
+    if (k >= status.triggerWaveIndex) --k;
+  }
+  return start && k >= 0 && k < std::ssize(start->WaveDrops) ? &start->WaveDrops[k] : nullptr;
+}
+
+Handle<DropManager> FestraEngine::dropManager() {
+  const Handle<FestraEngine> running = gameEngineBehaviour();
+  return running ? running->m_dropManager : nullptr;
 }
 
 }  // namespace vorda

@@ -1,6 +1,7 @@
 // Setting a battle up: tables, configuration, generators, record and the battle's objects, then its fighters.
 #include <cmath>
 
+#include "assets/asset_bundle_manager.h"
 #include "battle/actors/control_feeder.h"
 #include "battle/actors/physics_script.h"
 #include "battle/actors/zaku.h"
@@ -11,6 +12,7 @@
 #include "battle/hud/battle_hud_controller.h"
 #include "battle/hud/battle_panel.h"
 #include "battle/hud/battle_particle_cache.h"
+#include "battle/hud/drop_manager.h"
 #include "battle/hud/skill_action_cell.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
@@ -75,6 +77,10 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
   BuildObjectTree();
   co_await engine::EndOfFrame();
   m_hudController = BattleHUDController::Create(game, true);
+  m_dropManager = AssetBundleManager::Instance()
+                      ->InstantiatePrefab(DropManager::kTemplatePath, neutralFolder->GetTransform())
+                      ->GetComponent<DropManager>();
+  m_dropManager->Init();
 
   if (isTest) {
     co_await SpawnTestFighters(arena);

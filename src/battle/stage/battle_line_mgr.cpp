@@ -5,6 +5,7 @@
 #include "assets/asset_bundle_manager.h"
 #include "assets/asset_preload.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/hud/actor_lines_mgr.h"
 #include "battle/stage/battle_state.h"
 #include "battle/stage/stage_data.h"
 #include "battle/stage/stage_loading.h"
@@ -22,7 +23,7 @@ void BattleLineMgr::OnFirstFrame() {
   BattleState::SetStateType(BattleState::BattleStateType::BattleStart);
   // TODO(MotionEffectPool): destroy the home base's motion-effect pool.
   AssetBundleManager::Instance()->CleanPool();
-  // TODO(ActorLinesMgr): create the speech-line manager under the UI manager's object, stretched over it.
+  CreateActorLines();
   if (battleType == BattleType::Arena) {
     StartArena();
   } else {
@@ -32,7 +33,20 @@ void BattleLineMgr::OnFirstFrame() {
 }
 
 void BattleLineMgr::OnDestroy() {
-  // TODO(ActorLinesMgr): destroy the speech-line manager.
+  if (ActorLinesMgr::HasActiveInstance()) engine::Destroy(ActorLinesMgr::Instance()->GetGameObject());
+}
+
+void BattleLineMgr::CreateActorLines() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (ActorLinesMgr::HasActiveInstance() || !ui) return;
+  const Handle<ActorLinesMgr> lines = ActorLinesMgr::Instance();
+  if (!lines) return;
+  const Handle<RectTransform> rect = RectTransform::Require(lines->GetGameObject());
+  rect->SetParent(ui->Root()->GetTransform(), false);
+  rect->SetLocalPosition(Vector3(0));
+  rect->SetLocalScale(Vector3(1));
+  rect->SetOffsetMin(Vector2(0));
+  rect->SetOffsetMax(Vector2(0));
 }
 
 void BattleLineMgr::StartNormal() {

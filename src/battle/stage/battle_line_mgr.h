@@ -18,6 +18,8 @@ class BattleLineMgr : public engine::Component {
   void OnDestroy() override;
 
  private:
+  /// The speech boxes, over the whole UI.
+  void CreateActorLines();
   void StartNormal();
   void StartArena();
   void PreloadVoices();

@@ -10,6 +10,7 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/engine/festra_res_manager.h"
 #include "battle/herald/herald.h"
+#include "battle/hud/drop_manager.h"
 #include "battle/stage/stage_cfg.h"
 #include "battle/stage/stage_data.h"
 #include "battle/stage/stage_manager.h"
@@ -172,7 +173,7 @@ engine::Routine OverActionBase::PlayAction() {
     co_await engine::Seconds(0.5f);
     PoseWon();
     co_await engine::Seconds(0.5f);
-    // TODO(DropManager): wait while its ShowCount is 1 or more; until then no drop waits to be collected.
+    while (FestraEngine::dropManager() && FestraEngine::dropManager()->ShowCount >= 1) co_await engine::NextFrame();
     End();
     co_return;
   }

@@ -10,6 +10,7 @@
 #include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/herald/herald.h"
+#include "battle/hud/actor_lines_mgr.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"
@@ -171,7 +172,7 @@ void MoveActionTriggerWaveFail::ActImpl(Zaku&, Handle<MoveInfo>, const FestraCon
 }
 
 void MoveActionBattleLine::ActImpl(Zaku&, Handle<MoveInfo>, const FestraContext&) {
-  // TODO(ActorLinesMgr): Recite(LineNo, isFriend).
+  if (const Handle<ActorLinesMgr> lines = ActorLinesMgr::Instance()) lines->Recite(LineNo, isFriend);
 }
 
 }  // namespace vorda
