@@ -158,7 +158,8 @@ void WalkTheLanternRoad(Game::PlayerWrap& player) {
   mainStories.Storys.back().RewardFlag = 0;
   Game::StoryInfo heroStories{Game::StoryClass::StoryClass_Hero};
   heroStories.Storys = {{101, Game::HeroInfoState::HeroInfoState_Unread, /*RewardFlag=*/0},
-                        {201, Game::HeroInfoState::HeroInfoState_Read, /*RewardFlag=*/1}};
+                        {201, Game::HeroInfoState::HeroInfoState_Read, /*RewardFlag=*/1},
+                        {301, Game::HeroInfoState::HeroInfoState_Read, /*RewardFlag=*/1}};
   Game::StoryInfo pictures{Game::StoryClass::StoryClass_CG};
   pictures.Storys = {{101, Game::HeroInfoState::HeroInfoState_Read, /*RewardFlag=*/0}};
   player.UnlockStory = {mainStories, heroStories, pictures};

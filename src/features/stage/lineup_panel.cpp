@@ -18,6 +18,8 @@
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
 #include "player/player_resources.h"
+#include "story/panels/story_panel.h"
+#include "story/runner/c_process.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -126,8 +128,9 @@ void LineupPanel::OnShow() {
 }
 
 bool LineupPanel::IsOpeningStoryBattle() const {
-  // TODO(StoryPanel): whether its current main process has entered a battle and is an opening story.
-  return false;
+  const Handle<StoryPanel> story = CBGameUIManager::Instance()->GetPanel<StoryPanel>();
+  const Handle<CProcess> process = story ? story->CurrentMainProcess() : nullptr;
+  return process && process->HasEnteredBattle() && process->IsHeadStory();
 }
 
 void LineupPanel::BackShow() {

@@ -38,17 +38,27 @@ void StopShake(const std::string& tweenId) {
   if (const Handle<Transform> node = ShakenNode()) node->SetLocalPosition({0, 0, 0});
 }
 
+Vector3 LocalTarget(Vector3 worldPoint, bool isZeroZPosActive) {
+  const Handle<Transform> camera = Controller()->GetTransform();
+  const Handle<Transform> parent = camera->Parent();
+  Vector3 target = parent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
+  if (worldPoint.z == 0 && !isZeroZPosActive) target.z = camera->LocalPosition().z;
+  return target;
+}
+
+void PlaceAt(Vector3 worldPoint, bool isZeroZPosActive) {
+  const Handle<CameraController2D> controller = Controller();
+  if (!controller) return;
+  GoManual(controller);
+  controller->MoveInstantly(LocalTarget(worldPoint, isZeroZPosActive));
+}
+
 }  // namespace StoryCamera
 
 // Moving.
 
 Vector3 MovePlayerCameraAction::TargetPoint() const {
-  const MovePlayerCameraMeta& meta = realMeta();
-  const Handle<Transform> camera = StoryCamera::Controller()->GetTransform();
-  const Handle<Transform> parent = camera->Parent();
-  Vector3 target = parent ? parent->InverseTransformPoint(meta.position) : meta.position;
-  if (meta.position.z == 0 && !meta.isZeroZPosActive) target.z = camera->LocalPosition().z;
-  return target;
+  return StoryCamera::LocalTarget(realMeta().position, realMeta().isZeroZPosActive);
 }
 
 void MovePlayerCameraAction::onStart() {

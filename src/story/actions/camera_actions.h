@@ -58,6 +58,10 @@ Handle<engine::CameraController2D> Controller();
 Handle<Transform> ShakenNode();
 /// Ends the story's shake, and puts the camera's parent back.
 void StopShake(const std::string& tweenId);
+/// The camera's local point for a world point. A z of 0 keeps the camera's own z, unless `isZeroZPosActive`.
+Vector3 LocalTarget(Vector3 worldPoint, bool isZeroZPosActive);
+/// Takes the camera out of its own updates and puts it at a world point at once.
+void PlaceAt(Vector3 worldPoint, bool isZeroZPosActive);
 }  // namespace StoryCamera
 
 class MovePlayerCameraAction : public CActionBaseOf<MovePlayerCameraMeta> {

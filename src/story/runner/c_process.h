@@ -96,6 +96,8 @@ class CProcess : public Component {
   void StopStageBGM();
   void PauseStageBGM();
   void ResumeStageBGM();
+  /// Sorts a figure of the story by its layer and its height: one lower on the screen is drawn in front.
+  static void SetSDPlayerLayer(Handle<GameObject> figure, int layer);
   /// Whether a speaker is the player, shown at the bottom left.
   bool IsBottomLeftPlayerName(const std::string& name) const;
   /// The speaker's name without the markers that say where to show her.

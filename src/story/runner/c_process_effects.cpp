@@ -2,6 +2,7 @@
 
 #include "core/text/text.h"
 #include "design/framework/locale/i18n.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text/text.h"
 #include "platform/sound/sound_manager.h"
@@ -120,6 +121,15 @@ bool CProcess::IsBottomLeftPlayerName(const std::string& name) const {
   const std::string player = PlayerName();
   // Before the login there is no name, and an empty one is in every text.
   return !player.empty() && name.find(player) != std::string::npos && name.find(LihuiShowFlag) == std::string::npos;
+}
+
+void CProcess::SetSDPlayerLayer(Handle<GameObject> figure, int layer) {
+  if (!figure) return;
+  const float y = figure->GetTransform()->Position().y;
+  const int order = static_cast<int>(static_cast<float>(DefaultSDLayer + layer) - 100 * y);
+  for (const Handle<engine::Renderer> renderer : figure->GetComponentsInChildren<engine::Renderer>()) {
+    renderer->sortingOrder = order;
+  }
 }
 
 std::string CProcess::GetTalkShowName(const std::string& name) {

@@ -1,15 +1,32 @@
 #include "story/runner/living_process.h"
 
 #include "core/events/world_event.h"
+#include "core/objects/hierarchy.h"
+#include "design/home/sd_configs.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
+#include "features/portrait/skeleton/spine_animation_mono.h"
+#include "ui/displays/chibis.h"
 
 namespace vorda {
+namespace {
+
+constexpr char kFigureLayer[] = "HonJin";
+
+}  // namespace
 
 bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 pos, float speed,
                                const std::string& idlename) {
-  // TODO(HonJinGod): NewLivingSDAgent of the kind, on layer 15, driving the tree "AI/StageSD" with the row's walk and
-  // idle of SDConfig, and an SDStageAgent for the story's commands. Until the home base makes figures, none is made.
-  return false;
+  // TODO(SDAgent): a living figure of the home base, on its layer, with the tree "AI/StageSD" walking at `speed` and an
+  // SDStageAgent taking the story's commands. Until then the story moves the chibi's figure itself.
+  const SDConfig* row = SDConfig::LoadSD(sdname);
+  if (!row) return false;
+  const Handle<SpineAnimationMono> figure = UtilGame::CreateAnimationMono(row->res, nullptr);
+  if (!figure) return false;
+  sdsa = figure->GetGameObject();
+  ExtentionNorra::SetLayer(sdsa, engine::Layers::Index(kFigureLayer));
+  sdsa->GetTransform()->SetPosition(pos);
+  return true;
 }
 
 void LivingProcess::AddPlayer(const std::string& playerName, Handle<GameObject> player) {

@@ -4,6 +4,7 @@
 
 #include "design/framework/ports.h"
 #include "engine/io/bytes.h"
+#include "engine/io/file.h"
 #include "engine/object/global.h"
 #include "fixtures/story_probes.h"
 #include "story/actions/c_action_base.h"
@@ -12,6 +13,7 @@
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/isolation.h"
+#include "support/panels.h"
 
 namespace vorda {
 namespace {
@@ -220,6 +222,19 @@ TEST(StoryScript, EntitiesAndTheByteOrderMark) {
   EXPECT_FALSE(XMLLanguageParser::IsWithBOM(mark));
   EXPECT_TRUE(XMLLanguageParser::IsWithBOM(more));
   EXPECT_FALSE(XMLLanguageParser::IsWithBOM(std::nullopt));
+}
+
+TEST(StoryScript, EverySampleStoryReadsAndEachOfItsStepsMakesItsAction) {
+  test::StartBundles();
+  const std::string folder = test::ContentFolder() + "/stories";
+  const std::vector<std::string> files = engine::Directory::ListFiles(folder);
+  ASSERT_THAT(files, testing::Contains("main/10012.xml"));
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const std::shared_ptr<StoryItem> story = StoryItem::FromXml(engine::File::ReadAllText(folder + "/" + file));
+    ASSERT_TRUE(story);
+    for (const auto& meta : story->list) EXPECT_TRUE(meta->Create());
+  }
 }
 
 TEST(StoryScript, KindsFallIntoTheirCategories) {

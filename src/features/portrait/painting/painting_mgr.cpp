@@ -27,6 +27,7 @@
 #include "player/card.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "story/actions/touch_actions.h"
 #include "ui/displays/portraits.h"
 #include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -451,9 +452,9 @@ void PaintingMgr::ShowPetTouchPainting(Action<float> dragDelegate, Action<> drag
   if (blank) blank->GetGameObject()->SetActive(false);
   ShowHeroPainting(paintingHeroID, sceneType, -1, skinName, petIdleAnimation, isFarView, std::move(showDelegate),
                    InitPaintingLayer, {}, false, true, true);
-  // TODO(PetFeelingTouchActionHelper): call its Waiting with this instead, which shows the waiting hint first.
-  TimerMgr::Instance()->AddFrameTask(
-      Bind(this, [=, this] { OnPetTouchWaiting(dragDelegate, dragEndDelegate, needShowHandkerChief, touchArea); }), 1);
+  // The helper shows the waiting hint first.
+  PetFeelingTouchActionHelper::Instance()->Waiting(
+      Bind(this, [=, this] { OnPetTouchWaiting(dragDelegate, dragEndDelegate, needShowHandkerChief, touchArea); }));
   StartRoutine(PetTouchRoutine(this));
 }
 

@@ -1,0 +1,65 @@
+-- Stories that hand the player a portrait to touch, that are acted out by the home base's figures, and that lead into
+-- a battle: a tap reaches a part of the portrait, rubbing wipes the marks away, figures walk and leave, and backing
+-- out of the battle's lineup ends its story.
+local game = require("journey")
+game.log_in("veteran")
+
+local ui = vorda.CBGameUIManager.Instance()
+local model = vorda.CStoryModel.Instance()
+local Hero, Gaiden, Main = vorda.StoryClass.StoryClass_Hero, vorda.StoryClass.StoryClass_Gaiden, vorda.StoryClass.StoryClass_Main
+local function line() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
+local function tap_on_until(found, what)
+  game.wait(function()
+    if found() then return true end
+    local covered = ui:GetPanel("StageLoadingPanel") or ui:GetPanel("PlayerNetWorkBusying")
+    if game.find("StoryPanel/anyClickTalk") and not covered then game.tap("StoryPanel/anyClickTalk") end
+    game.advance(0.3)
+  end, what)
+end
+
+-- Yuna's story waits for two taps on her portrait, which then plays her reaction.
+local ended = false
+model:CreateLivingStory(Hero, "hero/201", function() ended = true end, nil, true, false)
+game.wait_panel("StoryPanel")
+tap_on_until(function() return game.find("StoryPanel/pettingTips") end, "the touch scene")
+assert(game.text("StoryPanel/pettingText") == "Tap her hand to see the wren.")
+game.advance(0.5)
+game.shot("touch_chat")
+game.tap({667, 400})
+assert(game.find("StoryPanel/pettingTips"), "one tap is not enough")
+game.tap({667, 400})
+game.wait(function() return line():find("only bird I ever caught") end, "the story after the touch")
+assert(not game.find("StoryPanel/pettingTips"))
+game.read_story()
+assert(ended)
+
+-- Mio's soot comes off with three long rubs; the story goes on once the refreshed look has shown.
+ended = false
+model:CreateLivingStory(Hero, "hero/301", function() ended = true end, nil, true, false)
+game.wait_panel("StoryPanel")
+tap_on_until(function() return game.find("StoryPanel/pettingTips") end, "the petting scene")
+game.advance(1.5)
+game.shot("petting")
+for _ = 1, 4 do game.drag({500, 420}, {700, 0}, 6) game.drag({1200, 420}, {-700, 0}, 6) end
+game.wait(function() return line():find("steady hand") end, "the story after the petting", 30)
+assert(not game.find("StoryPanel/pettingTips"))
+assert(vorda.TouchGestures.IsUiMode(), "touches over the screens count again")
+game.read_story()
+
+-- Across the river the figures walk, laugh and leave.
+ended = false
+model:CreateLivingStory(Gaiden, "side/2", function() ended = true end, nil, true, false)
+game.wait(function() return line():find("A heron that learned") end, "the figures' story")
+game.shot("figures")
+game.read_story()
+assert(ended)
+
+-- The fight at the gate: the flash, then the battle; leaving its result goes back into the same story.
+ended = false
+model:CreateAVGStory(Main, 10012, function() ended = true end, nil, false)
+tap_on_until(function() return ui:GetPanel("BattlePanel") end, "the story's battle")
+game.shot("story_battle")
+game.wait(function() return line():find("Whatever it was, it ran") end, "the story after its battle", 60)
+game.shot("story_after_battle")
+game.read_story()
+assert(ended)

@@ -1,0 +1,69 @@
+#include "story/actions/figure_actions.h"
+#include "story/actions/scene_actions.h"
+#include "story/actions/touch_actions.h"
+#include "story/story_fixture.h"
+#include "support/player.h"
+#include "ui/effects/cb_effect_pool.h"
+
+namespace vorda {
+namespace {
+
+using StoryStageActions = StoryRunner;
+
+TEST(TouchAreas, TheLeftAndLowerEdgesCountAndOfTheOtherTwoOnlyTheUpper) {
+  const AreaRect area{.x = 10, .y = 20, .width = 100, .height = 50};
+  const struct {
+    Vector2 tap;
+    bool counts;
+  } cases[] = {{{10, 20}, true},     {{109.9f, 70}, true}, {{110, 40}, false},  {{50, 70}, true},
+               {{50, 70.1f}, false}, {{9.9f, 40}, false},  {{50, 19.9f}, false}};
+  for (const auto& c : cases) EXPECT_EQ(area.Contains(c.tap), c.counts) << c.tap.x << ", " << c.tap.y;
+}
+
+TEST_F(StoryStageActions, FiguresNeedAHomeBaseStorySoOnThePanelTheirStepsPassAtOnce) {
+  Play(
+      "<CreatePlayerMeta><source>mio</source><playerName>mio</playerName></CreatePlayerMeta>"
+      "<MovePlayerMeta><playerName>mio</playerName><moveTime>2</moveTime></MovePlayerMeta>"
+      "<PlayAnimationMeta><playerName>mio</playerName><animation>win</animation><playCount>2</playCount>"
+      "</PlayAnimationMeta>"
+      "<PlayerEffectMeta><playerName>mio</playerName><source>Effect/Prefabe/uieffect_dianji</source>"
+      "<lifeTime>3</lifeTime><isFollow>true</isFollow></PlayerEffectMeta>"
+      "<DeletePlayerMeta><playerName>mio</playerName></DeletePlayerMeta>");
+  test::StepFrames(8);
+  EXPECT_EQ(ends, std::vector<std::string>{"complete"});
+}
+
+TEST_F(StoryStageActions, AReplayedBattleStoryShowsTheFlashButFightsNoBattle) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  auto story = StoryItem::FromXml(
+      "<StoryItem><list><PushStageBattleMeta><stageId>101</stageId><pass>false</pass></PushStageBattleMeta>"
+      "<PopStageBattleMeta><stageId>101</stageId></PopStageBattleMeta>" +
+      Talk("Akari", "It ran.") + "</list></StoryItem>");
+  const Handle<CProcess> process = CStoryModel::Instance()->CreateAVGStory(
+      Game::StoryClass::StoryClass_Main, 10012, story, [this](Handle<CProcess>) { ends.push_back("complete"); },
+      nullptr, /*isReviewMode=*/true);
+  test::StepSeconds(1);
+  EXPECT_TRUE(Panel()->stageMask->Source()->IsActiveSelf()) << "the flash covers the story";
+  EXPECT_FALSE(process->HasEnteredBattle());
+  test::StepSeconds(1.5);
+  EXPECT_THAT(Line(), testing::HasSubstr("It ran.")) << "the battle's steps are over";
+  EXPECT_FALSE(process->HasEnteredBattle());
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("LineupPanel"));
+}
+
+TEST_F(StoryStageActions, APettingSceneWhoseConditionIsNotMetEndsTheStory) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  for (const char* condition : {"HeroEvent_CleanHair", "HeroEvent_Unknown"}) {
+    ends.clear();
+    Play(fmt::format("<PetFeelingTouchMeta><characterId>1</characterId><condition>{}</condition>"
+                     "</PetFeelingTouchMeta>",
+                     condition) +
+         Talk("Akari", "Never seen."));
+    test::StepFrames(3);
+    EXPECT_EQ(ends, std::vector<std::string>{"complete"}) << condition;
+    EXPECT_FALSE(Panel()) << condition;
+  }
+}
+
+}  // namespace
+}  // namespace vorda
