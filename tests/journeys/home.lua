@@ -22,6 +22,36 @@ assert(game.find("HonJinPanel/btnHero"), "the heroine is in this build")
 assert(game.find("HonJinPanel/btnBattle"), "the chapter map is in this build too")
 game.shot("hub_day")
 
+-- The heroines' chibis come out into the courtyard and wander it: each walks from cell to cell over the ground, rests,
+-- and walks on, sorted by the row she stands in.
+local walkers = {}
+for _, incident in ipairs({101, 201, 301, 501, 601, 701}) do
+  local chibi, errcode = home:LoadShinjuku(incident, vorda.HonJinTopology.honjin, "")
+  assert(chibi, errcode)
+  chibi:Birth()
+  walkers[#walkers + 1] = {chibi = chibi, from = chibi:GetTransform():Position()}
+end
+game.advance(6)
+game.shot("chibis_walking")
+local moved = 0
+for _, walker in ipairs(walkers) do
+  local now = walker.chibi:GetTransform():Position()
+  if math.abs(now.x - walker.from.x) + math.abs(now.y - walker.from.y) > 0.3 then moved = moved + 1 end
+  assert(walker.chibi:GetSortingOrder() > 10000, "sorted by the ground band")
+end
+assert(moved >= 4, "most of them have walked off: " .. moved)
+
+-- A screen over the base freezes them all; closing it lets them walk on.
+local manager = vorda.HonJinManager._()
+manager:Stop(nil, false, {})
+local frozen = walkers[1].chibi:GetTransform():Position()
+game.advance(1)
+assert(walkers[1].chibi:GetTransform():Position().x == frozen.x, "frozen while covered")
+manager:Run(nil)
+game.advance(2)
+for _, walker in ipairs(walkers) do vorda.UtilNorra.Destroy(walker.chibi:GetGameObject()) end
+game.advance(0.1)
+
 -- A drag to the left shows what lies to the right, up to the end of the panorama.
 local before = lookingAt()
 game.drag({900, 300}, {-400, 0}, 10)

@@ -155,13 +155,17 @@ inline Node* BinaryHeap::Remove() {
     if (firstChild > count || !heap[firstChild]) break;
     int best = -1;
     Node* bestNode = sinking;
+    int bestF = sinking->fCost();
+    int bestH = sinking->hCost;
     for (int child = firstChild; child < firstChild + D && child < count; ++child) {
       Node* candidate = heap[child];
       if (!candidate) continue;
-      if (candidate->fCost() < bestNode->fCost() ||
-          (candidate->fCost() == bestNode->fCost() && candidate->hCost > bestNode->hCost)) {
+      const int f = candidate->fCost();
+      if (f < bestF || (f == bestF && candidate->hCost > bestH)) {
         best = child;
         bestNode = candidate;
+        bestF = f;
+        bestH = candidate->hCost;
       }
     }
     if (best < 0) break;

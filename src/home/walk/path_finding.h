@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace vorda {
 
-enum class NodeState { None, InOpenList, InCloseList };
+enum class NodeState : std::uint8_t { None, InOpenList, InCloseList };
 
 /// One cell. A search keeps its marks and costs here, so that it allocates nothing of its own.
 struct Node {
@@ -24,15 +25,16 @@ struct Node {
   int ID() const { return gridX * 10000 + gridY; }
   int fCost() const { return gCost + hCost; }
 
-  bool walkable = false;
-  int gridX = 0;
-  int gridY = 0;
-  /// The cell's value; 0 is blocked.
-  float price = 0;
+  // What a search reads most comes first, and the whole node fits in half a cache line.
   int gCost = 0;
   int hCost = 0;
-  Node* parent = nullptr;
+  /// The cell's value; 0 is blocked.
+  float price = 0;
+  int gridX = 0;
+  int gridY = 0;
   NodeState State = NodeState::None;
+  bool walkable = false;
+  Node* parent = nullptr;
 };
 
 namespace Pathfinding {
