@@ -158,3 +158,17 @@ game.log_in("veteran")
 teams = vorda.TeamPrefs._()
 teams.TeamID = 1
 assert(members() == kept, members())
+
+-- The festival's battle chapters: its one chapter opens with a story first.
+ui = vorda.CBGameUIManager.Instance()
+ui:OpenWindow("ActivityStagePanel")
+local festival = game.wait_panel("ActivityStagePanel")
+game.advance(1)
+assert(#festival.chapterList == 1 and festival.chapterList[1].id == 70001)
+assert(game.text("ActivityStagePanel/activityTime1") == "days")
+game.shot("festival_chapters")
+game.tap(festival.gridChapter:GetItemList()[1].btnCheck:Source())
+game.advance(1)
+assert(festival.currentCProcess and not festival.hasStory, "the opening story plays first")
+assert(not festival.detail:IsActiveSelf(), "the stages wait for it")
+game.shot("festival_story")

@@ -1,0 +1,325 @@
+#include "features/stage/activity_stage_panel.h"
+
+#include <algorithm>
+
+#include "battle/stage/stage_loading.h"
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
+#include "core/text/format.h"
+#include "core/visuals/looks.h"
+#include "design/activities/operation_config.h"
+#include "design/activities/operation_feature_configs.h"
+#include "design/cards/card_enums.h"
+#include "design/cards/card_series_design.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/heroes/painting_config.h"
+#include "design/stages/chapter_config.h"
+#include "design/stages/stage_config.h"
+#include "engine/render/render_texture.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/canvas/raw_image.h"
+#include "engine/ui/text/text.h"
+#include "features/portrait/painting/painting_mgr.h"
+#include "features/stage/lineup_panel.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/hub/hon_jin_manager.h"
+#include "net/requests/battle_protocols.h"
+#include "player/player_resources.h"
+#include "story/runner/c_process.h"
+#include "story/runner/c_story_model.h"
+#include "ui/dialogs/info_tips_panels.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/displays/goods/item_tips.h"
+#include "ui/displays/item_widgets.h"
+#include "ui/displays/resource_counters.h"
+#include "ui/displays/scene_flags.h"
+#include "ui/displays/shop_buying.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kActivityKind = 101;
+/// The heroine who keeps the player company here.
+constexpr int kShownCard = 20800;
+constexpr int kQuickBuyItem = 203;
+constexpr int kShopID = 7;
+constexpr int kShopSubID = 702;
+constexpr int kCompanionLayer = 1;
+constexpr int kBossLayer = 2;
+constexpr Vector2 kCompanionOffset{0, 1.2f};
+
+void Toast(const std::string& text) { TipsToolPanel::Show(text, -1); }
+
+/// From the first entry on, as long as the next is open; 0 when the second is closed.
+template <class Row>
+int LastOpenIndex(const std::vector<Row*>& rows) {
+  int index = 0;
+  while (index + 1 < std::ssize(rows) && rows[index + 1]->IsOpen()) ++index;
+  return index;
+}
+
+/// Without the portrait cameras there is nothing to show.
+void ShowPortrait(Handle<engine::RawImage> image, Handle<engine::RenderTexture> portrait) {
+  image->SetTexture(portrait);
+  image->GetGameObject()->SetActive(static_cast<bool>(portrait));
+}
+
+int PaintingOf(int seriesID) {
+  const CardSeriesDesign* series = CardSeriesDesign::_()->GetData(seriesID, SkinType::Normal);
+  return series ? series->PaintingID : 0;
+}
+
+/// The start is the same for every stage list: it outlives them, so it captures nothing of a screen.
+const Action<>& StartAction() {
+  struct Start {
+    Action<> action = [] {
+      const StageConfig* started = StageLoading::Instance()->StageConfig;
+      if (!started) return;
+      StageStartProtocol::SendRPC(
+          [] {
+            CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
+            StageLoading::Instance()->Enter(3);
+          },
+          started->id);
+    };
+  };
+  return engine::Global<Start>().action;
+}
+
+}  // namespace
+
+void ActivityStagePanel::OnReady() {
+  btnBack->AddClickEvent(Bind(this, &ActivityStagePanel::OnBack));
+  ticketbg->AddClickEvent(Bind(this, [this] {
+    const Handle<PlayerResources> player = PlayerResources::Instance();
+    RecoveryTipsPanel::Show(ticketbg->Source()->GetTransform()->Position(), player->StaminaTicketNextTime,
+                            player->StaminaTicketTotalTime);
+  }));
+  btnShop->AddClickEvent(Bind(this, [] { UtilGame::GoToShop(kShopID, kShopSubID, "", 0); }));
+  btnBuyQuick->AddClickEvent(Bind(this, [] { UtilGame::ShowBuyItem(kQuickBuyItem, nullptr, false); }));
+  btnReadyBattle->AddClickEvent(Bind(this, &ActivityStagePanel::StartStage));
+  btnBackTo->AddClickEvent(Bind(this, &ActivityStagePanel::FreshChapter));
+  gridChapter->OnClick = Bind(this, &ActivityStagePanel::OnClickChapter);
+  gridStage->OnClick = Bind(this, &ActivityStagePanel::OnSelectStage);
+  // TODO(HelpInfoManager): register btnHelp.
+  detail->SetActive(false);
+
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  const std::vector<const OperationConfig*> activities = player->GetActivityByType(kActivityKind);
+  for (const OperationConfig* activity : activities) {
+    for (const int partID : activity->Param) {
+      const OperationConfig* part = OperationConfig::_()->GetData(partID);
+      if (!part) continue;
+      for (const int chapterID : part->Param) {
+        if (ChapterConfig* row = ChapterConfig::_()->GetData(chapterID)) chapterList.push_back(row);
+      }
+    }
+  }
+  if (!activities.empty()) ShowTimeLeft();
+  UtilGame::SetItemIcon(ticketItemIcon, nullptr, ticketItemID, 0, true, false);
+  UtilGame::SetItemIcon(ticketItemIcon1, nullptr, ticketItemID, 0, true, false);
+  WorldEvent::RegisterEvent(EventConfig::Sakura_EVENT, Bind(this, &ActivityStagePanel::updateRes));
+  WorldEvent::RegisterEvent(EventConfig::UPDATE_STAGE, Bind(this, &ActivityStagePanel::updateStage));
+}
+
+void ActivityStagePanel::ShowTimeLeft() {
+  const OperationConfig* first = PlayerResources::Instance()->GetActivityByType(kActivityKind).front();
+  const TimeSpan left = first->DateCloseTime - PlayerResources::Instance()->Now();
+  // Once the activity is over it has no time left, rather than a time gone by.
+  const int days = std::max(left.Days(), 0);
+  const int hours = std::max(left.Hours(), 0);
+  const bool inDays = days != 0;
+  activityTime->SetText(std::to_string(inDays ? days : hours));
+  activityTime1->SetText(ExtentionNorra::ToI18n(inDays ? "Day" : "Hours"));
+}
+
+void ActivityStagePanel::OnShow() {
+  CBBridgePanelBase::OnShow();
+  FreshChapter();
+}
+
+void ActivityStagePanel::Active() {
+  CBBridgePanelBase::Active();
+  BecomeActive();
+}
+
+void ActivityStagePanel::OnUnlock() {
+  CBBridgePanelBase::OnUnlock();
+  BecomeActive();
+}
+
+void ActivityStagePanel::BecomeActive() {
+  updateRes({});
+  if (detail->IsActiveSelf()) {
+    updateStage({});
+  } else {
+    FreshChapter();
+  }
+  PaintingMgr::ClearUIPainting(kCompanionLayer);
+  ShowPortrait(RawImage1, PaintingMgr::ShowUIPainting(PaintingOf(kShownCard), SceneType::Normal, true, kCompanionOffset,
+                                                      "", "", kCompanionLayer));
+  if (const Handle<PaintingMgr> portraits = PaintingMgr::Instance()) portraits->isShowUIPainting = true;
+}
+
+void ActivityStagePanel::OnDispose() {
+  CBBridgePanelBase::OnDispose();
+  PaintingMgr::ClearUIPainting(kCompanionLayer);
+  PaintingMgr::ClearUIPainting(kBossLayer);
+  if (const Handle<PaintingMgr> portraits = PaintingMgr::Instance()) portraits->isShowUIPainting = false;
+  PaintingMgr::SafeClose();
+  WorldEvent::UnRegisterEvent(EventConfig::Sakura_EVENT, Bind(this, &ActivityStagePanel::updateRes));
+  WorldEvent::UnRegisterEvent(EventConfig::UPDATE_STAGE, Bind(this, &ActivityStagePanel::updateStage));
+}
+
+void ActivityStagePanel::updateRes(const CBEvent&) { UtilGame::ShowStamina(txtTicket); }
+
+void ActivityStagePanel::updateStage(const CBEvent&) {
+  if (chapter) OnClickChapter(chapter);
+}
+
+void ActivityStagePanel::FreshChapter() {
+  gridChapter->SetData(chapterList, 0);
+  if (!chapterList.empty()) chapter = chapterList[LastOpenIndex(chapterList)];
+  detail->SetActive(false);
+}
+
+void ActivityStagePanel::OnClickChapter(ChapterConfig* clicked) {
+  if (!currentCProcess) {
+    const Handle<PlayerResources> player = PlayerResources::Instance();
+    const auto unseen = std::ranges::find_if(clicked->ActivityStory, [&player](int storyID) {
+      return player->GetActivityStoryState(storyID) == Game::HeroInfoState::HeroInfoState_Lock;
+    });
+    if (unseen != clicked->ActivityStory.end()) {
+      PlayeStory(*unseen);
+      hasStory = false;
+      return;
+    }
+  }
+  chapter = clicked;
+  const std::vector<StageConfig*>& stages = chapter->Stages();
+  if (stages.empty()) return;
+  const int latest = LastOpenIndex(stages);
+  gridStage->SetData(stages, latest);
+  FreshStageInfo(stages[latest]);
+  gridStage->Click(latest);
+  detail->SetActive(true);
+}
+
+void ActivityStagePanel::PlayeStory(int storyID) {
+  if (currentCProcess || CProcess::IsPlayLoadingEffect()) return;
+  sendStoryID = storyID;
+  currentCProcess = CStoryModel::Instance()->CreateLivingStory(
+      Game::StoryClass::StoryClass_Activity, storyID, Bind(this, &ActivityStagePanel::FinishStory),
+      Bind(this, &ActivityStagePanel::SkipStory), false, false);
+}
+
+void ActivityStagePanel::FinishStory(Handle<CProcess>) {
+  FreshChapter();
+  // TODO(HonJinGod): EndRun.
+  currentCProcess = nullptr;
+}
+
+void ActivityStagePanel::SkipStory(Handle<CProcess>) {
+  // TODO(HonJinGod): EndRun.
+  currentCProcess = nullptr;
+}
+
+void ActivityStagePanel::OnSelectStage(StageConfig* selected) { FreshStageInfo(selected); }
+
+void ActivityStagePanel::FreshStageInfo(StageConfig* shown) {
+  StageLoading::Instance()->StageConfig = shown;
+  stage = shown;
+  if (!shown) return;
+  txtChatperName->SetText(chapter ? chapter->Name() : "");
+  PaintingMgr::ClearUIPainting(kBossLayer);
+  const Handle<engine::RenderTexture> boss = PaintingMgr::ShowUIPainting(
+      PaintingOf(shown->BossCardID), SceneType::Battle, true, Vector2(0), "", "", kBossLayer);
+  ShowPortrait(RawImage2, boss);
+  ShowPortrait(RawImage3, boss);
+  txtBossName->SetText(shown->BossName());
+  txtBossLevel->SetText(std::to_string(shown->bossLevel));
+  txtCostCount->SetText(std::to_string(shown->allEnergy()));
+  imgFirstReward->SetActive(false);
+  imgNormalReward->SetActive(true);
+  for (int i = 0; i < rewardList->Count(); ++i) {
+    rewardList->Item(i)->Fresh(i < std::ssize(shown->normalRewardList) ? shown->normalRewardList[i].get() : nullptr,
+                               false);
+  }
+  // TODO(ActivityHelper): CheckActivityShow with kind 8 and the drop group of the chapter.
+}
+
+void ActivityStagePanel::StartStage() {
+  const StageConfig* shown = StageLoading::Instance()->StageConfig;
+  if (!shown) return;
+  if (!shown->IsOpen()) return Toast(ExtentionNorra::ToI18n(shown->UnlockTips));
+  for (const std::shared_ptr<Item>& item : shown->needItemList) {
+    if (!item->MeetNeed()) return UtilGame::ShowGainWay(item->ItemID);
+  }
+  if (PlayerResources::Instance()->GetItemCount(ticketItemID) < shown->allEnergy()) {
+    return UtilGame::ShowGainWay(ticketItemID);
+  }
+  HonJinGod::Instance()->LockBattleBack("ActivityStagePanel");
+  LineupPanel::OnFormateReady() = StartAction();
+  LineupPanel::cardUpHash() = shown->cardUpHash;
+  LineupPanel::recommendLev = shown->bossLevel;
+  GotoPanel("LineupPanel", true, true, true);
+}
+
+void ActivityStagePanel::OnBack() {
+  Close();
+  if (HonJinManager::_() || UtilGame::IsMainCity()) {
+    CBGameUIManager::Instance()->OpenWindow("HonJinPanel");
+  } else {
+    HonJinGod::Instance()->SwitchScene(HonJinGod::Instance()->_HonjinBack());
+  }
+}
+
+void ActivityStagePanel::ChapterView::OnReady() {
+  GridViewItem::OnReady();
+  btnCheck->AddClickEvent(Bind(this, &ChapterView::OnTap));
+}
+
+void ActivityStagePanel::ChapterView::OnData(ChapterConfig* const& shown) {
+  GridViewItem::OnData(shown);
+  if (!HasData()) return;
+  btnCheck->Source()->SetActive(true);
+  txtTitle->SetText(shown->Name());
+  // TODO(ActivityHelper): show imgUp when a visible activity of kind 8 lists the chapter's drop group.
+  isLock->SetActive(!shown->GetLockDes().empty());
+}
+
+void ActivityStagePanel::ChapterView::OnTap() {
+  const std::string lock = Data()->GetLockDes();
+  if (!lock.empty()) return Toast(lock);
+  Click();
+}
+
+void ActivityStagePanel::StageView::OnReady() {
+  GridViewItem::OnReady();
+  btn->AddClickEvent(Bind(this, &StageView::OnTap));
+}
+
+void ActivityStagePanel::StageView::OnData(StageConfig* const& shown) {
+  GridViewItem::OnData(shown);
+  if (!HasData()) return;
+  txtTitle->SetText(ExtentionNorra::ToI18n(Format("chinese_{0}", shown->OrderInChapter)));
+  const bool open = shown->IsOpen();
+  ExtentionNorra::SetUIGray(Source(), open ? nullptr : PlayerResources::Instance()->Gray());
+  isLock->SetActive(!open);
+  Text->SetActive(open);
+  txtTitle->GetGameObject()->SetActive(open);
+}
+
+void ActivityStagePanel::StageView::OnChange() {
+  GridViewItem::OnChange();
+  select->SetActive(isSelect);
+}
+
+void ActivityStagePanel::StageView::OnTap() {
+  if (!Data()->IsOpen()) return Toast(ExtentionNorra::ToI18n("ActivityStageLock"));
+  Click();
+}
+
+}  // namespace vorda
