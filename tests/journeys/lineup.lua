@@ -2,7 +2,7 @@
 -- a new member from the card list, and each refusal on the way.
 local game = require("journey")
 
-local TEAM_CARD_DATA, START_STAGE, CHAPTER_STAR_AWARD = 11006, 11004, 11131
+local TEAM_CARD_DATA, START_STAGE, MUFU_GET_GIFT = 11006, 11004, 11080
 
 game.log_in("veteran")
 local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
@@ -150,6 +150,29 @@ game.tap("LineupPanel/Btn_Back")
 game.wait(function() return not ui:GetPanel("LineupPanel") end, "the lineup to close")
 game.advance(1)
 game.shot("back_on_map")
+
+-- The zones of the home base, the current one first among them.
+ui:OpenWindow("HonJinZonePanel")
+local zones = game.wait_panel("HonJinZonePanel")
+game.advance(0.5)
+assert(zones.gridZone:GetItem(0), "a zone is listed")
+game.shot("zones")
+game.tap("HonJinZonePanel/btnClose")
+game.wait(function() return not ui:GetPanel("HonJinZonePanel") end, "the zones to close")
+
+-- A higher wanted level shows its gift only once the server has given it; a refusal shows none.
+store.mufuStateData.MufuLevel = 3
+store.mufuStateData.MufuGiftNum = 2
+ui:OpenWindow("WantedLevelUp")
+game.wait_panel("WantedLevelUp")
+game.wait_for("WantedLevelUp/backHome")
+game.shot("wanted_level_up")
+game.server.refuse(MUFU_GET_GIFT, vorda.ErrCode.ERR_TASK_NOT_FINISH)
+game.tap("WantedLevelUp/backHome")
+game.wait_panel("TipsToolPanel")
+assert(not ui:GetPanel("RewardPanel"), "no gift without the server's answer")
+game.tap({60, 60})
+game.server.refuse(MUFU_GET_GIFT, nil)
 
 -- After a restart the team is as the server kept it.
 local kept = members()

@@ -87,7 +87,7 @@ void CardFilter::Active() {
   CBBridgePanelBase::Active();
   toggleList.clear();
   for (int category = 0; category < filterNum; ++category) {
-    const Handle<ToggleGroupMono> group = Source()->FindChild(filterName[category])->GetComponent<ToggleGroupMono>();
+    const Handle<ToggleGroupMono> group = Source()->FindInTree(filterName[category])->GetComponent<ToggleGroupMono>();
     // The toggles edit a copy: closing without OK leaves the caller's filter as it was.
     group->ReInit(category < std::ssize(_filter()) ? _filter()[category] : std::vector<int>{0});
     toggleList.push_back(group);

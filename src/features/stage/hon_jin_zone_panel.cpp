@@ -1,0 +1,50 @@
+#include "features/stage/hon_jin_zone_panel.h"
+
+#include <algorithm>
+
+#include "assets/pictures.h"
+#include "core/text/text.h"
+#include "design/home/hon_jin_zone_config.h"
+#include "engine/scene/scene.h"
+#include "home/hub/hon_jin_god.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kLayout = 100;
+
+}  // namespace
+
+int HonJinZonePanel::GetLayout() const { return kLayout; }
+
+void HonJinZonePanel::OnReady() { btnClose->AddClickEvent(Bind(this, &HonJinZonePanel::Close)); }
+
+void HonJinZonePanel::OnShow() {
+  CBBridgePanelBase::OnShow();
+  std::vector<HonJinZoneConfig*> zones = HonJinZoneConfig::_()->GetZoneList();
+  std::ranges::stable_sort(zones, {}, &HonJinZoneConfig::sort);
+  const std::string here = ToLower(engine::Scenes::Active()->Name());
+  const auto current = std::ranges::find(zones, here, &HonJinZoneConfig::name);
+  gridZone->SetData(zones, current == zones.end() ? -1 : static_cast<int>(current - zones.begin()));
+}
+
+void HonJinZonePanel::HonJinZoneView::OnReady() {
+  GridItem::OnReady();
+  selectComponent = imgSelect->GetTransform();
+  btn->AddClickEvent(Bind(this, &HonJinZoneView::OnTap));
+}
+
+void HonJinZonePanel::HonJinZoneView::OnData() {
+  GridItem::OnData();
+  if (HasData()) UtilGame::ShowImage(imgIcon, Data()->icon);
+}
+
+void HonJinZonePanel::HonJinZoneView::OnTap() {
+  Click();
+  // The hub says when it cannot go; the list has nothing to add.
+  HonJinGod::Instance()->GotoHonJin(static_cast<HonJinTopology>(Data()->id), nullptr, nullptr, true);
+  if (const Handle<HonJinZonePanel> panel = GetParent<HonJinZonePanel>()) panel->Close();
+}
+
+}  // namespace vorda

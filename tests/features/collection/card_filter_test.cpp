@@ -1,0 +1,105 @@
+#include "features/collection/card_filter.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/toggle.h"
+#include "player/card.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/ui.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+
+namespace vorda {
+namespace {
+
+using Filter = CardFilter::Filter;
+
+class CardFilters : public testing::Test {
+ protected:
+  /// The veteran's card of that instance id: 4 is a three-step SSR tachi of the human race.
+  const Card& CardOf(int uid) const { return *store->GetCard(uid); }
+
+  static Filter Narrowed(int category, std::vector<int> values) {
+    Filter filter;
+    CardFilter::InitFilters(filter);
+    filter[category] = std::move(values);
+    return filter;
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+};
+
+TEST_F(CardFilters, EachCategoryMatchesAllOrTheCardsValue) {
+  Filter tooShort{{5}};
+  EXPECT_TRUE(CardFilter::FilterCard(CardOf(4), tooShort)) << "fewer than eight categories let every card through";
+
+  struct Case {
+    int category;
+    std::vector<int> values;
+    bool passes;
+  };
+  const Case cases[] = {
+      {0, {2}, true},      // battle function 11 is the second group of ten
+      {0, {1}, false},     //
+      {1, {3, 4}, true},   // any of the values in a category
+      {2, {2}, true},      // three star steps make two stars
+      {3, {2}, true},      // a tachi
+      {3, {1, 3}, false},  //
+      {5, {1}, true},      // her race
+      {7, {0}, true},      // all
+  };
+  for (const Case& c : cases) {
+    Filter filter = Narrowed(c.category, c.values);
+    EXPECT_EQ(CardFilter::FilterCard(CardOf(4), filter), c.passes) << "category " << c.category;
+  }
+}
+
+TEST_F(CardFilters, AnEmptiedCategoryMatchesEverythingAndIsRepaired) {
+  Filter filter = Narrowed(4, {});
+  EXPECT_TRUE(CardFilter::FilterCard(CardOf(4), filter));
+  EXPECT_THAT(filter[4], testing::ElementsAre(0));
+}
+
+TEST_F(CardFilters, TheWindowEditsACopyAndHandsItOverOnOk) {
+  Filter saved;
+  CardFilter::InitFilters(saved);
+  std::vector<int> passed;
+  const auto open = [&] {
+    CardFilter::Show(
+        [&](const std::vector<std::shared_ptr<Card>>& cards) {
+          for (const auto& card : cards) passed.push_back(card->instanceID);
+        },
+        &saved);
+    // Until it has popped up.
+    test::StepFrames(30);
+    return ui->GetPanel<CardFilter>();
+  };
+  const auto tapChip = [](Handle<CardFilter> window, const char* chip) {
+    test::TapOn(window->Source()->FindInTree(chip)->GetComponent<engine::Toggle>());
+    test::StepFrames();
+  };
+
+  // The healer's chip, then away without OK: the caller's filter is as it was.
+  Handle<CardFilter> window = open();
+  ASSERT_TRUE(window);
+  tapChip(window, "weapontype6");
+  test::TapOn(window->btnClose->GetButton());
+  test::StepFrames(3);
+  EXPECT_THAT(saved[3], testing::ElementsAre(0));
+  EXPECT_THAT(passed, testing::IsEmpty());
+
+  // The same with OK: the filter is the caller's now, and so are the healers.
+  window = open();
+  tapChip(window, "weapontype6");
+  test::TapOn(window->btnOk->GetButton());
+  test::StepFrames(3);
+  EXPECT_THAT(saved[3], testing::ElementsAre(6));
+  EXPECT_THAT(passed, testing::ElementsAre(3, 6));
+  EXPECT_FALSE(ui->GetPanel<CardFilter>());
+}
+
+}  // namespace
+}  // namespace vorda
