@@ -66,15 +66,33 @@ local battle, stage = start_first_stage()
 game.shot("battle_start")
 assert(game.text("BattlePanel/round") == "1/3", game.text("BattlePanel/round"))
 local taps = 0
+-- Each thing the fight shows is pictured the first time it is seen: numbers over the fighters, a special's cut-in,
+-- the rewards of a wave on their way to the counters.
+local seen = {}
+local function picture(name, showing)
+  if showing and not seen[name] then
+    seen[name] = true
+    game.shot(name)
+  end
+end
+local hud = vorda.FestraEngine.hudController()
 game.wait(function()
   if tap_a_block(battle) then taps = taps + 1 end
   game.advance(0.3)
   if taps == 6 then game.shot("fight") end
+  picture("hits", hud:LivingCount() >= 2)
+  picture("cutin", vorda.FestraEngine.IsInTimeEffect() and not battle:IsWarningDisplaying())
+  local drops = vorda.FestraEngine.dropManager()
+  picture("drops", drops and drops.ShowCount > 0)
   return stage:Finished()
 end, "the stage to end", 120)
+assert(seen.hits and seen.drops, "numbers and rewards were seen")
 assert(stage:GetStageStatus().success, "won")
 assert(taps > 0, "blocks were tapped")
 game.shot("won")
+-- The heroines pose only once the last wave's coins have reached the counter.
+game.wait(function() return vorda.FestraEngine.dropManager().ShowCount == 0 end, "the last coins to land")
+assert(battle.coinTxt:GetText() == "150", "every coin reached the counter: " .. battle.coinTxt:GetText())
 game.wait(function() return not net:IsOpCodeUnAcked(END_STAGE) end, "the report's answer")
 local gold = vorda.PlayerResources.Instance().DropList
 assert(#gold == 1 and gold[1].Count == 150, "the gold of three waves")

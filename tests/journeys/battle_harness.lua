@@ -17,6 +17,8 @@ game.shot("start")
 game.advance(4)
 assert(vorda.FestraEngine.LeftFrontLine() <= vorda.FestraEngine.RightFrontLine() + 0.01, "no one walks past the foes")
 game.shot("fight")
+local panel = vorda.CBGameUIManager.Instance():GetPanel("BattlePanel")
+assert(#panel.headHpBars:BossBars() == 1, "the stone oni's bar stands at the top")
 
 -- The blocks dealt so far wait on the panel's bar; a tap on one casts its run.
 game.wait_panel("BattlePanel")
