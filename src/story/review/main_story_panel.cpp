@@ -81,7 +81,7 @@ void MainStoryReviewVars::Show(int direction, bool force) {
     found->second->SetText(chapter.Name);
   }
   if (const auto found = card->varsImage.find("ImageCG"); found != card->varsImage.end()) {
-    const bool isUnlocked = chapter.IsUnlock();
+    const bool isUnlocked = chapter.IsUnlock() && !chapter.Image.empty();
     found->second->GetGameObject()->SetActive(isUnlocked);
     if (isUnlocked) UtilGame::ShowImageCG(found->second, chapter.Image);
   }

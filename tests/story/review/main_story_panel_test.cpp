@@ -1,0 +1,72 @@
+#include "story/review/main_story_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "core/text/text.h"
+#include "design/stories/story_chapter_config.h"
+#include "story/review/story_review_panel.h"
+#include "support/bundles.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/tables.h"
+
+namespace vorda {
+namespace {
+
+/// The gallery over the main-story chapters with these ids, in this order.
+Handle<MainStoryPanel> OpenRing(const std::string& ids) {
+  std::string rows = "ID,order,type,storyType,name,image,imageCG,subStory";
+  int order = 0;
+  for (const std::string& id : SplitAny(ids, ",", SplitOptions::RemoveEmpty)) {
+    rows += fmt::format("\n{},{},0,0,chapter_{},scenery/lantern_road,scenery/lantern_road,10001", id, ++order, id);
+  }
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  test::ProvideRows("StoryChapter", rows);
+  StoryChapterConfig::InitOrReset(true);
+  test::StartUi();
+  const Handle<StoryReviewPanel> hub = CBGameUIManager::Instance()->OpenWindow<StoryReviewPanel>();
+  test::StepFrames();
+  return hub->_mainStoryPanel;
+}
+
+int Centre(Handle<MainStoryPanel> ring) { return ring->CurrentChapter() ? ring->CurrentChapter()->ID : 0; }
+
+void Turn(Handle<MainStoryPanel> ring, bool toNext) {
+  toNext ? ring->OnBtnNextClick() : ring->OnBtnPreClick();
+  test::StepSeconds(0.8);
+}
+
+TEST(ChapterRing, TurnsEndlesslyAndATurnBackBringsTheLastChapter) {
+  const Handle<MainStoryPanel> ring = OpenRing("11,12,13,14,15,16");
+  ring->Reorder(true);
+  EXPECT_EQ(Centre(ring), 11);
+  Turn(ring, false);
+  EXPECT_EQ(Centre(ring), 16);
+  Turn(ring, true);
+  Turn(ring, true);
+  EXPECT_EQ(Centre(ring), 12);
+  ring->Reorder(true);
+  EXPECT_EQ(Centre(ring), 11);
+}
+
+struct FewChapters {
+  const char* ids;
+  int centreAfterNext;
+};
+
+class ChapterRingWithFewChapters : public testing::TestWithParam<FewChapters> {};
+
+TEST_P(ChapterRingWithFewChapters, TurnsWithoutNamingACardThatIsNotThere) {
+  const Handle<MainStoryPanel> ring = OpenRing(GetParam().ids);
+  ring->Reorder(true);
+  Turn(ring, true);
+  EXPECT_EQ(Centre(ring), GetParam().centreAfterNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ChapterRingWithFewChapters,
+                         testing::Values(FewChapters{"", 0}, FewChapters{"21", 21}, FewChapters{"21,22", 22},
+                                         FewChapters{"21,22,23", 22}));
+
+}  // namespace
+}  // namespace vorda
