@@ -22,6 +22,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "platform/sound/sound_manager.h"
+#include "ui/widgets/effects/developer_aids.h"
 
 namespace vorda {
 
@@ -60,7 +61,9 @@ bool HasCasted(const LinearProjectile& projectile) { return projectile.casted; }
 bool HasCasted(const TrackingProjectile& projectile) { return projectile.casted; }
 /// The cues of the move's row of the battle sounds, each once from its delay frame on.
 void PlayMoveSounds(MoveInfo& move) {
-  // TODO(TestSoundCtrl): skip them while the engine runs in its test mode, unless NormalAttack is on.
+  // A test battle is silent unless its developer switch asks for the attacks' sounds.
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  if (engine && engine->isTest && !TestSoundCtrl::Current().NormalAttack) return;
   const BattleSFXConfig* sounds = move.playSoundEffect.empty() ? nullptr : BattleSFXConfig::_()->GetData(move.moveName);
   if (!sounds) return;
   using ExtentionBase::GetAt;

@@ -11,6 +11,7 @@
 #include "battle/units/move_event.h"
 #include "core/containers/list_pool.h"
 #include "design/sound_configs.h"
+#include "engine/object/global.h"
 #include "engine/object/serializer.h"
 
 namespace vorda {
@@ -25,6 +26,13 @@ template <class Shots>
 void ClearShots(Shots& shots) {
   for (auto& shot : shots) shot.casted = false;
 }
+
+/// The templates that the battles of this game prepared.
+struct PreparedTemplates {
+  std::vector<Handle<MoveInfo>> templates;
+};
+
+std::vector<Handle<MoveInfo>>& Prepared() { return engine::Global<PreparedTemplates>().templates; }
 
 }  // namespace
 
@@ -41,7 +49,10 @@ Handle<MoveInfo> MoveInfo::InstantiateMove(Handle<MoveInfo> moveTemplate, bool f
   engine::Owned<MoveInfo> copy = engine::CopyAsset(moveTemplate);
   copy->SetName(moveTemplate->CachedName());
   copy->cachedName = moveTemplate->CachedName();
-  if (firstInit) moveTemplate->InitZion();
+  if (firstInit) {
+    moveTemplate->InitZion();
+    if (std::ranges::find(Prepared(), moveTemplate) == Prepared().end()) Prepared().push_back(moveTemplate);
+  }
   copy->DupZion(*moveTemplate);
   copy->free = false;
   copy->movePool = moveTemplate->movePool;
@@ -49,6 +60,15 @@ Handle<MoveInfo> MoveInfo::InstantiateMove(Handle<MoveInfo> moveTemplate, bool f
   moveTemplate->movePool->push_back(std::move(copy));
   InstantiateMoveLuaDummy(instance);
   return instance;
+}
+
+void MoveInfo::ForgetEarlierBattles() {
+  // A pooled instance keeps what its last run left, and its numeric records belong to the battle that made it.
+  for (const Handle<MoveInfo>& moveTemplate : std::exchange(Prepared(), {})) {
+    if (!moveTemplate) continue;
+    moveTemplate->movePool->clear();
+    moveTemplate->moveAi.ResetCooldown();
+  }
 }
 
 void MoveInfo::InstantiateMoveLuaDummy(Handle<MoveInfo> /*move*/) {}

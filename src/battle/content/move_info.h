@@ -91,6 +91,9 @@ class MoveInfo : public engine::Asset {
   /// A free instance from the pool, or a new one; null without a template. The first call, with `firstInit`, also
   /// gives the template its numeric records, from which every instance copies.
   static Handle<MoveInfo> InstantiateMove(Handle<MoveInfo> moveTemplate, bool firstInit);
+  /// Gives every template that an earlier battle prepared back its state of a fresh game: no instances, which the new
+  /// battle makes anew, and no cooldown of the enemy AI, which the actors of a kind share within a battle.
+  static void ForgetEarlierBattles();
   /// Sees every instance that is handed out. It does nothing, but scripts may hook it.
   static void InstantiateMoveLuaDummy(Handle<MoveInfo> move);
 

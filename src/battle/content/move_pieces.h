@@ -97,6 +97,8 @@ class MoveAI {
   void CD(const FestraContext& ctx);
 
   float CooldownTimer() const { return cooldownTimer; }
+  /// Ready again, as in a new battle.
+  void ResetCooldown() { cooldownTimer = 0; }
 
   /// In the AI's random choice among ready moves.
   float weight = 0;

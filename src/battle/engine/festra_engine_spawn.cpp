@@ -6,6 +6,7 @@
 #include "battle/actors/physics_script.h"
 #include "battle/actors/zaku.h"
 #include "battle/content/global_config.h"
+#include "battle/content/move_info.h"
 #include "battle/engine/festra_debug.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/engine/festra_res_manager.h"
@@ -51,6 +52,10 @@ engine::Routine FestraEngine::StartBattle(bool arena) { return StartBattle(nullp
 engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spcd, bool arena,
                                           const EscortNpcConfig* escort, const StageConfig* stageConfig) {
   Zion::Init();
+  // Nothing of an earlier battle of this game may change this one: its record must be that of a fresh game.
+  MoveInfo::ForgetEarlierBattles();
+  // A shake that an earlier battle left running never ended, and would hold back every weaker one.
+  ResetShakeWeight();
   ClearCameraZone();
   // An arena battle leaves its captain behind, and a stage names none.
   captain() = -1;

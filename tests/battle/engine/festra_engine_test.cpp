@@ -20,14 +20,21 @@
 #include "battle/units/time_scaled_stack.h"
 #include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
+#include "design/sound_configs.h"
+#include "engine/audio/audio_source.h"
 #include "engine/clock/clock.h"
 #include "engine/io/file.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/toggle.h"
+#include "platform/sound/sound_manager.h"
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/tables.h"
+#include "ui/widgets/effects/developer_aids.h"
 
 namespace vorda {
 namespace {
@@ -66,6 +73,14 @@ class FestraEngineTest : public testing::Test {
     waitpid(child, &status, 0);
     EXPECT_EQ(status, 0) << "the fight of seed " << seed << " did not end";
     return engine::File::ReadAllBytes(file);
+  }
+
+  /// Fights until one side has fallen in this process, after whatever battle it ran before.
+  engine::Bytes FightHere(int seed) {
+    StartHarness(seed);
+    EXPECT_TRUE(
+        test::StepUntil([] { return AllDead(FestraEngine::aiList()) || AllDead(FestraEngine::heroList()); }, 120));
+    return FestraCoreEnv::Current()->FinishAndExport();
   }
 };
 
@@ -137,6 +152,36 @@ TEST_F(FestraEngineTest, TheSameSeedFightsTheSameBattleAndAnotherAnother) {
   const engine::Bytes other = Fight(1001);
   EXPECT_EQ(first, again);
   EXPECT_NE(first, other);
+}
+
+TEST_F(FestraEngineTest, ASecondBattleInTheSameProcessFightsAsTheFirst) {
+  // The first is the battle of a fresh game: nothing but the bundles ran before it.
+  const engine::Bytes first = FightHere(1000);
+  EXPECT_EQ(FightHere(1000), first);
+  EXPECT_EQ(FightHere(1000), first);
+}
+
+TEST_F(FestraEngineTest, ATestBattleIsSilentUnlessItsSwitchAsksForTheAttacksSounds) {
+  const auto attacksSounded = [] {
+    const auto sources = SoundManager::Instance()->GetGameObject()->GetComponents<engine::AudioSource>();
+    return std::ranges::any_of(sources, [](const auto& source) { return source->CueName() == "defeat"; });
+  };
+  std::string rows = "MoveName,CueSheet,CueName,Delay,duration\n";
+  for (const std::string move : {"akari_combo", "yuna_shot"}) rows += move + ",Battle,defeat,0,1\n";
+  test::ProvideRows("BattleSFX", rows);
+  BattleSFXConfig::InitOrReset(true);
+  StartHarness(1000);
+  test::StepSeconds(5);
+  EXPECT_FALSE(attacksSounded());
+
+  const Handle<GameObject> aids = GameObject::Create<RectTransform>("aids");
+  const Handle<TestSoundCtrl> switches = aids->AddComponent<TestSoundCtrl>();
+  for (Handle<engine::Toggle>* toggle :
+       {&switches->TNormalAttack, &switches->TSPAttack, &switches->TPassiveAttack, &switches->THit}) {
+    *toggle = GameObject::Create<RectTransform>("toggle", aids->GetTransform())->AddComponent<engine::Toggle>();
+  }
+  switches->TNormalAttack->SetIsOnWithoutNotify(true);
+  EXPECT_TRUE(test::StepUntil(attacksSounded, 5));
 }
 
 TEST_F(FestraEngineTest, AChangeOfHPPopsUpByItsSignAndTagsShieldBeforeCritical) {
