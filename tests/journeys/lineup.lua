@@ -151,6 +151,30 @@ game.wait(function() return not ui:GetPanel("LineupPanel") end, "the lineup to c
 game.advance(1)
 game.shot("back_on_map")
 
+-- Back on the map's chapters, the pantry's food stages: a chapter, its stages, and the start through the lineup.
+game.tap("BattleMapPanel/btnBack")
+game.advance(1)
+assert(not map:InStageList(), "back to the chapters")
+game.tap("BattleMapPanel/btnFood")
+local pantry = game.wait_panel("PlayFoodPanel")
+game.advance(0.5)
+game.shot("food_chapters")
+game.tap(pantry.gridChapter:GetItem(0).btnCheck:Source())
+game.advance(0.5)
+assert(pantry.detail:IsActiveSelf() and pantry.stage, "a stage in detail")
+game.shot("food_stage")
+-- With no free run and no ticket it only says how to get one.
+store.FoodChapterTimes = 0
+game.tap("PlayFoodPanel/btnReadyBattle")
+close_toast("Not enough Outing Pass.")
+assert(not ui:GetPanel("LineupPanel"))
+store.FoodChapterTimes = 1
+game.tap("PlayFoodPanel/btnReadyBattle")
+game.wait_panel("LineupPanel")
+assert(vorda.StageLoading.Instance().StageConfig.id == pantry.stage.id)
+game.tap("LineupPanel/Btn_Back")
+game.wait(function() return not ui:GetPanel("LineupPanel") end, "the lineup to close")
+
 -- The zones of the home base, the current one first among them.
 ui:OpenWindow("HonJinZonePanel")
 local zones = game.wait_panel("HonJinZonePanel")

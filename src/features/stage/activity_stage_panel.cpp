@@ -21,6 +21,7 @@
 #include "engine/ui/text/text.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/stage/lineup_panel.h"
+#include "features/stage/stage_detail_view.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "net/requests/battle_protocols.h"
@@ -52,14 +53,6 @@ constexpr Vector2 kCompanionOffset{0, 1.2f};
 
 void Toast(const std::string& text) { TipsToolPanel::Show(text, -1); }
 
-/// From the first entry on, as long as the next is open; 0 when the second is closed.
-template <class Row>
-int LastOpenIndex(const std::vector<Row*>& rows) {
-  int index = 0;
-  while (index + 1 < std::ssize(rows) && rows[index + 1]->IsOpen()) ++index;
-  return index;
-}
-
 /// Without the portrait cameras there is nothing to show.
 void ShowPortrait(Handle<engine::RawImage> image, Handle<engine::RenderTexture> portrait) {
   image->SetTexture(portrait);
@@ -69,23 +62,6 @@ void ShowPortrait(Handle<engine::RawImage> image, Handle<engine::RenderTexture> 
 int PaintingOf(int seriesID) {
   const CardSeriesDesign* series = CardSeriesDesign::_()->GetData(seriesID, SkinType::Normal);
   return series ? series->PaintingID : 0;
-}
-
-/// The start is the same for every stage list: it outlives them, so it captures nothing of a screen.
-const Action<>& StartAction() {
-  struct Start {
-    Action<> action = [] {
-      const StageConfig* started = StageLoading::Instance()->StageConfig;
-      if (!started) return;
-      StageStartProtocol::SendRPC(
-          [] {
-            CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
-            StageLoading::Instance()->Enter(3);
-          },
-          started->id);
-    };
-  };
-  return engine::Global<Start>().action;
 }
 
 }  // namespace
@@ -181,7 +157,7 @@ void ActivityStagePanel::updateStage(const CBEvent&) {
 
 void ActivityStagePanel::FreshChapter() {
   gridChapter->SetData(chapterList, 0);
-  if (!chapterList.empty()) chapter = chapterList[LastOpenIndex(chapterList)];
+  if (!chapterList.empty()) chapter = chapterList[PlayStages::LastOpenIndex(chapterList)];
   detail->SetActive(false);
 }
 
@@ -200,7 +176,7 @@ void ActivityStagePanel::OnClickChapter(ChapterConfig* clicked) {
   chapter = clicked;
   const std::vector<StageConfig*>& stages = chapter->Stages();
   if (stages.empty()) return;
-  const int latest = LastOpenIndex(stages);
+  const int latest = PlayStages::LastOpenIndex(stages);
   gridStage->SetData(stages, latest);
   FreshStageInfo(stages[latest]);
   gridStage->Click(latest);
@@ -261,7 +237,7 @@ void ActivityStagePanel::StartStage() {
     return UtilGame::ShowGainWay(ticketItemID);
   }
   HonJinGod::Instance()->LockBattleBack("ActivityStagePanel");
-  LineupPanel::OnFormateReady() = StartAction();
+  LineupPanel::OnFormateReady() = PlayStages::StartAction();
   LineupPanel::cardUpHash() = shown->cardUpHash;
   LineupPanel::recommendLev = shown->bossLevel;
   GotoPanel("LineupPanel", true, true, true);
@@ -304,7 +280,7 @@ void ActivityStagePanel::StageView::OnReady() {
 void ActivityStagePanel::StageView::OnData(StageConfig* const& shown) {
   GridViewItem::OnData(shown);
   if (!HasData()) return;
-  txtTitle->SetText(ExtentionNorra::ToI18n(Format("chinese_{0}", shown->OrderInChapter)));
+  txtTitle->SetText(std::to_string(shown->OrderInChapter));
   const bool open = shown->IsOpen();
   ExtentionNorra::SetUIGray(Source(), open ? nullptr : PlayerResources::Instance()->Gray());
   isLock->SetActive(!open);

@@ -22,6 +22,7 @@
 #include "features/crafting/potion_panel.h"
 #include "features/guide/guide_manager.h"
 #include "features/stage/lineup_panel.h"
+#include "features/stage/stage_detail_view.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/requests/battle_protocols.h"
 #include "platform/sound/sound_manager.h"
@@ -79,23 +80,6 @@ Vector2 GetScrollClamp(Handle<engine::ScrollView> scroll, Vector2 boundOffset, f
 
 Vector2 PointOf(const StageConfig* stage) {
   return stage && stage->MapPoint() ? stage->MapPoint()->offset : Vector2(0);
-}
-
-/// The start of a stage, shared by every stage list: it outlives them, so it captures nothing of a screen.
-const Action<>& StartAction() {
-  struct Start {
-    Action<> action = [] {
-      const StageConfig* stage = StageLoading::Instance()->StageConfig;
-      if (!stage) return;
-      StageStartProtocol::SendRPC(
-          [] {
-            CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
-            StageLoading::Instance()->Enter(3);
-          },
-          stage->id);
-    };
-  };
-  return engine::Global<Start>().action;
 }
 
 }  // namespace
@@ -285,7 +269,7 @@ void BattleMapPanel::OnLineup() {
   // The first clear's stamina is shown but not required.
   if (player->Stamina < stage->costEnergy) return UtilGame::ShowGainWay(kStaminaItem);
   StageLoading::Instance()->StageConfig = stage;
-  LineupPanel::OnFormateReady() = StartAction();
+  LineupPanel::OnFormateReady() = PlayStages::StartAction();
   HonJinGod::Instance()->LockBattleBack(kPanelName);
   BattlePlayProtocol::SendRPC(stage->id);
   GotoPanel("LineupPanel", true, true, true);

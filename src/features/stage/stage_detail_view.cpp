@@ -1,0 +1,115 @@
+#include "features/stage/stage_detail_view.h"
+
+#include "assets/pictures.h"
+#include "battle/stage/stage_loading.h"
+#include "core/text/format.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/stages/stage_config.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "net/requests/battle_protocols.h"
+#include "player/player_resources.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/displays/shop_buying.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+/// Pays for a food stage once the free runs are spent.
+constexpr int kFoodTicket = 30;
+
+void Toast(const std::string& text) { TipsToolPanel::Show(text, -1); }
+
+}  // namespace
+
+void StageDetailView::OnReady() {
+  btnBossTag->AddClickEvent(Bind(this, [this] { bossTagDetail->SetActive(true); }));
+}
+
+void StageDetailView::Show(const StageConfig& stage, Look look) {
+  if (imgBossBg && look != Look::Food) UtilGame::ShowImage(imgBossBg, stage.bossBg);
+  UtilGame::ShowImage(imgBoss, stage.bossPicture);
+  txtBossName->SetText(stage.BossName());
+  txtBossLevel->SetText(std::to_string(stage.bossLevel));
+  txtOrder->SetText(std::to_string(stage.OrderInChapter));
+  txtName->SetText(stage.Name());
+  imgFirstReward->SetActive(false);
+  imgNormalReward->SetActive(true);
+  for (int i = 0; i < rewardList->Count(); ++i) {
+    rewardList->Item(i)->Fresh(i < std::ssize(stage.normalRewardList) ? stage.normalRewardList[i].get() : nullptr,
+                               false);
+  }
+  ShowTags(stage, look);
+  if (!buffList) return;
+  const std::vector<StageModifierConfig*>& modifiers = stage.BuffList();
+  for (int i = 0; i < buffList->Count(); ++i)
+    buffList->Item(i)->SetData(i < std::ssize(modifiers) ? modifiers[i] : nullptr);
+}
+
+void StageDetailView::ShowTags(const StageConfig& stage, Look look) {
+  bossTagDetail->SetActive(false);
+  const std::vector<int>& tags = stage.bossTags;
+  if (look == Look::Food && tags.empty()) return btnBossTag->Source()->SetActive(false);
+  btnBossTag->Source()->SetActive(true);
+  for (int i = 0; i < tagIcon2->ChildCount(); ++i) {
+    const int tag = i < std::ssize(tags) ? tags[i] : 0;
+    const bool shown = look != Look::Food || i < std::ssize(tags);
+    const Handle<GameObject> icon = tagIcon2->Child(i)->GetGameObject();
+    icon->SetActive(shown);
+    if (shown) UtilGame::ShowImage(icon->GetComponent<engine::Image>(), StageConfig::buffIcon.at(tag));
+    if (i >= tagDes->ChildCount()) continue;
+    const Handle<GameObject> text = tagDes->Child(i)->GetGameObject();
+    text->SetActive(shown);
+    if (shown) text->GetComponent<engine::Text>()->SetText(ExtentionNorra::ToI18n(std::to_string(tag)));
+  }
+}
+
+void StageDetailView::HideTips() {
+  bossTagDetail->SetActive(false);
+  if (!buffList) return;
+  for (const Handle<BuffView> buff : *buffList) buff->HideTips();
+}
+
+namespace PlayStages {
+
+const Action<>& StartAction() {
+  struct Start {
+    Action<> action = [] {
+      const StageConfig* stage = StageLoading::Instance()->StageConfig;
+      if (!stage) return;
+      StageStartProtocol::SendRPC(
+          [] {
+            CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
+            StageLoading::Instance()->Enter(3);
+          },
+          stage->id);
+    };
+  };
+  return engine::Global<Start>().action;
+}
+
+bool MayStart(const StageConfig& stage, bool isFood) {
+  if (!stage.IsOpen()) {
+    Toast(ExtentionNorra::ToI18n(stage.UnlockTips));
+    return false;
+  }
+  for (const std::shared_ptr<Item>& item : stage.needItemList) {
+    if (item->MeetNeed()) continue;
+    Toast(ExtentionNorra::ToI18n("ItemNotEnough"));
+    return false;
+  }
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  if (isFood) {
+    if (player->FoodChapterTimes > 0 || player->GetItemCount(kFoodTicket) >= 1) return true;
+    UtilGame::ShowGainWay(kFoodTicket);
+    return false;
+  }
+  if (player->Stamina >= stage.allEnergy()) return true;
+  Toast(ExtentionNorra::ToI18n("StaminaNotEnough"));
+  return false;
+}
+
+}  // namespace PlayStages
+}  // namespace vorda

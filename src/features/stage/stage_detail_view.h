@@ -1,0 +1,75 @@
+// What the stage lists of the play modes show of a stage, and the road from a stage list into its battle.
+#pragma once
+
+#include <vector>
+
+#include "features/stage/lineup_views.h"
+#include "ui/displays/goods/item_tips.h"
+#include "ui/framework/view/cb_view.h"
+#include "ui/widgets/panels/u_list.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace vorda {
+
+class CBBridgeButton;
+class StageConfig;
+
+/// The boss, the stage's order and name, its rewards, its boss tags and its modifiers.
+class StageDetailView : public CBView {
+ public:
+  /// How a list draws the boss and the tags.
+  enum class Look {
+    /// No boss backdrop; the tag slots past the stage's tags are hidden.
+    Food,
+    /// The boss on its backdrop; every tag slot shows, those past the stage's as tag 0.
+    Weapon,
+    /// The same, on a card of an unfolding list.
+    Card,
+  };
+
+  void Show(const StageConfig& stage, Look look);
+  void HideTips();
+
+  BIND_OPTIONAL Handle<engine::Image> imgBossBg;
+  BIND Handle<engine::Image> imgBoss;
+  BIND Handle<engine::Text> txtBossName;
+  BIND Handle<engine::Text> txtBossLevel;
+  BIND Handle<engine::Text> txtOrder;
+  BIND Handle<engine::Text> txtName;
+  BIND_INACTIVE Handle<GameObject> imgFirstReward;
+  BIND Handle<GameObject> imgNormalReward;
+  BIND Handle<UList<ItemTips>> rewardList;
+  BIND Handle<CBBridgeButton> btnBossTag;
+  BIND_INACTIVE Handle<GameObject> bossTagDetail;
+  BIND Handle<Transform> tagIcon2;
+  BIND Handle<Transform> tagDes;
+  BIND_OPTIONAL Handle<UList<BuffView>> buffList;
+
+ protected:
+  void OnReady() override;
+
+ private:
+  void ShowTags(const StageConfig& stage, Look look);
+};
+
+namespace PlayStages {
+
+/// The start that every stage list leaves to the lineup: it outlives them, so it captures nothing of a screen.
+const Action<>& StartAction();
+/// From the first entry on, as long as the next is open; 0 when the second is closed.
+template <class Row>
+int LastOpenIndex(const std::vector<Row*>& rows) {
+  int index = 0;
+  while (index + 1 < static_cast<int>(rows.size()) && rows[index + 1]->IsOpen()) ++index;
+  return index;
+}
+/// The tests before a stage of a list goes to the lineup; each refusal tells the player. Food stages check their runs
+/// and tickets, the others their stamina.
+bool MayStart(const StageConfig& stage, bool isFood);
+
+}  // namespace PlayStages
+}  // namespace vorda
