@@ -46,7 +46,10 @@ assert(not game.find("StoryPanel/pettingTips"))
 assert(vorda.TouchGestures.IsUiMode(), "touches over the screens count again")
 game.read_story()
 
--- Across the river the figures walk, laugh and leave.
+-- Across the river the figures walk, laugh and leave, in the home base.
+vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+game.wait_panel("HonJinPanel")
+game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
 ended = false
 model:CreateLivingStory(Gaiden, "side/2", function() ended = true end, nil, true, false)
 game.wait(function() return line():find("A heron that learned") end, "the figures' story")
@@ -54,12 +57,27 @@ game.shot("figures")
 game.read_story()
 assert(ended)
 
--- The fight at the gate: the flash, then the battle; leaving its result goes back into the same story.
+-- The fight at the gate: the flash, then the lineup and the battle; leaving its result goes back into the same story.
 ended = false
 model:CreateAVGStory(Main, 10012, function() ended = true end, nil, false)
-tap_on_until(function() return ui:GetPanel("BattlePanel") end, "the story's battle")
+tap_on_until(function() return ui:GetPanel("LineupPanel") end, "the lineup of the story's battle")
+game.advance(0.5)
+game.shot("story_battle_lineup")
+game.tap("LineupPanel/btnReady")
+game.wait_panel("DialogPanel")
+game.tap("DialogPanel/btnOk")
+game.wait_panel("BattlePanel", 30)
 game.shot("story_battle")
 game.wait(function() return line():find("Whatever it was, it ran") end, "the story after its battle", 60)
 game.shot("story_after_battle")
 game.read_story()
 assert(ended)
+
+-- Backing out of the lineup ends the story and closes its panel.
+ended = false
+model:CreateAVGStory(Main, 10012, function() ended = true end, nil, false)
+tap_on_until(function() return ui:GetPanel("LineupPanel") end, "the lineup again")
+game.advance(0.5)
+game.tap("LineupPanel/Btn_Back")
+game.wait(function() return not ui:GetPanel("StoryPanel") end, "the story to end")
+assert(not ended, "a battle left ends the story without completing it")

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <functional>
 
+#include "core/containers/hash_code.h"
 #include "core/events/world_event.h"
 #include "engine/object/time.h"
 #include "engine/render/renderer.h"
@@ -67,8 +67,8 @@ void PlayIdle(Handle<GameObject> figure) {
 }
 
 int InterruptKey(const std::string& figureName, const std::string& animation) {
-  const auto hash = [](const std::string& text) { return static_cast<int>(std::hash<std::string>{}(text)); };
-  return (hash(figureName) * 33) ^ hash(animation);
+  return HashCodeHelper::CombineHashCodes(HashCodeOf(std::string_view(figureName)),
+                                          HashCodeOf(std::string_view(animation)));
 }
 
 void Play(Handle<GameObject> figure, const std::string& animation, int playCount, bool overToIdle, Action<> onDone) {

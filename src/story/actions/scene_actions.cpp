@@ -155,9 +155,13 @@ void PushStageBattleAction::realStart() {
   if (IsSpecial(*stage)) {
     LoadStage();
   } else {
-    // TODO(LineupPanel): open it with OnFormateReady sending the start, cardUpHash and recommendLev from the stage,
-    // and OnBattleBreakCallback as its storyBreakCallback. Until then the battle starts with the saved team.
-    StageStartProtocol::SendRPC(LoadStage, stage->id);
+    const int stageId = stage->id;
+    LineupPanel::OnFormateReady() = [stageId] { StageStartProtocol::SendRPC(LoadStage, stageId); };
+    LineupPanel::cardUpHash() = stage->cardUpHash;
+    LineupPanel::recommendLev = stage->bossLevel;
+    if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->OpenWindow<LineupPanel>()) {
+      lineup->storyBreakCallback = Bind(this, &PushStageBattleAction::OnBattleBreakCallback);
+    }
   }
   if (_owner) _owner->stageMask->UnActive();
   SoundManager::Instance()->PlayMusic(kBattleMusic, 0, 0);
