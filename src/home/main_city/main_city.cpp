@@ -15,6 +15,7 @@
 #include "features/portrait/skeleton/spine_animation_mono.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
+#include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "ui/displays/scene_flags.h"
 #include "ui/effects/cb_effect_pool.h"
@@ -29,6 +30,8 @@ constexpr char kFallbackDayRoom[] = "MainCityBG/BG2/day/day";
 constexpr char kFallbackNightRoom[] = "MainCityBG/BG1/night/night";
 constexpr char kHonjinRootTag[] = "honjinRoot";
 constexpr char kDoorPanel[] = "NewOpenDoorPanel";
+/// The music of the way into the home base.
+constexpr int kHomeMusic = 10;
 
 struct Parked {
   Handle<GameObject> honjinBackupRootObj;
@@ -145,7 +148,8 @@ void MainCity::OpenHonJinAndHideMainCity() {
     const Handle<MainCity> city = Instance();
     PopHonjinGameObject(Bind(city.Get(), [city] { city->Hide(); }), false);
   }
-  // TODO(PlayerResources): HonJinShow, the home base's arrival shows. TODO(SoundManager): PlayMusic(10, 0, 0).
+  PlayerResources::Instance()->HonJinShow();
+  SoundManager::Instance()->PlayMusic(kHomeMusic, 0, 0);
 }
 
 void MainCity::PlaySpineBtnList(Handle<GameObject> go, bool isOpen) {
