@@ -673,7 +673,8 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   Handle<engine::RenderTexture> GetOllaRenderTexture();
   /// For skeletons drawn in the UI.
   Handle<engine::Material> SpineGraMat();
-  // TODO(SDAgent): add listPostSDAgents, LoadOllaSD, LoadSD, RegistOllaSD, UnregistOllaSD, UnloadAllSD and ShowOllaSD.
+  // TODO(OllaPanel): add listPostSDAgents, LoadOllaSD, LoadSD, RegistOllaSD, UnregistOllaSD, UnloadAllSD and
+  // ShowOllaSD.
 
   /// By stage.
   tsl::ordered_map<int, Game::OllaData> dicOllaData;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -190,15 +191,20 @@ TEST_F(PatchUpdate, ACutDownloadResumesFromWhereItBrokeOff) {
   Describe(10);
   server = nullptr;
   StartServer();
-  server->faults.content.cutAfterBytes = 100 * 1024;
+  // Past the comparison file, which is fetched first, so that a bundle is what breaks off.
+  const int64_t cutAt = std::max<int64_t>(100 * 1024, engine::File::Size(Packaged("abmanifest.txt")) + 1024);
+  server->faults.content.cutAfterBytes = cutAt;
   server->faults.content.cuts = 1;
   Start();
   test::ExpectError("请求下载服务器资源失败");
   Download();
   ASSERT_EQ(updater->m_phase, Phase::Failed);
-  // The first bundle is the first one large enough to be cut.
-  EXPECT_EQ(updater->reTryDownLoadFileName, changed[0]);
-  EXPECT_EQ(engine::File::Size(Saved(changed[0] + ".temp")), 100 * 1024);
+  // The bundle cut is the first one large enough.
+  const auto cut =
+      std::ranges::find_if(changed, [&](const std::string& name) { return std::ssize(newBytes[name]) > cutAt; });
+  ASSERT_NE(cut, changed.end());
+  EXPECT_EQ(updater->reTryDownLoadFileName, *cut);
+  EXPECT_EQ(engine::File::Size(Saved(*cut + ".temp")), cutAt);
   EXPECT_EQ(engine::File::ReadAllText(Saved("version.txt")), "1|2");
   // Nobody presses the button: it counts down and retries by itself.
   Await([this] { return updater->m_phase == Phase::Success; }, 0.5);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "design/home/hon_jin_config.h"
+#include "home/walk/point.h"
 
 namespace vorda {
 
@@ -38,7 +40,8 @@ class HonJinSDCfg {
 
   /// The way point where it appears; -1 for none.
   int birthPost = 0;
-  // TODO(Point): add `point`, the walk-grid cell where it appears instead, if any.
+  /// The walk-grid cell where it appears instead, if any.
+  std::optional<Point> point;
 
   // The template of the task marker over it, and that marker's offset as "x|y".
   std::string comma;

@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/hub/where_togo.h"
@@ -320,14 +321,15 @@ void HonJinGod::CloseHonjinWindow() {
 }
 
 void HonJinGod::DiableHonjinWindow() {
-  // TODO(HonjinBillBoard): EnableBB(false).
+  EnableBB(false);
   const std::string name = GetCurrentHonjinWindowName();
   if (!name.empty()) SetWindowScale(name, false);
   // TODO(DojoMgr): in the dojo, EnableBB(false).
 }
 
 void HonJinGod::RevertHonjinWindow() {
-  // TODO(HonjinBillBoard): EnableBB(true). TODO(DojoMgr): in the dojo, EnableBB(true) first.
+  // TODO(DojoMgr): in the dojo, EnableBB(true) first.
+  EnableBB(true);
   const std::string name = GetCurrentHonjinWindowName();
   if (!name.empty()) SetWindowScale(name, true);
 }
@@ -419,7 +421,8 @@ void HonJinGod::Reconnect() {
 }
 
 void HonJinGod::Clear() {
-  // TODO(IncidentMgr): Unload(true). TODO(DojoMgr): Unload. TODO(SpaMgr): Unload. TODO(HonJinCache): Unload.
+  HonJinCache::Unload();
+  // TODO(IncidentMgr): Unload(true). TODO(DojoMgr): Unload. TODO(SpaMgr): Unload.
 }
 
 void HonJinGod::Destroy() {

@@ -2,6 +2,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,12 @@ enum class SceneMode;
 
 namespace vorda {
 
+class CProcess;
+class HangHonjinConfig;
+class HonJinConfig;
 class HonJinZoneConfig;
+class SDAgent;
+enum class HonJinConfigType;
 class CBBridgePanelBase;
 class WhereGotoCfg;
 
@@ -134,6 +140,57 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   void SetOtherBlockDrag(bool block) { _OtherBlockDrag = block; }
   bool IsBlockDrag() const;
 
+  // Chibis: making them, and handing a tap on one to what it stands for.
+
+  /// The chibi of an incident in that location; null, with the reason in red in `errcode`, when it cannot be made.
+  Handle<SDAgent> LoadShinjuku(int id, HonJinTopology honjinscenename, std::string& errcode);
+  /// The chibi of a heroine in a spa or dojo slot at way point `HonjinPost`; the post decides her facing and size.
+  Handle<SDAgent> LoadHangSDAgent(const HangHonjinConfig* hhc, int HonjinPost, HonJinTopology honjinscenename,
+                                  HonJinConfigType ct, std::string& errcode);
+  /// A side-story guest who walks to `targetpos` and says so when there.
+  Handle<SDAgent> NewGaidenSDAgent(int honjinid, Vector3 targetpos, int showhonjinid, HonJinConfigType hjct);
+  /// An actor of a story played in the home base.
+  Handle<SDAgent> NewLivingSDAgent(const std::string& sdname);
+  /// The daily princess, who does not walk; born at once.
+  Handle<SDAgent> NewPrincessSDAgent(int honjinid, Vector3 targetpos);
+  /// A tap on a chibi. True when an interaction began, which freezes the home base until `EnterCharacterWBCallback`.
+  bool PostMsg(Handle<SDAgent> sdagent);
+  /// Ends an interaction and brings the home base back.
+  void EnterCharacterWBCallback();
+  /// Whether the welcome log has anything to say.
+  bool IsShowWelCome() const;
+  /// Flies the named child effect of the hub from a screen point, or from an object's place, to the journal.
+  void FlyEffect(Vector2 screenpos, const std::string& effectname, Action<> flydone);
+  void FlyEffect(Handle<Transform> orgin, const std::string& effectname, Action<> flydone);
+
+  // What the chibis ask of the hub.
+
+  bool GetVisible(Handle<SDAgent> sda) const;
+  void Reorder(Handle<SDAgent> sda, int order);
+  void RefreshSDBubble(Handle<SDAgent> sda, const std::string& bubble);
+  void RegHonjinBB(Handle<SDAgent> sda, Action<Handle<SDAgent>> click = nullptr);
+  void UnregHonjinBB(Handle<SDAgent> sda);
+  void ShowHonjinBB(Handle<SDAgent> sda, bool show);
+  /// Recomputes where every billboard stands on the screen.
+  void UpdateBB();
+
+  // Task notifications, which the banner takes one at a time.
+
+  void PushNotify(int taskid) { queneTaskN.push_back(taskid); }
+  /// -1 when none waits.
+  int PopNotify();
+  void LoadHonjinTaskNotify();
+  void UnloadHonjinTaskNotify();
+
+  /// A spa or dojo event opens or closes; while one is open the view cannot be dragged.
+  void RefreshSpa(HonJinConfigType t);
+  bool IsSpa() const { return _IsOpen; }
+  /// Whether the heroine is free for a slot; `hint` says where she is when not.
+  bool IsEggPain(int heroid, std::string& hint) const;
+
+  /// The journal on the screen, where fly effects land.
+  Handle<Transform> currentJounel;
+
   bool bInit = false;
   /// Written by the developer panel; read by nobody.
   std::string _GroupName;
@@ -150,7 +207,11 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   Vector2 _CurZoneMinScale{1, 1};
   tsl::ordered_map<HonJinTopology, Context> dicTopoContext;
   // A spa or dojo event is open.
+  HonJinConfigType _HonJinConfigType{};
   bool _IsOpen = false;
+  std::deque<int> queneTaskN;
+  /// The chibi of the interaction in progress.
+  Handle<SDAgent> _SDAgent;
   tsl::ordered_map<int, std::shared_ptr<WhereGotoCfg>> dicCfg;
   int Ref = 0;
   std::shared_ptr<WhereGotoCfg> _CurrentCFG;
@@ -173,6 +234,16 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   void BattleBackCallBack();
   void HCStore();
   void SetCullingMask(int mask);
+  void OnFrame() override;
+  bool EnterCharacterWB(Handle<SDAgent> sdagent);
+  bool EnableBlurCallBack(bool flag);
+  bool TapOnEvent(const HonJinConfig* row);
+  void Blur(bool mask);
+  void EnableBB(bool flag);
+  void OnHonJinStoryFinish(Handle<CProcess> p);
+  void OnStoryFinish(Handle<CProcess> p);
+  void StoryCloseDelegate(Handle<CProcess> p);
+  void MovieProcessCompleteDelegate(Handle<CProcess> p);
 
   HonJinTopology _hjTopology = HonJinTopology::away;
   bool _isLoading = false;

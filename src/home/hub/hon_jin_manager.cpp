@@ -17,6 +17,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "features/guide/guide_manager.h"
+#include "home/chibi/sd_agent.h"
+#include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/scene/architecture_cfg_list.h"
@@ -186,6 +188,29 @@ void HonJinManager::onClickHeri(Handle<GameObject> selection) {
   if (target != HonJinTopology::away) HonJinGod::Instance()->GotoHonJin(target, nullptr, nullptr, true);
 }
 
+bool HonJinManager::onClick(Handle<SDAgent> sda) {
+  if (HonJinGod::Instance()->Block() || !sda || !sda->IsCanClick() || !sda->_HJEvent || !sda->_HJEvent->isactive) {
+    return false;
+  }
+  sda->Input();
+  return true;
+}
+
+std::vector<Handle<SDAgent>> HonJinManager::LiveChibis() {
+  std::vector<Handle<SDAgent>> chibis;
+  for (const Handle<SDAgent>& chibi : engine::Scenes::FindComponents<SDAgent>(true)) {
+    if (!chibi->GetGameObject()->Name().starts_with(HonJinCache::kCachePrefix)) chibis.push_back(chibi);
+  }
+  return chibis;
+}
+
+Handle<SDAgent> HonJinManager::GetHJEvent(const std::string& id) const {
+  for (const Handle<SDAgent>& chibi : LiveChibis()) {
+    if (chibi->GetGameObject()->Name() == id) return chibi;
+  }
+  return nullptr;
+}
+
 // Entering and leaving.
 
 void HonJinManager::Enter() {
@@ -251,7 +276,7 @@ void HonJinManager::SetTouchCamera(bool add) {
 // Pausing.
 
 void HonJinManager::Stop(Action<bool> cb, bool mask, const std::vector<Handle<GameObject>>& /*objects*/) {
-  // TODO(SDAgent): EnableBT(false) on every chibi of the scene whose name does not begin with "cache".
+  for (const Handle<SDAgent>& chibi : LiveChibis()) chibi->EnableBT(false);
   HonJinGod::Instance()->DiableHonjinWindow();
   CBGameUIManager::Instance()->SetBillBoardActiveByScale(false);
   if (mask && _HonJinCamera) {
@@ -264,7 +289,7 @@ void HonJinManager::Stop(Action<bool> cb, bool mask, const std::vector<Handle<Ga
 void HonJinManager::Run(Action<bool> cb) {
   HonJinGod::Instance()->RevertHonjinWindow();
   CBGameUIManager::Instance()->SetBillBoardActiveByScale(!UtilGame::IsHonjinInside());
-  // TODO(SDAgent): EnableBT(true) on every chibi of the scene whose name does not begin with "cache".
+  for (const Handle<SDAgent>& chibi : LiveChibis()) chibi->EnableBT(true);
   if (_HonJinCamera) _HonJinCamera->EnableBlur(false, cb);
 }
 

@@ -17,6 +17,8 @@ enum class SceneMode;
 
 namespace vorda {
 
+class SDAgent;
+
 class HonJinCamera;
 struct ArchitectureCfg;
 
@@ -36,6 +38,14 @@ class HonJinManager : public Component {
   /// Pauses the scene; with `mask` it blurs the view and calls `cb(true)` once the blur is up.
   void Stop(Action<bool> cb = nullptr, bool mask = false, const std::vector<Handle<GameObject>>& objects = {});
   void onClickHeri(Handle<GameObject> selection);
+  /// A tap on a chibi; false when it was not passed on.
+  bool onClick(Handle<SDAgent> sda);
+  /// The chibi of that name in the scene, cache copies aside.
+  Handle<SDAgent> GetHJEvent(const std::string& id) const;
+  /// The live chibis, cache copies aside.
+  static std::vector<Handle<SDAgent>> LiveChibis();
+  /// The camera of the 2D controller, which sees the chibis.
+  Handle<engine::Camera> ControllerCamera() const;
   void onBackInputDown(const engine::Gesture& gesture);
   void onBackInputUp(const engine::Gesture& gesture);
   /// Moves the view there, kept inside the bounds.
@@ -76,7 +86,6 @@ class HonJinManager : public Component {
   void RegisterDoors();
   void UnregisterDoors();
   void SetTouchCamera(bool add);
-  Handle<engine::Camera> ControllerCamera() const;
   Vector3 Clamped(Vector3 position) const;
 
   std::vector<Handle<engine::Camera>> _otherCs;

@@ -147,7 +147,7 @@ void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
 
   dicOllaData.clear();
   dicOllaFinishData.clear();
-  // TODO(SDAgent): clear listPostSDAgents.
+  // TODO(OllaPanel): clear listPostSDAgents.
   for (const Game::OllaData& outing : player.OllaDatas) UpdateOlla(outing);
   InviteDailyFinishCnt = player.OllaDailyRefreshCnt;
 

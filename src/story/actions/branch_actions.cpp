@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "home/chibi/sd_spine_animation_controller.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_story_model.h"
 #include "story/runner/living_process.h"
@@ -140,9 +141,23 @@ bool ConditionBranchStoryAction::IgnoreWhenSkip() const { return false; }
 
 // An inserted story.
 
+namespace {
+
+/// The figures of a living story hold still while a story inserted into it plays.
+void ForEachFigureController(Handle<CProcess> process, void (SDSpineAnimationController::*call)()) {
+  const Handle<LivingProcess> living = process.As<LivingProcess>();
+  if (!living) return;
+  for (const Handle<GameObject>& figure : living->GetAllPlayer()) {
+    if (!figure) continue;
+    if (const auto controller = figure->GetComponent<SDSpineAnimationController>()) (controller.Get()->*call)();
+  }
+}
+
+}  // namespace
+
 void InsertAVGAction::onStart() {
   CActionBaseOf::onStart();
-  // TODO(SDSpineAnimationController): stop the animation controller of each figure of a living story.
+  ForEachFigureController(AttachProcess, &SDSpineAnimationController::Stop);
   _avgProc = CStoryModel::Instance()->CreateAVGStory(StoryClass_None, realMeta().avgId,
                                                      Bind(this, &InsertAVGAction::onAvgComplete), nullptr, false);
 }
@@ -152,7 +167,7 @@ void InsertAVGAction::onAvgComplete(Handle<CProcess> p) { _isComplete = true; }
 void InsertAVGAction::onComplete() {
   CActionBaseOf::onComplete();
   _avgProc = nullptr;
-  // TODO(SDSpineAnimationController): reset the animation controller of each figure of a living story.
+  ForEachFigureController(AttachProcess, &SDSpineAnimationController::Reset);
 }
 
 void InsertAVGAction::onStop() {

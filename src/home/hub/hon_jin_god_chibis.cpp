@@ -1,0 +1,460 @@
+// The hub's side of the chibis: making them from the tables, handing a tap on one to what it stands for, and what the
+// chibis ask of it while they live.
+#include "assets/asset_bundle_manager.h"
+#include "core/objects/hierarchy.h"
+#include "core/text/format.h"
+#include "core/text/text.h"
+#include "core/time/util_time.h"
+#include "design/heroes/hero_config.h"
+#include "design/home/hang_configs.h"
+#include "design/home/hon_jin_config.h"
+#include "design/home/hon_jin_zone_config.h"
+#include "design/home/sd_configs.h"
+#include "design/home/sd_way_point_config.h"
+#include "design/stories/story_config.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/object/log.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
+#include "home/chibi/motion_agent.h"
+#include "home/chibi/sd_agent.h"
+#include "home/chibi/sd_nav_mesh_agent.h"
+#include "home/chibi/sd_spine_animation_controller.h"
+#include "home/chibi/sd_stage_agent.h"
+#include "home/chibi/task_agent.h"
+#include "home/hub/hon_jin_cache.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/hub/hon_jin_manager.h"
+#include "home/walk/mahatten.h"
+#include "home/walk/wow.h"
+#include "player/player_resources.h"
+#include "story/runner/c_process.h"
+#include "story/runner/c_story_model.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+using enum HonJinConfigType;
+
+bool Walks(HonJinConfigType type) {
+  return type == HonjinEventType_Move || type == HonjinEventType_DelegationMove || type == HonjinEventType_DailyMove ||
+         type == HonjinEventType_DailyRelateMove;
+}
+
+bool IsOfZone(HonJinTopology topology, const HonJinZoneConfig& zone) {
+  return ToLower(engine::EnumName(topology)) == ToLower(zone.name);
+}
+
+std::string NotOfZone(HonJinTopology topology, const HonJinZoneConfig& zone) {
+  return " current: " + engine::EnumName(topology) + " id: " + zone.name;
+}
+
+void SetVariables(Handle<SDAgent> agent, const std::vector<std::pair<std::string, engine::Any>>& values) {
+  const Handle<engine::BehaviourTree> tree = agent->GetMainBT();
+  if (!tree) return;
+  tree->startWhenEnabled = false;
+  try {
+    for (const auto& [name, value] : values) tree->SetVariable(name, value);
+  } catch (const std::exception& error) {
+    engine::Log::Error("The tree of {} takes no such values: {}", agent->GetGameObject()->Name(), error.what());
+  }
+}
+
+/// Names a chibi after its incident, walks it to a set place and links its marker and effects.
+void MakeGuest(Handle<SDAgent> agent, const HonJinConfig& row) {
+  agent->GetGameObject()->SetName(std::to_string(row.HonjinID));
+  if (const auto nav = agent->GetComponent<SDNavMeshAgent>()) nav->IsEndAndStopPos = true;
+  agent->_TaskAgent = agent->GetComponent<TaskAgent>();
+  agent->_MotionAgent = agent->GetComponent<MotionAgent>();
+  if (agent->_TaskAgent) agent->_TaskAgent->_SDAgent = agent;
+}
+
+HonJinSDCfg GuestRecord(const HonJinConfig& row, const SDConfig& sdc, HonJinConfigType type) {
+  HonJinSDCfg cfg(&row, type);
+  cfg.HeroID = sdc.heroid;
+  cfg.SDID = sdc.id;
+  cfg.HonJinID = row.HonjinID;
+  cfg.sdname = sdc.name;
+  cfg.birthPost = -1;
+  cfg.isactive = false;
+  cfg.EventType = type;
+  cfg.paintingdialog.clear();
+  cfg.sdeventid = -1;
+  return cfg;
+}
+
+}  // namespace
+
+// Making chibis.
+
+Handle<SDAgent> HonJinGod::LoadShinjuku(int id, HonJinTopology honjinscenename, std::string& errcode) {
+  errcode = "success";
+  const auto fail = [&](std::string reason) -> Handle<SDAgent> {
+    errmsg = std::move(reason);
+    errcode = ExtentionBase::ToColor(errmsg, "red");
+    return nullptr;
+  };
+  std::string reason;
+  const HonJinConfig* row = HonJinConfig::_()->GetItem(id, reason);
+  if (!row) return fail(reason);
+  const HonJinZoneConfig* zone = HonJinZoneConfig::_()->GetItem(row->HonjinArea, reason);
+  if (!zone) return fail(reason);
+  if (!IsOfZone(honjinscenename, *zone)) return fail(NotOfZone(honjinscenename, *zone));
+  const SDConfig* sdc = SDConfig::LoadSD(row->SDID);
+  if (!sdc) return fail(" sdc == null " + std::to_string(row->SDID));
+  const SDEventConfig* sde = SDEventConfig::LoadSDEventCSV(row->SDEventID);
+  if (!sde) return fail(" sde == null " + std::to_string(row->SDEventID));
+  HonJinSDCfg cfg(row);
+  if (Walks(cfg.EventType) && WoW::Current()) cfg.point = WoW::Current()->GetRandomWalkablePoint(std::nullopt);
+  const Handle<SDAgent> agent = HonJinCache::_().LoadHonJinDataCache(cfg, honjinscenename);
+  if (!agent) return fail(" _sda == null ");
+  agent->AnimationController()->SetIdleWalk(sde->idle, sdc->walk);
+  agent->AnimationController()->Initialize();
+  return agent;
+}
+
+Handle<SDAgent> HonJinGod::LoadHangSDAgent(const HangHonjinConfig* hhc, int HonjinPost, HonJinTopology honjinscenename,
+                                           HonJinConfigType ct, std::string& errcode) {
+  errcode = "success";
+  const auto fail = [&](std::string reason) -> Handle<SDAgent> {
+    errmsg = reason;
+    errcode = std::move(reason);
+    return nullptr;
+  };
+  std::string reason;
+  const HonJinZoneConfig* zone = HonJinZoneConfig::_()->GetItem(HonjinPost / 100, reason);
+  if (!zone) return fail(reason);
+  if (!IsOfZone(honjinscenename, *zone)) return fail(NotOfZone(honjinscenename, *zone));
+  const SDConfig* sdc = SDConfig::LoadSD(hhc->SDID);
+  if (!sdc) return fail(" sdc == null ");
+  const SDEventConfig* sde = SDEventConfig::LoadSDEventCSV(hhc->SDEventID);
+  if (!sde) return fail(" sde == null " + std::to_string(hhc->SDEventID));
+  const SDWayPointConfig* post = SDWayPointConfig::LoadSDWayPointCSV(HonjinPost, reason);
+  if (!post) return fail(" sdw == null ");
+  HonJinSDCfg cfg(hhc, ct, sdc, HonjinPost);
+  cfg.isactive = true;
+  const Handle<SDAgent> agent = HonJinCache::_().LoadHonJinDataCache(cfg, honjinscenename);
+  if (!agent) return fail(" _sda == null ");
+  agent->AnimationController()->SetIdleWalk(sde->idle, sdc->walk);
+  agent->AnimationController()->Initialize();
+  if (post->dir != 0) {
+    const Handle<Transform> transform = agent->GetTransform();
+    const Vector3 scale = transform->LocalScale();
+    transform->SetLocalScale(Vector3(static_cast<float>(post->dir) * post->scale, scale.y, scale.z));
+  }
+  return agent;
+}
+
+Handle<SDAgent> HonJinGod::NewGaidenSDAgent(int honjinid, Vector3 targetpos, int showhonjinid, HonJinConfigType hjct) {
+  const HonJinConfig* row = HonJinConfig::_()->GetData(honjinid);
+  const SDConfig* sdc = row ? SDConfig::LoadSD(row->SDID) : nullptr;
+  const SDEventConfig* sde = row ? SDEventConfig::LoadSDEventCSV(row->SDEventID) : nullptr;
+  if (!sdc || !sde) return nullptr;
+  // A guest walks at one pace, whatever her event row says for the chibis that share it.
+  constexpr float kGuestSpeed = 1;
+  const Handle<SDAgent> agent = HonJinCache::_().NewCacheSDAgent(*sdc, "HonJinGaidenSD", false);
+  if (!agent) return nullptr;
+  agent->_HJEvent = GuestRecord(*row, *sdc, hjct);
+  MakeGuest(agent, *row);
+  const Handle<SDSpineAnimationController> controller = agent->AnimationController();
+  controller->SetIdleWalk(sde->idle, sdc->walk);
+  controller->EditorMoveSpeed = sdc->speed / 100;
+  controller->Speed(kGuestSpeed);
+  SetVariables(agent, {{"speed", engine::Any(kGuestSpeed)},
+                       {"distance", engine::Any(0.05f)},
+                       {"walkname", engine::Any(sdc->walk)},
+                       {"donename", engine::Any(sdc->spineanimation)},
+                       {"cmdPos", engine::Any(targetpos)},
+                       {"msgTarget", engine::Any(agent->GetGameObject())},
+                       {"showhonjinid", engine::Any(showhonjinid)},
+                       {"msgDone", engine::Any(std::string("SDGaidenAgent_Msg_Done"))}});
+  return agent;
+}
+
+Handle<SDAgent> HonJinGod::NewLivingSDAgent(const std::string& sdname) {
+  const SDConfig* sdc = SDConfig::LoadSD(sdname);
+  return sdc ? HonJinCache::_().NewCacheSDAgent(*sdc, "StageSD", true) : nullptr;
+}
+
+Handle<SDAgent> HonJinGod::NewPrincessSDAgent(int honjinid, Vector3 /*targetpos*/) {
+  const HonJinConfig* row = HonJinConfig::_()->GetData(honjinid);
+  const SDConfig* sdc = row ? SDConfig::LoadSD(row->SDID) : nullptr;
+  const SDEventConfig* sde = row ? SDEventConfig::LoadSDEventCSV(row->SDEventID) : nullptr;
+  if (!sdc || !sde) return nullptr;
+  const Handle<SDAgent> agent = HonJinCache::_().NewCacheSDAgent(*sdc, "HonjinPrincess", false);
+  if (!agent) return nullptr;
+  HonJinSDCfg cfg = GuestRecord(*row, *sdc, row->EventType);
+  cfg.EventType = row->EventType;
+  agent->_HJEvent = cfg;
+  MakeGuest(agent, *row);
+  const Handle<SDSpineAnimationController> controller = agent->AnimationController();
+  controller->SetIdleWalk(sde->idle, sdc->walk);
+  controller->EditorMoveSpeed = sdc->speed / 100;
+  controller->Speed(0);
+  if (const SDEffectConfig* effectRow = SDEffectConfig::LoadSDEffect(sde->effect)) {
+    const std::string path = effectRow->res + (PlayerResources::Instance()->isNight() ? "_n" : "_d");
+    if (const Handle<GameObject> effect = AssetBundleManager::Instance()->InstantiatePrefab(path)) {
+      agent->effect = effect;
+      effect->GetTransform()->SetPosition(agent->GetTransform()->Position());
+      effect->GetTransform()->SetParent(agent->GetTransform());
+      const float mirror = sde->isflip ? -1.0f : 1.0f;
+      effect->GetTransform()->SetLocalPosition(
+          Vector3(sde->effect_offset_x * mirror / 100.0f, sde->effect_offset_y / 100.0f, 0));
+      ExtentionNorra::SetAsParentLayer(effect);
+    }
+  }
+  if (sde->isflip) {
+    Vector3 scale = agent->GetTransform()->LocalScale();
+    scale.x = -scale.x;
+    agent->GetTransform()->SetLocalScale(scale);
+  }
+  agent->SetFlip(sde->isflip);
+  if (const auto princess = agent->GetComponent<SDPricessAgent>()) princess->PrincessStart();
+  SetVariables(agent, {{"playname", engine::Any(sde->click)},
+                       {"idlename", engine::Any(sde->idle)},
+                       {"during", engine::Any(2.0f)},
+                       {"repeat", engine::Any(true)},
+                       {"goTarget", engine::Any(agent->GetGameObject())},
+                       {"goTargetMsg", engine::Any(std::string("PrincessDone"))}});
+  agent->Birth();
+  return agent;
+}
+
+// Taps.
+
+bool HonJinGod::PostMsg(Handle<SDAgent> sdagent) { return EnterCharacterWB(sdagent); }
+
+bool HonJinGod::EnterCharacterWB(Handle<SDAgent> sdagent) {
+  _SDAgent = sdagent;
+  if (!sdagent || !sdagent->_HJEvent) return false;
+  bool mask = true;
+  if (sdagent->_HJEvent->EventType == HonjinEventType_MainStory) {
+    const StoryConfig* next = PlayerResources::Instance()->NextMainStory();
+    mask = next && next->storyType == StoryType::AVG;
+  }
+  bool result = false;
+  if (sdagent->_HJEvent->EventType == HonjinEventType_Spa) {
+    // TODO(SpaMgr): with the spa milk on, ShowSpaMilkRecovery of the slot (the chibi's name) and freeze nothing; else
+    // the result is EnterPainting of the slot. Without the spa a tap on its chibi does nothing.
+    return false;
+  }
+  result = EnableBlurCallBack(true);
+  if (result) Blur(mask);
+  return result;
+}
+
+void HonJinGod::Blur(bool mask) {
+  if (const Handle<HonJinManager> manager = HonJinManager::_()) manager->Stop(nullptr, mask, {});
+}
+
+bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
+  const auto resume = [this] {
+    EnterCharacterWBCallback();
+    return false;
+  };
+  const HonJinSDCfg& event = *_SDAgent->_HJEvent;
+  const HonJinConfig* row = HonJinConfig::_()->GetData(event.HonJinID);
+  if (_SDAgent->IsNeedPlayAVG() && row && !row->avg.empty()) {
+    const Handle<CProcess> story = CStoryModel::Instance()->CreateAVGStory(Game::StoryClass::StoryClass_None, row->avg,
+                                                                           Bind(this, &HonJinGod::OnHonJinStoryFinish),
+                                                                           Bind(this, &HonJinGod::StoryCloseDelegate));
+    if (story) return true;
+    StoryCloseDelegate(nullptr);
+    return false;
+  }
+  // TODO(GaidenCenter): when IsHonjinAward or IsAwardSDAgent of the incident, EnterPainting of IncidentMgr with the
+  // heroine and the incident: true, or else resume.
+  switch (event.EventType) {
+    case HonjinEventType_Task:
+    case HonjinEventType_ChipTask:
+    case HonjinEventType_InitTask:
+    case HonjinEventType_SingleTask:
+      // TODO(RedAlert): by the incident cell's state: 1 Lock and TaskIngStatus of IncidentMgr, then resume; 0 Lock when
+      // TaskGetStatus starts the task's story, else resume; 2 nothing. Until then the base goes on.
+      return resume();
+    case HonjinEventType_Delegation:
+      // TODO(RedAlert): by the incident cell's state: 0 Lock when ClickDelegate of IncidentMgr shows it, else resume;
+      // 2 resume. Until then the base goes on.
+      return resume();
+    case HonjinEventType_DelegationGoods:
+    case HonjinEventType_DelegationMove:
+      // TODO(IncidentMgr): ClickDelegateTarget, resuming when it shows nothing.
+      return resume();
+    case HonjinEventType_Shopkeeper:
+      DiableHonjinWindow();
+      // TODO(WalkStorePanel): open the travelling shop.
+      return resume();
+    case HonjinEventType_NEwbie:
+      // TODO(NewbiePanel): open it half a second later, before the base resumes.
+      UtilGame::DOTimer(0.5f, Bind(this, &HonJinGod::EnterCharacterWBCallback));
+      return false;
+    case HonjinEventType_MainStory: return TapOnEvent(row);
+    case HonjinEventType_Dojo:
+      // TODO(DojoMgr): EnterPainting of the slot that the chibi's name gives.
+      return false;
+    default: return false;
+  }
+}
+
+bool HonJinGod::TapOnEvent(const HonJinConfig* /*row*/) {
+  const StoryConfig* story = PlayerResources::Instance()->NextMainStory();
+  if (!story || story->level > PlayerResources::Instance()->PlayerLevel()) {
+    EnterCharacterWBCallback();
+    return false;
+  }
+  const int type = static_cast<int>(story->storyType);
+  if (type & static_cast<int>(StoryType::AVG)) {
+    CStoryModel::Instance()->CreateAVGStory(Game::StoryClass::StoryClass_Main, story->storyId,
+                                            Bind(this, &HonJinGod::OnStoryFinish),
+                                            Bind(this, &HonJinGod::StoryCloseDelegate));
+  } else if (type & static_cast<int>(StoryType::Living)) {
+    CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_Main, story->storyId,
+                                               Bind(this, &HonJinGod::OnStoryFinish),
+                                               Bind(this, &HonJinGod::MovieProcessCompleteDelegate));
+  }
+  return false;
+}
+
+void HonJinGod::EnterCharacterWBCallback() {
+  if (const Handle<HonJinManager> manager = HonJinManager::_()) manager->Run();
+  EndRun();
+}
+
+// A story without a runner has nothing to report: only the base comes back.
+
+void HonJinGod::OnHonJinStoryFinish(Handle<CProcess> p) {
+  const HonJinConfig* row =
+      _SDAgent && _SDAgent->_HJEvent ? HonJinConfig::_()->GetData(_SDAgent->_HJEvent->HonJinID) : nullptr;
+  if (row && row->EventType == HonjinEventType_GaidenEvent && row->HC && row->HC->Type == HeroType::NPC) {
+    // TODO(GaidenCenter): StartAwardSDAgent of the incident, which claims the side story's reward.
+  }
+  if (p) p->SendRPC(false, nullptr);
+  EnterCharacterWBCallback();
+}
+
+void HonJinGod::OnStoryFinish(Handle<CProcess> p) {
+  if (p) p->SendRPC(false, nullptr);
+  EnterCharacterWBCallback();
+}
+
+void HonJinGod::StoryCloseDelegate(Handle<CProcess> /*p*/) { EnterCharacterWBCallback(); }
+
+void HonJinGod::MovieProcessCompleteDelegate(Handle<CProcess> /*p*/) { EnterCharacterWBCallback(); }
+
+bool HonJinGod::IsShowWelCome() const {
+  // TODO(GaidenCenter): true when a side-story slot has a state other than 0.
+  // TODO(RedAlert): true when a finished incident of listhonjinfinish finished at or after _LastOfflineTime.
+  return false;
+}
+
+void HonJinGod::FlyEffect(Vector2 screenpos, const std::string& effectname, Action<> flydone) {
+  const Handle<engine::Camera> camera = CBGameUIManager::Instance()->UICamera();
+  const Vector3 start = camera ? camera->ScreenToWorldPoint(Vector3(screenpos, 0)) : Vector3(0);
+  const Vector3 target = currentJounel ? currentJounel->Position() : Vector3(0);
+  const Handle<GameObject> effect = GetGameObject()->FindChild(effectname);
+  if (!effect) return;
+  effect->GetTransform()->SetPosition(start);
+  effect->SetActive(true);
+  ExtentionBase::ChangeLayersRecursively(effect->GetTransform(), "GAME_EFECT_LAYER");
+  engine::Tweens::Move(effect->GetTransform(), target, 1.0f)
+      ->SetEase(engine::Ease::OutCirc)
+      ->SetDelay(0.1f)
+      ->OnComplete([effect, flydone] {
+        if (effect) effect->SetActive(false);
+        if (flydone) flydone();
+      });
+}
+
+void HonJinGod::FlyEffect(Handle<Transform> orgin, const std::string& effectname, Action<> flydone) {
+  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<engine::Camera> camera = manager ? manager->ControllerCamera() : nullptr;
+  const Vector3 screen = orgin && camera ? camera->WorldToScreenPoint(orgin->Position()) : Vector3(0);
+  FlyEffect(Vector2(screen), effectname, std::move(flydone));
+}
+
+// What the chibis ask.
+
+bool HonJinGod::GetVisible(Handle<SDAgent> sda) const {
+  bool visible = true;
+  if (_hjTopology == HonJinTopology::spa) {
+    if (_HonJinConfigType == HonjinEventType_Spa) {
+      visible = sda->hjtFunction == HonJinTopology::spa;
+    } else if (sda->hjtFunction != HonJinTopology::spa) {
+      // TODO(SpaMgr): hidden when a spa slot (dicPosHand) holds the same heroine.
+    }
+  }
+  const HonJinConfigType type = sda->_HJEvent ? sda->_HJEvent->EventType : HonjinEventType_None;
+  if (type == HonjinEventType_DelegationGoods || type == HonjinEventType_DelegationMove) {
+    // TODO(RedAlert): without the incident's cell hidden; with a row whose HID is negative, visible only while the
+    // cell's state is not 0. Without the cache no delegation chibi is shown.
+    visible = false;
+  }
+  return visible;
+}
+
+void HonJinGod::Reorder(Handle<SDAgent> /*sda*/, int /*order*/) {
+  // TODO(HonjinBillBoard): when the chibi and its billboard live, Order of the billboard.
+}
+
+void HonJinGod::RefreshSDBubble(Handle<SDAgent> /*sda*/, const std::string& /*bubble*/) {
+  // TODO(HonjinBillBoard): when the chibi and its billboard live, SetBubble of the billboard.
+}
+
+void HonJinGod::RegHonjinBB(Handle<SDAgent> /*sda*/, Action<Handle<SDAgent>> /*click*/) {
+  // TODO(HonjinBillBoard): make "UIMain/Panels/HonjinB" under the billboard root, named with the chibi's ToString, or
+  // refresh the chibi's billboard; it follows the chibi's visibility through AddCompleteEvent.
+}
+
+void HonJinGod::UnregHonjinBB(Handle<SDAgent> /*sda*/) {
+  // TODO(HonjinBillBoard): destroy the billboard and forget it, also for a chibi that is destroyed already.
+}
+
+void HonJinGod::ShowHonjinBB(Handle<SDAgent> /*sda*/, bool /*show*/) {
+  // TODO(HonjinBillBoard): scale the chibi's billboard to one or to nothing.
+}
+
+void HonJinGod::EnableBB(bool /*flag*/) {
+  // TODO(HonjinBillBoard): Enable(flag) on every billboard. TODO(SpaMgr): EnableSpa(flag).
+}
+
+void HonJinGod::UpdateBB() {
+  // TODO(HonjinBillBoard): UpdateMatrix on every billboard.
+}
+
+// Task notifications.
+
+int HonJinGod::PopNotify() {
+  if (queneTaskN.empty()) return -1;
+  const int id = queneTaskN.front();
+  queneTaskN.pop_front();
+  return id;
+}
+
+void HonJinGod::LoadHonjinTaskNotify() {
+  CBGameUIManager::Instance()->OpenWindow("TaskNotifyPanel", false, false, nullptr, false, -1);
+}
+
+void HonJinGod::UnloadHonjinTaskNotify() {
+  if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance()) ui->CloseWindow("TaskNotifyPanel");
+}
+
+void HonJinGod::RefreshSpa(HonJinConfigType t) {
+  _HonJinConfigType = t;
+  _IsOpen = t == HonjinEventType_Dojo || t == HonjinEventType_Spa;
+  // TODO(SpaMgr): RefreshSPABB, which redraws the spa slots' billboards.
+}
+
+bool HonJinGod::IsEggPain(int /*heroid*/, std::string& hint) const {
+  hint.clear();
+  // TODO(SpaMgr): false with the text of "Spa_Had" when she sits in a spa slot. TODO(DojoMgr): false with "Dojo_Had"
+  // when she trains in the dojo. Without them every heroine is free.
+  return true;
+}
+
+void HonJinGod::OnFrame() {
+  if (!bInit) return;
+  // TODO(RedAlert): the incident cache's step, which moves the heroines' travel on the home map on.
+}
+
+}  // namespace vorda

@@ -1,0 +1,199 @@
+// Chibis in the courtyard: made from the tables, born on the walk grid, walking under their trees, and tapped.
+#include <gmock/gmock.h>
+
+#include "design/home/sd_configs.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "home/chibi/sd_agent.h"
+#include "home/chibi/sd_nav_mesh_agent.h"
+#include "home/chibi/sd_shadow.h"
+#include "home/chibi/sd_spine_animation_controller.h"
+#include "home/chibi/sd_stage_agent.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/hub/hon_jin_manager.h"
+#include "home/walk/mahatten.h"
+#include "home/walk/wow.h"
+#include "support/frames.h"
+#include "support/panels.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kWalker = 101;   // Akari strolling about the courtyard.
+constexpr int kStander = 103;  // Akari waiting with a task.
+
+class CourtyardChibis : public testing::Test {
+ protected:
+  CourtyardChibis() {
+    test::StartUi();
+    god->LoadInstance();
+    EXPECT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
+    test::StepSeconds(1);
+  }
+
+  Handle<SDAgent> Make(int incident) {
+    std::string errcode;
+    const Handle<SDAgent> chibi = god->LoadShinjuku(incident, HonJinTopology::honjin, errcode);
+    EXPECT_EQ(errcode, "success");
+    return chibi;
+  }
+
+  Handle<SDAgent> Born(int incident) {
+    const Handle<SDAgent> chibi = Make(incident);
+    chibi->Birth();
+    return chibi;
+  }
+
+  static Point CellOf(const Handle<SDAgent>& chibi) {
+    return TiledExtension::WorldToCell(chibi->GetTransform()->Position(), WoW::Current()->Placement());
+  }
+
+  Handle<HonJinGod> god = HonJinGod::Instance();
+};
+
+TEST_F(CourtyardChibis, AnIncidentGivesANamedChibiAtItsPlaceThatWaitsForItsBirth) {
+  const Handle<SDAgent> stander = Make(kStander);
+  ASSERT_TRUE(stander);
+  EXPECT_EQ(stander->GetGameObject()->Name(), "honjin_1");
+  EXPECT_EQ(stander->GetTransform()->Position(), WoW::Current()->GetWayPointPos(101));
+  EXPECT_EQ(stander->AnimationController()->EditorIdleName, "B_idle01");
+  EXPECT_FALSE(stander->GetMainBT()->IsRunning());
+  EXPECT_FALSE(stander->IsCanClick()) << "not born";
+  test::StepSeconds(0.5);
+  EXPECT_EQ(stander->GetTransform()->Position(), WoW::Current()->GetWayPointPos(101));
+
+  stander->Birth();
+  test::StepFrames(2);
+  EXPECT_TRUE(stander->Alive);
+  EXPECT_TRUE(stander->GetMainBT()->IsRunning());
+  EXPECT_TRUE(stander->IsCanClick());
+  ASSERT_TRUE(stander->Shadow());
+  EXPECT_EQ(stander->Shadow()->Renderer()->sortingOrder, stander->GetSortingOrder() - 1);
+  EXPECT_EQ(stander->GetSortingOrder(), stander->_Element->CLayer()) << "sorted by the cell she stands on";
+}
+
+TEST_F(CourtyardChibis, WalkersWanderOverWalkableGroundAndRest) {
+  const Handle<SDAgent> walker = Born(kWalker);
+  ASSERT_TRUE(walker->_HJEvent->point) << "a walking incident starts on a random cell";
+  EXPECT_EQ(CellOf(walker), *walker->_HJEvent->point);
+  const Vector3 start = walker->GetTransform()->Position();
+  bool walked = false;
+  bool rested = false;
+  for (int second = 0; second < 40 && !(walked && rested); ++second) {
+    test::StepSeconds(0.5);
+    const Point cell = CellOf(walker);
+    EXPECT_TRUE(WoW::Current()->GetGrid().At(cell).walkable) << cell.x << "," << cell.y;
+    const std::string base = walker->AnimationController()->CurrentMoveName();
+    walked = walked || (base == "B_walk" && walker->GetTransform()->Position() != start);
+    rested = rested || walker->AnimationController()->CurrentIdleName() == "B_idle01";
+  }
+  EXPECT_TRUE(walked);
+  EXPECT_TRUE(rested);
+}
+
+TEST_F(CourtyardChibis, WalkersHoldTheCellTheyWalkToAndEachOwnsItsWalk) {
+  const Handle<SDAgent> first = Born(kWalker);
+  const Handle<SDAgent> second = Born(201);
+  ASSERT_TRUE(test::StepUntil([&] {
+    const auto a = first->GetComponent<SDNavMeshAgent>();
+    const auto b = second->GetComponent<SDNavMeshAgent>();
+    return !a->Path().empty() && !b->Path().empty();
+  }));
+  const auto nav = first->GetComponent<SDNavMeshAgent>();
+  ASSERT_TRUE(nav->HeldCell());
+  EXPECT_TRUE(WoW::Current()->IsCatched(*nav->HeldCell()));
+  EXPECT_EQ(nav->HeldCell(), nav->TargetCell());
+}
+
+TEST_F(CourtyardChibis, ATapPlaysTheTapAnimationAndAnInactiveChibiIgnoresIt) {
+  const Handle<SDAgent> stander = Born(kStander);
+  test::StepFrames(2);
+  ASSERT_TRUE(HonJinManager::_()->onClick(stander));
+  test::StepFrames(3);
+  EXPECT_EQ(stander->AnimationController()->GetPlayCount("win"), 0) << "playing, not yet complete";
+  ASSERT_TRUE(test::StepUntil([&] { return stander->AnimationController()->CurrentIdleName() == "B_idle01"; }, 5))
+      << "back to idle after the tap animation";
+
+  stander->_HJEvent->isactive = false;
+  EXPECT_FALSE(HonJinManager::_()->onClick(stander));
+}
+
+TEST_F(CourtyardChibis, PausingTheBaseFreezesEveryChibiButTheCacheCopies) {
+  const Handle<SDAgent> walker = Born(kWalker);
+  test::StepFrames(2);
+  HonJinManager::_()->Stop();
+  EXPECT_FALSE(walker->GetMainBT()->IsRunning());
+  EXPECT_EQ(walker->GetComponent<engine::SkeletonAnimation>()->GetState()->timeScale, 0);
+  const Vector3 frozen = walker->GetTransform()->Position();
+  test::StepSeconds(2);
+  EXPECT_EQ(walker->GetTransform()->Position(), frozen);
+  for (const Handle<SDAgent>& chibi : HonJinManager::LiveChibis()) {
+    EXPECT_FALSE(chibi->GetGameObject()->Name().starts_with("cache"));
+  }
+
+  HonJinManager::_()->Run();
+  test::StepFrames(2);
+  EXPECT_TRUE(walker->GetMainBT()->IsRunning());
+  EXPECT_EQ(walker->GetComponent<engine::SkeletonAnimation>()->GetState()->timeScale, 1);
+}
+
+TEST_F(CourtyardChibis, SpawnersRefuseWhatTheTablesCannotMake) {
+  std::string errcode;
+  EXPECT_FALSE(god->LoadShinjuku(102, HonJinTopology::honjin, errcode)) << "an incident of the second hall";
+  EXPECT_THAT(errcode, testing::HasSubstr(" current: honjin id: honjin2"));
+  EXPECT_THAT(errcode, testing::HasSubstr("red"));
+  EXPECT_FALSE(god->LoadShinjuku(424242, HonJinTopology::honjin, errcode));
+  EXPECT_FALSE(god->NewLivingSDAgent("nobody"));
+}
+
+TEST_F(CourtyardChibis, AWalkingIncidentLeavesItsSharedEventRowAlone) {
+  const SDEventConfig* stroll = SDEventConfig::LoadSDEventCSV(2);
+  const bool ismove = stroll->ismove;
+  const float speed = stroll->speed;
+  const Handle<SDAgent> walker = Born(kWalker);
+  EXPECT_TRUE(walker->GetMainBT()->GetVariable("ismove").Get<bool>());
+  god->NewGaidenSDAgent(kWalker, Vector3(0), kWalker, HonJinConfigType::HonjinEventType_RunningMan);
+  EXPECT_EQ(stroll->ismove, ismove);
+  EXPECT_EQ(stroll->speed, speed);
+}
+
+TEST_F(CourtyardChibis, AStoryActorWalksAndPlaysOnCommandAndSaysWhenDone) {
+  const Handle<SDAgent> actor = god->NewLivingSDAgent("yuna");
+  ASSERT_TRUE(actor);
+  const Handle<engine::BehaviourTree> tree = actor->GetMainBT();
+  tree->Start();
+  const Handle<SDStageAgent> commands = actor->GetComponent<SDStageAgent>();
+  commands->defaultWalkName = "B_walk";
+  std::vector<SDStageCmd> done;
+  commands->_SDStageAgentDone.Add([&](Handle<SDStageAgent>, SDStageCmd cmd) { done.push_back(cmd); });
+
+  actor->GetTransform()->SetPosition(Vector3(0, -2, 0));
+  commands->MoveTo(Vector3(1, -2, 0), 2, "");
+  test::StepFrames(2);
+  EXPECT_EQ(actor->AnimationController()->CurrentMoveName(), "B_walk") << "the default walk";
+  ASSERT_TRUE(test::StepUntil([&] { return !done.empty(); }, 3));
+  EXPECT_EQ(done, std::vector{SDStageCmd::Move});
+  EXPECT_NEAR(actor->GetTransform()->Position().x, 1, 0.03);
+  EXPECT_EQ(commands->_SDStageCmd, SDStageCmd::Null);
+
+  commands->Play("win", 0, true);
+  ASSERT_TRUE(test::StepUntil([&] { return done.size() == 2; }, 3));
+  EXPECT_EQ(done.back(), SDStageCmd::Action);
+  EXPECT_EQ(actor->AnimationController()->CurrentIdleName(), "B_idle01") << "back to idle as asked";
+}
+
+TEST(ChibiStageCommands, QueuedCommandsComeOutInOrderAndThenTheMarker) {
+  const Handle<GameObject> object = GameObject::Create("actor");
+  const Handle<SDStageAgent> agent = object->AddComponent<SDStageAgent>();
+  agent->_load = false;
+  agent->Play("win", 2, false);
+  std::vector<std::string> keys;
+  for (CmdCacheData next = agent->Pop(); next.key != SDStageAgent::DONE; next = agent->Pop()) keys.push_back(next.key);
+  EXPECT_THAT(keys, testing::ElementsAre("isCmd", "overtoidle", "cmdAnimation", "playCount", ""));
+  EXPECT_EQ(agent->Pop().key, "_done");
+  EXPECT_EQ(agent->_SDStageCmd, SDStageCmd::Null) << "queued commands leave the pending kind alone";
+}
+
+}  // namespace
+}  // namespace vorda
