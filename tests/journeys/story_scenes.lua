@@ -46,6 +46,23 @@ assert(not game.find("StoryPanel/pettingTips"))
 assert(vorda.TouchGestures.IsUiMode(), "touches over the screens count again")
 game.read_story()
 
+-- A skip in the middle of the rubbing gives the portrait, the tip and the touches over the screens back.
+model:CreateLivingStory(Hero, "hero/301", nil, nil, true, false)
+game.wait_panel("StoryPanel")
+tap_on_until(function() return game.find("StoryPanel/pettingTips") end, "the petting scene again")
+game.advance(1.5)
+game.drag({500, 420}, {700, 0}, 6)
+assert(not vorda.TouchGestures.IsUiMode())
+game.tap("StoryPanel/btnSkip")
+game.wait_panel("DialogPanelStory")
+game.tap("DialogPanelStory/btnOk")
+game.wait(function() return not ui:GetPanel("DialogPanelStory") end, "the skip")
+game.wait(function() return not game.find("StoryPanel/pettingTips") end, "the petting scene to be passed")
+assert(vorda.TouchGestures.IsUiMode(), "touches over the screens count again")
+assert(not vorda.PaintingMgr.Instance():SpineAnimation() or
+       not vorda.PaintingMgr.Instance():SpineAnimation():GetGameObject():IsActiveInHierarchy(), "her portrait is gone")
+game.wait(function() return not ui:GetPanel("StoryPanel") end, "the end of the skipped story")
+
 -- Across the river the figures walk, laugh and leave, in the home base.
 vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
 game.wait_panel("HonJinPanel")

@@ -5,7 +5,12 @@
 #include "core/util/preferences.h"
 #include "design/stories/story_config.h"
 #include "story/prologue/head_story_2part_manager.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+#include "support/panels.h"
 #include "support/player.h"
+#include "support/tables.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -61,6 +66,18 @@ TEST_F(Prologue, TheSecondPartIsDueUntilTheServerHasPassedIt) {
   store->OnStoryUnlock({Game::StoryClass::StoryClass_Main, due->storyId, Game::HeroInfoState::HeroInfoState_Read, 0});
   EXPECT_EQ(store->MainStoryID(), due->storyId);
   EXPECT_TRUE(HeadStory2PartManager::IsOver());
+}
+
+TEST(PrologueSecondPart, AStoryThatCannotBePlayedGivesThePartUpForTheLoadingScreen) {
+  test::StartUi();
+  test::ProvideRows("Story", "storyId,nextStory,storyType,storyPath\n501,0,9,main/missing");
+  test::LogInAs(test::SampleSnapshot("newcomer"));
+  StoryConfig::InitOrReset(true);
+  ASSERT_FALSE(HeadStory2PartManager::IsOver());
+  HeadStory2PartManager::EnterHeadStory();
+  test::StepFrames();
+  EXPECT_TRUE(HeadStory2PartManager::IsOver());
+  EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel("MainLoadingPanel")) << "not an empty screen for ever";
 }
 
 }  // namespace
