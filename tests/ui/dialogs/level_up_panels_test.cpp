@@ -47,5 +47,29 @@ TEST_F(LevelUp, TheLevelsGainedSinceTheLastShowAreCelebratedOnce) {
   EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited());
 }
 
+TEST_F(LevelUp, AnUnlockWithoutItsButtonShowsItsRowAndFinishesWhenItCloses) {
+  const struct {
+    int function;
+    bool func, play, area;
+  } cases[] = {{29, true, false, false}, {20, false, true, false}, {25, false, false, true}};
+  for (const auto& c : cases) {
+    const std::shared_ptr<OpenFunction> function = store->openFuncDic.at(c.function);
+    function->status = FunctionStatus::Unlocked;
+    UnlockPanel::Show(function);
+    test::StepSeconds(0.5);
+    const auto panel = ui->GetPanel<UnlockPanel>();
+    ASSERT_TRUE(panel) << c.function;
+    EXPECT_EQ(panel->rfmFunc->IsActiveSelf(), c.func) << c.function;
+    EXPECT_EQ(panel->rfmPlay->IsActiveSelf(), c.play) << c.function;
+    EXPECT_EQ(panel->rfmArea->IsActiveSelf(), c.area) << c.function;
+    EXPECT_EQ(function->status, FunctionStatus::Unlocked) << "still offered until it finishes";
+
+    // No home screen holds its button, so nothing flies: the close ends it.
+    panel->onBlank();
+    ASSERT_TRUE(test::StepUntil([this] { return !ui->GetPanel<UnlockPanel>(); })) << c.function;
+    EXPECT_EQ(function->status, FunctionStatus::Open) << c.function;
+  }
+}
+
 }  // namespace
 }  // namespace vorda
