@@ -63,7 +63,8 @@ bool IsTokoyoStage(int stageId) {
 // The picture guide.
 
 void BattleTipsPanel::Show(Action<> onClosedCallback) {
-  const Handle<BattleTipsPanel> panel = CBGameUIManager::Instance()->OpenWindow<BattleTipsPanel>();
+  // Over the screen that opens it, which stays open.
+  const Handle<BattleTipsPanel> panel = CBGameUIManager::Instance()->OpenWindow<BattleTipsPanel>(false);
   if (panel) panel->m_onCloseActon = std::move(onClosedCallback);
 }
 
@@ -81,8 +82,9 @@ void BattleTipsPanel::OnShow() {
 
 void BattleTipsPanel::OnNextClicked() {
   if (showHelpIndex > showHelpMaxIndex) {
+    const Action<> onClose = std::exchange(m_onCloseActon, nullptr);
     Close();
-    if (m_onCloseActon) std::exchange(m_onCloseActon, nullptr)();
+    if (onClose) onClose();
     return;
   }
   UtilGame::ShowImage(helpImage, fmt::format(fmt::runtime(helpPath), showHelpIndex));

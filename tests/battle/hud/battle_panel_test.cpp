@@ -183,6 +183,22 @@ TEST_F(BattlePanelTest, TheEmergencyTextIsWrittenOnceAndLaterCallsHideTheBanner)
   EXPECT_EQ(panel->emergency_txt->GetText(), "changed");
 }
 
+TEST_F(BattlePanelTest, ThePictureGuidePausesTheBattleForItsPagesAndResumesItAfterTheLast) {
+  panel->OnHelpTipsBtnClicked();
+  const Handle<BattleTipsPanel> guide = CBGameUIManager::Instance()->GetPanel<BattleTipsPanel>();
+  ASSERT_TRUE(guide);
+  EXPECT_EQ(RootScale(), 0);
+  std::vector<std::string> pages;
+  for (int tap = 0; tap < 3 && CBGameUIManager::Instance()->GetPanel<BattleTipsPanel>(); ++tap) {
+    pages.push_back(guide->helpImage->GetSprite() ? guide->helpImage->GetSprite()->Name() : "");
+    test::TapOn(guide->hideHelpCanvas->Source()->GetComponent<engine::Image>());
+    test::StepFrames(1);
+  }
+  EXPECT_THAT(pages, testing::ElementsAre(testing::EndsWith("01"), testing::EndsWith("02"), testing::EndsWith("03")));
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<BattleTipsPanel>());
+  EXPECT_FLOAT_EQ(RootScale(), 1);
+}
+
 TEST(SkillActionCell, EffectsShrinkOnScreensNarrowerThanWideOnes) {
   EXPECT_NEAR(SkillActionCell::ScreenRatioScale(4.0f / 3), 0.775f, 0.001f);
   EXPECT_NEAR(SkillActionCell::ScreenRatioScale(SkillActionCell::s_stand_scale), 1, 1e-6);
