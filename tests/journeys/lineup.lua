@@ -175,6 +175,22 @@ assert(vorda.StageLoading.Instance().StageConfig.id == pantry.stage.id)
 game.tap("LineupPanel/Btn_Back")
 game.wait(function() return not ui:GetPanel("LineupPanel") end, "the lineup to close")
 
+-- The forge's weapon stages, which the map's script offers: without stamina a stage only says so.
+game.tap("PlayFoodPanel/btnBack")
+game.wait_panel("BattleMapPanel")
+game.advance(1)
+game.tap("BattleMapPanel/btnForge")
+local forge = game.wait_panel("PlayWeaponPanel")
+game.advance(0.5)
+assert(forge.stage and forge.stage.chapterID == 40001, "the forge's first chapter, in detail")
+game.shot("weapon_stages")
+store.Stamina = 0
+game.tap("PlayWeaponPanel/btnReadyBattle")
+close_toast("Not enough stamina.")
+store.Stamina = stamina
+game.tap("PlayWeaponPanel/btnBack")
+game.wait_panel("BattleMapPanel")
+
 -- The zones of the home base, the current one first among them.
 ui:OpenWindow("HonJinZonePanel")
 local zones = game.wait_panel("HonJinZonePanel")

@@ -28,6 +28,7 @@
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "player/progress/chapter_wrap.h"
+#include "script/vorda_lua.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
 #include "ui/dialogs/info_tips_panels.h"
@@ -339,8 +340,10 @@ void BattleMapPanel::UpdatePlays() {
   imgNewTokoyo->SetActive(player->IsDailyTokoyoNew());
   imgTokoyoRed->SetActive(player->IsDailyTokoyoRed());
   // TODO(ResourceBar): show "4,7" when the arena is open, else "4", through its script function.
-  // TODO(BattleMapPanelPlays): load "UIMain/BattleMapPanelPlays" and call its RefreshPlays with the screen and
-  // btnTokoyo's parent.
+  m_luaTable = VordaLua::Load("UIMain/BattleMapPanelPlays");
+  if (const auto refresh = m_luaTable ? m_luaTable.TryGet<LuaFunction>("RefreshPlays") : std::nullopt) {
+    refresh->Call(Handle<BattleMapPanel>(this), btnTokoyo->Source()->GetTransform()->Parent());
+  }
 }
 
 void BattleMapPanel::RefreshStoryGuide() {

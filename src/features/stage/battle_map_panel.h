@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "script/binding/lua_table.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_item.h"
 #include "ui/widgets/panels/grid_list_panel.h"
@@ -250,6 +251,8 @@ class BattleMapPanel : public CBBridgePanelBase {
   StageConfig* SelectedStage() const;
 
   Handle<engine::Tween> tweener;
+  /// The script that adds ways into further play modes; loaded anew on each opening.
+  LuaTable m_luaTable;
 };
 
 }  // namespace vorda
