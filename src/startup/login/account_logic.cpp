@@ -552,17 +552,19 @@ void AccountLogic::AccountBindState() {
     ESDKLoginType platform;
     Handle<CBBridgeButton> button;
     Handle<CBBridgeLabel> label;
-    std::string_view name;
+    std::string_view linkedKey;
+    std::string_view unlinkedKey;
   };
-  for (const Link& link :
-       {Link{ESDKLoginType::google, record->btnGoogleBind, record->txtGoogleBind, "google"},
-        Link{ESDKLoginType::twitter, record->btnTwitterBind, record->txtTwitter, "twitter"},
-        Link{ESDKLoginType::gamecenter, record->btnGameCenterBind, record->txtGameCenterBind, "gameCenter"}}) {
+  for (const Link& link : {Link{ESDKLoginType::google, record->btnGoogleBind, record->txtGoogleBind,
+                                "_txt_RecordPanel_unBind_google", "_txt_RecordPanel_Bind_google"},
+                           Link{ESDKLoginType::twitter, record->btnTwitterBind, record->txtTwitter,
+                                "_txt_RecordPanel_unBind_twitter", "_txt_RecordPanel_Bind_twitter"},
+                           Link{ESDKLoginType::gamecenter, record->btnGameCenterBind, record->txtGameCenterBind,
+                                "_txt_RecordPanel_unBind_gameCenter", "_txt_RecordPanel_Bind_gameCenter"}}) {
     const bool linked = IsBound(link.platform);
     const Handle<Transform> mark = UtilNorra::GetChildBone(link.button->Source()->GetTransform(), "Image");
     if (mark) mark->GetGameObject()->SetActive(linked);
-    link.label->SetText(
-        ToI18n(Format(linked ? "_txt_RecordPanel_unBind_{0}" : "_txt_RecordPanel_Bind_{0}", link.name)));
+    link.label->SetText(ToI18n(linked ? link.linkedKey : link.unlinkedKey));
   }
 }
 

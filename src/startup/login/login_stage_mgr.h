@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/singleton/singleton_mono.h"
+
+namespace vorda {
+
+class CProcess;
+
+/// A way for the developers' scripts to play any home-base story from the login, without the story's own trigger.
+class LoginStageMgr : public SingletonMono<LoginStageMgr> {
+ public:
+  static constexpr std::string_view MonoResPath = "";
+
+  void EnterStoryTest(const std::string& storyName);
+
+ private:
+  void OnStoryComplete(Handle<CProcess> process);
+};
+
+}  // namespace vorda
