@@ -144,3 +144,28 @@ game.server.gateway_down(true)
 game.tap("ServerPanel/btnStartGame")
 game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("PlayerNetWorkBusying") end, "the blocker to go")
 game.server.gateway_down(false)
+
+-- The maker's own edition signs in at its own account server with a phone number and its password; a wrong password
+-- is the server's own message.
+game.wait_panel("TipsToolPanel")
+game.tap("TipsToolPanel/screenBtn")
+vorda.SDKManager.Instance().SdkType = vorda.SDKManager.ESDKType.Quarbel
+game.tap("ServerPanel/btnAccount")
+game.wait_for("LoginPanel/quarbelLogin")
+game.type("LoginPanel/inputPasswordTelNo", "09012345678")
+game.type("LoginPanel/inputPasswordPwd", "lamp")
+game.shot("own_account")
+game.tap("LoginPanel/btntPasswordtLogin")
+game.wait(function()
+  local tips = game.find("PopTipsPanel")
+  for index = 0, tips and tips:GetTransform():ChildCount() - 1 or -1 do
+    local tip = tips:GetTransform():Child(index):GetGameObject()
+    if tip:IsActiveInHierarchy() and game.text(tip) == "The phone number or password is not right." then return true end
+  end
+end, "the refusal")
+game.tap("LoginPanel/inputPasswordPwd")
+for _ = 1, #"lamp" do game.key("Backspace") end
+game.type("LoginPanel/inputPasswordPwd", "lantern")
+game.tap("LoginPanel/btntPasswordtLogin")
+game.wait_panel("ServerPanel")
+assert(vorda.PlayerNetWork.Instance():UserData().username == "09012345678")

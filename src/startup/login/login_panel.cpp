@@ -202,7 +202,9 @@ Routine LoginPanel::InitConfig(bool forceinit) {
     HeadStoryManager::EnterHeadStory();
     co_return;
   }
-  if (LoginInfo::Instance().isFormalAccount && IsTokenValid()) co_await RequestDefaultServerInfo();
+  if (LoginInfo::Instance().isFormalAccount && IsTokenValid() && RestoreRememberedAccount()) {
+    co_await RequestDefaultServerInfo();
+  }
   NoticePanel::Show(false);
   isFirstEnterLogin() = false;
 }
@@ -250,6 +252,17 @@ bool LoginPanel::IsTokenValid() {
   const int64_t seconds = UtilNorra::ReadPlayerPrefs<int64_t>(kLogTokenTime);
   const DateTime issued = (DateTime::LocalEpoch() + TimeSpan::FromSeconds(static_cast<double>(seconds))).Date();
   return issued >= DateTime::Now().Date();
+}
+
+bool LoginPanel::RestoreRememberedAccount() {
+  const std::string account = UtilNorra::ReadPlayerPrefs<std::string>(kLastAccount);
+  const std::string token = ReadSecret(kLogToken);
+  if (account.empty() || token.empty()) return false;
+  LoginUserData& user = PlayerNetWork::Instance()->UserData();
+  user.username = account;
+  user.logintype = LoginType::User;
+  user.AccessToken = token;
+  return true;
 }
 
 Routine LoginPanel::DownloadNotice() {

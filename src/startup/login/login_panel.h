@@ -41,6 +41,8 @@ class LoginPanel : public CBBridgePanelBase {
   void SetIsbnInfo();
   /// The remembered token of the own account server lasts until the end of its day.
   static bool IsTokenValid();
+  /// Puts the remembered account and its token into the login data; false when either is missing.
+  static bool RestoreRememberedAccount();
 
   // The own account: a phone number with a password or with a code sent to it.
   BIND_INACTIVE Handle<GameObject> quarbelLogin;

@@ -52,7 +52,9 @@ struct Notice {
 };
 std::optional<Notice> ReadNotice(const std::string& body) {
   const engine::Data reply = engine::Json::Parse(body);
-  if (reply["retcode"].AsString() != "0" || !reply["retcode"].IsString()) return std::nullopt;
+  // The service speaks of success in text; a number is not its answer.
+  if (!reply["retcode"].IsString()) throw engine::DataError("\"retcode\" is not a text");
+  if (reply["retcode"].AsString() != "0") return std::nullopt;
   const engine::Data& data = reply["data"];
   if (!data["version"].IsString() || !data["url"].IsString()) throw engine::DataError("a notice names no page");
   return Notice{.version = std::stoll(data["version"].AsString()), .url = data["url"].AsString()};
