@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "core/containers/hash_code.h"
 #include "core/events/world_event.h"
@@ -12,6 +13,7 @@
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/tween/tweens.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
+#include "home/chibi/sd_stage_agent.h"
 #include "story/runner/c_process.h"
 #include "story/runner/living_process.h"
 #include "ui/effects/cb_effect_pool.h"
@@ -144,8 +146,14 @@ void MovePlayerAction::onStart() {
     _isComplete = true;
     return;
   }
-  // TODO(SDAgent): walk through its SDStageAgent's MoveTo at the distance over the time, and complete on its done
-  // report. Until then the figure is carried there in a straight line, playing its walk.
+  if (const Handle<SDStageAgent> commands = _sdStageAgent->GetComponent<SDStageAgent>()) {
+    const Vector3 from = _sdStageAgent->GetTransform()->Position();
+    const float distance = glm::distance(Vector2(from), Vector2(_targetPos));
+    commands->_SDStageAgentDone.Add(Bind(this, &MovePlayerAction::OnFigureDone));
+    commands->MoveTo(_targetPos, distance / meta.moveTime, meta.animation);
+    return;
+  }
+  // A figure without a tree is carried there in a straight line, playing its walk.
   const Handle<SpineAnimationMono> skeleton = StoryFigures::SkeletonOf(_sdStageAgent);
   const std::string walk = !meta.animation.empty() ? meta.animation : skeleton ? WalkOf(*skeleton) : "";
   if (skeleton && !walk.empty()) skeleton->Play(walk, true, kFigureTrack);
@@ -154,6 +162,11 @@ void MovePlayerAction::onStart() {
       ->SetEase(engine::Ease::Linear)
       ->SetId(_tweenID)
       ->OnComplete(Bind(this, [this] { _isComplete = true; }));
+}
+
+void MovePlayerAction::OnFigureDone(Handle<SDStageAgent> agent, SDStageCmd /*cmd*/) {
+  agent->_SDStageAgentDone.RemoveAll(Bind(this, &MovePlayerAction::OnFigureDone));
+  _isComplete = true;
 }
 
 void MovePlayerAction::onUpdate() {
@@ -175,6 +188,9 @@ void MovePlayerAction::PlaceAtTarget(Handle<GameObject> figure) {
 void MovePlayerAction::onStop() {
   _isComplete = true;
   if (!_sdStageAgent) return;
+  if (const auto commands = _sdStageAgent->GetComponent<SDStageAgent>()) {
+    commands->_SDStageAgentDone.RemoveAll(Bind(this, &MovePlayerAction::OnFigureDone));
+  }
   PlaceAtTarget(_sdStageAgent);
   StoryFigures::PlayIdle(_sdStageAgent);
 }

@@ -17,7 +17,9 @@ class LivingProcess;
 class MovePlayerAction;
 class PlayAnimationAction;
 class PlayerEffectAction;
+class SDStageAgent;
 class SpineAnimationMono;
+enum class SDStageCmd;
 
 /// Puts a figure of a chibi kind into the scene, filed under a name. The position's z is its sorting layer.
 class CreatePlayerMeta : public MetaBaseOf<CreatePlayerAction> {
@@ -121,6 +123,8 @@ class MovePlayerAction : public CActionBaseOf<MovePlayerMeta> {
 
  private:
   void PlaceAtTarget(Handle<GameObject> figure);
+  /// The figure's tree has walked it there.
+  void OnFigureDone(Handle<SDStageAgent> agent, SDStageCmd cmd);
 
   Handle<GameObject> _sdStageAgent;
   Vector3 _targetPos{0};

@@ -1,12 +1,16 @@
 #include "story/runner/living_process.h"
 
+#include "assets/asset_bundle_manager.h"
 #include "core/events/world_event.h"
 #include "core/objects/hierarchy.h"
 #include "design/home/sd_configs.h"
+#include "engine/behaviour/behaviour_tree.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
-#include "ui/displays/chibis.h"
+#include "home/chibi/sd_agent.h"
+#include "home/chibi/sd_stage_agent.h"
+#include "home/hub/hon_jin_god.h"
 
 namespace vorda {
 namespace {
@@ -16,16 +20,26 @@ constexpr char kFigureLayer[] = "HonJin";
 }  // namespace
 
 bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 pos, float speed,
-                               const std::string& idlename) {
-  // TODO(SDAgent): a living figure of the home base, on its layer, with the tree "AI/StageSD" walking at `speed` and an
-  // SDStageAgent taking the story's commands. Until then the story moves the chibi's figure itself.
+                               const std::string& /*idlename*/) {
   const SDConfig* row = SDConfig::LoadSD(sdname);
-  if (!row) return false;
-  const Handle<SpineAnimationMono> figure = UtilGame::CreateAnimationMono(row->res, nullptr);
-  if (!figure) return false;
-  sdsa = figure->GetGameObject();
+  const Handle<SDAgent> agent = row ? HonJinGod::Instance()->NewLivingSDAgent(sdname) : nullptr;
+  if (!agent) return false;
+  sdsa = agent->GetGameObject();
   ExtentionNorra::SetLayer(sdsa, engine::Layers::Index(kFigureLayer));
   sdsa->GetTransform()->SetPosition(pos);
+  // The story's own steps pose the figure through this; its commands go through the tree.
+  sdsa->GetOrAddComponent<SpineAnimationMono>();
+  if (const Handle<engine::BehaviourTree> tree = agent->GetMainBT()) {
+    tree->startWhenEnabled = false;
+    tree->SetAsset(AssetBundleManager::Instance()->LoadAsset<engine::BehaviourTreeAsset>(sdsa, "AI/StageSD"));
+    tree->SetVariable("speed", engine::Any(speed));
+    tree->SetVariable("distance", engine::Any(0.05f));
+    tree->SetVariable("idlename", engine::Any(row->spineanimation));
+    tree->SetVariable("walkname", engine::Any(row->walk));
+    tree->SetEnabled(true);
+    tree->Start();
+  }
+  sdsa->GetOrAddComponent<SDStageAgent>()->defaultWalkName = row->walk;
   return true;
 }
 
