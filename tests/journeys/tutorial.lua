@@ -118,3 +118,39 @@ assert(guide.CurrentGuideConf().ID == 203)
 game.tap("GuidePanel/highLightArea")
 game.wait(function() return guide.IsGuideOver() end, "the end of the tutorial")
 assert(not guide.IsShowing())
+
+-- The first battle. The spirit shows a pair of blocks and then a special block; until she lets go, no block comes by
+-- itself and only the block that she points at answers a tap.
+for _, name in ipairs({"SampleReplyPanel", "SampleLetterPanel", "SampleShelfPanel"}) do ui:CloseWindow(name) end
+vorda.UtilScene.LoadScene("BattleTutorial", vorda.SceneMode.Single, true)
+local engine
+game.wait(function()
+  engine = vorda.FestraEngine.gameEngineBehaviour()
+  return engine and engine:gameLoaded()
+end, "the tutorial battle")
+local chiron = vorda.Chiron.Instance()
+local bar = vorda.FestraEngine.minecraft()
+game.wait(function() return chiron.tips:GetGameObject():IsActiveSelf() end, "the spirit's first words")
+game.shot("battle_spirit")
+game.wait(function() return bar:CurrentBlockCount() == 3 end, "a pair and one more")
+assert(chiron.talking:GetText() == "Two of a kind side by side make a stronger move. Tap the pair that shines.")
+game.shot("battle_pair")
+local cells = bar:ActionList()
+game.tap(cells[3].uiCell:Source())
+game.advance(0.5)
+assert(bar:CurrentBlockCount() == 3, "the block she does not point at waits")
+game.tap(cells[1].uiCell:Source())
+game.wait(function() return bar:CurrentBlockCount() == 1 end, "the pair played")
+
+-- The second heroine's special block arrives at once; it is the one to tap now.
+game.wait(function() return chiron.talking:GetText() == "Her spirit is full! The glowing block is her special move." end,
+  "the special block")
+game.wait(function() return bar:CurrentBlockCount() == 2 end, "her special block")
+game.shot("battle_special")
+game.tap(chiron.SpecialAppliable.uiCell:Source())
+
+-- The spirit says goodbye and leaves; from then on every block answers and new ones come.
+game.wait(function() return not chiron.spiritTrans:GetGameObject():IsActiveSelf() end, "the spirit to leave", 10)
+assert(chiron.blockApplyEnabled and chiron.normalGenWhenTutorial)
+game.wait(function() return bar:CurrentBlockCount() >= 2 end, "blocks by themselves")
+game.shot("battle_free")

@@ -1,12 +1,12 @@
 #include "battle/engine/festra_debug.h"
 
-#include "battle/numeric/unit.h"
+#include "player/card.h"
 
 namespace vorda {
 
-Unit FestraDebug::CreateCard(int index) const {
+std::shared_ptr<Card> FestraDebug::CreateCard(int index) const {
   const auto at = static_cast<std::size_t>(index);
-  return Unit(heroList.at(at), heroLevels.at(at), heroRanks.at(at));
+  return std::make_shared<Card>(heroList.at(at), heroLevels.at(at), heroRanks.at(at), 0);
 }
 
 }  // namespace vorda

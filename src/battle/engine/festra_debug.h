@@ -1,6 +1,7 @@
 // A battle without menus, server or stage: the fighters of a test scene.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,13 +9,13 @@
 
 namespace vorda {
 
-class Unit;
+class Card;
 
 /// Beside a test engine: who fights. The engine spawns the heroes at x 0, -2, -4 and the monsters from x 10 on.
 class FestraDebug : public engine::Component {
  public:
-  /// The hero of `heroList[index]` at its level and rank.
-  Unit CreateCard(int index) const;
+  /// The card of `heroList[index]` at its level and rank, without a weapon: she fights with her skills and special.
+  std::shared_ptr<Card> CreateCard(int index) const;
 
   /// The battle's seed; below 0, the whole seconds since start-up, as for any battle that no server seeds.
   int seed = -1;

@@ -176,7 +176,7 @@ engine::Routine FestraEngine::SpawnTestFighters(bool arena) {
   const Handle<FestraDebug> debug = GetComponent<FestraDebug>();
   if (!debug) co_return;
   for (int i = 0; i < static_cast<int>(debug->heroList.size()); ++i) {
-    SpawnHero(debug->CreateCard(i), {-2.0f * static_cast<float>(i), 0, 0}, i);
+    SpawnCard(debug->CreateCard(i), {-2.0f * static_cast<float>(i), 0, 0}, i, false);
     co_await engine::NextFrame();
   }
   captain() = debug->captain;
