@@ -15,7 +15,7 @@ constexpr char kHeadBone[] = "headtop";
 
 }  // namespace
 
-void MotionAgent::OnFirstFrame() {
+void MotionAgent::OnCreate() {
   _SkeletonAnimation = GetComponent<engine::SkeletonAnimation>();
   _SDAgent = GetComponent<SDAgent>();
 }

@@ -47,7 +47,7 @@ class MotionAgent : public Component {
   int PlayTimes() const { return playTimes; }
 
  protected:
-  void OnFirstFrame() override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

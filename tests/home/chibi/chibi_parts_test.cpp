@@ -1,0 +1,235 @@
+// The parts of a chibi on their own: its animation, walk, bubbles, head effects, marker, scale and offsets.
+#include <gmock/gmock.h>
+
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
+#include "design/home/sd_configs.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/layers.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "home/chibi/motion_agent.h"
+#include "home/chibi/sd_agent.h"
+#include "home/chibi/sd_agent_bubble.h"
+#include "home/chibi/sd_nav_mesh_agent.h"
+#include "home/chibi/sd_shadow.h"
+#include "home/chibi/sd_spine_animation_controller.h"
+#include "home/chibi/task_agent.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/walk/mahatten.h"
+#include "home/walk/wow.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/tables.h"
+
+namespace vorda {
+namespace {
+
+class ChibiParts : public testing::Test {
+ protected:
+  ChibiParts() {
+    test::StartUi();
+    god->LoadInstance();
+    EXPECT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
+    test::StepSeconds(1);
+    std::string errcode;
+    chibi = god->LoadShinjuku(103, HonJinTopology::honjin, errcode);
+    controller = chibi->AnimationController();
+  }
+
+  std::shared_ptr<engine::AnimationState> State() const {
+    return chibi->GetComponent<engine::SkeletonAnimation>()->GetState();
+  }
+
+  Handle<HonJinGod> god = HonJinGod::Instance();
+  Handle<SDAgent> chibi;
+  Handle<SDSpineAnimationController> controller;
+};
+
+TEST_F(ChibiParts, CountedPlaysFreezeAfterTheLastAndLoopsNever) {
+  ASSERT_TRUE(controller->Play("win", 3));
+  const float length = controller->GetPlayDuring("win");
+  EXPECT_GT(length, 0);
+  test::StepSeconds(length * 2.5);
+  EXPECT_EQ(controller->GetPlayCount("win"), 2);
+  EXPECT_EQ(State()->timeScale, 1);
+  test::StepSeconds(length);
+  EXPECT_EQ(controller->GetPlayCount("win"), 3);
+  EXPECT_EQ(State()->timeScale, 0) << "frozen on the last frame of the last play";
+  EXPECT_EQ(controller->GetPlayCount("idle"), -1);
+
+  ASSERT_TRUE(controller->Play("win", -1));
+  EXPECT_EQ(State()->timeScale, 1) << "a new play unfreezes";
+  test::StepSeconds(length * 4.5);
+  EXPECT_EQ(State()->timeScale, 1) << "a loop never freezes";
+}
+
+TEST_F(ChibiParts, AMissingAnimationFailsBackToIdle) {
+  EXPECT_FALSE(controller->Play("no_such", 1));
+  EXPECT_EQ(controller->CurrentIdleName(), "B_idle01");
+  EXPECT_EQ(controller->GetPlayCount("no_such"), 0);
+  EXPECT_EQ(controller->GetPlayDuring("no_such"), 0);
+  EXPECT_FALSE(controller->IsHaveAnimation(""));
+
+  controller->SetIdleWalk("missing", "B_walk");
+  EXPECT_EQ(controller->EditorIdleName, "B_idle01") << "the old names stay";
+}
+
+TEST_F(ChibiParts, IdleAndWalkApplyOnlyWhatChanged) {
+  controller->Idle("B_idle01");
+  const auto idle = State()->GetCurrent(0);
+  controller->Idle("B_idle01");
+  EXPECT_EQ(State()->GetCurrent(0), idle) << "the same idle again does nothing";
+
+  controller->EditorMoveSpeed = 2;
+  controller->Move("B_walk", 1);
+  EXPECT_EQ(State()->GetCurrent(0)->timeScale, 1) << "a slow walk still plays at its own pace";
+  const auto walk = State()->GetCurrent(0);
+  controller->Move("B_walk", 1);
+  EXPECT_EQ(State()->GetCurrent(0), walk);
+  controller->Move("B_walk", 6);
+  EXPECT_EQ(State()->GetCurrent(0)->timeScale, 3);
+  controller->MoveTo("B_walk", 0);
+  EXPECT_EQ(controller->CurrentIdleName(), "B_idle01");
+}
+
+TEST_F(ChibiParts, AnEndedPlayTellsTheStoryWithTheFiguresNameAndTheAnimations) {
+  std::vector<int> heard;
+  WorldEvent::RegisterEvent(EventConfig::STORY_INTERRUPT_SD_ANIMATION,
+                            [&](const CBEvent& e) { heard.push_back(e.IntBody); });
+  std::vector<std::string> ended;
+  controller->AddListener([&](const std::string& name) { ended.push_back(name); });
+  test::StepSeconds(1);
+  EXPECT_TRUE(heard.empty()) << "idling alone tells nothing";
+  controller->Play("win", 1);
+  controller->Play("victory", 1);
+  test::StepFrames(2);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard[0],
+            HashCodeHelper::CombineHashCodes(HashCodeOf(std::string("honjin_1")), HashCodeOf(std::string("win"))));
+  EXPECT_EQ(ended[0], "win");
+}
+
+TEST_F(ChibiParts, ScaleFollowsHeightAndKeepsTheFacing) {
+  chibi->Birth();
+  const auto at = [&](float y, float facing) {
+    chibi->GetTransform()->SetPosition({0, y, 0});
+    chibi->GetTransform()->SetLocalScale({facing, 1, 1});
+    chibi->SetScale();
+    return chibi->GetTransform()->LocalScale();
+  };
+  EXPECT_EQ(at(0, 1), Vector3(1)) << "the courtyard's scale at the horizon";
+  EXPECT_NEAR(at(2, 1).y, 0.9f, 1e-6);
+  EXPECT_NEAR(at(-6, 1).y, 0.8f, 1e-6) << "held beyond four units";
+  EXPECT_LT(at(-2, -1).x, 0) << "a chibi facing the other way stays so";
+}
+
+TEST_F(ChibiParts, OffsetsWaitForThePositionAndThePeakStaysAboveTheFloor) {
+  EXPECT_EQ(chibi->topheightoffset, Vector3(1));
+  chibi->Birth();
+  EXPECT_EQ(chibi->taskheightoffset, Vector3(0)) << "nothing is worked out at birth";
+  chibi->UpdatePosition();
+  EXPECT_GT(chibi->topheightoffset.y, 1) << "the head of a two-unit chibi";
+  EXPECT_GE(chibi->peakheightoffset.y, 0.6f);
+  EXPECT_EQ(chibi->centerheightoffset.y * 2 + 0.1f, chibi->topheightoffset.y);
+
+  chibi->SetIsOpenTask(true);
+  chibi->UpdatePosition();
+  EXPECT_NEAR(chibi->taskheightoffset.y, chibi->topheightoffset.y + 0.1f, 1e-5);
+  EXPECT_NEAR(chibi->peakheightoffset.y, chibi->topheightoffset.y + 0.6f, 1e-5);
+}
+
+TEST_F(ChibiParts, OpacityHidesFigureAndShadowAndListenersHearAtOnce) {
+  chibi->Birth();
+  std::vector<bool> heard;
+  chibi->AddCompleteEvent([&](bool shown) { heard.push_back(shown); });
+  EXPECT_EQ(heard, std::vector{true}) << "told at once";
+  chibi->SetfTargetAlpha(0.1f);
+  EXPECT_FALSE(chibi->GetComponent<engine::SkeletonAnimation>()->IsEnabled());
+  EXPECT_FALSE(chibi->Shadow()->Renderer()->IsEnabled());
+  EXPECT_FALSE(heard.back());
+  chibi->SetfTargetAlpha(0.11f);
+  EXPECT_TRUE(heard.back());
+  EXPECT_TRUE(chibi->IsNeedPlayAVG());
+  EXPECT_FALSE(chibi->IsNeedPlayAVG()) << "offered once";
+}
+
+TEST_F(ChibiParts, TheShadowIsAsWideAsTheFeet) {
+  const auto skeleton = chibi->GetComponent<engine::SkeletonAnimation>()->GetSkeleton();
+  const float feet = std::abs(skeleton->FindBone("down_right")->worldX);
+  EXPECT_NEAR(chibi->Shadow()->GetTransform()->LocalScale().x, feet / SDShadow::s_base_half_width, 1e-5);
+}
+
+TEST_F(ChibiParts, AnEmptyWalkKeepsTheChibiWhereItStands) {
+  const auto nav = chibi->GetComponent<SDNavMeshAgent>();
+  const Vector3 here = chibi->GetTransform()->Position();
+  EXPECT_EQ(nav->GetTargetPos(), here) << "not the origin of the world";
+  EXPECT_FALSE(nav->TargetCell());
+  EXPECT_TRUE(nav->IsCloset(here + Vector3(0.1f, 0, 0), 0.1f));
+  nav->Release();
+
+  ASSERT_TRUE(nav->RePath());
+  const std::vector<Point> walk = nav->Path();
+  ASSERT_FALSE(walk.empty());
+  EXPECT_TRUE(nav->RePath()) << "a wanderer finishes its walk first";
+  EXPECT_EQ(nav->Path(), walk);
+  std::string text;
+  for (const Point& cell : walk) text += "(" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")\n";
+  EXPECT_EQ(nav->GetPathDes(), text);
+}
+
+TEST_F(ChibiParts, BubblesComeInOrderOrAtRandomAndTheFirstWaitIsUsedOnce) {
+  const auto bubble = chibi->GetComponent<SDAgentBubble>();
+  bubble->SetsSDBubble("akari");
+  bubble->SDBubbleType = 1;
+  bubble->predelay = 1500;
+  EXPECT_EQ(bubble->GetPreDelay(), 1500);
+  std::vector<int> order;
+  for (int i = 0; i < 4; ++i) order.push_back(bubble->GetBubble()->id);
+  EXPECT_THAT(order, testing::ElementsAre(101, 102, 101, 102));
+  EXPECT_EQ(bubble->GetPreDelay(), 0);
+  bubble->SetsSDBubble("nobody");
+  EXPECT_EQ(bubble->GetBubble(), nullptr);
+}
+
+TEST_F(ChibiParts, AMotionGroupPicksAnEffectShowsItAtTheHeadAndRepeatsIt) {
+  const auto motion = chibi->GetComponent<MotionAgent>();
+  EXPECT_FALSE(motion->LoadMotion(""));
+  ASSERT_TRUE(motion->LoadMotion("glad"));
+  EXPECT_EQ(motion->PlayMotion(), 1 * (1200 + 600) * 2) << "its times, (shown + rest), the group's times";
+  test::StepFrames(2);
+  ASSERT_TRUE(motion->Shown());
+  EXPECT_EQ(motion->Shown()->Name(), "Effect/Motion/heart");
+  EXPECT_TRUE(chibi->IsOpenMotionAgent());
+  motion->FreshShow(false);
+  EXPECT_FALSE(motion->Shown()) << "back to the pool while the chibi is hidden";
+  EXPECT_FALSE(chibi->IsOpenMotionAgent());
+  motion->FreshShow(true);
+  test::StepSeconds(4);
+  EXPECT_EQ(motion->PlayTimes(), 0);
+  EXPECT_FALSE(motion->Shown());
+
+  EXPECT_TRUE(motion->LoadMotion("unknown"));
+  EXPECT_EQ(motion->PlayMotion(), 0);
+}
+
+TEST_F(ChibiParts, TheMarkerFollowsTheRecordAndHidesWithTheChibi) {
+  chibi->Birth();
+  const auto task = chibi->GetComponent<TaskAgent>();
+  chibi->_HJEvent->comma.clear();
+  chibi->SetIsOpenTask(true);
+  task->PlayOneShot();
+  EXPECT_FALSE(chibi->IsOpenTask()) << "the first empty marker clears the flag";
+
+  chibi->_HJEvent->comma = "Effect/Motion/note";
+  task->PlayOneShot();
+  ASSERT_TRUE(task->Marker());
+  EXPECT_TRUE(chibi->IsOpenTask());
+  EXPECT_EQ(task->Marker()->GetTransform()->Parent(), chibi->GetTransform());
+  task->FreshShow(false);
+  EXPECT_EQ(task->Marker()->Layer(), engine::Layers::Index("IngorRenderLayer")) << "kept, but out of sight";
+  task->FreshShow(true);
+  EXPECT_EQ(task->Marker()->Layer(), engine::Layers::Index("HonJin"));
+}
+
+}  // namespace
+}  // namespace vorda
