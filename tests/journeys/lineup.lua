@@ -191,6 +191,16 @@ store.Stamina = stamina
 game.tap("PlayWeaponPanel/btnBack")
 game.wait_panel("BattleMapPanel")
 
+-- A sudden visitor's stage, triggered fifty minutes ago, stays ten minutes more.
+store:AddTriggerStage(8001, store:CurServerTime() - 3000)
+ui:OpenWindow("PlayTriggerPanel")
+game.wait_panel("PlayTriggerPanel")
+game.advance(0.5)
+assert(game.text("PlayTriggerPanel/leaveTime") == "10", game.text("PlayTriggerPanel/leaveTime"))
+game.shot("trigger_stages")
+game.tap("PlayTriggerPanel/btnBack")
+game.wait_panel("BattleMapPanel")
+
 -- The zones of the home base, the current one first among them.
 ui:OpenWindow("HonJinZonePanel")
 local zones = game.wait_panel("HonJinZonePanel")

@@ -58,7 +58,9 @@ void StageDetailView::ShowTags(const StageConfig& stage, Look look) {
     const bool shown = look != Look::Food || i < std::ssize(tags);
     const Handle<GameObject> icon = tagIcon2->Child(i)->GetGameObject();
     icon->SetActive(shown);
-    if (shown) UtilGame::ShowImage(icon->GetComponent<engine::Image>(), StageConfig::buffIcon.at(tag));
+    // A tag beyond the icons has none.
+    const bool known = tag >= 0 && tag < std::ssize(StageConfig::buffIcon);
+    if (shown) UtilGame::ShowImage(icon->GetComponent<engine::Image>(), known ? StageConfig::buffIcon[tag] : "");
     if (i >= tagDes->ChildCount()) continue;
     const Handle<GameObject> text = tagDes->Child(i)->GetGameObject();
     text->SetActive(shown);

@@ -1,0 +1,96 @@
+#include "features/stage/play_story_panel.h"
+
+#include <algorithm>
+
+#include "battle/stage/stage_loading.h"
+#include "core/text/format.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/stages/chapter_config.h"
+#include "design/stages/stage_config.h"
+#include "engine/ui/text/text.h"
+#include "features/stage/lineup_panel.h"
+#include "player/player_resources.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+
+std::vector<ChapterConfig*>& PlayStoryPanel::chapterList() {
+  struct Chapters {
+    std::vector<ChapterConfig*> rows;
+  };
+  return engine::Global<Chapters>().rows;
+}
+
+void PlayStoryPanel::OnReady() {
+  btnBack->AddClickEvent(Bind(this, &PlayStoryPanel::onBack));
+  gridChapter->OnClick = Bind(this, &PlayStoryPanel::OnSelectChapter);
+  gridStage->OnClick = Bind(this, &PlayStoryPanel::OnSelectStage);
+  // TODO(CurrencyBar): the coin, stamina and diamond widgets in tagcoin, tagstamina and tagdiamond.
+}
+
+void PlayStoryPanel::OnShow() {
+  CBBridgePanelBase::OnShow();
+  imgNormal->SetActive(!isHard);
+  imgHard->SetActive(isHard);
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  txtCoin->SetText(std::to_string(player->Coin));
+  txtStamina->SetText(Format("{0}/{1}", player->Stamina, player->_LimitData.MaxStamina));
+  txtDiamond->SetText(std::to_string(player->Diamond));
+  std::vector<ChapterConfig*>& chapters = chapterList();
+  std::ranges::stable_sort(chapters,
+                           [](const ChapterConfig* x, const ChapterConfig* y) { return x->CompareTo(y) < 0; });
+  if (chapters.empty()) return;
+  const int latest = PlayStages::LastOpenIndex(chapters);
+  gridChapter->SetData(chapters, latest);
+  gridChapter->Click(latest);
+}
+
+void PlayStoryPanel::OnSelectChapter(Handle<ChapterView> cell) {
+  const std::vector<StageConfig*>& stages = cell->Data()->Stages();
+  gridStage->SetData(stages, stages.empty() ? -1 : PlayStages::LastOpenIndex(stages));
+}
+
+void PlayStoryPanel::OnSelectStage(StageConfig* selected) { stage = selected; }
+
+void PlayStoryPanel::onBack() { CBGameUIManager::Instance()->OpenWindow("BattleMapPanel"); }
+
+void PlayStoryPanel::StoryStageView::OnReady() {
+  GridViewItem::OnReady();
+  for (const Handle<CBBridgeButton> unfold : {btnNormal, btnSelect}) {
+    unfold->AddClickEvent(Bind(this, [this] {
+      parentPanel->gridStage->UnFolder(this);
+      Click();
+    }));
+  }
+  btnLock->AddClickEvent(Bind(this, [this] { TipsToolPanel::Show(ExtentionNorra::ToI18n(Data()->UnlockTips), -1); }));
+  btnReadyBattle->AddClickEvent(Bind(this, [this] {
+    StageConfig* shown = Data();
+    if (!PlayStages::MayStart(*shown, false)) return;
+    StageLoading::Instance()->StageConfig = shown;
+    LineupPanel::OnFormateReady() = PlayStages::StartAction();
+    parentPanel->GotoPanel("LineupPanel", true, true, true);
+  }));
+}
+
+void PlayStoryPanel::StoryStageView::OnData(StageConfig* const& shown) {
+  GridViewItem::OnData(shown);
+  if (!HasData() || !shown) {
+    imgDetail->SetActive(false);
+    btnSelect->Source()->SetActive(false);
+    return;
+  }
+  stageInfo->Show(*shown, StageDetailView::Look::Card);
+  txtStamina->SetText(std::to_string(shown->allEnergy()));
+  btnLock->Source()->SetActive(!shown->IsOpen());
+}
+
+void PlayStoryPanel::StoryStageView::OnChange() {
+  GridViewItem::OnChange();
+  stageInfo->HideTips();
+  imgDetail->SetActive(isUnFolder);
+  btnSelect->Source()->SetActive(isUnFolder);
+}
+
+}  // namespace vorda

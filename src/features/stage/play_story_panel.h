@@ -1,0 +1,69 @@
+// The stages of the story chapters that a script chose, normal or hard, as unfolding cards.
+#pragma once
+
+#include <vector>
+
+#include "features/stage/chapter_view.h"
+#include "features/stage/stage_detail_view.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/widgets/panels/grid_list_panel.h"
+#include "ui/widgets/panels/grid_view_item.h"
+#include "ui/widgets/panels/grid_view_panel.h"
+
+namespace engine {
+class Text;
+}
+
+namespace vorda {
+
+class CBBridgeButton;
+class StageConfig;
+
+/// A strip of chapters; the chosen one lists its stages, each card with its own detail and start.
+class PlayStoryPanel : public CBBridgePanelBase {
+ public:
+  class StoryStageView : public GridViewItem<StageConfig*, PlayStoryPanel> {
+   public:
+    BIND Handle<CBBridgeButton> btnNormal;
+    BIND Handle<CBBridgeButton> btnSelect;
+    BIND_INACTIVE Handle<CBBridgeButton> btnLock;
+    BIND Handle<CBBridgeButton> btnReadyBattle;
+    BIND Handle<GameObject> imgDetail;
+    BIND Handle<engine::Text> txtStamina;
+    /// The whole card: its order and name head it, the rest unfolds.
+    BIND_SELF Handle<StageDetailView> stageInfo;
+
+    void OnChange() override;
+
+   protected:
+    void OnReady() override;
+    void OnData(StageConfig* const& shown) override;
+  };
+
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+  // Set by the script that opens the panel.
+  static inline bool isHard = false;
+  static std::vector<ChapterConfig*>& chapterList();
+
+  void OnSelectChapter(Handle<ChapterView> cell);
+  void OnSelectStage(StageConfig* selected);
+  void onBack();
+
+  BIND Handle<CBBridgeButton> btnBack;
+  BIND Handle<GridListPanel<ChapterView>> gridChapter;
+  BIND Handle<GridViewPanel<StoryStageView>> gridStage;
+  BIND Handle<GameObject> imgNormal;
+  BIND Handle<GameObject> imgHard;
+  BIND Handle<engine::Text> txtCoin;
+  BIND Handle<engine::Text> txtStamina;
+  BIND Handle<engine::Text> txtDiamond;
+
+  StageConfig* stage = nullptr;
+
+ protected:
+  void OnReady() override;
+  void OnShow() override;
+};
+
+}  // namespace vorda

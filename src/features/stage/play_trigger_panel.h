@@ -1,0 +1,78 @@
+// The triggered emergency stages that the player holds, each with the time it stays.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "features/stage/stage_detail_view.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/widgets/panels/grid_view_item.h"
+#include "ui/widgets/panels/grid_view_panel.h"
+
+namespace engine {
+class Text;
+}
+
+namespace vorda {
+
+class CBBridgeButton;
+class ChapterConfig;
+class StageConfig;
+
+/// The held stages of the trigger chapter as unfolding cards; the list is built anew when the server takes one away.
+class PlayTriggerPanel : public CBBridgePanelBase {
+ public:
+  /// A held stage, and the server time at which it was triggered.
+  struct TriggerStageConfig {
+    int64_t startTime = 0;
+    StageConfig* stageConfig = nullptr;
+  };
+
+  class TriggerStageView : public GridViewItem<TriggerStageConfig, PlayTriggerPanel> {
+   public:
+    /// The minutes left, at least two digits; "00" once the time is up.
+    static std::string LeftText(int64_t secondsLeft);
+
+    BIND Handle<CBBridgeButton> btnNormal;
+    BIND Handle<CBBridgeButton> btnSelect;
+    BIND_INACTIVE Handle<CBBridgeButton> btnLock;
+    BIND Handle<CBBridgeButton> btnReadyBattle;
+    BIND Handle<GameObject> imgDetail;
+    BIND Handle<engine::Text> txtStamina;
+    BIND Handle<engine::Text> leaveTime;
+    /// The whole card: its order and name head it, the rest unfolds.
+    BIND_SELF Handle<StageDetailView> stageInfo;
+
+    void OnChange() override;
+
+   protected:
+    void OnReady() override;
+    void OnData(const TriggerStageConfig& entry) override;
+    void onUpdate() override;
+  };
+
+  using CBBridgePanelBase::CBBridgePanelBase;
+
+  /// The trigger chapter, found when first needed.
+  static inline ChapterConfig* chapter = nullptr;
+
+  /// The held stages of the trigger chapter, in its order.
+  static std::vector<TriggerStageConfig> GetTriggerStages();
+  void onBack();
+
+  BIND Handle<CBBridgeButton> btnBack;
+  BIND Handle<GridViewPanel<TriggerStageView>> gridStage;
+  BIND Handle<engine::Text> txtCoin;
+  BIND Handle<engine::Text> txtStamina;
+  BIND Handle<engine::Text> txtDiamond;
+
+ protected:
+  void OnReady() override;
+  void OnShow() override;
+  void OnDispose() override;
+
+ private:
+  void ShowList();
+};
+
+}  // namespace vorda
