@@ -5,12 +5,14 @@
 #include "assets/pictures.h"
 #include "battle/actors/glados.h"
 #include "battle/actors/zaku.h"
+#include "battle/content/character_config.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/herald/herald.h"
 #include "battle/hud/detail/running_stage.h"
 #include "battle/hud/head_hp_bars.h"
 #include "battle/hud/pause_info.h"
 #include "battle/hud/skill_action_cell.h"
+#include "battle/numeric/unit.h"
 #include "battle/stage/battle_show_panel.h"
 #include "battle/stage/skill_action_template.h"
 #include "battle/stage/stage_status.h"
@@ -37,6 +39,7 @@
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/bridges/cb_effect_view.h"
+#include "ui/framework/bridges/image_bridges.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -90,6 +93,29 @@ void BattleTipsPanel::OnNextClicked() {
   UtilGame::ShowImage(helpImage, fmt::format(fmt::runtime(helpPath), showHelpIndex));
   ++showHelpIndex;
 }
+
+// A hero's head.
+
+void BattleHeroHeadCell::onActive() {
+  CBItemCell::onActive();
+  for (const Handle<CBBridgeTextue>& buff : {buff1, buff2, buff3}) buff->SetActive(false);
+  SetActiveUpdate(true);
+}
+
+void BattleHeroHeadCell::onTemplate(const Handle<Zaku>& v) {
+  if (v && v->thisInfo) {
+    UtilGame::ShowImage(head->Textue(), fmt::format("UIMain/Img/Head/{0}_head", v->thisInfo->characterName));
+  }
+}
+
+void BattleHeroHeadCell::onUpdate() {
+  const Handle<Zaku> hero = Template();
+  if (!hero || !hero->unit()) return;
+  _hp->SetFillAmount(hero->unit()->hp.FillRate());
+  _mp->SetFillAmount(hero->unit()->mp.FillRate());
+}
+
+void BattleHeroHeadCell::SetIsCaptain(bool isCaptain) { captain->SetActive(isCaptain); }
 
 // The battle panel.
 

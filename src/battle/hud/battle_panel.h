@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text/string_tools.h"
+#include "ui/framework/cells/cb_item_cell.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ namespace vorda {
 class BattleShowPanel;
 class CBBridgeButton;
 class CBBridgeLabel;
+class CBBridgeTextue;
+class CBSpriteBridge;
 class CBEffectView;
 class ComboLinkList;
 class EnemyWaveCell;
@@ -29,6 +32,7 @@ class HeadHpBars;
 class PauseInfo;
 class SkillActionList;
 class SkillActionTemplate;
+class Zaku;
 struct CBEvent;
 struct StageContext;
 
@@ -70,6 +74,26 @@ class BattleTipsPanel : public CBBridgePanelBase {
 
  private:
   Action<> m_onCloseActon;
+};
+
+/// A hero's head with her HP and MP, which a panel's template may place.
+class BattleHeroHeadCell : public CBItemCell<Handle<Zaku>> {
+ public:
+  void SetIsCaptain(bool isCaptain);
+  std::shared_ptr<SkillActionTemplate> Skill;
+
+  BIND Handle<CBBridgeTextue> head;
+  BIND Handle<CBView> captain;
+  BIND Handle<CBSpriteBridge> _hp;
+  BIND Handle<CBSpriteBridge> _mp;
+  BIND Handle<CBBridgeTextue> buff1;
+  BIND Handle<CBBridgeTextue> buff2;
+  BIND Handle<CBBridgeTextue> buff3;
+
+ protected:
+  void onActive() override;
+  void onTemplate(const Handle<Zaku>& v) override;
+  void onUpdate() override;
 };
 
 class BattlePanel : public CBBridgePanelBase {

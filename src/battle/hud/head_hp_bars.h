@@ -210,6 +210,13 @@ class HeadHpBars : public CBView {
   int captain = -1;
 };
 
+/// A bar with a progress image and a label, which a panel's template may place; it adds nothing to the bar.
+class PhaseMeter : public BarBase {
+ public:
+  BIND Handle<engine::Image> progress;
+  BIND Handle<CBBridgeLabel> text;
+};
+
 /// A label that counts down a life time; nothing makes or steps one.
 class AttInfoLabel : public CBBridgeLabel {
  public:
