@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "battle/actors/physics_script.h"
 #include "battle/actors/zaku.h"
 #include "battle/content/global_config.h"
 #include "battle/content/move_info.h"
@@ -20,13 +21,17 @@
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/time.h"
 #include "engine/render/effects/screen_shock_waves.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
@@ -127,6 +132,156 @@ void CutinEffect::OnPlayFinished() { WorldEvent::Dispatcher(EventConfig::BATTLE_
 void CutinEffect::InitTransform(Vector3, Quaternion) {
   const Handle<Transform> transform = GetTransform();
   transform->SetPosition({0, 0, transform->Position().z});
+}
+
+// Ghost trails.
+
+namespace {
+constexpr char kGhostAlpha[] = "_alpha";
+constexpr char kGhostColour[] = "_color";
+constexpr char kRimColour[] = "_RimColor";
+constexpr char kRimPower[] = "_RimPower";
+/// A particle left by a ghost goes this long after it.
+constexpr float kParticleAfterlife = 2.5f;
+
+std::vector<Handle<engine::SkeletonRenderer>> FiguresOf(const Zaku& owner) {
+  return owner.GetGameObject()->GetComponentsInChildren<engine::SkeletonRenderer>();
+}
+
+/// A still copy of a figure's pose, drawn with its own copy of `look`.
+Handle<engine::MeshRenderer> MakeGhost(std::string name, engine::Mesh mesh, Handle<engine::Texture> atlas,
+                                       const Handle<engine::Material>& look, Vector3 position, Quaternion rotation) {
+  const Handle<GameObject> ghost = GameObject::Create(std::move(name));
+  ghost->GetTransform()->SetPosition(position);
+  ghost->GetTransform()->SetRotation(rotation);
+  const Handle<engine::MeshRenderer> renderer = ghost->AddComponent<engine::MeshRenderer>();
+  renderer->mesh = std::move(mesh);
+  renderer->SetSharedMaterial(look);
+  renderer->OwnMaterial()->SetTexture(engine::Material::kMainTexture, atlas);
+  return renderer;
+}
+}  // namespace
+
+float Ghoster::ForceLength() const {
+  return zaku && zaku->physics() ? glm::length(zaku->physics()->InstantaneousForce()) : 0;
+}
+
+void Ghoster::BigBrotherWatching(Zaku& owner) {
+  zaku = &owner;
+  moveInfo = owner.currentMove;
+}
+
+void Ghoster::OnFirstFrame() {
+  counter = spacing;
+  mirrorN *= 3;
+}
+
+void Ghoster::OnFrame() { maxSpeed = std::max(maxSpeed, ForceLength()); }
+
+void Ghoster::OnFixedStep() {
+  if (!zaku) return;
+  if (zaku->currentMove != moveInfo || !moveInfo) {
+    if (mirrorCounter == 0) engine::Destroy(GetGameObject());
+    return;
+  }
+  const Vector3 force = zaku->physics() ? zaku->physics()->InstantaneousForce() : Vector3(0);
+  if (glm::dot(force, force) < 1e-10f) {
+    counter = spacing;
+    return;
+  }
+  counter -= engine::Time::kFixedDelta * glm::length(force);
+  if (counter >= 0) return;
+  counter = spacing;
+  for (const Handle<engine::SkeletonRenderer>& figure : FiguresOf(*zaku)) StartRoutine(Ghost(figure));
+}
+
+engine::Routine Ghoster::Ghost(Handle<engine::SkeletonRenderer> figure) {
+  if (mirrorCounter >= mirrorN && !eternity) co_return;
+  ++mirrorCounter;
+  const Handle<Transform> owner = zaku->GetTransform();
+  const Quaternion facing = zaku->physics() ? zaku->physics()->GetTransform()->Rotation() : owner->Rotation();
+  Handle<GameObject> particle;
+  if (optionalParticle) {
+    const Handle<Transform> authored = optionalParticle->Root()->GetTransform();
+    particle = engine::Instantiate(optionalParticle->Root(),
+                                   owner->Position() + Vector3(0, authored->LocalPosition().y, 0), facing);
+  }
+  const Handle<engine::MeshRenderer> ghost =
+      MakeGhost("O_o", figure->BakeMesh(), figure->Atlas(), ghostMtl, owner->Position(), facing);
+  const Handle<engine::Material> look = ghost->OwnMaterial();
+  look->SetFloat(kGhostAlpha, 0);
+  if (eternity) {
+    look->SetFloat(kGhostAlpha, 0.5f);
+    co_await engine::NextFrame();
+  }
+  // Slow ghosts are fainter.
+  const float speedFilter = std::max(0.0f, 1 - speedFactor * (1 - ForceLength() / maxSpeed));
+  for (float life = 0; life <= lifeSpan && ghost; life += rRate) {
+    const engine::Color ramp = colorRamp.Evaluate(life / lifeSpan);
+    look->SetFloat(kGhostAlpha, speedFilter * ramp.a);
+    if (!applyAlphaOnly) look->SetColor(kGhostColour, ramp);
+    co_await engine::Seconds(rRate);
+  }
+  if (ghost) engine::Destroy(ghost->GetGameObject());
+  --mirrorCounter;
+  if (particle) engine::Destroy(particle, kParticleAfterlife);
+}
+
+void GhostFollow::BigBrotherWatching(Zaku& owner) {
+  isEnd = false;
+  zaku = &owner;
+  move = owner.currentMove;
+  skinnedMeshes = FiguresOf(owner);
+}
+
+void GhostFollow::OnFirstFrame() {
+  tick = 0;
+  ghostCount = 0;
+}
+
+bool GhostFollow::CheckRecycle() {
+  isEnd = true;
+  return false;
+}
+
+void GhostFollow::DestroyWhenNoGhost() {
+  if (ghostCount < 1) engine::Destroy(GetGameObject());
+}
+
+void GhostFollow::OnFixedStep() {
+  if (isEnd) return DestroyWhenNoGhost();
+  if (!zaku) return;
+  if (AutoStopAfterMove && zaku->currentMove != move) return DestroyWhenNoGhost();
+  tick -= engine::Time::kFixedDelta;
+  if (tick > 0) return;
+  if (OnlyMoveCreatGhost) {
+    const Vector3 force = zaku->physics() ? zaku->physics()->InstantaneousForce() : Vector3(0);
+    if (glm::dot(force, force) == 0) return;
+  }
+  tick = interval;
+  const Handle<Transform> owner = zaku->GetTransform();
+  for (const Handle<engine::SkeletonRenderer>& figure : skinnedMeshes) {
+    if (figure) StartRoutine(Ghost(figure->BakeMesh(), figure->Atlas(), owner->Position(), owner->Rotation()));
+  }
+}
+
+engine::Routine GhostFollow::Ghost(engine::Mesh mesh, Handle<engine::Texture> atlas, Vector3 position,
+                                   Quaternion rotation) {
+  co_await engine::Seconds(Delay);
+  const Handle<engine::MeshRenderer> ghost = MakeGhost("GhostFollow", std::move(mesh), atlas, mt, position, rotation);
+  const Handle<engine::Material> look = ghost->OwnMaterial();
+  look->SetColor(engine::Material::kColor, ColorFrom);
+  look->SetColor(kRimColour, RimColor);
+  look->SetFloat(kRimPower, RimPower);
+  ++ghostCount;
+  for (float t = duration; t > 0 && ghost; t -= engine::Time::kFixedDelta) {
+    const float k = duration > 0 ? std::clamp(t / duration, 0.0f, 1.0f) : 0;
+    look->SetColor(engine::Material::kColor, ColorFrom * k + ColorTo * (1 - k));
+    look->SetColor(kRimColour, RimColor * k);
+    co_await engine::FixedStep();
+  }
+  if (ghost) engine::Destroy(ghost->GetGameObject());
+  --ghostCount;
 }
 
 // The camera shake.

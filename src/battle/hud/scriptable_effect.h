@@ -5,12 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/gradient.h"
 #include "engine/object/action.h"
 #include "engine/object/math.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace engine {
 class GameObject;
+class Material;
+class SkeletonRenderer;
+class Template;
+class Texture;
 class SkeletonAnimation;
 class SpriteRenderer;
 class Text;
@@ -18,6 +25,7 @@ class Text;
 
 namespace vorda {
 
+class MoveInfo;
 class Zaku;
 
 /// The base of every effect with a script. Each operation does nothing unless a kind says otherwise.
@@ -81,6 +89,76 @@ class CutinEffect : public ScriptableEffect {
 
   Handle<engine::SpriteRenderer> m_curAttacher;
   Handle<engine::SkeletonAnimation> m_curHero;
+};
+
+/// A trail of fading copies of the owner, one each time it has moved `spacing` more, for as long as its move lasts.
+class Ghoster : public ScriptableEffect {
+ public:
+  void BigBrotherWatching(Zaku& owner) override;
+  int GhostsAlive() const { return mirrorCounter; }
+
+  float lifeSpan = 0.5f;
+  float spacing = 0.02f;
+  /// The most ghosts alive at once; tripled when the effect starts.
+  int mirrorN = 100;
+  float speedFactor = 1;
+  Handle<engine::Material> ghostMtl;
+  engine::Gradient colorRamp;
+  bool applyAlphaOnly = false;
+  Handle<engine::Template> optionalParticle;
+  Handle<engine::Template> optionalParticleOnDeath;
+  bool eternity = false;
+  bool exploit = false;
+
+ protected:
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnFixedStep() override;
+
+ private:
+  engine::Routine Ghost(Handle<engine::SkeletonRenderer> figure);
+  float ForceLength() const;
+
+  float counter = 0;
+  float maxSpeed = 1;
+  int mirrorCounter = 0;
+  Handle<Zaku> zaku;
+  Handle<MoveInfo> moveInfo;
+  float rRate = 0.02f;
+};
+
+/// A trail of copies of the owner at fixed intervals, each tinted with a rim and fading. It is destroyed, not reused.
+class GhostFollow : public ScriptableEffect {
+ public:
+  void BigBrotherWatching(Zaku& owner) override;
+  bool CheckRecycle() override;
+  int GhostCount() const { return ghostCount; }
+
+  float duration = 0.45f;
+  float interval = 0.15f;
+  float Delay = 0.2f;
+  engine::Color ColorFrom{0, 0, 0, 0.5f};
+  engine::Color ColorTo{0, 0, 0, 0};
+  engine::Color RimColor{1, 0, 0, 0.5f};
+  float RimPower = 1;
+  bool AutoStopAfterMove = true;
+  bool OnlyMoveCreatGhost = true;
+  Handle<engine::Material> mt;
+
+ protected:
+  void OnFirstFrame() override;
+  void OnFixedStep() override;
+
+ private:
+  engine::Routine Ghost(engine::Mesh mesh, Handle<engine::Texture> atlas, Vector3 position, Quaternion rotation);
+  void DestroyWhenNoGhost();
+
+  std::vector<Handle<engine::SkeletonRenderer>> skinnedMeshes;
+  Handle<Zaku> zaku;
+  Handle<MoveInfo> move;
+  bool isEnd = false;
+  float tick = 0;
+  int ghostCount = 0;
 };
 
 /// Shakes the camera as the owner's move hits, by the hit options that fit its tags. It acts at every spawn.

@@ -62,6 +62,20 @@ void SkeletonComponent::DrawSlots(DrawList& list, const Material* material, cons
   }
 }
 
+Mesh SkeletonComponent::BakeMesh() const {
+  Mesh baked;
+  if (!skeleton) return baked;
+  for (int i = 0; i < std::ssize(skeleton->Slots()); ++i) {
+    const SlotQuad quad = skeleton->GetQuad(i);
+    if (!quad.attachment) continue;
+    const Mesh& piece = MeshOf(quad);
+    const auto first = static_cast<std::uint32_t>(baked.vertices.size());
+    baked.vertices.insert(baked.vertices.end(), piece.vertices.begin(), piece.vertices.end());
+    for (const std::uint32_t index : piece.indices) baked.indices.push_back(first + index);
+  }
+  return baked;
+}
+
 void SkeletonComponent::ResetSkeleton() {
   const auto data = ownData ? skeletonDataAsset->BuildSkeletonData() : skeletonDataAsset->GetSkeletonData();
   if (skeleton && &skeleton->GetData() == data.get()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/clock/clock_follower.h"
+#include "engine/render/mesh.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_data_asset.h"
 
@@ -29,6 +30,10 @@ class SkeletonComponent : public ClockFollower {
 
   /// Steps the tracks by `delta` times `timeScale`, and poses the skeleton.
   void Advance(float delta);
+  /// The pose of this moment as one mesh in the object's space, which keeps when the skeleton moves on. Its texture
+  /// is the atlas's; empty without a skeleton.
+  Mesh BakeMesh() const;
+  Handle<Texture> Atlas() const { return atlas; }
 
   Handle<SkeletonDataAsset> skeletonDataAsset;
   /// Builds data of its own, so that changes to skins and animations reach no other skeleton.

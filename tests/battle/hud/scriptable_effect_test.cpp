@@ -12,6 +12,7 @@
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/clock/clock.h"
 #include "engine/render/effects/screen_shock_waves.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -121,6 +122,28 @@ TEST_F(ScriptableEffectTest, ALighterShakeNeverInterruptsAHeavierOneAndAnEqualOn
   test::StepSeconds(0.3);
   EXPECT_FALSE(camera->IsShaking());
   EXPECT_EQ(FestraEngine::weight(), -1);
+}
+
+TEST_F(ScriptableEffectTest, FollowingGhostsCopyTheFiguresPoseFadeAndOutliveTheirEffect) {
+  const Handle<GameObject> trail = GameObject::Create("trail");
+  const Handle<GhostFollow> ghosts = trail->AddComponent<GhostFollow>();
+  ghosts->AutoStopAfterMove = false;
+  ghosts->OnlyMoveCreatGhost = false;
+  ghosts->Delay = 0;
+  Zaku& akari = *FestraEngine::heroList()[0];
+  ASSERT_TRUE(FestraEngine::CreateScriptableEffect(akari, *ghosts, {}, Vector3(0), Quaternion(1, 0, 0, 0)));
+  test::StepSeconds(0.2);
+  EXPECT_GE(ghosts->GhostCount(), 1);
+  const Handle<GameObject> ghost = engine::Scenes::FindObject("GhostFollow");
+  ASSERT_TRUE(ghost);
+  EXPECT_FALSE(ghost->GetComponent<engine::MeshRenderer>()->mesh.Empty());
+
+  EXPECT_FALSE(ghosts->CheckRecycle());
+  test::StepFrames(1);
+  EXPECT_TRUE(trail) << "ghosts still fade";
+  test::StepSeconds(0.6);
+  EXPECT_FALSE(trail);
+  EXPECT_FALSE(ghost);
 }
 
 TEST(MaskFadeout, HoldsItsAlphaForTheDelayThenFadesToNothing) {
