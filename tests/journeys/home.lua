@@ -50,6 +50,15 @@ assert(walkers[1].chibi:GetTransform():Position().x == frozen.x, "frozen while c
 manager:Run(nil)
 game.advance(2)
 for _, walker in ipairs(walkers) do vorda.UtilNorra.Destroy(walker.chibi:GetGameObject()) end
+
+-- A task's progress slides down from the top as a banner.
+home:LoadHonjinTaskNotify()
+local banner = vorda.CBGameUIManager.Instance():GetPanel("TaskNotifyPanel")
+banner:Show("Bring Mio three lantern wicks", 2, 3)
+game.advance(0.6)
+assert(game.text("TaskNotifyPanel/txtProgress") == "2/3")
+game.shot("task_notify")
+home:UnloadHonjinTaskNotify()
 game.advance(0.1)
 
 -- A drag to the left shows what lies to the right, up to the end of the panorama.
