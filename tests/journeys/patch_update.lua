@@ -66,7 +66,12 @@ game.wait_panel("NoticePanel")
 game.shot("updated_backdrop")
 game.tap("NoticePanel/btnClose")
 
--- The next start has nothing to fetch.
+-- The return to the login takes the game down and checks again, and finds nothing to fetch; so does the next start.
+vorda.BackContext.BackToLogin(vorda.BackContext.BackContextType.FromNetWork)
+game.wait(function() return vorda.UtilNorra.IsSceneName("Empty") end, "the empty scene")
+login_screen()
+assert(resources() == "2")
+assert(not message())
 game.restart()
 login_screen()
 assert(resources() == "2")
