@@ -37,6 +37,7 @@
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/help/help_info.h"
 
 namespace vorda {
 namespace {
@@ -79,7 +80,7 @@ void ActivityStagePanel::OnReady() {
   btnBackTo->AddClickEvent(Bind(this, &ActivityStagePanel::FreshChapter));
   gridChapter->OnClick = Bind(this, &ActivityStagePanel::OnClickChapter);
   gridStage->OnClick = Bind(this, &ActivityStagePanel::OnSelectStage);
-  // TODO(HelpInfoManager): register btnHelp.
+  HelpInfoManager::Instance().Regist(btnHelp);
   detail->SetActive(false);
 
   const Handle<PlayerResources> player = PlayerResources::Instance();

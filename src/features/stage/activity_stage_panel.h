@@ -76,6 +76,7 @@ class ActivityStagePanel : public CBBridgePanelBase {
   void updateStage(const CBEvent& event);
 
   BIND Handle<CBBridgeButton> btnBack;
+  BIND Handle<CBBridgeButton> btnHelp;
   BIND Handle<CBBridgeButton> ticketbg;
   BIND Handle<CBBridgeButton> btnShop;
   BIND Handle<CBBridgeButton> btnBuyQuick;

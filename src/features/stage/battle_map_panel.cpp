@@ -7,6 +7,7 @@
 #include "core/text/format.h"
 #include "core/visuals/looks.h"
 #include "core/visuals/rects.h"
+#include "design/exploration/tokoyo_layer_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/reward_config.h"
 #include "design/stages/chapter_config.h"
@@ -25,9 +26,11 @@
 #include "features/stage/stage_detail_view.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/requests/battle_protocols.h"
+#include "net/requests/excursion_protocols.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "player/progress/chapter_wrap.h"
+#include "player/progress/tokoyo_layer_wrap.h"
 #include "script/vorda_lua.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
@@ -37,6 +40,7 @@
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/effect_loading.h"
 #include "ui/displays/item_widgets.h"
+#include "ui/displays/navigation.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -92,6 +96,40 @@ void MapPoint::Fresh(const MapPointConfig& row) {
   GetGameObject()->GetComponent<RectTransform>()->SetAnchoredPosition(row.offset);
 }
 
+namespace {
+
+/// The selection screen for a new explorer, or the layer where she stands; a team waiting at a start or an end point
+/// retreats first.
+void EnterExploration(int level, std::shared_ptr<TokoyoLayerWrap> layer, const char* selectPanel,
+                      const char* playPanel) {
+  const auto open = [](const char* panel) {
+    if (UtilGame::IsKnownPanel(panel)) CBGameUIManager::Instance()->OpenWindow(panel, kPanelName, true, true);
+  };
+  if (level < 1 || !layer) return open(selectPanel);
+  const TokoyoWayPointConfig* point = layer->CurPoint;
+  if (layer->wayPointEvent.status == 0 && point && (point->IsStartPoint() || point->IsEndPoint())) {
+    const std::string select = selectPanel;
+    TokoyoRetreatProtocol::SendRPC(
+        [select] { CBGameUIManager::Instance()->OpenWindow(select, kPanelName, true, true); }, layer->config->id);
+    return;
+  }
+  // TODO(PlayTokoyoPanel): hand it the layer, as OperationTokoyoPanel the operation's.
+  open(playPanel);
+}
+
+}  // namespace
+
+void BattleMapPanel::GotoTokoyo() {
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  EnterExploration(player->dailyTokoyoLevel, player->DailyTokoyoDefault(), "PlayTokoyoSelect", "PlayTokoyoPanel");
+}
+
+void BattleMapPanel::GotoTokoyOperation() {
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  EnterExploration(player->operationTokoyoLevel, player->OperationTokoyoDefault(), "OperationTokoyoSelect",
+                   "OperationTokoyoPanel");
+}
+
 bool BattleMapPanel::InStageList() const { return !gridMap->IsEnabled(); }
 
 bool BattleMapPanel::IsUnlockHard() const {
@@ -111,8 +149,11 @@ void BattleMapPanel::OnReady() {
   btnWeapon->AddClickEvent(Bind(this, [this] { OpenPlay(btnWeapon, 21, "WantedPanel"); }));
   btnFood->AddClickEvent(Bind(this, [this] { OpenPlay(btnFood, 20, "PlayFoodPanel"); }));
   btnPVP->AddClickEvent(Bind(this, [this] { OpenPlay(btnPVP, 22, "PVPPanel"); }));
-  btnTokoyo->AddClickEvent(
-      Bind(this, [] { CBGameUIManager::Instance()->OpenWindow("TokoyoPlaysPanel", kPanelName, false, true); }));
+  btnTokoyo->AddClickEvent(Bind(this, [] {
+    if (UtilGame::IsKnownPanel("TokoyoPlaysPanel")) {
+      CBGameUIManager::Instance()->OpenWindow("TokoyoPlaysPanel", kPanelName, false, true);
+    }
+  }));
   btnLineup->AddClickEvent(Bind(this, &BattleMapPanel::OnLineup));
   btnStoryGuide->AddClickEvent(Bind(this, &BattleMapPanel::OnStoryGuide));
   btnSGDetail->AddClickEvent(Bind(this, &BattleMapPanel::OnSGDetail));
@@ -323,7 +364,8 @@ void BattleMapPanel::OpenPlay(Handle<CBBridgeButton> button, int playID, const c
     BattlePlayProtocol::SendRPC(playID);
     UpdatePlays();
   }
-  CBGameUIManager::Instance()->OpenWindow(panelName, kPanelName, false, true);
+  // The ways into features that this build lacks lead nowhere.
+  if (UtilGame::IsKnownPanel(panelName)) CBGameUIManager::Instance()->OpenWindow(panelName, kPanelName, false, true);
 }
 
 void BattleMapPanel::UpdatePlays() {

@@ -157,6 +157,10 @@ class BattleMapPanel : public CBBridgePanelBase {
 
   using CBBridgePanelBase::CBBridgePanelBase;
 
+  /// Into the daily exploration, and into the activity's.
+  static void GotoTokoyo();
+  static void GotoTokoyOperation();
+
   // For the scripts.
   /// Leaves the stage list, or the screen.
   void onBack();

@@ -22,6 +22,7 @@
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/help/help_info.h"
 
 namespace vorda {
 namespace {
@@ -56,7 +57,7 @@ void PlayFoodPanel::OnReady() {
   btnBackTo->AddClickEvent(Bind(this, [this] { detail->SetActive(false); }));
   gridChapter->OnClick = Bind(this, &PlayFoodPanel::OnSelectChapter);
   gridStage->OnClick = Bind(this, &PlayFoodPanel::OnSelectStage);
-  // TODO(HelpInfoManager): register btnHelp.
+  HelpInfoManager::Instance().Regist(btnHelp);
 }
 
 void PlayFoodPanel::OnShow() {

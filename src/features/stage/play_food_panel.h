@@ -71,6 +71,7 @@ class PlayFoodPanel : public CBBridgePanelBase {
   void onClickIps();
 
   BIND Handle<CBBridgeButton> btnBack;
+  BIND Handle<CBBridgeButton> btnHelp;
   BIND Handle<CBBridgeButton> btnRes1;
   BIND Handle<CBBridgeButton> btnRes2;
   BIND Handle<CBBridgeButton> payCost;

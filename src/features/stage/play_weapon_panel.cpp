@@ -16,6 +16,7 @@
 #include "player/player_resources.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/help/help_info.h"
 
 namespace vorda {
 namespace {
@@ -31,7 +32,7 @@ void PlayWeaponPanel::OnReady() {
   btnReadyBattle->AddClickEvent(Bind(this, &PlayWeaponPanel::StartStage));
   imgBossBgButton->AddClickEvent(Bind(this, &PlayWeaponPanel::HideTips));
   gridStage->OnClick = Bind(this, &PlayWeaponPanel::OnSelectStage);
-  // TODO(HelpInfoManager): register btnHelp.
+  HelpInfoManager::Instance().Regist(btnHelp);
 }
 
 void PlayWeaponPanel::OnShow() {

@@ -45,6 +45,7 @@ class PlayWeaponPanel : public CBBridgePanelBase {
   void onBack();
 
   BIND Handle<CBBridgeButton> btnBack;
+  BIND Handle<CBBridgeButton> btnHelp;
   BIND Handle<CBBridgeButton> btnReadyBattle;
   BIND Handle<CBBridgeButton> imgBossBgButton;
   BIND Handle<GridListPanel<WeaponStageView>> gridStage;

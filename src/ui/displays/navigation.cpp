@@ -9,6 +9,7 @@
 #include "engine/object/reflection.h"
 #include "engine/ui/widgets/button.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/stage/battle_map_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "script/vorda_lua.h"
 #include "startup/notice/notice_panel.h"
@@ -67,13 +68,12 @@ void RunPanelMember(Handle<ICBPanel> panel, const std::string& name, const std::
   }
 }
 
-/// The jump table also names the panels of features that this build lacks.
+}  // namespace
+
 bool IsKnownPanel(const std::string& name) {
   const engine::Class* type = engine::FindClass(name);
   return (type && type->IsA(engine::ClassOf<ICBPanel>())) || VordaLua::ReadFile(ViewScript::PathOf(name));
 }
-
-}  // namespace
 
 void GoToPanel(int id) {
   const JumpPanelConfig* row = JumpPanelConfig::_()->GetData(id);
@@ -99,7 +99,7 @@ void GoToPanel(int id) {
     return;
   }
   if (id == kTokoyoJump) {
-    // TODO(BattleMapPanel): GotoTokoyo, into the Tokoyo exploration.
+    BattleMapPanel::GotoTokoyo();
   } else if (!switched && hasPanel && IsKnownPanel(row->PanelName)) {
     ui->OpenWindow(row->PanelName, kHonJinPanel, true, true);
   }

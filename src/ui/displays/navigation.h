@@ -15,6 +15,8 @@ namespace vorda::UtilGame {
 /// Takes the player where the jump table's row sends them: a script line, a home-base switch, the shop, a panel, and
 /// then an operation or a button of that panel. An id without a row does nothing.
 void GoToPanel(int id);
+/// The panel is a class or a script of this build; the tables also name features that it lacks.
+bool IsKnownPanel(const std::string& name);
 
 /// Opens the notice panel on an address.
 void OpenNoticePanel(const std::string& noticeUrl, bool isOpenNotice);
