@@ -1,0 +1,66 @@
+// The overlay when its sub-step cannot be shown as written: a target that is not there, and a tap that nobody takes.
+#include "features/guide/guide_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "design/interface/guide_config.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "features/guide/guide_manager.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/tables.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+using engine::CanvasGroup;
+
+// One big step: a forced tap on a control of the shelf that is not there, then one on its card, which takes no taps,
+// and a last sub-step for another screen.
+constexpr char kBigSteps[] = R"(ID,startCondition,startParam,endCondition,endParam,honjinNight,closeFunction,closeTips
+1,nil,nil,0,0,0,nil,nil)";
+
+constexpr char kSubSteps[] = R"(ID,nextID,belongBigStep,triggerType,triggerParam,objPath,forceClick,needShowBlackMask
+11,12,1,1,SampleShelfPanel,SampleShelfPanel/card/missing,1,1
+12,13,1,1,SampleShelfPanel,SampleShelfPanel/card,1,1
+13,-1,1,1,SampleLetterPanel,SampleLetterPanel/card/btnReply,1,1)";
+
+class GuideOverlay : public testing::Test {
+ protected:
+  GuideOverlay() {
+    test::ProvideRows("GuideBigStep", kBigSteps);
+    test::ProvideRows("GuideConfig", kSubSteps);
+    GuideBigStepConfig::InitOrReset(true);
+    GuideConfig::InitOrReset(true);
+    test::LogInAs(test::SampleSnapshot("newcomer"));
+    shelf = ui->OpenWindow("SampleShelfPanel");
+  }
+
+  bool BackTakesHits() { return CanvasGroup::EffectOn(shelf->Source()->FindChild("btnBack")).blocksRaycasts; }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<CBBridgePanelBase> shelf;
+};
+
+TEST_F(GuideOverlay, ATargetThatIsMissingShowsNoOverlayAndLocksNothing) {
+  GuideManager::ShowGuide(GuideConfig::_()->GetData(11));
+  EXPECT_FALSE(GuideManager::IsShowing());
+  EXPECT_FALSE(ui->GetPanel<GuidePanel>());
+  EXPECT_TRUE(BackTakesHits());
+}
+
+TEST_F(GuideOverlay, AForcedTapThatNobodyTakesClosesTheGuideAndLiftsTheRestriction) {
+  GuideManager::ShowGuide(GuideConfig::_()->GetData(12));
+  const Handle<GuidePanel> overlay = ui->GetPanel<GuidePanel>();
+  ASSERT_TRUE(overlay);
+  EXPECT_FALSE(BackTakesHits()) << "a forced tap leaves only its target";
+
+  overlay->OnTargetAreaClick(overlay->highLightArea->GetGameObject(), engine::UiPointerEvent{});
+  EXPECT_FALSE(GuideManager::IsShowing());
+  EXPECT_FALSE(ui->GetPanel<GuidePanel>());
+  EXPECT_TRUE(BackTakesHits());
+}
+
+}  // namespace
+}  // namespace vorda
