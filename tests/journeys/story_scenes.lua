@@ -98,3 +98,23 @@ game.advance(0.5)
 game.tap("LineupPanel/Btn_Back")
 game.wait(function() return not ui:GetPanel("StoryPanel") end, "the story to end")
 assert(not ended, "a battle left ends the story without completing it")
+
+-- The later chapters play their music, effects, sounds, camera moves, shakes, blurs, picture motions and branches by
+-- condition through to their ends; a highlighted spot waits for a tap inside it.
+for _, id in ipairs({10013, 20002, 20003, 30001}) do
+  local over = false
+  model:CreateAVGStory(Main, id, function() over = true end, nil, true)
+  game.wait_panel("StoryPanel")
+  game.read_story()
+  assert(over, id)
+end
+
+-- The ledger's page is a screen of its own, which the story waits on; then an old film of the road plays.
+ended = false
+model:CreateAVGStory(Main, 40001, function() ended = true end, nil, true)
+tap_on_until(function() return ui:GetPanel("StoryNotePanel") end, "the ledger's page")
+game.advance(0.5)
+game.shot("story_note")
+game.tap("StoryNotePanel/btnClose")
+game.read_story()
+assert(ended)

@@ -1,6 +1,7 @@
 #include "story/actions/touch_actions.h"
 
 #include "core/events/world_event.h"
+#include "core/objects/activation.h"
 #include "core/text/text.h"
 #include "core/touch/c_event_touch_distrubtion.h"
 #include "design/heroes/painting_config.h"
@@ -43,10 +44,6 @@ Handle<PaintingDrag> Portrait() {
 Handle<PaintingSpa> Spa() {
   const Handle<PaintingMgr> paintings = PaintingMgr::Instance();
   return paintings ? paintings->_PaintingSpa : nullptr;
-}
-
-void SetShown(Handle<GameObject> object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 /// The talk view goes, and with it the surface that takes taps for the talk, so that they reach the portrait.
@@ -209,14 +206,15 @@ void PetFeelingTouchActionHelper::Cancel() {
   IsFi = false;
   if (const Handle<PaintingMgr> paintings = PaintingMgr::Instance()) paintings->EnableSpaEffect(false);
   if (const Handle<PaintingSpa> spa = Spa()) {
-    for (const Handle<GameObject> part : {spa->waitings, spa->blink, spa->qingshuang}) SetShown(part, false);
+    for (const Handle<GameObject> part : {spa->waitings, spa->blink, spa->qingshuang})
+      ExtentionNorra::SafeSetActive(part, false);
     spa->Fire(false);
   }
 }
 
 Routine PetFeelingTouchActionHelper::WaitingRoutine(Handle<PetFeelingTouchActionHelper> self) {
   const Handle<PaintingSpa> spa = Spa();
-  if (spa) SetShown(spa->waitings, true);
+  if (spa) ExtentionNorra::SafeSetActive(spa->waitings, true);
   co_await engine::NextFrame();
   if (!self) co_return;
   if (const Handle<PaintingMgr> paintings = PaintingMgr::Instance()) paintings->EnableSpaEffect(true);
@@ -229,8 +227,8 @@ Routine PetFeelingTouchActionHelper::WaitingRoutine(Handle<PetFeelingTouchAction
     paintings->EnableSpineAnimation(true);
   }
   if (spa) {
-    SetShown(spa->fog, false);
-    SetShown(spa->blink, true);
+    ExtentionNorra::SafeSetActive(spa->fog, false);
+    ExtentionNorra::SafeSetActive(spa->blink, true);
     spa->Fire(false);
   }
   CBGameUIManager::Instance()->Fadein();
@@ -246,15 +244,15 @@ Routine PetFeelingTouchActionHelper::EndRoutine(Handle<PetFeelingTouchActionHelp
   }
   co_await engine::NextFrame();
   const Handle<PaintingSpa> spa = Spa();
-  if (spa) SetShown(spa->qingshuang, true);
+  if (spa) ExtentionNorra::SafeSetActive(spa->qingshuang, true);
   co_await engine::RealSeconds(kEndHold);
   if (!self) co_return;
   if (spa) {
-    SetShown(spa->blink, false);
-    SetShown(spa->qingshuang, false);
+    ExtentionNorra::SafeSetActive(spa->blink, false);
+    ExtentionNorra::SafeSetActive(spa->qingshuang, false);
     spa->SendRPCHeroEventClenHair();
-    SetShown(spa->waitings, false);
-    SetShown(spa->spaFatigueRecover, false);
+    ExtentionNorra::SafeSetActive(spa->waitings, false);
+    ExtentionNorra::SafeSetActive(spa->spaFatigueRecover, false);
   }
   if (const Action<> done = self->enda) done();
 }

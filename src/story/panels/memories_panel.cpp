@@ -1,6 +1,7 @@
 #include "story/panels/memories_panel.h"
 
 #include "assets/pictures.h"
+#include "core/objects/activation.h"
 #include "core/text/text.h"
 #include "core/util/values.h"
 #include "design/stories/side_story_configs.h"
@@ -30,8 +31,6 @@ constexpr Color kLockedBackground{0.55f, 0.55f, 0.55f, 1};
 /// A heroine's pages 4 and 5 are plain lists, numbered in their order.
 constexpr int kFirstPlainPage = 4;
 
-void SetShown(Handle<Transform> part, bool shown) { part->GetGameObject()->SetActive(shown); }
-
 template <class T>
 Handle<T> PartOf(Handle<CBView> section, std::string_view path) {
   const Handle<Transform> found = section->GetRectTransform()->Find(path);
@@ -52,7 +51,7 @@ void MemoryItem::OnData() {
   txtIndex->SetText(data.storyNum);
   const Game::HeroInfoState state = PlayerResources::Instance()->GetStoryState(data.storyClass, data.storyID);
   const bool isLocked = state == HeroInfoState_Lock;
-  SetShown(txtUnlock, isLocked);
+  ExtentionNorra::SetActive(txtUnlock, isLocked);
   btn->SetInteractable(!isLocked);
   imgNew->GetGameObject()->SetActive(state == HeroInfoState_Unread);
   if (isLocked) txtTitle->SetText(kLockedTitle);
@@ -60,13 +59,13 @@ void MemoryItem::OnData() {
   txtIndex->SetColor(UtilGame::FormatColor(isLocked ? "444444FF" : "040000FF"));
   if (data.storyClass != StoryClass_Main) txtTitle->SetColor(UtilGame::FormatColor("783415FF"));
   if (isLocked) {
-    SetShown(huikan, false);
-    SetShown(Img_yiling, false);
+    ExtentionNorra::SetActive(huikan, false);
+    ExtentionNorra::SetActive(Img_yiling, false);
     return;
   }
   hasReward = data.storyReward >= 1 && PlayerResources::Instance()->GetStoryRewardState(data.storyClass, data.storyID);
-  SetShown(huikan, hasReward);
-  SetShown(Img_yiling, !hasReward && data.storyReward > 0);
+  ExtentionNorra::SetActive(huikan, hasReward);
+  ExtentionNorra::SetActive(Img_yiling, !hasReward && data.storyReward > 0);
   const StoryRewardConfig* reward = hasReward ? StoryRewardConfig::_()->GetData(data.storyReward) : nullptr;
   if (reward && !reward->rewardList.empty()) {
     const Item& first = *reward->rewardList.front();
@@ -105,7 +104,7 @@ void MemoriesPanel::SetStoryInfo(Game::StoryClass type, int paramID, int pageID)
   _pageID = pageID;
   for (const auto header : {Image1, Image2, Image3, Image4}) header->GetGameObject()->SetActive(false);
   if (type == StoryClass_Honjin || type == StoryClass_Olla) {
-    SetShown(ollaMemory, true);
+    ExtentionNorra::SetActive(ollaMemory, true);
     heroMemoryChatperList->UnActive();
     heroMemory->UnActive();
     mainMemory->UnActive();
@@ -113,7 +112,7 @@ void MemoriesPanel::SetStoryInfo(Game::StoryClass type, int paramID, int pageID)
     ollaMemoryList->Active();
     return;
   }
-  SetShown(ollaMemory, false);
+  ExtentionNorra::SetActive(ollaMemory, false);
   if (type == StoryClass_Hero) {
     ShowHeroPage(paramID, pageID);
   } else {
@@ -131,14 +130,14 @@ void MemoriesPanel::ShowHeroPage(int heroID, int pageID) {
     for (std::size_t i = 0; i < stories.size(); ++i) stories[i].storyNum = std::to_string(i + 1);
     heroMemoryList->SetData(std::move(stories), 0);
     heroMemoryList->Active();
-    SetShown(chapterInfo, false);
+    ExtentionNorra::SetActive(chapterInfo, false);
     heroMemoryChatperList->UnActive();
     Image3->GetGameObject()->SetActive(true);
     return;
   }
   heroMemoryChatperList->SetData(std::move(stories), 0);
   heroMemoryChatperList->Active();
-  SetShown(chapterInfo, true);
+  ExtentionNorra::SetActive(chapterInfo, true);
   heroMemoryList->UnActive();
   Image2->GetGameObject()->SetActive(true);
   const HeroStoryChapterConfig* page = HeroStoryChapterConfig::_()->GetDataByPageHeroID(heroID, pageID);
@@ -218,8 +217,8 @@ void MemoriesPanel::ClaimReward(Game::StoryClass storyClass, int storyID, int re
     const Handle<MemoryItem> cell = Shared().lastTarget;
     if (cell && cell->HasData() && cell->Data().storyID == storyID) {
       cell->hasReward = false;
-      SetShown(cell->huikan, false);
-      SetShown(cell->Img_yiling, true);
+      ExtentionNorra::SetActive(cell->huikan, false);
+      ExtentionNorra::SetActive(cell->Img_yiling, true);
     }
     if (const StoryRewardConfig* reward = StoryRewardConfig::_()->GetData(rewardID)) {
       RewardPanel::ShowReward(reward->rewardList);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "core/objects/activation.h"
 #include "core/text/text.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -31,10 +32,6 @@ bool IsOwned(int heroID) { return heroID >= 1 && PlayerResources::Instance()->Ge
 
 bool IsLocked(const HeroCGConfig& cg) {
   return PlayerResources::Instance()->GetCGStoryState(cg.ID) == Game::HeroInfoState::HeroInfoState_Lock;
-}
-
-void ShowRoot(Handle<Transform> root, bool shown) {
-  if (root) root->GetGameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -107,9 +104,9 @@ void HeroStoryPanel::Init(Handle<GridViewPanel<HeroStoryView>> grid) {
   });
 }
 
-void HeroStoryPanel::Show() { ShowRoot(_rootTrans, true); }
+void HeroStoryPanel::Show() { ExtentionNorra::SetActive(_rootTrans, true); }
 
-void HeroStoryPanel::Hide() { ShowRoot(_rootTrans, false); }
+void HeroStoryPanel::Hide() { ExtentionNorra::SetActive(_rootTrans, false); }
 
 std::vector<CommonStoryConfig> HeroStoryPanel::GetTaleStoryList(int heroID) {
   return ActivityTaleConfig::GetStoryListByHeroID(heroID, true);
@@ -133,9 +130,9 @@ void GaidenStoryPanel::Init(Handle<GridViewPanel<GaideStoryView>> grid) {
   };
 }
 
-void GaidenStoryPanel::Show() { ShowRoot(_rootTrans, true); }
+void GaidenStoryPanel::Show() { ExtentionNorra::SetActive(_rootTrans, true); }
 
-void GaidenStoryPanel::Hide() { ShowRoot(_rootTrans, false); }
+void GaidenStoryPanel::Hide() { ExtentionNorra::SetActive(_rootTrans, false); }
 
 int& CGStoryPanel::curPage() {
   struct Page {
@@ -148,7 +145,7 @@ void CGStoryPanel::Init(Handle<GridViewPanel<CGView>> grid) {
   _rootTrans = GetTransform();
   cgNode = _rootTrans->Find("cg");
   fullscreenCG = _rootTrans->Find("cg/fullscreenCG")->GetComponent<engine::Image>();
-  ShowRoot(cgNode, false);
+  ExtentionNorra::SetActive(cgNode, false);
   fullscreenCG->GetComponent<engine::Button>()->onClick.Add(Bind(this, &CGStoryPanel::OnBtnCGClick));
   gridCG = grid;
   btn1 = _rootTrans->Find("btnPage1")->GetComponent<engine::Button>();
@@ -161,18 +158,18 @@ void CGStoryPanel::Init(Handle<GridViewPanel<CGView>> grid) {
 }
 
 void CGStoryPanel::Show() {
-  ShowRoot(_rootTrans, true);
+  ExtentionNorra::SetActive(_rootTrans, true);
   curPage() = -1;
   changeSelect(1);
 }
 
-void CGStoryPanel::Hide() { ShowRoot(_rootTrans, false); }
+void CGStoryPanel::Hide() { ExtentionNorra::SetActive(_rootTrans, false); }
 
 void CGStoryPanel::changeSelect(int page) {
   if (page == curPage()) return;
   curPage() = page;
-  ShowRoot(btn1->GetTransform()->Find("imgSelect"), page == 1);
-  ShowRoot(btn2->GetTransform()->Find("imgSelect"), page == 2);
+  ExtentionNorra::SetActive(btn1->GetTransform()->Find("imgSelect"), page == 1);
+  ExtentionNorra::SetActive(btn2->GetTransform()->Find("imgSelect"), page == 2);
   std::vector<HeroCGConfig*> pictures;
   for (HeroCGConfig* cg : HeroCGConfig::_()->GetDataList()) {
     if (cg->Page == page) pictures.push_back(cg);
@@ -187,10 +184,10 @@ void CGStoryPanel::OnCGClick(HeroCGConfig* cg) {
     TipsToolPanel::Show(ExtentionNorra::ToI18n(cg->UnlockTips), -1);
     return;
   }
-  ShowRoot(cgNode, true);
+  ExtentionNorra::SetActive(cgNode, true);
   UtilGame::ShowImageCG(fullscreenCG, cg->Path);
 }
 
-void CGStoryPanel::OnBtnCGClick() { ShowRoot(cgNode, false); }
+void CGStoryPanel::OnBtnCGClick() { ExtentionNorra::SetActive(cgNode, false); }
 
 }  // namespace vorda

@@ -1,6 +1,7 @@
 #include "story/review/story_review_panel.h"
 
 #include "assets/asset_bundle_manager.h"
+#include "core/objects/activation.h"
 #include "core/objects/hierarchy.h"
 #include "engine/anim/animator.h"
 #include "engine/object/global.h"
@@ -36,10 +37,6 @@ constexpr int kSeveralHeroesPage = 5;
 
 void CallScript(std::string_view function, Handle<StoryReviewPanel> hub) {
   if (const auto call = VordaLua::Globals().GetInPath<LuaFunction>(function)) call.Call(hub);
-}
-
-void SetShown(Handle<Component> part, bool shown) {
-  if (part) part->GetGameObject()->SetActive(shown);
 }
 
 /// A copy of a template inside the gallery, drawn with it.
@@ -142,20 +139,20 @@ void StoryReviewPanel::OpenHeroStory(int heroID) {
 void StoryReviewPanel::ChangeHero(int heroID) {
   _HeroStoryPanel()->HeroID = heroID;
   HeroStoryInfoPanel()->GetGameObject()->SetActive(true);
-  SetShown(left, false);
-  SetShown(title1, false);
-  SetShown(title2, true);
+  ExtentionNorra::SetActive(left, false);
+  ExtentionNorra::SetActive(title1, false);
+  ExtentionNorra::SetActive(title2, true);
   _HeroStoryPanel()->Hide();
   if (animator) animator->Play("herostory_in", 0, 0);
   if (heroID == 0) {
-    for (int n = 0; n < kStoryPages; ++n) SetShown(PageButtons()[n], false);
-    SetShown(rawImage, false);
-    SetShown(story5, true);
+    for (int n = 0; n < kStoryPages; ++n) ExtentionNorra::SetActive(PageButtons()[n], false);
+    ExtentionNorra::SetActive(rawImage, false);
+    ExtentionNorra::SetActive(story5, true);
     return;
   }
-  SetShown(story5, false);
-  for (int n = 0; n < kStoryPages; ++n) SetShown(PageButtons()[n], true);
-  SetShown(rawImage, true);
+  ExtentionNorra::SetActive(story5, false);
+  for (int n = 0; n < kStoryPages; ++n) ExtentionNorra::SetActive(PageButtons()[n], true);
+  ExtentionNorra::SetActive(rawImage, true);
   rawImage->SetTexture(PaintingMgr::ShowUIPaintingBySkin(heroID, {0, 0}, "", "", kPortraitLayer).As<engine::Texture>());
   if (const Handle<PaintingDrag> portrait = PaintingMgr::spineUI1()) {
     const Handle<Transform> figure = portrait->GetTransform();
@@ -180,9 +177,10 @@ void StoryReviewPanel::OnHeroInfoClick(int page) {
 }
 
 void StoryReviewPanel::OnBtnSelected(Handle<CBBridgeButton> button) {
-  if (_currentSelectedBtn) SetShown(_currentSelectedBtn->Source()->GetTransform()->Find("imgSelect"), false);
+  if (_currentSelectedBtn)
+    ExtentionNorra::SetActive(_currentSelectedBtn->Source()->GetTransform()->Find("imgSelect"), false);
   _currentSelectedBtn = button;
-  if (button) SetShown(button->Source()->GetTransform()->Find("imgSelect"), true);
+  if (button) ExtentionNorra::SetActive(button->Source()->GetTransform()->Find("imgSelect"), true);
 }
 
 void StoryReviewPanel::ShowOnly(Handle<Component> shown) {
@@ -229,9 +227,9 @@ void StoryReviewPanel::onBack() {
   if (_HeroStoryPanelObj) _HeroStoryPanelObj->HeroID = 0;
   const bool isOnHeroPage = HeroStoryInfoPanelObj && HeroStoryInfoPanelObj->GetGameObject()->IsActiveSelf();
   if (!fromIllustrated() && isOnHeroPage) {
-    SetShown(left, true);
-    SetShown(title1, true);
-    SetShown(title2, false);
+    ExtentionNorra::SetActive(left, true);
+    ExtentionNorra::SetActive(title1, true);
+    ExtentionNorra::SetActive(title2, false);
     HeroStoryInfoPanelObj->GetGameObject()->SetActive(false);
     _HeroStoryPanel()->Show();
     PaintingMgr::SafeClose();
@@ -260,9 +258,9 @@ void StoryReviewPanel::OnReady() {
 void StoryReviewPanel::onActive() {
   CBBridgePanelBase::onActive();
   _mainStoryPanel->Reorder(false);
-  SetShown(left, true);
-  SetShown(title1, true);
-  SetShown(title2, false);
+  ExtentionNorra::SetActive(left, true);
+  ExtentionNorra::SetActive(title1, true);
+  ExtentionNorra::SetActive(title2, false);
   if (!_currentSelectedBtn) {
     OnBtnSelected(btnMainStory);
     ShowOnly(_mainStoryPanel);
@@ -293,9 +291,9 @@ void StoryReviewPanel::OnShowFromCache() {
     }
     HeroStoryInfoPanelObj->GetGameObject()->SetActive(false);
   }
-  SetShown(left, true);
-  SetShown(title1, true);
-  SetShown(title2, false);
+  ExtentionNorra::SetActive(left, true);
+  ExtentionNorra::SetActive(title1, true);
+  ExtentionNorra::SetActive(title2, false);
 }
 
 void StoryReviewPanel::OnHideFromCache() {

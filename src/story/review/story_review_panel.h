@@ -1,6 +1,9 @@
 // The gallery of past stories: main story, side stories, heroines' stories and pictures.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
 #include "ui/framework/bridges/cb_bridge_button.h"

@@ -158,7 +158,7 @@ step("log_in", function(account)
 end)
 
 --- Taps through the story on the story panel until it is over, choosing the first answer of each choice, naming the
---- player `name` if she is asked, and closing cards and night talks.
+--- player `name` if she is asked, tapping highlighted spots, and closing cards and night talks.
 step("read_story", function(name)
   local ui = vorda.CBGameUIManager.Instance()
   game.wait(function()
@@ -176,6 +176,8 @@ step("read_story", function(name)
       game.tap(game.find("StoryPanel/Content"):GetTransform():Child(0):GetGameObject())
     elseif ui:GetPanel("NightTalkPanel") then
       game.tap({60, 60})
+    elseif game.find("StoryPanel/clickImage") then
+      game.tap("StoryPanel/clickImage")
     elseif game.find("StoryPanel/firstShow") then
       game.tap({60, 60})
     elseif game.find("StoryPanel/anyClickTalk") then
