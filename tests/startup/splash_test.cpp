@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/json.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
+#include "startup/splash/rw_splash_screens.h"
+#include "support/frames.h"
+
+namespace vorda {
+namespace {
+
+using Status = RWSplashScreens::FadeStatus;
+
+class Splash : public testing::Test {
+ protected:
+  Splash() {
+    engine::Scenes::SetSource([this](std::string_view name) -> Handle<engine::Template> {
+      return name == RWSplashScreens::kStartupScene ? startup.get() : nullptr;
+    });
+    const Handle<GameObject> canvas = GameObject::Create<engine::RectTransform>("SplashCanvas");
+    canvas->SetActive(false);
+    canvas->AddComponent<engine::Canvas>();
+    const Handle<engine::RectTransform> rect = engine::RectTransform::Of(canvas);
+    rect->SetSizeDelta({1334, 750});
+    splash = canvas->AddComponent<RWSplashScreens>();
+    splash->canvasRT = rect;
+    splash->levelToLoad = RWSplashScreens::kStartupScene;
+    splash->m_waitTime = 1;
+    splash->m_fadeSpeed = 0.5f;
+    canvas->SetActive(true);
+  }
+
+  bool Arrived() const { return static_cast<bool>(engine::Scenes::FindObject("Arrived")); }
+
+  engine::Owned<engine::Template> startup =
+      engine::Template::Load("StartupScene", engine::Json::Parse(R"({"children": [{"name": "Arrived"}]})"));
+  Handle<RWSplashScreens> splash;
+};
+
+TEST_F(Splash, HoldsTheStartUpSceneUntilTheLastPictureBeginsToFade) {
+  test::StepFrames(1, 0.1);
+  ASSERT_EQ(splash->imgList.size(), 2u);
+  // The first path is on top and fades first; the second waits opaque beneath it.
+  EXPECT_EQ(splash->imgList[1]->GetGameObject()->Name(), "splashImage/splash");
+  EXPECT_EQ(splash->imgIndex, 1);
+  ASSERT_TRUE(splash->asyncOperation);
+  EXPECT_FALSE(splash->asyncOperation->allowActivation);
+
+  std::vector<Status> seen;
+  while (splash && splash->m_status != Status::FadeFinish && seen.size() < 100) {
+    test::StepFrames(1, 0.1);
+    if (splash && (seen.empty() || seen.back() != splash->m_status)) seen.push_back(splash->m_status);
+    if (splash && splash->m_status != Status::FadeFinish) EXPECT_FALSE(splash->asyncOperation->allowActivation);
+  }
+  EXPECT_THAT(seen, testing::ElementsAre(Status::FadeIn, Status::FadeOut, Status::FadeWaiting, Status::FadeIn,
+                                         Status::FadeOut, Status::FadeFinish));
+  EXPECT_TRUE(splash->asyncOperation->allowActivation);
+  test::StepFrames(2, 0.1);
+  EXPECT_TRUE(Arrived());
+  EXPECT_FALSE(splash);
+}
+
+}  // namespace
+}  // namespace vorda
