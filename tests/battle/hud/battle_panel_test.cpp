@@ -16,6 +16,7 @@
 #include "battle/stage/stage_status.h"
 #include "core/scene/util_scene.h"
 #include "core/util/preferences.h"
+#include "design/framework/locale/to_i18n.h"
 #include "engine/clock/clock.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
@@ -23,9 +24,13 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
+#include "player/player_resources.h"
 #include "support/frames.h"
 #include "support/panels.h"
+#include "support/player.h"
 #include "support/ui.h"
+#include "ui/dialogs/dialog_panel.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 
@@ -197,6 +202,20 @@ TEST_F(BattlePanelTest, ThePictureGuidePausesTheBattleForItsPagesAndResumesItAft
   EXPECT_THAT(pages, testing::ElementsAre(testing::EndsWith("01"), testing::EndsWith("02"), testing::EndsWith("03")));
   EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<BattleTipsPanel>());
   EXPECT_FLOAT_EQ(RootScale(), 1);
+}
+
+TEST_F(BattlePanelTest, ALockedAutomaticCombatOnlySaysSoAndQuittingWithoutAStageAsksAsForTheArena) {
+  test::LogInAs(test::SampleSnapshot("newcomer"));
+  ASSERT_FALSE(PlayerResources::Instance()->IsFunctionOpen(BattlePanel::kAutoCombatFunction));
+  panel->autopilot->SetIsOn(!panel->autopilot->IsOn());
+  EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<PopTipsPanel>());
+  EXPECT_FALSE(UtilNorra::HasKey(BattlePanel::kFightAutoKey));
+
+  panel->OnPause();
+  panel->pauseInfo->OnQuit();
+  const Handle<DialogPanel> dialog = CBGameUIManager::Instance()->GetPanel<DialogPanel>();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->txtContent->GetText(), ToI18n("quit_pvp_tips"));
 }
 
 TEST(SkillActionCell, EffectsShrinkOnScreensNarrowerThanWideOnes) {
