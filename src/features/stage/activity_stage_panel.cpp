@@ -194,12 +194,12 @@ void ActivityStagePanel::PlayeStory(int storyID) {
 
 void ActivityStagePanel::FinishStory(Handle<CProcess>) {
   FreshChapter();
-  // TODO(HonJinGod): EndRun.
+  HonJinGod::Instance()->EndRun();
   currentCProcess = nullptr;
 }
 
 void ActivityStagePanel::SkipStory(Handle<CProcess>) {
-  // TODO(HonJinGod): EndRun.
+  HonJinGod::Instance()->EndRun();
   currentCProcess = nullptr;
 }
 

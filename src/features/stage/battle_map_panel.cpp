@@ -333,12 +333,12 @@ void BattleMapPanel::PlayStory(const StageConfig& stage) {
 }
 
 void BattleMapPanel::OnStoryFinish() {
-  // TODO(HonJinGod): EndRun.
+  HonJinGod::Instance()->EndRun();
   _curProc = nullptr;
 }
 
 void BattleMapPanel::OnStoryClose() {
-  // TODO(HonJinGod): EndRun.
+  HonJinGod::Instance()->EndRun();
   if (InStageList()) ChangeMapPoint();
   _curProc = nullptr;
 }

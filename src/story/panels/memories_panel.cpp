@@ -10,6 +10,7 @@
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/ui/widgets/button.h"
+#include "home/hub/hon_jin_god.h"
 #include "net/requests/progress_protocols.h"
 #include "player/player_resources.h"
 #include "story/panels/story_lists.h"
@@ -192,7 +193,7 @@ void MemoriesPanel::onClick(Handle<MemoryItem> target) {
 }
 
 void MemoriesPanel::onFinish(Handle<CProcess> p) {
-  // TODO(HonJinGod): EndRun, which hands the home base back from story mode.
+  HonJinGod::Instance()->EndRun();
   Replay& replay = Shared();
   // Without a runner the replay never started; a forgotten one claims nothing.
   if (!replay.isReplaying || !p) {
