@@ -40,6 +40,8 @@ game.wait_for("GuidePanel/fingerTrans")
 assert(current() == 102)
 assert(game.text("GuidePanel/talkingText") == "Your heroine is waiting for you. Tap here to see her.")
 game.shot("guide_forced_tap")
+local lookAt = vorda.HonJinManager._()._LookAt:Position().x
+assert(math.abs(lookAt - 3) < 1e-3, "the view is brought to where the step wants it")
 game.tap({60, 720})
 game.advance(0.5)
 assert(guide.IsShowing() and current() == 102, "a tap beside the target does nothing")

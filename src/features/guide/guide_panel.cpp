@@ -25,6 +25,7 @@
 #include "features/guide/guide_manager.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/hub/hon_jin_manager.h"
 #include "story/runner/c_story_model.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -254,7 +255,9 @@ void GuidePanel::SetTargetAreaMaskPos() {
 }
 
 void GuidePanel::onUpdate() {
-  // TODO(HonJinManager): with a CameraLookAt point, LookAt its x and 0.
+  const Handle<HonJinManager> home = HonJinManager::_();
+  if (_currentGuideConfig && _currentGuideConfig->CameraLookAt && home)
+    home->LookAt(_currentGuideConfig->CameraLookAt->x, 0);
   if (!_targetObj || !_currentGuideConfig) {
     SetActiveUpdate(false);
     return;
