@@ -103,7 +103,7 @@ void PetFeelingTouchAction::onStart() {
     if (particles) _effectColorSetting = particles->startColor;
   }
   bPetIdleAnimation2 = false;
-  // TODO(PaintingMgr): IsMovingSpaUnlock for the portrait; until the bath's moving portraits are locked, they all move.
+  // Moving bath portraits are allowed for a petting, so the three shy idles play.
   _petIdleAnimation1 = sPetIdleAnimation1;
   _petIdleAnimation2 = sPetIdleAnimation2;
   _petIdleAnimation3 = sPetIdleAnimation3;
