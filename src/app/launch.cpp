@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "features/guide/guide_manager.h"
 #include "home/hub/hon_jin_camera.h"
+#include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "platform/native/desktop_native.h"
 #include "platform/sdk/sdk_manager.h"
@@ -84,6 +85,9 @@ void LaunchGame() {
   ui.homeCameraRig = []() -> Handle<GameObject> {
     const Handle<HonJinManager> home = HonJinManager::_();
     return home && home->_HonJinCamera ? home->_HonJinCamera->GetGameObject() : nullptr;
+  };
+  ui.updateBillBoards = [] {
+    if (HonJinGod::HasInstance()) HonJinGod::Instance()->UpdateBB();
   };
   ui.openFunctionStart = &StatLogManager::OpenFunction_Start;
   ui.openFunctionEnd = &StatLogManager::OpenFunction_End;

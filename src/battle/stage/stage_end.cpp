@@ -19,6 +19,7 @@
 #include "engine/object/random.h"
 #include "engine/scene/game_object.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/main_city/main_city.h"
 #include "net/requests/battle_protocols.h"
 #include "net/transport/packet_factory.h"
 #include "platform/sound/sound_manager.h"
@@ -366,8 +367,7 @@ engine::Routine StageManager::_FinishEnd() {
   cfg->_StageID = _StageID;
   cfg->emergency = actionType == 1 || actionType == 2;
   cfg->battleresult = _StageStatus->success ? 1 : -1;
-  // TODO(MainCity): maincityui is whether a window name waits to open there; until then none waits.
-  cfg->maincityui = false;
+  cfg->maincityui = !MainCity::willOpenWindowName().empty();
   // TODO(IncidentMgr): feet is its triggerShop; until then no trader came.
   cfg->feet = false;
   home->BattleBack(cfg);

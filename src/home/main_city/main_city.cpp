@@ -107,6 +107,13 @@ void MainCity::OnAfterDoorClosed() {
 
 // The home base behind it.
 
+std::string& MainCity::willOpenWindowName() {
+  struct Name {
+    std::string value;
+  };
+  return engine::Global<Name>().value;
+}
+
 void MainCity::PushHonjinGameObject(bool switchToMainCity) {
   CBGameUIManager::Instance()->SetBillBoardActiveByScale(false);
   Handle<GameObject> root = BackupRoot();

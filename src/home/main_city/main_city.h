@@ -51,6 +51,8 @@ class MainCity : public SingletonMono<MainCity> {
   void BeginChangeHouseBG();
   void OnAfterDoorClosed();
 
+  /// A panel left for the start-up flow, which opens it when it next loads the main city for a logged-in player.
+  static std::string& willOpenWindowName();
   static void PushHonjinGameObject(bool switchToMainCity);
   static void PopHonjinGameObject(Action<> popOverCallback, bool switchToMainCity);
   static void OpenHonJinAndHideMainCity();

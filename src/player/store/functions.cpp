@@ -7,11 +7,13 @@
 #include "engine/render/material.h"
 #include "engine/ui/widgets/button.h"
 #include "features/guide/guide_manager.h"
+#include "home/hub/hon_jin_god.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "startup/update/pl_update_assistant.h"
 #include "ui/dialogs/level_up_panels.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/scene_flags.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -113,7 +115,8 @@ void PlayerResources::FilterCloseFunction() {
 bool PlayerResources::ShowOpenFunction() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   if (!ui || (ui->TopPanel() && ui->TopPanel()->PanelName() != "HonJinPanel")) return false;
-  // TODO(HonJinGod): answer false outside the main city (UtilGame::IsMainCity) while IsUnsealFunc.
+  // Outside the main city a place that is being unsealed shows its own unlock first.
+  if (!UtilGame::IsMainCity() && IsUnsealFunc()) return false;
   for (const auto& [id, function] : openFuncDic) {
     if (!function->IsShowEffect()) continue;
     UnlockPanel::Show(function);
@@ -137,8 +140,8 @@ bool PlayerResources::IsUnsealFunc() const {
 }
 
 bool PlayerResources::CanUnseal() const {
-  // TODO(HonJinGod): outside the main city, whether UnsealHonjin is other than `away` and is its _HonJinTopology.
-  return false;
+  if (UtilGame::IsMainCity() || UnsealHonjin == HonJinTopology::away) return false;
+  return HonJinGod::HasInstance() && UnsealHonjin == HonJinGod::Instance()->_HonJinTopology();
 }
 
 }  // namespace vorda

@@ -9,6 +9,7 @@
 #include "core/visuals/fps_viewer.h"
 #include "engine/io/device.h"
 #include "engine/object/global.h"
+#include "home/main_city/main_city.h"
 #include "platform/services/upload_mgr.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
@@ -21,13 +22,6 @@
 #include "ui/widgets/screen/canvas_adjust.h"
 
 namespace vorda {
-
-std::string& Login::WillOpenWindowName() {
-  struct Name {
-    std::string value;
-  };
-  return engine::Global<Name>().value;
-}
 
 void Login::OnFirstFrame() { StartRoutine(StartUp()); }
 
@@ -67,7 +61,9 @@ void Login::Branch() {
       Hide();
       return;
     }
-    if (!WillOpenWindowName().empty()) CBGameUIManager::Instance()->OpenWindow(std::exchange(WillOpenWindowName(), ""));
+    if (!MainCity::willOpenWindowName().empty()) {
+      CBGameUIManager::Instance()->OpenWindow(std::exchange(MainCity::willOpenWindowName(), ""));
+    }
     // TODO(FailGuidePanel): when _LastFail is set, clear it and open the panel over "HonJinPanel", closing its layer.
     return;
   }

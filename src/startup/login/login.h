@@ -11,10 +11,6 @@ namespace vorda {
 /// It runs once each time the start-up scene is loaded, and only once the update phase has ended.
 class Login : public SingletonMono<Login> {
  public:
-  /// A panel that a finished battle asks the home base to open when it is entered again.
-  // TODO(MainCity): move this to its willOpenWindowName.
-  static std::string& WillOpenWindowName();
-
  private:
   void OnFirstFrame() override;
   Routine StartUp();

@@ -9,6 +9,7 @@
 #include "player/player_resources.h"
 #include "story/runner/c_process.h"
 #include "story/script/story_item.h"
+#include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -24,6 +25,13 @@ const std::set<std::string, std::less<>> kClosedByStories{
 bool IsKnownPlace(const std::string& backType) {
   return backType == StoryItem::BackMainCity || backType == StoryItem::BackHonjin ||
          backType == StoryItem::BackHonjin2 || backType == StoryItem::BackHonjin3;
+}
+
+/// Where the home base takes the player after a story: the main city's way is the courtyard.
+HonJinTopology PlaceOf(const std::string& backType) {
+  if (backType == StoryItem::BackHonjin2) return HonJinTopology::honjin2;
+  if (backType == StoryItem::BackHonjin3) return HonJinTopology::threegods;
+  return HonJinTopology::honjin;
 }
 
 }  // namespace
@@ -111,9 +119,16 @@ void CProcess::TryLoadHonjin() {
 }
 
 void CProcess::GotoHonJin(const std::string& backType, bool hasHonjinUnlockEffect, Action<> gotoCallback) {
-  // TODO(HonJinGod): set UtilGame.IsMainCity, write the unlock of the place with UnsealHonjin, CloseAllUI and travel
-  // with GotoHonJin, calling gotoCallback once the place has loaded. Until the home base can travel, the player stays
-  // where the story began.
+  const bool toMainCity = backType == StoryItem::BackMainCity;
+  UtilGame::SetIsMainCity(toMainCity);
+  const HonJinTopology topology = PlaceOf(backType);
+  if (hasHonjinUnlockEffect && !toMainCity) PlayerResources::Instance()->UnsealHonjin = topology;
+  if (HonJinGod::Instance()->GotoHonJin(topology, nullptr, gotoCallback, false)) {
+    CloseAllUI();
+    UnlockPanelBackHonjin();
+    return;
+  }
+  // A journey that the home base refuses gives the screens back rather than leaving the player before nothing.
   UnlockPanelBackHonjin();
   RestoreAllUI();
   gotoCallback();

@@ -55,7 +55,6 @@ struct UiFrameworkPorts {
 
   /// The object that holds the cameras of the home base; absent while the home base is not loaded.
   Func<Handle<GameObject>()> homeCameraRig;
-  // TODO(HonJinGod): fill this in with UpdateBB.
   Action<> updateBillBoards;
 
   /// The portrait's sorting order, and its touch areas while it shows. The portrait manager fills them in.
