@@ -1,10 +1,12 @@
-// The road into a battle: the teams, the play modes the player has looked at, and the chapters' star chests.
+// The road into a battle: the teams, the play modes the player has looked at, the chapters' star chests and the
+// wanted levels' gifts.
 #include <algorithm>
 #include <set>
 
 #include "design/cards/card_config.h"
 #include "design/items/reward_config.h"
 #include "design/stages/chapter_config.h"
+#include "design/stages/reward_task_config.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
@@ -70,10 +72,33 @@ void ClaimStarChest(Context& context, const Game::ChapStarAwardReq& request) {
   GiveQuietly(context, gained);
 }
 
+/// The gift of the next wanted level, or with 0 the one that repeats once they are all claimed.
+void ClaimWantedGift(Context& context, int level) {
+  Game::MufuStateData& wanted = context.Player().MufuStateData;
+  constexpr int kLoopLevel = 99;
+  const RewardTaskConfig& table = *RewardTaskConfig::_();
+  int giftLevel = kLoopLevel;
+  if (level > 0) {
+    Require(level == wanted.MufuGiftNum && level < wanted.MufuLevel, ErrCode::ERR_TASK_NOT_FINISH);
+    giftLevel = std::min(level, table.maxLevel - 1);
+    ++wanted.MufuGiftNum;
+  } else {
+    Require(wanted.MufuGiftNum >= wanted.MufuLevel, ErrCode::ERR_TASK_NOT_FINISH);
+  }
+  const RewardTaskConfig* gift = table.GetData({giftLevel, 1});
+  Require(gift != nullptr, ErrCode::ERR_TASK_AWARD_NOT_EXIST);
+  std::vector<Game::ItemData> gained;
+  for (const std::shared_ptr<Item>& item : gift->items)
+    gained.push_back({.ItemID = item->ItemID, .Count = item->Count});
+  // The pop-up shows the gift itself.
+  GiveQuietly(context, gained);
+}
+
 const Registration kLineup({.requests = {
                                 {ServerCSCmdsCodes::TEAM_CARD_DATA, SaveTeam},
                                 {ServerCSCmdsCodes::PLAYED_BATTLEID, NotePlayed},
                                 {ServerCSCmdsCodes::CHAPTER_STAR_AWARD, ClaimStarChest},
+                                {ServerCSCmdsCodes::MUFU_GET_GIFT, ClaimWantedGift},
                             }});
 
 }  // namespace

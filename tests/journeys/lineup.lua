@@ -224,6 +224,20 @@ assert(not ui:GetPanel("RewardPanel"), "no gift without the server's answer")
 game.tap({60, 60})
 game.server.refuse(MUFU_GET_GIFT, nil)
 
+-- With every level's gift claimed, a chest gives the gift that repeats, once the server has given it.
+store.mufuStateData.MufuLevel = 0
+store.mufuStateData.MufuGiftNum = 0
+ui:OpenWindow("WantedLevelUp")
+game.wait_panel("WantedLevelUp")
+game.wait_for("WantedLevelUp/backHome")
+game.shot("wanted_chest")
+game.tap("WantedLevelUp/backHome")
+game.wait_panel("RewardPanel")
+game.advance(0.6)
+game.shot("wanted_gift")
+game.tap("RewardPanel/btnOk")
+game.wait(function() return not ui:GetPanel("RewardPanel") end, "the gift to close")
+
 -- After a restart the team is as the server kept it.
 local kept = members()
 game.restart()

@@ -1,0 +1,76 @@
+#include "features/stage/battle_map_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "design/stages/stage_config.h"
+#include "engine/ui/text/text.h"
+#include "player/item.h"
+#include "player/progress/chapter_wrap.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+
+namespace vorda {
+namespace {
+
+// The veteran has cleared the first chapter; its last stage costs 5 stamina, and one more on a first clear.
+constexpr int kStage = 104;
+
+class ChapterMap : public testing::Test {
+ protected:
+  /// The first chapter's stages, with its last one selected.
+  Handle<BattleMapPanel> OpenFirstChapter() {
+    const Handle<BattleMapPanel> map = ui->Open<BattleMapPanel>();
+    test::StepFrames(2);
+    map->OnChapter(map->gridChapter->GetItem(0));
+    test::StepFrames(30);
+    return map;
+  }
+
+  bool LineupOpened() const { return static_cast<bool>(ui->GetPanel("LineupPanel")); }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+};
+
+TEST_F(ChapterMap, ListsTheOpenChaptersAndOpensOnTheirLastStage) {
+  const Handle<BattleMapPanel> map = OpenFirstChapter();
+  ASSERT_EQ(map->chapterList.size(), 2u) << "both chapters are open, so none is previewed";
+  EXPECT_TRUE(map->InStageList());
+  EXPECT_FALSE(map->isHard);
+  EXPECT_EQ(map->gridStage->selectedData->id, kStage);
+}
+
+TEST_F(ChapterMap, AStageThatNeedsAnItemTheVeteranLacksGoesNowhere) {
+  StageConfig* stage = StageConfig::_()->GetData(kStage);
+  stage->needItemList = {std::make_shared<Item>(10103, 1)};
+  const Handle<BattleMapPanel> map = OpenFirstChapter();
+  map->OnLineup();
+  test::StepFrames(2);
+  const Handle<TipsToolPanel> toast = ui->GetPanel<TipsToolPanel>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->message->Text(), "You lack what this stage needs.");
+  EXPECT_FALSE(LineupOpened());
+  stage->needItemList.clear();
+}
+
+TEST_F(ChapterMap, TheStaminaTestIsOfTheNormalCostAlone) {
+  const StageConfig* stage = StageConfig::_()->GetData(kStage);
+  ASSERT_GT(stage->allEnergy(), stage->costEnergy);
+  const Handle<BattleMapPanel> map = OpenFirstChapter();
+  store->Stamina = stage->costEnergy - 1;
+  map->OnLineup();
+  test::StepFrames(2);
+  EXPECT_FALSE(LineupOpened()) << "one short";
+  ui->ClosePanels("BattleMapPanel");
+  test::StepFrames(2);
+  store->Stamina = stage->costEnergy;
+  map->OnLineup();
+  test::StepFrames(2);
+  EXPECT_TRUE(LineupOpened()) << "the first clear's stamina is not asked for";
+}
+
+}  // namespace
+}  // namespace vorda
