@@ -132,7 +132,8 @@ void Actor::_playAnimation(AnimationData* target, float blendingTime, float norm
     animator->Update(0);
     animator->CrossFade(kState2, magnitude * blendingTime, 0, normalizedTime);
   }
-  target->secondsPlayed = clip->Length() * normalizedTime / magnitude;
+  // A clip that stands still has played no time, whatever its position.
+  target->secondsPlayed = magnitude > 0 ? clip->Length() * normalizedTime / magnitude : 0;
   target->length = clip->Length();
   target->normalizedTime = normalizedTime;
   SetSpeed(target->speed);
@@ -175,7 +176,7 @@ void Actor::SetSpeed(float speed) { animator->speed = std::abs(speed); }
 
 void Actor::SetSpeed(AnimationData* animData, float speed) {
   if (!animData) return;
-  animData->normalizedSpeed = speed / animData->originalSpeed;
+  animData->normalizedSpeed = animData->originalSpeed != 0 ? speed / animData->originalSpeed : speed;
   animData->speed = speed;
   if (animData == current) SetSpeed(speed);
 }
@@ -223,7 +224,7 @@ void Actor::DoSomeUpdate(float targetDeltaTime) {
   animator->Update(targetDeltaTime);
   if (current && current->currentClip()) {
     current->secondsPlayed += animator->speed * targetDeltaTime;
-    current->normalizedTime = current->secondsPlayed / current->length;
+    if (current->length > 0) current->normalizedTime = current->secondsPlayed / current->length;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "battle/engine/festra_engine.h"
 #include "core/math/mersenne_twister.h"
 #include "engine/anim/animator.h"
@@ -90,6 +92,18 @@ TEST_F(ActorTest, StepsWithTheGivenTimeAndClampsPositionsThatAreSet) {
   actor->SetSpeed("attack", -1);
   actor->Play("attack", 0);
   EXPECT_EQ(actor->GetSpeed(), 1);
+}
+
+TEST_F(ActorTest, AClipAtSpeedZeroOrOfNoLengthKeepsItsTimesNumbers) {
+  const engine::Owned<AnimationClip> still = Clip("still", 0);
+  actor->AddClip(still, "still", 0, WrapMode::Loop);
+  actor->Play("still", 0, 0.5f);
+  actor->DoSomeUpdate(0.1f);
+  const AnimationData& played = *actor->GetAnimationData("still");
+  EXPECT_EQ(played.secondsPlayed, 0);
+  EXPECT_FALSE(std::isnan(played.normalizedTime));
+  actor->SetSpeed(actor->GetAnimationData("still"), 2);
+  EXPECT_FALSE(std::isnan(played.normalizedSpeed));
 }
 
 }  // namespace
