@@ -59,6 +59,7 @@ struct EngineState {
   Fronts fronts;
   Handle<FestraEngine> running;
   bool wavedroped = false;
+  bool freeCamera = false;
   engine::Owned<Minecraft> minecraft;
   engine::Owned<Minecraft> enemyMinecraft;
 };
@@ -95,6 +96,8 @@ void FestraEngine::BecomeRunning() {
 }
 
 bool& FestraEngine::wavedroped() { return State().wavedroped; }
+
+bool& FestraEngine::freeCamera() { return State().freeCamera; }
 
 Handle<Minecraft> FestraEngine::minecraft() { return State().minecraft; }
 

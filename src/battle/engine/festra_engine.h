@@ -110,6 +110,8 @@ class FestraEngine : public engine::Component {
   static void ShowDrop(const Zaku& zaku);
   /// Whether the wave's drop has shown.
   static bool& wavedroped();
+  /// Set while a camera movement owns the battle camera.
+  static bool& freeCamera();
   /// Shows the wave's rewards; null outside a battle.
   static Handle<DropManager> dropManager();
 

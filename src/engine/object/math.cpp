@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <glm/gtc/noise.hpp>
 #include <limits>
 
 #include "engine/object/data.h"
@@ -76,5 +77,7 @@ Vector3 ToEuler(Quaternion rotation) {
   const Vector3 degrees = glm::degrees(radians);
   return {Repeat(degrees.x, 360), Repeat(degrees.y, 360), Repeat(degrees.z, 360)};
 }
+
+float PerlinNoise(float x, float y) { return (glm::perlin(Vector2(x, y)) + 1) * 0.5f; }
 
 }  // namespace engine

@@ -96,6 +96,9 @@ Quaternion FromEuler(Vector3 degrees);
 /// The inverse of `FromEuler`, each angle in [0, 360).
 Vector3 ToEuler(Quaternion rotation);
 
+/// Smooth two-dimensional noise, nominally from 0 to 1.
+float PerlinNoise(float x, float y);
+
 }  // namespace engine
 
 namespace vorda {

@@ -1,5 +1,6 @@
 #include "home/hub/hon_jin_god.h"
 
+#include "battle/stage/map/map_parallax.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
@@ -219,9 +220,7 @@ void HonJinGod::AbandonEntry() {
   SwitchSceneHelper::SetWaitFlag(false);
 }
 
-void HonJinGod::SceneLoaded() {
-  // TODO(ParallaxMap): keep the parallax map of the loaded scene in mp, for the chibis.
-}
+void HonJinGod::SceneLoaded() { mp = MapParallax::_Share(); }
 
 Routine HonJinGod::HonjinMEnter() {
   const EntryGuard guard(this);

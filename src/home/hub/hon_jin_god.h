@@ -26,6 +26,7 @@ class SDAgent;
 enum class HonJinConfigType;
 class CBBridgePanelBase;
 class WhereGotoCfg;
+class MapParallax;
 
 /// The handle of an asynchronous entry into the home base. The hub hands out the same one every time.
 class AsyncHonjinGodRequest {
@@ -219,6 +220,8 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   /// The home camera's culling mask as the last entry left it.
   int _LM = 0;
   std::string _layernameNotLook;
+  /// The map of the home scene loaded last, where the chibis walk.
+  Handle<MapParallax> mp;
 
  private:
   bool GotoHonJin(int id, std::string& errcode, bool showLoading = false);

@@ -1,0 +1,151 @@
+// The components of map scenes: areas, layers, the ground's height and mesh, the endless strips and ground blocks,
+// and the camera's follow and lens shift.
+#include <gmock/gmock.h>
+
+#include "battle/stage/camera/camera_follow.h"
+#include "battle/stage/map/ground_block.h"
+#include "battle/stage/map/map_parallax.h"
+#include "battle/stage/map/tiled_mesh.h"
+#include "battle/stage/map/tiled_sprite.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/template.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
+#include "support/frames.h"
+
+namespace vorda {
+namespace {
+
+TEST(MapTest, AnAreaCountsItsEdgesAsInside) {
+  struct Case {
+    float x, y;
+    bool inside;
+  };
+  // An area at (1, 0), 2 wide and 2 high: x from 1 to 3, y from -1 to 1.
+  for (const Case c : {Case{1, 0, true}, Case{3, 0, true}, Case{2, 1, true}, Case{2, -1, true}, Case{0.99f, 0, false},
+                       Case{3.01f, 0, false}, Case{2, 1.01f, false}}) {
+    EXPECT_EQ(MapBase::IsInsideRectangle(c.x, c.y, 1, 0, 2, 2), c.inside) << c.x << ", " << c.y;
+  }
+}
+
+TEST(MapTest, ALayerTakesItsOrderByIndexAndItsSpritesStepByDepth) {
+  const Handle<MapParallax> map = engine::GameObject::Create("Map")->AddComponent<MapParallax>();
+  const Handle<engine::GameObject> layer = engine::GameObject::Create("far", map->GetTransform());
+  std::vector<Handle<engine::SpriteRenderer>> sprites;
+  for (const float z : {1.0f, 3.0f, 2.0f}) {
+    const Handle<engine::GameObject> sprite = engine::GameObject::Create("sprite", layer->GetTransform());
+    sprite->GetTransform()->SetPosition({0, 0, z});
+    sprites.push_back(sprite->AddComponent<engine::SpriteRenderer>());
+  }
+  EXPECT_EQ(map->ModifySpriteLayer(layer, -1), -12000);
+  // The farthest keeps the layer's order, the nearer ones step towards the actors.
+  EXPECT_EQ(sprites[1]->sortingOrder, -12000);
+  EXPECT_EQ(sprites[2]->sortingOrder, -11997);
+  EXPECT_EQ(sprites[0]->sortingOrder, -11994);
+  EXPECT_EQ(map->ModifySpriteLayer(layer, 1), 12000);
+  EXPECT_EQ(sprites[0]->sortingOrder, 11994);
+  EXPECT_EQ(map->ModifySpriteLayer(layer, 0), 0);
+  Vector2 range;
+  EXPECT_FALSE(map->GetLayer("lantern", range));
+}
+
+TEST(MapTest, TheGroundIsFlatOutsideItsRectangleAndItsMeshSharesCorners) {
+  const Handle<engine::GameObject> ground = engine::GameObject::Create<engine::RectTransform>("Ground");
+  const Handle<engine::RectTransform> rect = ground->GetComponent<engine::RectTransform>();
+  rect->SetSizeDelta({150, 2});
+  const Handle<MapHeightCurver> curve = ground->AddComponent<MapHeightCurver>();
+  curve->terrienCurve = AnimationCurve::Linear(0, 0, 1, 1);
+  test::StepFrames(1);
+  EXPECT_FLOAT_EQ(curve->_Root.x, -75);
+  EXPECT_FLOAT_EQ(curve->GetYOffset(-76), 0) << "not the curve's end";
+  EXPECT_FLOAT_EQ(curve->GetYOffset(75), 1);
+  EXPECT_FLOAT_EQ(curve->GetYOffset(0), 0);
+
+  TiledMesh mesh;
+  mesh.CreateMeshFromHeightMap(engine::GameObject::Create("mesh"), *curve, nullptr, 1, 5, 150, 2, 40);
+  EXPECT_EQ(mesh.Vertices().size(), 151u * 3);
+  EXPECT_EQ(mesh.Normals().size(), mesh.Vertices().size());
+  EXPECT_EQ(mesh.Triangles().size(), 150u * 2 * 2 * 3);
+  EXPECT_FLOAT_EQ(mesh.Vertices()[0].y, curve->GetYOffset(-75));
+}
+
+TEST(MapTest, TheStripsKeepTheLookAtsOwnAndOneOnEitherSide) {
+  Sprite picture;
+  picture.size = {400, 100};
+  const Handle<engine::GameObject> strip = engine::GameObject::Create("strip");
+  strip->SetActive(false);
+  strip->AddComponent<TiledSprite>()->group = {&picture, &picture};
+  const Handle<TiledSpriteSystem> system = engine::GameObject::Create("far")->AddComponent<TiledSpriteSystem>();
+  system->tileLength = 8;
+  for (int i = 0; i < 3; ++i) {
+    const Handle<engine::GameObject> copy = engine::Instantiate(strip, system->GetTransform());
+    copy->SetActive(false);
+    system->pooledObjects.push_back(copy);
+  }
+  const auto blocks = [&] {
+    std::vector<int> live;
+    for (const Handle<TiledSprite>& s : system->live) live.push_back(s->block);
+    std::ranges::sort(live);
+    return live;
+  };
+  system->Ensure(2.5f * 8);
+  EXPECT_THAT(blocks(), testing::ElementsAre(1, 2, 3));
+  system->Ensure(-0.5f * 8);
+  EXPECT_THAT(blocks(), testing::ElementsAre(-1, 0, 1));
+  EXPECT_FLOAT_EQ(system->live[0]->GetTransform()->LocalPosition().x, system->live[0]->block * 8.0f);
+}
+
+TEST(MapTest, AGroundGroupStartsAgainWhereTheCameraHasJumped) {
+  const Handle<engine::Camera> camera = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+  camera->orthographic = false;
+  camera->fieldOfView = 60;
+  camera->GetTransform()->SetPosition({0, 0, -10});
+  const Handle<GroundBlockGroup> group = engine::GameObject::Create("group")->AddComponent<GroundBlockGroup>();
+  for (int i = 0; i < 3; ++i) {
+    const Handle<GroundBlock> block = engine::GameObject::Create("block")->AddComponent<GroundBlock>();
+    block->GroundSize = {0, 0, 10, 2};
+    block->LeftVisableCheckPoint = {-5, 0, 0};
+    block->RightVisaleCheckPoint = {5, 0, 0};
+    block->LeftRecycleCheckPoint = {-6, 0, 0};
+    block->RightRecycleCheckPoint = {6, 0, 0};
+    group->Blocks.push_back(block);
+  }
+  group->FirstBlock = group->Blocks[0];
+  group->Setup(camera);
+  group->DoUpdate();
+  EXPECT_FALSE(group->Blocks[1]->IsRecycled() && group->Blocks[2]->IsRecycled()) << "neighbours fill the view";
+
+  camera->GetTransform()->SetPosition({500, 0, -10});
+  group->DoUpdate();
+  const auto shown =
+      std::ranges::count_if(group->Blocks, [](const Handle<GroundBlock>& b) { return !b->IsRecycled(); });
+  EXPECT_EQ(shown, 1);
+}
+
+TEST(MapTest, TheFollowerKeepsItsDistanceByTheFieldOfView) {
+  const Handle<engine::GameObject> eye = engine::GameObject::Create("eye");
+  eye->SetTag("MainCamera");
+  const Handle<engine::Camera> camera = eye->AddComponent<engine::Camera>();
+  camera->orthographic = false;
+  camera->fieldOfView = 32.4f;
+  const Handle<CameraFollow> follow = eye->AddComponent<CameraFollow>();
+  follow->target = engine::GameObject::Create("target")->GetTransform();
+  follow->target->SetPosition({2, 0, 0});
+  test::StepFrames(1);
+  follow->ApplyOffsetAndCoverage(0, 0.4f, 32.4f, true, true);
+  const float s = std::tan(glm::radians(45.0f)) / std::tan(glm::radians(16.2f)) * 0.4f;
+  const Vector3 expected = Vector3(2, 0, 0) + follow->offset * s;
+  EXPECT_NEAR(eye->GetTransform()->Position().x, expected.x, 1e-4);
+  EXPECT_NEAR(eye->GetTransform()->Position().z, expected.z, 1e-4);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 32.4f) << "an angle that is already right is left alone";
+
+  const Vector2 size = FovDolly::GetScreenSizeInWorldCoords(*camera, 10);
+  EXPECT_NEAR(size.y, 2 * 10 * std::tan(glm::radians(16.2f)), 1e-4);
+  EXPECT_NEAR(size.x, size.y * camera->Aspect(), 1e-4);
+}
+
+}  // namespace
+}  // namespace vorda
