@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/actors/physics_script.h"
 #include "battle/actors/zaku.h"
 #include "battle/content/hit_options.h"
 #include "battle/content/particle_info.h"
@@ -11,12 +12,14 @@
 #include "core/scene/util_scene.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/clock/clock.h"
+#include "engine/object/time.h"
 #include "engine/render/effects/screen_shock_waves.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
@@ -144,6 +147,36 @@ TEST_F(ScriptableEffectTest, FollowingGhostsCopyTheFiguresPoseFadeAndOutliveThei
   test::StepSeconds(0.6);
   EXPECT_FALSE(trail);
   EXPECT_FALSE(ghost);
+}
+
+TEST_F(ScriptableEffectTest, AGhosterLeavesACopyPerFigureForEachStretchMovedAndNoneStandingStill) {
+  Zaku& akari = *FestraEngine::heroList()[0];
+  ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari.currentMove); }, 10));
+  const Action<> resume = FestraEngine::PauseTheGame();
+  PhysicsScript& physics = *akari.physics();
+  const auto holdForce = [&](Vector3 force) {
+    physics.moveForce = force;
+    physics.horizontalSpeed = Vector3(0);
+    physics.selfAppliedForce = Vector3(0);
+  };
+  const Handle<Ghoster> trail = GameObject::Create("trail")->AddComponent<Ghoster>();
+  trail->spacing = 0.02f;
+  trail->lifeSpan = 1;
+  FestraEngine::CreateScriptableEffect(akari, *trail, {}, Vector3(0), Quaternion(1, 0, 0, 0));
+  holdForce(Vector3(0));
+  for (int i = 0; i < 4; ++i) test::StepFrames(1, engine::Time::kFixedDelta);
+  EXPECT_EQ(trail->GhostsAlive(), 0);
+
+  // At a force of 1 the counter drops by a step's length: it reaches 0 after one step, and passes it after two.
+  const int figures =
+      static_cast<int>(akari.GetGameObject()->GetComponentsInChildren<engine::SkeletonRenderer>().size());
+  ASSERT_GE(figures, 1);
+  for (int i = 0; i < 4; ++i) {
+    holdForce({1, 0, 0});
+    test::StepFrames(1, engine::Time::kFixedDelta);
+  }
+  EXPECT_EQ(trail->GhostsAlive(), 2 * figures);
+  resume();
 }
 
 TEST(MaskFadeout, HoldsItsAlphaForTheDelayThenFadesToNothing) {
