@@ -4,12 +4,17 @@
 
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
+#include "features/collection/card_filter_illustrated.h"
+#include "features/collection/card_filter_travel.h"
 #include "player/card.h"
+#include "player/hero.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/widgets/choices/toggle_groups.h"
 
 namespace vorda {
 namespace {
@@ -99,6 +104,46 @@ TEST_F(CardFilters, TheWindowEditsACopyAndHandsItOverOnOk) {
   EXPECT_THAT(saved[3], testing::ElementsAre(6));
   EXPECT_THAT(passed, testing::ElementsAre(3, 6));
   EXPECT_FALSE(ui->GetPanel<CardFilter>());
+}
+
+TEST_F(CardFilters, TheWeaponWindowKeepsItsChoiceOnlyOnOkAndRefusesAnEmptyResult) {
+  CardFilterIllustrated::ResetFilters();
+  int closed = 0;
+  const auto open = [&] {
+    CardFilterIllustrated::Show([&closed] { ++closed; });
+    test::StepFrames(30);
+    return ui->GetPanel<CardFilterIllustrated>();
+  };
+  // Six stars and a healer's class: the sample has no such weapon, so nothing is kept and the window says so.
+  Handle<CardFilterIllustrated> window = open();
+  ASSERT_TRUE(window);
+  window->filterRarity->ReInit({6});
+  window->filterType->ReInit({6});
+  test::TapOn(window->btnOk->GetButton());
+  test::StepFrames(3);
+  EXPECT_FALSE(ui->GetPanel<CardFilterIllustrated>());
+  EXPECT_TRUE(ui->GetPanel<TipsToolPanel>());
+  EXPECT_THAT(CardFilterIllustrated::_filterRarity(), testing::ElementsAre(0));
+  EXPECT_EQ(closed, 1);
+  ui->CloseWindow<TipsToolPanel>();
+  test::StepFrames();
+
+  // Three stars are kept.
+  window = open();
+  window->filterRarity->ReInit({3});
+  test::TapOn(window->btnOk->GetButton());
+  test::StepFrames(3);
+  EXPECT_THAT(CardFilterIllustrated::_filterRarity(), testing::ElementsAre(3));
+  EXPECT_EQ(closed, 2);
+}
+
+TEST_F(CardFilters, HeroinesAreFilteredBySexRaceAndTheirFirstCardsClass) {
+  const std::shared_ptr<Hero> akari = store->GetHero(1);
+  ASSERT_TRUE(akari);
+  std::vector<int> all{0}, female{1}, male{2}, tachi{2}, healer{6};
+  EXPECT_TRUE(CardFilterTravel::FilterHero(*akari, female, all, tachi));
+  EXPECT_FALSE(CardFilterTravel::FilterHero(*akari, male, all, all));
+  EXPECT_FALSE(CardFilterTravel::FilterHero(*akari, all, all, healer));
 }
 
 }  // namespace

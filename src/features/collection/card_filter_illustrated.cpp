@@ -1,0 +1,97 @@
+#include "features/collection/card_filter_illustrated.h"
+
+#include <algorithm>
+
+#include "design/framework/locale/to_i18n.h"
+#include "design/weapons/weapon_config.h"
+#include "engine/object/global.h"
+#include "features/collection/card_filter.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/choices/toggle_groups.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kLayout = 11;
+
+void Toast(const char* key) { TipsToolPanel::Show(ExtentionNorra::ToI18n(key), -1); }
+
+void EnsureAll(std::vector<int>& list) {
+  if (list.empty()) list.push_back(0);
+}
+
+struct WeaponChoice {
+  std::vector<int> rarity;
+  std::vector<int> type;
+  Action<> onClose;
+};
+
+WeaponChoice& Weapons() { return engine::Global<WeaponChoice>(); }
+
+}  // namespace
+
+std::vector<int>& CardFilterIllustrated::_filterRarity() { return Weapons().rarity; }
+std::vector<int>& CardFilterIllustrated::_filterType() { return Weapons().type; }
+
+int CardFilterIllustrated::GetLayout() const { return kLayout; }
+
+bool CardFilterIllustrated::FilterCard(const WeaponConfig& weapon, std::vector<int>& stars, std::vector<int>& classes) {
+  return CardFilter::FilterList(stars, weapon.starsLevel) &&
+         CardFilter::FilterList(classes, static_cast<int>(weapon.Class));
+}
+
+void CardFilterIllustrated::InitFilters() {
+  EnsureAll(_filterRarity());
+  EnsureAll(_filterType());
+}
+
+void CardFilterIllustrated::ResetFilters() {
+  _filterRarity() = {0};
+  _filterType() = {0};
+}
+
+void CardFilterIllustrated::Show(Action<> onClose) {
+  Weapons().onClose = std::move(onClose);
+  CBGameUIManager::Instance()->OpenWindow<CardFilterIllustrated>();
+}
+
+void CardFilterIllustrated::OnReady() {
+  btnClose->AddClickEvent(Bind(this, &CardFilterIllustrated::OnClose));
+  btnOk->AddClickEvent(Bind(this, &CardFilterIllustrated::OnOk));
+  InitFilters();
+}
+
+void CardFilterIllustrated::Active() {
+  CBBridgePanelBase::Active();
+  filterRarity->ReInit(_filterRarity());
+  filterType->ReInit(_filterType());
+}
+
+void CardFilterIllustrated::OnOk() {
+  std::vector<int> stars = filterRarity->Selected();
+  std::vector<int> classes = filterType->Selected();
+  const auto rows = WeaponConfig::_()->Rows();
+  const bool any =
+      std::ranges::any_of(rows, [&](const WeaponConfig* weapon) { return FilterCard(*weapon, stars, classes); });
+  if (!any) {
+    OnClose();
+    return Toast("FilterResultNullWeapon");
+  }
+  _filterRarity() = std::move(stars);
+  _filterType() = std::move(classes);
+  const Action<> callback = Weapons().onClose;
+  Close();
+  if (callback) callback();
+}
+
+void CardFilterIllustrated::OnClose() {
+  filterRarity->ReInit(_filterRarity());
+  filterType->ReInit(_filterType());
+  const Action<> callback = Weapons().onClose;
+  Close();
+  if (callback) callback();
+}
+
+}  // namespace vorda
