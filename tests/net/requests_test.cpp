@@ -1,4 +1,6 @@
+#include "battle/stage/stage_loading.h"
 #include "core/events/world_event.h"
+#include "design/stages/stage_config.h"
 #include "devserver/handler.h"
 #include "engine/object/reflection.h"
 #include "net/requests/battle_protocols.h"
@@ -67,8 +69,14 @@ TEST_F(Requests, ArgumentsHaveTheirWireWidths) {
 }
 
 TEST_F(Requests, ARefusalIsShownAndRunsNoSuccessCallback) {
+  StageConfig stage;
+  stage.id = 1;
   const std::pair<int16_t, Action<>> cases[] = {
-      {START_STAGE, [&] { StageStartProtocol::SendRPC(Note("stage"), 1); }},
+      {START_STAGE,
+       [&] {
+         StageLoading::Instance()->StageConfig = &stage;
+         StageStartProtocol::SendRPC(Note("stage"));
+       }},
       {USE_ITEM, [&] { UseItemProtocol::SendRPC(Note("item"), 1, 1); }},
       {EQUIP_EMBED_GEM, [&] { EquipGemProtocol::SendRPC(Note("gem"), 1, 1, 1); }},
       {MAIL_READ, [&] { MailReadProtocol::SendRPC(Note("mail"), 1); }},

@@ -1,6 +1,8 @@
 // What the owned objects and the growth road send, against the stand-in.
 #include "battle/numeric/unit.h"
+#include "battle/stage/stage_loading.h"
 #include "core/util/queries.h"
+#include "design/stages/stage_config.h"
 #include "devserver/handler.h"
 #include "features/growth/grow_road_mgr.h"
 #include "net/requests/battle_protocols.h"
@@ -121,8 +123,10 @@ TEST_F(PlayerRequests, ABattleSeesThePushesOfItsRequestsBeforeTheirCallbacks) {
          context.Push(STAGEDATA_NTF, Game::StageData{report.StageID, {true}});
        }});
   std::vector<std::string> seen;
-  StageStartProtocol::SendRPC([&] { seen.push_back(fmt::format("seed {}", store->_StageStartData->BattleSeed)); },
-                              kNewStage);
+  StageConfig stage;
+  stage.id = kNewStage;
+  StageLoading::Instance()->StageConfig = &stage;
+  StageStartProtocol::SendRPC([&] { seen.push_back(fmt::format("seed {}", store->_StageStartData->BattleSeed)); });
   EXPECT_TRUE(store->_FirstReward);
   RunFor(0.5);
   StageEndProtocol::SendRPC(

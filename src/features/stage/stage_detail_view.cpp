@@ -79,14 +79,11 @@ namespace PlayStages {
 const Action<>& StartAction() {
   struct Start {
     Action<> action = [] {
-      const StageConfig* stage = StageLoading::Instance()->StageConfig;
-      if (!stage) return;
-      StageStartProtocol::SendRPC(
-          [] {
-            CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
-            StageLoading::Instance()->Enter(3);
-          },
-          stage->id);
+      if (!StageLoading::Instance()->StageConfig) return;
+      StageStartProtocol::SendRPC([] {
+        CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
+        StageLoading::Instance()->Enter(3);
+      });
     };
   };
   return engine::Global<Start>().action;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/stage/map/map_parallax.h"
 #include "core/text/format.h"
 #include "design/global_design_config.h"
 #include "design/home/hon_jin_config.h"
+#include "design/home/hon_jin_zone_config.h"
 #include "design/home/sd_configs.h"
 #include "design/home/sd_way_point_config.h"
 #include "engine/behaviour/behaviour_tree.h"
@@ -64,7 +66,7 @@ Handle<engine::BehaviourTree> SDAgent::GetMainBT() {
 // Birth.
 
 void SDAgent::InitStart() {
-  // TODO(MapParallax): keep HonJinGod's parallax map in mp, for the props that a chibi binds or sorts against.
+  mp = HonJinGod::Instance()->mp;
   _SkeletonAnimation = GetComponent<engine::SkeletonAnimation>();
   _Renderer = _SkeletonAnimation;
   _SDSpineAnimationController = GetComponent<SDSpineAnimationController>();
@@ -102,8 +104,10 @@ void SDAgent::Birth() {
   }
   UpdateShow();
   if (_Element) _Element->InitStart();
-  if (IsPropHidden()) {
-    // TODO(MapParallax): Bind the incident to its prop (HonJinZonePropsConfig of propsid), which hides the prop.
+  if (IsPropHidden() && mp) {
+    if (const HonJinZonePropsConfig* prop = HonJinZonePropsConfig::_()->GetData(_HJC->propsid)) {
+      mp->Bind(_HJC->HonjinID, prop->propname);
+    }
   }
   GoBT();
   InitShadow();
@@ -126,8 +130,10 @@ void SDAgent::OnFrame() {
 
 void SDAgent::OnDestroy() {
   Alive = false;
-  if (IsPropHidden()) {
-    // TODO(MapParallax): Unbind the incident from its prop, which shows the prop again.
+  if (IsPropHidden() && mp) {
+    if (const HonJinZonePropsConfig* prop = HonJinZonePropsConfig::_()->GetData(_HJC->propsid)) {
+      mp->Unbind(_HJC->HonjinID, prop->propname);
+    }
   }
   WoW::Remove(GetGameObject());
   if (m_shadow) engine::Destroy(m_shadow->GetGameObject());
@@ -256,8 +262,13 @@ void SDAgent::UpdatePosition() {
 
 void SDAgent::UpdateRoot() {
   if (_SDWayPointConfig && _SDWayPointConfig->propsid > 0) {
-    // TODO(MapParallax): sort against the way point's prop: GetLayer of its name gives the lowest and highest order of
-    // its renderers, and the chibi goes to lowest - 1 (AddBehind) or highest + 1 (AddBefore) by SetOrderByWayPoint.
+    // Just behind the way point's prop, or just in front of it.
+    const HonJinZonePropsConfig* prop = HonJinZonePropsConfig::_()->GetData(_SDWayPointConfig->propsid);
+    Vector2 range;
+    if (prop && mp && mp->GetLayer(prop->propname, range)) {
+      const bool behind = _SDWayPointConfig->lbstype == HJPropOp::AddBehind;
+      SetOrderByWayPoint(behind ? static_cast<int>(range.x) - 1 : static_cast<int>(range.y) + 1);
+    }
     return;
   }
   const Handle<Transform> transform = GetTransform();

@@ -17,6 +17,7 @@ class SkeletonAnimation;
 
 namespace vorda {
 
+class MapParallax;
 class Element;
 class HonJinConfig;
 class MotionAgent;
@@ -139,6 +140,8 @@ class SDAgent : public Component {
   const SDConfig* sdCharacter = nullptr;
   const SDWayPointConfig* _SDWayPointConfig = nullptr;
   const HonJinConfig* _HJC = nullptr;
+  /// The home scene's map, whose props the chibi binds and sorts against.
+  Handle<MapParallax> mp;
   Signal<bool> _completeCallBack;
   float delayUpdateShow = 0;
   float _fTargetAlpha = -100;

@@ -1,6 +1,8 @@
 #include "net/requests/battle_protocols.h"
 
+#include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
+#include "design/stages/stage_config.h"
 #include "net/transport/pack_util.h"
 #include "player/player_resources.h"
 
@@ -24,8 +26,10 @@ void BattlePlayProtocol::SendRPC(int playID) {
   PlayerResources::Instance()->NewFinishedHash.insert(playID);
 }
 
-void StageStartProtocol::SendRPC(Action<> callback, int stageID) {
-  // TODO(StageLoading): take the stage from StageConfig in place of the parameter.
+void StageStartProtocol::SendRPC(Action<> callback) {
+  const StageConfig* stage = StageLoading::Instance()->StageConfig;
+  if (!stage) return;
+  const int stageID = stage->id;
   const Handle<PlayerResources> store = PlayerResources::Instance();
   // Both also when an earlier start is still unanswered: the result screens compare with them.
   store->_FirstReward = !store->IsStagePassed(stageID);

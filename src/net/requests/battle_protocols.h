@@ -24,7 +24,7 @@ class BattlePlayProtocol : public Request<ServerCSCmdsCodes::PLAYED_BATTLEID> {
 
 class StageStartProtocol : public Request<ServerCSCmdsCodes::START_STAGE, kNoLock | kNamesError> {
  public:
-  static void SendRPC(Action<> callback, int stageID);
+  static void SendRPC(Action<> callback);
 };
 
 class StageEndProtocol : public Request<ServerCSCmdsCodes::END_STAGE, kUnlocksLast | kKeepsAfterSuccess> {

@@ -1,5 +1,6 @@
 #include "net/session/session_host.h"
 
+#include "battle/stage/battle_state.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
@@ -60,10 +61,7 @@ void SessionHost::CloseBusyView() {
 
 bool SessionHost::IsGuideShowing() { return GuideManager::IsShowing(); }
 
-bool SessionHost::IsInBattle() {
-  // TODO(BattleState): return whether StateType is other than None.
-  return false;
-}
+bool SessionHost::IsInBattle() { return BattleState::StateType() != BattleState::BattleStateType::None; }
 
 std::unique_ptr<IScriptProtocols> SessionHost::CreateScriptProtocols() {
   auto handler = std::make_unique<LuaProtocolHandler>();

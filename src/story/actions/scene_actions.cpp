@@ -155,8 +155,7 @@ void PushStageBattleAction::realStart() {
   if (IsSpecial(*stage)) {
     LoadStage();
   } else {
-    const int stageId = stage->id;
-    LineupPanel::OnFormateReady() = [stageId] { StageStartProtocol::SendRPC(LoadStage, stageId); };
+    LineupPanel::OnFormateReady() = [] { StageStartProtocol::SendRPC(LoadStage); };
     LineupPanel::cardUpHash() = stage->cardUpHash;
     LineupPanel::recommendLev = stage->bossLevel;
     if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->OpenWindow<LineupPanel>()) {
