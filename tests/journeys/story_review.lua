@@ -30,6 +30,22 @@ game.shot("memories_chapter")
 local first = game.find("MemoriesPanel/mainMemoryList/item (0)")
 assert(game.find("MemoriesPanel/mainMemoryList/huikan"), "the first story's reward mark")
 
+-- Leaving a replay by the skip question's way back closes the story and claims nothing.
+game.tap(first)
+game.wait_panel("StoryPanel")
+game.wait(function() return not vorda.CProcess.IsPlayLoadingEffect() end, "the end of the title")
+game.tap("StoryPanel/btnSkip")
+game.wait_panel("DialogPanelStory")
+game.advance(0.3)
+game.shot("memories_leave_question")
+assert(not game.find("DialogPanelStory/btnOk"), "a replay is asked with its own buttons")
+assert(game.find("DialogPanelStory/tips"), "the reward waits for the end")
+game.tap("DialogPanelStory/btnBack")
+game.wait(function() return not ui:GetPanel("StoryPanel") end, "the replay to close")
+game.advance(1)
+assert(not ui:GetPanel("RewardPanel"), "nothing claimed")
+assert(game.find("MemoriesPanel/mainMemoryList/huikan"), "the reward is still to claim")
+
 -- Reading it again claims the reward once, when the replay ends.
 game.tap(first)
 game.wait_panel("StoryPanel")
