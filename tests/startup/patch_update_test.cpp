@@ -11,6 +11,7 @@
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/io/json.h"
+#include "engine/object/time.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "pack/patch.h"
@@ -37,7 +38,7 @@ CDNUrl={cdn}
 StandbyCDNUrl={standby}
 overtopCount={count}
 overtopAbSize=100
-TimeOut=1
+TimeOut={timeOut}
 ContinueFileSize=100
 [review]
 ReviewVer=0.0.1
@@ -93,9 +94,10 @@ class PatchUpdate : public testing::Test {
 
   std::string ServerFolder() const { return test::ScratchFolder() + "/server"; }
 
-  void Describe(int overtopCount) {
+  void Describe(int overtopCount, int timeOut = 1) {
     std::string text = kDescription;
     text.replace(text.find("{count}"), 7, std::to_string(overtopCount));
+    text.replace(text.find("{timeOut}"), 9, std::to_string(timeOut));
     engine::File::WriteAllText(ServerFolder() + "/update.txt", text);
   }
 
@@ -188,17 +190,20 @@ TEST_F(PatchUpdate, FetchesZipPacksWhenTheBundlesAreMany) {
 }
 
 TEST_F(PatchUpdate, ACutDownloadResumesFromWhereItBrokeOff) {
-  Describe(10);
+  // The break is noticed when the connection ends, long before the stall timer would.
+  Describe(10, 30);
   server = nullptr;
   StartServer();
   // Past the comparison file, which is fetched first, so that a bundle is what breaks off.
   const int64_t cutAt = std::max<int64_t>(100 * 1024, engine::File::Size(Packaged("abmanifest.txt")) + 1024);
   server->faults.content.cutAfterBytes = cutAt;
   server->faults.content.cuts = 1;
+  const double startedAt = engine::Time::RealNow();
   Start();
   test::ExpectError("请求下载服务器资源失败");
   Download();
   ASSERT_EQ(updater->m_phase, Phase::Failed);
+  EXPECT_LT(engine::Time::RealNow() - startedAt, 10);
   // The bundle cut is the first one large enough.
   const auto cut =
       std::ranges::find_if(changed, [&](const std::string& name) { return std::ssize(newBytes[name]) > cutAt; });
@@ -256,7 +261,7 @@ struct PowerCut : std::runtime_error {
 TEST_F(PatchUpdate, AnUpdateStoppedAfterAnyOfItsChangesIsWholeAfterTheNextStart) {
   for (const std::string& error :
        {"power cut", "Could not write", "WriteTextFileSync failed", "AssetBundle文件更新失败", "资源对比文件下载失败",
-        "bundle folder could not be reset"}) {
+        "请求下载服务器资源失败", "bundle folder could not be reset"}) {
     test::AllowError(error);
   }
   const std::string folder = DwonloadAbConfig::GetPersistentDataPath_FileStream();

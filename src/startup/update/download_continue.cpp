@@ -148,6 +148,11 @@ void DownloadContinue::UpdateListRequest() {
       m_info->fileState = FileState::ServerNetWorkError;
     }
     if (!running.request->IsDone()) continue;
+    // A transfer the server broke off ends without completion: retrying at once beats waiting for the stall timer.
+    if (!stale && !running.request->Succeeded() && url == m_currentUrl && m_info &&
+        m_info->fileState == FileState::Loading) {
+      m_info->fileState = FileState::ServerNetWorkError;
+    }
     finished.push_back(url);
     if (stale) restarts.push_back(url);
   }
