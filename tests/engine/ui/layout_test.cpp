@@ -107,5 +107,49 @@ TEST(UiLayout, AColumnGrowsWithWrappedTextAndThenRests) {
   EXPECT_EQ(Layout::RebuildCount(), rebuilds);
 }
 
+TEST(UiLayout, RowsInsideHiddenObjectsLayOutOnceShown) {
+  const auto screen = test::ShowUiFrom(R"(
+    anchor: stretch
+    children:
+      - name: panel
+        active: false
+        anchor: bottom_left
+        size: [500, 100]
+        children:
+          - name: bar
+            anchor: stretch
+            row: {spacing: 10}
+            children:
+              - {name: one, size: [80, 40]}
+              - {name: two, size: [80, 40]}
+      - name: outer
+        anchor: bottom_left
+        size: [500, 100]
+        column: {spacing: 10}
+        children:
+          - name: inner
+            active: false
+            size: [400, 50]
+            row: {spacing: 10}
+            children:
+              - {name: three, size: [80, 40]}
+              - {name: four, text: wide enough, fontSize: 20}
+  )");
+  screen->FindChild("panel")->SetActive(true);
+  screen->FindChild("outer/inner")->SetActive(true);
+  test::StepFrames();
+  EXPECT_EQ(Box(screen, "two"), (std::array{90, 60, 80, 40}));
+  EXPECT_EQ(Box(screen, "four").at(0), 90);
+
+  // Changed while hidden, a row follows once shown again.
+  screen->FindChild("panel")->SetActive(false);
+  test::StepFrames();
+  screen->FindChild("panel/bar/one")->SetActive(false);
+  test::StepFrames();
+  screen->FindChild("panel")->SetActive(true);
+  test::StepFrames();
+  EXPECT_EQ(Box(screen, "two"), (std::array{0, 60, 80, 40}));
+}
+
 }  // namespace
 }  // namespace engine
