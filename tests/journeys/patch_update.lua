@@ -44,14 +44,16 @@ assert(resources() == "1", resources())
 game.server.serve_update(true)
 game.restart()
 game.wait_for("SplashCanvas")
+-- The first picture has come in.
+game.advance(0.9)
 game.shot("splash")
 assert(asked(30):find("1 files"), message())
 game.shot("update_asked")
 game.server.cut_content(20000)
 game.expect_error("请求下载服务器资源失败")
 agree()
--- The stall is noticed after the description's 30 s.
-game.wait(function() return message() == UPDATE_FAILED end, "the failure", 45)
+-- The break is noticed when the connection ends, long before the description's 30 s of stall.
+game.wait(function() return message() == UPDATE_FAILED end, "the failure", 5)
 game.shot("update_failed")
 -- Nobody answers: the dialog retries by itself after 15 s, for the rest of the file only.
 game.advance(14)
