@@ -5,6 +5,7 @@
 
 #include "engine/object/random.h"
 #include "home/walk/mahatten.h"
+#include "home/walk/way_point_mono.h"
 #include "home/walk/waypoint_cfg.h"
 #include "support/bundles.h"
 #include "support/isolation.h"
@@ -185,6 +186,24 @@ TEST(HomeWalkGridFiles, GridsThatCannotBeWalkedOnAreRejected) {
   EXPECT_THAT(cfg.Fault(), testing::HasSubstr("1 positions for 2 way points"));
   cfg.width = 1000;
   EXPECT_EQ(cfg.Columns(), 31);
+}
+
+TEST(HomeWalkGridFiles, BakingWayPointsMakesOneObjectEachAndWritesTheirPlaces) {
+  WaypointCfg cfg;
+  cfg._HonJinName = "honjin";
+  cfg.cells = {{.ID = 101, .WaypointID = 7, .Order = 3, .x = 1.5f, .y = -2},
+               {.ID = 102, .WaypointID = 8, .x = -4, .y = 0}};
+  const Handle<GameObject> root = GameObject::Create("waypoints");
+  root->GetTransform()->SetPosition({10, 0, 0});
+  GameObject::Create("old", root->GetTransform());
+  const Handle<WayPointMono> mono = root->AddComponent<WayPointMono>();
+  mono->CollectBy(cfg);
+  ASSERT_EQ(mono->_WayPoints.size(), 2u);
+  EXPECT_EQ(root->Children().size(), 2u) << "the old children went at once";
+  EXPECT_EQ(mono->_WayPoints[0]->GetGameObject()->Name(), "7");
+  EXPECT_EQ(mono->_WayPoints[0]->Order, 3);
+  EXPECT_THAT(cfg.cellposs, ElementsAre(Vector3(1.5f, -2, 0), Vector3(-4, 0, 0))) << "world places";
+  EXPECT_EQ(mono->Get().size(), 2u) << "without the root itself";
 }
 
 }  // namespace
