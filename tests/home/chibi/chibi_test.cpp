@@ -1,6 +1,7 @@
 // Chibis in the courtyard: made from the tables, born on the walk grid, walking under their trees, and tapped.
 #include <gmock/gmock.h>
 
+#include "design/home/hon_jin_config.h"
 #include "design/home/sd_configs.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,6 +16,7 @@
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 
 namespace vorda {
@@ -136,6 +138,24 @@ TEST_F(CourtyardChibis, PausingTheBaseFreezesEveryChibiButTheCacheCopies) {
   test::StepFrames(2);
   EXPECT_TRUE(walker->GetMainBT()->IsRunning());
   EXPECT_EQ(walker->GetComponent<engine::SkeletonAnimation>()->GetState()->timeScale, 1);
+}
+
+TEST_F(CourtyardChibis, ATapWhoseStoryCannotBeFoundOnlyBringsTheBaseBack) {
+  HonJinConfig::_()->GetData(kStander)->avg = "no_such_story";
+  const Handle<SDAgent> stander = Born(kStander);
+  test::StepFrames(2);
+  EXPECT_FALSE(god->PostMsg(stander));
+  EXPECT_TRUE(stander->GetMainBT()->IsRunning()) << "the base runs on";
+  EXPECT_FALSE(stander->IsNeedPlayAVG()) << "the story was offered once";
+}
+
+TEST_F(CourtyardChibis, ATapOnAnEventChibiLeavesTheBaseRunning) {
+  const Handle<SDAgent> stroller = Born(205);  // Yuna watching the courtyard for the day.
+  ASSERT_TRUE(stroller);
+  stroller->_isneedplayacg = false;
+  test::StepFrames(2);
+  EXPECT_FALSE(god->PostMsg(stroller));
+  EXPECT_TRUE(stroller->GetMainBT()->IsRunning());
 }
 
 TEST_F(CourtyardChibis, SpawnersRefuseWhatTheTablesCannotMake) {
