@@ -165,6 +165,11 @@ TEST_F(CourtyardChibis, SpawnersRefuseWhatTheTablesCannotMake) {
   EXPECT_THAT(errcode, testing::HasSubstr("red"));
   EXPECT_FALSE(god->LoadShinjuku(424242, HonJinTopology::honjin, errcode));
   EXPECT_FALSE(god->NewLivingSDAgent("nobody"));
+
+  SDConfig::LoadSD(1)->spineanimation = "no_such_idle";
+  EXPECT_FALSE(god->LoadShinjuku(kWalker, HonJinTopology::honjin, errcode)) << "a figure without its idle";
+  EXPECT_THAT(errcode, testing::HasSubstr("_sda == null"));
+  EXPECT_TRUE(god->LoadShinjuku(201, HonJinTopology::honjin, errcode)) << "the others are still made";
 }
 
 TEST_F(CourtyardChibis, AWalkingIncidentLeavesItsSharedEventRowAlone) {
