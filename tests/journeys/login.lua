@@ -7,6 +7,14 @@ local function start_screen()
   game.wait_for("LoginPanel/JapanLoginPanel")
 end
 
+local function tip_shown(text)
+  local tips = game.find("PopTipsPanel")
+  for index = 0, tips and tips:GetTransform():ChildCount() - 1 or -1 do
+    local tip = tips:GetTransform():Child(index):GetGameObject()
+    if tip:IsActiveInHierarchy() and game.text(tip) == text then return true end
+  end
+end
+
 -- A first start: the opening movie plays before the tables load, and the skip ends it.
 game.wait_panel("OPVideoPanel")
 game.advance(1)
@@ -144,11 +152,34 @@ game.server.gateway_down(true)
 game.tap("ServerPanel/btnStartGame")
 game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("PlayerNetWorkBusying") end, "the blocker to go")
 game.server.gateway_down(false)
+game.wait_panel("TipsToolPanel")
+game.tap("TipsToolPanel/screenBtn")
+
+-- A game server's refusal is its own tip; an outdated game is asked to update. With the unreachable server, the fifth
+-- failure in a minute holds the sign-in back for half a minute.
+game.allow_error("ClientCmds.LoginFailed")
+game.server.refuse_login(5)
+for _ = 1, 3 do
+  game.tap("ServerPanel/btnStartGame")
+  game.wait(function() return tip_shown("This account has been suspended.") end, "the refusal")
+  game.advance(3)
+end
+game.server.refuse_login(11)
+game.tap("ServerPanel/btnStartGame")
+game.wait_panel("DialogPanel")
+assert(game.text("DialogPanel/txtContent") == "This version of the game is out of date. Please update it.")
+assert(not vorda.CBGameUIManager.Instance():GetPanel("PlayerNetWorkBusying"))
+game.shot("login_outdated")
+vorda.CBGameUIManager.Instance():CloseWindow("DialogPanel")
+game.server.refuse_login(nil)
+game.tap("ServerPanel/btnStartGame")
+game.wait_panel("TipsToolPanel")
+assert(game.text("TipsToolPanel/message"):find("^Too many failed sign%-ins"), game.text("TipsToolPanel/message"))
+game.tap("TipsToolPanel/screenBtn")
+game.advance(31)
 
 -- The maker's own edition signs in at its own account server with a phone number and its password; a wrong password
 -- is the server's own message.
-game.wait_panel("TipsToolPanel")
-game.tap("TipsToolPanel/screenBtn")
 vorda.SDKManager.Instance().SdkType = vorda.SDKManager.ESDKType.Quarbel
 game.tap("ServerPanel/btnAccount")
 game.wait_for("LoginPanel/quarbelLogin")
@@ -156,13 +187,7 @@ game.type("LoginPanel/inputPasswordTelNo", "09012345678")
 game.type("LoginPanel/inputPasswordPwd", "lamp")
 game.shot("own_account")
 game.tap("LoginPanel/btntPasswordtLogin")
-game.wait(function()
-  local tips = game.find("PopTipsPanel")
-  for index = 0, tips and tips:GetTransform():ChildCount() - 1 or -1 do
-    local tip = tips:GetTransform():Child(index):GetGameObject()
-    if tip:IsActiveInHierarchy() and game.text(tip) == "The phone number or password is not right." then return true end
-  end
-end, "the refusal")
+game.wait(function() return tip_shown("The phone number or password is not right.") end, "the refusal")
 game.tap("LoginPanel/inputPasswordPwd")
 for _ = 1, #"lamp" do game.key("Backspace") end
 game.type("LoginPanel/inputPasswordPwd", "lantern")
