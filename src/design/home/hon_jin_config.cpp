@@ -7,6 +7,12 @@
 
 namespace vorda {
 
+bool IsWalkingEvent(HonJinConfigType type) {
+  using enum HonJinConfigType;
+  return type == HonjinEventType_Move || type == HonjinEventType_DelegationMove || type == HonjinEventType_DailyMove ||
+         type == HonjinEventType_DailyRelateMove;
+}
+
 HonJinConfig* HonJinConfig::GetItem(int id, std::string& errmsg) const {
   HonJinConfig* location = GetData(id);
   errmsg = location ? "" : Format("HonJinConfig No ID: {0}", id);

@@ -35,6 +35,9 @@ enum class HonJinConfigType {
   HonjinEventType_Spa = 2222222,
 };
 
+/// The kinds of incident whose chibi walks about.
+bool IsWalkingEvent(HonJinConfigType type);
+
 /// Where a chibi goes among the layers of a prop.
 enum class HJPropOp { AddBefore = 1, Exchange = 2, AddBehind = 4 };
 

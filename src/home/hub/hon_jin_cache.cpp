@@ -36,12 +36,6 @@ struct CacheState {
   std::unique_ptr<HonJinCache> instance;
 };
 
-bool Walks(HonJinConfigType type) {
-  using enum HonJinConfigType;
-  return type == HonjinEventType_Move || type == HonjinEventType_DelegationMove || type == HonjinEventType_DailyMove ||
-         type == HonjinEventType_DailyRelateMove;
-}
-
 std::string DayOrNight(const std::string& res) { return res + (PlayerResources::Instance()->isNight() ? "_n" : "_d"); }
 
 void SetVariables(engine::BehaviourTree& tree, const std::vector<std::pair<std::string, engine::Any>>& values) {
@@ -205,7 +199,7 @@ Handle<SDAgent> HonJinCache::LoadHonJinDataCache(const HonJinSDCfg& e, HonJinTop
   agent->SetFlip(ev->isflip);
 
   // Whether this chibi walks follows from its incident, for this chibi alone: the event row is shared by others.
-  const bool ismove = Walks(e.EventType);
+  const bool ismove = IsWalkingEvent(e.EventType);
   if (!tree) return agent;
   try {
     if (ev->ai.ends_with("HonJinSD")) {

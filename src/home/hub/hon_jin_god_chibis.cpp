@@ -37,11 +37,6 @@ namespace {
 
 using enum HonJinConfigType;
 
-bool Walks(HonJinConfigType type) {
-  return type == HonjinEventType_Move || type == HonjinEventType_DelegationMove || type == HonjinEventType_DailyMove ||
-         type == HonjinEventType_DailyRelateMove;
-}
-
 bool IsOfZone(HonJinTopology topology, const HonJinZoneConfig& zone) {
   return ToLower(engine::EnumName(topology)) == ToLower(zone.name);
 }
@@ -106,7 +101,7 @@ Handle<SDAgent> HonJinGod::LoadShinjuku(int id, HonJinTopology honjinscenename, 
   const SDEventConfig* sde = SDEventConfig::LoadSDEventCSV(row->SDEventID);
   if (!sde) return fail(" sde == null " + std::to_string(row->SDEventID));
   HonJinSDCfg cfg(row);
-  if (Walks(cfg.EventType) && WoW::Current()) cfg.point = WoW::Current()->GetRandomWalkablePoint(std::nullopt);
+  if (IsWalkingEvent(cfg.EventType) && WoW::Current()) cfg.point = WoW::Current()->GetRandomWalkablePoint(std::nullopt);
   const Handle<SDAgent> agent = HonJinCache::_().LoadHonJinDataCache(cfg, honjinscenename);
   if (!agent) return fail(" _sda == null ");
   agent->AnimationController()->SetIdleWalk(sde->idle, sdc->walk);
