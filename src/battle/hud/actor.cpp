@@ -155,13 +155,19 @@ bool Actor::IsPlaying(const AnimationData* animData, float) const {
   return animData == current;
 }
 
-const std::string& Actor::GetCurrentClipName() const { return current->clipName; }
+// The engine's set-up may play or ask before the first frame has made a record current.
 
-float Actor::GetCurrentClipTime() const { return current->secondsPlayed; }
+const std::string& Actor::GetCurrentClipName() const {
+  static const std::string none;
+  return current ? current->clipName : none;
+}
+
+float Actor::GetCurrentClipTime() const { return current ? current->secondsPlayed : 0; }
 
 float Actor::GetCurrentClipPosition() const { return current ? current->normalizedTime : 0; }
 
 void Actor::SetCurrentClipPosition(float normalizedTime, bool pause) {
+  if (!current || !animator) return;
   const float t = std::clamp(normalizedTime, 0.0f, 1.0f);
   current->secondsPlayed = t * current->length;
   current->normalizedTime = t;
@@ -200,7 +206,9 @@ void Actor::SetMoveAnimationSpeed(float v) {
   }
 }
 
-void Actor::RestoreSpeed() { SetSpeed(current->speed); }
+void Actor::RestoreSpeed() {
+  if (current) SetSpeed(current->speed);
+}
 
 float Actor::GetSpeed() const { return animator->speed; }
 

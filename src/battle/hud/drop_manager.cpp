@@ -158,15 +158,17 @@ engine::Routine DropManager::Play(Vector3 from, Handle<engine::Transform> target
   for (const DropShowData& show : shown) {
     const Handle<GameObject> made = AssetBundleManager::Instance()->InstantiatePrefab(show.path, GetTransform());
     const Handle<DropItemMono> piece = made ? made->GetComponent<DropItemMono>() : nullptr;
-    if (!piece) continue;
-    made->GetTransform()->SetLocalPosition(Vector3(0));
-    made->GetTransform()->SetLocalScale(Vector3(1));
-    made->SetActive(true);
+    if (piece) {
+      made->GetTransform()->SetLocalPosition(Vector3(0));
+      made->GetTransform()->SetLocalScale(Vector3(1));
+      made->SetActive(true);
+    }
     pieces.push_back(piece);
+    // Drawn for a piece that failed to load too: the enemies' choices share the generator.
     datas.push_back(FillData(show, target));
   }
   // Earlier shows go on: their pieces are still counted and stepped.
-  ShowCount += static_cast<int>(pieces.size());
+  ShowCount += static_cast<int>(std::ranges::count_if(pieces, [](const auto& piece) { return bool(piece); }));
   co_await engine::Seconds(0.1f);
 
   std::ranges::stable_sort(datas, {}, &DropItemData::targetY);

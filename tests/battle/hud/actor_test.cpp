@@ -106,5 +106,20 @@ TEST_F(ActorTest, AClipAtSpeedZeroOrOfNoLengthKeepsItsTimesNumbers) {
   EXPECT_FALSE(std::isnan(played.normalizedSpeed));
 }
 
+TEST_F(ActorTest, BeforeItsFirstFrameAnActorAnswersAndPlaysWithoutACurrentClip) {
+  const Handle<GameObject> object = GameObject::Create("fresh");
+  object->AddComponent<engine::Animator>();
+  const Handle<Actor> fresh = object->AddComponent<Actor>();
+  fresh->AddClip(idle, "idle", 1, WrapMode::Loop);
+  EXPECT_EQ(fresh->GetCurrentClipName(), "");
+  EXPECT_EQ(fresh->GetCurrentClipTime(), 0);
+  fresh->SetCurrentClipPosition(0.5f);
+  fresh->RestoreSpeed();
+  fresh->Play("idle");
+  EXPECT_TRUE(fresh->IsPlaying("idle", 1));
+  test::StepFrames();
+  EXPECT_EQ(fresh->GetCurrentClipName(), "Default");
+}
+
 }  // namespace
 }  // namespace vorda

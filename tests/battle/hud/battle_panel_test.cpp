@@ -17,6 +17,7 @@
 #include "core/scene/util_scene.h"
 #include "core/util/preferences.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/interface/open_function_config.h"
 #include "engine/clock/clock.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
@@ -216,6 +217,22 @@ TEST_F(BattlePanelTest, ALockedAutomaticCombatOnlySaysSoAndQuittingWithoutAStage
   const Handle<DialogPanel> dialog = CBGameUIManager::Instance()->GetPanel<DialogPanel>();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->txtContent->GetText(), ToI18n("quit_pvp_tips"));
+}
+
+TEST_F(BattlePanelTest, ALockedQuitShowsItsTipAndLeavesTheMenuOpen) {
+  OpenFunctionConfig locked = *OpenFunctionConfig::Instance()->GetData(PauseInfo::kQuitFunction);
+  locked.lockTips = "function_needs_level_3";
+  auto& functions = PlayerResources::Instance()->openFuncDic;
+  functions[PauseInfo::kQuitFunction] = std::make_shared<OpenFunction>(&locked, FunctionStatus::Locked);
+  panel->OnPause();
+  panel->pauseInfo->OnQuit();
+  const Handle<TipsToolPanel> tip = CBGameUIManager::Instance()->GetPanel<TipsToolPanel>();
+  functions.erase(PauseInfo::kQuitFunction);
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->message->Text(), ToI18n("function_needs_level_3"));
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<DialogPanel>());
+  EXPECT_TRUE(panel->pauseInfo->IsActive());
+  EXPECT_EQ(RootScale(), 0);
 }
 
 TEST(SkillActionCell, EffectsShrinkOnScreensNarrowerThanWideOnes) {
