@@ -106,7 +106,10 @@ stage.limitTimes = 0.5
 game.wait(function() return stage:Finished() end, "the time to run out", 20)
 assert(not stage:GetStageStatus().success and stage:GetStageStatus().timeOver, "lost on time")
 assert(stage:FinishWaveCount() == 0)
-game.advance(0.5)
+-- A finished battle has nothing left to pause (the report in flight covers the button, so click it from within).
+battle:OnPause()
+assert(not battle.pauseInfo:IsActive(), "no pause after the finish")
+game.advance(0.4)
 game.shot("lost_on_time")
 back_on_map()
 
