@@ -4,6 +4,7 @@
 
 #include "battle/stage/stage_data.h"
 #include "core/util/queries.h"
+#include "design/cards/card_growth_configs.h"
 #include "design/stages/stage_config.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
@@ -19,6 +20,8 @@ using namespace ClientCmdsCodes;
 
 /// What a cleared wave drops: gold.
 constexpr int kWaveGold = 50;
+/// What a won battle teaches each card of the team.
+constexpr int kCardExp = 300;
 
 int CountOf(Game::PlayerWrap& player, int itemID) {
   const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
@@ -55,6 +58,44 @@ void StartStage(Context& context, int32_t stageID) {
                Game::StageStartData{.StageID = stageID, .WaveDrops = WaveDrops(*stage), .BattleSeed = battle.seed});
 }
 
+/// Raises the card by `gain` through its levels up to its star's top level; what it cannot hold is the surplus.
+Game::CardAddExp TeachCard(Game::CardData& card, int gain) {
+  Game::CardAddExp added{.CardUID = card.CardUID, .AddExp = gain, .OldLevel = card.CardLevel};
+  const CardStarUpgradeConfig* star = CardStarUpgradeConfig::_()->GetItem(card.CardID, card.CardStar);
+  const int top = star ? star->levelMax : card.CardLevel;
+  int64_t exp = card.CardExp + gain;
+  for (const CardUpgradeConfig* row = CardUpgradeConfig::_()->GetData(card.CardLevel);
+       card.CardLevel < top && row && row->NeedExp > 0 && exp >= row->NeedExp;
+       row = CardUpgradeConfig::_()->GetData(card.CardLevel)) {
+    exp -= row->NeedExp;
+    ++card.CardLevel;
+  }
+  if (card.CardLevel >= top) {
+    added.OverExp = static_cast<int32_t>(exp);
+    exp = 0;
+  }
+  card.CardExp = exp;
+  added.NewLevel = card.CardLevel;
+  return added;
+}
+
+/// Every card of the team that the player owns learns from the won battle; the surplus fills the experience pool.
+void TeachTeam(Context& context, const Game::StageEndData& report, Game::PvEBattleResult& result) {
+  Game::PlayerWrap& player = context.Player();
+  int surplus = 0;
+  for (const Game::StageCardData& fought : report.CardData) {
+    Game::CardData* card = FindRecord(player.Cards, &Game::CardData::CardUID, fought.CardUID);
+    if (!card) continue;
+    result.CardExps.push_back(TeachCard(*card, kCardExp));
+    surplus += result.CardExps.back().OverExp;
+    context.Push(CARD_DATA_NTF, *card);
+  }
+  if (surplus <= 0) return;
+  const int pool = CountOf(player, Game::GOODS_ID::GOODS_ID_CARDEXP) + surplus;
+  SetItemCount(player, Game::GOODS_ID::GOODS_ID_CARDEXP, pool);
+  context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_CARDEXP, .Count = pool}}});
+}
+
 /// The record is gzip, and begins with the seed that the start gave.
 bool RecordFits(const std::vector<uint8_t>& data, int seed) {
   const std::optional<engine::Bytes> record = engine::Encoding::Gunzip(data);
@@ -84,6 +125,7 @@ void EndStage(Context& context, const Game::StageEndData& report) {
     context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_GOLD, .Count = total}}});
   }
   if (won) {
+    TeachTeam(context, report, result);
     std::vector<Game::StageData>& stages = context.Player().Stages;
     if (!FindRecord(stages, &Game::StageData::StageID, report.StageID)) {
       stages.push_back({.StageID = report.StageID, .StarAward = {true, true, true}});

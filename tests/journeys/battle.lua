@@ -97,6 +97,8 @@ assert(battle.coinTxt:GetText() == "150", "every coin reached the counter: " .. 
 game.wait(function() return not net:IsOpCodeUnAcked(END_STAGE) end, "the report's answer")
 local gold = vorda.PlayerResources.Instance().DropList
 assert(#gold == 1 and gold[1].Count == 150, "the gold of three waves")
+game.leave_results("results_win")
+assert(#vorda.PlayerResources.Instance().DropList == 0, "the result screen took the drops")
 back_on_map()
 game.shot("back_after_win")
 
@@ -111,6 +113,7 @@ battle:OnPause()
 assert(not battle.pauseInfo:IsActive(), "no pause after the finish")
 game.advance(0.4)
 game.shot("lost_on_time")
+game.leave_results("results_time_over")
 back_on_map()
 
 -- Quit from the pause menu: nothing is reported, and the player is back home.

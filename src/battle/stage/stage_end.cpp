@@ -18,6 +18,7 @@
 #include "design/stages/stage_config.h"
 #include "engine/object/random.h"
 #include "engine/scene/game_object.h"
+#include "features/stage/finish_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/main_city/main_city.h"
 #include "net/requests/battle_protocols.h"
@@ -330,11 +331,10 @@ engine::Routine StageManager::FinishRoutine() {
     FinishEnd();
     co_return;
   }
-  // Drawn from the engine's shared generator, not the battle's.
-  const int portrait = FestraEngine::RandomRange(0, 3);
-  // TODO(FinishPanel): open it with SetLihui(portrait); until then the player goes straight home.
-  static_cast<void>(portrait);
-  FinishEnd();
+  // Drawn among the heroines present, from the engine's shared generator, not the battle's.
+  const int present = std::max(1, static_cast<int>(FestraEngine::heroList().size()));
+  const int portrait = FestraEngine::RandomRange(0, present);
+  FinishPanel::Show(portrait);
 }
 
 bool StageManager::NewStarAward() const {

@@ -119,6 +119,23 @@ step("type", function(target, text)
   game.advance()
 end)
 
+--- Through a battle's result screen: taps past the title and the stars until the exits show, then takes one of them.
+--- Pictures of the title and of the exits are named after `name` when one is given.
+step("leave_results", function(name, exit)
+  local finish = game.wait_panel("FinishPanel", 30)
+  game.wait_for("FinishPanel/anyClick", 20)
+  if name then game.shot(name .. "_title") end
+  game.wait(function()
+    if game.find("FinishPanel/anyClick") then game.tap("FinishPanel/anyClick") end
+    game.advance(0.2)
+    return game.find("FinishPanel/accounts/ButtonGroup/backHome")
+  end, "the exits", 30)
+  game.advance(0.5)
+  if name then game.shot(name .. "_exits") end
+  game.tap("FinishPanel/accounts/ButtonGroup/" .. (exit or "backHome"))
+  return finish
+end)
+
 -- The game as a whole
 
 game.expect_error = Runner.ExpectError
