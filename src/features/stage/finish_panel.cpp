@@ -587,12 +587,10 @@ void FinishPanel::onTryAgain() {
   if (!stage) return;
   if (Player().Stamina < stage->allEnergy()) return TipsToolPanel::Show(ToI18n("StaminaNotEnough"), -1);
   SoundManager::Instance()->PlayMusic(kBattleMusic, 0, 0);
-  StageStartProtocol::SendRPC(
-      [] {
-        CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
-        StageLoading::Instance()->Enter(3);
-      },
-      stage->id);
+  StageStartProtocol::SendRPC([] {
+    CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
+    StageLoading::Instance()->Enter(3);
+  });
 }
 
 void FinishPanel::onSkipClick() {
