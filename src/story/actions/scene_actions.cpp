@@ -207,10 +207,18 @@ void PopStageBattleAction::onStart() {
   }
   AttachProcess->PopHonjinGameObject();
   AttachProcess->ResumeStageBGM();
-  if (PlayerResources::Instance()->IsHeadStoryOver() && realMeta().isAutoPlayNext) {
+  // A story that ends here, at a lost battle, has not been read to its end.
+  const bool goesOn = !EndsAtPop(AttachProcess, StageConfig::_()->GetData(realMeta().stageId));
+  if (goesOn && PlayerResources::Instance()->IsHeadStoryOver() && realMeta().isAutoPlayNext) {
     AttachProcess->SendRPC(true, nullptr);
   }
   AssetBundleManager::Instance()->StartRoutine(UnloadScene(this, AttachProcess, realMeta().stageId));
+}
+
+bool PopStageBattleAction::EndsAtPop(Handle<CProcess> process, const StageConfig* stage) {
+  const bool isSpecial = stage && IsSpecial(*stage);
+  const bool isLost = !PlayerResources::Instance()->IsStagePassed(process->StageID) && !isSpecial;
+  return !process->HasEnteredBattle() || isLost;
 }
 
 Routine PopStageBattleAction::UnloadScene(Handle<PopStageBattleAction> action, Handle<CProcess> process, int stageId) {
@@ -221,9 +229,7 @@ Routine PopStageBattleAction::UnloadScene(Handle<PopStageBattleAction> action, H
   }
   CBGameUIManager::Instance()->CloseWindow(kStageLoadingPanel);
   if (!process) co_return;
-  const bool isSpecial = stage && IsSpecial(*stage);
-  const bool isLost = !PlayerResources::Instance()->IsStagePassed(process->StageID) && !isSpecial;
-  if (!process->HasEnteredBattle() || isLost) {
+  if (EndsAtPop(process, stage)) {
     const Handle<StoryPanel> panel = process->OwnerPanel();
     process->StopProcess();
     if (panel) panel->Close();

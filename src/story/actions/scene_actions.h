@@ -95,6 +95,8 @@ class PopStageBattleAction : public CActionBaseOf<PopStageBattleMeta> {
  private:
   /// Outlives the story panel: it runs on the asset manager.
   static Routine UnloadScene(Handle<PopStageBattleAction> action, Handle<CProcess> process, int stageId);
+  /// The story ends at its pop when it fought no battle, or lost one that was not special.
+  static bool EndsAtPop(Handle<CProcess> process, const StageConfig* stage);
 };
 
 }  // namespace vorda

@@ -172,7 +172,8 @@ void CProcess::UpdateState() {
 }
 
 void CProcess::FinishProcess() {
-  if (CurrentStatus == Status::Finished) return;
+  // A story broken off, also by one of its own steps in the middle of a frame, does not finish afterwards.
+  if (CurrentStatus == Status::Finished || CurrentStatus == Status::Break) return;
   CurrentStatus = Status::Finished;
   if (_storyItem && _storyItem->HasEndEffect) {
     PlayEndEffect(Bind(this, &CProcess::RealFinish));

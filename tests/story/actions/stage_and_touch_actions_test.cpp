@@ -1,6 +1,8 @@
+#include "core/util/preferences.h"
 #include "story/actions/figure_actions.h"
 #include "story/actions/scene_actions.h"
 #include "story/actions/touch_actions.h"
+#include "story/prologue/head_story_manager.h"
 #include "story/story_fixture.h"
 #include "support/player.h"
 #include "ui/effects/cb_effect_pool.h"
@@ -50,6 +52,32 @@ TEST_F(StoryStageActions, AReplayedBattleStoryShowsTheFlashButFightsNoBattle) {
   EXPECT_FALSE(process->HasEnteredBattle());
   EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("LineupPanel"));
 }
+
+struct BattleEnd {
+  int stage;
+  bool goesOn;
+};
+
+class StoryBattleEnd : public StoryRunner, public testing::WithParamInterface<BattleEnd> {};
+
+TEST_P(StoryBattleEnd, AWonBattleIsReadOnAndALostOneEndsTheStoryUnread) {
+  const auto [stage, goesOn] = GetParam();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  // On a device that has played the opening, a story read to its end goes on to the next at once.
+  UtilNorra::WritePlayerPrefs(HeadStoryManager::LocalSaveIDKey, HeadStoryManager::LastStoryID);
+  const Handle<CProcess> process = Play(
+      fmt::format("<PopStageBattleMeta><stageId>{}</stageId></PopStageBattleMeta>", stage) + Talk("Akari", "Home."), "",
+      Game::StoryClass::StoryClass_Main, 20002);
+  process->OnEnterBattle(stage);
+  test::StepSeconds(3);
+  const bool reported = process && process->CurrentStoryID == 20003;
+  EXPECT_EQ(reported, goesOn);
+  EXPECT_EQ(static_cast<bool>(CBGameUIManager::Instance()->GetPanel("StoryLoadingPanel")), goesOn);
+  EXPECT_EQ(static_cast<bool>(Panel()), goesOn);
+  EXPECT_EQ(ends, goesOn ? std::vector<std::string>{} : std::vector<std::string>{"close"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StoryBattleEnd, testing::Values(BattleEnd{101, true}, BattleEnd{999, false}));
 
 TEST_F(StoryStageActions, APettingSceneWhoseConditionIsNotMetEndsTheStory) {
   test::LogInAs(test::SampleSnapshot("veteran"));
