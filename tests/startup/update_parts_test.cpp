@@ -181,6 +181,25 @@ TEST_F(Sink, StartsAfreshWhenTheServerSendsTheWholeFile) {
   EXPECT_EQ(engine::File::ReadAllBytes(Target()), Bytes(3000, 2));
 }
 
+TEST_F(Sink, APartThatDoesNotFollowThePartialFileIsNeverWritten) {
+  engine::File::WriteAllBytes(Target() + ".temp", Bytes(1000, 1));
+  {
+    _DownloadHandler misplaced(Target());
+    misplaced.ReceiveStatus(206);
+    misplaced.ReceivePartStart(500);
+    EXPECT_FALSE(misplaced.ReceiveData(Bytes(100, 2)));
+  }
+  EXPECT_EQ(engine::File::ReadAllBytes(Target() + ".temp"), Bytes(1000, 1));
+
+  // A part from the first byte is the whole file again.
+  _DownloadHandler fromStart(Target());
+  fromStart.ReceiveStatus(206);
+  fromStart.ReceivePartStart(0);
+  EXPECT_TRUE(fromStart.ReceiveData(Bytes(3000, 2)));
+  fromStart.CompleteContent();
+  EXPECT_EQ(engine::File::ReadAllBytes(Target()), Bytes(3000, 2));
+}
+
 TEST_F(Sink, ACompletionWithoutTheFileIsAFailure) {
   _DownloadHandler sink(Target());
   std::vector<std::string> completed;

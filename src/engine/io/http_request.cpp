@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <charconv>
 #include <cstdlib>
 
 #include "engine/io/encoding.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr long kMaxRedirects = 32;
 constexpr long kReceiveBufferSize = 512'000;
 constexpr int kStatusOk = 200;
+constexpr int kStatusPartial = 206;
 
 struct RunningRequests {
   RunningRequests() { Frame::On(Frame::Phase::Input, &HttpRequest::PollAll); }
@@ -27,6 +29,7 @@ struct RunningRequests {
 struct Step {
   int status = 0;
   int64_t contentLength = -1;
+  std::optional<int64_t> partStart;
   Bytes data;
   /// Set once the exchange is over; empty when it went well.
   std::optional<std::string> error;
@@ -47,6 +50,20 @@ std::string EncodeForm(const HttpForm& form) {
   return fmt::to_string(fmt::join(fields, "&"));
 }
 
+/// Where in the whole file a part begins, from its "Content-Range" header: "bytes 1000-1999/2000".
+std::optional<int64_t> PartStart(CURL* easy) {
+  curl_header* header = nullptr;
+  if (curl_easy_header(easy, "Content-Range", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return std::nullopt;
+  std::string_view value = header->value;
+  constexpr std::string_view kUnit = "bytes ";
+  if (!value.starts_with(kUnit)) return std::nullopt;
+  value.remove_prefix(kUnit.size());
+  int64_t offset = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), offset);
+  if (error != std::errc() || end == value.data() + value.size() || *end != '-') return std::nullopt;
+  return offset;
+}
+
 /// The user's exceptions to the proxy, and this machine, which a proxy could not reach.
 std::string HostsWithoutProxy() {
   const char* configured = std::getenv("no_proxy");
@@ -58,6 +75,8 @@ std::string HostsWithoutProxy() {
 }  // namespace
 
 void HttpSink::ReceiveStatus(int status) {}
+
+void HttpSink::ReceivePartStart(int64_t offset) {}
 
 void HttpSink::ReceiveContentLength(int64_t contentLength) {}
 
@@ -103,6 +122,7 @@ class HttpRequest::Transfer {
     const bool redirecting = status / 100 == 3 && !step.error;
     step.status = redirecting ? 0 : static_cast<int>(status);
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &step.contentLength);
+    if (step.status == kStatusPartial) step.partStart = PartStart(easy);
     step.data = std::exchange(arrived, {});
     return step;
   }
@@ -205,6 +225,7 @@ void HttpRequest::Advance() {
   const Step step = local ? ReadFile(url) : transfer->Perform();
   responseCode = step.status;
   contentLength = step.contentLength;
+  partStart = step.partStart;
   if (!step.data.empty() || step.error == "") Deliver(step.data);
   if (done || !step.error) return;
   if (step.error->empty() && FeedsSink()) sink->CompleteContent();
@@ -221,6 +242,7 @@ void HttpRequest::Deliver(ByteView data) {
   }
   if (!std::exchange(sinkOpened, true)) {
     sink->ReceiveStatus(responseCode);
+    if (!done && partStart) sink->ReceivePartStart(*partStart);
     if (!done && contentLength >= 0) sink->ReceiveContentLength(contentLength);
   }
   if (!done && !data.empty() && !sink->ReceiveData(data)) Finish("The download was refused by its sink");

@@ -20,6 +20,9 @@ class HttpSink {
 
   /// Called first. A server that ignores a "Range" header answers 200 in place of 206, and sends the whole file.
   virtual void ReceiveStatus(int status);
+  /// Called after the status of a part (206), with the offset in the whole file at which it begins, when the server
+  /// names it.
+  virtual void ReceivePartStart(int64_t offset);
   /// Called before the data, if the server announced a length.
   virtual void ReceiveContentLength(int64_t contentLength);
   /// Returning false makes the request fail.
@@ -104,6 +107,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   bool done = false;
   int responseCode = 0;
   int64_t contentLength = -1;
+  std::optional<int64_t> partStart;
   int64_t downloadedBytes = 0;
   std::string networkError;
   Bytes body;

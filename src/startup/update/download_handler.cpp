@@ -46,12 +46,22 @@ void _DownloadHandler::OnDispose() {
   if (fs.is_open()) fs.close();
 }
 
-void _DownloadHandler::ReceiveStatus(int status) {
-  // A server that ignores the range sends the whole file, which must not follow the part already here.
-  if (status != kStatusWholeFile || _downedLength == 0) return;
+void _DownloadHandler::Restart() {
   fs.close();
   fs.open(TempPath(), std::ios::binary | std::ios::trunc);
   _downedLength = 0;
+}
+
+void _DownloadHandler::ReceiveStatus(int status) {
+  // A server that ignores the range sends the whole file, which must not follow the part already here.
+  if (status == kStatusWholeFile && _downedLength > 0) Restart();
+}
+
+void _DownloadHandler::ReceivePartStart(int64_t offset) {
+  if (offset == _downedLength) return;
+  if (offset == 0) return Restart();
+  Log::Warning("The server sent {} from byte {}, not from byte {}", FileName(), offset, _downedLength);
+  _partMisplaced = true;
 }
 
 void _DownloadHandler::ReceiveContentLength(int64_t contentLength) {
@@ -61,7 +71,7 @@ void _DownloadHandler::ReceiveContentLength(int64_t contentLength) {
 }
 
 bool _DownloadHandler::ReceiveData(engine::ByteView data) {
-  if (data.empty()) return false;
+  if (data.empty() || _partMisplaced) return false;
   if (IsErrorPageLength(data.size())) {
     Log::Warning("远程服务未响应或出现错误时:{}", data.size());
   }

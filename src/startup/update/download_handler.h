@@ -39,16 +39,21 @@ class _DownloadHandler : public engine::HttpSink {
   void OnDispose();
 
   void ReceiveStatus(int status) override;
+  void ReceivePartStart(int64_t offset) override;
   void ReceiveContentLength(int64_t contentLength) override;
   bool ReceiveData(engine::ByteView data) override;
   void CompleteContent() override;
 
  private:
   std::string TempPath() const;
+  /// Empties the temporary file, for an answer that starts the file again.
+  void Restart();
 
   std::ofstream fs;
   int64_t _contentLength = 0;
   int64_t _downedLength = 0;
+  /// Set when the server sent a part that does not follow the bytes already here: none of it is written.
+  bool _partMisplaced = false;
   std::string _fileName;
   std::string savePath;
   std::vector<Action<int64_t>> _eventTotalLength;

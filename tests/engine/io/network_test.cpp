@@ -66,6 +66,7 @@ class Peer {
 };
 
 struct RecordingSink : HttpSink {
+  void ReceivePartStart(int64_t offset) override { record += fmt::format("@{}", offset); }
   void ReceiveContentLength(int64_t length) override { record += fmt::format("<{}>", length); }
   bool ReceiveData(ByteView data) override {
     record += AsText(data);
@@ -124,6 +125,8 @@ TEST(HttpRequest, OnlyAWholeSuccessfulBodyCompletesTheSink) {
     bool succeeded;
   } cases[] = {
       {"HTTP/1.1 206 Partial\r\nContent-Length: 4\r\n\r\nrest", "<4>rest<end>", true},
+      {"HTTP/1.1 206 Partial\r\nContent-Range: bytes 1000-1003/1004\r\nContent-Length: 4\r\n\r\nrest",
+       "@1000<4>rest<end>", true},
       {"HTTP/1.1 206 Partial\r\nContent-Length: 4\r\n\r\nre", "<4>re", false},
       {"HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\noops", "", false},
   };
