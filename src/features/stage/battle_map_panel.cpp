@@ -157,7 +157,7 @@ void BattleMapPanel::OnReady() {
   btnLineup->AddClickEvent(Bind(this, &BattleMapPanel::OnLineup));
   btnStoryGuide->AddClickEvent(Bind(this, &BattleMapPanel::OnStoryGuide));
   btnSGDetail->AddClickEvent(Bind(this, &BattleMapPanel::OnSGDetail));
-  // TODO(DragMoveTool): the story carousel over DragViewport, which only scripts show.
+  // TODO(StoryDesTransVars): the story carousel over DragViewport, which only scripts show.
 }
 
 void BattleMapPanel::OnShow() {

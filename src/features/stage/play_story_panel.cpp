@@ -11,6 +11,7 @@
 #include "features/stage/lineup_panel.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/item_widgets.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -27,7 +28,8 @@ void PlayStoryPanel::OnReady() {
   btnBack->AddClickEvent(Bind(this, &PlayStoryPanel::onBack));
   gridChapter->OnClick = Bind(this, &PlayStoryPanel::OnSelectChapter);
   gridStage->OnClick = Bind(this, &PlayStoryPanel::OnSelectStage);
-  // TODO(CurrencyBar): the coin, stamina and diamond widgets in tagcoin, tagstamina and tagdiamond.
+  const std::pair<Handle<RectTransform>, int> currencies[] = {{tagcoin, 2}, {tagstamina, 4}, {tagdiamond, 1}};
+  for (const auto& [holder, itemID] : currencies) UtilGame::CreateItem(holder, itemID, 1, {Any(std::string("s"))});
 }
 
 void PlayStoryPanel::OnShow() {

@@ -55,6 +55,9 @@ class PlayStoryPanel : public CBBridgePanelBase {
   BIND Handle<GridViewPanel<StoryStageView>> gridStage;
   BIND Handle<GameObject> imgNormal;
   BIND Handle<GameObject> imgHard;
+  BIND Handle<RectTransform> tagcoin;
+  BIND Handle<RectTransform> tagstamina;
+  BIND Handle<RectTransform> tagdiamond;
   BIND Handle<engine::Text> txtCoin;
   BIND Handle<engine::Text> txtStamina;
   BIND Handle<engine::Text> txtDiamond;
