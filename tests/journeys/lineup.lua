@@ -85,6 +85,18 @@ assert(vorda.StageLoading.Instance().StageConfig.id == 104)
 local before = members()
 game.shot("lineup")
 
+-- The picture guide of the skill blocks opens over the lineup, page by page, and leaves it as it was.
+game.tap("LineupPanel/btnInformation")
+game.wait_panel("BattleTipsPanel")
+game.advance(0.3)
+game.shot("block_guide")
+for _ = 1, 3 do
+  game.tap("BattleTipsPanel/hideHelpCanvas")
+  game.advance(0.2)
+end
+game.wait(function() return not ui:GetPanel("BattleTipsPanel") end, "the guide to close")
+assert(ui:GetPanel("LineupPanel"), "the lineup stays under the guide")
+
 -- The captain's choice: the second member leads now, and the server keeps it.
 game.tap("LineupPanel/btnSetCaptain")
 game.shot("captain_mode")

@@ -1,5 +1,6 @@
 #include "features/stage/lineup_panel.h"
 
+#include "battle/hud/battle_panel.h"
 #include "battle/stage/stage_loading.h"
 #include "core/util/preferences.h"
 #include "core/util/values.h"
@@ -76,9 +77,7 @@ void LineupPanel::OnReady() {
   btnReady->AddClickEvent(Bind(this, &LineupPanel::OnClickReady));
   btnSetCaptain->AddClickEvent(Bind(this, &LineupPanel::onBtnSetCaptainClick));
   btnSetCancle->AddClickEvent(Bind(this, &LineupPanel::LeaveCaptainMode));
-  btnInformation->AddClickEvent(Bind(this, [] {
-    // TODO(BattleTipsPanel): Show it.
-  }));
+  btnInformation->AddClickEvent(Bind(this, [] { BattleTipsPanel::Show(nullptr); }));
   btnHeroList->AddClickEvent(Bind(this, [] { CBGameUIManager::Instance()->OpenWindow("HeroListPanel"); }));
   firstTip_BtnClose->AddClickEvent(Bind(this, [this] { FirstTipSetActive(false); }));
   btnShowCaptainTips->AddClickEvent(Bind(this, [this] { FirstTipSetActive(true); }));
