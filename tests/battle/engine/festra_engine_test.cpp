@@ -211,6 +211,18 @@ TEST_F(FestraEngineTest, AChangeOfHPPopsUpByItsSignAndTagsShieldBeforeCritical) 
   const int before = hud->LivingCount();
   FestraEngine::CastFloating(slime, 0, {});
   EXPECT_EQ(hud->LivingCount(), before);
+
+  // Shown or not, a pop-up takes its two draws, which the foes' choices would otherwise see.
+  engine::Destroy(hud->GetGameObject());
+  test::StepFrames(1);
+  ASSERT_FALSE(FestraEngine::hudController());
+  FestraEngine::SeedGlobalRandom(5);
+  FestraEngine::CastFloating(slime, 45, {});
+  const float next = FestraEngine::RandomRange(0.0f, 1.0f);
+  FestraEngine::SeedGlobalRandom(5);
+  FestraEngine::RandomRange(0.0f, 1.0f);
+  FestraEngine::RandomRange(0.0f, 1.0f);
+  EXPECT_EQ(FestraEngine::RandomRange(0.0f, 1.0f), next);
 }
 
 TEST_F(FestraEngineTest, TheLastFoesDeathSlowsTheBattleForAMoment) {
