@@ -13,6 +13,7 @@
 #include "design/cards/card_config.h"
 #include "design/stages/stage_config.h"
 #include "features/stage/team_prefs.h"
+#include "home/chibi/motion_agent.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -21,7 +22,7 @@ namespace vorda {
 
 void BattleLineMgr::OnFirstFrame() {
   BattleState::SetStateType(BattleState::BattleStateType::BattleStart);
-  // TODO(MotionEffectPool): destroy the home base's motion-effect pool.
+  MotionEffectPool::Destroy();
   AssetBundleManager::Instance()->CleanPool();
   CreateActorLines();
   if (battleType == BattleType::Arena) {

@@ -4,10 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "battle/stage/stage_cfg.h"
+#include "battle/stage/stage_loading_panel.h"
 #include "battle/stage/stage_status.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "design/game_design.h"
+#include "design/stages/stage_config.h"
 #include "net/transport/packet.h"
+#include "player/player_resources.h"
 #include "support/bundles.h"
 #include "support/tables.h"
 
@@ -95,6 +98,27 @@ TEST(StageDataTest, ARecordWhoseCountsDoNotAddUpIsDropped) {
     EXPECT_FALSE(record.IsValid) << c.what;
     EXPECT_EQ(record.GetTotalMonsterCount(nullptr), 0) << c.what;
   }
+}
+
+TEST(StageDataTest, TheServersExtraWaveComesJustBeforeTheLastRealWave) {
+  test::StartBundles();
+  GameDesign::Init();
+  const StageConfig& stage = *StageConfig::_()->GetData(101);
+  stage.ClearCombatData();
+  ASSERT_EQ(stage.CombatData()->realWaves, 3);
+  const std::vector<WaveData> last = stage.CombatData()->waves.at(3);
+  PlayerResources::Instance()->_StageStartData = Game::StageStartData{.TriggerWave = 1021};
+  EXPECT_EQ(StageLoadingPanel::TriggerCombatData(stage), 3);
+  const std::shared_ptr<CombatData> cd = stage.CombatData();
+  EXPECT_EQ(cd->realWaves, 4);
+  EXPECT_EQ(cd->waves.at(3).front().id, 10211);
+  EXPECT_EQ(cd->waves.at(4).front().id, last.front().id);
+
+  // Without an extra wave nothing changes.
+  stage.ClearCombatData();
+  PlayerResources::Instance()->_StageStartData = Game::StageStartData{};
+  EXPECT_EQ(StageLoadingPanel::TriggerCombatData(stage), 0);
+  EXPECT_EQ(stage.CombatData()->realWaves, 3);
 }
 
 TEST(StageDataTest, ProgressShowsTheWaveOfAll) { EXPECT_EQ(StageStatus().Progress(), "1/4"); }
