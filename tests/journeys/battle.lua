@@ -155,3 +155,15 @@ game.wait_panel("TipsToolPanel")
 game.shot("report_refused")
 game.server.refuse(END_STAGE, nil)
 back_on_map()
+
+-- After a defeat the guide offers the ways to grow stronger; its back button leads home.
+local player = vorda.PlayerResources.Instance()
+player._LastFail = true
+assert(vorda.FailGuidePanel.ShowAfterDefeat(), "the guide opens after a defeat")
+assert(not player._LastFail, "once")
+game.wait_panel("FailGuidePanel")
+game.advance(0.5)
+game.shot("fail_guide")
+game.tap("FailGuidePanel/btnBack")
+game.wait_panel("HonJinPanel")
+assert(not vorda.FailGuidePanel.ShowAfterDefeat(), "nothing to guide without a defeat")

@@ -9,6 +9,7 @@
 #include "core/visuals/fps_viewer.h"
 #include "engine/io/device.h"
 #include "engine/object/global.h"
+#include "features/stage/fail_guide_panel.h"
 #include "home/main_city/main_city.h"
 #include "platform/services/upload_mgr.h"
 #include "platform/sound/sound_manager.h"
@@ -64,7 +65,7 @@ void Login::Branch() {
     if (!MainCity::willOpenWindowName().empty()) {
       CBGameUIManager::Instance()->OpenWindow(std::exchange(MainCity::willOpenWindowName(), ""));
     }
-    // TODO(FailGuidePanel): when _LastFail is set, clear it and open the panel over "HonJinPanel", closing its layer.
+    FailGuidePanel::ShowAfterDefeat();
     return;
   }
   CBGameUIManager::Instance()->OpenWindow<LoginPanel>();
