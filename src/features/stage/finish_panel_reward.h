@@ -24,6 +24,8 @@ class FinishPanelReward : public Component {
     /// The weapon's, for a weapon.
     int itemUID = 0;
     bool isWeapon = false;
+
+    bool operator==(const DropItem&) const = default;
   };
 
   /// Cells in a row of drops, and their spacing.

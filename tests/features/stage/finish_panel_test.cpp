@@ -1,0 +1,156 @@
+#include "features/stage/finish_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/stage/stage_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/ui/text/text.h"
+#include "features/stage/finish_panel_level_up.h"
+#include "features/stage/finish_panel_reward.h"
+#include "features/stage/team_prefs.h"
+#include "player/card.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/ui.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kFirstStage = 101;
+/// The veteran's team of three cards.
+constexpr int kTeam = 1;
+constexpr int kGold = 2;
+constexpr int kStamina = 4;
+constexpr int kWeapon = 40011;
+
+using Drop = FinishPanelReward::DropItem;
+
+class FinishPanelTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::GameObject::Create("StageManager")->AddComponent<StageManager>();
+    stage = StageManager::Instance();
+    stage->_StageID = kFirstStage;
+    TeamPrefs::_()->TeamID = kTeam;
+  }
+
+  /// Opens the panel after a battle with that result, centred on a heroine who is not there.
+  Handle<FinishPanel> Open(Game::PvEBattleResult result) {
+    stage->_PVEResult = std::move(result);
+    const Handle<FinishPanel> panel = FinishPanel::Show(7);
+    test::StepFrames();
+    return panel;
+  }
+
+  /// A panel whose clips stand still, so that only the test drives its experience section.
+  Handle<FinishPanel> FrozenPanel() {
+    const Handle<FinishPanel> panel = FinishPanel::Show(0);
+    panel->_Animator->SetEnabled(false);
+    test::StepFrames();
+    return panel;
+  }
+
+  /// Taps on the tap area whenever it shows, until the exits show.
+  bool ReachExits(Handle<FinishPanel> panel) {
+    const Handle<GameObject> exits = panel->backHome->Source()->GetTransform()->Parent()->GetGameObject();
+    return test::StepUntil(
+        [&] {
+          if (panel->anyClick->Source()->IsActiveInHierarchy()) test::TapOn(panel->anyClick->GetRectTransform());
+          return exits->IsActiveInHierarchy();
+        },
+        20);
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  Handle<StageManager> stage;
+};
+
+TEST_F(FinishPanelTest, DropsStackByItemWhileEveryWeaponKeepsItsOwnCell) {
+  const std::vector<Game::ItemData> drops{{.ItemID = kGold, .Count = 3},
+                                          {.ItemID = kWeapon, .ItemUID = 11, .Count = 1},
+                                          {.ItemID = kStamina, .Count = 1},
+                                          {.ItemID = kGold, .Count = 2},
+                                          {.ItemID = kWeapon, .ItemUID = 12, .Count = 1}};
+  EXPECT_THAT(FinishPanelReward::MergeDrops(drops),
+              testing::ElementsAre(Drop{kGold, 5, 0, false}, Drop{kWeapon, 1, 11, true}, Drop{kStamina, 1, 0, false},
+                                   Drop{kWeapon, 1, 12, true}));
+}
+
+TEST_F(FinishPanelTest, AWinWithoutNewStarsLeadsByOneTapToTheCardsTheDropsAndTheExits) {
+  store->DropList = {{.ItemID = kGold, .Count = 150}, {.ItemID = kStamina, .Count = 2}};
+  const Handle<FinishPanel> panel = Open({.Result = true, .StageID = kFirstStage, .StarAward = {{.OK = true}}});
+  // The sequence starts even when the drawn heroine is not in the team.
+  ASSERT_TRUE(test::StepUntil([&] { return panel->anyClick->Source()->IsActiveInHierarchy(); }, 10));
+  EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowChara);
+  EXPECT_FALSE(panel->tips->IsActiveSelf()) << "no defeat tips after a win";
+  ASSERT_TRUE(ReachExits(panel));
+  const Handle<FinishPanelReward> reward = panel->accounts->GetComponent<FinishPanelReward>();
+  ASSERT_EQ(reward->DropCells().size(), 2u);
+  EXPECT_EQ(reward->DropCells()[1]->LocalPosition(), Vector3(150, -50, 1));
+  EXPECT_TRUE(store->DropList.empty()) << "the screen takes the drops";
+}
+
+TEST_F(FinishPanelTest, ADefeatShowsItsTitleAndTheTipOfTheChaptersPlayType) {
+  const Handle<FinishPanel> panel = Open({.Result = false, .StageID = kFirstStage});
+  ASSERT_TRUE(test::StepUntil([&] { return panel->tips->IsActiveSelf(); }, 10));
+  EXPECT_EQ(panel->txtTipsTitle->GetText(), "The lantern went out");
+  EXPECT_TRUE(ReachExits(panel)) << "a defeat has its exits too";
+}
+
+TEST_F(FinishPanelTest, NewStarsOpenTheStarScreenWhoseTapLeadsOnToTheCards) {
+  const Handle<FinishPanel> panel =
+      Open({.Result = true, .StageID = kFirstStage, .StarAward = {{.OK = true, .IsNew = true}, {}, {.OK = true}}});
+  ASSERT_TRUE(test::StepUntil([&] { return panel->State() == FinishPanel::PlayState::ShowStar; }, 10));
+  EXPECT_TRUE(ReachExits(panel));
+  EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowChara);
+}
+
+TEST_F(FinishPanelTest, SurplusGoesToTheCardOfItsIdentity) {
+  const std::shared_ptr<TeamPrefs> lineup = TeamPrefs::_()->curTeam();
+  const std::vector<std::shared_ptr<Card>>& team = lineup->heroList;
+  ASSERT_EQ(team.size(), 3u);
+  Game::PvEBattleResult result{.Result = true, .StageID = kFirstStage, .StarAward = {{.OK = true}}};
+  for (const std::shared_ptr<Card>& card : team) {
+    stage->_ExpCardBefore.emplace_back(card->instanceID, 0, 1, card->StarLevel);
+    stage->_ExpCardEnd.emplace_back(card->instanceID, 40, 2, card->StarLevel);
+  }
+  // The records come in another order than the cards, and only the last card has surplus.
+  result.CardExps = {{.CardUID = team[2]->instanceID, .AddExp = 140, .OverExp = 25},
+                     {.CardUID = team[0]->instanceID, .AddExp = 140},
+                     {.CardUID = team[1]->instanceID, .AddExp = 140}};
+  stage->_PVEResult = result;
+  const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
+  section->FillLevelUpData();
+  section->CardExpOverFlow();
+  const auto& cards = section->Cards();
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_TRUE(cards[0]->_OverFlowDone);
+  EXPECT_TRUE(cards[1]->_OverFlowDone);
+  EXPECT_FALSE(cards[2]->_OverFlowDone) << "its surplus is on its way to the pool";
+  EXPECT_TRUE(test::StepUntil([&] { return section->IsOverFlowDone(); }, 3));
+  // From level 1 with nothing to level 2 with 40: the 100 of level 1 and 40 more.
+  EXPECT_THAT(cards[0]->txtExpUp->GetText(), testing::Eq("140"));
+}
+
+TEST_F(FinishPanelTest, SkippedCardsShowTheirFinalLevelAndExperience) {
+  const std::shared_ptr<Card> card = TeamPrefs::_()->curTeam()->heroList.front();
+  stage->_ExpCardBefore.emplace_back(card->instanceID, 0, 1, card->StarLevel);
+  stage->_ExpCardEnd.emplace_back(card->instanceID, 30, 3, card->StarLevel);
+  stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage};
+  const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
+  section->FillLevelUpData();
+  section->CardLevelUp();
+  test::StepFrames(2);
+  section->Skip();
+  ASSERT_TRUE(test::StepUntil([&] { return section->IsCardExpDone(); }, 3));
+  const FinishPanelLevelUp::CardInfo& shown = *section->Cards().front();
+  EXPECT_EQ(shown.levelNow->GetText(), "3");
+  // Level 3 needs 200.
+  EXPECT_EQ(shown.txtExp->GetText(), "30/200");
+}
+
+}  // namespace
+}  // namespace vorda
