@@ -9,6 +9,7 @@
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
+#include "battle/stage/over_action.h"
 #include "battle/stage/stage_data.h"
 #include "battle/stage/stage_status.h"
 #include "battle/stage/wave_monster_record_data.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "features/portrait/skeleton/spine_animation_mono.h"
 #include "net/transport/packet.h"
 #include "support/bundles.h"
 #include "support/frames.h"
@@ -183,6 +185,20 @@ TEST_F(StageManagerTest, ATowerStageResumesTheRecordedWaveWithItsHitPoints) {
   ASSERT_THAT(FestraEngine::aiList(), testing::SizeIs(2));
   EXPECT_EQ(FestraEngine::aiList()[0]->unit()->hp.CurrentHP(), Fix64(30));
   EXPECT_GT(FestraEngine::aiList()[1]->unit()->hp.CurrentHP(), Fix64(30)) << "a monster recorded at 0 comes back fresh";
+}
+
+TEST_F(StageManagerTest, AnAnnouncedTraderCowersAtTheSecondToLastWaveAndWalksOffAtTheLast) {
+  const engine::Owned<TraderAction> trader = engine::MakeOwned<TraderAction>(stage);
+  trader->spawnWave(1, 2);
+  test::StepFrames(3);
+  const Handle<SpineAnimationMono> figure = engine::Scenes::FindComponent<SpineAnimationMono>();
+  ASSERT_TRUE(figure) << "the merchant stands ahead of the camera";
+  const float start = figure->GetTransform()->Position().x;
+  EXPECT_NEAR(start, FestraEngine::CameraLookAt()->GetTransform()->Position().x + 20, 0.5);
+
+  trader->spawnWave(2, 2);
+  test::StepSeconds(1.5);
+  EXPECT_LT(figure->GetTransform()->Position().x, start) << "he thanks them and walks away";
 }
 
 }  // namespace
