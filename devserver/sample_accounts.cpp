@@ -162,7 +162,10 @@ void WalkTheLanternRoad(Game::PlayerWrap& player) {
                         {301, Game::HeroInfoState::HeroInfoState_Read, /*RewardFlag=*/1}};
   Game::StoryInfo pictures{Game::StoryClass::StoryClass_CG};
   pictures.Storys = {{101, Game::HeroInfoState::HeroInfoState_Read, /*RewardFlag=*/0}};
-  player.UnlockStory = {mainStories, heroStories, pictures};
+  // The first of the inn's own stories has been read at home.
+  Game::StoryInfo homeStories{Game::StoryClass::StoryClass_Honjin};
+  homeStories.Storys = {{1, Game::HeroInfoState::HeroInfoState_Read, /*RewardFlag=*/1}};
+  player.UnlockStory = {mainStories, heroStories, pictures, homeStories};
   for (const int id : {101, 102, 103}) player.Stages.push_back({id, {true, true, true}});
   player.Stages.push_back({104, {true, true, false}});
   player.ChapData = {{.ChapID = 10001, .Star = 11}};

@@ -114,6 +114,17 @@ game.shot("review_picture")
 game.tap("StoryReviewPanel/fullscreenCG")
 game.wait_gone("StoryReviewPanel/fullscreenCG")
 
+-- The home-base tab, which the scripts give it, lists the inn's own stories with their heroines' heads.
+game.tap("StoryReviewPanel/btnHonjin")
+game.wait_panel("MemoriesPanel")
+game.wait_for("MemoriesPanel/ollaMemoryList/item (0)")
+game.advance(0.5)
+game.shot("memories_home")
+assert(game.find("MemoriesPanel/ollaMemoryList/item (0)/headimg"):GetComponent("Image"):GetSprite():Name() ==
+       "akari_head")
+game.tap("MemoriesPanel/btnBack")
+game.wait(function() return not ui:GetPanel("MemoriesPanel") end, "the memories to close")
+
 -- The way back, which the scripts give it, closes the gallery.
 game.tap("StoryReviewPanel/btnBack")
 game.wait(function() return not ui:GetPanel("StoryReviewPanel") end, "the gallery to close")

@@ -77,7 +77,10 @@ void MemoryItem::OnData() {
 
 void OllaMemoryItem::OnData() {
   MemoryItem::OnData();
-  if (HasData()) UtilGame::ShowImage(headimg, data.storyNum);
+  if (!HasData()) return;
+  // Its number is the path of the head that it shows instead.
+  txtIndex->GetGameObject()->SetActive(false);
+  UtilGame::ShowImage(headimg, data.storyNum);
 }
 
 MemoriesPanel::Replay& MemoriesPanel::Shared() { return engine::Global<Replay>(); }
