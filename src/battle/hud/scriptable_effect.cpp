@@ -217,7 +217,8 @@ engine::Routine Ghoster::Ghost(Handle<engine::SkeletonRenderer> figure) {
   // Slow ghosts are fainter.
   const float speedFilter = std::max(0.0f, 1 - speedFactor * (1 - ForceLength() / maxSpeed));
   for (float life = 0; life <= lifeSpan && ghost; life += rRate) {
-    const engine::Color ramp = colorRamp.Evaluate(life / lifeSpan);
+    // A ghost of no life span shows the end of its ramp for its one step.
+    const engine::Color ramp = colorRamp.Evaluate(lifeSpan > 0 ? life / lifeSpan : 1);
     look->SetFloat(kGhostAlpha, speedFilter * ramp.a);
     if (!applyAlphaOnly) look->SetColor(kGhostColour, ramp);
     co_await engine::Seconds(rRate);
