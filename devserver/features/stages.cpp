@@ -5,13 +5,16 @@
 #include "battle/stage/stage_data.h"
 #include "core/util/queries.h"
 #include "design/cards/card_growth_configs.h"
+#include "design/stages/reward_task_config.h"
 #include "design/stages/stage_config.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "engine/io/encoding.h"
+#include "net/records/arena_records.h"
 #include "net/records/constants.h"
 #include "net/records/item_records.h"
 #include "net/records/stage_records.h"
+#include "net/records/wanted_records.h"
 
 namespace vorda::devserver {
 namespace {
@@ -40,22 +43,36 @@ std::vector<Game::StageWaveDrop> WaveDrops(const StageConfig& stage) {
   return drops;
 }
 
-void StartStage(Context& context, int32_t stageID) {
-  const StageConfig* stage = StageConfig::_()->GetData(stageID);
-  Require(stage != nullptr, ErrCode::ERR_STAGE_ID_INVALID);
+/// Takes the stage's entry stamina and gives the battle its seed.
+Account::Battle& BeginBattle(Context& context, const StageConfig& stage) {
+  const int32_t stageID = stage.id;
   Game::PlayerWrap& player = context.Player();
   const int stamina = CountOf(player, Game::GOODS_ID::GOODS_ID_STAMINA);
-  Require(stamina >= stage->FirstEnergy, ErrCode::ERR_STAMINA_NOT_ENOUGH);
-  SetItemCount(player, Game::GOODS_ID::GOODS_ID_STAMINA, stamina - stage->FirstEnergy);
+  Require(stamina >= stage.FirstEnergy, ErrCode::ERR_STAMINA_NOT_ENOUGH);
+  SetItemCount(player, Game::GOODS_ID::GOODS_ID_STAMINA, stamina - stage.FirstEnergy);
   context.Push(
       ITEM_CHANGE_NTF,
-      Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_STAMINA, .Count = stamina - stage->FirstEnergy}}});
+      Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_STAMINA, .Count = stamina - stage.FirstEnergy}}});
   Account::Battle& battle = Running(context);
   ++battle.count;
   battle.stageID = stageID;
   battle.seed = stageID * 1000 + battle.count;
+  return battle;
+}
+
+void StartStage(Context& context, int32_t stageID) {
+  const StageConfig* stage = StageConfig::_()->GetData(stageID);
+  Require(stage != nullptr, ErrCode::ERR_STAGE_ID_INVALID);
+  const Account::Battle& battle = BeginBattle(context, *stage);
   context.Push(STAGE_START_OK,
                Game::StageStartData{.StageID = stageID, .WaveDrops = WaveDrops(*stage), .BattleSeed = battle.seed});
+}
+
+/// A wanted task is fought on its stage, which starts as any other.
+void StartWanted(Context& context, const Game::MufuStartData& start) {
+  const RewardTaskDetailConfig* task = RewardTaskDetailConfig::_()->GetData(start.MufuID);
+  Require(task != nullptr, ErrCode::ERR_STAGE_ID_INVALID);
+  StartStage(context, task->StageID);
 }
 
 /// Raises the card by `gain` through its levels up to its star's top level; what it cannot hold is the surplus.
@@ -105,13 +122,18 @@ bool RecordFits(const std::vector<uint8_t>& data, int seed) {
   return written == seed;
 }
 
-void EndStage(Context& context, const Game::StageEndData& report) {
+/// The report names the stage that was started, and its record is that battle's.
+void RequireRunning(Context& context, int32_t stageID, const std::vector<uint8_t>& record) {
   Account::Battle& battle = Running(context);
-  Require(battle.stageID != 0 && battle.stageID == report.StageID, ErrCode::ERR_STAGE_ID_INVALID);
-  Require(RecordFits(report.Data.Data, battle.seed), ErrCode::ERR_INTERNAL);
+  Require(battle.stageID != 0 && battle.stageID == stageID, ErrCode::ERR_STAGE_ID_INVALID);
+  Require(RecordFits(record, battle.seed), ErrCode::ERR_INTERNAL);
+  battle.stageID = 0;
+}
+
+void EndStage(Context& context, const Game::StageEndData& report) {
   const StageConfig* stage = StageConfig::_()->GetData(report.StageID);
   Require(stage != nullptr, ErrCode::ERR_STAGE_ID_INVALID);
-  battle.stageID = 0;
+  RequireRunning(context, report.StageID, report.Data.Data);
 
   const std::shared_ptr<CombatData> cd = stage->CombatData();
   const bool won = cd && report.CompleteWave >= cd->realWaves;
@@ -136,8 +158,30 @@ void EndStage(Context& context, const Game::StageEndData& report) {
   context.Push(PVE_BATTLE_RESULT, result);
 }
 
+void EndWanted(Context& context, const Game::MufuEndData& report) { EndStage(context, report.StageEndData); }
+
+/// The arena has no stage: its battle is the one of `kArenaBattle`.
+constexpr int32_t kArenaBattle = -1;
+
+void StartArena(Context& context, int64_t targetID) {
+  Account::Battle& battle = Running(context);
+  ++battle.count;
+  battle.stageID = kArenaBattle;
+  battle.seed = 7000 + battle.count;
+  context.Push(PVP_START, Game::PvPStartData{.BattleSeed = battle.seed});
+}
+
+void EndArena(Context& context, const Game::PvPEndReq& report) {
+  RequireRunning(context, kArenaBattle, report.Data.Data);
+  context.Push(PVP_BATTLE_RESULT_NTF, Game::PvPBattleResult{.TargetID = report.TargetID, .Result = report.Result});
+}
+
 const Registration kStages({.requests = {{ServerCSCmdsCodes::START_STAGE, StartStage},
-                                         {ServerCSCmdsCodes::END_STAGE, EndStage}}});
+                                         {ServerCSCmdsCodes::END_STAGE, EndStage},
+                                         {ServerCSCmdsCodes::MUFU_STAGE_START, StartWanted},
+                                         {ServerCSCmdsCodes::MUFU_STAGE_END, EndWanted},
+                                         {ServerCSCmdsCodes::PVP_START, StartArena},
+                                         {ServerCSCmdsCodes::PVP_RESULT, EndArena}}});
 
 }  // namespace
 }  // namespace vorda::devserver
