@@ -61,6 +61,8 @@ struct Faults {
   ContentFaults content;
   /// The notice service answers with an HTTP error; it offers this version of its page.
   std::atomic<bool> noticeDown = false;
+  /// The server list, the default server's included, answers with something other than a list.
+  std::atomic<bool> serverListGarbled = false;
   std::atomic<int> noticeVersion = 1;
 };
 

@@ -81,7 +81,7 @@ HttpServices::HttpServices(const ServerOptions& options, Faults& faults)
   ServeGateway(options.gamePort, faults);
   ServeTelemetry(options.telemetry);
   ServeSensor();
-  ServeServerList();
+  ServeServerList(faults);
   ServeNotice(faults);
   ServePhoneLogin();
   if (!options.contentFolder.empty()) {
@@ -213,8 +213,12 @@ std::string HttpServices::DeploymentJson() const {
   return engine::Json::Write(deployment);
 }
 
-void HttpServices::ServeServerList() {
-  server->Get("/server/list", [this](const httplib::Request& request, httplib::Response& response) {
+void HttpServices::ServeServerList(const Faults& faults) {
+  server->Get("/server/list", [this, &faults](const httplib::Request& request, httplib::Response& response) {
+    if (faults.serverListGarbled) {
+      response.set_content(R"({"retcode": "0", "data": "maintenance"})", "application/json");
+      return;
+    }
     // Every server is this one: its gateway names the game port.
     const auto describe = [this](const SampleServer& sample) {
       return engine::Data(engine::Data::Map{{"server_id", sample.id},

@@ -46,7 +46,7 @@ class HttpServices {
   void ServeGateway(int gamePort, const Faults& faults);
   void ServeTelemetry(const TelemetryOptions& telemetry);
   void ServeSensor();
-  void ServeServerList();
+  void ServeServerList(const Faults& faults);
   void ServeNotice(const Faults& faults);
   void ServePhoneLogin();
 

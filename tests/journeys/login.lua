@@ -178,6 +178,25 @@ assert(game.text("TipsToolPanel/message"):find("^Too many failed sign%-ins"), ga
 game.tap("TipsToolPanel/screenBtn")
 game.advance(31)
 
+-- An unreadable server list never leaves the blocker up; an unreadable default server is a toast on the login screen.
+local function blocked() return vorda.CBGameUIManager.Instance():GetPanel("PlayerNetWorkBusying") end
+game.server.server_list_garbled(true)
+game.tap("ServerPanel/btnChangeServer")
+game.wait(function() return not blocked() end, "the blocker to go")
+game.wait_panel("TipsToolPanel")
+assert(game.text("TipsToolPanel/message") == "The list of servers cannot be fetched. Please try again.")
+game.tap("TipsToolPanel/screenBtn")
+game.tap("ServerPanel/btnAccount")
+game.wait_for("LoginPanel/JapanLoginPanel")
+game.tap("LoginPanel/BtnJapanTouchStartGame")
+game.wait_panel("TipsToolPanel")
+assert(game.text("TipsToolPanel/message") == "The game servers cannot be reached. Please try again.")
+assert(not blocked() and not vorda.CBGameUIManager.Instance():GetPanel("ServerPanel"))
+game.tap("TipsToolPanel/screenBtn")
+game.server.server_list_garbled(false)
+game.tap("LoginPanel/BtnJapanTouchStartGame")
+game.wait_panel("ServerPanel")
+
 -- The maker's own edition signs in at its own account server with a phone number and its password; a wrong password
 -- is the server's own message.
 vorda.SDKManager.Instance().SdkType = vorda.SDKManager.ESDKType.Quarbel

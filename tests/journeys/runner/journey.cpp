@@ -162,6 +162,8 @@ int RangedRequests() { return Server().faults.content.rangedRequests; }
 
 void SetNoticeDown(bool down) { Server().faults.noticeDown = down; }
 
+void SetServerListGarbled(bool garbled) { Server().faults.serverListGarbled = garbled; }
+
 void SetNoticeVersion(int version) { Server().faults.noticeVersion = version; }
 
 Game::PlayerWrap StoredAccount() {

@@ -59,6 +59,8 @@ void PreferPacks(bool packs);
 /// How many files the content server was asked for from an offset.
 int RangedRequests();
 void SetNoticeDown(bool down);
+/// The server list and the default server answer with something that cannot be read.
+void SetServerListGarbled(bool garbled);
 /// The version of the page that the notice service offers; a higher one is shown again the same day.
 void SetNoticeVersion(int version);
 /// The stand-in's record of the player who is logged in, as its next login would send it.

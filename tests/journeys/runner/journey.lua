@@ -222,6 +222,7 @@ game.server.hostile_names = Runner.OfferHostileNames
 game.server.prefer_packs = Runner.PreferPacks
 game.server.ranged_requests = Runner.RangedRequests
 game.server.notice_down = Runner.SetNoticeDown
+game.server.server_list_garbled = Runner.SetServerListGarbled
 game.server.notice_version = Runner.SetNoticeVersion
 
 return game
