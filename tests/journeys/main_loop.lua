@@ -1,0 +1,158 @@
+-- The main loop: from the hub to the chapter map, a new captain, a won battle with its result, experience and drops,
+-- the next stage open and a star chest; all of it still there after a restart; then a lost battle and its exits.
+local game = require("journey")
+
+local TEAM_CARD_DATA, END_STAGE = 11006, 11005
+
+game.log_in("veteran")
+vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
+local ui, store, net = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance(), vorda.PlayerNetWork.Instance()
+local teams = vorda.TeamPrefs._()
+
+local function saved()
+  game.wait(function() return not net:IsOpCodeUnAcked(TEAM_CARD_DATA) end, "the save")
+  game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the blocker to go")
+end
+
+--- The chapter map of the hub, opened on the second chapter, whose first stage is selected.
+local function second_chapter()
+  game.tap("HonJinPanel/btnBattle")
+  local map = game.wait_panel("BattleMapPanel")
+  game.advance(1.5)
+  game.tap(map.gridChapter:GetItem(1).btn:Source())
+  game.advance(1)
+  if not map.gridStage.selectedData or map.gridStage.selectedData.id ~= 201 then
+    game.tap(map.gridStage:GetItem(0).btnFolder:Source())
+    game.advance(0.5)
+  end
+  assert(map.gridStage.selectedData.id == 201, "the second chapter's first stage")
+  return map
+end
+
+--- From the lineup's ready button into the battle, answering the question about the empty assist slots.
+local function fight_from(lineup)
+  game.tap("LineupPanel/btnReady")
+  game.wait(function() return ui:GetPanel("DialogPanel") or ui:GetPanel("StageLoadingPanel") end, "the start")
+  if ui:GetPanel("DialogPanel") then
+    game.wait_panel("DialogPanel")
+    game.tap("DialogPanel/btnOk")
+  end
+  local battle = game.wait_panel("BattlePanel", 30)
+  local engine = vorda.FestraEngine.gameEngineBehaviour()
+  game.wait(function() return engine:gameLoaded() end, "the battle to begin", 30)
+  return battle, vorda.StageManager.Instance()
+end
+
+local function win(stage)
+  game.wait(function()
+    for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
+      if cell:Valid() then
+        game.tap(cell.uiCell:Source())
+        break
+      end
+    end
+    game.advance(0.3)
+    return stage:Finished()
+  end, "the stage to end", 180)
+  assert(stage:GetStageStatus().success, "won")
+  game.wait(function() return not net:IsOpCodeUnAcked(END_STAGE) end, "the report's answer")
+end
+
+vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+game.wait_panel("HonJinPanel")
+game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+local map = second_chapter()
+assert(not store:IsStagePassed(201) and not store:IsStagePassed(202))
+game.shot("map_before")
+
+-- A new captain for the fight: the second member leads, and the server keeps it.
+game.tap("BattleMapPanel/btnLineup")
+local lineup = game.wait_panel("LineupPanel")
+game.advance(0.5)
+game.tap("LineupPanel/btnSetCaptain")
+game.tap(lineup.teamPositionList:Item(1).transCard:Source())
+saved()
+local captain = teams:curTeam().captain.instanceID
+game.shot("lineup_captain")
+
+-- The fight, won; the result screen plays its title, the stars of the first clear, the cards' experience and the
+-- drops, then shows its exits.
+local before = {}
+for _, card in ipairs(teams:curTeam().heroList) do before[card.instanceID] = card.Level * 100000 + card.Exp end
+local _, stage = fight_from(lineup)
+win(stage)
+local finish = game.wait_panel("FinishPanel", 30)
+game.wait(function() return finish:State() == vorda.FinishPanel.PlayState.ShowStar end, "the star screen", 20)
+game.advance(1)
+game.shot("result_stars")
+game.wait(function()
+  if game.find("FinishPanel/anyClick") then game.tap("FinishPanel/anyClick") end
+  game.advance(0.2)
+  return finish.characterExp:IsCardExpDone() and finish.characterExp:IsPlayerExpDone()
+end, "the cards' experience", 30)
+game.shot("result_level_up")
+game.wait_for("FinishPanel/accounts/ButtonGroup/backHome", 30)
+game.advance(0.5)
+game.shot("result_rewards")
+local grown = 0
+for _, card in ipairs(teams:curTeam().heroList) do
+  local now = store:GetCard(card.instanceID)
+  if now.Level * 100000 + now.Exp > before[card.instanceID] then grown = grown + 1 end
+end
+assert(grown > 0, "the team learnt from the battle")
+assert(#store.DropList == 0, "the result screen took the drops")
+
+-- Back on the map, the next stage is open; a star chest of the first chapter is claimed.
+game.tap("FinishPanel/accounts/ButtonGroup/backHome")
+game.wait(function()
+  return ui:GetPanel("BattleMapPanel") and not ui:GetPanel("StageLoadingPanel") and not ui:GetPanel("BattlePanel")
+end, "the way back to the map", 30)
+game.advance(1)
+assert(store:IsStagePassed(201), "the stage is cleared")
+map = ui:GetPanel("BattleMapPanel")
+game.shot("map_after")
+game.tap("BattleMapPanel/btnBack")
+game.advance(1)
+game.tap(map.gridChapter:GetItem(0).btn:Source())
+game.advance(1)
+local chest = map.rewardList:Item(0)
+assert(chest.reward.state == vorda.RewardState.CanGet, "the first chest can be opened")
+game.tap(chest.btnClick:Source())
+game.wait_panel("RewardPanel")
+game.wait(function() return chest.reward.state == vorda.RewardState.Got end, "the chest to be opened")
+game.advance(1)
+game.shot("star_chest")
+game.tap("RewardPanel/btnOk")
+game.wait(function() return not ui:GetPanel("RewardPanel") end, "the reward to close")
+
+-- After a restart the clear, the captain and the cards' experience are as the server kept them.
+local levels = {}
+for _, card in ipairs(teams:curTeam().heroList) do levels[card.instanceID] = store:GetCard(card.instanceID).Exp end
+game.restart()
+game.log_in("veteran")
+ui, store, net = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance(), vorda.PlayerNetWork.Instance()
+teams = vorda.TeamPrefs._()
+teams.TeamID = 1
+assert(store:IsStagePassed(201), "the clear is kept")
+assert(teams:curTeam().captain.instanceID == captain, "the captain is kept")
+for uid, exp in pairs(levels) do assert(store:GetCard(uid).Exp == exp, "the experience is kept") end
+
+-- Lost on time: the defeat title, the tip of the chapter's play mode, and exits that work.
+vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
+vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+game.wait_panel("HonJinPanel")
+game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+map = second_chapter()
+game.tap("BattleMapPanel/btnLineup")
+lineup = game.wait_panel("LineupPanel")
+game.advance(0.5)
+_, stage = fight_from(lineup)
+stage.limitTimes = 0.5
+game.wait(function() return stage:Finished() end, "the time to run out", 20)
+finish = game.wait_panel("FinishPanel", 30)
+game.wait_for("FinishPanel/tips", 20)
+assert(game.text("FinishPanel/tips/txtTipsTitle") == "The lantern went out")
+game.shot("defeat")
+game.leave_results("defeat", "BtnTryAgain")
+game.wait_panel("BattlePanel", 30)
+game.shot("tried_again")
