@@ -1,15 +1,19 @@
--- A new player is led through the sample tutorial. On the hub: two pictures, a forced tap on the heroine's button
--- while nothing else answers, a tap on the heroine herself and a short story. A restart after the forced tap replays the
--- hub's steps from the pictures. Then on the sample shelf: a forced tap on its button, and a tap that is not forced on the
--- letter, which a tap beside it passes by. Her progress reaches the server, and a restart in the middle resumes at the
+-- A new player is led through the sample tutorial, right after the opening story's second part. On the hub: two
+-- pictures, a forced tap on the heroine's button while nothing else answers, a tap on the heroine herself and a short
+-- story. A restart after the forced tap replays the hub's steps from the pictures. Then on the sample shelf: a forced
+-- tap on its button, and a tap that is not forced on the letter, which a tap beside it passes by. Then from the hub to
+-- the chapter map, the first chapter, its first stage and the lineup, until the stage's start is saved; the first
+-- battle's spirit explains the skill blocks. Her progress reaches the server, and a restart in the middle resumes at the
 -- saved step.
 local game = require("journey")
 game.log_in("newcomer")
+vorda.MainLoadingPanel.Show()
+game.read_story("Hana")
+assert(vorda.PlayerResources.Instance():MainStoryID() == 10003, "the opening story is behind her")
 
 local guide = vorda.GuideManager
 local ui = vorda.CBGameUIManager.Instance()
 assert(not guide.IsGuideOver(), "a new player has the tutorial to do")
-assert(not guide.IsShowing())
 
 local function current() return guide.CurrentGuideConf() and guide.CurrentGuideConf().ID end
 
@@ -118,13 +122,57 @@ ui:OpenWindow("SampleLetterPanel")
 game.wait(function() return guide.IsShowing() end, "the guide after the restart")
 assert(guide.CurrentGuideConf().ID == 203)
 game.tap("GuidePanel/highLightArea")
-game.wait(function() return guide.IsGuideOver() end, "the end of the tutorial")
+game.wait(function() return guide.IsBigStepOver(2) end, "the end of the shelf's steps")
 assert(not guide.IsShowing())
+for _, name in ipairs({"SampleReplyPanel", "SampleLetterPanel", "SampleShelfPanel"}) do ui:CloseWindow(name) end
+
+-- Back on the hub the guide points at the way into battle, and on the chapter map at the first chapter.
+goHome()
+game.wait(function() return guide.IsShowing() and current() == 301 end, "the battle button")
+game.wait_for("GuidePanel/fingerTrans")
+game.shot("guide_battle_button")
+game.tap({60, 720})
+game.advance(0.5)
+assert(not ui:GetPanel("BattleMapPanel"), "a tap beside the battle button does nothing")
+game.tap("GuidePanel/highLightArea")
+game.wait_panel("BattleMapPanel")
+game.wait(function() return guide.IsShowing() and current() == 302 end, "the first chapter")
+game.advance(0.5)
+game.shot("guide_chapter")
+game.tap("GuidePanel/highLightArea")
+
+-- Its first stage is chosen; the guide points at the way to the lineup, which first plays the stage's story.
+game.wait(function() return guide.IsShowing() and current() == 303 end, "the first stage")
+local map = ui:GetPanel("BattleMapPanel")
+assert(map.gridStage.selectedData.id == 101)
+game.advance(0.5)
+game.shot("guide_stage")
+game.tap("GuidePanel/highLightArea")
+game.wait_panel("StoryPanel")
+game.read_story()
+
+-- Back on the map after the story, the stage is open, and the guide points at the way to the lineup again.
+game.wait(function() return guide.IsShowing() and current() == 304 end, "the way to the lineup")
+game.advance(0.5)
+game.shot("guide_after_story")
+game.tap("GuidePanel/highLightArea")
+
+-- On the lineup the guide points at the start; the stage's start request is saved as her step.
+game.wait_panel("LineupPanel")
+game.wait(function() return guide.IsShowing() and current() == 305 end, "the start button")
+game.advance(0.5)
+game.shot("guide_lineup")
+game.tap("GuidePanel/highLightArea")
+game.wait_panel("DialogPanel")
+game.advance(0.5)
+game.shot("guide_empty_assist")
+game.tap("DialogPanel/btnOk")
+game.wait_panel("BattlePanel", 30)
+assert(vorda.StageLoading.Instance().StageConfig.id == 101)
+assert(not guide.IsShowing() and not guide.IsGuideOver(), "her last step waits for the stage to be won")
 
 -- The first battle. The spirit shows a pair of blocks and then a special block; until she lets go, no block comes by
 -- itself and only the block that she points at answers a tap.
-for _, name in ipairs({"SampleReplyPanel", "SampleLetterPanel", "SampleShelfPanel"}) do ui:CloseWindow(name) end
-vorda.UtilScene.LoadScene("BattleTutorial", vorda.SceneMode.Single, true)
 local engine
 game.wait(function()
   engine = vorda.FestraEngine.gameEngineBehaviour()
@@ -134,8 +182,10 @@ local chiron = vorda.Chiron.Instance()
 local bar = vorda.FestraEngine.minecraft()
 game.wait(function() return chiron.tips:GetGameObject():IsActiveSelf() end, "the spirit's first words")
 game.shot("battle_spirit")
-game.wait(function() return bar:CurrentBlockCount() == 3 end, "a pair and one more")
-assert(chiron.talking:GetText() == "Two of a kind side by side make a stronger move. Tap the pair that shines.")
+game.wait(function()
+  return chiron.talking:GetText() == "Two of a kind side by side make a stronger move. Tap the pair that shines."
+end, "a pair and one more")
+assert(bar:CurrentBlockCount() == 3)
 game.shot("battle_pair")
 local cells = bar:ActionList()
 game.tap(cells[3].uiCell:Source())
@@ -156,3 +206,19 @@ game.wait(function() return not chiron.spiritTrans:GetGameObject():IsActiveSelf(
 assert(chiron.blockApplyEnabled and chiron.normalGenWhenTutorial)
 game.wait(function() return bar:CurrentBlockCount() >= 2 end, "blocks by themselves")
 game.shot("battle_free")
+
+-- Winning the stage records it as passed, which saves her last step: the tutorial is over.
+local stage = vorda.StageManager.Instance()
+game.wait(function()
+  for _, cell in ipairs(bar:ActionList()) do
+    if cell:Valid() then
+      game.tap(cell.uiCell:Source())
+      break
+    end
+  end
+  game.advance(0.3)
+  return stage:Finished()
+end, "the stage to end", 120)
+assert(stage:GetStageStatus().success, "won")
+game.wait(function() return guide.IsGuideOver() end, "the end of the tutorial", 30)
+assert(not guide.IsShowing())

@@ -15,6 +15,7 @@
 #include "battle/stage/stage_data.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/stage_status.h"
+#include "battle/tutorial/chiron.h"
 #include "core/scene/util_scene.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
@@ -27,6 +28,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/image.h"
+#include "features/guide/guide_manager.h"
 #include "player/player_resources.h"
 #include "ui/effects/effect_group.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
@@ -127,6 +129,8 @@ engine::Routine StageLoadingPanel::PreloadStage(Handle<StageLoadingPanel> panel,
   const std::shared_ptr<CombatData> cd = stage->CombatData();
   const std::shared_ptr<SpecialCombatData> special = std::dynamic_pointer_cast<SpecialCombatData>(cd);
   if (cd) co_await UtilScene::LoadSceneAsync(cd->map, SceneMode::Additive, true);
+  // A map that teaches the skill blocks does so while the tutorial runs; afterwards its stage is fought as it is.
+  if (GuideManager::IsGuideOver()) Chiron::Dismiss();
 
   const Handle<FestraEngine> engine = FestraEngine::Instance();
   if (!engine) co_return;

@@ -35,6 +35,13 @@ constexpr int kSpiritTrack = 0;
 
 Handle<Chiron> Chiron::Instance() { return Current(); }
 
+void Chiron::Dismiss() {
+  if (const Handle<Chiron> driver = Current()) {
+    Current() = nullptr;
+    Destroy(driver->GetGameObject());
+  }
+}
+
 bool Chiron::AllowsTimedBlocks() { return !Instance() || Instance()->normalGenWhenTutorial; }
 
 bool Chiron::AllowsTap(const Voxel& cell) { return !Instance() || Instance()->MayTap(cell); }

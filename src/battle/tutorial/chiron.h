@@ -23,6 +23,8 @@ class Chiron : public engine::Component {
  public:
   /// The driver of the running battle: the first one made while none lives.
   static Handle<Chiron> Instance();
+  /// Takes the driver and its graphs out of the scene, so that the battle runs normally.
+  static void Dismiss();
 
   // What the bar asks, each with the answer of a battle without a driver.
 

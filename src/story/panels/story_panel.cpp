@@ -130,6 +130,8 @@ Handle<CProcess> StoryPanel::CurrentActiveProcess() const {
 void StoryPanel::OnProcessOver(Handle<CProcess> proc) {
   if (!proc || proc != _mainProcess) return;
   _mainProcess = nullptr;
+  // The runner lives on this panel, and a main story's runner still has the server's answer to wait for.
+  if (proc->IsWaitingForMainStory()) return proc->AfterMainStorySaved(Bind(this, [this] { Close(); }));
   Close();
 }
 

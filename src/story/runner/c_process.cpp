@@ -309,6 +309,8 @@ void CProcess::StartNextStory() {
 
 bool CProcess::IsWaitingForMainStory() const { return !_mainStorySaveCallback.empty(); }
 
+void CProcess::AfterMainStorySaved(Action<> callback) { _mainStorySaveCallback.push_back(std::move(callback)); }
+
 void CProcess::SendRPC(bool isSkipNext, Action<> callback) {
   if (_storyClass == StoryClass_None || CurrentStoryID == 0) return;
   const StoryConfig* row = _storyClass == StoryClass_Main ? StoryConfig::_()->GetData(CurrentStoryID) : nullptr;

@@ -55,6 +55,10 @@ class CProcess : public Component {
   /// Reports the story to the server. A main story that the player had not passed waits for the server's word, and then
   /// runs `callback`.
   void SendRPC(bool isSkipNext, Action<> callback);
+  /// Whether a reported main story waits for the server to move the player on.
+  bool IsWaitingForMainStory() const;
+  /// Runs `callback` once the server has, after what is already waiting.
+  void AfterMainStorySaved(Action<> callback);
   /// The runner's next story, for a series. Home-base stories play theirs in the home base.
   virtual bool PlayNextStory();
 
@@ -178,7 +182,6 @@ class CProcess : public Component {
   void OnComplete();
   void OnClose();
   void OnMainStoryAck(const CBEvent& evt);
-  bool IsWaitingForMainStory() const;
   void PlayTitlePart(int part, const std::string& text, Vector3 place, float lifeTime, Action<> onDone);
   static void SetPlayLoadingEffect(bool value);
   void RunChain(std::vector<ProcessDelegete>& chain);

@@ -136,6 +136,19 @@ TEST_F(StoryActions, AMainStoryWaitsForTheServerOnceAndThenRunsEveryCallback) {
   EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("StoryLoadingPanel"));
 }
 
+TEST_F(StoryActions, AFinishedMainStoryKeepsItsPanelUntilTheServerAnswers) {
+  test::LogInAs(test::SampleSnapshot("newcomer"));
+  const Handle<CProcess> process = Play(Clock(0.2f, false), "", Game::StoryClass::StoryClass_Main, 10011);
+  test::StepSeconds(1);
+  ASSERT_EQ(process->CurrentStatus, CProcess::Status::Finished);
+  EXPECT_TRUE(process->IsWaitingForMainStory());
+  EXPECT_TRUE(Panel()) << "its runner lives on the panel and is still waiting";
+  WorldEvent::Dispatcher(EventConfig::NEW_MAINSTORY_EVENT);
+  test::StepFrames();
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("StoryLoadingPanel"));
+  EXPECT_FALSE(Panel());
+}
+
 TEST_F(StoryActions, APassedMainStoryCallsBackAtOnce) {
   test::LogInAs(test::SampleSnapshot("veteran"));
   const Handle<CProcess> process = Play(Clock(5, false), "", Game::StoryClass::StoryClass_Main, 10011);
