@@ -52,6 +52,7 @@
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_animator_base.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/scripted/cb_lua_panel.h"
 #include "ui/widgets/animation/animation_event_controller.h"
 
 namespace vorda {
@@ -483,10 +484,11 @@ engine::Routine FinishPanel::ExpCard() {
     while (section && !section->IsOverFlowDone()) co_await engine::NextFrame();
   }
   if (!Result()) co_return;
-  for (const Game::HeroAddFavor& favor : Result()->Favors) {
-    if (favor.OldLevel >= favor.NewLevel) continue;
-    // TODO(HeroFavorLvUpNotificationPanel): opened with the whole result through its "Setup".
-    break;
+  const auto& favors = Result()->Favors;
+  if (std::ranges::none_of(favors, [](const Game::HeroAddFavor& f) { return f.OldLevel < f.NewLevel; })) co_return;
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (const auto notice = ui->OpenWindow(kFavorNotice, false).As<CBLuaPanel>()) {
+    notice->ExcAction("Setup", {Any(*Result())});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/stage/stage_manager.h"
+#include "design/cards/card_config.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/text/text.h"
 #include "features/stage/finish_panel_level_up.h"
@@ -91,6 +92,20 @@ TEST_F(FinishPanelTest, AWinWithoutNewStarsLeadsByOneTapToTheCardsTheDropsAndThe
   ASSERT_EQ(reward->DropCells().size(), 2u);
   EXPECT_EQ(reward->DropCells()[1]->LocalPosition(), Vector3(150, -50, 1));
   EXPECT_TRUE(store->DropList.empty()) << "the screen takes the drops";
+}
+
+TEST_F(FinishPanelTest, TheFirstRiseOfFavorIsAnnouncedOnceTheCardsHaveTheirExperience) {
+  const int heroID = TeamPrefs::_()->curTeam()->heroList.front()->config->HeroId;
+  const Handle<FinishPanel> panel = Open(
+      {.Result = true,
+       .StageID = kFirstStage,
+       .StarAward = {{.OK = true}},
+       .Favors = {{.HeroID = heroID, .OldLevel = 3, .NewLevel = 3}, {.HeroID = heroID, .OldLevel = 3, .NewLevel = 4}}});
+  ASSERT_TRUE(ReachExits(panel));
+  ASSERT_TRUE(test::StepUntil([&] { return ui->GetPanel("HeroFavorLvUpNotificationPanel") != nullptr; }, 10));
+  const auto notice = ui->GetPanel("HeroFavorLvUpNotificationPanel");
+  const auto text = test::Find<engine::Text>(notice->Source(), "notice/txtNotice");
+  EXPECT_THAT(text->GetText(), testing::HasSubstr("favor level 4"));
 }
 
 TEST_F(FinishPanelTest, ADefeatShowsItsTitleAndTheTipOfTheChaptersPlayType) {
