@@ -49,7 +49,35 @@ game.advance(1)
 assert(walkers[1].chibi:GetTransform():Position().x == frozen.x, "frozen while covered")
 manager:Run(nil)
 game.advance(2)
-for _, walker in ipairs(walkers) do vorda.UtilNorra.Destroy(walker.chibi:GetGameObject()) end
+
+-- Every chibi carries a billboard with her speech bubble, and a tap on her goes through it: Akari, waiting with a task,
+-- plays her tap.
+-- As the incidents do, each chibi is named with its location, which names its billboard too.
+for i, walker in ipairs(walkers) do
+  walker.chibi:GetGameObject():SetName(tostring(i))
+  home:RegHonjinBB(walker.chibi)
+end
+
+local waiting, errcode = home:LoadShinjuku(103, vorda.HonJinTopology.honjin, "")
+assert(waiting, errcode)
+waiting:GetGameObject():SetName("103")
+waiting:Birth()
+local taps = 0
+home:RegHonjinBB(waiting, function() taps = taps + 1 end)
+home:RefreshSDBubble(waiting, "Lovely day for a walk!")
+game.advance(1)
+game.shot("chibi_bubbles")
+local board = "GameUIRoot/BillBoard/" .. waiting:ToString()
+local feet = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(waiting:GetTransform():Position())
+game.tap({feet.x, feet.y + 40})
+game.wait(function() return waiting:AnimationController():GetPlayCount("win") == 1 end, "the tap animation")
+assert(taps == 1, "the billboard heard the tap")
+walkers[#walkers + 1] = {chibi = waiting}
+for _, walker in ipairs(walkers) do
+  home:UnregHonjinBB(walker.chibi)
+  vorda.UtilNorra.Destroy(walker.chibi:GetGameObject())
+end
+assert(not game.find(board), "the billboards go with their chibis")
 
 -- A task's progress slides down from the top as a banner.
 home:LoadHonjinTaskNotify()

@@ -19,6 +19,7 @@ class TaskAgent : public Component {
   /// Applies the marker whose template the chibi's record names in `comma`; an empty one removes it.
   void PlayOneShot();
   void SetTaskOffset(float x, float y) { _TaskOffset = Vector2(x, y); }
+  Vector2 TaskOffset() const { return _TaskOffset; }
   void SetGaidenHudImg(const std::string& gaidenHudicon, const std::string& srname);
   void SetEffect(const std::string& res, float offset_x, float offset_y);
   void FreshShow(bool alpha);

@@ -23,6 +23,7 @@ class HangHonjinConfig;
 class HonJinConfig;
 class HonJinZoneConfig;
 class SDAgent;
+class HonjinBillBoard;
 enum class HonJinConfigType;
 class CBBridgePanelBase;
 class WhereGotoCfg;
@@ -211,6 +212,8 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   HonJinConfigType _HonJinConfigType{};
   bool _IsOpen = false;
   std::deque<int> queneTaskN;
+  /// Each chibi's billboard, from its registration to its removal.
+  tsl::ordered_map<Handle<SDAgent>, Handle<HonjinBillBoard>> dicPosBB;
   /// The chibi of the interaction in progress.
   Handle<SDAgent> _SDAgent;
   tsl::ordered_map<int, std::shared_ptr<WhereGotoCfg>> dicCfg;

@@ -25,6 +25,7 @@
 #include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
+#include "home/hub/honjin_bill_board.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
 #include "player/player_resources.h"
@@ -36,6 +37,8 @@ namespace vorda {
 namespace {
 
 using enum HonJinConfigType;
+
+constexpr char kBillBoardTemplate[] = "UIMain/Panels/HonjinB";
 
 bool IsOfZone(HonJinTopology topology, const HonJinZoneConfig& zone) {
   return ToLower(engine::EnumName(topology)) == ToLower(zone.name);
@@ -388,33 +391,65 @@ bool HonJinGod::GetVisible(Handle<SDAgent> sda) const {
   return visible;
 }
 
-void HonJinGod::Reorder(Handle<SDAgent> /*sda*/, int /*order*/) {
-  // TODO(HonjinBillBoard): when the chibi and its billboard live, Order of the billboard.
+void HonJinGod::Reorder(Handle<SDAgent> sda, int order) {
+  const auto found = sda ? dicPosBB.find(sda) : dicPosBB.end();
+  if (found != dicPosBB.end() && found->second) found->second->Order(order);
 }
 
-void HonJinGod::RefreshSDBubble(Handle<SDAgent> /*sda*/, const std::string& /*bubble*/) {
-  // TODO(HonjinBillBoard): when the chibi and its billboard live, SetBubble of the billboard.
+void HonJinGod::RefreshSDBubble(Handle<SDAgent> sda, const std::string& bubble) {
+  const auto found = sda ? dicPosBB.find(sda) : dicPosBB.end();
+  if (found != dicPosBB.end() && found->second) found->second->SetBubble(bubble);
 }
 
-void HonJinGod::RegHonjinBB(Handle<SDAgent> /*sda*/, Action<Handle<SDAgent>> /*click*/) {
-  // TODO(HonjinBillBoard): make "UIMain/Panels/HonjinB" under the billboard root, named with the chibi's ToString, or
-  // refresh the chibi's billboard; it follows the chibi's visibility through AddCompleteEvent.
+void HonJinGod::RegHonjinBB(Handle<SDAgent> sda, Action<Handle<SDAgent>> click) {
+  if (!sda) return;
+  if (const auto found = dicPosBB.find(sda); found != dicPosBB.end()) {
+    if (found->second) found->second->Refresh(sda, sda->GetTransform(), -1);
+    return;
+  }
+  const Handle<GameObject> root = CBGameUIManager::Instance()->BillBoard();
+  const Handle<GameObject> made = AssetBundleManager::Instance()->InstantiatePrefab(kBillBoardTemplate);
+  const Handle<HonjinBillBoard> board = made ? made->GetComponent<HonjinBillBoard>() : nullptr;
+  if (!board) {
+    if (made) engine::Destroy(made);
+    return;
+  }
+  made->GetTransform()->SetParent(root->GetTransform(), false);
+  made->SetName(sda->ToString());
+  made->GetTransform()->SetLocalScale(Vector3(1));
+  board->Refresh(sda, sda->GetTransform(), -1, std::move(click));
+  sda->AddCompleteEvent(Bind(board, &HonjinBillBoard::SDAgentVisible));
+  dicPosBB.emplace(sda, board);
 }
 
-void HonJinGod::UnregHonjinBB(Handle<SDAgent> /*sda*/) {
-  // TODO(HonjinBillBoard): destroy the billboard and forget it, also for a chibi that is destroyed already.
+void HonJinGod::UnregHonjinBB(Handle<SDAgent> sda) {
+  // A chibi destroyed before it was unregistered still takes its billboard along.
+  const auto found = dicPosBB.find(sda);
+  if (found == dicPosBB.end()) return;
+  if (const Handle<HonjinBillBoard> board = found->second) {
+    if (sda) sda->RemoveCompeteEvent(Bind(board, &HonjinBillBoard::SDAgentVisible));
+    board->GetTransform()->SetParent(nullptr);
+    engine::Destroy(board->GetGameObject());
+  }
+  dicPosBB.erase(found);
 }
 
-void HonJinGod::ShowHonjinBB(Handle<SDAgent> /*sda*/, bool /*show*/) {
-  // TODO(HonjinBillBoard): scale the chibi's billboard to one or to nothing.
+void HonJinGod::ShowHonjinBB(Handle<SDAgent> sda, bool show) {
+  const auto found = dicPosBB.find(sda);
+  if (found != dicPosBB.end() && found->second) found->second->GetTransform()->SetLocalScale(Vector3(show ? 1 : 0));
 }
 
-void HonJinGod::EnableBB(bool /*flag*/) {
-  // TODO(HonjinBillBoard): Enable(flag) on every billboard. TODO(SpaMgr): EnableSpa(flag).
+void HonJinGod::EnableBB(bool flag) {
+  for (const auto& [sda, board] : dicPosBB) {
+    if (board) board->Enable(flag);
+  }
+  // TODO(SpaMgr): EnableSpa(flag).
 }
 
 void HonJinGod::UpdateBB() {
-  // TODO(HonjinBillBoard): UpdateMatrix on every billboard.
+  for (const auto& [sda, board] : dicPosBB) {
+    if (board) board->UpdateMatrix();
+  }
 }
 
 // Task notifications.

@@ -1,0 +1,135 @@
+// The billboards that follow the chibis: their bubbles' size, their registration with the hub, and taps through them.
+#include "home/hub/honjin_bill_board.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "home/chibi/sd_agent.h"
+#include "home/chibi/sd_spine_animation_controller.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/hub/hon_jin_manager.h"
+#include "support/fingers.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+#include "support/panels.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kStander = 103;  // Akari waiting with a task.
+
+TEST(BillBoardText, ALineCountsOneUnitForASCIIAndTwoForAnythingElseOrAQuestionMark) {
+  const std::pair<const char*, std::int64_t> cases[] = {
+      {"", 0}, {"abc", 3}, {"a?b", 4}, {"灯笼灯笼灯笼灯笼灯笼", 20}, {"née", 4},
+  };
+  for (const auto& [text, units] : cases) EXPECT_EQ(HonjinBillBoard::getStringLength(text), units) << text;
+}
+
+class ChibiBillBoards : public testing::Test {
+ protected:
+  ChibiBillBoards() {
+    test::StartUi();
+    god->LoadInstance();
+    EXPECT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
+    test::StepSeconds(1);
+  }
+
+  Handle<SDAgent> Born(int incident) {
+    std::string errcode;
+    const Handle<SDAgent> chibi = god->LoadShinjuku(incident, HonJinTopology::honjin, errcode);
+    chibi->Birth();
+    return chibi;
+  }
+
+  static Handle<HonjinBillBoard> BoardOf(const Handle<SDAgent>& chibi) {
+    const Handle<GameObject> found = CBGameUIManager::Instance()->BillBoard()->FindChild(chibi->ToString());
+    return found ? found->GetComponent<HonjinBillBoard>() : nullptr;
+  }
+
+  /// Where the middle of the chibi's body is on the screen.
+  static Vector2 OnScreen(const Handle<SDAgent>& chibi) {
+    const Vector3 middle = chibi->GetTransform()->Position() + chibi->peakheightoffset * 0.5f;
+    return Vector2(HonJinManager::_()->ControllerCamera()->WorldToScreenPoint(middle));
+  }
+
+  static engine::Text& Label(const Handle<HonjinBillBoard>& board) {
+    return *board->_Bubble->Find("bubble/value")->GetGameObject()->GetComponent<engine::Text>();
+  }
+
+  Handle<HonJinGod> god = HonJinGod::Instance();
+};
+
+TEST_F(ChibiBillBoards, TheBubbleIsAtLeastSixCharactersWideAndGrowsWithItsLongestLine) {
+  const Handle<SDAgent> chibi = Born(kStander);
+  god->RegHonjinBB(chibi);
+  const Handle<HonjinBillBoard> board = BoardOf(chibi);
+  ASSERT_TRUE(board);
+  engine::Text& label = Label(board);
+  const float size = label.FontSize();
+  const float least = 6 * size + 5 * label.CharacterSpacing();
+  const std::pair<const char*, float> widths[] = {
+      {"abc", least}, {"abcdefg", least}, {"灯笼灯笼灯笼灯笼灯笼", 10 * size}, {"a\nabcdefghijklmnopq", 9 * size}};
+  for (const auto& [text, width] : widths) {
+    god->RefreshSDBubble(chibi, text);
+    EXPECT_TRUE(board->_Bubble->GetGameObject()->IsActiveSelf());
+    EXPECT_FLOAT_EQ(label.GetRectTransform()->Size().x, width) << text;
+  }
+
+  const Handle<engine::RectTransform> frame =
+      engine::RectTransform::Of(board->_Bubble->Find("bubble/attach")->GetGameObject());
+  const Vector2 frameBefore = frame->Size();
+  const Vector2 labelBefore = label.GetRectTransform()->Size();
+  god->RefreshSDBubble(chibi, "one\ntwo\nthree");
+  const float tall = 3 * label.LineHeight() + 2 * label.LineSpacing();
+  EXPECT_FLOAT_EQ(label.GetRectTransform()->Size().y, tall);
+  EXPECT_FLOAT_EQ(frame->Size().y - frameBefore.y, tall - labelBefore.y) << "the frame grows as much as the label";
+
+  god->RefreshSDBubble(chibi, "");
+  EXPECT_FALSE(board->_Bubble->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(ChibiBillBoards, ATapOnAChibiReachesItThroughItsBillBoardUnlessAStoryIsShowing) {
+  const Handle<SDAgent> chibi = Born(kStander);
+  int heard = 0;
+  god->RegHonjinBB(chibi, [&](Handle<SDAgent> tapped) { heard += tapped == chibi; });
+  god->RegHonjinBB(chibi);  // Registered again without a handler: the first one stays.
+  test::StepFrames(3);
+  const Handle<HonjinBillBoard> board = BoardOf(chibi);
+  ASSERT_TRUE(board);
+  EXPECT_GT(board->_BC->size.y, 0) << "the touch box is as tall as the chibi";
+  EXPECT_EQ(board->_BC->center.y, board->_BC->size.y / 2);
+
+  test::Tap(OnScreen(chibi));
+  test::StepFrames(3);
+  EXPECT_EQ(heard, 1);
+  const auto& animation = *chibi->AnimationController();
+  ASSERT_TRUE(test::StepUntil([&] { return animation.GetPlayCount("win") == 1; }, 5)) << "the chibi plays its tap";
+  ASSERT_TRUE(test::StepUntil([&] { return animation.CurrentIdleName() == "B_idle01"; }, 5));
+  CBGameUIManager::Instance()->OpenWindow("StoryPanel", false, false, nullptr, false, -1);
+  test::StepFrames(2);
+  test::Tap(OnScreen(chibi));
+  test::StepSeconds(2);
+  EXPECT_EQ(heard, 1) << "nothing while a story is shown";
+  EXPECT_EQ(animation.GetPlayCount("win"), 1);
+}
+
+TEST_F(ChibiBillBoards, AChibiDestroyedBeforeItsRemovalStillTakesItsBillBoardAlong) {
+  const Handle<SDAgent> chibi = Born(kStander);
+  god->RegHonjinBB(chibi);
+  const Handle<HonjinBillBoard> board = BoardOf(chibi);
+  ASSERT_TRUE(board);
+  engine::Destroy(chibi->GetGameObject());
+  test::StepFrames(1);
+  god->UnregHonjinBB(chibi);
+  test::StepFrames(1);
+  EXPECT_FALSE(board);
+  god->RefreshSDBubble(chibi, "still there?");  // Does nothing for a chibi that is gone.
+}
+
+}  // namespace
+}  // namespace vorda
