@@ -3,16 +3,19 @@
 #include "assets/asset_bundle_info.h"
 #include "assets/asset_bundle_manager.h"
 #include "core/objects/hierarchy.h"
+#include "core/text/format.h"
 #include "core/visuals/figures.h"
 #include "design/cards/card_enums.h"
 #include "design/cards/card_series_design.h"
 #include "design/cards/skin_config.h"
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/painting_config.h"
+#include "engine/render/screen.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/ui/text/text.h"
 #include "player/player_resources.h"
 
 namespace vorda::UtilGame {
@@ -35,6 +38,19 @@ void SetUp(Handle<T> component, const std::string& spineRes, const std::string& 
   component->initialSkinName =
       !skinName.empty() && skeleton->FindSkin(skinName) ? skinName : ExtentionNorra::FirstOrDefaultSkin(data);
   if (skeleton->FindAnimation(aniName)) component->animationName = aniName;
+}
+
+/// The placement figures written over a portrait while the home base's debug flag is set; none otherwise.
+Handle<engine::Text> CreateDebugText(Handle<Transform> content, Vector2 size) {
+  if (!PlayerResources::Instance()->IsHonjinDebug()) return nullptr;
+  const Handle<GameObject> object = GameObject::Create<RectTransform>("dbgText", content);
+  object->GetTransform()->SetLocalScale(Vector3(0.01f));
+  RectTransform::Require(object)->SetSize(Vector2(static_cast<float>(engine::Screen::Width()), 500));
+  const Handle<engine::Text> text = object->AddComponent<engine::Text>();
+  text->SetFontSize(20);
+  text->SetColor(Color(1, 0, 0, 1));
+  text->SetText(Format("视口:{0} 宽: {1}, 高: {2} \n", content->GetGameObject()->Name(), size.x, size.y));
+  return text;
 }
 
 std::string DefaultAnimation(SceneType st) {
@@ -75,7 +91,7 @@ Handle<GameObject> SetCharater(Handle<Transform> Content, int paintingID, float 
   ExtentionNorra::ClearChildForEditor(Content);
   const Handle<RectTransform> rect = Content->GetComponent<RectTransform>();
   if (!rect) return nullptr;
-  // TODO(HonJinGod): while PlayerResources::IsHonjinDebug, write the placement into a red "dbgText" under Content.
+  const Handle<engine::Text> dbgText = CreateDebugText(Content, rect->Size());
   const PaintingConfig* row = PaintingConfig::_()->GetData(paintingID, st);
   if (!row) return nullptr;
 
@@ -93,6 +109,15 @@ Handle<GameObject> SetCharater(Handle<Transform> Content, int paintingID, float 
         Vector3(0, height * _sr - height / 2 - kUnitsPerSkeletonUnit * headtop.y * _Scale, 0));
     if (spine->skeletonDataAsset->GetSkeletonData()->FindAnimation(animation)) spine->animationName = animation;
     spine->Initialize(true);
+    if (dbgText) {
+      const float y = spine->GetTransform()->LocalPosition().y;
+      dbgText->SetText(dbgText->GetText() +
+                       Format("立绘:{0} 资源路径{1} 宽: {2}, 高: {3} 皮肤: {4} 动画 {5}\n",
+                              Content->GetGameObject()->Name(), row->spineRes, headtop.x, headtop.y, "", animation) +
+                       Format("位置比例目标  {0} (屏幕像素: {1}), 缩放目标: {2}, 立绘最终高度: {3} \n", _sr,
+                              _sr * height, _Scale, headtop.y * kUnitsPerSkeletonUnit * _Scale) +
+                       Format("头顶最终位置: {0}, (屏幕像素 {1}， 最终位置比例 {2})", y, height * _sr, _sr));
+    }
     if (callback) callback(spine);
   };
   // The bone is read from a hidden skeleton in its set-up pose, since no animation has posed it yet.
