@@ -33,7 +33,6 @@
 #include "ui/effects/effect_group.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
-#include "ui/framework/view/update_handle.h"
 
 namespace vorda {
 namespace {
@@ -48,17 +47,21 @@ bool IsArenaType(const StageConfig& stage) {
   return stage.type == StageConfig::kArenaType || stage.type == StageConfig::kChallengeType;
 }
 
+/// The engine steps no hero before it is loaded, so the appearance keeps the visible ones animating itself.
+engine::Routine AnimateHeroes(float seconds) {
+  for (float left = seconds; left > 0; left -= engine::Time::Delta()) {
+    co_await engine::NextFrame();
+    for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
+      if (hero && hero->GetGameObject()->IsActiveInHierarchy()) hero->OnlyUpdateAnimation(engine::Time::Delta());
+    }
+  }
+}
+
 }  // namespace
 
 int StageLoadingPanel::GetLayout() const { return kLayout; }
 
 bool StageLoadingPanel::IgnoreLayerCount() const { return true; }
-
-void StageLoadingPanel::OnReady() {
-  CBBridgePanelBase::OnReady();
-  const Handle<UpdateHandle> hook = Source()->GetOrAddComponent<UpdateHandle>();
-  hook->UpdateDelegete = Bind(this, &StageLoadingPanel::OnUpdateCallback);
-}
 
 void StageLoadingPanel::OnShow() {
   CBBridgePanelBase::OnShow();
@@ -85,13 +88,6 @@ std::string StageLoadingPanel::GetRandomTips() {
   const int count = std::max(GlobalDesignConfig::_()->LoadingTipsCount, 1);
   const int r = FestraEngine::RandomRange(0, count);
   return ToI18n("loading-tips-prefix") + ToI18n(fmt::format("loading-tips-{}", r + 1));
-}
-
-void StageLoadingPanel::OnUpdateCallback() {
-  if (!m_canUpdate) return;
-  for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
-    if (hero && hero->GetGameObject()->IsActiveInHierarchy()) hero->OnlyUpdateAnimation(engine::Time::Delta());
-  }
 }
 
 int StageLoadingPanel::TriggerCombatData(const vorda::StageConfig& sc) {
@@ -172,10 +168,14 @@ engine::Routine StageLoadingPanel::PreloadStage(Handle<StageLoadingPanel> panel,
     manager->GetStageStatus()->triggerWaveIndex = insertIndex;
   }
   co_await FadeInfo(panel);
+  // Closing destroys the panel, so the appearance takes its effect along.
+  Handle<engine::GameObject> summonEffect;
+  if (panel && !panel->m_summonEffects.empty()) summonEffect = panel->m_summonEffects.front();
+  if (panel) panel->m_summonEffects.clear();
   if (panel) panel->Close();
   if (!engine) co_return;
   if (bHasShow) {
-    co_await AppearOnTheStage(panel, battlePanel, stage->BattleShowType);
+    co_await AppearOnTheStage(summonEffect, battlePanel, stage->BattleShowType);
   } else {
     engine->SetGameLoaded(true);
   }
@@ -218,8 +218,8 @@ void StageLoadingPanel::PrepareSummonEffects() {
   m_summonEffects.push_back(first);
 }
 
-engine::Routine StageLoadingPanel::AppearOnTheStage(Handle<StageLoadingPanel> panel, Handle<BattlePanel> battlePanel,
-                                                    int battleShowType) {
+engine::Routine StageLoadingPanel::AppearOnTheStage(Handle<engine::GameObject> effectTemplate,
+                                                    Handle<BattlePanel> battlePanel, int battleShowType) {
   co_await engine::Seconds(0.3f);
   // Set by the summoning show, when there is one.
   const std::shared_ptr<bool> canSummonHero = std::make_shared<bool>(true);
@@ -231,9 +231,6 @@ engine::Routine StageLoadingPanel::AppearOnTheStage(Handle<StageLoadingPanel> pa
     if (!show) *canSummonHero = true;
   }
   while (!*canSummonHero) co_await engine::NextFrame();
-  const Handle<engine::GameObject> effectTemplate =
-      panel && !panel->m_summonEffects.empty() ? panel->m_summonEffects.front() : Handle<engine::GameObject>();
-  if (panel) panel->m_canUpdate = true;
   std::vector<Handle<engine::GameObject>> effects;
   // One appearance effect for each hero, the escort among them.
   for (const Handle<Zaku>& hero : std::vector<Handle<Zaku>>(FestraEngine::heroList())) {
@@ -248,23 +245,21 @@ engine::Routine StageLoadingPanel::AppearOnTheStage(Handle<StageLoadingPanel> pa
                                      static_cast<int>(EffectGroup::RespawnType::Global), 0);
       EffectGroup::PlaySfx(effect);
     }
-    co_await engine::Seconds(0.1f);
+    co_await AnimateHeroes(0.1f);
     if (!hero) continue;
     hero->GetGameObject()->SetActive(true);
     if (const Handle<MoveSet> moves = hero->GetMoveSet(); moves && moves->basicMoves) {
       moves->PlayBasicMove(moves->basicMoves->idle);
     }
     if (battlePanel) battlePanel->SetVisible(true);
-    co_await engine::Seconds(0.05f);
+    co_await AnimateHeroes(0.05f);
   }
-  if (battleShowType == 2) co_await engine::Seconds(0.8f);
+  if (battleShowType == 2) co_await AnimateHeroes(0.8f);
   for (const Handle<engine::GameObject>& effect : effects) {
     if (effect) engine::Destroy(effect);
   }
-  if (panel) panel->m_summonEffects.clear();
   if (show) show->SetVisible(false);
-  co_await engine::Seconds(0.2f);
-  if (panel) panel->m_canUpdate = false;
+  co_await AnimateHeroes(0.2f);
   if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) engine->SetGameLoaded(true);
 }
 

@@ -42,7 +42,6 @@ class StageLoadingPanel : public CBBridgePanelBase {
  protected:
   int GetLayout() const override;
   bool IgnoreLayerCount() const override;
-  void OnReady() override;
   void OnShow() override;
   void OnDispose() override;
 
@@ -50,15 +49,14 @@ class StageLoadingPanel : public CBBridgePanelBase {
   static engine::Routine PreloadStage(Handle<StageLoadingPanel> panel, const vorda::StageConfig* stageConfig);
   static engine::Routine PreloadArena(Handle<StageLoadingPanel> panel);
   static engine::Routine FadeInfo(Handle<StageLoadingPanel> panel);
-  static engine::Routine AppearOnTheStage(Handle<StageLoadingPanel> panel, Handle<BattlePanel> battlePanel,
+  /// The heroes step on to the stage, each in a copy of the effect, and then the engine is loaded.
+  static engine::Routine AppearOnTheStage(Handle<engine::GameObject> effectTemplate, Handle<BattlePanel> battlePanel,
                                           int battleShowType);
   /// The battle panel, opened and bound to the engine, which makes the player's bar.
   static Handle<BattlePanel> OpenBattlePanel(Handle<FestraEngine> engine);
   void PrepareSummonEffects();
-  void OnUpdateCallback();
 
   std::vector<Handle<engine::GameObject>> m_summonEffects;
-  bool m_canUpdate = false;
   Handle<engine::Tween> loadingText;
 };
 

@@ -11,6 +11,8 @@
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
+#include "battle/record/block_box.h"
+#include "battle/record/festra_core_env.h"
 #include "battle/stage/skill_action_template.h"
 #include "battle/stage/voxel.h"
 #include "core/math/mersenne_twister.h"
@@ -156,6 +158,26 @@ TEST_F(MinecraftTest, ADeadHerosBlocksStayUsableButGiveNothing) {
   bar->PlaySkill(0);
   EXPECT_TRUE(bar->ActionList().empty());
   EXPECT_EQ(hero->CombosStatstic()[0], 0);
+}
+
+TEST_F(MinecraftTest, TheBarDealsWhatItsReplayModelDealsFromAnEquallySeededGenerator) {
+  // The replay builds its bag when it meets the bar's registration, so the bar must shuffle before it registers.
+  const auto twin = std::make_shared<MersenneTwister>(*FestraCoreEnv::Current()->core->BattleMersenneTwister);
+  const Handle<Minecraft> bar = CreateBar(true);
+  std::vector<int> team;
+  for (const Handle<Zaku>& hero : bar->HeroList()) team.push_back(hero->unit()->InstanceId());
+  BlockBox model(team, 1, twin);
+  const int dealt = FestraEngine::config().skillBlockMovingCurveOptions.InitActionNum;
+  ASSERT_TRUE(test::StepUntil([&] { return AllArrived(*bar, dealt); }, 5));
+  std::string shown;
+  for (const Handle<Voxel>& cell : bar->ActionList()) {
+    model.Gen();
+    model.Cackle();
+    shown += (shown.empty() ? "" : ",") + std::to_string(cell->skillData->PositionInTeam);
+  }
+  EXPECT_EQ(model.ToString(), "[" + shown + "] <- []");
+  // Both have drawn the same: the generators go on together.
+  EXPECT_EQ(FestraCoreEnv::Current()->core->BattleMersenneTwister->NextUInt32(), twin->NextUInt32());
 }
 
 TEST_F(MinecraftTest, TheStageFinishStopsTheBar) {
