@@ -1,5 +1,5 @@
 -- A stage fought from its start request: won by tapping the skill blocks, lost on time, quit from the pause menu, and
--- fought through a cut connection, with its end report refused once.
+-- fought through a cut connection, with its end report refused once, and with it refused for another cause.
 local game = require("journey")
 
 local END_STAGE = 11005
@@ -153,6 +153,16 @@ game.wait(function()
 end, "the stage to end after the reconnection", 120)
 game.wait_panel("TipsToolPanel")
 game.shot("report_refused")
+game.server.refuse(END_STAGE, nil)
+back_on_map()
+
+-- Any other refusal of the report leaves the same way: a finished battle never holds the player.
+battle, stage = start_first_stage()
+game.server.refuse(END_STAGE, 9)
+stage.limitTimes = 0.5
+game.wait(function() return stage:Finished() end, "the time to run out", 20)
+game.wait_panel("TipsToolPanel")
+game.shot("report_refused_otherwise")
 game.server.refuse(END_STAGE, nil)
 back_on_map()
 
