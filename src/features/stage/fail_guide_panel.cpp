@@ -8,6 +8,7 @@
 #include "design/stages/stage_result_configs.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "features/portrait/painting/painting_mgr.h"
 #include "home/main_city/main_city.h"
 #include "player/player_resources.h"
 #include "ui/displays/scene_flags.h"
@@ -34,7 +35,7 @@ bool FailGuidePanel::ShowAfterDefeat() {
 void FailGuidePanel::OnReady() {
   CBBridgePanelBase::OnReady();
   btnBack->AddClickEvent(Bind(this, &FailGuidePanel::onBack));
-  // TODO(PaintingMgr): hide the portrait layer while the guide shows; until then only its panel closes.
+  if (PaintingMgr::HasInstance()) PaintingMgr::Instance()->SetVisible(false);
   CBGameUIManager::Instance()->CloseWindow("PaintingPanel");
   SetMainCityVisible(false);
 }
