@@ -142,8 +142,12 @@ void Zaku::translateInput() {
       return;
     }
   }
+  // A move started by a gesture confirms it only as it begins; until then its gesture must not start it again.
+  const bool gestureAwaitsStart =
+      currentMove && currentMove->inputType == InputType::Command && !currentMove->onMoveStartEventTriggered;
   for (SkillInput gesture : ControlFeeder::GestureArray) {
     if (!controlFeeder->GetCurrentInput(gesture)) continue;
+    if (gestureAwaitsStart && (gesture & currentMove->triggerGesture) != SkillInput::None) continue;
     storedMove = moveSet->GetMove(currentMove, gesture);
     if (storedMove) {
       buffer();

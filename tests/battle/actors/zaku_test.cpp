@@ -216,6 +216,18 @@ TEST_F(ZakuTest, HerSpecialSetsFoesNearHerAlightAndTheBurnTicksUntilItDiesDown) 
   EXPECT_FALSE(flames->isActive);
 }
 
+TEST_F(ZakuTest, ASpecialThatCutsInStartsOnceForItsGesture) {
+  // Its gesture stays in the buffer until the move begins; a cut-in must not take it again and start itself anew.
+  KeepOnly(slime);
+  KeepOnly(akari, "akari_dawnbreaker");
+  int starts = 0;
+  akari->AddListener(MoveEventType::OnMoveStart, [&](const FestraContext&) { ++starts; });
+  akari->GetControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
+  ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari->currentMove); }, 1));
+  ASSERT_TRUE(test::StepUntil([&] { return !akari->currentMove; }, 3));
+  EXPECT_EQ(starts, 1);
+}
+
 TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {
   slime->GetTransform()->SetPosition({8, 0, 0});
   ASSERT_TRUE(test::StepUntil([&] { return Hp(slime) < Fix64(450); }, 5));
