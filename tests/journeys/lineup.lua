@@ -38,6 +38,16 @@ local function members()
   return table.concat(ids, ",")
 end
 
+--- The instance ids that the lineup screen's member positions show, in order.
+local function shown_members(lineup)
+  local ids = {}
+  for i = 0, lineup.teamPositionList:Count() - 1 do
+    local card = lineup.teamPositionList:Item(i):GetCard()
+    if card then ids[#ids + 1] = card.instanceID end
+  end
+  return table.concat(ids, ",")
+end
+
 -- The hub's way into battle opens the chapter map over the home base.
 vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
 game.wait_panel("HonJinPanel")
@@ -114,6 +124,7 @@ game.shot("hero_list_pick")
 game.tap(list.gridCard:GetItem(3).imgRarity:GetGameObject())
 close_toast("That card cannot be used.")
 assert(members() == before, "the team as the server has it")
+assert(shown_members(lineup) == before, "the screen shows it again: " .. shown_members(lineup))
 assert(teams:curTeam().captain.instanceID == captain)
 game.server.refuse(TEAM_CARD_DATA, nil)
 

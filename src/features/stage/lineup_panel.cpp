@@ -2,6 +2,8 @@
 
 #include "battle/hud/battle_panel.h"
 #include "battle/stage/stage_loading.h"
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "core/util/preferences.h"
 #include "core/util/values.h"
 #include "design/cards/card_config.h"
@@ -98,6 +100,8 @@ void LineupPanel::OnReady() {
   bossTagInfo->lineupPanel = this;
   IsTokoyoTower = IsTowerStage(StageLoading::Instance()->StageConfig);
   Model()->RegisterEvent(LineupPanelModel::SELECTE_CHANGE_EVENT, Bind(this, &LineupPanel::onChange));
+  // A pushed team, or the one brought back after a refused save.
+  WorldEvent::RegisterEvent(EventConfig::UPDATE_LINEUP, Bind(this, &LineupPanel::onChange));
 }
 
 void LineupPanel::Active() {
@@ -152,6 +156,7 @@ void LineupPanel::OnDispose() {
   CBModelPanel::OnDispose();
   PotionPanel::UnRegist(btnPotion);
   Model()->UnRegisterEvent(LineupPanelModel::SELECTE_CHANGE_EVENT, Bind(this, &LineupPanel::onChange));
+  WorldEvent::UnRegisterEvent(EventConfig::UPDATE_LINEUP, Bind(this, &LineupPanel::onChange));
   IsTokoyoTower = false;
   ClearOpenerFlags();
   CancelGuide("btnTeamSwitch");
