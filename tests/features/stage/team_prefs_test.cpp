@@ -5,10 +5,15 @@
 #include "battle/stage/stage_loading.h"
 #include "design/cards/card_enums.h"
 #include "design/stages/stage_config.h"
+#include "engine/ui/widgets/button.h"
 #include "features/stage/lineup_panel_model.h"
 #include "player/card.h"
+#include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/ui.h"
+#include "ui/dialogs/dialog_panel.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
 namespace {
@@ -75,6 +80,37 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"a member's place is not moved", 5, 0, false, {4, 5, 6}, 4, {-1}},
         Placement{"an assist fills its slot", 7, 0, true, {4, 6, 5}, 4, {7}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Card 7 stands in assist slot 0 first; then a card changes role, which asks before anything moves.
+struct RoleChange {
+  const char* what;
+  int uid;
+  int pos;
+  bool isAssist;
+};
+
+class RoleChanges : public TeamStore, public testing::WithParamInterface<RoleChange> {};
+
+TEST_P(RoleChanges, AskFirstAndSwapTheCardsAndTheCaptaincy) {
+  teams->CheckSaveTeam(CardOf(7), 0, true);
+  const RoleChange& change = GetParam();
+  teams->CheckSaveTeam(CardOf(change.uid), change.pos, change.isAssist);
+  const Handle<DialogPanel> dialog = ui->GetPanel<DialogPanel>();
+  ASSERT_TRUE(dialog);
+  EXPECT_THAT(Members(), ElementsAre(4, 6, 5)) << "nothing moves before the answer";
+  test::StepFrames(20);
+  test::TapOn(dialog->btnOk->GetButton());
+  test::StepFrames();
+  // Either way the captain 4 and the assist 7 trade places, and 7 leads.
+  EXPECT_THAT(Members(), ElementsAre(7, 6, 5));
+  EXPECT_EQ(Lead(), 7);
+  EXPECT_THAT(teams->ToLineupData().AssistCardUID, ElementsAre(4));
+}
+
+INSTANTIATE_TEST_SUITE_P(TeamStore, RoleChanges,
+                         testing::Values(RoleChange{"the captain goes to the assist slot", 4, 0, true},
+                                         RoleChange{"the assist goes to the captain's place", 7, 0, false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(TeamStore, AnEmptiedTeamHasNoCaptain) {
   for (const int uid : {4, 6, 5}) teams->CheckSaveTeam(CardOf(uid), 0, false);
