@@ -187,6 +187,24 @@ TEST_F(StageManagerTest, ATowerStageResumesTheRecordedWaveWithItsHitPoints) {
   EXPECT_GT(FestraEngine::aiList()[1]->unit()->hp.CurrentHP(), Fix64(30)) << "a monster recorded at 0 comes back fresh";
 }
 
+TEST_F(StageManagerTest, AnEndPerformanceWithoutItsFigureStillEnds) {
+  // No stage names a boss here, so neither performance has a figure to show.
+  status().success = true;
+  for (const bool dojo : {true, false}) {
+    engine::Owned<OverActionBase> action;
+    if (dojo) {
+      action = engine::MakeOwned<DojoFightAction>();
+    } else {
+      action = engine::MakeOwned<ChaseGhostAction>();
+    }
+    bool ended = false;
+    action->Start(Bind(&*stage, [&ended] { ended = true; }), stage);
+    test::StepSeconds(1);
+    EXPECT_FALSE(ended) << "a performance takes its time";
+    EXPECT_TRUE(test::StepUntil([&] { return ended; }, 20)) << (dojo ? "the dojo" : "the chase");
+  }
+}
+
 TEST_F(StageManagerTest, AnAnnouncedTraderCowersAtTheSecondToLastWaveAndWalksOffAtTheLast) {
   const engine::Owned<TraderAction> trader = engine::MakeOwned<TraderAction>(stage);
   trader->spawnWave(1, 2);
