@@ -21,6 +21,7 @@
 #include "engine/clock/timeline.h"
 #include "engine/object/global.h"
 #include "engine/object/time.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
@@ -279,6 +280,23 @@ float FestraEngine::GetRightMostRightPosition() {
     if (heroes[i]) best = std::max(best, heroes[i]->RealPosition().x + 2.0f * static_cast<float>(i));
   }
   return best;
+}
+
+Vector3 FestraEngine::GetValidPosition(Vector3 from, Vector3 to, float radius) {
+  constexpr float kWaistHeight = 0.5f;
+  const Vector3 start{from.x, kWaistHeight, from.z};
+  const Vector3 end{to.x, kWaistHeight, to.z};
+  const float distance = glm::distance(start, end);
+  // Without a way to go there is no direction to look in, so nothing stands in it.
+  if (distance <= 0) return to;
+  const engine::Ray ray{start, (end - start) / distance};
+  const std::optional<engine::RaycastHit> hit = engine::Physics::Raycast(ray, distance + radius, IgnoreLayer);
+  if (!hit) return to;
+  const Vector3 back = start - hit->point;
+  const float backLength = glm::length(back);
+  Vector3 valid = backLength > 0 ? hit->point + back / backLength * radius : hit->point;
+  valid.y = to.y;
+  return valid;
 }
 
 bool FestraEngine::IsRightCamp(const Zaku& z) { return z.targetable && z.targetable->CampSetting() == CampEnum::Right; }

@@ -1,6 +1,7 @@
 // The battle engine's class-wide state.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -214,6 +215,11 @@ class FestraEngine : public engine::Component {
   static bool CheckReachBoundary(const Zaku& z, float direction);
   /// The largest x + 2 i over the heroes; the lowest float without any.
   static float GetRightMostRightPosition();
+  /// The layers of the obstacles that `GetValidPosition` meets.
+  static constexpr std::uint32_t IgnoreLayer = 1u << 11;
+  /// `to`, or, when an obstacle stands between the two points at waist height, the point `radius` short of it on the
+  /// way back to `from`, at the height of `to`.
+  static Vector3 GetValidPosition(Vector3 from, Vector3 to, float radius);
 
   // Time-scale effects: the global stack drives the clock "root", the independent one "indie".
   static void InitTimeScaleStack();

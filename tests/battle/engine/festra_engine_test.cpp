@@ -24,6 +24,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/clock/clock.h"
 #include "engine/io/file.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
@@ -284,6 +285,28 @@ TEST(FestraEngineOutsideABattle, FindsNoEngineInASceneWithoutOne) {
   UtilScene::LoadScene("Empty", SceneMode::Single, false);
   EXPECT_FALSE(FestraEngine::HasInstance());
   EXPECT_FALSE(FestraEngine::Instance());
+}
+
+TEST(FestraEngineOutsideABattle, AValidPositionStopsShortOfAnObstacleOnItsLayerAtWaistHeight) {
+  test::StartBundles();
+  UtilScene::LoadScene("Empty", SceneMode::Single, false);
+  EXPECT_EQ(FestraEngine::GetValidPosition({1, 0, 0}, {1, 0, 0}, 0.4f), Vector3(1, 0, 0));
+  EXPECT_EQ(FestraEngine::GetValidPosition({0, 0, 0}, {5, 2, 0}, 0.4f), Vector3(5, 2, 0));
+
+  // A wall whose near face stands at x 2.5, from the floor to above the waist.
+  const Handle<GameObject> wall = GameObject::Create("wall");
+  wall->GetTransform()->SetPosition({3, 0.5f, 0});
+  wall->AddComponent<BoxCollider>();
+  wall->SetLayer(0);
+  EXPECT_EQ(FestraEngine::GetValidPosition({0, 0, 0}, {5, 2, 0}, 0.4f), Vector3(5, 2, 0));  // not an obstacle's layer
+  wall->SetLayer(11);
+  const Vector3 stopped = FestraEngine::GetValidPosition({0, 0, 0}, {5, 2, 0}, 0.4f);
+  EXPECT_FLOAT_EQ(stopped.x, 2.1f);
+  EXPECT_EQ(stopped.y, 2);
+  EXPECT_EQ(stopped.z, 0);
+  // Short of the wall, but within the radius of it.
+  EXPECT_FLOAT_EQ(FestraEngine::GetValidPosition({0, 0, 0}, {2.3f, 0, 0}, 0.4f).x, 2.1f);
+  EXPECT_EQ(FestraEngine::GetValidPosition({0, 0, 0}, {2, 0, 0}, 0.4f), Vector3(2, 0, 0));
 }
 
 }  // namespace
