@@ -68,6 +68,35 @@ void CBEffectInstance::OnInstance() {
   }
 }
 
+std::optional<float> CBEffectInstance::Recorded(Handle<Transform> transform,
+                                                float ParticleSystemOrgInfo::*value) const {
+  const auto found = _particleSystemMap.find(transform);
+  if (found == _particleSystemMap.end()) return std::nullopt;
+  return found->second.*value;
+}
+
+std::optional<float> CBEffectInstance::StartSize(Handle<Transform> transform) const {
+  return Recorded(transform, &ParticleSystemOrgInfo::startSize);
+}
+
+std::optional<float> CBEffectInstance::StartSpeed(Handle<Transform> transform) const {
+  return Recorded(transform, &ParticleSystemOrgInfo::startSpeed);
+}
+
+std::optional<float> CBEffectInstance::StartLifetime(Handle<Transform> transform) const {
+  return Recorded(transform, &ParticleSystemOrgInfo::startLifetime);
+}
+
+std::optional<float> CBEffectInstance::StartDelay(Handle<Transform> transform) const {
+  return Recorded(transform, &ParticleSystemOrgInfo::startDelay);
+}
+
+std::optional<float> CBEffectInstance::AnimatorSpeed(Handle<Transform> transform) const {
+  const auto found = _animInfoMap.find(transform);
+  if (found == _animInfoMap.end()) return std::nullopt;
+  return found->second;
+}
+
 void CBEffectInstance::Active(uint64_t eid, float lifeTime, Handle<Transform> container, bool ignoreTimeScale) {
   _lifeTime = lifeTime;
   _effectId = eid;
@@ -123,9 +152,13 @@ EffectSystemOrgInfoMap::EffectSystemOrgInfoMap(Handle<GameObject> holder)
 }
 
 std::shared_ptr<CBEffectInstance> EffectSystemOrgInfoMap::MakeInstance(uint64_t id) const {
+  return std::make_shared<CBEffectInstance>(id, _effectName, GetCloneObject());
+}
+
+Handle<GameObject> EffectSystemOrgInfoMap::GetCloneObject() const {
   const Handle<GameObject> copy = engine::Instantiate(_orgEffect, _orgEffect->GetTransform()->Parent());
   copy->SetName(_effectName);
-  return std::make_shared<CBEffectInstance>(id, _effectName, copy);
+  return copy;
 }
 
 void EffectSystemOrgInfoMap::Clear() { engine::Destroy(_orgEffect); }

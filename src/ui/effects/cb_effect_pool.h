@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,12 +62,21 @@ class UNREFLECTED CBEffectInstance : public std::enable_shared_from_this<CBEffec
   float LifeTime() const { return _lifeTime; }
   bool IsOver() const { return PassedTime >= _lifeTime; }
 
+  // What the particle system or animator at that transform had when the effect was made; none for one it lacked.
+  std::optional<float> StartSize(Handle<Transform> transform) const;
+  std::optional<float> StartSpeed(Handle<Transform> transform) const;
+  std::optional<float> StartLifetime(Handle<Transform> transform) const;
+  std::optional<float> StartDelay(Handle<Transform> transform) const;
+  std::optional<float> AnimatorSpeed(Handle<Transform> transform) const;
+
   float PassedTime = 0;
   bool IsPlaying = false;
   bool IgnoreTimeScale = false;
   bool IsAutoDestory = false;
 
  private:
+  std::optional<float> Recorded(Handle<Transform> transform, float ParticleSystemOrgInfo::*value) const;
+
   uint64_t _effectId = 0;
   std::string _effectName;
   Handle<GameObject> _effect;
@@ -84,6 +94,8 @@ class UNREFLECTED EffectSystemOrgInfoMap {
   explicit EffectSystemOrgInfoMap(Handle<GameObject> holder);
 
   std::shared_ptr<CBEffectInstance> MakeInstance(uint64_t id) const;
+  /// A copy of the holder beside it, inactive as the holder is.
+  Handle<GameObject> GetCloneObject() const;
   void Clear();
 
   std::string _effectName;

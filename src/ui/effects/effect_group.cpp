@@ -50,12 +50,14 @@ void EffectGroup::EditorSetting() {
   allPS = GetComponentsInChildren<engine::ParticleSystem>(false);
 }
 
+bool SortName::operator()(const Handle<Renderer>& a, const Handle<Renderer>& b) const {
+  if (!a || !b) return !a && b;
+  return a->sortingOrder < b->sortingOrder;
+}
+
 void EffectGroup::ReSort(std::vector<Handle<Renderer>>& rendererrrr) {
-  // Missing renderers first, then by order; equal orders keep their places.
-  std::ranges::stable_sort(rendererrrr, [](const Handle<Renderer>& a, const Handle<Renderer>& b) {
-    if (!a || !b) return !a && b;
-    return a->sortingOrder < b->sortingOrder;
-  });
+  // Equal orders keep their places.
+  std::ranges::stable_sort(rendererrrr, s_sortName);
   int rank = 0;
   int previous = -1;
   for (const Handle<Renderer> renderer : rendererrrr) {

@@ -29,6 +29,11 @@ struct SkeletonAnimationConfig {
   int track = 0;
 };
 
+/// Orders renderers by their sorting order, missing ones first.
+struct SortName {
+  bool operator()(const Handle<engine::Renderer>& a, const Handle<engine::Renderer>& b) const;
+};
+
 /// Orders the renderers of an effect around a base order, scales and mirrors it, and plays its sound cues.
 ///
 /// Renderers whose objects are named "b_..." draw behind the base, and "selfb_..." just behind the effect's own base;
@@ -68,6 +73,8 @@ class EffectGroup : public Component {
   TRANSIENT std::vector<SkeletonAnimationConfig> m_listSpineConfigs;
   /// The factor of the last scale.
   TRANSIENT float recordScale = 1;
+
+  static constexpr SortName s_sortName{};
 
  private:
   void OnCreate() override;

@@ -344,5 +344,20 @@ TEST_F(Portrait, ALineIsActedBeforeDuringAndAfterInItsTotalTime) {
   EXPECT_EQ(talk->ShowDialogAction(portrait, &line, true), 0);
 }
 
+TEST_F(Portrait, AHandSwitchOnALineIsServedOnce) {
+  store->GetHero(kAkari)->SetCurrentSkinID(90012);
+  mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+  const Handle<PaintingDrag> portrait = mgr->SpineAnimation();
+  const auto talk = portrait->GetGameObject()->GetOrAddComponent<PaintingTalk>();
+  DialogConfig line;
+  line.preRock = "happy_01";
+  line.totalTime = 8;
+  talk->ShowDialogAction(portrait, &line, false);
+  talk->stop = true;
+  test::StepFrames();
+  EXPECT_FALSE(talk->stop);
+  EXPECT_EQ(portrait->GetCurrentAnimation(0), "base_01");
+}
+
 }  // namespace
 }  // namespace vorda

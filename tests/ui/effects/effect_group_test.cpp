@@ -56,6 +56,16 @@ TEST_F(EffectGroups, NamesSortRenderersIntoGroupsThatOrderAroundABase) {
   EXPECT_THAT(Orders(group->back_Renderer), ElementsAre(13));
 }
 
+TEST_F(EffectGroups, AMissingRendererSortsFirstAndTakesNoRank) {
+  const Handle<engine::Renderer> late = Part("late", 9);
+  const Handle<engine::Renderer> early = Part("early", 2);
+  std::vector<Handle<engine::Renderer>> group{late, nullptr, early};
+  EffectGroup::ReSort(group);
+  EXPECT_THAT(group, ElementsAre(nullptr, early, late));
+  EXPECT_EQ(early->sortingOrder, 1);
+  EXPECT_EQ(late->sortingOrder, 2);
+}
+
 TEST_F(EffectGroups, ScalesAlwaysComeFromTheAuthoredSize) {
   const auto part = Part("glow", 0);
   const auto system = GameObject::Create("sparks", root->GetTransform())->AddComponent<engine::ParticleSystem>();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/object/time.h"
+#include "engine/particles/particle_system.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "ui/effects/cb_effect_pool.h"
@@ -63,6 +64,24 @@ TEST_F(EffectPool, EffectsThatDestroyThemselvesLetTheirAssetsGo) {
   pool->DeleteEffect(next->EffectId());
   pool->StopEffect(next->EffectId());
   EXPECT_TRUE(next->Effect()->IsActiveSelf());
+}
+
+TEST_F(EffectPool, AReusedEffectStartsWithTheSizesItWasMadeWith) {
+  const auto first = pool->PlayEffect(kTap);
+  const auto system = first->Effect()->GetComponentInChildren<engine::ParticleSystem>();
+  ASSERT_TRUE(system);
+  const float authored = system->startSize.multiplier;
+  EXPECT_EQ(first->StartSize(system->GetTransform()), authored);
+  EXPECT_EQ(first->StartLifetime(system->GetTransform()), system->startLifetime.multiplier);
+  EXPECT_EQ(first->StartSize(first->Effect()->GetTransform()), std::nullopt);
+  EXPECT_EQ(first->AnimatorSpeed(system->GetTransform()), std::nullopt);
+
+  system->startSize.multiplier = authored * 3;
+  pool->StopEffect(first);
+  const auto again = pool->PlayEffect(kTap);
+  ASSERT_EQ(again->Effect(), first->Effect());
+  EXPECT_EQ(system->startSize.multiplier, authored);
+  pool->StopEffect(again);
 }
 
 }  // namespace

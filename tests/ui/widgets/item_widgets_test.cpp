@@ -147,12 +147,14 @@ TEST_F(ItemWidgets, APooledItemComesBackWithItsBadgesAsTheTemplateHasThem) {
   const Handle<ObjPool> pool = ui->GetObjPool();
   InstallPoolActions(pool);
   const auto icon = pool->GetPoolObj("items/ItemBase", false)->GetComponent<CGoodItemObject>();
+  icon->Item_qualight->SetActive(true);
   icon->imgStar->SetActive(true);
   icon->imgLv->SetActive(false);
   const Handle<RectTransform> row = MakeRoot(100);
   icon->GetTransform()->SetParent(row, false);
   pool->ReleasePoolObj(row->GetGameObject());
   ASSERT_EQ(pool->GetPoolObj("items/ItemBase", false), icon->GetGameObject());
+  EXPECT_FALSE(icon->Item_qualight->IsActiveSelf());
   EXPECT_FALSE(icon->imgStar->IsActiveSelf());
   EXPECT_TRUE(icon->imgLv->IsActiveSelf());
 }

@@ -1,6 +1,9 @@
 #include "features/portrait/painting/painting_talk.h"
 
+#include <utility>
+
 #include "design/heroes/dialog_config.h"
+#include "engine/scene/game_object.h"
 #include "features/portrait/painting/painting_drag.h"
 
 namespace vorda {
@@ -78,9 +81,22 @@ float PaintingTalk::ShowDialogAction(Handle<PaintingDrag> portrait, const Dialog
   return dialog->totalTime;
 }
 
+void PaintingTalk::OnFrame() {
+  if (!KeepMove) return;
+  if (std::exchange(show, false)) ShowDialogAction(spineAnimation, DialogConfig::_()->GetData(talkID), false);
+  if (std::exchange(stop, false)) StopAction();
+  if (std::exchange(test, false) && spineAnimation) {
+    spineAnimation->Play("sp2_01", false, kBodyTrack, 0);
+    spineAnimation->PlayQueue("sp2_02", false, 1.1f, kBodyTrack, 0);
+    spineAnimation->PlayQueue("sp2_03", false, 3, kBodyTrack, 0);
+  }
+}
+
 void PaintingTalk::Subscribe() {
+  if (!animationMono) animationMono = spineAnimation->GetComponentInChildren<SpineAnimationMono>();
+  if (!animationMono) return;
   // A portrait from the pool has new tracks, and so needs listening to again.
-  const auto state = spineAnimation->AnimationState();
+  const auto state = animationMono->AnimationState();
   if (subscribed.lock() == state) return;
   subscribed = state;
   state->completed.Add(Bind(this, &PaintingTalk::OnAnimationFinishedCallback));

@@ -11,6 +11,7 @@ namespace vorda {
 
 class DialogConfig;
 class PaintingDrag;
+class SpineAnimationMono;
 
 /// Acts a line on a portrait: an optional body animation before, one that loops while she speaks and an optional one
 /// after, each with a face, timed to last the line's total time.
@@ -28,6 +29,14 @@ class PaintingTalk : public engine::Component {
   /// Copied from the portrait before each act: false makes every operation do nothing.
   bool KeepMove = true;
 
+  // Switches for trying a line out by hand while the game runs; each is cleared when served.
+  bool show = false;
+  bool stop = false;
+  bool test = false;
+
+ protected:
+  void OnFrame() override;
+
  private:
   void Subscribe();
   void Play(const std::string& name, bool loop);
@@ -35,6 +44,8 @@ class PaintingTalk : public engine::Component {
   void OnAnimationFinishedCallback(engine::TrackEntry& entry);
 
   Handle<PaintingDrag> spineAnimation;
+  /// The skeleton whose ends and interruptions step the act: the portrait's own, or its first child's.
+  Handle<SpineAnimationMono> animationMono;
   const DialogConfig* dialogConfig = nullptr;
   std::vector<std::string> animationList;
   std::vector<std::string> emotionList;

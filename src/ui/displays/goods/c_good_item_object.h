@@ -31,6 +31,8 @@ class CGoodItemObject : public CGoodBase {
   Handle<engine::Text> txtStarLv;
   Handle<GameObject> numbg;
   Handle<engine::Text> txtNum;
+  /// The glow of a high quality over the frame.
+  Handle<GameObject> Item_qualight;
   Handle<GameObject> imgStar;
   Handle<GameObject> imgLv;
   Handle<engine::Image> notlearned;

@@ -43,7 +43,7 @@ void TakeItem(Handle<GameObject> object) {
         objectOf(item->notlearned), objectOf(item->imghatelike)}) {
     if (part) part->SetActive(true);
   }
-  for (const Handle<GameObject> part : {item->imgStar, objectOf(item->imgclass)}) {
+  for (const Handle<GameObject> part : {item->Item_qualight, item->imgStar, objectOf(item->imgclass)}) {
     if (part) part->SetActive(false);
   }
   item->canClick = true;
