@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/object/global.h"
@@ -91,6 +92,14 @@ const std::array<Node*, 8>& Grid::GetNeighbours(const Node& node, Pathfinding::D
 }
 
 inline const std::array<Node*, 8>& Grid::Neighbours(const Node& node, Pathfinding::DistanceType distanceType) {
+  if (distanceType == Pathfinding::DistanceType::Euclidean && IsInside(node)) {
+    // Away from the edges every neighbour exists, and they lie at fixed distances in the array.
+    Node* const at = &At(node.gridX, node.gridY);
+    const int column = gridSizeY;
+    neighbours = {at - column - 1, at - column,     at - column + 1, at - 1,
+                  at + 1,          at + column - 1, at + column,     at + column + 1};
+    return neighbours;
+  }
   neighbours.fill(nullptr);
   int index = 0;
   if (distanceType == Pathfinding::DistanceType::Euclidean) {
@@ -126,71 +135,137 @@ void BinaryHeap::Push(Node* node) { Insert(node); }
 
 Node* BinaryHeap::Pop() { return Remove(); }
 
-inline void BinaryHeap::Insert(Node* node) {
-  if (!node) return;
-  if (count == Capacity()) Expand();
-  int slot = count;
-  while (slot != 0) {
-    const int parentSlot = (slot - 1) / D;
-    Node* parent = heap[parentSlot];
-    if (node->fCost() < parent->fCost() || (node->fCost() == parent->fCost() && node->hCost < parent->hCost)) {
-      heap[slot] = parent;
-      slot = parentSlot;
-    } else {
-      break;
-    }
-  }
-  heap[slot] = node;
-  ++count;
+namespace {
+
+// The open list's order as one number, so that choosing among four children compiles to conditional moves: the
+// estimated total of a walk through the cell in the high half, the estimate alone in the low half. A rising entry
+// passes a parent of equal total and higher estimate; a sinking one lets a child of equal total and higher estimate
+// pass it, which is the same number with the low half's bits flipped.
+using OpenRank = std::int64_t;
+
+constexpr OpenRank RankOf(int f, int h) {
+  // The low half is biased so that it orders as a signed estimate.
+  return static_cast<OpenRank>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(f)) << 32 |
+                               (static_cast<std::uint32_t>(h) ^ 0x80000000u));
 }
 
-inline Node* BinaryHeap::Remove() {
-  if (count < 1) throw std::out_of_range("pop from an empty open list");
-  --count;
-  Node* const result = heap[0];
-  Node* const sinking = heap[count];
+constexpr OpenRank SinkingRank(OpenRank rank) { return rank ^ 0xFFFFFFFF; }
+
+// The open list's rules over any kind of entry, whose rank `rankOf` reads at the moment of comparing: a cell whose
+// cost drops while it waits keeps its place but counts at its new cost.
+
+template <class Entry, class RankOfEntry>
+void SiftUp(std::vector<Entry>& heap, int count, Entry entry, RankOfEntry rankOf) {
+  const OpenRank rising = rankOf(entry);
+  int slot = count;
+  while (slot != 0) {
+    const int parentSlot = (slot - 1) / BinaryHeap::D;
+    if (rising >= rankOf(heap[parentSlot])) break;
+    heap[slot] = heap[parentSlot];
+    slot = parentSlot;
+  }
+  heap[slot] = entry;
+}
+
+/// Takes the first of `count` + 1 live entries.
+template <class Entry, class RankOfEntry>
+Entry SiftDown(std::vector<Entry>& heap, int count, RankOfEntry rankOf) {
+  const Entry result = heap[0];
+  const Entry sinking = heap[count];
+  const OpenRank sinkingRank = SinkingRank(rankOf(sinking));
   int slot = 0;
   while (true) {
-    const int firstChild = slot * D + 1;
-    if (firstChild > count || !heap[firstChild]) break;
-    int best = -1;
-    Node* bestNode = sinking;
-    int bestF = sinking->fCost();
-    int bestH = sinking->hCost;
-    for (int child = firstChild; child < firstChild + D && child < count; ++child) {
-      Node* candidate = heap[child];
-      if (!candidate) continue;
-      const int f = candidate->fCost();
-      if (f < bestF || (f == bestF && candidate->hCost > bestH)) {
-        best = child;
-        bestNode = candidate;
-        bestF = f;
-        bestH = candidate->hCost;
-      }
+    const int firstChild = slot * BinaryHeap::D + 1;
+    const int end = std::min(firstChild + BinaryHeap::D, count);
+    int best = slot;
+    OpenRank bestRank = sinkingRank;
+    for (int child = firstChild; child < end; ++child) {
+      const OpenRank candidate = SinkingRank(rankOf(heap[child]));
+      best = candidate < bestRank ? child : best;
+      bestRank = std::min(candidate, bestRank);
     }
-    if (best < 0) break;
-    heap[slot] = bestNode;
+    if (best == slot) break;
+    heap[slot] = heap[best];
     slot = best;
   }
   heap[slot] = sinking;
   return result;
 }
 
-void BinaryHeap::Expand() {
-  const int grown = static_cast<int>(std::rint(static_cast<float>(Capacity()) * GrowthFactor));
-  const int length = RoundUpToNextMultipleMod1(std::max(Capacity() + D, grown));
-  if (length > kMaxSize) {
+/// The open list's next length, or an error past the limit.
+int GrownLength(int length) {
+  const int grown = static_cast<int>(std::rint(static_cast<float>(length) * BinaryHeap::GrowthFactor));
+  const int next = BinaryHeap::RoundUpToNextMultipleMod1(std::max(length + BinaryHeap::D, grown));
+  if (next > BinaryHeap::kMaxSize) {
     throw std::length_error("Binary Heap Size really large (2^18). probably  infinite loop. ");
   }
-  heap.resize(static_cast<size_t>(length), nullptr);
+  return next;
 }
+
+OpenRank RankOfNode(const Node* node) { return RankOf(node->fCost(), node->hCost); }
+
+}  // namespace
+
+inline void BinaryHeap::Insert(Node* node) {
+  if (!node) return;
+  if (count == Capacity()) Expand();
+  SiftUp(heap, count, node, RankOfNode);
+  ++count;
+}
+
+inline Node* BinaryHeap::Remove() {
+  if (count < 1) throw std::out_of_range("pop from an empty open list");
+  --count;
+  return SiftDown(heap, count, RankOfNode);
+}
+
+void BinaryHeap::Expand() { heap.resize(static_cast<size_t>(GrownLength(Capacity())), nullptr); }
 
 // The search.
 
 namespace {
 
+/// The search's own open list: the same rules as `BinaryHeap`, over cell numbers that carry their rank, so that
+/// ordering them reads only the list itself.
+class CellOpenList {
+ public:
+  void Clear() { count = 0; }
+  bool IsEmpty() const { return count < 1; }
+  int Capacity() const { return static_cast<int>(heap.size()); }
+
+  /// `waiting` says that the cell is in the list already: its earlier entries then count at the new costs too, as
+  /// they would if they read the node's own costs.
+  void Push(int cell, int f, int h, bool waiting) {
+    const Entry entry{RankOf(f, h), cell};
+    if (waiting) Rerank(entry);
+    if (count == Capacity()) heap.resize(static_cast<size_t>(GrownLength(Capacity())));
+    SiftUp(heap, count, entry, RankOfEntry);
+    ++count;
+  }
+  int Pop() {
+    --count;
+    return SiftDown(heap, count, RankOfEntry).cell;
+  }
+
+ private:
+  struct Entry {
+    OpenRank rank = 0;
+    int cell = 0;
+  };
+  static OpenRank RankOfEntry(const Entry& entry) { return entry.rank; }
+
+  void Rerank(const Entry& changed) {
+    for (int slot = 0; slot < count; ++slot) {
+      if (heap[slot].cell == changed.cell) heap[slot].rank = changed.rank;
+    }
+  }
+
+  std::vector<Entry> heap = std::vector<Entry>(static_cast<size_t>(BinaryHeap::RoundUpToNextMultipleMod1(128)));
+  int count = 0;
+};
+
 struct SearchState {
-  BinaryHeap openNodes{128};
+  CellOpenList openNodes;
   std::vector<Node*> reuseNodeList;
 };
 
@@ -215,32 +290,32 @@ class PathSearch {
                                         Pathfinding::DistanceType distance, bool ignorePrices) {
     Node& start = grid.At(startPos);
     Node& target = grid.At(targetPos);
-    BinaryHeap& open = Shared().openNodes;
+    Node* const nodes = grid.nodes.data();
+    CellOpenList& open = Shared().openNodes;
     open.Clear();
     start.gCost = 0;
-    open.Insert(&start);
+    open.Push(static_cast<int>(&start - nodes), start.fCost(), start.hCost, false);
     start.State = NodeState::InOpenList;
     while (!open.IsEmpty()) {
-      Node* current = open.Remove();
+      Node* current = nodes + open.Pop();
       current->State = NodeState::InCloseList;
       if (current == &target) {
-        open.Clear();
         grid.ResetNodeState();
         return &Retrace(start, target);
       }
       for (Node* neighbour : grid.Neighbours(*current, distance)) {
         if (!neighbour || !neighbour->walkable || neighbour->State == NodeState::InCloseList) continue;
         const int cost = current->gCost + Octile(*current, *neighbour) * StepFactor(*neighbour, ignorePrices);
-        if (cost < neighbour->gCost || neighbour->State != NodeState::InOpenList) {
+        const bool waiting = neighbour->State == NodeState::InOpenList;
+        if (cost < neighbour->gCost || !waiting) {
           neighbour->gCost = cost;
           neighbour->hCost = Octile(*neighbour, target);
           neighbour->parent = current;
-          open.Insert(neighbour);
+          open.Push(static_cast<int>(neighbour - nodes), neighbour->fCost(), neighbour->hCost, waiting);
           neighbour->State = NodeState::InOpenList;
         }
       }
     }
-    open.Clear();
     grid.ResetNodeState();
     return nullptr;
   }

@@ -74,6 +74,10 @@ class Grid {
   template <class T>
   void Build(const CellTable<T>& table);
   UNREFLECTED inline bool AddNodeNeighbour(int x, int y, const Node& node, int& index);
+  /// Whether the node lies away from the grid's edges.
+  UNREFLECTED bool IsInside(const Node& node) const {
+    return node.gridX > 0 && node.gridX < gridSizeX - 1 && node.gridY > 0 && node.gridY < gridSizeY - 1;
+  }
   UNREFLECTED inline const std::array<Node*, 8>& Neighbours(const Node& node, Pathfinding::DistanceType distanceType);
 
   std::string _flag;

@@ -66,6 +66,30 @@ TEST(WalkGridSearch, UnreachableTargetsGiveNoWalkAndLeaveTheGridClean) {
       << "costs of the last search do not leak";
 }
 
+/// Uneven ground with blocked cells, where many cells are reached again at a lower cost while they wait.
+Grid Uneven(int width, int height) {
+  CellTable<float> cells(width, std::vector<float>(height));
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) cells[x][y] = static_cast<float>((x * 7 + y * 3 + x * y) % 5) * 0.75f;
+  }
+  return Grid(cells, "uneven");
+}
+
+TEST(WalkGridSearch, ASearchAfterOthersWalksAsTheFirstOneDid) {
+  Grid small = Uneven(9, 7);
+  const std::vector<Point> first = Walk(small, {0, 6}, {8, 0});
+  ASSERT_FALSE(first.empty());
+
+  Grid large = Uneven(300, 200);
+  const std::vector<Point> across = Walk(large, {1, 1}, {298, 197});
+  EXPECT_FALSE(across.empty()) << "grows the open list well past its first size";
+  const std::vector<Point> back = Walk(large, {298, 197}, {1, 1}, Pathfinding::DistanceType::Manhattan);
+
+  EXPECT_EQ(Walk(small, {0, 6}, {8, 0}), first);
+  EXPECT_EQ(Walk(large, {1, 1}, {298, 197}), across);
+  EXPECT_EQ(Walk(large, {298, 197}, {1, 1}, Pathfinding::DistanceType::Manhattan), back);
+}
+
 TEST(WalkGridSearch, CellsOutsideTheGridAreErrors) {
   Grid grid = Open(3, 3);
   EXPECT_THROW(Walk(grid, {0, 0}, {3, 0}), std::out_of_range);
