@@ -111,6 +111,19 @@ game.shot("poke_reward")
 game.wait(function() return state() == vorda.PaintingState.PreTouchState end, "poke mode again", 30)
 assert(store:GetHero(AKARI).FavorNum > favor, "favor from the poke")
 
+-- A refused claim says why, costs no chance, and poke mode goes on.
+game.wait(function() return not mgr:IsShowDialog() end, "her line to end", 30)
+game.server.refuse(POKE_REWARD, vorda.ErrCode.ERR_POKE_NOT_ENOUGH)
+game.advance(1.2)
+game.tap(on(mgr.body))
+game.wait_panel("TipsToolPanel")
+assert(game.text("TipsToolPanel/message") == "Give her a little time to herself.")
+game.tap({1200, 400})
+game.wait(function() return not ui:GetPanel("TipsToolPanel") end, "the toast to go")
+game.server.refuse(POKE_REWARD, nil)
+game.wait(function() return state() == vorda.PaintingState.PreTouchState end, "poke mode after the refusal", 30)
+assert(store.pokeCount == chances - 1, "the refusal cost no chance")
+
 -- At her highest favor a poke claims nothing, and poke mode goes on.
 local heroine = store:GetHero(AKARI)
 heroine.FavorLevelMax = heroine.FavorLevel

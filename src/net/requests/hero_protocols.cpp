@@ -17,7 +17,11 @@ void FeedHeroProtocol::Receive(int status) {
 }
 
 void PokeProtocol::SendRPC(int heroID, Action<const Game::PokeResultData&> callback, Action<> onRefused) {
-  if (Send(callback, heroID)) Refused() = std::move(onRefused);
+  // A request that could not go out is as good as refused: the caller must not wait for an answer.
+  if (Send(callback, heroID))
+    Refused() = std::move(onRefused);
+  else if (onRefused)
+    onRefused();
 }
 
 void PokeProtocol::Receive(const Game::PokeResultData& data) {

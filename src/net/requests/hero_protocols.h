@@ -16,7 +16,8 @@ class FeedHeroProtocol : public Request<ServerCSCmdsCodes::FEED_HERO, kNamesErro
   static void Receive(int status);
 };
 
-/// `onRefused` runs instead of the callback when the server refuses the claim, after its error has been shown.
+/// `onRefused` runs instead of the callback when the server refuses the claim, after its error has been shown, or at
+/// once when the claim cannot be sent.
 class PokeProtocol : public Request<ServerCSCmdsCodes::POKE_REWARD, kUsual, const Game::PokeResultData&> {
  public:
   static void SendRPC(int heroID, Action<const Game::PokeResultData&> callback, Action<> onRefused = {});

@@ -119,6 +119,13 @@ TEST_F(PortraitPanel, BackLeavesPokeModeFirstAndDoesNothingWhileThePokeIsFull) {
   EXPECT_FALSE(mgr->SpineAnimation());
 }
 
+TEST_F(PortraitPanel, AClaimThatCannotBeSentLeavesTheFullPokeForPokeMode) {
+  ASSERT_LT(store->GetHero(kAkari)->FavorLevel, store->GetHero(kAkari)->FavorLevelMax);
+  mgr->FSM().ChangeState(PaintingState::PokeFullState);
+  panel->ReceivePrize(kAkari, true);  // this fixture has no connection, so the claim goes nowhere
+  EXPECT_EQ(mgr->GetFSMState(), PaintingState::PreTouchState);
+}
+
 TEST_F(PortraitPanel, AGainIsWalkedBackOverTheLevelsThatItCrossed) {
   const auto hero = store->GetHero(kAkari);
   const int favorType = hero->Config->FavorType;
