@@ -14,6 +14,7 @@
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
+#include "battle/numeric/zion_context.h"
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/units/arado.h"
@@ -34,6 +35,7 @@ namespace vorda {
 namespace {
 
 constexpr std::string_view kAkari = "00000000-0000-0000-0001-000000000001";
+constexpr std::string_view kMio = "00000000-0000-0000-0001-000000000003";
 constexpr std::string_view kMossSlime = "00000000-0000-0000-0002-000000001001";
 constexpr int kSeed = 1000;
 
@@ -226,6 +228,62 @@ TEST_F(ZakuTest, ASpecialThatCutsInStartsOnceForItsGesture) {
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari->currentMove); }, 1));
   ASSERT_TRUE(test::StepUntil([&] { return !akari->currentMove; }, 3));
   EXPECT_EQ(starts, 1);
+}
+
+TEST_F(ZakuTest, SoothingLightMendsTheWeakestOfHerTeamAndNoOneElse) {
+  const Handle<Zaku> mio = Spawn(kMio, Unit(20031, 1, 1), -2, CampEnum::Left);
+  test::StepFrames();
+  KeepOnly(slime);
+  KeepOnly(akari);
+  KeepOnly(mio, "mio_soothing_light_1");
+  akari->unit()->hp.SetWithContext(ZionContext::Empty, Fix64(500));  // half of her 1000
+  mio->unit()->hp.SetWithContext(ZionContext::Empty, Fix64(700));    // most of her 820
+  mio->GetControlFeeder()->SetCurrentFrameInput(SkillInput::D1);
+
+  // By hand: 1.5 of Mio's atk 80, at skill level 0 (no card, so no growth), is a heal of 120, which cannot miss.
+  ASSERT_TRUE(test::StepUntil([&] { return Hp(akari) > Fix64(500); }, 2));
+  EXPECT_EQ(Hp(akari), Fix64(620));
+  EXPECT_EQ(Hp(mio), Fix64(700));
+  EXPECT_EQ(Hp(slime), Fix64(450));  // a foe is never mended
+}
+
+TEST_F(ZakuTest, SpringRainHealsTheTeamToItsMaximumAndItsShieldTakesTheBlows) {
+  const EntityID shield("00000000-0000-0000-0003-000000000003");
+  const Handle<Zaku> mio = Spawn(kMio, Unit(20031, 1, 1), -2, CampEnum::Left);
+  test::StepFrames();
+  const std::vector<Handle<MoveInfo>> slimesMoves = slime->GetMoveSet()->moves;
+  KeepOnly(slime);
+  KeepOnly(akari);
+  KeepOnly(mio, "mio_spring_rain");
+  akari->unit()->hp.SetWithContext(ZionContext::Empty, Fix64(800));
+  mio->unit()->hp.SetWithContext(ZionContext::Empty, Fix64(780));
+  mio->GetControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
+
+  // By hand: 1.2 of her atk 80 heals 96, once, but no one rises above her maximum; the shield holds twice it, 160.
+  ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari->GetModifier(shield)); }, 2));
+  EXPECT_EQ(Hp(akari), Fix64(896));
+  EXPECT_EQ(Hp(mio), Fix64(820));
+  const Handle<Modifier> ward = akari->GetModifier(shield);
+  EXPECT_EQ(ward->ShieldMax(), Fix64(160));
+  EXPECT_EQ(ward->ShieldValue(), Fix64(160));
+  ASSERT_TRUE(mio->GetModifier(shield));
+  EXPECT_FALSE(slime->GetModifier(shield));
+
+  // The slime bites Akari, the two heroines held where they stand: its atk 50 against her res_physic 50 is
+  // 50 * 200 / 250 = 40, all of it on the shield.
+  for (const auto& [heroine, x] : {std::pair{akari, 0.0f}, std::pair{mio, -3.0f}}) {
+    heroine->GetTransform()->SetPosition({x, 0, 0});
+    heroine->currentSubState = SubStates::Stunned;
+    heroine->stunTime = 10;
+  }
+  slime->GetMoveSet()->moves = slimesMoves;
+  KeepOnly(slime, "moss_slime_bite");
+  ASSERT_TRUE(test::StepUntil([&] { return ward->ShieldValue() < Fix64(160); }, 6));
+  EXPECT_EQ(ward->ShieldValue(), Fix64(120));
+  EXPECT_EQ(Hp(akari), Fix64(896));
+  EXPECT_EQ(akari->GetModifier(shield), ward);
+  test::StepSeconds(8);  // it runs out, however much is left
+  EXPECT_FALSE(akari->GetModifier(shield));
 }
 
 TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {

@@ -10,6 +10,7 @@
 #include "battle/numeric/move_zion.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/units/move_event.h"
 #include "engine/scene/game_object.h"
 #include "support/bundles.h"
 #include "support/content.h"
@@ -77,6 +78,13 @@ TEST_F(SampleBattleContent, EveryMoveAndHitHasItsRowOfNumbers) {
         const Handle<MoveInfo> instance = MoveInfo::InstantiateMove(move, true);
         int hits = 0;
         MoveInfo::TraversHits(*instance, [&](const std::shared_ptr<Hit>& hit) { hits += hit->hitDamage != nullptr; });
+        // A heal or a damage dealt by an event makes its record when it acts; the row must be there already.
+        for (const std::shared_ptr<MoveEvent>& event : move->moveEvents) {
+          for (const MoveActionDamage& damage : event->nonRecursionActions.damages) {
+            EXPECT_NO_THROW(HitDamage(damage.entityID.GUID_STR())) << move->Name();
+            ++hits;
+          }
+        }
         EXPECT_GE(hits, 1) << move->Name();
       }
     }
