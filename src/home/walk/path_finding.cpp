@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 
@@ -92,14 +93,6 @@ const std::array<Node*, 8>& Grid::GetNeighbours(const Node& node, Pathfinding::D
 }
 
 inline const std::array<Node*, 8>& Grid::Neighbours(const Node& node, Pathfinding::DistanceType distanceType) {
-  if (distanceType == Pathfinding::DistanceType::Euclidean && IsInside(node)) {
-    // Away from the edges every neighbour exists, and they lie at fixed distances in the array.
-    Node* const at = &At(node.gridX, node.gridY);
-    const int column = gridSizeY;
-    neighbours = {at - column - 1, at - column,     at - column + 1, at - 1,
-                  at + 1,          at + column - 1, at + column,     at + column + 1};
-    return neighbours;
-  }
   neighbours.fill(nullptr);
   int index = 0;
   if (distanceType == Pathfinding::DistanceType::Euclidean) {
@@ -291,6 +284,9 @@ class PathSearch {
     Node& start = grid.At(startPos);
     Node& target = grid.At(targetPos);
     Node* const nodes = grid.nodes.data();
+    // Away from the edges all eight neighbours exist, at fixed distances in the array and in the usual order.
+    const std::ptrdiff_t column = grid.gridSizeY;
+    const std::array<std::ptrdiff_t, 8> inner{-column - 1, -column, -column + 1, -1, 1, column - 1, column, column + 1};
     CellOpenList& open = Shared().openNodes;
     open.Clear();
     start.gCost = 0;
@@ -303,8 +299,8 @@ class PathSearch {
         grid.ResetNodeState();
         return &Retrace(start, target);
       }
-      for (Node* neighbour : grid.Neighbours(*current, distance)) {
-        if (!neighbour || !neighbour->walkable || neighbour->State == NodeState::InCloseList) continue;
+      const auto relax = [&](Node* neighbour) {
+        if (!neighbour->walkable || neighbour->State == NodeState::InCloseList) return;
         const int cost = current->gCost + Octile(*current, *neighbour) * StepFactor(*neighbour, ignorePrices);
         const bool waiting = neighbour->State == NodeState::InOpenList;
         if (cost < neighbour->gCost || !waiting) {
@@ -313,6 +309,13 @@ class PathSearch {
           neighbour->parent = current;
           open.Push(static_cast<int>(neighbour - nodes), neighbour->fCost(), neighbour->hCost, waiting);
           neighbour->State = NodeState::InOpenList;
+        }
+      };
+      if (distance == Pathfinding::DistanceType::Euclidean && grid.IsInside(*current)) {
+        for (const std::ptrdiff_t offset : inner) relax(current + offset);
+      } else {
+        for (Node* neighbour : grid.Neighbours(*current, distance)) {
+          if (neighbour) relax(neighbour);
         }
       }
     }
