@@ -17,8 +17,6 @@
 namespace vorda {
 namespace {
 
-constexpr int kLayout = 11;
-
 struct Opening {
   CardFilter::Filter filter;
   /// The caller's, to write an accepted filter back to.
@@ -48,8 +46,14 @@ int CardFilter::ValueOf(const Card& card, int category) {
   }
 }
 
-bool CardFilter::FilterList(std::vector<int>& list, int value) {
+void CardFilter::EnsureAll(std::vector<int>& list) {
   if (list.empty()) list.push_back(0);
+}
+
+void CardFilter::ToastNothingPasses(const char* key) { TipsToolPanel::Show(ExtentionNorra::ToI18n(key), -1); }
+
+bool CardFilter::FilterList(std::vector<int>& list, int value) {
+  EnsureAll(list);
   return std::ranges::find(list, 0) != list.end() || std::ranges::find(list, value) != list.end();
 }
 
@@ -101,7 +105,7 @@ void CardFilter::OnClickOk() {
   for (const std::shared_ptr<Card>& card : PlayerResources::Instance()->CardList()) {
     if (FilterCard(*card, chosen)) list.push_back(card);
   }
-  if (list.empty()) return TipsToolPanel::Show(ExtentionNorra::ToI18n("FilterResultNull"), -1);
+  if (list.empty()) return ToastNothingPasses("FilterResultNull");
   _filter() = chosen;
   if (Filter* saved = TheOpening().saved) *saved = chosen;
   const auto callback = _Close;

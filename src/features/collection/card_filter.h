@@ -31,6 +31,12 @@ class CardFilter : public CBBridgePanelBase {
   static bool FilterCard(const Card& card, Filter& filter);
   /// Gives an empty list the value 0 first.
   static bool FilterList(std::vector<int>& list, int value);
+  /// An empty choice of a category becomes all of it.
+  static void EnsureAll(std::vector<int>& list);
+  /// Tells the player, by the text of `key`, that nothing passes the filter.
+  static void ToastNothingPasses(const char* key);
+  /// The layout that every filter window opens in.
+  static constexpr int kLayout = 11;
   /// Every category to all.
   static void InitFilters(Filter& filter);
   static void ResetFilters();

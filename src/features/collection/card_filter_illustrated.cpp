@@ -2,25 +2,15 @@
 
 #include <algorithm>
 
-#include "design/framework/locale/to_i18n.h"
 #include "design/weapons/weapon_config.h"
 #include "engine/object/global.h"
 #include "features/collection/card_filter.h"
-#include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/choices/toggle_groups.h"
 
 namespace vorda {
 namespace {
-
-constexpr int kLayout = 11;
-
-void Toast(const char* key) { TipsToolPanel::Show(ExtentionNorra::ToI18n(key), -1); }
-
-void EnsureAll(std::vector<int>& list) {
-  if (list.empty()) list.push_back(0);
-}
 
 struct WeaponChoice {
   std::vector<int> rarity;
@@ -35,7 +25,7 @@ WeaponChoice& Weapons() { return engine::Global<WeaponChoice>(); }
 std::vector<int>& CardFilterIllustrated::_filterRarity() { return Weapons().rarity; }
 std::vector<int>& CardFilterIllustrated::_filterType() { return Weapons().type; }
 
-int CardFilterIllustrated::GetLayout() const { return kLayout; }
+int CardFilterIllustrated::GetLayout() const { return CardFilter::kLayout; }
 
 bool CardFilterIllustrated::FilterCard(const WeaponConfig& weapon, std::vector<int>& stars, std::vector<int>& classes) {
   return CardFilter::FilterList(stars, weapon.starsLevel) &&
@@ -43,8 +33,8 @@ bool CardFilterIllustrated::FilterCard(const WeaponConfig& weapon, std::vector<i
 }
 
 void CardFilterIllustrated::InitFilters() {
-  EnsureAll(_filterRarity());
-  EnsureAll(_filterType());
+  CardFilter::EnsureAll(_filterRarity());
+  CardFilter::EnsureAll(_filterType());
 }
 
 void CardFilterIllustrated::ResetFilters() {
@@ -77,7 +67,7 @@ void CardFilterIllustrated::OnOk() {
       std::ranges::any_of(rows, [&](const WeaponConfig* weapon) { return FilterCard(*weapon, stars, classes); });
   if (!any) {
     OnClose();
-    return Toast("FilterResultNullWeapon");
+    return CardFilter::ToastNothingPasses("FilterResultNullWeapon");
   }
   _filterRarity() = std::move(stars);
   _filterType() = std::move(classes);

@@ -1,27 +1,17 @@
 #include "features/collection/card_filter_travel.h"
 
 #include "design/cards/card_config.h"
-#include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
 #include "engine/object/global.h"
 #include "features/collection/card_filter.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
-#include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/choices/toggle_groups.h"
 
 namespace vorda {
 namespace {
-
-constexpr int kLayout = 11;
-
-void Toast(const char* key) { TipsToolPanel::Show(ExtentionNorra::ToI18n(key), -1); }
-
-void EnsureAll(std::vector<int>& list) {
-  if (list.empty()) list.push_back(0);
-}
 
 struct TravelChoice {
   std::vector<int> sex;
@@ -38,7 +28,7 @@ std::vector<int>& CardFilterTravel::_filterSex() { return Travel().sex; }
 std::vector<int>& CardFilterTravel::_filterRace() { return Travel().race; }
 std::vector<int>& CardFilterTravel::_filterWeaponType() { return Travel().weaponType; }
 
-int CardFilterTravel::GetLayout() const { return kLayout; }
+int CardFilterTravel::GetLayout() const { return CardFilter::kLayout; }
 
 bool CardFilterTravel::FilterHero(const Hero& hero, std::vector<int>& sexes, std::vector<int>& races,
                                   std::vector<int>& weaponTypes) {
@@ -49,9 +39,9 @@ bool CardFilterTravel::FilterHero(const Hero& hero, std::vector<int>& sexes, std
 }
 
 void CardFilterTravel::InitFilters() {
-  EnsureAll(_filterSex());
-  EnsureAll(_filterRace());
-  EnsureAll(_filterWeaponType());
+  CardFilter::EnsureAll(_filterSex());
+  CardFilter::EnsureAll(_filterRace());
+  CardFilter::EnsureAll(_filterWeaponType());
 }
 
 void CardFilterTravel::ResetFilters() {
@@ -97,7 +87,7 @@ void CardFilterTravel::OnOk() {
   }
   if (result.empty()) {
     Close();
-    return Toast("FilterResultNullTravel");
+    return CardFilter::ToastNothingPasses("FilterResultNullTravel");
   }
   _filterSex() = std::move(sexes);
   _filterRace() = std::move(races);
