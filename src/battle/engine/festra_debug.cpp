@@ -1,5 +1,6 @@
 #include "battle/engine/festra_debug.h"
 
+#include "core/scene/util_scene.h"
 #include "player/card.h"
 
 namespace vorda {
@@ -7,6 +8,16 @@ namespace vorda {
 std::shared_ptr<Card> FestraDebug::CreateCard(int index) const {
   const auto at = static_cast<std::size_t>(index);
   return std::make_shared<Card>(heroList.at(at), heroLevels.at(at), heroRanks.at(at), 0);
+}
+
+std::shared_ptr<Card> FestraDebug::CreateEnemyCard(int index) const {
+  const auto at = static_cast<std::size_t>(index);
+  return std::make_shared<Card>(arenaEnemyList.at(at), arenaEnemyLevels.at(at), arenaEnemyRanks.at(at), 0);
+}
+
+engine::Routine FestraDebug::PreloadResources() const {
+  if (playGround.empty()) co_return;
+  co_await UtilScene::LoadSceneAsync(playGround, SceneMode::Additive, true);
 }
 
 }  // namespace vorda

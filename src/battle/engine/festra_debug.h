@@ -6,16 +6,22 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace vorda {
 
 class Card;
 
-/// Beside a test engine: who fights. The engine spawns the heroes at x 0, -2, -4 and the monsters from x 10 on.
+/// Beside a test engine: who fights. The engine spawns the heroes at x 0, -2, -4 and the foes from x 10 on: monsters,
+/// or in an arena test the opposing heroines.
 class FestraDebug : public engine::Component {
  public:
   /// The card of `heroList[index]` at its level and rank, without a weapon: she fights with her skills and special.
   std::shared_ptr<Card> CreateCard(int index) const;
+  /// The same for `arenaEnemyList[index]`.
+  std::shared_ptr<Card> CreateEnemyCard(int index) const;
+  /// Loads `playGround` beside the test scene, when one is named.
+  engine::Routine PreloadResources() const;
 
   /// The battle's seed; below 0, the whole seconds since start-up, as for any battle that no server seeds.
   int seed = -1;
@@ -26,8 +32,21 @@ class FestraDebug : public engine::Component {
   std::vector<int> heroLevels;
   std::vector<int> heroRanks;
   bool needEnemy = true;
+  /// The foes are heroines with a skill-block bar of their own, as another player's lineup is.
+  bool isArena = false;
   std::vector<int> enemyList;
   int enemyLevel = 1;
+  int arenaEnemiesCaptain = 0;
+  std::vector<int> arenaEnemyList;
+  std::vector<int> arenaEnemyLevels;
+  std::vector<int> arenaEnemyRanks;
+  /// The soul links: the levels of the heroes' own links, by the link's place among its skill's modifiers; the skills
+  /// of assisting heroines and their levels, likewise.
+  std::vector<int> heroSihunSkillLevels;
+  std::vector<int> assistSihunSkillIDs;
+  std::vector<int> assistSihunSkillLevels;
+  /// The scene of the battlefield; none when empty.
+  std::string playGround;
 };
 
 }  // namespace vorda

@@ -104,6 +104,8 @@ Handle<Minecraft> FestraEngine::minecraft() { return State().minecraft; }
 
 Handle<Minecraft> FestraEngine::enemyMinecraft() { return State().enemyMinecraft; }
 
+void FestraEngine::ForgetEnemyMinecraft() { State().enemyMinecraft.reset(); }
+
 Handle<Minecraft> FestraEngine::CreateMinecraft(bool enemy) {
   engine::Owned<Minecraft>& bar = enemy ? State().enemyMinecraft : State().minecraft;
   bar = engine::MakeOwned<Minecraft>();

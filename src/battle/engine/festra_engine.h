@@ -26,6 +26,7 @@ struct StageWaveDrop;
 
 namespace vorda {
 
+class FestraDebug;
 class GlobalConfig;
 class MersenneTwister;
 class LinearProjectileData;
@@ -265,6 +266,8 @@ class FestraEngine : public engine::Component {
   void AddSpecialModifier();
   /// A new instance of the modifier, at that level and stack, which the role applies to itself.
   void AddSpecialModifiersToRole(Zaku& role, const std::string& modifierID, int level, int stackCount);
+  void AddModifierToRoles(const std::vector<Handle<Zaku>>& roles, const std::string& modifierID, int level,
+                          int stackCount);
   /// The HP of the cached enemies from that wave on, with a server record's HP for its wave, and of those fighting.
   int GetMonstersTotalHPFromWaveIndex(int waveIndex, const std::shared_ptr<WaveMonsterRecordData>& recordData);
   /// The battle's numbers stay still until this is set; setting it puts the game in battle.
@@ -278,6 +281,8 @@ class FestraEngine : public engine::Component {
   // Spawning.
   /// A heroine of the player's camp at `position`; the first one leads the camera.
   Handle<Zaku> SpawnHero(const Unit& unit, Vector3 position, int index);
+  /// A heroine of the opposing camp, as in the arena; null when the content has no fighter for her card.
+  Handle<Zaku> SpawnEnemyHero(const std::shared_ptr<Card>& card, Vector3 position, int index);
   Handle<Zaku> SpawnHeroByCamp(const Unit& unit, Vector3 position, int index, CampEnum asFriend, CampEnum asFoe,
                                CampEnum camp, bool beEscorted);
   /// A monster of `wave`, from the cache when one waits there. Null for a monster without a design row.
@@ -290,10 +295,10 @@ class FestraEngine : public engine::Component {
   Handle<Zaku> GetCacheZaku(int waveId, int inWaveId);
   /// How many monsters wait in the cache or fight.
   int GetLeftMonsters() const;
+  /// The heroes' render order: the tallest behind. Each call hands out slots no earlier call gave.
+  void ReSort();
   /// Registers every hero as a target.
   void SetAllHeroesPrepareStart();
-  /// A new instance of the modifier for each role, applied by the role itself.
-  void AddModifierToRoles(const std::vector<Handle<Zaku>>& roles, const std::string& modifierId);
   /// A new actor under the players' folder, named after its character.
   static Handle<Zaku> CreateZakuRaw(const std::string& guid);
   /// Its clock, character, physics and target; `mirror` 1 joins the heroes, -1 the enemies.
@@ -370,18 +375,34 @@ class FestraEngine : public engine::Component {
   static bool EmptiesWave(const Zaku& zaku);
   static bool IsRightCamp(const Zaku& z);
   void BecomeRunning();
+  static void ForgetEnemyMinecraft();
+  /// The opposing bar, which plays by itself; it takes the next running seed.
+  void CreateEnemyMinecraft();
+  /// The test scene's battle, as its harness describes it.
+  engine::Routine BattleTestSceneInit();
   /// Both bars a frame on; the opponent plays by the rule of automatic play.
   void StepBars();
   void OnNetworkDisconnect(const CBEvent& e);
   void OnNetworkReconnectSuccess(const CBEvent& e);
   void BuildObjectTree();
   engine::Routine SpawnTestFighters(bool arena);
-  engine::Routine SpawnStageHeroes(std::shared_ptr<SpecialCombatData> spcd, const EscortNpcConfig* escort);
-  Handle<Zaku> SpawnCard(const std::shared_ptr<Card>& card, Vector3 position, int index, bool beEscorted);
+  engine::Routine SpawnSpecialTeam(const SpecialCombatData& spcd);
+  engine::Routine SpawnLineup(float firstX);
+  engine::Routine SpawnTeam(std::vector<std::shared_ptr<Card>> team, float firstX);
+  engine::Routine SpawnArenaOpponents();
+  engine::Routine SpawnAsArenaEnemies(const StageConfig& stage);
+  /// An arena's view: wider on a narrow screen, and a zone of 20 units about the middle.
+  void FitArenaCamera();
+  void SpawnEscort(const EscortNpcConfig& escort);
+  Handle<Zaku> SpawnCard(const std::shared_ptr<Card>& card, Vector3 position, int index, CampEnum asFriend,
+                         CampEnum asFoe, bool beEscorted);
+  /// Whether the content has a battle character for the card.
+  bool HasFighter(const std::shared_ptr<Card>& card) const;
   int BattleSeed(bool arena) const;
   std::vector<std::string> SceneModifierIds() const;
   void AddSceneModifierToRoles();
   void AddSihunModifierToRoles();
+  void AddTestSihunModifiers(const FestraDebug& debug);
   void AddAssistSihunSkill(const Card& assist, int sihunSkillID);
   void AddHeroSihunSkill(Zaku& zaku, int sihunSkillID);
   engine::Routine RunDelayed(float seconds, Action<> action);
@@ -412,6 +433,8 @@ class FestraEngine : public engine::Component {
   TRANSIENT bool _gameLoaded = false;
   TRANSIENT bool _gameOver = false;
   TRANSIENT int m_randomSeed = 0;
+  /// The next render slot of `ReSort`; it never starts over.
+  TRANSIENT int _LastHeroIndex = 1;
   TRANSIENT Action<> m_pauseAction;
   TRANSIENT Handle<engine::GameObject> playerFolder;
   TRANSIENT Handle<engine::GameObject> enemyFolder;

@@ -104,7 +104,7 @@ void FestraEngine::OnCreate() {
   if (!isTest) return;
   _gameLoaded = false;
   Initialize();
-  StartRoutine(StartBattle(false));
+  StartRoutine(BattleTestSceneInit());
 }
 
 void FestraEngine::OnDestroy() {
@@ -158,6 +158,12 @@ void FestraEngine::BindBattleUI(Handle<BattlePanel> bpui) {
   const Handle<Minecraft> bar = CreateMinecraft(false);
   const int seed = NextRandomSeed();
   bar->Init(config().skillBlockMovingCurveOptions, heroList(), captain(), seed, bpui);
+}
+
+void FestraEngine::CreateEnemyMinecraft() {
+  const Handle<Minecraft> bar = CreateMinecraft(true);
+  const int seed = NextRandomSeed();
+  bar->Init(config().skillBlockMovingCurveOptions, aiList(), enemyCaptain(), seed, nullptr);
 }
 
 void FestraEngine::OnFixedStep() {

@@ -5,6 +5,7 @@
 #include "battle/actors/control_feeder.h"
 #include "battle/actors/physics_script.h"
 #include "battle/actors/zaku.h"
+#include "battle/content/character_config.h"
 #include "battle/content/global_config.h"
 #include "battle/content/move_info.h"
 #include "battle/engine/festra_debug.h"
@@ -19,21 +20,27 @@
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/stage/stage_cfg.h"
 #include "battle/stage/stage_data.h"
 #include "battle/stage/stage_manager.h"
+#include "battle/stage/stage_status.h"
 #include "battle/units/arado.h"
 #include "battle/units/modifier.h"
 #include "battle/units/targetable.h"
 #include "core/objects/hierarchy.h"
 #include "design/battle/unit_configs.h"
+#include "design/stages/stage_config.h"
 #include "design/stages/stage_detail_configs.h"
+#include "engine/camera/camera_controller_2d.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
+#include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "features/portrait/skeleton/insight.h"
 #include "features/stage/team_prefs.h"
+#include "platform/services/stat_log_manager.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -43,6 +50,11 @@ namespace vorda {
 namespace {
 /// Pre-made monsters wait here, inactive, until their wave comes.
 constexpr Vector3 kCachePosition{1000, 0, 0};
+/// The first heroine of an arena battle stands here, and the first foe as far to the right.
+constexpr float kArenaFirstX = -3.8f;
+/// The character to protect waits behind a full team.
+constexpr Vector3 kEscortPosition{-6, 0, 0};
+constexpr int kEscortIndex = 3;
 /// The seconds since start-up, which seed a battle that the server has not seeded.
 int ClockSeed() { return static_cast<int>(std::floor(engine::Time::RealNow())); }
 }  // namespace
@@ -62,6 +74,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
   enemyCaptain() = -1;
   isArena = arena;
   isAsArena = stageConfig != nullptr;
+  ForgetEnemyMinecraft();
   _gameLoaded = false;
   _gameOver = false;
   wavedroped() = false;
@@ -89,18 +102,42 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
 
   if (isTest) {
     co_await SpawnTestFighters(arena);
+  } else if (spcd) {
+    co_await SpawnSpecialTeam(*spcd);
+  } else if (isArena || isAsArena) {
+    co_await SpawnLineup(kArenaFirstX);
+    if (isArena) {
+      co_await SpawnArenaOpponents();
+    } else {
+      co_await SpawnAsArenaEnemies(*stageConfig);
+    }
+    FitArenaCamera();
   } else {
-    co_await SpawnStageHeroes(spcd, escort);
+    co_await SpawnLineup(0);
+    // TODO(TokoyoExplorationMgr): forget the exploration layer the battle was loaded for.
   }
-  if (isAsArena && StageManager::HasInstance()) {
-    // TODO(BattleArena): the opposing team and the arena's limit; until then a stage fought as the arena has no foes.
-    const Handle<StageManager> stage = StageManager::Instance();
-    stage->EnterAsPvPStageDone(*stageConfig);
-    stage->IsSpecialBattle = false;
-    stage->IsWantedBattle = false;
-  }
+  if (escort && !isTest) SpawnEscort(*escort);
+  if (escort && !isTest) co_await engine::NextFrame();
   LoadBattleSettings();
   co_await engine::EndOfFrame();
+  ReSort();
+  co_await engine::EndOfFrame();
+}
+
+void FestraEngine::ReSort() {
+  std::vector<Handle<Zaku>> heroes;
+  for (const Handle<Zaku>& hero : heroList()) {
+    if (hero) heroes.push_back(hero);
+  }
+  const auto height = [](const Handle<Zaku>& zaku) { return zaku->thisInfo ? zaku->thisInfo->height : 0.0f; };
+  std::ranges::stable_sort(heroes, std::greater{}, height);
+  // The tallest stand behind the others; every battle takes the next slots, so none repeats an earlier one.
+  const int base = static_cast<int>(StageCfg::CharactorLayerZone.y) + StageCfg::Size4LayerChaOffset;
+  for (const Handle<Zaku>& hero : heroes) {
+    const int k = _LastHeroIndex++;
+    hero->_CellRuntimeProperty.ReSorting(base - k * StageCfg::Size4LayerFactor);
+    hero->ModifyRenderSort(hero->_CellRuntimeProperty._chactor_order());
+  }
 }
 
 int FestraEngine::BattleSeed(bool arena) const {
@@ -111,53 +148,108 @@ int FestraEngine::BattleSeed(bool arena) const {
   return store->_StageStartData ? store->_StageStartData->BattleSeed : ClockSeed();
 }
 
-engine::Routine FestraEngine::SpawnStageHeroes(std::shared_ptr<SpecialCombatData> spcd, const EscortNpcConfig* escort) {
+engine::Routine FestraEngine::SpawnSpecialTeam(const SpecialCombatData& spcd) {
   std::vector<std::shared_ptr<Card>> team;
-  if (spcd) {
-    for (std::size_t i = 0; i < spcd->heros.size(); ++i) {
-      const auto at = [&](const std::vector<int>& list) { return i < list.size() ? list[i] : 0; };
-      auto card = std::make_shared<Card>(spcd->heros[i], std::max(at(spcd->levels), 1), at(spcd->ranks), 0);
-      if (const int sp = at(spcd->sps); sp != 0) card->SetSpSkillData(sp);
-      team.push_back(std::move(card));
-    }
-    captain() = spcd->captain;
-  } else {
-    const TeamPrefs* lineup = TeamPrefs::_();
-    team = lineup->curTeam()->heroList;
-    captain() = lineup->CaptainIndex();
+  for (std::size_t i = 0; i < spcd.heros.size(); ++i) {
+    const auto at = [&](const std::vector<int>& list) { return i < list.size() ? list[i] : 0; };
+    auto card = std::make_shared<Card>(spcd.heros[i], std::max(at(spcd.levels), 1), at(spcd.ranks), 0);
+    if (const int sp = at(spcd.sps); sp != 0) card->SetSpSkillData(sp);
+    team.push_back(std::move(card));
   }
+  co_await SpawnTeam(std::move(team), 0);
+  captain() = spcd.captain;
+  if (captain() >= static_cast<int>(heroList().size())) captain() = heroList().empty() ? -1 : 0;
+}
+
+engine::Routine FestraEngine::SpawnLineup(float firstX) {
+  const TeamPrefs* lineup = TeamPrefs::_();
+  co_await SpawnTeam(lineup->curTeam()->heroList, firstX);
+  captain() = lineup->CaptainIndex();
+  if (captain() >= static_cast<int>(heroList().size())) captain() = heroList().empty() ? -1 : 0;
+}
+
+engine::Routine FestraEngine::SpawnTeam(std::vector<std::shared_ptr<Card>> team, float firstX) {
   for (const std::shared_ptr<Card>& card : team) {
     const int index = static_cast<int>(heroList().size());
-    const Handle<Zaku> hero = SpawnCard(card, {-2.0f * static_cast<float>(index), 0, 0}, index, false);
+    const Vector3 position{firstX - 2.0f * static_cast<float>(index), 0, 0};
+    const Handle<Zaku> hero = SpawnCard(card, position, index, CampEnum::Left, CampEnum::Right, false);
     co_await engine::NextFrame();
     // Her object has started.
     if (hero) hero->GameStart();
   }
-  if (captain() >= static_cast<int>(heroList().size())) captain() = heroList().empty() ? -1 : 0;
-  if (escort) {
-    auto card = std::make_shared<Card>(escort->cardID, escort->level, escort->star, 0);
-    const int index = static_cast<int>(heroList().size());
-    const Handle<Zaku> zaku = SpawnCard(card, {-2.0f * static_cast<float>(index), 0, 0}, index, true);
-    if (zaku) {
-      zaku->GameStart();
-      zaku->targetable->SetCampData(static_cast<CampEnum>(escort->asFriend), static_cast<CampEnum>(escort->asFoe),
-                                    CampEnum::Left);
+}
+
+engine::Routine FestraEngine::SpawnArenaOpponents() {
+  // TODO(PVPPlayerResources): each card of the opponent's lineup by SpawnEnemyHero at (3.8 + 2 i, 0, 0), a frame
+  // apart, its lead as enemyCaptain; until then the arena has no opposing heroines.
+  CreateEnemyMinecraft();
+  if (StageManager::HasInstance()) {
+    const Handle<StageManager> stage = StageManager::Instance();
+    stage->InitPvPLimitTime(config().pvpLimitTime);
+    stage->IsSpecialBattle = false;
+    stage->IsWantedBattle = false;
+    stage->RecordBeforeInfo();
+  }
+  co_return;
+}
+
+engine::Routine FestraEngine::SpawnAsArenaEnemies(const StageConfig& stage) {
+  const std::shared_ptr<CombatData> combat = stage.CombatData();
+  if (combat && combat->waves.contains(1)) {
+    int n = 0;
+    for (const WaveData& entry : combat->waves.at(1)) {
+      for (int j = 0; j < entry.num; ++j) {
+        AddEnemy(entry.mon, {-kArenaFirstX + 2.0f * static_cast<float>(n), 0, 0}, entry.level, 1, j);
+        ++n;
+        co_await engine::NextFrame();
+      }
     }
+  }
+  if (StageManager::HasInstance()) {
+    const Handle<StageManager> manager = StageManager::Instance();
+    manager->IsSpecialBattle = false;
+    manager->IsWantedBattle = false;
+    manager->EnterAsPvPStageDone(stage);
   }
 }
 
-Handle<Zaku> FestraEngine::SpawnCard(const std::shared_ptr<Card>& card, Vector3 position, int index, bool beEscorted) {
-  if (!card || !card->CardUnit) return nullptr;
-  const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId());
-  if (GetComponent<FestraResManager>()->GetAssetName(guid).empty()) {
-    // The content has no fighter for her: the team fights without her rather than not at all.
-    Log::Warning("Card {0} has no battle character and stays out of the battle", card->CardUnit->CardOrMonsterId());
-    return nullptr;
+void FestraEngine::FitArenaCamera() {
+  constexpr float kBaseRatio = 1.6f;
+  constexpr float kZoneHalfWidth = 10;
+  const Handle<StageManager> stage = StageManager::HasInstance() ? StageManager::Instance() : nullptr;
+  const Handle<engine::CameraController2D> controller = stage ? stage->cameraController : nullptr;
+  if (controller && controller->GameCamera()) {
+    const float ratio = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    if (ratio < kBaseRatio) controller->GameCamera()->fieldOfView = (kBaseRatio - ratio) * 30 + 60;
+    stage->SetScreenSizeInWorldCoordinates(controller->ScreenSizeInWorld());
   }
+  SetCameraZone(-kZoneHalfWidth, kZoneHalfWidth);
+  if (stage) stage->GetStageStatus()->totalwave = 1;
+}
+
+void FestraEngine::SpawnEscort(const EscortNpcConfig& escort) {
+  auto card = std::make_shared<Card>(escort.cardID, escort.level, escort.star, 0);
+  const Handle<Zaku> zaku = SpawnCard(card, kEscortPosition, kEscortIndex, static_cast<CampEnum>(escort.asFriend),
+                                      static_cast<CampEnum>(escort.asFoe), true);
+  if (zaku) zaku->GameStart();
+}
+
+Handle<Zaku> FestraEngine::SpawnCard(const std::shared_ptr<Card>& card, Vector3 position, int index, CampEnum asFriend,
+                                     CampEnum asFoe, bool beEscorted) {
+  if (!HasFighter(card)) return nullptr;
   const Handle<Zaku> zaku =
-      SpawnHeroByCamp(*card->CardUnit, position, index, CampEnum::Left, CampEnum::Right, CampEnum::Left, beEscorted);
+      SpawnHeroByCamp(*card->CardUnit, position, index, asFriend, asFoe, CampEnum::Left, beEscorted);
   zaku->card = card;
   return zaku;
+}
+
+bool FestraEngine::HasFighter(const std::shared_ptr<Card>& card) const {
+  if (!card || !card->CardUnit) return false;
+  const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId());
+  if (!GetComponent<FestraResManager>()->GetAssetName(guid).empty()) return true;
+  // The content has no fighter for her: her side fights without her rather than not at all.
+  Log::Warning("Card {0} has no battle character and stays out of the battle", card->CardUnit->CardOrMonsterId());
+  return false;
 }
 
 void FestraEngine::BuildObjectTree() {
@@ -176,7 +268,7 @@ engine::Routine FestraEngine::SpawnTestFighters(bool arena) {
   const Handle<FestraDebug> debug = GetComponent<FestraDebug>();
   if (!debug) co_return;
   for (int i = 0; i < static_cast<int>(debug->heroList.size()); ++i) {
-    SpawnCard(debug->CreateCard(i), {-2.0f * static_cast<float>(i), 0, 0}, i, false);
+    SpawnCard(debug->CreateCard(i), {-2.0f * static_cast<float>(i), 0, 0}, i, CampEnum::Left, CampEnum::Right, false);
     co_await engine::NextFrame();
   }
   captain() = debug->captain;
@@ -186,28 +278,38 @@ engine::Routine FestraEngine::SpawnTestFighters(bool arena) {
       co_await engine::NextFrame();
     }
   }
-  // TODO(BattleArena): the opposing heroes of an arena test; until then an arena test has no foes.
+  if (debug->needEnemy && arena) {
+    for (int i = 0; i < static_cast<int>(debug->arenaEnemyList.size()); ++i) {
+      SpawnEnemyHero(debug->CreateEnemyCard(i), {10 + 0.5f * static_cast<float>(i), 0, 0}, i);
+      co_await engine::NextFrame();
+    }
+  }
   // Heroes start as their objects start; the harness starts its own at once.
   for (const Handle<Zaku>& hero : heroList()) hero->GameStart();
+  if (arena) {
+    for (const Handle<Zaku>& foe : aiList()) foe->GameStart();
+  }
+}
+
+engine::Routine FestraEngine::BattleTestSceneInit() {
+  const Handle<FestraDebug> debug = GetComponent<FestraDebug>();
+  if (debug) co_await debug->PreloadResources();
+  co_await StartBattle(debug && debug->isArena);
   SetAllHeroesPrepareStart();
-  for (const std::string& id : debug->modifierList) AddModifierToRoles(heroList(), id);
-  co_await engine::Seconds(0.5f);
+  AddSpecialModifier();
+  co_await LoadGameFinish();
   SkillActionCellHelper::CacheEffects();
+  StatLogManager::SetOpenStatEnabled(false);
   if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance()) BindBattleUI(ui->OpenWindow<BattlePanel>());
-  _gameLoaded = true;
+  if (isArena) {
+    enemyCaptain() = debug->arenaEnemiesCaptain;
+    CreateEnemyMinecraft();
+  }
+  SetGameLoaded(true);
 }
 
 void FestraEngine::SetAllHeroesPrepareStart() {
   for (const Handle<Zaku>& hero : heroList()) hero->ManualRegisterTarget();
-}
-
-void FestraEngine::AddModifierToRoles(const std::vector<Handle<Zaku>>& roles, const std::string& modifierId) {
-  const Handle<FestraResManager> resources = GetComponent<FestraResManager>();
-  for (const Handle<Zaku>& role : roles) {
-    const engine::Owned<Modifier> modifier = resources->LoadModifier(modifierId);
-    if (!modifier) return;
-    if (const Handle<Modifier> instance = GetModifier(modifier)) role->AddModifier(role, nullptr, instance);
-  }
 }
 
 Handle<Zaku> FestraEngine::SpawnHero(const Unit& unit, Vector3 position, int index) {
@@ -235,6 +337,22 @@ Handle<Zaku> FestraEngine::SpawnHeroByCamp(const Unit& unit, Vector3 position, i
       stage->StartStage();
     }
   }
+  return zaku;
+}
+
+Handle<Zaku> FestraEngine::SpawnEnemyHero(const std::shared_ptr<Card>& card, Vector3 position, int index) {
+  if (!HasFighter(card)) return nullptr;
+  const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId());
+  const Handle<Zaku> zaku = CreateZakuRaw(guid);
+  zaku->card = card;
+  zaku->LoadUnit(*card->CardUnit, 1, true);
+  InitZaku(zaku, guid, -1);
+  zaku->GetTransform()->SetPosition(position);
+  zaku->pilot = zaku->GetGameObject()->AddComponent<Arado>();
+  if (zaku->character) zaku->character->AddComponent<Insight>();
+  zaku->targetable->SetCampData(CampEnum::Right, CampEnum::Left, CampEnum::Right);
+  zaku->GetTransform()->SetParent(enemyFolder->GetTransform());
+  if (!isTest && StageManager::HasInstance()) StageManager::Instance()->SetEnemyLayer(*zaku);
   return zaku;
 }
 

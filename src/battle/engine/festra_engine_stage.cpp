@@ -1,6 +1,7 @@
 // What the stage's loading asks of the engine: the steps around the set-up, the enemy cache and the stage's modifiers.
 #include "battle/actors/zaku.h"
 #include "battle/content/global_config.h"
+#include "battle/engine/festra_debug.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/engine/festra_res_manager.h"
 #include "battle/hud/battle_particle_cache.h"
@@ -69,8 +70,19 @@ void FestraEngine::AddSpecialModifiersToRole(Zaku& role, const std::string& modi
   role.AddModifier(&role, nullptr, instance);
 }
 
+void FestraEngine::AddModifierToRoles(const std::vector<Handle<Zaku>>& roles, const std::string& modifierID, int level,
+                                      int stackCount) {
+  for (const Handle<Zaku>& role : std::vector<Handle<Zaku>>(roles)) {
+    if (role) AddSpecialModifiersToRole(*role, modifierID, level, stackCount);
+  }
+}
+
 std::vector<std::string> FestraEngine::SceneModifierIds() const {
   if (isArena) return ExtentionBase::_Split(config().pvpSceneModifiers, "|", SplitOptions::RemoveEmpty);
+  if (isTest) {
+    const Handle<FestraDebug> debug = GetComponent<FestraDebug>();
+    return debug ? debug->modifierList : std::vector<std::string>{};
+  }
   const StageConfig* stage = StageLoading::Instance()->StageConfig;
   if (!stage) return {};
   const Handle<StageManager> manager = StageManager::HasInstance() ? StageManager::Instance() : nullptr;
@@ -84,24 +96,21 @@ std::vector<std::string> FestraEngine::SceneModifierIds() const {
 }
 
 void FestraEngine::AddSceneModifierToRoles() {
-  // The harness applies its own list as it starts its fighters.
-  if (isTest) return;
   for (const std::string& id : SceneModifierIds()) {
     if (id.empty()) continue;
-    for (const Handle<Zaku>& hero : heroList()) {
-      if (hero) AddSpecialModifiersToRole(*hero, id, 1, 1);
-    }
-    if (!isArena) continue;
-    for (const Handle<Zaku>& enemy : aiList()) {
-      if (enemy) AddSpecialModifiersToRole(*enemy, id, 1, 1);
-    }
+    AddModifierToRoles(heroList(), id, 1, 1);
+    if (isArena) AddModifierToRoles(aiList(), id, 1, 1);
   }
 }
 
 void FestraEngine::AddSihunModifierToRoles() {
   constexpr int kSihunFunction = 37;
+  if (isTest) {
+    if (const Handle<FestraDebug> debug = GetComponent<FestraDebug>()) AddTestSihunModifiers(*debug);
+    return;
+  }
   const Handle<StageLoading> loading = StageLoading::Instance();
-  if (isTest || isArena || !loading->StageConfig || !loading->sihunSkillOpen) return;
+  if (isArena || !loading->StageConfig || !loading->sihunSkillOpen) return;
   if (!PlayerResources::Instance()->IsFunctionOpen(kSihunFunction)) return;
   if (const std::shared_ptr<TeamPrefs> team = TeamPrefs::_()->curTeam()) {
     for (const auto& [slot, card] : team->assistHeroList) {
@@ -114,6 +123,32 @@ void FestraEngine::AddSihunModifierToRoles() {
     if (!hero || !hero->card || !hero->card->config) continue;
     AddHeroSihunSkill(*hero, hero->card->config->sihunskillid1);
     AddHeroSihunSkill(*hero, hero->card->config->sihunskillid2);
+  }
+}
+
+void FestraEngine::AddTestSihunModifiers(const FestraDebug& debug) {
+  // The harness names each link's level by the link's place among the rows of its skill.
+  const auto levelAt = [](const std::vector<int>& levels, std::size_t p) { return p < levels.size() ? levels[p] : 1; };
+  for (const int skillID : debug.assistSihunSkillIDs) {
+    const std::vector<SihunModifierConfig*> rows = SihunModifierConfig::_()->GetSihunConfigs(skillID);
+    for (std::size_t p = 0; p < rows.size(); ++p) {
+      if (rows[p]->assist)
+        AddModifierToRoles(heroList(), rows[p]->modifierID, levelAt(debug.assistSihunSkillLevels, p), 1);
+    }
+  }
+  for (const Handle<Zaku>& hero : std::vector<Handle<Zaku>>(heroList())) {
+    if (!hero || !hero->card || !hero->card->config) continue;
+    const std::vector<SihunModifierConfig*> rows =
+        SihunModifierConfig::_()->GetSihunConfigs(hero->card->config->sihunskillid1);
+    for (std::size_t p = 0; p < rows.size(); ++p) {
+      if (!rows[p]->lineup) continue;
+      const int level = levelAt(debug.heroSihunSkillLevels, p);
+      if (rows[p]->selfonly) {
+        AddSpecialModifiersToRole(*hero, rows[p]->modifierID, level, 1);
+      } else {
+        AddModifierToRoles(heroList(), rows[p]->modifierID, level, 1);
+      }
+    }
   }
 }
 

@@ -17,6 +17,8 @@
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/stage/minecraft.h"
+#include "battle/units/targetable.h"
 #include "battle/units/time_scaled_stack.h"
 #include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
@@ -31,6 +33,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "platform/sound/sound_manager.h"
+#include "player/card.h"
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -46,8 +49,8 @@ class FestraEngineTest : public testing::Test {
   void TearDown() override { UtilScene::LoadScene("Empty", SceneMode::Single, false); }
 
   /// Loads the test scene with its seed and lets the engine set the battle up.
-  Handle<FestraEngine> StartHarness(int seed) {
-    UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
+  Handle<FestraEngine> StartHarness(int seed, const std::string& scene = "FestraDebug") {
+    UtilScene::LoadScene(scene, SceneMode::Single, false);
     const Handle<FestraEngine> engine = engine::Scenes::FindComponent<FestraEngine>();
     engine->GetComponent<FestraDebug>()->seed = seed;
     EXPECT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
@@ -95,12 +98,37 @@ TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
   EXPECT_EQ(FestraEngine::GetMyCaptain(*heroes[0]), heroes[0]);
   // No opposing captain is named, whatever an earlier battle left.
   EXPECT_FALSE(FestraEngine::GetMyCaptain(*FestraEngine::aiList()[0]));
+  EXPECT_FALSE(FestraEngine::enemyMinecraft());
+  // All three are of a height, so the first drawn behind the others is the first in line.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(heroes[i]->_CellRuntimeProperty._chactor_order(), 8998 - 5 * i);
 
   // The heroes walk until the fronts meet; none passes the monsters' front.
   test::StepSeconds(3);
   EXPECT_GT(heroes[0]->GetTransform()->Position().x, 0);
   EXPECT_LE(FestraEngine::LeftFrontLine(), FestraEngine::RightFrontLine() + 0.01f);
   EXPECT_GT(FestraEngine::CameraLookAt()->GetTransform()->Position().x, 0);
+}
+
+TEST_F(FestraEngineTest, AnArenaTestFightsAnotherLineupThatPlaysItsOwnBar) {
+  const Handle<FestraEngine> engine = StartHarness(1000, "FestraDebugArena");
+  EXPECT_TRUE(engine->isArena);
+  const auto& foes = FestraEngine::aiList();
+  ASSERT_THAT(foes, testing::SizeIs(2));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FLOAT_EQ(foes[i]->GetTransform()->Position().x, 10 + 0.5f * i);
+    EXPECT_EQ(foes[i]->mirror, -1);
+    EXPECT_EQ(foes[i]->targetable->CampSetting(), CampEnum::Right);
+    ASSERT_TRUE(foes[i]->card);
+  }
+  EXPECT_EQ(foes[1]->card->CardUnit->CardOrMonsterId(), 20022);
+  EXPECT_EQ(FestraEngine::GetMyCaptain(*foes[0]), foes[1]);
+  ASSERT_TRUE(FestraEngine::enemyMinecraft());
+  EXPECT_TRUE(FestraEngine::enemyMinecraft()->IsRunning());
+  EXPECT_THAT(FestraEngine::enemyMinecraft()->HeroList(), testing::ElementsAreArray(foes));
+  // Without a battle panel the player has no bar, so the opponent's took the seed after the battle's.
+  EXPECT_EQ(engine->randomSeed(), 1002);
+  EXPECT_TRUE(
+      test::StepUntil([] { return AllDead(FestraEngine::aiList()) || AllDead(FestraEngine::heroList()); }, 120));
 }
 
 TEST_F(FestraEngineTest, AHeroineBehindHerPlaceCatchesUpAndNoStepCrossesAFrontOrTheZone) {
