@@ -29,7 +29,10 @@
 #include "design/stages/stage_detail_configs.h"
 #include "design/stages/stage_result_configs.h"
 #include "engine/anim/animator.h"
+#include "engine/camera/camera_controller_2d.h"
 #include "engine/object/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/blur_effect.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -136,9 +139,21 @@ void FinishPanel::OnReady() {
   BtnGoAccident->AddClickEvent(Bind(this, &FinishPanel::onGoAccident));
   BtnTryAgain->AddClickEvent(Bind(this, &FinishPanel::onTryAgain));
   skipClick->AddClickEvent(Bind(this, &FinishPanel::onSkipClick));
-  // TODO(BlurOptimized): blur the battle camera behind the panel; until then the battle shows sharp.
+  TakeBlurs();
   leftBuffList = {leftBuff01, leftBuff02};
   rightBuffList = {rightBuff01, rightBuff02, rightBuff03};
+}
+
+void FinishPanel::TakeBlurs() {
+  if (const Handle<engine::Camera> ui = CBGameUIManager::Instance()->UICamera()) {
+    if (const auto blur = ui->GetComponent<engine::BlurEffect>()) blur->SetEnabled(false);
+  }
+  const Handle<engine::CameraController2D> controller = engine::CameraController2D::Instance();
+  const Handle<engine::Camera> battle = controller ? controller->GameCamera() : nullptr;
+  if (!battle) return;
+  _BlurStage = battle->GetGameObject()->AddComponent<engine::BlurEffect>();
+  _BlurStage->blurSize = 0;
+  _BlurStage->SetEnabled(false);
 }
 
 bool FinishPanel::Won() const { return Result() ? Result()->Result : StageSucceeded(); }
@@ -213,6 +228,7 @@ void FinishPanel::OnDispose() {
     }
   }
   if (_Controller) _Controller->StopAllRoutines();
+  if (_BlurStage) engine::Destroy(_BlurStage);
   RaiseGuide("guide_trigger_cancel_event");
 }
 
@@ -433,7 +449,8 @@ void FinishPanel::StarEffectActive(int n) {
       effect->GetTransform()->SetLocalScale(Vector3(1));
     }
   }
-  anyClick->SetActive(true);
+  // Only a star screen that still waits for its tap offers it again: after that tap the card row is on its way.
+  if (_State == PlayState::ShowStar) anyClick->SetActive(true);
 }
 
 void FinishPanel::onAnyClick() {
@@ -445,6 +462,8 @@ void FinishPanel::onAnyClick() {
     }
     Play(_Animator, "FinishShowOutWithStar", 1);
     Play(_Animator, "FinishClosePlayerWithStar", 2);
+    // Until the closing clip's "CloseStar" opens the card row, a tap does nothing.
+    _State = PlayState::None;
   } else if (_State == PlayState::ShowChara) {
     ShowCard();
   }

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Animator;
+class BlurEffect;
 class Image;
 class Text;
 }  // namespace engine
@@ -125,6 +126,8 @@ class FinishPanel : public CBBridgePanelBase {
   void OnAnimatorEvent(const std::string& eventName) override;
 
  private:
+  /// Switches the screen's blur off and gives the battle camera one, off, for the result.
+  void TakeBlurs();
   bool Won() const;
   std::string TitlePath() const;
   void ShowTryAgain();
@@ -158,6 +161,7 @@ class FinishPanel : public CBBridgePanelBase {
   std::vector<Handle<GameObject>> chanllegeList;
   std::vector<Handle<Transform>> starEffectRootList;
   Handle<Transform> characterSpnie;
+  Handle<engine::BlurEffect> _BlurStage;
 };
 
 }  // namespace vorda

@@ -217,7 +217,7 @@ engine::Routine FinishPanelLevelUp::CardInfo::ExpPool(Handle<Transform> target) 
 void FinishPanelLevelUp::OnCreate() {
   const Handle<Transform> root = GetTransform();
   for (int i = 0; i < kSlots; ++i) arrCharactors[i] = root->Find(Format("cards/card{0}", i));
-  imgExpPoolBar = At<engine::Image>(root, "cards/expPool/imgExpPoolBar");
+  imgExpPoolBar = At<engine::Image>(root, "cards/expPool/track/imgExpPoolBar");
   txtExpPool = At<engine::Text>(root, "cards/expPool/txtExpPool");
   txtExp = At<engine::Text>(root, "player/txtExp");
   txtLV = At<engine::Text>(root, "player/txtLV");
@@ -451,6 +451,7 @@ engine::Routine FinishPanelLevelUp::WantedExpPlayer() {
     co_await engine::NextFrame();
   }
   // The final level with its own row, also after a skip.
+  if (level != now.MufuLevel) SetText(txtWantedLV, ToI18n("Level_name") + std::to_string(now.MufuLevel));
   if (const RewardTaskConfig* final = WantedRow(now.MufuLevel)) {
     SetFill(imgWantedExpPlayerBar, Fraction(now.MufuExp, final->Exp));
     SetText(txtWantedExp, Format("{0} / {1}", now.MufuExp, final->Exp));

@@ -5,6 +5,9 @@
 #include "battle/stage/stage_manager.h"
 #include "design/cards/card_config.h"
 #include "engine/anim/animator.h"
+#include "engine/camera/camera_controller_2d.h"
+#include "engine/render/effects/blur_effect.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/stage/finish_panel_level_up.h"
 #include "features/stage/finish_panel_reward.h"
@@ -25,6 +28,7 @@ constexpr int kTeam = 1;
 constexpr int kGold = 2;
 constexpr int kStamina = 4;
 constexpr int kWeapon = 40011;
+constexpr int kExpPool = 14;
 
 using Drop = FinishPanelReward::DropItem;
 
@@ -123,6 +127,34 @@ TEST_F(FinishPanelTest, NewStarsOpenTheStarScreenWhoseTapLeadsOnToTheCards) {
   EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowChara);
 }
 
+TEST_F(FinishPanelTest, AfterTheTapOnTheStarScreenNoLaterBurstOffersTheTapAgain) {
+  const Handle<FinishPanel> panel =
+      Open({.Result = true, .StageID = kFirstStage, .StarAward = {{.OK = true, .IsNew = true}, {.IsNew = true}, {}}});
+  ASSERT_TRUE(test::StepUntil([&] { return panel->anyClick->Source()->IsActiveInHierarchy(); }, 10))
+      << "the first burst offers the tap";
+  test::TapOn(panel->anyClick->GetRectTransform());
+  // The screen's later bursts, its closing and the card row that follows: a second tap would replay the card row.
+  for (int frame = 0; frame < 60; ++frame) {
+    test::StepFrames();
+    ASSERT_FALSE(panel->anyClick->Source()->IsActiveInHierarchy()) << "frame " << frame;
+  }
+  EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowChara);
+}
+
+TEST_F(FinishPanelTest, TheBattleCameraHasAnIdleBlurWhileTheResultIsOpen) {
+  const Handle<GameObject> battle = GameObject::Create("BattleCamera");
+  battle->AddComponent<engine::Camera>();
+  battle->AddComponent<engine::CameraController2D>();
+  ASSERT_TRUE(Open({.Result = true, .StageID = kFirstStage}));
+  const Handle<engine::BlurEffect> blur = battle->GetComponent<engine::BlurEffect>();
+  ASSERT_TRUE(blur);
+  EXPECT_FALSE(blur->IsEnabled());
+  EXPECT_EQ(blur->blurSize, 0);
+  ui->CloseWindow("FinishPanel", true);
+  test::StepFrames();
+  EXPECT_FALSE(battle->GetComponent<engine::BlurEffect>()) << "it goes with the result";
+}
+
 TEST_F(FinishPanelTest, SurplusGoesToTheCardOfItsIdentity) {
   const std::shared_ptr<TeamPrefs> lineup = TeamPrefs::_()->curTeam();
   const std::vector<std::shared_ptr<Card>>& team = lineup->heroList;
@@ -146,6 +178,12 @@ TEST_F(FinishPanelTest, SurplusGoesToTheCardOfItsIdentity) {
   EXPECT_TRUE(cards[1]->_OverFlowDone);
   EXPECT_FALSE(cards[2]->_OverFlowDone) << "its surplus is on its way to the pool";
   EXPECT_TRUE(test::StepUntil([&] { return section->IsOverFlowDone(); }, 3));
+  // The pool takes it in.
+  test::StepSeconds(0.5);
+  const int pool = store->GetItemCount(kExpPool);
+  const auto bar = test::Find<engine::Image>(section->GetGameObject(), "cards/expPool/track/imgExpPoolBar");
+  // The pool already holds the surplus, which the bar fills up to.
+  EXPECT_FLOAT_EQ(bar->FillAmount(), static_cast<float>(pool) / store->_LimitData.MaxExpPool);
   // From level 1 with nothing to level 2 with 40: the 100 of level 1 and 40 more.
   EXPECT_THAT(cards[0]->txtExpUp->GetText(), testing::Eq("140"));
 }
@@ -165,6 +203,21 @@ TEST_F(FinishPanelTest, SkippedCardsShowTheirFinalLevelAndExperience) {
   EXPECT_EQ(shown.levelNow->GetText(), "3");
   // Level 3 needs 200.
   EXPECT_EQ(shown.txtExp->GetText(), "30/200");
+}
+
+TEST_F(FinishPanelTest, ASkippedWantedBarShowsTheFinalLevel) {
+  stage->IsWantedBattle = true;
+  stage->mufuStateData = {.MufuLevel = 1, .MufuExp = 40};
+  store->mufuStateData = {.MufuLevel = 3, .MufuExp = 120};
+  stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage};
+  const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
+  section->FillLevelUpData();
+  section->PlayerLevelUp();
+  section->Skip();
+  ASSERT_TRUE(test::StepUntil([&] { return section->IsPlayerExpDone(); }, 5));
+  EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedLV")->GetText(), "Lv.3");
+  // Level 3 needs 300.
+  EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedExp")->GetText(), "120 / 300");
 }
 
 }  // namespace
