@@ -1,11 +1,43 @@
 #include "devserver/gifts.h"
 
+#include <algorithm>
+
 #include "core/util/queries.h"
+#include "design/global_design_config.h"
+#include "design/heroes/favor_config.h"
+#include "design/heroes/hero_config.h"
+#include "design/profile/player_level_config.h"
 #include "devserver/holdings.h"
+#include "net/records/constants.h"
+#include "net/records/profile_records.h"
 
 namespace vorda::devserver {
 
 namespace {
+
+using Game::GOODS_ID::GOODS_ID_EXP;
+
+int CountOf(const Game::PlayerWrap& player, int itemID) {
+  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
+  return held ? held->Count : 0;
+}
+
+Game::PlayerBriefData BriefOf(const Game::PlayerWrap& player) {
+  return {.Level = player.Level,
+          .IconID = player.IconID,
+          .IconBorder = player.IconBorder,
+          .GuardID = player.GuardID,
+          .PvPRefreshTime = player.PvPRefreshTime,
+          .MufuStateData = player.MufuStateData,
+          .TotalHangTimes = player.TotalHangTimes,
+          .TotalGaidens = player.TotalGaidens,
+          .FoodChapterTimes = player.FoodChapterTimes,
+          .EquipSoulGoldReduce = player.EquipSoulGoldReduce,
+          .OllaDailyRefreshCnt = player.OllaDailyRefreshCnt,
+          .EnhanceGoldReduce = player.EnhanceGoldReduce,
+          .PvPRankReward = player.PvPRankReward,
+          .NewbieTaskEndTime = player.NewbieTaskEndTime};
+}
 
 void AddCounts(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed) {
   Game::PlayerWrap& player = context.Player();
@@ -28,6 +60,45 @@ void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::Ite
 void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained) {
   Game::ItemDataList changed;
   AddCounts(context, gained, changed);
+}
+
+void GivePlayerExp(Context& context, int gain) {
+  Game::PlayerWrap& player = context.Player();
+  const int before = player.Level;
+  const int top = GlobalDesignConfig::_()->PlayerMaxLevel;
+  int exp = CountOf(player, GOODS_ID_EXP) + gain;
+  const PlayerLevelConfig* row = PlayerLevelConfig::_()->GetData(player.Level);
+  while (player.Level < top && row && row->ExpMax > 0 && exp >= row->ExpMax) {
+    exp -= row->ExpMax;
+    row = PlayerLevelConfig::_()->GetData(++player.Level);
+  }
+  if (player.Level >= top) exp = std::min(exp, row ? row->ExpMax : 0);
+  SetItemCount(player, GOODS_ID_EXP, exp);
+  context.Push(ClientCmdsCodes::ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = GOODS_ID_EXP, .Count = exp}}});
+  if (player.Level != before) context.Push(ClientCmdsCodes::PLAYER_BRIEF_DATA_NTF, BriefOf(player));
+}
+
+Game::HeroAddFavor GiveFavor(Context& context, Game::HeroData& hero, int amount) {
+  const HeroConfig& row = *HeroConfig::_()->GetData(hero.HeroID);
+  const int before = hero.FavorLevel;
+  hero.Favorability += amount;
+  while (hero.FavorLevel < hero.FavorLevelMax) {
+    const FavorConfig* next = FavorConfig::GetData(row.FavorType, hero.FavorLevel + 1);
+    const int need = next ? next->BaseNeedValue + next->ExtraNeedValue : 0;
+    if (!next || hero.Favorability < need) break;
+    hero.Favorability -= need;
+    ++hero.FavorLevel;
+  }
+  context.Push(ClientCmdsCodes::HERO_DATA_NTF, hero);
+  context.Push(ClientCmdsCodes::HERO_FAVOR_LEVELUP_NTF,
+               Game::HeroFavorLevelUpData{
+                   .HeroID = hero.HeroID, .FavorLevel = hero.FavorLevel, .OriLevel = before, .AddFavor = amount});
+  const bool capped = hero.FavorLevel >= hero.FavorLevelMax;
+  return {.HeroID = hero.HeroID,
+          .AddFavor = amount,
+          .OverFavor = capped ? std::min(amount, hero.Favorability) : 0,
+          .OldLevel = before,
+          .NewLevel = hero.FavorLevel};
 }
 
 }  // namespace vorda::devserver

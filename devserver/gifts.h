@@ -1,9 +1,10 @@
-// Giving a player items, with the pushes that tell the client.
+// Giving a player items, experience and favor, with the pushes that tell the client.
 #pragma once
 
 #include <vector>
 
 #include "devserver/handler.h"
+#include "net/records/hero_records.h"
 #include "net/records/item_records.h"
 
 namespace vorda::devserver {
@@ -12,5 +13,13 @@ namespace vorda::devserver {
 void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed);
 /// Gives the items and tells their new counts only, for a request whose client shows the gain itself.
 void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained);
+
+/// Raises the player through the levels of the player table up to the design's top level, where the experience stops
+/// at that level's bar. Tells the new experience, and the new level when it rose.
+void GivePlayerExp(Context& context, int gain);
+
+/// Raises her favor through the levels of her curve up to her cap, and tells the client: her record first, then the
+/// favor push that the screens announce from. Returns the gain as a battle result tells it.
+Game::HeroAddFavor GiveFavor(Context& context, Game::HeroData& hero, int amount);
 
 }  // namespace vorda::devserver

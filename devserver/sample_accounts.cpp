@@ -50,13 +50,15 @@ struct TrainedCard {
   int level;
   int star;
   int favorLevel;
+  /// Toward her next favor level.
+  int favor;
   int weaponID;
 };
 
-// The first three are her team.
+// The first three are her team; the third is a battle short of her next favor level.
 constexpr TrainedCard kVeteranCards[] = {
-    {20012, 18, 3, 5, 40022}, {20022, 16, 3, 4, 40042}, {20032, 15, 3, 4, 40061},
-    {20051, 12, 2, 3, 40011}, {20061, 14, 2, 2, 40051}, {20071, 10, 1, 1, 40031},
+    {20012, 18, 3, 5, 0, 40022}, {20022, 16, 3, 4, 0, 40042}, {20032, 15, 3, 4, 290, 40061},
+    {20051, 12, 2, 3, 0, 40011}, {20061, 14, 2, 2, 0, 40051}, {20071, 10, 1, 1, 0, 40031},
 };
 
 constexpr Stack kVeteranItems[] = {
@@ -131,6 +133,7 @@ void TrainHeroines(Game::PlayerWrap& player) {
 
     Game::HeroData& hero = HeroOf(player, CardConfig::_()->GetData(trained.cardID)->HeroId);
     hero.FavorLevel = trained.favorLevel;
+    hero.Favorability = trained.favor;
     hero.FavorLevelMax = std::max(hero.FavorLevelMax, hero.FavorLevel + 1);
     hero.UnlockInvite = hero.UnlockFollow = hero.UnlockGuard = hero.UnlockBathrobe = true;
   }

@@ -3,8 +3,8 @@
 
 #include "core/util/queries.h"
 #include "design/food/food_config.h"
-#include "design/heroes/favor_config.h"
 #include "design/heroes/hero_config.h"
+#include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "net/records/constants.h"
@@ -24,25 +24,6 @@ constexpr int kCleanHairFavor = 8;
 int CountOf(const Game::PlayerWrap& player, int itemID) {
   const auto* item = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
   return item ? item->Count : 0;
-}
-
-/// Raises her favor through the levels of her curve up to her cap, and tells the client: her record first, then the
-/// favor push that the screens announce from.
-void GiveFavor(Context& context, Game::HeroData& hero, int amount) {
-  const HeroConfig& row = *HeroConfig::_()->GetData(hero.HeroID);
-  const int before = hero.FavorLevel;
-  hero.Favorability += amount;
-  while (hero.FavorLevel < hero.FavorLevelMax) {
-    const FavorConfig* next = FavorConfig::GetData(row.FavorType, hero.FavorLevel + 1);
-    const int need = next ? next->BaseNeedValue + next->ExtraNeedValue : 0;
-    if (!next || hero.Favorability < need) break;
-    hero.Favorability -= need;
-    ++hero.FavorLevel;
-  }
-  context.Push(HERO_DATA_NTF, hero);
-  context.Push(HERO_FAVOR_LEVELUP_NTF,
-               Game::HeroFavorLevelUpData{
-                   .HeroID = hero.HeroID, .FavorLevel = hero.FavorLevel, .OriLevel = before, .AddFavor = amount});
 }
 
 /// 1 when she likes the dish, 2 when she hates it, 0 otherwise: by the tags that it shares with her tastes.

@@ -1,12 +1,15 @@
 // Stage battles: the start with its seed and drops, and the end report, whose battle record is checked before the
 // rewards are given.
 #include <cstring>
+#include <set>
 
 #include "battle/stage/stage_data.h"
 #include "core/util/queries.h"
+#include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
 #include "design/stages/reward_task_config.h"
 #include "design/stages/stage_config.h"
+#include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "engine/io/encoding.h"
@@ -25,6 +28,11 @@ using namespace ClientCmdsCodes;
 constexpr int kWaveGold = 50;
 /// What a won battle teaches each card of the team.
 constexpr int kCardExp = 300;
+/// What a won battle teaches the player, for each point of the stage's stamina cost; the first clear teaches more.
+constexpr int kPlayerExpPerStamina = 10;
+constexpr int kFirstClearExpPerStamina = 100;
+/// How much fonder of the player each heroine of the team grows in a won battle.
+constexpr int kBattleFavor = 20;
 
 int CountOf(Game::PlayerWrap& player, int itemID) {
   const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
@@ -113,6 +121,29 @@ void TeachTeam(Context& context, const Game::StageEndData& report, Game::PvEBatt
   context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_CARDEXP, .Count = pool}}});
 }
 
+/// The player learns by the stage's cost, and the heroines who fought grow fonder of her, each once.
+void RewardPlayer(Context& context, const StageConfig& stage, bool firstClear, const Game::StageEndData& report,
+                  Game::PvEBattleResult& result) {
+  result.PlayerExp = kPlayerExpPerStamina * stage.allEnergy();
+  result.FirstPlayerExp = firstClear ? kFirstClearExpPerStamina * stage.allEnergy() : 0;
+  GivePlayerExp(context, result.PlayerExp + result.FirstPlayerExp);
+  Game::PlayerWrap& player = context.Player();
+  std::set<int> heroines;
+  for (const Game::StageCardData& fought : report.CardData) {
+    const Game::CardData* card = FindRecord(player.Cards, &Game::CardData::CardUID, fought.CardUID);
+    const CardConfig* row = card ? CardConfig::_()->GetData(card->CardID) : nullptr;
+    if (!row || !heroines.insert(row->HeroId).second) continue;
+    result.Favors.push_back(GiveFavor(context, HeroOf(player, row->HeroId), kBattleFavor));
+  }
+}
+
+/// A stage that lends the team cards of its own leaves them in the client's team; the teams as kept here replace it.
+/// The result screens skip lent cards, so they show the same team either way.
+void TakeBackLentCards(Context& context, const StageConfig& stage) {
+  if (stage.npcGroupIDs.empty()) return;
+  context.Push(LINEUP_CHANGE_NTF, Game::LineupDataList{context.Player().Lineup});
+}
+
 /// The record is gzip, and begins with the seed that the start gave.
 bool RecordFits(const std::vector<uint8_t>& data, int seed) {
   const std::optional<engine::Bytes> record = engine::Encoding::Gunzip(data);
@@ -149,13 +180,16 @@ void EndStage(Context& context, const Game::StageEndData& report) {
   if (won) {
     TeachTeam(context, report, result);
     std::vector<Game::StageData>& stages = context.Player().Stages;
-    if (!FindRecord(stages, &Game::StageData::StageID, report.StageID)) {
+    const bool firstClear = !FindRecord(stages, &Game::StageData::StageID, report.StageID);
+    RewardPlayer(context, *stage, firstClear, report, result);
+    if (firstClear) {
       stages.push_back({.StageID = report.StageID, .StarAward = {true, true, true}});
       context.Push(STAGEDATA_NTF, stages.back());
     }
     result.StarAward = {{.OK = true, .IsNew = true}, {.OK = true, .IsNew = true}, {.OK = true, .IsNew = true}};
   }
   context.Push(PVE_BATTLE_RESULT, result);
+  TakeBackLentCards(context, *stage);
 }
 
 void EndWanted(Context& context, const Game::MufuEndData& report) { EndStage(context, report.StageEndData); }

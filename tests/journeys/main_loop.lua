@@ -77,7 +77,7 @@ game.shot("lineup_captain")
 
 -- The fight, won; the result screen plays its title, the stars of the first clear, the cards' experience and the
 -- drops, then shows its exits.
-local before = {}
+local before, level = {}, store:PlayerLevel()
 for _, card in ipairs(teams:curTeam().heroList) do before[card.instanceID] = card.Level * 100000 + card.Exp end
 local _, stage = fight_from(lineup)
 win(stage)
@@ -85,12 +85,30 @@ local finish = game.wait_panel("FinishPanel", 30)
 game.wait(function() return finish:State() == vorda.FinishPanel.PlayState.ShowStar end, "the star screen", 20)
 game.advance(1)
 game.shot("result_stars")
+-- The first clear lifts the player a level, and the third heroine's favor rises: each shows over the result.
+local shown = {}
+local function close_notices()
+  for _, notice in ipairs({"PlayerLevelUpPanel", "HeroFavorLvUpNotificationPanel"}) do
+    if ui:GetPanel(notice) and not shown[notice] then
+      game.advance(1)
+      game.shot(notice == "PlayerLevelUpPanel" and "player_level_up" or "favor_notice")
+      shown[notice] = true
+    end
+  end
+  return game.close_result_notice()
+end
 game.wait(function()
-  if game.find("FinishPanel/anyClick") then game.tap("FinishPanel/anyClick") end
+  if not close_notices() and game.find("FinishPanel/anyClick") then game.tap("FinishPanel/anyClick") end
   game.advance(0.2)
   return finish.characterExp:IsCardExpDone() and finish.characterExp:IsPlayerExpDone()
 end, "the cards' experience", 30)
 game.shot("result_level_up")
+game.wait(function()
+  close_notices()
+  game.advance(0.2)
+  return shown.HeroFavorLvUpNotificationPanel and not ui:GetPanel("HeroFavorLvUpNotificationPanel")
+end, "the favor notice", 30)
+assert(shown.PlayerLevelUpPanel and store:PlayerLevel() > level, "the player's level rose")
 game.wait_for("FinishPanel/accounts/ButtonGroup/backHome", 30)
 game.advance(0.5)
 game.shot("result_rewards")

@@ -61,7 +61,7 @@
 namespace vorda {
 namespace {
 
-constexpr int kLayout = 2;
+constexpr int kLayout = 1;
 constexpr int kExpPoolFunction = 39;
 constexpr int kTryAgainCostIcon = 4;
 constexpr int kBattleMusic = 1;

@@ -119,6 +119,20 @@ step("type", function(target, text)
   game.advance()
 end)
 
+--- Closes what the result screen opens over itself: the player's level-up and the favor notice. Returns the name of
+--- the one closed, if any.
+step("close_result_notice", function()
+  local ui = vorda.CBGameUIManager.Instance()
+  if ui:GetPanel("PlayerLevelUpPanel") and game.find("PlayerLevelUpPanel/anyClickClose") then
+    game.tap("PlayerLevelUpPanel/anyClickClose")
+    return "PlayerLevelUpPanel"
+  end
+  if ui:GetPanel("HeroFavorLvUpNotificationPanel") and game.find("HeroFavorLvUpNotificationPanel/btnBlank") then
+    game.tap("HeroFavorLvUpNotificationPanel/btnBlank")
+    return "HeroFavorLvUpNotificationPanel"
+  end
+end)
+
 --- Through a battle's result screen: taps past the title and the stars until the exits show, then takes one of them.
 --- Pictures of the title and of the exits are named after `name` when one is given.
 step("leave_results", function(name, exit)
@@ -126,11 +140,12 @@ step("leave_results", function(name, exit)
   game.wait_for("FinishPanel/anyClick", 20)
   if name then game.shot(name .. "_title") end
   game.wait(function()
-    if game.find("FinishPanel/anyClick") then game.tap("FinishPanel/anyClick") end
+    if not game.close_result_notice() and game.find("FinishPanel/anyClick") then game.tap("FinishPanel/anyClick") end
     game.advance(0.2)
     return game.find("FinishPanel/accounts/ButtonGroup/backHome")
   end, "the exits", 30)
   game.advance(0.5)
+  while game.close_result_notice() do game.advance(0.5) end
   if name then game.shot(name .. "_exits") end
   game.tap("FinishPanel/accounts/ButtonGroup/" .. (exit or "backHome"))
   return finish

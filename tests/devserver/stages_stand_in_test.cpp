@@ -1,0 +1,115 @@
+// What the stand-in gives for a stage battle.
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "design/global_design_config.h"
+#include "design/profile/player_level_config.h"
+#include "devserver/stand_in_fixture.h"
+#include "engine/io/encoding.h"
+#include "net/records/constants.h"
+#include "net/records/profile_records.h"
+#include "net/records/stage_records.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::Not;
+
+constexpr int kAStage = 201;
+/// It lends the team a card of its own.
+constexpr int kLendingStage = 7001;
+
+class StandInStages : public StandInTest {
+ protected:
+  StandInStages() { LogIn("veteran"); }
+
+  /// Starts the stage and reports it with every wave cleared, or none.
+  void Fight(int stageID, bool win = true) {
+    Handle(ServerCSCmdsCodes::START_STAGE, int32_t{stageID});
+    const auto [start] = Pushed<Game::StageStartData>(STAGE_START_OK);
+    Game::StageEndData report{.StageID = stageID,
+                              .CompleteWave = static_cast<int16_t>(win ? start.WaveDrops.size() : 0)};
+    for (const int uid : context.Player().Lineup.front().CardUID) report.CardData.push_back({.CardUID = uid});
+    engine::Bytes record(sizeof(int32_t));
+    std::memcpy(record.data(), &start.BattleSeed, sizeof(int32_t));
+    report.Data.Data = engine::Encoding::Gzip(record);
+    Handle(ServerCSCmdsCodes::END_STAGE, report);
+  }
+
+  Game::PvEBattleResult Result() const { return std::get<0>(Pushed<Game::PvEBattleResult>(PVE_BATTLE_RESULT)); }
+
+  std::vector<int16_t> Codes() const {
+    std::vector<int16_t> codes;
+    for (const PooledPacket& push : context.pushes) {
+      push->SetPosition(0);
+      codes.push_back(Command::Read(*push).Opcode());
+    }
+    return codes;
+  }
+
+  int Exp() const {
+    for (const Game::ItemData& item : context.account.player.Items) {
+      if (item.ItemID == Game::GOODS_ID::GOODS_ID_EXP) return item.Count;
+    }
+    return 0;
+  }
+};
+
+auto Favor(int oldLevel, int newLevel) {
+  return testing::AllOf(Field(&Game::HeroAddFavor::AddFavor, 20), Field(&Game::HeroAddFavor::OldLevel, oldLevel),
+                        Field(&Game::HeroAddFavor::NewLevel, newLevel));
+}
+
+// The veteran is at level 20 with 120 of its 620; stage 201 costs 6 stamina.
+TEST_F(StandInStages, AWonFirstClearLiftsThePlayerAndEveryHeroineOfTheTeam) {
+  Fight(kAStage);
+  const Game::PvEBattleResult result = Result();
+  EXPECT_EQ(result.PlayerExp, 60);
+  EXPECT_EQ(result.FirstPlayerExp, 600);
+  EXPECT_EQ(context.Player().Level, 21);
+  EXPECT_EQ(Exp(), 120 + 660 - 620);
+  EXPECT_EQ(std::get<0>(Pushed<Game::PlayerBriefData>(PLAYER_BRIEF_DATA_NTF)).Level, 21);
+  // The third is a battle short of her next favor level.
+  EXPECT_THAT(result.Favors, ElementsAre(Favor(5, 5), Favor(4, 4), Favor(4, 5)));
+  EXPECT_THAT(Codes(), Not(Contains(LINEUP_CHANGE_NTF)));
+
+  Fight(kAStage);
+  EXPECT_EQ(Result().FirstPlayerExp, 0);
+  EXPECT_EQ(Exp(), 160 + 60);
+  EXPECT_THAT(Codes(), Not(Contains(PLAYER_BRIEF_DATA_NTF)));
+}
+
+TEST_F(StandInStages, ALostBattleTeachesNothing) {
+  Fight(kAStage, false);
+  const Game::PvEBattleResult result = Result();
+  EXPECT_EQ(result.PlayerExp + result.FirstPlayerExp, 0);
+  EXPECT_THAT(result.Favors, testing::IsEmpty());
+  EXPECT_EQ(Exp(), 120);
+}
+
+TEST_F(StandInStages, AtTheTopLevelTheBarStopsFull) {
+  const int top = GlobalDesignConfig::_()->PlayerMaxLevel;
+  context.Player().Level = top;
+  Fight(kAStage);
+  EXPECT_EQ(context.Player().Level, top);
+  EXPECT_EQ(Exp(), PlayerLevelConfig::_()->GetData(top)->ExpMax);
+}
+
+TEST_F(StandInStages, AfterAStageThatLendsCardsTheKeptTeamsFollowTheResult) {
+  Fight(kLendingStage);
+  const std::vector<int16_t> codes = Codes();
+  const auto result = std::ranges::find(codes, PVE_BATTLE_RESULT);
+  ASSERT_NE(result, codes.end());
+  EXPECT_THAT(std::vector<int16_t>(result + 1, codes.end()), ElementsAre(LINEUP_CHANGE_NTF));
+  const auto [teams] = Pushed<Game::LineupDataList>(LINEUP_CHANGE_NTF);
+  ASSERT_THAT(teams.Lineups, testing::SizeIs(1));
+  EXPECT_EQ(teams.Lineups.front().CardUID, context.Player().Lineup.front().CardUID);
+}
+
+}  // namespace
+}  // namespace vorda::devserver
