@@ -22,6 +22,7 @@
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/chibi/sd_stage_agent.h"
 #include "home/chibi/task_agent.h"
+#include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
@@ -261,8 +262,11 @@ bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
     StoryCloseDelegate(nullptr);
     return false;
   }
-  // TODO(GaidenCenter): when IsHonjinAward or IsAwardSDAgent of the incident, EnterPainting of IncidentMgr with the
-  // heroine and the incident: true, or else resume.
+  const Handle<GaidenCenter> gaiden = GaidenCenter::Instance();
+  if (gaiden->IsHonjinAward(event.HonJinID) || gaiden->IsAwardSDAgent(event.HonJinID)) {
+    // TODO(IncidentMgr): EnterPainting with the heroine and the incident: true, or else resume.
+    return resume();
+  }
   switch (event.EventType) {
     case HonjinEventType_Task:
     case HonjinEventType_ChipTask:
@@ -325,7 +329,7 @@ void HonJinGod::OnHonJinStoryFinish(Handle<CProcess> p) {
   const HonJinConfig* row =
       _SDAgent && _SDAgent->_HJEvent ? HonJinConfig::_()->GetData(_SDAgent->_HJEvent->HonJinID) : nullptr;
   if (row && row->EventType == HonjinEventType_GaidenEvent && row->HC && row->HC->Type == HeroType::NPC) {
-    // TODO(GaidenCenter): StartAwardSDAgent of the incident, which claims the side story's reward.
+    GaidenCenter::Instance()->StartAwardSDAgent(row->HonjinID);
   }
   if (p) p->SendRPC(false, nullptr);
   EnterCharacterWBCallback();
@@ -341,7 +345,8 @@ void HonJinGod::StoryCloseDelegate(Handle<CProcess> /*p*/) { EnterCharacterWBCal
 void HonJinGod::MovieProcessCompleteDelegate(Handle<CProcess> /*p*/) { EnterCharacterWBCallback(); }
 
 bool HonJinGod::IsShowWelCome() const {
-  // TODO(GaidenCenter): true when a side-story slot has a state other than 0.
+  const auto& slots = GaidenCenter::Instance()->dicHonjinGaiden;
+  if (std::ranges::any_of(slots, [](const auto& slot) { return slot.second->State != 0; })) return true;
   // TODO(RedAlert): true when a finished incident of listhonjinfinish finished at or after _LastOfflineTime.
   return false;
 }

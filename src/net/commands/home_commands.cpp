@@ -2,6 +2,7 @@
 // feature, or to the request that waits for it.
 #include "features/growth/fans_mgr.h"
 #include "features/guide/guide_manager.h"
+#include "home/gaiden/gaiden_center.h"
 #include "net/commands/client_cmds.h"
 #include "net/requests/hero_protocols.h"
 #include "net/requests/home_protocols.h"
@@ -61,11 +62,11 @@ void ClientCmds::HonjinTriggerEventAwardNtf(Command& cmd, const Game::HonjinTrig
 // Side stories and trysts
 
 void ClientCmds::HonjinGaidenNtf(Command& cmd, const Game::HonjinGaidenList& data) {
-  // TODO(GaidenCenter): UpdateData with the slots.
+  GaidenCenter::Instance()->UpdateData(data);
 }
 
 void ClientCmds::GaidenHistoryNtf(Command& cmd, const Game::GaidenHistoryList& data) {
-  // TODO(GaidenCenter): UpdateData with the history.
+  GaidenCenter::Instance()->UpdateData(data);
 }
 
 void ClientCmds::GaidenTriggerAwardAck(Command& cmd, const Game::GaidenTriggerAwardData& data) {

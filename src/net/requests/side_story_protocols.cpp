@@ -1,6 +1,7 @@
 #include "net/requests/side_story_protocols.h"
 
 #include "features/portrait/favor/add_favor_pop_panel.h"
+#include "home/gaiden/gaiden_center.h"
 #include "net/transport/pack_util.h"
 #include "player/item.h"
 #include "ui/dialogs/reward_panels.h"
@@ -36,13 +37,11 @@ void HonjinGaidenAwardProtocol::StartAward(const Game::GaidenAwardReq& request, 
 }
 
 void HonjinGaidenAwardProtocol::OnSuccess(Command& cmd) {
-  // TODO(GaidenCenter): Gaiden_AWARD.
+  GaidenCenter::Instance()->Gaiden_AWARD();
   Complete();
 }
 
-void HonjinGaidenGiveupProtocol::OnSuccess(Command& cmd) {
-  // TODO(GaidenCenter): Gaiden_GIVEUP.
-}
+void HonjinGaidenGiveupProtocol::OnSuccess(Command& cmd) { GaidenCenter::Instance()->Gaiden_GIVEUP(); }
 
 void HonjinGaidenClickSDAwardProtocol::StartAwardOnClickSDAgent(int pos, Action<> callback) { Send(callback, pos); }
 

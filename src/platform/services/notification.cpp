@@ -9,6 +9,7 @@
 #include "engine/object/log.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
+#include "home/gaiden/gaiden_center.h"
 #include "platform/native/native_classes.h"
 #include "platform/native/native_plugins.h"
 #include "player/player_resources.h"
@@ -130,9 +131,12 @@ void AddLocalNotification() {
     PublicPush(kTicketId, ToI18n("PvPTicketTotalTimeIsFull"), kProductName, DelayUntil(player->PvPTicketTotalTime));
   }
   if (IsOpenPush(Notification::PushType::PushPrincessDaily)) {
-    // TODO(GaidenCenter): walk dicHonjinGaiden in order, ids from kFirstSideStoryId up: each side story in state 1
-    // (running) with GaidenStartTime + GaidenNeedTime - CurServerTime() > 0 seconds left takes the next id, with
-    // "PrincessDailyIsFinish" after those seconds.
+    int id = kFirstSideStoryId;
+    for (const auto& [pos, slot] : GaidenCenter::Instance()->dicHonjinGaiden) {
+      if (slot->State != static_cast<int16_t>(GaidenCenter::GaidenCellT::Doing)) continue;
+      const int64_t left = slot->GaidenStartTime + slot->GaidenNeedTime - player->CurServerTime();
+      if (left > 0) PublicPush(id++, ToI18n("PrincessDailyIsFinish"), kProductName, left * kMsPerSecond);
+    }
   }
   const DateTime now = GetTime(player->CurServerTime());
   const auto away = static_cast<int64_t>((now.AddDays(3) - now).TotalSeconds());

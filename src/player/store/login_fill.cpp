@@ -8,6 +8,7 @@
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
 #include "features/stage/team_prefs.h"
+#include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/records/snapshot_records.h"
 #include "net/session/player_net_work.h"
@@ -155,7 +156,8 @@ void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
   TeamPrefs::_()->InitTeam(player.Lineup);
   // TODO(SpaMgr): CacheHangData with Hangs.HangDatas and false, then UpdateHangDoveItemList with HangDove.
   // TODO(DojoMgr): CacheHangData with Dojos.
-  // TODO(GaidenCenter): UpdateDataTotal with HonjinGaiden, then with GaidenHistory.
+  GaidenCenter::Instance()->UpdateDataTotal(player.HonjinGaiden);
+  GaidenCenter::Instance()->UpdateDataTotal(player.GaidenHistory);
   const Handle<HonJinGod> home = HonJinGod::Instance();
   home->Set_HonjinBack(HonJinTopology::honjin);
   if (!HonJinGod::_is_opened() && home->_LastOfflineTime == -1) {

@@ -1,0 +1,134 @@
+// The side-story slots as the server sends them, the questions the home-base screens ask, and fatigue.
+#include "home/gaiden/gaiden_center.h"
+
+#include <gmock/gmock.h>
+
+#include "design/home/gaiden_configs.h"
+#include "design/interface/open_function_config.h"
+#include "player/function_ids.h"
+#include "player/hero.h"
+#include "support/player.h"
+#include "support/tables.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+Game::HonjinGaiden Slot(int pos, int honjinId, int16_t state = 1, int gaidenId = 1) {
+  return {.Pos = pos, .HonjinID = honjinId, .GaidenID = gaidenId, .State = state};
+}
+
+class SideStoryCenter : public testing::Test {
+ protected:
+  std::vector<int> Positions() const {
+    std::vector<int> positions;
+    for (const auto& [pos, slot] : center->dicHonjinGaiden) positions.push_back(pos);
+    return positions;
+  }
+
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  Handle<GaidenCenter> center = GaidenCenter::Instance();
+  test::EventLog events{{"gaiden_red_point"}};
+};
+
+TEST_F(SideStoryCenter, TheSnapshotReplacesTheSlotsInOrderAndTheFirstRecordOfALocationWins) {
+  center->UpdateData(Game::HonjinGaidenList{{Slot(4, 0)}});
+  center->UpdateDataTotal({Slot(3, 0), Slot(10001, 0, 2), Slot(1, 501), Slot(2, 501)});
+
+  EXPECT_THAT(Positions(), ElementsAre(1, 2, 3, 10001));
+  ASSERT_TRUE(center->dicRefreshSDAgent.contains(501));
+  EXPECT_EQ(center->dicRefreshSDAgent.at(501)->Pos, 1);
+  // The two maps share the record.
+  EXPECT_EQ(center->dicRefreshSDAgent.at(501), center->dicHonjinGaiden.at(1));
+  EXPECT_THAT(events.Take(), ElementsAre("gaiden_red_point", "gaiden_red_point"));
+}
+
+TEST_F(SideStoryCenter, APushReplacesBySlotAndAMovedChibiLeavesNoEntryBehind) {
+  center->UpdateDataTotal({Slot(1, 501), Slot(2, 502)});
+  Game::HonjinGaiden moved = Slot(1, 503);
+  moved.EventState = true;
+  center->UpdateData(Game::HonjinGaidenList{{moved}});
+
+  EXPECT_TRUE(center->dicHonjinGaiden.at(1)->EventState);
+  EXPECT_FALSE(center->dicRefreshSDAgent.contains(501));
+  EXPECT_EQ(center->dicRefreshSDAgent.at(503)->Pos, 1);
+  EXPECT_EQ(center->dicRefreshSDAgent.at(502)->Pos, 2);
+
+  // A slot whose chibi went home keeps its record but no location.
+  center->UpdateData(Game::HonjinGaidenList{{Slot(2, 0, 2)}});
+  EXPECT_FALSE(center->dicRefreshSDAgent.contains(502));
+  EXPECT_FALSE(center->dicRefreshSDAgent.contains(0));
+  EXPECT_EQ(center->dicHonjinGaiden.at(2)->State, 2);
+}
+
+TEST_F(SideStoryCenter, AttentionIsDrawnByAnEmptyOrdinarySlotOrAFinishedJob) {
+  struct Case {
+    std::vector<Game::HonjinGaiden> slots;
+    bool attention;
+  };
+  const Case cases[] = {
+      {{Slot(1, 501), Slot(2, 502)}, false},
+      {{Slot(1, 501), Slot(2, 0)}, true},
+      {{Slot(1, 501), Slot(10002, 0)}, false},
+      {{Slot(1, 501), Slot(10002, 0, 2)}, true},
+      {{Slot(1, 501, 2)}, true},
+  };
+  for (const Case& c : cases) {
+    center->UpdateDataTotal(c.slots);
+    EXPECT_EQ(center->IsAnyFinish(), c.attention) << c.slots.size() << " slots, last at " << c.slots.back().Pos;
+  }
+
+  store->openFuncDic[FunctionID::FunctionID_Gaiden] = std::make_shared<OpenFunction>(nullptr, FunctionStatus::Locked);
+  center->UpdateDataTotal({Slot(1, 0, 2)});
+  EXPECT_FALSE(center->IsAnyFinish());
+}
+
+TEST_F(SideStoryCenter, ASideStoryIsUnderWayOnlyWithItsChibiPlaced) {
+  center->UpdateDataTotal({Slot(1, 0, 1, 7), Slot(2, 501, 1, 8)});
+  EXPECT_FALSE(center->IsDDDDD(7));
+  EXPECT_TRUE(center->IsDDDDD(8));
+  EXPECT_FALSE(center->IsDDDDD(9));
+}
+
+TEST_F(SideStoryCenter, LockedByTheFirstRowsLevelOrForWantOfARow) {
+  test::ProvideRows("HonjinGaiden",
+                    "ID,SeriesID,NeedPlayerLevel,Title\n"
+                    "5,1,10,a\n"
+                    "5,2,99,b\n");
+  HonjinGaidenConfig::InitOrReset(true);
+  store->SetPlayerLevel(9);
+  EXPECT_TRUE(center->IsLock(5));
+  store->SetPlayerLevel(10);
+  EXPECT_FALSE(center->IsLock(5));
+  EXPECT_TRUE(center->IsLock(6));
+  EXPECT_EQ(GaidenCenter::GetGaidenConfigCellArray(5).size(), 2u);
+}
+
+TEST_F(SideStoryCenter, AFatigueBandHalvesAtItsBoundsOnlyWhenItCutsTheReward) {
+  test::ProvideTable("FatigueModity",
+                     "KN,N,N,N,N\n"
+                     "ID,FatigueMinRatio,FatigueMaxRatio,GaidenModity,OllaModity\n"
+                     "1,0,4999,10000,10000\n"
+                     "2,5000,8000,5000,5000\n");
+  FatigueModityConfig::InitOrReset(true);
+  Hero hero;
+  hero.FatigueMax = 100;
+  for (const auto [fatigue, half] : {std::pair{49, false}, {50, true}, {80, true}, {81, false}}) {
+    hero.Fatigue = fatigue;
+    EXPECT_EQ(GaidenCenter::IsHalfRewardByHeroFatigue(hero), half) << fatigue;
+  }
+  hero.FatigueMax = 0;
+  EXPECT_FALSE(GaidenCenter::IsHalfRewardByHeroFatigue(hero));
+}
+
+TEST_F(SideStoryCenter, ACopiedRewardListLeavesTheTableRowsAlone) {
+  const ItemList rewards = UtilGame::ParseItem({2, 10}, {3, 1});
+  ItemList copy = GaidenCenter::CopyRewardList(rewards);
+  copy[0]->Count = 99;
+  EXPECT_EQ(rewards[0]->Count, 3);
+  EXPECT_EQ(copy[1]->ItemID, 10);
+}
+
+}  // namespace
+}  // namespace vorda
