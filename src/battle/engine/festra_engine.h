@@ -262,6 +262,7 @@ class FestraEngine : public engine::Component {
   /// Every enemy of every wave, made inactive, one a frame.
   engine::Routine CacheEnemies(std::shared_ptr<CombatData> cd);
   void HideAllHeroes();
+  void ShowAllHeroes();
   /// The stage's scene modifiers on the heroes, then the soul links of the lineup and its assists.
   void AddSpecialModifier();
   /// A new instance of the modifier, at that level and stack, which the role applies to itself.
@@ -279,12 +280,13 @@ class FestraEngine : public engine::Component {
   int NextRandomSeed() { return m_randomSeed++; }
 
   // Spawning.
-  /// A heroine of the player's camp at `position`; the first one leads the camera.
-  Handle<Zaku> SpawnHero(const Unit& unit, Vector3 position, int index);
+  /// A heroine of the player's camp at `position`, with her weapon in hand when `withEquip`; the first one leads the
+  /// camera. Null when the content has no fighter for her card.
+  Handle<Zaku> SpawnHero(const std::shared_ptr<Card>& card, Vector3 position, int index, bool withEquip);
+  Handle<Zaku> SpawnHeroByCamp(const std::shared_ptr<Card>& card, Vector3 position, int index, CampEnum asFriend,
+                               CampEnum asFoe, CampEnum camp, bool withEquip, bool beEscorted);
   /// A heroine of the opposing camp, as in the arena; null when the content has no fighter for her card.
-  Handle<Zaku> SpawnEnemyHero(const std::shared_ptr<Card>& card, Vector3 position, int index);
-  Handle<Zaku> SpawnHeroByCamp(const Unit& unit, Vector3 position, int index, CampEnum asFriend, CampEnum asFoe,
-                               CampEnum camp, bool beEscorted);
+  Handle<Zaku> SpawnEnemyHero(const std::shared_ptr<Card>& card, Vector3 position, int index, bool withEquip);
   /// A monster of `wave`, from the cache when one waits there. Null for a monster without a design row.
   Handle<Zaku> AddEnemy(int cmid, Vector3 position, int level, int waveIndex, int indexInWave);
   /// The same, with the HP that the server recorded when its id and HP are both 1 or more.
@@ -303,6 +305,8 @@ class FestraEngine : public engine::Component {
   static Handle<Zaku> CreateZakuRaw(const std::string& guid);
   /// Its clock, character, physics and target; `mirror` 1 joins the heroes, -1 the enemies.
   void InitZaku(const Handle<Zaku>& zaku, const std::string& guid, int mirror);
+  /// Runs for every actor that `InitZaku` makes.
+  void InitZakuLuaDummy(Zaku& zaku);
 
   /// A test engine spawns what its harness names and ignores the server's seed.
   bool isTest = true;
@@ -394,8 +398,8 @@ class FestraEngine : public engine::Component {
   /// An arena's view: wider on a narrow screen, and a zone of 20 units about the middle.
   void FitArenaCamera();
   void SpawnEscort(const EscortNpcConfig& escort);
-  Handle<Zaku> SpawnCard(const std::shared_ptr<Card>& card, Vector3 position, int index, CampEnum asFriend,
-                         CampEnum asFoe, bool beEscorted);
+  /// Her weapon in hand, and the modifiers of its trait.
+  void Arm(Zaku& zaku, bool withEquip);
   /// Whether the content has a battle character for the card.
   bool HasFighter(const std::shared_ptr<Card>& card) const;
   int BattleSeed(bool arena) const;

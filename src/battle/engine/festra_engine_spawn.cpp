@@ -22,6 +22,7 @@
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/stage_cfg.h"
 #include "battle/stage/stage_data.h"
+#include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/stage_status.h"
 #include "battle/units/arado.h"
@@ -31,6 +32,7 @@
 #include "design/battle/unit_configs.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_detail_configs.h"
+#include "design/weapons/weapon_trait_config.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
@@ -43,6 +45,9 @@
 #include "platform/services/stat_log_manager.h"
 #include "player/card.h"
 #include "player/player_resources.h"
+#include "player/progress/tokoyo_layer_wrap.h"
+#include "player/weapon.h"
+#include "ui/displays/chibis.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -114,7 +119,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
     FitArenaCamera();
   } else {
     co_await SpawnLineup(0);
-    // TODO(TokoyoExplorationMgr): forget the exploration layer the battle was loaded for.
+    StageLoading::Instance()->layer = nullptr;
   }
   if (escort && !isTest) SpawnEscort(*escort);
   if (escort && !isTest) co_await engine::NextFrame();
@@ -172,7 +177,7 @@ engine::Routine FestraEngine::SpawnTeam(std::vector<std::shared_ptr<Card>> team,
   for (const std::shared_ptr<Card>& card : team) {
     const int index = static_cast<int>(heroList().size());
     const Vector3 position{firstX - 2.0f * static_cast<float>(index), 0, 0};
-    const Handle<Zaku> hero = SpawnCard(card, position, index, CampEnum::Left, CampEnum::Right, false);
+    const Handle<Zaku> hero = SpawnHero(card, position, index, true);
     co_await engine::NextFrame();
     // Her object has started.
     if (hero) hero->GameStart();
@@ -229,18 +234,9 @@ void FestraEngine::FitArenaCamera() {
 
 void FestraEngine::SpawnEscort(const EscortNpcConfig& escort) {
   auto card = std::make_shared<Card>(escort.cardID, escort.level, escort.star, 0);
-  const Handle<Zaku> zaku = SpawnCard(card, kEscortPosition, kEscortIndex, static_cast<CampEnum>(escort.asFriend),
-                                      static_cast<CampEnum>(escort.asFoe), true);
+  const Handle<Zaku> zaku = SpawnHeroByCamp(card, kEscortPosition, kEscortIndex, static_cast<CampEnum>(escort.asFriend),
+                                            static_cast<CampEnum>(escort.asFoe), CampEnum::Left, false, true);
   if (zaku) zaku->GameStart();
-}
-
-Handle<Zaku> FestraEngine::SpawnCard(const std::shared_ptr<Card>& card, Vector3 position, int index, CampEnum asFriend,
-                                     CampEnum asFoe, bool beEscorted) {
-  if (!HasFighter(card)) return nullptr;
-  const Handle<Zaku> zaku =
-      SpawnHeroByCamp(*card->CardUnit, position, index, asFriend, asFoe, CampEnum::Left, beEscorted);
-  zaku->card = card;
-  return zaku;
 }
 
 bool FestraEngine::HasFighter(const std::shared_ptr<Card>& card) const {
@@ -268,7 +264,7 @@ engine::Routine FestraEngine::SpawnTestFighters(bool arena) {
   const Handle<FestraDebug> debug = GetComponent<FestraDebug>();
   if (!debug) co_return;
   for (int i = 0; i < static_cast<int>(debug->heroList.size()); ++i) {
-    SpawnCard(debug->CreateCard(i), {-2.0f * static_cast<float>(i), 0, 0}, i, CampEnum::Left, CampEnum::Right, false);
+    SpawnHero(debug->CreateCard(i), {-2.0f * static_cast<float>(i), 0, 0}, i, false);
     co_await engine::NextFrame();
   }
   captain() = debug->captain;
@@ -280,7 +276,7 @@ engine::Routine FestraEngine::SpawnTestFighters(bool arena) {
   }
   if (debug->needEnemy && arena) {
     for (int i = 0; i < static_cast<int>(debug->arenaEnemyList.size()); ++i) {
-      SpawnEnemyHero(debug->CreateEnemyCard(i), {10 + 0.5f * static_cast<float>(i), 0, 0}, i);
+      SpawnEnemyHero(debug->CreateEnemyCard(i), {10 + 0.5f * static_cast<float>(i), 0, 0}, i, false);
       co_await engine::NextFrame();
     }
   }
@@ -312,15 +308,18 @@ void FestraEngine::SetAllHeroesPrepareStart() {
   for (const Handle<Zaku>& hero : heroList()) hero->ManualRegisterTarget();
 }
 
-Handle<Zaku> FestraEngine::SpawnHero(const Unit& unit, Vector3 position, int index) {
-  return SpawnHeroByCamp(unit, position, index, CampEnum::Left, CampEnum::Right, CampEnum::Left, false);
+Handle<Zaku> FestraEngine::SpawnHero(const std::shared_ptr<Card>& card, Vector3 position, int index, bool withEquip) {
+  return SpawnHeroByCamp(card, position, index, CampEnum::Left, CampEnum::Right, CampEnum::Left, withEquip, false);
 }
 
-Handle<Zaku> FestraEngine::SpawnHeroByCamp(const Unit& unit, Vector3 position, int index, CampEnum asFriend,
-                                           CampEnum asFoe, CampEnum camp, bool beEscorted) {
-  const std::string& guid = Zion::CardOrMonsterIdMapping(unit.CardOrMonsterId());
+Handle<Zaku> FestraEngine::SpawnHeroByCamp(const std::shared_ptr<Card>& card, Vector3 position, int index,
+                                           CampEnum asFriend, CampEnum asFoe, CampEnum camp, bool withEquip,
+                                           bool beEscorted) {
+  if (!HasFighter(card)) return nullptr;
+  const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId());
   const Handle<Zaku> zaku = CreateZakuRaw(guid);
-  zaku->LoadUnit(unit, 0, true);
+  zaku->card = card;
+  zaku->LoadUnit(*card->CardUnit, 0, true);
   InitZaku(zaku, guid, 1);
   zaku->GetTransform()->SetPosition(position);
   zaku->beEscorted = beEscorted;
@@ -328,6 +327,14 @@ Handle<Zaku> FestraEngine::SpawnHeroByCamp(const Unit& unit, Vector3 position, i
   // Lets her weapon slot be dressed and a weapon picture be put in her hand.
   if (zaku->character) zaku->character->AddComponent<Insight>();
   zaku->targetable->SetCampData(asFriend, asFoe, camp);
+  Arm(*zaku, withEquip);
+
+  if (const std::shared_ptr<TokoyoLayerWrap>& layer = StageLoading::Instance()->layer) {
+    // An exploration layer's heroine fights on with the HP she kept there.
+
+    const Fix64 kept = zaku->unit()->hp.Max() * Fix64::FromFloat(layer->GetHPPercent(card->instanceID));
+    Zion::SetZionValue(ZionContext::Empty, *zaku->unit(), "hp", ExpressionValue(kept));
+  }
   if (index == 0) {
     CameraLookAt()->GetTransform()->SetPosition(zaku->RealPosition() + Vector3(s_front_offset, 0, 0));
     UpdateFrontLineWith(*zaku);
@@ -340,7 +347,19 @@ Handle<Zaku> FestraEngine::SpawnHeroByCamp(const Unit& unit, Vector3 position, i
   return zaku;
 }
 
-Handle<Zaku> FestraEngine::SpawnEnemyHero(const std::shared_ptr<Card>& card, Vector3 position, int index) {
+void FestraEngine::Arm(Zaku& zaku, bool withEquip) {
+  const std::shared_ptr<Weapon>& weapon = zaku.card->Weapon;
+  if (withEquip && zaku.character) UtilGame::RefreshCardWeapon(*zaku.card, zaku.character);
+  if (!weapon || !weapon->weaponTrait || !weapon->weaponTrait->config) return;
+  const WeaponTraitConfig& trait = *weapon->weaponTrait->config;
+  for (std::size_t k = 0; k < trait.dataID.size() && k < trait.dataLV.size(); ++k) {
+    const WeaponTraitDataConfig* effect = WeaponTraitDataConfig::_()->GetData({trait.dataID[k], trait.dataLV[k]});
+    if (effect) AddSpecialModifiersToRole(zaku, effect->modifierUDID, effect->level, 1);
+  }
+}
+
+Handle<Zaku> FestraEngine::SpawnEnemyHero(const std::shared_ptr<Card>& card, Vector3 position, int index,
+                                          bool withEquip) {
   if (!HasFighter(card)) return nullptr;
   const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId());
   const Handle<Zaku> zaku = CreateZakuRaw(guid);
@@ -352,6 +371,7 @@ Handle<Zaku> FestraEngine::SpawnEnemyHero(const std::shared_ptr<Card>& card, Vec
   if (zaku->character) zaku->character->AddComponent<Insight>();
   zaku->targetable->SetCampData(CampEnum::Right, CampEnum::Left, CampEnum::Right);
   zaku->GetTransform()->SetParent(enemyFolder->GetTransform());
+  Arm(*zaku, withEquip);
   if (!isTest && StageManager::HasInstance()) StageManager::Instance()->SetEnemyLayer(*zaku);
   return zaku;
 }
@@ -454,6 +474,17 @@ void FestraEngine::InitZaku(const Handle<Zaku>& zaku, const std::string& guid, i
   CreateSpawnParticle(*zaku);
   // The stage's cameras draw this layer.
   ExtentionNorra::SetLayer(zaku->GetGameObject(), engine::Layers::Index("Player"));
+  InitZakuLuaDummy(*zaku);
+}
+
+void FestraEngine::InitZakuLuaDummy(Zaku& zaku) {
+  // Nothing of its own: scripts hook every new actor here.
+}
+
+void FestraEngine::ShowAllHeroes() {
+  for (const Handle<Zaku>& hero : heroList()) {
+    if (hero) hero->GetGameObject()->SetActive(true);
+  }
 }
 
 }  // namespace vorda

@@ -18,10 +18,13 @@
 #include "battle/numeric/zion.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
+#include "battle/stage/stage_loading.h"
 #include "battle/units/targetable.h"
 #include "battle/units/time_scaled_stack.h"
 #include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
+#include "design/exploration/tokoyo_layer_config.h"
+#include "design/game_design.h"
 #include "design/sound_configs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/clock/clock.h"
@@ -34,6 +37,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
+#include "player/progress/tokoyo_layer_wrap.h"
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -129,6 +133,22 @@ TEST_F(FestraEngineTest, AnArenaTestFightsAnotherLineupThatPlaysItsOwnBar) {
   EXPECT_EQ(engine->randomSeed(), 1002);
   EXPECT_TRUE(
       test::StepUntil([] { return AllDead(FestraEngine::aiList()) || AllDead(FestraEngine::heroList()); }, 120));
+}
+
+TEST_F(FestraEngineTest, AHeroineOfAnExplorationLayerFightsWithTheHPSheKeptThere) {
+  GameDesign::Reinit();
+  auto layer = std::make_shared<TokoyoLayerWrap>(TokoyoLayerConfig::_()->GetDataList().front());
+  // A design card has no server id; she kept 40 %.
+  layer->Refresh({.Grid = -1, .Cards = {{.CardUID = -1, .HPRate = 4000}}});
+  UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
+  // The heroines enter once the battle's configuration has loaded, after this frame.
+  StageLoading::Instance()->layer = layer;
+  const Handle<FestraEngine> engine = engine::Scenes::FindComponent<FestraEngine>();
+  ASSERT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
+  StageLoading::Instance()->layer = nullptr;
+  const HP& hp = FestraEngine::heroList()[0]->unit()->hp;
+  EXPECT_EQ(hp.CurrentHP(), hp.Max() * Fix64::FromFloat(0.4f));
+  EXPECT_LT(hp.CurrentHP(), hp.Max());
 }
 
 TEST_F(FestraEngineTest, AHeroineBehindHerPlaceCatchesUpAndNoStepCrossesAFrontOrTheZone) {
