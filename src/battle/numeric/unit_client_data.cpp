@@ -1,6 +1,8 @@
 // What formulas can ask about a unit's actor.
-#include <strings.h>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "battle/actors/zaku.h"
@@ -8,6 +10,7 @@
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/units/modifier.h"
+#include "core/text/text.h"
 #include "design/battle/unit_configs.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_tag_config.h"
@@ -50,10 +53,13 @@ bool IsTagged(const Zaku& actor, int cardOrMonsterId, std::string_view tag) {
   return tags.Overlaps(vocabulary.Convert(tag));
 }
 
+/// A name that is no sub-state is the formula's fault, and reaches its caller.
 bool IsSubState(const Zaku& actor, std::string_view name) {
   constexpr std::string_view kNames[] = {"Resting", "Moving", "Stunned"};
-  const std::string_view current = kNames[static_cast<int>(actor.currentSubState)];
-  return name.size() == current.size() && strncasecmp(name.data(), current.data(), name.size()) == 0;
+  const auto named =
+      std::ranges::find_if(kNames, [&](std::string_view state) { return EqualsIgnoreCase(state, name); });
+  if (named == std::end(kNames)) throw std::invalid_argument(fmt::format("{} is no sub-state", name));
+  return named - std::begin(kNames) == static_cast<int>(actor.currentSubState);
 }
 }  // namespace
 
@@ -75,7 +81,7 @@ Fix64 Unit::QueryFuncClientData(std::string_view func, std::string_view paramete
     value = Flag(IsSubState(*actor, parameter));
   } else if (func == "get_skill_level_") {
     // A parameter that is no number is the formula's fault, and reaches its caller.
-    const int skill = std::stoi(std::string(parameter));
+    const int skill = Parse<int32_t>(parameter);
     value = Fix64(actor && actor->card ? actor->card->GetSkillLevel(skill) : 0);
   } else if (func == "ext_") {
     value = Zion::UnitExt(cmid, parameter);

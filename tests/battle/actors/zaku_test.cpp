@@ -21,6 +21,7 @@
 #include "battle/units/modifier.h"
 #include "battle/units/targetable.h"
 #include "core/math/mersenne_twister.h"
+#include "core/text/format.h"
 #include "design/sound_configs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/time.h"
@@ -137,7 +138,13 @@ TEST_F(ZakuTest, FormulasAskTheActorForItsTagsAndItsCard) {
   // Without a card there is no skill and no card id.
   EXPECT_EQ(monster.QueryFuncClientData("get_skill_level_", "1"), Fix64::Zero);
   EXPECT_EQ(monster.LookupSpecialClientData("id"), Fix64::Zero);
-  EXPECT_THROW(monster.QueryFuncClientData("get_skill_level_", "first"), std::invalid_argument);
+  EXPECT_THROW(monster.QueryFuncClientData("get_skill_level_", "first"), FormatError);
+  EXPECT_THROW(monster.QueryFuncClientData("get_skill_level_", "1st"), FormatError);
+
+  slime->currentSubState = SubStates::Moving;
+  EXPECT_EQ(monster.QueryFuncClientData("is_substate_", "moving"), Fix64::One);  // Any case.
+  EXPECT_EQ(monster.QueryFuncClientData("is_substate_", "Resting"), Fix64::Zero);
+  EXPECT_THROW(monster.QueryFuncClientData("is_substate_", "Flying"), std::invalid_argument);
 }
 
 TEST_F(ZakuTest, ATriggeredBasicAttackStrikesTheMonsterByTheTablesNumbers) {
