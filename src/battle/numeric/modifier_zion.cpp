@@ -58,7 +58,7 @@ void ModifierZion::RemoveAtEndOfFrame() const {
   if (!receiver) return;
   // By then the instance may have been released and applied to another actor: only this receiver removes it.
   engine::Frame::AtEnd([spent, receiver] {
-    if (spent && receiver && spent->receiverZaku == receiver) receiver->RemoveModifier(spent, true);
+    if (spent && receiver && spent->receiverZaku == receiver) receiver->RemoveModifier(spent, false);
   });
 }
 

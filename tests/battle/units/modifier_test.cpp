@@ -19,6 +19,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "support/bundles.h"
+#include "support/frames.h"
 #include "support/isolation.h"
 
 namespace vorda {
@@ -223,6 +224,28 @@ TEST_F(ModifierTest, ASetRunsKindByKindAndItsQueuedChangesLast) {
   EXPECT_EQ(instance->GetModifierZion()->LookupWithContext(ZionContext::Empty, "mod_value"), Fix64(6));
   EXPECT_EQ(heroine->unit()->LookupWithContext(ZionContext::Empty, "mp"), Fix64(5));
   EXPECT_EQ(set.ActionCount(), 2);
+}
+
+TEST_F(ModifierTest, ASpentModifierLeavesAtTheEndOfItsFrameButNotAnotherActor) {
+  const auto stackable = Define(ModifierAttribute::Stackable);
+  const Handle<Modifier> buff = Apply(stackable);
+  hero->AddModifierStack(stackable->entityid, -1);
+  EXPECT_THAT(hero->modifierList(), ElementsAre(buff));  // until the frame ends
+  test::StepFrames();
+  EXPECT_THAT(hero->modifierList(), testing::IsEmpty());
+
+  // Spent, then taken off at once and given to another actor within the same frame.
+  const Handle<Modifier> again = Apply(stackable);
+  hero->AddModifierStack(stackable->entityid, -1);
+  hero->RemoveModifier(again, false);
+  const Handle<Zaku> other = Spawn(2, CampEnum::Left);
+  const Handle<Modifier> reused = FestraEngine::GetModifier(stackable);
+  ASSERT_EQ(reused, again);
+  // As the applying action does, which sets the stack first.
+  Zion::SetZionValue(ZionContext::Empty, *reused->GetModifierZion(), "mod_stack", ExpressionValue(Fix64::One));
+  other->AddModifier(other, nullptr, reused);
+  test::StepFrames();
+  EXPECT_THAT(other->modifierList(), ElementsAre(reused));
 }
 
 }  // namespace
