@@ -52,7 +52,8 @@ void ZionUnit::LoadData(Attributes& map, const CSVInfo& table, int row) {
   for (size_t column = 0; column < table.parsedColumns.size(); ++column) {
     const std::string& name = table.keyNameList[column];
     if (name == "rank" || name == "cmid") continue;
-    if (auto value = ReadCell(table.parsedColumns[column], table.keyTypeList[column], row)) map.Add(name, *value);
+    if (auto value = ReadCell(table.parsedColumns[column], table.keyTypeList[column], row))
+      map.GetOrCreate(name) = *value;
   }
 }
 
