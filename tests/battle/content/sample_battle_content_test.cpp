@@ -8,6 +8,7 @@
 #include "battle/engine/festra_res_manager.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/move_zion.h"
+#include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/units/move_event.h"
@@ -63,6 +64,19 @@ TEST_F(SampleBattleContent, CharactersAreFoundByGuidWithTheirSkeletonAndMoves) {
   const MoveInfo& bounce = *slime->moveSets.at(0).attackMoves.at(1);
   EXPECT_EQ(bounce.inputType, InputType::AiTrigger);
   EXPECT_EQ(bounce.moveAi.cooldownV2, "6");
+}
+
+TEST_F(SampleBattleContent, AUnitWearsTheFirstExtraSkeletonWhoseConditionHoldsForIt) {
+  const Handle<CharacterConfig> akari = resources->LoadCharacter(kAkari, nullptr);
+  ASSERT_TRUE(akari);
+  const Handle<engine::SkeletonDataAsset> skeleton = akari->characterSkeleton;
+  akari->extraSkeletons = {{skeleton, "Festive", "caster_hp_max > 5000"},
+                           {skeleton, "Sturdy", "self_hp_max > 999"},
+                           {skeleton, "Always", "1"}};
+  Unit heroine(20011, 1, 0);  // 1000 health
+  EXPECT_EQ(resources->LoadCharacter(kAkari, &heroine)->GetSkeletonSkinName(), "Sturdy");
+  EXPECT_EQ(resources->LoadCharacter(kAkari, nullptr)->GetSkeletonSkinName(), "Clothes_A");
+  akari->extraSkeletons.clear();
 }
 
 TEST_F(SampleBattleContent, EveryMoveAndHitHasItsRowOfNumbers) {

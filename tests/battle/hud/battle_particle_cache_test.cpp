@@ -69,3 +69,40 @@ TEST(HeroColorController, FadesAlongAHalfCosineAndStopFadeEndsItOnItsLastAlpha) 
 
 }  // namespace
 }  // namespace vorda
+
+#include "engine/particles/particle_system.h"
+#include "engine/render/material.h"
+
+namespace vorda {
+namespace {
+
+TEST(ParticleUVAnimator, ScrollsOverAParticlesLifeAndStartsAgainOnlyWhenTheSystemLoops) {
+  for (const bool loop : {false, true}) {
+    const Handle<GameObject> object = GameObject::Create("glow");
+    object->SetActive(false);  // the template's fields are set before it wakes
+    const Handle<engine::ParticleSystem> particles = object->AddComponent<engine::ParticleSystem>();
+    particles->duration = 0.09f;
+    particles->startLifetime = {.multiplier = 0.2f};
+    particles->loop = loop;
+    const Handle<ParticleUVAnimator> scroll = object->AddComponent<ParticleUVAnimator>();
+    const engine::Owned<engine::Material> material = engine::MakeOwned<engine::Material>();
+    scroll->material = material;
+    scroll->tilingCurveY = AnimationCurve::Linear(0, 0, 1, 2);
+    object->SetActive(true);
+    ASSERT_NE(particles->SharedMaterial(), Handle<engine::Material>(material));  // a copy of its own
+    const auto offset = [&] {
+      const Vector4 st = particles->SharedMaterial()->GetVector(ParticleUVAnimator::kTextureOffset);
+      return Vector2(st.z, st.w);
+    };
+
+    test::StepFrames(5);  // the last scroll at 0.08 s: two fifths of the particle's life
+    EXPECT_NEAR(offset().x, 0.4f, 1e-5f) << loop;
+    EXPECT_NEAR(offset().y, 0.8f, 1e-5f) << loop;
+    test::StepFrames();  // past the duration
+    EXPECT_NEAR(offset().x, loop ? 0 : 0.4f, 1e-5f) << loop;
+    EXPECT_NEAR(offset().y, loop ? 0 : 0.8f, 1e-5f) << loop;
+  }
+}
+
+}  // namespace
+}  // namespace vorda
