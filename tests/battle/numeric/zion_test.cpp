@@ -2,7 +2,9 @@
 
 #include "battle/content/hit.h"
 #include "battle/numeric/local_zion_unit.h"
+#include "design/framework/table/csv_mgr.h"
 #include "numeric_fixture.h"
+#include "support/content.h"
 
 namespace vorda {
 namespace {
@@ -43,6 +45,32 @@ TEST_F(ZionTables, AFaultyTableStopsTheLoadAndTheNextStartsOver) {
     tables = sound;
     Load();
     EXPECT_TRUE(Zion::IsLoaded());
+  }
+}
+
+/// Only the tables that the test gives exist.
+class ZionOwnTables : public NumericFixture {
+ protected:
+  void SetUp() override {
+    test::PackContent({});
+    test::StartBundles();
+  }
+};
+
+TEST_F(ZionOwnTables, EveryTableButTheMoveExtensionsAndHealthBarsMustBeThere) {
+  const auto all = tables;
+  for (const auto& [name, csv] : all) {
+    CSVMgr::CleanCSVInfoCache();
+    tables = all;
+    tables.erase(name);
+    const bool optional = name == "MoveExt" || name == "HealthBarNum";
+    if (optional) {
+      EXPECT_NO_THROW(Load()) << name;
+    } else {
+      EXPECT_THROW(Load(), TableError) << name;
+    }
+    EXPECT_EQ(Zion::IsLoaded(), optional) << name;
+    if (name == "HealthBarNum") EXPECT_EQ(Zion::GetMonsterHealthBar(7, 3), 5);
   }
 }
 
