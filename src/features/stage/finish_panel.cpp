@@ -341,8 +341,8 @@ void FinishPanel::OnAnimatorEvent(const std::string& eventName) {
     case ClipEvent::PlayCharaLevelUp: return PlayCardLevelUp();
     case ClipEvent::Star: return PlayStar(index);
     case ClipEvent::Effect: return StarEffectActive(index);
-    case ClipEvent::ShowStarEnd:
-    case ClipEvent::PlayRewards: return;
+    case ClipEvent::PlayRewards: return MarkFirstRewards();
+    case ClipEvent::ShowStarEnd: return;
   }
 }
 
@@ -491,6 +491,13 @@ void FinishPanel::Playrewards() {
   accounts->GetGameObject()->SetActive(true);
   if (IsAutoExploration()) return accounts->OnCatDone(Bind(this, [this](bool) { onBackHome(); }));
   accounts->OnCatDone(nullptr);
+}
+
+void FinishPanel::MarkFirstRewards() {
+  const Handle<FinishPanelReward> reward = accounts->GetComponent<FinishPanelReward>();
+  if (!reward) return;
+  reward->FirstEffect();
+  reward->ShowFragment();
 }
 
 engine::Routine FinishPanel::ExpCard() {

@@ -2,22 +2,30 @@
 
 #include <algorithm>
 
+#include "assets/asset_bundle_manager.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/stage/stage_manager.h"
 #include "core/events/world_event.h"
+#include "core/objects/hierarchy.h"
 #include "core/objects/search.h"
 #include "core/text/format.h"
+#include "core/util/values.h"
 #include "design/activities/operation_config.h"
+#include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
+#include "engine/tween/ui_tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/slider.h"
 #include "features/guide/guide_manager.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "ui/displays/item_widgets.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/screen/ui_layout.h"
 
 namespace vorda {
 namespace {
@@ -39,6 +47,7 @@ Handle<RectTransform> ImageRoot(Handle<Transform> cell) {
 
 void FinishPanelReward::OnCreate() {
   scrollView = GetTransform()->Find("Scroll View");
+  center = GetTransform()->Find("center");
   if (const Handle<Transform> first = GetTransform()->Find("FirstReward")) FirstReward = first->GetGameObject();
   ItemTemplate = GetTransform()->Find("ItemTemplate");
   txtAdditionTitle = ExtentionNorra::GetComponentFromPath<engine::Text>(GetTransform(), "Scroll View/txtAdditionTitle");
@@ -130,6 +139,16 @@ void FinishPanelReward::FillFirstRewards() {
     const ItemConfig* row = ItemRow(itemID);
     if (_firstRewardCardIndex < 0 && row && row->ItemType == ItemType::GOODS_TYPE_CARD) _firstRewardCardIndex = m;
   }
+  TakeFragments(merged);
+}
+
+void FinishPanelReward::TakeFragments(const std::vector<std::pair<int, int>>& firstRewards) {
+  if (firstRewards.size() != 1) return;
+  const auto [itemID, count] = firstRewards.front();
+  const ItemConfig* row = ItemRow(itemID);
+  if (!row || row->ItemType != ItemType::GOODS_TYPE_CARDCHIP) return;
+  fragmentID = itemID;
+  fragmentCount = count;
 }
 
 void FinishPanelReward::ShowBonusTitle() {
@@ -160,6 +179,107 @@ engine::Routine FinishPanelReward::ShowOrder(Action<bool> done) {
   }
   if (done) done(true);
   co_await engine::Seconds(0.05f);
+}
+
+// The flight entrance
+
+std::vector<Vector3> FinishPanelReward::Gather(const std::vector<Handle<Transform>>& cells) const {
+  std::vector<Vector3> places;
+  for (const Handle<Transform>& cell : cells) {
+    cell->GetGameObject()->SetActive(false);
+    places.push_back(cell->Position());
+    if (center) cell->SetPosition(center->Position());
+  }
+  return places;
+}
+
+void FinishPanelReward::FlyReady() {
+  _arrPoss = Gather(_arrRewards);
+  _ArrFirstPoss = Gather(_firstRewardsTrans);
+}
+
+engine::Routine FinishPanelReward::FlyHome(const std::vector<Handle<Transform>>& cells,
+                                           const std::vector<Vector3>& places, int count) {
+  for (int i = 0; i < count && i < std::ssize(cells) && i < std::ssize(places); ++i) {
+    if (center) cells[i]->SetPosition(center->Position());
+    co_await engine::NextFrame();
+    cells[i]->GetGameObject()->SetActive(true);
+    co_await engine::NextFrame();
+    engine::Tweens::Move(cells[i], places[i], _flyDurationTime);
+    SoundManager::Instance()->PlayUISFX(kPopCue);
+    co_await engine::Seconds(_flyIntervalTime);
+  }
+}
+
+engine::Routine FinishPanelReward::FlyOrder(Action<bool> done, Action<> effect) {
+  co_await FlyHome(_arrRewards, _arrPoss, _Count);
+  co_await FlyHome(_firstRewardsTrans, _ArrFirstPoss, _FirstRewardCount);
+  if (done) done(true);
+  co_await engine::Seconds(0.1f);
+  if (effect) effect();
+}
+
+void FinishPanelReward::FirstEffect() {
+  if (_FirstRewardCount <= 0) return;
+  for (int m = 0; m < _FirstRewardCount && m < std::ssize(_firstRewardsTrans); ++m) {
+    const Handle<Transform> image = _firstRewardsTrans[m]->Find("Image");
+    if (!image) continue;
+    if (const Handle<GameObject> effect = AssetBundleManager::Instance()->InstantiatePrefab(_FirstRewardEffect)) {
+      ExtentionNorra::SetUIParent(effect, image);
+      UtilGame::RescaleObj(effect);
+      effect->GetTransform()->SetLocalScale(Vector3(100));
+    }
+    if (!GuideManager::IsGuideOver() && m == _firstRewardCardIndex) {
+      WorldEvent::Dispatcher(
+          "guide_trigger_event",
+          Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, kDropCardGuide, image->GetGameObject())));
+    }
+  }
+  if (FirstReward) CBGameUIManager::Instance()->ResetEffectLayer(FirstReward, 1, true);
+}
+
+// The card-fragment display
+
+void FinishPanelReward::ShowFragment() {
+  if (fragmentID < 1 || fragmentCount < 1) return;
+  const ItemConfig* item = ItemRow(fragmentID);
+  if (!item || item->Params.empty()) return;
+  const CardConfig* card = CardConfig::_()->GetData(item->Params.front());
+  const Handle<Transform> root = GetTransform()->Find("cardfragment");
+  if (!card || !root) return;
+  root->GetGameObject()->SetActive(true);
+  if (FirstReward) FirstReward->SetActive(false);
+  const int have = Player().GetItemCount(fragmentID);
+  const int need = card->chipNeed;
+  const auto value = ExtentionNorra::GetComponentFromPath<engine::Text>(root, "fragmentValue");
+  const auto slider = ExtentionNorra::GetComponentFromPath<engine::Slider>(root, "fragmentSlider");
+  if (value) value->SetText(Format("{0}/{1}", have - fragmentCount, need));
+  if (slider) slider->SetValue(static_cast<float>(have - fragmentCount) / static_cast<float>(need));
+  const Handle<RectTransform> place = ExtentionNorra::GetComponentFromPath<RectTransform>(root, "fragmentPos");
+  if (!place) return;
+  UtilGame::CreateItem(place, fragmentID, 1);
+  const auto add = ExtentionNorra::GetComponentFromPath<engine::Text>(root, "txtAdd");
+  if (add) add->SetText("");
+  if (const auto name = ExtentionNorra::GetComponentFromPath<engine::Text>(root, "txtName")) {
+    name->SetText(card->HeroName());
+  }
+  StartRoutine(ShowFragment(add, slider, value, have, need));
+}
+
+engine::Routine FinishPanelReward::ShowFragment(Handle<engine::Text> txtAdd, Handle<engine::Slider> fragmentSlider,
+                                                Handle<engine::Text> fragmentValue, int curCount, int maxCount) {
+  co_await engine::Seconds(0.5f);
+  if (!txtAdd || !fragmentSlider || !fragmentValue) co_return;
+  txtAdd->SetText(Format("+{0}", fragmentCount));
+  const engine::ShakeSettings shake{.strength = Vector3(0.5f), .vibrato = 10, .randomness = 90, .fadeOut = true};
+  const auto filled = [=] {
+    fragmentValue->SetText(
+        Format("<color=#{0}>{1}</color>/{2}", ExtentionNorra::ToHex(txtAdd->GetColor()), curCount, maxCount));
+  };
+  engine::Tweens::ShakeScale(txtAdd->GetTransform(), 0.5f, shake)->OnComplete([=] {
+    engine::Tweens::Value(fragmentSlider, static_cast<float>(curCount) / static_cast<float>(maxCount), 1)
+        ->OnComplete(filled);
+  });
 }
 
 }  // namespace vorda

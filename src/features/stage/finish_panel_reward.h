@@ -8,8 +8,9 @@
 #include "net/records/item_records.h"
 
 namespace engine {
+class Slider;
 class Text;
-}
+}  // namespace engine
 
 namespace vorda {
 
@@ -41,6 +42,17 @@ class FinishPanelReward : public Component {
   void ScaleReady();
   engine::Routine ShowOrder(Action<bool> done);
 
+  /// The other entrance: hides the cells and gathers them at `center`, remembering their places.
+  void FlyReady();
+  /// Flies the gathered cells home one by one, the drops first; then `done(true)`, and `effect` a moment later.
+  engine::Routine FlyOrder(Action<bool> done, Action<> effect);
+  /// A glow on every first-clear cell; the tutorial hears of the first card among them.
+  void FirstEffect();
+  /// In place of the first-clear group, how far the card of the fragments gained has come; nothing without them.
+  void ShowFragment();
+  engine::Routine ShowFragment(Handle<engine::Text> txtAdd, Handle<engine::Slider> fragmentSlider,
+                               Handle<engine::Text> fragmentValue, int curCount, int maxCount);
+
   /// Equal items stack into one cell, every weapon keeps its own; in the order of first occurrence.
   static std::vector<DropItem> MergeDrops(const std::vector<Game::ItemData>& drops);
 
@@ -48,8 +60,14 @@ class FinishPanelReward : public Component {
   const std::vector<Handle<Transform>>& FirstRewardCells() const { return _firstRewardsTrans; }
   int FirstRewardCardIndex() const { return _firstRewardCardIndex; }
 
+  float _flyDurationTime = 0.175f;
+  float _flyIntervalTime = 0.175f;
   float _scaleUpTime = 0.105f;
   float _scaleBackTime = 0.055f;
+  std::string _FirstRewardEffect = "effect/prefabe/uieffect_diaoluo001";
+  /// The card fragments gained, which the fragment display shows.
+  int fragmentID = 0;
+  int fragmentCount = 0;
 
  protected:
   void OnCreate() override;
@@ -58,12 +76,19 @@ class FinishPanelReward : public Component {
  private:
   Handle<Transform> NewCell(Handle<Transform> content, Vector3 position) const;
   void FillFirstRewards();
+  /// First-clear rewards that are one card's fragments alone are shown as that card's progress.
+  void TakeFragments(const std::vector<std::pair<int, int>>& firstRewards);
   void ShowBonusTitle();
+  std::vector<Vector3> Gather(const std::vector<Handle<Transform>>& cells) const;
+  engine::Routine FlyHome(const std::vector<Handle<Transform>>& cells, const std::vector<Vector3>& places, int count);
 
   std::vector<Handle<Transform>> _arrRewards;
+  Handle<Transform> center;
+  std::vector<Vector3> _arrPoss;
   int _Count = 0;
   std::vector<DropItem> lsRes;
   std::vector<Handle<Transform>> _firstRewardsTrans;
+  std::vector<Vector3> _ArrFirstPoss;
   int _FirstRewardCount = 0;
   int _firstRewardCardIndex = -1;
   Handle<GameObject> FirstReward;
