@@ -65,10 +65,19 @@ assert(panel:IsFeedState() and panel:GetCurrentFood().Count == 2, "still feeding
 game.server.refuse(FEED_HERO, nil)
 game.tap("gridFood/btnFeed")
 game.wait(function() return not game.find("PaintingPanel/Top") end, "the meal")
+-- She says what she thinks of it, over the food lists.
+assert(mgr:IsShowDialog(), "her word on the dish")
+local function order(object) return vorda.Canvas.Above(object):SortingOrder() end
+local line = mgr._dialogTrans:Find("bg/dialogContent"):GetGameObject()
+assert(order(line) > order(game.find("PaintingPanel/gridFood")), "her line over the lists")
+game.advance(1.2)
+assert(game.text(line) ~= "", "her line typed")
 game.shot("meal")
 
 -- A dish that she loves leaves rice on her cheek, which the player wipes off in strokes.
 game.wait(function() return mgr:IsPetTouch() end, "the wipe", 20)
+assert(order(game.find("PaintingPanel/pettingTips")) > mgr:SortingOrder(), "the hint over her close-up")
+assert(game.text("PaintingPanel/pettingTips/pettingText") ~= "", "the hint says what to do")
 game.shot("rice")
 local rice = mgr:SpineAnimation():skeleton()
 local function grains()

@@ -269,6 +269,8 @@ void PaintingPanel::OnFeedResult(int feedStatus) {
     return;
   }
   _favorRootTrans->GetGameObject()->SetActive(false);
+  // Her line stands where the food lists are, so she speaks from over the panel.
+  Painting()->AddLayer(CanvasOrder());
   Painting()->ShowDialog(line, Bind(this, &PaintingPanel::OnContinue));
   if (status == 1) PlayFavorEffect();
 }
@@ -286,6 +288,7 @@ void PaintingPanel::PlayFavorEffect() {
 
 void PaintingPanel::OnContinue(bool) {
   if (rfmLikeEffect) rfmLikeEffect->SetActive(false);
+  Painting()->ResetLayer();
   PlayFeedAnimation();
 }
 
@@ -424,6 +427,8 @@ void PaintingPanel::StartWipe() {
   painting->SetTouchArea(PaintingMgr::Body);
   painting->OpenPetTouchMode(Bind(this, &PaintingPanel::OnCleanMouthDrag),
                              Bind(this, &PaintingPanel::OnCleanMouthDragStop), true, PaintingMgr::Feed);
+  // She stands over the panel now, and the hint over her.
+  pettingTips->GetComponent<engine::Canvas>()->SetSortingOrder(painting->SortingOrder() + 1);
   pettingTips->GetGameObject()->SetActive(true);
   pettingText->SetText(ExtentionNorra::_ToI18nFormate("favor_clean_tips", hero->Config ? hero->Config->HeroName : ""));
 }
