@@ -19,6 +19,8 @@ struct Account {
   /// Screenshots that the player has shared.
   int32_t shareCount = 0;
   Battle battle;
+  /// When the next poke chance comes back; 0 while she holds all she may.
+  int64_t pokeNextTime = 0;
 };
 
 }  // namespace vorda::devserver

@@ -75,6 +75,9 @@ struct Feature {
   void (*onCreate)(Account&) = nullptr;
   /// Runs at each login. Its changes are part of the snapshot; its pushes follow the snapshot.
   void (*onLogin)(Context&) = nullptr;
+  /// Runs with each heartbeat of a player in the game, for what the server does in its own time. The account is
+  /// saved, and the pushes go out, only when it pushes something.
+  void (*onBeat)(Context&) = nullptr;
 };
 
 /// Makes a feature part of every server. Each file under features/ defines one, so there is no list to keep.

@@ -3,6 +3,7 @@
 
 #include "core/util/queries.h"
 #include "design/food/food_config.h"
+#include "design/global_design_config.h"
 #include "design/heroes/hero_config.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
@@ -67,28 +68,69 @@ void TakeCare(Context& context, const Game::HeroEventWrap& request) {
   if (request.EventType == HeroEventType::HeroEventType_CleanHair) GiveFavor(context, hero, kCleanHairFavor);
 }
 
+/// Gives back the poke chances whose time has come, one an interval, up to the cap. The clock runs only below the cap,
+/// and starts when a chance is spent there. Answers whether the count changed.
+bool RecoverPokes(Context& context) {
+  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
+  Game::PlayerWrap& player = context.Player();
+  int64_t& next = context.account.pokeNextTime;
+  const int held = CountOf(player, GOODS_ID_POKESTAMINA);
+  int chances = held;
+  if (chances < design.PokeRewardTimesMax && next == 0) next = Now() + design.PokeRecoverInterval;
+  while (chances < design.PokeRewardTimesMax && next <= Now()) {
+    ++chances;
+    next += design.PokeRecoverInterval;
+  }
+  if (chances >= design.PokeRewardTimesMax) next = 0;
+  SetItemCount(player, GOODS_ID_POKESTAMINA, chances);
+  return chances != held;
+}
+
+void PushPokeTime(Context& context) {
+  context.Push(POKEDATA_NTF, Game::PokeData{.PokeNextTime = context.account.pokeNextTime});
+}
+
 void Poke(Context& context, int heroID) {
   Game::PlayerWrap& player = context.Player();
   Game::HeroData& hero = HeroOf(player, heroID);
+  RecoverPokes(context);
   const int chances = CountOf(player, GOODS_ID_POKESTAMINA);
   Require(chances >= 1, ErrCode::ERR_POKE_NOT_ENOUGH);
   SetItemCount(player, GOODS_ID_POKESTAMINA, chances - 1);
+  RecoverPokes(context);
   SetItemCount(player, kPokeGift.ItemID, CountOf(player, kPokeGift.ItemID) + kPokeGift.Count);
   context.Push(ITEM_CHANGE_NTF,
                Game::ItemDataList{{{.ItemID = GOODS_ID_POKESTAMINA, .Count = chances - 1},
                                    {.ItemID = kPokeGift.ItemID, .Count = CountOf(player, kPokeGift.ItemID)}}});
+  PushPokeTime(context);
   GiveFavor(context, hero, kPokeFavor);
   context.Push(POKEHERO_RESULT_NTF, Game::PokeResultData{.Items = {{kPokeGift}}, .AddFavor = kPokeFavor});
 }
 
+void TellPokeTime(Context& context) {
+  RecoverPokes(context);
+  PushPokeTime(context);
+}
+
+/// A chance that comes back while she plays reaches her at once.
+void ReturnPokes(Context& context) {
+  if (!RecoverPokes(context)) return;
+  const int chances = CountOf(context.Player(), GOODS_ID_POKESTAMINA);
+  context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = GOODS_ID_POKESTAMINA, .Count = chances}}});
+  PushPokeTime(context);
+}
+
 void GuardAward(Context&) {}
 
-const Registration kPortrait({.requests = {
-                                  {ServerCSCmdsCodes::FEED_HERO, Feed},
-                                  {ServerCSCmdsCodes::HERO_ACTION, TakeCare},
-                                  {ServerCSCmdsCodes::POKE_REWARD, Poke},
-                                  {ServerCSCmdsCodes::GUARD_AWARD, GuardAward},
-                              }});
+const Registration kPortrait({.requests =
+                                  {
+                                      {ServerCSCmdsCodes::FEED_HERO, Feed},
+                                      {ServerCSCmdsCodes::HERO_ACTION, TakeCare},
+                                      {ServerCSCmdsCodes::POKE_REWARD, Poke},
+                                      {ServerCSCmdsCodes::GUARD_AWARD, GuardAward},
+                                  },
+                              .onLogin = TellPokeTime,
+                              .onBeat = ReturnPokes});
 
 }  // namespace
 }  // namespace vorda::devserver

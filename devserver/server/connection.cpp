@@ -79,7 +79,7 @@ void Connection::Handle(Command& message) {
     return ExchangeKey(message.Pack().GetInt());
   }
   switch (message.Opcode()) {
-    case ServerGWCmdsCodes::HEART_BEAT: return Push(HEART_BEAT, Now());
+    case ServerGWCmdsCodes::HEART_BEAT: Push(HEART_BEAT, Now()); return Beat();
     case ServerCSCmdsCodes::MSG_ACK: return;
     case ServerGWCmdsCodes::LOGIN_PLATFORM: {
       ExpectInTurn(stage == Stage::AwaitingLogin, message);
@@ -175,6 +175,21 @@ int32_t Connection::RunHandler(Command& request) {
   } catch (const std::exception& error) {
     Log::Error("devserver: request {} failed: {}", request.Opcode(), error.what());
     return static_cast<int32_t>(ErrCode::ERR_INTERNAL);
+  }
+}
+
+void Connection::Beat() {
+  if (stage != Stage::Playing) return;
+  try {
+    Context context{server.accounts.Load(guid).value()};
+    for (const Feature& feature : Registration::All()) {
+      if (feature.onBeat) feature.onBeat(context);
+    }
+    if (context.pushes.empty()) return;
+    server.accounts.Save(context.account);
+    SendPushes(context);
+  } catch (const std::exception& error) {
+    Log::Error("devserver: the heartbeat of {} failed: {}", guid, error.what());
   }
 }
 

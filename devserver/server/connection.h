@@ -43,6 +43,8 @@ class Connection {
   /// Answers the held requests whose time has come, in the order they came.
   void ServeHeld();
   int32_t RunHandler(Command& request);
+  /// What the features do in their own time, at a heartbeat.
+  void Beat();
 
   template <class... Payload>
   void Push(int16_t code, const Payload&... payload);

@@ -24,8 +24,22 @@ class StandInTest : public testing::Test {
   /// A new account of that name, as the server fills it in and logs it in.
   void LogIn(const std::string& name) {
     context.account = AccountStore(test::ScratchFolder()).Create(name + "@betapt");
+    ComeBack();
+  }
+
+  /// Logs the same account in again.
+  void ComeBack() {
+    context.pushes.clear();
     for (const Feature& feature : Registration::All()) {
       if (feature.onLogin) feature.onLogin(context);
+    }
+  }
+
+  /// A heartbeat of the player who has logged in.
+  void Beat() {
+    context.pushes.clear();
+    for (const Feature& feature : Registration::All()) {
+      if (feature.onBeat) feature.onBeat(context);
     }
   }
 

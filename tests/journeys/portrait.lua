@@ -116,6 +116,10 @@ local favor = store:GetHero(AKARI).FavorNum
 game.advance(1.2)
 game.tap(on(mgr.body))
 game.wait(function() return store.pokeCount == chances - 1 end, "the poke reward")
+-- Below the cap the next chance is an hour away, and the countdown says so.
+game.advance(0.1)
+local countdown = game.text("PaintingPanel/txtPokeCD")
+assert(countdown == "01:00:00" or countdown:match("^00:59:%d%d$"), "the time to the next chance: " .. countdown)
 game.shot("poke_reward")
 game.wait(function() return state() == vorda.PaintingState.PreTouchState end, "poke mode again", 30)
 assert(store:GetHero(AKARI).FavorNum > favor, "favor from the poke")
