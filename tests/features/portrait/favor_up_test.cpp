@@ -108,6 +108,23 @@ TEST_F(FavorUp, ALevelUpScreenThatGoesEarlyStopsAndReportsOnce) {
   EXPECT_EQ(over, 1);
 }
 
+TEST_F(FavorUp, ALevelUpScreenShownAgainListsTheNotesOfTheNewRiseOnly) {
+  const auto hero = store->GetHero(kAkari);
+  const auto screen = CBGameUIManager::Instance()->OpenWindow<FavorUpPanel>(false, true);
+  const auto notes = screen->_unlockTipsInfoTrans->GetTransform()->Parent();
+  const int lines = notes->ChildCount();
+  const auto rise = [&](int level) {
+    hero->SetPreFavorLevel(level - 1);
+    hero->FavorLevel = level;
+    screen->Show(hero, nullptr, {});
+    test::StepSeconds(0.6);
+    return notes->ChildCount() - lines + 1;
+  };
+  EXPECT_EQ(rise(3), 2);
+  EXPECT_EQ(rise(3), 2);
+  EXPECT_EQ(rise(5), 1);
+}
+
 // Shown over the home base, which waits behind its blur and takes no drags meanwhile.
 class FavorUpAtHome : public FavorUp {
  protected:

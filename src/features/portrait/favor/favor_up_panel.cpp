@@ -100,6 +100,7 @@ void FavorUpPanel::FillContents() {
 }
 
 void FavorUpPanel::ShowUnlockNotes() {
+  for (const Handle<GameObject> line : std::exchange(_copiedNoteLines, {})) engine::Destroy(line);
   const FavorUnlockTipsConfig* row = FavorUnlockTipsConfig::_()->GetData(_hero->HeroID, _hero->FavorLevel);
   if (!row || row->Tips.empty()) {
     _unlockTipsInfoTrans->SetActive(false);
@@ -116,6 +117,7 @@ void FavorUpPanel::ShowUnlockNotes() {
     copy->GetTransform()->SetLocalScale({1, 1, 1});
     copy->GetTransform()->SetLocalPosition(first->LocalPosition() + Vector3(0, -kNoteSpacing * i, 0));
     write(copy->GetTransform(), row->Tips[i]);
+    _copiedNoteLines.push_back(copy);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/routine.h"
 #include "script/binding/lua_table.h"
@@ -56,6 +57,8 @@ class FavorUpPanel : public CBBridgePanelBase {
   LuaFunction _luaGetFavorStepFunc;
   LuaFunction _luaShowFavorStepFunc;
   RoutineHandle _showCoroutineId;
+  /// The note lines after the first, made for the last rise.
+  std::vector<Handle<GameObject>> _copiedNoteLines;
 };
 
 }  // namespace vorda
