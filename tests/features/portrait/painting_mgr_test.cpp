@@ -3,7 +3,10 @@
 #include "core/time/date_time.h"
 #include "core/util/preferences.h"
 #include "core/util/queries.h"
+#include "design/cards/card_config.h"
+#include "design/cards/card_series_design.h"
 #include "design/heroes/dialog_config.h"
+#include "design/heroes/hero_config.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/renderer.h"
@@ -180,6 +183,16 @@ TEST_F(Portrait, TheHourlyLineComesOncePerPartOfTheDayAndSurvivesADamagedNote) {
   EXPECT_FALSE(PaintingMgr::IsHonjinNeedFold());
   EXPECT_FALSE(greet());
   EXPECT_TRUE(DateTime::TryParse(UtilNorra::ReadPlayerPrefs<std::string>(key)));
+}
+
+TEST_F(Portrait, HerWelcomeIsHerOwnWhateverSheWears) {
+  const auto akari = store->GetHero(store->RepresentHero());
+  akari->CurrentSeriesConf = store->GetHero(2)->CurrentSeriesConf;
+  ASSERT_NE(akari->CurrentSeriesConf->PaintingID, akari->Config->DefaultCard->PaintingID());
+  PaintingMgr::EnableWelcomeDialog();
+  mgr->FirstShowHeroPainting(true);
+  ASSERT_TRUE(mgr->GetDialogConfig());
+  EXPECT_EQ(mgr->GetDialogConfig()->HeroID, akari->HeroID);
 }
 
 TEST_F(Portrait, TwoGreetingsInOneFrameShowOnce) {
