@@ -37,6 +37,7 @@ namespace {
 
 constexpr std::string_view kAkari = "00000000-0000-0000-0001-000000000001";
 constexpr std::string_view kMio = "00000000-0000-0000-0001-000000000003";
+constexpr std::string_view kShion = "00000000-0000-0000-0001-000000000006";
 constexpr std::string_view kMossSlime = "00000000-0000-0000-0002-000000001001";
 constexpr int kSeed = 1000;
 
@@ -235,6 +236,29 @@ TEST_F(ZakuTest, ASpecialThatCutsInStartsOnceForItsGesture) {
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari->currentMove); }, 1));
   ASSERT_TRUE(test::StepUntil([&] { return !akari->currentMove; }, 3));
   EXPECT_EQ(starts, 1);
+}
+
+TEST_F(ZakuTest, FoxfireSetsTheNearestFoesAlightAndLeavesTheFarthestAlone) {
+  const EntityID burn("00000000-0000-0000-0003-000000000001");
+  const Handle<Zaku> shion = Spawn(kShion, Unit(20061, 1, 1), -2, CampEnum::Left);
+  const Handle<Zaku> second = Spawn(kMossSlime, Unit(1001, 1, 0), 3, CampEnum::Right);
+  const Handle<Zaku> farthest = Spawn(kMossSlime, Unit(1001, 1, 0), 6, CampEnum::Right);
+  test::StepFrames();
+  for (const Handle<Zaku>& zaku : {slime, second, farthest, akari}) KeepOnly(zaku);
+  KeepOnly(shion, "shion_foxfire_2");
+  shion->GetControlFeeder()->SetCurrentFrameInput(SkillInput::D2);
+
+  // By hand: 1.2 of her atk 162 in magic, which the slimes do not resist at all, is 194.4, rounded to 194; a critical
+  // strike is half as much again, 291.
+  EXPECT_EQ(shion->unit()->Lookup("atk"), Fix64(162));
+  ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(second->GetModifier(burn)); }, 2));
+  for (const Handle<Zaku>& struck : {slime, second}) {
+    const Fix64 taken = Fix64(450) - Hp(struck);
+    EXPECT_TRUE(taken == Fix64(194) || taken == Fix64(291)) << taken.ToFloat();
+    EXPECT_TRUE(struck->GetModifier(burn));
+  }
+  EXPECT_EQ(Hp(farthest), Fix64(450));
+  EXPECT_FALSE(farthest->GetModifier(burn));
 }
 
 TEST_F(ZakuTest, SoothingLightMendsTheWeakestOfHerTeamAndNoOneElse) {
