@@ -100,7 +100,7 @@ engine::Routine FinishHeroPerform::Flash(bool success, Action<> onDone, int cent
     for (int i = 0; i < std::ssize(side); ++i) {
       SetStartPos(i, side[i]);
       co_await engine::NextFrame();
-      host->MyStartCoroutine(Performance(i, side[i], _TotalTime, false));
+      host->MyStartCoroutine(Performance(i, side[i]));
     }
     UtilGame::LoadEffect(kPetals, GetGameObject(), nullptr, 1, true, true, Vector3(0), false);
     co_await engine::Seconds(_TotalTime - _CenterTime);
@@ -113,8 +113,7 @@ engine::Routine FinishHeroPerform::Flash(bool success, Action<> onDone, int cent
     flash->GetTransform()->SetLocalPosition(position);
   }
   if (_BgFade) _BgFade->Play("FinishFlashBg");
-  const int last = _PosCurve.empty() ? 0 : static_cast<int>(_PosCurve[_RamdomSet]._Idx.size()) - 1;
-  host->MyStartCoroutine(Performance(last, _Center, _CenterTime, true));
+  host->MyStartCoroutine(PerformCenter());
   co_await engine::Seconds(_CenterTime);
   if (onDone) onDone();
 }
@@ -152,7 +151,26 @@ void FinishHeroPerform::SetAlpha(int heroIdx, float alpha) {
   }
 }
 
-engine::Routine FinishHeroPerform::Performance(int posIdx, int heroIdx, float duration, bool center) {
+engine::Routine FinishHeroPerform::Performance(int posIdx, int heroIdx) {
+  co_await FlyAlong(posIdx, heroIdx, _TotalTime, false);
+}
+
+engine::Routine FinishHeroPerform::PerformCenter() {
+  const int last = _PosCurve.empty() ? 0 : static_cast<int>(_PosCurve[_RamdomSet]._Idx.size()) - 1;
+  co_await FlyAlong(last, _Center, _CenterTime, true);
+  if (_Center >= std::ssize(_heroSpineList)) co_return;
+  const Handle<RectTransform> portrait = _heroSpineList[_Center];
+  if (_mask) _mask->SetActive(true);
+  for (float u = 0; u < 1;) {
+    u = std::min(1.0f, u + 2 * engine::Time::Delta());
+    Vector3 position = portrait->LocalPosition();
+    position.x = kCenterSlideX * u;
+    portrait->SetLocalPosition(position);
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Routine FinishHeroPerform::FlyAlong(int posIdx, int heroIdx, float duration, bool center) {
   if (heroIdx >= std::ssize(_heroSpineList)) co_return;
   const Handle<RectTransform> portrait = _heroSpineList[heroIdx];
   const Vector2 target = Target(posIdx);
@@ -164,15 +182,6 @@ engine::Routine FinishHeroPerform::Performance(int posIdx, int heroIdx, float du
     const float alpha = Evaluate(_AlphaCurve, _RamdomSet, posIdx, t, 1);
     SetAlpha(heroIdx, center ? std::min(alpha, 1.0f) : std::max(alpha, 0.0f));
     portrait->SetLocalScale(Vector3(Evaluate(_ScaleCurve, _RamdomSet, posIdx, t, 1)));
-    co_await engine::NextFrame();
-  }
-  if (!center) co_return;
-  if (_mask) _mask->SetActive(true);
-  for (float u = 0; u < 1;) {
-    u = std::min(1.0f, u + 2 * engine::Time::Delta());
-    Vector3 position = portrait->LocalPosition();
-    position.x = kCenterSlideX * u;
-    portrait->SetLocalPosition(position);
     co_await engine::NextFrame();
   }
 }

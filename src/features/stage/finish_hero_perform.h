@@ -43,7 +43,12 @@ class FinishHeroPerform : public Component {
  private:
   void CreateSpine(int paintingID);
   void SetStartPos(int posIdx, int heroIdx);
-  engine::Routine Performance(int posIdx, int heroIdx, float duration, bool center);
+  /// A side heroine's flight.
+  engine::Routine Performance(int posIdx, int heroIdx);
+  /// The centre heroine's flight, then her slide aside.
+  engine::Routine PerformCenter();
+  /// Along the curves of `posIdx` for `duration` seconds; the centre heroine's alpha is capped, the others' floored.
+  engine::Routine FlyAlong(int posIdx, int heroIdx, float duration, bool center);
   Vector2 Target(int posIdx) const;
   void SetAlpha(int heroIdx, float alpha);
   float Alpha(int heroIdx) const;
