@@ -65,19 +65,23 @@ void BattleLineMgr::StartArena() {
   if (const Handle<StageLoadingPanel> panel = ui->OpenWindow<StageLoadingPanel>()) panel->StartLoadArena();
 }
 
-void BattleLineMgr::PreloadVoices() {
-  const StageConfig* stage = StageLoading::Instance()->StageConfig;
-  const auto special = stage ? std::dynamic_pointer_cast<SpecialCombatData>(stage->CombatData()) : nullptr;
-  if (!special) {
-    for (const std::shared_ptr<Card>& card : TeamPrefs::_()->curTeam()->heroList) {
-      SoundManager::Instance()->LoadCueSheetAsync(card->config->IntrinsicPinyinName());
-    }
-    return;
+std::vector<std::string> BattleLineMgr::VoiceNames(const StageConfig* stage) {
+  std::vector<std::string> names;
+  if (const std::shared_ptr<TeamPrefs> team = TeamPrefs::_()->curTeam(); team && !team->heroList.empty()) {
+    for (const std::shared_ptr<Card>& card : team->heroList) names.push_back(card->config->IntrinsicPinyinName());
+    return names;
   }
+  const auto special = stage ? std::dynamic_pointer_cast<SpecialCombatData>(stage->CombatData()) : nullptr;
+  if (!special) return names;
   for (const int id : special->heros) {
-    if (const CardConfig* card = CardConfig::_()->GetData(id)) {
-      SoundManager::Instance()->LoadCueSheetAsync(card->IntrinsicPinyinName());
-    }
+    if (const CardConfig* card = CardConfig::_()->GetData(id)) names.push_back(card->IntrinsicPinyinName());
+  }
+  return names;
+}
+
+void BattleLineMgr::PreloadVoices() {
+  for (const std::string& name : VoiceNames(StageLoading::Instance()->StageConfig)) {
+    SoundManager::Instance()->LoadCueSheetAsync(name);
   }
 }
 
