@@ -127,6 +127,9 @@ engine::Routine BattleShowPanel::LinesAnimPlayFinished(float seconds) {
 void BattleShowPanel::ShowBattleSkeleton(const PaintingConfig& cfg) {
   BattleSpinePool* pool = FestraEngine::SpinePool();
   const Handle<engine::SkeletonDataAsset> data = pool ? pool->GetSkeletonData(cfg.spineRes) : nullptr;
+  // Without its skeleton the line is said with no portrait.
+  m_heroSkeleton->GetGameObject()->SetActive(static_cast<bool>(data));
+  if (!data) return;
   m_heroSkeleton->skeletonDataAsset = data;
   m_heroSkeleton->initialSkinName = ExtentionNorra::FirstOrDefaultSkin(data);
   m_heroSkeleton->animationName = "idle";
