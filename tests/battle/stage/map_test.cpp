@@ -2,18 +2,23 @@
 // and the camera's follow and lens shift.
 #include <gmock/gmock.h>
 
+#include "battle/content/move_pieces.h"
+#include "battle/engine/festra_engine.h"
 #include "battle/stage/camera/camera_follow.h"
 #include "battle/stage/map/ground_block.h"
 #include "battle/stage/map/map_parallax.h"
 #include "battle/stage/map/tiled_mesh.h"
 #include "battle/stage/map/tiled_sprite.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "support/content.h"
 #include "support/frames.h"
 
 namespace vorda {
@@ -31,6 +36,38 @@ TEST(MapTest, AnAreaCountsItsEdgesAsInside) {
   }
 }
 
+TEST(MapTest, AnAreaNoticesEachCrossingOnceAndATriggerPlacesItsTemplateOnlyTheFirstTime) {
+  const Handle<MapParallax> map = engine::GameObject::Create("Map")->AddComponent<MapParallax>();
+  map->TargetTrans = engine::GameObject::Create("target")->GetTransform();
+  const Handle<MapTrigger> trigger = engine::GameObject::Create("trigger")->AddComponent<MapTrigger>();
+  trigger->_MapParallax = map;
+  trigger->_Event._MapData = {
+      .delayTime = 0.2f, .prefab = test::LoadAsset<engine::Template>("Map/lantern_road_strip"), .offset_x = {5, 0, 0}};
+  int entered = 0, exited = 0;
+  trigger->OnEnteredTrigger = [&] { ++entered; };
+  trigger->OnExitedTrigger = [&] { ++exited; };
+  const auto placed = [] { return engine::Scenes::FindComponents<TiledSprite>().size(); };
+  const auto standAt = [&](float x) {
+    map->TargetTrans->SetPosition({x, 0, 0});
+    test::StepSeconds(0.5);
+    map->DoTriggers();
+    test::StepSeconds(0.5);
+  };
+  trigger->Toggle(true);
+
+  standAt(1);
+  standAt(1.5f);
+  EXPECT_EQ(entered, 1) << "staying inside is no new entry";
+  ASSERT_EQ(placed(), 1u);
+  EXPECT_EQ(engine::Scenes::FindComponent<TiledSprite>()->GetTransform()->Position().x, 5) << "where its data says";
+  standAt(10);
+  EXPECT_EQ(exited, 1);
+  standAt(1);
+  EXPECT_EQ(entered, 2);
+  EXPECT_EQ(placed(), 1u) << "a trigger's event is handled once";
+  EXPECT_EQ(MapParallax::DeQueneTrigger(), nullptr) << "a trigger is no zone";
+}
+
 TEST(MapTest, ALayerTakesItsOrderByIndexAndItsSpritesStepByDepth) {
   const Handle<MapParallax> map = engine::GameObject::Create("Map")->AddComponent<MapParallax>();
   const Handle<engine::GameObject> layer = engine::GameObject::Create("far", map->GetTransform());
@@ -40,7 +77,11 @@ TEST(MapTest, ALayerTakesItsOrderByIndexAndItsSpritesStepByDepth) {
     sprite->GetTransform()->SetPosition({0, 0, z});
     sprites.push_back(sprite->AddComponent<engine::SpriteRenderer>());
   }
+  const Handle<engine::LineRenderer> line =
+      engine::GameObject::Create("line", layer->GetTransform())->AddComponent<engine::LineRenderer>();
+  line->sortingOrder = 7;
   EXPECT_EQ(map->ModifySpriteLayer(layer, -1), -12000);
+  EXPECT_EQ(line->sortingOrder, 7) << "only sprites and meshes take the layer's order";
   // The farthest keeps the layer's order, the nearer ones step towards the actors.
   EXPECT_EQ(sprites[1]->sortingOrder, -12000);
   EXPECT_EQ(sprites[2]->sortingOrder, -11997);
@@ -145,6 +186,62 @@ TEST(MapTest, TheFollowerKeepsItsDistanceByTheFieldOfView) {
   const Vector2 size = FovDolly::GetScreenSizeInWorldCoords(*camera, 10);
   EXPECT_NEAR(size.y, 2 * 10 * std::tan(glm::radians(16.2f)), 1e-4);
   EXPECT_NEAR(size.x, size.y * camera->Aspect(), 1e-4);
+}
+
+TEST(MapTest, AnAnimatedCameraMovementTakesTheCameraOnceAndGivesItBackAfterItsTime) {
+  const Handle<engine::GameObject> eye = engine::GameObject::Create("eye");
+  eye->SetTag("MainCamera");
+  const Handle<engine::Camera> camera = eye->AddComponent<engine::Camera>();
+  const Handle<CameraFollow> follow = eye->AddComponent<CameraFollow>();
+  const Handle<engine::GameObject> owner = engine::GameObject::Create("owner");
+  CameraMovement movement;
+  movement.cinematicType = CinematicType::AnimationFile;
+  movement.duration = 1;
+  movement.fieldOfView = 50;
+  int released = 0;
+  movement.OnCameraRelease = [&] { ++released; };
+  test::StepFrames(1);
+
+  follow->SetCameraMotion(owner, movement);
+  EXPECT_TRUE(FestraEngine::freeCamera());
+  const Handle<engine::Transform> parent = owner->GetTransform()->Find("Camera Parent");
+  ASSERT_TRUE(parent);
+  EXPECT_EQ(eye->GetTransform()->Parent(), parent);
+  EXPECT_EQ(parent->LocalPosition(), Vector3(2, 0, 0));
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 50);
+
+  // Started again, it only takes the camera back: the old parent goes and no new one comes.
+  follow->SetCameraMotion(owner, movement);
+  EXPECT_EQ(released, 1);
+  test::StepFrames(1);
+  EXPECT_FALSE(owner->GetTransform()->Find("Camera Parent"));
+  EXPECT_TRUE(FestraEngine::freeCamera());
+
+  test::StepSeconds(1.1);
+  follow->DoSomeUpdate(0);
+  EXPECT_TRUE(movement.over);
+  EXPECT_EQ(released, 2);
+  EXPECT_FALSE(FestraEngine::freeCamera());
+}
+
+TEST(MapTest, AShakeShiftsTheLensAndPutsTheProjectionBackAtItsEnd) {
+  const Handle<engine::Camera> camera = engine::GameObject::Create("eye")->AddComponent<engine::Camera>();
+  camera->orthographic = false;
+  const engine::Matrix4 before = camera->ProjectionMatrix();
+  PerlinShake2D::OffsetCameraObliqueness(*camera, 0.5f, 0);
+  EXPECT_NE(camera->ProjectionMatrix(), before) << "the lens shift moves the picture";
+  camera->ResetProjectionMatrix();
+
+  const Handle<PerlinShake2D> shaker = camera->GetGameObject()->AddComponent<PerlinShake2D>();
+  shaker->StartRoutine(shaker->ShakeCamera2D(camera, 0.1f, 10, 1, std::nullopt));
+  bool shaken = false;
+  for (int frame = 0; frame < 4; ++frame) {
+    test::StepFrames(1);
+    shaken = shaken || camera->ProjectionMatrix() != before;
+  }
+  EXPECT_TRUE(shaken);
+  test::StepSeconds(0.2);
+  EXPECT_EQ(camera->ProjectionMatrix(), before);
 }
 
 }  // namespace

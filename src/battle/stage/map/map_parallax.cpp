@@ -9,11 +9,13 @@
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/effects/effect_group.h"
 
@@ -26,8 +28,8 @@ constexpr int kBoundaryLayer = 1;
 /// The map of the current scene, and the areas entered and not yet taken, for the whole process.
 struct MapState {
   Handle<MapParallax> share;
-  std::deque<Handle<MapBase>> runtimesMapBase;
-  std::deque<Handle<MapTrigger>> waitMapTrigger;
+  std::deque<Handle<MapBase>> _RuntimesMapBase;
+  std::deque<Handle<MapTrigger>> _WaitMapTrigger;
 };
 
 MapState& State() { return engine::Global<MapState>(); }
@@ -141,14 +143,14 @@ int MapParallax::GetMapZoneCount() {
 
 void MapParallax::QueneTrigger(Handle<MapBase> trigger) {
   if (const Handle<MapTrigger> mapTrigger = trigger.As<MapTrigger>()) {
-    State().waitMapTrigger.push_back(mapTrigger);
+    State()._WaitMapTrigger.push_back(mapTrigger);
   } else if (trigger.As<MapZone>()) {
-    State().runtimesMapBase.push_back(trigger);
+    State()._RuntimesMapBase.push_back(trigger);
   }
 }
 
 Handle<MapBase> MapParallax::DeQueneTrigger() {
-  std::deque<Handle<MapBase>>& queue = State().runtimesMapBase;
+  std::deque<Handle<MapBase>>& queue = State()._RuntimesMapBase;
   if (queue.empty()) return nullptr;
   const Handle<MapBase> oldest = queue.front();
   queue.pop_front();
@@ -156,7 +158,7 @@ Handle<MapBase> MapParallax::DeQueneTrigger() {
 }
 
 void MapParallax::DoTriggers() {
-  std::deque<Handle<MapTrigger>>& queue = State().waitMapTrigger;
+  std::deque<Handle<MapTrigger>>& queue = State()._WaitMapTrigger;
   while (!queue.empty()) {
     const Handle<MapTrigger> trigger = queue.front();
     queue.pop_front();
@@ -235,8 +237,12 @@ int MapParallax::ModifySpriteLayer(Handle<engine::GameObject> object, int i) {
   int order = i * StageCfg::MapParallaxCountPerLayer;
   if (order > 0) order += StageCfg::MapParallaxNear;
   if (order < 0) order += StageCfg::MapParallaxFar;
+  // Particles take their order from their effect group; lines and trails keep their own.
   for (const Handle<engine::Renderer>& renderer : object->GetComponentsInChildren<engine::Renderer>(true)) {
-    renderer->sortingOrder = order;
+    if (renderer.As<engine::SpriteRenderer>() || renderer.As<engine::MeshRenderer>() ||
+        renderer.As<engine::SkeletonRenderer>()) {
+      renderer->sortingOrder = order;
+    }
   }
   for (const Handle<EffectGroup>& group : object->GetComponentsInChildren<EffectGroup>(true)) {
     group->EditorSetting(order);
