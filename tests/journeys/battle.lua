@@ -65,6 +65,7 @@ game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way h
 local battle, stage = start_first_stage()
 game.shot("battle_start")
 assert(game.text("BattlePanel/round") == "1/3", game.text("BattlePanel/round"))
+assert(game.text(battle.waveInfo.wavelabel:Source()) == "1/3", "the first banner names its wave")
 local taps = 0
 -- Each thing the fight shows is pictured the first time it is seen: numbers over the fighters, a special's cut-in,
 -- the rewards of a wave on their way to the counters.

@@ -158,11 +158,14 @@ void BattlePanel::ReadyAutoPilot() {
 void BattlePanel::OnShow() {
   CBBridgePanelBase::OnShow();
   CEventTouchDistrubtion::SetEnabled(false);
-  if (const auto stage = CurrentStage(); stage && stage->status) {
+  const auto stage = CurrentStage();
+  if (stage && stage->status) {
     levelInfo->SetText(stage->status->stageName);
     round->SetText(stage->status->Progress());
   }
   waveInfo->SetActive(false);
+  // The panel's opening shows the banner before the first wave has started, so it must already name that wave.
+  if (stage && stage->status) waveInfo->SetTemplate(stage->status);
   InitBattleChildPanels();
   SetActiveFixedUpdate(true);
   SetActiveUpdate(true);
@@ -222,7 +225,11 @@ void BattlePanel::InitBattleChildPanels() {
 
 Handle<BattleShowPanel> BattlePanel::ShowPanel() {
   if (m_showPanel) return m_showPanel;
-  m_showPanel = CBGameUIManager::Instance()->OpenWindow<BattleShowPanel>(false, false);
+  // Sorted just above this panel, so that the pause menu's own canvas covers a heroine's line.
+  m_showPanel =
+      CBGameUIManager::Instance()
+          ->OpenWindow(std::string(engine::TypeName<BattleShowPanel>()), false, false, nullptr, false, -1, PanelName())
+          .As<BattleShowPanel>();
   if (m_showPanel) m_showPanel->SetVisible(false);
   return m_showPanel;
 }

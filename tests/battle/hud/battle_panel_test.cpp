@@ -11,6 +11,7 @@
 #include "battle/hud/skill_action_cell.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion_context.h"
+#include "battle/stage/battle_show_panel.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/skill_action_template.h"
 #include "battle/stage/stage_status.h"
@@ -22,6 +23,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
@@ -150,6 +152,16 @@ TEST_F(BattlePanelTest, TheLastWaveSlowsTheBattleAndPauseWaitsForItsBanner) {
   EXPECT_EQ(RootScale(), 0);
   panel->pauseInfo->OnContinue();
   EXPECT_FLOAT_EQ(RootScale(), 1);
+}
+
+TEST_F(BattlePanelTest, ThePauseMenuCoversAHeroinesLine) {
+  const Handle<BattleShowPanel> show = panel->ShowPanel();
+  ASSERT_TRUE(show);
+  show->PlayLinesEffect(101);
+  panel->OnPause();
+  const auto order = [](Handle<GameObject> object) { return object->GetComponent<engine::Canvas>()->SortingOrder(); };
+  EXPECT_GT(order(show->Source()), order(panel->Source())) << "the line stands over the fight";
+  EXPECT_GT(order(panel->pauseInfo->Source()), order(show->Source()));
 }
 
 TEST_F(BattlePanelTest, AWaveBeforeTheLastShowsItsNumbersWithoutSlowingTheBattle) {
