@@ -1,7 +1,10 @@
--- The chapter map's further ways in, beside the far shore: the forge's weapon stages and the festival's stages. The
--- map calls RefreshPlays each time it opens, so each button is given its one action anew.
+-- The chapter map's further ways in, beside the far shore: the forge's weapon stages and the festival's stages; and the
+-- story line of an open chapter, which its button slides in. The map calls RefreshPlays each time it opens, so each
+-- button is given its one action anew.
 
 local FORGE_CHAPTER = 40001
+-- A story chapter's row among the chapters has its number plus this.
+local STORY_CHAPTER_OFFSET = 10000
 
 local ways = {
   {button = "btnForge", open = function()
@@ -13,13 +16,23 @@ local ways = {
   end},
 }
 
+--- Fills the drawer with the open chapter's stories, and slides it in unless it is in already.
+local function show_story_line(map)
+  if not map.chapter then return end
+  local drawer = map.storyDes
+  map:InitStoryDes(map.chapter.config.id - STORY_CHAPTER_OFFSET)
+  drawer:GetGameObject():SetActive(true)
+  if drawer:AnchoredPosition().x == 0 then map:OnBackStory() end
+end
+
+local function bind(found, action)
+  if not found then return end
+  local button = found:GetGameObject():GetComponent("Button")
+  button.onClick:Clear()
+  button.onClick:Add(action)
+end
+
 function RefreshPlays(map, entries)
-  for _, way in ipairs(ways) do
-    local found = entries:Find(way.button)
-    if found then
-      local button = found:GetGameObject():GetComponent("Button")
-      button.onClick:Clear()
-      button.onClick:Add(way.open)
-    end
-  end
+  for _, way in ipairs(ways) do bind(entries:Find(way.button), way.open) end
+  bind(vorda.ExtentionNorra.FindTransform(map:Source(), "btnStoryLine"), function() show_story_line(map) end)
 end

@@ -42,9 +42,11 @@
 #include "ui/displays/item_widgets.h"
 #include "ui/displays/navigation.h"
 #include "ui/displays/shop_buying.h"
+#include "ui/framework/bridges/buttons.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/choices/button_group.h"
+#include "ui/widgets/drag/drag_move_tool.h"
 #include "ui/widgets/holders/holders.h"
 
 namespace vorda {
@@ -60,6 +62,9 @@ constexpr float kChapterMoveTime = 1;
 constexpr float kStageMoveTime = 0.5f;
 constexpr float kStateChangeTime = 0.5f;
 constexpr int kUnfoldSound = 26;
+/// The story line turns 2.5 steps a second, and slides away or back in 0.3 s.
+constexpr float kStoryTurnSpeed = 2.5f;
+constexpr float kStorySlideTime = 0.3f;
 
 void RaiseGuide(const char* key) {
   if (!GuideManager::IsGuideOver()) GuideManager::RaiseTrigger(TriggerType::InitOver, key);
@@ -157,7 +162,10 @@ void BattleMapPanel::OnReady() {
   btnLineup->AddClickEvent(Bind(this, &BattleMapPanel::OnLineup));
   btnStoryGuide->AddClickEvent(Bind(this, &BattleMapPanel::OnStoryGuide));
   btnSGDetail->AddClickEvent(Bind(this, &BattleMapPanel::OnSGDetail));
-  // TODO(StoryDesTransVars): the story carousel over DragViewport, which only scripts show.
+  btnPre->AddClickEvent(Bind(this, [this] { TurnStoryDes(1); }));
+  btnNext->AddClickEvent(Bind(this, [this] { TurnStoryDes(-1); }));
+  btnBackStory->AddClickEvent(Bind(this, &BattleMapPanel::OnBackStory));
+  InitStoryCarousel();
 }
 
 void BattleMapPanel::OnShow() {
@@ -426,6 +434,7 @@ void BattleMapPanel::onBack() {
     return;
   }
   rectTipsStage->GetGameObject()->SetActive(false);
+  storyDes->GetGameObject()->SetActive(false);
   rectTipsChapter->GetGameObject()->SetActive(true);
   RefreshChapterList();
   MoveToChapter(rectTipsStage->AnchoredPosition(), kStageMoveTime);
@@ -442,6 +451,81 @@ void BattleMapPanel::onBack() {
           RaiseGuide("chapterListShow");
         }));
   // TODO(ActivityHelper): CheckActivityChapterShowByType with no chapter, true and true, then with false.
+}
+
+// The story line: a carousel of the stories of a chapter, which the scripts show.
+
+void BattleMapPanel::InitStoryCarousel() {
+  dragMoveTool = Source()->AddComponent<DragMoveTool>();
+  dragMoveTool->Init(DragViewport, nullptr, Bind(this, &BattleMapPanel::OnFinishMove), nullptr);
+  dragMoveTool->timeScale = kStoryTurnSpeed;
+  dragMoveTool->endless = false;
+  const Handle<Transform> strip = DragViewport->GetTransform();
+  for (const Handle<Transform> place : strip->Children()) place->GetGameObject()->SetActive(true);
+  transVarsList = dragMoveTool->CreatePositions<StoryDesTransVars>(strip, 0);
+  for (const Handle<StoryDesTransVars>& place : transVarsList) place->listData = &dataList;
+}
+
+void BattleMapPanel::InitStoryDes(int chapterId) {
+  storyChapterID = chapterId;
+  dataList = StoryConfig::GetDataListByChatperID(chapterId);
+  for (const Handle<StoryDesTransVars>& place : transVarsList) {
+    place->dataLen = static_cast<int>(dataList.size());
+    place->Show(0, true);
+  }
+  dragMoveTool->ChangeHead(std::max(static_cast<int>(dataList.size()) - 1, 0));
+}
+
+void BattleMapPanel::TurnStoryDes(int direction) {
+  if (dataList.size() > 1) dragMoveTool->ChangeNext(direction);
+}
+
+void BattleMapPanel::OnFinishMove() {
+  if (dataList.empty() || transVarsList.size() < 2) {
+    txtIndex->SetText("");
+    txtPage->SetText("");
+    return;
+  }
+  const int index = transVarsList[1]->GetDataOffset(0);
+  txtIndex->SetText(dataList[index]->Name);
+  txtChapter->SetText(Format(ToI18n("chapter_tips"), storyChapterID % 10));
+  txtPage->SetText(Format("{0}/{1}", index + 1, dataList.size()));
+}
+
+void BattleMapPanel::OnBackStory() {
+  if (isMoving) return;
+  isMoving = true;
+  engine::Tweens::AnchoredMove(storyDes, newPos - storyDes->AnchoredPosition(), kStorySlideTime)
+      ->SetEase(engine::Ease::Linear)
+      ->OnComplete(Bind(this, [this] { isMoving = false; }));
+  engine::Tweens::LocalRotate(storyDesImage, newEulerPos - storyDesImage->LocalEulerAngles(), kStorySlideTime)
+      ->SetEase(engine::Ease::Linear);
+}
+
+Handle<BattleMapPanel::StoryDesTransVars> BattleMapPanel::StoryDesTransVars::Place(int index) const {
+  return Handle<DragMoveObj>(dargTool->dragObjList.at(index).get()).As<StoryDesTransVars>();
+}
+
+void BattleMapPanel::StoryDesTransVars::ReadVars(Handle<Transform> transform) {
+  label = transform->GetComponentInChildren<engine::Text>();
+  position = label->GetTransform()->LocalPosition();
+}
+
+void BattleMapPanel::StoryDesTransVars::Show(int direction, bool force) {
+  if (!listData || listData->empty()) return;
+  const int index = GetDataOffset(direction);
+  if (index == showData && !force) return;
+  showData = index;
+  Place(GetObjOffset(direction))->label->SetText(listData->at(index)->storyShow);
+}
+
+void BattleMapPanel::StoryDesTransVars::Lerp(float percent, int direction, Handle<DragMoveObj> other) {
+  DragMoveObj::Lerp(percent, direction, other);
+  const Handle<Transform> moving = Place(GetObjOffset(0))->label->GetTransform();
+  // A label that leaves one end of the row comes in at the other.
+  const bool leavesRow = (direction == -1 && objIndex == 0) || (direction == 1 && objIndex == objLen - 1);
+  if (leavesRow) return moving->SetLocalPosition(Place(objLen - objIndex - 1)->position);
+  moving->SetLocalPosition(engine::LerpUnclamped(position, other.As<StoryDesTransVars>()->position, percent));
 }
 
 // The chapter cell.

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "script/binding/lua_table.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/widgets/drag/drag_move_obj.h"
 #include "ui/widgets/panels/grid_item.h"
 #include "ui/widgets/panels/grid_list_panel.h"
 #include "ui/widgets/panels/u_list.h"
@@ -26,12 +27,15 @@ class AnimatorEvent;
 class BattleMapPanel;
 class ButtonGroupEx;
 class CBBridgeButton;
+class CBButtonDrag;
 class CProcess;
 class ChapterWrap;
+class DragMoveTool;
 class MapPointConfig;
 class RewardBox;
 class RewardWrap;
 class StageConfig;
+class StoryConfig;
 
 /// The map's scroll geometry. The template sets the two offsets; each opening computes the two limits.
 class BattleMapClamp : public Component {
@@ -155,6 +159,23 @@ class BattleMapPanel : public CBBridgePanelBase {
     Handle<engine::Animator> BoxAnimator() const;
   };
 
+  /// One place of the story line's carousel: a label, which travels between the places' resting points.
+  class StoryDesTransVars : public DragMoveObj {
+   public:
+    void ReadVars(Handle<Transform> transform) override;
+    void Lerp(float percent, int direction, Handle<DragMoveObj> other) override;
+    void Show(int direction, bool force) override;
+
+    Handle<engine::Text> label;
+    /// Where this place's label rests.
+    Vector3 position;
+    /// The stories of the line, which the screen holds.
+    const std::vector<StoryConfig*>* listData = nullptr;
+
+   private:
+    Handle<StoryDesTransVars> Place(int index) const;
+  };
+
   using CBBridgePanelBase::CBBridgePanelBase;
 
   /// Into the daily exploration, and into the activity's.
@@ -164,6 +185,10 @@ class BattleMapPanel : public CBBridgePanelBase {
   // For the scripts.
   /// Leaves the stage list, or the screen.
   void onBack();
+  /// Fills the story line with the stories of that story chapter, and turns it to the latest of them.
+  void InitStoryDes(int chapterId);
+  /// Slides the story line away, or back.
+  void OnBackStory();
 
   void OnChapter(Handle<ChapterView> cell);
   void OnStage(Handle<StageView> cell);
@@ -218,6 +243,16 @@ class BattleMapPanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> txtSGDetail;
   BIND Handle<engine::Text> txtSGTips;
 
+  BIND_INACTIVE Handle<RectTransform> storyDes;
+  BIND Handle<Transform> storyDesImage;
+  BIND Handle<CBButtonDrag> DragViewport;
+  BIND Handle<engine::Text> txtIndex;
+  BIND Handle<engine::Text> txtPage;
+  BIND Handle<engine::Text> txtChapter;
+  BIND Handle<CBBridgeButton> btnPre;
+  BIND Handle<CBBridgeButton> btnNext;
+  BIND Handle<CBBridgeButton> btnBackStory;
+
   BIND Handle<CBBridgeButton> btnPotion;
 
   std::vector<std::shared_ptr<ChapterWrap>> chapterList;
@@ -227,6 +262,14 @@ class BattleMapPanel : public CBBridgePanelBase {
   bool isTweening = false;
   /// The story started here, until it ends.
   Handle<CProcess> _curProc;
+
+  /// The story line slides.
+  bool isMoving = false;
+  /// Where the story line slides to, and how its tab turns; each slide goes by these from where it is.
+  Vector2 newPos{-920, 0};
+  Vector3 newEulerPos{0, 0, 180};
+  std::vector<Handle<StoryDesTransVars>> transVarsList;
+  std::vector<StoryConfig*> dataList;
 
  protected:
   void OnReady() override;
@@ -253,8 +296,15 @@ class BattleMapPanel : public CBBridgePanelBase {
   void OnStoryClose();
   void After(float seconds, Action<> then);
   StageConfig* SelectedStage() const;
+  void InitStoryCarousel();
+  /// 1 turns to the earlier story, -1 to the later.
+  void TurnStoryDes(int direction);
+  void OnFinishMove();
 
   Handle<engine::Tween> tweener;
+  Handle<DragMoveTool> dragMoveTool;
+  /// Of the stories in the line.
+  int storyChapterID = 0;
   /// The script that adds ways into further play modes; loaded anew on each opening.
   LuaTable m_luaTable;
 };
