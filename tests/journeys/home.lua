@@ -22,24 +22,38 @@ assert(game.find("HonJinPanel/btnHero"), "the heroine is in this build")
 assert(game.find("HonJinPanel/btnBattle"), "the chapter map is in this build too")
 game.shot("hub_day")
 
--- The heroines' chibis come out into the courtyard and wander it: each walks from cell to cell over the ground, rests,
--- and walks on, sorted by the row she stands in.
+-- The heroines stand where the server has placed them, one chibi each, named after her location and marked with what
+-- she has to say: Akari a request, Yuna and Shion a task, Mio a task under way. Kaede and Rin stroll about.
+local incidents = vorda.IncidentMgr.Instance()
+local function chibiAt(location) return incidents.dicSDAgent[location] end
+game.wait(function() return chibiAt(701) end, "the incidents of the courtyard")
+for _, location in ipairs({104, 203, 303, 501, 603, 701}) do
+  assert(chibiAt(location), "a chibi for location " .. location)
+  assert(chibiAt(location):GetGameObject():Name() == tostring(location))
+end
+local function mark(location)
+  local shown = chibiAt(location)._TaskAgent:Marker()
+  return shown and shown:Name() or ""
+end
+assert(mark(104):find("01_dele$"), "Akari has a request: " .. mark(104))
+assert(mark(203):find("01_once$") and mark(603):find("01_once$"), "Yuna and Shion offer tasks")
+assert(mark(303):find("02_once$"), "Mio's task is under way: " .. mark(303))
+assert(mark(501) == "" and mark(701) == "", "the strollers have nothing to say")
+game.advance(1)
+game.shot("incidents")
+
+-- The strollers walk from cell to cell over the ground, rest, and walk on, sorted by the row they stand in.
 local walkers = {}
-for _, incident in ipairs({101, 201, 301, 501, 601, 701}) do
-  local chibi, errcode = home:LoadShinjuku(incident, vorda.HonJinTopology.honjin, "")
-  assert(chibi, errcode)
-  chibi:Birth()
-  walkers[#walkers + 1] = {chibi = chibi, from = chibi:GetTransform():Position()}
+for _, location in ipairs({501, 701}) do
+  walkers[#walkers + 1] = {chibi = chibiAt(location), from = chibiAt(location):GetTransform():Position()}
 end
 game.advance(6)
 game.shot("chibis_walking")
-local moved = 0
 for _, walker in ipairs(walkers) do
   local now = walker.chibi:GetTransform():Position()
-  if math.abs(now.x - walker.from.x) + math.abs(now.y - walker.from.y) > 0.3 then moved = moved + 1 end
+  assert(math.abs(now.x - walker.from.x) + math.abs(now.y - walker.from.y) > 0.3, "she has walked off")
   assert(walker.chibi:GetSortingOrder() > 10000, "sorted by the ground band")
 end
-assert(moved >= 4, "most of them have walked off: " .. moved)
 
 -- A screen over the base freezes them all; closing it lets them walk on.
 local manager = vorda.HonJinManager._()
@@ -50,34 +64,38 @@ assert(walkers[1].chibi:GetTransform():Position().x == frozen.x, "frozen while c
 manager:Run(nil)
 game.advance(2)
 
--- Every chibi carries a billboard with her speech bubble, and a tap on her goes through it: Akari, waiting with a task,
--- plays her tap.
--- As the incidents do, each chibi is named with its location, which names its billboard too.
-for i, walker in ipairs(walkers) do
-  walker.chibi:GetGameObject():SetName(tostring(i))
-  home:RegHonjinBB(walker.chibi)
-end
-
-local waiting, errcode = home:LoadShinjuku(103, vorda.HonJinTopology.honjin, "")
-assert(waiting, errcode)
-waiting:GetGameObject():SetName("103")
-waiting:Birth()
-local taps = 0
-home:RegHonjinBB(waiting, function() taps = taps + 1 end)
-home:RefreshSDBubble(waiting, "Lovely day for a walk!")
+-- Every chibi carries a billboard with her speech bubble, and a tap on her goes through it.
+local shion = chibiAt(603)
+local board = "GameUIRoot/BillBoard/" .. shion:ToString()
+assert(game.find(board), "Shion's billboard")
+home:RefreshSDBubble(shion, "Lovely day for a walk!")
 game.advance(1)
 game.shot("chibi_bubbles")
-local board = "GameUIRoot/BillBoard/" .. waiting:ToString()
-local feet = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(waiting:GetTransform():Position())
+
+-- Shion offers her task in her story; taken, it is done at once, for she only wanted it told, and she tells how it
+-- ended. Her reward follows, and she goes for a stroll: a running man walks her there.
+local ui = vorda.CBGameUIManager.Instance()
+local feet = manager:ControllerCamera():WorldToScreenPoint(shion:GetTransform():Position())
 game.tap({feet.x, feet.y + 40})
-game.wait(function() return waiting:AnimationController():GetPlayCount("win") == 1 end, "the tap animation")
-assert(taps == 1, "the billboard heard the tap")
-walkers[#walkers + 1] = {chibi = waiting}
-for _, walker in ipairs(walkers) do
-  home:UnregHonjinBB(walker.chibi)
-  vorda.UtilNorra.Destroy(walker.chibi:GetGameObject())
-end
-assert(not game.find(board), "the billboards go with their chibis")
+game.wait_panel("StoryPanel")
+game.shot("task_story")
+game.read_story()
+game.wait_panel("RewardPanel")
+game.shot("task_reward")
+local tasks = vorda.RedAlert._().dicTaskData
+assert(tasks[601].data.TaskState == vorda.HonjinTaskState.HonjinTaskState_Finish, "the task is done")
+assert(incidents:AddFavor() > 0, "her favor rose")
+game.tap("RewardPanel/btnOk")
+game.wait_panel("PaintingPanel")
+game.advance(4)
+game.shot("task_favor")
+game.tap({667, 300})
+game.wait(function() return not ui:GetPanel("PaintingPanel") end, "the portrait to close")
+game.wait(function() return not isAlive(shion) end, "Shion to set out")
+game.wait(function() return chibiAt(609) or chibiAt(601) end, "Shion on her way")
+game.shot("running_man")
+game.wait(function() return chibiAt(601) end, "Shion at her stroll", 60)
+assert(not chibiAt(609), "the running man is gone")
 
 -- A task's progress slides down from the top as a banner.
 home:LoadHonjinTaskNotify()

@@ -20,6 +20,7 @@
 #include "engine/scene/game_object.h"
 #include "features/stage/finish_panel.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/incidents/incident_mgr.h"
 #include "home/main_city/main_city.h"
 #include "net/requests/battle_protocols.h"
 #include "net/transport/packet_factory.h"
@@ -368,8 +369,7 @@ engine::Routine StageManager::_FinishEnd() {
   cfg->emergency = actionType == 1 || actionType == 2;
   cfg->battleresult = _StageStatus->success ? 1 : -1;
   cfg->maincityui = !MainCity::willOpenWindowName().empty();
-  // TODO(IncidentMgr): feet is its triggerShop; until then no trader came.
-  cfg->feet = false;
+  cfg->feet = IncidentMgr::Instance()->triggerShop;
   home->BattleBack(cfg);
 }
 

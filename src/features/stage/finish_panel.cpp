@@ -42,6 +42,7 @@
 #include "features/stage/finish_panel_level_up.h"
 #include "features/stage/finish_panel_reward.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/incidents/incident_mgr.h"
 #include "home/main_city/main_city.h"
 #include "net/requests/battle_protocols.h"
 #include "net/session/login_user_data.h"
@@ -174,7 +175,7 @@ void FinishPanel::onActive() {
   if (StageManager::walkID() > 0) {
     if (const Handle<HonJinGod> god = HonJinGod::Instance()) god->CloseLockPanel();
     walkertips->SetActive(true);
-    // TODO(IncidentMgr): set triggerShop, so that the home base greets the trader.
+    IncidentMgr::Instance()->triggerShop = true;
     _Controller->StartRoutine(UtilTime::UpdateTimePerSecond(Player().WalkShopFinishTime,
                                                             Bind(this, &FinishPanel::ShowTime), "{1:00}:{0:00}"));
   }

@@ -347,6 +347,11 @@ void SDAgent::SetIsOpenTask(bool open) {
   _bOpenTask = open;
 }
 
+void SDAgent::OpenSDBubble() {
+  if (_SDAgentBubble) _SDAgentBubble->OpenBubble(true);
+  if (!_SDAgentBubble || !_SDAgentBubble->IsOpenBubble()) bforceUpdateHeight = true;
+}
+
 bool SDAgent::IsNeedPlayAVG() { return std::exchange(_isneedplayacg, false); }
 
 std::string SDAgent::ToString() const { return Format("{0} (SDAgent)", GetGameObject()->Name()); }

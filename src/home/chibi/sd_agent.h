@@ -83,6 +83,8 @@ class SDAgent : public Component {
   void SetIsOpenMotionAgent(bool open);
   bool IsOpenTask() const { return _bOpenTask; }
   void SetIsOpenTask(bool open);
+  /// Opens the speech bubble; one that stays shut still has the head height worked out again.
+  void OpenSDBubble();
   /// Whether the chibi's story is still to be offered; reading it clears it.
   bool IsNeedPlayAVG();
 

@@ -1,6 +1,7 @@
 #include "home/chibi/sd_stage_agent.h"
 
 #include "engine/behaviour/behaviour_tree.h"
+#include "home/incidents/incident_mgr.h"
 
 namespace vorda {
 
@@ -81,14 +82,14 @@ void SDGaidenAgent::SDGaidenAgent_Msg_Done(int hosthonjinid) {
   switch (_HonJinConfigType) {
     case HonJinConfigType::HonjinEventType_Gaiden:
       if (hosthonjinid == 1) {
-        // TODO(IncidentMgr): GaidenAward(_hostid, _selectid, _finishid), which asks for the side story's award.
+        IncidentMgr::Instance()->GaidenAward(_hostid, _selectid, _finishid);
       } else if (hosthonjinid == 0) {
-        // TODO(IncidentMgr): GaidenArrive(_hostid, _selectid, _finishid), which puts the guest away.
+        IncidentMgr::Instance()->GaidenArrive(_hostid, _selectid, _finishid);
         _HonjinTaskState = HonjinTaskState::Finish;
       }
       break;
     case HonJinConfigType::HonjinEventType_RunningMan:
-      // TODO(IncidentMgr): HHEventCellAddRunningManDone(_hostid), which brings back her ordinary chibi.
+      IncidentMgr::Instance()->HHEventCellAddRunningManDone(_hostid);
       break;
     default: break;
   }

@@ -1,16 +1,27 @@
 #include "home/chibi/task_notify_panel.h"
 
 #include "core/text/format.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/home/task_configs.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/incidents/red_alert.h"
 
 namespace vorda {
 namespace {
 
 constexpr char kShow[] = "TaskNotify";
 constexpr char kRest[] = "TaskNotifyStop";
+
+/// A finish by items, monsters or stages has a count to announce.
+bool CountsSomething(int finishEvent) {
+  using enum Game::HonjinTaskFinishEvent;
+  const auto kind = static_cast<Game::HonjinTaskFinishEvent>(finishEvent);
+  return kind == HonjinTaskFinishEvent_Item || kind == HonjinTaskFinishEvent_Monster ||
+         kind == HonjinTaskFinishEvent_Stage;
+}
 
 }  // namespace
 
@@ -55,9 +66,16 @@ Routine TaskNotifyMono::Notifying(Handle<TaskNotifyMono> mono) {
   while (true) {
     co_await engine::Seconds(1);
     const int id = HonJinGod::Instance()->PopNotify();
-    if (id < 0) continue;
-    // TODO(RedAlert): look the task up in dicTaskData; for a finish of items, monsters or stages (2, 3, 4), wait for
-    // Show of the description, the count and the target. Without the task cache no task is announced.
+    const auto& tasks = RedAlert::_().dicTaskData;
+    const auto found = tasks.find(id);
+    if (found == tasks.end() || !found->second.data || !mono) continue;
+    const std::shared_ptr<Game::HonjinTaskData> data = found->second.data;
+    const TaskConfig* task = TaskConfig::_()->GetItem(data->TaskID);
+    const TaskFinishConfig* finish = TaskFinishConfig::_()->GetData(data->TaskFinishID);
+    if (!task || !finish || !CountsSomething(finish->EventID) || !mono->_TaskNotifyPanel) continue;
+    const float wait =
+        mono->_TaskNotifyPanel->Show(ToI18n(task->Desc), data->TaskProcessData.Param, data->TaskFinishData.Param);
+    co_await engine::Seconds(wait);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/hub/where_togo.h"
+#include "home/incidents/incident_mgr.h"
 #include "home/walk/wow.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
@@ -228,7 +229,8 @@ Routine HonJinGod::HonjinMEnter() {
   co_await engine::NextFrame();
   WoW::RealLoadMahatten(_hjTopology);
   co_await engine::NextFrame();
-  // TODO(IncidentMgr): HonjinMEnter of the topology, and wait frame by frame until its request IsDone.
+  const AsyncHonjinGodRequest& incidents = IncidentMgr::Instance()->HonjinMEnter(_hjTopology);
+  while (!incidents.IsDone) co_await engine::NextFrame();
   co_await engine::NextFrame();
   SetFollowSmoothing(0);
   co_await engine::NextFrame();
@@ -263,7 +265,7 @@ void HonJinGod::OpenHonjinWindow() {
 void HonJinGod::Restore() {
   if (!_ArchContext) return;
   if (_LastCFG && _LastCFG->feet) {
-    // TODO(IncidentMgr): Modify the context, which may move it onto the travelling shopkeeper.
+    IncidentMgr::Instance()->Modify(_ArchContext);
   }
   if (const Handle<HonJinManager> manager = HonJinManager::_()) manager->LookAt(_ArchContext->_LookAtPos, 0);
   _ArchContext = nullptr;
@@ -282,7 +284,8 @@ void HonJinGod::RefreshArchContext() {
 void HonJinGod::HonjinMLeave() {
   TellGuide(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT, _hjTopology);
   WoW::RealLoadMahatten(HonJinTopology::away);
-  // TODO(IncidentMgr): HonjinMLeave. TODO(SpaMgr): SpaMLeave.
+  IncidentMgr::Instance()->HonjinMLeave();
+  // TODO(SpaMgr): SpaMLeave.
   CloseHonjinWindow();
   _hjTopology = HonJinTopology::away;
 }
@@ -415,13 +418,17 @@ void HonJinGod::ContentInit() {
 }
 
 void HonJinGod::Reconnect() {
-  // TODO(IncidentMgr): Unload(true), then Load of the topology. TODO(DojoMgr): Unload, then OnLevelLoaded of it.
+  const Handle<IncidentMgr> incidents = IncidentMgr::Instance();
+  incidents->Unload(true);
+  incidents->Load(_hjTopology);
+  // TODO(DojoMgr): Unload, then OnLevelLoaded of it.
   // TODO(SpaMgr): Unload, then OnLevelLoaded of it.
 }
 
 void HonJinGod::Clear() {
   HonJinCache::Unload();
-  // TODO(IncidentMgr): Unload(true). TODO(DojoMgr): Unload. TODO(SpaMgr): Unload.
+  if (IncidentMgr::HasInstance()) IncidentMgr::Instance()->Unload(true);
+  // TODO(DojoMgr): Unload. TODO(SpaMgr): Unload.
 }
 
 void HonJinGod::Destroy() {

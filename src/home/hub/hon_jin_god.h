@@ -244,6 +244,8 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   bool EnterCharacterWB(Handle<SDAgent> sdagent);
   bool EnableBlurCallBack(bool flag);
   bool TapOnEvent(const HonJinConfig* row);
+  bool TapOnTask(int honjinid);
+  bool TapOnDelegation(int honjinid);
   void Blur(bool mask);
   void EnableBB(bool flag);
   void OnHonJinStoryFinish(Handle<CProcess> p);

@@ -27,6 +27,8 @@
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/hub/honjin_bill_board.h"
+#include "home/incidents/incident_mgr.h"
+#include "home/incidents/red_alert.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
 #include "player/player_resources.h"
@@ -271,18 +273,12 @@ bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
     case HonjinEventType_Task:
     case HonjinEventType_ChipTask:
     case HonjinEventType_InitTask:
-    case HonjinEventType_SingleTask:
-      // TODO(RedAlert): by the incident cell's state: 1 Lock and TaskIngStatus of IncidentMgr, then resume; 0 Lock when
-      // TaskGetStatus starts the task's story, else resume; 2 nothing. Until then the base goes on.
-      return resume();
-    case HonjinEventType_Delegation:
-      // TODO(RedAlert): by the incident cell's state: 0 Lock when ClickDelegate of IncidentMgr shows it, else resume;
-      // 2 resume. Until then the base goes on.
-      return resume();
+    case HonjinEventType_SingleTask: return TapOnTask(event.HonJinID);
+    case HonjinEventType_Delegation: return TapOnDelegation(event.HonJinID);
     case HonjinEventType_DelegationGoods:
     case HonjinEventType_DelegationMove:
-      // TODO(IncidentMgr): ClickDelegateTarget, resuming when it shows nothing.
-      return resume();
+      if (!IncidentMgr::Instance()->ClickDelegateTarget(_SDAgent)) return resume();
+      return false;
     case HonjinEventType_Shopkeeper:
       DiableHonjinWindow();
       // TODO(WalkStorePanel): open the travelling shop.
@@ -297,6 +293,54 @@ bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
       return false;
     default: return false;
   }
+}
+
+namespace {
+
+/// The state of the incident's live record; none when the cache has none.
+std::optional<Game::HonjinTaskState> IncidentState(int honjinid) {
+  const std::shared_ptr<HHEventCell> cell = RedAlert::_().GetHHEventCell(honjinid);
+  if (!cell || !cell->hjd) return std::nullopt;
+  return static_cast<Game::HonjinTaskState>(cell->hjd->HonjinState);
+}
+
+}  // namespace
+
+bool HonJinGod::TapOnTask(int honjinid) {
+  using enum Game::HonjinTaskState;
+  const Handle<IncidentMgr> incidents = IncidentMgr::Instance();
+  switch (IncidentState(honjinid).value_or(HonjinTaskState_Giveup)) {
+    case HonjinTaskState_Finish: return false;
+    case HonjinTaskState_Received:
+      RedAlert::_().Lock(honjinid);
+      incidents->TaskIngStatus(honjinid);
+      break;
+    case HonjinTaskState_None:
+      if (incidents->TaskGetStatus(honjinid, _SDAgent)) {
+        RedAlert::_().Lock(honjinid);
+        return false;
+      }
+      break;
+    default: break;
+  }
+  EnterCharacterWBCallback();
+  return false;
+}
+
+bool HonJinGod::TapOnDelegation(int honjinid) {
+  using enum Game::HonjinTaskState;
+  switch (IncidentState(honjinid).value_or(HonjinTaskState_Giveup)) {
+    case HonjinTaskState_Finish: EnterCharacterWBCallback(); break;
+    case HonjinTaskState_None:
+      if (IncidentMgr::Instance()->ClickDelegate(_SDAgent)) {
+        RedAlert::_().Lock(honjinid);
+      } else {
+        EnterCharacterWBCallback();
+      }
+      break;
+    default: break;
+  }
+  return false;
 }
 
 bool HonJinGod::TapOnEvent(const HonJinConfig* /*row*/) {
@@ -347,8 +391,8 @@ void HonJinGod::MovieProcessCompleteDelegate(Handle<CProcess> /*p*/) { EnterChar
 bool HonJinGod::IsShowWelCome() const {
   const auto& slots = GaidenCenter::Instance()->dicHonjinGaiden;
   if (std::ranges::any_of(slots, [](const auto& slot) { return slot.second->State != 0; })) return true;
-  // TODO(RedAlert): true when a finished incident of listhonjinfinish finished at or after _LastOfflineTime.
-  return false;
+  return std::ranges::any_of(RedAlert::_().listhonjinfinish,
+                             [this](const auto& finished) { return finished->HonjinFinishTime >= _LastOfflineTime; });
 }
 
 void HonJinGod::FlyEffect(Vector2 screenpos, const std::string& effectname, Action<> flydone) {
@@ -389,9 +433,12 @@ bool HonJinGod::GetVisible(Handle<SDAgent> sda) const {
   }
   const HonJinConfigType type = sda->_HJEvent ? sda->_HJEvent->EventType : HonjinEventType_None;
   if (type == HonjinEventType_DelegationGoods || type == HonjinEventType_DelegationMove) {
-    // TODO(RedAlert): without the incident's cell hidden; with a row whose HID is negative, visible only while the
-    // cell's state is not 0. Without the cache no delegation chibi is shown.
-    visible = false;
+    const std::shared_ptr<HHEventCell> cell = RedAlert::_().GetHHEventCell(sda->_HJEvent->HonJinID);
+    if (!cell || !cell->hjd) {
+      visible = false;
+    } else if (cell->hjc && cell->hjc->HID < 0) {
+      visible = cell->hjd->HonjinState != 0;
+    }
   }
   return visible;
 }
@@ -489,7 +536,7 @@ bool HonJinGod::IsEggPain(int /*heroid*/, std::string& hint) const {
 
 void HonJinGod::OnFrame() {
   if (!bInit) return;
-  // TODO(RedAlert): the incident cache's step, which moves the heroines' travel on the home map on.
+  RedAlert::_().UpdateHHMapCell();
 }
 
 }  // namespace vorda

@@ -15,6 +15,7 @@
 #include "features/portrait/skeleton/spine_animation_mono.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
+#include "home/incidents/incident_mgr.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "ui/displays/scene_flags.h"
@@ -139,7 +140,7 @@ void MainCity::PopHonjinGameObject(Action<> popOverCallback, bool switchToMainCi
     child->SetActive(true);
   }
   engine::Destroy(root);
-  // TODO(IncidentMgr): Reload the incidents of its topology.
+  IncidentMgr::Instance()->Reload();
   if (!HonJinManager::_()) {
     HonJinGod::Instance()->GotoHonJin(HonJinTopology::honjin, nullptr, std::move(popOverCallback), false);
   } else if (popOverCallback) {

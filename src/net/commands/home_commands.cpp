@@ -3,6 +3,8 @@
 #include "features/growth/fans_mgr.h"
 #include "features/guide/guide_manager.h"
 #include "home/gaiden/gaiden_center.h"
+#include "home/incidents/incident_mgr.h"
+#include "home/incidents/red_alert.h"
 #include "net/commands/client_cmds.h"
 #include "net/requests/hero_protocols.h"
 #include "net/requests/home_protocols.h"
@@ -16,35 +18,29 @@ namespace vorda {
 // Home locations, tasks and awards
 
 void ClientCmds::HonjinDataNtf(Command& cmd, const Game::HonjinDateList& data) {
-  // TODO(RedAlert): HonjinDataNtf with the list.
+  RedAlert::_().HonjinDataNtf(std::make_shared<Game::HonjinDateList>(data));
 }
 
 void ClientCmds::HonjinTaskDataNtf(Command& cmd, const Game::HonjinTaskData& data) {
-  // TODO(RedAlert): IncidentDataNtf with the task.
+  RedAlert::_().IncidentDataNtf(std::make_shared<Game::HonjinTaskData>(data));
 }
 
-void ClientCmds::HonjinTaskRemoveNtf(Command& cmd, int32_t TaskID) {
-  // TODO(RedAlert): IncidentRemoveNtf with the id.
-}
+void ClientCmds::HonjinTaskRemoveNtf(Command& cmd, int32_t TaskID) { RedAlert::_().IncidentRemoveNtf(TaskID); }
 
-void ClientCmds::HonjinTaskFinishNtf(Command& cmd, int32_t TaskID) {
-  // TODO(RedAlert): IncidentFinishNtf with the id.
-}
+void ClientCmds::HonjinTaskFinishNtf(Command& cmd, int32_t TaskID) { RedAlert::_().IncidentFinishNtf(TaskID); }
 
-void ClientCmds::HonjinRemoveNtf(Command& cmd, int32_t HonjinID) {
-  // TODO(RedAlert): RemoveHonJin with the id.
-}
+void ClientCmds::HonjinRemoveNtf(Command& cmd, int32_t HonjinID) { RedAlert::_().RemoveHonJin(HonjinID); }
 
 void ClientCmds::HonjinChangeNtf(Command& cmd, const Game::HonjinDate& data) {
-  // TODO(RedAlert): HonjinChangeNtf with the location.
+  RedAlert::_().HonjinChangeNtf(std::make_shared<Game::HonjinDate>(data));
 }
 
 void ClientCmds::HonjinFinishedNtf(Command& cmd, const Game::HonjinFinishedDate& data) {
-  // TODO(RedAlert): HonjinFinishedNtf with the entry.
+  RedAlert::_().HonjinFinishedNtf(std::make_shared<Game::HonjinFinishedDate>(data));
 }
 
 void ClientCmds::ActivityChangeNtf(Command& cmd, const Game::ActivityChange& data) {
-  // TODO(RedAlert): ActivityChangeNtf with the change.
+  RedAlert::_().ActivityChangeNtf(std::make_shared<Game::ActivityChange>(data));
 }
 
 void ClientCmds::HonjinAreaNtf(Command& cmd, const Game::HonjinAreaList& data) {
@@ -52,7 +48,7 @@ void ClientCmds::HonjinAreaNtf(Command& cmd, const Game::HonjinAreaList& data) {
 }
 
 void ClientCmds::TaskAwardNtf(Command& cmd, const Game::ItemDataList& items) {
-  // TODO(IncidentMgr): Listitems = the items, and AddFavor = the count of the first item of id 10, if there is one.
+  IncidentMgr::Instance()->OnTaskAward(items);
 }
 
 void ClientCmds::HonjinTriggerEventAwardNtf(Command& cmd, const Game::HonjinTriggerAwardResult& data) {

@@ -1,29 +1,22 @@
 #include "net/requests/home_protocols.h"
 
+#include "home/incidents/incident_mgr.h"
 #include "net/transport/pack_util.h"
 #include "player/item.h"
 #include "ui/dialogs/reward_panels.h"
 
 namespace vorda {
 
-void HonjinDelegateProtocol::OnSuccess(Command& cmd) {
-  // TODO(IncidentMgr): DelegateCallback(true).
-}
+void HonjinDelegateProtocol::OnSuccess(Command& cmd) { IncidentMgr::Instance()->DelegateCallback(true); }
 
-void HonjinDelegateProtocol::OnFailure(Command& cmd, ErrCode ec) {
-  // TODO(IncidentMgr): DelegateCallback(false).
-}
+void HonjinDelegateProtocol::OnFailure(Command& cmd, ErrCode ec) { IncidentMgr::Instance()->DelegateCallback(false); }
 
-void HUNJIN_TASK_OPProtocol::OnSuccess(Command& cmd) {
-  // TODO(IncidentMgr): HUNJIN_TASK_OP.
-}
+void HUNJIN_TASK_OPProtocol::OnSuccess(Command& cmd) { IncidentMgr::Instance()->HUNJIN_TASK_OP(); }
 
-void HUNJIN_TASK_AWARDProtocol::OnSuccess(Command& cmd) {
-  // TODO(IncidentMgr): HUNJIN_TASK_AWARD(true).
-}
+void HUNJIN_TASK_AWARDProtocol::OnSuccess(Command& cmd) { IncidentMgr::Instance()->HUNJIN_TASK_AWARD(true); }
 
 void HUNJIN_TASK_AWARDProtocol::OnFailure(Command& cmd, ErrCode ec) {
-  // TODO(IncidentMgr): HUNJIN_TASK_AWARD(false).
+  IncidentMgr::Instance()->HUNJIN_TASK_AWARD(false);
 }
 
 void HonjinClickSDAwardProtocol::StartAwardOnClickSDAgent(int honjinid, Action<> callback) { Send(callback, honjinid); }

@@ -2,6 +2,7 @@
 
 #include "features/portrait/favor/add_favor_pop_panel.h"
 #include "home/gaiden/gaiden_center.h"
+#include "home/incidents/incident_mgr.h"
 #include "net/transport/pack_util.h"
 #include "player/item.h"
 #include "ui/dialogs/reward_panels.h"
@@ -50,12 +51,8 @@ void HonjinGaidenClickSDAwardProtocol::GaidenTriggerAwardAck(const Game::GaidenT
   AddFavorPopPanel::Show(data.AddFavor, data.HeroID, {}, false, 0);
 }
 
-void HonjinGaidenProtocol::OnSuccess(Command& cmd) {
-  // TODO(IncidentMgr): SelectGaidenCallback.
-}
+void HonjinGaidenProtocol::OnSuccess(Command& cmd) { IncidentMgr::Instance()->SelectGaidenCallback(); }
 
-void HonjinGaidenProtocol::OnFailure(Command& cmd, ErrCode ec) {
-  // TODO(IncidentMgr): CancelGaidenCallback.
-}
+void HonjinGaidenProtocol::OnFailure(Command& cmd, ErrCode ec) { IncidentMgr::Instance()->CancelGaidenCallback(); }
 
 }  // namespace vorda

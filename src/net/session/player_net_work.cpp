@@ -6,6 +6,7 @@
 #include "engine/io/http_request.h"
 #include "engine/io/json.h"
 #include "engine/object/log.h"
+#include "home/incidents/red_alert.h"
 #include "net/commands/client_cmds.h"
 #include "net/commands/client_cmds_invoker.h"
 #include "net/requests/friend_protocols.h"
@@ -183,7 +184,7 @@ void PlayerNetWork::RefreshLoginData(const Game::PlayerWrap& player) {
   InvitedFriendListProtocol::SendRPC(Bind(store, &PlayerResources::UpdateAppliedFriendList));
   FriendListProtocol::SendRPC(Bind(store, &PlayerResources::UpdateFriendList));
   FriendPlatformListProtocol::SendRPC(Bind(store, &PlayerResources::UpdatePlatformFriendList));
-  // TODO(RedAlert): HonJinData with the three lists of player.Honjin.
+  RedAlert::_().HonJinData(&player.Honjin.Honjins, &player.Honjin.HonjinFinishs, &player.Honjin.HonjinTask);
 }
 
 }  // namespace vorda

@@ -4,6 +4,7 @@
 #include "design/stages/reward_task_config.h"
 #include "design/tasks/achievement_config.h"
 #include "design/tasks/newbie_configs.h"
+#include "home/incidents/incident_mgr.h"
 #include "player/player_resources.h"
 #include "player/tasks/achievement.h"
 #include "player/tasks/activity_task.h"
@@ -70,9 +71,7 @@ Game::NewbieTaskState PlayerResources::NewbieMark() const {
   return NewbieTaskState_None;
 }
 
-void PlayerResources::RefreshTaskStatus() {
-  // TODO(IncidentMgr): RefreshNewbieTaskState with NewbieMark().
-}
+void PlayerResources::RefreshTaskStatus() { IncidentMgr::Instance()->RefreshNewbieTaskState(NewbieMark()); }
 
 bool PlayerResources::isNewbieFinished() const {
   if (NewbieTaskEndTime < Now()) return true;

@@ -11,6 +11,7 @@
 #include "core/util/preferences.h"
 #include "engine/tween/tweens.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/incidents/red_alert.h"
 #include "home/walk/wow.h"
 #include "net/session/player_net_work.h"
 #include "player/player_resources.h"
@@ -63,7 +64,7 @@ void IWillBeBack::DestroyTheRest() {
   for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
     if (*root && !IsKept((*root)->Name())) engine::Destroy(*root);
   }
-  // TODO(RedAlert): Clear, which forgets the home locations.
+  RedAlert::Clear();
   WorldEvent::Clear();
   WoW::Clear();
   if (CoroutineMgr::HasInstance()) CoroutineMgr::Instance()->StopAllRoutines();

@@ -4,10 +4,12 @@
 #include <array>
 
 #include "core/time/coroutine_mgr.h"
+#include "design/home/task_configs.h"
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "home/chibi/sd_spine_animation_controller.h"
+#include "home/incidents/incident_mgr.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_story_model.h"
 #include "story/runner/living_process.h"
@@ -67,7 +69,11 @@ void BranchStoryAction::onBranchStorySelected(const CBEvent& e) {
 
 void BranchStoryAction::onProcessComplete(Handle<CProcess> p) {
   if (_selectedStoryItem && realMeta().hasTaskAwards) {
-    // TODO(IncidentMgr): LotteryAward with the current task's TaskID and the chosen story's place in storyIds.
+    const Handle<IncidentMgr> incidents = IncidentMgr::Instance();
+    const auto& ids = realMeta().storyIds;
+    const auto place = std::ranges::find(ids, _selectedStoryItem->Id) - ids.begin();
+    if (const TaskConfig* task = incidents->CurrentTask())
+      incidents->LotteryAward(task->TaskID, static_cast<int>(place));
   }
   if (_storyPanel) _storyPanel->ShowBasicMenu();
   _isComplete = true;

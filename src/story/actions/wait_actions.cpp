@@ -1,8 +1,10 @@
 #include "story/actions/wait_actions.h"
 
+#include "design/home/task_configs.h"
 #include "engine/object/time.h"
 #include "engine/ui/rect_transform.h"
 #include "features/profile/name_panel.h"
+#include "home/incidents/incident_mgr.h"
 #include "player/player_resources.h"
 #include "story/panels/night_talk_panel.h"
 #include "story/panels/story_panel.h"
@@ -129,8 +131,11 @@ bool ClosePanelAction::IgnoreWhenSkip() const { return false; }
 
 void TaskAcceptAction::onStart() {
   CActionBaseOf::onStart();
-  // TODO(IncidentMgr): with a current task that has a Question, open SeeSbAcceptPanel with accept and decline
-  // callbacks that complete this action, and hide the basic menu. Without one the step is passed.
+  const TaskConfig* task = IncidentMgr::Instance()->CurrentTask();
+  if (task && !task->Question.empty()) {
+    // TODO(SeeSbAcceptPanel): open it, Init with the task and accept and decline callbacks that complete this action,
+    // and hide the basic menu. Until then her question is passed over.
+  }
   _isComplete = true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/incidents/incident_mgr.h"
 #include "home/main_city/main_city.h"
 #include "player/player_resources.h"
 #include "story/runner/c_process.h"
@@ -139,7 +140,8 @@ void CProcess::PushHonjinGameObject(const std::string& newScene) {
   _loadedScene = newScene;
   if (_hasPushHonjinScene) return;
   MainCity::S_Hide();
-  // TODO(IncidentMgr): Unload(false). TODO(SpaMgr): Unload.
+  IncidentMgr::Instance()->Unload(false);
+  // TODO(SpaMgr): Unload.
   honjinBackupRootObj = GameObject::Create(HonjinBackupRootName);
   for (const Handle<GameObject> root : engine::Scenes::FindObjectsWithTag(HonjinRootTag)) {
     if (root->GetComponent<CBGameUIManager>()) continue;
@@ -163,7 +165,7 @@ void CProcess::PopHonjinGameObject(const std::string& unloadScene) {
       child->GetGameObject()->SetActive(true);
     }
     Destroy(honjinBackupRootObj);
-    // TODO(IncidentMgr): Reload.
+    IncidentMgr::Instance()->Reload();
   }
   honjinBackupRootObj = nullptr;
   _hasPushHonjinScene = false;

@@ -1,0 +1,224 @@
+// The home base: where each heroine is, the tasks she offers there, the requests she entrusts, and the locks the
+// client takes while the player deals with one of them.
+#include "core/util/queries.h"
+#include "design/home/hon_jin_config.h"
+#include "design/home/task_configs.h"
+#include "devserver/gifts.h"
+#include "devserver/handler.h"
+#include "devserver/holdings.h"
+#include "devserver/sample_accounts.h"
+#include "net/records/activity_records.h"
+#include "net/records/constants.h"
+#include "net/records/home_records.h"
+#include "net/records/side_story_records.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+using Game::HonjinTaskState;
+using namespace Game::GOODS_ID;
+
+constexpr int16_t kState(HonjinTaskState state) { return static_cast<int16_t>(state); }
+
+/// Where the veteran finds everyone: Akari has a request, Yuna and Shion offer tasks, Mio's is half done, and Kaede and
+/// Rin stroll about.
+constexpr int kVeteranLocations[] = {104, 203, 303, 501, 603, 701};
+constexpr int kTaskUnderWay = 301;
+
+Game::HonjinDate RecordOf(const HonJinConfig& row) {
+  return {.HonjinID = row.HonjinID, .HonjinArea = row.HonjinArea, .HonjinPost = row.HonjinPost};
+}
+
+const TaskConfig* TaskOf(const HonJinConfig& row) {
+  const int id = std::atoi(row.EventID.c_str());
+  return id > 0 ? TaskConfig::_()->GetData(id) : nullptr;
+}
+
+Game::HonjinTaskData TaskRecordOf(const TaskConfig& task) {
+  const TaskFinishConfig* finish = task.FinishID.empty() ? nullptr : TaskFinishConfig::_()->GetData(task.FinishID[0]);
+  return {.TaskID = task.TaskID,
+          .TaskFinishID = finish ? finish->FinishID : 0,
+          .TaskFinishData = {finish ? std::max(1, finish->Param1) : 1}};
+}
+
+void PlaceVeteran(Account& account) {
+  if (!IsVeteran(account)) return;
+  Game::HonjinData& home = account.player.Honjin;
+  for (const int id : kVeteranLocations) {
+    const HonJinConfig* row = HonJinConfig::_()->GetData(id);
+    if (!row) continue;
+    home.Honjins.push_back(RecordOf(*row));
+    if (const TaskConfig* task = TaskOf(*row)) home.HonjinTask.push_back(TaskRecordOf(*task));
+  }
+  Game::HonjinTaskData* underway = FindRecord(home.HonjinTask, &Game::HonjinTaskData::TaskID, kTaskUnderWay);
+  if (!underway) return;
+  underway->TaskState = HonjinTaskState::HonjinTaskState_Received;
+  underway->TaskProcessData.Param = underway->TaskFinishData.Param - 1;
+  if (auto* place = FindRecord(home.Honjins, &Game::HonjinDate::HonjinID, 303))
+    place->HonjinState = kState(HonjinTaskState::HonjinTaskState_Received);
+}
+
+Game::HonjinDate& LocationOf(Context& context, int honjinid) {
+  Game::HonjinDate* place = FindRecord(context.Player().Honjin.Honjins, &Game::HonjinDate::HonjinID, honjinid);
+  Require(place != nullptr, ErrCode::ERR_TASK_ID_INVALID);
+  return *place;
+}
+
+/// The location whose task this is.
+Game::HonjinDate& LocationOfTask(Context& context, int taskid) {
+  for (Game::HonjinDate& place : context.Player().Honjin.Honjins) {
+    const HonJinConfig* row = HonJinConfig::_()->GetData(place.HonjinID);
+    if (row && row->EventID == std::to_string(taskid)) return place;
+  }
+  throw Refusal{ErrCode::ERR_TASK_ID_INVALID};
+}
+
+Game::HonjinTaskData& TaskDataOf(Context& context, int taskid) {
+  auto* task = FindRecord(context.Player().Honjin.HonjinTask, &Game::HonjinTaskData::TaskID, taskid);
+  Require(task != nullptr, ErrCode::ERR_TASK_ID_INVALID);
+  return *task;
+}
+
+void SetState(Context& context, Game::HonjinDate& place, HonjinTaskState state) {
+  place.HonjinState = kState(state);
+  context.Push(HONJIN_CHANGE_NTF, place);
+}
+
+/// Something done at a location goes into the journal, and brings the inn its activity points.
+void Log(Context& context, int honjinid, int heroid, int activity) {
+  const Game::HonjinFinishedDate entry{.Type = Game::HonjinFinishedType::HonjinFinishedType_Honjin,
+                                       .ID = honjinid,
+                                       .HonjinFinishTime = Now(),
+                                       .TargetHero = heroid,
+                                       .ActivityAdd = activity};
+  context.Player().Honjin.HonjinFinishs.push_back(entry);
+  context.Push(HONJIN_FINISHED_NTF, entry);
+  if (activity <= 0) return;
+  const auto* held = FindRecord(context.Player().Items, &Game::ItemData::ItemID, GOODS_ID_ACTIVITY);
+  const int total = (held ? held->Count : 0) + activity;
+  SetItemCount(context.Player(), GOODS_ID_ACTIVITY, total);
+  context.Push(ACTIVITYCHANGENTF, Game::ActivityChange{total, activity, false, honjinid});
+}
+
+/// Done with a location, the heroine goes for a stroll, if she has one.
+void Stroll(Context& context, int heroid) {
+  for (const HonJinConfig* row : HonJinConfig::_()->Rows()) {
+    if (row->HID != heroid || row->EventType != HonJinConfigType::HonjinEventType_Move) continue;
+    Game::HonjinData& home = context.Player().Honjin;
+    std::erase_if(home.Honjins, [heroid](const Game::HonjinDate& place) {
+      const HonJinConfig* at = HonJinConfig::_()->GetData(place.HonjinID);
+      return at && at->HID == heroid;
+    });
+    home.Honjins.push_back(RecordOf(*row));
+    context.Push(HONJIN_CHANGE_NTF, home.Honjins.back());
+    return;
+  }
+}
+
+void Lock(Context& context, int32_t honjinid) { LocationOf(context, honjinid); }
+
+void Unlock(Context&, int32_t) {}
+
+bool IsStoryFinish(const Game::HonjinTaskData& task) {
+  const TaskFinishConfig* finish = TaskFinishConfig::_()->GetData(task.TaskFinishID);
+  return finish && finish->type == Game::HonjinTaskFinishEvent::HonjinTaskFinishEvent_Story;
+}
+
+void TaskOperation(Context& context, const Game::HonjinTaskOpReq& request) {
+  Game::HonjinTaskData& task = TaskDataOf(context, request.TaskID);
+  Game::HonjinDate& place = LocationOfTask(context, request.TaskID);
+  switch (request.OperateType) {
+    case Game::HonjinTaskOp::HonjinTask_Take:
+      Require(task.TaskState == HonjinTaskState::HonjinTaskState_None, ErrCode::ERR_TASK_ALREADY_RECIVIED);
+      task.TaskState = HonjinTaskState::HonjinTaskState_Received;
+      task.TaskStartTime = Now();
+      // A task that ends with her story is done as soon as she has told it.
+      if (IsStoryFinish(task)) task.TaskProcessData.Param = task.TaskFinishData.Param;
+      context.Push(HONJIN_TASK_DATA_NTF, task);
+      SetState(context, place, HonjinTaskState::HonjinTaskState_Received);
+      return;
+    case Game::HonjinTaskOp::HonjinTask_Giveup: {
+      Require(task.TaskState == HonjinTaskState::HonjinTaskState_Received, ErrCode::ERR_TASK_NOT_TAKE);
+      const int taskid = task.TaskID;
+      std::erase_if(context.Player().Honjin.HonjinTask, [taskid](const auto& t) { return t.TaskID == taskid; });
+      context.Push(HONJIN_TASK_REMOVE_NTF, int32_t{taskid});
+      const int honjinid = place.HonjinID;
+      std::erase_if(context.Player().Honjin.Honjins, [honjinid](const auto& p) { return p.HonjinID == honjinid; });
+      context.Push(HONJIN_REMOVE_NTF, int32_t{honjinid});
+      return;
+    }
+    default: throw Refusal{ErrCode::ERR_TASK_ID_INVALID};
+  }
+}
+
+void TaskAward(Context& context, const Game::HonjinTaskAwardData& request) {
+  Game::HonjinTaskData& task = TaskDataOf(context, request.TaskID);
+  Require(task.TaskState == HonjinTaskState::HonjinTaskState_Received, ErrCode::ERR_TASK_NOT_TAKE);
+  // Sakura buys off what is still to do.
+  const bool paid = request.AwardType == Game::TaskAwardType::TaskAwardType_Sakura;
+  Require(paid || task.TaskProcessData.Param >= task.TaskFinishData.Param, ErrCode::ERR_TASK_NOT_FINISH);
+  const TaskConfig* row = TaskConfig::_()->GetData(task.TaskID);
+  const TaskAwardConfig* award = row ? TaskAwardConfig::_()->GetData(row->AwardID) : nullptr;
+  Require(award && award->AwardID == request.AwardID, ErrCode::ERR_TASK_AWARD_NOT_EXIST);
+  std::vector<Game::ItemData> gained;
+  for (size_t i = 0; i < award->ItemID.size() && i < award->Num.size(); ++i)
+    gained.push_back({.ItemID = award->ItemID[i], .Count = award->Num[i]});
+  if (paid) {
+    const auto* sakura = FindRecord(context.Player().Items, &Game::ItemData::ItemID, GOODS_ID_TASKSTAMINA);
+    Require(sakura && sakura->Count >= row->SakuraCost, ErrCode::ERR_ITEM_NOT_ENOUGH);
+    GiveQuietly(context, {{.ItemID = GOODS_ID_TASKSTAMINA, .Count = -row->SakuraCost}});
+  }
+  const TaskAwardFavorConfig* favor = TaskAwardFavorConfig::_()->GetData({row->AwardFavorKind, context.Player().Level});
+  Game::ItemDataList shown{gained};
+  if (favor) shown.ItemDatas.push_back({.ItemID = GOODS_ID_FAVOR, .Count = favor->AddFavor});
+  GiveQuietly(context, gained);
+  context.Push(TASK_AWARD_NTF, shown);
+  if (favor) GiveFavor(context, HeroOf(context.Player(), row->HeroID), favor->AddFavor);
+
+  Game::HonjinDate& place = LocationOfTask(context, task.TaskID);
+  task.TaskState = HonjinTaskState::HonjinTaskState_Finish;
+  context.Push(HONJIN_TASK_FINISH_NTF, int32_t{task.TaskID});
+  context.Push(HONJIN_TASK_DATA_NTF, task);
+  SetState(context, place, HonjinTaskState::HonjinTaskState_Finish);
+  Log(context, place.HonjinID, row->HeroID, row->ActivityAdd);
+  Stroll(context, row->HeroID);
+}
+
+void DelegationOperation(Context& context, const Game::HonjinDelegationOpReq& request) {
+  Game::HonjinDate& giver = LocationOf(context, request.HonjinID);
+  const HonjinDelegationConfig* delegation = HonjinDelegationConfig::_()->GetData(request.HonjinID);
+  Require(delegation != nullptr, ErrCode::ERR_TASK_ID_INVALID);
+  const auto state = static_cast<HonjinTaskState>(giver.HonjinState);
+  if (request.OperateType == Game::HonjinOp::Honjin_Take) {
+    Require(state == HonjinTaskState::HonjinTaskState_None, ErrCode::ERR_TASK_ALREADY_RECIVIED);
+    SetState(context, giver, HonjinTaskState::HonjinTaskState_Received);
+    return;
+  }
+  Require(request.OperateType == Game::HonjinOp::Honjin_Award, ErrCode::ERR_TASK_ID_INVALID);
+  Require(state == HonjinTaskState::HonjinTaskState_Received, ErrCode::ERR_TASK_NOT_TAKE);
+  SetState(context, giver, HonjinTaskState::HonjinTaskState_Finish);
+  const HonJinConfig* row = HonJinConfig::_()->GetData(giver.HonjinID);
+  const int heroid = row ? row->HID : 0;
+  Log(context, giver.HonjinID, heroid, delegation->ActivityAdd);
+  Stroll(context, heroid);
+}
+
+/// A side-story guest has reached the place the player chose: her location is done with.
+void GaidenAward(Context& context, const Game::HonjinGaidenAwardReq& request) {
+  const Game::HonjinDate& place = LocationOf(context, request.HonjinID);
+  const int honjinid = place.HonjinID;
+  std::erase_if(context.Player().Honjin.Honjins, [honjinid](const auto& p) { return p.HonjinID == honjinid; });
+  context.Push(HONJIN_REMOVE_NTF, int32_t{honjinid});
+}
+
+const Registration kHome({.requests = {{ServerCSCmdsCodes::HONJINID_LOCK, Lock},
+                                       {ServerCSCmdsCodes::HONJINID_UNLOCK, Unlock},
+                                       {ServerCSCmdsCodes::HUNJIN_TASK_OP, TaskOperation},
+                                       {ServerCSCmdsCodes::HUNJIN_TASK_AWARD, TaskAward},
+                                       {ServerCSCmdsCodes::HONJINDELEGATION_OP, DelegationOperation},
+                                       {ServerCSCmdsCodes::HONJINGAIDEN_AWARDREQ, GaidenAward}},
+                          .onCreate = PlaceVeteran});
+
+}  // namespace
+}  // namespace vorda::devserver

@@ -1,0 +1,284 @@
+// The incident manager's home tasks: a tap on a task chibi plays its "get" story and offers it, the take request,
+// the delivery story of a task that is done, the award claim and a task's battle.
+#include <charconv>
+
+#include "battle/stage/stage_loading.h"
+#include "design/heroes/hero_config.h"
+#include "design/heroes/painting_config.h"
+#include "design/home/hon_jin_config.h"
+#include "design/home/sd_configs.h"
+#include "design/home/task_configs.h"
+#include "design/stages/stage_config.h"
+#include "features/guide/guide_manager.h"
+#include "features/portrait/panel/painting_panel.h"
+#include "features/stage/lineup_panel.h"
+#include "home/chibi/sd_agent.h"
+#include "home/hub/hon_jin_manager.h"
+#include "home/incidents/incident_mgr.h"
+#include "home/incidents/red_alert.h"
+#include "net/requests/battle_protocols.h"
+#include "net/session/player_net_work.h"
+#include "net/transport/pack_util.h"
+#include "net/transport/request_codes.h"
+#include "platform/sound/sound_manager.h"
+#include "player/item.h"
+#include "story/runner/c_process.h"
+#include "story/runner/c_story_model.h"
+#include "ui/dialogs/reward_panels.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+using Game::HonjinTaskState;
+
+constexpr int kFavorItem = 10;
+constexpr int kHiddenAwardItem = 15;
+
+bool IsProgressComplete(const Game::HonjinTaskData& data) {
+  return data.TaskProcessData.Param >= data.TaskFinishData.Param;
+}
+
+const TaskConfig* TaskOf(const std::string& eventid) {
+  int id = 0;
+  const auto [end, error] = std::from_chars(eventid.data(), eventid.data() + eventid.size(), id);
+  return error == std::errc() && end == eventid.data() + eventid.size() ? TaskConfig::_()->GetData(id) : nullptr;
+}
+
+std::string CurrentWindowName() {
+  const std::string name = HonJinGod::Instance()->GetCurrentHonjinWindowName();
+  return name.empty() ? "HonJinPanel" : name;
+}
+
+}  // namespace
+
+// Taking a task.
+
+bool IncidentMgr::TaskGetStatus(int /*honjinid*/, Handle<SDAgent> sda) {
+  if (!sda || !sda->_HJEvent || sda->_HJEvent->EventID.empty()) return false;
+  const TaskConfig* tc = TaskOf(sda->_HJEvent->EventID);
+  if (!tc || tc->GetXmlId.empty()) return false;
+  const Handle<CProcess> story = CStoryModel::Instance()->CreateAVGStory(
+      Game::StoryClass::StoryClass_Hero, tc->GetXmlId, Bind(this, &IncidentMgr::TaskGetCompleteCallback),
+      Bind(this, &IncidentMgr::TaskGetCloseCallback));
+  if (!story) return false;
+  story->UserData = Any(tc->TaskID);
+  return true;
+}
+
+void IncidentMgr::TaskGetCompleteCallback(Handle<CProcess> p) {
+  // A story that could not be made ends at once without a runner: there is nothing to offer then.
+  const int taskid = p ? p->UserData.As<int>().value_or(_TaskID) : _TaskID;
+  if (taskid < 0) {
+    TaskGetCloseCallback(p);
+    return;
+  }
+  // TODO(HonjinTaskPanel): open it and Fresh(taskid, accept, reject), where accept is RequestTASK_OP(taskid, Take)
+  // then TaskGetCloseCallback, and reject only TaskGetCloseCallback. Until then the offer is accepted.
+  RequestTASK_OP(taskid, Game::HonjinTaskOp::HonjinTask_Take);
+  TaskGetCloseCallback(p);
+}
+
+void IncidentMgr::TaskGetCloseCallback(Handle<CProcess> /*p*/) { ResumeHome(); }
+
+bool IncidentMgr::TaskIngStatus(int honjinid) {
+  const std::shared_ptr<Game::HonjinTaskData> task = RedAlert::_().GetTask(honjinid);
+  if (!task) return false;
+  // TODO(SeeSbPanel): open it with the current home window as its previous panel, and ShowTask(task->TaskID).
+  // Until then the task in progress says nothing more than its mark.
+  return true;
+}
+
+bool IncidentMgr::TaskGet(int taskid, int /*honjinid*/) {
+  _TaskID = taskid;
+  const std::shared_ptr<Game::HonjinTaskData> data = GetData(taskid);
+  if (!data || data->TaskState != HonjinTaskState::HonjinTaskState_None) return false;
+  const TaskConfig* tc = TaskConfig::_()->GetData(taskid);
+  if (!tc || tc->GetXmlId.empty()) {
+    TaskGetCompleteCallback(nullptr);
+    return true;
+  }
+  // The completion reads the task from the story, as after a tap.
+  const Handle<CProcess> story = CStoryModel::Instance()->CreateAVGStory(
+      Game::StoryClass::StoryClass_Hero, tc->GetXmlId, Bind(this, &IncidentMgr::TaskGetCompleteCallback),
+      Bind(this, &IncidentMgr::TaskGetCloseCallback));
+  if (story) {
+    story->UserData = Any(taskid);
+  } else {
+    SeeSBCloseDelegate(nullptr);
+  }
+  return true;
+}
+
+void IncidentMgr::RequestTASK_OP(int taskid, Game::HonjinTaskOp op) {
+  _HonjinTaskOpReq = Game::HonjinTaskOpReq{taskid, op};
+  PlayerNetWork::Instance()->SendRPC(ServerCSCmdsCodes::HUNJIN_TASK_OP, *_HonjinTaskOpReq, true);
+}
+
+void IncidentMgr::GiveUp(int taskid) { RequestTASK_OP(taskid, Game::HonjinTaskOp::HonjinTask_Giveup); }
+
+void IncidentMgr::HUNJIN_TASK_OP() {
+  // TODO(SeeSbPanel): when it is open, ShowItemData.
+  const std::optional<Game::HonjinTaskOpReq> request = std::exchange(_HonjinTaskOpReq, std::nullopt);
+  if (!request || request->OperateType != Game::HonjinTaskOp::HonjinTask_Take) return;
+  if (!GuideManager::IsGuideOver())
+    GuideManager::RaiseSave(GuideManager::SaveCondition::ProtocolID, ServerCSCmdsCodes::HUNJIN_TASK_OP);
+  const TaskConfig* tc = TaskConfig::_()->GetData(request->TaskID);
+  if (!tc) return;
+  bool delivered = false;
+  const std::string key = std::to_string(request->TaskID);
+  for (const auto& [id, sda] : dicSDAgent) {
+    const HonJinConfig* row = HonJinConfig::_()->GetData(id);
+    if (!row || row->EventID != key) continue;
+    delivered = IsStraightDelive(*tc, id);
+    break;
+  }
+  if (!delivered && tc->GetXmlIdStageID != 0) ReadyBattle(*tc, CurrentWindowName());
+}
+
+// Delivering.
+
+bool IncidentMgr::IsStraightDelive(const TaskConfig& tc, int honjinid) {
+  const TaskFinishConfig* finish = tc.FinishID.empty() ? nullptr : TaskFinishConfig::_()->GetData(tc.FinishID.front());
+  if (!finish || finish->EventID != static_cast<int>(Game::HonjinTaskFinishEvent::HonjinTaskFinishEvent_Story))
+    return false;
+  SDAgentSeeSB(honjinid, tc.SetXmlId);
+  return true;
+}
+
+bool IncidentMgr::SDAgentSeeSB(int honjinid, const std::string& xmlid) {
+  const HonJinConfig* row = HonJinConfig::_()->GetData(honjinid);
+  if (!row) return false;
+  const SDConfig* sdc = SDConfig::LoadSD(row->SDID);
+  const TaskConfig* tc = TaskOf(row->EventID);
+  const int taskid = tc ? tc->TaskID : -1;
+  const bool result = IsNeedSubmitTask(taskid) ? SeeSBSubmitTask(taskid, xmlid, Game::TaskAwardType::TaskAwardType_None)
+                                               : TaskGet(taskid, honjinid);
+  if (result) return true;
+  return sdc && EnterPainting(sdc->heroid, honjinid);
+}
+
+bool IncidentMgr::IsNeedSubmitTask(int taskid) const {
+  const std::shared_ptr<Game::HonjinTaskData> data = GetData(taskid);
+  return data && data->TaskState == HonjinTaskState::HonjinTaskState_Received && IsProgressComplete(*data);
+}
+
+bool IncidentMgr::SeeSBSubmitTask(int taskid, const std::string& xmlid, Game::TaskAwardType tat) {
+  _TaskID = taskid;
+  _XmlID = xmlid;
+  _TAT = tat;
+  return IsSubmitTaskCallBack();
+}
+
+bool IncidentMgr::IsSubmitTaskCallBack() {
+  const std::shared_ptr<Game::HonjinTaskData> data = GetData(_TaskID);
+  if (!data) return false;
+  if (data->TaskState == HonjinTaskState::HonjinTaskState_Received && !IsProgressComplete(*data)) return false;
+  SubmitTask(_TaskID, _XmlID, _TAT);
+  return true;
+}
+
+void IncidentMgr::SubmitTask(int taskid, const std::string& xmlid, Game::TaskAwardType tat) {
+  _TaskID = taskid;
+  _XmlID = xmlid;
+  _TAT = tat;
+  if (const Handle<HonJinManager> manager = HonJinManager::_()) {
+    manager->Stop(Bind(this, &IncidentMgr::BlurSubmitTask), true);
+  } else {
+    BlurSubmitTask(true);
+  }
+}
+
+void IncidentMgr::BlurSubmitTask(bool /*flag*/) {
+  const Handle<CProcess> story = CStoryModel::Instance()->CreateAVGStory(
+      Game::StoryClass::StoryClass_Hero, _XmlID, Bind(this, &IncidentMgr::SeeSBCompleteDelegate),
+      Bind(this, &IncidentMgr::SeeSBCloseDelegate));
+  if (!story) SeeSBCloseDelegate(nullptr);
+}
+
+void IncidentMgr::SeeSBCompleteDelegate(Handle<CProcess> /*p*/) { LotteryAward(_TaskID, 0); }
+
+void IncidentMgr::SeeSBCloseDelegate(Handle<CProcess> /*p*/) { ResumeHome(); }
+
+void IncidentMgr::LotteryAward(int taskid, int /*awardindex*/) {
+  _TaskID = taskid;
+  // TODO(SeeSbPanel): open it with the current home window as its previous panel, and ShowTask(taskid), where the
+  // player claims the award. Until then the normal award is claimed at once.
+  TaaaaaaaaaaaskAward(taskid, 0, Game::TaskAwardType::TaskAwardType_None);
+  ResumeHome();
+}
+
+// The award.
+
+void IncidentMgr::TaaaaaaaaaaaskAward(int taskid, int awardindex, Game::TaskAwardType tat) {
+  const TaskAwardConfig* tac = nullptr;
+  if (GetTaskReward(taskid, awardindex, tat, tac)) RequestTASK_AWARD(taskid, tac, tat);
+}
+
+bool IncidentMgr::GetTaskReward(int taskid, int /*awardindex*/, Game::TaskAwardType /*tat*/,
+                                const TaskAwardConfig*& tac) const {
+  const TaskConfig* tc = TaskConfig::_()->GetData(taskid);
+  tac = tc ? TaskAwardConfig::_()->GetData(tc->AwardID) : nullptr;
+  return tc != nullptr;
+}
+
+void IncidentMgr::RequestTASK_AWARD(int taskid, const TaskAwardConfig* tac, Game::TaskAwardType tat) {
+  // A task without an award row claims award 0, which the server answers as it sees fit.
+  _HonjinTaskAwardData = Game::HonjinTaskAwardData{taskid, tat, tac ? tac->AwardID : 0};
+  PlayerNetWork::Instance()->SendRPC(ServerCSCmdsCodes::HUNJIN_TASK_AWARD, *_HonjinTaskAwardData, true);
+}
+
+void IncidentMgr::OnTaskAward(const Game::ItemDataList& items) {
+  // Each award shows its own gain: one without favour shows none, not the last one's.
+  _addfavor = 0;
+  _listitems.ItemDatas.clear();
+  for (const Game::ItemData& item : items.ItemDatas) {
+    if (item.ItemID == kFavorItem && _addfavor == 0) _addfavor = item.Count;
+    if (item.ItemID != kFavorItem && item.ItemID != kHiddenAwardItem) _listitems.ItemDatas.push_back(item);
+  }
+}
+
+void IncidentMgr::HUNJIN_TASK_AWARD(bool success) {
+  const std::optional<Game::HonjinTaskAwardData> request = std::exchange(_HonjinTaskAwardData, std::nullopt);
+  if (!success || !request) return;
+  const TaskConfig* tc = TaskConfig::_()->GetData(request->TaskID);
+  if (request->AwardType != Game::TaskAwardType::TaskAwardType_None) return;
+  const int favor = _addfavor;
+  const int heroid = tc && tc->Hero() ? tc->Hero()->HeroID : 0;
+  RewardPanel::ShowReward(_listitems.ItemDatas, [favor, heroid] {
+    if (favor < 1) return;
+    if (const Handle<PaintingPanel> painting = CBGameUIManager::Instance()->OpenWindow<PaintingPanel>())
+      painting->ShowFavorUp(favor, heroid, SceneType::Normal, -1, "Clothes_A");
+  });
+}
+
+std::shared_ptr<Game::HonjinTaskData> IncidentMgr::GetData(int taskid) const {
+  const auto found = RedAlert::_().dicTaskData.find(taskid);
+  return found != RedAlert::_().dicTaskData.end() ? found->second.data : nullptr;
+}
+
+const TaskConfig* IncidentMgr::CurrentTask() const {
+  return _TaskID == -1 ? nullptr : TaskConfig::_()->GetData(_TaskID);
+}
+
+// A task's battle.
+
+void IncidentMgr::ReadyBattle(const TaskConfig& tc, const std::string& prePanelName) {
+  StageLoading::Instance()->StageConfig = StageConfig::_()->GetData(tc.GetXmlIdStageID);
+  if (!_battleStart) {
+    _battleStart = [] {
+      StageStartProtocol::SendRPC([] {
+        HonJinGod::Instance()->GetCfg()->storybattle = true;
+        CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
+        StageLoading::Instance()->Enter(3.0f);
+      });
+    };
+  }
+  LineupPanel::OnFormateReady() = _battleStart;
+  if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->OpenWindow<LineupPanel>())
+    lineup->SetPrePanelName(prePanelName);
+  SoundManager::Instance()->PlayMusic(0, 0, 0);
+}
+
+}  // namespace vorda
