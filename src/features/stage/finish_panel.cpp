@@ -196,7 +196,8 @@ void FinishPanel::ShowTryAgain() {
 }
 
 void FinishPanel::ShowTime(const std::string& text) {
-  if (Player().WalkShopFinishTime < UtilTime::GetCurServerTime()) {
+  // The countdown's last call reports 0: the trader has gone by then.
+  if (Player().WalkShopFinishTime <= UtilTime::GetCurServerTime()) {
     _Controller->StopAllRoutines();
     walkertips->SetActive(false);
     return;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/stage/stage_manager.h"
+#include "core/time/util_time.h"
 #include "design/cards/card_config.h"
 #include "engine/anim/animator.h"
 #include "engine/camera/camera_controller_2d.h"
@@ -139,6 +140,18 @@ TEST_F(FinishPanelTest, AfterTheTapOnTheStarScreenNoLaterBurstOffersTheTapAgain)
     ASSERT_FALSE(panel->anyClick->Source()->IsActiveInHierarchy()) << "frame " << frame;
   }
   EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowChara);
+}
+
+TEST_F(FinishPanelTest, TheTradersCountdownGoesWhenHisStayEnds) {
+  StageManager::walkID() = 1;
+  store->WalkShopFinishTime = UtilTime::GetCurServerTime() + 75;
+  const Handle<FinishPanel> panel = Open({.Result = true, .StageID = kFirstStage});
+  EXPECT_THAT(panel->txtwalkertips->GetText(), testing::HasSubstr("01:15"));
+  test::StepSeconds(74.5);
+  EXPECT_TRUE(panel->walkertips->IsActiveSelf());
+  test::StepSeconds(1);
+  EXPECT_FALSE(panel->walkertips->IsActiveSelf()) << "not left at 00:00";
+  StageManager::walkID() = -1;
 }
 
 TEST_F(FinishPanelTest, TheBattleCameraHasAnIdleBlurWhileTheResultIsOpen) {
