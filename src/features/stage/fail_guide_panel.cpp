@@ -4,13 +4,19 @@
 #include <cstdlib>
 
 #include "assets/pictures.h"
+#include "design/cards/card_config.h"
 #include "design/interface/open_function_config.h"
 #include "design/stages/stage_result_configs.h"
+#include "design/weapons/weapon_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/stage/team_prefs.h"
 #include "home/main_city/main_city.h"
+#include "player/card.h"
+#include "player/hero.h"
 #include "player/player_resources.h"
+#include "player/weapon.h"
 #include "ui/displays/scene_flags.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -19,6 +25,40 @@ namespace vorda {
 namespace {
 
 constexpr char kHome[] = "HonJinPanel";
+
+// The guides, by id, that a team can outgrow.
+enum Guide { kLevel = 1, kStar, kForge, kEquip, kTemper, kSpecialSkill, kDojo, kMeal, kCooking, kGuideEnd };
+
+constexpr int kTopStar = 6;
+constexpr int kForgedStars = 4;
+constexpr int kTemperedStars = 5;
+constexpr int kFondestFavor = 59;
+
+/// For each guide, whether some card of the current team has room to grow that way.
+std::array<bool, kGuideEnd> TeamNeeds() {
+  std::array<bool, kGuideEnd> needs{};
+  needs[kDojo] = true;
+  const std::shared_ptr<TeamPrefs> team = TeamPrefs::_()->curTeam();
+  if (!team) return needs;
+  const PlayerResources& player = *PlayerResources::Instance();
+  const bool ownsFood = !player.GetAllFoods().empty();
+  for (const std::shared_ptr<Card>& card : team->heroList) {
+    if (!card) continue;
+    const WeaponConfig* weapon = card->Weapon ? card->Weapon->config : nullptr;
+    needs[kLevel] |= card->Level < Card::GetTopLevel(card->instanceID, card->StarLevel);
+    needs[kStar] |= card->StarLevel < kTopStar;
+    needs[kForge] |= weapon && weapon->starsLevel < kForgedStars;
+    needs[kEquip] |= !card->Weapon;
+    needs[kTemper] |= weapon && weapon->starsLevel > kTemperedStars;
+    needs[kSpecialSkill] |= card->SpSkillID == 0 && card->StarLevel > 1;
+    // A heroine who is not the player's, as a lent card's, cannot be fed.
+    const std::shared_ptr<Hero> hero = card->config ? player.GetHero(card->config->HeroId) : nullptr;
+    const bool fonderToGrow = hero && hero->FavorLevel <= kFondestFavor;
+    needs[kMeal] |= fonderToGrow && ownsFood;
+    needs[kCooking] |= fonderToGrow && !ownsFood;
+  }
+  return needs;
+}
 
 void SetMainCityVisible(bool visible) {
   if (const Handle<MainCity> city = MainCity::Instance()) city->GetGameObject()->SetActive(visible);
@@ -45,6 +85,15 @@ void FailGuidePanel::FunctionFilter(std::vector<const FailGuideConfig*>& list) {
   std::erase_if(list, [&](const FailGuideConfig* row) {
     return OpenFunctionConfig::_()->GetData(row->functionID) && player.IsFunctionLocked(row->functionID, false);
   });
+}
+
+void FailGuidePanel::ListFilter(std::vector<const FailGuideConfig*>& list) {
+  const std::array<bool, kGuideEnd> needs = TeamNeeds();
+  for (int guide = kLevel; guide < kGuideEnd; ++guide) {
+    if (needs[guide]) continue;
+    const auto first = std::ranges::find(list, guide, &FailGuideConfig::id);
+    if (first != list.end()) list.erase(first);
+  }
 }
 
 void FailGuidePanel::OnShow() {

@@ -1,6 +1,8 @@
 // After a lost battle: the growth features that could make the team stronger, each a picture leading to its screen.
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -27,6 +29,11 @@ class FailGuidePanel : public CBBridgePanelBase {
    public:
     using GridViewItem::GridViewItem;
 
+    /// What each guide id, from 1, stands for: levels, stars, forging, equipping and tempering weapons, special skills,
+    /// the dojo, a good meal and cooking. The cell never shows them.
+    static constexpr std::array<std::string_view, 9> tempName{
+        "勇士升级", "武士觉醒", "武器锻造", "武器装备", "武器淬炼", "奥义学习", "道场修炼", "吃顿好的", "料理制作"};
+
     BIND Handle<engine::Image> imgItemBg;
     BIND_NAMED("imgItemBg") Handle<CBBridgeButton> btn;
     BIND Handle<engine::Text> txtTips;
@@ -40,6 +47,8 @@ class FailGuidePanel : public CBBridgePanelBase {
   static bool ShowAfterDefeat();
   /// Drops the rows whose function the player has not unlocked; rows of no known function stay.
   static void FunctionFilter(std::vector<const FailGuideConfig*>& list);
+  /// Drops, for each guide but the dojo's, its first row when no card of the current team has room to grow that way.
+  static void ListFilter(std::vector<const FailGuideConfig*>& list);
 
   void onItemClick(FailGuideItem& item);
   void onBack();
