@@ -25,11 +25,10 @@ void TiledSprite::OnCreate() {
     const Handle<engine::SpriteRenderer> renderer = part->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = group[i];
     if (layerRenderer) renderer->sortingOrder = layerRenderer->sortingOrder;
-    part->GetTransform()->SetPosition(own->Position() + Vector3(x, 0, 0));
-    const float width = group[i] ? group[i]->Bounds().width : 0;
-    // Each sprite is placed by its left edge, so the strip runs on without gaps.
-    part->GetTransform()->SetPosition(part->GetTransform()->Position() + Vector3(width / 2, 0, 0));
-    x += width;
+    // Each sprite's left edge lies where the one before it ends, whatever its pivot, so the strip runs on without gaps.
+    const engine::Rect bounds = group[i] ? group[i]->Bounds() : engine::Rect();
+    part->GetTransform()->SetPosition(own->Position() + Vector3(x - bounds.x, 0, 0));
+    x += bounds.width;
     parts.push_back(part->GetTransform());
   }
   length = x;
