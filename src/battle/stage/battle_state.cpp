@@ -6,13 +6,13 @@ namespace vorda::BattleState {
 namespace {
 
 struct State {
-  BattleStateType type = BattleStateType::None;
+  BattleStateType s_stateType = BattleStateType::None;
 };
 
 }  // namespace
 
-BattleStateType StateType() { return engine::Global<State>().type; }
+BattleStateType StateType() { return engine::Global<State>().s_stateType; }
 
-void SetStateType(BattleStateType value) { engine::Global<State>().type = value; }
+void SetStateType(BattleStateType value) { engine::Global<State>().s_stateType = value; }
 
 }  // namespace vorda::BattleState
