@@ -80,7 +80,7 @@ local hud = vorda.FestraEngine.hudController()
 game.wait(function()
   if tap_a_block(battle) then taps = taps + 1 end
   game.advance(0.3)
-  if taps == 6 then game.shot("fight") end
+  picture("fight", taps >= 6)
   picture("hits", hud:LivingCount() >= 2)
   picture("cutin", vorda.FestraEngine.IsInTimeEffect() and not battle:IsWarningDisplaying())
   local drops = vorda.FestraEngine.dropManager()
