@@ -23,6 +23,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
@@ -162,6 +164,21 @@ TEST_F(BattlePanelTest, ThePauseMenuCoversAHeroinesLine) {
   const auto order = [](Handle<GameObject> object) { return object->GetComponent<engine::Canvas>()->SortingOrder(); };
   EXPECT_GT(order(show->Source()), order(panel->Source())) << "the line stands over the fight";
   EXPECT_GT(order(panel->pauseInfo->Source()), order(show->Source()));
+}
+
+TEST_F(BattlePanelTest, AHeroinesLinePutsHerFaceOnItsMark) {
+  const Handle<BattleShowPanel> show = panel->ShowPanel();
+  show->PlayLinesEffect(101);
+  const Handle<engine::SkeletonGraphic> portrait = show->m_heroSkeleton;
+  ASSERT_TRUE(portrait->GetSkeleton());
+  const engine::Bone* face = portrait->GetSkeleton()->FindBone(BattleShowPanel::s_face_bone_name);
+  ASSERT_TRUE(face);
+  const float ppu = engine::SkeletonGraphic::kPixelsPerUnit;
+  const Vector3 onScreen = portrait->GetTransform()->TransformPoint({face->worldX * ppu, face->worldY * ppu, 0});
+  const Vector3 mark = show->m_faceLocation->LocalPosition();
+  const Vector3 placed = portrait->GetTransform()->Parent()->InverseTransformPoint(onScreen);
+  EXPECT_NEAR(placed.x, mark.x, 0.5f);
+  EXPECT_NEAR(placed.y, mark.y, 0.5f);
 }
 
 TEST_F(BattlePanelTest, AWaveBeforeTheLastShowsItsNumbersWithoutSlowingTheBattle) {
