@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "design/framework/locale/to_i18n.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
 #include "features/stage/play_story_panel.h"
 #include "features/stage/play_trigger_panel.h"
+#include "features/stage/stage_detail_view.h"
+#include "player/item.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"
 #include "support/player.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
 
 namespace vorda {
 namespace {
@@ -45,6 +50,47 @@ TEST_F(PlayStages, TheStoryListOpensOnTheLastOpenChapterAndUnfoldsItsLatestStage
   ASSERT_FALSE(cards.empty());
   EXPECT_TRUE(cards.front()->isUnFolder);
   test::Picture("story_stages");
+}
+
+TEST_F(PlayStages, AStartRefusesForTheFirstLackInTheOrderLockItemsMeans) {
+  // The veteran has cleared the first chapter: the second one's first stage is open, its second not yet.
+  StageConfig open = *StageConfig::_()->GetData(201);
+  StageConfig closed = *StageConfig::_()->GetData(202);
+  const auto lacking = std::vector{std::make_shared<Item>(10103, 1)};
+  struct Case {
+    const char* what;
+    StageConfig* stage;
+    std::vector<std::shared_ptr<Item>> needs;
+    int staminaShort;
+    std::string toast;
+  };
+  const Case cases[] = {
+      {"a closed stage, short of all", &closed, lacking, 1, ToI18n(closed.UnlockTips)},
+      {"an item short and stamina too", &open, lacking, 1, ToI18n("ItemNotEnough")},
+      {"one stamina short", &open, {}, 1, ToI18n("StaminaNotEnough")},
+      {"stamina just enough", &open, {}, 0, ""},
+  };
+  for (const Case& test : cases) {
+    test.stage->needItemList = test.needs;
+    store->Stamina = test.stage->allEnergy() - test.staminaShort;
+    EXPECT_EQ(::vorda::PlayStages::MayStart(*test.stage, false), test.toast.empty()) << test.what;
+    test::StepFrames(2);
+    const Handle<TipsToolPanel> toast = ui->GetPanel<TipsToolPanel>();
+    EXPECT_EQ(toast ? toast->message->Text() : "", test.toast) << test.what;
+    if (toast) ui->CloseWindow("TipsToolPanel", true);
+    test::StepFrames(2);
+  }
+}
+
+TEST_F(PlayStages, AFoodStageNeedsAFreeRunOrATicketElseItTellsWhereTicketsCome) {
+  const StageConfig& food = *ChapterConfig::_()->GetData(30001)->Stages().front();
+  store->FoodChapterTimes = 0;
+  store->RefreshItem(30, 1);
+  EXPECT_TRUE(::vorda::PlayStages::MayStart(food, true));
+  store->RefreshItem(30, 0);
+  EXPECT_FALSE(::vorda::PlayStages::MayStart(food, true));
+  test::StepFrames(2);
+  EXPECT_TRUE(ui->GetPanel("DialogPanel") || ui->GetPanel("TipsToolPanel")) << "where tickets come from";
 }
 
 }  // namespace
