@@ -25,7 +25,9 @@
 #include "battle/units/move_event.h"
 #include "battle/units/projection_y.h"
 #include "battle/units/targetable.h"
+#include "design/battle/unit_configs.h"
 #include "design/framework/table/csv_info_indexer.h"
+#include "design/weapons/weapon_trait_config.h"
 #include "engine/clock/timeline.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
@@ -38,6 +40,8 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animator.h"
 #include "engine/skeleton/skeleton_data_asset.h"
+#include "player/card.h"
+#include "player/weapon.h"
 
 namespace vorda {
 
@@ -220,6 +224,22 @@ void Zaku::GameStart() {
   if (moveSet->basicMoves) moveSet->PlayBasicMove(moveSet->basicMoves->idle);
   if (targetable) targetable->GameStart();
   _started = true;
+}
+
+std::string Zaku::Icon() const {
+  const MonsterConfig* row = unitRecord ? MonsterConfig::_()->GetData(unitRecord->CardOrMonsterId()) : nullptr;
+  return row ? row->icon : std::string();
+}
+
+int Zaku::GetWeaponLevel(const std::string& modifierID) const {
+  if (modifierID.empty() || !card || !card->Weapon || !card->Weapon->weaponTrait) return 0;
+  const WeaponTraitConfig* trait = card->Weapon->weaponTrait->config;
+  if (!trait) return 0;
+  for (std::size_t i = 0; i < trait->dataID.size() && i < trait->dataLV.size(); ++i) {
+    const WeaponTraitDataConfig* row = WeaponTraitDataConfig::_()->GetData({trait->dataID[i], trait->dataLV[i]});
+    if (row && row->modifierUDID == modifierID) return row->level;
+  }
+  return 0;
 }
 
 void Zaku::ManualRegisterTarget() {

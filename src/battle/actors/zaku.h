@@ -82,6 +82,10 @@ class Zaku : public engine::Component {
   void ResetState();
   void Cleanup();
   bool IsStarted() const { return _started; }
+  /// The monster's icon; empty for anyone without a monster row.
+  std::string Icon() const;
+  /// The level at which its weapon's trait grants the modifier; 0 when it grants none.
+  int GetWeaponLevel(const std::string& modifierID) const;
 
   // Each frame and each fixed step.
   void DoUpdate();

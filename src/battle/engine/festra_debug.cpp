@@ -1,5 +1,6 @@
 #include "battle/engine/festra_debug.h"
 
+#include "battle/engine/festra_lua.h"
 #include "core/scene/util_scene.h"
 #include "player/card.h"
 
@@ -14,6 +15,10 @@ std::shared_ptr<Card> FestraDebug::CreateEnemyCard(int index) const {
   const auto at = static_cast<std::size_t>(index);
   return std::make_shared<Card>(arenaEnemyList.at(at), arenaEnemyLevels.at(at), arenaEnemyRanks.at(at), 0);
 }
+
+void FestraDebug::OnEnable() { FestraLua::Init(); }
+
+void BattleSceneTest::OnCreate() { FestraLua::Init(); }
 
 engine::Routine FestraDebug::PreloadResources() const {
   if (playGround.empty()) co_return;

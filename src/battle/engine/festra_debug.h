@@ -47,6 +47,19 @@ class FestraDebug : public engine::Component {
   std::vector<int> assistSihunSkillLevels;
   /// The scene of the battlefield; none when empty.
   std::string playGround;
+
+ protected:
+  /// The battle's script module is required afresh for each test battle.
+  void OnEnable() override;
+};
+
+/// The start-up component of a battle test scene: it brings the battle's script module in.
+class BattleSceneTest : public engine::Component {
+ public:
+  int ID = 0;
+
+ protected:
+  void OnCreate() override;
 };
 
 }  // namespace vorda

@@ -269,6 +269,8 @@ class FestraEngine : public engine::Component {
   void AddSpecialModifiersToRole(Zaku& role, const std::string& modifierID, int level, int stackCount);
   void AddModifierToRoles(const std::vector<Handle<Zaku>>& roles, const std::string& modifierID, int level,
                           int stackCount);
+  /// Each modifier to each role in turn, at level 1 and one stack.
+  void AddSpecialModifiersToRoles(const std::vector<Handle<Zaku>>& roles, const std::vector<std::string>& modifierIDs);
   /// The HP of the cached enemies from that wave on, with a server record's HP for its wave, and of those fighting.
   int GetMonstersTotalHPFromWaveIndex(int waveIndex, const std::shared_ptr<WaveMonsterRecordData>& recordData);
   /// The battle's numbers stay still until this is set; setting it puts the game in battle.

@@ -77,6 +77,14 @@ void FestraEngine::AddModifierToRoles(const std::vector<Handle<Zaku>>& roles, co
   }
 }
 
+void FestraEngine::AddSpecialModifiersToRoles(const std::vector<Handle<Zaku>>& roles,
+                                              const std::vector<std::string>& modifierIDs) {
+  for (const Handle<Zaku>& role : std::vector<Handle<Zaku>>(roles)) {
+    if (!role) continue;
+    for (const std::string& id : modifierIDs) AddSpecialModifiersToRole(*role, id, 1, 1);
+  }
+}
+
 std::vector<std::string> FestraEngine::SceneModifierIds() const {
   if (isArena) return ExtentionBase::_Split(config().pvpSceneModifiers, "|", SplitOptions::RemoveEmpty);
   if (isTest) {

@@ -11,6 +11,8 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/engine/festra_res_manager.h"
 #include "battle/numeric/hit_damage.h"
+#include "battle/numeric/modifier_attr.h"
+#include "battle/numeric/modifier_unit.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
@@ -28,6 +30,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "platform/sound/sound_manager.h"
+#include "player/card.h"
+#include "player/weapon.h"
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/tables.h"
@@ -146,6 +150,18 @@ TEST_F(ZakuTest, FormulasAskTheActorForItsTagsAndItsCard) {
   EXPECT_EQ(monster.QueryFuncClientData("is_substate_", "moving"), Fix64::One);  // Any case.
   EXPECT_EQ(monster.QueryFuncClientData("is_substate_", "Resting"), Fix64::Zero);
   EXPECT_THROW(monster.QueryFuncClientData("is_substate_", "Flying"), std::invalid_argument);
+}
+
+TEST_F(ZakuTest, AWeaponsTraitNamesTheLevelOfTheModifierItGrants) {
+  const std::string keen = "00000000-0000-0000-0003-000000000031";
+  EXPECT_EQ(akari->GetWeaponLevel(keen), 0);  // no card
+  akari->card = std::make_shared<Card>(20011, 1, 1, 0);
+  EXPECT_EQ(akari->GetWeaponLevel(keen), 0);  // no weapon
+  // Her sword's trait is keenness, at the level it was forged to.
+  akari->card->Weapon = std::make_shared<Weapon>(Game::EquipData{.EquipID = 40022, .SkillLevel = 2});
+  EXPECT_EQ(akari->GetWeaponLevel(keen), 2);
+  EXPECT_EQ(akari->GetWeaponLevel("00000000-0000-0000-0003-000000000001"), 0);
+  EXPECT_EQ(akari->GetWeaponLevel(""), 0);
 }
 
 TEST_F(ZakuTest, ATriggeredBasicAttackStrikesTheMonsterByTheTablesNumbers) {
@@ -325,6 +341,28 @@ TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {
   EXPECT_LT(slime->GetTransform()->Position().x, 8);  // and so did the slime
   EXPECT_LT(gap, 2);
   EXPECT_FALSE(akari->physics()->IsControledMoving());  // in reach, she stands and strikes
+}
+
+TEST_F(ZakuTest, AFreezeDuringAQuickenedAttackLeavesHerClockAtFullSpeedAfterIt) {
+  KeepOnly(slime);
+  KeepOnly(akari, "akari_combo");
+  // Quick enough that her basic attack must play faster than its clip.
+  auto quickSword = std::make_shared<ModifierUnit>();
+  quickSword->AddModAttr(ModifierAttr::Reserved::WEAPON_ATK_SPEED, Fix64(5));
+  akari->unit()->AddModifier(quickSword);
+  ASSERT_TRUE(test::StepUntil([&] { return akari->currentMove && akari->currentMove->isAnimSpeedScaled; }, 3));
+  const float quickened = akari->currentMove->animSpeedScale;
+  EXPECT_GT(quickened, 1);
+  EXPECT_FLOAT_EQ(akari->GetClock()->LocalTimeScale(), quickened);
+
+  // A hit freeze comes and goes while the attack runs, and the attack ends during the freeze.
+  akari->CreateRelativeLocalTimeScale(0.1f, 0.05f);
+  EXPECT_FLOAT_EQ(akari->GetClock()->LocalTimeScale(), quickened * 0.1f);
+  akari->ForceKillCurrentMove();
+  EXPECT_FLOAT_EQ(akari->GetClock()->LocalTimeScale(), 0.1f);
+  KeepOnly(akari);
+  test::StepSeconds(0.2);
+  EXPECT_FLOAT_EQ(akari->GetClock()->LocalTimeScale(), 1);
 }
 
 TEST_F(ZakuTest, AStunThatAFreezeHasSpentIsReleased) {
