@@ -18,6 +18,7 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
+#include "ui/dialogs/level_up_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
@@ -231,6 +232,21 @@ TEST_F(FinishPanelTest, ASkippedWantedBarShowsTheFinalLevel) {
   EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedLV")->GetText(), "Lv.3");
   // Level 3 needs 300.
   EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedExp")->GetText(), "120 / 300");
+}
+
+TEST_F(FinishPanelTest, ARisenPlayerLevelHoldsThePlayersBarUntilItsPanelCloses) {
+  const int level = store->PlayerLevel();
+  stage->_LevelEnter = level - 1;
+  PlayerLevelUpPanel::SetPreLevel(level - 1);
+  stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage, .PlayerExp = 1000};
+  const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
+  section->FillLevelUpData();
+  section->PlayerLevelUp();
+  ASSERT_TRUE(test::StepUntil([&] { return ui->GetPanel("PlayerLevelUpPanel") != nullptr; }, 5));
+  test::StepSeconds(1);
+  EXPECT_FALSE(section->IsPlayerExpDone()) << "it waits for the level-up panel";
+  ui->CloseWindow("PlayerLevelUpPanel");
+  EXPECT_TRUE(test::StepUntil([&] { return section->IsPlayerExpDone(); }, 1));
 }
 
 }  // namespace
