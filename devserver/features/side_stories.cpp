@@ -118,9 +118,10 @@ void ConvertTanuki(Context& context, int32_t count) {
   Game::PlayerWrap& player = context.Player();
   const int held = CountOf(player, GOODS_ID_TANUKI);
   Require(count >= 1 && count <= held, ErrCode::ERR_TANUKI_NOT_ENOUGH);
+  // The tanuki's own screen shows what was handed in; the coins only change the count.
   SetItemCount(player, GOODS_ID_TANUKI, held - count);
-  Game::ItemDataList changed{{{.ItemID = GOODS_ID_TANUKI, .Count = held - count}}};
-  Give(context, {{.ItemID = GOODS_ID_GOLD, .Count = count * kGoldPerTanuki}}, changed);
+  context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = GOODS_ID_TANUKI, .Count = held - count}}});
+  GiveQuietly(context, {{.ItemID = GOODS_ID_GOLD, .Count = count * kGoldPerTanuki}});
 }
 
 // The veteran comes back after an afternoon away: one job under way, one finished, a third slot free, and a journal
@@ -155,6 +156,7 @@ void SendOnErrands(Account& account) {
   player.LastLogoutTime = now - 5 * kHour;
   player.LastLogoutActivity = 1;
   SetItemCount(player, GOODS_ID_TANUKI, 12);
+  SetItemCount(player, GOODS_ID_ACTIVITY, 4);
 
   using Game::HonjinFinishedType;
   player.Honjin.HonjinFinishs = {

@@ -9,8 +9,10 @@ local holdings = {
   {pill = "txtDiamond", read = function(player) return tostring(player.Diamond) end},
 }
 
--- The ways in: the button, the panel that it opens and the function that must be open.
+-- The ways in: the button, the panel that it opens (or the jump that takes the player there) and the function that
+-- must be open.
 local ways = {
+  {button = "btnJournal", panel = "HonJinJournalPanel", jump = 19},
   {button = "btnBattle", panel = "BattleMapPanel"},
   {button = "btnZones", panel = "HonjinMapPanel"},
   {button = "btnCard", panel = "CardListPanel"},
@@ -59,7 +61,11 @@ function OnReady()
   for _, way in ipairs(ways) do
     self[way.button]:AddClickEvent(function()
       if way.funcId and vorda.PlayerResources.Instance():IsFunctionLocked(way.funcId, true) then return end
-      vorda.CBGameUIManager.Instance():OpenWindow(way.panel, "HonJinPanel")
+      if way.jump then
+        vorda.UtilGame.GoToPanel(way.jump)
+      else
+        vorda.CBGameUIManager.Instance():OpenWindow(way.panel, "HonJinPanel")
+      end
     end)
   end
   btnHero:AddClickEvent(function()

@@ -243,6 +243,7 @@ Routine HonJinGod::HonjinMEnter() {
   if (const Action<> callback = std::exchange(_honjinLoadOverCallback, nullptr)) callback();
   TellGuide(EventConfig::GUIDE_TRIGGER_EVENT, _hjTopology);
   HCStore();
+  PlayerResources::Instance()->ShowHonjinWelcome();
   // TODO(SpaMgr): SpaMEnter.
 }
 

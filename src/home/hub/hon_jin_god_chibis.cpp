@@ -29,6 +29,7 @@
 #include "home/hub/honjin_bill_board.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/incidents/red_alert.h"
+#include "home/screens/newbie_panel.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
 #include "player/player_resources.h"
@@ -284,8 +285,10 @@ bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
       // TODO(WalkStorePanel): open the travelling shop.
       return resume();
     case HonjinEventType_NEwbie:
-      // TODO(NewbiePanel): open it half a second later, before the base resumes.
-      UtilGame::DOTimer(0.5f, Bind(this, &HonJinGod::EnterCharacterWBCallback));
+      UtilGame::DOTimer(0.5f, Bind(this, [this] {
+                          CBGameUIManager::Instance()->OpenWindow<NewbiePanel>();
+                          EnterCharacterWBCallback();
+                        }));
       return false;
     case HonjinEventType_MainStory: return TapOnEvent(row);
     case HonjinEventType_Dojo:

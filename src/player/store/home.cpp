@@ -1,5 +1,12 @@
+#include "core/text/text.h"
+#include "design/global_design_config.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/screens/honjin_welcome_panel.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "story/runner/c_story_model.h"
+#include "ui/displays/scene_flags.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -40,8 +47,22 @@ bool PlayerResources::ShowSignActivity() {
 }
 
 bool PlayerResources::ShowHonjinWelcome() {
-  // TODO(HonjinWelcomePanel): open it after an absence of MinOfflineInterval, by HonJinGod's _LastOfflineTime.
-  return false;
+  const Handle<HonJinGod> home = HonJinGod::Instance();
+  if (home->_LastOfflineTime <= 0 || UtilGame::IsMainCity()) return false;
+  if (HonJinGod::_is_opened()) return false;
+  if (static_cast<int32_t>(CurServerTime() - home->_LastOfflineTime) < GlobalDesignConfig::_()->MinOfflineInterval) {
+    HonJinGod::_is_opened() = true;
+    return false;
+  }
+  if (IsFunctionLocked(FunctionID::FunctionID_Gaiden, false) &&
+      IsFunctionLocked(FunctionID::FunctionID_DailyRecord, false)) {
+    return false;
+  }
+  if (!home->IsShowWelCome()) return false;
+  const Handle<ICBPanel> top = CBGameUIManager::Instance()->TopPanel();
+  if (top && ToLower(top->PanelName()) != "honjinpanel") return false;
+  CBGameUIManager::Instance()->OpenWindow<HonjinWelcomePanel>();
+  return true;
 }
 
 void PlayerResources::PalaceShow() {

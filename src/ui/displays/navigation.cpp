@@ -11,6 +11,7 @@
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/stage/battle_map_panel.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/screens/hon_jin_journal_panel.h"
 #include "script/vorda_lua.h"
 #include "startup/notice/notice_panel.h"
 #include "ui/displays/shop_buying.h"
@@ -108,7 +109,7 @@ void GoToPanel(int id) {
   }
   if (row->PanelName != kHonJinPanel) PaintingMgr::SafeClose();
   if (id == kJournalJump) {
-    // TODO(HonJinJournalPanel): open it with no pool and ReFresh its log.
+    if (const Handle<HonJinJournalPanel> journal = ui->OpenWindow<HonJinJournalPanel>()) journal->ReFresh();
     return;
   }
   if (row->PanelName == "StoreItemDetailPanel" && row->FuncName == "ShowQuickBuyItem") {

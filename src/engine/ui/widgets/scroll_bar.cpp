@@ -15,7 +15,7 @@ void ScrollBar::SetSize(float fraction) {
 
 void ScrollBar::OnPointerDown(const UiPointerEvent& event) {
   Selectable::OnPointerDown(event);
-  const std::optional<float> place = Track::PlaceOf(event, thumb, direction);
+  const std::optional<float> place = SlideTrack::PlaceOf(event, thumb, direction);
   if (!place) return;
   // A press beside the thumb brings its middle there.
   grip = *place - ThumbStart();
@@ -26,7 +26,7 @@ void ScrollBar::OnPointerDown(const UiPointerEvent& event) {
 bool ScrollBar::OnPotentialDrag(const UiPointerEvent&) { return true; }
 
 void ScrollBar::OnDrag(const UiPointerEvent& event) {
-  const std::optional<float> place = Track::PlaceOf(event, thumb, direction);
+  const std::optional<float> place = SlideTrack::PlaceOf(event, thumb, direction);
   if (Accepts(event) && place && size < 1) SetValue((*place - grip) / (1 - size));
 }
 
@@ -36,7 +36,7 @@ void ScrollBar::OnEnable() {
 }
 
 void ScrollBar::ShowValue() {
-  if (thumb) Track::Cover(thumb, direction, ThumbStart(), ThumbStart() + size);
+  if (thumb) SlideTrack::Cover(thumb, direction, ThumbStart(), ThumbStart() + size);
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ void Slider::SetRange(float min, float max) {
 }
 
 void Slider::SetDirection(SlideDirection newDirection) {
-  if (Track::AxisOf(std::exchange(direction, newDirection)) != Track::AxisOf(newDirection)) {
+  if (SlideTrack::AxisOf(std::exchange(direction, newDirection)) != SlideTrack::AxisOf(newDirection)) {
     GetRectTransform()->SetSize(Swapped(GetRectTransform()->Size()));
     for (const Handle<RectTransform> part : GetComponentsInChildren<RectTransform>(true)) {
       if (part != GetRectTransform()) SwapAxes(*part);
@@ -57,7 +57,7 @@ bool Slider::OnPotentialDrag(const UiPointerEvent&) { return true; }
 
 void Slider::OnDrag(const UiPointerEvent& event) {
   if (!Accepts(event)) return;
-  if (const std::optional<float> place = Track::PlaceOf(event, knob ? knob : fill, direction)) {
+  if (const std::optional<float> place = SlideTrack::PlaceOf(event, knob ? knob : fill, direction)) {
     SetNormalizedValue(*place);
   }
 }
@@ -69,11 +69,11 @@ void Slider::OnEnable() {
 
 void Slider::ShowValue() {
   const float place = NormalizedValue();
-  if (knob) Track::Cover(knob, direction, place, place);
+  if (knob) SlideTrack::Cover(knob, direction, place, place);
   if (!fill) return;
   const Handle<Image> image = fill->GetComponent<Image>();
   if (image && image->Fill() != FillMethod::None) return image->SetFillAmount(place);
-  Track::Cover(fill, direction, 0, place);
+  SlideTrack::Cover(fill, direction, 0, place);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/ui/widgets/track.h"
 
-namespace engine::Track {
+namespace engine::SlideTrack {
 namespace {
 
 bool IsReversed(SlideDirection direction) {
@@ -31,4 +31,4 @@ std::optional<float> PlaceOf(const UiPointerEvent& event, Handle<RectTransform> 
   return IsReversed(direction) ? 1 - place : place;
 }
 
-}  // namespace engine::Track
+}  // namespace engine::SlideTrack

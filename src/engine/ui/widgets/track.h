@@ -11,7 +11,7 @@ namespace engine {
 enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 /// What sliders and scroll bars share. A part slides within its parent; places on that track run from 0 to 1.
-namespace Track {
+namespace SlideTrack {
 
 Axis AxisOf(SlideDirection direction);
 
@@ -21,5 +21,5 @@ void Cover(Handle<RectTransform> part, SlideDirection direction, float from, flo
 /// Where on the part's track the pointer is; below 0 or above 1 past its ends.
 std::optional<float> PlaceOf(const UiPointerEvent& event, Handle<RectTransform> part, SlideDirection direction);
 
-}  // namespace Track
+}  // namespace SlideTrack
 }  // namespace engine

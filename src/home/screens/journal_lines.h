@@ -1,0 +1,89 @@
+// The lines of the home journal and of the welcome log: what each kind of finished-log entry says, its icon and the
+// activity points it brought.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "core/time/date_time.h"
+#include "engine/object/handle.h"
+
+namespace Game {
+struct HonjinFinishedDate;
+}
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace vorda {
+
+/// One line of a log: an entry, a delegation under way, a date line or a blank line.
+struct JournalLogData {
+  JournalLogData(std::shared_ptr<Game::HonjinFinishedDate> e, bool isdone, bool isnew);
+  JournalLogData(int64_t HonjinFinishTime, bool isdone, bool showdm);
+
+  /// By time: 1 when this one is later, 0 when equal, -1 when earlier.
+  int CompareTo(const JournalLogData& other) const;
+
+  /// An entry of the log, rather than a delegation under way, a date line or a blank line.
+  bool isDone = false;
+  /// Unread when the log was built; cleared once its line has shown it.
+  bool isnew = false;
+  /// Server seconds.
+  int64_t longtime = 0;
+  /// The cache's own record, so that marking it read shows everywhere. Null for date and blank lines.
+  std::shared_ptr<Game::HonjinFinishedDate> cell;
+  DateTime dt{1970, 1, 1};
+  bool showday = false;
+};
+
+/// The day of `lllll` (server seconds); a date line is added to `list` first when its month or day differs from that of
+/// `lastDT`. The year is not compared.
+DateTime Insetddd(std::vector<std::shared_ptr<JournalLogData>>& list, DateTime lastDT, int64_t lllll);
+
+/// Writes an entry into the parts of a log cell. The journal and the welcome log differ in how they mark a new line.
+class JournalLineWriter {
+ public:
+  enum class Style {
+    /// A new home-location line shows the glow once; a new line that added points has the new-entry colour.
+    Journal,
+    /// A new line has no marker and no colour of its own.
+    Welcome,
+  };
+
+  struct Colours {
+    uint32_t contentnewcolor = 0;
+    uint32_t contentnormalcolor = 0;
+    uint32_t contentsubcolor = 0;
+    uint32_t addcolor = 0;
+    uint32_t subcolor = 0;
+  };
+
+  Style style = Style::Journal;
+  Colours colours;
+  Handle<engine::Image> type;
+  Handle<engine::Text> content;
+  Handle<engine::Text> add;
+  Handle<engine::GameObject> glow;
+
+  /// Hides the new marker, then writes the line by the kind of its record. A reused cell starts from the first icon and
+  /// the normal colour, so nothing of the line it showed before remains.
+  void ShowHonjinFinishedDate(JournalLogData& line) const;
+
+ private:
+  void Honjin(JournalLogData& line) const;
+  void Tale(const JournalLogData& line) const;
+  void Prize(const JournalLogData& line) const;
+  void Faker(const JournalLogData& line) const;
+  void Tryst(const JournalLogData& line) const;
+  void ValueShow(const JournalLogData& line) const;
+
+  void Show(const char* icon, const std::string& text) const;
+  void SetText(const std::string& text) const;
+};
+
+}  // namespace vorda

@@ -1,0 +1,70 @@
+-- The screens over the home base: the journal of what the inn has done, the welcome after an absence, the tanuki's
+-- exchange and the side-story chooser.
+local game = require("journey")
+game.log_in("veteran")
+
+local home = vorda.HonJinGod.Instance()
+vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+game.wait_panel("HonJinPanel")
+game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the entry")
+
+-- After an afternoon away the inn welcomes the player back: the time away, the activity bar rising, the slots.
+game.wait_panel("HonjinWelcomePanel")
+game.advance(2)
+game.shot("welcome")
+assert(game.text("HonjinWelcomePanel/txtprocess") == "1/2", game.text("HonjinWelcomePanel/txtprocess"))
+assert(game.find("HonjinWelcomePanel/t2/finish"), "the second slot's job is done")
+assert(game.find("HonjinWelcomePanel/t3/empty"), "the third slot is free")
+assert(game.find("HonjinWelcomePanel/t4/unlock"), "the fourth slot is locked")
+game.tap("HonjinWelcomePanel/closeButton")
+game.wait_gone("HonjinWelcomePanel")
+assert(vorda.HonJinGod._is_opened(), "once a login")
+
+-- The journal opens from the hub and lists the log day by day.
+game.tap("HonJinPanel/btnJournal")
+game.wait_panel("HonJinJournalPanel")
+game.advance(0.5)
+game.shot("journal")
+assert(game.text("HonJinJournalPanel/activityprogress") == "4/5", game.text("HonJinJournalPanel/activityprogress"))
+
+-- The other tabs show their pages; the log tab builds the log again.
+game.tap("HonJinJournalPanel/ToggleHelp")
+game.advance(0.2)
+assert(game.find("HonJinJournalPanel/help"), "the help page")
+assert(not game.find("HonJinJournalPanel/log"), "the log hides")
+game.shot("journal_help")
+game.tap("HonJinJournalPanel/ToggleLog")
+game.advance(0.2)
+assert(game.find("HonJinJournalPanel/log"), "the log again")
+
+-- Resting needs full activity points.
+local ui = vorda.CBGameUIManager.Instance()
+game.tap("HonJinJournalPanel/draw")
+game.wait_panel("TipsToolPanel")
+assert(game.text("TipsToolPanel/message") == "Not enough activity points yet.")
+game.tap({60, 60})
+game.wait(function() return not ui:GetPanel("TipsToolPanel") end, "the toast to go")
+game.tap("HonJinJournalPanel/btnBack")
+game.wait_gone("HonJinJournalPanel")
+
+-- The tanuki takes the points the player chooses with the slider, and thanks her.
+ui:OpenWindow("NewbiePanel")
+game.wait_panel("NewbiePanel")
+game.advance(0.5)
+assert(game.text("NewbiePanel/txtNowvalue") == "12")
+assert(game.text("NewbiePanel/txtCostvalue") == "12", "all of them, to begin with")
+game.drag("NewbiePanel/sliderInfo/_slide/_knob", {-140, 0}, 10)
+local chosen = tonumber(game.text("NewbiePanel/txtCostvalue"))
+assert(chosen >= 1 and chosen < 12, "fewer after the drag: " .. tostring(chosen))
+assert(game.text("NewbiePanel/txtRecoveyvalue") == tostring(chosen))
+game.shot("tanuki")
+game.tap("NewbiePanel/btnRecovey")
+game.wait_for("NewbiePanel/qipao")
+game.advance(1.5)
+game.shot("tanuki_thanks")
+game.wait_for("NewbiePanel/dlg")
+assert(game.text("NewbiePanel/dlgvalue") == "+" .. chosen)
+assert(vorda.PlayerResources.Instance():GetItemCount(24) == 12 - chosen, "the server took them")
+game.shot("tanuki_result")
+game.tap("NewbiePanel/btndlg")
+game.wait_gone("NewbiePanel")
