@@ -124,8 +124,8 @@ void ConvertTanuki(Context& context, int32_t count) {
   GiveQuietly(context, {{.ItemID = GOODS_ID_GOLD, .Count = count * kGoldPerTanuki}});
 }
 
-// The veteran comes back after an afternoon away: one job under way, one finished, a third slot free, and a journal
-// of what the home base did meanwhile.
+// The veteran has one job under way, one finished and a third slot free, and a journal of what the home base did over
+// the last few days.
 
 void SendOnErrands(Account& account) {
   if (!IsVeteran(account)) return;
@@ -153,8 +153,6 @@ void SendOnErrands(Account& account) {
       {.Pos = 3},
   };
   player.GaidenHistory = {{.GaidenID = 1, .FinishNum = 2}};
-  player.LastLogoutTime = now - 5 * kHour;
-  player.LastLogoutActivity = 1;
   SetItemCount(player, GOODS_ID_TANUKI, 12);
   SetItemCount(player, GOODS_ID_ACTIVITY, 4);
 

@@ -4,6 +4,9 @@ local game = require("journey")
 game.log_in("veteran")
 
 local home = vorda.HonJinGod.Instance()
+-- She was last here five hours ago, with one activity point.
+home._LastOfflineTime = vorda.PlayerResources.Instance():CurServerTime() - 5 * 3600
+home._LastOfflineActive = 1
 vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
 game.wait_panel("HonJinPanel")
 game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the entry")

@@ -11,6 +11,8 @@
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/task_agent.h"
+#include "home/incidents/incident_mgr.h"
+#include "home/incidents/red_alert.h"
 #include "net/records/constants.h"
 #include "net/records/home_records.h"
 #include "net/requests/home_protocols.h"
@@ -97,9 +99,12 @@ void GaidenCenter::UpdateData(const Game::GaidenHistoryList& data) {
 // Questions
 
 bool GaidenCenter::IsHonjinAward(int honjinId) const {
-  // TODO(RedAlert): the HonjinDate of GetHHEventCell; false without a cell, when its HonjinEventTriggerTime is 0 or
-  // later than now, or without a chibi at the location.
-  return false;
+  // A location that the cache does not hold has no award to offer.
+  const std::shared_ptr<HHEventCell> cell = RedAlert::_().GetHHEventCell(honjinId);
+  if (!cell || !cell->hjd) return false;
+  const int64_t trigger = cell->hjd->HonjinEventTriggerTime;
+  if (trigger == 0 || trigger > Now()) return false;
+  return static_cast<bool>(ChibiAt(honjinId));
 }
 
 bool GaidenCenter::IsAwardSDAgent(int honjinId) const {
@@ -162,8 +167,10 @@ bool GaidenCenter::IsHalfRewardByHeroFatigue(const Hero& _hero) {
 // Marks
 
 Handle<SDAgent> GaidenCenter::ChibiAt(int honjinId) {
-  // TODO(IncidentMgr): the chibi of the location in dicSDAgent; until then no chibi carries a side-story mark.
-  return nullptr;
+  if (!IncidentMgr::HasInstance()) return nullptr;
+  Handle<SDAgent> chibi;
+  IncidentMgr::Instance()->GetHonJinPos(honjinId, chibi);
+  return chibi;
 }
 
 void GaidenCenter::RefreshSDAgentHUD(int honjindid) {

@@ -267,7 +267,7 @@ bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
   }
   const Handle<GaidenCenter> gaiden = GaidenCenter::Instance();
   if (gaiden->IsHonjinAward(event.HonJinID) || gaiden->IsAwardSDAgent(event.HonJinID)) {
-    // TODO(IncidentMgr): EnterPainting with the heroine and the incident: true, or else resume.
+    if (IncidentMgr::Instance()->EnterPainting(event.HeroID, event.HonJinID)) return true;
     return resume();
   }
   switch (event.EventType) {

@@ -7,6 +7,7 @@
 #include "engine/object/random.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/chibi/sd_agent.h"
+#include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/incidents/red_alert.h"
@@ -154,9 +155,10 @@ bool IncidentMgr::EnterPainting(int /*sdid*/, int heroid, int dialogid, int honj
                                               nullptr, true, true,
                                               Bind(this,
                                                    [honjinid](bool) {
-                                                     // TODO(GaidenCenter): StartAwardSDAgent of the location, and when
-                                                     // it gives false, StartHonjinAward(honjinid).
-                                                     (void)honjinid;
+                                                     const Handle<GaidenCenter> gaiden = GaidenCenter::Instance();
+                                                     if (!gaiden->StartAwardSDAgent(honjinid)) {
+                                                       gaiden->StartHonjinAward(honjinid);
+                                                     }
                                                    }),
                                               false);
   return true;

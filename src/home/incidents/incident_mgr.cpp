@@ -10,10 +10,12 @@
 #include "design/home/hon_jin_config.h"
 #include "design/home/sd_configs.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/scene/scene.h"
 #include "features/guide/guide_manager.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_stage_agent.h"
 #include "home/chibi/task_agent.h"
+#include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/incidents/hh_map_cell.h"
@@ -198,9 +200,12 @@ bool IncidentMgr::HHEventCellAdd(const std::shared_ptr<HHEventCell>& cell) {
   god->RegHonjinBB(sda);
   if (GuideManager::IsGuideOver()) return true;
   RaiseGuide(GuideManager::TriggerType::MainNPCLoaded, sda->GetGameObject()->Name());
-  // TODO(GaidenCenter): when dicRefreshSDAgent has the location with EventState set, raise InitOver "GaidenEvent"
-  // with the object of kStartButton; when IsHonjinAward of the location, InitOver "HonjinAward" with it.
-  (void)kStartButton;
+  const Handle<GaidenCenter> gaiden = GaidenCenter::Instance();
+  const auto slot = gaiden->dicRefreshSDAgent.find(id);
+  const bool eventAward = slot != gaiden->dicRefreshSDAgent.end() && slot->second->EventState;
+  if (!eventAward && !gaiden->IsHonjinAward(id)) return true;
+  const Handle<GameObject> start = engine::Scenes::FindObject(Format(kStartButton, sda->GetGameObject()->Name()));
+  RaiseGuide(GuideManager::TriggerType::InitOver, eventAward ? "GaidenEvent" : "HonjinAward", start);
   return true;
 }
 

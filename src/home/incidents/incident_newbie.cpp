@@ -5,7 +5,9 @@
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/task_agent.h"
 #include "home/incidents/incident_mgr.h"
+#include "home/screens/newbie_panel.h"
 #include "player/player_resources.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -54,8 +56,6 @@ void IncidentMgr::onNewbieClick(Handle<SDAgent> /*sda*/) {
   UtilGame::DOTimer(0.5f, _newbieOpen);
 }
 
-void IncidentMgr::OpenNewbiePanel() {
-  // TODO(NewbiePanel): open it, where the player trades tanuki coins.
-}
+void IncidentMgr::OpenNewbiePanel() { CBGameUIManager::Instance()->OpenWindow<NewbiePanel>(); }
 
 }  // namespace vorda

@@ -7,6 +7,7 @@
 #include "design/home/task_configs.h"
 #include "engine/object/global.h"
 #include "engine/object/time.h"
+#include "home/gaiden/gaiden_center.h"
 #include "home/incidents/hh_map_cell.h"
 #include "home/incidents/incident_mgr.h"
 #include "net/session/player_net_work.h"
@@ -99,7 +100,8 @@ void RedAlert::HonjinChangeNtf(std::shared_ptr<Game::HonjinDate> data) {
   if (!data) return;
   if (!cacheHonjinDateList) HHHonJin(data);
   UpdateLocalCache(data->HonjinID, data);
-  // TODO(GaidenCenter): RefreshSDAgentHUD of data->HonjinID, then RefreshHonjinHUD of data.
+  GaidenCenter::Instance()->RefreshSDAgentHUD(data->HonjinID);
+  GaidenCenter::Instance()->RefreshHonjinHUD(*data);
 }
 
 void RedAlert::HonjinFinishedNtf(std::shared_ptr<Game::HonjinFinishedDate> data) { HHFinishTask(std::move(data)); }
@@ -244,7 +246,8 @@ void RedAlert::Spawn(HHMapCell& map) {
   if (!map.TryGetValue(map.GetNewHonjinId(), event)) return;
   incidents->HHEventCellAdd(event);
   incidents->FreshTaskStatus(event);
-  // TODO(GaidenCenter): RefreshSDAgentHUD of the location, then RefreshHonjinHUD of its record.
+  GaidenCenter::Instance()->RefreshSDAgentHUD(event->hjd->HonjinID);
+  GaidenCenter::Instance()->RefreshHonjinHUD(*event->hjd);
 }
 
 void RedAlert::Spawn(int heroid) {

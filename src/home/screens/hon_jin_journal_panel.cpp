@@ -6,6 +6,7 @@
 #include "core/events/world_event.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
+#include "design/home/hon_jin_config.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas/image.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/widgets/toggle.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/gaiden/gaiden_center.h"
+#include "home/incidents/hh_map_cell.h"
+#include "home/incidents/red_alert.h"
 #include "net/records/constants.h"
 #include "net/requests/home_protocols.h"
 #include "net/session/player_net_work.h"
@@ -141,20 +144,33 @@ void HonJinJournalPanel::ShowActivity() {
 }
 
 void HonJinJournalPanel::CollectFinished(std::vector<std::shared_ptr<LogData>>& lines, int64_t& last) {
-  // TODO(RedAlert): each record of listhonjinfinish in order, marked read (ReadFlag 1) and new if it was 0, with the
-  // newest time in `last`.
+  for (const std::shared_ptr<Game::HonjinFinishedDate>& record : RedAlert::_().listhonjinfinish) {
+    const bool isnew = std::exchange(record->ReadFlag, 1) == 0;
+    lines.push_back(std::make_shared<LogData>(record, true, isnew));
+    last = std::max(last, record->HonjinFinishTime);
+  }
 }
 
 void HonJinJournalPanel::CollectUnderWay(std::vector<std::shared_ptr<LogData>>& lines, int64_t& last) {
-  // TODO(RedAlert): for each map cell of dicherohonjin that is not walking, whose current location is a delegation in
-  // state 1, a record of that location at ++last, not done and not new.
+  for (const auto& [owner, map] : RedAlert::_().dicherohonjin) {
+    std::shared_ptr<HHEventCell> cell;
+    if (map->IsRunMap() || !map->TryGetValue(map->GetOldHonjinId(), cell)) continue;
+    if (!cell->hjc || !cell->hjd || cell->hjc->EventType != HonJinConfigType::HonjinEventType_Delegation) continue;
+    if (cell->hjd->HonjinState != static_cast<int16_t>(Game::HonjinTaskState::HonjinTaskState_Received)) continue;
+    const auto record = std::make_shared<Game::HonjinFinishedDate>(Game::HonjinFinishedDate{
+        .Type = Game::HonjinFinishedType::HonjinFinishedType_Honjin,
+        .ID = cell->hjc->HonjinID,
+        .HonjinFinishTime = ++last,
+        .TargetHero = cell->hjc->HID,
+    });
+    lines.push_back(std::make_shared<LogData>(record, false, false));
+  }
 }
 
 // Lines
 
 void HonJinJournalPanel::LogView::OnReady() {
   GridItem::OnReady();
-  detail = entry;
   writer = {.style = JournalLineWriter::Style::Journal,
             .colours = {.contentnewcolor = contentnewcolor,
                         .contentnormalcolor = contentnormalcolor,
@@ -181,10 +197,10 @@ void HonJinJournalPanel::LogView::OnData() {
   tData->SetActive(true);
   tDate->SetActive(false);
   if (line.cell) {
-    detail->GetGameObject()->SetActive(true);
+    entry->GetGameObject()->SetActive(true);
     ShowHonjinFinishedDate();
   } else {
-    detail->GetGameObject()->SetActive(false);
+    entry->GetGameObject()->SetActive(false);
     ShowCost();
   }
 }

@@ -19,6 +19,7 @@
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/incidents/red_alert.h"
 #include "net/records/constants.h"
 #include "net/session/player_net_work.h"
 #include "net/transport/request_codes.h"
@@ -136,11 +137,17 @@ void HonjinWelcomePanel::ShowOnly(Handle<GameObject> root, const char* part) con
 // The list
 
 void HonjinWelcomePanel::FreshLog() {
-  // TODO(RedAlert): the records of listhonjinfinish finished at or after HonJinGod's _LastOfflineTime, in order, each
-  // marked read and new if it was unread; their ActivityAdd is the gain, and the newest time `last`.
+  const int64_t since = HonJinGod::Instance()->_LastOfflineTime;
   std::vector<std::shared_ptr<LogData>> lines;
   int64_t gained = 0;
   int64_t last = 0;
+  for (const std::shared_ptr<Game::HonjinFinishedDate>& record : RedAlert::_().listhonjinfinish) {
+    if (record->HonjinFinishTime < since) continue;
+    const bool isnew = std::exchange(record->ReadFlag, 1) == 0;
+    lines.push_back(std::make_shared<LogData>(record, true, isnew));
+    gained += record->ActivityAdd;
+    last = std::max(last, record->HonjinFinishTime);
+  }
   std::ranges::stable_sort(lines, [](const auto& a, const auto& b) { return b->CompareTo(*a) < 0; });
   for (int k = 0; k < kShownLines - static_cast<int>(lines.size()); ++k) {
     lines.push_back(std::make_shared<LogData>(last + 1 + k, false, false));
@@ -197,7 +204,6 @@ void HonjinWelcomePanel::OnClose() {
 
 void HonjinWelcomePanel::LogView::OnReady() {
   GridItem::OnReady();
-  detail = entry;
   writer = {.style = JournalLineWriter::Style::Welcome,
             .colours = {.contentnormalcolor = contentnormalcolor,
                         .contentsubcolor = contentsubcolor,
@@ -213,11 +219,11 @@ void HonjinWelcomePanel::LogView::OnData() {
   GridItem::OnData();
   if (!HasData() || !Data()) return;
   const LogData& line = *Data();
-  const bool entry = line.isDone && !line.showday;
-  tData->SetActive(entry);
-  tDate->SetActive(!entry);
-  if (!entry) return;
-  detail->GetGameObject()->SetActive(line.cell != nullptr);
+  const bool finished = line.isDone && !line.showday;
+  tData->SetActive(finished);
+  tDate->SetActive(!finished);
+  if (!finished) return;
+  entry->GetGameObject()->SetActive(line.cell != nullptr);
   ShowHonjinFinishedDate();
 }
 
