@@ -34,6 +34,7 @@
 #include "player/weapon.h"
 #include "support/bundles.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/tables.h"
 
 namespace vorda {
@@ -41,6 +42,7 @@ namespace {
 
 constexpr std::string_view kAkari = "00000000-0000-0000-0001-000000000001";
 constexpr std::string_view kMio = "00000000-0000-0000-0001-000000000003";
+constexpr std::string_view kYuna = "00000000-0000-0000-0001-000000000002";
 constexpr std::string_view kShion = "00000000-0000-0000-0001-000000000006";
 constexpr std::string_view kMossSlime = "00000000-0000-0000-0002-000000001001";
 constexpr int kSeed = 1000;
@@ -363,6 +365,22 @@ TEST_F(ZakuTest, AFreezeDuringAQuickenedAttackLeavesHerClockAtFullSpeedAfterIt) 
   KeepOnly(akari);
   test::StepSeconds(0.2);
   EXPECT_FLOAT_EQ(akari->GetClock()->LocalTimeScale(), 1);
+}
+
+TEST_F(ZakuTest, AMoveThatCannotBePreparedIsReportedAndTheMovesAfterItStillAre) {
+  const Handle<CharacterConfig> yuna = resources->LoadCharacter(kYuna, nullptr);
+  std::vector<Handle<MoveInfo>>& moves = yuna->moveSets.at(0).attackMoves;
+  const std::vector<Handle<MoveInfo>> authored = moves;
+  // A move whose GUID the numeric tables do not know.
+  const engine::Owned<MoveInfo> unknown = engine::MakeOwned<MoveInfo>();
+  unknown->entityID = EntityID("00000000-0000-0000-0004-000000999999");
+  unknown->moveName = "unknown";
+  moves.insert(moves.begin(), unknown.get());
+  test::ExpectError("Cannot prepare the move");
+  Spawn(kYuna, Unit(20021, 1, 1), -2, CampEnum::Left);
+  moves = authored;
+  EXPECT_FALSE(unknown->GetMoveZion());
+  for (const Handle<MoveInfo>& move : authored) EXPECT_TRUE(move->GetMoveZion()) << move->moveName;
 }
 
 TEST_F(ZakuTest, AStunThatAFreezeHasSpentIsReleased) {
