@@ -150,17 +150,14 @@ bool IncidentMgr::EnterPainting(int /*sdid*/, int heroid, int dialogid, int honj
       scene = SceneType::SPA;
     }
   }
+  // Once she has said her line, a side-story award that waits at the location is handed out.
+  const auto dialogOver = [honjinid](bool) {
+    const Handle<GaidenCenter> gaiden = GaidenCenter::Instance();
+    if (!gaiden->StartAwardSDAgent(honjinid)) gaiden->StartHonjinAward(honjinid);
+  };
   PaintingMgr::Instance()->ShowHonjinPainting(heroid, scene, dialogid,
                                               Bind(this, &IncidentMgr::SeeSBCharacterWBCallback), skin, honjinid, true,
-                                              nullptr, true, true,
-                                              Bind(this,
-                                                   [honjinid](bool) {
-                                                     const Handle<GaidenCenter> gaiden = GaidenCenter::Instance();
-                                                     if (!gaiden->StartAwardSDAgent(honjinid)) {
-                                                       gaiden->StartHonjinAward(honjinid);
-                                                     }
-                                                   }),
-                                              false);
+                                              nullptr, true, true, Bind(this, dialogOver), false);
   return true;
 }
 

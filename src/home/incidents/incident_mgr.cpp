@@ -201,11 +201,15 @@ bool IncidentMgr::HHEventCellAdd(const std::shared_ptr<HHEventCell>& cell) {
   if (GuideManager::IsGuideOver()) return true;
   RaiseGuide(GuideManager::TriggerType::MainNPCLoaded, sda->GetGameObject()->Name());
   const Handle<GaidenCenter> gaiden = GaidenCenter::Instance();
-  const auto slot = gaiden->dicRefreshSDAgent.find(id);
-  const bool eventAward = slot != gaiden->dicRefreshSDAgent.end() && slot->second->EventState;
-  if (!eventAward && !gaiden->IsHonjinAward(id)) return true;
-  const Handle<GameObject> start = engine::Scenes::FindObject(Format(kStartButton, sda->GetGameObject()->Name()));
-  RaiseGuide(GuideManager::TriggerType::InitOver, eventAward ? "GaidenEvent" : "HonjinAward", start);
+  const auto refresh = gaiden->dicRefreshSDAgent.find(id);
+  if (refresh != gaiden->dicRefreshSDAgent.end() && refresh->second->EventState) {
+    if (const Handle<GameObject> button = engine::Scenes::FindObject(Format(kStartButton, id)))
+      RaiseGuide(GuideManager::TriggerType::InitOver, "GaidenEvent", button);
+  }
+  if (gaiden->IsHonjinAward(id)) {
+    if (const Handle<GameObject> button = engine::Scenes::FindObject(Format(kStartButton, id)))
+      RaiseGuide(GuideManager::TriggerType::InitOver, "HonjinAward", button);
+  }
   return true;
 }
 
