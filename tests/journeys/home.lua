@@ -97,6 +97,22 @@ game.shot("running_man")
 game.wait(function() return chibiAt(601) end, "Shion at her stroll", 60)
 assert(not chibiAt(609), "the running man is gone")
 
+-- The hub's map shows every part of the inn; tapping the part she is in only closes it again.
+game.tap("HonJinPanel/btnZones")
+game.wait_panel("HonjinMapPanel")
+assert(game.text("HonjinMapPanel/map/btnHonjin1/rtfmNormal/txtZone") == "Great Hall")
+assert(game.find("HonjinMapPanel/map/btnDojo/rtfmNormal") and not game.find("HonjinMapPanel/map/btnDojo/rtfmLock"),
+  "all of the inn is open to the innkeeper")
+game.shot("inn_map")
+game.tap("HonjinMapPanel/top/btnHelp")
+game.wait_panel("HelpInfoPanel")
+game.shot("inn_map_help")
+game.tap("HelpInfoPanel/Button")
+game.wait(function() return not ui:GetPanel("HelpInfoPanel") end, "the help to close")
+game.tap("HonjinMapPanel/map/btnHonjin1")
+game.wait(function() return not ui:GetPanel("HonjinMapPanel") end, "the map to close")
+assert(home:CurHonJinScene() == vorda.HonJinTopology.honjin, "still in the great hall")
+
 -- A task's progress slides down from the top as a banner.
 home:LoadHonjinTaskNotify()
 local banner = vorda.CBGameUIManager.Instance():GetPanel("TaskNotifyPanel")

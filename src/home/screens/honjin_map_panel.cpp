@@ -1,0 +1,105 @@
+#include "home/screens/honjin_map_panel.h"
+
+#include "design/framework/locale/to_i18n.h"
+#include "design/home/hon_jin_zone_config.h"
+#include "design/weapons/weapon_forging_config.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "home/gaiden/gaiden_center.h"
+#include "home/hub/hon_jin_god.h"
+#include "player/player_resources.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/help/help_info.h"
+
+namespace vorda {
+namespace {
+
+using enum HonJinTopology;
+
+constexpr char kHelpKey[] = "HonjinMapPanel.top.btnHelp";
+constexpr char kNormal[] = "rtfmNormal";
+constexpr char kLock[] = "rtfmLock";
+/// The heroines' daily round.
+constexpr int kDailyFunction = 46;
+
+/// The function that opens each part that the map shows.
+std::optional<int> FunctionOf(HonJinTopology hjt) {
+  switch (hjt) {
+    case blacksmith: return 28;
+    case spa: return 29;
+    case kitchen: return 30;
+    case dojo: return 31;
+    case honjin: return 24;
+    case honjin2: return 25;
+    case threegods: return 26;
+    default: return std::nullopt;
+  }
+}
+
+/// The part's name under its sign, from the zone table.
+void ShowZoneName(Handle<CBBridgeButton> button, HonJinTopology hjt) {
+  const HonJinZoneConfig* zone = HonJinZoneConfig::_()->GetData(static_cast<int>(hjt));
+  const Handle<Transform> root = button->GetRectTransform();
+  for (const char* state : {kNormal, kLock}) {
+    const Handle<Transform> label = root->Find(std::string(state) + "/txtZone");
+    if (label && zone) label->GetGameObject()->GetComponent<engine::Text>()->SetText(ToI18n(zone->Title));
+  }
+}
+
+}  // namespace
+
+std::vector<std::pair<Handle<CBBridgeButton>, HonJinTopology>> HonjinMapPanel::ZoneButtons() const {
+  return {{btnBlacksmith, blacksmith}, {btnSpa, spa},         {btnKitchen, kitchen},  {btnDojo, dojo},
+          {btnHonjin1, honjin},        {btnHonjin2, honjin2}, {btnHonjin3, threegods}};
+}
+
+void HonjinMapPanel::OnReady() {
+  CBBridgePanelBase::OnReady();
+  btnClose->AddClickEvent(Bind(this, [this] { Back(); }));
+  btnHelp->AddClickEvent([] { HelpInfoPanel::ShowHelp(kHelpKey, nullptr); });
+  for (const auto& [button, hjt] : ZoneButtons()) {
+    ShowZoneName(button, hjt);
+    button->AddClickEvent(Bind(this, [this, hjt = hjt] { GoToHonjin(hjt); }));
+  }
+  NeizhiButton->AddClickEvent(Bind(this, &HonjinMapPanel::NeiZhiClick));
+}
+
+void HonjinMapPanel::OnShow() {
+  CBBridgePanelBase::OnShow();
+  for (const auto& [button, hjt] : ZoneButtons()) ShowNormalLock(button->GetRectTransform(), IsSceneLock(hjt, false));
+  ShowNormalLock(NeizhiButton->GetRectTransform(),
+                 PlayerResources::Instance()->IsFunctionLocked(kDailyFunction, false));
+  imgBSRed->GetGameObject()->SetActive(WeaponForgingConfig::IsForgingRed());
+  // TODO(SpaMgr): shown when IsNeedFinishSpa, an empty slot that an owned heroine could take. Until then never.
+  imgSpaRed->GetGameObject()->SetActive(false);
+  imgSeesbRed->GetGameObject()->SetActive(GaidenCenter::Instance()->IsAnyFinish());
+}
+
+bool HonjinMapPanel::IsSceneLock(HonJinTopology hjt, bool isTips) {
+  const std::optional<int> function = FunctionOf(hjt);
+  return !function || PlayerResources::Instance()->IsFunctionLocked(*function, isTips);
+}
+
+void HonjinMapPanel::ShowNormalLock(Handle<Transform> transform, bool isLock) {
+  if (const Handle<Transform> lock = transform->Find(kLock)) lock->GetGameObject()->SetActive(isLock);
+  if (const Handle<Transform> normal = transform->Find(kNormal)) normal->GetGameObject()->SetActive(!isLock);
+}
+
+void HonjinMapPanel::GoToHonjin(HonJinTopology hjt) {
+  if (IsSceneLock(hjt, true)) return;
+  const Handle<HonJinGod> god = HonJinGod::Instance();
+  if (hjt == god->CurHonJinScene()) {
+    Back();
+    return;
+  }
+  Close();
+  god->SwitchScene(hjt);
+}
+
+void HonjinMapPanel::NeiZhiClick() {
+  if (PlayerResources::Instance()->IsFunctionLocked(kDailyFunction, true)) return;
+  // TODO(PrincessDailyPanel): open it with "HonJinPanel" to return to, keeping the panels of this layer and locking
+  // those below. Until then the daily round has no screen.
+}
+
+}  // namespace vorda
