@@ -1,0 +1,309 @@
+// The home-location cache, the heroines' walks between locations and the incident chibis of the zone on screen.
+#include <gmock/gmock.h>
+
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
+#include "design/home/hon_jin_config.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "home/chibi/sd_agent.h"
+#include "home/chibi/task_agent.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/incidents/hh_map_cell.h"
+#include "home/incidents/incident_mgr.h"
+#include "home/incidents/red_alert.h"
+#include "home/walk/mahatten.h"
+#include "home/walk/path_finding.h"
+#include "home/walk/wow.h"
+#include "player/player_resources.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+#include "support/panels.h"
+#include "support/tables.h"
+
+namespace vorda {
+namespace {
+
+using Game::HonjinTaskState;
+
+// Akari has a task (103) and a stroll (101) in the courtyard, a seat in the garden (102), a side-story event (311) and
+// a running man (109); so has Mio (303, 301, 309), and Yuna a seat in the garden (202). A trader (990) and a delegation
+// target (930) stand for themselves.
+constexpr char kLocations[] =
+    "HonjinID,HID,EventType,EventID,HonjinArea,HonjinPost,SDID,SDEventID,RunMapHonjinID,SDBubble\n"
+    "101,1,3,,1,101,1,2,109,\n"
+    "102,1,2,,2,201,1,3,109,\n"
+    "103,1,1,101,1,101,1,1,109,\n"
+    "109,1,13,,1,101,1,2,0,\n"
+    "301,3,3,,1,103,3,2,309,\n"
+    "303,3,1,301,1,103,3,1,309,\n"
+    "309,3,13,,1,103,3,2,0,\n"
+    "202,2,2,,2,201,2,3,209,\n"
+    "311,1,11,,1,103,1,1,0,\n"
+    "930,-3,8,,1,104,3,1,0,\n"
+    "990,0,2000,,1,105,5,1,0,\n";
+
+Game::HonjinDate At(int id, HonjinTaskState state = HonjinTaskState::HonjinTaskState_None, int area = 1) {
+  return {.HonjinID = id, .HonjinState = static_cast<int16_t>(state), .HonjinArea = area};
+}
+
+std::shared_ptr<Game::HonjinDateList> ListOf(std::vector<int> ids) {
+  auto list = std::make_shared<Game::HonjinDateList>();
+  for (const int id : ids)
+    list->Honjins.push_back(At(id, HonjinTaskState::HonjinTaskState_None, id % 100 == 2 ? 2 : 1));
+  return list;
+}
+
+Game::HonjinTaskData Task(int id, HonjinTaskState state, int done = 0, int goal = 1) {
+  return {.TaskID = id, .TaskState = state, .TaskProcessData = {done}, .TaskFinishData = {goal}};
+}
+
+class HomeLocations : public testing::Test {
+ protected:
+  HomeLocations() {
+    test::StartUi();
+    test::ProvideRows("Honjin", kLocations);
+  }
+
+  static HHMapCell& CellOf(int owner) { return *RedAlert::_().dicherohonjin.at(owner); }
+  static void Place(std::vector<Game::HonjinDate> places) { RedAlert::_().HonJinData(&places, nullptr, nullptr); }
+
+  RedAlert& cache = RedAlert::_();
+};
+
+TEST_F(HomeLocations, OnlyTheLastFullListIsAppliedAndItPlacesEachOwnerWhereItSays) {
+  cache.HonjinDataNtf(ListOf({103}));
+  cache.HonjinDataNtf(ListOf({301}));
+  EXPECT_TRUE(cache.dicherohonjin.empty()) << "a full list waits for the next load";
+  cache.HonjinDataReal();
+  EXPECT_FALSE(cache.dicherohonjin.contains(1)) << "the first list was replaced";
+  EXPECT_EQ(CellOf(3).GetOldHonjinId(), 301);
+  EXPECT_FALSE(cache.cacheHonjinDateList);
+
+  // A heroine already placed walks to her first listed location; one the list leaves out leaves the map.
+  Place({At(103), At(301)});
+  cache.HonjinDataNtf(ListOf({101, 102}));
+  cache.HonjinDataReal();
+  EXPECT_TRUE(CellOf(1).IsRunMap());
+  EXPECT_EQ(CellOf(1).GetNewHonjinId(), 101);
+  EXPECT_EQ(CellOf(3).GetOldHonjinId(), -1);
+}
+
+TEST_F(HomeLocations, PushesWhileAListWaitsOnlyEditIt) {
+  Place({At(103)});
+  cache.HonjinDataNtf(ListOf({301, 101, 301}));
+  cache.HonjinChangeNtf(std::make_shared<Game::HonjinDate>(At(102, HonjinTaskState::HonjinTaskState_None, 2)));
+  EXPECT_EQ(CellOf(1).GetOldHonjinId(), 103) << "no map cell changes";
+  cache.RemoveHonJin(301);
+  std::vector<int> pending;
+  for (const Game::HonjinDate& place : cache.cacheHonjinDateList->Honjins) pending.push_back(place.HonjinID);
+  EXPECT_EQ(pending, (std::vector{301, 101, 102})) << "the last record of the location goes; the change is added";
+}
+
+TEST_F(HomeLocations, AnOwnerWithoutAHeroineKeepsACellOfItsOwnAndUnknownIdsAreSkipped) {
+  Place({At(930), At(4242)});
+  EXPECT_FALSE(CellOf(930).IsHero);
+  EXPECT_EQ(CellOf(930).heroinstance, 930);
+  EXPECT_EQ(cache.dicherohonjin.size(), 1);
+  int owner = 7;
+  EXPECT_FALSE(cache.GetHonjinHero(4242, owner));
+  EXPECT_EQ(owner, 0);
+  EXPECT_EQ(cache.errmsg, "HonJinConfig No ID: 4242");
+}
+
+TEST_F(HomeLocations, TheWalkingTraderSetsItsFinishTimeAndClearsItWhenItGoes) {
+  int feet = 0;
+  WorldEvent::RegisterEvent(EventConfig::UPDATE_FEET, [&](const CBEvent&) { ++feet; });
+  auto trader = At(990);
+  trader.HonjinFinishTime = 1234;
+  Place({trader});
+  EXPECT_EQ(PlayerResources::Instance()->WalkShopFinishTime, 1234);
+  cache.RemoveHonJin(990);
+  EXPECT_EQ(PlayerResources::Instance()->WalkShopFinishTime, 0);
+  EXPECT_EQ(feet, 2);
+}
+
+TEST_F(HomeLocations, TasksAreKeptByIdAndFoundByTheirLocation) {
+  const std::vector<Game::HonjinTaskData> tasks = {Task(101, HonjinTaskState::HonjinTaskState_Received),
+                                                   Task(301, HonjinTaskState::HonjinTaskState_None)};
+  cache.HonJinData(nullptr, nullptr, &tasks);
+  cache.IncidentRemoveNtf(777);
+  cache.IncidentFinishNtf(101);
+  EXPECT_EQ(cache.dicTaskData.size(), 2) << "removing an unknown task or a finish push changes nothing";
+  ASSERT_THAT(cache.GetTask(), testing::SizeIs(1));
+  EXPECT_EQ(cache.GetTask().front()->TaskID, 101);
+  ASSERT_TRUE(cache.GetTask(303));
+  EXPECT_EQ(cache.GetTask(303)->TaskID, 301);
+  EXPECT_FALSE(cache.GetTask(101)) << "a location without a task";
+  cache.IncidentRemoveNtf(301);
+  EXPECT_FALSE(cache.dicTaskData.contains(301));
+}
+
+TEST_F(HomeLocations, TheLoginKeepsAListThatCameBeforeIt) {
+  cache.HonjinDataNtf(ListOf({101}));
+  Place({At(103)});
+  ASSERT_TRUE(cache.cacheHonjinDateList);
+  cache.HonjinDataReal();
+  EXPECT_TRUE(CellOf(1).IsRunMap()) << "the list is applied over the snapshot";
+}
+
+TEST_F(HomeLocations, AnActivityChangeIsKeptEvenWhenItAsksForNoRefresh) {
+  const auto change = std::make_shared<Game::ActivityChange>(Game::ActivityChange{10, 3, true, 103});
+  cache.ActivityChangeNtf(change);
+  EXPECT_EQ(cache._ActivityChange, change);
+}
+
+TEST_F(HomeLocations, ALockThatCouldNotBeSentIsAskedForAgain) {
+  cache.Lock(5);
+  EXPECT_EQ(cache._listLocks, -1) << "offline, nothing went out";
+  cache.Unlock();
+}
+
+TEST_F(HomeLocations, TravelPassesRunOnTheFirstFrameAndThenTwiceASecond) {
+  cache.UpdateHHMapCell();
+  EXPECT_FLOAT_EQ(cache._intervalUpdate, 0.5f);
+  test::StepSeconds(0.2);
+  cache.UpdateHHMapCell();
+  EXPECT_LT(cache._intervalUpdate, 0.5f);
+}
+
+TEST_F(HomeLocations, AHeroineStandsWalksAndIsStoppedBySideStoryEvents) {
+  Place({At(103)});
+  HHMapCell& akari = CellOf(1);
+  EXPECT_EQ(akari.GetOldHonjinId(), 103);
+  EXPECT_FALSE(akari.IsRunMap());
+  cache.HHHonJin(std::make_shared<Game::HonjinDate>(At(103)));
+  EXPECT_FALSE(akari.IsRunMap()) << "the same location again";
+
+  cache.HHHonJin(std::make_shared<Game::HonjinDate>(At(101)));
+  EXPECT_TRUE(akari.IsRunMap());
+  EXPECT_EQ(akari.GetNewHonjinId(), 101);
+  EXPECT_EQ(akari.GetRunmapHonjinId(), 109);
+  cache.HHHonJin(std::make_shared<Game::HonjinDate>(At(102, HonjinTaskState::HonjinTaskState_None, 2)));
+  EXPECT_EQ(akari.GetNewHonjinId(), 101) << "a third location waits";
+  std::shared_ptr<HHEventCell> kept;
+  EXPECT_TRUE(akari.TryGetValue(102, kept));
+
+  cache.HHHonJin(std::make_shared<Game::HonjinDate>(At(311)));
+  EXPECT_FALSE(akari.IsRunMap()) << "a side-story event breaks the walk";
+  EXPECT_EQ(akari.GetOldHonjinId(), 311);
+  EXPECT_EQ(akari.EndTime(), -1);
+  EXPECT_EQ(akari.TotalRoute(), -1);
+}
+
+TEST_F(HomeLocations, AWalkWhoseClockNeverStartedEndsAtTheNextPass) {
+  Place({At(103)});
+  cache.HHHonJin(std::make_shared<Game::HonjinDate>(At(101)));
+  ASSERT_TRUE(CellOf(1).IsRunMap());
+  cache._intervalUpdate = -1;
+  cache.UpdateHHMapCell();
+  EXPECT_FALSE(CellOf(1).IsRunMap());
+  EXPECT_EQ(CellOf(1).GetOldHonjinId(), 101);
+  EXPECT_TRUE(CellOf(1).DicSection().empty());
+}
+
+/// The same, in the courtyard, where the walk grids are loaded and the incidents come on screen.
+class Courtyard : public HomeLocations {
+ protected:
+  Courtyard() {
+    god->LoadInstance();
+    Place({At(103), At(303), At(202, HonjinTaskState::HonjinTaskState_None, 2), At(930), At(990)});
+    EXPECT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
+    test::StepSeconds(1);
+  }
+
+  Handle<SDAgent> ChibiAt(int id) const {
+    Handle<SDAgent> chibi;
+    incidents->GetHonJinPos(id, chibi);
+    return chibi;
+  }
+
+  static std::string MarkOf(const Handle<SDAgent>& chibi) {
+    const Handle<GameObject> mark = chibi->_TaskAgent->Marker();
+    return mark ? mark->Name() : "";
+  }
+
+  Handle<HonJinGod> god = HonJinGod::Instance();
+  Handle<IncidentMgr> incidents = IncidentMgr::Instance();
+};
+
+TEST_F(Courtyard, TheEntryWaitsForOneNamedChibiPerLiveLocationOfTheZone) {
+  EXPECT_FALSE(god->IsLoadingHonjin());
+  std::vector<int> shown;
+  for (const auto& [id, chibi] : incidents->dicSDAgent) shown.push_back(id);
+  EXPECT_THAT(shown, testing::UnorderedElementsAre(103, 303, 930, 990)) << "the garden's location is not on screen";
+  EXPECT_EQ(ChibiAt(103)->GetGameObject()->Name(), "103");
+  EXPECT_FALSE(incidents->HHEventCellAdd(cache.GetHHEventCell(103))) << "one chibi per location";
+  EXPECT_FALSE(incidents->HHEventCellAdd(cache.GetHHEventCell(202)));
+}
+
+TEST_F(Courtyard, MarksFollowTheStateOfTheLocation) {
+  EXPECT_THAT(MarkOf(ChibiAt(103)), testing::EndsWith("01_once")) << "a task on offer";
+  EXPECT_EQ(MarkOf(ChibiAt(930)), "") << "a delegation target without a heroine shows nothing until it is taken";
+
+  cache.HonjinChangeNtf(std::make_shared<Game::HonjinDate>(At(103, HonjinTaskState::HonjinTaskState_Received)));
+  EXPECT_THAT(MarkOf(ChibiAt(103)), testing::EndsWith("02_once"));
+  cache.HonjinChangeNtf(std::make_shared<Game::HonjinDate>(At(103, HonjinTaskState::HonjinTaskState_Finish)));
+  EXPECT_EQ(MarkOf(ChibiAt(103)), "");
+  EXPECT_TRUE(ChibiAt(103)->_HJEvent->EventID.empty()) << "no longer a task chibi";
+}
+
+TEST_F(Courtyard, ARemovalTakesTheOwnersCurrentChibiAndLeavingTakesThemAll) {
+  cache.RemoveHonJin(101);
+  EXPECT_FALSE(ChibiAt(103)) << "whichever of her locations the push names";
+  incidents->HonjinMLeave();
+  EXPECT_TRUE(incidents->dicSDAgent.empty());
+  EXPECT_TRUE(incidents->HonjinMEnter(HonJinTopology::away).IsDone) << "entering nowhere is done at once";
+}
+
+TEST_F(Courtyard, AMoveInTheZoneSendsARunningManAlongTheRoute) {
+  cache.HonjinChangeNtf(std::make_shared<Game::HonjinDate>(At(301)));
+  HHMapCell& mio = CellOf(3);
+  ASSERT_TRUE(mio.IsRunMap());
+  ASSERT_TRUE(ChibiAt(309)) << "she sets out at once";
+  EXPECT_FALSE(ChibiAt(303));
+  const LostTempleSection& section = mio.DicSection().at(HonJinTopology::honjin);
+  EXPECT_TRUE(section.isread);
+  EXPECT_GT(section.distance, 0);
+  EXPECT_FLOAT_EQ(section.endtime, static_cast<float>(section.distance) * 32 / 100 / 1) << "her event's speed is 1";
+  EXPECT_FLOAT_EQ(mio.EndTime(), section.endtime);
+  Vector3 start, end;
+  EXPECT_FALSE(mio.GetPath(HonJinTopology::honjin, start, end)) << "one running man per section";
+
+  ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(ChibiAt(301)); }, 60)) << "she arrives and strolls";
+  EXPECT_FALSE(ChibiAt(309));
+  EXPECT_FALSE(mio.IsRunMap());
+}
+
+TEST_F(Courtyard, AnAwardPushShowsOnlyItsOwnFavour) {
+  incidents->OnTaskAward({{{.ItemID = 10, .Count = 21}, {.ItemID = 2, .Count = 300}, {.ItemID = 15, .Count = 3}}});
+  EXPECT_EQ(incidents->AddFavor(), 21);
+  ASSERT_THAT(incidents->Listitems().ItemDatas, testing::SizeIs(1));
+  EXPECT_EQ(incidents->Listitems().ItemDatas[0].ItemID, 2);
+  incidents->OnTaskAward({{{.ItemID = 2, .Count = 300}}});
+  EXPECT_EQ(incidents->AddFavor(), 0);
+}
+
+TEST_F(Courtyard, TaskRequestsAreKeptUntilTheirAnswers) {
+  const std::vector<Game::HonjinTaskData> tasks = {Task(101, HonjinTaskState::HonjinTaskState_Received)};
+  cache.HonJinData(nullptr, nullptr, &tasks);
+  EXPECT_FALSE(incidents->TaskGet(101, 103)) << "a task already taken is not offered again";
+  incidents->RequestTASK_AWARD(101, nullptr, Game::TaskAwardType::TaskAwardType_None);
+  ASSERT_TRUE(incidents->_HonjinTaskAwardData);
+  EXPECT_EQ(incidents->_HonjinTaskAwardData->AwardID, 0) << "a task without an award row claims none";
+  incidents->HUNJIN_TASK_AWARD(false);
+  EXPECT_FALSE(incidents->_HonjinTaskAwardData);
+  incidents->GiveUp(101);
+  ASSERT_TRUE(incidents->_HonjinTaskOpReq);
+  incidents->HUNJIN_TASK_OP();
+  EXPECT_FALSE(incidents->_HonjinTaskOpReq);
+}
+
+TEST_F(Courtyard, TheNewbieMarkChangesOnlyWhenItIsShown) {
+  EXPECT_FALSE(incidents->Newbie()) << "the gate story is not passed";
+  incidents->RefreshNewbieTaskState(Game::NewbieTaskState::NewbieTaskState_CanFinish);
+  incidents->NewbieUpdateState();
+  EXPECT_EQ(incidents->NewbieState(), Game::NewbieTaskState::NewbieTaskState_CanFinish);
+}
+
+}  // namespace
+}  // namespace vorda
