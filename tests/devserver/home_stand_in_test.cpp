@@ -1,0 +1,104 @@
+// How the stand-in places the veteran's heroines at their locations, and answers her taking, claiming and
+// delegating.
+#include <gmock/gmock.h>
+
+#include "core/util/queries.h"
+#include "devserver/stand_in_fixture.h"
+#include "net/records/activity_records.h"
+#include "net/records/constants.h"
+#include "net/records/home_records.h"
+#include "net/records/item_records.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+using Game::HonjinTaskState;
+
+constexpr int kShionsTask = 601;  // ends with her story
+constexpr int kMiosTask = 301;    // half done
+constexpr int kAkarisRequest = 104;
+
+class StandInHome : public StandInTest {
+ protected:
+  void SetUp() override { LogIn("veteran"); }
+
+  Game::HonjinTaskData& TaskOf(int id) {
+    return *FindRecord(context.Player().Honjin.HonjinTask, &Game::HonjinTaskData::TaskID, id);
+  }
+
+  ErrCode Refusal(auto&&... request) {
+    try {
+      Handle(request...);
+    } catch (const devserver::Refusal& refused) {
+      return refused.code;
+    }
+    return ErrCode::SUCCESS;
+  }
+
+  std::vector<int16_t> PushCodes() const {
+    std::vector<int16_t> codes;
+    for (const PooledPacket& push : context.pushes) {
+      push->SetPosition(0);
+      codes.push_back(Command::Read(*push).Opcode());
+    }
+    return codes;
+  }
+};
+
+TEST_F(StandInHome, TheVeteranFindsEveryHeroineAtALocation) {
+  std::vector<int> places;
+  for (const Game::HonjinDate& place : context.Player().Honjin.Honjins) places.push_back(place.HonjinID);
+  EXPECT_THAT(places, testing::ElementsAre(104, 203, 303, 501, 603, 701));
+  EXPECT_EQ(TaskOf(kMiosTask).TaskState, HonjinTaskState::HonjinTaskState_Received);
+  EXPECT_LT(TaskOf(kMiosTask).TaskProcessData.Param, TaskOf(kMiosTask).TaskFinishData.Param);
+}
+
+TEST_F(StandInHome, ATaskTakenAndClaimedIsRewardedLoggedAndSendsHerStrolling) {
+  Handle(ServerCSCmdsCodes::HUNJIN_TASK_OP, Game::HonjinTaskOpReq{kShionsTask, Game::HonjinTaskOp::HonjinTask_Take});
+  EXPECT_THAT(PushCodes(), testing::ElementsAre(HONJIN_TASK_DATA_NTF, HONJIN_CHANGE_NTF));
+  EXPECT_EQ(TaskOf(kShionsTask).TaskProcessData.Param, TaskOf(kShionsTask).TaskFinishData.Param)
+      << "her story was all she wanted";
+  EXPECT_EQ(Refusal(ServerCSCmdsCodes::HUNJIN_TASK_OP,
+                    Game::HonjinTaskOpReq{kShionsTask, Game::HonjinTaskOp::HonjinTask_Take}),
+            ErrCode::ERR_TASK_ALREADY_RECIVIED);
+
+  Handle(ServerCSCmdsCodes::HUNJIN_TASK_AWARD,
+         Game::HonjinTaskAwardData{kShionsTask, Game::TaskAwardType::TaskAwardType_None, 1});
+  const auto [award] = Pushed<Game::ItemDataList>(TASK_AWARD_NTF);
+  EXPECT_TRUE(FindRecord(award.ItemDatas, &Game::ItemData::ItemID, Game::GOODS_ID::GOODS_ID_FAVOR)) << "her favor";
+  EXPECT_EQ(TaskOf(kShionsTask).TaskState, HonjinTaskState::HonjinTaskState_Finish);
+  const auto [logged] = Pushed<Game::HonjinFinishedDate>(HONJIN_FINISHED_NTF);
+  EXPECT_EQ(logged.ID, 603);
+  EXPECT_EQ(std::get<0>(Pushed<Game::ActivityChange>(ACTIVITYCHANGENTF)).ChangeValue, 3);
+  const auto& places = context.Player().Honjin.Honjins;
+  EXPECT_TRUE(FindRecord(places, &Game::HonjinDate::HonjinID, 601)) << "she goes for a stroll";
+  EXPECT_FALSE(FindRecord(places, &Game::HonjinDate::HonjinID, 603));
+}
+
+TEST_F(StandInHome, AnUnfinishedTaskIsClaimedOnlyWithSakura) {
+  const Game::HonjinTaskAwardData claim{kMiosTask, Game::TaskAwardType::TaskAwardType_None, 1};
+  EXPECT_EQ(Refusal(ServerCSCmdsCodes::HUNJIN_TASK_AWARD, claim), ErrCode::ERR_TASK_NOT_FINISH);
+  Handle(ServerCSCmdsCodes::HUNJIN_TASK_AWARD,
+         Game::HonjinTaskAwardData{kMiosTask, Game::TaskAwardType::TaskAwardType_Sakura, 1});
+  EXPECT_EQ(TaskOf(kMiosTask).TaskState, HonjinTaskState::HonjinTaskState_Finish);
+}
+
+TEST_F(StandInHome, AGivenUpTaskLeavesWithItsLocation) {
+  Handle(ServerCSCmdsCodes::HUNJIN_TASK_OP, Game::HonjinTaskOpReq{kMiosTask, Game::HonjinTaskOp::HonjinTask_Giveup});
+  EXPECT_THAT(PushCodes(), testing::ElementsAre(HONJIN_TASK_REMOVE_NTF, HONJIN_REMOVE_NTF));
+  EXPECT_FALSE(FindRecord(context.Player().Honjin.Honjins, &Game::HonjinDate::HonjinID, 303));
+}
+
+TEST_F(StandInHome, ADelegationIsTakenThenHandedOver) {
+  const Game::HonjinDelegationOpReq award{kAkarisRequest, Game::HonjinOp::Honjin_Award};
+  EXPECT_EQ(Refusal(ServerCSCmdsCodes::HONJINDELEGATION_OP, award), ErrCode::ERR_TASK_NOT_TAKE);
+  Handle(ServerCSCmdsCodes::HONJINDELEGATION_OP,
+         Game::HonjinDelegationOpReq{kAkarisRequest, Game::HonjinOp::Honjin_Take});
+  EXPECT_EQ(std::get<0>(Pushed<Game::HonjinDate>(HONJIN_CHANGE_NTF)).HonjinState, 1);
+  Handle(ServerCSCmdsCodes::HONJINDELEGATION_OP, award);
+  EXPECT_EQ(std::get<0>(Pushed<Game::HonjinFinishedDate>(HONJIN_FINISHED_NTF)).ID, kAkarisRequest);
+}
+
+}  // namespace
+}  // namespace vorda::devserver
