@@ -2,7 +2,7 @@
 -- a new member from the card list, and each refusal on the way.
 local game = require("journey")
 
-local TEAM_CARD_DATA, START_STAGE, MUFU_GET_GIFT = 11006, 11004, 11080
+local TEAM_CARD_DATA, START_STAGE, MUFU_GET_GIFT, PLAYED_BATTLEID = 11006, 11004, 11080, 11061
 
 game.log_in("veteran")
 local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
@@ -56,6 +56,9 @@ game.tap("HonJinPanel/btnBattle")
 local map = game.wait_panel("BattleMapPanel")
 game.advance(1.5)
 game.shot("chapter_map")
+-- Its resource bar holds her stamina and, with the arena open, her arena tickets.
+assert(game.text("BattleMapPanel/gridRes/res0/_label") == tostring(store.Stamina))
+assert(game.text("BattleMapPanel/gridRes/res1/_label") == tostring(store:GetItemCount(7)))
 assert(map.chapterList[1].config.id == 10001 and map.chapterList[2].config.id == 10002)
 
 -- The first chapter opens on its normal stages; all four are cleared, so the last is selected and unfolded.
@@ -208,7 +211,11 @@ game.shot("back_on_map")
 game.tap("BattleMapPanel/btnBack")
 game.advance(1)
 assert(not map:InStageList(), "back to the chapters")
+-- The pantry is new until the first tap, which tells the server.
+assert(map.imgNewFood:IsActiveSelf(), "the pantry is new")
 game.tap("BattleMapPanel/btnFood")
+assert(not map.imgNewFood:IsActiveSelf(), "the pantry is seen")
+assert(vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(PLAYED_BATTLEID), "and the server is told")
 local pantry = game.wait_panel("PlayFoodPanel")
 game.advance(0.5)
 game.shot("food_chapters")

@@ -32,6 +32,29 @@ function util.checkPoolObjValid(obj)
   return obj ~= nil and obj:GetComponent("ObjPoolTag") ~= nil
 end
 
+--- A screen's resource bar: for each item id of `ids` ("4,7"), a pill with the item's icon and how many the player
+--- holds. The screen calls it again whenever the list or the holdings change; pills left over are hidden.
+function util.initResList(bar, ids)
+  local player, root = vorda.PlayerResources.Instance(), bar:GetTransform()
+  local shown = 0
+  for id in string.gmatch(ids or "", "[^,]+") do
+    local row = vorda.ItemConfig._():GetData(tonumber(id) or 0)
+    if row then
+      local name = "res" .. shown
+      local found = root:Find(name)
+      local pill = found and found:GetGameObject()
+        or vorda.AssetBundleManager.Instance():InstantiatePrefab("kit/currency", root)
+      pill:SetName(name)
+      pill:SetActive(true)
+      vorda.UtilGame.ShowImage(vorda.ExtentionNorra.FindTransform(pill, "_icon"):GetGameObject():GetComponent("Image"), row.Icon)
+      local label = vorda.ExtentionNorra.FindTransform(pill, "_label"):GetGameObject():GetComponent("Text")
+      label:SetText(tostring(player:GetItemCount(row.ItemID)))
+      shown = shown + 1
+    end
+  end
+  for index = shown, root:ChildCount() - 1 do root:Child(index):GetGameObject():SetActive(false) end
+end
+
 --- The way home from wherever the player is, which a level-up that opens a function of the home base offers.
 function util.forceBackHome()
   vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)

@@ -31,6 +31,7 @@
 #include "player/player_resources.h"
 #include "player/progress/chapter_wrap.h"
 #include "player/progress/tokoyo_layer_wrap.h"
+#include "script/excute_lua_on_start.h"
 #include "script/vorda_lua.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
@@ -57,6 +58,12 @@ using TriggerType = GuideEnums::TriggerType;
 constexpr char kPanelName[] = "BattleMapPanel";
 constexpr int kHardFunction = 19;
 constexpr int kStaminaItem = 4;
+constexpr int kArenaTicketItem = 7;
+// The play modes' functions, which are also their play ids.
+constexpr int kFoodFunction = 20;
+constexpr int kWantedFunction = 21;
+constexpr int kArenaFunction = 22;
+constexpr int kTokoyoFunction = 38;
 constexpr float kInfoYInStages = -400;
 constexpr float kChapterMoveTime = 1;
 constexpr float kStageMoveTime = 0.5f;
@@ -151,14 +158,10 @@ void BattleMapPanel::OnReady() {
   gridChapter->OnClick = Bind(this, &BattleMapPanel::OnChapter);
   gridStage->OnClick = Bind(this, &BattleMapPanel::OnStage);
   btnGroup->OnClick = Bind(this, &BattleMapPanel::OnGroupClick);
-  btnWeapon->AddClickEvent(Bind(this, [this] { OpenPlay(btnWeapon, 21, "WantedPanel"); }));
-  btnFood->AddClickEvent(Bind(this, [this] { OpenPlay(btnFood, 20, "PlayFoodPanel"); }));
-  btnPVP->AddClickEvent(Bind(this, [this] { OpenPlay(btnPVP, 22, "PVPPanel"); }));
-  btnTokoyo->AddClickEvent(Bind(this, [] {
-    if (UtilGame::IsKnownPanel("TokoyoPlaysPanel")) {
-      CBGameUIManager::Instance()->OpenWindow("TokoyoPlaysPanel", kPanelName, false, true);
-    }
-  }));
+  btnWeapon->AddClickEvent(Bind(this, &BattleMapPanel::OnWeapon));
+  btnFood->AddClickEvent(Bind(this, &BattleMapPanel::OnFood));
+  btnPVP->AddClickEvent(Bind(this, &BattleMapPanel::OnPVP));
+  btnTokoyo->AddClickEvent(Bind(this, &BattleMapPanel::OnTokoyo));
   btnLineup->AddClickEvent(Bind(this, &BattleMapPanel::OnLineup));
   btnStoryGuide->AddClickEvent(Bind(this, &BattleMapPanel::OnStoryGuide));
   btnSGDetail->AddClickEvent(Bind(this, &BattleMapPanel::OnSGDetail));
@@ -362,15 +365,27 @@ void BattleMapPanel::RefreshStar() {
   imgProgress->SetFillAmount(chests.percent);
   txtProgress->SetText(Format("{0}/{1}", chests.ownStar, chests.totalStar));
   for (int i = 0; i < rewardList->Count() && i < std::ssize(chests.starChestList); ++i) {
+    rewardList->Item(i)->map = this;
     rewardList->Item(i)->Update(chests.starChestList[i], key, i);
   }
 }
 
-void BattleMapPanel::OpenPlay(Handle<CBBridgeButton> button, int playID, const char* panelName) {
-  const Handle<PlayerResources> player = PlayerResources::Instance();
-  if (!player->NewFinishedHash.contains(playID)) {
+void BattleMapPanel::OnWeapon() { OpenPlay(imgNewWeapon, kWantedFunction, "WantedPanel"); }
+
+void BattleMapPanel::OnFood() { OpenPlay(imgNewFood, kFoodFunction, "PlayFoodPanel"); }
+
+void BattleMapPanel::OnPVP() { OpenPlay(imgNewPVP, kArenaFunction, "PVPPanel"); }
+
+void BattleMapPanel::OnTokoyo() {
+  if (UtilGame::IsKnownPanel("TokoyoPlaysPanel")) {
+    CBGameUIManager::Instance()->OpenWindow("TokoyoPlaysPanel", kPanelName, false, true);
+  }
+}
+
+void BattleMapPanel::OpenPlay(Handle<GameObject> newMark, int playID, const char* panelName) {
+  if (newMark->IsActiveSelf()) {
     BattlePlayProtocol::SendRPC(playID);
-    UpdatePlays();
+    newMark->SetActive(false);
   }
   // The ways into features that this build lacks lead nowhere.
   if (UtilGame::IsKnownPanel(panelName)) CBGameUIManager::Instance()->OpenWindow(panelName, kPanelName, false, true);
@@ -383,13 +398,16 @@ void BattleMapPanel::UpdatePlays() {
     button->Source()->SetActive(open);
     newMark->SetActive(open && !player->NewFinishedHash.contains(functionID));
   };
-  showEntry(btnWeapon, imgNewWeapon, 21);
-  showEntry(btnFood, imgNewFood, 20);
-  showEntry(btnPVP, imgNewPVP, 22);
-  btnTokoyo->Source()->SetActive(player->IsFunctionOpen(38));
+  showEntry(btnWeapon, imgNewWeapon, kWantedFunction);
+  showEntry(btnFood, imgNewFood, kFoodFunction);
+  showEntry(btnPVP, imgNewPVP, kArenaFunction);
+  btnTokoyo->Source()->SetActive(player->IsFunctionOpen(kTokoyoFunction));
   imgNewTokoyo->SetActive(player->IsDailyTokoyoNew());
   imgTokoyoRed->SetActive(player->IsDailyTokoyoRed());
-  // TODO(ResourceBar): show "4,7" when the arena is open, else "4", through its script function.
+  const std::string shownItems = player->IsFunctionOpen(kArenaFunction)
+                                     ? Format("{0},{1}", kStaminaItem, kArenaTicketItem)
+                                     : std::to_string(kStaminaItem);
+  if (const auto bar = gridRes->GetComponent<ExcuteLuaOnStart>()) bar->Call(shownItems, true);
   m_luaTable = VordaLua::Load("UIMain/BattleMapPanelPlays");
   if (const auto refresh = m_luaTable ? m_luaTable.TryGet<LuaFunction>("RefreshPlays") : std::nullopt) {
     refresh->Call(Handle<BattleMapPanel>(this), btnTokoyo->Source()->GetTransform()->Parent());
@@ -684,7 +702,7 @@ void BattleMapPanel::RewardView::ShowIdle() {
 }
 
 void BattleMapPanel::RewardView::OnClick() {
-  const bool hard = chapterID > ChapterConfig::kHardOffset;
+  const bool hard = map && map->isHard;
   switch (reward->state) {
     case RewardState::Got:
       RewardDialogPanel::Show(reward->config->itemList, ExtentionNorra::ToI18n("ChapterStarRewardTitle"),

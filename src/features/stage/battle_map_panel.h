@@ -148,6 +148,7 @@ class BattleMapPanel : public CBBridgePanelBase {
     /// The chapter's id, plus 10000 for the hard chests.
     int chapterID = 0;
     int index = 0;
+    Handle<BattleMapPanel> map;
 
    protected:
     void OnReady() override;
@@ -287,7 +288,12 @@ class BattleMapPanel : public CBBridgePanelBase {
   void MoveMap(Vector2 target, Vector2 limit, float time, bool easeOut);
   void RefreshStar();
   void UpdatePlays();
-  void OpenPlay(Handle<CBBridgeButton> button, int playID, const char* panelName);
+  void OnWeapon();
+  void OnFood();
+  void OnPVP();
+  void OnTokoyo();
+  /// Tells the server that the play mode has been seen, while its new mark shows, and opens its screen.
+  void OpenPlay(Handle<GameObject> newMark, int playID, const char* panelName);
   void RefreshStoryGuide();
   void OnStoryGuide();
   void OnSGDetail();

@@ -9,7 +9,10 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/ui.h"
+#include "ui/dialogs/reward_panels.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 
 namespace vorda {
@@ -70,6 +73,24 @@ TEST_F(ChapterMap, TheStaminaTestIsOfTheNormalCostAlone) {
   map->OnLineup();
   test::StepFrames(2);
   EXPECT_TRUE(LineupOpened()) << "the first clear's stamina is not asked for";
+}
+
+// She has 11 of the normal stages' 12 stars, and none of the hard ones'.
+TEST_F(ChapterMap, AChestStillClosedTellsHowManyStarsOfItsDifficultyOpenIt) {
+  const Handle<BattleMapPanel> map = OpenFirstChapter();
+  const auto tip = [&](int chest) {
+    test::TapOn(map->rewardList->Item(chest)->btnClick->Source()->GetTransform());
+    test::StepFrames(2);
+    const Handle<RewardDialogPanel> dialog = ui->GetPanel<RewardDialogPanel>();
+    const std::string shown = dialog ? dialog->txtStatus->GetText() : "";
+    ui->ClosePanels("BattleMapPanel");
+    test::StepFrames(2);
+    return shown;
+  };
+  EXPECT_EQ(tip(2), "Collect 12 stars in this chapter to open it.");
+  map->OnGroupClick(1);
+  ASSERT_TRUE(map->isHard);
+  EXPECT_EQ(tip(0), "Collect 3 stars in this chapter's hard stages to open it.");
 }
 
 }  // namespace
