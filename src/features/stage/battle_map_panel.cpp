@@ -19,6 +19,7 @@
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "features/crafting/potion_panel.h"
 #include "features/guide/guide_manager.h"
@@ -206,6 +207,12 @@ void BattleMapPanel::OnUnlock() {
 void BattleMapPanel::OnDispose() {
   CBBridgePanelBase::OnDispose();
   PotionPanel::UnRegist(btnPotion);
+  // The far shore's button answers one last click, with only what its template gives it.
+  if (const auto button = btnTokoyo->Source()->GetComponent<engine::Button>()) {
+    button->onClick.Clear();
+    button->onClick.Raise();
+  }
+  m_luaTable = {};
   CancelGuide("chapterListShow");
   CancelGuide("stageListShow");
 }

@@ -183,7 +183,8 @@ void LineupPanel::UpdateAssistInfo() {
   }
   const bool assistsOpen = stage ? stage->support : forceAssist;
   StageLoading::Instance()->sihunSkillOpen = assistsOpen;
-  assist_unsupport->SetActive(stage ? !assistsOpen && IsTowerStage(stage) : !assistsOpen);
+  // With a stage the note belongs to the tower, whose teams stand alone.
+  assist_unsupport->SetActive(stage ? IsTowerStage(stage) : !assistsOpen);
   otherTeamInfo->SetActive(assistsOpen);
   assistTeamPositionList->Source()->SetActive(assistsOpen);
   assistExpExtraText->SetText(
