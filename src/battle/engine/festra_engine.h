@@ -400,6 +400,8 @@ class FestraEngine : public engine::Component {
   /// An arena's view: wider on a narrow screen, and a zone of 20 units about the middle.
   void FitArenaCamera();
   void SpawnEscort(const EscortNpcConfig& escort);
+  /// A heroine's actor with her numbers recorded at `side`, her figure, pilot and dresser; null without a fighter.
+  Handle<Zaku> CreateHeroine(const std::shared_ptr<Card>& card, int side, int mirror, Vector3 position);
   /// Her weapon in hand, and the modifiers of its trait.
   void Arm(Zaku& zaku, bool withEquip);
   /// Whether the content has a battle character for the card.

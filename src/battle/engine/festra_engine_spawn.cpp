@@ -315,23 +315,13 @@ Handle<Zaku> FestraEngine::SpawnHero(const std::shared_ptr<Card>& card, Vector3 
 Handle<Zaku> FestraEngine::SpawnHeroByCamp(const std::shared_ptr<Card>& card, Vector3 position, int index,
                                            CampEnum asFriend, CampEnum asFoe, CampEnum camp, bool withEquip,
                                            bool beEscorted) {
-  if (!HasFighter(card)) return nullptr;
-  const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId());
-  const Handle<Zaku> zaku = CreateZakuRaw(guid);
-  zaku->card = card;
-  zaku->LoadUnit(*card->CardUnit, 0, true);
-  InitZaku(zaku, guid, 1);
-  zaku->GetTransform()->SetPosition(position);
+  const Handle<Zaku> zaku = CreateHeroine(card, 0, 1, position);
+  if (!zaku) return nullptr;
   zaku->beEscorted = beEscorted;
-  zaku->pilot = zaku->GetGameObject()->AddComponent<Arado>();
-  // Lets her weapon slot be dressed and a weapon picture be put in her hand.
-  if (zaku->character) zaku->character->AddComponent<Insight>();
   zaku->targetable->SetCampData(asFriend, asFoe, camp);
   Arm(*zaku, withEquip);
-
   if (const std::shared_ptr<TokoyoLayerWrap>& layer = StageLoading::Instance()->layer) {
     // An exploration layer's heroine fights on with the HP she kept there.
-
     const Fix64 kept = zaku->unit()->hp.Max() * Fix64::FromFloat(layer->GetHPPercent(card->instanceID));
     Zion::SetZionValue(ZionContext::Empty, *zaku->unit(), "hp", ExpressionValue(kept));
   }
@@ -358,17 +348,24 @@ void FestraEngine::Arm(Zaku& zaku, bool withEquip) {
   }
 }
 
-Handle<Zaku> FestraEngine::SpawnEnemyHero(const std::shared_ptr<Card>& card, Vector3 position, int index,
-                                          bool withEquip) {
+Handle<Zaku> FestraEngine::CreateHeroine(const std::shared_ptr<Card>& card, int side, int mirror, Vector3 position) {
   if (!HasFighter(card)) return nullptr;
   const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId());
   const Handle<Zaku> zaku = CreateZakuRaw(guid);
   zaku->card = card;
-  zaku->LoadUnit(*card->CardUnit, 1, true);
-  InitZaku(zaku, guid, -1);
+  zaku->LoadUnit(*card->CardUnit, side, true);
+  InitZaku(zaku, guid, mirror);
   zaku->GetTransform()->SetPosition(position);
   zaku->pilot = zaku->GetGameObject()->AddComponent<Arado>();
+  // Lets her weapon slot be dressed and a weapon picture be put in her hand.
   if (zaku->character) zaku->character->AddComponent<Insight>();
+  return zaku;
+}
+
+Handle<Zaku> FestraEngine::SpawnEnemyHero(const std::shared_ptr<Card>& card, Vector3 position, int index,
+                                          bool withEquip) {
+  const Handle<Zaku> zaku = CreateHeroine(card, 1, -1, position);
+  if (!zaku) return nullptr;
   zaku->targetable->SetCampData(CampEnum::Right, CampEnum::Left, CampEnum::Right);
   zaku->GetTransform()->SetParent(enemyFolder->GetTransform());
   Arm(*zaku, withEquip);
