@@ -1,0 +1,226 @@
+// The journal's and the welcome's logs: what goes in, in which order, with which date lines and blanks, and what each
+// kind of entry says.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "core/util/values.h"
+#include "design/home/hon_jin_config.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/incidents/red_alert.h"
+#include "home/screens/hon_jin_journal_panel.h"
+#include "home/screens/honjin_welcome_panel.h"
+#include "net/records/home_records.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/ui.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+using Kind = Game::HonjinFinishedType;
+
+constexpr int64_t kDay = 24 * 60 * 60;
+/// 2024-05-03 12:00 UTC.
+constexpr int64_t kMay3 = 1714737600;
+
+/// The local dates in these tests are those of UTC.
+class UtcZone {
+ public:
+  UtcZone() {
+    if (const char* zone = std::getenv("TZ")) old = zone;
+    setenv("TZ", "UTC0", 1);
+  }
+  ~UtcZone() { old ? setenv("TZ", old->c_str(), 1) : unsetenv("TZ"); }
+
+ private:
+  std::optional<std::string> old;
+};
+
+std::shared_ptr<Game::HonjinFinishedDate> Entry(Kind type, int id, int64_t time, int activity = 0, int read = 0) {
+  return std::make_shared<Game::HonjinFinishedDate>(Game::HonjinFinishedDate{
+      .Type = type, .ID = id, .HonjinFinishTime = time, .ActivityAdd = activity, .ReadFlag = read});
+}
+
+template <class Panel>
+std::shared_ptr<JournalLogData> LineAt(const Panel& panel, int index) {
+  return panel.gridCard->dataList.At(index).value_or(nullptr);
+}
+
+/// Each shown line as "date M/D", "blank", or the record's id, with "+" for a delegation under way.
+template <class Panel>
+std::vector<std::string> Lines(const Panel& panel) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < panel.gridCard->dataList.Count(); ++i) {
+    const std::shared_ptr<JournalLogData> line = LineAt(panel, i);
+    if (line->showday) {
+      lines.push_back("date " + std::to_string(line->dt.Month()) + "/" + std::to_string(line->dt.Day()));
+    } else if (!line->cell) {
+      lines.push_back("blank");
+    } else {
+      lines.push_back((line->isDone ? "" : "+") + std::to_string(line->cell->ID));
+    }
+  }
+  return lines;
+}
+
+class HomeLogs : public testing::Test {
+ protected:
+  UtcZone zone;
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  RedAlert& cache = RedAlert::_();
+};
+
+TEST_F(HomeLogs, TheJournalListsTheLogByDayThenTheDelegationsUnderWayAndMarksEverythingRead) {
+  // Akari stands at her delegation, which she is doing now.
+  const std::vector<Game::HonjinDate> places{{.HonjinID = 104, .HonjinState = 1, .HonjinArea = 1, .HonjinPost = 104}};
+  const std::vector<Game::HonjinFinishedDate> none;
+  const std::vector<Game::HonjinTaskData> tasks;
+  cache.HonJinData(&places, &none, &tasks);
+  cache.HonjinDataReal();
+  cache.listhonjinfinish = {Entry(Kind::HonjinFinishedType_Tryst, 101, kMay3 + kDay),
+                            Entry(Kind::HonjinFinishedType_Faker, 1, kMay3, 0, 1),
+                            Entry(Kind::HonjinFinishedType_Faker, 2, kMay3 + 60),
+                            Entry(Kind::HonjinFinishedType_Tale, 1, kMay3 - 366 * kDay)};
+
+  const Handle<HonJinJournalPanel> journal = ui->OpenWindow<HonJinJournalPanel>();
+  journal->ReFresh();
+
+  // The same day of another year shares the date line of the day before it.
+  EXPECT_THAT(Lines(*journal), ElementsAre("date 5/3", "1", "1", "2", "date 5/4", "101", "+104", "blank", "blank"));
+  EXPECT_TRUE(std::ranges::all_of(cache.listhonjinfinish, [](const auto& e) { return e->ReadFlag == 1; }));
+  EXPECT_FALSE(LineAt(*journal, 2)->isnew) << "it was read before";
+  EXPECT_TRUE(LineAt(*journal, 3)->isnew);
+
+  // Built again, nothing is new any more.
+  journal->ReFresh();
+  for (int i = 0; i < journal->gridCard->dataList.Count(); ++i) EXPECT_FALSE(LineAt(*journal, i)->isnew) << i;
+}
+
+TEST_F(HomeLogs, AnEmptyJournalHoldsTwoBlankLinesAfterTheEpoch) {
+  const Handle<HonJinJournalPanel> journal = ui->OpenWindow<HonJinJournalPanel>();
+  journal->ReFresh();
+  EXPECT_THAT(Lines(*journal), ElementsAre("blank", "blank"));
+  EXPECT_EQ(LineAt(*journal, 1)->longtime, 2);
+}
+
+TEST_F(HomeLogs, TheWelcomeListsWhatFinishedSinceTheLogoutNewestFirstFilledOutWithBlanks) {
+  const Handle<HonJinGod> home = HonJinGod::Instance();
+  home->_LastOfflineTime = kMay3;
+  struct Case {
+    int records;
+    size_t lines;
+  };
+  for (const Case c : {Case{0, 3}, {1, 3}, {2, 4}, {3, 4}, {4, 5}, {6, 6}}) {
+    cache.listhonjinfinish = {Entry(Kind::HonjinFinishedType_Faker, 99, kMay3 - 1, 5)};
+    for (int i = 0; i < c.records; ++i)
+      cache.listhonjinfinish.push_back(Entry(Kind::HonjinFinishedType_Faker, i, kMay3 + i, 2));
+    const Handle<HonjinWelcomePanel> welcome = ui->OpenWindow<HonjinWelcomePanel>();
+    EXPECT_EQ(welcome->gridCard->dataList.Count(), static_cast<int>(c.lines)) << c.records << " records";
+    EXPECT_EQ(welcome->arrow->IsActiveSelf(), c.lines >= 4) << c.records << " records";
+    EXPECT_EQ(welcome->txtaddactive->GetText(), "+" + std::to_string(2 * c.records));
+    EXPECT_EQ(home->_LastOfflineActive, store->GetItemCount(15) - 2 * c.records);
+    if (c.records >= 2) {
+      EXPECT_EQ(LineAt(*welcome, 0)->cell->ID, c.records - 1) << "the newest first";
+    }
+    EXPECT_EQ(cache.listhonjinfinish.front()->ReadFlag, 0) << "one a second before the logout is not listed";
+    welcome->Close();
+  }
+}
+
+/// The parts of one line, as a cell of the journal has them.
+class JournalLine : public HomeLogs {
+ protected:
+  std::string Write(const std::shared_ptr<Game::HonjinFinishedDate>& record, bool isDone = true, bool isnew = false) {
+    JournalLogData line(record, isDone, isnew);
+    writer.ShowHonjinFinishedDate(line);
+    return writer.content->GetText();
+  }
+
+  /// A cell of the journal's own list.
+  Handle<GameObject> cell = [this] {
+    const Handle<HonJinJournalPanel> journal = ui->OpenWindow<HonJinJournalPanel>();
+    journal->ReFresh();
+    return journal->gridCard->Source();
+  }();
+  JournalLineWriter writer{.colours = {.contentnewcolor = 0x850000FF,
+                                       .contentnormalcolor = 0x272020FF,
+                                       .contentsubcolor = 0x526BBDFF,
+                                       .addcolor = 0x983702FF,
+                                       .subcolor = 0x526BBDFF},
+                           .type = test::Find<engine::Image>(cell, "type"),
+                           .content = test::Find<engine::Text>(cell, "content"),
+                           .add = test::Find<engine::Text>(cell, "add"),
+                           .glow = cell->FindInTree("HonJinJournalPanel_glow")};
+};
+
+TEST_F(JournalLine, EachKindSaysWhatItsRowSaysOrNamesTheMissingRow) {
+  struct Case {
+    Kind type;
+    int id;
+    int hero;
+    int autoFinish;
+    std::string text;
+  };
+  const Case cases[] = {
+      {Kind::HonjinFinishedType_Honjin, 103, 1, 0, "You did her a favor."},
+      {Kind::HonjinFinishedType_Honjin, 104, 1, 0, "You took a note from Akari to Mio."},
+      {Kind::HonjinFinishedType_Honjin, 104, 1, 1, "Akari took her note to Mio herself."},
+      {Kind::HonjinFinishedType_Honjin, 104, 1, 2, ""},
+      {Kind::HonjinFinishedType_Honjin, 205, 0, 0, "Yuna kept watch from the roof."},
+      {Kind::HonjinFinishedType_Honjin, 206, 0, 0, "206 is not exist"},
+      {Kind::HonjinFinishedType_Tale, 77, 0, 0, "ActivityTaleConfig No Data 77"},
+      {Kind::HonjinFinishedType_Prize, 5, 42, 0, "PrizeTalkConfig No Data 5"},
+      {Kind::HonjinFinishedType_Faker, 1, 0, 0, "The inn opened its doors again."},
+      {Kind::HonjinFinishedType_Faker, 3, 0, 0, "HonjinJournalFakeConfig No Data 3"},
+      {Kind::HonjinFinishedType_Tryst, 101, 1, 0, "You spent an afternoon with Akari."},
+      {Kind::HonjinFinishedType_Tryst, 102, 1, 0, "TrystConfig No Data 102"},
+      {Kind{9}, 1, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const auto record = Entry(c.type, c.id, kMay3);
+    record->TargetHero = c.hero;
+    record->AutoFinishFlag = c.autoFinish;
+    EXPECT_EQ(Write(record), c.text) << static_cast<int>(c.type) << " " << c.id;
+  }
+  EXPECT_EQ(Write(Entry(Kind::HonjinFinishedType_Honjin, 104, kMay3), false), "A Note for Mio") << "under way";
+}
+
+TEST_F(JournalLine, TheChangeAndTheColoursFollowThePointsAndAReusedCellForgetsTheLastLine) {
+  Write(Entry(Kind::HonjinFinishedType_Faker, 1, kMay3, -3));
+  EXPECT_EQ(writer.add->GetText(), "-3");
+  EXPECT_EQ(writer.content->GetColor(), ExtentionNorra::ToColor(0x526BBDFF));
+
+  // A new line that added points has the new colour; a home-location line shows the glow instead, once.
+  Write(Entry(Kind::HonjinFinishedType_Faker, 1, kMay3, 4), true, true);
+  EXPECT_EQ(writer.add->GetText(), "+4");
+  EXPECT_EQ(writer.content->GetColor(), ExtentionNorra::ToColor(0x850000FF));
+  JournalLogData place(Entry(Kind::HonjinFinishedType_Honjin, 103, kMay3, 4), true, true);
+  writer.ShowHonjinFinishedDate(place);
+  EXPECT_TRUE(writer.glow->IsActiveSelf());
+  EXPECT_FALSE(place.isnew);
+  EXPECT_EQ(writer.content->GetColor(), ExtentionNorra::ToColor(0x272020FF));
+
+  // No change leaves the normal colour, not the last line's.
+  Write(Entry(Kind::HonjinFinishedType_Faker, 1, kMay3, -3));
+  Write(Entry(Kind::HonjinFinishedType_Faker, 1, kMay3, 0));
+  EXPECT_EQ(writer.add->GetText(), "");
+  EXPECT_EQ(writer.content->GetColor(), ExtentionNorra::ToColor(0x272020FF));
+  EXPECT_FALSE(writer.glow->IsActiveSelf());
+
+  // The welcome has neither glow nor colour of its own.
+  writer.style = JournalLineWriter::Style::Welcome;
+  JournalLogData welcomed(Entry(Kind::HonjinFinishedType_Honjin, 103, kMay3, 4), true, true);
+  writer.ShowHonjinFinishedDate(welcomed);
+  EXPECT_FALSE(writer.glow->IsActiveSelf());
+  EXPECT_FALSE(welcomed.isnew);
+  Write(Entry(Kind::HonjinFinishedType_Faker, 1, kMay3, 4), true, true);
+  EXPECT_EQ(writer.content->GetColor(), ExtentionNorra::ToColor(0x272020FF));
+}
+
+}  // namespace
+}  // namespace vorda
