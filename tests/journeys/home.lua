@@ -39,6 +39,7 @@ assert(mark(104):find("01_dele$"), "Akari has a request: " .. mark(104))
 assert(mark(203):find("01_once$") and mark(603):find("01_once$"), "Yuna and Shion offer tasks")
 assert(mark(303):find("02_once$"), "Mio's task is under way: " .. mark(303))
 assert(mark(501) == "" and mark(701) == "", "the strollers have nothing to say")
+assert(incidents:Newbie() and incidents:Newbie():GetGameObject():Name() == "limao", "the tanuki keeps the starter tasks")
 game.advance(1)
 game.shot("incidents")
 
@@ -132,6 +133,15 @@ local limit = vorda.HonJinManager._().v2Horizon.y
 assert(math.abs(lookingAt() - limit) < 1e-3, "held at the end of the panorama")
 game.advance(1)
 game.shot("courtyard_end")
+
+-- The tanuki who keeps the starter tasks trades tanuki points for coins when tapped.
+local tanuki = incidents:Newbie()
+local paws = manager:ControllerCamera():WorldToScreenPoint(tanuki:GetTransform():Position())
+game.tap({paws.x, paws.y + 30})
+game.wait_panel("NewbiePanel")
+game.shot("tanuki")
+game.tap("NewbiePanel/btnClose")
+game.wait(function() return not ui:GetPanel("NewbiePanel") end, "the tanuki's exchange to close")
 
 -- The view is kept on the way out and back.
 vorda.UtilScene.LoadScene("MainCity")

@@ -3,6 +3,7 @@
 
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
+#include "design/global_design_config.h"
 #include "design/home/hon_jin_config.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "home/chibi/sd_agent.h"
@@ -27,7 +28,7 @@ using Game::HonjinTaskState;
 
 // Akari has a task (103) and a stroll (101) in the courtyard, a seat in the garden (102), a side-story event (311) and
 // a running man (109); so has Mio (303, 301, 309), and Yuna a seat in the garden (202). A trader (990) and a delegation
-// target (930) stand for themselves.
+// target (930) stand for themselves, and so does the newbie tanuki (99998).
 constexpr char kLocations[] =
     "HonjinID,HID,EventType,EventID,HonjinArea,HonjinPost,SDID,SDEventID,RunMapHonjinID,SDBubble\n"
     "101,1,3,,1,101,1,2,109,\n"
@@ -40,7 +41,8 @@ constexpr char kLocations[] =
     "202,2,2,,2,201,2,3,209,\n"
     "311,1,11,,1,103,1,1,0,\n"
     "930,-3,8,,1,104,3,1,0,\n"
-    "990,0,2000,,1,105,5,1,0,\n";
+    "990,0,2000,,1,105,5,1,0,\n"
+    "99998,0,99998,,1,106,1,1,0,\n";
 
 Game::HonjinDate At(int id, HonjinTaskState state = HonjinTaskState::HonjinTaskState_None, int area = 1) {
   return {.HonjinID = id, .HonjinState = static_cast<int16_t>(state), .HonjinArea = area};
@@ -298,11 +300,26 @@ TEST_F(Courtyard, TaskRequestsAreKeptUntilTheirAnswers) {
   EXPECT_FALSE(incidents->_HonjinTaskOpReq);
 }
 
-TEST_F(Courtyard, TheNewbieMarkChangesOnlyWhenItIsShown) {
+TEST_F(Courtyard, TheTanukiComesOnceItsStoryIsPassedAndShowsItsStateOnlyWhenAsked) {
+  GlobalDesignConfig::_()->LimaoGongfengOpen = 10011;
+  incidents->Reload();
+  test::StepSeconds(0.2);
   EXPECT_FALSE(incidents->Newbie()) << "the gate story is not passed";
+  GlobalDesignConfig::_()->LimaoGongfengOpen = 0;
+  incidents->Reload();
+  ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(incidents->Newbie()); }));
+  const Handle<SDAgent> tanuki = incidents->Newbie();
+  EXPECT_EQ(tanuki->GetGameObject()->Name(), "limao");
+  EXPECT_FALSE(incidents->dicSDAgent.contains(99998)) << "kept apart from the incidents";
+
   incidents->RefreshNewbieTaskState(Game::NewbieTaskState::NewbieTaskState_CanFinish);
+  EXPECT_EQ(MarkOf(tanuki), "") << "stored, not shown yet";
   incidents->NewbieUpdateState();
-  EXPECT_EQ(incidents->NewbieState(), Game::NewbieTaskState::NewbieTaskState_CanFinish);
+  EXPECT_THAT(MarkOf(tanuki), testing::EndsWith("03_once"));
+  EXPECT_EQ(tanuki->_HJEvent->commaoffset, "0|130");
+  incidents->RefreshNewbieTaskState(Game::NewbieTaskState::NewbieTaskState_None);
+  incidents->NewbieUpdateState();
+  EXPECT_EQ(MarkOf(tanuki), "");
 }
 
 }  // namespace
