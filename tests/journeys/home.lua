@@ -97,6 +97,14 @@ game.wait(function() return chibiAt(609) or chibiAt(601) end, "Shion on her way"
 game.shot("running_man")
 game.wait(function() return chibiAt(601) end, "Shion at her stroll", 60)
 assert(not chibiAt(609), "the running man is gone")
+assert(vorda.RedAlert._()._listLocks == 603, "her location was held for the player while she told her story")
+
+-- Akari's request holds her location for the player too.
+local akari = chibiAt(104)
+local at = manager:ControllerCamera():WorldToScreenPoint(akari:GetTransform():Position())
+game.tap({at.x, at.y + 40})
+game.wait(function() return vorda.RedAlert._()._listLocks == 104 end, "Akari's location to be held")
+game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the server to hold it")
 
 -- The hub's map shows every part of the inn; tapping the part she is in only closes it again.
 game.tap("HonJinPanel/btnZones")
