@@ -100,6 +100,12 @@ TEST_F(WorldTouch, ALaterCameraWinsOnlyWhenDeeperAndNearer) {
   }
 }
 
+TEST_F(WorldTouch, ACameraUnderTheScreensIsTouchedToo) {
+  camera->depth = -40;
+  test::Tap(Over(left));
+  EXPECT_THAT(heard, ElementsAre("click left", "up left"));
+}
+
 TEST_F(WorldTouch, TheTutorialCanSingleOutOneObjectOrNone) {
   const auto tapBoth = [this] {
     heard.clear();

@@ -22,14 +22,15 @@
 namespace vorda {
 namespace {
 
-// A zone whose scene is missing, and one without its manager, beside the sample courtyard.
+// A zone whose scene is missing, and one without its manager, beside the sample courtyard and dojo.
 constexpr char kZones[] =
     "KN,S,S,S,S,S,N,S,N,N,N,F,F,F,N,S\n"
     "id,name,lockdes,dayscenename,nightscenename,resname,functionid,icon,sort,isShow,parentzoneid,camerapos,"
     "centerscale,maxscale,isopen,Title\n"
     "1,honjin,,HonJin_DZG_Day,HonJin_DZG_Night,,-1,,1,1,0,4,1,0.8,1,t\n"
     "4,yard,,lantern_road,lantern_road,,-1,,2,1,0,0,1,0.8,1,t\n"
-    "14,dojo,,HonJin_Dojo_Day,HonJin_Dojo_Night,,-1,,3,1,0,2,0.9,0.7,1,t\n";
+    "13,kitchen,,HonJin_Nowhere_Day,HonJin_Nowhere_Night,,-1,,3,1,0,2,0.9,0.7,1,t\n"
+    "14,dojo,,HonJin_Dojo_Day,HonJin_Dojo_Night,,-1,,4,1,0,2,0.9,0.7,1,t\n";
 
 class HomeHub : public testing::Test {
  protected:
@@ -157,10 +158,16 @@ TEST_F(HomeHub, ADoorLeadsToItsLocationAndAFailedLoadDoesNotHoldTravel) {
   HonJinManager::_()->onClickHeri(engine::Scenes::FindObject("HonJinManager"));
   EXPECT_FALSE(god->IsLoadingHonjin()) << "not a door";
 
-  test::ExpectError("HonJin_Dojo");
   HonJinManager::_()->onClickHeri(engine::Scenes::FindObject("dojoenter"));
-  test::StepSeconds(0.5);  // The zone loads once the curtain covers the screen.
-  EXPECT_EQ(god->lastScene, 14);
+  test::StepSeconds(2);  // The zone loads once the curtain covers the screen, and then its entry runs.
+  EXPECT_EQ(god->CurHonJinScene(), HonJinTopology::dojo);
+  EXPECT_FALSE(god->IsLoadingHonjin());
+
+  Go(HonJinTopology::honjin);
+  test::ExpectError("HonJin_Nowhere");
+  HonJinManager::_()->onClickHeri(engine::Scenes::FindObject("kitchenenter"));
+  test::StepSeconds(0.5);
+  EXPECT_EQ(god->lastScene, 13);
   EXPECT_FALSE(god->IsLoadingHonjin());
   test::StepSeconds(1);
   Go(HonJinTopology::honjin);

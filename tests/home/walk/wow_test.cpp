@@ -43,7 +43,8 @@ TEST_F(HomeWalkWorld, OpenZonesGetTheirWalkMapsByLowerCaseName) {
   EXPECT_TRUE(Map("threegods"));
   Handle<Mahatten> none;
   EXPECT_FALSE(WoW::GetMahatten("HONJIN", none));
-  EXPECT_FALSE(WoW::GetMahatten("spa", none)) << "a closed zone";
+  EXPECT_FALSE(WoW::GetMahatten("yard", none)) << "a zone without a row";
+  EXPECT_TRUE(Map("dojo"));
 
   EXPECT_EQ(courtyard->_cellx(), 92);
   EXPECT_EQ(courtyard->_celly(), 23);
@@ -55,7 +56,7 @@ TEST_F(HomeWalkWorld, OpenZonesGetTheirWalkMapsByLowerCaseName) {
   EXPECT_FALSE(WoW::Current());
   WoW::RealLoadMahatten(HonJinTopology::honjin);
   EXPECT_EQ(WoW::Current(), courtyard);
-  WoW::RealLoadMahatten(HonJinTopology::spa);
+  WoW::RealLoadMahatten(HonJinTopology::yard);
   EXPECT_FALSE(WoW::Current());
 }
 
@@ -68,8 +69,19 @@ TEST_F(HomeWalkWorld, RoutesCrossZonesOverTheCheapestTransfers) {
   EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::honjin2, 0, HonJinTopology::honjin2, 205)), ElementsAre(201, 205))
       << "no post stands for the zone's first exit";
   EXPECT_EQ(WoW::GetRandomTransferIn(HonJinTopology::threegods), 301);
-  EXPECT_EQ(WoW::GetRandomTransferIn(HonJinTopology::spa), -1);
+  EXPECT_EQ(WoW::GetRandomTransferIn(HonJinTopology::yard), -1);
   EXPECT_THROW(WoW::GetPath(HonJinTopology::honjin, 105, HonJinTopology::threegods, 399), std::runtime_error);
+}
+
+TEST_F(HomeWalkWorld, TheBuildingsAreReachedThroughTheirDoors) {
+  EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::honjin, 106, HonJinTopology::dojo, 1403)),
+              ElementsAre(106, 107, 1401, 1403))
+      << "the dojo's door is the courtyard's nearest exit";
+  EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::dojo, 1402, HonJinTopology::blacksmith, 1104)),
+              ElementsAre(1402, 1401, 107, 101, 201, 202, 301, 306, 1101, 1104))
+      << "across the courtyard, the second hall and the shrine";
+  EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::kitchen, 1305, HonJinTopology::spa, 1202)),
+              ElementsAre(1305, 1301, 108, 101, 201, 207, 1201, 1202));
 }
 
 TEST_F(HomeWalkWorld, ADisposedWorldAnswersNothing) {

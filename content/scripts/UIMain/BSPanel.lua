@@ -1,0 +1,2 @@
+-- The window over the smithy.
+require("Utils/zoneWindow").install(self)

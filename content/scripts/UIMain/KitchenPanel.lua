@@ -1,0 +1,2 @@
+-- The window over the kitchen.
+require("Utils/zoneWindow").install(self)

@@ -1,0 +1,91 @@
+-- Every zone of the home base, by day and by night: its own scene under the hub's camera, and a heroine who walks its
+-- ground. Then the doors: the dojo's door in the courtyard leads into the dojo, and the way back restores the view.
+local game = require("journey")
+game.log_in("veteran")
+
+local home = vorda.HonJinGod.Instance()
+local T = vorda.HonJinTopology
+
+--- Waits for an entry and the transition around it to end.
+local function arrive(what)
+  game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, what)
+end
+
+local function go(topology, what)
+  assert(home:SwitchScene(topology), what)
+  arrive(what)
+  assert(home:CurHonJinScene() == topology, what)
+end
+
+-- Each zone's own heroine, who strolls there.
+local zones = {
+  {"honjin", "HonJin_DZG", 101},
+  {"honjin2", "HonJin_EHS", 111},
+  {"threegods", "HonJin_SSK", 211},
+  {"blacksmith", "HonJin_blacksmith", 311},
+  {"spa", "HonJin_Spa", 511},
+  {"kitchen", "HonJin_kitchen", 611},
+  {"dojo", "HonJin_Dojo", 711},
+}
+
+--- Brings out the zone's heroine and sees her walk on its ground, never through a blocked cell.
+local function walk(topology, incident, name)
+  local map = vorda.WoW.Current()
+  assert(map, "the walk map of " .. name)
+  local chibi, errcode = home:LoadShinjuku(incident, topology, "")
+  assert(chibi, errcode)
+  chibi:Birth()
+  local from = chibi:GetTransform():Position()
+  local moved = false
+  for _ = 1, 16 do
+    game.advance(0.5)
+    local now = chibi:GetTransform():Position()
+    local cell = vorda.TiledExtension.WorldToCell(now, map:Placement())
+    assert(map:GetGrid():At(cell.x, cell.y).walkable, name .. ": she stands on ground")
+    if math.abs(now.x - from.x) + math.abs(now.y - from.y) > 0.3 then moved = true end
+  end
+  assert(moved, name .. ": she walks")
+  return chibi
+end
+
+for _, night in ipairs({false, true}) do
+  vorda.GlobalDesignConfig._().DayBegin = night and 23 or 6
+  assert(vorda.PlayerResources.Instance():isNight() == night)
+  local when = night and "night" or "day"
+  for _, zone in ipairs(zones) do
+    local zoneName, scene, incident = zone[1], zone[2], zone[3]
+    local topology = T[zoneName]
+    local name = scene .. "_" .. (night and "Night" or "Day")
+    go(topology, name)
+    assert(vorda.Scenes.Active():Name() == name)
+    local chibi = walk(topology, incident, name)
+    -- The view goes to her, as far as the zone's panorama lets it.
+    vorda.HonJinManager._():LookAt(chibi:GetTransform():Position().x, 0)
+    game.advance(1)
+    game.shot(zoneName .. "_" .. when)
+    vorda.UtilNorra.Destroy(chibi:GetGameObject())
+  end
+end
+
+-- The dojo's door in the courtyard, tapped, fades to the dojo under its window; the window's way back returns to the
+-- courtyard, where the view still looks at the door.
+vorda.GlobalDesignConfig._().DayBegin = 6
+go(T.honjin, "the courtyard again")
+local manager = vorda.HonJinManager._()
+local door = game.find("Map/Ground/dojoenter")
+manager:LookAt(door:GetTransform():Position().x, 0)
+game.advance(1)
+local atDoor = manager._LookAt:Position().x
+game.shot("courtyard_doors")
+local spot = manager:ControllerCamera():WorldToScreenPoint(door:GetTransform():Position())
+game.tap({spot.x, spot.y})
+game.wait_panel("DojoPanel")
+arrive("the dojo")
+assert(home:CurHonJinScene() == T.dojo)
+assert(game.text("DojoPanel/txtZone") == "Dojo")
+game.shot("dojo_window")
+game.tap("DojoPanel/btnBack")
+game.wait_panel("HonJinPanel")
+arrive("the way out of the dojo")
+assert(home:CurHonJinScene() == T.honjin)
+assert(math.abs(vorda.HonJinManager._()._LookAt:Position().x - atDoor) < 1e-3, "back where the player left")
