@@ -11,6 +11,7 @@
 #include "home/hub/hon_jin_manager.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/incidents/red_alert.h"
+#include "home/screens/honjin_dele_panel.h"
 #include "net/records/side_story_records.h"
 #include "net/session/player_net_work.h"
 #include "net/transport/pack_util.h"
@@ -75,7 +76,9 @@ void IncidentMgr::OnStoryFinish(Handle<CProcess> p) {
 }
 
 void IncidentMgr::ShowHeroPainting(int honjinid, int /*paintingid*/) {
-  // TODO(HonjinDelePanel): open it and ShowTask(honjinid), the offer whose button takes the delegation.
+  if (const Handle<HonjinDelePanel> panel = CBGameUIManager::Instance()->OpenWindow<HonjinDelePanel>()) {
+    panel->ShowTask(honjinid);
+  }
   RedAlert::_().Lock(honjinid);
 }
 
@@ -92,11 +95,16 @@ bool IncidentMgr::ClickDelegateTarget(Handle<SDAgent> sda) {
   const HonJinConfig* target = HonJinConfig::_()->GetData(key);
   const auto state = static_cast<HonjinTaskState>(cell->hjd->HonjinState);
   if (state == HonjinTaskState::HonjinTaskState_Received) {
-    // TODO(HonjinDelePanel): open it and ShowGiveTask(giver), where the heroine hands the delegation over.
-    return delegation != nullptr;
+    if (!delegation) return false;
+    if (const Handle<HonjinDelePanel> panel = CBGameUIManager::Instance()->OpenWindow<HonjinDelePanel>()) {
+      panel->ShowGiveTask(giver);
+    }
+    return true;
   }
   if (state == HonjinTaskState::HonjinTaskState_None && target && target->HID < 0 && delegation) {
-    // TODO(HonjinDelePanel): open it and ShowTargetTask(giver), which says the delegation has not begun.
+    if (const Handle<HonjinDelePanel> panel = CBGameUIManager::Instance()->OpenWindow<HonjinDelePanel>()) {
+      panel->ShowTargetTask(giver);
+    }
     return true;
   }
   return false;
@@ -118,8 +126,14 @@ void IncidentMgr::DelegateCallback(bool success) {
   }
   const std::optional<Game::HonjinDelegationOpReq> request = std::exchange(_HonjinDelegationOpReq, std::nullopt);
   if (!request) return;
-  // TODO(HonjinDelePanel): for Honjin_Award open it and ShowAward with an empty close action; for Honjin_Take let the
-  // open one play OnOkClose(request->HonjinID) towards the giver.
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (request->OperateType == Game::HonjinOp::Honjin_Award) {
+    if (const Handle<HonjinDelePanel> panel = ui->OpenWindow<HonjinDelePanel>()) panel->ShowAward(nullptr);
+  } else if (request->OperateType == Game::HonjinOp::Honjin_Take) {
+    if (const Handle<HonjinDelePanel> panel = ui->GetPanel("HonjinDelePanel").As<HonjinDelePanel>()) {
+      panel->OnOkClose(request->HonjinID);
+    }
+  }
 }
 
 // Paintings.

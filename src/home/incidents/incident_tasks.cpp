@@ -16,6 +16,7 @@
 #include "home/hub/hon_jin_manager.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/incidents/red_alert.h"
+#include "home/screens/honjin_task_panel.h"
 #include "net/requests/battle_protocols.h"
 #include "net/session/player_net_work.h"
 #include "net/transport/pack_util.h"
@@ -74,10 +75,15 @@ void IncidentMgr::TaskGetCompleteCallback(Handle<CProcess> p) {
     TaskGetCloseCallback(p);
     return;
   }
-  // TODO(HonjinTaskPanel): open it and Fresh(taskid, accept, reject), where accept is RequestTASK_OP(taskid, Take)
-  // then TaskGetCloseCallback, and reject only TaskGetCloseCallback. Until then the offer is accepted.
-  RequestTASK_OP(taskid, Game::HonjinTaskOp::HonjinTask_Take);
-  TaskGetCloseCallback(p);
+  const Handle<HonjinTaskPanel> offer = CBGameUIManager::Instance()->OpenWindow<HonjinTaskPanel>();
+  if (!offer) return TaskGetCloseCallback(p);
+  offer->Fresh(taskid,
+               Bind(this,
+                    [this, taskid, p] {
+                      RequestTASK_OP(taskid, Game::HonjinTaskOp::HonjinTask_Take);
+                      TaskGetCloseCallback(p);
+                    }),
+               Bind(this, [this, p] { TaskGetCloseCallback(p); }));
 }
 
 void IncidentMgr::TaskGetCloseCallback(Handle<CProcess> /*p*/) { ResumeHome(); }
