@@ -111,6 +111,12 @@ local at = manager:ControllerCamera():WorldToScreenPoint(akari:GetTransform():Po
 game.tap({at.x, at.y + 40})
 game.wait(function() return vorda.RedAlert._()._listLocks == 104 end, "Akari's location to be held")
 game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the server to hold it")
+-- She asks for her note to be taken to Mio; taken, the request shrinks away towards her.
+game.wait_panel("HonjinDelePanel")
+game.advance(0.5)
+game.shot("delegation_request")
+game.tap("HonjinDelePanel/btnok")
+game.wait_gone("HonjinDelePanel")
 
 -- The hub's map shows every part of the inn; tapping the part she is in only closes it again.
 game.tap("HonJinPanel/btnZones")
