@@ -316,6 +316,8 @@ class FestraEngine : public engine::Component {
   /// A stage fought as the arena is.
   TRANSIENT bool isAsArena = false;
   bool battleOver = false;
+  /// Set when the application quits: the battle event relay is then left to its own end.
+  TRANSIENT bool isQuitting = false;
   /// Skill blocks may be applied; a global slow motion clears it until it runs out.
   TRANSIENT bool blockApplyEnabled = true;
 
@@ -389,6 +391,7 @@ class FestraEngine : public engine::Component {
   /// Both bars a frame on; the opponent plays by the rule of automatic play.
   void StepBars();
   void OnNetworkDisconnect(const CBEvent& e);
+  void OnQuit();
   void OnNetworkReconnectSuccess(const CBEvent& e);
   void BuildObjectTree();
   engine::Routine SpawnTestFighters(bool arena);

@@ -19,6 +19,7 @@
 #include "battle/units/time_scaled_stack.h"
 #include "core/events/world_event.h"
 #include "engine/object/time.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 
@@ -99,6 +100,7 @@ void FestraEngine::OnCreate() {
   WorldEvent::RegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS,
                             Bind(this, &FestraEngine::OnNetworkReconnectSuccess));
   WorldEvent::RegisterEvent(EventConfig::BATTLE_CUTIN_HIDE, Bind(this, &FestraEngine::OnBattleCutInHideCallback));
+  engine::Frame::OnQuit().Add(Bind(this, &FestraEngine::OnQuit));
   m_spritePool = std::make_unique<BattleSpritePool>(this);
   m_spinePool = std::make_unique<BattleSpinePool>(this);
   if (!isTest) return;
@@ -112,13 +114,16 @@ void FestraEngine::OnDestroy() {
   aiList().clear();
   cacheEnemys.clear();
   EndBattle();
-  Herald::Cleanup();
+  if (!isQuitting) Herald::Cleanup();
   if (gameEngineBehaviour() == this) CleanStatic();
   WorldEvent::UnRegisterEvent(EventConfig::NETWORK_DISCONNECT, Bind(this, &FestraEngine::OnNetworkDisconnect));
   WorldEvent::UnRegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS,
                               Bind(this, &FestraEngine::OnNetworkReconnectSuccess));
   WorldEvent::UnRegisterEvent(EventConfig::BATTLE_CUTIN_HIDE, Bind(this, &FestraEngine::OnBattleCutInHideCallback));
+  engine::Frame::OnQuit().Remove(Bind(this, &FestraEngine::OnQuit));
 }
+
+void FestraEngine::OnQuit() { isQuitting = true; }
 
 void FestraEngine::OnNetworkDisconnect(const CBEvent&) {
   if (!m_pauseAction) m_pauseAction = PauseTheGame();
