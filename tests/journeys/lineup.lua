@@ -232,7 +232,8 @@ store.FoodChapterTimes = 1
 game.tap("PlayFoodPanel/btnReadyBattle")
 game.wait_panel("LineupPanel")
 assert(vorda.StageLoading.Instance().StageConfig.id == pantry.stage.id)
-game.tap("LineupPanel/Btn_Back")
+-- The back key leaves the lineup as its back button does.
+game.key("Escape")
 game.wait(function() return not ui:GetPanel("LineupPanel") end, "the lineup to close")
 
 -- The forge's weapon stages, which the map's script offers: without stamina a stage only says so.
@@ -251,8 +252,8 @@ store.Stamina = stamina
 game.tap("PlayWeaponPanel/btnBack")
 game.wait_panel("BattleMapPanel")
 
--- A sudden visitor's stage, triggered fifty minutes ago, stays ten minutes more.
-store:AddTriggerStage(8001, store:CurServerTime() - 3000)
+-- A sudden visitor's stage, triggered a little under fifty minutes ago, stays ten whole minutes more.
+store:AddTriggerStage(8001, store:CurServerTime() - 2970)
 ui:OpenWindow("PlayTriggerPanel")
 game.wait_panel("PlayTriggerPanel")
 game.advance(0.5)

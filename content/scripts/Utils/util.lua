@@ -2,7 +2,8 @@
 
 local util = {}
 
-local WAYS_OUT = {btnBack = true, btnClose = true}
+-- The buttons that leave a screen; the lineup names its own in another way.
+local WAYS_OUT = {btnBack = true, btnClose = true, Btn_Back = true}
 
 --- The back key. It presses the top panel's own way out, so a screen without one, such as the hub, stays.
 function util.back()
