@@ -1,6 +1,7 @@
 // The home base: where each heroine is, the tasks she offers there, the requests she entrusts, and the locks the
 // client takes while the player deals with one of them.
 #include "core/util/queries.h"
+#include "design/global_design_config.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/task_configs.h"
 #include "devserver/gifts.h"
@@ -95,10 +96,12 @@ void Log(Context& context, int honjinid, int heroid, int activity) {
   context.Player().Honjin.HonjinFinishs.push_back(entry);
   context.Push(HONJIN_FINISHED_NTF, entry);
   if (activity <= 0) return;
+  // The points fill up to the day's cap; the client shows what was gained and the new count.
   const auto* held = FindRecord(context.Player().Items, &Game::ItemData::ItemID, GOODS_ID_ACTIVITY);
-  const int total = (held ? held->Count : 0) + activity;
-  SetItemCount(context.Player(), GOODS_ID_ACTIVITY, total);
-  context.Push(ACTIVITYCHANGENTF, Game::ActivityChange{total, activity, false, honjinid});
+  const int before = held ? held->Count : 0;
+  const int total = std::min(before + activity, std::max(before, GlobalDesignConfig::_()->ActivityOnlineMax));
+  GiveQuietly(context, {{.ItemID = GOODS_ID_ACTIVITY, .Count = total - before}});
+  context.Push(ACTIVITYCHANGENTF, Game::ActivityChange{total, total - before, false, honjinid});
 }
 
 /// Done with a location, the heroine goes for a stroll, if she has one.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/util/queries.h"
+#include "design/global_design_config.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/activity_records.h"
 #include "net/records/constants.h"
@@ -70,7 +71,9 @@ TEST_F(StandInHome, ATaskTakenAndClaimedIsRewardedLoggedAndSendsHerStrolling) {
   EXPECT_EQ(TaskOf(kShionsTask).TaskState, HonjinTaskState::HonjinTaskState_Finish);
   const auto [logged] = Pushed<Game::HonjinFinishedDate>(HONJIN_FINISHED_NTF);
   EXPECT_EQ(logged.ID, 603);
-  EXPECT_EQ(std::get<0>(Pushed<Game::ActivityChange>(ACTIVITYCHANGENTF)).ChangeValue, 3);
+  const auto [activity] = Pushed<Game::ActivityChange>(ACTIVITYCHANGENTF);
+  EXPECT_GT(activity.ChangeValue, 0);
+  EXPECT_LE(activity.Activity, GlobalDesignConfig::_()->ActivityOnlineMax) << "up to the day's cap";
   const auto& places = context.Player().Honjin.Honjins;
   EXPECT_TRUE(FindRecord(places, &Game::HonjinDate::HonjinID, 601)) << "she goes for a stroll";
   EXPECT_FALSE(FindRecord(places, &Game::HonjinDate::HonjinID, 603));

@@ -76,6 +76,7 @@ game.shot("chibi_bubbles")
 -- Shion offers her task in her story; taken, it is done at once, for she only wanted it told, and she tells how it
 -- ended. Her reward follows, and she goes for a stroll: a running man walks her there.
 local ui = vorda.CBGameUIManager.Instance()
+local logged = #vorda.RedAlert._().listhonjinfinish
 local feet = manager:ControllerCamera():WorldToScreenPoint(shion:GetTransform():Position())
 game.tap({feet.x, feet.y + 40})
 game.wait_panel("StoryPanel")
@@ -104,6 +105,15 @@ game.shot("running_man")
 game.wait(function() return chibiAt(601) end, "Shion at her stroll", 60)
 assert(not chibiAt(609), "the running man is gone")
 assert(vorda.RedAlert._()._listLocks == 603, "her location was held for the player while she told her story")
+
+-- The inn's journal has a line for it.
+assert(#vorda.RedAlert._().listhonjinfinish == logged + 1, "the task went into the log")
+game.tap("HonJinPanel/btnJournal")
+game.wait_panel("HonJinJournalPanel")
+game.advance(0.5)
+game.shot("journal_after_task")
+game.tap("HonJinJournalPanel/btnBack")
+game.wait_gone("HonJinJournalPanel")
 
 -- Akari's request holds her location for the player too.
 local akari = chibiAt(104)
