@@ -152,7 +152,7 @@ TaskStatus Destroy::OnTick() {
 
 TaskStatus Instantiate::OnTick() {
   if (const Handle<GameObject> original = target.Get()) {
-    storeResult.Set(engine::Instantiate(original, position.Get(), Quaternion(1, 0, 0, 0)));
+    storeResult.Set(engine::Instantiate(original, position.Get(), rotation.Get()));
   }
   return TaskStatus::Success;
 }

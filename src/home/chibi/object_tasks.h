@@ -138,11 +138,12 @@ class Destroy : public ActionTask {
   TaskStatus OnTick() override;
 };
 
-/// A copy of the target at a place.
+/// A copy of the target at a place, turned by `rotation` (given in the tree as angles about x, y and z).
 class Instantiate : public ActionTask {
  public:
   Shared<Handle<GameObject>> target;
   Shared<Vector3> position{Vector3(0)};
+  Shared<Quaternion> rotation{Quaternion(1, 0, 0, 0)};
   Shared<Handle<GameObject>> storeResult;
 
  protected:

@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
+#include "battle/stage/map/map_parallax.h"
+#include "core/objects/placement.h"
 #include "design/home/sd_configs.h"
 #include "engine/object/log.h"
 #include "engine/object/random.h"
@@ -69,11 +71,12 @@ TaskStatus SDPlaySpine::OnTick() {
   if (!isRunning || animationName.Get().empty()) return TaskStatus::Success;
   if (!_SDSpineAnimationController) return TaskStatus::Failure;
   if (isLoop) return TaskStatus::Success;
-  // A single play (a count of 0) is over once it has completed: the controller freezes it there, so its entry never
-  // ends of itself.
-  const int count = std::max(playcount.Get(), 1);
-  const bool finished = _SDSpineAnimationController->IsPlayingOver() ||
-                        _SDSpineAnimationController->GetPlayCount(animationName.Get()) >= count;
+  // A counted play waits for its last repetition: the entry of each earlier one ends as the next begins. A single play
+  // (a count of 0) is over once it has completed too, since the controller freezes it there and its entry never ends
+  // of itself.
+  const int count = playcount.Get();
+  const int played = _SDSpineAnimationController->GetPlayCount(animationName.Get());
+  const bool finished = count >= 1 ? played >= count : _SDSpineAnimationController->IsPlayingOver() || played >= 1;
   return finished ? TaskStatus::Success : TaskStatus::Running;
 }
 
@@ -169,6 +172,25 @@ TaskStatus SDPlayMotion::OnTick() {
     _during += engine::Time::Delta() * 1000;
     return TaskStatus::Running;
   }
+  return TaskStatus::Success;
+}
+
+void MapHeightAjust::OnStart() {
+  const Handle<GameObject> ground = go.Get();
+  if (!ground) return;
+  mhc = ground->GetComponent<MapHeightCurver>();
+  zhelper = ground->GetOrAddComponent<ZHelper>();
+}
+
+TaskStatus MapHeightAjust::OnTick() {
+  if (!mhc) {
+    engine::Log::Warning("mhc == null");
+    return TaskStatus::Failure;
+  }
+  const Vector3 p = GetTransform()->Position();
+  const float h = mhc->GetYOffset(p.x);
+  const Vector3 v = mhc->Tilt(Vector3(0, h, zhelper->Z));
+  GetTransform()->SetPosition({p.x, p.y, -v.z});
   return TaskStatus::Success;
 }
 
@@ -380,6 +402,17 @@ TaskStatus SDActiveDisplay::OnTick() {
   if (sda) return TaskStatus::Success;
   engine::Log::Warning("sda == null");
   return TaskStatus::Failure;
+}
+
+void MapParallaxGetTrigger::OnStart() {
+  if (_MapParallax) return;
+  if (const Handle<GameObject> map = _MapParallaxGo.Get()) _MapParallax = map->GetComponent<MapParallax>();
+}
+
+TaskStatus MapParallaxGetTrigger::OnTick() {
+  if (!_MapParallax) return TaskStatus::Failure;
+  _MapParallax->DoTriggers();
+  return MapParallax::DeQueneTrigger() ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 void SDExchangeCharacterWB::OnStart() {

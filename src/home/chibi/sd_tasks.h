@@ -11,6 +11,9 @@
 
 namespace vorda {
 class Element;
+class MapHeightCurver;
+class MapParallax;
+class ZHelper;
 class MotionAgent;
 class SDAgent;
 class SDAgentBubble;
@@ -115,6 +118,20 @@ class SDPlayMotion : public ActionTask {
  private:
   Handle<MotionAgent> _MotionAgent;
   float _during = 0;
+};
+
+/// Sets the chibi's depth from the sloped ground that the components of `go` describe.
+class MapHeightAjust : public ActionTask {
+ public:
+  Shared<Handle<GameObject>> go;
+
+ protected:
+  void OnStart() override;
+  TaskStatus OnTick() override;
+
+ private:
+  Handle<MapHeightCurver> mhc;
+  Handle<ZHelper> zhelper;
 };
 
 /// Chooses the next cell of the walk for the movement tasks. Fails once a chibi with a fixed goal stands on it.
@@ -228,6 +245,8 @@ class SDStageAction : public ActionTask {
   SDStageCmd _SDStageCmd = SDStageCmd::Null;
 };
 
+// TODO(SDOllaAgent): SDOllaAction, the same hand-over for the outing's chibis; without it they take no commands.
+
 /// The chibi's idle, tap and idle-effect names from its event row.
 class SDDazeRoot : public ActionTask {
  public:
@@ -266,6 +285,19 @@ class SDActiveDisplay : public ActionTask {
 
  private:
   Handle<SDAgent> sda;
+};
+
+/// Runs the waiting triggers of the map in `_MapParallaxGo`, and succeeds when a map object made by one can be taken.
+class MapParallaxGetTrigger : public ActionTask {
+ public:
+  Shared<Handle<GameObject>> _MapParallaxGo;
+
+ protected:
+  void OnStart() override;
+  TaskStatus OnTick() override;
+
+ private:
+  Handle<MapParallax> _MapParallax;
 };
 
 /// Hands a tap on a chibi that answers taps to the hub; fails when the hub does nothing with it.
