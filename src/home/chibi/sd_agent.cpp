@@ -265,10 +265,9 @@ void SDAgent::UpdateRoot() {
     // Just behind the way point's prop, or just in front of it.
     const HonJinZonePropsConfig* prop = HonJinZonePropsConfig::_()->GetData(_SDWayPointConfig->propsid);
     Vector2 range;
-    if (prop && mp && mp->GetLayer(prop->propname, range)) {
-      const bool behind = _SDWayPointConfig->lbstype == HJPropOp::AddBehind;
-      SetOrderByWayPoint(behind ? static_cast<int>(range.x) - 1 : static_cast<int>(range.y) + 1);
-    }
+    if (!prop || !mp || !mp->GetLayer(prop->propname, range)) return;
+    if (_SDWayPointConfig->lbstype == HJPropOp::AddBehind) SetOrderByWayPoint(static_cast<int>(range.x) - 1);
+    if (_SDWayPointConfig->lbstype == HJPropOp::AddBefore) SetOrderByWayPoint(static_cast<int>(range.y) + 1);
     return;
   }
   const Handle<Transform> transform = GetTransform();

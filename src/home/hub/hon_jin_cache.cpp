@@ -53,7 +53,18 @@ HonJinCache& HonJinCache::_() {
   return *state.instance;
 }
 
-void HonJinCache::Unload() { engine::Global<CacheState>().instance.reset(); }
+void HonJinCache::Unload() {
+  std::unique_ptr<HonJinCache>& instance = engine::Global<CacheState>().instance;
+  // The copies outlive every scene, so nothing else would ever take them away.
+  if (instance) {
+    for (const Handle<GameObject>& copy :
+         {instance->cachePrefabHonJinSD, instance->cachePrefabHonJinDeco, instance->cachePrefabStageSD,
+          instance->cachePrefabGaidenSD, instance->cachePrefabHonjinPrincess, instance->cachePrefabOllaSD}) {
+      if (copy) engine::Destroy(copy);
+    }
+  }
+  instance.reset();
+}
 
 void HonJinCache::CacheInit() {
   if (_hasInit) return;

@@ -24,7 +24,7 @@ class HonJinCache {
 
   /// Made, with its copies, on first use.
   static HonJinCache& _();
-  /// Forgets the instance; the copies stay where they are.
+  /// Forgets the instance and destroys its copies; chibis cloned from them live on.
   static void Unload();
 
   /// A clone of the copy that the ending of `ai` names, with the character's skeleton; none for an unknown ending, or a

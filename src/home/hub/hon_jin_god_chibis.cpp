@@ -440,7 +440,7 @@ bool HonJinGod::GetVisible(Handle<SDAgent> sda) const {
     if (!cell || !cell->hjd) {
       visible = false;
     } else if (cell->hjc && cell->hjc->HID < 0) {
-      visible = cell->hjd->HonjinState != 0;
+      visible = visible && cell->hjd->HonjinState != 0;
     }
   }
   return visible;

@@ -194,7 +194,7 @@ void HonjinBillBoard::UpdateSlott() {
   if (!_Sda || !slotruntime || !PlayerResources::Instance()->IsHonjinDebug()) return;
   const Handle<SDNavMeshAgent> walk = _Sda->GetComponent<SDNavMeshAgent>();
   if (!walk) return;
-  const Point wander = _Sda->randowWalk.value_or(Point{});
+  const Point wander = walk->randowWalk.value_or(Point{});
   const std::string target = walk->TargetCell() ? TiledExtension::PointToString(*walk->TargetCell()) : "";
   slotruntime->SetText("randowmwalk:" + Green(Format("{0}", wander.x)) + "," + Green(Format("{0}", wander.y)) + "\n" +
                        "targetPoint:" + Green(target) + "\n" + "path:" + Green(walk->GetPathDes()));

@@ -1,9 +1,12 @@
 // The parts of a chibi on their own: its animation, walk, bubbles, head effects, marker, scale and offsets.
 #include <gmock/gmock.h>
 
+#include "battle/stage/map/map_parallax.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
+#include "design/home/hon_jin_config.h"
 #include "design/home/sd_configs.h"
+#include "design/home/sd_way_point_config.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -14,7 +17,9 @@
 #include "home/chibi/sd_shadow.h"
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/chibi/task_agent.h"
+#include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/incidents/red_alert.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
 #include "support/frames.h"
@@ -157,6 +162,42 @@ TEST_F(ChibiParts, TheShadowIsAsWideAsTheFeet) {
   const auto skeleton = chibi->GetComponent<engine::SkeletonAnimation>()->GetSkeleton();
   const float feet = std::abs(skeleton->FindBone("down_right")->worldX);
   EXPECT_NEAR(chibi->Shadow()->GetTransform()->LocalScale().x, feet / SDShadow::s_base_half_width, 1e-5);
+}
+
+TEST_F(ChibiParts, ABirthPostAtAPropSortsJustBehindOrInFrontOfItAndAnExchangeLeavesTheOrder) {
+  // A table drawn at the orders 10 to 12.
+  const Handle<GameObject> map = GameObject::Create("map");
+  god->mp = map->AddComponent<MapParallax>();
+  const Handle<GameObject> table =
+      GameObject::Create("table", GameObject::Create("props", map->GetTransform())->GetTransform());
+  table->AddComponent<engine::SpriteRenderer>()->sortingOrder = 10;
+  GameObject::Create("leg", table->GetTransform())->AddComponent<engine::SpriteRenderer>()->sortingOrder = 12;
+  SDWayPointConfig* post = SDWayPointConfig::_()->GetData(chibi->_HJEvent->birthPost);
+  post->propsid = 1;
+  chibi->Birth();
+  const std::pair<HJPropOp, int> cases[] = {
+      {HJPropOp::AddBehind, 9}, {HJPropOp::Exchange, 9}, {HJPropOp::AddBefore, 13}};
+  for (const auto& [op, order] : cases) {
+    post->lbstype = op;
+    chibi->UpdateRoot();
+    EXPECT_EQ(chibi->GetSortingOrder(), order) << static_cast<int>(op);
+  }
+}
+
+TEST_F(ChibiParts, ADelegationTargetWithoutAHeroineShowsOnceBegunAndNotWhereTheSpaHidesIt) {
+  HonJinConfig::_()->GetData(chibi->_HJEvent->HonJinID)->HID = -1;
+  chibi->_HJEvent->EventType = HonJinConfigType::HonjinEventType_DelegationMove;
+  EXPECT_FALSE(god->GetVisible(chibi)) << "no record of it";
+  auto record = std::make_shared<Game::HonjinDate>();
+  record->HonjinID = chibi->_HJEvent->HonJinID;
+  record->HonjinArea = 1;
+  RedAlert::_().HHHonJin(record);
+  EXPECT_FALSE(god->GetVisible(chibi)) << "not begun";
+  record->HonjinState = 1;
+  EXPECT_TRUE(god->GetVisible(chibi));
+  god->Set_HonJinTopology(HonJinTopology::spa);
+  god->RefreshSpa(HonJinConfigType::HonjinEventType_Spa);
+  EXPECT_FALSE(god->GetVisible(chibi)) << "the spa's slot screen shows only the spa's own chibis";
 }
 
 TEST_F(ChibiParts, AnEmptyWalkKeepsTheChibiWhereItStands) {

@@ -5,12 +5,14 @@
 #include "design/home/sd_configs.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_nav_mesh_agent.h"
 #include "home/chibi/sd_shadow.h"
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/chibi/sd_stage_agent.h"
+#include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/walk/mahatten.h"
@@ -138,6 +140,25 @@ TEST_F(CourtyardChibis, PausingTheBaseFreezesEveryChibiButTheCacheCopies) {
   test::StepFrames(2);
   EXPECT_TRUE(walker->GetMainBT()->IsRunning());
   EXPECT_EQ(walker->GetComponent<engine::SkeletonAnimation>()->GetState()->timeScale, 1);
+}
+
+TEST_F(CourtyardChibis, UnloadingTheCacheTakesItsCopiesAlongAndLeavesTheChibisMadeFromThem) {
+  const auto copies = [] {
+    int count = 0;
+    for (const Handle<SDAgent>& chibi : engine::Scenes::FindComponents<SDAgent>(true)) {
+      count += chibi->GetGameObject()->Name().starts_with(HonJinCache::kCachePrefix);
+    }
+    return count;
+  };
+  const Handle<SDAgent> walker = Born(kWalker);
+  const int made = copies();
+  EXPECT_GT(made, 0);
+  HonJinCache::Unload();
+  test::StepFrames(1);
+  EXPECT_EQ(copies(), 0);
+  EXPECT_TRUE(walker);
+  EXPECT_TRUE(Make(201));
+  EXPECT_EQ(copies(), made) << "made afresh, once";
 }
 
 TEST_F(CourtyardChibis, ATapWhoseStoryCannotBeFoundOnlyBringsTheBaseBack) {
