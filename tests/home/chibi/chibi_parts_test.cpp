@@ -68,6 +68,39 @@ TEST_F(ChibiParts, CountedPlaysFreezeAfterTheLastAndLoopsNever) {
   EXPECT_EQ(State()->timeScale, 1) << "a loop never freezes";
 }
 
+TEST_F(ChibiParts, AStoryCompanionFollowsEveryAnimationOfTheFigure) {
+  // Any second skeleton of the figure's rig will do as the companion.
+  const Handle<GameObject> yan = GameObject::Create("yan");
+  const auto figure = chibi->GetComponent<engine::SkeletonAnimation>();
+  const auto companion = yan->AddComponent<engine::SkeletonAnimation>();
+  companion->skeletonDataAsset = figure->skeletonDataAsset;
+  controller->SetIdleWalk("B_idle01", "B_walk");
+  controller->Initialize(yan);
+  ASSERT_TRUE(controller->IsStoryMode());
+  EXPECT_EQ(yan->GetTransform()->Parent(), chibi->GetTransform());
+  const auto on = [&](int track) {
+    const auto entry = companion->GetState()->GetCurrent(track);
+    return entry ? entry->AnimationName() : std::string();
+  };
+  EXPECT_EQ(on(0), "B_idle01");
+
+  controller->Move("B_walk", 2 * controller->EditorMoveSpeed);
+  EXPECT_EQ(on(0), "B_walk");
+  EXPECT_EQ(companion->GetState()->GetCurrent(0)->timeScale, 2) << "as fast as the figure";
+  controller->Play("win", 2);
+  EXPECT_EQ(on(1), "win");
+  EXPECT_EQ(on(0), "") << "the walk is cleared with the figure's";
+  controller->Stop();
+  EXPECT_EQ(companion->GetState()->timeScale, 0);
+  controller->Continue();
+  EXPECT_EQ(companion->GetState()->timeScale, 1);
+  EXPECT_EQ(on(0), "B_idle01");
+
+  engine::Destroy(chibi->GetGameObject());
+  test::StepFrames(1);
+  EXPECT_FALSE(yan) << "the companion goes with the figure";
+}
+
 TEST_F(ChibiParts, AMissingAnimationFailsBackToIdle) {
   EXPECT_FALSE(controller->Play("no_such", 1));
   EXPECT_EQ(controller->CurrentIdleName(), "B_idle01");
