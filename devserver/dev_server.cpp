@@ -26,6 +26,12 @@ std::vector<std::string> DevServer::SensorData() const { return http->SensorData
 
 void DevServer::SetHandler(const Route& route) { routes[route.code] = std::make_shared<Route>(route); }
 
+std::vector<int16_t> DevServer::RequestCodes() const {
+  std::vector<int16_t> codes;
+  for (const auto& [code, route] : routes) codes.push_back(code);
+  return codes;
+}
+
 void DevServer::Poll(std::chrono::milliseconds patience) {
   if (patience.count() > 0) {
     std::vector<const Descriptor*> sockets;

@@ -86,6 +86,8 @@ class DevServer {
 
   /// Adds a handler to this server, or replaces one.
   void SetHandler(const Route& route);
+  /// The codes of the requests that it has handlers for.
+  std::vector<int16_t> RequestCodes() const;
 
   /// Closes every connection without a word.
   void DropConnections();

@@ -152,7 +152,12 @@ bool BattleMapPanel::IsUnlockHard() const {
 
 StageConfig* BattleMapPanel::SelectedStage() const { return gridStage->selectedData; }
 
-void BattleMapPanel::After(float seconds, Action<> then) { engine::Tweens::DelayedCall(seconds, std::move(then)); }
+void BattleMapPanel::After(float seconds, Action<> then) {
+  // A map closed in the meantime has let go of the views that the call would move.
+  engine::Tweens::DelayedCall(seconds, Bind(this, [this, then = std::move(then)] {
+                                if (!IsDisposed()) then();
+                              }));
+}
 
 void BattleMapPanel::OnReady() {
   btnBack->AddClickEvent(Bind(this, &BattleMapPanel::onBack));

@@ -221,7 +221,8 @@ void FinishPanel::onUnActive() {
 void FinishPanel::OnDispose() {
   CBBridgePanelBase::OnDispose();
   if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance()) ui->CloseWindow(kFavorNotice);
-  if (Result()) {
+  // A way home that the level-up offers unloads the battle, and its result with it, before the screens close.
+  if (StageManager::HasInstance() && Result()) {
     for (const Game::HeroAddFavor& favor : Result()->Favors) {
       const std::shared_ptr<Hero> hero = Player().GetHero(favor.HeroID);
       if (!hero) continue;

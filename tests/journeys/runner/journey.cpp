@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "devserver/account.h"
 #include "engine/object/time.h"
 #include "engine/physics/box_collider.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/selectable.h"
 #include "journeys/runner/detail/play_session.h"
 #include "net/session/player_net_work.h"
 #include "player/player_resources.h"
@@ -39,10 +42,38 @@ Handle<GameObject> FindBelow(Handle<GameObject> object, std::string_view path) {
   return nullptr;
 }
 
+/// Why a finger on that point would not reach the object, if it would not.
+std::optional<std::string> WhatKeepsFingerFrom(Handle<GameObject> object, Vector2 point, bool isElement) {
+  if (!engine::Rect::FromMinMax({0, 0}, engine::Screen::Size()).Contains(point)) {
+    return object->Path() + " is off the screen";
+  }
+  const std::vector<engine::UiHit> hits = engine::GraphicRaycaster::RaycastAll(point);
+  if (hits.empty() && isElement) return object->Path() + " is hidden, or takes no touches";
+  if (!hits.empty() && !hits.front().object->GetTransform()->IsChildOf(object->GetTransform())) {
+    return fmt::format("A touch on {} would go to {}", object->Path(), hits.front().object->Path());
+  }
+  return std::nullopt;
+}
+
 Vector2 CentreOfElement(Handle<engine::RectTransform> element) {
   const Vector3 centre = element->TransformPoint({element->GetRect().Center(), 0});
   const Handle<engine::Camera> camera = engine::Canvas::Above(element->GetGameObject())->WorldCamera();
   return camera ? camera->WorldToScreenPoint(centre) : centre;
+}
+
+/// The centre of the element, or else the first of eight points around it that a finger would reach.
+std::optional<Vector2> UncoveredPoint(Handle<engine::RectTransform> element) {
+  constexpr float kSpots[] = {0.5f, 1.0f / 6, 5.0f / 6};
+  const Handle<engine::Camera> camera = engine::Canvas::Above(element->GetGameObject())->WorldCamera();
+  const engine::Rect rect = element->GetRect();
+  for (const float across : kSpots) {
+    for (const float up : kSpots) {
+      const Vector3 spot = element->TransformPoint({rect.x + rect.width * across, rect.y + rect.height * up, 0});
+      const Vector2 point = camera ? camera->WorldToScreenPoint(spot) : Vector2(spot);
+      if (!WhatKeepsFingerFrom(element->GetGameObject(), point, /*isElement=*/true)) return point;
+    }
+  }
+  return std::nullopt;
 }
 
 Vector2 CentreOfCollider(Handle<GameObject> object) {
@@ -53,6 +84,15 @@ Vector2 CentreOfCollider(Handle<GameObject> object) {
     if (camera->cullingMask.Has(object->Layer())) return camera->WorldToScreenPoint(centre);
   }
   throw std::runtime_error("No camera shows " + object->Path());
+}
+
+/// Whether the component is switched on and takes taps or drags.
+bool AnswersTouches(const engine::Owned<engine::Component>& component) {
+  if (!component->IsActiveAndEnabled()) return false;
+  if (const auto* control = dynamic_cast<const engine::Selectable*>(component.get())) return control->IsInteractable();
+  return dynamic_cast<const engine::IPointerClickHandler*>(component.get()) ||
+         dynamic_cast<const engine::IPointerDownHandler*>(component.get()) ||
+         dynamic_cast<const engine::IBeginDragHandler*>(component.get());
 }
 
 }  // namespace
@@ -85,15 +125,20 @@ Handle<GameObject> Find(const std::string& path) {
 Vector2 PointOn(Handle<GameObject> object) {
   const auto element = engine::RectTransform::Of(object);
   const Vector2 point = element ? CentreOfElement(element) : CentreOfCollider(object);
-  if (!engine::Rect::FromMinMax({0, 0}, engine::Screen::Size()).Contains(point)) {
-    throw std::runtime_error(object->Path() + " is off the screen");
-  }
-  const std::vector<engine::UiHit> hits = engine::GraphicRaycaster::RaycastAll(point);
-  if (hits.empty() && element) throw std::runtime_error(object->Path() + " is hidden, or takes no touches");
-  if (!hits.empty() && !hits.front().object->GetTransform()->IsChildOf(object->GetTransform())) {
-    throw std::runtime_error(fmt::format("A touch on {} would go to {}", object->Path(), hits.front().object->Path()));
+  if (const std::optional<std::string> obstacle = WhatKeepsFingerFrom(object, point, element != nullptr)) {
+    throw std::runtime_error(*obstacle);
   }
   return point;
+}
+
+std::vector<Control> Controls() {
+  std::vector<Control> controls;
+  for (const Handle<engine::RectTransform> element : engine::Scenes::FindComponents<engine::RectTransform>()) {
+    const Handle<GameObject> object = element->GetGameObject();
+    if (!std::ranges::any_of(object->Components(), AnswersTouches)) continue;
+    if (const std::optional<Vector2> point = UncoveredPoint(element)) controls.push_back({object, *point});
+  }
+  return controls;
 }
 
 std::string TextOf(Handle<GameObject> object) {
@@ -136,6 +181,8 @@ void RefuseRequest(int16_t opcode, std::optional<int> result) {
   Server().faults.refuseRequests.erase(opcode);
   if (result) Server().faults.refuseRequests[opcode] = *result;
 }
+
+std::vector<int16_t> RequestCodes() { return Server().RequestCodes(); }
 
 void CutConnection() { Server().DropConnections(); }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
@@ -26,6 +27,13 @@ void Shot(const std::string& name);
 engine::Handle<engine::GameObject> Find(const std::string& path);
 /// A screen point at which a finger would touch the object.
 engine::Vector2 PointOn(engine::Handle<engine::GameObject> object);
+struct Control {
+  engine::Handle<engine::GameObject> object;
+  /// Where a finger reaches it.
+  engine::Vector2 point;
+};
+/// The switched-on controls that a finger would reach, in the order of the scenes.
+std::vector<Control> Controls();
 /// Of the first active label at or below the object.
 std::string TextOf(engine::Handle<engine::GameObject> object);
 
@@ -42,6 +50,8 @@ void SetStalled(bool stalled);
 void SplitFrames(std::optional<int> bytesPerFrame);
 void RefuseLogin(std::optional<int> loginErrCode);
 void RefuseRequest(int16_t opcode, std::optional<int> result);
+/// The codes of the requests that the stand-in handles.
+std::vector<int16_t> RequestCodes();
 void CutConnection();
 void Kick(int logoutErrCode);
 /// From the next start on, the stand-in offers the second content version, and the game updates itself to it.

@@ -65,6 +65,9 @@ end)
 
 step("text", function(target) return Runner.TextOf(object(target)) end)
 
+--- The switched-on controls that a tap on their centre would reach.
+game.controls = Runner.Controls
+
 step("shot", Runner.Shot)
 
 -- Touching
@@ -219,6 +222,47 @@ step("read_story", function(name)
   end, "the end of the story", 120)
 end)
 
+-- The store and the stand-in
+
+local function count(list)
+  local n = 0
+  for _ in pairs(list) do n = n + 1 end
+  return n
+end
+
+--- Not a balance, which the store keeps as a number, nor a look, which it unlocks.
+local function is_stack(itemID)
+  return itemID > 99 and vorda.ItemConfig._():GetData(itemID).ItemType ~= vorda.ItemType.GOODS_TYPE_PAINTING
+end
+
+--- Fails on the first thing that the store holds otherwise than the stand-in keeps it.
+step("expect_store_to_match_account", function()
+  local store, account = vorda.PlayerResources.Instance(), Runner.StoredAccount()
+  assert(store:PlayerLevel() == account.Level and store:PlayerName() == account.UserName, "the profile")
+  for _, hero in ipairs(account.Heros.HeroDatas) do
+    local held = store:GetHero(hero.HeroID)
+    assert(held and held.FavorLevel == hero.FavorLevel, "heroine " .. hero.HeroID)
+  end
+  assert(count(store:CardList()) == count(account.Cards), "the number of cards")
+  for _, card in ipairs(account.Cards) do
+    local held = store:GetCard(card.CardUID)
+    assert(held and held.Level == card.CardLevel and held.StarLevel == card.CardStar, "card " .. card.CardUID)
+    local worn = card.CardEquip[1] or 0
+    assert((held.Weapon and held.Weapon.InstanceID or 0) == worn, "the weapon of card " .. card.CardUID)
+  end
+  assert(count(store:WeaponList()) == count(account.Equips), "the number of weapons")
+  for _, weapon in ipairs(account.Equips) do
+    local held = store:GetWeapon(weapon.EquipUID)
+    assert(held and held.CardUID == weapon.CardUID, "the wearer of weapon " .. weapon.EquipUID)
+  end
+  for _, item in ipairs(account.Items) do
+    if is_stack(item.ItemID) then assert(store:GetItemCount(item.ItemID) == item.Count, "item " .. item.ItemID) end
+  end
+  for _, stage in ipairs(account.Stages) do
+    assert(store:IsStagePassed(stage.StageID), "stage " .. stage.StageID)
+  end
+end)
+
 -- The stand-in's fault switches
 
 game.server.gateway_down = Runner.SetGatewayDown
@@ -227,6 +271,7 @@ game.server.stall = Runner.SetStalled
 game.server.split_frames = Runner.SplitFrames
 game.server.refuse_login = Runner.RefuseLogin
 game.server.refuse = Runner.RefuseRequest
+game.server.requests = Runner.RequestCodes
 game.server.cut = Runner.CutConnection
 game.server.kick = Runner.Kick
 game.server.serve_update = Runner.ServeUpdate

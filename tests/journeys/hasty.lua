@@ -1,0 +1,66 @@
+-- Taps that come faster than the screens move: each case is one that random play found.
+local game = require("journey")
+
+game.log_in("veteran")
+vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
+vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+game.wait_panel("HonJinPanel")
+game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+local ui = vorda.CBGameUIManager.Instance()
+
+-- The chapter map's back button, tapped twice on a chapter's stages and once more as the first turn to the chapters
+-- ends, closes the map before the second turn has ended.
+game.tap("HonJinPanel/btnBattle")
+local map = game.wait_panel("BattleMapPanel")
+game.advance(1.5)
+game.tap(map.gridChapter:GetItem(0).btn:Source())
+game.advance(1)
+assert(map:InStageList())
+game.tap("BattleMapPanel/btnBack")
+game.tap("BattleMapPanel/btnBack")
+game.wait(function() return not map:InStageList() end, "the turn to the chapters")
+game.tap("BattleMapPanel/btnBack")
+game.advance(1)
+game.wait_panel("HonJinPanel")
+
+-- The way home that the player's level-up offers over a battle's result, back to the map that the battle came from.
+game.tap("HonJinPanel/btnBattle")
+map = game.wait_panel("BattleMapPanel")
+game.advance(1.5)
+game.tap(map.gridChapter:GetItem(1).btn:Source())
+game.advance(1)
+if map.gridStage.selectedData.id ~= 201 then
+  game.tap(map.gridStage:GetItem(0).btnFolder:Source())
+  game.advance(0.5)
+end
+game.tap("BattleMapPanel/btnLineup")
+game.wait_panel("LineupPanel")
+game.advance(0.5)
+game.tap("LineupPanel/btnReady")
+game.wait(function() return ui:GetPanel("DialogPanel") or ui:GetPanel("StageLoadingPanel") end, "the start")
+if ui:GetPanel("DialogPanel") then
+  game.wait_panel("DialogPanel")
+  game.tap("DialogPanel/btnOk")
+end
+game.wait_panel("BattlePanel", 30)
+local stage = vorda.StageManager.Instance()
+game.wait(function()
+  for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
+    if cell:Valid() then
+      game.tap(cell.uiCell:Source())
+      break
+    end
+  end
+  game.advance(0.3)
+  return stage:Finished()
+end, "the stage to end", 180)
+game.wait_panel("FinishPanel", 30)
+game.wait(function()
+  if game.find("FinishPanel/anyClick") then game.tap("FinishPanel/anyClick") end
+  game.advance(0.2)
+  return ui:GetPanel("PlayerLevelUpPanel")
+end, "the level-up", 30)
+game.wait_panel("PlayerLevelUpPanel")
+game.tap(game.wait_for("PlayerLevelUpPanel/btnBackHome"))
+game.wait_panel("BattleMapPanel", 30)
+assert(not ui:GetPanel("FinishPanel"), "the result is closed")

@@ -1,0 +1,161 @@
+-- A monkey plays a veteran's game: it taps, drags and presses back at random on whatever answers on the screen, while
+-- the stand-in now and then refuses a request, goes silent for a while, sends in dribs or drops the connection. Nothing
+-- may fail, log an error or leave the player stuck, and at the end the store holds what the stand-in keeps.
+--   MONKEY_SEED=7 MONKEY_STEPS=5000 build/release/bin/vorda-journey tests/journeys/monkey.lua
+local game = require("journey")
+
+local SEED = tonumber(os.getenv("MONKEY_SEED") or "") or 1
+local STEPS = tonumber(os.getenv("MONKEY_STEPS") or "") or 300
+--- A screen is stuck when it looks the same for this many steps of taps, drags and backs.
+local STUCK_STEPS = 150
+local FAULT_CHANCE = 0.01
+
+math.randomseed(SEED)
+
+-- What losing the connection logs on the way.
+game.allow_error("PlayerNetWork.onDisconnect")
+game.allow_error("Sock.Receive ==== 0")
+game.allow_error("engine::SocketError")
+
+local function pick(list) return list[math.random(#list)] end
+
+local function ui() return vorda.CBGameUIManager.Instance() end
+
+local function open_panels()
+  local names = {}
+  for index, panel in ipairs(ui() and ui():GetActivePanels() or {}) do names[index] = panel:Name() end
+  return table.concat(names, ",")
+end
+
+-- Faults
+
+local REFUSALS = {vorda.ErrCode.ERR_UNKNOWN, vorda.ErrCode.ERR_FORBID, vorda.ErrCode.ERR_ITEM_NOT_ENOUGH}
+
+--- Each starts a fault and gives what ends it.
+local FAULTS = {
+  refuse = function()
+    local code = pick(game.server.requests())
+    game.server.refuse(code, pick(REFUSALS))
+    return function() game.server.refuse(code, nil) end
+  end,
+  stall = function()
+    game.server.stall(true)
+    return function() game.server.stall(false) end
+  end,
+  dribble = function()
+    game.server.split_frames(math.random(1, 16))
+    return function() game.server.split_frames(nil) end
+  end,
+  cut = function()
+    game.server.cut()
+    return function() end
+  end,
+}
+local FAULT_NAMES = {"refuse", "stall", "dribble", "cut"}
+
+local fault = {name = nil, ends = nil, left = 0}
+local faultCounts = {}
+
+local function end_fault()
+  if fault.ends then fault.ends() end
+  fault.name, fault.ends, fault.left = nil, nil, 0
+end
+
+local function maybe_fault()
+  if fault.name then
+    fault.left = fault.left - 1
+    if fault.left <= 0 then end_fault() end
+  elseif math.random() < FAULT_CHANCE then
+    local name = pick(FAULT_NAMES)
+    fault.name, fault.ends, fault.left = name, FAULTS[name](), math.random(5, 40)
+    faultCounts[name] = (faultCounts[name] or 0) + 1
+  end
+end
+
+-- Moves
+
+local moveCounts = {}
+
+
+local MOVES = {
+  {weight = 70, name = "tap", run = function(controls)
+    if #controls == 0 then return false end
+    game.tap(pick(controls).point)
+  end},
+  {weight = 12, name = "drag", run = function(controls)
+    if #controls == 0 then return false end
+    game.drag(pick(controls).point, {math.random(-400, 400), math.random(-300, 300)}, math.random(2, 12))
+  end},
+  {weight = 5, name = "hold", run = function(controls)
+    if #controls == 0 then return false end
+    game.hold(pick(controls).point, math.random() * 1.5)
+  end},
+  {weight = 6, name = "tap anywhere", run = function()
+    local size = vorda.Screen.Size()
+    game.tap({math.random(0, size.x - 1), math.random(0, size.y - 1)})
+  end},
+  {weight = 5, name = "back", run = function() game.key("Escape") end},
+  {weight = 2, name = "wait", run = function() game.advance(math.random() * 3) end},
+}
+local totalWeight = 0
+for _, move in ipairs(MOVES) do totalWeight = totalWeight + move.weight end
+
+local function random_move()
+  local roll = math.random(totalWeight)
+  for _, move in ipairs(MOVES) do
+    roll = roll - move.weight
+    if roll <= 0 then return move end
+  end
+end
+
+--- What the player sees, as far as telling one screen from another goes.
+local function look(controls)
+  local paths = {}
+  for index, control in ipairs(controls) do paths[index] = control.object:Path() end
+  return open_panels() .. "|" .. table.concat(paths, ";")
+end
+
+-- The walk
+
+game.log_in("veteran")
+vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
+vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+game.wait_panel("HonJinPanel")
+
+local lastLook, sameFor = nil, 0
+for step = 1, STEPS do
+  maybe_fault()
+  local controls = game.controls()
+  local seen = look(controls)
+  sameFor = seen == lastLook and sameFor + 1 or 0
+  lastLook = seen
+  if sameFor >= STUCK_STEPS and not fault.name then
+    error(("Stuck at step %d: the screen has not changed for %d steps\n%s"):format(step, sameFor, seen))
+  end
+  local move = random_move()
+  if move.run(controls) == false then move = MOVES[#MOVES - 1]; move.run(controls) end
+  moveCounts[move.name] = (moveCounts[move.name] or 0) + 1
+  game.advance(math.random() * 0.4)
+end
+
+-- Everything settles: the faults end, the answers come, and the store is the stand-in's account.
+end_fault()
+local net = vorda.PlayerNetWork.Instance()
+game.wait(function()
+  net = vorda.PlayerNetWork.Instance()
+  for _, code in ipairs(game.server.requests()) do
+    if net:IsOpCodeUnAcked(code) then return false end
+  end
+  return not ui():GetPanel("PlayerNetWorkBusying")
+end, "the answers to come", 60)
+game.advance(1)
+
+local function counts(list)
+  local parts = {}
+  for name, n in pairs(list) do parts[#parts + 1] = name .. " " .. n end
+  table.sort(parts)
+  return table.concat(parts, ", ")
+end
+print(("Monkey seed %d: %d steps (%s); faults: %s; ended on %s"):format(SEED, STEPS, counts(moveCounts),
+  counts(faultCounts), open_panels()))
+if vorda.PlayerResources.Instance().HasLogin then game.expect_store_to_match_account() end
