@@ -7,6 +7,8 @@
 
 #include "core/scene/util_scene.h"
 #include "engine/camera/camera_controller_2d.h"
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -171,6 +173,32 @@ TEST_F(HomeHub, ADoorLeadsToItsLocationAndAFailedLoadDoesNotHoldTravel) {
   EXPECT_FALSE(god->IsLoadingHonjin());
   test::StepSeconds(1);
   Go(HonJinTopology::honjin);
+}
+
+TEST_F(HomeHub, ThePanoramaIsMeasuredAndDrawnIntoOnePictureCutAtItsEdge) {
+  Go(HonJinTopology::honjin);
+  const Handle<HonJinManager> manager = HonJinManager::_();
+  EXPECT_FALSE(manager->IsRefreshArchitectureCfg("honjin_dzg_night")) << "the record matches the view";
+  test::ExpectError("ArchitectureCfg = null in HonJin_Nowhere");
+  EXPECT_FALSE(manager->IsRefreshArchitectureCfg("HonJin_Nowhere"));
+
+  const Handle<engine::Camera> camera = manager->_CameraController->GameCamera();
+  camera->orthographicSize = 2;
+  EXPECT_TRUE(manager->IsRefreshArchitectureCfg("HonJin_DZG_Day"));
+  const ArchitectureCfg* record = ArchitectureCfgList::_()->Get("HonJin_DZG_Day");
+  EXPECT_FLOAT_EQ(record->scene_orph_height, 4);
+  EXPECT_FLOAT_EQ(record->scene_orph_width, 400.0f / 750 * 1334 / 100);
+
+  // Views 711 wide, from 0 to 16.24: the eighth one would end past the 5000 pixels, and is cut there.
+  manager->Export("HonJin_DZG_Day");
+  const std::string file = engine::Folders::Persistent() + "/../ConfigData/Xlsm/TiledMap/BG_honjin_dzg_day.png";
+  ASSERT_TRUE(engine::File::Exists(file));
+  // Wider than a texture may be, so its header is read by hand: the size follows the signature and the chunk head.
+  const auto png = engine::File::ReadAllBytes(file);
+  ASSERT_GT(png.size(), 24u);
+  const auto word = [&](int at) { return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]; };
+  EXPECT_EQ(word(16), 5000);
+  EXPECT_EQ(word(20), 400);
 }
 
 TEST_F(HomeHub, StoryCameraQuitRestoresOnlyWhatEnterSaved) {

@@ -56,6 +56,15 @@ class HonJinManager : public Component {
   void UpdateMah();
   void FreshFavorCup();
 
+  // Tools for the developer, reached from scripts: the panorama of a location, measured and drawn.
+  /// Writes the view's size and height into the location's record; false when they were there already, or it has none.
+  bool IsRefreshArchitectureCfg(const std::string& hjname);
+  /// Draws the location's panorama into a picture beside the application's folder, and writes the view into its record.
+  void Export(const std::string& hjname);
+  /// Moves the camera from `minX` to `maxX`, a view's width at a time, and lays each view into one picture.
+  void Standed(const std::string& hjname, float minX, float maxX, int HEIGHT, int WIDTH, Vector3 p,
+               Handle<engine::Camera> camera);
+
   Handle<engine::CameraController2D> _CameraController;
   Handle<HonJinCamera> _HonJinCamera;
   /// What the camera follows: moving it moves the view.
@@ -87,6 +96,8 @@ class HonJinManager : public Component {
   void UnregisterDoors();
   void SetTouchCamera(bool add);
   Vector3 Clamped(Vector3 position) const;
+  /// The location's record for the panorama tools; logs its absence.
+  ArchitectureCfg* FindPanorama(const std::string& hjname);
 
   std::vector<Handle<engine::Camera>> _otherCs;
   Vector3 _otherPos{0};
@@ -96,6 +107,7 @@ class HonJinManager : public Component {
   Vector2 _v2Down{0};
   float _DragDis = 0;
   bool _isFull = false;
+  ArchitectureCfg* _PanoramicCamera = nullptr;
 };
 
 }  // namespace vorda
