@@ -3,6 +3,7 @@
 
 #include "design/home/hon_jin_config.h"
 #include "design/home/sd_configs.h"
+#include "design/stories/story_config.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -17,9 +18,14 @@
 #include "home/hub/hon_jin_manager.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
+#include "player/player_resources.h"
+#include "story/panels/story_panel.h"
+#include "story/runner/c_process.h"
+#include "story/runner/c_story_model.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -168,6 +174,32 @@ TEST_F(CourtyardChibis, ATapWhoseStoryCannotBeFoundOnlyBringsTheBaseBack) {
   EXPECT_FALSE(god->PostMsg(stander));
   EXPECT_TRUE(stander->GetMainBT()->IsRunning()) << "the base runs on";
   EXPECT_FALSE(stander->IsNeedPlayAVG()) << "the story was offered once";
+}
+
+TEST_F(CourtyardChibis, TheMainStoryChibiPlaysTheNextStoryWhoseEndBringsTheBaseBackButOnlyAtItsLevel) {
+  HonJinConfig::_()->GetData(kStander)->EventType = HonJinConfigType::HonjinEventType_MainStory;
+  PlayerResources::Instance()->SetMainStoryID(10003);
+  PlayerResources::Instance()->SetPlayerLevel(5);
+  const StoryConfig* next = PlayerResources::Instance()->NextMainStory();
+  ASSERT_TRUE(next);
+  const Handle<SDAgent> teller = Born(kStander);
+  teller->_isneedplayacg = false;
+  test::StepFrames(2);
+
+  const int level = std::exchange(StoryConfig::_()->GetData(next->storyId)->level, 999);
+  EXPECT_FALSE(god->PostMsg(teller));
+  EXPECT_FALSE(CStoryModel::IsPlayingStory()) << "above the player's level";
+  EXPECT_TRUE(teller->GetMainBT()->IsRunning());
+
+  StoryConfig::_()->GetData(next->storyId)->level = level;
+  god->PostMsg(teller);
+  const Handle<StoryPanel> panel = CBGameUIManager::Instance()->GetPanel<StoryPanel>();
+  ASSERT_TRUE(panel && panel->CurrentMainProcess());
+  HonJinManager::_()->Stop();  // As a screen over the base does.
+  ASSERT_FALSE(teller->GetMainBT()->IsRunning());
+  panel->CurrentMainProcess()->FinishProcess();
+  test::StepFrames(2);
+  EXPECT_TRUE(teller->GetMainBT()->IsRunning()) << "the base runs again";
 }
 
 TEST_F(CourtyardChibis, ATapOnAnEventChibiLeavesTheBaseRunning) {
