@@ -1,8 +1,10 @@
 // Chibis in the courtyard: made from the tables, born on the walk grid, walking under their trees, and tapped.
 #include <gmock/gmock.h>
 
+#include "design/home/hang_configs.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/sd_configs.h"
+#include "design/home/sd_way_point_config.h"
 #include "design/stories/story_config.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/render/sprite_renderer.h"
@@ -16,6 +18,7 @@
 #include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
+#include "home/incidents/red_alert.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
 #include "player/player_resources.h"
@@ -223,6 +226,54 @@ TEST_F(CourtyardChibis, SpawnersRefuseWhatTheTablesCannotMake) {
   EXPECT_FALSE(god->LoadShinjuku(kWalker, HonJinTopology::honjin, errcode)) << "a figure without its idle";
   EXPECT_THAT(errcode, testing::HasSubstr("_sda == null"));
   EXPECT_TRUE(god->LoadShinjuku(201, HonJinTopology::honjin, errcode)) << "the others are still made";
+}
+
+TEST_F(CourtyardChibis, ASlotChibiTakesItsZoneFromItsPostAndItsFacingAndSizeFromThePostsRow) {
+  const HangHonjinConfig* hang = HangHonjinConfig::_()->GetData(HangHonjinConfig::GetKey(1, 20011, 12));
+  ASSERT_TRUE(hang);
+  SDWayPointConfig* post = SDWayPointConfig::_()->GetData(1203);
+  post->dir = -1;
+  post->scale = 0.8f;
+  std::string errcode;
+  using enum HonJinConfigType;
+  EXPECT_FALSE(god->LoadHangSDAgent(hang, 1203, HonJinTopology::honjin, HonjinEventType_Spa, errcode));
+  EXPECT_EQ(errcode, " current: honjin id: spa") << "post 1203 is in zone 12, uncoloured";
+  EXPECT_FALSE(god->LoadHangSDAgent(hang, 1299, HonJinTopology::spa, HonjinEventType_Spa, errcode));
+  EXPECT_EQ(errcode, " sdw == null ");
+
+  const Handle<SDAgent> bather = god->LoadHangSDAgent(hang, 1203, HonJinTopology::spa, HonjinEventType_Spa, errcode);
+  ASSERT_TRUE(bather) << errcode;
+  EXPECT_EQ(errcode, "success");
+  EXPECT_TRUE(bather->_HJEvent->isactive);
+  EXPECT_EQ(bather->_HJEvent->birthPost, 1203);
+  EXPECT_FLOAT_EQ(bather->GetTransform()->LocalScale().x, -0.8f);
+}
+
+TEST_F(CourtyardChibis, ThePrincessIsBornFacingAsHerRowSaysPlaysWhereSheStandsAndSaysSoOnce) {
+  SDEventConfig* stand = SDEventConfig::LoadSDEventCSV(HonJinConfig::_()->GetData(kStander)->SDEventID);
+  stand->isflip = true;
+  const Handle<SDAgent> princess = god->NewPrincessSDAgent(kStander, Vector3(0));
+  ASSERT_TRUE(princess);
+  EXPECT_TRUE(princess->Alive);
+  EXPECT_EQ(princess->GetGameObject()->Name(), std::to_string(kStander));
+  EXPECT_LT(princess->GetTransform()->LocalScale().x, 0);
+  EXPECT_EQ(princess->_HJEvent->birthPost, -1);
+  const Vector3 start = princess->GetTransform()->Position();
+  const Handle<SDPricessAgent> arrival = princess->GetComponent<SDPricessAgent>();
+  ASSERT_TRUE(test::StepUntil([&] { return arrival->IsDone; }, 5)) << "told after her first play";
+  EXPECT_EQ(princess->GetTransform()->Position(), start) << "she never walks";
+}
+
+TEST_F(CourtyardChibis, TheWelcomeIsDueForAnIncidentFinishedSinceTheLastLogout) {
+  EXPECT_FALSE(god->IsShowWelCome()) << "nothing has happened";
+  auto finished = std::make_shared<Game::HonjinFinishedDate>();
+  finished->HonjinFinishTime = 1000;
+  RedAlert::_().listhonjinfinish.push_back(finished);
+  EXPECT_TRUE(god->IsShowWelCome()) << "never logged out before";
+  god->_LastOfflineTime = 1000;
+  EXPECT_TRUE(god->IsShowWelCome()) << "at the very time counts";
+  god->_LastOfflineTime = 1001;
+  EXPECT_FALSE(god->IsShowWelCome());
 }
 
 TEST_F(CourtyardChibis, AWalkingIncidentLeavesItsSharedEventRowAlone) {
