@@ -209,6 +209,11 @@ void GaidenCenter::StartHonjinAward(int honjinId) {
   HonjinClickSDAwardProtocol::StartAwardOnClickSDAgent(honjinId, [] { PaintingMgr::SafeClose(); });
 }
 
+Routine GaidenCenter::_StartHonjinAward(int honjinId) {
+  co_await engine::Seconds(10);
+  Instance()->StartHonjinAward(honjinId);
+}
+
 bool GaidenCenter::StartAwardSDAgent(int honjinId) {
   if (!IsAwardSDAgent(honjinId)) return false;
   HonjinGaidenClickSDAwardProtocol::StartAwardOnClickSDAgent(dicRefreshSDAgent.at(honjinId)->Pos,

@@ -69,6 +69,8 @@ class GaidenCenter : public SingletonMono<GaidenCenter> {
 
   // Requests.
   void StartHonjinAward(int honjinId);
+  /// The same after ten seconds, on the shared host.
+  static Routine _StartHonjinAward(int honjinId);
   bool StartAwardSDAgent(int honjinId);
   void StartAward(int pos, Action<> callback);
   void StartAward(const Game::GaidenAwardReq& req, Action<> callback);
