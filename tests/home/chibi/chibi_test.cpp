@@ -1,6 +1,7 @@
 // Chibis in the courtyard: made from the tables, born on the walk grid, walking under their trees, and tapped.
 #include <gmock/gmock.h>
 
+#include "design/global_design_config.h"
 #include "design/home/hang_configs.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/sd_configs.h"
@@ -274,6 +275,30 @@ TEST_F(CourtyardChibis, TheWelcomeIsDueForAnIncidentFinishedSinceTheLastLogout) 
   EXPECT_TRUE(god->IsShowWelCome()) << "at the very time counts";
   god->_LastOfflineTime = 1001;
   EXPECT_FALSE(god->IsShowWelCome());
+}
+
+TEST_F(CourtyardChibis, AChibiAtItsPostShowsItsEffectOfTheTimeOfDayMirroredWithIt) {
+  SDEventConfig* stand = SDEventConfig::LoadSDEventCSV(HonJinConfig::_()->GetData(kStander)->SDEventID);
+  stand->effect = "glow";
+  stand->effect_offset_x = 30;
+  stand->effect_offset_y = 120;
+  GlobalDesignConfig& design = *GlobalDesignConfig::_();
+  const auto effectAt = [&](int dayBegin, int dayEnd, bool flip) {
+    design.DayBegin = dayBegin;
+    design.DayEnd = dayEnd;
+    stand->isflip = flip;
+    const Handle<SDAgent> chibi = Make(kStander);
+    EXPECT_EQ(chibi->GetTransform()->LocalScale().x < 0, flip);
+    return chibi->effect;
+  };
+  const Handle<GameObject> byDay = effectAt(0, 24, false);
+  ASSERT_TRUE(byDay);
+  EXPECT_THAT(byDay->Name(), testing::EndsWith("glow_d"));
+  EXPECT_EQ(byDay->GetTransform()->LocalPosition(), Vector3(0.3f, 1.2f, 0));
+  const Handle<GameObject> atNight = effectAt(0, 0, true);
+  ASSERT_TRUE(atNight);
+  EXPECT_THAT(atNight->Name(), testing::EndsWith("glow_n"));
+  EXPECT_EQ(atNight->GetTransform()->LocalPosition(), Vector3(-0.3f, 1.2f, 0)) << "mirrored with the figure";
 }
 
 TEST_F(CourtyardChibis, AWalkingIncidentLeavesItsSharedEventRowAlone) {
