@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/scene/util_scene.h"
+#include "design/interface/open_function_config.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
@@ -15,22 +16,27 @@
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/scene/architecture_cfg_list.h"
+#include "player/player_resources.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
 #include "support/tables.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/scenes/switch_scene_helper.h"
 
 namespace vorda {
 namespace {
 
-// A zone whose scene is missing, and one without its manager, beside the sample courtyard and dojo.
+// A zone whose scene is missing, one without its manager, and one behind a locked function, beside the sample
+// courtyard and dojo.
 constexpr char kZones[] =
     "KN,S,S,S,S,S,N,S,N,N,N,F,F,F,N,S\n"
     "id,name,lockdes,dayscenename,nightscenename,resname,functionid,icon,sort,isShow,parentzoneid,camerapos,"
     "centerscale,maxscale,isopen,Title\n"
     "1,honjin,,HonJin_DZG_Day,HonJin_DZG_Night,,-1,,1,1,0,4,1,0.8,1,t\n"
     "4,yard,,lantern_road,lantern_road,,-1,,2,1,0,0,1,0.8,1,t\n"
+    "11,blacksmith,,HonJin_blacksmith_Day,HonJin_blacksmith_Night,,19,,5,1,0,0,1,1,1,t\n"
     "13,kitchen,,HonJin_Nowhere_Day,HonJin_Nowhere_Night,,-1,,3,1,0,2,0.9,0.7,1,t\n"
     "14,dojo,,HonJin_Dojo_Day,HonJin_Dojo_Night,,-1,,4,1,0,2,0.9,0.7,1,t\n";
 
@@ -91,6 +97,48 @@ TEST_F(HomeHub, RequestsThatCannotBeMetAreRefusedAndLeaveNothingLoading) {
 
   god->Destroy();
   EXPECT_FALSE(god->GotoHonJin(HonJinTopology::honjin)) << "not initialised";
+}
+
+TEST_F(HomeHub, ALockedZoneShowsTheLockTipAndLoadsNothing) {
+  PlayerResources::Instance()->ResetOpenfunction();
+  EXPECT_FALSE(god->GotoHonJin(HonJinTopology::blacksmith));
+  EXPECT_FALSE(god->IsLoadingHonjin());
+  EXPECT_TRUE(SwitchSceneHelper::IsDisposed()) << "no transition";
+  test::StepFrames();
+  const Handle<TipsToolPanel> tip = CBGameUIManager::Instance()->GetPanel<TipsToolPanel>();
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->message->Text(), OpenFunctionConfig::_()->GetData(19)->LockTips());
+  Go(HonJinTopology::honjin);
+}
+
+TEST_F(HomeHub, TheAsyncEntryHandsOutOneHandleThatIsDoneWhenTheEntryEnds) {
+  AsyncHonjinGodRequest& first = god->GotoHonjinAsyc(HonJinTopology::honjin);
+  EXPECT_TRUE(first.IsSuccess);
+  AsyncHonjinGodRequest& second = god->GotoHonjinAsyc(HonJinTopology::dojo);
+  EXPECT_EQ(&first, &second);
+  EXPECT_FALSE(second.IsSuccess) << "refused during loading";
+  EXPECT_FALSE(first.IsDone);
+  ASSERT_TRUE(test::StepUntil([&] { return first.IsDone; }));
+  EXPECT_FALSE(god->IsLoadingHonjin());
+  EXPECT_EQ(god->_HonJinTopology(), HonJinTopology::honjin);
+}
+
+TEST_F(HomeHub, TheEntryOpensTheLockedBackPanelInsteadOfTheWindowAndAJumpOverIt) {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  god->SetLockPanel("SampleShelfPanel");
+  Go(HonJinTopology::honjin);
+  EXPECT_TRUE(ui->GetPanel("SampleShelfPanel"));
+  EXPECT_FALSE(ui->GetPanel("HonJinPanel"));
+  EXPECT_EQ(god->LockPanelName(), "") << "the lock is spent";
+
+  ui->CloseWindow("SampleShelfPanel");
+  ASSERT_TRUE(god->GotoHonJin(HonJinTopology::honjin, nullptr, nullptr, true));
+  god->SetJumpName("SampleShelfPanel");
+  test::StepSeconds(0.5);
+  EXPECT_FALSE(ui->GetPanel("SampleShelfPanel")) << "not before the transition ends";
+  test::StepSeconds(1.5);
+  EXPECT_TRUE(ui->GetPanel("SampleShelfPanel"));
+  EXPECT_EQ(god->jumpPanelName, "");
 }
 
 TEST_F(HomeHub, ASceneWithoutItsManagerEndsTheEntryInsteadOfHoldingTravel) {

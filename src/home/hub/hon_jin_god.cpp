@@ -230,8 +230,8 @@ Routine HonJinGod::HonjinMEnter() {
   WoW::RealLoadMahatten(_hjTopology);
   co_await engine::NextFrame();
   const AsyncHonjinGodRequest& incidents = IncidentMgr::Instance()->HonjinMEnter(_hjTopology);
-  while (!incidents.IsDone) co_await engine::NextFrame();
   co_await engine::NextFrame();
+  while (!incidents.IsDone) co_await engine::NextFrame();
   SetFollowSmoothing(0);
   co_await engine::NextFrame();
   Restore();
