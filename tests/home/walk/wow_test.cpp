@@ -3,11 +3,17 @@
 
 #include <gmock/gmock.h>
 
+#include "design/home/hon_jin_zone_config.h"
+#include "design/home/sd_way_point_config.h"
 #include "engine/object/random.h"
+#include "engine/scene/template.h"
+#include "home/hub/hon_jin_manager.h"
+#include "home/scene/architecture_cfg_list.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/way_point_mono.h"
 #include "home/walk/waypoint_cfg.h"
 #include "support/bundles.h"
+#include "support/content.h"
 #include "support/isolation.h"
 
 namespace vorda {
@@ -82,6 +88,37 @@ TEST_F(HomeWalkWorld, TheBuildingsAreReachedThroughTheirDoors) {
       << "across the courtyard, the second hall and the shrine";
   EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::kitchen, 1305, HonJinTopology::spa, 1202)),
               ElementsAre(1305, 1301, 108, 101, 201, 207, 1201, 1202));
+}
+
+// The nearest exits of a route are looked up by a way point's place in its zone's rows, so the grids must keep that
+// order; and a link between zones must leave from an exit that leads there.
+TEST_F(HomeWalkWorld, EveryOpenZoneHasItsScenesPanoramaAndWayPointsInTableOrder) {
+  for (const HonJinZoneConfig* row : HonJinZoneConfig::_()->Rows()) {
+    const HonJinZoneConfig& zone = *row;
+    if (!zone.isopen) continue;
+    SCOPED_TRACE(zone.name);
+    for (const std::string& scene : {zone.dayscenename, zone.nightscenename}) {
+      const Handle<engine::Template> made = test::LoadAsset<engine::Template>("scenes/" + scene);
+      ASSERT_TRUE(made) << scene;
+      EXPECT_TRUE(made->Root()->GetComponentInChildren<HonJinManager>(true)) << scene;
+      EXPECT_TRUE(ArchitectureCfgList::_()->Get(scene)) << scene;
+    }
+    std::vector<int> rows;
+    for (const SDWayPointConfig* post : SDWayPointConfig::GetWaypoints(HonJinTopology{zone.id}))
+      rows.push_back(post->id);
+    std::vector<int> cells;
+    for (const WaypointCfgCell& cell : Map(zone.name)->Cfg()->cells) cells.push_back(cell.ID);
+    EXPECT_EQ(cells, rows);
+  }
+  for (const HonJinTransferConfig* row : HonJinTransferConfig::_()->Rows()) {
+    const HonJinTransferConfig& link = *row;
+    std::string error;
+    const SDWayPointConfig* from = SDWayPointConfig::LoadSDWayPointCSV(link.src, error);
+    ASSERT_TRUE(from) << link.src;
+    ASSERT_TRUE(SDWayPointConfig::LoadSDWayPointCSV(link.dest, error)) << link.dest;
+    EXPECT_EQ(from->property, SDWayPointType::Transfer) << link.src;
+    if (link.src / 100 != link.dest / 100) EXPECT_THAT(from->childs, testing::Contains(link.dest / 100)) << link.src;
+  }
 }
 
 TEST_F(HomeWalkWorld, ADisposedWorldAnswersNothing) {
