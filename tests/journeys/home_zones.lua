@@ -1,5 +1,6 @@
 -- Every zone of the home base, by day and by night: its own scene under the hub's camera, and a heroine who walks its
--- ground. Then the doors: the dojo's door in the courtyard leads into the dojo, and the way back restores the view.
+-- ground. Then the doors: the dojo's door in the courtyard leads into the dojo, the way back restores the view, and a
+-- player below the dojo's level is only told when it opens.
 local game = require("journey")
 game.log_in("veteran")
 
@@ -89,3 +90,24 @@ game.wait_panel("HonJinPanel")
 arrive("the way out of the dojo")
 assert(home:CurHonJinScene() == T.honjin)
 assert(math.abs(vorda.HonJinManager._()._LookAt:Position().x - atDoor) < 1e-3, "back where the player left")
+
+-- A player below the dojo's level is told so at its door, and stays in the courtyard.
+game.restart()
+game.log_in("newcomer")
+vorda.GuideManager.Over()
+home = vorda.HonJinGod.Instance()
+vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+game.wait_panel("HonJinPanel")
+arrive("the newcomer's courtyard")
+manager = vorda.HonJinManager._()
+door = game.find("Map/Ground/dojoenter")
+manager:LookAt(door:GetTransform():Position().x, 0)
+game.advance(1)
+spot = manager:ControllerCamera():WorldToScreenPoint(door:GetTransform():Position())
+game.tap({spot.x, spot.y})
+game.wait_panel("TipsToolPanel")
+assert(game.text("TipsToolPanel/message") == "Opens at level 4.")
+game.shot("dojo_locked")
+game.advance(1)
+assert(not home:IsLoadingHonjin(), "nothing is loading")
+assert(home:CurHonJinScene() == T.honjin and vorda.Scenes.Active():Name() == "HonJin_DZG_Day")
