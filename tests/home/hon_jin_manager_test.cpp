@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "design/global_design_config.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/io/folders.h"
 #include "engine/render/camera.h"
@@ -17,9 +18,11 @@
 #include "engine/scene/transform.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/scene/architecture_cfg_list.h"
+#include "player/player_resources.h"
 #include "support/fingers.h"
 #include "support/frames.h"
 #include "support/panels.h"
+#include "support/player.h"
 
 namespace vorda {
 namespace {
@@ -120,6 +123,34 @@ TEST_F(HomeScene, AScreenWiderThanThePanoramaSwapsTheBoundsAndKeepsTheViewBetwee
   EXPECT_EQ(manager->_LookAt->Position().y, manager->curVertical.x) << "the one height of the view";
   manager->LookAt(-100, 0);
   EXPECT_FLOAT_EQ(LookingAt(), manager->v2Horizon.x);
+}
+
+TEST_F(HomeScene, APauseWithoutBlurAnswersAtOnceAndResumingNeverAnswers) {
+  int answers = 0;
+  manager->Stop([&](bool done) { answers += done ? 1 : 100; }, false);
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("HonJinPanel")->IsActive()) << "the window is hidden";
+  manager->Run([&](bool) { ++answers; });
+  test::StepFrames(3);
+  EXPECT_EQ(answers, 1);
+  EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel("HonJinPanel")->IsActive());
+}
+
+TEST_F(HomeScene, TheFavorCupIsAnnouncedEveryFrameOnceItsIntervalHasPassed) {
+  PlayerResources& player = *PlayerResources::Instance();
+  GlobalDesignConfig::_()->GuardAwardInternal = 60;
+  player.SetLastGuardAwardTime(player.CurServerTime() - 59);
+  test::EventLog events({"update_favor_cup"});
+  test::StepFrames(3);
+  EXPECT_THAT(events.Take(), testing::IsEmpty());
+
+  player.SetLastGuardAwardTime(player.CurServerTime() - 60);
+  test::StepFrames(3);
+  EXPECT_EQ(events.Take().size(), 3);
+
+  player.SetLastGuardAwardTime(player.CurServerTime());
+  test::StepFrames(3);
+  EXPECT_THAT(events.Take(), testing::IsEmpty()) << "collected";
 }
 
 class HomePanorama : public HomeScene {
