@@ -47,6 +47,7 @@ void Empty(Context& context, Game::HonjinGaiden& slot) {
   context.Push(HONJIN_GAIDEN_NTF, Game::HonjinGaidenList{{slot}});
 }
 
+/// The client sends the slot alone for a finished job; the zeros that pad its body read as no item.
 void Collect(Context& context, const Game::GaidenAwardReq& request) {
   Game::PlayerWrap& player = context.Player();
   Game::HonjinGaiden& slot = SlotOf(player, request.Pos);
