@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/records/equip_records.h"
 #include "net/records/snapshot_records.h"
 
 namespace vorda::devserver {
@@ -21,6 +22,8 @@ struct Account {
   Battle battle;
   /// When the next poke chance comes back; 0 while she holds all she may.
   int64_t pokeNextTime = 0;
+  /// The running boosts, which the client learns of at each login.
+  std::vector<Game::PotionData> potions;
 };
 
 }  // namespace vorda::devserver

@@ -175,6 +175,10 @@ void WalkTheLanternRoad(Game::PlayerWrap& player) {
   player.InitialTaskFinish = true;
 }
 
+/// The veteran has just taken an experience potion.
+constexpr int kExpPotion = 1;
+constexpr int64_t kExpPotionTime = 3 * 60 * 60;
+
 /// Whatever is tried with the veteran is never led by the hand: she is at the last sub-step of every big step.
 void FinishTheTutorial(Game::PlayerWrap& player) {
   for (const GuideBigStepConfig* bigStep : GuideBigStepConfig::_()->Rows()) {
@@ -202,6 +206,7 @@ void FillSampleAccount(Account& account) {
     FillBag(player);
     WalkTheLanternRoad(player);
     FinishTheTutorial(player);
+    account.potions = {{.SeriesID = kExpPotion, .PotionEndTime = player.CreateTime + kExpPotionTime}};
   }
   for (const OpenFunctionConfig* function : OpenFunctionConfig::_()->Rows()) {
     const bool earned = function->NeedLevel <= player.Level && function->storyID == 0;

@@ -7,6 +7,8 @@
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
+#include "design/items/potion_config.h"
+#include "design/stages/chapter_config.h"
 #include "design/stages/reward_task_config.h"
 #include "design/stages/stage_config.h"
 #include "devserver/gifts.h"
@@ -28,11 +30,14 @@ using namespace ClientCmdsCodes;
 constexpr int kWaveGold = 50;
 /// What a won battle teaches each card of the team.
 constexpr int kCardExp = 300;
+/// A potion's effect is in ten-thousandths of this.
+constexpr int kWhole = 10000;
 /// What a won battle teaches the player, for each point of the stage's stamina cost; the first clear teaches more.
 constexpr int kPlayerExpPerStamina = 10;
 constexpr int kFirstClearExpPerStamina = 100;
 /// How much fonder of the player each heroine of the team grows in a won battle.
 constexpr int kBattleFavor = 20;
+constexpr int kStageStars = 3;
 
 int CountOf(Game::PlayerWrap& player, int itemID) {
   const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
@@ -104,14 +109,27 @@ Game::CardAddExp TeachCard(Game::CardData& card, int gain) {
   return added;
 }
 
+/// What the running experience potions add to a battle's card experience, in ten-thousandths.
+int ExpBonus(const Account& account) {
+  int bonus = 0;
+  for (const Game::PotionData& potion : account.potions) {
+    const PotionConfig* row = PotionConfig::_()->GetData(potion.SeriesID);
+    if (row && row->effectType == PotionConfig::PotionType::Exp && potion.PotionEndTime > Now()) {
+      bonus += row->effectValue;
+    }
+  }
+  return bonus;
+}
+
 /// Every card of the team that the player owns learns from the won battle; the surplus fills the experience pool.
 void TeachTeam(Context& context, const Game::StageEndData& report, Game::PvEBattleResult& result) {
   Game::PlayerWrap& player = context.Player();
+  const int gain = kCardExp * (kWhole + ExpBonus(context.account)) / kWhole;
   int surplus = 0;
   for (const Game::StageCardData& fought : report.CardData) {
     Game::CardData* card = FindRecord(player.Cards, &Game::CardData::CardUID, fought.CardUID);
     if (!card) continue;
-    result.CardExps.push_back(TeachCard(*card, kCardExp));
+    result.CardExps.push_back(TeachCard(*card, gain));
     surplus += result.CardExps.back().OverExp;
     context.Push(CARD_DATA_NTF, *card);
   }
@@ -142,6 +160,17 @@ void RewardPlayer(Context& context, const StageConfig& stage, bool firstClear, c
 void TakeBackLentCards(Context& context, const StageConfig& stage) {
   if (stage.npcGroupIDs.empty()) return;
   context.Push(LINEUP_CHANGE_NTF, Game::LineupDataList{context.Player().Lineup});
+}
+
+/// Every star of a stage is earned with its first clear, and counts towards the star chests of its chapter.
+void CreditStars(Context& context, const StageConfig& stage, int stars) {
+  const ChapterConfig* chapter = ChapterConfig::_()->GetData(stage.chapterID);
+  if (!chapter || chapter->starRewardList.empty()) return;
+  std::vector<Game::ChapterWrap>& chapters = context.Player().ChapData;
+  auto progress = std::ranges::find(chapters, stage.chapterID, &Game::ChapterWrap::ChapID);
+  if (progress == chapters.end()) progress = chapters.insert(chapters.end(), {.ChapID = stage.chapterID});
+  progress->Star += stars;
+  context.Push(CHAPTER_DATA_NTF, *progress);
 }
 
 /// The record is gzip, and begins with the seed that the start gave.
@@ -185,8 +214,10 @@ void EndStage(Context& context, const Game::StageEndData& report) {
     if (firstClear) {
       stages.push_back({.StageID = report.StageID, .StarAward = {true, true, true}});
       context.Push(STAGEDATA_NTF, stages.back());
+      CreditStars(context, *stage, kStageStars);
     }
-    result.StarAward = {{.OK = true, .IsNew = true}, {.OK = true, .IsNew = true}, {.OK = true, .IsNew = true}};
+    const Game::StageStarWrap star{.OK = true, .IsNew = firstClear};
+    result.StarAward = {star, star, star};
   }
   context.Push(PVE_BATTLE_RESULT, result);
   TakeBackLentCards(context, *stage);

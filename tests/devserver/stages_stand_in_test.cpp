@@ -8,6 +8,7 @@
 #include "devserver/stand_in_fixture.h"
 #include "engine/io/encoding.h"
 #include "net/records/constants.h"
+#include "net/records/equip_records.h"
 #include "net/records/profile_records.h"
 #include "net/records/stage_records.h"
 
@@ -21,6 +22,7 @@ using testing::Field;
 using testing::Not;
 
 constexpr int kAStage = 201;
+constexpr int kAStagesChapter = 10002;
 /// It lends the team a card of its own.
 constexpr int kLendingStage = 7001;
 
@@ -82,6 +84,33 @@ TEST_F(StandInStages, AWonFirstClearLiftsThePlayerAndEveryHeroineOfTheTeam) {
   EXPECT_EQ(Result().FirstPlayerExp, 0);
   EXPECT_EQ(Exp(), 160 + 60);
   EXPECT_THAT(Codes(), Not(Contains(PLAYER_BRIEF_DATA_NTF)));
+}
+
+TEST_F(StandInStages, AFirstClearsStarsAreNewOnceAndCountTowardsItsChapter) {
+  Fight(kAStage);
+  EXPECT_THAT(Result().StarAward, testing::Each(Field(&Game::StageStarWrap::IsNew, true)));
+  const auto [chapter] = Pushed<Game::ChapterWrap>(CHAPTER_DATA_NTF);
+  EXPECT_EQ(chapter.ChapID, kAStagesChapter);
+  EXPECT_EQ(chapter.Star, 3);
+
+  Fight(kAStage);
+  EXPECT_THAT(Result().StarAward, testing::Each(Field(&Game::StageStarWrap::IsNew, false)));
+  EXPECT_THAT(Codes(), Not(Contains(CHAPTER_DATA_NTF)));
+}
+
+TEST_F(StandInStages, TheRunningExperiencePotionRaisesWhatTheCardsLearnUntilItEnds) {
+  const auto [held] = Pushed<Game::PotionDataList>(POTION_DATA_NTF);
+  ASSERT_THAT(held.Potions, testing::SizeIs(1)) << "the veteran's potion, at login";
+  Fight(kAStage);
+  ASSERT_THAT(Result().CardExps, testing::SizeIs(3));
+  EXPECT_THAT(Result().CardExps, testing::Each(Field(&Game::CardAddExp::AddExp, 360)));
+
+  context.account.potions.front().PotionEndTime = Now();
+  Fight(kAStage);
+  EXPECT_THAT(Result().CardExps, testing::Each(Field(&Game::CardAddExp::AddExp, 300)));
+  ComeBack();
+  EXPECT_THAT(std::get<0>(Pushed<Game::PotionDataList>(POTION_DATA_NTF)).Potions, testing::IsEmpty())
+      << "an ended potion goes at the next login";
 }
 
 TEST_F(StandInStages, ALostBattleTeachesNothing) {
