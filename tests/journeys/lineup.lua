@@ -128,6 +128,20 @@ assert(vorda.StageLoading.Instance().StageConfig.id == 104)
 local before = members()
 game.shot("lineup")
 
+-- The experience potion that she has taken lists in a box beside the lineup's potion button, its time running down.
+game.tap("LineupPanel/btnPotion")
+local potions = game.wait_panel("PotionPanel")
+game.advance(0.5)
+local row = potions.gridItem:GetItem(0)
+assert(game.text(row.txt_functionDetail:GetGameObject()) == "Battles give 20% more experience.")
+local left = game.text(row.txt_levelTime:GetGameObject())
+assert(left:match("^0[0-2]:%d%d:%d%d$"), left)
+game.shot("potions")
+game.advance(2)
+assert(game.text(row.txt_levelTime:GetGameObject()) < left, "the time runs down")
+game.tap({60, 60})
+game.wait(function() return not ui:GetPanel("PotionPanel") end, "the potions to close")
+
 -- The picture guide of the skill blocks opens over the lineup, page by page, and leaves it as it was.
 game.tap("LineupPanel/btnInformation")
 game.wait_panel("BattleTipsPanel")

@@ -65,6 +65,14 @@ local map = second_chapter()
 assert(not store:IsStagePassed(201) and not store:IsStagePassed(202))
 game.shot("map_before")
 
+-- Her experience potion lists beside the map's potion button.
+game.tap("BattleMapPanel/btnPotion")
+game.wait_panel("PotionPanel")
+game.advance(0.5)
+game.shot("map_potions")
+game.tap({60, 60})
+game.wait(function() return not ui:GetPanel("PotionPanel") end, "the potions to close")
+
 -- A new captain for the fight: the second member leads, and the server keeps it.
 game.tap("BattleMapPanel/btnLineup")
 local lineup = game.wait_panel("LineupPanel")
@@ -128,6 +136,9 @@ end, "the way back to the map", 30)
 game.advance(1)
 assert(store:IsStagePassed(201), "the stage is cleared")
 map = ui:GetPanel("BattleMapPanel")
+assert(map.gridStage.selectedData.id == 202 and map.gridStage.selectedData:IsOpen(), "the next stage is open")
+-- Its three stars count towards the chapter's chests.
+assert(game.text("BattleMapPanel/chests/txtProgress") == "3/12", game.text("BattleMapPanel/chests/txtProgress"))
 game.shot("map_after")
 game.tap("BattleMapPanel/btnBack")
 game.advance(1)

@@ -108,13 +108,16 @@ void CardFilter::OnClickOk() {
   if (list.empty()) return ToastNothingPasses("FilterResultNull");
   _filter() = chosen;
   if (Filter* saved = TheOpening().saved) *saved = chosen;
+  OnClose();
+}
+
+void CardFilter::OnClose() {
   const auto callback = _Close;
   const auto cards = list;
   Close();
-  if (callback) callback(cards);
+  // Only an accepted filter has cards to report.
+  if (callback && !cards.empty()) callback(cards);
 }
-
-void CardFilter::OnClose() { Close(); }
 
 void CardFilter::OnReset() {
   InitFilters(_filter());

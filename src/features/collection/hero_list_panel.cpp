@@ -83,11 +83,16 @@ int HeroListPanel::LineupRank(const Card& card) {
   return card.GetCardStateInLineup();
 }
 
-std::vector<std::shared_ptr<Card>> HeroListPanel::FilteredCards() {
+std::vector<std::shared_ptr<Card>> HeroListPanel::PassingCards() {
   std::vector<std::shared_ptr<Card>> cards;
   for (const std::shared_ptr<Card>& card : PlayerResources::Instance()->CardList()) {
     if (CardFilter::FilterCard(*card, _saveFilter())) cards.push_back(card);
   }
+  return cards;
+}
+
+std::vector<std::shared_ptr<Card>> HeroListPanel::FilteredCards() {
+  std::vector<std::shared_ptr<Card>> cards = PassingCards();
   SortCards(cards);
   return cards;
 }
@@ -98,7 +103,8 @@ void HeroListPanel::OnReady() {
   CardFilter::InitFilters(_saveFilter());
   btnFilter->AddClickEvent(Bind(this, &HeroListPanel::OnFilter));
   btnCancle->AddClickEvent(Bind(this, &HeroListPanel::onBack));
-  // TODO(ComposePanel): the decompose readouts, icons of items 16 and 17, and btnOK.
+  // TODO(ComposePanel): the chip tab's red dot (imgComposeRed), the decompose readouts, icons of items 16 and 17,
+  // and btnOK.
   imgHeroRed->SetActive(PlayerResources::Instance()->isHeroRed() && !isLineup);
   gridCard->autoSelect = false;
   gridCard->OnClick = Bind(this, &HeroListPanel::OnCardClick);
@@ -150,11 +156,7 @@ void HeroListPanel::FreshPanel() {
 }
 
 void HeroListPanel::FreshHeroList() {
-  std::vector<std::shared_ptr<Card>> cards;
-  for (const std::shared_ptr<Card>& card : PlayerResources::Instance()->CardList()) {
-    if (CardFilter::FilterCard(*card, _saveFilter())) cards.push_back(card);
-  }
-  FreshFilter(std::move(cards));
+  FreshFilter(PassingCards());
   imgHeroRed->SetActive(PlayerResources::Instance()->isHeroRed() && !isLineup);
   NoChip->SetActive(false);
 }
@@ -165,9 +167,9 @@ void HeroListPanel::FreshFilter(std::vector<std::shared_ptr<Card>> cards) {
   ChangeFilter->SetActive(CheckAllFilter());
 }
 
-bool HeroListPanel::CheckAllFilter() {
-  return std::ranges::any_of(_saveFilter(), [](const std::vector<int>& list) { return list != std::vector<int>{0}; });
-}
+bool HeroListPanel::CheckAllFilter() { return std::ranges::any_of(_saveFilter(), &HeroListPanel::CheckFilter); }
+
+bool HeroListPanel::CheckFilter(const std::vector<int>& list) { return list != std::vector<int>{0}; }
 
 void HeroListPanel::OnFilter() {
   CardFilter::Show(Bind(this, [this](const std::vector<std::shared_ptr<Card>>& cards) { FreshFilter(cards); }),
@@ -230,17 +232,17 @@ void CardView::ShowLineupState(const Card& card) {
   };
   switch (card.GetCardStateInLineup()) {
     case 1:
-      show("_txt_LineupPanel_Txt_2", "93E3EEFF");
+      show("_txt_LineupPanel_Txt_2", HeroListPanel::color2);
       imgLeave->SetActive(isSlotCard);
       break;
     case 2:
-      show("_txt_LineupPanel_Txt_1", "FFCF33FF");
+      show("_txt_LineupPanel_Txt_1", HeroListPanel::color1);
       imgLeave->SetActive(isSlotCard);
       break;
     default:
       if (card.CanLineupInTower()) break;
       black->SetActive(true);
-      show("_txt_LineupPanel_Txt", "E17E7EFF");
+      show("_txt_LineupPanel_Txt", HeroListPanel::color3);
   }
   imgType->GetGameObject()->SetActive(true);
   UtilGame::ShowImage(imgType, card.config->BattleFunctionIcon);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "features/collection/card_filter.h"
@@ -59,6 +60,10 @@ class HeroListPanel : public CBBridgePanelBase {
   static std::shared_ptr<Card>& selectCard();
   static inline int selectPos = -1;
   static inline bool isSelectAssist = false;
+  /// The lineup state labels: team member, assist, and not allowed here.
+  static constexpr std::string_view color1 = "FFCF33FF";
+  static constexpr std::string_view color2 = "93E3EEFF";
+  static constexpr std::string_view color3 = "E17E7EFF";
 
   /// The list's filter; every list of owned cards follows it and the sort choice.
   static CardFilter::Filter& _saveFilter();
@@ -93,7 +98,12 @@ class HeroListPanel : public CBBridgePanelBase {
   void OnDispose() override;
 
  private:
+  /// Any category of the saved filter narrowed.
+  /// The owned cards that pass the saved filter, in the order they are held.
+  static std::vector<std::shared_ptr<Card>> PassingCards();
   static bool CheckAllFilter();
+  /// Narrowed unless it holds only all; an emptied category counts as narrowed.
+  static bool CheckFilter(const std::vector<int>& list);
   void OnFilter();
   void OnSortChange(int sortType);
   void onBack();

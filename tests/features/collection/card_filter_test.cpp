@@ -104,6 +104,17 @@ TEST_F(CardFilters, TheWindowEditsACopyAndHandsItOverOnOk) {
   EXPECT_THAT(saved[3], testing::ElementsAre(6));
   EXPECT_THAT(passed, testing::ElementsAre(3, 6));
   EXPECT_FALSE(ui->GetPanel<CardFilter>());
+
+  // Six stars, which no card of hers has: OK only says so, and the window stays with the filter as it was.
+  passed.clear();
+  window = open();
+  tapChip(window, "star6");
+  test::TapOn(window->btnOk->GetButton());
+  test::StepFrames(3);
+  ASSERT_TRUE(ui->GetPanel<TipsToolPanel>());
+  EXPECT_TRUE(ui->GetPanel<CardFilter>());
+  EXPECT_THAT(saved[2], testing::ElementsAre(0));
+  EXPECT_THAT(passed, testing::IsEmpty());
 }
 
 TEST_F(CardFilters, TheWeaponWindowKeepsItsChoiceOnlyOnOkAndRefusesAnEmptyResult) {

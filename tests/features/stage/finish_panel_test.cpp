@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
 #include "core/time/util_time.h"
 #include "design/cards/card_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/stages/stage_config.h"
 #include "engine/anim/animator.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/render/effects/blur_effect.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/text/text.h"
 #include "features/stage/finish_panel_level_up.h"
 #include "features/stage/finish_panel_reward.h"
+#include "features/stage/lineup_panel_model.h"
 #include "features/stage/team_prefs.h"
 #include "player/card.h"
 #include "support/frames.h"
@@ -31,6 +35,10 @@ constexpr int kGold = 2;
 constexpr int kStamina = 4;
 constexpr int kWeapon = 40011;
 constexpr int kExpPool = 14;
+/// A stage that lends a card to the team.
+constexpr int kLentCardStage = 7001;
+/// A card of the veteran's outside her team.
+constexpr int kSpareCard = 7;
 
 using Drop = FinishPanelReward::DropItem;
 
@@ -200,6 +208,34 @@ TEST_F(FinishPanelTest, SurplusGoesToTheCardOfItsIdentity) {
   EXPECT_FLOAT_EQ(bar->FillAmount(), static_cast<float>(pool) / store->_LimitData.MaxExpPool);
   // From level 1 with nothing to level 2 with 40: the 100 of level 1 and 40 more.
   EXPECT_THAT(cards[0]->txtExpUp->GetText(), testing::Eq("140"));
+}
+
+TEST_F(FinishPanelTest, TheHeadingsTakeTheRecordsOfTheCardsEachRowShows) {
+  // A lent card holds the third place and has no record: the assist's record follows the two members' directly.
+  StageLoading::Instance()->StageConfig = StageConfig::_()->GetData(kLentCardStage);
+  LineupPanelModel::AddNpc();
+  const std::shared_ptr<TeamPrefs> lineup = TeamPrefs::_()->curTeam();
+  ASSERT_EQ(lineup->heroList.size(), 3u);
+  ASSERT_EQ(lineup->heroList[2]->instanceID, -1);
+  const std::shared_ptr<Card> assist = store->GetCard(kSpareCard);
+  lineup->assistHeroList[0] = assist;
+  for (int i = 0; i < 2; ++i) {
+    const Card& member = *lineup->heroList[i];
+    stage->_ExpCardBefore.emplace_back(member.instanceID, 0, 1, member.StarLevel);
+    stage->_ExpCardEnd.emplace_back(member.instanceID, 40, 2, member.StarLevel);
+  }
+  stage->_ExpCardBefore.emplace_back(assist->instanceID, 0, 1, assist->StarLevel);
+  stage->_ExpCardEnd.emplace_back(assist->instanceID, 90, 2, assist->StarLevel);
+  stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage};
+  const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
+  section->FillLevelUpData();
+  const std::string gained = ToI18n("TipContent_Exp_Add");
+  // From level 1 with nothing: 140 to level 2 with 40, 190 to level 2 with 90.
+  EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "cards/mainTitle/txtMainExeUp")->GetText(),
+            gained + "140");
+  EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "cards/subTitle/txtSubExeUp")->GetText(),
+            gained + "190");
+  StageLoading::Instance()->StageConfig = nullptr;
 }
 
 TEST_F(FinishPanelTest, SkippedCardsShowTheirFinalLevelAndExperience) {
