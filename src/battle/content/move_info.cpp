@@ -55,7 +55,6 @@ Handle<MoveInfo> MoveInfo::InstantiateMove(Handle<MoveInfo> moveTemplate, bool f
   }
   copy->DupZion(*moveTemplate);
   copy->free = false;
-  copy->movePool = moveTemplate->movePool;
   const Handle<MoveInfo> instance = copy.get();
   moveTemplate->movePool->push_back(std::move(copy));
   InstantiateMoveLuaDummy(instance);

@@ -216,7 +216,7 @@ class MoveInfo : public engine::Asset {
   bool free = true;
   int refCount = 0;
   std::string cachedName;
-  /// The instances, shared by the template and all of them.
+  /// A template's instances. They hold no share of it, so that it goes with the template.
   UNREFLECTED std::shared_ptr<Pool> movePool = std::make_shared<Pool>();
 };
 

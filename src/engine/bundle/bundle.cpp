@@ -13,6 +13,7 @@ namespace {
 /// The open bundles that hold an asset, by its lower-case path.
 struct Index {
   std::multimap<std::string, Handle<Bundle>> bundles;
+  int openCount = 0;
 };
 
 }  // namespace
@@ -36,7 +37,10 @@ Handle<Template> Bundle::FindScene(std::string_view sceneName) {
   return FindInAll(fmt::format("scenes/{}", sceneName), ClassOf<Template>()).As<Template>();
 }
 
+int Bundle::OpenCount() { return Global<Index>().openCount; }
+
 Bundle::Bundle(std::vector<ArchiveEntry> entries, bool listed) : listed(listed) {
+  ++Global<Index>().openCount;
   for (ArchiveEntry& entry : entries) {
     const std::string path = AssetPath::Key(entry.name);
     if (listed) Global<Index>().bundles.emplace(path, this);
@@ -44,7 +48,10 @@ Bundle::Bundle(std::vector<ArchiveEntry> entries, bool listed) : listed(listed) 
   }
 }
 
-Bundle::~Bundle() { Unload(); }
+Bundle::~Bundle() {
+  Unload();
+  --Global<Index>().openCount;
+}
 
 Handle<Object> Bundle::Load(std::string_view name, const Class& wanted) {
   return Find(AssetPath::Key(name), {}, wanted);

@@ -26,6 +26,8 @@ class Bundle : public Object {
   static Handle<Object> FindInAll(std::string_view path, const Class& wanted);
   /// The template of a scene, from "scenes/" and its name.
   static Handle<Template> FindScene(std::string_view sceneName);
+  /// How many bundles are open.
+  static int OpenCount();
 
   /// Takes the entries of a bundle file. An unlisted bundle serves only those who ask it directly.
   explicit Bundle(std::vector<ArchiveEntry> entries, bool listed = true);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/object/census.h"
+
 namespace engine {
 namespace {
 
@@ -12,6 +14,7 @@ struct ObjectTable {
   std::vector<detail::ObjectSlot> slots{slotOfEmptyHandles};
   std::uint32_t firstFree = 0;
   std::vector<Object*> retired;
+  std::size_t liveObjects = 0;
 };
 
 ObjectTable& Table() {
@@ -35,11 +38,13 @@ Object::Object() {
   detail::ObjectSlot& slot = detail::objectSlots[id.index];
   slot.object = this;
   id.generation = slot.generation;
+  ++Table().liveObjects;
 }
 
 Object::~Object() {
   detail::objectSlots[id.index] = {.generation = id.generation + 1,
                                    .nextFree = std::exchange(Table().firstFree, id.index)};
+  --Table().liveObjects;
 }
 
 void Retire::operator()(Object* object) const {
@@ -53,5 +58,7 @@ void FreeRetiredObjects() {
   for (std::size_t i = 0; i < retired.size(); ++i) delete retired[i];
   retired.clear();
 }
+
+std::size_t LiveObjectCount() { return Table().liveObjects; }
 
 }  // namespace engine

@@ -63,8 +63,9 @@ ItemList FromRecords(const std::vector<Game::ItemData>& itemdatas) {
 
 /// Lets the background close the popup, unless it has gone in the meantime.
 void UnlockBlankLater(Handle<CBBridgeButton> btnBlank) {
-  UtilGame::DOTimer(kBlankDelay,
-                    Bind(btnBlank, [btnBlank = btnBlank.Get()] { btnBlank->GetButton()->SetInteractable(true); }));
+  // Bound to the button rather than its view, which outlives the popup's objects.
+  const Handle<engine::Button> button = btnBlank->GetButton();
+  UtilGame::DOTimer(kBlankDelay, Bind(button, [button = button.Get()] { button->SetInteractable(true); }));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "battle/numeric/zion.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/units/move_event.h"
+#include "engine/object/serializer.h"
 #include "engine/scene/game_object.h"
 #include "support/bundles.h"
 #include "support/content.h"
@@ -143,6 +144,17 @@ TEST_F(SampleBattleContent, InstancesHaveRecordsOfTheirOwnAndGoBackToTheirPool) 
   EXPECT_TRUE(first->IsFree());
   EXPECT_EQ(first->currentFrame, 0);
   EXPECT_EQ(MoveInfo::InstantiateMove(combo, false), first);
+}
+
+TEST_F(SampleBattleContent, InstancesGoWithTheirTemplate) {
+  const Handle<MoveInfo> combo = AkarisMove("akari_combo");
+  ASSERT_TRUE(combo);
+  engine::Owned<MoveInfo> moveTemplate = engine::CopyAsset(combo);
+  const Handle<MoveInfo> instance = MoveInfo::InstantiateMove(moveTemplate.get(), true);
+  ASSERT_TRUE(instance);
+  moveTemplate.reset();
+  test::StepFrames();
+  EXPECT_FALSE(instance);
 }
 
 TEST_F(SampleBattleContent, AMoveRegistersItsRecordAndThoseOfItsProjectilesHits) {

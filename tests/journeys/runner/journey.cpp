@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "devserver/account.h"
+#include "engine/object/census.h"
 #include "engine/object/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -108,6 +109,8 @@ void Advance(double seconds) {
 void Restart() { PlaySession::Current().Restart(); }
 
 void RestartAsNewDevice() { PlaySession::Current().Restart(/*asNewDevice=*/true); }
+
+int LiveObjects() { return static_cast<int>(engine::LiveObjectCount()); }
 
 void ExpectError(const std::string& text) { PlaySession::Current().Announce(text, true); }
 

@@ -19,6 +19,9 @@ void Restart();
 /// Quits the game and starts it again as on a device that has never played the opening story.
 void RestartAsNewDevice();
 
+/// The engine's objects that have been made and not yet freed.
+int LiveObjects();
+
 void ExpectError(const std::string& text);
 void AllowError(const std::string& text);
 void Shot(const std::string& name);

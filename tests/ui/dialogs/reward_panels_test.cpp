@@ -67,6 +67,13 @@ TEST_F(Rewards, ThePopupCallsBackAfterItHasClosedAndIgnoresAHurriedTap) {
   EXPECT_FALSE(Popup());
 }
 
+TEST_F(Rewards, ABackgroundTakenDownBeforeItUnlocksIsLeftAlone) {
+  const Handle<RewardPanel> popup = RewardPanel::ShowReward({std::make_shared<Item>(kEmber, 2)}, Note("closed"));
+  ASSERT_TRUE(popup);
+  engine::Destroy(popup->btnBlank->Source());
+  test::StepSeconds(0.6);
+}
+
 TEST_F(Rewards, NothingToShowCallsBackAtOnce) {
   EXPECT_FALSE(RewardPanel::ShowReward(ItemList(), Note("at once")));
   EXPECT_THAT(heard, ElementsAre("at once"));
