@@ -64,22 +64,10 @@ Vector3 LinearProjectileScript::CaculateVelocity(const Vector3& startPos, const 
 
 bool LinearProjectileScript::KickStart(Handle<Zaku> owner) {
   if (!_hasSource || !_hasTarget) return false;
-  _moveInfo->Retain();
-  GetTransform()->SetPosition(_startPos);
-  _thisHit = _projectileInfo->hit->RuntimeClone();
-  for (HurtBox& box : _thisHit->hurtBoxes) box.parent = GetTransform();
   const Quaternion rotation = _motion->rotateToDirection
                                   ? TurnOnto(Vector3(static_cast<float>(_owner->mirror), 0, 0), _velocity)
                                   : Quaternion(1, 0, 0, 0);
-  LinearProjectileData& data = *_projectileInfo;
-  if (data.EffectParticle) {
-    _effect = KickParticle(data, ProjectileParticleType::Constant, _startPos, rotation, false);
-    if (_effect) _effect->GetTransform()->SetParent(GetTransform());
-  }
-  if (data.OnStartParticle) {
-    KickParticle(data, ProjectileParticleType::OnStart, GetTransform()->Position(), GetTransform()->Rotation(), true);
-  }
-  _hasFinished = false;
+  Launch(*_projectileInfo, rotation);
   _isGrounded = false;
   return true;
 }
@@ -149,17 +137,8 @@ void LinearProjectileScript::Finish() {
 }
 
 void LinearProjectileScript::OnCollision(Zaku& enemy, const Vector3& ret) {
-  if (_projectileInfo->NeedHit) enemy.GetHit(_owner, _moveInfo, _thisHit, projectileSource.modifier, 0, ret);
-  _thisHit->RecordHit(Handle<Zaku>(&enemy));
-  if (_projectileInfo->OnCollisionParticle && !_projectileInfo->IgnoreCollistionParticalOnHit) {
-    const Handle<GameObject> particle =
-        KickParticle(*_projectileInfo, ProjectileParticleType::OnCollision, Vector3(0), Quaternion(1, 0, 0, 0), true);
-    if (particle) particle->GetTransform()->SetPosition(ret);
-  }
-  const FestraContext ctx = StrikeContext(&enemy);
-  _owner->Broadcast(MoveEventType::OnProjectileHitUnit, ctx);
-  enemy.Broadcast(MoveEventType::OnHitByProjectile, ctx);
-  ActEvents(_projectileInfo->OnProjectileHit, ctx);
+  LinearProjectileData& data = *_projectileInfo;
+  Strike(data, enemy, ret, data.NeedHit, !data.IgnoreCollistionParticalOnHit);
 }
 
 void LinearProjectileScript::OnGrouGrounding() {

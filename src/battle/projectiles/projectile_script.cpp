@@ -101,4 +101,40 @@ void ProjectileScript::ActEvents(const std::vector<std::shared_ptr<MoveEvent>>& 
   }
 }
 
+template <class Data>
+void ProjectileScript::Launch(Data& data, Quaternion rotation) {
+  _moveInfo->Retain();
+  GetTransform()->SetPosition(_startPos);
+  _thisHit = data.hit->RuntimeClone();
+  for (HurtBox& box : _thisHit->hurtBoxes) box.parent = GetTransform();
+  if (data.EffectParticle) {
+    _effect = KickParticle(data, ProjectileParticleType::Constant, _startPos, rotation, false);
+    if (_effect) _effect->GetTransform()->SetParent(GetTransform());
+  }
+  if (data.OnStartParticle) {
+    KickParticle(data, ProjectileParticleType::OnStart, GetTransform()->Position(), GetTransform()->Rotation(), true);
+  }
+  _hasFinished = false;
+}
+
+template <class Data>
+void ProjectileScript::Strike(Data& data, Zaku& enemy, const Vector3& point, bool deal, bool particle) {
+  if (deal) enemy.GetHit(_owner, _moveInfo, _thisHit, projectileSource.modifier, 0, point);
+  _thisHit->RecordHit(Handle<Zaku>(&enemy));
+  if (particle && data.OnCollisionParticle) {
+    const Handle<GameObject> played =
+        KickParticle(data, ProjectileParticleType::OnCollision, Vector3(0), Quaternion(1, 0, 0, 0), true);
+    if (played) played->GetTransform()->SetPosition(point);
+  }
+  const FestraContext ctx = StrikeContext(&enemy);
+  _owner->Broadcast(MoveEventType::OnProjectileHitUnit, ctx);
+  enemy.Broadcast(MoveEventType::OnHitByProjectile, ctx);
+  ActEvents(data.OnProjectileHit, ctx);
+}
+
+template void ProjectileScript::Launch(LinearProjectileData&, Quaternion);
+template void ProjectileScript::Launch(TrackingProjectileData&, Quaternion);
+template void ProjectileScript::Strike(LinearProjectileData&, Zaku&, const Vector3&, bool, bool);
+template void ProjectileScript::Strike(TrackingProjectileData&, Zaku&, const Vector3&, bool, bool);
+
 }  // namespace vorda

@@ -55,6 +55,14 @@ class ProjectileScript : public engine::Component {
     }
     return PlayProjectileParticle(t, *set, position, rotation, once);
   }
+  /// Sets off from the start point: holds the move until the flight ends, arms a copy of the record's hit on the
+  /// projectile, and plays the record's travelling particle, turned by `rotation`, and its start particle.
+  template <class Data>
+  void Launch(Data& data, Quaternion rotation);
+  /// Strikes `enemy` at `point`: deals the hit when `deal`, records it, plays the collision particle there when
+  /// `particle`, and tells both sides and the record's hit events.
+  template <class Data>
+  void Strike(Data& data, Zaku& enemy, const Vector3& point, bool deal, bool particle);
   /// Starts the flight at the first unit that the motion chooses, or at the shooter when the motion has a default.
   template <class Motion>
   void ChooseStart(Zaku& owner, const Motion& motion) {

@@ -53,19 +53,7 @@ void TrackingProjectileScript::LoadConfig(Handle<Zaku> owner, Handle<TrackingPro
 
 bool TrackingProjectileScript::KickStart(Handle<Zaku>) {
   if (!_hasSource || !_hasTarget) return false;
-  _moveInfo->Retain();
-  GetTransform()->SetPosition(_startPos);
-  _thisHit = _projectileInfo->hit->RuntimeClone();
-  for (HurtBox& box : _thisHit->hurtBoxes) box.parent = GetTransform();
-  TrackingProjectileData& data = *_projectileInfo;
-  if (data.EffectParticle) {
-    _effect = KickParticle(data, ProjectileParticleType::Constant, _startPos, Quaternion(1, 0, 0, 0), false);
-    if (_effect) _effect->GetTransform()->SetParent(GetTransform());
-  }
-  if (data.OnStartParticle) {
-    KickParticle(data, ProjectileParticleType::OnStart, GetTransform()->Position(), GetTransform()->Rotation(), true);
-  }
-  _hasFinished = false;
+  Launch(*_projectileInfo, Quaternion(1, 0, 0, 0));
   _currentSpeed = _motion->EvalSpeed(0);
   return true;
 }
@@ -103,17 +91,7 @@ void TrackingProjectileScript::TestCollision(float) {
 }
 
 void TrackingProjectileScript::OnCollision(Zaku& enemy, const Vector3& ret) {
-  enemy.GetHit(_owner, _moveInfo, _thisHit, projectileSource.modifier, 0, ret);
-  _thisHit->RecordHit(Handle<Zaku>(&enemy));
-  if (_projectileInfo->OnCollisionParticle) {
-    const Handle<GameObject> particle =
-        KickParticle(*_projectileInfo, ProjectileParticleType::OnCollision, Vector3(0), Quaternion(1, 0, 0, 0), true);
-    if (particle) particle->GetTransform()->SetPosition(ret);
-  }
-  const FestraContext ctx = StrikeContext(&enemy);
-  _owner->Broadcast(MoveEventType::OnProjectileHitUnit, ctx);
-  enemy.Broadcast(MoveEventType::OnHitByProjectile, ctx);
-  ActEvents(_projectileInfo->OnProjectileHit, ctx);
+  Strike(*_projectileInfo, enemy, ret, true, true);
 }
 
 void TrackingProjectileScript::EndBattle() {
