@@ -129,19 +129,14 @@ TaskStatus SetFlip::OnTick() {
 
 // Drawing order.
 
+TaskStatus SortingOrderTask::OnTick() {
+  if (_SR) _SR->sortingOrder = targetLayer.Get();
+  return TaskStatus::Success;
+}
+
 void SetLayer::OnStart() { _SR = TargetOr(target, GetGameObject())->GetComponent<engine::Renderer>(); }
 
-TaskStatus SetLayer::OnTick() {
-  if (_SR) _SR->sortingOrder = targetLayer.Get();
-  return TaskStatus::Success;
-}
-
 void SetOrder::OnStart() { _SR = TargetOr(target, GetGameObject())->GetComponent<engine::SpriteRenderer>(); }
-
-TaskStatus SetOrder::OnTick() {
-  if (_SR) _SR->sortingOrder = targetLayer.Get();
-  return TaskStatus::Success;
-}
 
 // Objects.
 

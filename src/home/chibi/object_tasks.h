@@ -100,32 +100,29 @@ class SetFlip : public ActionTask {
   Handle<SDAgent> _SDAgent;
 };
 
-/// The sorting order of the target's skeleton.
-class SetLayer : public ActionTask {
+/// Sets the sorting order of one renderer of the target, found at the start.
+class SortingOrderTask : public ActionTask {
  public:
   Shared<Handle<GameObject>> target;
   Shared<int> targetLayer{-1};
 
  protected:
-  void OnStart() override;
+  void OnStart() override = 0;
   TaskStatus OnTick() override;
 
- private:
   Handle<engine::Renderer> _SR;
 };
 
-/// The sorting order of the target's sprite.
-class SetOrder : public ActionTask {
- public:
-  Shared<Handle<GameObject>> target;
-  Shared<int> targetLayer{-1};
-
+/// The sorting order of the target's skeleton.
+class SetLayer : public SortingOrderTask {
  protected:
   void OnStart() override;
-  TaskStatus OnTick() override;
+};
 
- private:
-  Handle<engine::SpriteRenderer> _SR;
+/// The sorting order of the target's sprite.
+class SetOrder : public SortingOrderTask {
+ protected:
+  void OnStart() override;
 };
 
 /// Destroys the target, after `time` seconds unless that is 0.

@@ -5,6 +5,7 @@
 #include "core/text/format.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/object/serializer.h"
+#include "engine/render/sprite_renderer.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/hub/hon_jin_god.h"
@@ -160,6 +161,20 @@ TEST_F(ChibiTasks, ACopyTakesThePlaceAndTheTurnItIsGiven) {
   EXPECT_EQ(copy->GetTransform()->Position(), Vector3(1, 2, 0));
   const Vector3 right = copy->GetTransform()->Rotation() * Vector3(1, 0, 0);
   EXPECT_NEAR(right.y, 1, 1e-5) << "a quarter turn about the depth axis";
+}
+
+TEST_F(ChibiTasks, TheSortingTasksOrderTheRendererTheyFindAndPassOverAnObjectWithout) {
+  const Handle<engine::SpriteRenderer> sprite = object->AddComponent<engine::SpriteRenderer>();
+  auto tree = Run("{task: SetOrder, targetLayer: 7}");
+  test::StepFrames(1);
+  EXPECT_EQ(sprite->sortingOrder, 7);
+  tree = Run("{task: SetLayer, targetLayer: 3}");
+  test::StepFrames(1);
+  EXPECT_EQ(sprite->sortingOrder, 3) << "a sprite is a renderer too";
+
+  tree = Run("{task: SetOrder, targetLayer: 5}", "", GameObject::Create("bare"));
+  test::StepFrames(1);
+  EXPECT_TRUE(Succeeded(tree));
 }
 
 class ChibiPlayTask : public ChibiTasks {
