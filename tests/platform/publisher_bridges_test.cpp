@@ -17,6 +17,7 @@
 #include "support/fingers.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/native_calls.h"
 #include "support/panels.h"
 #include "support/pictures.h"
 #include "support/ui.h"
@@ -25,20 +26,9 @@ namespace vorda {
 namespace {
 
 namespace NativeBridge = engine::NativeBridge;
+using test::CallsTo;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// The calls made to one native class, as "method arg arg...".
-std::vector<std::string> CallsTo(std::string_view className) {
-  std::vector<std::string> calls;
-  for (const auto& call : NativeBridge::Calls()) {
-    if (call.className != className) continue;
-    std::string line = call.method;
-    for (const auto& arg : call.args) line += " " + NativeBridge::ToText(arg);
-    calls.push_back(line);
-  }
-  return calls;
-}
 
 class Publishers : public testing::Test {
  public:

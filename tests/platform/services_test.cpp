@@ -19,25 +19,15 @@
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/native_calls.h"
 
 namespace vorda {
 namespace {
 
 namespace NativeBridge = engine::NativeBridge;
+using test::CallsTo;
 using testing::ElementsAre;
 using UploadEvent = UploadMgr::UploadEvent;
-
-/// The calls made to one native class, as "method arg arg...".
-std::vector<std::string> CallsTo(std::string_view className) {
-  std::vector<std::string> calls;
-  for (const auto& call : NativeBridge::Calls()) {
-    if (call.className != className) continue;
-    std::string line = call.method;
-    for (const auto& arg : call.args) line += " " + NativeBridge::ToText(arg);
-    calls.push_back(line);
-  }
-  return calls;
-}
 
 class Telemetry : public testing::Test {
  public:
