@@ -144,45 +144,57 @@ constexpr OpenRank RankOf(int f, int h) {
 
 constexpr OpenRank SinkingRank(OpenRank rank) { return rank ^ 0xFFFFFFFF; }
 
-// The open list's rules over any kind of entry, whose rank `rankOf` reads at the moment of comparing: a cell whose
-// cost drops while it waits keeps its place but counts at its new cost.
+// The open list's rules, over any store of entries whose rank `slots.Rank(slot)` reads at the moment of comparing: a
+// cell whose cost drops while it waits keeps its place but counts at its new cost.
 
-template <class Entry, class RankOfEntry>
-void SiftUp(std::vector<Entry>& heap, int count, Entry entry, RankOfEntry rankOf) {
-  const OpenRank rising = rankOf(entry);
+/// Lifts `entry`, of rank `rising`, from the free slot `count` to its place.
+template <class Slots, class Entry>
+void SiftUp(Slots& slots, int count, const Entry& entry, OpenRank rising) {
   int slot = count;
   while (slot != 0) {
-    const int parentSlot = (slot - 1) / BinaryHeap::D;
-    if (rising >= rankOf(heap[parentSlot])) break;
-    heap[slot] = heap[parentSlot];
-    slot = parentSlot;
+    const int parent = (slot - 1) / BinaryHeap::D;
+    if (rising >= slots.Rank(parent)) break;
+    slots.Move(parent, slot);
+    slot = parent;
   }
-  heap[slot] = entry;
+  slots.Put(slot, entry);
 }
 
-/// Takes the first of `count` + 1 live entries.
-template <class Entry, class RankOfEntry>
-Entry SiftDown(std::vector<Entry>& heap, int count, RankOfEntry rankOf) {
-  const Entry result = heap[0];
-  const Entry sinking = heap[count];
-  const OpenRank sinkingRank = SinkingRank(rankOf(sinking));
+/// Of the children from `first` on, below `count`, the first one that sinks least, or -1 when there are none.
+template <class Slots>
+int LeastChild(const Slots& slots, int first, int count) {
+  if (first + BinaryHeap::D <= count) {
+    // All four: two pairs, then their winners, without a branch.
+    const OpenRank r0 = SinkingRank(slots.Rank(first));
+    const OpenRank r1 = SinkingRank(slots.Rank(first + 1));
+    const OpenRank r2 = SinkingRank(slots.Rank(first + 2));
+    const OpenRank r3 = SinkingRank(slots.Rank(first + 3));
+    const int low = r1 < r0 ? first + 1 : first;
+    const int high = r3 < r2 ? first + 3 : first + 2;
+    return std::min(r2, r3) < std::min(r0, r1) ? high : low;
+  }
+  int least = -1;
+  for (int child = first; child < count; ++child) {
+    if (least < 0 || SinkingRank(slots.Rank(child)) < SinkingRank(slots.Rank(least))) least = child;
+  }
+  return least;
+}
+
+/// Takes the first of `count` + 1 live entries, and sinks the last one from the top.
+template <class Slots>
+auto SiftDown(Slots& slots, int count) {
+  const auto first = slots.Get(0);
+  const auto sinking = slots.Get(count);
+  const OpenRank sinkingRank = SinkingRank(slots.Rank(count));
   int slot = 0;
   while (true) {
-    const int firstChild = slot * BinaryHeap::D + 1;
-    const int end = std::min(firstChild + BinaryHeap::D, count);
-    int best = slot;
-    OpenRank bestRank = sinkingRank;
-    for (int child = firstChild; child < end; ++child) {
-      const OpenRank candidate = SinkingRank(rankOf(heap[child]));
-      best = candidate < bestRank ? child : best;
-      bestRank = std::min(candidate, bestRank);
-    }
-    if (best == slot) break;
-    heap[slot] = heap[best];
-    slot = best;
+    const int child = LeastChild(slots, slot * BinaryHeap::D + 1, count);
+    if (child < 0 || SinkingRank(slots.Rank(child)) >= sinkingRank) break;
+    slots.Move(child, slot);
+    slot = child;
   }
-  heap[slot] = sinking;
-  return result;
+  slots.Put(slot, sinking);
+  return first;
 }
 
 /// The open list's next length, or an error past the limit.
@@ -197,19 +209,31 @@ int GrownLength(int length) {
 
 OpenRank RankOfNode(const Node* node) { return RankOf(node->fCost(), node->hCost); }
 
+/// `BinaryHeap`'s entries, ranked by their nodes' costs.
+struct NodeSlots {
+  OpenRank Rank(int slot) const { return RankOfNode(heap[slot]); }
+  Node* Get(int slot) const { return heap[slot]; }
+  void Put(int slot, Node* node) { heap[slot] = node; }
+  void Move(int from, int to) { heap[to] = heap[from]; }
+
+  std::vector<Node*>& heap;
+};
+
 }  // namespace
 
 inline void BinaryHeap::Insert(Node* node) {
   if (!node) return;
   if (count == Capacity()) Expand();
-  SiftUp(heap, count, node, RankOfNode);
+  NodeSlots slots{heap};
+  SiftUp(slots, count, node, RankOfNode(node));
   ++count;
 }
 
 inline Node* BinaryHeap::Remove() {
   if (count < 1) throw std::out_of_range("pop from an empty open list");
   --count;
-  return SiftDown(heap, count, RankOfNode);
+  NodeSlots slots{heap};
+  return SiftDown(slots, count);
 }
 
 void BinaryHeap::Expand() { heap.resize(static_cast<size_t>(GrownLength(Capacity())), nullptr); }
@@ -218,26 +242,26 @@ void BinaryHeap::Expand() { heap.resize(static_cast<size_t>(GrownLength(Capacity
 
 namespace {
 
-/// The search's own open list: the same rules as `BinaryHeap`, over cell numbers that carry their rank, so that
-/// ordering them reads only the list itself.
+/// The search's own open list: the same rules as `BinaryHeap`, over cell numbers whose ranks the list holds beside
+/// them, so that ordering them reads only the list itself.
 class CellOpenList {
  public:
   void Clear() { count = 0; }
   bool IsEmpty() const { return count < 1; }
-  int Capacity() const { return static_cast<int>(heap.size()); }
+  int Capacity() const { return static_cast<int>(slots.ranks.size()); }
 
   /// `waiting` says that the cell is in the list already: its earlier entries then count at the new costs too, as
   /// they would if they read the node's own costs.
   void Push(int cell, int f, int h, bool waiting) {
-    const Entry entry{RankOf(f, h), cell};
-    if (waiting) Rerank(entry);
-    if (count == Capacity()) heap.resize(static_cast<size_t>(GrownLength(Capacity())));
-    SiftUp(heap, count, entry, RankOfEntry);
+    const OpenRank rank = RankOf(f, h);
+    if (waiting) slots.Rerank(cell, rank, count);
+    if (count == Capacity()) slots.Resize(GrownLength(Capacity()));
+    SiftUp(slots, count, Entry{rank, cell}, rank);
     ++count;
   }
   int Pop() {
     --count;
-    return SiftDown(heap, count, RankOfEntry).cell;
+    return SiftDown(slots, count).cell;
   }
 
  private:
@@ -245,15 +269,36 @@ class CellOpenList {
     OpenRank rank = 0;
     int cell = 0;
   };
-  static OpenRank RankOfEntry(const Entry& entry) { return entry.rank; }
 
-  void Rerank(const Entry& changed) {
-    for (int slot = 0; slot < count; ++slot) {
-      if (heap[slot].cell == changed.cell) heap[slot].rank = changed.rank;
+  /// Ranks and cells in arrays of their own: choosing among four children reads the ranks alone.
+  struct CellSlots {
+    OpenRank Rank(int slot) const { return ranks[slot]; }
+    Entry Get(int slot) const { return {ranks[slot], cells[slot]}; }
+    void Put(int slot, const Entry& entry) {
+      ranks[slot] = entry.rank;
+      cells[slot] = entry.cell;
     }
-  }
+    void Move(int from, int to) { Put(to, Get(from)); }
 
-  std::vector<Entry> heap = std::vector<Entry>(static_cast<size_t>(BinaryHeap::RoundUpToNextMultipleMod1(128)));
+    void Rerank(int cell, OpenRank rank, int count) {
+      for (int slot = 0; slot < count; ++slot) {
+        if (cells[slot] == cell) ranks[slot] = rank;
+      }
+    }
+    void Resize(int length) {
+      ranks.resize(static_cast<size_t>(length));
+      cells.resize(static_cast<size_t>(length));
+    }
+
+    std::vector<OpenRank> ranks;
+    std::vector<int> cells;
+  };
+
+  CellSlots slots = [] {
+    CellSlots first;
+    first.Resize(BinaryHeap::RoundUpToNextMultipleMod1(128));
+    return first;
+  }();
   int count = 0;
 };
 
@@ -287,6 +332,7 @@ class PathSearch {
     // Away from the edges all eight neighbours exist, at fixed distances in the array and in the usual order.
     const std::ptrdiff_t column = grid.gridSizeY;
     const std::array<std::ptrdiff_t, 8> inner{-column - 1, -column, -column + 1, -1, 1, column - 1, column, column + 1};
+    constexpr std::array<int, 8> kInnerLengths{14, 10, 14, 10, 10, 14, 10, 14};
     CellOpenList& open = Shared().openNodes;
     open.Clear();
     start.gCost = 0;
@@ -299,9 +345,9 @@ class PathSearch {
         grid.ResetNodeState();
         return &Retrace(start, target);
       }
-      const auto relax = [&](Node* neighbour) {
+      const auto relax = [&](Node* neighbour, int length) {
         if (!neighbour->walkable || neighbour->State == NodeState::InCloseList) return;
-        const int cost = current->gCost + Octile(*current, *neighbour) * StepFactor(*neighbour, ignorePrices);
+        const int cost = current->gCost + length * StepFactor(*neighbour, ignorePrices);
         const bool waiting = neighbour->State == NodeState::InOpenList;
         if (cost < neighbour->gCost || !waiting) {
           neighbour->gCost = cost;
@@ -312,10 +358,10 @@ class PathSearch {
         }
       };
       if (distance == Pathfinding::DistanceType::Euclidean && grid.IsInside(*current)) {
-        for (const std::ptrdiff_t offset : inner) relax(current + offset);
+        for (int i = 0; i < 8; ++i) relax(current + inner[i], kInnerLengths[i]);
       } else {
         for (Node* neighbour : grid.Neighbours(*current, distance)) {
-          if (neighbour) relax(neighbour);
+          if (neighbour) relax(neighbour, Octile(*current, *neighbour));
         }
       }
     }

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <random>
 #include <stdexcept>
 
 namespace vorda {
@@ -88,6 +90,48 @@ TEST(WalkGridSearch, ASearchAfterOthersWalksAsTheFirstOneDid) {
   EXPECT_EQ(Walk(small, {0, 6}, {8, 0}), first);
   EXPECT_EQ(Walk(large, {1, 1}, {298, 197}), across);
   EXPECT_EQ(Walk(large, {298, 197}, {1, 1}, Pathfinding::DistanceType::Manhattan), back);
+}
+
+/// Adds a walk to a running FNV-1a hash of walks.
+std::uint64_t HashWalk(std::uint64_t hash, const std::vector<Point>& walk) {
+  const auto mix = [&](int value) { hash = (hash ^ static_cast<std::uint32_t>(value)) * 0x100000001b3u; };
+  mix(static_cast<int>(walk.size()));
+  for (const Point& cell : walk) {
+    mix(cell.x);
+    mix(cell.y);
+  }
+  return hash;
+}
+
+/// 1,800 walks between random cells of 60 random grids of blocked, cheap and dear cells, of both kinds and with
+/// prices heeded or ignored, as one hash. Every twentieth grid is large enough for the open list to grow.
+std::uint64_t HashOfRandomWalks() {
+  constexpr float kValues[] = {0, 0.75f, 1, 1, 1, 1, 1.5f, 2, 3, 0.5f};
+  std::mt19937 random(20261228);
+  const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<std::uint32_t>(bound)); };
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (int g = 0; g < 60; ++g) {
+    const int largest = g % 20 == 19 ? 300 : 64;
+    const int width = 1 + below(largest);
+    const int height = 1 + below(largest);
+    CellTable<float> cells(width, std::vector<float>(height));
+    for (std::vector<float>& column : cells) {
+      for (float& cell : column) cell = kValues[below(std::size(kValues))];
+    }
+    Grid grid(cells, "random");
+    for (int s = 0; s < 30; ++s) {
+      const Point from{below(width), below(height)};
+      const Point to{below(width), below(height)};
+      const auto distance = below(2) ? Pathfinding::DistanceType::Manhattan : Pathfinding::DistanceType::Euclidean;
+      hash = HashWalk(hash, Pathfinding::FindPath(grid, from, to, distance, below(5) == 0));
+    }
+  }
+  return hash;
+}
+
+// The sum is that of the first search the zones' walk grids were laid out with; a faster search must keep it.
+TEST(WalkGridSearch, RandomWalksAreTheOnesTheZonesWereLaidOutWith) {
+  EXPECT_EQ(HashOfRandomWalks(), 0x512ae94f9520e13cu) << "a change of order, tie or cost changes some walk";
 }
 
 TEST(WalkGridSearch, CellsOutsideTheGridAreErrors) {
