@@ -16,6 +16,7 @@
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
+#include "support/pictures.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -116,6 +117,26 @@ TEST_F(ChibiBillBoards, ATapOnAChibiReachesItThroughItsBillBoardUnlessAStoryIsSh
   test::StepSeconds(2);
   EXPECT_EQ(heard, 1) << "nothing while a story is shown";
   EXPECT_EQ(animation.GetPlayCount("win"), 1);
+}
+
+TEST_F(ChibiBillBoards, ScreensOverTheBaseCoverTheBubblesOfChibisInFront) {
+  const Handle<SDAgent> chibi = Born(kStander);
+  god->RegHonjinBB(chibi);
+  god->Reorder(chibi, 20000);
+  god->RefreshSDBubble(chibi, "Over here!");
+  test::StepFrames(3);
+  const Handle<HonjinBillBoard> board = BoardOf(chibi);
+  ASSERT_TRUE(board);
+  // A point inside the bubble's frame, clear of its text.
+  const auto corners =
+      engine::RectTransform::Of(board->_Bubble->Find("bubble/attach")->GetGameObject())->WorldCorners();
+  const Vector3 inside = corners[0] + (corners[2] - corners[0]) * Vector3(0.05f, 0.5f, 0);
+  const Vector2 at(CBGameUIManager::Instance()->UICamera()->WorldToScreenPoint(inside));
+  const engine::Color32 bubble = test::PixelAt(test::Picture("bubble_shown"), at);
+
+  CBGameUIManager::Instance()->OpenWindow("HonjinMapPanel");
+  test::StepFrames(3);
+  EXPECT_FALSE(test::Shows(test::Picture("bubble_under_map"), at, bubble)) << "the map covers it";
 }
 
 TEST_F(ChibiBillBoards, AChibiDestroyedBeforeItsRemovalStillTakesItsBillBoardAlong) {

@@ -7,8 +7,9 @@ namespace engine {
 class Camera;
 class DrawList;
 
-/// Everything on a later layer is drawn over everything on an earlier one, whatever its sorting order.
-enum class SortingLayer { Default, GuideButton };
+/// Everything on a later layer is drawn over everything on an earlier one, whatever its sorting order. `BillBoard` is
+/// the UI that follows things in the scene, under every screen.
+enum class SortingLayer { BillBoard, Default, GuideButton };
 
 /// Whatever takes a place in the one drawing order: renderers of every kind, and canvases.
 ///
