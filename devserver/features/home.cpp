@@ -119,6 +119,11 @@ void Stroll(Context& context, int heroid) {
   }
 }
 
+/// After the login the whole list follows, which the client applies at its next load of the home base.
+void SendLocations(Context& context) {
+  context.Push(HONJIN_DATA_NTF, Game::HonjinDateList{context.Player().Honjin.Honjins});
+}
+
 void Lock(Context& context, int32_t honjinid) { LocationOf(context, honjinid); }
 
 void Unlock(Context&, int32_t) {}
@@ -221,7 +226,8 @@ const Registration kHome({.requests = {{ServerCSCmdsCodes::HONJINID_LOCK, Lock},
                                        {ServerCSCmdsCodes::HUNJIN_TASK_AWARD, TaskAward},
                                        {ServerCSCmdsCodes::HONJINDELEGATION_OP, DelegationOperation},
                                        {ServerCSCmdsCodes::HONJINGAIDEN_AWARDREQ, GaidenAward}},
-                          .onCreate = PlaceVeteran});
+                          .onCreate = PlaceVeteran,
+                          .onLogin = SendLocations});
 
 }  // namespace
 }  // namespace vorda::devserver

@@ -53,6 +53,9 @@ TEST_F(StandInHome, TheVeteranFindsEveryHeroineAtALocation) {
   EXPECT_THAT(places, testing::ElementsAre(104, 203, 303, 501, 603, 701));
   EXPECT_EQ(TaskOf(kMiosTask).TaskState, HonjinTaskState::HonjinTaskState_Received);
   EXPECT_LT(TaskOf(kMiosTask).TaskProcessData.Param, TaskOf(kMiosTask).TaskFinishData.Param);
+
+  const auto [list] = Pushed<Game::HonjinDateList>(HONJIN_DATA_NTF);
+  EXPECT_EQ(list.Honjins.size(), places.size()) << "the whole list follows the login";
 }
 
 TEST_F(StandInHome, ATaskTakenAndClaimedIsRewardedLoggedAndSendsHerStrolling) {

@@ -13,14 +13,6 @@
 namespace vorda {
 namespace {
 
-using enum HonJinConfigType;
-
-/// A location of these kinds has no post of its own: its chibi walks about, so a route leaves it by a transfer.
-bool HasNoPost(HonJinConfigType type) {
-  return type == HonjinEventType_Move || type == HonjinEventType_DelegationMove || type == HonjinEventType_DailyMove ||
-         type == HonjinEventType_DailyRelateMove;
-}
-
 Handle<Mahatten> GridOf(HonJinTopology hjt) {
   Handle<Mahatten> grid;
   WoW::GetMahatten(ToLower(engine::EnumName(hjt)), grid);
@@ -88,8 +80,9 @@ void HHMapCell::HonjinBetween(int fromhonjin, int tohonjin) {
       const HonJinConfig* row = HonJinConfig::_()->GetData(honjinid);
       if (!row) throw std::runtime_error("HonJinConfig No ID: " + std::to_string(honjinid));
       hjt = HonJinTopology{row->HonjinArea};
+      // A walking chibi has no post of its own: the route leaves or reaches its zone by a transfer.
       post = -1;
-      if (_dicHonJinTask.contains(honjinid) && !HasNoPost(row->EventType)) post = row->HonjinPost;
+      if (_dicHonJinTask.contains(honjinid) && !IsWalkingEvent(row->EventType)) post = row->HonjinPost;
     };
     HonJinTopology fromHjt{}, toHjt{};
     int fromPost = -1, toPost = -1;

@@ -121,8 +121,9 @@ void IncidentMgr::Unload(bool /*dispose*/) {
 }
 
 void IncidentMgr::Dismiss(Handle<SDAgent> sda) {
-  if (!sda) return;
+  // A chibi that went with its scene still leaves its billboard behind, under the UI.
   HonJinGod::Instance()->UnregHonjinBB(sda);
+  if (!sda) return;
   sda->GetTransform()->SetParent(nullptr);
   engine::Destroy(sda->GetGameObject());
 }

@@ -28,9 +28,7 @@ void IncidentMgr::UpdateNewbie(const HonJinConfig& hjc, HonJinTopology hjt) {
   god->RegHonjinBB(_sdNewbie);
 }
 
-void IncidentMgr::UnloadNewbie() {
-  if (const Handle<SDAgent> newbie = std::exchange(_sdNewbie, nullptr)) Dismiss(newbie);
-}
+void IncidentMgr::UnloadNewbie() { Dismiss(std::exchange(_sdNewbie, nullptr)); }
 
 void IncidentMgr::RefreshNewbieTaskState(Game::NewbieTaskState state) { _NewbieTaskState = state; }
 

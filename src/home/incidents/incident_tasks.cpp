@@ -1,5 +1,6 @@
 // The incident manager's home tasks: a tap on a task chibi plays its "get" story and offers it, the take request,
 // the delivery story of a task that is done, the award claim and a task's battle.
+#include <algorithm>
 #include <charconv>
 
 #include "battle/stage/stage_loading.h"
@@ -237,10 +238,10 @@ void IncidentMgr::RequestTASK_AWARD(int taskid, const TaskAwardConfig* tac, Game
 
 void IncidentMgr::OnTaskAward(const Game::ItemDataList& items) {
   // Each award shows its own gain: one without favour shows none, not the last one's.
-  _addfavor = 0;
+  const auto favor = std::ranges::find(items.ItemDatas, kFavorItem, &Game::ItemData::ItemID);
+  _addfavor = favor != items.ItemDatas.end() ? favor->Count : 0;
   _listitems.ItemDatas.clear();
   for (const Game::ItemData& item : items.ItemDatas) {
-    if (item.ItemID == kFavorItem && _addfavor == 0) _addfavor = item.Count;
     if (item.ItemID != kFavorItem && item.ItemID != kHiddenAwardItem) _listitems.ItemDatas.push_back(item);
   }
 }

@@ -252,8 +252,13 @@ TEST_F(Courtyard, MarksFollowTheStateOfTheLocation) {
 TEST_F(Courtyard, ARemovalTakesTheOwnersCurrentChibiAndLeavingTakesThemAll) {
   cache.RemoveHonJin(101);
   EXPECT_FALSE(ChibiAt(103)) << "whichever of her locations the push names";
+  const Handle<SDAgent> mio = ChibiAt(303);
+  ASSERT_TRUE(god->dicPosBB.contains(mio));
+  engine::Destroy(mio->GetGameObject());
+  test::StepFrames();
   incidents->HonjinMLeave();
   EXPECT_TRUE(incidents->dicSDAgent.empty());
+  EXPECT_FALSE(god->dicPosBB.contains(mio)) << "a chibi already gone takes her billboard along too";
   EXPECT_TRUE(incidents->HonjinMEnter(HonJinTopology::away).IsDone) << "entering nowhere is done at once";
 }
 
