@@ -120,8 +120,10 @@ game.tap("DialogPanel/btnCancel")
 game.wait(function() return not ui:GetPanel("DialogPanel") end, "the dialog to close")
 store.Stamina = stamina
 
--- With stamina the stage goes to the lineup: the veteran's three cards, her first the captain.
+-- With stamina the stage goes to the lineup, and the server hears that it has been played: the veteran's three cards,
+-- her first the captain.
 game.tap("BattleMapPanel/btnLineup")
+assert(vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(PLAYED_BATTLEID), "the stage is told as played")
 local lineup = game.wait_panel("LineupPanel")
 game.advance(0.5)
 assert(vorda.StageLoading.Instance().StageConfig.id == 104)
@@ -200,6 +202,18 @@ game.shot("too_few")
 game.tap(lineup.teamPositionList:Item(2).transCard:Source())
 list = game.wait_panel("HeroListPanel")
 game.advance(0.5)
+-- The list's order is hers to choose, and kept; while the lineup picks, its members come first in any.
+local function sort_by(option, label)
+  game.tap("HeroListPanel/SortDropdown")
+  game.tap("HeroListPanel/SortDropdown/Item " .. option)
+  game.advance(0.3)
+  assert(game.text("HeroListPanel/SortDropdown/SortTxt") == label, game.text("HeroListPanel/SortDropdown/SortTxt"))
+  assert(store.lastSortHeroType == option)
+end
+sort_by(3, "Newest first")
+assert(list.gridCard:GetItem(0):Data():GetCardStateInLineup() == 2, "a member first")
+game.shot("hero_list_newest")
+sort_by(0, "By level")
 game.tap(list.gridCard:GetItem(2).imgRarity:GetGameObject())
 game.wait(function() return #teams:curTeam().heroList == 3 end, "a third member")
 saved()
@@ -264,6 +278,17 @@ game.tap("PlayWeaponPanel/btnReadyBattle")
 close_toast("Not enough stamina.")
 store.Stamina = stamina
 game.tap("PlayWeaponPanel/btnBack")
+game.wait_panel("BattleMapPanel")
+
+-- The main story's stages, which the script offers too: its chapters, the last one open chosen.
+game.advance(1)
+game.tap("BattleMapPanel/btnStories")
+local stories = game.wait_panel("PlayStoryPanel")
+game.advance(0.5)
+assert(#vorda.PlayStoryPanel.chapterList() == 2, "both chapters")
+assert(stories.gridChapter.selectedData.id == 10002, "the last open chapter")
+game.shot("story_stages")
+game.tap("PlayStoryPanel/btnBack")
 game.wait_panel("BattleMapPanel")
 
 -- A sudden visitor's stage, triggered a little under fifty minutes ago, stays ten whole minutes more.

@@ -1,8 +1,10 @@
--- The chapter map's further ways in, beside the far shore: the forge's weapon stages and the festival's stages; and the
--- story line of an open chapter, which its button slides in. The map calls RefreshPlays each time it opens, so each
--- button is given its one action anew.
+-- The chapter map's further ways in, beside the far shore: the forge's weapon stages, the festival's stages and the
+-- main story's stages; and the story line of an open chapter, which its button slides in. The map calls RefreshPlays
+-- each time it opens, so each button is given its one action anew.
 
 local FORGE_CHAPTER = 40001
+-- The main story's chapters, which its story stages list again one under another.
+local STORY_CHAPTERS = {10001, 10002}
 -- A story chapter's row among the chapters has its number plus this.
 local STORY_CHAPTER_OFFSET = 10000
 
@@ -13,6 +15,13 @@ local ways = {
   end},
   {button = "btnFestival", open = function()
     vorda.CBGameUIManager.Instance():OpenWindow("ActivityStagePanel", "BattleMapPanel", false, true)
+  end},
+  {button = "btnStories", open = function()
+    local chapters = {}
+    for _, id in ipairs(STORY_CHAPTERS) do chapters[#chapters + 1] = vorda.ChapterConfig._():GetData(id) end
+    vorda.PlayStoryPanel.isHard = false
+    vorda.PlayStoryPanel.SetChapterList(chapters)
+    vorda.CBGameUIManager.Instance():OpenWindow("PlayStoryPanel", "BattleMapPanel", false, true)
   end},
 }
 

@@ -24,6 +24,8 @@ std::vector<ChapterConfig*>& PlayStoryPanel::chapterList() {
   return engine::Global<Chapters>().rows;
 }
 
+void PlayStoryPanel::SetChapterList(std::vector<ChapterConfig*> chapters) { chapterList() = std::move(chapters); }
+
 void PlayStoryPanel::OnReady() {
   btnBack->AddClickEvent(Bind(this, &PlayStoryPanel::onBack));
   gridChapter->OnClick = Bind(this, &PlayStoryPanel::OnSelectChapter);

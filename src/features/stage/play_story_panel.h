@@ -45,6 +45,8 @@ class PlayStoryPanel : public CBBridgePanelBase {
   // Set by the script that opens the panel.
   static inline bool isHard = false;
   static std::vector<ChapterConfig*>& chapterList();
+  /// How a script sets the chapters, since it cannot write through the list.
+  static void SetChapterList(std::vector<ChapterConfig*> chapters);
 
   void OnSelectChapter(Handle<ChapterView> cell);
   void OnSelectStage(StageConfig* selected);

@@ -1,0 +1,83 @@
+#include "features/collection/hero_list_panel.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+
+#include "features/stage/team_prefs.h"
+#include "player/card.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/ui.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+// The veteran's team is 4, 5 and 6, led by 4.
+constexpr int kTeam = 1;
+constexpr int kNewest = 3;
+constexpr int kByLevel = 0;
+
+class HeroList : public testing::Test {
+ protected:
+  void SetUp() override { TeamPrefs::_()->TeamID = kTeam; }
+
+  void TearDown() override {
+    HeroListPanel::isLineup = false;
+    HeroListPanel::selectCard() = nullptr;
+  }
+
+  std::vector<int> Listed(int sortType) const {
+    store->lastSortHeroType = sortType;
+    std::vector<int> uids;
+    for (const std::shared_ptr<Card>& card : HeroListPanel::FilteredCards()) uids.push_back(card->instanceID);
+    return uids;
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+};
+
+TEST_F(HeroList, EachOrderListsEveryCardOnceAndTheNewestOrderGoesByInstance) {
+  CardFilter::InitFilters(HeroListPanel::_saveFilter());
+  const std::vector<int> newest = Listed(kNewest);
+  ASSERT_EQ(newest.size(), store->CardList().size());
+  EXPECT_TRUE(std::ranges::is_sorted(newest, std::greater<>()));
+  for (int sortType = 0; sortType < 3; ++sortType) {
+    std::vector<int> listed = Listed(sortType);
+    std::ranges::sort(listed, std::greater<>());
+    EXPECT_EQ(listed, newest) << "order " << sortType;
+  }
+  // By level: no card ranks above one of a higher level.
+  int last = INT_MAX;
+  for (const int uid : Listed(kByLevel)) {
+    EXPECT_LE(store->GetCard(uid)->Level, last) << uid;
+    last = store->GetCard(uid)->Level;
+  }
+}
+
+TEST_F(HeroList, WhileTheLineupPicksTheSlotsCardLeadsThenTheTeamInEveryOrder) {
+  HeroListPanel::isLineup = true;
+  HeroListPanel::selectCard() = store->GetCard(6);
+  for (int sortType = 0; sortType < 4; ++sortType) {
+    const std::vector<int> listed = Listed(sortType);
+    ASSERT_GE(listed.size(), 3u);
+    EXPECT_EQ(listed[0], 6) << "order " << sortType;
+    EXPECT_THAT(std::vector<int>(listed.begin() + 1, listed.begin() + 3), testing::UnorderedElementsAre(4, 5))
+        << "order " << sortType;
+  }
+}
+
+TEST_F(HeroList, TheSavedFilterNarrowsTheList) {
+  CardFilter::InitFilters(HeroListPanel::_saveFilter());
+  // Healers only: 3 and 6.
+  HeroListPanel::_saveFilter()[3] = {6};
+  EXPECT_THAT(Listed(kNewest), ElementsAre(6, 3));
+}
+
+}  // namespace
+}  // namespace vorda
