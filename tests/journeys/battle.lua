@@ -45,21 +45,7 @@ local function start_first_stage()
   return battle, vorda.StageManager.Instance()
 end
 
---- Taps the first block that can be used, if any.
-local function tap_a_block(battle)
-  local bar = vorda.FestraEngine.minecraft()
-  for _, cell in ipairs(bar:ActionList()) do
-    if cell:Valid() then
-      game.tap(cell.uiCell:Source())
-      return true
-    end
-  end
-  return false
-end
-
-vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
-game.wait_panel("HonJinPanel")
-game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+game.go_home()
 
 -- Won by tapping blocks: three waves, each spawned ahead of the camera.
 local battle, stage = start_first_stage()
@@ -78,7 +64,7 @@ local function picture(name, showing)
 end
 local hud = vorda.FestraEngine.hudController()
 game.wait(function()
-  if tap_a_block(battle) then taps = taps + 1 end
+  if game.tap_a_block() then taps = taps + 1 end
   game.advance(0.3)
   picture("fight", taps >= 6)
   picture("hits", hud:LivingCount() >= 2)
@@ -148,7 +134,7 @@ game.server.stall(false)
 game.wait(function() return stage:BattleElapsedTime() > still end, "the battle to go on", 30)
 game.server.refuse(END_STAGE, 118)
 game.wait(function()
-  tap_a_block(battle)
+  game.tap_a_block()
   game.advance(0.3)
   return stage:Finished()
 end, "the stage to end after the reconnection", 120)

@@ -3,9 +3,7 @@ local game = require("journey")
 
 game.log_in("veteran")
 vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
-vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
-game.wait_panel("HonJinPanel")
-game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+game.go_home()
 local ui = vorda.CBGameUIManager.Instance()
 
 -- The chapter map's back button, tapped twice on a chapter's stages and once more as the first turn to the chapters
@@ -36,24 +34,8 @@ end
 game.tap("BattleMapPanel/btnLineup")
 game.wait_panel("LineupPanel")
 game.advance(0.5)
-game.tap("LineupPanel/btnReady")
-game.wait(function() return ui:GetPanel("DialogPanel") or ui:GetPanel("StageLoadingPanel") end, "the start")
-if ui:GetPanel("DialogPanel") then
-  game.wait_panel("DialogPanel")
-  game.tap("DialogPanel/btnOk")
-end
-game.wait_panel("BattlePanel", 30)
-local stage = vorda.StageManager.Instance()
-game.wait(function()
-  for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
-    if cell:Valid() then
-      game.tap(cell.uiCell:Source())
-      break
-    end
-  end
-  game.advance(0.3)
-  return stage:Finished()
-end, "the stage to end", 180)
+game.ready_for_battle()
+game.cast_until_over()
 game.wait_panel("FinishPanel", 30)
 game.wait(function()
   if game.find("FinishPanel/anyClick") then game.tap("FinishPanel/anyClick") end

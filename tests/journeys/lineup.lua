@@ -49,9 +49,7 @@ local function shown_members(lineup)
 end
 
 -- The hub's way into battle opens the chapter map over the home base.
-vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
-game.wait_panel("HonJinPanel")
-game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+game.go_home()
 game.tap("HonJinPanel/btnBattle")
 local map = game.wait_panel("BattleMapPanel")
 game.advance(1.5)
@@ -101,13 +99,7 @@ game.advance(1)
 -- Its star chests: eleven stars open the first two, and the first is claimed with the chapter's push.
 local chest = map.rewardList:Item(0)
 assert(chest.reward.state == vorda.RewardState.CanGet, "the first chest can be opened")
-game.tap(chest.btnClick:Source())
-game.wait_panel("RewardPanel")
-game.wait(function() return chest.reward.state == vorda.RewardState.Got end, "the chest to be opened")
-game.advance(1)
-game.shot("chest_reward")
-game.tap("RewardPanel/btnOk")
-game.wait(function() return not ui:GetPanel("RewardPanel") end, "the reward to close")
+game.claim_chest(chest, "chest_reward")
 
 -- Short of stamina, the gain-way dialog comes and nothing is sent.
 local stamina = store.Stamina

@@ -29,38 +29,21 @@ local function second_chapter()
   return map
 end
 
---- From the lineup's ready button into the battle, answering the question about the empty assist slots.
+--- Into the battle from the lineup, once its engine has loaded.
 local function fight_from(lineup)
-  game.tap("LineupPanel/btnReady")
-  game.wait(function() return ui:GetPanel("DialogPanel") or ui:GetPanel("StageLoadingPanel") end, "the start")
-  if ui:GetPanel("DialogPanel") then
-    game.wait_panel("DialogPanel")
-    game.tap("DialogPanel/btnOk")
-  end
-  local battle = game.wait_panel("BattlePanel", 30)
+  local battle = game.ready_for_battle()
   local engine = vorda.FestraEngine.gameEngineBehaviour()
   game.wait(function() return engine:gameLoaded() end, "the battle to begin", 30)
   return battle, vorda.StageManager.Instance()
 end
 
-local function win(stage)
-  game.wait(function()
-    for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
-      if cell:Valid() then
-        game.tap(cell.uiCell:Source())
-        break
-      end
-    end
-    game.advance(0.3)
-    return stage:Finished()
-  end, "the stage to end", 180)
+local function win()
+  local stage = game.cast_until_over()
   assert(stage:GetStageStatus().success, "won")
   game.wait(function() return not net:IsOpCodeUnAcked(END_STAGE) end, "the report's answer")
 end
 
-vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
-game.wait_panel("HonJinPanel")
-game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+game.go_home()
 local map = second_chapter()
 assert(not store:IsStagePassed(201) and not store:IsStagePassed(202))
 game.shot("map_before")
@@ -88,7 +71,7 @@ game.shot("lineup_captain")
 local before, level = {}, store:PlayerLevel()
 for _, card in ipairs(teams:curTeam().heroList) do before[card.instanceID] = card.Level * 100000 + card.Exp end
 local _, stage = fight_from(lineup)
-win(stage)
+win()
 local finish = game.wait_panel("FinishPanel", 30)
 game.wait(function() return finish:State() == vorda.FinishPanel.PlayState.ShowStar end, "the star screen", 20)
 game.advance(1)
@@ -146,13 +129,7 @@ game.tap(map.gridChapter:GetItem(0).btn:Source())
 game.advance(1)
 local chest = map.rewardList:Item(0)
 assert(chest.reward.state == vorda.RewardState.CanGet, "the first chest can be opened")
-game.tap(chest.btnClick:Source())
-game.wait_panel("RewardPanel")
-game.wait(function() return chest.reward.state == vorda.RewardState.Got end, "the chest to be opened")
-game.advance(1)
-game.shot("star_chest")
-game.tap("RewardPanel/btnOk")
-game.wait(function() return not ui:GetPanel("RewardPanel") end, "the reward to close")
+game.claim_chest(chest, "star_chest")
 
 -- After a restart the clear, the captain and the cards' experience are as the server kept them.
 local levels = {}
@@ -168,9 +145,7 @@ for uid, exp in pairs(levels) do assert(store:GetCard(uid).Exp == exp, "the expe
 
 -- Lost on time: the defeat title, the tip of the chapter's play mode, and exits that work.
 vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
-vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
-game.wait_panel("HonJinPanel")
-game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+game.go_home()
 map = second_chapter()
 game.tap("BattleMapPanel/btnLineup")
 lineup = game.wait_panel("LineupPanel")

@@ -29,9 +29,7 @@ local function measure()
 end
 
 local function home()
-  vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
-  game.wait_panel("HonJinPanel")
-  game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+  game.go_home()
 end
 
 local function win_a_battle()
@@ -45,24 +43,8 @@ local function win_a_battle()
   game.tap("BattleMapPanel/btnLineup")
   game.wait_panel("LineupPanel")
   game.advance(0.5)
-  game.tap("LineupPanel/btnReady")
-  game.wait(function() return ui:GetPanel("DialogPanel") or ui:GetPanel("StageLoadingPanel") end, "the start")
-  if ui:GetPanel("DialogPanel") then
-    game.wait_panel("DialogPanel")
-    game.tap("DialogPanel/btnOk")
-  end
-  game.wait_panel("BattlePanel", 30)
-  local stage = vorda.StageManager.Instance()
-  game.wait(function()
-    for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
-      if cell:Valid() then
-        game.tap(cell.uiCell:Source())
-        break
-      end
-    end
-    game.advance(0.3)
-    return stage:Finished()
-  end, "the stage to end", 180)
+  game.ready_for_battle()
+  local stage = game.cast_until_over()
   assert(stage:GetStageStatus().success, "won")
   game.leave_results(nil, "backHome")
   game.wait(function()

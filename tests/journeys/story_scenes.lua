@@ -64,9 +64,7 @@ assert(not vorda.PaintingMgr.Instance():SpineAnimation() or
 game.wait(function() return not ui:GetPanel("StoryPanel") end, "the end of the skipped story")
 
 -- Across the river the figures walk, laugh and leave, in the home base.
-vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
-game.wait_panel("HonJinPanel")
-game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+game.go_home()
 ended = false
 model:CreateLivingStory(Gaiden, "side/2", function() ended = true end, nil, true, false)
 game.wait(function() return line():find("A heron that learned") end, "the figures' story")

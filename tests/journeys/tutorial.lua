@@ -208,17 +208,7 @@ game.wait(function() return bar:CurrentBlockCount() >= 2 end, "blocks by themsel
 game.shot("battle_free")
 
 -- Winning the stage records it as passed, which saves her last step: the tutorial is over.
-local stage = vorda.StageManager.Instance()
-game.wait(function()
-  for _, cell in ipairs(bar:ActionList()) do
-    if cell:Valid() then
-      game.tap(cell.uiCell:Source())
-      break
-    end
-  end
-  game.advance(0.3)
-  return stage:Finished()
-end, "the stage to end", 120)
+local stage = game.cast_until_over(120)
 assert(stage:GetStageStatus().success, "won")
 game.wait(function() return guide.IsGuideOver() end, "the end of the tutorial", 30)
 assert(not guide.IsShowing())

@@ -122,6 +122,59 @@ step("type", function(target, text)
   game.advance()
 end)
 
+--- Opens the hub as the sign-in does, and waits until the scene has switched.
+step("go_home", function()
+  vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
+  game.wait_panel("HonJinPanel")
+  game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+end)
+
+--- Opens a star chest of the chapter map and closes its reward, picturing the reward as `name` when one is given.
+step("claim_chest", function(chest, name)
+  game.tap(chest.btnClick:Source())
+  game.wait_panel("RewardPanel")
+  game.wait(function() return chest.reward.state == vorda.RewardState.Got end, "the chest to be opened")
+  game.advance(1)
+  if name then game.shot(name) end
+  game.tap("RewardPanel/btnOk")
+  game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("RewardPanel") end, "the reward to close")
+end)
+
+--- From the lineup's ready button into the battle, answering the question about empty assist slots when it comes.
+--- Gives the battle panel.
+step("ready_for_battle", function()
+  local ui = vorda.CBGameUIManager.Instance()
+  game.tap("LineupPanel/btnReady")
+  game.wait(function() return ui:GetPanel("DialogPanel") or ui:GetPanel("StageLoadingPanel") end, "the start")
+  if ui:GetPanel("DialogPanel") then
+    game.wait_panel("DialogPanel")
+    game.tap("DialogPanel/btnOk")
+  end
+  return game.wait_panel("BattlePanel", 30)
+end)
+
+--- Taps the first block on the battle's bar that can be cast; false when there is none.
+step("tap_a_block", function()
+  for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
+    if cell:Valid() then
+      game.tap(cell.uiCell:Source())
+      return true
+    end
+  end
+  return false
+end)
+
+--- Casts a block every 0.3 s until the stage is over, and gives the stage.
+step("cast_until_over", function(patience)
+  local stage = vorda.StageManager.Instance()
+  game.wait(function()
+    game.tap_a_block()
+    game.advance(0.3)
+    return stage:Finished()
+  end, "the stage to end", patience or 180)
+  return stage
+end)
+
 --- Closes what the result screen opens over itself: the player's level-up and the favor notice. Returns the name of
 --- the one closed, if any.
 step("close_result_notice", function()
