@@ -32,6 +32,7 @@
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
 #include "player/weapon.h"
+#include "support/actor_field.h"
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -47,22 +48,6 @@ constexpr std::string_view kShion = "00000000-0000-0000-0001-000000000006";
 constexpr std::string_view kMossSlime = "00000000-0000-0000-0002-000000001001";
 constexpr int kSeed = 1000;
 
-/// Steps the actors as the battle engine does: frame updates, then fixed steps, heroes first.
-class Referee : public engine::Component {
- public:
-  std::vector<Handle<Zaku>> actors;
-
- protected:
-  void OnFrame() override {
-    for (const Handle<Zaku>& actor : actors) actor->DoUpdate();
-    FestraEngine::projectileMgr()->DoSomeUpdate(engine::Time::Delta());
-  }
-  void OnFixedStep() override {
-    for (const Handle<Zaku>& actor : actors) actor->DoSomeUpdate();
-    for (const Handle<Zaku>& actor : actors) actor->GetControlFeeder()->DoFixedUpdate();
-  }
-};
-
 class ZakuTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -74,7 +59,7 @@ class ZakuTest : public testing::Test {
     FestraEngine::CreateModifierCache();
     FestraEngine::CreateProjectileManager();
     resources = GameObject::Create("engine")->AddComponent<FestraResManager>();
-    referee = GameObject::Create("referee")->AddComponent<Referee>();
+    field = GameObject::Create("field")->AddComponent<test::ActorField>();
     akari = Spawn(kAkari, Unit(20011, 1, 1), 0, CampEnum::Left);
     slime = Spawn(kMossSlime, Unit(1001, 1, 0), 1, CampEnum::Right);
     test::StepFrames();
@@ -94,27 +79,13 @@ class ZakuTest : public testing::Test {
   }
 
   Handle<Zaku> Spawn(std::string_view guid, const Unit& unit, float x, CampEnum camp) {
-    const Handle<GameObject> object = GameObject::Create(std::string(guid));
-    object->GetTransform()->SetPosition({x, 0, 0});
-    const Handle<Zaku> zaku = object->AddComponent<Zaku>();
-    zaku->CreateClock();
-    zaku->LoadUnit(unit, camp == CampEnum::Left ? 0 : 1, true);
-    zaku->LoadCharacterConfig(resources->LoadCharacter(guid, zaku->unit().get()));
-    object->AddComponent<PhysicsScript>();
-    zaku->targetable = object->AddComponent<Targetable>();
-    const CampEnum foe = camp == CampEnum::Left ? CampEnum::Right : CampEnum::Left;
-    zaku->targetable->SetCampData(camp, foe, camp);
-    zaku->mirror = camp == CampEnum::Left ? 1 : -1;
-    zaku->pilot = object->AddComponent<Arado>();
-    zaku->GameStart();
-    referee->actors.push_back(zaku);
-    return zaku;
+    return field->Spawn(*resources, guid, unit, x, camp);
   }
 
   Fix64 Hp(const Handle<Zaku>& zaku) const { return zaku->unit()->hp.CurrentHP(); }
 
   Handle<FestraResManager> resources;
-  Handle<Referee> referee;
+  Handle<test::ActorField> field;
   Handle<Zaku> akari;
   Handle<Zaku> slime;
 };
