@@ -26,6 +26,9 @@ end, "the naming screen", 60)
 local panel = game.wait_panel("NamePanel")
 game.advance(0.5)
 game.shot("naming")
+-- The prompt shows in the empty field, and is no part of what she types.
+assert(panel.inputName:Value() == "", panel.inputName:Value())
+assert(game.text("NamePanel/inputName/_hint") == "Type a name", game.text("NamePanel/inputName/_hint"))
 
 local function close_toast(expected)
   game.wait_panel("TipsToolPanel")

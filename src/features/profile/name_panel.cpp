@@ -7,6 +7,8 @@
 #include "design/block_words_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/profile/name_config.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/input_field.h"
 #include "net/requests/profile_protocols.h"
 #include "platform/sdk/sdk_base.h"
 #include "platform/sdk/sdk_manager.h"
@@ -34,7 +36,9 @@ void NamePanel::OnReady() {
   CBBridgePanelBase::OnReady();
   btnRandom->AddClickEvent(Bind(this, &NamePanel::OnRandom));
   btnOK->AddClickEvent(Bind(this, &NamePanel::OnSend));
-  inputName->SetDefaultText(ExtentionNorra::ToI18n("name_please_input"));
+  // A prompt, not a name: it shows while the field is empty, and typing replaces it.
+  const Handle<engine::Text> hint = inputName->Source()->GetComponent<engine::InputField>()->Placeholder();
+  if (hint) hint->SetText(ExtentionNorra::ToI18n("name_please_input"));
   WorldEvent::RegisterEvent(EventConfig::RENAME_EVENT, Bind(this, &NamePanel::OnServerNameOK));
 }
 

@@ -256,7 +256,6 @@ step("read_story", function(name)
       -- The answer comes first.
     elseif naming then
       game.advance(0.5)
-      naming.inputName:SetValue("")
       game.type("NamePanel/inputName", name or "Hana")
       game.tap("NamePanel/btnOK")
       game.wait(function() return not ui:GetPanel("NamePanel") end, "the name to be taken")
