@@ -177,10 +177,11 @@ void HHMapCell::RunMapTerminal() {
 
 bool HHMapCell::SectionCells(HonJinTopology hjt, const LostTempleSection& section, Point& from, Point& to) {
   const Handle<Mahatten> grid = GridOf(hjt);
-  if (!grid) return false;
+  // A zone that the route only passes into has no end, and so no length and no running man.
+  if (!grid || section.startpos.waypoint == -1 || section.endpos.waypoint == -1) return false;
   from = TiledExtension::WorldToCell(grid->GetWayPointPos(section.startpos.waypoint), grid->Placement());
   to = TiledExtension::WorldToCell(grid->GetWayPointPos(section.endpos.waypoint), grid->Placement());
-  return true;
+  return grid->GetGrid().IsValid(from) && grid->GetGrid().IsValid(to);
 }
 
 bool HHMapCell::GetPathLerp(HonJinTopology hjt, Vector3& realpos) const {
@@ -209,10 +210,7 @@ bool HHMapCell::GetPath(HonJinTopology hjt, Vector3& start, Vector3& end) {
   end = grid->GetWayPointPos(section.endpos.waypoint);
   if (Vector3 now; GetPathLerp(hjt, now)) start = now;
   Point from, to;
-  SectionCells(hjt, section, from, to);
-  if (!grid->IsCanBirth(from) || !grid->IsCanBirth(to)) return false;
-  // A zone that the route only enters has no end to walk to.
-  if (section.startpos.waypoint == -1 || section.endpos.waypoint == -1) return false;
+  if (!SectionCells(hjt, section, from, to) || !grid->IsCanBirth(from) || !grid->IsCanBirth(to)) return false;
   section.isread = true;
   return true;
 }

@@ -70,7 +70,7 @@ class HHMapCell {
   void UpdatePoint();
   /// Seconds of the walk so far, by the real clock.
   float Elapsed() const;
-  /// The grid cells of a section's two ends; false without a loaded grid for its zone.
+  /// The grid cells of a section's two ends; false without a loaded grid for its zone, or without both ends on it.
   static bool SectionCells(HonJinTopology hjt, const LostTempleSection& section, Point& from, Point& to);
 
   tsl::ordered_map<int, std::shared_ptr<HHEventCell>> _dicHonJinTask;

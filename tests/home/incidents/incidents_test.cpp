@@ -281,6 +281,15 @@ TEST_F(Courtyard, AMoveInTheZoneSendsARunningManAlongTheRoute) {
   EXPECT_FALSE(mio.IsRunMap());
 }
 
+TEST_F(Courtyard, ASectionWithoutAnEndTakesNoTime) {
+  cache.HonjinChangeNtf(std::make_shared<Game::HonjinDate>(At(301)));
+  HHMapCell& mio = CellOf(3);
+  ASSERT_TRUE(mio.IsRunMap());
+  mio.PointToSecion({{HonJinTopology::honjin, 103}});
+  EXPECT_EQ(mio.DicSection().at(HonJinTopology::honjin).distance, 0);
+  EXPECT_EQ(mio.TotalRoute(), 0);
+}
+
 TEST_F(Courtyard, AnAwardPushShowsOnlyItsOwnFavour) {
   incidents->OnTaskAward({{{.ItemID = 10, .Count = 21}, {.ItemID = 2, .Count = 300}, {.ItemID = 15, .Count = 3}}});
   EXPECT_EQ(incidents->AddFavor(), 21);
