@@ -128,8 +128,9 @@ void HHMapCell::RunMapStart(float speed) {
   float t = 0;
   for (auto it = dicSecion.begin(); it != dicSecion.end(); ++it) {
     it.value().begintime = t;
-    // Single precision in this order, so that every client times a walk alike.
-    t = t + static_cast<float>(it->second.distance) * 32.0f / 100.0f / speed;
+    // Single precision in this order, so that every client times a walk alike. A chibi that does not move gets
+    // there at once, not never.
+    if (speed > 0) t = t + static_cast<float>(it->second.distance) * 32.0f / 100.0f / speed;
     it.value().endtime = t;
   }
   _EndTime = t;

@@ -362,10 +362,11 @@ int RedAlert::GetCountForArch(HonJinTopology hjt) const {
 
 void RedAlert::Lock(int honjinid) {
   if (honjinid == _listLocks) return;
-  // Only a lock that went out is remembered, so that a refused one is asked for again.
-  const int16_t sent =
-      PlayerNetWork::Instance()->SendRPC(ServerCSCmdsCodes::HONJINID_LOCK, Argument(int32_t{honjinid}), true);
-  if (sent >= 0) _listLocks = honjinid;
+  const Handle<PlayerNetWork> net = PlayerNetWork::Instance();
+  // A lock refused while the last one awaits its answer is not remembered, so that it is asked for again.
+  if (!net->Accepts(ServerCSCmdsCodes::HONJINID_LOCK)) return;
+  _listLocks = honjinid;
+  net->SendRPC(ServerCSCmdsCodes::HONJINID_LOCK, Argument(int32_t{honjinid}), true);
 }
 
 void RedAlert::Unlock() {

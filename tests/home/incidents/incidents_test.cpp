@@ -15,6 +15,8 @@
 #include "home/walk/mahatten.h"
 #include "home/walk/path_finding.h"
 #include "home/walk/wow.h"
+#include "net/session_fixture.h"
+#include "net/transport/request_codes.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -160,6 +162,34 @@ TEST_F(HomeLocations, ALockThatCouldNotBeSentIsAskedForAgain) {
   cache.Unlock();
 }
 
+using HomeLocks = SessionTest;
+
+TEST_F(HomeLocks, ALocationIsHeldOnceUntilAnotherIsAndALockRefusedIsAskedForAgain) {
+  LogIn();
+  RedAlert& cache = RedAlert::_();
+  cache.Unlock();
+  for (const int id : {5, 5, 7}) {
+    cache.Lock(id);
+    RunFor(1);
+  }
+  cache.Lock(9);
+  cache.Lock(5);  // Refused: the lock of 9 awaits its answer.
+  RunFor(1);
+  cache.Lock(5);
+  RunFor(1);
+  cache.Unlock();
+  RunFor(1);
+  cache.Unlock();
+  RunFor(1);
+  const auto ids = [&](int16_t code) {
+    std::vector<int> sent;
+    for (Message& message : MessagesOf(code)) sent.push_back(message.payload.GetInt());
+    return sent;
+  };
+  EXPECT_THAT(ids(ServerCSCmdsCodes::HONJINID_LOCK), testing::ElementsAre(5, 7, 9, 5));
+  EXPECT_THAT(ids(ServerCSCmdsCodes::HONJINID_UNLOCK), testing::ElementsAre(5, 5)) << "the last lock stays";
+}
+
 TEST_F(HomeLocations, TravelPassesRunOnTheFirstFrameAndThenTwiceASecond) {
   cache.UpdateHHMapCell();
   EXPECT_FLOAT_EQ(cache._intervalUpdate, 0.5f);
@@ -281,13 +311,16 @@ TEST_F(Courtyard, AMoveInTheZoneSendsARunningManAlongTheRoute) {
   EXPECT_FALSE(mio.IsRunMap());
 }
 
-TEST_F(Courtyard, ASectionWithoutAnEndTakesNoTime) {
-  cache.HonjinChangeNtf(std::make_shared<Game::HonjinDate>(At(301)));
-  HHMapCell& mio = CellOf(3);
-  ASSERT_TRUE(mio.IsRunMap());
-  mio.PointToSecion({{HonJinTopology::honjin, 103}});
-  EXPECT_EQ(mio.DicSection().at(HonJinTopology::honjin).distance, 0);
-  EXPECT_EQ(mio.TotalRoute(), 0);
+TEST_F(Courtyard, NeitherASectionWithoutAnEndNorAChibiThatStandsStillTakesTime) {
+  HHMapCell walk;
+  walk.PointToSecion({{HonJinTopology::honjin, 103}});
+  EXPECT_EQ(walk.DicSection().at(HonJinTopology::honjin).distance, 0);
+  EXPECT_EQ(walk.TotalRoute(), 0);
+
+  walk.PointToSecion({{HonJinTopology::honjin, 101}, {HonJinTopology::honjin, 103}});
+  ASSERT_GT(walk.TotalRoute(), 0);
+  walk.RunMapStart(0);
+  EXPECT_EQ(walk.EndTime(), 0) << "she gets there at once, not never";
 }
 
 TEST_F(Courtyard, AnAwardPushShowsOnlyItsOwnFavour) {
