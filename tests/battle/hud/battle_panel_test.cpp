@@ -33,6 +33,7 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/test_battle.h"
 #include "support/ui.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
@@ -46,9 +47,8 @@ class BattlePanelTest : public testing::Test {
  protected:
   void SetUp() override {
     test::StartUi();
-    UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
-    engine = engine::Scenes::FindComponent<FestraEngine>();
-    ASSERT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
+    engine = test::LoadTestBattle();
+    ASSERT_TRUE(engine);
     panel = CBGameUIManager::Instance()->GetPanel<BattlePanel>();
     ASSERT_TRUE(panel);
   }

@@ -15,6 +15,7 @@
 #include "net/records/stage_records.h"
 #include "support/frames.h"
 #include "support/panels.h"
+#include "support/test_battle.h"
 
 namespace vorda {
 namespace {
@@ -38,9 +39,7 @@ class DropManagerTest : public testing::Test {
  protected:
   void SetUp() override {
     test::StartUi();
-    UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
-    const Handle<FestraEngine> engine = engine::Scenes::FindComponent<FestraEngine>();
-    ASSERT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
+    ASSERT_TRUE(test::LoadTestBattle());
     drops = FestraEngine::dropManager();
     ASSERT_TRUE(drops);
   }

@@ -17,6 +17,7 @@
 #include "engine/ui/text/text.h"
 #include "support/frames.h"
 #include "support/panels.h"
+#include "support/test_battle.h"
 
 namespace vorda {
 namespace {
@@ -25,9 +26,7 @@ class FlyWordTest : public testing::Test {
  protected:
   void SetUp() override {
     test::StartUi();
-    UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
-    const Handle<FestraEngine> engine = engine::Scenes::FindComponent<FestraEngine>();
-    ASSERT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
+    ASSERT_TRUE(test::LoadTestBattle());
     words = FlyWordMgr::Instance();
     ASSERT_TRUE(words);
     test::StepFrames(1);

@@ -23,6 +23,7 @@
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
+#include "support/test_battle.h"
 
 namespace vorda {
 namespace {
@@ -31,9 +32,8 @@ class ScriptableEffectTest : public testing::Test {
  protected:
   void SetUp() override {
     test::StartBundles();
-    UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
-    engine = engine::Scenes::FindComponent<FestraEngine>();
-    ASSERT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
+    engine = test::LoadTestBattle();
+    ASSERT_TRUE(engine);
     camera = engine::Scenes::FindComponent<engine::Camera>()->GetGameObject()->AddComponent<CameraController2D>();
     WorldEvent::RegisterEvent(EventConfig::BATTLE_CUTIN_SHOW, [this](const CBEvent&) { ++shows; });
     WorldEvent::RegisterEvent(EventConfig::BATTLE_CUTIN_HIDE, [this](const CBEvent&) { ++hides; });

@@ -21,6 +21,7 @@
 #include "player/card.h"
 #include "support/bundles.h"
 #include "support/frames.h"
+#include "support/test_battle.h"
 
 namespace vorda {
 namespace {
@@ -32,9 +33,8 @@ class MinecraftTest : public testing::Test {
  protected:
   void SetUp() override {
     test::StartBundles();
-    UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
-    engine = engine::Scenes::FindComponent<FestraEngine>();
-    ASSERT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
+    engine = test::LoadTestBattle();
+    ASSERT_TRUE(engine);
     // Far apart, nobody fights while the bar is watched.
     for (const Handle<Zaku>& enemy : FestraEngine::aiList()) enemy->GetGameObject()->SetActive(false);
   }

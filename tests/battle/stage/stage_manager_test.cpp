@@ -21,6 +21,7 @@
 #include "net/transport/packet.h"
 #include "support/bundles.h"
 #include "support/frames.h"
+#include "support/test_battle.h"
 
 namespace vorda {
 
@@ -28,9 +29,8 @@ class StageManagerTest : public testing::Test {
  protected:
   void SetUp() override {
     test::StartBundles();
-    UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
-    engine = engine::Scenes::FindComponent<FestraEngine>();
-    ASSERT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
+    engine = test::LoadTestBattle();
+    ASSERT_TRUE(engine);
     // The harness's own monsters stay out of the way; the stage brings its own.
     for (const Handle<Zaku>& enemy : FestraEngine::aiList()) engine::Destroy(enemy->GetGameObject());
     FestraEngine::aiList().clear();

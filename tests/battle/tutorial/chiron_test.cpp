@@ -25,6 +25,7 @@
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/test_battle.h"
 
 namespace vorda {
 namespace {
@@ -51,9 +52,8 @@ class ChironTest : public testing::Test {
  protected:
   void SetUp() override {
     test::StartBundles();
-    UtilScene::LoadScene("FestraDebug", SceneMode::Single, false);
-    engine = engine::Scenes::FindComponent<FestraEngine>();
-    ASSERT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
+    engine = test::LoadTestBattle();
+    ASSERT_TRUE(engine);
     for (const Handle<Zaku>& enemy : FestraEngine::aiList()) enemy->GetGameObject()->SetActive(false);
     heard = TutorialEvents::Listen([this](std::string_view name) { events.emplace_back(name); });
   }
