@@ -28,15 +28,6 @@ class StandInHome : public StandInTest {
     return *FindRecord(context.Player().Honjin.HonjinTask, &Game::HonjinTaskData::TaskID, id);
   }
 
-  ErrCode Refusal(auto&&... request) {
-    try {
-      Handle(request...);
-    } catch (const devserver::Refusal& refused) {
-      return refused.code;
-    }
-    return ErrCode::SUCCESS;
-  }
-
   std::vector<int16_t> PushCodes() const {
     std::vector<int16_t> codes;
     for (const PooledPacket& push : context.pushes) {
@@ -63,8 +54,8 @@ TEST_F(StandInHome, ATaskTakenAndClaimedIsRewardedLoggedAndSendsHerStrolling) {
   EXPECT_THAT(PushCodes(), testing::ElementsAre(HONJIN_TASK_DATA_NTF, HONJIN_CHANGE_NTF));
   EXPECT_EQ(TaskOf(kShionsTask).TaskProcessData.Param, TaskOf(kShionsTask).TaskFinishData.Param)
       << "her story was all she wanted";
-  EXPECT_EQ(Refusal(ServerCSCmdsCodes::HUNJIN_TASK_OP,
-                    Game::HonjinTaskOpReq{kShionsTask, Game::HonjinTaskOp::HonjinTask_Take}),
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HUNJIN_TASK_OP,
+                      Game::HonjinTaskOpReq{kShionsTask, Game::HonjinTaskOp::HonjinTask_Take}),
             ErrCode::ERR_TASK_ALREADY_RECIVIED);
 
   Handle(ServerCSCmdsCodes::HUNJIN_TASK_AWARD,
@@ -84,7 +75,7 @@ TEST_F(StandInHome, ATaskTakenAndClaimedIsRewardedLoggedAndSendsHerStrolling) {
 
 TEST_F(StandInHome, AnUnfinishedTaskIsClaimedOnlyWithSakura) {
   const Game::HonjinTaskAwardData claim{kMiosTask, Game::TaskAwardType::TaskAwardType_None, 1};
-  EXPECT_EQ(Refusal(ServerCSCmdsCodes::HUNJIN_TASK_AWARD, claim), ErrCode::ERR_TASK_NOT_FINISH);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HUNJIN_TASK_AWARD, claim), ErrCode::ERR_TASK_NOT_FINISH);
   Handle(ServerCSCmdsCodes::HUNJIN_TASK_AWARD,
          Game::HonjinTaskAwardData{kMiosTask, Game::TaskAwardType::TaskAwardType_Sakura, 1});
   EXPECT_EQ(TaskOf(kMiosTask).TaskState, HonjinTaskState::HonjinTaskState_Finish);
@@ -98,7 +89,7 @@ TEST_F(StandInHome, AGivenUpTaskLeavesWithItsLocation) {
 
 TEST_F(StandInHome, ADelegationIsTakenThenHandedOver) {
   const Game::HonjinDelegationOpReq award{kAkarisRequest, Game::HonjinOp::Honjin_Award};
-  EXPECT_EQ(Refusal(ServerCSCmdsCodes::HONJINDELEGATION_OP, award), ErrCode::ERR_TASK_NOT_TAKE);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HONJINDELEGATION_OP, award), ErrCode::ERR_TASK_NOT_TAKE);
   Handle(ServerCSCmdsCodes::HONJINDELEGATION_OP,
          Game::HonjinDelegationOpReq{kAkarisRequest, Game::HonjinOp::Honjin_Take});
   EXPECT_EQ(std::get<0>(Pushed<Game::HonjinDate>(HONJIN_CHANGE_NTF)).HonjinState, 1);

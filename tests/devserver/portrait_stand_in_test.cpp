@@ -68,14 +68,7 @@ TEST_F(StandInPokes, ChancesComeBackOneAnIntervalWhileShePlaysAndAtLogin) {
 
 TEST_F(StandInPokes, AClaimWithoutAChanceIsRefusedAfterAnyThatCameBack) {
   SetItemCount(context.Player(), GOODS_ID_POKESTAMINA, 0);
-  const auto claim = [&] {
-    try {
-      Handle(ServerCSCmdsCodes::POKE_REWARD, int32_t{1});
-    } catch (const Refusal& refused) {
-      return refused.code;
-    }
-    return ErrCode::SUCCESS;
-  };
+  const auto claim = [&] { return RefusalOf(ServerCSCmdsCodes::POKE_REWARD, int32_t{1}); };
   EXPECT_EQ(claim(), ErrCode::ERR_POKE_NOT_ENOUGH);
   Wait(design.PokeRecoverInterval);
   EXPECT_EQ(claim(), ErrCode::SUCCESS);

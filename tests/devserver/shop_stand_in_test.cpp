@@ -99,12 +99,7 @@ TEST_F(StandInShop, SellsForDiamondsAndThenStarDiamondsUpToTheLimit) {
   EXPECT_THAT(gained.ItemDatas, ElementsAre(Field(&Game::ItemData::Count, 2 * manual.itemCount)));
 
   const auto refusal = [&](int count) {
-    try {
-      Handle(ServerCSCmdsCodes::SHOP_BUY, Game::ShopBuyData{.ShopID = manual.id, .Count = count});
-    } catch (const Refusal& refused) {
-      return refused.code;
-    }
-    return ErrCode::SUCCESS;
+    return RefusalOf(ServerCSCmdsCodes::SHOP_BUY, Game::ShopBuyData{.ShopID = manual.id, .Count = count});
   };
   EXPECT_EQ(refusal(manual.buyCount), ErrCode::ERR_SHOP_BUY_COUNT_MAX);
   SetItemCount(context.Player(), GOODS_ID_PENGLAISHI, manual._currencyCount - 1);

@@ -26,15 +26,6 @@ class StandInSideStories : public StandInTest {
     const Game::ItemData* held = FindRecord(context.Player().Items, &Game::ItemData::ItemID, itemID);
     return held ? held->Count : 0;
   }
-
-  ErrCode Refusal(auto&&... request) {
-    try {
-      Handle(request...);
-    } catch (const devserver::Refusal& refused) {
-      return refused.code;
-    }
-    return ErrCode::SUCCESS;
-  }
 };
 
 TEST_F(StandInSideStories, AFinishedJobIsCollectedOnceAndItsSlotFreed) {
@@ -49,9 +40,10 @@ TEST_F(StandInSideStories, AFinishedJobIsCollectedOnceAndItsSlotFreed) {
   EXPECT_EQ(history.Gaidens.at(0).FinishNum, 1);
   EXPECT_GE(Held(GOODS_ID_GOLD), coins);
 
-  EXPECT_EQ(Refusal(ServerCSCmdsCodes::HONJIN_GAIDEN_AWARD, Game::GaidenAwardReq{.Pos = 2}),
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HONJIN_GAIDEN_AWARD, Game::GaidenAwardReq{.Pos = 2}),
             ErrCode::ERR_EVENT_INVALID);
-  EXPECT_EQ(Refusal(ServerCSCmdsCodes::HONJIN_GAIDEN_AWARD, Game::GaidenAwardReq{.Pos = 1}), ErrCode::ERR_EVENT_INVALID)
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HONJIN_GAIDEN_AWARD, Game::GaidenAwardReq{.Pos = 1}),
+            ErrCode::ERR_EVENT_INVALID)
       << "still running";
 }
 
@@ -60,11 +52,12 @@ TEST_F(StandInSideStories, ARunningJobCanBeGivenUpAndItsChibiAwardTakenOnce) {
   EXPECT_FALSE(Slot(1).EventState);
   const auto [award] = Pushed<Game::GaidenTriggerAwardData>(GAIDEN_TRIGGER_AWARD_ACK);
   EXPECT_FALSE(award.ItemDatas.empty());
-  EXPECT_EQ(Refusal(ServerCSCmdsCodes::HONJIN_GAIDEN_TRIGGER_AWARD, int32_t{1}), ErrCode::ERR_EVENT_INVALID);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HONJIN_GAIDEN_TRIGGER_AWARD, int32_t{1}), ErrCode::ERR_EVENT_INVALID);
 
   Handle(ServerCSCmdsCodes::HONJIN_GAIDEN_GIVEUP, int32_t{1});
   EXPECT_EQ(Slot(1).State, 0);
-  EXPECT_EQ(Refusal(ServerCSCmdsCodes::HONJIN_GAIDEN_GIVEUP, int32_t{3}), ErrCode::ERR_EVENT_INVALID) << "a free slot";
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HONJIN_GAIDEN_GIVEUP, int32_t{3}), ErrCode::ERR_EVENT_INVALID)
+      << "a free slot";
 }
 
 TEST_F(StandInSideStories, TheJournalIsMarkedReadAndTheTanukiTakesNoMoreThanIsHeld) {
@@ -72,8 +65,8 @@ TEST_F(StandInSideStories, TheJournalIsMarkedReadAndTheTanukiTakesNoMoreThanIsHe
   for (const Game::HonjinFinishedDate& entry : context.Player().Honjin.HonjinFinishs) EXPECT_EQ(entry.ReadFlag, 1);
 
   const int held = Held(GOODS_ID_TANUKI);
-  EXPECT_EQ(Refusal(ServerCSCmdsCodes::TANUKI_CONVERT, int32_t{held + 1}), ErrCode::ERR_TANUKI_NOT_ENOUGH);
-  EXPECT_EQ(Refusal(ServerCSCmdsCodes::TANUKI_CONVERT, int32_t{0}), ErrCode::ERR_TANUKI_NOT_ENOUGH);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::TANUKI_CONVERT, int32_t{held + 1}), ErrCode::ERR_TANUKI_NOT_ENOUGH);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::TANUKI_CONVERT, int32_t{0}), ErrCode::ERR_TANUKI_NOT_ENOUGH);
   const int coins = Held(GOODS_ID_GOLD);
   Handle(ServerCSCmdsCodes::TANUKI_CONVERT, int32_t{3});
   EXPECT_EQ(Held(GOODS_ID_TANUKI), held - 3);

@@ -70,6 +70,17 @@ class StandInTest : public testing::Test {
     }
   }
 
+  /// The code that the handler of that request refuses it with; success when it does not.
+  template <class... Args>
+  ErrCode RefusalOf(int16_t code, const Args&... arguments) {
+    try {
+      Handle(code, arguments...);
+    } catch (const Refusal& refused) {
+      return refused.code;
+    }
+    return ErrCode::SUCCESS;
+  }
+
   Context context;
 };
 
