@@ -123,41 +123,38 @@ void DialogTogglePanel::Show(const std::string& content, const std::string& tips
   dialog->onChange = std::move(onChange);
 }
 
-// DialogDownload
+// TwoChoiceDialog
 
-int DialogDownload::GetLayout() const { return kQuestionLayout; }
+int TwoChoiceDialog::GetLayout() const { return kQuestionLayout; }
 
-void DialogDownload::OnReady() {
+void TwoChoiceDialog::OnReady() {
   btnLeft->AddClickEvent(Bind(this, [this] { reply.Run(*this, callbackLeft); }));
   btnRight->AddClickEvent(Bind(this, [this] { reply.Run(*this, callbackRight); }));
 }
 
+void TwoChoiceDialog::Ask(Action<> left, Action<> right) {
+  reply.Renew();
+  callbackLeft = std::move(left);
+  callbackRight = std::move(right);
+}
+
+// DialogDownload
+
 void DialogDownload::Show(uint32_t size, Action<> leftCallback, Action<> rightCallback) {
   const Handle<DialogDownload> dialog = OpenDialog<DialogDownload>();
-  dialog->reply.Renew();
+  dialog->Ask(std::move(leftCallback), std::move(rightCallback));
   dialog->txtSize->SetText(UtilGame::ParseToMKB(size));
-  dialog->callbackLeft = std::move(leftCallback);
-  dialog->callbackRight = std::move(rightCallback);
 }
 
 // DialogDynamic
 
-int DialogDynamic::GetLayout() const { return kQuestionLayout; }
-
-void DialogDynamic::OnReady() {
-  btnLeft->AddClickEvent(Bind(this, [this] { reply.Run(*this, callbackLeft); }));
-  btnRight->AddClickEvent(Bind(this, [this] { reply.Run(*this, callbackRight); }));
-}
-
 void DialogDynamic::Show(const std::string& text, const std::string& leftText, Action<> leftCallback,
                          const std::string& rightText, Action<> rightCallback) {
   const Handle<DialogDynamic> dialog = OpenDialog<DialogDynamic>();
-  dialog->reply.Renew();
+  dialog->Ask(std::move(leftCallback), std::move(rightCallback));
   dialog->txtContent->SetText(text);
   dialog->txtLeft->SetText(leftText);
   dialog->txtRight->SetText(rightText);
-  dialog->callbackLeft = std::move(leftCallback);
-  dialog->callbackRight = std::move(rightCallback);
 }
 
 }  // namespace vorda

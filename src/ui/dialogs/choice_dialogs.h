@@ -99,20 +99,19 @@ class DialogTogglePanel : public CBBridgePanelBase {
   DialogReply reply;
 };
 
-/// Asks whether to download so many bytes.
-class DialogDownload : public CBBridgePanelBase {
+/// A question with two answers, each of which runs the action that came with the show and closes.
+class TwoChoiceDialog : public CBBridgePanelBase {
  public:
   using CBBridgePanelBase::CBBridgePanelBase;
 
-  static void Show(uint32_t size, Action<> leftCallback, Action<> rightCallback);
-
-  BIND Handle<engine::Text> txtSize;
   BIND Handle<CBBridgeButton> btnLeft;
   BIND Handle<CBBridgeButton> btnRight;
 
  protected:
   int GetLayout() const override;
   void OnReady() override;
+  /// A new show, with the actions of its two answers.
+  void Ask(Action<> left, Action<> right);
 
  private:
   Action<> callbackLeft;
@@ -120,10 +119,20 @@ class DialogDownload : public CBBridgePanelBase {
   DialogReply reply;
 };
 
-/// A question whose two answers the caller names.
-class DialogDynamic : public CBBridgePanelBase {
+/// Asks whether to download so many bytes.
+class DialogDownload : public TwoChoiceDialog {
  public:
-  using CBBridgePanelBase::CBBridgePanelBase;
+  using TwoChoiceDialog::TwoChoiceDialog;
+
+  static void Show(uint32_t size, Action<> leftCallback, Action<> rightCallback);
+
+  BIND Handle<engine::Text> txtSize;
+};
+
+/// A question whose two answers the caller names.
+class DialogDynamic : public TwoChoiceDialog {
+ public:
+  using TwoChoiceDialog::TwoChoiceDialog;
 
   static void Show(const std::string& text, const std::string& leftText, Action<> leftCallback,
                    const std::string& rightText, Action<> rightCallback);
@@ -131,17 +140,6 @@ class DialogDynamic : public CBBridgePanelBase {
   BIND Handle<engine::Text> txtContent;
   BIND_PATH("dialog/btnLeft/_label") Handle<engine::Text> txtLeft;
   BIND_PATH("dialog/btnRight/_label") Handle<engine::Text> txtRight;
-  BIND Handle<CBBridgeButton> btnLeft;
-  BIND Handle<CBBridgeButton> btnRight;
-
- protected:
-  int GetLayout() const override;
-  void OnReady() override;
-
- private:
-  Action<> callbackLeft;
-  Action<> callbackRight;
-  DialogReply reply;
 };
 
 }  // namespace vorda
