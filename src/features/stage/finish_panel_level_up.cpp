@@ -82,6 +82,7 @@ void FitInto(Handle<GameObject> widget, Handle<RectTransform> slot) {
 
 int MaxExpPool() { return Player()._LimitData.MaxExpPool; }
 std::string PoolText(int amount) { return Format("{0}/{1}", amount, MaxExpPool()); }
+std::string LevelText(int level) { return ToI18n("Level_name") + std::to_string(level); }
 
 }  // namespace
 
@@ -355,7 +356,7 @@ void FinishPanelLevelUp::ShowPlayerExp(int exp, int expMax) {
 }
 
 void FinishPanelLevelUp::InitPlayerData() {
-  SetText(txtLV, ToI18n("Level_name") + std::to_string(Stage()._LevelEnter));
+  SetText(txtLV, LevelText(Stage()._LevelEnter));
   if (const PlayerLevelConfig* row = PlayerLevelRow(Stage()._LevelEnter)) {
     SetFill(imgExpPlayerBar, Fraction(Stage()._ExpEnter, row->ExpMax));
     ShowPlayerExp(Stage()._ExpEnter, row->ExpMax);
@@ -407,7 +408,7 @@ engine::Routine FinishPanelLevelUp::ExpPlayer() {
     exp += step;
     if (exp >= row->ExpMax) {
       ++level;
-      SetText(txtLV, ToI18n("Level_name") + std::to_string(level));
+      SetText(txtLV, LevelText(level));
       row = PlayerLevelRow(level);
       exp = 0;
       if (!row) break;
@@ -417,7 +418,7 @@ engine::Routine FinishPanelLevelUp::ExpPlayer() {
     co_await engine::NextFrame();
   }
   // The final level with its own row, also after a skip.
-  SetText(txtLV, ToI18n("Level_name") + std::to_string(current));
+  SetText(txtLV, LevelText(current));
   if (const PlayerLevelConfig* final = PlayerLevelRow(current)) {
     SetFill(imgExpPlayerBar, Fraction(expCur, final->ExpMax));
     ShowPlayerExp(expCur, final->ExpMax);
@@ -441,7 +442,7 @@ engine::Routine FinishPanelLevelUp::WantedExpPlayer() {
     exp += engine::Time::Delta() * expSpeed * 0.5f;
     if (exp >= row->Exp) {
       ++level;
-      SetText(txtWantedLV, ToI18n("Level_name") + std::to_string(level));
+      SetText(txtWantedLV, LevelText(level));
       row = WantedRow(level);
       exp = 0;
       if (!row) break;
@@ -451,7 +452,7 @@ engine::Routine FinishPanelLevelUp::WantedExpPlayer() {
     co_await engine::NextFrame();
   }
   // The final level with its own row, also after a skip.
-  if (level != now.MufuLevel) SetText(txtWantedLV, ToI18n("Level_name") + std::to_string(now.MufuLevel));
+  if (level != now.MufuLevel) SetText(txtWantedLV, LevelText(now.MufuLevel));
   if (const RewardTaskConfig* final = WantedRow(now.MufuLevel)) {
     SetFill(imgWantedExpPlayerBar, Fraction(now.MufuExp, final->Exp));
     SetText(txtWantedExp, Format("{0} / {1}", now.MufuExp, final->Exp));
