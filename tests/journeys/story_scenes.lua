@@ -85,6 +85,14 @@ game.wait_panel("BattlePanel", 30)
 game.shot("story_battle")
 game.leave_results()
 game.wait(function() return line():find("Whatever it was, it ran") end, "the story after its battle", 60)
+-- The battle took the road and the figures away; the story brings them back, the road behind the figures.
+assert(game.find("StoryPanel/CGImage_far") and not game.find("StoryPanel/CGImage_near"), "the road behind the figures")
+local figures = 0
+for _, figure in ipairs(game.find("StoryPanel/storySpritePool"):GetTransform():Children()) do
+  if figure:GetGameObject():IsActiveInHierarchy() then figures = figures + 1 end
+end
+assert(figures == 2, "Akari and Yuna stand on the road again")
+game.advance(0.5)
 game.shot("story_after_battle")
 game.read_story()
 assert(ended)
