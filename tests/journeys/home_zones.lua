@@ -18,9 +18,10 @@ local function go(topology, what)
   assert(home:CurHonJinScene() == topology, what)
 end
 
--- Each zone's own heroine, who strolls there.
+-- Each zone's own heroine, who strolls there. The courtyard's incidents bring out every heroine of the courtyard
+-- themselves, so there the walk follows Rin, whom they set strolling, and brings out nobody.
 local zones = {
-  {"honjin", "HonJin_DZG", 101},
+  {"honjin", "HonJin_DZG", 701, "placed"},
   {"honjin2", "HonJin_EHS", 111},
   {"threegods", "HonJin_SSK", 211},
   {"blacksmith", "HonJin_blacksmith", 311},
@@ -29,24 +30,62 @@ local zones = {
   {"dojo", "HonJin_Dojo", 711},
 }
 
---- Brings out the zone's heroine and sees her walk on its ground, never through a blocked cell.
-local function walk(topology, incident, name)
-  local map = vorda.WoW.Current()
-  assert(map, "the walk map of " .. name)
+--- The heroine a chibi stands for: an incident's chibi is named by its incident, a chibi brought out by hand by its
+--- zone and figure.
+local function heroine_of(chibi)
+  local name = chibi:GetGameObject():Name()
+  local incident = tonumber(name) and vorda.HonJinConfig._():GetData(tonumber(name))
+  return incident and incident.SDID or tonumber(name:match("_(%d+)$"))
+end
+
+--- The incident's chibi: the one that the zone's incidents place, or a new one, which the caller takes away again.
+local function bring_out(topology, incident, placed)
+  if placed then
+    local theirs
+    game.wait(function()
+      for _, chibi in ipairs(vorda.HonJinManager.LiveChibis()) do
+        if chibi:GetGameObject():Name() == tostring(incident) then theirs = chibi end
+      end
+      return theirs
+    end, "the chibi of the incident " .. incident)
+    return theirs, false
+  end
   local chibi, errcode = home:LoadShinjuku(incident, topology, "")
   assert(chibi, errcode)
   chibi:Birth()
+  return chibi, true
+end
+
+--- No heroine stands in the zone twice.
+local function expect_each_heroine_once(name)
+  local seen = {}
+  for _, chibi in ipairs(vorda.HonJinManager.LiveChibis()) do
+    local heroine = heroine_of(chibi)
+    if heroine then
+      assert(not seen[heroine], name .. ": heroine " .. heroine .. " stands there twice")
+      seen[heroine] = true
+    end
+  end
+end
+
+--- Brings out the zone's heroine and sees her walk on its ground, never through a blocked cell.
+local function walk(topology, incident, placed, name)
+  local map = vorda.WoW.Current()
+  assert(map, "the walk map of " .. name)
+  local chibi, made = bring_out(topology, incident, placed)
   local from = chibi:GetTransform():Position()
   local moved = false
-  for _ = 1, 16 do
+  -- She may idle a while before she sets off.
+  for step = 1, 40 do
     game.advance(0.5)
     local now = chibi:GetTransform():Position()
     local cell = vorda.TiledExtension.WorldToCell(now, map:Placement())
     assert(map:GetGrid():At(cell.x, cell.y).walkable, name .. ": she stands on ground")
     if math.abs(now.x - from.x) + math.abs(now.y - from.y) > 0.3 then moved = true end
+    if moved and step >= 16 then break end
   end
   assert(moved, name .. ": she walks")
-  return chibi
+  return chibi, made
 end
 
 for _, night in ipairs({false, true}) do
@@ -54,17 +93,24 @@ for _, night in ipairs({false, true}) do
   assert(vorda.PlayerResources.Instance():isNight() == night)
   local when = night and "night" or "day"
   for _, zone in ipairs(zones) do
-    local zoneName, scene, incident = zone[1], zone[2], zone[3]
+    local zoneName, scene, incident, placed = zone[1], zone[2], zone[3], zone[4]
     local topology = T[zoneName]
     local name = scene .. "_" .. (night and "Night" or "Day")
     go(topology, name)
     assert(vorda.Scenes.Active():Name() == name)
-    local chibi = walk(topology, incident, name)
+    local chibi, made = walk(topology, incident, placed, name)
+    expect_each_heroine_once(name)
     -- The view goes to her, as far as the zone's panorama lets it.
     vorda.HonJinManager._():LookAt(chibi:GetTransform():Position().x, 0)
     game.advance(1)
     game.shot(zoneName .. "_" .. when)
-    vorda.UtilNorra.Destroy(chibi:GetGameObject())
+    -- Over the courtyard the hub's name plate and amounts keep a light rim, which sets them off against the night sky.
+    if zoneName == "honjin" then
+      for _, part in ipairs({"player", "txtStamina", "txtGold", "txtDiamond"}) do
+        assert(game.find("HonJinPanel/" .. part .. "/_rim"), name .. ": the rim of " .. part)
+      end
+    end
+    if made then vorda.UtilNorra.Destroy(chibi:GetGameObject()) end
   end
 end
 
