@@ -42,6 +42,17 @@ assert(game.find("HonJinJournalPanel/log"), "the log again")
 
 -- Resting needs full activity points.
 local ui = vorda.CBGameUIManager.Instance()
+
+--- Moves the chibi of a location so that her billboard's touch box lies right under a control.
+local function stand_under(location, path)
+  local chibi = vorda.IncidentMgr.Instance().dicSDAgent[location]
+  local camera = vorda.HonJinManager._():ControllerCamera()
+  local feet = camera:WorldToScreenPoint(chibi:GetTransform():Position())
+  local control = ui:UICamera():WorldToScreenPoint(game.find(path):GetTransform():Position())
+  feet.x, feet.y = control.x, control.y - 40
+  chibi:GetTransform():SetPosition(camera:ScreenToWorldPoint(feet))
+  game.advance(0.1)
+end
 game.tap("HonJinJournalPanel/draw")
 game.wait_panel("TipsToolPanel")
 assert(game.text("TipsToolPanel/message") == "Not enough activity points yet.")
@@ -69,25 +80,39 @@ game.wait_for("NewbiePanel/dlg")
 assert(game.text("NewbiePanel/dlgvalue") == "+" .. chosen)
 assert(vorda.PlayerResources.Instance():GetItemCount(24) == 12 - chosen, "the server took them")
 game.shot("tanuki_result")
+-- Shion stands right under the button: the tap that closes the screen is not hers.
+stand_under(603, "NewbiePanel/btndlg")
 game.tap("NewbiePanel/btndlg")
 game.wait_gone("NewbiePanel")
+game.advance(3)
+assert(not ui:GetPanel("StoryPanel"), "Shion's story did not start")
 
 -- On a wide screen each of them keeps its layout.
 vorda.HonJinManager._():Stop(nil, false, {})
 game.resize(2160, 1080)
 game.advance(0.5)
-local function wide(panel, setup)
+local function wide(panel, setup, close)
   local opened = ui:OpenWindow(panel)
   if setup then setup(opened) end
   game.advance(1.5)
   game.shot(panel .. "_wide")
-  ui:CloseWindow(panel)
+  if close then
+    close()
+  else
+    ui:CloseWindow(panel)
+  end
   game.advance(0.5)
 end
 wide("HonJinJournalPanel", function(journal) journal:ReFresh() end)
 wide("HonjinWelcomePanel")
 wide("NewbiePanel")
-wide("HonjinGaidenPanel", function(chooser) chooser:RefreshAll(1, 1) end)
+wide("HonjinGaidenPanel", function(chooser) chooser:RefreshAll(1, 1) end, function()
+  stand_under(603, "HonjinGaidenPanel/selectdone")
+  game.tap("HonjinGaidenPanel/selectdone")
+  game.wait_gone("HonjinGaidenPanel")
+  game.advance(3)
+  assert(not ui:GetPanel("StoryPanel"), "closing the chooser over Shion does not start her story")
+end)
 wide("HonjinTaskPanel", function(offer) offer:Fresh(601, nil, nil) end)
 wide("HonjinDelePanel", function(delegation) delegation:ShowTask(104) end)
 game.resize(1334, 750)

@@ -1,4 +1,5 @@
 #include "core/scene/util_scene.h"
+#include "engine/input/touch_gestures.h"
 #include "engine/object/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -243,6 +244,22 @@ TEST_F(PanelManager, TouchesOnTheUiCanBeAskedAboutAndLocked) {
     test::Tap({600, 375});
     EXPECT_EQ(clicks, isLocked ? 0 : 1);
   }
+}
+
+// A button that closes its screen on release is gone before the scene hears of the lift: the tap still lay on the UI.
+TEST_F(PanelManager, ATapOnAButtonThatClosesItsScreenStaysOnTheUi) {
+  Start();
+  const Handle<ProbePanel> probe = OpenProbe();
+  probe->btnGo->AddClickEvent([&] { ui->CloseWindow("ProbePanel"); });
+  std::vector<bool> overUi;
+  const Action<const engine::Gesture&> lifted(
+      [&](const engine::Gesture&) { overUi.push_back(ui->CheckGuiRaycastObjects("/BillBoard/")); });
+  engine::TouchGestures::TouchUp().Add(lifted);
+  test::Tap({600, 375});
+  EXPECT_FALSE(ui->GetPanel("ProbePanel")) << "the button closed its screen";
+  test::Tap({600, 375});
+  engine::TouchGestures::TouchUp().Remove(lifted);
+  EXPECT_THAT(overUi, ElementsAre(true, false)) << "the second tap lands on the scene";
 }
 
 TEST_F(PanelManager, TheWhiteFadesInASecondUnlessItIsRaisedAgain) {

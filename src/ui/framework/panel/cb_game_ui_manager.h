@@ -10,7 +10,8 @@
 
 namespace engine {
 class GraphicRaycaster;
-}
+struct Gesture;
+}  // namespace engine
 
 namespace vorda {
 
@@ -162,7 +163,8 @@ class CBGameUIManager : public Component {
 
   /// Switches the raycasters of the open panels off, or on again. The tutorial's stays on.
   void LockUI(bool isLock);
-  /// Whether the first finger is on the UI, not counting objects whose path contains `ignorName`.
+  /// Whether the first finger is on the UI, not counting objects whose path contains `ignorName`. As it is lifted, what
+  /// it landed on counts too, so that a tap on a button that closes its screen never reaches the scene below.
   bool CheckGuiRaycastObjects(const std::string& ignorName = "") const;
   /// Controls ask before they handle a touch, and always may. A hot-fix can make that exclusive.
   void ObjectLockTouch(Handle<engine::Object> control);
@@ -214,6 +216,9 @@ class CBGameUIManager : public Component {
   void OnPanelsChanged();
   bool IsIgnoredAtTop(const std::string& panelName) const;
   void UpdateRaycasters();
+  /// The paths of the UI objects, one for each raycaster that hits any, at a point; the topmost first.
+  std::vector<std::string> UiPathsAt(engine::Vector2 point) const;
+  void NotePress(const engine::Gesture& gesture);
 
   UNREFLECTED Owned<CBUIManager> ui;
   /// From the name of a panel to that of the one it was last opened from.
@@ -228,6 +233,8 @@ class CBGameUIManager : public Component {
   std::map<std::string, Handle<GameObject>> preloadUISources;
   /// The lowest first.
   std::vector<Handle<engine::GraphicRaycaster>> graphicRaycasters;
+  /// What the first finger landed on.
+  std::vector<std::string> pressedUiPaths;
   Handle<engine::Camera> uiCamera;
   Handle<CEventTouchDistrubtion> eventTouchDistribution;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 #include "assets/asset_bundle_manager.h"
@@ -9,6 +10,7 @@
 #include "core/ports.h"
 #include "core/touch/c_event_touch_distrubtion.h"
 #include "engine/input/input.h"
+#include "engine/input/touch_gestures.h"
 #include "engine/object/global.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -70,11 +72,13 @@ void CBGameUIManager::OnCreate() {
   eventTouchDistribution = GetComponentInChildren<CEventTouchDistrubtion>();
   eventTouchDistribution->AddCamera(uiCamera);
   UpdateRaycasters();
+  engine::TouchGestures::TouchStart().Add(Bind(this, &CBGameUIManager::NotePress));
   FillUiPort();
 }
 
 void CBGameUIManager::OnDestroy() {
   if (eventTouchDistribution) eventTouchDistribution->RemoveCamera(uiCamera);
+  engine::TouchGestures::TouchStart().Remove(Bind(this, &CBGameUIManager::NotePress));
 }
 
 void CBGameUIManager::FillUiPort() {
@@ -136,15 +140,28 @@ void CBGameUIManager::LockUI(bool isLock) {
   }
 }
 
+std::vector<std::string> CBGameUIManager::UiPathsAt(Vector2 point) const {
+  std::vector<std::string> paths;
+  for (const Handle<GraphicRaycaster> raycaster : graphicRaycasters | std::views::reverse) {
+    const auto hits = raycaster ? raycaster->Raycast(point) : std::vector<engine::UiHit>();
+    if (!hits.empty()) paths.push_back(hits.front().object->Path());
+  }
+  return paths;
+}
+
+void CBGameUIManager::NotePress(const engine::Gesture& gesture) {
+  if (gesture.fingerIndex == 0) pressedUiPaths = UiPathsAt(gesture.position);
+}
+
 bool CBGameUIManager::CheckGuiRaycastObjects(const std::string& ignorName) const {
+  const auto counts = [&](const std::string& path) {
+    return (ignorName.empty() || path.find(ignorName) == path.npos) && path.find("qa_debug") == path.npos;
+  };
   const auto touches = Input::Touches();
   const Vector2 point = touches.empty() ? Vector2(0) : touches.front().position;
-  return std::any_of(graphicRaycasters.rbegin(), graphicRaycasters.rend(), [&](Handle<GraphicRaycaster> raycaster) {
-    const auto hits = raycaster ? raycaster->Raycast(point) : std::vector<engine::UiHit>();
-    if (hits.empty()) return false;
-    const std::string path = hits.front().object->Path();
-    return (ignorName.empty() || path.find(ignorName) == path.npos) && path.find("qa_debug") == path.npos;
-  });
+  if (std::ranges::any_of(UiPathsAt(point), counts)) return true;
+  // The button under a lifted finger may have closed its screen already.
+  return !touches.empty() && touches.front().IsLifted() && std::ranges::any_of(pressedUiPaths, counts);
 }
 
 void CBGameUIManager::ObjectLockTouch(Handle<engine::Object>) {}
