@@ -23,6 +23,8 @@ constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 /// What one tanuki point is exchanged for.
 constexpr int kGoldPerTanuki = 100;
+/// A fatigue band's side-story modifier, in hundredths of a percent, that keeps the whole reward.
+constexpr int kWholeModity = 10000;
 
 Game::HonjinGaiden& SlotOf(Game::PlayerWrap& player, int pos) {
   Game::HonjinGaiden* slot = FindRecord(player.HonjinGaiden, &Game::HonjinGaiden::Pos, pos);
@@ -39,6 +41,16 @@ std::vector<Game::ItemData> Wire(const ItemList& items) {
   std::vector<Game::ItemData> wire;
   for (const std::shared_ptr<Item>& item : items) wire.push_back({.ItemID = item->ItemID, .Count = item->Count});
   return wire;
+}
+
+/// A heroine sent out too tired brings back half of every reward, as the slot's screen shows it.
+std::vector<Game::ItemData> Earned(const Game::HonjinGaiden& slot, const HonjinGaidenAwardConfig& award) {
+  std::vector<Game::ItemData> earned = Wire(award.rewardList);
+  const FatigueModityConfig* band = FatigueModityConfig::_()->GetData(slot.FatigueModity);
+  if (band && band->GaidenModity < kWholeModity) {
+    for (Game::ItemData& item : earned) item.Count /= 2;
+  }
+  return earned;
 }
 
 /// The slot is free again and its chibi goes home.
@@ -71,7 +83,7 @@ void Collect(Context& context, const Game::GaidenAwardReq& request) {
   Game::ItemDataList changed;
   if (request.UseItem)
     changed.ItemDatas.push_back({.ItemID = story->FinishNeedItemID, .Count = CountOf(player, story->FinishNeedItemID)});
-  Give(context, Wire(award->rewardList), changed);
+  Give(context, Earned(slot, *award), changed);
   Empty(context, slot);
 }
 

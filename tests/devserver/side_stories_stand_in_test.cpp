@@ -30,7 +30,10 @@ class StandInSideStories : public StandInTest {
 
 TEST_F(StandInSideStories, AFinishedJobIsCollectedOnceAndItsSlotFreed) {
   const int coins = Held(GOODS_ID_GOLD);
+  // Her fatigue band halves the three of each item that the job brings.
+  const int potions = Held(52005);
   Handle(ServerCSCmdsCodes::HONJIN_GAIDEN_AWARD, Game::GaidenAwardReq{.Pos = 2});
+  EXPECT_EQ(Held(52005), potions + 1);
   EXPECT_EQ(Slot(2).State, 0);
   EXPECT_EQ(Slot(2).GaidenID, 0);
   const auto [slots] = Pushed<Game::HonjinGaidenList>(HONJIN_GAIDEN_NTF);

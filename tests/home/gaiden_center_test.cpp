@@ -42,6 +42,12 @@ TEST_F(SideStoryCenter, TheSnapshotReplacesTheSlotsInOrderAndTheFirstRecordOfALo
   // The two maps share the record.
   EXPECT_EQ(center->dicRefreshSDAgent.at(501), center->dicHonjinGaiden.at(1));
   EXPECT_THAT(events.Take(), ElementsAre("gaiden_red_point", "gaiden_red_point"));
+
+  // Pushes without records change nothing and call for no new red dots.
+  center->UpdateData(Game::HonjinGaidenList{});
+  center->UpdateData(Game::GaidenHistoryList{});
+  EXPECT_THAT(Positions(), ElementsAre(1, 2, 3, 10001));
+  EXPECT_THAT(events.Take(), ElementsAre());
 }
 
 TEST_F(SideStoryCenter, APushReplacesBySlotAndAMovedChibiLeavesNoEntryBehind) {

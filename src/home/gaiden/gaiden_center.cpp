@@ -67,6 +67,8 @@ void GaidenCenter::UpdateDataTotal(const std::vector<Game::HonjinGaiden>& Honjin
 }
 
 void GaidenCenter::UpdateData(const Game::HonjinGaidenList& data) {
+  // A push without records changes nothing, so the red dots need no refresh.
+  if (data.Gaidens.empty()) return;
   for (const Game::HonjinGaiden& record : data.Gaidens) {
     const Slot slot = std::make_shared<Game::HonjinGaiden>(record);
     Slot& held = dicHonjinGaiden[slot->Pos];
@@ -92,6 +94,7 @@ void GaidenCenter::UpdateDataTotal(const std::vector<Game::GaidenHistory>& data)
 }
 
 void GaidenCenter::UpdateData(const Game::GaidenHistoryList& data) {
+  if (data.Gaidens.empty()) return;
   for (const Game::GaidenHistory& record : data.Gaidens) dicGaidenHistory[record.GaidenID] = record;
   WorldEvent::Dispatcher(kRedPointEvent);
 }
