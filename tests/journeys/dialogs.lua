@@ -21,15 +21,6 @@ local function choose(panel, index)
   assert(game.find("SelectRewardItemPanel/selectItem"), "the choice is marked")
 end
 
-local function close_toast(expected)
-  local toast = game.wait_panel("TipsToolPanel")
-  assert(game.text("TipsToolPanel/message") == expected, game.text("TipsToolPanel/message"))
-  game.shot("toast")
-  game.tap({60, 60})
-  game.wait(function() return not ui:GetPanel("TipsToolPanel") end, "the toast to go")
-  return toast
-end
-
 -- The gift offers four rewards, in the order of their choices.
 local panel = open_choices()
 assert(game.text(panel.gridSelectItem:GetItem(0).txtItemName:GetGameObject()) == "Ember Spirit")
@@ -51,13 +42,13 @@ assert(not game.find("SelectRewardItemPanel/BtnClose/RedPoint"))
 -- Without a choice nothing is sent.
 game.tap("SelectRewardItemPanel/BtnConfim")
 assert(not session:IsOpCodeUnAcked(USE_CHOICE_GITF))
-close_toast("Pick one of the rewards first.")
+game.close_toast("Pick one of the rewards first.", "toast")
 
 -- A refusal keeps the choice open, and says why.
 game.server.refuse(USE_CHOICE_GITF, vorda.ErrCode.ERR_ITEM_NOT_ENOUGH)
 choose(panel, 0)
 game.tap("SelectRewardItemPanel/BtnConfim")
-close_toast("You do not have enough items.")
+game.close_toast("You do not have enough items.", "toast")
 assert(ui:GetPanel("SelectRewardItemPanel"))
 game.server.refuse(USE_CHOICE_GITF, nil)
 

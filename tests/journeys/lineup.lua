@@ -8,13 +8,6 @@ game.log_in("veteran")
 local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
 local teams = vorda.TeamPrefs._()
 
-local function close_toast(expected)
-  game.wait_panel("TipsToolPanel")
-  assert(game.text("TipsToolPanel/message") == expected, game.text("TipsToolPanel/message"))
-  game.tap({60, 60})
-  game.wait(function() return not ui:GetPanel("TipsToolPanel") end, "the toast to go")
-end
-
 --- The text of the newest floating tip; each is a copy of the panel's hidden template.
 local function floating_tip(expected)
   local shown = game.wait(function()
@@ -163,7 +156,7 @@ local list = game.wait_panel("HeroListPanel")
 game.advance(0.5)
 game.shot("hero_list_pick")
 game.tap(list.gridCard:GetItem(3).imgRarity:GetGameObject())
-close_toast("That card cannot be used.")
+game.close_toast("That card cannot be used.")
 assert(members() == before, "the team as the server has it")
 assert(shown_members(lineup) == before, "the screen shows it again: " .. shown_members(lineup))
 assert(teams:curTeam().captain.instanceID == captain)
@@ -217,7 +210,7 @@ game.tap("LineupPanel/btnReady")
 game.wait_panel("DialogPanel")
 game.shot("empty_assist")
 game.tap("DialogPanel/btnOk")
-close_toast("Not enough stamina.")
+game.close_toast("Not enough stamina.")
 assert(ui:GetPanel("LineupPanel"), "the lineup stays")
 game.server.refuse(START_STAGE, nil)
 
@@ -246,7 +239,7 @@ game.shot("food_stage")
 -- With no free run and no ticket it only says how to get one.
 store.FoodChapterTimes = 0
 game.tap("PlayFoodPanel/btnReadyBattle")
-close_toast("Not enough Outing Pass.")
+game.close_toast("Not enough Outing Pass.")
 assert(not ui:GetPanel("LineupPanel"))
 store.FoodChapterTimes = 1
 game.tap("PlayFoodPanel/btnReadyBattle")
@@ -267,7 +260,7 @@ assert(forge.stage and forge.stage.chapterID == 40001, "the forge's first chapte
 game.shot("weapon_stages")
 store.Stamina = 0
 game.tap("PlayWeaponPanel/btnReadyBattle")
-close_toast("Not enough stamina.")
+game.close_toast("Not enough stamina.")
 store.Stamina = stamina
 game.tap("PlayWeaponPanel/btnBack")
 game.wait_panel("BattleMapPanel")

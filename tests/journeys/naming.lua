@@ -30,13 +30,6 @@ game.shot("naming")
 assert(panel.inputName:Value() == "", panel.inputName:Value())
 assert(game.text("NamePanel/inputName/_hint") == "Type a name", game.text("NamePanel/inputName/_hint"))
 
-local function close_toast(expected)
-  game.wait_panel("TipsToolPanel")
-  assert(game.text("TipsToolPanel/message") == expected, game.text("TipsToolPanel/message"))
-  game.tap({60, 60})
-  game.wait(function() return not ui:GetPanel("TipsToolPanel") end, "the toast to go")
-end
-
 local function send(name)
   panel.inputName:SetValue("")
   game.type("NamePanel/inputName", name)
@@ -45,10 +38,10 @@ end
 
 -- Spaces alone are no name; thirteen letters are one too many; neither is sent.
 send("   ")
-close_toast("Please type a name.")
+game.close_toast("Please type a name.")
 send("Lanternkeeper")
 assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(RENAME))
-close_toast("That name is too long.")
+game.close_toast("That name is too long.")
 
 -- A drawn name fills the field.
 game.tap("NamePanel/btnRandom")
@@ -61,7 +54,7 @@ send("Hana")
 game.wait(function() return not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(RENAME) end, "the refusal")
 game.advance(0.5)
 game.shot("naming_refused")
-close_toast("That name is taken.")
+game.close_toast("That name is taken.")
 assert(ui:GetPanel("NamePanel") and store:NeedName())
 game.server.refuse(RENAME, nil)
 

@@ -122,6 +122,15 @@ step("type", function(target, text)
   game.advance()
 end)
 
+--- Waits for the toast, checks that it says `expected`, pictures it as `name` when one is given, and taps it away.
+step("close_toast", function(expected, name)
+  game.wait_panel("TipsToolPanel")
+  assert(game.text("TipsToolPanel/message") == expected, game.text("TipsToolPanel/message"))
+  if name then game.shot(name) end
+  game.tap({60, 60})
+  game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("TipsToolPanel") end, "the toast to go")
+end)
+
 --- Opens the hub as the sign-in does, and waits until the scene has switched.
 step("go_home", function()
   vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
