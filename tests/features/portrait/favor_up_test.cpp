@@ -9,11 +9,11 @@
 #include "features/portrait/favor/favor_up_panel.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
+#include "features/portrait/portrait_fixture.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "player/hero.h"
-#include "player/store_fixture.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"
@@ -22,17 +22,8 @@
 namespace vorda {
 namespace {
 
-constexpr int kAkari = 1;
-
-class FavorUp : public StoreTest {
+class FavorUp : public AkariPortraitTest {
  protected:
-  void SetUp() override {
-    test::StartUi();
-    panel = CBGameUIManager::Instance()->OpenWindow<PaintingPanel>();
-    mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
-    panel->Show(kAkari, true, true, 0);
-  }
-
   /// As the favor push leaves her after a rise from level 5 to 6.
   void RiseALevel() {
     const auto hero = store->GetHero(kAkari);
@@ -44,9 +35,6 @@ class FavorUp : public StoreTest {
   }
 
   bool Touchable() { return panel->Source()->GetComponent<engine::CanvasGroup>()->blocksRaycasts; }
-
-  Handle<PaintingMgr> mgr = PaintingMgr::Instance();
-  Handle<PaintingPanel> panel;
 };
 
 TEST_F(FavorUp, AGainWithoutALevelUnlocksTouchWhenTheBarHasFlashed) {

@@ -11,9 +11,9 @@
 #include "features/portrait/favor/favor_walk.h"
 #include "features/portrait/painting/painting_fsm.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/portrait/portrait_fixture.h"
 #include "player/hero.h"
 #include "player/kitchen/food.h"
-#include "player/store_fixture.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"
@@ -23,22 +23,10 @@
 namespace vorda {
 namespace {
 
-constexpr int kAkari = 1;
-
-class PortraitPanel : public StoreTest {
+class PortraitPanel : public AkariPortraitTest {
  protected:
-  void SetUp() override {
-    test::StartUi();
-    panel = CBGameUIManager::Instance()->OpenWindow<PaintingPanel>();
-    mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
-    panel->Show(kAkari, true, true, 0);
-  }
-
   bool Shown(Handle<Transform> part) { return part->GetGameObject()->IsActiveSelf(); }
   std::string Text(Handle<engine::Text> text) { return text->GetText(); }
-
-  Handle<PaintingMgr> mgr = PaintingMgr::Instance();
-  Handle<PaintingPanel> panel;
 };
 
 TEST_F(PortraitPanel, FlowersCountTheChancesThatThePlayerHasNot) {
