@@ -21,14 +21,7 @@ end
 
 --- Through the chapter map and the lineup to the first stage's battle panel.
 local function start_first_stage()
-  local map = ui:GetPanel("BattleMapPanel")
-  if not map then
-    game.tap("HonJinPanel/btnBattle")
-    map = game.wait_panel("BattleMapPanel")
-    game.advance(1.5)
-    game.tap(map.gridChapter:GetItem(0).btn:Source())
-    game.advance(1)
-  end
+  local map = ui:GetPanel("BattleMapPanel") or game.open_chapter(0)
   game.tap(map.gridStage:GetItem(0).btnFolder:Source())
   game.advance(0.5)
   assert(map.gridStage.selectedData.id == 101, "the first stage")

@@ -8,11 +8,7 @@ local ui = vorda.CBGameUIManager.Instance()
 
 -- The chapter map's back button, tapped twice on a chapter's stages and once more as the first turn to the chapters
 -- ends, closes the map before the second turn has ended.
-game.tap("HonJinPanel/btnBattle")
-local map = game.wait_panel("BattleMapPanel")
-game.advance(1.5)
-game.tap(map.gridChapter:GetItem(0).btn:Source())
-game.advance(1)
+local map = game.open_chapter(0)
 assert(map:InStageList())
 game.tap("BattleMapPanel/btnBack")
 game.tap("BattleMapPanel/btnBack")
@@ -22,11 +18,7 @@ game.advance(1)
 game.wait_panel("HonJinPanel")
 
 -- The way home that the player's level-up offers over a battle's result, back to the map that the battle came from.
-game.tap("HonJinPanel/btnBattle")
-map = game.wait_panel("BattleMapPanel")
-game.advance(1.5)
-game.tap(map.gridChapter:GetItem(1).btn:Source())
-game.advance(1)
+map = game.open_chapter(1)
 if map.gridStage.selectedData.id ~= 201 then
   game.tap(map.gridStage:GetItem(0).btnFolder:Source())
   game.advance(0.5)

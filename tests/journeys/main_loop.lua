@@ -16,11 +16,7 @@ end
 
 --- The chapter map of the hub, opened on the second chapter, whose first stage is selected.
 local function second_chapter()
-  game.tap("HonJinPanel/btnBattle")
-  local map = game.wait_panel("BattleMapPanel")
-  game.advance(1.5)
-  game.tap(map.gridChapter:GetItem(1).btn:Source())
-  game.advance(1)
+  local map = game.open_chapter(1)
   if not map.gridStage.selectedData or map.gridStage.selectedData.id ~= 201 then
     game.tap(map.gridStage:GetItem(0).btnFolder:Source())
     game.advance(0.5)

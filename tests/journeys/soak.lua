@@ -33,11 +33,7 @@ local function home()
 end
 
 local function win_a_battle()
-  game.tap("HonJinPanel/btnBattle")
-  local map = game.wait_panel("BattleMapPanel")
-  game.advance(1.5)
-  game.tap(map.gridChapter:GetItem(0).btn:Source())
-  game.advance(1)
+  local map = game.open_chapter(0)
   game.tap(map.gridStage:GetItem(0).btnFolder:Source())
   game.advance(0.5)
   game.tap("BattleMapPanel/btnLineup")

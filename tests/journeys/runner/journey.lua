@@ -138,6 +138,16 @@ step("go_home", function()
   game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
 end)
 
+--- From the hub's battle button to the chapter map, turned to the chapter at `index` (0 for the first); gives the map.
+step("open_chapter", function(index)
+  game.tap("HonJinPanel/btnBattle")
+  local map = game.wait_panel("BattleMapPanel")
+  game.advance(1.5)
+  game.tap(map.gridChapter:GetItem(index).btn:Source())
+  game.advance(1)
+  return map
+end)
+
 --- Opens a star chest of the chapter map and closes its reward, picturing the reward as `name` when one is given.
 step("claim_chest", function(chest, name)
   game.tap(chest.btnClick:Source())
