@@ -4,8 +4,10 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "assets/asset_preload.h"
+#include "battle/engine/festra_debug.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/hud/actor_lines_mgr.h"
+#include "battle/numeric/zion.h"
 #include "battle/stage/battle_state.h"
 #include "battle/stage/stage_data.h"
 #include "battle/stage/stage_loading.h"
@@ -51,7 +53,11 @@ void BattleLineMgr::CreateActorLines() {
 }
 
 void BattleLineMgr::StartNormal() {
-  // TODO(BattleSceneTest): a test component beside this one names the stage, after loading the battle's tables.
+  // A test scene names its stage on a component beside this one.
+  if (const Handle<BattleSceneTest> test = GetGameObject()->GetComponent<BattleSceneTest>()) {
+    Zion::Init();
+    StageLoading::Instance()->StageConfig = StageConfig::_()->GetData(test->ID);
+  }
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   ui->GetAssetPreload()->ChangeScene(AssetPreload::SceneID::Battle);
   const StageConfig* stage = StageLoading::Instance()->StageConfig;

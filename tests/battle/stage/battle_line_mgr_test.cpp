@@ -1,12 +1,17 @@
-// The pre-battle scene's preloading of the heroines' voices.
+// The pre-battle scene: the stage it loads and its preloading of the heroines' voices.
 #include "battle/stage/battle_line_mgr.h"
 
 #include <gmock/gmock.h>
 
+#include "battle/engine/festra_debug.h"
+#include "battle/stage/stage_loading.h"
 #include "design/cards/card_config.h"
 #include "design/stages/stage_config.h"
+#include "engine/scene/game_object.h"
 #include "features/stage/team_prefs.h"
 #include "player/card.h"
+#include "support/frames.h"
+#include "support/panels.h"
 #include "support/player.h"
 
 namespace vorda {
@@ -36,6 +41,16 @@ TEST(BattleLineMgrTest, TheTeamsVoicesComeFirstAndTheFixedTeamsOnlyWithoutOne) {
   for (const int id : {20012, 20022, 20032}) fixed.push_back(CardConfig::_()->GetData(id)->IntrinsicPinyinName());
   EXPECT_EQ(BattleLineMgr::VoiceNames(&stage), fixed);
   EXPECT_THAT(BattleLineMgr::VoiceNames(StageConfig::_()->GetData(102)), testing::IsEmpty());
+}
+
+TEST(BattleLineMgrTest, ATestSceneLoadsTheStageThatItsTestComponentNames) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  test::StartUi();
+  const Handle<GameObject> scene = GameObject::Create("BattleLine");
+  scene->AddComponent<BattleSceneTest>()->ID = 102;
+  scene->AddComponent<BattleLineMgr>();
+  test::StepFrames();
+  EXPECT_EQ(StageLoading::Instance()->StageConfig, StageConfig::_()->GetData(102));
 }
 
 }  // namespace
