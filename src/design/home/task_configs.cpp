@@ -9,25 +9,32 @@
 namespace vorda {
 namespace {
 
-std::string ReceivedIcon(TaskShowType type) {
+/// The badges by show type, each by state.
+const std::array<std::string, 3>* StateIcons(TaskShowType type) {
   switch (type) {
-    case TaskShowType::Once: return "UIMain/task/sdb_txt_zhuxian";
-    case TaskShowType::Loop: return "UIMain/task/sdb_txt_chongfu";
-    case TaskShowType::Chip: return "UIMain/task/sdb_txt_yinyuan";
-    default: return "";
+    case TaskShowType::Once: return &TaskConfig::OnceStateIcon;
+    case TaskShowType::Loop: return &TaskConfig::LoopStateIcon;
+    case TaskShowType::Chip: return &TaskConfig::ChipStateIcon;
+    default: return nullptr;
   }
 }
 
 }  // namespace
+
+const std::array<std::string, 3> TaskConfig::OnceStateIcon{"", "UIMain/task/sdb_txt_zhuxian",
+                                                           "UIMain/task/sdb_txt_wanchegn"};
+const std::array<std::string, 3> TaskConfig::LoopStateIcon{"", "UIMain/task/sdb_txt_chongfu",
+                                                           "UIMain/task/sdb_txt_wanchegn"};
+const std::array<std::string, 3> TaskConfig::ChipStateIcon{"", "UIMain/task/sdb_txt_yinyuan",
+                                                           "UIMain/task/sdb_txt_wanchegn"};
 
 HeroConfig* TaskConfig::Hero() const { return HeroConfig::_()->GetData(HeroID); }
 
 std::string TaskConfig::ContentDes() const { return ExtentionNorra::ParseNewline(ToI18n(_contentDes)); }
 
 std::string TaskConfig::TaskShowTypeIcon(int ts) const {
-  const std::string received = ReceivedIcon(_TaskShowType);
-  if (ts == 1 || received.empty()) return received;
-  return ts == 2 ? "UIMain/task/sdb_txt_wanchegn" : "";
+  const std::array<std::string, 3>* icons = StateIcons(_TaskShowType);
+  return icons && ts >= 0 && ts < static_cast<int>(icons->size()) ? (*icons)[ts] : "";
 }
 
 TaskConfig* TaskConfig::GetItem(int taskId) const { return GetData(taskId); }

@@ -1,6 +1,9 @@
 // The tasks that heroines hand out in the home base.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "design/framework/table/singleton_config.h"
 #include "net/records/enums.h"
 #include "player/item.h"
@@ -17,6 +20,11 @@ class TaskConfig : public SingletonConfig<int, TaskConfig> {
  public:
   HeroConfig* Hero() const;
   std::string ContentDes() const;
+  // The badges of each show type by state: none, received, finished.
+  static const std::array<std::string, 3> OnceStateIcon;
+  static const std::array<std::string, 3> LoopStateIcon;
+  static const std::array<std::string, 3> ChipStateIcon;
+
   /// The badge for the state `ts`: 1 received, 2 finished. Empty for any other.
   std::string TaskShowTypeIcon(int ts) const;
 
