@@ -2,7 +2,6 @@
 -- To remake them:
 --     build/release/bin/vorda-journey tests/journeys/readme_pictures.lua --shots docs/pictures
 local game = require("journey")
-local ui = vorda.CBGameUIManager.Instance
 
 local function start()
   game.resize(667, 375)
@@ -10,14 +9,8 @@ local function start()
 end
 
 start()
-vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
-game.wait_panel("HonJinPanel")
-game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
-game.tap("HonJinPanel/btnBattle")
-local map = game.wait_panel("BattleMapPanel")
-game.advance(1.5)
-game.tap(map.gridChapter:GetItem(1).btn:Source())
-game.advance(1)
+game.go_home()
+local map = game.open_chapter(1)
 if not map.gridStage.selectedData then
   game.tap(map.gridStage:GetItem(0).btnFolder:Source())
   game.advance(0.5)
@@ -27,13 +20,7 @@ game.shot("chapter_map")
 game.tap("BattleMapPanel/btnLineup")
 game.wait_panel("LineupPanel")
 game.advance(0.5)
-game.tap("LineupPanel/btnReady")
-game.wait(function() return ui():GetPanel("DialogPanel") or ui():GetPanel("StageLoadingPanel") end, "the start")
-if ui():GetPanel("DialogPanel") then
-  game.wait_panel("DialogPanel")
-  game.tap("DialogPanel/btnOk")
-end
-game.wait_panel("BattlePanel", 30)
+game.ready_for_battle()
 game.advance(7)
 game.shot("battle")
 
@@ -52,8 +39,7 @@ game.shot("story")
 
 game.restart()
 start()
-vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
-game.wait_panel("HonJinPanel")
+game.go_home()
 game.wait(function() return vorda.IncidentMgr.Instance().dicSDAgent[701] end, "the heroines at their places")
 game.advance(3)
 game.shot("home")
