@@ -279,6 +279,27 @@ TEST_F(Courtyard, MarksFollowTheStateOfTheLocation) {
   EXPECT_TRUE(ChibiAt(103)->_HJEvent->EventID.empty()) << "no longer a task chibi";
 }
 
+TEST_F(Courtyard, ASideStoryOrAnEventThatIsDueHasAMarkOfItsOwn) {
+  constexpr int64_t kNow = 1'700'000'000;
+  PlayerResources::Instance()->SetSeverTime(kNow);
+  struct Case {
+    int location;
+    int64_t triggerTime;
+    int eventid;
+    bool ownMark;
+  };
+  const Case cases[] = {
+      {103, 0, 7, false}, {103, kNow, 7, true}, {103, kNow, 0, false}, {103, kNow + 60, 7, false}, {311, 0, 0, true}};
+  for (const auto& [location, triggerTime, eventid, ownMark] : cases) {
+    HHEventCell cell;
+    cell.hjc = HonJinConfig::_()->GetData(location);
+    cell.hjd = std::make_shared<Game::HonjinDate>(At(location));
+    cell.hjd->HonjinEventTriggerTime = triggerTime;
+    cell.hjd->HonjinEventID = eventid;
+    EXPECT_EQ(incidents->IsExistHud(cell), ownMark) << location << " " << triggerTime << " " << eventid;
+  }
+}
+
 TEST_F(Courtyard, ARemovalTakesTheOwnersCurrentChibiAndLeavingTakesThemAll) {
   cache.RemoveHonJin(101);
   EXPECT_FALSE(ChibiAt(103)) << "whichever of her locations the push names";
