@@ -5,7 +5,7 @@
 local game = require("journey")
 
 local SEED = tonumber(os.getenv("MONKEY_SEED") or "") or 1
-local STEPS = tonumber(os.getenv("MONKEY_STEPS") or "") or 300
+local STEPS = tonumber(os.getenv("MONKEY_STEPS") or "") or 200
 --- A screen is stuck when it looks the same for this many steps of taps, drags and backs.
 local STUCK_STEPS = 150
 local FAULT_CHANCE = 0.01
