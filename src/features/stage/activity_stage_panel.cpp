@@ -158,7 +158,7 @@ void ActivityStagePanel::updateStage(const CBEvent&) {
 
 void ActivityStagePanel::FreshChapter() {
   gridChapter->SetData(chapterList, 0);
-  if (!chapterList.empty()) chapter = chapterList[PlayStages::LastOpenIndex(chapterList)];
+  if (!chapterList.empty()) chapter = chapterList[ExtentionGame::_LastOpenIndex(chapterList)];
   detail->SetActive(false);
 }
 
@@ -177,7 +177,7 @@ void ActivityStagePanel::OnClickChapter(ChapterConfig* clicked) {
   chapter = clicked;
   const std::vector<StageConfig*>& stages = chapter->Stages();
   if (stages.empty()) return;
-  const int latest = PlayStages::LastOpenIndex(stages);
+  const int latest = ExtentionGame::_LastOpenIndex(stages);
   gridStage->SetData(stages, latest);
   FreshStageInfo(stages[latest]);
   gridStage->Click(latest);

@@ -110,7 +110,7 @@ void PlayFoodPanel::OnSelectChapter(Handle<FoodView> cell) {
 void PlayFoodPanel::ListStages(ChapterConfig* chosen) {
   const std::vector<StageConfig*>& stages = chosen->Stages();
   if (stages.empty()) return;
-  const int latest = PlayStages::LastOpenIndex(stages);
+  const int latest = ExtentionGame::_LastOpenIndex(stages);
   gridStage->SetData(stages, latest);
   FreshStageInfo(stages[latest]);
   gridStage->Click(latest);

@@ -46,14 +46,14 @@ void PlayStoryPanel::OnShow() {
   std::ranges::stable_sort(chapters,
                            [](const ChapterConfig* x, const ChapterConfig* y) { return x->CompareTo(y) < 0; });
   if (chapters.empty()) return;
-  const int latest = PlayStages::LastOpenIndex(chapters);
+  const int latest = ExtentionGame::_LastOpenIndex(chapters);
   gridChapter->SetData(chapters, latest);
   gridChapter->Click(latest);
 }
 
 void PlayStoryPanel::OnSelectChapter(Handle<ChapterView> cell) {
   const std::vector<StageConfig*>& stages = cell->Data()->Stages();
-  gridStage->SetData(stages, stages.empty() ? -1 : PlayStages::LastOpenIndex(stages));
+  gridStage->SetData(stages, stages.empty() ? -1 : ExtentionGame::_LastOpenIndex(stages));
 }
 
 void PlayStoryPanel::OnSelectStage(StageConfig* selected) { stage = selected; }

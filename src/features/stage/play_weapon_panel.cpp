@@ -44,7 +44,7 @@ void PlayWeaponPanel::OnShow() {
   gridStage->SetData(stages, chapter->GetOpenIndex());
   ShowClasses();
   if (!stages.empty()) {
-    const int latest = PlayStages::LastOpenIndex(stages);
+    const int latest = ExtentionGame::_LastOpenIndex(stages);
     FreshStageInfo(stages[latest]);
     gridStage->Click(latest);
   }

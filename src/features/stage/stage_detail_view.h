@@ -1,8 +1,6 @@
 // What the stage lists of the play modes show of a stage, and the road from a stage list into its battle.
 #pragma once
 
-#include <vector>
-
 #include "features/stage/lineup_views.h"
 #include "ui/displays/goods/item_tips.h"
 #include "ui/framework/view/cb_view.h"
@@ -60,13 +58,6 @@ namespace PlayStages {
 
 /// The start that every stage list leaves to the lineup: it outlives them, so it captures nothing of a screen.
 const Action<>& StartAction();
-/// From the first entry on, as long as the next is open; 0 when the second is closed.
-template <class Row>
-int LastOpenIndex(const std::vector<Row*>& rows) {
-  int index = 0;
-  while (index + 1 < static_cast<int>(rows.size()) && rows[index + 1]->IsOpen()) ++index;
-  return index;
-}
 /// The tests before a stage of a list goes to the lineup; each refusal tells the player. Food stages check their runs
 /// and tickets, the others their stamina.
 bool MayStart(const StageConfig& stage, bool isFood);
