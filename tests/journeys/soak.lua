@@ -47,6 +47,7 @@ local function win_a_battle()
     return ui:GetPanel("BattleMapPanel") and not ui:GetPanel("StageLoadingPanel") and not ui:GetPanel("BattlePanel")
   end, "the way back to the map", 30)
   game.advance(1)
+  while game.close_result_notice() do game.advance(0.5) end
   local map = ui:GetPanel("BattleMapPanel")
   game.tap("BattleMapPanel/btnBack")
   game.wait(function() return not map:InStageList() end, "the chapters")
