@@ -105,6 +105,10 @@ void ChibiAward(Context& context, int32_t pos) {
   GiveQuietly(context, Wire(award->TriggerRewardList));
   context.Push(HONJIN_GAIDEN_NTF, Game::HonjinGaidenList{{slot}});
   const HonJinConfig* place = HonJinConfig::_()->GetData(slot.HonjinID);
+  Game::HeroData* heroine =
+      place ? FindRecord(context.Player().Heros.HeroDatas, &Game::HeroData::HeroID, place->HID) : nullptr;
+  // The favor that the award screen announces is hers for real.
+  if (heroine && award->FavorAdd > 0) GiveFavor(context, *heroine, award->FavorAdd);
   context.Push(GAIDEN_TRIGGER_AWARD_ACK, Game::GaidenTriggerAwardData{.HeroID = place ? place->HID : 0,
                                                                       .AddFavor = award->FavorAdd,
                                                                       .ItemDatas = Wire(award->TriggerRewardList)});

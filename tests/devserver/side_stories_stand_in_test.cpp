@@ -4,6 +4,7 @@
 #include "core/util/queries.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/constants.h"
+#include "net/records/hero_records.h"
 #include "net/records/home_records.h"
 #include "net/records/item_records.h"
 #include "net/records/side_story_records.h"
@@ -55,6 +56,11 @@ TEST_F(StandInSideStories, ARunningJobCanBeGivenUpAndItsChibiAwardTakenOnce) {
   EXPECT_FALSE(Slot(1).EventState);
   const auto [award] = Pushed<Game::GaidenTriggerAwardData>(GAIDEN_TRIGGER_AWARD_ACK);
   EXPECT_FALSE(award.ItemDatas.empty());
+  // Kaede, whose job it is, gains the favor that the award announces.
+  EXPECT_EQ(award.HeroID, 5);
+  const auto [favor] = Pushed<Game::HeroFavorLevelUpData>(HERO_FAVOR_LEVELUP_NTF);
+  EXPECT_EQ(favor.HeroID, 5);
+  EXPECT_EQ(favor.AddFavor, award.AddFavor);
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HONJIN_GAIDEN_TRIGGER_AWARD, int32_t{1}), ErrCode::ERR_EVENT_INVALID);
 
   Handle(ServerCSCmdsCodes::HONJIN_GAIDEN_GIVEUP, int32_t{1});
