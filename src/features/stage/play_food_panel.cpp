@@ -14,8 +14,6 @@
 #include "design/stages/stage_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/stage/lineup_panel.h"
-#include "home/hub/hon_jin_god.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/goods/c_good_item_tip.h"
@@ -157,10 +155,7 @@ void PlayFoodPanel::onClickIps() {
 }
 
 void PlayFoodPanel::StartStage() {
-  if (!stage || !PlayStages::MayStart(*stage, true)) return;
-  HonJinGod::Instance()->LockBattleBack(kPanelName);
-  LineupPanel::OnFormateReady() = PlayStages::StartAction();
-  GotoPanel("LineupPanel", true, true, true);
+  if (stage) PlayStages::GoToLineup(*this, *stage, true, kPanelName);
 }
 
 void PlayFoodPanel::FoodView::OnReady() {

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/stage/stage_loading.h"
 #include "core/text/format.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
 #include "engine/ui/text/text.h"
-#include "features/stage/lineup_panel.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/item_widgets.h"
@@ -69,13 +67,7 @@ void PlayStoryPanel::StoryStageView::OnReady() {
     }));
   }
   btnLock->AddClickEvent(Bind(this, [this] { TipsToolPanel::Show(ExtentionNorra::ToI18n(Data()->UnlockTips), -1); }));
-  btnReadyBattle->AddClickEvent(Bind(this, [this] {
-    StageConfig* shown = Data();
-    if (!PlayStages::MayStart(*shown, false)) return;
-    StageLoading::Instance()->StageConfig = shown;
-    LineupPanel::OnFormateReady() = PlayStages::StartAction();
-    parentPanel->GotoPanel("LineupPanel", true, true, true);
-  }));
+  btnReadyBattle->AddClickEvent(Bind(this, [this] { PlayStages::GoToLineup(*parentPanel, *Data(), false); }));
 }
 
 void PlayStoryPanel::StoryStageView::OnData(StageConfig* const& shown) {

@@ -1,12 +1,10 @@
 #include "features/stage/play_trigger_panel.h"
 
-#include "battle/stage/stage_loading.h"
 #include "core/text/format.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
 #include "engine/ui/text/text.h"
-#include "features/stage/lineup_panel.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -61,13 +59,8 @@ void PlayTriggerPanel::TriggerStageView::OnReady() {
   }
   btnLock->AddClickEvent(
       Bind(this, [this] { TipsToolPanel::Show(ExtentionNorra::ToI18n(Data().stageConfig->UnlockTips), -1); }));
-  btnReadyBattle->AddClickEvent(Bind(this, [this] {
-    StageConfig* stage = Data().stageConfig;
-    if (!PlayStages::MayStart(*stage, false)) return;
-    StageLoading::Instance()->StageConfig = stage;
-    LineupPanel::OnFormateReady() = PlayStages::StartAction();
-    parentPanel->GotoPanel("LineupPanel", true, true, true);
-  }));
+  btnReadyBattle->AddClickEvent(
+      Bind(this, [this] { PlayStages::GoToLineup(*parentPanel, *Data().stageConfig, false); }));
 }
 
 void PlayTriggerPanel::TriggerStageView::OnData(const TriggerStageConfig& entry) {

@@ -1,7 +1,6 @@
 #include "features/stage/play_weapon_panel.h"
 
 #include "assets/pictures.h"
-#include "battle/stage/stage_loading.h"
 #include "core/text/format.h"
 #include "core/visuals/looks.h"
 #include "design/framework/locale/to_i18n.h"
@@ -11,8 +10,6 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
-#include "features/stage/lineup_panel.h"
-#include "home/hub/hon_jin_god.h"
 #include "player/player_resources.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -80,11 +77,7 @@ void PlayWeaponPanel::HideTips() { stageInfo->HideTips(); }
 void PlayWeaponPanel::onBack() { CBGameUIManager::Instance()->OpenWindow("BattleMapPanel"); }
 
 void PlayWeaponPanel::StartStage() {
-  if (!stage || !PlayStages::MayStart(*stage, false)) return;
-  StageLoading::Instance()->StageConfig = stage;
-  HonJinGod::Instance()->LockBattleBack(kPanelName);
-  LineupPanel::OnFormateReady() = PlayStages::StartAction();
-  GotoPanel("LineupPanel", true, true, true);
+  if (stage) PlayStages::GoToLineup(*this, *stage, false, kPanelName);
 }
 
 void PlayWeaponPanel::WeaponStageView::OnReady() {

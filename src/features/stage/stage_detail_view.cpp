@@ -7,6 +7,8 @@
 #include "design/stages/stage_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "features/stage/lineup_panel.h"
+#include "home/hub/hon_jin_god.h"
 #include "net/requests/battle_protocols.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
@@ -108,6 +110,14 @@ bool MayStart(const StageConfig& stage, bool isFood) {
   if (player->Stamina >= stage.allEnergy()) return true;
   Toast(ExtentionNorra::ToI18n("StaminaNotEnough"));
   return false;
+}
+
+void GoToLineup(CBBridgePanelBase& list, StageConfig& stage, bool isFood, const std::string& lockedList) {
+  if (!MayStart(stage, isFood)) return;
+  StageLoading::Instance()->StageConfig = &stage;
+  if (!lockedList.empty()) HonJinGod::Instance()->LockBattleBack(lockedList);
+  LineupPanel::OnFormateReady() = StartAction();
+  list.GotoPanel("LineupPanel", true, true, true);
 }
 
 }  // namespace PlayStages

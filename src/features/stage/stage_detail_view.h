@@ -1,6 +1,8 @@
 // What the stage lists of the play modes show of a stage, and the road from a stage list into its battle.
 #pragma once
 
+#include <string>
+
 #include "features/stage/lineup_views.h"
 #include "ui/displays/goods/item_tips.h"
 #include "ui/framework/view/cb_view.h"
@@ -14,6 +16,7 @@ class Text;
 namespace vorda {
 
 class CBBridgeButton;
+class CBBridgePanelBase;
 class StageConfig;
 
 /// The boss, the stage's order and name, its rewards, its boss tags and its modifiers.
@@ -61,6 +64,9 @@ const Action<>& StartAction();
 /// The tests before a stage of a list goes to the lineup; each refusal tells the player. Food stages check their runs
 /// and tickets, the others their stamina.
 bool MayStart(const StageConfig& stage, bool isFood);
+/// Takes a stage of `list` to the lineup once it may start, leaving its start to the lineup. A list named by
+/// `lockedList` stays open beneath, locked, for the battle to come back to.
+void GoToLineup(CBBridgePanelBase& list, StageConfig& stage, bool isFood, const std::string& lockedList = "");
 
 }  // namespace PlayStages
 }  // namespace vorda

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "battle/stage/stage_loading.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
+#include "features/stage/lineup_panel.h"
 #include "features/stage/play_story_panel.h"
 #include "features/stage/play_trigger_panel.h"
 #include "features/stage/stage_detail_view.h"
+#include "home/hub/hon_jin_god.h"
 #include "player/item.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -80,6 +83,27 @@ TEST_F(PlayStages, AStartRefusesForTheFirstLackInTheOrderLockItemsMeans) {
     if (toast) ui->CloseWindow("TipsToolPanel", true);
     test::StepFrames(2);
   }
+}
+
+TEST_F(PlayStages, AStageThatMayStartGoesToTheLineupAndANamedListStaysLockedForTheReturn) {
+  PlayStoryPanel::chapterList() = {ChapterConfig::_()->GetData(10001)};
+  const Handle<PlayStoryPanel> list = ui->Open<PlayStoryPanel>();
+  test::StepFrames(3);
+  StageConfig& closed = *StageConfig::_()->GetData(202);
+  ::vorda::PlayStages::GoToLineup(*list, closed, false, "PlayStoryPanel");
+  test::StepFrames(2);
+  EXPECT_NE(StageLoading::Instance()->StageConfig, &closed);
+  EXPECT_FALSE(ui->GetPanel("LineupPanel")) << "a refused stage stays on its list";
+  ui->CloseWindow("TipsToolPanel", true);
+
+  StageConfig& open = *StageConfig::_()->GetData(201);
+  store->Stamina = open.allEnergy();
+  ::vorda::PlayStages::GoToLineup(*list, open, false, "PlayStoryPanel");
+  test::StepFrames(3);
+  EXPECT_EQ(StageLoading::Instance()->StageConfig, &open);
+  EXPECT_TRUE(ui->GetPanel("LineupPanel"));
+  EXPECT_TRUE(LineupPanel::OnFormateReady()) << "the lineup starts it";
+  EXPECT_EQ(HonJinGod::Instance()->LockPanelName(), "PlayStoryPanel");
 }
 
 TEST_F(PlayStages, AFoodStageNeedsAFreeRunOrATicketElseItTellsWhereTicketsCome) {
