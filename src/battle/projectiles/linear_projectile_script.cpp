@@ -162,16 +162,10 @@ void LinearProjectileScript::OnEnd() {
 
 void LinearProjectileScript::EndBattle() {
   ProjectileScript::EndBattle();
-  _hasSource = _hasTarget = false;
   _projectileInfo = nullptr;
-  _moveInfo = nullptr;
-  _owner = nullptr;
   _motion = nullptr;
-  RecycleEffect();
-  _startPos = _endPos = _velocity = Vector3(0);
-  _totalDistance = _totalDuration = _gravity = _maxHeight = _starttime = 0;
-  _hasFinished = true;
-  _thisHit.reset();
+  _endPos = _velocity = Vector3(0);
+  _totalDistance = _totalDuration = _gravity = _maxHeight = 0;
 }
 
 }  // namespace vorda

@@ -28,7 +28,17 @@ void ProjectileScript::InitContext(Handle<Zaku> owner, Handle<MoveInfo> move, Ha
   _context.modifier = modifier;
 }
 
-void ProjectileScript::EndBattle() { projectileSource = LorkeObjectSource(); }
+void ProjectileScript::EndBattle() {
+  projectileSource = LorkeObjectSource();
+  _hasSource = _hasTarget = false;
+  _moveInfo = nullptr;
+  _owner = nullptr;
+  RecycleEffect();
+  _startPos = Vector3(0);
+  _starttime = 0;
+  _hasFinished = true;
+  _thisHit.reset();
+}
 
 bool ProjectileScript::ConditionHolds(const ProjectileEffectGroup& group) const {
   ZionContext zctx;

@@ -21,6 +21,7 @@ class ProjectileScript : public engine::Component {
   void InitContext(Handle<Zaku> owner, Handle<MoveInfo> move, Handle<Modifier> modifier);
   virtual void Initialize() {}
   virtual void DoSomeUpdate(float deltaTime) {}
+  /// Lets go of the shot, its shooter and its travelling particle, ready to be shot again.
   virtual void EndBattle();
 
   /// The world position of `z`'s attach point, offset by `offset` turned to its side.

@@ -96,20 +96,12 @@ void TrackingProjectileScript::OnCollision(Zaku& enemy, const Vector3& ret) {
 
 void TrackingProjectileScript::EndBattle() {
   ProjectileScript::EndBattle();
-  _hasSource = _hasTarget = false;
   _target = nullptr;
   _projectileInfo = nullptr;
-  _moveInfo = nullptr;
-  _owner = nullptr;
   _motion = nullptr;
-  RecycleEffect();
-  _startPos = Vector3(0);
   _currentSpeed = 0;
   _direction = {1, 0, 0};
-  _hasFinished = true;
   _maxRadiusSpeed = 0;
-  _starttime = 0;
-  _thisHit.reset();
 }
 
 }  // namespace vorda
