@@ -330,13 +330,7 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       AccountBindState();
       break;
     case EBindAccountType::AccountID: {
-      const std::string id = Member(reply, "account");
-      const std::string certificate = Member(reply, "cert");
-      // Without a certificate the new id could never sign in, so the old account stays.
-      if (certificate.empty()) throw FormatError("the reply names an account without a certificate");
-      const std::string code = Member(reply, "showaccount");
-      if (!SaveAccount(id, certificate)) throw FormatError("the account could not be kept");
-      accountID = id, showaccount = code, cert = certificate;
+      AdoptAccount(reply);
       SetLinked(platform, true);
       if (const Handle<LoginPanel> panel = CBGameUIManager::Instance()->GetPanel<LoginPanel>()) {
         panel->JapanTips->SetActive(false);
@@ -371,13 +365,8 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       }
       break;
     case EBindAccountType::InheritAccount: {
-      const std::string id = Member(reply, "account");
-      const std::string certificate = Member(reply, "cert");
-      if (certificate.empty()) throw FormatError("the reply names an account without a certificate");
-      const std::string code = Member(reply, "showaccount");
-      if (!SaveAccount(id, certificate)) throw FormatError("the account could not be kept");
+      AdoptAccount(reply);
       ReadLinks(reply);
-      accountID = id, showaccount = code, cert = certificate;
       Log::Info("Took over the account {} ({})", accountID, showaccount);
       ShowCodeOnLoginPanel();
       if (const Handle<LoginPanel> panel = CBGameUIManager::Instance()->GetPanel<LoginPanel>()) {
@@ -391,6 +380,16 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
     }
   }
   if (const Handle<SDKManager> sdk = SDKManager::Instance()) sdk->PreventionAvalancheLoginSuccess();
+}
+
+void AccountLogic::AdoptAccount(const engine::Data& reply) {
+  const std::string id = Member(reply, "account");
+  const std::string certificate = Member(reply, "cert");
+  // Without a certificate the new id could never sign in, so the old account stays.
+  if (certificate.empty()) throw FormatError("the reply names an account without a certificate");
+  const std::string code = Member(reply, "showaccount");
+  if (!SaveAccount(id, certificate)) throw FormatError("the account could not be kept");
+  accountID = id, showaccount = code, cert = certificate;
 }
 
 void AccountLogic::ReadLinks(const engine::Data& reply) {

@@ -100,6 +100,8 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   Routine RequestAccountBind(Request request);
   void HandleRefusal(const std::string& retcode, ESDKLoginType platform);
   void HandleSuccess(const engine::Data& reply, EBindAccountType operation, ESDKLoginType platform);
+  /// Makes the account that the reply names, with its certificate, this device's own, and keeps it.
+  void AdoptAccount(const engine::Data& reply);
   /// Takes the linked state of every platform that the reply names.
   void ReadLinks(const engine::Data& reply);
   /// False, logged, when the account cannot be kept.
