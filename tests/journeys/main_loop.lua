@@ -44,6 +44,14 @@ local map = second_chapter()
 assert(not store:IsStagePassed(201) and not store:IsStagePassed(202))
 game.shot("map_before")
 
+-- The story guide opens on its story's hint and closes to its title again.
+game.tap("BattleMapPanel/btnStoryGuide")
+assert(game.text("BattleMapPanel/txtSGDetail") ~= "" and not game.find("BattleMapPanel/btnStoryGuide"))
+game.advance(0.3)
+game.shot("map_story_guide")
+game.tap("BattleMapPanel/btnSGDetail")
+assert(game.find("BattleMapPanel/btnStoryGuide") and not game.find("BattleMapPanel/btnSGDetail"))
+
 -- Her experience potion lists beside the map's potion button.
 game.tap("BattleMapPanel/btnPotion")
 game.wait_panel("PotionPanel")
