@@ -17,6 +17,21 @@ game.tap("BattleMapPanel/btnBack")
 game.advance(1)
 game.wait_panel("HonJinPanel")
 
+-- A part of the home base chosen on the map while the way to another is still loading leaves the map open.
+game.tap("HonJinPanel/btnZones")
+game.wait_panel("HonjinMapPanel")
+local god = vorda.HonJinGod.Instance()
+god._isLoading = true
+game.tap("HonjinMapPanel/btnSpa")
+game.advance(1)
+assert(ui:GetPanel("HonjinMapPanel"), "the map stays")
+god._isLoading = false
+game.tap("HonjinMapPanel/btnSpa")
+game.wait_panel("SpaPanel", 30)
+game.wait(function() return pcall(game.tap, "SpaPanel/btnBack") end, "the way out of the spa")
+game.wait_panel("HonJinPanel", 30)
+game.wait(function() return not god._isLoading and not ui:GetPanel("BlackFadeInPanel") end, "the hub")
+
 -- The way home that the player's level-up offers over a battle's result, back to the map that the battle came from.
 map = game.open_chapter(1)
 if map.gridStage.selectedData.id ~= 201 then
