@@ -27,15 +27,6 @@ class StandInHome : public StandInTest {
   Game::HonjinTaskData& TaskOf(int id) {
     return *FindRecord(context.Player().Honjin.HonjinTask, &Game::HonjinTaskData::TaskID, id);
   }
-
-  std::vector<int16_t> PushCodes() const {
-    std::vector<int16_t> codes;
-    for (const PooledPacket& push : context.pushes) {
-      push->SetPosition(0);
-      codes.push_back(Command::Read(*push).Opcode());
-    }
-    return codes;
-  }
 };
 
 TEST_F(StandInHome, TheVeteranFindsEveryHeroineAtALocation) {

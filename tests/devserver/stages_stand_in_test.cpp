@@ -45,15 +45,6 @@ class StandInStages : public StandInTest {
 
   Game::PvEBattleResult Result() const { return std::get<0>(Pushed<Game::PvEBattleResult>(PVE_BATTLE_RESULT)); }
 
-  std::vector<int16_t> Codes() const {
-    std::vector<int16_t> codes;
-    for (const PooledPacket& push : context.pushes) {
-      push->SetPosition(0);
-      codes.push_back(Command::Read(*push).Opcode());
-    }
-    return codes;
-  }
-
   int Exp() const {
     for (const Game::ItemData& item : context.account.player.Items) {
       if (item.ItemID == Game::GOODS_ID::GOODS_ID_EXP) return item.Count;
@@ -78,12 +69,12 @@ TEST_F(StandInStages, AWonFirstClearLiftsThePlayerAndEveryHeroineOfTheTeam) {
   EXPECT_EQ(std::get<0>(Pushed<Game::PlayerBriefData>(PLAYER_BRIEF_DATA_NTF)).Level, 21);
   // The third is a battle short of her next favor level.
   EXPECT_THAT(result.Favors, ElementsAre(Favor(5, 5), Favor(4, 4), Favor(4, 5)));
-  EXPECT_THAT(Codes(), Not(Contains(LINEUP_CHANGE_NTF)));
+  EXPECT_THAT(PushCodes(), Not(Contains(LINEUP_CHANGE_NTF)));
 
   Fight(kAStage);
   EXPECT_EQ(Result().FirstPlayerExp, 0);
   EXPECT_EQ(Exp(), 160 + 60);
-  EXPECT_THAT(Codes(), Not(Contains(PLAYER_BRIEF_DATA_NTF)));
+  EXPECT_THAT(PushCodes(), Not(Contains(PLAYER_BRIEF_DATA_NTF)));
 }
 
 TEST_F(StandInStages, AFirstClearsStarsAreNewOnceAndCountTowardsItsChapter) {
@@ -95,7 +86,7 @@ TEST_F(StandInStages, AFirstClearsStarsAreNewOnceAndCountTowardsItsChapter) {
 
   Fight(kAStage);
   EXPECT_THAT(Result().StarAward, testing::Each(Field(&Game::StageStarWrap::IsNew, false)));
-  EXPECT_THAT(Codes(), Not(Contains(CHAPTER_DATA_NTF)));
+  EXPECT_THAT(PushCodes(), Not(Contains(CHAPTER_DATA_NTF)));
 }
 
 TEST_F(StandInStages, TheRunningExperiencePotionRaisesWhatTheCardsLearnUntilItEnds) {
@@ -131,7 +122,7 @@ TEST_F(StandInStages, AtTheTopLevelTheBarStopsFull) {
 
 TEST_F(StandInStages, AfterAStageThatLendsCardsTheKeptTeamsFollowTheResult) {
   Fight(kLendingStage);
-  const std::vector<int16_t> codes = Codes();
+  const std::vector<int16_t> codes = PushCodes();
   const auto result = std::ranges::find(codes, PVE_BATTLE_RESULT);
   ASSERT_NE(result, codes.end());
   EXPECT_THAT(std::vector<int16_t>(result + 1, codes.end()), ElementsAre(LINEUP_CHANGE_NTF));

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "devserver/handler.h"
 #include "devserver/server/account_store.h"
 #include "engine/object/time.h"
@@ -41,6 +43,16 @@ class StandInTest : public testing::Test {
     for (const Feature& feature : Registration::All()) {
       if (feature.onBeat) feature.onBeat(context);
     }
+  }
+
+  /// The codes of the pushes of the last request, login or heartbeat, in order.
+  std::vector<int16_t> PushCodes() const {
+    std::vector<int16_t> codes;
+    for (const PooledPacket& push : context.pushes) {
+      push->SetPosition(0);
+      codes.push_back(Command::Read(*push).Opcode());
+    }
+    return codes;
   }
 
   /// The payload of the one push of that code.
