@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
+#include "support/courtyard.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"
@@ -21,10 +22,7 @@ class PausedHome : public testing::Test {
  protected:
   PausedHome() {
     engine::Graphics::OpenDevice();
-    test::StartUi();
-    HonJinGod::Instance()->LoadInstance();
-    EXPECT_TRUE(HonJinGod::Instance()->GotoHonJin(HonJinTopology::honjin));
-    test::StepSeconds(1);
+    EXPECT_TRUE(test::EnterCourtyard());
   }
 
   static Handle<HonJinManager> Home() { return HonJinManager::_(); }

@@ -19,6 +19,7 @@
 #include "home/hub/hon_jin_god.h"
 #include "home/scene/architecture_cfg_list.h"
 #include "player/player_resources.h"
+#include "support/courtyard.h"
 #include "support/fingers.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -33,10 +34,7 @@ constexpr Vector2 kSky(667, 300);
 class HomeScene : public testing::Test {
  protected:
   HomeScene() {
-    test::StartUi();
-    god->LoadInstance();
-    EXPECT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
-    test::StepSeconds(1);
+    EXPECT_TRUE(test::EnterCourtyard());
     manager = HonJinManager::_();
     // From the middle of the panorama the view can go either way.
     manager->LookAt(4, 0);

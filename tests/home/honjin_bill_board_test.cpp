@@ -12,6 +12,7 @@
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
+#include "support/courtyard.h"
 #include "support/fingers.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -33,12 +34,7 @@ TEST(BillBoardText, ALineCountsOneUnitForASCIIAndTwoForAnythingElseOrAQuestionMa
 
 class ChibiBillBoards : public testing::Test {
  protected:
-  ChibiBillBoards() {
-    test::StartUi();
-    god->LoadInstance();
-    EXPECT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
-    test::StepSeconds(1);
-  }
+  ChibiBillBoards() { EXPECT_TRUE(test::EnterCourtyard()); }
 
   Handle<SDAgent> Born(int incident) {
     std::string errcode;

@@ -14,6 +14,7 @@
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "player/hero.h"
+#include "support/courtyard.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"
@@ -117,10 +118,7 @@ TEST_F(FavorUp, ALevelUpScreenShownAgainListsTheNotesOfTheNewRiseOnly) {
 class FavorUpAtHome : public FavorUp {
  protected:
   void SetUp() override {
-    test::StartUi();
-    god->LoadInstance();
-    ASSERT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
-    test::StepSeconds(1);
+    ASSERT_TRUE(test::EnterCourtyard());
     ASSERT_TRUE(HonJinManager::_());
     WorldEvent::RegisterEvent("update_favor_finish", [this](const CBEvent&) { ++finished; });
     idle = HomeDepth();

@@ -22,6 +22,7 @@
 #include "home/incidents/red_alert.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
+#include "support/courtyard.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/tables.h"
@@ -32,10 +33,7 @@ namespace {
 class ChibiParts : public testing::Test {
  protected:
   ChibiParts() {
-    test::StartUi();
-    god->LoadInstance();
-    EXPECT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
-    test::StepSeconds(1);
+    EXPECT_TRUE(test::EnterCourtyard());
     std::string errcode;
     chibi = god->LoadShinjuku(103, HonJinTopology::honjin, errcode);
     controller = chibi->AnimationController();

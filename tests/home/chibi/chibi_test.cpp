@@ -26,6 +26,7 @@
 #include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
+#include "support/courtyard.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -39,12 +40,7 @@ constexpr int kStander = 103;  // Akari waiting with a task.
 
 class CourtyardChibis : public testing::Test {
  protected:
-  CourtyardChibis() {
-    test::StartUi();
-    god->LoadInstance();
-    EXPECT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
-    test::StepSeconds(1);
-  }
+  CourtyardChibis() { EXPECT_TRUE(test::EnterCourtyard()); }
 
   Handle<SDAgent> Make(int incident) {
     std::string errcode;

@@ -10,6 +10,7 @@
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/hub/hon_jin_god.h"
 #include "support/content.h"
+#include "support/courtyard.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -180,10 +181,7 @@ TEST_F(ChibiTasks, TheSortingTasksOrderTheRendererTheyFindAndPassOverAnObjectWit
 class ChibiPlayTask : public ChibiTasks {
  protected:
   ChibiPlayTask() {
-    test::StartUi();
-    god->LoadInstance();
-    EXPECT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
-    test::StepSeconds(1);
+    EXPECT_TRUE(test::EnterCourtyard());
     std::string errcode;
     chibi = god->LoadShinjuku(103, HonJinTopology::honjin, errcode)->GetGameObject();
     length = chibi->GetComponent<SDSpineAnimationController>()->GetPlayDuring("win");
