@@ -127,3 +127,15 @@ game.shot("story_note")
 game.tap("StoryNotePanel/btnClose")
 game.read_story()
 assert(ended)
+
+-- A tale's teller speaks from the bottom left, drawn into her own picture rather than put on the stage.
+ended = false
+model:CreateLivingStory(vorda.StoryClass.StoryClass_Tale, "tale/1", function() ended = true end, nil, true, false)
+game.wait(function() return line():find("lantern that walked") end, "the tale")
+local teller = game.find("StoryPanel/princessImg")
+assert(teller and teller:GetComponent("RawImage"):MainTexture(), "the teller at the bottom left")
+assert(game.text("StoryPanel/characterName") == "Akari", "her name without its mark")
+game.advance(0.5)
+game.shot("tale_teller")
+game.read_story()
+assert(ended)
