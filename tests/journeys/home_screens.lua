@@ -121,6 +121,19 @@ game.advance(0.5)
 
 -- Akari's delegation: her request is taken, the screen shrinks away and her mark flies to her chibi.
 local incidents = vorda.IncidentMgr.Instance()
+local DELEGATION_OP = 11064
+-- Refused, the request is told in a toast and its screen closes with nothing taken.
+incidents:ShowHeroPainting(104, 101)
+game.wait_panel("HonjinDelePanel")
+game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the server to hold her location")
+game.server.refuse(DELEGATION_OP, 13)
+game.tap("HonjinDelePanel/btnok")
+game.close_toast("You have already taken that task.")
+game.server.refuse(DELEGATION_OP, nil)
+assert(not ui:GetPanel("HonjinDelePanel"), "the refused request's screen closed")
+assert(vorda.RedAlert._():GetHHEventCell(104).hjd.HonjinState == 0, "nothing was taken")
+game.advance(0.5)
+assert(incidents.dicSDAgent[603]:GetMainBT():IsRunning(), "the base runs again")
 incidents:ShowHeroPainting(104, 101)
 game.wait_panel("HonjinDelePanel")
 game.advance(0.5)

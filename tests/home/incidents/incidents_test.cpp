@@ -5,6 +5,7 @@
 #include "core/events/world_event.h"
 #include "design/global_design_config.h"
 #include "design/home/hon_jin_config.h"
+#include "design/home/task_configs.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/task_agent.h"
@@ -366,6 +367,23 @@ TEST_F(Courtyard, TaskRequestsAreKeptUntilTheirAnswers) {
   ASSERT_TRUE(incidents->_HonjinTaskOpReq);
   incidents->HUNJIN_TASK_OP();
   EXPECT_FALSE(incidents->_HonjinTaskOpReq);
+}
+
+TEST_F(Courtyard, AStoryThatCannotBeMadeLeavesTheSceneRunning) {
+  TaskConfig::_()->GetData(101)->GetXmlId = "no_such_story";
+  const Handle<SDAgent> akari = ChibiAt(103);
+  akari->_isneedplayacg = false;
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  god->PostMsg(akari);
+  test::StepSeconds(1);
+  EXPECT_FALSE(ui->GetPanel("StoryPanel"));
+  EXPECT_FALSE(ui->GetPanel("HonjinTaskPanel")) << "nothing to offer";
+  EXPECT_TRUE(akari->GetMainBT()->IsRunning()) << "the tap's scene resumes";
+
+  incidents->SubmitTask(101, "no_such_story", Game::TaskAwardType::TaskAwardType_None);
+  test::StepSeconds(1);
+  EXPECT_FALSE(ui->GetPanel("StoryPanel"));
+  EXPECT_TRUE(akari->GetMainBT()->IsRunning()) << "so does the delivery's";
 }
 
 TEST_F(Courtyard, TheTanukiComesOnceItsStoryIsPassedAndShowsItsStateOnlyWhenAsked) {
