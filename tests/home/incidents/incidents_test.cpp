@@ -13,12 +13,15 @@
 #include "home/incidents/hh_map_cell.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/incidents/red_alert.h"
+#include "home/screens/honjin_task_panel.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/path_finding.h"
 #include "home/walk/wow.h"
 #include "net/session_fixture.h"
 #include "net/transport/request_codes.h"
 #include "player/player_resources.h"
+#include "story/panels/story_panel.h"
+#include "story/runner/c_process.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -367,6 +370,22 @@ TEST_F(Courtyard, TaskRequestsAreKeptUntilTheirAnswers) {
   ASSERT_TRUE(incidents->_HonjinTaskOpReq);
   incidents->HUNJIN_TASK_OP();
   EXPECT_FALSE(incidents->_HonjinTaskOpReq);
+}
+
+TEST_F(Courtyard, AGetStoryStartedWithoutATapOffersTheTaskItWasStartedFor) {
+  const std::vector<Game::HonjinTaskData> tasks = {Task(101, HonjinTaskState::HonjinTaskState_None)};
+  cache.HonJinData(nullptr, nullptr, &tasks);
+  ASSERT_TRUE(incidents->TaskGet(101, 103));
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  const Handle<StoryPanel> story = ui->GetPanel<StoryPanel>();
+  ASSERT_TRUE(story && story->CurrentMainProcess());
+  incidents->_TaskID = -1;  // As a later request leaves it.
+  story->CurrentMainProcess()->FinishProcess();
+  test::StepFrames(2);
+  const Handle<HonjinTaskPanel> offer = ui->GetPanel<HonjinTaskPanel>();
+  ASSERT_TRUE(offer) << "the story itself names its task";
+  ASSERT_TRUE(offer->config);
+  EXPECT_EQ(offer->config->TaskID, 101);
 }
 
 TEST_F(Courtyard, AStoryThatCannotBeMadeLeavesTheSceneRunning) {
