@@ -123,6 +123,40 @@ TEST_F(HomeScene, AScreenWiderThanThePanoramaSwapsTheBoundsAndKeepsTheViewBetwee
   EXPECT_FLOAT_EQ(LookingAt(), manager->v2Horizon.x);
 }
 
+TEST_F(HomeScene, TheViewStaysInsideThePanoramaWhateverTheScreenBecomesPausedOrNot) {
+  const ArchitectureCfg& panorama = *ArchitectureCfgList::_()->Get(manager->_HonJinResName);
+  const float leftEdge = panorama.bake_camera_left - panorama.scene_orph_width * 0.5f;
+  const float rightEdge = panorama.bake_camera_right + panorama.scene_orph_width * 0.5f;
+  const auto seen = [&] {
+    const Handle<engine::Camera> camera = manager->ControllerCamera();
+    const float x = camera->GetTransform()->Position().x;
+    const float half = camera->ViewSizeAt(0).x * 0.5f;
+    return Vector2(x - half, x + half);
+  };
+  constexpr float kSlack = 1e-4f;
+
+  manager->LookAt(-100, 0);
+  test::StepSeconds(1);
+  manager->Stop(nullptr, false);
+  engine::Screen::Resize(2160, 1080);
+  test::StepFrames();
+  EXPECT_GE(seen().x, leftEdge - kSlack) << "paused under a screen";
+  manager->Run();
+  test::StepSeconds(1);
+  EXPECT_GE(seen().x, leftEdge - kSlack) << "resumed";
+
+  manager->LookAt(100, 0);
+  test::StepSeconds(1);
+  engine::Screen::Resize(2400, 1080);
+  test::StepFrames();
+  EXPECT_LE(seen().y, rightEdge + kSlack) << "running";
+
+  engine::Screen::Resize(1334, 750);
+  manager->LookAt(-100, 0);
+  test::StepSeconds(3);
+  EXPECT_NEAR(seen().x, leftEdge, 1e-3) << "a narrower screen reaches the edge again";
+}
+
 TEST_F(HomeScene, APauseWithoutBlurAnswersAtOnceAndResumingNeverAnswers) {
   int answers = 0;
   manager->Stop([&](bool done) { answers += done ? 1 : 100; }, false);

@@ -78,10 +78,13 @@ void HonJinManager::OnEnable() {
   auto& loaded = engine::Scenes::OnLoaded();
   loaded.RemoveAll(Bind(this, &HonJinManager::OnSceneLoadedCallback));
   loaded.Add(Bind(this, &HonJinManager::OnSceneLoadedCallback));
+  engine::Screen::Resized().RemoveAll(Bind(this, &HonJinManager::OnScreenResized));
+  engine::Screen::Resized().Add(Bind(this, &HonJinManager::OnScreenResized));
 }
 
 void HonJinManager::OnDisable() {
   engine::Scenes::OnLoaded().RemoveAll(Bind(this, &HonJinManager::OnSceneLoadedCallback));
+  engine::Screen::Resized().RemoveAll(Bind(this, &HonJinManager::OnScreenResized));
 }
 
 void HonJinManager::OnDestroy() {
@@ -105,12 +108,33 @@ void HonJinManager::_OnLevelWasLoaded(const ArchitectureCfg& ac, float camerapos
   ViewWidth = ac.scene_orph_width;
   this->centerscale = centerscale;
   InitCamera();
+  _panorama = ac;
+  FitHorizon();
+  LookAt(camerapos, 0);
+}
+
+void HonJinManager::FitHorizon() {
+  const ArchitectureCfg& ac = *_panorama;
   const Vector2 screen = engine::Screen::Size();
   const float half = screen.x / screen.y * ac.scene_orph_height * 0.5f;
   const float left = half + (ac.bake_camera_left - ac.scene_orph_width * 0.5f);
   const float right = (ac.bake_camera_right + ac.scene_orph_width * 0.5f) - half;
   v2Horizon = left > right ? Vector2(right, left) : Vector2(left, right);
-  LookAt(camerapos, 0);
+}
+
+void HonJinManager::OnScreenResized() {
+  // A screen of another shape sees more or less of the panorama, paused or not, so the view is kept inside it at once.
+  if (!_panorama) return;
+  FitHorizon();
+  if (!_LookAt) return;
+  const Vector3 at = _LookAt->Position();
+  const float step = ClampTo(at.x, v2Horizon) - at.x;
+  _LookAt->SetPosition(at + Vector3(step, 0, 0));
+  // The camera takes the same step, so that not even the next frame shows past the edge.
+  if (_CameraController) {
+    const Handle<engine::Transform> camera = _CameraController->GetTransform();
+    camera->SetPosition(camera->Position() + Vector3(step, 0, 0));
+  }
 }
 
 void HonJinManager::InitCamera() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/input/touch_gestures.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
+#include "home/scene/architecture_cfg_list.h"
 
 namespace engine {
 class Camera;
@@ -20,7 +22,6 @@ namespace vorda {
 class SDAgent;
 
 class HonJinCamera;
-struct ArchitectureCfg;
 
 /// The controller inside one home-base scene: the camera's bounds and follow, dragging the view, taps on doors and
 /// chibis, and pausing the scene while a full-screen feature covers it. The hub calls it on entering and leaving.
@@ -95,6 +96,9 @@ class HonJinManager : public Component {
   void RegisterDoors();
   void UnregisterDoors();
   void SetTouchCamera(bool add);
+  /// The range of the target's x that keeps a view of the screen's shape inside the panorama.
+  void FitHorizon();
+  void OnScreenResized();
   Vector3 Clamped(Vector3 position) const;
   /// The location's record for the panorama tools; logs its absence.
   ArchitectureCfg* FindPanorama(const std::string& hjname);
@@ -108,6 +112,8 @@ class HonJinManager : public Component {
   float _DragDis = 0;
   bool _isFull = false;
   ArchitectureCfg* _PanoramicCamera = nullptr;
+  /// The panorama that the bounds were worked out from, once the scene has loaded.
+  std::optional<ArchitectureCfg> _panorama;
 };
 
 }  // namespace vorda

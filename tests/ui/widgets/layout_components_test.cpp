@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/widgets/toggle.h"
 #include "support/bundles.h"
@@ -25,6 +26,9 @@ TEST(LayoutComponents, AQuadCoversAllThatAnOrthographicCameraSees) {
   EXPECT_FLOAT_EQ(quad->GetTransform()->LocalPosition().z, 500.15f);
   EXPECT_FLOAT_EQ(quad->GetTransform()->LocalScale().x, 10 * camera->Aspect());
   EXPECT_FLOAT_EQ(quad->GetTransform()->LocalScale().y, 10);
+
+  engine::Screen::Resize(2160, 1080);
+  EXPECT_FLOAT_EQ(quad->GetTransform()->LocalScale().x, 20) << "a wider screen";
 
   camera->orthographic = false;
   quad->GetTransform()->SetLocalScale(Vector3(1));

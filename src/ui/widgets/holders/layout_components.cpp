@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas/graphic.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
@@ -14,7 +15,13 @@ namespace vorda {
 
 void SizeMatchScreen::OnCreate() { m_transformCache = GetTransform(); }
 
-void SizeMatchScreen::OnEnable() { Resize(); }
+void SizeMatchScreen::OnEnable() {
+  Resize();
+  engine::Screen::Resized().RemoveAll(Bind(this, &SizeMatchScreen::Resize));
+  engine::Screen::Resized().Add(Bind(this, &SizeMatchScreen::Resize));
+}
+
+void SizeMatchScreen::OnDisable() { engine::Screen::Resized().RemoveAll(Bind(this, &SizeMatchScreen::Resize)); }
 
 void SizeMatchScreen::Resize() {
   if (!m_camera || !m_camera->orthographic || !m_transformCache) return;

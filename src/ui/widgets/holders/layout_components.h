@@ -13,7 +13,8 @@ namespace vorda {
 
 class GridView;
 
-/// Stretches a quad of one unit under an orthographic camera over all that the camera sees.
+/// Stretches a quad of one unit under an orthographic camera over all that the camera sees, also when the screen is
+/// resized.
 class SizeMatchScreen : public Component {
  public:
   void Resize();
@@ -23,6 +24,7 @@ class SizeMatchScreen : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
 
   Handle<Transform> m_transformCache;
 };
