@@ -11,23 +11,13 @@ assert(vorda.PlayerResources.Instance():IsHeadStoryOver())
 local ui = vorda.CBGameUIManager.Instance()
 local net = vorda.PlayerNetWork.Instance()
 
---- Back in the home base, on the chapter map that the battle was started from.
-local function back_on_map()
-  game.wait(function()
-    return ui:GetPanel("BattleMapPanel") and not ui:GetPanel("StageLoadingPanel") and not ui:GetPanel("BattlePanel")
-  end, "the way back to the map", 30)
-  game.advance(1)
-end
-
 --- Through the chapter map and the lineup to the first stage's battle panel.
 local function start_first_stage()
   local map = ui:GetPanel("BattleMapPanel") or game.open_chapter(0)
   game.tap(map.gridStage:GetItem(0).btnFolder:Source())
   game.advance(0.5)
   assert(map.gridStage.selectedData.id == 101, "the first stage")
-  game.tap("BattleMapPanel/btnLineup")
-  game.wait_panel("LineupPanel")
-  game.advance(0.5)
+  game.open_lineup()
   game.tap("LineupPanel/btnReady")
   game.wait_panel("DialogPanel")
   game.tap("DialogPanel/btnOk")
@@ -79,7 +69,7 @@ local gold = vorda.PlayerResources.Instance().DropList
 assert(#gold == 1 and gold[1].Count == 150, "the gold of three waves")
 game.leave_results("results_win")
 assert(#vorda.PlayerResources.Instance().DropList == 0, "the result screen took the drops")
-back_on_map()
+game.back_on_map()
 game.shot("back_after_win")
 
 -- Lost on time: the clock runs out while the first wave still stands; the report counts no wave.
@@ -94,7 +84,7 @@ assert(not battle.pauseInfo:IsActive(), "no pause after the finish")
 game.advance(0.4)
 game.shot("lost_on_time")
 game.leave_results("results_time_over")
-back_on_map()
+game.back_on_map()
 
 -- Quit from the pause menu: nothing is reported, and the player is back home.
 battle, stage = start_first_stage()
@@ -106,7 +96,7 @@ game.tap("BattlePanel/pauseInfo/btn_Quit")
 game.wait_panel("DialogPanel")
 game.tap("DialogPanel/btnOk")
 assert(not net:IsOpCodeUnAcked(END_STAGE), "a quit sends no report")
-back_on_map()
+game.back_on_map()
 game.shot("back_after_quit")
 
 -- The connection is cut mid-fight: the battle stands still until the session is back, then goes on to its end,
@@ -134,7 +124,7 @@ end, "the stage to end after the reconnection", 120)
 game.wait_panel("TipsToolPanel")
 game.shot("report_refused")
 game.server.refuse(END_STAGE, nil)
-back_on_map()
+game.back_on_map()
 
 -- Any other refusal of the report leaves the same way: a finished battle never holds the player.
 battle, stage = start_first_stage()
@@ -144,7 +134,7 @@ game.wait(function() return stage:Finished() end, "the time to run out", 20)
 game.wait_panel("TipsToolPanel")
 game.shot("report_refused_otherwise")
 game.server.refuse(END_STAGE, nil)
-back_on_map()
+game.back_on_map()
 
 -- After a defeat the guide offers the ways to grow stronger; its back button leads home.
 local player = vorda.PlayerResources.Instance()

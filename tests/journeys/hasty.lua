@@ -38,9 +38,7 @@ if map.gridStage.selectedData.id ~= 201 then
   game.tap(map.gridStage:GetItem(0).btnFolder:Source())
   game.advance(0.5)
 end
-game.tap("BattleMapPanel/btnLineup")
-game.wait_panel("LineupPanel")
-game.advance(0.5)
+game.open_lineup()
 game.ready_for_battle()
 game.cast_until_over()
 game.wait_panel("FinishPanel", 30)

@@ -61,9 +61,7 @@ game.tap({60, 60})
 game.wait(function() return not ui:GetPanel("PotionPanel") end, "the potions to close")
 
 -- A new captain for the fight: the second member leads, and the server keeps it.
-game.tap("BattleMapPanel/btnLineup")
-local lineup = game.wait_panel("LineupPanel")
-game.advance(0.5)
+local lineup = game.open_lineup()
 game.tap("LineupPanel/btnSetCaptain")
 game.tap(lineup.teamPositionList:Item(1).transCard:Source())
 saved()
@@ -117,12 +115,8 @@ assert(#store.DropList == 0, "the result screen took the drops")
 
 -- Back on the map, the next stage is open; a star chest of the first chapter is claimed.
 game.tap("FinishPanel/accounts/ButtonGroup/backHome")
-game.wait(function()
-  return ui:GetPanel("BattleMapPanel") and not ui:GetPanel("StageLoadingPanel") and not ui:GetPanel("BattlePanel")
-end, "the way back to the map", 30)
-game.advance(1)
+map = game.back_on_map()
 assert(store:IsStagePassed(201), "the stage is cleared")
-map = ui:GetPanel("BattleMapPanel")
 assert(map.gridStage.selectedData.id == 202 and map.gridStage.selectedData:IsOpen(), "the next stage is open")
 -- Its three stars count towards the chapter's chests.
 assert(game.text("BattleMapPanel/chests/txtProgress") == "3/12", game.text("BattleMapPanel/chests/txtProgress"))
@@ -151,9 +145,7 @@ for uid, exp in pairs(levels) do assert(store:GetCard(uid).Exp == exp, "the expe
 vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
 game.go_home()
 map = second_chapter()
-game.tap("BattleMapPanel/btnLineup")
-lineup = game.wait_panel("LineupPanel")
-game.advance(0.5)
+lineup = game.open_lineup()
 _, stage = fight_from(lineup)
 stage.limitTimes = 0.5
 game.wait(function() return stage:Finished() end, "the time to run out", 20)

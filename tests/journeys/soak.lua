@@ -28,25 +28,16 @@ local function measure()
   }
 end
 
-local function home()
-  game.go_home()
-end
-
 local function win_a_battle()
   local map = game.open_chapter(0)
   game.tap(map.gridStage:GetItem(0).btnFolder:Source())
   game.advance(0.5)
-  game.tap("BattleMapPanel/btnLineup")
-  game.wait_panel("LineupPanel")
-  game.advance(0.5)
+  game.open_lineup()
   game.ready_for_battle()
   local stage = game.cast_until_over()
   assert(stage:GetStageStatus().success, "won")
   game.leave_results(nil, "backHome")
-  game.wait(function()
-    return ui:GetPanel("BattleMapPanel") and not ui:GetPanel("StageLoadingPanel") and not ui:GetPanel("BattlePanel")
-  end, "the way back to the map", 30)
-  game.advance(1)
+  game.back_on_map()
   while game.close_result_notice() do game.advance(0.5) end
   local map = ui:GetPanel("BattleMapPanel")
   game.tap("BattleMapPanel/btnBack")
@@ -68,7 +59,7 @@ end
 game.log_in("veteran")
 vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
 ui = vorda.CBGameUIManager.Instance()
-home()
+game.go_home()
 print("round  objects  bundles  Lua (MB)  resident (MB)")
 row("start", measure())
 -- The level is that after the first round: the first start loads more than a return to the login does.
@@ -82,7 +73,7 @@ for round = 1, ROUNDS do
     game.wait_panel("NoticePanel")
     game.tap("NoticePanel/btnClose")
   end
-  home()
+  game.go_home()
   last = measure()
   first = first or last
   row(round, last)

@@ -148,6 +148,25 @@ step("open_chapter", function(index)
   return map
 end)
 
+--- From the chapter map's selected stage to its lineup; gives the lineup.
+step("open_lineup", function()
+  game.tap("BattleMapPanel/btnLineup")
+  local lineup = game.wait_panel("LineupPanel")
+  game.advance(0.5)
+  return lineup
+end)
+
+--- Waits until the battle and its loading have gone and the chapter map that it was started from is back; gives the
+--- map.
+step("back_on_map", function()
+  local ui = vorda.CBGameUIManager.Instance()
+  game.wait(function()
+    return ui:GetPanel("BattleMapPanel") and not ui:GetPanel("StageLoadingPanel") and not ui:GetPanel("BattlePanel")
+  end, "the way back to the map", 30)
+  game.advance(1)
+  return ui:GetPanel("BattleMapPanel")
+end)
+
 --- Opens a star chest of the chapter map and closes its reward, picturing the reward as `name` when one is given.
 step("claim_chest", function(chest, name)
   game.tap(chest.btnClick:Source())
