@@ -9,6 +9,7 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/task_agent.h"
+#include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/hh_map_cell.h"
 #include "home/incidents/incident_mgr.h"
@@ -403,6 +404,16 @@ TEST_F(Courtyard, AStoryThatCannotBeMadeLeavesTheSceneRunning) {
   test::StepSeconds(1);
   EXPECT_FALSE(ui->GetPanel("StoryPanel"));
   EXPECT_TRUE(akari->GetMainBT()->IsRunning()) << "so does the delivery's";
+}
+
+TEST_F(Courtyard, ASideStoryAwardWithoutARowIsStillMarkedAndAnUnknownPlaceHasNoAward) {
+  const Handle<GaidenCenter> center = GaidenCenter::Instance();
+  EXPECT_FALSE(center->IsHonjinAward(424242)) << "a location the cache does not hold";
+  Game::HonjinGaidenList push;
+  push.Gaidens.push_back({.Pos = 1, .HonjinID = 103, .GaidenID = 1, .State = 1, .EventState = true, .AwardID = 424242});
+  center->UpdateData(push);
+  const Handle<SDAgent> akari = ChibiAt(103);
+  EXPECT_THAT(MarkOf(akari), testing::EndsWith("neizhi_aixin")) << "the award is offered, with no icon to draw";
 }
 
 TEST_F(Courtyard, TheTanukiComesOnceItsStoryIsPassedAndShowsItsStateOnlyWhenAsked) {

@@ -7,6 +7,7 @@
 #include "design/home/task_configs.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "home/gaiden/honjin_gaiden_panel.h"
 #include "home/incidents/red_alert.h"
 #include "home/screens/honjin_dele_panel.h"
@@ -145,6 +146,24 @@ TEST_F(HomePanels, TheChooserListsOwnedHeroinesOncePerListingTheRestedAndFreeFir
   EXPECT_TRUE(chooser->EmptyHint->IsActiveSelf());
   chooser->RefreshAll(8, 1);
   EXPECT_FALSE(chooser->EmptyHint->IsActiveSelf());
+
+  // Shion comes home: the cells are filled anew, and each takes taps exactly when its heroine could go.
+  std::vector<Game::HonjinDate> later = places;
+  later.push_back({.HonjinID = 601, .HonjinArea = 1, .HonjinPost = 601});
+  RedAlert::_().HonJinData(&later, &none, &tasks);
+  RedAlert::_().HonjinDataReal();
+  chooser->RefreshAll(8, 1);
+  test::StepFrames(1);
+  states.clear();
+  for (int i = 0; i < chooser->gridCard->dataList.Count(); ++i) {
+    const auto entry = *chooser->gridCard->dataList.At(i);
+    const bool free = entry->isInHJ && !entry->isBusying && !entry->isLow;
+    states.push_back(free ? "free" : "busy");
+    chooser->txtActivityAdd->SetText("?");
+    chooser->gridCard->GetItem(i)->btnIcon->GetButton()->onClick.Raise();
+    EXPECT_EQ(chooser->txtActivityAdd->GetText() != "?", free) << "cell " << i;
+  }
+  EXPECT_THAT(states, ElementsAre("free", "free", "free", "free", "busy"));
 }
 
 }  // namespace
