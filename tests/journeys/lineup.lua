@@ -94,15 +94,13 @@ local chest = map.rewardList:Item(0)
 assert(chest.reward.state == vorda.RewardState.CanGet, "the first chest can be opened")
 game.claim_chest(chest, "chest_reward")
 
--- Short of stamina, the gain-way dialog comes and nothing is sent.
+-- Short of stamina, the lack is told, since there is no shop to send the player to, and nothing is sent.
 local stamina = store.Stamina
 store.Stamina = 0
 game.tap("BattleMapPanel/btnLineup")
-game.wait_panel("DialogPanel")
-assert(not ui:GetPanel("LineupPanel") and not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(START_STAGE))
-game.shot("stamina_short")
-game.tap("DialogPanel/btnCancel")
-game.wait(function() return not ui:GetPanel("DialogPanel") end, "the dialog to close")
+game.close_toast("Not enough Stamina.", "stamina_short")
+assert(not ui:GetPanel("LineupPanel") and not ui:GetPanel("DialogPanel"))
+assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(START_STAGE))
 store.Stamina = stamina
 
 -- With stamina the stage goes to the lineup, and the server hears that it has been played: the veteran's three cards,

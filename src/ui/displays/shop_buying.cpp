@@ -13,6 +13,7 @@
 #include "player/player_resources.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/navigation.h"
 #include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -115,7 +116,10 @@ void ShowGainWay(int itemId) {
   const ItemConfig* item = ItemConfig::_()->GetData(itemId);
   if (!item) return Toast(_ToI18nFormate("invalid item", ""));
   const std::string name = CurrencyName(*item);
-  if (FirstGainType(*item) == GainType::None) return Toast(_ToI18nFormate("res is not enough", name));
+  // TODO(StorePanel): offer the shop whenever the item has a way to be gained; until the shop opens, the lack is told.
+  if (FirstGainType(*item) == GainType::None || !IsKnownPanel("StorePanel")) {
+    return Toast(_ToI18nFormate("res is not enough", name));
+  }
   DialogPanel::Show(
       _ToI18nFormate("CheckStoreLeap", name), [itemId] { ShowBuyItem(itemId, nullptr, true); }, nullptr);
 }

@@ -95,11 +95,10 @@ TEST_F(ShopBuying, AnItemThatIsNotSoldSaysSo) {
   EXPECT_EQ(Toast(), _ToI18nFormate("invalid item", ""));
 }
 
-TEST_F(ShopBuying, ALackingItemThatIsSoldOffersTheShop) {
+TEST_F(ShopBuying, ALackingItemThatIsSoldIsToldWithoutAShopToVisit) {
   UtilGame::ShowGainWay(4);
-  const auto dialog = ui->GetPanel<DialogPanel>();
-  ASSERT_TRUE(dialog);
-  EXPECT_EQ(dialog->txtContent->GetText(), _ToI18nFormate("CheckStoreLeap", ItemConfig::_()->GetData(4)->Name()));
+  EXPECT_FALSE(ui->GetPanel<DialogPanel>()) << "no dialog may lead to a shop that does not open";
+  EXPECT_EQ(Toast(), _ToI18nFormate("res is not enough", ItemConfig::_()->GetData(4)->Name()));
 }
 
 }  // namespace
