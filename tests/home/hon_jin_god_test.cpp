@@ -149,6 +149,17 @@ TEST_F(HomeHub, ASceneWithoutItsManagerEndsTheEntryInsteadOfHoldingTravel) {
   Go(HonJinTopology::honjin);
 }
 
+TEST_F(HomeHub, AnEntryStoppedBeforeItsEndLeavesNothingLoading) {
+  ASSERT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
+  test::StepFrames(1);
+  ASSERT_TRUE(god->IsLoadingHonjin()) << "the entry is under way";
+  HonJinManager::_()->Leave();
+  EXPECT_FALSE(god->IsLoadingHonjin());
+  test::StepSeconds(1);
+  EXPECT_TRUE(SwitchSceneHelper::IsDisposed()) << "the transition ends";
+  Go(HonJinTopology::dojo);
+}
+
 TEST_F(HomeHub, GoingBackRestoresWhereTheCameraLookedClampedToTheScene) {
   Go(HonJinTopology::honjin);
   const Vector2 bounds = HonJinManager::_()->v2Horizon;
