@@ -73,8 +73,13 @@ game.read_story()
 assert(ended)
 
 -- The fight at the gate: the flash, then the lineup and the battle; leaving its result goes back into the same story.
+-- Its end leaves story mode, as the chapter map does when a story it started ends.
+local home = vorda.HonJinGod.Instance()
 ended = false
-model:CreateAVGStory(Main, 10012, function() ended = true end, nil, false)
+model:CreateAVGStory(Main, 10012, function()
+  ended = true
+  home:EndRun()
+end, nil, false)
 tap_on_until(function() return ui:GetPanel("LineupPanel") end, "the lineup of the story's battle")
 game.advance(0.5)
 game.shot("story_battle_lineup")
@@ -98,6 +103,15 @@ game.advance(0.5)
 game.shot("story_after_battle")
 game.read_story()
 assert(ended)
+-- The battle's scenes had replaced the courtyard; at the story's end the player is back in it, under the hub, with
+-- the heroines at their places.
+game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+assert(vorda.Scenes.Active():Name() == "HonJin_DZG_Day", vorda.Scenes.Active():Name())
+assert(home:CurHonJinScene() == vorda.HonJinTopology.honjin)
+game.wait_panel("HonJinPanel")
+game.wait(function() return vorda.IncidentMgr.Instance().dicSDAgent[701] end, "the heroines back at their places")
+game.advance(1)
+game.shot("home_after_story_battle")
 
 -- Backing out of the lineup ends the story and closes its panel.
 ended = false

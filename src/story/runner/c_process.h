@@ -20,6 +20,7 @@ class CBEffectInstance;
 struct CBEvent;
 class StoryItem;
 class StoryPanel;
+enum class HonJinTopology;
 
 /// Runs one story: makes an action of each step, starts them in batches, steps them each frame, and when the last
 /// batch has completed plays the end title, reports the story, chains to the next one of a series, gives the screen
@@ -185,6 +186,11 @@ class CProcess : public Component {
   void PlayTitlePart(int part, const std::string& text, Vector3 place, float lifeTime, Action<> onDone);
   static void SetPlayLoadingEffect(bool value);
   void RunChain(std::vector<ProcessDelegete>& chain);
+  /// Takes the player back to the home scene that the story began in, when a battle has replaced it; false when that
+  /// scene is still shown or the home base refuses the way.
+  bool BackToLeftHomeBase();
+  /// Sends the player to a place of the home base, closing the hidden screens; false when the home base refuses.
+  bool TravelHome(HonJinTopology topology, Action<> arrived);
 
   std::optional<LuaTable> _luaCondition;
   std::vector<ProcessDelegete> _onCompleteDelegate;

@@ -102,10 +102,11 @@ void CProcess::TryLoadHonjin() {
   if (!_isMainProcess) return;
   const std::string backType = _storyItem ? _storyItem->BackType : "";
   if (IsReviewMode || backType.empty()) {
-    UnlockPanelBackHonjin();
     const bool staysHidden = !IsReviewMode && CBGameUIManager::Instance()->IsHideAllUI() &&
                              (!PlayerResources::Instance()->IsHeadStoryOver() || IsHeadStory() ||
                               (!_hasEnteredBattle && !HasChangedScene()));
+    if (!staysHidden && !IsReviewMode && BackToLeftHomeBase()) return;
+    UnlockPanelBackHonjin();
     if (!staysHidden) FinishRestoreAllUI();
     return;
   }
@@ -119,20 +120,45 @@ void CProcess::TryLoadHonjin() {
   GotoHonJin(backType, _storyItem->HasHonjinUnlockEffect, Bind(this, [this] { OnRestoreClose(); }));
 }
 
+bool CProcess::BackToLeftHomeBase() {
+  const Handle<HonJinGod> home = HonJinGod::Instance();
+  const Handle<engine::Scene> active = engine::Scenes::Active();
+  const bool homeSceneGone = home->IsHJ(PreScene) && !(active && home->IsHJ(active->Name()));
+  if (!homeSceneGone) return false;
+  // The battle's scenes replaced the home scene, and everything the hidden screens stood on went with it. The home
+  // base comes back where the player left it and opens its window, or the screen that started the story when that
+  // one is still its back target.
+  if (!TravelHome(home->_HonjinBack(), Bind(this, [this] { OnRestoreClose(); }))) return false;
+  _lockPanel.clear();
+  return true;
+}
+
 void CProcess::GotoHonJin(const std::string& backType, bool hasHonjinUnlockEffect, Action<> gotoCallback) {
   const bool toMainCity = backType == StoryItem::BackMainCity;
   UtilGame::SetIsMainCity(toMainCity);
   const HonJinTopology topology = PlaceOf(backType);
   if (hasHonjinUnlockEffect && !toMainCity) PlayerResources::Instance()->UnsealHonjin = topology;
-  if (HonJinGod::Instance()->GotoHonJin(topology, nullptr, gotoCallback, false)) {
-    CloseAllUI();
-    UnlockPanelBackHonjin();
-    return;
-  }
-  // A journey that the home base refuses gives the screens back rather than leaving the player before nothing.
+  // The place opens its own window, not the screen the story was started from.
   UnlockPanelBackHonjin();
-  RestoreAllUI();
+  if (TravelHome(topology, gotoCallback)) return;
+  // A journey that the home base refuses gives the screens back rather than leaving the player before nothing.
   gotoCallback();
+}
+
+bool CProcess::TravelHome(HonJinTopology topology, Action<> arrived) {
+  // Unlocked, the hidden screens are closed by the way there before the place opens its window (which may be one of
+  // them), and are shown again when the home base refuses the way.
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  for (const Handle<CBBridgePanelBase> panel : _hideUI) {
+    if (panel) ui->UnlockAndEnablePanel(panel->PanelName());
+  }
+  if (!HonJinGod::Instance()->GotoHonJin(topology, nullptr, std::move(arrived), false)) {
+    RestoreAllUI();
+    return false;
+  }
+  _hideUI.clear();
+  _hasHideList = false;
+  return true;
 }
 
 void CProcess::PushHonjinGameObject(const std::string& newScene) {
