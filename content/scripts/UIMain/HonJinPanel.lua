@@ -43,7 +43,8 @@ end
 
 local function refreshHoldings()
   local player = vorda.PlayerResources.Instance()
-  setText(find("txtName"), player:PlayerName())
+  -- A name still to be chosen carries a leading mark, which is no part of it.
+  setText(find("txtName"), (player:PlayerName():gsub("^#", "")))
   setText(find("txtLevel"), (vorda.ExtentionNorra.ToI18n("_txt_home_level"):gsub("{0}", player:PlayerLevel())))
   for _, holding in ipairs(holdings) do
     setText(vorda.ExtentionNorra.FindTransform(find(holding.pill), "_label"):GetGameObject(), holding.read(player))
