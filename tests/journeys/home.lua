@@ -112,8 +112,13 @@ game.tap("HonJinPanel/btnJournal")
 game.wait_panel("HonJinJournalPanel")
 game.advance(0.5)
 game.shot("journal_after_task")
-game.tap("HonJinJournalPanel/btnBack")
+-- The back key closes the journal as its back button does; on the hub it leaves the player where she is.
+game.key("Escape")
 game.wait_gone("HonJinJournalPanel")
+game.key("Escape")
+game.advance(0.5)
+assert(ui:TopPanel():PanelName() == "HonJinPanel", "the hub is the bottom of the way back")
+assert(home:CurHonJinScene() == vorda.HonJinTopology.honjin)
 
 -- Akari's request holds her location for the player too.
 local akari = chibiAt(104)
