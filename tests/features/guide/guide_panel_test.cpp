@@ -5,6 +5,7 @@
 
 #include "design/interface/guide_config.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "features/guide/guide_manager.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -24,7 +25,8 @@ constexpr char kBigSteps[] = R"(ID,startCondition,startParam,endCondition,endPar
 constexpr char kSubSteps[] = R"(ID,nextID,belongBigStep,triggerType,triggerParam,objPath,forceClick,needShowBlackMask
 11,12,1,1,SampleShelfPanel,SampleShelfPanel/card/missing,1,1
 12,13,1,1,SampleShelfPanel,SampleShelfPanel/card,1,1
-13,-1,1,1,SampleLetterPanel,SampleLetterPanel/card/btnReply,1,1)";
+13,-1,1,1,SampleLetterPanel,SampleLetterPanel/card/btnReply,1,1
+14,-1,1,1,SampleShelfPanel,SampleShelfPanel/card/btnRead,1,1)";
 
 class GuideOverlay : public testing::Test {
  protected:
@@ -60,6 +62,22 @@ TEST_F(GuideOverlay, AForcedTapThatNobodyTakesClosesTheGuideAndLiftsTheRestricti
   EXPECT_FALSE(GuideManager::IsShowing());
   EXPECT_FALSE(ui->GetPanel<GuidePanel>());
   EXPECT_TRUE(BackTakesHits());
+}
+
+TEST_F(GuideOverlay, TheRingAndTheTappableAreaSitOnTheMiddleOfTheirTargetWhereverItsPivotIs) {
+  // The button is pinned to the bottom of its card, and so is its pivot.
+  const auto button = shelf->Source()->FindChild("card/btnRead")->GetComponent<engine::RectTransform>();
+  ASSERT_NE(button->Pivot().y, 0.5f);
+  GuideManager::ShowGuide(GuideConfig::_()->GetData(14));
+  const Handle<GuidePanel> overlay = ui->GetPanel<GuidePanel>();
+  ASSERT_TRUE(overlay);
+
+  const auto corners = button->WorldCorners();
+  const Vector3 middle = (corners[0] + corners[2]) / 2.0f;
+  for (const Handle<Transform> placed : {overlay->lightCircleTrans, overlay->highLightArea}) {
+    EXPECT_NEAR(placed->Position().x, middle.x, 1e-3f) << placed->GetGameObject()->Name();
+    EXPECT_NEAR(placed->Position().y, middle.y, 1e-3f) << placed->GetGameObject()->Name();
+  }
 }
 
 }  // namespace
