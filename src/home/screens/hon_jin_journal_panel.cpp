@@ -172,11 +172,6 @@ void HonJinJournalPanel::CollectUnderWay(std::vector<std::shared_ptr<LogData>>& 
 void HonJinJournalPanel::LogView::OnReady() {
   GridItem::OnReady();
   writer = {.style = JournalLineWriter::Style::Journal,
-            .colours = {.contentnewcolor = contentnewcolor,
-                        .contentnormalcolor = contentnormalcolor,
-                        .contentsubcolor = contentsubcolor,
-                        .addcolor = addcolor,
-                        .subcolor = subcolor},
             .type = type,
             .content = content,
             .add = add,

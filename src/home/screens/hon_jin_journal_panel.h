@@ -38,11 +38,6 @@ class HonJinJournalPanel : public CBBridgePanelBase {
     BIND_PATH("tData/detail") Handle<RectTransform> entry;
 
     static constexpr uint32_t titlecolro = 0x850000FF;
-    static constexpr uint32_t contentnewcolor = 0x850000FF;
-    static constexpr uint32_t contentnormalcolor = 0x272020FF;
-    static constexpr uint32_t contentsubcolor = 0x526BBDFF;
-    static constexpr uint32_t addcolor = 0x983702FF;
-    static constexpr uint32_t subcolor = 0x526BBDFF;
 
     void ShowHonjinFinishedDate();
     void ShowCost() {}

@@ -205,10 +205,6 @@ void HonjinWelcomePanel::OnClose() {
 void HonjinWelcomePanel::LogView::OnReady() {
   GridItem::OnReady();
   writer = {.style = JournalLineWriter::Style::Welcome,
-            .colours = {.contentnormalcolor = contentnormalcolor,
-                        .contentsubcolor = contentsubcolor,
-                        .addcolor = addcolor,
-                        .subcolor = subcolor},
             .type = type,
             .content = content,
             .add = add,

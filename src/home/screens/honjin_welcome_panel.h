@@ -40,11 +40,6 @@ class HonjinWelcomePanel : public CBBridgePanelBase {
     /// The part of `tData` that an entry writes into.
     BIND_PATH("tData/detail") Handle<RectTransform> entry;
 
-    static constexpr uint32_t contentnormalcolor = 0x272020FF;
-    static constexpr uint32_t contentsubcolor = 0x526BBDFF;
-    static constexpr uint32_t addcolor = 0x983702FF;
-    static constexpr uint32_t subcolor = 0x526BBDFF;
-
     void ShowHonjinFinishedDate();
 
    protected:

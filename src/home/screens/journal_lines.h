@@ -55,12 +55,13 @@ class JournalLineWriter {
     Welcome,
   };
 
+  /// The palette of both logs; only the journal marks a new line with `contentnewcolor`.
   struct Colours {
-    uint32_t contentnewcolor = 0;
-    uint32_t contentnormalcolor = 0;
-    uint32_t contentsubcolor = 0;
-    uint32_t addcolor = 0;
-    uint32_t subcolor = 0;
+    uint32_t contentnewcolor = 0x850000FF;
+    uint32_t contentnormalcolor = 0x272020FF;
+    uint32_t contentsubcolor = 0x526BBDFF;
+    uint32_t addcolor = 0x983702FF;
+    uint32_t subcolor = 0x526BBDFF;
   };
 
   Style style = Style::Journal;
