@@ -19,12 +19,28 @@
 #include "design/cards/skill_config.h"
 #include "design/stages/reward_task_config.h"
 #include "design/stages/stage_config.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "features/stage/team_prefs.h"
 #include "player/card.h"
 #include "player/player_resources.h"
+#include "ui/effects/cb_effect_pool.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
+
+namespace {
+
+/// Puts the pooled effects' camera just behind the screens (-1) or just in front of them (+1).
+void PlaceEffectCameraBesideUI(float offset) {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  const Handle<engine::Camera> uiCamera = ui ? ui->UICamera() : nullptr;
+  const Handle<CBEffectPool> pool = CBEffectPool::Instance();
+  const Handle<engine::Camera> effectCamera = pool ? pool->EffectCamera() : nullptr;
+  if (uiCamera && effectCamera) effectCamera->depth = uiCamera->depth + offset;
+}
+
+}  // namespace
 
 void FestraEngine::SetGameLoaded(bool value) {
   _gameLoaded = value;
@@ -32,14 +48,14 @@ void FestraEngine::SetGameLoaded(bool value) {
 }
 
 engine::Routine FestraEngine::LoadGameBegin() {
-  // TODO(EffectCamera): the effect camera's depth just below the UI camera's; until then effects draw in the scene.
+  PlaceEffectCameraBesideUI(-1);
   co_await engine::NextFrame();
 }
 
 engine::Routine FestraEngine::LoadGameFinish() {
   co_await engine::Seconds(0.5f);
   if (BattleParticleCache* cache = particleCache()) cache->SetAllCacheParticlesActive(false);
-  // TODO(EffectCamera): the effect camera's depth just above the UI camera's.
+  PlaceEffectCameraBesideUI(1);
 }
 
 engine::Routine FestraEngine::CacheEnemies(std::shared_ptr<CombatData> cd) {

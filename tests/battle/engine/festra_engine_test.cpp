@@ -30,6 +30,7 @@
 #include "engine/clock/clock.h"
 #include "engine/io/file.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
@@ -41,7 +42,9 @@
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/panels.h"
 #include "support/tables.h"
+#include "ui/effects/cb_effect_pool.h"
 #include "ui/widgets/effects/developer_aids.h"
 
 namespace vorda {
@@ -313,6 +316,21 @@ TEST_F(FestraEngineTest, AnEffectOfNoTimeLeavesTheBlocksUnlocked) {
   EXPECT_EQ(FestraEngine::CreateTimeEffect(0.5f, 0), -1);
   EXPECT_TRUE(engine->blockApplyEnabled);
   EXPECT_FALSE(FestraEngine::IsInTimeEffect());
+}
+
+TEST_F(FestraEngineTest, PooledEffectsDrawBehindTheLoadingScreenAndInFrontOfTheHUDOnceLoaded) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<FestraEngine> engine = StartHarness(7);
+  const Handle<engine::Camera> effects = CBEffectPool::Instance()->EffectCamera();
+  ASSERT_TRUE(effects && ui->UICamera());
+  const float screens = ui->UICamera()->depth;
+  EXPECT_EQ(effects->depth, screens + 1);
+
+  engine->StartRoutine(engine->LoadGameBegin());
+  EXPECT_EQ(effects->depth, screens - 1);
+  engine->StartRoutine(engine->LoadGameFinish());
+  test::StepSeconds(0.6);
+  EXPECT_EQ(effects->depth, screens + 1);
 }
 
 TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
