@@ -99,6 +99,8 @@ class Zaku : public engine::Component {
   bool IsTargetPosReached() const;
   void PortBangBang();
   void RestoreStandardMoveMode();
+  /// Freezes the figure's animation at `animSpeed` (0 when negative), or gives it back its own speed. For scripts.
+  void PausePlayAnimation(bool pause, float animSpeed = 0);
   /// Input to the buffered move.
   void translateInput();
   /// The buffered move to the current one.

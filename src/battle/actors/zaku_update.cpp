@@ -1,4 +1,5 @@
 // What an actor does each frame and each fixed step, and how it chooses and starts its next move.
+#include <algorithm>
 #include <cmath>
 
 #include "battle/actors/control_feeder.h"
@@ -83,6 +84,15 @@ void Zaku::PortBangBang() {
 void Zaku::RestoreStandardMoveMode() {
   moveMode = MoveMode::Standard;
   targetMovePos = Vector3(0);
+}
+
+void Zaku::PausePlayAnimation(bool pause, float animSpeed) {
+  if (isDummy || !moveSet) return;
+  if (pause) {
+    moveSet->SetAnimationSpeed(std::max(animSpeed, 0.0f));
+  } else {
+    moveSet->RestoreAnimationSpeed();
+  }
 }
 
 void Zaku::DoSomeUpdate() {

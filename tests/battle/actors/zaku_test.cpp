@@ -316,6 +316,22 @@ TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {
   EXPECT_FALSE(akari->physics()->IsControledMoving());  // in reach, she stands and strikes
 }
 
+TEST_F(ZakuTest, AScriptCanHoldTheFigureStillOrSlowAndLetItGoAgain) {
+  const Handle<MoveSet> moves = akari->GetMoveSet();
+  const float own = moves->GetAnimationSpeed();
+  akari->PausePlayAnimation(true, -2);
+  EXPECT_EQ(moves->GetAnimationSpeed(), 0);
+  akari->PausePlayAnimation(true, 0.5f);
+  EXPECT_EQ(moves->GetAnimationSpeed(), 0.5f);
+  akari->PausePlayAnimation(false);
+  EXPECT_EQ(moves->GetAnimationSpeed(), own);
+
+  // A stand-in figure keeps playing.
+  slime->isDummy = true;
+  slime->PausePlayAnimation(true);
+  EXPECT_EQ(slime->GetMoveSet()->GetAnimationSpeed(), own);
+}
+
 TEST_F(ZakuTest, AFreezeDuringAQuickenedAttackLeavesHerClockAtFullSpeedAfterIt) {
   KeepOnly(slime);
   KeepOnly(akari, "akari_combo");
