@@ -103,6 +103,8 @@ class CProcess : public Component {
   void ResumeStageBGM();
   /// Sorts a figure of the story by its layer and its height: one lower on the screen is drawn in front.
   static void SetSDPlayerLayer(Handle<GameObject> figure, int layer);
+  /// Puts a figure at the depth of its height above the scene's base line, as the story's figures stand. For scripts.
+  void RefreshSDPlayerPosZ(Handle<GameObject> figure) const;
   /// Whether a speaker is the player, shown at the bottom left.
   bool IsBottomLeftPlayerName(const std::string& name) const;
   /// The speaker's name without the markers that say where to show her.

@@ -132,6 +132,14 @@ void CProcess::SetSDPlayerLayer(Handle<GameObject> figure, int layer) {
   }
 }
 
+void CProcess::RefreshSDPlayerPosZ(Handle<GameObject> figure) const {
+  if (!figure) return;
+  const Handle<Transform> transform = figure->GetTransform();
+  Vector3 position = transform->Position();
+  position.z = position.y - CurrentSceneBaseY;
+  transform->SetPosition(position);
+}
+
 std::string CProcess::GetTalkShowName(const std::string& name) {
   if (name.empty()) return name;
   return ReplaceAll(ReplaceAll(name, LihuiShowFlag, ""), SmallHeadShowFlag, "");

@@ -1,3 +1,5 @@
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "story/actions/talk_action.h"
 #include "story/story_fixture.h"
 
@@ -153,6 +155,16 @@ TEST_F(StoryRunner, ATalkLineStoppedMidWayPagesNoMore) {
   line->Stop();
   Tap();
   EXPECT_EQ(Line(), "one");
+}
+
+TEST_F(StoryRunner, AFigureTakesTheDepthOfItsHeightAboveTheScenesBaseLine) {
+  const Handle<CProcess> process = Play(Talk("", "line"));
+  process->CurrentSceneBaseY = -2;
+  const Handle<GameObject> figure = GameObject::Create("figure");
+  figure->GetTransform()->SetPosition({3, 1.5f, 7});
+  process->RefreshSDPlayerPosZ(figure);
+  EXPECT_EQ(figure->GetTransform()->Position(), Vector3(3, 1.5f, 3.5f));
+  process->RefreshSDPlayerPosZ(nullptr);
 }
 
 }  // namespace
