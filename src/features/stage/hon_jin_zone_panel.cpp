@@ -4,8 +4,10 @@
 
 #include "assets/pictures.h"
 #include "core/text/text.h"
+#include "design/framework/locale/to_i18n.h"
 #include "design/home/hon_jin_zone_config.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/text.h"
 #include "home/hub/hon_jin_god.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 
@@ -37,7 +39,9 @@ void HonJinZonePanel::HonJinZoneView::OnReady() {
 
 void HonJinZonePanel::HonJinZoneView::OnData() {
   GridItem::OnData();
-  if (HasData()) UtilGame::ShowImage(imgIcon, Data()->icon);
+  if (!HasData()) return;
+  UtilGame::ShowImage(imgIcon, Data()->icon);
+  txtName->SetText(ToI18n(Data()->Title));
 }
 
 void HonJinZonePanel::HonJinZoneView::OnTap() {

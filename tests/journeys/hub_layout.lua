@@ -1,0 +1,115 @@
+-- The hub and the screens next to it keep their layout on a phone's screen and on a wide one: the top bars stay over the
+-- heroine's portrait, every zone of the zone list carries its name, and the chapter map's pictures fill its view from
+-- the first frame of its opening zoom.
+local game = require("journey")
+game.log_in("veteran")
+game.go_home()
+game.advance(1)
+
+local ui = vorda.CBGameUIManager.Instance()
+
+--- The world rectangle of an object: left, bottom, right, top.
+local function bounds(object)
+  local corners = object:GetTransform():WorldCorners()
+  return {corners[1].x, corners[1].y, corners[3].x, corners[3].y}
+end
+
+local function inside(inner, outer)
+  local slack = 1e-3
+  return inner[1] >= outer[1] - slack and inner[2] >= outer[2] - slack and inner[3] <= outer[3] + slack
+    and inner[4] <= outer[4] + slack
+end
+
+--- The sorting order that an object of the UI draws at: that of the nearest canvas at or above it.
+local function drawing_order(object)
+  local transform = object:GetTransform()
+  while transform do
+    local canvas = transform:GetGameObject():GetComponent("Canvas")
+    if canvas then return canvas:SortingOrder() end
+    transform = transform:Parent()
+  end
+  error("no canvas above " .. object:Name())
+end
+
+--- Whether the map's scenery pictures together cover its view: each covers the whole height, and side by side they span it.
+local function map_covers_view(where)
+  local view = bounds(game.find("BattleMapPanel/gridMap/Viewport"))
+  local map = game.find("BattleMapPanel/rectMap"):GetTransform()
+  local left, right = math.huge, -math.huge
+  for index = 0, map:ChildCount() - 1 do
+    local child = map:Child(index):GetGameObject()
+    if child:Name():find("^scenery") then
+      local picture = bounds(child)
+      assert(picture[2] <= view[2] + 1e-3 and picture[4] >= view[4] - 1e-3,
+        string.format("%s: a picture leaves a band above or below the map: %.3f..%.3f in %.3f..%.3f, at %.3f", where,
+          picture[2], picture[4], view[2], view[4], map:LocalScale().x))
+      left, right = math.min(left, picture[1]), math.max(right, picture[3])
+    end
+  end
+  assert(left <= view[1] + 1e-3 and right >= view[3] - 1e-3, where .. ": the pictures leave a band at a side")
+end
+
+for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
+  game.resize(screen[1], screen[2])
+  game.advance(0.5)
+  local size = screen[1] .. "x" .. screen[2]
+
+  -- Her portrait stands over the hub, and under its bars of holdings and ways out.
+  game.tap("HonJinPanel/btnHero")
+  game.advance(1)
+  local painting = vorda.PaintingMgr.Instance()
+  assert(painting:SpineAnimation(), "her portrait")
+  for _, bar in ipairs({"HonJinPanel/txtGold", "HonJinPanel/txtStamina", "HonJinPanel/txtDiamond"}) do
+    assert(drawing_order(game.find(bar)) > painting:SortingOrder(), bar .. " is drawn under her portrait")
+  end
+  game.shot("hub_portrait_" .. size)
+  -- The bars take taps as before.
+  game.tap("HonJinPanel/btnJournal")
+  game.wait_panel("HonJinJournalPanel")
+  game.wait(function() return pcall(game.tap, "HonJinJournalPanel/btnBack") end, "the way back from the journal")
+  game.wait_panel("HonJinPanel")
+  painting:Close()
+  game.advance(0.5)
+
+  -- The chapter map: its opening zoom, its chapters and a chapter's stages all lie on its pictures.
+  game.tap("HonJinPanel/btnBattle")
+  local map = game.wait(function() return ui:GetPanel("BattleMapPanel") end, "the chapter map")
+  game.advance()
+  map_covers_view(size .. ", opening")
+  game.wait_panel("BattleMapPanel")
+  game.advance(1.5)
+  map_covers_view(size .. ", chapters")
+  game.shot("chapters_" .. size)
+  game.tap(map.gridChapter:GetItem(0).btn:Source())
+  game.advance(1)
+  map_covers_view(size .. ", stages")
+
+  -- The zones of the home base, each by its name, its sign and label inside its place in the list.
+  ui:OpenWindow("HonJinZonePanel")
+  local zones = game.wait_panel("HonJinZonePanel")
+  game.advance(0.5)
+  local list = bounds(game.find("HonJinZonePanel/gridZone/Viewport"))
+  local names = {}
+  for index = 0, 6 do
+    local cell = zones.gridZone:GetItem(index)
+    assert(cell and cell:HasData(), "seven zones")
+    local name = cell.txtName:GetText()
+    assert(name == vorda.ExtentionNorra.ToI18n(cell:Data().Title), name)
+    names[#names + 1] = name
+    for _, part in ipairs({cell.btn:Source(), cell.txtName:GetGameObject(), cell.imgIcon:GetGameObject()}) do
+      assert(inside(bounds(part), list), part:Name() .. " of " .. name .. " leaves the list")
+    end
+    assert(inside(bounds(cell.imgIcon:GetGameObject()), bounds(cell.btn:Source())), "the sign of " .. name)
+  end
+  assert(table.concat(names, ",") == "Great Hall,Garden,Shrine,Forge,Hot Spring,Kitchen,Dojo", table.concat(names, ","))
+  game.shot("zones_" .. size)
+  game.tap("HonJinZonePanel/btnClose")
+  game.wait(function() return not ui:GetPanel("HonJinZonePanel") end, "the zones to close")
+
+  game.tap("BattleMapPanel/btnBack")
+  game.advance(1)
+  game.tap("BattleMapPanel/btnBack")
+  game.wait_panel("HonJinPanel")
+  game.advance(0.5)
+end
+game.resize(1334, 750)
