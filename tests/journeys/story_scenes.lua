@@ -8,6 +8,20 @@ local ui = vorda.CBGameUIManager.Instance()
 local model = vorda.CStoryModel.Instance()
 local Hero, Gaiden, Main = vorda.StoryClass.StoryClass_Hero, vorda.StoryClass.StoryClass_Gaiden, vorda.StoryClass.StoryClass_Main
 local function line() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
+
+--- The screen point at the middle of the portrait's body.
+local function on_her()
+  local body = vorda.PaintingMgr.Instance().body
+  local screen = ui:UICamera():WorldToScreenPoint(body:GetTransform():TransformPoint(body.center))
+  return {screen.x, screen.y}
+end
+
+--- Rubs across her, from her left to her right and back, as far as on the reference screen.
+local function rub()
+  local middle, reach = on_her(), 350 * vorda.Screen.Size().y / 750
+  game.drag({middle[1] - reach, middle[2]}, {2 * reach, 0}, 6)
+  game.drag({middle[1] + reach, middle[2]}, {-2 * reach, 0}, 6)
+end
 local function tap_on_until(found, what)
   game.wait(function()
     if found() then return true end
@@ -17,7 +31,8 @@ local function tap_on_until(found, what)
   end, what)
 end
 
--- Yuna's story waits for two taps on her portrait, which then plays her reaction.
+-- Yuna's story waits for two taps on her portrait, which then plays her reaction; on a wide screen as on any.
+game.resize(2160, 1080)
 local ended = false
 model:CreateLivingStory(Hero, "hero/201", function() ended = true end, nil, true, false)
 game.wait_panel("StoryPanel")
@@ -25,13 +40,14 @@ tap_on_until(function() return game.find("StoryPanel/pettingTips") end, "the tou
 assert(game.text("StoryPanel/pettingText") == "Tap her hand to see the wren.")
 game.advance(0.5)
 game.shot("touch_chat")
-game.tap({667, 400})
+game.tap(on_her())
 assert(game.find("StoryPanel/pettingTips"), "one tap is not enough")
-game.tap({667, 400})
+game.tap(on_her())
 game.wait(function() return line():find("only bird I ever caught") end, "the story after the touch")
 assert(not game.find("StoryPanel/pettingTips"))
 game.read_story()
 assert(ended)
+game.resize(1334, 750)
 
 -- Mio's soot comes off with three long rubs; the story goes on once the refreshed look has shown.
 ended = false
@@ -40,18 +56,20 @@ game.wait_panel("StoryPanel")
 tap_on_until(function() return game.find("StoryPanel/pettingTips") end, "the petting scene")
 game.advance(1.5)
 game.shot("petting")
-for _ = 1, 4 do game.drag({500, 420}, {700, 0}, 6) game.drag({1200, 420}, {-700, 0}, 6) end
+for _ = 1, 4 do rub() end
 game.wait(function() return line():find("steady hand") end, "the story after the petting", 30)
 assert(not game.find("StoryPanel/pettingTips"))
 assert(vorda.TouchGestures.IsUiMode(), "touches over the screens count again")
 game.read_story()
 
--- A skip in the middle of the rubbing gives the portrait, the tip and the touches over the screens back.
+-- A skip in the middle of the rubbing gives the portrait, the tip and the touches over the screens back; on a wide
+-- screen too.
+game.resize(2160, 1080)
 model:CreateLivingStory(Hero, "hero/301", nil, nil, true, false)
 game.wait_panel("StoryPanel")
 tap_on_until(function() return game.find("StoryPanel/pettingTips") end, "the petting scene again")
 game.advance(1.5)
-game.drag({500, 420}, {700, 0}, 6)
+rub()
 assert(not vorda.TouchGestures.IsUiMode())
 game.tap("StoryPanel/btnSkip")
 game.wait_panel("DialogPanelStory")
@@ -62,6 +80,7 @@ assert(vorda.TouchGestures.IsUiMode(), "touches over the screens count again")
 assert(not vorda.PaintingMgr.Instance():SpineAnimation() or
        not vorda.PaintingMgr.Instance():SpineAnimation():GetGameObject():IsActiveInHierarchy(), "her portrait is gone")
 game.wait(function() return not ui:GetPanel("StoryPanel") end, "the end of the skipped story")
+game.resize(1334, 750)
 
 -- Across the river the figures walk, laugh and leave, in the home base.
 game.go_home()
