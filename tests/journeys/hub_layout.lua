@@ -46,6 +46,7 @@ local function map_covers_view(where)
       left, right = math.min(left, picture[1]), math.max(right, picture[3])
     end
   end
+  assert(left < right, where .. ": the map's pictures")
   assert(left <= view[1] + 1e-3 and right >= view[3] - 1e-3, where .. ": the pictures leave a band at a side")
 end
 
