@@ -52,6 +52,10 @@ void SetCatchesHits(Handle<Transform> area, bool catches) {
 
 void ShowPart(Handle<Transform> transform, bool active) { transform->GetGameObject()->SetActive(active); }
 
+void SetSize(Handle<Transform> transform, Vector2 size) {
+  if (const auto rect = transform->GetGameObject()->GetComponent<engine::RectTransform>()) rect->SetSizeDelta(size);
+}
+
 Handle<CBGameUIManager> Panels() { return CBGameUIManager::Instance(); }
 
 /// Whether an enabled component of the object itself takes that kind of event.
@@ -198,6 +202,9 @@ void GuidePanel::ShowGuideFinger() {
     return;
   }
   SetFingerPos();
+  // The ring circles what may be tapped. A world target has no highlight, and its size is the ring's alone.
+  const Vector2 ringSize = _currentGuideConfig->HighLightSize;
+  if (ringSize.x > 0 && ringSize.y > 0) SetSize(lightCircleTrans, ringSize);
   const bool pointing = _currentGuideConfig->NeedShowGuideFinger;
   ShowPart(fingerTrans, pointing);
   if (pointing) {
@@ -253,9 +260,7 @@ void GuidePanel::SetTargetAreaMaskPos() {
   highLightArea->SetPosition(TargetInUi(highLightArea));
   const Vector2 offset = _currentGuideConfig->HighLightOffset;
   highLightArea->SetLocalPosition(highLightArea->LocalPosition() + Vector3(offset.x, offset.y, 0));
-  if (const auto rect = highLightArea->GetGameObject()->GetComponent<engine::RectTransform>()) {
-    rect->SetSizeDelta(_currentGuideConfig->HighLightSize);
-  }
+  SetSize(highLightArea, _currentGuideConfig->HighLightSize);
 }
 
 void GuidePanel::onUpdate() {

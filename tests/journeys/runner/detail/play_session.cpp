@@ -17,6 +17,7 @@
 #include "engine/object/random.h"
 #include "engine/object/time.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
@@ -99,7 +100,11 @@ void PlaySession::Step() {
 }
 
 void PlaySession::Restart(bool asNewDevice) {
+  // The device stays the same: its window keeps the size that the journey gave it.
+  const int width = engine::Screen::Width();
+  const int height = engine::Screen::Height();
   Stop();
+  engine::Screen::Resize(width, height);
   Start(asNewDevice);
 }
 
