@@ -17,8 +17,8 @@ auto Step(int key, int value) {
 
 class StandInTutorial : public StandInTest {};
 
-// The sample tutorial has three big steps: the hub's, 101 to 104, the shelf's, 202 and 203, and the first stage's, 301
-// to 306.
+// The sample tutorial has three big steps: the hub's, 101 to 105, the first stage's, 302 to 306, and the second
+// stage's, 401 to 404.
 TEST_F(StandInTutorial, KeepsTheLatestUploadConfirmsEachAndFinishesTheInitialTaskWithTheLastStep) {
   LogIn("ada");
   context.Player().InitialTaskFinish = false;
@@ -29,22 +29,22 @@ TEST_F(StandInTutorial, KeepsTheLatestUploadConfirmsEachAndFinishesTheInitialTas
   }
   EXPECT_THAT(context.Player().TutorialData, ElementsAre(Step(1, 101)));
   EXPECT_FALSE(context.Player().InitialTaskFinish);
-  Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 1, .Value = 104});
-  EXPECT_THAT(context.Player().TutorialData, ElementsAre(Step(1, 104)));
-  EXPECT_FALSE(context.Player().InitialTaskFinish) << "the shelf's big step is still to do";
-  Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 2, .Value = 203});
+  Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 1, .Value = 105});
+  EXPECT_THAT(context.Player().TutorialData, ElementsAre(Step(1, 105)));
   EXPECT_FALSE(context.Player().InitialTaskFinish) << "the first stage is still to do";
   Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 3, .Value = 306});
+  EXPECT_FALSE(context.Player().InitialTaskFinish) << "the second stage is still to do";
+  Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 4, .Value = 404});
   EXPECT_TRUE(std::get<0>(Pushed<bool>(INITIAL_TASK_FINISH_NTF)));
 }
 
 TEST_F(StandInTutorial, RefusesAStepOfAnotherBigStepAndTheVeteranHasFinished) {
   LogIn("ada");
-  EXPECT_THROW(Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 2, .Value = 101}), Refusal);
-  EXPECT_THROW(Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 3, .Value = 203}), Refusal);
+  EXPECT_THROW(Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 3, .Value = 101}), Refusal);
+  EXPECT_THROW(Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 4, .Value = 306}), Refusal);
   EXPECT_THROW(Handle(ServerCSCmdsCodes::UPLOAD_TUTORIALID, Game::IntPairWrap{.Key = 1, .Value = 999}), Refusal);
   LogIn("veteran");
-  EXPECT_THAT(context.Player().TutorialData, ElementsAre(Step(1, 104), Step(2, 203), Step(3, 306)));
+  EXPECT_THAT(context.Player().TutorialData, ElementsAre(Step(1, 105), Step(3, 306), Step(4, 404)));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 -- A new player's first hour, by taps alone: the opening story on a new device, the sign-in, the second part and her
--- name, the tutorial wherever its guide points, and the first three stages of the first chapter won, the screen
--- resized on the way.
+-- name, the whole tutorial wherever its guide points, and the first three stages of the first chapter won, the screen
+-- resized on the way. Where the guide is silent, she taps what is on screen and nothing else.
 local game = require("journey")
 game.restart_as_new_device()
 
 local function ui() return vorda.CBGameUIManager.Instance() end
 local guide = vorda.GuideManager
+local store = function() return vorda.PlayerResources.Instance() end
 
 --- The next tap of a story, if one is up.
 local function story_tap()
@@ -24,31 +25,84 @@ local function story_tap()
   return true
 end
 
---- A step that points into the world points at the heroine, who takes the tap where a finger would find her.
-local function tap_heroine()
-  local body = vorda.PaintingMgr.Instance().body
-  local world = body:GetTransform():TransformPoint(body.center)
-  local screen = ui():UICamera():WorldToScreenPoint(world)
-  game.tap({screen.x, screen.y})
+--- Where the guide's ring stands on the screen: the middle of what it points at, in the world or on a screen.
+local function ring()
+  local corners = game.find("GuidePanel/lightCircleTrans"):GetComponent("RectTransform"):WorldCorners()
+  local low = ui():UICamera():WorldToScreenPoint(corners[1])
+  local high = ui():UICamera():WorldToScreenPoint(corners[3])
+  return {(low.x + high.x) / 2, (low.y + high.y) / 2}
 end
 
---- Where the guide does not point, the way to the first stage that a player would find.
-local function go_to_first_stage()
-  local top = ui():TopPanel() and ui():TopPanel():PanelName()
-  if top == "HonJinPanel" and game.find("HonJinPanel/btnBattle") then
-    game.tap("HonJinPanel/btnBattle")
-    game.advance(1.5)
-  elseif top == "BattleMapPanel" then
-    local map = ui():GetPanel("BattleMapPanel")
-    if not map:InStageList() then
-      game.tap(map.gridChapter:GetItem(0).btn:Source())
-    elseif game.find("BattleMapPanel/btnLineup") then
-      game.tap("BattleMapPanel/btnLineup")
-    end
-    game.advance(1)
-  elseif top == "LineupPanel" and game.find("LineupPanel/btnReady") then
-    game.tap("LineupPanel/btnReady")
+--- One tap of a player who follows the guide: on the ring, on its pictures, through a story or a result, or on the
+--- answer to a question. False when there is nothing of the kind on screen.
+local function guided_tap()
+  if ui():GetPanel("StoryPanel") then return story_tap() end
+  if game.close_result_notice() then return true end
+  if game.find("GuidePanel/btnCloseGuideImage") then
+    game.tap("GuidePanel/btnCloseGuideImage")
+  elseif game.find("GuidePanel/lightCircleTrans") then
+    game.advance(0.5) -- the ring settles on what it points at
+    game.tap(ring())
+  elseif game.find("DialogPanel/btnOk") then
+    game.tap("DialogPanel/btnOk")
+  elseif game.find("FinishPanel/anyClick") then
+    game.tap("FinishPanel/anyClick")
+  else
+    return false
   end
+  return true
+end
+
+--- Follows the guide until `done` holds, with a picture of each spot it points at, named after `name` and the
+--- sub-step, at the screen size of the moment.
+local function follow_guide(done, what, name, patience)
+  local pictured = {}
+  game.wait(function()
+    if done() then return true end
+    local step = guide.IsShowing() and guide.CurrentGuideConf()
+    if name and step and not pictured[step.ID] and game.find("GuidePanel/lightCircleTrans") then
+      game.advance(0.5)
+      -- A notice may have come over the screen in the meantime, which puts the guide away until it is closed.
+      if guide.IsShowing() and game.find("GuidePanel/lightCircleTrans") then
+        game.shot(name .. "_" .. step.ID)
+        pictured[step.ID] = true
+      end
+    end
+    guided_tap()
+    game.advance(0.3)
+  end, what, patience or 180)
+end
+
+--- Taps the blocks in turn until the stage ends; the last stage's result screen is pictured as `name`.
+local turn = 0
+local function win(name)
+  local stage = vorda.StageManager.Instance()
+  game.wait(function()
+    local cells = {}
+    for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
+      if cell:Valid() then cells[#cells + 1] = cell end
+    end
+    if #cells > 0 then
+      turn = turn + 1
+      pcall(game.tap, cells[turn % #cells + 1].uiCell:Source())
+    end
+    game.advance(0.3)
+    return stage:Finished()
+  end, "the stage to end", 240)
+  assert(stage:GetStageStatus().success, "won")
+  if name then
+    game.wait_for("FinishPanel/anyClick", 30)
+    game.shot(name)
+  end
+end
+
+local function in_battle()
+  local engine = vorda.FestraEngine.gameEngineBehaviour()
+  return ui():GetPanel("BattlePanel") and engine and engine:gameLoaded()
+end
+
+local function on_map()
+  return ui():GetPanel("BattleMapPanel") and not ui():GetPanel("StageLoadingPanel") and not ui():GetPanel("BattlePanel")
 end
 
 -- The opening story, then the login screen with the notice of the day, the terms and the server.
@@ -65,94 +119,44 @@ game.tap("LoginPanel/BtnJapanTouchStartGame")
 game.wait_panel("ServerPanel")
 game.tap("ServerPanel/btnStartGame")
 
--- The second part, where she is named, and then the hub.
+-- The second part, where she is named, and then the hub, where the guide begins.
 game.wait_panel("StoryPanel", 30)
 game.read_story("Hana")
 game.wait_panel("HonJinPanel", 30)
+game.wait_panel("GuidePanel", 30)
 game.shot("first_hour_hub")
+
+-- The hub's steps on the large screen: pictures, her button, the heroine herself and a short story. The guide then
+-- points from the hub to the battle, the first chapter, its story and the lineup.
 game.resize(2160, 1080)
-
--- The tutorial: its pictures, and each spot that it points at, until the first battle begins.
-game.wait(function()
-  if ui():GetPanel("BattlePanel") then return true end
-  if ui():GetPanel("StoryPanel") then
-    story_tap()
-  elseif game.find("GuidePanel/btnCloseGuideImage") then
-    game.tap("GuidePanel/btnCloseGuideImage")
-  elseif game.find("DialogPanel/btnOk") then
-    game.tap("DialogPanel/btnOk")
-  elseif game.find("GuidePanel/highLightArea") then
-    if not pcall(game.tap, "GuidePanel/highLightArea") then tap_heroine() end
-  elseif not ui():GetPanel("GuidePanel") then
-    go_to_first_stage()
-  end
-  game.advance(0.3)
-end, "the first battle", 180)
+follow_guide(function() return guide.IsBigStepOver(1) end, "the hub's steps", "first_hour_large")
 game.resize(1334, 750)
+follow_guide(in_battle, "the first battle", "first_hour")
+assert(vorda.StageLoading.Instance().StageConfig.id == 101)
 
---- Taps the blocks in turn until the stage ends, closing the spirit's words, and leaves the result for the map.
-local turn = 0
-local function win()
-  local stage = vorda.StageManager.Instance()
-  game.wait(function()
-    local cells = {}
-    for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
-      if cell:Valid() then cells[#cells + 1] = cell end
-    end
-    if #cells > 0 then
-      turn = turn + 1
-      pcall(game.tap, cells[turn % #cells + 1].uiCell:Source())
-    end
-    game.advance(0.3)
-    return stage:Finished()
-  end, "the stage to end", 240)
-  assert(stage:GetStageStatus().success, "won")
-  game.leave_results(nil, "backHome")
-  game.wait(function()
-    return ui():GetPanel("BattleMapPanel") and not ui():GetPanel("StageLoadingPanel") and not ui():GetPanel("BattlePanel")
-  end, "the way back to the map", 30)
-end
-
-local store = vorda.PlayerResources.Instance()
-game.wait(function() return vorda.FestraEngine.gameEngineBehaviour() and vorda.FestraEngine.gameEngineBehaviour():gameLoaded() end, "the battle to begin", 30)
-win()
-assert(store:IsStagePassed(101), "the first stage")
-
---- From the chapter map into the battle of its stage in that place of the list, through the stage's story and the
---- lineup.
-local function fight(index)
-  local map = game.wait_panel("BattleMapPanel")
-  game.advance(1)
-  -- The map unfolds the stage that comes next by itself.
-  local item = map.gridStage:GetItem(index)
-  if map.gridStage.selectedData ~= item:Data() then
-    game.tap(item.btnFolder:Source())
-    game.advance(0.5)
-  end
-  game.wait(function()
-    if ui():GetPanel("BattlePanel") then return true end
-    local top = ui():TopPanel() and ui():TopPanel():PanelName()
-    if ui():GetPanel("StoryPanel") then
-      story_tap()
-    elseif game.find("DialogPanel/btnOk") then
-      game.tap("DialogPanel/btnOk")
-    elseif top == "LineupPanel" and game.find("LineupPanel/btnReady") then
-      game.tap("LineupPanel/btnReady")
-    elseif top == "BattleMapPanel" and game.find("BattleMapPanel/btnLineup") then
-      game.tap("BattleMapPanel/btnLineup")
-    end
-    game.advance(0.5)
-  end, "the battle of stage " .. index + 1, 60)
-  game.wait(function() return vorda.FestraEngine.gameEngineBehaviour():gameLoaded() end, "the battle to begin", 30)
-end
-
-fight(1)
+-- The first battle, won; the guide points at the way back to the map, and from it into the second stage.
+win("first_hour_first_result")
+follow_guide(in_battle, "the second battle", "first_hour")
+assert(store():IsStagePassed(101), "the first stage")
+assert(vorda.StageLoading.Instance().StageConfig.id == 102)
 game.resize(2160, 1080)
 win()
-assert(store:IsStagePassed(102), "the second stage")
+game.wait(function() return guide.IsGuideOver() end, "the end of the tutorial", 30)
+assert(store():IsStagePassed(102), "the second stage")
+
+-- The tutorial is over. She leaves the result for the map, which has unfolded the third stage by itself, and plays it.
+game.leave_results(nil, "backHome")
+game.wait(on_map, "the way back to the map", 30)
+game.advance(1)
 game.resize(1334, 750)
-fight(2)
-win()
-assert(store:IsStagePassed(103), "the third stage")
-game.advance(1.5)
-game.shot("first_hour_third_stage")
+local map = ui():GetPanel("BattleMapPanel")
+assert(map.gridStage.selectedData.id == 103, "the next stage is chosen")
+game.shot("first_hour_third_stage_chosen")
+game.tap("BattleMapPanel/btnLineup")
+game.wait_panel("LineupPanel")
+game.advance(0.5)
+game.ready_for_battle()
+game.wait(in_battle, "the third battle", 30)
+win("first_hour_third_result")
+assert(store():IsStagePassed(103), "the third stage")
+assert(not guide.IsShowing())

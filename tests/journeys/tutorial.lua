@@ -1,10 +1,10 @@
 -- A new player is led through the sample tutorial, right after the opening story's second part. On the hub: two
--- pictures, a forced tap on the heroine's button while nothing else answers, a tap on the heroine herself and a short
--- story. A restart after the forced tap replays the hub's steps from the pictures. Then on the sample shelf: a forced
--- tap on its button, and a tap that is not forced on the letter, which a tap beside it passes by. Then from the hub to
--- the chapter map, the first chapter, its first stage and the lineup, until the stage's start is saved; the first
--- battle's spirit explains the skill blocks. Her progress reaches the server, and a restart in the middle resumes at the
--- saved step.
+-- pictures, a forced tap on the heroine's button while nothing else answers, a tap on the heroine herself, a short
+-- story, and at once the way into battle. A restart after the forced tap replays the hub's steps from the pictures, on
+-- the screen size that she had. Then on the chapter map the first chapter, its first stage and its story, the lineup
+-- and the first battle, where the spirit explains the skill blocks. After the win the guide leads back to the map and
+-- into the second stage: a tap beside its ring, which is not forced, reaches the map instead, and a restart there
+-- resumes at the saved step. The ring stays on screen and on its target at every size she plays at.
 local game = require("journey")
 game.log_in("newcomer")
 vorda.MainLoadingPanel.Show()
@@ -33,38 +33,73 @@ local function pictures(what)
   game.tap("GuidePanel/btnCloseGuideImage")
 end
 
+--- The corners of an element on the screen, lower left and upper right.
+local function box(object)
+  local corners = object:GetComponent("RectTransform"):WorldCorners()
+  return ui:UICamera():WorldToScreenPoint(corners[1]), ui:UICamera():WorldToScreenPoint(corners[3])
+end
+
+local function centre(object)
+  local low, high = box(object)
+  return {(low.x + high.x) / 2, (low.y + high.y) / 2}
+end
+
+--- At each screen size, the ring lies wholly on the screen and around the middle of what it points at; pictured as
+--- `name` with the size.
+local function ring_fits(target, name)
+  for _, size in ipairs({{1100, 620}, {2160, 1080}, {1334, 750}}) do
+    game.resize(size[1], size[2])
+    game.advance(0.5)
+    game.shot(name .. "_" .. size[1])
+    local low, high = box(game.find("GuidePanel/lightCircleTrans"))
+    local where = string.format("%s at %dx%d: %.0f,%.0f to %.0f,%.0f", name, size[1], size[2], low.x, low.y, high.x, high.y)
+    assert(low.x >= 0 and low.y >= 0 and high.x <= size[1] and high.y <= size[2], "the ring leaves the screen: " .. where)
+    local middle = centre(game.find(target))
+    local ring = centre(game.find("GuidePanel/lightCircleTrans"))
+    assert(math.abs(middle[1] - ring[1]) < 2 and math.abs(middle[2] - ring[2]) < 2, "the ring is beside its target: " .. where)
+  end
+end
+
 -- The hub comes to the top, and the guide's pictures come over it.
 goHome()
 game.wait_panel("GuidePanel")
 pictures("guide_pictures")
 
 -- The ring, the finger and the tip point at the heroine's button; nothing else on the hub answers, and the store is
--- locked until her step is over.
+-- locked until the hub's steps are over.
 game.wait_for("GuidePanel/fingerTrans")
 assert(current() == 102)
 assert(game.text("GuidePanel/talkingText") == "Your heroine is waiting for you. Tap here to see her.")
 game.shot("guide_forced_tap")
 local lookAt = vorda.HonJinManager._()._LookAt:Position().x
 assert(math.abs(lookAt - 3) < 1e-3, "the view is brought to where the step wants it")
+ring_fits("HonJinPanel/btnHero", "guide_heroine_button")
 game.tap({60, 720})
 game.advance(0.5)
 assert(guide.IsShowing() and current() == 102, "a tap beside the target does nothing")
 assert(not vorda.PlayerResources.Instance():IsFunctionOpen(13, false, false), "the store waits")
 
--- Her button's tap is passed on; the step is uploaded. A restart now replays the hub's steps from the pictures.
+-- Her button's tap is passed on; the step is uploaded. A restart now, on a small window, replays the hub's steps from
+-- the pictures, and the window keeps its size.
 game.tap("GuidePanel/highLightArea")
 local mgr = vorda.PaintingMgr.Instance()
 game.wait(function() return mgr:SpineAnimation() end, "her portrait")
 game.wait(function() return current() == 103 end, "the step on her")
 game.advance(1)
+game.resize(1100, 620)
 game.restart()
+assert(vorda.Screen.Width() == 1100 and vorda.Screen.Height() == 620, "a restart keeps the screen's size")
 game.log_in("newcomer")
 guide = vorda.GuideManager
 ui = vorda.CBGameUIManager.Instance()
 goHome()
 game.wait_panel("GuidePanel")
-pictures()
+pictures("guide_pictures_small")
 game.wait(function() return current() == 102 end, "her button again")
+game.wait_for("GuidePanel/fingerTrans")
+game.advance(0.5)
+game.shot("guide_forced_tap_small")
+game.resize(1334, 750)
 game.tap("GuidePanel/highLightArea")
 
 -- The guide points at the heroine herself, in the world; only she answers a tap.
@@ -78,67 +113,32 @@ local world = body:GetTransform():TransformPoint(body.center)
 local screen = ui:UICamera():WorldToScreenPoint(world)
 game.tap({screen.x, screen.y})
 
--- A short story plays over the hub, and the hub's steps are over.
+-- A short story plays over the hub; when it ends, the guide points at once at the way into battle, the last of the
+-- hub's steps.
 game.wait_panel("StoryPanel")
 game.advance(1.5)
 game.shot("guide_story")
 game.wait(function()
   if ui:GetPanel("StoryPanel") then game.tap({667, 200}) end
-  return guide.IsBigStepOver(1)
+  return guide.IsShowing() and current() == 105
 end, "the end of the story", 60)
-assert(vorda.PlayerResources.Instance():IsFunctionOpen(13, false, false), "the store is open")
-mgr:Close()
-
--- The shelf comes to the top, and the guide comes over it.
-ui:OpenWindow("SampleShelfPanel")
-game.wait_panel("GuidePanel")
-
--- The ring, the finger and the tip point at the shelf's button; the back button does not answer.
 game.wait_for("GuidePanel/fingerTrans")
-assert(game.text("GuidePanel/talkingText") == "The shelf holds your letters. Tap here to read the newest.")
-game.shot("guide_shelf")
-game.tap({60, 720})
-game.advance(0.5)
-assert(ui:TopPanel():PanelName() ~= "SampleLetterPanel" and guide.IsShowing(), "a tap beside the target does nothing")
-
--- Its tap is passed on: the letter opens and the guide points at its reply, uploading what she has done.
-game.tap("GuidePanel/highLightArea")
-game.wait_panel("SampleLetterPanel")
-game.wait(function() return guide.IsShowing() and guide.CurrentGuideConf().ID == 203 end, "the last sub-step")
-game.shot("guide_letter")
-
--- That tap is not forced: one on the mask over the back button closes the overlay and goes back, but leaves the
--- sub-step where it was.
-game.tap({60, 720})
-game.wait(function() return ui:TopPanel():PanelName() == "SampleShelfPanel" end, "the way back")
-assert(not guide.IsShowing() and guide.CurrentGuideConf().ID == 203)
-
--- A restart here resumes at the last sub-step that the server holds.
-game.restart()
-game.log_in("newcomer")
-assert(not guide.IsGuideOver())
-ui = vorda.CBGameUIManager.Instance()
-ui:OpenWindow("SampleLetterPanel")
-game.wait(function() return guide.IsShowing() end, "the guide after the restart")
-assert(guide.CurrentGuideConf().ID == 203)
-game.tap("GuidePanel/highLightArea")
-game.wait(function() return guide.IsBigStepOver(2) end, "the end of the shelf's steps")
-assert(not guide.IsShowing())
-for _, name in ipairs({"SampleReplyPanel", "SampleLetterPanel", "SampleShelfPanel"}) do ui:CloseWindow(name) end
-
--- Back on the hub the guide points at the way into battle, and on the chapter map at the first chapter.
-goHome()
-game.wait(function() return guide.IsShowing() and current() == 301 end, "the battle button")
-game.wait_for("GuidePanel/fingerTrans")
+assert(not vorda.PlayerResources.Instance():IsFunctionOpen(13, false, false), "the store still waits")
 game.shot("guide_battle_button")
+ring_fits("HonJinPanel/btnBattle", "guide_battle_button")
 game.tap({60, 720})
 game.advance(0.5)
 assert(not ui:GetPanel("BattleMapPanel"), "a tap beside the battle button does nothing")
 game.tap("GuidePanel/highLightArea")
+game.wait(function() return guide.IsBigStepOver(1) end, "the end of the hub's steps")
+assert(vorda.PlayerResources.Instance():IsFunctionOpen(13, false, false), "the store is open")
+
+-- On the chapter map the guide points at the first chapter.
 game.wait_panel("BattleMapPanel")
 game.wait(function() return guide.IsShowing() and current() == 302 end, "the first chapter")
 game.advance(0.5)
 game.shot("guide_chapter")
+ring_fits("BattleMapPanel/gridChapter/Viewport/Content/item (0)/btn", "guide_chapter")
 game.tap("GuidePanel/highLightArea")
 
 -- Its first stage is chosen; the guide points at the way to the lineup, which first plays the stage's story.
@@ -147,6 +147,7 @@ local map = ui:GetPanel("BattleMapPanel")
 assert(map.gridStage.selectedData.id == 101)
 game.advance(0.5)
 game.shot("guide_stage")
+ring_fits("BattleMapPanel/lineupBar/btnLineup", "guide_stage")
 game.tap("GuidePanel/highLightArea")
 game.wait_panel("StoryPanel")
 game.read_story()
@@ -162,6 +163,7 @@ game.wait_panel("LineupPanel")
 game.wait(function() return guide.IsShowing() and current() == 305 end, "the start button")
 game.advance(0.5)
 game.shot("guide_lineup")
+ring_fits("LineupPanel/bottom/right/btnReady", "guide_lineup")
 game.tap("GuidePanel/highLightArea")
 game.wait_panel("DialogPanel")
 game.advance(0.5)
@@ -169,7 +171,7 @@ game.shot("guide_empty_assist")
 game.tap("DialogPanel/btnOk")
 game.wait_panel("BattlePanel", 30)
 assert(vorda.StageLoading.Instance().StageConfig.id == 101)
-assert(not guide.IsShowing() and not guide.IsGuideOver(), "her last step waits for the stage to be won")
+assert(not guide.IsShowing() and not guide.IsBigStepOver(3), "her step waits for the stage to be won")
 
 -- The first battle. The spirit shows a pair of blocks and then a special block; until she lets go, no block comes by
 -- itself and only the block that she points at answers a tap.
@@ -207,8 +209,68 @@ assert(chiron.blockApplyEnabled and chiron.normalGenWhenTutorial)
 game.wait(function() return bar:CurrentBlockCount() >= 2 end, "blocks by themselves")
 game.shot("battle_free")
 
--- Winning the stage records it as passed, which saves her last step: the tutorial is over.
+-- Winning the stage records it as passed, which ends the steps into the first battle.
 local stage = game.cast_until_over(120)
+assert(stage:GetStageStatus().success, "won")
+game.wait(function() return guide.IsBigStepOver(3) end, "the end of the first battle's steps", 30)
+
+-- On the result screen the guide points at the way back to the map, once its notices are closed.
+game.wait_panel("FinishPanel", 30)
+local settled = 0
+game.wait(function()
+  if not game.close_result_notice() and game.find("FinishPanel/anyClick") then game.tap("FinishPanel/anyClick") end
+  game.advance(0.2)
+  settled = guide.IsShowing() and current() == 401 and game.find("GuidePanel/fingerTrans") and settled + 1 or 0
+  return settled == 5
+end, "the way back", 30)
+game.shot("guide_result")
+ring_fits("FinishPanel/accounts/ButtonGroup/backHome", "guide_result")
+game.tap("GuidePanel/highLightArea")
+
+-- Back on the map the next stage is chosen, and the guide points at its lineup. That tap is not forced: one on the
+-- map's back button goes back to the chapters and leaves the sub-step where it was, and the guide comes back with the
+-- stages.
+map = game.wait_panel("BattleMapPanel")
+game.wait(function() return guide.IsShowing() and current() == 402 and game.find("GuidePanel/fingerTrans") end,
+  "the second stage")
+assert(map.gridStage.selectedData.id == 102)
+game.advance(0.5)
+game.shot("guide_second_stage")
+game.tap(centre(map.btnBack:Source()))
+game.wait(function() return not map:InStageList() end, "the chapters")
+assert(not guide.IsShowing() and current() == 402)
+game.advance(1.5)
+game.tap(map.gridChapter:GetItem(0).btn:Source())
+game.wait(function() return guide.IsShowing() and current() == 402 end, "the second stage again")
+
+-- A restart here resumes at the saved step: from the hub she finds the way to the map by herself, and the guide
+-- points at the second stage's lineup again.
+game.restart()
+game.log_in("newcomer")
+guide = vorda.GuideManager
+ui = vorda.CBGameUIManager.Instance()
+assert(not guide.IsGuideOver() and guide.IsBigStepOver(1) and guide.IsBigStepOver(3))
+goHome()
+map = game.open_chapter(0)
+game.wait(function() return guide.IsShowing() and current() == 402 end, "the second stage after the restart")
+assert(map.gridStage.selectedData.id == 102)
+game.tap("GuidePanel/highLightArea")
+game.wait_panel("LineupPanel")
+game.wait(function() return guide.IsShowing() and current() == 403 end, "the second start button")
+game.tap("GuidePanel/highLightArea")
+game.wait(function() return ui:GetPanel("DialogPanel") or ui:GetPanel("StageLoadingPanel") end, "the start")
+if ui:GetPanel("DialogPanel") then
+  game.wait_panel("DialogPanel")
+  game.tap("DialogPanel/btnOk")
+end
+game.wait_panel("BattlePanel", 30)
+assert(vorda.StageLoading.Instance().StageConfig.id == 102)
+
+-- Winning the second stage saves her last step: the tutorial is over, and every control answers again.
+game.wait(function() return vorda.FestraEngine.gameEngineBehaviour():gameLoaded() end, "the second battle to begin")
+stage = game.cast_until_over(120)
 assert(stage:GetStageStatus().success, "won")
 game.wait(function() return guide.IsGuideOver() end, "the end of the tutorial", 30)
 assert(not guide.IsShowing())
+game.leave_results(nil, "backHome")
+game.back_on_map()

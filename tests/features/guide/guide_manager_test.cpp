@@ -21,7 +21,7 @@ using DayNight = GuideBigStepConfig::WorldDayNight;
 // step 4 leads to a sub-step that the table lacks.
 constexpr char kBigSteps[] = R"(ID,startCondition,startParam,endCondition,endParam,honjinNight,closeFunction,closeTips
 1,nil,nil,0,0,1,13,guide_road_first
-2,nil,nil,0,0,2,13|14,guide_set_out|guide_first_stage
+2,nil,nil,0,0,2,13|14,guide_store_later|guide_ready
 3,nil,nil,5,0,0,nil,nil
 4,nil,nil,0,0,0,nil,nil)";
 
@@ -74,7 +74,7 @@ TEST_F(Guide, ANewPlayerStartsEveryBigStepAndTheOneOverWhenBuiltWaitsForASave) {
   EXPECT_EQ(GuideManager::WorldDayNight(), DayNight::ForceDay);
   std::string tip;
   EXPECT_TRUE(GuideManager::IsTempLock(13, tip));
-  EXPECT_EQ(tip, "The shelf holds your letters. Tap here to read the newest.");
+  EXPECT_EQ(tip, "The store opens once you have set out on the road.");
   EXPECT_FALSE(GuideManager::IsTempLock(99, tip));
   EXPECT_FALSE(PlayerResources::Instance()->IsFunctionOpen(14, false, false));
   EXPECT_TRUE(PlayerResources::Instance()->IsFunctionOpen(14, false, true));

@@ -18,15 +18,16 @@ namespace {
 using engine::CanvasGroup;
 
 // One big step: a forced tap on a control of the shelf that is not there, then one on its card, which takes no taps,
-// and a last sub-step for another screen.
+// and a last sub-step for another screen. Another forced tap on the shelf's button says how large its ring is.
 constexpr char kBigSteps[] = R"(ID,startCondition,startParam,endCondition,endParam,honjinNight,closeFunction,closeTips
 1,nil,nil,0,0,0,nil,nil)";
 
-constexpr char kSubSteps[] = R"(ID,nextID,belongBigStep,triggerType,triggerParam,objPath,forceClick,needShowBlackMask
-11,12,1,1,SampleShelfPanel,SampleShelfPanel/card/missing,1,1
-12,13,1,1,SampleShelfPanel,SampleShelfPanel/card,1,1
-13,-1,1,1,SampleLetterPanel,SampleLetterPanel/card/btnReply,1,1
-14,-1,1,1,SampleShelfPanel,SampleShelfPanel/card/btnRead,1,1)";
+constexpr char kSubSteps[] =
+    R"(ID,nextID,belongBigStep,triggerType,triggerParam,objPath,forceClick,needShowBlackMask,highLightSize
+11,12,1,1,SampleShelfPanel,SampleShelfPanel/card/missing,1,1,0|0
+12,13,1,1,SampleShelfPanel,SampleShelfPanel/card,1,1,0|0
+13,-1,1,1,SampleLetterPanel,SampleLetterPanel/card/btnReply,1,1,0|0
+14,-1,1,1,SampleShelfPanel,SampleShelfPanel/card/btnRead,1,1,240|90)";
 
 class GuideOverlay : public testing::Test {
  protected:
@@ -64,7 +65,7 @@ TEST_F(GuideOverlay, AForcedTapThatNobodyTakesClosesTheGuideAndLiftsTheRestricti
   EXPECT_TRUE(BackTakesHits());
 }
 
-TEST_F(GuideOverlay, TheRingAndTheTappableAreaSitOnTheMiddleOfTheirTargetWhereverItsPivotIs) {
+TEST_F(GuideOverlay, TheRingAndTheTappableAreaSitOnTheMiddleOfTheirTargetWhereverItsPivotIsAndShareTheirSize) {
   // The button is pinned to the bottom of its card, and so is its pivot.
   const auto button = shelf->Source()->FindChild("card/btnRead")->GetComponent<engine::RectTransform>();
   ASSERT_NE(button->Pivot().y, 0.5f);
@@ -77,6 +78,8 @@ TEST_F(GuideOverlay, TheRingAndTheTappableAreaSitOnTheMiddleOfTheirTargetWhereve
   for (const Handle<Transform> placed : {overlay->lightCircleTrans, overlay->highLightArea}) {
     EXPECT_NEAR(placed->Position().x, middle.x, 1e-3f) << placed->GetGameObject()->Name();
     EXPECT_NEAR(placed->Position().y, middle.y, 1e-3f) << placed->GetGameObject()->Name();
+    EXPECT_EQ(placed->GetGameObject()->GetComponent<engine::RectTransform>()->SizeDelta(), Vector2(240, 90))
+        << "the ring circles what may be tapped";
   }
 }
 
