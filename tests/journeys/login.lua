@@ -22,8 +22,11 @@ game.shot("opening_movie")
 game.tap("OPVideoPanel/btnSkip")
 game.wait_gone("OPVideoPanel")
 
--- Once the tables are in, the notice of the day comes first; closing it brings the sign-in.
+-- Once the tables are in, the notice of the day comes first, as text where no web view shows its page; closing it
+-- brings the sign-in.
 game.wait_panel("NoticePanel")
+assert(game.text("NoticePanel/txtContent") == "The lanterns of the old road are lit again. Welcome back, innkeeper.",
+  game.text("NoticePanel/txtContent"))
 game.shot("notice")
 game.tap("NoticePanel/btnClose")
 game.wait_gone("NoticePanel")

@@ -98,24 +98,35 @@ Routine NoticePanel::FetchNoticeInfo(std::string url, bool forceShow) {
   co_await request->Finished();
   PlayerNetWorkBusying::Hide();
   bool shown = false;
+  std::optional<Notice> notice;
   if (!request->Succeeded() || !HttpResponseCode::IsResponseCompareSuccessflly(request->ResponseCode())) {
     LogFailure(url, std::to_string(request->ResponseCode()));
     UtilGame::OpenNoticePanelError(url, kScriptInterface, {});
   } else {
     try {
-      if (const std::optional<Notice> notice = ReadNotice(request->Text())) {
-        const int64_t today = Today();
-        if (forceShow || UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeKey) < today ||
-            UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeID) < notice->version) {
-          shown = true;
-          UtilGame::OpenNoticePanel(notice->url, true);
-          UtilNorra::WritePlayerPrefs(kNoticeKey, today);
-          UtilNorra::WritePlayerPrefs(kNoticeID, notice->version);
-        }
-      }
+      notice = ReadNotice(request->Text());
     } catch (const std::exception& error) {
       LogFailure(url, error.what());
     }
+  }
+  const int64_t today = Today();
+  const bool due = notice && (forceShow || UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeKey) < today ||
+                              UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeID) < notice->version);
+  const bool hasWebView = static_cast<bool>(CBGameUIManager::Instance()->webView);
+  if (due && !hasWebView) {
+    // Without a web view the page cannot be shown, so the notice's text stands in for it.
+    PlayerResources::Instance()->Notice.clear();
+    co_await CoroutineMgr::Instance()->MyStartCoroutine(LoginPanel::DownloadNotice());
+  }
+  const std::string& text = PlayerResources::Instance()->Notice;
+  if (due && (hasWebView || !text.empty())) {
+    shown = true;
+    UtilGame::OpenNoticePanel(notice->url, true);
+    if (!hasWebView) {
+      if (const Handle<NoticePanel> panel = CBGameUIManager::Instance()->GetPanel<NoticePanel>()) panel->SetData(text);
+    }
+    UtilNorra::WritePlayerPrefs(kNoticeKey, today);
+    UtilNorra::WritePlayerPrefs(kNoticeID, notice->version);
   }
   if (!shown) OnLogin();
 }
