@@ -130,6 +130,8 @@ void EnterExploration(int level, std::shared_ptr<TokoyoLayerWrap> layer, const c
   open(playPanel);
 }
 
+bool HasLevelFor(const StoryConfig& story) { return PlayerResources::Instance()->PlayerLevel() >= story.level; }
+
 }  // namespace
 
 void BattleMapPanel::GotoTokoyo() {
@@ -611,7 +613,8 @@ void BattleMapPanel::StageView::OnRefresh() {
   std::string storyName = stage.UnlockTips.empty() ? "" : ExtentionNorra::ToI18n(stage.UnlockTips);
   if (stage.CanDoning() && stage.NextStory) {
     storyName = stage.NextStory->Name;
-  } else if (!stage.mainStorys.empty()) {
+  } else if (!stage.mainStorys.empty() && !HasLevelFor(*stage.mainStorys.front())) {
+    // The story's hint names the level that it waits for; once that is reached, the stage's own hint says what is left.
     storyName = stage.mainStorys.front()->UnlockTips();
   }
   txtStoryNameFolder->SetText(storyName);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "design/stages/stage_config.h"
+#include "design/stories/story_config.h"
 #include "engine/ui/text/text.h"
 #include "player/item.h"
 #include "player/progress/chapter_wrap.h"
@@ -73,6 +74,28 @@ TEST_F(ChapterMap, TheStaminaTestIsOfTheNormalCostAlone) {
   map->OnLineup();
   test::StepFrames(2);
   EXPECT_TRUE(LineupOpened()) << "the first clear's stamina is not asked for";
+}
+
+// The last stage waits for a story. Its hint names the story's level only while she is below it.
+TEST_F(ChapterMap, AStageBehindAStoryNamesTheStorysLevelOnlyWhileItIsNotReached) {
+  StoryConfig* story = StageConfig::_()->GetData(kStage)->mainStorys.at(0);
+  const int level = story->level;
+  const struct {
+    int storyLevel;
+    std::string hint;
+  } cases[] = {
+      {store->PlayerLevel(), "Clear the stage before it first."},
+      {store->PlayerLevel() + 1, "Reach level " + std::to_string(store->PlayerLevel() + 1) + " to read on."},
+  };
+  for (const auto& [storyLevel, hint] : cases) {
+    story->level = storyLevel;
+    const Handle<BattleMapPanel> map = OpenFirstChapter();
+    const Handle<BattleMapPanel::StageView> cell = map->gridStage->GetItemList().back();
+    EXPECT_EQ(cell->txtStoryNameFolder->GetText(), hint) << "story level " << storyLevel;
+    ui->ClosePanels();
+    test::StepFrames(2);
+  }
+  story->level = level;
 }
 
 // She has 11 of the normal stages' 12 stars, and none of the hard ones'.
