@@ -38,15 +38,27 @@ DateTime DayStart(int64_t serverTime) {
   return ToDate(serverTime).AddHours(-kFirstHourOfDay).Date().AddHours(kFirstHourOfDay);
 }
 
-void SendCalendar(Context& context) {
-  const DateTime today = DayStart(Now());
-  const auto week = static_cast<int32_t>((today.Date() - kFirstMonday).Days() / 7);
-  context.Push(SERVER_DATE_NTF, UtilTime::DateTimeToUnixTimestamp(today.AddDays(1)), week);
+/// The number of game weeks, each from 05:00 on a Monday, since the first one.
+int64_t WeekOf(const DateTime& dayStart) { return (dayStart.Date() - kFirstMonday).Days() / 7; }
+
+/// 05:00 on the Monday after the game week that `serverTime` falls in.
+DateTime NextWeekStart(int64_t serverTime) {
+  const DateTime today = DayStart(serverTime);
+  return DateTime(kFirstMonday).AddDays(static_cast<double>((WeekOf(today) + 1) * 7)).AddHours(kFirstHourOfDay);
 }
 
-/// Every activity of the table runs while its own dates say so; the server sends those dates in its own form.
+void SendCalendar(Context& context) {
+  const DateTime today = DayStart(Now());
+  context.Push(SERVER_DATE_NTF, UtilTime::DateTimeToUnixTimestamp(today.AddDays(1)),
+               static_cast<int32_t>(WeekOf(today)));
+}
+
+/// Every activity of the table runs while its own dates say so, and the server sends those dates in its own form. The
+/// table's activities run for years, so the stand-in schedules them a game week at a time, as a live deployment
+/// would: each closes at the end of this week, or at its own close if that comes first.
 void SendActivities(Context& context) {
   const DateTime now = ToDate(Now());
+  const DateTime weekEnd = NextWeekStart(Now());
   Game::OperationList running;
   Game::OperationMgrList times;
   for (const OperationConfig* activity : OperationConfig::_()->Rows()) {
@@ -54,7 +66,7 @@ void SendActivities(Context& context) {
     running.Operations.push_back(activity->ID);
     times.ListData.push_back({.OpId = activity->ID,
                               .OpenTime = activity->DateOpenTime.ToString(),
-                              .CloseTime = activity->DateCloseTime.ToString(),
+                              .CloseTime = std::min(activity->DateCloseTime, weekEnd).ToString(),
                               .ShowTime = activity->ShowTime});
   }
   context.Push(OPERATION_MGR_ACTIVITY_NTF, times);

@@ -59,6 +59,22 @@ TEST_F(StandInShop, RunsTheActivitiesOfTheTableOnTheirOwnDates) {
   EXPECT_EQ(festival.OpenTime, "2020.01.01 05:00:00");
 }
 
+TEST_F(StandInShop, HoldsTheActivitiesOfTheTableAGameWeekAtATime) {
+  const auto closeAfter = [&](int64_t now) {
+    engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(now));
+    context.pushes.clear();
+    LogIn("ada");
+    const auto [times] = Pushed<Game::OperationMgrList>(OPERATION_MGR_ACTIVITY_NTF);
+    const std::optional<DateTime> close = DateTime::TryParse(times.ListData.at(0).CloseTime);
+    return close.value_or(DateTime()) - DateTime::LocalEpoch().AddSeconds(static_cast<double>(now));
+  };
+  constexpr int64_t kHour = 60 * 60;
+  // From Wednesday noon to Monday at five; from Monday at four, an hour; from Monday at five, a whole week.
+  EXPECT_EQ(closeAfter(kWednesdayNoon), TimeSpan::FromHours(4 * 24 + 17));
+  EXPECT_EQ(closeAfter(kWednesdayNoon + (4 * 24 + 16) * kHour), TimeSpan::FromHours(1));
+  EXPECT_EQ(closeAfter(kWednesdayNoon + (4 * 24 + 17) * kHour), TimeSpan::FromDays(7));
+}
+
 TEST_F(StandInShop, TheVeteransPurchasesGiftPackAndTraderUseTheTablesIds) {
   LogIn("veteran");
   const Game::PlayerWrap& player = context.Player();

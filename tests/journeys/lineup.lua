@@ -337,6 +337,8 @@ ui:OpenWindow("ActivityStagePanel")
 local festival = game.wait_panel("ActivityStagePanel")
 game.advance(1)
 assert(#festival.chapterList == 1 and festival.chapterList[1].id == 70001)
+-- The stand-in holds it for the game week, which ends on Monday at five.
+assert(game.text("ActivityStagePanel/activityTime") == "4", game.text("ActivityStagePanel/activityTime"))
 assert(game.text("ActivityStagePanel/activityTime1") == "days")
 game.shot("festival_chapters")
 game.tap(festival.gridChapter:GetItemList()[1].btnCheck:Source())
