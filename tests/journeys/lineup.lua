@@ -57,6 +57,9 @@ game.tap(map.gridChapter:GetItem(0).btn:Source())
 game.advance(1)
 assert(map:InStageList())
 assert(map.gridStage.selectedData.id == 104)
+-- The story guide above them names the second chapter, where her story goes on, and says that it is that.
+assert(game.text("BattleMapPanel/txtSGTitle"):find("Chapter 2", 1, true), game.text("BattleMapPanel/txtSGTitle"))
+assert(game.text("BattleMapPanel/tagStoryGuide") == "Next in the story")
 game.shot("stage_list")
 
 -- The chapter's story line slides in from the right on its latest story; the arrows and a drag turn it, and its tab
