@@ -124,7 +124,8 @@ void FinishPanelLevelUp::CardInfo::SetCardInfoEnterData(const StageManager::Card
   if (!imgRarity) return;
   cardObj = UtilGame::CreateBigCardFinish(imgRarity->GetRectTransform(), &card, nullptr, true, true, false);
   if (!cardObj) return;
-  SetActive(cardObj->GetTransform()->Find("txtLevel"), false);
+  // The level beside the bar counts up to the card's new one, so the card's own label would run ahead of it.
+  SetActive(cardObj->GetTransform()->Find("txtLv"), false);
   FitInto(cardObj, imgRarity->GetRectTransform());
 }
 

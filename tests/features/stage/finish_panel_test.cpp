@@ -255,6 +255,21 @@ TEST_F(FinishPanelTest, SkippedCardsShowTheirFinalLevelAndExperience) {
   EXPECT_EQ(shown.txtExp->GetText(), "30/200");
 }
 
+TEST_F(FinishPanelTest, TheCardLeavesItsLevelToTheCountBesideItsBar) {
+  const std::shared_ptr<Card> card = TeamPrefs::_()->curTeam()->heroList.front();
+  stage->_ExpCardBefore.emplace_back(card->instanceID, 0, 1, card->StarLevel);
+  stage->_ExpCardEnd.emplace_back(card->instanceID, 30, 3, card->StarLevel);
+  stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage};
+  const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
+  section->FillLevelUpData();
+  const Handle<GameObject> widget = section->Cards().front()->CardObj();
+  ASSERT_TRUE(widget);
+  const Handle<Transform> level = widget->GetTransform()->Find("txtLv");
+  ASSERT_TRUE(level);
+  EXPECT_FALSE(level->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(section->Cards().front()->levelNow->GetText(), "1");
+}
+
 TEST_F(FinishPanelTest, ASkippedWantedBarShowsTheFinalLevel) {
   stage->IsWantedBattle = true;
   stage->mufuStateData = {.MufuLevel = 1, .MufuExp = 40};
