@@ -245,8 +245,9 @@ void FinishPanelLevelUp::Init() {
   if (Result()) {
     for (const Game::CardAddExp& card : Result()->CardExps) surplus += std::max(0, card.OverExp);
   }
-  SetFill(imgExpPoolBar, 0);
   _OwnExp = Player().GetItemCount(kExpPoolItem) - surplus;
+  // The bar starts where its text does; a battle without surplus leaves both there.
+  SetFill(imgExpPoolBar, Fraction(_OwnExp, MaxExpPool()));
   SetText(txtExpPool, PoolText(_OwnExp));
   SetActive(GetTransform()->Find("wantedExp"), Stage().IsWantedBattle);
 }

@@ -270,6 +270,20 @@ TEST_F(FinishPanelTest, TheCardLeavesItsLevelToTheCountBesideItsBar) {
   EXPECT_EQ(section->Cards().front()->levelNow->GetText(), "1");
 }
 
+TEST_F(FinishPanelTest, ThePoolBarStartsWhereItsTextDoes) {
+  stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage};
+  const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
+  section->FillLevelUpData();
+  const int pool = store->GetItemCount(kExpPool);
+  const int most = store->_LimitData.MaxExpPool;
+  ASSERT_GT(pool, 0);
+  const Handle<Transform> expPool = section->GetTransform()->Find("cards/expPool");
+  EXPECT_EQ(expPool->Find("txtExpPool")->GetComponent<engine::Text>()->GetText(),
+            std::to_string(pool) + "/" + std::to_string(most));
+  EXPECT_FLOAT_EQ(expPool->Find("track/imgExpPoolBar")->GetComponent<engine::Image>()->FillAmount(),
+                  static_cast<float>(pool) / static_cast<float>(most));
+}
+
 TEST_F(FinishPanelTest, ASkippedWantedBarShowsTheFinalLevel) {
   stage->IsWantedBattle = true;
   stage->mufuStateData = {.MufuLevel = 1, .MufuExp = 40};
