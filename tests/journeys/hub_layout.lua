@@ -1,6 +1,6 @@
 -- The hub and the screens next to it keep their layout on a phone's screen and on a wide one: the top bars stay over the
--- heroine's portrait, every zone of the zone list carries its name, and the chapter map's pictures fill its view from
--- the first frame of its opening zoom.
+-- heroine's portrait, every zone of the zone list carries its name and the current one its ring, and the chapter map's
+-- pictures fill its view from the first frame of its opening zoom.
 local game = require("journey")
 game.log_in("veteran")
 game.go_home()
@@ -85,10 +85,13 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   game.advance(1)
   map_covers_view(size .. ", stages")
 
-  -- The zones of the home base, each by its name, its sign and label inside its place in the list.
+  -- The zones of the home base, each by its name, its sign and label inside its place in the list; the one that the
+  -- player stands in, under the map, is ringed.
   ui:OpenWindow("HonJinZonePanel")
   local zones = game.wait_panel("HonJinZonePanel")
   game.advance(0.5)
+  assert(zones.gridZone.selectedData and zones.gridZone.selectedData.id == vorda.HonJinTopology.honjin, "the great hall")
+  assert(zones.gridZone:GetItem(0).imgSelect:IsActiveInHierarchy(), "its ring")
   local list = bounds(game.find("HonJinZonePanel/gridZone/Viewport"))
   local names = {}
   for index = 0, 6 do

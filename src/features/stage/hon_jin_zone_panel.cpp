@@ -16,6 +16,12 @@ namespace {
 
 constexpr int kLayout = 100;
 
+/// Whether the scene of that name, in lower case, is the zone: it bears the zone's name, or it is the zone's scene by
+/// day or by night, which are named otherwise.
+bool IsZoneScene(const HonJinZoneConfig& zone, const std::string& scene) {
+  return zone.name == scene || ToLower(zone.dayscenename) == scene || ToLower(zone.nightscenename) == scene;
+}
+
 }  // namespace
 
 int HonJinZonePanel::GetLayout() const { return kLayout; }
@@ -27,7 +33,8 @@ void HonJinZonePanel::OnShow() {
   std::vector<HonJinZoneConfig*> zones = HonJinZoneConfig::_()->GetZoneList();
   std::ranges::stable_sort(zones, {}, &HonJinZoneConfig::sort);
   const std::string here = ToLower(engine::Scenes::Active()->Name());
-  const auto current = std::ranges::find(zones, here, &HonJinZoneConfig::name);
+  const auto current =
+      std::ranges::find_if(zones, [&](const HonJinZoneConfig* zone) { return IsZoneScene(*zone, here); });
   gridZone->SetData(zones, current == zones.end() ? -1 : static_cast<int>(current - zones.begin()));
 }
 
