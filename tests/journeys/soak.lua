@@ -1,10 +1,15 @@
--- Rounds of a battle won, the hub, and back to the login, measured at the hub after each: the engine's live objects,
--- the loaded bundles, the scripts' memory and the process's resident memory, which must each come back to their level.
--- It prints the figures and asserts none of them.
+-- Rounds of a battle won, the hub, and back to the login. After each it measures the engine's live objects, the loaded
+-- bundles, the scripts' memory and the process's resident memory, at the hub and again on the login screen.
+--
+-- On the login screen the live objects and the bundles must come back to exactly their level, which is that after the
+-- second round: the first return still brings up the day's notice and what closing it leaves behind, which the later
+-- returns skip. At the hub they are only printed, since the figures there pop moods at random, and each kind of mood
+-- has pooled effects and a bundle of its own. The memory figures are printed and never asserted.
 --   SOAK_ROUNDS=50 build/release/bin/vorda-journey tests/journeys/soak.lua
 local game = require("journey")
 
-local ROUNDS = tonumber(os.getenv("SOAK_ROUNDS") or "") or 2
+local ROUNDS = tonumber(os.getenv("SOAK_ROUNDS") or "") or 3
+local LEVEL_ROUND = 2
 
 local ui
 
@@ -23,9 +28,16 @@ local function measure()
   return {
     objects = vorda.Journey.LiveObjects(),
     bundles = vorda.Bundle.OpenCount(),
-    lua = vorda.VordaLua.GetLuaMemory() / 1024,
+    lua = vorda.VordaLua.GetLuaMemory(),
     resident = resident_megabytes(),
   }
+end
+
+local function close_notice()
+  if ui:GetPanel("NoticePanel") then
+    game.wait_panel("NoticePanel")
+    game.tap("NoticePanel/btnClose")
+  end
 end
 
 local function win_a_battle()
@@ -50,33 +62,44 @@ local function back_to_login()
   vorda.BackContext.BackToLogin(vorda.BackContext.BackContextType.FromNetWork)
   game.wait(function() return vorda.UtilNorra.IsSceneName("MainCity") end, "the start-up scene again")
   game.advance(1)
+  ui = vorda.CBGameUIManager.Instance()
+  close_notice()
 end
 
-local function row(round, figures)
-  print(("%5s %8d %8d %9.1f %10.1f"):format(round, figures.objects, figures.bundles, figures.lua, figures.resident))
+local function log_in()
+  game.log_in("veteran")
+  ui = vorda.CBGameUIManager.Instance()
+  close_notice()
+  game.go_home()
+end
+
+local function row(round, hub, login)
+  print(("%5s %8d %7d %11d %13d %9d %10.1f"):format(round, hub.objects, hub.bundles, login.objects, login.bundles,
+    login.lua, login.resident))
 end
 
 game.log_in("veteran")
 vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
 ui = vorda.CBGameUIManager.Instance()
 game.go_home()
-print("round  objects  bundles  Lua (MB)  resident (MB)")
-row("start", measure())
--- The level is that after the first round: the first start loads more than a return to the login does.
-local first, last
+print("                  hub                login")
+print("round  objects bundles     objects       bundles  Lua (kB)  resident (MB)")
+local level, last
 for round = 1, ROUNDS do
   win_a_battle()
+  local hub = measure()
   back_to_login()
-  game.log_in("veteran")
-  ui = vorda.CBGameUIManager.Instance()
-  if ui:GetPanel("NoticePanel") then
-    game.wait_panel("NoticePanel")
-    game.tap("NoticePanel/btnClose")
-  end
-  game.go_home()
   last = measure()
-  first = first or last
-  row(round, last)
+  row(round, hub, last)
+  if round == LEVEL_ROUND then level = last end
+  if level then
+    assert(last.objects == level.objects and last.bundles == level.bundles,
+      ("round %d left %+d live objects and %+d bundles over the level"):format(round, last.objects - level.objects,
+        last.bundles - level.bundles))
+  end
+  log_in()
 end
-print(("From round 1 to %d: objects %+d, bundles %+d, Lua %+.1f MB, resident %+.1f MB"):format(ROUNDS,
-  last.objects - first.objects, last.bundles - first.bundles, last.lua - first.lua, last.resident - first.resident))
+if level then
+  print(("From round %d to %d: Lua %+d kB, resident %+.1f MB"):format(LEVEL_ROUND, ROUNDS, last.lua - level.lua,
+    last.resident - level.resident))
+end
