@@ -147,3 +147,14 @@ game.shot("fail_guide")
 game.tap("FailGuidePanel/btnBack")
 game.wait_panel("HonJinPanel")
 assert(not vorda.FailGuidePanel.ShowAfterDefeat(), "nothing to guide without a defeat")
+
+-- Its pictures answer a finger and lead to their screens: awakening to the cards, forging to the smithy.
+for _, way in ipairs({{"item (1)", "HeroListPanel"}, {"item (2)", "BSPanel"}}) do
+  player._LastFail = true
+  vorda.FailGuidePanel.ShowAfterDefeat()
+  game.wait_panel("FailGuidePanel")
+  game.advance(0.5)
+  game.tap("FailGuidePanel/" .. way[1] .. "/imgItemBg")
+  game.wait_panel(way[2])
+  vorda.CBGameUIManager.Instance():CloseWindow(way[2])
+end
