@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/touch/c_event_touch_distrubtion.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -12,6 +14,7 @@
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
+#include "story/panels/story_panel.h"
 #include "support/courtyard.h"
 #include "support/fingers.h"
 #include "support/frames.h"
@@ -113,6 +116,19 @@ TEST_F(ChibiBillBoards, ATapOnAChibiReachesItThroughItsBillBoardUnlessAStoryIsSh
   test::StepSeconds(2);
   EXPECT_EQ(heard, 1) << "nothing while a story is shown";
   EXPECT_EQ(animation.GetPlayCount("win"), 1);
+
+  // Nor does the billboard stand in the way of the story's own touches, such as on a portrait behind it, which a touch
+  // scene shows in place of the story's own tap area.
+  CBGameUIManager::Instance()->GetPanel("StoryPanel").As<StoryPanel>()->anyClickTalk->Source()->SetActive(false);
+  const Handle<GameObject> portrait = GameObject::Create("portrait");
+  portrait->SetLayer(engine::Layers::kUi);
+  portrait->AddComponent<engine::BoxCollider>()->size = Vector3(5000, 5000, 0);
+  portrait->GetTransform()->SetPosition(board->GetTransform()->Position() + Vector3(0, 0, 5));
+  int touched = 0;
+  CEventTouchDistrubtion::RegisterClickEvent(portrait, [&](Handle<GameObject>) { ++touched; });
+  test::Tap(OnScreen(chibi));
+  test::StepFrames(3);
+  EXPECT_EQ(touched, 1);
 }
 
 TEST_F(ChibiBillBoards, ScreensOverTheBaseCoverTheBubblesOfChibisInFront) {

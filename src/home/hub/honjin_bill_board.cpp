@@ -67,6 +67,11 @@ bool GuideWaits() {
 
 std::string Green(const std::string& value) { return ExtentionBase::ToColor(value, "green"); }
 
+bool StoryShown() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  return ui && ui->GetPanel("StoryPanel");
+}
+
 }  // namespace
 
 std::int64_t HonjinBillBoard::getStringLength(std::string_view str) {
@@ -93,6 +98,8 @@ void HonjinBillBoard::OnFirstFrame() {
 }
 
 void HonjinBillBoard::OnFrame() {
+  // A story over the base ignores taps on the chibis, and the portrait that it shows behind their boxes must get them.
+  if (_BC) _BC->SetEnabled(!StoryShown());
   if (!HonJinManager::SafeGetActive()) return;
   SetPos();
   UpdatePeak();
@@ -297,7 +304,7 @@ void HonjinBillBoard::TouchDown(Handle<GameObject> /*_selection*/) {
   const Handle<HonJinManager> manager = HonJinManager::_();
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   if (!manager || !ui || ui->HaveFullScreenPanel() || ui->CheckGuiRaycastObjects("/BillBoard/")) return;
-  if (ui->GetPanel("StoryPanel")) return;
+  if (StoryShown()) return;
   if (PaintingMgr::HasInstance()) {
     const Handle<GameObject> food = PaintingMgr::Instance()->GetGameObject()->FindChild("food/back");
     if (food && food->IsActiveInHierarchy()) return;
