@@ -15,6 +15,7 @@
 
 #include "devserver/account.h"
 #include "net/records/result_codes.h"
+#include "net/records/stage_records.h"
 #include "net/transport/command_codes.h"
 #include "net/transport/pack_util.h"
 #include "net/transport/request_codes.h"
@@ -78,6 +79,8 @@ struct Feature {
   /// Runs with each heartbeat of a player in the game, for what the server does in its own time. The account is
   /// saved, and the pushes go out, only when it pushes something.
   void (*onBeat)(Context&) = nullptr;
+  /// Runs when the player has won a stage, with its result, for what the win counts towards elsewhere.
+  void (*onStageWon)(Context&, const Game::PvEBattleResult&) = nullptr;
 };
 
 /// Makes a feature part of every server. Each file under features/ defines one, so there is no list to keep.

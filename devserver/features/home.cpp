@@ -1,9 +1,11 @@
-// The home base: where each heroine is, the tasks she offers there, the requests she entrusts, and the locks the
-// client takes while the player deals with one of them.
+// The home base: where each heroine is, the tasks she offers there and how far the player's battles take them, the
+// requests she entrusts, and the locks the client takes while the player deals with one of them.
+#include "battle/stage/stage_data.h"
 #include "core/util/queries.h"
 #include "design/global_design_config.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/task_configs.h"
+#include "design/stages/stage_config.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
@@ -12,6 +14,7 @@
 #include "net/records/constants.h"
 #include "net/records/home_records.h"
 #include "net/records/side_story_records.h"
+#include "net/records/stage_records.h"
 
 namespace vorda::devserver {
 namespace {
@@ -220,6 +223,54 @@ void GaidenAward(Context& context, const Game::HonjinGaidenAwardReq& request) {
   context.Push(HONJIN_REMOVE_NTF, int32_t{honjinid});
 }
 
+/// How many of the monster the stage's waves hold; a won stage has fought them all.
+int EnemiesOf(int stageID, int monster) {
+  const StageConfig* stage = StageConfig::_()->GetData(stageID);
+  const std::shared_ptr<CombatData> cd = stage ? stage->CombatData() : nullptr;
+  if (!cd) return 0;
+  int count = 0;
+  for (const auto& [index, wave] : cd->waves) {
+    for (const WaveData& entry : wave) {
+      if (entry.mon == monster) count += std::max(entry.num, 0);
+    }
+  }
+  return count;
+}
+
+int DroppedOf(const Game::PvEBattleResult& won, int item) {
+  int count = 0;
+  for (const auto* drops : {&won.WaveDrops, &won.FPassDrops}) {
+    for (const Game::ItemData& drop : *drops) {
+      if (drop.ItemID == item) count += drop.Count;
+    }
+  }
+  return count;
+}
+
+/// How far a won stage takes a task that counts enemies of one kind, that stage, or items of one kind.
+int WonTowards(const TaskFinishConfig& finish, const Game::PvEBattleResult& won) {
+  using enum Game::HonjinTaskFinishEvent;
+  const int counted = std::atoi(finish.Param0.c_str());
+  switch (finish.type) {
+    case HonjinTaskFinishEvent_Item: return DroppedOf(won, counted);
+    case HonjinTaskFinishEvent_Monster: return EnemiesOf(won.StageID, counted);
+    case HonjinTaskFinishEvent_Stage: return won.StageID == counted ? 1 : 0;
+    default: return 0;
+  }
+}
+
+/// Every task under way that the win counts for moves on, up to its goal, and the client is told its new count.
+void CountWin(Context& context, const Game::PvEBattleResult& won) {
+  for (Game::HonjinTaskData& task : context.Player().Honjin.HonjinTask) {
+    const TaskFinishConfig* finish = TaskFinishConfig::_()->GetData(task.TaskFinishID);
+    if (task.TaskState != HonjinTaskState::HonjinTaskState_Received || !finish) continue;
+    const int done = std::min(task.TaskProcessData.Param + WonTowards(*finish, won), task.TaskFinishData.Param);
+    if (done <= task.TaskProcessData.Param) continue;
+    task.TaskProcessData.Param = done;
+    context.Push(HONJIN_TASK_DATA_NTF, task);
+  }
+}
+
 const Registration kHome({.requests = {{ServerCSCmdsCodes::HONJINID_LOCK, Lock},
                                        {ServerCSCmdsCodes::HONJINID_UNLOCK, Unlock},
                                        {ServerCSCmdsCodes::HUNJIN_TASK_OP, TaskOperation},
@@ -227,7 +278,8 @@ const Registration kHome({.requests = {{ServerCSCmdsCodes::HONJINID_LOCK, Lock},
                                        {ServerCSCmdsCodes::HONJINDELEGATION_OP, DelegationOperation},
                                        {ServerCSCmdsCodes::HONJINGAIDEN_AWARDREQ, GaidenAward}},
                           .onCreate = PlaceVeteran,
-                          .onLogin = SendLocations});
+                          .onLogin = SendLocations,
+                          .onStageWon = CountWin});
 
 }  // namespace
 }  // namespace vorda::devserver

@@ -218,6 +218,9 @@ void EndStage(Context& context, const Game::StageEndData& report) {
     }
     const Game::StageStarWrap star{.OK = true, .IsNew = firstClear};
     result.StarAward = {star, star, star};
+    for (const Feature& feature : Registration::All()) {
+      if (feature.onStageWon) feature.onStageWon(context, result);
+    }
   }
   context.Push(PVE_BATTLE_RESULT, result);
   TakeBackLentCards(context, *stage);

@@ -1,14 +1,16 @@
-// How the stand-in places the veteran's heroines at their locations, and answers her taking, claiming and
-// delegating.
+// How the stand-in places the veteran's heroines at their locations, answers her taking, claiming and delegating, and
+// counts her battles towards her tasks.
 #include <gmock/gmock.h>
 
 #include "core/util/queries.h"
 #include "design/global_design_config.h"
+#include "design/home/task_configs.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/activity_records.h"
 #include "net/records/constants.h"
 #include "net/records/home_records.h"
 #include "net/records/item_records.h"
+#include "support/tables.h"
 
 namespace vorda::devserver {
 namespace {
@@ -19,6 +21,9 @@ using Game::HonjinTaskState;
 constexpr int kShionsTask = 601;  // ends with her story
 constexpr int kMiosTask = 301;    // half done
 constexpr int kAkarisRequest = 104;
+constexpr int kYunasTask = 201;  // five of the monster 1002
+/// Its waves hold four of them.
+constexpr int kStageOfFour = 103;
 
 class StandInHome : public StandInTest {
  protected:
@@ -27,6 +32,8 @@ class StandInHome : public StandInTest {
   Game::HonjinTaskData& TaskOf(int id) {
     return *FindRecord(context.Player().Honjin.HonjinTask, &Game::HonjinTaskData::TaskID, id);
   }
+
+  int Told() const { return static_cast<int>(std::ranges::count(PushCodes(), HONJIN_TASK_DATA_NTF)); }
 };
 
 TEST_F(StandInHome, TheVeteranFindsEveryHeroineAtALocation) {
@@ -86,6 +93,41 @@ TEST_F(StandInHome, ADelegationIsTakenThenHandedOver) {
   EXPECT_EQ(std::get<0>(Pushed<Game::HonjinDate>(HONJIN_CHANGE_NTF)).HonjinState, 1);
   Handle(ServerCSCmdsCodes::HONJINDELEGATION_OP, award);
   EXPECT_EQ(std::get<0>(Pushed<Game::HonjinFinishedDate>(HONJIN_FINISHED_NTF)).ID, kAkarisRequest);
+}
+
+TEST_F(StandInHome, AWonStageMovesOnTheTasksUnderWayWhoseMonstersItFought) {
+  Fight(kStageOfFour);
+  EXPECT_EQ(Told(), 0) << "not taken yet";
+  Handle(ServerCSCmdsCodes::HUNJIN_TASK_OP, Game::HonjinTaskOpReq{kYunasTask, Game::HonjinTaskOp::HonjinTask_Take});
+  Fight(kStageOfFour, false);
+  EXPECT_EQ(Told(), 0) << "a lost battle counts for nothing";
+
+  Fight(kStageOfFour);
+  const auto [told] = Pushed<Game::HonjinTaskData>(HONJIN_TASK_DATA_NTF);
+  EXPECT_EQ(told.TaskID, kYunasTask) << "Mio's task counts items, which the stage did not drop";
+  EXPECT_EQ(told.TaskProcessData.Param, 4);
+  EXPECT_EQ(TaskOf(kYunasTask).TaskProcessData.Param, 4);
+  Fight(kStageOfFour);
+  EXPECT_EQ(TaskOf(kYunasTask).TaskProcessData.Param, 5) << "up to the goal";
+  Fight(kStageOfFour);
+  EXPECT_EQ(Told(), 0) << "nor further";
+}
+
+TEST_F(StandInHome, ItemsThatAWonStageDropsCountAndSoDoesTheStageItself) {
+  // Mio's task counts gold here, which each cleared wave drops, and one of Kaede's wins of stage 102.
+  test::ProvideRows("TaskFinish", "FinishID,EventID,Param0,Param1\n301,2," +
+                                      std::to_string(Game::GOODS_ID::GOODS_ID_GOLD) + ",2\n501,4,102,1\n");
+  TaskFinishConfig::InitOrReset(true);
+  context.Player().Honjin.HonjinTask.push_back({.TaskID = 501,
+                                                .TaskState = HonjinTaskState::HonjinTaskState_Received,
+                                                .TaskFinishID = 501,
+                                                .TaskFinishData = {1}});
+  Fight(kStageOfFour);
+  EXPECT_EQ(TaskOf(kMiosTask).TaskProcessData.Param, 2);
+  EXPECT_EQ(TaskOf(501).TaskProcessData.Param, 0) << "another stage";
+  Fight(102);
+  EXPECT_EQ(std::get<0>(Pushed<Game::HonjinTaskData>(HONJIN_TASK_DATA_NTF)).TaskID, 501);
+  EXPECT_EQ(TaskOf(501).TaskProcessData.Param, 1);
 }
 
 }  // namespace

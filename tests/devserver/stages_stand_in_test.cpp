@@ -1,12 +1,9 @@
 // What the stand-in gives for a stage battle.
 #include <gmock/gmock.h>
 
-#include <cstring>
-
 #include "design/global_design_config.h"
 #include "design/profile/player_level_config.h"
 #include "devserver/stand_in_fixture.h"
-#include "engine/io/encoding.h"
 #include "net/records/constants.h"
 #include "net/records/equip_records.h"
 #include "net/records/profile_records.h"
@@ -29,19 +26,6 @@ constexpr int kLendingStage = 7001;
 class StandInStages : public StandInTest {
  protected:
   StandInStages() { LogIn("veteran"); }
-
-  /// Starts the stage and reports it with every wave cleared, or none.
-  void Fight(int stageID, bool win = true) {
-    Handle(ServerCSCmdsCodes::START_STAGE, int32_t{stageID});
-    const auto [start] = Pushed<Game::StageStartData>(STAGE_START_OK);
-    Game::StageEndData report{.StageID = stageID,
-                              .CompleteWave = static_cast<int16_t>(win ? start.WaveDrops.size() : 0)};
-    for (const int uid : context.Player().Lineup.front().CardUID) report.CardData.push_back({.CardUID = uid});
-    engine::Bytes record(sizeof(int32_t));
-    std::memcpy(record.data(), &start.BattleSeed, sizeof(int32_t));
-    report.Data.Data = engine::Encoding::Gzip(record);
-    Handle(ServerCSCmdsCodes::END_STAGE, report);
-  }
 
   Game::PvEBattleResult Result() const { return std::get<0>(Pushed<Game::PvEBattleResult>(PVE_BATTLE_RESULT)); }
 

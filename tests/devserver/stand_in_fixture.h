@@ -3,11 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <vector>
 
 #include "devserver/handler.h"
 #include "devserver/server/account_store.h"
+#include "engine/io/encoding.h"
 #include "engine/object/time.h"
+#include "net/records/stage_records.h"
 #include "net/transport/command.h"
 #include "support/bundles.h"
 #include "support/isolation.h"
@@ -43,6 +46,19 @@ class StandInTest : public testing::Test {
     for (const Feature& feature : Registration::All()) {
       if (feature.onBeat) feature.onBeat(context);
     }
+  }
+
+  /// Starts the stage and reports it with every wave cleared, or none, fought by the first team.
+  void Fight(int stageID, bool win = true) {
+    Handle(ServerCSCmdsCodes::START_STAGE, int32_t{stageID});
+    const auto [start] = Pushed<Game::StageStartData>(ClientCmdsCodes::STAGE_START_OK);
+    Game::StageEndData report{.StageID = stageID,
+                              .CompleteWave = static_cast<int16_t>(win ? start.WaveDrops.size() : 0)};
+    for (const int uid : context.Player().Lineup.front().CardUID) report.CardData.push_back({.CardUID = uid});
+    engine::Bytes record(sizeof(int32_t));
+    std::memcpy(record.data(), &start.BattleSeed, sizeof(int32_t));
+    report.Data.Data = engine::Encoding::Gzip(record);
+    Handle(ServerCSCmdsCodes::END_STAGE, report);
   }
 
   /// The codes of the pushes of the last request, login or heartbeat, in order.

@@ -149,16 +149,6 @@ game.tap("HonjinMapPanel/map/btnHonjin1")
 game.wait(function() return not ui:GetPanel("HonjinMapPanel") end, "the map to close")
 assert(home:CurHonJinScene() == vorda.HonJinTopology.honjin, "still in the great hall")
 
--- A task's progress slides down from the top as a banner.
-home:LoadHonjinTaskNotify()
-local banner = vorda.CBGameUIManager.Instance():GetPanel("TaskNotifyPanel")
-banner:Show("Bring Mio three lantern wicks", 2, 3)
-game.advance(0.6)
-assert(game.text("TaskNotifyPanel/txtProgress") == "2/3")
-game.shot("task_notify")
-home:UnloadHonjinTaskNotify()
-game.advance(0.1)
-
 -- A drag to the left shows what lies to the right, up to the end of the panorama.
 local before = lookingAt()
 game.drag({900, 300}, {-400, 0}, 10)

@@ -1,5 +1,6 @@
--- The hub over the home base: the player's name and level, her stamina, coins and diamonds, the name of the zone, and
--- the ways into the features. A way in shows only for a feature that this build has, and only once it is unlocked.
+-- The hub over the home base: the player's name and level, her stamina, coins and diamonds, the name of the zone, the
+-- ways into the features, and the banner that tells how far her tasks have come. A way in shows only for a feature that
+-- this build has, and only once it is unlocked.
 -- The back key leaves it where it is: the hub is the bottom of every road back.
 
 -- The holdings, each the label of a currency pill.
@@ -78,13 +79,16 @@ function OnReady()
   end)
 end
 
+-- The banner of the tasks' progress shows with the hub; what moved while the player was away is announced then.
 function OnShow()
   for _, name in ipairs(EVENTS) do vorda.WorldEvent.RegisterEvent(name, OnRefresh) end
+  vorda.HonJinGod.Instance():LoadHonjinTaskNotify()
   OnRefresh()
 end
 
 function OnHide()
   for _, name in ipairs(EVENTS) do vorda.WorldEvent.UnRegisterEvent(name, OnRefresh) end
+  vorda.HonJinGod.Instance():UnloadHonjinTaskNotify()
 end
 
 --- Everything that the hub shows, anew.
