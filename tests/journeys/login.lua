@@ -27,6 +27,10 @@ game.wait_gone("OPVideoPanel")
 game.wait_panel("NoticePanel")
 assert(game.text("NoticePanel/txtContent") == "The lanterns of the old road are lit again. Welcome back, innkeeper.",
   game.text("NoticePanel/txtContent"))
+-- It has no back button, so its title starts in line with the page rather than after a gap.
+local title_left = game.find("NoticePanel/_txt_notice_title"):GetTransform():WorldCorners()[1].x
+local page_left = game.find("NoticePanel/rtfmNotice"):GetTransform():WorldCorners()[1].x
+assert(math.abs(title_left - page_left) < 1e-3, title_left .. " " .. page_left)
 game.shot("notice")
 game.tap("NoticePanel/btnClose")
 game.wait_gone("NoticePanel")
