@@ -73,11 +73,11 @@ bool IsGoogleEdition() {
   return (sdk ? sdk->SdkType : SDKManager::kEdition) == SDKManager::ESDKType::GoogleSDK;
 }
 
-/// The terms and the privacy policy are pages of the notice panel.
+/// The terms and the privacy policy are web pages.
 void OpenLicense(int row) {
   const SettingLinkConfig* link = SettingLinkConfig::_()->GetData(row);
   if (!link) return;
-  UtilGame::OpenNoticePanel(UtilNorra::IsIPhonePlatform() ? link->iOSLinkJP : link->androidLinkJP, true);
+  UtilGame::OpenWebPage(UtilNorra::IsIPhonePlatform() ? link->iOSLinkJP : link->androidLinkJP);
 }
 
 /// A confirmation with one button.

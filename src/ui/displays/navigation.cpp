@@ -6,6 +6,7 @@
 #include "core/text/text.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/interface/jump_panel_config.h"
+#include "engine/io/device.h"
 #include "engine/object/reflection.h"
 #include "engine/ui/widgets/button.h"
 #include "features/portrait/painting/painting_mgr.h"
@@ -131,6 +132,14 @@ bool IsLoadableWebPage(std::string_view url) {
 void OpenNoticePanel(const std::string& noticeUrl, bool) {
   NoticePanel::m_NoticeUrl() = noticeUrl;
   CBGameUIManager::Instance()->OpenWindow<NoticePanel>();
+}
+
+void OpenWebPage(const std::string& url) {
+  if (CBGameUIManager::Instance()->webView) {
+    OpenNoticePanel(url, false);
+  } else if (IsLoadableWebPage(url)) {
+    engine::Device::OpenUrl(url);
+  }
 }
 
 void OpenNoticePanelError(const std::string&, const std::string&, Action<const std::string&>) {

@@ -20,6 +20,9 @@ bool IsKnownPanel(const std::string& name);
 
 /// Opens the notice panel on an address.
 void OpenNoticePanel(const std::string& noticeUrl, bool isOpenNotice);
+/// Shows a web page: in the notice panel where there is a web view, else in the system's browser, since the panel
+/// would stay blank.
+void OpenWebPage(const std::string& url);
 /// Opens the notice panel on the packaged error page, when there is a web view.
 void OpenNoticePanelError(const std::string& url, const std::string& interfaceName,
                           Action<const std::string&> callback);
