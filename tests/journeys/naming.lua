@@ -64,6 +64,8 @@ game.wait(function() return not ui:GetPanel("NamePanel") end, "the naming screen
 assert(store:PlayerName() == "Hana" and not store:NeedName(), store:PlayerName())
 game.wait(function() return line():find("Three of us") end, "the story after the naming")
 game.shot("naming_done")
+-- The story's own buttons are back: the rest of it can still be skipped.
+assert(game.find("StoryPanel/menuTrans/btnSkip"), "the skip button after the naming")
 
 -- The story ends on Yuna's first-show card. It takes no tap while it fades in and holds; the first tap after that
 -- closes it, and the story ends.

@@ -98,6 +98,8 @@ void NameAction::onStart() {
     if (!_owner) return;
     _owner->Active();
     _owner->HideAll();
+    // The story goes on, so its skip, log and auto buttons come back, as after a night talk.
+    if (AttachProcess && AttachProcess->CanShowBasicMenu()) _owner->ShowBasicMenu();
   });
   // Out of sight, not hidden as a panel: that would end its stories.
   if (_owner) _owner->UnActive();
