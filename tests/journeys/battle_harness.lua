@@ -34,6 +34,21 @@ game.advance(0.1)
 assert(bar:CurrentBlockCount() < before, "the tap casts a block")
 game.shot("cast")
 
+-- All eight places lie on the bar, the row of them centred.
+game.wait(function() return bar:CurrentBlockCount() == 8 end, "a full bar")
+local function bounds(path)
+  local corners = game.find("BattlePanel/bar" .. path):GetTransform():WorldCorners()
+  return corners[1].x, corners[3].x
+end
+local barLeft, barRight = bounds("")
+local rowLeft, rowRight = math.huge, -math.huge
+for i = 0, 7 do
+  local left, right = bounds("/actions/cell" .. i)
+  rowLeft, rowRight = math.min(rowLeft, left), math.max(rowRight, right)
+end
+assert(rowLeft >= barLeft and rowRight <= barRight, "a block off the bar")
+assert(math.abs((rowLeft - barLeft) - (barRight - rowRight)) < 0.01, "the blocks stand off the bar's middle")
+
 -- To the end: one side falls. The record then holds the battle, packed.
 local function fallen(list)
   for _, zaku in ipairs(list) do
