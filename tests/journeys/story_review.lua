@@ -74,6 +74,10 @@ game.wait_panel("MemoriesPanel")
 game.advance(0.5)
 game.shot("memories_heroine")
 assert(game.find("MemoriesPanel/heroMemoryChatperList/imgNew"), "her story is new")
+-- Its mark stands whole within the list, not cut off by the list's top edge.
+local function top(path) return game.find(path):GetTransform():WorldCorners()[2].y end
+assert(top("MemoriesPanel/heroMemoryChatperList/imgNew") <= top("MemoriesPanel/heroMemoryChatperList/Viewport"),
+  "the new mark is cut off")
 -- The server refuses the reward the first time: its reason shows, and the reward is still there to claim.
 local REWARD = vorda.ServerCSCmdsCodes.PLAYERSTORY_REWARD
 game.server.refuse(REWARD, vorda.ErrCode.ERR_STORYID_INVALID)
