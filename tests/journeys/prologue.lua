@@ -18,6 +18,9 @@ assert(not ui():GetPanel("LoginPanel"))
 assert(playing().CurrentStoryID == 10001)
 game.wait(function() return line():find("last evening of autumn") end, "the first line")
 game.shot("prologue_first_story")
+-- Its scene is a picture of its own, not the one that stands for a picture still locked in the story review.
+local scene = game.find("StoryPanel/CGImage_near") or game.find("StoryPanel/CGImage_far")
+assert(scene:GetComponent("Image"):GetSprite():Name() ~= "cg_00_00", "the opening scene is the locked picture")
 
 -- Its last tap saves the place, and the next story starts on the same panel.
 game.wait(function()
