@@ -144,6 +144,18 @@ assert(not player._LastFail, "once")
 game.wait_panel("FailGuidePanel")
 game.advance(0.5)
 game.shot("fail_guide")
+-- On a wide screen its cards stay in the middle.
+game.resize(2160, 1080)
+local function across(path)
+  local corners = game.find("FailGuidePanel/" .. path):GetTransform():WorldCorners()
+  return corners[1].x, corners[3].x
+end
+local screenLeft, screenRight = across("_bar")
+local rowLeft = across("item (0)")
+local _, rowRight = across("item (2)")
+local offset = (rowLeft + rowRight) / 2 - (screenLeft + screenRight) / 2
+game.resize(1334, 750)
+assert(math.abs(offset) < 0.05, "the guide's cards stand off the middle by " .. offset)
 game.tap("FailGuidePanel/btnBack")
 game.wait_panel("HonJinPanel")
 assert(not vorda.FailGuidePanel.ShowAfterDefeat(), "nothing to guide without a defeat")
