@@ -11,6 +11,12 @@ assert(vorda.PlayerResources.Instance():IsHeadStoryOver())
 local ui = vorda.CBGameUIManager.Instance()
 local net = vorda.PlayerNetWork.Instance()
 
+--- The left and right edges of an object on the screen.
+local function span(path)
+  local corners = game.find(path):GetTransform():WorldCorners()
+  return corners[1].x, corners[3].x
+end
+
 --- Through the chapter map and the lineup to the first stage's battle panel.
 local function start_first_stage()
   local map = ui:GetPanel("BattleMapPanel") or game.open_chapter(0)
@@ -123,6 +129,10 @@ game.wait(function()
 end, "the stage to end after the reconnection", 120)
 game.wait_panel("TipsToolPanel")
 game.shot("report_refused")
+-- A long message widens the toast, but its rounded ends stay on the screen.
+local toastLeft, toastRight = span("TipsToolPanel/bg")
+local screenLeft, screenRight = span("TipsToolPanel")
+assert(toastLeft > screenLeft and toastRight < screenRight, "the toast runs off the screen")
 game.server.refuse(END_STAGE, nil)
 game.back_on_map()
 
@@ -146,13 +156,9 @@ game.advance(0.5)
 game.shot("fail_guide")
 -- On a wide screen its cards stay in the middle.
 game.resize(2160, 1080)
-local function across(path)
-  local corners = game.find("FailGuidePanel/" .. path):GetTransform():WorldCorners()
-  return corners[1].x, corners[3].x
-end
-local screenLeft, screenRight = across("_bar")
-local rowLeft = across("item (0)")
-local _, rowRight = across("item (2)")
+screenLeft, screenRight = span("FailGuidePanel/_bar")
+local rowLeft = span("FailGuidePanel/item (0)")
+local _, rowRight = span("FailGuidePanel/item (2)")
 local offset = (rowLeft + rowRight) / 2 - (screenLeft + screenRight) / 2
 game.resize(1334, 750)
 assert(math.abs(offset) < 0.05, "the guide's cards stand off the middle by " .. offset)

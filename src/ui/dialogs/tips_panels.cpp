@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
-#include "core/text/utf16.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/time/util_time.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_result_configs.h"
 #include "engine/object/log.h"
-#include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
@@ -71,8 +69,11 @@ void TipsToolPanel::Show(const std::string& text, int64_t msgID) {
 
 void TipsToolPanel::ToolText(const std::string& msg) {
   message->SetText(msg);
-  const float wanted = static_cast<float>(Utf16::Length(msg)) * message->FontSize();
-  const float width = std::clamp(wanted, defaultWidth, std::max(defaultWidth, static_cast<float>(Screen::Width())));
+  // As wide as the text is set, not as its letters would be if each were square, and never so wide that the pill's
+  // rounded ends leave the screen.
+  const float room = GetRectTransform()->GetRect().width - kToastMargin;
+  const float wanted = message->Source()->GetComponent<engine::Text>()->PreferredWidth();
+  const float width = std::clamp(wanted, defaultWidth, std::max(defaultWidth, room));
   message->SetWidth(width);
   bg->GetRectTransform()->SetSizeDelta({width + kToastMargin, bg->GetRectTransform()->SizeDelta().y});
 }

@@ -4,7 +4,6 @@
 #include "core/time/date_time.h"
 #include "core/time/util_time.h"
 #include "design/stages/stage_config.h"
-#include "engine/render/screen.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -192,9 +191,12 @@ TEST_F(Dialogs, AToastGrowsWithItsTextAndGoesOnATap) {
   const float authored = toast->message->GetWidth();
   EXPECT_EQ(toast->bg->GetRectTransform()->SizeDelta().x, authored + 200);
   TipsToolPanel::Show(std::string(30, 'w'), -1);
-  EXPECT_FLOAT_EQ(toast->message->GetWidth(), 30.0f * toast->message->FontSize());
+  const float set = toast->message->Source()->GetComponent<engine::Text>()->PreferredWidth();
+  EXPECT_GT(set, authored);
+  EXPECT_FLOAT_EQ(toast->message->GetWidth(), set);
+  // However long the text, the pill and its rounded ends stay on the screen.
   TipsToolPanel::Show(std::string(500, 'w'), -1);
-  EXPECT_FLOAT_EQ(toast->bg->GetRectTransform()->SizeDelta().x, Screen::Width() + 200.0f);
+  EXPECT_FLOAT_EQ(toast->bg->GetRectTransform()->SizeDelta().x, toast->GetRectTransform()->GetRect().width);
   Tap(toast->screenBtn);
   EXPECT_FALSE(Open<TipsToolPanel>());
 }
