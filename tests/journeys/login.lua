@@ -32,6 +32,11 @@ local title_left = game.find("NoticePanel/_txt_notice_title"):GetTransform():Wor
 local page_left = game.find("NoticePanel/rtfmNotice"):GetTransform():WorldCorners()[1].x
 assert(math.abs(title_left - page_left) < 1e-3, title_left .. " " .. page_left)
 game.shot("notice")
+-- The second tab lists the events in place of the notice's text, and the first brings the text back.
+game.tap("NoticePanel/toggleGroup/tabEvents")
+assert(game.find("NoticePanel/activityNotices") and not game.find("NoticePanel/gridNotice"), "the events alone")
+game.tap("NoticePanel/toggleGroup/tabPage")
+assert(game.find("NoticePanel/gridNotice") and not game.find("NoticePanel/activityNotices"), "the notice alone")
 game.tap("NoticePanel/btnClose")
 game.wait_gone("NoticePanel")
 

@@ -194,8 +194,10 @@ void NoticePanel::OnShow() {
 }
 
 void NoticePanel::OnToggleItemSelectedCallback(int index) {
-  if (index == 0) activityNotices->Source()->SetActive(false);
-  if (index == 1) activityNotices->Source()->SetActive(true);
+  if (index != 0 && index != 1) return;
+  activityNotices->Source()->SetActive(index == 1);
+  // The notice's text stands in for the page, which belongs to the first tab alone.
+  gridNotice->GetGameObject()->SetActive(index == 0);
 }
 
 void NoticePanel::OnActivityNoticeClicked(Handle<ActivityTitleView> cell) { ShowActivityNoticeDetail(cell->Data()); }
