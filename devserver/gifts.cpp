@@ -1,11 +1,13 @@
 #include "devserver/gifts.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/util/queries.h"
 #include "design/global_design_config.h"
 #include "design/heroes/favor_config.h"
 #include "design/heroes/hero_config.h"
+#include "design/interface/open_function_config.h"
 #include "design/profile/player_level_config.h"
 #include "devserver/holdings.h"
 #include "net/records/constants.h"
@@ -50,7 +52,27 @@ void AddCounts(Context& context, const std::vector<Game::ItemData>& gained, Game
   context.Push(ClientCmdsCodes::ITEM_CHANGE_NTF, changed);
 }
 
+/// Opens what the levels risen to have earned, and tells the client.
+void OpenEarnedFunctions(Context& context) {
+  Game::PlayerWrap& player = context.Player();
+  Game::OpenFunctionList opened;
+  for (const OpenFunctionConfig* function : OpenFunctionConfig::_()->Rows()) {
+    const auto id = static_cast<int16_t>(function->id);
+    if (IsOpenedByLevel(*function, player.Level) &&
+        std::ranges::find(player.OpenFunc.FunctionID, id) == player.OpenFunc.FunctionID.end()) {
+      opened.FunctionID.push_back(id);
+    }
+  }
+  if (opened.FunctionID.empty()) return;
+  std::ranges::copy(opened.FunctionID, std::back_inserter(player.OpenFunc.FunctionID));
+  context.Push(ClientCmdsCodes::OPEN_FUNCTIONS_NTF, opened);
+}
+
 }  // namespace
+
+bool IsOpenedByLevel(const OpenFunctionConfig& function, int level) {
+  return function.NeedLevel <= level && function.storyID == 0;
+}
 
 void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed) {
   AddCounts(context, gained, changed);
@@ -75,7 +97,9 @@ void GivePlayerExp(Context& context, int gain) {
   if (player.Level >= top) exp = std::min(exp, row ? row->ExpMax : 0);
   SetItemCount(player, GOODS_ID_EXP, exp);
   context.Push(ClientCmdsCodes::ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = GOODS_ID_EXP, .Count = exp}}});
-  if (player.Level != before) context.Push(ClientCmdsCodes::PLAYER_BRIEF_DATA_NTF, BriefOf(player));
+  if (player.Level == before) return;
+  context.Push(ClientCmdsCodes::PLAYER_BRIEF_DATA_NTF, BriefOf(player));
+  OpenEarnedFunctions(context);
 }
 
 Game::HeroAddFavor GiveFavor(Context& context, Game::HeroData& hero, int amount) {

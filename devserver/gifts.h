@@ -7,6 +7,10 @@
 #include "net/records/hero_records.h"
 #include "net/records/item_records.h"
 
+namespace vorda {
+class OpenFunctionConfig;
+}
+
 namespace vorda::devserver {
 
 /// Gives the items, then shows them to the player as gained. `changed` may already hold other new counts.
@@ -14,8 +18,11 @@ void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::Ite
 /// Gives the items and tells their new counts only, for a request whose client shows the gain itself.
 void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained);
 
+/// Whether the player's level alone opens the function, at that level.
+bool IsOpenedByLevel(const OpenFunctionConfig& function, int level);
+
 /// Raises the player through the levels of the player table up to the design's top level, where the experience stops
-/// at that level's bar. Tells the new experience, and the new level when it rose.
+/// at that level's bar. Tells the new experience, and when the level rose, the new level and what it opened.
 void GivePlayerExp(Context& context, int gain);
 
 /// Raises her favor through the levels of her curve up to her cap, and tells the client: her record first, then the

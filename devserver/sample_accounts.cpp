@@ -5,6 +5,7 @@
 #include "design/interface/guide_config.h"
 #include "design/interface/open_function_config.h"
 #include "design/weapons/gem_config.h"
+#include "devserver/gifts.h"
 #include "devserver/holdings.h"
 #include "net/records/constants.h"
 
@@ -209,8 +210,9 @@ void FillSampleAccount(Account& account) {
     account.potions = {{.SeriesID = kExpPotion, .PotionEndTime = player.CreateTime + kExpPotionTime}};
   }
   for (const OpenFunctionConfig* function : OpenFunctionConfig::_()->Rows()) {
-    const bool earned = function->NeedLevel <= player.Level && function->storyID == 0;
-    if (veteran || earned) player.OpenFunc.FunctionID.push_back(static_cast<int16_t>(function->id));
+    if (veteran || IsOpenedByLevel(*function, player.Level)) {
+      player.OpenFunc.FunctionID.push_back(static_cast<int16_t>(function->id));
+    }
   }
 }
 

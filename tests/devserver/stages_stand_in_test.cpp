@@ -61,6 +61,20 @@ TEST_F(StandInStages, AWonFirstClearLiftsThePlayerAndEveryHeroineOfTheTeam) {
   EXPECT_THAT(PushCodes(), Not(Contains(PLAYER_BRIEF_DATA_NTF)));
 }
 
+TEST_F(StandInStages, TheLevelsRisenToOpenWhatTheyEarnOnce) {
+  constexpr int16_t kHall = 24;
+  constexpr int16_t kGarden = 25;  // from level 2
+  std::vector<int16_t>& open = context.Player().OpenFunc.FunctionID;
+  open = {kHall};
+  Fight(kAStage);
+  const auto [opened] = Pushed<Game::OpenFunctionList>(OPEN_FUNCTIONS_NTF);
+  EXPECT_THAT(opened.FunctionID, testing::AllOf(Contains(kGarden), Not(Contains(kHall))));
+  EXPECT_THAT(open, Contains(kGarden));
+
+  Fight(kAStage);
+  EXPECT_THAT(PushCodes(), Not(Contains(OPEN_FUNCTIONS_NTF)));
+}
+
 TEST_F(StandInStages, AFirstClearsStarsAreNewOnceAndCountTowardsItsChapter) {
   Fight(kAStage);
   EXPECT_THAT(Result().StarAward, testing::Each(Field(&Game::StageStarWrap::IsNew, true)));

@@ -160,3 +160,19 @@ game.wait(in_battle, "the third battle", 30)
 win("first_hour_third_result")
 assert(store():IsStagePassed(103), "the third stage")
 assert(not guide.IsShowing())
+
+-- She goes home, where the places that her new levels have opened are open on the map of the inn.
+game.leave_results(nil, "backHome")
+game.wait_gone("FinishPanel", 30)
+game.wait_panel("BattleMapPanel", 30)
+-- Back from the stages to the chapters, and from them to the hub.
+game.wait(function()
+  if ui():GetPanel("HonJinPanel") then return true end
+  if game.find("BattleMapPanel/btnBack") then game.tap("BattleMapPanel/btnBack") end
+  game.advance(1)
+end, "the hub", 30)
+game.tap("HonJinPanel/btnZones")
+game.wait_panel("HonjinMapPanel")
+game.shot("first_hour_inn_map")
+assert(game.find("HonjinMapPanel/btnHonjin2/rtfmNormal") and not game.find("HonjinMapPanel/btnHonjin2/rtfmLock"),
+  "the garden is open at level " .. store():PlayerLevel())
