@@ -7,6 +7,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "home/walk/reference_walk.h"
+
 namespace vorda {
 namespace {
 
@@ -104,12 +106,13 @@ std::uint64_t HashWalk(std::uint64_t hash, const std::vector<Point>& walk) {
 }
 
 /// 1,800 walks between random cells of 60 random grids of blocked, cheap and dear cells, of both kinds and with
-/// prices heeded or ignored, as one hash. Every twentieth grid is large enough for the open list to grow.
-std::uint64_t HashOfRandomWalks() {
+/// prices heeded or ignored: `walk(grid, from, to, distance, ignorePrices)` for each. Every twentieth grid is large
+/// enough for the open list to grow.
+template <class Walk>
+void ForEachRandomWalk(const Walk& walk) {
   constexpr float kValues[] = {0, 0.75f, 1, 1, 1, 1, 1.5f, 2, 3, 0.5f};
   std::mt19937 random(20261228);
   const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<std::uint32_t>(bound)); };
-  std::uint64_t hash = 0xcbf29ce484222325u;
   for (int g = 0; g < 60; ++g) {
     const int largest = g % 20 == 19 ? 300 : 64;
     const int width = 1 + below(largest);
@@ -123,15 +126,48 @@ std::uint64_t HashOfRandomWalks() {
       const Point from{below(width), below(height)};
       const Point to{below(width), below(height)};
       const auto distance = below(2) ? Pathfinding::DistanceType::Manhattan : Pathfinding::DistanceType::Euclidean;
-      hash = HashWalk(hash, Pathfinding::FindPath(grid, from, to, distance, below(5) == 0));
+      const bool ignorePrices = below(5) == 0;
+      walk(grid, from, to, distance, ignorePrices);
     }
   }
-  return hash;
 }
 
 // The sum is that of the first search the zones' walk grids were laid out with; a faster search must keep it.
 TEST(WalkGridSearch, RandomWalksAreTheOnesTheZonesWereLaidOutWith) {
-  EXPECT_EQ(HashOfRandomWalks(), 0x512ae94f9520e13cu) << "a change of order, tie or cost changes some walk";
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  ForEachRandomWalk([&](Grid& grid, Point from, Point to, Pathfinding::DistanceType distance, bool ignorePrices) {
+    hash = HashWalk(hash, Pathfinding::FindPath(grid, from, to, distance, ignorePrices));
+  });
+  EXPECT_EQ(hash, 0x512ae94f9520e13cu) << "a change of order, tie or cost changes some walk";
+}
+
+/// Open ground of value 1, and the same crossed by walls every 32 rows with one gap at alternating ends: the ties of
+/// the open list decide nearly every step.
+std::vector<Grid> WideGrounds() {
+  std::vector<Grid> grounds;
+  for (bool walls : {false, true}) {
+    CellTable<float> cells(256, std::vector<float>(256, 1));
+    for (int y = 32; walls && y < 256; y += 32) {
+      for (int x = 0; x < 256; ++x) cells[x][y] = x == ((y / 32) % 2 ? 254 : 1) ? 1 : 0;
+    }
+    grounds.emplace_back(cells, "wide");
+  }
+  return grounds;
+}
+
+TEST(WalkGridSearch, WalksAreThoseOfThePlainSearch) {
+  ForEachRandomWalk([](Grid& grid, Point from, Point to, Pathfinding::DistanceType distance, bool ignorePrices) {
+    ASSERT_EQ(Pathfinding::FindPath(grid, from, to, distance, ignorePrices),
+              ::test::ReferenceWalk(grid, from, to, distance, ignorePrices))
+        << TiledExtension::PointToString(from) << " to " << TiledExtension::PointToString(to) << " on " << grid.SizeX()
+        << "x" << grid.SizeY();
+  });
+  for (Grid& ground : WideGrounds()) {
+    for (auto [from, to] : {std::pair{Point{0, 0}, Point{255, 255}}, {Point{200, 3}, Point{17, 250}}}) {
+      EXPECT_EQ(Walk(ground, from, to),
+                ::test::ReferenceWalk(ground, from, to, Pathfinding::DistanceType::Euclidean, false));
+    }
+  }
 }
 
 TEST(WalkGridSearch, CellsOutsideTheGridAreErrors) {

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "design/home/hon_jin_zone_config.h"
 #include "design/home/sd_way_point_config.h"
 #include "engine/object/random.h"
@@ -10,6 +12,7 @@
 #include "home/hub/hon_jin_manager.h"
 #include "home/scene/architecture_cfg_list.h"
 #include "home/walk/mahatten.h"
+#include "home/walk/reference_walk.h"
 #include "home/walk/way_point_mono.h"
 #include "home/walk/waypoint_cfg.h"
 #include "support/bundles.h"
@@ -118,6 +121,31 @@ TEST_F(HomeWalkWorld, EveryOpenZoneHasItsScenesPanoramaAndWayPointsInTableOrder)
     ASSERT_TRUE(SDWayPointConfig::LoadSDWayPointCSV(link.dest, error)) << link.dest;
     EXPECT_EQ(from->property, SDWayPointType::Transfer) << link.src;
     if (link.src / 100 != link.dest / 100) EXPECT_THAT(from->childs, testing::Contains(link.dest / 100)) << link.src;
+  }
+}
+
+// Between random cells of every zone's grid, mostly as the zone's own walks ask (eight neighbours, prices heeded).
+TEST_F(HomeWalkWorld, EveryZonesWalksAreThoseOfThePlainSearch) {
+  std::mt19937 random(20261229);
+  for (const HonJinZoneConfig* row : HonJinZoneConfig::_()->Rows()) {
+    if (!row->isopen) continue;
+    SCOPED_TRACE(row->name);
+    Grid& grid = Map(row->name)->GetGrid();
+    std::vector<Point> ground;
+    for (const Node& node : grid.Nodes()) {
+      if (node.walkable) ground.push_back({node.gridX, node.gridY});
+    }
+    ASSERT_FALSE(ground.empty());
+    const auto anyCell = [&] { return ground[random() % ground.size()]; };
+    for (int walk = 0; walk < 240; ++walk) {
+      const Point from = anyCell();
+      const Point to = walk % 40 == 0 ? Point{static_cast<int>(random() % grid.SizeX()), 0} : anyCell();
+      const auto distance = walk % 6 == 5 ? Pathfinding::DistanceType::Manhattan : Pathfinding::DistanceType::Euclidean;
+      const bool ignorePrices = walk % 12 == 7;
+      ASSERT_EQ(Pathfinding::FindPath(grid, from, to, distance, ignorePrices),
+                ::test::ReferenceWalk(grid, from, to, distance, ignorePrices))
+          << TiledExtension::PointToString(from) << " to " << TiledExtension::PointToString(to);
+    }
   }
 }
 
