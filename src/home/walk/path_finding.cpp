@@ -142,56 +142,80 @@ constexpr OpenRank RankOf(int f, int h) {
                                (static_cast<std::uint32_t>(h) ^ 0x80000000u));
 }
 
-constexpr OpenRank SinkingRank(OpenRank rank) { return rank ^ 0xFFFFFFFF; }
+/// Turns a rank into its sinking form, and back.
+constexpr OpenRank Flipped(OpenRank rank) { return rank ^ 0xFFFFFFFF; }
 
-// The open list's rules, over any store of entries whose rank `slots.Rank(slot)` reads at the moment of comparing: a
-// cell whose cost drops while it waits keeps its place but counts at its new cost.
+// The open list's rules, over any store of entries whose ranks `slots.RisingRank(slot)` and `slots.SinkingRank(slot)`
+// read at the moment of comparing: a cell whose cost drops while it waits keeps its place but counts at its new cost.
+
+/// A slot of the open list, as wide as an address so that indexing needs no widening.
+using Slot = std::ptrdiff_t;
 
 /// Lifts `entry`, of rank `rising`, from the free slot `count` to its place.
 template <class Slots, class Entry>
-void SiftUp(Slots& slots, int count, const Entry& entry, OpenRank rising) {
-  int slot = count;
+void SiftUp(Slots& slots, Slot count, const Entry& entry, OpenRank rising) {
+  Slot slot = count;
   while (slot != 0) {
-    const int parent = (slot - 1) / BinaryHeap::D;
-    if (rising >= slots.Rank(parent)) break;
+    const Slot parent = (slot - 1) / BinaryHeap::D;
+    if (rising >= slots.RisingRank(parent)) break;
     slots.Move(parent, slot);
     slot = parent;
   }
   slots.Put(slot, entry);
 }
 
-/// Of the children from `first` on, below `count`, the first one that sinks least, or -1 when there are none.
+/// A child slot and its sinking rank.
+struct Child {
+  Slot slot = -1;
+  OpenRank rank = 0;
+};
+
+/// Of the four children from `first` on, the first one that sinks least: two pairs, then their winners, without a
+/// branch. The winner's rank comes along, so that comparing it with the sinking entry waits for no second read.
 template <class Slots>
-int LeastChild(const Slots& slots, int first, int count) {
-  if (first + BinaryHeap::D <= count) {
-    // All four: two pairs, then their winners, without a branch.
-    const OpenRank r0 = SinkingRank(slots.Rank(first));
-    const OpenRank r1 = SinkingRank(slots.Rank(first + 1));
-    const OpenRank r2 = SinkingRank(slots.Rank(first + 2));
-    const OpenRank r3 = SinkingRank(slots.Rank(first + 3));
-    const int low = r1 < r0 ? first + 1 : first;
-    const int high = r3 < r2 ? first + 3 : first + 2;
-    return std::min(r2, r3) < std::min(r0, r1) ? high : low;
-  }
-  int least = -1;
-  for (int child = first; child < count; ++child) {
-    if (least < 0 || SinkingRank(slots.Rank(child)) < SinkingRank(slots.Rank(least))) least = child;
+Child LeastOfFour(const Slots& slots, Slot first) {
+  const OpenRank r0 = slots.SinkingRank(first);
+  const OpenRank r1 = slots.SinkingRank(first + 1);
+  const OpenRank r2 = slots.SinkingRank(first + 2);
+  const OpenRank r3 = slots.SinkingRank(first + 3);
+  const Child low{first + (r1 < r0), std::min(r0, r1)};
+  const Child high{first + 2 + (r3 < r2), std::min(r2, r3)};
+  return high.rank < low.rank ? high : low;
+}
+
+/// Of the children from `first` on, below `count`, the first one that sinks least; slot -1 when there are none.
+template <class Slots>
+Child LeastChild(const Slots& slots, Slot first, Slot count) {
+  Child least;
+  for (Slot child = first; child < count; ++child) {
+    const OpenRank rank = slots.SinkingRank(child);
+    if (least.slot < 0 || rank < least.rank) least = {child, rank};
   }
   return least;
 }
 
 /// Takes the first of `count` + 1 live entries, and sinks the last one from the top.
 template <class Slots>
-auto SiftDown(Slots& slots, int count) {
+auto SiftDown(Slots& slots, Slot count) {
   const auto first = slots.Get(0);
   const auto sinking = slots.Get(count);
-  const OpenRank sinkingRank = SinkingRank(slots.Rank(count));
-  int slot = 0;
-  while (true) {
-    const int child = LeastChild(slots, slot * BinaryHeap::D + 1, count);
-    if (child < 0 || SinkingRank(slots.Rank(child)) >= sinkingRank) break;
-    slots.Move(child, slot);
-    slot = child;
+  const OpenRank sinkingRank = slots.SinkingRank(count);
+  Slot slot = 0;
+  // Down through whole families of four children, then at most one family that the end cuts short: its children
+  // have none of their own.
+  for (Slot children = 1; children + BinaryHeap::D <= count; children = slot * BinaryHeap::D + 1) {
+    const Child least = LeastOfFour(slots, children);
+    if (least.rank >= sinkingRank) {
+      slots.Put(slot, sinking);
+      return first;
+    }
+    slots.Move(least.slot, slot);
+    slot = least.slot;
+  }
+  const Child least = LeastChild(slots, slot * BinaryHeap::D + 1, count);
+  if (least.slot >= 0 && least.rank < sinkingRank) {
+    slots.Move(least.slot, slot);
+    slot = least.slot;
   }
   slots.Put(slot, sinking);
   return first;
@@ -211,10 +235,11 @@ OpenRank RankOfNode(const Node* node) { return RankOf(node->fCost(), node->hCost
 
 /// `BinaryHeap`'s entries, ranked by their nodes' costs.
 struct NodeSlots {
-  OpenRank Rank(int slot) const { return RankOfNode(heap[slot]); }
-  Node* Get(int slot) const { return heap[slot]; }
-  void Put(int slot, Node* node) { heap[slot] = node; }
-  void Move(int from, int to) { heap[to] = heap[from]; }
+  OpenRank RisingRank(Slot slot) const { return RankOfNode(heap[slot]); }
+  OpenRank SinkingRank(Slot slot) const { return Flipped(RankOfNode(heap[slot])); }
+  Node* Get(Slot slot) const { return heap[slot]; }
+  void Put(Slot slot, Node* node) { heap[slot] = node; }
+  void Move(Slot from, Slot to) { heap[to] = heap[from]; }
 
   std::vector<Node*>& heap;
 };
@@ -248,63 +273,77 @@ class CellOpenList {
  public:
   void Clear() { count = 0; }
   bool IsEmpty() const { return count < 1; }
-  int Capacity() const { return static_cast<int>(slots.ranks.size()); }
+  int Capacity() const { return static_cast<int>(ranks.size()); }
 
   /// `waiting` says that the cell is in the list already: its earlier entries then count at the new costs too, as
   /// they would if they read the node's own costs.
-  void Push(int cell, int f, int h, bool waiting) {
+  [[gnu::always_inline]] void Push(int cell, int f, int h, bool waiting) {
     const OpenRank rank = RankOf(f, h);
-    if (waiting) slots.Rerank(cell, rank, count);
-    if (count == Capacity()) slots.Resize(GrownLength(Capacity()));
-    SiftUp(slots, count, Entry{rank, cell}, rank);
+    if (count == Capacity()) Resize(GrownLength(Capacity()));
+    Slots slots{ranks.data(), cells.data()};
+    if (waiting) slots.Rerank(cell, Flipped(rank), count);
+    SiftUp(slots, count, Entry{Flipped(rank), cell}, rank);
     ++count;
   }
-  int Pop() {
+  [[gnu::always_inline]] int Pop() {
     --count;
+    Slots slots{ranks.data(), cells.data()};
     return SiftDown(slots, count).cell;
   }
 
  private:
+  /// The rank is kept in its sinking form, which taking the first entry compares on every level.
   struct Entry {
     OpenRank rank = 0;
     int cell = 0;
   };
 
-  /// Ranks and cells in arrays of their own: choosing among four children reads the ranks alone.
-  struct CellSlots {
-    OpenRank Rank(int slot) const { return ranks[slot]; }
-    Entry Get(int slot) const { return {ranks[slot], cells[slot]}; }
-    void Put(int slot, const Entry& entry) {
+  /// Ranks and cells in arrays of their own, so that choosing among four children reads the ranks alone, seen
+  /// through plain pointers, which moving entries cannot be thought to change.
+  struct Slots {
+    OpenRank RisingRank(Slot slot) const { return Flipped(ranks[slot]); }
+    OpenRank SinkingRank(Slot slot) const { return ranks[slot]; }
+    Entry Get(Slot slot) const { return {ranks[slot], cells[slot]}; }
+    void Put(Slot slot, const Entry& entry) const {
       ranks[slot] = entry.rank;
       cells[slot] = entry.cell;
     }
-    void Move(int from, int to) { Put(to, Get(from)); }
+    void Move(Slot from, Slot to) const { Put(to, Get(from)); }
 
-    void Rerank(int cell, OpenRank rank, int count) {
-      for (int slot = 0; slot < count; ++slot) {
+    void Rerank(int cell, OpenRank rank, Slot count) const {
+      for (Slot slot = 0; slot < count; ++slot) {
         if (cells[slot] == cell) ranks[slot] = rank;
       }
     }
-    void Resize(int length) {
-      ranks.resize(static_cast<size_t>(length));
-      cells.resize(static_cast<size_t>(length));
-    }
 
-    std::vector<OpenRank> ranks;
-    std::vector<int> cells;
+    OpenRank* ranks;
+    int* cells;
   };
 
-  CellSlots slots = [] {
-    CellSlots first;
-    first.Resize(BinaryHeap::RoundUpToNextMultipleMod1(128));
-    return first;
-  }();
-  int count = 0;
+  void Resize(int length) {
+    ranks.resize(static_cast<size_t>(length));
+    cells.resize(static_cast<size_t>(length));
+  }
+
+  std::vector<OpenRank> ranks = std::vector<OpenRank>(static_cast<size_t>(BinaryHeap::RoundUpToNextMultipleMod1(128)));
+  std::vector<int> cells = std::vector<int>(ranks.size());
+  Slot count = 0;
+};
+
+/// What a search knows of a cell.
+enum CellMark : std::uint8_t {
+  kNew,
+  kWaiting,
+  /// Settled, blocked, or outside the grid.
+  kDone,
 };
 
 struct SearchState {
   CellOpenList openNodes;
   std::vector<Node*> reuseNodeList;
+  /// One mark a cell, over the grid widened by a border of done cells on every side, so that every cell of the grid
+  /// has all eight neighbours and none needs a bounds test.
+  std::vector<CellMark> marks;
 };
 
 SearchState& Shared() { return engine::Global<SearchState>(); }
@@ -315,8 +354,13 @@ inline int Octile(const Node& a, const Node& b) {
   return dx > dy ? 14 * dy + 10 * (dx - dy) : 14 * dx + 10 * (dy - dx);
 }
 
-inline int StepFactor(const Node& entered, bool ignorePrices) {
-  return ignorePrices ? 1 : static_cast<int>(entered.price * 10);
+template <bool kIgnorePrices>
+int StepFactor(const Node& entered) {
+  if constexpr (kIgnorePrices) {
+    return 1;
+  } else {
+    return static_cast<int>(entered.price * 10);
+  }
 }
 
 }  // namespace
@@ -328,55 +372,106 @@ class PathSearch {
                                         Pathfinding::DistanceType distance, bool ignorePrices) {
     Node& start = grid.At(startPos);
     Node& target = grid.At(targetPos);
-    Node* const nodes = grid.nodes.data();
-    // Away from the edges all eight neighbours exist, at fixed distances in the array and in the usual order.
-    const std::ptrdiff_t column = grid.gridSizeY;
-    const std::array<std::ptrdiff_t, 8> inner{-column - 1, -column, -column + 1, -1, 1, column - 1, column, column + 1};
-    constexpr std::array<int, 8> kInnerLengths{14, 10, 14, 10, 10, 14, 10, 14};
-    CellOpenList& open = Shared().openNodes;
-    open.Clear();
-    start.gCost = 0;
-    open.Push(static_cast<int>(&start - nodes), start.fCost(), start.hCost, false);
-    start.State = NodeState::InOpenList;
-    while (!open.IsEmpty()) {
-      Node* current = nodes + open.Pop();
-      current->State = NodeState::InCloseList;
-      if (current == &target) {
-        grid.ResetNodeState();
-        return &Retrace(start, target);
-      }
-      const auto relax = [&](Node* neighbour, int length) {
-        if (!neighbour->walkable || neighbour->State == NodeState::InCloseList) return;
-        const int cost = current->gCost + length * StepFactor(*neighbour, ignorePrices);
-        const bool waiting = neighbour->State == NodeState::InOpenList;
-        if (cost < neighbour->gCost || !waiting) {
-          neighbour->gCost = cost;
-          neighbour->hCost = Octile(*neighbour, target);
-          neighbour->parent = current;
-          open.Push(static_cast<int>(neighbour - nodes), neighbour->fCost(), neighbour->hCost, waiting);
-          neighbour->State = NodeState::InOpenList;
-        }
-      };
-      if (distance == Pathfinding::DistanceType::Euclidean && grid.IsInside(*current)) {
-        for (int i = 0; i < 8; ++i) relax(current + inner[i], kInnerLengths[i]);
-      } else {
-        for (Node* neighbour : grid.Neighbours(*current, distance)) {
-          if (neighbour) relax(neighbour, Octile(*current, *neighbour));
-        }
-      }
-    }
-    grid.ResetNodeState();
-    return nullptr;
+    // One search for each, so that the cost of a step asks nothing of the flag.
+    return ignorePrices ? Search<true>(grid, start, target, distance) : Search<false>(grid, start, target, distance);
   }
 
  private:
+  /// A neighbour's place beside a cell: in the node array, in the widened marks, and the step's length.
+  struct Step {
+    std::ptrdiff_t node = 0;
+    std::ptrdiff_t mark = 0;
+    int length = 0;
+  };
+
+  /// The neighbours of a cell, in the order in which the grid offers them.
+  struct Steps {
+    std::array<Step, 8> steps{};
+    int count = 0;
+
+    const Step* begin() const { return steps.data(); }
+    const Step* end() const { return steps.data() + count; }
+  };
+
+  static Steps StepsOf(const Grid& grid, Pathfinding::DistanceType distance) {
+    Steps all;
+    const auto add = [&](int dx, int dy) {
+      all.steps[all.count++] = {dx * std::ptrdiff_t{grid.gridSizeY} + dy, dx * MarkColumn(grid) + dy,
+                                dx != 0 && dy != 0 ? 14 : 10};
+    };
+    if (distance == Pathfinding::DistanceType::Euclidean) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+          if (dx != 0 || dy != 0) add(dx, dy);
+        }
+      }
+    } else if (distance == Pathfinding::DistanceType::Manhattan) {
+      add(-1, 0);
+      add(1, 0);
+      add(0, -1);
+      add(0, 1);
+    }
+    return all;
+  }
+
+  static std::ptrdiff_t MarkColumn(const Grid& grid) { return grid.gridSizeY + 2; }
+
+  /// The mark of a node, whose number in the node array is `cell`.
+  static std::ptrdiff_t MarkOf(const Grid& grid, std::ptrdiff_t cell, const Node& node) {
+    return cell + 2 * std::ptrdiff_t{node.gridX} + MarkColumn(grid) + 1;
+  }
+
+  /// Every walkable cell new, and every other one done.
+  static CellMark* ResetMarks(const Grid& grid) {
+    std::vector<CellMark>& marks = Shared().marks;
+    marks.assign(static_cast<size_t>((grid.gridSizeX + 2) * MarkColumn(grid)), kDone);
+    const Node* node = grid.nodes.data();
+    for (int x = 0; x < grid.gridSizeX; ++x) {
+      CellMark* column = marks.data() + (x + 1) * MarkColumn(grid) + 1;
+      for (int y = 0; y < grid.gridSizeY; ++y, ++node) column[y] = node->walkable ? kNew : kDone;
+    }
+    return marks.data();
+  }
+
+  template <bool kIgnorePrices>
+  static const std::vector<Node*>* Search(Grid& grid, Node& start, Node& target, Pathfinding::DistanceType distance) {
+    const Steps steps = StepsOf(grid, distance);
+    CellMark* const marks = ResetMarks(grid);
+    Node* const nodes = grid.nodes.data();
+    CellOpenList& open = Shared().openNodes;
+    open.Clear();
+    start.gCost = 0;
+    const std::ptrdiff_t first = &start - nodes;
+    open.Push(static_cast<int>(first), start.fCost(), start.hCost, false);
+    // The start is searched from whether it can be walked on or not.
+    marks[MarkOf(grid, first, start)] = kWaiting;
+    while (!open.IsEmpty()) {
+      const std::ptrdiff_t cell = open.Pop();
+      Node* const current = nodes + cell;
+      const std::ptrdiff_t mark = MarkOf(grid, cell, *current);
+      marks[mark] = kDone;
+      if (current == &target) return &Retrace(start, target);
+      for (const Step& step : steps) {
+        const CellMark seen = marks[mark + step.mark];
+        if (seen == kDone) continue;
+        Node* const neighbour = current + step.node;
+        const int cost = current->gCost + step.length * StepFactor<kIgnorePrices>(*neighbour);
+        if (seen == kNew || cost < neighbour->gCost) {
+          neighbour->gCost = cost;
+          neighbour->hCost = Octile(*neighbour, target);
+          neighbour->parent = current;
+          open.Push(static_cast<int>(cell + step.node), neighbour->fCost(), neighbour->hCost, seen == kWaiting);
+          marks[mark + step.mark] = kWaiting;
+        }
+      }
+    }
+    return nullptr;
+  }
+
   static const std::vector<Node*>& Retrace(Node& start, Node& end) {
     std::vector<Node*>& list = Shared().reuseNodeList;
     list.clear();
-    for (Node* node = &end; node != &start; node = node->parent) {
-      node->State = NodeState::None;
-      list.push_back(node);
-    }
+    for (Node* node = &end; node != &start; node = node->parent) list.push_back(node);
     std::reverse(list.begin(), list.end());
     return list;
   }
