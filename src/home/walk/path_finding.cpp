@@ -456,7 +456,7 @@ class PathSearch {
         if (seen == kDone) continue;
         Node* const neighbour = current + step.node;
         const int cost = current->gCost + step.length * StepFactor<kIgnorePrices>(*neighbour);
-        if (seen == kNew || cost < neighbour->gCost) {
+        if ((seen == kNew) | (cost < neighbour->gCost)) {
           neighbour->gCost = cost;
           neighbour->hCost = Octile(*neighbour, target);
           neighbour->parent = current;
