@@ -14,7 +14,7 @@ namespace vorda {
 
 enum class NodeState : std::uint8_t { None, InOpenList, InCloseList };
 
-/// One cell. A search keeps its marks and costs here, so that it allocates nothing of its own.
+/// One cell. A search keeps its costs and the walk's links here.
 struct Node {
   Node(float price, int x, int y);
   Node(bool walkable, int x, int y);
@@ -32,6 +32,7 @@ struct Node {
   float price = 0;
   int gridX = 0;
   int gridY = 0;
+  /// The search keeps its marks in a compact array of its own, and leaves this `None`.
   NodeState State = NodeState::None;
   bool walkable = false;
   Node* parent = nullptr;
@@ -74,11 +75,6 @@ class Grid {
   template <class T>
   void Build(const CellTable<T>& table);
   UNREFLECTED inline bool AddNodeNeighbour(int x, int y, const Node& node, int& index);
-  /// Whether the node lies away from the grid's edges.
-  UNREFLECTED bool IsInside(const Node& node) const {
-    return node.gridX > 0 && node.gridX < gridSizeX - 1 && node.gridY > 0 && node.gridY < gridSizeY - 1;
-  }
-  UNREFLECTED inline const std::array<Node*, 8>& Neighbours(const Node& node, Pathfinding::DistanceType distanceType);
 
   std::string _flag;
   /// By column, then row.
