@@ -271,8 +271,8 @@ class CellOpenList {
   bool IsEmpty() const { return count < 1; }
   int Capacity() const { return static_cast<int>(ranks.size()); }
 
-  // Both are called once a cell and are always inlined into the search's loop, where the calls alone cost a tenth
-  // of the search.
+  // Both are called once a cell and are always inlined into the search's loop, where the calls alone cost nearly a
+  // tenth of the search.
 
   /// `waiting` says that the cell is in the list already: its earlier entries then count at the new costs too, as
   /// they would if they read the node's own costs.
