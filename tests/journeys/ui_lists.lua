@@ -89,6 +89,14 @@ assert(panel.carousel.headNodeOffset == 1)
 local bubble = game.find("HeroTalkSmallPanel"):GetComponent("CanvasGroup")
 assert(bubble.alpha == 1)
 game.shot("guests")
+-- The whole line shows, on the narrowest screen too.
+local function span(object)
+  local corners = object:GetTransform():WorldCorners()
+  return corners[1].x, corners[3].x
+end
+local lineLeft, lineRight = span(game.find("HeroTalkSmallPanel/bg"))
+local pageLeft, pageRight = span(game.find("SampleListsPanel"))
+assert(lineLeft >= pageLeft and lineRight <= pageRight, "the guest's line runs off the screen")
 game.wait(function() return bubble.alpha == 0 end, "the bubble to fade")
 game.shot("guests_quiet")
 
