@@ -3,12 +3,13 @@ local game = require("journey")
 game.log_in("veteran")
 local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
 
---- Opens a panel by `open`, lets it settle, pictures it and closes it.
-local function show(name, open)
+--- Opens a panel by `open`, lets it settle, pictures it, runs `check` on it if given, and closes it.
+local function show(name, open, check)
   open()
   local panel = game.wait_panel(name)
   game.advance(1)
   game.shot(name)
+  if check then check() end
   ui:CloseWindow(name)
   game.wait(function() return not ui:GetPanel(name) end, name .. " to close")
   return panel
@@ -47,7 +48,18 @@ show("HelpInfoPanel", function() vorda.HelpInfoPanel.ShowHelp("HonjinMapPanel.to
 show("PlayerNetWorkPanel", function() vorda.PlayerNetWorkPanel.Show("The connection was lost.", nothing, nothing) end)
 
 local items = vorda.UtilGame.ParseItem({10008, 40011, 2}, {3, 1, 500})
-show("RewardPanel", function() vorda.RewardPanel.ShowReward(items, nil) end)
+-- A count's band stays within its tile's border.
+local function band_within_tile()
+  local function bounds(path)
+    local corners = game.find("RewardPanel/item (1)/" .. path):GetTransform():WorldCorners()
+    return {corners[1].x, corners[1].y, corners[3].x, corners[3].y}
+  end
+  local band, tile = bounds("numbg"), bounds("Item_bgg")
+  local border = (tile[3] - tile[1]) * 0.04
+  assert(band[1] >= tile[1] + border and band[2] >= tile[2] + border and band[3] <= tile[3] - border,
+    "a count's band covers its tile's border")
+end
+show("RewardPanel", function() vorda.RewardPanel.ShowReward(items, nil) end, band_within_tile)
 show("RewardDialogPanel", function()
   vorda.RewardDialogPanel.Show(items, "Day three", "Not yet", nothing, "Claim", "Later", nothing)
 end)
