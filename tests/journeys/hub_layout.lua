@@ -50,6 +50,45 @@ local function map_covers_view(where)
   assert(left <= view[1] + 1e-3 and right >= view[3] - 1e-3, where .. ": the pictures leave a band at a side")
 end
 
+local function overlap(a, b)
+  local slack = 1e-3
+  return a[1] < b[3] - slack and b[1] < a[3] - slack and a[2] < b[4] - slack and b[2] < a[4] - slack
+end
+
+--- Whatever stage is chosen, the chapter's stage markers in view stay clear of the star chests and the story guide,
+--- and a story's name in the list keeps clear of its difficulty tag.
+local function chapter_keeps_clear(map, where)
+  local view = bounds(game.find("BattleMapPanel/gridMap/Viewport"))
+  local boxes = {chests = bounds(game.find("BattleMapPanel/chests")),
+    ["story guide"] = bounds(game.find("BattleMapPanel/btnStoryGuide"))}
+  local markers = game.find("BattleMapPanel/markers/10001-Normal"):GetTransform()
+  local marked = {}
+  for index = 0, markers:ChildCount() - 1 do marked[markers:Child(index):GetGameObject():Name()] = true end
+  for _, cell in ipairs(map.gridStage:GetItemList()) do
+    for _, name in ipairs({cell.txtStoryNameFolder, cell.txtStoryNameUnfolder}) do
+      for _, tag in ipairs({cell.imgNormal, cell.imgHard}) do
+        assert(not overlap(bounds(name:GetGameObject()), bounds(tag)), where .. ": a story's name runs into its tag")
+      end
+    end
+  end
+  for _, cell in ipairs(map.gridStage:GetItemList()) do
+    local stage = cell:Data().id
+    if marked[tostring(stage)] then
+      game.tap(cell.btnFolder:Source())
+      game.advance(1.2)
+      for index = 0, markers:ChildCount() - 1 do
+        local marker = bounds(markers:Child(index):GetGameObject())
+        if overlap(marker, view) then
+          for what, box in pairs(boxes) do
+            assert(not overlap(marker, box), string.format("%s, stage %d chosen: the %s cover the marker of stage %s",
+              where, stage, what, markers:Child(index):GetGameObject():Name()))
+          end
+        end
+      end
+    end
+  end
+end
+
 for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   game.resize(screen[1], screen[2])
   game.advance(0.5)
@@ -84,6 +123,7 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   game.tap(map.gridChapter:GetItem(0).btn:Source())
   game.advance(1)
   map_covers_view(size .. ", stages")
+  chapter_keeps_clear(map, size)
 
   -- The zones of the home base, each by its name, its sign and label inside its place in the list; the one that the
   -- player stands in, under the map, is ringed.

@@ -78,7 +78,16 @@ TEST(Figures, TheCastHasWhatBattlesAndScreensAskFor) {
     }
     EXPECT_TRUE(test::LoadAsset<Sprite>("UIMain/Img/Head/" + name + "_head"));
   };
-  for (const char* monster : {"moss_slime", "lantern_wisp", "stone_oni"}) expectFighter("art/sd-monster/", monster);
+  for (const char* monster : {"moss_slime", "lantern_wisp", "stone_oni"}) {
+    expectFighter("art/sd-monster/", monster);
+    // The chapter map's marker is the monster alone, clear around it so that the map shows through (a bust may
+    // reach the foot of its picture).
+    const auto mark = test::LoadAsset<Sprite>(std::string("UIMain/BattleMap/") + monster + "_mark");
+    Bitmap pixels = mark->texture->ReadPixels();
+    const int right = pixels.Width() - 1, top = pixels.Height() - 1;
+    for (const int x : {0, right}) EXPECT_EQ(pixels.At(x, 0).a, 0) << monster << " at its top, " << x;
+    EXPECT_GT(pixels.At(right / 2, top / 2).a, 0) << monster;
+  }
   for (const std::string heroine : {"akari", "yuna", "mio", "kaede", "shion", "rin"}) {
     expectFighter("art/sd-card/", heroine);
     const auto portrait = test::LoadAsset<SkeletonDataAsset>("art/painting/" + heroine)->GetSkeletonData();

@@ -117,14 +117,16 @@ class Figure {
     output.AddAsset(path, "Template", Node(root, fields.Where()));
   }
 
-  /// A sprite of the backdrop and, when it names a bone to look at, of the figure in its set-up pose.
+  /// A sprite of the backdrop, when it names one, and, when it names a bone to look at, of the figure in its set-up
+  /// pose. Without a backdrop the picture is clear around the figure.
   void PackPicture(const Node& picture, const Skeleton& skeleton, Output& output) const {
     picture.AllowOnly({"size", "zoom", "backdrop", "bone", "at"});
     const Vector2 size = ReadPair(picture["size"]);
     const float zoom = picture.Get("zoom", 1).AsFloat();
     const glm::mat3 view = Placement(size * kPictureDensity / 2.0f, Vector2(zoom * kPictureDensity));
 
-    std::string body = art.Use(picture["backdrop"].AsString(), view);
+    std::string body;
+    if (const Node* backdrop = picture.Find("backdrop")) body = art.Use(backdrop->AsString(), view);
     if (const Node* bone = picture.Find("bone")) {
       const SkeletonData& data = skeleton.GetData();
       const Vector2 middle = skeleton.Bones()[data.GetBoneIndex(bone->AsString())].WorldPosition() / data.Scale() +
