@@ -136,6 +136,8 @@ assert(vorda.StageLoading.Instance().StageConfig.id == 101)
 
 -- The first battle, won; the guide points at the way back to the map, and from it into the second stage.
 win("first_hour_first_result")
+-- Beside her line, her voice's credit says what it is.
+assert(game.text("FinishPanel/Dlg/cv") == "CV" and game.text("FinishPanel/Dlg/cv/txtCvName") ~= "", "the voice's credit")
 follow_guide(in_battle, "the second battle", "first_hour")
 assert(store():IsStagePassed(101), "the first stage")
 assert(vorda.StageLoading.Instance().StageConfig.id == 102)
