@@ -15,6 +15,17 @@ local function tip_shown(text)
   end
 end
 
+--- The height on screen of each switched-on button named, which must all be the same.
+local function same_height(paths)
+  local height
+  for _, path in ipairs(paths) do
+    local corners = game.find(path):GetTransform():WorldCorners()
+    local this = corners[3].y - corners[1].y
+    height = height or this
+    assert(math.abs(this - height) < 1e-3, path .. " stands out: " .. this .. " against " .. height)
+  end
+end
+
 -- A first start: the opening movie plays before the tables load, and the skip ends it.
 game.wait_panel("OPVideoPanel")
 game.advance(1)
@@ -51,8 +62,14 @@ assert(not vorda.CBGameUIManager.Instance():GetPanel("NoticePanel"), "a blank pa
 game.tap("LoginPanel/btnJPAccept")
 game.wait_gone("LoginPanel/rtfmJPLicense")
 game.shot("login")
+-- The buttons along the top are of one height, in either corner.
+same_height({"LoginPanel/btnNotice", "LoginPanel/btnOpVideo", "LoginPanel/btnResourceRepair",
+  "LoginPanel/btnInheritAccount", "LoginPanel/btninheritCode"})
 game.tap("LoginPanel/BtnJapanTouchStartGame")
 game.wait_panel("ServerPanel")
+-- The game's name stays at the head of the server's screen.
+assert(game.text("ServerPanel/title") == "Vorda", "the game's name")
+same_height({"ServerPanel/btnNotice", "ServerPanel/btnOpVideo", "ServerPanel/btnAccount"})
 assert(game.text("ServerPanel/txtSelectedServer") == "Lantern Road")
 local account = vorda.AccountLogic.Instance():AccountID()
 local code = vorda.AccountLogic.Instance():Showaccount()
