@@ -176,5 +176,8 @@ end, "the hub", 30)
 game.tap("HonJinPanel/btnZones")
 game.wait_panel("HonjinMapPanel")
 game.shot("first_hour_inn_map")
+-- The hot spring's sign is a spring's, not a sound's.
+local spring = game.find("HonjinMapPanel/btnSpa/rtfmNormal/_icon"):GetComponent("Image"):GetSprite():Name()
+assert(spring == "icon_spring", spring)
 assert(game.find("HonjinMapPanel/btnHonjin2/rtfmNormal") and not game.find("HonjinMapPanel/btnHonjin2/rtfmLock"),
   "the garden is open at level " .. store():PlayerLevel())
