@@ -171,11 +171,7 @@ void HonJinJournalPanel::CollectUnderWay(std::vector<std::shared_ptr<LogData>>& 
 
 void HonJinJournalPanel::LogView::OnReady() {
   GridItem::OnReady();
-  writer = {.style = JournalLineWriter::Style::Journal,
-            .type = type,
-            .content = content,
-            .add = add,
-            .glow = HonJinJournalPanel_glow};
+  writer = JournalLineWriter::For(JournalLineWriter::Style::Journal, *this);
 }
 
 void HonJinJournalPanel::LogView::OnData() {

@@ -204,11 +204,7 @@ void HonjinWelcomePanel::OnClose() {
 
 void HonjinWelcomePanel::LogView::OnReady() {
   GridItem::OnReady();
-  writer = {.style = JournalLineWriter::Style::Welcome,
-            .type = type,
-            .content = content,
-            .add = add,
-            .glow = HonJinJournalPanel_glow};
+  writer = JournalLineWriter::For(JournalLineWriter::Style::Welcome, *this);
 }
 
 void HonjinWelcomePanel::LogView::OnData() {

@@ -71,6 +71,16 @@ class JournalLineWriter {
   Handle<engine::Text> add;
   Handle<engine::GameObject> glow;
 
+  /// A writer into the parts of a log cell, which the journal's and the welcome log's cells name alike.
+  template <typename Cell>
+  static JournalLineWriter For(Style style, const Cell& cell) {
+    return {.style = style,
+            .type = cell.type,
+            .content = cell.content,
+            .add = cell.add,
+            .glow = cell.HonJinJournalPanel_glow};
+  }
+
   /// Hides the new marker, then writes the line by the kind of its record. A reused cell starts from the first icon and
   /// the normal colour, so nothing of the line it showed before remains.
   void ShowHonjinFinishedDate(JournalLogData& line) const;
