@@ -18,7 +18,7 @@ local ways = {
   {button = "btnZones", panel = "HonjinMapPanel"},
   {button = "btnCard", panel = "CardListPanel"},
   {button = "btnBag", panel = "BackpackPanel"},
-  {button = "btnStore", panel = "StorePanel", funcId = 13},
+  {button = "btnStore", panel = "StorePanel", funcId = vorda.FunctionID.FunctionID_Shop},
   {button = "btnMail", panel = "MailPanel"},
   {button = "btnFriend", panel = "FriendPanel"},
 }

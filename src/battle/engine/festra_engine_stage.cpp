@@ -23,6 +23,7 @@
 #include "engine/scene/game_object.h"
 #include "features/stage/team_prefs.h"
 #include "player/card.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/effects/cb_effect_pool.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -128,14 +129,13 @@ void FestraEngine::AddSceneModifierToRoles() {
 }
 
 void FestraEngine::AddSihunModifierToRoles() {
-  constexpr int kSihunFunction = 37;
   if (isTest) {
     if (const Handle<FestraDebug> debug = GetComponent<FestraDebug>()) AddTestSihunModifiers(*debug);
     return;
   }
   const Handle<StageLoading> loading = StageLoading::Instance();
   if (isArena || !loading->StageConfig || !loading->sihunSkillOpen) return;
-  if (!PlayerResources::Instance()->IsFunctionOpen(kSihunFunction)) return;
+  if (!PlayerResources::Instance()->IsFunctionOpen(FunctionID::FunctionID_SiHunAssist)) return;
   if (const std::shared_ptr<TeamPrefs> team = TeamPrefs::_()->curTeam()) {
     for (const auto& [slot, card] : team->assistHeroList) {
       if (!card || !card->config) continue;

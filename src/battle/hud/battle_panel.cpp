@@ -34,6 +34,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -46,9 +47,6 @@ namespace vorda {
 
 namespace {
 using Herald::LorkeEventType;
-
-/// The music of a wave's banner.
-constexpr int kBannerMusic = 6;
 
 using detail::CurrentStage;
 
@@ -144,7 +142,7 @@ void BattlePanel::ReadyAutoPilot() {
     return;
   }
   PlayerResources& player = *PlayerResources::Instance();
-  if (!player.IsFunctionOpen(kAutoCombatFunction)) {
+  if (!player.IsFunctionOpen(FunctionID::FunctionID_AutoFight)) {
     if (const Handle<engine::Image> look = autopilot->GetComponentInChildren<engine::Image>()) {
       look->SetMaterial(player.Gray());
     }
@@ -336,7 +334,7 @@ void BattlePanel::OnStageWaveStart(StageContext ctx) {
 
 void BattlePanel::ShowBanner(Handle<CBBridgePanelBase> banner, float seconds) {
   if (banner) banner->SetVisible(true);
-  SoundManager::Instance()->PlayMusic(kBannerMusic, 0, 0);
+  SoundManager::Instance()->PlayMusic(BGM::boss01, 0, 0);
   isWarningDisplaying = true;
   FestraEngine::DelayedCall(seconds, Bind(this, [this, banner] {
                               if (banner) banner->SetVisible(false);
@@ -400,7 +398,7 @@ void BattlePanel::OnPause() {
 }
 
 void BattlePanel::OnAutoPilotToggle(bool isAuto) {
-  if (!PlayerResources::Instance()->IsFunctionOpen(kAutoCombatFunction)) {
+  if (!PlayerResources::Instance()->IsFunctionOpen(FunctionID::FunctionID_AutoFight)) {
     PopTipsPanel::Show(ToI18n("BattleAutoPlayOff"), nullptr);
     return;
   }

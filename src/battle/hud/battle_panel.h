@@ -100,8 +100,6 @@ class BattlePanel : public CBBridgePanelBase {
  public:
   using CBBridgePanelBase::CBBridgePanelBase;
 
-  /// The function that automatic combat needs.
-  static constexpr int kAutoCombatFunction = 53;
   static constexpr char kFightAutoKey[] = "FightAuto";
   static constexpr char kAutoPilotEffect[] = "Effect/Prefabe/Effect_btn";
   /// The exploration chapters, whose battles follow the exploration's own automatic mode.

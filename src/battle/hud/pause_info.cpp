@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "platform/sound/audio_manager.h"
 #include "platform/sound/sound_manager.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -20,8 +21,6 @@
 namespace vorda {
 
 namespace {
-/// The music of a wave's banner.
-constexpr int kBannerMusic = 6;
 /// A stage of this type is a cooking stage.
 constexpr int kFoodStage = 4;
 }  // namespace
@@ -44,7 +43,7 @@ void ReplayedWaveCell::onTemplate(const std::shared_ptr<StageStatus>& target) {
   _clone->GetTransform()->SetLocalScale(Vector3(1));
   _clone->SetActive(true);
   ExtentionNorra::PlayAnimator(_clone, stateName);
-  SoundManager::Instance()->PlayMusic(kBannerMusic, 0, 0);
+  SoundManager::Instance()->PlayMusic(BGM::boss01, 0, 0);
 }
 
 // The pause menu.
@@ -77,7 +76,7 @@ void PauseInfo::onUnActive() {
 void PauseInfo::OnContinue() { SetActive(false); }
 
 void PauseInfo::OnQuit() {
-  if (!PlayerResources::Instance()->IsFunctionOpen(kQuitFunction, true, false)) return;
+  if (!PlayerResources::Instance()->IsFunctionOpen(FunctionID::FunctionID_BattleExit, true, false)) return;
   const auto stage = detail::CurrentStage();
   const int stageId = stage ? stage->stageId : 0;
   DialogPanel::Show(QuitText(stageId), Bind(this, &PauseInfo::OnConfirmQuit), nullptr);

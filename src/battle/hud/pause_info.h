@@ -52,9 +52,6 @@ class TriggerWaveCell : public ReplayedWaveCell {
 /// effects, the heroes' skill icons and the operation tips.
 class PauseInfo : public CBView {
  public:
-  /// The function that quitting a battle needs.
-  static constexpr int kQuitFunction = 41;
-
   void OnContinue();
   void OnQuit();
   void OnConfirmQuit();

@@ -7,6 +7,7 @@
 #include "core/events/world_event.h"
 #include "core/objects/search.h"
 #include "core/ports.h"
+#include "core/sound/cues.h"
 #include "core/util/constants.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
@@ -27,7 +28,6 @@ constexpr float kLiftReach = 1'000'000;
 constexpr char kTapEffect[] = "Effect/Prefabe/uieffect_dianji";
 constexpr float kTapEffectSeconds = 1;
 constexpr float kTapEffectDistance = 10;
-constexpr int kToggleCue = 11;
 
 /// The callbacks for one kind of event, by object.
 class Chains {
@@ -159,7 +159,7 @@ void CEventTouchDistrubtion::TouchSfx() {
   if (selected->GetComponent<engine::Button>()) {
     WorldEvent::Dispatcher(EventConfig::CLICK_BUTTON, UtilGame::GetPath(selected->GetTransform()));
   } else if (selected->GetComponent<engine::Toggle>()) {
-    engine::Global<TouchFeedbackPort>().playUISFX(kToggleCue);
+    engine::Global<TouchFeedbackPort>().playUISFX(UI::ui_tab);
   }
 }
 

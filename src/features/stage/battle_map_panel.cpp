@@ -29,6 +29,7 @@
 #include "net/requests/battle_protocols.h"
 #include "net/requests/excursion_protocols.h"
 #include "platform/sound/sound_manager.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "player/progress/chapter_wrap.h"
 #include "player/progress/tokoyo_layer_wrap.h"
@@ -57,19 +58,12 @@ namespace {
 using TriggerType = GuideEnums::TriggerType;
 
 constexpr char kPanelName[] = "BattleMapPanel";
-constexpr int kHardFunction = 19;
 constexpr int kStaminaItem = 4;
 constexpr int kArenaTicketItem = 7;
-// The play modes' functions, which are also their play ids.
-constexpr int kFoodFunction = 20;
-constexpr int kWantedFunction = 21;
-constexpr int kArenaFunction = 22;
-constexpr int kTokoyoFunction = 38;
 constexpr float kInfoYInStages = -400;
 constexpr float kChapterMoveTime = 1;
 constexpr float kStageMoveTime = 0.5f;
 constexpr float kStateChangeTime = 0.5f;
-constexpr int kUnfoldSound = 26;
 /// The story line turns 2.5 steps a second, and slides away or back in 0.3 s.
 constexpr float kStoryTurnSpeed = 2.5f;
 constexpr float kStorySlideTime = 0.3f;
@@ -148,7 +142,7 @@ void BattleMapPanel::GotoTokoyOperation() {
 bool BattleMapPanel::InStageList() const { return !gridMap->IsEnabled(); }
 
 bool BattleMapPanel::IsUnlockHard() const {
-  return PlayerResources::Instance()->IsFunctionOpen(kHardFunction) && chapter &&
+  return PlayerResources::Instance()->IsFunctionOpen(FunctionID::FunctionID_StageHard) && chapter &&
          !chapter->config->HardStages().empty();
 }
 
@@ -384,11 +378,11 @@ void BattleMapPanel::RefreshStar() {
   }
 }
 
-void BattleMapPanel::OnWeapon() { OpenPlay(imgNewWeapon, kWantedFunction, "WantedPanel"); }
+void BattleMapPanel::OnWeapon() { OpenPlay(imgNewWeapon, FunctionID::FunctionID_StageEquip, "WantedPanel"); }
 
-void BattleMapPanel::OnFood() { OpenPlay(imgNewFood, kFoodFunction, "PlayFoodPanel"); }
+void BattleMapPanel::OnFood() { OpenPlay(imgNewFood, FunctionID::FunctionID_StageFood, "PlayFoodPanel"); }
 
-void BattleMapPanel::OnPVP() { OpenPlay(imgNewPVP, kArenaFunction, "PVPPanel"); }
+void BattleMapPanel::OnPVP() { OpenPlay(imgNewPVP, FunctionID::FunctionID_StagePVP, "PVPPanel"); }
 
 void BattleMapPanel::OnTokoyo() {
   if (UtilGame::IsKnownPanel("TokoyoPlaysPanel")) {
@@ -396,6 +390,7 @@ void BattleMapPanel::OnTokoyo() {
   }
 }
 
+// A play mode's function is also its play id.
 void BattleMapPanel::OpenPlay(Handle<GameObject> newMark, int playID, const char* panelName) {
   if (newMark->IsActiveSelf()) {
     BattlePlayProtocol::SendRPC(playID);
@@ -412,13 +407,13 @@ void BattleMapPanel::UpdatePlays() {
     button->Source()->SetActive(open);
     newMark->SetActive(open && !player->NewFinishedHash.contains(functionID));
   };
-  showEntry(btnWeapon, imgNewWeapon, kWantedFunction);
-  showEntry(btnFood, imgNewFood, kFoodFunction);
-  showEntry(btnPVP, imgNewPVP, kArenaFunction);
-  btnTokoyo->Source()->SetActive(player->IsFunctionOpen(kTokoyoFunction));
+  showEntry(btnWeapon, imgNewWeapon, FunctionID::FunctionID_StageEquip);
+  showEntry(btnFood, imgNewFood, FunctionID::FunctionID_StageFood);
+  showEntry(btnPVP, imgNewPVP, FunctionID::FunctionID_StagePVP);
+  btnTokoyo->Source()->SetActive(player->IsFunctionOpen(FunctionID::FunctionID_Tokoyo));
   imgNewTokoyo->SetActive(player->IsDailyTokoyoNew());
   imgTokoyoRed->SetActive(player->IsDailyTokoyoRed());
-  const std::string shownItems = player->IsFunctionOpen(kArenaFunction)
+  const std::string shownItems = player->IsFunctionOpen(FunctionID::FunctionID_StagePVP)
                                      ? Format("{0},{1}", kStaminaItem, kArenaTicketItem)
                                      : std::to_string(kStaminaItem);
   if (const auto bar = gridRes->GetComponent<ExcuteLuaOnStart>()) bar->Call(shownItems, true);
@@ -593,7 +588,7 @@ void BattleMapPanel::StageView::Select() {
   const bool wasSelected = IsSelected;
   GridItem::Select();
   if (!wasSelected && HasData()) {
-    if (const Handle<SoundManager> sound = SoundManager::Instance()) sound->PlayUISFX(kUnfoldSound);
+    if (const Handle<SoundManager> sound = SoundManager::Instance()) sound->PlayUISFX(UI::ui_battle_slide);
   }
 }
 

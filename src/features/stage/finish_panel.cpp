@@ -48,6 +48,7 @@
 #include "net/session/login_user_data.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
+#include "player/function_ids.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
@@ -63,9 +64,7 @@ namespace vorda {
 namespace {
 
 constexpr int kLayout = 1;
-constexpr int kExpPoolFunction = 39;
 constexpr int kTryAgainCostIcon = 4;
-constexpr int kBattleMusic = 1;
 constexpr int kArenaTipsKey = 5;
 constexpr std::array kAutoExplorationChapters{60001, 60002};
 /// The design's aspect ratio, 1334 / 750.
@@ -479,7 +478,7 @@ void FinishPanel::ShowCard() {
     if (Result()) Play(_Animator, !Result()->Result || TimeOver() ? "FinishShowOutFail" : "finish_showout", 1);
     Play(_Animator, "FinishClosePlayer", 2);
   }
-  const bool pool = Player().IsFunctionOpen(kExpPoolFunction);
+  const bool pool = Player().IsFunctionOpen(FunctionID::FunctionID_ExpPool);
   Play(_Animator, pool ? "FinishShowCard" : "FinishShowCardNoExpPool", 0);
   if (!InArena()) ShowPotionEffectInfo();
 }
@@ -508,7 +507,7 @@ engine::Routine FinishPanel::ExpCard() {
   const Handle<FinishPanelLevelUp> section = characterExp;
   section->CardLevelUp();
   while (section && !(section->IsCardExpDone() && section->IsPlayerExpDone())) co_await engine::NextFrame();
-  if (section && Player().IsFunctionOpen(kExpPoolFunction)) {
+  if (section && Player().IsFunctionOpen(FunctionID::FunctionID_ExpPool)) {
     section->CardExpOverFlow();
     while (section && !section->IsOverFlowDone()) co_await engine::NextFrame();
   }
@@ -617,7 +616,7 @@ void FinishPanel::onTryAgain() {
   const StageConfig* stage = StageLoading::Instance()->StageConfig;
   if (!stage) return;
   if (Player().Stamina < stage->allEnergy()) return TipsToolPanel::Show(ToI18n("StaminaNotEnough"), -1);
-  SoundManager::Instance()->PlayMusic(kBattleMusic, 0, 0);
+  SoundManager::Instance()->PlayMusic(BGM::Battle02, 0, 0);
   StageStartProtocol::SendRPC([] {
     CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
     StageLoading::Instance()->Enter(3);

@@ -23,6 +23,7 @@
 #include "features/stage/team_prefs.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
+#include "player/function_ids.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/level_up_panels.h"
@@ -32,8 +33,6 @@ namespace vorda {
 namespace {
 
 constexpr int kExpPoolItem = 14;
-constexpr int kAssistFunction = 37;
-constexpr int kLevelUpCue = 37;
 constexpr int kWantedEntry = 1;
 constexpr char kLevelUpEvent[] = "update_levelup_finish";
 
@@ -176,7 +175,7 @@ engine::Routine FinishPanelLevelUp::CardInfo::ExpCard(StageManager::Card4Result 
       imgLevelUp->GetGameObject()->SetActive(true);
       if (const auto animator = imgLevelUp->GetComponent<engine::Animator>()) animator->Play("HeroStarUptips");
     }
-    SoundManager::Instance()->PlayUISFX(kLevelUpCue);
+    SoundManager::Instance()->PlayUISFX(UI::ui_lvup);
     SetFill(expBar, 1);
     co_await engine::NextFrame();
     co_await engine::Seconds(1);
@@ -276,8 +275,8 @@ void FinishPanelLevelUp::FillAssistCards(int mainShown) {
   if (!team) return;
   const auto& before = Stage()._ExpCardBefore;
   const auto& end = Stage()._ExpCardEnd;
-  const bool assistLocked =
-      Player().openFuncDic.contains(kAssistFunction) && Player().IsFunctionLocked(kAssistFunction, false);
+  const bool assistLocked = Player().openFuncDic.contains(FunctionID::FunctionID_SiHunAssist) &&
+                            Player().IsFunctionLocked(FunctionID::FunctionID_SiHunAssist, false);
   int shown = 0;
   for (int k = 0; k < std::ssize(team->assistHeroList) && k < kSlots - kMainSlots; ++k) {
     const Handle<Transform> slot = arrCharactors[kMainSlots + k];

@@ -30,7 +30,6 @@
 namespace vorda {
 namespace {
 
-constexpr int kPopCue = 13;
 constexpr int kArenaBonusActivity = 18;
 constexpr char kDropCardGuide[] = "FinishPanel_dropCard";
 
@@ -174,7 +173,7 @@ engine::Routine FinishPanelReward::ShowOrder(Action<bool> done) {
     engine::Tweens::Scale(_arrRewards[i], Vector3(1.2f), _scaleUpTime);
     co_await engine::Seconds(_scaleUpTime);
     engine::Tweens::Scale(_arrRewards[i], Vector3(1), _scaleBackTime);
-    SoundManager::Instance()->PlayUISFX(kPopCue);
+    SoundManager::Instance()->PlayUISFX(UI::ui_gift);
     co_await engine::Seconds(_scaleBackTime);
   }
   if (done) done(true);
@@ -206,7 +205,7 @@ engine::Routine FinishPanelReward::FlyHome(const std::vector<Handle<Transform>>&
     cells[i]->GetGameObject()->SetActive(true);
     co_await engine::NextFrame();
     engine::Tweens::Move(cells[i], places[i], _flyDurationTime);
-    SoundManager::Instance()->PlayUISFX(kPopCue);
+    SoundManager::Instance()->PlayUISFX(UI::ui_gift);
     co_await engine::Seconds(_flyIntervalTime);
   }
 }

@@ -20,6 +20,7 @@
 #include "home/hub/hon_jin_god.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
@@ -33,8 +34,6 @@ namespace {
 
 using TriggerType = GuideEnums::TriggerType;
 
-constexpr int kBackFunction = 42;
-constexpr int kAssistFunction = 36;
 constexpr Vector2 kRowWithAssists{0, 0};
 constexpr Vector2 kRowAlone{-220, 0};
 
@@ -170,7 +169,9 @@ void LineupPanel::FreshPanel() {
 
 void LineupPanel::UpdateAssistInfo() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
-  if (player->openFuncDic.contains(kAssistFunction) && player->IsFunctionLocked(kAssistFunction, false)) return;
+  if (player->openFuncDic.contains(FunctionID::FunctionID_Assist) &&
+      player->IsFunctionLocked(FunctionID::FunctionID_Assist, false))
+    return;
   Model()->maxAssist = player->MaxAssist();
   const StageConfig* stage = StageLoading::Instance()->StageConfig;
   if (!forceAssist && !stage) {
@@ -253,8 +254,8 @@ void LineupPanel::OnRealReady() {
   if (OnFormateReady()) OnFormateReady()();
   const Handle<SoundManager> sound = SoundManager::Instance();
   if (!sound) return;
-  sound->PlayMusic(0);
-  sound->PlayUISFX(3);
+  sound->PlayMusic(BGM::Battle01);
+  sound->PlayUISFX(UI::ui_battle_start);
 }
 
 void LineupPanel::onBtnSetCaptainClick() {
@@ -312,7 +313,7 @@ void LineupPanel::onClickAssist(Handle<LineupAssistTeamPosition> position) {
 void LineupPanel::onChange(const CBEvent&) { FreshTeam(); }
 
 void LineupPanel::onBtnBackClick() {
-  if (PlayerResources::Instance()->IsFunctionLocked(kBackFunction, true) || !canMove) return;
+  if (PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_LineupExit, true) || !canMove) return;
   ClearOpenerFlags();
   if (storyBreakCallback) {
     const Action<> callback = std::exchange(storyBreakCallback, nullptr);

@@ -17,6 +17,7 @@
 #include "net/transport/pack_util.h"
 #include "net/transport/request_codes.h"
 #include "platform/sound/sound_manager.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
@@ -29,9 +30,6 @@ namespace {
 
 using Game::HonjinTaskState;
 
-constexpr int kGaidenFunction = 46;
-constexpr int kActivitySound = 25;
-
 int LocationOf(const Handle<SDAgent>& sda) { return sda && sda->_HJEvent ? sda->_HJEvent->HonJinID : -1; }
 
 void RefreshJournals(int gain) {
@@ -41,7 +39,7 @@ void RefreshJournals(int gain) {
   }
   // TODO(PrincessDailyPanel): when it is open, ShowActiveAdd of the gain.
   (void)gain;
-  SoundManager::Instance()->PlayUISFX(kActivitySound);
+  SoundManager::Instance()->PlayUISFX(UI::ui_activity_up);
 }
 
 }  // namespace
@@ -182,7 +180,7 @@ void IncidentMgr::SeeSBCharacterWBCallback(bool flag) {
 // Side stories.
 
 bool IncidentMgr::ClickGaiden(int /*honjinid*/) {
-  if (PlayerResources::Instance()->IsFunctionLocked(kGaidenFunction, true)) return false;
+  if (PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_Gaiden, true)) return false;
   // TODO(PrincessDailyPanel): open it and RefreshData.
   return false;
 }

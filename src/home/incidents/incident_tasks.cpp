@@ -285,7 +285,7 @@ void IncidentMgr::ReadyBattle(const TaskConfig& tc, const std::string& prePanelN
   LineupPanel::OnFormateReady() = _battleStart;
   if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->OpenWindow<LineupPanel>())
     lineup->SetPrePanelName(prePanelName);
-  SoundManager::Instance()->PlayMusic(0, 0, 0);
+  SoundManager::Instance()->PlayMusic(BGM::Battle01, 0, 0);
 }
 
 }  // namespace vorda

@@ -31,8 +31,6 @@ constexpr char kFallbackDayRoom[] = "MainCityBG/BG2/day/day";
 constexpr char kFallbackNightRoom[] = "MainCityBG/BG1/night/night";
 constexpr char kHonjinRootTag[] = "honjinRoot";
 constexpr char kDoorPanel[] = "NewOpenDoorPanel";
-/// The music of the way into the home base.
-constexpr int kHomeMusic = 10;
 
 struct Parked {
   Handle<GameObject> honjinBackupRootObj;
@@ -157,7 +155,7 @@ void MainCity::OpenHonJinAndHideMainCity() {
     PopHonjinGameObject(Bind(city.Get(), [city] { city->Hide(); }), false);
   }
   PlayerResources::Instance()->HonJinShow();
-  SoundManager::Instance()->PlayMusic(kHomeMusic, 0, 0);
+  SoundManager::Instance()->PlayMusic(BGM::Login, 0, 0);
 }
 
 void MainCity::PlaySpineBtnList(Handle<GameObject> go, bool isOpen) {

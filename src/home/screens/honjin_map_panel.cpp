@@ -7,6 +7,7 @@
 #include "engine/ui/text/text.h"
 #include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_god.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/help/help_info.h"
@@ -19,8 +20,6 @@ using enum HonJinTopology;
 constexpr char kHelpKey[] = "HonjinMapPanel.top.btnHelp";
 constexpr char kNormal[] = "rtfmNormal";
 constexpr char kLock[] = "rtfmLock";
-/// The heroines' daily round.
-constexpr int kDailyFunction = 46;
 
 /// The function that opens each part that the map shows.
 std::optional<int> FunctionOf(HonJinTopology hjt) {
@@ -68,7 +67,7 @@ void HonjinMapPanel::OnShow() {
   CBBridgePanelBase::OnShow();
   for (const auto& [button, hjt] : ZoneButtons()) ShowNormalLock(button->GetRectTransform(), IsSceneLock(hjt, false));
   ShowNormalLock(NeizhiButton->GetRectTransform(),
-                 PlayerResources::Instance()->IsFunctionLocked(kDailyFunction, false));
+                 PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_Gaiden, false));
   imgBSRed->GetGameObject()->SetActive(WeaponForgingConfig::IsForgingRed());
   // TODO(SpaMgr): shown when IsNeedFinishSpa, an empty slot that an owned heroine could take. Until then never.
   imgSpaRed->GetGameObject()->SetActive(false);
@@ -97,7 +96,7 @@ void HonjinMapPanel::GoToHonjin(HonJinTopology hjt) {
 }
 
 void HonjinMapPanel::NeiZhiClick() {
-  if (PlayerResources::Instance()->IsFunctionLocked(kDailyFunction, true)) return;
+  if (PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_Gaiden, true)) return;
   // TODO(PrincessDailyPanel): open it with "HonJinPanel" to return to, keeping the panels of this layer and locking
   // those below. Until then the daily round has no screen.
 }

@@ -5,7 +5,7 @@
 
 #include "core/events/cb_event.h"
 #include "core/singleton/singleton_mono.h"
-#include "platform/sound/cues.h"
+#include "core/sound/cues.h"
 
 namespace engine {
 class AudioSource;

@@ -25,7 +25,6 @@ namespace {
 constexpr char kPreBattleEffect[] = "Effect/Prefabe/battle_load_01";
 constexpr float kPreBattleEffectLife = 2.1f;
 constexpr float kLoadingDelay = 3;
-constexpr int kBattleMusic = 0;
 constexpr char kStageLoadingPanel[] = "StageLoadingPanel";
 
 bool IsSpecial(const StageConfig& stage) {
@@ -163,7 +162,7 @@ void PushStageBattleAction::realStart() {
     }
   }
   if (_owner) _owner->stageMask->UnActive();
-  SoundManager::Instance()->PlayMusic(kBattleMusic, 0, 0);
+  SoundManager::Instance()->PlayMusic(BGM::Battle01, 0, 0);
   StageManager::storyFinishCallback() = Bind(this, [this] {
     _isComplete = true;
     ClearBattleCallbacks();

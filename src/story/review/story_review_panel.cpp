@@ -11,6 +11,7 @@
 #include "features/portrait/painting/painting_drag.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "platform/share/share_panel.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "script/binding/lua_table.h"
 #include "script/vorda_lua.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr char kTemplates[] = "UIMain/StoryReview/";
 constexpr int kHeroListCanvas = 1;
 constexpr int kCGCanvas = 18;
-constexpr int kShareFunction = 44;
 constexpr int kPortraitLayer = 1;
 constexpr float kPortraitSlide = 0.5f;
 /// One heroine stands lower in her skeleton than the rest.
@@ -93,7 +93,7 @@ Handle<CGStoryPanel> StoryReviewPanel::_CGStoryPanel() {
   gridCG = AddView<GridViewPanel<CGView>>(_CGStoryPanelObj->GetTransform()->Find("gridCG")->GetGameObject());
   btnShare = _CGStoryPanelObj->GetTransform()->Find("cg/fullscreenCG/btnShare")->GetComponent<engine::Button>();
   btnShare->onClick.Add([] { SharePanel::Show(SharePanel::ShareType::CG); });
-  PlayerResources::Instance()->CheckOpenFunction(btnShare, kShareFunction);
+  PlayerResources::Instance()->CheckOpenFunction(btnShare, FunctionID::FunctionID_Share);
   _CGStoryPanelObj->Init(gridCG);
   return _CGStoryPanelObj;
 }

@@ -10,6 +10,7 @@
 #include "design/shop/store_config.h"
 #include "engine/object/global.h"
 #include "net/records/constants.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "script/lua_env_manager.h"
 
@@ -17,8 +18,6 @@ namespace vorda {
 namespace {
 
 using Type = RedPointHelper::RedPointType;
-
-constexpr int kSpaFunction = 29;
 
 /// The events of the player's state, and the kind of badge that each concerns.
 constexpr std::pair<const char*, Type> kEvents[] = {{"player_sakura_event", Type::PVP},
@@ -125,7 +124,7 @@ void RedPointHelper::checkPVP(const std::string& str) {
 void RedPointHelper::checkFood(const std::string& str) { Show(str, Player().GetChapterPassTimes() > 0); }
 
 void RedPointHelper::checkSPA(const std::string& str) {
-  if (Player().IsFunctionLocked(kSpaFunction, false)) return;
+  if (Player().IsFunctionLocked(FunctionID::FunctionID_HonjinSpa, false)) return;
   // TODO(SpaMgr): show while GetFreePos is not -1; until then no slot is known to be free.
   const bool show = false;
   for (const std::string& entry : ExtentionBase::_Split(str, "|")) Show(entry, show);

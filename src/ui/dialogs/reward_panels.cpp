@@ -31,7 +31,6 @@
 namespace vorda {
 namespace {
 
-constexpr int kRewardSound = 12;
 /// The background ignores taps for this long after a reward is shown, so that a hurried tap does not skip it.
 constexpr float kBlankDelay = 0.5f;
 constexpr char kRewardTitle[] = "uimain/Txt/commoon_txt_huodejiangli";
@@ -85,7 +84,7 @@ void RewardPanel::OnReady() {
   btnBlank->GetButton()->SetInteractable(false);
   btnBlank->AddClickEvent(Bind(this, &RewardPanel::OnClick));
   btnOk->AddClickEvent(Bind(this, &RewardPanel::OnClick));
-  if (const Handle<SoundManager> sound = SoundManager::Instance()) sound->PlayUISFX(kRewardSound);
+  if (const Handle<SoundManager> sound = SoundManager::Instance()) sound->PlayUISFX(UI::ui_get_success);
 }
 
 ItemList RewardPanel::Merge(const ItemList& itemList) {

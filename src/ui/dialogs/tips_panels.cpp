@@ -22,8 +22,6 @@
 namespace vorda {
 namespace {
 
-/// Cue of the toast.
-constexpr int kToastSound = 33;
 /// The room around a toast's text.
 constexpr float kToastMargin = 200;
 constexpr float kListStep = 1.5f;
@@ -64,7 +62,7 @@ void TipsToolPanel::Show(const std::string& text, int64_t msgID) {
   if (!toast) return;
   toast->ToolText(text);
   toast->msgID = msgID;
-  if (const Handle<SoundManager> sound = SoundManager::Instance()) sound->PlayUISFX(kToastSound);
+  if (const Handle<SoundManager> sound = SoundManager::Instance()) sound->PlayUISFX(UI::ui_hint);
 }
 
 void TipsToolPanel::ToolText(const std::string& msg) {

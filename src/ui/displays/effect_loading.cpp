@@ -21,7 +21,6 @@ constexpr char kClickEffect[] = "Effect/Prefabe/uieffect_dianji";
 constexpr float kClickEffectSeconds = 1;
 /// How far in front of the effect camera the tap effect plays.
 constexpr float kClickEffectDistance = 10;
-constexpr int kClickCue = 6;
 
 void Place(Handle<GameObject> effect, Handle<Transform> root, bool keepWorldPlacement) {
   effect->GetTransform()->SetParent(root, keepWorldPlacement);
@@ -71,7 +70,7 @@ Handle<GameObject> PlayEffectAtScreenPoint(const std::string& effectName, float 
 void ShowClickEffect(int order) {
   const Handle<GameObject> effect = PlayEffectAtScreenPoint(
       kClickEffect, kClickEffectSeconds, Vector3(engine::Input::PointerPosition(), kClickEffectDistance));
-  SoundManager::Instance()->PlayUISFX(kClickCue);
+  SoundManager::Instance()->PlayUISFX(UI::ui_click);
   if (!effect || effect->GetTransform()->ChildCount() == 0) return;
   if (const auto group = effect->GetTransform()->Child(0)->GetGameObject()->GetComponent<EffectGroup>()) {
     group->RunTimeSetting(order, 0.0f);

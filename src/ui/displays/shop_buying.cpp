@@ -10,6 +10,7 @@
 #include "features/portrait/painting/painting_mgr.h"
 #include "net/records/constants.h"
 #include "net/requests/shop_protocols.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
@@ -22,9 +23,6 @@ namespace {
 
 using Game::GOODS_ID::GOODS_ID_PENGLAISHI;
 using Game::GOODS_ID::GOODS_ID_RMB;
-
-/// The function of the shop in the unlock table.
-constexpr int kShopFunction = 13;
 
 void FloatingTip(const std::string& text) { PopTipsPanel::Show(text, nullptr); }
 void Toast(const std::string& text) { TipsToolPanel::Show(text, -1); }
@@ -52,7 +50,7 @@ GainType FirstGainType(const ItemConfig& item) {
 }  // namespace
 
 bool GoToShop(int id, int subID, const std::string& backPanel, int seletctIndex) {
-  if (!PlayerResources::Instance()->IsFunctionOpen(kShopFunction)) return false;
+  if (!PlayerResources::Instance()->IsFunctionOpen(FunctionID::FunctionID_Shop)) return false;
   const StoreConfig* shop = StoreConfig::_();
   if (subID != -1 && !shop->isSubShopOpen(subID)) {
     const StoreSubTypeConfig* subShop = StoreSubTypeConfig::_()->GetData(subID);
@@ -81,7 +79,7 @@ void GoToShop(int itemID, const std::string& backPanel) {
 void ShowBuyItem(int itemId, Action<> action, bool NormalBuy) {
   const ItemConfig* item = ItemConfig::_()->GetData(itemId);
   if (!item) return;
-  if (PlayerResources::Instance()->IsFunctionLocked(kShopFunction, true)) return;
+  if (PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_Shop, true)) return;
   const GainType gainType = FirstGainType(*item);
   if (gainType == GainType::None) return Toast(_ToI18nFormate("DontQuickBuy", item->Name()));
   const StoreConfig* entry = EntryOf(*item);

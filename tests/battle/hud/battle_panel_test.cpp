@@ -29,6 +29,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -236,7 +237,7 @@ TEST_F(BattlePanelTest, ThePictureGuidePausesTheBattleForItsPagesAndResumesItAft
 
 TEST_F(BattlePanelTest, ALockedAutomaticCombatOnlySaysSoAndQuittingWithoutAStageAsksAsForTheArena) {
   test::LogInAs(test::SampleSnapshot("newcomer"));
-  ASSERT_FALSE(PlayerResources::Instance()->IsFunctionOpen(BattlePanel::kAutoCombatFunction));
+  ASSERT_FALSE(PlayerResources::Instance()->IsFunctionOpen(FunctionID::FunctionID_AutoFight));
   panel->autopilot->SetIsOn(!panel->autopilot->IsOn());
   EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<PopTipsPanel>());
   EXPECT_FALSE(UtilNorra::HasKey(BattlePanel::kFightAutoKey));
@@ -249,14 +250,14 @@ TEST_F(BattlePanelTest, ALockedAutomaticCombatOnlySaysSoAndQuittingWithoutAStage
 }
 
 TEST_F(BattlePanelTest, ALockedQuitShowsItsTipAndLeavesTheMenuOpen) {
-  OpenFunctionConfig locked = *OpenFunctionConfig::Instance()->GetData(PauseInfo::kQuitFunction);
+  OpenFunctionConfig locked = *OpenFunctionConfig::Instance()->GetData(FunctionID::FunctionID_BattleExit);
   locked.lockTips = "function_needs_level_3";
   auto& functions = PlayerResources::Instance()->openFuncDic;
-  functions[PauseInfo::kQuitFunction] = std::make_shared<OpenFunction>(&locked, FunctionStatus::Locked);
+  functions[FunctionID::FunctionID_BattleExit] = std::make_shared<OpenFunction>(&locked, FunctionStatus::Locked);
   panel->OnPause();
   panel->pauseInfo->OnQuit();
   const Handle<TipsToolPanel> tip = CBGameUIManager::Instance()->GetPanel<TipsToolPanel>();
-  functions.erase(PauseInfo::kQuitFunction);
+  functions.erase(FunctionID::FunctionID_BattleExit);
   ASSERT_TRUE(tip);
   EXPECT_EQ(tip->message->Text(), ToI18n("function_needs_level_3"));
   EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<DialogPanel>());

@@ -17,8 +17,6 @@
 namespace vorda {
 namespace {
 
-constexpr int kBodyTapSound = 5;
-
 void ShowArea(Handle<engine::BoxCollider> area, bool show) {
   if (area) area->GetGameObject()->SetActive(show);
 }
@@ -141,7 +139,7 @@ void PaintingMgr::OnTouchClick(Handle<GameObject> go) {
     SetTreeVariable("clickHead", true);
   } else {
     SetTreeVariable("clickBody", true);
-    SoundManager::Instance()->PlayUISFX(kBodyTapSound);
+    SoundManager::Instance()->PlayUISFX(UI::ui_character);
   }
 }
 

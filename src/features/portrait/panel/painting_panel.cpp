@@ -21,6 +21,7 @@
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
+#include "player/function_ids.h"
 #include "player/hero.h"
 #include "player/kitchen/food.h"
 #include "player/player_resources.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr char kHeroDataEvent[] = "hero_data_event";
 constexpr char kPokeTouchEvent[] = "Update_By_PokeTouch";
-constexpr int kFeedFunction = 6;
 constexpr float kBarSeconds = 0.25f;
 
 Handle<PaintingMgr> Painting() { return PaintingMgr::HasInstance() ? PaintingMgr::Instance() : nullptr; }
@@ -183,7 +183,7 @@ void PaintingPanel::ShowHeroFavorInfo(int infoHeroID, bool bShowFoodCon) {
   if (const auto info = _favorRootTrans->Find("topLeftInfo")) info->GetGameObject()->SetActive(true);
   RefreshFavorInfo(false, false, true);
   ShowFatigue();
-  const bool foodBox = bShowFoodCon && PlayerResources::Instance()->IsFunctionOpen(kFeedFunction);
+  const bool foodBox = bShowFoodCon && PlayerResources::Instance()->IsFunctionOpen(FunctionID::FunctionID_Feed);
   btnFoodBox->GetGameObject()->SetActive(foodBox);
   if (bShowFoodCon && hero) foodcon->SetText(Divided(hero->CurrentFullPoint(), hero->MaxFullPoint));
 }
@@ -302,7 +302,7 @@ void PaintingPanel::OnHeroDdata(const CBEvent&) {
 }
 
 void PaintingPanel::OnUpdateByPokeTouch(const CBEvent& event) {
-  if (!PlayerResources::Instance()->IsFunctionOpen(kFeedFunction) || !isOpenFavor || !isOpenFeed) return;
+  if (!PlayerResources::Instance()->IsFunctionOpen(FunctionID::FunctionID_Feed) || !isOpenFavor || !isOpenFeed) return;
   btnFoodBox->GetGameObject()->SetActive(event.IntBody != 0);
 }
 

@@ -39,7 +39,6 @@ constexpr char kBondLevelFlash[] = "Effect/Prefabe/uieffect_jibanshengji_dengjit
 constexpr char kBarFlash[] = "Effect/Prefabe/uieffect_jibanshengji_jingdutiaoman";
 constexpr char kCriticalHearts[] = "Effect/Prefabe/uieffect_tongyong_aixin";
 constexpr char kHeartShower[] = "Effect/Prefabe/uieffect_xinyixiangtong_duoaixin";
-constexpr int kFavorUpSound = 5;
 constexpr float kHeartFlight = 1.5f;
 const Vector2 s_favorUp_slider_pos(-60, 11);
 const Vector2 s_feed_slider_pos(-60, -9);
@@ -149,7 +148,7 @@ void PaintingPanel::PlayFavorUpEffect(std::optional<std::vector<Vector2>> startP
   _favorUpEffect = PortraitEffects::Play(kFavorUpGlow, 2, _favorRootTrans);
   PortraitEffects::Play(kBondUpFlash, 0, _favorRootTrans);
   PortraitEffects::Play(kBondLevelFlash, 0, _favorRootTrans);
-  SoundManager::Instance()->PlayUISFX(kFavorUpSound);
+  SoundManager::Instance()->PlayUISFX(UI::ui_character);
 
   const Handle<Transform> group = HeartGroup();
   std::vector<Vector2> points(_TmpFlyStartPos.begin(), _TmpFlyStartPos.end());

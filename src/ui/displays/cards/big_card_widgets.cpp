@@ -18,6 +18,7 @@
 #include "engine/ui/widgets/button.h"
 #include "features/stage/lineup_panel.h"
 #include "player/card.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
 #include "script/vorda_lua.h"
@@ -39,8 +40,6 @@ namespace {
 
 constexpr char kDefaultSquareBg[] = "uimain/tex/battle/battle_block_0";
 constexpr char kDefaultSpBg[] = "uimain/tex/battle/battle_round_0";
-/// Changing a card's weapon opens with this function.
-constexpr int kWeaponFunction = 50;
 constexpr char kCaptainEffect[] = "Effect/Prefabe/uieffect_itembigcard";
 /// The place of a gacha card in its draw.
 constexpr int kUpperPlace = 1;
@@ -101,9 +100,9 @@ void WireChangeWeapon(Handle<GameObject> widget, const Card& card, bool changeWe
   if (changeWeapon) {
     Activate(widget, "normal/btnChangeWeapon/imgAdd");
     Activate(widget, "normal/btnChangeWeapon/imgWeaponLock");
-    if (PlayerResources::Instance()->IsFunctionLocked(kWeaponFunction, false)) {
+    if (PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_Weapon, false)) {
       Activate(widget, "normal/btnChangeWeapon/imgAdd", false);
-      button->onClick.Add([] { PlayerResources::Instance()->IsFunctionLocked(kWeaponFunction, true); });
+      button->onClick.Add([] { PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_Weapon, true); });
     } else {
       Activate(widget, "normal/btnChangeWeapon/imgWeaponLock", false);
       button->onClick.Add([owner = card.weak_from_this()] { ChangeWeapon(owner); });

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "core/ports.h"
+#include "core/sound/cues.h"
 #include "engine/ui/widgets/button.h"
 
 namespace vorda {
 namespace {
-
-constexpr int kTabCue = 11;
 
 void Fresh(const auto& buttons, int current) {
   for (int index = 0; const auto item : buttons) item->Fresh(index++ == current);
@@ -75,7 +74,7 @@ void ButtonGroupEx::Backout() { SetState(preSelectIndex); }
 void ButtonGroupEx::onClick(Handle<ButtonGroupItemEx> item) {
   preSelectIndex = selected;
   SetTags(IndexOf(buttons, item));
-  engine::Global<TouchFeedbackPort>().playUISFX(kTabCue);
+  engine::Global<TouchFeedbackPort>().playUISFX(UI::ui_tab);
 }
 
 }  // namespace vorda
