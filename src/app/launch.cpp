@@ -14,6 +14,7 @@
 #include "platform/sdk/sdk_manager.h"
 #include "platform/services/stat_log_manager.h"
 #include "platform/services/upload_mgr.h"
+#include "player/activities/activity_helper.h"
 #include "startup/login/login_info.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/pl_update_assistant.h"
@@ -91,6 +92,7 @@ void LaunchGame() {
   };
   ui.openFunctionStart = &StatLogManager::OpenFunction_Start;
   ui.openFunctionEnd = &StatLogManager::OpenFunction_End;
+  ui.checkActivityShow = [](const std::string& panelName) { ActivityHelper::CheckActivityShow(panelName); };
   ui.onNewTopPanel = [](const std::string& panelName) {
     GuideManager::RaiseTrigger(GuideEnums::TriggerType::NewPanel, panelName);
   };

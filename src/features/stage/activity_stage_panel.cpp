@@ -25,6 +25,7 @@
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "net/requests/battle_protocols.h"
+#include "player/activities/activity_helper.h"
 #include "player/player_resources.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
@@ -43,6 +44,8 @@ namespace vorda {
 namespace {
 
 constexpr int kActivityKind = 101;
+/// An activity of this kind raises the drops of the drop groups in its parameters.
+constexpr int kDropUpActivity = 8;
 /// The heroine who keeps the player company here.
 constexpr int kShownCard = 20800;
 constexpr int kQuickBuyItem = 203;
@@ -53,6 +56,9 @@ constexpr int kBossLayer = 2;
 constexpr Vector2 kCompanionOffset{0, 1.2f};
 
 void Toast(const std::string& text) { TipsToolPanel::Show(text, -1); }
+
+/// The drop group that holds the chapter; 0 for none.
+int DropGroupOf(const ChapterConfig* chapter) { return chapter ? OperationDropGroup::_()->GetDataID(chapter->id) : 0; }
 
 /// Without the portrait cameras there is nothing to show.
 void ShowPortrait(Handle<engine::RawImage> image, Handle<engine::RenderTexture> portrait) {
@@ -224,7 +230,7 @@ void ActivityStagePanel::FreshStageInfo(StageConfig* shown) {
     rewardList->Item(i)->Fresh(i < std::ssize(shown->normalRewardList) ? shown->normalRewardList[i].get() : nullptr,
                                false);
   }
-  // TODO(ActivityHelper): CheckActivityShow with kind 8 and the drop group of the chapter.
+  ActivityHelper::CheckActivityShow(kDropUpActivity, DropGroupOf(chapter));
 }
 
 void ActivityStagePanel::StartStage() {
@@ -263,7 +269,7 @@ void ActivityStagePanel::ChapterView::OnData(ChapterConfig* const& shown) {
   if (!HasData()) return;
   btnCheck->Source()->SetActive(true);
   txtTitle->SetText(shown->Name());
-  // TODO(ActivityHelper): show imgUp when a visible activity of kind 8 lists the chapter's drop group.
+  imgUp->SetActive(ActivityHelper::GetActivityByParam(kDropUpActivity, DropGroupOf(shown)));
   isLock->SetActive(!shown->GetLockDes().empty());
 }
 

@@ -29,6 +29,7 @@
 #include "net/requests/battle_protocols.h"
 #include "net/requests/excursion_protocols.h"
 #include "platform/sound/sound_manager.h"
+#include "player/activities/activity_helper.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "player/progress/chapter_wrap.h"
@@ -188,7 +189,7 @@ void BattleMapPanel::OnShow() {
   clamp->limitChapter = GetScrollClamp(gridMap, clamp->boundOffset, 0.65f);
   clamp->limitStage = GetScrollClamp(gridMap, clamp->boundOffset, 1.0f);
   if (chapter && chapter->config->MapPoint()) MoveToChapter(chapter->config->MapPoint()->offset, kChapterMoveTime);
-  // TODO(ActivityHelper): CheckActivityChapterShowByType with no chapter, isHard and true.
+  ActivityHelper::CheckActivityChapterShowByType(nullptr, isHard, true);
   PotionPanel::Regist(btnPotion);
   RefreshStoryGuide();
 }
@@ -252,7 +253,7 @@ void BattleMapPanel::OnGroupClick(int index) {
   }
   isHard = index != 0;
   ChangeMapPoint();
-  // TODO(ActivityHelper): CheckActivityChapterShowByType with the chapter, isHard and true.
+  ActivityHelper::CheckActivityChapterShowByType(chapter ? chapter->config : nullptr, isHard, true);
   RefreshStar();
 }
 
@@ -477,7 +478,8 @@ void BattleMapPanel::onBack() {
           }
           RaiseGuide("chapterListShow");
         }));
-  // TODO(ActivityHelper): CheckActivityChapterShowByType with no chapter, true and true, then with false.
+  ActivityHelper::CheckActivityChapterShowByType(nullptr, true, true);
+  ActivityHelper::CheckActivityChapterShowByType(nullptr, false, true);
 }
 
 // The story line: a carousel of the stories of a chapter, which the scripts show.
@@ -677,7 +679,8 @@ void BattleMapPanel::StageView::ShowDetails(const StageConfig& stage) {
     slot->SetActive(filled);
     if (filled) UtilGame::CreateItem(slot->GetComponent<RectTransform>(), stage.normalRewardList[i]->ItemID, 0);
   }
-  // TODO(ActivityHelper): CheckActivityShow with (4, -1) and with (5, -1).
+  ActivityHelper::CheckActivityShow(4, -1);
+  ActivityHelper::CheckActivityShow(5, -1);
 }
 
 void BattleMapPanel::StageView::OnBoss() {

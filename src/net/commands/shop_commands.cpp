@@ -13,6 +13,7 @@
 #include "net/requests/mail_protocols.h"
 #include "net/requests/shop_protocols.h"
 #include "net/requests/task_protocols.h"
+#include "player/activities/activity_helper.h"
 #include "player/item.h"
 #include "player/player_resources.h"
 #include "script/lua_env_manager.h"
@@ -74,7 +75,7 @@ void ClientCmds::LotteryRecordListNtf(Command& cmd, const Game::LotteryRecordLis
 
 void ClientCmds::OperationActivityNtf(Command& cmd, const Game::OperationList& data) {
   Store()->operationList = data;
-  // TODO(ActivityHelper): once HasLogin, CheckActivityShow with the type -1 and the parameter -1.
+  ActivityHelper::CheckActivityShow(-1, -1);
   OperationShowConfig::_()->SyncOperationFromNet(data);
   WorldEvent::Dispatcher(EventConfig::UPDATE_ACTIVIE);
   if (const Handle<LuaEnvManager> scripts = LuaEnvManager::_(); scripts && scripts->checkActivityChange) {

@@ -10,6 +10,7 @@
 #include "design/shop/store_config.h"
 #include "engine/object/global.h"
 #include "net/records/constants.h"
+#include "player/activities/activity_helper.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "script/lua_env_manager.h"
@@ -100,12 +101,7 @@ void RedPointHelper::checkRedPoint(const std::string& panelName) {
   }
 }
 
-void RedPointHelper::Show(const std::string& str, bool show) const {
-  // TODO(ActivityHelper): go through ParseStr, which hands the badges to the script in the same way.
-  if (!Player().HasLogin) return;
-  if (const Handle<LuaEnvManager> scripts = LuaEnvManager::_())
-    scripts->activityShowParseStr.Call(str, show, childName);
-}
+void RedPointHelper::Show(const std::string& str, bool show) const { ActivityHelper::ParseStr(str, show, childName); }
 
 void RedPointHelper::checkWanted(const std::string& str) {
   const Game::MufuStateData& wanted = Player().mufuStateData;

@@ -14,6 +14,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "player/activities/activity_helper.h"
 #include "player/item.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/reward_panels.h"
@@ -66,7 +67,8 @@ void StageTipsPanel::Fill(const StageConfig& config) {
     }
   }
   gridItem->SetData(config.DropItemList(), 0);
-  // TODO(ActivityHelper): CheckActivityShow with 4 and -1, then with 5 and -1.
+  ActivityHelper::CheckActivityShow(4, -1);
+  ActivityHelper::CheckActivityShow(5, -1);
 }
 
 // RecoveryTipsPanel

@@ -29,7 +29,7 @@ struct UiFrameworkPorts {
   /// Another panel has come to the top.
   PanelCall onNewTopPanel;
 
-  // TODO(ActivityHelper): fill this in with CheckActivityShow.
+  /// Lets the activities mark what the opening of that panel shows.
   PanelCall checkActivityShow;
   /// Runs the red-point checks that the opening of that panel concerns.
   PanelCall checkRedPoint;
