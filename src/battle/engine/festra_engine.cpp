@@ -50,8 +50,9 @@ struct EngineState {
   std::unique_ptr<ModifierCacheManager> modifierCache;
   std::unique_ptr<ProjectileManager> projectiles;
   std::unique_ptr<TouchControlHub> controlHud;
-  std::vector<Handle<Zaku>> heroList;
-  std::vector<Handle<Zaku>> aiList;
+  // Shared with every actor of the side, as its teammates.
+  std::shared_ptr<std::vector<Handle<Zaku>>> heroList = std::make_shared<std::vector<Handle<Zaku>>>();
+  std::shared_ptr<std::vector<Handle<Zaku>>> aiList = std::make_shared<std::vector<Handle<Zaku>>>();
   int captain = -1;
   int enemyCaptain = -1;
   int entityIndex = 0;
@@ -77,8 +78,8 @@ void FestraEngine::CleanStatic() {
   FestraCoreEnv::End();
   if (state.controlHud) state.controlHud->Clear();
   state.controlHud.reset();
-  state.heroList.clear();
-  state.aiList.clear();
+  state.heroList->clear();
+  state.aiList->clear();
   state.minecraft.reset();
   state.enemyMinecraft.reset();
   if (state.fronts.cameraLookAt) engine::Destroy(state.fronts.cameraLookAt);
@@ -114,9 +115,13 @@ Handle<Minecraft> FestraEngine::CreateMinecraft(bool enemy) {
 
 int FestraEngine::GetNewEntityIndex() { return State().entityIndex++; }
 
-std::vector<Handle<Zaku>>& FestraEngine::heroList() { return State().heroList; }
+std::vector<Handle<Zaku>>& FestraEngine::heroList() { return *State().heroList; }
 
-std::vector<Handle<Zaku>>& FestraEngine::aiList() { return State().aiList; }
+std::vector<Handle<Zaku>>& FestraEngine::aiList() { return *State().aiList; }
+
+std::shared_ptr<std::vector<Handle<Zaku>>> FestraEngine::SideList(int mirror) {
+  return mirror == 1 ? State().heroList : State().aiList;
+}
 
 int& FestraEngine::captain() { return State().captain; }
 
@@ -143,10 +148,10 @@ void FestraEngine::Initialize() {
   CreateTargets();
   state.globalTimeScaleStack.emplace();
   state.indieTimeScaleStack.emplace();
-  state.heroList.clear();
-  state.heroList.reserve(3);
-  state.aiList.clear();
-  state.aiList.reserve(10);
+  state.heroList->clear();
+  state.heroList->reserve(3);
+  state.aiList->clear();
+  state.aiList->reserve(10);
 }
 
 void FestraEngine::DoSomeUpdate(float deltaTime) {

@@ -91,6 +91,8 @@ class FestraEngine : public engine::Component {
   /// The player's side in spawn order; then the opposing side. Empty outside a battle.
   static std::vector<Handle<Zaku>>& heroList();
   static std::vector<Handle<Zaku>>& aiList();
+  /// The list above of the side that faces `mirror`: the heroes for +1, the enemies otherwise.
+  static std::shared_ptr<std::vector<Handle<Zaku>>> SideList(int mirror);
   /// Indices into the lists above; -1 for none.
   static int& captain();
   static int& enemyCaptain();

@@ -466,8 +466,10 @@ void FestraEngine::InitZaku(const Handle<Zaku>& zaku, const std::string& guid, i
   zaku->GetGameObject()->AddComponent<PhysicsScript>();
   zaku->targetable = zaku->GetGameObject()->AddComponent<Targetable>();
   if (TouchControlHub* hub = ControlHud()) hub->AddTouchControl(zaku->GetControlFeeder());
-  if (mirror == -1) aiList().push_back(zaku);
-  if (mirror == 1) heroList().push_back(zaku);
+  if (mirror == 1 || mirror == -1) {
+    zaku->teammatesRefList = SideList(mirror);
+    zaku->teammatesRefList->push_back(zaku);
+  }
   CreateSpawnParticle(*zaku);
   // The stage's cameras draw this layer.
   ExtentionNorra::SetLayer(zaku->GetGameObject(), engine::Layers::Index("Player"));

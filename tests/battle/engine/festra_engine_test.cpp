@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "battle/actors/hit_box_script.h"
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_context.h"
@@ -196,6 +198,43 @@ TEST_F(FestraEngineTest, ParticlesLiveTheirTimeOrWhileTheirConditionHoldsAndAreR
   test::StepFrames(2);
   EXPECT_FALSE(stars->IsActiveSelf());
   EXPECT_EQ(FestraEngine::GetCachedParticle("stun"), stars);
+}
+
+TEST_F(FestraEngineTest, EachActorHearsItsOwnSidesEvadesAndDeathsAndNoneOfTheOthers) {
+  StartHarness(1000);
+  struct Heard {
+    Handle<Zaku> listener;
+    MoveEventType type;
+    Handle<Zaku> from;  // the actor that evaded or fell
+  };
+  std::vector<Heard> heard;
+  std::vector<Handle<Zaku>> everyone = FestraEngine::heroList();
+  std::ranges::copy(FestraEngine::aiList(), std::back_inserter(everyone));
+  for (const Handle<Zaku>& actor : everyone) {
+    for (MoveEventType type : {MoveEventType::OnTeamateEvade, MoveEventType::OnTeamateDeath}) {
+      actor->AddListener(type, [&heard, actor, type](const FestraContext& ctx) {
+        heard.push_back({actor, type, ctx.Receiver()});
+      });
+    }
+  }
+  // Every strike of the first monster misses, so the heroines evade it.
+  FestraEngine::aiList()[0]->casterTags.Union(Zion::HitTagSystem().Convert(TagSystem::ReservedTag::MISS));
+  const auto sideOf = [](const Handle<Zaku>& zaku) { return zaku->mirror; };
+  EXPECT_TRUE(
+      test::StepUntil([] { return AllDead(FestraEngine::aiList()) || AllDead(FestraEngine::heroList()); }, 120));
+
+  std::set<std::pair<MoveEventType, int>> kinds;  // what was heard, by side
+  for (const Heard& event : heard) {
+    ASSERT_TRUE(event.from);
+    EXPECT_EQ(sideOf(event.listener), sideOf(event.from)) << "an actor heard the other side";
+    kinds.insert({event.type, sideOf(event.listener)});
+  }
+  // The monsters fell one by one, each heard by the living of its side, itself included.
+  EXPECT_TRUE(kinds.contains({MoveEventType::OnTeamateDeath, -1}));
+  EXPECT_TRUE(kinds.contains({MoveEventType::OnTeamateEvade, 1}));
+  EXPECT_TRUE(std::ranges::any_of(heard, [](const Heard& event) {
+    return event.type == MoveEventType::OnTeamateDeath && event.listener == event.from;
+  })) << "the fallen heard its own fall";
 }
 
 TEST_F(FestraEngineTest, TheSameSeedFightsTheSameBattleAndAnotherAnother) {
