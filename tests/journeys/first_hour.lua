@@ -1,6 +1,8 @@
 -- A new player's first hour, by taps alone: the opening story on a new device, the sign-in, the second part and her
 -- name, the whole tutorial wherever its guide points, and the first three stages of the first chapter won, the screen
--- resized on the way. Where the guide is silent, she taps what is on screen and nothing else.
+-- resized on the way. Then the road on: the garden and its heroine, the journal, a fourth stage with its story, and the
+-- chapter's first chest, while the hub that she leaves and comes back to hears nothing once it has gone. Where the
+-- guide is silent, she taps what is on screen and nothing else.
 local game = require("journey")
 game.restart_as_new_device()
 
@@ -181,3 +183,55 @@ local spring = game.find("HonjinMapPanel/btnSpa/rtfmNormal/_icon"):GetComponent(
 assert(spring == "icon_spring", spring)
 assert(game.find("HonjinMapPanel/btnHonjin2/rtfmNormal") and not game.find("HonjinMapPanel/btnHonjin2/rtfmLock"),
   "the garden is open at level " .. store():PlayerLevel())
+
+-- On into the garden and to the heroine there, whose portrait comes over the hub and goes again.
+local home = vorda.HonJinGod.Instance()
+game.tap("HonjinMapPanel/btnHonjin2")
+game.wait(function()
+  return home:CurHonJinScene() == vorda.HonJinTopology.honjin2 and not home:IsLoadingHonjin()
+    and vorda.SwitchSceneHelper.IsDisposed()
+end, "the garden")
+game.wait_panel("HonJinPanel")
+game.tap("HonJinPanel/btnHero")
+game.wait(function() return vorda.PaintingMgr.Instance():SpineAnimation() end, "her portrait")
+game.advance(2)
+game.shot("first_hour_garden_heroine")
+
+-- The journal over the hub, and back.
+game.tap("HonJinPanel/btnJournal")
+game.wait_panel("HonJinJournalPanel")
+game.advance(1)
+game.shot("first_hour_journal")
+game.key("Escape")
+game.wait_gone("HonJinJournalPanel")
+
+-- Another battle from the hub, whose start, end and level-up the hub hears no more once it has gone, and the first
+-- chest of the chapter, which her nine stars open.
+map = game.open_chapter(0)
+assert(not map.gridStage.selectedData:IsOpen(), "the next stage begins with its story")
+game.tap("BattleMapPanel/btnLineup")
+-- Its end opens the lineup.
+game.wait(function()
+  if ui():GetPanel("LineupPanel") then return true end
+  story_tap()
+  game.advance(0.3)
+end, "the story, and then the lineup")
+game.advance(0.5)
+game.ready_for_battle()
+win()
+game.leave_results(nil, "backHome")
+map = game.back_on_map()
+-- The stage's story goes on after the battle.
+game.wait(function()
+  if not game.find("StoryPanel") then return true end
+  story_tap()
+  game.advance(0.3)
+end, "the rest of the story")
+-- The map is back on its chapters.
+map = game.wait_panel("BattleMapPanel")
+game.advance(1)
+game.tap(map.gridChapter:GetItem(0).btn:Source())
+game.advance(1)
+local chest = map.rewardList:Item(0)
+assert(chest.reward.state == vorda.RewardState.CanGet, "the first chest can be opened")
+game.claim_chest(chest, "first_hour_chest")

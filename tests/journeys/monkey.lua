@@ -1,6 +1,7 @@
--- A monkey plays a veteran's game: it taps, drags and presses back at random on whatever answers on the screen, while
--- the stand-in now and then refuses a request, goes silent for a while, sends in dribs or drops the connection. Nothing
--- may fail, log an error or leave the player stuck, and at the end the store holds what the stand-in keeps.
+-- A monkey plays a veteran's game, or on an even seed a new player's from her first visit to the hub: it taps, drags
+-- and presses back at random on whatever answers on the screen, while the stand-in now and then refuses a request, goes
+-- silent for a while, sends in dribs or drops the connection. Nothing may fail, log an error or leave the player
+-- stuck, and at the end the store holds what the stand-in keeps.
 --   MONKEY_SEED=7 MONKEY_STEPS=5000 build/release/bin/vorda-journey tests/journeys/monkey.lua
 local game = require("journey")
 
@@ -115,9 +116,25 @@ local function look(controls)
   return open_panels() .. "|" .. table.concat(paths, ";")
 end
 
+--- Where the tutorial's ring points: it answers a tap, though what it rings may be on the scene rather than a control.
+local function guide_spot()
+  local ring = game.find("GuidePanel/lightCircleTrans")
+  if not ring then return nil end
+  local corners = ring:GetComponent("RectTransform"):WorldCorners()
+  local low = ui():UICamera():WorldToScreenPoint(corners[1])
+  local high = ui():UICamera():WorldToScreenPoint(corners[3])
+  return {object = ring, point = {(low.x + high.x) / 2, (low.y + high.y) / 2}}
+end
+
 -- The walk
 
-game.log_in("veteran")
+if SEED % 2 == 0 then
+  -- She has read the opening story and chosen her name; the tutorial waits on the hub.
+  game.log_in("newcomer")
+  game.read_story("Hana")
+else
+  game.log_in("veteran")
+end
 vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
 vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
 game.wait_panel("HonJinPanel")
@@ -126,6 +143,7 @@ local lastLook, sameFor = nil, 0
 for step = 1, STEPS do
   maybe_fault()
   local controls = game.controls()
+  controls[#controls + 1] = guide_spot()
   local seen = look(controls)
   sameFor = seen == lastLook and sameFor + 1 or 0
   lastLook = seen

@@ -79,16 +79,28 @@ function OnReady()
   end)
 end
 
+local function forget()
+  for _, name in ipairs(EVENTS) do vorda.WorldEvent.UnRegisterEvent(name, OnRefresh) end
+end
+
 -- The banner of the tasks' progress shows with the hub; what moved while the player was away is announced then.
+-- The hub is shown again without a hide in between when the heroine's portrait closes over it, so it listens once
+-- however often it is shown.
 function OnShow()
+  forget()
   for _, name in ipairs(EVENTS) do vorda.WorldEvent.RegisterEvent(name, OnRefresh) end
   vorda.HonJinGod.Instance():LoadHonjinTaskNotify()
   OnRefresh()
 end
 
 function OnHide()
-  for _, name in ipairs(EVENTS) do vorda.WorldEvent.UnRegisterEvent(name, OnRefresh) end
+  forget()
   vorda.HonJinGod.Instance():UnloadHonjinTaskNotify()
+end
+
+-- A hub that goes without being hidden stops listening all the same.
+function OnDispose()
+  forget()
 end
 
 --- Everything that the hub shows, anew.
