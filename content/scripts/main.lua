@@ -6,6 +6,7 @@ playerData = require("Utils/playerData")
 SharePanelLua = require("Utils/sharePanel")
 ActivityHelper = require("Utils/activityHelper")
 StoryReviewLua = require("Utils/storyReview")
+LotteryAnimation = require("Gacha/lotteryAnimation")
 require("Utils/taskNotify").Listen()
 
 -- Whether the page of a gacha activity is listed: while its gacha is in the tables.

@@ -7,6 +7,7 @@
 #include "core/text/format.h"
 #include "core/visuals/looks.h"
 #include "core/visuals/rects.h"
+#include "design/cards/card_config.h"
 #include "design/exploration/tokoyo_layer_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/reward_config.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "features/crafting/potion_panel.h"
 #include "features/guide/guide_manager.h"
+#include "features/shop/lottery/lottery_get_panel.h"
 #include "features/stage/lineup_panel.h"
 #include "features/stage/stage_detail_view.h"
 #include "home/hub/hon_jin_god.h"
@@ -31,6 +33,8 @@
 #include "platform/sound/sound_manager.h"
 #include "player/activities/activity_helper.h"
 #include "player/function_ids.h"
+#include "player/hero.h"
+#include "player/item.h"
 #include "player/player_resources.h"
 #include "player/progress/chapter_wrap.h"
 #include "player/progress/tokoyo_layer_wrap.h"
@@ -57,6 +61,12 @@ namespace vorda {
 namespace {
 
 using TriggerType = GuideEnums::TriggerType;
+
+/// Whether the player's heroine of the card has her home base open already.
+bool HasHomeBase(const CardConfig& card) {
+  const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(card.HeroId);
+  return hero && hero->OpenHonjin;
+}
 
 constexpr char kPanelName[] = "BattleMapPanel";
 constexpr int kStaminaItem = 4;
@@ -735,13 +745,21 @@ void BattleMapPanel::RewardView::OnClick() {
 
 void BattleMapPanel::RewardView::Claim() {
   const RewardConfig* row = reward->config;
-  // TODO(LotteryGetPanel): when the chest holds a card, ShowGetCard for the first one (new to the player, and opening
-  // her home base when it is not a common card) in place of the reward popup.
+  // A chest that holds a card presents the first one in place of the reward popup. Whether she is new, and whether
+  // she opens her home base, is known only before the chest is taken.
+  const std::vector<const CardConfig*> cards = UtilGame::ParseCard(row->itemList);
+  const CardConfig* card = cards.empty() ? nullptr : cards.front();
+  const bool isNewCard = card && PlayerResources::Instance()->CheckNewCard(card->CardId);
+  const bool isUnlockFunc = isNewCard && card->cardRarityType != CardRarityType::Battle && !HasHomeBase(*card);
   const Handle<RewardView> view = this;
   ChapterStarAwardProtocol::SendRPC(
-      [row, view] {
+      [row, card, isNewCard, isUnlockFunc, view] {
         // The reward shows even when the map has closed meanwhile.
-        RewardPanel::ShowReward(row, nullptr);
+        if (card) {
+          LotteryGetPanel::ShowGetCard(card->CardId, isNewCard, isUnlockFunc);
+        } else {
+          RewardPanel::ShowReward(row, nullptr);
+        }
         if (!view) return;
         view->rewardBox->SetState(static_cast<int>(view->reward->state));
         view->ShowIdle();

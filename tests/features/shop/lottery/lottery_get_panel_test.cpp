@@ -1,0 +1,94 @@
+#include "features/shop/lottery/lottery_get_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "design/cards/card_config.h"
+#include "design/shop/lottery_configs.h"
+#include "player/card.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kShion = 20061;
+constexpr int kAkari = 20011;
+constexpr int kTenDraw = 2;
+
+class Reveal : public testing::Test {
+ protected:
+  Handle<LotteryGetPanel> Open() { return ui->GetPanel<LotteryGetPanel>(); }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+};
+
+TEST_F(Reveal, AGainedCardIsShownOnceAndItsCallbackRunsWhenTheRevealCloses) {
+  int closed = 0;
+  LotteryGetPanel::ShowGetCard(kShion, true, false, [&] { ++closed; });
+  test::StepFrames();
+  const Handle<LotteryGetPanel> panel = Open();
+  ASSERT_TRUE(panel);
+  ASSERT_EQ(panel->_itemList.LotteryDatas.size(), 1u);
+  const Game::LotteryData& entry = panel->_itemList.LotteryDatas[0];
+  EXPECT_EQ(entry.ItemID, kShion);
+  EXPECT_EQ(entry.ItemUID, 0);
+  EXPECT_TRUE(entry.NewFlag);
+  ASSERT_EQ(panel->cardConfigList.size(), 1u);
+  EXPECT_EQ(panel->cardConfigList[0]->CardId, kShion);
+  EXPECT_TRUE(panel->cardList.empty()) << "the card is a design's, not an owned one";
+  EXPECT_FALSE(panel->isTen);
+
+  // A second card while the first is shown is dropped, callback and all.
+  LotteryGetPanel::ShowGetCard(kAkari, false, false, [&] { closed += 10; });
+  test::StepFrames();
+  EXPECT_EQ(Open(), panel);
+  EXPECT_EQ(panel->cardConfigList[0]->CardId, kShion);
+
+  panel->Close();
+  test::StepFrames();
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Reveal, ADrawListsTheOwnedCardsAndRunsTheDrawScreensCallbackFirst) {
+  const std::shared_ptr<Card> owned = store->CardList().front();
+  owned->isNew = false;
+  std::vector<std::string> order;
+  const Handle<LotteryGetPanel> panel = ui->OpenWindow<LotteryGetPanel>();
+  panel->SetCloseCallback([&] { order.push_back("caller"); });
+  const Game::LotteryDataList result{{
+      {.ItemID = owned->config->CardId, .ItemUID = owned->instanceID, .Count = 1, .NewFlag = true},
+      {.ItemID = kShion, .ItemUID = 987654, .Count = 1, .NewFlag = true},  // not in the collection yet
+  }};
+  panel->Init(LotteryConfig::_()->GetData(kTenDraw), result, nullptr, [&] { order.push_back("draw screen"); });
+  EXPECT_TRUE(panel->isTen);
+  ASSERT_EQ(panel->cardConfigList.size(), 1u);
+  EXPECT_EQ(panel->cardConfigList[0]->CardId, owned->config->CardId);
+  EXPECT_EQ(panel->cardList[0], owned);
+  EXPECT_TRUE(owned->isNew);
+
+  // The grid still shows every entry, a ten-draw's grid in its own place.
+  panel->FinishAnimator();
+  EXPECT_EQ(panel->cardViewList->GetItemList().size(), 2u);
+  EXPECT_EQ(panel->cardViewList->GetRectTransform()->LocalPosition(), panel->gridPos);
+
+  panel->Close();
+  test::StepFrames();
+  EXPECT_THAT(order, testing::ElementsAre("draw screen", "caller"));
+}
+
+TEST_F(Reveal, ASingleResultStandsInItsOwnPlaceWithItsNewMark) {
+  const Handle<LotteryGetPanel> panel = ui->OpenWindow<LotteryGetPanel>();
+  panel->Init(LotteryConfig::_()->GetData(1), {{{.ItemID = kShion, .ItemUID = 0, .Count = 1, .NewFlag = true}}},
+              nullptr, nullptr);
+  panel->FinishAnimator();
+  EXPECT_EQ(panel->cardViewList->GetRectTransform()->LocalPosition(), panel->gridPos2);
+  const std::vector<Handle<LotteryDataItem>> cells = panel->cardViewList->GetItemList();
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0]->card->CardId, kShion);
+  EXPECT_TRUE(cells[0]->imgNew->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace vorda
