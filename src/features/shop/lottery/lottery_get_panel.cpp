@@ -20,6 +20,7 @@
 #include "features/guide/guide_manager.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
 #include "player/card.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "script/binding/lua_table.h"
 #include "script/vorda_lua.h"
@@ -35,7 +36,6 @@ namespace {
 
 using TriggerType = GuideEnums::TriggerType;
 
-constexpr int kShareFunction = 44;
 constexpr char kGridTrigger[] = "lotteryBtnOK";
 constexpr char kButtonsTrigger[] = "LotteryGetPanel";
 
@@ -251,7 +251,7 @@ void LotteryGetPanel::FinishAnimator() {
   for (const Handle<LotteryDataItem>& cell : cardViewList->GetItemList()) {
     if (!AddRarityEffect(cell)) return;
   }
-  PlayerResources::Instance()->CheckOpenFunction(btnShare, kShareFunction);
+  PlayerResources::Instance()->CheckOpenFunction(btnShare, FunctionID::FunctionID_Share);
   RaiseTrigger(kGridTrigger);
 }
 
