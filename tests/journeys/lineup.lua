@@ -97,12 +97,16 @@ local chest = map.rewardList:Item(0)
 assert(chest.reward.state == vorda.RewardState.CanGet, "the first chest can be opened")
 game.claim_chest(chest, "chest_reward")
 
--- Short of stamina, the lack is told, since there is no shop to send the player to, and nothing is sent.
+-- Short of stamina, the shop that sells it is offered; declined, nothing is sent.
 local stamina = store.Stamina
 store.Stamina = 0
 game.tap("BattleMapPanel/btnLineup")
-game.close_toast("Not enough Stamina.", "stamina_short")
-assert(not ui:GetPanel("LineupPanel") and not ui:GetPanel("DialogPanel"))
+game.wait_panel("DialogPanel")
+assert(game.text("DialogPanel/txtContent") == "You need more Stamina. Visit the shop?", game.text("DialogPanel/txtContent"))
+game.shot("stamina_short")
+game.tap("DialogPanel/btnCancel")
+game.wait_gone("DialogPanel")
+assert(not ui:GetPanel("LineupPanel"))
 assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(START_STAGE))
 store.Stamina = stamina
 

@@ -10,15 +10,15 @@ local holdings = {
   {pill = "txtDiamond", read = function(player) return tostring(player.Diamond) end},
 }
 
--- The ways in: the button, the panel that it opens (or the jump that takes the player there) and the function that
--- must be open.
+-- The ways in: the button, the panel that it opens (or the jump that takes the player there, or the shop's page) and
+-- the function that must be open.
 local ways = {
   {button = "btnJournal", panel = "HonJinJournalPanel", jump = 19},
   {button = "btnBattle", panel = "BattleMapPanel"},
   {button = "btnZones", panel = "HonjinMapPanel"},
   {button = "btnCard", panel = "CardListPanel"},
   {button = "btnBag", panel = "BackpackPanel"},
-  {button = "btnStore", panel = "StorePanel", funcId = vorda.FunctionID.FunctionID_Shop},
+  {button = "btnStore", panel = "StorePanel", shop = 1, funcId = vorda.FunctionID.FunctionID_Shop},
   {button = "btnMail", panel = "MailPanel"},
   {button = "btnFriend", panel = "FriendPanel"},
 }
@@ -65,6 +65,8 @@ function OnReady()
       if way.funcId and vorda.PlayerResources.Instance():IsFunctionLocked(way.funcId, true) then return end
       if way.jump then
         vorda.UtilGame.GoToPanel(way.jump)
+      elseif way.shop then
+        vorda.UtilGame.GoToShop(way.shop, -1, "HonJinPanel", 0)
       else
         vorda.CBGameUIManager.Instance():OpenWindow(way.panel, "HonJinPanel")
       end

@@ -20,6 +20,8 @@ class StoreTypeConfig : public SingletonConfig<int, StoreTypeConfig> {
   /// Its tabs. The first is red until it has been opened once.
   COLUMN_NAMED("SubType") std::vector<int> subType;
   COLUMN StoreShowType ShowType{};
+  /// Opening the page asks the player's age first.
+  COLUMN bool ShowAgeTips = false;
 
  private:
   void InitInstance() override;
@@ -37,6 +39,8 @@ class StoreSubTypeConfig : public SingletonConfig<int, StoreSubTypeConfig> {
   COLUMN_NAMED("TopItem") std::vector<int> topItems;
   /// It stays red while an offer that never refreshes can still be bought.
   COLUMN bool RedNotice = false;
+  /// Its goods are paid for with money, so the shop shows the note on spending.
+  COLUMN bool ConsumptionTips = false;
 
   // What it takes to open; 0 for no condition.
   COLUMN int Level = 0;

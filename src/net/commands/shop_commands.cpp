@@ -26,13 +26,13 @@ namespace {
 
 Handle<PlayerResources> Store() { return PlayerResources::Instance(); }
 
-/// The gift-pack screen is a script's, and refreshes one offer at a time; the shop refreshes its whole list.
+/// The gift-pack screen is a script's, and refreshes one offer at a time; the shop refreshes the offer last opened.
 void RefreshShopScreens(int shopID) {
   if (const Handle<CBLuaPanel> giftPacks = CBGameUIManager::Instance()->GetLuaPanel("GiftpackPanel")) {
     giftPacks->ExcAction("updateDetailItem", {shopID});
     return;
   }
-  // TODO(StorePanel): when it is open, StoreNftFresh.
+  WorldEvent::Dispatcher(EventConfig::SHOP_COUNTS_EVENT, shopID);
 }
 
 }  // namespace

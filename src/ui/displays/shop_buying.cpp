@@ -8,6 +8,7 @@
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/shop/store_panel.h"
 #include "net/records/constants.h"
 #include "net/requests/shop_protocols.h"
 #include "player/function_ids.h"
@@ -63,9 +64,11 @@ bool GoToShop(int id, int subID, const std::string& backPanel, int seletctIndex)
     FloatingTip(ToI18n("StoreClosed"));
     return false;
   }
-  // TODO(StorePanel): open "StorePanel" returning to backPanel (not closing its layout, locking what is below), Show
-  // it at id, subID and seletctIndex, and answer true.
-  return false;
+  const Handle<StorePanel> store =
+      CBGameUIManager::Instance()->OpenWindow("StorePanel", backPanel, false, true).As<StorePanel>();
+  if (!store) return false;
+  store->Show(id, subID, seletctIndex);
+  return true;
 }
 
 void GoToShop(int itemID, const std::string& backPanel) {
@@ -114,10 +117,7 @@ void ShowGainWay(int itemId) {
   const ItemConfig* item = ItemConfig::_()->GetData(itemId);
   if (!item) return Toast(_ToI18nFormate("invalid item", ""));
   const std::string name = CurrencyName(*item);
-  // TODO(StorePanel): offer the shop whenever the item has a way to be gained; until the shop opens, the lack is told.
-  if (FirstGainType(*item) == GainType::None || !IsKnownPanel("StorePanel")) {
-    return Toast(_ToI18nFormate("res is not enough", name));
-  }
+  if (FirstGainType(*item) == GainType::None) return Toast(_ToI18nFormate("res is not enough", name));
   DialogPanel::Show(
       _ToI18nFormate("CheckStoreLeap", name), [itemId] { ShowBuyItem(itemId, nullptr, true); }, nullptr);
 }

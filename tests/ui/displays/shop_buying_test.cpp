@@ -6,13 +6,16 @@
 #include "design/items/item_config.h"
 #include "design/shop/store_config.h"
 #include "engine/ui/text/text.h"
+#include "features/shop/store_panel.h"
 #include "net/records/constants.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/ui.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 
 namespace vorda {
@@ -95,10 +98,17 @@ TEST_F(ShopBuying, AnItemThatIsNotSoldSaysSo) {
   EXPECT_EQ(Toast(), _ToI18nFormate("invalid item", ""));
 }
 
-TEST_F(ShopBuying, ALackingItemThatIsSoldIsToldWithoutAShopToVisit) {
+TEST_F(ShopBuying, ALackingItemThatIsSoldOffersTheShopThatSellsIt) {
   UtilGame::ShowGainWay(4);
-  EXPECT_FALSE(ui->GetPanel<DialogPanel>()) << "no dialog may lead to a shop that does not open";
-  EXPECT_EQ(Toast(), _ToI18nFormate("res is not enough", ItemConfig::_()->GetData(4)->Name()));
+  const Handle<DialogPanel> offer = ui->GetPanel<DialogPanel>();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->txtContent->GetText(), _ToI18nFormate("CheckStoreLeap", ItemConfig::_()->GetData(4)->Name()));
+  test::StepSeconds(1);
+  test::TapOn(offer->btnOk->GetRectTransform());
+  test::StepSeconds(1);
+  const Handle<StorePanel> shop = ui->GetPanel<StorePanel>();
+  ASSERT_TRUE(shop) << "OK opens the shop";
+  EXPECT_EQ(shop->_SubStoreId, StoreConfig::_()->GetData(1001)->subType) << "on the tab that sells stamina";
 }
 
 }  // namespace
