@@ -6,6 +6,7 @@
 #include "core/time/coroutine_mgr.h"
 #include "engine/object/time.h"
 #include "support/frames.h"
+#include "support/time_zone.h"
 
 namespace vorda {
 namespace {
@@ -44,13 +45,10 @@ TEST(UtilTime, NearestDayWrapsIntoNextWeek) {
 }
 
 TEST(UtilTime, DatesAreLocal) {
-  const char* zone = std::getenv("TZ");
-  const std::optional<std::string> oldZone = zone ? std::optional(zone) : std::nullopt;
-  setenv("TZ", "EAST-9", 1);
+  const test::TimeZone zone("EAST-9");
   EXPECT_EQ(ConvertServerTimeToString(kLogin, "yyyy-MM-dd HH:mm:ss"), "2023-11-15 07:13:20");
   EXPECT_EQ(DateTimeToUnixTimestamp(DateTime(2023, 11, 15, 7, 13, 20)), kLogin);
   EXPECT_EQ(ExtentionBase::_ToUnixMillisecond(DateTime(1970, 1, 1, 9)), 0);
-  oldZone ? setenv("TZ", oldZone->c_str(), 1) : unsetenv("TZ");
 }
 
 TEST(UtilTime, WritesClocks) {

@@ -14,13 +14,18 @@
 #include "net/transport/command.h"
 #include "support/bundles.h"
 #include "support/isolation.h"
+#include "support/time_zone.h"
 
 namespace vorda::devserver {
 
+/// 2024-03-13 12:00 UTC.
 inline constexpr int64_t kWednesdayNoon = 1'710'331'200;
 
 class StandInTest : public testing::Test {
  protected:
+  // The stand-in runs beside the game, on the same clock: its game days are those of the machine's time zone, here UTC.
+  test::TimeZone zone{"UTC0"};
+
   StandInTest() {
     test::StartBundles();
     engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon));

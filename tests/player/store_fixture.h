@@ -5,6 +5,7 @@
 #include "core/util/ordering.h"
 #include "core/util/queries.h"
 #include "support/player.h"
+#include "support/time_zone.h"
 
 namespace vorda {
 
@@ -16,6 +17,8 @@ class StoreTest : public testing::Test {
  protected:
   void Reload() { store->Init(snapshot); }
 
+  // The store's days, weeks and months are those of the device's clock; here it is on UTC.
+  test::TimeZone zone{"UTC0"};
   Game::PlayerWrap snapshot = test::SampleSnapshot("veteran");
   Handle<PlayerResources> store = test::LogInAs(snapshot);
 };

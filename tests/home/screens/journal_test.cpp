@@ -2,8 +2,6 @@
 // kind of entry says.
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "core/util/values.h"
 #include "design/home/hon_jin_config.h"
 #include "engine/ui/canvas/image.h"
@@ -15,6 +13,7 @@
 #include "net/records/home_records.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/time_zone.h"
 #include "support/ui.h"
 
 namespace vorda {
@@ -26,19 +25,6 @@ using Kind = Game::HonjinFinishedType;
 constexpr int64_t kDay = 24 * 60 * 60;
 /// 2024-05-03 12:00 UTC.
 constexpr int64_t kMay3 = 1714737600;
-
-/// The local dates in these tests are those of UTC.
-class UtcZone {
- public:
-  UtcZone() {
-    if (const char* zone = std::getenv("TZ")) old = zone;
-    setenv("TZ", "UTC0", 1);
-  }
-  ~UtcZone() { old ? setenv("TZ", old->c_str(), 1) : unsetenv("TZ"); }
-
- private:
-  std::optional<std::string> old;
-};
 
 std::shared_ptr<Game::HonjinFinishedDate> Entry(Kind type, int id, int64_t time, int activity = 0, int read = 0) {
   return std::make_shared<Game::HonjinFinishedDate>(Game::HonjinFinishedDate{
@@ -69,7 +55,8 @@ std::vector<std::string> Lines(const Panel& panel) {
 
 class HomeLogs : public testing::Test {
  protected:
-  UtcZone zone;
+  // The local dates in these tests are those of UTC.
+  test::TimeZone zone{"UTC0"};
   Handle<CBGameUIManager> ui = test::StartUi();
   Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
   RedAlert& cache = RedAlert::_();
