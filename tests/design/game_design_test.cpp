@@ -5,12 +5,12 @@
 #include "design/design_registry.h"
 #include "design/framework/table/csv_mgr.h"
 #include "design/global_design_config.h"
-#include "engine/object/log.h"
 #include "engine/object/reflection.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
 #include "support/tables.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -31,16 +31,6 @@ std::vector<int> RunLoad(Routine (*load)(OnLoadConfigProgress, bool), bool reset
   GameDesign::LoadConfigsEnd();
   return reports;
 }
-
-struct WarningLog : engine::Object {
-  WarningLog() { Log::Listeners().Add(Bind(this, &WarningLog::Hear)); }
-
-  void Hear(engine::LogLevel level, std::string_view message) {
-    if (level == engine::LogLevel::Warning) messages.emplace_back(message);
-  }
-
-  std::vector<std::string> messages;
-};
 
 TEST(GameDesign, TheLoginsLoadOutlivesTheBundlesAndAReloadSeesChanges) {
   const auto bundles = test::StartBundles();
@@ -71,7 +61,7 @@ TEST(GameDesign, ARepeatedKeyFailsTheLoad) {
 // A reader warns of a column whose kind is not the one that it expects.
 TEST(GameDesign, EveryTableClassReadsTheSampleContentWithoutAWarning) {
   test::StartBundles();
-  const WarningLog warnings;
+  const test::WarningLog warnings;
   GameDesign::Init();
   for (const engine::Class* type : engine::AllClasses()) {
     const bool isTable = type->IsA(engine::ClassOf<SingletonConfigBase>()) && type->construct;

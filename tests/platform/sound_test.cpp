@@ -12,6 +12,7 @@
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -70,6 +71,14 @@ TEST_F(Sound, AVoiceLineRepeatsOnlyWhenForced) {
   EXPECT_EQ(sound->Recite("nobody", CRI_VOICE_CUE::PVE_WIN, nullptr, true), 0);
   EXPECT_GT(sound->Recite(1001, nullptr), 0) << "a row of the dialog table";
   EXPECT_EQ(sound->Recite(77, nullptr), 0);
+}
+
+TEST_F(Sound, AHeroineWithoutBattleLinesIsSilentInBattleAndNothingIsSaid) {
+  const test::WarningLog warnings;
+  sound->LoadCueSheetAsync("nobody");
+  EXPECT_EQ(sound->Recite("Battlenobody", CRI_VOICE_CUE::DISPLAY_SP, nullptr, true), 0);
+  EXPECT_THAT(warnings.messages, testing::IsEmpty());
+  sound->UnloadCueSheet("nobody");
 }
 
 TEST_F(Sound, ATimedSoundEndsItselfAndNoLaterOne) {

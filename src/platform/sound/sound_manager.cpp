@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_setup.h"
 #include "engine/audio/audio_source.h"
+#include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/object/reflection.h"
 #include "engine/render/window.h"
@@ -199,7 +200,9 @@ void SoundManager::SetMixing(bool enable) { voice->SetControl("ReverbAISAC", ena
 
 void SoundManager::LoadCueSheetAsync(const std::string& cardName) {
   const std::string sheet = "Battle" + cardName;
-  engine::Audio::AddCueSheet(sheet, engine::Folders::FindContent(engine::CueSheet::FileName(sheet)));
+  const std::string path = engine::Folders::FindContent(engine::CueSheet::FileName(sheet));
+  // A heroine without battle lines is silent in battle, as a line that a sheet lacks is.
+  if (engine::File::Exists(path)) engine::Audio::AddCueSheet(sheet, path);
 }
 
 void SoundManager::UnloadCueSheet(const std::string& cardName) { engine::Audio::RemoveCueSheet("Battle" + cardName); }
