@@ -195,6 +195,10 @@ game.advance(0.5)
 assert(bar:CurrentBlockCount() == 3, "the block she does not point at waits")
 game.tap(cells[1].uiCell:Source())
 game.wait(function() return bar:CurrentBlockCount() == 1 end, "the pair played")
+-- Her line about the pair goes with the pair, and the spirit with it, before the next lesson.
+game.advance(0.1)
+assert(not chiron.tips:GetGameObject():IsActiveSelf(), "the pair's line is gone")
+game.wait(function() return not chiron.spiritTrans:GetGameObject():IsActiveSelf() end, "the spirit to leave the pair")
 
 -- The second heroine's special block arrives at once; it is the one to tap now.
 game.wait(function() return chiron.talking:GetText() == "Her spirit is full! The glowing block is her special move." end,
