@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include "app/wiring.h"
 #include "assets/ports.h"
 #include "core/ports.h"
 #include "core/scene/util_scene.h"
@@ -81,6 +82,7 @@ void LaunchGame() {
   WireDeployment();
   WireBundleErrors();
   WireEffects();
+  WireLayers();
   UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();
   ui.notchSize = [] { return DeviceConfig::Instance()->GetNotchSize(); };
   ui.homeCameraRig = []() -> Handle<GameObject> {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/wiring.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/object/global.h"
@@ -39,6 +40,8 @@ class Isolation : public testing::EmptyTestEventListener {
     if (!mkdtemp(testFolder.data())) throw engine::IoError("cannot create " + testFolder);
     engine::Folders::UseProfile(testFolder + "/profile");
     engine::Folders::UsePackage("");
+    // The store and the session reach the screens as they do in the game.
+    vorda::WireLayers();
   }
 
   void OnTestEnd(const testing::TestInfo&) override {

@@ -1,8 +1,8 @@
 // The pushes around battles: stages, the arena, the walking trader, exploration and the outing.
-#include "battle/stage/stage_manager.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "net/commands/client_cmds.h"
+#include "net/ports.h"
 #include "net/requests/battle_protocols.h"
 #include "net/requests/excursion_protocols.h"
 #include "player/player_resources.h"
@@ -22,7 +22,7 @@ constexpr std::size_t kSeriesLength = 5;
 void ClientCmds::StageStartOK(Command& cmd, const Game::StageStartData& data) { Store()->_StageStartData = data; }
 
 void ClientCmds::PveBattleResult(Command& cmd, const Game::PvEBattleResult& result) {
-  if (StageManager::HasInstance()) StageManager::Instance()->_PVEResult = result;
+  engine::Global<NetPorts>().keepBattleResult(result);
   Store()->DropList = result.WaveDrops;
   Store()->FirstWinDropList = result.FPassDrops;
 }
@@ -64,7 +64,7 @@ void ClientCmds::TopRankNtf(Command& cmd, int32_t rank) { Store()->pvpRank = ran
 
 // The walking trader
 
-void ClientCmds::TriggerShopNtf(Command& cmd, int32_t walkID) { StageManager::walkID() = walkID; }
+void ClientCmds::TriggerShopNtf(Command& cmd, int32_t walkID) { engine::Global<NetPorts>().setWalkShop(walkID); }
 
 void ClientCmds::TriggerShopDataNtf(Command& cmd, const Game::WalkShopDataList& data) { Store()->walkShop = data.Data; }
 

@@ -1,55 +1,45 @@
 // The pushes of the home base and of the heroines' companion activities. Each goes to the manager that owns the
 // feature, or to the request that waits for it.
-#include "features/growth/fans_mgr.h"
-#include "features/guide/guide_manager.h"
-#include "home/gaiden/gaiden_center.h"
-#include "home/incidents/incident_mgr.h"
-#include "home/incidents/red_alert.h"
 #include "net/commands/client_cmds.h"
+#include "net/ports.h"
 #include "net/requests/hero_protocols.h"
 #include "net/requests/home_protocols.h"
 #include "net/requests/side_story_protocols.h"
 #include "net/requests/spa_protocols.h"
 #include "net/transport/command_codes.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 
 namespace vorda {
+namespace {
+
+NetPorts& Ports() { return engine::Global<NetPorts>(); }
+
+}  // namespace
 
 // Home locations, tasks and awards
 
-void ClientCmds::HonjinDataNtf(Command& cmd, const Game::HonjinDateList& data) {
-  RedAlert::_().HonjinDataNtf(std::make_shared<Game::HonjinDateList>(data));
-}
+void ClientCmds::HonjinDataNtf(Command& cmd, const Game::HonjinDateList& data) { Ports().honjinData(data); }
 
-void ClientCmds::HonjinTaskDataNtf(Command& cmd, const Game::HonjinTaskData& data) {
-  RedAlert::_().IncidentDataNtf(std::make_shared<Game::HonjinTaskData>(data));
-}
+void ClientCmds::HonjinTaskDataNtf(Command& cmd, const Game::HonjinTaskData& data) { Ports().incidentData(data); }
 
-void ClientCmds::HonjinTaskRemoveNtf(Command& cmd, int32_t TaskID) { RedAlert::_().IncidentRemoveNtf(TaskID); }
+void ClientCmds::HonjinTaskRemoveNtf(Command& cmd, int32_t TaskID) { Ports().incidentRemoved(TaskID); }
 
-void ClientCmds::HonjinTaskFinishNtf(Command& cmd, int32_t TaskID) { RedAlert::_().IncidentFinishNtf(TaskID); }
+void ClientCmds::HonjinTaskFinishNtf(Command& cmd, int32_t TaskID) { Ports().incidentFinished(TaskID); }
 
-void ClientCmds::HonjinRemoveNtf(Command& cmd, int32_t HonjinID) { RedAlert::_().RemoveHonJin(HonjinID); }
+void ClientCmds::HonjinRemoveNtf(Command& cmd, int32_t HonjinID) { Ports().honjinRemoved(HonjinID); }
 
-void ClientCmds::HonjinChangeNtf(Command& cmd, const Game::HonjinDate& data) {
-  RedAlert::_().HonjinChangeNtf(std::make_shared<Game::HonjinDate>(data));
-}
+void ClientCmds::HonjinChangeNtf(Command& cmd, const Game::HonjinDate& data) { Ports().honjinChanged(data); }
 
-void ClientCmds::HonjinFinishedNtf(Command& cmd, const Game::HonjinFinishedDate& data) {
-  RedAlert::_().HonjinFinishedNtf(std::make_shared<Game::HonjinFinishedDate>(data));
-}
+void ClientCmds::HonjinFinishedNtf(Command& cmd, const Game::HonjinFinishedDate& data) { Ports().honjinFinished(data); }
 
-void ClientCmds::ActivityChangeNtf(Command& cmd, const Game::ActivityChange& data) {
-  RedAlert::_().ActivityChangeNtf(std::make_shared<Game::ActivityChange>(data));
-}
+void ClientCmds::ActivityChangeNtf(Command& cmd, const Game::ActivityChange& data) { Ports().activityChanged(data); }
 
 void ClientCmds::HonjinAreaNtf(Command& cmd, const Game::HonjinAreaList& data) {
   PlayerResources::Instance()->HonjinArea = data.AreaID;
 }
 
-void ClientCmds::TaskAwardNtf(Command& cmd, const Game::ItemDataList& items) {
-  IncidentMgr::Instance()->OnTaskAward(items);
-}
+void ClientCmds::TaskAwardNtf(Command& cmd, const Game::ItemDataList& items) { Ports().taskAward(items); }
 
 void ClientCmds::HonjinTriggerEventAwardNtf(Command& cmd, const Game::HonjinTriggerAwardResult& data) {
   HonjinClickSDAwardProtocol::HonjinTriggerAwardAck(data);
@@ -57,13 +47,9 @@ void ClientCmds::HonjinTriggerEventAwardNtf(Command& cmd, const Game::HonjinTrig
 
 // Side stories and trysts
 
-void ClientCmds::HonjinGaidenNtf(Command& cmd, const Game::HonjinGaidenList& data) {
-  GaidenCenter::Instance()->UpdateData(data);
-}
+void ClientCmds::HonjinGaidenNtf(Command& cmd, const Game::HonjinGaidenList& data) { Ports().gaidens(data); }
 
-void ClientCmds::GaidenHistoryNtf(Command& cmd, const Game::GaidenHistoryList& data) {
-  GaidenCenter::Instance()->UpdateData(data);
-}
+void ClientCmds::GaidenHistoryNtf(Command& cmd, const Game::GaidenHistoryList& data) { Ports().gaidenHistory(data); }
 
 void ClientCmds::GaidenTriggerAwardAck(Command& cmd, const Game::GaidenTriggerAwardData& data) {
   HonjinGaidenClickSDAwardProtocol::GaidenTriggerAwardAck(data);
@@ -81,7 +67,8 @@ void ClientCmds::HangDataNtf(Command& cmd, const Game::HangDataList& data) {
 
 void ClientCmds::HangFinishNtf(Command& cmd, const Game::HangFinishData& data) {
   // TODO(SpaMgr): NWDnCallBack with the record.
-  GuideManager::RaiseSave(GuideEnums::SaveCondition::ServerNtfID, ClientCmdsCodes::HANG_FINISH_NTF);
+  engine::Global<PlayerPorts>().raiseTutorialSave(GuideEnums::SaveCondition::ServerNtfID,
+                                                  ClientCmdsCodes::HANG_FINISH_NTF);
 }
 
 void ClientCmds::HangRemoveNtf(Command& cmd, int32_t HeroID) {
@@ -116,9 +103,7 @@ void ClientCmds::TrainCardResult(Command& cmd, const Game::TrainCardResult& resu
 
 // Follow list, feeding, poking and the tutorial
 
-void ClientCmds::HeroFollowListNtf(Command& cmd, const Game::FollowDataList& data) {
-  FansMgr::_().HeroFollowListNtf(data.Follows);
-}
+void ClientCmds::HeroFollowListNtf(Command& cmd, const Game::FollowDataList& data) { Ports().followList(data.Follows); }
 
 void ClientCmds::FeedResultNtf(Command& cmd, const Game::FeedHeroResult& data) {
   FeedHeroProtocol::Receive(data.LikeFlag);
@@ -126,8 +111,12 @@ void ClientCmds::FeedResultNtf(Command& cmd, const Game::FeedHeroResult& data) {
 
 void ClientCmds::PokeHeroResultNtf(Command& cmd, const Game::PokeResultData& data) { PokeProtocol::Receive(data); }
 
-void ClientCmds::TutorialNtf(Command& cmd, const Game::IntPairWrap& data) { GuideManager::OnServerNtf(data); }
+void ClientCmds::TutorialNtf(Command& cmd, const Game::IntPairWrap& data) {
+  engine::Global<PlayerPorts>().tutorialStepDone(data);
+}
 
-void ClientCmds::InitialTaskFinishNtf(Command& cmd, bool finished) { GuideManager::SetInitTaskFinish(finished); }
+void ClientCmds::InitialTaskFinishNtf(Command& cmd, bool finished) {
+  engine::Global<PlayerPorts>().setInitialTaskFinished(finished);
+}
 
 }  // namespace vorda

@@ -1,22 +1,22 @@
 // The pushes that keep the player store current after the login. The store's methods own the merge rules and raise
 // their own events; the events here are the ones that only the push raises.
-#include "battle/stage/stage_manager.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "core/time/util_time.h"
 #include "design/interface/open_function_config.h"
-#include "features/growth/grow_road_mgr.h"
-#include "features/stage/team_prefs.h"
 #include "net/commands/client_cmds.h"
+#include "net/ports.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "player/wire_units.h"
-#include "ui/dialogs/level_up_panels.h"
 
 namespace vorda {
 namespace {
 
 Handle<PlayerResources> Store() { return PlayerResources::Instance(); }
+
+PlayerPorts& Ports() { return engine::Global<PlayerPorts>(); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ Handle<PlayerResources> Store() { return PlayerResources::Instance(); }
 void ClientCmds::PlayerBriefDataNtf(Command& cmd, const Game::PlayerBriefData& data) {
   const Handle<PlayerResources> store = Store();
   if (store->PlayerLevel() != data.Level) store->SetPlayerLevel(data.Level);
-  PlayerLevelUpPanel::TryShowLimited();
+  Ports().showLevelUps();
   store->PvPRefreshTime = data.PvPRefreshTime;
   store->mufuStateData = data.MufuStateData;
   store->TotalhangTimes = data.TotalHangTimes;
@@ -145,7 +145,7 @@ void ClientCmds::RecipeNtf(Command& cmd, const Game::RecipeData& data) { Store()
 
 void ClientCmds::HeroDataNtf(Command& cmd, const Game::HeroData& hero) {
   Store()->RefreshHero(hero);
-  GrowRoadMgr::Instance()->UpdateGRData(hero);
+  Ports().updateGrowthRoad(hero);
   WorldEvent::Dispatcher(EventConfig::HERO_DATA_EVENT);
 }
 
@@ -166,7 +166,7 @@ void ClientCmds::HeroShortDataNtf(Command& cmd, const Game::HeroShortData& data)
   hero->SetCurrentSkinID(data.ShowCardID);
   hero->FavorLevelMax = data.FavorLevelMax;
   hero->GaidenActivityAdd = FromTenThousandths(data.GaidenActivityAdd);
-  if (Game::HeroData* road = GrowRoadMgr::Instance()->GetHeroData(data.HeroID)) {
+  if (Game::HeroData* road = Ports().growthRoadOf(data.HeroID)) {
     road->ShowCardID = data.ShowCardID;
     road->FavorLevelMax = data.FavorLevelMax;
     road->TrystCount = data.TrystCount;
@@ -198,9 +198,7 @@ void ClientCmds::HeroEventNtf(Command& cmd, const Game::HeroEventWrap& data) {
   if (const std::shared_ptr<Hero> hero = Store()->GetHero(data.HeroID)) hero->HeroEvent = data.EventType;
 }
 
-void ClientCmds::HeroInfoUnlockNtf(Command& cmd, const Game::HeroInfoData& data) {
-  GrowRoadMgr::Instance()->UpdateGRData(data);
-}
+void ClientCmds::HeroInfoUnlockNtf(Command& cmd, const Game::HeroInfoData& data) { Ports().unlockGrowthInfo(data); }
 
 void ClientCmds::HeroFatigueNtf(Command& cmd, const Game::HeroFatigueDataList& data) { Store()->HeroFatigue(data); }
 
@@ -258,7 +256,7 @@ void ClientCmds::SkillAdvancdResultNtf(Command& cmd, const Game::SkillAdvanceRes
 }
 
 void ClientCmds::LineupChangeNtf(Command& cmd, const Game::LineupDataList& data) {
-  for (const Game::LineupData& lineup : data.Lineups) TeamPrefs::_()->UpdateTeam(lineup);
+  for (const Game::LineupData& lineup : data.Lineups) Ports().updateTeam(lineup);
   WorldEvent::Dispatcher(EventConfig::UPDATE_LINEUP);
 }
 
@@ -272,7 +270,7 @@ void ClientCmds::TriggerStageNtf(Command& cmd, const Game::TriggerStageData& dat
   if (data.Real) {
     Store()->AddTriggerStage(data.StageID, data.StartTime);
   } else {
-    StageManager::actionStageID() = data.StageID;
+    engine::Global<NetPorts>().setActionStage(data.StageID);
   }
 }
 

@@ -3,17 +3,14 @@
 
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
-#include "home/hub/hon_jin_god.h"
 #include "net/commands/client_cmds.h"
+#include "net/ports.h"
 #include "net/requests/login_protocol.h"
 #include "net/session/player_net_work.h"
 #include "net/session/session_host.h"
 #include "net/transport/net_log.h"
 #include "net/transport/simple_rpc.h"
-#include "platform/services/apps_flyer_helper.h"
-#include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
-#include "startup/login/login_panel.h"
 
 namespace vorda {
 
@@ -31,7 +28,7 @@ void ClientCmds::SessionKeyAck(Command& cmd, int64_t serverykey) {
 
 void ClientCmds::LoginSuccess(Command& cmd, const Game::PlayerWrap& player) {
   PlayerNetWork::Instance()->RefreshLoginData(player);
-  HonJinGod::Instance()->LoadInstance();
+  engine::Global<NetPorts>().loadHome();
   LoginProtocol::SuccessCallback();
   WorldEvent::Dispatcher(EventConfig::UPDATE_BACKPACK);
 }
@@ -41,7 +38,9 @@ void ClientCmds::LoginFailed(Command& cmd, int16_t errorCode, const std::string&
   LoginProtocol::FailedCallback(errorCode);
 }
 
-void ClientCmds::LoginQueueNtf(Command& cmd, const Game::LoginQueueData& data) { LoginPanel::ShowQueue(data.Seq); }
+void ClientCmds::LoginQueueNtf(Command& cmd, const Game::LoginQueueData& data) {
+  engine::Global<NetPorts>().showLoginQueue(data.Seq);
+}
 
 void ClientCmds::LoginFinishNtf(Command& cmd) { SessionHost::Current().SetHasLogin(true); }
 
@@ -65,12 +64,14 @@ void ClientCmds::ShowMsgNtf(Command& cmd, const std::string& data) { SessionHost
 
 void ClientCmds::UserMsgNtf(Command& cmd, const Game::UserMsgData& data) { PlayerResources::Instance()->AddMsg(data); }
 
-void ClientCmds::ShenCeDataNtf(Command& cmd, const std::string& data) { StatLogManager::UploadSensor(data); }
+void ClientCmds::ShenCeDataNtf(Command& cmd, const std::string& data) {
+  engine::Global<NetPorts>().uploadSensorData(data);
+}
 
 void ClientCmds::AFEventNtf(Command& cmd, const Game::AFEventWrap& data) {
   std::map<std::string, std::string> values;
   for (const Game::StringKVWrap& pair : data.Data.StringMap) values.insert_or_assign(pair.Key, pair.Value);
-  AppsFlyerHelper::Instance()->SendMsg(data.Event, values);
+  engine::Global<NetPorts>().sendAttributionEvent(data.Event, values);
 }
 
 void ClientCmds::ClientOperateAck(Command& cmd, int16_t OpID, int16_t SeqID, int32_t Ret) {

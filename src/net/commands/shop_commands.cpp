@@ -6,6 +6,7 @@
 #include "design/activities/operation_show_config.h"
 #include "design/shop/store_config.h"
 #include "net/commands/client_cmds.h"
+#include "net/ports.h"
 #include "net/requests/card_protocols.h"
 #include "net/requests/comment_protocols.h"
 #include "net/requests/equip_protocols.h"
@@ -17,7 +18,6 @@
 #include "player/item.h"
 #include "player/player_resources.h"
 #include "script/lua_env_manager.h"
-#include "ui/dialogs/reward_panels.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
 
@@ -153,15 +153,15 @@ void ClientCmds::TryMakeFoodCollectListNtf(Command& cmd, const Game::TryMakeFood
 
 void ClientCmds::GiftResultNtf(Command& cmd, const Game::GiftResultData& data) {
   if (data.ItemDatas.empty()) return;
-  RewardPanel::ShowReward(UtilGame::ParseItem(data.ItemDatas), nullptr, true);
+  engine::Global<NetPorts>().showReward(UtilGame::ParseItem(data.ItemDatas), nullptr, true, false);
 }
 
 void ClientCmds::GetItemListNtf(Command& cmd, const Game::ItemDataList& items) {
-  RewardPanel::ShowReward(items.ItemDatas, nullptr);
+  engine::Global<NetPorts>().showRewardRecords(items.ItemDatas, nullptr);
 }
 
 void ClientCmds::ShareRewardNtf(Command& cmd, const Game::ItemDataList& items) {
-  RewardPanel::ShowReward(items.ItemDatas, nullptr);
+  engine::Global<NetPorts>().showRewardRecords(items.ItemDatas, nullptr);
 }
 
 void ClientCmds::GetMailItemResult(Command& cmd, const Game::ItemDataList& items) {

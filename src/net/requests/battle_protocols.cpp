@@ -1,8 +1,7 @@
 #include "net/requests/battle_protocols.h"
 
-#include "battle/stage/stage_loading.h"
-#include "battle/stage/stage_manager.h"
 #include "design/stages/stage_config.h"
+#include "net/ports.h"
 #include "net/transport/pack_util.h"
 #include "player/player_resources.h"
 
@@ -10,9 +9,7 @@ namespace vorda {
 namespace {
 
 /// A finished battle reports once and then waits, so after any refusal it must be left some other way.
-void LeaveBattle() {
-  if (StageManager::HasInstance()) StageManager::Instance()->CheckFailFinish();
-}
+void LeaveBattle() { engine::Global<NetPorts>().leaveFailedBattle(); }
 
 }  // namespace
 
@@ -27,7 +24,7 @@ void BattlePlayProtocol::SendRPC(int playID) {
 }
 
 void StageStartProtocol::SendRPC(Action<> callback) {
-  const StageConfig* stage = StageLoading::Instance()->StageConfig;
+  const StageConfig* stage = engine::Global<NetPorts>().loadingStage();
   if (!stage) return;
   const int stageID = stage->id;
   const Handle<PlayerResources> store = PlayerResources::Instance();

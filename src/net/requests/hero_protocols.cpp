@@ -1,7 +1,7 @@
 #include "net/requests/hero_protocols.h"
 
 #include "engine/object/enum_names.h"
-#include "features/growth/grow_road_mgr.h"
+#include "net/ports.h"
 #include "net/transport/pack_util.h"
 
 namespace vorda {
@@ -70,18 +70,12 @@ void WarriorProtocol::OnSuccess(Command& cmd) {
   Complete();
 }
 
-void WarriorReadProtocol::OnSuccess(Command& cmd) {
-  GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ErrCode::SUCCESS);
-}
+void WarriorReadProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().warriorRead(cmd, ErrCode::SUCCESS); }
 
-void WarriorReadProtocol::OnFailure(Command& cmd, ErrCode ec) { GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ec); }
+void WarriorReadProtocol::OnFailure(Command& cmd, ErrCode ec) { engine::Global<NetPorts>().warriorRead(cmd, ec); }
 
-void DialogReportProtocol::OnSuccess(Command& cmd) {
-  GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ErrCode::SUCCESS);
-}
+void DialogReportProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().warriorRead(cmd, ErrCode::SUCCESS); }
 
-void DialogReportProtocol::OnFailure(Command& cmd, ErrCode ec) {
-  GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ec);
-}
+void DialogReportProtocol::OnFailure(Command& cmd, ErrCode ec) { engine::Global<NetPorts>().warriorRead(cmd, ec); }
 
 }  // namespace vorda

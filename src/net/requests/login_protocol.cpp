@@ -4,14 +4,11 @@
 #include "engine/io/device.h"
 #include "engine/object/global.h"
 #include "engine/render/screen.h"
+#include "net/ports.h"
 #include "net/records/login_records.h"
 #include "net/session/player_net_work.h"
 #include "net/session/session_host.h"
 #include "net/transport/request_codes.h"
-#include "platform/sdk/sdk_manager.h"
-#include "startup/login/account_logic.h"
-#include "startup/login/login_panel.h"
-#include "startup/login/server_panel.h"
 
 namespace vorda {
 namespace {
@@ -67,9 +64,8 @@ void LoginProtocol::SendDeviceLoginRPC(const std::string& accountPID, const std:
                                        Action<> successCallback, Action<int16_t> failedCallback, bool reconnect) {
   Game::LoginTokenDataReq request = DescribeClient(accountPID, clientVersion, reconnect);
   request.DeviceID = engine::Device::UniqueIdentifier();
-  if (const Handle<SDKManager> sdk = SDKManager::Instance();
-      sdk && (sdk->SdkType == SDKManager::ESDKType::GoogleSDK || sdk->SdkType == SDKManager::ESDKType::IOSIAP)) {
-    request.DeviceID = AccountLogic::Instance()->AccountID();
+  if (std::optional<std::string> account = engine::Global<NetPorts>().storeAccountID()) {
+    request.DeviceID = std::move(*account);
   }
   request.Account = request.DeviceID;
   StartKeyExchange({std::move(request), std::move(successCallback), std::move(failedCallback)});
@@ -88,8 +84,7 @@ void LoginProtocol::FailedCallback(int16_t errorCode) {
   login.failedCallback(errorCode);
   // Refused before the request went out: the sign-in starts again.
   if (login.request && !login.request->Reconnect) {
-    ServerPanel::Hide();
-    LoginPanel::ShowLoginPanel();
+    engine::Global<NetPorts>().restartSignIn();
   }
 }
 

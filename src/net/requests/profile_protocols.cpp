@@ -2,16 +2,16 @@
 
 #include "core/events/world_event.h"
 #include "engine/object/enum_names.h"
+#include "net/ports.h"
 #include "net/session/session_host.h"
 #include "net/transport/pack_util.h"
-#include "platform/services/apps_flyer_helper.h"
 
 namespace vorda {
 
 void PlayerRenameProtocol::Send(const std::string& name, Action<> callback) { Request::Send(callback, name); }
 
 void PlayerRenameProtocol::OnSuccess(Command& cmd) {
-  AppsFlyerHelper::Instance()->OnServerNameOK();
+  engine::Global<NetPorts>().onRenamed();
   Complete();
 }
 

@@ -1,11 +1,8 @@
 #include "net/requests/side_story_protocols.h"
 
-#include "features/portrait/favor/add_favor_pop_panel.h"
-#include "home/gaiden/gaiden_center.h"
-#include "home/incidents/incident_mgr.h"
+#include "net/ports.h"
 #include "net/transport/pack_util.h"
 #include "player/item.h"
-#include "ui/dialogs/reward_panels.h"
 
 namespace vorda {
 namespace {
@@ -38,21 +35,23 @@ void HonjinGaidenAwardProtocol::StartAward(const Game::GaidenAwardReq& request, 
 }
 
 void HonjinGaidenAwardProtocol::OnSuccess(Command& cmd) {
-  GaidenCenter::Instance()->Gaiden_AWARD();
+  engine::Global<NetPorts>().gaidenAwarded();
   Complete();
 }
 
-void HonjinGaidenGiveupProtocol::OnSuccess(Command& cmd) { GaidenCenter::Instance()->Gaiden_GIVEUP(); }
+void HonjinGaidenGiveupProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().gaidenGivenUp(); }
 
 void HonjinGaidenClickSDAwardProtocol::StartAwardOnClickSDAgent(int pos, Action<> callback) { Send(callback, pos); }
 
 void HonjinGaidenClickSDAwardProtocol::GaidenTriggerAwardAck(const Game::GaidenTriggerAwardData& data) {
-  RewardPanel::ShowReward(UtilGame::ParseItem(data.ItemDatas), [] { Complete(); });
-  AddFavorPopPanel::Show(data.AddFavor, data.HeroID, {}, false, 0);
+  const NetPorts& ports = engine::Global<NetPorts>();
+  ports.showReward(
+      UtilGame::ParseItem(data.ItemDatas), [] { Complete(); }, false, false);
+  ports.showFavorGain(data.AddFavor, data.HeroID);
 }
 
-void HonjinGaidenProtocol::OnSuccess(Command& cmd) { IncidentMgr::Instance()->SelectGaidenCallback(); }
+void HonjinGaidenProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().gaidenSelected(); }
 
-void HonjinGaidenProtocol::OnFailure(Command& cmd, ErrCode ec) { IncidentMgr::Instance()->CancelGaidenCallback(); }
+void HonjinGaidenProtocol::OnFailure(Command& cmd, ErrCode ec) { engine::Global<NetPorts>().gaidenCancelled(); }
 
 }  // namespace vorda

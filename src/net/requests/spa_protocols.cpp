@@ -1,9 +1,7 @@
 #include "net/requests/spa_protocols.h"
 
-#include "features/portrait/favor/add_favor_pop_panel.h"
-#include "features/portrait/panel/painting_panel.h"
+#include "net/ports.h"
 #include "net/transport/pack_util.h"
-#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -38,9 +36,9 @@ void SpaOutProtocol::OnFailure(Command& cmd, ErrCode ec) { Complete(std::nullopt
 void SpaLuckEventProtocol::SendRPC(int heroID) { Send(nullptr, heroID); }
 
 void SpaLuckEventProtocol::HangLuckyAwardDataAck(const Game::HangLuckyAwardData& data) {
-  AddFavorPopPanel::Show(data.AddFavor, data.HeroID, {}, false, 0);
-  const auto portrait = CBGameUIManager::Instance()->GetPanel<PaintingPanel>();
-  if (data.AddFavor >= 1 && portrait) portrait->PlayAddFavorEffect(std::nullopt, {});
+  const NetPorts& ports = engine::Global<NetPorts>();
+  ports.showFavorGain(data.AddFavor, data.HeroID);
+  if (data.AddFavor >= 1) ports.playPortraitFavorEffect();
 }
 
 void UseSpaMilkProtocol::SendRPC(Action<> callback, int itemId, int heroid) {

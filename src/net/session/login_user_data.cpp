@@ -3,7 +3,8 @@
 #include "core/text/format.h"
 #include "core/text/text.h"
 #include "engine/io/encoding.h"
-#include "startup/login/login_info.h"
+#include "engine/object/global.h"
+#include "net/ports.h"
 
 namespace vorda {
 namespace {
@@ -19,7 +20,7 @@ PlatformEnum PlatformOf(std::string_view pid) {
 
 const std::string& LoginUserData::AccountPID() {
   if (ExtentionBase::IsEmpty(pid)) {
-    pid = LoginInfo::Instance().isFormalAccount ? AccountPID_quarbel : AccountPID_betapt;
+    pid = engine::Global<NetPorts>().isFormalAccount() ? AccountPID_quarbel : AccountPID_betapt;
   }
   return pid;
 }
@@ -33,7 +34,7 @@ std::string LoginUserData::AccountInfo() { return Format("{0}@{1}", username, Ac
 
 std::string LoginUserData::GetGatewayURL() {
   using engine::Encoding::EscapeUrl;
-  return Format(LoginInfo::Instance().serverConfig.GatewayURL, EscapeUrl(serverInfo ? serverInfo->ip : ""),
+  return Format(engine::Global<NetPorts>().gatewayUrlPattern(), EscapeUrl(serverInfo ? serverInfo->ip : ""),
                 EscapeUrl(serverInfo ? serverInfo->port : ""), EscapeUrl(username), EscapeUrl(AccountPID()));
 }
 

@@ -6,18 +6,15 @@
 #include "engine/io/http_request.h"
 #include "engine/io/json.h"
 #include "engine/object/log.h"
-#include "home/incidents/red_alert.h"
 #include "net/commands/client_cmds.h"
 #include "net/commands/client_cmds_invoker.h"
+#include "net/ports.h"
 #include "net/requests/friend_protocols.h"
 #include "net/requests/login_protocol.h"
 #include "net/session/session_host.h"
 #include "net/session/session_settings.h"
 #include "net/transport/simple_rpc.h"
 #include "player/player_resources.h"
-#include "startup/login/login_info.h"
-#include "startup/login/server_panel.h"
-#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -154,10 +151,9 @@ void PlayerNetWork::SendLogin() {
 }
 
 void PlayerNetWork::OnDeviceLoginConnect() {
-  if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance()) {
-    if (const Handle<ServerPanel> server = ui->GetPanel<ServerPanel>()) server->OnDeviceLoginConnect();
-  }
-  LoginProtocol::SendDeviceLoginRPC(loginUserData.AccountPID(), LoginInfo::Instance().Version(),
+  const NetPorts& ports = engine::Global<NetPorts>();
+  ports.onDeviceLoginConnect();
+  LoginProtocol::SendDeviceLoginRPC(loginUserData.AccountPID(), ports.clientVersion(),
                                     std::exchange(loginSuccessCallback, nullptr),
                                     std::exchange(loginFailCallback, nullptr), loginUserData.IsReconnect);
 }
@@ -165,7 +161,7 @@ void PlayerNetWork::OnDeviceLoginConnect() {
 void PlayerNetWork::OnAccoutLoginConnect() {
   LoginUserData& user = loginUserData;
   LoginProtocol::SendPlatformLoginRPC(user.AccountPID(), user.username, user.AccessToken, user.PayToken,
-                                      user.WakeupPlatform, LoginInfo::Instance().Version(),
+                                      user.WakeupPlatform, engine::Global<NetPorts>().clientVersion(),
                                       std::exchange(loginSuccessCallback, nullptr),
                                       std::exchange(loginFailCallback, nullptr), user.IsReconnect);
 }
@@ -184,7 +180,7 @@ void PlayerNetWork::RefreshLoginData(const Game::PlayerWrap& player) {
   InvitedFriendListProtocol::SendRPC(Bind(store, &PlayerResources::UpdateAppliedFriendList));
   FriendListProtocol::SendRPC(Bind(store, &PlayerResources::UpdateFriendList));
   FriendPlatformListProtocol::SendRPC(Bind(store, &PlayerResources::UpdatePlatformFriendList));
-  RedAlert::_().HonJinData(&player.Honjin.Honjins, &player.Honjin.HonjinFinishs, &player.Honjin.HonjinTask);
+  engine::Global<NetPorts>().loadHomeIncidents(player);
 }
 
 }  // namespace vorda

@@ -3,12 +3,12 @@
 #include "engine/object/enum_names.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
-#include "home/hub/hon_jin_god.h"
 #include "net/requests/login_protocol.h"
 #include "net/session/player_net_work.h"
 #include "net/session/session_host.h"
 #include "net/session/session_settings.h"
 #include "net/transport/simple_rpc.h"
+#include "player/ports.h"
 
 namespace vorda {
 namespace {
@@ -150,7 +150,7 @@ void PlayerNetWork::Disconnect() {
 }
 
 void PlayerNetWork::DisconnectAndReturnToLogin() {
-  HonJinGod::_is_opened() = false;
+  engine::Global<PlayerPorts>().setWelcomeDone(false);
   Disconnect();
   LoginProtocol::ReturnLoginUI();
 }

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "home/hub/hon_jin_god.h"
+#include "net/ports.h"
 #include "net/session/kx_protocol.h"
 #include "net/session/player_net_work.h"
 #include "net/session/session_host.h"
@@ -76,7 +76,7 @@ void PlayerNetWork::ReConnectSuccess() {
   for (const RequestData& request : std::exchange(unAckedRequests, {})) {
     SendRPC(request.opcode, request.args, request.needLoading);
   }
-  if (HonJinGod::HasInstance()) HonJinGod::Instance()->Reconnect();
+  engine::Global<NetPorts>().reconnectHome();
   KXProtocol::UnlockProtocol();
 }
 

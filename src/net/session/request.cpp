@@ -1,8 +1,8 @@
 #include "net/session/request.h"
 
-#include "features/guide/guide_manager.h"
 #include "net/session/player_net_work.h"
 #include "net/session/session_host.h"
+#include "player/ports.h"
 
 namespace vorda {
 
@@ -34,7 +34,9 @@ bool RequestBase::TryTransmit(int16_t code, unsigned traits, const Argument& arg
   return true;
 }
 
-void RequestBase::SaveGuide(int16_t code) { GuideManager::RaiseSave(GuideEnums::SaveCondition::ProtocolID, code); }
+void RequestBase::SaveGuide(int16_t code) {
+  engine::Global<PlayerPorts>().raiseTutorialSave(GuideEnums::SaveCondition::ProtocolID, code);
+}
 
 void RequestBase::Report(ErrCode ec) const {
   if (traits & kSilent) return;

@@ -1,0 +1,127 @@
+// What the store reaches above it.
+#include "app/wiring.h"
+#include "features/growth/grow_road_mgr.h"
+#include "features/guide/guide_manager.h"
+#include "features/stage/lineup_panel.h"
+#include "features/stage/team_prefs.h"
+#include "home/gaiden/gaiden_center.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/incidents/incident_mgr.h"
+#include "home/screens/honjin_welcome_panel.h"
+#include "net/session/player_net_work.h"
+#include "platform/services/apps_flyer_helper.h"
+#include "platform/services/monitoring.h"
+#include "player/card.h"
+#include "player/ports.h"
+#include "startup/login/login_info.h"
+#include "startup/update/pl_update_assistant.h"
+#include "story/prologue/head_story_2part_manager.h"
+#include "story/prologue/head_story_manager.h"
+#include "story/runner/c_story_model.h"
+#include "ui/dialogs/level_up_panels.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/displays/scene_flags.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+void WireTutorial(PlayerPorts& ports) {
+  ports.startTutorial = &GuideManager::Init;
+  ports.tutorialStepDone = &GuideManager::OnServerNtf;
+  ports.setInitialTaskFinished = &GuideManager::SetInitTaskFinish;
+  ports.isTutorialOver = &GuideManager::IsGuideOver;
+  ports.tutorialDayNight = &GuideManager::WorldDayNight;
+  ports.tutorialLockTips = [](int funcID) -> std::optional<std::string> {
+    if (std::string lockTips; GuideManager::IsTempLock(funcID, lockTips)) return lockTips;
+    return std::nullopt;
+  };
+  ports.raiseTutorialTrigger = [](GuideEnums::TriggerType type, const std::string& param) {
+    GuideManager::RaiseTrigger(type, param);
+  };
+  ports.raiseTutorialSave = &GuideManager::RaiseSave;
+  ports.raiseStageSave = &GuideManager::RaiseStageSave;
+}
+
+void WireHome(PlayerPorts& ports) {
+  ports.hasHome = &HonJinGod::HasInstance;
+  ports.setHomeBack = [](HonJinTopology topology) { HonJinGod::Instance()->Set_HonjinBack(topology); };
+  ports.shownHome = [] { return HonJinGod::Instance()->_HonJinTopology(); };
+  ports.lastOfflineTime = [] { return HonJinGod::Instance()->_LastOfflineTime; };
+  ports.setLastOffline = [](int64_t time, int64_t activity) {
+    const Handle<HonJinGod> home = HonJinGod::Instance();
+    home->_LastOfflineTime = time;
+    home->_LastOfflineActive = activity;
+  };
+  ports.isWelcomeDone = [] { return HonJinGod::_is_opened(); };
+  ports.setWelcomeDone = [](bool done) { HonJinGod::_is_opened() = done; };
+  ports.hasWelcome = [] { return HonJinGod::Instance()->IsShowWelCome(); };
+  ports.openWelcome = [] { CBGameUIManager::Instance()->OpenWindow<HonjinWelcomePanel>(); };
+  ports.isMainCity = &UtilGame::IsMainCity;
+  ports.isHomeOutside = &UtilGame::IsHonjinOutside;
+  ports.isPlayingStory = &CStoryModel::IsPlayingStory;
+  ports.isHeadStoryOver = [] { return HeadStoryManager::IsOver() && HeadStory2PartManager::IsOver(); };
+  ports.refreshNewbieIncidents = [](Game::NewbieTaskState state) {
+    IncidentMgr::Instance()->RefreshNewbieTaskState(state);
+  };
+  ports.loadGaidens = [](const std::vector<Game::HonjinGaiden>& gaidens,
+                         const std::vector<Game::GaidenHistory>& history) {
+    GaidenCenter::Instance()->UpdateDataTotal(gaidens);
+    GaidenCenter::Instance()->UpdateDataTotal(history);
+  };
+}
+
+void WireLineups(PlayerPorts& ports) {
+  ports.loadTeams = [](const std::vector<Game::LineupData>& lineups) { TeamPrefs::_()->InitTeam(lineups); };
+  ports.updateTeam = [](const Game::LineupData& lineup) { TeamPrefs::_()->UpdateTeam(lineup); };
+  ports.lineupStateOf = [](const Card& card) { return TeamPrefs::_()->curTeam()->StateOf(card); };
+  ports.teamStateOf = [](int teamID, const Card& card) { return TeamPrefs::_()->Team(teamID)->StateOf(card); };
+  ports.isCaptain = [](const Card& card) { return TeamPrefs::_()->curTeam()->captain.get() == &card; };
+  ports.isTowerLineup = [] { return LineupPanel::IsTokoyoTower; };
+  ports.loadGrowthRoads = [](const std::vector<Game::HeroData>& heroes) {
+    GrowRoadMgr::Instance()->UpdateGRData(heroes);
+  };
+  ports.updateGrowthRoad = [](const Game::HeroData& hero) { GrowRoadMgr::Instance()->UpdateGRData(hero); };
+  ports.unlockGrowthInfo = [](const Game::HeroInfoData& info) { GrowRoadMgr::Instance()->UpdateGRData(info); };
+  ports.growthRoadOf = [](int heroID) { return GrowRoadMgr::Instance()->GetHeroData(heroID); };
+}
+
+void WireScreens(PlayerPorts& ports) {
+  ports.showTip = &TipsToolPanel::Show;
+  ports.showFloatingTip = [](const std::string& text) { PopTipsPanel::Show(text, nullptr); };
+  ports.showCollectTip = [](int kind) { CollectTipsPanel::Show(kind, nullptr); };
+  ports.showUnlock = &UnlockPanel::Show;
+  ports.setCelebratedLevel = &PlayerLevelUpPanel::SetPreLevel;
+  ports.showLevelUps = [] { PlayerLevelUpPanel::TryShowLimited(); };
+}
+
+void WireSession(PlayerPorts& ports) {
+  ports.accountPID = [] { return PlayerNetWork::Instance()->UserData().AccountPID(); };
+  ports.platform = [] { return PlayerNetWork::Instance()->UserData().Platform; };
+  ports.platformID = [] { return LoginInfo::Instance().serverConfig.platformID; };
+  ports.isUnderReview = &PlUpdateAssistant::IsReView;
+  ports.isGiftBoxOpenInReview = &PlUpdateAssistant::IsFunctionOpenByReview;
+  ports.isUnanswered = [](int16_t code) { return PlayerNetWork::Instance()->IsOpCodeUnAcked(code); };
+  ports.send = [](int16_t code, const Argument& argument, bool blocksScreen) {
+    PlayerNetWork::Instance()->SendRPC(code, argument, blocksScreen);
+  };
+  ports.attributeLogin = [](const std::string& account) {
+    AppsFlyerHelper::Instance()->SetUserID(account);
+    AppsFlyerHelper::Instance()->SendLogin();
+  };
+  ports.attributeLevelUp = [] { AppsFlyerHelper::Instance()->SendLevelUp(); };
+  ports.setMonitoredUser = [](const std::string& user) { PardoInitMono::Instance()->SetUserId(user); };
+}
+
+}  // namespace
+
+void WirePlayerPorts() {
+  PlayerPorts& ports = engine::Global<PlayerPorts>();
+  WireTutorial(ports);
+  WireHome(ports);
+  WireLineups(ports);
+  WireScreens(ports);
+  WireSession(ports);
+}
+
+}  // namespace vorda

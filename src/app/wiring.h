@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vorda {
+
+/// Fills in the ports through which the store, the requests and the session reach the screens and the managers above
+/// them, and installs the session's host that shows its screens. The game does it at launch, and the tests before
+/// each test, so that both run the game as it is wired.
+void WireLayers();
+
+/// The two halves of it.
+void WirePlayerPorts();
+void WireNetPorts();
+
+}  // namespace vorda
