@@ -1,11 +1,10 @@
 // A card's place in the lineup and in lists. Where a key is taken from the other card, the higher value comes first.
 #include "core/util/ordering.h"
 #include "design/cards/card_config.h"
-#include "features/stage/lineup_panel.h"
-#include "features/stage/team_prefs.h"
 #include "player/card.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "script/lua_env_manager.h"
 
 namespace vorda {
@@ -18,12 +17,12 @@ int FavorOf(const CardConfig& card) {
 
 }  // namespace
 
-bool Card::IsCaptain() const { return TeamPrefs::_()->curTeam()->captain.get() == this; }
+bool Card::IsCaptain() const { return engine::Global<PlayerPorts>().isCaptain(*this); }
 
-int Card::GetCardStateInLineup() const { return TeamPrefs::_()->curTeam()->StateOf(*this); }
+int Card::GetCardStateInLineup() const { return engine::Global<PlayerPorts>().lineupStateOf(*this); }
 
 bool Card::CanLineupInTower() const {
-  if (!LineupPanel::IsTokoyoTower) return true;
+  if (!engine::Global<PlayerPorts>().isTowerLineup()) return true;
   const Handle<LuaEnvManager> scripts = LuaEnvManager::_();
   return !scripts || !scripts->towerFunction || scripts->towerFunction.Call<bool>(instanceID);
 }

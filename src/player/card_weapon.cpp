@@ -2,10 +2,12 @@
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/weapons/weapon_config.h"
-#include "net/session/player_net_work.h"
+#include "net/records/card_records.h"
+#include "net/transport/pack_util.h"
 #include "net/transport/request_codes.h"
 #include "player/card.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "player/weapon.h"
 
 namespace vorda {
@@ -34,15 +36,15 @@ void Card::Wear(std::shared_ptr<vorda::Weapon> w) {
 // The new weapon's CardUID, and any card that wore it before, are put right by the server's records.
 void Card::Equip(std::shared_ptr<vorda::Weapon> w) {
   using enum Game::CardEquipOp;
-  const Handle<PlayerNetWork> session = PlayerNetWork::Instance();
-  if ((!w && !Weapon) || session->IsOpCodeUnAcked(ServerCSCmdsCodes::CARD_EQUIP_OP)) return;
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  if ((!w && !Weapon) || ports.isUnanswered(ServerCSCmdsCodes::CARD_EQUIP_OP)) return;
 
   const Game::CardEquipOpReq request{instanceID, (w ? w : Weapon)->InstanceID,
                                      w ? CardEquipOp_Wear : CardEquipOp_Takeoff};
   engine::Global<LastEquip>() = {weak_from_this(), Weapon};
   if (Weapon) Weapon->CardUID = 0;
   Wear(std::move(w));
-  session->SendRPC(ServerCSCmdsCodes::CARD_EQUIP_OP, request, true);
+  ports.send(ServerCSCmdsCodes::CARD_EQUIP_OP, request, true);
   OnAttributeChange(*this);
 }
 

@@ -15,8 +15,8 @@
 #include "design/growth/warrior_road_configs.h"
 #include "design/heroes/favor_config.h"
 #include "design/heroes/hero_config.h"
+#include "player/ports.h"
 #include "player/wire_units.h"
-#include "ui/dialogs/tips_panels.h"
 
 namespace vorda {
 namespace {
@@ -251,7 +251,7 @@ void Hero::UpdateHeroInfo(const Game::HeroInfoData& data) {
     return;
   }
   entries->push_back({data.InfoID, HeroInfoState_Unread});
-  if (data.HeroInfoType == Game::HeroInfoType::HeroInfoType_Voices) CollectTipsPanel::Show(4, nullptr);
+  if (data.HeroInfoType == Game::HeroInfoType::HeroInfoType_Voices) engine::Global<PlayerPorts>().showCollectTip(4);
 }
 
 int Hero::CompareTo(const Hero& other) const { return Compare(GetOrder(other), GetOrder(*this)); }

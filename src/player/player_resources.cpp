@@ -6,7 +6,7 @@
 #include "engine/object/time.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
-#include "home/hub/hon_jin_god.h"
+#include "player/ports.h"
 #include "script/vorda_lua.h"
 #include "ui/framework/ports.h"
 
@@ -34,7 +34,8 @@ void PlayerResources::OnAwake() {
 void PlayerResources::OnFrame() { VordaLua::Upadte(Time::Delta()); }
 
 void PlayerResources::clear() {
-  if (HonJinGod::HasInstance()) HonJinGod::Instance()->Set_HonjinBack(HonJinTopology::honjin);
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  if (ports.hasHome()) ports.setHomeBack(HonJinTopology::honjin);
 }
 
 }  // namespace vorda

@@ -72,6 +72,8 @@ inline constexpr char REFRESH_WEAPON_VIEW[] = "Refresh_Weapon_View";
 inline constexpr char UPDATE_EMAIL[] = "update_email";
 inline constexpr char ITEM_RESTORE_NTF[] = "ITEM_RESTORE_NTF";
 inline constexpr char UPDATE_TEAM[] = "UPDATE_TEAM";
+/// The follow slots, or the favour buffs that they give, have changed.
+inline constexpr char FAN_EVENT[] = "fan_change_event";
 inline constexpr char NETWORK_DISCONNECT[] = "network_disconnect";
 inline constexpr char NETWORK_RECONNECT_SUCCESS[] = "network_reconnect_success";
 /// Raised when a developer releases the L key, for scripts to react to.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/event_config.h"
 #include "core/singleton/singleton_n.h"
 #include "net/records/hero_records.h"
 
@@ -10,7 +11,7 @@ namespace vorda {
 /// The follow slots as the server last pushed them. It decides what a slot may hold.
 class FansMgr : public SingletonN<FansMgr> {
  public:
-  static constexpr char FAN_EVENT[] = "fan_change_event";
+  static constexpr const char* FAN_EVENT = EventConfig::FAN_EVENT;
 
   void HeroFollowListNtf(const std::vector<Game::FollowData>& data);
   const std::vector<Game::FollowData>& GetHeros() const;

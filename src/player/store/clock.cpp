@@ -1,8 +1,8 @@
 #include "core/time/util_time.h"
 #include "design/global_design_config.h"
 #include "engine/object/time.h"
-#include "features/guide/guide_manager.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 
 namespace vorda {
 namespace {
@@ -27,9 +27,9 @@ DateTime PlayerResources::Now() const { return UtilGame::ConvertIntDateTime(_TM)
 int PlayerResources::DayOfWeek() const { return Now().AddHours(-kFirstHourOfDay).DayOfWeek(); }
 
 bool PlayerResources::isNight() const {
-  if (!GuideManager::IsGuideOver()) {
+  if (const PlayerPorts& ports = engine::Global<PlayerPorts>(); !ports.isTutorialOver()) {
     using enum GuideBigStepConfig::WorldDayNight;
-    const GuideBigStepConfig::WorldDayNight forced = GuideManager::WorldDayNight();
+    const GuideBigStepConfig::WorldDayNight forced = ports.tutorialDayNight();
     if (forced != None) return forced == ForceNight;
   }
   const int hour = Now().Hour();

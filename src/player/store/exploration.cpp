@@ -3,8 +3,8 @@
 #include "core/util/queries.h"
 #include "design/exploration/tokoyo_layer_config.h"
 #include "design/stages/chapter_config.h"
-#include "features/stage/team_prefs.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 
 namespace vorda {
@@ -67,7 +67,7 @@ bool PlayerResources::IsDailyTokoyoRed() const {
 
 bool PlayerResources::IsCardInTokoyo(const Card& card) const {
   const auto inTeamOf = [&card](const ChapterConfig* chapter) {
-    return chapter && TeamPrefs::_()->Team(chapter->teamID)->StateOf(card) != 0;
+    return chapter && engine::Global<PlayerPorts>().teamStateOf(chapter->teamID, card) != 0;
   };
   const ChapterConfig* chapters = ChapterConfig::_();
   return (dailyTokoyoLevel >= 1 && inTeamOf(chapters->Tokoyo())) ||

@@ -6,14 +6,9 @@
 #include "design/interface/open_function_config.h"
 #include "engine/render/material.h"
 #include "engine/ui/widgets/button.h"
-#include "features/guide/guide_manager.h"
-#include "home/hub/hon_jin_god.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
-#include "startup/update/pl_update_assistant.h"
-#include "ui/dialogs/level_up_panels.h"
-#include "ui/dialogs/tips_panels.h"
-#include "ui/displays/scene_flags.h"
+#include "player/ports.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -22,9 +17,10 @@ namespace {
 
 /// A build under store review keeps sharing closed, and the gift box unless the review opens it.
 bool IsClosedByReview(int funcID) {
-  if (!PlUpdateAssistant::IsReView()) return false;
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  if (!ports.isUnderReview()) return false;
   return funcID == FunctionID::FunctionID_Share ||
-         (funcID == FunctionID::FunctionID_GiftBox && !PlUpdateAssistant::IsFunctionOpenByReview());
+         (funcID == FunctionID::FunctionID_GiftBox && !ports.isGiftBoxOpenInReview());
 }
 
 }  // namespace
@@ -34,14 +30,17 @@ bool PlayerResources::IsFunctionOpen(int funcID) const { return IsFunctionOpen(f
 bool PlayerResources::IsFunctionOpen(int funcID, bool isShowTips, bool ignoreGuideLock) const {
   if (funcID == 0) return true;
   if (IsClosedByReview(funcID)) return false;
-  if (std::string lockTips; !ignoreGuideLock && HasLogin && GuideManager::IsTempLock(funcID, lockTips)) {
-    if (isShowTips) TipsToolPanel::Show(lockTips, -1);
-    return false;
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  if (!ignoreGuideLock && HasLogin) {
+    if (const std::optional<std::string> lockTips = ports.tutorialLockTips(funcID)) {
+      if (isShowTips) ports.showTip(*lockTips, -1);
+      return false;
+    }
   }
   const std::shared_ptr<OpenFunction> function = _Get(openFuncDic, funcID);
   if (!function) return true;
   if (isShowTips && function->status == FunctionStatus::Locked) {
-    TipsToolPanel::Show(function->config->LockTips(), -1);
+    ports.showTip(function->config->LockTips(), -1);
   }
   return !function->IsLocked();
 }
@@ -116,10 +115,10 @@ bool PlayerResources::ShowOpenFunction() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   if (!ui || (ui->TopPanel() && ui->TopPanel()->PanelName() != "HonJinPanel")) return false;
   // Outside the main city a place that is being unsealed shows its own unlock first.
-  if (!UtilGame::IsMainCity() && IsUnsealFunc()) return false;
+  if (!engine::Global<PlayerPorts>().isMainCity() && IsUnsealFunc()) return false;
   for (const auto& [id, function] : openFuncDic) {
     if (!function->IsShowEffect()) continue;
-    UnlockPanel::Show(function);
+    engine::Global<PlayerPorts>().showUnlock(function);
     return true;
   }
   return false;
@@ -140,8 +139,9 @@ bool PlayerResources::IsUnsealFunc() const {
 }
 
 bool PlayerResources::CanUnseal() const {
-  if (UtilGame::IsMainCity() || UnsealHonjin == HonJinTopology::away) return false;
-  return HonJinGod::HasInstance() && UnsealHonjin == HonJinGod::Instance()->_HonJinTopology();
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  if (ports.isMainCity() || UnsealHonjin == HonJinTopology::away) return false;
+  return ports.hasHome() && UnsealHonjin == ports.shownHome();
 }
 
 }  // namespace vorda

@@ -1,11 +1,11 @@
+#include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "core/util/preferences.h"
 #include "core/util/queries.h"
 #include "design/cards/skin_config.h"
-#include "features/growth/fans_mgr.h"
-#include "features/growth/grow_road_mgr.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "player/wire_units.h"
 
 namespace vorda {
@@ -48,7 +48,7 @@ void PlayerResources::HeroFatigue(const Game::HeroFatigueDataList& data) {
 }
 
 void PlayerResources::UpdateHeroDataTrystNtf(const Game::HonjinTrystList& data) {
-  Game::HeroData* record = GrowRoadMgr::Instance()->GetHeroData(data.HeroID);
+  Game::HeroData* record = engine::Global<PlayerPorts>().growthRoadOf(data.HeroID);
   if (!record) return;
   for (const Game::HonjinTryst& tryst : data.Trysts) PutRecord(record->Trysts, &Game::HonjinTryst::TrystID, tryst);
 }
@@ -58,7 +58,7 @@ void PlayerResources::RefreshFavorBuff(const Game::FollowEffectDataList& data) {
     const auto* effect = FindRecord(data.EffectData, &Game::FollowEffectData::HeroID, hero->HeroID);
     if (effect && effect->Valid) hero->SetUnlockFavorBuff(true);
   }
-  WorldEvent::Dispatcher(FansMgr::FAN_EVENT);
+  WorldEvent::Dispatcher(EventConfig::FAN_EVENT);
 }
 
 int PlayerResources::RepresentHero() const { return representHero; }

@@ -1,11 +1,8 @@
 #include "core/text/text.h"
 #include "design/global_design_config.h"
-#include "home/hub/hon_jin_god.h"
-#include "home/screens/honjin_welcome_panel.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
-#include "story/runner/c_story_model.h"
-#include "ui/displays/scene_flags.h"
+#include "player/ports.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -18,7 +15,7 @@ struct PalaceState {
 }  // namespace
 
 void PlayerResources::HonJinShow() {
-  if (CStoryModel::IsPlayingStory()) return;
+  if (engine::Global<PlayerPorts>().isPlayingStory()) return;
   // The popups ask for this flag while they open.
   IsHonjinShowing = true;
   const bool showed = ShowStory() || ShowDaily() || ShowActivity() || ShowSignActivity() || ShowOpenFunction();
@@ -47,21 +44,22 @@ bool PlayerResources::ShowSignActivity() {
 }
 
 bool PlayerResources::ShowHonjinWelcome() {
-  const Handle<HonJinGod> home = HonJinGod::Instance();
-  if (home->_LastOfflineTime <= 0 || UtilGame::IsMainCity()) return false;
-  if (HonJinGod::_is_opened()) return false;
-  if (static_cast<int32_t>(CurServerTime() - home->_LastOfflineTime) < GlobalDesignConfig::_()->MinOfflineInterval) {
-    HonJinGod::_is_opened() = true;
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  const int64_t lastOffline = ports.lastOfflineTime();
+  if (lastOffline <= 0 || ports.isMainCity()) return false;
+  if (ports.isWelcomeDone()) return false;
+  if (static_cast<int32_t>(CurServerTime() - lastOffline) < GlobalDesignConfig::_()->MinOfflineInterval) {
+    ports.setWelcomeDone(true);
     return false;
   }
   if (IsFunctionLocked(FunctionID::FunctionID_Gaiden, false) &&
       IsFunctionLocked(FunctionID::FunctionID_DailyRecord, false)) {
     return false;
   }
-  if (!home->IsShowWelCome()) return false;
+  if (!ports.hasWelcome()) return false;
   const Handle<ICBPanel> top = CBGameUIManager::Instance()->TopPanel();
   if (top && ToLower(top->PanelName()) != "honjinpanel") return false;
-  CBGameUIManager::Instance()->OpenWindow<HonjinWelcomePanel>();
+  ports.openWelcome();
   return true;
 }
 

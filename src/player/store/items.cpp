@@ -11,8 +11,8 @@
 #include "player/item.h"
 #include "player/kitchen/food.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "player/weapon.h"
-#include "ui/dialogs/tips_panels.h"
 
 namespace vorda {
 namespace {
@@ -84,7 +84,7 @@ bool PlayerResources::AddItem(int itemID, int count) {
   if (type == ItemType::GOODS_TYPE_ROOM_BG) {
     if (!HasLogin) return false;
     const ItemConfig* config = ItemConfig::_()->GetData(itemID);
-    PopTipsPanel::Show(_ToI18nFormate("UnlockRoomTips", config ? config->Name() : ""), nullptr);
+    engine::Global<PlayerPorts>().showFloatingTip(_ToI18nFormate("UnlockRoomTips", config ? config->Name() : ""));
   }
   return true;
 }

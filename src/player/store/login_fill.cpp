@@ -5,15 +5,9 @@
 #include "core/util/collections.h"
 #include "design/interface/open_function_config.h"
 #include "design/shop/store_config.h"
-#include "features/growth/grow_road_mgr.h"
-#include "features/guide/guide_manager.h"
-#include "features/stage/team_prefs.h"
-#include "home/gaiden/gaiden_center.h"
-#include "home/hub/hon_jin_god.h"
 #include "net/records/snapshot_records.h"
-#include "net/session/player_net_work.h"
-#include "platform/services/apps_flyer_helper.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "player/wire_units.h"
 
 namespace vorda {
@@ -44,10 +38,10 @@ void PlayerResources::Init(const Game::PlayerWrap& player) {
 }
 
 void PlayerResources::FillIdentity(const Game::PlayerWrap& player) {
-  Account = WithoutPlatform(player.GUID, PlayerNetWork::Instance()->UserData().AccountPID());
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  Account = WithoutPlatform(player.GUID, ports.accountPID());
   ServerID = player.ServerID;
-  AppsFlyerHelper::Instance()->SetUserID(Account);
-  AppsFlyerHelper::Instance()->SendLogin();
+  ports.attributeLogin(Account);
   representHero = player.GuardID;
   _lastGuardAwardTime = player.LastGuardAwardTime;
   HasStartGift = player.StartPriv;
@@ -83,7 +77,7 @@ void PlayerResources::FillProgress(const Game::PlayerWrap& player) {
 
   passedStageDic.clear();
   // The stages recorded next end the big steps that they complete.
-  GuideManager::Init(player.TutorialData, player.InitialTaskFinish);
+  engine::Global<PlayerPorts>().startTutorial(player.TutorialData, player.InitialTaskFinish);
   for (const Game::StageData& stage : player.Stages) RefreshStage(stage);
   triggerStages.clear();
   for (const Game::TriggerStageData& stage : player.TriggerStages) AddTriggerStage(stage.StageID, stage.StartTime);
@@ -94,7 +88,8 @@ void PlayerResources::FillProgress(const Game::PlayerWrap& player) {
 }
 
 void PlayerResources::FillHoldings(const Game::PlayerWrap& player) {
-  GrowRoadMgr::Instance()->UpdateGRData(player.Heros.HeroDatas);
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  ports.loadGrowthRoads(player.Heros.HeroDatas);
   for (const Game::HeroData& hero : player.Heros.HeroDatas) RefreshHero(hero);
   for (const Game::EquipData& equip : player.Equips) UpdateEquip(equip);
   for (const Game::ItemData& item : player.Items) RefreshItem(item);
@@ -153,16 +148,14 @@ void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
   InviteDailyFinishCnt = player.OllaDailyRefreshCnt;
 
   HonjinArea = player.HonjinArea.AreaID;
-  TeamPrefs::_()->InitTeam(player.Lineup);
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  ports.loadTeams(player.Lineup);
   // TODO(SpaMgr): CacheHangData with Hangs.HangDatas and false, then UpdateHangDoveItemList with HangDove.
   // TODO(DojoMgr): CacheHangData with Dojos.
-  GaidenCenter::Instance()->UpdateDataTotal(player.HonjinGaiden);
-  GaidenCenter::Instance()->UpdateDataTotal(player.GaidenHistory);
-  const Handle<HonJinGod> home = HonJinGod::Instance();
-  home->Set_HonjinBack(HonJinTopology::honjin);
-  if (!HonJinGod::_is_opened() && home->_LastOfflineTime == -1) {
-    home->_LastOfflineTime = player.LastLogoutTime;
-    home->_LastOfflineActive = player.LastLogoutActivity;
+  ports.loadGaidens(player.HonjinGaiden, player.GaidenHistory);
+  ports.setHomeBack(HonJinTopology::honjin);
+  if (!ports.isWelcomeDone() && ports.lastOfflineTime() == -1) {
+    ports.setLastOffline(player.LastLogoutTime, player.LastLogoutActivity);
   }
 }
 

@@ -2,8 +2,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "player/mail.h"
 #include "player/player_resources.h"
-#include "ui/dialogs/tips_panels.h"
-#include "ui/displays/scene_flags.h"
+#include "player/ports.h"
 
 namespace vorda {
 
@@ -21,14 +20,14 @@ void PlayerResources::DeleteMail(int64_t mailID) { mailDic.erase(mailID); }
 
 void PlayerResources::AddMsg(const Game::UserMsgData& msg) {
   msgList.push_back(msg);
-  if (UtilGame::IsHonjinOutside() || UtilGame::IsHonjinInside()) ShowNextMsg();
+  if (engine::Global<PlayerPorts>().isHomeOutside()) ShowNextMsg();
 }
 
 bool PlayerResources::ShowNextMsg() {
   if (msgList.empty()) return false;
   const Game::UserMsgData message = msgList.front();
   msgList.erase(msgList.begin());
-  TipsToolPanel::Show(ToI18n(message.Msg), message.MsgId);
+  engine::Global<PlayerPorts>().showTip(ToI18n(message.Msg), message.MsgId);
   return true;
 }
 

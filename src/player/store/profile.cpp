@@ -1,13 +1,9 @@
 #include "core/events/world_event.h"
 #include "design/global_design_config.h"
 #include "design/profile/player_level_config.h"
-#include "net/session/player_net_work.h"
-#include "platform/services/apps_flyer_helper.h"
-#include "platform/services/monitoring.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
-#include "startup/login/login_info.h"
-#include "ui/dialogs/level_up_panels.h"
+#include "player/ports.h"
 
 namespace vorda {
 
@@ -15,7 +11,8 @@ int64_t PlayerResources::PlayerId() const { return _playerId; }
 
 void PlayerResources::SetPlayerId(int64_t value) {
   _playerId = value;
-  PardoInitMono::Instance()->SetUserId(LoginInfo::Instance().serverConfig.platformID + "_" + std::to_string(value));
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  ports.setMonitoredUser(ports.platformID() + "_" + std::to_string(value));
 }
 
 std::string PlayerResources::PlayerName() const { return _playerName; }
@@ -31,9 +28,10 @@ int PlayerResources::PlayerLevel() const { return _playerLevel; }
 
 void PlayerResources::SetPlayerLevel(int value) {
   // Only the levels gained after the login are celebrated.
-  if (_playerLevel == 0) PlayerLevelUpPanel::SetPreLevel(value);
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  if (_playerLevel == 0) ports.setCelebratedLevel(value);
   // The attribution service hears the level that was left.
-  if (_playerLevel != 0 && _playerLevel < value) AppsFlyerHelper::Instance()->SendLevelUp();
+  if (_playerLevel != 0 && _playerLevel < value) ports.attributeLevelUp();
   _playerLevel = value;
 }
 
@@ -60,7 +58,7 @@ void PlayerResources::SetLastGuardAwardTime(int64_t value) {
   WorldEvent::Dispatcher(CHANGE_LAST_GUARD_AWARD_TIME);
 }
 
-PlatformEnum PlayerResources::Platform() const { return PlayerNetWork::Instance()->UserData().Platform; }
+PlatformEnum PlayerResources::Platform() const { return engine::Global<PlayerPorts>().platform(); }
 
 int PlayerResources::MaxAssist() const {
   return IsFunctionOpen(FunctionID::FunctionID_Assist) ? _LimitData.MaxAssist : 0;

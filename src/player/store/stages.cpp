@@ -4,8 +4,8 @@
 #include "design/activities/operation_config.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
-#include "features/guide/guide_manager.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "player/progress/chapter_wrap.h"
 
 namespace vorda {
@@ -27,7 +27,7 @@ bool OffersNewStage(int activityID) {
 
 void PlayerResources::RefreshStage(const Game::StageData& data) {
   passedStageDic[data.StageID] = data;
-  if (StageConfig::_()->GetData(data.StageID)) GuideManager::RaiseStageSave(data.StageID);
+  if (StageConfig::_()->GetData(data.StageID)) engine::Global<PlayerPorts>().raiseStageSave(data.StageID);
   WorldEvent::Dispatcher(EventConfig::UPDATE_STAGE);
 }
 

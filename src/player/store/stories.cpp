@@ -2,11 +2,8 @@
 #include "design/stages/chapter_config.h"
 #include "design/stages/loading_cg_config.h"
 #include "design/stories/story_config.h"
-#include "features/guide/guide_manager.h"
 #include "player/player_resources.h"
-#include "story/prologue/head_story_2part_manager.h"
-#include "story/prologue/head_story_manager.h"
-#include "ui/dialogs/tips_panels.h"
+#include "player/ports.h"
 
 namespace vorda {
 namespace {
@@ -56,7 +53,9 @@ void PlayerResources::OnStoryUnlock(const Game::StoryChangeData& data) {
   _storyRecords[data.StoryType][data.StoryID] = {data.StoryID, data.StoryState, data.RewardFlag};
   if (data.StoryType == StoryClass_CG) LoadingCGConfig::_()->RefreshCG(data.StoryID);
   if (data.StoryType == StoryClass_Main) SetMainStoryID(data.StoryID);
-  if (data.StoryState == HeroInfoState_Unread) CollectTipsPanel::Show(data.StoryType == StoryClass_CG ? 3 : 2, nullptr);
+  if (data.StoryState == HeroInfoState_Unread) {
+    engine::Global<PlayerPorts>().showCollectTip(data.StoryType == StoryClass_CG ? 3 : 2);
+  }
 }
 
 Game::StoryData* PlayerResources::GetStoryData(StoryClass storyClass, int storyID, bool create) {
@@ -131,8 +130,9 @@ void PlayerResources::SetMainStoryID(int storyID) {
   if (!story || !story->IsAfter(_mainStoryID)) return;
   _mainStoryID = storyID;
   WorldEvent::Dispatcher(EventConfig::NEW_MAINSTORY_EVENT, std::to_string(storyID));
-  GuideManager::RaiseSave(GuideEnums::SaveCondition::Story, storyID);
-  GuideManager::RaiseTrigger(GuideEnums::TriggerType::StoryID, std::to_string(storyID));
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  ports.raiseTutorialSave(GuideEnums::SaveCondition::Story, storyID);
+  ports.raiseTutorialTrigger(GuideEnums::TriggerType::StoryID, std::to_string(storyID));
 }
 
 const StoryConfig* PlayerResources::NextMainStory() const {
@@ -149,6 +149,6 @@ bool PlayerResources::CanMainStory() const {
 
 int PlayerResources::StoryGuideID() const { return StoryConfig::GetStoryGuide(_mainStoryID); }
 
-bool PlayerResources::IsHeadStoryOver() const { return HeadStoryManager::IsOver() && HeadStory2PartManager::IsOver(); }
+bool PlayerResources::IsHeadStoryOver() const { return engine::Global<PlayerPorts>().isHeadStoryOver(); }
 
 }  // namespace vorda

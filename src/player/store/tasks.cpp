@@ -4,8 +4,8 @@
 #include "design/stages/reward_task_config.h"
 #include "design/tasks/achievement_config.h"
 #include "design/tasks/newbie_configs.h"
-#include "home/incidents/incident_mgr.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "player/tasks/achievement.h"
 #include "player/tasks/activity_task.h"
 #include "player/tasks/daily_task.h"
@@ -71,7 +71,7 @@ Game::NewbieTaskState PlayerResources::NewbieMark() const {
   return NewbieTaskState_None;
 }
 
-void PlayerResources::RefreshTaskStatus() { IncidentMgr::Instance()->RefreshNewbieTaskState(NewbieMark()); }
+void PlayerResources::RefreshTaskStatus() { engine::Global<PlayerPorts>().refreshNewbieIncidents(NewbieMark()); }
 
 bool PlayerResources::isNewbieFinished() const {
   if (NewbieTaskEndTime < Now()) return true;
