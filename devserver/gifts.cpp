@@ -49,7 +49,7 @@ void AddCounts(Context& context, const std::vector<Game::ItemData>& gained, Game
     SetItemCount(player, item.ItemID, count);
     changed.ItemDatas.push_back({.ItemID = item.ItemID, .Count = count});
   }
-  context.Push(ClientCmdsCodes::ITEM_CHANGE_NTF, changed);
+  context.Push<&IClientCmds::ItemChangeNtf>(changed);
 }
 
 /// Opens what the levels risen to have earned, and tells the client.
@@ -65,7 +65,7 @@ void OpenEarnedFunctions(Context& context) {
   }
   if (opened.FunctionID.empty()) return;
   std::ranges::copy(opened.FunctionID, std::back_inserter(player.OpenFunc.FunctionID));
-  context.Push(ClientCmdsCodes::OPEN_FUNCTIONS_NTF, opened);
+  context.Push<&IClientCmds::OpenFunctionsNtf>(opened);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ bool IsOpenedByLevel(const OpenFunctionConfig& function, int level) {
 
 void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed) {
   AddCounts(context, gained, changed);
-  context.Push(ClientCmdsCodes::GETITEMLIST_NTF, Game::ItemDataList{gained});
+  context.Push<&IClientCmds::GetItemListNtf>(Game::ItemDataList{gained});
 }
 
 void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained) {
@@ -96,9 +96,9 @@ void GivePlayerExp(Context& context, int gain) {
   }
   if (player.Level >= top) exp = std::min(exp, row ? row->ExpMax : 0);
   SetItemCount(player, GOODS_ID_EXP, exp);
-  context.Push(ClientCmdsCodes::ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = GOODS_ID_EXP, .Count = exp}}});
+  context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = GOODS_ID_EXP, .Count = exp}}});
   if (player.Level == before) return;
-  context.Push(ClientCmdsCodes::PLAYER_BRIEF_DATA_NTF, BriefOf(player));
+  context.Push<&IClientCmds::PlayerBriefDataNtf>(BriefOf(player));
   OpenEarnedFunctions(context);
 }
 
@@ -113,10 +113,9 @@ Game::HeroAddFavor GiveFavor(Context& context, Game::HeroData& hero, int amount)
     hero.Favorability -= need;
     ++hero.FavorLevel;
   }
-  context.Push(ClientCmdsCodes::HERO_DATA_NTF, hero);
-  context.Push(ClientCmdsCodes::HERO_FAVOR_LEVELUP_NTF,
-               Game::HeroFavorLevelUpData{
-                   .HeroID = hero.HeroID, .FavorLevel = hero.FavorLevel, .OriLevel = before, .AddFavor = amount});
+  context.Push<&IClientCmds::HeroDataNtf>(hero);
+  context.Push<&IClientCmds::HeroFavorLevelUpNtf>(Game::HeroFavorLevelUpData{
+      .HeroID = hero.HeroID, .FavorLevel = hero.FavorLevel, .OriLevel = before, .AddFavor = amount});
   const bool capped = hero.FavorLevel >= hero.FavorLevelMax;
   return {.HeroID = hero.HeroID,
           .AddFavor = amount,

@@ -3,7 +3,7 @@
 //   void Rename(Context& context, const std::string& name) {
 //     Require(!name.empty(), ErrCode::ERR_NAME_SHORT);
 //     context.Player().UserName = name;
-//     context.Push(ClientCmdsCodes::NEWNAME_NTF, name, ++context.Player().RenameCount);
+//     context.Push<&IClientCmds::NewNameNtf>(name, ++context.Player().RenameCount);
 //   }
 //
 //   const Registration kProfile({.requests = {{ServerCSCmdsCodes::RENAME, Rename}}});
@@ -11,9 +11,11 @@
 
 #include <functional>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "devserver/account.h"
+#include "net/commands/pushes.h"
 #include "net/records/result_codes.h"
 #include "net/records/stage_records.h"
 #include "net/transport/command_codes.h"
@@ -32,7 +34,7 @@ void Require(bool condition, ErrCode otherwise);
 /// The server's clock, in seconds since 1970-01-01 UTC. It is the engine's, and so follows a virtual clock.
 int64_t Now();
 
-/// The body of a pushed command. The payload's types must be those of the command's handler in IClientCmds.
+/// The body of a pushed command, with the payload as it stands: nothing checks it against the command's handler.
 template <Packable... Payload>
 PooledPacket MakePush(int16_t code, const Payload&... payload) {
   PooledPacket body = PackUtil::CreatePacket(0, code);
@@ -41,10 +43,27 @@ PooledPacket MakePush(int16_t code, const Payload&... payload) {
   return body;
 }
 
+/// The body of the push that `Handler`, a handler of IClientCmds, takes. Each value becomes the type of its parameter
+/// as braces would make it, so nothing narrows, and a payload that does not fit the handler does not compile.
+template <auto Handler, class... Values>
+PooledPacket MakePush(const Values&... values) {
+  return [&]<class... Payload>(std::type_identity<std::tuple<Payload...>>) {
+    static_assert(sizeof...(Payload) == sizeof...(Values), "The payload has another length than the handler's");
+    return MakePush(kPushCode<Handler>, Payload{values}...);
+  }(std::type_identity<PayloadOf<Handler>>{});
+}
+
 /// What a handler works on. When it returns, the account is saved and the pushes go out, then the acknowledgement.
 struct Context {
   Game::PlayerWrap& Player() { return account.player; }
 
+  /// Sends what `Handler` takes, after the handler's work; see `MakePush`.
+  template <auto Handler, class... Values>
+  void Push(const Values&... values) {
+    pushes.push_back(MakePush<Handler>(values...));
+  }
+
+  /// A push by its bare code, whose payload nothing checks. The stand-in pushes by handler; a test may do either.
   template <Packable... Payload>
   void Push(int16_t code, const Payload&... payload) {
     pushes.push_back(MakePush(code, payload...));

@@ -140,8 +140,10 @@ def read_method(cursor, marks):
 
 
 def is_plain_function(cursor):
+    # A method declared by a function type, as an override may be, has that type in its own spelling.
+    type_ = cursor.type.get_canonical()
     return (not re.match(r"operator\b", cursor.spelling) and cursor.availability == AvailabilityKind.AVAILABLE and
-            not cursor.type.is_function_variadic() and cursor.type.get_ref_qualifier() == cindex.RefQualifierKind.NONE)
+            not type_.is_function_variadic() and type_.get_ref_qualifier() == cindex.RefQualifierKind.NONE)
 
 
 class Reader:

@@ -9,7 +9,7 @@ constexpr int32_t kNoChargeLimit = -1;
 
 void SendBirthday(Context& context, int32_t birthday) {
   Require(birthday > 0, ErrCode::ERR_UNKNOWN);
-  context.Push(ClientCmdsCodes::BIRTHDAY_NTF, birthday, kNoChargeLimit, int32_t{0});
+  context.Push<&IClientCmds::BirthNtf>(birthday, kNoChargeLimit, int32_t{0});
 }
 
 const Registration kBirthday({.requests = {{ServerCSCmdsCodes::SEND_BIRTHDAY, SendBirthday}}});

@@ -6,13 +6,11 @@
 namespace vorda::devserver {
 namespace {
 
-using namespace ClientCmdsCodes;
-
 void TakeOff(Context& context, Game::CardData& card) {
   for (const int uid : std::exchange(card.CardEquip, {})) {
     Game::EquipData& weapon = WeaponOf(context.Player(), uid);
     weapon.CardUID = 0;
-    context.Push(EQUIP_DATA_NTF, weapon);
+    context.Push<&IClientCmds::EquipDataNtf>(weapon);
   }
 }
 
@@ -22,11 +20,11 @@ void Wear(Context& context, Game::CardData& card, Game::EquipData& weapon) {
   if (weapon.CardUID != 0) {
     Game::CardData& wearer = CardOf(context.Player(), weapon.CardUID);
     TakeOff(context, wearer);
-    context.Push(CARD_DATA_NTF, wearer);
+    context.Push<&IClientCmds::CardDataNtf>(wearer);
   }
   weapon.CardUID = card.CardUID;
   card.CardEquip = {weapon.EquipUID};
-  context.Push(EQUIP_DATA_NTF, weapon);
+  context.Push<&IClientCmds::EquipDataNtf>(weapon);
 }
 
 void Equip(Context& context, const Game::CardEquipOpReq& request) {
@@ -35,7 +33,7 @@ void Equip(Context& context, const Game::CardEquipOpReq& request) {
   if (request.OperateType == Game::CardEquipOp::CardEquipOp_Wear) {
     Wear(context, card, WeaponOf(context.Player(), request.Equipuid));
   }
-  context.Push(CARD_DATA_NTF, card);
+  context.Push<&IClientCmds::CardDataNtf>(card);
 }
 
 const Registration kEquipping({.requests = {{ServerCSCmdsCodes::CARD_EQUIP_OP, Equip}}});

@@ -4,14 +4,17 @@
 namespace vorda::devserver {
 namespace {
 
-using namespace ClientCmdsCodes;
 using namespace ServerCSCmdsCodes;
 
-void ListFriends(Context& context) { context.Push(FRIEND_LIST_NTF, Game::FriendListData{}); }
+void ListFriends(Context& context) { context.Push<&IClientCmds::FriendListNtf>(Game::FriendListData{}); }
 
-void ListApplications(Context& context) { context.Push(FRIEND_INVITED_LIST_NTF, Game::FriendInvitedListData{}); }
+void ListApplications(Context& context) {
+  context.Push<&IClientCmds::FriendInvitedListNtf>(Game::FriendInvitedListData{});
+}
 
-void ListPlatformFriends(Context& context) { context.Push(FRIEND_PLATFORM_LIST_NTF, Game::FriendPlatformListData{}); }
+void ListPlatformFriends(Context& context) {
+  context.Push<&IClientCmds::FriendPlatformListNtf>(Game::FriendPlatformListData{});
+}
 
 const Registration kFriends({
     .requests = {{FRIEND_LIST, ListFriends},

@@ -19,7 +19,6 @@
 namespace vorda::devserver {
 namespace {
 
-using namespace ClientCmdsCodes;
 using Game::HonjinTaskState;
 using namespace Game::GOODS_ID;
 
@@ -86,7 +85,7 @@ Game::HonjinTaskData& TaskDataOf(Context& context, int taskid) {
 
 void SetState(Context& context, Game::HonjinDate& place, HonjinTaskState state) {
   place.HonjinState = kState(state);
-  context.Push(HONJIN_CHANGE_NTF, place);
+  context.Push<&IClientCmds::HonjinChangeNtf>(place);
 }
 
 /// Something done at a location goes into the journal, and brings the inn its activity points.
@@ -97,14 +96,14 @@ void Log(Context& context, int honjinid, int heroid, int activity) {
                                        .TargetHero = heroid,
                                        .ActivityAdd = activity};
   context.Player().Honjin.HonjinFinishs.push_back(entry);
-  context.Push(HONJIN_FINISHED_NTF, entry);
+  context.Push<&IClientCmds::HonjinFinishedNtf>(entry);
   if (activity <= 0) return;
   // The points fill up to the day's cap; the client shows what was gained and the new count.
   const auto* held = FindRecord(context.Player().Items, &Game::ItemData::ItemID, GOODS_ID_ACTIVITY);
   const int before = held ? held->Count : 0;
   const int total = std::min(before + activity, std::max(before, GlobalDesignConfig::_()->ActivityOnlineMax));
   GiveQuietly(context, {{.ItemID = GOODS_ID_ACTIVITY, .Count = total - before}});
-  context.Push(ACTIVITYCHANGENTF, Game::ActivityChange{total, total - before, false, honjinid});
+  context.Push<&IClientCmds::ActivityChangeNtf>(Game::ActivityChange{total, total - before, false, honjinid});
 }
 
 /// Done with a location, the heroine goes for a stroll, if she has one.
@@ -117,14 +116,14 @@ void Stroll(Context& context, int heroid) {
       return at && at->HID == heroid;
     });
     home.Honjins.push_back(RecordOf(*row));
-    context.Push(HONJIN_CHANGE_NTF, home.Honjins.back());
+    context.Push<&IClientCmds::HonjinChangeNtf>(home.Honjins.back());
     return;
   }
 }
 
 /// After the login the whole list follows, which the client applies at its next load of the home base.
 void SendLocations(Context& context) {
-  context.Push(HONJIN_DATA_NTF, Game::HonjinDateList{context.Player().Honjin.Honjins});
+  context.Push<&IClientCmds::HonjinDataNtf>(Game::HonjinDateList{context.Player().Honjin.Honjins});
 }
 
 void Lock(Context& context, int32_t honjinid) { LocationOf(context, honjinid); }
@@ -146,17 +145,17 @@ void TaskOperation(Context& context, const Game::HonjinTaskOpReq& request) {
       task.TaskStartTime = Now();
       // A task that ends with her story is done as soon as she has told it.
       if (IsStoryFinish(task)) task.TaskProcessData.Param = task.TaskFinishData.Param;
-      context.Push(HONJIN_TASK_DATA_NTF, task);
+      context.Push<&IClientCmds::HonjinTaskDataNtf>(task);
       SetState(context, place, HonjinTaskState::HonjinTaskState_Received);
       return;
     case Game::HonjinTaskOp::HonjinTask_Giveup: {
       Require(task.TaskState == HonjinTaskState::HonjinTaskState_Received, ErrCode::ERR_TASK_NOT_TAKE);
       const int taskid = task.TaskID;
       std::erase_if(context.Player().Honjin.HonjinTask, [taskid](const auto& t) { return t.TaskID == taskid; });
-      context.Push(HONJIN_TASK_REMOVE_NTF, int32_t{taskid});
+      context.Push<&IClientCmds::HonjinTaskRemoveNtf>(int32_t{taskid});
       const int honjinid = place.HonjinID;
       std::erase_if(context.Player().Honjin.Honjins, [honjinid](const auto& p) { return p.HonjinID == honjinid; });
-      context.Push(HONJIN_REMOVE_NTF, int32_t{honjinid});
+      context.Push<&IClientCmds::HonjinRemoveNtf>(int32_t{honjinid});
       return;
     }
     default: throw Refusal{ErrCode::ERR_TASK_ID_INVALID};
@@ -184,13 +183,13 @@ void TaskAward(Context& context, const Game::HonjinTaskAwardData& request) {
   Game::ItemDataList shown{gained};
   if (favor) shown.ItemDatas.push_back({.ItemID = GOODS_ID_FAVOR, .Count = favor->AddFavor});
   GiveQuietly(context, gained);
-  context.Push(TASK_AWARD_NTF, shown);
+  context.Push<&IClientCmds::TaskAwardNtf>(shown);
   if (favor) GiveFavor(context, HeroOf(context.Player(), row->HeroID), favor->AddFavor);
 
   Game::HonjinDate& place = LocationOfTask(context, task.TaskID);
   task.TaskState = HonjinTaskState::HonjinTaskState_Finish;
-  context.Push(HONJIN_TASK_FINISH_NTF, int32_t{task.TaskID});
-  context.Push(HONJIN_TASK_DATA_NTF, task);
+  context.Push<&IClientCmds::HonjinTaskFinishNtf>(int32_t{task.TaskID});
+  context.Push<&IClientCmds::HonjinTaskDataNtf>(task);
   SetState(context, place, HonjinTaskState::HonjinTaskState_Finish);
   Log(context, place.HonjinID, row->HeroID, row->ActivityAdd);
   Stroll(context, row->HeroID);
@@ -220,7 +219,7 @@ void GaidenAward(Context& context, const Game::HonjinGaidenAwardReq& request) {
   const Game::HonjinDate& place = LocationOf(context, request.HonjinID);
   const int honjinid = place.HonjinID;
   std::erase_if(context.Player().Honjin.Honjins, [honjinid](const auto& p) { return p.HonjinID == honjinid; });
-  context.Push(HONJIN_REMOVE_NTF, int32_t{honjinid});
+  context.Push<&IClientCmds::HonjinRemoveNtf>(int32_t{honjinid});
 }
 
 /// How many of the monster the stage's waves hold; a won stage has fought them all.
@@ -267,7 +266,7 @@ void CountWin(Context& context, const Game::PvEBattleResult& won) {
     const int done = std::min(task.TaskProcessData.Param + WonTowards(*finish, won), task.TaskFinishData.Param);
     if (done <= task.TaskProcessData.Param) continue;
     task.TaskProcessData.Param = done;
-    context.Push(HONJIN_TASK_DATA_NTF, task);
+    context.Push<&IClientCmds::HonjinTaskDataNtf>(task);
   }
 }
 

@@ -12,8 +12,6 @@
 namespace vorda::devserver {
 namespace {
 
-using namespace ClientCmdsCodes;
-
 /// Long enough for the client to show that it is waiting.
 constexpr double kChoiceDelay = 0.6;
 

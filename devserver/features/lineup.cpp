@@ -15,8 +15,6 @@
 namespace vorda::devserver {
 namespace {
 
-using namespace ClientCmdsCodes;
-
 /// Each card is owned and stands once; no heroine is in a team twice; the captain is a member.
 void CheckTeam(Game::PlayerWrap& player, const Game::LineupData& team) {
   std::set<int> cards;
@@ -67,7 +65,7 @@ void ClaimStarChest(Context& context, const Game::ChapStarAwardReq& request) {
   for (const std::shared_ptr<Item>& item : chapter->starRewardList[request.Pos]->itemList) {
     gained.push_back({.ItemID = item->ItemID, .Count = item->Count});
   }
-  context.Push(CHAPTER_DATA_NTF, *progress);
+  context.Push<&IClientCmds::ChapterDataNtf>(*progress);
   // The map shows the chest's reward itself.
   GiveQuietly(context, gained);
 }

@@ -13,7 +13,6 @@
 namespace vorda::devserver {
 namespace {
 
-using namespace ClientCmdsCodes;
 using Game::HeroEventType;
 using namespace Game::GOODS_ID;
 
@@ -45,26 +44,27 @@ void Feed(Context& context, const Game::FeedHeroWrap& request) {
   Require(hero.HungerPoint + dish->FullPoint <= hero.MaxHungerPoint || hero.MaxHungerPoint == 0,
           ErrCode::ERR_FOOD_TOO_MUCH);
   --food->Count;
-  context.Push(FOOD_DATA_NTF, *food);
+  context.Push<&IClientCmds::FoodDataNtf>(*food);
   hero.HungerPoint += dish->FullPoint;
   const int16_t taste = Taste(*HeroConfig::_()->GetData(hero.HeroID), *dish);
   const bool liked = taste == 1;
   if (liked && !Contains(hero.FavorFoods, dish->baseID)) {
     hero.FavorFoods.push_back(dish->baseID);
-    context.Push(HERO_FAVORFOOD_NTF, Game::HeroFavorFoodData{.HeroId = hero.HeroID, .FavorFoods = hero.FavorFoods});
+    context.Push<&IClientCmds::HeroFavorFoodNtf>(
+        Game::HeroFavorFoodData{.HeroId = hero.HeroID, .FavorFoods = hero.FavorFoods});
   }
   GiveFavor(context, hero, dish->FavorPoint);
   // A dish that she loves leaves rice on her cheek, for the player to wipe off.
   if (liked) {
-    context.Push(HERO_EVENT_NTF,
-                 Game::HeroEventWrap{.HeroID = hero.HeroID, .EventType = HeroEventType::HeroEventType_CleanMouth});
+    context.Push<&IClientCmds::HeroEventNtf>(
+        Game::HeroEventWrap{.HeroID = hero.HeroID, .EventType = HeroEventType::HeroEventType_CleanMouth});
   }
-  context.Push(FEED_RESULT_NTF, Game::FeedHeroResult{.HeroID = hero.HeroID, .LikeFlag = taste});
+  context.Push<&IClientCmds::FeedResultNtf>(Game::FeedHeroResult{.HeroID = hero.HeroID, .LikeFlag = taste});
 }
 
 void TakeCare(Context& context, const Game::HeroEventWrap& request) {
   Game::HeroData& hero = HeroOf(context.Player(), request.HeroID);
-  context.Push(HERO_EVENT_NTF, Game::HeroEventWrap{.HeroID = hero.HeroID});
+  context.Push<&IClientCmds::HeroEventNtf>(Game::HeroEventWrap{.HeroID = hero.HeroID});
   if (request.EventType == HeroEventType::HeroEventType_CleanHair) GiveFavor(context, hero, kCleanHairFavor);
 }
 
@@ -87,7 +87,7 @@ bool RecoverPokes(Context& context) {
 }
 
 void PushPokeTime(Context& context) {
-  context.Push(POKEDATA_NTF, Game::PokeData{.PokeNextTime = context.account.pokeNextTime});
+  context.Push<&IClientCmds::PokeDataNtf>(Game::PokeData{.PokeNextTime = context.account.pokeNextTime});
 }
 
 void Poke(Context& context, int heroID) {
@@ -99,12 +99,12 @@ void Poke(Context& context, int heroID) {
   SetItemCount(player, GOODS_ID_POKESTAMINA, chances - 1);
   RecoverPokes(context);
   SetItemCount(player, kPokeGift.ItemID, CountOf(player, kPokeGift.ItemID) + kPokeGift.Count);
-  context.Push(ITEM_CHANGE_NTF,
-               Game::ItemDataList{{{.ItemID = GOODS_ID_POKESTAMINA, .Count = chances - 1},
-                                   {.ItemID = kPokeGift.ItemID, .Count = CountOf(player, kPokeGift.ItemID)}}});
+  context.Push<&IClientCmds::ItemChangeNtf>(
+      Game::ItemDataList{{{.ItemID = GOODS_ID_POKESTAMINA, .Count = chances - 1},
+                          {.ItemID = kPokeGift.ItemID, .Count = CountOf(player, kPokeGift.ItemID)}}});
   PushPokeTime(context);
   GiveFavor(context, hero, kPokeFavor);
-  context.Push(POKEHERO_RESULT_NTF, Game::PokeResultData{.Items = {{kPokeGift}}, .AddFavor = kPokeFavor});
+  context.Push<&IClientCmds::PokeHeroResultNtf>(Game::PokeResultData{.Items = {{kPokeGift}}, .AddFavor = kPokeFavor});
 }
 
 void TellPokeTime(Context& context) {
@@ -116,7 +116,7 @@ void TellPokeTime(Context& context) {
 void ReturnPokes(Context& context) {
   if (!RecoverPokes(context)) return;
   const int chances = CountOf(context.Player(), GOODS_ID_POKESTAMINA);
-  context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = GOODS_ID_POKESTAMINA, .Count = chances}}});
+  context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = GOODS_ID_POKESTAMINA, .Count = chances}}});
   PushPokeTime(context);
 }
 

@@ -8,7 +8,7 @@ namespace {
 void OnLogin(Context& context) {
   std::erase_if(context.account.potions,
                 [now = Now()](const Game::PotionData& potion) { return potion.PotionEndTime <= now; });
-  context.Push(ClientCmdsCodes::POTION_DATA_NTF, Game::PotionDataList{context.account.potions});
+  context.Push<&IClientCmds::PotionDataNtf>(Game::PotionDataList{context.account.potions});
 }
 
 const Registration kPotions({.onLogin = OnLogin});

@@ -19,7 +19,7 @@ void Rename(Context& context, const std::string& name) {
   Require(!trimmed.starts_with(kPlaceholderMark) && BlockWordsConfig::IsValid(trimmed), ErrCode::ERR_NAME_INVALID);
   Require(trimmed != context.Player().UserName, ErrCode::ERR_SAME_NAME);
   context.Player().UserName = std::string(trimmed);
-  context.Push(ClientCmdsCodes::NEWNAME_NTF, context.Player().UserName, ++context.Player().RenameCount);
+  context.Push<&IClientCmds::NewNameNtf>(context.Player().UserName, ++context.Player().RenameCount);
 }
 
 const Registration kProfile({.requests = {{ServerCSCmdsCodes::RENAME, Rename}}});

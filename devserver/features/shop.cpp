@@ -18,8 +18,6 @@
 namespace vorda::devserver {
 namespace {
 
-using namespace ClientCmdsCodes;
-
 constexpr int kFirstHourOfDay = 5;
 constexpr int64_t kDay = 24 * 60 * 60;
 /// The game's weeks begin on Mondays, as the week-change day of the design constants says.
@@ -49,8 +47,8 @@ DateTime NextWeekStart(int64_t serverTime) {
 
 void SendCalendar(Context& context) {
   const DateTime today = DayStart(Now());
-  context.Push(SERVER_DATE_NTF, UtilTime::DateTimeToUnixTimestamp(today.AddDays(1)),
-               static_cast<int32_t>(WeekOf(today)));
+  context.Push<&IClientCmds::ServerDateNtf>(UtilTime::DateTimeToUnixTimestamp(today.AddDays(1)),
+                                            static_cast<int32_t>(WeekOf(today)));
 }
 
 /// Every activity of the table runs while its own dates say so, and the server sends those dates in its own form. The
@@ -69,8 +67,8 @@ void SendActivities(Context& context) {
                               .CloseTime = std::min(activity->DateCloseTime, weekEnd).ToString(),
                               .ShowTime = activity->ShowTime});
   }
-  context.Push(OPERATION_MGR_ACTIVITY_NTF, times);
-  context.Push(OPERATION_ACTIVITY_NTF, running);
+  context.Push<&IClientCmds::OperationMgrActivityNtf>(times);
+  context.Push<&IClientCmds::OperationActivityNtf>(running);
 }
 
 /// The trader comes with all of his goods each game day, and leaves when it ends.
@@ -112,7 +110,7 @@ void ListDraws(Context& context, int32_t recordType) {
       .Id = recordType,
       .Records = {{.ItemID = 20012, .UserName = "Lamplighter", .Time = Now() - 3 * 60 * 60},
                   {.ItemID = 20061, .UserName = "Innkeeper", .Time = Now() - kDay}}};
-  context.Push(LOTTERY_RECORD_LIST_NTF, history);
+  context.Push<&IClientCmds::LotteryRecordListNtf>(history);
 }
 
 int CountOf(const Game::PlayerWrap& player, int itemID) {
@@ -124,7 +122,7 @@ int CountOf(const Game::PlayerWrap& player, int itemID) {
 void ChangeItem(Context& context, int itemID, int change) {
   const int total = CountOf(context.Player(), itemID) + change;
   SetItemCount(context.Player(), itemID, total);
-  context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = itemID, .Count = total}}});
+  context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = itemID, .Count = total}}});
 }
 
 /// The price of each purchase in turn, as the entry's price steps say from the purchases made so far.
@@ -167,8 +165,9 @@ void Buy(Context& context, const Game::ShopBuyData& order) {
   ChangeItem(context, entry->itemId, gained);
   PutRecord(player.Shops, &Game::ShopData::ShopID,
             Game::ShopData{.ShopID = order.ShopID, .BuyCount = bought + order.Count});
-  context.Push(SHOP_DATA_NTF, Game::ShopDataList{{{.ShopID = order.ShopID, .BuyCount = bought + order.Count}}});
-  context.Push(GETITEMLIST_NTF, Game::ItemDataList{{{.ItemID = entry->itemId, .Count = gained}}});
+  context.Push<&IClientCmds::ShopDataNtf>(
+      Game::ShopDataList{{{.ShopID = order.ShopID, .BuyCount = bought + order.Count}}});
+  context.Push<&IClientCmds::GetItemListNtf>(Game::ItemDataList{{{.ItemID = entry->itemId, .Count = gained}}});
 }
 
 const Registration kShop({

@@ -14,7 +14,6 @@
 namespace vorda::devserver {
 namespace {
 
-using namespace ClientCmdsCodes;
 using namespace Game::GOODS_ID;
 
 constexpr int16_t kDoing = 1;
@@ -56,7 +55,7 @@ std::vector<Game::ItemData> Earned(const Game::HonjinGaiden& slot, const HonjinG
 /// The slot is free again and its chibi goes home.
 void Empty(Context& context, Game::HonjinGaiden& slot) {
   slot = Game::HonjinGaiden{.Pos = slot.Pos};
-  context.Push(HONJIN_GAIDEN_NTF, Game::HonjinGaidenList{{slot}});
+  context.Push<&IClientCmds::HonjinGaidenNtf>(Game::HonjinGaidenList{{slot}});
 }
 
 /// The client sends the slot alone for a finished job; the zeros that pad its body read as no item.
@@ -79,7 +78,7 @@ void Collect(Context& context, const Game::GaidenAwardReq& request) {
     return player.GaidenHistory.emplace_back(Game::GaidenHistory{.GaidenID = slot.GaidenID});
   }();
   ++history.FinishNum;
-  context.Push(GAIDEN_HISTORY_NTF, Game::GaidenHistoryList{{history}});
+  context.Push<&IClientCmds::GaidenHistoryNtf>(Game::GaidenHistoryList{{history}});
   Game::ItemDataList changed;
   if (request.UseItem)
     changed.ItemDatas.push_back({.ItemID = story->FinishNeedItemID, .Count = CountOf(player, story->FinishNeedItemID)});
@@ -103,15 +102,14 @@ void ChibiAward(Context& context, int32_t pos) {
   ++slot.TriggerEvnetCnt;
   slot.LastTriggerTime = Now();
   GiveQuietly(context, Wire(award->TriggerRewardList));
-  context.Push(HONJIN_GAIDEN_NTF, Game::HonjinGaidenList{{slot}});
+  context.Push<&IClientCmds::HonjinGaidenNtf>(Game::HonjinGaidenList{{slot}});
   const HonJinConfig* place = HonJinConfig::_()->GetData(slot.HonjinID);
   Game::HeroData* heroine =
       place ? FindRecord(context.Player().Heros.HeroDatas, &Game::HeroData::HeroID, place->HID) : nullptr;
   // The favor that the award screen announces is hers for real.
   if (heroine && award->FavorAdd > 0) GiveFavor(context, *heroine, award->FavorAdd);
-  context.Push(GAIDEN_TRIGGER_AWARD_ACK, Game::GaidenTriggerAwardData{.HeroID = place ? place->HID : 0,
-                                                                      .AddFavor = award->FavorAdd,
-                                                                      .ItemDatas = Wire(award->TriggerRewardList)});
+  context.Push<&IClientCmds::GaidenTriggerAwardAck>(Game::GaidenTriggerAwardData{
+      .HeroID = place ? place->HID : 0, .AddFavor = award->FavorAdd, .ItemDatas = Wire(award->TriggerRewardList)});
 }
 
 /// The bubble over a location whose extra event is due gives a handful of coins.
@@ -123,8 +121,9 @@ void LocationAward(Context& context, int32_t honjinID) {
   place->HonjinEventTriggerTime = 0;
   const Game::ItemData coins{.ItemID = GOODS_ID_GOLD, .Count = 200};
   GiveQuietly(context, {coins});
-  context.Push(HONJIN_CHANGE_NTF, *place);
-  context.Push(HONJIN_TRIGGER_EVENTAWARD_NTF, Game::HonjinTriggerAwardResult{.HonjinID = honjinID, .Item = coins});
+  context.Push<&IClientCmds::HonjinChangeNtf>(*place);
+  context.Push<&IClientCmds::HonjinTriggerEventAwardNtf>(
+      Game::HonjinTriggerAwardResult{.HonjinID = honjinID, .Item = coins});
 }
 
 void ReadJournal(Context& context) {
@@ -137,7 +136,7 @@ void ConvertTanuki(Context& context, int32_t count) {
   Require(count >= 1 && count <= held, ErrCode::ERR_TANUKI_NOT_ENOUGH);
   // The tanuki's own screen shows what was handed in; the coins only change the count.
   SetItemCount(player, GOODS_ID_TANUKI, held - count);
-  context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = GOODS_ID_TANUKI, .Count = held - count}}});
+  context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = GOODS_ID_TANUKI, .Count = held - count}}});
   GiveQuietly(context, {{.ItemID = GOODS_ID_GOLD, .Count = count * kGoldPerTanuki}});
 }
 

@@ -12,7 +12,7 @@ void SignInToday(Context& context, int32_t) {
     signIn.SigninStatus = false;
     ++signIn.NextDays;
   }
-  context.Push(ClientCmdsCodes::LONG_SIGNIN_RES_NTF, signIn);
+  context.Push<&IClientCmds::LongSigninResNtf>(signIn);
 }
 
 /// The sample account keeps no messages, so a receipt changes nothing.

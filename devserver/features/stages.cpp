@@ -24,8 +24,6 @@
 namespace vorda::devserver {
 namespace {
 
-using namespace ClientCmdsCodes;
-
 /// What a cleared wave drops: gold.
 constexpr int kWaveGold = 50;
 /// What a won battle teaches each card of the team.
@@ -63,8 +61,7 @@ Account::Battle& BeginBattle(Context& context, const StageConfig& stage) {
   const int stamina = CountOf(player, Game::GOODS_ID::GOODS_ID_STAMINA);
   Require(stamina >= stage.FirstEnergy, ErrCode::ERR_STAMINA_NOT_ENOUGH);
   SetItemCount(player, Game::GOODS_ID::GOODS_ID_STAMINA, stamina - stage.FirstEnergy);
-  context.Push(
-      ITEM_CHANGE_NTF,
+  context.Push<&IClientCmds::ItemChangeNtf>(
       Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_STAMINA, .Count = stamina - stage.FirstEnergy}}});
   Account::Battle& battle = Running(context);
   ++battle.count;
@@ -77,8 +74,8 @@ void StartStage(Context& context, int32_t stageID) {
   const StageConfig* stage = StageConfig::_()->GetData(stageID);
   Require(stage != nullptr, ErrCode::ERR_STAGE_ID_INVALID);
   const Account::Battle& battle = BeginBattle(context, *stage);
-  context.Push(STAGE_START_OK,
-               Game::StageStartData{.StageID = stageID, .WaveDrops = WaveDrops(*stage), .BattleSeed = battle.seed});
+  context.Push<&IClientCmds::StageStartOK>(
+      Game::StageStartData{.StageID = stageID, .WaveDrops = WaveDrops(*stage), .BattleSeed = battle.seed});
 }
 
 /// A wanted task is fought on its stage, which starts as any other.
@@ -131,12 +128,13 @@ void TeachTeam(Context& context, const Game::StageEndData& report, Game::PvEBatt
     if (!card) continue;
     result.CardExps.push_back(TeachCard(*card, gain));
     surplus += result.CardExps.back().OverExp;
-    context.Push(CARD_DATA_NTF, *card);
+    context.Push<&IClientCmds::CardDataNtf>(*card);
   }
   if (surplus <= 0) return;
   const int pool = CountOf(player, Game::GOODS_ID::GOODS_ID_CARDEXP) + surplus;
   SetItemCount(player, Game::GOODS_ID::GOODS_ID_CARDEXP, pool);
-  context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_CARDEXP, .Count = pool}}});
+  context.Push<&IClientCmds::ItemChangeNtf>(
+      Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_CARDEXP, .Count = pool}}});
 }
 
 /// The player learns by the stage's cost, and the heroines who fought grow fonder of her, each once.
@@ -159,7 +157,7 @@ void RewardPlayer(Context& context, const StageConfig& stage, bool firstClear, c
 /// The result screens skip lent cards, so they show the same team either way.
 void TakeBackLentCards(Context& context, const StageConfig& stage) {
   if (stage.npcGroupIDs.empty()) return;
-  context.Push(LINEUP_CHANGE_NTF, Game::LineupDataList{context.Player().Lineup});
+  context.Push<&IClientCmds::LineupChangeNtf>(Game::LineupDataList{context.Player().Lineup});
 }
 
 /// Every star of a stage is earned with its first clear, and counts towards the star chests of its chapter.
@@ -170,7 +168,7 @@ void CreditStars(Context& context, const StageConfig& stage, int stars) {
   auto progress = std::ranges::find(chapters, stage.chapterID, &Game::ChapterWrap::ChapID);
   if (progress == chapters.end()) progress = chapters.insert(chapters.end(), {.ChapID = stage.chapterID});
   progress->Star += stars;
-  context.Push(CHAPTER_DATA_NTF, *progress);
+  context.Push<&IClientCmds::ChapterDataNtf>(*progress);
 }
 
 /// The record is gzip, and begins with the seed that the start gave.
@@ -204,7 +202,8 @@ void EndStage(Context& context, const Game::StageEndData& report) {
     const int total = CountOf(player, Game::GOODS_ID::GOODS_ID_GOLD) + gold;
     SetItemCount(player, Game::GOODS_ID::GOODS_ID_GOLD, total);
     result.WaveDrops.push_back({.ItemID = Game::GOODS_ID::GOODS_ID_GOLD, .Count = gold});
-    context.Push(ITEM_CHANGE_NTF, Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_GOLD, .Count = total}}});
+    context.Push<&IClientCmds::ItemChangeNtf>(
+        Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_GOLD, .Count = total}}});
   }
   if (won) {
     TeachTeam(context, report, result);
@@ -213,7 +212,7 @@ void EndStage(Context& context, const Game::StageEndData& report) {
     RewardPlayer(context, *stage, firstClear, report, result);
     if (firstClear) {
       stages.push_back({.StageID = report.StageID, .StarAward = {true, true, true}});
-      context.Push(STAGEDATA_NTF, stages.back());
+      context.Push<&IClientCmds::StageDataNtf>(stages.back());
       CreditStars(context, *stage, kStageStars);
     }
     const Game::StageStarWrap star{.OK = true, .IsNew = firstClear};
@@ -222,7 +221,7 @@ void EndStage(Context& context, const Game::StageEndData& report) {
       if (feature.onStageWon) feature.onStageWon(context, result);
     }
   }
-  context.Push(PVE_BATTLE_RESULT, result);
+  context.Push<&IClientCmds::PveBattleResult>(result);
   TakeBackLentCards(context, *stage);
 }
 
@@ -236,12 +235,13 @@ void StartArena(Context& context, int64_t targetID) {
   ++battle.count;
   battle.stageID = kArenaBattle;
   battle.seed = 7000 + battle.count;
-  context.Push(PVP_START, Game::PvPStartData{.BattleSeed = battle.seed});
+  context.Push<&IClientCmds::PvPStart>(Game::PvPStartData{.BattleSeed = battle.seed});
 }
 
 void EndArena(Context& context, const Game::PvPEndReq& report) {
   RequireRunning(context, kArenaBattle, report.Data.Data);
-  context.Push(PVP_BATTLE_RESULT_NTF, Game::PvPBattleResult{.TargetID = report.TargetID, .Result = report.Result});
+  context.Push<&IClientCmds::PvPBattleResultNtf>(
+      Game::PvPBattleResult{.TargetID = report.TargetID, .Result = report.Result});
 }
 
 const Registration kStages({.requests = {{ServerCSCmdsCodes::START_STAGE, StartStage},

@@ -9,14 +9,14 @@ namespace {
 /// The statistics are only acknowledged: the stand-in keeps no analytics.
 void StatLog(Context&, const Game::StatLogData&) {}
 
-void ShareSuccess(Context& context) { context.Push(ClientCmdsCodes::SHARE_COUNT_NTF, ++context.account.shareCount); }
+void ShareSuccess(Context& context) { context.Push<&IClientCmds::ShareCountNtf>(++context.account.shareCount); }
 
 void OnLogin(Context& context) {
-  context.Push(ClientCmdsCodes::SHARE_COUNT_NTF, context.account.shareCount);
+  context.Push<&IClientCmds::ShareCountNtf>(context.account.shareCount);
   const Game::AFEventWrap attribution{.Event = "pelm_login_server",
                                       .Data = {.StringMap = {{"server", std::to_string(context.Player().ServerID)}}}};
-  context.Push(ClientCmdsCodes::AFEVENT_NTF, attribution);
-  context.Push(ClientCmdsCodes::SHENCE_DATA_NTF, std::string(R"({"event":"login"})"));
+  context.Push<&IClientCmds::AFEventNtf>(attribution);
+  context.Push<&IClientCmds::ShenCeDataNtf>(std::string(R"({"event":"login"})"));
 }
 
 const Registration kStatistics({.requests = {{ServerCSCmdsCodes::STAT_LOG, StatLog},

@@ -25,8 +25,8 @@ void Report(Context& context, const Game::StoryUploadData& upload) {
   Game::StoryData& story = StoryOf(context.Player(), upload.StoryType, upload.StoryID);
   story.StoryState = Game::HeroInfoState::HeroInfoState_Read;
   if (isMain) context.Player().StoryID = upload.StoryID;
-  context.Push(ClientCmdsCodes::PLAYERSTORY_UNLOCK_NTF,
-               Game::StoryChangeData{upload.StoryType, upload.StoryID, story.StoryState, story.RewardFlag});
+  context.Push<&IClientCmds::PlayerStoryUnlockNtf>(
+      Game::StoryChangeData{upload.StoryType, upload.StoryID, story.StoryState, story.RewardFlag});
 }
 
 /// A story or picture seen for the first time in the gallery. The client marks it itself.

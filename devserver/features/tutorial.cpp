@@ -30,10 +30,10 @@ void UploadProgress(Context& context, const Game::IntPairWrap& step) {
   Require(bigStep && bigStep->GetSubStepIndex(step.Value) >= 0, ErrCode::ERR_UNKNOWN);
   Game::PlayerWrap& player = context.Player();
   ProgressOf(player, step.Key).Value = step.Value;
-  context.Push(ClientCmdsCodes::TUTORIAL_NTF, step);
+  context.Push<&IClientCmds::TutorialNtf>(step);
   if (player.InitialTaskFinish || !IsTutorialFinished(player)) return;
   player.InitialTaskFinish = true;
-  context.Push(ClientCmdsCodes::INITIAL_TASK_FINISH_NTF, true);
+  context.Push<&IClientCmds::InitialTaskFinishNtf>(true);
 }
 
 const Registration kTutorial({.requests = {{ServerCSCmdsCodes::UPLOAD_TUTORIALID, UploadProgress}}});

@@ -9,8 +9,6 @@
 namespace vorda::devserver {
 namespace {
 
-using namespace ClientCmdsCodes;
-
 void ExpectInTurn(bool inTurn, const Command& message) {
   if (!inTurn) throw PacketError(fmt::format("message {} is out of turn", message.Opcode()));
 }
@@ -22,9 +20,9 @@ Connection::Connection(DevServer& server, std::unique_ptr<Peer> peer)
       peer(std::move(peer)),
       frames(server.options.initialKey, server.options.iv, Packet::PACKET_MAX_LEN) {}
 
-template <class... Payload>
-void Connection::Push(int16_t code, const Payload&... payload) {
-  frames.Write(*MakePush(code, payload...));
+template <auto Handler, class... Values>
+void Connection::Push(const Values&... values) {
+  frames.Write(*MakePush<Handler>(values...));
 }
 
 void Connection::SendPushes(const Context& context) {
@@ -44,7 +42,7 @@ void Connection::Poll() {
 
 void Connection::Kick(LogoutErrCode reason) {
   if (stage >= Stage::Leaving) return;
-  Push(KICLOFFLINE_NTF, static_cast<int16_t>(reason));
+  Push<&IClientCmds::KickOffLineNtf>(static_cast<int16_t>(reason));
   stage = Stage::Leaving;
 }
 
@@ -79,13 +77,13 @@ void Connection::Handle(Command& message) {
     return ExchangeKey(message.Pack().GetInt());
   }
   switch (message.Opcode()) {
-    case ServerGWCmdsCodes::HEART_BEAT: Push(HEART_BEAT, Now()); return Beat();
+    case ServerGWCmdsCodes::HEART_BEAT: Push<&IClientCmds::HeartBeat>(Now()); return Beat();
     case ServerCSCmdsCodes::MSG_ACK: return;
     case ServerGWCmdsCodes::LOGIN_PLATFORM: {
       ExpectInTurn(stage == Stage::AwaitingLogin, message);
       const LoginErrCode result = LogIn(Decode<Game::LoginTokenDataReq>(message.Pack()));
       if (result != LoginErrCode::LOGIN_SUCCESS)
-        Push(LOGIN_FAILED, static_cast<int16_t>(result), std::string("refused"));
+        Push<&IClientCmds::LoginFailed>(static_cast<int16_t>(result), std::string("refused"));
       return;
     }
     default: return Serve(message);
@@ -94,7 +92,7 @@ void Connection::Handle(Command& message) {
 
 void Connection::ExchangeKey(int32_t clientValue) {
   const KeyExchange exchange;
-  Push(SESSION_KEY_ACK, int64_t{exchange.PublicValue()});
+  Push<&IClientCmds::SessionKeyAck>(int64_t{exchange.PublicValue()});
   frames.SetKey(exchange.SessionKey(clientValue));
   stage = Stage::AwaitingLogin;
 }
@@ -124,9 +122,9 @@ LoginErrCode Connection::LogIn(const Game::LoginTokenDataReq& request) {
   guid = wanted;
   stage = Stage::Playing;
   server.KickOthers(*this, guid);
-  Push(LOGIN_SUCCESS, context.Player());
+  Push<&IClientCmds::LoginSuccess>(context.Player());
   SendPushes(context);
-  Push(LOGIN_FINISH_NTF);
+  Push<&IClientCmds::LoginFinishNtf>();
   return LoginErrCode::LOGIN_SUCCESS;
 }
 
@@ -154,7 +152,7 @@ void Connection::Serve(Command& request) {
   if (!acknowledged && stage != Stage::Playing) return;  // Statistics may be sent at any time.
   ExpectInTurn(stage == Stage::Playing, request);
   const int32_t result = RunHandler(request);
-  if (acknowledged) Push(CLIENT_OPERATE_ACK, request.Opcode(), request.SeqID(), result);
+  if (acknowledged) Push<&IClientCmds::ClientOperateAck>(request.Opcode(), request.SeqID(), result);
 }
 
 int32_t Connection::RunHandler(Command& request) {

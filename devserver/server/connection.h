@@ -46,8 +46,8 @@ class Connection {
   /// What the features do in their own time, at a heartbeat.
   void Beat();
 
-  template <class... Payload>
-  void Push(int16_t code, const Payload&... payload);
+  template <auto Handler, class... Values>
+  void Push(const Values&... values);
   void SendPushes(const Context& context);
 
   DevServer& server;

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
+#include "engine/object/enum_names.h"
+#include "engine/object/reflection.h"
 #include "net/commands/client_cmds_invoker.h"
 #include "net/commands/i_client_cmds.h"
+#include "net/commands/pushes.h"
 #include "net/hex.h"
 #include "net/transport/command_codes.h"
 #include "support/isolation.h"
@@ -71,6 +75,18 @@ TEST_F(Invoker, AFailureIsLoggedAndDropsThatCommandAlone) {
   Invoke(DAY_CHANGE, "");
   Invoke(DAY_CHANGE, "");
   EXPECT_THAT(invoked, ElementsAre(DAY_CHANGE));
+}
+
+// A code or a handler without its row would be dropped without a word.
+TEST(PushTable, EveryCodeAndEveryHandlerHasOneRow) {
+  std::set<int64_t> codes;
+  for (const PushRoute& push : kPushes) codes.insert(push.code);
+  std::set<int64_t> named;
+  for (const engine::Enumerator& code : engine::EnumOf<ClientCmdsCodes::Code>().enumerators) named.insert(code.value);
+  EXPECT_EQ(codes, named);
+  EXPECT_EQ(std::size(kPushes), engine::ClassOf<IClientCmds>().methods.size());
+  static_assert(kPushCode<&IClientCmds::NewNameNtf> == NEWNAME_NTF);
+  static_assert(kPushCode<&IClientCmds::ClientOperateAck> == CLIENT_OPERATE_ACK);
 }
 
 // Mostly zeros, so that counts are often small enough for decoding to get deep into a record. Any exception other than

@@ -30,8 +30,9 @@
 
 namespace vorda {
 
-/// One handler for each command that the server pushes, in the order of ClientCmdsCodes. The parameters after `cmd`
-/// are the command's payload: the invoker decodes exactly these types, in this order.
+/// One handler for each command that the server pushes, in the order of ClientCmdsCodes; `kPushes` pairs each with its
+/// code. The parameters after `cmd` are the command's payload, written here alone: the invoker decodes exactly these
+/// types, in this order, the stand-in pushes them, and the overrides in ClientCmds take them from here.
 class IClientCmds {
  public:
   virtual ~IClientCmds();
