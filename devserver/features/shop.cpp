@@ -3,6 +3,8 @@
 #include "core/time/util_time.h"
 #include "core/util/queries.h"
 #include "design/activities/operation_config.h"
+#include "design/home/hon_jin_config.h"
+#include "design/shop/gift_configs.h"
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
 #include "design/shop/walk_store_config.h"
@@ -12,6 +14,7 @@
 #include "net/records/activity_records.h"
 #include "net/records/constants.h"
 #include "net/records/gacha_records.h"
+#include "net/records/home_records.h"
 #include "net/records/item_records.h"
 #include "net/records/shop_records.h"
 
@@ -22,8 +25,9 @@ constexpr int kFirstHourOfDay = 5;
 constexpr int64_t kDay = 24 * 60 * 60;
 /// The game's weeks begin on Mondays, as the week-change day of the design constants says.
 const DateTime kFirstMonday(1970, 1, 5);
-/// The one walking trader of the sample content.
+/// The one walking trader of the sample content, and the place in the home base where he stands.
 constexpr int kWalkingTrader = 1;
+constexpr int kTraderLocation = 99995;
 constexpr int kSevenDayPack = 70002;
 
 // What the veteran has bought: the specials ticket, which is sold once, and one of the two of offer 1013.
@@ -72,7 +76,7 @@ void SendActivities(Context& context) {
 }
 
 /// The trader comes with all of his goods each game day, and leaves when it ends.
-void SendTrader(Game::PlayerWrap& player) {
+void StockTrader(Game::PlayerWrap& player) {
   const int64_t leaves = UtilTime::DateTimeToUnixTimestamp(DayStart(Now()).AddDays(1));
   if (player.WalkShopTime == leaves) return;
   player.WalkShopTime = leaves;
@@ -80,6 +84,27 @@ void SendTrader(Game::PlayerWrap& player) {
   for (const WalkStoreConfig* goods : WalkStoreConfig::_()->Rows()) {
     if (goods->walkID == kWalkingTrader) player.WalkShop.push_back({.WalkID = goods->walkID, .ShopID = goods->id});
   }
+}
+
+/// The veteran finds him in the courtyard, where he stays until he leaves; the client learns his time from his place.
+void PlaceTrader(Game::PlayerWrap& player) {
+  const HonJinConfig* place = HonJinConfig::_()->GetData(kTraderLocation);
+  if (!place) return;
+  PutRecord(player.Honjin.Honjins, &Game::HonjinDate::HonjinID,
+            Game::HonjinDate{.HonjinID = place->HonjinID,
+                             .HonjinArea = place->HonjinArea,
+                             .HonjinPost = place->HonjinPost,
+                             .HonjinFinishTime = player.WalkShopTime});
+}
+
+void SendTrader(Context& context) {
+  Game::PlayerWrap& player = context.Player();
+  StockTrader(player);
+  context.Push<&IClientCmds::TriggerShopDataNtf>(Game::WalkShopDataList{player.WalkShop});
+  Game::HonjinDate* trader = FindRecord(player.Honjin.Honjins, &Game::HonjinDate::HonjinID, kTraderLocation);
+  if (!trader || trader->HonjinFinishTime == player.WalkShopTime) return;
+  trader->HonjinFinishTime = player.WalkShopTime;
+  context.Push<&IClientCmds::HonjinChangeNtf>(*trader);
 }
 
 /// A gift pack gives its daily items until it expires.
@@ -93,12 +118,14 @@ void OpenShop(Account& account) {
   if (!IsVeteran(account)) return;
   Game::PlayerWrap& player = account.player;
   player.Shops.assign(std::begin(kVeteranPurchases), std::end(kVeteranPurchases));
+  StockTrader(player);
+  PlaceTrader(player);
   player.ShopGifts = {{.ItemID = kSevenDayPack, .ExpireTimestamp = player.CreateTime + 5 * kDay}};
 }
 
 void OpenTheDay(Context& context) {
   Game::PlayerWrap& player = context.Player();
-  SendTrader(player);
+  SendTrader(context);
   CountGiftDays(player);
   SendCalendar(context);
   SendActivities(context);
@@ -149,6 +176,22 @@ void Pay(Context& context, int currency, int64_t price) {
   if (price > fromPlain) ChangeItem(context, Game::GOODS_ID::GOODS_ID_PENGLAISHI, -static_cast<int>(price - fromPlain));
 }
 
+/// A gift pack is opened as it is bought: its items at once, and from the next day its daily items until it expires.
+/// The client shows the pack's contents itself.
+void OpenPacks(Context& context, const GiftPackConfig& pack, int count) {
+  for (size_t line = 0; line < pack.immediatelyItemID.size(); ++line) {
+    ChangeItem(context, pack.immediatelyItemID[line], pack.immediatelyItemCnt[line] * count);
+  }
+  if (pack.totalDays == 0) return;
+  Game::PlayerWrap& player = context.Player();
+  const Game::ShopGiftData* held = FindRecord(player.ShopGifts, &Game::ShopGiftData::ItemID, pack.giftId);
+  const int64_t from = held ? std::max(held->ExpireTimestamp, Now()) : Now();
+  Game::ShopGiftData gift{.ItemID = pack.giftId, .ExpireTimestamp = from + count * pack.totalDays * kDay};
+  PutRecord(player.ShopGifts, &Game::ShopGiftData::ItemID, gift);
+  CountGiftDays(player);
+  context.Push<&IClientCmds::ShopGiftNtf>(*FindRecord(player.ShopGifts, &Game::ShopGiftData::ItemID, pack.giftId));
+}
+
 /// Sells `Count` of an entry: its limit, its price in its currency, then the goods and a list of what was gained.
 void Buy(Context& context, const Game::ShopBuyData& order) {
   const StoreConfig* entry = StoreConfig::_()->GetData(order.ShopID);
@@ -161,17 +204,42 @@ void Buy(Context& context, const Game::ShopBuyData& order) {
   int currency = 0;
   const int64_t price = PriceOf(*entry, bought, order.Count, currency);
   Pay(context, currency, price);
-  const int gained = entry->itemCount * order.Count;
-  ChangeItem(context, entry->itemId, gained);
   PutRecord(player.Shops, &Game::ShopData::ShopID,
             Game::ShopData{.ShopID = order.ShopID, .BuyCount = bought + order.Count});
   context.Push<&IClientCmds::ShopDataNtf>(
       Game::ShopDataList{{{.ShopID = order.ShopID, .BuyCount = bought + order.Count}}});
+  if (const GiftPackConfig* pack = GiftPackConfig::_()->GetData(entry->itemId))
+    return OpenPacks(context, *pack, order.Count);
+  const int gained = entry->itemCount * order.Count;
+  ChangeItem(context, entry->itemId, gained);
   context.Push<&IClientCmds::GetItemListNtf>(Game::ItemDataList{{{.ItemID = entry->itemId, .Count = gained}}});
 }
 
+/// Sells `Count` of the trader's goods while he is there: his limit, his price, then the goods and the new count.
+void BuyFromTrader(Context& context, const Game::WalkShopBuyData& order) {
+  Game::PlayerWrap& player = context.Player();
+  Require(order.Count > 0, ErrCode::ERR_INPUT_INVALID);
+  Require(Now() < player.WalkShopTime, ErrCode::ERR_WALK_HAVE_LEAVE);
+  const WalkStoreConfig* goods = WalkStoreConfig::_()->GetData({order.WalkID, order.ShopID});
+  Game::WalkShopData* offer = nullptr;
+  for (Game::WalkShopData& entry : player.WalkShop) {
+    if (entry.WalkID == order.WalkID && entry.ShopID == order.ShopID) offer = &entry;
+  }
+  Require(goods != nullptr && offer != nullptr, ErrCode::ERR_INPUT_INVALID);
+  Require(goods->buyCount == 0 || offer->BuyCount + int64_t{order.Count} <= goods->buyCount,
+          ErrCode::ERR_SHOP_BUY_COUNT_MAX);
+  Pay(context, goods->currencyId, int64_t{goods->currencyCount} * order.Count);
+  const int gained = goods->itemCount * order.Count;
+  ChangeItem(context, goods->itemId, gained);
+  offer->BuyCount += order.Count;
+  context.Push<&IClientCmds::TriggerShopUpdateNtf>(Game::WalkShopDataList{{*offer}});
+  context.Push<&IClientCmds::GetItemListNtf>(Game::ItemDataList{{{.ItemID = goods->itemId, .Count = gained}}});
+}
+
 const Registration kShop({
-    .requests = {{ServerCSCmdsCodes::LOTTERY_RECORD_LIST, ListDraws}, {ServerCSCmdsCodes::SHOP_BUY, Buy}},
+    .requests = {{ServerCSCmdsCodes::LOTTERY_RECORD_LIST, ListDraws},
+                 {ServerCSCmdsCodes::SHOP_BUY, Buy},
+                 {ServerCSCmdsCodes::WALK_SHOP_BUY, BuyFromTrader}},
     .onCreate = OpenShop,
     .onLogin = OpenTheDay,
 });

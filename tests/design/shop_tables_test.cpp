@@ -63,7 +63,7 @@ TEST_F(ShopTables, PurchasesClimbThePriceStepsUntilTheOfferIsSoldOut) {
   shop->SetBuyCount(once.id, 1);
   EXPECT_EQ(Offers(1, 12).back(), once.id) << "a sold-out offer that asks to stay";
   once.ShowSellout = false;
-  EXPECT_THAT(Offers(1, 12), ElementsAre(1011, 1013));
+  EXPECT_THAT(Offers(1, 12), ElementsAre(1011, 1014, 1015, 1013));
 }
 
 TEST_F(ShopTables, DaysUntilTheLimitIsReset) {

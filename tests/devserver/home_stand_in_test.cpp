@@ -36,10 +36,10 @@ class StandInHome : public StandInTest {
   int Told() const { return static_cast<int>(std::ranges::count(PushCodes(), HONJIN_TASK_DATA_NTF)); }
 };
 
-TEST_F(StandInHome, TheVeteranFindsEveryHeroineAtALocation) {
+TEST_F(StandInHome, TheVeteranFindsEveryHeroineAndTheTraderAtALocation) {
   std::vector<int> places;
   for (const Game::HonjinDate& place : context.Player().Honjin.Honjins) places.push_back(place.HonjinID);
-  EXPECT_THAT(places, testing::ElementsAre(104, 203, 303, 501, 603, 701));
+  EXPECT_THAT(places, testing::ElementsAre(104, 203, 303, 501, 603, 701, 99995));
   EXPECT_EQ(TaskOf(kMiosTask).TaskState, HonjinTaskState::HonjinTaskState_Received);
   EXPECT_LT(TaskOf(kMiosTask).TaskProcessData.Param, TaskOf(kMiosTask).TaskFinishData.Param);
 

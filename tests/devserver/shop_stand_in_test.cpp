@@ -14,6 +14,7 @@
 #include "net/records/activity_records.h"
 #include "net/records/constants.h"
 #include "net/records/gacha_records.h"
+#include "net/records/home_records.h"
 #include "net/records/item_records.h"
 #include "net/records/shop_records.h"
 #include "support/player.h"
@@ -25,6 +26,8 @@ using namespace ClientCmdsCodes;
 using testing::ElementsAre;
 using testing::Field;
 using namespace Game::GOODS_ID;
+using testing::Contains;
+using testing::Not;
 using testing::SizeIs;
 
 class StandInShop : public StandInTest {
@@ -121,6 +124,48 @@ TEST_F(StandInShop, SellsForDiamondsAndThenStarDiamondsUpToTheLimit) {
   SetItemCount(context.Player(), GOODS_ID_PENGLAISHI, manual._currencyCount - 1);
   EXPECT_EQ(refusal(1), ErrCode::ERR_ITEM_NOT_ENOUGH);
   EXPECT_EQ(refusal(0), ErrCode::ERR_INPUT_INVALID);
+}
+
+TEST_F(StandInShop, AGiftPackIsOpenedAsItIsBought) {
+  LogIn("ada");
+  SetItemCount(context.Player(), GOODS_ID_RMB, 1000);
+  const int coins = Held(GOODS_ID_GOLD);
+  Handle(ServerCSCmdsCodes::SHOP_BUY, Game::ShopBuyData{.ShopID = 1014, .Count = 1});
+  EXPECT_EQ(Held(GOODS_ID_GOLD), coins + 20000) << "its items at once";
+  EXPECT_EQ(Held(70001), 0) << "not the pack itself";
+  EXPECT_THAT(PushCodes(), Not(Contains(GETITEMLIST_NTF))) << "the client shows the pack's contents itself";
+
+  Handle(ServerCSCmdsCodes::SHOP_BUY, Game::ShopBuyData{.ShopID = 1015, .Count = 1});
+  const auto [gift] = Pushed<Game::ShopGiftData>(SHOPGIFT_NTF);
+  EXPECT_EQ(gift.ItemID, 70002);
+  EXPECT_EQ(gift.ExpireDays, 7) << "its daily items from now on";
+}
+
+TEST_F(StandInShop, TheTraderSellsUpToHisLimitUntilHeLeaves) {
+  LogIn("veteran");
+  const Game::HonjinDate* place = FindRecord(context.Player().Honjin.Honjins, &Game::HonjinDate::HonjinID, 99995);
+  ASSERT_TRUE(place);
+  EXPECT_EQ(place->HonjinFinishTime, context.Player().WalkShopTime) << "he stands in the courtyard until he leaves";
+  const WalkStoreConfig& goods = *WalkStoreConfig::_()->GetData({1, 1});
+  SetItemCount(context.Player(), goods.currencyId, 10 * goods.currencyCount);
+  const int held = Held(goods.itemId);
+  Handle(ServerCSCmdsCodes::WALK_SHOP_BUY, Game::WalkShopBuyData{.WalkID = 1, .ShopID = 1, .Count = 2});
+  EXPECT_EQ(Held(goods.itemId), held + 2 * goods.itemCount);
+  EXPECT_EQ(Held(goods.currencyId), 8 * goods.currencyCount);
+  const auto [bought] = Pushed<Game::WalkShopDataList>(TRIGGER_SHOP_UPDATE_NTF);
+  EXPECT_THAT(bought.Data, ElementsAre(Field(&Game::WalkShopData::BuyCount, 2)));
+
+  const auto refusal = [&](int shop, int count) {
+    return RefusalOf(ServerCSCmdsCodes::WALK_SHOP_BUY,
+                     Game::WalkShopBuyData{.WalkID = 1, .ShopID = shop, .Count = count});
+  };
+  EXPECT_EQ(refusal(1, 1), ErrCode::ERR_SHOP_BUY_COUNT_MAX) << "he had two";
+  EXPECT_EQ(refusal(9, 1), ErrCode::ERR_INPUT_INVALID);
+  EXPECT_EQ(refusal(2, 0), ErrCode::ERR_INPUT_INVALID);
+  SetItemCount(context.Player(), goods.currencyId, 0);
+  EXPECT_EQ(refusal(2, 1), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(context.Player().WalkShopTime));
+  EXPECT_EQ(refusal(2, 1), ErrCode::ERR_WALK_HAVE_LEAVE);
 }
 
 }  // namespace

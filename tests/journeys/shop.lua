@@ -51,3 +51,175 @@ assert(offers()[8001], "the trail goods")
 open_page(1)
 game.advance(0.3)
 assert(shop._SubStoreId == 11, "a page opens on its first tab")
+
+--- The text of the floating tip that shows.
+local function floating_tip()
+  local found
+  game.wait(function()
+    local tips = game.find("PopTipsPanel")
+    if not tips then return end
+    for index = tips:GetTransform():ChildCount() - 1, 0, -1 do
+      local tip = tips:GetTransform():Child(index):GetGameObject()
+      if tip:IsActiveSelf() then
+        found = tip:GetComponent("PopTipsPanelMono").txtContent:GetText()
+        return true
+      end
+    end
+  end, "a floating tip")
+  return found
+end
+
+--- Shows each picture at the other screen size too.
+local function shots(name)
+  game.advance(0.5)
+  game.shot(name)
+  game.resize(2160, 1080)
+  game.advance(0.3)
+  game.shot(name .. "_wide")
+  game.resize(1334, 750)
+  game.advance(0.3)
+end
+
+local SHOP_BUY = vorda.ServerCSCmdsCodes.SHOP_BUY
+
+-- A count: three iron ingots for coins, chosen with the plus button.
+local INGOTS = 1003
+local ingots = vorda.StoreConfig._():GetData(INGOTS)
+local coins = store:GetItemCount(2)
+game.tap(offers()[INGOTS].frame:Source())
+local detail = game.wait_panel("StoreItemDetailPanel")
+game.tap("StoreItemDetailPanel/btnPlus")
+game.tap("StoreItemDetailPanel/btnPlus")
+assert(detail.Count == 3 and game.text("StoreItemDetailPanel/txtItemPriceAll") == tostring(3 * ingots:currencyCount()))
+shots("detail_count")
+game.tap("StoreItemDetailPanel/btnConfirm")
+game.wait_gone("StoreItemDetailPanel")
+game.wait_panel("RewardPanel")
+assert(store:GetItemCount(2) == coins - 3 * ingots:currencyCount(), "the coins paid")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel")
+
+-- A diamond price is confirmed again, with the balances before and after.
+local STAMINA = 1001
+local diamonds = store:GetItemCount(1)
+local stamina = vorda.StoreConfig._():GetData(STAMINA)
+local price = stamina:currencyCount()
+game.tap(offers()[STAMINA].frame:Source())
+game.wait_panel("StoreItemDetailPanel")
+game.tap("StoreItemDetailPanel/btnConfirm")
+game.wait_panel("ReconfirmPanel")
+shots("detail_reconfirm")
+game.tap("ReconfirmPanel/btnOk")
+game.wait_panel("RewardPanel")
+assert(store:GetItemCount(1) == diamonds - price, "the diamonds paid")
+assert(stamina.boughtCount == 1 and offers()[STAMINA].txtLimit:GetText():find("(1/3)", 1, true), "the cell counts it")
+assert(stamina:currencyCount() > price, "the next one costs more")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel")
+
+-- Refusals. Short of diamonds, the total is red, and the confirmation tells of the lack, since nothing in the sample
+-- sells diamonds, and sends nothing.
+local GOLD = 1002
+local stones = store.Penglaishi
+store.Diamond, store.Penglaishi = 0, 0
+game.tap(offers()[GOLD].frame:Source())
+game.wait_panel("StoreItemDetailPanel")
+local red = ui:GetPanel("StoreItemDetailPanel").txtItemPriceAll:GetColor()
+assert(red.g < 0.5, "the total turns red")
+shots("refused_short")
+game.tap("StoreItemDetailPanel/btnConfirm")
+game.close_toast("Not enough Diamonds.")
+assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(SHOP_BUY), "nothing is sent")
+store.Diamond, store.Penglaishi = diamonds - price, stones
+
+-- Short of coins, the shop that sells them is offered instead.
+store.Coin = 0
+game.tap(offers()[INGOTS].frame:Source())
+game.wait_panel("StoreItemDetailPanel")
+game.tap("StoreItemDetailPanel/btnConfirm")
+game.wait_panel("DialogPanel")
+assert(game.text("DialogPanel/txtContent") == "You need more Gold. Visit the shop?", game.text("DialogPanel/txtContent"))
+assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(SHOP_BUY), "nothing is sent")
+game.tap("DialogPanel/btnCancel")
+game.wait_gone("DialogPanel")
+store.Coin = coins - 3 * ingots:currencyCount()
+
+-- The server refuses one.
+game.server.refuse(SHOP_BUY, vorda.ErrCode.ERR_SHOP_BUY_COUNT_MAX)
+game.tap(offers()[INGOTS].frame:Source())
+game.wait_panel("StoreItemDetailPanel")
+game.tap("StoreItemDetailPanel/btnConfirm")
+assert(floating_tip() == "The purchase did not go through.")
+game.server.refuse(SHOP_BUY, nil)
+assert(ingots.boughtCount == 3, "nothing more was bought")
+
+-- Sold out: the specials' ticket opens nothing.
+game.tap("StorePanel/tab1")
+game.advance(0.3)
+game.wait(function() return not game.find("PopTipsPanel") end, "the tip to go")
+game.tap(offers()[1012].frame:Source())
+assert(floating_tip() == "Sold out.")
+assert(not ui:GetPanel("StoreItemDetailPanel"))
+
+-- A gift pack: its contents at once, for diamonds confirmed again, shown when bought.
+game.wait(function() return not game.find("PopTipsPanel") end, "the tip to go")
+game.tap(offers()[1014].frame:Source())
+game.wait_panel("StoreCardDetailPanel")
+shots("gift_pack")
+game.tap("StoreCardDetailPanel/btnConfirm")
+game.wait_panel("ReconfirmPanel")
+game.tap("ReconfirmPanel/btnOk")
+game.wait_panel("RewardPanel")
+game.advance(0.5)
+game.shot("gift_pack_contents")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel")
+assert(offers()[1014].imgSoldOutMask:GetGameObject():IsActiveSelf(), "sold once, and now sold out")
+
+-- The pack that gives for seven days shows what is left of the one held.
+game.tap(offers()[1015].frame:Source())
+game.wait_panel("StoreCardDetailPanel")
+assert(game.text("StoreCardDetailPanel/timeLeave") == "5 days left", game.text("StoreCardDetailPanel/timeLeave"))
+shots("gift_pack_daily")
+game.tap({40, 40})
+game.wait_gone("StoreCardDetailPanel")
+game.expect_store_to_match_account()
+
+-- The walking trader stands in the courtyard; he sells until he leaves.
+game.tap("StorePanel/btnBack")
+game.wait_gone("StorePanel")
+local incidents = vorda.IncidentMgr.Instance()
+local trader = game.wait(function() return incidents.dicSDAgent[99995] end, "the trader")
+game.advance(1)
+game.shot("trader_in_courtyard")
+local manager = vorda.HonJinManager._()
+local feet = manager:ControllerCamera():WorldToScreenPoint(trader:GetTransform():Position())
+game.tap({feet.x, feet.y + 40})
+local walk = game.wait_panel("WalkStorePanel")
+shots("trader")
+assert(game.text("WalkStorePanel/leaveTip"):find("%d%d:%d%d"), "how long he stays")
+assert(game.find("WalkStorePanel/coins/btnAdd"), "his currencies can be bought more of")
+
+local WALK_SHOP_BUY = vorda.ServerCSCmdsCodes.WALK_SHOP_BUY
+local cell = walk.srvItems:GetItemList()[1]
+local goods = cell:Data()
+game.tap(cell.frame:Source())
+game.wait_panel("StoreItemDetailPanel")
+game.tap("StoreItemDetailPanel/btnConfirm")
+assert(floating_tip() == "Bought.")
+assert(goods.boughtCount == 1, "the trader counts it")
+game.wait_panel("RewardPanel")
+game.advance(1)
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel")
+
+-- Once he has gone, a purchase sends the player back to the inn.
+game.wait(function() return not game.find("PopTipsPanel") end, "the tip to go")
+store.WalkShopFinishTime = store:CurServerTime()
+game.tap(cell.frame:Source())
+game.wait_panel("StoreItemDetailPanel")
+game.tap("StoreItemDetailPanel/btnConfirm")
+assert(floating_tip() == "The trader has moved on.")
+assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(WALK_SHOP_BUY))
+game.wait_gone("WalkStorePanel")
+game.wait_panel("HonJinPanel")

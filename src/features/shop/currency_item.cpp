@@ -5,6 +5,7 @@
 #include "core/events/world_event.h"
 #include "design/items/item_config.h"
 #include "engine/ui/text/text.h"
+#include "features/shop/walk_store_panel.h"
 #include "player/player_resources.h"
 #include "ui/displays/goods/c_good_item_tip.h"
 #include "ui/displays/shop_buying.h"
@@ -26,8 +27,7 @@ void CurrencyItem::OnDispose() {
 
 void CurrencyItem::OnData(const int& id) {
   GridViewItem::OnData(id);
-  // TODO(WalkStorePanel): show btnAdd inside it.
-  btnAdd->Source()->SetActive(false);
+  btnAdd->Source()->SetActive(static_cast<bool>(GetParent<WalkStorePanel>()));
   if (id == 0) {
     SetVisible(false);
     return;

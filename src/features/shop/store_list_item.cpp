@@ -208,12 +208,12 @@ void GiftListItem::OnData(const std::shared_ptr<GiftConfig>& item) {
 
 void GiftListItem2::OnData() {
   GridItem::OnData();
-  if (HasData() && data) UtilGame::CreateItem(GetRectTransform(), data->dropId, data->count, true);
+  if (HasData() && data) UtilGame::CreateItem(icon, data->dropId, data->count, true);
 }
 
 void GiftListItem3::OnData(const std::shared_ptr<GiftConfig>& item) {
   GridViewItem::OnData(item);
-  if (HasData() && item) UtilGame::CreateItem(GetRectTransform(), item->dropId, item->count, true);
+  if (HasData() && item) UtilGame::CreateItem(icon, item->dropId, item->count, true);
 }
 
 }  // namespace vorda

@@ -21,6 +21,9 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_bar.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "features/shop/lottery/lottery_get_panel.h"
+#include "features/shop/store_card_detail_panel.h"
+#include "features/shop/store_item_detail_panel.h"
 #include "net/records/constants.h"
 #include "platform/sound/sound_manager.h"
 #include "player/hero.h"
@@ -242,11 +245,16 @@ void StorePanel::onClick(Handle<StoreListItemBase> target) {
     PopTipsPanel::Show(ToI18n("Sold_Out"), nullptr);
     return;
   }
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  const Action<int> confirm = Bind(this, &StorePanel::onConfirm);
   if (GiftPackConfig::_()->GetData(row->itemId)) {
-    // TODO(StoreCardDetailPanel): open it with the cell and onConfirm.
+    if (const Handle<StoreCardDetailPanel> detail = ui->OpenWindow<StoreCardDetailPanel>()) {
+      detail->SetData(target.As<StoreListItem>(), confirm);
+    }
     return;
   }
-  // TODO(StoreItemDetailPanel): open it with the cell and onConfirm.
+  if (const Handle<StoreItemDetailPanel> detail = ui->OpenWindow<StoreItemDetailPanel>())
+    detail->SetData(target, confirm);
 }
 
 void StorePanel::onConfirm(int count) {
@@ -293,7 +301,7 @@ void StorePanel::StoreItemShow() {
   const StoreConfig* row = selectedItem ? selectedItem->Data() : nullptr;
   const ItemConfig* item = row ? ItemConfig::_()->GetData(row->itemId) : nullptr;
   if (!item || item->ItemType != ItemType::GOODS_TYPE_CARD) return;
-  // TODO(LotteryGetPanel): ShowGetCard of the card with newCard and newCardOpenHonjin, no close callback.
+  LotteryGetPanel::ShowGetCard(row->itemId, newCard, newCardOpenHonjin);
   newCard = false;
   newCardOpenHonjin = false;
 }

@@ -16,6 +16,7 @@
 #include "engine/object/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "features/shop/walk_store_panel.h"
 #include "home/chibi/motion_agent.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_nav_mesh_agent.h"
@@ -282,7 +283,7 @@ bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
       return false;
     case HonjinEventType_Shopkeeper:
       DiableHonjinWindow();
-      // TODO(WalkStorePanel): open the travelling shop.
+      CBGameUIManager::Instance()->OpenWindow<WalkStorePanel>();
       return resume();
     case HonjinEventType_NEwbie:
       UtilGame::DOTimer(0.5f, Bind(this, [this] {

@@ -8,6 +8,8 @@
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/shop/store_card_detail_panel.h"
+#include "features/shop/store_item_detail_panel.h"
 #include "features/shop/store_panel.h"
 #include "net/records/constants.h"
 #include "net/requests/shop_protocols.h"
@@ -104,13 +106,19 @@ void ShowNormalBuy(const StoreConfig& store) {
 }
 
 void ShowQuickBuy(Action<> action, const StoreConfig& store) {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  // The panels take the table's row, which purchases update in place.
+  StoreConfig* row = StoreConfig::_()->GetData(store.id);
+  if (!row) return;
   if (GiftPackConfig::_()->GetData(store.itemId)) {
-    // TODO(StoreCardDetailPanel): open it with storeData = store and PanelFreshCallback = action when given, then
-    // Fresh(null) and FreshConfirm().
+    if (const Handle<StoreCardDetailPanel> detail = ui->OpenWindow<StoreCardDetailPanel>()) {
+      detail->QuickBuy(row, std::move(action));
+    }
     return;
   }
-  // TODO(StoreItemDetailPanel): open it, clear selectedItem, set PanelFreshCallback = action when given, then
-  // FreshItem(store) and FreshConfirm(Count).
+  if (const Handle<StoreItemDetailPanel> detail = ui->OpenWindow<StoreItemDetailPanel>()) {
+    detail->QuickBuy(row, std::move(action));
+  }
 }
 
 void ShowGainWay(int itemId) {

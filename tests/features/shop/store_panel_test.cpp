@@ -1,0 +1,159 @@
+#include "features/shop/store_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "design/shop/store_config.h"
+#include "design/shop/store_type_configs.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "features/shop/store_card_detail_panel.h"
+#include "features/shop/store_item_detail_panel.h"
+#include "net/commands/client_cmds.h"
+#include "net/records/shop_records.h"
+#include "net/transport/simple_rpc.h"
+#include "player/player_resources.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/ui.h"
+#include "ui/dialogs/reward_panels.h"
+#include "ui/displays/shop_buying.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/widgets/choices/button_group.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kSupplies = 11;
+constexpr int kSpecials = 12;
+constexpr int kPantry = 13;
+/// A gift pack of the specials, sold once.
+constexpr int kPackOffer = 1014;
+
+class Shop : public testing::Test {
+ protected:
+  Handle<StorePanel> Open(int subShop) {
+    UtilGame::GoToShop(1, subShop, "", 0);
+    test::StepFrames();
+    return ui->GetPanel<StorePanel>();
+  }
+
+  static Handle<StoreListItem> CellOf(const Handle<StorePanel>& shop, int offer) {
+    for (const Handle<StoreListItem> cell : shop->srvItems->GetItemList()) {
+      if (cell->Data() && cell->Data()->id == offer) return cell;
+    }
+    return nullptr;
+  }
+
+  static bool TabIsRed(const Handle<StorePanel>& shop, int tab) {
+    const Handle<Transform> dot = shop->tabGroup->buttons.at(tab)->GetTransform()->Find("red");
+    return dot && dot->GetGameObject()->IsActiveSelf();
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  Packet body;
+  Command cmd{0, 0, body};
+};
+
+TEST_F(Shop, TheTabsOfAPageAreItsOpenSubShopsAndATabLightsForItsOwnSubShop) {
+  // With the supplies closed, the pantry stands on the second tab though it is third in the design; an offer sold
+  // only once makes it news.
+  StoreSubTypeConfig* supplies = StoreSubTypeConfig::_()->GetData(kSupplies);
+  const int level = std::exchange(supplies->Level, 99);
+  StoreConfig* oneOff = StoreConfig::_()->GetData(1021);
+  const int limit = std::exchange(oneOff->buyCount, 1);
+  const Handle<StorePanel> shop = Open(kSpecials);
+  ASSERT_TRUE(shop);
+  EXPECT_THAT(shop->_ButtonGroupMap, testing::ElementsAre(kSpecials, kPantry));
+  EXPECT_EQ(shop->_SubStoreId, kSpecials);
+  ASSERT_TRUE(StoreConfig::_()->checkStoreRed().contains(kPantry));
+  EXPECT_TRUE(TabIsRed(shop, 1)) << "the pantry's tab";
+  EXPECT_FALSE(TabIsRed(shop, 0)) << "the specials have been seen";
+  supplies->Level = level;
+  oneOff->buyCount = limit;
+}
+
+TEST_F(Shop, APushOnlyRefreshesAndThePacksContentsShowOnceOnSuccess) {
+  const Handle<StorePanel> shop = Open(kSpecials);
+  ASSERT_TRUE(shop);
+  const Handle<StoreListItem> pack = CellOf(shop, kPackOffer);
+  ASSERT_TRUE(pack);
+  shop->selectedItem = pack;
+
+  // The server's counts, once per entry, come before the answer.
+  SimpleRPC rpc{"test", engine::Bytes(8), engine::Bytes(8)};
+  ClientCmds pushes{rpc};
+  pushes.ShopDataNtf(cmd, {{{.ShopID = kPackOffer, .BuyCount = 1}, {.ShopID = 1011, .BuyCount = 0}}});
+  test::StepFrames();
+  EXPECT_TRUE(pack->imgSoldOutMask->GetGameObject()->IsActiveSelf()) << "the push refreshes the cell";
+  EXPECT_FALSE(ui->GetPanel<RewardPanel>()) << "a push is no purchase";
+
+  shop->StoreCallback(cmd, ErrCode::SUCCESS);
+  test::StepFrames();
+  EXPECT_TRUE(ui->GetPanel<RewardPanel>()) << "the answer shows what the pack held";
+}
+
+TEST_F(Shop, ARefusedPurchaseRefreshesNothing) {
+  const Handle<StorePanel> shop = Open(kSpecials);
+  shop->selectedItem = CellOf(shop, kPackOffer);
+  shop->StoreCallback(cmd, ErrCode::ERR_ITEM_NOT_ENOUGH);
+  test::StepFrames();
+  EXPECT_FALSE(ui->GetPanel<RewardPanel>());
+}
+
+TEST_F(Shop, AReusedDetailStartsAfreshAtEachOpening) {
+  const Handle<StorePanel> shop = Open(kSupplies);
+  const Handle<StoreListItem> cell = CellOf(shop, 1003);
+  ASSERT_TRUE(cell);
+  int bought = 0;
+  const Handle<StoreItemDetailPanel> detail = ui->OpenWindow<StoreItemDetailPanel>();
+  detail->SetData(cell, [&](int) { ++bought; });
+  detail->Count = 4;
+  detail->txtItemTypeConfirm->GetGameObject()->SetActive(false);
+
+  // The same panel, given a quick buy of another offer, neither keeps the count nor hands it to the shop.
+  detail->QuickBuy(StoreConfig::_()->GetData(1005), nullptr);
+  EXPECT_EQ(detail->Count, 1);
+  EXPECT_FALSE(detail->onConfrimAction);
+  EXPECT_FALSE(detail->selectedItem);
+  EXPECT_TRUE(detail->txtItemTypeConfirm->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(bought, 0);
+
+  const Handle<StoreCardDetailPanel> packs = ui->OpenWindow<StoreCardDetailPanel>();
+  packs->SetData(CellOf(Open(kSpecials), kPackOffer), [&](int) { ++bought; });
+  packs->QuickBuy(StoreConfig::_()->GetData(1015), nullptr);
+  EXPECT_EQ(packs->storeData->id, 1015) << "not the pack shown before";
+  EXPECT_FALSE(packs->onConfirmAction);
+}
+
+TEST_F(Shop, MaxKeepsACountThatCanBeBought) {
+  StoreConfig* row = StoreConfig::_()->GetData(1004);  // 4000 coins each, ten a week
+  const struct {
+    int price, coins, bought, count;
+  } cases[] = {
+      {4000, 10000, 0, 2},   // what the coins pay for
+      {4000, 100000, 7, 3},  // what the limit leaves
+      {4000, 100, 0, 1},     // nothing affordable: one, which the purchase then refuses
+      {0, 0, 4, 6},          // free: the rest of the limit
+  };
+  const int price = row->_currencyCount;
+  for (const auto& c : cases) {
+    row->_currencyCount = c.price;
+    row->boughtCount = c.bought;
+    store->Coin = c.coins;
+    const Handle<StoreItemDetailPanel> detail = ui->OpenWindow<StoreItemDetailPanel>();
+    detail->QuickBuy(row, nullptr);
+    test::StepSeconds(1);
+    test::TapOn(detail->btnMax->GetRectTransform());
+    EXPECT_EQ(detail->Count, c.count) << c.price << " " << c.coins << " " << c.bought;
+    detail->Close();
+    test::StepFrames();
+  }
+  row->_currencyCount = price;
+  row->boughtCount = 0;
+}
+
+}  // namespace
+}  // namespace vorda
