@@ -137,6 +137,15 @@ void TeachTeam(Context& context, const Game::StageEndData& report, Game::PvEBatt
       Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_CARDEXP, .Count = pool}}});
 }
 
+/// A won run costs the rest of the stage's stamina, as far as she has it; its entry was taken at the start.
+void TakeRunCost(Context& context, const StageConfig& stage) {
+  Game::PlayerWrap& player = context.Player();
+  const int stamina = std::max(CountOf(player, Game::GOODS_ID::GOODS_ID_STAMINA) - stage.costEnergy, 0);
+  SetItemCount(player, Game::GOODS_ID::GOODS_ID_STAMINA, stamina);
+  context.Push<&IClientCmds::ItemChangeNtf>(
+      Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_STAMINA, .Count = stamina}}});
+}
+
 /// The player learns by the stage's cost, and the heroines who fought grow fonder of her, each once.
 void RewardPlayer(Context& context, const StageConfig& stage, bool firstClear, const Game::StageEndData& report,
                   Game::PvEBattleResult& result) {
@@ -206,6 +215,7 @@ void EndStage(Context& context, const Game::StageEndData& report) {
         Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_GOLD, .Count = total}}});
   }
   if (won) {
+    TakeRunCost(context, *stage);
     TeachTeam(context, report, result);
     std::vector<Game::StageData>& stages = context.Player().Stages;
     const bool firstClear = !FindRecord(stages, &Game::StageData::StageID, report.StageID);

@@ -1,8 +1,10 @@
 // What the stand-in gives for a stage battle.
 #include <gmock/gmock.h>
 
+#include "core/util/queries.h"
 #include "design/global_design_config.h"
 #include "design/profile/player_level_config.h"
+#include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/constants.h"
 #include "net/records/equip_records.h"
@@ -100,6 +102,22 @@ TEST_F(StandInStages, TheRunningExperiencePotionRaisesWhatTheCardsLearnUntilItEn
   ComeBack();
   EXPECT_THAT(std::get<0>(Pushed<Game::PotionDataList>(POTION_DATA_NTF)).Potions, testing::IsEmpty())
       << "an ended potion goes at the next login";
+}
+
+TEST_F(StandInStages, AWonRunCostsTheStagesWholeStaminaAndALostOneItsEntry) {
+  const auto stamina = [&] {
+    const Game::ItemData* held =
+        FindRecord(context.Player().Items, &Game::ItemData::ItemID, Game::GOODS_ID::GOODS_ID_STAMINA);
+    return held ? held->Count : 0;
+  };
+  SetItemCount(context.Player(), Game::GOODS_ID::GOODS_ID_STAMINA, 100);
+  Fight(kAStage);
+  EXPECT_EQ(stamina(), 100 - 6);
+  Fight(kAStage, false);
+  EXPECT_EQ(stamina(), 100 - 6 - 1);
+  SetItemCount(context.Player(), Game::GOODS_ID::GOODS_ID_STAMINA, 3);
+  Fight(kAStage);
+  EXPECT_EQ(stamina(), 0) << "never below nothing";
 }
 
 TEST_F(StandInStages, ALostBattleTeachesNothing) {
