@@ -241,7 +241,12 @@ void StoryPanel::OnTalking(const CBEvent& event) {
   if (!meta || !*meta) return;
   storyView->Active();
   (*meta)->hideBlackImage ? stageMask->UnActive() : stageMask->Active();
-  talkRoot->Active();
+  // A tap pages on while the screen is hidden; the line that it brings brings the whole screen back with it.
+  if (btnCancelHideUI->GetGameObject()->IsActiveSelf()) {
+    OnShowUI();
+  } else {
+    talkRoot->Active();
+  }
   characterName->SetText(CProcess::GetTalkShowName((*meta)->character));
   ShowSpeaker(**meta);
   talkTipEffect->UnActive();
