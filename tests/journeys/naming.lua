@@ -38,6 +38,12 @@ end
 
 -- Spaces alone are no name; thirteen letters are one too many; neither is sent.
 send("   ")
+-- The toast leaves the name box in sight, title and all.
+game.wait_panel("TipsToolPanel")
+local toast = game.find("TipsToolPanel/bg"):GetTransform():WorldCorners()
+local box = game.find("NamePanel/nameframe"):GetTransform():WorldCorners()
+assert(toast[2].y < box[1].y, "the toast covers the name box")
+game.shot("naming_toast")
 game.close_toast("Please type a name.")
 send("Lanternkeeper")
 assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(RENAME))
