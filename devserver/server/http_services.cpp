@@ -170,7 +170,7 @@ void HttpServices::ServeNotice(const Faults& faults) {
     response.set_content(engine::Json::Write(notice), "application/json");
   });
   server->Get("/notice/get", [](const httplib::Request&, httplib::Response& response) {
-    response.set_content("The lanterns of the old road are lit again. Welcome back, innkeeper.", "text/plain");
+    response.set_content("The lanterns of the old road are lit again. Welcome to the inn, innkeeper.", "text/plain");
   });
 }
 

@@ -36,7 +36,7 @@ game.wait_gone("OPVideoPanel")
 -- Once the tables are in, the notice of the day comes first, as text where no web view shows its page; closing it
 -- brings the sign-in.
 game.wait_panel("NoticePanel")
-assert(game.text("NoticePanel/txtContent") == "The lanterns of the old road are lit again. Welcome back, innkeeper.",
+assert(game.text("NoticePanel/txtContent") == "The lanterns of the old road are lit again. Welcome to the inn, innkeeper.",
   game.text("NoticePanel/txtContent"))
 -- It has no back button, so its title starts in line with the page rather than after a gap.
 local title_left = game.find("NoticePanel/_txt_notice_title"):GetTransform():WorldCorners()[1].x
@@ -46,6 +46,8 @@ game.shot("notice")
 -- The second tab lists the events in place of the notice's text, and the first brings the text back.
 game.tap("NoticePanel/toggleGroup/tabEvents")
 assert(game.find("NoticePanel/activityNotices") and not game.find("NoticePanel/gridNotice"), "the events alone")
+assert(game.text("NoticePanel/noEvents/_txt_notice_no_events") == "There are no events at the moment.", "an empty list says so")
+game.shot("notice_events")
 game.tap("NoticePanel/toggleGroup/tabPage")
 assert(game.find("NoticePanel/gridNotice") and not game.find("NoticePanel/activityNotices"), "the notice alone")
 game.tap("NoticePanel/btnClose")
@@ -80,6 +82,13 @@ game.shot("server")
 game.tap("ServerPanel/btnChangeServer")
 game.wait_for("ServerPanel/rectServerList")
 assert(game.find("ServerPanel/serverRows/server100") and game.find("ServerPanel/serverRows/server102"))
+-- The server chosen now is marked, and only it.
+local rows = game.find("ServerPanel/serverRows"):GetTransform()
+for index = 1, rows:ChildCount() - 1 do
+  local row = rows:Child(index):GetGameObject()
+  local current = row:FindChild("imgCurrent"):IsActiveSelf()
+  assert(current == (row:FindChild("txtName"):GetComponent("Text"):GetText() == "Lantern Road"), row:Name())
+end
 game.shot("server_list")
 game.tap("ServerPanel/btnRecommend")
 game.advance()

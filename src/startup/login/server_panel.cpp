@@ -123,6 +123,7 @@ void ServerPanel::FreshServerList(bool isAll) {
     row->FindChild("txtName")->GetComponent<engine::Text>()->SetText(server.name);
     ShowState(row->FindChild("imgState")->GetComponent<engine::Image>(), server.status);
     row->FindChild("imgNew")->SetActive(server.isNew);
+    row->FindChild("imgCurrent")->SetActive(Chosen() && Chosen()->id == server.id);
     row->GetComponent<engine::Button>()->onClick.Add(Bind(this, [this, server] { OnGridClick(server); }));
   }
 }

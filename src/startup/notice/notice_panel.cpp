@@ -191,6 +191,7 @@ void NoticePanel::OnShow() {
   OnToggleItemSelectedCallback(0);
   ActivityNoticePanel->SetActive(false);
   activityNotices->SetData(listAcitvityNoticeDatas, 0);
+  noEvents->SetActive(listAcitvityNoticeDatas.empty());
 }
 
 void NoticePanel::OnToggleItemSelectedCallback(int index) {

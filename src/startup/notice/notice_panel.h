@@ -78,6 +78,7 @@ class NoticePanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<CBBridgeButton> btnGoBack;
   BIND Handle<ToggleItemGroup> toggleGroup;
   BIND_INACTIVE Handle<GridListPanel<ActivityTitleView>> activityNotices;
+  BIND Handle<GameObject> noEvents;
   BIND_INACTIVE Handle<GameObject> ActivityNoticePanel;
   BIND Handle<CBBridgeButton> btnBack;
   BIND Handle<engine::Text> txtActivityTitle;
