@@ -102,6 +102,9 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   for _, bar in ipairs({"HonJinPanel/txtGold", "HonJinPanel/txtStamina", "HonJinPanel/txtDiamond"}) do
     assert(drawing_order(game.find(bar)) > painting:SortingOrder(), bar .. " is drawn under her portrait")
   end
+  -- The zone's banner stands under the player's name, off her face in the middle.
+  local plate, banner = bounds(game.find("HonJinPanel/player")), bounds(game.find("HonJinPanel/zone"))
+  assert(math.abs(banner[1] - plate[1]) < 1e-3 and banner[4] <= plate[2], size .. ": the zone's banner")
   game.shot("hub_portrait_" .. size)
   -- The bars take taps as before.
   game.tap("HonJinPanel/btnJournal")
