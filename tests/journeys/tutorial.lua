@@ -163,6 +163,9 @@ game.wait_panel("LineupPanel")
 game.wait(function() return guide.IsShowing() and current() == 305 end, "the start button")
 game.advance(0.5)
 game.shot("guide_lineup")
+-- Her words lead on through the question that comes next, which every new team is asked.
+assert(game.text("GuidePanel/talkingText"):find("then OK when asked about the assist slot", 1, true),
+  game.text("GuidePanel/talkingText"))
 ring_fits("LineupPanel/bottom/right/btnReady", "guide_lineup")
 game.tap("GuidePanel/highLightArea")
 game.wait_panel("DialogPanel")
