@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/records/activity_records.h"
 #include "net/records/equip_records.h"
 #include "net/records/snapshot_records.h"
 
@@ -24,6 +25,10 @@ struct Account {
   int64_t pokeNextTime = 0;
   /// The running boosts, which the client learns of at each login.
   std::vector<Game::PotionData> potions;
+  /// The activities' sign-ins, and the weekly check-in with the time of its last claim.
+  std::vector<Game::OpSignData> signIns;
+  Game::CheckinData weekly;
+  int64_t weeklyClaimTime = 0;
 };
 
 }  // namespace vorda::devserver

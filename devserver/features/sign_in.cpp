@@ -1,9 +1,24 @@
-// The daily sign-in, and the receipts of the server's messages.
+// The daily sign-in, the activities' sign-ins and tasks, the weekly check-in, and the receipts of the server's
+// messages.
+#include "core/util/queries.h"
+#include "design/activities/operation_config.h"
+#include "design/activities/operation_feature_configs.h"
+#include "design/tasks/achievement_config.h"
+#include "design/tasks/daily_configs.h"
 #include "devserver/handler.h"
+#include "devserver/holdings.h"
 #include "net/records/activity_records.h"
+#include "net/records/item_records.h"
+#include "net/records/task_records.h"
 
 namespace vorda::devserver {
 namespace {
+
+constexpr int64_t kDay = 24 * 60 * 60;
+/// The server counts a task's state one below the client's.
+constexpr int32_t kTaskInProgress = 0;
+constexpr int32_t kTaskToClaim = 1;
+constexpr int32_t kTaskDone = 2;
 
 /// The sample deployment gives nothing for signing in; the answer only tells that today is done.
 void SignInToday(Context& context, int32_t) {
@@ -18,8 +33,127 @@ void SignInToday(Context& context, int32_t) {
 /// The sample account keeps no messages, so a receipt changes nothing.
 void CloseMessage(Context&, int64_t) {}
 
+int64_t DayOf(int64_t time) { return time / kDay; }
+
+/// Adds the items and tells the client their new totals.
+void Give(Context& context, const ItemList& items) {
+  Game::ItemDataList totals;
+  for (const std::shared_ptr<Item>& item : items) {
+    Game::ItemData* held = FindRecord(context.Player().Items, &Game::ItemData::ItemID, item->ItemID);
+    const int total = (held ? held->Count : 0) + item->Count;
+    SetItemCount(context.Player(), item->ItemID, total);
+    totals.ItemDatas.push_back({.ItemID = item->ItemID, .Count = total});
+  }
+  if (!totals.ItemDatas.empty()) context.Push<&IClientCmds::ItemChangeNtf>(totals);
+}
+
+/// Each activity with sign-in days opens one more of them a day, from the day the player began.
+void OpenSignIns(Context& context) {
+  Account& account = context.account;
+  const int64_t daysPlayed = DayOf(Now()) - DayOf(account.player.CreateTime) + 1;
+  for (const OperationConfig* activity : OperationConfig::_()->Rows()) {
+    const int days = static_cast<int>(OperationSignConfig::_()->GetSignList(activity->ID).size());
+    if (days == 0) continue;
+    Game::OpSignData* record = FindRecord(account.signIns, &Game::OpSignData::OpID, activity->ID);
+    if (!record) record = &account.signIns.emplace_back(Game::OpSignData{.OpID = activity->ID});
+    record->MaxSignDay = static_cast<int32_t>(std::min<int64_t>(days, daysPlayed));
+    record->SignFlag = record->SignDay < days && DayOf(record->LastSignTime) < DayOf(Now());
+  }
+  context.Push<&IClientCmds::OpSignDataNtf>(Game::OpSignDataList{account.signIns});
+}
+
+void OpenWeekly(Context& context) {
+  Account& account = context.account;
+  const int days = static_cast<int>(WeeklySignConfig::_()->AutoSignList.size());
+  account.weekly.CanCheckin = account.weekly.CheckID < days && DayOf(account.weeklyClaimTime) < DayOf(Now());
+  context.Push<&IClientCmds::CheckinDataNtf>(account.weekly);
+}
+
+/// The first task of each activity waits to be claimed, and the others are under way.
+void OpenTasks(Account& account) {
+  std::vector<Game::OpTaskData>& tasks = account.player.OpTasks;
+  if (!tasks.empty()) return;
+  for (const ActivityTaskConfig* row : ActivityTaskConfig::_()->Rows()) {
+    const bool first = std::ranges::none_of(tasks, [&](const Game::OpTaskData& task) {
+      return ActivityTaskConfig::_()->GetData(task.TaskID)->OperationID == row->OperationID;
+    });
+    tasks.push_back({.TaskID = row->id,
+                     .Status = first ? kTaskToClaim : kTaskInProgress,
+                     .Process = first ? row->Goal() : row->Goal() / 3});
+  }
+}
+
+void OpenTheDay(Context& context) {
+  OpenSignIns(context);
+  OpenWeekly(context);
+}
+
+Game::OpSignData& SignInOf(Context& context, int32_t opID) {
+  Game::OpSignData* record = FindRecord(context.account.signIns, &Game::OpSignData::OpID, opID);
+  Require(record != nullptr, ErrCode::ERR_INPUT_INVALID);
+  return *record;
+}
+
+void SignActivity(Context& context, int32_t opID) {
+  Game::OpSignData& record = SignInOf(context, opID);
+  Require(record.SignFlag, ErrCode::ERR_INPUT_INVALID);
+  const OperationSignConfig* day = OperationSignConfig::_()->GetData({opID, record.SignDay + 1});
+  Require(day != nullptr, ErrCode::ERR_INPUT_INVALID);
+  ++record.SignDay;
+  record.SignFlag = false;
+  record.LastSignTime = Now();
+  Give(context, day->rewardList);
+  context.Push<&IClientCmds::OpSignDataNtf>(Game::OpSignDataList{{record}});
+}
+
+/// Makes up the first missed day, at the price of the next make-up.
+void RemedySign(Context& context, int32_t opID) {
+  Game::OpSignData& record = SignInOf(context, opID);
+  const int missed = record.MaxSignDay - record.SignDay - (record.SignFlag ? 1 : 0);
+  Require(missed > 0, ErrCode::ERR_INPUT_INVALID);
+  const OperationSignConfig* price = OperationSignConfig::_()->GetData({opID, record.RemedyNum + 1});
+  const OperationSignConfig* day = OperationSignConfig::_()->GetData({opID, record.SignDay + 1});
+  Require(price && day && !price->RemedyItemID.empty() && !price->RemedyItemCnt.empty(), ErrCode::ERR_INPUT_INVALID);
+  const int itemID = price->RemedyItemID.front();
+  const Game::ItemData* held = FindRecord(context.Player().Items, &Game::ItemData::ItemID, itemID);
+  const int owned = held ? held->Count : 0;
+  Require(owned >= price->RemedyItemCnt.front(), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  const int left = owned - price->RemedyItemCnt.front();
+  SetItemCount(context.Player(), itemID, left);
+  context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = itemID, .Count = left}}});
+  ++record.SignDay;
+  ++record.RemedyNum;
+  Give(context, day->rewardList);
+  context.Push<&IClientCmds::OpSignDataNtf>(Game::OpSignDataList{{record}});
+}
+
+void ClaimWeeklyDay(Context& context, int32_t dayID) {
+  Account& account = context.account;
+  Require(account.weekly.CanCheckin && dayID == account.weekly.CheckID + 1, ErrCode::ERR_INPUT_INVALID);
+  const WeeklySignConfig* day = WeeklySignConfig::_()->GetData(dayID);
+  Require(day != nullptr, ErrCode::ERR_INPUT_INVALID);
+  account.weekly = {.CheckID = dayID, .CanCheckin = false};
+  account.weeklyClaimTime = Now();
+  Give(context, day->rewardList);
+  context.Push<&IClientCmds::CheckinDataNtf>(account.weekly);
+}
+
+void ClaimTask(Context& context, int32_t taskID) {
+  Game::OpTaskData* task = FindRecord(context.Player().OpTasks, &Game::OpTaskData::TaskID, taskID);
+  Require(task != nullptr && task->Status == kTaskToClaim, ErrCode::ERR_INPUT_INVALID);
+  task->Status = kTaskDone;
+  Give(context, ActivityTaskConfig::_()->GetData(taskID)->rewardList);
+  context.Push<&IClientCmds::OpTaskNtf>(*task);
+}
+
 const Registration kSignIn({.requests = {{ServerCSCmdsCodes::REQ_LONG_SIGNIN, SignInToday},
-                                         {ServerCSCmdsCodes::USER_MSG_CLOSE, CloseMessage}}});
+                                         {ServerCSCmdsCodes::USER_MSG_CLOSE, CloseMessage},
+                                         {ServerCSCmdsCodes::OPERATION_SIGN, SignActivity},
+                                         {ServerCSCmdsCodes::OPERATION_REMEDY_SIGN, RemedySign},
+                                         {ServerCSCmdsCodes::CHECKIN_RECEIVE, ClaimWeeklyDay},
+                                         {ServerCSCmdsCodes::OPTASK_REWARD, ClaimTask}},
+                            .onCreate = OpenTasks,
+                            .onLogin = OpenTheDay});
 
 }  // namespace
 }  // namespace vorda::devserver

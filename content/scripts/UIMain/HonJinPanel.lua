@@ -21,6 +21,7 @@ local ways = {
   {button = "btnStore", panel = "StorePanel", shop = 1, funcId = vorda.FunctionID.FunctionID_Shop},
   {button = "btnMail", panel = "MailPanel"},
   {button = "btnFriend", panel = "FriendPanel"},
+  {button = "btnActivity", panel = "ActivityPanel"},
 }
 
 -- Each way in is a bound button of the same name.
@@ -111,6 +112,7 @@ function OnRefresh()
   refreshZone()
   updateTopRightBtn()
   RefreshJournal()
+  RefreshActivity()
 end
 
 --- The ways in, each shown only for a feature that exists; a locked one shows its lock when tapped.
@@ -126,6 +128,13 @@ end
 --- The journal of the home base's tasks, and the red points that follow it.
 function RefreshJournal()
   vorda.RedPointHelper._():checkRedPoint("HonJinPanel")
+end
+
+--- The way into the activities shows while any runs, with a red point while one has something for the player.
+function RefreshActivity()
+  local running = vorda.OperationShowConfig.ShowActivity()
+  btnActivity:Source():SetActive(running and exists("ActivityPanel"))
+  find("redActivity"):SetActive(running and vorda.OperationShowConfig.ShowRedPoint())
 end
 
 --- Back on the hub from a feature over it.

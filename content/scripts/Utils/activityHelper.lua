@@ -41,4 +41,64 @@ function ActivityHelper.parseUIStr(str, show, childName)
   end
 end
 
+-- The marks that running activities put on screens: for each kind of activity, the screen and the child of it that
+-- names the activity while one of that kind is open to the player. A kind whose parameter is given marks only where
+-- an open activity of that kind lists the parameter.
+local MARKS = {
+  [4] = {panel = "BattleMapPanel", child = "activityMark"},
+  [5] = {panel = "StageTipsPanel", child = "activityMark"},
+  [8] = {panel = "ActivityStagePanel", child = "activityMark"},
+  [12] = {panel = "HeroPropertyPanel", child = "activityMark"},
+}
+
+local function openActivity(kind, param)
+  for _, activity in ipairs(vorda.PlayerResources.Instance():GetActivityByType(kind)) do
+    if param == nil or param < 0 then return activity end
+    for _, listed in ipairs(activity.Param) do
+      if listed == param then return activity end
+    end
+  end
+  return nil
+end
+
+local function mark(kind, param)
+  local place = MARKS[kind]
+  local panel = place and vorda.CBGameUIManager.Instance():GetPanel(place.panel)
+  if not panel then return end
+  local activity = openActivity(kind, param)
+  vorda.ActivityHelper.CheckActivityText(panel:Source(), place.child, activity and activity.Name or "", activity ~= nil)
+end
+
+--- A screen has drawn what an activity of that kind may mark; kind -1 asks for every mark again.
+function ActivityHelper.checkActivityShowByType(kind, param)
+  if kind ~= -1 then return mark(kind, param) end
+  for each in pairs(MARKS) do mark(each, -1) end
+end
+
+--- A panel has opened: the marks of its screen, and over the hub and the chapter map the banner carousel.
+function ActivityHelper.checkActivityByPanelName(name)
+  for kind, place in pairs(MARKS) do
+    if place.panel == name then mark(kind, -1) end
+  end
+  if name == "HonJinPanel" and vorda.OperationShowConfig.ShowActivity() then
+    vorda.CBGameUIManager.Instance():OpenWindow("BannerPanel", false)
+  end
+end
+
+--- The chapter map shows a chapter, or its list: the drop groups of that chapter that a running activity raises.
+function ActivityHelper.CheckActivityChapterShowByType(chapter, hard, show)
+  local panel = vorda.CBGameUIManager.Instance():GetPanel("BattleMapPanel")
+  if not panel then return end
+  local group = chapter and vorda.OperationDropGroup._():GetDataID(chapter.id) or 0
+  local activity = show and group ~= 0 and openActivity(8, group) or nil
+  vorda.ActivityHelper.CheckActivityText(panel:Source(), "activityMark", activity and activity.Name or "", activity ~= nil)
+end
+
+--- The running activities have changed: the hub's entry and every mark.
+function ActivityHelper.checkActivityChange()
+  local hub = vorda.CBGameUIManager.Instance():GetLuaPanel("HonJinPanel")
+  if hub then hub:ExcAction("RefreshActivity") end
+  ActivityHelper.checkActivityShowByType(-1, -1)
+end
+
 return ActivityHelper

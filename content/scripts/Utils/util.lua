@@ -28,6 +28,12 @@ function util.back()
   press(panel:GetRectTransform())
 end
 
+--- Binds a screen's close button, along the top of the screen, to its close action.
+function util.addTopBtnClick(button, action, panelName)
+  if not button then return end
+  button:AddClickEvent(action)
+end
+
 --- Whether a widget that the UI pool hands out may be used. One that has lost its pool mark was taken apart.
 function util.checkPoolObjValid(obj)
   return obj ~= nil and obj:GetComponent("ObjPoolTag") ~= nil

@@ -1,0 +1,69 @@
+// What the activity pages draw for an activity, and again when they are bound to another.
+#include <gmock/gmock.h>
+
+#include "assets/pictures.h"
+#include "design/activities/operation_show_config.h"
+#include "engine/ui/canvas/image.h"
+#include "features/activities/activity_fixed_pages.h"
+#include "features/activities/activity_sign_op.h"
+#include "net/records/activity_records.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+
+namespace vorda {
+namespace {
+
+using State = ActivitySignOp::DateSignState;
+using testing::ElementsAre;
+
+TEST(SignInDays, FollowTheRecordOfTheActivity) {
+  const auto states = [](int signed_, bool open, int begun) {
+    return ActivitySignOp::SignStates({.SignDay = signed_, .MaxSignDay = begun, .SignFlag = open}, 7);
+  };
+  EXPECT_THAT(states(0, true, 1), ElementsAre(State::Sign, State::NotSign, State::NotSign, State::NotSign,
+                                              State::NotSign, State::NotSign, State::NotSign));
+  EXPECT_THAT(states(2, false, 5), ElementsAre(State::Signed, State::Signed, State::CanRemedy, State::Remedy,
+                                               State::Remedy, State::NotSign, State::NotSign));
+  EXPECT_THAT(states(2, true, 5), ElementsAre(State::Signed, State::Signed, State::Sign, State::CanRemedy,
+                                              State::Remedy, State::NotSign, State::NotSign));
+  // Nothing signed and today's sign-in gone: the first day was missed, not signed.
+  EXPECT_THAT(states(0, false, 2), ElementsAre(State::CanRemedy, State::Remedy, State::NotSign, State::NotSign,
+                                               State::NotSign, State::NotSign, State::NotSign));
+}
+
+/// Activity 7 has two display rows, the first of them with a help text; activity 9 has three pictures, and only its
+/// second row has a help text.
+class ReboundPages : public testing::Test {
+ protected:
+  template <class Page>
+  Handle<Page> Open() {
+    const Handle<Page> page = ui->OpenWindow<Page>();
+    test::StepFrames(2);
+    return page;
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+};
+
+TEST_F(ReboundPages, APageOfPicturesTakesTheHelpOfEachActivity) {
+  const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
+  page->SetOperationID(9);
+  EXPECT_TRUE(page->btnHelp->Source()->IsActiveSelf());
+  for (OperationShowConfig* row : OperationShowConfig::GetOperationShowConfig(7)) row->Tips.clear();
+  page->SetOperationID(7);
+  EXPECT_FALSE(page->btnHelp->Source()->IsActiveSelf()) << "activity 7 has no help left to show";
+}
+
+TEST_F(ReboundPages, ThreePicturesAreDrawnForTheActivityThatHasThem) {
+  const Handle<ActivityItemPanelTmp> page = Open<ActivityItemPanelTmp>();
+  page->SetOperationID(7);  // two rows: too few to draw
+  page->SetOperationID(9);
+  const std::vector<OperationShowConfig*> rows = OperationShowConfig::GetOperationShowConfig(9);
+  EXPECT_EQ(page->BgImage3->GetSprite(), UtilGame::LoadAtlasSprite(page->BgImage3, rows[2]->ImagePath));
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,109 @@
+-- The activities: from the hub's banner to an activity, a task claimed, today's sign-in stamping and claiming itself,
+-- and the lock tip of an activity that has ended.
+local game = require("journey")
+game.log_in("veteran")
+game.go_home()
+
+local store = vorda.PlayerResources.Instance()
+local FESTIVAL, SEVEN_LANTERNS, FOX_DANCE, ERRANDS, FESTIVAL_STAGES, LANTERNS, NIGHT_MARKET = 1, 2, 3, 6, 7, 8, 9
+
+game.wait_for("BannerPanel/DragViewport")
+game.advance(3)
+game.shot("hub_banner")
+game.tap("BannerPanel/DragViewport")
+local screen = game.wait_panel("ActivityPanel")
+game.wait_panel("ActivityTaskPanel")
+game.advance(1)
+game.shot("festival_tasks")
+
+-- The first task waits to be claimed, and goes to the end of the list once it has been.
+local function status(id)
+  for _, task in ipairs(store:GetActivityTask(FESTIVAL)) do
+    if task.config.id == id then return task.data.Status end
+  end
+end
+assert(status(1) == 1, "the first task can be claimed")
+game.tap("ActivityTaskPanel/btnReceive")
+game.wait(function() return status(1) == 2 end, "the claim")
+game.wait_panel("RewardPanel")
+game.shot("task_reward")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel/btnOk")
+
+-- Today's sign-in stamps itself and is claimed.
+local function signed() return store:GetSignOpData(LANTERNS).SignDay end
+assert(signed() == 0)
+screen:JumpOpration(LANTERNS)
+game.wait_panel("ActivitySignOp")
+game.wait(function() return signed() == 1 end, "the stamp's sign-in")
+game.wait_panel("RewardPanel")
+game.shot("sign_in_reward")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel/btnOk")
+game.advance(1)
+game.shot("signed")
+
+-- The weekly check-in's day stamps itself too.
+local function checked() return store.weeklyData and store.weeklyData.CheckID or 0 end
+local before = checked()
+screen:JumpOpration(SEVEN_LANTERNS)
+game.wait_panel("WeeklySignPanel")
+game.wait(function() return checked() == before + 1 end, "the weekly day's claim")
+game.wait_panel("RewardPanel")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel/btnOk")
+game.shot("weekly")
+
+-- Pages of several pictures: a swipe moves to the next, and its dot lights.
+screen:JumpOpration(FESTIVAL_STAGES)
+local pages = game.wait_panel("ActivityMultiPagePanel")
+game.advance(1)
+game.shot("multi_page")
+game.drag("ActivityMultiPagePanel/ScrollView", {-500, 0})
+game.advance(1)
+assert(pages.ScrollView.currentPageIndex == 1, "the strip has turned to the second row")
+game.shot("multi_page_second")
+screen:JumpOpration(ERRANDS)
+game.wait_panel("ActivityEventPvpOp")
+game.advance(1)
+game.shot("pictures_page")
+screen:JumpOpration(NIGHT_MARKET)
+game.wait_panel("ActivityHiddenTreasureOp")
+game.advance(1)
+game.shot("treasure_page")
+
+-- An activity that has ended keeps its page until the list is next drawn, and its way onwards tells why it is shut.
+screen:JumpOpration(FOX_DANCE)
+game.wait_panel("ActivityBaseChildPanel")
+local running = store.operationList
+local ids = running.Operations
+for index, id in ipairs(ids) do
+  if id == FOX_DANCE then table.remove(ids, index) break end
+end
+running.Operations = ids
+store.operationList = running
+assert(not vorda.ActivityHelper.IsActivityOpen(FOX_DANCE), "the fox dance has ended")
+game.tap("ActivityBaseChildPanel/m_btnGoto1")
+game.close_toast(vorda.ExtentionNorra.ToI18n("activity_locked"), "lock_tip")
+assert(game.find("ActivityPanel"), "the screen stays")
+
+-- On a wide screen.
+game.resize(2160, 1080)
+game.tap("ActivityPanel/btnClose")
+game.wait_gone("ActivityPanel")
+game.tap("HonJinPanel/btnActivity")
+screen = game.wait_panel("ActivityPanel")
+game.advance(1)
+game.shot("wide_sign_in")
+screen:JumpOpration(FESTIVAL)
+game.wait_panel("ActivityTaskPanel")
+game.advance(1)
+game.shot("wide_tasks")
+screen:JumpOpration(FESTIVAL_STAGES)
+game.wait_panel("ActivityMultiPagePanel")
+game.advance(1)
+game.shot("wide_multi_page")
+game.tap("ActivityPanel/btnClose")
+game.wait_gone("ActivityPanel")
+game.advance(2)
+game.shot("wide_hub")
