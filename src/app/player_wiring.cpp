@@ -1,5 +1,6 @@
 // What the store reaches above it.
 #include "app/wiring.h"
+#include "features/activities/activity_panel.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
 #include "features/stage/lineup_panel.h"
@@ -57,6 +58,12 @@ void WireHome(PlayerPorts& ports) {
   ports.setWelcomeDone = [](bool done) { HonJinGod::_is_opened() = done; };
   ports.hasWelcome = [] { return HonJinGod::Instance()->IsShowWelCome(); };
   ports.openWelcome = [] { CBGameUIManager::Instance()->OpenWindow<HonjinWelcomePanel>(); };
+  ports.openActivities = [](int operationID) {
+    ActivityPanel::IS_AUTO_TRIGGER() = true;
+    const Handle<ActivityPanel> screen = CBGameUIManager::Instance()->OpenWindow<ActivityPanel>();
+    if (screen && operationID != 0) screen->JumpOpration(operationID);
+    return screen != nullptr;
+  };
   ports.isMainCity = &UtilGame::IsMainCity;
   ports.isHomeOutside = &UtilGame::IsHonjinOutside;
   ports.isPlayingStory = &CStoryModel::IsPlayingStory;

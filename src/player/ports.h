@@ -65,6 +65,9 @@ struct PlayerPorts {
   /// Whether the home base has a welcome back to show.
   Func<bool()> hasWelcome;
   Action<> openWelcome;
+  /// Opens the activity screen as a step of the pop-ups on entering the home base, on that activity, or on its first
+  /// for 0; says whether it opened.
+  Func<bool(int operationID)> openActivities;
   Func<bool()> isMainCity;
   /// While the home base shows one of its three outside places, in the main city or not.
   Func<bool()> isHomeOutside;

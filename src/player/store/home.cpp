@@ -1,4 +1,6 @@
 #include "core/text/text.h"
+#include "core/time/date_time.h"
+#include "core/util/preferences.h"
 #include "design/global_design_config.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
@@ -7,6 +9,9 @@
 
 namespace vorda {
 namespace {
+
+/// The day on which the weekly check-in last opened by itself.
+constexpr char kWeeklySignShown[] = "WeeklySign";
 
 struct PalaceState {
   bool onceShowing = true;
@@ -31,16 +36,21 @@ bool PlayerResources::ShowDaily() {
   return false;
 }
 
+/// Once a day, while the weekly check-in has a day to claim.
 bool PlayerResources::ShowActivity() {
-  // TODO(ActivityPanel): in the main city, if CanWeeklyAutoSign and the preference "WeeklySign" is below
-  // _TotalDays(Now()), store that number, set IS_AUTO_TRIGGER, open the panel and answer true.
-  return false;
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  if (!CanWeeklyAutoSign() || !ports.isMainCity()) return false;
+  const int today = ExtentionBase::_TotalDays(Now());
+  if (UtilNorra::ReadPlayerPrefs<int32_t>(kWeeklySignShown) >= today) return false;
+  UtilNorra::WritePlayerPrefs(kWeeklySignShown, today);
+  return ports.openActivities(0);
 }
 
 bool PlayerResources::ShowSignActivity() {
-  // TODO(ActivityPanel): in the main city, with an ActivitySignOpId, set IS_AUTO_TRIGGER, open the panel, JumpOpration
-  // to that id and answer true.
-  return false;
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  const int activity = ActivitySignOpId();
+  if (activity == 0 || !ports.isMainCity()) return false;
+  return ports.openActivities(activity);
 }
 
 bool PlayerResources::ShowHonjinWelcome() {

@@ -1,0 +1,44 @@
+// The activity screen as a pop-up on entering the home base from the main city.
+#include "engine/object/global.h"
+#include "player/ports.h"
+#include "player/store_fixture.h"
+
+namespace vorda {
+namespace {
+
+class ActivityPopUps : public StoreTest {
+ protected:
+  ActivityPopUps() {
+    PlayerPorts& ports = engine::Global<PlayerPorts>();
+    ports.openActivities = [this](int id) {
+      opened.push_back(id);
+      return true;
+    };
+    ports.isMainCity = [this] { return inMainCity; };
+    store->operationList = Game::OperationList{.Operations = {8}};
+    store->SignOpDataList = {{.OpID = 8, .SignDay = 1, .MaxSignDay = 2, .SignFlag = true}};
+    store->weeklyData = Game::CheckinData{.CheckID = 2, .CanCheckin = true};
+  }
+
+  std::vector<int> opened;
+  bool inMainCity = true;
+};
+
+TEST_F(ActivityPopUps, TheWeeklyCheckInOpensOnceADayAndAnOpenSignInJumpsToItsActivity) {
+  EXPECT_TRUE(store->ShowActivity());
+  EXPECT_FALSE(store->ShowActivity()) << "once a day";
+  EXPECT_TRUE(store->ShowSignActivity());
+  store->SignOpDataList.front().SignFlag = false;
+  EXPECT_FALSE(store->ShowSignActivity());
+  EXPECT_THAT(opened, ElementsAre(0, 8));
+}
+
+TEST_F(ActivityPopUps, NothingOpensOutsideTheMainCity) {
+  inMainCity = false;
+  EXPECT_FALSE(store->ShowActivity());
+  EXPECT_FALSE(store->ShowSignActivity());
+  EXPECT_THAT(opened, IsEmpty());
+}
+
+}  // namespace
+}  // namespace vorda
