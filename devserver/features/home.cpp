@@ -1,11 +1,11 @@
 // The home base: where each heroine is, the tasks she offers there and how far the player's battles take them, the
 // requests she entrusts, and the locks the client takes while the player deals with one of them.
-#include "battle/stage/stage_data.h"
 #include "core/util/queries.h"
 #include "design/global_design_config.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/task_configs.h"
 #include "design/stages/stage_config.h"
+#include "design/stages/stage_data.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"

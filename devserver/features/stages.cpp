@@ -3,7 +3,6 @@
 #include <cstring>
 #include <set>
 
-#include "battle/stage/stage_data.h"
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
@@ -11,6 +10,7 @@
 #include "design/stages/chapter_config.h"
 #include "design/stages/reward_task_config.h"
 #include "design/stages/stage_config.h"
+#include "design/stages/stage_data.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"

@@ -12,8 +12,8 @@
 
 #include "core/singleton/singleton_mono.h"
 #include "core/time/date_time.h"
+#include "design/home/hon_jin_topology.h"
 #include "engine/object/any.h"
-#include "home/hon_jin_topology.h"
 #include "net/records/activity_records.h"
 #include "net/records/arena_records.h"
 #include "net/records/equip_records.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "design/home/hon_jin_topology.h"
 #include "design/interface/guide_config.h"
 #include "design/interface/guide_enums.h"
 #include "engine/object/action.h"
 #include "engine/object/global.h"
-#include "home/hon_jin_topology.h"
 
 namespace Game {
 struct GaidenHistory;

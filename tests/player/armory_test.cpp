@@ -2,6 +2,7 @@
 #include "battle/numeric/unit.h"
 #include "design/cards/card_config.h"
 #include "design/cards/skill_config.h"
+#include "design/cards/star_levels.h"
 #include "design/food/food_config.h"
 #include "design/stages/stage_detail_configs.h"
 #include "design/weapons/weapon_growth_configs.h"

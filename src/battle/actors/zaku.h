@@ -9,11 +9,11 @@
 
 #include "battle/content/combat_enums.h"
 #include "battle/content/move_info.h"
-#include "battle/numeric/flags256.h"
 #include "battle/stage/stage_cfg.h"
 #include "battle/units/hit_box.h"
 #include "battle/units/move_event_type.h"
 #include "battle/units/time_scaled_stack.h"
+#include "core/containers/flags256.h"
 #include "core/math/fix64.h"
 #include "engine/clock/clock.h"
 #include "engine/object/signal.h"

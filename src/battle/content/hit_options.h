@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/content/particle_info.h"
-#include "battle/numeric/flags256.h"
+#include "core/containers/flags256.h"
 #include "engine/object/action.h"
 
 namespace vorda {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "battle/numeric/zion.h"
-#include "battle/record/structural_packet.h"
 #include "core/formula/expression_parser.h"
+#include "core/packet/structural_packet.h"
 #include "engine/object/global.h"
 
 namespace vorda {

@@ -2,7 +2,7 @@
 
 #include "battle/content/hit.h"
 #include "battle/numeric/zion.h"
-#include "battle/record/structural_packet.h"
+#include "core/packet/structural_packet.h"
 
 namespace vorda {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/numeric/flags256.h"
 #include "battle/numeric/zion_unit.h"
+#include "core/containers/flags256.h"
 
 namespace vorda {
 

@@ -6,7 +6,7 @@
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"
 #include "battle/numeric/unit.h"
-#include "battle/record/structural_packet.h"
+#include "core/packet/structural_packet.h"
 
 namespace vorda {
 namespace {

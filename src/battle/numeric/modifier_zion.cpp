@@ -3,8 +3,8 @@
 #include "battle/actors/zaku.h"
 #include "battle/numeric/modifier_unit.h"
 #include "battle/numeric/unit.h"
-#include "battle/record/structural_packet.h"
 #include "battle/units/modifier.h"
+#include "core/packet/structural_packet.h"
 #include "engine/scene/frame.h"
 
 namespace vorda {

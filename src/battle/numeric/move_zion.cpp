@@ -1,7 +1,7 @@
 #include "battle/numeric/move_zion.h"
 
 #include "battle/numeric/zion.h"
-#include "battle/record/structural_packet.h"
+#include "core/packet/structural_packet.h"
 
 namespace vorda {
 

@@ -6,6 +6,7 @@
 #include "battle/numeric/zion.h"
 #include "battle/record/festra_core_context.h"
 #include "battle/record/festra_core_env.h"
+#include "design/cards/star_levels.h"
 
 namespace vorda {
 namespace {
@@ -163,11 +164,6 @@ void Unit::Encode(StructuralPacket& pck) const {
   EncodeModifiers(pck, "localModCount", "localMod", localModifiers);
   pck.PutBool("hasProxy", envModProxy != nullptr);
   if (envModProxy) EncodeModifiers(pck, "proxiedCount", "pMod", envModProxy->GetModifiers());
-}
-
-int CoreUtils::GetStarLevel(int num) {
-  constexpr int kRankOfStar[] = {1, 3, 6, 10, 15, 21};
-  return static_cast<int>(std::ranges::count_if(kRankOfStar, [&](int rank) { return rank <= num; }));
 }
 
 }  // namespace vorda

@@ -110,10 +110,4 @@ class Unit : public ZionUnit {
   float thinkTimer = 0;
 };
 
-namespace CoreUtils {
-
-/// The stars of a card of that rank, 0 to 6. The nth star takes n ranks.
-int GetStarLevel(int num);
-
-}  // namespace CoreUtils
 }  // namespace vorda

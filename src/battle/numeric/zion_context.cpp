@@ -5,7 +5,7 @@
 #include "battle/numeric/move_zion.h"
 #include "battle/numeric/unit.h"
 #include "battle/record/festra_core_context.h"
-#include "battle/record/structural_packet.h"
+#include "core/packet/structural_packet.h"
 
 namespace vorda {
 

@@ -7,8 +7,8 @@
 
 #include "battle/numeric/expression_value.h"
 #include "battle/numeric/zion_context.h"
-#include "battle/record/iz_wrapper.h"
 #include "core/containers/name_map.h"
+#include "core/packet/iz_wrapper.h"
 #include "design/framework/table/csv_info_indexer.h"
 #include "engine/object/handle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/record/iz_wrapper.h"
+#include "core/packet/iz_wrapper.h"
 
 namespace vorda {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/record/structural_packet.h"
 #include "core/math/fix64.h"
+#include "core/packet/structural_packet.h"
 #include "engine/object/handle.h"
 
 namespace vorda {

@@ -1,7 +1,7 @@
 // Who fights in a battle, and what they carry and say.
 #pragma once
 
-#include "battle/numeric/flags256.h"
+#include "core/containers/flags256.h"
 #include "design/framework/table/singleton_config.h"
 
 namespace vorda {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/numeric/flags256.h"
+#include "core/containers/flags256.h"
 #include "design/cards/card_enums.h"
 #include "design/cards/skill_config.h"
 #include "design/cards/skin_config.h"

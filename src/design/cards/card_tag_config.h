@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/numeric/tag_system.h"
+#include "core/containers/tag_system_base.h"
 #include "design/framework/table/singleton_config.h"
 
 namespace vorda {

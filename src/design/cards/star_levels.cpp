@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
-#include "battle/numeric/unit.h"
+namespace vorda {
 
-namespace vorda::UtilGame {
+int CoreUtils::GetStarLevel(int num) {
+  constexpr int kRankOfStar[] = {1, 3, 6, 10, 15, 21};
+  return static_cast<int>(std::ranges::count_if(kRankOfStar, [&](int rank) { return rank <= num; }));
+}
+
+namespace UtilGame {
 
 int GetLevelByBigStar(int starNum) { return starNum * (starNum + 1) / 2; }
 
@@ -15,4 +20,5 @@ void GetStarLevel(int num, int& starNum, int& smallStarNum) {
 
 bool IsBigLevel(int num) { return num == GetLevelByBigStar(CoreUtils::GetStarLevel(num)); }
 
-}  // namespace vorda::UtilGame
+}  // namespace UtilGame
+}  // namespace vorda

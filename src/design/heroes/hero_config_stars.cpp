@@ -1,5 +1,4 @@
 // What the star levels of a heroine's cards unlock.
-#include "battle/numeric/unit.h"
 #include "core/util/collections.h"
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/framework/table/singleton_config.h"
-#include "home/hon_jin_topology.h"
+#include "design/home/hon_jin_topology.h"
 
 namespace vorda {
 

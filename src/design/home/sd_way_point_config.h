@@ -2,7 +2,7 @@
 
 #include "design/framework/table/singleton_config.h"
 #include "design/home/hon_jin_config.h"
-#include "home/hon_jin_topology.h"
+#include "design/home/hon_jin_topology.h"
 
 namespace vorda {
 

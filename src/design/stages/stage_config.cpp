@@ -1,6 +1,5 @@
 #include "design/stages/stage_config.h"
 
-#include "battle/stage/stage_data.h"
 #include "core/util/collections.h"
 #include "core/util/ordering.h"
 #include "design/detail/open_run.h"
@@ -8,6 +7,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/game_design.h"
 #include "design/stages/chapter_config.h"
+#include "design/stages/stage_data.h"
 #include "design/stages/stage_detail_configs.h"
 #include "design/stories/story_config.h"
 #include "player/player_resources.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/numeric/unit.h"
 #include "design/cards/card_config.h"
+#include "design/cards/star_levels.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
 #include "engine/object/global.h"

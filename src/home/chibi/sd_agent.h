@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "design/home/hon_jin_topology.h"
 #include "engine/object/signal.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
 #include "home/chibi/hon_jin_sd_cfg.h"
-#include "home/hon_jin_topology.h"
 #include "home/walk/point.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "design/home/hon_jin_topology.h"
 #include "engine/scene/game_object.h"
-#include "home/hon_jin_topology.h"
 
 namespace engine {
 class SkeletonAnimation;

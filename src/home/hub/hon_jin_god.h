@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/singleton/singleton_mono.h"
+#include "design/home/hon_jin_topology.h"
 #include "engine/object/action.h"
 #include "engine/scene/routine.h"
-#include "home/hon_jin_topology.h"
 
 namespace engine {
 class Scene;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "home/hon_jin_topology.h"
+#include "design/home/hon_jin_topology.h"
 #include "home/walk/point.h"
 #include "home/walk/wow.h"
 

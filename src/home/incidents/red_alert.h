@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "home/hon_jin_topology.h"
+#include "design/home/hon_jin_topology.h"
 #include "net/records/activity_records.h"
 #include "net/records/home_records.h"
 

@@ -1,7 +1,7 @@
 // The map of the home base, from which the player goes to any part of it that is open.
 #pragma once
 
-#include "home/hon_jin_topology.h"
+#include "design/home/hon_jin_topology.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "design/home/hon_jin_topology.h"
 #include "engine/scene/game_object.h"
-#include "home/hon_jin_topology.h"
 
 namespace vorda {
 

@@ -1,12 +1,12 @@
 #include "story/actions/scene_actions.h"
 
 #include "assets/asset_bundle_manager.h"
-#include "battle/stage/stage_data.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
 #include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
 #include "design/stages/stage_config.h"
+#include "design/stages/stage_data.h"
 #include "engine/object/log.h"
 #include "features/stage/lineup_panel.h"
 #include "net/requests/battle_protocols.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
-#include "battle/numeric/unit.h"
 #include "design/cards/star_levels.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"

@@ -5,9 +5,9 @@
 
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_engine.h"
-#include "battle/numeric/flags256.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/zion.h"
+#include "core/containers/flags256.h"
 #include "core/scene/util_scene.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"

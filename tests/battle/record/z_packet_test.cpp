@@ -1,4 +1,4 @@
-#include "battle/record/z_packet.h"
+#include "core/packet/z_packet.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "battle/stage/stage_data.h"
+#include "design/stages/stage_data.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 // The stage's combat content from the tables, the server's wave record, and the sorting layers of a side.
-#include "battle/stage/stage_data.h"
+#include "design/stages/stage_data.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "battle/record/z_packet.h"
+#include "core/packet/z_packet.h"
 
 namespace vorda {
 

@@ -1,9 +1,9 @@
-#include "battle/numeric/flags256.h"
+#include "core/containers/flags256.h"
 
 #include <bit>
 
-#include "battle/numeric/tag_system.h"
-#include "battle/record/structural_packet.h"
+#include "core/containers/tag_system_base.h"
+#include "core/packet/structural_packet.h"
 
 namespace vorda {
 namespace {
