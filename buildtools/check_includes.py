@@ -8,7 +8,7 @@ SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src"
 
 # Lowest first. A file may include its own layer and those before it; everything not listed is the game, on top.
 LAYERS = ["engine/", "core/", "assets/", "design/framework/", "net/transport/", "net/records/", "script/",
-          "ui/framework/", "ui/widgets/"]
+          "ui/framework/", "ui/widgets/", "design/"]
 
 # The standard library, and the libraries whose types are part of the engine's vocabulary.
 PUBLIC_LIBRARY = re.compile(r"[a-z_]+|(glm|fmt|tsl)/.*")

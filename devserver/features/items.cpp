@@ -1,4 +1,5 @@
 #include "core/util/queries.h"
+#include "design/items/item.h"
 #include "design/items/item_config.h"
 #include "design/items/reward_config.h"
 #include "design/stories/story_extra_configs.h"
@@ -7,7 +8,6 @@
 #include "devserver/holdings.h"
 #include "net/records/item_records.h"
 #include "net/records/shop_records.h"
-#include "player/item.h"
 
 namespace vorda::devserver {
 namespace {

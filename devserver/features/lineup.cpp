@@ -4,13 +4,13 @@
 #include <set>
 
 #include "design/cards/card_config.h"
+#include "design/items/item.h"
 #include "design/items/reward_config.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/reward_task_config.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
-#include "player/item.h"
 
 namespace vorda::devserver {
 namespace {

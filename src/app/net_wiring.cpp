@@ -182,6 +182,7 @@ void WireNetPorts() {
 }
 
 void WireLayers() {
+  WireTablePorts();
   WirePlayerPorts();
   WireNetPorts();
 }

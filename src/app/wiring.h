@@ -7,7 +7,8 @@ namespace vorda {
 /// each test, so that both run the game as it is wired.
 void WireLayers();
 
-/// The two halves of it.
+/// Its parts.
+void WireTablePorts();
 void WirePlayerPorts();
 void WireNetPorts();
 

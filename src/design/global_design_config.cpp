@@ -4,10 +4,10 @@
 
 #include "design/framework/ports.h"
 #include "design/framework/table/csv_mgr.h"
+#include "design/items/item.h"
 #include "engine/object/global.h"
 #include "engine/object/random.h"
 #include "engine/object/reflection.h"
-#include "player/item.h"
 
 namespace vorda {
 namespace {

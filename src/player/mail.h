@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/time/date_time.h"
+#include "design/items/item.h"
 #include "net/records/social_records.h"
-#include "player/item.h"
 
 namespace vorda {
 

@@ -6,6 +6,7 @@
 #include "engine/object/time.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "player/detail/table_port.h"
 #include "player/ports.h"
 #include "script/vorda_lua.h"
 #include "ui/framework/ports.h"
@@ -25,6 +26,7 @@ void PlayerResources::OnAwake() {
   port.dayOfWeek = Bind(this, &PlayerResources::DayOfWeek);
   port.grayMaterial = Bind(this, &PlayerResources::Gray);
   engine::Global<DesignPorts>().playerName = Bind(this, &PlayerResources::PlayerName);
+  FillPlayerStatePort(*this);
   engine::Global<UiFrameworkPorts>().isPanelLocked = Bind(this, [this](const std::string& panelName) {
     // Until a login has listed the functions all are open, and their table may not even be loaded.
     return !openFuncDic.empty() && IsFunctionLocked(OpenFunctionConfig::GetPanelFunctionID(panelName), true);

@@ -13,6 +13,7 @@
 #include "core/singleton/singleton_mono.h"
 #include "core/time/date_time.h"
 #include "design/home/hon_jin_topology.h"
+#include "design/stages/reward_task_config.h"
 #include "engine/object/any.h"
 #include "net/records/activity_records.h"
 #include "net/records/arena_records.h"
@@ -560,8 +561,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   Holdings<ActivityTask> activityTaskDic;
   Holdings<HeroTask> heroTaskDic;
 
-  /// The wanted level that repeats, and so does not count as the highest.
-  static constexpr int LoopMufuLev = 99;
+  static constexpr int LoopMufuLev = RewardTaskConfig::LoopLevel;
   Game::MufuStateData mufuStateData;
   std::vector<Game::MufuData> wantedTaskList;
   /// The wanted task being played.

@@ -4,10 +4,10 @@
 #include "battle/numeric/modifier_unit.h"
 #include "core/util/ordering.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/items/item.h"
 #include "design/weapons/weapon_config.h"
 #include "design/weapons/weapon_growth_configs.h"
 #include "design/weapons/weapon_trait_config.h"
-#include "player/item.h"
 #include "player/player_resources.h"
 
 namespace vorda {

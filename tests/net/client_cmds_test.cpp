@@ -3,12 +3,12 @@
 
 #include "battle/numeric/unit.h"
 #include "design/global_design_config.h"
+#include "design/items/item.h"
 #include "engine/object/global.h"
 #include "net/session_fixture.h"
 #include "net/transport/simple_rpc.h"
 #include "player/card.h"
 #include "player/hero.h"
-#include "player/item.h"
 #include "player/store_fixture.h"
 #include "player/weapon.h"
 #include "script/lua_env_manager.h"

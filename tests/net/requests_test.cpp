@@ -1,5 +1,6 @@
 #include "battle/stage/stage_loading.h"
 #include "core/events/world_event.h"
+#include "design/items/item.h"
 #include "design/stages/stage_config.h"
 #include "devserver/handler.h"
 #include "engine/object/reflection.h"
@@ -18,7 +19,6 @@
 #include "net/requests/spa_protocols.h"
 #include "net/session_fixture.h"
 #include "net/transport/pack_util.h"
-#include "player/item.h"
 
 namespace vorda {
 namespace {

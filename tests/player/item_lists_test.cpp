@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "design/cards/card_config.h"
+#include "design/items/item.h"
 #include "design/items/item_config.h"
-#include "player/item.h"
 #include "support/player.h"
 
 namespace vorda {

@@ -6,10 +6,10 @@
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/items/item.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 #include "net/records/activity_records.h"
-#include "player/item.h"
-#include "player/player_resources.h"
-#include "player/tasks/activity_task.h"
 
 namespace vorda {
 namespace {
@@ -28,12 +28,7 @@ std::string TimeText(const std::vector<int>& numbers) {
 
 DateTime DateOf(std::string_view text) { return DateTime::TryParse(text).value_or(DateTime()); }
 
-bool HasTaskToClaim(int operationID) {
-  return std::ranges::any_of(PlayerResources::Instance()->GetActivityTask(operationID), [](const auto& task) {
-    task->RefreshStatus();
-    return task->status == Game::DailyTaskState::DailyTaskState_CanFinish;
-  });
-}
+bool HasTaskToClaim(int operationID) { return engine::Global<PlayerStatePort>().hasActivityTaskToClaim(operationID); }
 
 }  // namespace
 
@@ -53,7 +48,7 @@ void OperationConfig::OnSlectActivity() const {
 std::string OperationConfig::SawActivityKey() const { return Format("SawActivity_{0}", ID); }
 
 std::string OperationConfig::GetLeftTime() const {
-  return UtilGame::ParseLeftTime(DateCloseTime - PlayerResources::Instance()->Now());
+  return UtilGame::ParseLeftTime(DateCloseTime - engine::Global<PlayerStatePort>().now());
 }
 
 int OperationConfig::GetLastForTime() const { return (DateCloseTime - DateOpenTime).Days(); }

@@ -3,9 +3,10 @@
 #include "core/util/collections.h"
 #include "core/util/values.h"
 #include "design/activities/operation_config.h"
+#include "design/ports.h"
 #include "design/shop/store_config.h"
+#include "engine/object/global.h"
 #include "net/records/activity_records.h"
-#include "player/player_resources.h"
 #include "script/vorda_lua.h"
 
 namespace vorda {
@@ -57,7 +58,7 @@ bool OperationShowConfig::CheckOperation(int operationID) {
   const OperationConfig* activity = OperationConfig::_()->GetData(operationID);
   if (!activity) return false;
   switch (activity->OType) {
-    case kWeeklySignIn: return PlayerResources::Instance()->IsWeeklyOpen();
+    case kWeeklySignIn: return engine::Global<PlayerStatePort>().isWeeklyOpen();
     case kGacha: return !activity->Param.empty() && HasLotteryID(activity->Param.front());
     case kShopOffers: return std::ranges::any_of(activity->Param, CanBeBought);
     default: return true;

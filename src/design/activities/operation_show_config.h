@@ -3,8 +3,8 @@
 #include <map>
 
 #include "design/framework/table/singleton_config.h"
+#include "design/items/item.h"
 #include "engine/object/math.h"
-#include "player/item.h"
 
 namespace Game {
 struct OperationList;

@@ -4,8 +4,8 @@
 #include "design/cards/card_growth_configs.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
-#include "player/hero.h"
-#include "player/player_resources.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
@@ -30,8 +30,8 @@ std::string CardSeriesDesign::UserHeadRes() const { return "uimain/userhead/head
 
 int CardSeriesDesign::GetAddFavor(const CardConfig* cardConf, int starLevel, bool ignorMaxStar) {
   if (!cardConf) return 0;
-  const auto hero = PlayerResources::Instance()->GetHero(cardConf->HeroId);
-  if (hero && !ignorMaxStar && hero->MaxCardStar >= starLevel) return 0;
+  const std::optional<OwnedHero> hero = engine::Global<PlayerStatePort>().hero(cardConf->HeroId);
+  if (hero && !ignorMaxStar && hero->maxCardStar >= starLevel) return 0;
   const CardStarUpgradeConfig* before = CardStarUpgradeConfig::_()->GetItem(cardConf->CardId, starLevel - 1);
   const CardStarUpgradeConfig* after = CardStarUpgradeConfig::_()->GetItem(cardConf->CardId, starLevel);
   return before && after ? after->AddFavorMax - before->AddFavorMax : 0;

@@ -3,7 +3,8 @@
 #include "core/util/collections.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
-#include "startup/login/login_info.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -60,7 +61,7 @@ std::string SkillConfig::AttackType() const { return ToI18n(GetAt(AttackTypeArra
 std::string SkillConfig::AttackTypeBg() const { return ToI18nPath(GetAt(AttackTypeBgArray, attackType)); }
 
 std::string SkillConfig::PreviewUrl() const {
-  return Format(previewUrlTemplate, LoginInfo::Instance().serverConfig.IP, id);
+  return Format(previewUrlTemplate, engine::Global<FeaturePorts>().serverIp(), id);
 }
 
 std::vector<SkillConfig*> SkillConfig::GetSpSkill(CardClass skillClass) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/item.h"
+#include "design/items/item.h"
 
 namespace vorda::detail {
 

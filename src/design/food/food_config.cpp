@@ -2,8 +2,8 @@
 
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
-#include "player/kitchen/food.h"
-#include "player/player_resources.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
@@ -16,13 +16,7 @@ const PropData* FoodConfig::GetPropData(PropType propType) const {
 
 bool FoodConfig::isAddFavor() const { return FavorPoint > 0; }
 
-int FoodConfig::Count() const {
-  int count = 0;
-  for (const auto& [uid, food] : PlayerResources::Instance()->GetAllFoods()) {
-    if (food->FoodConfig->baseID == baseID) count += food->Count;
-  }
-  return count;
-}
+int FoodConfig::Count() const { return engine::Global<PlayerStatePort>().foodCount(baseID); }
 
 std::string FoodConfig::EatAnimation() const {
   switch (EatType) {

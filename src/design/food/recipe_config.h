@@ -3,8 +3,8 @@
 #include <set>
 
 #include "design/framework/table/singleton_config.h"
+#include "design/items/need_item.h"
 #include "design/items/prop_data.h"
-#include "player/need_item.h"
 
 namespace vorda {
 

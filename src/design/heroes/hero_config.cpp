@@ -9,9 +9,8 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/growth/warrior_road_configs.h"
 #include "design/heroes/hero_profile_configs.h"
-#include "features/growth/grow_road_mgr.h"
-#include "player/hero.h"
-#include "player/player_resources.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -22,9 +21,9 @@ constexpr char ImageArtNameTemplate[] = "UIMain/Txt/char_artname/{0}_artname";
 constexpr int kFeaturedBathrobeHero = 22;
 
 auto SortKey(const HeroConfig& config) {
-  const auto hero = PlayerResources::Instance()->GetHero(config.HeroID);
-  return std::tuple(!GrowRoadMgr::IsPlayer(config.HeroID), !(hero && hero->OpenHonjin), !hero,
-                    hero ? -hero->FavorLevel : 0, hero ? -hero->FavorNum : 0, config.HeroID);
+  const std::optional<OwnedHero> hero = engine::Global<PlayerStatePort>().hero(config.HeroID);
+  return std::tuple(config.HeroID != HeroConfig::PlayerTreeHeroID, !(hero && hero->openHonjin), !hero,
+                    hero ? -hero->favorLevel : 0, hero ? -hero->favorNum : 0, config.HeroID);
 }
 
 auto SortKey(const HeroBathrobe& robe) {
@@ -36,7 +35,7 @@ auto SortKey(const HeroBathrobe& robe) {
 HeroBathrobe::HeroBathrobe(const HeroConfig* config)
     : config(config), costItem(std::make_shared<Item>(config->costItemID, config->costItemCount)) {}
 
-void HeroBathrobe::Refresh() { status = PlayerResources::Instance()->GetHeroBathrobe(config->HeroID); }
+void HeroBathrobe::Refresh() { status = engine::Global<PlayerStatePort>().heroBathrobe(config->HeroID); }
 
 int HeroBathrobe::CompareTo(const HeroBathrobe* other) const {
   return config == other->config ? 0 : Compare(SortKey(*this), SortKey(*other));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/framework/table/singleton_config.h"
-#include "player/item.h"
+#include "design/items/item.h"
 
 namespace vorda {
 
@@ -33,6 +33,9 @@ class HeroBathrobe {
 /// A heroine, apart from her cards.
 class HeroConfig : public SingletonConfig<int, HeroConfig> {
  public:
+  /// The hero id under which the player's own growth tree is stored.
+  static constexpr int PlayerTreeHeroID = 4;
+
   bool hasDefaultCard() const;
   /// The kind of the life skill on her growth road; 0 for none.
   int LifeSkillType() const;

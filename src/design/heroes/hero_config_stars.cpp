@@ -8,8 +8,8 @@
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
-#include "player/hero.h"
-#include "player/player_resources.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -40,9 +40,12 @@ const AwardTexts* TextsOf(const CardStarUpgradeConfig& star) {
 
 bool PlayerHasAward(const CardConfig& card, const CardStarUpgradeConfig& star) {
   if (star.AwardType == StarAwardType::HeadIcon)
-    return Contains(PlayerResources::Instance()->UnlockIcon, star.AwardParam);
-  const auto hero = PlayerResources::Instance()->GetHero(card.HeroId);
-  return hero && (star.AwardType == StarAwardType::Spa ? hero->UnlockSpa() : hero->HasSkin(star.AwardParam));
+    return engine::Global<PlayerStatePort>().hasUnlockedIcon(star.AwardParam);
+  if (star.AwardType == StarAwardType::Spa) {
+    const std::optional<OwnedHero> hero = engine::Global<PlayerStatePort>().hero(card.HeroId);
+    return hero && hero->unlockSpa;
+  }
+  return engine::Global<PlayerStatePort>().heroHasSkin(card.HeroId, star.AwardParam);
 }
 
 /// The card's stars from `from` to `to`, both included, that give that kind of award.
@@ -93,7 +96,7 @@ std::string HeroConfig::GetHeroStarUnlockDes(int star, int cardID, bool ignorMax
 std::vector<std::string> HeroConfig::GetHeroStarUnlockDesByStar(int star, int cardID, bool hasTips) {
   const CardConfig* card = CardConfig::_()->GetData(cardID);
   if (!card) return {};
-  const bool ownsHero = PlayerResources::Instance()->GetHero(card->HeroId) != nullptr;
+  const bool ownsHero = engine::Global<PlayerStatePort>().hero(card->HeroId).has_value();
   std::vector<std::string> titles, hints;
   for (const CardStarUpgradeConfig* row : CardStarUpgradeConfig::_()->GetList(cardID)) {
     const AwardTexts* texts = TextsOf(*row);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "design/framework/table/singleton_config.h"
+#include "design/items/item.h"
 #include "net/records/enums.h"
-#include "player/item.h"
 
 namespace vorda {
 

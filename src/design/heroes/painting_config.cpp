@@ -4,7 +4,8 @@
 #include "core/util/values.h"
 #include "design/detail/weights.h"
 #include "design/heroes/dialog_config.h"
-#include "features/growth/grow_road_mgr.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
@@ -55,7 +56,7 @@ PaintingConfig* PaintingConfig::GetData(int id, vorda::SceneType sceneType) cons
 DialogConfig* PaintingConfig::GetRandomDialog(const Dialogs& dialogList, bool fromLottery) {
   std::vector<int> weights;
   for (const DialogConfig* line : dialogList) {
-    weights.push_back(std::max(0, GrowRoadMgr::Instance()->GetSoundWeight(line->HeroID, line->id, fromLottery)));
+    weights.push_back(std::max(0, engine::Global<FeaturePorts>().soundWeight(line->HeroID, line->id, fromLottery)));
   }
   return ExtentionBase::GetAt(dialogList, detail::DrawByWeight(weights));
 }

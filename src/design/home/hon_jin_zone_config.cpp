@@ -3,7 +3,8 @@
 #include "core/text/text.h"
 #include "core/util/ordering.h"
 #include "design/detail/row_queries.h"
-#include "player/player_resources.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -56,7 +57,7 @@ HonJinZoneConfig* HonJinZoneConfig::GetRootZone(int id, std::string& errmsg) con
 std::vector<HonJinZoneConfig*> HonJinZoneConfig::GetZoneList() const {
   return detail::RowsWhere(Rows(), [](auto* zone) {
     return zone->isShow != 0 &&
-           (zone->openFuncId < 0 || !PlayerResources::Instance()->IsStatusLocked(zone->openFuncId));
+           (zone->openFuncId < 0 || !engine::Global<PlayerStatePort>().isStatusLocked(zone->openFuncId));
   });
 }
 

@@ -1,7 +1,8 @@
 #include "design/home/house_backgroud_config.h"
 
 #include "design/framework/locale/to_i18n.h"
-#include "player/player_resources.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
@@ -10,7 +11,7 @@ void HouseBackgroudConfig::InitInstance() { ReadTable("HouseBackground", &HouseB
 std::string HouseBackgroudConfig::Name() const { return ExtentionNorra::ToI18n(NameImg); }
 
 bool HouseBackgroudConfig::IsUnlock() const {
-  return TypeID != kUnlockedByItem || PlayerResources::Instance()->GetItemCount(ItemID) > 0;
+  return TypeID != kUnlockedByItem || engine::Global<PlayerStatePort>().itemCount(ItemID) > 0;
 }
 
 }  // namespace vorda

@@ -4,7 +4,8 @@
 #include "core/util/collections.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
-#include "player/player_resources.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -64,7 +65,7 @@ std::string SDBubbleConfig::format_auto(std::string_view c, int max_len) {
     }
     wrapped += unit;
   }
-  return PlayerResources::Instance()->IsHonjinDebug() ? wrapped + DebugLines() : wrapped;
+  return engine::Global<PlayerStatePort>().isHonjinDebug() ? wrapped + DebugLines() : wrapped;
 }
 
 void SDBubbleConfig::InitInstance() {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "design/framework/table/singleton_config.h"
+#include "design/items/item.h"
 #include "net/records/enums.h"
-#include "player/item.h"
 
 namespace vorda {
 

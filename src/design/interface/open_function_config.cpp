@@ -3,8 +3,8 @@
 #include "core/text/text.h"
 #include "core/util/collections.h"
 #include "design/framework/locale/to_i18n.h"
-#include "features/guide/guide_manager.h"
-#include "player/player_resources.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
@@ -16,7 +16,7 @@ std::vector<OpenFunctionConfig*> OpenFunctionConfig::GetConfigsByLevel(int level
   return ExtentionBase::_GetValue(_()->_dictLevelForConfig, level);
 }
 
-bool OpenFunctionConfig::IsOpen() const { return PlayerResources::Instance()->IsFunctionOpen(id); }
+bool OpenFunctionConfig::IsOpen() const { return !engine::Global<PlayerStatePort>().isFunctionLocked(id, false); }
 
 std::string OpenFunctionConfig::LockTips() const { return ToI18n(lockTips); }
 
@@ -39,7 +39,8 @@ bool OpenFunction::IsLocked() const { return status < FunctionStatus::Unlocked; 
 
 bool OpenFunction::IsShowEffect() const {
   return status == FunctionStatus::Unlocked && config->displayType != DisplayType::None &&
-         (config->DisplayNeedGuideID == 0 || GuideManager::IsBigStepOver(config->DisplayNeedGuideID));
+         (config->DisplayNeedGuideID == 0 ||
+          !engine::Global<FeaturePorts>().isBigStepPending(config->DisplayNeedGuideID));
 }
 
 }  // namespace vorda

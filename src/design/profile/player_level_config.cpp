@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "player/player_resources.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
 PlayerLevelConfig* PlayerLevelConfig::GetItemByLevel(int level) const { return GetData(level); }
 
-int PlayerLevelConfig::GetMaxStamina() const { return GetMaxStamina(PlayerResources::Instance()->PlayerLevel()); }
+int PlayerLevelConfig::GetMaxStamina() const { return GetMaxStamina(engine::Global<PlayerStatePort>().playerLevel()); }
 
 int PlayerLevelConfig::GetMaxStamina(int level) const {
   const PlayerLevelConfig* row = GetData(level);

@@ -3,7 +3,8 @@
 #include "core/util/values.h"
 #include "design/detail/list_cells.h"
 #include "design/detail/row_queries.h"
-#include "player/player_resources.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -28,7 +29,7 @@ void GiftConfig::InitInstance() { ReadTable("Gift", &GiftConfig::giftId, &GiftCo
 
 std::optional<int> GiftPackConfig::OwnedDaysLeft(int giftId) {
   std::optional<int> days;
-  for (const Game::ShopGiftData& gift : PlayerResources::Instance()->ShopGifts) {
+  for (const Game::ShopGiftData& gift : engine::Global<PlayerStatePort>().shopGifts()) {
     if (gift.ItemID == giftId) days = gift.ExpireDays;
   }
   return days;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/ports.h"
 #include "core/time/util_time.h"
 #include "core/util/collections.h"
 #include "core/util/platform.h"
@@ -10,10 +11,10 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "design/items/item_config.h"
+#include "design/ports.h"
 #include "design/shop/gift_configs.h"
 #include "design/shop/store_type_configs.h"
-#include "player/player_resources.h"
-#include "player/progress/tokoyo_layer_wrap.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -48,10 +49,7 @@ int DaysUntilNextMonth(DateTime now) {
 }
 
 /// A layer that the store lacks locks nothing.
-bool IsLayerClosed(int layerID) {
-  const auto layer = _Get(PlayerResources::Instance()->tokoyoDic, layerID);
-  return layer && !layer->IsOpen();
-}
+bool IsLayerClosed(int layerID) { return engine::Global<PlayerStatePort>().isTokoyoLayerClosed(layerID); }
 
 }  // namespace
 
@@ -111,7 +109,7 @@ int StoreConfig::TimeToRefresh() const {
   switch (timeRefresh) {
     case TimeRefresh_None: return 0;
     case TimeRefresh_Week: return UtilTime::GetDaysLeft(GlobalDesignConfig::_()->WeekChangeDay);
-    case TimeRefresh_Month: return DaysUntilNextMonth(PlayerResources::Instance()->Now());
+    case TimeRefresh_Month: return DaysUntilNextMonth(engine::Global<PlayerStatePort>().now());
     case TimeRefresh_Gift: return GiftPackConfig::OwnedDaysLeft(itemId).value_or(1);
     case TimeRefresh_SpecialWeekDay: return UtilTime::GetDaysLeft(UtilTime::NearestDay(WeekDayLimit));
     default: return 1;
@@ -159,10 +157,10 @@ std::vector<StoreConfig*> StoreConfig::Offers(int shopType, int subShop) const {
 }
 
 bool StoreConfig::IsListed() const {
-  if (!WeekDayLimit.empty() && !detail::Lists(WeekDayLimit, PlayerResources::Instance()->DayOfWeek())) return false;
+  if (!WeekDayLimit.empty() && !detail::Lists(WeekDayLimit, engine::Global<PlayerPort>().dayOfWeek())) return false;
   const bool goneForGood = buyCount > 0 && boughtCount == buyCount && timeRefresh == TimeRefresh_None;
   if (goneForGood && !ShowSellout) return false;
-  return Operation == 0 || PlayerResources::Instance()->GetActivity(Operation);
+  return Operation == 0 || engine::Global<PlayerStatePort>().activity(Operation);
 }
 
 bool StoreConfig::isSubShopOpen(int subShop) const {
@@ -180,12 +178,12 @@ bool StoreConfig::Lock(const StoreConfig* item) const {
   const int param = item->UnlockParam;
   switch (item->UnlockType) {
     using enum UnlockTypeEnum;
-    case ShopIDUnlockType_Stage: return !PlayerResources::Instance()->IsStagePassed(param);
-    case ShopIDUnlockType_Mufu: return PlayerResources::Instance()->mufuStateData.MufuLevel < param;
-    case ShopIDUnlockType_PVP: return PlayerResources::Instance()->Statistics.HighestRank < param;
+    case ShopIDUnlockType_Stage: return !engine::Global<PlayerStatePort>().isStagePassed(param);
+    case ShopIDUnlockType_Mufu: return engine::Global<PlayerStatePort>().mufuLevel() < param;
+    case ShopIDUnlockType_PVP: return engine::Global<PlayerStatePort>().highestRank() < param;
     case ShopIDUnlockType_TokoyoLevel: return IsLayerClosed(param);
-    case ShopIDUnlockType_Level: return PlayerResources::Instance()->PlayerLevel() < param;
-    case ShopIDUnlockType_Story: return !PlayerResources::Instance()->IsMainStoryPassed(param);
+    case ShopIDUnlockType_Level: return engine::Global<PlayerStatePort>().playerLevel() < param;
+    case ShopIDUnlockType_Story: return !engine::Global<PlayerStatePort>().isMainStoryPassed(param);
     default: return false;
   }
 }

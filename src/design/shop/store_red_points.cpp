@@ -1,10 +1,10 @@
 #include "core/text/text.h"
 #include "core/util/preferences.h"
+#include "design/ports.h"
 #include "design/shop/gift_configs.h"
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
-#include "player/player_resources.h"
-#include "ui/badges/red_point_helper.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -26,8 +26,9 @@ int SaleDay(const StoreConfig& offer) {
 std::optional<int64_t> LatestExpiry(const StoreConfig& offer) {
   std::optional<int64_t> latest;
   if (!GiftPackConfig::_()->ContainsKey(offer.itemId)) return latest;
-  for (const Game::ShopGiftData& gift : PlayerResources::Instance()->ShopGifts) {
-    if (gift.ItemID != offer.itemId || gift.ExpireTimestamp > PlayerResources::Instance()->UpdateServerTime()) continue;
+  for (const Game::ShopGiftData& gift : engine::Global<PlayerStatePort>().shopGifts()) {
+    if (gift.ItemID != offer.itemId || gift.ExpireTimestamp > engine::Global<PlayerStatePort>().updateServerTime())
+      continue;
     latest = std::max(latest, std::optional(gift.ExpireTimestamp));
   }
   return latest;
@@ -64,7 +65,7 @@ class SeenRecord {
     if (offer.timeRefresh == TimeRefresh_Gift) {
       UtilNorra::WritePlayerPrefs(seenKey, std::to_string(*LatestExpiry(offer)));
     } else if (offer.timeRefresh == TimeRefresh_SpecialWeekDay) {
-      UtilNorra::WritePlayerPrefs(dayKey, PlayerResources::Instance()->serverWeek * 10 + SaleDay(offer));
+      UtilNorra::WritePlayerPrefs(dayKey, engine::Global<PlayerStatePort>().serverWeek() * 10 + SaleDay(offer));
     } else {
       UtilNorra::WritePlayerPrefs(seenKey, "0");
     }
@@ -79,7 +80,8 @@ class SeenRecord {
 
   bool HasSeenSaleDay(int saleDay) const {
     const int seen = UtilNorra::ReadPlayerPrefs<int>(dayKey);
-    return UtilNorra::HasKey(dayKey) && seen / 10 >= PlayerResources::Instance()->serverWeek && seen % 10 >= saleDay;
+    return UtilNorra::HasKey(dayKey) && seen / 10 >= engine::Global<PlayerStatePort>().serverWeek() &&
+           seen % 10 >= saleDay;
   }
 
   std::string seenKey;
@@ -120,7 +122,7 @@ void StoreConfig::RecordSub(int shopType, int subStoreID) const {
   const SeenRecord seen = SeenRecord::OfTab(subStoreID);
   for (const StoreConfig* offer : Offers(shopType, subStoreID)) seen.Note(*offer);
   seen.Create();
-  RedPointHelper::_().checkRedPoint(static_cast<int>(RedPointHelper::RedPointType::Store));
+  engine::Global<FeaturePorts>().checkStoreRedPoint();
 }
 
 bool StoreConfig::CheckGiftPackRed() const {

@@ -2,7 +2,8 @@
 
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
-#include "player/player_resources.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
@@ -17,10 +18,10 @@ int StoreTypeConfig::GetShopTypeBySubType(int subType) const {
 void StoreTypeConfig::InitInstance() { ReadTable("ShopType", &StoreTypeConfig::shopType); }
 
 bool StoreSubTypeConfig::MeetsConditions() const {
-  return PlayerResources::Instance()->PlayerLevel() >= Level &&
-         PlayerResources::Instance()->IsMainStoryPassed(StoryID) &&
-         PlayerResources::Instance()->IsStagePassed(StageID) &&
-         (OperationID == 0 || PlayerResources::Instance()->GetActivity(OperationID));
+  return engine::Global<PlayerStatePort>().playerLevel() >= Level &&
+         engine::Global<PlayerStatePort>().isMainStoryPassed(StoryID) &&
+         engine::Global<PlayerStatePort>().isStagePassed(StageID) &&
+         (OperationID == 0 || engine::Global<PlayerStatePort>().activity(OperationID));
 }
 
 void StoreSubTypeConfig::InitInstance() {

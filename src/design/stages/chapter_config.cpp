@@ -1,5 +1,6 @@
 #include "design/stages/chapter_config.h"
 
+#include "core/ports.h"
 #include "core/text/text.h"
 #include "core/time/util_time.h"
 #include "core/util/collections.h"
@@ -10,8 +11,9 @@
 #include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/reward_config.h"
+#include "design/ports.h"
 #include "design/stages/stage_config.h"
-#include "player/player_resources.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -27,7 +29,7 @@ std::vector<StageConfig*> SortedStages(int chapterId) {
 
 /// As the texts count: from Monday, 1, to Sunday, 7.
 int TodaysNumber() {
-  const int day = PlayerResources::Instance()->DayOfWeek();
+  const int day = engine::Global<PlayerPort>().dayOfWeek();
   return day == 0 ? 7 : day;
 }
 
@@ -80,7 +82,7 @@ bool ChapterConfig::IsOpen() const {
 }
 
 bool ChapterConfig::IsWeekOpen() const {
-  return weekOpen.empty() || detail::Lists(weekOpen, PlayerResources::Instance()->DayOfWeek());
+  return weekOpen.empty() || detail::Lists(weekOpen, engine::Global<PlayerPort>().dayOfWeek());
 }
 
 int ChapterConfig::GetOpenIndex() const { return detail::EndOfOpenRun(Stages(), -1); }
@@ -88,14 +90,14 @@ int ChapterConfig::GetOpenIndex() const { return detail::EndOfOpenRun(Stages(), 
 std::string ChapterConfig::NextOpenDay() const { return WeekDayName(UtilTime::NearestDay(weekOpen)); }
 
 std::string ChapterConfig::GetLockDes() const {
-  if (NeedActivityStory != 0 && PlayerResources::Instance()->GetActivityStoryState(NeedActivityStory) ==
+  if (NeedActivityStory != 0 && engine::Global<PlayerStatePort>().activityStoryState(NeedActivityStory) ==
                                     Game::HeroInfoState::HeroInfoState_Lock) {
     return ToI18n("ActivityStoryLock");
   }
   const OperationConfig* activity = OperationConfig::_()->GetData(OperationID);
   if (!activity) return "";
 
-  const DateTime now = PlayerResources::Instance()->Now();
+  const DateTime now = engine::Global<PlayerStatePort>().now();
   const std::string untilOpen = UtilGame::ParseLeftTime(activity->DateOpenTime - now);
   if (!untilOpen.empty()) return _ToI18nFormate("ActivityStoryDayLock", untilOpen);
   const bool hasClosed = (now - activity->DateCloseTime).TotalSeconds() >= 1;
@@ -149,7 +151,7 @@ std::vector<int> BattlePlayConfig::DropTypes() const {
   return kinds;
 }
 
-bool BattlePlayConfig::isNew() const { return !PlayerResources::Instance()->NewFinishedHash.contains(id); }
+bool BattlePlayConfig::isNew() const { return !engine::Global<PlayerStatePort>().isNewFinished(id); }
 
 int BattlePlayConfig::CompareTo(const BattlePlayConfig* other) const { return Compare(sort, other->sort); }
 
@@ -158,9 +160,8 @@ std::vector<BattlePlayConfig*> BattlePlayConfig::GetPlays() const {
 }
 
 bool BattlePlayConfig::IsListed() const {
-  if (openFunctionID > 0) return !PlayerResources::Instance()->IsStatusLocked(openFunctionID);
-  return openFunctionID < 0 && type == BattlePlayType::Fragment &&
-         !PlayerResources::Instance()->TriggerStages().empty();
+  if (openFunctionID > 0) return !engine::Global<PlayerStatePort>().isStatusLocked(openFunctionID);
+  return openFunctionID < 0 && type == BattlePlayType::Fragment && engine::Global<PlayerStatePort>().hasTriggerStages();
 }
 
 void MapPointConfig::InitInstance() {

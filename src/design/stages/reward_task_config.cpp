@@ -4,7 +4,6 @@
 #include "core/util/values.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_config.h"
-#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -21,7 +20,7 @@ void RewardTaskConfig::InitInstance() {
     Localise(row->UnlockTips);
     row->items = UtilGame::ParseItem(cells.Ints("RandRewardID"), cells.Ints("RandRewardCnt"));
     TryAddItem({row->Level, row->ID}, row);
-    if (row->Level != PlayerResources::LoopMufuLev) maxLevel = std::max(maxLevel, row->Level);
+    if (row->Level != LoopLevel) maxLevel = std::max(maxLevel, row->Level);
   }
 }
 

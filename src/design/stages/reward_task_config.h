@@ -4,8 +4,8 @@
 #include <map>
 
 #include "design/framework/table/singleton_config.h"
+#include "design/items/item.h"
 #include "engine/object/math.h"
-#include "player/item.h"
 
 namespace vorda {
 
@@ -14,6 +14,9 @@ class StageConfig;
 /// An entry of a difficulty level. Entry 1 also describes the level itself.
 class RewardTaskConfig : public SingletonConfig<PairKey<int, int>, RewardTaskConfig> {
  public:
+  /// The wanted level that repeats, and so does not count as the highest.
+  static constexpr int LoopLevel = 99;
+
   /// On the table object: the highest level, not counting the one that loops.
   int maxLevel = 0;
 

@@ -6,11 +6,12 @@
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/game_design.h"
+#include "design/ports.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_data.h"
 #include "design/stages/stage_detail_configs.h"
 #include "design/stories/story_config.h"
-#include "player/player_resources.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
@@ -71,13 +72,13 @@ std::vector<std::string> StageConfig::modifiers() const {
 
 int StageConfig::CompareTo(const StageConfig* other) const { return Compare(OrderInChapter, other->OrderInChapter); }
 
-bool StageConfig::isPass() const { return PlayerResources::Instance()->IsStagePassed(id); }
+bool StageConfig::isPass() const { return engine::Global<PlayerStatePort>().isStagePassed(id); }
 
 bool StageConfig::IsMeetPreStage() const {
-  return PreStageID == 0 || PlayerResources::Instance()->IsStagePassed(PreStageID);
+  return PreStageID == 0 || engine::Global<PlayerStatePort>().isStagePassed(PreStageID);
 }
 
-bool StageConfig::IsMeetLevel() const { return PlayerResources::Instance()->PlayerLevel() >= NeedLevel; }
+bool StageConfig::IsMeetLevel() const { return engine::Global<PlayerStatePort>().playerLevel() >= NeedLevel; }
 
 bool StageConfig::IsMeetAllStory() const {
   const auto missing = std::ranges::find_if_not(mainStorys, &StoryConfig::IsPassed);
@@ -92,7 +93,7 @@ bool StageConfig::CanDoning() const {
 }
 
 bool StageConfig::IsNextMainStory() const {
-  return NextStory && NextStory == PlayerResources::Instance()->NextMainStory();
+  return NextStory && NextStory == engine::Global<PlayerStatePort>().nextMainStory();
 }
 
 bool StageConfig::IsBattleStory() const { return IsNextMainStory() && NextStory->stage(); }

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "design/framework/table/singleton_config.h"
-#include "player/item.h"
+#include "design/items/item.h"
 
 namespace vorda {
 

@@ -2,10 +2,11 @@
 
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/ports.h"
 #include "design/stories/activity_story_configs.h"
 #include "design/stories/side_story_configs.h"
 #include "design/stories/story_config.h"
-#include "player/player_resources.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -78,7 +79,7 @@ uint16_t StoryChapterConfig::GetStoryGroupState(int firstStoryId) {
       if (!next->IsPassed()) return 0;
     }
   }
-  return static_cast<uint16_t>(PlayerResources::Instance()->GetMainStoryState(firstStoryId));
+  return static_cast<uint16_t>(engine::Global<PlayerStatePort>().mainStoryState(firstStoryId));
 }
 
 const std::vector<StoryChapterConfig*>& StoryChapterConfig::ChapterList() { return _()->chapterList; }

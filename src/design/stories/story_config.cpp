@@ -2,8 +2,9 @@
 
 #include "core/util/collections.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/ports.h"
 #include "design/stages/stage_config.h"
-#include "player/player_resources.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -34,7 +35,7 @@ void StoryConfig::Index(StoryConfig* story) {
   if (opensGroup) chapterStory[story->chapterID].push_back(story);
 }
 
-bool StoryConfig::IsPassed() const { return PlayerResources::Instance()->IsMainStoryPassed(storyId); }
+bool StoryConfig::IsPassed() const { return engine::Global<PlayerStatePort>().isMainStoryPassed(storyId); }
 
 StageConfig* StoryConfig::stage() const { return stageID < 1 ? nullptr : StageConfig::_()->GetData(stageID); }
 

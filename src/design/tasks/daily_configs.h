@@ -2,7 +2,7 @@
 #pragma once
 
 #include "design/framework/table/singleton_config.h"
-#include "player/item.h"
+#include "design/items/item.h"
 
 namespace vorda {
 

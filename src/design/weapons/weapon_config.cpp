@@ -1,16 +1,15 @@
 #include "design/weapons/weapon_config.h"
 
-#include "battle/numeric/modifier_attr.h"
-#include "battle/numeric/modifier_unit.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
+#include "design/ports.h"
 #include "design/weapons/weapon_growth_configs.h"
 #include "design/weapons/weapon_trait_config.h"
 
 namespace vorda {
 namespace {
 
-using Reserved = ModifierAttr::Reserved;
+const RulesPorts& Rules() { return engine::Global<RulesPorts>(); }
 
 constexpr int kMaxStar = WeaponConfig::RarityHeadResArray.size();
 
@@ -22,7 +21,7 @@ WeaponAttr ReadAttr(const RowCells& cells, std::string_view attrName, std::strin
 
 }  // namespace
 
-std::string WeaponAttr::desc() const { return valid ? ModifierAttr::FormatDesc(key, value) : ""; }
+std::string WeaponAttr::desc() const { return valid ? Rules().formatDesc(key, value) : ""; }
 
 std::string WeaponConfig::GetQualityImg(int starLevel) {
   return std::string(RarityHeadResArray[std::clamp(starLevel, 1, kMaxStar) - 1]);
@@ -46,9 +45,11 @@ std::string WeaponConfig::Des() const { return ToI18n(name + "-des"); }
 
 std::string WeaponConfig::ClassName() const { return ToI18n(Format("WeaponClassName{0}", Class)); }
 
-std::string WeaponConfig::AttackText() const { return baseModifier->FormatAttrById(Reserved::WEAPON_ATK); }
+std::string WeaponConfig::AttackText() const { return baseModifier ? Rules().weaponAttackText(*baseModifier) : "0"; }
 
-std::string WeaponConfig::AttackSpeedText() const { return baseModifier->FormatAttrById(Reserved::WEAPON_ATK_SPEED); }
+std::string WeaponConfig::AttackSpeedText() const {
+  return baseModifier ? Rules().weaponAttackSpeedText(*baseModifier) : "0";
+}
 
 std::string WeaponConfig::TraitLockName() const {
   const WeaponTraitConfig* trait = FirstTraitLevel();
@@ -81,10 +82,8 @@ void WeaponConfig::InitInstance() {
 void WeaponConfig::ReloadModifier() {
   const WeaponEnhanceConfig* top = WeaponEnhanceConfig::_()->GetMaxEnhanceConfigByStar(starsLevel);
   if (!top) throw TableError(Format("weapon {0}: star {1} has no enhance row", WeaponPrototypeId, starsLevel));
-  baseModifier = std::make_shared<ModifierUnit>();
-  baseModifier->AddModAttr(Reserved::WEAPON_ATK, attack * (top->atkRate + Fix64::One));
-  baseModifier->AddModAttr(Reserved::WEAPON_ATK_SPEED, attackSpeed);
-  attrModifier = std::make_shared<ModifierUnit>();
+  baseModifier = Rules().makeWeaponModifier(attack * (top->atkRate + Fix64::One), attackSpeed);
+  attrModifier = Rules().makeModifier();
 }
 
 const WeaponTraitConfig* WeaponConfig::FirstTraitLevel() const {

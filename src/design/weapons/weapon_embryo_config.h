@@ -4,7 +4,7 @@
 
 #include "design/cards/card_enums.h"
 #include "design/framework/table/singleton_config.h"
-#include "player/item.h"
+#include "design/items/item.h"
 
 namespace vorda {
 

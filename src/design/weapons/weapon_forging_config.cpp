@@ -4,13 +4,14 @@
 
 #include "core/util/collections.h"
 #include "core/util/ordering.h"
-#include "player/player_resources.h"
+#include "design/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
 std::vector<WeaponForgingConfig*> WeaponForgingConfig::GetStarList() {
   std::vector<WeaponForgingConfig*> options;
-  if (!PlayerResources::Instance()->operationList) return options;
+  if (!engine::Global<PlayerStatePort>().hasOperationList()) return options;
   for (WeaponForgingConfig* row : _()->Rows()) {
     if (row->BaseForging || row->IsLock()) continue;
     if (std::ranges::none_of(options, [&](auto* listed) { return row->IsSiblingOf(listed); })) options.push_back(row);
@@ -24,8 +25,8 @@ bool WeaponForgingConfig::IsForgeUnlock() { return !std::ranges::all_of(_()->Row
 bool WeaponForgingConfig::IsForgingRed() { return std::ranges::any_of(GetStarList(), &WeaponForgingConfig::IsStarRed); }
 
 bool WeaponForgingConfig::IsLock() const {
-  if (OperationID != 0 && !PlayerResources::Instance()->GetActivity(OperationID)) return true;
-  return PlayerResources::Instance()->mufuStateData.MufuLevel < BakufuUnlockLevel;
+  if (OperationID != 0 && !engine::Global<PlayerStatePort>().activity(OperationID)) return true;
+  return engine::Global<PlayerStatePort>().mufuLevel() < BakufuUnlockLevel;
 }
 
 bool WeaponForgingConfig::IsStarRed() const {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "design/items/item.h"
 #include "features/activities/activity_child.h"
-#include "player/item.h"
 #include "ui/displays/goods/item_tips.h"
 #include "ui/widgets/panels/grid_view_item.h"
 #include "ui/widgets/panels/grid_view_panel.h"

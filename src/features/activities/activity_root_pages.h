@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "design/items/item.h"
 #include "features/activities/activity_child.h"
-#include "player/item.h"
 #include "ui/displays/goods/item_tips.h"
 #include "ui/widgets/panels/grid_view_item.h"
 #include "ui/widgets/panels/grid_view_panel.h"

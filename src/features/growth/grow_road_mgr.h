@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/singleton/singleton_mono.h"
+#include "design/heroes/hero_config.h"
 #include "net/records/card_records.h"
 #include "net/records/hero_records.h"
 #include "net/records/result_codes.h"
@@ -27,8 +28,7 @@ class WarriorRoadConfig;
 class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
  public:
   static constexpr std::string_view MonoResPath = "";
-  /// The hero id under which the player's own tree is stored.
-  static constexpr int Player = 4;
+  static constexpr int Player = HeroConfig::PlayerTreeHeroID;
   /// The preferences that hold what the player has seen of a heroine, as numbers joined by "_".
   static constexpr char GrowRoadRedPref[] = "GrowRoadRedPref_{0}";
   static constexpr char RelationPref[] = "RelationPref_{0}";

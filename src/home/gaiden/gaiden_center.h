@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/singleton/singleton_mono.h"
+#include "design/items/item.h"
 #include "net/records/enums.h"
 #include "net/records/side_story_records.h"
-#include "player/item.h"
 
 namespace Game {
 struct HonjinDate;

@@ -1,8 +1,8 @@
 #include "net/requests/home_protocols.h"
 
+#include "design/items/item.h"
 #include "net/ports.h"
 #include "net/transport/pack_util.h"
-#include "player/item.h"
 
 namespace vorda {
 

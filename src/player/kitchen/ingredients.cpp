@@ -3,8 +3,8 @@
 #include "core/util/ordering.h"
 #include "design/food/condiment_config.h"
 #include "design/food/food_try_configs.h"
+#include "design/items/item.h"
 #include "design/items/item_config.h"
-#include "player/item.h"
 
 namespace vorda {
 namespace {

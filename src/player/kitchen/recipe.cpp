@@ -6,8 +6,8 @@
 #include "design/food/food_config.h"
 #include "design/food/recipe_config.h"
 #include "design/framework/locale/number_texts.h"
+#include "design/items/item.h"
 #include "design/items/prop_data.h"
-#include "player/item.h"
 #include "player/prop_lines.h"
 
 namespace vorda {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/time/date_time.h"
+#include "design/items/item.h"
 #include "net/records/exploration_records.h"
-#include "player/item.h"
 
 namespace vorda {
 

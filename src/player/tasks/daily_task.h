@@ -1,8 +1,8 @@
 #pragma once
 
+#include "design/items/item.h"
 #include "net/records/enums.h"
 #include "net/records/task_records.h"
-#include "player/item.h"
 
 namespace vorda {
 

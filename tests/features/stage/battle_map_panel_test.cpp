@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "design/items/item.h"
 #include "design/stages/stage_config.h"
 #include "design/stories/story_config.h"
 #include "engine/ui/text/text.h"
-#include "player/item.h"
 #include "player/progress/chapter_wrap.h"
 #include "support/frames.h"
 #include "support/panels.h"

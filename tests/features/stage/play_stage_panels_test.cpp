@@ -2,6 +2,7 @@
 
 #include "battle/stage/stage_loading.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/items/item.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
 #include "features/stage/lineup_panel.h"
@@ -9,7 +10,6 @@
 #include "features/stage/play_trigger_panel.h"
 #include "features/stage/stage_detail_view.h"
 #include "home/hub/hon_jin_god.h"
-#include "player/item.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/text/format.h"
+#include "design/items/item.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/widgets/button.h"
-#include "player/item.h"
 #include "support/fingers.h"
 #include "support/frames.h"
 #include "support/panels.h"

@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "design/items/item.h"
 #include "design/items/item_config.h"
+#include "design/items/need_item.h"
 #include "design/weapons/weapon_config.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "player/item.h"
-#include "player/need_item.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
 #include "support/frames.h"

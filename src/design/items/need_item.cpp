@@ -1,4 +1,4 @@
-#include "player/need_item.h"
+#include "design/items/need_item.h"
 
 #include "core/text/format.h"
 #include "design/items/item_config.h"

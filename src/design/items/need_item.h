@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "player/item.h"
+#include "design/items/item.h"
 
 namespace vorda {
 

@@ -1,4 +1,4 @@
-#include "player/item.h"
+#include "design/items/item.h"
 
 #include <algorithm>
 
@@ -6,10 +6,11 @@
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
+#include "design/ports.h"
 #include "design/weapons/weapon_embryo_config.h"
+#include "engine/object/global.h"
 #include "net/records/food_records.h"
 #include "net/records/item_records.h"
-#include "player/player_resources.h"
 
 namespace vorda {
 
@@ -26,7 +27,7 @@ WeaponEmbryoConfig* Item::Embryo() const {
 
 std::shared_ptr<Item> Item::Clone() const { return std::make_shared<Item>(*this); }
 
-int Item::Own() const { return PlayerResources::Instance()->GetItemCount(ItemID); }
+int Item::Own() const { return engine::Global<PlayerStatePort>().itemCount(ItemID); }
 
 bool Item::MeetNeed() const { return Own() >= Count; }
 
