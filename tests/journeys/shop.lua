@@ -185,6 +185,44 @@ game.tap({40, 40})
 game.wait_gone("StoreCardDetailPanel")
 game.expect_store_to_match_account()
 
+-- A weapon's detail gives its class and values; the arena's own coins pay for it.
+open_page(2)
+game.advance(0.3)
+game.tap(offers()[2004].frame:Source())
+game.wait_panel("StoreItemDetailPanel")
+assert(game.find("StoreItemDetailPanel/weaponDes/item1"), "its attack")
+assert(not game.find("StoreItemDetailPanel/txtItemTypeConfirm"), "its class stands for its kind")
+shots("detail_weapon")
+game.tap({40, 40})
+game.wait_gone("StoreItemDetailPanel")
+
+-- A currency of the bar opens its tip; in the shop it has no way to buy more.
+local currency = shop.srvCurrency:GetItemList()[1]
+assert(not currency.btnAdd:Source():IsActiveSelf())
+game.tap(currency.bg:Source())
+game.wait_panel("CGoodItemTip")
+game.shot("currency_tip")
+game.tap({40, 40})
+game.wait_gone("CGoodItemTip")
+
+-- The gift-pack page is a screen of its own, which a jump opens.
+vorda.UtilGame.GoToPanel(13)
+game.wait_panel("GiftpackPanel")
+shots("gift_packs")
+-- A pack is bought through its detail, which the push and the answer then show as sold.
+game.tap("GiftpackPanel/packs/pack/btnBuy")
+game.wait_panel("StoreCardDetailPanel")
+game.tap("StoreCardDetailPanel/btnConfirm")
+game.wait_panel("ReconfirmPanel")
+game.tap("ReconfirmPanel/btnOk")
+game.wait(function() return vorda.StoreConfig._():GetData(6001).boughtCount == 1 end, "the pack bought")
+game.wait_gone("ReconfirmPanel")
+game.advance(1)
+assert(game.find("GiftpackPanel/packs/pack/soldOut"), "sold out on the gift-pack screen")
+game.shot("gift_packs_bought")
+game.tap("GiftpackPanel/btnBack")
+game.wait_gone("GiftpackPanel")
+
 -- The walking trader stands in the courtyard; he sells until he leaves.
 game.tap("StorePanel/btnBack")
 game.wait_gone("StorePanel")

@@ -62,6 +62,15 @@ function util.initResList(bar, ids)
   for index = shown, root:ChildCount() - 1 do root:Child(index):GetGameObject():SetActive(false) end
 end
 
+--- Opens the gift-pack screen on a sub shop of the shop's gift-pack page, over the screen that asks, as the shop is.
+function util.GoGiftPack(subShop)
+  local ui = vorda.CBGameUIManager.Instance()
+  local top = ui:TopPanel()
+  ui:OpenWindow("GiftpackPanel", top and top:PanelName() or "", false, true)
+  local packs = ui:GetLuaPanel("GiftpackPanel")
+  if packs then packs:ExcAction("ShowSub", {subShop}) end
+end
+
 --- The way home from wherever the player is, which a level-up that opens a function of the home base offers.
 function util.forceBackHome()
   vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
