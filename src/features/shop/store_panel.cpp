@@ -314,8 +314,7 @@ void StorePanel::StoreNftFresh() {
 
 void StorePanel::OnBack() {
   Close();
-  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  if (const Handle<CBLuaPanel> bathrobe = ui->GetLuaPanel("BathrobePanel")) bathrobe->ExcAction("RefreshDialog");
+  // TODO(BathrobePanel): RefreshDialog when it is open.
   // TODO(EquipSoulPanel): RefreshWeaponList when it is open.
 }
 
