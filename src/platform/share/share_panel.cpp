@@ -19,6 +19,7 @@
 #include "features/portrait/painting/painting_ui_camera_mgr.h"
 #include "net/session/player_net_work.h"
 #include "net/transport/request_codes.h"
+#include "player/activities/activity_helper.h"
 #include "player/player_resources.h"
 #include "script/binding/lua_table.h"
 #include "script/vorda_lua.h"
@@ -132,14 +133,8 @@ void SharePanel::Show(const std::string& str) {
 }
 
 void SharePanel::ApplyHideList(const std::string& list) {
-  for (const std::string& entry : SplitAny(list, "|", SplitOptions::RemoveEmpty)) {
-    const std::vector<std::string> parts = SplitAny(entry, ";");
-    if (parts.size() < 2 || parts[0] != "Hide") continue;
-    const Handle<GameObject> object = engine::Scenes::FindObject(parts[1]);
-    if (!object) continue;
-    if (object->IsActiveSelf()) State().tmpHideObj.push_back(object);
-    object->SetActive(false);
-  }
+  if (const auto hidden = ActivityHelper::ParseShareStr(list, true))
+    std::ranges::copy(*hidden, std::back_inserter(State().tmpHideObj));
 }
 
 void SharePanel::OnReady() {
