@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "app/launch.h"
+#include "core/deployment/login_info.h"
+#include "core/deployment/platform_settings.h"
+#include "core/deployment/session_settings.h"
 #include "devserver/dev_server.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
@@ -11,9 +14,6 @@
 #include "engine/io/preferences.h"
 #include "engine/object/global.h"
 #include "engine/scene/frame.h"
-#include "net/session/session_settings.h"
-#include "platform/native/platform_settings.h"
-#include "startup/login/login_info.h"
 #include "startup/login/login_panel.h"
 #include "startup/notice/notice_panel.h"
 #include "startup/opening/op_video_panel.h"

@@ -5,14 +5,14 @@
 #include <cstdio>
 
 #include "assets/asset_bundle_manager.h"
+#include "core/deployment/login_info.h"
+#include "core/deployment/platform_settings.h"
+#include "core/deployment/session_settings.h"
 #include "design/game_design.h"
 #include "devserver/dev_server.h"
 #include "engine/io/file.h"
 #include "engine/object/time.h"
 #include "engine/scene/frame.h"
-#include "net/session/session_settings.h"
-#include "platform/native/platform_settings.h"
-#include "startup/login/login_info.h"
 
 namespace vorda::devserver {
 namespace {

@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "app/launch.h"
+#include "core/deployment/login_info.h"
 #include "engine/audio/audio.h"
 #include "engine/io/crash_reports.h"
 #include "engine/io/folders.h"
 #include "engine/object/global.h"
 #include "engine/render/window.h"
-#include "startup/login/login_info.h"
 
 int main(int argc, char** argv) {
   engine::WindowOptions window{.title = "Vorda"};

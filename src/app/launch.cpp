@@ -2,6 +2,7 @@
 
 #include "app/wiring.h"
 #include "assets/ports.h"
+#include "core/deployment/login_info.h"
 #include "core/ports.h"
 #include "core/scene/util_scene.h"
 #include "design/interface/panel_configs.h"
@@ -16,7 +17,6 @@
 #include "platform/services/stat_log_manager.h"
 #include "platform/services/upload_mgr.h"
 #include "player/activities/activity_helper.h"
-#include "startup/login/login_info.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/pl_update_assistant.h"
 #include "ui/badges/red_point_helper.h"

@@ -19,7 +19,6 @@
 #include "platform/services/apps_flyer_helper.h"
 #include "platform/services/stat_log_manager.h"
 #include "startup/login/account_logic.h"
-#include "startup/login/login_info.h"
 #include "startup/login/login_panel.h"
 #include "startup/login/main_loading_panel.h"
 #include "startup/login/server_panel.h"
@@ -72,9 +71,6 @@ class GameSessionHost : public SessionHost {
 };
 
 void WireSignIn(NetPorts& ports) {
-  ports.isFormalAccount = [] { return LoginInfo::Instance().isFormalAccount; };
-  ports.gatewayUrlPattern = [] { return LoginInfo::Instance().serverConfig.GatewayURL; };
-  ports.clientVersion = [] { return LoginInfo::Instance().Version(); };
   ports.storeAccountID = []() -> std::optional<std::string> {
     const Handle<SDKManager> sdk = SDKManager::Instance();
     if (!sdk || (sdk->SdkType != SDKManager::ESDKType::GoogleSDK && sdk->SdkType != SDKManager::ESDKType::IOSIAP)) {
@@ -179,12 +175,6 @@ void WireNetPorts() {
   WireBattles(ports);
   WireTelemetry(ports);
   SessionHost::Install(std::make_shared<GameSessionHost>());
-}
-
-void WireLayers() {
-  WireTablePorts();
-  WirePlayerPorts();
-  WireNetPorts();
 }
 
 }  // namespace vorda

@@ -14,8 +14,6 @@
 #include "platform/services/monitoring.h"
 #include "player/card.h"
 #include "player/ports.h"
-#include "startup/login/login_info.h"
-#include "startup/update/pl_update_assistant.h"
 #include "story/prologue/head_story_2part_manager.h"
 #include "story/prologue/head_story_manager.h"
 #include "story/runner/c_story_model.h"
@@ -105,9 +103,6 @@ void WireScreens(PlayerPorts& ports) {
 void WireSession(PlayerPorts& ports) {
   ports.accountPID = [] { return PlayerNetWork::Instance()->UserData().AccountPID(); };
   ports.platform = [] { return PlayerNetWork::Instance()->UserData().Platform; };
-  ports.platformID = [] { return LoginInfo::Instance().serverConfig.platformID; };
-  ports.isUnderReview = &PlUpdateAssistant::IsReView;
-  ports.isGiftBoxOpenInReview = &PlUpdateAssistant::IsFunctionOpenByReview;
   ports.isUnanswered = [](int16_t code) { return PlayerNetWork::Instance()->IsOpCodeUnAcked(code); };
   ports.send = [](int16_t code, const Argument& argument, bool blocksScreen) {
     PlayerNetWork::Instance()->SendRPC(code, argument, blocksScreen);

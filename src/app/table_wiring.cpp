@@ -2,10 +2,10 @@
 #include "app/wiring.h"
 #include "battle/numeric/modifier_attr.h"
 #include "battle/numeric/modifier_unit.h"
+#include "core/deployment/login_info.h"
 #include "design/ports.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
-#include "startup/login/login_info.h"
 #include "ui/badges/red_point_helper.h"
 
 namespace vorda {

@@ -61,6 +61,16 @@ struct TouchFeedbackPort {
   Func<void(int cueId)> playUISFX;
 };
 
+/// The patch update.
+struct UpdatePort {
+  /// The version of the package that the update brought; empty before one.
+  Func<std::string()> packageVersion;
+  /// The build is in the store's review, which must see the version of the application and no sharing.
+  Func<bool()> isReview;
+  /// The review lets the gift box open.
+  Func<bool()> isGiftBoxOpenInReview;
+};
+
 /// The script host.
 struct ScriptPort {
   Action<> fullLuaGC;

@@ -39,11 +39,6 @@ class StageConfig;
 struct NetPorts {
   // The sign-in
 
-  /// Whether accounts sign in on the live platform rather than the test one.
-  Func<bool()> isFormalAccount;
-  /// The pattern of the gateway's address, with the server's ip and port, the account and its platform's id.
-  Func<std::string()> gatewayUrlPattern;
-  Func<std::string()> clientVersion;
   /// The account that the device's store sign-in gives, where that is what names the device.
   Func<std::optional<std::string>()> storeAccountID;
   /// A device login has reached the server; the server list, if it is open, hears of it.

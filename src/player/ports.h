@@ -109,10 +109,6 @@ struct PlayerPorts {
 
   Func<std::string()> accountPID;
   Func<PlatformEnum()> platform;
-  /// The platform's id in the sign-in settings.
-  Func<std::string()> platformID;
-  Func<bool()> isUnderReview;
-  Func<bool()> isGiftBoxOpenInReview;
   Func<bool(int16_t code)> isUnanswered;
   Func<void(int16_t code, const Argument& argument, bool blocksScreen)> send;
   /// The attribution service hears of a login, and of a level gained.

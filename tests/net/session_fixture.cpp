@@ -1,8 +1,8 @@
 #include "net/session_fixture.h"
 
+#include "core/deployment/session_settings.h"
 #include "engine/io/pending_io.h"
 #include "engine/object/time.h"
-#include "net/session/session_settings.h"
 #include "net/transport/ports.h"
 #include "net/transport/request_codes.h"
 #include "support/bundles.h"

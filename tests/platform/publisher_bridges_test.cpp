@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/deployment/platform_settings.h"
 #include "core/events/world_event.h"
 #include "core/util/preferences.h"
 #include "engine/native/native_bridge.h"
@@ -9,7 +10,6 @@
 #include "net/session/player_net_work.h"
 #include "platform/native/desktop_native.h"
 #include "platform/native/native_classes.h"
-#include "platform/native/platform_settings.h"
 #include "platform/sdk/bridges/pelm_sdk_manager.h"
 #include "platform/sdk/bridges/tarnquil_sdk_manager.h"
 #include "platform/sdk/sdk_manager.h"

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/deployment/platform_settings.h"
 #include "core/events/world_event.h"
 #include "core/util/preferences.h"
 #include "design/framework/locale/i18n.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/scene.h"
 #include "net/session/player_net_work.h"
 #include "platform/native/desktop_native.h"
-#include "platform/native/platform_settings.h"
 #include "platform/sdk/bridges/google_sdk_manager.h"
 #include "platform/sdk/bridges/iosiap_manager.h"
 #include "platform/sdk/bridges/pelm_sdk_manager.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/deployment/platform_settings.h"
 #include "core/time/coroutine_mgr.h"
 #include "devserver/dev_server.h"
 #include "engine/io/device.h"
@@ -10,7 +11,6 @@
 #include "engine/render/window.h"
 #include "platform/native/desktop_native.h"
 #include "platform/native/native_classes.h"
-#include "platform/native/platform_settings.h"
 #include "platform/native/quarbel_native_utils.h"
 #include "platform/services/apps_flyer_helper.h"
 #include "platform/services/monitoring.h"

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/deployment/login_info.h"
+#include "core/deployment/platform_settings.h"
 #include "core/text/format.h"
 #include "design/global_design_config.h"
 #include "devserver/dev_server.h"
@@ -15,9 +17,7 @@
 #include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
 #include "net/session/server_info.h"
-#include "platform/native/platform_settings.h"
 #include "startup/login/i_will_be_back.h"
-#include "startup/login/login_info.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"

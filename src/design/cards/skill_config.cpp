@@ -1,5 +1,6 @@
 #include "design/cards/skill_config.h"
 
+#include "core/deployment/login_info.h"
 #include "core/util/collections.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"

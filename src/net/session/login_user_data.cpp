@@ -1,10 +1,9 @@
 #include "net/session/login_user_data.h"
 
+#include "core/deployment/login_info.h"
 #include "core/text/format.h"
 #include "core/text/text.h"
 #include "engine/io/encoding.h"
-#include "engine/object/global.h"
-#include "net/ports.h"
 
 namespace vorda {
 namespace {
@@ -20,7 +19,7 @@ PlatformEnum PlatformOf(std::string_view pid) {
 
 const std::string& LoginUserData::AccountPID() {
   if (ExtentionBase::IsEmpty(pid)) {
-    pid = engine::Global<NetPorts>().isFormalAccount() ? AccountPID_quarbel : AccountPID_betapt;
+    pid = LoginInfo::Instance().isFormalAccount ? AccountPID_quarbel : AccountPID_betapt;
   }
   return pid;
 }
@@ -34,7 +33,7 @@ std::string LoginUserData::AccountInfo() { return Format("{0}@{1}", username, Ac
 
 std::string LoginUserData::GetGatewayURL() {
   using engine::Encoding::EscapeUrl;
-  return Format(engine::Global<NetPorts>().gatewayUrlPattern(), EscapeUrl(serverInfo ? serverInfo->ip : ""),
+  return Format(LoginInfo::Instance().serverConfig.GatewayURL, EscapeUrl(serverInfo ? serverInfo->ip : ""),
                 EscapeUrl(serverInfo ? serverInfo->port : ""), EscapeUrl(username), EscapeUrl(AccountPID()));
 }
 

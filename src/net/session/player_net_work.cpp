@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/deployment/login_info.h"
+#include "core/deployment/session_settings.h"
 #include "core/ports.h"
 #include "engine/io/http_request.h"
 #include "engine/io/json.h"
@@ -12,7 +14,6 @@
 #include "net/requests/friend_protocols.h"
 #include "net/requests/login_protocol.h"
 #include "net/session/session_host.h"
-#include "net/session/session_settings.h"
 #include "net/transport/simple_rpc.h"
 #include "player/player_resources.h"
 
@@ -151,9 +152,8 @@ void PlayerNetWork::SendLogin() {
 }
 
 void PlayerNetWork::OnDeviceLoginConnect() {
-  const NetPorts& ports = engine::Global<NetPorts>();
-  ports.onDeviceLoginConnect();
-  LoginProtocol::SendDeviceLoginRPC(loginUserData.AccountPID(), ports.clientVersion(),
+  engine::Global<NetPorts>().onDeviceLoginConnect();
+  LoginProtocol::SendDeviceLoginRPC(loginUserData.AccountPID(), LoginInfo::Instance().Version(),
                                     std::exchange(loginSuccessCallback, nullptr),
                                     std::exchange(loginFailCallback, nullptr), loginUserData.IsReconnect);
 }
@@ -161,7 +161,7 @@ void PlayerNetWork::OnDeviceLoginConnect() {
 void PlayerNetWork::OnAccoutLoginConnect() {
   LoginUserData& user = loginUserData;
   LoginProtocol::SendPlatformLoginRPC(user.AccountPID(), user.username, user.AccessToken, user.PayToken,
-                                      user.WakeupPlatform, engine::Global<NetPorts>().clientVersion(),
+                                      user.WakeupPlatform, LoginInfo::Instance().Version(),
                                       std::exchange(loginSuccessCallback, nullptr),
                                       std::exchange(loginFailCallback, nullptr), user.IsReconnect);
 }

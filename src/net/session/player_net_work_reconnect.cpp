@@ -1,3 +1,4 @@
+#include "core/deployment/session_settings.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "engine/object/enum_names.h"
@@ -6,7 +7,6 @@
 #include "net/requests/login_protocol.h"
 #include "net/session/player_net_work.h"
 #include "net/session/session_host.h"
-#include "net/session/session_settings.h"
 #include "net/transport/simple_rpc.h"
 #include "player/ports.h"
 

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "core/deployment/platform_settings.h"
 #include "core/util/digests.h"
 #include "engine/io/device.h"
 #include "engine/io/json.h"
 #include "engine/native/native_bridge.h"
 #include "platform/native/native_classes.h"
-#include "platform/native/platform_settings.h"
 
 namespace vorda::DesktopNative {
 namespace {

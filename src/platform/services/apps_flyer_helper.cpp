@@ -1,10 +1,10 @@
 #include "platform/services/apps_flyer_helper.h"
 
+#include "core/deployment/platform_settings.h"
 #include "engine/io/json.h"
 #include "engine/native/native_bridge.h"
 #include "platform/native/native_classes.h"
 #include "platform/native/native_plugins.h"
-#include "platform/native/platform_settings.h"
 #include "player/player_resources.h"
 
 namespace vorda {

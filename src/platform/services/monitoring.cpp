@@ -1,12 +1,12 @@
 #include "platform/services/monitoring.h"
 
+#include "core/deployment/platform_settings.h"
 #include "engine/native/native_bridge.h"
 #include "engine/object/time.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "platform/native/native_classes.h"
 #include "platform/native/native_plugins.h"
-#include "platform/native/platform_settings.h"
 #include "platform/sdk/sdk_base.h"
 
 namespace vorda {

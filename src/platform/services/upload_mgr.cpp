@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/deployment/platform_settings.h"
 #include "core/text/format.h"
 #include "core/util/digests.h"
 #include "engine/io/device.h"
@@ -9,7 +10,6 @@
 #include "engine/io/json.h"
 #include "engine/object/enum_names.h"
 #include "engine/object/global.h"
-#include "platform/native/platform_settings.h"
 
 namespace vorda {
 namespace {

@@ -1,6 +1,7 @@
 #include "assets/asset_bundle_manager.h"
 #include "core/events/world_event.h"
 #include "core/objects/activation.h"
+#include "core/ports.h"
 #include "core/util/queries.h"
 #include "core/visuals/looks.h"
 #include "design/interface/open_function_config.h"
@@ -17,10 +18,10 @@ namespace {
 
 /// A build under store review keeps sharing closed, and the gift box unless the review opens it.
 bool IsClosedByReview(int funcID) {
-  const PlayerPorts& ports = engine::Global<PlayerPorts>();
-  if (!ports.isUnderReview()) return false;
+  const UpdatePort& update = engine::Global<UpdatePort>();
+  if (!update.isReview()) return false;
   return funcID == FunctionID::FunctionID_Share ||
-         (funcID == FunctionID::FunctionID_GiftBox && !ports.isGiftBoxOpenInReview());
+         (funcID == FunctionID::FunctionID_GiftBox && !update.isGiftBoxOpenInReview());
 }
 
 }  // namespace

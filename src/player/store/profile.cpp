@@ -1,3 +1,4 @@
+#include "core/deployment/login_info.h"
 #include "core/events/world_event.h"
 #include "design/global_design_config.h"
 #include "design/profile/player_level_config.h"
@@ -12,7 +13,7 @@ int64_t PlayerResources::PlayerId() const { return _playerId; }
 void PlayerResources::SetPlayerId(int64_t value) {
   _playerId = value;
   const PlayerPorts& ports = engine::Global<PlayerPorts>();
-  ports.setMonitoredUser(ports.platformID() + "_" + std::to_string(value));
+  ports.setMonitoredUser(LoginInfo::Instance().serverConfig.platformID + "_" + std::to_string(value));
 }
 
 std::string PlayerResources::PlayerName() const { return _playerName; }

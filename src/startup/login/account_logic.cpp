@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "core/deployment/platform_settings.h"
 #include "core/objects/search.h"
 #include "core/text/format.h"
 #include "core/text/text.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "net/session/player_net_work.h"
-#include "platform/native/platform_settings.h"
 #include "platform/sdk/bridges/iosiap_manager.h"
 #include "platform/sdk/sdk_base.h"
 #include "player/player_resources.h"

@@ -1,6 +1,7 @@
 #include "startup/login/login_panel.h"
 
 #include "battle/numeric/zion.h"
+#include "core/deployment/login_info.h"
 #include "core/events/world_event.h"
 #include "core/text/format.h"
 #include "core/time/coroutine_mgr.h"
@@ -27,7 +28,6 @@
 #include "platform/services/upload_mgr.h"
 #include "player/player_resources.h"
 #include "startup/login/account_logic.h"
-#include "startup/login/login_info.h"
 #include "startup/login/server_panel.h"
 #include "startup/notice/notice_panel.h"
 #include "startup/opening/op_video_panel.h"

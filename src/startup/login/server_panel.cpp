@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/stage/stage_manager.h"
+#include "core/deployment/login_info.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/util/preferences.h"
 #include "design/framework/locale/to_i18n.h"
@@ -27,7 +28,6 @@
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "startup/login/account_logic.h"
-#include "startup/login/login_info.h"
 #include "startup/login/login_panel.h"
 #include "startup/login/main_loading_panel.h"
 #include "startup/notice/notice_panel.h"

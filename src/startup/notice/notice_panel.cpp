@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/deployment/login_info.h"
 #include "core/text/format.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/time/date_time.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/widgets/toggle.h"
 #include "net/session/player_net_work.h"
 #include "player/player_resources.h"
-#include "startup/login/login_info.h"
 #include "startup/login/login_panel.h"
 #include "startup/login/server_panel.h"
 #include "startup/update/dwonload_ab_config.h"

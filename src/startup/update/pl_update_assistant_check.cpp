@@ -2,6 +2,7 @@
 
 #include "assets/ab_manifest_data.h"
 #include "assets/asset_bundle_path_resolver.h"
+#include "core/deployment/login_info.h"
 #include "core/text/format.h"
 #include "core/text/text.h"
 #include "engine/io/device.h"
@@ -10,7 +11,6 @@
 #include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "engine/ui/text/text.h"
-#include "startup/login/login_info.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/detail/class_wide.h"
 #include "startup/update/download_continue.h"

@@ -1,10 +1,10 @@
 #include "platform/sdk/bridges/google_sdk_manager.h"
 
+#include "core/deployment/platform_settings.h"
 #include "core/events/world_event.h"
 #include "engine/io/json.h"
 #include "engine/object/log.h"
 #include "platform/native/native_activity.h"
-#include "platform/native/platform_settings.h"
 #include "platform/sdk/sdk_call_back.h"
 #include "startup/login/account_logic.h"
 

@@ -1,5 +1,6 @@
 #include "platform/sdk/bridges/pelm_sdk_manager.h"
 
+#include "core/deployment/platform_settings.h"
 #include "core/events/world_event.h"
 #include "core/ports.h"
 #include "core/time/coroutine_mgr.h"
@@ -12,7 +13,6 @@
 #include "net/session/player_net_work.h"
 #include "platform/native/native_activity.h"
 #include "platform/native/native_classes.h"
-#include "platform/native/platform_settings.h"
 #include "platform/sdk/sdk_call_back.h"
 #include "player/player_resources.h"
 #include "startup/login/login_panel.h"

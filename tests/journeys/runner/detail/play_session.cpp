@@ -9,6 +9,9 @@
 
 #include "app/launch.h"
 #include "assets/content_gaps.h"
+#include "core/deployment/login_info.h"
+#include "core/deployment/platform_settings.h"
+#include "core/deployment/session_settings.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/io/pending_io.h"
@@ -21,9 +24,6 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
-#include "net/session/session_settings.h"
-#include "platform/native/platform_settings.h"
-#include "startup/login/login_info.h"
 #include "story/prologue/head_story_manager.h"
 
 namespace test {

@@ -1,5 +1,6 @@
-#include "startup/login/login_info.h"
+#include "core/deployment/login_info.h"
 
+#include "core/ports.h"
 #include "core/text/format.h"
 #include "core/util/platform.h"
 #include "engine/bundle/resources.h"
@@ -8,7 +9,6 @@
 #include "engine/io/json.h"
 #include "engine/object/global.h"
 #include "engine/object/serializer.h"
-#include "startup/update/pl_update_assistant.h"
 
 namespace vorda {
 namespace {
@@ -36,8 +36,8 @@ engine::Data AsSettings(engine::Data deployment) {
 
 std::string Escaped(const std::string& value) { return engine::Encoding::EscapeUrl(value); }
 
-std::string UpdatedPackageVersion() { return PlUpdateAssistant::PackVer(); }
-bool IsReview() { return PlUpdateAssistant::IsReView(); }
+std::string UpdatedPackageVersion() { return engine::Global<UpdatePort>().packageVersion(); }
+bool IsReview() { return engine::Global<UpdatePort>().isReview(); }
 
 }  // namespace
 

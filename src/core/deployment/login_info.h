@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/deployment/vemra_cfg.h"
 #include "engine/object/asset.h"
-#include "platform/sdk/bridges/vemra_cfg.h"
 
 namespace vorda {
 

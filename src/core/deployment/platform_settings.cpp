@@ -1,4 +1,4 @@
-#include "platform/native/platform_settings.h"
+#include "core/deployment/platform_settings.h"
 
 #include "engine/bundle/resources.h"
 

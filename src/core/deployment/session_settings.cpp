@@ -1,4 +1,4 @@
-#include "net/session/session_settings.h"
+#include "core/deployment/session_settings.h"
 
 #include "engine/bundle/resources.h"
 
