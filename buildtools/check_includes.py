@@ -45,4 +45,7 @@ def faults():
 
 
 if __name__ == "__main__":
-    sys.exit("\n".join(faults()) or None)
+    if sys.argv[1:] == ["--layers"]:
+        print(";".join(LAYERS))  # A CMake list, from which the build makes one library for each layer.
+    else:
+        sys.exit("\n".join(faults()) or None)

@@ -33,8 +33,17 @@ function(vorda_use_pch target name)
   add_dependencies(${target} pch_${name})
 endfunction()
 
+# An object library of the sources listed after `pch`, which is engine, game or tests.
+function(vorda_objects target pch)
+  add_library(${target} OBJECT ${ARGN})
+  target_link_libraries(${target} PUBLIC PkgConfig::CLIENT_LIBRARIES)
+  vorda_use_pch(${target} ${pch})
+  if(pch STREQUAL game)
+    target_compile_options(${target} PRIVATE ${VORDA_HOTFIX_FLAGS})
+  endif()
+endfunction()
+
 # An object library of every source below `folder`, save a main.cpp and the sub-folders listed after EXCEPT.
-# `pch` is engine, game or tests.
 function(vorda_folder target folder pch)
   cmake_parse_arguments(arg "" "" EXCEPT ${ARGN})
   file(REAL_PATH ${folder} folder)
@@ -44,12 +53,7 @@ function(vorda_folder target folder pch)
     list(FILTER sources EXCLUDE REGEX "^${excepted}/")
   endforeach()
   list(TRANSFORM sources PREPEND ${folder}/)
-  add_library(${target} OBJECT ${sources})
-  target_link_libraries(${target} PUBLIC PkgConfig::CLIENT_LIBRARIES)
-  vorda_use_pch(${target} ${pch})
-  if(pch STREQUAL game)
-    target_compile_options(${target} PRIVATE ${VORDA_HOTFIX_FLAGS})
-  endif()
+  vorda_objects(${target} ${pch} ${sources})
 endfunction()
 
 # An object library of the reflection tables of the headers in the folders listed after `root`, their include root.
@@ -84,10 +88,19 @@ function(vorda_reflect target root pch)
   vorda_use_pch(${target} ${pch})
 endfunction()
 
-# A program made of `main`, the whole client, and any further libraries. Classes are found by name at run time, so
-# the client is always linked whole.
+# A program made of `main`, the client, and any further libraries. Classes are found by name at run time, so each
+# layer comes with the reflection tables of all its classes, and a program links whole layers: all of them, or with
+# UP_TO those up to and including the layer of that folder (see src/CMakeLists.txt).
 function(vorda_program target main)
-  get_property(client GLOBAL PROPERTY VORDA_CLIENT)
+  cmake_parse_arguments(arg "" UP_TO "" ${ARGN})
+  if(arg_UP_TO)
+    get_property(client GLOBAL PROPERTY VORDA_CLIENT_UP_TO_${arg_UP_TO})
+    if(NOT client)
+      message(FATAL_ERROR "${target}: ${arg_UP_TO} is not a layer")
+    endif()
+  else()
+    get_property(client GLOBAL PROPERTY VORDA_CLIENT)
+  endif()
   add_executable(${target} ${main})
-  target_link_libraries(${target} PRIVATE ${client} ${ARGN})
+  target_link_libraries(${target} PRIVATE ${client} ${arg_UNPARSED_ARGUMENTS})
 endfunction()
