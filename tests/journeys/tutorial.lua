@@ -44,9 +44,20 @@ local function centre(object)
   return {(low.x + high.x) / 2, (low.y + high.y) / 2}
 end
 
---- At each screen size, the ring lies wholly on the screen and around the middle of what it points at; pictured as
---- `name` with the size.
-local function ring_fits(target, name)
+--- The smallest screen rectangle around an element, turned or not: left, bottom, right, top.
+local function extent(object)
+  local left, bottom, right, top = math.huge, math.huge, -math.huge, -math.huge
+  for _, corner in ipairs(object:GetComponent("RectTransform"):WorldCorners()) do
+    local point = ui:UICamera():WorldToScreenPoint(corner)
+    left, bottom = math.min(left, point.x), math.min(bottom, point.y)
+    right, top = math.max(right, point.x), math.max(top, point.y)
+  end
+  return {left, bottom, right, top}
+end
+
+--- At each screen size, the ring lies wholly on the screen and around the middle of what it points at, and the finger
+--- leaves the target's `label` readable, when it has one; pictured as `name` with the size.
+local function ring_fits(target, name, label)
   for _, size in ipairs({{1100, 620}, {2160, 1080}, {1334, 750}}) do
     game.resize(size[1], size[2])
     game.advance(0.5)
@@ -57,6 +68,11 @@ local function ring_fits(target, name)
     local middle = centre(game.find(target))
     local ring = centre(game.find("GuidePanel/lightCircleTrans"))
     assert(math.abs(middle[1] - ring[1]) < 2 and math.abs(middle[2] - ring[2]) < 2, "the ring is beside its target: " .. where)
+    if label then
+      local finger, text = extent(game.find("GuidePanel/fingerTrans")), extent(game.find(label))
+      local apart = finger[3] <= text[1] or finger[1] >= text[3] or finger[4] <= text[2] or finger[2] >= text[4]
+      assert(apart, "the finger covers the label: " .. where)
+    end
   end
 end
 
@@ -147,7 +163,7 @@ local map = ui:GetPanel("BattleMapPanel")
 assert(map.gridStage.selectedData.id == 101)
 game.advance(0.5)
 game.shot("guide_stage")
-ring_fits("BattleMapPanel/lineupBar/btnLineup", "guide_stage")
+ring_fits("BattleMapPanel/lineupBar/btnLineup", "guide_stage", "BattleMapPanel/lineupBar/btnLineup/imgStory/_txt_read_story")
 game.tap("GuidePanel/highLightArea")
 game.wait_panel("StoryPanel")
 game.read_story()
@@ -166,7 +182,7 @@ game.shot("guide_lineup")
 -- Her words lead on through the question that comes next, which every new team is asked.
 assert(game.text("GuidePanel/talkingText"):find("then OK when asked about the assist slot", 1, true),
   game.text("GuidePanel/talkingText"))
-ring_fits("LineupPanel/bottom/right/btnReady", "guide_lineup")
+ring_fits("LineupPanel/bottom/right/btnReady", "guide_lineup", "LineupPanel/bottom/right/btnReady/_txt_ready")
 game.tap("GuidePanel/highLightArea")
 game.wait_panel("DialogPanel")
 game.advance(0.5)
