@@ -3,6 +3,7 @@
 util = require("Utils/util")
 screenAdjust = require("Utils/screenAdjust")
 playerData = require("Utils/playerData")
+ratedData = require("Utils/ratedData")
 SharePanelLua = require("Utils/sharePanel")
 ActivityHelper = require("Utils/activityHelper")
 StoryReviewLua = require("Utils/storyReview")
