@@ -2,6 +2,7 @@
 
 #include "net/records/activity_records.h"
 #include "net/records/equip_records.h"
+#include "net/records/gacha_records.h"
 #include "net/records/snapshot_records.h"
 
 namespace vorda::devserver {
@@ -29,6 +30,9 @@ struct Account {
   std::vector<Game::OpSignData> signIns;
   Game::CheckinData weekly;
   int64_t weeklyClaimTime = 0;
+  /// Gacha draws made, which make every draw another; and each history's latest draws.
+  int32_t lotteryDraws = 0;
+  std::vector<Game::LotteryRecordListData> lotteryHistories;
 };
 
 }  // namespace vorda::devserver

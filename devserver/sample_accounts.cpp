@@ -77,7 +77,7 @@ constexpr Stack kVeteranItems[] = {
     {GOODS_ID_ANLAIGANG, 8},
     {GOODS_ID_HUANG, 12},
     {GOODS_ID_QI, 5},
-    {GOODS_ID_VOUCHERYUE, 10},
+    {GOODS_ID_VOUCHERYUE, 20},
     // Potion, book, parcel, choice gift and blueprint; fragments; ingredients and condiments; Akari's festival look.
     {11001, 2},
     {11101, 5},

@@ -13,7 +13,6 @@
 #include "devserver/sample_accounts.h"
 #include "net/records/activity_records.h"
 #include "net/records/constants.h"
-#include "net/records/gacha_records.h"
 #include "net/records/home_records.h"
 #include "net/records/item_records.h"
 #include "net/records/shop_records.h"
@@ -131,15 +130,6 @@ void OpenTheDay(Context& context) {
   SendActivities(context);
 }
 
-/// Nobody draws on the sample deployment, so every history holds the same two famous pulls.
-void ListDraws(Context& context, int32_t recordType) {
-  const Game::LotteryRecordListData history{
-      .Id = recordType,
-      .Records = {{.ItemID = 20012, .UserName = "Lamplighter", .Time = Now() - 3 * 60 * 60},
-                  {.ItemID = 20061, .UserName = "Innkeeper", .Time = Now() - kDay}}};
-  context.Push<&IClientCmds::LotteryRecordListNtf>(history);
-}
-
 int CountOf(const Game::PlayerWrap& player, int itemID) {
   const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
   return held ? held->Count : 0;
@@ -237,9 +227,7 @@ void BuyFromTrader(Context& context, const Game::WalkShopBuyData& order) {
 }
 
 const Registration kShop({
-    .requests = {{ServerCSCmdsCodes::LOTTERY_RECORD_LIST, ListDraws},
-                 {ServerCSCmdsCodes::SHOP_BUY, Buy},
-                 {ServerCSCmdsCodes::WALK_SHOP_BUY, BuyFromTrader}},
+    .requests = {{ServerCSCmdsCodes::SHOP_BUY, Buy}, {ServerCSCmdsCodes::WALK_SHOP_BUY, BuyFromTrader}},
     .onCreate = OpenShop,
     .onLogin = OpenTheDay,
 });

@@ -1,0 +1,130 @@
+// The gacha of the sample deployment: draws by the rates that the rates screen shows, with the guarantee of a ten-draw,
+// and each pool's history of the latest draws.
+#include <algorithm>
+#include <cmath>
+
+#include "core/util/queries.h"
+#include "design/cards/card_config.h"
+#include "design/shop/lottery_configs.h"
+#include "devserver/handler.h"
+#include "devserver/holdings.h"
+#include "net/records/gacha_records.h"
+#include "net/records/item_records.h"
+
+namespace vorda::devserver {
+namespace {
+
+using CardInfo = LotteryExplain::CardInfo;
+
+/// The famous pulls that every history starts from, so that a new deployment's history is not empty.
+const Game::LotteryRecordData kFamousPulls[] = {{.ItemID = 20012, .UserName = "Lamplighter"},
+                                                {.ItemID = 20061, .UserName = "Innkeeper"}};
+constexpr int64_t kFamousAges[] = {3 * 60 * 60, 24 * 60 * 60};
+/// The latest draws that a history keeps.
+constexpr std::size_t kHistoryLength = 20;
+
+int CountOf(const Game::PlayerWrap& player, int itemID) {
+  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
+  return held ? held->Count : 0;
+}
+
+/// A point in [0, 1) for the account's n-th draw, spread evenly over the draws: the stand-in has no dice, and a journey
+/// sees the same guests every time.
+double DrawPoint(int32_t nth) {
+  const double golden = 0.6180339887498949;
+  return std::fmod(nth * golden, 1.0);
+}
+
+/// The card at a point of the pool's weights.
+const CardConfig* Pick(const std::vector<CardInfo>& pool, double point) {
+  double total = 0;
+  for (const CardInfo& line : pool) total += line.percent;
+  double reached = 0;
+  for (const CardInfo& line : pool) {
+    reached += line.percent;
+    if (point * total < reached) return line.card;
+  }
+  return pool.back().card;
+}
+
+/// The cards of one draw. A draw of the guarantee's size holds at least one card of its rarity: the last is replaced
+/// when none came.
+std::vector<const CardConfig*> DrawCards(Account& account, const LotteryConfig& row) {
+  const std::vector<CardInfo> pool = LotteryExplain::_()->GetCardExplain(row.LotteryType);
+  Require(!pool.empty(), ErrCode::ERR_INPUT_INVALID);
+  std::vector<const CardConfig*> cards;
+  for (int i = 0; i < row.Num; ++i) cards.push_back(Pick(pool, DrawPoint(++account.lotteryDraws)));
+
+  const LotteryGroup* guarantee = row.openConfig ? row.openConfig->groupConfig : nullptr;
+  if (!guarantee || guarantee->GuaranteedNum <= 0 || row.Num < guarantee->GuaranteedNum) return cards;
+  const auto rare = [&](const CardConfig* card) {
+    return static_cast<int>(card->Rarity) >= guarantee->GuaranteedRarity;
+  };
+  if (std::ranges::any_of(cards, rare)) return cards;
+  std::vector<CardInfo> rarePool;
+  std::ranges::copy_if(pool, std::back_inserter(rarePool), [&](const CardInfo& line) { return rare(line.card); });
+  if (!rarePool.empty()) cards.back() = Pick(rarePool, DrawPoint(account.lotteryDraws));
+  return cards;
+}
+
+Game::LotteryRecordListData& HistoryOf(Account& account, int32_t recordType) {
+  Game::LotteryRecordListData* history =
+      FindRecord(account.lotteryHistories, &Game::LotteryRecordListData::Id, recordType);
+  if (history) return *history;
+  return account.lotteryHistories.emplace_back(Game::LotteryRecordListData{.Id = recordType});
+}
+
+/// Pays the first cost of the row, refusing when the player has too little.
+void Pay(Context& context, const LotteryConfig& row) {
+  Require(!row.CostList.empty() && row.CostList.front().item, ErrCode::ERR_INPUT_INVALID);
+  const int itemID = row.CostList.front().item->ItemID;
+  const int price = row.CostList.front().num;
+  const int held = CountOf(context.Player(), itemID);
+  Require(held >= price, ErrCode::ERR_ITEM_NOT_ENOUGH);
+  SetItemCount(context.Player(), itemID, held - price);
+  context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = itemID, .Count = held - price}}});
+}
+
+/// Pays, draws, gives each card with her heroine, keeps the draw in the pool's history, and pushes the result before
+/// the acknowledgement. The sample has neither free nor discounted draws.
+void Draw(Context& context, const Game::LotteryDrawData& order) {
+  const LotteryConfig* row = LotteryConfig::_()->GetData(order.LotteryID);
+  Require(row != nullptr && row->Num > 0 && !order.Discount && !order.Free, ErrCode::ERR_INPUT_INVALID);
+  Pay(context, *row);
+
+  Game::PlayerWrap& player = context.Player();
+  Game::LotteryDataList result;
+  for (const CardConfig* card : DrawCards(context.account, *row)) {
+    const bool isNew = !FindRecord(player.Cards, &Game::CardData::CardID, card->CardId);
+    const Game::CardData gained = AddCard(player, card->CardId);
+    context.Push<&IClientCmds::CardDataNtf>(gained);
+    context.Push<&IClientCmds::HeroDataNtf>(HeroOf(player, card->HeroId));
+    result.LotteryDatas.push_back({.ItemID = card->CardId, .ItemUID = gained.CardUID, .Count = 1, .NewFlag = isNew});
+    if (row->RecordType >= 1) {
+      std::vector<Game::LotteryRecordData>& records = HistoryOf(context.account, row->RecordType).Records;
+      records.push_back({.ItemID = card->CardId, .UserName = player.UserName, .Time = Now()});
+      if (records.size() > kHistoryLength) records.erase(records.begin());
+    }
+  }
+  context.Push<&IClientCmds::LotteryDrawResult>(result);
+}
+
+/// The pool's latest draws, after the famous ones.
+void ListDraws(Context& context, int32_t recordType) {
+  Game::LotteryRecordListData history{.Id = recordType};
+  for (std::size_t i = 0; i < std::size(kFamousPulls); ++i) {
+    Game::LotteryRecordData famous = kFamousPulls[i];
+    famous.Time = Now() - kFamousAges[i];
+    history.Records.push_back(famous);
+  }
+  const Game::LotteryRecordListData& drawn = HistoryOf(context.account, recordType);
+  std::ranges::copy(drawn.Records, std::back_inserter(history.Records));
+  context.Push<&IClientCmds::LotteryRecordListNtf>(history);
+}
+
+const Registration kLottery({
+    .requests = {{ServerCSCmdsCodes::LOTTERY_DRAW, Draw}, {ServerCSCmdsCodes::LOTTERY_RECORD_LIST, ListDraws}},
+});
+
+}  // namespace
+}  // namespace vorda::devserver
