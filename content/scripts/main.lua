@@ -8,9 +8,20 @@ SharePanelLua = require("Utils/sharePanel")
 ActivityHelper = require("Utils/activityHelper")
 StoryReviewLua = require("Utils/storyReview")
 LotteryAnimation = require("Gacha/lotteryAnimation")
+LotteryPanelLua = require("Gacha/lotteryPanel")
 require("Utils/taskNotify").Listen()
 
 -- Whether the page of a gacha activity is listed: while its gacha is in the tables.
 function HasLotteryID(lotteryID)
   return vorda.LotteryConfig._():GetData(lotteryID) ~= nil
+end
+
+-- The raise of a card's rate in a pool, in percent: its amendment in the pool's guarantee, in hundredths of one.
+function CanCardLotteryUpPercent(poolID, cardID)
+  local group = vorda.LotteryGroup._():GetData(poolID)
+  if not group then return 0 end
+  for index, id in ipairs(group.CardID) do
+    if id == cardID then return (group.CardAmend[index] or 0) / 100 end
+  end
+  return 0
 end

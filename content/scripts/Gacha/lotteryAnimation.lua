@@ -104,14 +104,13 @@ end
 
 --- A draw's result, prepared by the panel.
 function LotteryAnimation.start(panel)
+  local new = {}
+  for _, entry in ipairs(panel._itemList.LotteryDatas) do
+    if entry.NewFlag then new[entry.ItemID] = true end
+  end
   local queue = {}
-  local several = panel.isTen
   for _, card in ipairs(panel.cardConfigList) do
-    local new = false
-    for _, owned in ipairs(panel.cardList) do
-      if owned and owned.config == card then new = new or owned.isNew end
-    end
-    if not several or new or card.Rarity >= PRESENTED_RARITY then table.insert(queue, card) end
+    if not panel.isTen or new[card.CardId] or card.Rarity >= PRESENTED_RARITY then table.insert(queue, card) end
   end
   begin(panel, queue)
 end

@@ -19,6 +19,7 @@ local ways = {
   {button = "btnCard", panel = "CardListPanel"},
   {button = "btnBag", panel = "BackpackPanel"},
   {button = "btnStore", panel = "StorePanel", shop = 1, funcId = vorda.FunctionID.FunctionID_Shop},
+  {button = "btnLottery", panel = "LotteryPanel", funcId = vorda.FunctionID.FunctionID_Gacha},
   {button = "btnMail", panel = "MailPanel"},
   {button = "btnFriend", panel = "FriendPanel"},
   {button = "btnActivity", panel = "ActivityPanel"},

@@ -71,6 +71,19 @@ function util.GoGiftPack(subShop)
   if packs then packs:ExcAction("ShowSub", {subShop}) end
 end
 
+local GACHA_ACTIVITY = 2
+
+--- The gacha screen, on the page of the gacha that the jump's activity draws from; the first page for any other.
+function util.gotoLottery(jumpID)
+  local page = 0
+  for _, activity in ipairs(vorda.OperationConfig._():GetDataList()) do
+    local gacha = activity.OType == GACHA_ACTIVITY and activity.JumpList[1] == jumpID and activity.Param[1]
+    if gacha then page = LotteryPanelLua.pageOf(gacha) or page end
+  end
+  vorda.LotteryPanel.SetLotteryOffset(page)
+  vorda.CBGameUIManager.Instance():OpenWindow("LotteryPanel")
+end
+
 --- The way home from wherever the player is, which a level-up that opens a function of the home base offers.
 function util.forceBackHome()
   vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)

@@ -68,7 +68,8 @@ void ClientCmds::LotteryListNtf(Command& cmd, const Game::LotteryList& data) {
 }
 
 void ClientCmds::LotteryRecordListNtf(Command& cmd, const Game::LotteryRecordListData& data) {
-  // TODO(LotteryInfoPanel): when it is open, ShowRecord with the history.
+  // The rates screen that asked for it shows it; one closed meanwhile is bound no more.
+  LotteryRecordProtocol::Response(data);
 }
 
 // Activities and sign-in

@@ -35,7 +35,13 @@ class LotteryProtocol : public Request<ServerCSCmdsCodes::LOTTERY_DRAW, kNoLock 
 };
 
 /// The gacha information screen sends it.
-class LotteryRecordProtocol : public Request<ServerCSCmdsCodes::LOTTERY_RECORD_LIST, kNamesError> {};
+class LotteryRecordProtocol
+    : public Request<ServerCSCmdsCodes::LOTTERY_RECORD_LIST, kNamesError, const Game::LotteryRecordListData&> {
+ public:
+  static void SendRPC(int32_t recordType, Action<const Game::LotteryRecordListData&> callback);
+  /// The history, which the server pushes ahead of the acknowledgement.
+  static void Response(const Game::LotteryRecordListData& history);
+};
 
 class GiftCodeProtocol : public Request<ServerCSCmdsCodes::GIFTCODE, kKeepsCallback> {
  public:

@@ -1,0 +1,152 @@
+-- The gacha from the hub: a single draw and a ten-draw through the reveal, the rates and the latest draws, a draw that
+-- is not afforded, and a refused draw, which leaves the screen usable and no empty reveal over it.
+local game = require("journey")
+game.log_in("veteran")
+game.go_home()
+
+local MOON_TICKET = 10101
+local LOTTERY_DRAW = vorda.ServerCSCmdsCodes.LOTTERY_DRAW
+local store = vorda.PlayerResources.Instance()
+local ui = vorda.CBGameUIManager.Instance()
+
+game.tap("HonJinPanel/btnLottery")
+local panel = game.wait_panel("LotteryPanel")
+game.advance(1)
+game.shot("pools")
+-- The pools in the order of their banners: the lantern festival's first.
+game.tap("LotteryPanel/pages/page2")
+game.advance(0.5)
+assert(panel.dataOne.LotteryType == 1 and panel.dataTen.LotteryType == 2, "the moon pool is shown")
+game.shot("moon_pool")
+
+--- Draws through the whole reveal, and gives the drawn entries.
+local function draw(button, presented)
+  local cards = store:CardList()
+  local before = #cards
+  game.tap("LotteryPanel/banner/draws/" .. button)
+  local reveal = game.wait_panel("LotteryGetPanel")
+  assert(panel.clickmask:IsActiveSelf() or not reveal.isTen, "the screen is blocked while the draw is under way")
+  game.wait_for("LotteryGetPanel/reveal/btnNext")
+  game.advance(0.6)
+  game.shot(presented)
+  while game.find("LotteryGetPanel/reveal/btnNext") do
+    game.tap("LotteryGetPanel/reveal/btnNext")
+    game.advance(0.6)
+  end
+  game.wait_for("LotteryGetPanel/finish/btnOK")
+  game.advance(0.5)
+  local entries = reveal._itemList.LotteryDatas
+  assert(#vorda.PlayerResources.Instance():CardList() == before + #entries, "every drawn guest joined")
+  return reveal, entries
+end
+
+-- One draw: one ticket, one guest, presented and then alone in the grid.
+local tickets = store:GetItemCount(MOON_TICKET)
+local reveal, entries = draw("one/btnOne", "single_reveal")
+assert(#entries == 1 and not reveal.isTen)
+assert(store:GetItemCount(MOON_TICKET) == tickets - 1, "one ticket paid")
+game.shot("single_result")
+game.tap("LotteryGetPanel/finish/btnOK")
+game.wait_gone("LotteryGetPanel/finish/btnOK")
+assert(not panel.clickmask:IsActiveSelf(), "closing the reveal unblocks the screen")
+
+-- Ten draws: ten tickets, at least one guest of SR or better, the grid in its own place.
+reveal, entries = draw("ten/btnTen", "ten_reveal")
+assert(#entries == 10 and reveal.isTen)
+assert(store:GetItemCount(MOON_TICKET) == tickets - 11, "ten tickets paid")
+local rare = false
+for _, entry in ipairs(entries) do rare = rare or vorda.CardConfig._():GetData(entry.ItemID).Rarity >= 3 end
+assert(rare, "the guarantee")
+game.shot("ten_result")
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("ten_result_wide")
+game.resize(1334, 750)
+game.tap("LotteryGetPanel/finish/btnOK")
+game.wait_gone("LotteryGetPanel/finish/btnOK")
+
+-- The rates, and the latest draws, ours among them.
+game.tap("LotteryPanel/banner/btnInfo")
+local info = game.wait_panel("LotteryInfoPanel")
+game.advance(0.5)
+game.shot("rates")
+game.tap("LotteryInfoPanel/btnType2")
+game.advance(0.5)
+assert(#info.list >= 11, "the history holds our draws")
+assert(info.list[1].Time >= info.list[#info.list].Time, "newest first")
+game.shot("history")
+game.tap("LotteryInfoPanel/btnBack")
+game.wait_gone("LotteryInfoPanel/btnBack")
+
+-- Nine tickets do not pay for ten: the ways to get more, and nothing sent.
+-- The shop, where it is open, is offered; else the lack is told.
+local moon = vorda.ItemConfig._():GetData(MOON_TICKET):Name()
+game.tap("LotteryPanel/banner/draws/ten/btnTen")
+game.advance(0.5)
+assert(not ui:GetPanel("LotteryGetPanel"), "no reveal for a draw not afforded")
+if ui:GetPanel("DialogPanel") then
+  game.shot("not_afforded")
+  game.key("Escape")
+  game.wait(function() return not ui:GetPanel("DialogPanel") end, "the offer to go")
+else
+  game.close_toast("Not enough " .. moon .. ".", "not_afforded")
+end
+
+-- A refused draw: the reason, no reveal left waiting for a result, and the screen usable again.
+game.server.refuse(LOTTERY_DRAW, vorda.ErrCode.ERR_ITEM_NOT_ENOUGH)
+game.tap("LotteryPanel/banner/draws/one/btnOne")
+game.close_toast("You do not have enough items.", "refused")
+game.wait(function() return not ui:GetPanel("LotteryGetPanel") end, "the reveal to close")
+assert(not panel.clickmask:IsActiveSelf(), "the mask is lifted")
+assert(store:GetItemCount(MOON_TICKET) == tickets - 11, "nothing paid")
+game.server.refuse(LOTTERY_DRAW, nil)
+
+-- The festival's lanterns: ten of them are spent only after the price is seen, and none are held.
+game.tap("LotteryPanel/pages/page1")
+game.advance(0.5)
+game.tap("LotteryPanel/banner/draws/ten/btnTen")
+game.wait_panel("DialogPanelLottery")
+assert(game.text("DialogPanelLottery/cost") == "-10")
+game.advance(0.5)
+game.shot("ask_ten")
+game.tap("DialogPanelLottery/btnSubmitSakura")
+game.advance(0.5)
+assert(not ui:GetPanel("LotteryGetPanel"), "no reveal without lanterns")
+if ui:GetPanel("DialogPanel") then game.key("Escape") else game.wait_panel("TipsToolPanel") game.tap({60, 60}) end
+game.advance(0.5)
+
+-- The festival's featured guest: her rate with its raise, marked.
+game.tap("LotteryPanel/banner/btnInfo")
+game.wait_panel("LotteryInfoPanel")
+game.advance(0.5)
+local featured = {}
+local content = game.find("LotteryInfoPanel/info/scrollRectCard/ignorMask_Viewport/Content"):GetTransform()
+for index = 0, content:ChildCount() - 1 do
+  local copy = content:Child(index)
+  local badge = copy:Find("Image")
+  if copy:GetGameObject():IsActiveSelf() and badge and badge:GetGameObject():IsActiveSelf() then
+    table.insert(featured, copy:Find("txtPercent"):GetGameObject():GetComponent("Text"):GetText())
+  end
+end
+assert(#featured == 1 and featured[1] == "6.5%", table.concat(featured, " "))
+game.shot("featured_rates")
+game.tap("LotteryInfoPanel/btnBack")
+game.wait_gone("LotteryInfoPanel/btnBack")
+
+-- Sun tickets: the quick offer, with the price and what is held.
+game.tap("LotteryPanel/pages/page3")
+game.advance(0.5)
+game.tap("LotteryPanel/banner/draws/one/btnOne")
+game.wait_panel("QuickBuyLotteryPanel")
+game.advance(0.5)
+assert(game.text("QuickBuyLotteryPanel/txtNeed"):find("1", 1, true), game.text("QuickBuyLotteryPanel/txtNeed"))
+game.shot("quick_buy")
+game.tap("QuickBuyLotteryPanel/btnClose")
+game.wait(function() return not ui:GetPanel("QuickBuyLotteryPanel") end, "the offer to close")
+
+-- Back to the hub.
+game.tap("LotteryPanel/btnBack")
+game.wait_panel("HonJinPanel")
+game.wait(function() return not ui:GetPanel("LotteryPanel") end, "the gacha to close")
+game.expect_store_to_match_account()
+
