@@ -86,7 +86,7 @@ game.advance(0.5)
 assert(not ui:GetPanel("LotteryGetPanel"), "no reveal for a draw not afforded")
 if ui:GetPanel("DialogPanel") then
   game.shot("not_afforded")
-  game.key("Escape")
+  game.tap("DialogPanel/btnCancel")
   game.wait(function() return not ui:GetPanel("DialogPanel") end, "the offer to go")
 else
   game.close_toast("Not enough " .. moon .. ".", "not_afforded")
@@ -112,7 +112,12 @@ game.shot("ask_ten")
 game.tap("DialogPanelLottery/btnSubmitSakura")
 game.advance(0.5)
 assert(not ui:GetPanel("LotteryGetPanel"), "no reveal without lanterns")
-if ui:GetPanel("DialogPanel") then game.key("Escape") else game.wait_panel("TipsToolPanel") game.tap({60, 60}) end
+if ui:GetPanel("DialogPanel") then
+  game.tap("DialogPanel/btnCancel")
+else
+  game.wait_panel("TipsToolPanel")
+  game.tap({60, 60})
+end
 game.advance(0.5)
 
 -- The festival's featured guest: her rate with its raise, marked.
