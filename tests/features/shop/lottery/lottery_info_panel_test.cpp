@@ -30,9 +30,9 @@ TEST_F(RatesAndDraws, TheHistoryIsNewestFirstHoweverFarApartItsTimesAre) {
                      .Records = {{.ItemID = 1, .Time = 100},
                                  {.ItemID = 2, .Time = int64_t{5} << 32},
                                  {.ItemID = 3, .Time = (int64_t{5} << 32) + 10}}});
-  EXPECT_THAT(panel->list, ElementsAre(Field(&Game::LotteryRecordData::ItemID, 3),
-                                       Field(&Game::LotteryRecordData::ItemID, 2),
-                                       Field(&Game::LotteryRecordData::ItemID, 1)));
+  EXPECT_THAT(panel->list,
+              ElementsAre(Field(&Game::LotteryRecordData::ItemID, 3), Field(&Game::LotteryRecordData::ItemID, 2),
+                          Field(&Game::LotteryRecordData::ItemID, 1)));
 }
 
 TEST_F(RatesAndDraws, ADrawsAgeIsToldInItsLargestWholeUnit) {
