@@ -16,7 +16,7 @@ local ways = {
   {button = "btnJournal", panel = "HonJinJournalPanel", jump = 19},
   {button = "btnBattle", panel = "BattleMapPanel"},
   {button = "btnZones", panel = "HonjinMapPanel"},
-  {button = "btnCard", panel = "CardListPanel"},
+  {button = "btnCard", panel = "HeroListPanel", funcId = vorda.FunctionID.FunctionID_Hero},
   {button = "btnBag", panel = "BackpackPanel"},
   {button = "btnStore", panel = "StorePanel", shop = 1, funcId = vorda.FunctionID.FunctionID_Shop},
   {button = "btnLottery", panel = "LotteryPanel", funcId = vorda.FunctionID.FunctionID_Gacha},

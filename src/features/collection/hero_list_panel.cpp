@@ -11,6 +11,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/dropdown.h"
+#include "features/collection/grow_road_detail_panel.h"
 #include "features/guide/guide_manager.h"
 #include "features/stage/lineup_panel.h"
 #include "features/stage/team_prefs.h"
@@ -192,8 +193,23 @@ void HeroListPanel::onClickHero() {
 void HeroListPanel::OnCardClick(Handle<CardView> cell) {
   const std::shared_ptr<Card> card = cell->Data();
   if (isLineup) return TeamPrefs::_()->CheckSaveTeam(card, selectPos, isSelectAssist);
-  // TODO(GrowRoadDetailPanel): open it from here on the grid's list at this card, ShowProperty(0), and on its close
-  // bind FilteredCards again with this card selected (-1 when it is gone).
+  const std::vector<std::shared_ptr<Card>> shown = FilteredCards();
+  const auto at = std::ranges::find(shown, card);
+  if (at == shown.end()) return;
+  const Handle<GrowRoadDetailPanel> detail = CBGameUIManager::Instance()
+                                                 ->OpenWindow("GrowRoadDetailPanel", Handle<ICBPanel>(this), true, true)
+                                                 .As<GrowRoadDetailPanel>();
+  if (!detail) return;
+  detail->Fresh(shown, static_cast<int>(at - shown.begin()), Bind(this, [this, card] { OnDetailClosed(card); }));
+  detail->ShowProperty(0);
+}
+
+void HeroListPanel::OnDetailClosed(const std::shared_ptr<Card>& card) {
+  std::vector<std::shared_ptr<Card>> cards = FilteredCards();
+  const auto at = std::ranges::find(cards, card);
+  const int index = at == cards.end() ? -1 : static_cast<int>(at - cards.begin());
+  imgHeroRed->SetActive(PlayerResources::Instance()->isHeroRed() && !isLineup);
+  gridCard->SetData(std::move(cards), index);
 }
 
 void HeroListPanel::onBack() {

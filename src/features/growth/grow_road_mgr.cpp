@@ -7,6 +7,7 @@
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/stories/side_story_configs.h"
+#include "features/collection/grow_road_detail_panel.h"
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/hub/hon_jin_camera.h"
@@ -140,7 +141,7 @@ void GrowRoadMgr::onFinish(Handle<CProcess> process) {
   if (!std::exchange(storyRunning, false)) return;
   // TODO(GrowRoadTree): PlayAttributeChangeEffect, if it is open.
   HonJinApi::Quit();
-  // TODO(GrowRoadDetailPanel): if it is open, show the portrait of its card again.
+  GrowRoadDetailPanel::FreshPanel(false);
 }
 
 }  // namespace vorda

@@ -13,6 +13,7 @@
 #include "design/stages/stage_config.h"
 #include "engine/ui/canvas/graphic.h"
 #include "engine/ui/text/text.h"
+#include "features/collection/grow_road_detail_panel.h"
 #include "features/collection/hero_list_panel.h"
 #include "features/crafting/potion_panel.h"
 #include "features/guide/guide_manager.h"
@@ -330,8 +331,12 @@ void LineupPanel::onBtnBackClick() {
 }
 
 void LineupPanel::OnNoWeaponClick(int position) {
-  // TODO(GrowRoadDetailPanel): open it from here with the card of that member position alone, FreshTeam on its close,
-  // on its property tab 1.
+  const Handle<LineupTeamPosition> member = teamPositionList->Item(position);
+  if (!member || !member->GetCard()) return;
+  const Handle<GrowRoadDetailPanel> detail = CBGameUIManager::Instance()->OpenWindow<GrowRoadDetailPanel>();
+  if (!detail) return;
+  detail->Fresh({member->GetCard()}, 0, Bind(this, &LineupPanel::FreshTeam));
+  detail->ShowProperty(1);
 }
 
 void LineupPanel::OnCaptainFirstToggle(bool isAuto) { UtilNorra::WritePlayerPrefs("CaptainFirstTip", isAuto); }

@@ -129,6 +129,8 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   bool IsPetTouch() const { return isPetTouch; }
   void SetIsPetTouch(bool value) { isPetTouch = value; }
   Handle<PaintingDrag> SpineAnimation() const { return spineAnimation; }
+  /// For screens that let the player drag a portrait of their own.
+  void SetSpineAnimation(Handle<PaintingDrag> value) { spineAnimation = value; }
   Handle<PaintingPanel> GetPaintingPanel() const { return _paintingPanel; }
   Handle<engine::BehaviourTree> Tree() const { return bt; }
 

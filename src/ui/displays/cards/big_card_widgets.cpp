@@ -16,6 +16,8 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "features/collection/grow_road_detail_panel.h"
+#include "features/collection/hero_list_panel.h"
 #include "features/stage/lineup_panel.h"
 #include "player/card.h"
 #include "player/function_ids.h"
@@ -28,6 +30,7 @@
 #include "ui/displays/effect_loading.h"
 #include "ui/displays/item_widgets.h"
 #include "ui/displays/stars_level.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda::UtilGame {
 
@@ -76,9 +79,23 @@ void ShowNormalFace(Handle<GameObject> widget, const Card& card) {
 
 /// Pages through the cards in the growth detail, from the widget's card.
 void ChangeWeapon(const std::weak_ptr<const Card>& card) {
-  if (card.expired()) return;
-  // TODO(GrowRoadDetailPanel): open it with HeroListPanel::FilteredCards (or this card alone), Fresh it at this card's
-  // index, refill the hero list's grid on its close, and ShowProperty(3).
+  const std::shared_ptr<const Card> owner = card.lock();
+  if (!owner) return;
+  std::vector<std::shared_ptr<Card>> cards = HeroListPanel::FilteredCards();
+  auto at = std::ranges::find(cards, owner.get(), &std::shared_ptr<Card>::get);
+  if (at == cards.end()) {
+    cards = {std::const_pointer_cast<Card>(owner)};
+    at = cards.begin();
+  }
+  const int index = static_cast<int>(at - cards.begin());
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  const Handle<GrowRoadDetailPanel> detail = ui->OpenWindow<GrowRoadDetailPanel>();
+  if (!detail) return;
+  detail->Fresh(std::move(cards), index, [] {
+    if (const Handle<HeroListPanel> list = CBGameUIManager::Instance()->GetPanel<HeroListPanel>())
+      list->FreshHeroList();
+  });
+  detail->ShowProperty(3);
 }
 
 void ShowWeaponSlot(Handle<GameObject> widget, const Card& card) {
