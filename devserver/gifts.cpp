@@ -19,11 +19,6 @@ namespace {
 
 using Game::GOODS_ID::GOODS_ID_EXP;
 
-int CountOf(const Game::PlayerWrap& player, int itemID) {
-  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
-  return held ? held->Count : 0;
-}
-
 Game::PlayerBriefData BriefOf(const Game::PlayerWrap& player) {
   return {.Level = player.Level,
           .IconID = player.IconID,

@@ -62,6 +62,11 @@ Game::EquipData& WeaponOf(Game::PlayerWrap& player, int equipUID) {
   return Owned(player.Equips, &Game::EquipData::EquipUID, equipUID, ErrCode::ERR_ITEM_NOT_ENOUGH);
 }
 
+int CountOf(const Game::PlayerWrap& player, int itemID) {
+  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
+  return held ? held->Count : 0;
+}
+
 void SetItemCount(Game::PlayerWrap& player, int itemID, int count) {
   PutRecord(player.Items, &Game::ItemData::ItemID, Game::ItemData{.ItemID = itemID, .Count = count});
 }

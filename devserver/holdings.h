@@ -11,6 +11,8 @@ Game::HeroData& HeroOf(Game::PlayerWrap& player, int heroID);
 Game::CardData& CardOf(Game::PlayerWrap& player, int cardUID);
 Game::EquipData& WeaponOf(Game::PlayerWrap& player, int equipUID);
 
+/// Of a currency or a stack; 0 for none.
+int CountOf(const Game::PlayerWrap& player, int itemID);
 /// Of a currency or a stack.
 void SetItemCount(Game::PlayerWrap& player, int itemID, int count);
 /// With the skills of its stars. The first card of a heroine brings her along, in her everyday look.

@@ -15,11 +15,6 @@ namespace {
 /// Long enough for the client to show that it is waiting.
 constexpr double kChoiceDelay = 0.6;
 
-int CountOf(Game::PlayerWrap& player, int itemID) {
-  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
-  return held ? held->Count : 0;
-}
-
 /// Takes the items, and tells the client their new counts.
 void Spend(Context& context, int itemID, int count) {
   Require(count > 0 && CountOf(context.Player(), itemID) >= count, ErrCode::ERR_ITEM_NOT_ENOUGH);

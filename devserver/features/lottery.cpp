@@ -23,11 +23,6 @@ constexpr int64_t kFamousAges[] = {3 * 60 * 60, 24 * 60 * 60};
 /// The latest draws that a history keeps.
 constexpr std::size_t kHistoryLength = 20;
 
-int CountOf(const Game::PlayerWrap& player, int itemID) {
-  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
-  return held ? held->Count : 0;
-}
-
 /// A point in [0, 1) for the account's n-th draw, spread evenly over the draws: the stand-in has no dice, and a journey
 /// sees the same guests every time.
 double DrawPoint(int32_t nth) {

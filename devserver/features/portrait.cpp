@@ -21,11 +21,6 @@ constexpr Game::ItemData kPokeGift{.ItemID = GOODS_ID_GOLD, .Count = 500};
 constexpr int kPokeFavor = 12;
 constexpr int kCleanHairFavor = 8;
 
-int CountOf(const Game::PlayerWrap& player, int itemID) {
-  const auto* item = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
-  return item ? item->Count : 0;
-}
-
 /// 1 when she likes the dish, 2 when she hates it, 0 otherwise: by the tags that it shares with her tastes.
 int16_t Taste(const HeroConfig& hero, const FoodConfig& dish) {
   const auto shared = [&](const std::vector<std::string>& tags) {

@@ -130,11 +130,6 @@ void OpenTheDay(Context& context) {
   SendActivities(context);
 }
 
-int CountOf(const Game::PlayerWrap& player, int itemID) {
-  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
-  return held ? held->Count : 0;
-}
-
 /// Changes a count and tells the client the new total.
 void ChangeItem(Context& context, int itemID, int change) {
   const int total = CountOf(context.Player(), itemID) + change;

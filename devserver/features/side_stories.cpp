@@ -31,11 +31,6 @@ Game::HonjinGaiden& SlotOf(Game::PlayerWrap& player, int pos) {
   return *slot;
 }
 
-int CountOf(const Game::PlayerWrap& player, int itemID) {
-  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
-  return held ? held->Count : 0;
-}
-
 std::vector<Game::ItemData> Wire(const ItemList& items) {
   std::vector<Game::ItemData> wire;
   for (const std::shared_ptr<Item>& item : items) wire.push_back({.ItemID = item->ItemID, .Count = item->Count});

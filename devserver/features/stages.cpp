@@ -37,11 +37,6 @@ constexpr int kFirstClearExpPerStamina = 100;
 constexpr int kBattleFavor = 20;
 constexpr int kStageStars = 3;
 
-int CountOf(Game::PlayerWrap& player, int itemID) {
-  const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
-  return held ? held->Count : 0;
-}
-
 /// The battle that the account has started last; none once it has reported.
 Account::Battle& Running(Context& context) { return context.account.battle; }
 

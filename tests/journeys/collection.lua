@@ -52,6 +52,26 @@ game.shot("card_locked")
 game.tap("GrowRoadDetailPanel/btnLock")
 game.wait(function() return card.IsLock == locked end, "the lock to change back")
 
+-- The star-up tab shows the next step's cost; OK takes the step, and the tab shows it.
+game.tap("GrowRoadDetailPanel/tab2")
+local starUp = game.wait_panel("CardStarUp")
+game.advance(0.5)
+game.shot("star_up")
+local climber
+for index = 0, #window:Cards() - 1 do
+  if window:Cards()[index + 1]:CanStarUp() then climber = index break end
+end
+assert(climber, "a card that can take a step")
+window:Fresh(window:Cards(), climber, nil)
+game.advance(0.5)
+local stepped = window:card()
+local steps = stepped.StarLevel
+game.tap("CardStarUp/btnOk")
+game.wait(function() return stepped.StarLevel == steps + 1 end, "the star step")
+game.advance(3)
+game.shot("star_up_taken")
+assert(game.text("CardStarUp/starupNum") ~= "", "the steps toward the next big star")
+
 -- A refused lock shows why, and the toggle can be tapped again.
 game.server.refuse(CARD_LOCK_CHANGE, vorda.ErrCode.ERR_CARD_INVALID)
 game.tap("GrowRoadDetailPanel/btnLock")
@@ -71,4 +91,7 @@ game.tap(list.gridCard:GetItem(1).imgRarity:GetGameObject())
 game.wait_panel("GrowRoadDetailPanel")
 game.advance(1)
 game.shot("card_window_wide")
+game.tap("GrowRoadDetailPanel/tab2")
+game.advance(0.5)
+game.shot("star_up_wide")
 game.resize(1334, 750)

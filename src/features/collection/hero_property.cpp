@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
+#include "features/collection/card_star_up.h"
 #include "features/collection/grow_road_detail_panel.h"
 #include "features/guide/guide_manager.h"
 #include "player/card.h"
@@ -23,9 +24,12 @@ void HeroProperty::OnReady() {
 
 void HeroProperty::OnDispose() {
   SubPanel::OnDispose();
-  // TODO(CardProperty), TODO(CardWeapon), TODO(CardSkill), TODO(CardStarUp), TODO(CardBreakOut),
-  // TODO(HeroAttributesDisplayPanel): close each view that was made; the star-up and weapon views cancel their guide
-  // triggers first while the tutorial runs.
+  if (_starupInfo) {
+    GuideManager::RaiseTriggerCancel("CardStarUp");
+    _starupInfo->Close();
+  }
+  // TODO(CardProperty), TODO(CardWeapon), TODO(CardSkill), TODO(CardBreakOut), TODO(HeroAttributesDisplayPanel):
+  // close each view that was made; the weapon view cancels its guide trigger first while the tutorial runs.
 }
 
 void HeroProperty::Show(int index) {
@@ -86,9 +90,7 @@ std::vector<Handle<CBBridgePanelBase>> HeroProperty::TabViews(int tab) {
     case 1:
       // TODO(CardSkill), TODO(CardBreakOut): the skills view and the break-out view, shown together.
       return {};
-    case kStarUpTab:
-      // TODO(CardStarUp): the star-up view, "CardStarUp", raising the guide's InitOver trigger when it is made.
-      return {};
+    case kStarUpTab: return {starupInfo()};
     case kWeaponTab:
       // TODO(CardWeapon): the weapon view, "CardWeapon": ActivityHelper::CheckActivityShow(12, -1) and the guide's
       // InitOver trigger when it is made. Until then the tab shows nothing.
@@ -98,6 +100,15 @@ std::vector<Handle<CBBridgePanelBase>> HeroProperty::TabViews(int tab) {
       return {};
     default: return {};
   }
+}
+
+Handle<CardStarUp> HeroProperty::starupInfo() {
+  if (!_starupInfo) {
+    _starupInfo = OpenView("CardStarUp").As<CardStarUp>();
+    if (!_starupInfo) throw std::logic_error("CardStarUp is of another class");
+    GuideManager::RaiseTrigger(GuideEnums::TriggerType::InitOver, "CardStarUp");
+  }
+  return _starupInfo;
 }
 
 Handle<CBBridgePanelBase> HeroProperty::OpenView(const std::string& panelName) {
@@ -111,7 +122,9 @@ Handle<CBBridgePanelBase> HeroProperty::OpenView(const std::string& panelName) {
 }
 
 void HeroProperty::FreshTab() {
-  for (const Handle<CBBridgePanelBase> view : TabViews(tabIndex)) view->Refresh();
+  if (tabIndex == kStarUpTab) starupInfo()->Fresh();
+  // TODO(CardProperty), TODO(CardSkill), TODO(CardBreakOut), TODO(CardWeapon), TODO(HeroAttributesDisplayPanel):
+  // refresh the visible one.
 }
 
 }  // namespace vorda

@@ -12,6 +12,7 @@ class Image;
 namespace vorda {
 
 class ButtonGroupEx;
+class CardStarUp;
 class GrowRoadDetailPanel;
 
 /// The tab bar of the card window and the views under it. A view is made the first time its tab shows and is kept
@@ -30,6 +31,8 @@ class HeroProperty : public SubPanel<GrowRoadDetailPanel> {
   void OnBtnGroupClick(int index);
 
   int TabIndex() const { return tabIndex; }
+  /// The star-up view, made when it is first asked for.
+  Handle<CardStarUp> starupInfo();
 
   Handle<ButtonGroupEx> btnGroup;
   Handle<Transform> child;
@@ -49,6 +52,7 @@ class HeroProperty : public SubPanel<GrowRoadDetailPanel> {
   void FreshTab();
   void GreyTab(int tab, int functionID);
 
+  Handle<CardStarUp> _starupInfo;
   int tabIndex = -1;
 };
 
