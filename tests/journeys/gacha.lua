@@ -155,3 +155,11 @@ game.wait_panel("HonJinPanel")
 game.wait(function() return not ui:GetPanel("LotteryPanel") end, "the gacha to close")
 game.expect_store_to_match_account()
 
+
+-- The festival's jump opens the gacha on the festival's pool.
+game.script("util.gotoLottery(11)")
+panel = game.wait_panel("LotteryPanel")
+game.advance(0.5)
+assert(panel.dataOne.LotteryType == 11, "the festival's pool")
+game.tap("LotteryPanel/btnBack")
+game.wait(function() return not ui:GetPanel("LotteryPanel") end, "the gacha to close")
