@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "core/text/format.h"
+#include "engine/io/json.h"
 #include "engine/object/data.h"
 
 namespace vorda {
@@ -49,6 +50,13 @@ ServerInfo ServerInfo::ParseServerInfo(const engine::Data& item) {
   server.isNew = IsFlagSet(item, "new");
   server.isRecommend = IsFlagSet(item, "recommand");
   return server;
+}
+
+std::vector<ServerInfo> ServerInfo::ParseServerList(const std::string& answer) {
+  const engine::Data reply = engine::Json::Parse(answer);
+  std::vector<ServerInfo> all;
+  for (const engine::Data& item : reply["data"].AsList()) all.push_back(ParseServerInfo(item));
+  return all;
 }
 
 std::string ServerInfo::ToString() const { return fmt::format("{} {}:{}", name, ip, port); }

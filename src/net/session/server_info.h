@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <string>
+#include <vector>
 
 #include "core/time/date_time.h"
 
@@ -18,6 +19,8 @@ enum class ServerStatus : int32_t { Hot = 1, Fluent = 2, Maintain = 3 };
 struct ServerInfo {
   /// Reads one element of the service's "data" array. Throws FormatError for a member of the wrong type.
   static ServerInfo ParseServerInfo(const engine::Data& item);
+  /// Reads a whole answer of the service, whose "data" lists the servers. Throws for anything else.
+  static std::vector<ServerInfo> ParseServerList(const std::string& answer);
 
   /// "name ip:port".
   std::string ToString() const;

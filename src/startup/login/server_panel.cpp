@@ -150,10 +150,7 @@ Routine ServerPanel::RequestServerList() {
   }
   std::vector<ServerInfo> all;
   try {
-    const engine::Data reply = engine::Json::Parse(request->Text());
-    for (const engine::Data& item : reply["data"].AsList()) {
-      all.push_back(ServerInfo::ParseServerInfo(item));
-    }
+    all = ServerInfo::ParseServerList(request->Text());
   } catch (const std::exception& error) {
     // The lists keep what they had.
     Log::Warning("The server list cannot be read: {}", error.what());

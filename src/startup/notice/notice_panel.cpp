@@ -45,21 +45,6 @@ void LogFailure(const std::string& url, const std::string& reason) {
   Log::Error("download FetchNoticeInfo failed. /n{} responseCode:{}", url, reason);
 }
 
-/// The page of a reply of the notice service, or nothing when it is not one. Throws when it cannot be read.
-struct Notice {
-  int64_t version = 0;
-  std::string url;
-};
-std::optional<Notice> ReadNotice(const std::string& body) {
-  const engine::Data reply = engine::Json::Parse(body);
-  // The service speaks of success in text; a number is not its answer.
-  if (!reply["retcode"].IsString()) throw engine::DataError("\"retcode\" is not a text");
-  if (reply["retcode"].AsString() != "0") return std::nullopt;
-  const engine::Data& data = reply["data"];
-  if (!data["version"].IsString() || !data["url"].IsString()) throw engine::DataError("a notice names no page");
-  return Notice{.version = std::stoll(data["version"].AsString()), .url = data["url"].AsString()};
-}
-
 }  // namespace
 
 void ActivityTitleView::OnReady() {
@@ -81,6 +66,16 @@ std::string& NoticePanel::m_NoticeUrl() {
   return engine::Global<Url>().value;
 }
 
+std::optional<NoticePage> NoticePanel::ReadNotice(const std::string& body) {
+  const engine::Data reply = engine::Json::Parse(body);
+  // The service speaks of success in text; a number is not its answer.
+  if (!reply["retcode"].IsString()) throw engine::DataError("\"retcode\" is not a text");
+  if (reply["retcode"].AsString() != "0") return std::nullopt;
+  const engine::Data& data = reply["data"];
+  if (!data["version"].IsString() || !data["url"].IsString()) throw engine::DataError("a notice names no page");
+  return NoticePage{.version = std::stoll(data["version"].AsString()), .url = data["url"].AsString()};
+}
+
 int NoticePanel::GetLayout() const { return 1000; }
 
 void NoticePanel::Show(bool forceShow) {
@@ -98,7 +93,7 @@ Routine NoticePanel::FetchNoticeInfo(std::string url, bool forceShow) {
   co_await request->Finished();
   PlayerNetWorkBusying::Hide();
   bool shown = false;
-  std::optional<Notice> notice;
+  std::optional<NoticePage> notice;
   if (!request->Succeeded() || !HttpResponseCode::IsResponseCompareSuccessflly(request->ResponseCode())) {
     LogFailure(url, std::to_string(request->ResponseCode()));
     UtilGame::OpenNoticePanelError(url, kScriptInterface, {});

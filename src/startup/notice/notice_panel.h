@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ struct AcivityNoticeData {
   std::string strContent;
 };
 
+/// What the notice service offers: the page and its version.
+struct NoticePage {
+  int64_t version = 0;
+  std::string url;
+};
+
 /// A line of the activity notices: its time and title. A tap shows its content.
 class ActivityTitleView : public GridItem<AcivityNoticeData, NoticePanel> {
  public:
@@ -51,6 +59,8 @@ class NoticePanel : public CBBridgePanelBase {
   /// Asks the notice service, and opens the page when it is due or `forceShow` says so.
   static void Show(bool forceShow);
   static Routine FetchNoticeInfo(std::string url, bool forceShow);
+  /// The page of a reply of the notice service, or nothing when it is not one. Throws when it cannot be read.
+  static std::optional<NoticePage> ReadNotice(const std::string& body);
   /// Goes on to the sign-in, unless the player is past it.
   static void OnLogin();
   /// Opens any address in the panel, as mail links do.
