@@ -4,6 +4,7 @@
 #include <minizip/zip.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace engine::Zip {
@@ -51,6 +52,19 @@ int ZCALLBACK TestError(voidpf, voidpf) { return 0; }
 
 zlib_filefunc64_def Functions(MemoryFile& file) { return {Open, ReadAt, WriteAt, Tell, Seek, Close, TestError, &file}; }
 
+/// Reads the open entry into `data`, as long as it holds no more than `size` bytes. The size is what the archive
+/// claims, so the memory grows with the bytes that come rather than with the claim: a forged header cannot make the
+/// reader ask for a gigabyte. False for a damaged or longer entry.
+bool ReadUpTo(unzFile archive, uint64_t size, Bytes& data) {
+  std::array<uint8_t, 64 * 1024> chunk;
+  for (;;) {
+    const int read = unzReadCurrentFile(archive, chunk.data(), static_cast<unsigned>(chunk.size()));
+    if (read <= 0) return read == 0;
+    if (data.size() + read > size) return false;
+    data.insert(data.end(), chunk.begin(), chunk.begin() + read);
+  }
+}
+
 std::optional<Entry> ReadCurrent(unzFile archive, size_t& budget) {
   unz_file_info64 info{};
   if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return std::nullopt;
@@ -62,11 +76,9 @@ std::optional<Entry> ReadCurrent(unzFile archive, size_t& budget) {
     return std::nullopt;
   }
   if (unzOpenCurrentFile(archive) != UNZ_OK) return std::nullopt;
-  entry.data.resize(info.uncompressed_size);
-  const int read =
-      entry.data.empty() ? 0 : unzReadCurrentFile(archive, entry.data.data(), static_cast<unsigned>(entry.data.size()));
+  const bool readToEnd = ReadUpTo(archive, info.uncompressed_size, entry.data);
   // Closing checks the entry's CRC.
-  const bool whole = unzCloseCurrentFile(archive) == UNZ_OK && read == std::ssize(entry.data);
+  const bool whole = unzCloseCurrentFile(archive) == UNZ_OK && readToEnd && entry.data.size() == info.uncompressed_size;
   if (!whole) return std::nullopt;
   budget -= entry.data.size();
   return entry;

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/json.h"
 #include "engine/io/xml.h"
+#include "engine/io/zip.h"
 
 namespace engine {
 namespace {
@@ -61,6 +65,26 @@ TEST(Encoding, GzipRoundTripsAndRefusesDamage) {
   EXPECT_EQ(Encoding::Gunzip(packed), plain);
   EXPECT_FALSE(Encoding::Gunzip(std::span(packed).first(packed.size() - 1)));
   EXPECT_FALSE(Encoding::Gunzip(packed, plain.size() - 1));
+}
+
+/// Makes both headers of the archive's one entry state that size for its content.
+void StateSize(Bytes& archive, uint32_t size) {
+  for (const auto& [signature, offset] : {std::pair{"PK\x03\x04", 22}, std::pair{"PK\x01\x02", 24}}) {
+    const auto header = std::ranges::search(archive, std::string_view(signature)).begin();
+    std::memcpy(&*(header + offset), &size, sizeof size);
+  }
+}
+
+TEST(Zip, TakesTheStatedSizeOfAnEntryAsAClaim) {
+  Bytes archive = Zip::Write({{.name = "lantern.txt", .data = Bytes(1000, 'l')}});
+  ASSERT_THAT(Zip::Read(archive), testing::Optional(testing::SizeIs(1)));
+  // A pack of a kilobyte that states 4 GiB is refused without reserving them.
+  StateSize(archive, 0xFFFF'FFF0);
+  EXPECT_EQ(Zip::Read(archive, SIZE_MAX), std::nullopt);
+  StateSize(archive, 10);
+  EXPECT_EQ(Zip::Read(archive), std::nullopt);
+  StateSize(archive, 1000);
+  EXPECT_THAT(Zip::Read(archive), testing::Optional(testing::SizeIs(1)));
 }
 
 TEST(Json, KeepsOrderAndKindsInBothForms) {
