@@ -100,6 +100,9 @@ class DevServer {
   std::vector<std::vector<std::string>> TelemetryEvents() const;
   /// The analytics that the client passed on, decoded.
   std::vector<std::string> SensorData() const;
+  /// The session keys that it has agreed with clients, oldest first, for tests that look for them where they must
+  /// not be.
+  const std::vector<engine::Bytes>& SessionKeys() const { return sessionKeys; }
 
   Faults faults;
   /// Told of each message before it is handled.
@@ -116,6 +119,7 @@ class DevServer {
   std::optional<Listener> listener;
   std::vector<std::unique_ptr<Connection>> connections;
   std::unique_ptr<HttpServices> http;
+  std::vector<engine::Bytes> sessionKeys;
 };
 
 }  // namespace vorda::devserver

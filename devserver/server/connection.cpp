@@ -94,6 +94,7 @@ void Connection::ExchangeKey(int32_t clientValue) {
   const KeyExchange exchange;
   Push<&IClientCmds::SessionKeyAck>(int64_t{exchange.PublicValue()});
   frames.SetKey(exchange.SessionKey(clientValue));
+  server.sessionKeys.push_back(exchange.SessionKey(clientValue));
   stage = Stage::AwaitingLogin;
 }
 

@@ -3,8 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 #include "devserver/account.h"
+#include "engine/io/encoding.h"
+#include "engine/io/file.h"
+#include "engine/io/preferences.h"
 #include "engine/object/census.h"
 #include "engine/object/time.h"
 #include "engine/physics/box_collider.h"
@@ -225,5 +230,52 @@ Game::PlayerWrap StoredAccount() {
 }
 
 void Kick(int logoutErrCode) { Server().Kick(static_cast<vorda::LogoutErrCode>(logoutErrCode)); }
+
+}  // namespace test::Journey
+
+namespace test::Journey {
+namespace {
+
+/// The forms in which a secret could be written out.
+std::vector<std::string> Spellings(engine::ByteView secret) {
+  const std::string hex = engine::Encoding::ToHex(secret);
+  std::string upper = hex;
+  std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  return {std::string(engine::AsText(secret)), hex, upper, engine::Encoding::ToBase64(secret)};
+}
+
+/// Names the first spelling of a secret that `text` holds, for the report.
+std::optional<std::string> FindIn(std::string_view text, const std::vector<engine::Bytes>& secrets) {
+  for (const engine::Bytes& secret : secrets) {
+    for (const std::string& spelling : Spellings(secret)) {
+      if (text.find(spelling) != std::string_view::npos) return spelling;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> SecretsInTheClear(const std::vector<std::string>& secrets) {
+  PlaySession& session = PlaySession::Current();
+  std::vector<engine::Bytes> wanted = session.SessionKeys();
+  for (const std::string& secret : secrets) wanted.push_back(engine::ToBytes(secret));
+  if (std::ranges::any_of(wanted, [](const engine::Bytes& secret) { return secret.size() < 6; })) {
+    throw std::runtime_error("A secret shorter than 6 bytes would be found by chance");
+  }
+  engine::Preferences::Save();
+  std::vector<std::string> finds;
+  for (const std::string& message : session.Logged()) {
+    if (const auto found = FindIn(message, wanted)) finds.push_back(fmt::format("the log: {} in {}", *found, message));
+  }
+  for (const auto& file : std::filesystem::recursive_directory_iterator(session.ProfileFolder())) {
+    if (!file.is_regular_file()) continue;
+    const engine::Bytes bytes = engine::File::ReadAllBytes(file.path().string());
+    if (const auto found = FindIn(engine::AsText(bytes), wanted)) {
+      finds.push_back(fmt::format("{}: {}", file.path().lexically_relative(session.ProfileFolder()).string(), *found));
+    }
+  }
+  return finds;
+}
 
 }  // namespace test::Journey

@@ -76,6 +76,10 @@ void SetNoticeDown(bool down);
 void SetServerListGarbled(bool garbled);
 /// The version of the page that the notice service offers; a higher one is shown again the same day.
 void SetNoticeVersion(int version);
+/// Where a secret stands in the clear: in a message logged since the journey began, or in a file of the profile, the
+/// preferences among them. Each secret is looked for as it is, and its bytes in hexadecimal and in Base64; the
+/// session keys that the stand-in agreed are looked for too. One line for each find.
+std::vector<std::string> SecretsInTheClear(const std::vector<std::string>& secrets);
 /// The stand-in's record of the player who is logged in, as its next login would send it.
 Game::PlayerWrap StoredAccount();
 

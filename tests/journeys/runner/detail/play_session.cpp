@@ -75,7 +75,7 @@ PlaySession::PlaySession(std::string shotsFolder)
   setenv("TZ", "UTC", /*replace=*/1);
   tzset();
   engine::Log::Listeners().Add(Bind(this, &PlaySession::OnLog));
-  engine::Folders::UseProfile(folder + "/profile");
+  engine::Folders::UseProfile(ProfileFolder());
   Start();
 }
 
@@ -88,6 +88,14 @@ PlaySession::~PlaySession() {
 PlaySession& PlaySession::Current() { return *current; }
 
 std::string PlaySession::ServerFolder() const { return folder + "/server"; }
+
+std::string PlaySession::ProfileFolder() const { return folder + "/profile"; }
+
+std::vector<engine::Bytes> PlaySession::SessionKeys() const {
+  std::vector<engine::Bytes> keys = earlierKeys;
+  if (server) keys.insert(keys.end(), server->SessionKeys().begin(), server->SessionKeys().end());
+  return keys;
+}
 
 vorda::devserver::AccountStore PlaySession::Accounts() const { return vorda::devserver::AccountStore(ServerFolder()); }
 
@@ -169,11 +177,13 @@ void PlaySession::Start(bool asNewDevice) {
 void PlaySession::Stop() {
   wallClock = engine::Time::WallClock();
   engine::Guarded("Quit", engine::Frame::OnQuit());
+  earlierKeys = SessionKeys();
   server.reset();
   engine::ResetGlobals();
 }
 
 void PlaySession::OnLog(engine::LogLevel level, std::string_view message) {
+  logged.emplace_back(message);
   if (level == engine::LogLevel::Error) Report(message);
 }
 

@@ -33,6 +33,13 @@ class PlaySession : public engine::Object {
   /// Raises an error when an announced one has not come.
   void Finish() const;
 
+  /// Every message logged since the session began, across restarts.
+  const std::vector<std::string>& Logged() const { return logged; }
+  /// The session keys that the stand-ins have agreed with the game since the session began.
+  std::vector<engine::Bytes> SessionKeys() const;
+  /// The folder of the game's persistent and cache files.
+  std::string ProfileFolder() const;
+
   void Shot(const std::string& name) const;
   static void SavePicture(const std::string& file);
 
@@ -59,6 +66,9 @@ class PlaySession : public engine::Object {
   std::vector<AnnouncedError> announcedErrors;
   std::set<std::string, std::less<>> missingKeys;
   std::vector<std::string> problems;
+  std::vector<std::string> logged;
+  /// Those of the stand-ins that have been stopped.
+  std::vector<engine::Bytes> earlierKeys;
 };
 
 }  // namespace test
