@@ -12,6 +12,10 @@ set(VORDA_LANGUAGE_FLAGS
 # within one file, and those would miss the patch. Inline functions are never patched, so they are hidden, which exempts
 # them: otherwise not even a vector's operator[] could be inlined.
 set(VORDA_HOTFIX_FLAGS -fpatchable-function-entry=5 -fsemantic-interposition -fvisibility-inlines-hidden)
+# Only x86-64 has the slots; on 32-bit ARM a hot-fix is refused.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^arm")
+  set(VORDA_HOTFIX_FLAGS "")
+endif()
 
 add_compile_options(
   ${VORDA_LANGUAGE_FLAGS} -ffile-compilation-dir=.

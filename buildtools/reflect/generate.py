@@ -28,8 +28,11 @@ def included_headers(headers, roots):
     return texts
 
 
-def cache_key(includes, texts):
+def cache_key(includes, texts, flags):
     digest = hashlib.sha256(repr(includes).encode())
+    # The spelling of a type such as int64_t depends on the processor, so a cross-build keeps entries of its own.
+    if targets := [flag for flag in flags if flag.startswith("--target")]:
+        digest.update(repr(targets).encode())
     for text in [*(script.read_text() for script in sorted(HERE.glob("*.py"))), *sorted(texts.values())]:
         digest.update(text.encode())
     return digest.hexdigest()
@@ -69,7 +72,7 @@ def main():
     includes = [header.relative_to(root).as_posix() for header in headers]
     texts = included_headers(headers, options.root)
 
-    cached = CACHE / cache_key(includes, texts)
+    cached = CACHE / cache_key(includes, texts, options.flags)
     if cached.exists():
         code = cached.read_text(encoding="utf-8")
     else:

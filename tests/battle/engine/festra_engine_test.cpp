@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "battle/actors/hit_box_script.h"
@@ -243,6 +244,15 @@ TEST_F(FestraEngineTest, TheSameSeedFightsTheSameBattleAndAnotherAnother) {
   const engine::Bytes other = Fight(1001);
   EXPECT_EQ(first, again);
   EXPECT_NE(first, other);
+}
+
+// For comparing the records between processors: with VORDA_RECORD_FOLDER set, the records of two seeds go there.
+TEST_F(FestraEngineTest, WritesTheRecordsOfTwoSeedsWhereAsked) {
+  const char* folder = std::getenv("VORDA_RECORD_FOLDER");
+  if (folder == nullptr) GTEST_SKIP() << "VORDA_RECORD_FOLDER names no folder";
+  for (const int seed : {1000, 1001}) {
+    engine::File::WriteAllBytes(std::string(folder) + "/record" + std::to_string(seed), Fight(seed));
+  }
 }
 
 TEST_F(FestraEngineTest, ASecondBattleInTheSameProcessFightsAsTheFirst) {

@@ -2,6 +2,7 @@
 
 #include "engine/object/time.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
 namespace vorda {
