@@ -105,6 +105,13 @@ TEST_F(CardTables, ExperienceSums) {
   for (const auto [exp, level] : levelByExp) EXPECT_EQ(CardConfig::_()->GetLevelByExp(exp), level) << exp;
 }
 
+TEST_F(CardTables, RefusesExperienceWhoseSumsNoNumberHolds) {
+  for (const std::string rows : {"1,2000000000\n2,2000000000", "1,100\n2,-5"}) {
+    ProvideRows("CardUpgrade", "Level,NeedExp\n" + rows);
+    EXPECT_THROW(CardUpgradeConfig::InitOrReset(true), TableError) << rows;
+  }
+}
+
 TEST_F(CardTables, AStarsGoldIsKeptApartFromItsItems) {
   ProvideRows("CardStarUpgrade", "CardID,Cardstar,Needitem,Needcount\n1,1,2|7|2,100|3|500\n1,2,2,9\n1,1");
   test::ExpectError("1,1");
