@@ -62,6 +62,15 @@ TEST(Csv, EveryKindSurvivesPacking) {
   }
 }
 
+TEST(Csv, RefusesARowCountThatThePackedTableCannotHold) {
+  CSVInfo table;
+  table.name = "T";
+  table.RowCount = 1 << 30;
+  EXPECT_THROW(CSVInfo::Deserialize(table.Serialize()), TableError);
+  table.RowCount = 3;
+  EXPECT_EQ(CSVInfo::Deserialize(table.Serialize()).RowCount, 3) << "rows of no known column";
+}
+
 TEST(Csv, FaultsNameTheTableLineAndColumn) {
   const std::pair<const char*, const char*> cases[] = {
       {"N,N\na,b\n1,2\n1,x", "table T line 4 column B"},

@@ -2,6 +2,7 @@
 // list starts with its 32-bit length, so a column of numbers is loaded with one copy.
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "design/framework/table/csv_info.h"
 
@@ -102,7 +103,10 @@ CSVInfo CSVInfo::Deserialize(engine::ByteView bytes) {
   in.Get(table.keyTypeList);
   in.Get(table.keyNameList);
   in.Get(table.RowCount);
-  Reader::Require(table.RowCount >= 0 && table.keyNameList.size() >= table.keyTypeList.size());
+  // Columns of an unknown kind hold no cells, so only the size of the whole stands behind the row count; a reader
+  // makes room for every row.
+  Reader::Require(table.RowCount >= 0 && std::cmp_less_equal(table.RowCount, bytes.size()) &&
+                  table.keyNameList.size() >= table.keyTypeList.size());
 
   for (size_t i = 0; i < table.keyTypeList.size(); ++i) {
     Reader::Require(!table.keyTypeList[i].empty());
