@@ -106,6 +106,13 @@ TEST_F(EconomyTables, PlayerLevelsAddUpTheExperienceBelowThem) {
   EXPECT_EQ(levels->GetMaxStamina(4), 0);
 }
 
+TEST_F(EconomyTables, RefusesPlayerLevelsWhoseExperienceNoNumberHolds) {
+  for (const std::string rows : {"1,2000000000,1\n2,2000000000,1", "1,100,1\n2,-5,1"}) {
+    ProvideRows("PlayerLevel", "level,Exp,StaminaMax\n" + rows);
+    EXPECT_THROW(PlayerLevelConfig::InitOrReset(true), TableError) << rows;
+  }
+}
+
 TEST_F(EconomyTables, AWishIsDrawnByItsWeightOrNotAtAll) {
   ProvideRows("DailyGiftWish", "HeroID,Wish,Weight\n1,a|b,30|50");
   engine::Random::Seed(3);

@@ -1,10 +1,9 @@
 #include "design/cards/card_growth_configs.h"
 
-#include <limits>
-
 #include "core/text/text.h"
 #include "core/util/collections.h"
 #include "design/cards/card_config.h"
+#include "design/detail/level_experience.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/log.h"
@@ -19,14 +18,9 @@ constexpr int kLastUnlockStar = 6;
 
 void CardUpgradeConfig::InitInstance() {
   const CardUpgradeConfig* previous = nullptr;
-  // The sums of the levels' experience must stay numbers, whatever order the rows come in.
   int64_t allLevels = 0;
   for (auto [row, cells] : ReadRows("CardUpgrade")) {
-    allLevels += row->NeedExp;
-    if (row->NeedExp < 0 || allLevels > std::numeric_limits<int>::max()) {
-      throw TableError(Format("CardUpgrade: level {0} needs {1} experience, and no sum may be negative or pass {2}",
-                              row->Level, row->NeedExp, std::numeric_limits<int>::max()));
-    }
+    detail::AddLevelExperience(allLevels, row->NeedExp, "CardUpgrade", row->Level);
     if (previous && previous->Level < row->Level) row->ExpTotal = previous->ExpTotal + previous->NeedExp;
     TryAddItem(row->Level, row);
     maxLevel = std::max(maxLevel, row->Level);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/detail/level_experience.h"
 #include "design/ports.h"
 #include "engine/object/global.h"
 
@@ -30,7 +31,9 @@ int PlayerLevelConfig::CalExp(int startLv, int startExp, int endLv, int endExp) 
 
 void PlayerLevelConfig::InitInstance() {
   const PlayerLevelConfig* previous = nullptr;
+  int64_t allLevels = 0;
   for (auto [row, cells] : ReadRows("PlayerLevel")) {
+    detail::AddLevelExperience(allLevels, row->ExpMax, "PlayerLevel", row->level);
     if (previous && previous->level < row->level) row->ExpTotal = previous->ExpTotal + previous->ExpMax;
     TryAddItem(row->level, row);
     previous = row;
