@@ -6,9 +6,11 @@ import sys
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src"
 
-# Lowest first. A file may include its own layer and those before it; everything not listed is the game, on top.
+# Lowest first. A file may include its own layer and those before it; everything not listed is the game, on top. A layer
+# of several folders is a tuple.
 LAYERS = ["engine/", "core/", "assets/", "design/framework/", "net/transport/", "net/records/", "script/",
-          "ui/framework/", "ui/widgets/", "design/"]
+          "ui/framework/", "ui/widgets/", "design/",
+          ("battle/numeric/", "battle/record/")]
 
 # The standard library, and the libraries whose types are part of the engine's vocabulary.
 PUBLIC_LIBRARY = re.compile(r"[a-z_]+|(glm|fmt|tsl)/.*")
@@ -17,7 +19,7 @@ INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 
 def layer(path):
-    return next((index for index, prefix in enumerate(LAYERS) if path.startswith(prefix)), len(LAYERS))
+    return next((index for index, prefixes in enumerate(LAYERS) if path.startswith(prefixes)), len(LAYERS))
 
 
 def is_public_engine_header(path):
@@ -46,6 +48,7 @@ def faults():
 
 if __name__ == "__main__":
     if sys.argv[1:] == ["--layers"]:
-        print(";".join(LAYERS))  # A CMake list, from which the build makes one library for each layer.
+        # A CMake list, from which the build makes one library for each layer. The folders of a layer are joined by "+".
+        print(";".join("+".join(folders) if isinstance(folders, tuple) else folders for folders in LAYERS))
     else:
         sys.exit("\n".join(faults()) or None)

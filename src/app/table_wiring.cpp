@@ -1,5 +1,6 @@
 // What the tables reach above them.
 #include "app/wiring.h"
+#include "battle/actors/actor_ports.h"
 #include "battle/numeric/modifier_attr.h"
 #include "battle/numeric/modifier_unit.h"
 #include "core/deployment/login_info.h"
@@ -43,6 +44,7 @@ void WireRules(RulesPorts& port) {
 void WireTablePorts() {
   WireFeatures(engine::Global<FeaturePorts>());
   WireRules(engine::Global<RulesPorts>());
+  FillActorPorts();
 }
 
 }  // namespace vorda

@@ -1,6 +1,6 @@
 #include "player/card.h"
 
-#include "battle/engine/festra_lua.h"
+#include "battle/numeric/festra_lua.h"
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_enums.h"

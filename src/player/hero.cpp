@@ -1,6 +1,6 @@
 #include "player/hero.h"
 
-#include "battle/engine/festra_lua.h"
+#include "battle/numeric/festra_lua.h"
 #include "battle/numeric/modifier_unit.h"
 #include "core/events/world_event.h"
 #include "core/text/text.h"

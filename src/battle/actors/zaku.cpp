@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/asset_bundle_manager.h"
+#include "battle/actors/actor_ports.h"
 #include "battle/actors/control_feeder.h"
 #include "battle/actors/hit_box_script.h"
 #include "battle/actors/move_set.h"
@@ -10,8 +11,8 @@
 #include "battle/content/character_config.h"
 #include "battle/content/global_config.h"
 #include "battle/content/projectile_data.h"
-#include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/numeric/move_zion.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/unit.h"
@@ -50,7 +51,7 @@ constexpr char kHighlight[] = "_highlight";
 bool HasState(int states, ModifierState state) { return (states & static_cast<int>(state)) != 0; }
 }  // namespace
 
-Zaku::Zaku() = default;
+Zaku::Zaku() { FillActorPorts(); }
 
 void Zaku::PrewarmMove(MoveInfo& move) {
   for (MoveParticleEffect& effect : move.particleEffects) FestraEngine::PrewarmParticle(*this, effect.particleEffect);

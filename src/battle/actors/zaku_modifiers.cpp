@@ -1,7 +1,7 @@
 // The modifiers that an actor carries: applying, stacking and removing them, their states, timers and listeners.
 #include "battle/actors/zaku.h"
-#include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/numeric/modifier_unit.h"
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "battle/engine/festra_context.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 

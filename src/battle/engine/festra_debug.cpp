@@ -1,6 +1,6 @@
 #include "battle/engine/festra_debug.h"
 
-#include "battle/engine/festra_lua.h"
+#include "battle/numeric/festra_lua.h"
 #include "core/scene/util_scene.h"
 #include "player/card.h"
 

@@ -1,9 +1,9 @@
 // Deaths: what the other side hears of them, and whether one ends the wave.
 #include "battle/actors/zaku.h"
-#include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/herald/herald.h"
 #include "battle/hud/drop_manager.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/stage_status.h"
 #include "battle/units/move_event_type.h"

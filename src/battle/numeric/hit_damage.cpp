@@ -1,8 +1,9 @@
 #include "battle/numeric/hit_damage.h"
 
-#include "battle/content/hit.h"
+#include "battle/numeric/ports.h"
 #include "battle/numeric/zion.h"
 #include "core/packet/structural_packet.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -36,7 +37,7 @@ Fix64 HitDamage::LookupSpecial(std::string_view key) const {
 Fix64 HitDamage::LookupSpecialClientData(std::string_view key) const {
   if (key != "max_hit_count") return Recorded(Fix64::Zero);
   const std::shared_ptr<Hit> definition = GetHit();
-  return Recorded(definition ? Fix64(definition->maxHitCount) : Fix64::One);
+  return Recorded(definition ? Fix64(engine::Global<ActorPorts>().maxHitCount(*definition)) : Fix64::One);
 }
 
 void HitDamage::SetSpecial(const ZionContext& /*zctx*/, std::string_view key, Fix64 value) {

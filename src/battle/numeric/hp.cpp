@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/engine/festra_context.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/numeric/zion_context.h"
 #include "engine/scene/frame.h"
 

@@ -1,10 +1,10 @@
 #include "battle/numeric/modifier_zion.h"
 
-#include "battle/actors/zaku.h"
 #include "battle/numeric/modifier_unit.h"
+#include "battle/numeric/ports.h"
 #include "battle/numeric/unit.h"
-#include "battle/units/modifier.h"
 #include "core/packet/structural_packet.h"
+#include "engine/object/global.h"
 #include "engine/scene/frame.h"
 
 namespace vorda {
@@ -53,12 +53,14 @@ void ModifierZion::SetStack(Fix64 count) {
 }
 
 void ModifierZion::RemoveAtEndOfFrame() const {
+  const ActorPorts& actors = engine::Global<ActorPorts>();
   const Handle<Modifier> spent = modifier;
-  const Handle<Zaku> receiver = spent ? spent->receiverZaku : nullptr;
+  const Handle<Zaku> receiver = spent ? actors.receiverOf(spent) : nullptr;
   if (!receiver) return;
   // By then the instance may have been released and applied to another actor: only this receiver removes it.
   engine::Frame::AtEnd([spent, receiver] {
-    if (spent && receiver && spent->receiverZaku == receiver) receiver->RemoveModifier(spent, false);
+    const ActorPorts& actors = engine::Global<ActorPorts>();
+    if (spent && receiver && actors.receiverOf(spent) == receiver) actors.remove(receiver, spent);
   });
 }
 

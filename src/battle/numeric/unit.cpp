@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/actors/zaku.h"
+#include "battle/numeric/ports.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/festra_core_context.h"
 #include "battle/record/festra_core_env.h"
 #include "design/cards/star_levels.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -54,7 +55,7 @@ Unit::Unit(const Unit& u, Handle<Zaku> zaku)
       rank(u.rank),
       level(u.level) {
   InitHpMp();
-  if (zaku) hp.OnUnitDie.Add(Bind(zaku, &Zaku::OnUnitDie));
+  if (zaku) engine::Global<ActorPorts>().listenForDeath(zaku, hp);
 }
 
 Unit::~Unit() {

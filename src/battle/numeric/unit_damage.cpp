@@ -1,13 +1,13 @@
 // Evasion, critical hits and shields.
 #include <stdexcept>
 
-#include "battle/actors/zaku.h"
 #include "battle/numeric/hit_damage.h"
+#include "battle/numeric/ports.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/core_events.h"
-#include "battle/units/modifier.h"
 #include "core/math/mersenne_twister.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -55,6 +55,7 @@ void Unit::CalculateRealDamage(const FestraCoreContext& core, const ZionContext&
 
 void Unit::FixDamageWithShield(const ZionContext& zctx) {
   if (zctx.hit->damage <= Fix64::Zero || !zctx.receiver) return;
+  const ActorPorts& actors = engine::Global<ActorPorts>();
   const std::vector<Handle<Modifier>> shields = zctx.receiver->GetShieldModifiers();
   static constexpr std::string_view kAbsorbed[] = {"local_shield_absorbed"};
   // The newest first; the walk goes on when the damage is spent, each shield's condition deciding.
@@ -62,21 +63,15 @@ void Unit::FixDamageWithShield(const ZionContext& zctx) {
     if (!*shield) continue;
     ZionContext c = zctx;
     c.evnt = Zion::EventType::ON_SHIELD_ABSORB;
-    c.mzion = (*shield)->GetModifierZion().get();
-    if (Zion::EvalWithContext(c, (*shield)->shieldCondition) > Fix64::Zero) {
-      Zion::ApplyRule(c, kAbsorbed, &Zaku::ApplyRuleCaptures);
+    c.mzion = actors.recordOf(*shield);
+    if (Zion::EvalWithContext(c, *actors.shieldCondition(*shield)) > Fix64::Zero) {
+      Zion::ApplyRule(c, kAbsorbed, actors.shieldCaptures);
     }
   }
 }
 
 std::vector<Handle<Modifier>> Unit::GetShieldModifiers() const {
-  std::vector<Handle<Modifier>> shields;
-  const Zaku* actor = zaku.Get();
-  if (!actor) return shields;
-  for (const Handle<Modifier>& modifier : actor->modifierList()) {
-    if (modifier->shieldType != ShieldType::None) shields.push_back(modifier);
-  }
-  return shields;
+  return zaku ? engine::Global<ActorPorts>().shields(zaku) : std::vector<Handle<Modifier>>();
 }
 
 }  // namespace vorda

@@ -3,7 +3,7 @@
 
 #include "battle/content/combat_enums.h"
 #include "battle/content/projectile_data.h"
-#include "battle/engine/festra_context.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/units/lorke_object_source.h"
 #include "engine/scene/component.h"
 

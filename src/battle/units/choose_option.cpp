@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "battle/actors/zaku.h"
-#include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/numeric/hp.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"

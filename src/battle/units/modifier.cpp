@@ -1,7 +1,7 @@
 #include "battle/units/modifier.h"
 
-#include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/zion_context.h"
 #include "battle/record/festra_core_env.h"

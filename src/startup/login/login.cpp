@@ -2,7 +2,7 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "assets/asset_preload.h"
-#include "battle/engine/festra_lua.h"
+#include "battle/numeric/festra_lua.h"
 #include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
 #include "core/time/coroutine_mgr.h"

@@ -5,7 +5,7 @@
 #include "battle/content/global_config.h"
 #include "battle/content/hit_options.h"
 #include "battle/content/projectile_data.h"
-#include "battle/engine/festra_context.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/numeric/tag_system.h"
 #include "engine/scene/game_object.h"
 

@@ -10,10 +10,10 @@
 
 #include "battle/actors/hit_box_script.h"
 #include "battle/actors/zaku.h"
-#include "battle/engine/festra_context.h"
 #include "battle/engine/festra_debug.h"
 #include "battle/hud/battle_hud_controller.h"
 #include "battle/hud/battle_particle_cache.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/numeric/hp.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/unit.h"

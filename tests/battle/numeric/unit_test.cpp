@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "battle/engine/festra_context.h"
+#include "battle/numeric/festra_context.h"
 #include "core/math/mersenne_twister.h"
 #include "numeric_fixture.h"
 #include "support/frames.h"

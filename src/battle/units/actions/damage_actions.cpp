@@ -3,7 +3,7 @@
 #include "battle/actors/hit_box_script.h"
 #include "battle/actors/zaku.h"
 #include "battle/content/move_info.h"
-#include "battle/engine/festra_context.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"

@@ -2,8 +2,8 @@
 
 #include "battle/actors/zaku.h"
 #include "battle/content/move_info.h"
-#include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/projectiles/projectile_manager.h"
 
 namespace vorda {

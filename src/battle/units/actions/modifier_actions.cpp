@@ -1,8 +1,8 @@
 #include "battle/units/actions/modifier_actions.h"
 
 #include "battle/actors/zaku.h"
-#include "battle/engine/festra_context.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"

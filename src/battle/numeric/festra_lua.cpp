@@ -1,4 +1,4 @@
-#include "battle/engine/festra_lua.h"
+#include "battle/numeric/festra_lua.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "battle/engine/festra_context.h"
+#include "battle/numeric/festra_context.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,11 @@
-#include "battle/engine/festra_context.h"
+#include "battle/numeric/festra_context.h"
 
-#include "battle/actors/zaku.h"
-#include "battle/content/hit.h"
-#include "battle/content/move_info.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"
+#include "battle/numeric/ports.h"
 #include "battle/numeric/unit.h"
-#include "battle/units/modifier.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -16,6 +14,8 @@ Handle<Zaku> ActorOf(const std::shared_ptr<ZionUnit>& record) {
   const auto* unit = dynamic_cast<const Unit*>(record.get());
   return unit ? unit->GetZaku() : nullptr;
 }
+
+const ActorPorts& Actors() { return engine::Global<ActorPorts>(); }
 
 }  // namespace
 
@@ -28,24 +28,24 @@ Handle<Zaku> FestraContext::Receiver() const { return receiver ? receiver : Acto
 void FestraContext::SetReceiver(Handle<Zaku> zaku) { receiver = zaku; }
 
 std::shared_ptr<ZionUnit> FestraContext::CasterUnit() const {
-  if (const Zaku* actor = caster.Get(); actor && actor->unit()) return actor->unit();
+  if (std::shared_ptr<ZionUnit> unit = caster ? Actors().unitOf(caster) : nullptr) return unit;
   return casterUnit;
 }
 
 void FestraContext::SetCasterUnit(std::shared_ptr<ZionUnit> unit) { casterUnit = std::move(unit); }
 
 std::shared_ptr<ZionUnit> FestraContext::ReceiverUnit() const {
-  if (const Zaku* actor = receiver.Get(); actor && actor->unit()) return actor->unit();
+  if (std::shared_ptr<ZionUnit> unit = receiver ? Actors().unitOf(receiver) : nullptr) return unit;
   return receiverUnit;
 }
 
 void FestraContext::SetReceiverUnit(std::shared_ptr<ZionUnit> unit) { receiverUnit = std::move(unit); }
 
-std::shared_ptr<ZionUnit> FestraContext::GetMoveZion() const { return move ? move->GetMoveZion() : moveZion; }
+std::shared_ptr<ZionUnit> FestraContext::GetMoveZion() const { return move ? Actors().moveRecordOf(move) : moveZion; }
 
 void FestraContext::SetMoveZion(std::shared_ptr<ZionUnit> record) { moveZion = std::move(record); }
 
-std::shared_ptr<ZionUnit> FestraContext::GetHitDamage() const { return hit ? hit->hitDamage : hitDamage; }
+std::shared_ptr<ZionUnit> FestraContext::GetHitDamage() const { return hit ? Actors().hitRecordOf(*hit) : hitDamage; }
 
 void FestraContext::SetHitDamage(std::shared_ptr<ZionUnit> record) { hitDamage = std::move(record); }
 
@@ -69,13 +69,13 @@ LorkeContextDesc FestraContext::GetDesc() const {
 bool FestraContext::AssertValid(LorkeContextDesc required) const { return (GetDesc() & required) == required; }
 
 void FestraContext::Retain() const {
-  if (move) move->Retain();
-  if (modifier) modifier->Retain();
+  if (move) Actors().retainMove(move);
+  if (modifier) Actors().retainModifier(modifier);
 }
 
 void FestraContext::Release() const {
-  if (move) move->Release();
-  if (modifier) modifier->Release();
+  if (move) Actors().releaseMove(move);
+  if (modifier) Actors().releaseModifier(modifier);
 }
 
 void FestraContext::FromZionContext(const ZionContext& zctx) {

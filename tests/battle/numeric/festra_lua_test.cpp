@@ -1,5 +1,5 @@
 // The battle's script module: its functions are called when it has them, and the script host's clean-up lets it go.
-#include "battle/engine/festra_lua.h"
+#include "battle/numeric/festra_lua.h"
 
 #include <gmock/gmock.h>
 
