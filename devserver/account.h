@@ -4,6 +4,7 @@
 #include "net/records/equip_records.h"
 #include "net/records/gacha_records.h"
 #include "net/records/snapshot_records.h"
+#include "net/records/social_records.h"
 
 namespace vorda::devserver {
 
@@ -33,6 +34,8 @@ struct Account {
   /// Gacha draws made, which make every draw another; and each history's latest draws.
   int32_t lotteryDraws = 0;
   std::vector<Game::LotteryRecordListData> lotteryHistories;
+  /// The mailbox, newest last. Mails are never deleted here; they only expire.
+  std::vector<Game::MailData> mails;
 };
 
 }  // namespace vorda::devserver

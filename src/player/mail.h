@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class Mail {
   int IconIndex() const;
   /// Those with something to take first, then the newest.
   int CompareTo(const Mail& other) const;
+  /// The address of the body's link `index`, when there is one and it leads to a web page (http or https).
+  std::optional<std::string> WebLink(int index) const;
 
   Game::MailData data;
   DateTime mailTime;

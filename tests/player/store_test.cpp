@@ -284,6 +284,20 @@ TEST_F(PlayerStore, UpdatesMailInPlaceAndListsAttachmentsFirst) {
   EXPECT_FALSE(store->isMailRed());
 }
 
+TEST_F(PlayerStore, AMailOpensOnlyItsWebLinks) {
+  const Mail mail({.Url = "https://inn.example/news;javascript:alert(1);HTTP://inn.example;file:///etc/passwd;inn"});
+  const std::pair<int, std::optional<std::string>> cases[] = {
+      {0, "https://inn.example/news"},
+      {1, std::nullopt},
+      {2, "HTTP://inn.example"},
+      {3, std::nullopt},
+      {4, std::nullopt},
+      {5, std::nullopt},
+      {-1, std::nullopt},
+  };
+  for (const auto& [index, address] : cases) EXPECT_EQ(mail.WebLink(index), address) << index;
+}
+
 TEST_F(PlayerStore, TheMainStoryOnlyMovesForward) {
   test::EventLog events({"new_mainstory_event"});
   for (const int id : {10012, 20001, 55555}) store->OnStoryUnlock({StoryClass_Main, id, HeroInfoState_Unread});

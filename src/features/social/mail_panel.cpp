@@ -1,0 +1,160 @@
+#include "features/social/mail_panel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "design/framework/locale/to_i18n.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "net/requests/mail_protocols.h"
+#include "player/player_resources.h"
+#include "startup/notice/notice_panel.h"
+#include "ui/dialogs/choice_dialogs.h"
+#include "ui/dialogs/reward_panels.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/pointer/listeners.h"
+
+namespace vorda {
+namespace {
+
+/// The list's icon tints, by `Mail::IconIndex`: read, read with items, unread, unread with items.
+constexpr std::array<Color, 4> kIconTints{Color{0.62f, 0.58f, 0.56f, 1}, Color{0.85f, 0.68f, 0.32f, 1},
+                                          Color{1, 1, 1, 1}, Color{1, 0.82f, 0.36f, 1}};
+
+void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
+
+}  // namespace
+
+void MailPanel::OnReady() {
+  CBBridgePanelBase::OnReady();
+  btnBack->AddClickEvent([this] { Close(); });
+  btnReward->AddClickEvent(Bind(this, &MailPanel::OnReward));
+  btnRewardAll->AddClickEvent(Bind(this, &MailPanel::OnRewardAll));
+  gridMail->OnClick = Bind(this, &MailPanel::OnClick);
+  btnContent->UICamera = CBGameUIManager::Instance()->UICamera();
+  btnContent->onClick = Bind(this, &MailPanel::OnClickLink);
+}
+
+void MailPanel::OnShow() {
+  CBBridgePanelBase::OnShow();
+  std::vector<std::shared_ptr<Mail>> all;
+  for (const auto& [id, known] : PlayerResources::Instance()->mailDic) all.push_back(known);
+  std::ranges::stable_sort(all, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  mails = SharedList<std::shared_ptr<Mail>>(std::move(all));
+  gridMail->SetData(mails, 0);
+  Fresh();
+}
+
+void MailPanel::OnClick(Handle<MailView> view) {
+  mail = view->Data();
+  Fresh();
+}
+
+void MailPanel::Fresh() {
+  ShowIf(detailInfo, mail != nullptr);
+  if (!mail) return;
+  txtTitle->SetText(ToI18n(mail->data.Title));
+  const Handle<engine::Text> body = btnContent->Text();
+  body->SetText(ToI18n(mail->data.Body));
+  const Handle<RectTransform> bodyRect = body->GetRectTransform();
+  bodyRect->SetSizeDelta({bodyRect->SizeDelta().x, body->PreferredHeight()});
+  bodyRect->SetAnchoredPosition({bodyRect->AnchoredPosition().x, 0});
+  for (int i = 0; i < rewardList->Count(); ++i) {
+    const Handle<ItemTips> slot = rewardList->Item(i);
+    const bool shown = i < std::ssize(mail->itemList);
+    slot->Source()->SetActive(shown);
+    if (shown) slot->Fresh(mail->itemList[i].get(), false);
+  }
+  FreshBtnReward(*mail);
+}
+
+void MailPanel::FreshBtnReward(const Mail& shown) {
+  const TimeSpan remain = shown.RemainTime();
+  txtRemainTime->SetText(_ToI18nFormate("MailRemainTimeUI", remain.Days(), remain.Hours()));
+  const bool hasAttachments = !shown.data.Attachment.empty();
+  btnReward->Source()->SetActive(hasAttachments && !shown.data.AttachmentFlag);
+  ShowIf(imgReceived, hasAttachments && shown.data.AttachmentFlag);
+}
+
+void MailPanel::OnReward() {
+  if (!mail) return;
+  MailRewardProtocol::SendRPC(
+      [self = Handle<MailPanel>(this)](const ItemList& items) {
+        if (self && self->mail) {
+          self->FreshBtnReward(*self->mail);
+          self->gridMail->RefreshSelect();
+        }
+        RewardPanel::ShowReward(items);
+      },
+      mail->data.MailID);
+}
+
+void MailPanel::OnRewardAll() {
+  bool anyToTake = false;
+  for (int i = 0; i < mails.Count(); ++i) anyToTake = anyToTake || (*mails.At(i))->HasItems();
+  if (!anyToTake) {
+    TipsToolPanel::Show(ToI18n("ERR_MAIL_NO_ATTACHMENT"), -1);
+    return;
+  }
+  isIncludeStamina = false;
+  DialogTogglePanel::Show(
+      ToI18n("GetAllMailContent"), ToI18n("GetAllMailTips"), false, [this](bool isOn) { isIncludeStamina = isOn; },
+      [self = Handle<MailPanel>(this)] {
+        if (!self) return;
+        MailRewardAllProtocol::SendRPC(
+            [self](const ItemList& items) {
+              if (self) {
+                for (const Handle<MailView> cell : self->gridMail->GetItemList()) cell->Refresh();
+                self->Fresh();
+              }
+              RewardPanel::ShowReward(items);
+            },
+            self->isIncludeStamina);
+      },
+      nullptr);
+}
+
+void MailPanel::OnClickLink(int index, const std::string&) {
+  if (!mail) return;
+  if (const std::optional<std::string> address = mail->WebLink(index)) NoticePanel::ShowHyperLink(*address);
+}
+
+// MailView
+
+void MailPanel::MailView::OnReady() {
+  GridItem::OnReady();
+  selectComponent = imgSelect;
+  btn->AddClickEvent(Bind(this, &MailView::OnTap));
+}
+
+void MailPanel::MailView::OnData() {
+  GridItem::OnData();
+  if (!HasData()) return;
+  FreshRead();
+  txtName->SetText(ToI18n(Data()->data.Title));
+  const DateTime& sent = Data()->mailTime;
+  txtMailTime->SetText(_ToI18nFormate("MailDateTimeUI", sent.Year(), sent.Month(), sent.Day()));
+}
+
+void MailPanel::MailView::FreshRead() {
+  ShowIf(imgRead, Data()->data.ReadFlag);
+  imgIcon->SetColor(kIconTints[Data()->IconIndex()]);
+}
+
+void MailPanel::MailView::OnTap() {
+  const std::shared_ptr<Mail> tapped = Data();
+  if (!tapped->data.ReadFlag) {
+    MailReadProtocol::SendRPC(
+        [cell = Handle<MailView>(this), tapped] {
+          if (!cell) return;
+          if (cell->parentPanel) cell->parentPanel->Fresh();
+          if (cell->Data() == tapped) cell->FreshRead();
+        },
+        tapped->data.MailID);
+  }
+  Click();
+}
+
+}  // namespace vorda

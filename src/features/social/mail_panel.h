@@ -1,0 +1,76 @@
+// The mailbox: the player's mails, the one chosen with its text, links and attachments, and taking them.
+#pragma once
+
+#include <memory>
+
+#include "player/mail.h"
+#include "ui/displays/goods/item_tips.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/widgets/panels/grid_item.h"
+#include "ui/widgets/panels/grid_list_panel.h"
+#include "ui/widgets/panels/u_list.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace vorda {
+
+class ButtonLink;
+class CBBridgeButton;
+
+/// The list is built from the store when the panel shows; afterwards cells and detail change only through the
+/// panel's own requests.
+class MailPanel : public CBBridgePanelBase {
+ public:
+  class MailView : public GridItem<std::shared_ptr<Mail>, MailPanel> {
+   public:
+    BIND Handle<CBBridgeButton> btn;
+    BIND Handle<engine::Text> txtName;
+    BIND Handle<engine::Text> txtMailTime;
+    BIND Handle<engine::Image> imgIcon;
+    BIND_INACTIVE Handle<RectTransform> imgRead;
+    BIND_INACTIVE Handle<RectTransform> imgSelect;
+
+    void FreshRead();
+
+   protected:
+    void OnReady() override;
+    void OnData() override;
+
+   private:
+    void OnTap();
+  };
+
+  void Fresh();
+  void FreshBtnReward(const Mail& shown);
+
+  BIND Handle<CBBridgeButton> btnBack;
+  BIND Handle<GridListPanel<MailView>> gridMail;
+  BIND_INACTIVE Handle<RectTransform> detailInfo;
+  BIND Handle<engine::Text> txtTitle;
+  BIND Handle<engine::Text> txtRemainTime;
+  BIND Handle<ButtonLink> btnContent;
+  BIND Handle<UList<ItemTips>> rewardList;
+  BIND_INACTIVE Handle<CBBridgeButton> btnReward;
+  BIND_INACTIVE Handle<RectTransform> imgReceived;
+  BIND Handle<CBBridgeButton> btnRewardAll;
+
+ protected:
+  void OnReady() override;
+  void OnShow() override;
+
+ private:
+  void OnClick(Handle<MailView> view);
+  void OnReward();
+  void OnRewardAll();
+  void OnClickLink(int index, const std::string& linkID);
+
+  /// The mail shown in the detail area.
+  std::shared_ptr<Mail> mail;
+  SharedList<std::shared_ptr<Mail>> mails;
+  bool isIncludeStamina = false;
+};
+
+}  // namespace vorda
