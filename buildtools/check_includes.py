@@ -10,7 +10,7 @@ SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src"
 # of several folders is a tuple.
 LAYERS = ["engine/", "core/", "assets/", "design/framework/", "net/transport/", "net/records/", "script/",
           "ui/framework/", "ui/widgets/", "design/",
-          ("battle/numeric/", "battle/record/")]
+          ("battle/numeric/", "battle/record/"), "player/", "net/"]
 
 # The standard library, and the libraries whose types are part of the engine's vocabulary.
 PUBLIC_LIBRARY = re.compile(r"[a-z_]+|(glm|fmt|tsl)/.*")
