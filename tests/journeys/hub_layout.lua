@@ -55,12 +55,13 @@ local function overlap(a, b)
   return a[1] < b[3] - slack and b[1] < a[3] - slack and a[2] < b[4] - slack and b[2] < a[4] - slack
 end
 
---- Whatever stage is chosen, the chapter's stage markers in view stay clear of the star chests and the story guide,
---- and a story's name in the list keeps clear of its difficulty tag.
+--- Whatever stage is chosen, the chapter's stage markers in view stay clear of the star chests, the story guide and the
+--- info button, and a story's name in the list keeps clear of its difficulty tag.
 local function chapter_keeps_clear(map, where)
   local view = bounds(game.find("BattleMapPanel/gridMap/Viewport"))
   local boxes = {chests = bounds(game.find("BattleMapPanel/chests")),
-    ["story guide"] = bounds(game.find("BattleMapPanel/btnStoryGuide"))}
+    ["story guide"] = bounds(game.find("BattleMapPanel/btnStoryGuide")),
+    ["info button"] = bounds(game.find("BattleMapPanel/btnInfo"))}
   local markers = game.find("BattleMapPanel/markers/10001-Normal"):GetTransform()
   local marked = {}
   for index = 0, markers:ChildCount() - 1 do marked[markers:Child(index):GetGameObject():Name()] = true end
@@ -127,6 +128,13 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   game.advance(1)
   map_covers_view(size .. ", stages")
   chapter_keeps_clear(map, size)
+  -- A screen made taller while the stages are open keeps the info button off them.
+  game.resize(1400, 1080)
+  game.advance(1)
+  chapter_keeps_clear(map, size .. " made 1400x1080")
+  game.shot("stages_1400x1080_from_" .. size)
+  game.resize(screen[1], screen[2])
+  game.advance(1)
 
   -- The zones of the home base, each by its name, its sign and label inside its place in the list; the one that the
   -- player stands in, under the map, is ringed.
