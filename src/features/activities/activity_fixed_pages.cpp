@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/activities/activity_page_view.h"
+#include "features/shop/lottery/lottery_panel.h"
 #include "player/activities/activity_helper.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/goods/item_tips.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kPictures = 3;
 constexpr char kWeeklyHelp[] = "btnWeeklyHelp";
-constexpr char kGachaPanel[] = "LotteryPanel";
 
 void Rebind(Handle<CBBridgeButton> button, Action<> action) {
   button->UnRegisterEvent(CBEventView::CLICK);
@@ -143,8 +143,9 @@ void ActivityFudai::Refresh() {
              return;
            }
            CBGameUIManager::Instance()->CloseWindow("ActivityPanel");
-           // TODO(LotteryPanel): set its start offset, lotteryOffset, to 3 before it opens.
-           CBGameUIManager::Instance()->OpenWindow(kGachaPanel);
+           // The fortune bag's own pool is the gacha's fourth page.
+           LotteryPanel::SetLotteryOffset(3);
+           CBGameUIManager::Instance()->OpenWindow<LotteryPanel>();
          }));
 }
 
