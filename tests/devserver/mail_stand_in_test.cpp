@@ -1,9 +1,8 @@
 // How the stand-in answers the mailbox's requests.
 #include <gmock/gmock.h>
 
-#include <optional>
-
 #include "devserver/handler.h"
+#include "devserver/stand_in_fixture.h"
 #include "net/records/constants.h"
 #include "net/transport/command.h"
 #include "support/bundles.h"
@@ -14,73 +13,42 @@ namespace {
 using namespace Game::GOODS_ID;
 using testing::ElementsAre;
 
-class StandInMail : public testing::Test {
+class StandInMail : public StandInTest {
  protected:
   StandInMail() {
-    test::StartBundles();
     context.account.mails = {
         {.MailID = 1, .Attachment = {{.ItemID = GOODS_ID_GOLD, .ItemCnt = 100}}},
         {.MailID = 2, .Attachment = {{.ItemID = GOODS_ID_STAMINA, .ItemCnt = 60}}},
         {.MailID = 3},
     };
   }
-
-  /// The refusal, or nothing when the request was answered.
-  template <class Argument>
-  std::optional<ErrCode> Send(int16_t code, const Argument& argument) {
-    context.pushes.clear();
-    Packet body;
-    PackUtil::Pack(body, argument);
-    body.SetPosition(0);
-    try {
-      for (const Feature& feature : Registration::All()) {
-        for (const Route& request : feature.requests) {
-          if (request.code == code) request.handle(context, body);
-        }
-      }
-    } catch (const Refusal& refusal) {
-      return refusal.code;
-    }
-    return std::nullopt;
-  }
-
-  std::vector<int16_t> PushCodes() {
-    std::vector<int16_t> codes;
-    for (PooledPacket& push : context.pushes) {
-      push->SetPosition(0);
-      codes.push_back(Command::Read(*push).Opcode());
-    }
-    return codes;
-  }
-
-  Context context;
 };
 
 TEST_F(StandInMail, TakesOneMailOnceAndTellsTheMailBeforeItsItems) {
-  EXPECT_EQ(Send(ServerCSCmdsCodes::MAIL_GETITEM, int64_t{1}), std::nullopt);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::MAIL_GETITEM, int64_t{1}), ErrCode::SUCCESS);
   EXPECT_TRUE(context.account.mails[0].AttachmentFlag);
   const std::vector<int16_t> codes = PushCodes();
   ASSERT_GE(codes.size(), 2u);
   EXPECT_THAT(std::vector(codes.end() - 2, codes.end()),
               ElementsAre(ClientCmdsCodes::MAIL_NTF, ClientCmdsCodes::GET_MAIL_ITEM_RESULT));
 
-  EXPECT_EQ(Send(ServerCSCmdsCodes::MAIL_GETITEM, int64_t{1}), ErrCode::ERR_MAIL_ALREADY_GOT_ITEM);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::MAIL_GETITEM, int64_t{3}), ErrCode::ERR_MAIL_NO_ITEM);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::MAIL_GETITEM, int64_t{9}), ErrCode::ERR_MAIL_INVALID);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::MAIL_GETITEM, int64_t{1}), ErrCode::ERR_MAIL_ALREADY_GOT_ITEM);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::MAIL_GETITEM, int64_t{3}), ErrCode::ERR_MAIL_NO_ITEM);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::MAIL_GETITEM, int64_t{9}), ErrCode::ERR_MAIL_INVALID);
 }
 
 TEST_F(StandInMail, TakesStaminaWithTheRestOnlyWhenAsked) {
-  EXPECT_EQ(Send(ServerCSCmdsCodes::MAIL_GETALL, false), std::nullopt);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::MAIL_GETALL, false), ErrCode::SUCCESS);
   EXPECT_TRUE(context.account.mails[0].AttachmentFlag);
   EXPECT_FALSE(context.account.mails[1].AttachmentFlag);
 
-  EXPECT_EQ(Send(ServerCSCmdsCodes::MAIL_GETALL, false), ErrCode::ERR_MAIL_NO_ATTACHMENT);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::MAIL_GETALL, true), std::nullopt);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::MAIL_GETALL, false), ErrCode::ERR_MAIL_NO_ATTACHMENT);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::MAIL_GETALL, true), ErrCode::SUCCESS);
   EXPECT_TRUE(context.account.mails[1].AttachmentFlag);
 }
 
 TEST_F(StandInMail, ReadingMarksTheMailRead) {
-  EXPECT_EQ(Send(ServerCSCmdsCodes::MAIL_READ, int64_t{3}), std::nullopt);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::MAIL_READ, int64_t{3}), ErrCode::SUCCESS);
   EXPECT_TRUE(context.account.mails[2].ReadFlag);
   EXPECT_THAT(PushCodes(), ElementsAre(ClientCmdsCodes::MAIL_NTF));
 }
