@@ -102,24 +102,29 @@ void ActivityItemPanelTmp::RefreshImage() {
   gridDay3->SetData(rows[2]->Items, 0);
 }
 
-// ActivityHiddenTreasureOp
+// ActivityStripOp
 
-void ActivityHiddenTreasureOp::OnReady() {
+void ActivityStripOp::OnReady() {
   ActivityChild::OnReady();
   ScrollView->OnPageChanged = Bind(this, [this](int index) { Points->SetIndexSelectd(index); });
 }
 
-void ActivityHiddenTreasureOp::onActive() {
+void ActivityStripOp::onActive() {
   ActivityChild::onActive();
   ScrollView->pageTo(0);
 }
 
-void ActivityHiddenTreasureOp::Refresh() {
-  if (_initImage || OperationID() < 1) return;
+bool ActivityStripOp::DrawStripOnce() {
+  if (_initImage || OperationID() < 1) return false;
   _initImage = true;
   _showConf = DrawStrip(OperationID(), {BgImage1, BgImage2, BgImage3}, Points, ScrollView);
   btnHelp->Source()->SetActive(_showConf != nullptr);
+  return true;
 }
+
+// ActivityHiddenTreasureOp
+
+void ActivityHiddenTreasureOp::Refresh() { DrawStripOnce(); }
 
 // ActivityExtraDailyTaskOp
 
@@ -151,21 +156,8 @@ void ActivityFudai::Refresh() {
 
 // ActivityEventPvpOp
 
-void ActivityEventPvpOp::OnReady() {
-  ActivityChild::OnReady();
-  ScrollView->OnPageChanged = Bind(this, [this](int index) { Points->SetIndexSelectd(index); });
-}
-
-void ActivityEventPvpOp::onActive() {
-  ActivityChild::onActive();
-  ScrollView->pageTo(0);
-}
-
 void ActivityEventPvpOp::Refresh() {
-  if (_initImage || OperationID() < 1) return;
-  _initImage = true;
-  _showConf = DrawStrip(OperationID(), {BgImage1, BgImage2, BgImage3}, Points, ScrollView);
-  btnHelp->Source()->SetActive(_showConf != nullptr);
+  if (!DrawStripOnce()) return;
   const OperationConfig* activity = OperationConfig::_()->GetData(OperationID());
   if (!activity) return;
   const Handle<CBBridgeButton> buttons[] = {btnGoto1, btnGoto2};

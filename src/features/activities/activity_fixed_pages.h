@@ -59,8 +59,8 @@ class ActivityItemPanelTmp : public ActivityChild {
   bool m_initImage = false;
 };
 
-/// Up to three pictures on a strip; the help goes by the first row that has a help text.
-class ActivityHiddenTreasureOp : public ActivityChild {
+/// A page of up to three pictures on a strip with its dots, drawn once for its activity.
+class ActivityStripOp : public ActivityChild {
  public:
   BIND Handle<engine::Image> BgImage1;
   BIND Handle<engine::Image> BgImage2;
@@ -71,6 +71,13 @@ class ActivityHiddenTreasureOp : public ActivityChild {
  protected:
   void OnReady() override;
   void onActive() override;
+  /// Draws the strip and the help button the first time the page has its activity; false when it drew nothing.
+  bool DrawStripOnce();
+};
+
+/// Up to three pictures on a strip; the help goes by the first row that has a help text.
+class ActivityHiddenTreasureOp : public ActivityStripOp {
+ protected:
   void Refresh() override;
 };
 
@@ -95,19 +102,12 @@ class ActivityFudai : public ActivityChild {
 };
 
 /// A strip of up to three pictures, and a go-to button for each of the first three jumps.
-class ActivityEventPvpOp : public ActivityChild {
+class ActivityEventPvpOp : public ActivityStripOp {
  public:
-  BIND Handle<engine::Image> BgImage1;
-  BIND Handle<engine::Image> BgImage2;
-  BIND Handle<engine::Image> BgImage3;
-  BIND Handle<ActivityDotIndicator> Points;
-  BIND Handle<ActivityPageView> ScrollView;
   BIND_INACTIVE Handle<CBBridgeButton> btnGoto1;
   BIND_INACTIVE Handle<CBBridgeButton> btnGoto2;
 
  protected:
-  void OnReady() override;
-  void onActive() override;
   void Refresh() override;
 };
 
