@@ -1,42 +1,33 @@
 #pragma once
 
-#include <exception>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
-#include "engine/object/asset.h"
-#include "engine/object/reflection.h"
 #include "pack/output.h"
 
 namespace pack {
 
-/// Loads assets just as the game will. That finds every unknown class, field and value and every broken reference
-/// while the file and line are still known, and it shows which other assets each one needs.
-class Linker {
- public:
-  Linker(const Output& bundled, const Output& builtIn);
+/// A fault that making an asset met, in the words of the loader: the packer finds its line in the asset's source.
+struct Fault {
+  const PackedAsset* asset;
+  std::string message;
 
-  /// Raises a PackError when the asset, or one that it needs, cannot be loaded.
-  void Check(const PackedAsset& asset);
-  /// What a checked asset refers to directly.
-  const std::set<const PackedAsset*>& Needs(const PackedAsset& asset) const;
-  bool IsBuiltIn(const PackedAsset& asset) const;
-
- private:
-  struct Record {
-    bool builtIn = false;
-    bool started = false;
-    engine::Owned<engine::Asset> loaded;
-    std::exception_ptr failure;
-    std::set<const PackedAsset*> needs;
-  };
-
-  engine::Owned<engine::Asset> Load(const PackedAsset& asset);
-  engine::Handle<engine::Object> Resolve(const PackedAsset& user, std::string_view path, const engine::Class& wanted);
-
-  const Output& bundled;
-  const Output& builtIn;
-  std::map<const PackedAsset*, Record> records;
+  auto operator<=>(const Fault&) const = default;
 };
+
+/// What making every asset showed.
+struct Links {
+  /// What each asset refers to directly; every asset has an entry.
+  std::map<const PackedAsset*, std::set<const PackedAsset*>> needs;
+  /// Each fault once, with the asset that holds it. An asset that needs a faulty one is not blamed as well.
+  std::set<Fault> faults;
+};
+
+/// Makes every asset in this process, just as the game will. That finds every unknown class, field and value and every
+/// broken reference, and it shows which other assets each one needs. This process must hold every class that the
+/// assets name: the game's, or a test's.
+Links LinkHere(const Output& bundled, const Output& builtIn);
 
 }  // namespace pack

@@ -27,13 +27,13 @@ Bytes WriteBundle(const std::vector<const PackedAsset*>& assets) {
 }
 
 /// The built-in assets, followed by everything that they need: they are in use before there is a manifest.
-std::vector<const PackedAsset*> WithAllNeeds(const Output& builtIn, const Linker& linker) {
+std::vector<const PackedAsset*> WithAllNeeds(const Output& builtIn, const Links& links) {
   std::vector<const PackedAsset*> all;
   for (const auto& [key, asset] : builtIn.Assets()) all.push_back(&asset);
   const auto ownCount = std::ssize(all);
   std::set<const PackedAsset*> seen(all.begin(), all.end());
   for (size_t i = 0; i < all.size(); ++i) {
-    for (const PackedAsset* need : linker.Needs(*all[i])) {
+    for (const PackedAsset* need : links.needs.at(all[i])) {
       if (seen.insert(need).second) all.push_back(need);
     }
   }
@@ -44,9 +44,9 @@ std::vector<const PackedAsset*> WithAllNeeds(const Output& builtIn, const Linker
 
 }  // namespace
 
-Package::Package(const Output& bundled, const Output& builtIn, const Linker& linker) {
+Package::Package(const Output& bundled, const Output& builtIn, const Links& links) {
   AssignBundles(bundled);
-  FindDependencies(linker);
+  FindDependencies(links);
 
   std::map<std::string, Bytes> contents = bundled.Files();
   for (const auto& [name, bundle] : bundles) contents[name] = WriteBundle(bundle.assets);
@@ -54,7 +54,7 @@ Package::Package(const Output& bundled, const Output& builtIn, const Linker& lin
   contents.insert(builtIn.Files().begin(), builtIn.Files().end());
 
   for (auto& [name, content] : contents) files[fmt::format("{}/{}", Folders::kBundleFolder, name)] = std::move(content);
-  files[Resources::kFileName] = WriteBundle(WithAllNeeds(builtIn, linker));
+  files[Resources::kFileName] = WriteBundle(WithAllNeeds(builtIn, links));
 }
 
 void Package::AssignBundles(const Output& bundled) {
@@ -71,14 +71,16 @@ void Package::AssignBundles(const Output& bundled) {
   }
 }
 
-void Package::FindDependencies(const Linker& linker) {
+void Package::FindDependencies(const Links& links) {
   std::map<const PackedAsset*, std::string> homes;
   for (const auto& [name, bundle] : bundles) {
     for (const PackedAsset* asset : bundle.assets) homes[asset] = name;
   }
   for (const auto& [asset, home] : homes) {
-    for (const PackedAsset* need : linker.Needs(*asset)) {
-      if (!linker.IsBuiltIn(*need) && homes.at(need) != home) bundles[home].dependencies.insert(homes.at(need));
+    for (const PackedAsset* need : links.needs.at(asset)) {
+      // A built-in asset has no home among the bundles: it is always there.
+      const auto needHome = homes.find(need);
+      if (needHome != homes.end() && needHome->second != home) bundles[home].dependencies.insert(needHome->second);
     }
   }
   std::vector<std::string> trail;

@@ -11,8 +11,8 @@ namespace pack {
 /// The files of the packaged data folder: the bundles with their manifest, and the built-in resources.
 class Package {
  public:
-  /// Every asset has passed the linker's check.
-  Package(const Output& bundled, const Output& builtIn, const Linker& linker);
+  /// Every asset has been made without a fault.
+  Package(const Output& bundled, const Output& builtIn, const Links& links);
 
   /// Makes `folder` hold exactly these files, touching only those that differ. Returns how many those were.
   int WriteTo(const std::string& folder) const;
@@ -24,7 +24,7 @@ class Package {
   };
 
   void AssignBundles(const Output& bundled);
-  void FindDependencies(const Linker& linker);
+  void FindDependencies(const Links& links);
   void RefuseCycle(const std::string& name, std::vector<std::string>& trail, std::set<std::string>& cleared) const;
   std::string Manifest(const std::map<std::string, engine::Bytes>& contents) const;
 

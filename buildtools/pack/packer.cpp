@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
+#include "engine/io/json.h"
+#include "pack/check_request.h"
+#include "pack/class_kinds.h"
 #include "pack/converter.h"
+#include "pack/fault_locator.h"
 #include "pack/package.h"
 
 namespace pack {
@@ -17,15 +22,26 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kBuiltInPrefix = "builtin/";
 
-/// Changes whenever this program or a file in the folder does.
-std::string Fingerprint(const std::string& folder) {
+/// A digest of the files' names, sizes and times, which changes whenever one of them does.
+std::string Listing(const std::vector<std::string>& files) {
   std::string listing;
-  const auto note = [&](const std::string& file) {
+  for (const std::string& file : files) {
     listing += fmt::format("{} {} {}\n", file, File::Size(file), fs::last_write_time(file).time_since_epoch().count());
-  };
-  note("/proc/self/exe");
-  for (const std::string& name : Directory::ListFiles(folder)) note(folder + "/" + name);
+  }
   return Encoding::ToHex(Crypto::Md5(AsBytes(listing)));
+}
+
+std::string FolderListing(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const std::string& name : Directory::ListFiles(folder)) files.push_back(folder + "/" + name);
+  return Listing(files);
+}
+
+/// This program and the files of the checker's command.
+std::string ProgramListing(const std::vector<std::string>& checker) {
+  std::vector<std::string> files{"/proc/self/exe"};
+  std::ranges::copy_if(checker, std::back_inserter(files), [](const std::string& word) { return File::Exists(word); });
+  return Listing(files);
 }
 
 /// Notes, hidden files, files whose name begins with "_", which only other sources read, and top folders whose name
@@ -56,20 +72,26 @@ const ConverterInfo& ConverterFor(const Source& source) {
 /// One run of the packer. It goes on after a fault for as long as further faults would be news.
 class Job {
  public:
-  explicit Job(std::string contentFolder) : root(std::move(contentFolder)) {}
+  Job(std::string contentFolder, std::vector<std::string> checker)
+      : root(std::move(contentFolder)), checker(std::move(checker)) {}
 
   PackResult Run(const std::string& dataFolder) {
+    std::optional<ClassKinds::Learnt> classes;
+    if (!checker.empty()) Attempt({root}, [&] { classes.emplace(AskForClasses()); });
+    if (!result.errors.empty()) return result;
+
     const Output bundled = Convert(/*builtIn=*/false);
     const Output builtIn = Convert(/*builtIn=*/true);
     if (!result.errors.empty()) return result;
 
-    Linker linker(bundled, builtIn);
-    for (const Output* output : {&bundled, &builtIn}) {
-      for (const auto& entry : output->Assets()) Attempt({root}, [&] { linker.Check(entry.second); });
+    Links links;
+    Attempt({root}, [&] { links = Link(bundled, builtIn); });
+    for (const Fault& fault : links.faults) {
+      result.errors.insert(PackError(LocateFault(fault.asset->source, fault.message), "{}", fault.message).what());
     }
     if (!result.errors.empty()) return result;
 
-    Attempt({root}, [&] { result.filesTouched = Package(bundled, builtIn, linker).WriteTo(dataFolder); });
+    Attempt({root}, [&] { result.filesTouched = Package(bundled, builtIn, links).WriteTo(dataFolder); });
     return result;
   }
 
@@ -92,6 +114,17 @@ class Job {
     return output;
   }
 
+  Data AskForClasses() const {
+    std::vector<std::string> command = checker;
+    command.push_back(kClassesOption);
+    return Json::ParseBinary(RunProgram(command, {}));
+  }
+
+  Links Link(const Output& bundled, const Output& builtIn) const {
+    if (checker.empty()) return LinkHere(bundled, builtIn);
+    return LinkThrough([&](ByteView request) { return RunProgram(checker, request); }, bundled, builtIn);
+  }
+
   void Attempt(const Location& where, const std::function<void()>& step) {
     try {
       Blame(where, step);
@@ -101,20 +134,23 @@ class Job {
   }
 
   std::string root;
+  std::vector<std::string> checker;
   PackResult result;
 };
 
 }  // namespace
 
-PackResult Pack(const std::string& contentFolder, const std::string& packageFolder) {
+PackResult Pack(const std::string& contentFolder, const std::string& packageFolder,
+                const std::vector<std::string>& checker) {
   const std::string dataFolder = packageFolder + "/assets";
   const std::string stampFile = packageFolder + "/stamp";
   // The sources are measured before they are read, so that an edit made meanwhile is not taken for packed.
-  const std::string sources = Fingerprint(contentFolder);
-  if (File::Exists(stampFile) && File::ReadAllText(stampFile) == sources + Fingerprint(dataFolder)) return {};
+  const std::string sources = ProgramListing(checker) + FolderListing(contentFolder);
+  const auto stamp = [&] { return sources + FolderListing(dataFolder); };
+  if (File::Exists(stampFile) && File::ReadAllText(stampFile) == stamp()) return {};
 
-  const PackResult result = Job(contentFolder).Run(dataFolder);
-  if (result.errors.empty()) File::WriteAllText(stampFile, sources + Fingerprint(dataFolder));
+  const PackResult result = Job(contentFolder, checker).Run(dataFolder);
+  if (result.errors.empty()) File::WriteAllText(stampFile, stamp());
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace pack {
 
@@ -12,7 +13,12 @@ struct PackResult {
 };
 
 /// Packs the sources in `contentFolder` into the application package at `packageFolder`. The same sources always give
-/// the same files. Returns at once when neither they, nor the package, nor this program have changed since last time.
-PackResult Pack(const std::string& contentFolder, const std::string& packageFolder);
+/// the same files. Returns at once when neither they, nor the package, nor this program, nor the checker have changed
+/// since last time.
+///
+/// `checker` is the command that runs vorda-pack-check (check_request.h), perhaps behind an emulator; it makes the
+/// assets as the game will. Without one, this process makes them, and must hold every class that the content names.
+PackResult Pack(const std::string& contentFolder, const std::string& packageFolder,
+                const std::vector<std::string>& checker = {});
 
 }  // namespace pack

@@ -91,7 +91,7 @@ int WritePatch(const PatchPlan& plan) {
 }
 
 int PackPatch(const std::string& contentFolder, const std::string& overlayFolder, const std::string& basePackage,
-              const std::string& serverFolder, int version) {
+              const std::string& serverFolder, int version, const std::vector<std::string>& checker) {
   const std::string work = fmt::format("{}/work-{}", serverFolder, version);
   const std::string content = work + "/content";
   for (const std::string& name : Directory::ListFiles(content)) {
@@ -109,7 +109,7 @@ int PackPatch(const std::string& contentFolder, const std::string& overlayFolder
       }
     }
   }
-  const PackResult packed = Pack(content, work + "/package");
+  const PackResult packed = Pack(content, work + "/package", checker);
   if (!packed.errors.empty()) throw PackError({overlayFolder}, "{}", fmt::join(packed.errors, "\n"));
   const std::string bundles = std::string("/assets/") + Folders::kBundleFolder;
   // The base package is packed from the same sources, so it cannot have changed either.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pack {
 
@@ -21,8 +22,8 @@ int WritePatch(const PatchPlan& plan);
 
 /// Packs the content with the overlay's files in place of its own into `workFolder`, then writes that version for
 /// the server against the package in `basePackage`. Returns how many bundles changed, or -1 when nothing had to be
-/// written. Throws PackError with the packer's errors.
+/// written. Throws PackError with the packer's errors. `checker` is as for Pack.
 int PackPatch(const std::string& contentFolder, const std::string& overlayFolder, const std::string& basePackage,
-              const std::string& serverFolder, int version);
+              const std::string& serverFolder, int version, const std::vector<std::string>& checker = {});
 
 }  // namespace pack

@@ -5,6 +5,7 @@
 #include "engine/object/serializer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/alignment.h"
+#include "pack/class_kinds.h"
 #include "pack/template_expander.h"
 
 namespace pack {
@@ -50,10 +51,7 @@ Node Pair(Vector2 value, const Node& source) { return Node(Data::List{value.x, v
 
 bool HasComponentOf(const Node& object, const engine::Class& base) {
   const Node components = object.Get("components");
-  return std::ranges::any_of(components.AsMap(), [&](const Node& entry) {
-    const engine::Class* type = engine::FindClass(entry.Key());
-    return type && type->IsA(base);
-  });
+  return std::ranges::any_of(components.AsMap(), [&](const Node& entry) { return ClassKinds::IsA(entry.Key(), base); });
 }
 
 /// A field that is written out under `components` wins over its shorthand.
