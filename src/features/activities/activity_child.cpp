@@ -84,8 +84,10 @@ int ActivityChild::GetLayout() const { return kChildLayout; }
 void ActivityChild::OnSetOperationID() {
   ActivityBaseChild::OnSetOperationID();
   const OperationConfig* activity = OperationConfig::_()->GetData(OperationID());
-  if (activity && !activity->JumpList.empty()) {
-    btnGoto->Source()->SetActive(true);
+  const bool leads = activity && !activity->JumpList.empty();
+  // A page shared with an activity that leads somewhere keeps no way there for one that does not.
+  btnGoto->Source()->SetActive(leads);
+  if (leads) {
     btnGoto->UnRegisterEvent(CBEventView::CLICK);
     btnGoto->AddClickEvent(Bind(this, [this] {
       const OperationConfig* shown = OperationConfig::_()->GetData(OperationID());

@@ -159,11 +159,13 @@ void ActivityFudai::Refresh() {
 void ActivityEventPvpOp::Refresh() {
   if (!DrawStripOnce()) return;
   const OperationConfig* activity = OperationConfig::_()->GetData(OperationID());
-  if (!activity) return;
   const Handle<CBBridgeButton> buttons[] = {btnGoto1, btnGoto2};
-  for (int i = 0; i < 2 && i + 1 < std::ssize(activity->JumpList); ++i) {
+  // The second and third jumps; a page shared with another activity keeps none of its ways.
+  for (int i = 0; i < 2; ++i) {
+    const bool leads = activity && i + 1 < std::ssize(activity->JumpList);
+    buttons[i]->Source()->SetActive(leads);
+    if (!leads) continue;
     const int jumpID = activity->JumpList[i + 1];
-    buttons[i]->Source()->SetActive(true);
     Rebind(buttons[i], Bind(this, [this, jumpID] { GoToJump(OperationID(), jumpID, false); }));
   }
 }

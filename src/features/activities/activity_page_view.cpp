@@ -29,10 +29,9 @@ Routine ActivityPageView::CountPages() {
 void ActivityPageView::InitPageCount(int count) {
   posList.clear();
   scrollRect = GetComponent<engine::ScrollView>();
-  const float width = GetComponent<RectTransform>()->Size().x;
+  // Pages as wide as the strip stop at i / (count - 1) of the way, also before the strip has been given a width.
   posList.push_back(0);
-  // With a width the stops are i / (count - 1).
-  for (int i = 1; i < count - 1; ++i) posList.push_back(width * i / (count * width - width));
+  for (int i = 1; i < count - 1; ++i) posList.push_back(static_cast<float>(i) / static_cast<float>(count - 1));
   posList.push_back(1);
 }
 

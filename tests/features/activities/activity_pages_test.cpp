@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "assets/pictures.h"
+#include "design/activities/operation_config.h"
 #include "design/activities/operation_show_config.h"
 #include "engine/ui/canvas/image.h"
 #include "features/activities/activity_fixed_pages.h"
+#include "features/activities/activity_page_view.h"
 #include "features/activities/activity_sign_op.h"
 #include "net/records/activity_records.h"
 #include "support/frames.h"
@@ -33,6 +35,16 @@ TEST(SignInDays, FollowTheRecordOfTheActivity) {
                                                State::NotSign, State::NotSign, State::NotSign));
 }
 
+TEST(PageStrip, StopsSpreadEvenlyOverTheStripWhateverItsWidth) {
+  const Handle<GameObject> object = GameObject::Create<RectTransform>("strip");
+  RectTransform::Of(object)->SetSizeDelta({0, 300});  // not laid out yet
+  const Handle<ActivityPageView> strip = object->AddComponent<ActivityPageView>();
+  strip->InitPageCount(4);
+  EXPECT_THAT(strip->posList, ElementsAre(0, testing::FloatEq(1 / 3.0f), testing::FloatEq(2 / 3.0f), 1));
+  strip->InitPageCount(1);
+  EXPECT_THAT(strip->posList, ElementsAre(0, 1)) << "one page still has both ends";
+}
+
 /// Activity 7 has two display rows, the first of them with a help text; activity 9 has three pictures, and only its
 /// second row has a help text.
 class ReboundPages : public testing::Test {
@@ -55,6 +67,22 @@ TEST_F(ReboundPages, APageOfPicturesTakesTheHelpOfEachActivity) {
   for (OperationShowConfig* row : OperationShowConfig::GetOperationShowConfig(7)) row->Tips.clear();
   page->SetOperationID(7);
   EXPECT_FALSE(page->btnHelp->Source()->IsActiveSelf()) << "activity 7 has no help left to show";
+}
+
+TEST_F(ReboundPages, APageKeepsNoWayOnwardsOfTheActivityBefore) {
+  OperationConfig::_()->GetData(6)->JumpList = {7, 1, 4};
+  const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
+  const auto shown = [&] {
+    return std::vector<bool>{page->btnGoto->Source()->IsActiveSelf(), page->btnGoto1->Source()->IsActiveSelf(),
+                             page->btnGoto2->Source()->IsActiveSelf()};
+  };
+  page->SetOperationID(6);
+  EXPECT_THAT(shown(), ElementsAre(true, true, true));
+  page->SetOperationID(9);  // leads nowhere
+  EXPECT_THAT(shown(), ElementsAre(false, false, false));
+  OperationConfig::_()->GetData(6)->JumpList = {7, 1};
+  page->SetOperationID(6);
+  EXPECT_THAT(shown(), ElementsAre(true, true, false));
 }
 
 TEST_F(ReboundPages, ThreePicturesAreDrawnForTheActivityThatHasThem) {
