@@ -111,6 +111,9 @@ std::vector<ActivitySignOp::SignData> ActivitySignOp::GetSignDataList() {
 }
 
 void ActivitySignOp::FreshRemedyTips(Action<> comfirmCallback) {
+  // The store replaces its records with each push and each login, so the page takes the one that holds now.
+  _SignData = PlayerResources::Instance()->GetSignOpData(OperationID());
+  if (!_SignData) return;
   const OperationSignConfig* price = OperationSignConfig::_()->GetData({OperationID(), _SignData->RemedyNum + 1});
   const OperationSignConfig* day = OperationSignConfig::_()->GetData({OperationID(), _SignData->SignDay + 1});
   if (!price || !day || price->RemedyItemID.empty() || price->RemedyItemCnt.empty()) return;

@@ -4,7 +4,9 @@
 #include "assets/pictures.h"
 #include "design/activities/operation_config.h"
 #include "design/activities/operation_show_config.h"
+#include "design/framework/locale/to_i18n.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
 #include "features/activities/activity_fixed_pages.h"
 #include "features/activities/activity_page_view.h"
 #include "features/activities/activity_sign_op.h"
@@ -91,6 +93,18 @@ TEST_F(ReboundPages, ThreePicturesAreDrawnForTheActivityThatHasThem) {
   page->SetOperationID(9);
   const std::vector<OperationShowConfig*> rows = OperationShowConfig::GetOperationShowConfig(9);
   EXPECT_EQ(page->BgImage3->GetSprite(), UtilGame::LoadAtlasSprite(page->BgImage3, rows[2]->ImagePath));
+}
+
+class SignInPage : public ReboundPages {};
+
+TEST_F(SignInPage, AMakeUpIsPricedByTheRecordThatHoldsNow) {
+  store->SignOpDataList = {{.OpID = 8, .SignDay = 1, .MaxSignDay = 4}};
+  const Handle<ActivitySignOp> page = Open<ActivitySignOp>();
+  page->SetOperationID(8);
+  // A login while the page is open brings the record anew: two days have been made up since.
+  store->SignOpDataList = std::vector<Game::OpSignData>{{.OpID = 8, .SignDay = 2, .MaxSignDay = 4, .RemedyNum = 2}};
+  page->FreshRemedyTips(nullptr);
+  EXPECT_EQ(page->txtRemedyCost->GetText(), _ToI18nFormate("ActivityRemedyNeedCount", 30)) << "the third make-up's";
 }
 
 }  // namespace
