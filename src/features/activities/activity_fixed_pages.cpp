@@ -63,7 +63,7 @@ void ActivityItemPanelTmp::OnReady() {
   for (const Handle<CBBridgeButton> help : {btnHelp1, btnHelp2, btnHelp3}) {
     help->AddClickEvent([] { HelpInfoPanel::ShowHelp(kWeeklyHelp, nullptr); });
   }
-  btnGoto12->AddClickEvent(Bind(this, [this] { GotoPanel("WeaponPanel", false); }));
+  // TODO(WeaponPanel): btnGoto12 opens it by GotoPanel("WeaponPanel", false), which keeps this page to come back to.
   btnGoto21->AddClickEvent([] {});
   btnGoto22->AddClickEvent([] {});
   ScrollView->OnPageChanged = Bind(this, [this](int index) { Points->SetIndexSelectd(index); });

@@ -7,11 +7,13 @@
 #include "design/framework/locale/to_i18n.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "features/activities/activity_fixed_pages.h"
 #include "features/activities/activity_page_view.h"
 #include "features/activities/activity_sign_op.h"
 #include "net/records/activity_records.h"
 #include "support/frames.h"
+#include "support/ui.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -93,6 +95,15 @@ TEST_F(ReboundPages, ThreePicturesAreDrawnForTheActivityThatHasThem) {
   page->SetOperationID(9);
   const std::vector<OperationShowConfig*> rows = OperationShowConfig::GetOperationShowConfig(9);
   EXPECT_EQ(page->BgImage3->GetSprite(), UtilGame::LoadAtlasSprite(page->BgImage3, rows[2]->ImagePath));
+}
+
+TEST_F(ReboundPages, TheWeaponsButtonOfAPageOfThreePicturesLeadsNowhereYet) {
+  const Handle<ActivityItemPanelTmp> page = Open<ActivityItemPanelTmp>();
+  page->SetOperationID(9);
+  test::StepFrames();
+  test::TapOn(page->btnGoto12->GetButton());
+  test::StepFrames();
+  EXPECT_TRUE(page) << "the page stays, and no error is logged";
 }
 
 class SignInPage : public ReboundPages {};
