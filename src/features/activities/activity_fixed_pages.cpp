@@ -66,8 +66,10 @@ void ActivityItemPanelTmp::OnReady() {
   // TODO(WeaponPanel): btnGoto12 opens it by GotoPanel("WeaponPanel", false), which keeps this page to come back to.
   btnGoto21->AddClickEvent([] {});
   btnGoto22->AddClickEvent([] {});
-  ScrollView->OnPageChanged = Bind(this, [this](int index) { Points->SetIndexSelectd(index); });
+  ScrollView->OnPageChanged = Bind(this, &ActivityItemPanelTmp::OnPageChangedCallback);
 }
+
+void ActivityItemPanelTmp::OnPageChangedCallback(int index) { Points->SetIndexSelectd(index); }
 
 void ActivityItemPanelTmp::OnSetOperationID() {
   // Each activity brings its own pictures.
@@ -106,8 +108,10 @@ void ActivityItemPanelTmp::RefreshImage() {
 
 void ActivityStripOp::OnReady() {
   ActivityChild::OnReady();
-  ScrollView->OnPageChanged = Bind(this, [this](int index) { Points->SetIndexSelectd(index); });
+  ScrollView->OnPageChanged = Bind(this, &ActivityStripOp::OnPageChangedCallback);
 }
+
+void ActivityStripOp::OnPageChangedCallback(int index) { Points->SetIndexSelectd(index); }
 
 void ActivityStripOp::onActive() {
   ActivityChild::onActive();

@@ -55,6 +55,7 @@ class ActivityItemPanelTmp : public ActivityChild {
 
  private:
   void RefreshImage();
+  void OnPageChangedCallback(int index);
 
   bool m_initImage = false;
 };
@@ -71,6 +72,7 @@ class ActivityStripOp : public ActivityChild {
  protected:
   void OnReady() override;
   void onActive() override;
+  void OnPageChangedCallback(int index);
   /// Draws the strip and the help button the first time the page has its activity; false when it drew nothing.
   bool DrawStripOnce();
 };

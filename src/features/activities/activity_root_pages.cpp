@@ -35,14 +35,9 @@ void ActivityRootItemView::OnData(const std::shared_ptr<Item>& item) {
 
 void ActivityRootView::OnReady() {
   CBView::OnReady();
-  const Handle<CBBridgeButton> buttons[] = {m_btnGoto1, m_btnGoto2, m_btnGoto3};
-  const Handle<engine::Text> titles[] = {m_btnTitle1, m_btnTitle2, m_btnTitle3};
-  for (int i = 0; i < 3; ++i) {
-    GotoButton& slot = m_btns[i];
-    slot = {.button = buttons[i], .title = titles[i], .place = buttons[i]->GetRectTransform()};
-    slot.button->UnRegisterEvent(CBEventView::CLICK);
-    slot.button->AddClickEvent(Bind(this, [this, i] { OnBtnFunc(m_btns[i].jumpID); }));
-  }
+  InitBtnEvent(m_btnGoto1, m_btn1Trans, Bind(this, &ActivityRootView::OnBtn1Func));
+  InitBtnEvent(m_btnGoto2, m_btn2Trans, Bind(this, &ActivityRootView::OnBtn2Func));
+  InitBtnEvent(m_btnGoto3, m_btn3Trans, Bind(this, &ActivityRootView::OnBtn3Func));
   btnHelp->UnRegisterEvent(CBEventView::CLICK);
   btnHelp->AddClickEvent(Bind(this, [this] {
     if (m_showConf) HelpInfoPanel::Show(ToI18n(m_showConf->Tips), nullptr);
@@ -64,26 +59,33 @@ void ActivityRootView::Setup(int newOperationID, int newShowConfigIndex, int new
   InitItems();
 }
 
+void ActivityRootView::InitBtnEvent(Handle<CBBridgeButton> button, Handle<RectTransform>& trans, Action<> action) {
+  if (!button) return;
+  trans = button->GetRectTransform();
+  button->UnRegisterEvent(CBEventView::CLICK);
+  button->AddClickEvent(std::move(action));
+}
+
 void ActivityRootView::InitBtns() {
-  for (GotoButton& slot : m_btns) {
-    slot.button->Source()->SetActive(false);
-    slot.jumpID = -1;
-  }
+  for (const Handle<CBBridgeButton> button : {m_btnGoto1, m_btnGoto2, m_btnGoto3}) button->Source()->SetActive(false);
+  m_jumpID1 = m_jumpID2 = m_jumpID3 = -1;
   if (m_showConf && m_opConf) {
     if (!m_showConf->Tips.empty()) btnHelp->GetRectTransform()->SetAnchoredPosition(m_showConf->HelpBtnPos);
-    InitBtn(m_btns[0], m_showConf->BtnTitle1, m_showConf->BtnPos1, false);
-    InitBtn(m_btns[1], m_showConf->BtnTitle2, m_showConf->BtnPos2, true);
-    InitBtn(m_btns[2], m_showConf->BtnTitle3, m_showConf->BtnPos3, true);
+    // The first button shows only with a jump; the others show with their title alone.
+    InitBtn({m_btnGoto1, m_btnTitle1, m_btn1Trans}, m_jumpID1, m_showConf->BtnTitle1, m_showConf->BtnPos1, false);
+    InitBtn({m_btnGoto2, m_btnTitle2, m_btn2Trans}, m_jumpID2, m_showConf->BtnTitle2, m_showConf->BtnPos2, true);
+    InitBtn({m_btnGoto3, m_btnTitle3, m_btn3Trans}, m_jumpID3, m_showConf->BtnTitle3, m_showConf->BtnPos3, true);
   }
   if (btnHelp) btnHelp->Source()->SetActive(m_showConf && !m_showConf->Tips.empty());
 }
 
-void ActivityRootView::InitBtn(GotoButton& slot, const std::string& title, Vector2 place, bool showsWithoutJump) {
+void ActivityRootView::InitBtn(const GotoButton& slot, int& jumpID, const std::string& title, Vector2 place,
+                               bool showsWithoutJump) {
   if (title.empty()) return;
   slot.title->SetText(ToI18n(title));
-  slot.place->SetAnchoredPosition(place);
+  slot.trans->SetAnchoredPosition(place);
   const bool hasJump = jumpIDIndex < std::ssize(m_opConf->JumpList);
-  if (hasJump) slot.jumpID = m_opConf->JumpList[jumpIDIndex++];
+  if (hasJump) jumpID = m_opConf->JumpList[jumpIDIndex++];
   slot.button->Source()->SetActive(hasJump || showsWithoutJump);
 }
 
@@ -105,10 +107,16 @@ void ActivityRootView::InitItems() {
 }
 
 void ActivityRootView::SetBtnVisable(bool visible) {
-  for (const GotoButton& slot : m_btns) {
-    if (slot.jumpID > 0) slot.button->Source()->SetActive(visible);
+  const std::pair<Handle<CBBridgeButton>, int> buttons[] = {
+      {m_btnGoto1, m_jumpID1}, {m_btnGoto2, m_jumpID2}, {m_btnGoto3, m_jumpID3}};
+  for (const auto& [button, jumpID] : buttons) {
+    if (jumpID > 0) button->Source()->SetActive(visible);
   }
 }
+
+void ActivityRootView::OnBtn1Func() { OnBtnFunc(m_jumpID1); }
+void ActivityRootView::OnBtn2Func() { OnBtnFunc(m_jumpID2); }
+void ActivityRootView::OnBtn3Func() { OnBtnFunc(m_jumpID3); }
 
 void ActivityRootView::OnBtnFunc(int jumpID) {
   if (jumpID < 0) return;
@@ -128,13 +136,19 @@ void ActivityBaseChildPanel::OnSetOperationID() {
 
 void ActivityMultiPagePanel::OnReady() {
   ActivityBaseChild::OnReady();
-  ScrollView->OnPageChanged = Bind(this, [this](int index) { Points->SetIndexSelectd(index); });
-  ScrollView->OnBeginMoved = Bind(this, [this] { SetButtonsVisible(false); });
-  ScrollView->OnEndMoved = Bind(this, [this] { SetButtonsVisible(true); });
+  ScrollView->OnPageChanged = Bind(this, &ActivityMultiPagePanel::OnPageChangedCallback);
+  ScrollView->OnBeginMoved = Bind(this, &ActivityMultiPagePanel::OnScrollViewBeginMoved);
+  ScrollView->OnEndMoved = Bind(this, &ActivityMultiPagePanel::OnScrollViewEndMoved);
 }
 
-void ActivityMultiPagePanel::SetButtonsVisible(bool visible) {
-  for (const Handle<ActivityRootView> view : m_livingRootViews) view->SetBtnVisable(visible);
+void ActivityMultiPagePanel::OnPageChangedCallback(int index) { Points->SetIndexSelectd(index); }
+
+void ActivityMultiPagePanel::OnScrollViewBeginMoved() {
+  for (const Handle<ActivityRootView> view : m_livingRootViews) view->SetBtnVisable(false);
+}
+
+void ActivityMultiPagePanel::OnScrollViewEndMoved() {
+  for (const Handle<ActivityRootView> view : m_livingRootViews) view->SetBtnVisable(true);
 }
 
 void ActivityMultiPagePanel::onActive() {

@@ -60,23 +60,33 @@ class ActivityRootView : public CBView {
   void OnReady() override;
 
  private:
+  /// A go-to button and the parts that a display row sets.
   struct GotoButton {
     Handle<CBBridgeButton> button;
     Handle<engine::Text> title;
-    Handle<RectTransform> place;
-    int jumpID = -1;
+    Handle<RectTransform> trans;
   };
 
   void InitBtns();
   void InitBgImage();
   void InitItems();
+  void InitBtnEvent(Handle<CBBridgeButton> button, Handle<RectTransform>& trans, Action<> action);
   /// Titles and places a button; it takes the next jump, if one is left.
-  void InitBtn(GotoButton& slot, const std::string& title, Vector2 place, bool showsWithoutJump);
+  void InitBtn(const GotoButton& slot, int& jumpID, const std::string& title, Vector2 place, bool showsWithoutJump);
+  void OnBtn1Func();
+  void OnBtn2Func();
+  void OnBtn3Func();
   void OnBtnFunc(int jumpID);
 
   const OperationConfig* m_opConf = nullptr;
   const OperationShowConfig* m_showConf = nullptr;
-  GotoButton m_btns[3];
+  Handle<RectTransform> m_btn1Trans;
+  Handle<RectTransform> m_btn2Trans;
+  Handle<RectTransform> m_btn3Trans;
+  /// The jump of each button; -1 for none.
+  int m_jumpID1 = -1;
+  int m_jumpID2 = -1;
+  int m_jumpID3 = -1;
   Handle<RectTransform> m_gridRectTrans;
   int operationID = 0;
   int showConfigIndex = 0;
@@ -109,7 +119,10 @@ class ActivityMultiPagePanel : public ActivityBaseChild {
   void RecycleRootViews();
   void InitRootViews();
   Handle<ActivityRootView> GetRootView();
-  void SetButtonsVisible(bool visible);
+  void OnPageChangedCallback(int index);
+  /// The buttons hide while the strip moves.
+  void OnScrollViewBeginMoved();
+  void OnScrollViewEndMoved();
 
   std::vector<Handle<ActivityRootView>> m_livingRootViews;
   std::vector<Handle<ActivityRootView>> m_sleepRootViews;
