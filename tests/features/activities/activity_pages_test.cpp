@@ -10,12 +10,13 @@
 #include "engine/ui/widgets/button.h"
 #include "features/activities/activity_fixed_pages.h"
 #include "features/activities/activity_page_view.h"
+#include "features/activities/activity_root_pages.h"
 #include "features/activities/activity_sign_op.h"
 #include "net/records/activity_records.h"
 #include "support/frames.h"
-#include "support/ui.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/ui.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
@@ -104,6 +105,37 @@ TEST_F(ReboundPages, TheWeaponsButtonOfAPageOfThreePicturesLeadsNowhereYet) {
   test::TapOn(page->btnGoto12->GetButton());
   test::StepFrames();
   EXPECT_TRUE(page) << "the page stays, and no error is logged";
+}
+
+/// The go-to buttons shown on each page of the strip, in page order.
+std::vector<std::vector<bool>> ButtonsShown(Handle<ActivityMultiPagePanel> page) {
+  std::vector<std::vector<bool>> shown;
+  const Handle<Transform> pages = page->m_rootView->GetTransform()->Parent();
+  for (const Handle<Transform> view : pages->Children()) {
+    if (!view->GetGameObject()->IsActiveSelf()) continue;
+    shown.emplace_back();
+    for (const char* button : {"m_btnGoto1", "m_btnGoto2", "m_btnGoto3"}) {
+      shown.back().push_back(view->GetGameObject()->FindChild(button)->IsActiveSelf());
+    }
+  }
+  return shown;
+}
+
+TEST_F(ReboundPages, TheRowsOfAnActivityShareItsJumpsOutInOrder) {
+  // Activity 7 has two rows, each with a title for its first button; the first row titles its second button too.
+  OperationShowConfig::GetOperationShowConfig(7).front()->BtnTitle2 = "activity_go";
+  OperationConfig& activity = *OperationConfig::_()->GetData(7);
+  activity.JumpList = {7, 1, 4};
+  const Handle<ActivityMultiPagePanel> page = Open<ActivityMultiPagePanel>();
+  page->SetOperationID(7);
+  EXPECT_THAT(ButtonsShown(page), ElementsAre(ElementsAre(true, true, false), ElementsAre(true, false, false)));
+  EXPECT_EQ(page->pointbg->SizeDelta().x, 2 * 40 + 70);
+
+  // One jump: the first row's first button takes it; a second button shows with its title alone, a first does not.
+  activity.JumpList = {7};
+  page->SetOperationID(9);
+  page->SetOperationID(7);
+  EXPECT_THAT(ButtonsShown(page), ElementsAre(ElementsAre(true, true, false), ElementsAre(false, false, false)));
 }
 
 class SignInPage : public ReboundPages {};
