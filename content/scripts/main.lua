@@ -1,6 +1,7 @@
 -- Runs at every start-up, and so again after each return to the login. It defines the globals that compiled code calls.
 
 util = require("Utils/util")
+require("Utils/growthRoad")
 screenAdjust = require("Utils/screenAdjust")
 playerData = require("Utils/playerData")
 ratedData = require("Utils/ratedData")

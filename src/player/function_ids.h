@@ -3,7 +3,7 @@
 namespace vorda {
 
 /// The feature functions, as the unlock table, the game server and the screens know them. They are wire and data
-/// values. 61 and 63 to 69 are unassigned.
+/// values. 63 to 69 are unassigned.
 class FunctionID {
  public:
   static constexpr int FunctionID_None = 0;
@@ -67,6 +67,8 @@ class FunctionID {
   static constexpr int FunctionID_Travel = 58;
   static constexpr int FunctionID_TokoyoTower = 59;
   static constexpr int FunctionID_GiftBox = 60;
+  /// The player's own growth tree.
+  static constexpr int FunctionID_PlayerRoad = 61;
   static constexpr int FetterHeroHuima = 62;
   static constexpr int FunctionID_HeroTask = 70;
 };

@@ -17,6 +17,7 @@ local ways = {
   {button = "btnBattle", panel = "BattleMapPanel"},
   {button = "btnZones", panel = "HonjinMapPanel"},
   {button = "btnCard", panel = "HeroListPanel", funcId = vorda.FunctionID.FunctionID_Hero},
+  {button = "btnGrowRoad", panel = "GrowRoadPanel", funcId = vorda.FunctionID.FetterHeroHuima},
   {button = "btnBag", panel = "BackpackPanel"},
   {button = "btnStore", panel = "StorePanel", shop = 1, funcId = vorda.FunctionID.FunctionID_Shop},
   {button = "btnLottery", panel = "LotteryPanel", funcId = vorda.FunctionID.FunctionID_Gacha},

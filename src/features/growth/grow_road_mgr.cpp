@@ -2,12 +2,15 @@
 
 #include "core/text/text.h"
 #include "core/util/queries.h"
+#include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
 #include "design/growth/warrior_road_configs.h"
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/stories/side_story_configs.h"
 #include "features/collection/grow_road_detail_panel.h"
+#include "features/growth/player_tree/grow_road_player_tree.h"
+#include "features/growth/tree/grow_road_tree.h"
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/hub/hon_jin_camera.h"
@@ -16,6 +19,7 @@
 #include "player/player_resources.h"
 #include "story/panels/avg_review_panel.h"
 #include "story/runner/c_story_model.h"
+#include "ui/displays/hero_talk_small_panel.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -32,6 +36,17 @@ int OwnerOf(const Game::HeroInfoData& entry) {
   return 0;
 }
 
+/// The panel, while it is open; none where there are no screens at all.
+template <class Panel>
+Handle<Panel> OpenPanel() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  return ui ? ui->GetPanel<Panel>() : nullptr;
+}
+
+Handle<GrowRoadTree> OpenTree() { return OpenPanel<GrowRoadTree>(); }
+
+Handle<GrowRoadPlayerTree> OpenPlayerTree() { return OpenPanel<GrowRoadPlayerTree>(); }
+
 }  // namespace
 
 void GrowRoadMgr::UpdateGRData(const std::vector<Game::HeroData>& datas) {
@@ -41,8 +56,8 @@ void GrowRoadMgr::UpdateGRData(const std::vector<Game::HeroData>& datas) {
 
 void GrowRoadMgr::UpdateGRData(const Game::HeroData& data) {
   DicHeroData[data.HeroID] = data;
-  // TODO(GrowRoadTree): FreshGrid, if it is open.
-  // TODO(GrowRoadPlayerTree): FreshGrid, if it is open.
+  if (const Handle<GrowRoadTree> tree = OpenTree()) tree->FreshGrid();
+  if (const Handle<GrowRoadPlayerTree> tree = OpenPlayerTree()) tree->FreshGrid();
 }
 
 void GrowRoadMgr::UpdateGRData(const Game::HeroInfoData& data) {
@@ -90,9 +105,10 @@ void GrowRoadMgr::reqStudyClick(int heroId, int gridId) {
 }
 
 void GrowRoadMgr::StudyClickCallBack() {
-  // TODO(GrowRoadTree): if it is open, PlayUnlockEffect before the award and HeroWarriorRoadChanged after it.
+  if (const Handle<GrowRoadTree> tree = OpenTree()) tree->PlayUnlockEffect();
   PlayAwardItem();
-  // TODO(GrowRoadPlayerTree): PlayUnlockEffect, if it is open.
+  if (const Handle<GrowRoadTree> tree = OpenTree()) tree->HeroWarriorRoadChanged();
+  if (const Handle<GrowRoadPlayerTree> tree = OpenPlayerTree()) tree->PlayUnlockEffect();
   req = {};
   GuideManager::RaiseTrigger(GuideEnums::TriggerType::InitOver, "GrowRoadPlayerTreeStudyed");
 }
@@ -111,9 +127,15 @@ void GrowRoadMgr::PlayAwardItem() {
     case WarriorRoadAwardType_CG:
       if (const Handle<CgPanel> panel = CBGameUIManager::Instance()->OpenWindow<CgPanel>()) panel->SetCg(awardID);
       break;
-    case WarriorRoadAwardType_Voice:
-      // TODO(GrowRoadTree): if it is open, HeroTalkSmallPanel::PlayDialog of awardID on its smallTalk.
+    case WarriorRoadAwardType_Voice: {
+      const HeroConfig* hero = HeroConfig::_()->GetData(req.HeroID);
+      const Handle<GrowRoadTree> tree = OpenTree();
+      if (hero && tree) {
+        const int cardID = hero->DefaultCard ? hero->DefaultCard->CardId : 0;
+        HeroTalkSmallPanel::PlayDialog(awardID, cardID, tree->smallTalk->GetGameObject(), {0, 0}, {75, 200}, false);
+      }
       break;
+    }
     default: break;
   }
 }
@@ -128,7 +150,7 @@ void GrowRoadMgr::onStart() {
   const CProcess::ProcessDelegete finish = Bind(this, &GrowRoadMgr::onFinish);
   const Handle<CProcess> story =
       CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_None, _StoryPath, finish, finish);
-  // TODO(GrowRoadTree): MarkBreakAttrChangeEffect, if it is open.
+  if (const Handle<GrowRoadTree> tree = OpenTree()) tree->MarkBreakAttrChangeEffect();
   if (story) {
     PaintingMgr::SafeClose();
   } else {
@@ -139,7 +161,7 @@ void GrowRoadMgr::onStart() {
 // Both the end and the closing of the story come here, and a story that could not be read may already have.
 void GrowRoadMgr::onFinish(Handle<CProcess> process) {
   if (!std::exchange(storyRunning, false)) return;
-  // TODO(GrowRoadTree): PlayAttributeChangeEffect, if it is open.
+  if (const Handle<GrowRoadTree> tree = OpenTree()) tree->PlayAttributeChangeEffect();
   HonJinApi::Quit();
   GrowRoadDetailPanel::FreshPanel(false);
 }

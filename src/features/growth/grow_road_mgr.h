@@ -67,6 +67,8 @@ class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
   /// Whether a node's requirements are met, its parent aside. False for null.
   bool IsCanLock(const WarriorRoadConfig* wrc);
   bool IsCanLock(const PlayerRoadConfig* wrc);
+  /// The total that a node of the player's tree may ask for besides the level; true when it asks for none.
+  static bool MeetsSpecialNeed(const PlayerRoadConfig& node);
   static bool IsResourceEnough(const WarriorRoadConfig* wrc);
   static bool IsResourceEnough(const PlayerRoadConfig* wrc);
   /// The studied nodes that belong to her tree.

@@ -33,22 +33,6 @@ bool MeetsCondition(const WarriorRoadConfig& node) {
          _Get(Store().WarriorRoadConditionDic, node.conditionID) >= node.conditionCount;
 }
 
-bool MeetsSpecialNeed(const PlayerRoadConfig& node) {
-  using enum PlayerRoadConfig::SpType;
-  const int first = GetAt(node.needSpParam, 0);
-  const auto favorOf = [](Race race) { return GrowRoadMgr::GetRaceTotalFavor(static_cast<int>(race)); };
-  switch (node.needSpType) {
-    case HumenFavorTotal: return favorOf(Race::Human) >= first;
-    case MonsterFavorTotal: return favorOf(Race::Monster) >= first;
-    case GhostFavorTotal: return favorOf(Race::Ghost) >= first;
-    case XirenFavorTotal: return favorOf(Race::Xinren) >= first;
-    case CardStarTotal: return GrowRoadMgr::GetCardStarHeroCount(first) >= GetAt(node.needSpParam, 1);
-    case SpaTimeTotal: return Store().TotalhangTimes >= first;
-    case GardenTotal: return Store().TotalGardens >= first;
-    default: return true;
-  }
-}
-
 /// The grid ids of those nodes of a tree that pass `test`, which is given the rows of either table.
 std::vector<int> NodesWhere(int heroId, auto test) {
   std::vector<int> grids;
@@ -76,6 +60,22 @@ bool GrowRoadMgr::IsCanLock(const WarriorRoadConfig* wrc) {
 
 bool GrowRoadMgr::IsCanLock(const PlayerRoadConfig* wrc) {
   return wrc && Store().PlayerLevel() >= wrc->needLevel && MeetsSpecialNeed(*wrc) && HasItemsFor(*wrc);
+}
+
+bool GrowRoadMgr::MeetsSpecialNeed(const PlayerRoadConfig& node) {
+  using enum PlayerRoadConfig::SpType;
+  const int first = GetAt(node.needSpParam, 0);
+  const auto favorOf = [](Race race) { return GetRaceTotalFavor(static_cast<int>(race)); };
+  switch (node.needSpType) {
+    case HumenFavorTotal: return favorOf(Race::Human) >= first;
+    case MonsterFavorTotal: return favorOf(Race::Monster) >= first;
+    case GhostFavorTotal: return favorOf(Race::Ghost) >= first;
+    case XirenFavorTotal: return favorOf(Race::Xinren) >= first;
+    case CardStarTotal: return GetCardStarHeroCount(first) >= GetAt(node.needSpParam, 1);
+    case SpaTimeTotal: return Store().TotalhangTimes >= first;
+    case GardenTotal: return Store().TotalGardens >= first;
+    default: return true;
+  }
 }
 
 bool GrowRoadMgr::IsResourceEnough(const WarriorRoadConfig* wrc) { return wrc && HasItemsFor(*wrc); }

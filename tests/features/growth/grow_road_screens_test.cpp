@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "design/growth/player_road_configs.h"
+#include "design/heroes/hero_config.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "features/growth/grow_road_mgr.h"
+#include "features/growth/life_skills/life_skill_layout.h"
+#include "features/growth/life_skills/life_skill_panel.h"
+#include "features/growth/player_tree/grow_player_tree_tips_panel.h"
+#include "features/growth/player_tree/grow_road_player_tree.h"
+#include "features/growth/road/grow_road_panel.h"
+#include "player/card.h"
+#include "player/hero.h"
+#include "player/store_fixture.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/ui.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kAkari = 1;
+constexpr int kYuna = 2;
+constexpr int kMio = 3;
+
+class GrowRoadScreens : public StoreTest {
+ protected:
+  std::vector<int> ListedIds() const {
+    std::vector<int> ids;
+    for (const GRHeroConfig& record : GrowRoadPanel::GetHeroList()) ids.push_back(record._HC->HeroID);
+    return ids;
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+};
+
+// The veteran's heroines 1, 2, 3, 5, 6 and 7 have favor 5, 4, 4, 3, 2 and 1; Mio is nearer her next level than Yuna.
+TEST_F(GrowRoadScreens, TheListPutsHeroinesAtHomeFirstTheBestLikedFirst) {
+  EXPECT_THAT(ListedIds(), testing::ElementsAre(1, 3, 2, 5, 6, 7)) << "at equal favor, more favor points first";
+  store->GetHero(kYuna)->FavorNum = store->GetHero(kMio)->FavorNum;
+  EXPECT_THAT(ListedIds(), testing::ElementsAre(1, 2, 3, 5, 6, 7)) << "then the lower id";
+  store->GetHero(kAkari)->OpenHonjin = false;
+  EXPECT_THAT(ListedIds(), testing::ElementsAre(2, 3, 5, 6, 7, 1)) << "away from home, with the rest by id";
+  EXPECT_THAT(ListedIds(), testing::Not(testing::Contains(GrowRoadMgr::Player)));
+}
+
+TEST_F(GrowRoadScreens, TheListsOrderIsTotalWhenOwnedAndUnownedMix) {
+  const HeroConfig* rows[] = {HeroConfig::_()->GetData(kAkari), HeroConfig::_()->GetData(kYuna),
+                              HeroConfig::_()->GetData(kMio)};
+  // Akari is owned but away, Yuna at home, Mio not owned.
+  const GRHeroConfig away{rows[0], 0}, home{rows[1], 1}, unowned{rows[2], 0};
+  store->GetHero(kAkari)->OpenHonjin = false;
+  EXPECT_LT(home.CompareTo(away), 0);
+  EXPECT_LT(home.CompareTo(unowned), 0);
+  EXPECT_LT(away.CompareTo(unowned), 0);
+  EXPECT_GT(unowned.CompareTo(away), 0);
+  EXPECT_EQ(away.CompareTo(away), 0);
+}
+
+TEST_F(GrowRoadScreens, AHeroineAwayFromHomeIsGreyAndLeadsNowhere) {
+  store->GetHero(kYuna)->OpenHonjin = false;
+  const Handle<GrowRoadPanel> panel = ui->OpenWindow<GrowRoadPanel>();
+  test::StepFrames();
+  for (const auto cell : panel->gridHero->GetItemList()) {
+    if (cell->Data()._HC->HeroID != kYuna) continue;
+    EXPECT_TRUE(cell->notget->IsActiveSelf());
+    EXPECT_EQ(cell->imgHero->GetColor(), GrowRoadPanel::diablecolor);
+    test::TapOn(cell->btn->GetButton());
+    test::StepFrames();
+    EXPECT_FALSE(ui->GetPanel("GrowRoadTree"));
+    return;
+  }
+  FAIL() << "Yuna is not listed";
+}
+
+TEST(LifeSkillLayout, BlocksFitTheirHeroinesAndStackFromTheTop) {
+  EXPECT_EQ(LifeSkillLayout::BlockHeight(600, {180, 200}, {10, 20}, 7), 710) << "3 columns, 3 rows";
+  EXPECT_EQ(LifeSkillLayout::BlockHeight(100, {180, 200}, {10, 20}, 2), 490) << "too narrow: one column";
+  float content = 0;
+  EXPECT_THAT(LifeSkillLayout::BlockPositions({710}, content), testing::ElementsAre(Vector2(74, 25)));
+  EXPECT_EQ(content, 760);
+  EXPECT_THAT(LifeSkillLayout::BlockPositions({100, 200}, content),
+              testing::ElementsAre(Vector2(74, 175 - 50), Vector2(74, 175 - 100 - 100)));
+}
+
+TEST_F(GrowRoadScreens, TalentsAreGroupedByKindInTheirFirstOrder) {
+  // Akari, Mio and Rin cook, Yuna and Kaede forge, Shion hosts.
+  std::vector<const HeroConfig*> heroes;
+  for (const int id : {2, 1, 5, 3}) heroes.push_back(HeroConfig::_()->GetData(id));
+  const auto groups = LifeSkillLayout::GroupByType(heroes);
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0], (std::vector{heroes[0], heroes[2]}));
+  EXPECT_EQ(groups[1], (std::vector{heroes[1], heroes[3]}));
+}
+
+TEST_F(GrowRoadScreens, AHeroineWithOneTalentShowsItAlone) {
+  const Handle<LifeSkillPanel> panel = ui->OpenWindow<LifeSkillPanel>();
+  test::StepFrames();
+  ASSERT_EQ(panel->CurrentConfig()->HeroID, kAkari);
+  EXPECT_NE(panel->txtLifeSkillName2->GetText(), "");
+  const Handle<GameObject> yuna = panel->ItemOf(HeroConfig::_()->GetData(kYuna));
+  test::TapOn(yuna->GetComponent<engine::Button>());
+  test::StepFrames();
+  EXPECT_EQ(panel->txtHeroName->GetText(), "Yuna");
+  EXPECT_EQ(panel->txtLifeSkillName1->GetText(), "Steady Hammer");
+  EXPECT_EQ(panel->txtLifeSkillName2->GetText(), "") << "none of Akari's talents stays beside hers";
+  GrowRoadMgr::Instance()->GetHeroData(kYuna)->WarriorRoad = {5};
+  panel->FreshSkillLifeData();
+  EXPECT_EQ(yuna->GetTransform()->Find("imgSkillDes/txtSkill")->GetGameObject()->GetComponent<engine::Text>()->GetText(),
+            "1/1");
+  EXPECT_FALSE(yuna->GetTransform()->Find("imgBlack")->GetGameObject()->IsActiveSelf());
+}
+
+class PlayerTips : public StoreTest {
+ protected:
+  PlayerTips() {
+    tree = ui->OpenWindow<GrowRoadPlayerTree>();
+    tree->ReLoad(GrowRoadMgr::Player);
+    test::StepFrames();
+    tips = tree->Tips();
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<GrowRoadPlayerTree> tree;
+  Handle<GrowPlayerTreeTipsPanel> tips;
+};
+
+TEST_F(PlayerTips, EachSpecialNeedHasItsLine) {
+  using enum PlayerRoadConfig::SpType;
+  struct Case {
+    PlayerRoadConfig::SpType type;
+    std::vector<int> param;
+    std::string lines;
+    bool met;
+  };
+  store->TotalhangTimes = 7200;
+  for (const Case& c : {Case{None, {}, "Innkeeper level 3", true},
+                        {SpaTimeTotal, {7200}, "Innkeeper level 3\n2 hours in the hot spring", true},
+                        {SpaTimeTotal, {10800}, "Innkeeper level 3\n3 hours in the hot spring", false},
+                        {CardStarTotal, {3, 3}, "Innkeeper level 3\n3 cards of 3 stars", true},
+                        {CardStarTotal, {3, 4}, "Innkeeper level 3\n4 cards of 3 stars", false}}) {
+    PlayerRoadConfig row;
+    row.needLevel = 3;
+    row.needSpType = c.type;
+    row.needSpParam = c.param;
+    EXPECT_EQ(tips->IsCanLock(&row), c.met) << c.lines;
+    EXPECT_EQ(tips->locked1->GetText(), c.lines);
+  }
+}
+
+TEST_F(PlayerTips, AStudiableNodeShowsItsCostsHigher) {
+  ASSERT_EQ(tree->SelectedNode()->gridID, 1);
+  EXPECT_TRUE(tips->btnStudy->Source()->IsActiveSelf());
+  EXPECT_EQ(tips->huang->GetGameObject()->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(0, -88));
+  PlayerRoadConfig rest = *PlayerRoadConfig::_()->GetData(2);
+  rest.awardType = Game::PlayerRoadAwardType::PlayerRoadAwardType_SpanTime;
+  rest.awardParam = {86400};
+  EXPECT_EQ(tips->GetDes(&rest), "A rest in the spring lasts 24 hours longer.");
+}
+
+TEST_F(PlayerTips, ANodeBehindAnUnstudiedParentShowsItsConditions) {
+  tips->Locked(PlayerRoadConfig::_()->GetData(2));
+  EXPECT_FALSE(tips->btnStudy->Source()->IsActiveSelf());
+  EXPECT_TRUE(tips->locked->IsActiveSelf());
+  EXPECT_EQ(tips->locked1->GetText(), "Innkeeper level 5");
+}
+
+TEST_F(PlayerTips, StudyingMovesTheCellAndTheSelectionOn) {
+  GrowRoadMgr::Instance()->GetHeroData(GrowRoadMgr::Player)->WarriorRoad = {1};
+  tree->FreshGrid();
+  tree->PlayUnlockEffect();
+  EXPECT_EQ(tree->SelectedNode()->gridID, 2);
+  EXPECT_EQ(tree->txtGetCount->GetText(), "1");
+  EXPECT_EQ(tips->Road()->gridID, 2);
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,187 @@
+-- The growth road from the hub: the heroines' list and its red dots, Akari's tree from her cell, a node studied and
+-- its gains floating up, a level chain studied level by level from its one cell, a story node whose gains wait for the
+-- story, a picture node, a node whose conditions are unmet and one whose costs are short, the overview, the
+-- innkeeper's own tree, the heroines' talents, and after a restart the nodes that were seen.
+local game = require("journey")
+game.log_in("veteran")
+game.go_home()
+
+local ui = vorda.CBGameUIManager.Instance()
+local road = vorda.GrowRoadMgr.Instance()
+local AKARI, YUNA = 1, 2
+local STORY, CG, VOICE, TALENT = 4, 3, 6, 5
+
+--- Shows each picture at the other screen size too.
+local function shots(name)
+  game.advance(0.5)
+  game.shot(name)
+  game.resize(2160, 1080)
+  game.advance(0.3)
+  game.shot(name .. "_wide")
+  game.resize(1334, 750)
+  game.advance(0.3)
+end
+
+--- The texts of the floating tips that show, until none is left.
+local function floating_tips(count)
+  local seen = {}
+  game.wait(function()
+    local tips = game.find("PopTipsPanel")
+    if not tips then return end
+    for index = 0, tips:GetTransform():ChildCount() - 1 do
+      local tip = tips:GetTransform():Child(index):GetGameObject()
+      if tip:IsActiveSelf() then seen[tip:GetComponent("PopTipsPanelMono").txtContent:GetText()] = true end
+    end
+    local found = 0
+    for _ in pairs(seen) do found = found + 1 end
+    return found >= count
+  end, count .. " floating tips")
+  return seen
+end
+
+local function studied(heroId, grid)
+  return road:IsStudyed(heroId, grid)
+end
+
+local function list_cell(heroId)
+  for _, cell in ipairs(ui:GetPanel("GrowRoadPanel").gridHero:GetItemList()) do
+    if cell:HasData() and cell:Data()._HC.HeroID == heroId then return cell end
+  end
+  error("no cell of heroine " .. heroId)
+end
+
+local function shown(path)
+  local found = game.find(path)
+  return found ~= nil and found:IsActiveInHierarchy()
+end
+
+-- The hub leads to the road's list, where Akari has nodes to study.
+game.tap("HonJinPanel/btnGrowRoad")
+game.wait_panel("GrowRoadPanel")
+assert(list_cell(AKARI).imgRed:GetGameObject():IsActiveSelf(), "Akari has new nodes")
+assert(road:HeroGrowroadRed(YUNA), "so has Yuna")
+shots("growth_road_list")
+
+-- Her cell leads through the scripts to her tree, with her first node in the tips.
+game.tap(list_cell(AKARI).btn:Source())
+local tree = game.wait_panel("GrowRoadTree")
+game.wait_for("GrowTreeTipsPanel/btnStudy")
+assert(tree:SelectedNode().gridID == 1, "the first node is selected")
+assert(game.text("GrowTreeTipsPanel/huang") == "20/2", game.text("GrowTreeTipsPanel/huang"))
+shots("growth_tree")
+
+-- Studying it turns its cell white, moves the selection on to the chain, and floats what she gained.
+game.tap("GrowTreeTipsPanel/btnStudy")
+game.wait(function() return studied(AKARI, 1) end, "the first node studied")
+local gains = floating_tips(2)
+assert(gains["Health +1%"] and gains["Attack +1%"], "her gains float up")
+assert(tree:SelectedNode().gridID == 101, "the chain is next")
+shots("growth_tree_studied")
+
+-- The chain's one cell stands for its next level after each study.
+for level = 1, 3 do
+  game.tap("GrowRoadTree/Content/101")
+  game.advance(0.2)
+  assert(tree:Tips():Road().gridID == 100 + level, "the chain's cell offers level " .. level)
+  if level == 3 then shots("growth_tree_four_costs") end
+  game.tap("GrowTreeTipsPanel/btnStudy")
+  game.wait(function() return studied(AKARI, 100 + level) end, "level " .. level)
+  game.advance(0.3)
+  assert(game.text("GrowRoadTree/Content/101/imgLv/txtLv") == level .. "/3", game.text("GrowRoadTree/Content/101/imgLv/txtLv"))
+end
+assert(not game.find("GrowRoadTree/Content/101/SelImage/show"), "a finished chain glows no more")
+
+-- A story node plays its story, and her gains float up only when it is over.
+game.tap("GrowRoadTree/Content/" .. STORY)
+game.tap("GrowTreeTipsPanel/btnStudy")
+game.wait_panel("StoryPanel")
+assert(not shown("PopTipsPanel"), "the gains wait for the story")
+game.read_story()
+floating_tips(1)
+
+-- A picture node opens its picture.
+game.tap("GrowRoadTree/Content/2")
+game.tap("GrowTreeTipsPanel/btnStudy")
+game.wait(function() return studied(AKARI, 2) end, "her companion node")
+game.tap("GrowRoadTree/Content/" .. CG)
+game.tap("GrowTreeTipsPanel/btnStudy")
+game.wait_panel("CgPanel")
+game.tap("CgPanel/imgCg")
+game.wait_gone("CgPanel/imgCg")
+
+-- Her talent asks for a meal more than she has shared: its conditions show, and no study button.
+game.tap("GrowRoadTree/Content/" .. TALENT)
+game.advance(0.2)
+assert(not shown("GrowTreeTipsPanel/btnStudy"), "no study while a condition is unmet")
+assert(game.text("GrowTreeTipsPanel/locked1"):find("Share a meal with her %(2/3%)"), game.text("GrowTreeTipsPanel/locked1"))
+shots("growth_tree_conditions")
+
+-- A node whose costs are short still offers its study, in red, and the server refuses it.
+game.tap("GrowRoadTree/Content/" .. VOICE)
+game.advance(0.2)
+assert(game.text("GrowTreeTipsPanel/zhiling") == "3/5")
+local red = game.find("GrowTreeTipsPanel/zhiling"):GetComponent("Text"):GetColor()
+assert(red.r == 1 and red.g == 0, "the short cost is red")
+shots("growth_tree_short")
+game.tap("GrowTreeTipsPanel/btnStudy")
+game.close_toast("You do not have enough items.")
+assert(not studied(AKARI, VOICE), "nothing was studied")
+
+-- The overview shows her progress and her bonuses.
+game.tap("GrowRoadTree/btnOverView")
+game.wait_for("GrowRoadTree/Detail")
+assert(game.text("GrowRoadTree/progressTxt") == "7/11", game.text("GrowRoadTree/progressTxt"))
+assert(game.text("GrowRoadTree/txtHPAdd") == "+ 7.00%", game.text("GrowRoadTree/txtHPAdd"))
+shots("growth_tree_overview")
+game.tap("GrowRoadTree/Detail")
+game.wait_gone("GrowRoadTree/Detail")
+
+-- Back on the list, the innkeeper's own tree.
+game.tap("GrowRoadTree/btnBack")
+game.wait_gone("GrowRoadTree")
+game.wait_for("GrowRoadPanel/btnPlayerRoad")
+game.tap("GrowRoadPanel/btnPlayerRoad")
+local own = game.wait_panel("GrowRoadPlayerTree")
+game.wait_for("GrowPlayerTreeTipsPanel/btnStudy")
+assert(own:SelectedNode().gridID == 1, "the innkeeper's first node is selected")
+shots("player_tree")
+game.tap("GrowPlayerTreeTipsPanel/btnStudy")
+game.wait(function() return studied(vorda.GrowRoadMgr.Player, 1) end, "the innkeeper's first node")
+game.advance(0.5)
+assert(own:SelectedNode().gridID == 2, "the selection moves on")
+assert(game.text("GrowRoadPlayerTree/txtGetCount") == "1")
+shots("player_tree_studied")
+game.tap("GrowRoadPlayerTree/btnBack")
+game.wait_gone("GrowRoadPlayerTree")
+
+-- The heroines' talents, by kind: Yuna has a single one, which shows alone.
+game.tap("GrowRoadPanel/btnLifeSkills")
+local talents = game.wait_panel("LifeSkillPanel")
+game.advance(0.3)
+assert(talents:CurrentConfig().HeroID == AKARI, "the first heroine is selected")
+assert(game.text("LifeSkillPanel/txtLifeSkillName2") ~= "", "Akari has two talents")
+shots("life_skills")
+game.tap(talents:ItemOf(vorda.HeroConfig._():GetData(YUNA)))
+game.advance(0.3)
+assert(game.text("LifeSkillPanel/txtLifeSkillName1") == "Steady Hammer")
+assert(game.text("LifeSkillPanel/txtLifeSkillName2") == "", "no talent of Akari's is left beside hers")
+game.tap("LifeSkillPanel/btnGotoTree")
+local yuna = game.wait_panel("GrowRoadTree")
+game.advance(0.3)
+assert(yuna:Heroid() == YUNA and yuna:SelectedNode().heroId == YUNA, "her own tree, on her own first node")
+game.expect_store_to_match_account()
+
+-- What was seen stays seen: after a restart Yuna's first node can still be studied but has no dot, while the
+-- innkeeper's second node, which became studiable after his tree was read, still has one.
+game.restart()
+game.log_in("veteran")
+game.go_home()
+road = vorda.GrowRoadMgr.Instance()
+ui = vorda.CBGameUIManager.Instance()
+game.tap("HonJinPanel/btnGrowRoad")
+game.wait_panel("GrowRoadPanel")
+assert(road:IsCanLock(vorda.WarriorRoadConfig._():GetItemByGridid(1, YUNA)), "Yuna's first node is studiable")
+assert(not road:HeroGrowroadRed(YUNA), "and was seen")
+assert(game.find("GrowRoadPanel/imgPlayerRed"), "the innkeeper's new node has not been seen")
+assert(studied(AKARI, 103), "her studies were kept")
+shots("growth_road_list_again")
