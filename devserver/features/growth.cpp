@@ -63,7 +63,8 @@ void StudyHerNode(Context& context, Game::HeroData& hero, int gridId) {
 
 void StudyPlayerNode(Context& context, const Game::HeroData& player, int gridId) {
   const PlayerRoadConfig* node = PlayerRoadConfig::_()->GetData(gridId);
-  Require(node != nullptr && !Studied(player, gridId) && Studied(player, node->parentID), ErrCode::ERR_HERO_ACTION_INVALID);
+  Require(node != nullptr && !Studied(player, gridId) && Studied(player, node->parentID),
+          ErrCode::ERR_HERO_ACTION_INVALID);
   Require(context.Player().Level >= node->needLevel, ErrCode::ERR_LEVEL_NOT_ENOUGH);
   Pay(context, node->unlockItemID, node->unlockItemCnt);
 }

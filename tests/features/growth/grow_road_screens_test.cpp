@@ -6,7 +6,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
-#include "ui/framework/bridges/cb_bridge_button.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/growth/life_skills/life_skill_layout.h"
 #include "features/growth/life_skills/life_skill_panel.h"
@@ -19,6 +18,7 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/ui.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
 namespace {
@@ -110,8 +110,9 @@ TEST_F(GrowRoadScreens, AHeroineWithOneTalentShowsItAlone) {
   EXPECT_EQ(panel->txtLifeSkillName2->GetText(), "") << "none of Akari's talents stays beside hers";
   GrowRoadMgr::Instance()->GetHeroData(kYuna)->WarriorRoad = {5};
   panel->FreshSkillLifeData();
-  EXPECT_EQ(yuna->GetTransform()->Find("imgSkillDes/txtSkill")->GetGameObject()->GetComponent<engine::Text>()->GetText(),
-            "1/1");
+  EXPECT_EQ(
+      yuna->GetTransform()->Find("imgSkillDes/txtSkill")->GetGameObject()->GetComponent<engine::Text>()->GetText(),
+      "1/1");
   EXPECT_FALSE(yuna->GetTransform()->Find("imgBlack")->GetGameObject()->IsActiveSelf());
 }
 

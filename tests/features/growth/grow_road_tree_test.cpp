@@ -7,10 +7,9 @@
 #include "design/stories/side_story_configs.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/events/event_trigger.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/layout/grid_layout.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "ui/framework/bridges/cb_bridge_button.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/growth/tree/grow_tree_cells.h"
 #include "features/growth/tree/grow_tree_tips_panel.h"
@@ -19,6 +18,7 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
 namespace {

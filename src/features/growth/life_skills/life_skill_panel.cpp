@@ -5,8 +5,8 @@
 #include "assets/pictures.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
-#include "core/time/coroutine_mgr.h"
 #include "core/text/text.h"
+#include "core/time/coroutine_mgr.h"
 #include "core/util/collections.h"
 #include "design/cards/card_series_design.h"
 #include "design/framework/locale/to_i18n.h"
@@ -102,9 +102,8 @@ std::vector<Vector2> BlockPositions(const std::vector<float>& heights, float& co
 std::vector<std::vector<const HeroConfig*>> GroupByType(const std::vector<const HeroConfig*>& heroes) {
   std::vector<std::vector<const HeroConfig*>> groups;
   for (const HeroConfig* hero : heroes) {
-    const auto same = std::ranges::find_if(groups, [&](const auto& group) {
-      return group.front()->LifeSkillType() == hero->LifeSkillType();
-    });
+    const auto same = std::ranges::find_if(
+        groups, [&](const auto& group) { return group.front()->LifeSkillType() == hero->LifeSkillType(); });
     same == groups.end() ? groups.push_back({hero}) : same->push_back(hero);
   }
   return groups;
@@ -199,8 +198,8 @@ void LifeSkillPanel::LayOut(const std::vector<Handle<RectTransform>>& blocks) {
     const Handle<GameObject> grid = Part(blocks[k]->GetGameObject(), "grid");
     const Handle<engine::GridLayout> layout = grid->GetComponent<engine::GridLayout>();
     const float width = grid->GetComponent<RectTransform>()->Size().x;
-    heights.push_back(LifeSkillLayout::BlockHeight(width, layout->CellSize(), layout->Spacing(),
-                                                   grid->GetTransform()->ChildCount()));
+    heights.push_back(
+        LifeSkillLayout::BlockHeight(width, layout->CellSize(), layout->Spacing(), grid->GetTransform()->ChildCount()));
     blocks[k]->SetSizeAlong(engine::kVertical, heights.back());
   }
   float contentHeight = 0;

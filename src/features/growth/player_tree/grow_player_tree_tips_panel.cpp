@@ -68,7 +68,10 @@ void GrowPlayerTreeTipsPanel::OnReady() {
   }));
   btnStudy->AddClickEvent(Bind(this, &GrowPlayerTreeTipsPanel::onStudyClick));
   using namespace Game::GOODS_ID;
-  iconDic = {{GOODS_ID_HUANG, huang}, {GOODS_ID_QI, qi}, {GOODS_ID_XING, xing}, {GOODS_ID_HE, he},
+  iconDic = {{GOODS_ID_HUANG, huang},
+             {GOODS_ID_QI, qi},
+             {GOODS_ID_XING, xing},
+             {GOODS_ID_HE, he},
              {GOODS_ID_ZHILING, zhiling}};
 }
 

@@ -55,7 +55,8 @@ void GrowRoadPlayerTree::OnReady() {
   CBBridgePanelBase::OnReady();
   btnBack->AddClickEvent(Bind(this, &GrowRoadPlayerTree::onBackClick));
   const Handle<RectTransform> roots[] = {huanghunimg, qihunimg, xinghunimg, hehunimg, zhilingimg};
-  for (int i = 0; i < std::ssize(kResources); ++i) UtilGame::CreateItem(roots[i], kResources[i], 1, {Any(std::string("s"))});
+  for (int i = 0; i < std::ssize(kResources); ++i)
+    UtilGame::CreateItem(roots[i], kResources[i], 1, {Any(std::string("s"))});
 }
 
 void GrowRoadPlayerTree::OnShow() {
@@ -298,7 +299,8 @@ void GrowRoadPlayerTree::PlayUnlockEffect() {
   }
   if (!button) return;
   const int type = PlayerRoadHelperConfig::_()->GetEffectType(node->awardType);
-  const Handle<GameObject> click = AssetBundleManager::Instance()->InstantiatePrefab(Click_Effects[std::clamp(type, 0, 2)]);
+  const Handle<GameObject> click =
+      AssetBundleManager::Instance()->InstantiatePrefab(Click_Effects[std::clamp(type, 0, 2)]);
   click->SetName("click");
   PlaceEffect(click, button);
   click->GetTransform()->SetLocalScale(Vector3(1));

@@ -146,7 +146,7 @@ std::vector<GrowRoadTree::warriorItemList> GrowRoadTree::ChainsOf(int hid, bool 
     return byHundreds ? parent->gridID / 100 != row.gridID / 100 : parent->showType == ShowType::Horizontal;
   };
   return GrowTreeCells::GatherChains<WarriorRoadConfig>(chained, startsChain,
-                                                       [&](int grid) { return StudiedBy(hid, grid); });
+                                                        [&](int grid) { return StudiedBy(hid, grid); });
 }
 
 void GrowRoadTree::DrawGridOld(int hid) {
@@ -179,7 +179,8 @@ Vector3 GrowRoadTree::GetPosByPos(float Y, float X) {
 
 void GrowRoadTree::CreateGridOld(const WarriorRoadConfig* row, Vector3 pos, int lv, int lvMax) {
   const Handle<GameObject> cellTemplate = row->showType == ShowType::Vertical ? btnTempVertical : btnTemp;
-  CreateCell(row, pos, lv, lvMax, {cellTemplate, Content, ScrollView, UtilGame::FormatColor(GrowTreeCells::kUnstudiedTint)});
+  CreateCell(row, pos, lv, lvMax,
+             {cellTemplate, Content, ScrollView, UtilGame::FormatColor(GrowTreeCells::kUnstudiedTint)});
 }
 
 void GrowRoadTree::DrawGrid(int hid) {

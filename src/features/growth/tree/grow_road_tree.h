@@ -83,11 +83,10 @@ class GrowRoadTree : public CBBridgePanelBase {
   void MarkBreakAttrChangeEffect();
   void PlayAttributeChangeEffect();
   void FreshProp();
-  void RefreshAttributeAddition(Handle<engine::Text> atkTxt, Handle<engine::Text> hpTxt,
-                                Handle<engine::Text> phyDefTxt, Handle<engine::Text> magDefTxt,
-                                Handle<engine::Text> dmgDecreaseTxt, Handle<engine::Text> dmgIncreaseTxt,
-                                const WarriorRoadGrowthConfig* cfg, const WarriorRoadGrowthConfig* nextCfg,
-                                bool isFull);
+  void RefreshAttributeAddition(Handle<engine::Text> atkTxt, Handle<engine::Text> hpTxt, Handle<engine::Text> phyDefTxt,
+                                Handle<engine::Text> magDefTxt, Handle<engine::Text> dmgDecreaseTxt,
+                                Handle<engine::Text> dmgIncreaseTxt, const WarriorRoadGrowthConfig* cfg,
+                                const WarriorRoadGrowthConfig* nextCfg, bool isFull);
 
   int Heroid() const { return heroid; }
   const WarriorRoadConfig* SelectedNode() const { return _SelectConfig; }

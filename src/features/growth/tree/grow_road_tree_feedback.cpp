@@ -124,8 +124,8 @@ void GrowRoadTree::FreshProp() {
   progressBar->SetFillAmount(total > 0 ? static_cast<float>(level) / total : 0);
   RefreshAttributeAddition(txtAtkAdd, txtHPAdd, txtPhyDefAdd, txtMagDefAdd, txtDmgDecrease, txtDmgIncrease, now,
                            nullptr, false);
-  RefreshAttributeAddition(txtAtkNext, txtHPNext, txtPhyDefNext, txtMagDefNext, txtDmgDecreaseNext,
-                           txtDmgIncreaseNext, now, next, level >= total);
+  RefreshAttributeAddition(txtAtkNext, txtHPNext, txtPhyDefNext, txtMagDefNext, txtDmgDecreaseNext, txtDmgIncreaseNext,
+                           now, next, level >= total);
 }
 
 void GrowRoadTree::RefreshAttributeAddition(Handle<engine::Text> atkTxt, Handle<engine::Text> hpTxt,
@@ -143,7 +143,8 @@ void GrowRoadTree::RefreshAttributeAddition(Handle<engine::Text> atkTxt, Handle<
   }
   const WarriorRoadGrowthConfig& source = cfg ? *cfg : *nextCfg;
   for (int i = 0; i < std::ssize(source.Attributes); ++i) {
-    const Fix64 value = cfg && nextCfg ? Fix64::Abs(ValueAt(*nextCfg, i)) - Fix64::Abs(ValueAt(*cfg, i)) : ValueAt(source, i);
+    const Fix64 value =
+        cfg && nextCfg ? Fix64::Abs(ValueAt(*nextCfg, i)) - Fix64::Abs(ValueAt(*cfg, i)) : ValueAt(source, i);
     for (const auto& [attribute, text] : texts) {
       if (attribute == source.Attributes[i]) text->SetText(percent(Fix64::Abs(value).ToFloat() * 100));
     }

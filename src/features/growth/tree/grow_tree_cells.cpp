@@ -54,7 +54,9 @@ bool IconIsWhite(Handle<GameObject> cell) {
   return icon && icon->GetColor() == Color::kWhite;
 }
 
-void SetLevelBadge(Handle<GameObject> cell, int lv, int max) { SetPartText(cell, "imgLv/txtLv", Format("{0}/{1}", lv, max)); }
+void SetLevelBadge(Handle<GameObject> cell, int lv, int max) {
+  SetPartText(cell, "imgLv/txtLv", Format("{0}/{1}", lv, max));
+}
 
 void AdvanceLevelBadge(Handle<GameObject> cell) {
   const Handle<GameObject> badge = Part(cell, "imgLv/txtLv");
@@ -98,7 +100,8 @@ float LineDegrees(Vector3 begin, Vector3 end) {
 Handle<GameObject> MakeLine(Handle<GameObject> lineTemplate, Handle<GameObject> parent, Vector3 begin, Vector3 end,
                             const std::string& name) {
   const Handle<GameObject> root = Part(parent, "lineroot");
-  const Handle<GameObject> line = engine::Instantiate(lineTemplate, root ? root->GetTransform() : parent->GetTransform());
+  const Handle<GameObject> line =
+      engine::Instantiate(lineTemplate, root ? root->GetTransform() : parent->GetTransform());
   line->SetActive(true);
   line->SetName(name);
   if (const Handle<GameObject> label = Part(line, "Text")) {

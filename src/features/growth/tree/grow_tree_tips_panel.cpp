@@ -82,7 +82,10 @@ void GrowTreeTipsPanel::OnReady() {
   btnBlank->AddClickEvent(Bind(this, [this] { Close(); }));
   btnStudy->AddClickEvent(Bind(this, &GrowTreeTipsPanel::onStudyClick));
   using namespace Game::GOODS_ID;
-  iconDic = {{GOODS_ID_HUANG, huang}, {GOODS_ID_QI, qi}, {GOODS_ID_XING, xing}, {GOODS_ID_HE, he},
+  iconDic = {{GOODS_ID_HUANG, huang},
+             {GOODS_ID_QI, qi},
+             {GOODS_ID_XING, xing},
+             {GOODS_ID_HE, he},
              {GOODS_ID_ZHILING, zhiling}};
 }
 
@@ -178,7 +181,8 @@ bool GrowTreeTipsPanel::IsCanLock(const WarriorRoadConfig* wrc) {
   if (condition) {
     const int progress = ExtentionBase::_Get(Store().WarriorRoadConditionDic, condition->ID);
     if (condition->type == WarriorRoadConditionConfig::ContitionType::RoadCondtion_HangHeroTime) {
-      lines += "\n" + Say(condition->Desc, Format("{0:N0}", progress / 3600.0), Format("{0:N0}", wrc->conditionCount / 3600.0));
+      lines += "\n" + Say(condition->Desc, Format("{0:N0}", progress / 3600.0),
+                          Format("{0:N0}", wrc->conditionCount / 3600.0));
     } else {
       lines += "\n" + Say(condition->Desc, progress, wrc->conditionCount);
     }
