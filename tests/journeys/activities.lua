@@ -5,7 +5,8 @@ game.log_in("veteran")
 game.go_home()
 
 local store = vorda.PlayerResources.Instance()
-local FESTIVAL, SEVEN_LANTERNS, FOX_DANCE, ERRANDS, FESTIVAL_STAGES, LANTERNS, NIGHT_MARKET = 1, 2, 3, 6, 7, 8, 9
+local FESTIVAL, SEVEN_LANTERNS, FOX_DANCE, BUSY_SEASON, ERRANDS, FESTIVAL_STAGES, LANTERNS, NIGHT_MARKET =
+  1, 2, 3, 4, 6, 7, 8, 9
 
 game.wait_for("BannerPanel/DragViewport")
 game.advance(3)
@@ -72,6 +73,18 @@ game.wait_panel("ActivityHiddenTreasureOp")
 game.advance(1)
 game.shot("treasure_page")
 
+-- The rewards that an activity adds to the daily tasks, and the activity's help.
+screen:JumpOpration(BUSY_SEASON)
+game.wait_panel("ActivityExtraDailyTaskOp")
+game.advance(1)
+game.shot("daily_tasks_up")
+game.tap("ActivityExtraDailyTaskOp/btnHelp")
+game.wait_panel("HelpInfoPanel")
+assert(game.text("HelpInfoPanel/txtContent") == "Daily tasks also give Festival Charms.")
+game.shot("activity_help")
+game.tap("HelpInfoPanel/Button")
+game.wait_gone("HelpInfoPanel/Button")
+
 -- An activity that has ended keeps its page until the list is next drawn, and its way onwards tells why it is shut.
 screen:JumpOpration(FOX_DANCE)
 game.wait_panel("ActivityBaseChildPanel")
@@ -103,6 +116,15 @@ screen:JumpOpration(FESTIVAL_STAGES)
 game.wait_panel("ActivityMultiPagePanel")
 game.advance(1)
 game.shot("wide_multi_page")
+for _, page in ipairs({{SEVEN_LANTERNS, "WeeklySignPanel", "weekly"}, {FOX_DANCE, "ActivityBaseChildPanel", "fox_dance"},
+                       {BUSY_SEASON, "ActivityExtraDailyTaskOp", "daily_tasks_up"},
+                       {ERRANDS, "ActivityEventPvpOp", "pictures_page"},
+                       {NIGHT_MARKET, "ActivityHiddenTreasureOp", "treasure_page"}}) do
+  screen:JumpOpration(page[1])
+  game.wait_panel(page[2])
+  game.advance(1)
+  game.shot("wide_" .. page[3])
+end
 game.tap("ActivityPanel/btnClose")
 game.wait_gone("ActivityPanel")
 game.advance(2)
