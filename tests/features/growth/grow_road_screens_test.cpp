@@ -2,6 +2,7 @@
 
 #include "design/growth/player_road_configs.h"
 #include "design/heroes/hero_config.h"
+#include "design/interface/open_function_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -13,6 +14,7 @@
 #include "features/growth/player_tree/grow_road_player_tree.h"
 #include "features/growth/road/grow_road_panel.h"
 #include "player/card.h"
+#include "player/function_ids.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
 #include "support/frames.h"
@@ -75,6 +77,18 @@ TEST_F(GrowRoadScreens, AHeroineAwayFromHomeIsGreyAndLeadsNowhere) {
     return;
   }
   FAIL() << "Yuna is not listed";
+}
+
+TEST_F(GrowRoadScreens, ALockedInnkeepersRoadIsGreyAndOnlyTellsWhy) {
+  store->openFuncDic[FunctionID::FunctionID_PlayerRoad] = std::make_shared<OpenFunction>(
+      OpenFunctionConfig::_()->GetData(FunctionID::FunctionID_PlayerRoad), FunctionStatus::Locked);
+  const Handle<GrowRoadPanel> panel = ui->OpenWindow<GrowRoadPanel>();
+  test::StepFrames();
+  EXPECT_EQ(panel->btnPlayerRoadbg->GetColor(), GrowRoadPanel::diablecolor);
+  test::TapOn(panel->btnPlayerRoad->GetButton());
+  test::StepFrames();
+  EXPECT_FALSE(ui->GetPanel<GrowRoadPlayerTree>());
+  EXPECT_TRUE(ui->GetPanel("TipsToolPanel")) << "the lock's tip";
 }
 
 TEST(LifeSkillLayout, BlocksFitTheirHeroinesAndStackFromTheTop) {

@@ -18,6 +18,7 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/hero_talk_small_panel.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
@@ -172,6 +173,14 @@ TEST_F(HeroTree, AStudyWithoutAGainFloatsNothing) {
   tree->OnPreStudyCallback();
   tree->HeroWarriorRoadChanged();
   EXPECT_FALSE(ui->GetPanel<PopTipsPanel>());
+}
+
+TEST_F(HeroTree, AVoiceNodeSpeaksOverTheTree) {
+  constexpr int kVoiceNode = 6;
+  Open(kAkari);
+  road->req = {kAkari, kVoiceNode};
+  road->StudyClickCallBack();
+  EXPECT_TRUE(tree->smallTalk->GetComponentInChildren<HeroTalkSmallPanel>(true));
 }
 
 TEST_F(HeroTree, TheOverviewShowsProgressAndTheNextLevel) {
