@@ -36,6 +36,19 @@ struct Account {
   std::vector<Game::LotteryRecordListData> lotteryHistories;
   /// The mailbox, newest last. Mails are never deleted here; they only expire.
   std::vector<Game::MailData> mails;
+  /// When the player last checked in for the day; 0 before the first time.
+  int64_t checkInTime = 0;
+  /// The heroines' tasks claimed, which are not in the snapshot.
+  std::vector<int32_t> heroTasksClaimed;
+  /// The friends with the gifts between them, the applications waiting for the player, those that she has sent, and
+  /// whether she refuses all of them. The other players are the stand-in's own.
+  Game::FriendListData friends;
+  Game::FriendInvitedListData applications;
+  std::vector<int64_t> applied;
+  bool refusesApplications = false;
+  /// Friend gifts received today, and the day that counts them.
+  int32_t friendGiftsReceived = 0;
+  int64_t friendGiftDay = 0;
 };
 
 }  // namespace vorda::devserver

@@ -193,6 +193,8 @@ void FinishTheTutorial(Game::PlayerWrap& player) {
 
 bool IsVeteran(const Account& account) { return account.player.GUID.starts_with("veteran@"); }
 
+bool IsRookie(const Account& account) { return account.player.GUID.starts_with("rookie@"); }
+
 void FillSampleAccount(Account& account) {
   GameDesign::Init();
   Game::PlayerWrap& player = account.player;
@@ -208,6 +210,10 @@ void FillSampleAccount(Account& account) {
     WalkTheLanternRoad(player);
     FinishTheTutorial(player);
     account.potions = {{.SeriesID = kExpPotion, .PotionEndTime = player.CreateTime + kExpPotionTime}};
+  } else if (IsRookie(account)) {
+    player.UserName = "Wren";
+    WalkTheLanternRoad(player);
+    FinishTheTutorial(player);
   }
   for (const OpenFunctionConfig* function : OpenFunctionConfig::_()->Rows()) {
     if (veteran || IsOpenedByLevel(*function, player.Level)) {

@@ -5,8 +5,11 @@
 #include "design/activities/operation_feature_configs.h"
 #include "design/tasks/achievement_config.h"
 #include "design/tasks/daily_configs.h"
+#include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
+#include "devserver/sample_accounts.h"
+#include "net/records/constants.h"
 #include "net/records/activity_records.h"
 #include "net/records/item_records.h"
 #include "net/records/task_records.h"
@@ -14,26 +17,57 @@
 namespace vorda::devserver {
 namespace {
 
+using namespace Game::GOODS_ID;
+
 constexpr int64_t kDay = 24 * 60 * 60;
 /// The server counts a task's state one below the client's.
 constexpr int32_t kTaskInProgress = 0;
 constexpr int32_t kTaskToClaim = 1;
 constexpr int32_t kTaskDone = 2;
 
-/// The sample deployment gives nothing for signing in; the answer only tells that today is done.
+/// Every seventh day of checking in adds the special gift to the day's.
+constexpr int kMilestoneDays = 7;
+constexpr Game::ItemData kSpecialGift[] = {{.ItemID = GOODS_ID_RMB, .Count = 100}, {.ItemID = 11101, .Count = 3}};
+
+int64_t DayOf(int64_t time) { return time / kDay; }
+
+/// The gifts of the day, which go round the daily gift table; the special gift is always named, for the next
+/// milestone.
+void ListGifts(Game::LongSigninData& signIn) {
+  const RowRange<DailyGiftConfig> days = DailyGiftConfig::_()->Rows();
+  signIn.NextDays = (signIn.TotalDays + kMilestoneDays - 1) / kMilestoneDays * kMilestoneDays;
+  if (signIn.NextDays == 0) signIn.NextDays = kMilestoneDays;
+  const DailyGiftConfig& today = *days[std::max(signIn.TotalDays - 1, 0) % days.size()];
+  signIn.ItemID = today.ItemID;
+  signIn.ItemCount = today.ItemCnt;
+  signIn.SpecialItemID.clear();
+  signIn.SpecialItemCount.clear();
+  for (const Game::ItemData& item : kSpecialGift) {
+    signIn.SpecialItemID.push_back(item.ItemID);
+    signIn.SpecialItemCount.push_back(item.Count);
+  }
+}
+
+std::vector<Game::ItemData> Received(const Game::LongSigninData& signIn) {
+  std::vector<Game::ItemData> items;
+  for (size_t i = 0; i < signIn.ItemID.size(); ++i) items.push_back({.ItemID = signIn.ItemID[i], .Count = signIn.ItemCount[i]});
+  if (signIn.NextDays == signIn.TotalDays) items.insert(items.end(), std::begin(kSpecialGift), std::end(kSpecialGift));
+  return items;
+}
+
 void SignInToday(Context& context, int32_t) {
   Game::LongSigninData& signIn = context.Player().LongSigninData;
-  if (signIn.SigninStatus) {
-    signIn.SigninStatus = false;
-    ++signIn.NextDays;
-  }
+  Require(signIn.SigninStatus, ErrCode::ERR_INPUT_INVALID);
+  signIn.SigninStatus = false;
+  ++signIn.TotalDays;
+  context.account.checkInTime = Now();
+  ListGifts(signIn);
+  GiveQuietly(context, Received(signIn));
   context.Push<&IClientCmds::LongSigninResNtf>(signIn);
 }
 
 /// The sample account keeps no messages, so a receipt changes nothing.
 void CloseMessage(Context&, int64_t) {}
-
-int64_t DayOf(int64_t time) { return time / kDay; }
 
 /// Adds the items and tells the client their new totals.
 void Give(Context& context, const ItemList& items) {
@@ -83,7 +117,19 @@ void OpenTasks(Account& account) {
   }
 }
 
+void OpenCheckIn(Context& context) {
+  Game::LongSigninData& signIn = context.Player().LongSigninData;
+  signIn.SigninStatus = DayOf(context.account.checkInTime) < DayOf(Now());
+}
+
+/// The veteran has already checked in today, so that she walks into the home base unasked.
+void StartAccount(Account& account) {
+  OpenTasks(account);
+  if (IsVeteran(account)) account.checkInTime = Now();
+}
+
 void OpenTheDay(Context& context) {
+  OpenCheckIn(context);
   OpenSignIns(context);
   OpenWeekly(context);
 }
@@ -152,7 +198,7 @@ const Registration kSignIn({.requests = {{ServerCSCmdsCodes::REQ_LONG_SIGNIN, Si
                                          {ServerCSCmdsCodes::OPERATION_REMEDY_SIGN, RemedySign},
                                          {ServerCSCmdsCodes::CHECKIN_RECEIVE, ClaimWeeklyDay},
                                          {ServerCSCmdsCodes::OPTASK_REWARD, ClaimTask}},
-                            .onCreate = OpenTasks,
+                            .onCreate = StartAccount,
                             .onLogin = OpenTheDay});
 
 }  // namespace

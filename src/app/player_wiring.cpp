@@ -1,6 +1,7 @@
 // What the store reaches above it.
 #include "app/wiring.h"
 #include "features/activities/activity_panel.h"
+#include "features/social/daily_checkin_panel.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
 #include "features/stage/lineup_panel.h"
@@ -9,6 +10,7 @@
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/screens/honjin_welcome_panel.h"
+#include "net/requests/task_protocols.h"
 #include "net/session/player_net_work.h"
 #include "platform/services/apps_flyer_helper.h"
 #include "platform/services/monitoring.h"
@@ -62,6 +64,7 @@ void WireHome(PlayerPorts& ports) {
     if (screen && operationID != 0) screen->JumpOpration(operationID);
     return screen != nullptr;
   };
+  ports.checkInToday = [] { DailyCheckinProtocol::SendRPC(&DailyCheckinPanel::Show); };
   ports.isMainCity = &UtilGame::IsMainCity;
   ports.isHomeOutside = &UtilGame::IsHonjinOutside;
   ports.isPlayingStory = &CStoryModel::IsPlayingStory;

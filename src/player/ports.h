@@ -68,6 +68,8 @@ struct PlayerPorts {
   /// Opens the activity screen as a step of the pop-ups on entering the home base, on that activity, or on its first
   /// for 0; says whether it opened.
   Func<bool(int operationID)> openActivities;
+  /// Asks the server for today's check-in, whose answer opens the check-in screen.
+  Action<> checkInToday;
   Func<bool()> isMainCity;
   /// While the home base shows one of its three outside places, in the main city or not.
   Func<bool()> isHomeOutside;

@@ -19,13 +19,17 @@
 namespace vorda {
 namespace {
 
-/// The list's icon tints, by `Mail::IconIndex`: read, read with items, unread, unread with items.
-constexpr std::array<Color, 4> kIconTints{Color{0.62f, 0.58f, 0.56f, 1}, Color{0.85f, 0.68f, 0.32f, 1},
-                                          Color{1, 1, 1, 1}, Color{1, 0.82f, 0.36f, 1}};
+/// The list's icon tints, by `Mail::IconIndex`: read, read with items, unread, unread with items. The icon sits on a
+/// paper-white card, so each is dark enough to read there: an unread mail is ink, a read one faded, and a mail with
+/// items waiting is gold.
+constexpr std::array<Color, 4> kIconTints{Color{0.72f, 0.65f, 0.62f, 1}, Color{0.85f, 0.62f, 0.25f, 1},
+                                          Color{0.26f, 0.20f, 0.25f, 1}, Color{0.73f, 0.46f, 0.10f, 1}};
 
 void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
 
 }  // namespace
+
+Color MailPanel::IconTint(int iconIndex) { return kIconTints.at(iconIndex); }
 
 void MailPanel::OnReady() {
   CBBridgePanelBase::OnReady();
@@ -140,7 +144,7 @@ void MailPanel::MailView::OnData() {
 
 void MailPanel::MailView::FreshRead() {
   ShowIf(imgRead, Data()->data.ReadFlag);
-  imgIcon->SetColor(kIconTints[Data()->IconIndex()]);
+  imgIcon->SetColor(IconTint(Data()->IconIndex()));
 }
 
 void MailPanel::MailView::OnTap() {

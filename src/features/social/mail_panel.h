@@ -43,6 +43,9 @@ class MailPanel : public CBBridgePanelBase {
     void OnTap();
   };
 
+  /// The tint of a list cell's icon, by `Mail::IconIndex`.
+  static Color IconTint(int iconIndex);
+
   void Fresh();
   void FreshBtnReward(const Mail& shown);
 

@@ -19,6 +19,7 @@
 #include "home/hub/where_togo.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/walk/wow.h"
+#include "story/runner/c_story_model.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -243,8 +244,16 @@ Routine HonJinGod::HonjinMEnter() {
   if (const Action<> callback = std::exchange(_honjinLoadOverCallback, nullptr)) callback();
   TellGuide(EventConfig::GUIDE_TRIGGER_EVENT, _hjTopology);
   HCStore();
-  PlayerResources::Instance()->ShowHonjinWelcome();
+  GreetOnArrival();
   // TODO(SpaMgr): SpaMEnter.
+}
+
+/// The welcome back after an absence, or else the day's check-in once the tutorial has let the player go. The check-in
+/// asks the server only while one is due, so arriving again the same day greets with nothing.
+void HonJinGod::GreetOnArrival() {
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  if (store->ShowHonjinWelcome()) return;
+  if (GuideManager::IsGuideOver() && !CStoryModel::IsPlayingStory()) store->ShowDaily();
 }
 
 void HonJinGod::EndRun() {

@@ -95,6 +95,7 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   Routine HonjinMEnter();
   /// Ends an interaction with a heroine: the view leaves story mode and the interaction is logged as over.
   void EndRun();
+  void GreetOnArrival();
   void RefreshArchContext();
   void HonjinMLeave();
   void SceneLoaded();

@@ -35,18 +35,20 @@ void ShowFriendProtocol::ShowFriendCallback(const Game::PlayerInfoData& data) { 
 
 void IgnoreFriendAppliedProtocol::SendRPC(bool refusesAll) { Send(nullptr, refusesAll); }
 
-void AddFriendProtocol::SendRPC(const Game::InviteFriendData& invitation) { Send(nullptr, invitation); }
+void AddFriendProtocol::SendRPC(const Game::InviteFriendData& invitation, Action<> callback) {
+  Send(callback, invitation);
+}
 
 void AddFriendProtocol::OnSuccess(Command& cmd) {
   SessionHost& host = SessionHost::Current();
   host.ShowToast(host.Localize("FriendApplySuccess"));
 }
 
-void AcceptAppliedProtocol::SendRPC(int64_t uid) { Send(nullptr, uid); }
+void AcceptAppliedProtocol::SendRPC(int64_t uid, Action<> callback) { Send(callback, uid); }
 
-void RejectAppliedProtocol::SendRPC(int64_t uid) { Send(nullptr, uid); }
+void RejectAppliedProtocol::SendRPC(int64_t uid, Action<> callback) { Send(callback, uid); }
 
-void RemoveFriendProtocol::SendRPC(int64_t uid) { Send(nullptr, uid); }
+void RemoveFriendProtocol::SendRPC(int64_t uid, Action<> callback) { Send(callback, uid); }
 
 void MultiRemoveFriendProtocol::SendRPC(const Game::FriendUIDList& friends, Action<> callback) {
   Send(callback, friends);

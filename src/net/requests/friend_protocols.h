@@ -53,9 +53,11 @@ class IgnoreFriendAppliedProtocol : public Request<ServerCSCmdsCodes::FRIEND_INV
   static void SendRPC(bool refusesAll);
 };
 
+// The lists change once the server has taken a change, so that a refused or lost one leaves them as they were.
+
 class AddFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_INVITE> {
  public:
-  static void SendRPC(const Game::InviteFriendData& invitation);
+  static void SendRPC(const Game::InviteFriendData& invitation, Action<> callback);
 
  protected:
   void OnSuccess(Command& cmd) override;
@@ -63,17 +65,17 @@ class AddFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_INVITE> {
 
 class AcceptAppliedProtocol : public Request<ServerCSCmdsCodes::FRIEND_INVITE_ACCEPT> {
  public:
-  static void SendRPC(int64_t uid);
+  static void SendRPC(int64_t uid, Action<> callback);
 };
 
 class RejectAppliedProtocol : public Request<ServerCSCmdsCodes::FRIEND_INVITE_REFUSE> {
  public:
-  static void SendRPC(int64_t uid);
+  static void SendRPC(int64_t uid, Action<> callback);
 };
 
 class RemoveFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_REMOVE> {
  public:
-  static void SendRPC(int64_t uid);
+  static void SendRPC(int64_t uid, Action<> callback);
 };
 
 class MultiRemoveFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_REMOVE_ALL, kKeepsAfterFailure> {
@@ -81,12 +83,15 @@ class MultiRemoveFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_REMOV
   static void SendRPC(const Game::FriendUIDList& friends, Action<> callback);
 };
 
-class SentFriendGiftProtocol : public Request<ServerCSCmdsCodes::FRIEND_GIFT_SEND, kKeepsAfterFailure> {
+// The screen's busy blocker closes with any answer to a gift, a refusal too.
+
+class SentFriendGiftProtocol : public Request<ServerCSCmdsCodes::FRIEND_GIFT_SEND, kClosesBlocker | kKeepsAfterFailure> {
  public:
   static void SendRPC(int64_t uid, Action<> callback);
 };
 
-class ReceiveFriendGiftProtocol : public Request<ServerCSCmdsCodes::FRIEND_GIFT_RECEIVE, kKeepsAfterFailure> {
+class ReceiveFriendGiftProtocol
+    : public Request<ServerCSCmdsCodes::FRIEND_GIFT_RECEIVE, kClosesBlocker | kKeepsAfterFailure> {
  public:
   static void SendRPC(int64_t uid, Action<> callback);
 };

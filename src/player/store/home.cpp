@@ -31,9 +31,13 @@ void PlayerResources::HonJinShow() {
 bool PlayerResources::ShowStory() { return false; }
 
 bool PlayerResources::ShowDaily() {
-  // TODO(DailyCheckinPanel): in the main city, with DailyCheckinToday, FunctionID::FunctionID_LongSignin open and a
-  // RepresentHero, send DailyCheckinProtocol with the panel's Show as its callback, and answer true.
-  return false;
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  if (!DailyCheckinToday || !IsFunctionOpen(FunctionID::FunctionID_LongSignin) || !ports.isMainCity() ||
+      RepresentHero() == 0) {
+    return false;
+  }
+  ports.checkInToday();
+  return true;
 }
 
 /// Once a day, while the weekly check-in has a day to claim.

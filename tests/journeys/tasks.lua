@@ -1,0 +1,152 @@
+-- The day's rounds of a new player: the check-in that greets her in the home base, and a task claimed in each of the
+-- daily tasks, the achievements and the newbie tasks; a refused claim says why and gives nothing.
+local game = require("journey")
+game.log_in("rookie")
+-- The loading after the sign-in brings her into the home base, as it does every player.
+vorda.MainLoadingPanel.Show()
+
+local store = vorda.PlayerResources.Instance()
+
+-- The check-in greets her: its rewards come with the opening, and only then does OK close it.
+local checkin = game.wait_panel("DailyCheckinPanel")
+assert(checkin.data.TotalDays == 1, "her first day")
+game.wait_panel("RewardPanel")
+game.shot("checkin_rewards")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel/btnOk")
+game.advance(1)
+game.shot("checkin")
+assert(not store.DailyCheckinToday, "the day is checked in")
+game.tap("DailyCheckinPanel/btnSupriseGiftPack")
+game.wait_for("DailyCheckinPanel/detailGitf")
+assert(game.text("DailyCheckinPanel/detailGitf/txtItem1Count") == "x100")
+game.shot("checkin_pack")
+game.tap({60, 60})
+game.wait_gone("DailyCheckinPanel/detailGitf")
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("checkin_wide")
+game.resize(1334, 750)
+game.tap("DailyCheckinPanel/btnOK")
+game.wait_gone("DailyCheckinPanel")
+
+-- The home base goes on to its next greetings, today's sign-ins, which she takes and closes.
+local ui = vorda.CBGameUIManager.Instance()
+local quiet = 0
+game.wait(function()
+  game.advance(0.5)
+  if game.find("RewardPanel/btnOk") then
+    game.advance(1)
+    game.tap("RewardPanel/btnOk")
+    quiet = 0
+  elseif game.find("ActivityPanel/btnClose") and not ui:GetPanel("PlayerNetWorkBusying") then
+    game.tap("ActivityPanel/btnClose")
+    quiet = 0
+  else
+    quiet = quiet + 1
+  end
+  return quiet > 4
+end, "the greetings to be over")
+
+-- The hub's task button opens the daily tasks; the first is done and waits to be claimed.
+local TRAVEL, FIRST_HERO_TASK = 1, 101
+local FINISH_DAILY_TASK, HEROTASK_AWARD = vorda.ServerCSCmdsCodes.FINISH_DAILY_TASK, vorda.ServerCSCmdsCodes.HEROTASK_AWARD
+game.tap("HonJinPanel/btnTask")
+local tasks = game.wait_panel("DailyTaskPanel")
+game.advance(0.5)
+game.shot("daily_tasks")
+local function daily(index) return tasks.gridDaily:GetItemList()[index] end
+assert(daily(1):Data().config.id == TRAVEL, "the task to claim leads")
+local coins = store.Coin
+
+-- A refused claim says why, and gives nothing.
+game.server.refuse(FINISH_DAILY_TASK, vorda.ErrCode.ERR_TASK_ID_INVALID)
+game.tap(daily(1).btnReceive:Source())
+game.close_toast(vorda.ExtentionNorra.ToI18n("ERR_TASK_ID_INVALID"), "daily_task_refused")
+assert(not game.find("RewardPanel"), "no rewards for a refused claim")
+game.server.refuse(FINISH_DAILY_TASK, nil)
+
+game.tap(daily(1).btnReceive:Source())
+game.wait_panel("RewardPanel")
+game.shot("daily_task_reward")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel/btnOk")
+assert(store.dailyTaskDic[TRAVEL].status == vorda.DailyTaskState.DailyTaskState_Finish, "claimed")
+assert(store.Coin == coins + 2000, "its coins")
+game.advance(0.5)
+game.shot("daily_task_claimed")
+
+-- A heroine's task gives a skin, which she may then show.
+game.tap("DailyTaskPanel/btnGroup/tabHero")
+game.advance(0.5)
+game.shot("hero_tasks")
+local hero = tasks.gridHero:GetItemList()[1]
+assert(hero:Data().config.id == FIRST_HERO_TASK)
+game.tap(hero.btnReceive:Source())
+game.wait_for("DailyTaskPanel/rtfmDialog")
+game.shot("hero_task_skin")
+game.tap("DailyTaskPanel/rtfmDialog/skinDialog/btnOk")
+game.wait_gone("DailyTaskPanel/rtfmDialog")
+game.wait(function() return store:GetHero(1):CurrentSkinID() == 90012 end, "the skin shown")
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("hero_tasks_wide")
+game.resize(1334, 750)
+game.tap("DailyTaskPanel/btnBack")
+game.wait_gone("DailyTaskPanel")
+
+-- The achievements: the first group unfolds with its first member, whose first achievement waits to be claimed.
+local STAGES_1 = 101
+game.tap("HonJinPanel/R/btnAchievement")
+local feats = game.wait_panel("AchievementPanel")
+game.advance(0.5)
+game.shot("achievements")
+local function feat(index) return feats.gridAchievement:GetItemList()[index] end
+assert(feat(1):Data().config.id == STAGES_1, "the stages' first feat leads")
+game.tap(feat(1).btnReceive:Source())
+game.wait_panel("RewardPanel")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel/btnOk")
+assert(store.achievementDic[STAGES_1]:status() == vorda.AchievementState.AchievementState_Finish, "claimed")
+game.advance(0.5)
+game.shot("achievement_claimed")
+-- The second group unfolds in place of the first.
+game.tap(feats.listGroup.childList[2].btnClass:Source())
+game.advance(0.5)
+assert(feats.listGroup.selectView == feats.listGroup.childList[2], "the second group is open")
+game.shot("achievements_second_group")
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("achievements_wide")
+game.resize(1334, 750)
+game.tap("AchievementPanel/btnBack")
+game.wait_gone("AchievementPanel")
+
+-- The newbie tasks: the class with a task to claim is chosen, and claiming it moves the milestones on.
+local FIRST_LIGHT, CHAPTER = 1, 2
+game.tap("HonJinPanel/R/btnNewbieTask")
+local newbie = game.wait_panel("NewbieTaskPanel")
+game.advance(0.5)
+game.shot("newbie_tasks")
+assert(newbie.selectTask.config.id == FIRST_LIGHT, "the task to claim is shown")
+game.tap("NewbieTaskPanel/detail/rtfmState/btnCanFinish")
+game.wait_panel("RewardPanel")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel/btnOk")
+game.advance(0.5)
+assert(store.newbieTaskDic[FIRST_LIGHT].status == vorda.NewbieTaskState.NewbieTaskState_Finish, "claimed")
+assert(store.newbieTaskDic[CHAPTER].status == vorda.NewbieTaskState.NewbieTaskState_Accepted, "the next one opens")
+assert(game.text("NewbieTaskPanel/milestones/txtFinished") == "1/4")
+game.shot("newbie_claimed")
+-- A chest not yet open shows what it holds and when it opens, and sends nothing.
+game.tap(newbie.awardList:Item(0).btnClick:Source())
+game.wait_panel("RewardDialogPanel")
+game.shot("newbie_chest")
+game.tap({60, 60})
+game.wait_gone("RewardDialogPanel")
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("newbie_wide")
+game.resize(1334, 750)
+game.tap("NewbieTaskPanel/btnBack")
+game.wait_gone("NewbieTaskPanel")
