@@ -36,7 +36,7 @@ void SetRowHeight(const Handle<RectTransform>& row, float height) {
 
 void AchievementPanel::OnReady() {
   CBBridgePanelBase::OnReady();
-  btnBack->AddClickEvent([this] { Close(); });
+  btnBack->AddClickEvent([this] { Back(); });
 }
 
 void AchievementPanel::OnShow() {
@@ -218,10 +218,9 @@ void AchievementPanel::AchievementView::OnRefresh() {
   const Achievement& achievement = *Data();
   const Game::AchievementState state = achievement.status();
   ShowIf(imgAccept, state == AchievementState_None);
-  if (state == AchievementState_None) {
-    imgProgress->SetFillAmount(achievement.progress());
-    txtProcess->SetText(Format("{0}/{1}", achievement.process(), achievement.config->Goal()));
-  }
+  // The bar stands beside the badge in every state, so it always shows how far the achievement has come.
+  imgProgress->SetFillAmount(achievement.progress());
+  txtProcess->SetText(Format("{0}/{1}", achievement.process(), achievement.config->Goal()));
   ShowIf(imgCanFinish, state == AchievementState_CanFinish);
   ShowIf(imgFinish, state == AchievementState_Finish);
   btnJump->SetActive(achievement.config->jumpID != 0 && state == AchievementState_None);

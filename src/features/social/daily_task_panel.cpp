@@ -70,7 +70,7 @@ void DailyTaskPanel::Jump(int jumpID) {
 
 void DailyTaskPanel::OnReady() {
   CBBridgePanelBase::OnReady();
-  btnBack->AddClickEvent([this] { Close(); });
+  btnBack->AddClickEvent([this] { Back(); });
   btnGroup->Init();
   btnGroup->OnClick = Bind(this, &DailyTaskPanel::OnClick);
   btnOk->AddClickEvent(Bind(this, &DailyTaskPanel::OnDialogOk));
@@ -237,10 +237,10 @@ void DailyTaskPanel::HeroView::FreshState() {
   btnJump->SetActive(underWay && task.config->jumpID != 0);
   ShowIf(imgCanFinish, task.status == HeroTaskState_CanFinish);
   ShowIf(imgFinish, task.status == HeroTaskState_Finish);
-  if (!underWay) return;
+  // The bar stands beside the badge in every state, so it always shows how far the task has come.
   txtProcess->SetText(Progress(task.process, task.config->Goal()));
   imgProgress->SetFillAmount(task.progress);
-  PlaceBadge(imgAccept, btnJump);
+  if (underWay) PlaceBadge(imgAccept, btnJump);
 }
 
 void DailyTaskPanel::HeroView::OnReceive() {

@@ -73,7 +73,7 @@ CardReveal RevealOf(const ItemList& prizes) {
 
 void NewbieTaskPanel::OnReady() {
   CBBridgePanelBase::OnReady();
-  btnBack->AddClickEvent([this] { Close(); });
+  btnBack->AddClickEvent([this] { Back(); });
   btnCanFinish->AddClickEvent(Bind(this, &NewbieTaskPanel::OnCanFinish));
   btnJump->AddClickEvent(Bind(this, [this] {
     if (!selectTask) return;
