@@ -8,6 +8,7 @@
 #include "features/guide/guide_manager.h"
 #include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/panel/painting_panel.h"
+#include "features/social/friend_panel.h"
 #include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/incident_mgr.h"
@@ -105,6 +106,12 @@ void WireScreens(NetPorts& ports) {
   };
 }
 
+void WireFriends(NetPorts& ports) {
+  ports.refreshFriendGifts = [] {
+    if (const auto friends = CBGameUIManager::Instance()->GetPanel<FriendPanel>()) friends->FreshGiftState();
+  };
+}
+
 void WireHome(NetPorts& ports) {
   ports.loadHome = [] { HonJinGod::Instance()->LoadInstance(); };
   ports.reconnectHome = [] {
@@ -171,6 +178,7 @@ void WireNetPorts() {
   NetPorts& ports = engine::Global<NetPorts>();
   WireSignIn(ports);
   WireScreens(ports);
+  WireFriends(ports);
   WireHome(ports);
   WireBattles(ports);
   WireTelemetry(ports);

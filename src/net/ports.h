@@ -66,6 +66,8 @@ struct NetPorts {
   Func<void(int addFavor, int heroID)> showFavorGain;
   /// The portrait, if it is open, shows the favour that it has gained.
   Action<> playPortraitFavorEffect;
+  /// The friends' screen, if it is open, shows the gifts as they now stand.
+  Action<> refreshFriendGifts;
 
   // The home base
 

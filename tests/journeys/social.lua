@@ -58,3 +58,102 @@ game.advance(1)
 game.shot("mailbox_wide")
 game.tap("MailPanel/btnBack")
 game.wait_gone("MailPanel/btnBack")
+
+-- Friends, from the hub: two friends, one of whom has sent a gift.
+local HAZEL, BRAMBLE, JUNIPER, SORREL = 900001, 900002, 900003, 900005
+local codes = vorda.ServerCSCmdsCodes
+game.tap("HonJinPanel/btnFriend")
+local friends = game.wait_panel("FriendPanel")
+game.advance(1)
+game.shot("friends")
+local function cells()
+  local shown = {}
+  for _, cell in ipairs(friends.srvFriend:GetItemList()) do
+    if cell:HasData() then shown[cell:Data().UID] = cell end
+  end
+  return shown
+end
+local function is_friend(uid) return store:IsFriend(uid) end
+assert(cells()[HAZEL] and cells()[BRAMBLE], "both friends are listed")
+
+-- Collecting Hazel's gift sends one back; Bramble is sent one.
+local coins = store:GetItemCount(21)
+game.tap(cells()[HAZEL].btnReceiveSendCoin:Source())
+game.wait(function() return store:FindGiftData(HAZEL).GiftSend end, "the gift sent back")
+assert(store:GetItemCount(21) == coins + 5, "her coins")
+local ui = vorda.CBGameUIManager.Instance()
+local function idle() game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the blocker to go") end
+idle()
+game.shot("friend_gift")
+game.tap(cells()[BRAMBLE].btnSendCoin:Source())
+game.wait(function() return store:FindGiftData(BRAMBLE).GiftSend end, "Bramble's gift")
+game.advance(1)
+
+-- A refused gift closes the blocker all the same.
+game.server.refuse(codes.FRIEND_GIFT_SEND_ALL, vorda.ErrCode.ERR_INPUT_INVALID)
+store:FindGiftData(BRAMBLE).GiftSend = false
+game.tap("FriendPanel/friendPart/giftPart/btnSendAll")
+game.close_toast(vorda.ExtentionNorra.ToI18n("ERR_INPUT_INVALID"))
+game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the blocker to go after a refusal")
+game.server.refuse(codes.FRIEND_GIFT_SEND_ALL, nil)
+store:FindGiftData(BRAMBLE).GiftSend = true
+
+-- A search by id finds Juniper, whose sign shows as she typed it.
+game.tap("FriendPanel/buttons/btnFindFriend")
+game.advance(0.5)
+game.type("FriendPanel/findPart/inputID", tostring(JUNIPER))
+game.tap("FriendPanel/findPart/btnSearch")
+game.wait(function() return cells()[JUNIPER] end, "the player found")
+idle()
+assert(game.text(cells()[JUNIPER].txtSign:GetGameObject()) == "<color=#FF0000>red</color>", "the sign as typed")
+game.shot("friend_search")
+
+-- Her card, and an application from it.
+game.tap(cells()[JUNIPER].btn:Source())
+game.wait_for("FriendPanel/transDetail")
+idle()
+game.advance(1)
+game.shot("friend_card")
+game.tap("FriendPanel/transDetail/detailCard/btnAddFriend")
+game.wait_for("FriendPanel/transApply")
+game.tap("FriendPanel/transApply/applyDialog/btnApplyEnsure")
+game.close_toast(vorda.ExtentionNorra.ToI18n("FriendApplySuccess"))
+idle()
+game.tap({60, 60})
+game.wait_gone("FriendPanel/transDetail")
+
+-- An application: a refused accept changes nothing, and an accepted one makes a friend.
+game.tap("FriendPanel/buttons/btnApplied")
+game.advance(0.5)
+game.shot("friend_requests")
+game.server.refuse(codes.FRIEND_INVITE_ACCEPT, vorda.ErrCode.ERR_INPUT_INVALID)
+game.tap(cells()[SORREL].btnAgree:Source())
+game.close_toast(vorda.ExtentionNorra.ToI18n("ERR_INPUT_INVALID"))
+assert(cells()[SORREL] and not is_friend(SORREL), "still asking")
+game.server.refuse(codes.FRIEND_INVITE_ACCEPT, nil)
+game.tap(cells()[SORREL].btnAgree:Source())
+game.wait(function() return is_friend(SORREL) end, "the new friend")
+idle()
+game.advance(0.5)
+assert(not cells()[SORREL], "the request has gone")
+
+-- Two friends removed at once: both leave, here and on the server.
+game.tap("FriendPanel/buttons/btnFriend")
+game.advance(0.5)
+game.tap("FriendPanel/friendPart/btnDelete")
+game.tap(cells()[BRAMBLE].TogDel:GetGameObject())
+game.tap(cells()[SORREL].TogDel:GetGameObject())
+game.shot("friend_delete")
+game.tap("FriendPanel/friendPart/deletePart/btnDeleteEnsure")
+game.wait_for("FriendPanel/deleteConfirm")
+game.tap("FriendPanel/deleteConfirm/confirmDialog/btnDeleteConfirmEnsure")
+game.wait(function() return not is_friend(BRAMBLE) and not is_friend(SORREL) end, "both removed")
+game.advance(0.5)
+assert(is_friend(HAZEL) and cells()[HAZEL] and not cells()[BRAMBLE], "Hazel stays")
+game.expect_store_to_match_account()
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("friends_wide")
+game.resize(1334, 750)
+game.tap("FriendPanel/btnBack")
+game.wait_gone("FriendPanel")

@@ -6,6 +6,7 @@ local accounts = vorda.LoginInfo.Instance().serverConfig.AccountIP .. "/"
 local notices = vorda.LoginInfo.Instance().serverConfig.IP .. "/"
 
 ZrVipURL = service .. "vip"
+Tribe_ZR = service .. "tribe"
 SensorDataURL = service .. "sensor?data={0}"
 -- {0} the platform id, {1} the kind of notice.
 NoticeURL_Japan = notices .. "notice/current?platid={0}&type={1}"

@@ -33,7 +33,7 @@ Color MailPanel::IconTint(int iconIndex) { return kIconTints.at(iconIndex); }
 
 void MailPanel::OnReady() {
   CBBridgePanelBase::OnReady();
-  btnBack->AddClickEvent([this] { Close(); });
+  btnBack->AddClickEvent([this] { Back(); });
   btnReward->AddClickEvent(Bind(this, &MailPanel::OnReward));
   btnRewardAll->AddClickEvent(Bind(this, &MailPanel::OnRewardAll));
   gridMail->OnClick = Bind(this, &MailPanel::OnClick);

@@ -5,6 +5,7 @@
 #include "core/text/format.h"
 #include "design/global_design_config.h"
 #include "net/commands/client_cmds.h"
+#include "net/ports.h"
 #include "net/requests/friend_protocols.h"
 #include "net/session/session_host.h"
 #include "player/player_resources.h"
@@ -24,7 +25,7 @@ void SetLogoutTime(int64_t uid, int64_t logoutTime) {
 void ShowGiftCoins(const std::string& key, int coins) {
   SessionHost& host = SessionHost::Current();
   host.ShowFloatingTip(Format(host.Localize(key), coins));
-  // TODO(FriendPanel): when it is open, FreshGiftState.
+  engine::Global<NetPorts>().refreshFriendGifts();
 }
 
 }  // namespace
