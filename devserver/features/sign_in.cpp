@@ -55,14 +55,16 @@ std::vector<Game::ItemData> Received(const Game::LongSigninData& signIn) {
   return items;
 }
 
+/// A check-in that is not due answers with the day as it stands, and gives nothing.
 void SignInToday(Context& context, int32_t) {
   Game::LongSigninData& signIn = context.Player().LongSigninData;
-  Require(signIn.SigninStatus, ErrCode::ERR_INPUT_INVALID);
-  signIn.SigninStatus = false;
-  ++signIn.TotalDays;
-  context.account.checkInTime = Now();
-  ListGifts(signIn);
-  GiveQuietly(context, Received(signIn));
+  if (signIn.SigninStatus) {
+    signIn.SigninStatus = false;
+    ++signIn.TotalDays;
+    context.account.checkInTime = Now();
+    ListGifts(signIn);
+    GiveQuietly(context, Received(signIn));
+  }
   context.Push<&IClientCmds::LongSigninResNtf>(signIn);
 }
 

@@ -108,7 +108,8 @@ void WireScreens(NetPorts& ports) {
 
 void WireFriends(NetPorts& ports) {
   ports.refreshFriendGifts = [] {
-    if (const auto friends = CBGameUIManager::Instance()->GetPanel<FriendPanel>()) friends->FreshGiftState();
+    const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+    if (const auto friends = ui ? ui->GetPanel<FriendPanel>() : nullptr) friends->FreshGiftState();
   };
 }
 
