@@ -98,8 +98,9 @@ void StartProfile(Game::PlayerWrap& player) {
   player.Level = 1;
   player.IconID = kAkari;
   player.IconBorder = 1;
-  player.UnlockIcon = {player.IconID};
-  player.UnlockBorder = {player.IconBorder};
+  // The plain head and border are everyone's from the start.
+  player.UnlockIcon = {0, player.IconID};
+  player.UnlockBorder = {0, player.IconBorder};
   player.HouseBackground = 1;
   player.PvPWins.assign(5, 0);
   player.Limits = kStartingLimits;
@@ -206,6 +207,7 @@ void FillSampleAccount(Account& account) {
     player.Sign = "The kettle is always on.";
     player.Level = 20;
     TrainHeroines(player);
+    for (const int heroine : {2, 3, 5, 6, 7}) player.UnlockIcon.push_back(heroine);
     FillBag(player);
     WalkTheLanternRoad(player);
     FinishTheTutorial(player);

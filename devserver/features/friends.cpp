@@ -32,8 +32,14 @@ std::vector<Townsfolk> Town() {
   return {
       {{.UID = 900001, .UserName = "Hazel", .Level = 24, .IconID = 2, .IconBorder = 1, .Sign = "Tea at dusk?"}, 2, 3},
       {{.UID = 900002, .UserName = "Bramble", .Level = 18, .IconID = 3, .Sign = "Lanterns forever."}, 3, 0},
-      {{.UID = 900003, .UserName = "Juniper", .Level = 31, .IconID = 5, .IconBorder = 1, .Sign = "<color=#FF0000>red</color>"},
-       5, 2},
+      {{.UID = 900003,
+        .UserName = "Juniper",
+        .Level = 31,
+        .IconID = 5,
+        .IconBorder = 1,
+        .Sign = "<color=#FF0000>red</color>"},
+       5,
+       2},
       {{.UID = 900004, .UserName = "Pip", .Level = 9, .IconID = 6, .Sign = "New in town!"}, 6, 1},
       {{.UID = 900005, .UserName = "Sorrel", .Level = 15, .IconID = 7, .Sign = "Say hi."}, 7, 0},
       {{.UID = 900006, .UserName = "Tansy", .Level = 12, .IconID = 1, .Sign = "Looking for friends."}, 44, 0},
@@ -57,7 +63,8 @@ PlayerBaseInfoData AsSeenNow(const Townsfolk& resident) {
 
 Game::FriendData* FriendOf(Account& account, int64_t uid) {
   auto& friends = account.friends.Friends;
-  const auto found = std::ranges::find(friends, uid, [](const Game::FriendData& one) { return one.PlayerBaseInfo.UID; });
+  const auto found =
+      std::ranges::find(friends, uid, [](const Game::FriendData& one) { return one.PlayerBaseInfo.UID; });
   return found == friends.end() ? nullptr : &*found;
 }
 
@@ -77,7 +84,8 @@ void Welcome(Account& account) {
 Game::FriendListData Friends(const Account& account) {
   Game::FriendListData list = account.friends;
   for (Game::FriendData& entry : list.Friends) {
-    if (const std::optional<Townsfolk> resident = Resident(entry.PlayerBaseInfo.UID)) entry.PlayerBaseInfo = AsSeenNow(*resident);
+    if (const std::optional<Townsfolk> resident = Resident(entry.PlayerBaseInfo.UID))
+      entry.PlayerBaseInfo = AsSeenNow(*resident);
   }
   return list;
 }
@@ -114,20 +122,20 @@ void Show(Context& context, int64_t uid) {
   Require(resident.has_value(), ErrCode::ERR_INPUT_INVALID);
   const PlayerBaseInfoData info = AsSeenNow(*resident);
   context.Push<&IClientCmds::ShowPlayerNtf>(Game::PlayerInfoData{.UID = info.UID,
-                                                                  .UserName = info.UserName,
-                                                                  .Level = info.Level,
-                                                                  .IconID = info.IconID,
-                                                                  .IconBorder = info.IconBorder,
-                                                                  .Sign = info.Sign,
-                                                                  .LastLogoutTime = info.LastLogoutTime,
-                                                                  .GuardID = resident->guard,
-                                                                  .HighestRank = resident->highestRank,
-                                                                  .TotalCard = info.Level * 2,
-                                                                  .DistinctCard = info.Level,
-                                                                  .TotalPve = info.Level * 7,
-                                                                  .TotalPvp = info.Level * 3,
-                                                                  .TotalEvent = info.Level / 2,
-                                                                  .TotalInvite = info.Level / 3});
+                                                                 .UserName = info.UserName,
+                                                                 .Level = info.Level,
+                                                                 .IconID = info.IconID,
+                                                                 .IconBorder = info.IconBorder,
+                                                                 .Sign = info.Sign,
+                                                                 .LastLogoutTime = info.LastLogoutTime,
+                                                                 .GuardID = resident->guard,
+                                                                 .HighestRank = resident->highestRank,
+                                                                 .TotalCard = info.Level * 2,
+                                                                 .DistinctCard = info.Level,
+                                                                 .TotalPve = info.Level * 7,
+                                                                 .TotalPvp = info.Level * 3,
+                                                                 .TotalEvent = info.Level / 2,
+                                                                 .TotalInvite = info.Level / 3});
 }
 
 void RefuseAll(Context& context, bool refuses) { context.account.refusesApplications = refuses; }

@@ -1,5 +1,6 @@
 // The name that other players see.
 #include "core/text/text.h"
+#include "core/util/queries.h"
 #include "design/block_words_config.h"
 #include "design/profile/name_config.h"
 #include "devserver/handler.h"
@@ -22,7 +23,23 @@ void Rename(Context& context, const std::string& name) {
   context.Push<&IClientCmds::NewNameNtf>(context.Player().UserName, ++context.Player().RenameCount);
 }
 
-const Registration kProfile({.requests = {{ServerCSCmdsCodes::RENAME, Rename}}});
+void ChangeSign(Context& context, const std::string& sign) { context.Player().Sign = sign; }
+
+/// Only a head or a border that the player has unlocked can be worn.
+void ChangeIcon(Context& context, int32_t iconID) {
+  Require(Contains(context.Player().UnlockIcon, iconID), ErrCode::ERR_INPUT_INVALID);
+  context.Player().IconID = iconID;
+}
+
+void ChangeBorder(Context& context, int32_t borderID) {
+  Require(Contains(context.Player().UnlockBorder, borderID), ErrCode::ERR_INPUT_INVALID);
+  context.Player().IconBorder = borderID;
+}
+
+const Registration kProfile({.requests = {{ServerCSCmdsCodes::RENAME, Rename},
+                                          {ServerCSCmdsCodes::USER_SIGN_CHANGE, ChangeSign},
+                                          {ServerCSCmdsCodes::ICON_CHANGE, ChangeIcon},
+                                          {ServerCSCmdsCodes::ICONBORDER_CHANGE, ChangeBorder}}});
 
 }  // namespace
 }  // namespace vorda::devserver

@@ -9,8 +9,8 @@
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "devserver/sample_accounts.h"
-#include "net/records/constants.h"
 #include "net/records/activity_records.h"
+#include "net/records/constants.h"
 #include "net/records/item_records.h"
 #include "net/records/task_records.h"
 
@@ -50,7 +50,8 @@ void ListGifts(Game::LongSigninData& signIn) {
 
 std::vector<Game::ItemData> Received(const Game::LongSigninData& signIn) {
   std::vector<Game::ItemData> items;
-  for (size_t i = 0; i < signIn.ItemID.size(); ++i) items.push_back({.ItemID = signIn.ItemID[i], .Count = signIn.ItemCount[i]});
+  for (size_t i = 0; i < signIn.ItemID.size(); ++i)
+    items.push_back({.ItemID = signIn.ItemID[i], .Count = signIn.ItemCount[i]});
   if (signIn.NextDays == signIn.TotalDays) items.insert(items.end(), std::begin(kSpecialGift), std::end(kSpecialGift));
   return items;
 }

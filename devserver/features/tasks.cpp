@@ -35,10 +35,10 @@ int32_t Progress(bool first, int goal) { return first ? goal : goal / 3; }
 void OpenDailyTasks(Game::PlayerWrap& player) {
   bool first = true;
   for (const DailyTaskConfig* row : DailyTaskConfig::_()->Rows()) {
-    player.DailyTasks.push_back({.TaskID = row->id,
-                                 .Status = State(first ? DailyTaskState::DailyTaskState_CanFinish
-                                                       : DailyTaskState::DailyTaskState_Active),
-                                 .Process = Progress(first, row->Goal())});
+    player.DailyTasks.push_back(
+        {.TaskID = row->id,
+         .Status = State(first ? DailyTaskState::DailyTaskState_CanFinish : DailyTaskState::DailyTaskState_Active),
+         .Process = Progress(first, row->Goal())});
     first = false;
   }
 }
@@ -51,10 +51,10 @@ void OpenAchievements(Game::PlayerWrap& player) {
     for (const int id : member->taskIDs) {
       const AchievementConfig* row = AchievementConfig::_()->GetData(id);
       if (!row) continue;
-      player.Achievements.push_back(
-          {.AchiID = id,
-           .Status = State(first ? AchievementState::AchievementState_CanFinish : AchievementState::AchievementState_None),
-           .Process = Progress(first, row->Goal())});
+      player.Achievements.push_back({.AchiID = id,
+                                     .Status = State(first ? AchievementState::AchievementState_CanFinish
+                                                           : AchievementState::AchievementState_None),
+                                     .Process = Progress(first, row->Goal())});
       first = false;
     }
   }
@@ -64,10 +64,11 @@ void OpenAchievements(Game::PlayerWrap& player) {
 void OpenNewbieTasks(Game::PlayerWrap& player) {
   bool first = true;
   for (const NewbieTaskConfig* row : NewbieTaskConfig::_()->Rows()) {
-    const NewbieTaskState state = first ? NewbieTaskState::NewbieTaskState_CanFinish
+    const NewbieTaskState state = first                 ? NewbieTaskState::NewbieTaskState_CanFinish
                                   : row->PreTaskID != 0 ? NewbieTaskState::NewbieTaskState_None
                                                         : NewbieTaskState::NewbieTaskState_Accepted;
-    player.NewbieTasks.push_back({.NewbieTaskID = row->id, .Status = State(state), .Process = Progress(first, row->Goal())});
+    player.NewbieTasks.push_back(
+        {.NewbieTaskID = row->id, .Status = State(state), .Process = Progress(first, row->Goal())});
     first = false;
   }
 }
@@ -83,13 +84,15 @@ void TellHeroTasks(Context& context) {
   Game::HeroTaskList list;
   bool first = true;
   for (const HeroTaskConfig* row : HeroTaskConfig::_()->Rows()) {
-    list.Data.push_back({.TaskID = row->id,
-                         .Status = State(first ? HeroTaskState::HeroTaskState_CanFinish : HeroTaskState::HeroTaskState_None),
-                         .Process = Progress(first, row->Goal())});
+    list.Data.push_back(
+        {.TaskID = row->id,
+         .Status = State(first ? HeroTaskState::HeroTaskState_CanFinish : HeroTaskState::HeroTaskState_None),
+         .Process = Progress(first, row->Goal())});
     first = false;
   }
   for (Game::HeroTaskData& task : list.Data) {
-    if (Contains(context.account.heroTasksClaimed, task.TaskID)) task.Status = State(HeroTaskState::HeroTaskState_Finish);
+    if (Contains(context.account.heroTasksClaimed, task.TaskID))
+      task.Status = State(HeroTaskState::HeroTaskState_Finish);
   }
   context.Push<&IClientCmds::HeroTaskListNtf>(list);
 }
@@ -153,7 +156,8 @@ void FinishNewbieTask(Context& context, int32_t taskID) {
 void ClaimNewbieChest(Context& context, int32_t chestID) {
   const NewbieTaskAwardConfig* chest = NewbieTaskAwardConfig::_()->GetData(chestID);
   Game::NewbieAwardData& awards = context.Player().NewbieAwards;
-  Require(chest && awards.FinishCnt >= chest->count && !Contains(awards.AwardIDs, chestID), ErrCode::ERR_TASK_ID_INVALID);
+  Require(chest && awards.FinishCnt >= chest->count && !Contains(awards.AwardIDs, chestID),
+          ErrCode::ERR_TASK_ID_INVALID);
   awards.AwardIDs.push_back(chestID);
   GiveQuietly(context, Gains(chest->prizeList));
   context.Push<&IClientCmds::NewbieAwardDataNtf>(awards);

@@ -1,9 +1,9 @@
 // What the store reaches above it.
 #include "app/wiring.h"
 #include "features/activities/activity_panel.h"
-#include "features/social/daily_checkin_panel.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
+#include "features/social/daily_checkin_panel.h"
 #include "features/stage/lineup_panel.h"
 #include "features/stage/team_prefs.h"
 #include "home/gaiden/gaiden_center.h"

@@ -25,8 +25,7 @@ class StandInFriends : public StandInTest {
 
 TEST_F(StandInFriends, RemovesEveryFriendOfABatchInOneRequest) {
   EXPECT_THAT(Friends(), ElementsAre(kHazel, kBramble));
-  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::FRIEND_REMOVE_ALL, Game::FriendUIDList{{kHazel, kBramble}}),
-            ErrCode::SUCCESS);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::FRIEND_REMOVE_ALL, Game::FriendUIDList{{kHazel, kBramble}}), ErrCode::SUCCESS);
   EXPECT_THAT(Friends(), ElementsAre());
   EXPECT_THAT(PushCodes(), ElementsAre(ClientCmdsCodes::FRIEND_REMOVE_NTF, ClientCmdsCodes::FRIEND_REMOVE_NTF));
   // A batch naming a stranger changes nothing at all.

@@ -43,8 +43,7 @@ TEST_F(StandInTasks, AClaimGoesOnceAndOnlyForWhatIsDone) {
     EXPECT_EQ(RefusalOf(code, id), ErrCode::SUCCESS) << code;
     EXPECT_EQ(RefusalOf(code, id), ErrCode::ERR_TASK_ID_INVALID) << code << " twice";
   }
-  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::FINISH_DAILY_TASK, int32_t{2}), ErrCode::ERR_TASK_ID_INVALID)
-      << "under way";
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::FINISH_DAILY_TASK, int32_t{2}), ErrCode::ERR_TASK_ID_INVALID) << "under way";
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_ACHIEVEMENT_AWARD, int32_t{102}), ErrCode::ERR_TASK_ID_INVALID);
 }
 

@@ -157,3 +157,58 @@ game.shot("friends_wide")
 game.resize(1334, 750)
 game.tap("FriendPanel/btnBack")
 game.wait_gone("FriendPanel")
+
+-- The profile card, from the player's plate on the hub.
+local YUNA_HEAD = 2
+game.tap("HonJinPanel/animatorEvent/TL/player/btnPlayer")
+local record = game.wait_panel("RecordPanel")
+game.advance(2)
+game.shot("record")
+assert(game.text("RecordPanel/card/txtPlayerName") == store:PlayerName())
+assert(game.text("RecordPanel/card/txtSignature") == "The kettle is always on.")
+
+-- A refused sign leaves the editor open and the sign as it was; a taken one shows.
+game.tap("RecordPanel/card/btnChangeSign")
+game.wait_for("RecordPanel/changeSign")
+game.server.refuse(codes.USER_SIGN_CHANGE, vorda.ErrCode.ERR_INPUT_INVALID)
+game.tap("RecordPanel/changeSign/signDialog/inputSignature")
+for _ = 1, #store.Sign do game.key("Backspace") end
+game.type("RecordPanel/changeSign/signDialog/inputSignature", "Tea and lanterns")
+game.tap("RecordPanel/changeSign/signDialog/btnSignEnsure")
+game.close_toast(vorda.ExtentionNorra.ToI18n("ERR_INPUT_INVALID"))
+assert(game.find("RecordPanel/changeSign") and store.Sign == "The kettle is always on.", "nothing changed")
+game.server.refuse(codes.USER_SIGN_CHANGE, nil)
+game.tap("RecordPanel/changeSign/signDialog/btnSignEnsure")
+game.wait_gone("RecordPanel/changeSign")
+assert(store.Sign == "Tea and lanterns" and game.text("RecordPanel/card/txtSignature") == "Tea and lanterns")
+
+-- The head chooser opens on the frames; on the heads, Yuna's is worn.
+game.tap("RecordPanel/card/headSlot/btnChangeHead")
+local chooser = game.wait_panel("ChangeHeadPanel")
+game.advance(0.5)
+game.shot("head_frames")
+game.tap("ChangeHeadPanel/chooser/btnGroup/tabHeads")
+game.advance(0.5)
+local function head_cell(id)
+  for index = 0, 20 do
+    local cell = chooser.gridHead:GetItem(index)
+    if cell and cell:HasData() and cell:Data().id == id then return cell end
+  end
+end
+game.tap(head_cell(YUNA_HEAD).btnIcon:Source())
+game.shot("head_chosen")
+game.tap("ChangeHeadPanel/chooser/preview/btnEnsureHead")
+game.wait(function() return store.IconID == YUNA_HEAD end, "the new head")
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("head_chooser_wide")
+game.resize(1334, 750)
+game.tap("ChangeHeadPanel/chooser/btnClose")
+game.wait_gone("ChangeHeadPanel")
+game.expect_store_to_match_account()
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("record_wide")
+game.resize(1334, 750)
+game.tap("RecordPanel/btnBack")
+game.wait_panel("HonJinPanel")

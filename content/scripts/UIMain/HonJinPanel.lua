@@ -23,6 +23,7 @@ local ways = {
   {button = "btnLottery", panel = "LotteryPanel", funcId = vorda.FunctionID.FunctionID_Gacha},
   {button = "btnMail", panel = "MailPanel"},
   {button = "btnFriend", panel = "FriendPanel"},
+  {button = "btnPlayer", panel = "RecordPanel"},
   {button = "btnTask", panel = "DailyTaskPanel", funcId = vorda.FunctionID.FunctionID_DailyTask},
   {button = "btnAchievement", panel = "AchievementPanel", funcId = vorda.FunctionID.FunctionID_Achievement},
   {button = "btnNewbieTask", panel = "NewbieTaskPanel", funcId = vorda.FunctionID.FunctionID_NewbieTask},

@@ -28,9 +28,7 @@ constexpr float kBadgeAlone = -30;
 
 void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
 
-void SetRowHeight(const Handle<RectTransform>& row, float height) {
-  row->SetSizeDelta({row->SizeDelta().x, height});
-}
+void SetRowHeight(const Handle<RectTransform>& row, float height) { row->SetSizeDelta({row->SizeDelta().x, height}); }
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "assets/pictures.h"
-#include "core/text/format.h"
 #include "core/objects/hierarchy.h"
+#include "core/text/format.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -92,8 +92,8 @@ void DailyCheckinPanel::SetDetail(const Game::LongSigninData& answer) {
   if (!milestone) {
     FillSpecialDetail(0, imgItem1, txtItem1Name, txtItem1Count);
     const bool two = data.SpecialItemID.size() > 1;
-    for (const Handle<Component> part : {Handle<Component>(imgItem2), Handle<Component>(txtItem2Name),
-                                         Handle<Component>(txtItem2Count)}) {
+    for (const Handle<Component> part :
+         {Handle<Component>(imgItem2), Handle<Component>(txtItem2Name), Handle<Component>(txtItem2Count)}) {
       ShowIf(part, two);
     }
     if (two) FillSpecialDetail(1, imgItem2, txtItem2Name, txtItem2Count);

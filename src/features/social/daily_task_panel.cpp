@@ -152,9 +152,8 @@ void DailyTaskPanel::OnDialogOk() {
   const HeroTaskConfig* row = heroTask ? heroTask->config : nullptr;
   if (!row || !row->skin) return;
   const std::string skinName = row->DialogName();
-  ChangeSkinProtocol::SendRPC(
-      [skinName] { PopTipsPanel::Show(_ToI18nFormate("UseLihuiTips", skinName), nullptr); },
-      {.HeroID = row->heroID, .ShowCardID = row->skin->ID});
+  ChangeSkinProtocol::SendRPC([skinName] { PopTipsPanel::Show(_ToI18nFormate("UseLihuiTips", skinName), nullptr); },
+                              {.HeroID = row->heroID, .ShowCardID = row->skin->ID});
 }
 
 void DailyTaskPanel::OnDialogCancel() {
@@ -197,8 +196,8 @@ void DailyTaskPanel::TaskView::OnData() {
 
 void DailyTaskPanel::TaskView::OnReceive() {
   const std::shared_ptr<DailyTask> task = Data();
-  DailyTaskProtocol::SendRPC(
-      [task, panel = parentPanel] { OpenAfterReward(task->RewardList(), panel); }, task->config->id);
+  DailyTaskProtocol::SendRPC([task, panel = parentPanel] { OpenAfterReward(task->RewardList(), panel); },
+                             task->config->id);
 }
 
 // HeroView

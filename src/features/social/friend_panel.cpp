@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
-#include "core/visuals/looks.h"
-#include "design/block_words_config.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "core/text/format.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/time/util_time.h"
+#include "core/visuals/looks.h"
+#include "design/block_words_config.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "design/heroes/hero_config.h"
+#include "design/heroes/painting_config.h"
 #include "design/home/hon_jin_config.h"
 #include "design/profile/icon_configs.h"
 #include "engine/ui/canvas/image.h"
@@ -21,18 +22,17 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/toggle.h"
+#include "net/records/constants.h"
 #include "net/requests/friend_protocols.h"
 #include "net/session/login_user_data.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "startup/update/pl_update_assistant.h"
-#include "design/heroes/painting_config.h"
-#include "net/records/constants.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/navigation.h"
-#include "ui/displays/resource_counters.h"
 #include "ui/displays/portraits.h"
+#include "ui/displays/resource_counters.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/entry_bridges.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -357,8 +357,7 @@ void FriendPanel::OnApplyEnsure() {
   BlockWordsConfig::Init(false);
   if (!BlockWordsConfig::IsValid(typed)) return TipsToolPanel::Show(ToI18n("message_invalid"), -1);
   const int64_t uid = _SelectUuid;
-  AddFriendProtocol::SendRPC({.UID = uid, .Message = typed.empty() ? Introduction() : typed},
-                             Bind(this, [this, uid] {
+  AddFriendProtocol::SendRPC({.UID = uid, .Message = typed.empty() ? Introduction() : typed}, Bind(this, [this, uid] {
                                if (_PageState == State::Channel) RebindKeeping(Store()->PlatformFriendList);
                                if (_PageState == State::Find) {
                                  Store()->RecommendFriendListDelete(uid);
@@ -497,8 +496,7 @@ void FriendView::OnData(const Game::PlayerBaseInfoData& data) {
   FreshGiftState(data.UID);
   const Handle<RectTransform> name = txtName->GetRectTransform();
   const Handle<RectTransform> badge = btnPlatform->GetGameObject()->GetComponent<RectTransform>();
-  badge->SetAnchoredPosition(
-      {txtName->PreferredWidth() - name->GetRect().width + 206.8f, badge->AnchoredPosition().y});
+  badge->SetAnchoredPosition({txtName->PreferredWidth() - name->GetRect().width + 206.8f, badge->AnchoredPosition().y});
   UtilGame::ShowYorvaneInfo(btnPlatform, btnStartPriv, Store()->Platform(), data.StartPriv, data.ZRVIPKind);
   bool ticked = false;
   if (parentPanel) {
@@ -543,12 +541,11 @@ bool FriendView::AtReceiveLimit() const {
 void FriendView::OnReceiveCoin() {
   if (AtReceiveLimit()) return;
   PlayerNetWorkBusying::Show(true);
-  ReceiveFriendGiftProtocol::SendRPC(Data().UID, Bind(this, [this] {
-                                       MarkDone(btnReceiveCoin);
-                                       PopTipsPanel::Show(
-                                           _ToI18nFormate("ReceiveFriendCoin", GlobalDesignConfig::_()->FriendshipGift),
-                                           nullptr);
-                                     }));
+  ReceiveFriendGiftProtocol::SendRPC(
+      Data().UID, Bind(this, [this] {
+        MarkDone(btnReceiveCoin);
+        PopTipsPanel::Show(_ToI18nFormate("ReceiveFriendCoin", GlobalDesignConfig::_()->FriendshipGift), nullptr);
+      }));
 }
 
 /// The gift goes back only once the one received is taken, and the tip tells of both only once both are.
@@ -556,30 +553,27 @@ void FriendView::OnReceiveSendCoin() {
   if (AtReceiveLimit()) return;
   const Game::PlayerBaseInfoData player = Data();
   PlayerNetWorkBusying::Show(true);
-  ReceiveFriendGiftProtocol::SendRPC(player.UID, Bind(this, [this, player] {
-                                       PlayerNetWorkBusying::Show(true);
-                                       SentFriendGiftProtocol::SendRPC(player.UID, Bind(this, [this, player] {
-                                                                         MarkDone(btnReceiveSendCoin);
-                                                                         const int coins =
-                                                                             GlobalDesignConfig::_()->FriendshipGift;
-                                                                         PopTipsPanel::Show(
-                                                                             _ToI18nFormate("ReceiveSendFriendCoin",
-                                                                                            coins, player.UserName,
-                                                                                            coins),
-                                                                             nullptr);
-                                                                       }));
-                                     }));
+  ReceiveFriendGiftProtocol::SendRPC(
+      player.UID, Bind(this, [this, player] {
+        PlayerNetWorkBusying::Show(true);
+        SentFriendGiftProtocol::SendRPC(
+            player.UID, Bind(this, [this, player] {
+              MarkDone(btnReceiveSendCoin);
+              const int coins = GlobalDesignConfig::_()->FriendshipGift;
+              PopTipsPanel::Show(_ToI18nFormate("ReceiveSendFriendCoin", coins, player.UserName, coins), nullptr);
+            }));
+      }));
 }
 
 void FriendView::OnSendCoin() {
   const Game::PlayerBaseInfoData player = Data();
   PlayerNetWorkBusying::Show(true);
-  SentFriendGiftProtocol::SendRPC(player.UID, Bind(this, [this, player] {
-                                    MarkDone(btnSendCoin);
-                                    PopTipsPanel::Show(_ToI18nFormate("SendFriendCoin", player.UserName,
-                                                                      GlobalDesignConfig::_()->FriendshipGift),
-                                                       nullptr);
-                                  }));
+  SentFriendGiftProtocol::SendRPC(
+      player.UID, Bind(this, [this, player] {
+        MarkDone(btnSendCoin);
+        PopTipsPanel::Show(_ToI18nFormate("SendFriendCoin", player.UserName, GlobalDesignConfig::_()->FriendshipGift),
+                           nullptr);
+      }));
 }
 
 void FriendView::OnAgree() {

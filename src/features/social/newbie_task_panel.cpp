@@ -233,8 +233,8 @@ void NewbieTaskPanel::AwardView::OnTap() {
   NewbieTaskAwardConfig* row = awardInfo;
   switch (row->status) {
     case NewbieAwardState::Awarded:
-      return RewardDialogPanel::Show(row->prizeList, std::nullopt, ToI18n("NewbieChestAwarded"), nullptr,
-                                     std::nullopt, std::nullopt, nullptr);
+      return RewardDialogPanel::Show(row->prizeList, std::nullopt, ToI18n("NewbieChestAwarded"), nullptr, std::nullopt,
+                                     std::nullopt, nullptr);
     case NewbieAwardState::NoAward:
       return RewardDialogPanel::Show(row->prizeList, std::nullopt, _ToI18nFormate("NewbieChestCondition", row->count),
                                      nullptr, std::nullopt, std::nullopt, nullptr);

@@ -85,7 +85,8 @@ class MultiRemoveFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_REMOV
 
 // The screen's busy blocker closes with any answer to a gift, a refusal too.
 
-class SentFriendGiftProtocol : public Request<ServerCSCmdsCodes::FRIEND_GIFT_SEND, kClosesBlocker | kKeepsAfterFailure> {
+class SentFriendGiftProtocol
+    : public Request<ServerCSCmdsCodes::FRIEND_GIFT_SEND, kClosesBlocker | kKeepsAfterFailure> {
  public:
   static void SendRPC(int64_t uid, Action<> callback);
 };
