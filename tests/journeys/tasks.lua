@@ -31,22 +31,8 @@ game.tap("DailyCheckinPanel/btnOK")
 game.wait_gone("DailyCheckinPanel")
 
 -- The home base goes on to its next greetings, today's sign-ins, which she takes and closes.
-local ui = vorda.CBGameUIManager.Instance()
-local quiet = 0
-game.wait(function()
-  game.advance(0.5)
-  if game.find("RewardPanel/btnOk") then
-    game.advance(1)
-    game.tap("RewardPanel/btnOk")
-    quiet = 0
-  elseif game.find("ActivityPanel/btnClose") and not ui:GetPanel("PlayerNetWorkBusying") then
-    game.tap("ActivityPanel/btnClose")
-    quiet = 0
-  else
-    quiet = quiet + 1
-  end
-  return quiet > 4
-end, "the greetings to be over")
+game.close_greetings()
+game.shot("hub")
 
 -- The hub's task button opens the daily tasks; the first is done and waits to be claimed.
 local TRAVEL, FIRST_HERO_TASK = 1, 101

@@ -248,12 +248,15 @@ Routine HonJinGod::HonjinMEnter() {
   // TODO(SpaMgr): SpaMEnter.
 }
 
-/// The welcome back after an absence, or else the day's check-in once the tutorial has let the player go. The check-in
-/// asks the server only while one is due, so arriving again the same day greets with nothing.
+/// The welcome back after an absence, or else the day's check-in once the tutorial has let the player go, when she
+/// comes to the hub itself rather than to a screen over it. The check-in asks the server only while one is due, so
+/// arriving again the same day greets with nothing.
 void HonJinGod::GreetOnArrival() {
   const Handle<PlayerResources> store = PlayerResources::Instance();
   if (store->ShowHonjinWelcome()) return;
-  if (GuideManager::IsGuideOver() && !CStoryModel::IsPlayingStory()) store->ShowDaily();
+  const Handle<ICBPanel> top = CBGameUIManager::Instance()->TopPanel();
+  const bool onHub = top && top->PanelName() == "HonJinPanel";
+  if (onHub && GuideManager::IsGuideOver() && !CStoryModel::IsPlayingStory()) store->ShowDaily();
 }
 
 void HonJinGod::EndRun() {

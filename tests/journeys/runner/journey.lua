@@ -229,6 +229,37 @@ step("close_result_notice", function()
   end
 end)
 
+--- Takes what greets the player in the hub, as she would: the day's check-in with its rewards, and the sign-ins and the
+--- newly opened functions that the home base shows after it, until the hub is quiet.
+step("close_greetings", function()
+  local ui = vorda.CBGameUIManager.Instance()
+  local quiet = 0
+  game.wait(function()
+    game.advance(0.5)
+    if ui:GetPanel("PlayerNetWorkBusying") then
+      quiet = 0
+    elseif game.find("RewardPanel/btnOk") then
+      game.advance(1)
+      game.tap("RewardPanel/btnOk")
+      quiet = 0
+    elseif game.find("DailyCheckinPanel/btnOK") then
+      game.tap("DailyCheckinPanel/btnOK")
+      quiet = 0
+    elseif game.find("ActivityPanel/btnClose") then
+      game.tap("ActivityPanel/btnClose")
+      quiet = 0
+    elseif game.find("UnlockPanel/btnBlank") then
+      game.advance(1)
+      -- Anywhere around the card.
+      game.tap({60, 60})
+      quiet = 0
+    else
+      quiet = quiet + 1
+    end
+    return quiet > 4
+  end, "the greetings to be over", 120)
+end)
+
 --- Through a battle's result screen: taps past the title and the stars until the exits show, then takes one of them.
 --- Pictures of the title and of the exits are named after `name` when one is given.
 step("leave_results", function(name, exit)
