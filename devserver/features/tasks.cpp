@@ -133,6 +133,13 @@ void ClaimAchievement(Context& context, int32_t achievementID) {
   context.Push<&IClientCmds::AchievementDataNtf>(*achievement);
 }
 
+void AcceptNewbieTask(Context& context, int32_t taskID) {
+  Game::NewbieTaskData* task = FindRecord(context.Player().NewbieTasks, &Game::NewbieTaskData::NewbieTaskID, taskID);
+  Require(task && task->Status == State(NewbieTaskState::NewbieTaskState_CanAccept), ErrCode::ERR_TASK_ID_INVALID);
+  task->Status = State(NewbieTaskState::NewbieTaskState_Accepted);
+  context.Push<&IClientCmds::NewbieTaskDataNtf>(*task);
+}
+
 /// Finishing a newbie task opens those that waited for it and moves the milestone track on.
 void FinishNewbieTask(Context& context, int32_t taskID) {
   std::vector<Game::NewbieTaskData>& tasks = context.Player().NewbieTasks;
@@ -167,6 +174,7 @@ const Registration kTasks({.requests = {{ServerCSCmdsCodes::FINISH_DAILY_TASK, F
                                         {ServerCSCmdsCodes::HEROTASK_AWARD, ClaimHeroTask},
                                         {ServerCSCmdsCodes::SHOWCARD_CHANGE, ChangeShownCard},
                                         {ServerCSCmdsCodes::GET_ACHIEVEMENT_AWARD, ClaimAchievement},
+                                        {ServerCSCmdsCodes::ACCEPT_NEWBIE_TASK, AcceptNewbieTask},
                                         {ServerCSCmdsCodes::FINISH_NEWBIE_TASK, FinishNewbieTask},
                                         {ServerCSCmdsCodes::GET_NEWBIE_TASK_AWARD, ClaimNewbieChest}},
                            .onCreate = OpenTasks,

@@ -75,6 +75,7 @@ void NewbieTaskPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   btnBack->AddClickEvent([this] { Back(); });
   btnCanFinish->AddClickEvent(Bind(this, &NewbieTaskPanel::OnCanFinish));
+  btnCanAccept->AddClickEvent(Bind(this, &NewbieTaskPanel::OnCanAccept));
   btnJump->AddClickEvent(Bind(this, [this] {
     if (!selectTask) return;
     const int jump = selectTask->config->jumpID;
@@ -206,6 +207,12 @@ void NewbieTaskPanel::OnCanFinish() {
         });
       },
       task->config->id);
+}
+
+/// A task that waits to be taken on is accepted, and then shows under way.
+void NewbieTaskPanel::OnCanAccept() {
+  if (!selectTask) return;
+  NewbieAcceptProtocol::SendRPC(Bind(this, &NewbieTaskPanel::RefreshClass), selectTask->config->id);
 }
 
 // AwardView

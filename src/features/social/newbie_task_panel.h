@@ -94,6 +94,7 @@ class NewbieTaskPanel : public CBBridgePanelBase {
   void OnSelectTask(Handle<NewbieTaskView> view);
   void RefreshTask();
   void OnCanFinish();
+  void OnCanAccept();
 
   BIND Handle<CBBridgeButton> btnBack;
   BIND Handle<engine::Text> txtFinished;
@@ -112,6 +113,7 @@ class NewbieTaskPanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> txtTaskName;
   BIND Handle<engine::Text> txtTaskContent;
   BIND Handle<UList<ItemTips>> itemList;
+  BIND Handle<CBBridgeButton> btnCanAccept;
   BIND_INACTIVE Handle<CBBridgeButton> btnJump;
   BIND Handle<CBBridgeButton> btnCanFinish;
   BIND_INACTIVE Handle<engine::Image> imgTaskProgress;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorda {
@@ -16,8 +17,8 @@ double Luminance(const Color& color) {
 }
 
 double Contrast(const Color& x, const Color& y) {
-  const auto [darker, lighter] = std::minmax(Luminance(x), Luminance(y));
-  return (lighter + 0.05) / (darker + 0.05);
+  const double first = Luminance(x), second = Luminance(y);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 // The icons sit on the paper-white card of a cell: none of the four states may vanish into it.
