@@ -21,7 +21,9 @@ std::vector<std::pair<int, int>> Items(const ItemList& items) {
   return pairs;
 }
 
-TEST(CheckInRewards, TheSpecialGiftJoinsOnlyOnAMilestoneDay) {
+class CheckInRewards : public StoreTest {};
+
+TEST_F(CheckInRewards, TheSpecialGiftJoinsOnlyOnAMilestoneDay) {
   const Game::LongSigninData ordinary{.NextDays = 7,
                                       .TotalDays = 3,
                                       .ItemID = {2},
