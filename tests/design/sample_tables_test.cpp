@@ -7,6 +7,8 @@
 
 #include "assets/content_gaps.h"
 #include "core/text/text.h"
+#include "design/cards/card_config.h"
+#include "design/cards/card_growth_configs.h"
 #include "design/framework/locale/i18n.h"
 #include "design/framework/table/csv_loader.h"
 #include "design/framework/table/table_store.h"
@@ -216,6 +218,18 @@ TEST(SampleTablesClasses, EachHasRowsAndFindsItsTexts) {
     const int rowCount = ReadTextProperties(*type, *table, watch);
     // A column that a reader misspells shows only when a row is read.
     EXPECT_TRUE(rowCount > 0 || keepNoRows.contains(type->Name())) << type->Name() << " has no rows";
+  }
+}
+
+// The row of a card's step count holds the cost of its next step, so a card at step 0 needs one too.
+TEST(SampleTablesClasses, EveryCardHasAStarRowForEachStepItCanStandOn) {
+  test::StartBundles();
+  GameDesign::Init();
+  for (const CardConfig* card : CardConfig::_()->Rows()) {
+    for (int step = 0; step <= card->starMax; ++step) {
+      EXPECT_NE(CardStarUpgradeConfig::_()->GetItem(card->CardId, step), nullptr)
+          << "card " << card->CardId << " at step " << step;
+    }
   }
 }
 

@@ -327,8 +327,9 @@ void CardStarUp::SkillItem::OnReady() {
 }
 
 void CardStarUp::SkillItem::OnData(const UnlockSkillInfo& entry) {
+  GridViewItem::OnData(entry);
   const std::shared_ptr<Card> card = parentPanel->ShownCard();
-  if (!card) return;
+  if (!HasData() || !card) return;
   skill->SetActive(entry.config != nullptr);
   if (entry.config) {
     UtilGame::ShowImage(imgSkillIcon->Source()->GetComponent<engine::Image>(), entry.config->icon);
