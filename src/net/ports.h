@@ -23,6 +23,7 @@ struct HonjinFinishedDate;
 struct HonjinGaidenList;
 struct HonjinTaskData;
 struct ActivityChange;
+struct CardCommentList;
 struct ItemData;
 struct ItemDataList;
 struct PlayerWrap;
@@ -97,6 +98,11 @@ struct NetPorts {
   Action<> gaidenAwarded;
   Action<> gaidenGivenUp;
   Action<const std::vector<Game::FollowData>&> followList;
+
+  // Cards
+
+  /// A card series' comment board, pushed after a fetch or a post.
+  Action<const Game::CardCommentList&> cardComments;
 
   // Heroes' growth
 

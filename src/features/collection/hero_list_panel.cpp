@@ -11,7 +11,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/dropdown.h"
-#include "features/collection/grow_road_detail_panel.h"
+#include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/guide/guide_manager.h"
 #include "features/stage/lineup_panel.h"
 #include "features/stage/team_prefs.h"

@@ -8,7 +8,7 @@
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/stories/side_story_configs.h"
-#include "features/collection/grow_road_detail_panel.h"
+#include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/growth/player_tree/grow_road_player_tree.h"
 #include "features/growth/tree/grow_road_tree.h"
 #include "features/guide/guide_manager.h"

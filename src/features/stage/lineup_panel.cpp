@@ -13,7 +13,7 @@
 #include "design/stages/stage_config.h"
 #include "engine/ui/canvas/graphic.h"
 #include "engine/ui/text/text.h"
-#include "features/collection/grow_road_detail_panel.h"
+#include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/collection/hero_list_panel.h"
 #include "features/crafting/potion_panel.h"
 #include "features/guide/guide_manager.h"

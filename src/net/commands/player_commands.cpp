@@ -6,6 +6,7 @@
 #include "design/interface/open_function_config.h"
 #include "net/commands/client_cmds.h"
 #include "net/ports.h"
+#include "net/requests/card_protocols.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "player/ports.h"
@@ -252,7 +253,7 @@ void ClientCmds::UnlockWeaponNtf(Command& cmd, int32_t weaponID) { Store()->unlo
 void ClientCmds::SkillDataNtf(Command& cmd, const Game::SkillDataList& skills) { Store()->UpdateSpSkill(skills); }
 
 void ClientCmds::SkillAdvancdResultNtf(Command& cmd, const Game::SkillAdvanceResultList& data) {
-  // TODO(CardSkill): keep the record as BreakOutSkillResult.
+  SkillBreakOutProtocol::SetLastResult(data);
 }
 
 void ClientCmds::LineupChangeNtf(Command& cmd, const Game::LineupDataList& data) {

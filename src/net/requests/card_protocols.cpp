@@ -1,5 +1,6 @@
 #include "net/requests/card_protocols.h"
 
+#include "engine/object/global.h"
 #include "net/transport/pack_util.h"
 
 namespace vorda {
@@ -54,6 +55,14 @@ void ChangeSpSkillProtocol::OnFailure(Command& cmd, ErrCode ec) { Complete(ec); 
 
 void SkillBreakOutProtocol::SendRPC(Action<> callback, const Game::SkillAdvance& skillData) {
   Send(callback, skillData);
+}
+
+const Game::SkillAdvanceResultList& SkillBreakOutProtocol::LastResult() {
+  return engine::Global<Game::SkillAdvanceResultList>();
+}
+
+void SkillBreakOutProtocol::SetLastResult(const Game::SkillAdvanceResultList& result) {
+  engine::Global<Game::SkillAdvanceResultList>() = result;
 }
 
 void TrainStartProtocol::OnSuccess(Command& cmd) {

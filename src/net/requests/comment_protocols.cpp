@@ -1,5 +1,6 @@
 #include "net/requests/comment_protocols.h"
 
+#include "net/ports.h"
 #include "net/transport/pack_util.h"
 
 namespace vorda {
@@ -17,7 +18,7 @@ void GetCardCommentProtocol::SendRPC(int cardID, Action<const Game::CardCommentL
 
 void GetCardCommentProtocol::SetResult(const Game::CardCommentList& v) {
   engine::Global<Board>().commentList = v;
-  // TODO(CardCommentPanel): when it is open, Fresh it with the board.
+  engine::Global<NetPorts>().cardComments(v);
 }
 
 Game::CardCommentList GetCardCommentProtocol::CommentList() { return engine::Global<Board>().commentList; }

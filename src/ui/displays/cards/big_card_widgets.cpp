@@ -16,7 +16,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
-#include "features/collection/grow_road_detail_panel.h"
+#include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/collection/hero_list_panel.h"
 #include "features/stage/lineup_panel.h"
 #include "player/card.h"

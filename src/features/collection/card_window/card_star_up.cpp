@@ -1,4 +1,4 @@
-#include "features/collection/card_star_up.h"
+#include "features/collection/card_window/card_star_up.h"
 
 #include "assets/pictures.h"
 #include "core/events/event_config.h"
@@ -17,7 +17,9 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "features/collection/grow_road_detail_panel.h"
+#include "features/collection/card_window/card_star_up_display.h"
+#include "features/collection/card_window/grow_road_detail_panel.h"
+#include "features/collection/card_window/skill_preview_panel.h"
 #include "features/guide/guide_manager.h"
 #include "net/records/constants.h"
 #include "net/requests/card_protocols.h"
@@ -82,6 +84,8 @@ void CardStarUp::OnReady() {
   btnBuyQuick->AddClickEvent([] { UtilGame::ShowBuyItem(Game::GOODS_ID::GOODS_ID_GOLD, nullptr, false); });
   btnGotoBuy->AddClickEvent(Bind(this, &CardStarUp::OnGotoBuy));
   unlockSkill->AddClickEvent(Bind(this, &CardStarUp::OnNextSkill));
+  btnPlayNextSkill->AddClickEvent(
+      Bind(this, [this] { SkillPreviewPanel::PlaySkillPreview(SkillConfig::_()->GetData(nextSkillID)); }));
 }
 
 void CardStarUp::OnGotoBuy() {
@@ -181,8 +185,6 @@ void CardStarUp::FillPreviewDataBigStar() {
     txtNextSkillName->SetText(skill->Name());
     txtNextSkillType->SetText(skill->Kind());
     nextSkillID = skill->id;
-    // TODO(SkillPreviewPanel): btnPlayNextSkill plays the skill's preview. Until then the button is hidden.
-    btnPlayNextSkill->Source()->SetActive(false);
   }
   if (const CardStarUpgradeConfig* next = card->GetCardStarUpgrade(nextBig)) {
     UtilGame::ShowImage(imgLev, Format("uimain/starup/starup_icon_dengji{0}", next->levelMax));
@@ -276,9 +278,10 @@ void CardStarUp::OnStarUp(std::shared_ptr<Card> card, int oldStar, int newIcon, 
     behaviour->StartRoutine(Play(this));
     return;
   }
-  // TODO(CardStarUpDisplay): open it and ShowCardStarUp(card, card->StarLevel, oldStar, newIcon, newSpa, addFavor,
-  // false). Until then the tab shows the new star at once.
-  Fresh();
+  const Handle<CardStarUpDisplay> display = CBGameUIManager::Instance()
+                                                ->OpenWindow(CardStarUpDisplay::kPanelName, false, false, nullptr)
+                                                .As<CardStarUpDisplay>();
+  if (display) display->ShowCardStarUp(card, card->StarLevel, oldStar, newIcon, newSpa, addFavor, false);
 }
 
 Routine CardStarUp::Play(Handle<CardStarUp> self) {
@@ -324,6 +327,7 @@ void CardStarUp::OnClickProp() {
 void CardStarUp::SkillItem::OnReady() {
   GridViewItem::OnReady();
   imgSkillIcon->AddClickEvent(Bind(this, &SkillItem::OnSkillTips));
+  btnPlaySkill->AddClickEvent(Bind(this, [this] { SkillPreviewPanel::PlaySkillPreview(Data().config); }));
 }
 
 void CardStarUp::SkillItem::OnData(const UnlockSkillInfo& entry) {
@@ -348,8 +352,6 @@ void CardStarUp::SkillItem::OnData(const UnlockSkillInfo& entry) {
   const std::string unlocks = card->config->HeroConf()->GetHeroStarUnlockDes(entry.star, -1, true);
   favorMaxTipTxt->SetText(unlocks);
   favorMaxTip->SetActive(!unlocks.empty());
-  // TODO(SkillPreviewPanel): btnPlaySkill plays the skill's preview. Until then the button is hidden.
-  btnPlaySkill->Source()->SetActive(false);
 }
 
 void CardStarUp::SkillItem::OnSkillTips() {

@@ -1,9 +1,13 @@
-#include "features/collection/hero_property.h"
+#include "features/collection/card_window/hero_property.h"
 
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
-#include "features/collection/card_star_up.h"
-#include "features/collection/grow_road_detail_panel.h"
+#include "features/collection/card_window/card_break_out.h"
+#include "features/collection/card_window/card_property.h"
+#include "features/collection/card_window/card_skill.h"
+#include "features/collection/card_window/card_star_up.h"
+#include "features/collection/card_window/grow_road_detail_panel.h"
+#include "features/collection/card_window/hero_attributes_display_panel.h"
 #include "features/guide/guide_manager.h"
 #include "player/card.h"
 #include "player/function_ids.h"
@@ -24,12 +28,15 @@ void HeroProperty::OnReady() {
 
 void HeroProperty::OnDispose() {
   SubPanel::OnDispose();
+  if (_CardProperty) _CardProperty->Close();
+  // TODO(CardWeapon): cancel its guide trigger while the tutorial runs, and close the weapon view.
+  if (_skillInfo) _skillInfo->Close();
   if (_starupInfo) {
     GuideManager::RaiseTriggerCancel("CardStarUp");
     _starupInfo->Close();
   }
-  // TODO(CardProperty), TODO(CardWeapon), TODO(CardSkill), TODO(CardBreakOut), TODO(HeroAttributesDisplayPanel):
-  // close each view that was made; the weapon view cancels its guide trigger first while the tutorial runs.
+  if (_breakOut) _breakOut->Close();
+  if (m_heroAttributesDisplay) m_heroAttributesDisplay->Close();
 }
 
 void HeroProperty::Show(int index) {
@@ -84,28 +91,39 @@ void HeroProperty::ShowTab(int tab, bool show) {
 
 std::vector<Handle<CBBridgePanelBase>> HeroProperty::TabViews(int tab) {
   switch (tab) {
-    case 0:
-      // TODO(CardProperty): the property view, "CardProperty".
-      return {};
-    case 1:
-      // TODO(CardSkill), TODO(CardBreakOut): the skills view and the break-out view, shown together.
-      return {};
+    case 0: return {propertyInfo()};
+    case 1: return {skillInfo(), breakOut()};
     case kStarUpTab: return {starupInfo()};
     case kWeaponTab:
       // TODO(CardWeapon): the weapon view, "CardWeapon": ActivityHelper::CheckActivityShow(12, -1) and the guide's
       // InitOver trigger when it is made. Until then the tab shows nothing.
       return {};
-    case 4:
-      // TODO(HeroAttributesDisplayPanel): the attributes view.
-      return {};
+    case 4: return {HeroAttributesDisplay()};
     default: return {};
   }
 }
 
+template <class View>
+Handle<View> HeroProperty::ViewOf(Handle<View>& cached, const std::string& panelName) {
+  if (cached) return cached;
+  cached = OpenView(panelName).As<View>();
+  if (!cached) throw std::logic_error(panelName + " is of another class");
+  return cached;
+}
+
+Handle<CardProperty> HeroProperty::propertyInfo() { return ViewOf(_CardProperty, "CardProperty"); }
+
+Handle<CardSkill> HeroProperty::skillInfo() { return ViewOf(_skillInfo, "CardSkill"); }
+
+Handle<CardBreakOut> HeroProperty::breakOut() { return ViewOf(_breakOut, "CardBreakOut"); }
+
+Handle<HeroAttributesDisplayPanel> HeroProperty::HeroAttributesDisplay() {
+  return ViewOf(m_heroAttributesDisplay, "HeroAttributesDisplayPanel");
+}
+
 Handle<CardStarUp> HeroProperty::starupInfo() {
   if (!_starupInfo) {
-    _starupInfo = OpenView("CardStarUp").As<CardStarUp>();
-    if (!_starupInfo) throw std::logic_error("CardStarUp is of another class");
+    ViewOf(_starupInfo, "CardStarUp");
     GuideManager::RaiseTrigger(GuideEnums::TriggerType::InitOver, "CardStarUp");
   }
   return _starupInfo;
@@ -122,9 +140,16 @@ Handle<CBBridgePanelBase> HeroProperty::OpenView(const std::string& panelName) {
 }
 
 void HeroProperty::FreshTab() {
-  if (tabIndex == kStarUpTab) starupInfo()->Fresh();
-  // TODO(CardProperty), TODO(CardSkill), TODO(CardBreakOut), TODO(CardWeapon), TODO(HeroAttributesDisplayPanel):
-  // refresh the visible one.
+  switch (tabIndex) {
+    case 0: return propertyInfo()->Fresh();
+    case 1: skillInfo()->Fresh(); return breakOut()->Fresh();
+    case kStarUpTab: return starupInfo()->Fresh();
+    case kWeaponTab:
+      // TODO(CardWeapon): refresh the weapon view.
+      return;
+    case 4: return HeroAttributesDisplay()->Fresh();
+    default: return;
+  }
 }
 
 }  // namespace vorda

@@ -1,4 +1,4 @@
-#include "features/collection/grow_road_detail_panel.h"
+#include "features/collection/card_window/grow_road_detail_panel.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "features/collection/card_window/hero_property.h"
 #include "features/collection/hero_list_panel.h"
-#include "features/collection/hero_property.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/growth/info_item.h"
 #include "features/portrait/painting/painting_drag.h"

@@ -12,7 +12,11 @@ class Image;
 namespace vorda {
 
 class ButtonGroupEx;
+class CardBreakOut;
+class CardProperty;
+class CardSkill;
 class CardStarUp;
+class HeroAttributesDisplayPanel;
 class GrowRoadDetailPanel;
 
 /// The tab bar of the card window and the views under it. A view is made the first time its tab shows and is kept
@@ -31,8 +35,12 @@ class HeroProperty : public SubPanel<GrowRoadDetailPanel> {
   void OnBtnGroupClick(int index);
 
   int TabIndex() const { return tabIndex; }
-  /// The star-up view, made when it is first asked for.
+  // The views, each made when it is first asked for.
+  Handle<CardProperty> propertyInfo();
+  Handle<CardSkill> skillInfo();
+  Handle<CardBreakOut> breakOut();
   Handle<CardStarUp> starupInfo();
+  Handle<HeroAttributesDisplayPanel> HeroAttributesDisplay();
 
   Handle<ButtonGroupEx> btnGroup;
   Handle<Transform> child;
@@ -48,11 +56,18 @@ class HeroProperty : public SubPanel<GrowRoadDetailPanel> {
   /// The views of a tab, made when they are first asked for.
   std::vector<Handle<CBBridgePanelBase>> TabViews(int tab);
   Handle<CBBridgePanelBase> OpenView(const std::string& panelName);
+  /// The cached view of that class, opened under the tab area the first time.
+  template <class View>
+  Handle<View> ViewOf(Handle<View>& cached, const std::string& panelName);
   void ShowTab(int tab, bool show);
   void FreshTab();
   void GreyTab(int tab, int functionID);
 
+  Handle<CardProperty> _CardProperty;
+  Handle<CardSkill> _skillInfo;
+  Handle<CardBreakOut> _breakOut;
   Handle<CardStarUp> _starupInfo;
+  Handle<HeroAttributesDisplayPanel> m_heroAttributesDisplay;
   int tabIndex = -1;
 };
 

@@ -1,10 +1,10 @@
-#include "features/collection/grow_road_detail_panel.h"
+#include "features/collection/card_window/grow_road_detail_panel.h"
 
 #include <gmock/gmock.h>
 
 #include "design/interface/open_function_config.h"
+#include "features/collection/card_window/hero_property.h"
 #include "features/collection/hero_list_panel.h"
-#include "features/collection/hero_property.h"
 #include "player/card.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"

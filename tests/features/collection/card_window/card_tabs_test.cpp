@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "design/cards/card_config.h"
+#include "design/global_design_config.h"
+#include "engine/ui/text/text.h"
+#include "features/collection/card_window/card_break_out.h"
+#include "features/collection/card_window/card_property.h"
+#include "features/collection/card_window/card_skill.h"
+#include "features/collection/card_window/card_skill_up.h"
+#include "features/collection/card_window/card_star_up_display.h"
+#include "features/collection/card_window/grow_road_detail_panel.h"
+#include "features/collection/card_window/hero_property.h"
+#include "features/collection/hero_list_panel.h"
+#include "player/card.h"
+#include "player/player_resources.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class CardTabs : public testing::Test {
+ protected:
+  CardTabs() {
+    CardFilter::InitFilters(HeroListPanel::_saveFilter());
+    cards = HeroListPanel::FilteredCards();
+    window = ui->OpenWindow<GrowRoadDetailPanel>();
+    test::StepFrames();
+  }
+
+  /// Shows the card of that design on the tab.
+  std::shared_ptr<Card> Show(int cardID, int tab) {
+    const auto found = std::ranges::find(cards, cardID, [](const auto& card) { return card->config->CardId; });
+    window->Fresh(cards, static_cast<int>(found - cards.begin()), nullptr);
+    window->ShowProperty(tab);
+    test::StepFrames();
+    return window->card();
+  }
+
+  std::vector<std::string> Types(const std::vector<CardSkill::SkillInfo>& entries) {
+    std::vector<std::string> types;
+    for (const CardSkill::SkillInfo& entry : entries) types.push_back(entry.Type);
+    return types;
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  std::vector<std::shared_ptr<Card>> cards;
+  Handle<GrowRoadDetailPanel> window;
+};
+
+TEST_F(CardTabs, EachTabMakesItsViewsOnceAndTheSkillsTabShowsTwo) {
+  Show(20012, 1);
+  const Handle<HeroProperty> host = window->PropertyPanel;
+  const Handle<CardSkill> skills = host->skillInfo();
+  EXPECT_TRUE(skills->IsActive());
+  EXPECT_TRUE(host->breakOut()->IsActive());
+  host->OnBtnGroupClick(4);
+  host->OnBtnGroupClick(1);
+  EXPECT_EQ(host->skillInfo(), skills) << "made once";
+  host->OnBtnGroupClick(0);
+  EXPECT_FALSE(skills->IsActive());
+  EXPECT_FALSE(host->breakOut()->IsActive());
+  EXPECT_TRUE(host->propertyInfo()->IsActive());
+}
+
+TEST_F(CardTabs, TheSkillListFollowsTheCardsStarsAndRecords) {
+  const std::shared_ptr<Card> card = Show(20012, 1);
+  const Handle<CardSkill> skills = window->PropertyPanel->skillInfo();
+  std::vector<CardSkill::SkillInfo> entries = skills->GetSkillList();
+  EXPECT_THAT(Types(entries), ElementsAre("Block skill", "Special skill", "Passive", "Soul skill"));
+  EXPECT_FALSE(entries[1].UnlockTips) << "her special skill is in force";
+
+  // A special skill that is not in force keeps its record's level, and shows the lock with the star tip.
+  for (Game::SkillData& record : card->SkillDataList) {
+    if (record.SkillID == card->config->defaultSpSkillid) record.SkillInvalid = 1;
+  }
+  entries = skills->GetSkillList();
+  ASSERT_TRUE(entries[1].UnlockTips);
+  EXPECT_THAT(*entries[1].UnlockTips, HasSubstr("stars"));
+  EXPECT_EQ(entries[1].Exp, 0);
+
+  // The soul skill's caption changes at the step of the second one.
+  card->StarLevel = GlobalDesignConfig::_()->SiHunSkill2Unlock;
+  EXPECT_EQ(Types(skills->GetSkillList()).back(), "Awakened soul skill");
+}
+
+TEST_F(CardTabs, TheLevelsOfASkillAreGreenUpToItsOwn) {
+  Show(20012, 1);
+  const Handle<CardSkill> skills = window->PropertyPanel->skillInfo();
+  ASSERT_GT(skills->srvSkill->GetItemList().size(), 0u);
+  const Handle<CardSkill::SkillItem> square = skills->srvSkill->GetItemList()[0];
+  CardSkill::SkillInfo entry = square->Data();
+  entry.Level = 3;
+  entry.maxLevel = 5;
+  square->SetData(entry, 0, 0);
+  skills->SetSquareSkill(square);
+  const std::string levels = skills->spSkillList->txtSquareSkillUpdateDesc->GetText();
+  EXPECT_THAT(levels, HasSubstr("<color=#ADF076FF>Lv.2:"));
+  EXPECT_THAT(levels, HasSubstr("<color=#ADF076FF>Lv.3:"));
+  EXPECT_THAT(levels, HasSubstr("<color=#a8a7a7ff>Lv.4:"));
+  EXPECT_THAT(levels, HasSubstr("<color=#a8a7a7ff>Lv.5:"));
+  EXPECT_THAT(levels, testing::Not(HasSubstr("Lv.1:")));
+}
+
+TEST_F(CardTabs, TheSkillAdvanceResultCountsAMissingOldLevelAsOne) {
+  const std::shared_ptr<Card> card = Show(20012, 1);
+  const Handle<CardSkillUp> result = ui->OpenWindow<CardSkillUp>();
+  test::StepFrames();
+  const int square = card->config->squareskillid;
+  const int sp = card->config->defaultSpSkillid;
+  const int squareNow = card->GetSkillData(square)->SkillLevel;
+  const int spNow = card->GetSkillData(sp)->SkillLevel;
+
+  result->ShowCardSkillUp(
+      card, {{.SkillID = square, .SkillAdvanceLevel = squareNow}, {.SkillID = sp, .SkillAdvanceLevel = spNow}});
+  EXPECT_FALSE(result->txt_success->GetGameObject()->IsActiveSelf()) << "nothing rose";
+  EXPECT_TRUE(result->txt_fail->GetGameObject()->IsActiveSelf());
+
+  for (Game::SkillData& record : card->SkillDataList) {
+    if (record.SkillID == square) record.SkillLevel = 2;
+  }
+  result->ShowCardSkillUp(card, {{.SkillID = sp, .SkillAdvanceLevel = spNow}});
+  EXPECT_TRUE(result->txt_success->GetGameObject()->IsActiveSelf()) << "the block skill rose from 1";
+}
+
+TEST_F(CardTabs, TheRevealTakesOneTapForEachThingAndClosesOnTheLast) {
+  const std::shared_ptr<Card> card = Show(20012, 2);
+  const Handle<CardStarUpDisplay> reveal = ui->OpenWindow<CardStarUpDisplay>();
+  test::StepFrames();
+  reveal->ShowCardStarUp(card, card->StarLevel, card->StarLevel - 1, -1, false, 0, false);
+  // Her line begins after the painting has come out of the dark.
+  test::StepSeconds(3.6);
+  ASSERT_TRUE(reveal->ShowsDialog());
+  reveal->OnBtnBlankClick();
+  EXPECT_TRUE(reveal->ShowsDialog()) << "the first tap only finishes her line";
+  reveal->OnBtnBlankClick();
+  EXPECT_FALSE(reveal->ShowsDialog());
+  test::StepSeconds(10);
+  EXPECT_TRUE(reveal->Finished()) << "nothing else to wait for";
+  reveal->OnBtnBlankClick();
+  test::StepFrames();
+  EXPECT_FALSE(ui->GetPanel<CardStarUpDisplay>());
+}
+
+}  // namespace
+}  // namespace vorda
