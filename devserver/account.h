@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/records/activity_records.h"
+#include "net/records/card_records.h"
 #include "net/records/equip_records.h"
 #include "net/records/gacha_records.h"
 #include "net/records/snapshot_records.h"
@@ -49,6 +50,10 @@ struct Account {
   /// Friend gifts received today, and the day that counts them.
   int32_t friendGiftsReceived = 0;
   int64_t friendGiftDay = 0;
+  /// The comment boards of the card series that the player has opened, as this player sees them, and the day whose
+  /// posts `TodayCount` counts down.
+  std::vector<Game::CardCommentList> commentBoards;
+  int64_t commentDay = 0;
 };
 
 }  // namespace vorda::devserver

@@ -1,6 +1,8 @@
-// The card collection: locking cards and their star steps.
+// The card collection: locking cards, their star steps, the advance of their skills and inheritance.
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
+#include "design/cards/skill_config.h"
+#include "design/global_design_config.h"
 #include "design/items/item.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
@@ -28,6 +30,17 @@ void Pay(Context& context, const ItemList& costs) {
   if (!changed.ItemDatas.empty()) context.Push<&IClientCmds::ItemChangeNtf>(changed);
 }
 
+/// Learns the skills that the card's stars unlock and it does not know yet, at level 1.
+void LearnUnlocked(Game::CardData& card, const CardConfig& row) {
+  for (const UnlockSkillInfo& skill : row.UnlockSkillList()) {
+    const bool known = std::ranges::any_of(
+        card.CardSkill, [&](const Game::SkillData& had) { return skill.config && had.SkillID == skill.config->id; });
+    if (skill.config && skill.star <= card.CardStar && !known) {
+      card.CardSkill.push_back({.SkillID = skill.config->id, .SkillLevel = 1});
+    }
+  }
+}
+
 /// One star step: the card's level must reach the step's limit, and its gold and materials are paid.
 void StarUp(Context& context, int32_t cardUID) {
   Game::CardData& card = CardOf(context.Player(), cardUID);
@@ -40,10 +53,7 @@ void StarUp(Context& context, int32_t cardUID) {
   if (step->gold) costs.insert(costs.begin(), step->gold);
   Pay(context, costs);
   ++card.CardStar;
-  for (const UnlockSkillInfo& skill : row->UnlockSkillList()) {
-    if (skill.config && skill.star == card.CardStar)
-      card.CardSkill.push_back({.SkillID = skill.config->id, .SkillLevel = 1});
-  }
+  LearnUnlocked(card, *row);
   Game::HeroData& hero = HeroOf(context.Player(), row->HeroId);
   if (hero.MaxCardStar < card.CardStar) {
     hero.MaxCardStar = static_cast<int16_t>(card.CardStar);
@@ -52,8 +62,53 @@ void StarUp(Context& context, int32_t cardUID) {
   context.Push<&IClientCmds::CardDataNtf>(card);
 }
 
+/// Raises the block skill and, once the card knows it, the special skill by one level each, for the card's cost. The
+/// client learns the levels from before, to show what rose.
+void AdvanceSkills(Context& context, const Game::SkillAdvance& request) {
+  Game::CardData& card = CardOf(context.Player(), request.CardUID);
+  const CardConfig* row = CardConfig::_()->GetData(card.CardID);
+  const SkillAdvanceConfig* cost = SkillAdvanceConfig::_()->GetData(card.CardID);
+  Require(row && cost, ErrCode::ERR_CARD_NOT_SKILLADVANCE);
+  Game::SkillAdvanceResultList before;
+  for (Game::SkillData& skill : card.CardSkill) {
+    const SkillConfig* design = SkillConfig::_()->GetData(skill.SkillID);
+    const bool advances = skill.SkillID == row->squareskillid || skill.SkillID == row->defaultSpSkillid;
+    if (!advances || !design || skill.SkillLevel >= design->maxlevel) continue;
+    before.Data.push_back({.SkillID = skill.SkillID, .SkillAdvanceLevel = skill.SkillLevel});
+    ++skill.SkillLevel;
+  }
+  Require(!before.Data.empty(), ErrCode::ERR_SKILL_MAX_NOT_ADVANCE);
+  Pay(context, UtilGame::ParseItem(cost->currencyID, cost->currencyCount));
+  context.Push<&IClientCmds::CardDataNtf>(card);
+  context.Push<&IClientCmds::SkillAdvancdResultNtf>(before);
+}
+
+/// Passes one card's progress to another of its series: the two swap their levels, experience and stars, and both
+/// stay. The cost is a stock of one item.
+void Inherit(Context& context, const Game::CardInheritReq& request) {
+  Require(request.CardUID != request.ConsumeUID, ErrCode::ERR_INPUT_INVALID);
+  Game::CardData& chosen = CardOf(context.Player(), request.CardUID);
+  Game::CardData& target = CardOf(context.Player(), request.ConsumeUID);
+  const CardConfig* chosenRow = CardConfig::_()->GetData(chosen.CardID);
+  const CardConfig* targetRow = CardConfig::_()->GetData(target.CardID);
+  Require(chosenRow && targetRow && chosenRow->SeriesID == targetRow->SeriesID, ErrCode::ERR_CARD_INVALID);
+  Require(chosenRow->starMax >= target.CardStar && targetRow->starMax >= chosen.CardStar,
+          ErrCode::ERR_CARD_STAR_NOT_ENOUGH);
+  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
+  Pay(context, {std::make_shared<Item>(design.CardInheritItemID, design.CardInheritItemCount)});
+  std::swap(chosen.CardLevel, target.CardLevel);
+  std::swap(chosen.CardExp, target.CardExp);
+  std::swap(chosen.CardStar, target.CardStar);
+  LearnUnlocked(chosen, *chosenRow);
+  LearnUnlocked(target, *targetRow);
+  context.Push<&IClientCmds::CardDataNtf>(chosen);
+  context.Push<&IClientCmds::CardDataNtf>(target);
+}
+
 const Registration kCollection({.requests = {{ServerCSCmdsCodes::CARD_LOCK_CHANGE, ChangeLock},
-                                             {ServerCSCmdsCodes::CARD_STAR_UPGRADE, StarUp}}});
+                                             {ServerCSCmdsCodes::CARD_STAR_UPGRADE, StarUp},
+                                             {ServerCSCmdsCodes::SKILL_ADVANCE, AdvanceSkills},
+                                             {ServerCSCmdsCodes::CARD_INHERIT, Inherit}}});
 
 }  // namespace
 }  // namespace vorda::devserver

@@ -1,8 +1,10 @@
-// How the stand-in locks cards and takes their star steps.
+// How the stand-in locks cards, takes their star steps, advances their skills and passes progress between them.
 #include <gmock/gmock.h>
 
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
+#include "design/cards/skill_config.h"
+#include "design/global_design_config.h"
 #include "design/items/item.h"
 #include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
@@ -63,6 +65,84 @@ TEST_F(StandInCollection, AStarStepPaysItsCostAndRefusesWhatIsShort) {
   EXPECT_EQ(std::get<0>(Pushed<Game::CardData>(CARD_DATA_NTF)).CardStar, before + 1);
   EXPECT_EQ(CountOf(context.Player(), material), 0);
   EXPECT_EQ(CountOf(context.Player(), Game::GOODS_ID::GOODS_ID_GOLD), 0);
+}
+
+TEST_F(StandInCollection, ASkillAdvanceRaisesTheBlockAndSpecialSkillsAndTellsTheirLevelsBefore) {
+  Game::CardData& card = First();
+  const CardConfig& row = *CardConfig::_()->GetData(card.CardID);
+  const auto levelOf = [&](int skillID) {
+    const auto found = std::ranges::find(card.CardSkill, skillID, &Game::SkillData::SkillID);
+    return found == card.CardSkill.end() ? 0 : found->SkillLevel;
+  };
+  const int square = levelOf(row.squareskillid);
+  const int special = levelOf(row.defaultSpSkillid);
+  ASSERT_GT(special, 0) << "she knows her special skill";
+  EXPECT_EQ(RefusalOf(SKILL_ADVANCE, Game::SkillAdvance{.CardUID = card.CardUID}), ErrCode::SUCCESS);
+  EXPECT_EQ(levelOf(row.squareskillid), square + 1);
+  EXPECT_EQ(levelOf(row.defaultSpSkillid), special + 1);
+  const auto [before] = Pushed<Game::SkillAdvanceResultList>(SKILL_ADVANCE_RESULT_NTF);
+  EXPECT_THAT(before.Data,
+              testing::UnorderedElementsAre(testing::Field(&Game::SkillAdvanceResult::SkillAdvanceLevel, square),
+                                            testing::Field(&Game::SkillAdvanceResult::SkillAdvanceLevel, special)));
+
+  for (Game::SkillData& skill : card.CardSkill) skill.SkillLevel = SkillConfig::_()->GetData(skill.SkillID)->maxlevel;
+  EXPECT_EQ(RefusalOf(SKILL_ADVANCE, Game::SkillAdvance{.CardUID = card.CardUID}), ErrCode::ERR_SKILL_MAX_NOT_ADVANCE);
+}
+
+// The window sends the card it shows as the one consumed; both cards stay, with their progress swapped.
+TEST_F(StandInCollection, AnInheritanceSwapsLevelsAndStarsAndKeepsBothCards) {
+  Game::PlayerWrap& player = context.Player();
+  const auto ofSeries = [&](int cardID) { return *std::ranges::find(player.Cards, cardID, &Game::CardData::CardID); };
+  const Game::CardData fresh = ofSeries(20011);
+  const Game::CardData trained = ofSeries(20012);
+  const size_t cards = player.Cards.size();
+  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
+  const int held = CountOf(player, design.CardInheritItemID);
+  Handle(CARD_INHERIT, Game::CardInheritReq{.CardUID = fresh.CardUID, .ConsumeUID = trained.CardUID});
+  EXPECT_EQ(player.Cards.size(), cards);
+  EXPECT_EQ(ofSeries(20011).CardLevel, trained.CardLevel);
+  EXPECT_EQ(ofSeries(20011).CardStar, trained.CardStar);
+  EXPECT_EQ(ofSeries(20012).CardLevel, fresh.CardLevel);
+  EXPECT_EQ(ofSeries(20012).CardStar, fresh.CardStar);
+  EXPECT_EQ(CountOf(player, design.CardInheritItemID), held - design.CardInheritItemCount);
+
+  const int other = ofSeries(20021).CardUID;
+  EXPECT_EQ(RefusalOf(CARD_INHERIT, Game::CardInheritReq{.CardUID = fresh.CardUID, .ConsumeUID = other}),
+            ErrCode::ERR_CARD_INVALID)
+      << "another series";
+  SetItemCount(player, design.CardInheritItemID, design.CardInheritItemCount - 1);
+  EXPECT_EQ(RefusalOf(CARD_INHERIT, Game::CardInheritReq{.CardUID = fresh.CardUID, .ConsumeUID = trained.CardUID}),
+            ErrCode::ERR_ITEM_NOT_ENOUGH);
+}
+
+TEST_F(StandInCollection, ACommentBoardTakesPostsWhileTheDaysAllowanceLastsAndLikesOnce) {
+  constexpr int32_t kSeries = 101;
+  Handle(GET_CARD_COMMENTS, kSeries);
+  auto [board] = Pushed<Game::CardCommentList>(CARDCOMMENTS_NTF);
+  ASSERT_FALSE(board.RecentComment.empty());
+  EXPECT_LE(board.TopComment.size(), 3u);
+  const int32_t allowance = board.TodayCount;
+  for (int32_t post = 0; post < allowance; ++post) {
+    Handle(POST_CARD_COMMENT, Game::PostCardCommentReq{.CardID = kSeries, .Comment = "Hello"});
+  }
+  std::tie(board) = Pushed<Game::CardCommentList>(CARDCOMMENTS_NTF);
+  EXPECT_EQ(board.TodayCount, 0);
+  EXPECT_EQ(board.RecentComment.back().Comment, "Hello");
+  EXPECT_EQ(RefusalOf(POST_CARD_COMMENT, Game::PostCardCommentReq{.CardID = kSeries, .Comment = "Again"}),
+            ErrCode::ERR_INPUT_INVALID);
+  EXPECT_EQ(RefusalOf(POST_CARD_COMMENT, Game::PostCardCommentReq{.CardID = kSeries, .Comment = ""}),
+            ErrCode::ERR_INPUT_INVALID);
+
+  const Game::CardCommentReq like{.CardID = kSeries, .CommentID = board.RecentComment.front().CommentID};
+  EXPECT_EQ(RefusalOf(LIKE_CARD_COMMENT, like), ErrCode::SUCCESS);
+  EXPECT_EQ(RefusalOf(LIKE_CARD_COMMENT, like), ErrCode::ERR_INPUT_INVALID) << "once";
+  EXPECT_EQ(RefusalOf(CANCEL_LIKE_CARD_COMMENT, like), ErrCode::SUCCESS);
+  EXPECT_EQ(RefusalOf(LIKE_CARD, kSeries), ErrCode::SUCCESS);
+  EXPECT_EQ(RefusalOf(LIKE_CARD, kSeries), ErrCode::ERR_INPUT_INVALID);
+  Handle(GET_CARD_COMMENTS, kSeries);
+  std::tie(board) = Pushed<Game::CardCommentList>(CARDCOMMENTS_NTF);
+  EXPECT_TRUE(board.SelfLike);
+  EXPECT_TRUE(board.SelfLikeComment.empty());
 }
 
 }  // namespace

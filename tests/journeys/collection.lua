@@ -131,6 +131,32 @@ assert(game.text("CardSkill/spSkillList/SquareSkill/txtSquareSkillUpdateDesc"):f
 game.shot("skill_levels")
 game.tap("CardSkill/hideSkill")
 game.wait_gone("CardSkill/spSkillList")
+
+-- The skill advance is the scripts': it raises her block and special skills, shows them before and after, and the
+-- tab lights the first. At their highest level it says so and sends nothing.
+local square = kaede.config.squareskillid
+local squareLevel = kaede:GetSkillLevel(square)
+game.tap("CardBreakOut/btnConfirm")
+game.wait_panel("CardSkillUpgrade")
+game.advance(0.5)
+game.shot("skill_advance")
+game.tap("CardSkillUpgrade/btnAdvance")
+game.wait_panel("CardSkillUp")
+assert(kaede:GetSkillLevel(square) == squareLevel + 1, "her block skill rose")
+assert(game.find("CardSkillUp/txt_success"), "the advance succeeded")
+game.advance(0.3)
+game.shot("skill_advance_result")
+game.tap("CardSkillUp/btn_close")
+game.wait_gone("CardSkillUp")
+local records = kaede.SkillDataList
+for _, data in ipairs(records) do data.SkillLevel = vorda.SkillConfig._():GetData(data.SkillID).maxlevel end
+kaede.SkillDataList = records
+game.tap("CardBreakOut/btnConfirm")
+game.wait_panel("CardSkillUpgrade")
+game.tap("CardSkillUpgrade/btnAdvance")
+game.close_toast("Her skills are already at their highest level.")
+game.tap("CardSkillUpgrade/btnClose")
+game.wait_gone("CardSkillUpgrade")
 game.tap("GrowRoadDetailPanel/tab4")
 game.wait_panel("HeroAttributesDisplayPanel")
 game.advance(0.5)

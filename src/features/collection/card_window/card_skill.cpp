@@ -153,7 +153,7 @@ void CardSkill::SkillItem::ResetBreakOut() {
 
 // The tab
 
-const Game::SkillAdvanceResultList& CardSkill::BreakOutSkillResult() { return SkillBreakOutProtocol::LastResult(); }
+Game::SkillAdvanceResultList CardSkill::BreakOutSkillResult() { return SkillBreakOutProtocol::LastResult(); }
 
 void CardSkill::SetBreakOutSkillResult(const Game::SkillAdvanceResultList& result) {
   SkillBreakOutProtocol::SetLastResult(result);
@@ -373,7 +373,8 @@ void CardSkill::ShowSkillBreak(const SkillConfig& skillConfig, Handle<engine::Te
 }
 
 Handle<CardSkill::SkillItem> CardSkill::AdvancedCell(int skillIndex) {
-  const std::vector<Game::SkillAdvanceResult>& raised = BreakOutSkillResult().Data;
+  const Game::SkillAdvanceResultList result = BreakOutSkillResult();
+  const std::vector<Game::SkillAdvanceResult>& raised = result.Data;
   const int skillID = raised.at(skillIndex).SkillID;
   int position = 0;
   for (int i = 0; i < srvSkill->dataList.Count(); ++i) {

@@ -165,7 +165,7 @@ class CardSkill : public GrowRoadDetailSub {
   using TagItem = SkillTagItem;
 
   /// The last result of a skill advance that the server pushed: the skills that rose, with their levels before.
-  static const Game::SkillAdvanceResultList& BreakOutSkillResult();
+  static Game::SkillAdvanceResultList BreakOutSkillResult();
   static void SetBreakOutSkillResult(const Game::SkillAdvanceResultList& result);
 
   void Fresh();
