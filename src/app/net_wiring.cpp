@@ -3,6 +3,7 @@
 #include "battle/stage/battle_state.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
+#include "features/collection/card_window/card_comment_panel.h"
 #include "features/growth/fans_mgr.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
@@ -97,6 +98,11 @@ void WireScreens(NetPorts& ports) {
   };
   ports.showRewardRecords = [](const std::vector<Game::ItemData>& items, Action<> onClosed) {
     RewardPanel::ShowReward(items, std::move(onClosed));
+  };
+  ports.cardComments = [](const Game::CardCommentList& board) {
+    if (const Handle<CardCommentPanel> panel = CBGameUIManager::Instance()->GetPanel<CardCommentPanel>()) {
+      panel->Fresh(board);
+    }
   };
   ports.showFavorGain = [](int addFavor, int heroID) { AddFavorPopPanel::Show(addFavor, heroID, {}, false, 0); };
   ports.playPortraitFavorEffect = [] {

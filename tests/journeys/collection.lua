@@ -165,6 +165,82 @@ game.shot("attributes")
 game.tap("GrowRoadDetailPanel/tab2")
 game.wait_panel("CardStarUp")
 
+-- Inheritance: the window's card takes the level and stars of the one chosen, and gives it its own; both stay. A card
+-- with no other of her series is refused.
+window:Fresh(window:Cards(), card_of(20051), nil)
+game.advance(0.6)
+game.tap("GrowRoadDetailPanel/btnInherit")
+game.close_toast("You own no other card of her series.")
+window:Fresh(window:Cards(), card_of(20011), nil)
+game.advance(0.6)
+local fresh = window:card()
+local trained = window:Cards()[card_of(20012) + 1]
+local freshLevel, trainedLevel, trainedSteps = fresh.Level, trained.Level, trained.StarLevel
+game.tap("GrowRoadDetailPanel/btnInherit")
+local inherit = game.wait_panel("CardInherit")
+game.advance(0.5)
+assert(not inherit.btnInherit:GetButton():IsInteractable(), "nothing is chosen yet")
+game.shot("inherit")
+game.tap(inherit.gridCard:GetItem(0).imgCard:GetGameObject())
+game.advance(0.1)
+assert(not inherit.btnInherit:GetButton():IsInteractable(), "the button waits for the effect")
+game.advance(0.4)
+assert(game.text("CardInherit/hero2/txtLevel/level2") == tostring(trainedLevel), "the level she takes")
+game.shot("inherit_chosen")
+game.tap("CardInherit/btnInherit")
+game.wait_panel("DialogPanel")
+assert(game.text("DialogPanel/txtContent"):find("lower rarity"), game.text("DialogPanel/txtContent"))
+game.tap("DialogPanel/btnOk")
+local inheritReveal = game.wait_panel("CardStarUpDisplay")
+game.wait(function() return fresh.Level == trainedLevel end, "the swap")
+assert(trained.Level == freshLevel and fresh.StarLevel == trainedSteps, "both cards stay, swapped")
+game.advance(3.6)
+game.tap("CardStarUpDisplay/btnBlank")
+game.tap("CardStarUpDisplay/btnBlank")
+while not inheritReveal:Finished() do
+  game.advance(0.5)
+  if inheritReveal:WaitsForTap() then game.tap("CardStarUpDisplay/btnBlank") end
+end
+game.shot("inherit_reveal")
+game.tap("CardStarUpDisplay/btnBlank")
+game.wait_gone("CardStarUpDisplay")
+assert(window:card() == fresh and game.text("GrowRoadDetailPanel/txtHeroName") == fresh.config:HeroName(), "back")
+
+-- The comment board: other players' comments as they were written, a like on a top comment, an empty post refused,
+-- and posts until the day's allowance is gone.
+game.tap("GrowRoadDetailPanel/btnComment")
+local board = game.wait_panel("CardCommentPanel")
+game.wait_for("CardCommentPanel/commentList")
+game.advance(0.5)
+game.shot("comments")
+local markup = "<color=#FF0000>Best girl</color> <b>forever</b>"
+local shownAsWritten = false
+for _, cell in ipairs(board.latestList:GetItemList()) do
+  if game.text(cell:Source():GetTransform():Find("txt"):GetGameObject()) == markup then shownAsWritten = true end
+end
+assert(shownAsWritten, "markup in a comment is shown as text")
+local topLikes = game.text("CardCommentPanel/content1/item1/bg/num")
+game.tap("CardCommentPanel/content1/item1/btn")
+game.wait(function() return game.text("CardCommentPanel/content1/item1/bg/num") ~= topLikes end, "the like")
+local liked = tonumber(game.text("CardCommentPanel/content1/item1/bg/num"))
+assert(liked == tonumber(topLikes) + 1, "one like more")
+game.tap("CardCommentPanel/btnComment")
+game.wait_panel("PopTipsPanel")
+game.type("CardCommentPanel/input", "She lit the whole inn tonight.")
+game.tap("CardCommentPanel/btnComment")
+game.wait(function() return game.text(board.latestList:GetItemList()[1]:Source():GetTransform():Find("txt"):GetGameObject()) == "She lit the whole inn tonight." end, "the new comment on top of the recent ones")
+game.shot("comment_posted")
+for _ = 1, 2 do
+  game.type("CardCommentPanel/input", "Again!")
+  game.tap("CardCommentPanel/btnComment")
+  game.advance(0.5)
+end
+game.wait(function() return game.text("CardCommentPanel/input/_area/_text") == "No more comments today." end, "the day's allowance to end")
+assert(not board.input:IsInteractable(), "the field is closed for today")
+game.shot("comments_closed")
+game.tap("CardCommentPanel/btnBack")
+game.wait_gone("CardCommentPanel")
+
 -- A refused lock shows why, and the toggle can be tapped again.
 game.server.refuse(CARD_LOCK_CHANGE, vorda.ErrCode.ERR_CARD_INVALID)
 game.tap("GrowRoadDetailPanel/btnLock")

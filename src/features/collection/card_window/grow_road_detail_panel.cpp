@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
+#include "design/framework/locale/to_i18n.h"
 #include "design/heroes/painting_config.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "features/collection/card_window/card_comment_panel.h"
+#include "features/collection/card_window/card_inherit.h"
 #include "features/collection/card_window/hero_property.h"
 #include "features/collection/hero_list_panel.h"
 #include "features/growth/grow_road_mgr.h"
@@ -26,6 +29,7 @@
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "script/vorda_lua.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/displays/stars_level.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -81,10 +85,6 @@ void GrowRoadDetailPanel::OnReady() {
   btnBody->AddClickEvent(Bind(this, &GrowRoadDetailPanel::OnBodyClick));
   PlayerResources::Instance()->CheckOpenFunction(btnIllustrate, FunctionID::FunctionID_Relation);
   PlayerResources::Instance()->CheckOpenFunction(btnComment, FunctionID::FunctionID_CardComment);
-  // TODO(CardInherit): show btnInherit again.
-  btnInherit->Source()->SetActive(false);
-  // TODO(CardCommentPanel): show btnComment again, as function 56 allows.
-  btnComment->Source()->SetActive(false);
   lastClickTime = engine::Time::RealNow();
   PaintingMgr::SafeClose();
 }
@@ -268,8 +268,15 @@ void GrowRoadDetailPanel::OnLockChanged() {
 }
 
 void GrowRoadDetailPanel::OnInherit() {
-  // TODO(CardInherit): toast "CardInheritConfirm4" unless canOpenWin, "CardInheritConfirm5" for a card in the
-  // exploration team, else hide the dialogue, open it and setCard. Until then the button is hidden.
+  const std::shared_ptr<Card> shown = card();
+  if (!CardInherit::canOpenWin(shown)) return TipsToolPanel::Show(ExtentionNorra::ToI18n("CardInheritConfirm4"), -1);
+  if (PlayerResources::Instance()->IsCardInTokoyo(*shown)) {
+    return TipsToolPanel::Show(ExtentionNorra::ToI18n("CardInheritConfirm5"), -1);
+  }
+  HidePortraitDialog();
+  const Handle<CardInherit> inherit =
+      CBGameUIManager::Instance()->OpenWindow(CardInherit::kPanelName, false, true, nullptr).As<CardInherit>();
+  if (inherit) inherit->setCard(shown);
 }
 
 void GrowRoadDetailPanel::OnIllustrate() {
@@ -287,7 +294,13 @@ void GrowRoadDetailPanel::OnCardBook() {
 }
 
 void GrowRoadDetailPanel::OnComment() {
-  // TODO(CardCommentPanel): hide the dialogue, open it and Show(card). Until then the button is hidden.
+  const std::shared_ptr<Card> shown = card();
+  if (!shown) return;
+  HidePortraitDialog();
+  const Handle<CardCommentPanel> board = CBGameUIManager::Instance()
+                                             ->OpenWindow(CardCommentPanel::kPanelName, false, true, nullptr)
+                                             .As<CardCommentPanel>();
+  if (board) board->Show(shown);
 }
 
 void GrowRoadDetailPanel::onCloseClick(const CBEvent& e) {

@@ -54,8 +54,10 @@ void HeroAttributesDisplayPanel::Fresh() {
   const int done = std::min(total, static_cast<int>(record->WarriorRoad.size()));
   progressTxt->SetText(Format("{0}/{1}", done, total));
   progressBar->SetFillAmount(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0);
+  // A bonus that this level's row lacks shows as none, rather than as the last heroine's.
+  ShowNoBonus();
   const WarriorRoadGrowthConfig* growth = WarriorRoadGrowthConfig::_()->GetData(done);
-  if (!growth) return ShowNoBonus();
+  if (!growth) return;
   for (size_t i = 0; i < growth->Attributes.size() && i < growth->Values.size(); ++i) {
     const Handle<engine::Text> text = BonusText(growth->Attributes[i]);
     if (!text) continue;
