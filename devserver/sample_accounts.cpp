@@ -78,9 +78,7 @@ constexpr Stack kVeteranItems[] = {
     {GOODS_ID_HUANG, 12},
     {GOODS_ID_QI, 5},
     {GOODS_ID_VOUCHERYUE, 20},
-    // Wisdom scrolls; potion, book, parcel, choice gift and blueprint; fragments; ingredients and condiments; Akari's
-    // festival look.
-    {10009, 6},
+    // Potion, book, parcel, choice gift and blueprint; fragments; ingredients and condiments; Akari's festival look.
     {11001, 2},
     {11101, 5},
     {11401, 2},

@@ -11,11 +11,13 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/growth/grow_road_mgr.h"
+#include "features/growth/tree/grow_road_tree.h"
 #include "player/card.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 
@@ -92,7 +94,9 @@ void HeroAttributesDisplayPanel::OnGotoTree() {
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroID);
   const bool hasTree = !WarriorRoadConfig::_()->GetItems(heroID).empty();
   if (hasTree && hero && hero->OpenHonjin) {
-    // TODO(GrowRoadTree): open it and ReLoad(heroID).
+    const Handle<GrowRoadTree> tree =
+        CBGameUIManager::Instance()->OpenWindow(GrowRoadTree::kName, -1).As<GrowRoadTree>();
+    if (tree) tree->ReLoad(heroID);
     return;
   }
   DialogPanel::Show(ExtentionNorra::ToI18n("GotoWarriorRoadDialog"), ExtentionNorra::ToI18n("common-ok"), std::nullopt,
