@@ -79,6 +79,11 @@ void HeroProperty::OnBtnGroupClick(int index) {
     btnGroup->Backout();
     return;
   }
+  // TODO(CardWeapon): show the weapon view. Until then its tab stays closed, as a locked one does.
+  if (index == kWeaponTab) {
+    btnGroup->Backout();
+    return;
+  }
   if (index == tabIndex) return;
   if (tabIndex >= 0) ShowTab(tabIndex, false);
   tabIndex = index;
@@ -96,7 +101,7 @@ std::vector<Handle<CBBridgePanelBase>> HeroProperty::TabViews(int tab) {
     case kStarUpTab: return {starupInfo()};
     case kWeaponTab:
       // TODO(CardWeapon): the weapon view, "CardWeapon": ActivityHelper::CheckActivityShow(12, -1) and the guide's
-      // InitOver trigger when it is made. Until then the tab shows nothing.
+      // InitOver trigger when it is made.
       return {};
     case 4: return {HeroAttributesDisplay()};
     default: return {};

@@ -16,6 +16,8 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/ui.h"
+#include "ui/widgets/choices/button_group.h"
 
 namespace vorda {
 namespace {
@@ -65,6 +67,15 @@ TEST_F(CardTabs, EachTabMakesItsViewsOnceAndTheSkillsTabShowsTwo) {
   host->OnBtnGroupClick(0);
   EXPECT_FALSE(skills->IsActive());
   EXPECT_FALSE(host->breakOut()->IsActive());
+  EXPECT_TRUE(host->propertyInfo()->IsActive());
+}
+
+TEST_F(CardTabs, TheWeaponTabStaysClosedAndTheTabBeforeItStaysOn) {
+  Show(20012, 0);
+  const Handle<HeroProperty> host = window->PropertyPanel;
+  test::TapOn(host->btnGroup->Item(HeroProperty::kWeaponTab)->GetTransform());
+  EXPECT_EQ(host->TabIndex(), 0);
+  EXPECT_EQ(host->btnGroup->selected, 0);
   EXPECT_TRUE(host->propertyInfo()->IsActive());
 }
 
