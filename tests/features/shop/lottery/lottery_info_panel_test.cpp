@@ -51,7 +51,7 @@ TEST_F(RatesAndDraws, ADrawsAgeIsToldInItsLargestWholeUnit) {
   for (const Handle<LotteryInfoPanel::LotteryHistory>& cell : panel->historyList->GetItemList()) {
     ages.push_back(cell->txtName->GetText() + ": " + cell->txtTime->GetText());
   }
-  EXPECT_THAT(ages, ElementsAre("Ada: 59 minutes ago", "Bo: 3hours ago", "Cy: 2days ago"));
+  EXPECT_THAT(ages, ElementsAre("Ada: 59 minutes ago", "Bo: 3 hours ago", "Cy: 2 days ago"));
 }
 
 }  // namespace
