@@ -133,6 +133,9 @@ void StoreListItem::ShowSpecialIcon(const StoreConfig& item) {
   const bool special = !item.ItemShowPath.empty();
   imgItem->GetGameObject()->SetActive(!special);
   ShowIf(imgItemSpecialIcon, special);
+  // The diamonds' badge belongs to the large icon: a cell bound again to a plain offer must not keep it.
+  const bool premium = special && (item.itemId == GOODS_ID_RMB || item.itemId == GOODS_ID_PENGLAISHI);
+  ShowIf(imgSpecialBg, premium);
   if (!special) {
     imgItemSpecialIcon->SetSprite(nullptr);
     txtItemSpecialCount->SetText("");
@@ -141,8 +144,6 @@ void StoreListItem::ShowSpecialIcon(const StoreConfig& item) {
   UtilGame::ShowImage(imgItemSpecialIcon, item.ItemShowPath);
   txtItemSpecialCount->SetText(item.itemCount == 1 ? "" : "x" + std::to_string(item.itemCount));
   txtItemName->SetText("");
-  const bool premium = item.itemId == GOODS_ID_RMB || item.itemId == GOODS_ID_PENGLAISHI;
-  ShowIf(imgSpecialBg, premium);
   if (premium) UtilGame::ShowImage(imgSpeciaItemTxt, item.itemId == GOODS_ID_RMB ? item1Path : item99Path);
 }
 

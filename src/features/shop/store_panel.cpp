@@ -321,7 +321,9 @@ void StorePanel::OnBack() {
 void StorePanel::OpenConsumptionNotice() {
   const SettingLinkConfig* link = SettingLinkConfig::_()->GetItemByButton(btnConsume->Source()->Name());
   if (!link) return;
-  UtilGame::OpenNoticePanel(UtilForMacro::GetRuntimeOS() != 0 ? link->androidLinkJP : link->iOSLinkJP, false);
+  // The notice panel shows the page where there is a web view; elsewhere a notice panel would stay blank, and the page
+  // opens in the system's browser, as the terms do.
+  UtilGame::OpenWebPage(UtilForMacro::GetRuntimeOS() != 0 ? link->androidLinkJP : link->iOSLinkJP);
 }
 
 bool StorePanel::CheckDiamondEnough(const StoreConfig* selectedItem) {

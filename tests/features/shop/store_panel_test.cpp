@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "design/activities/operation_config.h"
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
 #include "engine/scene/game_object.h"
@@ -13,6 +14,7 @@
 #include "net/records/shop_records.h"
 #include "net/transport/simple_rpc.h"
 #include "player/player_resources.h"
+#include "startup/notice/notice_panel.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -30,6 +32,8 @@ constexpr int kSpecials = 12;
 constexpr int kPantry = 13;
 /// A gift pack of the specials, sold once.
 constexpr int kPackOffer = 1014;
+/// The festival, whose trail sells for a while.
+constexpr int kFestival = 1;
 
 class Shop : public testing::Test {
  protected:
@@ -126,6 +130,58 @@ TEST_F(Shop, AReusedDetailStartsAfreshAtEachOpening) {
   packs->QuickBuy(StoreConfig::_()->GetData(1015), nullptr);
   EXPECT_EQ(packs->storeData->id, 1015) << "not the pack shown before";
   EXPECT_FALSE(packs->onConfirmAction);
+}
+
+TEST_F(Shop, AnActivitysCountdownIsInDaysFromTwoDaysElseHoursFromTwoHoursElseMinutes) {
+  OperationConfig* festival = OperationConfig::_()->GetData(kFestival);
+  ASSERT_TRUE(festival);
+  const DateTime close = festival->DateCloseTime;
+  const struct {
+    TimeSpan left;
+    const char* shown;
+  } cases[] = {
+      {TimeSpan::FromHours(3 * 24 + 4), "Ends in 3 days"},
+      {TimeSpan::FromHours(24 + 5), "Ends in 29 hours"},
+      {TimeSpan::FromMinutes(90), "Ends in 90 minutes"},
+  };
+  for (const auto& c : cases) {
+    festival->DateCloseTime = store->Now() + c.left;
+    EXPECT_EQ(StoreListItemBase::CountDownText(*festival), c.shown);
+  }
+  festival->DateCloseTime = close;
+}
+
+TEST_F(Shop, ACellBoundAgainToAPlainOfferDropsTheDiamondsBadge) {
+  const Handle<StorePanel> shop = Open(kSpecials);
+  const Handle<StoreListItem> cell = CellOf(shop, 1011);
+  ASSERT_TRUE(cell);
+  // An offer of diamonds with its large icon, as the shops that sell diamonds show them.
+  StoreConfig* diamonds = StoreConfig::_()->GetData(1011);
+  const std::string icon = std::exchange(diamonds->ItemShowPath, "UIMain/Img/Icon/Item/gift_gold");
+  const int item = std::exchange(diamonds->itemId, 1);
+  cell->SetData(diamonds, 0, 0);
+  EXPECT_TRUE(cell->imgSpecialBg->GetGameObject()->IsActiveSelf());
+
+  cell->SetData(StoreConfig::_()->GetData(1013), 0, 0);
+  EXPECT_FALSE(cell->imgSpecialBg->GetGameObject()->IsActiveSelf());
+  EXPECT_TRUE(cell->imgItem->GetGameObject()->IsActiveSelf());
+  diamonds->ItemShowPath = icon;
+  diamonds->itemId = item;
+}
+
+TEST_F(Shop, TheSpendingNoticeOpensItsPageInTheNoticePanelWhereThereIsAWebView) {
+  const Handle<StorePanel> shop = Open(kSupplies);
+  ASSERT_TRUE(shop);
+  test::TapOn(shop->btnConsume->GetRectTransform());
+  test::StepFrames();
+  EXPECT_FALSE(ui->GetPanel<NoticePanel>()) << "without one it would stay blank";
+
+  ui->webView = shop->btnConsume->GetRectTransform();  // any component stands for one
+  test::TapOn(shop->btnConsume->GetRectTransform());
+  test::StepFrames();
+  EXPECT_TRUE(ui->GetPanel<NoticePanel>());
+  EXPECT_EQ(NoticePanel::m_NoticeUrl(), "https://example.com/spending");
+  ui->webView = nullptr;
 }
 
 TEST_F(Shop, MaxKeepsACountThatCanBeBought) {
