@@ -31,6 +31,19 @@ local function open_page(shopType)
   error("no page " .. shopType)
 end
 
+-- The help button tells how the shop works.
+game.tap("StorePanel/imgHelp")
+game.wait_panel("HelpInfoPanel")
+assert(game.text("HelpInfoPanel/txtContent"):find("^Choose a page"), game.text("HelpInfoPanel/txtContent"))
+game.advance(0.5)
+game.shot("shop_help")
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("shop_help_wide")
+game.resize(1334, 750)
+game.tap("HelpInfoPanel/Button")
+game.wait_gone("HelpInfoPanel")
+
 -- A tab shows its sub shop.
 game.tap("StorePanel/tab1")
 game.advance(0.3)
@@ -240,6 +253,8 @@ shots("gift_packs")
 -- A pack is bought through its detail, which the push and the answer then show as sold.
 game.tap("GiftpackPanel/packs/pack/btnBuy")
 game.wait_panel("StoreCardDetailPanel")
+assert(ui:GetPanel("StoreCardDetailPanel").imgItemConfirm:GetSprite(), "the pack's picture")
+shots("gift_pack_quick_buy")
 game.tap("StoreCardDetailPanel/btnConfirm")
 game.wait_panel("ReconfirmPanel")
 game.tap("ReconfirmPanel/btnOk")
