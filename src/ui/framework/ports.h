@@ -7,6 +7,10 @@
 #include "engine/object/math.h"
 #include "engine/scene/game_object.h"
 
+namespace Game {
+struct LotteryDataList;
+}  // namespace Game
+
 namespace vorda {
 
 class ObjPool;
@@ -63,6 +67,9 @@ struct UiFrameworkPorts {
 
   /// The width and the height of this device's notch.
   Func<Vector2()> notchSize;
+
+  /// Opens the reveal on a draw's result, which no draw screen waits for.
+  Action<int, const Game::LotteryDataList&> showDrawResult;
 };
 
 }  // namespace vorda

@@ -191,6 +191,10 @@ void CBGameUIManager::HideAllUI(std::optional<std::vector<Handle<ICBPanel>>> lis
   hideUI = std::move(panels);
 }
 
+void CBGameUIManager::ProtocolCallback(int lotteryType, const Game::LotteryDataList& itemList) {
+  Ports().showDrawResult(lotteryType, itemList);
+}
+
 void CBGameUIManager::RestoreAllUI() {
   hideAllUI = false;
   for (const Handle<ICBPanel> panel : std::exchange(hideUI, {})) {

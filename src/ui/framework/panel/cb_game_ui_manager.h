@@ -13,6 +13,10 @@ class GraphicRaycaster;
 struct Gesture;
 }  // namespace engine
 
+namespace Game {
+struct LotteryDataList;
+}  // namespace Game
+
 namespace vorda {
 
 class ActionPool;
@@ -139,6 +143,9 @@ class CBGameUIManager : public Component {
   void ResetEffectLayer(Handle<GameObject> object, int offset = 1, bool record = true);
   /// Puts the heroine's portrait at the order of the canvas that the object is in.
   void ResetPaintingLayer(Handle<GameObject> object, int offset = 0);
+
+  /// Shows a draw's result in the reveal, with no callbacks. A script may take a draw's answer here; no screen does.
+  void ProtocolCallback(int lotteryType, const Game::LotteryDataList& itemList);
 
   // The roots, touches and templates: cb_game_ui_manager_roots.cpp.
 

@@ -78,6 +78,20 @@ TEST_F(Reveal, ADrawListsTheOwnedCardsAndRunsTheDrawScreensCallbackFirst) {
   EXPECT_THAT(order, testing::ElementsAre("draw screen", "caller"));
 }
 
+TEST_F(Reveal, TheUiManagersOwnRoadShowsADrawWithoutCallbacks) {
+  const std::shared_ptr<Card> owned = store->CardList().front();
+  ui->ProtocolCallback(kTenDraw, {{{.ItemID = owned->config->CardId, .ItemUID = owned->instanceID, .Count = 1},
+                                   {.ItemID = kShion, .ItemUID = 0, .Count = 1}}});
+  test::StepFrames();
+  const Handle<LotteryGetPanel> panel = Open();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->_currentLotteryConfig, LotteryConfig::_()->GetData(kTenDraw));
+  EXPECT_EQ(panel->_itemList.LotteryDatas.size(), 2u);
+  EXPECT_TRUE(panel->isTen);
+  EXPECT_FALSE(panel->_closeDelegate);
+  EXPECT_FALSE(panel->_OnClose);
+}
+
 TEST_F(Reveal, ASingleResultStandsInItsOwnPlaceWithItsNewMark) {
   const Handle<LotteryGetPanel> panel = ui->OpenWindow<LotteryGetPanel>();
   panel->Init(LotteryConfig::_()->GetData(1), {{{.ItemID = kShion, .ItemUID = 0, .Count = 1, .NewFlag = true}}},
