@@ -98,6 +98,53 @@ local function win(name)
   end
 end
 
+--- The world rectangle of an object: left, bottom, right, top.
+local function bounds(object)
+  local corners = object:GetTransform():WorldCorners()
+  return {corners[1].x, corners[1].y, corners[3].x, corners[3].y}
+end
+
+local function inside(inner, outer)
+  return inner[1] >= outer[1] and inner[2] >= outer[2] and inner[3] <= outer[3] and inner[4] <= outer[4]
+end
+
+--- The rectangles of the labels shown on a panel that read `text`.
+local function labels_reading(panel, text)
+  local found = {}
+  local function walk(transform)
+    local object = transform:GetGameObject()
+    if not object:IsActiveInHierarchy() then return end
+    local label = object:GetComponent("Text")
+    if label and label:GetText() == text then found[#found + 1] = bounds(object) end
+    for index = 0, transform:ChildCount() - 1 do walk(transform:Child(index)) end
+  end
+  walk(ui():GetPanel(panel):Source():GetTransform())
+  return found
+end
+
+--- The level-up notice that comes over the stars of a result: its new level stands on a surface of its own, not on the
+--- result's level, and its prompt to tap on stands where the result's does, so that the two never read side by side.
+local function check_level_up_over_result(name)
+  game.wait_panel("PlayerLevelUpPanel", 30)
+  game.wait_for("PlayerLevelUpPanel/anyClickClose", 10)
+  game.shot(name)
+  local card = game.find("PlayerLevelUpPanel/card"):GetTransform()
+  local level = bounds(game.find("PlayerLevelUpPanel/card/level"))
+  local surface = false
+  for index = 0, card:ChildCount() - 1 do
+    local child = card:Child(index):GetGameObject()
+    local image = child:GetComponent("Image")
+    surface = surface or (image ~= nil and image:GetColor().a == 1 and inside(level, bounds(child)))
+  end
+  assert(surface, "the new level stands on the notice's own surface")
+  local prompts = labels_reading("PlayerLevelUpPanel", "Tap to continue")
+  for _, prompt in ipairs(labels_reading("FinishPanel", "Tap to continue")) do prompts[#prompts + 1] = prompt end
+  assert(#prompts == 2, "a prompt on the notice and one on the result")
+  for side = 1, 4 do
+    assert(math.abs(prompts[1][side] - prompts[2][side]) < 1e-3, "the notice's prompt covers the result's")
+  end
+end
+
 local function in_battle()
   local engine = vorda.FestraEngine.gameEngineBehaviour()
   return ui():GetPanel("BattlePanel") and engine and engine:gameLoaded()
@@ -140,6 +187,8 @@ assert(vorda.StageLoading.Instance().StageConfig.id == 101)
 win("first_hour_first_result")
 -- Beside her line, her voice's credit says what it is.
 assert(game.text("FinishPanel/Dlg/cv") == "CV" and game.text("FinishPanel/Dlg/cv/txtCvName") ~= "", "the voice's credit")
+-- Her first levels come over the stars of the result, in a notice that reads by itself.
+check_level_up_over_result("first_hour_level_up")
 follow_guide(in_battle, "the second battle", "first_hour")
 assert(store():IsStagePassed(101), "the first stage")
 assert(vorda.StageLoading.Instance().StageConfig.id == 102)
