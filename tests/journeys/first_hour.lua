@@ -10,6 +10,42 @@ local function ui() return vorda.CBGameUIManager.Instance() end
 local guide = vorda.GuideManager
 local store = function() return vorda.PlayerResources.Instance() end
 
+--- The world rectangle of an object: left, bottom, right, top.
+local function bounds(object)
+  local corners = object:GetTransform():WorldCorners()
+  return {corners[1].x, corners[1].y, corners[3].x, corners[3].y}
+end
+
+local function inside(inner, outer)
+  return inner[1] >= outer[1] and inner[2] >= outer[2] and inner[3] <= outer[3] and inner[4] <= outer[4]
+end
+
+--- The buttons of the screens below the guide that her character stands over, by name. Those as large as half the
+--- screen, which take any tap, do not count.
+local function covered_by_the_guide()
+  local guide = game.find("GuidePanel/npcImage")
+  if not guide then return {} end
+  local her = bounds(guide)
+  local screen = bounds(ui():Root())
+  local covered = {}
+  local function walk(transform)
+    local object = transform:GetGameObject()
+    if not object:IsActiveInHierarchy() then return end
+    if object:GetComponent("Button") then
+      local box = bounds(object)
+      local small = box[3] - box[1] < (screen[3] - screen[1]) / 2 and box[4] - box[2] < (screen[4] - screen[2]) / 2
+      if small and box[1] < her[3] and her[1] < box[3] and box[2] < her[4] and her[2] < box[4] then
+        covered[#covered + 1] = object:Name()
+      end
+    end
+    for index = 0, transform:ChildCount() - 1 do walk(transform:Child(index)) end
+  end
+  for _, panel in ipairs(ui():GetActivePanels()) do
+    if panel:PanelName() ~= "GuidePanel" then walk(panel:Source():GetTransform()) end
+  end
+  return covered
+end
+
 --- The next tap of a story, if one is up.
 local function story_tap()
   if not ui() then return false end
@@ -68,6 +104,8 @@ local function follow_guide(done, what, name, patience)
       if guide.IsShowing() and game.find("GuidePanel/lightCircleTrans") then
         game.shot(name .. "_" .. step.ID)
         pictured[step.ID] = true
+        local covered = covered_by_the_guide()
+        assert(#covered == 0, "the guide stands over " .. table.concat(covered, ", ") .. " at step " .. step.ID)
       end
     end
     guided_tap()
@@ -96,16 +134,6 @@ local function win(name)
     game.wait_for("FinishPanel/anyClick", 30)
     game.shot(name)
   end
-end
-
---- The world rectangle of an object: left, bottom, right, top.
-local function bounds(object)
-  local corners = object:GetTransform():WorldCorners()
-  return {corners[1].x, corners[1].y, corners[3].x, corners[3].y}
-end
-
-local function inside(inner, outer)
-  return inner[1] >= outer[1] and inner[2] >= outer[2] and inner[3] <= outer[3] and inner[4] <= outer[4]
 end
 
 --- The rectangles of the labels shown on a panel that read `text`.
