@@ -46,9 +46,13 @@ local function covered_by_the_guide()
   return covered
 end
 
+--- The names on the story's name plate, as they are read.
+local speakers = {}
+
 --- The next tap of a story, if one is up.
 local function story_tap()
   if not ui() then return false end
+  if game.find("StoryPanel/characterName") then speakers[game.text("StoryPanel/characterName")] = true end
   if ui():GetPanel("NightTalkPanel") then
     game.tap({60, 60})
   elseif game.find("StoryPanel/branchStory/branch/Viewport/Content") then
@@ -206,7 +210,9 @@ game.shot("first_hour_hub")
 -- The hub's steps on the large screen: pictures, her button, the heroine herself and a short story. The guide then
 -- points from the hub to the battle, the first chapter, its story and the lineup.
 game.resize(2160, 1080)
+speakers = {}
 follow_guide(function() return guide.IsBigStepOver(1) end, "the hub's steps", "first_hour_large")
+assert(speakers["Akari"], "the heroine greets the new innkeeper in her own name")
 game.resize(1334, 750)
 follow_guide(in_battle, "the first battle", "first_hour")
 assert(vorda.StageLoading.Instance().StageConfig.id == 101)
