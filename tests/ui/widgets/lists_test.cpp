@@ -75,7 +75,7 @@ class ListsTest : public testing::Test {
   std::vector<int> GridCellsThatAre(bool test::UnfoldingCell::*flag) const {
     std::vector<int> indices;
     for (const auto cell : *screen->grid) {
-      if ((*cell).*flag) indices.push_back(cell->dataIndex);
+      if (cell->HasData() && (*cell).*flag) indices.push_back(cell->dataIndex);
     }
     std::ranges::sort(indices);
     return indices;
@@ -225,6 +225,7 @@ TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksOneCell) {
 
   grid->SetData(Ints(80), 7);
   EXPECT_THAT(GridCellsThatAre(&Cell::isUnFolder), ElementsAre(4, 5, 6, 7));
+  EXPECT_THAT(GridCellsThatAre(&Cell::drawnOpen), ElementsAre(4, 5, 6, 7));
   EXPECT_EQ(grid->gridView->GetItem(9)->AnchoredPosition(), Vector2(100, -260));
   grid->Click(5);
   ScrollTo({0, 1660});
@@ -237,6 +238,7 @@ TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksOneCell) {
 
   grid->UnFolder(grid->GetLast());
   EXPECT_THAT(GridCellsThatAre(&Cell::isUnFolder), ElementsAre(8, 9, 10, 11));
+  EXPECT_THAT(GridCellsThatAre(&Cell::drawnOpen), ElementsAre(8, 9, 10, 11));
   EXPECT_EQ(grid->gridView->GetItem(9)->AnchoredPosition().y, -200);
   grid->Folder();
   grid->ResetSelected();

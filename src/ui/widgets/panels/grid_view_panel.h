@@ -123,7 +123,9 @@ class REFLECTED GridViewPanel : public GridViewPanelBase<ItemType, GridView> {
       last = cell;
       cell->Select();
     }
-    if (row == this->gridView->unfolderIndex) cell->UnFolder();
+    // Every bound cell draws whether its own row is open: a recycled cell may have held the open row, and a new one
+    // shows its template's look until it is told.
+    row == this->gridView->unfolderIndex ? cell->UnFolder() : cell->Folder();
   }
 
  private:
