@@ -10,6 +10,7 @@ ActivityHelper = require("Utils/activityHelper")
 StoryReviewLua = require("Utils/storyReview")
 LotteryAnimation = require("Gacha/lotteryAnimation")
 LotteryPanelLua = require("Gacha/lotteryPanel")
+HeroListPanelLua = require("Collection/heroListPanel")
 require("Utils/taskNotify").Listen()
 
 -- Whether the page of a gacha activity is listed: while its gacha is in the tables.

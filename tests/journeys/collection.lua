@@ -310,3 +310,123 @@ game.shot("star_up_reveal_wide")
 game.tap("CardStarUpDisplay/btnBlank")
 game.wait_gone("CardStarUpDisplay")
 game.resize(1334, 750)
+
+-- Chips and trading in. A stack that is enough composes its card, which the reveal presents; the duplicate that it
+-- makes is then traded in for stones.
+do
+  local CARDCHIPCOMPOSE = 11036
+  local CARD_DECOMPOSE_PREVIEW = 11059
+  local player = vorda.PlayerResources.Instance()
+  local CHIP, MADE_CARD = 30011, 20011
+
+  game.tap("GrowRoadDetailPanel/btnBack")
+  game.wait_gone("GrowRoadDetailPanel")
+  game.tap("HeroListPanel/modeTabs/tabChip")
+  game.advance(0.5)
+  local chips = list:gridChip()
+  assert(chips:Source():IsActiveSelf() and not list.gridCard:Source():IsActiveSelf(), "the chip list in place of the cards")
+  game.shot("chip_list")
+  local first = chips:GetItem(0)
+  assert(first:Data().item.ItemID == CHIP and first:Data():CanCompose(), "the stack that is enough comes first")
+
+  -- Refused, the compose says why and can be tried again.
+  game.server.refuse(CARDCHIPCOMPOSE, vorda.ErrCode.ERR_ITEM_NOT_ENOUGH)
+  game.tap(first.btnRarity:Source())
+  game.close_toast("You do not have enough items.")
+  game.server.refuse(CARDCHIPCOMPOSE, nil)
+
+  local cards = #player:CardList()
+  game.tap(first.btnRarity:Source())
+  game.wait_panel("LotteryGetPanel")
+  assert(#player:CardList() == cards + 1, "the new card is the player's")
+  assert(player:GetItemCount(CHIP) == 4, "the chips are spent: " .. player:GetItemCount(CHIP))
+  game.advance(2)
+  game.shot("compose_reveal")
+  while game.find("LotteryGetPanel/reveal/btnNext") do
+    game.tap("LotteryGetPanel/reveal/btnNext")
+    game.advance(0.6)
+  end
+  game.wait_for("LotteryGetPanel/finish/btnOK")
+  game.tap("LotteryGetPanel/finish/btnOK")
+  game.wait_gone("LotteryGetPanel")
+  game.advance(0.5)
+  assert(chips:GetItem(0):Data().item.ItemID ~= CHIP, "the stack that is no longer enough moves down")
+
+  -- Trading in: the last card of a line cannot be picked, and the duplicate can.
+  game.tap("HeroListPanel/modeTabs/tabDecompose")
+  game.advance(0.5)
+  assert(vorda.HeroListPanel.isDecompose, "decompose mode")
+  local grid = list:gridCardDecompose()
+  local duplicate, lonely
+  for index = 0, #player:CardList() - 1 do
+    local cell = grid:GetItem(index)
+    if cell then
+      local card = cell:Data()
+      if card.config.CardId == MADE_CARD then duplicate = cell end
+      if not lonely and cell.imgIsLock:IsActiveSelf() and not card.IsLock then lonely = cell end
+    end
+  end
+  assert(duplicate and lonely, "the new card and a card that is the last of its line")
+  game.tap(lonely.imgRarity:GetGameObject())
+  game.close_toast("Keep at least one card of each heroine's line.")
+
+  -- A card that the player has locked is not picked.
+  local made = duplicate:Data()
+  local function lock(on)
+    vorda.CardLockProtocol.SendRPC(nil, {CardUID = made.instanceID, LockState = on})
+    game.wait(function() return made.IsLock == on end, "the lock")
+  end
+  lock(true)
+  game.tap(duplicate.imgRarity:GetGameObject())
+  game.close_toast("This card is locked. Unlock it in her window to trade it in.")
+  assert(#vorda.HeroListPanel.selectedCardList() == 0, "the locked card is not picked")
+  lock(false)
+
+  -- Picks made while a preview is unanswered are asked about when it comes: the yield is that of both cards.
+  local function spare(cardID)
+    for index = 0, #player:CardList() - 1 do
+      local cell = grid:GetItem(index)
+      if cell and cell:Data().config.CardId == cardID then return cell end
+    end
+  end
+  local yuna, mio = spare(20021), spare(20031)
+  game.server.stall(true)
+  game.tap(yuna.imgRarity:GetGameObject())
+  game.advance(0.1)
+  game.tap(mio.imgRarity:GetGameObject())
+  game.advance(0.1)
+  game.server.stall(false)
+  game.wait(function() return game.text("HeroListPanel/decomposeCanvas/base/num1") == "40" end, "the yield of both")
+  game.advance(1)
+  assert(game.text("HeroListPanel/decomposeCanvas/base/num1") == "40", "and it stays")
+  game.tap(yuna.imgRarity:GetGameObject())
+  game.tap(mio.imgRarity:GetGameObject())
+  game.wait(function() return game.text("HeroListPanel/decomposeCanvas/base/num1") == "0" end, "no picks")
+
+  game.tap(duplicate.imgRarity:GetGameObject())
+  game.wait(function() return game.text("HeroListPanel/decomposeCanvas/base/num1") ~= "0" end, "the preview")
+  assert(game.text("HeroListPanel/decomposeCanvas/num0") == "Cards picked: 1", game.text("HeroListPanel/decomposeCanvas/num0"))
+  game.shot("decompose_picked")
+
+  local stones = player:GetItemCount(16)
+  game.tap("HeroListPanel/decomposeCanvas/btnOK")
+  game.wait_panel("RewardPanel")
+  game.advance(1)
+  game.shot("decompose_reward")
+  assert(#player:CardList() == cards, "the duplicate is gone")
+  assert(player:GetItemCount(16) > stones, "the stones are the player's")
+  assert(game.text("HeroListPanel/decomposeCanvas/base/num1") == "0", "the readouts are back to nothing")
+  game.tap("RewardPanel/btnOk")
+  game.wait_gone("RewardPanel/btnOk")
+
+  game.resize(2160, 1080)
+  game.advance(0.5)
+  game.shot("decompose_wide")
+  game.tap("HeroListPanel/modeTabs/tabChip")
+  game.advance(0.5)
+  game.shot("chip_list_wide")
+  game.resize(1334, 750)
+  game.tap("HeroListPanel/modeTabs/tabHero")
+  game.advance(0.5)
+  assert(list.gridCard:Source():IsActiveSelf() and not vorda.HeroListPanel.isDecompose, "back to the cards")
+end

@@ -8,6 +8,7 @@
 #include "core/util/values.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/dropdown.h"
@@ -20,6 +21,7 @@
 #include "player/player_resources.h"
 #include "script/vorda_lua.h"
 #include "ui/displays/cards/big_card_widgets.h"
+#include "ui/displays/item_widgets.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
@@ -104,9 +106,12 @@ void HeroListPanel::OnReady() {
   CardFilter::InitFilters(_saveFilter());
   btnFilter->AddClickEvent(Bind(this, &HeroListPanel::OnFilter));
   btnCancle->AddClickEvent(Bind(this, &HeroListPanel::onBack));
-  // TODO(ComposePanel): the chip tab's red dot (imgComposeRed), the decompose readouts, icons of items 16 and 17,
-  // and btnOK.
+  btnOK->AddClickEvent(Bind(this, &HeroListPanel::OnOKDecompose));
+  for (const Handle<RectTransform> icon : {icon1, icon3}) UtilGame::CreateItem(icon, DecomposeItemId1, 0);
+  for (const Handle<RectTransform> icon : {icon2, icon4}) UtilGame::CreateItem(icon, DecomposeItemId2, 0);
+  for (const Handle<engine::Text> num : {num1, num2, num3, num4}) num->SetText("0");
   imgHeroRed->SetActive(PlayerResources::Instance()->isHeroRed() && !isLineup);
+  imgComposeRed->SetActive(PlayerResources::Instance()->isComposeRed());
   gridCard->autoSelect = false;
   gridCard->OnClick = Bind(this, &HeroListPanel::OnCardClick);
   std::vector<std::string> labels;
@@ -114,7 +119,10 @@ void HeroListPanel::OnReady() {
   SortDropdown->SetOptions(labels);
   SortDropdown->onValueChanged.Add(Bind(this, &HeroListPanel::OnSortChange));
   SortDropdown->SetValueWithoutNotify(PlayerResources::Instance()->lastSortHeroType);
+  decomposeCanvas->GetGameObject()->SetActive(false);
+  selectedCardList().clear();
   CallScript("HeroListPanelLua.onReady");
+  if (isLineup) imgHeroRed->SetActive(false);
 }
 
 void HeroListPanel::Active() {
@@ -128,7 +136,10 @@ void HeroListPanel::OnShow() {
   // Nothing on "card_data_event" yet: the list is drawn anew on each return.
 }
 
-void HeroListPanel::OnHide() { CBBridgePanelBase::OnHide(); }
+void HeroListPanel::OnHide() {
+  CBBridgePanelBase::OnHide();
+  isDecompose = false;
+}
 
 void HeroListPanel::BackShow() {
   CBBridgePanelBase::BackShow();
@@ -153,7 +164,8 @@ void HeroListPanel::CallScript(const char* function) {
 void HeroListPanel::FreshPanel() {
   SortTxt->SetText(SortLabel(PlayerResources::Instance()->lastSortHeroType));
   if (gridCard->Source()->IsActiveSelf()) FreshHeroList();
-  // TODO(ComposePanel): refresh the chip grid and the decompose grid when they are made.
+  if (decomposeGrid && decomposeGrid->Source()->IsActiveSelf()) FreshDecomposeList();
+  if (chipGrid && chipGrid->Source()->IsActiveSelf()) FreshComposeList();
 }
 
 void HeroListPanel::FreshHeroList() {
@@ -187,12 +199,17 @@ void HeroListPanel::OnSortChange(int sortType) {
 void HeroListPanel::onClickHero() {
   gridCard->Source()->SetActive(true);
   Filter->SetActive(true);
+  ShowModeGrid(chipGrid, false);
+  ShowModeGrid(decomposeGrid, false);
+  decomposeCanvas->GetGameObject()->SetActive(false);
   FreshHeroList();
+  OnCancleDecompose();
 }
 
 void HeroListPanel::OnCardClick(Handle<CardView> cell) {
   const std::shared_ptr<Card> card = cell->Data();
   if (isLineup) return TeamPrefs::_()->CheckSaveTeam(card, selectPos, isSelectAssist);
+  isDecompose = false;
   const std::vector<std::shared_ptr<Card>> shown = FilteredCards();
   const auto at = std::ranges::find(shown, card);
   if (at == shown.end()) return;
