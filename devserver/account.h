@@ -4,6 +4,7 @@
 #include "net/records/card_records.h"
 #include "net/records/equip_records.h"
 #include "net/records/gacha_records.h"
+#include "net/records/hero_records.h"
 #include "net/records/snapshot_records.h"
 #include "net/records/social_records.h"
 
@@ -54,6 +55,8 @@ struct Account {
   /// posts `TodayCount` counts down.
   std::vector<Game::CardCommentList> commentBoards;
   int64_t commentDay = 0;
+  /// The follow slots, one for each that the player's limit opens.
+  std::vector<Game::FollowData> follows;
 };
 
 }  // namespace vorda::devserver

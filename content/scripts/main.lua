@@ -11,6 +11,7 @@ StoryReviewLua = require("Utils/storyReview")
 LotteryAnimation = require("Gacha/lotteryAnimation")
 LotteryPanelLua = require("Gacha/lotteryPanel")
 HeroListPanelLua = require("Collection/heroListPanel")
+IllustratedFavorPanelLua = require("Collection/ways")
 require("Utils/taskNotify").Listen()
 
 -- Whether the page of a gacha activity is listed: while its gacha is in the tables.

@@ -16,10 +16,10 @@ using namespace ClientCmdsCodes;
 using namespace ServerCSCmdsCodes;
 using Game::GOODS_ID::GOODS_ID_SHININGSTONE1;
 
-// Akari's first card, of which the veteran holds 24 chips out of 20, and Yuna's, of which she holds 8.
-constexpr int kAkariChip = 30011;
+// Yuna's first card, of which the veteran holds 24 chips out of 20, and Akari's, of which she holds 12.
 constexpr int kYunaChip = 30021;
-constexpr int kAkariCard = 20011;
+constexpr int kAkariChip = 30011;
+constexpr int kYunaCard = 20021;
 
 class StandInCompose : public StandInTest {
  protected:
@@ -35,22 +35,22 @@ class StandInCompose : public StandInTest {
 };
 
 TEST_F(StandInCompose, ChipsMakeTheirCardAndAreSpentByItsNeed) {
-  EXPECT_EQ(RefusalOf(CARDCHIPCOMPOSE, kYunaChip), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  EXPECT_EQ(RefusalOf(CARDCHIPCOMPOSE, kAkariChip), ErrCode::ERR_ITEM_NOT_ENOUGH);
   const size_t cards = context.Player().Cards.size();
-  EXPECT_EQ(RefusalOf(CARDCHIPCOMPOSE, kAkariChip), ErrCode::SUCCESS);
+  EXPECT_EQ(RefusalOf(CARDCHIPCOMPOSE, kYunaChip), ErrCode::SUCCESS);
   ASSERT_EQ(context.Player().Cards.size(), cards + 1);
   const int32_t uid = std::get<0>(Pushed<int32_t>(CARDCHIP_COMPOSE_NTF));
-  EXPECT_EQ(CardOf(context.Player(), uid).CardID, kAkariCard);
-  EXPECT_EQ(CountOf(context.Player(), kAkariChip), 4);
-  EXPECT_EQ(RefusalOf(CARDCHIPCOMPOSE, kAkariChip), ErrCode::ERR_ITEM_NOT_ENOUGH) << "4 chips are not enough";
+  EXPECT_EQ(CardOf(context.Player(), uid).CardID, kYunaCard);
+  EXPECT_EQ(CountOf(context.Player(), kYunaChip), 4);
+  EXPECT_EQ(RefusalOf(CARDCHIPCOMPOSE, kYunaChip), ErrCode::ERR_ITEM_NOT_ENOUGH) << "4 chips are not enough";
 }
 
 TEST_F(StandInCompose, APreviewYieldsWhatTheTradeGivesAndTheLastCardOfALineStays) {
-  ASSERT_EQ(RefusalOf(CARDCHIPCOMPOSE, kAkariChip), ErrCode::SUCCESS);
-  const std::vector<int32_t> akaris = UidsOf(kAkariCard);
-  ASSERT_EQ(akaris.size(), 2u);
-  CardOf(context.Player(), akaris[0]).CardSkill = {{.SkillID = 101, .SkillLevel = 3}};
-  const Game::CarduidList picks{{akaris[0]}};
+  ASSERT_EQ(RefusalOf(CARDCHIPCOMPOSE, kYunaChip), ErrCode::SUCCESS);
+  const std::vector<int32_t> yunas = UidsOf(kYunaCard);
+  ASSERT_EQ(yunas.size(), 2u);
+  CardOf(context.Player(), yunas[0]).CardSkill = {{.SkillID = 101, .SkillLevel = 3}};
+  const Game::CarduidList picks{{yunas[0]}};
 
   ASSERT_EQ(RefusalOf(ServerCSCmdsCodes::CARD_DECOMPOSE_PREVIEW, picks), ErrCode::SUCCESS);
   const auto [preview] = Pushed<Game::DecomposePreviewData>(ClientCmdsCodes::CARD_DECOMPOSE_PREVIEW);
@@ -62,23 +62,23 @@ TEST_F(StandInCompose, APreviewYieldsWhatTheTradeGivesAndTheLastCardOfALineStays
   EXPECT_EQ(extra, 20) << "two raised skill levels";
   EXPECT_EQ(FindRecord(result.ItemDatas, &Game::ItemData::ItemID, GOODS_ID_SHININGSTONE1)->Count, base + extra);
   EXPECT_EQ(CountOf(context.Player(), GOODS_ID_SHININGSTONE1), stones + base + extra);
-  EXPECT_EQ(std::get<0>(Pushed<int32_t>(CARD_DELETE_NTF)), akaris[0]);
-  EXPECT_THAT(UidsOf(kAkariCard), testing::ElementsAre(akaris[1]));
+  EXPECT_EQ(std::get<0>(Pushed<int32_t>(CARD_DELETE_NTF)), yunas[0]);
+  EXPECT_THAT(UidsOf(kYunaCard), testing::ElementsAre(yunas[1]));
 }
 
 TEST_F(StandInCompose, ATradeOfALockedCardOrOfEveryCardOfALineIsRefusedWhole) {
-  ASSERT_EQ(RefusalOf(CARDCHIPCOMPOSE, kAkariChip), ErrCode::SUCCESS);
-  const std::vector<int32_t> akaris = UidsOf(kAkariCard);
-  std::vector<int32_t> everyAkari = akaris;
+  ASSERT_EQ(RefusalOf(CARDCHIPCOMPOSE, kYunaChip), ErrCode::SUCCESS);
+  const std::vector<int32_t> yunas = UidsOf(kYunaCard);
+  std::vector<int32_t> everyYuna = yunas;
   for (const Game::CardData& card : context.Player().Cards) {
-    if (card.CardID != kAkariCard && CardConfig::_()->GetData(card.CardID)->HeroId == 1)
-      everyAkari.push_back(card.CardUID);
+    if (card.CardID != kYunaCard && CardConfig::_()->GetData(card.CardID)->HeroId == 2)
+      everyYuna.push_back(card.CardUID);
   }
   const size_t cards = context.Player().Cards.size();
-  EXPECT_EQ(RefusalOf(CARD_DECOMPOSE, Game::CarduidList{everyAkari}), ErrCode::ERR_CARD_DECOMPOSE_MIN);
-  CardOf(context.Player(), akaris[0]).CardState = 1;
-  EXPECT_EQ(RefusalOf(CARD_DECOMPOSE, Game::CarduidList{{akaris[0]}}), ErrCode::ERR_CARD_NOT_DECOMPOSE);
-  EXPECT_EQ(RefusalOf(CARD_DECOMPOSE, Game::CarduidList{{akaris[1], akaris[1]}}), ErrCode::ERR_CARD_NOT_DECOMPOSE);
+  EXPECT_EQ(RefusalOf(CARD_DECOMPOSE, Game::CarduidList{everyYuna}), ErrCode::ERR_CARD_DECOMPOSE_MIN);
+  CardOf(context.Player(), yunas[0]).CardState = 1;
+  EXPECT_EQ(RefusalOf(CARD_DECOMPOSE, Game::CarduidList{{yunas[0]}}), ErrCode::ERR_CARD_NOT_DECOMPOSE);
+  EXPECT_EQ(RefusalOf(CARD_DECOMPOSE, Game::CarduidList{{yunas[1], yunas[1]}}), ErrCode::ERR_CARD_NOT_DECOMPOSE);
   EXPECT_EQ(context.Player().Cards.size(), cards);
 }
 

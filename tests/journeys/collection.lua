@@ -317,7 +317,7 @@ do
   local CARDCHIPCOMPOSE = 11036
   local CARD_DECOMPOSE_PREVIEW = 11059
   local player = vorda.PlayerResources.Instance()
-  local CHIP, MADE_CARD = 30011, 20011
+  local CHIP, MADE_CARD = 30021, 20021
 
   game.tap("GrowRoadDetailPanel/btnBack")
   game.wait_gone("GrowRoadDetailPanel")
@@ -351,6 +351,30 @@ do
   game.wait_gone("LotteryGetPanel")
   game.advance(0.5)
   assert(chips:GetItem(0):Data().item.ItemID ~= CHIP, "the stack that is no longer enough moves down")
+
+  -- Every stack as a list, and the card made last presented.
+  game.tap("HeroListPanel/gridChip/btnAllChips")
+  local compose = game.wait_panel("ComposePanel")
+  game.advance(1)
+  game.shot("compose_panel")
+  assert(compose.chip.item ~= nil, "the first stack chosen")
+  game.tap(compose.gridCard:GetItem(1).btnRarity:Source())
+  game.advance(0.3)
+  assert(not compose.btnCompose:Source():IsActiveSelf(), "a stack that is not enough cannot compose")
+  game.tap("ComposePanel/btnLatest")
+  game.wait_panel("ComposeDisplay")
+  game.advance(1)
+  game.tap("ComposeDisplay/btnBlank")
+  game.advance(2)
+  game.shot("compose_display")
+  game.resize(2160, 1080)
+  game.advance(0.5)
+  game.shot("compose_display_wide")
+  game.resize(1334, 750)
+  game.tap("ComposeDisplay/animatorMono/btnOk")
+  game.wait_gone("ComposeDisplay")
+  game.tap("ComposePanel/btnBack")
+  game.wait_gone("ComposePanel")
 
   -- Trading in: the last card of a line cannot be picked, and the duplicate can.
   game.tap("HeroListPanel/modeTabs/tabDecompose")

@@ -195,9 +195,9 @@ std::string CardConfig::RarityHeadRes() const {
   return std::string(GetAt(RarityHeadResArray, static_cast<int>(Rarity)));
 }
 
-std::string CardConfig::RarityWordRes() const {
-  return std::string(GetAt(RarityWordResArray, static_cast<int>(Rarity)));
-}
+std::string CardConfig::RarityWordRes() const { return RarityWordResAt(static_cast<int>(Rarity)); }
+
+std::string CardConfig::RarityWordResAt(int rarity) { return std::string(GetAt(RarityWordResArray, rarity)); }
 
 std::string CardConfig::cardRarityTypePath() const {
   return std::string(GetAt(CardRarityTypePath, static_cast<int>(cardRarityType)));

@@ -82,6 +82,8 @@ class CardConfig : public SingletonConfig<int, CardConfig> {
   std::string FrameSmallBg() const;
   std::string RarityHeadRes() const;
   std::string RarityWordRes() const;
+  /// The rarity word of a rarity, as a number; empty outside the rarities.
+  static std::string RarityWordResAt(int rarity);
   std::string cardRarityTypePath() const;
   std::string DefaultWeaponAtlas() const;
   std::string DefaultWeaponName() const;

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
+#include "features/collection/compose/compose_display.h"
 #include "features/collection/hero_list_panel.h"
 #include "features/shop/lottery/lottery_get_panel.h"
 #include "net/requests/card_protocols.h"
@@ -132,7 +133,9 @@ void HeroListPanel::PlayClickEffect(Handle<ChipView> cell) {
 }
 
 void HeroListPanel::OnComposed(const CardChip& chip, bool isNew, bool openHonjin, int uid) {
-  if (!Player().GetCard(uid)) return;
+  const std::shared_ptr<Card> card = Player().GetCard(uid);
+  if (!card) return;
+  ComposeDisplay::card() = card;
   LotteryGetPanel::ShowGetCard(chip.config->CardId, isNew, openHonjin, Bind(this, &HeroListPanel::OnFinishCompose));
   // The stack is drawn anew at once; the lists wait until the reveal has closed.
   const std::shared_ptr<Item> left = Player().GetItem(chip.item->ItemID);

@@ -42,6 +42,7 @@ std::map<std::string, int> ConstantOrders() {
 
 std::vector<std::string> FullScreenPanels() {
   return {"HeroListPanel",
+          "FollowPanel",
           "LotteryPanel",
           "DailyTaskPanel",
           "GrowRoadPanel",

@@ -1,0 +1,77 @@
+-- The ways between the collection's screens that scripts open: a heroine's profile is her card book, from which
+-- her bonds and her heart open; the compose screen presents the card made last. Compiled screens reach these through
+-- `util`.
+
+local IllustratedFavorPanelLua = {}
+
+local function ui() return vorda.CBGameUIManager.Instance() end
+
+--- Opens a panel over the one that asks, leaving that one open beneath it.
+local function openOver(name)
+  return ui():OpenWindow(name, false)
+end
+
+local function onTap(object, action)
+  local button = object and object:GetComponent("Button")
+  if not button then return end
+  button.onClick:Clear()
+  button.onClick:Add(action)
+end
+
+local function part(panel, path)
+  local found = panel:Source():GetTransform():Find(path)
+  return found and found:GetGameObject()
+end
+
+--- For a button of a template: its tap opens the panel that `panelName` names.
+function util.opensOnTap(object, panelName)
+  onTap(object, function() openOver(panelName) end)
+end
+
+--- For a button of the compose screen: its tap presents the card composed last, if there is one.
+function util.showComposedCard(object)
+  onTap(object, function()
+    local card = vorda.ComposeDisplay.card()
+    if not card then return end
+    vorda.ComposeDisplay.CheckNewCard(card.config.CardId)
+    local display = openOver("ComposeDisplay")
+    if display then display:SetCloseCallback(function() end) end
+  end)
+end
+
+--- A heroine's bonds with the others.
+function util.showHeroFetter(heroID)
+  local panel = openOver("HeroRelationPanel")
+  if panel then panel:Fresh(heroID) end
+end
+
+--- What her heart holds, level by level of her favor.
+function util.showHeroFavor(heroID)
+  local panel = openOver("IllustratedFavorPanel")
+  if panel then panel:showFavorDetail(heroID) end
+end
+
+--- The profile of the heroine of a card series: her card book. A filler card of the handbook has no series.
+function util.showHeroProfile(seriesID)
+  local series = seriesID ~= 0 and vorda.CardSeriesDesign._():GetData(seriesID, vorda.SkinType.Normal)
+  if not series then return end
+  local heroID = series.HeroId
+  local book = openOver("HeroCardBookPanel")
+  if not book then return end
+  book:SetData(heroID)
+  onTap(part(book, "pages/btnRelations"), function() util.showHeroFetter(heroID) end)
+  onTap(part(book, "pages/btnFavorPage"), function() util.showHeroFavor(heroID) end)
+end
+
+--- The favor page is titled with her name once its list is filled.
+function IllustratedFavorPanelLua.start(panel, heroID)
+  local hero = vorda.HeroConfig._():GetData(heroID)
+  -- The window's title is named by its text.
+  local title = part(panel, "_txt_handbook_favor_title")
+  if hero and title then
+    local text = vorda.ExtentionNorra.ToI18n("_txt_favor_page_of"):gsub("{0}", function() return hero.HeroName end)
+    title:GetComponent("Text"):SetText(text)
+  end
+end
+
+return IllustratedFavorPanelLua

@@ -1,0 +1,376 @@
+#include "features/collection/relations/hero_relation_panel.h"
+
+#include <algorithm>
+
+#include "assets/asset_bundle_manager.h"
+#include "assets/pictures.h"
+#include "core/text/format.h"
+#include "core/time/coroutine_mgr.h"
+#include "design/cards/card_config.h"
+#include "design/cards/card_series_design.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/heroes/hero_config.h"
+#include "design/heroes/hero_relation_config.h"
+#include "design/items/item.h"
+#include "design/items/item_config.h"
+#include "design/items/reward_config.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "features/growth/grow_road_mgr.h"
+#include "net/requests/hero_protocols.h"
+#include "ui/dialogs/reward_panels.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+using RewardType = HeroRelationRewardConfig::HeroRelationRewardType;
+
+constexpr int kLayout = 2333;
+constexpr char kDefaultHead[] = "uimain/Img/Head/default_head";
+constexpr char kHoldEffect[] = "effect/prefabe/uieffect_herorelation_hold01";
+constexpr char kClone[] = "(Clone)";
+constexpr int kLadderSlots = 6;
+/// The sets of controls that 1 to 4 relations use, from 0.
+constexpr std::array<std::array<int, 4>, 4> kSetsByCount{{{2}, {0, 2}, {0, 2, 3}, {0, 1, 2, 3}}};
+/// The click effect of a relation by how many there are and its place among them.
+constexpr std::array<std::array<const char*, 4>, 4> kClickEffects{{
+    {"uieffect_herorelation_dianji03"},
+    {"uieffect_herorelation_dianji01", "uieffect_herorelation_dianji03"},
+    {"uieffect_herorelation_dianji01", "uieffect_herorelation_dianji03", "uieffect_herorelation_dianji04"},
+    {"uieffect_herorelation_dianji01", "uieffect_herorelation_dianji02", "uieffect_herorelation_dianji03",
+     "uieffect_herorelation_dianji04"},
+}};
+/// The two parts of a click effect that are drawn over the head, and their order above it.
+constexpr std::array<std::pair<const char*, int>, 2> kClickEffectLayers{{{"burst", 1}, {"sparks", 11}}};
+constexpr float kStepSeconds = 1;
+
+GrowRoadMgr& Growth() { return *GrowRoadMgr::Instance(); }
+
+std::vector<HeroRelationRewardConfig*> RowsOf(int relation) {
+  return HeroRelationRewardConfig::_()->GetRelationAllLevel(relation);
+}
+
+Handle<GameObject> Child(Handle<GameObject> parent, std::string_view path) { return parent->FindChild(path); }
+
+void SetText(Handle<GameObject> parent, std::string_view path, const std::string& text) {
+  Child(parent, path)->GetComponent<engine::Text>()->SetText(text);
+}
+
+void ShowImage(Handle<GameObject> parent, std::string_view path, std::string_view sprite) {
+  UtilGame::ShowImage(Child(parent, path)->GetComponent<engine::Image>(), sprite);
+}
+
+/// A copy of a template under `parent`, named as a copy is, at the parent's origin.
+Handle<GameObject> CopyOf(Handle<GameObject> original, Handle<Transform> parent) {
+  const Handle<GameObject> copy = engine::Instantiate(original, parent, false);
+  copy->SetName(original->Name() + kClone);
+  copy->GetTransform()->SetLocalScale(Vector3(1));
+  copy->GetTransform()->SetLocalPosition(Vector3(0));
+  copy->SetActive(true);
+  return copy;
+}
+
+const Item* FirstItemOf(int rewardID) {
+  const RewardConfig* reward = RewardConfig::_()->GetData(rewardID);
+  return reward && !reward->itemList.empty() ? reward->itemList.front().get() : nullptr;
+}
+
+std::string HeadOfDefaultCard(const HeroConfig& hero) {
+  const CardSeriesDesign* series = hero.DefaultCard ? hero.DefaultCard->defaultSeriesConfig() : nullptr;
+  return series ? series->IconHead : kDefaultHead;
+}
+
+}  // namespace
+
+int HeroRelationPanel::GetLayout() const { return kLayout; }
+
+void HeroRelationPanel::OnReady() {
+  btnDetail->AddClickEvent(Bind(this, [this] { FavorTips->Source()->SetActive(true); }));
+  FavorTips->AddClickEvent(Bind(this, [this] { FavorTips->Source()->SetActive(false); }));
+  btnBack->AddClickEvent(Bind(this, &HeroRelationPanel::Close));
+  sets = {Set{Follow1, line1, award1, chara1}, Set{Follow2, line2, award2, chara2}, Set{Follow3, line3, award3, chara3},
+          Set{Follow4, line4, award4, chara4}};
+}
+
+std::vector<int> HeroRelationPanel::Relations() const {
+  const HeroRelationConfig* row = HeroRelationConfig::_()->GetData(_HeroId);
+  return row ? row->Relations : std::vector<int>{};
+}
+
+std::vector<HeroRelationPanel::Set> HeroRelationPanel::SetsFor(int count) const {
+  std::vector<Set> used;
+  if (count < 1) return used;
+  for (int place = 0; place < std::min<int>(count, sets.size()); ++place)
+    used.push_back(sets[kSetsByCount[count - 1][place]]);
+  return used;
+}
+
+void HeroRelationPanel::Fresh(int heroId) {
+  _HeroId = heroId;
+  Growth().RecordRelationRead(heroId);
+  if (const HeroConfig* hero = HeroConfig::_()->GetData(heroId)) txtHeroName->SetText(hero->HeroName);
+  if (const Game::HeroData* data = Growth().GetHeroData(heroId)) {
+    txtFavorLv->SetText(std::to_string(data->FavorLevel));
+    txtFavorMax->SetText(std::to_string(data->FavorLevelMax));
+  }
+  if (HeroRelationConfig::_()->GetData(heroId)) FillRelationData(Relations());
+}
+
+void HeroRelationPanel::FillRelationData(const std::vector<int>& relations) {
+  const HeroConfig* hero = HeroConfig::_()->GetData(_HeroId);
+  if (hero && hero->seriesConfig) UtilGame::ShowImage(Center, hero->seriesConfig->IconHead);
+  const std::vector<Set> used = SetsFor(static_cast<int>(relations.size()));
+  // The layout keeps four places; those that no relation takes stay empty.
+  for (const Set& set : sets) {
+    const bool isUsed = std::ranges::find(used, set.head, &Set::head) != used.end();
+    set.head->GetGameObject()->SetActive(isUsed);
+    set.line->GetGameObject()->SetActive(isUsed);
+  }
+  for (int place = 0; place < std::ssize(used); ++place) FreshRelation(relations[place], used[place]);
+}
+
+void HeroRelationPanel::FreshRelation(int relation, const Set& set) {
+  set.chara->SetActive(true);
+  const std::vector<HeroRelationRewardConfig*> rows = RowsOf(relation);
+  if (rows.empty()) return;
+  const HeroConfig* related = HeroConfig::_()->GetData(rows[0]->HeroID);
+  if (!related) return set.chara->SetActive(false);
+  if (!Growth().IsOwn(related->HeroID)) {
+    for (const char* part : {"Image", "txtFavorLevel", "btnFanDetail", "imgNameBg", "txtRelationShip"})
+      Child(set.chara, part)->SetActive(false);
+    UtilGame::ShowImage(set.head, kDefaultHead);
+    return;
+  }
+  SetText(set.chara, "imgNameBg/txtFansName", related->HeroName);
+  UtilGame::ShowImage(set.head, HeadOfDefaultCard(*related));
+  SetText(set.chara, "txtRelationShip", ExtentionNorra::ToI18n(Format("HeroRelationDec_{0}", relation)));
+  const Handle<GameObject> head = set.head->GetGameObject();
+  if (!head->GetComponent<engine::Button>()) {
+    const int setIndex = static_cast<int>(std::ranges::find(sets, set.head, &Set::head) - sets.begin());
+    head->AddComponent<engine::Button>()->onClick.Add(Bind(this, [this, setIndex] { Claim(setIndex); }));
+  }
+  const int claimed = Growth().GetHeroRelationMaxLevel(_HeroId, relation);
+  const Game::HeroData* data = Growth().GetHeroData(related->HeroID);
+  if (claimed < std::ssize(rows) && data && data->FavorLevel >= rows[claimed]->NeedFavorLevel &&
+      !head->FindChild("show")) {
+    if (const Handle<GameObject> glow =
+            AssetBundleManager::Instance()->InstantiatePrefab(kHoldEffect, head->GetTransform())) {
+      glow->SetName("show");
+      glow->GetTransform()->SetLocalScale(Vector3(1));
+      CBGameUIManager::Instance()->ResetEffectLayer(glow, -100, true);
+      glow->SetActive(true);
+    }
+  }
+  if (const HeroRelationRewardConfig* row = HeroRelationRewardConfig::_()->GetData({relation, claimed})) {
+    UtilGame::ShowImage(set.line, row->UiLineImg);
+    set.line->SetNativeSize();
+  }
+  const Handle<Transform> award = set.award;
+  const Handle<Transform> tips = fansTips;
+  const Handle<GameObject> detail = Child(set.chara, "btnFanDetail");
+  detail->GetComponent<engine::Button>()->onClick.Clear();
+  detail->GetComponent<engine::Button>()->onClick.Add(Bind(this, [award, tips] {
+    const Handle<Transform> ladder = award->Find(std::string("awardTemp") + kClone);
+    if (!ladder) return;
+    ladder->SetParent(tips, false);
+    ladder->SetLocalPosition(Vector3(0));
+  }));
+  if (data) SetText(set.chara, "txtFavorLevel", std::to_string(data->FavorLevel));
+  ShowNextReward(set.chara, related->HeroID);
+  FreshAward(rows, claimed, set.award, set.chara);
+}
+
+void HeroRelationPanel::ShowNextReward(Handle<GameObject> chara, int relatedHeroID) {
+  const auto& next = FanRelationAddDic();
+  const auto found = next.find(relatedHeroID);
+  const int rewardID = found == next.end() ? 0 : found->second;
+  const Handle<GameObject> icon = Child(chara, "Image/nextAwardImg");
+  const Handle<GameObject> count = Child(chara, "Image/nextAwardTxtCount");
+  if (rewardID < 1) {
+    SetText(chara, "Image/txtAwardTitle", ExtentionNorra::ToI18n("_txt_HeroRelationPanel_FavorLevelIsFull"));
+    Child(chara, "Image/txtAwardTitle")->SetActive(true);
+    for (const Handle<GameObject> part : {icon, count}) part->SetActive(false);
+    return;
+  }
+  SetText(chara, "Image/txtAwardTitle", ExtentionNorra::ToI18n("_txt_HeroRelationPanel_txtAwardTitle_0"));
+  Child(chara, "Image/txtAwardTitle")->SetActive(true);
+  // A rise of her favor cap is no reward row: it shows as the rise.
+  const HeroRelationRewardConfig* row = nextRows.contains(relatedHeroID) ? nextRows.at(relatedHeroID) : nullptr;
+  if (row && row->RewardType == RewardType::FavorLevelMax) {
+    icon->SetActive(false);
+    count->SetActive(true);
+    count->GetComponent<engine::Text>()->SetText(
+        Format(ExtentionNorra::ToI18n("_txt_HeroRelationPanel_nextCap"), rewardID));
+    return;
+  }
+  const Item* item = FirstItemOf(rewardID);
+  icon->SetActive(item != nullptr);
+  count->SetActive(item != nullptr);
+  if (!item) return;
+  UtilGame::ShowImage(icon->GetComponent<engine::Image>(), item->Config ? item->Config->SmallIcon() : "");
+  count->GetComponent<engine::Text>()->SetText("x" + std::to_string(item->Count));
+}
+
+void HeroRelationPanel::FreshAward(const std::vector<HeroRelationRewardConfig*>& rows, int claimed,
+                                   Handle<Transform> parent, Handle<GameObject> chara) {
+  if (const Handle<Transform> old = parent->Find(std::string("awardTemp") + kClone))
+    engine::Destroy(old->GetGameObject());
+  const Handle<GameObject> ladder = CopyOf(awardTemp, parent);
+  for (int index = 0; index < std::min<int>(rows.size(), kLadderSlots); ++index) {
+    const HeroRelationRewardConfig& row = *rows[index];
+    const Handle<GameObject> entry =
+        CopyOf(awardItemTemp, Child(ladder, Format("reward{0}", index + 1))->GetTransform());
+    SetText(entry, "txtAwardTitle",
+            index == 0 ? ExtentionNorra::ToI18n("HeroRelationAwardTitle_0")
+                       : Format(ExtentionNorra::ToI18n("HeroRelationAwardTitle"),
+                                ExtentionNorra::ToI18n(Format("FavorStage{0}", row.Level))));
+    Child(entry, "imgAwardItem/imgGet")->SetActive(index < claimed);
+    Child(entry, "imgGetTxt")->SetActive(index < claimed);
+    const bool isItem = row.RewardType == RewardType::Item;
+    Child(entry, "imgAwardItem")->SetActive(isItem);
+    Child(entry, "imgAwardTips")->SetActive(!isItem);
+    const int param = row.RewardParam.empty() ? 0 : row.RewardParam[0];
+    if (isItem) {
+      if (const Item* item = FirstItemOf(param)) {
+        ShowImage(entry, "imgAwardItem/AwardItemImg", item->Config ? item->Config->SmallIcon() : "");
+        SetText(entry, "imgAwardItem/txtAwardItemCount", "x" + std::to_string(item->Count));
+      }
+    } else if (const HeroConfig* hero = HeroConfig::_()->GetData(_HeroId)) {
+      ShowImage(entry, "imgAwardTips/mask/headIcon", HeadOfDefaultCard(*hero));
+      SetText(entry, "imgAwardTips/txtAwardTips",
+              Format(ExtentionNorra::ToI18n("_txt_HeroRelationPanel_favorCap"), param));
+    }
+  }
+  const Handle<Transform> home = parent;
+  Child(ladder, "btnBack")->GetComponent<engine::Button>()->onClick.Add(Bind(this, [ladder, home] {
+    if (!ladder) return;
+    ladder->GetTransform()->SetParent(home, false);
+    ladder->GetTransform()->SetLocalPosition(Vector3(0));
+  }));
+  if (const HeroConfig* related = rows.empty() ? nullptr : HeroConfig::_()->GetData(rows[0]->HeroID))
+    SetText(ladder, "txtFansName", related->HeroName);
+}
+
+void HeroRelationPanel::ActiveAward(Handle<Transform> award, const std::string& path) {
+  const Handle<Transform> entry = award ? award->Find(path) : nullptr;
+  if (!entry) return;
+  entry->GetGameObject()->FindChild("imgAwardItem/imgGet")->SetActive(true);
+  entry->GetGameObject()->FindChild("imgGetTxt")->SetActive(true);
+}
+
+void HeroRelationPanel::Claim(int setIndex) {
+  const std::vector<int> relations = Relations();
+  const std::vector<Set> used = SetsFor(static_cast<int>(relations.size()));
+  const auto place = std::ranges::find(used, sets[setIndex].head, &Set::head);
+  if (place == used.end() || isPlaying) return;
+  const int relation = relations[place - used.begin()];
+  const std::vector<HeroRelationRewardConfig*> rows = RowsOf(relation);
+  const int claimed = Growth().GetHeroRelationMaxLevel(_HeroId, relation);
+  if (claimed >= std::ssize(rows)) return;
+  _Req = Game::HeroRelationRewardReq{.HeroID = _HeroId, .RelationID = relation, .Level = claimed + 1};
+  isPlaying = true;
+  HeroRelationRewardProtocol::SendRPC(Bind(this, &HeroRelationPanel::StartCallbackCo), *_Req);
+  _SelectEffect = sets[setIndex].head->GetGameObject()->FindChild("show");
+  const Game::HeroData* related = Growth().GetHeroData(rows[claimed]->HeroID);
+  if (related && related->FavorLevel >= rows[claimed]->NeedFavorLevel) forbidden->SetActive(true);
+}
+
+void HeroRelationPanel::StartCallbackCo(const std::string& message) {
+  if (message.empty()) {
+    CoroutineMgr::Instance()->MyStartCoroutine(HeroRelationCallback(this));
+    return;
+  }
+  TipsToolPanel::Show(ExtentionNorra::ToI18n(message), -1);
+  forbidden->SetActive(false);
+  isPlaying = false;
+}
+
+void HeroRelationPanel::FreshHeroDate() { nextRewards.reset(); }
+
+const tsl::ordered_map<int, int>& HeroRelationPanel::FanRelationAddDic() {
+  if (nextRewards) return *nextRewards;
+  nextRewards.emplace();
+  nextRows.clear();
+  for (const int relation : Relations()) {
+    const std::vector<HeroRelationRewardConfig*> rows = RowsOf(relation);
+    if (rows.empty()) continue;
+    const int claimed = Growth().GetHeroRelationMaxLevel(_HeroId, relation);
+    const bool left = claimed < std::ssize(rows);
+    (*nextRewards)[rows[0]->HeroID] = left && !rows[claimed]->RewardParam.empty() ? rows[claimed]->RewardParam[0] : -1;
+    nextRows[rows[0]->HeroID] = left ? rows[claimed] : nullptr;
+  }
+  return *nextRewards;
+}
+
+Routine HeroRelationPanel::HeroRelationCallback(Handle<HeroRelationPanel> self) {
+  if (!self || !self->_Req) co_return;
+  self->FreshHeroDate();
+  const Game::HeroRelationRewardReq req = *self->_Req;
+  const std::vector<int> relations = self->Relations();
+  const int count = static_cast<int>(relations.size());
+  const int position = static_cast<int>(std::ranges::find(relations, req.RelationID) - relations.begin()) + 1;
+  const bool placed = position <= count;
+  const HeroRelationRewardConfig* award = HeroRelationRewardConfig::_()->GetData({req.RelationID, req.Level});
+  const std::vector<HeroRelationRewardConfig*> rows = RowsOf(req.RelationID);
+  const std::string claimedPath = Format("awardTemp(Clone)/reward{0}/awardItemTemp(Clone)", req.Level);
+  const std::optional<Set> set = placed ? std::optional(self->SetsFor(count)[position - 1]) : std::nullopt;
+  const int param = award && !award->RewardParam.empty() ? award->RewardParam[0] : 0;
+  if (award && award->RewardType == RewardType::FavorLevelMax) self->txtUp->SetText(Format("+{0}", param));
+  if (const Handle<GameObject> glow = self->_SelectEffect; glow && placed) {
+    const Handle<GameObject> head = glow->GetTransform()->Parent()->GetGameObject();
+    if (const Handle<GameObject> click = head->FindChild("click")) {
+      click->SetActive(false);
+      click->SetActive(true);
+    } else if (const Handle<GameObject> made = AssetBundleManager::Instance()->InstantiatePrefab(
+                   Format("effect/prefabe/{0}", kClickEffects[count - 1][position - 1]), head->GetTransform())) {
+      made->SetName("click");
+      made->GetTransform()->SetLocalScale(Vector3(1));
+      for (const auto& [part, offset] : kClickEffectLayers) {
+        if (const Handle<GameObject> piece = made->FindChild(part))
+          CBGameUIManager::Instance()->ResetEffectLayer(piece, offset, true);
+      }
+      made->SetActive(true);
+    }
+  }
+  const bool lastLevel = req.Level >= std::ssize(rows);
+  const Game::HeroData* related = award ? GrowRoadMgr::Instance()->GetHeroData(award->HeroID) : nullptr;
+  if (!rows.empty() && (lastLevel || (related && related->FavorLevel < rows[req.Level]->NeedFavorLevel))) {
+    if (self->_SelectEffect) engine::Destroy(self->_SelectEffect);
+    self->_SelectEffect = nullptr;
+  }
+  co_await engine::Seconds(kStepSeconds);
+  if (!self) co_return;
+
+  if (set && set->award) {
+    ActiveAward(set->award, claimedPath);
+    if (award) {
+      UtilGame::ShowImage(set->line, award->UiLineImg);
+      set->line->SetNativeSize();
+    }
+    const auto& next = self->FanRelationAddDic();
+    if (position - 1 < std::ssize(next)) self->ShowNextReward(set->chara, next.nth(position - 1)->second);
+    self->btnFavor->Play("HeroRelationLevelUp");
+  }
+  co_await engine::Seconds(kStepSeconds);
+  if (!self) co_return;
+
+  self->btnFavor->Play("Wait");
+  // Only an item award has items to show: a raised favor cap shows itself in the panel.
+  if (award && award->RewardType == RewardType::Item) {
+    const RewardConfig* reward = RewardConfig::_()->GetData(param);
+    RewardPanel::ShowReward(reward ? reward->itemList : ItemList{});
+  }
+  if (const Game::HeroData* data = GrowRoadMgr::Instance()->GetHeroData(req.HeroID))
+    self->txtFavorMax->SetText(std::to_string(data->FavorLevelMax));
+  self->forbidden->SetActive(false);
+  self->_Req.reset();
+  self->isPlaying = false;
+}
+
+}  // namespace vorda
