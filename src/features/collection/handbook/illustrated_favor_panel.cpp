@@ -42,9 +42,9 @@ Handle<GameObject> IllustratedFavorPanel::AddLine(bool isTitle, const std::strin
 
 void IllustratedFavorPanel::showFavorDetail(int heroID) {
   this->heroID = heroID;
-  if (const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroID)) {
-    SetText(Source(), "favorInfo/favorMaxLev", std::to_string(hero->FavorLevelMax));
-  }
+  // A heroine not met yet has no cap to show, and not the one of the heroine shown before.
+  const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroID);
+  SetText(Source(), "favorInfo/favorMaxLev", hero ? std::to_string(hero->FavorLevelMax) : "");
   std::vector<HeroInfoConfig*> groups = HeroInfoConfig::_()->GetLockItems(heroID);
   std::ranges::stable_sort(groups, {}, &HeroInfoConfig::sortID);
   std::map<int, std::vector<const DialogConfig*>> voicesByLevel;

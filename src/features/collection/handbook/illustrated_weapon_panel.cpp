@@ -89,8 +89,8 @@ void IllustratedWeaponPanel::Fresh(WeaponConfig* config) {
   ShowTrait(*config);
   ShowParent(gemDes, config->CanInlay());
   if (!config->CanInlay()) return;
-  if (const WeaponStarConfig* star = WeaponStarConfig::_()->GetWeaponStarByStarLev(config->starsLevel))
-    gemDes->SetText(star->SlotRandomDes());
+  const WeaponStarConfig* star = WeaponStarConfig::_()->GetWeaponStarByStarLev(config->starsLevel);
+  gemDes->SetText(star ? star->SlotRandomDes() : "");
 }
 
 void IllustratedWeaponPanel::ShowTrait(const WeaponConfig& config) {
@@ -98,12 +98,11 @@ void IllustratedWeaponPanel::ShowTrait(const WeaponConfig& config) {
   soul->SetActive(hasTrait);
   ShowParent(txtTraitName, hasTrait);
   if (!hasTrait) return;
-  // A trait that has no row keeps the texts of the weapon shown before; nothing else describes it.
-  if (const WeaponTraitConfig* trait = WeaponTraitConfig::_()->GetMaxTraitConfigByID(config.SkillID)) {
-    txtTraitName->SetText(trait->Name());
-    txtTraitLevel->SetText(trait->TraitLevel());
-    traitDes->SetText(trait->desc());
-  }
+  // A trait without its row is described by nothing, rather than by the weapon shown before.
+  const WeaponTraitConfig* trait = WeaponTraitConfig::_()->GetMaxTraitConfigByID(config.SkillID);
+  txtTraitName->SetText(trait ? trait->Name() : "");
+  txtTraitLevel->SetText(trait ? trait->TraitLevel() : "");
+  traitDes->SetText(trait ? trait->desc() : "");
 }
 
 void WeaponView::OnReady() {

@@ -1,0 +1,83 @@
+// The handbook's fan of series and its weapon page.
+#include <gmock/gmock.h>
+
+#include "design/weapons/weapon_config.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "features/collection/handbook/fan_list.h"
+#include "features/collection/handbook/illustrated_hero_list_panel.h"
+#include "features/collection/handbook/illustrated_weapon_panel.h"
+#include "player/player_resources.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/tables.h"
+#include "ui/widgets/drag/drag_move_tool.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+class Handbook : public testing::Test {
+ protected:
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+};
+
+TEST_F(Handbook, AFanOfFewSeriesCentresThemAmongFillerAndCannotBeDragged) {
+  const Handle<IllustratedHeroListPanel> page = ui->OpenWindow<IllustratedHeroListPanel>();
+  test::StepFrames();
+  const Handle<FanList> fan = page->fanList;
+  ASSERT_EQ(fan->showNum, 7);
+  const auto built = [&](std::vector<int> series) {
+    fan->initSection(series, nullptr);
+    return std::pair(IllustrateTransVars::listData(), fan->dragMoveTool->isCanMove);
+  };
+  EXPECT_EQ(built({101, 102, 103}), std::pair(std::vector<int>{0, 0, 101, 102, 103, 0, 0, 0}, false));
+  EXPECT_EQ(built({1, 2, 3, 4, 5, 6}), std::pair(std::vector<int>{1, 2, 3, 4, 5, 6, 0, 0}, false));
+  EXPECT_EQ(built({1, 2, 3, 4, 5, 6, 7}), std::pair(std::vector<int>{1, 2, 3, 4, 5, 6, 7, 0}, false));
+  EXPECT_EQ(built({1, 2, 3, 4, 5, 6, 7, 8}).second, true);
+  // Nine card objects, reused by every build, from 32 degrees down to -32.
+  EXPECT_EQ(fan->transVarsList.size(), 9u);
+  EXPECT_EQ(fan->GetTransform()->ChildCount(), 9);
+  EXPECT_FLOAT_EQ(fan->transVarsList.front()->eulerAngle, 32);
+  EXPECT_FLOAT_EQ(fan->transVarsList.back()->eulerAngle, -32);
+}
+
+TEST_F(Handbook, AFillerCardOrAnUnknownSeriesShowsNoPicture) {
+  const Handle<IllustratedHeroListPanel> page = ui->OpenWindow<IllustratedHeroListPanel>();
+  test::StepFrames();
+  std::vector<int> series{101, 999};
+  page->fanList->initSection(series, nullptr);
+  ASSERT_THAT(series, ElementsAre(0, 0, 101, 999, 0, 0, 0, 0));
+  // Slot k shows entry k - 1: Akari's series in slot 3, the unknown one in slot 4, filler in slot 1.
+  const auto& slots = page->fanList->transVarsList;
+  EXPECT_TRUE(slots[3]->imageCG->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(slots[4]->imageCG->GetGameObject()->IsActiveSelf()) << "no series row";
+  EXPECT_FALSE(slots[1]->imageCG->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(slots[1]->name->GetText(), "0");
+}
+
+/// Only the first trait has rows: the weapons of the second lack theirs.
+class HandbookWeapons : public testing::Test {
+ protected:
+  Handle<CBGameUIManager> ui = test::StartUi();
+  bool provided = (test::ProvideRows("WeaponTrait", "id,level,name\n1,1,item_hammer_plain"), true);
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+};
+
+TEST_F(HandbookWeapons, AWeaponWithoutATraitRowClearsThePreviousWeaponsTrait) {
+  const Handle<IllustratedWeaponPanel> page = ui->OpenWindow<IllustratedWeaponPanel>();
+  test::StepFrames();
+  // 40022 has the first trait, 40012 the second.
+  page->Fresh(WeaponConfig::_()->GetData(40022));
+  ASSERT_NE(page->txtTraitName->GetText(), "");
+  page->Fresh(WeaponConfig::_()->GetData(40012));
+  EXPECT_TRUE(page->soul->IsActiveSelf());
+  EXPECT_EQ(page->txtTraitName->GetText(), "");
+  EXPECT_EQ(page->traitDes->GetText(), "");
+}
+
+}  // namespace
+}  // namespace vorda
