@@ -39,8 +39,8 @@ function util.showComposedCard(object)
   end)
 end
 
---- A heroine's bonds with the others.
-function util.showHeroFetter(heroID)
+--- A heroine's bonds with the others. Her road, which `util.showHeroFetter` opens, is the growth road's.
+function util.showHeroBonds(heroID)
   local panel = openOver("HeroRelationPanel")
   if panel then panel:Fresh(heroID) end
 end
@@ -59,7 +59,7 @@ function util.showHeroProfile(seriesID)
   local book = openOver("HeroCardBookPanel")
   if not book then return end
   book:SetData(heroID)
-  onTap(part(book, "pages/btnRelations"), function() util.showHeroFetter(heroID) end)
+  onTap(part(book, "pages/btnRelations"), function() util.showHeroBonds(heroID) end)
   onTap(part(book, "pages/btnFavorPage"), function() util.showHeroFavor(heroID) end)
 end
 
