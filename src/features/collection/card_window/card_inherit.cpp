@@ -25,12 +25,12 @@
 #include "features/collection/card_window/card_star_up_display.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/collection/card_window/hero_property.h"
+#include "features/collection/confirm_again_panel.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "net/requests/card_protocols.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
-#include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/cards/card_widget.h"
 #include "ui/displays/effect_loading.h"
@@ -261,9 +261,7 @@ void CardInherit::OnConfirm() {
   std::string warning;
   if (sCard->config->Rarity < chosen->config->Rarity) warning = L("CardInheritConfirm2");
   if (chosen->Level < sCard->Level) warning = L("CardInheritConfirm3");
-  // TODO(ConfirmAgainPanel): ask through it, with the question and the warning as its two lines.
-  DialogPanel::Show(warning.empty() ? L("CardInheritConfirm1") : L("CardInheritConfirm1") + "\n" + warning,
-                    Bind(this, &CardInherit::OnInherit), nullptr);
+  ConfirmAgainPanel::Show(Bind(this, &CardInherit::OnInherit), L("CardInheritConfirm1"), warning);
 }
 
 void CardInherit::OnInherit() {
