@@ -6,6 +6,7 @@
 #include "design/cards/skin_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/weapons/weapon_config.h"
+#include "design/weapons/weapon_growth_configs.h"
 #include "devserver/handler.h"
 
 namespace vorda::devserver {
@@ -92,6 +93,11 @@ Game::EquipData& AddWeapon(Game::PlayerWrap& player, int weaponID) {
   const int uid = NextUID(player.Equips, &Game::EquipData::EquipUID);
   player.Equips.push_back(
       {.EquipID = weaponID, .EquipUID = uid, .EquipLevel = 1, .SkillID = row->SkillID, .SkillLevel = 1});
+  // The fewest gem slots of its star level, empty, of each type in turn.
+  const WeaponStarConfig* star = row->StarInfo();
+  for (int slot = 0; star && slot < star->minslot; ++slot) {
+    player.Equips.back().EquipSlot.push_back({.SlotType = Game::WeaponSlotType(slot % 3 + 1)});
+  }
   return player.Equips.back();
 }
 

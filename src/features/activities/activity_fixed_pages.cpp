@@ -63,7 +63,8 @@ void ActivityItemPanelTmp::OnReady() {
   for (const Handle<CBBridgeButton> help : {btnHelp1, btnHelp2, btnHelp3}) {
     help->AddClickEvent([] { HelpInfoPanel::ShowHelp(kWeeklyHelp, nullptr); });
   }
-  // TODO(WeaponPanel): btnGoto12 opens it by GotoPanel("WeaponPanel", false), which keeps this page to come back to.
+  // The page stays open beneath, to come back to.
+  btnGoto12->AddClickEvent(Bind(this, [this] { GotoPanel("WeaponPanel", false); }));
   btnGoto21->AddClickEvent([] {});
   btnGoto22->AddClickEvent([] {});
   ScrollView->OnPageChanged = Bind(this, &ActivityItemPanelTmp::OnPageChangedCallback);

@@ -12,6 +12,7 @@
 #include "features/activities/activity_page_view.h"
 #include "features/activities/activity_root_pages.h"
 #include "features/activities/activity_sign_op.h"
+#include "features/crafting/smithy/weapon_panel.h"
 #include "net/records/activity_records.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -98,13 +99,19 @@ TEST_F(ReboundPages, ThreePicturesAreDrawnForTheActivityThatHasThem) {
   EXPECT_EQ(page->BgImage3->GetSprite(), UtilGame::LoadAtlasSprite(page->BgImage3, rows[2]->ImagePath));
 }
 
-TEST_F(ReboundPages, TheWeaponsButtonOfAPageOfThreePicturesLeadsNowhereYet) {
+TEST_F(ReboundPages, TheWeaponsButtonOfAPageOfThreePicturesOpensTheRackAndItsWayBackReturns) {
   const Handle<ActivityItemPanelTmp> page = Open<ActivityItemPanelTmp>();
   page->SetOperationID(9);
   test::StepFrames();
   test::TapOn(page->btnGoto12->GetButton());
   test::StepFrames();
-  EXPECT_TRUE(page) << "the page stays, and no error is logged";
+  const Handle<WeaponPanel> rack = CBGameUIManager::Instance()->GetPanel<WeaponPanel>();
+  ASSERT_TRUE(rack);
+  EXPECT_TRUE(page) << "the page stays beneath";
+  test::TapOn(rack->btnBack->GetButton());
+  test::StepFrames();
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<WeaponPanel>());
+  EXPECT_TRUE(page);
 }
 
 /// The go-to buttons shown on each page of the strip, in page order.

@@ -105,13 +105,13 @@ void IllustratedWeaponPanel::ShowTrait(const WeaponConfig& config) {
   traitDes->SetText(trait ? trait->desc() : "");
 }
 
-void WeaponView::OnReady() {
+void IllustratedWeaponPanel::WeaponView::OnReady() {
   GridItem::OnReady();
   selectComponent = select->GetTransform();
   btn->AddClickEvent(Bind(this, &WeaponView::Click));
 }
 
-void WeaponView::OnRefresh() {
+void IllustratedWeaponPanel::WeaponView::OnRefresh() {
   WeaponConfig* weapon = data;
   weaponView->GetGameObject()->SetActive(true);
   const bool unlocked = PlayerResources::Instance()->isWeaponUnlock(weapon->WeaponPrototypeId);

@@ -15,25 +15,24 @@ class Text;
 namespace vorda {
 
 class CBBridgeButton;
-class IllustratedWeaponPanel;
 class WeaponConfig;
-
-/// A weapon of the page, dimmed and locked until the player has found it.
-class WeaponView : public GridItem<WeaponConfig*, IllustratedWeaponPanel> {
- public:
-  BIND Handle<CBBridgeButton> btn;
-  BIND Handle<RectTransform> weaponView;
-  BIND_INACTIVE Handle<GameObject> select;
-  BIND_INACTIVE Handle<GameObject> lockImg;
-
-  void OnRefresh() override;
-
- protected:
-  void OnReady() override;
-};
 
 class IllustratedWeaponPanel : public CBBridgePanelBase {
  public:
+  /// A weapon of the page, dimmed and locked until the player has found it.
+  class WeaponView : public GridItem<WeaponConfig*, IllustratedWeaponPanel> {
+   public:
+    BIND Handle<CBBridgeButton> btn;
+    BIND Handle<RectTransform> weaponView;
+    BIND_INACTIVE Handle<GameObject> select;
+    BIND_INACTIVE Handle<GameObject> lockImg;
+
+    void OnRefresh() override;
+
+   protected:
+    void OnReady() override;
+  };
+
   using CBBridgePanelBase::CBBridgePanelBase;
 
   void showWeaponList();
