@@ -184,6 +184,15 @@ TEST_F(PlayerTips, ANodeBehindAnUnstudiedParentShowsItsConditions) {
   EXPECT_EQ(tips->locked1->GetText(), "Innkeeper level 5");
 }
 
+TEST_F(PlayerTips, ANodeWithoutCostsLeavesTheTipsAsTheyWere) {
+  PlayerRoadConfig free = *PlayerRoadConfig::_()->GetData(2);
+  free.unlockItemID.clear();
+  free.unlockItemCnt.clear();
+  tips->Locked(&free);
+  EXPECT_EQ(tips->txtSpName->GetText(), "One More Companion") << "the first node's name";
+  EXPECT_TRUE(tips->btnStudy->Source()->IsActiveSelf());
+}
+
 TEST_F(PlayerTips, StudyingMovesTheCellAndTheSelectionOn) {
   GrowRoadMgr::Instance()->GetHeroData(GrowRoadMgr::Player)->WarriorRoad = {1};
   tree->FreshGrid();

@@ -228,7 +228,22 @@ TEST_F(NodeTips, CostCountersSitByTheirNumber) {
   EXPECT_EQ(tips->qi->GetText(), "5/99");
   EXPECT_EQ(tips->qi->GetColor(), Color(1, 0, 0, 1)) << "short, and still offered";
   EXPECT_FALSE(tips->xing->GetGameObject()->IsActiveSelf());
-  EXPECT_THAT(GrowTreeCells::CostPositions(4), testing::ElementsAre(-130, -30, 60, 150));
+  row.unlockItemID = {10008, 10009, 10010, 10011};
+  row.unlockItemCnt = {1, 1, 1, 1};
+  tips->Locked(&row);
+  EXPECT_EQ(tips->xing->GetGameObject()->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(60, -108));
+  EXPECT_EQ(tips->he->GetGameObject()->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(150, -108));
+}
+
+TEST_F(NodeTips, ANodeWithoutCostsLeavesTheTipsAsTheyWere) {
+  const std::string shown = tips->Text->GetText();
+  WarriorRoadConfig free = Row(Game::WarriorRoadAwardType::WarriorRoadAwardType_FatigueMax, {"2000"});
+  free.unlockItemID.clear();
+  free.unlockItemCnt.clear();
+  tips->Locked(&free);
+  EXPECT_EQ(tips->Road(), &free);
+  EXPECT_EQ(tips->Text->GetText(), shown);
+  EXPECT_TRUE(tips->btnStudy->Source()->IsActiveSelf()) << "the first node's study is still offered";
 }
 
 TEST_F(NodeTips, AnUnmetConditionShowsItsLinesAndNoStudy) {

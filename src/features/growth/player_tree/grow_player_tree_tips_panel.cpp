@@ -24,16 +24,9 @@ using enum Game::PlayerRoadAwardType;
 using ExtentionNorra::ToI18n;
 using SpType = PlayerRoadConfig::SpType;
 
-constexpr int kLayout = 1700;
 constexpr float kCostY = -88;
 constexpr int kTipsAbove = 2;
 constexpr int kSecondsPerHour = 3600;
-constexpr Color kGreyLabel{0.5f, 0.5f, 0.5f, 1};
-
-template <class... Args>
-std::string Say(std::string_view key, const Args&... args) {
-  return Format(ToI18n(key), args...);
-}
 
 /// The line of a node's special need, or none.
 std::optional<std::string> SpecialLine(const PlayerRoadConfig& row) {
@@ -45,21 +38,17 @@ std::optional<std::string> SpecialLine(const PlayerRoadConfig& row) {
     case SpType::MonsterFavorTotal:
     case SpType::GhostFavorTotal:
     case SpType::XirenFavorTotal:
-    case SpType::GardenTotal: return Say(Format("player_road_lock_{0}", type), p0);
-    case SpType::CardStarTotal: return Say("player_road_lock_5", p0, p1);
-    case SpType::SpaTimeTotal: return Say("player_road_lock_6", p0 / kSecondsPerHour);
+    case SpType::GardenTotal: return _ToI18nFormate(Format("player_road_lock_{0}", type), p0);
+    case SpType::CardStarTotal: return _ToI18nFormate("player_road_lock_5", p0, p1);
+    case SpType::SpaTimeTotal: return _ToI18nFormate("player_road_lock_6", p0 / kSecondsPerHour);
     default: return std::nullopt;
   }
 }
 
 }  // namespace
 
-int GrowPlayerTreeTipsPanel::GetLayout() const { return kLayout; }
-
-bool GrowPlayerTreeTipsPanel::IgnoreLayerCount() const { return true; }
-
 void GrowPlayerTreeTipsPanel::OnReady() {
-  CBBridgePanelBase::OnReady();
+  GrowNodeTipsPanel::OnReady();
   btnBlank->AddClickEvent(Bind(this, [this] {
     Close();
     if (const Handle<GrowRoadPlayerTree> tree = CBGameUIManager::Instance()->GetPanel<GrowRoadPlayerTree>()) {
@@ -67,16 +56,10 @@ void GrowPlayerTreeTipsPanel::OnReady() {
     }
   }));
   btnStudy->AddClickEvent(Bind(this, &GrowPlayerTreeTipsPanel::onStudyClick));
-  using namespace Game::GOODS_ID;
-  iconDic = {{GOODS_ID_HUANG, huang},
-             {GOODS_ID_QI, qi},
-             {GOODS_ID_XING, xing},
-             {GOODS_ID_HE, he},
-             {GOODS_ID_ZHILING, zhiling}};
 }
 
 void GrowPlayerTreeTipsPanel::onActive() {
-  CBBridgePanelBase::onActive();
+  GrowNodeTipsPanel::onActive();
   const Handle<CBBridgePanelBase> tree = CBGameUIManager::Instance()->OpenWindow(GrowRoadPlayerTree::kName, -1);
   const Handle<engine::Canvas> own = Source()->GetComponent<engine::Canvas>();
   const Handle<engine::Canvas> below = tree ? tree->Source()->GetComponent<engine::Canvas>() : nullptr;
@@ -85,54 +68,28 @@ void GrowPlayerTreeTipsPanel::onActive() {
 
 void GrowPlayerTreeTipsPanel::Unlocked(const PlayerRoadConfig* road) {
   _road = road;
-  btnStudy->SetVisible(false);
-  locked->SetActive(false);
-  xiaohao->SetActive(false);
-  unlocked->SetText(ToI18n("GR_Locked"));
+  ShowStudied();
   txtSpName->SetText(road->name);
   Text->SetText(GetDes(road));
-  UtilGame::ShowImage(imgSpIcon, PlayerRoadHelperConfig::_()->GetIcon(road->awardType));
-  imgSpIcon->SetNativeSize();
+  ShowIcon(PlayerRoadHelperConfig::_()->GetIcon(road->awardType));
 }
 
 void GrowPlayerTreeTipsPanel::Locked(const PlayerRoadConfig* road) {
   _road = road;
-  unlocked->GetGameObject()->SetActive(false);
-  txtSpName->SetText(road->name);
+  // A node without a list of costs leaves the tips as they were.
+  if (road->unlockItemCnt.empty()) return;
+  ShowNodeName(road->name);
   Text->SetText(GetDes(road));
   const Handle<GrowRoadMgr> growth = GrowRoadMgr::Instance();
-  if (growth->IsStudyed(GrowRoadMgr::Player, road->gridID)) {
-    btnStudy->SetVisible(false);
-    locked->SetActive(false);
-    xiaohao->SetActive(false);
-  } else if (IsCanLock(road) && growth->IsStudyed(GrowRoadMgr::Player, road->parentID)) {
-    locked->SetActive(false);
-    xiaohao->SetActive(true);
-    btnStudy->SetVisible(true);
-    ShowCosts(*road);
-  } else {
-    btnStudy->SetVisible(false);
-    xiaohao->SetActive(false);
-    locked->SetActive(true);
-  }
-  UtilGame::ShowImage(imgSpIcon, PlayerRoadHelperConfig::_()->GetIcon(road->awardType));
-  imgSpIcon->SetNativeSize();
-}
-
-void GrowPlayerTreeTipsPanel::ShowCosts(const PlayerRoadConfig& road) {
-  for (const auto& [item, counter] : iconDic) counter->GetGameObject()->SetActive(false);
-  const std::span<const float> places = GrowTreeCells::CostPositions(std::ssize(road.unlockItemCnt));
-  for (int j = 0; j < std::ssize(places); ++j) {
-    const auto counter = iconDic.find(ExtentionBase::GetAt(road.unlockItemID, j));
-    if (counter == iconDic.end()) continue;
-    GrowTreeCells::ShowCost(counter->second, PlayerResources::Instance()->GetItemCount(counter->first),
-                            road.unlockItemCnt[j], {places[j], kCostY});
-  }
+  const bool studied = growth->IsStudyed(GrowRoadMgr::Player, road->gridID);
+  const bool canStudy = !studied && IsCanLock(road) && growth->IsStudyed(GrowRoadMgr::Player, road->parentID);
+  ShowReach(studied, canStudy, road->unlockItemID, road->unlockItemCnt, kCostY);
+  ShowIcon(PlayerRoadHelperConfig::_()->GetIcon(road->awardType));
 }
 
 bool GrowPlayerTreeTipsPanel::IsCanLock(const PlayerRoadConfig* wrc) {
   if (!wrc) return false;
-  std::string lines = Say("Lock_Level", wrc->needLevel);
+  std::string lines = _ToI18nFormate("Lock_Level", wrc->needLevel);
   const bool levelHolds = PlayerResources::Instance()->PlayerLevel() >= wrc->needLevel;
   const std::optional<std::string> special = SpecialLine(*wrc);
   if (special) lines += "\n" + *special;
@@ -147,8 +104,8 @@ std::string GrowPlayerTreeTipsPanel::GetDes(const PlayerRoadConfig* wrc) {
     case PlayerRoadAwardType_FetterHuman:
     case PlayerRoadAwardType_FetterDemon:
     case PlayerRoadAwardType_FetterGhost:
-    case PlayerRoadAwardType_FetterRareHuman: return Say(Format("player_road_des_{0}", type), p0);
-    case PlayerRoadAwardType_SpanTime: return Say("player_road_des_10", p0 / kSecondsPerHour);
+    case PlayerRoadAwardType_FetterRareHuman: return _ToI18nFormate(Format("player_road_des_{0}", type), p0);
+    case PlayerRoadAwardType_SpanTime: return _ToI18nFormate("player_road_des_10", p0 / kSecondsPerHour);
     case PlayerRoadAwardType_None: return "";
     default:
       if (type > 0 && type <= static_cast<int>(PlayerRoadAwardType_HonjinArea)) {
@@ -162,17 +119,8 @@ bool GrowPlayerTreeTipsPanel::IsResourceEnough(const PlayerRoadConfig* wrc) {
   return GrowRoadMgr::IsResourceEnough(wrc);
 }
 
-void GrowPlayerTreeTipsPanel::SetStudyButton(bool b) {
-  btnStudy->GetButton()->SetInteractable(b);
-  if (const Handle<engine::Text> label = btnStudy->Source()->GetComponentInChildren<engine::Text>()) {
-    label->SetColor(b ? Color::kWhite : kGreyLabel);
-  }
-}
-
 void GrowPlayerTreeTipsPanel::onStudyClick(const CBEvent&) {
   GrowRoadMgr::Instance()->reqStudyClick(GrowRoadMgr::Player, _road->gridID);
 }
-
-void GrowPlayerTreeTipsPanel::StudyClickCallBack() {}
 
 }  // namespace vorda

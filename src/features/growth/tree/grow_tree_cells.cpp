@@ -17,12 +17,6 @@ namespace {
 
 constexpr float kLineTemplateLength = 100;
 constexpr float kDegreesPerRadian = 57.29578f;
-constexpr Color kShort{1, 0, 0, 1};
-// The spacing is uneven, as the cost block's art wants it.
-constexpr float kOneCost[] = {0};
-constexpr float kTwoCosts[] = {-45, 60};
-constexpr float kThreeCosts[] = {-90, 0, 90};
-constexpr float kFourCosts[] = {-130, -30, 60, 150};
 
 Handle<engine::Image> Icon(Handle<GameObject> cell) {
   const Handle<GameObject> hun = Part(cell, "hun");
@@ -114,23 +108,6 @@ Handle<GameObject> MakeLine(Handle<GameObject> lineTemplate, Handle<GameObject> 
   placed->SetLocalScale({glm::distance(begin, end) / kLineTemplateLength, templateScale.y, templateScale.z});
   placed->SetLocalEulerAngles({0, 0, LineDegrees(begin, end)});
   return line;
-}
-
-std::span<const float> CostPositions(int count) {
-  switch (count) {
-    case 1: return kOneCost;
-    case 2: return kTwoCosts;
-    case 3: return kThreeCosts;
-    case 4: return kFourCosts;
-    default: return {};
-  }
-}
-
-void ShowCost(Handle<engine::Text> counter, int owned, int need, Vector2 position) {
-  counter->SetText(Format("{0}/{1}", owned, need));
-  counter->GetGameObject()->GetComponent<RectTransform>()->SetAnchoredPosition(position);
-  counter->GetGameObject()->SetActive(true);
-  counter->SetColor(owned < need ? kShort : UtilGame::FormatColor(kCostMet));
 }
 
 }  // namespace vorda::GrowTreeCells

@@ -1,8 +1,7 @@
-// What the heroines' trees and the innkeeper's tree share: the parts of a node's cell, the level chains, the lines
-// between nodes and the cost counters of their tips.
+// What the heroines' trees and the innkeeper's tree share: the parts of a node's cell, the level chains and the lines
+// between nodes.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +19,6 @@ namespace vorda::GrowTreeCells {
 
 /// The colour of a node that has not been studied.
 inline constexpr char kUnstudiedTint[] = "927970FF";
-/// The colour of a cost that is covered.
-inline constexpr char kCostMet[] = "2A2726FF";
 
 /// A child of a cell by its path, which every cell template carries.
 Handle<GameObject> Part(Handle<GameObject> cell, std::string_view path);
@@ -50,11 +47,6 @@ float LineDegrees(Vector3 begin, Vector3 end);
 /// long. Its hidden child "Text" and the object take `name`.
 Handle<GameObject> MakeLine(Handle<GameObject> lineTemplate, Handle<GameObject> parent, Vector3 begin, Vector3 end,
                             const std::string& name);
-
-/// The x of each of `count` cost counters; empty beyond four.
-std::span<const float> CostPositions(int count);
-/// "owned/need" at (x, y), red when short.
-void ShowCost(Handle<engine::Text> counter, int owned, int need, Vector2 position);
 
 /// The nodes of one level chain in table order, and the one whose cell is shown.
 template <class Row>

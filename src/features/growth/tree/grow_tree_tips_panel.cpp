@@ -34,17 +34,9 @@ namespace {
 using enum Game::WarriorRoadAwardType;
 using ExtentionNorra::ToI18n;
 
-constexpr int kLayout = 1700;
 constexpr float kCostY = -108;
-constexpr Color kGreyLabel{0.5f, 0.5f, 0.5f, 1};
 
 PlayerResources& Store() { return *PlayerResources::Instance(); }
-
-/// A localised format, filled in.
-template <class... Args>
-std::string Say(std::string_view key, const Args&... args) {
-  return Format(ToI18n(key), args...);
-}
 
 std::optional<int> FirstParam(const WarriorRoadConfig& row) {
   return TryParse<int>(ExtentionBase::GetAt(row.awardParam, 0));
@@ -65,7 +57,7 @@ std::string AttributeLines(const WarriorRoadConfig& row) {
     int attribute = 0;
     Fix64 value;
     WarriorRoadConfig::ParseAwardParam(entry, attribute, value);
-    lines += "\n" + Say("rp_des_1a", ToI18n(Format("attribute_enum_{0}", attribute)),
+    lines += "\n" + _ToI18nFormate("rp_des_1a", ToI18n(Format("attribute_enum_{0}", attribute)),
                         AttributeDisplayConfig::FormatAttr(attribute, Fix64::Abs(value)));
   }
   return lines;
@@ -73,45 +65,31 @@ std::string AttributeLines(const WarriorRoadConfig& row) {
 
 }  // namespace
 
-int GrowTreeTipsPanel::GetLayout() const { return kLayout; }
-
-bool GrowTreeTipsPanel::IgnoreLayerCount() const { return true; }
-
 void GrowTreeTipsPanel::OnReady() {
-  CBBridgePanelBase::OnReady();
+  GrowNodeTipsPanel::OnReady();
   btnBlank->AddClickEvent(Bind(this, [this] { Close(); }));
   btnStudy->AddClickEvent(Bind(this, &GrowTreeTipsPanel::onStudyClick));
-  using namespace Game::GOODS_ID;
-  iconDic = {{GOODS_ID_HUANG, huang},
-             {GOODS_ID_QI, qi},
-             {GOODS_ID_XING, xing},
-             {GOODS_ID_HE, he},
-             {GOODS_ID_ZHILING, zhiling}};
 }
 
 void GrowTreeTipsPanel::onActive() {
-  CBBridgePanelBase::onActive();
+  GrowNodeTipsPanel::onActive();
   CBGameUIManager::Instance()->OpenWindow(GrowRoadTree::kName, -1);
   if (const Handle<engine::Canvas> canvas = Source()->GetComponent<engine::Canvas>()) canvas->SetOverrideSorting(false);
 }
 
 void GrowTreeTipsPanel::OnDispose() {
   OnPreStudyCallback.Clear();
-  CBBridgePanelBase::OnDispose();
+  GrowNodeTipsPanel::OnDispose();
 }
 
 void GrowTreeTipsPanel::ShowIconAndName(const WarriorRoadConfig& road) {
-  UtilGame::ShowImage(imgSpIcon, WarriorRoadHelperConfig::_()->GetIcon(road.awardType, &road));
-  imgSpIcon->SetNativeSize();
+  ShowIcon(WarriorRoadHelperConfig::_()->GetIcon(road.awardType, &road));
   if (const HeroConfig* hero = HeroConfig::_()->GetData(road.heroId)) txtHeroName->SetText(hero->HeroName);
 }
 
 void GrowTreeTipsPanel::Unlocked(const WarriorRoadConfig* road) {
   _road = road;
-  btnStudy->SetVisible(false);
-  locked->SetActive(false);
-  xiaohao->SetActive(false);
-  unlocked->SetText(ToI18n("GR_Locked"));
+  ShowStudied();
   txtSpName->SetText(road->name);
   Text->SetText(GetDes(road));
   ShowIconAndName(*road);
@@ -119,48 +97,28 @@ void GrowTreeTipsPanel::Unlocked(const WarriorRoadConfig* road) {
 
 void GrowTreeTipsPanel::Locked(const WarriorRoadConfig* road) {
   _road = road;
-  unlocked->GetGameObject()->SetActive(false);
-  txtSpName->SetText(road->name);
+  // A node without a list of costs leaves the tips as they were.
+  if (road->unlockItemCnt.empty()) return;
+  ShowNodeName(road->name);
   Text->SetText(GetDes(road));
   const Handle<GrowRoadMgr> growth = GrowRoadMgr::Instance();
-  if (growth->IsStudyed(road->heroId, road->gridID)) {
-    btnStudy->SetVisible(false);
-    locked->SetActive(false);
-    xiaohao->SetActive(false);
-  } else if (IsCanLock(road) && growth->IsStudyed(road->heroId, road->parentID)) {
-    locked->SetActive(false);
-    xiaohao->SetActive(true);
-    btnStudy->SetVisible(true);
-    ShowCosts(*road);
-  } else {
-    btnStudy->SetVisible(false);
-    xiaohao->SetActive(false);
-    locked->SetActive(true);
-  }
+  const bool studied = growth->IsStudyed(road->heroId, road->gridID);
+  // The conditions are written out even when the parent is not yet studied.
+  const bool canStudy = !studied && IsCanLock(road) && growth->IsStudyed(road->heroId, road->parentID);
+  ShowReach(studied, canStudy, road->unlockItemID, road->unlockItemCnt, kCostY);
   ShowIconAndName(*road);
-}
-
-void GrowTreeTipsPanel::ShowCosts(const WarriorRoadConfig& road) {
-  for (const auto& [item, counter] : iconDic) counter->GetGameObject()->SetActive(false);
-  const std::span<const float> places = GrowTreeCells::CostPositions(std::ssize(road.unlockItemCnt));
-  for (int i = 0; i < std::ssize(places); ++i) {
-    const auto counter = iconDic.find(ExtentionBase::GetAt(road.unlockItemID, i));
-    if (counter == iconDic.end()) continue;
-    GrowTreeCells::ShowCost(counter->second, Store().GetItemCount(counter->first), road.unlockItemCnt[i],
-                            {places[i], kCostY});
-  }
 }
 
 bool GrowTreeTipsPanel::IsCanLock(const WarriorRoadConfig* wrc) {
   const std::shared_ptr<Hero> hero = Store().GetHero(wrc->heroId);
   const int favor = hero ? hero->FavorLevel : 0;
-  std::string lines = Say("Lock_Favor", wrc->needFavorLevel);
+  std::string lines = _ToI18nFormate("Lock_Favor", wrc->needFavorLevel);
   bool met = favor >= wrc->needFavorLevel;
   if (wrc->needCardStar >= 1) {
     const auto hasStars = [&](const Card& card) { return card.StarLevel >= wrc->needCardStar; };
     if (wrc->needCardID != 0) {
       const HeroConfig* row = HeroConfig::_()->GetData(wrc->heroId);
-      lines += "\n" + Say("Lock_Card_Level", row ? row->HeroName : "");
+      lines += "\n" + _ToI18nFormate("Lock_Card_Level", row ? row->HeroName : "");
       const std::shared_ptr<Card> card = Store().GetCardByCardID(wrc->needCardID);
       met = met && card && hasStars(*card);
     } else {
@@ -169,11 +127,11 @@ bool GrowTreeTipsPanel::IsCanLock(const WarriorRoadConfig* wrc) {
     }
   }
   if (wrc->needPoint > 0) {
-    lines += "\n" + Say("Lock_Need_Count", wrc->needPoint);
+    lines += "\n" + _ToI18nFormate("Lock_Need_Count", wrc->needPoint);
     met = met && GrowRoadMgr::Instance()->GetRealOwnPoint(wrc->heroId) >= wrc->needPoint;
   }
   if (wrc->ownGold > 0) {
-    lines += "\n" + Say("Lock_Need_Gold_Count", wrc->ownGold);
+    lines += "\n" + _ToI18nFormate("Lock_Need_Gold_Count", wrc->ownGold);
     met = met && Store().Coin >= wrc->ownGold;
   }
   const WarriorRoadConditionConfig* condition =
@@ -181,10 +139,10 @@ bool GrowTreeTipsPanel::IsCanLock(const WarriorRoadConfig* wrc) {
   if (condition) {
     const int progress = ExtentionBase::_Get(Store().WarriorRoadConditionDic, condition->ID);
     if (condition->type == WarriorRoadConditionConfig::ContitionType::RoadCondtion_HangHeroTime) {
-      lines += "\n" + Say(condition->Desc, Format("{0:N0}", progress / 3600.0),
+      lines += "\n" + _ToI18nFormate(condition->Desc, Format("{0:N0}", progress / 3600.0),
                           Format("{0:N0}", wrc->conditionCount / 3600.0));
     } else {
-      lines += "\n" + Say(condition->Desc, progress, wrc->conditionCount);
+      lines += "\n" + _ToI18nFormate(condition->Desc, progress, wrc->conditionCount);
     }
     met = met && progress >= wrc->conditionCount;
   }
@@ -201,25 +159,25 @@ std::string GrowTreeTipsPanel::GetDes(const WarriorRoadConfig* wrc) {
     case WarriorRoadAwardType_Prop: return AttributeLines(*wrc);
     case WarriorRoadAwardType_Story: {
       const auto [title, place] = StoryTitle(*wrc);
-      return place == "0" ? Say("rp_des_2a", n, title) : Say("rp_des_2", n, title, place);
+      return _ToI18nFormate(place == "0" ? "rp_des_2a" : "rp_des_2", n, title, place);
     }
     case WarriorRoadAwardType_CG: {
       const HeroCGConfig* picture = HeroCGConfig::_()->GetData(FirstParam(*wrc).value_or(0));
-      return Say("rp_des_3", picture ? ToI18n(picture->Des) : "cgname");
+      return _ToI18nFormate("rp_des_3", picture ? ToI18n(picture->Des) : "cgname");
     }
     case WarriorRoadAwardType_Voice: {
       const DialogConfig* line = DialogConfig::_()->GetData(FirstParam(*wrc).value_or(-1));
-      return line ? Say("rp_des_4", line->SoundDes()) : "";
+      return line ? _ToI18nFormate("rp_des_4", line->SoundDes()) : "";
     }
-    case WarriorRoadAwardType_Info: return Say("rp_des_5", p0);
+    case WarriorRoadAwardType_Info: return _ToI18nFormate("rp_des_5", p0);
     case WarriorRoadAwardType_TaskSingle: {
       const TrystConfig* tryst = TrystConfig::_()->GetData(FirstParam(*wrc).value_or(0));
       const HeroStoryConfig* story = tryst ? HeroStoryConfig::_()->GetData(tryst->StroyID) : nullptr;
-      return story ? Say("rp_des_6", ToI18n(story->Title)) : "";
+      return story ? _ToI18nFormate("rp_des_6", ToI18n(story->Title)) : "";
     }
     case WarriorRoadAwardType_TaskInvite: {
       const ActivityTaleConfig* tale = ActivityTaleConfig::_()->GetData(FirstParam(*wrc).value_or(0));
-      return tale ? Say("rp_des_7", n, ToI18n(tale->name)) : "";
+      return tale ? _ToI18nFormate("rp_des_7", n, ToI18n(tale->name)) : "";
     }
     case WarriorRoadAwardType_LifeSkill: {
       const LifeAbilityConfig* skill = LifeAbilityConfig::_()->GetData(FirstParam(*wrc).value_or(0));
@@ -227,24 +185,17 @@ std::string GrowTreeTipsPanel::GetDes(const WarriorRoadConfig* wrc) {
       txtSpName->SetText(skill->Name());
       return skill->Des();
     }
-    case WarriorRoadAwardType_FatigueMax: return Say("rp_des_17", n, FirstParam(*wrc).value_or(0) / 100);
+    case WarriorRoadAwardType_FatigueMax: return _ToI18nFormate("rp_des_17", n, FirstParam(*wrc).value_or(0) / 100);
     case WarriorRoadAwardType_FullPointMax:
-    case WarriorRoadAwardType_TrystMax: return Say(Format("rp_des_{0}", type), n, p0);
+    case WarriorRoadAwardType_TrystMax: return _ToI18nFormate(Format("rp_des_{0}", type), n, p0);
     case WarriorRoadAwardType_StoryRiChang:
-    case WarriorRoadAwardType_StoryHuDong: return Say(Format("rp_des_{0}", type), n, StoryTitle(*wrc).first);
+    case WarriorRoadAwardType_StoryHuDong: return _ToI18nFormate(Format("rp_des_{0}", type), n, StoryTitle(*wrc).first);
     default:
       if (type >= static_cast<int>(WarriorRoadAwardType_Follow) &&
           type <= static_cast<int>(WarriorRoadAwardType_UnlockInviteEx)) {
-        return Say(Format("rp_des_{0}", type), n);
+        return _ToI18nFormate(Format("rp_des_{0}", type), n);
       }
       return "";
-  }
-}
-
-void GrowTreeTipsPanel::SetStudyButton(bool b) {
-  btnStudy->GetButton()->SetInteractable(b);
-  if (const Handle<engine::Text> label = btnStudy->Source()->GetComponentInChildren<engine::Text>()) {
-    label->SetColor(b ? Color::kWhite : kGreyLabel);
   }
 }
 
@@ -252,7 +203,5 @@ void GrowTreeTipsPanel::onStudyClick(const CBEvent&) {
   OnPreStudyCallback();
   GrowRoadMgr::Instance()->reqStudyClick(_road->heroId, _road->gridID);
 }
-
-void GrowTreeTipsPanel::StudyClickCallBack() {}
 
 }  // namespace vorda
