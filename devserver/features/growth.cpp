@@ -1,9 +1,12 @@
-// The growth roads: studying a node of a heroine's tree or of the innkeeper's own, and what the node gives.
+// The growth roads: studying a node of a heroine's tree or of the innkeeper's own, and what the node gives; and the
+// entries of her information and voice lines, which a read marks as read and a hearing may open.
 #include "core/text/text.h"
 #include "core/util/queries.h"
 #include "design/growth/player_road_configs.h"
 #include "design/growth/warrior_road_configs.h"
+#include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_config.h"
+#include "design/heroes/hero_profile_configs.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "devserver/sample_accounts.h"
@@ -14,6 +17,8 @@ namespace {
 
 using namespace Game::GOODS_ID;
 using enum Game::WarriorRoadAwardType;
+using enum Game::HeroInfoType;
+using enum Game::HeroInfoState;
 
 /// The growth resources that the veteran has put by.
 constexpr std::pair<int, int> kVeteranResources[] = {
@@ -80,6 +85,36 @@ void Study(Context& context, const Game::GetWarriorRoadReq& request) {
   context.Push<&IClientCmds::HeroDataNtf>(hero);
 }
 
+std::vector<Game::HeroInfo>& EntriesOf(Game::HeroData& hero, Game::HeroInfoType type) {
+  return type == HeroInfoType_Voices ? hero.Voices : hero.Information;
+}
+
+Game::HeroData& OwnerRecord(Context& context, const Game::HeroInfoData& entry) {
+  const int owner = OwnerOfEntry(entry);
+  Require(owner != 0, ErrCode::ERR_HERO_ACTION_INVALID);
+  return HeroOf(context.Player(), owner);
+}
+
+/// An entry that she has opened stays read.
+void ReadEntry(Context& context, const Game::HeroInfoData& entry) {
+  std::vector<Game::HeroInfo>& entries = EntriesOf(OwnerRecord(context, entry), entry.HeroInfoType);
+  const auto known = std::ranges::find(entries, entry.InfoID, &Game::HeroInfo::InfoID);
+  Require(known != entries.end() && known->InfoState != HeroInfoState_Lock, ErrCode::ERR_HERO_ACTION_INVALID);
+  known->InfoState = HeroInfoState_Read;
+}
+
+/// A line that opens when it is heard gets its entry, new, the first time.
+void HearLine(Context& context, const Game::HeroInfoData& entry) {
+  const DialogConfig* line = DialogConfig::_()->GetData(entry.InfoID);
+  Require(entry.HeroInfoType == HeroInfoType_Voices && line &&
+              line->UnlockType == Game::HeroInfoUnlockType::HeroInfoUnlockType_HeroVoice,
+          ErrCode::ERR_HERO_ACTION_INVALID);
+  std::vector<Game::HeroInfo>& voices = OwnerRecord(context, entry).Voices;
+  if (std::ranges::find(voices, entry.InfoID, &Game::HeroInfo::InfoID) != voices.end()) return;
+  voices.push_back({.InfoID = entry.InfoID, .InfoState = HeroInfoState_Unread});
+  context.Push<&IClientCmds::HeroInfoUnlockNtf>(entry);
+}
+
 void PutByResources(Account& account) {
   if (!IsVeteran(account)) return;
   for (const auto [itemID, count] : kVeteranResources) SetItemCount(account.player, itemID, count);
@@ -94,7 +129,9 @@ void OpenTrees(Context& context) {
   }
 }
 
-const Registration kGrowth({.requests = {{ServerCSCmdsCodes::GET_WARRIOR_ROAD, Study}},
+const Registration kGrowth({.requests = {{ServerCSCmdsCodes::GET_WARRIOR_ROAD, Study},
+                                         {ServerCSCmdsCodes::HEROINFO_READ, ReadEntry},
+                                         {ServerCSCmdsCodes::DIALOG_REPORT, HearLine}},
                             .onCreate = PutByResources,
                             .onLogin = OpenTrees});
 

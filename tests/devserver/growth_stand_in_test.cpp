@@ -1,6 +1,7 @@
-// How the stand-in answers the study of a node.
+// How the stand-in answers the study of a node, and the reports of a heroine's entries read and lines heard.
 #include <gmock/gmock.h>
 
+#include "design/heroes/dialog_config.h"
 #include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/constants.h"
@@ -55,6 +56,25 @@ TEST_F(StandInGrowth, AnAwardOpensWhatItNames) {
   for (const int grid : {1, 2}) ASSERT_EQ(Study(kAkari, grid), ErrCode::SUCCESS) << grid;
   EXPECT_TRUE(HeroOf(context.Player(), kAkari).UnlockFollow);
   EXPECT_TRUE(HeroOf(context.Player(), kAkari).OpenFavorAddition) << "every tree is open";
+}
+
+TEST_F(StandInGrowth, AHeardLineOpensOnceAndStaysReadOnceRead) {
+  using enum Game::HeroInfoType;
+  using ServerCSCmdsCodes::DIALOG_REPORT;
+  using ServerCSCmdsCodes::HEROINFO_READ;
+  DialogConfig::_()->GetData(1002)->UnlockType = Game::HeroInfoUnlockType::HeroInfoUnlockType_HeroVoice;
+  const Game::HeroInfoData line{HeroInfoType_Voices, 1002};
+  EXPECT_EQ(RefusalOf(HEROINFO_READ, line), ErrCode::ERR_HERO_ACTION_INVALID) << "not open yet";
+  EXPECT_EQ(RefusalOf(DIALOG_REPORT, line), ErrCode::SUCCESS);
+  EXPECT_THAT(PushCodes(), ElementsAre(ClientCmdsCodes::HEROINFO_UNLOCK_NTF));
+  EXPECT_EQ(RefusalOf(DIALOG_REPORT, line), ErrCode::SUCCESS);
+  EXPECT_THAT(PushCodes(), testing::IsEmpty()) << "it opens once";
+  EXPECT_EQ(RefusalOf(HEROINFO_READ, line), ErrCode::SUCCESS);
+  const Game::HeroInfo& entry = HeroOf(context.Player(), kAkari).Voices.back();
+  EXPECT_EQ(entry.InfoID, 1002);
+  EXPECT_EQ(entry.InfoState, Game::HeroInfoState::HeroInfoState_Read);
+  EXPECT_EQ(RefusalOf(DIALOG_REPORT, Game::HeroInfoData{HeroInfoType_Voices, 1001}), ErrCode::ERR_HERO_ACTION_INVALID)
+      << "a line open from the start is no news";
 }
 
 }  // namespace

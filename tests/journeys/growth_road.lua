@@ -158,6 +158,7 @@ game.wait_gone("GrowRoadPlayerTree")
 game.tap("GrowRoadPanel/btnLifeSkills")
 local talents = game.wait_panel("LifeSkillPanel")
 game.advance(0.3)
+local blocks = talents.Content:ChildCount()
 assert(talents:CurrentConfig().HeroID == AKARI, "the first heroine is selected")
 assert(game.text("LifeSkillPanel/txtLifeSkillName2") ~= "", "Akari has two talents")
 shots("life_skills")
@@ -169,6 +170,12 @@ game.tap("LifeSkillPanel/btnGotoTree")
 local yuna = game.wait_panel("GrowRoadTree")
 game.advance(0.3)
 assert(yuna:Heroid() == YUNA and yuna:SelectedNode().heroId == YUNA, "her own tree, on her own first node")
+
+-- Back from her tree, the talents are listed once, as before.
+game.tap("GrowRoadTree/btnBack")
+game.wait_gone("GrowRoadTree")
+game.advance(0.3)
+assert(talents.Content:ChildCount() == blocks, "the talents' blocks: " .. talents.Content:ChildCount())
 game.expect_store_to_match_account()
 
 -- What was seen stays seen: after a restart Yuna's first node can still be studied but has no dot, while the

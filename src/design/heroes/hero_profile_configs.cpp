@@ -3,6 +3,7 @@
 #include "design/cards/card_series_design.h"
 #include "design/cards/skin_config.h"
 #include "design/detail/row_queries.h"
+#include "design/heroes/dialog_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
 
@@ -17,6 +18,16 @@ bool IsAlwaysOpen(const HeroInfoConfig& entry) {
 }
 
 }  // namespace
+
+int OwnerOfEntry(const Game::HeroInfoData& entry) {
+  using enum Game::HeroInfoType;
+  if (entry.HeroInfoType == HeroInfoType_Voices) {
+    if (const DialogConfig* line = DialogConfig::_()->GetData(entry.InfoID)) return line->HeroID;
+  } else if (entry.HeroInfoType == HeroInfoType_Info) {
+    if (const HeroInfoConfig* info = HeroInfoConfig::_()->GetData(entry.InfoID)) return info->heroID;
+  }
+  return 0;
+}
 
 void HeroInfoConfig::InitInstance() { ReadTable("HeroInfo", &HeroInfoConfig::ID); }
 

@@ -4,11 +4,15 @@
 #include "design/framework/table/singleton_config.h"
 #include "design/items/item.h"
 #include "net/records/enums.h"
+#include "net/records/hero_records.h"
 
 namespace vorda {
 
 class CardSeriesDesign;
 class SkinConfig;
+
+/// The heroine whose information entry or voice line the entry names; 0 for none.
+int OwnerOfEntry(const Game::HeroInfoData& entry);
 
 /// An entry of a heroine's profile. The server says whether it is unlocked. Its texts are keys.
 class HeroInfoConfig : public SingletonConfig<int, HeroInfoConfig> {

@@ -5,7 +5,6 @@
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
 #include "design/growth/warrior_road_configs.h"
-#include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/stories/side_story_configs.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
@@ -24,17 +23,6 @@
 
 namespace vorda {
 namespace {
-
-/// The heroine whose entry it is; 0 when the tables do not say.
-int OwnerOf(const Game::HeroInfoData& entry) {
-  using enum Game::HeroInfoType;
-  if (entry.HeroInfoType == HeroInfoType_Voices) {
-    if (const DialogConfig* line = DialogConfig::_()->GetData(entry.InfoID)) return line->HeroID;
-  } else if (entry.HeroInfoType == HeroInfoType_Info) {
-    if (const HeroInfoConfig* info = HeroInfoConfig::_()->GetData(entry.InfoID)) return info->heroID;
-  }
-  return 0;
-}
 
 /// The panel, while it is open; none where there are no screens at all.
 template <class Panel>
@@ -61,7 +49,7 @@ void GrowRoadMgr::UpdateGRData(const Game::HeroData& data) {
 }
 
 void GrowRoadMgr::UpdateGRData(const Game::HeroInfoData& data) {
-  const int heroId = OwnerOf(data);
+  const int heroId = OwnerOfEntry(data);
   if (heroId == 0) return;
   if (Game::HeroData* record = GetHeroData(heroId)) {
     EntriesOf(*record, data.HeroInfoType)->push_back({data.InfoID, Game::HeroInfoState::HeroInfoState_Unread});
