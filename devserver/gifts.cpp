@@ -119,4 +119,15 @@ Game::HeroAddFavor GiveFavor(Context& context, Game::HeroData& hero, int amount)
           .NewLevel = hero.FavorLevel};
 }
 
+void AdvanceRoadConditions(Context& context, WarriorRoadConditionConfig::ContitionType type, int amount) {
+  std::vector<Game::IntPairWrap>& progress = context.Player().RoadConditionValue;
+  for (const WarriorRoadConditionConfig* condition : WarriorRoadConditionConfig::_()->Rows()) {
+    if (condition->type != type) continue;
+    auto counted = std::ranges::find(progress, condition->ID, &Game::IntPairWrap::Key);
+    if (counted == progress.end()) counted = progress.insert(progress.end(), {.Key = condition->ID, .Value = 0});
+    counted->Value += amount;
+    context.Push<&IClientCmds::HeroRoadConditionNtf>(*counted);
+  }
+}
+
 }  // namespace vorda::devserver

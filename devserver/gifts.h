@@ -1,8 +1,10 @@
-// Giving a player items, experience and favor, with the pushes that tell the client.
+// Giving a player items, experience and favor, and progress on the conditions of the growth road, with the pushes
+// that tell the client.
 #pragma once
 
 #include <vector>
 
+#include "design/growth/warrior_road_configs.h"
 #include "devserver/handler.h"
 #include "net/records/hero_records.h"
 #include "net/records/item_records.h"
@@ -28,5 +30,8 @@ void GivePlayerExp(Context& context, int gain);
 /// Raises her favor through the levels of her curve up to her cap, and tells the client: her record first, then the
 /// favor push that the screens announce from. Returns the gain as a battle result tells it.
 Game::HeroAddFavor GiveFavor(Context& context, Game::HeroData& hero, int amount);
+
+/// Counts `amount` more of what the growth road's conditions of that kind measure, and tells each new progress.
+void AdvanceRoadConditions(Context& context, WarriorRoadConditionConfig::ContitionType type, int amount);
 
 }  // namespace vorda::devserver

@@ -49,6 +49,7 @@ void Feed(Context& context, const Game::FeedHeroWrap& request) {
         Game::HeroFavorFoodData{.HeroId = hero.HeroID, .FavorFoods = hero.FavorFoods});
   }
   GiveFavor(context, hero, dish->FavorPoint);
+  AdvanceRoadConditions(context, WarriorRoadConditionConfig::ContitionType::RoadCondtion_FeedFood, 1);
   // A dish that she loves leaves rice on her cheek, for the player to wipe off.
   if (liked) {
     context.Push<&IClientCmds::HeroEventNtf>(

@@ -77,5 +77,15 @@ TEST_F(StandInGrowth, AHeardLineOpensOnceAndStaysReadOnceRead) {
       << "a line open from the start is no news";
 }
 
+TEST_F(StandInGrowth, AMealSharedCountsTowardsTheRoadsConditions) {
+  Handle(ServerCSCmdsCodes::FEED_HERO, Game::FeedHeroWrap{.HeroID = kAkari, .FoodUID = 1});
+  const auto [progress] = Pushed<Game::IntPairWrap>(ClientCmdsCodes::HERO_ROAD_CONDITION_NTF);
+  EXPECT_EQ(progress.Key, 1);
+  EXPECT_EQ(progress.Value, 3) << "a third meal after the two she has shared";
+  ComeBack();
+  EXPECT_EQ(context.Player().RoadConditionValue.size(), 1u);
+  EXPECT_EQ(context.Player().RoadConditionValue.front().Value, 3) << "kept";
+}
+
 }  // namespace
 }  // namespace vorda::devserver

@@ -10,6 +10,7 @@
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/growth/tree/grow_tree_cells.h"
 #include "features/growth/tree/grow_tree_tips_panel.h"
@@ -17,6 +18,7 @@
 #include "player/store_fixture.h"
 #include "support/frames.h"
 #include "support/panels.h"
+#include "support/ui.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/hero_talk_small_panel.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -154,6 +156,18 @@ TEST_F(HeroTree, AnotherHeroineStartsOnHerOwnFirstNode) {
   EXPECT_EQ(tree->Tips()->Road()->heroId, kYuna) << "the study button would spend on Akari's node";
   tree->ReLoad(kYuna);
   EXPECT_EQ(tree->SelectedNode()->gridID, kRoot);
+}
+
+TEST_F(HeroTree, TipsClosedComeBackWithTheNextNodeTouched) {
+  Open(kAkari);
+  test::TapOn(tree->Tips()->btnBlank->GetButton());
+  test::StepFrames();
+  ASSERT_FALSE(tree->Tips() && tree->Tips()->Source()->IsActiveInHierarchy());
+  tree->TouchDown({.pressHit = ChainCell()});
+  test::StepFrames();
+  ASSERT_TRUE(tree->Tips());
+  EXPECT_TRUE(tree->Tips()->Source()->IsActiveInHierarchy()) << "else nothing more could be studied here";
+  EXPECT_EQ(tree->Tips()->Road()->gridID, 101);
 }
 
 TEST_F(HeroTree, TheGainsFloatAfterTheStudyUnlessAStoryHoldsThemBack) {
