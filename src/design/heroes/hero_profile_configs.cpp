@@ -3,8 +3,8 @@
 #include "design/cards/card_series_design.h"
 #include "design/cards/skin_config.h"
 #include "design/detail/row_queries.h"
-#include "design/heroes/dialog_config.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/heroes/dialog_config.h"
 #include "design/items/item_config.h"
 
 namespace vorda {

@@ -59,8 +59,7 @@ class GrowNodeTipsPanel : public CBBridgePanelBase {
   void ShowNodeName(const std::string& name);
   /// The costs and the study button when `canStudy`, else the conditions that `locked1` holds; neither when
   /// `studied`. The costs are the items `ids` in the counts `counts`, each counter at the height `costY`.
-  void ShowReach(bool studied, bool canStudy, const std::vector<int>& ids, const std::vector<int>& counts,
-                 float costY);
+  void ShowReach(bool studied, bool canStudy, const std::vector<int>& ids, const std::vector<int>& counts, float costY);
   void ShowIcon(const std::string& path);
 
  private:

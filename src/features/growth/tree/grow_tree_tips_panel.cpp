@@ -58,7 +58,7 @@ std::string AttributeLines(const WarriorRoadConfig& row) {
     Fix64 value;
     WarriorRoadConfig::ParseAwardParam(entry, attribute, value);
     lines += "\n" + _ToI18nFormate("rp_des_1a", ToI18n(Format("attribute_enum_{0}", attribute)),
-                        AttributeDisplayConfig::FormatAttr(attribute, Fix64::Abs(value)));
+                                   AttributeDisplayConfig::FormatAttr(attribute, Fix64::Abs(value)));
   }
   return lines;
 }
@@ -140,7 +140,7 @@ bool GrowTreeTipsPanel::IsCanLock(const WarriorRoadConfig* wrc) {
     const int progress = ExtentionBase::_Get(Store().WarriorRoadConditionDic, condition->ID);
     if (condition->type == WarriorRoadConditionConfig::ContitionType::RoadCondtion_HangHeroTime) {
       lines += "\n" + _ToI18nFormate(condition->Desc, Format("{0:N0}", progress / 3600.0),
-                          Format("{0:N0}", wrc->conditionCount / 3600.0));
+                                     Format("{0:N0}", wrc->conditionCount / 3600.0));
     } else {
       lines += "\n" + _ToI18nFormate(condition->Desc, progress, wrc->conditionCount);
     }
