@@ -57,6 +57,12 @@ struct Account {
   int64_t commentDay = 0;
   /// The follow slots, one for each that the player's limit opens.
   std::vector<Game::FollowData> follows;
+  /// The arena: the three opponents on offer, the one being fought, offers made so far (which make each new one
+  /// another), and whether a refreshed offer waits for the next heartbeat.
+  std::vector<Game::PlayerWrap> arenaOffer;
+  int64_t arenaTarget = 0;
+  int32_t arenaOffers = 0;
+  bool arenaOfferDue = false;
 };
 
 }  // namespace vorda::devserver

@@ -79,6 +79,8 @@ void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained) {
   AddCounts(context, gained, changed);
 }
 
+void PushBrief(Context& context) { context.Push<&IClientCmds::PlayerBriefDataNtf>(BriefOf(context.Player())); }
+
 void GivePlayerExp(Context& context, int gain) {
   Game::PlayerWrap& player = context.Player();
   const int before = player.Level;
@@ -93,7 +95,7 @@ void GivePlayerExp(Context& context, int gain) {
   SetItemCount(player, GOODS_ID_EXP, exp);
   context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = GOODS_ID_EXP, .Count = exp}}});
   if (player.Level == before) return;
-  context.Push<&IClientCmds::PlayerBriefDataNtf>(BriefOf(player));
+  PushBrief(context);
   OpenEarnedFunctions(context);
 }
 

@@ -20,6 +20,9 @@ void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::Ite
 /// Gives the items and tells their new counts only, for a request whose client shows the gain itself.
 void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained);
 
+/// Tells the client the player's summary: her level, head, the arena's refresh time and rank rewards, and the like.
+void PushBrief(Context& context);
+
 /// Whether the player's level alone opens the function, at that level.
 bool IsOpenedByLevel(const OpenFunctionConfig& function, int level);
 

@@ -1,6 +1,5 @@
 // Stage battles: the start with its seed and drops, and the end report, whose battle record is checked before the
 // rewards are given.
-#include <cstring>
 #include <set>
 
 #include "core/util/queries.h"
@@ -11,11 +10,10 @@
 #include "design/stages/reward_task_config.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_data.h"
+#include "devserver/battle_record.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
-#include "engine/io/encoding.h"
-#include "net/records/arena_records.h"
 #include "net/records/constants.h"
 #include "net/records/item_records.h"
 #include "net/records/stage_records.h"
@@ -175,23 +173,6 @@ void CreditStars(Context& context, const StageConfig& stage, int stars) {
   context.Push<&IClientCmds::ChapterDataNtf>(*progress);
 }
 
-/// The record is gzip, and begins with the seed that the start gave.
-bool RecordFits(const std::vector<uint8_t>& data, int seed) {
-  const std::optional<engine::Bytes> record = engine::Encoding::Gunzip(data);
-  if (!record || record->size() < sizeof(int32_t)) return false;
-  int32_t written = 0;
-  std::memcpy(&written, record->data(), sizeof(written));
-  return written == seed;
-}
-
-/// The report names the stage that was started, and its record is that battle's.
-void RequireRunning(Context& context, int32_t stageID, const std::vector<uint8_t>& record) {
-  Account::Battle& battle = Running(context);
-  Require(battle.stageID != 0 && battle.stageID == stageID, ErrCode::ERR_STAGE_ID_INVALID);
-  Require(RecordFits(record, battle.seed), ErrCode::ERR_INTERNAL);
-  battle.stageID = 0;
-}
-
 void EndStage(Context& context, const Game::StageEndData& report) {
   const StageConfig* stage = StageConfig::_()->GetData(report.StageID);
   Require(stage != nullptr, ErrCode::ERR_STAGE_ID_INVALID);
@@ -232,29 +213,10 @@ void EndStage(Context& context, const Game::StageEndData& report) {
 
 void EndWanted(Context& context, const Game::MufuEndData& report) { EndStage(context, report.StageEndData); }
 
-/// The arena has no stage: its battle is the one of `kArenaBattle`.
-constexpr int32_t kArenaBattle = -1;
-
-void StartArena(Context& context, int64_t targetID) {
-  Account::Battle& battle = Running(context);
-  ++battle.count;
-  battle.stageID = kArenaBattle;
-  battle.seed = 7000 + battle.count;
-  context.Push<&IClientCmds::PvPStart>(Game::PvPStartData{.BattleSeed = battle.seed});
-}
-
-void EndArena(Context& context, const Game::PvPEndReq& report) {
-  RequireRunning(context, kArenaBattle, report.Data.Data);
-  context.Push<&IClientCmds::PvPBattleResultNtf>(
-      Game::PvPBattleResult{.TargetID = report.TargetID, .Result = report.Result});
-}
-
 const Registration kStages({.requests = {{ServerCSCmdsCodes::START_STAGE, StartStage},
                                          {ServerCSCmdsCodes::END_STAGE, EndStage},
                                          {ServerCSCmdsCodes::MUFU_STAGE_START, StartWanted},
-                                         {ServerCSCmdsCodes::MUFU_STAGE_END, EndWanted},
-                                         {ServerCSCmdsCodes::PVP_START, StartArena},
-                                         {ServerCSCmdsCodes::PVP_RESULT, EndArena}}});
+                                         {ServerCSCmdsCodes::MUFU_STAGE_END, EndWanted}}});
 
 }  // namespace
 }  // namespace vorda::devserver

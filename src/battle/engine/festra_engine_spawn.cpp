@@ -43,6 +43,7 @@
 #include "features/portrait/skeleton/insight.h"
 #include "features/stage/team_prefs.h"
 #include "platform/services/stat_log_manager.h"
+#include "player/arena/pvp_player_resources.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
@@ -185,8 +186,21 @@ engine::Routine FestraEngine::SpawnTeam(std::vector<std::shared_ptr<Card>> team,
 }
 
 engine::Routine FestraEngine::SpawnArenaOpponents() {
-  // TODO(PVPPlayerResources): each card of the opponent's lineup by SpawnEnemyHero at (3.8 + 2 i, 0, 0), a frame
-  // apart, its lead as enemyCaptain; until then the arena has no opposing heroines.
+  // The loader shares the opponent, so a new offer arriving mid-battle leaves this team standing.
+  const std::shared_ptr<PVPPlayerResources> opponent = StageLoading::Instance()->pvpRes;
+  if (opponent) {
+    const std::vector<int32_t>& team = opponent->Lineup.CardUID;
+    for (std::size_t i = 0; i < team.size(); ++i) {
+      const std::shared_ptr<Card> card = opponent->GetCard(team[i]);
+      if (!card) continue;
+      const Vector3 position{-kArenaFirstX + 2.0f * static_cast<float>(i), 0, 0};
+      const int index = static_cast<int>(aiList().size());
+      const Handle<Zaku> foe = SpawnEnemyHero(card, position, index, true);
+      if (foe && team[i] == opponent->Lineup.LeadID) enemyCaptain() = index;
+      co_await engine::NextFrame();
+      if (foe) foe->GameStart();
+    }
+  }
   CreateEnemyMinecraft();
   if (StageManager::HasInstance()) {
     const Handle<StageManager> stage = StageManager::Instance();

@@ -25,6 +25,7 @@
 #include "net/requests/battle_protocols.h"
 #include "net/transport/packet_factory.h"
 #include "platform/sound/sound_manager.h"
+#include "player/arena/pvp_player_resources.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
@@ -199,8 +200,9 @@ void StageManager::Finish(bool success, int wave) {
 void StageManager::SendEndReport(bool success, int wave) {
   std::vector<Game::StageCardData> cards = CardData();
   if (IsArena()) {
-    Game::PvPEndReq report{.Result = success, .CardData = std::move(cards)};
-    // TODO(PVPPlayerResources): TargetID is the opponent's player id from StageLoading's pvpRes.
+    const std::shared_ptr<PVPPlayerResources>& opponent = StageLoading::Instance()->pvpRes;
+    Game::PvPEndReq report{
+        .TargetID = opponent ? opponent->PlayerId() : 0, .Result = success, .CardData = std::move(cards)};
     report.Data.Cards = BattleCards();
     report.Data.Data = FestraCoreEnv::Current()->FinishAndExport();
     PVPResultProtocol::SendRPC(Bind(this,

@@ -9,6 +9,7 @@
 
 namespace vorda {
 
+class PVPPlayerResources;
 class StageConfig;
 class TokoyoLayerWrap;
 
@@ -29,6 +30,8 @@ class StageLoading : public SingletonMono<StageLoading> {
   /// The assist heroes' support skills take part.
   TRANSIENT bool sihunSkillOpen = false;
   TRANSIENT std::shared_ptr<TokoyoLayerWrap> layer;
+  /// The arena opponent, kept for the battle even when a new offer replaces the one that it was chosen from.
+  TRANSIENT std::shared_ptr<PVPPlayerResources> pvpRes;
   /// The arena record and score before the fight, for its result screen.
   TRANSIENT std::vector<int16_t> prePvPWins;
   TRANSIENT int preScore = 0;

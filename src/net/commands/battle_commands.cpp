@@ -5,6 +5,7 @@
 #include "net/ports.h"
 #include "net/requests/battle_protocols.h"
 #include "net/requests/excursion_protocols.h"
+#include "player/arena/pvp_model.h"
 #include "player/player_resources.h"
 
 namespace vorda {
@@ -32,7 +33,7 @@ void ClientCmds::PveBattleResult(Command& cmd, const Game::PvEBattleResult& resu
 void ClientCmds::PvPStart(Command& cmd, const Game::PvPStartData& data) { Store()->_pvpStarData = data; }
 
 void ClientCmds::PvPTargetNtf(Command& cmd, const Game::PvPPlayerDataList& data) {
-  // TODO(PVPModel): SetData with data.Data.
+  PVPModel::SetData(data.Data);
   GetPVPTargetProtocol::GetTargets();
 }
 

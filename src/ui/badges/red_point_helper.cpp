@@ -9,6 +9,7 @@
 #include "design/global_design_config.h"
 #include "design/shop/store_config.h"
 #include "engine/object/global.h"
+#include "features/arena/pvp_panel.h"
 #include "net/records/constants.h"
 #include "player/activities/activity_helper.h"
 #include "player/function_ids.h"
@@ -113,8 +114,11 @@ void RedPointHelper::checkTokoyoGate(const std::string& str) {
 }
 
 void RedPointHelper::checkPVP(const std::string& str) {
-  // TODO(PVPPanel): also when GetPVPRankStatus says that an arena rank reward can be claimed.
-  Show(str, Player().PvPTicket >= Player()._LimitData.MaxPvP);
+  int rank = 0;
+  bool canClaim = false;
+  bool claimedAll = false;
+  PVPPanel::GetPVPRankStatus(rank, canClaim, claimedAll);
+  Show(str, Player().PvPTicket >= Player()._LimitData.MaxPvP || canClaim);
 }
 
 void RedPointHelper::checkFood(const std::string& str) { Show(str, Player().GetChapterPassTimes() > 0); }

@@ -1,0 +1,131 @@
+// How the stand-in answers the arena: its offer, a fight with its score and marks, the refresh, the rankings and the
+// rank rewards.
+#include <gmock/gmock.h>
+
+#include "devserver/holdings.h"
+#include "devserver/stand_in_fixture.h"
+#include "engine/object/time.h"
+#include "net/records/arena_records.h"
+#include "net/records/constants.h"
+#include "net/records/profile_records.h"
+#include "net/records/snapshot_records.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace Game::GOODS_ID;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class StandInArena : public StandInTest {
+ protected:
+  StandInArena() { LogIn("veteran"); }
+
+  std::vector<Game::PlayerWrap> Offer() {
+    Handle(ServerCSCmdsCodes::GET_PVP_TARGET);
+    return std::get<0>(Pushed<Game::PvPPlayerDataList>(ClientCmdsCodes::PVP_TARGET_NTF)).Data;
+  }
+
+  /// Starts a fight against the first opponent on offer and reports it.
+  Game::PvPBattleResult Fight(bool win) {
+    const int64_t target = Offer().front().UID;
+    Handle(ServerCSCmdsCodes::PVP_START, target);
+    const auto [start] = Pushed<Game::PvPStartData>(ClientCmdsCodes::PVP_START);
+    engine::Bytes record(sizeof(int32_t));
+    std::memcpy(record.data(), &start.BattleSeed, sizeof(int32_t));
+    Game::PvPEndReq report{.TargetID = target, .Result = win};
+    report.Data.Data = engine::Encoding::Gzip(record);
+    Handle(ServerCSCmdsCodes::PVP_RESULT, report);
+    return std::get<0>(Pushed<Game::PvPBattleResult>(ClientCmdsCodes::PVP_BATTLE_RESULT_NTF));
+  }
+
+  int Score() { return CountOf(context.Player(), GOODS_ID_SCORE); }
+};
+
+TEST_F(StandInArena, OffersThreeOpponentsEachWithAFullArmedTeamAndAScore) {
+  const std::vector<Game::PlayerWrap> offer = Offer();
+  ASSERT_THAT(offer, SizeIs(3));
+  for (const Game::PlayerWrap& opponent : offer) {
+    ASSERT_THAT(opponent.Lineup, SizeIs(1));
+    EXPECT_THAT(opponent.Lineup[0].CardUID, SizeIs(3));
+    EXPECT_THAT(opponent.Cards, SizeIs(3));
+    EXPECT_THAT(opponent.Equips, SizeIs(3));
+    EXPECT_GT(CountOf(opponent, GOODS_ID_SCORE), 0);
+  }
+  EXPECT_EQ(Offer().front().UID, offer.front().UID) << "the offer stands until it is refreshed";
+}
+
+TEST_F(StandInArena, AWinAddsScoreAndAMarkAndALossTakesSomeAway) {
+  EXPECT_EQ(Score(), 985);
+  const Game::PvPBattleResult won = Fight(true);
+  EXPECT_EQ(won.NowScore, 1015);
+  EXPECT_EQ(won.AddScore, 30);
+  EXPECT_THAT(won.Wins, ElementsAre(1, 2, 1, 1, 0));
+  EXPECT_EQ(CountOf(context.Player(), GOODS_ID_PVPTICKET), 4);
+
+  const Game::PvPBattleResult lost = Fight(false);
+  EXPECT_EQ(lost.AddScore, -10);
+  EXPECT_EQ(lost.NowScore, 1005);
+  EXPECT_THAT(lost.Wins, ElementsAre(1, 2, 1, 1, 2)) << "the fifth mark is told";
+  EXPECT_THAT(context.Player().PvPWins, ElementsAre(0, 0, 0, 0, 0)) << "and the next series starts unfought";
+}
+
+TEST_F(StandInArena, RefusesAFightThatTheClientShouldNotHaveAskedFor) {
+  const int64_t target = Offer().front().UID;
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::PVP_START, int64_t{42}), ErrCode::ERR_PLAYER_NOT_EXIST);
+  SetItemCount(context.Player(), GOODS_ID_PVPTICKET, 0);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::PVP_START, target), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  SetItemCount(context.Player(), GOODS_ID_PVPTICKET, 1);
+  std::erase_if(context.Player().Lineup, [](const Game::LineupData& team) { return team.LineupID == 2; });
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::PVP_START, target), ErrCode::ERR_INPUT_INVALID);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::PVP_RESULT, Game::PvPEndReq{.TargetID = target}),
+            ErrCode::ERR_STAGE_ID_INVALID);
+}
+
+TEST_F(StandInArena, ARefreshWaitsForItsTimeAndItsOfferFollowsTheAnswer) {
+  const int64_t first = Offer().front().UID;
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::PVP_REFRESH), ErrCode::ERR_PVP_REFRESHCD);
+  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon + 11 * 60));
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::PVP_REFRESH), ErrCode::SUCCESS);
+  const auto [brief] = Pushed<Game::PlayerBriefData>(ClientCmdsCodes::PLAYER_BRIEF_DATA_NTF);
+  EXPECT_EQ(brief.PvPRefreshTime, kWednesdayNoon + 21 * 60);
+  EXPECT_THAT(PushCodes(), testing::Not(testing::Contains(ClientCmdsCodes::PVP_TARGET_NTF)));
+  Beat();
+  const auto [offer] = Pushed<Game::PvPPlayerDataList>(ClientCmdsCodes::PVP_TARGET_NTF);
+  ASSERT_THAT(offer.Data, SizeIs(3));
+  EXPECT_NE(offer.Data.front().UID, first);
+  Beat();
+  EXPECT_THAT(PushCodes(), testing::IsEmpty());
+}
+
+TEST_F(StandInArena, RankRewardsAreClaimedOnceEachLowestFirstOnceReached) {
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_PVPRANK_REWARD, int32_t{2}), ErrCode::ERR_TASK_NOT_FINISH);
+  Fight(true);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_PVPRANK_REWARD, int32_t{1}), ErrCode::ERR_TASK_AWARD_ID_INVALID);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_PVPRANK_REWARD, int32_t{2}), ErrCode::SUCCESS);
+  const auto [brief] = Pushed<Game::PlayerBriefData>(ClientCmdsCodes::PLAYER_BRIEF_DATA_NTF);
+  EXPECT_EQ(brief.PvPRankReward, 2);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_PVPRANK_REWARD, int32_t{2}), ErrCode::ERR_TASK_AWARD_ID_INVALID);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_PVPRANK_REWARD, int32_t{3}), ErrCode::ERR_TASK_NOT_FINISH);
+}
+
+TEST_F(StandInArena, RanksThePlayerAmongTheOthersByScoreAndToldTheSeasonAtLogin) {
+  Handle(ServerCSCmdsCodes::GET_TOPRANK);
+  const auto [list] = Pushed<Game::TopListWrap>(ClientCmdsCodes::TOPRANK_LIST_NTF);
+  ASSERT_GE(list.List.size(), 2u);
+  ASSERT_GE(list.SelfRank, 1);
+  const Game::PvPPlayerDataWrap& self = list.List.at(list.SelfRank - 1);
+  EXPECT_EQ(self.UserName, "Innkeeper");
+  EXPECT_EQ(self.Score, 985);
+  EXPECT_THAT(self.Cards, SizeIs(3));
+  for (std::size_t i = 1; i < list.List.size(); ++i) EXPECT_GE(list.List[i - 1].Score, list.List[i].Score);
+
+  ComeBack();
+  const auto [season, end] = Pushed<int32_t, int64_t>(ClientCmdsCodes::PVP_SEASON_NTF);
+  // The Wednesday's week ends as Monday 2024-03-18 begins.
+  EXPECT_EQ(end, 1'710'720'000);
+  EXPECT_GT(season, 0);
+}
+
+}  // namespace
+}  // namespace vorda::devserver

@@ -1,0 +1,149 @@
+-- The arena from the chapter map: three opponents fetched, the chosen one's team, a fight won that lifts the score into
+-- the next rank, that rank's reward claimed, and the fights refused for a short team and for want of tickets.
+local game = require("journey")
+
+local PVP_START, GET_PVP_TARGET = 11040, 11038
+local TICKET = 7
+
+game.log_in("veteran")
+local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
+local net = vorda.PlayerNetWork.Instance()
+local T = vorda.ExtentionNorra.ToI18n
+
+--- The text of the newest floating tip; each is a copy of the panel's hidden template.
+local function floating_tip(expected)
+  local shown = game.wait(function()
+    local tips = ui:GetPanel("PopTipsPanel")
+    local root = tips and tips:Source():GetTransform()
+    local newest = root and root:ChildCount() > 1 and root:Child(root:ChildCount() - 1):Find("pill/txtContent")
+    return newest and game.text(newest:GetGameObject())
+  end, "a floating tip")
+  assert(shown == expected, shown)
+end
+
+local function opponents_shown(arena)
+  game.wait(function() return arena.EnemyPart:GetGameObject():IsActiveSelf() end, "the opponents")
+  game.wait(function() return not net:IsOpCodeUnAcked(GET_PVP_TARGET) end, "the offer's answer")
+  game.advance(0.5)
+end
+
+local function open_arena()
+  game.tap("BattleMapPanel/btnPVP")
+  local arena = game.wait_panel("PVPPanel")
+  opponents_shown(arena)
+  return arena
+end
+
+--- Fights the selected opponent and wins or loses as the battle goes; back on the arena screen afterwards.
+local function fight(arena)
+  local before = store:GetItemCount(TICKET)
+  game.tap("PVPPanel/btnReady")
+  game.wait_panel("BattlePanel", 30)
+  assert(store:GetItemCount(TICKET) == before - 1, "a ticket is spent")
+  game.cast_until_over()
+  arena = game.wait_panel("PVPPanel", 30)
+  opponents_shown(arena)
+  return arena
+end
+
+-- The map's arena opens the arena screen, which asks for the opponents and shows three.
+game.go_home()
+game.tap("HonJinPanel/btnBattle")
+game.wait_panel("BattleMapPanel")
+game.advance(1.5)
+local arena = open_arena()
+assert(#vorda.PVPModel.Targets() == 3, "three opponents")
+for i = 0, 2 do
+  assert(arena.targets:Item(i):Source():IsActiveSelf(), "opponent " .. i .. " is shown")
+end
+assert(game.text("PVPPanel/totalScore") == "985")
+assert(game.text("PVPPanel/leftTimeDay") == "5", "a Wednesday leaves five days of the arena's week")
+game.shot("arena")
+
+-- The second opponent's team replaces the first's, her captain among them.
+local second = vorda.PVPModel.GetPVPTargetIDs(1)
+game.tap(arena.targets:Item(1).btn:Source())
+game.advance(0.5)
+assert(arena.targets:Item(1).select:GetGameObject():IsActiveSelf())
+assert(not arena.targets:Item(0).select:GetGameObject():IsActiveSelf())
+assert(second:TeamCard(0) and arena.teamPositionList:Item(0).transCard:GetTransform():ChildCount() > 0)
+game.shot("arena_second")
+
+-- The first rank's reward is claimed: the box shows what the next rank holds, and claims nothing.
+assert(game.text("PVPPanel/rewardBoxTitle") == T("PVPRewardRankTitle2"))
+game.tap("PVPPanel/btnRewards")
+game.wait_panel("RewardDialogPanel")
+game.advance(0.5)
+game.shot("arena_next_reward")
+game.tap("RewardDialogPanel/btnOk")
+game.wait(function() return not ui:GetPanel("RewardDialogPanel") end, "the reward dialog to close")
+
+-- A won fight lifts her from 985 into the second rank, and marks the fourth result.
+arena = fight(arena)
+assert(store.Score == 1015, "the score after the win: " .. store.Score)
+assert(store.PvPWins[4] == 1, "the new mark")
+assert(game.text("PVPPanel/gradeLevelUpText") == "15/200")
+game.shot("arena_after_win")
+
+-- The second rank's reward can be claimed now; claiming it shows what it gave, and the box moves on to the third.
+assert(game.text("PVPPanel/rewardBoxTitle") == T("PVPRewardRankTitle2"))
+game.tap("PVPPanel/btnRewards")
+game.wait_panel("RewardPanel")
+game.shot("arena_reward_claimed")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel/btnOk")
+game.wait(function() return store.PvPRankReward == 2 end, "the claim")
+assert(game.text("PVPPanel/rewardBoxTitle") == T("PVPRewardRankTitle3"))
+
+-- With a member taken out of the arena team, the empty slot leads to the lineup and the fight only says so.
+game.tap("PVPPanel/changeTeamBtn")
+local lineup = game.wait_panel("LineupPanel")
+game.advance(0.5)
+game.tap(lineup.teamPositionList:Item(0).transCard:Source())
+local list = game.wait_panel("HeroListPanel")
+game.advance(0.5)
+game.tap(list.gridCard:GetItem(0).imgRarity:GetGameObject())
+game.wait(function() return #vorda.TeamPrefs._():curTeam().heroList == 2 end, "a member to leave")
+game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the save")
+game.tap("LineupPanel/Btn_Back")
+arena = game.wait_panel("PVPPanel")
+opponents_shown(arena)
+assert(arena.selfTeam:Item(2).transCard:GetTransform():ChildCount() == 0, "the third slot is empty")
+game.shot("arena_two_members")
+game.tap("PVPPanel/btnReady")
+floating_tip(T("Lineup_not_enough_cant_fight"))
+assert(not net:IsOpCodeUnAcked(PVP_START) and not ui:GetPanel("StageLoadingPanel"), "no fight was asked for")
+
+-- The empty slot's tap opens the lineup, where a third member joins again.
+game.tap(arena.selfTeam:Item(2).btn:Source())
+lineup = game.wait_panel("LineupPanel")
+game.advance(0.5)
+game.tap(lineup.teamPositionList:Item(2).transCard:Source())
+list = game.wait_panel("HeroListPanel")
+game.advance(0.5)
+game.tap(list.gridCard:GetItem(2).imgRarity:GetGameObject())
+game.wait(function() return #vorda.TeamPrefs._():curTeam().heroList == 3 end, "a third member")
+game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the save")
+game.tap("LineupPanel/Btn_Back")
+arena = game.wait_panel("PVPPanel")
+opponents_shown(arena)
+
+-- The fifth result ends the series, which starts again unfought; three more fights spend the tickets.
+arena = fight(arena)
+for i = 1, 5 do assert(store.PvPWins[i] == 0, "the series starts again") end
+game.shot("arena_new_series")
+for _ = 1, 3 do arena = fight(arena) end
+assert(store:GetItemCount(TICKET) == 0)
+
+-- Without a ticket the fight says so, as tickets have no other way to be gained here, and asks for nothing.
+game.tap("PVPPanel/btnReady")
+assert(not net:IsOpCodeUnAcked(PVP_START), "no fight was asked for")
+game.close_toast("Not enough Arena Ticket.", "arena_no_ticket")
+assert(not ui:GetPanel("StageLoadingPanel"))
+game.expect_store_to_match_account()
+
+game.resize(2160, 1080)
+game.advance(1)
+game.shot("arena_wide")
+game.tap("PVPPanel/btnBack")
+game.wait(function() return not ui:GetPanel("PVPPanel") end, "the arena to close")
