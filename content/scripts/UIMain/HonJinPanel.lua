@@ -19,7 +19,7 @@ local ways = {
   {button = "btnCard", panel = "HeroListPanel", funcId = vorda.FunctionID.FunctionID_Hero},
   {button = "btnGrowRoad", panel = "GrowRoadPanel", funcId = vorda.FunctionID.FetterHeroHuima},
   {button = "btnBook", panel = "IllustratedHandbookPanel", funcId = vorda.FunctionID.FunctionID_Handbook},
-  {button = "btnBag", panel = "BackpackPanel"},
+  {button = "btnBag", panel = "BackPackPanel"},
   {button = "btnStore", panel = "StorePanel", shop = 1, funcId = vorda.FunctionID.FunctionID_Shop},
   {button = "btnLottery", panel = "LotteryPanel", funcId = vorda.FunctionID.FunctionID_Gacha},
   {button = "btnMail", panel = "MailPanel"},

@@ -1,0 +1,153 @@
+-- The bag from the hub: its tabs, a gift used one at a time and in a batch, a gift that lets the player choose, an
+-- item's tip, a refused use, and the panel that counts the chips of a card just gained.
+local game = require("journey")
+
+local USE_ITEM = 11015
+local PARCEL, CHOICE_GIFT, AKARI_CHIP = 11401, 11901, 30011
+
+game.log_in("veteran")
+game.go_home()
+local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
+
+--- Both sizes of screen.
+local function shots(name)
+  game.advance(0.5)
+  game.shot(name)
+  game.resize(2160, 1080)
+  game.advance(0.5)
+  game.shot(name .. "_wide")
+  game.resize(1334, 750)
+  game.advance(0.3)
+end
+
+--- The entries that the grid shows, by item id, and how many are owned ones.
+local function entries(bag)
+  local shown, cells = {}, 0
+  for index = 0, 40 do
+    local cell = bag.gridWeapon:GetItem(index)
+    if cell and cell:HasData() then
+      cells = cells + 1
+      if cell:Data().ic then shown[#shown + 1] = cell:Data().ic.ItemID end
+    end
+  end
+  return shown, #shown, cells
+end
+
+--- The cell that shows an item.
+local function cell_of(bag, itemID)
+  for index = 0, 40 do
+    local cell = bag.gridWeapon:GetItem(index)
+    if cell and cell:HasData() and cell:Data().ic and cell:Data().ic.ItemID == itemID then return cell end
+  end
+  error("no cell for " .. itemID)
+end
+
+--- Taps away the rewards of a gift, when they are shown.
+local function close_rewards()
+  game.advance(0.5)
+  if game.find("RewardPanel") then
+    game.shot("gift_rewards")
+    game.tap("RewardPanel/btnOk")
+    game.wait_gone("RewardPanel/btnOk")
+  end
+end
+
+local function detail(name) return game.text("BackPackPanel/daoju/" .. name) end
+
+-- The hub's bag button opens the gifts, the first chosen, with their red point.
+game.tap("HonJinPanel/btnBag")
+local bag = game.wait_panel("BackPackPanel")
+game.advance(0.3)
+local shown, owned, cells = entries(bag)
+assert(owned == 2 and shown[1] == PARCEL and shown[2] == CHOICE_GIFT, "the gifts in the order of their ids")
+assert(cells == 25, "a short tab is filled up with empty cells: " .. cells)
+assert(game.find("BackPackPanel/Toggle1/imgRed"), "a gift waits to be opened")
+assert(not game.find("BackPackPanel/arrow"), "nothing below to scroll to")
+assert(detail("txtName") == "Traveller's Parcel" and detail("txtNum") == "2", detail("txtName"))
+assert(game.text("BackPackPanel/txtUseItem") == "Use 1" and game.text("BackPackPanel/txtBatchUseItem") == "Use 2")
+shots("bag_gifts")
+
+-- One parcel is opened: the server gives what is inside, and the bag keeps the parcel chosen.
+local gold = store.Coin
+game.tap("BackPackPanel/btnUse")
+game.wait(function() return store:GetItemCount(PARCEL) == 1 end, "the parcel to be opened")
+close_rewards()
+assert(store.Coin > gold, "the parcel held gold")
+assert(detail("txtName") == "Traveller's Parcel" and detail("txtNum") == "1", "the parcel stays chosen")
+assert(not game.find("BackPackPanel/btnBatchUse"), "one parcel cannot be opened in a batch")
+close_rewards()
+
+-- A refused use shows why, and changes nothing.
+game.server.refuse(USE_ITEM, vorda.ErrCode.ERR_ITEM_NOT_ENOUGH)
+game.tap("BackPackPanel/btnUse")
+game.close_toast("You do not have enough items.")
+game.server.refuse(USE_ITEM, nil)
+assert(store:GetItemCount(PARCEL) == 1, "the parcel is still there")
+
+-- The last parcel goes, and the choice gift, now first, is chosen in its place; it asks which reward to take.
+game.tap("BackPackPanel/btnUse")
+game.wait(function() return store:GetItemCount(PARCEL) == 0 end, "the last parcel to be opened")
+close_rewards()
+assert(detail("txtName") == "Innkeeper's Choice", detail("txtName"))
+game.tap("BackPackPanel/btnUse")
+game.wait_panel("SelectRewardItemPanel")
+assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(USE_ITEM), "choosing sends nothing yet")
+game.tap("SelectRewardItemPanel/BtnClose")
+game.wait_gone("SelectRewardItemPanel")
+
+-- A tap on the chosen entry's icon opens its tip.
+game.tap(cell_of(bag, CHOICE_GIFT).weaponView:GetGameObject())
+local tip = game.wait_panel("CGoodItemTip")
+assert(game.text("CGoodItemTip/txtName") == "Innkeeper's Choice")
+shots("bag_tip")
+game.tap({40, 40})
+game.wait_gone("CGoodItemTip")
+
+-- The weapons, the worn ones marked; two of one kind follow their instance ids.
+game.tap("BackPackPanel/Toggle2")
+game.advance(0.3)
+assert(game.find("BackPackPanel/wuqi") and not game.find("BackPackPanel/daoju"), "a weapon's details")
+assert(game.find("BackPackPanel/imgEquipped"), "a worn weapon is marked")
+shots("bag_weapons")
+
+-- A gem shows its stars and its first property; a dish its level and bonuses.
+game.tap("BackPackPanel/Toggle3")
+game.advance(0.3)
+assert(game.find("BackPackPanel/daoju/gem") and detail("gem/txtStarLevel") ~= "", "a gem's stars")
+shots("bag_gems")
+game.tap("BackPackPanel/Toggle4")
+game.advance(0.3)
+assert(detail("lv/txtLvValue") == "2" and game.find("BackPackPanel/daoju/food/0"), "a dish's level and bonuses")
+shots("bag_dishes")
+
+-- A tap on another dish chooses it; a tap on an empty cell changes nothing.
+game.tap(cell_of(bag, 50011).btnIcon:Source())
+assert(detail("txtPrefix") ~= "", "a dish cooked with a condiment is named after it")
+local skewer = detail("txtName")
+game.tap(bag.gridWeapon:GetItem(10).btnIcon:Source())
+assert(detail("txtName") == skewer, "an empty cell is not chosen")
+game.tap("BackPackPanel/Toggle6")
+game.advance(0.3)
+local _, materials = entries(bag)
+assert(materials > 0, "the materials")
+shots("bag_materials")
+
+-- Chips of a card just gained: the bar fills from the count before to the count now, and only then can it close.
+game.tap("BackPackPanel/btnBack")
+game.wait_panel("HonJinPanel")
+game.script(string.format([[
+  closed = 0
+  local panel = vorda.CBGameUIManager.Instance():OpenWindow("ChipMarriagePanel")
+  panel:ShowFragment(%d, 5, function() closed = closed + 1 end)
+]], AKARI_CHIP))
+local chips = game.wait_panel("ChipMarriagePanel")
+local have = store:GetItemCount(AKARI_CHIP)
+assert(game.text("ChipMarriagePanel/fragmentValue") == (have - 5) .. "/20", game.text("ChipMarriagePanel/fragmentValue"))
+assert(not game.find("ChipMarriagePanel/blank"), "no way out while the bar fills")
+game.advance(2)
+assert(game.text("ChipMarriagePanel/fragmentValue"):find(have .. "</color>/20$"), game.text("ChipMarriagePanel/fragmentValue"))
+shots("chip_gain")
+game.tap("ChipMarriagePanel/blank")
+game.wait_gone("ChipMarriagePanel")
+assert(game.script("return closed") == 1, "the callback runs once")
+game.expect_store_to_match_account()
