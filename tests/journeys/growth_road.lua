@@ -91,6 +91,16 @@ for level = 1, 3 do
 end
 assert(not game.find("GrowRoadTree/Content/101/SelImage/show"), "a finished chain glows no more")
 
+-- A studied node tells only what it gave; the tips, once closed, come back with the next node touched.
+game.tap("GrowRoadTree/Content/1")
+game.advance(0.2)
+assert(not shown("GrowTreeTipsPanel/btnStudy") and not shown("GrowTreeTipsPanel/xiaohao"), "nothing more to study")
+shots("growth_tree_studied_node")
+game.tap("GrowTreeTipsPanel/btnBlank")
+game.wait_gone("GrowTreeTipsPanel/btnBlank")
+game.tap("GrowRoadTree/Content/" .. STORY)
+game.wait_for("GrowTreeTipsPanel/btnStudy")
+
 -- A story node plays its story, and her gains float up only when it is over.
 game.tap("GrowRoadTree/Content/" .. STORY)
 game.tap("GrowTreeTipsPanel/btnStudy")
