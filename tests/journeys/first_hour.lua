@@ -238,6 +238,12 @@ game.advance(1)
 game.resize(1334, 750)
 local map = ui():GetPanel("BattleMapPanel")
 assert(map.gridStage.selectedData.id == 103, "the next stage is chosen")
+-- Where the first chapter's land gives way to the second's, mist lies over the line, so no seam shows.
+local land = "BattleMapPanel/gridMap/Viewport/rectMap/"
+local seam = bounds(game.find(land .. "sceneryLanternRoad"))[3]
+assert(math.abs(seam - bounds(game.find(land .. "scenerySleepingPass"))[1]) < 1, "the two chapters' pictures meet")
+local mist = bounds(game.find(land .. "mist"))
+assert(mist[1] < seam and seam < mist[3], "mist over the line where the two pictures meet")
 game.shot("first_hour_third_stage_chosen")
 game.tap("BattleMapPanel/btnLineup")
 game.wait_panel("LineupPanel")
