@@ -10,6 +10,7 @@
 #include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/panel/painting_panel.h"
 #include "features/social/friend_panel.h"
+#include "features/spa/spa_mgr.h"
 #include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/incident_mgr.h"
@@ -156,6 +157,11 @@ void WireHome(NetPorts& ports) {
   ports.gaidenAwarded = [] { GaidenCenter::Instance()->Gaiden_AWARD(); };
   ports.gaidenGivenUp = [] { GaidenCenter::Instance()->Gaiden_GIVEUP(); };
   ports.followList = [](const std::vector<Game::FollowData>& data) { FansMgr::_().HeroFollowListNtf(data); };
+  ports.spaSlots = [](const std::vector<Game::HangData>& slots) { SpaMgr::Instance()->CacheHangData(slots, true); };
+  ports.spaFinished = [](const Game::HangFinishData& finish) { SpaMgr::Instance()->NWDnCallBack(finish); };
+  ports.spaLeft = [](int32_t heroID) { SpaMgr::Instance()->HangRemove(heroID); };
+  ports.spaGel = [](const Game::HangDoveData& gel) { SpaMgr::Instance()->UpdateHangDoveItemList(gel); };
+  ports.spaOperated = [](const Game::HangOPReq& request) { SpaMgr::Instance()->HangOPCallBack(request); };
   ports.warriorRead = [](Command& cmd, ErrCode ec) { GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ec); };
 }
 

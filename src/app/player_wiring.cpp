@@ -4,6 +4,7 @@
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
 #include "features/social/daily_checkin_panel.h"
+#include "features/spa/spa_mgr.h"
 #include "features/stage/lineup_panel.h"
 #include "features/stage/team_prefs.h"
 #include "home/gaiden/gaiden_center.h"
@@ -76,6 +77,10 @@ void WireHome(PlayerPorts& ports) {
                          const std::vector<Game::GaidenHistory>& history) {
     GaidenCenter::Instance()->UpdateDataTotal(gaidens);
     GaidenCenter::Instance()->UpdateDataTotal(history);
+  };
+  ports.loadSpa = [](const std::vector<Game::HangData>& slots, const Game::HangDoveData& gel) {
+    SpaMgr::Instance()->CacheHangData(slots, false);
+    SpaMgr::Instance()->UpdateHangDoveItemList(gel);
   };
 }
 

@@ -21,6 +21,10 @@ struct HonjinDate;
 struct HonjinDateList;
 struct HonjinFinishedDate;
 struct HonjinGaidenList;
+struct HangData;
+struct HangDoveData;
+struct HangFinishData;
+struct HangOPReq;
 struct HonjinTaskData;
 struct ActivityChange;
 struct CardCommentList;
@@ -98,6 +102,15 @@ struct NetPorts {
   Action<> gaidenAwarded;
   Action<> gaidenGivenUp;
   Action<const std::vector<Game::FollowData>&> followList;
+
+  // The spa
+
+  Action<const std::vector<Game::HangData>&> spaSlots;
+  Action<const Game::HangFinishData&> spaFinished;
+  Action<int32_t> spaLeft;
+  Action<const Game::HangDoveData&> spaGel;
+  /// The server has accepted a start or finish of a stay.
+  Action<const Game::HangOPReq&> spaOperated;
 
   // Cards
 

@@ -20,6 +20,8 @@ struct GaidenHistory;
 struct HeroData;
 struct HeroInfoData;
 struct HonjinGaiden;
+struct HangData;
+struct HangDoveData;
 struct IntPairWrap;
 struct LineupData;
 enum class NewbieTaskState : uint16_t;
@@ -77,6 +79,8 @@ struct PlayerPorts {
   Func<bool()> isHeadStoryOver;
   Action<Game::NewbieTaskState> refreshNewbieIncidents;
   Action<const std::vector<Game::HonjinGaiden>&, const std::vector<Game::GaidenHistory>&> loadGaidens;
+  /// The spa's slots and its shower gel in the login's snapshot.
+  Action<const std::vector<Game::HangData>&, const Game::HangDoveData&> loadSpa;
 
   // Lineups and growth roads
 

@@ -1,3 +1,76 @@
--- The window over the bath house.
+-- The window over the bath house: the way back out and its name, the ways into the heroine choice, the shower gels and
+-- the bathrobes, and the milk mode, in which a tap on a bathing heroine offers her a bottle of milk against her fatigue.
 require("Utils/zoneWindow").install(self)
--- TODO(SpaMgr): the bath's slots, their heroines and the milk; until then the bath house is only a place to walk.
+
+local zoneReady, zoneShow = OnReady, OnShow
+
+local MILK_PREFERENCE = "SpaMilk_Recovery_PlayerPrefs"
+
+btnChoose = vorda.CBBridgeButton()
+btnGel = vorda.CBBridgeButton()
+btnBathrobe = vorda.CBBridgeButton()
+btnMilk = vorda.CBBridgeButton()
+btnMilkDone = vorda.CBBridgeButton()
+btnMilkOk = vorda.CBBridgeButton()
+btnMilkNo = vorda.CBBridgeButton()
+btnMilkToday = vorda.CBBridgeButton()
+
+local function spa() return vorda.SpaMgr.Instance() end
+local function find(name) return vorda.ExtentionNorra.FindTransform(Source, name):GetGameObject() end
+local function setText(name, text) find(name):GetComponent("Text"):SetText(text) end
+
+--- The buttons of the window, or the milk mode's own.
+local function showMode(milk)
+  find("entries"):SetActive(not milk)
+  find("milkBar"):SetActive(milk)
+  find("SpaMilkRecovery"):SetActive(false)
+end
+
+--- How much milk the player holds, on the milk button and in the milk mode's bar.
+function RefreshMilk()
+  local count = vorda.PlayerResources.Instance():GetItemCount(vorda.GlobalDesignConfig._().SpaMilk)
+  setText("txtMilkCount", tostring(count))
+  setText("txtMilkLeft", tostring(count))
+end
+
+--- A heroine's slot or entry was tapped outside the spa mode: an offer of milk to another heroine is withdrawn.
+function SpaClick(pos, heroid)
+  find("SpaMilkRecovery"):SetActive(false)
+end
+
+local function leaveMilk()
+  spa():EnterMilkSpaMgr(false)
+  showMode(false)
+end
+
+function OnReady()
+  zoneReady()
+  btnChoose:AddClickEvent(function()
+    Close()
+    vorda.CBGameUIManager.Instance():OpenWindow("SpaChoosePanel")
+  end)
+  btnGel:AddClickEvent(function() vorda.CBGameUIManager.Instance():OpenWindow("ShowerGelPanel", false, false, nil) end)
+  btnBathrobe:AddClickEvent(function() panel:GotoPanel("BathrobePanel", false) end)
+  btnMilk:AddClickEvent(function()
+    spa():EnterMilkSpaMgr(true)
+    showMode(true)
+  end)
+  btnMilkDone:AddClickEvent(leaveMilk)
+  btnMilkNo:AddClickEvent(function() find("SpaMilkRecovery"):SetActive(false) end)
+  btnMilkOk:AddClickEvent(function() spa():SpaMilkRecoverySendRPC() end)
+  -- Asked once a day: the answer holds until the game's day changes.
+  btnMilkToday:AddClickEvent(function()
+    vorda.UtilNorra.WritePlayerPrefs(MILK_PREFERENCE, vorda.PlayerResources.Instance():CurServerTime())
+    spa():SpaMilkRecoverySendRPC()
+  end)
+end
+
+function OnShow()
+  zoneShow()
+  showMode(spa():IsEnterSpaMilk())
+  RefreshMilk()
+end
+
+function OnHide()
+  if spa():IsEnterSpaMilk() then leaveMilk() end
+end

@@ -123,4 +123,15 @@ function util.showFavorInfo(block, heroID)
   if rate then rate:GetGameObject():GetComponent("Text"):SetText(hero:FavorExpProgress()) end
 end
 
+--- After a heroine has left the spa: the card that sums up her stay, once for each stay that ended.
+local lastCommit
+function util.ShowCommit()
+  local finish = vorda.SpaMgr.HasInstance() and vorda.SpaMgr.Instance()._finishData
+  if not finish then return end
+  local key = table.concat({finish.HeroID, finish.HangTime, finish.AddFavor, finish.AddFatigue}, ":")
+  if key == lastCommit then return end
+  lastCommit = key
+  vorda.CBGameUIManager.Instance():OpenWindow("CommitPanel", false, false, nil)
+end
+
 return util

@@ -25,6 +25,7 @@
 #include "features/shop/lottery/lottery_get_panel.h"
 #include "features/shop/store_card_detail_panel.h"
 #include "features/shop/store_item_detail_panel.h"
+#include "features/spa/bathrobe_panel.h"
 #include "net/records/constants.h"
 #include "platform/sound/sound_manager.h"
 #include "player/hero.h"
@@ -314,7 +315,8 @@ void StorePanel::StoreNftFresh() {
 
 void StorePanel::OnBack() {
   Close();
-  // TODO(BathrobePanel): RefreshDialog when it is open.
+  if (const Handle<BathrobePanel> robes = CBGameUIManager::Instance()->GetPanel<BathrobePanel>())
+    robes->RefreshDialog();
   // TODO(EquipSoulPanel): RefreshWeaponList when it is open.
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/spa/spa_mgr.h"
 #include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
@@ -206,7 +207,8 @@ void HonJinGod::OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode /*m
   _CurZoneMinScale = Vector2(zone->centerscale, zone->maxscale);
   _hjTopology = HonJinTopology{zone->id};
   PaintingMgr::UpdateDialogSceneType(_hjTopology);
-  // TODO(SpaMgr): OnLevelLoaded of the topology. TODO(DojoMgr): OnLevelLoaded of the topology.
+  SpaMgr::Instance()->OnLevelLoaded(_hjTopology);
+  // TODO(DojoMgr): OnLevelLoaded of the topology.
   // The way back from a battle is covered until the home scene is there.
   CBGameUIManager::Instance()->CloseWindow("StageLoadingPanel");
   if (const Handle<HonJinManager> manager = HonJinManager::_()) {
@@ -245,7 +247,7 @@ Routine HonJinGod::HonjinMEnter() {
   TellGuide(EventConfig::GUIDE_TRIGGER_EVENT, _hjTopology);
   HCStore();
   GreetOnArrival();
-  // TODO(SpaMgr): SpaMEnter.
+  SpaMgr::Instance()->SpaMEnter();
 }
 
 /// The welcome back after an absence, or else the day's check-in once the tutorial has let the player go, when she
@@ -298,7 +300,7 @@ void HonJinGod::HonjinMLeave() {
   TellGuide(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT, _hjTopology);
   WoW::RealLoadMahatten(HonJinTopology::away);
   IncidentMgr::Instance()->HonjinMLeave();
-  // TODO(SpaMgr): SpaMLeave.
+  if (SpaMgr::HasInstance()) SpaMgr::Instance()->SpaMLeave();
   CloseHonjinWindow();
   _hjTopology = HonJinTopology::away;
 }
@@ -435,13 +437,17 @@ void HonJinGod::Reconnect() {
   incidents->Unload(true);
   incidents->Load(_hjTopology);
   // TODO(DojoMgr): Unload, then OnLevelLoaded of it.
-  // TODO(SpaMgr): Unload, then OnLevelLoaded of it.
+  if (SpaMgr::HasInstance()) {
+    SpaMgr::Instance()->Unload();
+    SpaMgr::Instance()->OnLevelLoaded(_hjTopology);
+  }
 }
 
 void HonJinGod::Clear() {
   HonJinCache::Unload();
   if (IncidentMgr::HasInstance()) IncidentMgr::Instance()->Unload(true);
-  // TODO(DojoMgr): Unload. TODO(SpaMgr): Unload.
+  // TODO(DojoMgr): Unload.
+  if (SpaMgr::HasInstance()) SpaMgr::Instance()->Unload();
 }
 
 void HonJinGod::Destroy() {

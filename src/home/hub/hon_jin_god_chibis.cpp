@@ -1,5 +1,7 @@
 // The hub's side of the chibis: making them from the tables, handing a tap on one to what it stands for, and what the
 // chibis ask of it while they live.
+#include <charconv>
+
 #include "assets/asset_bundle_manager.h"
 #include "core/objects/hierarchy.h"
 #include "core/text/format.h"
@@ -17,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "features/shop/walk_store_panel.h"
+#include "features/spa/spa_mgr.h"
 #include "home/chibi/motion_agent.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_nav_mesh_agent.h"
@@ -42,6 +45,13 @@ namespace vorda {
 namespace {
 
 using enum HonJinConfigType;
+
+/// A slot's chibi is named with its post; -1 for any other name.
+int ParsePost(const std::string& name) {
+  int post = -1;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), post);
+  return error == std::errc() && end == name.data() + name.size() ? post : -1;
+}
 
 constexpr char kBillBoardTemplate[] = "UIMain/Panels/HonjinB";
 
@@ -238,9 +248,13 @@ bool HonJinGod::EnterCharacterWB(Handle<SDAgent> sdagent) {
   }
   bool result = false;
   if (sdagent->_HJEvent->EventType == HonjinEventType_Spa) {
-    // TODO(SpaMgr): with the spa milk on, ShowSpaMilkRecovery of the slot (the chibi's name) and freeze nothing; else
-    // the result is EnterPainting of the slot. Without the spa a tap on its chibi does nothing.
-    return false;
+    const int post = ParsePost(sdagent->GetGameObject()->Name());
+    const Handle<SpaMgr> spa = SpaMgr::Instance();
+    if (spa->IsEnterSpaMilk()) {
+      spa->ShowSpaMilkRecovery(post);
+      return false;
+    }
+    return spa->EnterPainting(post);
   }
   result = EnableBlurCallBack(true);
   if (result) Blur(mask);
@@ -432,7 +446,11 @@ bool HonJinGod::GetVisible(Handle<SDAgent> sda) const {
     if (_HonJinConfigType == HonjinEventType_Spa) {
       visible = sda->hjtFunction == HonJinTopology::spa;
     } else if (sda->hjtFunction != HonJinTopology::spa) {
-      // TODO(SpaMgr): hidden when a spa slot (dicPosHand) holds the same heroine.
+      const Handle<SpaMgr> spa = SpaMgr::Instance();
+      const int heroine = sda->_HJEvent ? sda->_HJEvent->HeroID : 0;
+      visible = std::ranges::none_of(spa->dicPosHand, [heroine](const auto& entry) {
+        return heroine > 0 && entry.second && entry.second->_hd.HeroID == heroine;
+      });
     }
   }
   const HonJinConfigType type = sda->_HJEvent ? sda->_HJEvent->EventType : HonjinEventType_None;
@@ -499,7 +517,7 @@ void HonJinGod::EnableBB(bool flag) {
   for (const auto& [sda, board] : dicPosBB) {
     if (board) board->Enable(flag);
   }
-  // TODO(SpaMgr): EnableSpa(flag).
+  if (SpaMgr::HasInstance()) SpaMgr::Instance()->EnableSpa(flag);
 }
 
 void HonJinGod::UpdateBB() {
@@ -528,13 +546,13 @@ void HonJinGod::UnloadHonjinTaskNotify() {
 void HonJinGod::RefreshSpa(HonJinConfigType t) {
   _HonJinConfigType = t;
   _IsOpen = t == HonjinEventType_Dojo || t == HonjinEventType_Spa;
-  // TODO(SpaMgr): RefreshSPABB, which redraws the spa slots' billboards.
+  if (SpaMgr::HasInstance()) SpaMgr::Instance()->RefreshSPABB();
 }
 
-bool HonJinGod::IsEggPain(int /*heroid*/, std::string& hint) const {
+bool HonJinGod::IsEggPain(int heroid, std::string& hint) const {
   hint.clear();
-  // TODO(SpaMgr): false with the text of "Spa_Had" when she sits in a spa slot. TODO(DojoMgr): false with "Dojo_Had"
-  // when she trains in the dojo. Without them every heroine is free.
+  if (SpaMgr::Instance()->IsRepeatHeroid(heroid, hint)) return false;
+  // TODO(DojoMgr): false with "Dojo_Had" when she trains in the dojo.
   return true;
 }
 

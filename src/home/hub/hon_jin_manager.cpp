@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "features/guide/guide_manager.h"
+#include "features/spa/spa_mgr.h"
 #include "home/chibi/sd_agent.h"
 #include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_camera.h"
@@ -254,7 +255,7 @@ void HonJinManager::Leave() {
     HonJinGod::Instance()->RefreshArchContext();
     HonJinGod::Instance()->HonjinMLeave();
   }
-  // TODO(SpaMgr): HonjinMLeave, when there is one.
+  if (SpaMgr::HasInstance()) SpaMgr::Instance()->HonjinMLeave();
   StatLogManager::Honjin_End();
   CEventTouchDistrubtion::UnRegisterDownEvent(Bind(this, &HonJinManager::onBackInputDown));
   CEventTouchDistrubtion::UnRegisterUpEvent(Bind(this, &HonJinManager::onBackInputUp));

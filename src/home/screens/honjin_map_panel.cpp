@@ -5,6 +5,7 @@
 #include "design/weapons/weapon_forging_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "features/spa/spa_mgr.h"
 #include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_god.h"
 #include "player/function_ids.h"
@@ -69,8 +70,7 @@ void HonjinMapPanel::OnShow() {
   ShowNormalLock(NeizhiButton->GetRectTransform(),
                  PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_Gaiden, false));
   imgBSRed->GetGameObject()->SetActive(WeaponForgingConfig::IsForgingRed());
-  // TODO(SpaMgr): shown when IsNeedFinishSpa, an empty slot that an owned heroine could take. Until then never.
-  imgSpaRed->GetGameObject()->SetActive(false);
+  imgSpaRed->GetGameObject()->SetActive(SpaMgr::Instance()->IsNeedFinishSpa());
   imgSeesbRed->GetGameObject()->SetActive(GaidenCenter::Instance()->IsAnyFinish());
 }
 

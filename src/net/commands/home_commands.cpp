@@ -61,19 +61,15 @@ void ClientCmds::HonjinTrystResultNtf(Command& cmd, int32_t TrystID) {
 
 // Spa, dojo and experience pool
 
-void ClientCmds::HangDataNtf(Command& cmd, const Game::HangDataList& data) {
-  // TODO(SpaMgr): CacheHangData with data.HangDatas, adding.
-}
+void ClientCmds::HangDataNtf(Command& cmd, const Game::HangDataList& data) { Ports().spaSlots(data.HangDatas); }
 
 void ClientCmds::HangFinishNtf(Command& cmd, const Game::HangFinishData& data) {
-  // TODO(SpaMgr): NWDnCallBack with the record.
+  Ports().spaFinished(data);
   engine::Global<PlayerPorts>().raiseTutorialSave(GuideEnums::SaveCondition::ServerNtfID,
                                                   ClientCmdsCodes::HANG_FINISH_NTF);
 }
 
-void ClientCmds::HangRemoveNtf(Command& cmd, int32_t HeroID) {
-  // TODO(SpaMgr): HangRemove with the hero.
-}
+void ClientCmds::HangRemoveNtf(Command& cmd, int32_t HeroID) { Ports().spaLeft(HeroID); }
 
 void ClientCmds::HangTryFinishNtf(Command& cmd, const Game::HangTryData& data) { SpaOutProtocol::RPCCallBack(data); }
 
@@ -81,9 +77,7 @@ void ClientCmds::HangLuckyEventAwardAck(Command& cmd, const Game::HangLuckyAward
   SpaLuckEventProtocol::HangLuckyAwardDataAck(data);
 }
 
-void ClientCmds::HangDoveDataNtf(Command& cmd, const Game::HangDoveData& data) {
-  // TODO(SpaMgr): UpdateHangDoveItemList with the record.
-}
+void ClientCmds::HangDoveDataNtf(Command& cmd, const Game::HangDoveData& data) { Ports().spaGel(data); }
 
 void ClientCmds::DojoDataNtf(Command& cmd, const Game::DojoData& data) {
   // TODO(DojoMgr): CacheHangData with the slot.

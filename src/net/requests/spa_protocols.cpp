@@ -18,7 +18,7 @@ void HonjinProtocol::SendRPC(const Game::HangOPReq& request) {
 }
 
 void HonjinProtocol::OnSuccess(Command& cmd) {
-  // TODO(SpaMgr): HangOPCallBack with the pending slot operation.
+  engine::Global<NetPorts>().spaOperated(engine::Global<Pending>().slotOperation);
 }
 
 void SpaOutProtocol::SendRPC(Action<const std::optional<Game::HangTryData>&> callback, int heroID) {

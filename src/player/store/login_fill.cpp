@@ -150,7 +150,7 @@ void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
   HonjinArea = player.HonjinArea.AreaID;
   const PlayerPorts& ports = engine::Global<PlayerPorts>();
   ports.loadTeams(player.Lineup);
-  // TODO(SpaMgr): CacheHangData with Hangs.HangDatas and false, then UpdateHangDoveItemList with HangDove.
+  ports.loadSpa(player.Hangs.HangDatas, player.HangDove);
   // TODO(DojoMgr): CacheHangData with Dojos.
   ports.loadGaidens(player.HonjinGaiden, player.GaidenHistory);
   ports.setHomeBack(HonJinTopology::honjin);

@@ -10,6 +10,7 @@
 #include "design/shop/store_config.h"
 #include "engine/object/global.h"
 #include "features/arena/pvp_panel.h"
+#include "features/spa/spa_mgr.h"
 #include "net/records/constants.h"
 #include "player/activities/activity_helper.h"
 #include "player/function_ids.h"
@@ -125,8 +126,7 @@ void RedPointHelper::checkFood(const std::string& str) { Show(str, Player().GetC
 
 void RedPointHelper::checkSPA(const std::string& str) {
   if (Player().IsFunctionLocked(FunctionID::FunctionID_HonjinSpa, false)) return;
-  // TODO(SpaMgr): show while GetFreePos is not -1; until then no slot is known to be free.
-  const bool show = false;
+  const bool show = SpaMgr::Instance()->GetFreePos() != -1;
   for (const std::string& entry : ExtentionBase::_Split(str, "|")) Show(entry, show);
 }
 

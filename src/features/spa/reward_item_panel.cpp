@@ -1,0 +1,56 @@
+#include "features/spa/reward_item_panel.h"
+
+#include "engine/object/global.h"
+#include "net/requests/spa_protocols.h"
+#include "ui/dialogs/reward_panels.h"
+#include "ui/displays/item_widgets.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+
+void RewardItemPanel::ActView::OnData() {
+  GridItem::OnData();
+  if (HasData()) UtilGame::CreateItem(ItemView, data.Itemid, data.Num, false);
+}
+
+void RewardItemPanel::OpenRewardItemPanel(const std::vector<Game::HangDoveOPItem>& list, Action<bool> isget) {
+  engine::Global<Input>() = {list, std::move(isget)};
+  CBGameUIManager::Instance()->OpenWindow<RewardItemPanel>(false, true);
+}
+
+void RewardItemPanel::OnReady() {
+  CBBridgePanelBase::OnReady();
+  BtnClose->AddClickEvent(Bind(this, &RewardItemPanel::OnClose));
+  BtnConfim->AddClickEvent(Bind(this, &RewardItemPanel::OnConfim));
+  gridSelectItem->autoSelect = false;
+  FreshAct();
+}
+
+void RewardItemPanel::FreshAct() {
+  std::vector<ActData> shown;
+  itemList.clear();
+  for (const Game::HangDoveOPItem& item : engine::Global<Input>().list) {
+    shown.push_back({.Itemid = item.ItemId, .Num = item.ItemCnt});
+    itemList.push_back(std::make_shared<Item>(item.ItemId, item.ItemCnt));
+  }
+  gridSelectItem->SetData(shown, 0);
+}
+
+void RewardItemPanel::OnConfim() {
+  ShowerGelRewardProtocol::SendRPC(Bind(this, [this](Command&, ErrCode result) {
+    if (result == ErrCode::SUCCESS) {
+      RewardPanel::ShowReward(itemList);
+      if (const Action<bool> told = std::exchange(engine::Global<Input>().isget, nullptr)) told(true);
+    }
+    OnClose();
+  }));
+}
+
+void RewardItemPanel::OnClose() {
+  if (const Action<bool> told = std::exchange(engine::Global<Input>().isget, nullptr)) told(true);
+  engine::Global<Input>().list.clear();
+  Back();
+}
+
+}  // namespace vorda

@@ -1,0 +1,53 @@
+// What the spa's shower gel has produced, and its collection.
+#pragma once
+
+#include <vector>
+
+#include "design/items/item.h"
+#include "net/records/spa_records.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/widgets/panels/grid_form_panel.h"
+#include "ui/widgets/panels/grid_item.h"
+
+namespace vorda {
+
+class CBBridgeButton;
+
+/// Lists the produced items and collects them. Whoever opens it is told once, when it closes.
+class RewardItemPanel : public CBBridgePanelBase {
+ public:
+  struct ActData {
+    int Itemid = 0;
+    int Num = 0;
+  };
+
+  class ActView : public GridItem<ActData, RewardItemPanel> {
+   public:
+    BIND Handle<RectTransform> ItemView;
+
+   protected:
+    void OnData() override;
+  };
+
+  static void OpenRewardItemPanel(const std::vector<Game::HangDoveOPItem>& list, Action<bool> isget);
+
+  BIND Handle<CBBridgeButton> BtnClose;
+  BIND Handle<CBBridgeButton> BtnConfim;
+  BIND Handle<GridFormPanel<ActView>> gridSelectItem;
+  ItemList itemList;
+
+ protected:
+  void OnReady() override;
+
+ private:
+  struct Input {
+    std::vector<Game::HangDoveOPItem> list;
+    Action<bool> isget;
+  };
+
+  void FreshAct();
+  void OnConfim();
+  void OnClose();
+};
+
+}  // namespace vorda

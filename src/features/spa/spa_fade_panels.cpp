@@ -1,0 +1,61 @@
+#include "features/spa/spa_fade_panels.h"
+
+#include "core/time/util_time.h"
+#include "engine/anim/animator.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/animation/cb_animation_view.h"
+
+namespace vorda {
+namespace {
+
+/// The screen is dark this long after the fade begins.
+constexpr float kDark = 0.3f;
+constexpr int kFadeLayout = 1600;
+
+}  // namespace
+
+// SpaFadeInPanel
+
+void SpaFadeInPanel::OpenWin(Action<> isblack) {
+  CBGameUIManager::Instance()->OpenWindow<SpaFadeInPanel>();
+  if (isblack) UtilGame::DOTimer(kDark, std::move(isblack));
+}
+
+int SpaFadeInPanel::GetLayout() const { return kFadeLayout; }
+
+bool SpaFadeInPanel::IgnoreLayerCount() const { return true; }
+
+void SpaFadeInPanel::OnReady() {
+  CBBridgePanelBase::OnReady();
+  fadein = AddView<CBAnimationView>(Source());
+  fadein->AddAnimationClipEvent(Bind(this, &SpaFadeInPanel::onAnimationClipEvent));
+  animator = Source()->GetComponent<engine::Animator>();
+  if (animator) animator->Play("blackFadeIn");
+}
+
+void SpaFadeInPanel::onAnimationClipEvent(int /*tag*/) { Close(); }
+
+// SpaFadeOutPanel
+
+void SpaFadeOutPanel::OpenWin() { CBGameUIManager::Instance()->OpenWindow<SpaFadeOutPanel>(); }
+
+Routine SpaFadeOutPanel::PlayCloseCoroutine(Handle<SpaFadeOutPanel> panel, float during) {
+  co_await engine::Seconds(during);
+  if (panel) panel->Close();
+}
+
+int SpaFadeOutPanel::GetLayout() const { return kFadeLayout; }
+
+bool SpaFadeOutPanel::IgnoreLayerCount() const { return true; }
+
+void SpaFadeOutPanel::OnReady() {
+  CBBridgePanelBase::OnReady();
+  fadeout = AddView<CBAnimationView>(Source());
+  fadeout->AddAnimationClipEvent(Bind(this, &SpaFadeOutPanel::onAnimationClipEvent));
+  animator = Source()->GetComponent<engine::Animator>();
+  if (animator) animator->Play("blackFadeOut");
+}
+
+void SpaFadeOutPanel::onAnimationClipEvent(int /*tag*/) { Close(); }
+
+}  // namespace vorda

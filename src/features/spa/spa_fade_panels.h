@@ -1,0 +1,51 @@
+// The spa's darkening and lightening of the screen, around the switch into and out of its milk mode.
+#pragma once
+
+#include "engine/scene/routine.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
+
+namespace vorda {
+
+class CBAnimationView;
+
+/// Darkens the screen, calls back while it is dark, and closes when its clip says so.
+class SpaFadeInPanel : public CBBridgePanelBase {
+ public:
+  /// `isblack` runs 0.3 s after opening, whether or not the clip has ended.
+  static void OpenWin(Action<> isblack);
+
+  Handle<CBAnimationView> fadein;
+  Handle<engine::Animator> animator;
+
+ protected:
+  int GetLayout() const override;
+  bool IgnoreLayerCount() const override;
+  void OnReady() override;
+
+ private:
+  void onAnimationClipEvent(int tag);
+};
+
+/// Lifts the darkness, and closes when its clip says so.
+class SpaFadeOutPanel : public CBBridgePanelBase {
+ public:
+  static void OpenWin();
+  static Routine PlayCloseCoroutine(Handle<SpaFadeOutPanel> panel, float during);
+
+  Handle<CBAnimationView> fadeout;
+  Handle<engine::Animator> animator;
+
+ protected:
+  int GetLayout() const override;
+  bool IgnoreLayerCount() const override;
+  void OnReady() override;
+
+ private:
+  void onAnimationClipEvent(int tag);
+};
+
+}  // namespace vorda

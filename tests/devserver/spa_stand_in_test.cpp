@@ -1,0 +1,135 @@
+// How the stand-in runs the spa: stays on its clock, what leaving brings, the milk, the shower gels and the bathrobes.
+#include <gmock/gmock.h>
+
+#include "core/util/queries.h"
+#include "design/global_design_config.h"
+#include "design/profile/player_level_config.h"
+#include "devserver/holdings.h"
+#include "devserver/stand_in_fixture.h"
+#include "net/records/hero_records.h"
+#include "net/records/item_records.h"
+#include "net/records/spa_records.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+using enum Game::CardHangOP;
+using testing::ElementsAre;
+
+constexpr int kYuna = 2;
+constexpr int kMio = 3;
+
+class StandInSpa : public StandInTest {
+ protected:
+  void SetUp() override { LogIn("veteran"); }
+
+  void Wait(int64_t seconds) {
+    now += seconds;
+    engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(now));
+  }
+
+  ErrCode Operate(int heroID, Game::CardHangOP op, int pos = 0) {
+    return RefusalOf(ServerCSCmdsCodes::Hang_OP, Game::HangOPReq{.Pos = pos, .HeroID = heroID, .CardHangOP = op});
+  }
+
+  Game::HeroData& Hero(int heroID) { return HeroOf(context.Player(), heroID); }
+
+  int Held(int itemID) { return CountOf(context.Player(), itemID); }
+
+  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
+  int64_t now = kWednesdayNoon;
+};
+
+TEST_F(StandInSpa, AStayRunsOnTheClockAndLeavingGivesFavorAndRestForEachWholeInterval) {
+  ASSERT_EQ(Operate(kMio, HangOP_Start, 1201), ErrCode::SUCCESS);
+  EXPECT_THAT(PushCodes(), ElementsAre(HERO_DATA_NTF, HANG_DATA_NTF));
+  const auto [slots] = Pushed<Game::HangDataList>(HANG_DATA_NTF);
+  ASSERT_THAT(slots.HangDatas, testing::SizeIs(1));
+  EXPECT_EQ(slots.HangDatas[0].HangStartTime, now);
+  EXPECT_EQ(slots.HangDatas[0].MaxHangTime, context.Player().Limits.MaxHangTime);
+  EXPECT_EQ(Hero(kMio).HeroState, static_cast<int>(Game::HeroState::HeroState_Hang));
+
+  Wait(3 * design.HangRefreshInterval + 30);
+  Handle(ServerCSCmdsCodes::HANGTRYFINISH, int32_t{kMio});
+  const auto [preview] = Pushed<Game::HangTryData>(HANGTRYFINISH_NTF);
+  // Three intervals of 1.00 fatigue, raised by a fifth, and the favor of the player's level for each.
+  EXPECT_EQ(preview.FatigueAdd, 3 * design.HangIntervalAddFatigue * 12 / 10);
+  EXPECT_EQ(preview.FavorAdd, 3 * PlayerLevelConfig::_()->GetData(context.Player().Level)->HangIntervalAddFavor);
+
+  const int tired = Hero(kMio).Fatigue;
+  ASSERT_EQ(Operate(kMio, HangOP_Finish), ErrCode::SUCCESS);
+  const auto [finish] = Pushed<Game::HangFinishData>(HANG_FINISH_NTF);
+  EXPECT_EQ(finish.AddFavor, preview.FavorAdd);
+  EXPECT_EQ(finish.AddFatigue, preview.FatigueAdd);
+  EXPECT_EQ(finish.HangTime, 3 * design.HangRefreshInterval + 30);
+  EXPECT_EQ(std::get<0>(Pushed<int32_t>(HANG_REMOVE_NTF)), kMio);
+  EXPECT_EQ(Hero(kMio).Fatigue, tired - finish.AddFatigue);
+  EXPECT_EQ(Hero(kMio).HeroState, 0);
+  EXPECT_EQ(FindRecord(context.Player().Hangs.HangDatas, &Game::HangData::HeroID, kMio), nullptr);
+}
+
+TEST_F(StandInSpa, ALongStayCountsOnlyUpToItsLimit) {
+  ASSERT_EQ(Operate(kMio, HangOP_Start, 1201), ErrCode::SUCCESS);
+  Wait(context.Player().Limits.MaxHangTime * 2);
+  ASSERT_EQ(Operate(kMio, HangOP_Finish), ErrCode::SUCCESS);
+  EXPECT_EQ(std::get<0>(Pushed<Game::HangFinishData>(HANG_FINISH_NTF)).HangTime, context.Player().Limits.MaxHangTime);
+}
+
+TEST_F(StandInSpa, AStartIsRefusedForATakenOrClosedPostAndForAHeroineWhoBathesOrIsBusy) {
+  ASSERT_EQ(Operate(kMio, HangOP_Start, 1201), ErrCode::SUCCESS);
+  EXPECT_EQ(Operate(kYuna, HangOP_Start, 1201), ErrCode::ERR_EVENT_INVALID) << "taken";
+  EXPECT_EQ(Operate(kYuna, HangOP_Start, 1203), ErrCode::ERR_EVENT_INVALID) << "beyond the limit of two";
+  EXPECT_EQ(Operate(kMio, HangOP_Start, 1202), ErrCode::ERR_HERO_ACTION_INVALID) << "already bathing";
+  Hero(kYuna).HeroState = static_cast<int>(Game::HeroState::HeroState_Gaiden);
+  EXPECT_EQ(Operate(kYuna, HangOP_Start, 1202), ErrCode::ERR_HERO_ACTION_INVALID) << "away on a side story";
+  EXPECT_EQ(Operate(kYuna, HangOP_Finish), ErrCode::ERR_EVENT_INVALID) << "no stay to end";
+}
+
+TEST_F(StandInSpa, MilkTakesItsShareOfFatigueAndIsRefusedToAHeroineWhoIsNotTired) {
+  const int milk = design.SpaMilk;
+  const int held = Held(milk);
+  const int tired = Hero(kYuna).Fatigue;
+  ASSERT_GT(tired, 0);
+  ASSERT_EQ(RefusalOf(ServerCSCmdsCodes::HANG_MILK_USE, Game::HangMilk{.HeroID = kYuna, .ItemID = milk}),
+            ErrCode::SUCCESS);
+  EXPECT_EQ(Held(milk), held - 1);
+  EXPECT_EQ(Hero(kYuna).Fatigue, std::max(tired - 20'00, 0));
+  Hero(kYuna).Fatigue = 0;
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HANG_MILK_USE, Game::HangMilk{.HeroID = kYuna, .ItemID = milk}),
+            ErrCode::ERR_HERO_ACTION_INVALID);
+}
+
+TEST_F(StandInSpa, AGelInUseFillsTheWaterUntilItRunsOutAndTheHarvestIsCollectedOnce) {
+  const int milk = design.SpaMilk;
+  ASSERT_EQ(RefusalOf(ServerCSCmdsCodes::HANG_DOVE_USE, Game::HangDoveItem{.ItemId = 1, .ItemCnt = 1}),
+            ErrCode::SUCCESS);
+  const auto [gel] = Pushed<Game::HangDoveData>(HANG_DOVE_DATA_NTF);
+  EXPECT_EQ(gel.CurDoveId, 1);
+  EXPECT_EQ(gel.StartTime, now);
+  EXPECT_EQ(gel.ActiveTime, 3600);
+  Wait(2 * 3600);
+  Beat();
+  const auto [filled] = Pushed<Game::HangDoveData>(HANG_DOVE_DATA_NTF);
+  EXPECT_EQ(filled.CurDoveId, -1) << "its hour is over";
+  ASSERT_THAT(filled.OutputList, testing::SizeIs(1));
+  EXPECT_EQ(filled.OutputList[0].ItemCnt, 3) << "one bottle for each twenty minutes of its hour";
+  const int held = Held(milk);
+  Handle(ServerCSCmdsCodes::HANG_DOVE_OUTPUT_GET);
+  EXPECT_EQ(Held(milk), held + 3);
+  EXPECT_THAT(context.Player().HangDove.OutputList, testing::IsEmpty());
+}
+
+TEST_F(StandInSpa, ABathrobeCostsItsPriceAndOpensTheSpaToHer) {
+  Hero(kYuna).UnlockBathrobe = false;
+  SetItemCount(context.Player(), 1, 50);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HERO_BATHROBE_UNLOCK, int32_t{kYuna}), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  SetItemCount(context.Player(), 1, 150);
+  ASSERT_EQ(RefusalOf(ServerCSCmdsCodes::HERO_BATHROBE_UNLOCK, int32_t{kYuna}), ErrCode::SUCCESS);
+  EXPECT_TRUE(Hero(kYuna).UnlockBathrobe);
+  EXPECT_EQ(Held(1), 50);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HERO_BATHROBE_UNLOCK, int32_t{kYuna}), ErrCode::ERR_HERO_ACTION_INVALID);
+}
+
+}  // namespace
+}  // namespace vorda::devserver

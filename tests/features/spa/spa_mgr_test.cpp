@@ -1,0 +1,152 @@
+// The spa's slots as the server sends them, the proposals that the player makes, and the questions that the screens
+// and the home base ask of them.
+#include "features/spa/spa_mgr.h"
+
+#include <gmock/gmock.h>
+
+#include "design/cards/card_config.h"
+#include "features/spa/spa_choose_panel.h"
+#include "home/hub/hon_jin_god.h"
+#include "player/hero.h"
+#include "support/player.h"
+
+namespace vorda {
+namespace {
+
+using enum Game::CardHangOP;
+using testing::ElementsAre;
+
+constexpr int kAkari = 1;
+constexpr int kYuna = 2;
+constexpr int kMio = 3;
+constexpr int kHour = 3600;
+
+class Spa : public testing::Test {
+ protected:
+  /// A stay that began `ago` seconds before the server's present time.
+  Game::HangData Stay(int heroID, int pos, int64_t ago, int maxTime = kHour) const {
+    return {.HeroID = heroID, .Pos = pos, .HangStartTime = store->CurServerTime() - ago, .MaxHangTime = maxTime};
+  }
+
+  std::vector<int> Posts() const {
+    std::vector<int> posts;
+    for (const auto& [pos, slot] : spa->dicPosHand) posts.push_back(pos);
+    return posts;
+  }
+
+  Game::CardHangOP StateAt(int pos) const { return spa->SlotAt(pos) ? spa->SlotAt(pos)->_op : HangOP_None; }
+
+  void SetLimit(int slots) { store->_LimitData.MaxHang = slots; }
+
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  Handle<SpaMgr> spa = SpaMgr::Instance();
+  test::EventLog events{{"spa_red_point"}};
+};
+
+TEST_F(Spa, TheSnapshotReplacesTheSlotsAndAPushMergesTurningProposalsIntoStays) {
+  spa->CacheHangData({Stay(kMio, 1203, 10)}, true);
+  spa->CacheHangData({Stay(kAkari, 1201, 10), {.HeroID = 0, .Pos = 1202}}, false);
+  EXPECT_THAT(Posts(), ElementsAre(1201)) << "the empty record makes no slot, and the older stay is gone";
+
+  spa->Hang(kYuna, HangOP_Ready, 1202);
+  const std::shared_ptr<SpaHangData> proposed = spa->SlotAt(1202);
+  ASSERT_TRUE(proposed);
+  EXPECT_EQ(proposed->_op, HangOP_Ready);
+  spa->CacheHangData({Stay(kYuna, 1202, 0)}, true);
+  EXPECT_EQ(spa->SlotAt(1202), proposed) << "the stay that the server began is the one proposed";
+  EXPECT_EQ(proposed->_op, HangOP_Start);
+
+  spa->CacheHangData({{.HeroID = -1, .Pos = 1201}}, true);
+  EXPECT_EQ(StateAt(1201), HangOP_None) << "a slot that names no heroine is kept, and shows nothing";
+  spa->CacheHangData({{.HeroID = 0, .Pos = 1201}}, true);
+  EXPECT_THAT(Posts(), ElementsAre(1202));
+  spa->HangRemove(kYuna);
+  EXPECT_THAT(Posts(), ElementsAre());
+  EXPECT_THAT(events.Take(), testing::SizeIs(6));
+}
+
+TEST_F(Spa, AStayCountsByTheServersClockUpToItsLimit) {
+  // A stay that a push brought, which neither the login nor an answer of the player's own request timed.
+  spa->CacheHangData({Stay(kMio, 1201, 100), Stay(kAkari, 1202, 3 * kHour), {.HeroID = kYuna, .Pos = 1203}}, true);
+  EXPECT_EQ(spa->GetDuring(*spa->SlotAt(1201)), 100);
+  EXPECT_EQ(spa->GetDuring(*spa->SlotAt(1202)), kHour);
+  EXPECT_EQ(spa->GetDuring(*spa->SlotAt(1203)), 0) << "a stay without a start has not begun";
+}
+
+TEST_F(Spa, APostIsFreeInFillOrderWithinTheLimitAndAProposalTakesIt) {
+  SetLimit(2);
+  EXPECT_EQ(spa->GetFreePos(), 1201);
+  spa->Hang(kAkari, HangOP_Ready, 1201);
+  spa->CacheHangData({Stay(kMio, 1202, 10)}, true);
+  EXPECT_EQ(spa->GetFreePos(), -1) << "a third post is there, beyond the limit";
+  EXPECT_TRUE(spa->IsUnLock(1202));
+  EXPECT_FALSE(spa->IsUnLock(1203));
+  SetLimit(3);
+  EXPECT_EQ(spa->GetFreePos(), 1203);
+  EXPECT_TRUE(spa->IsUnLock(1203));
+}
+
+TEST_F(Spa, AHeroineInASlotOrProposedForOneIsNotFreeAndIsNotProposedTwice) {
+  spa->Hang(kAkari, HangOP_Ready, 1201);
+  std::string hint;
+  EXPECT_TRUE(spa->IsRepeatHeroid(kAkari, hint));
+  EXPECT_EQ(hint, "In the bath ");
+  EXPECT_FALSE(HonJinGod::Instance()->IsEggPain(kAkari, hint));
+  EXPECT_TRUE(HonJinGod::Instance()->IsEggPain(kYuna, hint));
+  EXPECT_EQ(hint, "");
+
+  spa->Hang(kAkari, HangOP_Ready, 1202);
+  EXPECT_THAT(Posts(), ElementsAre(1201));
+  // A second tap on her withdraws her.
+  spa->Click(kAkari, spa->SlotAt(1201));
+  EXPECT_THAT(Posts(), ElementsAre());
+}
+
+TEST_F(Spa, AFullSpaProposesNobody) {
+  SetLimit(1);
+  spa->CacheHangData({Stay(kMio, 1201, 10)}, true);
+  spa->Hang_Up(kAkari);
+  EXPECT_THAT(Posts(), ElementsAre(1201));
+}
+
+TEST_F(Spa, TheChoiceListsBathersFirstPadsToTenAndWalksTheSlotsByHeroine) {
+  store->GetHero(kYuna)->Fatigue = 40;
+  spa->Hang(kAkari, HangOP_Ready, 1202);
+  spa->CacheHangData({Stay(kMio, 1201, 10)}, true);
+  const std::vector<SpaCard> list = spa->GetSpaCardList();
+  ASSERT_THAT(list, testing::SizeIs(SpaMgr::kListLength));
+  EXPECT_EQ(list[0]._Heroid, kMio) << "a bather before a proposal";
+  EXPECT_EQ(list[1]._Heroid, kAkari);
+  EXPECT_EQ(list[1]._Pos, 1202);
+  EXPECT_EQ(list[2]._LocalHangData, nullptr);
+  EXPECT_EQ(list.back()._Heroid, -1);
+  EXPECT_THAT(Posts(), ElementsAre(1202, 1201));
+  // Of the heroines without a slot, the most tired comes first, before those of lower favor.
+  EXPECT_EQ(list[2]._Heroid, kYuna);
+}
+
+TEST_F(Spa, TheMapHintsAtAStayThatIsOverOrAFreeSlotButNotWhileTheSpaIsClosed) {
+  SetLimit(1);
+  spa->CacheHangData({Stay(kMio, 1201, 10)}, false);
+  EXPECT_FALSE(spa->IsNeedFinishSpa());
+  spa->CacheHangData({Stay(kMio, 1201, 2 * kHour)}, false);
+  EXPECT_TRUE(spa->IsNeedFinishSpa());
+
+  store = test::LogInAs(test::SampleSnapshot("newcomer"));
+  spa->CacheHangData({Stay(kAkari, 1201, 2 * kHour)}, false);
+  EXPECT_FALSE(spa->IsNeedFinishSpa()) << "the spa opens at level 3";
+}
+
+TEST_F(Spa, TheLeaveEstimateCountsWholeIntervalsRaisedByTheSpasRatio) {
+  const std::shared_ptr<Hero> mio = store->GetHero(kMio);
+  ASSERT_TRUE(mio && mio->UnlockSpa());
+  // One fatigue an interval of 60 s, raised by a fifth.
+  EXPECT_EQ(SpaChoosePanel::FatigueRecover(mio.get(), 59), 0);
+  EXPECT_EQ(SpaChoosePanel::FatigueRecover(mio.get(), 180), 3);
+  EXPECT_EQ(SpaChoosePanel::FatigueRecover(mio.get(), 600), 12);
+  mio->SetUnlockSpa(false);
+  EXPECT_EQ(SpaChoosePanel::FatigueRecover(mio.get(), 600), 0);
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,321 @@
+-- The hot spring, from the hub: a heroine chosen and put into the water, her stay on the stand-in's clock, the preview
+-- of leaving, her spa story and the favor it brings, the slot freed again; the milk, the shower gels and the robes.
+local game = require("journey")
+game.log_in("veteran")
+game.go_home()
+
+local ui = vorda.CBGameUIManager.Instance()
+local store = vorda.PlayerResources.Instance()
+local home = vorda.HonJinGod.Instance()
+local spa = vorda.SpaMgr.Instance()
+local MIO = 3
+
+--- Waits for an entry into a part of the home base and the transition around it to end.
+local function arrive(what)
+  game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, what)
+end
+
+--- Where an object of the scene stands on the screen.
+local function on_screen(object)
+  local camera = vorda.HonJinManager._():ControllerCamera()
+  local spot = camera:WorldToScreenPoint(object:GetTransform():Position())
+  return {spot.x, spot.y}
+end
+
+--- The heroine's row of the choice screen.
+local function row_of(heroID)
+  for _, cell in ipairs(ui:GetPanel("SpaChoosePanel").gridHero:GetItemList()) do
+    if cell:HasData() and cell:Data()._Heroid == heroID then return cell end
+  end
+end
+
+-- The map of the inn leads into the hot spring, whose window offers its screens.
+game.tap("HonJinPanel/btnZones")
+game.wait_panel("HonjinMapPanel")
+game.tap("HonjinMapPanel/btnSpa")
+game.wait_panel("SpaPanel", 30)
+arrive("the hot spring")
+game.advance(1)
+game.shot("spa_window")
+
+-- The choice: the heroines who may bathe, the most tired first; the spa's counters at the top.
+game.tap("SpaPanel/btnChoose")
+game.wait_panel("SpaChoosePanel")
+game.advance(2)
+game.shot("spa_choice")
+
+-- A tap on Mio proposes her for the first free bath: her chibi sits in the water with the start button over it.
+assert(row_of(MIO), "Mio is listed")
+game.tap(row_of(MIO).button:Source())
+game.wait(function() return spa.dicSlotSDAgent[1201] end, "her chibi")
+game.advance(1)
+game.shot("spa_proposed")
+
+--- Where a billboard's part stands on the screen.
+local function ui_spot(object)
+  local spot = ui:UICamera():WorldToScreenPoint(object:GetTransform():Position())
+  return {spot.x, spot.y + 20}
+end
+
+local board = spa.dicSlotButton[1201]
+assert(board.newbt:IsActiveSelf(), "the start button of her proposal")
+game.tap(ui_spot(board.newbt))
+game.wait(function() return spa:SlotAt(1201) and spa:SlotAt(1201)._op == vorda.CardHangOP.HangOP_Start end, "her stay")
+game.advance(1)
+game.shot("spa_started")
+-- Her portrait says her bath line; closed, the banner of a begun stay shows and the choice comes back.
+game.tap("SpaChoosePanel/btnClosePaintingMgr")
+game.wait_for("SpaChoosePanel/spaStart")
+game.wait_for("SpaChoosePanel/enterspa")
+game.wait_gone("SpaChoosePanel/spaStart")
+game.advance(0.5)
+local during = row_of(MIO)._duringtext:GetText()
+assert(during:find("^In the bath "), during)
+
+-- The stand-in's clock runs on: twenty minutes later she has rested a while.
+game.advance(20 * 60)
+game.shot("spa_bathing")
+game.tap("SpaChoosePanel/btnClose")
+game.wait_panel("SpaPanel")
+game.advance(1)
+
+-- A tap on her chibi brings her portrait and the way out; the preview tells what leaving now brings.
+game.tap(on_screen(spa.dicSlotSDAgent[1201]))
+game.wait_for("SpaChoosePanel/exittop")
+game.advance(1)
+game.shot("spa_exit_mode")
+game.tap("SpaChoosePanel/exittop/exitButton")
+game.wait_for("SpaChoosePanel/spachuyu")
+game.advance(0.5)
+game.shot("spa_leave_preview")
+assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd") == "+60",
+  game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd"))
+
+-- She leaves: her spa story, then the favor that the stay brought, the card that sums it up, and her bath is free.
+local favorBefore = store:GetHero(MIO).FavorLevel * 1000 + store:GetHero(MIO).FavorNum
+game.tap("SpaChoosePanel/spachuyu/dialog/spachuyuok")
+game.wait_panel("StoryPanel")
+game.shot("spa_story")
+game.read_story()
+game.wait_panel("CommitPanel")
+game.advance(1)
+game.shot("spa_commit")
+assert(game.text("CommitPanel/dialog/lines/lineFavor/txtFavor") == "+60")
+local mio = store:GetHero(MIO)
+assert(mio.FavorLevel * 1000 + mio.FavorNum > favorBefore, "her favor rose")
+assert(not spa:SlotAt(1201), "her bath is free")
+assert(mio.HeroState == vorda.HeroState.HeroState_None)
+game.tap("CommitPanel/dialog/btnOk")
+game.wait_gone("CommitPanel")
+-- Her favor reached a new level, which her portrait announces.
+if ui:GetPanel("PaintingPanel") then
+  game.advance(2)
+  game.shot("spa_favor_level")
+  game.wait(function() return not ui:GetPanel("FavorUpPanel") end, "the favor level's notice", 30)
+  game.wait(function()
+    if not ui:GetPanel("PaintingPanel") then return true end
+    if game.find("PaintingPanel/btnBack") then game.tap("PaintingPanel/btnBack") end
+    game.advance(0.5)
+  end, "her portrait to close", 30)
+end
+game.expect_store_to_match_account()
+
+local YUNA, AKARI = 2, 1
+local HANG_OP, HANGTRYFINISH, HANG_MILK_USE = 11017, 11094, 11142
+local ERR_EVENT_INVALID = 34
+
+local function open_choice()
+  game.tap("SpaPanel/entries/btnChoose")
+  game.wait_panel("SpaChoosePanel")
+  game.advance(1)
+end
+
+local function state_at(pos)
+  local slot = spa:SlotAt(pos)
+  return slot and slot._op
+end
+
+-- Both baths proposed, a third heroine is told that every bath is taken, and nothing changes.
+open_choice()
+game.tap(row_of(MIO).button:Source())
+game.tap(row_of(YUNA).button:Source())
+game.wait(function() return state_at(1202) == vorda.CardHangOP.HangOP_Ready end, "Yuna proposed")
+game.tap(row_of(AKARI).button:Source())
+game.wait_for("SpaChoosePanel/hint")
+assert(game.text("SpaChoosePanel/hint/FullText") == "Every bath is taken.", game.text("SpaChoosePanel/hint/FullText"))
+assert(not spa.dicSlotSDAgent[1203] and #spa:GetSpaCardList() == 10, "no third bath")
+game.advance(0.5)
+game.shot("spa_full")
+-- Mio withdrawn by a second tap; Yuna's start refused: the reason shows and she stays proposed, to try again.
+game.tap(row_of(MIO).button:Source())
+game.wait(function() return not spa:SlotAt(1201) end, "Mio withdrawn")
+game.server.refuse(HANG_OP, ERR_EVENT_INVALID)
+game.tap(ui_spot(spa.dicSlotButton[1202].newbt))
+game.close_toast("That event is no longer available.")
+assert(state_at(1202) == vorda.CardHangOP.HangOP_Ready, "still proposed")
+game.server.refuse(HANG_OP, nil)
+game.tap(ui_spot(spa.dicSlotButton[1202].newbt))
+game.wait(function() return state_at(1202) == vorda.CardHangOP.HangOP_Start end, "Yuna's stay")
+game.tap("SpaChoosePanel/btnClosePaintingMgr")
+game.wait_for("SpaChoosePanel/enterspa")
+game.tap("SpaChoosePanel/btnClose")
+game.wait_panel("SpaPanel")
+
+-- The milk mode: a tap on Yuna, who came in tired, offers her milk; given, her fatigue bar falls.
+game.tap("SpaPanel/entries/btnMilk")
+game.wait_for("SpaPanel/milkBar")
+game.advance(1)
+game.shot("spa_milk_mode")
+local tired = store:GetHero(YUNA).Fatigue
+game.tap(on_screen(spa.dicSlotSDAgent[1202]))
+game.wait_for("SpaPanel/SpaMilkRecovery")
+game.advance(0.5)
+game.shot("spa_milk_offer")
+assert(game.text("SpaPanel/SpaMilkRecovery/dialog/body/fatigue/_txt_SpaMilk_CurrentFatiguefarward") ==
+  tostring(math.max(tired - 20, 0)))
+game.tap("SpaPanel/SpaMilkRecovery/dialog/btnMilkOk")
+game.wait(function() return store:GetHero(YUNA).Fatigue < tired end, "the milk")
+game.wait(function() return not spa.isProcess end, "the bar to fall")
+assert(game.text("SpaPanel/milkBar/txtMilkLeft") == "2")
+-- A milk whose heroine has left her bath before it is answered still ends, and the next can be given.
+game.server.stall(true)
+game.tap(on_screen(spa.dicSlotSDAgent[1202]))
+game.wait_for("SpaPanel/SpaMilkRecovery")
+game.tap("SpaPanel/SpaMilkRecovery/dialog/btnMilkOk")
+local stay = spa:SlotAt(1202)._hd
+spa:HangRemove(YUNA)
+game.server.stall(false)
+game.wait(function() return game.text("SpaPanel/milkBar/txtMilkLeft") == "1" end, "the second milk")
+assert(not spa.isProcess, "nothing holds the next milk back")
+spa:CacheHangData({stay}, true)
+game.tap("SpaPanel/milkBar/btnMilkDone")
+game.wait_for("SpaPanel/entries")
+
+-- A preview of leaving that the server refuses shows no gains, rather than those of the last preview.
+open_choice()
+game.tap("SpaChoosePanel/btnClose")
+game.wait_panel("SpaPanel")
+game.server.refuse(HANGTRYFINISH, ERR_EVENT_INVALID)
+game.tap(on_screen(spa.dicSlotSDAgent[1202]))
+game.wait_for("SpaChoosePanel/exittop")
+game.tap("SpaChoosePanel/exittop/exitButton")
+game.close_toast("That event is no longer available.")
+game.wait_for("SpaChoosePanel/spachuyu")
+assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd") == "")
+assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFatigue/pilaovalueadd") == "")
+game.server.refuse(HANGTRYFINISH, nil)
+-- She stays; later she leaves, and with no story of hers to tell the stay still ends as one: the home base comes
+-- back and the card that sums it up shows.
+game.tap("SpaChoosePanel/spachuyu/dialog/btnCloseSpa")
+game.wait_for("SpaChoosePanel/exittop")
+game.tap("SpaChoosePanel/exittop/btnCloseexit")
+game.wait_for("SpaChoosePanel/enterspa")
+game.tap("SpaChoosePanel/btnClose")
+game.wait_panel("SpaPanel")
+game.advance(5 * 60)
+local key = vorda.HangHonjinConfig.GetKey(YUNA, store:GetCardByHeroID(YUNA).config.CardId, 12)
+vorda.HangHonjinConfig._():GetItem(key, "").StoryID = "spa/nobody"
+game.allow_error("spa/nobody")
+game.tap(on_screen(spa.dicSlotSDAgent[1202]))
+game.wait_for("SpaChoosePanel/exittop")
+game.tap("SpaChoosePanel/exittop/exitButton")
+game.wait_for("SpaChoosePanel/spachuyu")
+game.tap("SpaChoosePanel/spachuyu/dialog/spachuyuok")
+game.wait_panel("CommitPanel")
+assert(not ui:GetPanel("StoryPanel"), "no story")
+assert(vorda.HonJinManager._():IsActiveAndEnabled(), "the home base goes on")
+game.tap("CommitPanel/dialog/btnOk")
+game.wait_gone("CommitPanel")
+if ui:GetPanel("PaintingPanel") then
+  game.wait(function() return not ui:GetPanel("FavorUpPanel") end, "the favor level's notice", 30)
+  game.wait(function()
+    if not ui:GetPanel("PaintingPanel") then return true end
+    if game.find("PaintingPanel/btnBack") then game.tap("PaintingPanel/btnBack") end
+    game.advance(0.5)
+  end, "her portrait to close", 30)
+end
+assert(not spa:SlotAt(1202), "her bath is free")
+
+-- The bath salts: none in the water; one chosen and put in, the doors close over the spa and open on it again.
+game.tap("SpaPanel/entries/btnGel")
+game.wait_panel("ShowerGelPanel")
+game.advance(1)
+game.shot("spa_gels")
+local gels = ui:GetPanel("ShowerGelPanel")
+assert(not game.find("ShowerGelPanel/dialog/usinggel"), "nothing in the water")
+local first = gels.xuanrengridCard:GetItem(0)
+game.tap(first.btnIcon:Source())
+game.tap("ShowerGelPanel/dialog/shiyong")
+game.wait_panel("NewOpenDoorSpa")
+game.wait_gone("ShowerGelPanel")
+game.wait(function() return not ui:GetPanel("NewOpenDoorSpa") end, "the doors to open")
+assert(spa._HangDoveData.CurDoveId == 1)
+assert(spa.goShowerGel, "the salts show in the water")
+-- Twenty minutes on, the water has left a bottle of milk by the attendant; a tap on her collects it.
+game.advance(20 * 60 + 6)
+game.wait(function() return #spa._HangDoveData.OutputList > 0 end, "the water's gift", 30)
+game.shot("spa_gel_gift")
+assert(not spa:onShowerGelClick(), "there is something to collect")
+game.wait_panel("RewardItemPanel")
+game.advance(0.5)
+game.shot("spa_gel_reward")
+local milk = store:GetItemCount(vorda.GlobalDesignConfig._().SpaMilk)
+game.tap("RewardItemPanel/dialog/BtnConfim")
+game.wait_panel("RewardPanel")
+game.wait(function() return store:GetItemCount(vorda.GlobalDesignConfig._().SpaMilk) == milk + 1 end, "the milk")
+game.wait(function()
+  if not ui:GetPanel("RewardPanel") then return true end
+  if game.find("RewardPanel/btnOk") then game.tap("RewardPanel/btnOk") end
+  game.advance(0.5)
+end, "the reward to close")
+-- With salts in the water the button changes them, after a look at both.
+game.tap("SpaPanel/entries/btnGel")
+game.wait_panel("ShowerGelPanel")
+game.advance(0.5)
+game.tap(ui:GetPanel("ShowerGelPanel").xuanrengridCard:GetItem(1).btnIcon:Source())
+game.tap("ShowerGelPanel/dialog/tihuan")
+game.wait_for("ShowerGelPanel/bestbuy")
+game.advance(0.5)
+game.shot("spa_gel_change")
+game.tap("ShowerGelPanel/bestbuy/Panel/no")
+game.tap("ShowerGelPanel/dialog/btnClose")
+game.wait_gone("ShowerGelPanel")
+
+-- The bathrobes: every heroine's, hers or still to buy.
+game.tap("SpaPanel/entries/btnBathrobe")
+game.wait_panel("BathrobePanel")
+game.advance(1)
+game.shot("spa_bathrobes")
+game.tap("BathrobePanel/btnBack")
+game.wait_panel("SpaPanel")
+game.expect_store_to_match_account()
+
+-- The same screens on a wide screen.
+game.resize(2160, 1080)
+game.advance(1)
+game.shot("spa_window_wide")
+open_choice()
+game.tap(row_of(AKARI).button:Source())
+game.wait(function() return spa.dicSlotSDAgent[1201] end, "Akari's chibi")
+game.advance(1)
+game.shot("spa_choice_wide")
+game.tap(row_of(AKARI).button:Source())
+game.tap("SpaChoosePanel/btnClose")
+game.wait_panel("SpaPanel")
+game.tap("SpaPanel/entries/btnGel")
+game.wait_panel("ShowerGelPanel")
+game.advance(1)
+game.shot("spa_gels_wide")
+game.tap("ShowerGelPanel/dialog/btnClose")
+game.wait_gone("ShowerGelPanel")
+game.tap("SpaPanel/entries/btnMilk")
+game.wait_for("SpaPanel/milkBar")
+game.advance(1)
+game.shot("spa_milk_mode_wide")
+game.tap("SpaPanel/milkBar/btnMilkDone")
+game.tap("SpaPanel/entries/btnBathrobe")
+game.wait_panel("BathrobePanel")
+game.advance(1)
+game.shot("spa_bathrobes_wide")
+game.tap("BathrobePanel/btnBack")
+game.wait_panel("SpaPanel")
