@@ -67,6 +67,11 @@ game.shot("relation_reward")
 game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel/btnOk")
 game.wait(function() return not bonds.isPlaying end, "the claim to end")
+-- Her card now names the next level's reward, the rise of her favor cap.
+assert(game.text("HeroRelationPanel/board/charas/chara1/Image/txtAwardTitle") == "Next:",
+  game.text("HeroRelationPanel/board/charas/chara1/Image/txtAwardTitle"))
+assert(game.text("HeroRelationPanel/board/charas/chara1/Image/nextAwardTxtCount") == "Favor cap +1",
+  game.text("HeroRelationPanel/board/charas/chara1/Image/nextAwardTxtCount"))
 
 -- The second level raises her favor cap, which the panel shows; there are no items to pop up.
 local cap = growth:GetHeroData(AKARI).FavorLevelMax

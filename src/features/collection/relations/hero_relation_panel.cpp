@@ -354,7 +354,7 @@ Routine HeroRelationPanel::HeroRelationCallback(Handle<HeroRelationPanel> self) 
       set->line->SetNativeSize();
     }
     const auto& next = self->FanRelationAddDic();
-    if (position - 1 < std::ssize(next)) self->ShowNextReward(set->chara, next.nth(position - 1)->second);
+    if (position - 1 < std::ssize(next)) self->ShowNextReward(set->chara, next.nth(position - 1)->first);
     self->btnFavor->Play("HeroRelationLevelUp");
   }
   co_await engine::Seconds(kStepSeconds);
