@@ -373,6 +373,26 @@ do
   game.resize(1334, 750)
   game.tap("ComposeDisplay/animatorMono/btnOk")
   game.wait_gone("ComposeDisplay")
+
+  -- Once her card is seen, the heroine who follows nobody yet is offered a follow position: a place that another
+  -- holds, or an empty one, which OK sends her to.
+  local fans = vorda.FansMgr._()
+  local madeHero = vorda.CardConfig._():GetData(MADE_CARD).HeroId
+  local choice = game.wait_panel("FansPanel")
+  game.advance(0.5)
+  game.shot("follow_offer")
+  assert(not choice.btnOk:Source():IsActiveSelf(), "nothing chosen yet")
+  local place = fans:GetHeros()[1].HeroID
+  game.tap("FansPanel/dialog/_ToggleGroup/" .. place .. "/Background")
+  game.advance(0.2)
+  assert(choice.selHero == place, "the first position chosen: " .. choice.selHero)
+  game.resize(2160, 1080)
+  game.advance(0.5)
+  game.shot("follow_offer_wide")
+  game.resize(1334, 750)
+  game.tap("FansPanel/dialog/btnOk")
+  game.wait(function() return fans:GetHero(0).HeroID == madeHero end, "her in the first position")
+  game.wait_gone("FansPanel")
   game.tap("ComposePanel/btnBack")
   game.wait_gone("ComposePanel")
 

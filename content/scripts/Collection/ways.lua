@@ -1,6 +1,6 @@
 -- The ways between the collection's screens that scripts open: a heroine's profile is her card book, from which
--- her bonds and her heart open; the compose screen presents the card made last. Compiled screens reach these through
--- `util`.
+-- her bonds and her heart open; the compose screen presents the card made last, whose heroine may then take a
+-- follow position. Compiled screens reach these through `util`.
 
 local IllustratedFavorPanelLua = {}
 
@@ -28,14 +28,34 @@ function util.opensOnTap(object, panelName)
   onTap(object, function() openOver(panelName) end)
 end
 
---- For a button of the compose screen: its tap presents the card composed last, if there is one.
+--- Asks whose follow position a heroine who may follow, and follows nobody yet, should take. Each position offers
+--- the heroine standing in it, or an empty place; the player's pick sends her there.
+function util.offerFollow(heroID)
+  local hero = vorda.PlayerResources.Instance():GetHero(heroID)
+  local fans = vorda.FansMgr._()
+  if not hero or not hero.UnlockFollow or fans:IsContain(heroID) or #fans:GetHeros() == 0 then return end
+  local choice = openOver("FansPanel")
+  if not choice then return end
+  local standing = {}
+  for _, slot in ipairs(fans:GetHeros()) do standing[#standing + 1] = slot.HeroID end
+  choice.Heros = standing
+  choice:NewHero(heroID, function(picked)
+    for pos, id in ipairs(standing) do
+      if picked >= 0 and id == picked then return fans:ChangeFan(pos - 1, heroID) end
+    end
+  end)
+end
+
+--- For a button of the compose screen: its tap presents the card composed last, if there is one; once it is seen,
+--- her heroine is offered a follow position.
 function util.showComposedCard(object)
   onTap(object, function()
     local card = vorda.ComposeDisplay.card()
     if not card then return end
     vorda.ComposeDisplay.CheckNewCard(card.config.CardId)
     local display = openOver("ComposeDisplay")
-    if display then display:SetCloseCallback(function() end) end
+    local heroID = card.config.HeroId
+    if display then display:SetCloseCallback(function() util.offerFollow(heroID) end) end
   end)
 end
 
