@@ -93,6 +93,12 @@ constexpr Stack kVeteranItems[] = {
     {53001, 3},
     {53002, 2},
     {90012, 1},
+    // The smithy's iron, steel and star steel, the soul item and the harmony that a soul merge takes.
+    {10001, 40},
+    {10002, 12},
+    {10003, 2},
+    {10010, 3},
+    {10011, 10},
 };
 
 void StartProfile(Game::PlayerWrap& player) {
@@ -147,7 +153,9 @@ void FillBag(Game::PlayerWrap& player) {
   for (const auto [itemID, count] : kVeteranItems) SetItemCount(player, itemID, count);
   for (const int spare : {40021, 40021, 40041}) AddWeapon(player, spare);
   const GemConfig& ruby = *GemConfig::_()->GetData(60001);
-  player.Gems = {{.GemID = ruby.gemID, .GemUID = 1, .Count = 2, .Props = {{ruby.propKey, ruby.propValue}}}};
+  const GemConfig& sapphire = *GemConfig::_()->GetData(60002);
+  player.Gems = {{.GemID = ruby.gemID, .GemUID = 1, .Count = 2, .Props = {{ruby.propKey, ruby.propValue}}},
+                 {.GemID = sapphire.gemID, .GemUID = 2, .Count = 1, .Props = {{sapphire.propKey, sapphire.propValue}}}};
   player.Recipes = {{.RecipeID = 51001, .RecipeLevel = 2}, {.RecipeID = 51002, .RecipeLevel = 1}};
   player.Foods = {{.FoodID = 50002, .FoodUID = 1, .Count = 4},
                   {.FoodID = 50011, .FoodUID = 2, .CondimentID = 53001, .Count = 2}};

@@ -41,10 +41,10 @@ TEST_F(ActivityTables, ARunningActivityBringsItsPageTabOffersAndForging) {
 
   std::vector<int> currencies;
   EXPECT_THAT(Each(StoreConfig::_()->GetItems(3, 31, currencies), &StoreConfig::id), ElementsAre(3001, 3002));
-  EXPECT_THAT(Each(WeaponForgingConfig::GetStarList(), &WeaponForgingConfig::ID), ElementsAre(21, 1));
+  EXPECT_THAT(Each(WeaponForgingConfig::GetStarList(), &WeaponForgingConfig::ID), ElementsAre(21, 1, 31));
   store->mufuStateData.MufuLevel = 2;
-  EXPECT_THAT(Each(WeaponForgingConfig::GetStarList(), &WeaponForgingConfig::ID), ElementsAre(21, 1, 11))
-      << "the festival's forging first, and one class forging for all classes";
+  EXPECT_THAT(Each(WeaponForgingConfig::GetStarList(), &WeaponForgingConfig::ID), ElementsAre(21, 1, 31, 11))
+      << "the festival's forging first, one class forging for all classes of a star level, and no rate-up";
 }
 
 TEST_F(ActivityTables, TheServersTimesReplaceTheTablesUntilTheNextLoad) {

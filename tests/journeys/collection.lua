@@ -289,10 +289,10 @@ game.advance(0.5)
 game.shot("inherit_wide")
 game.tap("CardInherit/btnBack")
 game.wait_gone("CardInherit")
--- The weapon tab stays closed, and the tab before it stays on.
+-- The weapon tab opens its view.
 game.tap("GrowRoadDetailPanel/tab3")
-game.advance(0.3)
-assert(window.PropertyPanel:TabIndex() ~= 3, "the weapon tab is closed")
+game.wait_panel("CardWeapon")
+assert(window.PropertyPanel:TabIndex() == 3, "the weapon tab is open")
 game.tap("GrowRoadDetailPanel/tab2")
 game.wait_panel("CardStarUp")
 window:Fresh(window:Cards(), card_of(20061), nil)

@@ -105,3 +105,244 @@ game.advance(0.2)
 -- The way back leads to the smithy's window.
 game.tap("WeaponPanel/btnBack")
 game.wait_panel("BSPanel")
+
+-- The forge: the kinds, a forging of any class with the rate-up open today, in a batch of three.
+game.tap("BSPanel/btnForging")
+local forge = game.wait_panel("WeaponForgingPanel")
+game.advance(0.5)
+game.shot("forge")
+
+--- Taps the forge's kind or class cell of that row.
+local function choose_row(grid, id)
+  for index = 0, 20 do
+    local cell = grid:GetItem(index)
+    if cell and cell:HasData() and cell:Data().ID == id then return game.tap(cell.btn:Source()) end
+  end
+  error("no forging " .. id)
+end
+
+choose_row(forge.GridWeaponStar, 1)
+game.advance(0.2)
+assert(forge.m_ClassData.ID == 1 and forge.batchCount == 1, "a forging of any class, once")
+-- No rate-up chosen before: the first open on a Wednesday, which raises swords and bows.
+assert(forge.m_UpProbabilityWeaponForgingData.ID == 101, "the rate-up open today")
+game.tap("WeaponForgingPanel/btnPlus")
+game.tap("WeaponForgingPanel/btnPlus")
+assert(forge.batchCount == 3, "three at once")
+assert(game.text("WeaponForgingPanel/txtCostNum") == "40/30", game.text("WeaponForgingPanel/txtCostNum"))
+game.tap("WeaponForgingPanel/btnProbability")
+game.wait_for("WeaponForgingPanel/ProbabilityDetail")
+game.advance(0.3)
+game.shot("forge_rates")
+game.tap("WeaponForgingPanel/ProbabilityDetail/dialog/btnClose")
+game.wait_gone("WeaponForgingPanel/ProbabilityDetail")
+game.tap("WeaponForgingPanel/btnreplaceProp")
+game.wait_for("WeaponForgingPanel/chosenormalProbPanel")
+game.advance(0.3)
+game.shot("forge_rate_up")
+game.tap("WeaponForgingPanel/chosenormalProbPanel/dialog/buttons/btnNo")
+
+local before = #store:WeaponList()
+game.tap("WeaponForgingPanel/BtnStartForging")
+game.wait_for("WeaponForgingPanel/rtfmBatchResult")
+game.advance(0.5)
+assert(#store:WeaponList() == before + 3, "three new weapons")
+assert(store:GetItemCount(10001) == 10, "thirty iron paid")
+game.shot("forge_batch")
+game.tap("WeaponForgingPanel/rtfmBatchResult/btnBatchOk")
+game.wait_gone("WeaponForgingPanel/rtfmBatchResult")
+assert(forge.batchCount == 1, "back to one")
+
+-- A class forging of spears has no rate-up open on a Wednesday: the random entry, not a closed one.
+choose_row(forge.GridWeaponStar, 31)
+game.advance(0.2)
+choose_row(forge.GridWeaponClass, 33)
+game.advance(0.2)
+assert(forge.m_ClassData.ID == 33, "spears")
+assert(forge.m_UpProbabilityWeaponForgingData == nil, "no rate-up closed today is chosen")
+-- Swords have one every day; one sword is forged, and revealed after the forge has worked for three seconds.
+choose_row(forge.GridWeaponClass, 32)
+game.advance(0.2)
+assert(forge.m_UpProbabilityWeaponForgingData.ID == 3201, "the sword's rate-up")
+game.tap("WeaponForgingPanel/BtnStartForging")
+game.wait_for("WeaponForgingPanel/ObjDisplay")
+game.advance(1)
+game.shot("forge_working")
+assert(not game.find("WeaponForgingPanel/Result"), "not yet")
+game.wait_for("WeaponForgingPanel/Result")
+game.advance(2)
+game.shot("forge_result")
+local forged = forge.m_selectWeapon
+assert(forged and forged.config.Class == 2, "a sword")
+game.resize(2160, 1080)
+game.advance(0.3)
+game.shot("forge_result_wide")
+game.resize(1334, 750)
+game.advance(0.2)
+
+-- Straight to enhancing it: three iron predict a level and a price, and the enhancement reaches that level for that
+-- price.
+game.tap("WeaponForgingPanel/btnGO")
+local enhance = game.wait_panel("EquipEnhancePanel")
+game.advance(0.5)
+local iron
+for index = 0, 20 do
+  local cell = enhance.gridWeapon:GetItem(index)
+  if cell and cell:HasData() and not cell:Data().isWeapon and cell:Data().itemID == 10001 then iron = cell end
+end
+assert(iron, "iron among the materials")
+for _ = 1, 3 do game.tap(iron.btnIcon:GetGameObject()) end
+assert(game.text(iron.count:GetGameObject()) == "3/5", game.text(iron.count:GetGameObject()))
+local predicted, price = enhance.levelNext, enhance.realCostCoin
+assert(predicted > forged.Level and price > 0, "a level and a price to come")
+game.shot("enhance_chosen")
+local coins = store:GetItemCount(2)
+game.tap("EquipEnhancePanel/btnOk")
+game.wait(function() return store:GetWeapon(forged.InstanceID).Level == predicted end, "the predicted level")
+assert(coins - store:GetItemCount(2) == price, "the predicted price")
+assert(store:GetItemCount(10001) == 2, "three iron fed")
+game.advance(1.6)
+game.wait_for("EquipEnhancePanel/upgradeDisplay")
+game.shot("enhance_level_up")
+game.resize(2160, 1080)
+game.advance(0.3)
+game.shot("enhance_level_up_wide")
+game.resize(1334, 750)
+game.advance(0.2)
+game.tap({60, 120})  -- the dimmed screen around it
+game.wait_gone("EquipEnhancePanel/upgradeDisplay")
+game.tap("EquipEnhancePanel/btnBack")
+game.wait_gone("EquipEnhancePanel")
+assert(forge.m_selectWeapon.Level == predicted, "the result page shows the enhanced weapon")
+game.tap("WeaponForgingPanel/BtnConfim")
+game.tap("WeaponForgingPanel/btnBack")
+game.wait_panel("BSPanel")
+
+-- A soul merge on a spare sword: the first spare of its kind is chosen, and merging it in lights the first pip.
+game.tap("BSPanel/btnWeapons")
+rack = game.wait_panel("WeaponPanel")
+game.tap("WeaponPanel/showgroup/tabSword")
+game.advance(0.2)
+local merged
+for _, sword in ipairs(listed(rack)) do
+  if sword.CardUID == 0 and sword.config.WeaponPrototypeId == 40021 and sword.InstanceID ~= forged.InstanceID then
+    merged = sword
+  end
+end
+choose(rack, merged)
+game.tap("WeaponPanel/btnSoul")
+local soul = game.wait_panel("EquipSoulPanel")
+game.advance(0.5)
+assert(soul.selectCostWeapon, "the first material is chosen")
+local spares = #store:WeaponList()
+game.shot("soul_merge")
+game.tap("EquipSoulPanel/btnOk")
+game.wait(function() return store:GetWeapon(merged.InstanceID).SoulLevel >= 1 end, "the merge")
+assert(#store:WeaponList() == spares - 1 or soul.selectCostWeapon == nil, "the spare is used up")
+game.wait_for("EquipSoulPanel/upgradeDisplay", 5)
+game.advance(0.3)
+assert(game.text("EquipSoulPanel/upgradeDisplay/txtLevelCur") == "0", "from no soul")
+game.shot("soul_merge_result")
+game.tap({60, 120})
+game.wait_gone("EquipSoulPanel/upgradeDisplay")
+game.tap("EquipSoulPanel/btnBack")
+game.wait_gone("EquipSoulPanel")
+assert(rack.selectWeapon.SoulLevel >= 1, "the rack shows the merged sword")
+
+-- A ruby set into the first slot of the five-star sword.
+local fine
+for _, sword in ipairs(listed(rack)) do if sword.config.starsLevel == 5 then fine = sword end end
+choose(rack, fine)
+game.tap("WeaponPanel/btnInlay")
+local gems = game.wait_panel("GemPanel")
+game.advance(0.5)
+game.shot("gems")
+local ruby
+for index = 0, 10 do
+  local cell = gems.gridGem:GetItem(index)
+  if cell and cell:HasData() and cell:Data().GemID == 60001 then ruby = cell end
+end
+game.tap(ruby.btnIcon:Source())
+game.advance(0.2)
+assert(gems.gemWeaponInfo.curSelectSlot == 0, "the first slot that takes a ruby")
+game.shot("gems_chosen")
+game.tap("GemPanel/gemWeaponInfo/gemInBagDetail/_equip/btnEquip")
+game.wait(function() return store:GetWeapon(fine.InstanceID).slotDatas[1].GemID == 60001 end, "the ruby in its slot")
+game.advance(0.5)
+game.shot("gems_inlaid")
+game.resize(2160, 1080)
+game.advance(0.3)
+game.shot("gems_wide")
+game.resize(1334, 750)
+game.advance(0.2)
+game.tap("GemPanel/btnBack")
+game.wait_gone("GemPanel")
+
+-- The merged sword passes its soul to another of its kind, and takes that one's growth in turn.
+game.tap("WeaponPanel/showgroup/tabSword")
+game.advance(0.2)
+choose(rack, store:GetWeapon(merged.InstanceID))
+game.tap("WeaponPanel/btninherit")
+game.wait_panel("WeaponInheritancePanel")
+game.advance(0.5)
+game.shot("inheritance")
+local heirSoul = store:GetWeapon(merged.InstanceID).SoulLevel
+local partner = store:GetInheritanceWeapons(store:GetWeapon(merged.InstanceID))[1]
+local partnerSoul = partner.SoulLevel
+game.tap("WeaponInheritancePanel/dialog/btnInherit")
+game.wait_gone("WeaponInheritancePanel")
+assert(store:GetWeapon(merged.InstanceID).SoulLevel == partnerSoul, "the heir has the other's soul")
+assert(store:GetWeapon(partner.InstanceID).SoulLevel == heirSoul, "and the other the heir's")
+game.tap("WeaponPanel/btnBack")
+game.wait_panel("BSPanel")
+
+-- From her card window, Akari takes up the enhanced sword in place of the five-star one, and the changes of her
+-- attributes rise over her chibi, the attack's first.
+game.tap("BSPanel/btnBack")
+game.wait(function()
+  return home:CurHonJinScene() ~= vorda.HonJinTopology.blacksmith and not home:IsLoadingHonjin()
+    and vorda.SwitchSceneHelper.IsDisposed()
+end, "outside")
+game.wait_panel("HonJinPanel")
+game.tap("HonJinPanel/btnCard")
+local cards = game.wait_panel("HeroListPanel")
+game.advance(0.5)
+local akari
+for index = 0, 20 do
+  local cell = cards.gridCard:GetItem(index)
+  if cell and cell:HasData() and cell:Data().Weapon and cell:Data().Weapon.InstanceID == fine.InstanceID then akari = cell end
+end
+game.tap(akari.imgRarity:GetGameObject())
+local window = game.wait_panel("GrowRoadDetailPanel")
+game.advance(0.5)
+game.tap("GrowRoadDetailPanel/tab3")
+local tab = game.wait_panel("CardWeapon")
+game.advance(0.5)
+assert(tab.isFold, "the list waits folded while she holds a weapon")
+game.shot("card_weapon")
+game.tap("CardWeapon/btnChangeWeapon")
+game.advance(0.5)
+assert(not tab.isFold, "the list unfolds")
+local entries = {}
+for index = 0, 20 do
+  local cell = tab.gridWeapon:GetItem(index)
+  if cell and cell:HasData() then entries[#entries + 1] = cell end
+end
+assert(entries[1]:Data().InstanceID == -1, "taking it off comes first")
+local chosen
+for _, cell in ipairs(entries) do if cell:Data().InstanceID == forged.InstanceID then chosen = cell end end
+game.shot("card_weapon_list")
+game.tap(chosen.btnIcon:Source())
+game.wait_panel("CardWeaponChange")
+game.advance(0.5)
+game.shot("card_weapon_change")
+game.tap("CardWeaponChange/dialog/btnOk")
+game.wait_gone("CardWeaponChange")
+assert(window:card().Weapon.InstanceID == forged.InstanceID, "she holds the sword")
+game.wait(function() return tab.ChangeWeaponTips:GetGameObject():IsActiveSelf() end, "the first tip")
+game.advance(0.3)
+local tip = game.text(tab.ChangeWeaponTips:GetGameObject():GetTransform():Find("txtTip"):GetGameObject())
+assert(tip:find("^Attack") and tip:find("#FF2200"), "her attack fell: " .. tip)
+game.shot("card_weapon_tips")
+game.wait(function() return store:GetWeapon(forged.InstanceID).CardUID == window:card().instanceID end, "the server's word")
+game.expect_store_to_match_account()

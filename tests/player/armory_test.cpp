@@ -263,7 +263,7 @@ TEST_F(Armory, EnhanceMaterialsComeCheapestFirst) {
   for (const WeaponResource& entry : store->GetEnhanceResources(target)) {
     offered.push_back(entry.isWeapon ? entry.weapon->InstanceID : entry.itemID);
   }
-  EXPECT_THAT(offered, ElementsAre(10001, 10002, 5, 4, 7, 3, 2));
+  EXPECT_THAT(offered, ElementsAre(10001, 10002, 10003, 5, 4, 7, 3, 2));
   EXPECT_THAT(Each(store->GetSoupWeapons(target), &Weapon::InstanceID), ElementsAre(4, 5));
   EXPECT_THAT(Each(store->GetInheritanceWeapons(target), &Weapon::InstanceID), ElementsAre(4, 5, 6));
 }

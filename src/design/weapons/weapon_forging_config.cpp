@@ -45,7 +45,6 @@ std::shared_ptr<WeaponForgingConfig> WeaponForgingConfig::Clone() const {
 
 void WeaponForgingConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("WeaponForging")) {
-    row->BaseForging = cells.Int("BaseForging") != 0;
     row->CostList = UtilGame::ParseItem(cells.Ints("CostId"), cells.Ints("CostNum"));
     row->CostItem = ExtentionBase::GetAt(row->CostList, 0);
     TryAddItem(row->ID, row);

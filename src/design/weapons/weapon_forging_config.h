@@ -24,8 +24,8 @@ class WeaponForgingConfig : public SingletonConfig<int, WeaponForgingConfig> {
   COLUMN int Star = 0;
   /// 0 for a normal forging.
   COLUMN int Class = 0;
-  /// Left out of the list.
-  bool BaseForging = false;
+  /// The row that this one raises the rates of; 0 for a row of its own, which the forge lists.
+  COLUMN int BaseForging = 0;
 
   // What it takes to unlock: a running activity, unless 0, and a wanted level.
   COLUMN int OperationID = 0;

@@ -22,6 +22,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_bar.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "features/crafting/smithy/equip_soul_panel.h"
 #include "features/shop/lottery/lottery_get_panel.h"
 #include "features/shop/store_card_detail_panel.h"
 #include "features/shop/store_item_detail_panel.h"
@@ -317,7 +318,10 @@ void StorePanel::OnBack() {
   Close();
   if (const Handle<BathrobePanel> robes = CBGameUIManager::Instance()->GetPanel<BathrobePanel>())
     robes->RefreshDialog();
-  // TODO(EquipSoulPanel): RefreshWeaponList when it is open.
+  // A soul item just bought joins the soul merge's materials.
+  if (const Handle<EquipSoulPanel> soulMerge = CBGameUIManager::Instance()->GetPanel<EquipSoulPanel>()) {
+    soulMerge->RefreshWeaponList();
+  }
 }
 
 void StorePanel::OpenConsumptionNotice() {

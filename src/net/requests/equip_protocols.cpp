@@ -1,5 +1,7 @@
 #include "net/requests/equip_protocols.h"
 
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "net/records/item_records.h"
 #include "net/transport/pack_util.h"
 #include "player/card.h"
@@ -10,6 +12,10 @@ void EquipEnhanceProtocol::SendRPC(Action<> callback, const Game::EquipEnhanceRe
 
 void EquipSoulProtocol::SendRPC(Action<> callback, const Game::EquipSoulReq& request) { Send(callback, request); }
 
+void EquipInheritProtocol::SendRPC(Action<> callback, int equipUID, int inheritUID) {
+  Send(callback, Game::EquipInheritReq{.EquipUID = equipUID, .InheritUID = inheritUID});
+}
+
 void EquipGemProtocol::SendRPC(Action<> callback, int weaponUID, int slotPos, int gemUID) {
   Send(callback,
        Game::EquipEmbedGemReq{.EquipUID = weaponUID, .Slot = static_cast<int16_t>(slotPos), .GemUID = gemUID});
@@ -19,6 +25,8 @@ void EquipSyntheticProtocol::SendRPC(Action<> callback, int embryoID) { Send(cal
 
 void EquipWeaponProtocol::OnFailure(Command& cmd, ErrCode ec) {
   Card::UndoEquip();
+  // The weapon screens showed the change at once, and show the weapons as they are again.
+  WorldEvent::Dispatcher(EventConfig::REFRESH_WEAPON_VIEW);
   Request::OnFailure(cmd, ec);
 }
 

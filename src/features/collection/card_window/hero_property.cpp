@@ -8,13 +8,20 @@
 #include "features/collection/card_window/card_star_up.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/collection/card_window/hero_attributes_display_panel.h"
+#include "features/crafting/smithy/card_weapon.h"
 #include "features/guide/guide_manager.h"
+#include "player/activities/activity_helper.h"
 #include "player/card.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/widgets/choices/button_group.h"
 
 namespace vorda {
+namespace {
+
+constexpr int kEnhanceSaleActivity = 12;
+
+}  // namespace
 
 void HeroProperty::OnReady() {
   SubPanel::OnReady();
@@ -29,7 +36,10 @@ void HeroProperty::OnReady() {
 void HeroProperty::OnDispose() {
   SubPanel::OnDispose();
   if (_CardProperty) _CardProperty->Close();
-  // TODO(CardWeapon): cancel its guide trigger while the tutorial runs, and close the weapon view.
+  if (_weaponInfo) {
+    GuideManager::RaiseTriggerCancel("CardWeapon");
+    _weaponInfo->Close();
+  }
   if (_skillInfo) _skillInfo->Close();
   if (_starupInfo) {
     GuideManager::RaiseTriggerCancel("CardStarUp");
@@ -79,11 +89,6 @@ void HeroProperty::OnBtnGroupClick(int index) {
     btnGroup->Backout();
     return;
   }
-  // TODO(CardWeapon): show the weapon view. Until then its tab stays closed, as a locked one does.
-  if (index == kWeaponTab) {
-    btnGroup->Backout();
-    return;
-  }
   if (index == tabIndex) return;
   if (tabIndex >= 0) ShowTab(tabIndex, false);
   tabIndex = index;
@@ -99,10 +104,7 @@ std::vector<Handle<CBBridgePanelBase>> HeroProperty::TabViews(int tab) {
     case 0: return {propertyInfo()};
     case 1: return {skillInfo(), breakOut()};
     case kStarUpTab: return {starupInfo()};
-    case kWeaponTab:
-      // TODO(CardWeapon): the weapon view, "CardWeapon": ActivityHelper::CheckActivityShow(12, -1) and the guide's
-      // InitOver trigger when it is made.
-      return {};
+    case kWeaponTab: return {weaponInfo()};
     case 4: return {HeroAttributesDisplay()};
     default: return {};
   }
@@ -124,6 +126,16 @@ Handle<CardBreakOut> HeroProperty::breakOut() { return ViewOf(_breakOut, "CardBr
 
 Handle<HeroAttributesDisplayPanel> HeroProperty::HeroAttributesDisplay() {
   return ViewOf(m_heroAttributesDisplay, "HeroAttributesDisplayPanel");
+}
+
+Handle<CardWeapon> HeroProperty::weaponInfo() {
+  if (!_weaponInfo) {
+    ViewOf(_weaponInfo, "CardWeapon");
+    // The enhancement sale may have begun since the card window last looked.
+    ActivityHelper::CheckActivityShow(kEnhanceSaleActivity, -1);
+    GuideManager::RaiseTrigger(GuideEnums::TriggerType::InitOver, "CardWeapon");
+  }
+  return _weaponInfo;
 }
 
 Handle<CardStarUp> HeroProperty::starupInfo() {
@@ -149,9 +161,7 @@ void HeroProperty::FreshTab() {
     case 0: return propertyInfo()->Fresh();
     case 1: skillInfo()->Fresh(); return breakOut()->Fresh();
     case kStarUpTab: return starupInfo()->Fresh();
-    case kWeaponTab:
-      // TODO(CardWeapon): refresh the weapon view.
-      return;
+    case kWeaponTab: return weaponInfo()->Fresh();
     case 4: return HeroAttributesDisplay()->Fresh();
     default: return;
   }

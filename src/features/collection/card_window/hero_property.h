@@ -16,6 +16,7 @@ class CardBreakOut;
 class CardProperty;
 class CardSkill;
 class CardStarUp;
+class CardWeapon;
 class HeroAttributesDisplayPanel;
 class GrowRoadDetailPanel;
 
@@ -41,6 +42,7 @@ class HeroProperty : public SubPanel<GrowRoadDetailPanel> {
   Handle<CardBreakOut> breakOut();
   Handle<CardStarUp> starupInfo();
   Handle<HeroAttributesDisplayPanel> HeroAttributesDisplay();
+  Handle<CardWeapon> weaponInfo();
 
   Handle<ButtonGroupEx> btnGroup;
   Handle<Transform> child;
@@ -68,6 +70,7 @@ class HeroProperty : public SubPanel<GrowRoadDetailPanel> {
   Handle<CardBreakOut> _breakOut;
   Handle<CardStarUp> _starupInfo;
   Handle<HeroAttributesDisplayPanel> m_heroAttributesDisplay;
+  Handle<CardWeapon> _weaponInfo;
   int tabIndex = -1;
 };
 

@@ -8,6 +8,9 @@
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/weapons/weapon_config.h"
+#include "features/crafting/smithy/equip_enhance_panel.h"
+#include "features/crafting/smithy/equip_soul_panel.h"
+#include "features/crafting/smithy/gem_panel.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
@@ -133,19 +136,25 @@ void WeaponPanel::OnRefreshWeaponView(const CBEvent&) { ReFresh(); }
 void WeaponPanel::OnEnhance() {
   if (!selectWeapon) return;
   if (!selectWeapon->config->CanEnhance()) return ShowRefusal("cannotEnhance");
-  // TODO(EquipEnhancePanel): open it on the weapon, with ReFresh as its CloseAction.
+  EquipEnhancePanel::weapon() = selectWeapon;
+  EquipEnhancePanel::CloseAction() = Bind(this, &WeaponPanel::ReFresh);
+  CBGameUIManager::Instance()->OpenWindow<EquipEnhancePanel>(false);
 }
 
 void WeaponPanel::OnSoul() {
   if (!selectWeapon) return;
   if (!selectWeapon->config->CanSoul()) return ShowRefusal("cannotSoul");
-  // TODO(EquipSoulPanel): open it on the weapon, with ReFresh as its CloseAction.
+  EquipSoulPanel::weapon() = selectWeapon;
+  EquipSoulPanel::CloseAction() = Bind(this, &WeaponPanel::ReFresh);
+  CBGameUIManager::Instance()->OpenWindow<EquipSoulPanel>(false);
 }
 
 void WeaponPanel::OnInlay() {
   if (!selectWeapon) return;
   if (!selectWeapon->config->CanInlay()) return ShowRefusal("cannotInlay");
-  // TODO(GemPanel): open it on the weapon, with ReFresh as its CloseAction, over this panel.
+  GemPanel::curWeapon() = selectWeapon;
+  GemPanel::CloseAction() = Bind(this, &WeaponPanel::ReFresh);
+  CBGameUIManager::Instance()->OpenWindow("GemPanel", "WeaponPanel", false, true);
 }
 
 void WeaponPanel::OnInheritance() {

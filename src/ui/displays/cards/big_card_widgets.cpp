@@ -18,6 +18,7 @@
 #include "engine/ui/widgets/button.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/collection/hero_list_panel.h"
+#include "features/crafting/smithy/card_weapon_change.h"
 #include "features/stage/lineup_panel.h"
 #include "player/card.h"
 #include "player/function_ids.h"
@@ -98,16 +99,22 @@ void ChangeWeapon(const std::weak_ptr<const Card>& card) {
   detail->ShowProperty(3);
 }
 
-void ShowWeaponSlot(Handle<GameObject> widget, const Card& card) {
+void ShowWeaponSlot(Handle<GameObject> widget, const Card& card, bool changeWeapon) {
   Activate(widget, "normal/btnChangeWeapon");
   const Handle<RectTransform> slot = WidgetPart<RectTransform>(widget, "normal/tansWeapon");
   ExtentionNorra::ClearChild(slot);
   if (!card.Weapon || !card.Weapon->config) return;
-  const int itemId = card.Weapon->config->GetItemConfig()->ItemID;
-  // TODO(CardWeaponChange): while the lineup is open, give the icon a click that opens it with this weapon, and the
-  // change-weapon action as its confirm when the card may change weapons.
-  // TODO(PVPPanel): while it is open, the same click without the confirm.
-  CreateItem(slot, itemId, 1, {Any(card.Weapon)});
+  const std::shared_ptr<Weapon> weapon = card.Weapon;
+  const int itemId = weapon->config->GetItemConfig()->ItemID;
+  // TODO(PVPPanel): while it is open, the same click as the lineup's, without the confirm.
+  if (!CBGameUIManager::Instance()->GetPanel("LineupPanel")) {
+    CreateItem(slot, itemId, 1, {Any(weapon)});
+  } else {
+    // In the lineup a tap shows the weapon, and its confirm leads on to change it where the card may.
+    const Action<> change = changeWeapon ? Action<>([owner = card.weak_from_this()] { ChangeWeapon(owner); }) : nullptr;
+    CreateItemVars(slot, itemId, 1, true, [weapon, change] { CardWeaponChange::Open(weapon, change, false); },
+                   {Any(weapon)});
+  }
   slot->GetGameObject()->SetActive(true);
 }
 
@@ -265,7 +272,7 @@ Handle<GameObject> CreateBigCardNormalLineup(Handle<RectTransform> root, const C
   const Handle<GameObject> widget = CreateBigCardBase("items/ItemBigCardLineup", root, card->config, click, card);
   if (!widget) return nullptr;
   ShowLineupFace(widget, *card);
-  ShowWeaponSlot(widget, *card);
+  ShowWeaponSlot(widget, *card, changeWeapon);
   WireChangeWeapon(widget, *card, changeWeapon, isPvp);
   ShowSkills(widget, *card);
   Activate(widget, "lineup/imgUp", LineupPanel::cardUpHash().contains(card->config->CardId));

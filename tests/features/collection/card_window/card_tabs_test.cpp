@@ -11,8 +11,10 @@
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/collection/card_window/hero_property.h"
 #include "features/collection/hero_list_panel.h"
+#include "features/crafting/smithy/card_weapon.h"
 #include "player/card.h"
 #include "player/player_resources.h"
+#include "player/weapon.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -70,13 +72,18 @@ TEST_F(CardTabs, EachTabMakesItsViewsOnceAndTheSkillsTabShowsTwo) {
   EXPECT_TRUE(host->propertyInfo()->IsActive());
 }
 
-TEST_F(CardTabs, TheWeaponTabStaysClosedAndTheTabBeforeItStaysOn) {
-  Show(20012, 0);
+TEST_F(CardTabs, TheWeaponTabShowsTheWeaponThatTheCardHolds) {
+  const std::shared_ptr<Card> card = Show(20012, 0);
   const Handle<HeroProperty> host = window->PropertyPanel;
   test::TapOn(host->btnGroup->Item(HeroProperty::kWeaponTab)->GetTransform());
-  EXPECT_EQ(host->TabIndex(), 0);
-  EXPECT_EQ(host->btnGroup->selected, 0);
-  EXPECT_TRUE(host->propertyInfo()->IsActive());
+  test::StepFrames();
+  EXPECT_EQ(host->TabIndex(), HeroProperty::kWeaponTab);
+  EXPECT_FALSE(host->propertyInfo()->IsActive());
+  const Handle<CardWeapon> tab = host->weaponInfo();
+  EXPECT_TRUE(tab->IsActive());
+  EXPECT_TRUE(tab->weaponDetail->IsActiveSelf());
+  EXPECT_TRUE(tab->isFold) << "she holds a weapon, so the list waits folded";
+  EXPECT_EQ(tab->gridWeapon->GetItem(0)->Data()->InstanceID, -1) << "taking it off comes first";
 }
 
 TEST_F(CardTabs, TheSkillListFollowsTheCardsStarsAndRecords) {

@@ -1,0 +1,229 @@
+// The forge, enhancement, soul merge and gem screens against the stand-in: what they predict, and what a refusal
+// leaves of them.
+#include <gmock/gmock.h>
+
+#include "core/events/event_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/global_design_config.h"
+#include "design/weapons/weapon_config.h"
+#include "design/weapons/weapon_forging_config.h"
+#include "design/weapons/weapon_growth_configs.h"
+#include "engine/ui/text/text.h"
+#include "features/crafting/smithy/equip_enhance_panel.h"
+#include "features/crafting/smithy/equip_soul_panel.h"
+#include "features/crafting/smithy/gem_panel.h"
+#include "features/crafting/smithy/weapon_forging_panel.h"
+#include "net/session_fixture.h"
+#include "net/transport/request_codes.h"
+#include "player/bag/gem.h"
+#include "player/card.h"
+#include "player/player_resources.h"
+#include "player/weapon.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+using namespace ServerCSCmdsCodes;
+using testing::ElementsAre;
+
+constexpr int kIron = 10001;
+constexpr int kCoin = 2;
+constexpr int kPlainSword = 40021;
+constexpr int kFineSword = 40022;
+
+class Smithy : public SessionTest {
+ protected:
+  Smithy() {
+    session->UserData().username = "veteran";
+    LogIn();
+    store->Init(host->player);
+  }
+
+  /// A weapon of the veteran's that no card wears.
+  std::shared_ptr<Weapon> Spare(int weaponID, int skip = 0) const {
+    for (const std::shared_ptr<Weapon>& weapon : store->WeaponList()) {
+      if (weapon->config->WeaponPrototypeId == weaponID && weapon->CardUID == 0 && skip-- == 0) return weapon;
+    }
+    return nullptr;
+  }
+
+  std::shared_ptr<Weapon> Worn(int weaponID) const {
+    for (const std::shared_ptr<Weapon>& weapon : store->WeaponList()) {
+      if (weapon->config->WeaponPrototypeId == weaponID && weapon->CardUID != 0) return weapon;
+    }
+    return nullptr;
+  }
+
+  bool Acknowledged(int16_t code) {
+    return RunUntil([&] { return !session->IsOpCodeUnAcked(code); });
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = PlayerResources::Instance();
+};
+
+TEST_F(Smithy, TheEnhancementReachesThePredictedLevelForThePredictedPrice) {
+  const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
+  const std::shared_ptr<Weapon> other = Spare(kPlainSword, 1);
+  EquipEnhancePanel::weapon() = sword;
+  const Handle<EquipEnhancePanel> screen = ui->OpenWindow<EquipEnhancePanel>(false);
+  test::StepFrames();
+  ASSERT_FALSE(screen->IsChecked());
+  EXPECT_FALSE(screen->txtLevelNext->GetGameObject()->IsActiveSelf());
+  EXPECT_TRUE(screen->costNormal->IsActiveSelf()) << "nothing chosen costs nothing, in the plain group";
+
+  // Two iron of 100 each and a spare of the same kind, which recycles its levels and brings its star's bonus.
+  for (const WeaponResource& entry : screen->equipList) {
+    if (!entry.isWeapon && entry.itemID == kIron) {
+      screen->onClick(entry);
+      screen->onClick(entry);
+    }
+    if (entry.isWeapon && entry.weapon == other) screen->onClick(entry);
+  }
+  const int sameKindBonus = other->config->StarInfo()->addExp * GlobalDesignConfig::_()->WeaponExtraExp / 10000;
+  EXPECT_EQ(screen->TotalExp(), 200 + other->RecycleExp() + sameKindBonus);
+  const int predicted = screen->levelNext;
+  const int price = screen->realCostCoin;
+  EXPECT_EQ(predicted, sword->GetLevelNext(screen->TotalExp()));
+  EXPECT_EQ(price, screen->TotalExp());
+
+  const int coins = store->GetItemCount(kCoin);
+  screen->OnOk();
+  ASSERT_TRUE(Acknowledged(WEAPON_ENHANCE));
+  EXPECT_EQ(store->GetWeapon(sword->InstanceID)->Level, predicted);
+  EXPECT_EQ(coins - store->GetItemCount(kCoin), price);
+  EXPECT_FALSE(store->GetWeapon(other->InstanceID)) << "the spare is used up";
+  EXPECT_FALSE(screen->IsChecked()) << "the choice is emptied";
+}
+
+TEST_F(Smithy, ADiscountedPriceRoundsItsHalvesToEven) {
+  EquipEnhancePanel::weapon() = Spare(kPlainSword);
+  const Handle<EquipEnhancePanel> screen = ui->OpenWindow<EquipEnhancePanel>(false);
+  test::StepFrames();
+  // One iron, worth 100 coins, at an eighth of the price: 12.5, which goes to the even 12.
+  store->EquipEnhanceGoldReduce = 0.875f;
+  ASSERT_FLOAT_EQ(store->WeaponEnhanceCostRate(), 0.125f) << "no enhancement sale runs";
+  screen->items[kIron] = 1;
+  screen->Fresh();
+  EXPECT_TRUE(screen->costActivity->IsActiveSelf());
+  EXPECT_EQ(screen->txtcostbefore->GetText(), "100");
+  EXPECT_EQ(screen->realCostCoin, 12);
+}
+
+TEST_F(Smithy, AClassForgingWithNoRateUpOpenTodayChoosesTheRandomEntry) {
+  const int today = store->DayOfWeek();
+  WeaponForgingConfig::_()->GetData(3301)->Weekday = {(today + 1) % 7};
+  WeaponForgingConfig::_()->GetData(101)->Weekday = {today};
+  WeaponForgingConfig::_()->GetData(102)->Weekday = {(today + 1) % 7};
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  test::StepFrames();
+  // The spear's rate-up is closed today.
+  forge->m_ClassData = WeaponForgingConfig::_()->GetData(33);
+  forge->LoadChoseSecretProData(33);
+  EXPECT_FALSE(forge->m_UpProbabilityWeaponForgingData);
+  EXPECT_EQ(forge->m_DataID, 0) << "the random entry is the one chosen";
+
+  // The forging of any class remembers the random entry; without it, the first rate-up open today is chosen.
+  forge->m_ClassData = WeaponForgingConfig::_()->GetData(1);
+  forge->LoadChoseNormalProData(1);
+  ASSERT_TRUE(forge->m_UpProbabilityWeaponForgingData);
+  EXPECT_EQ(forge->m_UpProbabilityWeaponForgingData->ID, 101);
+  forge->LoadUpProbabilityWeaponForgingData(0);
+  forge->LoadChoseNormalProData(1);
+  EXPECT_FALSE(forge->m_UpProbabilityWeaponForgingData) << "the random entry, remembered";
+}
+
+TEST_F(Smithy, ARateUpSplitsTheRatesIntoWhatItRaisesAndTheRest) {
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  test::StepFrames();
+  WeaponForgingConfig& variant = *WeaponForgingConfig::_()->GetData(101);
+  forge->m_UpProbabilityWeaponForgingData = &variant;
+  const auto chances = [&](const WeaponForgingConfig& group) {
+    std::vector<std::pair<int, int>> shown;
+    for (const auto& entry : forge->FreshProbability(group)) shown.emplace_back(entry.ItemID, entry.GetOrder());
+    return shown;
+  };
+  // Weights 1, 3, 1, 3, 1, 1: the swords and the bows that it raises have 30% each, the rest 10%.
+  EXPECT_THAT(chances(variant), ElementsAre(std::pair(40021, 31), std::pair(40041, 31)));
+  EXPECT_EQ(chances(*WeaponForgingConfig::_()->GetData(1)).size(), 4u);
+  EXPECT_FLOAT_EQ(WeaponForgingPanel::RaisedShare(variant, true), 0.6f);
+}
+
+TEST_F(Smithy, ARefusedSoulMergeKeepsItsMaterialToConfirmAgain) {
+  const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
+  EquipSoulPanel::weapon() = sword;
+  const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
+  test::StepFrames();
+  ASSERT_TRUE(screen->selectCostWeapon) << "the first material";
+  const std::shared_ptr<Weapon> material = screen->selectCostWeapon;
+  server->faults.refuseRequests[EQUIP_SOUL] = static_cast<int>(ErrCode::ERR_ITEM_NOT_ENOUGH);
+  screen->OnOk();
+  ASSERT_TRUE(Acknowledged(EQUIP_SOUL));
+  EXPECT_EQ(screen->selectCostWeapon, material);
+  EXPECT_THAT(host->shown, ElementsAre("toast ERR_ITEM_NOT_ENOUGH"));
+  EXPECT_EQ(store->GetWeapon(sword->InstanceID)->SoulLevel, 0);
+
+  server->faults.refuseRequests.clear();
+  screen->OnOk();
+  ASSERT_TRUE(Acknowledged(EQUIP_SOUL));
+  EXPECT_EQ(store->GetWeapon(sword->InstanceID)->SoulLevel, material->SoulItem ? 1 : material->SoulLevel + 1);
+  EXPECT_NE(screen->selectCostWeapon, material) << "the list, rebuilt without it, chooses its first again";
+}
+
+TEST_F(Smithy, ARefusedInlayShowsItsReasonAndSetsNothing) {
+  const std::shared_ptr<Weapon> fine = Worn(kFineSword);
+  GemPanel::curWeapon() = fine;
+  const Handle<GemPanel> screen = ui->OpenWindow<GemPanel>(false);
+  test::StepFrames();
+  const Handle<GemWeaponInfo> slots = screen->gemWeaponInfo;
+  screen->_gem = store->GetGem(1);
+  slots->OnSelectGemInBag();
+  ASSERT_EQ(slots->curSelectSlot, 0) << "the first slot of the ruby's type";
+  EXPECT_EQ(slots->gemInBagDetail->txtEquip->GetText(), "Set");
+
+  server->faults.refuseRequests[EQUIP_EMBED_GEM] = static_cast<int>(ErrCode::ERR_ITEM_NOT_ENOUGH);
+  slots->EquipGem();
+  ASSERT_TRUE(Acknowledged(EQUIP_EMBED_GEM));
+  EXPECT_THAT(host->shown, ElementsAre("toast ERR_ITEM_NOT_ENOUGH"));
+  EXPECT_EQ(store->GetWeapon(fine->InstanceID)->slotDatas[0].GemID, 0);
+  EXPECT_EQ(slots->curSelectSlot, 0) << "nothing was reset, since nothing changed";
+
+  server->faults.refuseRequests.clear();
+  slots->EquipGem();
+  ASSERT_TRUE(Acknowledged(EQUIP_EMBED_GEM));
+  EXPECT_EQ(store->GetWeapon(fine->InstanceID)->slotDatas[0].GemID, 60001);
+  EXPECT_EQ(slots->curSelectSlot, -1) << "back to the unchosen state";
+  EXPECT_EQ(store->GetGem(1)->Count, 1);
+}
+
+TEST_F(Smithy, AGemAboveTheWeaponsStarsOrWithoutASlotOfItsTypeSaysWhy) {
+  GemPanel::curWeapon() = Worn(kFineSword);
+  const Handle<GemPanel> screen = ui->OpenWindow<GemPanel>(false);
+  test::StepFrames();
+  const Handle<GemWeaponInfo::GemDetail> detail = screen->gemWeaponInfo->gemInBagDetail;
+  Gem topaz(Game::GemData{.GemID = 60003, .GemUID = 9, .Count = 1});
+  detail->Show(topaz, true, false, false);
+  EXPECT_FALSE(detail->btnEquip->Source()->IsActiveSelf());
+  EXPECT_EQ(detail->tips->GetText(), ExtentionNorra::ToI18n("cant_equip_gem_type_3"));
+  detail->Show(topaz, true, true, false);
+  EXPECT_EQ(detail->tips->GetText(), ExtentionNorra::ToI18n("cant_equip_gem_by_level"));
+}
+
+TEST_F(Smithy, ARefusedChangeOfWeaponIsShownAndTheWeaponScreensShowItUndone) {
+  test::EventLog refreshes({EventConfig::REFRESH_WEAPON_VIEW});
+  const std::shared_ptr<Card> card = store->GetCardByCardID(20012);
+  const std::shared_ptr<Weapon> worn = card->Weapon;
+  server->faults.refuseRequests[CARD_EQUIP_OP] = static_cast<int>(ErrCode::ERR_EQUIP_SLOT_WRONG);
+  card->Equip(Spare(kPlainSword));
+  ASSERT_TRUE(Acknowledged(CARD_EQUIP_OP));
+  EXPECT_EQ(card->Weapon, worn);
+  EXPECT_THAT(host->shown, ElementsAre("toast ERR_EQUIP_SLOT_WRONG"));
+  EXPECT_THAT(refreshes.Take(), ElementsAre(EventConfig::REFRESH_WEAPON_VIEW));
+}
+
+}  // namespace
+}  // namespace vorda
