@@ -63,6 +63,8 @@ struct Account {
   int64_t arenaTarget = 0;
   int32_t arenaOffers = 0;
   bool arenaOfferDue = false;
+  /// The dojo's stays that ran their full length, which spread its great successes.
+  int32_t dojoStays = 0;
 };
 
 }  // namespace vorda::devserver

@@ -4,6 +4,7 @@
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
 #include "features/collection/card_window/card_comment_panel.h"
+#include "features/dojo/dojo_mgr.h"
 #include "features/growth/fans_mgr.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
@@ -165,6 +166,14 @@ void WireHome(NetPorts& ports) {
   ports.warriorRead = [](Command& cmd, ErrCode ec) { GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ec); };
 }
 
+void WireDojo(NetPorts& ports) {
+  ports.dojoSlot = [](const Game::DojoData& slot) { DojoMgr::Instance()->CacheHangData(slot); };
+  ports.dojoRemoved = [](int32_t cardUID) { DojoMgr::Instance()->RemoveHangData(cardUID); };
+  ports.dojoResult = [](const Game::DojoFinishResult& result) { DojoMgr::Instance()->OnDojoResult(result); };
+  ports.dojoStarted = [] { DojoMgr::Instance()->DojoStartCallBack(); };
+  ports.dojoFinished = [] { DojoMgr::Instance()->DojoFinishCallBack(); };
+}
+
 void WireBattles(NetPorts& ports) {
   ports.loadingStage = [] { return StageLoading::Instance()->StageConfig; };
   ports.keepBattleResult = [](const Game::PvEBattleResult& result) {
@@ -193,6 +202,7 @@ void WireNetPorts() {
   WireScreens(ports);
   WireFriends(ports);
   WireHome(ports);
+  WireDojo(ports);
   WireBattles(ports);
   WireTelemetry(ports);
   SessionHost::Install(std::make_shared<GameSessionHost>());

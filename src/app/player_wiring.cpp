@@ -1,6 +1,7 @@
 // What the store reaches above it.
 #include "app/wiring.h"
 #include "features/activities/activity_panel.h"
+#include "features/dojo/dojo_mgr.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
 #include "features/social/daily_checkin_panel.h"
@@ -82,6 +83,7 @@ void WireHome(PlayerPorts& ports) {
     SpaMgr::Instance()->CacheHangData(slots, false);
     SpaMgr::Instance()->UpdateHangDoveItemList(gel);
   };
+  ports.loadDojo = [](const std::vector<Game::DojoData>& slots) { DojoMgr::Instance()->CacheHangData(slots); };
 }
 
 void WireLineups(PlayerPorts& ports) {

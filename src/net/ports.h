@@ -28,10 +28,13 @@ struct HangOPReq;
 struct HonjinTaskData;
 struct ActivityChange;
 struct CardCommentList;
+struct DojoData;
+struct DojoFinishResult;
 struct ItemData;
 struct ItemDataList;
 struct PlayerWrap;
 struct PvEBattleResult;
+struct TrainCardResult;
 }  // namespace Game
 
 namespace vorda {
@@ -111,6 +114,19 @@ struct NetPorts {
   Action<const Game::HangDoveData&> spaGel;
   /// The server has accepted a start or finish of a stay.
   Action<const Game::HangOPReq&> spaOperated;
+
+  // The dojo and the experience pool
+
+  Action<const Game::DojoData&> dojoSlot;
+  /// The card has left its slot.
+  Action<int32_t> dojoRemoved;
+  /// What a stay that has ended brought, ahead of the answer to the request that ended it.
+  Action<const Game::DojoFinishResult&> dojoResult;
+  Action<> dojoStarted;
+  Action<> dojoFinished;
+  /// How a training went, ahead of the answer to the request.
+  Action<const Game::TrainCardResult&> trainResult;
+  Action<> trained;
 
   // Cards
 

@@ -16,6 +16,7 @@
 #include "engine/object/global.h"
 
 namespace Game {
+struct DojoData;
 struct GaidenHistory;
 struct HeroData;
 struct HeroInfoData;
@@ -81,6 +82,7 @@ struct PlayerPorts {
   Action<const std::vector<Game::HonjinGaiden>&, const std::vector<Game::GaidenHistory>&> loadGaidens;
   /// The spa's slots and its shower gel in the login's snapshot.
   Action<const std::vector<Game::HangData>&, const Game::HangDoveData&> loadSpa;
+  Action<const std::vector<Game::DojoData>&> loadDojo;
 
   // Lineups and growth roads
 

@@ -1,3 +1,120 @@
--- The window over the dojo.
-require("Utils/zoneWindow").install(self)
--- TODO(DojoMgr): the training slots, their heroines and the journal button; until then the dojo is only a place to walk.
+-- The window over the dojo. A heroine is put in a free training slot from here: the chooser lists the cards of the
+-- heroines who live in the home base, and a tap places the chosen one for the stay shown, which the server then
+-- starts. The slots' chibis and billboards come here to end a stay; the dojo's window, Dojo1Panel, does that.
+btnTrain = vorda.CBBridgeButton()
+btnBlank = vorda.CBBridgeButton()
+btnMinus = vorda.CBBridgeButton()
+btnPlus = vorda.CBBridgeButton()
+cards = vorda.LuaGridForm("DojoCardRow")
+
+local dojoWindow = "Dojo1Panel"
+local slotsEvent = "dojo_slots"
+local stays = {}
+local stay = 1
+
+local function find(name)
+  return vorda.ExtentionNorra.FindTransform(Source, name):GetGameObject()
+end
+
+local function setText(name, text)
+  find(name):GetComponent("Text"):SetText(text)
+end
+
+local function dojo()
+  return vorda.DojoMgr.Instance()
+end
+
+local function window()
+  return vorda.CBGameUIManager.Instance():GetPanel(dojoWindow)
+end
+
+local function showSlots()
+  local most = vorda.PlayerResources.Instance()._LimitData.MaxDojo
+  setText("txtSlots", vorda.ExtentionNorra.ToI18n("_txt_dojo_slots"):format(dojo():UsedSlots(), most))
+end
+
+local function showStay()
+  local row = stays[stay]
+  setText("txtCount", row and vorda.UtilNorra.TimeFormatString(row.DojoInterval, 3, 3) or "")
+end
+
+--- The cards that can train: those of heroines who live in the home base, the rarest first; a card in a slot says so.
+local function trainees()
+  local player = vorda.PlayerResources.Instance()
+  local list = {}
+  for _, card in ipairs(player:GetAllCard()) do
+    local hero = player:GetHero(card.config.HeroId)
+    if hero and hero.OpenHonjin then
+      list[#list + 1] = {card = card, training = dojo():SlotOfCard(card.instanceID) ~= nil, choose = choose}
+    end
+  end
+  table.sort(list, function(a, b)
+    if a.card.config.Rarity ~= b.card.config.Rarity then return a.card.config.Rarity > b.card.config.Rarity end
+    if a.card.config.HeroId ~= b.card.config.HeroId then return a.card.config.HeroId < b.card.config.HeroId end
+    return a.card.instanceID < b.card.instanceID
+  end)
+  return list
+end
+
+local function openChooser()
+  stays = vorda.DojoConfig._():GetDataList()
+  if stay > #stays then stay = 1 end
+  showStay()
+  find("chooser"):SetActive(true)
+  cards:SetDatas(trainees(), -1)
+end
+
+local function closeChooser()
+  find("chooser"):SetActive(false)
+end
+
+--- Places the card for the stay shown. The dojo refuses a heroine who trains already, and a full dojo takes no one.
+function choose(card)
+  local row = stays[stay]
+  if not row then return end
+  dojo():Hang(card.instanceID, row.ID, vorda.CardHangOP.HangOP_Ready, 0)
+  if dojo():SlotOfCard(card.instanceID) then closeChooser() end
+end
+
+function OnReady()
+  btnTrain:AddClickEvent(openChooser)
+  btnBlank:AddClickEvent(closeChooser)
+  btnMinus:AddClickEvent(function()
+    stay = stay > 1 and stay - 1 or #stays
+    showStay()
+  end)
+  btnPlus:AddClickEvent(function()
+    stay = stay < #stays and stay + 1 or 1
+    showStay()
+  end)
+end
+
+function OnShow()
+  vorda.WorldEvent.RegisterEvent(slotsEvent, showSlots)
+  local zone = vorda.HonJinZoneConfig._():GetData(vorda.HonJinGod.Instance():CurHonJinScene())
+  setText("txtZone", zone and vorda.ExtentionNorra.ToI18n(zone.Title) or "")
+  showSlots()
+  vorda.CBGameUIManager.Instance():OpenWindow(dojoWindow)
+end
+
+-- The hub hides this window while the player deals with a chibi, and the dojo's window, which asks about her stay,
+-- stays; it goes when this one is closed for good.
+function OnHide()
+  vorda.WorldEvent.UnRegisterEvent(slotsEvent, showSlots)
+end
+
+function OnDispose()
+  vorda.CBGameUIManager.Instance():CloseWindow(dojoWindow)
+end
+
+--- A finished stay's chibi or done button: the dojo's window collects it.
+function OpenSuccess(carduid)
+  local dojoPanel = window()
+  if dojoPanel then dojoPanel:OpenSuccess(carduid) end
+end
+
+--- A running stay's chibi: the dojo's window asks whether to break it off.
+function OpenQuitPanel(carduid)
+  local dojoPanel = window()
+  if dojoPanel then dojoPanel:OpenQuitPanel(carduid) end
+end

@@ -1,9 +1,23 @@
 // The spa, the dojo and the experience pool. A heroine who is placed in one of their slots "hangs" there.
 #pragma once
 
+#include <cstdint>
+
 #include "design/framework/table/singleton_config.h"
 
 namespace vorda {
+
+/// The state of a spa or a dojo slot.
+enum class CardHangOP : uint16_t {
+  /// No stay; also what a billboard shows while its slot is built or taken away.
+  HangOP_None = 0,
+  /// Placed here; the server has not yet confirmed the start.
+  HangOP_Ready = 1,
+  /// The stay runs.
+  HangOP_Start = 2,
+  /// The stay has run out and waits to be collected.
+  HangOP_Finish = 3,
+};
 
 /// A slot of the spa or the dojo.
 class HangConfig : public SingletonConfig<int, HangConfig> {

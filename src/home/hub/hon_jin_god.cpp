@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
+#include "features/dojo/dojo_mgr.h"
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/spa/spa_mgr.h"
@@ -208,7 +209,7 @@ void HonJinGod::OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode /*m
   _hjTopology = HonJinTopology{zone->id};
   PaintingMgr::UpdateDialogSceneType(_hjTopology);
   SpaMgr::Instance()->OnLevelLoaded(_hjTopology);
-  // TODO(DojoMgr): OnLevelLoaded of the topology.
+  DojoMgr::Instance()->OnLevelLoaded(_hjTopology);
   // The way back from a battle is covered until the home scene is there.
   CBGameUIManager::Instance()->CloseWindow("StageLoadingPanel");
   if (const Handle<HonJinManager> manager = HonJinManager::_()) {
@@ -341,11 +342,11 @@ void HonJinGod::DiableHonjinWindow() {
   EnableBB(false);
   const std::string name = GetCurrentHonjinWindowName();
   if (!name.empty()) SetWindowScale(name, false);
-  // TODO(DojoMgr): in the dojo, EnableBB(false).
+  if (_hjTopology == HonJinTopology::dojo) DojoMgr::Instance()->EnableBB(false);
 }
 
 void HonJinGod::RevertHonjinWindow() {
-  // TODO(DojoMgr): in the dojo, EnableBB(true) first.
+  if (_hjTopology == HonJinTopology::dojo) DojoMgr::Instance()->EnableBB(true);
   EnableBB(true);
   const std::string name = GetCurrentHonjinWindowName();
   if (!name.empty()) SetWindowScale(name, true);
@@ -436,18 +437,19 @@ void HonJinGod::Reconnect() {
   const Handle<IncidentMgr> incidents = IncidentMgr::Instance();
   incidents->Unload(true);
   incidents->Load(_hjTopology);
-  // TODO(DojoMgr): Unload, then OnLevelLoaded of it.
   if (SpaMgr::HasInstance()) {
     SpaMgr::Instance()->Unload();
     SpaMgr::Instance()->OnLevelLoaded(_hjTopology);
   }
+  DojoMgr::Instance()->Unload();
+  DojoMgr::Instance()->OnLevelLoaded(_hjTopology);
 }
 
 void HonJinGod::Clear() {
   HonJinCache::Unload();
   if (IncidentMgr::HasInstance()) IncidentMgr::Instance()->Unload(true);
-  // TODO(DojoMgr): Unload.
   if (SpaMgr::HasInstance()) SpaMgr::Instance()->Unload();
+  if (DojoMgr::HasInstance()) DojoMgr::Instance()->Unload();
 }
 
 void HonJinGod::Destroy() {

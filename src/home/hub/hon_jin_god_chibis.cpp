@@ -18,6 +18,7 @@
 #include "engine/object/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "features/dojo/dojo_mgr.h"
 #include "features/shop/walk_store_panel.h"
 #include "features/spa/spa_mgr.h"
 #include "home/chibi/motion_agent.h"
@@ -57,6 +58,14 @@ constexpr char kBillBoardTemplate[] = "UIMain/Panels/HonjinB";
 
 bool IsOfZone(HonJinTopology topology, const HonJinZoneConfig& zone) {
   return ToLower(engine::EnumName(topology)) == ToLower(zone.name);
+}
+
+/// A dojo chibi is named by its slot; a name that is no number gives 0, which no slot has.
+int SlotOfChibi(const Handle<SDAgent>& agent) {
+  const std::string name = agent->GetGameObject()->Name();
+  int pos = 0;
+  std::from_chars(name.data(), name.data() + name.size(), pos);
+  return pos;
 }
 
 std::string NotOfZone(HonJinTopology topology, const HonJinZoneConfig& zone) {
@@ -306,9 +315,7 @@ bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
                         }));
       return false;
     case HonjinEventType_MainStory: return TapOnEvent(row);
-    case HonjinEventType_Dojo:
-      // TODO(DojoMgr): EnterPainting of the slot that the chibi's name gives.
-      return false;
+    case HonjinEventType_Dojo: return DojoMgr::Instance()->EnterPainting(SlotOfChibi(_SDAgent));
     default: return false;
   }
 }
@@ -552,8 +559,7 @@ void HonJinGod::RefreshSpa(HonJinConfigType t) {
 bool HonJinGod::IsEggPain(int heroid, std::string& hint) const {
   hint.clear();
   if (SpaMgr::Instance()->IsRepeatHeroid(heroid, hint)) return false;
-  // TODO(DojoMgr): false with "Dojo_Had" when she trains in the dojo.
-  return true;
+  return !DojoMgr::Instance()->IsRepeatHeroid(heroid, hint);
 }
 
 void HonJinGod::OnFrame() {

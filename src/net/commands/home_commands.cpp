@@ -79,17 +79,11 @@ void ClientCmds::HangLuckyEventAwardAck(Command& cmd, const Game::HangLuckyAward
 
 void ClientCmds::HangDoveDataNtf(Command& cmd, const Game::HangDoveData& data) { Ports().spaGel(data); }
 
-void ClientCmds::DojoDataNtf(Command& cmd, const Game::DojoData& data) {
-  // TODO(DojoMgr): CacheHangData with the slot.
-}
+void ClientCmds::DojoDataNtf(Command& cmd, const Game::DojoData& data) { Ports().dojoSlot(data); }
 
-void ClientCmds::DojoRemoveNtf(Command& cmd, int32_t CardUID) {
-  // TODO(DojoMgr): RemoveHangData with the card.
-}
+void ClientCmds::DojoRemoveNtf(Command& cmd, int32_t CardUID) { Ports().dojoRemoved(CardUID); }
 
-void ClientCmds::DojoFinishResultNtf(Command& cmd, const Game::DojoFinishResult& data) {
-  // TODO(DojoMgr): OnDojoResult with the result.
-}
+void ClientCmds::DojoFinishResultNtf(Command& cmd, const Game::DojoFinishResult& data) { Ports().dojoResult(data); }
 
 void ClientCmds::TrainCardResult(Command& cmd, const Game::TrainCardResult& result) {
   // TODO(ExpPool): TrainData with the result.

@@ -53,12 +53,8 @@ void ShowerGelUseProtocol::SendRPC(Action<Command&, ErrCode> callback, const Gam
 
 void ShowerGelRewardProtocol::SendRPC(Action<Command&, ErrCode> callback) { Send(callback, {}); }
 
-void DojoStartProtocol::OnSuccess(Command& cmd) {
-  // TODO(DojoMgr): DojoStartCallBack.
-}
+void DojoStartProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().dojoStarted(); }
 
-void DojoFinishProtocol::OnSuccess(Command& cmd) {
-  // TODO(DojoMgr): DojoFinishCallBack.
-}
+void DojoFinishProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().dojoFinished(); }
 
 }  // namespace vorda

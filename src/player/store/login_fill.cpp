@@ -151,7 +151,7 @@ void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
   const PlayerPorts& ports = engine::Global<PlayerPorts>();
   ports.loadTeams(player.Lineup);
   ports.loadSpa(player.Hangs.HangDatas, player.HangDove);
-  // TODO(DojoMgr): CacheHangData with Dojos.
+  ports.loadDojo(player.Dojos);
   ports.loadGaidens(player.HonjinGaiden, player.GaidenHistory);
   ports.setHomeBack(HonJinTopology::honjin);
   if (!ports.isWelcomeDone() && ports.lastOfflineTime() == -1) {

@@ -221,6 +221,12 @@ void SetServerListGarbled(bool garbled) { Server().faults.serverListGarbled = ga
 
 void SetNoticeVersion(int version) { Server().faults.noticeVersion = version; }
 
+void AdvanceClock(double seconds) {
+  const auto step =
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+  engine::Time::SetWallClock(engine::Time::WallClock() + step);
+}
+
 Game::PlayerWrap StoredAccount() {
   vorda::LoginUserData& user = vorda::PlayerNetWork::Instance()->UserData();
   const std::string guid = vorda::PlayerResources::Instance()->Account + "@" + user.AccountPID();

@@ -407,5 +407,6 @@ game.server.ranged_requests = Runner.RangedRequests
 game.server.notice_down = Runner.SetNoticeDown
 game.server.server_list_garbled = Runner.SetServerListGarbled
 game.server.notice_version = Runner.SetNoticeVersion
+game.server.advance_clock = Runner.AdvanceClock
 
 return game

@@ -1,0 +1,195 @@
+-- The dojo from the hub: a heroine chosen for a slot and her stay started, its countdown over her chibi, a second card
+-- of a heroine who trains already refused, the stay run out on the stand-in's clock and collected after a fresh login,
+-- a start that the server refuses and is tried again, and a stay broken off early.
+local game = require("journey")
+game.log_in("veteran")
+game.go_home()
+
+local T = vorda.HonJinTopology
+local Op = vorda.CardHangOP
+
+local function home()
+  return vorda.HonJinGod.Instance()
+end
+
+local function arrive(what)
+  game.wait(function() return not home():IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, what)
+end
+
+--- From the courtyard through the dojo's door, by a tap on it.
+local function enter_dojo()
+  local manager = vorda.HonJinManager._()
+  local door = game.find("Map/Ground/dojoenter")
+  manager:LookAt(door:GetTransform():Position().x, 0)
+  game.advance(1)
+  local spot = manager:ControllerCamera():WorldToScreenPoint(door:GetTransform():Position())
+  game.tap({spot.x, spot.y})
+  game.wait_panel("DojoPanel")
+  game.wait_panel("Dojo1Panel")
+  arrive("the dojo")
+  assert(home():CurHonJinScene() == T.dojo)
+end
+
+local function dojo()
+  return vorda.DojoMgr.Instance()
+end
+
+--- The slot that holds the card, and its position.
+local function slot_of(card)
+  local slot = dojo():SlotOfCard(card)
+  if slot then return slot, slot._hd.Pos end
+end
+
+--- The cards that the chooser shows, in the player's order of cards.
+local function chooser_cards()
+  local shown = {}
+  for _, card in ipairs(vorda.PlayerResources.Instance():GetAllCard()) do
+    if game.find("DojoPanel/card" .. card.instanceID) then shown[#shown + 1] = card end
+  end
+  return shown
+end
+
+local function choose(card)
+  game.tap("DojoPanel/card" .. card.instanceID .. "/btnCard")
+end
+
+--- Taps a chibi where it stands.
+local function tap_chibi(pos)
+  local chibi = game.find(tostring(pos))
+  local manager = vorda.HonJinManager._()
+  manager:LookAt(chibi:GetTransform():Position().x, 0)
+  game.advance(1)
+  local camera = manager:ControllerCamera()
+  local spot = camera:WorldToScreenPoint(chibi:GetTransform():Position())
+  game.tap({spot.x, spot.y + 40})
+end
+
+enter_dojo()
+game.shot("dojo")
+assert(game.text("DojoPanel/txtSlots") == "Slots in use: 0 of 2")
+
+-- The chooser lists the cards of the heroines who live in the home base; the first is chosen for an hour's stay.
+game.tap("DojoPanel/btnTrain")
+game.wait_for("DojoPanel/chooser")
+game.advance(0.5)
+assert(game.text("DojoPanel/txtCount") == "1:00:00", game.text("DojoPanel/txtCount"))
+game.shot("dojo_chooser")
+local cards = chooser_cards()
+assert(#cards >= 2, "cards to choose from")
+local first = cards[1]
+choose(first)
+game.wait(function()
+  local slot = slot_of(first.instanceID)
+  return slot and slot:_op() == Op.HangOP_Start
+end, "the stay to start")
+local _, pos = slot_of(first.instanceID)
+assert(not game.find("DojoPanel/chooser"), "the chooser closes")
+assert(game.text("DojoPanel/txtSlots") == "Slots in use: 1 of 2")
+
+-- Her chibi stands at the slot's post with the countdown over her, which runs down.
+game.wait_for(tostring(pos) .. "/doing/txtLast")
+local before = game.text(tostring(pos) .. "/doing/txtLast")
+assert(before:match("^Ends in 0:59:%d%d$") or before == "Ends in 1:00:00", before)
+game.advance(2)
+assert(game.text(tostring(pos) .. "/doing/txtLast") ~= before, "the countdown runs")
+game.shot("dojo_training")
+
+-- Another card of the same heroine is refused with a tip, and nothing is sent.
+local twin
+for _, card in ipairs(vorda.PlayerResources.Instance():GetAllCard()) do
+  if card.config.HeroId == first.config.HeroId and card.instanceID ~= first.instanceID then twin = card end
+end
+if twin then
+  game.tap("DojoPanel/btnTrain")
+  game.wait_for("DojoPanel/chooser")
+  assert(game.find("DojoPanel/card" .. first.instanceID .. "/training"), "the card in her slot says so")
+  choose(twin)
+  game.wait_panel("PopTipsPanel")
+  assert(game.text("PopTipsPanel/txtContent") == "She is training in the dojo already.")
+  game.shot("dojo_had")
+  assert(not slot_of(twin.instanceID), "her second card stays out")
+  game.tap({40, 40})
+end
+
+-- The hour passes on the stand-in's clock. After a fresh login her slot shows the stay as over, and a tap on its done
+-- button collects it: the skill that she trained and what it gained.
+local firstUID, firstName = first.instanceID, first.config:HeroName()
+game.server.advance_clock(3600)
+game.restart()
+game.log_in("veteran")
+game.go_home()
+enter_dojo()
+game.wait_for(tostring(pos) .. "/done")
+assert(dojo():StateOf((slot_of(firstUID))) == Op.HangOP_Finish)
+game.shot("dojo_finished")
+game.tap(tostring(pos) .. "/done")
+game.wait_for("Dojo1Panel/bugsuccessPanel")
+game.advance(1.5)
+assert(game.text("Dojo1Panel/bugsuccessPanel/txtDlgname") == firstName)
+assert(game.text("Dojo1Panel/bugsuccessPanel/addexp"):match("^%+%d+$"), "the experience gained")
+assert(not slot_of(firstUID), "the slot is free again")
+game.shot("dojo_result")
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("dojo_result_wide")
+game.resize(1334, 750)
+game.tap("Dojo1Panel/bugsuccessPanel/endclick")
+game.wait_gone("Dojo1Panel/bugsuccessPanel")
+game.wait_gone(tostring(pos))
+
+-- A start that the server refuses leaves the card placed with its start button, which tries again.
+game.server.refuse(vorda.ServerCSCmdsCodes.DojoStart, vorda.ErrCode.ERR_DOJO_POS_HAVE_HERO)
+game.allow_error("ERR_DOJO_POS_HAVE_HERO")
+game.tap("DojoPanel/btnTrain")
+game.wait_for("DojoPanel/chooser")
+local second = chooser_cards()[2]
+choose(second)
+game.close_toast("Someone is already training there.")
+local refused, at = slot_of(second.instanceID)
+assert(refused and refused:_op() == Op.HangOP_Ready, "placed, not started")
+game.wait_for(tostring(at) .. "/start")
+game.shot("dojo_refused")
+game.server.refuse(vorda.ServerCSCmdsCodes.DojoStart, nil)
+game.tap(tostring(at) .. "/start")
+game.wait(function() return slot_of(second.instanceID):_op() == Op.HangOP_Start end, "the start tried again")
+game.wait_for(tostring(at) .. "/doing")
+
+-- Twenty minutes on, a tap on her chibi asks whether to break off; she keeps a part of what she learnt.
+game.server.advance_clock(1200)
+tap_chibi(at)
+game.wait_for("Dojo1Panel/quitPanel")
+assert(game.text("Dojo1Panel/quitPanel/Text"):match("^Her training is not over"))
+game.shot("dojo_break_off")
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("dojo_break_off_wide")
+game.resize(1334, 750)
+game.tap("Dojo1Panel/btnOK")
+game.wait_for("Dojo1Panel/bugsuccessPanel")
+game.wait_gone("Dojo1Panel/quitPanel")
+game.advance(0.5)
+game.shot("dojo_broken_off")
+assert(not slot_of(second.instanceID), "her slot is free")
+game.tap("Dojo1Panel/bugsuccessPanel/endclick")
+
+-- A push that empties a slot takes her chibi and her billboard away together.
+game.tap("DojoPanel/btnTrain")
+game.wait_for("DojoPanel/chooser")
+choose(second)
+game.wait(function() return slot_of(second.instanceID) and slot_of(second.instanceID):_op() == Op.HangOP_Start end, "her next stay")
+local _, emptied = slot_of(second.instanceID)
+game.wait_for(tostring(emptied) .. "/doing")
+dojo():CacheHangData(vorda.DojoData({CardUID = 0, Pos = emptied, DojoID = 1, DojoStartTime = 0}))
+game.advance(0.2)
+assert(not dojo():SlotAt(emptied), "the slot is empty")
+assert(not game.find(tostring(emptied)), "her chibi and her billboard, both named by the slot, have gone")
+
+-- The dojo at the wide size, and the way out.
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("dojo_wide")
+game.resize(1334, 750)
+game.tap("Dojo1Panel/closeButton")
+game.wait_panel("HonJinPanel")
+arrive("the way out of the dojo")
+game.expect_store_to_match_account()
