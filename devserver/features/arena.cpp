@@ -55,6 +55,8 @@ constexpr std::array<Rival, 6> kRivals{{
     {"<b>Quill</b>", 5, {20031, 20061, 20012}},
 }};
 constexpr std::array<int, kOfferSize> kOfferScoreSteps{-120, 40, 150};
+constexpr int kStrongLevel = 30;
+constexpr int kStrongStar = 6;
 /// The plain weapon of each card class, by the class's number.
 constexpr std::array<int, 7> kPlainWeapons{0, 40011, 40021, 40031, 40041, 40051, 40061};
 
@@ -90,10 +92,13 @@ Game::PlayerWrap Invent(const Game::PlayerWrap& player, int serial, int place) {
                             .Level = std::max(1, player.Level - 2 + place * 2),
                             .IconID = rival.icon,
                             .IconBorder = 1};
-  const int cardLevel = std::max(1, opponent.Level / 2);
+  // The last on offer is the strong one: her cards are at the top level and fully starred.
+  const bool strong = place == kOfferSize - 1;
+  const int cardLevel = strong ? kStrongLevel : std::max(1, opponent.Level / 2);
+  const int cardStar = strong ? kStrongStar : 1 + place % 2;
   Game::LineupData team{.LineupID = kArenaTeam};
   for (const int cardID : rival.cards) {
-    Game::CardData& card = AddCard(opponent, cardID, cardLevel, 1 + place % 2);
+    Game::CardData& card = AddCard(opponent, cardID, cardLevel, cardStar);
     const auto cardClass = static_cast<std::size_t>(CardConfig::_()->GetData(cardID)->Class);
     if (cardClass < kPlainWeapons.size() && kPlainWeapons[cardClass] != 0) {
       Game::EquipData& weapon = AddWeapon(opponent, kPlainWeapons[cardClass]);

@@ -1,5 +1,6 @@
--- The arena from the chapter map: three opponents fetched, the chosen one's team, a fight won that lifts the score into
--- the next rank, that rank's reward claimed, and the fights refused for a short team and for want of tickets.
+-- The arena from the chapter map: three opponents fetched, the chosen one's team, a fight won that the result screen
+-- shows lifting the score into the next rank, that rank's reward claimed, the rankings, a fight lost, and the fights
+-- refused for a short team and for want of tickets.
 local game = require("journey")
 
 local PVP_START, GET_PVP_TARGET = 11040, 11038
@@ -34,16 +35,29 @@ local function open_arena()
   return arena
 end
 
---- Fights the selected opponent and wins or loses as the battle goes; back on the arena screen afterwards.
-local function fight(arena)
+--- Fights the selected opponent, and goes through the result screens back to the arena; gives the arena screen, the
+--- result screen's score change and the name that it showed.
+local function fight(arena, name)
   local before = store:GetItemCount(TICKET)
   game.tap("PVPPanel/btnReady")
   game.wait_panel("BattlePanel", 30)
   assert(store:GetItemCount(TICKET) == before - 1, "a ticket is spent")
   game.cast_until_over()
+  game.wait_panel("PVPFinishPanel", 30)
+  game.wait_for("PVPFinishPanel/anyClick", 20)
+  game.advance(1)
+  if name then game.shot(name) end
+  local change, shown = game.text("PVPFinishPanel/gradeLevelUpAdd"), game.text("PVPFinishPanel/name")
+  game.tap("PVPFinishPanel/anyClick")
+  -- The arena's form of the result screen shows the team and what was gained, with the way back at once.
+  game.wait_panel("FinishPanel", 30)
+  game.wait_for("FinishPanel/accounts/ButtonGroup/backHome", 20)
+  game.advance(0.5)
+  while game.close_result_notice() do game.advance(0.5) end
+  game.tap("FinishPanel/accounts/ButtonGroup/backHome")
   arena = game.wait_panel("PVPPanel", 30)
   opponents_shown(arena)
-  return arena
+  return arena, change, shown
 end
 
 -- The map's arena opens the arena screen, which asks for the opponents and shows three.
@@ -78,8 +92,12 @@ game.shot("arena_next_reward")
 game.tap("RewardDialogPanel/btnOk")
 game.wait(function() return not ui:GetPanel("RewardDialogPanel") end, "the reward dialog to close")
 
--- A won fight lifts her from 985 into the second rank, and marks the fourth result.
-arena = fight(arena)
+-- A won fight lifts her from 985 into the second rank, and marks the fourth result; the result screen moves the bar
+-- past the first rank's end into the second's.
+local change, shown
+arena, change, shown = fight(arena, "arena_result_rank_up")
+assert(change == "+30", change)
+assert(shown == store:PlayerName(), "the winner is hers")
 assert(store.Score == 1015, "the score after the win: " .. store.Score)
 assert(store.PvPWins[4] == 1, "the new mark")
 assert(game.text("PVPPanel/gradeLevelUpText") == "15/200")
@@ -94,6 +112,25 @@ game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel/btnOk")
 game.wait(function() return store.PvPRankReward == 2 end, "the claim")
 assert(game.text("PVPPanel/rewardBoxTitle") == T("PVPRewardRankTitle3"))
+
+-- The rankings list the best players with their teams, and her own place among them; the second tab lists what each
+-- rank gives at the season's end.
+game.tap("PVPPanel/btnRank")
+local rankings = game.wait_panel("PVPRankPanel")
+game.advance(1)
+local place = tonumber(game.text("PVPRankPanel/selfrank"))
+assert(place and place >= 1, game.text("PVPRankPanel/selfrank"))
+local mine = rankings.gridRankItems:GetItemList()[place]
+assert(game.text(mine.txtname:GetGameObject()) == store:PlayerName())
+assert(game.text(mine.rank:GetGameObject()) == string.format("%02d", place))
+game.shot("arena_rankings")
+game.tap("PVPRankPanel/btn_group/tabSeason")
+game.advance(0.5)
+assert(rankings.gridGradeItems:Source():IsActiveSelf() and not rankings.gridRankItems:Source():IsActiveSelf())
+game.shot("arena_season_rewards")
+game.tap("PVPRankPanel/btnBack")
+game.wait(function() return not ui:GetPanel("PVPRankPanel") end, "the rankings to close")
+assert(ui:GetPanel("PVPPanel"), "the arena stays beneath")
 
 -- With a member taken out of the arena team, the empty slot leads to the lineup and the fight only says so.
 game.tap("PVPPanel/changeTeamBtn")
@@ -128,11 +165,20 @@ game.tap("LineupPanel/Btn_Back")
 arena = game.wait_panel("PVPPanel")
 opponents_shown(arena)
 
--- The fifth result ends the series, which starts again unfought; three more fights spend the tickets.
-arena = fight(arena)
+-- A fight lost to the strong third opponent takes ten from the score, shown as such, with the winner's name; that
+-- fifth result ends the series, which starts again unfought. Three more fights spend the tickets.
+local strong = vorda.PVPModel.GetPVPTargetIDs(2)
+game.tap(arena.targets:Item(2).btn:Source())
+game.advance(0.5)
+arena, change, shown = fight(arena, "arena_result_lost")
+assert(change == "-10", change)
+assert(shown == strong.PlayerName, shown)
+assert(store.Score == 1005, "the score after the loss: " .. store.Score)
 for i = 1, 5 do assert(store.PvPWins[i] == 0, "the series starts again") end
 game.shot("arena_new_series")
-for _ = 1, 3 do arena = fight(arena) end
+for _ = 1, 2 do arena = fight(arena) end
+game.resize(2160, 1080)
+arena = fight(arena, "arena_result_wide")
 assert(store:GetItemCount(TICKET) == 0)
 
 -- Without a ticket the fight says so, as tickets have no other way to be gained here, and asks for nothing.
@@ -142,8 +188,13 @@ game.close_toast("Not enough Arena Ticket.", "arena_no_ticket")
 assert(not ui:GetPanel("StageLoadingPanel"))
 game.expect_store_to_match_account()
 
-game.resize(2160, 1080)
 game.advance(1)
 game.shot("arena_wide")
+game.tap("PVPPanel/btnRank")
+game.wait_panel("PVPRankPanel")
+game.advance(1)
+game.shot("arena_rankings_wide")
+game.tap("PVPRankPanel/btnBack")
+game.wait(function() return not ui:GetPanel("PVPRankPanel") end, "the rankings to close")
 game.tap("PVPPanel/btnBack")
 game.wait(function() return not ui:GetPanel("PVPPanel") end, "the arena to close")

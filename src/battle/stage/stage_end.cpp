@@ -330,8 +330,7 @@ engine::Routine StageManager::FinishRoutine() {
   co_await engine::Seconds(1);
   BattleState::SetStateType(BattleState::BattleStateType::BattleEnd);
   if (IsArena()) {
-    // TODO(PVPFinishPanel): the arena's result screen; until then the arena battle is left at once.
-    FinishEnd();
+    CBGameUIManager::Instance()->OpenWindow("PVPFinishPanel");
     co_return;
   }
   // Drawn among the heroines present, from the engine's shared generator, not the battle's.

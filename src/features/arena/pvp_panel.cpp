@@ -13,6 +13,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "features/arena/pvp_rank_panel.h"
 #include "features/shop/store_panel.h"
 #include "features/stage/lineup_panel.h"
 #include "features/stage/team_prefs.h"
@@ -256,7 +257,9 @@ void PVPPanel::OnShop() {
 void PVPPanel::OnRank() { GetPVPRankProtocol::SendRPC(&PVPPanel::GetRankTargets); }
 
 void PVPPanel::GetRankTargets(const std::vector<Game::PvPPlayerDataWrap>& targetsData, int selfRank) {
-  // TODO(PVPRankPanel): open it with the list and the player's place.
+  if (const Handle<PVPRankPanel> rankings = CBGameUIManager::Instance()->OpenWindow<PVPRankPanel>()) {
+    rankings->InitWithData(targetsData, selfRank);
+  }
 }
 
 void PVPPanel::onBtnBackClick() {

@@ -1,8 +1,10 @@
-// The arena's rules that stand apart from its controls: which rank reward the box offers, and the days left in the
-// arena's week.
+// The arena's rules that stand apart from its controls: which rank reward the box offers, the days left in the arena's
+// week, and how the result screen tells a change of score.
 #include <gmock/gmock.h>
 
 #include "core/time/date_time.h"
+#include "design/stages/pvp_rank_config.h"
+#include "features/arena/pvp_finish_panel.h"
 #include "features/arena/pvp_panel.h"
 #include "player/store_fixture.h"
 
@@ -43,6 +45,27 @@ TEST(ArenaWeek, EndsAsMondayBegins) {
   EXPECT_EQ(PVPPanel::DaysLeftInWeek(DateTime(2024, 3, 11)), 7);
   EXPECT_EQ(PVPPanel::DaysLeftInWeek(DateTime(2024, 3, 13, 10)), 5);
   EXPECT_EQ(PVPPanel::DaysLeftInWeek(DateTime(2024, 3, 16)), 2);
+}
+
+class ArenaResult : public StoreTest {};
+
+TEST_F(ArenaResult, AFallShowsItsOwnSignAndARiseAPlus) {
+  EXPECT_EQ(PVPFinishPanel::ScoreChange(30), "+30");
+  EXPECT_EQ(PVPFinishPanel::ScoreChange(-10), "-10");
+}
+
+TEST_F(ArenaResult, TheBarRunsPastItsEndIntoANewRankAndWrapsThere) {
+  const PVPRankConfig& first = *PVPRankConfig::_()->GetData(1);
+  const PVPRankConfig& second = *PVPRankConfig::_()->GetData(2);
+  const PVPRankConfig& top = *PVPRankConfig::_()->GetData(4);
+  EXPECT_FLOAT_EQ(PVPFinishPanel::BarEnd(first, first, 500), first.GetSliderProgressValue(500));
+  EXPECT_FLOAT_EQ(PVPFinishPanel::BarEnd(first, second, 1015), 1 + second.GetSliderProgressValue(1015));
+  EXPECT_FLOAT_EQ(PVPFinishPanel::BarEnd(second, first, 995), first.GetSliderProgressValue(995)) << "a fall";
+  // The top rank's bar is full and has nowhere to run on to.
+  EXPECT_FLOAT_EQ(PVPFinishPanel::BarEnd(second, top, 1600), 1);
+  EXPECT_FLOAT_EQ(PVPFinishPanel::Wrapped(1.25f), 0.25f);
+  EXPECT_FLOAT_EQ(PVPFinishPanel::Wrapped(0.75f), 0.75f);
+  EXPECT_FLOAT_EQ(PVPFinishPanel::Wrapped(1), 0);
 }
 
 }  // namespace

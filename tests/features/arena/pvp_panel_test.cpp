@@ -1,14 +1,17 @@
 // The arena screen with data that the server should not send: short offers and teams, unknown result marks, and a
-// team that shrinks.
+// team that shrinks; and the rankings' places, tabs and season countdown.
 #include "features/arena/pvp_panel.h"
 
 #include <gmock/gmock.h>
 
 #include "assets/pictures.h"
 #include "battle/stage/stage_loading.h"
+#include "core/time/util_time.h"
+#include "design/framework/locale/to_i18n.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "features/arena/pvp_rank_panel.h"
 #include "features/stage/team_prefs.h"
 #include "player/arena/pvp_model.h"
 #include "player/arena/pvp_player_resources.h"
@@ -111,6 +114,59 @@ TEST_F(ArenaScreen, AMarkThatIsNoResultShowsAsAnUnfoughtSlot) {
   EXPECT_EQ(shown(2), sprite(PVPResult::pvp_results[0]));
   EXPECT_EQ(shown(3), sprite(PVPResult::pvp_results[2]));
   EXPECT_EQ(shown(4), sprite(PVPResult::pvp_results[0])) << "a cell that the marks do not reach";
+}
+
+class ArenaRankings : public ArenaScreen {
+ protected:
+  Handle<PVPRankPanel> OpenRankings(const std::vector<Game::PvPPlayerDataWrap>& list, int selfRank) {
+    PVPPanel::GetRankTargets(list, selfRank);
+    test::StepFrames(30);
+    return ui->GetPanel("PVPRankPanel").As<PVPRankPanel>();
+  }
+};
+
+TEST_F(ArenaRankings, PlacesAreCountedByEntryNotByEqualityAndWrittenWithTwoDigits) {
+  const Game::PvPPlayerDataWrap twin{.UID = 7, .UserName = "Wynn", .Level = 12, .Score = 540};
+  const Handle<PVPRankPanel> rankings = OpenRankings({twin, twin}, 0);
+  ASSERT_TRUE(rankings);
+  const auto cells = rankings->gridRankItems->GetItemList();
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->rank->GetText(), "01");
+  EXPECT_EQ(cells[1]->rank->GetText(), "02");
+  EXPECT_EQ(rankings->selfrank->GetText(), ToI18n("pvp_no_rank"));
+  EXPECT_FALSE(rankings->gridGradeItems->Source()->IsActiveSelf()) << "the reward tables start hidden";
+}
+
+TEST_F(ArenaRankings, TheRewardTabsListTheRanksThatGiveThatKindOfReward) {
+  const Handle<PVPRankPanel> rankings = OpenRankings({}, 3);
+  ASSERT_TRUE(rankings);
+  EXPECT_EQ(rankings->selfrank->GetText(), "3");
+  rankings->OnBtnGroupClick(PVPRankPanel::kSeasonTab);
+  test::StepFrames();
+  EXPECT_FALSE(rankings->gridRankItems->Source()->IsActiveSelf());
+  EXPECT_TRUE(rankings->gridGradeItems->Source()->IsActiveSelf());
+  EXPECT_EQ(rankings->gridGradeItems->GetItemList().size(), 4u);
+  rankings->OnBtnGroupClick(PVPRankPanel::kRankingTab);
+  test::StepFrames();
+  EXPECT_TRUE(rankings->gridRankItems->Source()->IsActiveSelf());
+  EXPECT_FALSE(rankings->gridGradeItems->Source()->IsActiveSelf());
+}
+
+TEST_F(ArenaRankings, TheSeasonsLastDayCountsInHoursAndAnEndedOneBelowZero) {
+  const int64_t now = UtilTime::GetCurServerTime();
+  store->seasonEndTime = now + 5 * 3600 + 600;
+  Handle<PVPRankPanel> rankings = OpenRankings({}, 1);
+  EXPECT_EQ(rankings->timeText->GetText(), _ToI18nFormate("day_left", 5, ToI18n("Hours")));
+  rankings->onBtnBackClick();
+  test::StepFrames(30);
+  store->seasonEndTime = now + 3 * 86400 + 600;
+  rankings = OpenRankings({}, 1);
+  EXPECT_EQ(rankings->timeText->GetText(), _ToI18nFormate("day_left", 3, ToI18n("Day")));
+  rankings->onBtnBackClick();
+  test::StepFrames(30);
+  store->seasonEndTime = now - 3 * 3600 - 600;
+  rankings = OpenRankings({}, 1);
+  EXPECT_EQ(rankings->timeText->GetText(), _ToI18nFormate("day_left", -3, ToI18n("Hours")));
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// The tip of what a rank gives: its season rewards, and the next rank's reward unless it is the top rank. The arena
+// screen holds it; the scripts show it.
+#pragma once
+
+#include "ui/framework/panel/sub_panel.h"
+#include "ui/widgets/panels/u_list.h"
+
+namespace vorda {
+
+class CBBridgeButton;
+class PVPPanel;
+class PVPRankConfig;
+
+class PVPRewardTips : public CBSubPanel<PVPPanel> {
+ public:
+  /// `closeCallback` replaces whatever a tap on the background ran before.
+  void ShowReward(const PVPRankConfig& curConfig, Action<> closeCallback);
+
+  BIND Handle<CBBridgeButton> btnBg;
+  BIND Handle<RectTransform> bg;
+  BIND Handle<UList<CBView>> nextRewards;
+  BIND Handle<UList<CBView>> seasonRewards;
+  TRANSIENT Action<> OnRewardTipsClosed;
+
+ protected:
+  void OnReady() override;
+};
+
+}  // namespace vorda
