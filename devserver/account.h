@@ -3,6 +3,7 @@
 #include "net/records/activity_records.h"
 #include "net/records/card_records.h"
 #include "net/records/equip_records.h"
+#include "net/records/food_records.h"
 #include "net/records/gacha_records.h"
 #include "net/records/hero_records.h"
 #include "net/records/snapshot_records.h"
@@ -65,6 +66,9 @@ struct Account {
   bool arenaOfferDue = false;
   /// The dojo's stays that ran their full length, which spread its great successes.
   int32_t dojoStays = 0;
+  /// The player's latest cooking trials, newest last, and the records that she keeps as favourites.
+  std::vector<Game::TryMakeFoodRecordData> tryRecords;
+  std::vector<Game::TryMakeFoodRecordData> tryFavourites;
 };
 
 }  // namespace vorda::devserver

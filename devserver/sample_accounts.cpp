@@ -78,15 +78,18 @@ constexpr Stack kVeteranItems[] = {
     {GOODS_ID_HUANG, 12},
     {GOODS_ID_QI, 5},
     {GOODS_ID_VOUCHERYUE, 20},
-    // Potion, book, parcel, choice gift and blueprint; fragments; ingredients and condiments; Akari's festival look.
+    // Potion, book, parcel, choice gift, blueprint and recipe; fragments; ingredients and condiments; Akari's festival
+    // look.
     {11001, 2},
     {11101, 5},
     {11401, 2},
     {11901, 2},
     {11801, 1},
+    {51004, 1},
     {30011, 12},
     {30021, 24},
     {52001, 12},
+    {52003, 10},
     {52002, 6},
     {52004, 6},
     {52006, 4},

@@ -1,4 +1,5 @@
 #include "core/util/queries.h"
+#include "design/food/recipe_config.h"
 #include "design/items/item.h"
 #include "design/items/item_config.h"
 #include "design/items/reward_config.h"
@@ -6,6 +7,7 @@
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
+#include "net/records/food_records.h"
 #include "net/records/item_records.h"
 #include "net/records/shop_records.h"
 
@@ -29,9 +31,26 @@ void UseChoice(Context& context, const Game::ChoiceGiftData& choice) {
   Give(context, {{.ItemID = row->Itemid, .Count = row->Num}}, changed);
 }
 
-/// A gift opens into the reward that its first parameter names.
+/// A recipe's item teaches the recipe, once.
+void LearnRecipe(Context& context, const Game::ItemUseData& use) {
+  Require(use.Count == 1, ErrCode::ERR_ITEM_NOT_ENOUGH);
+  std::vector<Game::RecipeData>& recipes = context.Player().Recipes;
+  const Game::RecipeData* known = FindRecord(recipes, &Game::RecipeData::RecipeID, use.ItemID);
+  Require(!known || known->RecipeLevel < 1, ErrCode::ERR_FOOD_INVALID);
+  Spend(context, use.ItemID, 1);
+  const Game::RecipeData learnt{.RecipeID = use.ItemID, .RecipeLevel = 1};
+  PutRecord(recipes, &Game::RecipeData::RecipeID, learnt);
+  context.Push<&IClientCmds::RecipeNtf>(learnt);
+  context.Push<&IClientCmds::ItemChangeNtf>(
+      Game::ItemDataList{{{.ItemID = use.ItemID, .Count = CountOf(context.Player(), use.ItemID)}}});
+}
+
+/// A gift opens into the reward that its first parameter names; a recipe's item teaches its recipe.
 void UseItem(Context& context, const Game::ItemUseData& use) {
   const ItemConfig* item = ItemConfig::_()->GetData(use.ItemID);
+  if (item && item->ItemType == ItemType::GOODS_TYPE_RECIPE && RecipeConfig::_()->GetData(use.ItemID)) {
+    return LearnRecipe(context, use);
+  }
   Require(item && item->ItemType == ItemType::GOODS_TYPE_GIFT && !item->Params.empty(), ErrCode::ERR_ITEM_NOT_ENOUGH);
   const RewardConfig* reward = RewardConfig::_()->GetData(item->Params.front());
   Require(reward != nullptr, ErrCode::ERR_ITEM_NOT_ENOUGH);

@@ -109,6 +109,11 @@ game.advance(0.3)
 assert(game.find("BackPackPanel/wuqi") and not game.find("BackPackPanel/daoju"), "a weapon's details")
 assert(game.find("BackPackPanel/imgEquipped"), "a worn weapon is marked")
 shots("bag_weapons")
+-- A fine sword shows its gem slots, as many properties as it has room for, and its trait.
+game.tap(cell_of(bag, 40022).btnIcon:Source())
+assert(game.text("BackPackPanel/wuqi/txtName") == "First Light", game.text("BackPackPanel/wuqi/txtName"))
+assert(game.find("BackPackPanel/gemInfo") and game.find("BackPackPanel/txtTraitNameLock"), "its slots and locked trait")
+shots("bag_weapon_fine")
 
 -- A gem shows its stars and its first property; a dish its level and bonuses.
 game.tap("BackPackPanel/Toggle3")

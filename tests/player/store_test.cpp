@@ -176,7 +176,7 @@ TEST_F(PlayerStore, CountsGemsByStackAndDishesAndWeaponsByObject) {
 TEST_F(PlayerStore, TheKitchenFollowsTheBag) {
   const auto idOf = [](const auto& held) { return held.config->id; };
   store->RefreshItem(52002, 0);
-  EXPECT_THAT(Each(store->GetFoodMaterialByType(0), idOf), ElementsAre(52001, 52004, 52006));
+  EXPECT_THAT(Each(store->GetFoodMaterialByType(0), idOf), ElementsAre(52001, 52003, 52004, 52006));
 
   auto condiments = store->GetFoodCondiment({53002});
   SortNaturally(condiments);

@@ -139,7 +139,8 @@ TEST_F(Bag, AnUseOutsideTheGiftsSendsNothing) {
 
 TEST_F(Bag, TheHoldingsListIdsAndCountsByGroup) {
   EXPECT_EQ(BagPanel::Listing(7), "30011:  12\n30021:  24\n");
-  EXPECT_EQ(BagPanel::Listing(6), "") << "a group without holdings";
+  EXPECT_EQ(BagPanel::Listing(5), "11801:  1\n") << "the blueprint";
+  EXPECT_EQ(BagPanel::Listing(4), "50002:  1\n50011:  1\n") << "dishes by id, a stack each";
   EXPECT_EQ(BagPanel::Listing(8), std::nullopt) << "past the groups the listing stays";
   // Cards are counted by id, the first to come first.
   const int firstID = store->CardList().front()->config->CardId;

@@ -14,12 +14,13 @@
 #include "design/items/prop_data.h"
 #include "design/weapons/gem_config.h"
 #include "design/weapons/weapon_config.h"
-#include "design/weapons/weapon_trait_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_bar.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
+#include "features/crafting/smithy/slot_info.h"
+#include "features/crafting/smithy/weapon_view.h"
 #include "net/requests/equip_protocols.h"
 #include "player/bag/bp_data.h"
 #include "player/bag/gem.h"
@@ -375,27 +376,12 @@ void BackPackPanel::showitem_equip(const ItemConfig* row, int count) {
   SetText(wuqi, "txtspeed", weapon ? weapon->BasePropertyRandomValue() : "");
   ShowGetway(wuqi, *row);
 
-  // TODO(SlotInfo): give each view of `gemInfo` the weapon and its slot i, when that slot has a type.
-  gemInfo->GetGameObject()->SetActive(false);
-  // TODO(PropertieInfo): show the rows of `propList` below the row's `MaxPropCount` with the weapon's properties.
-  rtfmExtraProp->SetActive(false);
-
-  const Handle<GameObject> trait = rtfmTrait->Parent();
-  const bool canSoul = design && design->CanSoul();
-  trait->SetActive(canSoul);
-  if (canSoul) {
-    const bool locked = weapon->SoulLevel < 1 || !weapon->weaponTrait || !weapon->weaponTrait->config;
-    rtfmTrait->SetActive(!locked);
-    rtfmTraitLock->SetActive(locked);
-    if (locked) {
-      txtTraitNameLock->SetText(design->TraitLockName());
-      txtTraitDesLock->SetText(design->TraitLockDes());
-    } else {
-      const WeaponTraitConfig& row = *weapon->weaponTrait->config;
-      txtTraitName->SetText(row.Name());
-      txtTraitLevel->SetText(row.TraitLevel());
-      txtTraitDes->SetText(row.desc());
-    }
+  if (weapon) {
+    WeaponView::ShowSlots(*gemInfo, weapon);
+    WeaponView::ShowProperties(rtfmExtraProp, *propList, *weapon);
+    WeaponView::ShowTrait(
+        {rtfmTrait, txtTraitName, txtTraitLevel, txtTraitDes, rtfmTraitLock, txtTraitNameLock, txtTraitDesLock},
+        *weapon);
   }
   SetBatchUseBtn(row, count);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/items/item_config.h"
+#include "ui/framework/cells/cb_list_cell.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_form_panel.h"
 #include "ui/widgets/panels/grid_item.h"
@@ -23,6 +24,8 @@ class CBBridgeButton;
 class Food;
 class Gem;
 class Item;
+class PropertieInfo;
+class SlotInfo;
 class Weapon;
 struct BpData;
 
@@ -117,16 +120,17 @@ class BackPackPanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> txtUseItem;
   BIND Handle<engine::Text> txtBatchUseItem;
   BIND Handle<GameObject> BtnUseGrid;
-  BIND Handle<GameObject> rtfmExtraProp;
-  BIND Handle<RectTransform> propList;
-  BIND Handle<GameObject> rtfmTrait;
+  BIND Handle<RectTransform> rtfmExtraProp;
+  BIND Handle<CBListCell<PropertieInfo>> propList;
+  /// Its parent is the whole trait section.
+  BIND Handle<RectTransform> rtfmTrait;
   BIND Handle<engine::Text> txtTraitName;
   BIND Handle<engine::Text> txtTraitLevel;
   BIND Handle<engine::Text> txtTraitDes;
-  BIND Handle<GameObject> rtfmTraitLock;
+  BIND Handle<RectTransform> rtfmTraitLock;
   BIND Handle<engine::Text> txtTraitNameLock;
   BIND Handle<engine::Text> txtTraitDesLock;
-  BIND Handle<RectTransform> gemInfo;
+  BIND Handle<CBListCell<SlotInfo>> gemInfo;
   BIND Handle<CBBridgeButton> btnBack;
 
   Handle<engine::ScrollBar> _Scrollbar;

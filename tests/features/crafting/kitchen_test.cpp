@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "design/food/food_config.h"
+#include "design/food/food_try_configs.h"
+#include "design/global_design_config.h"
+#include "engine/ui/text/text.h"
+#include "features/crafting/kitchen/food_try_panel.h"
+#include "features/crafting/kitchen/recipe_list_panel.h"
+#include "net/requests/food_protocols.h"
+#include "player/kitchen/recipe.h"
+#include "player/player_resources.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kRice = 52001, kFish = 52002, kFlour = 52003, kMeat = 52004, kChili = 52006;
+
+class Kitchen : public testing::Test {
+ protected:
+  Handle<FoodTryPanel> OpenTrial() {
+    const Handle<FoodTryPanel> trial = ui->OpenWindow<FoodTryPanel>();
+    test::StepFrames(2);
+    return trial;
+  }
+
+  void Put(Handle<FoodTryPanel> trial, int material, int times) {
+    for (int i = 0; i < times; ++i) trial->OnPlus(store->GetItem(material));
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+};
+
+// The trial recipes take rice with fish, meat with chili, flour with meat, and rice or flour with honey, 2 to 6 in all.
+TEST_F(Kitchen, TryLightsOnlyForACombinationThatSomeRecipeTakes) {
+  const Handle<FoodTryPanel> trial = OpenTrial();
+  EXPECT_FALSE(trial->HasMatch()) << "an empty pot";
+  Put(trial, kRice, 1);
+  EXPECT_FALSE(trial->HasMatch()) << "one material alone";
+  Put(trial, kFish, 1);
+  EXPECT_TRUE(trial->HasMatch());
+  trial->OnClear();
+  Put(trial, kFish, 1);
+  Put(trial, kRice, 1);
+  EXPECT_TRUE(trial->HasMatch()) << "the order of the slots does not count";
+  Put(trial, kFish, 3);
+  EXPECT_FALSE(trial->HasMatch()) << "four fish are beyond the material's limit of three";
+  trial->OnClear();
+  Put(trial, kRice, 1);
+  Put(trial, kMeat, 1);
+  EXPECT_FALSE(trial->HasMatch());
+  EXPECT_TRUE(trial->rtfmState->GetTransform()->Child(2)->GetGameObject()->IsActiveSelf()) << "two that make nothing";
+}
+
+// A slot with groups {rice or flour} and {honey}: flour first tried against the first group must still leave the
+// search free to pair the rest.
+TEST_F(Kitchen, TheMatcherPairsMaterialsWithGroupsWhateverTheirOrder) {
+  const FoodTryRecipeConfig* dango = FoodTryRecipeConfig::_()->GetData(51004);
+  ASSERT_TRUE(dango);
+  EXPECT_TRUE(dango->Match({{52005, 1}, {kFlour, 1}}));
+  EXPECT_FALSE(dango->Match({{kFlour, 1}, {kRice, 1}})) << "two for one group";
+  EXPECT_FALSE(dango->Match({}));
+}
+
+TEST_F(Kitchen, ASlotKeepsToWhatIsOwnedAndToNine) {
+  const Handle<FoodTryPanel> trial = OpenTrial();
+  Put(trial, kChili, 5);
+  EXPECT_EQ(trial->selectDic.at(kChili)->select.Num, 4) << "she owns four";
+  Put(trial, kRice, 12);
+  EXPECT_EQ(trial->selectDic.at(kRice)->select.Num, FoodTryPanel::kSlotMax);
+  Put(trial, kFish, 1);
+  Put(trial, kMeat, 1);
+  EXPECT_FALSE(trial->selectDic.contains(kMeat)) << "three slots, three materials";
+  // Taking the last unit out empties the slot, and another material takes it.
+  for (int i = 0; i < 4; ++i) trial->selectDic.at(kChili)->OnMinus();
+  EXPECT_FALSE(trial->selectDic.contains(kChili));
+  Put(trial, kMeat, 1);
+  EXPECT_TRUE(trial->selectDic.contains(kMeat));
+}
+
+TEST_F(Kitchen, CopyingARecordTakesWhatIsOwnedAndEmptiesTheRest) {
+  const Handle<FoodTryPanel> trial = OpenTrial();
+  store->RefreshItem(kChili, 1);
+  const TryRecord record = TryRecord::Parse(Game::TryMakeFoodRecordData{.Materials = {{kChili, 3}, {52005, 1}}});
+  trial->CopyRecord(record.itemList);
+  EXPECT_EQ(trial->selectDic.at(kChili)->select.Num, 1) << "one owned of three";
+  EXPECT_FALSE(trial->selectDic.contains(52005)) << "no honey";
+  EXPECT_FALSE(trial->slotDataList[1]->item);
+  EXPECT_FALSE(trial->slotDataList[2]->item);
+}
+
+TEST(TryRecords, TheNewestComeFirstAndTiesGoByRecipe) {
+  const auto record = [](int64_t time, int recipe) {
+    return TryRecord::Parse(Game::TryMakeFoodRecordData{.RecipeID = recipe, .Time = time});
+  };
+  EXPECT_LT(record(20, 51002).CompareTo(record(10, 51001)), 0);
+  EXPECT_LT(record(10, 51001).CompareTo(record(10, 51002)), 0);
+  const TryRecord shared = TryRecord::Parse(Game::TryMakeFoodRecordShareData{.UserName = "Hana"});
+  EXPECT_EQ(shared.playerName, "Hana");
+  EXPECT_FALSE(shared.isFavor);
+}
+
+TEST_F(Kitchen, AFailedTrialsRecordShowsTheBurntDish) {
+  EXPECT_EQ(FoodTryPanel::RecordView::GetFood(0)->ItemID, GlobalDesignConfig::_()->TryMakeFoodFailedFoodUID);
+  EXPECT_EQ(FoodTryPanel::RecordView::GetFood(51001)->ItemID, 50001) << "a recipe's first dish";
+  EXPECT_EQ(FoodTryPanel::RecordView::GetFood(50012)->ItemID, 50012) << "a dish by its own id";
+}
+
+class Cooking : public Kitchen {
+ protected:
+  Handle<RecipeMakePanel> Open(int recipeID) {
+    RecipeMakePanel::recipe() = store->recipeDic.at(recipeID);
+    const Handle<RecipeMakePanel> cooking = ui->OpenWindow<RecipeMakePanel>();
+    test::StepFrames(2);
+    return cooking;
+  }
+};
+
+TEST_F(Cooking, TheCountStaysWithinOneAndTen) {
+  const Handle<RecipeMakePanel> cooking = Open(51001);
+  cooking->OnMinus();
+  EXPECT_EQ(cooking->count, 1);
+  for (int i = 0; i < 12; ++i) cooking->OnPlus();
+  EXPECT_EQ(cooking->count, RecipeMakePanel::kMostAtOnce);
+  EXPECT_EQ(cooking->txtMakeCount->GetText(), "10");
+  cooking->Refresh();
+  EXPECT_EQ(cooking->count, 1);
+  EXPECT_FALSE(cooking->condiment);
+}
+
+// The salmon roll takes two rice and a fish a dish: three dishes need six rice, and four owned fall short.
+TEST_F(Cooking, WhatFallsShortIsRedAndSendsNothing) {
+  store->RefreshItem(kRice, 4);
+  const Handle<RecipeMakePanel> cooking = Open(51001);
+  cooking->OnPlus();
+  cooking->OnPlus();
+  EXPECT_EQ(cooking->itemList->Item(0)->txtCount->GetText(), "<color=#FF0000>4</color>/6");
+  cooking->OnMake();
+  EXPECT_FALSE(FoodMakeProtocol::HasCallback());
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,172 @@
+-- The kitchen from the hub's map: a trial whose materials find a new recipe lights Try and cooks, with the pot's
+-- answers to taps and the result; the records of trials; a recipe learnt from its item, after a refusal; a recipe
+-- cooked three at once; and the dishes in the bag.
+local game = require("journey")
+
+local USE_ITEM = 11015
+local RICE, FLOUR, MEAT = 52001, 52003, 52004
+local NOODLES_RECIPE, DANGO_RECIPE, NOODLES = 51003, 51004, 50021
+
+game.log_in("veteran")
+game.go_home()
+local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
+local home = vorda.HonJinGod.Instance()
+
+--- Both sizes of screen.
+local function shots(name)
+  game.advance(0.5)
+  game.shot(name)
+  game.resize(2160, 1080)
+  game.advance(0.5)
+  game.shot(name .. "_wide")
+  game.resize(1334, 750)
+  game.advance(0.3)
+end
+
+--- The text of the floating tip that shows.
+local function floating_tip()
+  local found
+  game.wait(function()
+    local tips = game.find("PopTipsPanel")
+    if not tips then return end
+    for index = tips:GetTransform():ChildCount() - 1, 0, -1 do
+      local tip = tips:GetTransform():Child(index):GetGameObject()
+      if tip:IsActiveSelf() then
+        found = tip:GetComponent("PopTipsPanelMono").txtContent:GetText()
+        return true
+      end
+    end
+  end, "a floating tip")
+  return found
+end
+
+local function recipe(id) return vorda.PlayerResources.Instance().recipeDic[id] end
+
+-- The kitchen is a zone of the inn's map; its window leads to the trial and to the recipe book.
+game.tap("HonJinPanel/btnZones")
+game.wait_panel("HonjinMapPanel")
+game.tap("HonjinMapPanel/btnKitchen")
+game.wait_panel("KitchenPanel", 30)
+game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the kitchen")
+shots("kitchen")
+
+game.tap("KitchenPanel/btnFoodTry")
+local trial = game.wait_panel("FoodTryPanel")
+game.advance(0.5)
+assert(not trial:HasMatch() and game.find("FoodTryPanel/rtfmState/_txt_FoodTryStateEmpty"), "nothing in the pot: Try is dark")
+shots("trial_empty")
+
+--- Taps the plus of a material's cell.
+local function add(itemID, times)
+  for _ = 1, times do
+    for index = 0, 20 do
+      local cell = trial.gridMaterial:GetItem(index)
+      if cell and cell:HasData() and cell:Data().config.id == itemID then
+        game.tap(cell.btnPlus:GetGameObject())
+        break
+      end
+    end
+  end
+end
+
+-- Rice and meat go together in no recipe; flour and meat make noodles.
+add(RICE, 1)
+add(MEAT, 1)
+assert(game.find("FoodTryPanel/rtfmState/_txt_FoodTryStateFailure"), "two that make nothing")
+game.tap("FoodTryPanel/btnClear")
+add(FLOUR, 2)
+add(MEAT, 1)
+assert(game.find("FoodTryPanel/rtfmState/_txt_FoodTryStateAdd"), "a combination that some recipe takes")
+assert(trial:HasMatch(), "Try lights")
+shots("trial_match")
+
+-- Try: the server finds the noodles, new to her; the pot cooks, and answers the lid and the fire.
+local flour = store:GetItemCount(FLOUR)
+game.tap("FoodTryPanel/btnTry")
+game.wait(function() return game.find("FoodTryPanel/btnLid") end, "the lid to take taps")
+game.tap("FoodTryPanel/btnLid")
+game.tap("FoodTryPanel/btnFire")
+game.advance(1)
+shots("trial_cooking")
+local result = game.wait_panel("FoodTryDisplay", 30)
+assert(store:GetItemCount(FLOUR) == flour - 2, "the materials are used")
+assert(recipe(NOODLES_RECIPE).level == 1, "the noodles are learnt")
+game.advance(1.5)
+assert(game.find("FoodTryDisplay/imgUnlock"), "a new recipe")
+shots("trial_result")
+game.tap("FoodTryDisplay/btnOk")
+game.wait_gone("FoodTryDisplay")
+assert(trial:HasMatch(), "the same trial can be made again")
+
+-- The records: her own trials, newest first, and one copied back into the pot.
+game.tap("FoodTryPanel/btnUnfold")
+game.advance(1)
+assert(trial.gridRecord:GetItemList()[1], "her trial is recorded")
+shots("trial_records")
+game.tap(trial.gridRecord:GetItemList()[1].btnAdd:Source())
+assert(floating_tip() == "Added to your favourites.")
+game.tap("FoodTryPanel/recordShared")
+game.advance(0.5)
+assert(game.text(trial.gridRecord:GetItemList()[1].txtPlayerName:GetGameObject()) ~= "", "who shared it")
+game.tap("FoodTryPanel/btnFold")
+game.advance(0.5)
+game.tap("FoodTryPanel/btnBack")
+game.wait_panel("KitchenPanel")
+
+-- The recipe book: the held recipe comes first, and learning it is refused once, which changes nothing.
+game.tap("KitchenPanel/btnRecipe")
+local book = game.wait_panel("RecipeListPanel")
+game.advance(0.5)
+local first = book.gridRecipe:GetItemList()[1]
+assert(first:Data():ID() == DANGO_RECIPE and first:Data().level == 0, "the recipe waiting to be learnt")
+shots("recipe_book")
+game.server.refuse(USE_ITEM, vorda.ErrCode.ERR_ITEM_NOT_ENOUGH)
+game.tap(first.btnGet:Source())
+game.close_toast("You do not have enough items.")
+game.server.refuse(USE_ITEM, nil)
+assert(recipe(DANGO_RECIPE).level == 0, "not learnt after a refusal")
+game.tap(first.btnGet:Source())
+game.wait(function() return recipe(DANGO_RECIPE).level == 1 end, "the recipe to be learnt")
+game.advance(0.5)
+
+-- The noodles, cooked three at once.
+local noodles
+for index = 0, 3 do
+  book.gridRecipe:Select(index)
+  game.advance(0.3)
+  local cell = book.gridRecipe:GetItem(index)
+  if cell and cell:Data():ID() == NOODLES_RECIPE then noodles = cell end
+end
+assert(noodles, "the noodles in the book")
+game.tap(noodles.btnMake:Source())
+local cooking = game.wait_panel("RecipeMakePanel")
+game.tap("RecipeMakePanel/btnPlus")
+game.tap("RecipeMakePanel/btnPlus")
+assert(game.text("RecipeMakePanel/txtMakeCount") == "3")
+shots("recipe_cook")
+game.tap("RecipeMakePanel/btnAddCondiment")
+game.wait_panel("RecipeAddCondiment")
+game.advance(0.5)
+shots("recipe_condiment")
+game.tap("RecipeAddCondiment/btnCancel")
+game.wait_gone("RecipeAddCondiment")
+game.tap("RecipeMakePanel/btnMake")
+game.wait_panel("RecipeMakeDisplay")
+game.advance(4.5)
+assert(game.text("RecipeMakeDisplay/txtAddExp") == "+30", game.text("RecipeMakeDisplay/txtAddExp"))
+shots("recipe_made")
+game.tap("RecipeMakeDisplay/btnBlank")
+game.wait_gone("RecipeMakeDisplay")
+assert(game.text("RecipeMakePanel/txtMakeCount") == "1", "the count is back to one")
+game.tap("RecipeMakePanel/btnClose")
+game.wait_gone("RecipeMakePanel")
+
+-- The dishes are in the bag.
+local count = 0
+for _, food in pairs(store:GetAllFoods()) do
+  if food.ItemID == NOODLES then count = count + food.Count end
+end
+assert(count >= 3, "three noodles and the trial's: " .. count)
+game.tap("RecipeListPanel/btnBack")
+game.wait_panel("KitchenPanel")
+game.expect_store_to_match_account()
