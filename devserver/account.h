@@ -2,6 +2,7 @@
 
 #include "net/records/activity_records.h"
 #include "net/records/card_records.h"
+#include "net/records/common_records.h"
 #include "net/records/equip_records.h"
 #include "net/records/food_records.h"
 #include "net/records/gacha_records.h"
@@ -69,6 +70,8 @@ struct Account {
   /// The player's latest cooking trials, newest last, and the records that she keeps as favourites.
   std::vector<Game::TryMakeFoodRecordData> tryRecords;
   std::vector<Game::TryMakeFoodRecordData> tryFavourites;
+  /// By layer, the road that its team's crossroad has decided, as (layer, next way point).
+  std::vector<Game::IntPairWrap> tokoyoRoads;
 };
 
 }  // namespace vorda::devserver
