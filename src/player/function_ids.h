@@ -3,7 +3,7 @@
 namespace vorda {
 
 /// The feature functions, as the unlock table, the game server and the screens know them. They are wire and data
-/// values. 63 to 69 are unassigned.
+/// values. 63 to 68 are unassigned.
 class FunctionID {
  public:
   static constexpr int FunctionID_None = 0;
@@ -70,6 +70,8 @@ class FunctionID {
   /// The player's own growth tree.
   static constexpr int FunctionID_PlayerRoad = 61;
   static constexpr int FetterHeroHuima = 62;
+  /// Automatic exploration of the layers.
+  static constexpr int FunctionID_TokoyoAuto = 69;
   static constexpr int FunctionID_HeroTask = 70;
 };
 

@@ -24,6 +24,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "features/crafting/potion_panel.h"
+#include "features/exploration/play_tokoyo_panel.h"
 #include "features/guide/guide_manager.h"
 #include "features/shop/lottery/lottery_get_panel.h"
 #include "features/stage/lineup_panel.h"
@@ -118,8 +119,8 @@ namespace {
 
 /// The selection screen for a new explorer, or the layer where she stands; a team waiting at a start or an end point
 /// retreats first.
-void EnterExploration(int level, std::shared_ptr<TokoyoLayerWrap> layer, const char* selectPanel,
-                      const char* playPanel) {
+void EnterExploration(int level, std::shared_ptr<TokoyoLayerWrap> layer, const char* selectPanel, const char* playPanel,
+                      std::shared_ptr<TokoyoLayerWrap>* opened) {
   const auto open = [](const char* panel) {
     if (UtilGame::IsKnownPanel(panel)) CBGameUIManager::Instance()->OpenWindow(panel, kPanelName, true, true);
   };
@@ -131,7 +132,7 @@ void EnterExploration(int level, std::shared_ptr<TokoyoLayerWrap> layer, const c
         [select] { CBGameUIManager::Instance()->OpenWindow(select, kPanelName, true, true); }, layer->config->id);
     return;
   }
-  // TODO(PlayTokoyoPanel): hand it the layer, as OperationTokoyoPanel the operation's.
+  if (opened) *opened = layer;
   open(playPanel);
 }
 
@@ -141,13 +142,15 @@ bool HasLevelFor(const StoryConfig& story) { return PlayerResources::Instance()-
 
 void BattleMapPanel::GotoTokoyo() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
-  EnterExploration(player->dailyTokoyoLevel, player->DailyTokoyoDefault(), "PlayTokoyoSelect", "PlayTokoyoPanel");
+  EnterExploration(player->dailyTokoyoLevel, player->DailyTokoyoDefault(), "PlayTokoyoSelect", "PlayTokoyoPanel",
+                   &PlayTokoyoPanel::layer());
 }
 
 void BattleMapPanel::GotoTokoyOperation() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
+  // TODO(OperationTokoyoPanel): hand it the layer, as the daily screen is handed its own.
   EnterExploration(player->operationTokoyoLevel, player->OperationTokoyoDefault(), "OperationTokoyoSelect",
-                   "OperationTokoyoPanel");
+                   "OperationTokoyoPanel", nullptr);
 }
 
 bool BattleMapPanel::InStageList() const { return !gridMap->IsEnabled(); }

@@ -1,5 +1,6 @@
 #include "net/requests/excursion_protocols.h"
 
+#include "engine/object/global.h"
 #include "net/session/lua_net.h"
 #include "net/transport/pack_util.h"
 
@@ -17,12 +18,30 @@ void OllaRefreshProtocol::SendRPC(Action<Command&, ErrCode> callback, int stageI
 
 void OllaGiveupProtocol::SendRPC(Action<Command&, ErrCode> callback, int stageID) { Send(callback, stageID); }
 
-void TokoyoGoProtocol::SendRPC(Action<const Game::TokoyoGoResp&> callback, int level, bool isAuto) {
+void TokoyoGoProtocol::SendRPC(Action<const Game::TokoyoGoResp&> callback, int level, bool isAuto, Action<> refused) {
   // It has no record, so it is written the way a script would write it.
   const auto body = LuaNet::GetPacket();
   body->PutInt(level);
   body->PutBool(isAuto);
-  Send(callback, Argument::FromBody(*body));
+  if (!Send(callback, Argument::FromBody(*body))) {
+    if (refused) refused();
+    return;
+  }
+  Refused() = std::move(refused);
+}
+
+Action<>& TokoyoGoProtocol::Refused() {
+  struct Slot {
+    Action<> refused;
+  };
+  return engine::Global<Slot>().refused;
+}
+
+void TokoyoGoProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  Request::OnFailure(cmd, ec);
+  const Action<> refused = std::move(Refused());
+  Refused() = nullptr;
+  if (refused) refused();
 }
 
 void TokoyoGoProtocol::Response(const Game::TokoyoGoResp& response) { Complete(response); }

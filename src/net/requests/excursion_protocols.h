@@ -29,8 +29,15 @@ class OllaGiveupProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::OLLA_ST
 
 class TokoyoGoProtocol : public Request<ServerCSCmdsCodes::TOKOYO_GO, kUsual, const Game::TokoyoGoResp&> {
  public:
-  static void SendRPC(Action<const Game::TokoyoGoResp&> callback, int level, bool isAuto);
+  /// `refused` runs when the step is not sent, or the server turns it down.
+  static void SendRPC(Action<const Game::TokoyoGoResp&> callback, int level, bool isAuto, Action<> refused = nullptr);
   static void Response(const Game::TokoyoGoResp& response);
+
+ protected:
+  void OnFailure(Command& cmd, ErrCode ec) override;
+
+ private:
+  static Action<>& Refused();
 };
 
 class TokoyoRetreatProtocol

@@ -1,0 +1,19 @@
+-- Where guide's charms come from, which automatic exploration needs: the far shore's goods, one tap away.
+layOut = 3
+
+-- The exploration's shop and its sub shop of charms.
+local SHOP = 8
+local CHARMS = 801
+
+btnBlank = vorda.CBBridgeButton()
+btnClose = vorda.CBBridgeButton()
+btnShop = vorda.CBBridgeButton()
+
+function OnReady()
+  btnBlank:AddClickEvent(function() Close() end)
+  btnClose:AddClickEvent(function() Close() end)
+  btnShop:AddClickEvent(function()
+    Close()
+    vorda.UtilGame.GoToShop(SHOP, CHARMS, "", 0)
+  end)
+end

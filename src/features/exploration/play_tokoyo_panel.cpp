@@ -1,0 +1,55 @@
+#include "features/exploration/play_tokoyo_panel.h"
+
+#include "core/text/format.h"
+#include "core/util/player_prefs.h"
+#include "core/visuals/looks.h"
+#include "design/global_design_config.h"
+#include "engine/object/global.h"
+#include "player/function_ids.h"
+#include "player/player_resources.h"
+#include "player/progress/tokoyo_layer_wrap.h"
+#include "script/excute_lua_on_start.h"
+#include "ui/displays/shop_buying.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+
+namespace vorda {
+namespace {
+
+/// The sub shop of the exploration's goods.
+constexpr int kExplorationGoods = 801;
+constexpr int kStamina = 4;
+
+struct Opened {
+  std::shared_ptr<TokoyoLayerWrap> layer;
+};
+
+}  // namespace
+
+std::shared_ptr<TokoyoLayerWrap>& PlayTokoyoPanel::layer() { return engine::Global<Opened>().layer; }
+
+std::shared_ptr<TokoyoLayerWrap>& PlayTokoyoPanel::OpenedLayer() const { return layer(); }
+
+std::shared_ptr<TokoyoLayerWrap> PlayTokoyoPanel::DefaultLayer() const {
+  return PlayerResources::Instance()->DailyTokoyoDefault();
+}
+
+int PlayTokoyoPanel::LayerUnderWay() const { return PlayerResources::Instance()->dailyTokoyoLevel; }
+
+const char* PlayTokoyoPanel::SelectPanel() const { return "PlayTokoyoSelect"; }
+
+const char* PlayTokoyoPanel::SkipKey() const { return PlayerPrefs::DailyTokoyoDialog; }
+
+void PlayTokoyoPanel::OnShop() { UtilGame::GoToShop(GlobalDesignConfig::_()->ShopTokoyo, kExplorationGoods, "", 0); }
+
+void PlayTokoyoPanel::RefreshAuto() {
+  std::string shown = std::to_string(kStamina);
+  const bool open = PlayerResources::Instance()->IsFunctionOpen(FunctionID::FunctionID_TokoyoAuto);
+  btnAuto->Source()->SetActive(open);
+  if (open) {
+    TokoyoPanel::RefreshAuto();
+    shown = Format("{0},{1}", kStamina, GlobalDesignConfig::_()->TokoyoAutoItem()->ItemID);
+  }
+  gridRes->Call(shown, true);
+}
+
+}  // namespace vorda

@@ -1,0 +1,176 @@
+#include "features/exploration/play_tokoyo_select.h"
+
+#include "assets/pictures.h"
+#include "core/objects/hierarchy.h"
+#include "core/util/player_prefs.h"
+#include "core/util/preferences.h"
+#include "design/exploration/tokoyo_layer_config.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/heroes/painting_config.h"
+#include "design/home/hon_jin_config.h"
+#include "design/items/reward_config.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "features/exploration/play_tokoyo_panel.h"
+#include "player/activities/activity_helper.h"
+#include "player/player_resources.h"
+#include "player/progress/tokoyo_layer_wrap.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/displays/portraits.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/holders/holders.h"
+
+namespace vorda {
+namespace {
+
+/// The script's rule for the marks of the drop-raising activities.
+constexpr int kDropActivity = 8;
+constexpr char kBossAnimation[] = "base_01";
+constexpr char kHeadBone[] = "headtop";
+constexpr float kBossX = 420;
+constexpr float kBossBaseY = -375;
+constexpr float kReferenceHeight = 750;
+
+}  // namespace
+
+void LayerView::OnReady() {
+  GridItem::OnReady();
+  btn->AddClickEvent(Bind(this, &LayerView::OnTap));
+}
+
+void LayerView::OnData() {
+  GridItem::OnData();
+  if (!HasData()) return;
+  const TokoyoLayerWrap& layer = *Data();
+  const std::string name = layer.config->Name();
+  txtNormal->SetText(name);
+  txtSelect->SetText(name);
+  txtLock->SetText(name);
+  imgLock->SetActive(!layer.data);
+  OnRefresh();
+}
+
+void LayerView::OnRefresh() {
+  if (!HasData()) return;
+  imgSelect->SetActive(IsSelected);
+  imgNormal->SetActive(!IsSelected);
+  imgNew->SetActive(Data()->isNew());
+  imgRed->SetActive(Data()->IsRed());
+}
+
+void LayerView::OnTap() {
+  if (!HasData()) return;
+  const Handle<TokoyoSelectPanel> panel = GetParent<TokoyoSelectPanel>();
+  const bool choosable = Data()->config->type == TokoyoLayerType::Daily ? bool(Data()->data) : Data()->IsOpen();
+  if (choosable) return Click();
+  if (panel) panel->TellLocked(*Data());
+}
+
+void TokoyoSelectPanel::OnReady() {
+  btnEnter->AddClickEvent(Bind(this, &TokoyoSelectPanel::OnEnter));
+  gridLayer->OnClick = Bind(this, &TokoyoSelectPanel::OnClick);
+}
+
+void TokoyoSelectPanel::OnClick(Handle<LayerView> layerView) {
+  if (layerView && layerView->HasData()) ShowLayer(layerView->Data());
+}
+
+void TokoyoSelectPanel::ShowLayer(const std::shared_ptr<TokoyoLayerWrap>& layer) {
+  const TokoyoLayerConfig& config = *layer->config;
+  txtLayerName->SetText(config.Name());
+  txtRecommendLevel->SetText(ExtentionNorra::_ToI18nFormate("TokoyoRecommendLevel", config.RecommendLevel));
+  UtilGame::ShowImage(imgMapIcon, config.mapIcon);
+  gridItem->SetData(config.itemList, 0);
+  for (int i = 0; i < starList->Count(); ++i) {
+    const bool has = i < std::ssize(layer->starConList);
+    starList->Item(i)->Source()->SetActive(has);
+    if (has) starList->Item(i)->Show(layer->starConList[i]->Des(), layer->starConList[i]->IsMeet(), clrStar);
+  }
+  for (int i = 0; i < rewardList->Count(); ++i) {
+    const Handle<TokoyoRewardView> box = rewardList->Item(i);
+    const bool has = i < std::ssize(layer->starRewardList);
+    box->Source()->SetActive(has);
+    if (has) box->Update(layer->starRewardList[i], config.id, i + 1, layer->meetCount, clrStar->Item(1));
+  }
+}
+
+void PlayTokoyoSelect::OnReady() {
+  TokoyoSelectPanel::OnReady();
+  btnBack->AddClickEvent(Bind(this, &PlayTokoyoSelect::OnBack));
+}
+
+void PlayTokoyoSelect::OnShow() {
+  CBBridgePanelBase::OnShow();
+  const SharedVector<TokoyoLayerWrap> layers = PlayerResources::Instance()->GetTokoyoDataByType(TokoyoLayerType::Daily);
+  const int remembered = UtilNorra::ReadPlayerPrefs<int32_t>(PlayerPrefs::DailyTokoyoID);
+  const auto found = std::ranges::find_if(layers, [remembered](const std::shared_ptr<TokoyoLayerWrap>& layer) {
+    return layer->config->id == remembered && layer->IsOpen();
+  });
+  const int index = found == layers.end() ? 0 : static_cast<int>(found - layers.begin());
+  gridLayer->SetData(layers, index);
+  if (index < std::ssize(layers)) {
+    selected = layers[index];
+    ShowLayer(selected);
+    ShowBoss(*selected);
+    ActivityHelper::CheckActivityShow(kDropActivity, -1);
+  }
+}
+
+void PlayTokoyoSelect::OnClick(Handle<LayerView> layerView) {
+  if (!layerView || !layerView->HasData()) return;
+  selected = layerView->Data();
+  TokoyoSelectPanel::OnClick(layerView);
+  ShowBoss(*selected);
+  ActivityHelper::CheckActivityShow(kDropActivity, -1);
+}
+
+void PlayTokoyoSelect::RefreshLayers() { gridLayer->Refresh(); }
+
+void PlayTokoyoSelect::TellLocked(const TokoyoLayerWrap& layer) const {
+  PopTipsPanel::Show(ExtentionNorra::ToI18n("TokoyoLayerLockTips"), nullptr);
+}
+
+void PlayTokoyoSelect::ShowBoss(const TokoyoLayerWrap& layer) {
+  ExtentionNorra::ClearChild(maskBoss);
+  const PaintingConfig* painting = layer.config->BossPainting();
+  if (!painting) return;
+  const int bossID = layer.config->bossID;
+  UtilGame::CreatePaintingSkeletonData(
+      Bind(this, [this, bossID](Handle<engine::SkeletonGraphic> boss) { PlaceBoss(boss, bossID); }), painting->spineRes,
+      "", "");
+}
+
+void PlayTokoyoSelect::PlaceBoss(Handle<engine::SkeletonGraphic> boss, int bossID) {
+  if (!boss) return;
+  const Handle<Transform> figure = boss->GetTransform();
+  figure->SetParent(maskBoss, false);
+  figure->SetLocalScale(Vector3(1));
+  figure->SetLocalPosition(Vector3(0));
+  ExtentionNorra::SetAsParentLayer(boss->GetGameObject());
+  boss->SetMaterial(PlayerResources::Instance()->SpineGraMat());
+  boss->animationName = kBossAnimation;
+  boss->loop = true;
+  boss->Initialize(true);
+  // The boss's head stands where the portrait table places heads on this kind of screen.
+  const engine::Bone* head = boss->GetSkeleton() ? boss->GetSkeleton()->FindBone(kHeadBone) : nullptr;
+  const float headY = head ? head->worldY * 100 : 0;
+  const HonjinAssConfig* look = HonjinAssConfig::_()->GetData(bossID);
+  const float scale = look ? look->Common_Scale : 1;
+  const float ratio = look ? look->ScreenRatio : 0;
+  const float y = kBossBaseY - headY * scale + ratio * kReferenceHeight - maskBoss->LocalPosition().y;
+  figure->SetLocalPosition(Vector3(kBossX, y, 0));
+  CBGameUIManager::Instance()->ResetEffectLayer(maskBoss->GetGameObject(), 1, true);
+}
+
+void PlayTokoyoSelect::OnEnter() {
+  if (!selected) return;
+  UtilNorra::WritePlayerPrefs(PlayerPrefs::DailyTokoyoID, int32_t{selected->config->id});
+  PlayTokoyoPanel::layer() = selected;
+  CBGameUIManager::Instance()->OpenWindow("PlayTokoyoPanel");
+}
+
+void PlayTokoyoSelect::OnBack() { CBGameUIManager::Instance()->OpenWindow("BattleMapPanel"); }
+
+}  // namespace vorda

@@ -1,0 +1,205 @@
+// The exploration screen's flow at the points where it could stop dead, its team card and its splash.
+#include <gmock/gmock.h>
+
+#include "core/util/collections.h"
+#include "design/exploration/tokoyo_layer_config.h"
+#include "design/stories/side_story_configs.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/widgets/button.h"
+#include "features/exploration/play_tokoyo_card.h"
+#include "features/exploration/play_tokoyo_cross.h"
+#include "features/exploration/play_tokoyo_panel.h"
+#include "features/exploration/play_tokoyo_splash.h"
+#include "features/stage/team_prefs.h"
+#include "player/card.h"
+#include "player/player_resources.h"
+#include "player/progress/tokoyo_layer_wrap.h"
+#include "support/frames.h"
+#include "support/isolation.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+
+namespace vorda {
+namespace {
+
+constexpr int kLayer = 1;
+constexpr int kFork = 102;
+constexpr int kBoardwalk = 103;
+constexpr int kChestEvent = 4;
+
+/// The veteran, with the first layer open at its landing and her stage team as its team.
+Game::PlayerWrap Explorer() {
+  Game::PlayerWrap snapshot = test::SampleSnapshot("veteran");
+  Game::LineupData team = snapshot.Lineup.front();
+  team.LineupID = TokoyoLayerConfig::_()->GetData(kLayer)->teamID;
+  snapshot.Lineup.push_back(team);
+  snapshot.TokoyoDatas.push_back(
+      {.Level = kLayer, .Grid = 101, .Stars = {{.ConditionID = 1}, {.ConditionID = 2}, {.ConditionID = 3}}});
+  return snapshot;
+}
+
+class TokoyoScreens : public testing::Test {
+ protected:
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(Explorer());
+  std::shared_ptr<TokoyoLayerWrap> layer = ExtentionBase::_Get(store->tokoyoDic, kLayer);
+
+  /// The team out on the layer at that point, with that event.
+  void StandAt(int grid, int event, int16_t eventState) {
+    Game::TokoyoData record = *layer->data;
+    record.Grid = grid;
+    record.Event = event;
+    record.EventState = eventState;
+    record.PassGrids = {101, grid};
+    record.Cards.clear();
+    TeamPrefs::_()->TeamID = layer->config->teamID;
+    for (const auto& card : TeamPrefs::_()->curTeam()->heroList) record.Cards.push_back({card->instanceID, 8000});
+    layer->Refresh(record);
+    store->dailyTokoyoLevel = kLayer;
+  }
+
+  Handle<PlayTokoyoPanel> Open() {
+    PlayTokoyoPanel::layer() = layer;
+    const Handle<PlayTokoyoPanel> screen = ui->Open<PlayTokoyoPanel>();
+    test::StepFrames(30);
+    return screen;
+  }
+
+  static bool CanExploreNow(const PlayTokoyoPanel& screen) { return screen.btnExplore->GetButton()->IsInteractable(); }
+};
+
+TEST_F(TokoyoScreens, OpeningWithoutALayerShowsTheOneUnderWayOrElseTheLast) {
+  PlayTokoyoPanel::layer() = nullptr;
+  const Handle<PlayTokoyoPanel> screen = ui->Open<PlayTokoyoPanel>();
+  test::StepFrames(3);
+  ASSERT_TRUE(screen->Layer());
+  EXPECT_EQ(screen->Layer()->config->id, kLayer);
+  EXPECT_EQ(screen->mapPointDic.size(), layer->config->AllPoint().size());
+}
+
+TEST_F(TokoyoScreens, EachPointShowsTheMarkOfThisRunOrOfAnEarlierOneOrNone) {
+  StandAt(kBoardwalk, 0, 0);
+  Game::TokoyoData record = *layer->data;
+  record.EverPassGrids = {101, 102, 103, 104};
+  layer->Refresh(record);
+  const Handle<PlayTokoyoPanel> screen = Open();
+  const auto shown = [&](int point) {
+    const Handle<Transform> node = screen->mapPointDic.at(point)->GetTransform();
+    for (int i = 0; i < node->ChildCount(); ++i) {
+      if (node->Child(i)->GetGameObject()->IsActiveSelf()) return i;
+    }
+    return -1;
+  };
+  EXPECT_EQ(shown(kBoardwalk), 0);
+  EXPECT_EQ(shown(104), 1);
+  EXPECT_EQ(shown(105), 2);
+}
+
+TEST_F(TokoyoScreens, LeavingTheScreenEndsAutomaticExploration) {
+  StandAt(kBoardwalk, 0, 0);
+  const Handle<PlayTokoyoPanel> screen = Open();
+  store->IsTokoyoAuto = true;
+  screen->Close();
+  test::StepFrames(2);
+  EXPECT_FALSE(store->IsTokoyoAuto);
+  const Handle<PlayTokoyoPanel> again = Open();
+  EXPECT_TRUE(CanExploreNow(*again));
+  EXPECT_TRUE(again->btnAuto->GetButton()->IsInteractable());
+}
+
+TEST_F(TokoyoScreens, AChestThatHoldsNothingEndsItsEventAtOnce) {
+  StandAt(kBoardwalk, kChestEvent, 0);
+  const Handle<PlayTokoyoPanel> screen = Open();
+  screen->eventRewardList.clear();
+  screen->btnExplore->GetButton()->SetInteractable(false);
+  screen->DoEvent();
+  test::StepFrames(2);
+  EXPECT_TRUE(CanExploreNow(*screen));
+  EXPECT_FALSE(ui->GetPanel("RewardPanel"));
+}
+
+TEST_F(TokoyoScreens, APointWithoutAnEventOfItsKindEndsItWithoutAnAnnouncement) {
+  for (const int event : {0, 999}) {
+    StandAt(kBoardwalk, event, 0);
+    const Handle<PlayTokoyoPanel> screen = Open();
+    screen->btnExplore->GetButton()->SetInteractable(false);
+    screen->TriggerEvent();
+    test::StepFrames(2);
+    EXPECT_TRUE(CanExploreNow(*screen)) << event;
+    EXPECT_FALSE(ui->GetPanel("PlayTokoyoSplash")) << event;
+    EXPECT_FALSE(screen->imgBubble->GetGameObject()->IsActiveSelf()) << event;
+    screen->Close();
+    test::StepFrames(2);
+  }
+}
+
+TEST_F(TokoyoScreens, AStoryThatCannotStartLeavesThePointAsIfItHadNone) {
+  const TokoyoWayPointConfig& fork = *TokoyoWayPointConfig::_()->GetData(kFork);
+  GaidenStoryConfig& story = *GaidenStoryConfig::_()->GetData(fork.PreStoryID);
+  story.Path = "side/missing";
+  test::AllowError("side/missing");
+  StandAt(kFork, 0, 0);
+  const Handle<PlayTokoyoPanel> screen = Open();
+  EXPECT_FALSE(screen->TryPlayPreStory());
+  EXPECT_EQ(screen->state, TokoyoState::None);
+  EXPECT_FALSE(screen->_curProc);
+}
+
+TEST_F(TokoyoScreens, AnEmptiedSlotKeepsNoCaptainMark) {
+  StandAt(kBoardwalk, 0, 0);
+  const Handle<PlayTokoyoPanel> screen = Open();
+  const Handle<PlayTokoyoCard> first = screen->gridTeam->Item(0);
+  ASSERT_TRUE(first->imgCaptain->IsActiveSelf());
+  first->SetData(nullptr, false);
+  EXPECT_FALSE(first->imgCaptain->IsActiveSelf());
+  EXPECT_EQ(first->imgRarity->GetRectTransform()->ChildCount(), 0);
+}
+
+TEST_F(TokoyoScreens, AnHPLossDropsTheFrontBarAtOnceAndTheBackOneAfterIt) {
+  StandAt(kBoardwalk, 0, 0);
+  const Handle<PlayTokoyoCard> card = Open()->gridTeam->Item(0);
+  card->UpdateHP(1);
+  card->MinusHP(0.4f);
+  EXPECT_FLOAT_EQ(card->imgHPFg->FillAmount(), 0.4f);
+  EXPECT_GT(card->imgHPBg->FillAmount(), 0.9f);
+  test::StepSeconds(0.6);
+  EXPECT_FLOAT_EQ(card->imgHPBg->FillAmount(), 0.4f);
+}
+
+TEST_F(TokoyoScreens, AResultWithoutItemsShowsNoneOfAnEarlierRun) {
+  StandAt(kBoardwalk, 0, 0);
+  Open();
+  PlayTokoyoSplash::Show(static_cast<int>(TokoyoEventType::Success), nullptr, {std::make_shared<Item>(2, 10)}, 0);
+  test::StepFrames(3);
+  const Handle<PlayTokoyoSplash> splash = ui->GetPanel<PlayTokoyoSplash>();
+  ASSERT_TRUE(splash);
+  EXPECT_EQ(splash->girdItem->dataList.Count(), 1);
+  PlayTokoyoSplash::Show(static_cast<int>(TokoyoEventType::Failure), nullptr, {}, 0);
+  test::StepFrames(3);
+  EXPECT_EQ(ui->GetPanel<PlayTokoyoSplash>()->girdItem->dataList.Count(), 0);
+}
+
+TEST_F(TokoyoScreens, AnHPSplashShowsALossAsItsOwnLook) {
+  StandAt(kBoardwalk, 5, 0);
+  Open();
+  EXPECT_EQ(PlayTokoyoSplash::VariantOf(static_cast<int>(TokoyoEventType::HP)), PlayTokoyoSplash::kLossVariant);
+  EXPECT_EQ(PlayTokoyoSplash::VariantOf(static_cast<int>(TokoyoEventType::Chest)), 2);
+}
+
+TEST(TokoyoCrossChance, IsPulledTowardsTheMiddleAndEvenWhenNothingWeighs) {
+  struct Case {
+    int left, right;
+    float percent;
+    int badge;
+  };
+  const Case cases[] = {{10, 30, 0.675f, 1}, {50, 50, 0.5f, 0}, {0, 0, 0.5f, 0}, {0, 10, 0.85f, 2}, {10, 0, 0.15f, 2}};
+  for (const Case& c : cases) {
+    const float percent = PlayTokoyoCross::ScaledPercent(c.left, c.right);
+    EXPECT_FLOAT_EQ(percent, c.percent) << c.left << ":" << c.right;
+    EXPECT_EQ(PlayTokoyoCross::BadgeOf(percent), c.badge) << c.left << ":" << c.right;
+  }
+}
+
+}  // namespace
+}  // namespace vorda

@@ -1,0 +1,174 @@
+-- The far shore's daily exploration, from the chapter map: the layer choice, the exploration screen, steps along the
+-- layer with its crossroad, its story, its chest and its battle fought with the layer's HP, the star box, and automatic
+-- exploration once a star is met.
+local game = require("journey")
+game.log_in("veteran")
+game.go_home()
+
+local ui = vorda.CBGameUIManager.Instance()
+local store = vorda.PlayerResources.Instance()
+
+local function layer() return store.tokoyoDic[1] end
+
+--- Both screen sizes of what is shown now.
+local function pictures(name)
+  game.advance(0.5)
+  game.shot(name)
+  game.resize(2160, 1080)
+  game.advance(0.5)
+  game.shot(name .. "_wide")
+  game.resize(1334, 750)
+  game.advance(0.2)
+end
+
+-- The chapter map's far shore offers the daily layers.
+local map = game.open_chapter(0)
+game.tap("BattleMapPanel/btnBack")
+game.advance(1)
+assert(not map:InStageList(), "back to the chapters")
+game.tap("BattleMapPanel/btnTokoyo")
+game.wait_panel("TokoyoPlaysPanel")
+pictures("exploration_ways")
+game.tap("TokoyoPlaysPanel/btnDaily")
+local select = game.wait_panel("PlayTokoyoSelect")
+game.advance(1)
+assert(game.text("PlayTokoyoSelect/txtLayerName") == "The Reed Marsh", game.text("PlayTokoyoSelect/txtLayerName"))
+pictures("exploration_select")
+
+-- Entering shows the layer with its team at the landing, full of HP.
+game.tap("PlayTokoyoSelect/btnEnter")
+local screen = game.wait_panel("PlayTokoyoPanel")
+game.advance(1)
+assert(game.find("PlayTokoyoPanel/btnLineup") and not game.find("PlayTokoyoPanel/btnRetreat"), "at the landing")
+pictures("exploration_start")
+
+--- Waits until the explore button may be pressed again.
+local function ready_to_explore()
+  game.wait(function()
+    local button = game.find("PlayTokoyoPanel/btnExplore")
+    return button and button:GetComponent("Button"):IsInteractable() and not ui:GetPanel("PlayTokoyoSplash")
+      and not ui:GetPanel("PlayTokoyoCross") and not ui:GetPanel("RewardPanel")
+  end, "the explore button", 30)
+end
+
+-- The first step asks before the team sets out, and lands on the fork, whose crossroad plays out.
+local stamina = store.Stamina
+game.tap("PlayTokoyoPanel/btnExplore")
+game.wait_panel("DialogPanel")
+game.shot("exploration_set_out")
+game.tap("DialogPanel/btnOk")
+game.wait_panel("PlayTokoyoCross")
+game.advance(1.5)
+pictures("exploration_crossroad")
+game.wait_gone("PlayTokoyoCross", 30)
+assert(layer().CurPoint.NodeName == "crossroad", layer().CurPoint.NodeName)
+assert(store.Stamina == stamina - 5, "a step costs its stamina")
+
+-- At the fork its story plays first, then its event: the marsh's damp takes a tenth of every card's HP.
+game.wait_panel("StoryPanel", 20)
+game.read_story()
+game.wait_panel("PlayTokoyoSplash")
+game.advance(0.3)
+pictures("exploration_hp_splash")
+ready_to_explore()
+local member = vorda.TeamPrefs._():curTeam().heroList[1]
+assert(math.abs(layer():GetHPPercent(member.instanceID) - 0.9) < 0.001, "the damp took a tenth")
+game.advance(0.6)
+assert(game.find("PlayTokoyoPanel/btnRetreat"), "away from the landing the team may retreat")
+pictures("exploration_fork")
+
+-- On the road the team finds a chest: it opens, and its items show.
+game.tap("PlayTokoyoPanel/btnExplore")
+game.wait_panel("PlayTokoyoSplash")
+game.wait_gone("PlayTokoyoSplash")
+game.advance(1)
+pictures("exploration_chest")
+game.wait_for("RewardPanel/btnOk", 10)
+game.advance(0.5)
+game.shot("exploration_chest_reward")
+game.tap("RewardPanel/btnOk")
+ready_to_explore()
+assert(#layer().itemList > 0, "the run gathers the chest's items")
+
+-- At the shrine its guardian waits; the battle starts with the layer's HP.
+game.tap("PlayTokoyoPanel/btnExplore")
+game.wait_panel("PlayTokoyoSplash")
+game.advance(0.3)
+pictures("exploration_battle_splash")
+game.wait_panel("BattlePanel", 30)
+game.advance(1)
+local lead = vorda.FestraEngine.heroList()[1]
+local hp = lead:unit().hp
+local left = hp:CurrentHP() / hp:Max()
+assert(left > 0.89 and left < 0.91, "she fights with the HP that she kept: " .. tostring(left))
+game.shot("exploration_battle")
+game.cast_until_over()
+game.leave_results()
+
+-- Won, the shrine's story plays, and the Success splash lists what the run gathered.
+game.wait_panel("StoryPanel", 30)
+game.read_story()
+game.wait_panel("PlayTokoyoSplash", 20)
+game.advance(1)
+pictures("exploration_success")
+game.tap("PlayTokoyoSplash/btnOk")
+game.wait_panel("PlayTokoyoSelect", 20)
+game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the retreat")
+game.advance(1)
+assert(layer().meetCount >= 1, "the boss's star is met")
+
+-- The first star box can now be taken.
+game.tap("PlayTokoyoSelect/rewardList/box1/btnClick")
+game.wait_for("RewardPanel/btnOk", 10)
+game.advance(0.5)
+game.shot("exploration_star_box")
+game.tap("RewardPanel/btnOk")
+game.advance(0.5)
+pictures("exploration_select_after")
+
+--- The text of the floating tip that shows now, if any.
+local function floating_tip()
+  local tips = game.find("PopTipsPanel")
+  if not tips then return nil end
+  for index = tips:GetTransform():ChildCount() - 1, 0, -1 do
+    local tip = tips:GetTransform():Child(index):GetGameObject()
+    if tip:IsActiveSelf() then return tip:GetComponent("PopTipsPanelMono").txtContent:GetText() end
+  end
+end
+
+-- With a star met the layer may be explored by itself: a count-down of three seconds, then the step.
+game.tap("PlayTokoyoSelect/btnEnter")
+screen = game.wait_panel("PlayTokoyoPanel")
+game.advance(1)
+game.tap("PlayTokoyoPanel/btnAuto")
+assert(store.IsTokoyoAuto, "automatic exploration is on")
+game.wait_for("PlayTokoyoPanel/rtfmAutoCD")
+assert(game.text("PlayTokoyoPanel/rtfmAutoCD/txtAutoCD") == "Setting out in 3...", game.text("PlayTokoyoPanel/rtfmAutoCD/txtAutoCD"))
+assert(not game.find("PlayTokoyoPanel/btnExplore"):GetComponent("Button"):IsInteractable(), "the step is left to the count-down")
+pictures("exploration_auto_count_down")
+game.wait_panel("PlayTokoyoCross", 10)
+game.wait_gone("PlayTokoyoCross", 30)
+-- The fork's story has been read, so its event follows at once, and the next count-down after it.
+game.wait(function() return game.find("PlayTokoyoPanel/rtfmAutoCD") end, "the next count-down", 30)
+assert(layer().CurPoint.NodeName == "crossroad", layer().CurPoint.NodeName)
+
+-- The cover cancels it during a count-down, and the buttons work again; no step is sent.
+game.tap("PlayTokoyoPanel/btnAutoMask")
+assert(not store.IsTokoyoAuto, "automatic exploration is off")
+game.wait(function() return floating_tip() == "Automatic exploration stopped." end, "the tip")
+game.advance(3.5)
+assert(layer().CurPoint.NodeName == "crossroad", "no step was sent")
+assert(game.find("PlayTokoyoPanel/btnExplore"):GetComponent("Button"):IsInteractable(), "the step is the player's again")
+game.shot("exploration_auto_cancelled")
+
+-- A step that the server refuses ends automatic exploration as the cover does.
+local TOKOYO_GO = vorda.ServerCSCmdsCodes.TOKOYO_GO
+game.tap("PlayTokoyoPanel/btnAuto")
+game.server.refuse(TOKOYO_GO, 116)
+game.wait(function() return not store.IsTokoyoAuto end, "the refusal", 10)
+game.server.refuse(TOKOYO_GO, nil)
+game.advance(1)
+assert(game.find("PlayTokoyoPanel/btnExplore"):GetComponent("Button"):IsInteractable(), "the step is the player's again")
+assert(game.find("PlayTokoyoPanel/btnAuto"):GetComponent("Button"):IsInteractable(), "and so is the automatic one")
+assert(not game.find("PlayTokoyoPanel/btnAutoMask"), "no cover is left")
+game.shot("exploration_auto_refused")
