@@ -13,6 +13,7 @@
 #include "design/global_design_config.h"
 #include "design/items/reward_config.h"
 #include "design/stages/chapter_config.h"
+#include "design/stories/side_story_configs.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
@@ -75,11 +76,23 @@ Game::TokoyoData NewLayer(const TokoyoLayerConfig& row) {
   return layer;
 }
 
-/// Every daily layer that comes first, and every event layer that no other leads to, opens by itself.
+/// The layers' table, read after the tables that its rows point into, as the client reads them.
+const TokoyoLayerConfig& Layers() {
+  GaidenStoryConfig::_();
+  TokoyoCrossConditionConfig::_();
+  TokoyoCrossGroupConfig::_();
+  TokoyoWayPointEventConfig::_();
+  TokoyoWayPointConfig::_();
+  TokoyoStarConditionConfig::_();
+  RewardConfig::_();
+  return *TokoyoLayerConfig::_();
+}
+
+/// Every layer that no other leads to opens by itself.
 void UnlockFirstLayers(Game::PlayerWrap& player) {
   std::set<int> ledTo;
-  for (const TokoyoLayerConfig* row : TokoyoLayerConfig::_()->Rows()) ledTo.insert(row->nextID);
-  for (const TokoyoLayerConfig* row : TokoyoLayerConfig::_()->Rows()) {
+  for (const TokoyoLayerConfig* row : Layers().Rows()) ledTo.insert(row->nextID);
+  for (const TokoyoLayerConfig* row : Layers().Rows()) {
     if (!ledTo.contains(row->id) && !LayerOf(player, row->id)) player.TokoyoDatas.push_back(NewLayer(*row));
   }
 }
@@ -88,24 +101,11 @@ const Game::LineupData* TeamOf(const Game::PlayerWrap& player, int teamID) {
   return FindRecord(player.Lineup, &Game::LineupData::LineupID, teamID);
 }
 
-/// A new explorer's layer teams start as her stage team.
-void GiveLayerTeams(Game::PlayerWrap& player) {
-  if (player.Lineup.empty()) return;
-  const Game::LineupData stageTeam = player.Lineup.front();
-  for (const TokoyoLayerConfig* row : TokoyoLayerConfig::_()->Rows()) {
-    if (TeamOf(player, row->teamID)) continue;
-    Game::LineupData team = stageTeam;
-    team.LineupID = row->teamID;
-    player.Lineup.push_back(team);
-  }
-}
-
 /// The veteran knows the layers well enough to carry guide's charms.
 constexpr int kVeteranCharms = 3;
 
 void StartAccount(Account& account) {
   UnlockFirstLayers(account.player);
-  GiveLayerTeams(account.player);
   const std::shared_ptr<Item> charm = GlobalDesignConfig::_()->TokoyoAutoItem();
   if (IsVeteran(account) && charm) SetItemCount(account.player, charm->ItemID, kVeteranCharms);
 }

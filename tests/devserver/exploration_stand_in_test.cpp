@@ -31,7 +31,13 @@ constexpr int kFull = 10000;
 
 class StandInExploration : public StandInTest {
  protected:
-  StandInExploration() { LogIn("veteran"); }
+  StandInExploration() {
+    LogIn("veteran");
+    // The layer's team, as the lineup saves it.
+    Game::LineupData team = context.Player().Lineup.front();
+    team.LineupID = TokoyoLayerConfig::_()->GetData(kLayer)->teamID;
+    context.Player().Lineup.push_back(team);
+  }
 
   Game::TokoyoData& Layer() { return *FindRecord(context.Player().TokoyoDatas, &Game::TokoyoData::Level, kLayer); }
 
@@ -50,14 +56,16 @@ class StandInExploration : public StandInTest {
   int Stamina() { return CountOf(context.Player(), Game::GOODS_ID::GOODS_ID_STAMINA); }
 };
 
-TEST_F(StandInExploration, ANewExplorerStandsAtTheLandingOfTheFirstLayerWithHerStageTeam) {
+TEST_F(StandInExploration, ANewExplorerStandsAtTheLandingOfTheFirstLayer) {
   ASSERT_EQ(Layer().Grid, kLanding);
   EXPECT_THAT(Layer().Stars, testing::SizeIs(3));
-  const TokoyoLayerConfig& row = *TokoyoLayerConfig::_()->GetData(kLayer);
-  const Game::LineupData* team = FindRecord(context.Player().Lineup, &Game::LineupData::LineupID, row.teamID);
-  ASSERT_NE(team, nullptr);
-  EXPECT_EQ(team->CardUID, context.Player().Lineup.front().CardUID);
   EXPECT_EQ(context.Player().TokoyoLevel, 0);
+}
+
+TEST_F(StandInExploration, ATeamOfFewerThanThreeCannotSetOut) {
+  context.Player().Lineup.back().CardUID.resize(2);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::TOKOYO_GO, int32_t{kLayer}, false), ErrCode::ERR_INPUT_INVALID);
+  EXPECT_EQ(Layer().Grid, kLanding);
 }
 
 TEST_F(StandInExploration, TheFirstStepSetsOutAndLandsOnTheForkWhoseRoadIsDecidedThen) {

@@ -35,11 +35,43 @@ game.advance(1)
 assert(game.text("PlayTokoyoSelect/txtLayerName") == "The Reed Marsh", game.text("PlayTokoyoSelect/txtLayerName"))
 pictures("exploration_select")
 
--- Entering shows the layer with its team at the landing, full of HP.
+--- The text of the floating tip that shows now, if any.
+local function floating_tip()
+  local tips = game.find("PopTipsPanel")
+  if not tips then return nil end
+  for index = tips:GetTransform():ChildCount() - 1, 0, -1 do
+    local tip = tips:GetTransform():Child(index):GetGameObject()
+    if tip:IsActiveSelf() then return tip:GetComponent("PopTipsPanelMono").txtContent:GetText() end
+  end
+end
+
+-- Entering shows the layer at its landing, with a team of its own that is empty yet: the step only says so.
 game.tap("PlayTokoyoSelect/btnEnter")
 local screen = game.wait_panel("PlayTokoyoPanel")
 game.advance(1)
 assert(game.find("PlayTokoyoPanel/btnLineup") and not game.find("PlayTokoyoPanel/btnRetreat"), "at the landing")
+pictures("exploration_empty_team")
+game.tap("PlayTokoyoPanel/btnExplore")
+game.wait(function() return floating_tip() == "A team needs three members to fight." end, "the tip")
+assert(not ui:GetPanel("DialogPanel"), "nothing is asked, and nothing sent")
+
+-- An empty slot leads to the lineup, which fills the layer's team and comes back.
+game.tap(screen.gridTeam:Item(0).imgRarity:Source())
+local lineup = game.wait_panel("LineupPanel")
+game.advance(0.5)
+for position = 0, 2 do
+  game.tap(lineup.teamPositionList:Item(position).transCard:Source())
+  local list = game.wait_panel("HeroListPanel")
+  game.advance(0.5)
+  game.tap(list.gridCard:GetItem(position).imgRarity:GetGameObject())
+  game.wait(function() return not ui:GetPanel("HeroListPanel") end, "the list to close")
+  game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the team to be saved")
+end
+game.shot("exploration_lineup")
+game.tap("LineupPanel/btnReady")
+game.wait(function() return not ui:GetPanel("LineupPanel") end, "the lineup to close")
+game.advance(1)
+assert(#vorda.TeamPrefs._():curTeam().heroList == 3, "the layer's team has three members")
 pictures("exploration_start")
 
 --- Waits until the explore button may be pressed again.
@@ -125,16 +157,6 @@ game.shot("exploration_star_box")
 game.tap("RewardPanel/btnOk")
 game.advance(0.5)
 pictures("exploration_select_after")
-
---- The text of the floating tip that shows now, if any.
-local function floating_tip()
-  local tips = game.find("PopTipsPanel")
-  if not tips then return nil end
-  for index = tips:GetTransform():ChildCount() - 1, 0, -1 do
-    local tip = tips:GetTransform():Child(index):GetGameObject()
-    if tip:IsActiveSelf() then return tip:GetComponent("PopTipsPanelMono").txtContent:GetText() end
-  end
-end
 
 -- With a star met the layer may be explored by itself: a count-down of three seconds, then the step.
 game.tap("PlayTokoyoSelect/btnEnter")

@@ -68,7 +68,8 @@ TEST_F(Login, GoesFromTheGatewayToTheSnapshot) {
   session->UserData().WakeupPlatform = PlatformEnum::Talvo;
   server->faults.bytesSentPerPoll = 7;
   StartLogin();
-  ASSERT_TRUE(RunUntil([this] { return host->hasLogin && !host->busyView; }));
+  // Seven bytes a poll: the snapshot takes many frames.
+  ASSERT_TRUE(RunUntil([this] { return host->hasLogin && !host->busyView; }, 30));
 
   EXPECT_EQ(outcome, "success ");
   EXPECT_THAT(Requests(),

@@ -1,8 +1,7 @@
 -- Where guide's charms come from, which automatic exploration needs: the far shore's goods, one tap away.
 layOut = 3
 
--- The exploration's shop and its sub shop of charms.
-local SHOP = 8
+-- The far shore's goods' sub shop of charms.
 local CHARMS = 801
 
 btnBlank = vorda.CBBridgeButton()
@@ -14,6 +13,6 @@ function OnReady()
   btnClose:AddClickEvent(function() Close() end)
   btnShop:AddClickEvent(function()
     Close()
-    vorda.UtilGame.GoToShop(SHOP, CHARMS, "", 0)
+    vorda.UtilGame.GoToShop(vorda.GlobalDesignConfig._().ShopTokoyo, CHARMS, "", 0)
   end)
 end
