@@ -1,8 +1,8 @@
 -- Where guide's charms come from, which automatic exploration needs: the far shore's goods, one tap away.
 layOut = 3
 
--- The far shore's goods' sub shop of charms.
-local CHARMS = 801
+-- The far shore's goods, among which the charms are.
+local GOODS = 81
 
 btnBlank = vorda.CBBridgeButton()
 btnClose = vorda.CBBridgeButton()
@@ -13,6 +13,6 @@ function OnReady()
   btnClose:AddClickEvent(function() Close() end)
   btnShop:AddClickEvent(function()
     Close()
-    vorda.UtilGame.GoToShop(vorda.GlobalDesignConfig._().ShopTokoyo, CHARMS, "", 0)
+    vorda.UtilGame.GoToShop(vorda.GlobalDesignConfig._().ShopTokoyo, GOODS, "", 0)
   end)
 end

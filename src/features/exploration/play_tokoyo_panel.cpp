@@ -15,8 +15,8 @@
 namespace vorda {
 namespace {
 
-/// The sub shop of the exploration's goods.
-constexpr int kExplorationGoods = 801;
+/// The sub shop of the far shore's goods.
+constexpr int kExplorationGoods = 81;
 constexpr int kStamina = 4;
 
 struct Opened {
