@@ -9,6 +9,7 @@
 #include "net/records/hero_records.h"
 #include "net/records/snapshot_records.h"
 #include "net/records/social_records.h"
+#include "net/records/wanted_records.h"
 
 namespace vorda::devserver {
 
@@ -72,6 +73,10 @@ struct Account {
   std::vector<Game::TryMakeFoodRecordData> tryFavourites;
   /// By layer, the road that its team's crossroad has decided, as (layer, next way point).
   std::vector<Game::IntPairWrap> tokoyoRoads;
+  /// The wanted task whose battle was started last, until it reports; and the refreshes made, which make each set
+  /// another.
+  Game::MufuStartData wantedTask;
+  int32_t wantedRefreshes = 0;
 };
 
 }  // namespace vorda::devserver

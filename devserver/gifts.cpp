@@ -15,10 +15,6 @@
 
 namespace vorda::devserver {
 
-namespace {
-
-using Game::GOODS_ID::GOODS_ID_EXP;
-
 Game::PlayerBriefData BriefOf(const Game::PlayerWrap& player) {
   return {.Level = player.Level,
           .IconID = player.IconID,
@@ -35,6 +31,10 @@ Game::PlayerBriefData BriefOf(const Game::PlayerWrap& player) {
           .PvPRankReward = player.PvPRankReward,
           .NewbieTaskEndTime = player.NewbieTaskEndTime};
 }
+
+namespace {
+
+using Game::GOODS_ID::GOODS_ID_EXP;
 
 void AddCounts(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed) {
   Game::PlayerWrap& player = context.Player();

@@ -8,12 +8,16 @@
 #include "devserver/handler.h"
 #include "net/records/hero_records.h"
 #include "net/records/item_records.h"
+#include "net/records/profile_records.h"
 
 namespace vorda {
 class OpenFunctionConfig;
 }
 
 namespace vorda::devserver {
+
+/// What the brief push tells of the player, as it stands now.
+Game::PlayerBriefData BriefOf(const Game::PlayerWrap& player);
 
 /// Gives the items, then shows them to the player as gained. `changed` may already hold other new counts.
 void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed);

@@ -76,6 +76,7 @@ void StartWanted(Context& context, const Game::MufuStartData& start) {
   const RewardTaskDetailConfig* task = RewardTaskDetailConfig::_()->GetData(start.MufuID);
   Require(task != nullptr, ErrCode::ERR_STAGE_ID_INVALID);
   StartStage(context, task->StageID);
+  context.account.wantedTask = start;
 }
 
 /// Raises the card by `gain` through its levels up to its star's top level; what it cannot hold is the surplus.
