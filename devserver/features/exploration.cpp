@@ -70,9 +70,21 @@ void PushUnderWay(Context& context) {
   context.Push<&IClientCmds::TokoyoCurrentLevelNtf>(context.Player().TokoyoLevel, context.Player().OpTokoyoLevel);
 }
 
+/// What a star condition of the sample layers counts up to.
+int StarTotal(const TokoyoLayerConfig& row, int conditionID) {
+  switch (conditionID) {
+    case kStarBoss: return 1;
+    case kStarChests: return kChestsForStar;
+    case kStarPoints: return static_cast<int>(row.AllPoint().size());
+    default: return 1;
+  }
+}
+
 Game::TokoyoData NewLayer(const TokoyoLayerConfig& row) {
   Game::TokoyoData layer{.Level = row.id, .Grid = row.StartPoint ? row.StartPoint->id : 0};
-  for (const TokoyoStarConditionConfig* star : row.StarConditions) layer.Stars.push_back({.ConditionID = star->id});
+  for (const TokoyoStarConditionConfig* star : row.StarConditions) {
+    layer.Stars.push_back({.ConditionID = star->id, .Total = StarTotal(row, star->id)});
+  }
   return layer;
 }
 

@@ -2,17 +2,23 @@
 
 #include "assets/pictures.h"
 #include "core/objects/hierarchy.h"
+#include "core/util/collections.h"
 #include "core/util/player_prefs.h"
 #include "core/util/preferences.h"
+#include "design/activities/operation_config.h"
 #include "design/exploration/tokoyo_layer_config.h"
+#include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/global_design_config.h"
 #include "design/heroes/painting_config.h"
 #include "design/home/hon_jin_config.h"
 #include "design/items/reward_config.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "features/exploration/operation_tokoyo_panel.h"
 #include "features/exploration/play_tokoyo_panel.h"
+#include "features/shop/store_panel.h"
 #include "player/activities/activity_helper.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
@@ -20,6 +26,7 @@
 #include "ui/displays/portraits.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/choices/button_group.h"
 #include "ui/widgets/holders/holders.h"
 
 namespace vorda {
@@ -32,6 +39,8 @@ constexpr char kHeadBone[] = "headtop";
 constexpr float kBossX = 420;
 constexpr float kBossBaseY = -375;
 constexpr float kReferenceHeight = 750;
+/// The activities of the far shore's festival are of this type.
+constexpr int kFestivalActivity = 13;
 
 }  // namespace
 
@@ -172,5 +181,92 @@ void PlayTokoyoSelect::OnEnter() {
 }
 
 void PlayTokoyoSelect::OnBack() { CBGameUIManager::Instance()->OpenWindow("BattleMapPanel"); }
+
+std::pair<std::string, std::string> OperationTokoyoSelect::RemainingTime(TimeSpan left) {
+  const int days = static_cast<int>(left.Days());
+  if (days <= 0) return {std::to_string(std::max(static_cast<int>(left.Hours()), 0)), ExtentionNorra::ToI18n("Hours")};
+  return {std::to_string(days), ExtentionNorra::ToI18n("Day")};
+}
+
+int OperationTokoyoSelect::SelectionOf(const std::vector<std::shared_ptr<TokoyoLayerWrap>>& layers,
+                                       const std::shared_ptr<TokoyoLayerWrap>& last) {
+  const auto remembered = std::ranges::find(layers, last);
+  if (last && remembered != layers.end()) return static_cast<int>(remembered - layers.begin());
+  const auto firstClosed = std::ranges::find_if(layers, [](const auto& layer) { return !layer->IsOpen(); });
+  return static_cast<int>(firstClosed - layers.begin()) - 1;
+}
+
+void OperationTokoyoSelect::OnReady() {
+  TokoyoSelectPanel::OnReady();
+  gridLayerHard->OnClick = Bind(this, &OperationTokoyoSelect::OnClick);
+  btnGroup->OnClick = Bind(this, &OperationTokoyoSelect::OnGroupClick);
+  btnBack->AddClickEvent(Bind(this, [] { CBGameUIManager::Instance()->OpenWindow("BattleMapPanel"); }));
+  btnShop->AddClickEvent(Bind(this, [] {
+    const Handle<StorePanel> store = CBGameUIManager::Instance()->OpenWindow("StorePanel").As<StorePanel>();
+    if (store) store->Show(GlobalDesignConfig::_()->ShopTokoyoOperation, -1, 0);
+  }));
+  ShowRemainingTime();
+}
+
+void OperationTokoyoSelect::ShowRemainingTime() {
+  const std::vector<const OperationConfig*> running = PlayerResources::Instance()->GetActivityByType(kFestivalActivity);
+  activityTime->GetGameObject()->SetActive(!running.empty());
+  activityTime1->GetGameObject()->SetActive(!running.empty());
+  if (running.empty()) return;
+  const auto [number, unit] = RemainingTime(running.front()->DateCloseTime - PlayerResources::Instance()->Now());
+  activityTime->SetText(number);
+  activityTime1->SetText(unit);
+}
+
+void OperationTokoyoSelect::OnShow() {
+  CBBridgePanelBase::OnShow();
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  lastlayer =
+      ExtentionBase::_Get(store->tokoyoDic, UtilNorra::ReadPlayerPrefs<int32_t>(PlayerPrefs::OperationTokoyoID));
+  if (lastlayer && !lastlayer->IsOpen()) lastlayer = nullptr;
+  imgNewNormal->SetActive(store->HasNewTokoyoLevel(TokoyoLayerType::Normal));
+  imgNewHard->SetActive(store->HasNewTokoyoLevel(TokoyoLayerType::Hard));
+  btnGroup->Item(1)->GetGameObject()->SetActive(store->IsUnlockTokoyo(TokoyoLayerType::Hard));
+  btnGroup->SetTags(lastlayer && lastlayer->config->type == TokoyoLayerType::Hard ? 1 : 0);
+}
+
+void OperationTokoyoSelect::OnGroupClick(int index) {
+  const bool hard = index == 1;
+  const SharedVector<TokoyoLayerWrap> layers =
+      PlayerResources::Instance()->GetTokoyoDataByType(hard ? TokoyoLayerType::Hard : TokoyoLayerType::Normal);
+  const int selection = SelectionOf(layers, lastlayer);
+  (hard ? gridLayer : gridLayerHard)->Source()->SetActive(false);
+  const Handle<GridListPanel<LayerView>> shown = hard ? gridLayerHard : gridLayer;
+  shown->Source()->SetActive(true);
+  shown->SetData(layers, selection);
+  if (selection >= 0 && selection < std::ssize(layers)) {
+    selectData = layers[selection];
+    ShowLayer(selectData);
+  }
+}
+
+void OperationTokoyoSelect::OnClick(Handle<LayerView> layerView) {
+  if (!layerView || !layerView->HasData()) return;
+  selectData = layerView->Data();
+  TokoyoSelectPanel::OnClick(layerView);
+}
+
+void OperationTokoyoSelect::RefreshLayers() {
+  gridLayer->Refresh();
+  gridLayerHard->Refresh();
+}
+
+void OperationTokoyoSelect::TellLocked(const TokoyoLayerWrap& layer) const {
+  const TimeSpan left = layer.openDateTime - PlayerResources::Instance()->Now();
+  PopTipsPanel::Show(ExtentionNorra::_ToI18nFormate("TokoyoLayerOperationLockTips", UtilGame::ParseLeftTime(left)),
+                     nullptr);
+}
+
+void OperationTokoyoSelect::OnEnter() {
+  if (!selectData) return;
+  UtilNorra::WritePlayerPrefs(PlayerPrefs::OperationTokoyoID, int32_t{selectData->config->id});
+  OperationTokoyoPanel::layer() = selectData;
+  CBGameUIManager::Instance()->OpenWindow("OperationTokoyoPanel");
+}
 
 }  // namespace vorda

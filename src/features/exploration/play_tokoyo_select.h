@@ -3,7 +3,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/time/time_span.h"
 #include "features/exploration/tokoyo_panel.h"
 #include "features/exploration/tokoyo_reward_view.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -99,6 +102,44 @@ class PlayTokoyoSelect : public TokoyoSelectPanel {
  private:
   void ShowBoss(const TokoyoLayerWrap& layer);
   void PlaceBoss(Handle<engine::SkeletonGraphic> boss, int bossID);
+};
+
+/// The festival's layers on two tabs, Normal and Hard, with the time that the festival still runs and its shop.
+class OperationTokoyoSelect : public TokoyoSelectPanel {
+ public:
+  using TokoyoSelectPanel::TokoyoSelectPanel;
+
+  /// The time left of the festival as a number and its unit: hours within the last day, whole days before it.
+  static std::pair<std::string, std::string> RemainingTime(TimeSpan left);
+  /// The row to select in a list of layers: the remembered one, else the last of the open ones at its start (-1 when
+  /// the first is not open).
+  static int SelectionOf(const std::vector<std::shared_ptr<TokoyoLayerWrap>>& layers,
+                         const std::shared_ptr<TokoyoLayerWrap>& last);
+
+  void OnClick(Handle<LayerView> layerView) override;
+  void TellLocked(const TokoyoLayerWrap& layer) const override;
+  void RefreshLayers() override;
+  void OnGroupClick(int index);
+
+  BIND Handle<GridListPanel<LayerView>> gridLayerHard;
+  BIND Handle<ButtonGroupEx> btnGroup;
+  BIND_INACTIVE Handle<GameObject> imgNewNormal;
+  BIND_INACTIVE Handle<GameObject> imgNewHard;
+  BIND Handle<CBBridgeButton> btnShop;
+  BIND Handle<CBBridgeButton> btnBack;
+  BIND Handle<engine::Text> activityTime;
+  BIND Handle<engine::Text> activityTime1;
+
+  std::shared_ptr<TokoyoLayerWrap> lastlayer;
+  std::shared_ptr<TokoyoLayerWrap> selectData;
+
+ protected:
+  void OnReady() override;
+  void OnShow() override;
+  void OnEnter() override;
+
+ private:
+  void ShowRemainingTime();
 };
 
 }  // namespace vorda

@@ -24,6 +24,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "features/crafting/potion_panel.h"
+#include "features/exploration/operation_tokoyo_panel.h"
 #include "features/exploration/play_tokoyo_panel.h"
 #include "features/guide/guide_manager.h"
 #include "features/shop/lottery/lottery_get_panel.h"
@@ -148,9 +149,8 @@ void BattleMapPanel::GotoTokoyo() {
 
 void BattleMapPanel::GotoTokoyOperation() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
-  // TODO(OperationTokoyoPanel): hand it the layer, as the daily screen is handed its own.
   EnterExploration(player->operationTokoyoLevel, player->OperationTokoyoDefault(), "OperationTokoyoSelect",
-                   "OperationTokoyoPanel", nullptr);
+                   "OperationTokoyoPanel", &OperationTokoyoPanel::layer());
 }
 
 bool BattleMapPanel::InStageList() const { return !gridMap->IsEnabled(); }

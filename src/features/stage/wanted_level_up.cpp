@@ -7,12 +7,14 @@
 #include "core/text/text.h"
 #include "design/stages/reward_task_config.h"
 #include "engine/anim/animator.h"
+#include "features/wanted/wanted_panel.h"
 #include "net/requests/battle_protocols.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_animator_base.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -24,7 +26,8 @@ constexpr int kGiftEntry = 1;
 const Game::MufuStateData& Mufu() { return PlayerResources::Instance()->mufuStateData; }
 
 void OnRewardClosed() {
-  // TODO(WantedPanel): when it is open, updateTaskLev with MufuLevel and true.
+  const Handle<WantedPanel> board = CBGameUIManager::Instance()->GetPanel("WantedPanel").As<WantedPanel>();
+  if (board) board->updateTaskLev(Mufu().MufuLevel, true);
 }
 
 }  // namespace

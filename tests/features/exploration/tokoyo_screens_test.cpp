@@ -1,14 +1,17 @@
 // The exploration screen's flow at the points where it could stop dead, its team card and its splash.
 #include <gmock/gmock.h>
 
+#include "core/time/time_span.h"
 #include "core/util/collections.h"
 #include "design/exploration/tokoyo_layer_config.h"
+#include "design/framework/locale/to_i18n.h"
 #include "design/stories/side_story_configs.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/widgets/button.h"
 #include "features/exploration/play_tokoyo_card.h"
 #include "features/exploration/play_tokoyo_cross.h"
 #include "features/exploration/play_tokoyo_panel.h"
+#include "features/exploration/play_tokoyo_select.h"
 #include "features/exploration/play_tokoyo_splash.h"
 #include "features/stage/team_prefs.h"
 #include "player/card.h"
@@ -198,6 +201,22 @@ TEST(TokoyoCrossChance, IsPulledTowardsTheMiddleAndEvenWhenNothingWeighs) {
     const float percent = PlayTokoyoCross::ScaledPercent(c.left, c.right);
     EXPECT_FLOAT_EQ(percent, c.percent) << c.left << ":" << c.right;
     EXPECT_EQ(PlayTokoyoCross::BadgeOf(percent), c.badge) << c.left << ":" << c.right;
+  }
+}
+
+TEST(TokoyoFestivalTime, ShowsHoursWithinTheLastDayAndWholeDaysBeforeIt) {
+  struct Case {
+    TimeSpan left;
+    const char* number;
+    const char* unit;
+  };
+  const Case cases[] = {{TimeSpan::FromHours(23) + TimeSpan::FromMinutes(59), "23", "Hours"},
+                        {TimeSpan::FromHours(26), "1", "Day"},
+                        {TimeSpan::FromMinutes(40), "0", "Hours"}};
+  for (const Case& c : cases) {
+    const auto [number, unit] = OperationTokoyoSelect::RemainingTime(c.left);
+    EXPECT_EQ(number, c.number);
+    EXPECT_EQ(unit, ExtentionNorra::ToI18n(c.unit));
   }
 }
 

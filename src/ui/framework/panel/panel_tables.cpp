@@ -59,6 +59,7 @@ std::vector<std::string> FullScreenPanels() {
           "PlayTokoyoSelect",
           "PlayTokoyoPanel",
           "OperationTokoyoSelect",
+          "OperationTokoyoPanel",
           "LineupPanel",
           "GrowRoadDetailPanel",
           "CardInherit",

@@ -1,0 +1,79 @@
+#include "features/exploration/operation_tokoyo_panel.h"
+
+#include "core/util/player_prefs.h"
+#include "design/exploration/tokoyo_layer_config.h"
+#include "design/global_design_config.h"
+#include "engine/object/global.h"
+#include "features/shop/store_panel.h"
+#include "features/stage/lineup_panel.h"
+#include "player/function_ids.h"
+#include "player/player_resources.h"
+#include "player/progress/tokoyo_layer_wrap.h"
+#include "ui/dialogs/level_up_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/help/help_info.h"
+
+namespace vorda {
+namespace {
+
+struct Opened {
+  std::shared_ptr<TokoyoLayerWrap> layer;
+};
+
+}  // namespace
+
+std::shared_ptr<TokoyoLayerWrap>& OperationTokoyoPanel::layer() { return engine::Global<Opened>().layer; }
+
+std::shared_ptr<TokoyoLayerWrap>& OperationTokoyoPanel::OpenedLayer() const { return layer(); }
+
+std::shared_ptr<TokoyoLayerWrap> OperationTokoyoPanel::DefaultLayer() const {
+  return PlayerResources::Instance()->OperationTokoyoDefault();
+}
+
+int OperationTokoyoPanel::LayerUnderWay() const { return PlayerResources::Instance()->operationTokoyoLevel; }
+
+const char* OperationTokoyoPanel::SelectPanel() const { return "OperationTokoyoSelect"; }
+
+const char* OperationTokoyoPanel::SkipKey() const { return PlayerPrefs::OperationTokoyoDialog; }
+
+void OperationTokoyoPanel::OnReady() {
+  TokoyoPanel::OnReady();
+  btnUp->AddClickEvent(Bind(this, [] { HelpInfoPanel::ShowHelp("OperationTokoyoPanelUp", nullptr); }));
+}
+
+void OperationTokoyoPanel::PrepareLineup() {
+  TokoyoPanel::PrepareLineup();
+  LineupPanel::cardUpHash() = Layer()->config->cardUpHash;
+}
+
+void OperationTokoyoPanel::OnShop() {
+  const Handle<StorePanel> store = CBGameUIManager::Instance()->OpenWindow("StorePanel").As<StorePanel>();
+  if (store) store->Show(GlobalDesignConfig::_()->ShopTokoyoOperation, -1, 0);
+}
+
+void OperationTokoyoPanel::CheckLevelUp() { PlayerLevelUpPanel::TryShowLimited(); }
+
+/// A level reached during the event shows before the team's HP is drawn again.
+void OperationTokoyoPanel::BeginContinuing() {
+  CheckLevelUp();
+  TokoyoPanel::BeginContinuing();
+}
+
+void OperationTokoyoPanel::OnAuto() {
+  if (PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_TokoyoAuto, true)) return;
+  TokoyoPanel::OnAuto();
+}
+
+void OperationTokoyoPanel::OnBack() { onBack(); }
+
+void OperationTokoyoPanel::onBack() {
+  if (Layer() && Layer()->CanLineup()) {
+    CBGameUIManager::Instance()->OpenWindow(SelectPanel());
+    return;
+  }
+  Close();
+  CBGameUIManager::Instance()->OpenWindow("HonJinPanel", false);
+}
+
+}  // namespace vorda
