@@ -236,7 +236,8 @@ TEST_F(PlayerTasks, ALayerTellsHealthStarsAndRewards) {
 TEST_F(PlayerTasks, AnActivitysLayerIsListedOnlyWhileItRuns) {
   store->RefreshTokoyo({.Level = 2, .Grid = 201});
   EXPECT_EQ(store->OperationTokoyoDefault(), nullptr);
-  RunFestival(1);
+  // The far shore's festival runs.
+  store->operationList = {{TokoyoLayerConfig::_()->GetData(2)->OperationID}};
   EXPECT_EQ(store->OperationTokoyoDefault()->config->id, 2);
 
   TokoyoLayerConfig::_()->GetData(1)->nextID = 2;
