@@ -328,6 +328,10 @@ do
   game.shot("chip_list")
   local first = chips:GetItem(0)
   assert(first:Data().item.ItemID == CHIP and first:Data():CanCompose(), "the stack that is enough comes first")
+  -- Behind the card and at the spot of the click effect the cell draws nothing of its own.
+  for _, part in ipairs({first.imgRarity, first.effClick}) do
+    assert(part:GetGameObject():GetComponent("Image") == nil, part:GetGameObject():Name() .. " draws over the card")
+  end
 
   -- Refused, the compose says why and can be tried again.
   game.server.refuse(CARDCHIPCOMPOSE, vorda.ErrCode.ERR_ITEM_NOT_ENOUGH)
