@@ -103,6 +103,15 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   for _, bar in ipairs({"HonJinPanel/txtGold", "HonJinPanel/txtStamina", "HonJinPanel/txtDiamond"}) do
     assert(drawing_order(game.find(bar)) > painting:SortingOrder(), bar .. " is drawn under her portrait")
   end
+  -- Each holding reads whole: no bar of holdings runs into the next one or into the first way out beside them.
+  local row = {"HonJinPanel/player", "HonJinPanel/txtStamina", "HonJinPanel/txtGold", "HonJinPanel/txtDiamond",
+    "HonJinPanel/btnJournal"}
+  for index = 2, #row do
+    local left, right = bounds(game.find(row[index - 1])), bounds(game.find(row[index]))
+    local icon = game.find(row[index] .. "/_icon")
+    if icon then right[1] = math.min(right[1], bounds(icon)[1]) end
+    assert(left[3] <= right[1], size .. ": " .. row[index] .. " runs into " .. row[index - 1])
+  end
   -- The zone's banner stands under the player's name, off her face in the middle.
   local plate, banner = bounds(game.find("HonJinPanel/player")), bounds(game.find("HonJinPanel/zone"))
   assert(math.abs(banner[1] - plate[1]) < 1e-3 and banner[4] <= plate[2], size .. ": the zone's banner")
