@@ -46,6 +46,32 @@ local function covered_by_the_guide()
   return covered
 end
 
+--- The label of the button that the guide's ring stands around, when the ring cuts into its text: the text's box,
+--- as wide as the words, must lie within the ellipse that the ring draws, clear of its stroke.
+local function label_cut_by_the_ring(step)
+  local ring = game.find("GuidePanel/lightCircleTrans")
+  local target = step.ClickObjPath ~= "" and game.find(step.ClickObjPath)
+  if not ring or not target then return nil end
+  local label
+  for index = 0, target:GetTransform():ChildCount() - 1 do
+    local child = target:GetTransform():Child(index):GetGameObject()
+    if child:IsActiveInHierarchy() and child:GetComponent("Text") then label = label or child end
+  end
+  if not label then return nil end
+  local r, l = bounds(ring), bounds(label)
+  local text = label:GetComponent("Text")
+  local scale = (l[3] - l[1]) / label:GetComponent("RectTransform"):Size().x
+  local half = math.min(text:PreferredWidth() * scale, l[3] - l[1]) / 2
+  local cx, cy = (r[1] + r[3]) / 2, (r[2] + r[4]) / 2
+  local rx, ry = (r[3] - r[1]) / 2, (r[4] - r[2]) / 2
+  local mid = (l[1] + l[3]) / 2
+  for _, corner in ipairs({{mid - half, l[2]}, {mid + half, l[2]}, {mid - half, l[4]}, {mid + half, l[4]}}) do
+    local dx, dy = (corner[1] - cx) / rx, (corner[2] - cy) / ry
+    if dx * dx + dy * dy > 0.8 then return game.text(label) end  -- inside the ring's stroke
+  end
+  return nil
+end
+
 --- The names on the story's name plate, as they are read.
 local speakers = {}
 
@@ -110,6 +136,8 @@ local function follow_guide(done, what, name, patience)
         pictured[step.ID] = true
         local covered = covered_by_the_guide()
         assert(#covered == 0, "the guide stands over " .. table.concat(covered, ", ") .. " at step " .. step.ID)
+        local cut = label_cut_by_the_ring(step)
+        assert(not cut, "the guide's ring cuts \"" .. tostring(cut) .. "\" at step " .. step.ID)
       end
     end
     guided_tap()

@@ -163,6 +163,8 @@ end
 --- A plain opening starts on the page that the caller asked for; a return keeps the page that was shown.
 function LotteryPanelLua.show(panel, how)
   if not screen or screen.panel ~= panel then LotteryPanelLua.start(panel) end
+  -- A return from the cache or a page shows it again without a hide between: it listens once however often shown.
+  LotteryPanelLua.hide(panel)
   for _, name in ipairs(EVENTS) do vorda.WorldEvent.RegisterEvent(name, refresh) end
   local index = screen.shown
   if not how or not index then index = math.min(vorda.LotteryPanel.LotteryOffset() + 1, #screen.pools) end

@@ -90,6 +90,7 @@ function OnReady()
 end
 
 function OnShow()
+  vorda.WorldEvent.UnRegisterEvent(slotsEvent, showSlots)  -- shown again without a hide, it still listens once
   vorda.WorldEvent.RegisterEvent(slotsEvent, showSlots)
   local zone = vorda.HonJinZoneConfig._():GetData(vorda.HonJinGod.Instance():CurHonJinScene())
   setText("txtZone", zone and vorda.ExtentionNorra.ToI18n(zone.Title) or "")

@@ -317,6 +317,23 @@ TEST_F(PanelManager, AScriptPanelHasAFreshTableEachTime) {
   EXPECT_FALSE(VordaLua::Globals().ContainsKey("UIMain/ProbePanel"));
 }
 
+TEST_F(PanelManager, AScriptParkedInTheCacheForgetsItsListenersWhenItsPanelGoes) {
+  AddPanel("ProbePanel", R"(
+    local function heard() vorda.WorldEvent.Dispatcher("lua", "heard") end
+    self.OnShow = function() vorda.WorldEvent.RegisterEvent("ping", heard) end
+    self.OnHide = function() vorda.WorldEvent.UnRegisterEvent("ping", heard) end)");
+  Start();
+  ui->Registry()->needCachePanel["ProbePanel"] = UICacheType::RemoveWhenBackToLogin;
+  Overhear("lua");
+  ui->OpenWindow("ProbePanel")->Close();
+  WorldEvent::Dispatcher("ping");
+  EXPECT_THAT(TakeHooks(), ElementsAre("lua heard")) << "Parked, it still listens, as it is shown again from the cache";
+
+  ui->ClearUI();
+  WorldEvent::Dispatcher("ping");
+  EXPECT_THAT(TakeHooks(), IsEmpty());
+}
+
 TEST_F(PanelManager, AnAnimatedPanelPopsUpEachTimeItIsOpened) {
   AddPanel("PaintingPanel", "", R"(
 anchor: stretch

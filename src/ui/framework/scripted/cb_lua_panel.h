@@ -35,6 +35,7 @@ class CBLuaPanel : public CBBridgePanelBase {
 
   std::string file;
   int layOut;
+  bool scriptShown = false;
   UNREFLECTED ViewScript script;
 };
 
