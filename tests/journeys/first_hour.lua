@@ -194,9 +194,23 @@ local function check_level_up_over_result(name)
   for index = 0, card:ChildCount() - 1 do
     local child = card:Child(index):GetGameObject()
     local image = child:GetComponent("Image")
-    surface = surface or (image ~= nil and image:GetColor().a == 1 and inside(level, bounds(child)))
+    if image ~= nil and image:GetColor().a == 1 and inside(level, bounds(child)) then surface = surface or child end
   end
   assert(surface, "the new level stands on the notice's own surface")
+  -- Once it has opened, what the level opens stands on that surface too.
+  game.advance(1)
+  game.shot(name .. "_opened")
+  local function within(transform)
+    local object = transform:GetGameObject()
+    if not object:IsActiveInHierarchy() then return end
+    if object:GetComponent("Text") and game.text(object) ~= "" or object:GetComponent("Image") then
+      assert(inside(bounds(object), bounds(surface)), object:Name() .. " sticks out of the level-up notice")
+    end
+    for index = 0, transform:ChildCount() - 1 do within(transform:Child(index)) end
+  end
+  -- A sprite that keeps its aspect is drawn narrower than its box.
+  assert(not surface:GetComponent("Image").preserveAspect, "the notice's surface fills its card")
+  within(game.find("PlayerLevelUpPanel/card/unlock02"):GetTransform())
   local prompts = labels_reading("PlayerLevelUpPanel", "Tap to continue")
   for _, prompt in ipairs(labels_reading("FinishPanel", "Tap to continue")) do prompts[#prompts + 1] = prompt end
   assert(#prompts == 2, "a prompt on the notice and one on the result")
