@@ -100,7 +100,8 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   game.advance(1)
   local painting = vorda.PaintingMgr.Instance()
   assert(painting:SpineAnimation(), "her portrait")
-  for _, bar in ipairs({"HonJinPanel/txtGold", "HonJinPanel/txtStamina", "HonJinPanel/txtDiamond"}) do
+  for _, bar in ipairs({"HonJinPanel/txtGold", "HonJinPanel/txtStamina", "HonJinPanel/txtDiamond", "HonJinPanel/btnBag",
+      "HonJinPanel/btnStore", "HonJinPanel/btnLottery", "HonJinPanel/btnBattle"}) do
     assert(drawing_order(game.find(bar)) > painting:SortingOrder(), bar .. " is drawn under her portrait")
   end
   -- Each holding reads whole: no bar of holdings runs into the next one or into the first way out beside them.
