@@ -26,12 +26,7 @@ end
 local function floating_tips(count)
   local seen = {}
   game.wait(function()
-    local tips = game.find("PopTipsPanel")
-    if not tips then return end
-    for index = 0, tips:GetTransform():ChildCount() - 1 do
-      local tip = tips:GetTransform():Child(index):GetGameObject()
-      if tip:IsActiveSelf() then seen[tip:GetComponent("PopTipsPanelMono").txtContent:GetText()] = true end
-    end
+    for _, text in ipairs(game.floating_tips()) do seen[text] = true end
     local found = 0
     for _ in pairs(seen) do found = found + 1 end
     return found >= count

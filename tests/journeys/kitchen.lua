@@ -23,23 +23,6 @@ local function shots(name)
   game.advance(0.3)
 end
 
---- The text of the floating tip that shows.
-local function floating_tip()
-  local found
-  game.wait(function()
-    local tips = game.find("PopTipsPanel")
-    if not tips then return end
-    for index = tips:GetTransform():ChildCount() - 1, 0, -1 do
-      local tip = tips:GetTransform():Child(index):GetGameObject()
-      if tip:IsActiveSelf() then
-        found = tip:GetComponent("PopTipsPanelMono").txtContent:GetText()
-        return true
-      end
-    end
-  end, "a floating tip")
-  return found
-end
-
 local function recipe(id) return vorda.PlayerResources.Instance().recipeDic[id] end
 
 -- The kitchen is a zone of the inn's map; its window leads to the trial and to the recipe book.
@@ -104,7 +87,7 @@ game.advance(1)
 assert(trial.gridRecord:GetItemList()[1], "her trial is recorded")
 shots("trial_records")
 game.tap(trial.gridRecord:GetItemList()[1].btnAdd:Source())
-assert(floating_tip() == "Added to your favourites.")
+assert(game.floating_tip() == "Added to your favourites.")
 game.tap("FoodTryPanel/recordShared")
 game.advance(0.5)
 assert(game.text(trial.gridRecord:GetItemList()[1].txtPlayerName:GetGameObject()) ~= "", "who shared it")

@@ -65,23 +65,6 @@ open_page(1)
 game.advance(0.3)
 assert(shop._SubStoreId == 11, "a page opens on its first tab")
 
---- The text of the floating tip that shows.
-local function floating_tip()
-  local found
-  game.wait(function()
-    local tips = game.find("PopTipsPanel")
-    if not tips then return end
-    for index = tips:GetTransform():ChildCount() - 1, 0, -1 do
-      local tip = tips:GetTransform():Child(index):GetGameObject()
-      if tip:IsActiveSelf() then
-        found = tip:GetComponent("PopTipsPanelMono").txtContent:GetText()
-        return true
-      end
-    end
-  end, "a floating tip")
-  return found
-end
-
 --- Shows each picture at the other screen size too.
 local function shots(name)
   game.advance(0.5)
@@ -162,7 +145,7 @@ game.server.refuse(SHOP_BUY, vorda.ErrCode.ERR_SHOP_BUY_COUNT_MAX)
 game.tap(offers()[INGOTS].frame:Source())
 game.wait_panel("StoreItemDetailPanel")
 game.tap("StoreItemDetailPanel/btnConfirm")
-assert(floating_tip() == "The purchase did not go through.")
+assert(game.floating_tip() == "The purchase did not go through.")
 game.server.refuse(SHOP_BUY, nil)
 assert(ingots.boughtCount == 3, "nothing more was bought")
 
@@ -171,7 +154,7 @@ game.tap("StorePanel/tab1")
 game.advance(0.3)
 game.wait(function() return not game.find("PopTipsPanel") end, "the tip to go")
 game.tap(offers()[1012].frame:Source())
-assert(floating_tip() == "Sold out.")
+assert(game.floating_tip() == "Sold out.")
 assert(not ui:GetPanel("StoreItemDetailPanel"))
 
 -- A gift pack: its contents at once, for diamonds confirmed again, shown when bought.
@@ -287,7 +270,7 @@ local goods = cell:Data()
 game.tap(cell.frame:Source())
 game.wait_panel("StoreItemDetailPanel")
 game.tap("StoreItemDetailPanel/btnConfirm")
-assert(floating_tip() == "Bought.")
+assert(game.floating_tip() == "Bought.")
 assert(goods.boughtCount == 1, "the trader counts it")
 game.wait_panel("RewardPanel")
 game.advance(1)
@@ -300,7 +283,7 @@ store.WalkShopFinishTime = store:CurServerTime()
 game.tap(cell.frame:Source())
 game.wait_panel("StoreItemDetailPanel")
 game.tap("StoreItemDetailPanel/btnConfirm")
-assert(floating_tip() == "The trader has moved on.")
+assert(game.floating_tip() == "The trader has moved on.")
 assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(WALK_SHOP_BUY))
 game.wait_gone("WalkStorePanel")
 game.wait_panel("HonJinPanel")

@@ -133,6 +133,25 @@ step("close_toast", function(expected, name)
   game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("TipsToolPanel") end, "the toast to go")
 end)
 
+--- The texts of the floating tips on the screen, the newest last.
+function game.floating_tips()
+  local tips, shown = game.find("PopTipsPanel"), {}
+  if not tips then return shown end
+  for index = 0, tips:GetTransform():ChildCount() - 1 do
+    local tip = tips:GetTransform():Child(index):GetGameObject()
+    if tip:IsActiveSelf() then shown[#shown + 1] = tip:GetComponent("PopTipsPanelMono").txtContent:GetText() end
+  end
+  return shown
+end
+
+--- Waits for a floating tip and gives the text of the newest.
+function game.floating_tip()
+  return game.wait(function()
+    local tips = game.floating_tips()
+    return tips[#tips]
+  end, "a floating tip")
+end
+
 --- Opens the hub as the sign-in does, and waits until the scene has switched.
 step("go_home", function()
   vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
