@@ -9,6 +9,7 @@
 #include "core/events/world_event.h"
 #include "core/objects/hierarchy.h"
 #include "core/text/format.h"
+#include "core/text/text.h"
 #include "core/visuals/looks.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -52,6 +53,13 @@ void ShowRefusal(const char* key) { PopTipsPanel::Show(ExtentionNorra::ToI18n(ke
 
 void Grey(Handle<CBBridgeButton> button, bool allowed) {
   ExtentionNorra::SetUIGray(button->Source(), allowed ? nullptr : PlayerResources::Instance()->Gray());
+}
+
+/// The battle unit of the card that the card window shows, if any.
+const Unit* ShownCardUnit() {
+  const Handle<GrowRoadDetailPanel> window = CBGameUIManager::Instance()->GetPanel<GrowRoadDetailPanel>();
+  const std::shared_ptr<Card> card = window ? window->card() : nullptr;
+  return card ? card->CardUnit.get() : nullptr;
 }
 
 std::string Coloured(const char* colour, const std::string& piece) {
@@ -302,9 +310,21 @@ void CardWeapon::OnInheritance() {
 // The attribute tips
 
 Fix64 CardWeapon::GetDicValue(const std::string& key) const {
-  const Handle<GrowRoadDetailPanel> window = CBGameUIManager::Instance()->GetPanel<GrowRoadDetailPanel>();
-  const std::shared_ptr<Card> card = window ? window->card() : nullptr;
-  return card && card->CardUnit ? card->CardUnit->Lookup(key) : Fix64();
+  const Unit* unit = ShownCardUnit();
+  return unit ? unit->Lookup(key) : Fix64();
+}
+
+float CardWeapon::GetDicValueWithStr(const std::string& key) const {
+  const Unit* unit = ShownCardUnit();
+  if (!unit) return 0;
+  const std::string shown = unit->FormatAttr(key, ZionUnit::AttrType::All);
+  return TryParse<float>(std::string_view(shown).substr(0, shown.find('%'))).value_or(0);
+}
+
+std::string CardWeapon::TransStr(const tsl::ordered_map<std::string, float>& values) {
+  std::string lines;
+  for (const auto& [key, value] : values) lines += ExtentionNorra::ToI18n(key) + Format("{0}", value) + "\n";
+  return lines;
 }
 
 tsl::ordered_map<std::string, Fix64> CardWeapon::GetModifierDic() const {

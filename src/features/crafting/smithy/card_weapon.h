@@ -72,6 +72,11 @@ class CardWeapon : public WeaponView {
   void ShowModifierChange();
   void onAnimationClipEvent(const std::string& tag);
   static bool IsPercent(const std::string& key);
+  /// The number that the card's battle unit shows for the attribute, without its percent sign; 0 for a text that is
+  /// not a number.
+  float GetDicValueWithStr(const std::string& key) const;
+  /// A line for each attribute, in order: its localised name and its value.
+  static std::string TransStr(const tsl::ordered_map<std::string, float>& values);
 
   BIND Handle<GameObject> weaponDetail;
   BIND Handle<GameObject> noWeapon;
