@@ -65,7 +65,8 @@ class PropertieInfo : public CBItemCell<std::optional<Game::EquipProperty>> {
   BIND Handle<GameObject> rtfmLock;
   BIND Handle<engine::Text> txtPropValue;
   BIND Handle<engine::Text> txtPropName;
-  BIND_NAMED("rtfmRandomUnlock") Handle<GameObject> randomTips;
+  /// Only the enhancement shows it, through `Refresh`.
+  BIND_INACTIVE BIND_NAMED("rtfmRandomUnlock") Handle<GameObject> randomTips;
 
  protected:
   void onTemplate(const std::optional<Game::EquipProperty>& property) override;

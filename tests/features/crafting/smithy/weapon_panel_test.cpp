@@ -8,6 +8,7 @@
 #include "design/weapons/weapon_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "features/crafting/smithy/card_weapon_change.h"
 #include "features/crafting/smithy/slot_info.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
@@ -190,6 +191,21 @@ TEST_F(Rack, APropertyCellWithoutAPropertyShowsTheHintOrTheLock) {
   cell->Refresh(true);
   EXPECT_FALSE(cell->randomTips->IsActiveSelf());
   EXPECT_FALSE(cell->rtfmLock->IsActiveSelf());
+}
+
+TEST_F(Rack, TheChangeDialogShowsThePropertiesAndTheLocksWithoutTheHintOfEnhancement) {
+  Game::EquipData sword = Equip(1, kSword);
+  sword.Property = {{.SubPID = 1, .Level = 2}};
+  Hold({sword});
+  CardWeaponChange::Open(store->GetWeapon(1), nullptr, true);
+  test::StepFrames();
+  const Handle<CardWeaponChange> dialog = ui->GetPanel<CardWeaponChange>();
+  ASSERT_TRUE(dialog);
+  EXPECT_NE(dialog->propList->At(0)->txtPropName->GetText(), "");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(dialog->propList->At(i)->randomTips->IsActiveSelf()) << "over the text of cell " << i;
+  }
+  EXPECT_TRUE(dialog->propList->At(1)->rtfmLock->IsActiveSelf());
 }
 
 }  // namespace
