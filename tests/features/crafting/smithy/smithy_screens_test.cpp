@@ -137,6 +137,22 @@ TEST_F(Smithy, AClassForgingWithNoRateUpOpenTodayChoosesTheRandomEntry) {
   EXPECT_FALSE(forge->m_UpProbabilityWeaponForgingData) << "the random entry, remembered";
 }
 
+TEST_F(Smithy, TheForgesCostIsRedWhenShortAndReadableOnItsCardWhenNot) {
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  test::StepFrames();
+  forge->m_ClassData = WeaponForgingConfig::_()->GetData(1);
+  forge->ResetBatchCount();
+  ASSERT_TRUE(forge->m_ClassData->CostItem->IsMeetTimes(1));
+  const Color held = forge->txtCostNum->GetColor();
+  EXPECT_NE(held, Color::kWhite) << "white on the white card";
+  EXPECT_NE(held, Color(1, 0, 0, 1));
+  forge->batchCount = 1000;
+  forge->RefreshCostItem();
+  EXPECT_EQ(forge->txtCostNum->GetColor(), Color(1, 0, 0, 1));
+  forge->ResetBatchCount();
+  EXPECT_EQ(forge->txtCostNum->GetColor(), held);
+}
+
 TEST_F(Smithy, ARateUpSplitsTheRatesIntoWhatItRaisesAndTheRest) {
   const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
   test::StepFrames();
