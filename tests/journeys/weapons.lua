@@ -231,6 +231,8 @@ game.wait_panel("BSPanel")
 -- A soul merge on a spare sword: the first spare of its kind is chosen, and merging it in lights the first pip.
 game.tap("BSPanel/btnWeapons")
 rack = game.wait_panel("WeaponPanel")
+game.advance(0.2)
+assert(rack.showClass == 0 and rack.showgroup.selected == 0, "the rack opens again on every class")
 game.tap("WeaponPanel/showgroup/tabSword")
 game.advance(0.2)
 local merged
