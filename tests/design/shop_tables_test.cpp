@@ -96,18 +96,18 @@ TEST_F(ShopTables, DaysUntilTheLimitIsReset) {
 }
 
 TEST_F(ShopTables, ATabIsRedUntilSeenAndStaysSeenAfterARestart) {
-  EXPECT_THAT(shop->checkStoreRed(), ElementsAre(kSupplies, 12, 21, 81)) << "first tabs, and one-off offers unseen";
+  EXPECT_THAT(shop->checkStoreRed(), ElementsAre(kSupplies, 12, 21, 801)) << "first tabs, and one-off offers unseen";
   shop->RecordSub(1, kSupplies);
   shop->RecordSub(1, 12);
-  EXPECT_THAT(shop->checkStoreRed(), ElementsAre(21, 81));
+  EXPECT_THAT(shop->checkStoreRed(), ElementsAre(21, 801));
 
   engine::ResetGlobals();
   snapshot = test::SampleSnapshot("veteran");
   store = test::LogInAs(snapshot);
-  EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(21, 81));
+  EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(21, 801));
 
   store->serverWeek += 1;
-  EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(kSupplies, 21, 81)) << "a new week of Wednesday goods";
+  EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(kSupplies, 21, 801)) << "a new week of Wednesday goods";
 }
 
 TEST_F(ShopTables, AGiftPackThatRanOutIsNewsUntilSeen) {

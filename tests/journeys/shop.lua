@@ -58,7 +58,7 @@ game.resize(1334, 750)
 -- Another page, whose single sub shop needs no tabs.
 open_page(8)
 game.advance(0.3)
-assert(shop._StoreId == 8 and shop._SubStoreId == 81, "the trail page")
+assert(shop._StoreId == 8 and shop._SubStoreId == 801, "the trail page")
 assert(not game.find("StorePanel/tabGroup"), "one sub shop has no tabs")
 assert(offers()[8001], "the trail goods")
 open_page(1)

@@ -2,7 +2,7 @@
 layOut = 3
 
 -- The far shore's goods, among which the charms are.
-local GOODS = 81
+local GOODS = 801
 
 btnBlank = vorda.CBBridgeButton()
 btnClose = vorda.CBBridgeButton()

@@ -16,7 +16,7 @@ namespace vorda {
 namespace {
 
 /// The sub shop of the far shore's goods.
-constexpr int kExplorationGoods = 81;
+constexpr int kExplorationGoods = 801;
 constexpr int kStamina = 4;
 
 struct Opened {
