@@ -100,6 +100,8 @@ struct Feature {
   void (*onBeat)(Context&) = nullptr;
   /// Runs when the player has won a stage, with its result, for what the win counts towards elsewhere.
   void (*onStageWon)(Context&, const Game::PvEBattleResult&) = nullptr;
+  /// Runs when the player has ended a stage, won or lost, with her report and its result, before the result goes out.
+  void (*onStageEnded)(Context&, const Game::StageEndData&, const Game::PvEBattleResult&) = nullptr;
 };
 
 /// Makes a feature part of every server. Each file under features/ defines one, so there is no list to keep.

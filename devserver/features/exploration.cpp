@@ -350,28 +350,49 @@ void ClaimStarBox(Context& context, const Game::TokoyoAwardRequest& request) {
   context.Push<&IClientCmds::TokoyoNtf>(layer);
 }
 
-/// The layer's battle won settles its event; its boss opens the layer that comes next.
-void SettleBattle(Context& context, const Game::PvEBattleResult& result) {
-  Game::PlayerWrap& player = context.Player();
+/// The team comes back from the layer's battle with the HP that it kept, each card's share of her full HP.
+void KeepBattleHP(Game::TokoyoData& layer, const std::vector<Game::StageCardData>& fought) {
+  for (const Game::StageCardData& card : fought) {
+    Game::TokoyoCardData* member = FindRecord(layer.Cards, &Game::TokoyoCardData::CardUID, card.CardUID);
+    if (!member || card.MaxHp <= 0) continue;
+    const int64_t kept = static_cast<int64_t>(std::max(card.CurHp, 0)) * kFullHP / card.MaxHp;
+    member->HPRate = static_cast<int32_t>(std::min<int64_t>(kept, kFullHP));
+  }
+}
+
+/// The layer whose point waits for the battle of that stage, if any.
+Game::TokoyoData* LayerFightingAt(Game::PlayerWrap& player, int stageID) {
   for (Game::TokoyoData& layer : player.TokoyoDatas) {
     const TokoyoWayPointEventConfig* event = TokoyoWayPointEventConfig::_()->GetData(layer.Event);
-    if (layer.EventState == kSettled || !event || event->type != TokoyoEventType::Battle || event->param.empty() ||
-        event->param.front() != result.StageID) {
-      continue;
+    if (layer.EventState != kSettled && event && event->type == TokoyoEventType::Battle && !event->param.empty() &&
+        event->param.front() == stageID) {
+      return &layer;
     }
+  }
+  return nullptr;
+}
+
+/// The layer's battle, won or lost, leaves the team its HP; won, it settles the event, and its boss opens the layer
+/// that comes next.
+void SettleBattle(Context& context, const Game::StageEndData& report, const Game::PvEBattleResult& result) {
+  Game::PlayerWrap& player = context.Player();
+  Game::TokoyoData* fighting = LayerFightingAt(player, report.StageID);
+  if (!fighting) return;
+  Game::TokoyoData& layer = *fighting;
+  KeepBattleHP(layer, report.CardData);
+  const TokoyoWayPointConfig* point = TokoyoWayPointConfig::_()->GetData(layer.Grid);
+  const TokoyoLayerConfig* row = TokoyoLayerConfig::_()->GetData(layer.Level);
+  const bool atEnd = point && point->IsEndPoint();
+  if (result.Result) {
     layer.EventState = kSettled;
-    const TokoyoWayPointConfig* point = TokoyoWayPointConfig::_()->GetData(layer.Grid);
-    const TokoyoLayerConfig* row = TokoyoLayerConfig::_()->GetData(layer.Level);
-    if (point && point->IsEndPoint()) CountStar(layer, kStarBoss, 1, 1);
-    const int next = row ? row->nextID : 0;
-    const bool opensNext = point && point->IsEndPoint() && next != 0 && !LayerOf(player, next);
-    const Game::TokoyoData settled = layer;
-    context.Push<&IClientCmds::TokoyoNtf>(settled);
-    if (opensNext && TokoyoLayerConfig::_()->GetData(next)) {
-      player.TokoyoDatas.push_back(NewLayer(*TokoyoLayerConfig::_()->GetData(next)));
-      context.Push<&IClientCmds::TokoyoNtf>(player.TokoyoDatas.back());
-    }
-    return;
+    if (atEnd) CountStar(layer, kStarBoss, 1, 1);
+  }
+  const int next = row ? row->nextID : 0;
+  const bool opensNext = result.Result && atEnd && next != 0 && !LayerOf(player, next);
+  context.Push<&IClientCmds::TokoyoNtf>(layer);
+  if (opensNext && TokoyoLayerConfig::_()->GetData(next)) {
+    player.TokoyoDatas.push_back(NewLayer(*TokoyoLayerConfig::_()->GetData(next)));
+    context.Push<&IClientCmds::TokoyoNtf>(player.TokoyoDatas.back());
   }
 }
 
@@ -379,7 +400,7 @@ const Registration kExploration({.requests = {{ServerCSCmdsCodes::TOKOYO_GO, Go}
                                               {ServerCSCmdsCodes::TOKOYO_RETREAT, Retreat},
                                               {ServerCSCmdsCodes::TOKOYO_GETAWARD, ClaimStarBox}},
                                  .onCreate = StartAccount,
-                                 .onStageWon = SettleBattle});
+                                 .onStageEnded = SettleBattle});
 
 }  // namespace
 }  // namespace vorda::devserver

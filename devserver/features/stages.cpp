@@ -208,6 +208,9 @@ void EndStage(Context& context, const Game::StageEndData& report) {
       if (feature.onStageWon) feature.onStageWon(context, result);
     }
   }
+  for (const Feature& feature : Registration::All()) {
+    if (feature.onStageEnded) feature.onStageEnded(context, report, result);
+  }
   context.Push<&IClientCmds::PveBattleResult>(result);
   TakeBackLentCards(context, *stage);
 }

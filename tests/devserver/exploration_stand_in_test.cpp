@@ -108,6 +108,20 @@ TEST_F(StandInExploration, TheBossWaitsUntilHerBattleIsWonAndThenTheLayerEndsWit
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::TOKOYO_GO, int32_t{kLayer}, false), ErrCode::ERR_INPUT_INVALID);
 }
 
+TEST_F(StandInExploration, TheTeamKeepsTheHPThatItCameOutOfTheBattleWithWonOrLost) {
+  WalkToTheShrine();
+  const std::vector<Game::TokoyoCardData> before = Layer().Cards;
+  Fight(kBoss, false, 250);
+  for (const Game::TokoyoCardData& card : Layer().Cards) EXPECT_EQ(card.HPRate, 2500);
+  EXPECT_NE(Layer().EventState, 0) << "a lost battle still waits";
+  EXPECT_EQ(std::get<0>(Pushed<Game::TokoyoData>(TOKOYO_NTF)).Cards.front().HPRate, 2500);
+
+  Fight(kBoss, true, 0);
+  for (const Game::TokoyoCardData& card : Layer().Cards) EXPECT_EQ(card.HPRate, 0);
+  EXPECT_EQ(Layer().EventState, 0);
+  EXPECT_EQ(before.size(), Layer().Cards.size());
+}
+
 TEST_F(StandInExploration, ARetreatKeepsWhatWasEverPassedAndTheStarsAndStartsTheRunAgain) {
   WalkToTheShrine();
   WinTheBoss();

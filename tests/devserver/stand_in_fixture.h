@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -53,13 +54,16 @@ class StandInTest : public testing::Test {
     }
   }
 
-  /// Starts the stage and reports it with every wave cleared, or none, fought by the first team.
-  void Fight(int stageID, bool win = true) {
+  /// Starts the stage and reports it with every wave cleared, or none, fought by the first team; each card comes out
+  /// with `hpLeft` of her 1000 HP, or reports none.
+  void Fight(int stageID, bool win = true, int hpLeft = -1) {
     Handle(ServerCSCmdsCodes::START_STAGE, int32_t{stageID});
     const auto [start] = Pushed<Game::StageStartData>(ClientCmdsCodes::STAGE_START_OK);
     Game::StageEndData report{.StageID = stageID,
                               .CompleteWave = static_cast<int16_t>(win ? start.WaveDrops.size() : 0)};
-    for (const int uid : context.Player().Lineup.front().CardUID) report.CardData.push_back({.CardUID = uid});
+    for (const int uid : context.Player().Lineup.front().CardUID) {
+      report.CardData.push_back({.CardUID = uid, .MaxHp = hpLeft < 0 ? 0 : 1000, .CurHp = std::max(hpLeft, 0)});
+    }
     engine::Bytes record(sizeof(int32_t));
     std::memcpy(record.data(), &start.BattleSeed, sizeof(int32_t));
     report.Data.Data = engine::Encoding::Gzip(record);

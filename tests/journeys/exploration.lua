@@ -109,6 +109,17 @@ game.advance(0.6)
 assert(game.find("PlayTokoyoPanel/btnRetreat"), "away from the landing the team may retreat")
 pictures("exploration_fork")
 
+-- The shop button leads to the far shore's goods, and back.
+game.tap("PlayTokoyoPanel/btnShop")
+local shop = game.wait_panel("StorePanel")
+game.advance(0.5)
+assert(shop._StoreId == vorda.GlobalDesignConfig._().ShopTokoyo and shop._SubStoreId == 801, "the far shore's goods")
+game.shot("exploration_shop")
+game.tap("StorePanel/btnBack")
+game.wait_gone("StorePanel")
+game.advance(0.5)
+assert(game.find("PlayTokoyoPanel/btnExplore"):GetComponent("Button"):IsInteractable(), "the step is still there")
+
 -- On the road the team finds a chest: it opens, and its items show.
 game.tap("PlayTokoyoPanel/btnExplore")
 game.wait_panel("PlayTokoyoSplash")
@@ -130,11 +141,13 @@ pictures("exploration_battle_splash")
 game.wait_panel("BattlePanel", 30)
 game.advance(1)
 local lead = vorda.FestraEngine.heroList()[1]
+local lead_card = lead.card.instanceID
 local hp = lead:unit().hp
 local left = hp:CurrentHP() / hp:Max()
 assert(left > 0.89 and left < 0.91, "she fights with the HP that she kept: " .. tostring(left))
 game.shot("exploration_battle")
 game.cast_until_over()
+local kept = (hp:CurrentHP() / hp:Max()):ToDouble()
 game.leave_results()
 
 -- Won, the shrine's story plays, and the Success splash lists what the run gathered.
@@ -143,6 +156,9 @@ game.read_story()
 game.wait_panel("PlayTokoyoSplash", 20)
 game.advance(1)
 pictures("exploration_success")
+-- The team comes back from the battle with the HP that it kept.
+assert(math.abs(layer():GetHPPercent(lead_card) - kept) < 0.001,
+  "she keeps the HP that she fought with: " .. tostring(layer():GetHPPercent(lead_card)) .. " of " .. kept)
 game.tap("PlayTokoyoSplash/btnOk")
 game.wait_panel("PlayTokoyoSelect", 20)
 game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the retreat")
