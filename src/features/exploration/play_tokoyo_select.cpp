@@ -67,6 +67,8 @@ void LayerView::OnRefresh() {
   imgNormal->SetActive(!IsSelected);
   imgNew->SetActive(Data()->isNew());
   imgRed->SetActive(Data()->IsRed());
+  // A daily row stands after the list's template, in the order of its layer.
+  if (Data()->config->type == TokoyoLayerType::Daily) GetRectTransform()->SetSiblingIndex(index + 1);
 }
 
 void LayerView::OnTap() {
@@ -119,12 +121,8 @@ void PlayTokoyoSelect::OnShow() {
   });
   const int index = found == layers.end() ? 0 : static_cast<int>(found - layers.begin());
   gridLayer->SetData(layers, index);
-  if (index < std::ssize(layers)) {
-    selected = layers[index];
-    ShowLayer(selected);
-    ShowBoss(*selected);
-    ActivityHelper::CheckActivityShow(kDropActivity, -1);
-  }
+  // Selecting the row marks it and fills the details.
+  gridLayer->Select(index);
 }
 
 void PlayTokoyoSelect::OnClick(Handle<LayerView> layerView) {
@@ -239,10 +237,7 @@ void OperationTokoyoSelect::OnGroupClick(int index) {
   const Handle<GridListPanel<LayerView>> shown = hard ? gridLayerHard : gridLayer;
   shown->Source()->SetActive(true);
   shown->SetData(layers, selection);
-  if (selection >= 0 && selection < std::ssize(layers)) {
-    selectData = layers[selection];
-    ShowLayer(selectData);
-  }
+  shown->Select(selection);
 }
 
 void OperationTokoyoSelect::OnClick(Handle<LayerView> layerView) {

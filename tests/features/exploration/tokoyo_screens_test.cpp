@@ -190,6 +190,19 @@ TEST_F(TokoyoScreens, AnHPSplashShowsALossAsItsOwnLook) {
   EXPECT_EQ(PlayTokoyoSplash::VariantOf(static_cast<int>(TokoyoEventType::Chest)), 2);
 }
 
+TEST_F(TokoyoScreens, TheLayerChoiceMarksItsChosenRowWhichStandsAfterTheTemplate) {
+  const Handle<PlayTokoyoSelect> choice = ui->Open<PlayTokoyoSelect>();
+  test::StepFrames(3);
+  const Handle<LayerView> row = choice->gridLayer->GetItem(0);
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->imgSelect->IsActiveSelf());
+  EXPECT_FALSE(row->imgNormal->IsActiveSelf());
+  EXPECT_EQ(choice->selected, layer);
+  row->GetRectTransform()->SetAsFirstSibling();
+  row->Refresh();
+  EXPECT_EQ(row->GetRectTransform()->SiblingIndex(), 1);
+}
+
 TEST(TokoyoCrossChance, IsPulledTowardsTheMiddleAndEvenWhenNothingWeighs) {
   struct Case {
     int left, right;
