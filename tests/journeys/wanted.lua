@@ -60,12 +60,85 @@ assert(board.updateNum == free - 1, "a free refresh is spent")
 game.advance(0.5)
 pictures("wanted_refreshed")
 
--- A task's go leads through the lineup into its battle, and back to the board.
+local network = vorda.PlayerNetWork.Instance()
+local MUFU_REFRESH = vorda.ServerCSCmdsCodes.MUFU_REFRESH
+local MUFU_STAGE_START = vorda.ServerCSCmdsCodes.MUFU_STAGE_START
+
+--- Confirms the refresh of the shown set.
+local function refresh()
+  game.tap("WantedPanel/update/btnUpdate")
+  game.wait_panel("DecomposeDialog2")
+  game.tap("DecomposeDialog2/btnOk")
+  game.wait_gone("DecomposeDialog2")
+end
+
+-- A refresh that the server refuses says why, and spends nothing.
+local shown = shown_tasks(board)
+local left = board.updateNum
+game.server.refuse(MUFU_REFRESH, vorda.ErrCode.ERR_ITEM_NOT_ENOUGH)
+refresh()
+game.close_toast("You do not have enough items.", "wanted_refresh_refused")
+game.server.refuse(MUFU_REFRESH, nil)
+assert(board.updateNum == left, "no free refresh is spent")
+assert(shown_tasks(board) == shown, "the set stays")
+
+-- With the free refreshes spent and no ticket, the refresh only says where tickets come from.
+while board.updateNum > 0 do
+  refresh()
+  game.wait(function() return board.canTouch and not network:IsOpCodeUnAcked(MUFU_REFRESH) end, "the refresh")
+end
+game.advance(1.2)
+assert(store:GetItemCount(board.UpdateCostItemID) == 0, "no ticket either")
+assert(game.find("WantedPanel/update/updateCostItem"), "the ticket's count shows in place of the free refreshes")
+pictures("wanted_no_refresh_left")
+shown = shown_tasks(board)
+game.tap("WantedPanel/update/btnUpdate")
+game.close_toast("Not enough Wanted Notice.", "wanted_ticket_short")
+assert(not ui:GetPanel("DecomposeDialog2"), "nothing is asked")
+assert(not network:IsOpCodeUnAcked(MUFU_REFRESH), "and nothing sent")
+assert(shown_tasks(board) == shown, "the set stays")
+
+-- A difficulty above the wanted level shows its set with its lock, and tells what opens it.
+local level = store.mufuStateData.MufuLevel
+store.mufuStateData.MufuLevel = board.difficulty - 1
+board:updateTaskLev(-1, true)
+game.advance(1.2)
+assert(game.find("WantedPanel/tips"), "the locked difficulty tells what opens it")
+assert(board.lastClickItem.imgLock:IsActiveSelf(), "its row shows the lock")
+pictures("wanted_locked_difficulty")
+store.mufuStateData.MufuLevel = level
+board:updateTaskLev(-1, true)
+game.advance(1.2)
+
+-- Short of stamina, a task's go only offers where stamina comes from, and the lineup stays shut.
 local card = board.taskList:GetItemList()[1]
+local stage = card.config.Stage
+local cost = stage.costEnergy
+stage.costEnergy = store.Stamina + 1
+game.tap(card.btnGo:Source())
+game.wait_panel("DialogPanel")
+game.shot("wanted_stamina_short")
+game.tap("DialogPanel/btnCancel")
+game.wait_gone("DialogPanel")
+assert(not ui:GetPanel("LineupPanel"), "no lineup")
+stage.costEnergy = cost
+
+-- A start that the server refuses says why, and no battle begins.
 local task = card:Data()
 game.tap(card.btnGo:Source())
 game.wait_panel("LineupPanel")
 game.advance(0.5)
+game.server.refuse(MUFU_STAGE_START, vorda.ErrCode.ERR_STAMINA_NOT_ENOUGH)
+game.tap("LineupPanel/btnReady")
+game.wait_panel("DialogPanel")
+game.tap("DialogPanel/btnOk")
+game.close_toast("Not enough stamina.", "wanted_start_refused")
+game.server.refuse(MUFU_STAGE_START, nil)
+game.advance(1)
+assert(not ui:GetPanel("StageLoadingPanel") and not ui:GetPanel("BattlePanel"), "no battle")
+
+-- Its go leads through the lineup into its battle, and back to the board.
+game.wait(function() return not network:IsOpCodeUnAcked(MUFU_STAGE_START) end, "the refusal to settle")
 game.shot("wanted_lineup")
 game.ready_for_battle()
 game.cast_until_over()
