@@ -231,3 +231,10 @@ pictures("exploration_festival_start")
 game.tap("OperationTokoyoPanel/btnUp")
 game.wait_panel("HelpInfoPanel")
 game.shot("exploration_festival_help")
+
+-- Back at the festival layer's landing leads to its layer choice.
+game.tap("HelpInfoPanel/Button")
+game.wait_gone("HelpInfoPanel/Button")
+game.tap("OperationTokoyoPanel/btnBack")
+game.wait_panel("OperationTokoyoSelect")
+game.wait_gone("OperationTokoyoPanel/btnExplore")
