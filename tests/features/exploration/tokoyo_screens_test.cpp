@@ -111,6 +111,20 @@ TEST_F(TokoyoScreens, LeavingTheScreenEndsAutomaticExploration) {
   EXPECT_TRUE(again->btnAuto->GetButton()->IsInteractable());
 }
 
+TEST_F(TokoyoScreens, ReopeningOnAPendingEventAnnouncesItAgainAndAStepIsNotOffered) {
+  StandAt(kBoardwalk, kChestEvent, 1);
+  const Handle<PlayTokoyoPanel> screen = Open();
+  test::StepFrames(60);
+  EXPECT_TRUE(screen->imgBubble->GetGameObject()->IsActiveSelf() || ui->GetPanel("PlayTokoyoSplash"));
+  StandAt(kBoardwalk, kChestEvent, 0);
+  screen->Close();
+  test::StepFrames(2);
+  const Handle<PlayTokoyoPanel> settled = Open();
+  test::StepFrames(60);
+  EXPECT_FALSE(settled->imgBubble->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(ui->GetPanel("PlayTokoyoSplash"));
+}
+
 TEST_F(TokoyoScreens, AChestThatHoldsNothingEndsItsEventAtOnce) {
   StandAt(kBoardwalk, kChestEvent, 0);
   const Handle<PlayTokoyoPanel> screen = Open();
