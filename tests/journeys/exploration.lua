@@ -232,9 +232,50 @@ game.tap("OperationTokoyoPanel/btnUp")
 game.wait_panel("HelpInfoPanel")
 game.shot("exploration_festival_help")
 
--- Back at the festival layer's landing leads to its layer choice.
 game.tap("HelpInfoPanel/Button")
 game.wait_gone("HelpInfoPanel/Button")
+
+-- Back at the festival layer's landing leads to its layer choice, and in again.
 game.tap("OperationTokoyoPanel/btnBack")
 game.wait_panel("OperationTokoyoSelect")
+game.wait_gone("OperationTokoyoPanel/btnExplore")
+game.tap("OperationTokoyoSelect/btnEnter")
+local festival_screen = game.wait_panel("OperationTokoyoPanel")
+game.advance(1)
+
+-- The festival layer has a team of its own, which the lineup fills.
+game.tap(festival_screen.gridTeam:Item(0).imgRarity:Source())
+lineup = game.wait_panel("LineupPanel")
+game.advance(0.5)
+for position = 0, 2 do
+  game.tap(lineup.teamPositionList:Item(position).transCard:Source())
+  local list = game.wait_panel("HeroListPanel")
+  game.advance(0.5)
+  game.tap(list.gridCard:GetItem(position).imgRarity:GetGameObject())
+  game.wait(function() return not ui:GetPanel("HeroListPanel") end, "the list to close")
+  game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the team to be saved")
+end
+game.tap("LineupPanel/btnReady")
+game.wait(function() return not ui:GetPanel("LineupPanel") end, "the lineup to close")
+game.advance(1)
+
+-- Its first step asks under a key of its own, and its crossroad wears the festival's look.
+game.tap("OperationTokoyoPanel/btnExplore")
+game.wait_panel("DialogPanel")
+game.tap("DialogPanel/btnOk")
+local cross = game.wait_panel("PlayTokoyoCross")
+assert(cross.imgOperation:IsActiveSelf() and not cross.imgDaily:IsActiveSelf(), "the festival's crossroad")
+game.advance(1.5)
+pictures("exploration_festival_crossroad")
+game.wait_gone("PlayTokoyoCross", 30)
+game.wait(function()
+  local button = game.find("OperationTokoyoPanel/btnExplore")
+  return button and button:GetComponent("Button"):IsInteractable() and not ui:GetPanel("PlayTokoyoSplash")
+end, "the fork to be reached", 30)
+assert(vorda.PlayerResources.Instance().tokoyoDic[2].CurPoint.NodeName == "crossroad", "at the fork")
+pictures("exploration_festival_fork")
+
+-- Back away from the landing leaves for the home base.
+game.tap("OperationTokoyoPanel/btnBack")
+game.wait_panel("HonJinPanel")
 game.wait_gone("OperationTokoyoPanel/btnExplore")
