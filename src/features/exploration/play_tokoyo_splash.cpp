@@ -3,6 +3,7 @@
 #include "design/exploration/tokoyo_layer_config.h"
 #include "engine/object/time.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
 #include "features/exploration/tokoyo_panel.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -61,6 +62,7 @@ void PlayTokoyoSplash::Play(int type, Action<> onClose, const ItemList& itemList
   }
   // A reused splash shows no items of an earlier run.
   girdItem->Source()->SetActive(!itemList.empty());
+  _txt_TokoyoRewardDes->GetGameObject()->SetActive(!itemList.empty());
   girdItem->SetData(itemList, 0);
   animatorEvent->Play("reward");
   if (autoClose > 0) StartAuto(autoClose);

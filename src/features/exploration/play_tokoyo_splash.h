@@ -8,7 +8,8 @@
 
 namespace engine {
 class Image;
-}
+class Text;
+}  // namespace engine
 
 namespace vorda {
 
@@ -40,6 +41,8 @@ class PlayTokoyoSplash : public CBBridgePanelBase {
   BIND Handle<engine::Image> imgBg;
   BIND Handle<engine::Image> imgIcon;
   BIND Handle<CBBridgeButton> btnOk;
+  /// Says what the items of a result are; it shows only over some.
+  BIND Handle<engine::Text> _txt_TokoyoRewardDes;
   BIND Handle<GridListPanel<ItemGrid>> girdItem;
   BIND Handle<CBBridgeButton> bgAnyClick;
 

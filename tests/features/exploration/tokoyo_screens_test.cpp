@@ -7,6 +7,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/stories/side_story_configs.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "features/exploration/play_tokoyo_card.h"
 #include "features/exploration/play_tokoyo_cross.h"
@@ -195,6 +196,7 @@ TEST_F(TokoyoScreens, AResultWithoutItemsShowsNoneOfAnEarlierRun) {
   PlayTokoyoSplash::Show(static_cast<int>(TokoyoEventType::Failure), nullptr, {}, 0);
   test::StepFrames(3);
   EXPECT_EQ(ui->GetPanel<PlayTokoyoSplash>()->girdItem->dataList.Count(), 0);
+  EXPECT_FALSE(ui->GetPanel<PlayTokoyoSplash>()->_txt_TokoyoRewardDes->GetGameObject()->IsActiveSelf());
 }
 
 TEST_F(TokoyoScreens, AnHPSplashShowsALossAsItsOwnLook) {
