@@ -224,6 +224,23 @@ game.advance(1)
 assert(game.text("OperationTokoyoSelect/txtLayerName") == "The Lantern Ferry", game.text("OperationTokoyoSelect/txtLayerName"))
 assert(not game.find("OperationTokoyoSelect/btnGroup/tabHard"), "no Hard layer is open yet")
 pictures("exploration_festival_select")
+
+--- Opens the festival's shop from the screen on top, declines to give an age, and closes the shop again.
+local function visit_festival_shop(panel)
+  game.tap(panel .. "/btnShop")
+  local store_panel = game.wait_panel("StorePanel")
+  game.advance(0.5)
+  assert(store_panel._StoreId == vorda.GlobalDesignConfig._().ShopTokoyoOperation, "the festival's shop")
+  game.shot("exploration_festival_shop")
+  game.wait_panel("RatedPanel")
+  game.tap("RatedPanel/btnNo")
+  game.wait_gone("RatedPanel")
+  if game.find("StorePanel/btnBack") then game.tap("StorePanel/btnBack") end
+  game.wait_gone("StorePanel")
+  game.advance(0.5)
+  game.wait_for(panel .. "/btnShop")
+end
+visit_festival_shop("OperationTokoyoSelect")
 game.tap("OperationTokoyoSelect/btnEnter")
 game.wait_panel("OperationTokoyoPanel")
 game.advance(1)
@@ -242,6 +259,8 @@ game.wait_gone("OperationTokoyoPanel/btnExplore")
 game.tap("OperationTokoyoSelect/btnEnter")
 local festival_screen = game.wait_panel("OperationTokoyoPanel")
 game.advance(1)
+visit_festival_shop("OperationTokoyoPanel")
+
 
 -- The festival layer has a team of its own, which the lineup fills.
 game.tap(festival_screen.gridTeam:Item(0).imgRarity:Source())

@@ -47,10 +47,13 @@ void OperationTokoyoPanel::PrepareLineup() {
   LineupPanel::cardUpHash() = Layer()->config->cardUpHash;
 }
 
-void OperationTokoyoPanel::OnShop() {
-  const Handle<StorePanel> store = CBGameUIManager::Instance()->OpenWindow("StorePanel").As<StorePanel>();
+void OperationTokoyoPanel::OpenShop() {
+  const Handle<StorePanel> store =
+      CBGameUIManager::Instance()->OpenWindow("StorePanel", "", false, true).As<StorePanel>();
   if (store) store->Show(GlobalDesignConfig::_()->ShopTokoyoOperation, -1, 0);
 }
+
+void OperationTokoyoPanel::OnShop() { OpenShop(); }
 
 void OperationTokoyoPanel::CheckLevelUp() { PlayerLevelUpPanel::TryShowLimited(); }
 

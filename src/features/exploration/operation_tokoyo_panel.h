@@ -14,6 +14,9 @@ class OperationTokoyoPanel : public TokoyoPanel {
   /// The layer to show, which the opener sets; the festival layer under way, or the last Normal one, when it is empty.
   static std::shared_ptr<TokoyoLayerWrap>& layer();
 
+  /// The festival's shop, over the screen that opens it, which shows again when the shop closes.
+  static void OpenShop();
+
   void CheckLevelUp() override;
   void OnAuto() override;
   void onBack();

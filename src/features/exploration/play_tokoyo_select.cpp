@@ -9,7 +9,6 @@
 #include "design/exploration/tokoyo_layer_config.h"
 #include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
-#include "design/global_design_config.h"
 #include "design/heroes/painting_config.h"
 #include "design/home/hon_jin_config.h"
 #include "design/items/reward_config.h"
@@ -18,7 +17,6 @@
 #include "engine/ui/text/text.h"
 #include "features/exploration/operation_tokoyo_panel.h"
 #include "features/exploration/play_tokoyo_panel.h"
-#include "features/shop/store_panel.h"
 #include "player/activities/activity_helper.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
@@ -199,10 +197,7 @@ void OperationTokoyoSelect::OnReady() {
   gridLayerHard->OnClick = Bind(this, &OperationTokoyoSelect::OnClick);
   btnGroup->OnClick = Bind(this, &OperationTokoyoSelect::OnGroupClick);
   btnBack->AddClickEvent(Bind(this, [] { CBGameUIManager::Instance()->OpenWindow("BattleMapPanel"); }));
-  btnShop->AddClickEvent(Bind(this, [] {
-    const Handle<StorePanel> store = CBGameUIManager::Instance()->OpenWindow("StorePanel").As<StorePanel>();
-    if (store) store->Show(GlobalDesignConfig::_()->ShopTokoyoOperation, -1, 0);
-  }));
+  btnShop->AddClickEvent(&OperationTokoyoPanel::OpenShop);
   ShowRemainingTime();
 }
 
