@@ -109,6 +109,23 @@ game.advance(0.6)
 assert(game.find("PlayTokoyoPanel/btnRetreat"), "away from the landing the team may retreat")
 pictures("exploration_fork")
 
+-- The fork's sign on the map shows its roads and what they ask, and sends nothing.
+game.tap("PlayTokoyoPanel/btnGuideBoard")
+local preview = game.wait_panel("PlayTokoyoCross")
+game.wait_for("PlayTokoyoCross/btnIKnow")
+assert(not preview.aniEventProb:GetGameObject():IsActiveSelf(), "a preview shows no chance")
+assert(not preview.rimgPainting:GetGameObject():IsActiveSelf(), "nor a heroine of the crossroad before")
+for row = 0, 2 do
+  local condition = preview.gridCon:Item(row)
+  assert(not condition.imgMeet:GetGameObject():IsActiveSelf() and not condition.imgUnmeet:GetGameObject():IsActiveSelf(),
+    "nor whether its conditions are met")
+end
+assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(vorda.ServerCSCmdsCodes.TOKOYO_GO), "nothing is sent")
+pictures("exploration_crossroad_preview")
+game.tap("PlayTokoyoCross/btnIKnow")
+game.wait_gone("PlayTokoyoCross")
+assert(layer().CurPoint.NodeName == "crossroad", "the team stays")
+
 -- The shop button leads to the far shore's goods, and back.
 game.tap("PlayTokoyoPanel/btnShop")
 local shop = game.wait_panel("StorePanel")

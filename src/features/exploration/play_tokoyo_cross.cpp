@@ -48,6 +48,8 @@ void ConditionView::OnReady() {
 void ConditionView::SetData(const TokoyoCrossCondition* condition) {
   data = condition;
   Source()->SetActive(condition != nullptr);
+  imgMeet->GetGameObject()->SetActive(false);
+  imgUnmeet->GetGameObject()->SetActive(false);
   if (!condition) return;
   if (parentPanel) imgTag->SetSprite(parentPanel->sprSmall->Item(condition->tag));
   const bool named = parentPanel && parentPanel->crossData && parentPanel->crossData->isPassed;
@@ -60,6 +62,17 @@ int PlayTokoyoCross::GetLayout() const { return kLayout; }
 void PlayTokoyoCross::OnReady() {
   IsSubPanel = true;
   btnIKnow->AddClickEvent(Bind(this, &PlayTokoyoCross::Close));
+  paintingHome = rimgPainting->GetRectTransform()->AnchoredPosition();
+}
+
+void PlayTokoyoCross::ClearReplay() {
+  btnIKnow->Source()->SetActive(false);
+  aniEventProb->GetGameObject()->SetActive(false);
+  aniEventDecide->GetGameObject()->SetActive(false);
+  aniEventLeft->GetGameObject()->SetActive(false);
+  aniEventLeft->animator()->SetEnabled(true);
+  rimgPainting->GetGameObject()->SetActive(false);
+  rimgPainting->GetRectTransform()->SetAnchoredPosition(paintingHome);
 }
 
 float PlayTokoyoCross::ScaledPercent(int leftWeight, int rightWeight) {
@@ -82,6 +95,7 @@ void PlayTokoyoCross::Show(std::shared_ptr<TokoyoCrossData> config, Action<> cal
 }
 
 void PlayTokoyoCross::Play(std::shared_ptr<TokoyoCrossData> config, Action<> onClosed) {
+  ClearReplay();
   const bool daily = bool(CBGameUIManager::Instance()->GetPanel("PlayTokoyoPanel"));
   imgDaily->SetActive(daily);
   imgOperation->SetActive(!daily);
