@@ -23,6 +23,7 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/widgets/holders/holders.h"
 
 namespace vorda {
 namespace {
@@ -124,6 +125,21 @@ TEST_F(TokoyoScreens, ReopeningOnAPendingEventAnnouncesItAgainAndAStepIsNotOffer
   test::StepFrames(60);
   EXPECT_FALSE(settled->imgBubble->GetGameObject()->IsActiveSelf());
   EXPECT_FALSE(ui->GetPanel("PlayTokoyoSplash"));
+}
+
+TEST_F(TokoyoScreens, ACardLeftWithoutHPEndsTheRunWithTheFailureSplashAndItsItems) {
+  StandAt(kBoardwalk, 0, 0);
+  Game::TokoyoData record = *layer->data;
+  record.Cards.front().HPRate = 0;
+  record.TotalItems.ItemDatas = {{.ItemID = 2, .Count = 300}};
+  layer->Refresh(record);
+  const Handle<PlayTokoyoPanel> screen = Open();
+  screen->EndEvent();
+  test::StepFrames(3);
+  const Handle<PlayTokoyoSplash> splash = ui->GetPanel<PlayTokoyoSplash>();
+  ASSERT_TRUE(splash);
+  EXPECT_EQ(splash->girdItem->dataList.Count(), 1);
+  EXPECT_EQ(splash->imgBg->GetColor(), splash->clrBg->Item(static_cast<int>(TokoyoEventType::Failure)));
 }
 
 TEST_F(TokoyoScreens, AChestThatHoldsNothingEndsItsEventAtOnce) {
