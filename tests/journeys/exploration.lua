@@ -1,6 +1,7 @@
 -- The far shore's daily exploration, from the chapter map: the layer choice, the exploration screen, steps along the
--- layer with its crossroad, its story, its chest and its battle fought with the layer's HP, the star box, and automatic
--- exploration once a star is met.
+-- layer with its crossroad, its story, its chest and its battle fought with the layer's HP and left with what HP it kept,
+-- the star box, and automatic exploration once a star is met. Then the festival's layers: their shop, a first step, the
+-- way home from the fork, the run resumed from the chapter map and a retreat.
 local game = require("journey")
 game.log_in("veteran")
 game.go_home()
