@@ -31,7 +31,7 @@ def fault(path, quote, target):
     if quote == "<":
         if is_public_engine_header(path) and not PUBLIC_LIBRARY.fullmatch(target):
             return "a public engine header exposes a library (move it to the .cpp or to a detail/ folder)"
-    elif ".." in target or not (SOURCE / target).exists():
+    elif ".." in target or not ((SOURCE / target).exists() or "/generated/" in target):
         return "not a path from src/"
     elif layer(target) > layer(path):
         return "points up the layers"

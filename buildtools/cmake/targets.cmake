@@ -38,6 +38,7 @@ function(vorda_objects target pch)
   add_library(${target} OBJECT ${ARGN})
   target_link_libraries(${target} PUBLIC PkgConfig::CLIENT_LIBRARIES)
   vorda_use_pch(${target} ${pch})
+  add_dependencies(${target} push_routes)
   if(pch STREQUAL game)
     target_compile_options(${target} PRIVATE ${VORDA_HOTFIX_FLAGS})
   endif()
@@ -86,6 +87,32 @@ function(vorda_reflect target root pch)
   target_link_libraries(${target} PUBLIC PkgConfig::CLIENT_LIBRARIES)
   target_compile_options(${target} PRIVATE -O0 -fno-access-control -fno-sanitize=undefined -w)
   vorda_use_pch(${target} ${pch})
+  add_dependencies(${target} push_routes)
+endfunction()
+
+# Writes src/net/commands/generated/ from the marks in `interface`, the header of IClientCmds, and the bodies of
+# ClientCmds' handlers in the sources listed after it (see buildtools/reflect/pushes.py): the routes of kPushes and
+# the declarations of the overrides. The files stand among the sources, so that no compiler flag changes for them, and
+# are the same for every build folder.
+function(vorda_pushes interface)
+  set(output ${PROJECT_SOURCE_DIR}/src/net/commands/generated)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+  list(TRANSFORM CLIENT_LIBRARIES_INCLUDE_DIRS PREPEND -isystem OUTPUT_VARIABLE library_flags)
+  list(TRANSFORM ARGN PREPEND --bodies= OUTPUT_VARIABLE bodies)
+  set(pch_file ${PROJECT_BINARY_DIR}/pch/tables.pch)
+  add_custom_command(
+    OUTPUT ${output}/push_routes.inc ${output}/client_cmds_overrides.inc
+    COMMAND /usr/bin/python3 -B ${PROJECT_SOURCE_DIR}/buildtools/reflect/pushes.py
+            --interface ${interface} ${bodies} --root ${PROJECT_SOURCE_DIR}/src
+            --routes ${output}/push_routes.inc --overrides ${output}/client_cmds_overrides.inc
+            --depfile ${CMAKE_CURRENT_BINARY_DIR}/push_routes.d
+            -- ${flags} -O0 ${VORDA_LANGUAGE_FLAGS} ${library_flags} -include-pch ${pch_file}
+    DEPENDS ${PROJECT_SOURCE_DIR}/buildtools/reflect/pushes.py ${PROJECT_SOURCE_DIR}/buildtools/reflect/generate.py
+            ${PROJECT_SOURCE_DIR}/buildtools/reflect/declarations.py ${interface} ${ARGN} ${pch_file}
+    DEPFILE ${CMAKE_CURRENT_BINARY_DIR}/push_routes.d
+    COMMENT "Writing the routes of the pushes")
+  add_custom_target(push_routes DEPENDS ${output}/push_routes.inc ${output}/client_cmds_overrides.inc)
+  add_dependencies(push_routes pch_tables)
 endfunction()
 
 # A program made of `main`, the client, and any further libraries. Classes are found by name at run time, so each
@@ -102,5 +129,6 @@ function(vorda_program target main)
     get_property(client GLOBAL PROPERTY VORDA_CLIENT)
   endif()
   add_executable(${target} ${main})
+  add_dependencies(${target} push_routes)
   target_link_libraries(${target} PRIVATE ${client} ${arg_UNPARSED_ARGUMENTS})
 endfunction()
