@@ -15,6 +15,9 @@ LAYERS = ["engine/", "core/", "assets/", "design/framework/", "net/transport/", 
 # The standard library, and the libraries whose types are part of the engine's vocabulary.
 PUBLIC_LIBRARY = re.compile(r"[a-z_]+|(glm|fmt|tsl)/.*")
 
+# What the build writes among the sources (vorda_pushes in buildtools/cmake/targets.cmake): it may not be there yet.
+GENERATED = "net/commands/generated/"
+
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 
@@ -31,7 +34,7 @@ def fault(path, quote, target):
     if quote == "<":
         if is_public_engine_header(path) and not PUBLIC_LIBRARY.fullmatch(target):
             return "a public engine header exposes a library (move it to the .cpp or to a detail/ folder)"
-    elif ".." in target or not ((SOURCE / target).exists() or "/generated/" in target):
+    elif ".." in target or not ((SOURCE / target).exists() or target.startswith(GENERATED)):
         return "not a path from src/"
     elif layer(target) > layer(path):
         return "points up the layers"

@@ -92,8 +92,9 @@ endfunction()
 
 # Writes src/net/commands/generated/ from the marks in `interface`, the header of IClientCmds, and the bodies of
 # ClientCmds' handlers in the sources listed after it (see buildtools/reflect/pushes.py): the routes of kPushes and
-# the declarations of the overrides. The files stand among the sources, so that no compiler flag changes for them, and
-# are the same for every build folder.
+# the declarations of the overrides. Every build folder writes the same text, among the sources, where each compile
+# already looks: an include folder in the build folder would be a new flag on every object of the net layer, the
+# stand-in and the tests.
 function(vorda_pushes interface)
   set(output ${PROJECT_SOURCE_DIR}/src/net/commands/generated)
   separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
