@@ -15,8 +15,9 @@ LAYERS = ["engine/", "core/", "assets/", "design/framework/", "net/transport/", 
 # The standard library, and the libraries whose types are part of the engine's vocabulary.
 PUBLIC_LIBRARY = re.compile(r"[a-z_]+|(glm|fmt|tsl)/.*")
 
-# What the build writes among the sources (vorda_pushes in buildtools/cmake/targets.cmake): it may not be there yet.
-GENERATED = "net/commands/generated/"
+# The .inc files are written by the build into its own folder (vorda_pushes in buildtools/cmake/targets.cmake), under the
+# path that they would have here.
+GENERATED = re.compile(r"[\w/]+\.inc")
 
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
@@ -34,7 +35,7 @@ def fault(path, quote, target):
     if quote == "<":
         if is_public_engine_header(path) and not PUBLIC_LIBRARY.fullmatch(target):
             return "a public engine header exposes a library (move it to the .cpp or to a detail/ folder)"
-    elif ".." in target or not ((SOURCE / target).exists() or target.startswith(GENERATED)):
+    elif ".." in target or not ((SOURCE / target).exists() or GENERATED.fullmatch(target)):
         return "not a path from src/"
     elif layer(target) > layer(path):
         return "points up the layers"

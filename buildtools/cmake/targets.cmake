@@ -1,5 +1,8 @@
 # The few kinds of target that the project is made of.
 
+# The include folder of the sources that the build writes (see vorda_pushes).
+set(VORDA_GENERATED ${PROJECT_BINARY_DIR}/generated)
+
 # Precompiles buildtools/cmake/<header> as pch/<name>.pch, with any further arguments as flags.
 #
 # A precompiled header holds the path of its checkout, which would keep checkouts from sharing compiled files. So the
@@ -38,7 +41,6 @@ function(vorda_objects target pch)
   add_library(${target} OBJECT ${ARGN})
   target_link_libraries(${target} PUBLIC PkgConfig::CLIENT_LIBRARIES)
   vorda_use_pch(${target} ${pch})
-  add_dependencies(${target} push_routes)
   if(pch STREQUAL game)
     target_compile_options(${target} PRIVATE ${VORDA_HOTFIX_FLAGS})
   endif()
@@ -74,7 +76,8 @@ function(vorda_reflect target root pch)
     add_custom_command(
       OUTPUT ${output}.cpp
       COMMAND /usr/bin/python3 -B ${PROJECT_SOURCE_DIR}/buildtools/reflect/generate.py
-              --folder ${root}/${folder} --root ${root} --root ${PROJECT_SOURCE_DIR}/src --output ${output}.cpp
+              --folder ${root}/${folder} --root ${root} --root ${PROJECT_SOURCE_DIR}/src --root ${VORDA_GENERATED}
+              --output ${output}.cpp
               -- ${flags} -O0 ${VORDA_LANGUAGE_FLAGS} ${library_flags} -include-pch ${pch_file}
       DEPENDS ${generator} ${headers} ${output}.headers ${pch_file}
       DEPFILE ${output}.d
@@ -87,16 +90,13 @@ function(vorda_reflect target root pch)
   target_link_libraries(${target} PUBLIC PkgConfig::CLIENT_LIBRARIES)
   target_compile_options(${target} PRIVATE -O0 -fno-access-control -fno-sanitize=undefined -w)
   vorda_use_pch(${target} ${pch})
-  add_dependencies(${target} push_routes)
 endfunction()
 
-# Writes src/net/commands/generated/ from the marks in `interface`, the header of IClientCmds, and the bodies of
-# ClientCmds' handlers in the sources listed after it (see buildtools/reflect/pushes.py): the routes of kPushes and
-# the declarations of the overrides. Every build folder writes the same text, among the sources, where each compile
-# already looks: an include folder in the build folder would be a new flag on every object of the net layer, the
-# stand-in and the tests.
+# Writes the routes of kPushes and the declarations of ClientCmds' overrides (see buildtools/reflect/pushes.py), from
+# the marks in `interface`, the header of IClientCmds, and the bodies of the handlers in the sources listed after it.
+# They stand in `push_routes`' include folder, which a target that includes net/commands/pushes.h links.
 function(vorda_pushes interface)
-  set(output ${PROJECT_SOURCE_DIR}/src/net/commands/generated)
+  set(output ${VORDA_GENERATED}/net/commands)
   separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
   list(TRANSFORM CLIENT_LIBRARIES_INCLUDE_DIRS PREPEND -isystem OUTPUT_VARIABLE library_flags)
   list(TRANSFORM ARGN PREPEND --bodies= OUTPUT_VARIABLE bodies)
@@ -112,8 +112,11 @@ function(vorda_pushes interface)
             ${PROJECT_SOURCE_DIR}/buildtools/reflect/declarations.py ${interface} ${ARGN} ${pch_file}
     DEPFILE ${CMAKE_CURRENT_BINARY_DIR}/push_routes.d
     COMMENT "Writing the routes of the pushes")
-  add_custom_target(push_routes DEPENDS ${output}/push_routes.inc ${output}/client_cmds_overrides.inc)
-  add_dependencies(push_routes pch_tables)
+  add_custom_target(push_route_files DEPENDS ${output}/push_routes.inc ${output}/client_cmds_overrides.inc)
+  add_dependencies(push_route_files pch_tables)
+  add_library(push_routes INTERFACE)
+  target_include_directories(push_routes INTERFACE ${VORDA_GENERATED})
+  add_dependencies(push_routes push_route_files)
 endfunction()
 
 # A program made of `main`, the client, and any further libraries. Classes are found by name at run time, so each
@@ -130,6 +133,5 @@ function(vorda_program target main)
     get_property(client GLOBAL PROPERTY VORDA_CLIENT)
   endif()
   add_executable(${target} ${main})
-  add_dependencies(${target} push_routes)
   target_link_libraries(${target} PRIVATE ${client} ${arg_UNPARSED_ARGUMENTS})
 endfunction()

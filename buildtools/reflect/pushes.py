@@ -8,7 +8,6 @@ the handlers' declarations are cached as generate.py caches its tables.
 """
 import argparse
 import json
-import os
 import pathlib
 import re
 import sys
@@ -73,12 +72,10 @@ def cached_handlers(header, roots, flags):
 
 
 def write_if_changed(path, text):
-    """Every build folder writes the same text, and a build that reads it sees it whole."""
+    """A file that is left as it was leaves its includers compiled."""
     if not path.exists() or path.read_text(encoding="utf-8") != text:
         path.parent.mkdir(parents=True, exist_ok=True)
-        temporary = path.with_suffix(f".{os.getpid()}")
-        temporary.write_text(text, encoding="utf-8")
-        temporary.replace(path)
+        path.write_text(text, encoding="utf-8")
 
 
 def main():

@@ -16,7 +16,7 @@ class ClientCmds : public IClientCmds {
   /// `rpc` is the channel that carries the commands, and outlives this.
   explicit ClientCmds(SimpleRPC& rpc);
 
-#include "net/commands/generated/client_cmds_overrides.inc"
+#include "net/commands/client_cmds_overrides.inc"
 
  private:
   SimpleRPC& rpc;

@@ -28,7 +28,7 @@ struct UNREFLECTED PushRoute {
 
 /// Every push, by code. The build writes the rows from the marks on the handlers of IClientCmds.
 inline constexpr PushRoute kPushes[] = {
-#include "net/commands/generated/push_routes.inc"
+#include "net/commands/push_routes.inc"
 };
 // Handlers are declared in the order of their codes, and no two take one code.
 static_assert(std::ranges::adjacent_find(kPushes, std::ranges::greater_equal{}, &PushRoute::code) == std::end(kPushes));
