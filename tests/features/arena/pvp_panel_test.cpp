@@ -8,10 +8,13 @@
 #include "battle/stage/stage_loading.h"
 #include "core/time/util_time.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/items/item_config.h"
+#include "design/weapons/weapon_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "features/arena/pvp_rank_panel.h"
+#include "features/crafting/smithy/card_weapon_change.h"
 #include "features/stage/team_prefs.h"
 #include "player/arena/pvp_model.h"
 #include "player/arena/pvp_player_resources.h"
@@ -20,6 +23,8 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
+#include "ui/displays/cards/pooled_widget.h"
+#include "ui/displays/goods/c_good_base.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -114,6 +119,23 @@ TEST_F(ArenaScreen, AMarkThatIsNoResultShowsAsAnUnfoughtSlot) {
   EXPECT_EQ(shown(2), sprite(PVPResult::pvp_results[0]));
   EXPECT_EQ(shown(3), sprite(PVPResult::pvp_results[2]));
   EXPECT_EQ(shown(4), sprite(PVPResult::pvp_results[0])) << "a cell that the marks do not reach";
+}
+
+TEST_F(ArenaScreen, ATapOnAnOpponentsWeaponShowsTheWeaponWithNoWayToChangeIt) {
+  Game::PlayerWrap armed = Opponent(900'001, {1, 2, 3});
+  armed.Cards[0].CardEquip = {7};
+  armed.Equips = {{.EquipID = 40011, .EquipUID = 7, .CardUID = 1}};
+  PVPModel::SetData({armed});
+  panel->GetTargets();
+  test::StepFrames();
+  const Handle<RectTransform> card = panel->teamPositionList->Item(0)->transCard;
+  test::TapOn(UtilGame::WidgetPart(card->GetTransform()->Child(0)->GetGameObject(), "normal/tansWeapon")
+                  ->GetComponentInChildren<CGoodBase>());
+  test::StepFrames(10);
+  const Handle<CardWeaponChange> dialog = ui->GetPanel<CardWeaponChange>();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->txtWeaponName->GetText(), WeaponConfig::_()->GetData(40011)->GetItemConfig()->Name());
+  EXPECT_FALSE(dialog->btnOk->Source()->IsActiveSelf());
 }
 
 class ArenaRankings : public ArenaScreen {

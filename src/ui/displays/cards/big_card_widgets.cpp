@@ -106,14 +106,17 @@ void ShowWeaponSlot(Handle<GameObject> widget, const Card& card, bool changeWeap
   if (!card.Weapon || !card.Weapon->config) return;
   const std::shared_ptr<Weapon> weapon = card.Weapon;
   const int itemId = weapon->config->GetItemConfig()->ItemID;
-  // TODO(PVPPanel): while it is open, the same click as the lineup's, without the confirm.
-  if (!CBGameUIManager::Instance()->GetPanel("LineupPanel")) {
-    CreateItem(slot, itemId, 1, {Any(weapon)});
-  } else {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (ui->GetPanel("LineupPanel")) {
     // In the lineup a tap shows the weapon, and its confirm leads on to change it where the card may.
     const Action<> change = changeWeapon ? Action<>([owner = card.weak_from_this()] { ChangeWeapon(owner); }) : nullptr;
     CreateItemVars(slot, itemId, 1, true, [weapon, change] { CardWeaponChange::Open(weapon, change, false); },
                    {Any(weapon)});
+  } else if (ui->GetPanel("PVPPanel")) {
+    // The arena's team only shows the weapon.
+    CreateItemVars(slot, itemId, 1, true, [weapon] { CardWeaponChange::Open(weapon, nullptr, false); }, {Any(weapon)});
+  } else {
+    CreateItem(slot, itemId, 1, {Any(weapon)});
   }
   slot->GetGameObject()->SetActive(true);
 }
