@@ -8,9 +8,9 @@ class SimpleRPC;
 
 /// The game's handlers of pushed commands, defined in one source file per topic. They are thin: each hands its
 /// payload to the store, the manager or the request that owns it. A command that the game does not use keeps the
-/// empty handler of IClientCmds. The build declares the override of each handler that has a body here, with the
-/// parameters of the handler that it overrides, so the payload is written once, in IClientCmds, and a body that no
-/// longer matches it does not compile.
+/// empty handler of IClientCmds. The build declares the override of each handler that has a body in a source of
+/// net/commands/, with the parameters of the handler that it overrides, so the payload is written once, in IClientCmds,
+/// and a body that no longer matches it does not compile.
 class ClientCmds : public IClientCmds {
  public:
   /// `rpc` is the channel that carries the commands, and outlives this.
