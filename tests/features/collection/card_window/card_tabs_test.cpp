@@ -9,9 +9,11 @@
 #include "features/collection/card_window/card_skill_up.h"
 #include "features/collection/card_window/card_star_up_display.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
+#include "features/collection/card_window/hero_attributes_display_panel.h"
 #include "features/collection/card_window/hero_property.h"
 #include "features/collection/hero_list_panel.h"
 #include "features/crafting/smithy/card_weapon.h"
+#include "features/growth/grow_road_mgr.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
@@ -163,6 +165,26 @@ TEST_F(CardTabs, TheRevealTakesOneTapForEachThingAndClosesOnTheLast) {
   reveal->OnBtnBlankClick();
   test::StepFrames();
   EXPECT_FALSE(ui->GetPanel<CardStarUpDisplay>());
+}
+
+TEST_F(CardTabs, TheGrowthBonusesAreHersAloneAndNoneWhereHerLevelHasNone) {
+  const std::shared_ptr<Card> card = Show(20012, 4);
+  const Handle<HeroAttributesDisplayPanel> tab = window->PropertyPanel->HeroAttributesDisplay();
+  Game::HeroData* record = GrowRoadMgr::Instance()->GetHeroData(card->config->HeroId);
+  ASSERT_TRUE(record);
+  // Four studied nodes give her the physical and magic defence of that level's row.
+  record->WarriorRoad = {1, 2, 3, 4};
+  tab->Fresh();
+  EXPECT_EQ(tab->progressTxt->GetText().substr(0, 2), "4/");
+  EXPECT_EQ(tab->txtPhyDefAdd->GetText(), "+ 3.00%");
+  EXPECT_EQ(tab->txtMagDefAdd->GetText(), "+ 1.00%");
+  // The row of one studied node has neither: they show none, not what four nodes gave.
+  record->WarriorRoad = {1};
+  tab->Fresh();
+  EXPECT_EQ(tab->txtHPAdd->GetText(), "+ 1.00%");
+  EXPECT_EQ(tab->txtPhyDefAdd->GetText(), "+ 0.00%");
+  EXPECT_EQ(tab->txtMagDefAdd->GetText(), "+ 0.00%");
+  EXPECT_EQ(tab->txtDmgIncrease->GetText(), "+ 0.00%");
 }
 
 }  // namespace
