@@ -58,7 +58,7 @@ constexpr float kBadgeRest = 0.3f;
 constexpr char kGlow01[] = "Effect/Prefabe/uieffect_juexing_glow01";
 constexpr char kGlow02[] = "Effect/Prefabe/uieffect_juexing_glow02";
 constexpr char kGlow03[] = "Effect/Prefabe/uieffect_juexing_glow03";
-constexpr char kFavorCapPicture[] = "uimain/starup/starup_icon_jibanshagnxian";
+constexpr char kFavorCapPicture[] = "uimain/lottery/lottery_icon_jibanshagnxian";
 constexpr char kSpaPicture[] = "uimain/starup/starup_icon_yuyijiesuo";
 constexpr char kDisplayOver[] = "starUpDislayOver";
 /// The favor cap before and after, on either side of the tip's arrow.
