@@ -22,7 +22,43 @@ local function enter(panel, mode)
   if not entered then toggle(panel, MODES[1].tab):SetIsOn(true) end
 end
 
+--- What the picks trade in for, as the readouts show it: each stone's base yield with the extra that raised skills add.
+local function yieldOf(panel)
+  local ids, counts = {}, {}
+  local stones = {
+    {vorda.HeroListPanel.DecomposeItemId1, panel.num1, panel.num3},
+    {vorda.HeroListPanel.DecomposeItemId2, panel.num2, panel.num4},
+  }
+  for _, stone in ipairs(stones) do
+    local count = (tonumber(stone[2]:GetText()) or 0) + (tonumber(stone[3]:GetText()) or 0)
+    if count > 0 then
+      ids[#ids + 1] = stone[1]
+      counts[#counts + 1] = count
+    end
+  end
+  return vorda.UtilGame.ParseItem(ids, counts)
+end
+
+--- A card whose design asks before it is traded in is among the picks.
+local function picksAsk()
+  for _, card in ipairs(vorda.HeroListPanel.selectedCardList()) do
+    if card.config.decomposeQuery then return true end
+  end
+  return false
+end
+
+--- Trading in a card that asks first shows what the picks yield; its OK goes on as the panel's own button does.
+local function takeOverTradeIn(panel)
+  local button = panel.btnOK:Source():GetComponent("Button")
+  button.onClick:Clear()
+  button.onClick:Add(function()
+    if not picksAsk() then return panel:OnOKDecompose() end
+    vorda.DecomposeDialog.Show(yieldOf(panel), function() panel:OnOKDecompose() end)
+  end)
+end
+
 function HeroListPanelLua.onReady(panel)
+  takeOverTradeIn(panel)
   local tabs = panel:Source():GetTransform():Find("modeTabs")
   if tabs then tabs:GetGameObject():SetActive(not vorda.HeroListPanel.isLineup) end
   for _, mode in ipairs(MODES) do
