@@ -66,6 +66,52 @@ window:Fresh(window:Cards(), climber, nil)
 game.advance(0.5)
 local stepped = window:card()
 local steps = stepped.StarLevel
+
+-- What the step lacks is said, and nothing goes to the server: a level too low, too little gold, a missing material.
+do
+  local CARD_STAR_UPGRADE = 11001
+  local net = vorda.PlayerNetWork.Instance()
+  local player = vorda.PlayerResources.Instance()
+  local function refused(what)
+    game.advance(0.2)
+    assert(not net:IsOpCodeUnAcked(CARD_STAR_UPGRADE) and stepped.StarLevel == steps, what .. " sent the step")
+  end
+  game.server.stall(true)
+
+  local level = stepped.Level
+  stepped.Level = 0
+  game.tap("CardStarUp/btnOk")
+  game.close_toast("Her level is too low for the next step.", "star_up_level_short")
+  refused("a level too low")
+  stepped.Level = level
+
+  local gold = player.Coin
+  player.Coin = 0
+  game.tap("CardStarUp/btnOk")
+  game.wait_panel("DialogPanel")
+  assert(game.text("DialogPanel/txtContent"):find("Visit the shop"), game.text("DialogPanel/txtContent"))
+  game.shot("star_up_gold_short")
+  refused("too little gold")
+  game.tap("DialogPanel/btnCancel")
+  game.wait_gone("DialogPanel")
+  player.Coin = gold
+
+  local material = stepped:GetCardStarUpgrade(steps).itemList[1].ItemID
+  local held = player:GetItemCount(material)
+  player:RefreshItem(material, 0)
+  game.tap("CardStarUp/btnOk")
+  game.wait_for("CardStarUp/warming")
+  local title = game.text("CardStarUp/warming/txtWarmingTitle")
+  assert(title == "Not enough to " .. game.text("CardStarUp/btnOKTxt"), title)
+  game.shot("star_up_material_short")
+  refused("a missing material")
+  game.tap("CardStarUp/warming/btnCancelBuy")
+  game.wait_gone("CardStarUp/warming")
+  player:RefreshItem(material, held)
+
+  game.server.stall(false)
+end
+
 game.tap("CardStarUp/btnOk")
 game.wait(function() return stepped.StarLevel == steps + 1 end, "the star step")
 game.advance(3)
