@@ -41,6 +41,13 @@ void LearnUnlocked(Game::CardData& card, const CardConfig& row) {
   }
 }
 
+/// What a card's star step adds to its heroine's favor cap, when it is the first of her cards to reach that step.
+int FavorCapRise(int cardID, int star) {
+  const CardStarUpgradeConfig* before = CardStarUpgradeConfig::_()->GetData({cardID, star - 1});
+  const CardStarUpgradeConfig* after = CardStarUpgradeConfig::_()->GetData({cardID, star});
+  return before && after ? after->AddFavorMax - before->AddFavorMax : 0;
+}
+
 /// One star step: the card's level must reach the step's limit, and its gold and materials are paid.
 void StarUp(Context& context, int32_t cardUID) {
   Game::CardData& card = CardOf(context.Player(), cardUID);
@@ -57,6 +64,7 @@ void StarUp(Context& context, int32_t cardUID) {
   Game::HeroData& hero = HeroOf(context.Player(), row->HeroId);
   if (hero.MaxCardStar < card.CardStar) {
     hero.MaxCardStar = static_cast<int16_t>(card.CardStar);
+    hero.FavorLevelMax += FavorCapRise(card.CardID, card.CardStar);
     context.Push<&IClientCmds::HeroDataNtf>(hero);
   }
   context.Push<&IClientCmds::CardDataNtf>(card);
