@@ -187,5 +187,13 @@ TEST_F(CardTabs, TheGrowthBonusesAreHersAloneAndNoneWhereHerLevelHasNone) {
   EXPECT_EQ(tab->txtDmgIncrease->GetText(), "+ 0.00%");
 }
 
+TEST_F(CardTabs, ABonusThatLowersAnAttributeShowsItsMinusAlone) {
+  Show(20051, 0);
+  const Handle<CardProperty> tab = window->PropertyPanel->propertyInfo();
+  // Her hammer slows her attacks.
+  EXPECT_THAT(tab->txtAtkSpeedAdd->GetText(), testing::StartsWith("-"));
+  EXPECT_EQ(tab->txtAtkAdd->GetText(), "+0");
+}
+
 }  // namespace
 }  // namespace vorda
