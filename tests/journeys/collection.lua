@@ -84,6 +84,48 @@ game.advance(0.5)
 local stepped = window:card()
 local steps = stepped.StarLevel
 
+-- What a big star teaches can be looked at: the skill's tips, and its preview movie, offered again once it ends.
+local taught = starUp.srvSkill:GetItemList()[1]
+assert(taught:Data().config, "the first big star teaches a skill")
+game.tap(taught.imgSkillIcon:Source())
+game.wait_panel("SkillTipsPanel")
+game.advance(0.3)
+game.shot("skill_tips_from_star_up")
+game.tap({30, 30})
+game.wait_gone("SkillTipsPanel")
+game.tap(taught.btnPlaySkill:Source())
+local preview = game.wait_panel("SkillPreviewPanel")
+assert(game.text("SkillPreviewPanel/txtSkillName") == taught:Data().config:Name(), game.text("SkillPreviewPanel/txtSkillName"))
+game.advance(1)
+assert(not game.find("SkillPreviewPanel/btnReplay"), "no replay while it plays")
+game.shot("skill_preview")
+game.wait_for("SkillPreviewPanel/btnReplay")
+assert(preview.imgTarget:GetColor().a < 1, "the ended movie is dimmed")
+game.shot("skill_preview_ended")
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("skill_preview_wide")
+game.resize(1334, 750)
+game.tap("SkillPreviewPanel/btnReplay")
+game.advance(0.2)
+assert(preview.imgTarget:GetColor().a == 1, "played again in full")
+game.tap("SkillPreviewPanel/btnBack")
+game.wait_gone("SkillPreviewPanel")
+
+-- The steps toward her next big star, one row each, and what that big star brings.
+game.tap("CardStarUp/btnPropDetail")
+game.wait_for("CardStarUp/propInfo")
+game.advance(0.3)
+game.shot("star_up_steps")
+game.tap("CardStarUp/propInfo/hideProp")
+game.wait_gone("CardStarUp/propInfo")
+game.tap("CardStarUp/btnPreview")
+game.wait_for("CardStarUp/previewInfo")
+game.advance(0.3)
+game.shot("star_up_preview")
+game.tap("CardStarUp/previewInfo/hidePreview")
+game.wait_gone("CardStarUp/previewInfo")
+
 -- What the step lacks is said, and nothing goes to the server: a level too low, too little gold, a missing material.
 do
   local CARD_STAR_UPGRADE = 11001
