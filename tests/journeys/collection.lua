@@ -173,7 +173,13 @@ end
 
 game.tap("CardStarUp/btnOk")
 game.wait(function() return stepped.StarLevel == steps + 1 end, "the star step")
-game.advance(3)
+-- A small step plays in the tab: the petal fills and the gains rise over it, then the tab is drawn anew.
+game.wait_for("CardStarUp/starupPropTip")
+game.advance(0.4)
+assert(game.text("CardStarUp/starupPropTipTxt"):find("Health %+"), game.text("CardStarUp/starupPropTipTxt"))
+game.shot("star_up_small_step")
+game.wait_gone("CardStarUp/starupPropTip")
+game.advance(0.5)
 game.shot("star_up_taken")
 assert(game.text("CardStarUp/starupNum") ~= "", "the steps toward the next big star")
 
