@@ -78,10 +78,11 @@ constexpr Stack kVeteranItems[] = {
     {GOODS_ID_HUANG, 12},
     {GOODS_ID_QI, 5},
     {GOODS_ID_VOUCHERYUE, 20},
-    // Potion, book, parcel, choice gift, blueprint and recipe; fragments; ingredients and condiments; Akari's festival
-    // look.
+    // Potion, book, sparring partner, parcel, choice gift, blueprint and recipe; fragments; ingredients and condiments;
+    // Akari's festival look.
     {11001, 2},
     {11101, 5},
+    {11701, 2},
     {11401, 2},
     {11901, 2},
     {11801, 1},

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/util/queries.h"
 #include "design/food/recipe_config.h"
 #include "design/items/item.h"
@@ -7,6 +9,7 @@
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
+#include "net/records/constants.h"
 #include "net/records/food_records.h"
 #include "net/records/item_records.h"
 #include "net/records/shop_records.h"
@@ -45,13 +48,29 @@ void LearnRecipe(Context& context, const Game::ItemUseData& use) {
       Game::ItemDataList{{{.ItemID = use.ItemID, .Count = CountOf(context.Player(), use.ItemID)}}});
 }
 
-/// A gift opens into the reward that its first parameter names; a recipe's item teaches its recipe.
+/// A card-experience item pours its first parameter into the experience pool, up to the pool's cap.
+void FillPool(Context& context, const ItemConfig& item, int count) {
+  Game::PlayerWrap& player = context.Player();
+  const int pool = CountOf(player, Game::GOODS_ID::GOODS_ID_CARDEXP);
+  Require(pool < player.Limits.MaxExpPool, ErrCode::ERR_CARDEXP_NOT_ENOUGH);
+  Spend(context, item.ItemID, count);
+  const int filled = std::min(player.Limits.MaxExpPool, pool + item.Params.front() * count);
+  SetItemCount(player, Game::GOODS_ID::GOODS_ID_CARDEXP, filled);
+  context.Push<&IClientCmds::ItemChangeNtf>(
+      Game::ItemDataList{{{.ItemID = item.ItemID, .Count = CountOf(player, item.ItemID)},
+                          {.ItemID = Game::GOODS_ID::GOODS_ID_CARDEXP, .Count = filled}}});
+}
+
+/// A gift opens into the reward that its first parameter names; a recipe's item teaches its recipe; a card-experience
+/// item fills the experience pool.
 void UseItem(Context& context, const Game::ItemUseData& use) {
   const ItemConfig* item = ItemConfig::_()->GetData(use.ItemID);
   if (item && item->ItemType == ItemType::GOODS_TYPE_RECIPE && RecipeConfig::_()->GetData(use.ItemID)) {
     return LearnRecipe(context, use);
   }
-  Require(item && item->ItemType == ItemType::GOODS_TYPE_GIFT && !item->Params.empty(), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  Require(item && !item->Params.empty(), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  if (item->ItemType == ItemType::GOODS_TYPE_CARDEXP) return FillPool(context, *item, use.Count);
+  Require(item->ItemType == ItemType::GOODS_TYPE_GIFT, ErrCode::ERR_ITEM_NOT_ENOUGH);
   const RewardConfig* reward = RewardConfig::_()->GetData(item->Params.front());
   Require(reward != nullptr, ErrCode::ERR_ITEM_NOT_ENOUGH);
   Spend(context, use.ItemID, use.Count);

@@ -5,6 +5,7 @@
 #include "battle/stage/stage_manager.h"
 #include "features/collection/card_window/card_comment_panel.h"
 #include "features/dojo/dojo_mgr.h"
+#include "features/dojo/exp_pool.h"
 #include "features/growth/fans_mgr.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
@@ -172,6 +173,8 @@ void WireDojo(NetPorts& ports) {
   ports.dojoResult = [](const Game::DojoFinishResult& result) { DojoMgr::Instance()->OnDojoResult(result); };
   ports.dojoStarted = [] { DojoMgr::Instance()->DojoStartCallBack(); };
   ports.dojoFinished = [] { DojoMgr::Instance()->DojoFinishCallBack(); };
+  ports.trainResult = [](const Game::TrainCardResult& result) { ExpPool::Instance()->TrainData(result); };
+  ports.trained = [] { ExpPool::Instance()->ResponseTrain(); };
 }
 
 void WireBattles(NetPorts& ports) {

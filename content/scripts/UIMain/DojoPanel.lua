@@ -95,7 +95,9 @@ function OnShow()
   local zone = vorda.HonJinZoneConfig._():GetData(vorda.HonJinGod.Instance():CurHonJinScene())
   setText("txtZone", zone and vorda.ExtentionNorra.ToI18n(zone.Title) or "")
   showSlots()
-  vorda.CBGameUIManager.Instance():OpenWindow(dojoWindow)
+  -- Shown again under a screen opened from the dojo's window, this one leaves that window where it is.
+  local ui = vorda.CBGameUIManager.Instance()
+  if not ui:GetPanel(dojoWindow) then ui:OpenWindow(dojoWindow) end
 end
 
 -- The hub hides this window while the player deals with a chibi, and the dojo's window, which asks about her stay,

@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "features/dojo/dojo_mgr.h"
+#include "features/dojo/exppool_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/screens/hon_jin_journal_panel.h"
@@ -25,6 +26,7 @@
 #include "net/transport/request_codes.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/portraits.h"
@@ -113,6 +115,7 @@ int Dojo1Panel::GetLayout() const { return 1500; }
 void Dojo1Panel::OnReady() {
   CBBridgePanelBase::OnReady();
   closeButton->AddClickEvent(Bind(this, &Dojo1Panel::onExitClick));
+  btnExp->AddClickEvent(Bind(this, &Dojo1Panel::onExpClick));
   btnOK->AddClickEvent(Bind(this, &Dojo1Panel::onOKClick));
   btnCancel->AddClickEvent(Bind(this, &Dojo1Panel::onCancelClick));
   btnJournal->AddClickEvent(Bind(this, &Dojo1Panel::onJournal));
@@ -149,6 +152,15 @@ void Dojo1Panel::onJournal() {
   if (const Handle<HonJinJournalPanel> journal = CBGameUIManager::Instance()->OpenWindow<HonJinJournalPanel>()) {
     journal->OnRefresh();
   }
+}
+
+void Dojo1Panel::onExpClick() {
+  if (PlayerResources::Instance()->IsStatusLocked(FunctionID::FunctionID_ExpPool)) {
+    PopTipsPanel::Show(ToI18n("exppool_desc_lock"), nullptr);
+    return;
+  }
+  // The pool's way back leads here again.
+  GotoPanel<ExppoolPanel>();
 }
 
 void Dojo1Panel::onExitClick() {

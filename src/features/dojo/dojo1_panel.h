@@ -1,4 +1,5 @@
-// The dojo's window: the journal, the way out, the box that ends a stay early, and what a stay that has ended brought.
+// The dojo's window: the journal, the way to the experience pool and out, the box that ends a stay early, and what a
+// stay that has ended brought.
 #pragma once
 
 #include "net/records/spa_records.h"
@@ -59,6 +60,7 @@ class Dojo1Panel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> btnOK;
   BIND Handle<CBBridgeButton> btnCancel;
   BIND Handle<CBBridgeButton> btnHelp;
+  BIND Handle<CBBridgeButton> btnExp;
   BIND_INACTIVE Handle<BigsuccessPanel> bugsuccessPanel;
   BIND_INACTIVE Handle<Transform> quitPanel;
   BIND Handle<CBBridgeButton> btnJournal;
@@ -77,6 +79,7 @@ class Dojo1Panel : public CBBridgePanelBase {
   void onOKClick();
   void onCancelClick();
   void onExitClick();
+  void onExpClick();
   void onJournal();
   void ResumeHome();
   void SendFinish();

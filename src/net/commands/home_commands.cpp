@@ -85,9 +85,7 @@ void ClientCmds::DojoRemoveNtf(Command& cmd, int32_t CardUID) { Ports().dojoRemo
 
 void ClientCmds::DojoFinishResultNtf(Command& cmd, const Game::DojoFinishResult& data) { Ports().dojoResult(data); }
 
-void ClientCmds::TrainCardResult(Command& cmd, const Game::TrainCardResult& result) {
-  // TODO(ExpPool): TrainData with the result.
-}
+void ClientCmds::TrainCardResult(Command& cmd, const Game::TrainCardResult& result) { Ports().trainResult(result); }
 
 // Follow list, feeding, poking and the tutorial
 

@@ -1,6 +1,7 @@
 #include "net/requests/card_protocols.h"
 
 #include "engine/object/global.h"
+#include "net/ports.h"
 #include "net/transport/pack_util.h"
 
 namespace vorda {
@@ -65,8 +66,6 @@ void SkillBreakOutProtocol::SetLastResult(const Game::SkillAdvanceResultList& re
   engine::Global<Game::SkillAdvanceResultList>() = result;
 }
 
-void TrainStartProtocol::OnSuccess(Command& cmd) {
-  // TODO(ExpPool): ResponseTrain.
-}
+void TrainStartProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().trained(); }
 
 }  // namespace vorda

@@ -48,6 +48,7 @@ std::vector<std::string> FullScreenPanels() {
           "GrowRoadPanel",
           "GrowRoadTree",
           "StorePanel",
+          "ExppoolPanel",
           "NewbieTaskPanel",
           "ShakeStrangerPanel",
           "MailPanel",
