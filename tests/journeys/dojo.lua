@@ -1,7 +1,6 @@
 -- The dojo from the hub: a heroine chosen for a slot and her stay started, its countdown over her chibi, a second card
 -- of a heroine who trains already refused, the stay run out on the stand-in's clock and collected after a fresh login,
--- a start that the server refuses and is tried again, a stay broken off early, and a card trained from the experience
--- pool.
+-- a start that the server refuses and is tried again, and a stay broken off early.
 local game = require("journey")
 game.log_in("veteran")
 game.go_home()
@@ -184,73 +183,6 @@ dojo():CacheHangData(vorda.DojoData({CardUID = 0, Pos = emptied, DojoID = 1, Doj
 game.advance(0.2)
 assert(not dojo():SlotAt(emptied), "the slot is empty")
 assert(not game.find(tostring(emptied)), "her chibi and her billboard, both named by the slot, have gone")
-
--- The experience pool from the dojo's window. Without a card it offers nothing to train; a card picked in the chooser
--- shows only once it is confirmed; a sparring partner pays first; the training raises her to the level that the
--- preview showed; a book pours into the pool.
-local ui = vorda.CBGameUIManager.Instance()
-game.tap("Dojo1Panel/btnExp")
-game.wait_panel("ExppoolPanel")
-game.advance(0.5)
-assert(game.text("ExppoolPanel/coin/txtCoinCount"):match("/0$"), "no card, no cost")
-assert(game.text("ExppoolPanel/shuxingbg/1/add") == "+0")
-game.shot("exp_pool")
-game.tap("ExppoolPanel/trainitem/templatesel")
-game.wait_panel("PopTipsPanel")
-assert(game.text("PopTipsPanel/txtContent") == "Choose a card to train first.")
-game.tap("ExppoolPanel/charator/templatesel")
-game.wait_for("ExppoolPanel/SelectPanel")
-game.advance(0.5)
-local screen = ui:GetPanel("ExppoolPanel")
-local pick, index = nil, 0
-repeat
-  pick = screen.gridCard:GetItem(index)
-  index = index + 1
-until not pick or pick:Data().card.Level < pick:Data().card:LevelMax()
-assert(pick, "a card below her level cap")
-local trainee = pick:Data().card
-game.tap(pick.imgBg:GetGameObject())
-assert(game.text("ExppoolPanel/levelcur") == "", "a card only picked is not shown yet")
-game.shot("exp_pool_chooser")
-game.tap("ExppoolPanel/selectdone")
-game.wait_gone("ExppoolPanel/SelectPanel")
-assert(game.text("ExppoolPanel/levelcur") == trainee.Level .. "/" .. trainee:LevelMax())
-game.tap("ExppoolPanel/trainitem/templatesel")
-game.wait_for("ExppoolPanel/goodsframe")
-game.tap(screen.gridgcard:GetItem(0).btnView:Source())
-game.wait_for("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo")
-game.advance(0.5)
-game.shot("exp_pool_partner")
-game.tap("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo/btnOk")
-game.wait_gone("ExppoolPanel/goodsframe")
-assert(game.text("ExppoolPanel/trainitem/trainpoints") == "+300")
-game.advance(0.6)
-local previewed = game.text("ExppoolPanel/levelend")
-game.shot("exp_pool_preview")
-game.resize(2160, 1080)
-game.advance(0.5)
-game.shot("exp_pool_preview_wide")
-game.resize(1334, 750)
-local level = trainee.Level
-game.tap("ExppoolPanel/Gotrain")
-game.wait_for("ExppoolPanel/Block")
-game.wait_gone("ExppoolPanel/Block")
-local now = vorda.PlayerResources.Instance():GetCard(trainee.instanceID)
-assert(now.Level .. "/" .. now:LevelMax() == previewed, "the level that the preview showed: " .. previewed)
-assert(now.Level == level + 1)
-assert(game.text("ExppoolPanel/trainitem/trainpoints") == "+300", "one partner is left")
-game.advance(1)
-game.shot("exp_pool_trained")
-local before = game.text("ExppoolPanel/left/trainpoints")
-game.tap("ExppoolPanel/left/add")
-game.wait_for("ExppoolPanel/equipframe")
-game.tap(screen.gridequip:GetItem(0).btnView:Source())
-game.wait_for("ExppoolPanel/equipframe/dialog/allInfo/selected")
-game.shot("exp_pool_fill")
-game.tap("ExppoolPanel/equipframe/dialog/allInfo/condimentInfo/btnOk")
-game.wait(function() return game.text("ExppoolPanel/left/trainpoints") ~= before end, "the pool to fill")
-game.tap("ExppoolPanel/quitButton")
-game.wait_gone("ExppoolPanel")
 
 -- The dojo at the wide size, and the way out.
 game.resize(2160, 1080)

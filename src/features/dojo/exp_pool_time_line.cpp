@@ -47,14 +47,24 @@ Handle<Transform> Attach(const Handle<Transform>& stage, std::string_view name) 
   return stage ? stage->Find(name) : nullptr;
 }
 
-/// Puts a chibi made for the screen at its place on the stage, drawn over the background.
-void PlaceChibi(const Handle<SpineAnimationMono>& chibi, const Handle<Transform>& at, float scale) {
+/// How far above the screen's own canvas the figures draw: the home-base figure at the back, the two who train in
+/// front of it, and their bubbles over them. The marks and the frames of the screen have canvases above these.
+constexpr int kFigureOrder = 1;
+constexpr int kTrainerOrder = 2;
+constexpr int kBubbleOrder = 3;
+
+/// Draws what lies under `figure` just above the screen's canvas, and keeps it there when the screen's canvases move.
+void DrawOverStage(const Handle<GameObject>& figure, int order) {
+  CBGameUIManager::Instance()->ResetEffectLayer(figure, order, true);
+}
+
+/// Puts a chibi made for the screen at its place on the stage, whose scale it takes, drawn over the background.
+void PlaceChibi(const Handle<SpineAnimationMono>& chibi, const Handle<Transform>& at, int order) {
   ExtentionNorra::SetLayer(chibi->GetGameObject(), engine::Layers::kUi);
   chibi->GetTransform()->SetParent(at, false);
   chibi->GetTransform()->SetLocalPosition({0, 0, 0});
-  if (scale != 0) chibi->GetTransform()->SetLocalScale(Vector3(scale));
   chibi->Play("idle", true, 1, kMix);
-  CBGameUIManager::Instance()->ResetEffectLayer(chibi->GetGameObject(), 1, true);
+  DrawOverStage(chibi->GetGameObject(), order);
 }
 
 }  // namespace
@@ -105,8 +115,7 @@ void ExpPoolTimeLine::ShowEqup(int honjinid, Handle<Transform> root) {
   _sdStory->GetTransform()->SetLocalPosition({0, 0, 0});
   ExtentionNorra::SetAsParentLayer(_sdStory->GetGameObject());
   _sdStory->Birth();
-  _sdStory->SetSortingOrder(10);
-  CBGameUIManager::Instance()->ResetUILayer(GetGameObject(), 1, true);
+  DrawOverStage(_sdStory->GetGameObject(), kFigureOrder);
 }
 
 void ExpPoolTimeLine::ShowBg(int id) {
@@ -125,7 +134,7 @@ void ExpPoolTimeLine::ShowHero(std::shared_ptr<Card> c, Handle<Transform> root) 
     // A later choice has come first: only the newest figure stays.
     if (self->_sdCard) engine::Destroy(self->_sdCard->GetGameObject());
     self->_sdCard = chibi;
-    PlaceChibi(chibi, Attach(root, "attachcard"), 0);
+    PlaceChibi(chibi, Attach(root, "attachcard"), kTrainerOrder);
   });
 }
 
@@ -146,8 +155,8 @@ void ExpPoolTimeLine::SetTrain(const TrainConfig* row, Handle<Transform> root) {
     if (!self || !root) return engine::Destroy(chibi->GetGameObject());
     if (self->_sdTrainCard) engine::Destroy(self->_sdTrainCard->GetGameObject());
     self->_sdTrainCard = chibi;
-    const Handle<Transform> at = Attach(root, "attachequip");
-    PlaceChibi(chibi, at, at ? at->LocalScale().x : 1);
+    // His place is mirrored, so that he faces her.
+    PlaceChibi(chibi, Attach(root, "attachequip"), kTrainerOrder);
     self->RefreshRelation();
     chibi->Play(kRelationCardDo[static_cast<int>(self->_Relation)], true, 1, kMix);
   });
@@ -162,9 +171,17 @@ void ExpPoolTimeLine::effectbone(int motionstag, std::shared_ptr<engine::Skeleto
   const engine::Bone* head = skeleton ? skeleton->FindBone("headtop") : nullptr;
   const MotionConfig* row = MotionConfig::_()->GetData(motionstag);
   if (!head || !row || !root) return;
-  const Vector3 position = Vector3(head->worldX, head->worldY * 1.25f, 0) + row->offset;
-  const std::shared_ptr<CBEffectInstance> effect = CBEffectPool::Instance()->PlayEffect(row->res, 2.0f, true, false);
-  if (effect && effect->Effect()) effect->Effect()->GetTransform()->SetPosition(position + root->Position());
+  const std::shared_ptr<CBEffectInstance> effect = CBEffectPool::Instance()->PlayUIEffect(row->res, 2.0f, true);
+  if (!effect || !effect->Effect()) return;
+  // A little above her head, by the row's offset in hundredths, as the home base's mood bubbles are; as large beside
+  // her as they are beside a chibi there, and drawn in front of the figures.
+  const Handle<Transform> bubble = effect->Effect()->GetTransform();
+  bubble->SetParent(root->Parent(), true);
+  ExtentionNorra::SetAsParentLayer(effect->Effect());
+  bubble->SetPosition(root->TransformPoint(Vector3(head->worldX, head->worldY * 1.25f, 0)) + row->offset / 100.0f);
+  const Vector3 size = glm::abs(root->WorldScale());
+  bubble->SetWorldScale(Vector3(size.y, size.y, 1));
+  DrawOverStage(effect->Effect(), kBubbleOrder);
 }
 
 engine::Routine ExpPoolTimeLine::_Dis(Handle<ExpPoolTimeLine> self, Handle<ExppoolPanel> panel) {

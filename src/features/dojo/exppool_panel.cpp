@@ -31,6 +31,7 @@
 #include "ui/displays/item_widgets.h"
 #include "ui/displays/portraits.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/widgets/effects/ui_masks.h"
 
 namespace vorda {
 namespace {
@@ -78,6 +79,7 @@ void RepresentViewExppool::OnReady() {
 void RepresentViewExppool::OnData() {
   GridItem::OnData();
   if (!HasData()) return;
+  if (parentPanel && parentPanel->uiClipMask) parentPanel->uiClipMask->updateMask = true;
   UtilGame::CreateCard(imgBg, Data()->card.get(), Bind(this, &RepresentViewExppool::click));
 }
 
@@ -180,6 +182,7 @@ void ExppoolPanel::OnReady() {
   btnFilter->AddClickEvent(Bind(this, &ExppoolPanel::OnFilter));
   selectdone->AddClickEvent(Bind(this, &ExppoolPanel::DOnbe));
   quitButton->AddClickEvent(Bind(this, [this] { Back(); }));
+  uiClipMask = gridCard->Source()->GetComponent<UIClipMask>();
 }
 
 void ExppoolPanel::OnShow() {
@@ -228,7 +231,8 @@ void ExppoolPanel::ShowTrainGood() {
     SetText(traindata, "trainitem/trainpoints", "");
     return;
   }
-  UtilGame::CreateItem(templateitemshow, LastItemid, 1, {Any(targetselect ? targetselect->config->HeroId : -1)});
+  // Not a button of its own: a tap on the slot opens the partner's frame again.
+  UtilGame::CreateItem(templateitemshow, LastItemid, 1, false, {Any(targetselect ? targetselect->config->HeroId : -1)});
   const TrainConfig* row = TrainConfig::_()->GetData(LastItemid);
   SetText(traindata, "trainitem/trainpoints", "+" + std::to_string(row ? row->Exp : 0));
 }

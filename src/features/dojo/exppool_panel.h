@@ -143,6 +143,8 @@ class ExppoolPanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<Transform> SelectPanel;
   BIND Handle<GridFormPanel<RepresentViewExppool>> gridCard;
   BIND Handle<CBBridgeButton> selectdone;
+  /// Clips the chooser's cards to its grid; told to measure again whenever a cell takes a card.
+  Handle<UIClipMask> uiClipMask;
   BIND_INACTIVE Handle<Transform> goodsframe;
   BIND Handle<RectTransform> allInfo;
   BIND Handle<GridFormPanel<gcardView>> gridgcard;

@@ -154,7 +154,9 @@ TaskStatus SDScale::OnTick() {
 void SDPlayMotion::OnStart() {
   if (!_MotionAgent) _MotionAgent = GetComponent<MotionAgent>();
   if (!_MotionAgent) return;
-  _MotionAgent->UdpateScale(std::abs(GetTransform()->LocalScale().x));
+  // The bubbles keep the world's scale, so they take the chibi's size in the world: a chibi shown in the UI is scaled
+  // up as much as the UI is scaled down.
+  _MotionAgent->UdpateScale(std::abs(GetTransform()->WorldScale().x));
   if (!_MotionAgent->LoadMotion(MotionName.Get())) return;
   if (IsPlay.Get() == -1) {
     _MotionAgent->CloseMotion();

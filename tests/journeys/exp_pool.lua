@@ -1,0 +1,204 @@
+-- The experience pool, from the hub through the dojo's window: nothing to train without a card, a card picked in the
+-- chooser that shows only once it is confirmed, the card and her sparring partner on the stage, the preview of one
+-- training, the training that raises her to the level previewed, the bar that starts from the old experience only
+-- once, a book poured into the pool, and the partner taken off again.
+local game = require("journey")
+game.log_in("veteran")
+game.go_home()
+
+local function home()
+  return vorda.HonJinGod.Instance()
+end
+
+--- From the courtyard through the dojo's door, by a tap on it, and on to the pool.
+local function open_pool()
+  local manager = vorda.HonJinManager._()
+  local door = game.find("Map/Ground/dojoenter")
+  manager:LookAt(door:GetTransform():Position().x, 0)
+  game.advance(1)
+  local spot = manager:ControllerCamera():WorldToScreenPoint(door:GetTransform():Position())
+  game.tap({spot.x, spot.y})
+  game.wait_panel("Dojo1Panel")
+  game.wait(function() return not home():IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the dojo")
+  game.tap("Dojo1Panel/btnExp")
+  game.wait_panel("ExppoolPanel")
+  game.advance(0.5)
+end
+
+local function shots(name)
+  game.shot(name)
+  game.resize(2160, 1080)
+  game.advance(0.5)
+  game.shot(name .. "_wide")
+  game.resize(1334, 750)
+  game.advance(0.2)
+end
+
+local function fill(path)
+  return game.find("ExppoolPanel/" .. path):GetComponent("Image"):FillAmount()
+end
+
+local function near(a, b)
+  return math.abs(a - b) < 0.001
+end
+
+--- What stands at a place of the stage that is in use.
+local function on_stage(place)
+  for _, stage in ipairs({"wood", "arrow"}) do
+    local at = game.find("ExppoolPanel/stage/" .. stage .. "/" .. place)
+    if at then return at:GetTransform():ChildCount() end
+  end
+  return 0
+end
+
+local function tip(text)
+  game.wait_panel("PopTipsPanel")
+  assert(game.text("PopTipsPanel/txtContent") == text, game.text("PopTipsPanel/txtContent"))
+end
+
+open_pool()
+local screen = vorda.CBGameUIManager.Instance():GetPanel("ExppoolPanel")
+local player = vorda.PlayerResources.Instance()
+
+-- Without a card: the coins and no cost, no gains, empty bars, and neither a partner nor a training to be had.
+assert(game.text("ExppoolPanel/coin/txtCoinCount") == player.Coin .. "/0")
+for row = 1, 4 do assert(game.text("ExppoolPanel/shuxingbg/" .. row .. "/add") == "+0") end
+assert(fill("levelbg/processcur") == 0 and fill("levelbg/processend") == 0)
+assert(not game.find("ExppoolPanel/levelup"), "no level to rise")
+assert(game.text("ExppoolPanel/left/trainpoints") == player:GetItemCount(14) .. "/" .. player._LimitData.MaxExpPool)
+shots("exp_pool")
+game.tap("ExppoolPanel/trainitem/templatesel")
+tip("Choose a card to train first.")
+assert(not game.find("ExppoolPanel/goodsframe"), "the partner's frame stays closed")
+game.tap("ExppoolPanel/Gotrain")
+tip("Choose a card to train first.")
+
+-- A card picked in the chooser and left by its blank area is not shown, and nothing can be trained with it.
+game.tap("ExppoolPanel/charator/templatesel")
+game.wait_for("ExppoolPanel/SelectPanel")
+game.advance(0.5)
+local pick, index = nil, 0
+repeat
+  pick = screen.gridCard:GetItem(index)
+  index = index + 1
+until not pick or pick:Data().card.Level < pick:Data().card:LevelMax()
+assert(pick, "a card below her level cap")
+local trainee = pick:Data().card
+game.tap(pick.imgBg:GetGameObject())
+shots("exp_pool_chooser")
+game.tap({30, 30}) -- the blank beside the chooser
+game.wait_gone("ExppoolPanel/SelectPanel")
+assert(game.text("ExppoolPanel/levelcur") == "", "a card only picked is not shown")
+assert(game.text("ExppoolPanel/coin/txtCoinCount") == player.Coin .. "/0")
+game.tap("ExppoolPanel/trainitem/templatesel")
+tip("Choose a card to train first.")
+
+-- Opened again, the chooser puts the picked card first; confirmed, she stands on the stage.
+game.tap("ExppoolPanel/charator/templatesel")
+game.wait_for("ExppoolPanel/SelectPanel")
+game.advance(0.2)
+assert(screen.gridCard:GetItem(0):Data().card.instanceID == trainee.instanceID, "the picked card first")
+game.tap("ExppoolPanel/selectdone")
+game.wait_gone("ExppoolPanel/SelectPanel")
+assert(game.text("ExppoolPanel/levelcur") == trainee.Level .. "/" .. trainee:LevelMax())
+game.wait(function() return on_stage("attachcard") == 1 end, "her chibi on the stage")
+
+-- A sparring partner: his portrait and experience in the frame; confirmed, he pays first and stands facing her.
+game.tap("ExppoolPanel/trainitem/templatesel")
+game.wait_for("ExppoolPanel/goodsframe")
+game.tap(screen.gridgcard:GetItem(0).btnView:Source())
+game.wait_for("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo")
+assert(game.text("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo/Image/exp") == "300")
+game.advance(0.5)
+shots("exp_pool_partner")
+local partners = player:GetItemCount(screen.gridgcard:GetItem(0):Data().item.ItemID)
+game.tap("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo/btnOk")
+game.wait_gone("ExppoolPanel/goodsframe")
+assert(game.text("ExppoolPanel/trainitem/trainpoints") == "+300")
+game.wait(function() return on_stage("attachequip") == 1 end, "the partner on the stage")
+
+-- The preview: the pool left, the level reached, the gains and the bar after.
+game.advance(0.6)
+local previewed = game.text("ExppoolPanel/levelend")
+assert(previewed == (trainee.Level + 1) .. "/" .. trainee:LevelMax(), previewed)
+assert(game.find("ExppoolPanel/levelup"), "the level-up mark")
+assert(game.text("ExppoolPanel/shuxingbg/2/add"):match("^%+%d"), "a gain of attack")
+shots("exp_pool_preview")
+
+-- The training: she attacks twice, the mark and her line, then the screen reads the pool again; her level is the
+-- previewed one, and her bar starts again from nothing.
+local level = trainee.Level
+game.tap("ExppoolPanel/Gotrain")
+game.wait_for("ExppoolPanel/Block")
+assert(game.text("ExppoolPanel/Gotrain/Text") == "Training...")
+game.advance(0.3)
+shots("exp_pool_training")
+game.wait(function() return game.find("ExppoolPanel/stage/success") or game.find("ExppoolPanel/stage/bigSuccess") end,
+  "the result's mark")
+game.advance(0.3)
+shots("exp_pool_result")
+game.wait_gone("ExppoolPanel/Block")
+local now = player:GetCard(trainee.instanceID)
+assert(now.Level == level + 1)
+assert(now.Level .. "/" .. now:LevelMax() == previewed, "the level that the preview showed: " .. previewed)
+assert(fill("levelbg/processcur") < now.Exp / now:ExpMax() + 0.001, "the bar grows from the level's start")
+game.advance(0.6)
+assert(near(fill("levelbg/processcur"), now.Exp / now:ExpMax()), "the bar ends at her experience")
+assert(game.text("ExppoolPanel/Gotrain/Text") == "Train")
+assert(player:GetItemCount(screen.LastItemid) == partners - 1, "one partner is used")
+assert(game.text("ExppoolPanel/trainitem/trainpoints") == "+300", "another partner is left for the next training")
+shots("exp_pool_trained")
+
+-- The result of that training was her bar's start once: another card's bar starts from her own experience.
+game.tap("ExppoolPanel/charator/templatesel")
+game.wait_for("ExppoolPanel/SelectPanel")
+game.advance(0.2)
+local other
+for i = 0, 20 do
+  local cell = screen.gridCard:GetItem(i)
+  if not cell then break end
+  if cell:Data().card.instanceID ~= trainee.instanceID and cell:Data().card:ExpMax() > 0 then
+    other = cell
+    break
+  end
+end
+assert(other, "another card")
+local second = other:Data().card
+game.tap(other.imgBg:GetGameObject())
+game.tap("ExppoolPanel/selectdone")
+game.wait_gone("ExppoolPanel/SelectPanel")
+assert(near(fill("levelbg/processcur"), second.Exp / second:ExpMax()), "her bar starts where she stands")
+
+-- A book poured into the pool: the pool's text changes once the server has used it.
+local before = player:GetItemCount(14)
+game.tap("ExppoolPanel/left/add")
+game.wait_for("ExppoolPanel/equipframe")
+local book = screen.gridequip:GetItem(0):Data().item
+game.tap(screen.gridequip:GetItem(0).btnView:Source())
+game.wait_for("ExppoolPanel/equipframe/dialog/allInfo/selected")
+assert(game.text("ExppoolPanel/equipframe/dialog/allInfo/selected/value") == "+" .. book.Config.Params[1])
+shots("exp_pool_fill")
+game.tap("ExppoolPanel/equipframe/dialog/allInfo/condimentInfo/btnOk")
+game.wait_gone("ExppoolPanel/equipframe")
+game.wait(function() return player:GetItemCount(14) ~= before end, "the pool to fill")
+local filled = math.min(player._LimitData.MaxExpPool, before + book.Config.Params[1])
+assert(player:GetItemCount(14) == filled)
+assert(game.text("ExppoolPanel/left/trainpoints") == filled .. "/" .. player._LimitData.MaxExpPool)
+
+-- Confirming the partner in use takes him off: the slot empties and he leaves the stage.
+game.tap("ExppoolPanel/trainitem/templatesel")
+game.wait_for("ExppoolPanel/goodsframe")
+local inUse = screen.gridgcard:GetItem(0)
+assert(inUse:Data().selected, "the partner in use is marked first")
+game.tap(inUse.btnView:Source())
+assert(inUse.cancel:GetGameObject():IsActiveSelf(), "his cell says that he comes off")
+game.tap("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo/btnOk")
+game.wait_gone("ExppoolPanel/goodsframe")
+assert(game.text("ExppoolPanel/trainitem/trainpoints") == "")
+assert(screen.LastItemid == -1)
+game.advance(0.2)
+assert(on_stage("attachequip") == 0, "he has left the stage")
+
+game.tap("ExppoolPanel/quitButton")
+game.wait_gone("ExppoolPanel")
+game.wait_panel("Dojo1Panel")
