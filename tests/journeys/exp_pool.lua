@@ -125,6 +125,15 @@ assert(game.find("ExppoolPanel/levelup"), "the level-up mark")
 assert(game.text("ExppoolPanel/shuxingbg/2/add"):match("^%+%d"), "a gain of attack")
 shots("exp_pool_preview")
 
+-- A training that the server refuses shows its reason and plays nothing; the preview stays.
+game.server.refuse(vorda.ServerCSCmdsCodes.TRAIN_CARD, vorda.ErrCode.ERR_CARDEXP_NOT_ENOUGH)
+game.allow_error("ERR_CARDEXP_NOT_ENOUGH")
+game.tap("ExppoolPanel/Gotrain")
+game.close_toast("Not enough experience in the pool.")
+assert(not game.find("ExppoolPanel/Block"), "no training to watch")
+assert(game.text("ExppoolPanel/levelend") == previewed)
+game.server.refuse(vorda.ServerCSCmdsCodes.TRAIN_CARD, nil)
+
 -- The training: she attacks twice, the mark and her line, then the screen reads the pool again; her level is the
 -- previewed one, and her bar starts again from nothing.
 local level = trainee.Level
