@@ -43,6 +43,12 @@ game.tap("SpaPanel/btnChoose")
 game.wait_panel("SpaChoosePanel")
 game.advance(2)
 game.shot("spa_choice")
+-- Its help button tells how the spa works.
+game.tap("SpaChoosePanel/tipsButton")
+game.wait_panel("HelpInfoPanel")
+assert(game.text("HelpInfoPanel/txtContent"):find("^Tap a heroine to place her in a free bath"))
+game.tap("HelpInfoPanel/Button")
+game.wait_gone("HelpInfoPanel/Button")
 
 -- A tap on Mio proposes her for the first free bath: her chibi sits in the water with the start button over it.
 assert(row_of(MIO), "Mio is listed")
@@ -90,6 +96,7 @@ game.advance(0.5)
 game.shot("spa_leave_preview")
 assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd") == "+60",
   game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd"))
+assert(not game.find("SpaChoosePanel/shorttime"), "twenty minutes are no short soak")
 
 -- She leaves: her spa story, then the favor that the stay brought, the card that sums it up, and her bath is free.
 local favorBefore = store:GetHero(MIO).FavorLevel * 1000 + store:GetHero(MIO).FavorNum
@@ -203,6 +210,8 @@ game.close_toast("That event is no longer available.")
 game.wait_for("SpaChoosePanel/spachuyu")
 assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd") == "")
 assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFatigue/pilaovalueadd") == "")
+-- She came in only a moment ago, which the popup warns of.
+assert(game.text("SpaChoosePanel/shorttime") == "A short soak brings little. Let her stay a while longer?")
 game.server.refuse(HANGTRYFINISH, nil)
 -- She stays; later she leaves, and with no story of hers to tell the stay still ends as one: the home base comes
 -- back and the card that sums it up shows.

@@ -40,6 +40,7 @@
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/help/help_info.h"
 
 namespace vorda {
 namespace {
@@ -239,6 +240,7 @@ void SpaChoosePanel::OnReady() {
   exitButton->AddClickEvent(Bind(this, &SpaChoosePanel::onExitClick));
   spachuyuBG->AddClickEvent(Bind(this, &SpaChoosePanel::onCancelExitClick));
   spachuyuok->AddClickEvent(Bind(this, &SpaChoosePanel::onspachuyuok));
+  HelpInfoManager::Instance().Regist(tipsButton);
   _Animator = FullText->Source()->GetTransform()->Parent()->GetGameObject()->GetComponent<engine::Animator>();
 }
 
@@ -425,6 +427,7 @@ void SpaChoosePanel::SpaOutCallBack(const std::optional<Game::HangTryData>& data
   // A refused preview has no gains to show, and must not show those of the previous one.
   favorvalueadd->SetText(data ? "+" + std::to_string(data->FavorAdd) : "");
   pilaovalueadd->SetText(data ? std::to_string(FatigueRecover(hero.get(), static_cast<int>(d))) : "");
+  shorttime->SetText(ToI18n("LOCK_SHORT_TIME"));
   ShowPart(shorttime, d <= GlobalDesignConfig::_()->HangRefreshInterval);
 }
 

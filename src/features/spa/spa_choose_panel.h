@@ -89,6 +89,7 @@ class SpaChoosePanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<CBBridgeButton> btnClosePaintingMgr;
   BIND Handle<CBBridgeButton> btnCloseSpa;
   BIND Handle<CBBridgeButton> btnCloseexit;
+  BIND Handle<CBBridgeButton> tipsButton;
   BIND Handle<CBBridgeLabel> person;
   BIND Handle<GridListPanel<SpaChooseView>> gridHero;
   BIND Handle<CBBridgeLabel> FullText;
@@ -110,7 +111,7 @@ class SpaChoosePanel : public CBBridgePanelBase {
   BIND_NAMED("spaPicture") Handle<engine::Image> Viewport;
   BIND Handle<engine::Text> favorvalueadd;
   BIND Handle<engine::Text> pilaovalueadd;
-  BIND_INACTIVE Handle<GameObject> shorttime;
+  BIND_INACTIVE Handle<engine::Text> shorttime;
   BIND Handle<CBBridgeButton> exitButton;
   BIND Handle<CBBridgeButton> spachuyuBG;
   BIND Handle<CBBridgeButton> spachuyuok;
