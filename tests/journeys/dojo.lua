@@ -111,10 +111,22 @@ if twin then
   game.tap({40, 40})
 end
 
+-- Ten minutes on, a fresh login finds her stay running with the time that is left of it.
+local firstUID, firstName = first.instanceID, first.config:HeroName()
+game.server.advance_clock(600)
+game.restart()
+game.log_in("veteran")
+game.go_home()
+enter_dojo()
+game.wait_for(tostring(pos) .. "/doing/txtLast")
+local left = game.text(tostring(pos) .. "/doing/txtLast")
+assert(left:match("^Ends in 0:49:%d%d$") or left == "Ends in 0:50:00", left)
+assert(dojo():StateOf((slot_of(firstUID))) == Op.HangOP_Start)
+game.shot("dojo_after_login")
+
 -- The hour passes on the stand-in's clock. After a fresh login her slot shows the stay as over, and a tap on its done
 -- button collects it: the skill that she trained and what it gained.
-local firstUID, firstName = first.instanceID, first.config:HeroName()
-game.server.advance_clock(3600)
+game.server.advance_clock(3000)
 game.restart()
 game.log_in("veteran")
 game.go_home()
