@@ -133,6 +133,9 @@ game.go_home()
 enter_dojo()
 game.wait_for(tostring(pos) .. "/done")
 assert(dojo():StateOf((slot_of(firstUID))) == Op.HangOP_Finish)
+-- She cheers: her stay is over.
+local chibi = dojo().dicSlotSDAgent[pos]
+game.wait(function() return chibi:AnimationController():CurrentIdleName() == "win" end, "her winning idle")
 game.shot("dojo_finished")
 game.tap(tostring(pos) .. "/done")
 game.wait_for("Dojo1Panel/bugsuccessPanel")

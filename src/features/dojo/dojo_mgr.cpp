@@ -404,10 +404,11 @@ void DojoMgr::UpdateSlot(CardHangOP op, int pos, float lasttime) {
   const Handle<SDAgent> sda = chibi->second;
   if (const Handle<engine::BehaviourTree> tree = sda->GetMainBT())
     tree->SetVariable("idlename", engine::Any(std::string(kWinIdle)));
-  // A standing chibi idles with her animation controller's idle, so she cheers once it is this one.
-  if (sda->AnimationController() && sda->_SDCharacter()) {
-    sda->AnimationController()->SetIdleWalk(kWinIdle, sda->_SDCharacter()->walk);
-    sda->AnimationController()->Idle(kWinIdle);
+  // A standing chibi idles with her animation controller's idle, so she cheers once it is this one. A dojo chibi
+  // has no character row of her own (her slot's row made her), so her walk stays the one that she has.
+  if (const Handle<SDSpineAnimationController> controller = sda->AnimationController()) {
+    controller->SetIdleWalk(kWinIdle, controller->EditorMoveName);
+    controller->Idle(kWinIdle);
   }
 }
 
