@@ -66,6 +66,18 @@ end
 
 enter_dojo()
 game.shot("dojo")
+
+-- The dojo's two mood chibis stand by the straw dummy, where the view scrolls to.
+vorda.HonJinManager._():LookAt(10, 0)
+game.advance(1.5)
+for _, mood in ipairs({"99997", "99996"}) do
+  local camera = vorda.HonJinManager._():ControllerCamera()
+  local spot = camera:WorldToScreenPoint(game.find(mood):GetTransform():Position())
+  assert(spot.x > 40 and spot.x < 1334 - 40, mood .. " stands at " .. spot.x)
+end
+game.shot("dojo_moods")
+vorda.HonJinManager._():LookAt(0, 0)
+game.advance(1.5)
 assert(game.text("DojoPanel/txtSlots") == "Slots in use: 0 of 2")
 
 -- The chooser lists the cards of the heroines who live in the home base; the first is chosen for an hour's stay.
