@@ -85,6 +85,7 @@ until not pick or pick:Data().card.Level < pick:Data().card:LevelMax()
 assert(pick, "a card below her level cap")
 local trainee = pick:Data().card
 game.tap(pick.imgBg:GetGameObject())
+game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("PopTipsPanel") end, "the tip to go")
 shots("exp_pool_chooser")
 game.tap({30, 30}) -- the blank beside the chooser
 game.wait_gone("ExppoolPanel/SelectPanel")
