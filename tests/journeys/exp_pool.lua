@@ -1,7 +1,7 @@
 -- The experience pool, from the hub through the dojo's window: nothing to train without a card, a card picked in the
 -- chooser that shows only once it is confirmed, the card and her sparring partner on the stage, the preview of one
--- training, the training that raises her to the level previewed, the bar that starts from the old experience only
--- once, a book poured into the pool, and the partner taken off again.
+-- training, the training that raises her to the level previewed, a book poured into the pool, and the partner taken
+-- off again.
 local game = require("journey")
 game.log_in("veteran")
 game.go_home()
@@ -136,7 +136,7 @@ assert(game.text("ExppoolPanel/levelend") == previewed)
 game.server.refuse(vorda.ServerCSCmdsCodes.TRAIN_CARD, nil)
 
 -- The training: she attacks twice, the mark and her line, then the screen reads the pool again; her level is the
--- previewed one, and her bar starts again from nothing.
+-- previewed one.
 local level = trainee.Level
 game.tap("ExppoolPanel/Gotrain")
 game.wait_for("ExppoolPanel/Block")
@@ -151,33 +151,12 @@ game.wait_gone("ExppoolPanel/Block")
 local now = player:GetCard(trainee.instanceID)
 assert(now.Level == level + 1)
 assert(now.Level .. "/" .. now:LevelMax() == previewed, "the level that the preview showed: " .. previewed)
-assert(fill("levelbg/processcur") < now.Exp / now:ExpMax() + 0.001, "the bar grows from the level's start")
 game.advance(0.6)
 assert(near(fill("levelbg/processcur"), now.Exp / now:ExpMax()), "the bar ends at her experience")
 assert(game.text("ExppoolPanel/Gotrain/Text") == "Train")
 assert(player:GetItemCount(screen.LastItemid) == partners - 1, "one partner is used")
 assert(game.text("ExppoolPanel/trainitem/trainpoints") == "+300", "another partner is left for the next training")
 shots("exp_pool_trained")
-
--- The result of that training was her bar's start once: another card's bar starts from her own experience.
-game.tap("ExppoolPanel/charator/templatesel")
-game.wait_for("ExppoolPanel/SelectPanel")
-game.advance(0.2)
-local other
-for i = 0, 20 do
-  local cell = screen.gridCard:GetItem(i)
-  if not cell then break end
-  if cell:Data().card.instanceID ~= trainee.instanceID and cell:Data().card:ExpMax() > 0 then
-    other = cell
-    break
-  end
-end
-assert(other, "another card")
-local second = other:Data().card
-game.tap(other.imgBg:GetGameObject())
-game.tap("ExppoolPanel/selectdone")
-game.wait_gone("ExppoolPanel/SelectPanel")
-assert(near(fill("levelbg/processcur"), second.Exp / second:ExpMax()), "her bar starts where she stands")
 
 -- A book poured into the pool: the pool's text changes once the server has used it.
 local before = player:GetItemCount(14)

@@ -1,0 +1,93 @@
+// The experience pool's screen: a card picked in the chooser shows only once it is confirmed, and a training's result
+// is where the card's bar starts once, and only for the card that it trained.
+#include "features/dojo/exppool_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "features/dojo/exp_pool.h"
+#include "player/card.h"
+#include "player/player_resources.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+class ExpPoolScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    panel = ui->OpenWindow("ExppoolPanel").As<ExppoolPanel>();
+    test::StepFrames(30);
+    ASSERT_TRUE(panel);
+    for (const std::shared_ptr<Card>& card : store->GetAllCard()) {
+      if (card->Level < card->LevelMax()) below.push_back(card);
+    }
+    ASSERT_GE(below.size(), 2u);
+  }
+
+  std::string Text(std::string_view path) const {
+    return panel->charator->Find(path)->GetGameObject()->GetComponent<engine::Text>()->GetText();
+  }
+
+  float Bar() const {
+    return panel->charator->Find("levelbg/processcur")->GetGameObject()->GetComponent<engine::Image>()->FillAmount();
+  }
+
+  void Pick(const std::shared_ptr<Card>& card) {
+    panel->targetselect = std::make_shared<ExppoolHeroFan>(ExppoolHeroFan{card->config, card, true});
+  }
+
+  /// Halfway through her level.
+  static void HalfWay(Card& card) { card.Exp = card.ExpMax() / 2; }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  Handle<ExppoolPanel> panel;
+  std::vector<std::shared_ptr<Card>> below;
+};
+
+TEST_F(ExpPoolScreen, APickedCardShowsOnlyOnceItIsConfirmed) {
+  const std::shared_ptr<Card> card = below.front();
+  Pick(card);
+  panel->onTrainitemClose();
+  panel->RefreshAll();
+  EXPECT_EQ(Text("levelbg/levelcur"), "");
+  EXPECT_EQ(Text("coin/txtCoinCount"), std::to_string(store->Coin) + "/0");
+  EXPECT_FALSE(panel->templateshow->GetGameObject()->IsActiveSelf());
+
+  panel->DOnbe();
+  EXPECT_EQ(Text("levelbg/levelcur"), std::to_string(card->Level) + "/" + std::to_string(card->LevelMax()));
+  EXPECT_TRUE(panel->templateshow->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(ExpPoolScreen, ATrainingsResultStartsTheBarOnceAndOnlyForItsCard) {
+  const std::shared_ptr<Card> trained = below[0];
+  const std::shared_ptr<Card> other = below[1];
+  HalfWay(*trained);
+  HalfWay(*other);
+  const Handle<ExpPool> pool = ExpPool::Instance();
+  const Game::TrainCardResult fromEmpty{.CardUID = trained->instanceID, .OldLevel = trained->Level, .OldExp = 0};
+
+  Pick(trained);
+  panel->DOnbe();
+  pool->TrainData(fromEmpty);
+  panel->RefreshAll();
+  EXPECT_FLOAT_EQ(Bar(), 0) << "the bar starts from her experience before the training";
+  test::StepSeconds(1);
+  EXPECT_NEAR(Bar(), 0.5f, 0.01f);
+  panel->RefreshAll();
+  EXPECT_NEAR(Bar(), 0.5f, 0.01f) << "a later redraw starts where she stands";
+
+  pool->TrainData(fromEmpty);
+  Pick(other);
+  panel->DOnbe();
+  EXPECT_NEAR(Bar(), 0.5f, 0.01f) << "another card's bar starts where she stands";
+}
+
+}  // namespace
+}  // namespace vorda
