@@ -30,12 +30,12 @@ namespace {
 constexpr int kWoodFigure = 99997;
 constexpr int kNoFigure = -1;
 /// By (melee 0, ranged 2) + (night 1, day 0).
-constexpr const char* kBgRes[] = {"UIMain/Img/Bg/exppool/Exppool_bg_04", "UIMain/Img/Bg/exppool/Exppool_bg_03",
-                                  "UIMain/Img/Bg/exppool/Exppool_bg_02", "UIMain/Img/Bg/exppool/Exppool_bg_01"};
+constexpr const char* BgRes[] = {"UIMain/Img/Bg/exppool/Exppool_bg_04", "UIMain/Img/Bg/exppool/Exppool_bg_03",
+                                 "UIMain/Img/Bg/exppool/Exppool_bg_02", "UIMain/Img/Bg/exppool/Exppool_bg_01"};
 /// By `Relation`: the partner's pose, his bubble and hers.
-constexpr const char* kRelationCardDo[] = {"win", "B_sit01", "B_recline01"};
-constexpr int kRelationTrainQp[] = {11, 12, 13};
-constexpr int kRelationCardQp[] = {14, 15, 16};
+constexpr const char* relationcarddo[] = {"win", "B_sit01", "B_recline01"};
+constexpr int relationtrainqp[] = {11, 12, 13};
+constexpr int relationtcardqp[] = {14, 15, 16};
 constexpr int kVoiceSuccess = 11;
 constexpr int kVoiceGreatSuccess = 12;
 constexpr float kMix = 0.2f;
@@ -120,7 +120,7 @@ void ExpPoolTimeLine::ShowEqup(int honjinid, Handle<Transform> root) {
 
 void ExpPoolTimeLine::ShowBg(int id) {
   const int index = (id == kWoodFigure ? 0 : 2) + (PlayerResources::Instance()->isNight() ? 1 : 0);
-  UtilGame::ShowImage(_attach_bg, kBgRes[index]);
+  UtilGame::ShowImage(_attach_bg, BgRes[index]);
 }
 
 void ExpPoolTimeLine::ShowHero(std::shared_ptr<Card> c, Handle<Transform> root) {
@@ -158,7 +158,7 @@ void ExpPoolTimeLine::SetTrain(const TrainConfig* row, Handle<Transform> root) {
     // His place is mirrored, so that he faces her.
     PlaceChibi(chibi, Attach(root, "attachequip"), kTrainerOrder);
     self->RefreshRelation();
-    chibi->Play(kRelationCardDo[static_cast<int>(self->_Relation)], true, 1, kMix);
+    chibi->Play(relationcarddo[static_cast<int>(self->_Relation)], true, 1, kMix);
   });
 }
 
@@ -209,12 +209,12 @@ engine::Routine ExpPoolTimeLine::_Dis(Handle<ExpPoolTimeLine> self, Handle<Exppo
     if (!self || !panel) co_return;
   }
   if (self->_sdTrainCard) {
-    self->effectbone(kRelationTrainQp[static_cast<int>(relation)], self->_sdTrainCard->skeleton(),
+    self->effectbone(relationtrainqp[static_cast<int>(relation)], self->_sdTrainCard->skeleton(),
                      self->_sdTrainCard->GetTransform());
     co_await engine::Seconds(0.5f);
     if (!self || !panel) co_return;
     if (self->_sdCard) {
-      self->effectbone(kRelationCardQp[static_cast<int>(relation)], self->_sdCard->skeleton(),
+      self->effectbone(relationtcardqp[static_cast<int>(relation)], self->_sdCard->skeleton(),
                        self->_sdCard->GetTransform());
     }
     co_await engine::Seconds(1.5f);

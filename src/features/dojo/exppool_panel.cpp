@@ -396,6 +396,10 @@ void ExppoolPanel::onAddTrainitemClick() {
     PopTipsPanel::Show(ToI18n("Exppool_noselectcard"), nullptr);
     return;
   }
+  onAddequipitemClick();
+}
+
+void ExppoolPanel::onAddequipitemClick() {
   goodsframe->GetGameObject()->SetActive(true);
   trainsframeShow();
 }

@@ -117,6 +117,8 @@ class ExppoolPanel : public CBBridgePanelBase {
 
   // The training-item frame.
   void onAddTrainitemClick();
+  /// The frame without asking for a card first.
+  void onAddequipitemClick();
   void trainsframeShow();
   void onTrainItemClick(Handle<gcardView> target);
   void TrainitemClickDone();
