@@ -172,6 +172,9 @@ game.wait_panel("SpaPanel")
 game.tap("SpaPanel/entries/btnMilk")
 game.wait_for("SpaPanel/milkBar")
 game.advance(1)
+-- The view has turned to the baths: Yuna, who bathes, is in sight.
+local bather = on_screen(spa.dicSlotSDAgent[1202])
+assert(bather[1] > 40 and bather[1] < 1334 - 40, "she stands at " .. bather[1])
 game.shot("spa_milk_mode")
 local tired = store:GetHero(YUNA).Fatigue
 game.tap(on_screen(spa.dicSlotSDAgent[1202]))
