@@ -28,6 +28,7 @@ local ways = {
   {button = "btnTask", panel = "DailyTaskPanel", funcId = vorda.FunctionID.FunctionID_DailyTask},
   {button = "btnAchievement", panel = "AchievementPanel", funcId = vorda.FunctionID.FunctionID_Achievement},
   {button = "btnNewbieTask", panel = "NewbieTaskPanel", funcId = vorda.FunctionID.FunctionID_NewbieTask},
+  {button = "btnTryst", panel = "ShakeStrangerPanel", funcId = vorda.FunctionID.FunctionID_Tryst},
   {button = "btnActivity", panel = "ActivityPanel"},
 }
 

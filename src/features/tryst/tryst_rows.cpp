@@ -1,0 +1,121 @@
+#include "features/tryst/tryst_rows.h"
+
+#include <algorithm>
+
+#include "core/util/values.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/heroes/hero_config.h"
+#include "design/home/tryst_configs.h"
+#include "design/stories/side_story_configs.h"
+#include "features/growth/grow_road_mgr.h"
+#include "net/records/hero_records.h"
+#include "player/hero.h"
+#include "player/player_resources.h"
+
+namespace vorda {
+namespace {
+
+constexpr uint32_t kGreen = 0x7EC72CFF;
+constexpr uint32_t kYellow = 0xFFAE00FF;
+constexpr uint32_t kRed = 0xEC2121FF;
+/// How many draws the leading pictures get at most.
+constexpr int kPictureDraws = 11;
+
+}  // namespace
+
+int ActData::HeroID() const { return cell ? cell->HeroID : 0; }
+
+int ActData::GetOrder() const { return HeroID() + 1; }
+
+int ActData::TrystsLeft() const { return heroData ? heroData->TrystMax - heroData->TrystCount : 0; }
+
+bool ActData::operator<(const ActData& other) const {
+  if (isCanYaoYue != other.isCanYaoYue) return isCanYaoYue;
+  if (fatigue != other.fatigue) return fatigue > other.fatigue;
+  return GetOrder() < other.GetOrder();
+}
+
+namespace TrystRows {
+
+bool RaceMatches(const HeroConfig& hero, int heroRace) {
+  return heroRace == 0 || static_cast<int>(hero.Race) == heroRace - 1;
+}
+
+int FatigueCostOf(int heroID, const std::vector<TrystConfig*>& trysts) {
+  const auto first = std::ranges::find(trysts, heroID, &TrystConfig::HeroID);
+  return first != trysts.end() ? (*first)->FatigueCost / 100 : 0;
+}
+
+std::vector<ActData> Heroines(int heroRace, const std::vector<TrystConfig*>& trysts) {
+  std::vector<ActData> rows;
+  for (const auto& [id, hero] : PlayerResources::Instance()->Heros()) {
+    const HeroConfig* hc = HeroConfig::_()->GetData(hero->HeroID);
+    if (hero->HeroID < 1 || !hc || !RaceMatches(*hc, heroRace) || hc->Type != HeroType::Normal) continue;
+    ActData row{.cell = hero,
+                .heroData = GrowRoadMgr::Instance()->GetHeroData(hero->HeroID),
+                .hc = hc,
+                .fatigue = hero->Fatigue,
+                .fauigueCost = FatigueCostOf(hero->HeroID, trysts)};
+    row.isTrystCount = row.TrystsLeft() > 0;
+    row.isfauigueCost = row.fatigue >= row.fauigueCost;
+    row.isCanYaoYue = row.isTrystCount && row.isfauigueCost;
+    rows.push_back(std::move(row));
+  }
+  std::stable_sort(rows.begin(), rows.end());
+  return rows;
+}
+
+std::vector<ActDataYaoYue> TrystsOf(int heroID, const std::vector<TrystConfig*>& trysts) {
+  std::vector<ActDataYaoYue> rows;
+  const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroID);
+  const Game::HeroData* heroData = GrowRoadMgr::Instance()->GetHeroData(heroID);
+  for (const TrystConfig* tryst : trysts) {
+    if (tryst->HeroID != heroID || tryst->IsShow == 0 || !hero) continue;
+    const HeroStoryConfig* story = HeroStoryConfig::_()->GetData(tryst->StroyID);
+    if (!story) continue;
+    int state = -1;
+    if (heroData) {
+      const auto record = std::ranges::find(heroData->Trysts, tryst->ID, &Game::HonjinTryst::TrystID);
+      if (record != heroData->Trysts.end()) state = record->State;
+    }
+    rows.push_back({.ID = tryst->ID,
+                    .cell = hero,
+                    .hc = hero->Config,
+                    .state = state,
+                    .UnlockParam = tryst->UnlockParam,
+                    .FatigueCost = tryst->FatigueCost,
+                    .ActivityAdd = tryst->ActivityAdd,
+                    .FavorAdd = tryst->FavorAdd,
+                    .rewardList = tryst->rewardList,
+                    .BackGroundIcon = tryst->BackGroundIcon,
+                    .Description = tryst->Description,
+                    .storyName = ToI18n(state == -1 ? tryst->Description : story->Title),
+                    .heroData = heroData});
+  }
+  // Only the states are ordered; the screen promises nothing among equals.
+  std::ranges::stable_sort(rows, std::greater{}, &ActDataYaoYue::state);
+  return rows;
+}
+
+Color FatigueColor(float ratio) {
+  if (ratio >= 0.6f) return ExtentionNorra::ToColor(kGreen);
+  if (ratio <= 0.29f) return ExtentionNorra::ToColor(kRed);
+  return ExtentionNorra::ToColor(kYellow);
+}
+
+std::vector<std::string> LeadingPictures(const std::vector<TrystBackGroundIconConfig*>& rows,
+                                         const std::function<int(int)>& draw) {
+  std::vector<std::string> held;
+  // The last row is never drawn: a table of one row gives nothing, one of two only its first.
+  const int drawable = static_cast<int>(rows.size()) - 1;
+  if (drawable < 1) return held;
+  for (int i = 0; i < kPictureDraws && held.size() < 2; ++i) {
+    const int index = draw(drawable);
+    const std::string& path = rows[index]->BgIcon;
+    if (std::ranges::find(held, path) == held.end()) held.push_back(path);
+  }
+  return held;
+}
+
+}  // namespace TrystRows
+}  // namespace vorda

@@ -1,0 +1,134 @@
+-- Trysts, from the hub: the heroines who can be invited and why the others cannot, Yuna's trysts, her invitation, the
+-- meeting and her story, the gains and the rewards, and both views rebuilt with what she has left.
+local game = require("journey")
+game.log_in("veteran")
+game.go_home()
+
+local ui = vorda.CBGameUIManager.Instance()
+local store = vorda.PlayerResources.Instance()
+local road = vorda.GrowRoadMgr.Instance()
+local AKARI, YUNA, KAEDE = 1, 2, 5
+
+--- The heroine cells of the list, by hero id.
+local function heroines()
+  local shown = {}
+  for _, cell in ipairs(ui:GetPanel("ShakeStrangerPanel").gridHero:GetItemList()) do
+    if cell:HasData() then shown[cell:Data().cell.HeroID] = cell end
+  end
+  return shown
+end
+
+local function shots(name)
+  game.advance(0.5)
+  game.shot(name)
+  game.resize(2160, 1080)
+  game.advance(0.3)
+  game.shot(name .. "_wide")
+  game.resize(1334, 750)
+  game.advance(0.3)
+end
+
+-- The hub's button opens the list: those who can go first, the others dimmed with their reason.
+game.tap("HonJinPanel/btnTryst")
+local panel = game.wait_panel("ShakeStrangerPanel")
+shots("tryst_list")
+local first = panel.gridHero:GetItemList()[1]:Data()
+assert(first.isCanYaoYue, "one who can go comes first")
+local cells = heroines()
+assert(cells[YUNA]:Data().isCanYaoYue, "Yuna has fatigue and trysts to spend")
+assert(game.text(cells[YUNA].valueCount:GetGameObject()) == "3/3")
+assert(cells[KAEDE].txtNoCount:IsActiveSelf(), "Kaede has had her trysts")
+assert(not cells[KAEDE].txtNoJinLi:IsActiveSelf(), "one reason at a time")
+assert(cells[AKARI].txtNoJinLi:IsActiveSelf(), "Akari is out of fatigue")
+
+-- Neither can go, and a tap says why.
+game.tap(cells[KAEDE].button:Source())
+game.close_toast("She has no trysts left for now.")
+game.tap(cells[AKARI].button:Source())
+game.close_toast("She has too little fatigue left for a tryst.", "tryst_too_tired")
+assert(not panel.yaoyuewushi:IsActiveSelf(), "the list stays")
+assert(not panel.dropImage:IsActiveSelf(), "six heroines fit without scrolling")
+
+-- Yuna's trysts: the first open, the second locked until her favor grows.
+game.tap(cells[YUNA].button:Source())
+game.wait(function() return panel.yaoyuewushi:IsActiveSelf() end, "her trysts")
+shots("tryst_heroine")
+assert(game.text("ShakeStrangerPanel/heroName") == "Yuna")
+assert(game.text("ShakeStrangerPanel/fatigueRate") == "35/100")
+assert(game.text("ShakeStrangerPanel/txtFatigueCost") == "-20")
+assert(game.text("ShakeStrangerPanel/heroYaoYueCount") == "3/3")
+local trysts = panel.yaoyueGrid:GetItemList()
+assert(trysts[1]:Data().state == 0 and trysts[2]:Data().state == -1, "the open one before the locked one")
+assert(game.text(trysts[2].txtStroyNameUnLock:GetGameObject()) == "Whittling birds on the porch.")
+
+-- The invitation: the stand-in picks her open tryst and the meeting plays, then her story.
+local fatigue = store:GetHero(YUNA).Fatigue
+game.tap("ShakeStrangerPanel/ButtonYaoYue")
+game.wait(function() return panel.zhaoren:IsActiveSelf() end, "the meeting")
+game.advance(2.5)
+shots("tryst_meeting")
+game.wait(function() return panel.ImageLove:GetGameObject():IsActiveSelf() end, "the heart", 20)
+game.advance(1.2)
+game.shot("tryst_heart")
+game.wait_panel("StoryPanel")
+game.advance(1)
+game.shot("tryst_story")
+game.read_story()
+
+-- The gains float up, the reward shows, and both views count what she has left.
+game.wait_panel("RewardPanel")
+game.advance(0.3)
+shots("tryst_reward")
+game.tap("RewardPanel/btnOk")
+assert(not panel.zhaoren:IsActiveSelf(), "the meeting is over")
+assert(store:GetHero(YUNA).Fatigue == fatigue - 20, "she spent her fatigue")
+assert(game.text("ShakeStrangerPanel/heroYaoYueCount") == "2/3")
+assert(game.text("ShakeStrangerPanel/fatigueRate") == "15/100")
+trysts = panel.yaoyueGrid:GetItemList()
+assert(trysts[1]:Data().state == 1, "the tryst is done")
+game.advance(1)
+shots("tryst_after")
+game.expect_store_to_match_account()
+
+-- Now too tired herself, Yuna goes to the back of the list. Filtered to humans, a cell that showed one heroine's lack
+-- of fatigue shows another's lack of trysts alone.
+game.tap("ShakeStrangerPanel/BtnBack")
+game.wait(function() return panel.yaoyue:IsActiveSelf() end, "the list again")
+assert(not heroines()[YUNA]:Data().isCanYaoYue, "Yuna has spent too much to go again")
+game.tap("ShakeStrangerPanel/TL/dpdClass")
+game.advance(0.3)
+game.tap("ShakeStrangerPanel/Dropdown List/Item 1")
+game.advance(0.3)
+assert(game.text("ShakeStrangerPanel/TL/dpdClass/CaptionText") == "Human")
+cells = heroines()
+assert(cells[AKARI] and cells[YUNA] and cells[KAEDE] and not cells[3], "the humans only")
+assert(cells[KAEDE].txtNoCount:IsActiveSelf() and not cells[KAEDE].txtNoJinLi:IsActiveSelf(), "one reason in a reused cell")
+shots("tryst_humans")
+
+-- A tryst whose story cannot be made still ends: the overlay goes and the gains and rewards come.
+game.tap("ShakeStrangerPanel/TL/dpdClass")
+game.advance(0.3)
+game.tap("ShakeStrangerPanel/Dropdown List/Item 0")
+game.advance(0.3)
+game.tap(heroines()[3].button:Source())
+game.wait(function() return panel.yaoyuewushi:IsActiveSelf() end, "Mio's trysts")
+game.script('hotfix(vorda.CStoryModel, "CreateLivingStory", function() return nil end)')
+game.tap("ShakeStrangerPanel/ButtonYaoYue")
+game.wait(function() return panel.zhaoren:IsActiveSelf() end, "Mio's meeting")
+game.wait_panel("RewardPanel", 30)
+game.script('hotfix(vorda.CStoryModel, "CreateLivingStory", nil)')
+assert(not panel.zhaoren:IsActiveSelf(), "the overlay is gone")
+game.tap("RewardPanel/btnOk")
+assert(game.text("ShakeStrangerPanel/heroYaoYueCount") == "2/3")
+
+-- A refused invitation shows the reason and starts nothing; a second press within 1.5 s sends nothing more.
+game.advance(2)
+game.server.refuse(vorda.ServerCSCmdsCodes.HONJIN_TRYST, vorda.ErrCode.ERR_HERO_ACTION_INVALID)
+game.tap("ShakeStrangerPanel/ButtonYaoYue")
+game.close_toast("She does not need that right now.")
+game.server.refuse(vorda.ServerCSCmdsCodes.HONJIN_TRYST, nil)
+assert(not panel.isCanClick, "still disarmed")
+game.tap("ShakeStrangerPanel/ButtonYaoYue")
+game.advance(0.5)
+assert(not panel.zhaoren:IsActiveSelf() and not ui:GetPanel("TipsToolPanel"), "nothing was sent")
+game.expect_store_to_match_account()
