@@ -74,13 +74,32 @@ game.advance(1)
 game.shot("chibi_bubbles")
 
 -- Shion offers her task in her story; taken, it is done at once, for she only wanted it told, and she tells how it
--- ended. Her reward follows, and she goes for a stroll: a running man walks her there.
+-- ended. She is handed it on the task panel, her reward follows, and she goes for a stroll: a running man walks her
+-- there.
 local ui = vorda.CBGameUIManager.Instance()
 local logged = #vorda.RedAlert._().listhonjinfinish
 local feet = manager:ControllerCamera():WorldToScreenPoint(shion:GetTransform():Position())
 game.tap({feet.x, feet.y + 40})
 game.wait_panel("StoryPanel")
 game.shot("task_story")
+-- Her story stops on her question, typed out over it; either answer lets it go on.
+game.wait(function()
+  if ui:GetPanel("SeeSbAcceptPanel") then return true end
+  if game.find("StoryPanel/anyClickTalk") and not ui:GetPanel("PlayerNetWorkBusying") then
+    game.tap("StoryPanel/anyClickTalk")
+  end
+  game.advance(0.3)
+end, "her question")
+game.advance(2)
+game.shot("task_question")
+game.resize(2160, 1080)
+game.advance(0.3)
+game.shot("task_question_wide")
+game.resize(1334, 750)
+assert(game.text("SeeSbAcceptPanel/box/characterName") == "Shion")
+assert(game.text("SeeSbAcceptPanel/box/talkingText") == "Will you help Shion?")
+game.tap("SeeSbAcceptPanel/box/answers/btnAccept")
+game.wait(function() return not ui:GetPanel("SeeSbAcceptPanel") end, "the question to close")
 game.read_story()
 game.wait_panel("HonjinTaskPanel")
 game.advance(0.5)
@@ -88,6 +107,16 @@ game.shot("task_offer")
 game.tap("HonjinTaskPanel/Aplly")
 game.wait_panel("StoryPanel")
 game.read_story()
+-- Her story told, the task panel shows it done, and the player hands it in there.
+game.wait_panel("SeeSbPanel")
+game.advance(0.5)
+game.shot("task_hand_in")
+game.resize(2160, 1080)
+game.advance(0.3)
+game.shot("task_hand_in_wide")
+game.resize(1334, 750)
+assert(game.text("SeeSbPanel/dialog/leftInfo/detail/progress/txtProgress") == "1 / 1")
+game.tap("SeeSbPanel/dialog/leftInfo/detail/buttons/btnSubmitNormal")
 game.wait_panel("RewardPanel")
 game.shot("task_reward")
 local tasks = vorda.RedAlert._().dicTaskData

@@ -12,6 +12,7 @@
 #include "design/items/item.h"
 #include "design/stages/stage_config.h"
 #include "features/guide/guide_manager.h"
+#include "features/incident_tasks/see_sb_panel.h"
 #include "features/portrait/panel/painting_panel.h"
 #include "features/stage/lineup_panel.h"
 #include "home/chibi/sd_agent.h"
@@ -53,6 +54,14 @@ std::string CurrentWindowName() {
   return name.empty() ? "HonJinPanel" : name;
 }
 
+/// Opens the task panel over the home base's window, to which it returns, on the task.
+void ShowTaskPanel(int taskid) {
+  const Handle<SeeSbPanel> tasks = CBGameUIManager::Instance()->OpenWindow<SeeSbPanel>();
+  if (!tasks) return;
+  tasks->SetPrePanelName(CurrentWindowName());
+  tasks->ShowTask(taskid);
+}
+
 }  // namespace
 
 // Taking a task.
@@ -61,6 +70,8 @@ bool IncidentMgr::TaskGetStatus(int /*honjinid*/, Handle<SDAgent> sda) {
   if (!sda || !sda->_HJEvent || sda->_HJEvent->EventID.empty()) return false;
   const TaskConfig* tc = TaskOf(sda->_HJEvent->EventID);
   if (!tc || tc->GetXmlId.empty()) return false;
+  // Her story may ask the question of this task.
+  _TaskID = tc->TaskID;
   const Handle<CProcess> story = CStoryModel::Instance()->CreateAVGStory(
       Game::StoryClass::StoryClass_Hero, tc->GetXmlId, Bind(this, &IncidentMgr::TaskGetCompleteCallback),
       Bind(this, &IncidentMgr::TaskGetCloseCallback));
@@ -92,8 +103,7 @@ void IncidentMgr::TaskGetCloseCallback(Handle<CProcess> /*p*/) { ResumeHome(); }
 bool IncidentMgr::TaskIngStatus(int honjinid) {
   const std::shared_ptr<Game::HonjinTaskData> task = RedAlert::_().GetTask(honjinid);
   if (!task) return false;
-  // TODO(SeeSbPanel): open it with the current home window as its previous panel, and ShowTask(task->TaskID).
-  // Until then the task in progress says nothing more than its mark.
+  ShowTaskPanel(task->TaskID);
   return true;
 }
 
@@ -126,7 +136,7 @@ void IncidentMgr::RequestTASK_OP(int taskid, Game::HonjinTaskOp op) {
 void IncidentMgr::GiveUp(int taskid) { RequestTASK_OP(taskid, Game::HonjinTaskOp::HonjinTask_Giveup); }
 
 void IncidentMgr::HUNJIN_TASK_OP() {
-  // TODO(SeeSbPanel): when it is open, ShowItemData.
+  if (const Handle<SeeSbPanel> tasks = CBGameUIManager::Instance()->GetPanel<SeeSbPanel>()) tasks->ShowItemData();
   const std::optional<Game::HonjinTaskOpReq> request = std::exchange(_HonjinTaskOpReq, std::nullopt);
   if (!request || request->OperateType != Game::HonjinTaskOp::HonjinTask_Take) return;
   if (!GuideManager::IsGuideOver())
@@ -210,9 +220,8 @@ void IncidentMgr::SeeSBCloseDelegate(Handle<CProcess> /*p*/) { ResumeHome(); }
 
 void IncidentMgr::LotteryAward(int taskid, int /*awardindex*/) {
   _TaskID = taskid;
-  // TODO(SeeSbPanel): open it with the current home window as its previous panel, and ShowTask(taskid), where the
-  // player claims the award. Until then the normal award is claimed at once.
-  TaaaaaaaaaaaskAward(taskid, 0, Game::TaskAwardType::TaskAwardType_None);
+  // The player hands it in on the task panel.
+  ShowTaskPanel(taskid);
   ResumeHome();
 }
 

@@ -3,6 +3,7 @@
 #include "design/home/task_configs.h"
 #include "engine/object/time.h"
 #include "engine/ui/rect_transform.h"
+#include "features/incident_tasks/see_sb_accept_panel.h"
 #include "features/profile/name_panel.h"
 #include "home/incidents/incident_mgr.h"
 #include "player/player_resources.h"
@@ -134,11 +135,16 @@ bool ClosePanelAction::IgnoreWhenSkip() const { return false; }
 void TaskAcceptAction::onStart() {
   CActionBaseOf::onStart();
   const TaskConfig* task = IncidentMgr::Instance()->CurrentTask();
-  if (task && !task->Question.empty()) {
-    // TODO(SeeSbAcceptPanel): open it, Init with the task and accept and decline callbacks that complete this action,
-    // and hide the basic menu. Until then her question is passed over.
+  const Handle<SeeSbAcceptPanel> question =
+      task && !task->Question.empty() ? CBGameUIManager::Instance()->OpenWindow<SeeSbAcceptPanel>() : nullptr;
+  if (!question) {
+    _isComplete = true;
+    return;
   }
-  _isComplete = true;
+  // Either answer lets the story go on.
+  const Action<> answered = Bind(this, [this] { _isComplete = true; });
+  question->Init(*task, answered, answered);
+  if (_owner) _owner->HideBasicMenu();
 }
 
 }  // namespace vorda
