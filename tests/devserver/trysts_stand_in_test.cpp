@@ -49,9 +49,9 @@ TEST_F(StandInTrysts, AnInvitedHeroineSpendsFatigueAndATrystAndHerNextTrystOpens
   EXPECT_EQ(brief.TrystMax, 3);
   const auto [records] = Pushed<Game::HonjinTrystList>(HONJIN_TRYST_NTF);
   EXPECT_THAT(records.Trysts,
-              UnorderedElementsAre(Field(&Game::HonjinTryst::TrystID, 201), Field(&Game::HonjinTryst::TrystID, 202)));
+              UnorderedElementsAre(Field(&Game::HonjinTryst::TrystID, 201), Field(&Game::HonjinTryst::TrystID, 210)));
   EXPECT_EQ(FindRecord(yuna.Trysts, &Game::HonjinTryst::TrystID, 201)->State, 1) << "done";
-  EXPECT_EQ(FindRecord(yuna.Trysts, &Game::HonjinTryst::TrystID, 202)->State, 0) << "opened by her favor";
+  EXPECT_EQ(FindRecord(yuna.Trysts, &Game::HonjinTryst::TrystID, 210)->State, 0) << "opened by her favor";
   const auto [activity] = Pushed<Game::ActivityChange>(ACTIVITYCHANGENTF);
   // Its three points, up to the day's cap.
   EXPECT_THAT(activity.ChangeValue, testing::AllOf(testing::Gt(0), testing::Le(3)));

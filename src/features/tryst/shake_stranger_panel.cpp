@@ -124,7 +124,8 @@ void ShakeStrangerPanel::OnReady() {
   BtnClose->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnClose));
   BtnBack->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnHideYaoYue));
   ButtonYaoYue->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnYaoYue));
-  btnGaiden->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnGaiden));
+  // TODO(PrincessDailyPanel): open it from btnGaiden, and show the button. Until then it leads nowhere.
+  btnGaiden->SetActive(false);
   HelpInfoManager::Instance().Regist(helpinfo);
   Init();
   for (const Handle<CBBridgeButton>& clover : {btnZhaorenCloverPlus, btnCloverPlus})
@@ -230,8 +231,6 @@ void ShakeStrangerPanel::OnClose() {
   GuideManager::RaiseTriggerCancel(kRewardOver);
   Back();
 }
-
-void ShakeStrangerPanel::OnGaiden() { CBGameUIManager::Instance()->OpenWindow("PrincessDailyPanel"); }
 
 void ShakeStrangerPanel::OnYaoYue() {
   if (!isCanClick) return;

@@ -153,7 +153,6 @@ class ShakeStrangerPanel : public CBBridgePanelBase {
   void UpdateDropDownItem();
   void onValueChanged(int index);
   void OnClose();
-  void OnGaiden();
   void OnYaoYue();
   void OnScrollHeroes(float value);
   void ScrollPicture(int index);

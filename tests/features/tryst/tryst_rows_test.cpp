@@ -77,10 +77,10 @@ TEST_F(TrystLists, ACostInHundredthsIsTruncatedAndExactlyEnoughFatigueWill) {
 }
 
 TEST_F(TrystLists, HerTrystsAreDoneThenNewThenLockedWithTheirNames) {
-  GrowRoadMgr::Instance()->GetHeroData(kYuna)->Trysts = {{.TrystID = 202, .State = 1}};
+  GrowRoadMgr::Instance()->GetHeroData(kYuna)->Trysts = {{.TrystID = 210, .State = 1}};
   std::vector<ActDataYaoYue> rows = TrystRows::TrystsOf(kYuna, trysts);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].ID, 202);
+  EXPECT_EQ(rows[0].ID, 210);
   EXPECT_EQ(rows[1].state, -1);
   EXPECT_EQ(rows[1].storyName, "Watching for shooting stars.") << "a locked tryst shows its description";
   EXPECT_EQ(rows[0].storyName, "The Wooden Wren") << "an open one its story's title";
