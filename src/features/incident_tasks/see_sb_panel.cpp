@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
+#include "core/objects/hierarchy.h"
 #include "core/visuals/looks.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -127,9 +128,7 @@ void SeeSbInfo::ShowAward() {
 
 void SeeSbInfo::NormalAward() {
   const std::array<Handle<RectTransform>, kRewardSlots> slots{saward1, saward2, saward3, saward4, saward5};
-  for (const Handle<RectTransform>& slot : slots) {
-    for (const Handle<Transform> child : slot->Children()) engine::Destroy(child->GetGameObject());
-  }
+  for (const Handle<RectTransform>& slot : slots) ExtentionNorra::ClearChild(slot);
   size_t next = 0;
   const auto put = [&](int itemid, int count) {
     if (next < slots.size()) UtilGame::CreateItem(slots[next++], itemid, count);
