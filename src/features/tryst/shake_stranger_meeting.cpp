@@ -108,13 +108,13 @@ void ShakeStrangerPanel::PlayAnimation() {
   RestImgPostion();
   zhaoren->SetActive(true);
   const HeroConfig* player = HeroConfig::_()->GetData(PlayerResources::Instance()->HeroID);
-  // Without a series of her own the player character has no chibi to walk.
-  RawImage1->GetGameObject()->SetActive(player && player->seriesConfig);
-  if (player && player->seriesConfig) {
-    RawImage1->SetTexture(PaintingMgr::ShowUISD(0, Vector3(0), kChibiScale, kPlayerCamera, player->seriesConfig));
-    sdSpine = PaintingMgr::spineSDUI1();
-    Loop(sdSpine, kIdle);
-  }
+  // The player character without a series of her own walks as the innkeeper.
+  RawImage1->SetTexture(
+      player && player->seriesConfig
+          ? PaintingMgr::ShowUISD(0, Vector3(0), kChibiScale, kPlayerCamera, player->seriesConfig)
+          : PaintingMgr::ShowUISDPath(PaintingMgr::kInnkeeperChibi, Vector3(0), kChibiScale, kPlayerCamera));
+  sdSpine = PaintingMgr::spineSDUI1();
+  Loop(sdSpine, kIdle);
   // Without its row the pictures cannot scroll: the heroine comes at once.
   CoroutineMgr::Instance()->MyStartCoroutine(m_BgIconData ? StartPlayAnimation(this) : AnimationFinish(this));
 }

@@ -146,7 +146,6 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUIPaintingBySkin(int heroID, Vect
 
 Handle<engine::RenderTexture> PaintingMgr::ShowUISD(int cardID, Vector3 offset, Vector3 scale, int parentLayer,
                                                     const CardSeriesDesign* cd) {
-  ClearUIPainting(parentLayer);
   std::string path;
   if (cd) {
     path = cd->SDRoute;
@@ -155,6 +154,12 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUISD(int cardID, Vector3 offset, 
   } else if (const CardConfig* card = CardConfig::_()->GetData(cardID)) {
     path = card->SDResPath();
   }
+  return ShowUISDPath(path, offset, scale, parentLayer);
+}
+
+Handle<engine::RenderTexture> PaintingMgr::ShowUISDPath(const std::string& path, Vector3 offset, Vector3 scale,
+                                                        int parentLayer) {
+  ClearUIPainting(parentLayer);
   UtilGame::CreateAnimationMono(path, [&](Handle<SpineAnimationMono> chibi) {
     HangUnder(chibi->GetGameObject(), parentLayer);
     const float y = offset.y + (100 * HeadHeightOf(*chibi) * scale.y - 375) / 100;

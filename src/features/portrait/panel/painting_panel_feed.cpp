@@ -52,7 +52,6 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kFoodShownY = 340;
 constexpr float kFavorShownX = -260;
 constexpr int kEatingFoodType = 1;
-constexpr char kPartnerChibi[] = "art/sd-card/hostess";
 constexpr char kPartnerIdle[] = "B_sit01";
 
 Handle<PaintingMgr> Painting() { return PaintingMgr::Instance(); }
@@ -329,7 +328,7 @@ void PaintingPanel::PlayFeedAnimation() {
       !heroChibi.empty() && UtilGame::CreateAnimationMono(heroChibi, Bind(this, &PaintingPanel::OnHeroineChibi));
   // Without her chibi nothing would end the scene, and touch would stay locked: the meal ends in the next frame.
   if (!eats) engine::Tweens::DelayedCall(0, Bind(this, &PaintingPanel::EndMeal));
-  UtilGame::CreateAnimationMono(kPartnerChibi, Bind(this, &PaintingPanel::OnPartnerChibi));
+  UtilGame::CreateAnimationMono(PaintingMgr::kInnkeeperChibi, Bind(this, &PaintingPanel::OnPartnerChibi));
   HideFoodList();
   _trans->GetGameObject()->SetActive(false);
 }
