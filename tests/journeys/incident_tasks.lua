@@ -46,6 +46,13 @@ assert(mark():find("zhuxian"), "under way: " .. mark())
 -- Her favor comes first among the rewards, then the items.
 assert(panel.leftInfo.saward1:ChildCount() == 1 and panel.leftInfo.saward4:ChildCount() == 0)
 
+-- The help tells what the tasks are.
+game.tap("SeeSbPanel/dialog/btnHelp")
+game.wait_panel("HelpInfoPanel")
+assert(game.text("HelpInfoPanel/txtContent"):find("^The tasks that the heroines"), game.text("HelpInfoPanel/txtContent"))
+game.tap("HelpInfoPanel/Button")
+game.wait(function() return not ui:GetPanel("HelpInfoPanel") end, "the help to close")
+
 -- A count past the goal is done, on the tab as at the hand-in.
 local made = task().TaskProcessData.Param
 task().TaskProcessData.Param = task().TaskFinishData.Param + 1

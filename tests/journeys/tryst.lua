@@ -41,6 +41,13 @@ assert(cells[KAEDE].txtNoCount:IsActiveSelf(), "Kaede has had her trysts")
 assert(not cells[KAEDE].txtNoJinLi:IsActiveSelf(), "one reason at a time")
 assert(cells[AKARI].txtNoJinLi:IsActiveSelf(), "Akari is out of fatigue")
 
+-- The help tells how trysts work.
+game.tap("ShakeStrangerPanel/TL/helpinfo")
+game.wait_panel("HelpInfoPanel")
+assert(game.text("HelpInfoPanel/txtContent"):find("^Invite a heroine on a tryst"), game.text("HelpInfoPanel/txtContent"))
+game.tap("HelpInfoPanel/Button")
+game.wait(function() return not ui:GetPanel("HelpInfoPanel") end, "the help to close")
+
 -- Neither can go, and a tap says why.
 game.tap(cells[KAEDE].button:Source())
 game.close_toast("She has no trysts left for now.")
