@@ -139,38 +139,37 @@ void ShakeStrangerPanel::ScrollPicture(int index) {
   image->GetGameObject()->SetActive(true);
   // Each picture may hand over to the next once, when it passes the anchor.
   const auto mayStartNext = std::make_shared<bool>(true);
-  const TrystBackGroundIconConfig row = *m_BgIconData;
+  const float anchor = m_BgIconData->BgIconAnchorPosX;
+  const float fade = m_BgIconData->BgAlpha;
   const Handle<Transform> transform = image->GetTransform();
-  Tweens::LocalMoveX(transform, row.BgIconPosX, row.MoveTime)
+  Tweens::LocalMoveX(transform, m_BgIconData->BgIconPosX, m_BgIconData->MoveTime)
       ->SetEase(engine::Ease::Linear)
       ->OnUpdate(Bind(this,
-                      [this, transform, image, mayStartNext, row] {
-                        if (transform->LocalPosition().x > row.BgIconAnchorPosX || !*mayStartNext ||
-                            imageIndex == kPictures)
-                          return;
+                      [this, transform, image, mayStartNext, anchor, fade] {
+                        // The last picture neither fades nor starts another.
+                        if (transform->LocalPosition().x > anchor || !*mayStartNext || imageIndex == kPictures) return;
                         *mayStartNext = false;
                         m_StartPlayNextBg = true;
-                        Tweens::FromTo<float>(image, 1, 0, row.BgAlpha, [image](float alpha) {
+                        Tweens::FromTo<float>(image, 1, 0, fade, [image](float alpha) {
                           SetMaterialAlpha(image, alpha);
                         })->SetEase(engine::Ease::Linear);
                       }))
-      ->OnComplete(Bind(this, [this, index] { OnPictureMoved(index); }));
+      ->OnComplete(Bind(this, &ShakeStrangerPanel::OnPictureMoved));
   imageIndex += 1;
 }
 
-void ShakeStrangerPanel::OnPictureMoved(int /*index*/) {
+void ShakeStrangerPanel::OnPictureMoved() {
   if (++executeCount != kPictures) return;
   Loop(sdSpine, kIdle);
   CoroutineMgr::Instance()->MyStartCoroutine(AnimationFinish(this));
 }
 
-bool ShakeStrangerPanel::StartStory() {
+void ShakeStrangerPanel::StartStory() {
   const Handle<CProcess> story = CStoryModel::Instance()->CreateLivingStory(
       Game::StoryClass::StoryClass_Hero, m_TryC->StroyID, Bind(this, &ShakeStrangerPanel::YaoYueCompleteCallback),
       Bind(this, &ShakeStrangerPanel::YaoYueCloseCallback), false, false);
   // A story that cannot be made ends the meeting as a finished one does, so that its gains are still shown.
   if (!story) YaoYueCloseCallback(nullptr);
-  return bool(story);
 }
 
 void ShakeStrangerPanel::YaoYueCompleteCallback(Handle<CProcess> process) { YaoYueCloseCallback(process); }

@@ -83,8 +83,8 @@ class ShakeStrangerPanel : public CBBridgePanelBase {
   void AnimationUpdate();
   void YaoYueCompleteCallback(Handle<CProcess> process);
   void YaoYueCloseCallback(Handle<CProcess> process);
-  /// The tryst's story began; false when none could be made, which ends the meeting at once.
-  bool StartStory();
+  /// Plays the tryst's story; one that cannot be made ends the meeting at once.
+  void StartStory();
 
   BIND Handle<CBBridgeButton> BtnClose;
   BIND_INACTIVE Handle<CBBridgeButton> BtnBack;
@@ -156,7 +156,7 @@ class ShakeStrangerPanel : public CBBridgePanelBase {
   void OnYaoYue();
   void OnScrollHeroes(float value);
   void ScrollPicture(int index);
-  void OnPictureMoved(int index);
+  void OnPictureMoved();
 };
 
 }  // namespace vorda
