@@ -137,6 +137,21 @@ local _, materials = entries(bag)
 assert(materials > 0, "the materials")
 shots("bag_materials")
 
+-- A learnt recipe keeps a card among the materials, drawn by its script, with the level that it has reached.
+local card
+for index = 0, 40 do
+  local cell = bag.gridWeapon:GetItem(index)
+  if cell and cell:HasData() and cell:Data().bpdata then card = cell break end
+end
+assert(card, "a learnt recipe's card")
+local learnt = store.recipeDic[card:Data().bpdata.UID]
+assert(learnt.level >= 1, "the card of a learnt recipe")
+game.tap(card.btnIcon:Source())
+assert(detail("txtName") == learnt.itemConfig:Name() and detail("txtType") == "Recipe, learnt", detail("txtType"))
+assert(detail("lv/txtLvValue") == tostring(learnt.level), "its level")
+assert(not game.find("BackPackPanel/BtnUseGrid"), "a card is not used")
+shots("bag_recipe_card")
+
 -- Chips of a card just gained: the bar fills from the count before to the count now, and only then can it close.
 game.tap("BackPackPanel/btnBack")
 game.wait_panel("HonJinPanel")

@@ -451,10 +451,11 @@ void BackPackPanel::ActView::OnData() {
   empty->SetActive(!entry.ic);
   notempty->SetActive(entry.ic != nullptr);
   if (!entry.ic) return ExtentionNorra::ClearChild(weaponView);
+  // A recycled cell may come from a worn weapon; a script draws only under the icon's root.
+  imgEquipped->SetActive(false);
   if (entry.bpdata) {
     return entry.bpdata->_Lua->OnShowItem(weaponView, entry.bpdata->UID, entry.bpdata->ID, entry.count);
   }
-  imgEquipped->SetActive(false);
   debug->SetText(std::to_string(entry.GetOrder()));
   switch (entry.Tab()) {
     using enum PBType;
