@@ -88,9 +88,21 @@ assert(trial.gridRecord:GetItemList()[1], "her trial is recorded")
 shots("trial_records")
 game.tap(trial.gridRecord:GetItemList()[1].btnAdd:Source())
 assert(game.floating_tip() == "Added to your favourites.")
+local most = vorda.GlobalDesignConfig._().FoodTryFavorMax
+assert(game.text("FoodTryPanel/txtOwnFavor") == "1/" .. most, game.text("FoodTryPanel/txtOwnFavor"))
 game.tap("FoodTryPanel/recordShared")
 game.advance(0.5)
 assert(game.text(trial.gridRecord:GetItemList()[1].txtPlayerName:GetGameObject()) ~= "", "who shared it")
+-- The favourite is on its tab, where it can be taken off again: the last one gone, the tab says that it has none.
+game.tap("FoodTryPanel/recordFavourites")
+game.advance(0.5)
+local favourite = trial.gridRecord:GetItemList()[1]
+assert(favourite and favourite.btnDelete:Source():IsActiveSelf() and not favourite.btnAdd:Source():IsActiveSelf(), "a favourite")
+shots("trial_favourites")
+game.tap(favourite.btnDelete:Source())
+game.wait(function() return game.text("FoodTryPanel/txtOwnFavor") == "0/" .. most end, "the favourite to go")
+assert(game.find("FoodTryPanel/_txt_food_try_empty_favourites") and not game.find("FoodTryPanel/gridRecord"),
+       "no favourites left")
 game.tap("FoodTryPanel/btnFold")
 game.advance(0.5)
 game.tap("FoodTryPanel/btnBack")
