@@ -12,6 +12,7 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -80,6 +81,51 @@ TEST_F(Kitchen, ASlotKeepsToWhatIsOwnedAndToNine) {
   EXPECT_FALSE(trial->selectDic.contains(kChili));
   Put(trial, kMeat, 1);
   EXPECT_TRUE(trial->selectDic.contains(kMeat));
+}
+
+// The pushes of a trial change the counts of the very items that the slots hold.
+TEST_F(Kitchen, AfterATrialTheSlotsKeepToWhatIsLeft) {
+  const Handle<FoodTryPanel> trial = OpenTrial();
+  Put(trial, kChili, 4);
+  Put(trial, kRice, 3);
+  store->RefreshItem(kChili, 0);
+  store->RefreshItem(kRice, 1);
+  trial->ShowMaterialSlot();
+  EXPECT_FALSE(trial->selectDic.contains(kChili)) << "used up";
+  EXPECT_FALSE(trial->slotDataList[0]->item);
+  EXPECT_EQ(trial->selectDic.at(kRice)->select.Num, 1);
+  EXPECT_EQ(trial->selectDic.at(kRice)->view->txtCount->GetText(), "1");
+  EXPECT_FALSE(trial->btnLid->Source()->IsActiveSelf());
+}
+
+// Which of the three faces the result shows, and what goes with it.
+TEST_F(Kitchen, TheResultShowsTheOutcomesFace) {
+  struct Case {
+    bool success, great, unlock;
+    int face;
+    bool unlocked, tips, title;
+  };
+  for (const Case& each :
+       {Case{true, false, false, 0, false, true, true}, Case{true, true, false, 1, false, false, true},
+        Case{true, true, true, 1, true, false, true}, Case{false, false, false, 2, false, false, false}}) {
+    FoodTryDisplay::result() = {.Success = each.success,
+                                .Great = each.great,
+                                .Unlock = each.unlock,
+                                .RecipeID = 51001,
+                                .FoodUID = store->GetAllFoods().begin()->first};
+    const Handle<FoodTryDisplay> shown = ui->OpenWindow<FoodTryDisplay>();
+    test::StepFrames(2);
+    shown->ShowUI();
+    for (int face = 0; face < 3; ++face) {
+      EXPECT_EQ(shown->stateInfo->GetTransform()->Child(face)->GetGameObject()->IsActiveSelf(), face == each.face)
+          << "face " << face << " of " << each.face;
+    }
+    EXPECT_EQ(shown->imgUnlock->IsActiveSelf(), each.unlocked) << each.face;
+    EXPECT_EQ(shown->critTips->IsActiveSelf(), each.tips) << each.face;
+    EXPECT_EQ(shown->txtName->GetTransform()->Parent()->GetGameObject()->IsActiveSelf(), each.title) << each.face;
+    ui->CloseWindow<FoodTryDisplay>();
+    test::StepFrames(1);
+  }
 }
 
 TEST_F(Kitchen, CopyingARecordTakesWhatIsOwnedAndEmptiesTheRest) {
