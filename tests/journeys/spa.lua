@@ -94,6 +94,9 @@ game.tap("SpaChoosePanel/exittop/exitButton")
 game.wait_for("SpaChoosePanel/spachuyu")
 game.advance(0.5)
 game.shot("spa_leave_preview")
+-- How long she has stayed, in the units of a duration.
+local stayed = game.text("SpaChoosePanel/spachuyu/dialog/gains/lineDuring/during")
+assert(stayed:find("^20m %d+s$"), stayed)
 assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd") == "+60",
   game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd"))
 assert(not game.find("SpaChoosePanel/shorttime"), "twenty minutes are no short soak")

@@ -8,6 +8,7 @@
 #include "core/time/coroutine_mgr.h"
 #include "core/time/util_time.h"
 #include "design/cards/card_config.h"
+#include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "design/heroes/dialog_config.h"
@@ -421,7 +422,7 @@ void SpaChoosePanel::SpaOutCallBack(const std::optional<Game::HangTryData>& data
   CBGameUIManager::Instance()->ResetPaintingLayer(Source(), -5);
   ShowPaintingPanel(false);
   const int64_t d = SpaMgr::Instance()->GetDuring(*_HangData);
-  during->SetText(UtilNorra::TimeFormatString(static_cast<int>(d), 2, 3));
+  during->SetText(UtilNorra::TimeDuarationFormatString(static_cast<int>(d), 5));
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(_HangData->_hd.HeroID);
   ShowSpaPicture(Viewport, hero.get());
   // A refused preview has no gains to show, and must not show those of the previous one.
