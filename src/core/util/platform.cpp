@@ -5,11 +5,16 @@
 #include <string_view>
 
 #include "engine/io/device.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
 
 bool RunsOn(std::string_view platform) { return platform == SDL_GetPlatform(); }
+
+struct LogSwitch {
+  bool open = false;
+};
 
 }  // namespace
 
@@ -21,7 +26,8 @@ std::string GetPublishChannel() { return "JAPAN"; }
 std::string GetRegisterChannel() { return "unknown"; }
 std::string GetInstallChannel() { return "unknown"; }
 bool Is64BitArchitecture() { return sizeof(void*) == 8; }
-bool IsOpenLog() { return false; }
+bool IsOpenLog() { return engine::Global<LogSwitch>().open; }
+void SetOpenLog(bool open) { engine::Global<LogSwitch>().open = open; }
 std::string AdvertisingID() { return engine::Device::UniqueIdentifier(); }
 
 }  // namespace UtilForMacro

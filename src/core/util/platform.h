@@ -15,7 +15,9 @@ std::string GetPublishChannel();
 std::string GetRegisterChannel();
 std::string GetInstallChannel();
 bool Is64BitArchitecture();
+/// The log switch: whether the developer's windows show. Off unless the developer starts the game with them.
 bool IsOpenLog();
+void SetOpenLog(bool open);
 std::string AdvertisingID();
 
 }  // namespace UtilForMacro

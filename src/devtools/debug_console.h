@@ -1,0 +1,100 @@
+// The developer's console: every message of the log, kept in a bounded list and shown in a window over the game.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/object/log.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+class GuiOverlay;
+}
+
+namespace vorda {
+
+/// The kinds of message, numbered as the console's colours know them.
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+/// Where the console's own layout lands on a screen: scaled to fit, and centred along the side
+/// that it does not fill.
+struct ConsoleLetterbox {
+  float scale = 1;
+  Vector2 offset{0};
+
+  /// From the console's coordinates, y down from the top, to the GUI's pixels.
+  Vector2 ToScreen(Vector2 point) const { return offset + point * scale; }
+  Vector2 FromScreen(Vector2 point) const { return (point - offset) / scale; }
+};
+
+/// Captures every log message from its waking on, and shows them while the log switch is on: the back-quote key or
+/// the "Debug" button opens and closes the window.
+class DebugConsole : public Component {
+ public:
+  struct ConsoleMessage {
+    std::string message;
+    std::string stackTrace;
+    LogType type = LogType::Log;
+  };
+
+  /// The virtual screen that the window is laid out on.
+  static constexpr float kNativeWidth = 480;
+  static constexpr float kNativeHeight = 320;
+  /// Past this many messages, the oldest `kTrimmed` go.
+  static constexpr std::size_t kMaxEntries = 200;
+  static constexpr std::size_t kTrimmed = 100;
+
+  void HandleLog(std::string_view message, std::string_view stackTrace, LogType type);
+  void AutoClear();
+  /// A copy, so that a message logged while it is read waits for nobody.
+  std::vector<ConsoleMessage> Entries() const;
+  /// The entries that the window lists: with `collapse`, one of each run of equal messages.
+  std::vector<ConsoleMessage> VisibleEntries() const;
+  void Clear();
+
+  static ConsoleLetterbox Letterbox(Vector2 screenSize);
+  /// "[ hh : mm : ss ] \t", the hours not cut to two digits.
+  static std::string FormatTime(double seconds);
+  /// The time since start-up and the local date and time.
+  static std::string STime();
+
+  engine::Key toggleKey = engine::Key{'`'};
+  bool show = false;
+  bool collapse = false;
+  /// In the console's coordinates.
+  Rect windowRect{0, 30, 480, 320};
+  /// What the text field holds. Nothing runs it.
+  TRANSIENT std::string command;
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnDisable() override;
+
+ private:
+  void OnLog(engine::LogLevel level, std::string_view message);
+  void OnGui();
+  void BeginUIResizing();
+  void EndUIResizing();
+  void DrawDebugButton();
+  void ConsoleWindow();
+  void Listen(bool on);
+
+  /// A message may be logged while the window draws, from the drawing itself.
+  mutable std::recursive_mutex m_MsgLock;
+  std::vector<ConsoleMessage> entries;
+  bool listening = false;
+  Handle<engine::GuiOverlay> overlay;
+  float _guiScaleFactor = -1;
+  bool _didResizeUI = false;
+  ConsoleLetterbox letterbox;
+  /// Seconds since start-up, in real time.
+  double FTime = 0;
+};
+
+}  // namespace vorda

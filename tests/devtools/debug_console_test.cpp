@@ -1,0 +1,108 @@
+#include "devtools/debug_console.h"
+
+#include "core/util/platform.h"
+#include "engine/render/screen.h"
+#include "engine/scene/game_object.h"
+#include "support/fingers.h"
+#include "support/frames.h"
+
+namespace vorda {
+namespace {
+
+std::vector<std::string> Messages(const std::vector<DebugConsole::ConsoleMessage>& entries) {
+  std::vector<std::string> messages;
+  for (const DebugConsole::ConsoleMessage& entry : entries) messages.push_back(entry.message);
+  return messages;
+}
+
+Handle<DebugConsole> AddConsole() { return GameObject::Create("Console")->AddComponent<DebugConsole>(); }
+
+TEST(DebugConsole, KeepsTheLogInABoundedList) {
+  const Handle<DebugConsole> console = AddConsole();
+  for (int i = 0; i < 201; ++i) console->HandleLog(std::to_string(i), "", LogType::Log);
+  EXPECT_EQ(console->Entries().size(), 201u);
+
+  console->HandleLog("newest", "", LogType::Log);
+  const std::vector<std::string> messages = Messages(console->Entries());
+  ASSERT_EQ(messages.size(), 102u);
+  EXPECT_EQ(messages.front(), "100");
+  EXPECT_EQ(messages.back(), "newest");
+}
+
+TEST(DebugConsole, CollapsesOnlyNeighboursWithTheSameText) {
+  const Handle<DebugConsole> console = AddConsole();
+  console->HandleLog("A", "", LogType::Log);
+  console->HandleLog("A", "trace", LogType::Error);
+  console->HandleLog("B", "", LogType::Log);
+  console->HandleLog("A", "", LogType::Log);
+  EXPECT_EQ(Messages(console->VisibleEntries()).size(), 4u);
+  console->collapse = true;
+  EXPECT_EQ(Messages(console->VisibleEntries()), (std::vector<std::string>{"A", "B", "A"}));
+}
+
+TEST(DebugConsole, HearsTheLogWithItsTypeEvenWhileTheSwitchIsOff) {
+  UtilForMacro::SetOpenLog(false);
+  const Handle<DebugConsole> console = AddConsole();
+  Log::Info("plain");
+  Log::Warning("careful");
+  const std::vector<DebugConsole::ConsoleMessage> entries = console->Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].type, LogType::Log);
+  EXPECT_EQ(entries[1].type, LogType::Warning);
+}
+
+TEST(DebugConsole, HearsTheLogAgainOnceSwitchedBackOn) {
+  const Handle<DebugConsole> console = AddConsole();
+  console->SetEnabled(false);
+  Log::Info("while off");
+  console->SetEnabled(true);
+  Log::Info("back on");
+  EXPECT_EQ(Messages(console->Entries()), std::vector<std::string>{"back on"});
+}
+
+TEST(DebugConsole, TheBackQuoteKeyOpensAndClosesIt) {
+  const Handle<DebugConsole> console = AddConsole();
+  test::StepFrames();
+  test::HitKey(engine::Key{'`'});
+  EXPECT_TRUE(console->show);
+  test::HitKey(engine::Key{'`'});
+  EXPECT_FALSE(console->show);
+}
+
+TEST(DebugConsole, TheDebugButtonOpensItOnlyWhileTheLogSwitchIsOn) {
+  engine::Screen::Resize(1334, 750);
+  const Handle<DebugConsole> console = AddConsole();
+  test::StepFrames();
+  // The button lies at (150, 0) to (210, 30) of the console's layout, whose y runs down from the top.
+  const ConsoleLetterbox box = DebugConsole::Letterbox(engine::Screen::Size());
+  const Vector2 button = box.ToScreen({180, 15});
+  const Vector2 onScreen{button.x, 750 - button.y};
+  test::Tap(onScreen);
+  EXPECT_FALSE(console->show);
+
+  UtilForMacro::SetOpenLog(true);
+  test::StepFrames();
+  test::Tap(onScreen);
+  EXPECT_TRUE(console->show);
+}
+
+TEST(DebugConsole, LetterboxesItsLayoutOnAnyScreen) {
+  const ConsoleLetterbox wide = DebugConsole::Letterbox({2400, 1080});
+  EXPECT_FLOAT_EQ(wide.scale, 3.375f);
+  EXPECT_FLOAT_EQ(wide.offset.x, 390);
+  EXPECT_FLOAT_EQ(wide.offset.y, 0);
+
+  const ConsoleLetterbox tall = DebugConsole::Letterbox({1024, 768});
+  EXPECT_FLOAT_EQ(tall.scale, 1024.0f / 480);
+  EXPECT_FLOAT_EQ(tall.offset.x, 0);
+  EXPECT_FLOAT_EQ(tall.offset.y, (768 - 320 * 1024.0f / 480) / 2);
+}
+
+TEST(DebugConsole, FormatsTimesInHoursMinutesAndSeconds) {
+  EXPECT_EQ(DebugConsole::FormatTime(3725.5), "[ 01 : 02 : 05 ] \t");
+  EXPECT_EQ(DebugConsole::FormatTime(0), "[ 00 : 00 : 00 ] \t");
+  EXPECT_EQ(DebugConsole::FormatTime(100 * 3600), "[ 100 : 00 : 00 ] \t");
+}
+
+}  // namespace
+}  // namespace vorda
