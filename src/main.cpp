@@ -4,6 +4,7 @@
 
 #include "app/launch.h"
 #include "core/deployment/login_info.h"
+#include "devtools/dev_tools.h"
 #include "engine/audio/audio.h"
 #include "engine/io/crash_reports.h"
 #include "engine/io/folders.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   engine::WindowOptions window{.title = "Vorda"};
   std::string profile;
   std::string serverConfig;
+  bool console = false;
+  bool overlay = false;
 
   CLI::App app("The Vorda client.");
   const CLI::Range sides(160, 7680);
@@ -24,6 +27,8 @@ int main(int argc, char** argv) {
   app.add_option("--server-config", serverConfig, "Play against the deployment that this JSON file describes")
       ->type_name("FILE")
       ->check(CLI::ExistingFile);
+  app.add_flag("--dev-console", console, "Turn the log switch on: the back-quote key shows the developer's console");
+  app.add_flag("--dev-overlay", overlay, "Show the developer's overlay of frame rate, memory and test buttons");
   CLI11_PARSE(app, argc, argv);
 
   engine::Folders::UseProfile(profile);
@@ -40,6 +45,7 @@ int main(int argc, char** argv) {
   engine::CrashReports::RecordUncaughtExceptions();
 
   vorda::LaunchGame();
+  vorda::DevTools::Start(console, overlay);
   engine::Window::Run();
   engine::ResetGlobals();
 }

@@ -1,0 +1,29 @@
+#include "devtools/dev_tools.h"
+
+#include "core/util/platform.h"
+#include "devtools/debug_console.h"
+#include "devtools/debugger.h"
+#include "engine/scene/scene.h"
+
+namespace vorda {
+namespace {
+
+template <class T>
+Handle<T> Place(const char* name) {
+  if (const Handle<T> existing = engine::Scenes::FindComponent<T>()) return existing;
+  const Handle<GameObject> object = GameObject::Create(name);
+  object->MakePersistent();
+  return object->AddComponent<T>();
+}
+
+}  // namespace
+
+void DevTools::Start(bool console, bool overlay) {
+  if (console) {
+    UtilForMacro::SetOpenLog(true);
+    Place<DebugConsole>("DebugConsole");
+  }
+  if (overlay) Place<Debugger>("Debugger")->OnMemoryGUI = true;
+}
+
+}  // namespace vorda

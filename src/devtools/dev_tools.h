@@ -1,0 +1,10 @@
+// The developer's way into the tools, which no screen of the game opens.
+#pragma once
+
+namespace vorda::DevTools {
+
+/// Puts the console, with the log switch on, and the performance overlay, switched on, in the persistent scene.
+/// Either that is there already is left as it is.
+void Start(bool console, bool overlay);
+
+}  // namespace vorda::DevTools

@@ -1,0 +1,17 @@
+#include "engine/io/memory.h"
+
+#include <malloc.h>
+
+namespace engine {
+
+MemoryCounters Memory::Counters() {
+  const struct mallinfo2 info = mallinfo2();
+  const auto mapped = static_cast<std::int64_t>(info.hblkhd);
+  return {.reserved = static_cast<std::int64_t>(info.arena) + mapped,
+          .allocated = static_cast<std::int64_t>(info.uordblks) + mapped,
+          .unusedReserved = static_cast<std::int64_t>(info.fordblks),
+          .heapSize = static_cast<std::int64_t>(info.arena),
+          .heapUsed = static_cast<std::int64_t>(info.uordblks)};
+}
+
+}  // namespace engine
