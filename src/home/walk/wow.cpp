@@ -253,6 +253,8 @@ void WoW::RealLoadAllMahatten() {
   }
 }
 
+LostTemple* WoW::GetLostTemple() { return State()._LostTemple.get(); }
+
 Handle<Mahatten> WoW::Current() { return State().RealLoadM; }
 
 bool WoW::IsDisposed() { return State()._isDispose; }

@@ -136,6 +136,8 @@ class WoW {
   static void RealLoadMahatten(HonJinTopology htj);
   static void RealLoadAllMahatten();
   static Handle<Mahatten> Current();
+  /// The route finder across zones; null until `Genesis`.
+  static LostTemple* GetLostTemple();
   static bool IsDisposed();
 
   static Handle<Element> Add(Handle<GameObject> o);
