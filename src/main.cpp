@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   std::string serverConfig;
   bool console = false;
   bool overlay = false;
+  std::string testScene;
 
   CLI::App app("The Vorda client.");
   const CLI::Range sides(160, 7680);
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   app.add_flag("--dev-console", console, "Turn the log switch on: the back-quote key shows the developer's console");
   app.add_flag("--dev-overlay", overlay, "Show the developer's overlay of frame rate, memory and test buttons");
+  app.add_option("--dev-scene", testScene, "Load a developer's test scene beside the game: DevBundleCheck, DevDrawing")
+      ->type_name("NAME");
   CLI11_PARSE(app, argc, argv);
 
   engine::Folders::UseProfile(profile);
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
 
   vorda::LaunchGame();
   vorda::DevTools::Start(console, overlay);
+  if (!testScene.empty()) vorda::DevTools::OpenScene(testScene);
   engine::Window::Run();
   engine::ResetGlobals();
 }

@@ -1,5 +1,6 @@
 #include "devtools/dev_tools.h"
 
+#include "core/scene/util_scene.h"
 #include "core/util/platform.h"
 #include "devtools/debug_console.h"
 #include "devtools/debugger.h"
@@ -25,5 +26,7 @@ void DevTools::Start(bool console, bool overlay) {
   }
   if (overlay) Place<Debugger>("Debugger")->OnMemoryGUI = true;
 }
+
+void DevTools::OpenScene(const std::string& name) { UtilScene::LoadSceneNotCleanUI(name, engine::SceneMode::Additive); }
 
 }  // namespace vorda

@@ -41,7 +41,9 @@ Routine TestABManager::Check(Handle<TestABManager> self) {
 
 void TestStory::OnFirstFrame() { CBGameUIManager::Instance()->OpenWindow("StoryPanel", -1); }
 
-void FashionTest::OnFirstFrame() { CBGameUIManager::Instance()->OpenWindow(std::string(engine::TypeName<FashionPanel>()), -1); }
+void FashionTest::OnFirstFrame() {
+  CBGameUIManager::Instance()->OpenWindow(std::string(engine::TypeName<FashionPanel>()), -1);
+}
 
 void HonJinPanelTest::OnFirstFrame() {
   EnvToggleD(_EvnToggle && _EvnToggle->IsOn());

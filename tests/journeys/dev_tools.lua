@@ -57,3 +57,32 @@ game.shot("dev_console_wide")
 game.key("`")
 game.tap(at(560, 165))
 assert(not overlay.OnMemoryGUI, "the overlay is hidden")
+
+-- The bundle check shows both pictures and both copies of its template, and calls the script.
+game.resize(1334, 750)
+vorda.DevTools.OpenScene("DevBundleCheck")
+local check = vorda.Scenes.FindObject("TestABManager"):GetComponent("TestABManager")
+game.wait(function() return check.done end, "the bundle check")
+assert(vorda.Scenes.FindObject("imageAsync"):GetComponent("Image"):GetSprite(), "the picture loaded in the background")
+game.advance(0.5)
+game.shot("dev_bundle_check")
+
+-- The drawing exercise: a stroke from the first marker, drawn four times; and the camera's two outlines.
+vorda.Scenes.Unload(vorda.Scenes.Find("DevBundleCheck"))
+vorda.DevTools.OpenScene("DevDrawing")
+game.advance()
+local drawing = vorda.Scenes.FindObject("Drawing"):GetComponent("Drawing")
+local camera = vorda.Scenes.FindObject("DevCamera"):GetComponent("Camera")
+local function screen_of(x, y)
+  local point = camera:WorldToScreenPoint({x = x, y = y, z = 0})
+  return {point.x, point.y}
+end
+local start = screen_of(3, 0)
+game.drag(start, {start[1] + 80, start[2] + 300}, 12)
+assert(drawing:Finish(), "a long stroke finishes")
+game.shot("dev_drawing")
+local view = vorda.Scenes.FindObject("DevCamera"):GetComponent("CameraView")
+assert(math.abs(view.upperDistance - 10) < 1e-4 and view.upperwidth > 0)
+game.resize(2160, 1080)
+game.advance()
+game.shot("dev_drawing_wide")
