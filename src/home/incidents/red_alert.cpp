@@ -5,6 +5,7 @@
 #include "design/heroes/hero_config.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/task_configs.h"
+#include "devtools/red_police_test.h"
 #include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "home/gaiden/gaiden_center.h"
@@ -131,7 +132,7 @@ void RedAlert::HonjinDataReal() {
   for (const auto& [key, cell] : dicherohonjin) cells.push_back(cell.get());
   for (HHMapCell* cell : cells) ApplyPendingTo(*cell);
   cacheHonjinDateList = nullptr;
-  // TODO(RedPoliceTest): refresh it when it is open.
+  if (const Handle<RedPoliceTest> check = CBGameUIManager::Instance()->GetPanel<RedPoliceTest>()) check->ReFresh();
 }
 
 void RedAlert::ApplyPendingTo(HHMapCell& cell) {

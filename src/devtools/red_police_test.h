@@ -1,0 +1,108 @@
+// The home base's incident check: the clocks, every hero's place on the home map and every incident task, and a walk
+// that pictures each incident location of the current zone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/routine.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/widgets/panels/grid_item.h"
+#include "ui/widgets/panels/grid_list_panel.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace vorda {
+
+class CBBridgeButton;
+class DateTime;
+class HHEventCell;
+class HHMapCell;
+class HTaskCell;
+class HonJinConfig;
+
+/// Opened by name like any panel; no screen opens it. While it is open the incidents refresh it each time that they
+/// have taken in the server's locations. Its labels are the developers' own, and are not localised.
+class RedPoliceTest : public CBBridgePanelBase {
+ public:
+  enum class LocalStatus { Stop = 0, Doing = 1, Pause = 2 };
+
+  /// One row: a hero's map cell or an incident task, by its key in the incidents' maps, so that a row outlives a
+  /// change of the maps.
+  struct PanelTaskData {
+    enum class Kind { None, Hero, Task };
+
+    static PanelTaskData Hero(int heroKey) { return {Kind::Hero, heroKey}; }
+    static PanelTaskData Task(int taskId) { return {Kind::Task, taskId}; }
+
+    /// Null when the row is no hero's or its cell has gone.
+    const HHMapCell* MapCell() const;
+    const HTaskCell* TaskCell() const;
+
+    /// Travelling heroes with a place, then the travelling ones without and the tasks, then the heroes at a place,
+    /// then those nowhere.
+    int GetOrder() const;
+    /// Higher orders first; rows of one order stay as they came.
+    bool CompareTo(const PanelTaskData& other) const { return GetOrder() > other.GetOrder(); }
+
+    Kind kind = Kind::None;
+    int key = 0;
+  };
+
+  /// A row's cell: up to four lines of text on a background coloured by the row's kind.
+  class PanelTaskView : public GridItem<PanelTaskData> {
+   public:
+    void OnRefresh() override;
+    static void OnDataCell(const HHEventCell* ecell, Handle<engine::Text> t);
+
+    BIND Handle<engine::Image> imgbg0;
+    BIND Handle<engine::Text> t1;
+    BIND Handle<engine::Text> t2;
+    BIND Handle<engine::Text> t3;
+    BIND Handle<engine::Text> t4;
+
+   private:
+    void ShowHero(const HHMapCell& cell);
+    void ShowTask(const HTaskCell& cell);
+  };
+
+  /// The rows of the incidents as they stand, sorted.
+  static std::vector<PanelTaskData> CollectRows();
+  static std::string GetTimezone(const DateTime& dt);
+  /// The folder beside the data folder that the walk's pictures go to, ending with a separator.
+  static std::string CaptureFolder();
+
+  void ReFresh();
+  void CollectHonjinData();
+  void LocalRunCallBack();
+  LocalStatus Status() const { return _LocalStatus; }
+  const std::vector<const HonJinConfig*>& WalkRows() const { return lsHJC; }
+
+  BIND Handle<GameObject> content;
+  BIND Handle<GameObject> Local;
+  BIND Handle<CBBridgeButton> LocalRun;
+  BIND Handle<engine::Text> LocalInfo;
+  BIND Handle<engine::Text> servertime;
+  BIND Handle<GridListPanel<PanelTaskView>> gridCard;
+  BIND Handle<CBBridgeButton> _ButtonClose;
+  BIND Handle<CBBridgeButton> _ButtonTest;
+
+ protected:
+  int GetLayout() const override;
+  void OnReady() override;
+  void onUpdate() override;
+
+ private:
+  static Routine _RunHJ(Handle<RedPoliceTest> self);
+  /// Brings back what the walk hid, and lets another walk start.
+  void EndWalk();
+
+  LocalStatus _LocalStatus = LocalStatus::Stop;
+  std::vector<const HonJinConfig*> lsHJC;
+  std::string folderpath;
+};
+
+}  // namespace vorda
