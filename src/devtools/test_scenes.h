@@ -1,6 +1,7 @@
 // Components that developers place in test scenes to try one feature alone. Each acts when its scene starts.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/ui/widgets/toggle.h"
 
 namespace vorda {
+
+class CardConfig;
 
 /// Loads two pictures, one at once and one in the background, an object template both ways, and a script, and shows
 /// what it loaded under `canvas`.
@@ -51,6 +54,25 @@ class TestStory : public Component {
 class FashionTest : public Component {
  protected:
   void OnFirstFrame() override;
+};
+
+/// Dresses a row of card skeletons, its children, in their cards' default weapons. A child's card is named by its
+/// material, up to the first "_"; a child without a material or with no such name is left as it is.
+class WeaponTest : public Component {
+ public:
+  /// The cards, by `PinyinName`, that keep the weapons they were packed with.
+  std::vector<std::string> ignoreList;
+
+  /// The card that a child's material names, up to its first "_"; empty when it names none.
+  static std::string CardKeyOf(Handle<GameObject> child);
+  void RefreshCardWeapon(const CardConfig& config, Handle<GameObject> cardObj);
+
+ protected:
+  void OnFirstFrame() override;
+
+ private:
+  /// Every card by `PinyinName`; of cards of the same name, the first.
+  std::map<std::string, const CardConfig*> dic;
 };
 
 /// Two switches of the home base's hub. Only the group's has an effect: the hub's group name, "A" or "B".

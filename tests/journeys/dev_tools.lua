@@ -87,10 +87,23 @@ game.resize(2160, 1080)
 game.advance()
 game.shot("dev_drawing_wide")
 
--- The incident check over the hub: the clocks, the rows once the incidents refresh it, and the walk, which pictures
--- every location of the zone beside the data folder and brings back what it hid.
+-- The weapon check: the row's chibis hold their cards' default weapons, but for the one that keeps her own and the two
+-- children whose material names no card.
 vorda.Scenes.Unload(vorda.Scenes.Find("DevDrawing"))
 game.resize(1334, 750)
+vorda.DevTools.OpenScene("DevWeapons")
+game.advance(0.5)
+local function weapon_of(name)
+  local insight = vorda.Scenes.FindObject(name):GetComponent("Insight")
+  return insight and insight.attachment_region
+end
+assert(weapon_of("akari") == "N_weapon_taidao_default", tostring(weapon_of("akari")))
+assert(weapon_of("rin") == nil and weapon_of("stone_oni") == nil and weapon_of("marker") == nil)
+game.shot("dev_weapons")
+
+-- The incident check over the hub: the clocks, the rows once the incidents refresh it, and the walk, which pictures
+-- every location of the zone beside the data folder and brings back what it hid.
+vorda.Scenes.Unload(vorda.Scenes.Find("DevWeapons"))
 local check_panel = vorda.CBGameUIManager.Instance():OpenWindow("RedPoliceTest")
 game.wait_panel("RedPoliceTest")
 game.advance()
