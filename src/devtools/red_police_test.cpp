@@ -20,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/dropdown.h"
 #include "features/dojo/dojo_mgr.h"
 #include "features/growth/fans_mgr.h"
 #include "features/spa/spa_mgr.h"
@@ -180,9 +181,13 @@ void RedPoliceTest::OnReady() {
   CBBridgePanelBase::OnReady();
   _ButtonClose->AddClickEvent(Bind(this, [this] { Back(); }));
   _ButtonTest->AddClickEvent(Bind(this, [] { HonJinGod::Instance()->FlyEffect(nullptr, kFlyEffect, {}); }));
+  LocalDropDown->onValueChanged.Add(Bind(this, &RedPoliceTest::onValueChangedCallBack));
+  LocalDropDown->SetValue(0);
   LocalRun->AddClickEvent(Bind(this, &RedPoliceTest::LocalRunCallBack));
   SetActiveUpdate(true);
 }
+
+void RedPoliceTest::onValueChangedCallBack(int) {}
 
 std::string RedPoliceTest::GetTimezone(const DateTime& dt) {
   return dt.ToString("yyyy年MM月dd日 HH时mm分ss秒") +

@@ -11,6 +11,7 @@
 #include "ui/widgets/panels/grid_list_panel.h"
 
 namespace engine {
+class Dropdown;
 class Image;
 class Text;
 }  // namespace engine
@@ -78,11 +79,15 @@ class RedPoliceTest : public CBBridgePanelBase {
   void ReFresh();
   void CollectHonjinData();
   void LocalRunCallBack();
+  /// The selector's choice changes nothing.
+  void onValueChangedCallBack(int value);
   LocalStatus Status() const { return _LocalStatus; }
   const std::vector<const HonJinConfig*>& WalkRows() const { return lsHJC; }
 
   BIND Handle<GameObject> content;
   BIND Handle<GameObject> Local;
+  /// Back on its first entry whenever the panel is ready.
+  BIND Handle<engine::Dropdown> LocalDropDown;
   BIND Handle<CBBridgeButton> LocalRun;
   BIND Handle<engine::Text> LocalInfo;
   BIND Handle<engine::Text> servertime;

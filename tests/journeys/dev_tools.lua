@@ -111,6 +111,13 @@ assert(game.text("RedPoliceTest/servertime"):find("服务器时间"), "the serve
 vorda.RedAlert._().cacheHonjinDateList = vorda["Game::HonjinDateList"]({Honjins = {}})
 vorda.RedAlert._():HonjinDataReal()
 game.advance(0.5)
+local selector = check_panel.LocalDropDown
+assert(selector:Value() == 0, "the selector starts on its first entry")
+game.tap("RedPoliceTest/Local/LocalDropDown")
+assert(selector:IsOpen(), "the selector lists its entries")
+game.shot("dev_incident_check_selector")
+game.tap("Blocker")
+assert(not selector:IsOpen() and selector:Value() == 0, "a tap beside the list closes it")
 game.shot("dev_incident_check")
 local locations = #check_panel:WalkRows()
 game.tap("RedPoliceTest/LocalRun")
