@@ -1,5 +1,6 @@
 #include "home/hub/hon_jin_god.h"
 
+#include "assets/asset_bundle_manager.h"
 #include "battle/stage/map/map_parallax.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
@@ -417,6 +418,7 @@ void HonJinGod::InitWhereTogo() { dicCfg.clear(); }
 void HonJinGod::LoadInstance() {
   if (bInit) return;
   ContentInit();
+  AddFlyEffects();
   InitWhereTogo();
   WoW::Create();
   WoW::Genesis(GetTransform());
@@ -431,6 +433,15 @@ void HonJinGod::ContentInit() {
   dicTopoContext.clear();
   for (const HonJinTopology topology : kTopologies)
     dicTopoContext[topology] = std::make_shared<ArchContext>(topology, 0);
+}
+
+void HonJinGod::AddFlyEffects() {
+  for (const std::string_view name : {uieffect_huoyuedu_feixing}) {
+    if (GetGameObject()->FindChild(name)) continue;
+    const Handle<GameObject> effect =
+        AssetBundleManager::Instance()->InstantiatePrefab(fmt::format("Effect/Prefabe/{}", name), GetTransform());
+    if (effect) effect->SetName(std::string(name));
+  }
 }
 
 void HonJinGod::Reconnect() {

@@ -236,6 +236,8 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   void OpenHonjinWindow();
   void Restore();
   void ContentInit();
+  /// Places the fly effects that this system has art for under the hub's object, hidden until one flies.
+  void AddFlyEffects();
   void InitWhereTogo();
   void CfgAdd();
   void BattleBackCallBack();
