@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   app.add_flag("--dev-console", console, "Turn the log switch on: the back-quote key shows the developer's console");
   app.add_flag("--dev-overlay", overlay, "Show the developer's overlay of frame rate, memory and test buttons");
   app.add_option("--dev-scene", testScene,
-                 "Load a developer's test scene beside the game: DevBundleCheck, DevDrawing, DevWeapons")
+                 "Load a developer's test scene beside the game: DevBundleCheck, DevDrawing, DevRoute, DevWeapons")
       ->type_name("NAME");
   CLI11_PARSE(app, argc, argv);
 

@@ -101,9 +101,19 @@ assert(weapon_of("akari") == "N_weapon_taidao_default", tostring(weapon_of("akar
 assert(weapon_of("rin") == nil and weapon_of("stone_oni") == nil and weapon_of("marker") == nil)
 game.shot("dev_weapons")
 
+-- The route query: from the smithy's door to the second hall's, through the zones between them.
+vorda.Scenes.Unload(vorda.Scenes.Find("DevWeapons"))
+vorda.DevTools.OpenScene("DevRoute")
+game.advance()
+local route = vorda.Scenes.FindObject("LostTempleMono"):GetComponent("LostTempleMono")
+game.tap(at(560, 135))
+game.advance()
+assert(#route.lastPath > 0, "a route from 1101 to 201")
+game.shot("dev_route")
+
 -- The incident check over the hub: the clocks, the rows once the incidents refresh it, and the walk, which pictures
 -- every location of the zone beside the data folder and brings back what it hid.
-vorda.Scenes.Unload(vorda.Scenes.Find("DevWeapons"))
+vorda.Scenes.Unload(vorda.Scenes.Find("DevRoute"))
 local check_panel = vorda.CBGameUIManager.Instance():OpenWindow("RedPoliceTest")
 game.wait_panel("RedPoliceTest")
 game.advance()
