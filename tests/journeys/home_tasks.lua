@@ -75,3 +75,31 @@ game.resize(1334, 750)
 game.advance(3)
 assert(game.find("TaskNotifyPanel/banner"):GetComponent("CanvasGroup").alpha == 0)
 assert(ui:TopPanel():PanelName() == "HonJinPanel")
+
+-- One wisp short, her task may still be paid off in sakura. Tapped again, she opens the task panel on it; with too
+-- little sakura nothing is sent, with enough the task is handed in and the sakura spent.
+local store = vorda.PlayerResources.Instance()
+game.wait(function() return incidents.dicSDAgent[YUNA] end, "Yuna in the courtyard again")
+yuna = incidents.dicSDAgent[YUNA]
+feet = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(yuna:GetTransform():Position())
+game.tap({feet.x, feet.y + 40})
+local tasks = game.wait_panel("SeeSbPanel")
+local DETAIL = "SeeSbPanel/dialog/leftInfo/detail/"
+assert(game.text(DETAIL .. "progress/txtProgress") == "4 / 5")
+assert(game.text("SeeSbPanel/dialog/bgGoldCoin/txtGoldCoin") == "10/10")
+assert(not tasks.leftInfo.btnSubmitNormal:GetButton():Interactable(), "one wisp short")
+local sakura = store.Sakura
+store.Sakura = vorda.TaskConfig._():GetData(HER_TASK).SakuraCost - 1
+game.tap(DETAIL .. "buttons/btnSubmitSakura")
+game.close_toast("Not enough sakura.", "task_too_little_sakura")
+assert(task().TaskState == vorda.HonjinTaskState.HonjinTaskState_Received, "nothing was sent")
+store.Sakura = sakura
+game.tap(DETAIL .. "buttons/btnSubmitSakura")
+-- Paid off, it shows no reward of its own: the panel goes back to the hub.
+game.wait(function() return task().TaskState == vorda.HonjinTaskState.HonjinTaskState_Finish end, "the task handed in")
+game.wait(function() return not ui:GetPanel("SeeSbPanel") end, "the panel to close")
+game.wait(function() return store.Sakura == 0 end, "her sakura spent")
+game.advance(0.5)
+game.shot("task_paid_in_sakura")
+assert(ui:TopPanel():PanelName() == "HonJinPanel")
+game.expect_store_to_match_account()
