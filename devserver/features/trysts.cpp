@@ -141,18 +141,40 @@ void Tryst(Context& context, int32_t heroID) {
   context.Push<&IClientCmds::HonjinFinishedNtf>(entry);
 }
 
-/// Every heroine may take a few trysts a period and has her first open. The veteran's Kaede has had hers already.
+/// A heroine new to trysts may take a few a period and has her first open; false when she has them already.
+bool Welcome(Game::HeroData& hero) {
+  if (hero.TrystMax != 0) return false;
+  hero.TrystMax = kTrystsPerPeriod;
+  OpenFirstTryst(hero);
+  return true;
+}
+
+/// Every heroine of a new account has her trysts. The veteran's Kaede has had hers already.
 void OpenTrysts(Account& account) {
-  for (Game::HeroData& hero : account.player.Heros.HeroDatas) {
-    hero.TrystMax = kTrystsPerPeriod;
-    OpenFirstTryst(hero);
-  }
+  for (Game::HeroData& hero : account.player.Heros.HeroDatas) Welcome(hero);
   if (!IsVeteran(account)) return;
   if (Game::HeroData* kaede = FindRecord(account.player.Heros.HeroDatas, &Game::HeroData::HeroID, 5))
     kaede->TrystCount = kaede->TrystMax;
 }
 
-const Registration kTrysts({.requests = {{ServerCSCmdsCodes::HONJIN_TRYST, Tryst}}, .onCreate = OpenTrysts});
+/// Heroines gained since the account was made: at login the snapshot holds their trysts.
+void WelcomeAtLogin(Context& context) {
+  for (Game::HeroData& hero : context.Player().Heros.HeroDatas) Welcome(hero);
+}
+
+/// A heroine gained in the game is told her trysts by push.
+void WelcomeNewcomers(Context& context) {
+  for (Game::HeroData& hero : context.Player().Heros.HeroDatas) {
+    if (!Welcome(hero)) continue;
+    context.Push<&IClientCmds::HonjinTrystNtf>(Game::HonjinTrystList{.HeroID = hero.HeroID, .Trysts = hero.Trysts});
+    context.Push<&IClientCmds::HeroShortDataNtf>(ShortOf(hero));
+  }
+}
+
+const Registration kTrysts({.requests = {{ServerCSCmdsCodes::HONJIN_TRYST, Tryst}},
+                            .onCreate = OpenTrysts,
+                            .onLogin = WelcomeAtLogin,
+                            .onBeat = WelcomeNewcomers});
 
 }  // namespace
 }  // namespace vorda::devserver

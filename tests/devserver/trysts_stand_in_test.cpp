@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/util/queries.h"
+#include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/hero_records.h"
 #include "net/records/side_story_records.h"
@@ -17,6 +18,8 @@ using testing::UnorderedElementsAre;
 constexpr int kAkari = 1;
 constexpr int kYuna = 2;
 constexpr int kKaede = 5;
+constexpr int kRin = 7;
+constexpr int kRinsCard = 20071;
 
 class StandInTrysts : public StandInTest {
  protected:
@@ -71,6 +74,29 @@ TEST_F(StandInTrysts, AHeroineWithoutTrystsOrFatigueIsRefused) {
   Heroine(kYuna).Fatigue = 19'99;
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HONJIN_TRYST, int32_t{kYuna}), ErrCode::ERR_HERO_ACTION_INVALID);
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HONJIN_TRYST, int32_t{99}), ErrCode::ERR_HERO_INVALID);
+}
+
+TEST_F(StandInTrysts, AHeroineGainedLaterHasHerTrystsTold) {
+  LogIn("newcomer");
+  ASSERT_EQ(FindRecord(context.Player().Heros.HeroDatas, &Game::HeroData::HeroID, kRin), nullptr);
+  AddCard(context.Player(), kRinsCard);
+  Beat();
+  const auto [brief] = Pushed<Game::HeroShortData>(HERO_SHORT_DATA_NTF);
+  EXPECT_EQ(brief.HeroID, kRin);
+  EXPECT_EQ(brief.TrystMax, 3);
+  const auto [records] = Pushed<Game::HonjinTrystList>(HONJIN_TRYST_NTF);
+  EXPECT_THAT(records.Trysts, ElementsAre(Field(&Game::HonjinTryst::TrystID, 701)));
+  Heroine(kRin).Fatigue = 20'00;
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HONJIN_TRYST, int32_t{kRin}), ErrCode::SUCCESS);
+
+  // Told once; one gained while away has hers in the snapshot of the next login.
+  Beat();
+  EXPECT_THAT(PushCodes(), testing::IsEmpty());
+  Heroine(kRin).TrystMax = 0;
+  Heroine(kRin).Trysts.clear();
+  ComeBack();
+  EXPECT_EQ(Heroine(kRin).TrystMax, 3);
+  EXPECT_THAT(Heroine(kRin).Trysts, ElementsAre(Field(&Game::HonjinTryst::TrystID, 701)));
 }
 
 }  // namespace
