@@ -65,8 +65,9 @@ void ChangeHeadPanel::SelectTab(int index) {
   const auto chosen = std::ranges::find(entries, current, &HeadItemData::id);
   const int at = chosen == entries.end() ? 0 : static_cast<int>(chosen - entries.begin());
   if (chosen != entries.end()) ShowInfo(*chosen);
-  gridHead->SetData(std::move(entries), at);
+  // The cells are bound under the selection, so the current head or frame shows its mark from the start.
   gridHead->selectedIndex = at;
+  gridHead->SetData(std::move(entries), at);
 }
 
 void ChangeHeadPanel::ShowInfo(const HeadItemData& data) {
