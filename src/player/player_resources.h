@@ -601,6 +601,8 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   void UpdateFriendGiftList(const Game::FriendGiftData& data);
   /// Keeps the entry that the friend already has.
   void AddFriendGiftList(const Game::FriendGiftData& data);
+  /// A new friend, in her place by the friends' order, with her gift record; she is no longer recommended.
+  void FriendListAdd(const Game::FriendData& data);
   void FriendListDelete(int64_t uid);
   void RecommendFriendListDelete(int64_t uid);
   void AppliedFriendListDelete(int64_t uid);

@@ -150,6 +150,13 @@ TEST_F(Pushes, ANewFriendLeavesTheRecommendationsAndKeepsAnOlderGiftEntry) {
   cmds.FriendOnlineNtf(cmd, 42);
 }
 
+TEST_F(Pushes, ANewFriendTakesHerPlaceByLevel) {
+  store->UpdateFriendList({{{{.UID = 1, .Level = 10}}}});
+  cmds.FriendAddNtf(cmd, {.PlayerBaseInfo = {.UID = 2, .Level = 30}});
+  ASSERT_EQ(store->FriendList.size(), 2);
+  EXPECT_EQ(store->FriendList.front().UID, 2);
+}
+
 TEST_F(Pushes, GiftCoinsAreCountedInTheirTips) {
   host->texts = {{"ReceiveFriendCoin", "got {0}"}, {"SendFriendCoinAll", "sent to {0}"}};
   GlobalDesignConfig::_()->FriendshipGift = 5;

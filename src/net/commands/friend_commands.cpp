@@ -54,14 +54,7 @@ void ClientCmds::ShowPlayerNtf(Command& cmd, const Game::PlayerInfoData& data) {
   ShowFriendProtocol::ShowFriendCallback(data);
 }
 
-void ClientCmds::FriendAddNtf(Command& cmd, const Game::FriendData& data) {
-  const Handle<PlayerResources> store = Store();
-  const int64_t uid = data.PlayerBaseInfo.UID;
-  store->FriendList.push_back(data.PlayerBaseInfo);
-  store->AddFriendGiftList({.UID = uid, .GiftReceive = data.GiftReceive, .GiftSend = data.GiftSend});
-  std::erase_if(store->RecommendFriendList,
-                [uid](const Game::PlayerBaseInfoData& player) { return player.UID == uid; });
-}
+void ClientCmds::FriendAddNtf(Command& cmd, const Game::FriendData& data) { Store()->FriendListAdd(data); }
 
 void ClientCmds::FriendRemoveNtf(Command& cmd, int64_t friend_uid) { Store()->FriendListDelete(friend_uid); }
 

@@ -85,6 +85,14 @@ void PlayerResources::DropGiftsOfStrangers() {
                 [this](const FriendGiftData& gift) { return !IsFriend(gift.UID) && !GetPlatformFriend(gift.UID); });
 }
 
+void PlayerResources::FriendListAdd(const Game::FriendData& data) {
+  const int64_t uid = data.PlayerBaseInfo.UID;
+  FriendList.push_back(data.PlayerBaseInfo);
+  Sort(FriendList);
+  AddFriendGiftList({.UID = uid, .GiftReceive = data.GiftReceive, .GiftSend = data.GiftSend});
+  Remove(RecommendFriendList, uid);
+}
+
 void PlayerResources::FriendListDelete(int64_t uid) {
   Remove(FriendList, uid);
   Sort(FriendList);
