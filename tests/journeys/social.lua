@@ -77,13 +77,22 @@ end
 local function is_friend(uid) return store:IsFriend(uid) end
 assert(cells()[HAZEL] and cells()[BRAMBLE], "both friends are listed")
 
--- Collecting Hazel's gift sends one back; Bramble is sent one.
+-- Collecting Hazel's gift sends one back, even while the collecting is refused; hers then waits to be collected.
 local coins = store:GetItemCount(21)
-game.tap(cells()[HAZEL].btnReceiveSendCoin:Source())
-game.wait(function() return store:FindGiftData(HAZEL).GiftSend end, "the gift sent back")
-assert(store:GetItemCount(21) == coins + 5, "her coins")
 local ui = vorda.CBGameUIManager.Instance()
 local function idle() game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the blocker to go") end
+game.server.refuse(codes.FRIEND_GIFT_RECEIVE, vorda.ErrCode.ERR_INPUT_INVALID)
+game.tap(cells()[HAZEL].btnReceiveSendCoin:Source())
+game.close_toast(vorda.ExtentionNorra.ToI18n("ERR_INPUT_INVALID"))
+game.wait(function() return store:FindGiftData(HAZEL).GiftSend end, "the gift sent back")
+assert(store:GetItemCount(21) == coins and store:FindGiftData(HAZEL).GiftReceive, "hers still waits")
+game.server.refuse(codes.FRIEND_GIFT_RECEIVE, nil)
+idle()
+game.tap("FriendPanel/buttons/btnFriend")
+game.advance(0.5)
+game.tap(cells()[HAZEL].btnReceiveCoin:Source())
+game.wait(function() return not store:FindGiftData(HAZEL).GiftReceive end, "her gift collected")
+assert(store:GetItemCount(21) == coins + 5, "her coins")
 idle()
 game.shot("friend_gift")
 game.tap(cells()[BRAMBLE].btnSendCoin:Source())

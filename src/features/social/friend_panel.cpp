@@ -548,20 +548,20 @@ void FriendView::OnReceiveCoin() {
       }));
 }
 
-/// The gift goes back only once the one received is taken, and the tip tells of both only once both are.
+/// Both go out at once, the gift taken first; the tip tells of the gift taken only when the server took it.
 void FriendView::OnReceiveSendCoin() {
   if (AtReceiveLimit()) return;
   const Game::PlayerBaseInfoData player = Data();
+  const auto received = std::make_shared<bool>(false);
   PlayerNetWorkBusying::Show(true);
-  ReceiveFriendGiftProtocol::SendRPC(
-      player.UID, Bind(this, [this, player] {
-        PlayerNetWorkBusying::Show(true);
-        SentFriendGiftProtocol::SendRPC(
-            player.UID, Bind(this, [this, player] {
-              MarkDone(btnReceiveSendCoin);
-              const int coins = GlobalDesignConfig::_()->FriendshipGift;
-              PopTipsPanel::Show(_ToI18nFormate("ReceiveSendFriendCoin", coins, player.UserName, coins), nullptr);
-            }));
+  ReceiveFriendGiftProtocol::SendRPC(player.UID, [received] { *received = true; });
+  SentFriendGiftProtocol::SendRPC(
+      player.UID, Bind(this, [this, player, received] {
+        MarkDone(btnReceiveSendCoin);
+        const int coins = GlobalDesignConfig::_()->FriendshipGift;
+        PopTipsPanel::Show(*received ? _ToI18nFormate("ReceiveSendFriendCoin", coins, player.UserName, coins)
+                                     : _ToI18nFormate("SendFriendCoin", player.UserName, coins),
+                           nullptr);
       }));
 }
 
