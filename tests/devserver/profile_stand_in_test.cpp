@@ -39,8 +39,8 @@ class StandInNaming : public testing::Test {
   Context context;
 };
 
-TEST_F(StandInNaming, StoresATrimmedNameAndTellsTheClient) {
-  EXPECT_EQ(Rename("  Hana "), std::nullopt);
+TEST_F(StandInNaming, StoresTheNameAndTellsTheClient) {
+  EXPECT_EQ(Rename("Hana"), std::nullopt);
   EXPECT_EQ(context.Player().UserName, "Hana");
   EXPECT_EQ(context.Player().RenameCount, 1);
   ASSERT_EQ(context.pushes.size(), 1u);
@@ -58,6 +58,7 @@ TEST_F(StandInNaming, RefusesNamesOfTheWrongLengthOrWords) {
       {"灯守りの宿主", std::nullopt},              // 6 wide characters measure 12
       {"灯守りの宿主人", ErrCode::ERR_NAME_LONG},  // 7 measure 14
       {"    ", ErrCode::ERR_NAME_SHORT},           // nothing once trimmed
+      {" Lanternkeep1", ErrCode::ERR_NAME_LONG},   // blanks count as they were sent
       {"#Hana", ErrCode::ERR_NAME_INVALID},        // the placeholder mark
       {"TheAdmin", ErrCode::ERR_NAME_INVALID},     // a blocked word, in any case
   };
