@@ -116,6 +116,10 @@ game.tap("FriendPanel/findPart/btnSearch")
 game.wait(function() return cells()[JUNIPER] end, "the player found")
 idle()
 assert(game.text(cells()[JUNIPER].txtSign:GetGameObject()) == "<color=#FF0000>red</color>", "the sign as typed")
+-- She has no gift record, so the cell that showed Hazel's coins before shows none of them.
+for _, coin in ipairs({"btnSendCoin", "btnReceiveCoin", "btnReceiveSendCoin"}) do
+  assert(not cells()[JUNIPER][coin]:Source():IsActiveSelf(), coin .. " from the cell's last friend")
+end
 game.shot("friend_search")
 
 -- Her card, and an application from it.
