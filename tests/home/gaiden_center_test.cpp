@@ -9,6 +9,8 @@
 #include "player/hero.h"
 #include "support/player.h"
 #include "support/tables.h"
+#include "ui/displays/goods/item_tips.h"
+#include "ui/widgets/panels/u_list.h"
 
 namespace vorda {
 namespace {
@@ -134,6 +136,26 @@ TEST_F(SideStoryCenter, ACopiedRewardListLeavesTheTableRowsAlone) {
   copy[0]->Count = 99;
   EXPECT_EQ(rewards[0]->Count, 3);
   EXPECT_EQ(copy[1]->ItemID, 10);
+}
+
+TEST_F(SideStoryCenter, ATiringBandHalvesEveryRewardAlsoThoseWithoutATipOnShow) {
+  test::ProvideTable("FatigueModity",
+                     "KN,N,N,N,N\n"
+                     "ID,FatigueMinRatio,FatigueMaxRatio,GaidenModity,OllaModity\n"
+                     "1,0,7999,10000,10000\n"
+                     "2,8000,10000,5000,5000\n");
+  FatigueModityConfig::InitOrReset(true);
+  const ItemList rewards = UtilGame::ParseItem({2, 10, 52005}, {3, 1, 7});
+  // No tips at all: the claim's popup still gets the whole list, cut.
+  const Owned<UList<ItemTips>> noTips = MakeOwned<UList<ItemTips>>();
+  const ItemList halved = GaidenCenter::IsHalfRewardList(*noTips, rewards, 2);
+  ASSERT_EQ(halved.size(), 3u);
+  EXPECT_EQ(halved[0]->Count, 1);
+  EXPECT_EQ(halved[1]->Count, 0);
+  EXPECT_EQ(halved[2]->Count, 3);
+  EXPECT_EQ(rewards[2]->Count, 7) << "the table's row is left alone";
+  EXPECT_EQ(GaidenCenter::HalvedByFatigue(rewards, 1)[2]->Count, 7) << "a rested band cuts nothing";
+  EXPECT_EQ(GaidenCenter::HalvedByFatigue(rewards, 9)[0]->Count, 3) << "nor does a band without a row";
 }
 
 }  // namespace
