@@ -120,9 +120,10 @@ void Collect(Context& context, const Game::GaidenAwardReq& request) {
   }();
   ++history.FinishNum;
   context.Push<&IClientCmds::GaidenHistoryNtf>(Game::GaidenHistoryList{{history}});
-  Game::ItemDataList changed;
-  if (request.UseItem)
-    changed.ItemDatas.push_back({.ItemID = story->FinishNeedItemID, .Count = CountOf(player, story->FinishNeedItemID)});
+  if (request.UseItem) {
+    context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{
+        {{.ItemID = story->FinishNeedItemID, .Count = CountOf(player, story->FinishNeedItemID)}}});
+  }
   std::vector<Game::ItemData> earned;
   Reward(context, slot, earned);
   // A companion on the same job comes back with the slot's heroine, and her place stays bought.
@@ -131,7 +132,8 @@ void Collect(Context& context, const Game::GaidenAwardReq& request) {
     Reward(context, *companion, earned);
     Empty(context, *companion);
   }
-  Give(context, earned, changed);
+  // The board shows what the slot's job brings itself.
+  GiveQuietly(context, earned);
   Empty(context, slot);
 }
 

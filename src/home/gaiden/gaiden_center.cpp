@@ -8,6 +8,7 @@
 #include "design/items/item_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "features/dispatch/princess_daily_panel.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/task_agent.h"
@@ -22,6 +23,7 @@
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "ui/displays/goods/item_tips.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/panels/u_list.h"
 
 namespace vorda {
@@ -32,7 +34,22 @@ constexpr char kEventMark[] = "Effect/Prefabe/uieffect_benzheng_qibao_neizhi_aix
 constexpr char kLocationMark[] = "Effect/Prefabe/uieffect_benzheng_qipao_xiao";
 constexpr int kWholeModity = 10000;
 
+/// How long the finish of a claim shows before its activity gain.
+constexpr float kFinishTipShown = 1.5f;
+
 int64_t Now() { return PlayerResources::Instance()->CurServerTime(); }
+
+Handle<PrincessDailyPanel> OpenBoard() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  return ui ? ui->GetPanel<PrincessDailyPanel>() : nullptr;
+}
+
+/// After a claim or a give-up the board shows its slots again.
+void CloseChoosers(Handle<PrincessDailyPanel> board) {
+  board->CloseGaidenSD(true);
+  board->CloseGaidenChoose(true);
+  board->RefreshData();
+}
 
 /// The icon of a chibi's event award: a chest for several things, a heart for favor, else the one thing's own.
 std::optional<std::string> EventAwardIcon(const HonjinGaidenAwardConfig& award) {
@@ -81,7 +98,7 @@ void GaidenCenter::UpdateData(const Game::HonjinGaidenList& data) {
     if (dicRefreshSDAgent.contains(slot->HonjinID) || slot->HonjinID != 0) dicRefreshSDAgent[slot->HonjinID] = slot;
     RefreshSDAgentHUD(slot->HonjinID);
   }
-  // TODO(PrincessDailyPanel): when it is open, RefreshData of its slot list.
+  if (const Handle<PrincessDailyPanel> board = OpenBoard()) board->RefreshData();
   WorldEvent::Dispatcher(kRedPointEvent);
 }
 
@@ -239,13 +256,24 @@ void GaidenCenter::StartGiveUp(int pos) {
 void GaidenCenter::Gaiden_AWARD() { CoroutineMgr::Instance()->MyStartCoroutine(AwardShown()); }
 
 Routine GaidenCenter::AwardShown() {
-  // TODO(PrincessDailyPanel): while it is open, after this frame: ShowFinishTip(true), 1.5 s, ShowAA to its end,
-  // ShowFinishTip(false), CloseGaidenSD(true), CloseGaidenChoose(true) and RefreshData.
+  const Handle<PrincessDailyPanel> board = OpenBoard();
+  if (!board) {
+    co_await engine::NextFrame();
+    co_return;
+  }
   co_await engine::NextFrame();
+  if (!board) co_return;
+  board->ShowFinishTip(true);
+  co_await engine::Seconds(kFinishTipShown);
+  if (!board) co_return;
+  co_await PrincessDailyPanel::_ShowAA(board);
+  if (!board) co_return;
+  board->ShowFinishTip(false);
+  CloseChoosers(board);
 }
 
 void GaidenCenter::Gaiden_GIVEUP() {
-  // TODO(PrincessDailyPanel): while it is open, CloseGaidenSD(true), CloseGaidenChoose(true) and RefreshData.
+  if (const Handle<PrincessDailyPanel> board = OpenBoard()) CloseChoosers(board);
 }
 
 // Rewards

@@ -5,6 +5,7 @@
 #include "design/home/hon_jin_config.h"
 #include "design/home/sd_way_point_config.h"
 #include "engine/object/random.h"
+#include "features/dispatch/princess_daily_panel.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/chibi/sd_agent.h"
 #include "home/gaiden/gaiden_center.h"
@@ -37,8 +38,9 @@ void RefreshJournals(int gain) {
   for (const char* name : {"HonJinPanel", "BSPanel", "DojoPanel", "KitchenPanel", "SpaPanel"}) {
     if (const Handle<CBLuaPanel> panel = ui ? ui->GetLuaPanel(name) : nullptr) panel->ExcAction("RefreshJournal");
   }
-  // TODO(PrincessDailyPanel): when it is open, ShowActiveAdd of the gain.
-  (void)gain;
+  if (const Handle<PrincessDailyPanel> board = ui ? ui->GetPanel<PrincessDailyPanel>() : nullptr) {
+    board->ShowActiveAdd(gain);
+  }
   SoundManager::Instance()->PlayUISFX(UI::ui_activity_up);
 }
 
@@ -181,7 +183,8 @@ void IncidentMgr::SeeSBCharacterWBCallback(bool flag) {
 
 bool IncidentMgr::ClickGaiden(int /*honjinid*/) {
   if (PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_Gaiden, true)) return false;
-  // TODO(PrincessDailyPanel): open it and RefreshData.
+  const Handle<ICBPanel> opened = CBGameUIManager::Instance()->OpenWindow("PrincessDailyPanel", "HonJinPanel");
+  if (const Handle<PrincessDailyPanel> board = opened.As<PrincessDailyPanel>()) board->RefreshData();
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include "devtools/red_police_test.h"
 #include "engine/object/global.h"
 #include "engine/object/time.h"
+#include "features/dispatch/princess_daily_panel.h"
 #include "home/gaiden/gaiden_center.h"
 #include "home/incidents/hh_map_cell.h"
 #include "home/incidents/incident_mgr.h"
@@ -119,7 +120,7 @@ void RedAlert::ActivityChangeNtf(std::shared_ptr<Game::ActivityChange> ac) {
   for (const char* name : {"HonJinPanel", "BSPanel", "DojoPanel", "KitchenPanel", "SpaPanel"}) {
     if (const Handle<CBLuaPanel> panel = ui->GetLuaPanel(name)) panel->ExcAction("RefreshJournal");
   }
-  // TODO(PrincessDailyPanel): when it is open, ShowActiveAdd of ac->ChangeValue.
+  if (const Handle<PrincessDailyPanel> board = ui->GetPanel<PrincessDailyPanel>()) board->ShowActiveAdd(ac->ChangeValue);
 }
 
 // The load step.

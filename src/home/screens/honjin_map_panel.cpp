@@ -11,6 +11,7 @@
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/help/help_info.h"
 
 namespace vorda {
@@ -97,8 +98,7 @@ void HonjinMapPanel::GoToHonjin(HonJinTopology hjt) {
 
 void HonjinMapPanel::NeiZhiClick() {
   if (PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_Gaiden, true)) return;
-  // TODO(PrincessDailyPanel): open it with "HonJinPanel" to return to, keeping the panels of this layer and locking
-  // those below. Until then the daily round has no screen.
+  CBGameUIManager::Instance()->OpenWindow("PrincessDailyPanel", "HonJinPanel", false, true);
 }
 
 }  // namespace vorda
