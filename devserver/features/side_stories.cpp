@@ -121,8 +121,8 @@ void Collect(Context& context, const Game::GaidenAwardReq& request) {
   ++history.FinishNum;
   context.Push<&IClientCmds::GaidenHistoryNtf>(Game::GaidenHistoryList{{history}});
   if (request.UseItem) {
-    context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{
-        {{.ItemID = story->FinishNeedItemID, .Count = CountOf(player, story->FinishNeedItemID)}}});
+    context.Push<&IClientCmds::ItemChangeNtf>(
+        Game::ItemDataList{{{.ItemID = story->FinishNeedItemID, .Count = CountOf(player, story->FinishNeedItemID)}}});
   }
   std::vector<Game::ItemData> earned;
   Reward(context, slot, earned);

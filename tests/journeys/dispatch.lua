@@ -37,6 +37,14 @@ local function in_slot(pos, path)
   return part and part:GetGameObject()
 end
 
+--- Waits until the part of the slot's row shows.
+local function wait_in_slot(pos, path)
+  game.wait(function()
+    local part = in_slot(pos, path)
+    return part and part:IsActiveInHierarchy()
+  end, path .. " of slot " .. pos)
+end
+
 --- The job cell whose title reads so.
 local function job(title)
   for _, cell in ipairs(rows("xuanneizhi")) do
@@ -111,3 +119,94 @@ assert(herbs.State == 1 and herbs.GaidenID == 2 and herbs.AwardID == 5, "an hour
 local herbalist = vorda.HonJinConfig._():GetData(herbs.HonjinID).HID
 assert(vorda.PlayerResources.Instance():GetHero(herbalist).HeroState == vorda.HeroState.HeroState_Gaiden)
 game.shot("dispatch_sent")
+
+-- Finishing it at once takes two hourglasses; with only one left after the first slot's it is the gain-way offer
+-- instead, later. First the first slot's companion place is bought with the escort pass.
+assert(not in_slot(2, "imgCan"):IsActiveSelf(), "the second slot's place waits for the first's")
+game.tap(in_slot(1, "imgCan/btn"))
+game.wait_for(board .. "/bestbuy")
+game.advance(0.3)
+game.shot("dispatch_companion_buy")
+wide("dispatch_companion_buy")
+game.tap(board .. "/bestbuy/Panel/buy")
+game.wait_panel("ReconfirmPanel")
+game.tap("ReconfirmPanel/btnOk")
+game.wait_gone(board .. "/bestbuy")
+game.wait(function() return slot(10001) ~= nil end, "the place bought")
+assert(held(903) == 0, "the pass is spent")
+wait_in_slot(1, "imgCan/empty")
+
+-- The second slot's place is for sale now, but there is no pass left for it: the not-enough panel, and no request.
+game.tap(in_slot(2, "imgCan/btn"))
+game.wait_for(board .. "/bestbuy")
+game.tap(board .. "/bestbuy/Panel/buy")
+game.wait_for(board .. "/goumai")
+assert(game.text(board .. "/goumai/Panel/value") == "Not enough Escort Passes. You have 0.")
+game.shot("dispatch_not_enough")
+game.tap(board .. "/goumai/Panel/cancel")
+game.wait_gone(board .. "/goumai")
+game.tap(board .. "/bestbuy/Panel/cancel")
+game.wait_gone(board .. "/bestbuy")
+assert(slot(10002) == nil)
+
+-- A second heroine goes along on the first slot's sweeping.
+game.tap(in_slot(1, "imgCan/btn"))
+send_first("chose1")
+wait_in_slot(1, "imgCan/doing")
+local companion = slot(10001)
+assert(companion.State == 1 and companion.GaidenID == 1 and companion.HonjinID > 0, "she goes along")
+assert(not in_slot(1, "imgCan/close"):IsActiveSelf(), "she cannot be recalled on the way")
+game.shot("dispatch_companion")
+wide("dispatch_companion")
+
+-- The first slot's errand is finished at once with an hourglass: the finish, and the activity that Kaede's time
+-- option brings in place of items.
+local hourglasses = held(28)
+game.tap(in_slot(1, "imgNormal/btnNowFinish"))
+game.wait_panel("DecomposeDialog2")
+game.shot("dispatch_finish_now")
+game.tap("DecomposeDialog2/btnOk")
+game.wait_for(board .. "/finishTip")
+game.wait_for(board .. "/activAdd")
+game.shot("dispatch_activity")
+game.wait_gone(board .. "/finishTip")
+assert(held(28) == hourglasses - 1, "one hourglass")
+assert(slot(1).State == 0 and slot(10001).HonjinID == 0, "both are back, and the place stays bought")
+
+-- The herbs' errand would take two hourglasses, and one is left: the way to more, and nothing sent.
+game.tap(in_slot(2, "imgNormal/btnNowFinish"))
+game.close_toast("Not enough Hourglass.")
+assert(slot(2).State == 1)
+
+-- A start that the server refuses: its toast, the blocker gone, the chooser closed, and the slot free.
+game.server.refuse(vorda.ServerCSCmdsCodes.HONJIN_GAIDEN_START, vorda.ErrCode.ERR_HERO_ACTION_INVALID)
+game.allow_error("ERR_HERO_ACTION_INVALID")
+game.tap(in_slot(1, "imgEmpty/btnAdd"))
+game.wait_for(board .. "/xuanneizhi")
+game.tap(job("Sweep the Steps"):GetTransform():Find("daily_chose/item0/btnSelect"):GetGameObject())
+game.wait_for(board .. "/xuanren")
+game.tap(rows("xuanrengridCard")[1]:GetTransform():Find("btnIcon"):GetGameObject())
+game.tap(board .. "/bestbuyselectdone")
+game.close_toast("She does not need that right now.", "dispatch_refused")
+assert(not game.find(board .. "/xuanren"), "the chooser closes")
+assert(not game.find(board .. "/starttipblock"), "the blocker is gone")
+game.server.refuse(vorda.ServerCSCmdsCodes.HONJIN_GAIDEN_START, nil)
+assert(slot(1).State == 0)
+game.tap(board .. "/xuanneizhibtnBack")
+game.wait_gone(board .. "/xuanneizhi")
+assert(center().AddGsr.Pos == -1, "backing out forgets the slot")
+
+-- The hour of herbs passes on the stand-in's clock, which finishes the errand by itself; it is collected.
+game.server.advance_clock(3600)
+wait_in_slot(2, "imgFinish/btnAward")
+game.shot("dispatch_finished_by_clock")
+local items = held(52006)
+game.tap(in_slot(2, "imgFinish/btnAward"))
+game.wait_panel("RewardPanel")
+game.advance(0.5)
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel/btnOk")
+game.wait_gone(board .. "/finishTip")
+assert(held(52006) > items, "the herbs")
+assert(slot(2).State == 0)
+game.expect_store_to_match_account()

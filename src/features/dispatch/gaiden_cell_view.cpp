@@ -1,5 +1,4 @@
 // A slot of the errand board: its four faces, its countdown, its actions, and its companion part.
-#include "net/records/constants.h"
 #include "core/events/event_config.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/time/util_time.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/routine.h"
 #include "features/dispatch/detail/dispatch_parts.h"
 #include "features/dispatch/princess_daily_panel.h"
+#include "net/records/constants.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/choice_dialogs.h"
 #include "ui/dialogs/dialog_panel.h"
@@ -148,8 +148,9 @@ void Cell::OnAdd() {
 void Cell::OnGiveUp() {
   if (!HasData() || !data._LocalHangData) return;
   const int pos = data._LocalHangData->Pos;
-  DialogPanel::Show(ToI18n("gaiden_Giveup_tip"), ToI18n("gaiden_Giveup_yes"), ToI18n("gaiden_Giveup_no"),
-                    [pos] { GaidenCenter::Instance()->StartGiveUp(pos); }, nullptr, "");
+  DialogPanel::Show(
+      ToI18n("gaiden_Giveup_tip"), ToI18n("gaiden_Giveup_yes"), ToI18n("gaiden_Giveup_no"),
+      [pos] { GaidenCenter::Instance()->StartGiveUp(pos); }, nullptr, "");
 }
 
 void Cell::OnFinishNow() {
@@ -164,24 +165,22 @@ void Cell::OnFinishNow() {
     return;
   }
   const std::string text = _ToI18nFormate(kFinishNowTag, tier->FinishNeedItemCnt, owned);
-  DecomposeDialog2::Show(Bind(this,
-                              [this, slot] {
-                                GaidenCenter& center = *GaidenCenter::Instance();
-                                center.AwardGsr.HonjinID = slot->HonjinID;
-                                const HonjinGaidenAwardConfig* award =
-                                    HonjinGaidenAwardConfig::_()->GetData(slot->AwardID);
-                                ItemList rewards;
-                                if (award && award->FavorAdd == 0) {
-                                  rewards = GaidenCenter::IsHalfRewardList(*FinishRewarditemList, award->rewardList,
-                                                                           slot->FatigueModity);
-                                }
-                                const Handle<Cell> cell = this;
-                                center.StartAward(Game::GaidenAwardReq{.Pos = slot->Pos, .UseItem = true},
-                                                  [cell, rewards] {
-                                                    if (cell) cell->Gaiden_AWARD(rewards);
-                                                  });
-                              }),
-                         nullptr, text, true, kFinishNowTag);
+  DecomposeDialog2::Show(
+      Bind(this,
+           [this, slot] {
+             GaidenCenter& center = *GaidenCenter::Instance();
+             center.AwardGsr.HonjinID = slot->HonjinID;
+             const HonjinGaidenAwardConfig* award = HonjinGaidenAwardConfig::_()->GetData(slot->AwardID);
+             ItemList rewards;
+             if (award && award->FavorAdd == 0) {
+               rewards = GaidenCenter::IsHalfRewardList(*FinishRewarditemList, award->rewardList, slot->FatigueModity);
+             }
+             const Handle<Cell> cell = this;
+             center.StartAward(Game::GaidenAwardReq{.Pos = slot->Pos, .UseItem = true}, [cell, rewards] {
+               if (cell) cell->Gaiden_AWARD(rewards);
+             });
+           }),
+      nullptr, text, true, kFinishNowTag);
 }
 
 void Cell::OnClaim() {

@@ -20,7 +20,6 @@ namespace {
 using dispatch::Part;
 using dispatch::SetText;
 
-
 /// What the purchase panel shows in its holder.
 constexpr int kShownItem = 903;
 /// Where the shop sells what the places are bought with.

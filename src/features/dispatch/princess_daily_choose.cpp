@@ -1,9 +1,9 @@
 // The job chooser of the errand board: the area tabs, the jobs of the area, and each job's tiers, unlocked by the
 // job's finishes or by the player's level.
-#include "assets/pictures.h"
 #include <algorithm>
 #include <tuple>
 
+#include "assets/pictures.h"
 #include "core/util/values.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/home/gaiden_configs.h"
@@ -66,7 +66,8 @@ void PrincessDailyPanel::BindTabs() {
     const std::string name = tab->GetGameObject()->Name();
     for (const Tab& known : kTabs) {
       if (name == known.name && known.index > 1) {
-        dispatch::Show(tab->GetGameObject(), "imageClock", !PlayerResources::Instance()->IsFunctionOpen(known.function));
+        dispatch::Show(tab->GetGameObject(), "imageClock",
+                       !PlayerResources::Instance()->IsFunctionOpen(known.function));
       }
     }
     dispatch::OnTap(tab->GetGameObject(), "", Bind(this, [this, name] { OnTab(name); }));
@@ -176,13 +177,13 @@ void JobCell::OnData() {
       threshold = tier.UnlockParam;
       dispatch::SetText(imgNormal, "txtAddProficiency", std::to_string(level));
       dispatch::OnTap(item, "btnSelect", Bind(this, [this, row] {
-        if (parentPanel) parentPanel->OpenGaidenSD(row, 0);
-      }));
+                        if (parentPanel) parentPanel->OpenGaidenSD(row, 0);
+                      }));
     }
   }
   // With no tier left to unlock by finishes, the bar is full.
   const float progress = gap != 0 ? static_cast<float>(finishes - threshold) / static_cast<float>(gap) : 1.0f;
-  if (const Handle<engine::Image> bar = dispatch::ImageAt(imgNormal, "processimg")) bar->SetFillAmount(progress);
+  if (const Handle<engine::Image> bar = dispatch::ImageAt(imgNormal, "_track/processimg")) bar->SetFillAmount(progress);
   imgDoing->SetActive(data._isdoing);
   imglock->SetActive(data._islock);
 }

@@ -1,10 +1,10 @@
 // The board itself: its life, the slot list, the journal button, and the start, finish and activity presentations.
-#include "net/records/constants.h"
-#include "assets/pictures.h"
 #include "features/dispatch/princess_daily_panel.h"
 
+#include "assets/pictures.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
+#include "core/objects/hierarchy.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/home/gaiden_configs.h"
@@ -13,11 +13,11 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/dispatch/detail/dispatch_parts.h"
-#include "core/objects/hierarchy.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_stage_agent.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/screens/hon_jin_journal_panel.h"
+#include "net/records/constants.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -102,9 +102,9 @@ void PrincessDailyPanel::OnHide() {
 }
 
 void PrincessDailyPanel::CancelGuides() {
-  for (const std::string text : {std::string(kStartOver), std::string(kFinishOver),
-                                 std::string(dispatch::kPanelName) + "_start",
-                                 std::string(dispatch::kPanelName) + "_finish"}) {
+  for (const std::string text :
+       {std::string(kStartOver), std::string(kFinishOver), std::string(dispatch::kPanelName) + "_start",
+        std::string(dispatch::kPanelName) + "_finish"}) {
     TellGuide(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT, text);
   }
 }
@@ -143,7 +143,18 @@ Routine PrincessDailyPanel::_start(float wait) {
   if (!panel) co_return;
   panel->ShowStage();
   co_await engine::NextFrame();
-  if (panel) SetShown(panel->starttipblock, false);
+  if (!panel) co_return;
+  SetShown(panel->starttipblock, false);
+  panel->LiftChibi();
+}
+
+void PrincessDailyPanel::LiftChibi() {
+  // Her tree's first step orders her as a chibi of the UI's own cameras; on the board she stands over the picture.
+  const Handle<GameObject> stage = dispatch::Part(starttip, "Imagechar");
+  if (!stage) return;
+  for (const Handle<Transform> chibi : stage->GetTransform()->Children()) {
+    CBGameUIManager::Instance()->ResetEffectLayer(chibi->GetGameObject(), 1, true);
+  }
 }
 
 void PrincessDailyPanel::ShowStage() {
@@ -165,7 +176,6 @@ void PrincessDailyPanel::ShowStage() {
     // The chibi is made for the home base's world, where a hundred pixels are a unit.
     figure->SetLocalScale(figure->LocalScale() * 100.0f);
     ExtentionNorra::SetAsParentLayer(chibi->GetGameObject());
-    CBGameUIManager::Instance()->ResetEffectLayer(chibi->GetGameObject(), 1, true);
     chibi->Birth();
   }
   dispatch::Show(tip, "endrightnow", true);
@@ -177,9 +187,7 @@ void PrincessDailyPanel::ShowStage() {
                   }));
 }
 
-void PrincessDailyPanel::ShowStartTip() {
-  CoroutineMgr::Instance()->MyStartCoroutine(DelayDone(this, kStartClosing));
-}
+void PrincessDailyPanel::ShowStartTip() { CoroutineMgr::Instance()->MyStartCoroutine(DelayDone(this, kStartClosing)); }
 
 Routine PrincessDailyPanel::DelayDone(Handle<PrincessDailyPanel> panel, float wait) {
   if (!panel) co_return;

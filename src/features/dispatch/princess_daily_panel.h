@@ -268,6 +268,7 @@ class PrincessDailyPanel : public CBBridgePanelBase {
 
  private:
   void OnTryst();
+  void LiftChibi();
   void BindTabs();
   void OnTab(const std::string& name);
   void RefreshAll(const HonjinGaidenConfig& hgc, int pos);

@@ -1,9 +1,9 @@
 // The heroine chooser of the errand board: who can go, for how long, what it costs and brings, and the start.
-#include "assets/pictures.h"
 #include <algorithm>
 #include <charconv>
 #include <tuple>
 
+#include "assets/pictures.h"
 #include "core/events/event_config.h"
 #include "core/objects/hierarchy.h"
 #include "core/time/coroutine_mgr.h"
@@ -52,7 +52,8 @@ constexpr float kWhole = 10000;
 
 /// The running side-story activity's discount of fatigue, in ten-thousandths, if one runs.
 std::optional<int> FatigueDiscount() {
-  const std::vector<const OperationConfig*> running = PlayerResources::Instance()->GetActivityByType(kSideStoryActivity);
+  const std::vector<const OperationConfig*> running =
+      PlayerResources::Instance()->GetActivityByType(kSideStoryActivity);
   if (running.empty()) return std::nullopt;
   return running.front()->EffectValue;
 }
@@ -64,9 +65,7 @@ std::string Shortest(float value) {
   return std::string(buffer, end);
 }
 
-std::string GainText(std::string_view key, const std::string& amount) {
-  return ToI18n(key) + Format(kGain, amount);
-}
+std::string GainText(std::string_view key, const std::string& amount) { return ToI18n(key) + Format(kGain, amount); }
 
 Handle<engine::Toggle> ToggleOf(const Handle<RectTransform>& group, std::string_view name) {
   const Handle<GameObject> option = dispatch::Part(group->GetGameObject(), name);
@@ -289,7 +288,8 @@ void PrincessDailyPanel::OpenChooseSDHelp(int gaidenid) {
     for (const int id : able) {
       const HonJinConfig* place = HonJinConfig::_()->GetData(id);
       if (!place || !place->HC || !place->HC->IsOpen) continue;
-      list.push_back({._cc = place->HC->seriesConfig, ._isGet = PlayerResources::Instance()->GetHero(place->HID) != nullptr});
+      list.push_back(
+          {._cc = place->HC->seriesConfig, ._isGet = PlayerResources::Instance()->GetHero(place->HID) != nullptr});
     }
   }
   std::ranges::stable_partition(list, &GaidenSDHelpCell::_isGet);

@@ -120,7 +120,8 @@ void RedAlert::ActivityChangeNtf(std::shared_ptr<Game::ActivityChange> ac) {
   for (const char* name : {"HonJinPanel", "BSPanel", "DojoPanel", "KitchenPanel", "SpaPanel"}) {
     if (const Handle<CBLuaPanel> panel = ui->GetLuaPanel(name)) panel->ExcAction("RefreshJournal");
   }
-  if (const Handle<PrincessDailyPanel> board = ui->GetPanel<PrincessDailyPanel>()) board->ShowActiveAdd(ac->ChangeValue);
+  if (const Handle<PrincessDailyPanel> board = ui->GetPanel<PrincessDailyPanel>())
+    board->ShowActiveAdd(ac->ChangeValue);
 }
 
 // The load step.

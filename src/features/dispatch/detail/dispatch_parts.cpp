@@ -53,8 +53,8 @@ void ShowHead(Handle<engine::Image> image, int honjinID) {
 
 void TellGuide(std::string_view event, std::string text, Handle<GameObject> target) {
   if (GuideManager::IsGuideOver()) return;
-  WorldEvent::Dispatcher(
-      event, Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, std::move(text), target)));
+  WorldEvent::Dispatcher(event,
+                         Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, std::move(text), target)));
 }
 
 }  // namespace vorda::dispatch
