@@ -55,6 +55,16 @@ end
 --- Sends the first heroine of the chooser, for the time option, and plays the start of her errand to its end.
 local function send_first(option, picture)
   game.wait_for(board .. "/xuanren")
+  if picture then
+    -- The help list: every heroine who can do the errand, those not met yet locked.
+    game.tap(board .. "/btnxuanrenhelp")
+    game.wait_for(board .. "/xuanrenbangzhu")
+    game.advance(0.3)
+    game.shot(picture .. "_help")
+    wide(picture .. "_help")
+    game.tap(board .. "/btnxuanrenbangzhuClose")
+    game.wait_gone(board .. "/xuanrenbangzhu")
+  end
   game.tap(board .. "/timegroup/" .. option)
   local heroine = rows("xuanrengridCard")[1]
   game.tap(heroine:GetTransform():Find("btnIcon"):GetGameObject())
@@ -86,6 +96,7 @@ local potions = held(52005)
 game.tap(in_slot(2, "imgFinish/btnAward"))
 game.wait_for(board .. "/finishTip")
 game.shot("dispatch_finish")
+wide("dispatch_finish")
 game.wait_panel("RewardPanel")
 game.advance(0.5)
 game.shot("dispatch_rewards")
@@ -112,6 +123,12 @@ assert(game.text("DialogPanel/txtContent") == "Sweep the Steps, tier 2: 2 of the
        game.text("DialogPanel/txtContent"))
 game.tap("DialogPanel/btnOk")
 game.wait_gone("DialogPanel/btnOk")
+-- The garden's tab lists its own errands.
+game.tap(board .. "/honjingroup/honjin2")
+game.wait(function() return job("Pick Blossoms") end, "the garden's errands")
+game.shot("dispatch_garden")
+game.tap(board .. "/honjingroup/honjin1")
+game.wait(function() return job("Gather Herbs") end, "the inn's errands")
 game.tap(job("Gather Herbs"):GetTransform():Find("daily_chose/item0/btnSelect"):GetGameObject())
 send_first("chose2", "dispatch_heroines")
 local herbs = slot(2)
