@@ -7,6 +7,7 @@
 #include "design/home/gaiden_configs.h"
 #include "design/items/item_config.h"
 #include "engine/ui/canvas/image.h"
+#include "player/hero.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -102,6 +103,35 @@ TEST_F(ErrandBoard, ATierBeyondTheThreeTimeOptionsShowsThePictureOfTheLastOne) {
       Part(cell->daily_chose->GetGameObject(), "item3/Image")->GetComponent<engine::Image>();
   const ItemConfig* favor = ItemConfig::_()->GetData(HonjinGaidenAwardConfig::_()->GetData(16)->ItemID.front());
   EXPECT_EQ(fourth->GetSprite(), UtilGame::LoadAtlasSprite(fourth, favor->Icon));
+}
+
+TEST(ErrandOrder, HeroinesAndJobsGoByTheirRulesInTurn) {
+  using Heroine = PrincessDailyPanel::GaidenSDCell;
+  const auto tired = [](int fatigue) {
+    auto hero = std::make_shared<Hero>();
+    hero->Fatigue = fatigue;
+    return hero;
+  };
+  const Heroine rested{._hero = tired(10)};
+  // Each comes after the one before it in the list, by the first rule in which they differ.
+  const std::vector<Heroine> heroines = {
+      {._hero = tired(50), .isGOUGOU = true},  // the one already set, however tired
+      rested,
+      {._hero = tired(20)},                    // more tired
+      {._hero = tired(0), .isNPC = true},      // a helper
+      {._hero = tired(0), .isLow = true},      // worn out
+      {._hero = tired(0), .isBusying = true},  // away
+  };
+  for (size_t i = 1; i < heroines.size(); ++i) {
+    EXPECT_TRUE(heroines[i - 1].Before(heroines[i])) << i;
+    EXPECT_FALSE(heroines[i].Before(heroines[i - 1])) << i;
+  }
+  EXPECT_FALSE(rested.Before(rested)) << "a tie";
+
+  using Job = PrincessDailyPanel::GaidenConfigCell;
+  const std::vector<Job> jobs = {
+      {._Order = 2}, {._Order = 3}, {._Order = 1, ._isdoing = true}, {._Order = 0, ._islock = true}};
+  for (size_t i = 1; i < jobs.size(); ++i) EXPECT_TRUE(jobs[i - 1].Before(jobs[i])) << i;
 }
 
 }  // namespace
