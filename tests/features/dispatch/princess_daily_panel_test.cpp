@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 
 #include "assets/pictures.h"
+#include "design/activities/operation_config.h"
 #include "design/home/gaiden_configs.h"
 #include "design/items/item_config.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "net/records/activity_records.h"
 #include "player/hero.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -103,6 +106,20 @@ TEST_F(ErrandBoard, ATierBeyondTheThreeTimeOptionsShowsThePictureOfTheLastOne) {
       Part(cell->daily_chose->GetGameObject(), "item3/Image")->GetComponent<engine::Image>();
   const ItemConfig* favor = ItemConfig::_()->GetData(HonjinGaidenAwardConfig::_()->GetData(16)->ItemID.front());
   EXPECT_EQ(fourth->GetSprite(), UtilGame::LoadAtlasSprite(fourth, favor->Icon));
+}
+
+TEST_F(ErrandBoard, TheSideStoryActivityCutsTheFatigueCostToItsShortestDecimal) {
+  HonjinGaidenAwardConfig::_()->GetData(3)->FatigueCost = 250;
+  const HonjinGaidenConfig* sweep = HonjinGaidenConfig::_()->GetData({1, 1});
+  const Handle<PrincessDailyPanel> panel = Open();
+  panel->OpenGaidenSD(sweep, 0);
+  EXPECT_EQ(panel->txtFatigueCostSD->GetText(), "Fatigue <color=#3C8355FF>+2</color>") << "hundredths, in whole points";
+
+  test::ProvideRows("Operation", "ID,OType,EffectValue\n9901,19,2000\n");
+  OperationConfig::InitOrReset(true);
+  store->operationList = Game::OperationList{{9901}};
+  panel->OpenGaidenSD(sweep, 0);
+  EXPECT_EQ(panel->txtFatigueCostSD->GetText(), "Fatigue <color=#3C8355FF>+1.6</color>");
 }
 
 TEST(ErrandOrder, HeroinesAndJobsGoByTheirRulesInTurn) {
