@@ -122,7 +122,7 @@ TEST_F(ErrandBoard, TheSideStoryActivityCutsTheFatigueCostToItsShortestDecimal) 
   EXPECT_EQ(panel->txtFatigueCostSD->GetText(), "Fatigue <color=#3C8355FF>+1.6</color>");
 }
 
-TEST(ErrandOrder, HeroinesAndJobsGoByTheirRulesInTurn) {
+TEST_F(ErrandBoard, HeroinesAndJobsGoByTheirRulesInTurn) {
   using Heroine = PrincessDailyPanel::GaidenSDCell;
   const auto tired = [](int fatigue) {
     auto hero = std::make_shared<Hero>();
