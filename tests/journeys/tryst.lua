@@ -139,3 +139,8 @@ game.tap("ShakeStrangerPanel/ButtonYaoYue")
 game.advance(0.5)
 assert(not panel.zhaoren:IsActiveSelf() and not ui:GetPanel("TipsToolPanel"), "nothing was sent")
 game.expect_store_to_match_account()
+
+-- From the list, the side stories' board is a tap away.
+game.tap("ShakeStrangerPanel/BtnBack")
+game.tap("ShakeStrangerPanel/btnGaiden")
+game.wait_panel("PrincessDailyPanel")

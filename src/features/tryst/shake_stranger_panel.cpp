@@ -124,8 +124,7 @@ void ShakeStrangerPanel::OnReady() {
   BtnClose->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnClose));
   BtnBack->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnHideYaoYue));
   ButtonYaoYue->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnYaoYue));
-  // TODO(PrincessDailyPanel): open it from btnGaiden, and show the button. Until then it leads nowhere.
-  btnGaiden->SetActive(false);
+  btnGaiden->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnGaiden));
   HelpInfoManager::Instance().Regist(helpinfo);
   Init();
   for (const Handle<CBBridgeButton>& clover : {btnZhaorenCloverPlus, btnCloverPlus})
@@ -134,6 +133,8 @@ void ShakeStrangerPanel::OnReady() {
   if (const Handle<engine::ScrollBar> bar = scroll ? scroll->VerticalScrollBar() : nullptr)
     bar->onValueChanged.Add(Bind(this, &ShakeStrangerPanel::OnScrollHeroes));
 }
+
+void ShakeStrangerPanel::OnGaiden() { CBGameUIManager::Instance()->OpenWindow("PrincessDailyPanel"); }
 
 void ShakeStrangerPanel::Init() {
   ReLoad(PlayerResources::Instance()->HeroID, ArtistContent);

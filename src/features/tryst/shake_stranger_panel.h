@@ -154,6 +154,8 @@ class ShakeStrangerPanel : public CBBridgePanelBase {
   void onValueChanged(int index);
   void OnClose();
   void OnYaoYue();
+  /// The side stories' board.
+  void OnGaiden();
   void OnScrollHeroes(float value);
   void ScrollPicture(int index);
   void OnPictureMoved();
