@@ -77,6 +77,10 @@ struct Account {
   /// another.
   Game::MufuStartData wantedTask;
   int32_t wantedRefreshes = 0;
+  /// The outing started last, which the client marks; and the outings' steps and offers made, which make each offer
+  /// another.
+  Game::OllaRecentData ollaRecent;
+  int32_t ollaOffers = 0;
 };
 
 }  // namespace vorda::devserver

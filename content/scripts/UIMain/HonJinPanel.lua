@@ -30,6 +30,7 @@ local ways = {
   {button = "btnNewbieTask", panel = "NewbieTaskPanel", funcId = vorda.FunctionID.FunctionID_NewbieTask},
   {button = "btnTryst", panel = "ShakeStrangerPanel", funcId = vorda.FunctionID.FunctionID_Tryst},
   {button = "btnActivity", panel = "ActivityPanel"},
+  {button = "btnOlla", panel = "OllaPanel"},
 }
 
 -- Each way in is a bound button of the same name.

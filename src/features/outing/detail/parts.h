@@ -1,0 +1,31 @@
+// Reaching the parts of the outing's views by their paths under a view's object.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/text/text.h"
+
+namespace vorda::outing {
+
+inline Handle<Transform> Child(Handle<GameObject> root, std::string_view path) {
+  return root ? root->GetTransform()->Find(path) : nullptr;
+}
+
+inline void SetPartText(Handle<GameObject> root, std::string_view path, const std::string& text) {
+  const Handle<Transform> found = Child(root, path);
+  if (const Handle<engine::Text> label = found ? found->GetComponent<engine::Text>() : nullptr) label->SetText(text);
+}
+
+inline void ShowPart(Handle<GameObject> root, std::string_view path, bool shown) {
+  if (const Handle<Transform> found = Child(root, path)) found->GetGameObject()->SetActive(shown);
+}
+
+/// Destroys what a slot holds.
+inline void ClearChildren(Handle<Transform> holder) {
+  if (!holder) return;
+  for (int i = holder->ChildCount() - 1; i >= 0; --i) Destroy(holder->Child(i)->GetGameObject());
+}
+
+}  // namespace vorda::outing

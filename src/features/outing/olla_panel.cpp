@@ -1,0 +1,294 @@
+#include "features/outing/olla_panel.h"
+
+#include <algorithm>
+
+#include "assets/pictures.h"
+#include "core/events/world_event.h"
+#include "core/objects/activation.h"
+#include "core/visuals/looks.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/heroes/hero_config.h"
+#include "design/home/olla_configs.h"
+#include "design/items/item_config.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/text/text.h"
+#include "features/guide/guide_manager.h"
+#include "features/outing/detail/parts.h"
+#include "home/hub/hon_jin_camera.h"
+#include "home/hub/hon_jin_manager.h"
+#include "home/main_city/main_city.h"
+#include "net/records/constants.h"
+#include "platform/sound/sound_manager.h"
+#include "player/player_resources.h"
+#include "ui/displays/scene_flags.h"
+#include "ui/displays/shop_buying.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/scripted/cb_lua_panel.h"
+
+namespace vorda {
+namespace {
+
+using namespace outing;
+
+constexpr char kBackpackRead[] = "honjin_backpack_read";
+constexpr int kStamina = Game::GOODS_ID::GOODS_ID_INVITEDAIBI;
+constexpr int kGrass = Game::GOODS_ID::GOODS_ID_OLLAREFRESH;
+constexpr int kStageMusic = 17;
+
+void EnableHomeCamera(bool enabled) {
+  const Handle<HonJinManager> home = HonJinManager::_();
+  if (home && home->_HonJinCamera) home->_HonJinCamera->SetEnabled(enabled);
+}
+
+void TellGuide(std::string_view event) {
+  if (GuideManager::IsGuideOver()) return;
+  WorldEvent::Dispatcher(event, Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, "OllaOver")));
+}
+
+}  // namespace
+
+int OllaPanel::GetLayout() const { return 2000; }
+
+// The stage cells.
+
+void OllaPanel::OPCellView::OnReady() {
+  GridItem::OnReady();
+  selectComponent = imgSelect->GetTransform();
+  btnIcon->AddClickEvent(Bind(this, [this] {
+    Click();
+    if (parentPanel) parentPanel->onClickStage(Handle<OPCellView>(this));
+  }));
+}
+
+void OllaPanel::OPCellView::OnData() {
+  GridItem::OnData();
+  if (!HasData() || !data._cc) return;
+  const OllaStageConfig& stage = *data._cc;
+  txtNormal->SetText(ExtentionNorra::ToI18n(stage.name));
+  txtLock->SetText(ExtentionNorra::ToI18n(stage.UnlockDes));
+  txtOption->SetText(ExtentionNorra::ToI18n(stage.OptionLevel));
+  imgNormal->SetSprite(UtilGame::LoadAtlasSprite(imgNormal, stage.showpic));
+  FatigueValue->SetText(std::to_string(stage.AddFatigue / 100));
+  imgLock->SetActive(data._islock);
+  btnIcon->SetActive(!data._islock);
+  tFatigue->SetActive(!data._islock);
+  const Handle<engine::Material> grey = data._islock ? PlayerResources::Instance()->Gray() : nullptr;
+  for (const Handle<Component> part :
+       {imgNormal.As<Component>(), txtOption.As<Component>(), txtNormal.As<Component>()}) {
+    ExtentionNorra::SetUIGray(part, grey);
+  }
+  imgDoing->SetActive(data._isdong);
+}
+
+// The screen.
+
+void OllaPanel::OnReady() {
+  CBBridgePanelBase::OnReady();
+  btnBack->AddClickEvent(Bind(this, [this] { onClose(); }));
+  btnSelect->AddClickEvent(Bind(this, &OllaPanel::OpenHeroChoice));
+  if (const Handle<Transform> empty = SDBack->GetTransform()->Find("btnEmptySelect")) {
+    if (const Handle<CBBridgeButton> button = AddView<CBBridgeButton>(empty->GetGameObject())) {
+      button->AddClickEvent(Bind(this, &OllaPanel::OpenHeroChoice));
+    }
+  }
+  xwsClost->AddClickEvent(Bind(this, [this] { xuanwushi->SetActive(false); }));
+  btnGo->AddClickEvent(Bind(this, &OllaPanel::OnHalfGO));
+  addStamina->AddClickEvent(
+      Bind(this, [this] { UtilGame::ShowBuyItem(kStamina, Bind(this, [this] { ReFreshStageShow(); }), false); }));
+  addGrass->AddClickEvent(
+      Bind(this, [this] { UtilGame::ShowBuyItem(kGrass, Bind(this, [this] { ReFreshStageShow(); }), false); }));
+  xdfClosed->AddClickEvent(Bind(this, [this] {
+    if (!_IsYanchu) likai->SetActive(true);
+  }));
+  btGooo->AddClickEvent(Bind(this, &OllaPanel::onClickZoneOk));
+  items->AddClickEvent(Bind(this, &OllaPanel::OpenBX));
+  const auto wire = [this](Handle<GameObject> root, std::string_view path, Action<> action) {
+    const Handle<Transform> found = root->GetTransform()->Find(path);
+    if (!found) return;
+    if (const Handle<CBBridgeButton> button = AddView<CBBridgeButton>(found->GetGameObject())) {
+      button->AddClickEvent(std::move(action));
+    }
+  };
+  wire(likai, "dialog/btnOver", Bind(this, [this] {
+         if (targetOPCell) OnGiveUp(targetOPCell->_cc->id);
+       }));
+  wire(likai, "dialog/btnleave", Bind(this, [this] { onClose(); }));
+  wire(likai, "dialog/BtnCloseProb", Bind(this, [this] { likai->SetActive(false); }));
+  wire(yaoyuemubiao, "dialog/BtnCloseProb", Bind(this, [this] { yaoyuemubiao->SetActive(false); }));
+  wire(shijianjiangli, "dialog/BtnCloseProb", Bind(this, [this] { shijianjiangli->SetActive(false); }));
+  wire(xuandifang, "content/task/btntask", Bind(this, &OllaPanel::OpenYYMB));
+  wire(yanchuxianshi, "dialog/btncontinue", Bind(this, [this] { favorTapped = true; }));
+  wire(jiesuan, "btncontinue", Bind(this, [this] { settleContinue = true; }));
+  wire(OverT, "btnOver", Bind(this, [this] {
+         if (settling) EndSettlement(*std::exchange(settling, std::nullopt));
+       }));
+  wire(xuandifang, "content/gridxdf/refresh/btnfresh", Bind(this, &OllaPanel::OnBtnFresh));
+  wire(xuandifang, "content/gridxdf/refresh/add", Bind(this, [this] {
+         if (_IsYanchu) return;
+         UtilGame::ShowBuyItem(kGrass, Bind(this, [this] { ShowRefreshLine(); }), false);
+       }));
+
+  EnableHomeCamera(false);
+  const Handle<CBLuaPanel> home = CBGameUIManager::Instance()->GetLuaPanel("HonJinPanel");
+  if (home && home->Source()->IsActiveInHierarchy() && UtilGame::IsMainCity()) home->ExcAction("onHonJin");
+  // The hub's own layers would stand over the outing.
+  if (home) home->Source()->SetActive(false);
+  MainCity::PushHonjinGameObject(false);
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  if (player->_OllaRecentData && player->_OllaRecentData->HeroID > 0) {
+    _selectHero = HeroConfig::_()->GetData(player->_OllaRecentData->HeroID);
+  }
+  Listen(true);
+}
+
+void OllaPanel::OnShow() {
+  CBBridgePanelBase::OnShow();
+  LoadEvents();
+  SoundManager::Instance()->PlayMusic(kStageMusic, 0, 0);
+}
+
+void OllaPanel::OnDispose() {
+  Listen(false);
+  CBBridgePanelBase::OnDispose();
+}
+
+void OllaPanel::Listen(bool on) {
+  if (on == listening) return;
+  listening = on;
+  if (on) {
+    WorldEvent::RegisterEvent(kBackpackRead, Bind(this, &OllaPanel::UpdateItem));
+  } else {
+    WorldEvent::UnRegisterEvent(kBackpackRead, Bind(this, &OllaPanel::UpdateItem));
+  }
+}
+
+void OllaPanel::onClose() {
+  likai->SetActive(false);
+  CLear(true);
+  if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
+  if (const Handle<CBLuaPanel> hub = CBGameUIManager::Instance()->GetLuaPanel("HonJinPanel")) {
+    hub->Source()->SetActive(true);
+  }
+  MainCity::PopHonjinGameObject(Bind(this, [this] { Back(); }), false);
+  EnableHomeCamera(true);
+  TellGuide("guide_trigger_cancel_event");
+  Listen(false);
+}
+
+void OllaPanel::CLear(bool dispose) {
+  ShowHead(nullptr);
+  _selectHero = nullptr;
+}
+
+// The stage list.
+
+const OllaStageConfig* OllaPanel::Stage() const { return targetOPCell ? targetOPCell->_cc : nullptr; }
+
+const Game::OllaData* OllaPanel::StageData() const {
+  const OllaStageConfig* stage = Stage();
+  if (!stage) return nullptr;
+  const auto& outings = PlayerResources::Instance()->dicOllaData;
+  const auto found = outings.find(stage->id);
+  return found == outings.end() ? nullptr : &found->second;
+}
+
+void OllaPanel::LoadEvents() {
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  const std::optional<Game::OllaRecentData>& recent = player->_OllaRecentData;
+  if (recent && recent->HeroID > 0) _selectHero = HeroConfig::_()->GetData(recent->HeroID);
+  std::vector<OPCell> cells;
+  for (const OllaStageConfig* stage : OllaStageConfig::_()->Rows()) {
+    const auto outing = player->dicOllaData.find(stage->id);
+    const bool locked = outing == player->dicOllaData.end();
+    const bool doing = !locked && recent && recent->StageID == stage->id && outing->second.HeroID > 0;
+    cells.push_back({._cc = stage, ._islock = locked, ._isdong = doing});
+  }
+  std::ranges::stable_sort(cells, {}, [](const OPCell& cell) { return cell._cc->id; });
+  if (cells.empty()) return;
+  auto chosen = cells.begin();
+  if (recent) {
+    const auto mostRecent = std::ranges::find(cells, recent->StageID, [](const OPCell& cell) { return cell._cc->id; });
+    if (mostRecent != cells.end()) chosen = mostRecent;
+  }
+  const int index = static_cast<int>(chosen - cells.begin());
+  targetOPCell = *chosen;
+  gridLayer->SetData(std::move(cells), index);
+  ReFreshStageShow();
+  UpdatebtnGo();
+}
+
+void OllaPanel::onClickStage(Handle<OPCellView> view) {
+  if (!view || !view->HasData() || !view->Data()._cc) return;
+  if (Stage() == view->Data()._cc) return;
+  targetOPCell = view->Data();
+  ReFreshStageShow();
+  UpdatebtnGo();
+}
+
+void OllaPanel::ShowGoal(Handle<GameObject> row, const Game::OllaCondStatus& goal, const OllaConditionConfig& config,
+                         bool useTarget) {
+  row->SetActive(true);
+  SetPartText(row, "des",
+              ExtentionNorra::_ToI18nFormate(useTarget ? config.TypeDesTarget : config.TypeDesProcess,
+                                             goal.Process + goal.TempProcess, goal.Total));
+  const Handle<Transform> pic = row->GetTransform()->Find("pic");
+  if (pic && !config.ItemID.empty()) {
+    if (const ItemConfig* item = ItemConfig::_()->GetData(config.ItemID[0])) {
+      UtilGame::ShowImage(pic->GetComponent<engine::Image>(), item->Icon);
+    }
+  }
+  SetPartText(row, "value", config.ItemCnt.empty() ? "" : "X " + std::to_string(config.ItemCnt[0]));
+  ShowPart(row, "done", goal.State);
+  ShowPart(row, "pic", !goal.State);
+  ShowPart(row, "value", !goal.State);
+  if (const Handle<Transform> icon = row->GetTransform()->Find("icon")) {
+    UtilGame::ShowImage(icon->GetComponent<engine::Image>(), config.GoalIcon);
+  }
+}
+
+void OllaPanel::ReFreshStageShow() {
+  const OllaStageConfig* stage = Stage();
+  if (!stage) return;
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  txtStaminCost->SetText(std::to_string(stage->NeedItemCnt));
+  const auto restore = player->itemRestoreDataList.find(stage->NeedItemID);
+  const int limit = restore == player->itemRestoreDataList.end() ? 0 : restore->second.ItemLimit;
+  SetPartText(Stamina, "txtollaStamina",
+              std::to_string(player->GetItemCount(stage->NeedItemID)) + "/" + std::to_string(limit));
+  if (const ItemConfig* cost = ItemConfig::_()->GetData(stage->NeedItemID))
+    UtilGame::ShowImage(imgStaminCost, cost->Icon);
+  SetPartText(Grass, "txtGrass", std::to_string(player->GetItemCount(kGrass)));
+  const Game::OllaData* data = StageData();
+  if (!data) return;
+  const std::array<Handle<GameObject>, 3> rows{Condition11, Condition22, Condition33};
+  for (const Handle<GameObject> row : rows) row->SetActive(false);
+  // The panel has three rows: further goals are not shown.
+  for (size_t k = 0; k < data->Cond.size() && k < rows.size(); ++k) {
+    if (const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(data->Cond[k].ConditionID)) {
+      ShowGoal(rows[k], data->Cond[k], *config, true);
+    }
+  }
+  const bool free = data->HeroID < 1;
+  SetPartText(btnGo->Source(), "goText", ExtentionNorra::ToI18n(free ? "olla_go" : "olla_continue"));
+  ShowPart(btnGo->Source(), "Costtttt", free);
+  if (!free) _selectHero = HeroConfig::_()->GetData(data->HeroID);
+  ShowHead(_selectHero ? _selectHero->DefaultCard : nullptr);
+  UpdatebtnGo();
+}
+
+void OllaPanel::UpdatebtnGo() {
+  const bool seated = _selectHero != nullptr;
+  ShowPart(tearoot, "Heroinfo", seated);
+  SDBack->SetActive(!seated);
+  SetPartText(btnSelect->Source(), "value", ExtentionNorra::ToI18n(seated ? "olla_exchange_hero" : "olla_select_hero"));
+}
+
+void OllaPanel::UpdateItem(const CBEvent&) {
+  const Handle<PlayerResources> player = PlayerResources::Instance();
+  if (Stage()) ReFreshStageShow();
+  SetPartText(Grass, "txtGrass", std::to_string(player->GetItemCount(kGrass)));
+  ShowRefreshLine();
+}
+
+}  // namespace vorda

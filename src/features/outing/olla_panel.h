@@ -1,0 +1,279 @@
+// The outing: a heroine and the innkeeper out for an afternoon, one area a step, on one screen with several views.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/records/outing_records.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/widgets/panels/grid_item.h"
+#include "ui/widgets/panels/grid_list_panel.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace vorda {
+
+class CardConfig;
+class CBBridgeButton;
+class HeroConfig;
+class OllaConditionConfig;
+class OllaStageAreaConfig;
+class OllaStageConfig;
+struct CBEvent;
+
+/// The whole outing. Its views are children of one template and share this object's fields:
+///
+/// - the stage choice (`stageinfo`): the stages, the chosen one's goals and cost, and the heroine at the tea table;
+/// - the heroine choice (`xuanwushi`), for a stage that is not under way;
+/// - the zone choice (`xuandifang`): the steps left, the mood, the tokens, and the areas on offer for the next step;
+/// - the step's playback over the zone choice: favor, items and mood, then the next offer;
+/// - the settlement (`jiesuan`) once the last step is played, back to the stage choice;
+/// - the leave popup (`likai`): give the outing up, or leave the screen with it under way.
+///
+/// The screen keeps no outing of its own: it reads the store, which the server's pushes keep current before each
+/// acknowledgement. Its routines run on the shared host as methods of the screen, so they end when the screen goes.
+class OllaPanel : public CBBridgePanelBase {
+ public:
+  /// A stage of the list.
+  struct OPCell {
+    const OllaStageConfig* _cc = nullptr;
+    bool _islock = false;
+    /// The stage of the most recent outing, while it is under way.
+    bool _isdong = false;
+  };
+
+  class OPCellView : public GridItem<OPCell, OllaPanel> {
+   public:
+    BIND Handle<engine::Image> imgNormal;
+    BIND_INACTIVE Handle<GameObject> imgDoing;
+    BIND Handle<engine::Text> txtNormal;
+    BIND Handle<engine::Text> txtLock;
+    BIND Handle<engine::Text> txtOption;
+    BIND Handle<engine::Text> FatigueValue;
+    BIND_INACTIVE Handle<GameObject> imgSelect;
+    BIND_INACTIVE Handle<GameObject> imgLock;
+    BIND Handle<GameObject> tFatigue;
+    BIND Handle<CBBridgeButton> btnIcon;
+
+   protected:
+    void OnReady() override;
+    void OnData() override;
+  };
+
+  /// A heroine of the heroine choice.
+  struct HeroCell {
+    HeroCell() = default;
+    HeroCell(const CardConfig* config, int fatigue);
+
+    void redata();
+    int GetOrder() const;
+    /// Negative when this one comes first.
+    int CompareTo(const HeroCell& other) const;
+
+    const CardConfig* config = nullptr;
+    bool isselect = false;
+    bool isbusying = false;
+    int fatigue = 0;
+    float fatigueratio = 0;
+    int favorlevel = 0;
+  };
+
+  class HeroCellView : public GridItem<HeroCell, OllaPanel> {
+   public:
+    BIND Handle<CBBridgeButton> btn;
+    BIND_INACTIVE Handle<GameObject> imgSelect;
+    BIND Handle<engine::Image> imgHero;
+    BIND_INACTIVE Handle<GameObject> NoYaoYue;
+    BIND_INACTIVE Handle<GameObject> pilao01;
+    BIND_INACTIVE Handle<GameObject> pilao02;
+    BIND Handle<engine::Image> process;
+    BIND Handle<engine::Image> head;
+    BIND Handle<engine::Text> value;
+    BIND Handle<engine::Text> favorLevel;
+
+   protected:
+    void OnReady() override;
+    void OnData() override;
+  };
+
+  /// An area on offer for the next step.
+  struct OPArea {
+    const OllaStageAreaConfig* _cc = nullptr;
+    Game::OllaAreaData _oa;
+    int _order = 0;
+    bool issel = false;
+
+    int CompareTo(const OPArea& other) const;
+    void SetPrder(int order) { _order = order; }
+  };
+
+  class OPAreaView : public GridItem<OPArea, OllaPanel> {
+   public:
+    BIND Handle<RectTransform> imgBg;
+    BIND_INACTIVE Handle<GameObject> imgSelect;
+    BIND Handle<CBBridgeButton> btnIcon;
+    BIND Handle<engine::Image> imgPic;
+    BIND Handle<engine::Text> txtName;
+    BIND_INACTIVE Handle<RectTransform> p1;
+    BIND_INACTIVE Handle<RectTransform> p2;
+    BIND_INACTIVE Handle<RectTransform> p3;
+    BIND_INACTIVE Handle<RectTransform> p4;
+
+   protected:
+    void OnReady() override;
+    void OnData() override;
+  };
+
+  // ---- the stage choice: olla_panel.cpp
+
+  void onClose();
+  /// Forgets the heroine and her figure; `dispose` when the screen closes.
+  void CLear(bool dispose);
+  void LoadEvents();
+  void ReFreshStageShow();
+  void UpdatebtnGo();
+  void UpdateItem(const CBEvent& eve);
+  void onClickStage(Handle<OPCellView> view);
+  /// The stage's record, while it is unlocked.
+  const Game::OllaData* StageData() const;
+  const OllaStageConfig* Stage() const;
+
+  // ---- the heroine choice: olla_panel_heroes.cpp
+
+  void OpenHeroChoice();
+  void LoadCardSelect();
+  void freshlist();
+  void onClickHero(Handle<HeroCellView> target);
+  void DoneSelectHero();
+  /// The heroine's name, favor and fatigue over the tea table; none clears them.
+  void ShowHead(const CardConfig* card);
+
+  // ---- going out, stepping and leaving: olla_panel_steps.cpp
+
+  void OnHalfGO();
+  void OnGo();
+  void OnGiveUp(int stageid);
+  Routine OpenYanch(int stageid);
+  /// Who gained favor in the step; waits for the player's tap.
+  Routine _JBShow(int stageid);
+  /// The tokens of the step, and the mood that it added.
+  Routine StepItemShow(int stageid);
+  Routine StepMood(int stageid);
+  /// The step's whole gain of mood.
+  int IsMood();
+  bool IsItemshow() const;
+
+  // ---- the zone choice: olla_panel_zones.cpp
+
+  void Openxuandifang();
+  Routine ReFreshXDF();
+  /// Builds the offer from the store; no area is chosen afterwards.
+  void freshZone(int stageid, int index);
+  void onClickZone(Handle<OPAreaView> cell);
+  void onClickZoneOk();
+  void OnBtnFresh();
+  Routine RetXDF();
+  void OpenYYMB();
+  void OpenBX();
+  /// The header: the steps left, the mood, the tokens and the goals.
+  void ShowHeader(const Game::OllaData& data);
+  void ShowMood(int mood, int need);
+  void ShowSteps(int left, int all);
+  void ShowRefreshLine();
+  const std::optional<OPArea>& targetOPArea() const { return _targetOPArea; }
+
+  // ---- the settlement: olla_panel_settlement.cpp
+
+  Routine OpenJS(int stageid);
+  Routine ExpPlayer();
+  Routine OverCCCC(Game::OllaFinishData pfd);
+  void CheckLevelUp();
+  /// The heroine's line at the end.
+  void Play(int heroid, bool suc);
+  /// Back to the stage choice.
+  void ResetStage();
+
+  BIND Handle<CBBridgeButton> btnBack;
+  BIND_INACTIVE Handle<GameObject> xuanwushi;
+  BIND_INACTIVE Handle<GameObject> xuandifang;
+  BIND_INACTIVE Handle<GameObject> jiesuan;
+  BIND_INACTIVE Handle<GameObject> OverT;
+  BIND_INACTIVE Handle<GameObject> box;
+  BIND Handle<CBBridgeButton> btnGo;
+  BIND Handle<CBBridgeButton> xwsClost;
+  BIND Handle<CBBridgeButton> xdfClosed;
+  BIND Handle<CBBridgeButton> btnSelect;
+  BIND Handle<engine::Text> txtStaminCost;
+  BIND Handle<engine::Image> imgStaminCost;
+  BIND Handle<engine::Image> imgExpPlayerBar;
+  BIND Handle<GameObject> Condition11;
+  BIND Handle<GameObject> Condition22;
+  BIND Handle<GameObject> Condition33;
+  BIND Handle<GameObject> tearoot;
+  BIND Handle<GameObject> stageinfo;
+  BIND_INACTIVE Handle<GameObject> warning;
+  BIND Handle<CBBridgeButton> addStamina;
+  BIND Handle<CBBridgeButton> addGrass;
+  BIND Handle<GameObject> Stamina;
+  BIND Handle<GameObject> Grass;
+  BIND Handle<CBBridgeButton> btGooo;
+  BIND Handle<GameObject> huang;
+  BIND Handle<GameObject> qi;
+  BIND Handle<GameObject> xin;
+  BIND Handle<GameObject> he;
+  BIND Handle<CBBridgeButton> items;
+  BIND Handle<GameObject> gridxdf;
+  BIND_INACTIVE Handle<GameObject> yanchuxianshi;
+  BIND_INACTIVE Handle<GameObject> xinqingzhi;
+  BIND_INACTIVE Handle<GameObject> likai;
+  BIND_INACTIVE Handle<GameObject> yaoyuemubiao;
+  BIND_INACTIVE Handle<GameObject> shijianjiangli;
+  BIND_INACTIVE Handle<GameObject> quyujiangli;
+  BIND Handle<GridListPanel<OPCellView>> gridLayer;
+  BIND Handle<GridListPanel<HeroCellView>> gridHero;
+  BIND Handle<GridListPanel<OPAreaView>> gridZone;
+  BIND_INACTIVE Handle<GameObject> SDBack;
+
+  std::optional<OPCell> targetOPCell;
+  std::optional<HeroCell> targetselectHeroCell;
+  const HeroConfig* _selectHero = nullptr;
+  std::optional<OPArea> _targetOPArea;
+  /// The player's level and experience when the last area was confirmed, where the settlement's bar starts.
+  int playerLevel = 0;
+  int oldCurExp = 0;
+  /// A step is being played.
+  bool _IsYanchu = false;
+  RoutineHandle _coyanchu;
+
+  static constexpr uint32_t greencolor = 0x7EC72CFF;
+  static constexpr uint32_t yellowcolor = 0xFFAE00FF;
+  static constexpr uint32_t redcolor = 0xEC2121FF;
+
+ protected:
+  int GetLayout() const override;
+  void OnReady() override;
+  void OnShow() override;
+  void OnDispose() override;
+
+ private:
+  /// Fills a goal's row: its text, its reward or its tick, and its picture.
+  static void ShowGoal(Handle<GameObject> row, const Game::OllaCondStatus& goal, const OllaConditionConfig& config,
+                       bool useTarget);
+  void Listen(bool on);
+  /// The settlement's end, once: the box's popup or the failure's button.
+  void EndSettlement(const Game::OllaFinishData& pfd);
+
+  bool listening = false;
+  /// The taps that a running routine waits for.
+  bool favorTapped = false;
+  bool settleContinue = false;
+  bool settlementEnding = false;
+  /// The failed outing whose end waits for the failure panel's button.
+  std::optional<Game::OllaFinishData> settling;
+};
+
+}  // namespace vorda

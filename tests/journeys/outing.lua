@@ -1,0 +1,113 @@
+-- The outing, from the hub: a stage and a heroine chosen, the start, a step through an area and its finds, the leave
+-- popup that lets her wait, the screen opened again to continue free of cost, the last steps and the settlement.
+local game = require("journey")
+game.log_in("veteran")
+game.go_home()
+
+local ui = vorda.CBGameUIManager.Instance()
+local store = vorda.PlayerResources.Instance()
+local STAMINA = 26
+local STAGE = 1
+
+local function panel() return ui:GetPanel("OllaPanel") end
+
+--- The first free heroine of the choice.
+local function free_heroine()
+  for _, cell in ipairs(panel().gridHero:GetItemList()) do
+    if cell:HasData() and not cell:Data().isbusying then return cell end
+  end
+end
+
+local function first_area()
+  for _, cell in ipairs(panel().gridZone:GetItemList()) do
+    if cell:HasData() then return cell end
+  end
+end
+
+local function outing() return store.dicOllaData[STAGE] end
+
+local function step()
+  game.tap(first_area().btnIcon:Source())
+  game.tap("OllaPanel/btGooo")
+  game.wait(function() return panel()._IsYanchu end, "the step's playback")
+  -- A step whose heroines gained favor waits for a tap on the report.
+  game.wait(function()
+    local report = game.find("OllaPanel/yanchuxianshi/dialog/btncontinue")
+    if report then game.tap(report) end
+    return not panel()._IsYanchu or game.find("OllaPanel/jiesuan/btncontinue")
+  end, "the step's end", 30)
+end
+
+-- The way in from the hub: the stages, the first chosen, no heroine at the tea table yet.
+game.tap("HonJinPanel/btnOlla")
+game.wait_panel("OllaPanel")
+game.advance(1)
+game.shot("outing_stages")
+assert(panel().targetOPCell._cc.id == STAGE, "the first stage is chosen")
+
+-- Without a heroine, going out asks for one and sends nothing.
+game.tap("OllaPanel/btnGo")
+game.close_toast("Choose who goes first.")
+
+-- The heroine choice, and a heroine at the table.
+game.tap("OllaPanel/btnEmptySelect")
+game.wait_for("OllaPanel/xuanwushi")
+game.advance(1)
+game.shot("outing_heroines")
+game.tap(free_heroine().btn:Source())
+game.wait_gone("OllaPanel/xuanwushi")
+assert(panel()._selectHero ~= nil, "she is chosen")
+game.shot("outing_heroine_chosen")
+
+-- Setting out costs a ticket and opens the zone choice.
+local tickets = store:GetItemCount(STAMINA)
+game.tap("OllaPanel/btnGo")
+game.wait_for("OllaPanel/xuandifang")
+game.wait(function() return first_area() end, "the areas on offer")
+assert(store:GetItemCount(STAMINA) == tickets - 1, "a ticket is spent")
+assert(outing().HeroID > 0, "the outing is under way")
+game.advance(1)
+game.shot("outing_zones")
+
+-- Confirming without an area asks for one.
+game.tap("OllaPanel/btGooo")
+game.close_toast("Choose a place first.")
+
+-- One step.
+step()
+assert(outing().CurActionPonit == 1, "one step is taken")
+game.shot("outing_after_step")
+
+-- The leave popup lets her wait; leaving sends nothing and the hub comes back.
+game.tap("OllaPanel/xdfClosed")
+game.wait_for("OllaPanel/likai")
+game.shot("outing_leave")
+game.tap("OllaPanel/likai/dialog/btnleave")
+game.wait_gone("OllaPanel")
+game.wait_panel("HonJinPanel")
+assert(outing().HeroID > 0, "she is still out")
+
+-- Continue later: the stage is under way, so going on costs nothing.
+tickets = store:GetItemCount(STAMINA)
+game.tap("HonJinPanel/btnOlla")
+game.wait_panel("OllaPanel")
+game.advance(1)
+game.shot("outing_continue")
+game.tap("OllaPanel/btnGo")
+game.wait_for("OllaPanel/xuandifang")
+game.wait(function() return first_area() end, "the areas on offer again")
+assert(store:GetItemCount(STAMINA) == tickets, "continuing is free")
+
+-- The last steps, and the settlement.
+step()
+step()
+game.wait_for("OllaPanel/jiesuan")
+game.advance(1)
+game.shot("outing_settlement")
+game.wait(function()
+  local reward = ui:GetPanel("RewardPanel") or ui:GetPanel("RewardExtraPanel")
+  local over = game.find("OllaPanel/jiesuan/OverT/btnOver")
+  if over then game.tap(over) end
+  return reward or not game.find("OllaPanel/jiesuan")
+end, "the end of the settlement", 30)
+game.expect_store_to_match_account()
