@@ -362,7 +362,7 @@ TEST_F(PlayerStore, ReplacesStageRecordsAndTellsOfEachTriggeredStageThatCloses) 
 }
 
 TEST_F(PlayerStore, KeepsTheOutingsAndTheSelectionOfEachBagPage) {
-  EXPECT_THAT(PlayerResources::GetSceneNames(1), ElementsAre("Olla_Village", "Olla_Village"));
+  EXPECT_THAT(PlayerResources::GetSceneNames(1), ElementsAre("Olla_Village", "Olla_Village", "Olla_Shore"));
   EXPECT_THAT(PlayerResources::GetSceneNames(99), IsEmpty());
 
   snapshot.OllaDatas = {{.StageID = 1}, {.StageID = 2}};
