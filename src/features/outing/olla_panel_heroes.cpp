@@ -167,7 +167,7 @@ void OllaPanel::ShowHead(const CardConfig* card) {
     const Handle<Transform> found = info->Find(path);
     return found ? found->GetComponent<engine::Text>() : nullptr;
   };
-  const Handle<Transform> bar = info->Find("fatigue/bar");
+  const Handle<Transform> bar = info->Find("fatigue/track/bar");
   const Handle<Transform> icon = info->Find("fatigue/icon");
   const std::shared_ptr<Hero> hero = card ? PlayerResources::Instance()->GetHero(card->HeroId) : nullptr;
   if (!hero) {

@@ -29,6 +29,7 @@ constexpr int kGoalRows = 3;
 constexpr int kSuccessCue = 12;
 constexpr float kBanner = 1.5f;
 constexpr float kContinueAfter = 2.0f;
+constexpr float kNewGoals = 0.5f;
 
 }  // namespace
 
@@ -77,14 +78,21 @@ Routine OllaPanel::OpenJS(int stageid) {
   }
   SetPartText(jiesuan, "favoradd/value", favor > 0 ? "+" + std::to_string(favor) : " ");
 
-  // The goals: a tick for those reached, before or now.
-  for (size_t i = 0; i < pfd.Conds.size() && i < kGoalRows; ++i) {
-    const Game::OllaCondFinish& goal = pfd.Conds[i];
-    const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(goal.CondData.ConditionID);
-    const Handle<Transform> row = Child(jiesuan, "mbjl/Condition" + std::to_string(i + 1));
-    if (config && row) ShowGoal(row->GetGameObject(), goal.CondData, *config, false);
-    ShowPart(jiesuan, "mbjl/Condition" + std::to_string(i + 1) + "/new", goal.Cond);
-  }
+  // The goals: those reached before show their tick at once, those reached on this outing a moment later.
+  const auto showGoals = [&](bool withNew) {
+    for (int row = 1; row <= kGoalRows; ++row) ShowPart(jiesuan, "mbjl/Condition" + std::to_string(row), false);
+    for (size_t i = 0; i < pfd.Conds.size() && i < kGoalRows; ++i) {
+      const Game::OllaCondFinish& goal = pfd.Conds[i];
+      const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(goal.CondData.ConditionID);
+      const Handle<Transform> row = Child(jiesuan, "mbjl/Condition" + std::to_string(i + 1));
+      Game::OllaCondStatus shown = goal.CondData;
+      shown.State = goal.CondData.State && (withNew || !goal.Cond);
+      if (config && row) ShowGoal(row->GetGameObject(), shown, *config, false);
+    }
+  };
+  showGoals(false);
+  co_await engine::Seconds(kNewGoals);
+  showGoals(true);
 
   // It goes on by itself a little after the button shows.
   settleContinue = false;

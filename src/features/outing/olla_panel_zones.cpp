@@ -217,6 +217,8 @@ void OllaPanel::OpenYYMB() {
   yaoyuemubiao->SetActive(true);
   const Game::OllaData* data = StageData();
   if (!data) return;
+  for (int row = 1; row <= kGoalRows; ++row)
+    ShowPart(yaoyuemubiao, "dialog/list/Condition" + std::to_string(row), false);
   for (size_t i = 0; i < data->Cond.size() && i < kGoalRows; ++i) {
     const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(data->Cond[i].ConditionID);
     const Handle<Transform> row = Child(yaoyuemubiao, "dialog/list/Condition" + std::to_string(i + 1));

@@ -1,0 +1,150 @@
+// How the stand-in runs the outings: what a start costs, what a step pushes before its answer, how the steps taken are
+// counted, what the end gives, and what giving up and refreshing do.
+#include <gmock/gmock.h>
+
+#include "design/home/olla_configs.h"
+#include "devserver/holdings.h"
+#include "devserver/stand_in_fixture.h"
+#include "net/records/constants.h"
+#include "net/records/enums.h"
+#include "net/records/outing_records.h"
+
+namespace vorda::devserver {
+namespace {
+
+using namespace ClientCmdsCodes;
+using namespace ServerCSCmdsCodes;
+using testing::ElementsAre;
+
+constexpr int kStage = 1;
+constexpr int kMio = 3;
+constexpr int kTicket = Game::GOODS_ID::GOODS_ID_INVITEDAIBI;
+
+class StandInOuting : public StandInTest {
+ protected:
+  void SetUp() override { LogIn("veteran"); }
+
+  Game::OllaData& Outing(int stage = kStage) {
+    for (Game::OllaData& outing : context.Player().OllaDatas) {
+      if (outing.StageID == stage) return outing;
+    }
+    throw std::logic_error("no such outing");
+  }
+
+  Game::OllaStageStartReq StartOf(int heroID = kMio, int stage = kStage) {
+    return {.StageID = stage, .HeroID = heroID};
+  }
+
+  /// Confirms the first area on offer.
+  void Step() { Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, Outing().Area.front().AreaID}); }
+};
+
+TEST_F(StandInOuting, ANewPlayerHasTheFirstStageOpenAndTickets) {
+  ASSERT_THAT(context.Player().OllaDatas, testing::SizeIs(1)) << "the second stage opens later";
+  const Game::OllaData& outing = Outing();
+  EXPECT_EQ(outing.HeroID, 0);
+  EXPECT_EQ(outing.CurActionPonit, 0);
+  EXPECT_EQ(outing.InitActionPonit, OllaStageConfig::_()->GetData(kStage)->ActionPoint);
+  EXPECT_THAT(outing.Cond, testing::SizeIs(2));
+  EXPECT_FALSE(outing.Area.empty());
+  EXPECT_GT(CountOf(context.Player(), kTicket), 0);
+  const auto [restore] = Pushed<Game::ItemRestoreData>(ITEM_RESTORE_NTF);
+  EXPECT_EQ(restore.ItemID, kTicket) << "the login tells the tickets' cap";
+}
+
+TEST_F(StandInOuting, AStartTakesATicketAndPushesTheOutingBeforeItsAnswer) {
+  const int tickets = CountOf(context.Player(), kTicket);
+  Handle(OLLA_STAGE_START, StartOf());
+  EXPECT_EQ(CountOf(context.Player(), kTicket), tickets - 1);
+  const auto [outing] = Pushed<Game::OllaData>(OLLA_NTF);
+  EXPECT_EQ(outing.HeroID, kMio);
+  const auto [recent] = Pushed<Game::OllaRecentData>(OLLA_RECENT_DATA_NTF);
+  EXPECT_EQ(recent.StageID, kStage);
+  EXPECT_EQ(recent.HeroID, kMio);
+  EXPECT_EQ(HeroOf(context.Player(), kMio).HeroState, static_cast<int>(Game::HeroState::HeroState_Olla));
+  ComeBack();
+  const auto [again] = Pushed<Game::OllaRecentData>(OLLA_RECENT_DATA_NTF);
+  EXPECT_EQ(again.HeroID, kMio) << "the most recent outing is told at each login";
+}
+
+TEST_F(StandInOuting, AStartIsRefusedWhereItCannotBe) {
+  EXPECT_EQ(RefusalOf(OLLA_STAGE_START, StartOf(kMio, 2)), ErrCode::ERR_INPUT_INVALID) << "a locked stage";
+  SetItemCount(context.Player(), kTicket, 0);
+  EXPECT_EQ(RefusalOf(OLLA_STAGE_START, StartOf()), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  SetItemCount(context.Player(), kTicket, 3);
+  HeroOf(context.Player(), kMio).HeroState = static_cast<int>(Game::HeroState::HeroState_Hang);
+  EXPECT_EQ(RefusalOf(OLLA_STAGE_START, StartOf()), ErrCode::ERR_HERO_ACTION_INVALID) << "she is in the spa";
+  HeroOf(context.Player(), kMio).HeroState = 0;
+  Handle(OLLA_STAGE_START, StartOf());
+  EXPECT_EQ(RefusalOf(OLLA_STAGE_START, StartOf()), ErrCode::ERR_INPUT_INVALID) << "under way already";
+}
+
+TEST_F(StandInOuting, AStepCountsTheStepsTakenAndPushesItsResultBeforeItsAnswer) {
+  Handle(OLLA_STAGE_START, StartOf());
+  const int area = Outing().Area.front().AreaID;
+  EXPECT_EQ(RefusalOf(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, 99}), ErrCode::ERR_INPUT_INVALID);
+  Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, area});
+  const auto [outing] = Pushed<Game::OllaData>(OLLA_NTF);
+  EXPECT_EQ(outing.CurActionPonit, 1) << "steps taken";
+  const auto [step] = Pushed<Game::OllaSelectFinishData>(OLLA_SELECTFINISH_NYF);
+  EXPECT_EQ(step.StageID, kStage);
+  EXPECT_EQ(step.OldMood, 0);
+  EXPECT_FALSE(step.Datas.empty()) << "the area's events gave something";
+  EXPECT_EQ(
+      outing.CurMoodPoint, step.AddMood + [&] {
+        int mood = 0;
+        for (const Game::OllaSelectHeroData& hero : step.Datas) mood += hero.AddMood;
+        return mood;
+      }());
+  const std::vector<int16_t> codes = PushCodes();
+  EXPECT_EQ(std::ranges::count(codes, OLLA_FINISH_NTF), 0) << "the outing goes on";
+}
+
+TEST_F(StandInOuting, TheLastStepEndsTheOutingAndFreesTheStage) {
+  Handle(OLLA_STAGE_START, StartOf());
+  const int steps = Outing().InitActionPonit;
+  for (int i = 0; i < steps; ++i) Step();
+  const std::vector<int16_t> codes = PushCodes();
+  const auto at = [&](int16_t code) { return std::ranges::find(codes, code) - codes.begin(); };
+  EXPECT_LT(at(OLLA_NTF), at(OLLA_SELECTFINISH_NYF));
+  EXPECT_LT(at(OLLA_SELECTFINISH_NYF), at(OLLA_FINISH_NTF));
+  const auto [finish] = Pushed<Game::OllaFinishData>(OLLA_FINISH_NTF);
+  EXPECT_EQ(finish.HeroID, kMio);
+  EXPECT_THAT(finish.Favors, testing::SizeIs(1));
+  EXPECT_EQ(finish.Success, !finish.BoxItems.ItemDatas.empty()) << "a box only on success";
+  const Game::OllaData& outing = Outing();
+  EXPECT_EQ(outing.HeroID, 0);
+  EXPECT_EQ(outing.CurActionPonit, 0) << "reset at the finish";
+  EXPECT_EQ(HeroOf(context.Player(), kMio).HeroState, 0);
+  EXPECT_EQ(RefusalOf(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, outing.Area.front().AreaID}),
+            ErrCode::ERR_INPUT_INVALID);
+}
+
+TEST_F(StandInOuting, GivingUpFreesHerAndTheStage) {
+  EXPECT_EQ(RefusalOf(OLLA_STAGE_GIVEUP, int32_t{kStage}), ErrCode::ERR_INPUT_INVALID) << "nothing under way";
+  Handle(OLLA_STAGE_START, StartOf());
+  Step();
+  Handle(OLLA_STAGE_GIVEUP, int32_t{kStage});
+  EXPECT_THAT(PushCodes(), ElementsAre(HERO_DATA_NTF, OLLA_NTF));
+  EXPECT_EQ(Outing().HeroID, 0);
+  EXPECT_EQ(Outing().CurActionPonit, 0);
+  EXPECT_TRUE(Outing().TotalItems.ItemDatas.empty());
+  EXPECT_EQ(HeroOf(context.Player(), kMio).HeroState, 0);
+}
+
+TEST_F(StandInOuting, RefreshesAreFreeADayThenCostTheRefreshItem) {
+  Handle(OLLA_STAGE_START, StartOf());
+  Game::PlayerWrap& player = context.Player();
+  const int free = player.Limits.MaxOllaRefreshCnt;
+  const int clovers = CountOf(player, Game::GOODS_ID::GOODS_ID_OLLAREFRESH);
+  for (int i = 0; i < free; ++i) Handle(OLLA_STAGE_REFRESH, int32_t{kStage});
+  EXPECT_EQ(player.OllaDailyRefreshCnt, free);
+  EXPECT_EQ(CountOf(player, Game::GOODS_ID::GOODS_ID_OLLAREFRESH), clovers);
+  Handle(OLLA_STAGE_REFRESH, int32_t{kStage});
+  EXPECT_EQ(CountOf(player, Game::GOODS_ID::GOODS_ID_OLLAREFRESH), clovers - 1);
+  SetItemCount(player, Game::GOODS_ID::GOODS_ID_OLLAREFRESH, 0);
+  EXPECT_EQ(RefusalOf(OLLA_STAGE_REFRESH, int32_t{kStage}), ErrCode::ERR_ITEM_NOT_ENOUGH);
+}
+
+}  // namespace
+}  // namespace vorda::devserver
