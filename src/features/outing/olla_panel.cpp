@@ -144,6 +144,7 @@ void OllaPanel::OnReady() {
 
 void OllaPanel::OnShow() {
   CBBridgePanelBase::OnShow();
+  ShowHostess();
   LoadEvents();
   SoundManager::Instance()->PlayMusic(kStageMusic, 0, 0);
 }
@@ -177,7 +178,7 @@ void OllaPanel::onClose() {
 }
 
 void OllaPanel::CLear(bool dispose) {
-  ShowHead(nullptr);
+  UnloadFigures();
   _selectHero = nullptr;
 }
 
@@ -278,9 +279,8 @@ void OllaPanel::ReFreshStageShow() {
 }
 
 void OllaPanel::UpdatebtnGo() {
-  const bool seated = _selectHero != nullptr;
+  const bool seated = static_cast<bool>(_SDOllaAgent);
   ShowPart(tearoot, "Heroinfo", seated);
-  SDBack->SetActive(!seated);
   SetPartText(btnSelect->Source(), "value", ExtentionNorra::ToI18n(seated ? "olla_exchange_hero" : "olla_select_hero"));
 }
 

@@ -23,6 +23,8 @@ class HeroConfig;
 class OllaConditionConfig;
 class OllaStageAreaConfig;
 class OllaStageConfig;
+class SDOllaAgent;
+class SpineAnimationMono;
 struct CBEvent;
 
 /// The whole outing. Its views are children of one template and share this object's fields:
@@ -152,6 +154,17 @@ class OllaPanel : public CBBridgePanelBase {
   /// The heroine's name, favor and fatigue over the tea table; none clears them.
   void ShowHead(const CardConfig* card);
 
+  // ---- the figures: olla_panel_figures.cpp
+
+  /// Seats the innkeeper at the tea table, once for the screen.
+  void ShowHostess();
+  /// Seats the heroine of the card's series; the same heroine keeps her figure.
+  void ShowSD(const CardConfig* card);
+  void UnloadShowSD();
+  /// The heroine and the innkeeper on the zone choice.
+  void XDFSD();
+  void UnloadFigures();
+
   // ---- going out, stepping and leaving: olla_panel_steps.cpp
 
   void OnHalfGO();
@@ -238,6 +251,10 @@ class OllaPanel : public CBBridgePanelBase {
   BIND Handle<GridListPanel<OPAreaView>> gridZone;
   BIND_INACTIVE Handle<GameObject> SDBack;
 
+  Handle<SDOllaAgent> _SDOllaAgent;
+  Handle<SDOllaAgent> _SDOllaAgentHostess;
+  Handle<SpineAnimationMono> _sdCardHeroBg;
+  Handle<SpineAnimationMono> _sdCardHostessBg;
   std::optional<OPCell> targetOPCell;
   std::optional<HeroCell> targetselectHeroCell;
   const HeroConfig* _selectHero = nullptr;

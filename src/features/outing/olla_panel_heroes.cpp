@@ -175,7 +175,7 @@ void OllaPanel::ShowHead(const CardConfig* card) {
     if (const auto name = text("txtHeroName")) name->SetText("");
     if (const auto favor = text("favorIcon/favorLevel")) favor->SetText("");
     if (bar) bar->GetComponent<engine::Image>()->SetFillAmount(0);
-    return;
+    return ShowSD(nullptr);
   }
   _selectHero = hero->Config;
   const CardConfig* look = hero->Config && hero->Config->DefaultCard ? hero->Config->DefaultCard : card;
@@ -190,6 +190,7 @@ void OllaPanel::ShowHead(const CardConfig* card) {
       UtilGame::ShowImage(portrait->GetComponent<engine::Image>(), series->IconHead);
     }
   }
+  ShowSD(card);
 }
 
 }  // namespace vorda

@@ -63,6 +63,10 @@ class SDStageAgent : public Component {
   std::deque<CmdCacheData> cmdq;
 };
 
+/// The same commands for a chibi of an outing: the heroine and the innkeeper at the tea table and on their walk, and
+/// the people met in an area. Its tree's `SDOllaAction` reports each command done.
+class SDOllaAgent : public SDStageAgent {};
+
 /// Hears a side-story guest or a running heroine arrive.
 class SDGaidenAgent : public Component {
  public:

@@ -245,7 +245,8 @@ class SDStageAction : public ActionTask {
   SDStageCmd _SDStageCmd = SDStageCmd::Null;
 };
 
-// TODO(SDOllaAgent): SDOllaAction, the same hand-over for the outing's chibis; without it they take no commands.
+/// The same hand-over for an outing's chibi, whose agent is an `SDOllaAgent`.
+class SDOllaAction : public SDStageAction {};
 
 /// The chibi's idle, tap and idle-effect names from its event row.
 class SDDazeRoot : public ActionTask {

@@ -1,0 +1,133 @@
+// The heroine and the innkeeper: seated at the tea table of the stage choice, and standing on the zone choice.
+#include "assets/asset_bundle_manager.h"
+#include "core/objects/hierarchy.h"
+#include "design/cards/card_config.h"
+#include "design/heroes/hero_config.h"
+#include "engine/behaviour/behaviour_tree.h"
+#include "engine/behaviour/behaviour_tree_asset.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/layers.h"
+#include "features/outing/detail/parts.h"
+#include "features/outing/olla_panel.h"
+#include "features/portrait/skeleton/spine_animation_mono.h"
+#include "home/chibi/sd_stage_agent.h"
+#include "ui/displays/chibis.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+using namespace outing;
+
+constexpr char kHostess[] = "art/sd-card/hostess";
+constexpr char kSit[] = "B_sit01";
+constexpr char kIdle[] = "B_idle01";
+constexpr char kWalk[] = "B_walk";
+constexpr float kMix = 0.2f;
+/// A figure is sized in world units, and the UI counts 100 of its pixels to a unit.
+constexpr float kUiScale = 100;
+constexpr float kTableScale = 1.2f;
+
+/// Its order above the canvas that it stands in, which it follows.
+void SetOrder(Handle<GameObject> figure, int order) {
+  for (const auto& renderer : figure->GetComponentsInChildren<engine::Renderer>(true)) renderer->sortingOrder = 0;
+  CBGameUIManager::Instance()->ResetEffectLayer(figure, order, true);
+}
+
+/// Hangs the figure under the anchor, in the UI, playing its pose.
+void Seat(Handle<SpineAnimationMono> figure, Handle<Transform> anchor, const char* pose, int order) {
+  ExtentionNorra::SetLayer(figure->GetGameObject(), engine::Layers::kUi);
+  figure->GetTransform()->SetParent(anchor, false);
+  figure->GetTransform()->SetLocalPosition({0, 0, 0});
+  figure->GetTransform()->SetLocalScale({kUiScale, kUiScale, kUiScale});
+  figure->Play(pose, true, 1, kMix);
+  SetOrder(figure->GetGameObject(), order);
+}
+
+/// The outing's tree and its agent, for the walk that copies the figure; the tree waits until the walk starts it.
+Handle<SDOllaAgent> GiveAgent(Handle<GameObject> figure) {
+  const Handle<engine::BehaviourTree> tree = figure->AddComponent<engine::BehaviourTree>();
+  tree->startWhenEnabled = false;
+  tree->SetEnabled(false);
+  tree->SetAsset(AssetBundleManager::Instance()->LoadAsset<engine::BehaviourTreeAsset>(figure, "AI/OllaSD"));
+  tree->SetVariable("speed", engine::Any(1.0f));
+  tree->SetVariable("distance", engine::Any(0.05f));
+  tree->SetVariable("idlename", engine::Any(std::string(kSit)));
+  tree->SetVariable("walkname", engine::Any(std::string(kWalk)));
+  tree->SetEnabled(true);
+  const Handle<SDOllaAgent> agent = figure->AddComponent<SDOllaAgent>();
+  agent->defaultWalkName = kWalk;
+  return agent;
+}
+
+void Unload(Handle<SpineAnimationMono>& figure) {
+  if (figure) Destroy(figure->GetGameObject());
+  figure = nullptr;
+}
+
+}  // namespace
+
+void OllaPanel::ShowHostess() {
+  // A screen shown again keeps the innkeeper that it seated.
+  if (_SDOllaAgentHostess) return;
+  const Handle<Transform> seat = Child(tearoot, "attachhostess");
+  if (!seat) return;
+  const Handle<SpineAnimationMono> figure = UtilGame::CreateAnimationMono(kHostess, nullptr, true, true);
+  if (!figure) return;
+  Seat(figure, seat, kSit, 2);
+  figure->GetTransform()->SetLocalScale(figure->GetTransform()->LocalScale() * kTableScale);
+  _SDOllaAgentHostess = GiveAgent(figure->GetGameObject());
+}
+
+void OllaPanel::ShowSD(const CardConfig* card) {
+  const HeroConfig* hero = card ? card->HeroConf() : nullptr;
+  const CardConfig* look = hero && hero->DefaultCard ? hero->DefaultCard : card;
+  if (_SDOllaAgent && look && _SDOllaAgent->GetGameObject()->Name() == look->HeroName()) return;
+  UnloadShowSD();
+  if (!look) return;
+  const Handle<Transform> seat = Child(tearoot, "attachcard");
+  const Handle<SpineAnimationMono> figure = seat ? UtilGame::CreateSD(*look, nullptr) : nullptr;
+  if (!figure) return;
+  Seat(figure, seat, kSit, 3);
+  // She faces the innkeeper.
+  const Vector3 scale = figure->GetTransform()->LocalScale();
+  figure->GetTransform()->SetLocalScale({-scale.x * kTableScale, scale.y * kTableScale, scale.z * kTableScale});
+  SDBack->SetActive(false);
+  figure->GetGameObject()->SetName(look->HeroName());
+  _SDOllaAgent = GiveAgent(figure->GetGameObject());
+}
+
+void OllaPanel::UnloadShowSD() {
+  if (_SDOllaAgent) Destroy(_SDOllaAgent->GetGameObject());
+  _SDOllaAgent = nullptr;
+  SDBack->SetActive(true);
+}
+
+void OllaPanel::XDFSD() {
+  const CardConfig* look = _selectHero ? _selectHero->DefaultCard : nullptr;
+  if (!look || !_sdCardHeroBg || _sdCardHeroBg->GetGameObject()->Name() != look->HeroName()) {
+    Unload(_sdCardHeroBg);
+    const Handle<Transform> spot = Child(xuandifang, "bgsd/hero");
+    if (look && spot) {
+      if ((_sdCardHeroBg = UtilGame::CreateSD(*look, nullptr))) {
+        Seat(_sdCardHeroBg, spot, kIdle, 43);
+        _sdCardHeroBg->GetGameObject()->SetName(look->HeroName());
+      }
+    }
+  }
+  if (!_selectHero) return Unload(_sdCardHostessBg);
+  if (_sdCardHostessBg) return;
+  const Handle<Transform> spot = Child(xuandifang, "bgsd/hostess");
+  if (!spot) return;
+  if ((_sdCardHostessBg = UtilGame::CreateAnimationMono(kHostess, nullptr, true, true))) {
+    Seat(_sdCardHostessBg, spot, kIdle, 44);
+  }
+}
+
+void OllaPanel::UnloadFigures() {
+  UnloadShowSD();
+  Unload(_sdCardHeroBg);
+  Unload(_sdCardHostessBg);
+}
+
+}  // namespace vorda
