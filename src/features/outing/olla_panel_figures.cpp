@@ -27,6 +27,8 @@ constexpr float kMix = 0.2f;
 /// A figure is sized in world units, and the UI counts 100 of its pixels to a unit.
 constexpr float kUiScale = 100;
 constexpr float kTableScale = 1.2f;
+/// On the zone choice they stand smaller, beside its header.
+constexpr float kStandScale = 0.75f;
 
 /// Its order above the canvas that it stands in, which it follows.
 void SetOrder(Handle<GameObject> figure, int order) {
@@ -111,6 +113,7 @@ void OllaPanel::XDFSD() {
     if (look && spot) {
       if ((_sdCardHeroBg = UtilGame::CreateSD(*look, nullptr))) {
         Seat(_sdCardHeroBg, spot, kIdle, 43);
+        _sdCardHeroBg->GetTransform()->SetLocalScale(_sdCardHeroBg->GetTransform()->LocalScale() * kStandScale);
         _sdCardHeroBg->GetGameObject()->SetName(look->HeroName());
       }
     }
@@ -121,6 +124,7 @@ void OllaPanel::XDFSD() {
   if (!spot) return;
   if ((_sdCardHostessBg = UtilGame::CreateAnimationMono(kHostess, nullptr, true, true))) {
     Seat(_sdCardHostessBg, spot, kIdle, 44);
+    _sdCardHostessBg->GetTransform()->SetLocalScale(_sdCardHostessBg->GetTransform()->LocalScale() * kStandScale);
   }
 }
 
