@@ -202,8 +202,11 @@ class OllaPanel : public CBBridgePanelBase {
   // ---- the settlement: olla_panel_settlement.cpp
 
   Routine OpenJS(int stageid);
+  /// Fills the experience bar from the saved level and experience to the present ones, a level at a time.
   Routine ExpPlayer();
   Routine OverCCCC(Game::OllaFinishData pfd);
+  /// The favor level-ups of the heroines of the outing, one after another.
+  Routine JBLevel(Game::OllaFinishData pfd);
   void CheckLevelUp();
   /// The heroine's line at the end.
   void Play(int heroid, bool suc);
@@ -223,6 +226,10 @@ class OllaPanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> txtStaminCost;
   BIND Handle<engine::Image> imgStaminCost;
   BIND Handle<engine::Image> imgExpPlayerBar;
+  BIND_INACTIVE Handle<engine::Text> txtUp;
+  /// Holds the heroine's portrait at the end.
+  BIND Handle<GameObject> RawImage;
+  Handle<GameObject> spineAnimation;
   BIND Handle<GameObject> Condition11;
   BIND Handle<GameObject> Condition22;
   BIND Handle<GameObject> Condition33;
@@ -281,6 +288,10 @@ class OllaPanel : public CBBridgePanelBase {
   static void ShowGoal(Handle<GameObject> row, const Game::OllaCondStatus& goal, const OllaConditionConfig& config,
                        bool useTarget);
   void Listen(bool on);
+  static int ExpNeedOf(int level);
+  void ShowExp(int exp, int need);
+  void ShowTopLevel();
+  Routine FillExp(float from, float to, int need);
   /// The settlement's end, once: the box's popup or the failure's button.
   void EndSettlement(const Game::OllaFinishData& pfd);
 
@@ -288,6 +299,7 @@ class OllaPanel : public CBBridgePanelBase {
   /// The taps that a running routine waits for.
   bool favorTapped = false;
   bool settleContinue = false;
+  bool favorShown = false;
   bool settlementEnding = false;
   /// The failed outing whose end waits for the failure panel's button.
   std::optional<Game::OllaFinishData> settling;

@@ -1,23 +1,33 @@
 // The settlement at the end of an outing, and the way back to the stage choice.
 #include "assets/pictures.h"
 #include "core/time/coroutine_mgr.h"
+#include "design/activities/operation_config.h"
+#include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
+#include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_config.h"
+#include "design/heroes/painting_config.h"
+#include "design/home/hon_jin_config.h"
 #include "design/home/olla_configs.h"
 #include "design/profile/player_level_config.h"
 #include "engine/object/time.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "features/growth/grow_road_mgr.h"
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_panel.h"
+#include "features/portrait/panel/painting_panel.h"
 #include "platform/sound/sound_manager.h"
+#include "player/hero.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/level_up_panels.h"
 #include "ui/dialogs/reward_panels.h"
 #include "ui/displays/item_widgets.h"
+#include "ui/displays/portraits.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -30,10 +40,27 @@ constexpr int kSuccessCue = 12;
 constexpr float kBanner = 1.5f;
 constexpr float kContinueAfter = 2.0f;
 constexpr float kNewGoals = 0.5f;
+constexpr float kBoxOpens = 1.0f;
+/// Seconds for the experience bar to fill from empty to full.
+constexpr float kFullBar = 2.0f;
+/// The activities that raise what outings give.
+constexpr int kOperationOlla = 20;
 
 }  // namespace
 
 Routine OllaPanel::OpenJS(int stageid) {
+  // The bonus line of a running outing activity.
+  txtUp->GetGameObject()->SetActive(false);
+  const std::vector<const OperationConfig*> bonus = PlayerResources::Instance()->GetActivityByType(kOperationOlla);
+  if (!bonus.empty()) {
+    txtUp->SetText(ExtentionNorra::_ToI18nFormate("OLLA_UP_DES", bonus.front()->EffectValue / 100));
+    txtUp->GetGameObject()->SetActive(true);
+  }
+  gridxdf->SetActive(false);
+  // The pair would stand over the settlement.
+  ShowPart(xuandifang, "bgsd", false);
+  co_await engine::NextFrame();
+
   auto& finished = PlayerResources::Instance()->dicOllaFinishData;
   const auto found = finished.find(stageid);
   if (found == finished.end()) co_return;
@@ -49,8 +76,11 @@ Routine OllaPanel::OpenJS(int stageid) {
   xdfClosed->SetActive(true);
   items->SetEnable(true);
 
-  // The first eight items that she brought back.
-  for (int slot = 1; slot <= kItemSlots; ++slot) ClearChildren(Child(jiesuan, "yyjl/slots/t" + std::to_string(slot)));
+  // The first eight items that she brought back, one slot a frame.
+  for (int slot = 1; slot <= kItemSlots; ++slot) {
+    ClearChildren(Child(jiesuan, "yyjl/slots/t" + std::to_string(slot)));
+    co_await engine::NextFrame();
+  }
   for (int k = 0; k < kItemSlots && k < std::ssize(pfd.TotalItems.ItemDatas); ++k) {
     const Game::ItemData& item = pfd.TotalItems.ItemDatas[k];
     if (const Handle<Transform> holder = Child(jiesuan, "yyjl/slots/t" + std::to_string(k + 1))) {
@@ -64,11 +94,17 @@ Routine OllaPanel::OpenJS(int stageid) {
   SetPartText(jiesuan, "title", ExtentionNorra::ToI18n(pfd.Success ? "olla_success" : "olla_failure"));
   if (_selectHero) Play(_selectHero->HeroID, pfd.Success);
 
+  // Her experience as it stood at the last confirmation, and the stage's gain.
   const Handle<PlayerResources> player = PlayerResources::Instance();
   const OllaStageConfig* stage = OllaStageConfig::_()->GetData(stageid);
   SetPartText(jiesuan, "benzhenjingyan/txtLV", std::to_string(player->PlayerLevel()));
+  SetPartText(jiesuan, "favoradd/value", " ");
   SetPartText(jiesuan, "imgExp/txtExpPlayerUp", "+" + std::to_string(stage ? stage->AddExp : 0));
-  co_await ExpPlayer();
+  ShowPart(jiesuan, "imgExp/txtExpPlayerUp", true);
+  ShowExp(oldCurExp, ExpNeedOf(playerLevel));
+  const bool top = player->PlayerLevel() >= GlobalDesignConfig::_()->PlayerMaxLevel;
+  if (top) ShowTopLevel();
+
   int favor = 0;
   for (const Game::HeroFavor& gain : pfd.Favors) {
     if (_selectHero && gain.HeroID == _selectHero->HeroID) {
@@ -77,6 +113,17 @@ Routine OllaPanel::OpenJS(int stageid) {
     }
   }
   SetPartText(jiesuan, "favoradd/value", favor > 0 ? "+" + std::to_string(favor) : " ");
+
+  // It goes on by itself a little after the button shows.
+  settleContinue = false;
+  ShowPart(jiesuan, "btncontinue", true);
+  float waited = 0;
+  while (!settleContinue && waited < kContinueAfter) {
+    co_await engine::NextFrame();
+    waited += engine::Time::Delta();
+  }
+  ShowPart(jiesuan, "btncontinue", false);
+  if (!top && (player->PlayerLevel() != playerLevel || player->ExpCur() != oldCurExp)) co_await ExpPlayer();
 
   // The goals: those reached before show their tick at once, those reached on this outing a moment later.
   const auto showGoals = [&](bool withNew) {
@@ -94,16 +141,6 @@ Routine OllaPanel::OpenJS(int stageid) {
   co_await engine::Seconds(kNewGoals);
   showGoals(true);
 
-  // It goes on by itself a little after the button shows.
-  settleContinue = false;
-  ShowPart(jiesuan, "btncontinue", true);
-  float waited = 0;
-  while (!settleContinue && waited < kContinueAfter) {
-    co_await engine::NextFrame();
-    waited += engine::Time::Delta();
-  }
-  ShowPart(jiesuan, "btncontinue", false);
-
   settlementEnding = false;
   if (!pfd.Success) {
     settling = pfd;
@@ -111,6 +148,7 @@ Routine OllaPanel::OpenJS(int stageid) {
     co_return;
   }
   box->SetActive(true);
+  co_await engine::Seconds(kBoxOpens);
   // A box with nothing in it opens no popup, which would leave nothing to end the settlement.
   if (pfd.BoxItems.ItemDatas.empty()) {
     EndSettlement(pfd);
@@ -128,19 +166,59 @@ void OllaPanel::EndSettlement(const Game::OllaFinishData& pfd) {
   CoroutineMgr::Instance()->MyStartCoroutine(OverCCCC(pfd));
 }
 
+int OllaPanel::ExpNeedOf(int level) {
+  const PlayerLevelConfig* row = PlayerLevelConfig::_()->GetData(level);
+  return row ? row->ExpMax : 0;
+}
+
+void OllaPanel::ShowExp(int exp, int need) {
+  SetPartText(jiesuan, "benzhenjingyan/txtExp", std::to_string(exp) + "/" + std::to_string(need));
+  imgExpPlayerBar->SetFillAmount(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1.0f);
+}
+
+void OllaPanel::ShowTopLevel() {
+  ShowPart(jiesuan, "imgExp/txtExpPlayerUp", false);
+  SetPartText(jiesuan, "benzhenjingyan/txtExp", ExtentionNorra::ToI18n("ReachMaxLevel"));
+  imgExpPlayerBar->SetFillAmount(1);
+}
+
+Routine OllaPanel::FillExp(float from, float to, int need) {
+  const float seconds = (to - from) * kFullBar;
+  for (float t = 0; t < seconds; t += engine::Time::Delta()) {
+    const float fill = from + (to - from) * t / seconds;
+    imgExpPlayerBar->SetFillAmount(fill);
+    SetPartText(jiesuan, "benzhenjingyan/txtExp",
+                std::to_string(static_cast<int>(fill * static_cast<float>(need))) + "/" + std::to_string(need));
+    co_await engine::NextFrame();
+  }
+  imgExpPlayerBar->SetFillAmount(to);
+}
+
 Routine OllaPanel::ExpPlayer() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
-  const int need = player->ExpMax();
+  SetPartText(jiesuan, "benzhenjingyan/txtLV", std::to_string(playerLevel));
+  ShowExp(oldCurExp, ExpNeedOf(playerLevel));
+  co_await engine::NextFrame();
+  int level = playerLevel;
+  int exp = oldCurExp;
+  // A full bar for each level gained, from where the experience stood.
+  while (level < player->PlayerLevel()) {
+    const int need = ExpNeedOf(level);
+    if (need <= 0) break;
+    co_await FillExp(static_cast<float>(exp) / static_cast<float>(need), 1, need);
+    SetPartText(jiesuan, "benzhenjingyan/txtLV", std::to_string(++level));
+    exp = 0;
+  }
   // At the top level there is no next level to fill towards.
-  if (player->PlayerLevel() >= GlobalDesignConfig::_()->PlayerMaxLevel || need <= 0) {
-    SetPartText(jiesuan, "benzhenjingyan/txtExp", ExtentionNorra::ToI18n("ReachMaxLevel"));
-    ShowPart(jiesuan, "imgExp/txtExpPlayerUp", false);
-    imgExpPlayerBar->SetFillAmount(1);
+  const int need = player->ExpMax();
+  if (need <= 0) {
+    ShowTopLevel();
     co_return;
   }
-  SetPartText(jiesuan, "benzhenjingyan/txtExp", std::to_string(player->ExpCur()) + "/" + std::to_string(need));
-  imgExpPlayerBar->SetFillAmount(static_cast<float>(player->ExpCur()) / static_cast<float>(need));
-  co_await engine::NextFrame();
+  co_await FillExp(static_cast<float>(exp) / static_cast<float>(need),
+                   static_cast<float>(player->ExpCur()) / static_cast<float>(need), need);
+  ShowExp(player->ExpCur(), need);
+  SetPartText(jiesuan, "benzhenjingyan/txtLV", std::to_string(player->PlayerLevel()));
 }
 
 Routine OllaPanel::OverCCCC(Game::OllaFinishData pfd) {
@@ -148,8 +226,28 @@ Routine OllaPanel::OverCCCC(Game::OllaFinishData pfd) {
   ResetStage();
   shijianjiangli->SetActive(false);
   OverT->SetActive(false);
+  ShowPart(jiesuan, "yyjl", false);
   jiesuan->SetActive(false);
+  gridxdf->SetActive(true);
+  co_await JBLevel(pfd);
   CheckLevelUp();
+}
+
+Routine OllaPanel::JBLevel(Game::OllaFinishData pfd) {
+  co_await engine::NextFrame();
+  for (const Game::HeroFavor& gain : pfd.Favors) {
+    const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(gain.HeroID);
+    if (!hero || !hero->IsFavorLevelup()) {
+      co_await engine::NextFrame();
+      continue;
+    }
+    const Handle<PaintingPanel> painting = CBGameUIManager::Instance()->OpenWindow<PaintingPanel>();
+    if (!painting) continue;
+    favorShown = false;
+    painting->ShowFavorLevelUp(gain.HeroID, SceneType::Normal, -1, Bind(this, [this] { favorShown = true; }));
+    co_await engine::Until(Bind(this, [this] { return favorShown; }));
+    co_await engine::NextFrame();
+  }
 }
 
 void OllaPanel::CheckLevelUp() {
@@ -163,9 +261,18 @@ void OllaPanel::CheckLevelUp() {
 
 void OllaPanel::Play(int heroid, bool suc) {
   if (heroid < 0) return;
+  const int painting = GrowRoadMgr::GetHeroPaintingID(heroid);
+  const PaintingConfig* row = PaintingConfig::_()->GetData(painting, SceneType::Normal);
+  const DialogConfig* line = row ? DialogConfig::_()->GetData(suc ? row->ollasuc : row->ollafail) : nullptr;
+  if (!line) return;
   const HeroConfig* hero = HeroConfig::_()->GetData(heroid);
   SetPartText(jiesuan, "Dlg/name", hero ? ExtentionNorra::ToI18n(hero->HeroName) : "");
-  SetPartText(jiesuan, "Dlg/value", ExtentionNorra::ToI18n(suc ? "olla_line_success" : "olla_line_failure"));
+  SetPartText(jiesuan, "Dlg/value", line->Text());
+  const CardConfig* card = hero ? hero->DefaultCard : nullptr;
+  const HonjinAssConfig* place = card ? HonjinAssConfig::_()->GetData(card->PaintingID()) : nullptr;
+  if (!place) return;
+  spineAnimation = UtilGame::SetCharater(RawImage->GetTransform(), painting, place->Common_Scale, place->ScreenRatio,
+                                         line->inLoopEmotion, SceneType::Normal);
 }
 
 void OllaPanel::ResetStage() {

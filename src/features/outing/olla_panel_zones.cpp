@@ -141,6 +141,7 @@ Routine OllaPanel::ReFreshXDF() {
   const Handle<CBBridgeButton> button = refresh ? refresh->GetComponent<CBBridgeButton>() : nullptr;
   if (button) button->SetEnable(false);
   co_await engine::NextFrame();
+  ShowPart(xuandifang, "bgsd", true);
   XDFSD();
   ShowRefreshLine();
   if (const Game::OllaData* data = StageData()) ShowHeader(*data);
