@@ -57,6 +57,8 @@ game.shot("outing_heroines")
 game.tap(free_heroine().btn:Source())
 game.wait_gone("OllaPanel/xuanwushi")
 assert(panel()._selectHero ~= nil, "she is chosen")
+-- She sits beside the innkeeper, and soon says something.
+game.wait(function() return game.find("OllaPanel/bubble") end, "her first line", 10)
 game.shot("outing_heroine_chosen")
 
 -- Setting out costs a ticket and opens the zone choice.

@@ -276,6 +276,7 @@ void OllaPanel::ReFreshStageShow() {
   if (!free) _selectHero = HeroConfig::_()->GetData(data->HeroID);
   ShowHead(_selectHero ? _selectHero->DefaultCard : nullptr);
   UpdatebtnGo();
+  if (_selectHero) updatebubble(true);
 }
 
 void OllaPanel::UpdatebtnGo() {

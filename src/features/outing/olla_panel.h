@@ -165,6 +165,17 @@ class OllaPanel : public CBBridgePanelBase {
   void XDFSD();
   void UnloadFigures();
 
+  // ---- the bubble: olla_panel_bubble.cpp
+
+  /// Gives the heroine's figure her lines of the stage, and opens or closes them.
+  void updatebubble(bool open);
+  /// A line for the bubble of the figure of that name; an empty one hides the bubble.
+  void SetBubble(const std::string& name, const std::string& line);
+  /// Sizes the frame to the lines: as wide as the longest, and never narrower than `minBubbleHoriCount` characters.
+  void Just(Handle<RectTransform> frame, Handle<engine::Text> text, const std::string& content);
+  /// In half-width characters: two for any other, and for a question mark.
+  static int64_t getStringLength(std::string_view str);
+
   // ---- going out, stepping and leaving: olla_panel_steps.cpp
 
   void OnHalfGO();
@@ -271,6 +282,10 @@ class OllaPanel : public CBBridgePanelBase {
   int oldCurExp = 0;
   /// A step is being played.
   bool _IsYanchu = false;
+  BIND_INACTIVE Handle<GameObject> bubble;
+  bool isbubbleopen = false;
+  int minBubbleHoriCount = 6;
+  bool _isFirstShow = true;
   RoutineHandle _coyanchu;
 
   static constexpr uint32_t greencolor = 0x7EC72CFF;

@@ -97,12 +97,14 @@ void OllaPanel::ShowSD(const CardConfig* card) {
   SDBack->SetActive(false);
   figure->GetGameObject()->SetName(look->HeroName());
   _SDOllaAgent = GiveAgent(figure->GetGameObject());
+  updatebubble(true);
 }
 
 void OllaPanel::UnloadShowSD() {
   if (_SDOllaAgent) Destroy(_SDOllaAgent->GetGameObject());
   _SDOllaAgent = nullptr;
   SDBack->SetActive(true);
+  bubble->SetActive(false);
 }
 
 void OllaPanel::XDFSD() {

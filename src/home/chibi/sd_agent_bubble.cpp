@@ -2,7 +2,9 @@
 
 #include "design/home/sd_configs.h"
 #include "engine/object/random.h"
+#include "features/outing/olla_panel.h"
 #include "home/hub/hon_jin_god.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 
@@ -33,7 +35,9 @@ void SDAgentBubble::SDBubble(const std::string& sdbubblename) {
     HonJinGod::Instance()->RefreshSDBubble(_sda, sdbubblename);
     return;
   }
-  // TODO(OllaPanel): when the outing's panel is open, SetBubble with the chibi's name and the text.
+  if (const Handle<OllaPanel> outing = CBGameUIManager::Instance()->GetPanel<OllaPanel>()) {
+    outing->SetBubble(GetGameObject()->Name(), sdbubblename);
+  }
 }
 
 }  // namespace vorda

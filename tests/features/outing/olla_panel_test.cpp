@@ -113,6 +113,42 @@ TEST_F(OutingScreen, TheInnkeeperSitsAtTheTableOnceHoweverOftenTheScreenShows) {
   EXPECT_EQ(Part(panel->tearoot, "attachhostess")->ChildCount(), 1);
 }
 
+TEST_F(OutingScreen, TheBubbleCountsFullWidthCharactersTwice) {
+  EXPECT_EQ(OllaPanel::getStringLength(""), 0);
+  EXPECT_EQ(OllaPanel::getStringLength("abc"), 3);
+  EXPECT_EQ(OllaPanel::getStringLength("?"), 2);
+  EXPECT_EQ(OllaPanel::getStringLength("\u3042\u3044"), 4) << "two characters, six bytes";
+  EXPECT_EQ(OllaPanel::getStringLength("\u00e9t\u00e9"), 5);
+}
+
+TEST_F(OutingScreen, TheBubbleIsAsWideAsItsLongestLineAndNeverNarrowerThanSixCharacters) {
+  const Handle<RectTransform> frame = Part(panel->bubble, "attach").As<RectTransform>();
+  const Handle<GameObject> label = Part(panel->bubble, "value")->GetGameObject();
+  const Handle<engine::Text> text = label->GetComponent<engine::Text>();
+  text->SetFontSize(20);
+  text->SetCharacterSpacing(0);
+  struct Case {
+    std::string content;
+    float width;
+  };
+  for (const Case& c : std::vector<Case>{{"abc", 120},
+                                         {std::string(15, 'a'), 160},
+                                         {"\u3042\u3042\u3042\u3042\u3042\u3042\u3042\u3042\u3042", 180},
+                                         {"ab\n\ncd", 120}}) {
+    panel->Just(frame, text, c.content);
+    EXPECT_FLOAT_EQ(label->GetTransform().As<RectTransform>()->Size().x, c.width) << c.content;
+  }
+  const float pitch = text->LineHeight();
+  EXPECT_FLOAT_EQ(label->GetTransform().As<RectTransform>()->Size().y, 3 * pitch + 2 * text->LineSpacing())
+      << "empty pieces count";
+  const Vector2 frameBefore = frame->Size();
+  const Vector2 textBefore = label->GetTransform().As<RectTransform>()->Size();
+  panel->Just(frame, text, std::string(30, 'a'));
+  EXPECT_FLOAT_EQ(frame->Size().x - frameBefore.x, 300 - textBefore.x) << "the frame grows as the text does";
+  panel->Just(frame, text, "");
+  EXPECT_FLOAT_EQ(label->GetTransform().As<RectTransform>()->Size().x, 300) << "nothing to lay out";
+}
+
 TEST_F(OutingScreen, ListsLongerThanTheirRowsShowThoseThatFit) {
   Game::OllaData& outing = store->dicOllaData[kStage];
   for (const int goal : {1, 2, 3, 1, 2}) outing.Cond.push_back({.ConditionID = goal, .Total = 2});
