@@ -26,8 +26,14 @@ end
 
 local function outing() return store.dicOllaData[STAGE] end
 
-local function step()
+--- Picks the first area on offer, and waits for its zone to come up behind the choice.
+local function pick()
   game.tap(first_area().btnIcon:Source())
+  game.wait(function() return panel()._isSceneLoaded and panel()._isSceneLoadFinished end, "the area's zone")
+end
+
+local function step()
+  pick()
   game.tap("OllaPanel/btGooo")
   game.wait(function() return panel()._IsYanchu end, "the step's playback")
   -- A step whose heroines gained favor waits for a tap on the report.
@@ -74,6 +80,12 @@ game.shot("outing_zones")
 -- Confirming without an area asks for one.
 game.tap("OllaPanel/btGooo")
 game.close_toast("Choose a place first.")
+
+-- An area picked: its zone comes up behind the choice, with the people met there.
+pick()
+game.advance(1)
+assert(game.find("OllaPanel/plates"):GetTransform():ChildCount() > 2, "the area's people stand at their posts, with their plates")
+game.shot("outing_zone_scene")
 
 -- One step.
 step()

@@ -10,7 +10,9 @@
 #include "design/heroes/hero_config.h"
 #include "design/home/olla_configs.h"
 #include "design/items/item_config.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
 #include "features/guide/guide_manager.h"
 #include "features/outing/detail/parts.h"
@@ -139,6 +141,9 @@ void OllaPanel::OnReady() {
   if (player->_OllaRecentData && player->_OllaRecentData->HeroID > 0) {
     _selectHero = HeroConfig::_()->GetData(player->_OllaRecentData->HeroID);
   }
+  _ScenePool = MakeOwned<ScenePool>();
+  rawImge->SetTexture(player->GetOllaRenderTexture());
+  SetActiveUpdate(true);
   Listen(true);
 }
 
@@ -151,6 +156,8 @@ void OllaPanel::OnShow() {
 
 void OllaPanel::OnDispose() {
   Listen(false);
+  UnloadAllSD();
+  if (_ScenePool) ClearCacheScene(true);
   CBBridgePanelBase::OnDispose();
 }
 
@@ -178,6 +185,10 @@ void OllaPanel::onClose() {
 }
 
 void OllaPanel::CLear(bool dispose) {
+  ClearCacheScene(dispose);
+  UnloadAllSD();
+  _LoadScene.clear();
+  _isSceneLoaded = false;
   UnloadFigures();
   _selectHero = nullptr;
 }

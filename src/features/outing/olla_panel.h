@@ -1,17 +1,22 @@
 // The outing: a heroine and the innkeeper out for an afternoon, one area a step, on one screen with several views.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/scene/scene_pool.h"
 #include "net/records/outing_records.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_item.h"
 #include "ui/widgets/panels/grid_list_panel.h"
 
 namespace engine {
+class Camera;
 class Image;
+class RawImage;
+class Scene;
 class Text;
 }  // namespace engine
 
@@ -165,6 +170,32 @@ class OllaPanel : public CBBridgePanelBase {
   void XDFSD();
   void UnloadFigures();
 
+  // ---- the scene: olla_panel_scene.cpp
+
+  /// Each chibi's plate, in the order of registration.
+  using Plates = std::vector<std::pair<Handle<SpineAnimationMono>, Handle<GameObject>>>;
+
+  Routine CacheScene(std::vector<std::string> names);
+  void ClearCacheScene(bool dispose);
+  /// Loads the stage's zones unless they are the ones held.
+  Routine CacheStageScenes(int stageid);
+  /// The camera's field of view when the scene was first shown.
+  float CacheAndGetFOV(const std::string& name, Handle<engine::Camera> camera);
+  /// Fades to the chosen area's zone.
+  void ExchangeScene();
+  void ReFresh(const std::string& scenename);
+  Routine OnSceneLoaded(Handle<engine::Scene> scene);
+  /// False when the zone cannot be shown, which gives the choice back.
+  bool LoadedScene();
+  Routine changecam();
+  /// The people met in the chosen area, at their posts, with their plates.
+  void LoadOllaSD();
+  void UnloadAllSD();
+  void RegistOllaHead(Handle<SpineAnimationMono> chibi, const std::string& name, const std::string& picture);
+  void RegistOllaAvg(Handle<SpineAnimationMono> chibi, const std::string& picture);
+  void UnregistOllaHead(Handle<SpineAnimationMono> chibi);
+  void UnregistOllaAvg(Handle<SpineAnimationMono> chibi);
+
   // ---- the bubble: olla_panel_bubble.cpp
 
   /// Gives the heroine's figure her lines of the stage, and opens or closes them.
@@ -282,6 +313,22 @@ class OllaPanel : public CBBridgePanelBase {
   int oldCurExp = 0;
   /// A step is being played.
   bool _IsYanchu = false;
+  BIND_INACTIVE Handle<engine::RawImage> rawImge;
+  BIND_INACTIVE Handle<engine::Image> SceneMask;
+  BIND_INACTIVE Handle<GameObject> theadname;
+  BIND_INACTIVE Handle<GameObject> tAvg;
+  TRANSIENT Owned<ScenePool> _ScenePool;
+  TRANSIENT std::map<int, std::vector<std::string>> dicStageScenes;
+  TRANSIENT std::map<std::string, float> dicFOV;
+  std::string _LoadScene;
+  bool _isSceneLoaded = false;
+  bool _isSceneLoadFinished = true;
+  Handle<GameObject> goLDLack;
+  Handle<engine::Camera> _OllaSceneCamera;
+  /// The people met in the area shown, in the order of its events.
+  TRANSIENT std::vector<std::pair<Game::OllaEventData, Handle<SpineAnimationMono>>> listPostSDAgents;
+  TRANSIENT Plates dicHead;
+  TRANSIENT Plates dicAvg;
   BIND_INACTIVE Handle<GameObject> bubble;
   bool isbubbleopen = false;
   int minBubbleHoriCount = 6;
@@ -295,6 +342,7 @@ class OllaPanel : public CBBridgePanelBase {
  protected:
   int GetLayout() const override;
   void OnReady() override;
+  void onUpdate() override;
   void OnShow() override;
   void OnDispose() override;
 
@@ -303,6 +351,9 @@ class OllaPanel : public CBBridgePanelBase {
   static void ShowGoal(Handle<GameObject> row, const Game::OllaCondStatus& goal, const OllaConditionConfig& config,
                        bool useTarget);
   void Listen(bool on);
+  /// A zone that cannot be shown: the mask lifts and the area may be chosen again.
+  void AbandonSwitch(std::string_view why);
+  Vector3 ProjectOnUi(Vector3 world) const;
   static int ExpNeedOf(int level);
   void ShowExp(int exp, int need);
   void ShowTopLevel();

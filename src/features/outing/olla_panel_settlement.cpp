@@ -14,6 +14,7 @@
 #include "engine/object/time.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/outing/detail/parts.h"
@@ -277,6 +278,8 @@ void OllaPanel::Play(int heroid, bool suc) {
 
 void OllaPanel::ResetStage() {
   CLear(false);
+  rawImge->GetGameObject()->SetActive(false);
+  _targetOPArea.reset();
   xuandifang->SetActive(false);
   xuanwushi->SetActive(false);
   jiesuan->SetActive(false);

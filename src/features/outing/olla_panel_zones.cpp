@@ -151,6 +151,7 @@ Routine OllaPanel::ReFreshXDF() {
   }
   freshZone(Stage()->id, -1);
   co_await engine::NextFrame();
+  co_await CacheStageScenes(Stage()->id);
   if (button) button->SetEnable(true);
 }
 
@@ -173,16 +174,24 @@ void OllaPanel::freshZone(int stageid, int index) {
 
 void OllaPanel::onClickZone(Handle<OPAreaView> cell) {
   if (!cell || !cell->HasData()) return;
+  if (!_isSceneLoadFinished) {
+    // The list has already marked the tapped cell: the mark goes back to the area being shown.
+    if (_targetOPArea) gridZone->Select(_targetOPArea->_order);
+    return;
+  }
   if (_targetOPArea && _targetOPArea->_cc == cell->Data()._cc) return;
+  _isSceneLoadFinished = false;
   _targetOPArea = cell->Data();
+  ExchangeScene();
 }
 
 void OllaPanel::onClickZoneOk() {
+  if (!_isSceneLoadFinished) return;
   if (!_targetOPArea) {
     TipsToolPanel::Show(ExtentionNorra::ToI18n("Olla_No_Select_Stage"), -1);
     return;
   }
-  if (_IsYanchu) return;
+  if (_IsYanchu || !_isSceneLoaded) return;
   const Handle<PlayerResources> player = PlayerResources::Instance();
   playerLevel = player->PlayerLevel();
   oldCurExp = player->ExpCur();

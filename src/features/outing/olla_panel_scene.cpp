@@ -1,0 +1,279 @@
+// The outing's scene: the zone scenes of a stage, loaded together and shown one at a time through the render texture,
+// the switch between them behind the mask, the camera fitted to the screen, the people met at their posts, and the
+// plates that follow them.
+#include <algorithm>
+
+#include "assets/pictures.h"
+#include "core/objects/hierarchy.h"
+#include "core/scene/scene_pool.h"
+#include "core/time/coroutine_mgr.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/heroes/hero_config.h"
+#include "design/home/olla_configs.h"
+#include "design/home/sd_configs.h"
+#include "engine/camera/camera_controller_2d.h"
+#include "engine/object/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/canvas/raw_image.h"
+#include "engine/ui/text/text.h"
+#include "features/outing/detail/parts.h"
+#include "features/outing/olla_panel.h"
+#include "features/portrait/skeleton/spine_animation_mono.h"
+#include "player/player_resources.h"
+#include "ui/displays/chibis.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+using namespace outing;
+
+constexpr char kPack[] = "OllaLDPack";
+constexpr float kFade = 0.25f;
+/// The reference layout's width over its height, for which each zone's camera was set.
+constexpr float kReferenceAspect = 1334.0f / 750.0f;
+constexpr float kFollow = 0.15f;
+constexpr char kStoryMark[] = "uimain/Benzhen/benzhen_juqingrenwu";
+/// How far above a chibi's feet its favor plate and story mark sit, in the UI's world units.
+constexpr float kPlateRise = 1.7f;
+constexpr int kStoryEvent = 1;
+
+void SetMaskAlpha(Handle<engine::Image> mask, float alpha) {
+  Color color = mask->GetColor();
+  color.a = alpha;
+  mask->SetColor(color);
+}
+
+}  // namespace
+
+// The pool of a stage's zones.
+
+Routine OllaPanel::CacheScene(std::vector<std::string> names) { co_await _ScenePool->Load(std::move(names)); }
+
+void OllaPanel::ClearCacheScene(bool dispose) {
+  _ScenePool->Destory(dispose);
+  dicStageScenes.clear();
+}
+
+Routine OllaPanel::CacheStageScenes(int stageid) {
+  std::vector<std::string> names = PlayerResources::GetSceneNames(stageid);
+  if (names.empty() || dicStageScenes.contains(stageid)) co_return;
+  ClearCacheScene(false);
+  dicStageScenes[stageid] = names;
+  co_await CacheScene(std::move(names));
+}
+
+float OllaPanel::CacheAndGetFOV(const std::string& name, Handle<engine::Camera> camera) {
+  const auto [kept, added] = dicFOV.try_emplace(name, camera->fieldOfView);
+  return kept->second;
+}
+
+// A switch of zone.
+
+void OllaPanel::ExchangeScene() {
+  if (!_targetOPArea) return;
+  SetMaskAlpha(SceneMask, 0);
+  SceneMask->GetGameObject()->SetActive(true);
+  engine::Tweens::FromTo<float>(SceneMask, 0, 1, kFade,
+                                Bind(this, [this](float alpha) { SetMaskAlpha(SceneMask, alpha); }))
+      ->SetEase(engine::Ease::InOutFlash)
+      ->OnComplete(Bind(this, [this] {
+        const OllaStageZoneConfig* zone =
+            _targetOPArea ? OllaStageZoneConfig::_()->GetZoneFromArea(_targetOPArea->_cc->id) : nullptr;
+        if (!zone) return AbandonSwitch("lies in no zone");
+        ReFresh(zone->zonename);
+      }));
+}
+
+void OllaPanel::AbandonSwitch(std::string_view why) {
+  engine::Log::Error("The outing's area {} {}", _targetOPArea ? _targetOPArea->_cc->id : 0, why);
+  SceneMask->GetGameObject()->SetActive(false);
+  _targetOPArea.reset();
+  gridZone->Deselect();
+  _isSceneLoadFinished = true;
+}
+
+void OllaPanel::ReFresh(const std::string& scenename) {
+  if (!_LoadScene.empty()) {
+    rawImge->GetGameObject()->SetActive(false);
+    _LoadScene.clear();
+    _isSceneLoaded = false;
+  }
+  const Handle<engine::Scene> scene = _ScenePool->SetActiveScene(scenename);
+  if (!scene) return AbandonSwitch("has a zone whose scene is not loaded");
+  _LoadScene = scenename;
+  CoroutineMgr::Instance()->MyStartCoroutine(OnSceneLoaded(scene));
+}
+
+Routine OllaPanel::OnSceneLoaded(Handle<engine::Scene> scene) {
+  co_await engine::EndOfFrame();
+  if (!scene || scene->Name() != _LoadScene) co_return;
+  UnloadAllSD();
+  co_await engine::EndOfFrame();
+  if (!LoadedScene()) co_return;
+  co_await engine::EndOfFrame();
+  _isSceneLoaded = true;
+  _isSceneLoadFinished = true;
+}
+
+bool OllaPanel::LoadedScene() {
+  if (!_targetOPArea) return false;
+  SetMaskAlpha(SceneMask, 1);
+  goLDLack = engine::Scenes::FindObject(kPack);
+  _OllaSceneCamera = goLDLack ? goLDLack->GetComponentInChildren<engine::Camera>() : nullptr;
+  if (!_OllaSceneCamera) {
+    AbandonSwitch("has a zone without its camera pack");
+    return false;
+  }
+  rawImge->GetGameObject()->SetActive(true);
+  LoadOllaSD();
+  _OllaSceneCamera->targetTexture = PlayerResources::Instance()->GetOllaRenderTexture();
+  CoroutineMgr::Instance()->MyStartCoroutine(changecam());
+  engine::Tweens::FromTo<float>(SceneMask, 1, 0, kFade,
+                                Bind(this, [this](float alpha) { SetMaskAlpha(SceneMask, alpha); }))
+      ->SetEase(engine::Ease::InOutFlash)
+      ->OnComplete(Bind(this, [this] { SceneMask->GetGameObject()->SetActive(false); }));
+  return true;
+}
+
+Routine OllaPanel::changecam() {
+  const Handle<engine::CameraController2D> controller =
+      goLDLack ? goLDLack->GetComponentInChildren<engine::CameraController2D>() : nullptr;
+  if (!controller) co_return;
+  controller->horizontalSmoothness = 0;
+  co_await engine::NextFrame();
+  if (!controller || !goLDLack || !_targetOPArea) co_return;
+  auto width = static_cast<float>(engine::Screen::Width());
+  auto height = static_cast<float>(engine::Screen::Height());
+  if (const Handle<GameObject> root = CBGameUIManager::Instance()->Root()) {
+    if (const Handle<RectTransform> canvas = root->GetTransform().As<RectTransform>()) {
+      width = canvas->Size().x;
+      height = canvas->Size().y;
+    }
+  }
+  const Handle<engine::Camera> camera = controller->GameCamera();
+  camera->fieldOfView = CacheAndGetFOV(_LoadScene, camera) * kReferenceAspect / (width / height);
+  const Vector3 at = goLDLack->GetTransform()->Position();
+  goLDLack->GetTransform()->SetPosition({_targetOPArea->_cc->CamPos * 0.5f, at.y, at.z});
+  co_await engine::NextFrame();
+  if (controller) controller->horizontalSmoothness = kFollow;
+}
+
+// The people met in the area.
+
+void OllaPanel::LoadOllaSD() {
+  const Game::OllaData* data = StageData();
+  if (!data || !_targetOPArea) return;
+  const auto area = std::ranges::find(data->Area, _targetOPArea->_cc->id, &Game::OllaAreaData::AreaID);
+  if (area == data->Area.end()) return;
+  for (const Game::OllaEventData& event : area->OllaEvent) {
+    const OllaPostConfig* post = OllaPostConfig::_()->GetData(event.PostID);
+    const OllaEventConfig* row = OllaEventConfig::_()->GetData(event.EventID);
+    const SDConfig* figure = post ? SDConfig::_()->GetData(post->SD) : nullptr;
+    const SDEventConfig* pose = post ? SDEventConfig::_()->GetData(post->SDEvent) : nullptr;
+    const Handle<GameObject> spot =
+        post ? engine::Scenes::FindObject(std::to_string(post->Area) + "/" + std::to_string(post->Pos)) : nullptr;
+    if (!row || !figure || !pose || !spot) continue;
+    const Handle<SpineAnimationMono> chibi = UtilGame::CreateAnimationMono(figure->res, nullptr, true, true);
+    if (!chibi) continue;
+    chibi->GetGameObject()->SetName(std::to_string(post->ID));
+    ExtentionNorra::SetLayer(chibi->GetGameObject(), engine::Layers::kDefault);
+    chibi->GetTransform()->SetParent(spot->GetTransform(), false);
+    chibi->GetTransform()->SetLocalPosition({0, 0, 0});
+    const float scale = post->scale > 0 ? post->scale : 1;
+    chibi->GetTransform()->SetLocalScale({pose->isflip ? -scale : scale, scale, scale});
+    chibi->Play(pose->idle, true, 0, 0);
+    listPostSDAgents.emplace_back(event, chibi);
+    const HeroConfig* hero = HeroConfig::_()->GetData(row->HeroID);
+    RegistOllaHead(chibi, hero ? ExtentionNorra::ToI18n(hero->HeroName) : "", row->showpic);
+    if (row->Type == kStoryEvent) RegistOllaAvg(chibi, kStoryMark);
+  }
+}
+
+void OllaPanel::UnloadAllSD() {
+  for (const auto& [event, chibi] : std::exchange(listPostSDAgents, {})) {
+    UnregistOllaHead(chibi);
+    UnregistOllaAvg(chibi);
+    if (chibi) Destroy(chibi->GetGameObject());
+  }
+}
+
+// The plates over them.
+
+namespace {
+
+Handle<GameObject> CopyPlate(Handle<GameObject> plateTemplate, const std::string& name) {
+  const Handle<GameObject> plate = engine::Instantiate(plateTemplate, plateTemplate->GetTransform()->Parent());
+  plate->SetName(name);
+  plate->GetTransform()->SetLocalScale({1, 1, 1});
+  return plate;
+}
+
+void RemovePlate(OllaPanel::Plates& plates, Handle<SpineAnimationMono> chibi) {
+  const auto found = std::ranges::find(plates, chibi, &OllaPanel::Plates::value_type::first);
+  if (found == plates.end()) return;
+  if (found->second) Destroy(found->second);
+  plates.erase(found);
+}
+
+}  // namespace
+
+void OllaPanel::RegistOllaHead(Handle<SpineAnimationMono> chibi, const std::string& name, const std::string& picture) {
+  if (std::ranges::count(dicHead, chibi, &Plates::value_type::first) > 0) return;
+  const Handle<GameObject> plate = CopyPlate(theadname, "head" + chibi->GetGameObject()->Name());
+  plate->SetActive(true);
+  SetPartText(plate, "txtheroname", name);
+  ShowPart(plate, "pic", !picture.empty());
+  if (const Handle<Transform> pic = Child(plate, "pic"); pic && !picture.empty()) {
+    UtilGame::ShowImage(pic->GetComponent<engine::Image>(), picture);
+  }
+  dicHead.emplace_back(chibi, plate);
+}
+
+void OllaPanel::RegistOllaAvg(Handle<SpineAnimationMono> chibi, const std::string& picture) {
+  if (std::ranges::count(dicAvg, chibi, &Plates::value_type::first) > 0) return;
+  const Handle<GameObject> mark = CopyPlate(tAvg, "avg" + chibi->GetGameObject()->Name());
+  mark->SetActive(true);
+  UtilGame::ShowImage(mark->GetComponent<engine::Image>(), picture);
+  dicAvg.emplace_back(chibi, mark);
+}
+
+void OllaPanel::UnregistOllaHead(Handle<SpineAnimationMono> chibi) { RemovePlate(dicHead, chibi); }
+
+void OllaPanel::UnregistOllaAvg(Handle<SpineAnimationMono> chibi) { RemovePlate(dicAvg, chibi); }
+
+Vector3 OllaPanel::ProjectOnUi(Vector3 world) const {
+  const Vector3 screen = _OllaSceneCamera->WorldToScreenPoint(world);
+  const Vector3 ui = CBGameUIManager::Instance()->UICamera()->ScreenToWorldPoint({screen.x, screen.y, 0});
+  return {ui.x, ui.y, 0};
+}
+
+void OllaPanel::onUpdate() {
+  CBBridgePanelBase::onUpdate();
+  // A camera destroyed with its scene counts as none.
+  if (!_OllaSceneCamera || !_OllaSceneCamera->GetGameObject()->IsActiveInHierarchy()) return;
+  std::vector<std::pair<float, Handle<GameObject>>> order;
+  for (const auto& [chibi, plate] : dicHead) {
+    if (!chibi || !plate) continue;
+    const Vector3 at = chibi->GetTransform()->Position();
+    plate->GetTransform()->SetPosition(ProjectOnUi(at));
+    order.emplace_back(at.x, plate);
+  }
+  // The plates of chibis further right are drawn over those to their left.
+  std::ranges::sort(order, {}, &std::pair<float, Handle<GameObject>>::first);
+  for (size_t i = 0; i < order.size(); ++i) order[i].second->GetTransform()->SetSiblingIndex(static_cast<int>(i));
+  for (const auto& [chibi, mark] : dicAvg) {
+    if (chibi && mark)
+      mark->GetTransform()->SetPosition(ProjectOnUi(chibi->GetTransform()->Position()) + Vector3(0, kPlateRise, 0));
+  }
+}
+
+}  // namespace vorda
