@@ -12,9 +12,11 @@
 #include "engine/ui/text/text.h"
 #include "player/store_fixture.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/ui.h"
 #include "ui/dialogs/reward_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -176,6 +178,44 @@ TEST_F(OutingScreen, ListsLongerThanTheirRowsShowThoseThatFit) {
   test::TapOn(Part(panel->yanchuxianshi, "dialog/btncontinue"));
   test::StepFrames(5);
   EXPECT_FALSE(report);
+}
+
+TEST_F(OutingScreen, AZoneThatCannotBeShownGivesTheChoiceBack) {
+  const OllaStageAreaConfig* pond = OllaStageAreaConfig::_()->GetData(1);
+  OllaStageAreaConfig nowhere = *pond;
+  nowhere.id = 99;
+  struct Case {
+    const OllaStageAreaConfig* area;
+    const char* error;
+  };
+  for (const Case& c : {Case{&nowhere, "lies in no zone"}, Case{pond, "scene is not loaded"}}) {
+    test::ExpectError(c.error);
+    panel->_isSceneLoadFinished = false;
+    panel->_targetOPArea = OllaPanel::OPArea{._cc = c.area};
+    panel->ExchangeScene();
+    test::StepSeconds(0.5);
+    EXPECT_FALSE(panel->SceneMask->GetGameObject()->IsActiveSelf()) << c.error;
+    EXPECT_FALSE(panel->targetOPArea()) << c.error;
+    EXPECT_TRUE(panel->_isSceneLoadFinished) << "picks are taken again";
+  }
+}
+
+TEST_F(OutingScreen, ATapDuringAZoneSwitchLeavesTheMarkOnTheAreaBeingShown) {
+  Game::OllaData& outing = store->dicOllaData[kStage];
+  outing.HeroID = kMio;
+  outing.Area = {{.AreaID = 1}, {.AreaID = 2}};
+  panel->xuandifang->SetActive(true);
+  panel->freshZone(kStage, -1);
+  test::StepFrames(2);
+  const std::vector<Handle<OllaPanel::OPAreaView>> cells = panel->gridZone->GetItemList();
+  ASSERT_THAT(cells, testing::SizeIs(2));
+  panel->_targetOPArea = cells[1]->Data();
+  panel->gridZone->Select(1);
+  panel->_isSceneLoadFinished = false;
+  test::TapOn(cells[0]->btnIcon->Source()->GetTransform());
+  test::StepFrames(2);
+  EXPECT_EQ(panel->targetOPArea()->_cc->id, 2);
+  EXPECT_EQ(panel->gridZone->selectedIndex, 1) << "the mark stays on the chosen area";
 }
 
 TEST_F(OutingScreen, ASuccessWithAnEmptyBoxStillEndsTheSettlement) {
