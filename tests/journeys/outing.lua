@@ -32,10 +32,15 @@ local function pick()
   game.wait(function() return panel()._isSceneLoaded and panel()._isSceneLoadFinished end, "the area's zone")
 end
 
-local function step()
+local function step(shot)
   pick()
   game.tap("OllaPanel/btGooo")
   game.wait(function() return panel()._IsYanchu end, "the step's playback")
+  -- The pair walk into the zone, and the people met take the poses of their events.
+  if shot then
+    game.advance(1.5)
+    game.shot(shot)
+  end
   -- A step whose heroines gained favor waits for a tap on the report.
   game.wait(function()
     local report = game.find("OllaPanel/yanchuxianshi/dialog/btncontinue")
@@ -88,7 +93,7 @@ assert(game.find("OllaPanel/plates"):GetTransform():ChildCount() > 2, "the area'
 game.shot("outing_zone_scene")
 
 -- One step.
-step()
+step("outing_step_walk")
 assert(outing().CurActionPonit == 1, "one step is taken")
 game.shot("outing_after_step")
 

@@ -16,6 +16,7 @@
 #include "engine/ui/text/text.h"
 #include "features/guide/guide_manager.h"
 #include "features/outing/detail/parts.h"
+#include "features/outing/olla_timeline.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/main_city/main_city.h"
@@ -142,6 +143,7 @@ void OllaPanel::OnReady() {
     _selectHero = HeroConfig::_()->GetData(player->_OllaRecentData->HeroID);
   }
   _ScenePool = MakeOwned<ScenePool>();
+  _OllaTimeline = Source()->GetComponent<OllaTimeline>();
   rawImge->SetTexture(player->GetOllaRenderTexture());
   SetActiveUpdate(true);
   Listen(true);
@@ -174,6 +176,7 @@ void OllaPanel::Listen(bool on) {
 void OllaPanel::onClose() {
   likai->SetActive(false);
   CLear(true);
+  if (_OllaTimeline) _OllaTimeline->StageShowOver();
   if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
   if (const Handle<CBLuaPanel> hub = CBGameUIManager::Instance()->GetLuaPanel("HonJinPanel")) {
     hub->Source()->SetActive(true);

@@ -28,6 +28,7 @@ class HeroConfig;
 class OllaConditionConfig;
 class OllaStageAreaConfig;
 class OllaStageConfig;
+class OllaTimeline;
 class SDOllaAgent;
 class SpineAnimationMono;
 struct CBEvent;
@@ -300,6 +301,8 @@ class OllaPanel : public CBBridgePanelBase {
   BIND Handle<GridListPanel<OPAreaView>> gridZone;
   BIND_INACTIVE Handle<GameObject> SDBack;
 
+  /// The walk at the start of each step.
+  Handle<OllaTimeline> _OllaTimeline;
   Handle<SDOllaAgent> _SDOllaAgent;
   Handle<SDOllaAgent> _SDOllaAgentHostess;
   Handle<SpineAnimationMono> _sdCardHeroBg;

@@ -19,6 +19,7 @@
 #include "features/growth/grow_road_mgr.h"
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_panel.h"
+#include "features/outing/olla_timeline.h"
 #include "features/portrait/panel/painting_panel.h"
 #include "platform/sound/sound_manager.h"
 #include "player/hero.h"
@@ -278,6 +279,7 @@ void OllaPanel::Play(int heroid, bool suc) {
 
 void OllaPanel::ResetStage() {
   CLear(false);
+  if (_OllaTimeline) _OllaTimeline->StageShowOver();
   rawImge->GetGameObject()->SetActive(false);
   _targetOPArea.reset();
   xuandifang->SetActive(false);

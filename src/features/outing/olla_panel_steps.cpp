@@ -14,6 +14,7 @@
 #include "features/guide/guide_manager.h"
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_panel.h"
+#include "features/outing/olla_timeline.h"
 #include "home/gaiden/gaiden_center.h"
 #include "net/requests/excursion_protocols.h"
 #include "player/hero.h"
@@ -100,6 +101,7 @@ Routine OllaPanel::OpenYanch(int stageid) {
   if (const Game::OllaData* data = StageData()) {
     const int taken = data->CurActionPonit != 0 ? data->CurActionPonit : Stage()->ActionPoint;
     ShowSteps(data->InitActionPonit - taken + 1, data->InitActionPonit);
+    if (_OllaTimeline) co_await _OllaTimeline->StageShow(this);
   }
   ShowPart(quyujiangli, "items", bitemshow);
   xinqingzhi->SetActive(moodvalue > 0);

@@ -11,6 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_panel.h"
+#include "features/outing/olla_timeline.h"
 #include "net/requests/excursion_protocols.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
@@ -181,6 +182,7 @@ void OllaPanel::onClickZone(Handle<OPAreaView> cell) {
   }
   if (_targetOPArea && _targetOPArea->_cc == cell->Data()._cc) return;
   _isSceneLoadFinished = false;
+  if (_OllaTimeline) _OllaTimeline->StageShowOver();
   _targetOPArea = cell->Data();
   ExchangeScene();
 }
@@ -219,6 +221,8 @@ void OllaPanel::OnBtnFresh() {
 }
 
 Routine OllaPanel::RetXDF() {
+  gridxdf->SetActive(true);
+  ShowPart(xuandifang, "bgsd", true);
   freshZone(Stage()->id, -1);
   co_await engine::NextFrame();
   ShowRefreshLine();
