@@ -135,7 +135,12 @@ bool OllaPanel::LoadedScene() {
   }
   rawImge->GetGameObject()->SetActive(true);
   LoadOllaSD();
-  _OllaSceneCamera->targetTexture = PlayerResources::Instance()->GetOllaRenderTexture();
+  // The texture was made as large as the screen was then; the plates' projection needs it as large as it is now.
+  const Handle<engine::RenderTexture> picture = PlayerResources::Instance()->GetOllaRenderTexture();
+  if (picture->Width() != engine::Screen::Width() || picture->Height() != engine::Screen::Height()) {
+    picture->Resize(engine::Screen::Width(), engine::Screen::Height());
+  }
+  _OllaSceneCamera->targetTexture = picture;
   CoroutineMgr::Instance()->MyStartCoroutine(changecam());
   engine::Tweens::FromTo<float>(SceneMask, 1, 0, kFade,
                                 Bind(this, [this](float alpha) { SetMaskAlpha(SceneMask, alpha); }))
