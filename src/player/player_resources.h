@@ -675,8 +675,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   Handle<engine::RenderTexture> GetOllaRenderTexture();
   /// For skeletons drawn in the UI.
   Handle<engine::Material> SpineGraMat();
-  // TODO(OllaPanel): add listPostSDAgents, LoadOllaSD, LoadSD, RegistOllaSD, UnregistOllaSD, UnloadAllSD and
-  // ShowOllaSD.
+  // The people met in an outing's area are the outing screen's: it makes them, and lets them go with the screen.
 
   /// By stage.
   tsl::ordered_map<int, Game::OllaData> dicOllaData;

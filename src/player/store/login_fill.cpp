@@ -143,7 +143,6 @@ void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
 
   dicOllaData.clear();
   dicOllaFinishData.clear();
-  // TODO(OllaPanel): clear listPostSDAgents.
   for (const Game::OllaData& outing : player.OllaDatas) UpdateOlla(outing);
   InviteDailyFinishCnt = player.OllaDailyRefreshCnt;
 
