@@ -2,6 +2,7 @@
 
 util = require("Utils/util")
 require("Utils/growthRoad")
+require("Utils/arenaTips")
 screenAdjust = require("Utils/screenAdjust")
 playerData = require("Utils/playerData")
 ratedData = require("Utils/ratedData")

@@ -74,6 +74,22 @@ assert(game.text("PVPPanel/totalScore") == "985")
 assert(game.text("PVPPanel/leftTimeDay") == "5", "a Wednesday leaves five days of the arena's week")
 game.shot("arena")
 
+--- A tap on the rank emblem tells what her rank gives each season and what the next rank's reward holds; a tap
+--- anywhere closes the tip again.
+local function reward_tip(name)
+  game.tap("PVPPanel/selfInfo/_rankTip")
+  game.advance(0.5)
+  local tips = arena.rewardTips
+  assert(tips:Source():IsActiveSelf(), "the reward tip")
+  assert(tips.seasonRewards:Item(0):Source():IsActiveSelf(), "the rank's season reward")
+  assert(tips.nextRewards:Item(0):Source():IsActiveSelf(), "the next rank's reward")
+  game.shot(name)
+  game.tap("PVPPanel/rewardTips/btnBg")
+  game.advance(0.5)
+  assert(not tips:Source():IsActiveSelf(), "the tip closes")
+end
+reward_tip("arena_reward_tip")
+
 -- The second opponent's team replaces the first's, her captain among them.
 local second = vorda.PVPModel.GetPVPTargetIDs(1)
 game.tap(arena.targets:Item(1).btn:Source())
@@ -190,6 +206,7 @@ game.expect_store_to_match_account()
 
 game.advance(1)
 game.shot("arena_wide")
+reward_tip("arena_reward_tip_wide")
 game.tap("PVPPanel/btnRank")
 game.wait_panel("PVPRankPanel")
 game.advance(1)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/arena/pvp_cells.h"
+#include "features/arena/pvp_reward_tips.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/u_list.h"
 
@@ -78,6 +79,8 @@ class PVPPanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> rewardBoxTitle;
   BIND Handle<engine::Animator> rewardAnim;
   BIND Handle<engine::Text> txtRefreshTime;
+  /// What a rank gives; the scripts show it.
+  BIND_INACTIVE Handle<PVPRewardTips> rewardTips;
 
  protected:
   void OnReady() override;
