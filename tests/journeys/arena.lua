@@ -48,6 +48,15 @@ local function fight(arena, name)
   game.advance(1)
   if name then game.shot(name) end
   local change, shown = game.text("PVPFinishPanel/gradeLevelUpAdd"), game.text("PVPFinishPanel/name")
+  -- The new result's mark stands in the first slot that the marks before the fight left empty.
+  local placed = 0
+  for _, mark in ipairs(vorda.StageLoading.Instance().prePvPWins) do
+    if mark ~= 0 then placed = placed + 1 end
+  end
+  local slot = game.wait_panel("PVPFinishPanel").results:Item(placed):Source():GetTransform()
+  local effect = slot:Child(slot:ChildCount() - 1)
+  local newMark = effect:Find("mark")
+  assert(newMark and newMark:GetGameObject():IsActiveInHierarchy(), "the new result's mark is shown")
   game.tap("PVPFinishPanel/anyClick")
   -- The arena's form of the result screen shows the team and what was gained, with the way back at once.
   game.wait_panel("FinishPanel", 30)
