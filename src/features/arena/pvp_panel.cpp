@@ -251,7 +251,7 @@ void PVPPanel::OnChangeTeam() {
 
 void PVPPanel::OnShop() {
   const Handle<StorePanel> store = CBGameUIManager::Instance()->OpenWindow("StorePanel").As<StorePanel>();
-  if (store) store->Show(kArenaShop, -1, 0);
+  if (store) store->Show(static_cast<int>(StoreType::PVP), -1, 0);
 }
 
 void PVPPanel::OnRank() { GetPVPRankProtocol::SendRPC(&PVPPanel::GetRankTargets); }

@@ -34,8 +34,6 @@ class PVPPanel : public CBBridgePanelBase {
  public:
   static constexpr int kTeamSize = 3;
   static constexpr int kTicketItem = 7;
-  /// The shop type of the arena's shop.
-  static constexpr int kArenaShop = 2;
 
   /// Which rank reward the box shows: the one to claim next, or the next rank's to reach, or the last one claimed.
   static void GetPVPRankStatus(int& showRankID, bool& canGet, bool& isMax);
