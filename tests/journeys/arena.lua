@@ -99,6 +99,29 @@ local function reward_tip(name)
 end
 reward_tip("arena_reward_tip")
 
+--- The name on the card of the first slot of the chosen opponent's team.
+local function first_rival_card()
+  local slot = arena.teamPositionList:Item(0).transCard:GetTransform()
+  local name = slot:ChildCount() > 0 and slot:Child(slot:ChildCount() - 1):Find("normal/nameBg/name")
+  return name and game.text(name:GetGameObject())
+end
+
+-- New opponents wait for their time; once it has come, the next offer replaces all three, and the first is chosen
+-- with her team, although she was chosen already.
+game.tap("PVPPanel/EnemyPart/btnRefresh")
+floating_tip(T("_txt_time_not_to"))
+local offered, shownTeam = vorda.PVPModel.GetPVPTargetIDs(0), first_rival_card()
+game.advance(601)
+game.wait(function() return game.text("PVPPanel/EnemyPart/txtRefreshTime") == T("_txt_can_refresh") end, "refresh")
+game.tap("PVPPanel/EnemyPart/btnRefresh")
+game.wait(function() return vorda.PVPModel.GetPVPTargetIDs(0) ~= offered end, "the new offer")
+game.advance(0.5)
+local fresh = vorda.PVPModel.GetPVPTargetIDs(0)
+assert(fresh:PlayerId() ~= offered:PlayerId(), "other opponents")
+assert(arena.targets:Item(0).data == fresh and arena.targets:Item(0).select:GetGameObject():IsActiveSelf())
+assert(first_rival_card() and first_rival_card() ~= shownTeam, "the new first opponent's team")
+game.shot("arena_refreshed")
+
 -- The second opponent's team replaces the first's, her captain among them.
 local second = vorda.PVPModel.GetPVPTargetIDs(1)
 game.tap(arena.targets:Item(1).btn:Source())

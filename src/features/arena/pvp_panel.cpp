@@ -182,9 +182,13 @@ void PVPPanel::ShowTargetInfo(const std::shared_ptr<PVPPlayerResources>& targetD
   }
 }
 
-void PVPPanel::StartRefreshCountdown() {
-  txtRefreshTime->StartRoutine(
-      UtilTime::UpdateTimePerSecond(Store()->PvPRefreshTime, Bind(this, &PVPPanel::ShowTime), "{1:00}:{0:00}"));
+void PVPPanel::StartRefreshCountdown() { txtRefreshTime->StartRoutine(RefreshCountdown()); }
+
+engine::Routine PVPPanel::RefreshCountdown() {
+  co_await UtilTime::UpdateTimePerSecond(Store()->PvPRefreshTime, Bind(this, &PVPPanel::ShowTime), "{1:00}:{0:00}");
+  // The count ends on the refresh time itself, which a refresh must still wait past: the screen then says that it may.
+  while (!(Store()->PvPRefreshTime < UtilTime::GetCurServerTime())) co_await engine::Seconds(1);
+  ShowTime("");
 }
 
 void PVPPanel::ShowTime(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/routine.h"
 #include "features/arena/pvp_cells.h"
 #include "features/arena/pvp_reward_tips.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -94,6 +95,7 @@ class PVPPanel : public CBBridgePanelBase {
   void OnRank();
   void OnRewardBox();
   void StartRefreshCountdown();
+  engine::Routine RefreshCountdown();
   void ShowLeftDays();
 
   int curSelectIndex = -1;
