@@ -140,6 +140,16 @@ game.shot("arena_next_reward")
 game.tap("RewardDialogPanel/btnOk")
 game.wait(function() return not ui:GetPanel("RewardDialogPanel") end, "the reward dialog to close")
 
+-- A fight that the server refuses says why, spends no ticket and loads no battle.
+local tickets = store:GetItemCount(TICKET)
+game.server.refuse(PVP_START, vorda.ErrCode.ERR_PLAYER_NOT_EXIST)
+game.tap("PVPPanel/btnReady")
+game.close_toast(T("ERR_PLAYER_NOT_EXIST"))
+game.server.refuse(PVP_START, nil)
+game.advance(3.5)
+assert(not ui:GetPanel("StageLoadingPanel") and ui:GetPanel("PVPPanel"), "no battle loads")
+assert(store:GetItemCount(TICKET) == tickets, "no ticket is spent")
+
 -- A won fight lifts her from 985 into the second rank, and marks the fourth result; the result screen moves the bar
 -- past the first rank's end into the second's.
 local change, shown
