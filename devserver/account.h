@@ -61,11 +61,12 @@ struct Account {
   /// The follow slots, one for each that the player's limit opens.
   std::vector<Game::FollowData> follows;
   /// The arena: the three opponents on offer, the one being fought, offers made so far (which make each new one
-  /// another), and whether a refreshed offer waits for the next heartbeat.
+  /// another), whether a refreshed offer waits for the next heartbeat, and the season that the player was told of.
   std::vector<Game::PlayerWrap> arenaOffer;
   int64_t arenaTarget = 0;
   int32_t arenaOffers = 0;
   bool arenaOfferDue = false;
+  int64_t arenaSeason = -1;
   /// The dojo's stays that ran their full length, which spread its great successes.
   int32_t dojoStays = 0;
   /// The player's latest cooking trials, newest last, and the records that she keeps as favourites.

@@ -249,9 +249,25 @@ void ClaimRankReward(Context& context, int32_t rankID) {
 }
 
 /// Each week of the calendar is a season, which ends as the next Monday begins.
+int64_t Season() { return (Now() - kFirstMonday) / kWeek; }
+
+/// A new season starts the player's series of results afresh; her score carries over.
 void TellSeason(Context& context) {
-  const int64_t season = (Now() - kFirstMonday) / kWeek;
+  Account& account = context.account;
+  const int64_t season = Season();
+  if (account.arenaSeason >= 0 && season != account.arenaSeason) {
+    Game::PlayerWrap& player = account.player;
+    player.PvPWins.assign(kSeriesLength, 0);
+    context.Push<&IClientCmds::PvPWinsNtf>(Game::PlayerPvPWins{.UID = player.UID, .PvPWins = player.PvPWins});
+  }
+  account.arenaSeason = season;
   context.Push<&IClientCmds::PvPSeasonNtf>(static_cast<int32_t>(season), kFirstMonday + (season + 1) * kWeek);
+}
+
+/// The heartbeat brings a refreshed offer, and a season that has begun since the last.
+void Beat(Context& context) {
+  PushDueOffer(context);
+  if (Season() != context.account.arenaSeason) TellSeason(context);
 }
 
 void Prepare(Account& account) {
@@ -273,7 +289,7 @@ const Registration kArena({
                  {ServerCSCmdsCodes::GET_PVPRANK_REWARD, ClaimRankReward}},
     .onCreate = Prepare,
     .onLogin = TellSeason,
-    .onBeat = PushDueOffer,
+    .onBeat = Beat,
 });
 
 }  // namespace

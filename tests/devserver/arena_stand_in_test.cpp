@@ -127,5 +127,24 @@ TEST_F(StandInArena, RanksThePlayerAmongTheOthersByScoreAndToldTheSeasonAtLogin)
   EXPECT_GT(season, 0);
 }
 
+TEST_F(StandInArena, ANewSeasonStartsTheSeriesAfreshAtTheNextHeartbeatAndKeepsTheScore) {
+  Fight(true);
+  Beat();
+  EXPECT_THAT(PushCodes(), testing::Not(testing::Contains(ClientCmdsCodes::PVP_SEASON_NTF))) << "the same season";
+
+  // Monday 2024-03-18 begins the next.
+  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(1'710'720'000));
+  Beat();
+  EXPECT_THAT(PushCodes(), testing::IsSupersetOf({ClientCmdsCodes::PVP_WINS_NTF, ClientCmdsCodes::PVP_SEASON_NTF}));
+  const auto [wins] = Pushed<Game::PlayerPvPWins>(ClientCmdsCodes::PVP_WINS_NTF);
+  EXPECT_THAT(wins.PvPWins, ElementsAre(0, 0, 0, 0, 0));
+  const auto [season, end] = Pushed<int32_t, int64_t>(ClientCmdsCodes::PVP_SEASON_NTF);
+  EXPECT_EQ(end, 1'710'720'000 + 7 * 24 * 3600);
+  EXPECT_EQ(Score(), 1015);
+
+  ComeBack();
+  EXPECT_THAT(PushCodes(), testing::Not(testing::Contains(ClientCmdsCodes::PVP_WINS_NTF))) << "told once";
+}
+
 }  // namespace
 }  // namespace vorda::devserver

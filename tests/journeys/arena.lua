@@ -35,28 +35,32 @@ local function open_arena()
   return arena
 end
 
---- Fights the selected opponent, and goes through the result screens back to the arena; gives the arena screen, the
---- result screen's score change and the name that it showed.
-local function fight(arena, name)
+--- Fights the selected opponent, with `during` run as the battle begins, and goes through the result screens back to
+--- the arena; gives the arena screen, the result screen's score change, the name that it showed and its notice.
+local function fight(arena, name, during)
   local before = store:GetItemCount(TICKET)
   game.tap("PVPPanel/btnReady")
   game.wait_panel("BattlePanel", 30)
   assert(store:GetItemCount(TICKET) == before - 1, "a ticket is spent")
+  if during then during() end
   game.cast_until_over()
   game.wait_panel("PVPFinishPanel", 30)
   game.wait_for("PVPFinishPanel/anyClick", 20)
   game.advance(1)
   if name then game.shot(name) end
   local change, shown = game.text("PVPFinishPanel/gradeLevelUpAdd"), game.text("PVPFinishPanel/name")
-  -- The new result's mark stands in the first slot that the marks before the fight left empty.
-  local placed = 0
-  for _, mark in ipairs(vorda.StageLoading.Instance().prePvPWins) do
-    if mark ~= 0 then placed = placed + 1 end
+  local notice = game.text("PVPFinishPanel/seasonUpdated")
+  -- The new result's mark stands in the first slot that the marks before the fight left empty, unless a new season
+  -- has begun since.
+  if not store.seasonUpdate then
+    local placed = 0
+    for _, mark in ipairs(vorda.StageLoading.Instance().prePvPWins) do
+      if mark ~= 0 then placed = placed + 1 end
+    end
+    local slot = game.wait_panel("PVPFinishPanel").results:Item(placed):Source():GetTransform()
+    local newMark = slot:Child(slot:ChildCount() - 1):Find("mark")
+    assert(newMark and newMark:GetGameObject():IsActiveInHierarchy(), "the new result's mark is shown")
   end
-  local slot = game.wait_panel("PVPFinishPanel").results:Item(placed):Source():GetTransform()
-  local effect = slot:Child(slot:ChildCount() - 1)
-  local newMark = effect:Find("mark")
-  assert(newMark and newMark:GetGameObject():IsActiveInHierarchy(), "the new result's mark is shown")
   game.tap("PVPFinishPanel/anyClick")
   -- The arena's form of the result screen shows the team and what was gained, with the way back at once.
   game.wait_panel("FinishPanel", 30)
@@ -66,7 +70,7 @@ local function fight(arena, name)
   game.tap("FinishPanel/accounts/ButtonGroup/backHome")
   arena = game.wait_panel("PVPPanel", 30)
   opponents_shown(arena)
-  return arena, change, shown
+  return arena, change, shown, notice
 end
 
 -- The map's arena opens the arena screen, which asks for the opponents and shows three.
@@ -235,8 +239,17 @@ assert(store.Score == 1005, "the score after the loss: " .. store.Score)
 for i = 1, 5 do assert(store.PvPWins[i] == 0, "the series starts again") end
 game.shot("arena_new_series")
 for _ = 1, 2 do arena = fight(arena) end
+-- A new season that begins during the last fight starts the series afresh: the result screen says so, and shows the
+-- marks and score as they stand, with no score moving.
 game.resize(2160, 1080)
-arena = fight(arena, "arena_result_wide")
+local function new_season()
+  game.server.advance_clock(5 * 24 * 3600)
+  game.wait(function() return store.seasonUpdate end, "the new season")
+end
+local notice
+arena, change, shown, notice = fight(arena, "arena_result_wide", new_season)
+assert(change == "" and notice == T("seasonUpdated"), "the new season's notice")
+assert(store.PvPWins[1] ~= 0 and store.PvPWins[2] == 0, "the series starts afresh with this fight's mark")
 assert(store:GetItemCount(TICKET) == 0)
 
 -- Without a ticket the fight says so, as tickets have no other way to be gained here, and asks for nothing.
