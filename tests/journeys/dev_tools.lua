@@ -42,11 +42,23 @@ game.shot("dev_overlay_store")
 game.tap(at(660, 265))
 game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("StorePanel") end, "the shop closed")
 
+-- The test panel lists the goods of a sub shop that the player's shop never shows.
+game.tap(at(460, 265))
+local test_panel = game.wait_panel("TestA")
+game.advance(0.5)
+local goods = {}
+for _, cell in ipairs(test_panel.srvItems:GetItemList()) do goods[#goods + 1] = cell:Data().id end
+assert(#goods == 3 and goods[1] == 1101, "the test goods")
+game.shot("dev_test_panel")
+game.tap(at(560, 265))
+game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("TestA") end, "the test panel closed")
+
+local opened, closed = #logged("++++++++++++++TestA open"), #logged("--------------TestA close")
 game.tap(at(360, 365))
-game.wait(function() return #logged("++++++++++++++TestA open") == 1 end, "the test object made")
+game.wait(function() return #logged("++++++++++++++TestA open") == opened + 1 end, "the test object made")
 assert(overlay:TestObjectCount() == 1)
 game.tap(at(460, 365))
-game.wait(function() return #logged("--------------TestA close") == 1 end, "the test object destroyed")
+game.wait(function() return #logged("--------------TestA close") == closed + 1 end, "the test object destroyed")
 
 game.resize(2160, 1080)
 game.key("`")
