@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "design/game_design.h"
+#include "design/home/sd_way_point_config.h"
 #include "engine/gui/gui_overlay.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/walk/wow.h"
@@ -28,6 +29,11 @@ void Field(const char* id, float y, std::string& text) {
   ImGui::SetCursorScreenPos({460, y});
   ImGui::SetNextItemWidth(200);
   ImGui::InputText(id, &text, ImGuiInputTextFlags_CallbackCharFilter, LimitLength);
+}
+
+bool IsWayPoint(int number) {
+  std::string error;
+  return SDWayPointConfig::LoadSDWayPointCSV(number, error) != nullptr;
 }
 
 }  // namespace
@@ -57,7 +63,7 @@ std::optional<std::pair<int, int>> LostTempleMono::ReadQuery(const std::string& 
 void LostTempleMono::QueryPath() {
   const std::optional<std::pair<int, int>> query = ReadQuery(editUsername, editPassword);
   LostTemple* routes = WoW::GetLostTemple();
-  if (!query || !routes) return;
+  if (!query || !routes || !IsWayPoint(query->first) || !IsWayPoint(query->second)) return;
   lastPath = routes->GetPath(query->first, query->second);
 }
 

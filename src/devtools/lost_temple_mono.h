@@ -20,7 +20,7 @@ class LostTempleMono : public Component {
 
   /// The two numbers, or nothing when either text is not a whole number.
   static std::optional<std::pair<int, int>> ReadQuery(const std::string& source, const std::string& target);
-  /// Asks for the route of the fields; a text that is not a whole number asks nothing.
+  /// Asks for the route of the fields; a text that is not the number of a way point asks nothing.
   void QueryPath();
 
   /// The texts of the two fields.

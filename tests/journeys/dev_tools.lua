@@ -121,6 +121,10 @@ local route = vorda.Scenes.FindObject("LostTempleMono"):GetComponent("LostTemple
 game.tap(at(560, 135))
 game.advance()
 assert(#route.lastPath > 0, "a route from 1101 to 201")
+route.lastPath = {}
+route.editPassword = "5"
+game.tap(at(560, 135))
+assert(#route.lastPath == 0, "no way point 5, so nothing is asked")
 game.shot("dev_route")
 
 -- The incident check over the hub: the clocks, the rows once the incidents refresh it, and the walk, which pictures
