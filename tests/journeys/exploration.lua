@@ -37,6 +37,18 @@ assert(game.text("PlayTokoyoSelect/txtLayerName") == "The Reed Marsh", game.text
 pictures("exploration_select")
 
 --- The text of the floating tip that shows now, if any.
+--- Fills the lineup's three places, each with the card in the same place of the list that it opens.
+local function fill_team(lineup)
+  for position = 0, 2 do
+    game.tap(lineup.teamPositionList:Item(position).transCard:Source())
+    local list = game.wait_panel("HeroListPanel")
+    game.advance(0.5)
+    game.tap(list.gridCard:GetItem(position).imgRarity:GetGameObject())
+    game.wait(function() return not ui:GetPanel("HeroListPanel") end, "the list to close")
+    game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the team to be saved")
+  end
+end
+
 local function floating_tip()
   local tips = game.find("PopTipsPanel")
   if not tips then return nil end
@@ -60,14 +72,7 @@ assert(not ui:GetPanel("DialogPanel"), "nothing is asked, and nothing sent")
 game.tap(screen.gridTeam:Item(0).imgRarity:Source())
 local lineup = game.wait_panel("LineupPanel")
 game.advance(0.5)
-for position = 0, 2 do
-  game.tap(lineup.teamPositionList:Item(position).transCard:Source())
-  local list = game.wait_panel("HeroListPanel")
-  game.advance(0.5)
-  game.tap(list.gridCard:GetItem(position).imgRarity:GetGameObject())
-  game.wait(function() return not ui:GetPanel("HeroListPanel") end, "the list to close")
-  game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the team to be saved")
-end
+fill_team(lineup)
 game.shot("exploration_lineup")
 game.tap("LineupPanel/btnReady")
 game.wait(function() return not ui:GetPanel("LineupPanel") end, "the lineup to close")
@@ -284,14 +289,7 @@ visit_festival_shop("OperationTokoyoPanel")
 game.tap(festival_screen.gridTeam:Item(0).imgRarity:Source())
 lineup = game.wait_panel("LineupPanel")
 game.advance(0.5)
-for position = 0, 2 do
-  game.tap(lineup.teamPositionList:Item(position).transCard:Source())
-  local list = game.wait_panel("HeroListPanel")
-  game.advance(0.5)
-  game.tap(list.gridCard:GetItem(position).imgRarity:GetGameObject())
-  game.wait(function() return not ui:GetPanel("HeroListPanel") end, "the list to close")
-  game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the team to be saved")
-end
+fill_team(lineup)
 game.tap("LineupPanel/btnReady")
 game.wait(function() return not ui:GetPanel("LineupPanel") end, "the lineup to close")
 game.advance(1)

@@ -37,7 +37,6 @@ namespace {
 using namespace outing;
 
 constexpr int kItemSlots = 8;
-constexpr int kGoalRows = 3;
 constexpr int kSuccessCue = 12;
 constexpr float kBanner = 1.5f;
 constexpr float kContinueAfter = 2.0f;

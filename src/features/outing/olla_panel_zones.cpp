@@ -29,9 +29,8 @@ constexpr int kZoneMusic = 18;
 /// The tokens, each with a counter of its own, in the order of `huang`, `qi`, `xin` and `he`.
 constexpr int kFirstToken = 10008;
 constexpr int kTokens = 4;
-/// The collected-items popup has five slots, the goals popup three rows and an area four event slots.
+/// The collected-items popup has five slots and an area four event slots.
 constexpr int kBagSlots = 5;
-constexpr int kGoalRows = 3;
 constexpr int kEventSlots = 4;
 constexpr int kMarkers = 5;
 

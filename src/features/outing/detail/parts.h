@@ -9,6 +9,9 @@
 
 namespace vorda::outing {
 
+/// The rows of goals that the goals popup and the settlement have.
+inline constexpr int kGoalRows = 3;
+
 inline Handle<Transform> Child(Handle<GameObject> root, std::string_view path) {
   return root ? root->GetTransform()->Find(path) : nullptr;
 }
