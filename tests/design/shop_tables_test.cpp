@@ -27,7 +27,7 @@ class ShopTables : public StoreTest {
 };
 
 TEST_F(ShopTables, PagesTabsAndOffersFollowTheirOrderAndConditions) {
-  EXPECT_THAT(shop->GetShopTypes(), ElementsAre(1, 2, 8)) << "the festival pages wait for their activity";
+  EXPECT_THAT(shop->GetShopTypes(), ElementsAre(1, 2, 8, 5)) << "the festival pages wait for their activity";
   EXPECT_THAT(shop->GetSubShopTypes(1), ElementsAre(11, 12, 13));
 
   std::vector<int> currencies{99};
@@ -41,7 +41,7 @@ TEST_F(ShopTables, PagesTabsAndOffersFollowTheirOrderAndConditions) {
 
   EXPECT_FALSE(shop->isSubShopOpen(31));
   store->operationList = {{1}};
-  EXPECT_THAT(shop->GetShopTypes(), ElementsAre(1, 3, 2, 8, 7));
+  EXPECT_THAT(shop->GetShopTypes(), ElementsAre(1, 3, 2, 8, 7, 5));
   EXPECT_TRUE(shop->isSubShopOpen(31));
 }
 
@@ -96,18 +96,20 @@ TEST_F(ShopTables, DaysUntilTheLimitIsReset) {
 }
 
 TEST_F(ShopTables, ATabIsRedUntilSeenAndStaysSeenAfterARestart) {
-  EXPECT_THAT(shop->checkStoreRed(), ElementsAre(kSupplies, 12, 21, 801)) << "first tabs, and one-off offers unseen";
+  EXPECT_THAT(shop->checkStoreRed(), ElementsAre(kSupplies, 12, 21, 501, 801))
+      << "first tabs, and one-off offers unseen";
   shop->RecordSub(1, kSupplies);
   shop->RecordSub(1, 12);
-  EXPECT_THAT(shop->checkStoreRed(), ElementsAre(21, 801));
+  EXPECT_THAT(shop->checkStoreRed(), ElementsAre(21, 501, 801));
 
   engine::ResetGlobals();
   snapshot = test::SampleSnapshot("veteran");
   store = test::LogInAs(snapshot);
-  EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(21, 801));
+  EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(21, 501, 801));
 
   store->serverWeek += 1;
-  EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(kSupplies, 21, 801)) << "a new week of Wednesday goods";
+  EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(kSupplies, 21, 501, 801))
+      << "a new week of Wednesday goods";
 }
 
 TEST_F(ShopTables, AGiftPackThatRanOutIsNewsUntilSeen) {
