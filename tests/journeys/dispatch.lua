@@ -52,6 +52,22 @@ local function job(title)
   end
 end
 
+--- Fails where a tier of a listed job shows its lock and its choose button together, or neither.
+local function tiers_show_lock_or_choose()
+  for _, cell in ipairs(rows("xuanneizhi")) do
+    local tiers = cell:GetTransform():Find("daily_chose")
+    for i = 0, tiers:ChildCount() - 1 do
+      local tier = tiers:Child(i):GetGameObject()
+      if tier:IsActiveSelf() then
+        local locked = tier:GetTransform():Find("clock"):GetGameObject():IsActiveSelf()
+        local choose = tier:GetTransform():Find("btnSelect/_txt_dispatch_choose"):GetGameObject():IsActiveInHierarchy()
+        assert(locked ~= choose, game.text(cell:GetTransform():Find("imgNormal/txtTitle"):GetGameObject()) ..
+               ", tier " .. (i + 1) .. (locked and ": its lock lies over its choose button" or ": neither"))
+      end
+    end
+  end
+end
+
 --- Sends the first heroine of the chooser, for the time option, and plays the start of her errand to its end.
 local function send_first(option, picture)
   game.wait_for(board .. "/xuanren")
@@ -113,6 +129,9 @@ game.advance(0.3)
 game.shot("dispatch_jobs")
 wide("dispatch_jobs")
 assert(center().AddGsr.Pos == 2)
+tiers_show_lock_or_choose()
+local herbs_tier2 = job("Gather Herbs"):GetTransform():Find("daily_chose/item1/clock/txtDes"):GetGameObject()
+assert(game.text(herbs_tier2) == "Level 30", game.text(herbs_tier2))
 -- The sweeping's second tier needs three finishes; its lock tells how far she has come.
 local sweep = job("Sweep the Steps")
 assert(sweep:GetTransform():Find("imgDoing"):GetGameObject():IsActiveSelf(), "Kaede sweeps on the first slot")
@@ -126,6 +145,7 @@ game.wait_gone("DialogPanel/btnOk")
 -- The garden's tab lists its own errands.
 game.tap(board .. "/honjingroup/honjin2")
 game.wait(function() return job("Pick Blossoms") end, "the garden's errands")
+tiers_show_lock_or_choose()
 game.shot("dispatch_garden")
 game.tap(board .. "/honjingroup/honjin1")
 game.wait(function() return job("Gather Herbs") end, "the inn's errands")
@@ -160,8 +180,19 @@ game.tap(board .. "/bestbuy/Panel/buy")
 game.wait_for(board .. "/goumai")
 assert(game.text(board .. "/goumai/Panel/value") == "Not enough Escort Passes. You have 0.")
 game.shot("dispatch_not_enough")
-game.tap(board .. "/goumai/Panel/cancel")
-game.wait_gone(board .. "/goumai")
+-- Its shop button leads to the escort office, where the passes are sold, and back.
+game.tap(board .. "/goumai/Panel/buy")
+local shop = game.wait_panel("StorePanel")
+game.advance(0.5)
+assert(shop._StoreId == 5 and shop._SubStoreId == 501, "the escort office")
+local passes = false
+for _, cell in ipairs(shop.srvItems:GetItemList()) do passes = passes or cell:Data().itemId == 903 end
+assert(passes, "the passes are for sale")
+game.shot("dispatch_pass_shop")
+game.tap("StorePanel/btnBack")
+game.wait_gone("StorePanel")
+game.wait_panel(board)
+assert(not game.find(board .. "/goumai"), "the not-enough panel is gone")
 game.tap(board .. "/bestbuy/Panel/cancel")
 game.wait_gone(board .. "/bestbuy")
 assert(slot(10002) == nil)

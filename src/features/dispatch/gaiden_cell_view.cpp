@@ -34,7 +34,8 @@ const HonjinGaidenConfig* TierOf(const Game::HonjinGaiden& slot) {
   return HonjinGaidenConfig::_()->GetData({slot.GaidenID, slot.SeriesID});
 }
 
-Routine ShowRewardLater(ItemList rewards) {
+/// The reward popup of a claim, a little after its answer.
+Routine _award(ItemList rewards) {
   co_await engine::Seconds(kRewardDelay);
   if (!rewards.empty()) RewardPanel::ShowReward(rewards, nullptr, false, false, false);
 }
@@ -118,9 +119,10 @@ void Cell::ShowFinished(const Game::HonjinGaiden& slot) {
     SetText(TxtRewardFavor, "txtTime", "+" + std::to_string(tier ? tier->ActivityAdd : 0));
     return;
   }
-  if (award->rewardList.empty()) return;
+  // A rebound cell must not keep what the job that it showed before gave.
   TxtRewardFavor->SetActive(false);
-  FinishRewarditemList->SetActive(true);
+  FinishRewarditemList->SetActive(!award->rewardList.empty());
+  if (award->rewardList.empty()) return;
   claimList = GaidenCenter::IsHalfRewardList(*FinishRewarditemList, award->rewardList, slot.FatigueModity);
 }
 
@@ -195,7 +197,7 @@ void Cell::OnClaim() {
 }
 
 void Cell::Gaiden_AWARD(ItemList rewardList) {
-  CoroutineMgr::Instance()->MyStartCoroutine(ShowRewardLater(std::move(rewardList)));
+  CoroutineMgr::Instance()->MyStartCoroutine(_award(std::move(rewardList)));
 }
 
 // The companion part

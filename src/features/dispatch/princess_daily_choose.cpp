@@ -149,6 +149,8 @@ void JobCell::OnData() {
       if (locked) dispatch::SetText(clock, "txtDes", _ToI18nFormate("gaiden_PlayerLevel_UnLock", tier.UnlockParam));
       dispatch::Show(clock, "txtDes", locked);
       clock->SetActive(locked);
+      // The lock's words take the place of the button's: a cell bound before may have hidden it or shown it.
+      dispatch::Show(item, "btnSelect", !locked);
       const Action<> select = Bind(this, [this, row] {
         if (parentPanel) parentPanel->OpenGaidenSD(row, 0);
       });
@@ -175,12 +177,13 @@ void JobCell::OnData() {
     } else {
       level = i + 1;
       threshold = tier.UnlockParam;
-      dispatch::SetText(imgNormal, "txtAddProficiency", std::to_string(level));
       dispatch::OnTap(item, "btnSelect", Bind(this, [this, row] {
                         if (parentPanel) parentPanel->OpenGaidenSD(row, 0);
                       }));
     }
   }
+  // Set after the tiers, so that a job with none opened by finishes shows the first level, not the last job's.
+  dispatch::SetText(imgNormal, "txtAddProficiency", std::to_string(level));
   // With no tier left to unlock by finishes, the bar is full.
   const float progress = gap != 0 ? static_cast<float>(finishes - threshold) / static_cast<float>(gap) : 1.0f;
   if (const Handle<engine::Image> bar = dispatch::ImageAt(imgNormal, "_track/processimg")) bar->SetFillAmount(progress);

@@ -24,6 +24,7 @@
 #include "features/dispatch/detail/dispatch_parts.h"
 #include "features/dispatch/princess_daily_panel.h"
 #include "net/requests/side_story_protocols.h"
+#include "player/activities/activity_helper.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/dialog_panel.h"
@@ -39,7 +40,6 @@ using enum GaidenCenter::GaidenCellT;
 using HeroineCell = PrincessDailyPanel::GaidenSDCellView;
 using HelpCell = PrincessDailyPanel::GaidenSDHelpCellView;
 
-constexpr int kSideStoryActivity = 19;
 constexpr uint32_t kActivityColour = 0x367A4EFF;
 constexpr uint32_t kPlainColour = 0x000000FF;
 constexpr uint32_t kChosenText = 0x200402FF;
@@ -53,7 +53,7 @@ constexpr float kWhole = 10000;
 /// The running side-story activity's discount of fatigue, in ten-thousandths, if one runs.
 std::optional<int> FatigueDiscount() {
   const std::vector<const OperationConfig*> running =
-      PlayerResources::Instance()->GetActivityByType(kSideStoryActivity);
+      PlayerResources::Instance()->GetActivityByType(ActivityHelper::OPERATION_TYPE_GAIDEN);
   if (running.empty()) return std::nullopt;
   return running.front()->EffectValue;
 }

@@ -16,6 +16,12 @@ class ChapterConfig;
 
 namespace ActivityHelper {
 
+/// The kinds of activity (`OperationConfig::OType`) that screens outside the activity panel ask for.
+enum OperationType : int {
+  /// Cuts the fatigue that the side-story errands cost.
+  OPERATION_TYPE_GAIDEN = 19,
+};
+
 /// The server runs it and the player meets its level, story and stage.
 bool IsActivityOpen(int operationID);
 /// Some open activity of that type lists `param` among its parameters.

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "assets/pictures.h"
 #include "design/activities/operation_config.h"
 #include "design/home/gaiden_configs.h"
@@ -41,7 +43,7 @@ class ErrandBoard : public testing::Test {
     return panel;
   }
 
-  /// The job's cell in the chooser, as the first tab lists it.
+  /// The job's cell in the chooser, as the panel's tab lists it.
   Handle<JobCell> Job(const Handle<PrincessDailyPanel>& panel, int gaidenID) {
     panel->OpenGaidenChoose();
     test::StepFrames();
@@ -73,6 +75,59 @@ TEST_F(ErrandBoard, ARunningSlotRoundToAJobWithoutItemsHidesTheRewardsOfTheJobBe
   center->UpdateData(Game::HonjinGaidenList{{Running(3, 2)}});
   test::StepFrames();
   EXPECT_FALSE(cell->NormalRewarditemList->Source()->IsActiveSelf());
+}
+
+TEST_F(ErrandBoard, AFinishedSlotRoundToAnOptionWithoutRewardsShowsNeitherTheItemsNorTheActivityOfTheJobBefore) {
+  test::ProvideRows("HonjinGaidenAward", "AwardID,FavorAdd,ItemID,ItemCnt\n2,10,52005,3\n3,0,52005,3\n4,0,nil,nil\n");
+  HonjinGaidenAwardConfig::InitOrReset(true);
+  Game::HonjinGaiden finished = Running(3, 2);
+  finished.State = 2;
+  center->UpdateData(Game::HonjinGaidenList{{finished}});
+  const Handle<PrincessDailyPanel> panel = Open();
+  const Handle<SlotCell> cell = panel->neizhi->GetItem(2);
+  ASSERT_TRUE(cell);
+  struct Case {
+    int awardID;
+    bool activity;
+    bool items;
+  };
+  // Favor in place of items, then items, then an option that gives nothing, each bound over the one before.
+  for (const Case& c : {Case{2, true, false}, Case{3, false, true}, Case{4, false, false}, Case{2, true, false}}) {
+    finished.AwardID = c.awardID;
+    center->UpdateData(Game::HonjinGaidenList{{finished}});
+    test::StepFrames();
+    EXPECT_EQ(cell->TxtRewardFavor->IsActiveSelf(), c.activity) << c.awardID;
+    EXPECT_EQ(cell->FinishRewarditemList->Source()->IsActiveSelf(), c.items) << c.awardID;
+  }
+}
+
+TEST_F(ErrandBoard, ATierShowsItsChooseButtonOnlyWhenItIsOpenAndItsLockOnlyWhenItIsNot) {
+  test::ProvideRows("HonjinGaiden",
+                    "ID,SeriesID,HonjinTabIndex,HonjinTabOrder,NeedPlayerLevel,UnlockType,UnlockParam,AwardID,Title\n"
+                    "8,1,1,1,1,2,1,3|4|1,errand_sweep\n"
+                    "8,2,1,1,1,2,99,3|4|1,errand_sweep\n"
+                    "8,3,1,1,1,1,0,3|4|1,errand_sweep\n"
+                    "8,4,1,1,1,1,50,3|4|1,errand_sweep\n"
+                    "9,1,2,2,1,2,99,3|4|1,errand_herbs\n"
+                    "9,2,2,2,1,1,0,3|4|1,errand_herbs\n"
+                    "9,3,2,2,1,1,50,3|4|1,errand_herbs\n"
+                    "9,4,2,2,1,2,1,3|4|1,errand_herbs\n");
+  HonjinGaidenConfig::InitOrReset(true);
+  const Handle<PrincessDailyPanel> panel = Open();
+  // By level: open, then locked; by finishes: open, then locked. The other tab's job has each tier of the other
+  // kind and the other way round, so that the first cell, bound to one and then the other, must set them all anew.
+  const std::map<int, std::vector<bool>> open = {{8, {true, false, true, false}}, {9, {false, true, false, true}}};
+  for (const int job : {8, 9, 8}) {
+    panel->tabindex = job == 8 ? 1 : 2;
+    const Handle<JobCell> cell = Job(panel, job);
+    ASSERT_TRUE(cell) << job;
+    for (int tier = 0; tier < 4; ++tier) {
+      const Handle<GameObject> item = Part(cell->daily_chose->GetGameObject(), "item" + std::to_string(tier));
+      EXPECT_EQ(Part(item, "btnSelect/_txt_dispatch_choose")->IsActiveInHierarchy(), open.at(job)[tier])
+          << job << " " << tier;
+      EXPECT_EQ(Part(item, "clock")->IsActiveSelf(), !open.at(job)[tier]) << job << " " << tier;
+    }
+  }
 }
 
 TEST_F(ErrandBoard, TheProgressBarIsFullWhenNoTierWaitsForFinishesAndOtherwiseCountsTheGap) {
