@@ -299,6 +299,7 @@ void SendOnErrands(Account& account) {
        .FatigueModity = 1,
        .AwardID = 1},
       {.Pos = 2,
+       .HonjinID = 703,
        .GaidenID = 2,
        .GaidenStartTime = now - 2 * kHour,
        .GaidenNeedTime = 3600,
