@@ -4,6 +4,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -20,6 +21,8 @@ constexpr int kWindowId = 123456;
 constexpr Rect kDebugButton{150, 0, 60, 30};
 /// The window's title bar, by which it is dragged.
 constexpr float kTitleHeight = 20;
+/// However far down it is dragged, this much of the window stays shown.
+constexpr float kMinShownHeight = 120;
 
 LogType TypeOf(engine::LogLevel level) {
   switch (level) {
@@ -161,11 +164,18 @@ void DebugConsole::DrawDebugButton() {
 }
 
 void DebugConsole::ConsoleWindow() {
-  ImGui::SetNextWindowPos(ToImVec(letterbox.ToScreen(windowRect.Min())));
-  ImGui::SetNextWindowSize(ToImVec(windowRect.Size() * letterbox.scale));
+  // Placed only when `windowRect` or the screen changed since the last pass: a window placed on every pass could not
+  // be dragged.
+  if (windowRect != placedRect || letterbox.scale != placedScale) {
+    ImGui::SetNextWindowPos(ToImVec(letterbox.ToScreen(windowRect.Min())));
+  }
+  // No taller than the room below its top, so that its buttons and its field stay on the screen.
+  const float height = std::max(kMinShownHeight, std::min(windowRect.height, kNativeHeight - windowRect.y));
+  ImGui::SetNextWindowSize(ToImVec(Vector2{windowRect.width, height} * letterbox.scale));
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {4 * letterbox.scale, kTitleHeight * letterbox.scale / 4});
   const std::string title = fmt::format("Console###{}", kWindowId);
-  ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
+  ImGui::Begin(title.c_str(), nullptr,
+               ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings);
   ImGui::PopStyleVar();
   ImGui::SetWindowFontScale(letterbox.scale);
   {
@@ -188,8 +198,10 @@ void DebugConsole::ConsoleWindow() {
   ImGui::InputText("##MyTextField", &command);
   // Its place as dragged, back in the console's coordinates.
   const Vector2 place = letterbox.FromScreen({ImGui::GetWindowPos().x, ImGui::GetWindowPos().y});
-  const Vector2 size = Vector2{ImGui::GetWindowSize().x, ImGui::GetWindowSize().y} / letterbox.scale;
-  windowRect = {place.x, place.y, size.x, size.y};
+  windowRect.x = place.x;
+  windowRect.y = place.y;
+  placedRect = windowRect;
+  placedScale = letterbox.scale;
   ImGui::End();
 }
 

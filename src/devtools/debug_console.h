@@ -93,6 +93,9 @@ class DebugConsole : public Component {
   float _guiScaleFactor = -1;
   bool _didResizeUI = false;
   ConsoleLetterbox letterbox;
+  /// Where the window stood after the last pass, and at what scale.
+  Rect placedRect{0, 0, 0, 0};
+  float placedScale = -1;
   /// Seconds since start-up, in real time.
   double FTime = 0;
 };

@@ -86,6 +86,24 @@ TEST(DebugConsole, TheDebugButtonOpensItOnlyWhileTheLogSwitchIsOn) {
   EXPECT_TRUE(console->show);
 }
 
+TEST(DebugConsole, ItsWindowIsDraggedByItsTitleBar) {
+  engine::Screen::Resize(1334, 750);
+  UtilForMacro::SetOpenLog(true);
+  const Handle<DebugConsole> console = AddConsole();
+  console->show = true;
+  test::StepFrames();
+  const ConsoleLetterbox box = DebugConsole::Letterbox(engine::Screen::Size());
+  const auto onScreen = [&](Vector2 point) {
+    const Vector2 pixel = box.ToScreen(point);
+    return Vector2{pixel.x, 750 - pixel.y};
+  };
+  test::Drag(onScreen({100, 36}), onScreen({200, 86}));
+  test::StepFrames();
+  EXPECT_NEAR(console->windowRect.x, 100, 1);
+  EXPECT_NEAR(console->windowRect.y, 80, 1);
+  EXPECT_FLOAT_EQ(console->windowRect.width, 480);
+}
+
 TEST(DebugConsole, LetterboxesItsLayoutOnAnyScreen) {
   const ConsoleLetterbox wide = DebugConsole::Letterbox({2400, 1080});
   EXPECT_FLOAT_EQ(wide.scale, 3.375f);
