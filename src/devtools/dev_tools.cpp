@@ -20,10 +20,8 @@ Handle<T> Place(const char* name) {
 }  // namespace
 
 void DevTools::Start(bool console, bool overlay) {
-  if (console) {
-    UtilForMacro::SetOpenLog(true);
-    Place<DebugConsole>("DebugConsole");
-  }
+  UtilForMacro::SetOpenLog(console);
+  Place<DebugConsole>("DebugConsole");
   if (overlay) Place<Debugger>("Debugger")->OnMemoryGUI = true;
 }
 

@@ -1,8 +1,10 @@
 #include "devtools/debug_console.h"
 
 #include "core/util/platform.h"
+#include "devtools/dev_tools.h"
 #include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "support/fingers.h"
 #include "support/frames.h"
 
@@ -49,6 +51,19 @@ TEST(DebugConsole, HearsTheLogWithItsTypeEvenWhileTheSwitchIsOff) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].type, LogType::Log);
   EXPECT_EQ(entries[1].type, LogType::Warning);
+}
+
+TEST(DebugConsole, TheGameKeepsTheLogWithTheSwitchOffAndShowsItOnlyWhenAsked) {
+  DevTools::Start(false, false);
+  const Handle<DebugConsole> console = engine::Scenes::FindComponent<DebugConsole>();
+  ASSERT_TRUE(console);
+  EXPECT_FALSE(UtilForMacro::IsOpenLog());
+  Log::Info("kept unseen");
+  EXPECT_EQ(Messages(console->Entries()), std::vector<std::string>{"kept unseen"});
+
+  DevTools::Start(true, false);
+  EXPECT_TRUE(UtilForMacro::IsOpenLog());
+  EXPECT_EQ(engine::Scenes::FindComponent<DebugConsole>(), console) << "the same console, with what it kept";
 }
 
 TEST(DebugConsole, HearsTheLogAgainOnceSwitchedBackOn) {

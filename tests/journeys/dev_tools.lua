@@ -4,9 +4,16 @@ local game = require("journey")
 game.log_in("veteran")
 game.go_home()
 
-vorda.DevTools.Start(true, true)
+-- As the game starts without the tools' options: the console keeps the log and nothing is drawn.
+vorda.DevTools.Start(false, false)
 game.advance()
 local console = vorda.Scenes.FindObject("DebugConsole"):GetComponent("DebugConsole")
+game.script([[print("A line kept unseen")]])
+game.advance()
+game.shot("dev_switches_off")
+
+vorda.DevTools.Start(true, true)
+game.advance()
 local overlay = vorda.Debugger._()
 
 --- A point of the tools' layout, whose y runs down from the top, as the journey's screen point.
@@ -24,10 +31,16 @@ end
 -- The back-quote key opens the console, which has heard the log since it came.
 game.key("`")
 assert(console.show, "the key opens the console")
+assert(#logged("A line kept unseen") == 1, "the console kept the log while the switch was off")
 game.script([[print("A line for the console")]])
 game.advance(1)
 assert(#logged("A line for the console") == 1)
 game.shot("dev_console")
+
+-- Its buttons stay on the screen below the list: "Clear" empties it.
+game.tap(at(150, 684))
+game.advance()
+assert(#logged("A line") == 0, "the console is cleared")
 
 -- The overlay reads the frame rate twice a second.
 game.wait(function() return overlay.FPSAAA ~= "" end, "a frame rate")
