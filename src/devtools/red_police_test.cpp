@@ -153,7 +153,9 @@ void RedPoliceTest::PanelTaskView::ShowTask(const HTaskCell& cell) {
   const Game::HonjinTaskData& data = *cell.data;
   t1->SetText("任务ID:" + std::to_string(data.TaskID));
   const TaskConfig* row = cell.tc;
-  t2->SetText("3段剧情配置:[1、" + (row ? row->GetXmlId : "") + " 2、" + (row ? row->Title : "") + " 3、" +
+  // The tasks' table names no script for the time that a task is under way, so the middle place stays empty.
+  const std::string IngXmlId;
+  t2->SetText("3段剧情配置:[1、" + (row ? row->GetXmlId : "") + " 2、" + IngXmlId + " 3、" +
               (row ? row->SetXmlId : "") + "] ");
   t3->SetText("任务开始时间:" + std::to_string(data.TaskStartTime) + ",进度:[" +
               ToColor(std::to_string(data.TaskProcessData.Param), "white") + " / " +
@@ -240,7 +242,9 @@ Routine RedPoliceTest::_RunHJ(Handle<RedPoliceTest> self) {
     agent->GetTransform()->SetLocalScale(Vector3(0));
     agent->EnableBT(false);
   }
-  self->folderpath = CaptureFolder();
+  // The walk goes on when the panel closes, so it keeps its own copy of what it needs.
+  const std::string folder = CaptureFolder();
+  self->folderpath = folder;
   const Handle<HonJinGod> god = HonJinGod::Instance();
   const HonJinTopology topology = god->_HonJinTopology();
   const std::string zone = engine::EnumName(topology);
@@ -268,7 +272,7 @@ Routine RedPoliceTest::_RunHJ(Handle<RedPoliceTest> self) {
     if (self) self->LocalInfo->SetText(message);
     co_await engine::Seconds(1);
     SaveCapture(home ? home->ControllerCamera() : nullptr,
-                self->folderpath + zone + "_" + std::to_string(row->HonjinID) + ".png");
+                folder + zone + "_" + std::to_string(row->HonjinID) + ".png");
     co_await engine::Seconds(1);
     if (chibi) engine::Destroy(chibi->GetGameObject());
   }

@@ -37,11 +37,6 @@ game.advance(1)
 assert(#logged("A line for the console") == 1)
 game.shot("dev_console")
 
--- Its buttons stay on the screen below the list: "Clear" empties it.
-game.tap(at(150, 684))
-game.advance()
-assert(#logged("A line") == 0, "the console is cleared")
-
 -- The overlay reads the frame rate twice a second.
 game.wait(function() return overlay.FPSAAA ~= "" end, "a frame rate")
 assert(overlay.sUserMemory:find("AllMemory:"), overlay.sUserMemory)
@@ -52,6 +47,14 @@ game.tap(at(760, 265))
 game.wait_panel("StorePanel")
 game.advance(0.5)
 game.shot("dev_overlay_store")
+
+-- The console's buttons stay on the screen below its list: "Clear" empties it. Over the shop, whose corner is bare,
+-- since a tap on the tools reaches what lies under them too.
+game.key("`")
+game.tap(at(150, 684))
+game.advance()
+assert(#logged("A line") == 0, "the console is cleared")
+game.key("`")
 game.tap(at(660, 265))
 game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("StorePanel") end, "the shop closed")
 
@@ -166,6 +169,17 @@ game.advance(0.6)
 game.shot("dev_incident_check_fly")
 game.wait(function() return not flying:IsActiveSelf() end, "the effect's landing", 3)
 game.shot("dev_incident_check")
+
+-- A task row names its opening and closing scripts, and nothing between them, since the tasks' table names none.
+local stories = 0
+for _, cell in ipairs(check_panel.gridCard:GetItemList()) do
+  local line = cell.t2:GetText()
+  if line:find("3段剧情配置", 1, true) == 1 then
+    stories = stories + 1
+    assert(line:find(" 2、 3、", 1, true), line)
+  end
+end
+assert(stories > 0, "the task rows")
 local locations = #check_panel:WalkRows()
 game.tap("RedPoliceTest/LocalRun")
 assert(not game.find("RedPoliceTest/content"), "the list hides during the walk")
@@ -175,3 +189,16 @@ print("incident check: " .. #check_panel:WalkRows() .. " locations pictured")
 game.resize(2160, 1080)
 game.advance(0.5)
 game.shot("dev_incident_check_wide")
+
+-- A walk goes on when the panel closes, up to the picture of the zone's last location.
+game.resize(1334, 750)
+local rows = check_panel:WalkRows()
+local last_location = "LoadShinjuku " .. rows[#rows].HonjinID
+game.tap("RedPoliceTest/LocalRun")
+vorda.CBGameUIManager.Instance():CloseWindow("RedPoliceTest", true)
+game.wait_gone("RedPoliceTest")
+game.wait(function()
+  local entries = console:Entries()
+  return #entries > 0 and entries[#entries].message:find(last_location, 1, true)
+end, "the closed panel's walk at its last location", 10 + 4 * #rows)
+game.advance(2)
