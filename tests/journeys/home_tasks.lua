@@ -69,7 +69,7 @@ game.shot("task_banner")
 game.resize(2160, 1080)
 game.advance(0.2)
 game.shot("task_banner_wide")
-game.resize(1334, 750)
+game.resize()
 
 -- It fades away again over the hub.
 game.advance(3)

@@ -20,17 +20,6 @@ local function inside(inner, outer)
     and inner[4] <= outer[4] + slack
 end
 
---- The sorting order that an object of the UI draws at: that of the nearest canvas at or above it.
-local function drawing_order(object)
-  local transform = object:GetTransform()
-  while transform do
-    local canvas = transform:GetGameObject():GetComponent("Canvas")
-    if canvas then return canvas:SortingOrder() end
-    transform = transform:Parent()
-  end
-  error("no canvas above " .. object:Name())
-end
-
 --- Whether the map's scenery pictures together cover its view: each covers the whole height, and side by side they span it.
 local function map_covers_view(where)
   local view = bounds(game.find("BattleMapPanel/gridMap/Viewport"))
@@ -102,7 +91,7 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   assert(painting:SpineAnimation(), "her portrait")
   for _, bar in ipairs({"HonJinPanel/txtGold", "HonJinPanel/txtStamina", "HonJinPanel/txtDiamond", "HonJinPanel/btnBag",
       "HonJinPanel/btnStore", "HonJinPanel/btnLottery", "HonJinPanel/btnBattle"}) do
-    assert(drawing_order(game.find(bar)) > painting:SortingOrder(), bar .. " is drawn under her portrait")
+    assert(game.drawing_order(bar) > painting:SortingOrder(), bar .. " is drawn under her portrait")
   end
   -- Each holding reads whole: no bar of holdings runs into the next one or into the first way out beside them.
   local row = {"HonJinPanel/player", "HonJinPanel/txtStamina", "HonJinPanel/txtGold", "HonJinPanel/txtDiamond",

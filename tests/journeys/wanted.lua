@@ -14,7 +14,7 @@ local function pictures(name)
   game.resize(2160, 1080)
   game.advance(0.5)
   game.shot(name .. "_wide")
-  game.resize(1334, 750)
+  game.resize()
   game.advance(0.2)
 end
 

@@ -6,6 +6,16 @@ local DEFAULT_PATIENCE = 20
 
 local game = {server = {}}
 
+-- The journey's own screen. JOURNEY_SCREEN=2160x1080 plays any journey on a screen of that size, to look at its
+-- pictures there.
+local screen = {1334, 750}
+if os.getenv("JOURNEY_SCREEN") then
+  local width, height = os.getenv("JOURNEY_SCREEN"):match("^(%d+)x(%d+)$")
+  assert(width, "JOURNEY_SCREEN is WIDTHxHEIGHT, not " .. os.getenv("JOURNEY_SCREEN"))
+  screen = {tonumber(width), tonumber(height)}
+  vorda.Screen.Resize(screen[1], screen[2])
+end
+
 local lastStep = "none"
 
 --- Defines `game[name]` so that a failure can say what the journey was doing.
@@ -64,6 +74,17 @@ step("wait_panel", function(name, patience)
 end)
 
 step("text", function(target) return Runner.TextOf(object(target)) end)
+
+--- The sorting order that an object of the UI draws at: that of the nearest canvas at or above it.
+function game.drawing_order(target)
+  local transform = object(target):GetTransform()
+  while transform do
+    local canvas = transform:GetGameObject():GetComponent("Canvas")
+    if canvas then return canvas:SortingOrder() end
+    transform = transform:Parent()
+  end
+  error("There is no canvas above " .. object(target):Name(), 2)
+end
 
 --- The switched-on controls that a tap on their centre would reach.
 game.controls = Runner.Controls
@@ -306,7 +327,7 @@ step("restart", Runner.Restart)
 step("restart_as_new_device", Runner.RestartAsNewDevice)
 
 step("resize", function(width, height)
-  vorda.Screen.Resize(width, height)
+  vorda.Screen.Resize(width or screen[1], height or screen[2])
   game.advance()
 end)
 
