@@ -29,13 +29,17 @@ local function row_of(heroID)
   end
 end
 
--- The map of the inn leads into the hot spring, whose window offers its screens.
+-- The map of the inn leads into the hot spring, whose window offers its screens. The banner of the activities stays
+-- with the hub.
+game.advance(0.5)
+assert(ui:GetPanel("BannerPanel"), "the hub's banner")
 game.tap("HonJinPanel/btnZones")
 game.wait_panel("HonjinMapPanel")
 game.tap("HonjinMapPanel/btnSpa")
 game.wait_panel("SpaPanel", 30)
 arrive("the hot spring")
 game.advance(1)
+assert(not ui:GetPanel("BannerPanel"), "the hub's banner over the hot spring")
 game.shot("spa_window")
 
 -- The choice: the heroines who may bathe, the most tired first; the spa's counters at the top.
@@ -57,10 +61,11 @@ game.wait(function() return spa.dicSlotSDAgent[1201] end, "her chibi")
 game.advance(1)
 game.shot("spa_proposed")
 
---- Where a billboard's part stands on the screen.
+--- Where the middle of a billboard's part stands on the screen.
 local function ui_spot(object)
-  local spot = ui:UICamera():WorldToScreenPoint(object:GetTransform():Position())
-  return {spot.x, spot.y + 20}
+  local corners, camera = object:GetTransform():WorldCorners(), ui:UICamera()
+  local low, high = camera:WorldToScreenPoint(corners[1]), camera:WorldToScreenPoint(corners[3])
+  return {(low.x + high.x) / 2, (low.y + high.y) / 2}
 end
 
 local board = spa.dicSlotButton[1201]
@@ -177,7 +182,7 @@ game.wait_for("SpaPanel/milkBar")
 game.advance(1)
 -- The view has turned to the baths: Yuna, who bathes, is in sight.
 local bather = on_screen(spa.dicSlotSDAgent[1202])
-assert(bather[1] > 40 and bather[1] < 1334 - 40, "she stands at " .. bather[1])
+assert(bather[1] > 40 and bather[1] < vorda.Screen.Width() - 40, "she stands at " .. bather[1])
 game.shot("spa_milk_mode")
 local tired = store:GetHero(YUNA).Fatigue
 game.tap(on_screen(spa.dicSlotSDAgent[1202]))

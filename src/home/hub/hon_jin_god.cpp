@@ -304,6 +304,8 @@ void HonJinGod::HonjinMLeave() {
   IncidentMgr::Instance()->HonjinMLeave();
   if (SpaMgr::HasInstance()) SpaMgr::Instance()->SpaMLeave();
   CloseHonjinWindow();
+  // The activities' banner opens with the hub and stays over the screens above it, but not over another zone's window.
+  CBGameUIManager::Instance()->CloseWindow("BannerPanel");
   _hjTopology = HonJinTopology::away;
 }
 
