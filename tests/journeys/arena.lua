@@ -48,7 +48,15 @@ local function fight(arena, name, during)
   game.wait_for("PVPFinishPanel/anyClick", 20)
   game.advance(1)
   if name then game.shot(name) end
-  local change, shown = game.text("PVPFinishPanel/gradeLevelUpAdd"), game.text("PVPFinishPanel/name")
+  -- The board comes to rest at its place, 40 units below the middle of the screen.
+  local board = game.find("PVPFinishPanel/board"):GetTransform():WorldCorners()
+  local screen = game.find("PVPFinishPanel"):GetTransform():WorldCorners()
+  local below = ((screen[1].y + screen[3].y) - (board[1].y + board[3].y)) / 2 / (board[3].y - board[1].y) * 420
+  assert(math.abs(below - 40) < 1, "the board rests " .. below .. " below the middle")
+  -- A rise reads as a gain and a fall as a loss, each in its own colour.
+  local rise, fall = game.text("PVPFinishPanel/gradeLevelUpAdd"), game.text("PVPFinishPanel/gradeLevelFall")
+  assert(not rise:find("^-") and (fall == "" or fall:find("^-")) and (rise == "" or fall == ""), rise .. " " .. fall)
+  local change, shown = rise .. fall, game.text("PVPFinishPanel/name")
   local notice = game.text("PVPFinishPanel/seasonUpdated")
   -- The new result's mark stands in the first slot that the marks before the fight left empty, unless a new season
   -- has begun since.
@@ -86,6 +94,16 @@ end
 assert(game.text("PVPPanel/totalScore") == "985")
 assert(game.text("PVPPanel/leftTimeDay") == "5", "a Wednesday leaves five days of the arena's week")
 game.shot("arena")
+
+-- A tap on an opponent's weapon shows it only to be looked at, under a title that asks nothing.
+local weapon = arena.teamPositionList:Item(0).transCard:GetTransform():Child(0):Find("normal/tansWeapon")
+game.tap(weapon:Child(0):GetGameObject())
+game.wait_panel("CardWeaponChange")
+assert(game.text("CardWeaponChange/dialog/_txt_weapon_change") == T("weaponDetails"), "the title of a weapon to look at")
+assert(not game.find("CardWeaponChange/dialog/btnOk"), "nothing to take up")
+game.shot("arena_opponent_weapon")
+game.tap({60, 60})
+game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("CardWeaponChange") end, "the weapon to close")
 
 --- A tap on the rank emblem tells what her rank gives each season and what the next rank's reward holds; a tap
 --- anywhere closes the tip again.

@@ -65,6 +65,7 @@ void PVPFinishPanel::OnShow() {
   CBBridgePanelBase::OnShow();
   gradeLevelUp->SetText("");
   gradeLevelUpAdd->SetText("");
+  gradeLevelFall->SetText("");
   Result->StartRoutine(StartPlay());
 }
 
@@ -122,7 +123,8 @@ engine::Routine PVPFinishPanel::StartPlay() {
     co_return;
   }
   const PVPRankConfig& after = RankOf(curScore);
-  gradeLevelUpAdd->SetText(ScoreChange(curScore - preScore));
+  const int change = curScore - preScore;
+  (change < 0 ? gradeLevelFall : gradeLevelUpAdd)->SetText(ScoreChange(change));
   const bool rose = after.id > before.id;
   const Handle<engine::Slider> bar = gradeLevelUpSlider;
   engine::Tweens::To(

@@ -45,7 +45,9 @@ class PVPFinishPanel : public CBBridgePanelBase {
   BIND Handle<engine::Image> Result;
   BIND Handle<engine::Slider> gradeLevelUpSlider;
   BIND Handle<engine::Text> gradeLevelUpText;
+  /// What the score gained, or lost.
   BIND Handle<engine::Text> gradeLevelUpAdd;
+  BIND Handle<engine::Text> gradeLevelFall;
   BIND Handle<engine::Text> gradeLevelUp;
   BIND Handle<engine::Image> grade;
   BIND Handle<engine::Image> imgIcon;

@@ -1,9 +1,13 @@
-// The dialog that shows a weapon before a card takes it up, with the card that wears it now.
+// The dialog that shows a weapon before a card takes it up, with the card that wears it now, or only to be looked at.
 #pragma once
 
 #include <memory>
 
 #include "features/crafting/smithy/weapon_view.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
 
 namespace vorda {
 
@@ -18,6 +22,8 @@ class CardWeaponChange : public WeaponView {
 
   void Show(const std::shared_ptr<Weapon>& weapon, Action<> okCallBack, bool showOwner);
 
+  /// Asks whether to take the weapon up, or only names what the dialog shows.
+  BIND_PATH("dialog/_txt_weapon_change") Handle<engine::Text> txtTitle;
   BIND Handle<CBBridgeButton> btnOk;
   BIND Handle<CBBridgeButton> btnBlank;
   BIND Handle<RectTransform> rtfmOwner;
