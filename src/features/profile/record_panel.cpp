@@ -40,6 +40,8 @@ constexpr char kSettingPanel[] = "SettingPanel";
 /// Where the heroine stands beside the card, and the layer of her animations there.
 constexpr float kArtistX = -3.42f;
 constexpr int kArtistLayer = 5;
+/// She stands over the window's backdrop and under all the rest: its bar, the card and the editors over it.
+constexpr int kArtistOrder = -1;
 
 void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
 
@@ -144,7 +146,7 @@ void RecordPanel::UpdateRepresentHero(const CBEvent&) {
   painting->ShowHeroPainting(Store()->RepresentHero(), SceneType::Normal, -1, "", "", true, {}, kArtistLayer, {}, false,
                              true, false);
   painting->ResetCharacterTransLottery(kArtistX, 0);
-  CBGameUIManager::Instance()->ResetPaintingLayer(Source(), 1);
+  CBGameUIManager::Instance()->ResetPaintingLayer(Source(), kArtistOrder);
   painting->SetTouchArea(PaintingMgr::AllClose);
 }
 
