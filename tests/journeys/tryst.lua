@@ -24,7 +24,7 @@ local function shots(name)
   game.resize(2160, 1080)
   game.advance(0.3)
   game.shot(name .. "_wide")
-  game.resize(1334, 750)
+  game.resize()
   game.advance(0.3)
 end
 
@@ -59,6 +59,10 @@ assert(not panel.dropImage:IsActiveSelf(), "six heroines fit without scrolling")
 -- Yuna's trysts: the first open, the second locked until her favor grows.
 game.tap(cells[YUNA].button:Source())
 game.wait(function() return panel.yaoyuewushi:IsActiveSelf() end, "her trysts")
+-- She stands below the bar: her portrait's head is placed at the top of her place.
+local bar = game.find("ShakeStrangerPanel/_bar"):GetTransform():WorldCorners()
+local place = game.find("ShakeStrangerPanel/ArtistContentHero"):GetTransform():WorldCorners()
+assert(place[3].y <= bar[1].y + 1e-3, "her portrait reaches into the bar")
 shots("tryst_heroine")
 assert(game.text("ShakeStrangerPanel/heroName") == "Yuna")
 assert(game.text("ShakeStrangerPanel/fatigueRate") == "35/100")
