@@ -18,7 +18,7 @@ local function pictures(name)
   game.resize(2160, 1080)
   game.advance(0.5)
   game.shot(name .. "_wide")
-  game.resize(1334, 750)
+  game.resize()
   game.advance(0.2)
 end
 
@@ -127,6 +127,11 @@ for row = 0, 2 do
     "nor whether its conditions are met")
 end
 assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(vorda.ServerCSCmdsCodes.TOKOYO_GO), "nothing is sent")
+-- The roads' card comes to rest at its place, 60 units below the screen's top.
+local card = game.find("PlayTokoyoCross/roads"):GetTransform():WorldCorners()
+local screen = game.find("PlayTokoyoCross"):GetTransform():WorldCorners()
+local gap = (screen[3].y - card[3].y) / (card[3].y - card[1].y) * 560
+assert(math.abs(gap - 60) < 1, "the roads' card rests " .. gap .. " below the top")
 pictures("exploration_crossroad_preview")
 game.tap("PlayTokoyoCross/btnIKnow")
 game.wait_gone("PlayTokoyoCross")
