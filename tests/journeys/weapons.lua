@@ -22,6 +22,15 @@ local function expect_tip(text)
   end, "the tip " .. text)
 end
 
+--- The weapon's picture stands inside its frame of rarity, rather than over a small one behind it.
+local function framed(panel, where)
+  local frame, picture = panel.imgQua:GetGameObject(), panel.weaponPic:GetGameObject()
+  assert(panel.imgQua:GetSprite():Name():find("^weapon_"), where .. ": the frame of rarity")
+  local outer, inner = frame:GetTransform():WorldCorners(), picture:GetTransform():WorldCorners()
+  assert(outer[1].x <= inner[1].x and outer[1].y <= inner[1].y and outer[3].x >= inner[3].x and outer[3].y >= inner[3].y,
+    where .. ": the weapon stands out of its frame")
+end
+
 --- The weapons that the rack lists, in order.
 local function listed(rack)
   local weapons = {}
@@ -206,6 +215,7 @@ assert(game.text(iron.count:GetGameObject()) == "3/5", game.text(iron.count:GetG
 local predicted, price = enhance.levelNext, enhance.realCostCoin
 assert(predicted > forged.Level and price > 0, "a level and a price to come")
 game.shot("enhance_chosen")
+framed(enhance, "enhancing")
 local coins = store:GetItemCount(2)
 game.tap("EquipEnhancePanel/btnOk")
 game.wait(function() return store:GetWeapon(forged.InstanceID).Level == predicted end, "the predicted level")
@@ -248,6 +258,7 @@ game.advance(0.5)
 assert(soul.selectCostWeapon, "the first material is chosen")
 local spares = #store:WeaponList()
 game.shot("soul_merge")
+framed(soul, "the soul merge")
 game.resize(2160, 1080)
 game.advance(0.3)
 game.shot("soul_merge_wide")
@@ -274,6 +285,7 @@ game.tap("WeaponPanel/btnInlay")
 local gems = game.wait_panel("GemPanel")
 game.advance(0.5)
 game.shot("gems")
+framed(gems, "the gems")
 local ruby
 for index = 0, 10 do
   local cell = gems.gridGem:GetItem(index)

@@ -105,7 +105,6 @@ void EquipEnhancePanel::FreshWeapon() {
   const ItemConfig* item = row.GetItemConfig();
   txtName->SetText(item ? item->Name() : "");
   UtilGame::ShowImage(imgQua, row.QualityImg());
-  imgQua->SetNativeSize();
   UtilGame::ShowImage(weaponPic, row.bigIcon);
   weaponPicShadow->SetSprite(weaponPic->GetSprite());
 }

@@ -118,7 +118,6 @@ void EquipSoulPanel::FreshWeapon() {
   const ItemConfig* item = row.GetItemConfig();
   txtName->SetText(item ? item->Name() : "");
   UtilGame::ShowImage(imgQua, row.QualityImg());
-  imgQua->SetNativeSize();
   UtilGame::ShowImage(weaponPic, row.bigIcon);
   weaponPicShadow->SetSprite(weaponPic->GetSprite());
 }

@@ -98,7 +98,6 @@ void GemPanel::FreshWeapon() {
   const ItemConfig* item = row.GetItemConfig();
   txtName->SetText(item ? item->Name() : "");
   UtilGame::ShowImage(imgQua, row.QualityImg());
-  imgQua->SetNativeSize();
   UtilGame::ShowImage(weaponPic, row.bigIcon);
   weaponPicShadow->SetSprite(weaponPic->GetSprite());
   UtilGame::ShowLevel(weapon.SoulLevel, GlobalDesignConfig::EquipSoulLevelMax, soulbg, soul);
