@@ -74,6 +74,8 @@ constexpr char kPanelName[] = "BattleMapPanel";
 constexpr int kStaminaItem = 4;
 constexpr int kArenaTicketItem = 7;
 constexpr float kInfoYInStages = -400;
+/// The map's scale over the chapter list, which its animations zoom to.
+constexpr float kChapterScale = 0.65f;
 constexpr float kChapterMoveTime = 1;
 constexpr float kStageMoveTime = 0.5f;
 constexpr float kStateChangeTime = 0.5f;
@@ -108,6 +110,17 @@ Vector2 PointOf(const StageConfig* stage) {
 }
 
 }  // namespace
+
+float BattleMapClamp::LeastScale() const {
+  const Handle<engine::ScrollView> scroll = GetComponent<engine::ScrollView>();
+  return scroll->Viewport()->Size().y / picturesHeight;
+}
+
+void BattleMapClamp::OnLateFrame() {
+  const Handle<Transform> map = GetComponent<engine::ScrollView>()->content;
+  const float least = LeastScale();
+  if (map->LocalScale().x < least) map->SetLocalScale(Vector3(least, least, 1));
+}
 
 void MapPoint::Fresh(const MapPointConfig& row) {
   txtName->SetText(row.Name());
@@ -199,8 +212,8 @@ void BattleMapPanel::OnShow() {
           rectTipsChapter->GetGameObject()->SetActive(true);
           RaiseGuide("chapterListShow");
         }));
-  clamp->limitChapter = GetScrollClamp(gridMap, clamp->boundOffset, 0.65f);
-  clamp->limitStage = GetScrollClamp(gridMap, clamp->boundOffset, 1.0f);
+  clamp->limitChapter = GetScrollClamp(gridMap, clamp->boundOffset, std::max(kChapterScale, clamp->LeastScale()));
+  clamp->limitStage = GetScrollClamp(gridMap, clamp->boundOffset, std::max(1.0f, clamp->LeastScale()));
   if (chapter && chapter->config->MapPoint()) MoveToChapter(chapter->config->MapPoint()->offset, kChapterMoveTime);
   ActivityHelper::CheckActivityChapterShowByType(nullptr, isHard, true);
   PotionPanel::Regist(btnPotion);
