@@ -27,7 +27,7 @@ game.wait(function()
   game.advance(0.3)
 end, "the wren")
 game.advance(1.5)
-for _ = 1, 2 do game.tap({667, 400}) end
+for _ = 1, 2 do game.tap({vorda.Screen.Width() / 2, vorda.Screen.Height() * 400 / 750}) end
 game.wait(function() return not game.find("StoryPanel/pettingTips") end, "her hand to open")
 game.read_story()
 game.wait_panel("HonjinTaskPanel")
