@@ -1,15 +1,18 @@
 // The heroine and the innkeeper: seated at the tea table of the stage choice, and standing on the zone choice.
-#include "assets/asset_bundle_manager.h"
 #include "core/objects/hierarchy.h"
+#include "core/time/coroutine_mgr.h"
 #include "design/cards/card_config.h"
 #include "design/heroes/hero_config.h"
-#include "engine/behaviour/behaviour_tree.h"
-#include "engine/behaviour/behaviour_tree_asset.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/routine.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "features/outing/detail/chibis.h"
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_panel.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
+#include "home/chibi/sd_shadow.h"
 #include "home/chibi/sd_stage_agent.h"
 #include "ui/displays/chibis.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -21,8 +24,7 @@ using namespace outing;
 
 constexpr char kHostess[] = "art/sd-card/hostess";
 constexpr char kSit[] = "B_sit01";
-constexpr char kIdle[] = "B_idle01";
-constexpr char kWalk[] = "B_walk";
+constexpr char kHeadTop[] = "headtop";
 constexpr float kMix = 0.2f;
 /// A figure is sized in world units, and the UI counts 100 of its pixels to a unit.
 constexpr float kUiScale = 100;
@@ -46,20 +48,15 @@ void Seat(Handle<SpineAnimationMono> figure, Handle<Transform> anchor, const cha
   SetOrder(figure->GetGameObject(), order);
 }
 
-/// The outing's tree and its agent, for the walk that copies the figure; the tree waits until the walk starts it.
-Handle<SDOllaAgent> GiveAgent(Handle<GameObject> figure) {
-  const Handle<engine::BehaviourTree> tree = figure->AddComponent<engine::BehaviourTree>();
-  tree->startWhenEnabled = false;
-  tree->SetEnabled(false);
-  tree->SetAsset(AssetBundleManager::Instance()->LoadAsset<engine::BehaviourTreeAsset>(figure, "AI/OllaSD"));
-  tree->SetVariable("speed", engine::Any(1.0f));
-  tree->SetVariable("distance", engine::Any(0.05f));
-  tree->SetVariable("idlename", engine::Any(std::string(kSit)));
-  tree->SetVariable("walkname", engine::Any(std::string(kWalk)));
-  tree->SetEnabled(true);
-  const Handle<SDOllaAgent> agent = figure->AddComponent<SDOllaAgent>();
-  agent->defaultWalkName = kWalk;
-  return agent;
+/// Stands the figure on the zone choice, with its shadow just below it.
+void Stand(Handle<SpineAnimationMono> figure, Handle<Transform> spot, int order) {
+  Seat(figure, spot, kIdle, order);
+  figure->GetTransform()->SetLocalScale(figure->GetTransform()->LocalScale() * kStandScale);
+  OllaPanel::CreateShadowForSD(figure->GetGameObject(), order - 1,
+                               std::string(engine::Layers::Name(engine::Layers::kUi)));
+  if (const Handle<Transform> shadow = figure->GetTransform()->Find("Root_Shadow")) {
+    SetOrder(shadow->GetGameObject(), order - 1);
+  }
 }
 
 void Unload(Handle<SpineAnimationMono>& figure) {
@@ -78,7 +75,7 @@ void OllaPanel::ShowHostess() {
   if (!figure) return;
   Seat(figure, seat, kSit, 2);
   figure->GetTransform()->SetLocalScale(figure->GetTransform()->LocalScale() * kTableScale);
-  _SDOllaAgentHostess = GiveAgent(figure->GetGameObject());
+  _SDOllaAgentHostess = GiveAgent(figure->GetGameObject(), kSit);
 }
 
 void OllaPanel::ShowSD(const CardConfig* card) {
@@ -96,8 +93,31 @@ void OllaPanel::ShowSD(const CardConfig* card) {
   figure->GetTransform()->SetLocalScale({-scale.x * kTableScale, scale.y * kTableScale, scale.z * kTableScale});
   SDBack->SetActive(false);
   figure->GetGameObject()->SetName(look->HeroName());
-  _SDOllaAgent = GiveAgent(figure->GetGameObject());
+  _SDOllaAgent = GiveAgent(figure->GetGameObject(), kSit);
   updatebubble(true);
+  CoroutineMgr::Instance()->MyStartCoroutine(fixpos());
+}
+
+Routine OllaPanel::fixpos() {
+  co_await engine::EndOfFrame();
+  const Handle<SpineAnimationMono> figure = _SDOllaAgent ? _SDOllaAgent->GetComponent<SpineAnimationMono>() : nullptr;
+  const std::shared_ptr<engine::Skeleton> skeleton = figure ? figure->skeleton() : nullptr;
+  const engine::Bone* head = skeleton ? skeleton->FindBone(kHeadTop) : nullptr;
+  const Handle<Transform> seat = Child(tearoot, "attachcard");
+  const Handle<RectTransform> info = Child(tearoot, "Heroinfo").As<RectTransform>();
+  if (!head || !seat || !info) co_return;
+  // The bone stands in the skeleton's own units, which the figure's transform brings into the table's.
+  const Vector3 top = tearoot->GetTransform()->InverseTransformPoint(
+      figure->GetTransform()->TransformPoint({head->worldX, head->worldY, 0}));
+  const Vector3 at = seat->LocalPosition();
+  info->SetLocalPosition({at.x, top.y + info->Size().y / 2, at.z});
+}
+
+void OllaPanel::CreateShadowForSD(Handle<GameObject> parent, int order, const std::string& layer) {
+  const Handle<SDShadow> shadow =
+      SDShadow::CreateShadow(parent->GetTransform(), parent->GetComponent<engine::SkeletonAnimation>());
+  shadow->SetSortingOrder(order);
+  shadow->SetLayer(layer);
 }
 
 void OllaPanel::UnloadShowSD() {
@@ -114,8 +134,7 @@ void OllaPanel::XDFSD() {
     const Handle<Transform> spot = Child(xuandifang, "bgsd/hero");
     if (look && spot) {
       if ((_sdCardHeroBg = UtilGame::CreateSD(*look, nullptr))) {
-        Seat(_sdCardHeroBg, spot, kIdle, 43);
-        _sdCardHeroBg->GetTransform()->SetLocalScale(_sdCardHeroBg->GetTransform()->LocalScale() * kStandScale);
+        Stand(_sdCardHeroBg, spot, 43);
         _sdCardHeroBg->GetGameObject()->SetName(look->HeroName());
       }
     }
@@ -124,10 +143,8 @@ void OllaPanel::XDFSD() {
   if (_sdCardHostessBg) return;
   const Handle<Transform> spot = Child(xuandifang, "bgsd/hostess");
   if (!spot) return;
-  if ((_sdCardHostessBg = UtilGame::CreateAnimationMono(kHostess, nullptr, true, true))) {
-    Seat(_sdCardHostessBg, spot, kIdle, 44);
-    _sdCardHostessBg->GetTransform()->SetLocalScale(_sdCardHostessBg->GetTransform()->LocalScale() * kStandScale);
-  }
+  _sdCardHostessBg = UtilGame::CreateAnimationMono(kHostess, nullptr, true, true);
+  if (_sdCardHostessBg) Stand(_sdCardHostessBg, spot, 44);
 }
 
 void OllaPanel::UnloadFigures() {

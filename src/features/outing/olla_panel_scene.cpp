@@ -11,6 +11,7 @@
 #include "design/heroes/hero_config.h"
 #include "design/home/olla_configs.h"
 #include "design/home/sd_configs.h"
+#include "engine/behaviour/behaviour_tree.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/log.h"
 #include "engine/render/camera.h"
@@ -24,12 +25,16 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
+#include "features/outing/detail/chibis.h"
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_panel.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
+#include "home/chibi/sd_stage_agent.h"
+#include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "ui/displays/chibis.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/screen/new_open_door_panel.h"
 
 namespace vorda {
 namespace {
@@ -45,11 +50,21 @@ constexpr char kStoryMark[] = "uimain/Benzhen/benzhen_juqingrenwu";
 /// How far above a chibi's feet its favor plate and story mark sit, in the UI's world units.
 constexpr float kPlateRise = 1.7f;
 constexpr int kStoryEvent = 1;
+/// A chibi's row gives its natural walking speed in hundredths.
+constexpr float kSpeedPercent = 100;
+constexpr int kZoneMusic = 18;
+constexpr char kDoorPanel[] = "NewOpenDoorPanel";
 
 void SetMaskAlpha(Handle<engine::Image> mask, float alpha) {
   Color color = mask->GetColor();
   color.a = alpha;
   mask->SetColor(color);
+}
+
+/// The plates and the pair beside the zone choice go while the mask covers a switch.
+void ScaleLayers(Handle<GameObject> beforelayer, Handle<GameObject> zoneChoice, float scale) {
+  beforelayer->GetTransform()->SetLocalScale({scale, scale, scale});
+  if (const Handle<Transform> pair = Child(zoneChoice, "bgsd")) pair->SetLocalScale({scale, scale, scale});
 }
 
 }  // namespace
@@ -82,6 +97,7 @@ void OllaPanel::ExchangeScene() {
   if (!_targetOPArea) return;
   SetMaskAlpha(SceneMask, 0);
   SceneMask->GetGameObject()->SetActive(true);
+  ScaleLayers(beforelayer, xuandifang, 0);
   engine::Tweens::FromTo<float>(SceneMask, 0, 1, kFade,
                                 Bind(this, [this](float alpha) { SetMaskAlpha(SceneMask, alpha); }))
       ->SetEase(engine::Ease::InOutFlash)
@@ -96,6 +112,7 @@ void OllaPanel::ExchangeScene() {
 void OllaPanel::AbandonSwitch(std::string_view why) {
   engine::Log::Error("The outing's area {} {}", _targetOPArea ? _targetOPArea->_cc->id : 0, why);
   SceneMask->GetGameObject()->SetActive(false);
+  ScaleLayers(beforelayer, xuandifang, 1);
   _targetOPArea.reset();
   gridZone->Deselect();
   _isSceneLoadFinished = true;
@@ -142,6 +159,7 @@ bool OllaPanel::LoadedScene() {
   }
   _OllaSceneCamera->targetTexture = picture;
   CoroutineMgr::Instance()->MyStartCoroutine(changecam());
+  ScaleLayers(beforelayer, xuandifang, 1);
   engine::Tweens::FromTo<float>(SceneMask, 1, 0, kFade,
                                 Bind(this, [this](float alpha) { SetMaskAlpha(SceneMask, alpha); }))
       ->SetEase(engine::Ease::InOutFlash)
@@ -172,6 +190,31 @@ Routine OllaPanel::changecam() {
   if (controller) controller->horizontalSmoothness = kFollow;
 }
 
+// The door into the zone choice.
+
+void OllaPanel::BeginChangeHouseBG() {
+  const auto door = CBGameUIManager::Instance()->OpenWindow(kDoorPanel).As<NewOpenDoorPanel>();
+  if (door) door->PlayDoorAnimation(false, Bind(this, &OllaPanel::OnAfterDoorClosed), false);
+}
+
+void OllaPanel::OnAfterDoorClosed() { CoroutineMgr::Instance()->MyStartCoroutine(_OnAfterDoorClosed()); }
+
+Routine OllaPanel::_OnAfterDoorClosed() {
+  co_await engine::NextFrame();
+  SoundManager::Instance()->PlayMusic(kZoneMusic, 0, 0);
+  xuandifang->SetActive(true);
+  ShowPart(xuandifang, "content/done1", false);
+  ShowPart(xuandifang, "content/done2", false);
+  ShowPart(xuandifang, "content/shijiandonghua/yanchuxianshi", false);
+  stageinfo->SetActive(false);
+  co_await ReFreshXDF();
+  // Whoever closed the door panel meanwhile, the door still opens on the zone choice.
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  auto door = ui->GetPanel(kDoorPanel).As<NewOpenDoorPanel>();
+  if (!door) door = ui->OpenWindow(kDoorPanel).As<NewOpenDoorPanel>();
+  if (door) door->PlayDoorAnimation(true, nullptr, true);
+}
+
 // The people met in the area.
 
 void OllaPanel::LoadOllaSD() {
@@ -195,7 +238,10 @@ void OllaPanel::LoadOllaSD() {
     chibi->GetTransform()->SetLocalPosition({0, 0, 0});
     const float scale = post->scale > 0 ? post->scale : 1;
     chibi->GetTransform()->SetLocalScale({pose->isflip ? -scale : scale, scale, scale});
-    chibi->Play(pose->idle, true, 0, 0);
+    GiveController(chibi->GetGameObject(), pose->idle, figure->walk, figure->speed / kSpeedPercent);
+    const Handle<SDOllaAgent> agent = GiveAgent(chibi->GetGameObject(), pose->idle);
+    agent->GetComponent<engine::BehaviourTree>()->Start();
+    agent->Play(pose->idle, -1, true);
     listPostSDAgents.emplace_back(event, chibi);
     const HeroConfig* hero = HeroConfig::_()->GetData(row->HeroID);
     RegistOllaHead(chibi, hero ? ExtentionNorra::ToI18n(hero->HeroName) : "", row->showpic);

@@ -285,6 +285,7 @@ void OllaPanel::ResetStage() {
   xuanwushi->SetActive(false);
   jiesuan->SetActive(false);
   stageinfo->SetActive(true);
+  _MoodMaxReset();
   LoadEvents();
 }
 

@@ -13,7 +13,6 @@
 #include "features/outing/olla_panel.h"
 #include "features/outing/olla_timeline.h"
 #include "net/requests/excursion_protocols.h"
-#include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/item_widgets.h"
@@ -25,7 +24,6 @@ namespace {
 
 using namespace outing;
 
-constexpr int kZoneMusic = 18;
 /// The tokens, each with a counter of its own, in the order of `huang`, `qi`, `xin` and `he`.
 constexpr int kFirstToken = 10008;
 constexpr int kTokens = 4;
@@ -79,14 +77,7 @@ void OllaPanel::OPAreaView::OnData() {
   }
 }
 
-void OllaPanel::Openxuandifang() {
-  SoundManager::Instance()->PlayMusic(kZoneMusic, 0, 0);
-  xuandifang->SetActive(true);
-  ShowPart(xuandifang, "content/done1", false);
-  ShowPart(xuandifang, "content/done2", false);
-  stageinfo->SetActive(false);
-  CoroutineMgr::Instance()->MyStartCoroutine(ReFreshXDF());
-}
+void OllaPanel::Openxuandifang() { BeginChangeHouseBG(); }
 
 void OllaPanel::ShowSteps(int left, int all) {
   SetPartText(xuandifang, "content/gridxdfhead/process/value",

@@ -8,16 +8,28 @@
 #include "design/global_design_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/home/olla_configs.h"
+#include "engine/behaviour/behaviour_tree.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "features/outing/olla_timeline.h"
+#include "features/portrait/skeleton/spine_animation_mono.h"
+#include "home/chibi/sd_spine_animation_controller.h"
+#include "home/chibi/sd_stage_agent.h"
+#include "home/hub/hon_jin_camera.h"
+#include "net/records/constants.h"
 #include "player/store_fixture.h"
+#include "story/panels/story_panel.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
 #include "support/ui.h"
+#include "ui/dialogs/info_tips_panels.h"
 #include "ui/dialogs/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/help/help_info.h"
+#include "ui/widgets/screen/new_open_door_panel.h"
 
 namespace vorda {
 namespace {
@@ -197,6 +209,7 @@ TEST_F(OutingScreen, AZoneThatCannotBeShownGivesTheChoiceBack) {
     EXPECT_FALSE(panel->SceneMask->GetGameObject()->IsActiveSelf()) << c.error;
     EXPECT_FALSE(panel->targetOPArea()) << c.error;
     EXPECT_TRUE(panel->_isSceneLoadFinished) << "picks are taken again";
+    EXPECT_EQ(panel->beforelayer->GetTransform()->LocalScale(), Vector3(1)) << "the plates come back";
   }
 }
 
@@ -248,6 +261,124 @@ TEST_F(OutingScreen, ClosingTheScreenInMidSettlementStopsIt) {
   test::StepFrames(3);
   EXPECT_FALSE(settlement);
   test::StepSeconds(5);
+}
+
+TEST_F(OutingScreen, ThePairWalkInFromTheLeftOnTheirAgentsCommands) {
+  panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard);
+  const Handle<GameObject> pack = GameObject::Create("OllaLDPack");
+  pack->GetTransform()->SetPosition({7, 2, 0});
+  OllaStageAreaConfig spot = *OllaStageAreaConfig::_()->GetData(1);
+  spot.CamPos = 10;
+  panel->_targetOPArea = OllaPanel::OPArea{._cc = &spot};
+  const RoutineHandle show = Run(panel->_OllaTimeline->StageShow(panel));
+  test::StepSeconds(0.3);
+  const Handle<SDOllaAgent> heroine = panel->_OllaTimeline->_SDOllaAgent;
+  const Handle<SDOllaAgent> hostess = panel->_OllaTimeline->_SDOllaAgentHostess;
+  ASSERT_TRUE(heroine && hostess);
+  const auto target = [](Handle<SDOllaAgent> walker) {
+    return walker->GetComponent<engine::BehaviourTree>()->GetVariable("cmdPos").As<Vector3>().value_or(Vector3(0));
+  };
+  EXPECT_EQ(target(heroine), Vector3(6.5f, 2, 0));
+  EXPECT_EQ(target(hostess), Vector3(6, 1.5f, 0));
+  EXPECT_LT(heroine->GetTransform()->Position().x, 6) << "she set out from 5.5";
+  EXPECT_EQ(heroine->GetComponent<SDSpineAnimationController>()->CurrentMoveName(), "B_walk");
+  EXPECT_TRUE(heroine->GetTransform()->Find("Root_Shadow")) << "with her shadow";
+  test::StepSeconds(1.5);
+  EXPECT_FALSE(show);
+  EXPECT_NEAR(glm::distance(heroine->GetTransform()->Position(), Vector3(6.5f, 2, 0)), 0, 0.03f);
+  EXPECT_NEAR(glm::distance(hostess->GetTransform()->Position(), Vector3(6, 1.5f, 0)), 0, 0.03f);
+  EXPECT_EQ(heroine->GetComponent<SDSpineAnimationController>()->CurrentIdleName(), "B_idle01") << "and stands";
+  panel->_OllaTimeline->StageShowOver();
+  test::StepFrames(1);
+  EXPECT_FALSE(heroine);
+}
+
+TEST_F(OutingScreen, AStepPlaysTheStoryOfAStoryEventOfOneOfItsHeroinesAndComesBackIntoTheOuting) {
+  // Mio's story by the pond, and Shion's event, which has no story.
+  panel->listPostSDAgents = {{Game::OllaEventData{.EventID = 1, .PostID = 1}, nullptr},
+                             {Game::OllaEventData{.EventID = 2, .PostID = 2}, nullptr}};
+  struct Case {
+    int stage, hero;
+    std::string story;
+  };
+  for (const Case& c : {Case{kStage, kMio, "outing_mio_pond"}, Case{kStage, 6, ""}, Case{2, kMio, ""}}) {
+    store->_OllaSelectFinishData = Game::OllaSelectFinishData{.StageID = c.stage, .Datas = {{.HeroID = c.hero}}};
+    EXPECT_EQ(panel->StepStory(kStage), c.story) << c.stage << " " << c.hero;
+  }
+
+  const RoutineHandle none = Run(panel->_AvgPlay(""));
+  EXPECT_FALSE(none) << "no story: over at once";
+  EXPECT_FALSE(HonJinApi::IsStage());
+
+  const RoutineHandle story = Run(panel->_AvgPlay("outing_mio_pond"));
+  test::StepSeconds(1);
+  const auto storyPanel = [] { return CBGameUIManager::Instance()->GetPanel<StoryPanel>(); };
+  ASSERT_TRUE(storyPanel());
+  EXPECT_TRUE(panel) << "the outing stays open under the story";
+  EXPECT_TRUE(story) << "the step waits for the story";
+  for (int tap = 0; tap < 20 && storyPanel(); ++tap) {
+    if (storyPanel()->anyClickTalk) test::TapOn(storyPanel()->anyClickTalk->Source()->GetComponent<RectTransform>());
+    test::StepSeconds(0.5);
+  }
+  test::StepFrames(2);
+  EXPECT_FALSE(story);
+  EXPECT_FALSE(HonJinApi::IsStage()) << "story mode is left";
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->Source()->IsActiveInHierarchy());
+}
+
+TEST_F(OutingScreen, TheDoorOpensOnTheZoneChoiceEvenWhenItsPanelWasClosedMeanwhile) {
+  const auto door = [] { return CBGameUIManager::Instance()->GetPanel<NewOpenDoorPanel>(); };
+  panel->Openxuandifang();
+  test::StepFrames(2);
+  ASSERT_TRUE(door());
+  EXPECT_FALSE(panel->xuandifang->IsActiveSelf()) << "behind the closing door";
+  door()->Close();
+  ASSERT_TRUE(test::StepUntil([&] { return panel->xuandifang->IsActiveSelf(); }, 5));
+  EXPECT_TRUE(test::StepUntil([&] { return static_cast<bool>(door()); }, 5))
+      << "opened again to show the doors opening";
+  EXPECT_TRUE(test::StepUntil([&] { return !door(); }, 5)) << "and closed once they are open";
+}
+
+TEST_F(OutingScreen, TheHelpTheStaminaTipAndTheHeroineListsArrowAnswerTheirControls) {
+  test::TapOn(panel->btnHelp->Source()->GetComponent<RectTransform>());
+  test::StepFrames(3);
+  const Handle<HelpInfoPanel> help = CBGameUIManager::Instance()->GetPanel<HelpInfoPanel>();
+  ASSERT_TRUE(help);
+  EXPECT_EQ(help->txtContent->GetText(), ExtentionNorra::ToI18n("help_outing"));
+  help->Close();
+
+  store->itemRestoreDataList[Game::GOODS_ID::GOODS_ID_INVITEDAIBI] = {.ItemID = Game::GOODS_ID::GOODS_ID_INVITEDAIBI,
+                                                                      .NextTime = store->CurServerTime() + 600};
+  test::TapOn(panel->ollaStamina->Source()->GetComponent<RectTransform>());
+  test::StepFrames(3);
+  EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<RecoveryTipsPanel>());
+
+  panel->OpenHeroChoice();
+  test::StepFrames(3);
+  const Handle<engine::ScrollView> scroll = panel->gridHero->Source()->GetComponent<engine::ScrollView>();
+  ASSERT_GT(scroll->content->Size().y, scroll->Viewport()->Size().y) << "the veteran's heroines fill more than a page";
+  EXPECT_TRUE(panel->arrow->IsActiveSelf()) << "more below";
+  scroll->SetNormalizedPosition({0, 0});
+  test::StepFrames(2);
+  EXPECT_FALSE(panel->arrow->IsActiveSelf()) << "at the end";
+}
+
+TEST_F(OutingScreen, TheHeroinesInfoSitsOverHerHeadAndThePairOnTheZoneChoiceCastShadows) {
+  const CardConfig* mio = HeroConfig::_()->GetData(kMio)->DefaultCard;
+  panel->ShowSD(mio);
+  test::StepFrames(2);
+  const Handle<Transform> seat = Part(panel->tearoot, "attachcard");
+  const Handle<RectTransform> info = Part(panel->tearoot, "Heroinfo").As<RectTransform>();
+  EXPECT_FLOAT_EQ(info->LocalPosition().x, seat->LocalPosition().x);
+  EXPECT_GT(info->LocalPosition().y - info->Size().y / 2, seat->LocalPosition().y) << "above her feet";
+
+  panel->_selectHero = HeroConfig::_()->GetData(kMio);
+  panel->XDFSD();
+  for (const Handle<SpineAnimationMono> figure : {panel->_sdCardHeroBg, panel->_sdCardHostessBg}) {
+    ASSERT_TRUE(figure);
+    EXPECT_TRUE(figure->GetTransform()->Find("Root_Shadow"));
+  }
 }
 
 }  // namespace
