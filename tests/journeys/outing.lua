@@ -32,6 +32,49 @@ local function pick()
   game.wait(function() return panel()._isSceneLoaded and panel()._isSceneLoadFinished end, "the area's zone")
 end
 
+--- The door closes over the stage choice and opens on the zone choice.
+local function through_door()
+  game.wait_for("OllaPanel/xuandifang")
+  game.wait(function() return not ui:GetPanel("NewOpenDoorPanel") end, "the door to open")
+end
+
+--- The first area on offer where someone waits at a story event.
+local function story_area()
+  for _, cell in ipairs(panel().gridZone:GetItemList()) do
+    if cell:HasData() then
+      for _, met in ipairs(cell:Data()._oa.OllaEvent) do
+        if vorda.OllaEventConfig._():GetData(met.EventID).Type == 1 then return cell end
+      end
+    end
+  end
+end
+
+--- A step through an area with a story event: the pair walk in, the story plays over the outing, and the step goes on
+--- into the outing when it ends.
+local function story_step(shot)
+  local area = story_area()
+  assert(area, "an area with a story event is on offer")
+  game.tap(area.btnIcon:Source())
+  game.wait(function() return panel()._isSceneLoaded and panel()._isSceneLoadFinished end, "the area's zone")
+  game.tap("OllaPanel/btGooo")
+  game.wait(function() return panel()._IsYanchu end, "the step's playback")
+  game.advance(1.5)
+  game.shot(shot)
+  game.wait(function()
+    local report = game.find("OllaPanel/yanchuxianshi/dialog/btncontinue")
+    if report then game.tap(report) end
+    return ui:GetPanel("StoryPanel")
+  end, "the event's story", 30)
+  game.advance(1)
+  game.shot("outing_story")
+  assert(panel(), "the outing stays open under the story")
+  game.read_story()
+  game.wait(function() return not panel()._IsYanchu end, "the step's end", 30)
+  assert(game.find("OllaPanel/xuandifang"), "back on the zone choice")
+  game.advance(1)
+  game.shot("outing_after_story")
+end
+
 local function step(shot)
   pick()
   game.tap("OllaPanel/btGooo")
@@ -41,8 +84,9 @@ local function step(shot)
     game.advance(1.5)
     game.shot(shot)
   end
-  -- A step whose heroines gained favor waits for a tap on the report.
+  -- A step whose heroines gained favor waits for a tap on the report, and one with a story event plays its story.
   game.wait(function()
+    if ui:GetPanel("StoryPanel") then game.read_story() end
     local report = game.find("OllaPanel/yanchuxianshi/dialog/btncontinue")
     if report then game.tap(report) end
     return not panel()._IsYanchu or game.find("OllaPanel/jiesuan/btncontinue")
@@ -75,7 +119,11 @@ game.shot("outing_heroine_chosen")
 -- Setting out costs a ticket and opens the zone choice.
 local tickets = store:GetItemCount(STAMINA)
 game.tap("OllaPanel/btnGo")
-game.wait_for("OllaPanel/xuandifang")
+-- A door closes over the stage choice and opens on the zone choice.
+game.wait(function() return ui:GetPanel("NewOpenDoorPanel") end, "the door")
+game.advance(0.4)
+game.shot("outing_door")
+through_door()
 game.wait(function() return first_area() end, "the areas on offer")
 assert(store:GetItemCount(STAMINA) == tickets - 1, "a ticket is spent")
 assert(outing().HeroID > 0, "the outing is under way")
@@ -92,8 +140,8 @@ game.advance(1)
 assert(game.find("OllaPanel/plates"):GetTransform():ChildCount() > 2, "the area's people stand at their posts, with their plates")
 game.shot("outing_zone_scene")
 
--- One step.
-step("outing_step_walk")
+-- One step, with a story.
+story_step("outing_step_walk")
 assert(outing().CurActionPonit == 1, "one step is taken")
 game.shot("outing_after_step")
 
@@ -113,7 +161,7 @@ game.wait_panel("OllaPanel")
 game.advance(1)
 game.shot("outing_continue")
 game.tap("OllaPanel/btnGo")
-game.wait_for("OllaPanel/xuandifang")
+through_door()
 game.wait(function() return first_area() end, "the areas on offer again")
 assert(store:GetItemCount(STAMINA) == tickets, "continuing is free")
 
@@ -145,7 +193,7 @@ if not panel()._selectHero then
   game.wait_gone("OllaPanel/xuanwushi")
 end
 game.tap("OllaPanel/btnGo")
-game.wait_for("OllaPanel/xuandifang")
+through_door()
 game.wait(function() return first_area() end, "the areas on offer on a wide screen")
 pick()
 game.advance(1)

@@ -60,7 +60,8 @@ void OllaPanel::OnHalfGO() {
   if (underWay) return OnGo();
   if (!enough) return UtilGame::ShowGainWay(stage->NeedItemID);
   if (hero && GaidenCenter::IsHalfRewardByHeroFatigue(*hero)) {
-    DialogPanel::Show(ExtentionNorra::ToI18n("OllaMaxRatioTips"), std::string(), std::string(),
+    DialogPanel::Show(ExtentionNorra::ToI18n(_SDOllaAgent ? "OllaMaxRatioTipsContinue" : "OllaMaxRatioTips"),
+                      ExtentionNorra::ToI18n("common-ok"), ExtentionNorra::ToI18n("_txt_cancel"),
                       Bind(this, &OllaPanel::OnGo), nullptr, "");
     return;
   }
@@ -85,6 +86,7 @@ void OllaPanel::OnGiveUp(int stageid) {
                            OllaGiveupProtocol::SendRPC(Bind(this,
                                                             [this](Command&, ErrCode result) {
                                                               if (result != ErrCode{}) return;
+                                                              CoroutineMgr::Instance()->MyStartCoroutine(RetXDF());
                                                               ResetStage();
                                                               likai->SetActive(false);
                                                             }),
@@ -111,6 +113,7 @@ Routine OllaPanel::OpenYanch(int stageid) {
   co_await StepItemShow(stageid);
   quyujiangli->SetActive(false);
   xinqingzhi->SetActive(false);
+  co_await _AvgPlay(StepStory(stageid));
   if (PlayerResources::Instance()->dicOllaFinishData.contains(stageid)) {
     co_await OpenJS(stageid);
     co_return;
