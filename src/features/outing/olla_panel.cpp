@@ -7,6 +7,7 @@
 #include "core/objects/activation.h"
 #include "core/visuals/looks.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/global_design_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/home/olla_configs.h"
 #include "design/items/item_config.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "features/guide/guide_manager.h"
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_timeline.h"
@@ -23,11 +25,13 @@
 #include "net/records/constants.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
+#include "ui/dialogs/info_tips_panels.h"
 #include "ui/displays/scene_flags.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
+#include "ui/help/help_info.h"
 
 namespace vorda {
 namespace {
@@ -38,6 +42,8 @@ constexpr char kBackpackRead[] = "honjin_backpack_read";
 constexpr int kStamina = Game::GOODS_ID::GOODS_ID_INVITEDAIBI;
 constexpr int kGrass = Game::GOODS_ID::GOODS_ID_OLLAREFRESH;
 constexpr int kStageMusic = 17;
+/// The heroine list's arrow goes once the list is scrolled to within this of its end.
+constexpr float kArrowHidesAt = 0.05f;
 
 void EnableHomeCamera(bool enabled) {
   const Handle<HonJinManager> home = HonJinManager::_();
@@ -89,6 +95,7 @@ void OllaPanel::OPCellView::OnData() {
 void OllaPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   btnBack->AddClickEvent(Bind(this, [this] { onClose(); }));
+  HelpInfoManager::Instance().Regist(btnHelp);
   btnSelect->AddClickEvent(Bind(this, &OllaPanel::OpenHeroChoice));
   if (const Handle<Transform> empty = SDBack->GetTransform()->Find("btnEmptySelect")) {
     if (const Handle<CBBridgeButton> button = AddView<CBBridgeButton>(empty->GetGameObject())) {
@@ -97,10 +104,17 @@ void OllaPanel::OnReady() {
   }
   xwsClost->AddClickEvent(Bind(this, [this] { xuanwushi->SetActive(false); }));
   btnGo->AddClickEvent(Bind(this, &OllaPanel::OnHalfGO));
+  ollaStamina->AddClickEvent(Bind(this, [this] {
+    const auto& restores = PlayerResources::Instance()->itemRestoreDataList;
+    const auto restore = restores.find(kStamina);
+    if (restore == restores.end()) return;
+    RecoveryTipsPanel::Show(ollaStamina->Source()->GetTransform()->Position(), restore->second.NextTime,
+                            restore->second.TotolTime);
+  }));
   addStamina->AddClickEvent(
-      Bind(this, [this] { UtilGame::ShowBuyItem(kStamina, Bind(this, [this] { ReFreshStageShow(); }), false); }));
+      Bind(this, [this] { UtilGame::ShowBuyItem(kStamina, Bind(this, &OllaPanel::ShowStamina), false); }));
   addGrass->AddClickEvent(
-      Bind(this, [this] { UtilGame::ShowBuyItem(kGrass, Bind(this, [this] { ReFreshStageShow(); }), false); }));
+      Bind(this, [this] { UtilGame::ShowBuyItem(kGrass, Bind(this, &OllaPanel::ShowGrass), false); }));
   xdfClosed->AddClickEvent(Bind(this, [this] {
     if (!_IsYanchu) likai->SetActive(true);
   }));
@@ -129,8 +143,15 @@ void OllaPanel::OnReady() {
   wire(xuandifang, "content/gridxdf/refresh/btnfresh", Bind(this, &OllaPanel::OnBtnFresh));
   wire(xuandifang, "content/gridxdf/refresh/add", Bind(this, [this] {
          if (_IsYanchu) return;
-         UtilGame::ShowBuyItem(kGrass, Bind(this, [this] { ShowRefreshLine(); }), false);
+         UtilGame::ShowBuyItem(kGrass, Bind(this, [this] { ShowRefreshItem(kGrass); }), false);
        }));
+  // The arrow says that the heroine list goes on below.
+  if (const Handle<engine::ScrollView> scroll = gridHero->Source()->GetComponent<engine::ScrollView>()) {
+    scroll->onValueChanged.Add(Bind(this, [this, scroll](Vector2 position) {
+      const bool fits = scroll->content->Size().y <= scroll->Viewport()->Size().y;
+      arrow->SetActive(!fits && position.y > kArrowHidesAt);
+    }));
+  }
 
   EnableHomeCamera(false);
   const Handle<CBLuaPanel> home = CBGameUIManager::Instance()->GetLuaPanel("HonJinPanel");
@@ -145,6 +166,7 @@ void OllaPanel::OnReady() {
   _ScenePool = MakeOwned<ScenePool>();
   _OllaTimeline = Source()->GetComponent<OllaTimeline>();
   rawImge->SetTexture(player->GetOllaRenderTexture());
+  _MoodMaxReset();
   SetActiveUpdate(true);
   Listen(true);
 }
@@ -262,35 +284,60 @@ void OllaPanel::ShowGoal(Handle<GameObject> row, const Game::OllaCondStatus& goa
   }
 }
 
-void OllaPanel::ReFreshStageShow() {
+void OllaPanel::ShowStamina() {
   const OllaStageConfig* stage = Stage();
   if (!stage) return;
   const Handle<PlayerResources> player = PlayerResources::Instance();
-  txtStaminCost->SetText(std::to_string(stage->NeedItemCnt));
   const auto restore = player->itemRestoreDataList.find(stage->NeedItemID);
   const int limit = restore == player->itemRestoreDataList.end() ? 0 : restore->second.ItemLimit;
   SetPartText(Stamina, "txtollaStamina",
               std::to_string(player->GetItemCount(stage->NeedItemID)) + "/" + std::to_string(limit));
+}
+
+void OllaPanel::ShowGrass() {
+  SetPartText(Grass, "txtGrass", std::to_string(PlayerResources::Instance()->GetItemCount(kGrass)));
+}
+
+void OllaPanel::ShowRefreshItem(int item) {
+  SetPartText(xuandifang, "content/gridxdf/refresh/valueitemcount/value",
+              "x " + std::to_string(PlayerResources::Instance()->GetItemCount(item)));
+}
+
+void OllaPanel::_MoodMaxReset() {
+  for (const char* part : {"content/gridxdfhead/star/moodvalue", "content/gridxdfhead/star/Image/effect1",
+                           "content/gridxdfhead/star/Image/effect2"}) {
+    ShowPart(xuandifang, part, false);
+  }
+}
+
+void OllaPanel::ReFreshStageShow() {
+  const OllaStageConfig* stage = Stage();
+  if (!stage) return;
+  txtStaminCost->SetText(std::to_string(stage->NeedItemCnt));
+  ShowStamina();
   if (const ItemConfig* cost = ItemConfig::_()->GetData(stage->NeedItemID))
     UtilGame::ShowImage(imgStaminCost, cost->Icon);
-  SetPartText(Grass, "txtGrass", std::to_string(player->GetItemCount(kGrass)));
-  const Game::OllaData* data = StageData();
-  if (!data) return;
+  ShowGrass();
+  // A locked stage keeps the goals, the go button and the heroine that the panel showed.
+  if (const Game::OllaData* data = StageData()) ShowStageRecord(*data);
+  if (_selectHero) updatebubble(true);
+}
+
+void OllaPanel::ShowStageRecord(const Game::OllaData& data) {
   const std::array<Handle<GameObject>, 3> rows{Condition11, Condition22, Condition33};
   for (const Handle<GameObject> row : rows) row->SetActive(false);
   // The panel has three rows: further goals are not shown.
-  for (size_t k = 0; k < data->Cond.size() && k < rows.size(); ++k) {
-    if (const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(data->Cond[k].ConditionID)) {
-      ShowGoal(rows[k], data->Cond[k], *config, true);
+  for (size_t k = 0; k < data.Cond.size() && k < rows.size(); ++k) {
+    if (const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(data.Cond[k].ConditionID)) {
+      ShowGoal(rows[k], data.Cond[k], *config, true);
     }
   }
-  const bool free = data->HeroID < 1;
+  const bool free = data.HeroID < 1;
   SetPartText(btnGo->Source(), "goText", ExtentionNorra::ToI18n(free ? "olla_go" : "olla_continue"));
   ShowPart(btnGo->Source(), "Costtttt", free);
-  if (!free) _selectHero = HeroConfig::_()->GetData(data->HeroID);
+  if (!free) _selectHero = HeroConfig::_()->GetData(data.HeroID);
   ShowHead(_selectHero ? _selectHero->DefaultCard : nullptr);
-  UpdatebtnGo();
-  if (_selectHero) updatebubble(true);
+  if (!free) UpdatebtnGo();
 }
 
 void OllaPanel::UpdatebtnGo() {
@@ -300,10 +347,9 @@ void OllaPanel::UpdatebtnGo() {
 }
 
 void OllaPanel::UpdateItem(const CBEvent&) {
-  const Handle<PlayerResources> player = PlayerResources::Instance();
-  if (Stage()) ReFreshStageShow();
-  SetPartText(Grass, "txtGrass", std::to_string(player->GetItemCount(kGrass)));
-  ShowRefreshLine();
+  ShowStamina();
+  ShowGrass();
+  ShowRefreshItem(GlobalDesignConfig::_()->OllaRefreshItem);
 }
 
 }  // namespace vorda
