@@ -61,6 +61,14 @@ void SetMaskAlpha(Handle<engine::Image> mask, float alpha) {
   mask->SetColor(color);
 }
 
+/// Whoever closed the door panel meanwhile, the door still opens, and goes once it is open.
+void OpenDoor() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  auto door = ui->GetPanel(kDoorPanel).As<NewOpenDoorPanel>();
+  if (!door) door = ui->OpenWindow(kDoorPanel).As<NewOpenDoorPanel>();
+  if (door) door->PlayDoorAnimation(true, nullptr, true);
+}
+
 /// The plates and the pair beside the zone choice go while the mask covers a switch.
 void ScaleLayers(Handle<GameObject> beforelayer, Handle<GameObject> zoneChoice, float scale) {
   beforelayer->GetTransform()->SetLocalScale({scale, scale, scale});
@@ -194,7 +202,15 @@ Routine OllaPanel::changecam() {
 
 void OllaPanel::BeginChangeHouseBG() {
   const auto door = CBGameUIManager::Instance()->OpenWindow(kDoorPanel).As<NewOpenDoorPanel>();
-  if (door) door->PlayDoorAnimation(false, Bind(this, &OllaPanel::OnAfterDoorClosed), false);
+  if (!door) return;
+  door->PlayDoorAnimation(
+      false,
+      [panel = Handle<OllaPanel>(this)] {
+        // A screen that went while the door closed leaves no door shut over the game.
+        if (!panel) return OpenDoor();
+        panel->OnAfterDoorClosed();
+      },
+      false);
 }
 
 void OllaPanel::OnAfterDoorClosed() { CoroutineMgr::Instance()->MyStartCoroutine(_OnAfterDoorClosed()); }
@@ -208,11 +224,7 @@ Routine OllaPanel::_OnAfterDoorClosed() {
   ShowPart(xuandifang, "content/shijiandonghua/yanchuxianshi", false);
   stageinfo->SetActive(false);
   co_await ReFreshXDF();
-  // Whoever closed the door panel meanwhile, the door still opens on the zone choice.
-  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  auto door = ui->GetPanel(kDoorPanel).As<NewOpenDoorPanel>();
-  if (!door) door = ui->OpenWindow(kDoorPanel).As<NewOpenDoorPanel>();
-  if (door) door->PlayDoorAnimation(true, nullptr, true);
+  OpenDoor();
 }
 
 // The people met in the area.

@@ -338,6 +338,11 @@ TEST_F(OutingScreen, TheDoorOpensOnTheZoneChoiceEvenWhenItsPanelWasClosedMeanwhi
   EXPECT_TRUE(test::StepUntil([&] { return static_cast<bool>(door()); }, 5))
       << "opened again to show the doors opening";
   EXPECT_TRUE(test::StepUntil([&] { return !door(); }, 5)) << "and closed once they are open";
+
+  panel->Openxuandifang();
+  test::StepFrames(2);
+  panel->Close();
+  EXPECT_TRUE(test::StepUntil([&] { return !door(); }, 5)) << "a screen gone behind the door leaves it open";
 }
 
 TEST_F(OutingScreen, TheHelpTheStaminaTipAndTheHeroineListsArrowAnswerTheirControls) {
