@@ -33,7 +33,12 @@ local function pick()
 end
 
 --- The door closes over the stage choice and opens on the zone choice.
-local function through_door()
+local function through_door(shot)
+  if shot then
+    game.wait(function() return ui:GetPanel("NewOpenDoorPanel") end, "the door")
+    game.advance(0.4)
+    game.shot(shot)
+  end
   game.wait_for("OllaPanel/xuandifang")
   game.wait(function() return not ui:GetPanel("NewOpenDoorPanel") end, "the door to open")
 end
@@ -119,11 +124,7 @@ game.shot("outing_heroine_chosen")
 -- Setting out costs a ticket and opens the zone choice.
 local tickets = store:GetItemCount(STAMINA)
 game.tap("OllaPanel/btnGo")
--- A door closes over the stage choice and opens on the zone choice.
-game.wait(function() return ui:GetPanel("NewOpenDoorPanel") end, "the door")
-game.advance(0.4)
-game.shot("outing_door")
-through_door()
+through_door("outing_door")
 game.wait(function() return first_area() end, "the areas on offer")
 assert(store:GetItemCount(STAMINA) == tickets - 1, "a ticket is spent")
 assert(outing().HeroID > 0, "the outing is under way")
@@ -193,7 +194,7 @@ if not panel()._selectHero then
   game.wait_gone("OllaPanel/xuanwushi")
 end
 game.tap("OllaPanel/btnGo")
-through_door()
+through_door("outing_door_wide")
 game.wait(function() return first_area() end, "the areas on offer on a wide screen")
 pick()
 game.advance(1)
