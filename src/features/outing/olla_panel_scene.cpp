@@ -213,7 +213,11 @@ void OllaPanel::BeginChangeHouseBG() {
       false);
 }
 
-void OllaPanel::OnAfterDoorClosed() { CoroutineMgr::Instance()->MyStartCoroutine(_OnAfterDoorClosed()); }
+void OllaPanel::OnAfterDoorClosed() {
+  // The door opens on the zone choice once it is ready, or on whatever is there if the screen goes first.
+  const auto host = CoroutineMgr::Instance();
+  host->YieldAndCallback(host->MyStartCoroutine(_OnAfterDoorClosed()), [] { OpenDoor(); });
+}
 
 Routine OllaPanel::_OnAfterDoorClosed() {
   co_await engine::NextFrame();
@@ -224,7 +228,6 @@ Routine OllaPanel::_OnAfterDoorClosed() {
   ShowPart(xuandifang, "content/shijiandonghua/yanchuxianshi", false);
   stageinfo->SetActive(false);
   co_await ReFreshXDF();
-  OpenDoor();
 }
 
 // The people met in the area.

@@ -327,7 +327,7 @@ TEST_F(OutingScreen, AStepPlaysTheStoryOfAStoryEventOfOneOfItsHeroinesAndComesBa
   EXPECT_TRUE(panel->Source()->IsActiveInHierarchy());
 }
 
-TEST_F(OutingScreen, TheDoorOpensOnTheZoneChoiceEvenWhenItsPanelWasClosedMeanwhile) {
+TEST_F(OutingScreen, TheDoorOpensOnTheZoneChoiceAndNeverStaysShutWhenItsPanelOrTheScreenGoes) {
   const auto door = [] { return CBGameUIManager::Instance()->GetPanel<NewOpenDoorPanel>(); };
   panel->Openxuandifang();
   test::StepFrames(2);
@@ -339,10 +339,16 @@ TEST_F(OutingScreen, TheDoorOpensOnTheZoneChoiceEvenWhenItsPanelWasClosedMeanwhi
       << "opened again to show the doors opening";
   EXPECT_TRUE(test::StepUntil([&] { return !door(); }, 5)) << "and closed once they are open";
 
-  panel->Openxuandifang();
-  test::StepFrames(2);
-  panel->Close();
-  EXPECT_TRUE(test::StepUntil([&] { return !door(); }, 5)) << "a screen gone behind the door leaves it open";
+  // The screen goes while the door closes, and while the zone choice is made behind it.
+  for (const bool madeBehind : {false, true}) {
+    panel = CBGameUIManager::Instance()->OpenWindow<OllaPanel>();
+    test::StepFrames(2);
+    panel->Openxuandifang();
+    test::StepFrames(2);
+    if (madeBehind) ASSERT_TRUE(test::StepUntil([&] { return panel->xuandifang->IsActiveSelf(); }, 5));
+    panel->Close();
+    EXPECT_TRUE(test::StepUntil([&] { return !door(); }, 5)) << "no door stays shut: " << madeBehind;
+  }
 }
 
 TEST_F(OutingScreen, TheHelpTheStaminaTipAndTheHeroineListsArrowAnswerTheirControls) {
