@@ -334,7 +334,7 @@ void OllaPanel::ShowStageRecord(const Game::OllaData& data) {
   }
   const bool free = data.HeroID < 1;
   SetPartText(btnGo->Source(), "goText", ExtentionNorra::ToI18n(free ? "olla_go" : "olla_continue"));
-  ShowPart(btnGo->Source(), "Costtttt", free);
+  ShowPart(stageinfo, "panelRight/Costtttt", free);
   if (!free) _selectHero = HeroConfig::_()->GetData(data.HeroID);
   ShowHead(_selectHero ? _selectHero->DefaultCard : nullptr);
   if (!free) UpdatebtnGo();
