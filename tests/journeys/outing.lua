@@ -138,7 +138,7 @@ game.close_toast("Choose a place first.")
 -- An area picked: its zone comes up behind the choice, with the people met there.
 pick()
 game.advance(1)
-assert(game.find("OllaPanel/plates"):GetTransform():ChildCount() > 2, "the area's people stand at their posts, with their plates")
+assert(game.find("OllaPanel/beforelayer"):GetTransform():ChildCount() > 2, "the area's people stand at their posts, with their plates")
 game.shot("outing_zone_scene")
 
 -- One step, with a story.

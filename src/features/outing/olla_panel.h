@@ -301,6 +301,35 @@ class OllaPanel : public CBBridgePanelBase {
   BIND Handle<GridListPanel<OPAreaView>> gridZone;
   BIND_INACTIVE Handle<GameObject> SDBack;
 
+  // The stage choice's help and stamina tip, the heroine list's arrow, the door into the zone choice, the layer that a
+  // zone switch hides, and the story of a step: olla_panel.cpp, olla_panel_scene.cpp, olla_panel_figures.cpp and
+  // olla_panel_story.cpp.
+  BIND Handle<CBBridgeButton> btnHelp;
+  BIND Handle<CBBridgeButton> ollaStamina;
+  BIND_INACTIVE Handle<GameObject> arrow;
+  BIND Handle<GameObject> beforelayer;
+  /// Hides the mood bar's full state.
+  void _MoodMaxReset();
+  /// The stamina counter of the chosen stage: its cost item's count and limit.
+  void ShowStamina();
+  void ShowGrass();
+  /// The count of the item that a paid refresh of the areas takes.
+  void ShowRefreshItem(int item);
+  /// The goals, the go button and the heroine of an unlocked stage.
+  void ShowStageRecord(const Game::OllaData& data);
+  /// Closes the door over the stage choice and opens it on the zone choice.
+  void BeginChangeHouseBG();
+  void OnAfterDoorClosed();
+  Routine _OnAfterDoorClosed();
+  /// Puts the heroine's info over her head once her figure is drawn.
+  Routine fixpos();
+  /// A shadow under the figure, drawn just below it.
+  static void CreateShadowForSD(Handle<GameObject> parent, int order, const std::string& layer);
+  /// The story of a story event met by a heroine of the step; empty without one.
+  std::string StepStory(int stageid) const;
+  /// Plays the story and waits for its end; an empty name plays nothing.
+  Routine _AvgPlay(std::string name);
+
   /// The walk at the start of each step.
   Handle<OllaTimeline> _OllaTimeline;
   Handle<SDOllaAgent> _SDOllaAgent;
@@ -337,35 +366,6 @@ class OllaPanel : public CBBridgePanelBase {
   int minBubbleHoriCount = 6;
   bool _isFirstShow = true;
   RoutineHandle _coyanchu;
-
-  // The stage choice's help and stamina tip, the heroine list's arrow, the door into the zone choice, the layer that a
-  // zone switch hides, and the story of a step: olla_panel.cpp, olla_panel_heroes.cpp, olla_panel_scene.cpp,
-  // olla_panel_figures.cpp and olla_panel_story.cpp.
-  BIND Handle<CBBridgeButton> btnHelp;
-  BIND Handle<CBBridgeButton> ollaStamina;
-  BIND_INACTIVE Handle<GameObject> arrow;
-  BIND Handle<GameObject> beforelayer;
-  /// Hides the mood bar's full state.
-  void _MoodMaxReset();
-  /// The stamina counter of the chosen stage: its cost item's count and limit.
-  void ShowStamina();
-  void ShowGrass();
-  /// The count of the item that a paid refresh of the areas takes.
-  void ShowRefreshItem(int item);
-  /// The goals, the go button and the heroine of an unlocked stage.
-  void ShowStageRecord(const Game::OllaData& data);
-  /// Closes the door over the stage choice and opens it on the zone choice.
-  void BeginChangeHouseBG();
-  void OnAfterDoorClosed();
-  Routine _OnAfterDoorClosed();
-  /// Puts the heroine's info over her head once her figure is drawn.
-  Routine fixpos();
-  /// A shadow under the figure, drawn just below it.
-  static void CreateShadowForSD(Handle<GameObject> parent, int order, const std::string& layer);
-  /// The story of a story event met by a heroine of the step; empty without one.
-  std::string StepStory(int stageid) const;
-  /// Plays the story and waits for its end; an empty name plays nothing.
-  Routine _AvgPlay(std::string name);
 
   static constexpr uint32_t greencolor = 0x7EC72CFF;
   static constexpr uint32_t yellowcolor = 0xFFAE00FF;
