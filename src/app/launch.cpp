@@ -6,6 +6,7 @@
 #include "core/ports.h"
 #include "core/scene/util_scene.h"
 #include "design/interface/panel_configs.h"
+#include "engine/io/memory.h"
 #include "engine/object/global.h"
 #include "engine/render/camera.h"
 #include "features/guide/guide_manager.h"
@@ -78,6 +79,7 @@ void WireDeployment() {
 }  // namespace
 
 void LaunchGame() {
+  engine::Memory::MapLargeBlocksApart();
   DesktopNative::Install();
   WireDeployment();
   WireBundleErrors();

@@ -3,6 +3,11 @@
 #include <malloc.h>
 
 namespace engine {
+namespace {
+
+constexpr int kLargeBlockBytes = 256 * 1024;
+
+}  // namespace
 
 MemoryCounters Memory::Counters() {
   const struct mallinfo2 info = mallinfo2();
@@ -13,5 +18,7 @@ MemoryCounters Memory::Counters() {
           .heapSize = static_cast<std::int64_t>(info.arena),
           .heapUsed = static_cast<std::int64_t>(info.uordblks)};
 }
+
+void Memory::MapLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes); }
 
 }  // namespace engine

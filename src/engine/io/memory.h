@@ -21,5 +21,10 @@ namespace Memory {
 
 MemoryCounters Counters();
 
+/// Has every block of 256 KiB or more, such as a texture's pixels, mapped on its own, so that it goes back to the
+/// system as soon as it is freed. Left to itself, the allocator raises that size to the largest block freed so far and
+/// keeps such blocks in its heap, where the textures of a scene that is gone stay resident.
+void MapLargeBlocksApart();
+
 }  // namespace Memory
 }  // namespace engine
