@@ -1,15 +1,23 @@
--- Rounds of a battle won, the hub, and back to the login. After each it measures the engine's live objects, the loaded
--- bundles, the scripts' memory and the process's resident memory, at the hub and again on the login screen.
+-- Rounds of a tour through the modes (a battle won, and each mode's main screen from the hub and back; see tour.lua),
+-- and back to the login. After each it measures the engine's live objects, the loaded bundles, the scripts' memory and
+-- the process's resident memory, at the hub and again on the login screen.
 --
--- On the login screen the live objects and the bundles must come back to exactly their level, which is that after the
--- second round: the first return still brings up the day's notice and what closing it leaves behind, which the later
--- returns skip. At the hub they are only printed, since the figures there pop moods at random, and each kind of mood
--- has pooled effects and a bundle of its own. The memory figures are printed and never asserted.
+-- On the login screen the live objects, the bundles and the scripts' memory must come back to their level, which is
+-- that after the second round: the first return still brings up the day's notice and what closing it leaves behind,
+-- which the later returns skip. The scripts' memory may stray by a little, since the collector's tables keep their
+-- size. At the hub the figures are only printed, since the figures there pop moods at random, and each kind of mood
+-- has pooled effects and a bundle of its own. The resident memory is printed and never asserted.
 --   SOAK_ROUNDS=50 build/release/bin/vorda-journey tests/journeys/soak.lua
 local game = require("journey")
 
 local ROUNDS = tonumber(os.getenv("SOAK_ROUNDS") or "") or 3
 local LEVEL_ROUND = 2
+--- What the scripts' memory may stray from its level, in kB.
+local LUA_SLACK = 8
+
+local tour = require("tour")
+--- The item that a battle costs; each round is given back what its battle spent, as time would give it back.
+local STAMINA = 4
 
 local ui
 
@@ -40,24 +48,6 @@ local function close_notice()
   end
 end
 
-local function win_a_battle()
-  local map = game.open_chapter(0)
-  game.tap(map.gridStage:GetItem(0).btnFolder:Source())
-  game.advance(0.5)
-  game.open_lineup()
-  game.ready_for_battle()
-  local stage = game.cast_until_over()
-  assert(stage:GetStageStatus().success, "won")
-  game.leave_results(nil, "backHome")
-  game.back_on_map()
-  while game.close_result_notice() do game.advance(0.5) end
-  local map = ui:GetPanel("BattleMapPanel")
-  game.tap("BattleMapPanel/btnBack")
-  game.wait(function() return not map:InStageList() end, "the chapters")
-  game.tap("BattleMapPanel/btnBack")
-  game.wait_panel("HonJinPanel")
-end
-
 local function back_to_login()
   vorda.BackContext.BackToLogin(vorda.BackContext.BackContextType.FromNetWork)
   game.wait(function() return vorda.UtilNorra.IsSceneName("MainCity") end, "the start-up scene again")
@@ -81,21 +71,23 @@ end
 game.log_in("veteran")
 vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
 ui = vorda.CBGameUIManager.Instance()
+local stamina = vorda.PlayerResources.Instance():GetItemCount(STAMINA)
 game.go_home()
 print("                  hub                login")
 print("round  objects bundles     objects       bundles  Lua (kB)  resident (MB)")
 local level, last
 for round = 1, ROUNDS do
-  win_a_battle()
+  tour.play(game, {arrived = function(stop) game.shot(stop) end})
   local hub = measure()
+  game.server.set_item_count(STAMINA, stamina)
   back_to_login()
   last = measure()
   row(round, hub, last)
   if round == LEVEL_ROUND then level = last end
   if level then
-    assert(last.objects == level.objects and last.bundles == level.bundles,
-      ("round %d left %+d live objects and %+d bundles over the level"):format(round, last.objects - level.objects,
-        last.bundles - level.bundles))
+    assert(last.objects == level.objects and last.bundles == level.bundles and last.lua <= level.lua + LUA_SLACK,
+      ("round %d left %+d live objects, %+d bundles and %+d kB of the scripts' memory over the level"):format(round,
+        last.objects - level.objects, last.bundles - level.bundles, last.lua - level.lua))
   end
   log_in()
 end

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "devserver/account.h"
+#include "devserver/holdings.h"
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
 #include "engine/io/preferences.h"
@@ -116,6 +117,10 @@ void Restart() { PlaySession::Current().Restart(); }
 void RestartAsNewDevice() { PlaySession::Current().Restart(/*asNewDevice=*/true); }
 
 int LiveObjects() { return static_cast<int>(engine::LiveObjectCount()); }
+
+double CpuMilliseconds() { return ThreadCpuMilliseconds(); }
+
+double GameMilliseconds() { return PlaySession::Current().GameMilliseconds(); }
 
 void ExpectError(const std::string& text) { PlaySession::Current().Announce(text, true); }
 
@@ -227,12 +232,25 @@ void AdvanceClock(double seconds) {
   engine::Time::SetWallClock(engine::Time::WallClock() + step);
 }
 
-Game::PlayerWrap StoredAccount() {
+namespace {
+
+/// The stand-in's record of the player who is logged in.
+vorda::devserver::Account LoggedInAccount() {
   vorda::LoginUserData& user = vorda::PlayerNetWork::Instance()->UserData();
   const std::string guid = vorda::PlayerResources::Instance()->Account + "@" + user.AccountPID();
-  const std::optional<vorda::devserver::Account> account = PlaySession::Current().Accounts().Load(guid);
+  std::optional<vorda::devserver::Account> account = PlaySession::Current().Accounts().Load(guid);
   if (!account) throw std::runtime_error("The stand-in has no account " + guid);
-  return account->player;
+  return *std::move(account);
+}
+
+}  // namespace
+
+Game::PlayerWrap StoredAccount() { return LoggedInAccount().player; }
+
+void SetStoredItemCount(int itemID, int count) {
+  vorda::devserver::Account account = LoggedInAccount();
+  vorda::devserver::SetItemCount(account.player, itemID, count);
+  PlaySession::Current().Accounts().Save(account);
 }
 
 void Kick(int logoutErrCode) { Server().Kick(static_cast<vorda::LogoutErrCode>(logoutErrCode)); }

@@ -21,6 +21,10 @@ void RestartAsNewDevice();
 
 /// The engine's objects that have been made and not yet freed.
 int LiveObjects();
+/// The processor time that the main thread has used: the game's, the stand-in's and the runner's.
+double CpuMilliseconds();
+/// The processor time of the game's frames alone.
+double GameMilliseconds();
 
 void ExpectError(const std::string& text);
 void AllowError(const std::string& text);
@@ -85,5 +89,8 @@ void AdvanceClock(double seconds);
 std::vector<std::string> SecretsInTheClear(const std::vector<std::string>& secrets);
 /// The stand-in's record of the player who is logged in, as its next login would send it.
 Game::PlayerWrap StoredAccount();
+/// Sets how many of an item the stand-in's record of the player who is logged in holds. The game learns of it at its
+/// next login.
+void SetStoredItemCount(int itemID, int count);
 
 }  // namespace test::Journey

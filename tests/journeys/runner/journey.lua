@@ -448,5 +448,6 @@ game.server.notice_down = Runner.SetNoticeDown
 game.server.server_list_garbled = Runner.SetServerListGarbled
 game.server.notice_version = Runner.SetNoticeVersion
 game.server.advance_clock = Runner.AdvanceClock
+game.server.set_item_count = Runner.SetStoredItemCount
 
 return game

@@ -57,17 +57,31 @@ bool LooksLikeKey(std::string_view text) {
 /// What the build packed for the stand-in's update server.
 std::string ContentVersions() { return std::filesystem::path(engine::Folders::Package()).parent_path() / "versions"; }
 
+}  // namespace
+
+double ThreadCpuMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+void PlaySession::StepGame(double seconds) {
+  const double before = ThreadCpuMilliseconds();
+  engine::Frame::Step(seconds);
+  const double spent = ThreadCpuMilliseconds() - before;
+  gameMilliseconds += spent;
+  if (onGameFrame) onGameFrame(spent);
+}
+
 /// Frames that take no time, so that a slow machine cannot make a time-out fire.
-void WaitForIo(vorda::devserver::DevServer& server) {
+void PlaySession::WaitForIo() {
   const auto deadline = std::chrono::steady_clock::now() + kIoPatience;
   while (engine::PendingIo::Exists()) {
     if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("I/O is still in flight");
-    server.Poll(1ms);
-    engine::Frame::Step(0);
+    server->Poll(1ms);
+    StepGame(0);
   }
 }
-
-}  // namespace
 
 PlaySession::PlaySession(std::string shotsFolder)
     : folder(MakeTemporaryFolder()), shotsFolder(std::move(shotsFolder)), wallClock(kStartTime) {
@@ -100,8 +114,8 @@ std::vector<engine::Bytes> PlaySession::SessionKeys() const {
 vorda::devserver::AccountStore PlaySession::Accounts() const { return vorda::devserver::AccountStore(ServerFolder()); }
 
 void PlaySession::Step() {
-  WaitForIo(*server);
-  engine::Frame::Step(kFrameSeconds);
+  WaitForIo();
+  StepGame(kFrameSeconds);
   server->Poll();
   if (engine::Time::FrameCount() % kFramesPerLabelCheck == 0) CheckLabels();
   if (!problems.empty()) throw std::runtime_error(fmt::to_string(fmt::join(std::exchange(problems, {}), "\n")));

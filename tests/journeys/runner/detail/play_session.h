@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,6 +10,9 @@
 #include "engine/object/log.h"
 
 namespace test {
+
+/// The processor time that the calling thread has used.
+double ThreadCpuMilliseconds();
 
 /// The real client and a stand-in server in one process, on a fresh profile and a virtual clock, watched for anything
 /// that a player should never meet.
@@ -21,6 +25,11 @@ class PlaySession : public engine::Object {
   static PlaySession& Current();
 
   void Step();
+  /// The processor time that the game's frames have taken since the session began, without the stand-in's or the
+  /// runner's own.
+  double GameMilliseconds() const { return gameMilliseconds; }
+  /// Told of the processor time of each of the game's frames once it is over.
+  std::function<void(double milliseconds)> onGameFrame;
   /// A new device has never played the opening story. Every other session starts on a device that has.
   void Restart(bool asNewDevice = false);
   /// Whether the stand-in offers the second content version, from the next start on.
@@ -50,6 +59,8 @@ class PlaySession : public engine::Object {
   };
 
   void Start(bool asNewDevice = false);
+  void StepGame(double seconds);
+  void WaitForIo();
   void Stop();
   std::string ServerFolder() const;
   void OnLog(engine::LogLevel level, std::string_view message);
@@ -60,6 +71,7 @@ class PlaySession : public engine::Object {
   std::string folder;
   std::string shotsFolder;
   std::chrono::system_clock::time_point wallClock;
+  double gameMilliseconds = 0;
   std::unique_ptr<vorda::devserver::DevServer> server;
   bool servesUpdate = false;
 
