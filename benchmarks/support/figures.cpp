@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <string_view>
 
 namespace {
@@ -32,6 +33,8 @@ struct Figure {
   double aim = 0;
   std::string_view unit;
   std::string_view counter;
+  /// Where the run's label is a list of names, the figure is of the one at this place, which it names.
+  int labelItem = -1;
 };
 
 /// How far a cost that is to grow linearly may stray from a straight line, from the figure's size to four times as
@@ -47,6 +50,12 @@ Figure Count(std::string_view what, std::string_view run, std::string_view count
   return {what, Measure::Counter, {run}, most, unit, counter};
 }
 
+/// The place-th slowest of a list, which the run measured as the counter `place<N>_ms` and named in its label.
+Figure Slowest(std::string_view what, std::string_view run, int place, double milliseconds) {
+  static constexpr std::string_view kCounters[] = {"place1_ms", "place2_ms", "place3_ms", "place4_ms", "place5_ms"};
+  return {what, Measure::Counter, {run}, milliseconds, "ms", kCounters[place - 1], place - 1};
+}
+
 Figure Ratio(std::string_view what, std::string_view run, std::string_view against, double most) {
   return {what, Measure::TimeRatio, {run, against}, most, "x"};
 }
@@ -54,6 +63,8 @@ Figure Ratio(std::string_view what, std::string_view run, std::string_view again
 Figure Growth(std::string_view what, std::string_view smaller, std::string_view larger) {
   return {what, Measure::GrowthPerItem, {smaller, larger}, kLinearSlack, "x"};
 }
+
+constexpr std::string_view kTour = "TourOfTheModes/iterations:1";
 
 const std::vector<Figure>& Figures() {
   static const std::vector<Figure> figures = {
@@ -90,6 +101,17 @@ const std::vector<Figure>& Figures() {
       Count("A boss wave frame: draw calls", "BossWaveFrame/iterations:300", "drawCalls", 60),
       Time("A walk across an open 256x256 grid", "BM_WalkAcrossOpenGround", 2),
       Time("A frame of the base with 20 chibis", "TwentyChibisWalking", 1),
+      Slowest("A panel opened from its bundle, the slowest", kTour, 1, 8),
+      Slowest("A panel opened from its bundle, the 2nd slowest", kTour, 2, 8),
+      Slowest("A panel opened from its bundle, the 3rd slowest", kTour, 3, 8),
+      Slowest("A panel opened from its bundle, the 4th slowest", kTour, 4, 8),
+      Slowest("A panel opened from its bundle, the 5th slowest", kTour, 5, 8),
+      Count("The switch to the hub's scene, the slowest of the tour", kTour, "hub_ms", 100, "ms"),
+      Count("The switch to a battle's scene", kTour, "battle_ms", 100, "ms"),
+      Count("The switch to the outing's scene", kTour, "outing_ms", 100, "ms"),
+      Count("The switch to the hot spring's scene", kTour, "spa_ms", 100, "ms"),
+      Count("The switch to the dojo's scene", kTour, "dojo_ms", 100, "ms"),
+      Count("Resident memory with the renderer after the tour", kTour, "resident_mb", 250, "MB"),
   };
   return figures;
 }
@@ -111,6 +133,16 @@ double Reading(const Figure& figure, const std::vector<const Run*>& runs) {
              (CpuMilliseconds(*runs[0]) / static_cast<double>(runs[0]->complexity_n));
   }
   return std::nan("");
+}
+
+/// What the figure is of, with the name that the run gave it.
+std::string Named(const Figure& figure, const Run& run) {
+  if (figure.labelItem < 0) return std::string(figure.what);
+  int item = 0;
+  for (const auto name : std::views::split(run.report_label, ',')) {
+    if (item++ == figure.labelItem) return fmt::format("{}: {}", figure.what, std::string(name.begin(), name.end()));
+  }
+  return std::string(figure.what);
 }
 
 std::string WithUnit(double value, std::string_view unit) {
@@ -153,10 +185,11 @@ void FigureReporter::PrintFigures(std::ostream& out) const {
       outcome = fmt::format("{:<12}{}", std::isnan(value) ? "none" : WithUnit(value, figure.unit),
                             value <= figure.aim ? "met" : "MISSED");
     }
-    lines.push_back(fmt::format("{:<62}{:<12}{}", figure.what, aim, outcome));
+    lines.push_back(
+        fmt::format("{:<80}{:<12}{}", found[0] ? Named(figure, *found[0]) : std::string(figure.what), aim, outcome));
   }
   if (lines.empty()) return;
-  out << "\n" << fmt::format("{:<62}{:<12}{:<12}{}", "Figure", "Aim", "Measured", "") << "\n";
-  out << std::string(90, '-') << "\n";
+  out << "\n" << fmt::format("{:<80}{:<12}{:<12}{}", "Figure", "Aim", "Measured", "") << "\n";
+  out << std::string(108, '-') << "\n";
   for (const std::string& line : lines) out << line << "\n";
 }

@@ -1,0 +1,124 @@
+// The figures of a game played as a player would, on the soak's tour of the modes: the first opening of each panel from
+// its bundle, the switches of scenes, and the memory that the tour leaves with the renderer on.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
+#include "journeys/runner/detail/play_session.h"
+#include "script/binding/lua_env.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSlowestListed = 5;
+
+/// The frames in which panels were first seen open, by the processor time that each took. Panels that first opened in
+/// the same frame share it.
+class FirstOpenings {
+ public:
+  struct Opening {
+    std::string panels;
+    double milliseconds;
+  };
+
+  void AfterFrame(double milliseconds) {
+    const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+    if (!ui) return;
+    std::vector<std::string> opened;
+    for (const Handle<ICBPanel> panel : ui->GetActivePanels()) {
+      if (seen.insert(panel->Name()).second) opened.push_back(panel->Name());
+    }
+    if (!opened.empty()) openings.push_back({fmt::format("{}", fmt::join(opened, " + ")), milliseconds});
+  }
+
+  /// The slowest first.
+  std::vector<Opening> Slowest(int count) const {
+    std::vector<Opening> slowest = openings;
+    std::ranges::stable_sort(slowest, std::ranges::greater(), &Opening::milliseconds);
+    slowest.resize(std::min<size_t>(slowest.size(), count));
+    return slowest;
+  }
+
+  int PanelCount() const { return static_cast<int>(seen.size()); }
+
+ private:
+  std::set<std::string> seen;
+  std::vector<Opening> openings;
+};
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+/// A veteran signs in, goes to the hub and takes the tour, whose stops are pictured and whose switches of scenes are
+/// timed by the processor time of the game's frames from the tap to the scene shown; the slowest switch into each
+/// scene counts. The switch into the hub is also timed from the sign-in.
+constexpr char kTour[] = R"(
+local game = require("journey")
+local tour = require("tour")
+local switches = {}
+local function timed(action)
+  local before = vorda.Journey.GameMilliseconds()
+  action()
+  return vorda.Journey.GameMilliseconds() - before
+end
+local function switched(scene, cost) switches[scene] = math.max(switches[scene] or 0, cost) end
+game.log_in("veteran")
+switched("hub", timed(game.go_home))
+tour.play(game, {arrived = function(stop) game.shot(stop) end, timed = timed, switched = switched})
+game.advance(1)
+game.shot("hub")
+return switches
+)";
+
+/// The client and the stand-in as a journey plays them, drawn as its pictures are, on the tour of the modes: every
+/// panel's first opening, from its bundle, is the frame in which it is first seen open, which includes the tap or the
+/// scene load that opened it; the slowest five are listed, and named in the label. Then the resident memory with the
+/// renderer on, once the tour is back at the hub.
+void TourOfTheModes(benchmark::State& state) {
+  const std::string shots = fs::temp_directory_path() / "vorda-bench-tour";
+  for (auto _ : state) {
+    FirstOpenings openings;
+    test::PlaySession session(shots);
+    session.onGameFrame = [&](double milliseconds) { openings.AfterFrame(milliseconds); };
+    // The journeys' helpers, in a Lua state of their own, as vorda-journey gives them.
+    LuaEnv lua;
+    lua.AddLoader([](const std::string& name) -> std::optional<std::string> {
+      const fs::path file = fs::path(engine::Folders::Package()).parent_path() / (name + ".lua");
+      if (!fs::exists(file)) return std::nullopt;
+      return engine::File::ReadAllText(file);
+    });
+    const LuaTable switches = lua.DoString(kTour, "tour").at(0).Get<LuaTable>();
+    for (const std::string scene : {"hub", "battle", "outing", "spa", "dojo"}) {
+      state.counters[scene + "_ms"] = switches.TryGet<double>(scene).value_or(-1);
+    }
+    state.counters["resident_mb"] = ResidentMegabytes();
+    state.counters["panels"] = openings.PanelCount();
+    std::vector<std::string> names;
+    for (const FirstOpenings::Opening& opening : openings.Slowest(kSlowestListed)) {
+      names.push_back(opening.panels);
+      state.counters[fmt::format("place{}_ms", names.size())] = opening.milliseconds;
+    }
+    state.SetLabel(fmt::format("{}", fmt::join(names, ",")));
+  }
+  engine::Directory::Delete(shots);
+}
+BENCHMARK(TourOfTheModes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vorda
