@@ -4,14 +4,13 @@
 --   local tour = require("tour")
 --   tour.play(game, {arrived = function(stop) game.shot(stop) end})
 --
--- `arrived(stop)` runs on each stop's main screen, and `switched(scene, seconds)` after each switch of scenes, with
--- the switch timed by `timed(action)`, which gives how long the action took by the hooks' own measure.
+-- `arrived(stop)` runs on each stop's main screen, and `switched(scene, cost)` after each switch of scenes, with the
+-- cost that `timed(action)` gave for the switch by the hooks' own measure.
 local tour = {}
 
 local game
 local hooks
 
-local function ui() return vorda.CBGameUIManager.Instance() end
 local function home() return vorda.HonJinGod.Instance() end
 
 local function arrived(stop)
@@ -80,13 +79,13 @@ local function from_chapters(stop, button, panel)
   back_to_hub("BattleMapPanel")
 end
 
-local function win_a_battle()
+local function win_a_battle(stop)
   local map = game.open_chapter(0)
   game.tap(map.gridStage:GetItem(0).btnFolder:Source())
   game.advance(0.5)
   game.open_lineup()
-  switch("battle", game.ready_for_battle)
-  arrived("battle")
+  switch(stop, game.ready_for_battle)
+  arrived(stop)
   local stage = game.cast_until_over()
   assert(stage:GetStageStatus().success, "won")
   switch("hub", function()
@@ -101,54 +100,55 @@ local function win_a_battle()
 end
 
 --- The card list, and the window of its first card.
-local function card_window()
+local function card_window(stop)
   game.tap("HonJinPanel/btnCard")
   local list = game.wait_panel("HeroListPanel")
   game.advance(0.5)
   game.tap(list.gridCard:GetItem(0).imgRarity:GetGameObject())
   game.wait_panel("GrowRoadDetailPanel")
-  arrived("card_window")
+  arrived(stop)
   game.tap("GrowRoadDetailPanel/btnBack")
   game.wait_panel("HeroListPanel")
   back_to_hub("HeroListPanel")
 end
 
 --- The outing's stages, and back by its way out.
-local function outing()
-  switch("outing", function()
+local function outing(stop)
+  switch(stop, function()
     game.tap("HonJinPanel/btnOlla")
     game.wait_panel("OllaPanel")
   end)
-  arrived("outing")
+  arrived(stop)
   back_to_hub("OllaPanel")
 end
 
+--- Each stop's name, the way that it is played, and what that way needs after the name.
 tour.stops = {
   {"battle", win_a_battle},
-  {"shop", function() from_hub("shop", "btnStore", "StorePanel") end},
-  {"gacha", function() from_hub("gacha", "btnLottery", "LotteryPanel") end},
+  {"shop", from_hub, "btnStore", "StorePanel"},
+  {"gacha", from_hub, "btnLottery", "LotteryPanel"},
   {"card_window", card_window},
-  {"growth_road", function() from_hub("growth_road", "btnGrowRoad", "GrowRoadPanel") end},
-  {"smithy", function() zone("smithy", "map/btnBlacksmith", "BSPanel") end},
-  {"kitchen", function() zone("kitchen", "btnKitchen", "KitchenPanel") end},
-  {"bag", function() from_hub("bag", "btnBag", "BackPackPanel") end},
-  {"spa", function() zone("spa", "btnSpa", "SpaPanel") end},
-  {"dojo", function() zone("dojo", "btnDojo", "Dojo1Panel") end},
+  {"growth_road", from_hub, "btnGrowRoad", "GrowRoadPanel"},
+  {"smithy", zone, "map/btnBlacksmith", "BSPanel"},
+  {"kitchen", zone, "btnKitchen", "KitchenPanel"},
+  {"bag", from_hub, "btnBag", "BackPackPanel"},
+  {"spa", zone, "btnSpa", "SpaPanel"},
+  {"dojo", zone, "btnDojo", "Dojo1Panel"},
   {"outing", outing},
-  {"exploration", function() from_chapters("exploration", "btnTokoyo", "TokoyoPlaysPanel") end},
-  {"wanted", function() from_chapters("wanted", "btnWeapon", "WantedPanel") end},
-  {"dispatch", function() zone("dispatch", "NeizhiButton", "PrincessDailyPanel") end},
-  {"trysts", function() from_hub("trysts", "btnTryst", "ShakeStrangerPanel") end},
-  {"friends", function() from_hub("friends", "btnFriend", "FriendPanel") end},
-  {"mail", function() from_hub("mail", "btnMail", "MailPanel") end},
-  {"tasks", function() from_hub("tasks", "btnTask", "DailyTaskPanel") end},
-  {"arena", function() from_chapters("arena", "btnPVP", "PVPPanel") end},
+  {"exploration", from_chapters, "btnTokoyo", "TokoyoPlaysPanel"},
+  {"wanted", from_chapters, "btnWeapon", "WantedPanel"},
+  {"dispatch", zone, "NeizhiButton", "PrincessDailyPanel"},
+  {"trysts", from_hub, "btnTryst", "ShakeStrangerPanel"},
+  {"friends", from_hub, "btnFriend", "FriendPanel"},
+  {"mail", from_hub, "btnMail", "MailPanel"},
+  {"tasks", from_hub, "btnTask", "DailyTaskPanel"},
+  {"arena", from_chapters, "btnPVP", "PVPPanel"},
 }
 
 --- Plays every stop from the hub, which must be shown, and ends on the hub.
 function tour.play(journey, tourHooks)
   game, hooks = journey, tourHooks or {}
-  for _, stop in ipairs(tour.stops) do stop[2]() end
+  for _, stop in ipairs(tour.stops) do stop[2](stop[1], table.unpack(stop, 3)) end
 end
 
 return tour
