@@ -1,7 +1,8 @@
 -- A monkey plays a veteran's game, or on an even seed a new player's from her first visit to the hub: it taps, drags
 -- and presses back at random on whatever answers on the screen, while the stand-in now and then refuses a request, goes
 -- silent for a while, sends in dribs or drops the connection. Nothing may fail, log an error or leave the player
--- stuck, and at the end the store holds what the stand-in keeps.
+-- stuck, and at the end the store holds what the stand-in keeps. It prints the panels that it reached, so that the
+-- walks of several seeds can be joined.
 --   MONKEY_SEED=7 MONKEY_STEPS=5000 build/release/bin/vorda-journey tests/journeys/monkey.lua
 local game = require("journey")
 
@@ -77,19 +78,41 @@ end
 
 local moveCounts = {}
 
+--- How often each control has been touched: the monkey favours those it has touched least, so that it leaves a screen
+--- whose every control it has tried rather than spend its steps there.
+local touches = {}
+--- Where the tutorial's ring points, this step: never passed over for having been touched before.
+local guided = nil
+
+local function pick_control(controls)
+  local weights, total = {}, 0
+  for index, control in ipairs(controls) do
+    weights[index] = control == guided and 1 or 1 / (1 + (touches[control.object:Path()] or 0))
+    total = total + weights[index]
+  end
+  local roll = math.random() * total
+  for index, control in ipairs(controls) do
+    roll = roll - weights[index]
+    if roll <= 0 or index == #controls then
+      local path = control.object:Path()
+      touches[path] = (touches[path] or 0) + 1
+      return control
+    end
+  end
+end
 
 local MOVES = {
   {weight = 70, name = "tap", run = function(controls)
     if #controls == 0 then return false end
-    game.tap(pick(controls).point)
+    game.tap(pick_control(controls).point)
   end},
   {weight = 12, name = "drag", run = function(controls)
     if #controls == 0 then return false end
-    game.drag(pick(controls).point, {math.random(-400, 400), math.random(-300, 300)}, math.random(2, 12))
+    game.drag(pick_control(controls).point, {math.random(-400, 400), math.random(-300, 300)}, math.random(2, 12))
   end},
   {weight = 5, name = "hold", run = function(controls)
     if #controls == 0 then return false end
-    game.hold(pick(controls).point, math.random() * 1.5)
+    game.hold(pick_control(controls).point, math.random() * 1.5)
   end},
   {weight = 6, name = "tap anywhere", run = function()
     local size = vorda.Screen.Size()
@@ -98,13 +121,20 @@ local MOVES = {
   {weight = 5, name = "back", run = function() game.key("Escape") end},
   {weight = 2, name = "wait", run = function() game.advance(math.random() * 3) end},
 }
-local totalWeight = 0
-for _, move in ipairs(MOVES) do totalWeight = totalWeight + move.weight end
+--- The longer the same panels stay open, the likelier the back key, up to this much more weight, so that a screen with
+--- long lists to try does not keep the monkey from the others.
+local MAX_EXTRA_BACK = 30
 
-local function random_move()
-  local roll = math.random(totalWeight)
+--- A move drawn by weight, after so many steps among the same open panels.
+local function random_move(stepsOnPanels)
+  local function weight(move)
+    return move.name == "back" and move.weight + math.min(MAX_EXTRA_BACK, stepsOnPanels // 4) or move.weight
+  end
+  local total = 0
+  for _, move in ipairs(MOVES) do total = total + weight(move) end
+  local roll = math.random(total)
   for _, move in ipairs(MOVES) do
-    roll = roll - move.weight
+    roll = roll - weight(move)
     if roll <= 0 then return move end
   end
 end
@@ -139,21 +169,34 @@ vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
 vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
 game.wait_panel("HonJinPanel")
 
+--- The panels that have been open after a step, by name.
+local reached = {}
+
+local function note_panels()
+  for _, panel in ipairs(ui() and ui():GetActivePanels() or {}) do reached[panel:Name()] = true end
+end
+
 local lastLook, sameFor = nil, 0
+local lastPanels, onPanelsFor = nil, 0
 for step = 1, STEPS do
   maybe_fault()
   local controls = game.controls()
-  controls[#controls + 1] = guide_spot()
+  guided = guide_spot()
+  controls[#controls + 1] = guided
   local seen = look(controls)
   sameFor = seen == lastLook and sameFor + 1 or 0
   lastLook = seen
+  local panels = open_panels()
+  onPanelsFor = panels == lastPanels and onPanelsFor + 1 or 0
+  lastPanels = panels
   if sameFor >= STUCK_STEPS and not fault.name then
     error(("Stuck at step %d: the screen has not changed for %d steps\n%s"):format(step, sameFor, seen))
   end
-  local move = random_move()
+  local move = random_move(onPanelsFor)
   if move.run(controls) == false then move = MOVES[#MOVES - 1]; move.run(controls) end
   moveCounts[move.name] = (moveCounts[move.name] or 0) + 1
   game.advance(math.random() * 0.4)
+  note_panels()
 end
 
 -- Everything settles: the faults end, the answers come, and the store is the stand-in's account.
@@ -174,6 +217,10 @@ local function counts(list)
   table.sort(parts)
   return table.concat(parts, ", ")
 end
+local reachedNames = {}
+for name in pairs(reached) do reachedNames[#reachedNames + 1] = name end
+table.sort(reachedNames)
 print(("Monkey seed %d: %d steps (%s); faults: %s; ended on %s"):format(SEED, STEPS, counts(moveCounts),
   counts(faultCounts), open_panels()))
+print(("Monkey seed %d reached %d panels: %s"):format(SEED, #reachedNames, table.concat(reachedNames, " ")))
 if vorda.PlayerResources.Instance().HasLogin then game.expect_store_to_match_account() end
