@@ -51,3 +51,11 @@ game.wait_panel("PlayerLevelUpPanel")
 game.tap(game.wait_for("PlayerLevelUpPanel/btnBackHome"))
 game.wait_panel("BattleMapPanel", 30)
 assert(not ui:GetPanel("FinishPanel"), "the result is closed")
+
+-- The arena left by the back key as soon as it opens, in the frame that brings its opponents.
+game.tap("BattleMapPanel/btnBack")
+game.tap(game.wait_for("BattleMapPanel/btnPVP"))
+game.key("Escape")
+game.advance(1)
+game.wait_panel("BattleMapPanel")
+assert(not ui:GetPanel("PVPPanel"), "the arena is closed")

@@ -156,6 +156,8 @@ void PVPPanel::ShowSeasonRewards() {
 }
 
 void PVPPanel::GetTargets() {
+  // The answer can come in the frame that closed the arena, whose views are gone by then.
+  if (IsDisposed()) return;
   if (!EnemyPart->GetGameObject()->IsActiveSelf()) {
     EnemyPart->GetGameObject()->SetActive(true);
     StartRefreshCountdown();
