@@ -197,6 +197,7 @@ for step = 1, STEPS do
   moveCounts[move.name] = (moveCounts[move.name] or 0) + 1
   game.advance(math.random() * 0.4)
   note_panels()
+  if step % 1000 == 0 then print(("Monkey seed %d: step %d on %s"):format(SEED, step, open_panels())) end
 end
 
 -- Everything settles: the faults end, the answers come, and the store is the stand-in's account.
