@@ -288,3 +288,5 @@ game.tap("PVPRankPanel/btnBack")
 game.wait(function() return not ui:GetPanel("PVPRankPanel") end, "the rankings to close")
 game.tap("PVPPanel/btnBack")
 game.wait(function() return not ui:GetPanel("PVPPanel") end, "the arena to close")
+-- The arena that a fight returned to leads back to the chapter map, which is not under it.
+game.wait_panel("BattleMapPanel")

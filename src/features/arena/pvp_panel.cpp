@@ -271,6 +271,9 @@ void PVPPanel::GetRankTargets(const std::vector<Game::PvPPlayerDataWrap>& target
 void PVPPanel::onBtnBackClick() {
   txtRefreshTime->StopAllRoutines();
   Close();
+  // After a fight the arena opens alone over the home base; the way back is to the chapter map that it belongs to.
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (!ui->GetPanel("BattleMapPanel")) ui->OpenWindow("BattleMapPanel");
 }
 
 void PVPPanel::RefreshRewardBoxTitle() {
