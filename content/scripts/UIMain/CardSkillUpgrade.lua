@@ -86,7 +86,8 @@ end
 local function showResult(card)
   local window = vorda.CBGameUIManager.Instance():GetPanel("GrowRoadDetailPanel")
   if window then window.PropertyPanel:Fresh() end
-  local result = vorda.CBGameUIManager.Instance():OpenWindow("CardSkillUp")
+  -- The result goes over the card window, and over whatever it was opened from, without closing them.
+  local result = vorda.CBGameUIManager.Instance():OpenWindow("CardSkillUp", false)
   result:ShowCardSkillUp(card, vorda.CardSkill.BreakOutSkillResult().Data)
   local tab = vorda.CBGameUIManager.Instance():GetPanel("CardSkill")
   if tab and #vorda.CardSkill.BreakOutSkillResult().Data > 0 then tab:LevelUpPerformance(0) end
