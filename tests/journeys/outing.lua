@@ -98,6 +98,28 @@ local function step(shot)
   end, "the step's end", 30)
 end
 
+--- A step pictured as it plays: the favor report, the finds over the people met, and the markers on their way.
+local function watched_step(name)
+  pick()
+  game.tap("OllaPanel/btGooo")
+  game.wait(function() return panel()._IsYanchu end, "the step's playback")
+  local reported = false
+  game.wait(function()
+    local report = game.find("OllaPanel/yanchuxianshi/dialog/btncontinue")
+    if report and not reported then
+      reported = true
+      game.shot(name .. "_favor")
+      game.tap(report)
+    end
+    return game.find("OllaPanel/shijiandonghua")
+  end, "the step's finds", 30)
+  game.advance(0.6)
+  game.shot(name .. "_finds")
+  game.advance(0.9)
+  game.shot(name .. "_flight")
+  game.wait(function() return not panel()._IsYanchu or game.find("OllaPanel/jiesuan/btncontinue") end, "the step's end", 30)
+end
+
 -- The way in from the hub: the stages, the first chosen, no heroine at the tea table yet.
 game.tap("HonJinPanel/btnOlla")
 game.wait_panel("OllaPanel")
@@ -167,11 +189,13 @@ game.wait(function() return first_area() end, "the areas on offer again")
 assert(store:GetItemCount(STAMINA) == tickets, "continuing is free")
 
 -- The last steps, and the settlement.
-step()
+watched_step("outing_playback")
 step()
 game.wait_for("OllaPanel/jiesuan")
 game.advance(1)
 game.shot("outing_settlement")
+game.advance(4.5)
+game.shot("outing_settlement_goals")
 game.wait(function()
   local reward = ui:GetPanel("RewardPanel") or ui:GetPanel("RewardExtraPanel")
   local over = game.find("OllaPanel/jiesuan/OverT/btnOver")
@@ -199,7 +223,7 @@ game.wait(function() return first_area() end, "the areas on offer on a wide scre
 pick()
 game.advance(1)
 game.shot("outing_zone_scene_wide")
-step("outing_step_walk_wide")
+watched_step("outing_playback_wide")
 game.tap("OllaPanel/xdfClosed")
 game.wait_for("OllaPanel/likai")
 game.shot("outing_leave_wide")

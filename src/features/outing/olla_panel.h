@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +23,12 @@ class Text;
 
 namespace vorda {
 
+class AsyncHonjinGodRequest;
 class CardConfig;
 class CBBridgeButton;
 class HeroConfig;
 class OllaConditionConfig;
+class OllaEventConfig;
 class OllaStageAreaConfig;
 class OllaStageConfig;
 class OllaTimeline;
@@ -214,25 +217,57 @@ class OllaPanel : public CBBridgePanelBase {
   void OnGo();
   void OnGiveUp(int stageid);
   Routine OpenYanch(int stageid);
+
+  // ---- a step's playback: olla_panel_playback.cpp
+
+  /// Set once the playback that it was handed to has ended.
+  using StepFlag = std::shared_ptr<AsyncHonjinGodRequest>;
+  /// A heroine's result of the step, with one of the people met who stands at a post of hers.
+  struct StepPair {
+    Game::OllaSelectHeroData hero;
+    const OllaEventConfig* event = nullptr;
+    Handle<SpineAnimationMono> chibi;
+  };
+
   /// Who gained favor in the step; waits for the player's tap.
   Routine _JBShow(int stageid);
-  /// The tokens of the step, and the mood that it added.
-  Routine StepItemShow(int stageid);
-  Routine StepMood(int stageid);
-  /// The step's whole gain of mood.
+  /// Starts the item playback and gives its flag at once.
+  StepFlag ContrlStepItemShow(bool bitemshow, int stageid);
+  /// Starts the mood playback and gives its flag at once.
+  StepFlag ContrlStepMood(int moodvalue, int stageid);
+  /// The step's finds: listed, found over the people met, and flown to their counters or into the bag.
+  Routine StepItemShow(StepFlag request, bool bitemshow, int stageid);
+  Routine _ItemShow(bool bitemshow);
+  /// The step's progress, then its mood flown into the bar.
+  Routine StepMood(StepFlag request, int moodvalue, int stageid);
+  Routine _MoodFly(int stageid, int mood);
+  /// The full bar's animation, or with `start` false at once its end.
+  Routine _MoodMax(bool start);
+  /// Sets the bar to the mood before the step and gives the step's whole gain of mood.
   int IsMood();
   bool IsItemshow() const;
+  /// Each heroine's result against each of the people met at a post of hers, in the order of the playback.
+  std::vector<StepPair> StepPairs() const;
 
   // ---- the zone choice: olla_panel_zones.cpp
 
   void Openxuandifang();
-  Routine ReFreshXDF();
-  /// Builds the offer from the store; no area is chosen afterwards.
-  void freshZone(int stageid, int index);
+  Routine ReFreshXDF(bool firstload);
+  Routine SyncFreshZone(bool firstload, int stageid);
+  /// The offer, and the stage's zones loaded the first time.
+  Routine fillzonedata(bool firstload);
+  /// Builds the offer from the store; no area is chosen afterwards. Gives the zone of each area offered.
+  std::vector<std::string> freshZone(int stageid, int index);
+  /// The list's swap: out and in after a refresh, only in after a step.
+  Routine SYncReshZOne(bool firstload, bool bRetXDF);
   void onClickZone(Handle<OPAreaView> cell);
   void onClickZoneOk();
   void OnBtnFresh();
   Routine RetXDF();
+  /// The header, the event strip and the area list coming and going.
+  Routine TitttShow(bool open);
+  Routine ShijianSHow(bool open);
+  Routine QuyuSHow(bool open);
   void OpenYYMB();
   void OpenBX();
   /// The header: the steps left, the mood, the tokens and the goals.
@@ -246,7 +281,7 @@ class OllaPanel : public CBBridgePanelBase {
 
   Routine OpenJS(int stageid);
   /// Fills the experience bar from the saved level and experience to the present ones, a level at a time.
-  Routine ExpPlayer();
+  Routine ExpPlayer(Handle<engine::Text> txtLV, Handle<engine::Text> txtExp);
   Routine OverCCCC(Game::OllaFinishData pfd);
   /// The favor level-ups of the heroines of the outing, one after another.
   Routine JBLevel(Game::OllaFinishData pfd);
@@ -367,6 +402,14 @@ class OllaPanel : public CBBridgePanelBase {
   bool _isFirstShow = true;
   RoutineHandle _coyanchu;
 
+  // The zone choice's blocks and the step's playback.
+  BIND_INACTIVE Handle<GameObject> gridxdfhead;
+  BIND_INACTIVE Handle<GameObject> shijiandonghua;
+  BIND_INACTIVE Handle<GameObject> gridxdfbg;
+  BIND Handle<GameObject> itemsbag;
+  BIND_INACTIVE Handle<GameObject> tItemXQFly;
+  BIND Handle<GameObject> afterlayer;
+
   static constexpr uint32_t greencolor = 0x7EC72CFF;
   static constexpr uint32_t yellowcolor = 0xFFAE00FF;
   static constexpr uint32_t redcolor = 0xEC2121FF;
@@ -386,10 +429,16 @@ class OllaPanel : public CBBridgePanelBase {
   /// A zone that cannot be shown: the mask lifts and the area may be chosen again.
   void AbandonSwitch(std::string_view why);
   Vector3 ProjectOnUi(Vector3 world) const;
+  /// Over a person met, where a marker of the playback starts; none without the scene's camera.
+  std::optional<Vector3> MarkerAnchor(Handle<SpineAnimationMono> chibi, float height) const;
   static int ExpNeedOf(int level);
   void ShowExp(int exp, int need);
   void ShowTopLevel();
-  Routine FillExp(float from, float to, int need);
+  /// One pass of the experience bar, two seconds for a full bar, its text following.
+  Routine FillExp(float from, float to, int need, Handle<engine::Text> txtExp);
+  /// Enables the settlement's animator and plays a state on it.
+  void PlaySettlement(std::string_view state);
+  void StopSettlementAnimator();
   /// The settlement's end, once: the box's popup or the failure's button.
   void EndSettlement(const Game::OllaFinishData& pfd);
 

@@ -229,7 +229,7 @@ Routine OllaPanel::_OnAfterDoorClosed() {
   ShowPart(xuandifang, "content/done2", false);
   ShowPart(xuandifang, "content/shijiandonghua/yanchuxianshi", false);
   stageinfo->SetActive(false);
-  co_await ReFreshXDF();
+  co_await ReFreshXDF(true);
 }
 
 // The people met in the area.

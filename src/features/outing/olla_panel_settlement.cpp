@@ -11,8 +11,10 @@
 #include "design/home/hon_jin_config.h"
 #include "design/home/olla_configs.h"
 #include "design/profile/player_level_config.h"
+#include "engine/anim/animator.h"
 #include "engine/object/time.h"
 #include "engine/scene/routine.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
@@ -20,6 +22,7 @@
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_panel.h"
 #include "features/outing/olla_timeline.h"
+#include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/panel/painting_panel.h"
 #include "platform/sound/sound_manager.h"
 #include "player/hero.h"
@@ -28,6 +31,7 @@
 #include "ui/dialogs/reward_panels.h"
 #include "ui/displays/item_widgets.h"
 #include "ui/displays/portraits.h"
+#include "ui/effects/cb_effect_pool.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -40,8 +44,17 @@ constexpr int kItemSlots = 8;
 constexpr int kSuccessCue = 12;
 constexpr float kBanner = 1.5f;
 constexpr float kContinueAfter = 2.0f;
-constexpr float kNewGoals = 0.5f;
+constexpr float kFavorPopWait = 1.0f;
+constexpr float kFavorShown = 1.33334f;
+constexpr float kGoalsShown = 2.0f;
+constexpr float kGoalPass = 0.25f;
+constexpr float kBoxComes = 1.0f;
 constexpr float kBoxOpens = 1.0f;
+constexpr char kTitlePicture[] = "uimain/Txt/olla_txt_yaoyuejiangli";
+/// The goal's picture, under which a goal reached on this outing plays its two effects.
+constexpr char kGoalPicture[] = "icon";
+constexpr std::array<std::pair<const char*, float>, 2> kGoalEffects{
+    {{"Effect/prefabe/uieffect_yaoyue01", 0.77f}, {"Effect/prefabe/uieffect_yaoyue02", 0.75f}}};
 /// Seconds for the experience bar to fill from empty to full.
 constexpr float kFullBar = 2.0f;
 /// The activities that raise what outings give.
@@ -51,16 +64,22 @@ constexpr int kOperationOlla = 20;
 
 Routine OllaPanel::OpenJS(int stageid) {
   // The bonus line of a running outing activity.
+  const Handle<Transform> bonusMark = txtUp->GetTransform()->Parent()->Find("Image");
   txtUp->GetGameObject()->SetActive(false);
+  if (bonusMark) bonusMark->GetGameObject()->SetActive(false);
   const std::vector<const OperationConfig*> bonus = PlayerResources::Instance()->GetActivityByType(kOperationOlla);
   if (!bonus.empty()) {
     txtUp->SetText(ExtentionNorra::_ToI18nFormate("OLLA_UP_DES", bonus.front()->EffectValue / 100));
     txtUp->GetGameObject()->SetActive(true);
+    if (bonusMark) bonusMark->GetGameObject()->SetActive(true);
   }
-  gridxdf->SetActive(false);
+  gridxdfbg->SetActive(false);
   // The pair would stand over the settlement.
   ShowPart(xuandifang, "bgsd", false);
+  CoroutineMgr::Instance()->MyStartCoroutine(TitttShow(false));
+  co_await QuyuSHow(false);
   co_await engine::NextFrame();
+  StopSettlementAnimator();
 
   auto& finished = PlayerResources::Instance()->dicOllaFinishData;
   const auto found = finished.find(stageid);
@@ -68,6 +87,7 @@ Routine OllaPanel::OpenJS(int stageid) {
   const Game::OllaFinishData pfd = found->second;
   finished.erase(stageid);
 
+  UtilGame::ShowImage(Child(jiesuan, "showtitle")->GetComponent<engine::Image>(), kTitlePicture);
   ShowPart(xuandifang, pfd.Success ? "content/done1" : "content/done2", true);
   if (pfd.Success) SoundManager::Instance()->PlayUISFX(kSuccessCue);
   co_await engine::Seconds(kBanner);
@@ -84,24 +104,27 @@ Routine OllaPanel::OpenJS(int stageid) {
   }
   for (int k = 0; k < kItemSlots && k < std::ssize(pfd.TotalItems.ItemDatas); ++k) {
     const Game::ItemData& item = pfd.TotalItems.ItemDatas[k];
-    if (const Handle<Transform> holder = Child(jiesuan, "yyjl/slots/t" + std::to_string(k + 1))) {
-      UtilGame::CreateItem(holder.As<RectTransform>(), item.ItemID, item.Count);
-    }
+    const Handle<Transform> holder = Child(jiesuan, "yyjl/slots/t" + std::to_string(k + 1));
+    ClearChildren(holder);
+    co_await engine::NextFrame();
+    if (holder) UtilGame::CreateItem(holder.As<RectTransform>(), item.ItemID, item.Count);
   }
   jiesuan->SetActive(true);
+  ShowPart(jiesuan, "btnOver", false);
   OverT->SetActive(false);
   box->SetActive(false);
   ShowPart(jiesuan, "btncontinue", false);
-  SetPartText(jiesuan, "title", ExtentionNorra::ToI18n(pfd.Success ? "olla_success" : "olla_failure"));
   if (_selectHero) Play(_selectHero->HeroID, pfd.Success);
 
   // Her experience as it stood at the last confirmation, and the stage's gain.
   const Handle<PlayerResources> player = PlayerResources::Instance();
   const OllaStageConfig* stage = OllaStageConfig::_()->GetData(stageid);
-  SetPartText(jiesuan, "benzhenjingyan/txtLV", std::to_string(player->PlayerLevel()));
+  const Handle<engine::Text> txtLV = Child(jiesuan, "benzhenjingyan/txtLV")->GetComponent<engine::Text>();
+  const Handle<engine::Text> txtExp = Child(jiesuan, "benzhenjingyan/txtExp")->GetComponent<engine::Text>();
+  txtLV->SetText(std::to_string(player->PlayerLevel()));
   SetPartText(jiesuan, "favoradd/value", " ");
   SetPartText(jiesuan, "imgExp/txtExpPlayerUp", "+" + std::to_string(stage ? stage->AddExp : 0));
-  ShowPart(jiesuan, "imgExp/txtExpPlayerUp", true);
+  PlaySettlement("olla_jiesuan01");
   ShowExp(oldCurExp, ExpNeedOf(playerLevel));
   const bool top = player->PlayerLevel() >= GlobalDesignConfig::_()->PlayerMaxLevel;
   if (top) ShowTopLevel();
@@ -113,9 +136,11 @@ Routine OllaPanel::OpenJS(int stageid) {
       break;
     }
   }
-  SetPartText(jiesuan, "favoradd/value", favor > 0 ? "+" + std::to_string(favor) : " ");
+  if (_selectHero) AddFavorPopPanel::Show(favor, _selectHero->HeroID, nullptr, true, kFavorPopWait);
+  co_await engine::Seconds(kFavorShown);
 
   // It goes on by itself a little after the button shows.
+  StopSettlementAnimator();
   settleContinue = false;
   ShowPart(jiesuan, "btncontinue", true);
   float waited = 0;
@@ -124,34 +149,71 @@ Routine OllaPanel::OpenJS(int stageid) {
     waited += engine::Time::Delta();
   }
   ShowPart(jiesuan, "btncontinue", false);
-  if (!top && (player->PlayerLevel() != playerLevel || player->ExpCur() != oldCurExp)) co_await ExpPlayer();
+  ShowPart(jiesuan, "mbjl", true);
+  PlaySettlement("olla_jiesuan02");
+  co_await engine::Seconds(kGoalsShown);
+  StopSettlementAnimator();
+  if (!top && (player->PlayerLevel() != playerLevel || player->ExpCur() != oldCurExp))
+    co_await ExpPlayer(txtLV, txtExp);
 
-  // The goals: those reached before show their tick at once, those reached on this outing a moment later.
-  const auto showGoals = [&](bool withNew) {
-    for (int row = 1; row <= kGoalRows; ++row) ShowPart(jiesuan, "mbjl/Condition" + std::to_string(row), false);
-    for (size_t i = 0; i < pfd.Conds.size() && i < kGoalRows; ++i) {
-      const Game::OllaCondFinish& goal = pfd.Conds[i];
-      const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(goal.CondData.ConditionID);
-      const Handle<Transform> row = Child(jiesuan, "mbjl/Condition" + std::to_string(i + 1));
-      Game::OllaCondStatus shown = goal.CondData;
-      shown.State = goal.CondData.State && (withNew || !goal.Cond);
-      if (config && row) ShowGoal(row->GetGameObject(), shown, *config, false);
-    }
+  // The goals: those reached before show their tick at once, those reached on this outing after their effects.
+  for (int row = 1; row <= kGoalRows; ++row) ShowPart(jiesuan, "mbjl/Condition" + std::to_string(row), false);
+  const auto goalRow = [&](size_t i) -> Handle<GameObject> {
+    const Handle<Transform> row = i < kGoalRows ? Child(jiesuan, "mbjl/Condition" + std::to_string(i + 1)) : nullptr;
+    const bool known = OllaConditionConfig::_()->GetData(pfd.Conds[i].CondData.ConditionID);
+    return row && known ? row->GetGameObject() : nullptr;
   };
-  showGoals(false);
-  co_await engine::Seconds(kNewGoals);
-  showGoals(true);
+  for (size_t i = 0; i < pfd.Conds.size(); ++i) {
+    const Game::OllaCondFinish& goal = pfd.Conds[i];
+    if (const Handle<GameObject> row = goalRow(i)) {
+      Game::OllaCondStatus shown = goal.CondData;
+      shown.State = goal.CondData.State && !goal.Cond;
+      ShowGoal(row, shown, *OllaConditionConfig::_()->GetData(goal.CondData.ConditionID), false);
+    }
+  }
+  PlaySettlement("olla_jiesuan03");
+  co_await engine::Seconds(kGoalPass);
+  StopSettlementAnimator();
+  for (size_t i = 0; i < pfd.Conds.size(); ++i) {
+    const Handle<GameObject> row = goalRow(i);
+    if (!row || !pfd.Conds[i].CondData.State || !pfd.Conds[i].Cond) continue;
+    for (const auto& [effect, seconds] : kGoalEffects) {
+      const auto played = CBEffectPool::Instance()->PlayEffect(effect);
+      if (const Handle<GameObject> shown = played ? played->Effect() : nullptr) {
+        shown->GetTransform()->SetParent(Child(row, kGoalPicture), false);
+        shown->GetTransform()->SetLocalPosition(Vector3(0));
+      }
+      co_await engine::Seconds(seconds);
+      if (played) CBEffectPool::Instance()->StopEffect(played);
+    }
+    if (row) {
+      ShowPart(row, "done", true);
+      ShowPart(row, "pic", false);
+      ShowPart(row, "value", false);
+    }
+  }
+  PlaySettlement("olla_jiesuan04");
+  co_await engine::Seconds(kGoalPass);
+  StopSettlementAnimator();
+  co_await engine::NextFrame();
+  PlaySettlement("olla_jiesuan05");
+  co_await engine::Seconds(kBoxComes);
 
   settlementEnding = false;
   if (!pfd.Success) {
+    box->SetActive(false);
     settling = pfd;
     OverT->SetActive(true);
+    ShowPart(OverT, "btnOver", true);
     co_return;
   }
   box->SetActive(true);
+  co_await engine::NextFrame();
+  PlaySettlement("olla_jiesuan07");
   co_await engine::Seconds(kBoxOpens);
   // A box with nothing in it opens no popup, which would leave nothing to end the settlement.
   if (pfd.BoxItems.ItemDatas.empty()) {
+    box->SetActive(false);
     EndSettlement(pfd);
     co_return;
   }
@@ -159,6 +221,17 @@ Routine OllaPanel::OpenJS(int stageid) {
                                  box->SetActive(false);
                                  EndSettlement(pfd);
                                }));
+}
+
+void OllaPanel::PlaySettlement(std::string_view state) {
+  if (const Handle<Animator> animator = jiesuan->GetComponent<Animator>()) {
+    animator->SetEnabled(true);
+    animator->Play(state);
+  }
+}
+
+void OllaPanel::StopSettlementAnimator() {
+  if (const Handle<Animator> animator = jiesuan->GetComponent<Animator>()) animator->SetEnabled(false);
 }
 
 void OllaPanel::EndSettlement(const Game::OllaFinishData& pfd) {
@@ -179,25 +252,31 @@ void OllaPanel::ShowExp(int exp, int need) {
 
 void OllaPanel::ShowTopLevel() {
   ShowPart(jiesuan, "imgExp/txtExpPlayerUp", false);
+  ShowPart(jiesuan, "imgExp/Image", false);
+  if (const Handle<Transform> gain = Child(jiesuan, "imgExp")) {
+    if (const Handle<engine::Image> picture = gain->GetComponent<engine::Image>()) picture->SetColor(Color(0, 0, 0, 0));
+  }
   SetPartText(jiesuan, "benzhenjingyan/txtExp", ExtentionNorra::ToI18n("ReachMaxLevel"));
   imgExpPlayerBar->SetFillAmount(1);
 }
 
-Routine OllaPanel::FillExp(float from, float to, int need) {
+Routine OllaPanel::FillExp(float from, float to, int need, Handle<engine::Text> txtExp) {
   const float seconds = (to - from) * kFullBar;
-  for (float t = 0; t < seconds; t += engine::Time::Delta()) {
-    const float fill = from + (to - from) * t / seconds;
-    imgExpPlayerBar->SetFillAmount(fill);
-    SetPartText(jiesuan, "benzhenjingyan/txtExp",
-                std::to_string(static_cast<int>(fill * static_cast<float>(need))) + "/" + std::to_string(need));
-    co_await engine::NextFrame();
-  }
-  imgExpPlayerBar->SetFillAmount(to);
+  imgExpPlayerBar->SetFillAmount(from);
+  Tweens::To(
+      imgExpPlayerBar, [bar = imgExpPlayerBar] { return bar->FillAmount(); },
+      [bar = imgExpPlayerBar, txtExp, need](float fill) {
+        bar->SetFillAmount(fill);
+        txtExp->SetText(std::to_string(static_cast<int>(fill * static_cast<float>(need))) + "/" + std::to_string(need));
+      },
+      to, seconds)
+      ->SetEase(engine::Ease::Linear);
+  co_await engine::Seconds(seconds);
 }
 
-Routine OllaPanel::ExpPlayer() {
+Routine OllaPanel::ExpPlayer(Handle<engine::Text> txtLV, Handle<engine::Text> txtExp) {
   const Handle<PlayerResources> player = PlayerResources::Instance();
-  SetPartText(jiesuan, "benzhenjingyan/txtLV", std::to_string(playerLevel));
+  txtLV->SetText(std::to_string(playerLevel));
   ShowExp(oldCurExp, ExpNeedOf(playerLevel));
   co_await engine::NextFrame();
   int level = playerLevel;
@@ -206,8 +285,8 @@ Routine OllaPanel::ExpPlayer() {
   while (level < player->PlayerLevel()) {
     const int need = ExpNeedOf(level);
     if (need <= 0) break;
-    co_await FillExp(static_cast<float>(exp) / static_cast<float>(need), 1, need);
-    SetPartText(jiesuan, "benzhenjingyan/txtLV", std::to_string(++level));
+    co_await FillExp(static_cast<float>(exp) / static_cast<float>(need), 1, need, txtExp);
+    txtLV->SetText(std::to_string(++level));
     exp = 0;
   }
   // At the top level there is no next level to fill towards.
@@ -217,9 +296,8 @@ Routine OllaPanel::ExpPlayer() {
     co_return;
   }
   co_await FillExp(static_cast<float>(exp) / static_cast<float>(need),
-                   static_cast<float>(player->ExpCur()) / static_cast<float>(need), need);
-  ShowExp(player->ExpCur(), need);
-  SetPartText(jiesuan, "benzhenjingyan/txtLV", std::to_string(player->PlayerLevel()));
+                   static_cast<float>(player->ExpCur()) / static_cast<float>(need), need, txtExp);
+  txtLV->SetText(std::to_string(player->PlayerLevel()));
 }
 
 Routine OllaPanel::OverCCCC(Game::OllaFinishData pfd) {

@@ -3,18 +3,22 @@
 
 #include "assets/pictures.h"
 #include "core/time/coroutine_mgr.h"
+#include "core/visuals/looks.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "design/home/olla_configs.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "features/outing/detail/mood_bar.h"
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_panel.h"
 #include "features/outing/olla_timeline.h"
 #include "net/requests/excursion_protocols.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/goods/c_good_item_object.h"
 #include "ui/displays/item_widgets.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -24,15 +28,25 @@ namespace {
 
 using namespace outing;
 
-/// The tokens, each with a counter of its own, in the order of `huang`, `qi`, `xin` and `he`.
-constexpr int kFirstToken = 10008;
-constexpr int kTokens = 4;
 /// The collected-items popup has five slots and an area four event slots.
 constexpr int kBagSlots = 5;
 constexpr int kEventSlots = 4;
 constexpr int kMarkers = 5;
+/// The seconds that the blocks' states are given before the routines go on.
+constexpr float kHeaderIn = 0.03f;
+constexpr float kHeaderOut = 0.33f;
+constexpr float kStripIn = 0.333f;
+constexpr float kStripOut = 0.03f;
+constexpr float kListIn = 0.1f;
+constexpr float kListOut = 0.334f;
+constexpr float kSwapOut = 0.6f;
+constexpr float kSwapIn = 0.55f;
 
-bool IsToken(int itemID) { return itemID >= kFirstToken && itemID < kFirstToken + kTokens; }
+/// Plays a state of a block and gives it its time.
+Routine PlayState(Handle<Animator> animator, std::string state, float seconds) {
+  if (animator) animator->Play(state);
+  co_await engine::Seconds(seconds);
+}
 
 }  // namespace
 
@@ -85,13 +99,16 @@ void OllaPanel::ShowSteps(int left, int all) {
 }
 
 void OllaPanel::ShowMood(int mood, int need) {
-  // A stage that needs no mood counts as full.
-  const float fill = need > 0 ? std::clamp(static_cast<float>(mood) / static_cast<float>(need), 0.0f, 1.0f) : 1.0f;
-  if (const Handle<Transform> bar = Child(xuandifang, "content/gridxdfhead/star/value")) {
-    bar->GetComponent<engine::Image>()->SetFillAmount(fill);
+  const Handle<Transform> bar = Child(xuandifang, "content/gridxdfhead/star/value");
+  const Handle<Transform> text = Child(xuandifang, "content/gridxdfhead/star/moodvalue");
+  ShowMoodBar(bar ? bar->GetComponent<engine::Image>() : nullptr, text ? text->GetComponent<engine::Text>() : nullptr,
+              MoodFill(mood, need), mood, need);
+  if (mood < need) {
+    ShowPart(xuandifang, "content/gridxdfhead/star/Image/effect", false);
+    ShowPart(xuandifang, "content/gridxdfhead/star/moodvalue", true);
+  } else {
+    CoroutineMgr::Instance()->MyStartCoroutine(_MoodMax(false));
   }
-  SetPartText(xuandifang, "content/gridxdfhead/star/moodvalue", std::to_string(mood) + "/" + std::to_string(need));
-  ShowPart(xuandifang, "content/gridxdfhead/star/Image/effect", mood >= need);
 }
 
 void OllaPanel::ShowRefreshLine() {
@@ -115,6 +132,7 @@ void OllaPanel::ShowHeader(const Game::OllaData& data) {
     if (IsToken(item.ItemID))
       SetPartText(counters[item.ItemID - kFirstToken], "value", "x" + std::to_string(item.Count));
   }
+  SetPartText(items->Source(), "value", " ");
   if (const OllaStageConfig* stage = Stage(); stage && !stage->Bg.empty()) {
     if (const Handle<Transform> bg = Child(gridxdf, "gridbg")) {
       UtilGame::ShowImage(bg->GetComponent<engine::Image>(), stage->Bg);
@@ -127,27 +145,54 @@ void OllaPanel::ShowHeader(const Game::OllaData& data) {
   }
 }
 
-Routine OllaPanel::ReFreshXDF() {
+Routine OllaPanel::ReFreshXDF(bool firstload) {
   const Handle<Transform> refresh = Child(xuandifang, "content/gridxdf/refresh/btnfresh");
   const Handle<CBBridgeButton> button = refresh ? refresh->GetComponent<CBBridgeButton>() : nullptr;
   if (button) button->SetEnable(false);
+  if (refresh) ExtentionNorra::SetUIGray(refresh->GetGameObject(), PlayerResources::Instance()->Gray());
   co_await engine::NextFrame();
   ShowPart(xuandifang, "bgsd", true);
   XDFSD();
   ShowRefreshLine();
   if (const Game::OllaData* data = StageData()) ShowHeader(*data);
+  co_await SyncFreshZone(firstload, Stage()->id);
+  co_await engine::NextFrame();
+  if (button) button->SetEnable(true);
+  if (refresh) ExtentionNorra::SetUIGray(refresh->GetGameObject(), nullptr);
+}
+
+Routine OllaPanel::SyncFreshZone(bool firstload, int stageid) {
+  // The refresh item's icon is made once for the screen.
   if (const Handle<Transform> holder = Child(xuandifang, "content/gridxdf/refresh/valueitemcount/pic");
       holder && holder->ChildCount() == 0) {
     UtilGame::CreateItem(holder.As<RectTransform>(), GlobalDesignConfig::_()->OllaRefreshItem, 0);
+    const Handle<CGoodItemObject> icon = holder->GetComponentInChildren<CGoodItemObject>(true);
+    if (icon && icon->Item_bgg) icon->Item_bgg->GetGameObject()->SetActive(false);
   }
-  freshZone(Stage()->id, -1);
-  co_await engine::NextFrame();
-  co_await CacheStageScenes(Stage()->id);
-  if (button) button->SetEnable(true);
+  gridxdfbg->SetActive(true);
+  co_await fillzonedata(true);
+  CoroutineMgr::Instance()->MyStartCoroutine(TitttShow(true));
+  CoroutineMgr::Instance()->MyStartCoroutine(QuyuSHow(true));
+  co_await SYncReshZOne(true, false);
+  const Handle<Transform> refresh = Child(xuandifang, "content/gridxdf/refresh/btnfresh");
+  if (const Handle<CBBridgeButton> button = refresh ? refresh->GetComponent<CBBridgeButton>() : nullptr)
+    button->SetEnable(true);
 }
 
-void OllaPanel::freshZone(int stageid, int index) {
+Routine OllaPanel::fillzonedata(bool firstload) {
+  const int stageid = Stage()->id;
+  freshZone(stageid, firstload ? -1 : 0);
+  co_await engine::NextFrame();
+  co_await CacheStageScenes(stageid);
+  // An area picked while the zones were on their way shows its own.
+  if (!firstload || !_targetOPArea || !Stage()) co_return;
+  if (const OllaStageZoneConfig* zone = OllaStageZoneConfig::_()->GetZoneFromArea(_targetOPArea->_cc->id))
+    _ScenePool->SetActiveScene(zone->zonename);
+}
+
+std::vector<std::string> OllaPanel::freshZone(int stageid, int index) {
   std::vector<OPArea> areas;
+  std::vector<std::string> zones;
   for (const auto& [id, data] : PlayerResources::Instance()->dicOllaData) {
     if (data.StageID != stageid) continue;
     for (const Game::OllaAreaData& area : data.Area) {
@@ -155,12 +200,15 @@ void OllaPanel::freshZone(int stageid, int index) {
       if (!row) continue;
       const int k = static_cast<int>(areas.size());
       areas.push_back({._cc = row, ._oa = area, .issel = k == index});
+      if (const OllaStageZoneConfig* zone = OllaStageZoneConfig::_()->GetZoneFromArea(row->id))
+        zones.push_back(zone->zonename);
     }
   }
   std::ranges::stable_sort(areas, [](const OPArea& a, const OPArea& b) { return a.CompareTo(b) < 0; });
   for (size_t k = 0; k < areas.size(); ++k) areas[k].SetPrder(static_cast<int>(k));
   _targetOPArea = index >= 0 && index < std::ssize(areas) ? std::optional(areas[index]) : std::nullopt;
   gridZone->SetData(std::move(areas), index);
+  return zones;
 }
 
 void OllaPanel::onClickZone(Handle<OPAreaView> cell) {
@@ -207,15 +255,60 @@ void OllaPanel::OnBtnFresh() {
   const int item = GlobalDesignConfig::_()->OllaRefreshItem;
   if (left < 1 && player->GetItemCount(item) < 1) return UtilGame::ShowGainWay(item);
   OllaRefreshProtocol::SendRPC(
-      Bind(this, [this](Command&, ErrCode) { CoroutineMgr::Instance()->MyStartCoroutine(ReFreshXDF()); }), Stage()->id);
+      Bind(this, [this](Command&, ErrCode) { CoroutineMgr::Instance()->MyStartCoroutine(ReFreshXDF(true)); }),
+      Stage()->id);
 }
 
 Routine OllaPanel::RetXDF() {
-  gridxdf->SetActive(true);
-  ShowPart(xuandifang, "bgsd", true);
-  freshZone(Stage()->id, -1);
+  for (const auto& [chibi, plate] : dicHead) {
+    if (plate) plate->SetActive(false);
+  }
+  co_await fillzonedata(true);
+  CoroutineMgr::Instance()->MyStartCoroutine(TitttShow(true));
+  CoroutineMgr::Instance()->MyStartCoroutine(QuyuSHow(true));
+  co_await SYncReshZOne(true, true);
+}
+
+Routine OllaPanel::SYncReshZOne(bool firstload, bool bRetXDF) {
+  const Handle<Transform> blocker = Child(gridZone->Source(), "gridzoneBlock");
+  const Handle<Animator> swap = gridZone->Source()->GetComponent<Animator>();
+  if (blocker) blocker->GetGameObject()->SetActive(true);
+  if (swap) swap->SetEnabled(true);
   co_await engine::NextFrame();
-  ShowRefreshLine();
+  // After a step the list only comes in; after a refresh the old one goes out first.
+  if (!bRetXDF) co_await PlayState(swap, "olla_xuanzedidian01", kSwapOut);
+  co_await PlayState(swap, "olla_xuanzedidian02", kSwapIn);
+  if (swap) swap->SetEnabled(false);
+  if (blocker) blocker->GetGameObject()->SetActive(false);
+}
+
+Routine OllaPanel::TitttShow(bool open) {
+  if (open != gridxdfhead->IsActiveSelf()) {
+    if (open) gridxdfhead->SetActive(true);
+    co_await PlayState(gridxdfhead->GetComponent<Animator>(), open ? "olla_xingcheng01" : "olla_xingcheng02",
+                       open ? kHeaderIn : kHeaderOut);
+    if (!open) gridxdfhead->SetActive(false);
+  }
+  co_await engine::NextFrame();
+}
+
+Routine OllaPanel::ShijianSHow(bool open) {
+  if (open != shijiandonghua->IsActiveSelf()) {
+    if (open) shijiandonghua->SetActive(true);
+    co_await PlayState(shijiandonghua->GetComponent<Animator>(),
+                       open ? "olla_shijianjiangli02" : "olla_shijianjiangli01", open ? kStripIn : kStripOut);
+    if (!open) shijiandonghua->SetActive(false);
+  }
+  co_await engine::NextFrame();
+}
+
+Routine OllaPanel::QuyuSHow(bool open) {
+  // Unlike the other two, the list plays its state whether it is shown or not.
+  if (open) gridxdf->SetActive(true);
+  co_await PlayState(gridxdf->GetComponent<Animator>(), open ? "olla_didian01" : "olla_didian02",
+                     open ? kListIn : kListOut);
+  if (!open) gridxdf->SetActive(false);
+  co_await engine::NextFrame();
 }
 
 void OllaPanel::OpenYYMB() {

@@ -8,7 +8,9 @@
 #include "design/global_design_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/home/olla_configs.h"
+#include "engine/anim/animator.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -17,6 +19,7 @@
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/chibi/sd_stage_agent.h"
 #include "home/hub/hon_jin_camera.h"
+#include "home/hub/hon_jin_god.h"
 #include "net/records/constants.h"
 #include "player/store_fixture.h"
 #include "story/panels/story_panel.h"
@@ -69,6 +72,29 @@ class OutingScreen : public StoreTest {
   void Finish(Game::OllaFinishData finish) {
     finish.StageID = kStage;
     store->dicOllaFinishData[kStage] = std::move(finish);
+  }
+
+  /// One of the people met, standing in view of the outing's camera.
+  Handle<SpineAnimationMono> Met(Game::OllaEventData event, float x) {
+    if (!panel->_OllaSceneCamera) {
+      panel->_OllaSceneCamera = GameObject::Create("camera")->AddComponent<engine::Camera>();
+      panel->_OllaSceneCamera->GetTransform()->SetPosition({0, 0, -10});
+    }
+    const Handle<SpineAnimationMono> chibi = GameObject::Create("met")->AddComponent<SpineAnimationMono>();
+    chibi->GetTransform()->SetPosition({x, 0, 0});
+    panel->listPostSDAgents.push_back({event, chibi});
+    return chibi;
+  }
+
+  /// Runs a half of a step's playback to its end, and gives the seconds that it took.
+  double PlayUntilDone(const OllaPanel::StepFlag& flag) {
+    double seconds = 0;
+    while (!flag->IsDone && seconds < 20) {
+      test::StepFrames(1);
+      seconds += test::kFrame;
+    }
+    EXPECT_TRUE(flag->IsDone);
+    return seconds;
   }
 
   Handle<OllaPanel> panel;
@@ -178,9 +204,10 @@ TEST_F(OutingScreen, ListsLongerThanTheirRowsShowThoseThatFit) {
     EXPECT_EQ(Part(panel->shijianjiangli, "dialog/root/t" + std::to_string(slot))->ChildCount(), 1) << slot;
   }
 
-  Game::OllaSelectFinishData step{.StageID = kStage};
-  for (int hero = 1; hero <= 6; ++hero) step.Datas.push_back({.HeroID = hero, .AddFavor = 5});
-  store->_OllaSelectFinishData = step;
+  // Mio stands at six posts of the area, each a row of her favor.
+  store->_OllaSelectFinishData =
+      Game::OllaSelectFinishData{.StageID = kStage, .Datas = {{.HeroID = kMio, .AddFavor = 5}}};
+  for (int post = 0; post < 6; ++post) panel->listPostSDAgents.push_back({{.EventID = 1, .PostID = 1}, nullptr});
   panel->shijianjiangli->SetActive(false);
   panel->xuandifang->SetActive(true);
   const RoutineHandle report = Run(panel->_JBShow(kStage));
@@ -246,7 +273,9 @@ TEST_F(OutingScreen, AtTheTopLevelTheExperienceBarShowsItsEndWithoutAPassOverNot
   ASSERT_EQ(store->ExpMax(), 0);
   panel->playerLevel = top - 1;
   panel->oldCurExp = 0;
-  const RoutineHandle bar = Run(panel->ExpPlayer());
+  const RoutineHandle bar =
+      Run(panel->ExpPlayer(Part(panel->jiesuan, "benzhenjingyan/txtLV")->GetComponent<engine::Text>(),
+                           Part(panel->jiesuan, "benzhenjingyan/txtExp")->GetComponent<engine::Text>()));
   ASSERT_TRUE(test::StepUntil([&] { return !bar; }, 5));
   EXPECT_EQ(TextOf(panel->jiesuan, "benzhenjingyan/txtExp"), ExtentionNorra::ToI18n("ReachMaxLevel"));
   EXPECT_FLOAT_EQ(panel->imgExpPlayerBar->FillAmount(), 1);
@@ -390,7 +419,101 @@ TEST_F(OutingScreen, TheHeroinesInfoSitsOverHerHeadAndThePairOnTheZoneChoiceCast
     ASSERT_TRUE(figure);
     EXPECT_TRUE(figure->GetTransform()->Find("Root_Shadow"));
   }
-}
+  TEST_F(OutingScreen, TheFavorReportNamesTheEventsHeroineOfEachOfHerPostsAndSkipsThoseWithoutFavor) {
+    // Post 1 is Mio's, with her own event; post 3 is Akari's, with an event of Mio's.
+    store->_OllaSelectFinishData = Game::OllaSelectFinishData{
+        .StageID = kStage, .Datas = {{.HeroID = 1, .AddFavor = 0}, {.HeroID = kMio, .AddFavor = 7}}};
+    panel->listPostSDAgents = {{{.EventID = 1, .PostID = 3}, nullptr},
+                               {{.EventID = 4, .PostID = 1}, nullptr},
+                               {{.EventID = 2, .PostID = 4}, nullptr}};
+    panel->xuandifang->SetActive(true);
+    const RoutineHandle report = Run(panel->_JBShow(kStage));
+    test::StepSeconds(1);
+    const std::string mio = ExtentionNorra::ToI18n(HeroConfig::_()->GetData(kMio)->HeroName);
+    const std::string shion = ExtentionNorra::ToI18n(HeroConfig::_()->GetData(6)->HeroName);
+    EXPECT_EQ(TextOf(panel->yanchuxianshi, "dialog/rows/t1"), mio);
+    EXPECT_EQ(TextOf(panel->yanchuxianshi, "dialog/rows/t2"), shion) << "the name is the event's heroine";
+    EXPECT_EQ(TextOf(panel->yanchuxianshi, "dialog/rows/add2"), ExtentionNorra::_ToI18nFormate("Olla_Add_Favor", 7));
+    EXPECT_FALSE(Shown(panel->yanchuxianshi, "dialog/rows/t3")) << "Akari gained no favor";
+    test::TapOn(Part(panel->yanchuxianshi, "dialog/btncontinue"));
+    test::StepFrames(3);
+    EXPECT_FALSE(report);
+
+    store->_OllaSelectFinishData->StageID = 2;
+    EXPECT_FALSE(Run(panel->_JBShow(kStage))) << "a result of another stage shows nothing";
+  }
+
+  TEST_F(OutingScreen, TheMoodBarFillsByTheStepThenByItsMoodEventsAndPlaysTheFullBarOnlyForTheStepsOwnGain) {
+    struct Case {
+      int oldMood, ownGain, eventMood;
+      std::string text;
+      bool textShown, fullBar;
+    };
+    panel->xuandifang->SetActive(true);
+    for (const Case& c : {Case{3, 2, 4, "9/10", true, false}, Case{8, 3, 4, "11/10", false, true},
+                          Case{8, 1, 5, "14/10", true, false}}) {
+      store->dicOllaData[kStage].NeedMoodPoint = 10;
+      store->_OllaSelectFinishData = Game::OllaSelectFinishData{.StageID = kStage,
+                                                                .OldMood = c.oldMood,
+                                                                .AddMood = c.ownGain,
+                                                                .Datas = {{.HeroID = 1, .AddMood = c.eventMood}}};
+      panel->listPostSDAgents.clear();
+      Met({.EventID = 3, .PostID = 3}, 0);  // Akari's mood event
+      const int gain = panel->IsMood();
+      EXPECT_EQ(gain, c.ownGain + c.eventMood);
+      PlayUntilDone(panel->ContrlStepMood(gain, kStage));
+      EXPECT_EQ(TextOf(panel->xuandifang, "content/gridxdfhead/star/moodvalue"), c.text) << c.text;
+      EXPECT_EQ(Shown(panel->xuandifang, "content/gridxdfhead/star/moodvalue"), c.textShown) << c.text;
+      EXPECT_EQ(Shown(panel->xuandifang, "content/gridxdfhead/star/Image/effect2"), c.fullBar) << c.text;
+      Part(panel->xuandifang, "content/gridxdfhead/star/Image/effect2")->GetGameObject()->SetActive(false);
+    }
+  }
+
+  TEST_F(OutingScreen, TheFindsFlyToTheirCountersAndIntoTheBagAndTheCountersShowTheStepsTotals) {
+    Game::OllaData& outing = store->dicOllaData[kStage];
+    outing.HeroID = kMio;
+    store->_OllaSelectFinishData = Game::OllaSelectFinishData{
+        .StageID = kStage,
+        .ItemDatas = {{.ItemID = 10009, .Count = 12}},
+        .Datas = {
+            {.HeroID = kMio, .TotalItems = {.ItemDatas = {{.ItemID = 10009, .Count = 1}, {.ItemID = 26, .Count = 2}}}},
+            {.HeroID = 1, .TotalItems = {.ItemDatas = {{.ItemID = 10010, .Count = 1}}}}}};
+    panel->xuandifang->SetActive(true);
+    Met({.EventID = 1, .PostID = 1}, 0);  // Mio's find
+    Met({.EventID = 3, .PostID = 3}, 1);  // Akari's is a mood event: her find is listed, but does not fly
+    ASSERT_TRUE(panel->IsItemshow());
+    const Handle<Transform> layer = panel->tAvg->GetTransform()->Parent();
+    const int before = layer->ChildCount();
+    const double seconds = PlayUntilDone(panel->ContrlStepItemShow(true, kStage));
+    EXPECT_EQ(TextOf(panel->quyujiangli, "items/3/add"), "+1") << "the list numbers the finds across heroines";
+    EXPECT_FALSE(Shown(panel->quyujiangli, "items/4"));
+    EXPECT_EQ(TextOf(panel->qi, "value"), "x12") << "the step's totals, not the sum of what flew";
+    EXPECT_EQ(TextOf(panel->xin, "value"), "x 0");
+    const double bag = panel->itemsbag->GetComponent<Animator>()->CurrentState().length;
+    EXPECT_GT(seconds, 1.3 + 0.6 + bag) << "the finds, the bag's animation and the landing";
+    test::StepFrames(1);
+    EXPECT_EQ(layer->ChildCount(), before) << "no marker or effect is left behind";
+  }
+
+  TEST_F(OutingScreen, TheListSwapAfterAStepPlaysOnlyItsSecondHalfAndAShownHeaderOpensAtOnce) {
+    panel->xuandifang->SetActive(true);
+    const auto timed = [&](Routine routine) {
+      const RoutineHandle running = Run(std::move(routine));
+      double seconds = 0;
+      while (running && seconds < 5) {
+        test::StepFrames(1);
+        seconds += test::kFrame;
+      }
+      return seconds;
+    };
+    EXPECT_NEAR(timed(panel->SYncReshZOne(true, false)), 0.6 + 0.55, 0.1);
+    EXPECT_NEAR(timed(panel->SYncReshZOne(true, true)), 0.55, 0.1);
+    EXPECT_FALSE(Shown(panel->gridZone->Source(), "gridzoneBlock"));
+    panel->gridxdfhead->SetActive(true);
+    EXPECT_LE(timed(panel->TitttShow(true)), 2 * test::kFrame) << "nothing to play";
+    EXPECT_NEAR(timed(panel->QuyuSHow(false)), 0.334, 0.1) << "the list always plays its closing";
+    EXPECT_FALSE(panel->gridxdf->IsActiveSelf());
+  }
 
 }  // namespace
 }  // namespace vorda

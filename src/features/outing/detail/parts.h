@@ -12,6 +12,12 @@ namespace vorda::outing {
 /// The rows of goals that the goals popup and the settlement have.
 inline constexpr int kGoalRows = 3;
 
+/// The tokens, each with a counter of its own, in the order of `huang`, `qi`, `xin` and `he`.
+inline constexpr int kFirstToken = 10008;
+inline constexpr int kTokens = 4;
+
+inline bool IsToken(int itemID) { return itemID >= kFirstToken && itemID < kFirstToken + kTokens; }
+
 inline Handle<Transform> Child(Handle<GameObject> root, std::string_view path) {
   return root ? root->GetTransform()->Find(path) : nullptr;
 }
