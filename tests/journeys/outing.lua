@@ -28,6 +28,9 @@ local function outing() return store.dicOllaData[STAGE] end
 
 --- Picks the first area on offer, and waits for its zone to come up behind the choice.
 local function pick()
+  -- The list comes back after a step, and takes no taps while it swaps.
+  game.wait_for("OllaPanel/gridxdf")
+  game.wait_gone("OllaPanel/gridZone/gridzoneBlock")
   game.tap(first_area().btnIcon:Source())
   game.wait(function() return panel()._isSceneLoaded and panel()._isSceneLoadFinished end, "the area's zone")
 end
