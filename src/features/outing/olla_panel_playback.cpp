@@ -12,6 +12,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/routine.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/outing/detail/mood_bar.h"
@@ -47,6 +48,8 @@ constexpr float kAfterSecondFill = 0.1f;
 constexpr float kMoodEnd = 0.5f;
 constexpr float kFullBar = 1.5f;
 constexpr float kAfterFullBar = 0.3f;
+/// Within the screen's hundred of the drawing order, above its views.
+constexpr int kMarkerOrder = 50;
 /// Effects that the playback stops itself.
 constexpr float kUntilStopped = 1111;
 constexpr char kFindEffect[] = "Effect/Prefabe/uieffect_wujian01";
@@ -81,6 +84,20 @@ void DestroyAll(std::vector<Handle<GameObject>>& copies) {
 void StopAll(std::vector<std::shared_ptr<CBEffectInstance>>& effects) {
   for (const auto& effect : effects) CBEffectPool::Instance()->StopEffect(effect);
   effects.clear();
+}
+
+/// Draws a marker, or an effect over one of the people met, above the rest of the screen that it crosses.
+void RaiseOverScreen(Handle<GameObject> marker, Handle<GameObject> screen) {
+  // The pool keeps an effect in a plain object, which can hold no canvas: its copy of the template can.
+  if (!marker->GetComponent<RectTransform>()) {
+    for (const Owned<GameObject>& inside : marker->Children()) RaiseOverScreen(inside, screen);
+    return;
+  }
+  const Handle<engine::Canvas> above = engine::Canvas::Above(screen);
+  Handle<engine::Canvas> own = marker->GetComponent<engine::Canvas>();
+  if (!own) own = marker->AddComponent<engine::Canvas>();
+  own->SetOverrideSorting(true);
+  own->SetSortingOrder((above ? above->SortingOrder() : 0) + kMarkerOrder);
 }
 
 /// A shown copy of a marker's template, with the event's picture.
@@ -221,8 +238,11 @@ Routine OllaPanel::StepItemShow(StepFlag request, bool bitemshow, int stageid) {
         shown->GetTransform()->SetParent(layer);
         shown->GetTransform()->SetPosition(*anchor);
         ExtentionBase::ChangeLayersRecursively(shown->GetTransform(), "UI");
-        if (const Handle<Transform> holder = shown->GetTransform()->Find("effect(Clone)/empty")) {
-          const Handle<GameObject> copy = MakeMarker(tAvg, holder, pair.event->showpic);
+        RaiseOverScreen(shown, Source());
+        // The pool keeps the effect in an object of its own, with the template's copy inside.
+        const Handle<GameObject> inner = shown->FindInTree("effect(Clone)");
+        if (const Handle<GameObject> holder = inner ? inner->FindChild("empty") : nullptr) {
+          const Handle<GameObject> copy = MakeMarker(tAvg, holder->GetTransform(), pair.event->showpic);
           copy->GetTransform()->SetLocalPosition(Vector3(0));
           inEffects.push_back(copy);
         }
@@ -252,6 +272,7 @@ Routine OllaPanel::StepItemShow(StepFlag request, bool bitemshow, int stageid) {
     const std::vector<Game::ItemData>& found = pair.hero.TotalItems.ItemDatas;
     for (size_t i = 0; i < found.size(); ++i) {
       const Handle<GameObject> marker = MakeMarker(tAvg, layer, pair.event->showpic);
+      RaiseOverScreen(marker, Source());
       flying.push_back(marker);
       const bool toBag = !IsToken(found[i].ItemID);
       const Handle<Transform> landing =
@@ -346,6 +367,7 @@ Routine OllaPanel::_MoodFly(int stageid, int mood) {
     if (!anchor || !IsMoodEvent(*pair.event) || !target) continue;
     const Handle<GameObject> marker = Instantiate(tItemXQFly, layer);
     marker->GetTransform()->SetLocalScale(Vector3(1));
+    RaiseOverScreen(marker, Source());
     const auto effect = CBEffectPool::Instance()->PlayEffectWithContainer(kMoodEffect, kUntilStopped, marker, false,
                                                                           false, false, false);
     if (effect) {
