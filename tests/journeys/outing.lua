@@ -125,6 +125,28 @@ local function watched_step(name)
   game.wait(function() return not panel()._IsYanchu or game.find("OllaPanel/jiesuan/btncontinue") end, "the step's end", 30)
 end
 
+--- The settlement's goals once they are shown, and its end: the box's rewards or the failure's button.
+local function settlement_shots(name)
+  game.wait_for("OllaPanel/jiesuan/mbjl/Condition1")
+  game.advance(2)
+  game.shot(name .. "_goals")
+  game.wait(function()
+    return game.find("OllaPanel/jiesuan/OverT/btnOver") or ui:GetPanel("RewardPanel") or ui:GetPanel("RewardExtraPanel")
+  end, "the box or the end of the outing", 30)
+  game.advance(0.5)
+  game.shot(name .. "_end")
+end
+
+--- Closes the settlement by the box's rewards or the failure's button, and waits for the stage choice.
+local function end_settlement()
+  game.wait(function()
+    if game.find("RewardPanel/btnOk") then game.tap("RewardPanel/btnOk") end
+    local over = game.find("OllaPanel/jiesuan/OverT/btnOver")
+    if over then game.tap(over) end
+    return not game.find("OllaPanel/jiesuan")
+  end, "the end of the settlement", 30)
+end
+
 -- The way in from the hub: the stages, the first chosen, no heroine at the tea table yet.
 game.tap("HonJinPanel/btnOlla")
 game.wait_panel("OllaPanel")
@@ -199,8 +221,7 @@ step()
 game.wait_for("OllaPanel/jiesuan")
 game.advance(1)
 game.shot("outing_settlement")
-game.advance(4.5)
-game.shot("outing_settlement_goals")
+settlement_shots("outing_settlement")
 game.wait(function()
   local reward = ui:GetPanel("RewardPanel") or ui:GetPanel("RewardExtraPanel")
   local over = game.find("OllaPanel/jiesuan/OverT/btnOver")
@@ -234,4 +255,20 @@ game.wait_for("OllaPanel/likai")
 game.shot("outing_leave_wide")
 game.tap("OllaPanel/likai/dialog/btnleave")
 game.wait_gone("OllaPanel")
+game.expect_store_to_match_account()
+
+-- The rest of that outing on the wide screen, and its settlement.
+game.tap("HonJinPanel/btnOlla")
+game.wait_panel("OllaPanel")
+game.advance(1)
+game.tap("OllaPanel/btnGo")
+game.wait_for("OllaPanel/xuandifang")
+game.wait(function() return first_area() end, "the areas on offer again on a wide screen")
+step()
+step()
+game.wait_for("OllaPanel/jiesuan")
+game.advance(1)
+game.shot("outing_settlement_wide")
+settlement_shots("outing_settlement_wide")
+end_settlement()
 game.expect_store_to_match_account()
