@@ -148,13 +148,14 @@ Routine OllaPanel::OpenJS(int stageid) {
     co_await engine::NextFrame();
     waited += engine::Time::Delta();
   }
+  // Only a tap sets the flag, and a tap also closes her favor popup.
+  if (settleContinue) AddFavorPopPanel::Stop();
   ShowPart(jiesuan, "btncontinue", false);
   ShowPart(jiesuan, "mbjl", true);
   PlaySettlement("olla_jiesuan02");
   co_await engine::Seconds(kGoalsShown);
   StopSettlementAnimator();
-  if (!top && (player->PlayerLevel() != playerLevel || player->ExpCur() != oldCurExp))
-    co_await ExpPlayer(txtLV, txtExp);
+  if (player->PlayerLevel() != playerLevel || player->ExpCur() != oldCurExp) co_await ExpPlayer(txtLV, txtExp);
 
   // The goals: those reached before show their tick at once, those reached on this outing after their effects.
   for (int row = 1; row <= kGoalRows; ++row) ShowPart(jiesuan, "mbjl/Condition" + std::to_string(row), false);

@@ -260,9 +260,6 @@ void OllaPanel::OnBtnFresh() {
 }
 
 Routine OllaPanel::RetXDF() {
-  for (const auto& [chibi, plate] : dicHead) {
-    if (plate) plate->SetActive(false);
-  }
   co_await fillzonedata(true);
   CoroutineMgr::Instance()->MyStartCoroutine(TitttShow(true));
   CoroutineMgr::Instance()->MyStartCoroutine(QuyuSHow(true));
