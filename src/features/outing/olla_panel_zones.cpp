@@ -42,6 +42,11 @@ constexpr float kListOut = 0.334f;
 constexpr float kSwapOut = 0.6f;
 constexpr float kSwapIn = 0.55f;
 
+Handle<CBBridgeButton> RefreshButton(Handle<GameObject> zoneChoice) {
+  const Handle<Transform> refresh = Child(zoneChoice, "content/gridxdf/refresh/btnfresh");
+  return refresh ? refresh->GetComponent<CBBridgeButton>() : nullptr;
+}
+
 /// Plays a state of a block and gives it its time.
 Routine PlayState(Handle<Animator> animator, std::string state, float seconds) {
   if (animator) animator->Play(state);
@@ -146,10 +151,9 @@ void OllaPanel::ShowHeader(const Game::OllaData& data) {
 }
 
 Routine OllaPanel::ReFreshXDF(bool firstload) {
-  const Handle<Transform> refresh = Child(xuandifang, "content/gridxdf/refresh/btnfresh");
-  const Handle<CBBridgeButton> button = refresh ? refresh->GetComponent<CBBridgeButton>() : nullptr;
+  const Handle<CBBridgeButton> button = RefreshButton(xuandifang);
   if (button) button->SetEnable(false);
-  if (refresh) ExtentionNorra::SetUIGray(refresh->GetGameObject(), PlayerResources::Instance()->Gray());
+  if (button) ExtentionNorra::SetUIGray(button->Source(), PlayerResources::Instance()->Gray());
   co_await engine::NextFrame();
   ShowPart(xuandifang, "bgsd", true);
   XDFSD();
@@ -158,7 +162,7 @@ Routine OllaPanel::ReFreshXDF(bool firstload) {
   co_await SyncFreshZone(firstload, Stage()->id);
   co_await engine::NextFrame();
   if (button) button->SetEnable(true);
-  if (refresh) ExtentionNorra::SetUIGray(refresh->GetGameObject(), nullptr);
+  if (button) ExtentionNorra::SetUIGray(button->Source(), nullptr);
 }
 
 Routine OllaPanel::SyncFreshZone(bool firstload, int stageid) {
@@ -174,9 +178,7 @@ Routine OllaPanel::SyncFreshZone(bool firstload, int stageid) {
   CoroutineMgr::Instance()->MyStartCoroutine(TitttShow(true));
   CoroutineMgr::Instance()->MyStartCoroutine(QuyuSHow(true));
   co_await SYncReshZOne(true, false);
-  const Handle<Transform> refresh = Child(xuandifang, "content/gridxdf/refresh/btnfresh");
-  if (const Handle<CBBridgeButton> button = refresh ? refresh->GetComponent<CBBridgeButton>() : nullptr)
-    button->SetEnable(true);
+  if (const Handle<CBBridgeButton> button = RefreshButton(xuandifang)) button->SetEnable(true);
 }
 
 Routine OllaPanel::fillzonedata(bool firstload) {
