@@ -267,6 +267,23 @@ TEST_F(OutingScreen, ASuccessWithAnEmptyBoxStillEndsTheSettlement) {
   EXPECT_FALSE(store->dicOllaFinishData.contains(kStage));
 }
 
+TEST_F(OutingScreen, TheSettlementTicksGoalsReachedBeforeAtOnceAndThoseReachedOnThisOutingAfterTheirEffects) {
+  const auto goal = [](int id, bool reached, bool now) {
+    return Game::OllaCondFinish{.CondData = {.ConditionID = id, .State = reached, .Total = 2}, .Cond = now};
+  };
+  Finish({.Success = false, .Conds = {goal(1, true, false), goal(2, true, true), goal(3, false, false)}});
+  Run(panel->OpenJS(kStage));
+  const auto row = [&](int n) { return Part(panel->jiesuan, "mbjl/Condition" + std::to_string(n))->GetGameObject(); };
+  ASSERT_TRUE(test::StepUntil([&] { return row(1)->IsActiveSelf(); }, 15));
+  EXPECT_TRUE(Shown(row(1), "done")) << "reached before: ticked at once";
+  EXPECT_FALSE(Shown(row(2), "done")) << "reached now: its effects first";
+  EXPECT_TRUE(Shown(row(3), "pic")) << "unreached: its reward";
+  test::StepSeconds(0.77 + 0.75 + 0.3);
+  EXPECT_TRUE(Shown(row(2), "done"));
+  EXPECT_FALSE(Shown(row(2), "pic"));
+  EXPECT_FALSE(Shown(row(3), "done"));
+}
+
 TEST_F(OutingScreen, AtTheTopLevelTheExperienceBarShowsItsEndWithoutAPassOverNothing) {
   const int top = GlobalDesignConfig::_()->PlayerMaxLevel;
   store->SetPlayerLevel(top);
