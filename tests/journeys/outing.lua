@@ -125,6 +125,22 @@ local function watched_step(name)
   game.wait(function() return not panel()._IsYanchu or game.find("OllaPanel/jiesuan/btncontinue") end, "the step's end", 30)
 end
 
+--- The zone choice's two popups: the outing's goals, and what it has found so far.
+local function popup_shots(name)
+  game.tap("OllaPanel/btntask")
+  game.wait_for("OllaPanel/yaoyuemubiao")
+  game.advance(0.5)
+  game.shot(name .. "_goals")
+  game.tap("OllaPanel/yaoyuemubiao/dialog/BtnCloseProb")
+  game.wait_gone("OllaPanel/yaoyuemubiao")
+  game.tap("OllaPanel/items")
+  game.wait_for("OllaPanel/shijianjiangli")
+  game.advance(0.5)
+  game.shot(name .. "_bag")
+  game.tap("OllaPanel/shijianjiangli/dialog/BtnCloseProb")
+  game.wait_gone("OllaPanel/shijianjiangli")
+end
+
 --- The settlement's goals once they are shown, and its end: the box's rewards or the failure's button.
 local function settlement_shots(name)
   game.wait_for("OllaPanel/jiesuan/mbjl/Condition1")
@@ -194,6 +210,7 @@ game.shot("outing_zone_scene")
 story_step("outing_step_walk")
 assert(outing().CurActionPonit == 1, "one step is taken")
 game.shot("outing_after_step")
+popup_shots("outing_popup")
 
 -- The leave popup lets her wait; leaving sends nothing and the hub comes back.
 game.tap("OllaPanel/xdfClosed")
@@ -250,6 +267,7 @@ pick()
 game.advance(1)
 game.shot("outing_zone_scene_wide")
 watched_step("outing_playback_wide")
+popup_shots("outing_popup_wide")
 game.tap("OllaPanel/xdfClosed")
 game.wait_for("OllaPanel/likai")
 game.shot("outing_leave_wide")

@@ -337,6 +337,7 @@ void OllaPanel::OpenBX() {
       UtilGame::CreateItem(holder.As<RectTransform>(), item.ItemID, item.Count);
     }
   }
+  ShowPart(shijianjiangli, "dialog/bagEmpty", slot == 0);
 }
 
 }  // namespace vorda
