@@ -277,7 +277,9 @@ Routine OllaPanel::StepItemShow(StepFlag request, bool bitemshow, int stageid) {
       const bool toBag = !IsToken(found[i].ItemID);
       const Handle<Transform> landing =
           toBag ? items->Source()->GetTransform() : Child(counters[found[i].ItemID - kFirstToken], "item");
-      marker->GetTransform()->SetPosition(*anchor + Vector3(kItemPitch * static_cast<float>(i), 0, 0));
+      // Side by side in the screen's own units, whatever the canvas's scale in the world.
+      const float pitch = kItemPitch * layer->WorldScale().x;
+      marker->GetTransform()->SetPosition(*anchor + Vector3(pitch * static_cast<float>(i), 0, 0));
       co_await engine::NextFrame();
       if (marker && landing) {
         Tweens::Move(marker->GetTransform(), landing->Position(), kItemFlight)->SetEase(engine::Ease::Linear);
