@@ -436,101 +436,103 @@ TEST_F(OutingScreen, TheHeroinesInfoSitsOverHerHeadAndThePairOnTheZoneChoiceCast
     ASSERT_TRUE(figure);
     EXPECT_TRUE(figure->GetTransform()->Find("Root_Shadow"));
   }
-  TEST_F(OutingScreen, TheFavorReportNamesTheEventsHeroineOfEachOfHerPostsAndSkipsThoseWithoutFavor) {
-    // Post 1 is Mio's, with her own event; post 3 is Akari's, with an event of Mio's.
-    store->_OllaSelectFinishData = Game::OllaSelectFinishData{
-        .StageID = kStage, .Datas = {{.HeroID = 1, .AddFavor = 0}, {.HeroID = kMio, .AddFavor = 7}}};
-    panel->listPostSDAgents = {{{.EventID = 1, .PostID = 3}, nullptr},
-                               {{.EventID = 4, .PostID = 1}, nullptr},
-                               {{.EventID = 2, .PostID = 4}, nullptr}};
-    panel->xuandifang->SetActive(true);
-    const RoutineHandle report = Run(panel->_JBShow(kStage));
-    test::StepSeconds(1);
-    const std::string mio = ExtentionNorra::ToI18n(HeroConfig::_()->GetData(kMio)->HeroName);
-    const std::string shion = ExtentionNorra::ToI18n(HeroConfig::_()->GetData(6)->HeroName);
-    EXPECT_EQ(TextOf(panel->yanchuxianshi, "dialog/rows/t1"), mio);
-    EXPECT_EQ(TextOf(panel->yanchuxianshi, "dialog/rows/t2"), shion) << "the name is the event's heroine";
-    EXPECT_EQ(TextOf(panel->yanchuxianshi, "dialog/rows/add2"), ExtentionNorra::_ToI18nFormate("Olla_Add_Favor", 7));
-    EXPECT_FALSE(Shown(panel->yanchuxianshi, "dialog/rows/t3")) << "Akari gained no favor";
-    test::TapOn(Part(panel->yanchuxianshi, "dialog/btncontinue"));
-    test::StepFrames(3);
-    EXPECT_FALSE(report);
+}
 
-    store->_OllaSelectFinishData->StageID = 2;
-    EXPECT_FALSE(Run(panel->_JBShow(kStage))) << "a result of another stage shows nothing";
+TEST_F(OutingScreen, TheFavorReportNamesTheEventsHeroineOfEachOfHerPostsAndSkipsThoseWithoutFavor) {
+  // Post 1 is Mio's, with her own event; post 3 is Akari's, with an event of Mio's.
+  store->_OllaSelectFinishData = Game::OllaSelectFinishData{
+      .StageID = kStage, .Datas = {{.HeroID = 1, .AddFavor = 0}, {.HeroID = kMio, .AddFavor = 7}}};
+  panel->listPostSDAgents = {{{.EventID = 1, .PostID = 3}, nullptr},
+                             {{.EventID = 4, .PostID = 1}, nullptr},
+                             {{.EventID = 2, .PostID = 4}, nullptr}};
+  panel->xuandifang->SetActive(true);
+  const RoutineHandle report = Run(panel->_JBShow(kStage));
+  test::StepSeconds(1);
+  const std::string mio = ExtentionNorra::ToI18n(HeroConfig::_()->GetData(kMio)->HeroName);
+  const std::string shion = ExtentionNorra::ToI18n(HeroConfig::_()->GetData(6)->HeroName);
+  EXPECT_EQ(TextOf(panel->yanchuxianshi, "dialog/rows/t1"), mio);
+  EXPECT_EQ(TextOf(panel->yanchuxianshi, "dialog/rows/t2"), shion) << "the name is the event's heroine";
+  EXPECT_EQ(TextOf(panel->yanchuxianshi, "dialog/rows/add2"), ExtentionNorra::_ToI18nFormate("Olla_Add_Favor", 7));
+  EXPECT_FALSE(Shown(panel->yanchuxianshi, "dialog/rows/t3")) << "Akari gained no favor";
+  test::TapOn(Part(panel->yanchuxianshi, "dialog/btncontinue"));
+  test::StepFrames(3);
+  EXPECT_FALSE(report);
+
+  store->_OllaSelectFinishData->StageID = 2;
+  EXPECT_FALSE(Run(panel->_JBShow(kStage))) << "a result of another stage shows nothing";
+}
+
+TEST_F(OutingScreen, TheMoodBarFillsByTheStepThenByItsMoodEventsAndPlaysTheFullBarOnlyForTheStepsOwnGain) {
+  struct Case {
+    int oldMood, ownGain, eventMood;
+    std::string text;
+    bool textShown, fullBar;
+  };
+  panel->xuandifang->SetActive(true);
+  for (const Case& c :
+       {Case{3, 2, 4, "9/10", true, false}, Case{8, 3, 4, "11/10", false, true}, Case{8, 1, 5, "14/10", true, false}}) {
+    store->dicOllaData[kStage].NeedMoodPoint = 10;
+    store->_OllaSelectFinishData = Game::OllaSelectFinishData{.StageID = kStage,
+                                                              .OldMood = c.oldMood,
+                                                              .AddMood = c.ownGain,
+                                                              .Datas = {{.HeroID = 1, .AddMood = c.eventMood}}};
+    panel->listPostSDAgents.clear();
+    Met({.EventID = 3, .PostID = 3}, 0);  // Akari's mood event
+    const int gain = panel->IsMood();
+    EXPECT_EQ(gain, c.ownGain + c.eventMood);
+    PlayUntilDone(panel->ContrlStepMood(gain, kStage));
+    EXPECT_EQ(TextOf(panel->xuandifang, "content/gridxdfhead/star/moodvalue"), c.text) << c.text;
+    EXPECT_EQ(Shown(panel->xuandifang, "content/gridxdfhead/star/moodvalue"), c.textShown) << c.text;
+    EXPECT_EQ(Shown(panel->xuandifang, "content/gridxdfhead/star/Image/effect2"), c.fullBar) << c.text;
+    Part(panel->xuandifang, "content/gridxdfhead/star/Image/effect2")->GetGameObject()->SetActive(false);
   }
+}
 
-  TEST_F(OutingScreen, TheMoodBarFillsByTheStepThenByItsMoodEventsAndPlaysTheFullBarOnlyForTheStepsOwnGain) {
-    struct Case {
-      int oldMood, ownGain, eventMood;
-      std::string text;
-      bool textShown, fullBar;
-    };
-    panel->xuandifang->SetActive(true);
-    for (const Case& c : {Case{3, 2, 4, "9/10", true, false}, Case{8, 3, 4, "11/10", false, true},
-                          Case{8, 1, 5, "14/10", true, false}}) {
-      store->dicOllaData[kStage].NeedMoodPoint = 10;
-      store->_OllaSelectFinishData = Game::OllaSelectFinishData{.StageID = kStage,
-                                                                .OldMood = c.oldMood,
-                                                                .AddMood = c.ownGain,
-                                                                .Datas = {{.HeroID = 1, .AddMood = c.eventMood}}};
-      panel->listPostSDAgents.clear();
-      Met({.EventID = 3, .PostID = 3}, 0);  // Akari's mood event
-      const int gain = panel->IsMood();
-      EXPECT_EQ(gain, c.ownGain + c.eventMood);
-      PlayUntilDone(panel->ContrlStepMood(gain, kStage));
-      EXPECT_EQ(TextOf(panel->xuandifang, "content/gridxdfhead/star/moodvalue"), c.text) << c.text;
-      EXPECT_EQ(Shown(panel->xuandifang, "content/gridxdfhead/star/moodvalue"), c.textShown) << c.text;
-      EXPECT_EQ(Shown(panel->xuandifang, "content/gridxdfhead/star/Image/effect2"), c.fullBar) << c.text;
-      Part(panel->xuandifang, "content/gridxdfhead/star/Image/effect2")->GetGameObject()->SetActive(false);
+TEST_F(OutingScreen, TheFindsFlyToTheirCountersAndIntoTheBagAndTheCountersShowTheStepsTotals) {
+  Game::OllaData& outing = store->dicOllaData[kStage];
+  outing.HeroID = kMio;
+  store->_OllaSelectFinishData = Game::OllaSelectFinishData{
+      .StageID = kStage,
+      .ItemDatas = {{.ItemID = 10009, .Count = 12}},
+      .Datas = {
+          {.HeroID = kMio, .TotalItems = {.ItemDatas = {{.ItemID = 10009, .Count = 1}, {.ItemID = 26, .Count = 2}}}},
+          {.HeroID = 1, .TotalItems = {.ItemDatas = {{.ItemID = 10010, .Count = 1}}}}}};
+  panel->xuandifang->SetActive(true);
+  Met({.EventID = 1, .PostID = 1}, 0);  // Mio's find
+  Met({.EventID = 3, .PostID = 3}, 1);  // Akari's is a mood event: her find is listed, but does not fly
+  ASSERT_TRUE(panel->IsItemshow());
+  const Handle<Transform> layer = panel->tAvg->GetTransform()->Parent();
+  const int before = layer->ChildCount();
+  const double seconds = PlayUntilDone(panel->ContrlStepItemShow(true, kStage));
+  EXPECT_EQ(TextOf(panel->quyujiangli, "items/3/add"), "+1") << "the list numbers the finds across heroines";
+  EXPECT_FALSE(Shown(panel->quyujiangli, "items/4"));
+  EXPECT_EQ(TextOf(panel->qi, "value"), "x12") << "the step's totals, not the sum of what flew";
+  EXPECT_EQ(TextOf(panel->xin, "value"), "x 0");
+  const double bag = panel->itemsbag->GetComponent<Animator>()->CurrentState().length;
+  EXPECT_GT(seconds, 1.3 + 0.6 + bag) << "the finds, the bag's animation and the landing";
+  test::StepFrames(1);
+  EXPECT_EQ(layer->ChildCount(), before) << "no marker or effect is left behind";
+}
+
+TEST_F(OutingScreen, TheListSwapAfterAStepPlaysOnlyItsSecondHalfAndAShownHeaderOpensAtOnce) {
+  panel->xuandifang->SetActive(true);
+  const auto timed = [&](Routine routine) {
+    const RoutineHandle running = Run(std::move(routine));
+    double seconds = 0;
+    while (running && seconds < 5) {
+      test::StepFrames(1);
+      seconds += test::kFrame;
     }
-  }
-
-  TEST_F(OutingScreen, TheFindsFlyToTheirCountersAndIntoTheBagAndTheCountersShowTheStepsTotals) {
-    Game::OllaData& outing = store->dicOllaData[kStage];
-    outing.HeroID = kMio;
-    store->_OllaSelectFinishData = Game::OllaSelectFinishData{
-        .StageID = kStage,
-        .ItemDatas = {{.ItemID = 10009, .Count = 12}},
-        .Datas = {
-            {.HeroID = kMio, .TotalItems = {.ItemDatas = {{.ItemID = 10009, .Count = 1}, {.ItemID = 26, .Count = 2}}}},
-            {.HeroID = 1, .TotalItems = {.ItemDatas = {{.ItemID = 10010, .Count = 1}}}}}};
-    panel->xuandifang->SetActive(true);
-    Met({.EventID = 1, .PostID = 1}, 0);  // Mio's find
-    Met({.EventID = 3, .PostID = 3}, 1);  // Akari's is a mood event: her find is listed, but does not fly
-    ASSERT_TRUE(panel->IsItemshow());
-    const Handle<Transform> layer = panel->tAvg->GetTransform()->Parent();
-    const int before = layer->ChildCount();
-    const double seconds = PlayUntilDone(panel->ContrlStepItemShow(true, kStage));
-    EXPECT_EQ(TextOf(panel->quyujiangli, "items/3/add"), "+1") << "the list numbers the finds across heroines";
-    EXPECT_FALSE(Shown(panel->quyujiangli, "items/4"));
-    EXPECT_EQ(TextOf(panel->qi, "value"), "x12") << "the step's totals, not the sum of what flew";
-    EXPECT_EQ(TextOf(panel->xin, "value"), "x 0");
-    const double bag = panel->itemsbag->GetComponent<Animator>()->CurrentState().length;
-    EXPECT_GT(seconds, 1.3 + 0.6 + bag) << "the finds, the bag's animation and the landing";
-    test::StepFrames(1);
-    EXPECT_EQ(layer->ChildCount(), before) << "no marker or effect is left behind";
-  }
-
-  TEST_F(OutingScreen, TheListSwapAfterAStepPlaysOnlyItsSecondHalfAndAShownHeaderOpensAtOnce) {
-    panel->xuandifang->SetActive(true);
-    const auto timed = [&](Routine routine) {
-      const RoutineHandle running = Run(std::move(routine));
-      double seconds = 0;
-      while (running && seconds < 5) {
-        test::StepFrames(1);
-        seconds += test::kFrame;
-      }
-      return seconds;
-    };
-    EXPECT_NEAR(timed(panel->SYncReshZOne(true, false)), 0.6 + 0.55, 0.1);
-    EXPECT_NEAR(timed(panel->SYncReshZOne(true, true)), 0.55, 0.1);
-    EXPECT_FALSE(Shown(panel->gridZone->Source(), "gridzoneBlock"));
-    panel->gridxdfhead->SetActive(true);
-    EXPECT_LE(timed(panel->TitttShow(true)), 2 * test::kFrame) << "nothing to play";
-    EXPECT_NEAR(timed(panel->QuyuSHow(false)), 0.334, 0.1) << "the list always plays its closing";
-    EXPECT_FALSE(panel->gridxdf->IsActiveSelf());
-  }
+    return seconds;
+  };
+  EXPECT_NEAR(timed(panel->SYncReshZOne(true, false)), 0.6 + 0.55, 0.1);
+  EXPECT_NEAR(timed(panel->SYncReshZOne(true, true)), 0.55, 0.1);
+  EXPECT_FALSE(Shown(panel->gridZone->Source(), "gridzoneBlock"));
+  panel->gridxdfhead->SetActive(true);
+  EXPECT_LE(timed(panel->TitttShow(true)), 2 * test::kFrame) << "nothing to play";
+  EXPECT_NEAR(timed(panel->QuyuSHow(false)), 0.334, 0.1) << "the list always plays its closing";
+  EXPECT_FALSE(panel->gridxdf->IsActiveSelf());
+}
 
 }  // namespace
 }  // namespace vorda
