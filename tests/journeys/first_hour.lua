@@ -10,15 +10,7 @@ local function ui() return vorda.CBGameUIManager.Instance() end
 local guide = vorda.GuideManager
 local store = function() return vorda.PlayerResources.Instance() end
 
---- The world rectangle of an object: left, bottom, right, top.
-local function bounds(object)
-  local corners = object:GetTransform():WorldCorners()
-  return {corners[1].x, corners[1].y, corners[3].x, corners[3].y}
-end
-
-local function inside(inner, outer)
-  return inner[1] >= outer[1] and inner[2] >= outer[2] and inner[3] <= outer[3] and inner[4] <= outer[4]
-end
+local bounds, inside = game.bounds, game.inside
 
 --- The buttons of the screens below the guide that her character stands over, by name. Those as large as half the
 --- screen, which take any tap, do not count.
@@ -74,98 +66,27 @@ end
 
 --- The names on the story's name plate, as they are read.
 local speakers = {}
-
---- The next tap of a story, if one is up.
-local function story_tap()
-  if not ui() then return false end
+local function note_speaker()
   if game.find("StoryPanel/characterName") then speakers[game.text("StoryPanel/characterName")] = true end
-  if ui():GetPanel("NightTalkPanel") then
-    game.tap({60, 60})
-  elseif game.find("StoryPanel/branchStory/branch/Viewport/Content") then
-    game.tap(game.find("StoryPanel/Content"):GetTransform():Child(0):GetGameObject())
-  elseif game.find("StoryPanel/clickImage") then
-    game.tap("StoryPanel/clickImage")
-  elseif game.find("StoryPanel/anyClickTalk") then
-    game.tap("StoryPanel/anyClickTalk")
-  else
-    return false
-  end
-  return true
 end
-
---- Where the guide's ring stands on the screen: the middle of what it points at, in the world or on a screen.
-local function ring()
-  local corners = game.find("GuidePanel/lightCircleTrans"):GetComponent("RectTransform"):WorldCorners()
-  local low = ui():UICamera():WorldToScreenPoint(corners[1])
-  local high = ui():UICamera():WorldToScreenPoint(corners[3])
-  return {(low.x + high.x) / 2, (low.y + high.y) / 2}
-end
-
---- One tap of a player who follows the guide: on the ring, on its pictures, through a story or a result, or on the
---- answer to a question. False when there is nothing of the kind on screen.
-local function guided_tap()
-  if ui():GetPanel("StoryPanel") then return story_tap() end
-  if game.close_result_notice() then return true end
-  if game.find("GuidePanel/btnCloseGuideImage") then
-    game.tap("GuidePanel/btnCloseGuideImage")
-  elseif game.find("GuidePanel/lightCircleTrans") then
-    game.advance(0.5) -- the ring settles on what it points at
-    game.tap(ring())
-  elseif game.find("DialogPanel/btnOk") then
-    game.tap("DialogPanel/btnOk")
-  elseif game.find("FinishPanel/anyClick") then
-    game.tap("FinishPanel/anyClick")
-  else
-    return false
-  end
-  return true
-end
+local function story_tap() return game.story_tap(note_speaker) end
 
 --- Follows the guide until `done` holds, with a picture of each spot it points at, named after `name` and the
---- sub-step, at the screen size of the moment.
-local function follow_guide(done, what, name, patience)
-  local pictured = {}
-  game.wait(function()
-    if done() then return true end
-    local step = guide.IsShowing() and guide.CurrentGuideConf()
-    if name and step and not pictured[step.ID] and game.find("GuidePanel/lightCircleTrans") then
-      game.advance(0.5)
-      -- A notice may have come over the screen in the meantime, which puts the guide away until it is closed.
-      if guide.IsShowing() and game.find("GuidePanel/lightCircleTrans") then
-        game.shot(name .. "_" .. step.ID)
-        pictured[step.ID] = true
-        local covered = covered_by_the_guide()
-        assert(#covered == 0, "the guide stands over " .. table.concat(covered, ", ") .. " at step " .. step.ID)
-        local cut = label_cut_by_the_ring(step)
-        assert(not cut, "the guide's ring cuts \"" .. tostring(cut) .. "\" at step " .. step.ID)
-      end
-    end
-    guided_tap()
-    game.advance(0.3)
-  end, what, patience or 180)
+--- sub-step, at the screen size of the moment; the guide must leave what it points at readable.
+local function follow_guide(done, what, name)
+  game.follow_guide(done, what, name and function(step)
+    game.shot(name .. "_" .. step.ID)
+    local covered = covered_by_the_guide()
+    assert(#covered == 0, "the guide stands over " .. table.concat(covered, ", ") .. " at step " .. step.ID)
+    local cut = label_cut_by_the_ring(step)
+    assert(not cut, "the guide's ring cuts \"" .. tostring(cut) .. "\" at step " .. step.ID)
+  end, note_speaker)
 end
 
---- Taps the blocks in turn until the stage ends; the last stage's result screen is pictured as `name`.
-local turn = 0
+--- Wins the stage; its result screen is pictured as `name`.
 local function win(name)
-  local stage = vorda.StageManager.Instance()
-  game.wait(function()
-    local cells = {}
-    for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
-      if cell:Valid() then cells[#cells + 1] = cell end
-    end
-    if #cells > 0 then
-      turn = turn + 1
-      pcall(game.tap, cells[turn % #cells + 1].uiCell:Source())
-    end
-    game.advance(0.3)
-    return stage:Finished()
-  end, "the stage to end", 240)
-  assert(stage:GetStageStatus().success, "won")
-  if name then
-    game.wait_for("FinishPanel/anyClick", 30)
-    game.shot(name)
-  end
+  game.win()
+  if name then game.shot(name) end
 end
 
 --- The rectangles of the labels shown on a panel that read `text`.
@@ -219,34 +140,15 @@ local function check_level_up_over_result(name)
   end
 end
 
-local function in_battle()
-  local engine = vorda.FestraEngine.gameEngineBehaviour()
-  return ui():GetPanel("BattlePanel") and engine and engine:gameLoaded()
-end
+local in_battle = game.in_battle
 
 local function on_map()
   return ui():GetPanel("BattleMapPanel") and not ui():GetPanel("StageLoadingPanel") and not ui():GetPanel("BattlePanel")
 end
 
--- The opening story, then the login screen with the notice of the day, the terms and the server.
-game.wait(function()
-  if ui() and ui():GetPanel("LoginPanel") and game.find("NoticePanel/btnClose") then return true end
-  story_tap()
-  game.advance(0.3)
-end, "the login screen", 120)
-game.shot("first_hour_login")
-game.tap("NoticePanel/btnClose")
-game.tap(game.wait_for("LoginPanel/btnJPAccept"))
-game.wait_gone("LoginPanel/rtfmJPLicense")
-game.tap("LoginPanel/BtnJapanTouchStartGame")
-game.wait_panel("ServerPanel")
-game.tap("ServerPanel/btnStartGame")
-
--- The second part, where she is named, and then the hub, where the guide begins.
-game.wait_panel("StoryPanel", 30)
-game.read_story("Hana")
-game.wait_panel("HonJinPanel", 30)
-game.wait_panel("GuidePanel", 30)
+-- The opening story, then the login screen with the notice of the day, the terms and the server; the second part,
+-- where she is named, and then the hub, where the guide begins.
+game.sign_up("Hana", function() game.shot("first_hour_login") end)
 game.shot("first_hour_hub")
 
 -- The hub's steps on the large screen: pictures, her button, the heroine herself and a short story. The guide then

@@ -52,6 +52,19 @@ end
 
 game.find = Runner.Find
 
+--- The world rectangle of an object: left, bottom, right, top.
+function game.bounds(object)
+  local corners = object:GetTransform():WorldCorners()
+  return {corners[1].x, corners[1].y, corners[3].x, corners[3].y}
+end
+
+--- Whether one rectangle lies within another, give or take a rounding.
+function game.inside(inner, outer)
+  local slack = 1e-3
+  return inner[1] >= outer[1] - slack and inner[2] >= outer[2] - slack and inner[3] <= outer[3] + slack
+    and inner[4] <= outer[4] + slack
+end
+
 local function object(target)
   return type(target) == "string" and (game.find(target) or error("There is no active " .. target, 3)) or target
 end
@@ -383,6 +396,128 @@ step("read_story", function(name)
     end
     game.advance(0.3)
   end, "the end of the story", 120)
+end)
+
+-- The first hour
+
+--- The next tap of a story, if one is up: a night talk, the first answer of a choice, a highlighted spot or the next
+--- line. False when no story waits for a tap. `on_line`, when given, is handed the story panel before each line.
+step("story_tap", function(on_line)
+  local ui = vorda.CBGameUIManager.Instance()
+  if not ui then return false end
+  if on_line and ui:GetPanel("StoryPanel") then on_line(ui:GetPanel("StoryPanel")) end
+  if ui:GetPanel("NightTalkPanel") then
+    game.tap({60, 60})
+  elseif game.find("StoryPanel/branchStory/branch/Viewport/Content") then
+    game.tap(game.find("StoryPanel/Content"):GetTransform():Child(0):GetGameObject())
+  elseif game.find("StoryPanel/clickImage") then
+    game.tap("StoryPanel/clickImage")
+  elseif game.find("StoryPanel/anyClickTalk") then
+    game.tap("StoryPanel/anyClickTalk")
+  else
+    return false
+  end
+  return true
+end)
+
+--- Where the guide's ring stands on the screen: the middle of what it points at, in the world or on a screen.
+local function ring()
+  local ui = vorda.CBGameUIManager.Instance()
+  local corners = game.find("GuidePanel/lightCircleTrans"):GetComponent("RectTransform"):WorldCorners()
+  local low = ui:UICamera():WorldToScreenPoint(corners[1])
+  local high = ui:UICamera():WorldToScreenPoint(corners[3])
+  return {(low.x + high.x) / 2, (low.y + high.y) / 2}
+end
+
+--- One tap of a player who follows the guide: on the ring, on its pictures, through a story or a result, or on the
+--- answer to a question. False when there is nothing of the kind on screen.
+local function guided_tap(on_line)
+  if vorda.CBGameUIManager.Instance():GetPanel("StoryPanel") then return game.story_tap(on_line) end
+  if game.close_result_notice() then return true end
+  if game.find("GuidePanel/btnCloseGuideImage") then
+    game.tap("GuidePanel/btnCloseGuideImage")
+  elseif game.find("GuidePanel/lightCircleTrans") then
+    game.advance(0.5) -- the ring settles on what it points at, or goes while a notice comes over the screen
+    if game.find("GuidePanel/lightCircleTrans") then game.tap(ring()) end
+  elseif game.find("DialogPanel/btnOk") then
+    game.tap("DialogPanel/btnOk")
+  elseif game.find("FinishPanel/anyClick") then
+    game.tap("FinishPanel/anyClick")
+  else
+    return false
+  end
+  return true
+end
+
+--- Follows the guide until `done` holds. `at_step`, when given, is called once for each sub-step whose ring is up,
+--- with the step's row; `on_line` is handed the story panel before each line of a story.
+step("follow_guide", function(done, what, at_step, on_line, patience)
+  local guide, seen = vorda.GuideManager, {}
+  game.wait(function()
+    if done() then return true end
+    local row = guide.IsShowing() and guide.CurrentGuideConf()
+    if at_step and row and not seen[row.ID] and game.find("GuidePanel/lightCircleTrans") then
+      game.advance(0.5)
+      -- A notice may have come over the screen in the meantime, which puts the guide away until it is closed.
+      if guide.IsShowing() and game.find("GuidePanel/lightCircleTrans") then
+        seen[row.ID] = true
+        at_step(row)
+      end
+    end
+    guided_tap(on_line)
+    game.advance(0.3)
+  end, what, patience or 180)
+end)
+
+--- Whether a battle is on screen and loaded.
+function game.in_battle()
+  local engine = vorda.FestraEngine.gameEngineBehaviour()
+  return vorda.CBGameUIManager.Instance():GetPanel("BattlePanel") and engine and engine:gameLoaded()
+end
+
+--- Taps the blocks in turn until the stage ends, checks that it was won, and waits for its result screen; gives the
+--- stage.
+local turn = 0
+step("win", function()
+  local stage = vorda.StageManager.Instance()
+  game.wait(function()
+    local cells = {}
+    for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
+      if cell:Valid() then cells[#cells + 1] = cell end
+    end
+    if #cells > 0 then
+      turn = turn + 1
+      pcall(game.tap, cells[turn % #cells + 1].uiCell:Source())
+    end
+    game.advance(0.3)
+    return stage:Finished()
+  end, "the stage to end", 240)
+  assert(stage:GetStageStatus().success, "won")
+  game.wait_for("FinishPanel/anyClick", 30)
+  return stage
+end)
+
+--- A new device's first start, by taps: through the opening story to the login screen, past the notice and the terms
+--- with a new account, the server, and the second part of the story, where she is named `name`, until the hub and its
+--- guide are up. `at_login`, when given, is called on the login screen before the notice is closed.
+step("sign_up", function(name, at_login)
+  local ui = function() return vorda.CBGameUIManager.Instance() end
+  game.wait(function()
+    if ui() and ui():GetPanel("LoginPanel") and game.find("NoticePanel/btnClose") then return true end
+    game.story_tap()
+    game.advance(0.3)
+  end, "the login screen", 120)
+  if at_login then at_login() end
+  game.tap("NoticePanel/btnClose")
+  game.tap(game.wait_for("LoginPanel/btnJPAccept"))
+  game.wait_gone("LoginPanel/rtfmJPLicense")
+  game.tap("LoginPanel/BtnJapanTouchStartGame")
+  game.wait_panel("ServerPanel")
+  game.tap("ServerPanel/btnStartGame")
+  game.wait_panel("StoryPanel", 30)
+  game.read_story(name)
+  game.wait_panel("HonJinPanel", 30)
+  game.wait_panel("GuidePanel", 30)
 end)
 
 -- The store and the stand-in
