@@ -29,6 +29,17 @@ game.advance(0.5)
 assert(panel.dataOne.LotteryType == 1 and panel.dataTen.LotteryType == 2, "the moon pool is shown")
 shots("moon_pool")
 
+--- Her painting in the reveal fills the screen's height, on a screen taller than the reference too.
+local function painting_fills_the_height(name)
+  game.resize(1024, 768)
+  game.advance(0.3)
+  local painting, screen = game.bounds(game.find("LotteryGetPanel/reveal/lihui")), game.bounds(ui:Root())
+  assert(painting[2] <= screen[2] + 1e-3 and painting[4] >= screen[4] - 1e-3, "her painting fills the screen's height")
+  game.shot(name .. "_tall")
+  game.resize(1334, 750)
+  game.advance(0.3)
+end
+
 --- Draws through the whole reveal, and gives the drawn entries.
 local function draw(button, presented)
   local cards = store:CardList()
@@ -39,6 +50,7 @@ local function draw(button, presented)
   game.wait_for("LotteryGetPanel/reveal/btnNext")
   game.advance(0.6)
   shots(presented)
+  painting_fills_the_height(presented)
   while game.find("LotteryGetPanel/reveal/btnNext") do
     game.tap("LotteryGetPanel/reveal/btnNext")
     game.advance(0.6)

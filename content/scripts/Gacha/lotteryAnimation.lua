@@ -37,8 +37,7 @@ local function showPortrait(panel, card)
   local series = card:defaultSeriesConfig()
   local sprite = series and vorda.UtilGame.LoadAtlasSprite(panel.lihui, "UIMain/Img/Bg/growroad/" .. series.name)
   if not sprite then return end
-  panel.lihui:SetTexture(sprite.texture)
-  panel.lihui:SetUvRect(sprite.uv)
+  panel.lihui:SetSprite(sprite)
 end
 
 --- Her first line: the first of her card's dialogues that has a text.
