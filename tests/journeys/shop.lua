@@ -201,6 +201,13 @@ assert(shop._StoreId == 7, "the festival trail")
 game.advance(0.3)
 local countdown = offers()[7001].txtCountDown:GetText()
 assert(countdown:find("^Ends in %d+ days$"), countdown)
+-- The countdown stands between the offer's item and its limit, clear of both.
+for id, offer in pairs(offers()) do
+  assert(offer.tansCountDown:GetGameObject():IsActiveInHierarchy(), "offer " .. id .. " counts down")
+  local clock, item = game.bounds(offer.tansCountDown:GetGameObject()), game.bounds(offer.imgItem:GetGameObject())
+  local limit = game.bounds(offer.imgLimit:GetGameObject())
+  assert(clock[4] <= item[2] + 1e-3 and clock[2] >= limit[4] - 1e-3, "the countdown of offer " .. id .. " runs into its item")
+end
 shots("festival_trail")
 open_page(8)
 open_page(7)
