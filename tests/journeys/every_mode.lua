@@ -1,0 +1,350 @@
+-- The whole game from the hub, by taps alone: a new player's first hour in short, the tutorial and the first three
+-- stages, and then every mode that the hub leads to, each opened and left again for the hub, while the screen changes
+-- its size on the way. What the new player cannot reach yet, the veteran, who has every function open, visits after her.
+local game = require("journey")
+
+local function ui() return vorda.CBGameUIManager.Instance() end
+
+local SIZES = {{1334, 750}, {2160, 1080}, {1024, 768}}
+local turn = 0
+
+--- The next screen size of the three, in turn.
+local function next_size()
+  turn = turn % #SIZES + 1
+  game.resize(SIZES[turn][1], SIZES[turn][2])
+  game.advance(0.3)
+  return SIZES[turn][1] .. "x" .. SIZES[turn][2]
+end
+
+--- A picture of what is shown now, named after the screen's size as well.
+local function look(name)
+  game.advance(0.5)
+  game.shot("every_mode_" .. name .. "_" .. vorda.Screen.Width() .. "x" .. vorda.Screen.Height())
+end
+
+--- Pictures of what is shown now at each of the three sizes, and back to the size of the moment.
+local function look_around(name)
+  local width, height = vorda.Screen.Width(), vorda.Screen.Height()
+  for _, size in ipairs(SIZES) do
+    game.resize(size[1], size[2])
+    look(name)
+  end
+  game.resize(width, height)
+  game.advance(0.3)
+end
+
+--- Taps the ways out in turn, and waits until the panels that they belong to have gone and the hub is back.
+local function back_to_hub(...)
+  local left = {}
+  for _, way in ipairs({...}) do
+    left[#left + 1] = way:match("^[^/]+")
+    game.tap(game.wait_for(way))
+    game.advance(0.5)
+  end
+  game.wait(function()
+    for _, panel in ipairs(left) do
+      if ui():GetPanel(panel) then return false end
+    end
+    local hub = ui():GetPanel("HonJinPanel")
+    return hub and hub:HasShow() and vorda.SwitchSceneHelper.IsDisposed()
+  end, "the way back to the hub")
+  -- The day's check-in, and what the hub shows after it, may greet her on her way back.
+  game.close_greetings()
+end
+
+--- The hub's map of the inn, and a tap on one of its places; waits until the place's scene is up.
+local function enter_zone(button, panel)
+  game.tap("HonJinPanel/btnZones")
+  game.wait_panel("HonjinMapPanel")
+  game.tap("HonjinMapPanel/" .. button)
+  local shown = game.wait_panel(panel, 30)
+  game.wait(function()
+    return not vorda.HonJinGod.Instance():IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed()
+  end, "the way into " .. button)
+  return shown
+end
+
+--- Back from a place of the inn to its great hall, by the map.
+local function leave_zone(back)
+  game.tap(back)
+  game.wait_panel("HonJinPanel", 30)
+  game.wait(function()
+    return not vorda.HonJinGod.Instance():IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed()
+  end, "the way out")
+  game.close_greetings()
+  if vorda.HonJinGod.Instance():CurHonJinScene() ~= vorda.HonJinTopology.honjin then
+    enter_zone("btnHonjin1", "HonJinPanel")
+  end
+  back_to_hub()
+end
+
+--- Taps each cell that `button` gives a part of, pictured as `name` and its place in the list.
+local function tap_each(cells, button, name, after)
+  for index, cell in ipairs(cells) do
+    if cell:HasData() and cell:Source():IsActiveInHierarchy() then
+      game.tap(button(cell))
+      game.advance(0.5)
+      look_around(name .. "_" .. index)
+      if after then after(cell) end
+    end
+  end
+end
+
+local modes = {}
+
+function modes.shop()
+  game.tap("HonJinPanel/btnStore")
+  local shop = game.wait_panel("StorePanel")
+  look_around("shop")
+  for index = 0, 4 do
+    if game.find("StorePanel/tab" .. index) then
+      game.tap("StorePanel/tab" .. index)
+      look_around("shop_tab" .. index)
+    end
+  end
+  tap_each(shop.gridPage:GetItemList(), function(page) return page.btn:Source() end, "shop_page", function()
+    -- A page of goods limited by age asks for her birth month first, which she does not give yet.
+    if game.find("RatedPanel/btnNo") then game.tap("RatedPanel/btnNo") end
+    game.wait_gone("RatedPanel")
+  end)
+  back_to_hub("StorePanel/btnBack")
+end
+
+function modes.gacha()
+  game.tap("HonJinPanel/btnLottery")
+  game.wait_panel("LotteryPanel")
+  look_around("gacha")
+  for index = 1, 3 do
+    game.tap("LotteryPanel/pages/page" .. index)
+    look_around("gacha_page" .. index)
+  end
+  game.tap("LotteryPanel/banner/btnInfo")
+  game.wait_panel("LotteryInfoPanel")
+  look_around("gacha_info")
+  game.tap("LotteryInfoPanel/btnBack")
+  game.wait_gone("LotteryInfoPanel")
+  back_to_hub("LotteryPanel/btnBack")
+end
+
+--- Closes the rewards that a page hands her as it opens, such as a sign-in's, once they have come.
+local function take_rewards()
+  game.advance(1.5)
+  while ui():GetPanel("RewardPanel") do
+    game.tap(game.wait_for("RewardPanel/btnOk"))
+    game.advance(0.5)
+  end
+end
+
+function modes.activities()
+  game.tap("HonJinPanel/btnActivity")
+  local activities = game.wait_panel("ActivityPanel")
+  take_rewards()
+  look_around("activities")
+  tap_each(activities.gridActivity:GetItemList(), function(entry) return entry.btn:Source() end, "activity", take_rewards)
+  back_to_hub("ActivityPanel/btnClose")
+end
+
+local CARD_TABS = {"CardProperty", "CardSkill", "CardStarUp", "CardWeapon", "HeroAttributesDisplayPanel"}
+
+function modes.cards()
+  game.tap("HonJinPanel/btnCard")
+  local list = game.wait_panel("HeroListPanel")
+  look_around("card_list")
+  game.tap(list.gridCard:GetItem(0).imgRarity:GetGameObject())
+  game.wait_panel("GrowRoadDetailPanel")
+  look_around("card_window")
+  for index, view in ipairs(CARD_TABS) do
+    game.tap("GrowRoadDetailPanel/tab" .. (index - 1))
+    game.wait_panel(view)
+    look_around("card_" .. view)
+  end
+  back_to_hub("GrowRoadDetailPanel/btnBack", "HeroListPanel/btnCancle")
+end
+
+function modes.growth_road()
+  game.tap("HonJinPanel/btnGrowRoad")
+  local road = game.wait_panel("GrowRoadPanel")
+  look_around("growth_road")
+  game.tap(road.gridHero:GetItemList()[1].btn:Source())
+  game.wait_panel("GrowRoadTree")
+  look_around("growth_road_tree")
+  game.tap("GrowRoadTree/btnBack")
+  game.wait_gone("GrowRoadTree")
+  back_to_hub("GrowRoadPanel/btnBack")
+end
+
+function modes.smithy()
+  enter_zone("btnBlacksmith", "BSPanel")
+  look_around("smithy")
+  game.tap("BSPanel/btnWeapons")
+  game.wait_panel("WeaponPanel")
+  look_around("smithy_weapons")
+  game.tap("WeaponPanel/btnBack")
+  game.wait_panel("BSPanel")
+  game.tap("BSPanel/btnForging")
+  game.wait_panel("WeaponForgingPanel")
+  look_around("smithy_forge")
+  game.tap("WeaponForgingPanel/btnBack")
+  game.wait_panel("BSPanel")
+  leave_zone("BSPanel/btnBack")
+end
+
+function modes.kitchen()
+  enter_zone("btnKitchen", "KitchenPanel")
+  look_around("kitchen")
+  game.tap("KitchenPanel/btnFoodTry")
+  game.wait_panel("FoodTryPanel")
+  look_around("kitchen_trial")
+  game.tap("FoodTryPanel/btnBack")
+  game.wait_panel("KitchenPanel")
+  game.tap("KitchenPanel/btnRecipe")
+  game.wait_panel("RecipeListPanel")
+  look_around("kitchen_recipes")
+  game.tap("RecipeListPanel/btnBack")
+  game.wait_panel("KitchenPanel")
+  leave_zone("KitchenPanel/btnBack")
+end
+
+function modes.bag()
+  game.tap("HonJinPanel/btnBag")
+  game.wait_panel("BackPackPanel")
+  look_around("bag")
+  for index = 1, 6 do
+    if game.find("BackPackPanel/Toggle" .. index) then
+      game.tap("BackPackPanel/Toggle" .. index)
+      look_around("bag_tab" .. index)
+    end
+  end
+  back_to_hub("BackPackPanel/btnBack")
+end
+
+--- In by the door on the ground of the inn, which is tapped where it stands on the screen.
+local function through_the_door(door, panel)
+  local manager = vorda.HonJinManager._()
+  local object = game.find(door)
+  manager:LookAt(object:GetTransform():Position().x, 0)
+  game.advance(1)
+  local spot = manager:ControllerCamera():WorldToScreenPoint(object:GetTransform():Position())
+  game.tap({spot.x, spot.y})
+  game.wait_panel(panel, 30)
+  game.wait(function()
+    return not vorda.HonJinGod.Instance():IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed()
+  end, "the way through " .. door)
+end
+
+function modes.spa()
+  enter_zone("btnSpa", "SpaPanel")
+  look("spa")
+  leave_zone("SpaPanel/btnBack")
+end
+
+function modes.dojo()
+  through_the_door("Map/Ground/dojoenter", "Dojo1Panel")
+  look("dojo")
+  game.tap("Dojo1Panel/btnExp")
+  game.wait_panel("ExppoolPanel")
+  look("exp_pool")
+  game.tap("ExppoolPanel/quitButton")
+  game.wait_panel("Dojo1Panel")
+  leave_zone("Dojo1Panel/closeButton")
+end
+
+function modes.outing()
+  game.tap("HonJinPanel/btnOlla")
+  game.wait_panel("OllaPanel", 30)
+  look("outing")
+  back_to_hub("OllaPanel/btnBack")
+end
+
+--- The chapter map, turned back to its chapters, where the ways to the other modes of battle are.
+local function open_battles()
+  game.tap("HonJinPanel/btnBattle")
+  game.wait_panel("BattleMapPanel")
+  game.advance(1.5)
+end
+
+function modes.exploration_and_wanted()
+  open_battles()
+  game.tap("BattleMapPanel/btnTokoyo")
+  game.wait_panel("TokoyoPlaysPanel")
+  look("exploration")
+  game.tap("TokoyoPlaysPanel/btnClose")
+  game.wait_panel("BattleMapPanel")
+  game.tap("BattleMapPanel/btnWeapon")
+  game.wait_panel("WantedPanel")
+  look("wanted")
+  back_to_hub("WantedPanel/btnBack", "BattleMapPanel/btnBack")
+end
+
+function modes.dispatch_and_trysts()
+  game.tap("HonJinPanel/btnZones")
+  game.wait_panel("HonjinMapPanel")
+  game.tap("HonjinMapPanel/NeizhiButton")
+  game.wait_panel("PrincessDailyPanel")
+  look("dispatch")
+  back_to_hub("PrincessDailyPanel/btnBack")
+  game.tap("HonJinPanel/btnTryst")
+  game.wait_panel("ShakeStrangerPanel")
+  look("trysts")
+  back_to_hub("ShakeStrangerPanel/BtnClose")
+end
+
+function modes.friends_mail_profile()
+  game.tap("HonJinPanel/btnFriend")
+  game.wait_panel("FriendPanel")
+  look("friends")
+  back_to_hub("FriendPanel/btnBack")
+  game.tap("HonJinPanel/btnMail")
+  game.wait_panel("MailPanel")
+  look("mail")
+  back_to_hub("MailPanel/btnBack")
+  game.tap("HonJinPanel/animatorEvent/TL/player/btnPlayer")
+  game.wait_panel("RecordPanel")
+  look("profile")
+  back_to_hub("RecordPanel/btnBack")
+end
+
+function modes.tasks_and_arena()
+  game.tap("HonJinPanel/btnTask")
+  game.wait_panel("DailyTaskPanel")
+  look("tasks")
+  back_to_hub("DailyTaskPanel/btnBack")
+  open_battles()
+  game.tap("BattleMapPanel/btnPVP")
+  game.wait_panel("PVPPanel")
+  look("arena")
+  back_to_hub("PVPPanel/btnBack", "BattleMapPanel/btnBack")
+end
+
+local ORDER = {"shop", "gacha", "activities", "cards", "growth_road", "smithy", "kitchen", "bag", "spa", "dojo", "outing",
+  "exploration_and_wanted", "dispatch_and_trysts", "friends_mail_profile", "tasks_and_arena"}
+
+--- Every mode in turn, each on the next screen size, and the hub's layout at the end.
+local function every_mode(names)
+  for _, name in ipairs(names) do
+    next_size()
+    modes[name]()
+    assert(#ui():GetActivePanels() > 0 and ui():GetPanel("HonJinPanel"), name .. " leads back to the hub")
+  end
+  game.resize(1334, 750)
+end
+
+-- The first hour in short: the sign-up, the tutorial wherever its guide points, and the third stage after it.
+game.restart_as_new_device()
+game.sign_up("Hana")
+game.follow_guide(game.in_battle, "the first battle")
+game.win()
+game.follow_guide(game.in_battle, "the second battle")
+game.win()
+game.wait(function() return vorda.GuideManager.IsGuideOver() end, "the end of the tutorial", 30)
+game.leave_results(nil, "backHome")
+game.back_on_map()
+game.open_lineup()
+game.ready_for_battle()
+game.wait(game.in_battle, "the third battle", 30)
+game.win()
+game.leave_results(nil, "backHome")
+game.back_on_map()
+back_to_hub("BattleMapPanel/btnBack", "BattleMapPanel/btnBack")
+
+every_mode(ORDER)
