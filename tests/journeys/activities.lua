@@ -112,18 +112,21 @@ screen:JumpOpration(FESTIVAL)
 game.wait_panel("ActivityTaskPanel")
 game.advance(1)
 game.shot("wide_tasks")
-screen:JumpOpration(FESTIVAL_STAGES)
-game.wait_panel("ActivityMultiPagePanel")
-game.advance(1)
-game.shot("wide_multi_page")
-for _, page in ipairs({{SEVEN_LANTERNS, "WeeklySignPanel", "weekly"}, {FOX_DANCE, "ActivityBaseChildPanel", "fox_dance"},
-                       {BUSY_SEASON, "ActivityExtraDailyTaskOp", "daily_tasks_up"},
-                       {ERRANDS, "ActivityEventPvpOp", "pictures_page"},
-                       {NIGHT_MARKET, "ActivityHiddenTreasureOp", "treasure_page"}}) do
+-- Each page says what its activity is, pictures and all.
+for _, page in ipairs({{FESTIVAL_STAGES, "ActivityMultiPagePanel", "multi_page", "The Festival Stages"},
+                       {SEVEN_LANTERNS, "WeeklySignPanel", "weekly"},
+                       {FOX_DANCE, "ActivityBaseChildPanel", "fox_dance", "The Fox Dance"},
+                       {BUSY_SEASON, "ActivityExtraDailyTaskOp", "daily_tasks_up", "Busy Season"},
+                       {ERRANDS, "ActivityEventPvpOp", "pictures_page", "Festival Errands"},
+                       {NIGHT_MARKET, "ActivityHiddenTreasureOp", "treasure_page", "Night Market"}}) do
   screen:JumpOpration(page[1])
   game.wait_panel(page[2])
   game.advance(1)
   game.shot("wide_" .. page[3])
+  if page[4] then
+    assert(game.text(page[2] .. "/about/txtTitle") == page[4], game.text(page[2] .. "/about/txtTitle"))
+    assert(game.text(page[2] .. "/about/txtDes") ~= "", page[4] .. " says what it is")
+  end
 end
 game.tap("ActivityPanel/btnClose")
 game.wait_gone("ActivityPanel")

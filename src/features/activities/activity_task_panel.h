@@ -45,8 +45,6 @@ class ActivityTaskPanel : public ActivityChild {
 
   void RefreshTask();
 
-  BIND Handle<engine::Text> txtTitle;
-  BIND Handle<engine::Text> txtDes;
   BIND Handle<GridListPanel<TaskView>> gridTask;
 
  protected:
