@@ -9,6 +9,21 @@ local CARD_LOCK_CHANGE = 11117
 
 local function shown(window) return window:card().instanceID end
 
+--- Her name card stands between the paging arrows at the foot of her portrait, clear of her face, on a screen of each
+--- shape.
+local function name_card_at_her_feet()
+  for _, size in ipairs({{1334, 750}, {1024, 768}, {2160, 1080}}) do
+    game.resize(size[1], size[2])
+    game.advance(0.3)
+    local card = game.bounds(game.find("GrowRoadDetailPanel/nameCard"))
+    local left, right = game.bounds(game.find("GrowRoadDetailPanel/btnLeft")), game.bounds(game.find("GrowRoadDetailPanel/btnRight"))
+    assert(card[1] >= left[3] and card[3] <= right[1], "the name card stands between the arrows")
+    assert(card[2] <= left[2] and card[4] >= left[4], "the name card stands level with the arrows")
+  end
+  game.resize(1334, 750)
+  game.advance(0.3)
+end
+
 game.tap("HonJinPanel/btnCard")
 local list = game.wait_panel("HeroListPanel")
 game.advance(0.5)
@@ -23,6 +38,7 @@ assert(shown(window) == second.instanceID, "the tapped card")
 assert(game.text("GrowRoadDetailPanel/txtHeroName") == second.config:HeroName(), game.text("GrowRoadDetailPanel/txtHeroName"))
 assert(window.PropertyPanel:TabIndex() == 0, "the first tab")
 game.shot("card_window")
+name_card_at_her_feet()
 
 -- The arrows page, wrapping; two taps within half a second page once.
 local count = #window:Cards()
