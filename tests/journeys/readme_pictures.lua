@@ -1,4 +1,5 @@
--- The four pictures of the README, taken on a small screen: the chapter map, a battle, a story and the home base.
+-- The six pictures of the README, taken on a small screen: the chapter map, a battle, a story, the home base, a guest
+-- arriving from the gacha and a heroine's card.
 -- To remake them:
 --     build/release/bin/vorda-journey tests/journeys/readme_pictures.lua --shots docs/pictures
 local game = require("journey")
@@ -43,3 +44,32 @@ game.go_home()
 game.wait(function() return vorda.IncidentMgr.Instance().dicSDAgent[701] end, "the heroines at their places")
 game.advance(3)
 game.shot("home")
+
+-- A guest called with a moon ticket, as she arrives.
+game.tap("HonJinPanel/btnLottery")
+game.wait_panel("LotteryPanel")
+game.tap("LotteryPanel/pages/page2")
+game.advance(0.5)
+game.tap("LotteryPanel/banner/draws/one/btnOne")
+game.wait_for("LotteryGetPanel/reveal/btnNext")
+game.advance(1)
+game.shot("gacha")
+game.wait(function()
+  if game.find("LotteryGetPanel/finish/btnOK") then return true end
+  if game.find("LotteryGetPanel/reveal/btnNext") then game.tap("LotteryGetPanel/reveal/btnNext") end
+  game.advance(0.5)
+end, "the end of the reveal")
+game.tap("LotteryGetPanel/finish/btnOK")
+game.wait_gone("LotteryGetPanel")
+game.tap("LotteryPanel/btnBack")
+game.wait_panel("HonJinPanel")
+
+-- The first heroine's card, with her portrait and her growth.
+game.tap("HonJinPanel/btnCard")
+local list = game.wait_panel("HeroListPanel")
+game.advance(0.5)
+game.tap(list.gridCard:GetItem(0).imgRarity:GetGameObject())
+game.wait_panel("GrowRoadDetailPanel")
+game.wait_panel("CardProperty")
+game.advance(2)
+game.shot("card")
