@@ -91,9 +91,11 @@ void WeaponPanel::onClick(Handle<WeaponView> cell) {
 
 void WeaponPanel::ShowSelection() {
   const bool selected = selectWeapon != nullptr;
+  // Without a weapon chosen there is none to work on.
   for (const Handle<Component> part :
        {Handle<Component>(rightCtx), Handle<Component>(btnEnhance->Source()->GetTransform()),
-        Handle<Component>(btnSoul->Source()->GetTransform()), Handle<Component>(btnInlay->Source()->GetTransform())}) {
+        Handle<Component>(btnSoul->Source()->GetTransform()), Handle<Component>(btnInlay->Source()->GetTransform()),
+        Handle<Component>(btninherit->Source()->GetTransform())}) {
     part->GetGameObject()->SetActive(selected);
   }
   noweapon->SetActive(!selected);
