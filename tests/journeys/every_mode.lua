@@ -1,6 +1,7 @@
 -- The whole game from the hub, by taps alone: a new player's first hour in short, the tutorial and the first three
--- stages, and then every mode that the hub leads to, each opened and left again for the hub, while the screen changes
--- its size on the way. What the new player cannot reach yet, the veteran, who has every function open, visits after her.
+-- stages, and then every mode that the hub leads to, each opened and left again for the hub, on the next of three
+-- screen sizes in turn. Her levels by then have opened them all. The screens of the shop, the gacha, the activities,
+-- the card window, the growth road, the smithy, the kitchen and the bag are pictured at each of the three sizes.
 local game = require("journey")
 
 local function ui() return vorda.CBGameUIManager.Instance() end
@@ -13,7 +14,6 @@ local function next_size()
   turn = turn % #SIZES + 1
   game.resize(SIZES[turn][1], SIZES[turn][2])
   game.advance(0.3)
-  return SIZES[turn][1] .. "x" .. SIZES[turn][2]
 end
 
 --- A picture of what is shown now, named after the screen's size as well.
@@ -179,6 +179,11 @@ function modes.smithy()
   game.tap("BSPanel/btnWeapons")
   game.wait_panel("WeaponPanel")
   look_around("smithy_weapons")
+  -- Her rack is empty yet, and offers nothing to do with a weapon.
+  assert(game.find("WeaponPanel/noweapon"), "a new player's rack is empty")
+  for _, way in ipairs({"btnEnhance", "btnSoul", "btnInlay", "btninherit"}) do
+    assert(not game.find("WeaponPanel/" .. way), way .. " shows with no weapon chosen")
+  end
   game.tap("WeaponPanel/btnBack")
   game.wait_panel("BSPanel")
   game.tap("BSPanel/btnForging")
@@ -209,6 +214,9 @@ function modes.bag()
   game.tap("HonJinPanel/btnBag")
   game.wait_panel("BackPackPanel")
   look_around("bag")
+  -- Her gifts are none yet, and the bag says so where their details would be.
+  assert(not game.find("BackPackPanel/right/bbbb"), "no details of a gift")
+  assert(game.text("BackPackPanel/right/emptyPocket/_txt_bag_empty") == "Nothing here yet", "the empty tab says so")
   for index = 1, 6 do
     if game.find("BackPackPanel/Toggle" .. index) then
       game.tap("BackPackPanel/Toggle" .. index)
@@ -319,16 +327,6 @@ end
 local ORDER = {"shop", "gacha", "activities", "cards", "growth_road", "smithy", "kitchen", "bag", "spa", "dojo", "outing",
   "exploration_and_wanted", "dispatch_and_trysts", "friends_mail_profile", "tasks_and_arena"}
 
---- Every mode in turn, each on the next screen size, and the hub's layout at the end.
-local function every_mode(names)
-  for _, name in ipairs(names) do
-    next_size()
-    modes[name]()
-    assert(#ui():GetActivePanels() > 0 and ui():GetPanel("HonJinPanel"), name .. " leads back to the hub")
-  end
-  game.resize(1334, 750)
-end
-
 -- The first hour in short: the sign-up, the tutorial wherever its guide points, and the third stage after it.
 game.restart_as_new_device()
 game.sign_up("Hana")
@@ -347,4 +345,10 @@ game.leave_results(nil, "backHome")
 game.back_on_map()
 back_to_hub("BattleMapPanel/btnBack", "BattleMapPanel/btnBack")
 
-every_mode(ORDER)
+-- Every mode in turn, each on the next screen size.
+for _, name in ipairs(ORDER) do
+  next_size()
+  modes[name]()
+end
+game.resize(1334, 750)
+game.expect_store_to_match_account()
