@@ -1,6 +1,7 @@
 #include "engine/gui/gui_overlay.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <limits>
 
@@ -97,6 +98,21 @@ Handle<GuiOverlay> GuiOverlay::Instance() {
     overlay = object->AddComponent<GuiOverlay>();
   }
   return overlay;
+}
+
+bool GuiOverlay::WantsPointer(Vector2 screenPoint) {
+  const Handle<GuiOverlay> overlay = Global<TheOverlay>().overlay;
+  if (!overlay || !overlay->IsActiveAndEnabled() || !overlay->state->rendered) return false;
+  ImGui::SetCurrentContext(overlay->state->context);
+  const ImGuiContext& gui = *ImGui::GetCurrentContext();
+  if (gui.IO.WantCaptureMouse && gui.IO.MouseDown[0]) return true;
+  const ImVec2 point{screenPoint.x, Screen::Height() - screenPoint.y};
+  for (const ImGuiWindow* window : gui.Windows) {
+    const bool takesPointer = window->Active && !window->Hidden && !window->IsFallbackWindow &&
+                              !(window->Flags & ImGuiWindowFlags_NoMouseInputs);
+    if (takesPointer && window->Rect().Contains(point)) return true;
+  }
+  return false;
 }
 
 bool GuiOverlay::IsSeenBy(const Camera* camera) const { return !camera && IsEnabled(); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/object/math.h"
 #include "engine/object/signal.h"
 #include "engine/render/drawable.h"
 #include "engine/render/texture.h"
@@ -23,6 +24,10 @@ class GuiOverlay : public Drawable {
 
   /// The one overlay, made when there is none.
   static Handle<GuiOverlay> Instance();
+
+  /// Whether the developer's windows take a finger at the screen point: one of them, as the last pass drew it, lies
+  /// under it, or one still holds the pointer that was pressed on it. The game's own UI leaves such a finger alone.
+  static bool WantsPointer(Vector2 screenPoint);
 
   UNREFLECTED void Draw(DrawList& list, const Camera* camera) override;
   UNREFLECTED bool IsSeenBy(const Camera* camera) const override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gui/gui_overlay.h"
 #include "engine/input/input.h"
 #include "engine/object/global.h"
 #include "engine/scene/frame.h"
@@ -76,7 +77,8 @@ void EventSystem::Process() {
 void EventSystem::Follow(const Touch& touch) {
   Pointer& pointer = pointers[touch.fingerId];
   UiPointerEvent& event = pointer.event;
-  const UiHit hit = TopmostAt(touch.position);
+  // A finger that the developer's windows take reaches nothing of the game's below them.
+  const UiHit hit = GuiOverlay::WantsPointer(touch.position) ? UiHit() : TopmostAt(touch.position);
   event.pointerId = touch.fingerId;
   event.delta = touch.position - std::exchange(event.position, touch.position);
   event.hit = hit.object;
