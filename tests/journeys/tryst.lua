@@ -56,6 +56,20 @@ game.close_toast("She has too little fatigue left for a tryst.", "tryst_too_tire
 assert(not panel.yaoyuewushi:IsActiveSelf(), "the list stays")
 assert(not panel.dropImage:IsActiveSelf(), "six heroines fit without scrolling")
 
+-- The shop's shortcut shows the clover on sale, and the shop's back returns to the list.
+game.tap("ShakeStrangerPanel/BL/btnCloverPlus")
+local shop = game.wait_panel("StorePanel")
+game.advance(0.5)
+local clover = {}
+for _, cell in ipairs(shop.srvItems:GetItemList()) do
+  if cell:HasData() then clover[#clover + 1] = cell:Data().itemId end
+end
+assert(#clover == 2 and clover[1] == 27 and clover[2] == 27, "the clover on sale")
+shots("tryst_clover_shop")
+game.tap("StorePanel/btnBack")
+game.wait_gone("StorePanel")
+assert(game.wait_panel("ShakeStrangerPanel") == panel and panel.yaoyue:IsActiveSelf(), "back on the list")
+
 -- Yuna's trysts: the first open, the second locked until her favor grows.
 game.tap(cells[YUNA].button:Source())
 game.wait(function() return panel.yaoyuewushi:IsActiveSelf() end, "her trysts")

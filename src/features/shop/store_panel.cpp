@@ -131,6 +131,9 @@ void StorePanel::Show(int type, int subType, int selectIndex) {
   const auto found = std::ranges::find(shopTypes, type);
   gridPage->SetData(pages, found == shopTypes.end() ? -1 : static_cast<int>(found - shopTypes.begin()));
   if (subType == -1) return;
+  // A shop type that is no page of the list, as the gift packs are, still fills the grid from its own sub shops, where
+  // the page shown before would have lent its goods.
+  _StoreId = type;
   BuildTabs(type);
   const std::vector<int>& tabs = _ButtonGroupMap.empty() ? shopSubTypes : _ButtonGroupMap;
   const auto tab = std::ranges::find(tabs, subType);

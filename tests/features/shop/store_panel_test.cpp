@@ -79,6 +79,18 @@ TEST_F(Shop, TheTabsOfAPageAreItsOpenSubShopsAndATabLightsForItsOwnSubShop) {
   oneOff->buyCount = limit;
 }
 
+TEST_F(Shop, ASubShopOfTheGiftPacksListsItsOwnGoodsWhicheverPageWasShownBefore) {
+  // The tryst's clover shortcut: the gift packs are no page of the shop, so their page is never chosen in the list.
+  ASSERT_TRUE(Open(kSupplies));
+  UtilGame::GoToShop(6, 601, "", 0);
+  test::StepFrames();
+  const Handle<StorePanel> shop = ui->GetPanel<StorePanel>();
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(shop->_SubStoreId, 601);
+  EXPECT_TRUE(CellOf(shop, 6011) && CellOf(shop, 6012)) << "the clover";
+  EXPECT_FALSE(CellOf(shop, 1001)) << "nothing of the supplies";
+}
+
 TEST_F(Shop, APushOnlyRefreshesAndThePacksContentsShowOnceOnSuccess) {
   const Handle<StorePanel> shop = Open(kSpecials);
   ASSERT_TRUE(shop);
