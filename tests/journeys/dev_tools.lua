@@ -41,15 +41,44 @@ game.shot("dev_console")
 game.wait(function() return overlay.FPSAAA ~= "" end, "a frame rate")
 assert(overlay.sUserMemory:find("AllMemory:"), overlay.sUserMemory)
 
--- Its buttons: the shop opens and closes, and the test object logs its life.
+-- Its figures stand on its own background, over the hub's header and the shop's, on a wide screen too.
+assert(overlay.tex, "the overlay's background")
 game.key("`")
+game.shot("dev_overlay_hub")
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("dev_overlay_hub_wide")
+game.resize(1334, 750)
+game.advance(0.5)
+
+-- A tap on one of its buttons is its own: the "herolist" button opens the heroines, and the hub's banner below it
+-- opens nothing.
+local ui = vorda.CBGameUIManager.Instance()
+local banner = game.find("BannerPanel/banner/_frame/DragViewport")
+local point
+for _, control in ipairs(game.controls()) do
+  if control.object == banner then point = control.point end
+end
+local x, y = point.x, vorda.Screen.Height() - point.y
+assert(x >= 110 and x < 210 and y >= 220 and y < 310, "the banner lies under the herolist button")
+game.tap({point.x, point.y})
+game.wait_panel("HeroListPanel")
+assert(not ui:GetPanel("ActivityPanel") and not ui:GetPanel("GiftpackPanel"), "the banner was not tapped")
+ui:CloseWindow("HeroListPanel", true)
+game.wait(function() return not ui:GetPanel("HeroListPanel") end, "the heroines closed")
+
+-- Its buttons: the shop opens and closes, and the test object logs its life.
 game.tap(at(760, 265))
 game.wait_panel("StorePanel")
 game.advance(0.5)
 game.shot("dev_overlay_store")
+game.resize(2160, 1080)
+game.advance(0.5)
+game.shot("dev_overlay_store_wide")
+game.resize(1334, 750)
+game.advance(0.5)
 
--- The console's buttons stay on the screen below its list: "Clear" empties it. Over the shop, whose corner is bare,
--- since a tap on the tools reaches what lies under them too.
+-- The console's buttons stay on the screen below its list: "Clear" empties it.
 game.key("`")
 game.tap(at(150, 684))
 game.advance()
