@@ -26,6 +26,7 @@
 #include "battle/stage/stage_status.h"
 #include "battle/units/arado.h"
 #include "battle/units/modifier.h"
+#include "battle/units/projection_y.h"
 #include "battle/units/targetable.h"
 #include "core/objects/hierarchy.h"
 #include "design/battle/unit_configs.h"
@@ -474,7 +475,7 @@ Handle<Zaku> FestraEngine::CreateZakuRaw(const std::string& guid) {
 void FestraEngine::InitZaku(const Handle<Zaku>& zaku, const std::string& guid, int mirror) {
   zaku->CreateClock();
   zaku->mirror = mirror;
-  // TODO(ZakuSfx): the actor's sound-effect component; until then actors sound only through their moves.
+  zaku->GetGameObject()->AddComponent<RuntimeSFX>()->SetZaku(zaku);
   zaku->isHero = true;
   zaku->LoadCharacterConfig(GetComponent<FestraResManager>()->LoadCharacter(guid, zaku->unit().get()));
   zaku->GetGameObject()->AddComponent<PhysicsScript>();

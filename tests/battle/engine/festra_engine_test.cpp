@@ -21,6 +21,7 @@
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/stage_loading.h"
+#include "battle/units/projection_y.h"
 #include "battle/units/targetable.h"
 #include "battle/units/time_scaled_stack.h"
 #include "core/containers/flags256.h"
@@ -111,6 +112,10 @@ TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
   EXPECT_FALSE(FestraEngine::enemyMinecraft());
   // All three are of a height, so the first drawn behind the others is the first in line.
   for (int i = 0; i < 3; ++i) EXPECT_EQ(heroes[i]->_CellRuntimeProperty._chactor_order(), 8998 - 5 * i);
+  // Each actor's object names its actor, for whoever finds only the object.
+  for (const auto& list : {heroes, FestraEngine::aiList()}) {
+    for (const Handle<Zaku>& zaku : list) EXPECT_EQ(zaku->GetComponent<RuntimeSFX>()->GetZaku(), zaku);
+  }
 
   // The heroes walk until the fronts meet; none passes the monsters' front.
   test::StepSeconds(3);
