@@ -82,6 +82,8 @@ struct Account {
   /// another.
   Game::OllaRecentData ollaRecent;
   int32_t ollaOffers = 0;
+  /// When the next arena ticket comes back; 0 while the player holds as many as she may.
+  int64_t arenaTicketAt = 0;
 };
 
 }  // namespace vorda::devserver

@@ -21,6 +21,8 @@ using namespace Game::GOODS_ID;
 constexpr int kOfferSize = 3;
 /// How long an offer stands before the player may ask for another.
 constexpr int64_t kRefreshWait = 10 * 60;
+/// How long a spent ticket takes to come back.
+constexpr int64_t kTicketWait = 30 * 60;
 constexpr int kWinScore = 30;
 constexpr int kLossScore = 10;
 constexpr int kWinCoins = 20;
@@ -147,6 +149,25 @@ void PushDueOffer(Context& context) {
   PushOffer(context);
 }
 
+/// Gives back the tickets whose time has come, one a wait while the player holds fewer than her most, and tells the
+/// client when the next and the last of the others will come (0 and 0 once she holds them all).
+void RestoreTickets(Context& context) {
+  Account& account = context.account;
+  Game::PlayerWrap& player = account.player;
+  const int most = player.Limits.MaxPvP;
+  const int held = CountOf(player, GOODS_ID_PVPTICKET);
+  int tickets = held;
+  if (tickets < most && account.arenaTicketAt == 0) account.arenaTicketAt = Now() + kTicketWait;
+  for (; tickets < most && Now() >= account.arenaTicketAt; ++tickets) account.arenaTicketAt += kTicketWait;
+  if (tickets != held) {
+    SetItemCount(player, GOODS_ID_PVPTICKET, tickets);
+    context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = GOODS_ID_PVPTICKET, .Count = tickets}}});
+  }
+  if (tickets >= most) account.arenaTicketAt = 0;
+  const int64_t last = account.arenaTicketAt == 0 ? 0 : account.arenaTicketAt + (most - tickets - 1) * kTicketWait;
+  context.Push<&IClientCmds::PvPTicketRestore>(account.arenaTicketAt, last);
+}
+
 void Start(Context& context, int64_t targetID) {
   Account& account = context.account;
   Game::PlayerWrap& player = account.player;
@@ -159,6 +180,7 @@ void Start(Context& context, int64_t targetID) {
   Require(tickets >= 1, ErrCode::ERR_ITEM_NOT_ENOUGH);
   SetItemCount(player, GOODS_ID_PVPTICKET, tickets - 1);
   context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = GOODS_ID_PVPTICKET, .Count = tickets - 1}}});
+  RestoreTickets(context);
   Account::Battle& battle = account.battle;
   ++battle.count;
   battle.stageID = kArenaBattle;
@@ -264,10 +286,18 @@ void TellSeason(Context& context) {
   context.Push<&IClientCmds::PvPSeasonNtf>(static_cast<int32_t>(season), kFirstMonday + (season + 1) * kWeek);
 }
 
-/// The heartbeat brings a refreshed offer, and a season that has begun since the last.
+/// The heartbeat brings a refreshed offer, the tickets that have come back, and a season that has begun since the last.
 void Beat(Context& context) {
   PushDueOffer(context);
+  const int64_t ticketAt = context.account.arenaTicketAt;
+  if (ticketAt != 0 && Now() >= ticketAt) RestoreTickets(context);
   if (Season() != context.account.arenaSeason) TellSeason(context);
+}
+
+/// A login tells the season, and gives back the tickets that came while the player was away.
+void LogIn(Context& context) {
+  TellSeason(context);
+  RestoreTickets(context);
 }
 
 void Prepare(Account& account) {
@@ -288,7 +318,7 @@ const Registration kArena({
                  {ServerCSCmdsCodes::GET_TOPRANK, TopRank},
                  {ServerCSCmdsCodes::GET_PVPRANK_REWARD, ClaimRankReward}},
     .onCreate = Prepare,
-    .onLogin = TellSeason,
+    .onLogin = LogIn,
     .onBeat = Beat,
 });
 

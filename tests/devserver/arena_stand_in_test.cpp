@@ -98,6 +98,36 @@ TEST_F(StandInArena, ARefreshWaitsForItsTimeAndItsOfferFollowsTheAnswer) {
   EXPECT_THAT(PushCodes(), testing::IsEmpty());
 }
 
+TEST_F(StandInArena, ASpentTicketComesBackAfterItsWaitAndTheClientIsToldWhen) {
+  using Times = std::tuple<int64_t, int64_t>;
+  EXPECT_EQ((Pushed<int64_t, int64_t>(ClientCmdsCodes::PVP_TICKET_RESTORE)), Times(0, 0)) << "all five are held";
+  const int64_t target = Offer().front().UID;
+  Handle(ServerCSCmdsCodes::PVP_START, target);
+  constexpr int64_t kWait = 30 * 60;
+  EXPECT_EQ((Pushed<int64_t, int64_t>(ClientCmdsCodes::PVP_TICKET_RESTORE)),
+            Times(kWednesdayNoon + kWait, kWednesdayNoon + kWait));
+  Handle(ServerCSCmdsCodes::PVP_START, target);
+  EXPECT_EQ((Pushed<int64_t, int64_t>(ClientCmdsCodes::PVP_TICKET_RESTORE)),
+            Times(kWednesdayNoon + kWait, kWednesdayNoon + 2 * kWait))
+      << "the second waits behind the first";
+  Beat();
+  EXPECT_THAT(PushCodes(), testing::Not(testing::Contains(ClientCmdsCodes::PVP_TICKET_RESTORE))) << "none is due";
+
+  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon + kWait));
+  Beat();
+  const auto [items] = Pushed<Game::ItemDataList>(ClientCmdsCodes::ITEM_CHANGE_NTF);
+  ASSERT_THAT(items.ItemDatas, SizeIs(1));
+  EXPECT_EQ(items.ItemDatas[0].Count, 4);
+  EXPECT_EQ((Pushed<int64_t, int64_t>(ClientCmdsCodes::PVP_TICKET_RESTORE)),
+            Times(kWednesdayNoon + 2 * kWait, kWednesdayNoon + 2 * kWait));
+
+  // Away for hours, she comes back to all her tickets, and no more.
+  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon + 5 * kWait));
+  ComeBack();
+  EXPECT_EQ(CountOf(context.Player(), GOODS_ID_PVPTICKET), 5);
+  EXPECT_EQ((Pushed<int64_t, int64_t>(ClientCmdsCodes::PVP_TICKET_RESTORE)), Times(0, 0));
+}
+
 TEST_F(StandInArena, RankRewardsAreClaimedOnceEachLowestFirstOnceReached) {
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_PVPRANK_REWARD, int32_t{2}), ErrCode::ERR_TASK_NOT_FINISH);
   Fight(true);

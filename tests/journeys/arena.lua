@@ -268,9 +268,14 @@ local notice
 arena, change, shown, notice = fight(arena, "arena_result_wide", new_season)
 assert(change == "" and notice == T("seasonUpdated"), "the new season's notice")
 assert(store.PvPWins[1] ~= 0 and store.PvPWins[2] == 0, "the series starts afresh with this fight's mark")
+-- Five days on, every ticket spent has come back; spent again, the next comes back half an hour after the first.
+assert(store:GetItemCount(TICKET) == 5, "the tickets have come back")
+for _ = 1, 5 do arena = fight(arena) end
 assert(store:GetItemCount(TICKET) == 0)
+assert(store.PvPTicketNextTime > 0 and store.PvPTicketTotalTime == store.PvPTicketNextTime + 4 * 30 * 60,
+  "the stand-in tells when they come back")
 
--- Without a ticket the fight says so, as tickets have no other way to be gained here, and asks for nothing.
+-- Without a ticket the fight says so, and asks for nothing.
 game.tap("PVPPanel/btnReady")
 assert(not net:IsOpCodeUnAcked(PVP_START), "no fight was asked for")
 game.close_toast("Not enough Arena Ticket.", "arena_no_ticket")
