@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/object/global.h"
 #include "fixtures/shop.h"
 #include "script/binding/lua_env.h"
 
@@ -114,6 +115,15 @@ TEST_F(LuaBinding, ADeadObjectAndItsPartsRaiseErrors) {
   Run("assert(not isAlive(shop))");
   ExpectError("shop:Till()", "This Shop has been destroyed");
   ExpectError("special.price = 1", "This Ware has been destroyed");
+}
+
+TEST_F(LuaBinding, APlainPointerKeptAcrossAReturnToStartUpRaisesAnError) {
+  test::Ware row{.price = 3};
+  shop->featured = &row;
+  Run("featured = shop.featured; assert(featured.price == 3)");
+  shop.reset();
+  engine::ResetGlobals();
+  ExpectError("return featured.price", "This Ware was freed when the game started again");
 }
 
 TEST_F(LuaBinding, ReferencesOutliveTheirEnvironmentHarmlessly) {

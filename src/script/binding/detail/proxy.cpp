@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/math/fix64.h"
+#include "engine/object/global.h"
 #include "script/binding/detail/classes.h"
 #include "script/binding/detail/marshal.h"
 
@@ -103,9 +104,18 @@ int Negate(lua_State* L) {
   return 1;
 }
 
+/// Lives as long as the process's globals.
+struct Era {
+  std::shared_ptr<void> token = std::make_shared<char>();
+};
+
 }  // namespace
 
-bool Tenure::IsOver() const { return (object.Id() != engine::ObjectId() && !object) || (loan && loan->expired()); }
+std::weak_ptr<void> CurrentEra() { return engine::Global<Era>().token; }
+
+bool Tenure::IsOver() const {
+  return (object.Id() != engine::ObjectId() && !object) || (loan && loan->expired()) || (era && era->expired());
+}
 
 Proxy& PushProxy(lua_State* L, engine::Instance instance, Tenure tenure, Identity identity) {
   luaL_checkstack(L, 4, nullptr);
@@ -128,7 +138,10 @@ Proxy& PushProxy(lua_State* L, engine::Instance instance, Tenure tenure, Identit
 Proxy* ToProxy(lua_State* L, int index) {
   Proxy* proxy = PeekProxy(L, index);
   if (proxy && proxy->tenure.IsOver()) {
-    const char* fate = proxy->tenure.loan ? "was only lent for one call" : "has been destroyed";
+    const Tenure& tenure = proxy->tenure;
+    const char* fate = tenure.loan                           ? "was only lent for one call"
+                       : tenure.era && tenure.era->expired() ? "was freed when the game started again"
+                                                             : "has been destroyed";
     throw LuaError(fmt::format("This {} {}", proxy->instance.type->Name(), fate));
   }
   return proxy;

@@ -14,6 +14,9 @@ struct Tenure {
   Handle<engine::Object> object;
   /// Set for an instance that is only lent for one call; expired after the call.
   std::optional<std::weak_ptr<void>> loan;
+  /// Set for what a plain pointer points at, such as a table's row: the game's state, which a return to start-up
+  /// frees while a script may go on.
+  std::optional<std::weak_ptr<void>> era;
 
   bool IsOver() const;
 };
@@ -34,6 +37,9 @@ enum class Identity {
 };
 
 Proxy& PushProxy(lua_State* L, engine::Instance instance, Tenure tenure, Identity identity);
+
+/// Ends when the process returns to start-up.
+std::weak_ptr<void> CurrentEra();
 
 /// Null when the value is no proxy. Raises an error when its tenure is over.
 Proxy* ToProxy(lua_State* L, int index);

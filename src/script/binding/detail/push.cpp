@@ -58,7 +58,9 @@ void PushPointer(lua_State* L, const Type& type, const void* pointer, const Tenu
   if (!target) return lua_pushnil(L);
   const Instance instance{&RequireClass(type), target.get()};
   if (type.kind == Kind::Unique) return void(PushProxy(L, instance, tenure, Identity::Ignored));
-  PushProxy(L, instance, {.owner = target}, Identity::Kept).pointerType = &type;
+  Tenure kept{.owner = target};
+  if (type.kind == Kind::Pointer) kept.era = CurrentEra();
+  PushProxy(L, instance, std::move(kept), Identity::Kept).pointerType = &type;
 }
 
 void PushRecordCopy(lua_State* L, const Type& type, const void* record) {
