@@ -5,6 +5,7 @@
 
 #include "design/game_design.h"
 #include "devserver/handler.h"
+#include "devserver/stand_in_fixture.h"
 #include "net/records/food_records.h"
 #include "net/transport/command.h"
 #include "support/bundles.h"
@@ -36,25 +37,6 @@ class StandInKitchen : public testing::Test {
     return 0;
   }
 
-  /// The refusal, or nothing when the request was taken.
-  template <class Record>
-  std::optional<ErrCode> Send(int16_t code, const Record& record) {
-    context.pushes.clear();
-    Packet body;
-    PackUtil::Pack(body, record);
-    body.SetPosition(0);
-    try {
-      for (const Feature& feature : Registration::All()) {
-        for (const Route& request : feature.requests) {
-          if (request.code == code) request.handle(context, body);
-        }
-      }
-    } catch (const Refusal& refusal) {
-      return refusal.code;
-    }
-    return std::nullopt;
-  }
-
   /// The payload of the last push of that code.
   template <class Record>
   Record Pushed(int16_t code) {
@@ -68,7 +50,7 @@ class StandInKitchen : public testing::Test {
   }
 
   Game::TryMakeFoodResultData Try(std::vector<Game::TryMakeFoodMaterialData> materials) {
-    EXPECT_EQ(Send(ServerCSCmdsCodes::TRY_MAKEFOOD, Game::TryMakeFoodData{materials}), std::nullopt);
+    EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::TRY_MAKEFOOD, Game::TryMakeFoodData{materials}), ErrCode::SUCCESS);
     return Pushed<Game::TryMakeFoodResultData>(ClientCmdsCodes::TRY_MAKEFOOD_RESULT_NTF);
   }
 
@@ -99,16 +81,17 @@ TEST_F(StandInKitchen, ATrialThatFillsARecipeTeachesItAndOneThatDoesNotBurns) {
 }
 
 TEST_F(StandInKitchen, ATrialBeyondWhatIsOwnedIsRefusedAndTakesNothing) {
-  EXPECT_EQ(Send(ServerCSCmdsCodes::TRY_MAKEFOOD, Game::TryMakeFoodData{{{52003, 11}}}), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::TRY_MAKEFOOD, Game::TryMakeFoodData{{{52003, 11}}}),
+            ErrCode::ERR_ITEM_NOT_ENOUGH);
   EXPECT_EQ(CountOf(52003), 10);
   EXPECT_TRUE(context.account.tryRecords.empty());
 }
 
 TEST_F(StandInKitchen, CookingTakesTheBatchsMaterialsAndRaisesTheRecipe) {
   const Game::MakeFoodReq noodles{.RecipeID = 51003, .MakeCount = 3};
-  EXPECT_EQ(Send(ServerCSCmdsCodes::MAKE_FOOD, noodles), ErrCode::ERR_RECIPE_NOT_LEARN);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::MAKE_FOOD, noodles), ErrCode::ERR_RECIPE_NOT_LEARN);
   context.Player().Recipes = {{.RecipeID = 51003, .RecipeLevel = 1}};
-  EXPECT_EQ(Send(ServerCSCmdsCodes::MAKE_FOOD, noodles), std::nullopt);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::MAKE_FOOD, noodles), ErrCode::SUCCESS);
   const auto made = Pushed<Game::MakeFoodResult>(ClientCmdsCodes::MAKE_FOOD_RESULT);
   EXPECT_EQ(made.Foods.size(), 3u);
   EXPECT_EQ(made.AddExp, 30);
@@ -116,17 +99,17 @@ TEST_F(StandInKitchen, CookingTakesTheBatchsMaterialsAndRaisesTheRecipe) {
   EXPECT_EQ(CountOf(2), 700);
   EXPECT_EQ(context.Player().Recipes[0].RecipeLevel, 2) << "thirty is the first level's need";
   EXPECT_EQ(context.Player().Recipes[0].RecipeExp, 0);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::MAKE_FOOD, Game::MakeFoodReq{.RecipeID = 51003, .MakeCount = 11}),
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::MAKE_FOOD, Game::MakeFoodReq{.RecipeID = 51003, .MakeCount = 11}),
             ErrCode::ERR_FOOD_INVALID);
 }
 
 TEST_F(StandInKitchen, AFavouriteIsKeptOnceAndRemovedAgain) {
   const Game::TryMakeFoodRecordData record{.Materials = {{52003, 2}}, .RecipeID = 51003, .Time = 5};
-  EXPECT_EQ(Send(ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_ADD, record), std::nullopt);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_ADD, record), ErrCode::ERR_FOOD_INVALID);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_ADD, record), ErrCode::SUCCESS);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_ADD, record), ErrCode::ERR_FOOD_INVALID);
   EXPECT_EQ(context.account.tryFavourites.size(), 1u);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_REMOVE, record), std::nullopt);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_REMOVE, record), ErrCode::ERR_FOOD_INVALID);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_REMOVE, record), ErrCode::SUCCESS);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_REMOVE, record), ErrCode::ERR_FOOD_INVALID);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // How the stand-in answers a new name.
 #include <gmock/gmock.h>
 
-#include <optional>
-
 #include "design/profile/name_config.h"
 #include "devserver/handler.h"
+#include "devserver/stand_in_fixture.h"
 #include "net/transport/command.h"
 #include "support/bundles.h"
 
@@ -18,29 +17,14 @@ class StandInNaming : public testing::Test {
     context.Player().UserName = "#Traveller1";
   }
 
-  /// The refusal, or nothing when the name was taken.
-  std::optional<ErrCode> Rename(const std::string& name) {
-    context.pushes.clear();
-    Packet body;
-    PackUtil::Pack(body, name);
-    body.SetPosition(0);
-    try {
-      for (const Feature& feature : Registration::All()) {
-        for (const Route& request : feature.requests) {
-          if (request.code == ServerCSCmdsCodes::RENAME) request.handle(context, body);
-        }
-      }
-    } catch (const Refusal& refusal) {
-      return refusal.code;
-    }
-    return std::nullopt;
-  }
+  /// The refusal, or success when the name was taken.
+  ErrCode Rename(const std::string& name) { return RefusalOf(context, ServerCSCmdsCodes::RENAME, name); }
 
   Context context;
 };
 
 TEST_F(StandInNaming, StoresTheNameAndTellsTheClient) {
-  EXPECT_EQ(Rename("Hana"), std::nullopt);
+  EXPECT_EQ(Rename("Hana"), ErrCode::SUCCESS);
   EXPECT_EQ(context.Player().UserName, "Hana");
   EXPECT_EQ(context.Player().RenameCount, 1);
   ASSERT_EQ(context.pushes.size(), 1u);
@@ -52,10 +36,10 @@ TEST_F(StandInNaming, StoresTheNameAndTellsTheClient) {
 }
 
 TEST_F(StandInNaming, RefusesNamesOfTheWrongLengthOrWords) {
-  const std::pair<std::string, std::optional<ErrCode>> cases[] = {
-      {"Lanternkeep1", std::nullopt},              // 12 letters
+  const std::pair<std::string, ErrCode> cases[] = {
+      {"Lanternkeep1", ErrCode::SUCCESS},          // 12 letters
       {"Lanternkeeper", ErrCode::ERR_NAME_LONG},   // 13
-      {"灯守りの宿主", std::nullopt},              // 6 wide characters measure 12
+      {"灯守りの宿主", ErrCode::SUCCESS},          // 6 wide characters measure 12
       {"灯守りの宿主人", ErrCode::ERR_NAME_LONG},  // 7 measure 14
       {"    ", ErrCode::ERR_NAME_SHORT},           // nothing once trimmed
       {" Lanternkeep1", ErrCode::ERR_NAME_LONG},   // blanks count as they were sent
@@ -65,7 +49,7 @@ TEST_F(StandInNaming, RefusesNamesOfTheWrongLengthOrWords) {
   for (const auto& [name, refusal] : cases) {
     context.Player().UserName = "#Traveller1";
     EXPECT_EQ(Rename(name), refusal) << name;
-    if (refusal) EXPECT_EQ(context.Player().UserName, "#Traveller1") << name;
+    if (refusal != ErrCode::SUCCESS) EXPECT_EQ(context.Player().UserName, "#Traveller1") << name;
   }
 }
 

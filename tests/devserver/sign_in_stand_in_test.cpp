@@ -1,11 +1,10 @@
 // How the stand-in answers the activities' sign-ins, the weekly check-in and the activities' tasks.
 #include <gmock/gmock.h>
 
-#include <optional>
-
 #include "design/items/reward_config.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
+#include "devserver/stand_in_fixture.h"
 #include "net/transport/command.h"
 #include "support/bundles.h"
 
@@ -27,24 +26,6 @@ class StandInSignIns : public testing::Test {
     }
   }
 
-  /// The refusal, or nothing when the request was carried out.
-  std::optional<ErrCode> Send(int16_t code, int32_t argument) {
-    context.pushes.clear();
-    Packet body;
-    PackUtil::Pack(body, argument);
-    body.SetPosition(0);
-    try {
-      for (const Feature& feature : Registration::All()) {
-        for (const Route& request : feature.requests) {
-          if (request.code == code) request.handle(context, body);
-        }
-      }
-    } catch (const Refusal& refusal) {
-      return refusal.code;
-    }
-    return std::nullopt;
-  }
-
   const Game::OpSignData& Lanterns() {
     return *std::ranges::find(context.account.signIns, kLanterns, &Game::OpSignData::OpID);
   }
@@ -54,28 +35,28 @@ class StandInSignIns : public testing::Test {
 
 TEST_F(StandInSignIns, TodayIsSignedOnceAndAMissedDayIsMadeUpForItsPrice) {
   ASSERT_TRUE(Lanterns().SignFlag);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::OPERATION_SIGN, kLanterns), std::nullopt);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::OPERATION_SIGN, kLanterns), ErrCode::SUCCESS);
   EXPECT_EQ(Lanterns().SignDay, 1);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::OPERATION_SIGN, kLanterns), ErrCode::ERR_INPUT_INVALID);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::OPERATION_SIGN, kLanterns), ErrCode::ERR_INPUT_INVALID);
   // Nothing was missed on the first day.
-  EXPECT_EQ(Send(ServerCSCmdsCodes::OPERATION_REMEDY_SIGN, kLanterns), ErrCode::ERR_INPUT_INVALID);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::OPERATION_REMEDY_SIGN, kLanterns), ErrCode::ERR_INPUT_INVALID);
   // Two days later, with the price of a make-up.
   context.account.signIns.front().MaxSignDay = 3;
   SetItemCount(context.Player(), 1, 20);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::OPERATION_REMEDY_SIGN, kLanterns), std::nullopt);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::OPERATION_REMEDY_SIGN, kLanterns), ErrCode::SUCCESS);
   EXPECT_EQ(Lanterns().SignDay, 2);
   EXPECT_EQ(Lanterns().RemedyNum, 1);
 }
 
 TEST_F(StandInSignIns, TheWeeklyDayAndATaskAreClaimedInTurn) {
-  EXPECT_EQ(Send(ServerCSCmdsCodes::CHECKIN_RECEIVE, 2), ErrCode::ERR_INPUT_INVALID);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::CHECKIN_RECEIVE, 1), std::nullopt);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::CHECKIN_RECEIVE, 2), ErrCode::ERR_INPUT_INVALID);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::CHECKIN_RECEIVE, 1), ErrCode::SUCCESS);
   EXPECT_EQ(context.account.weekly.CheckID, 1);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::CHECKIN_RECEIVE, 2), ErrCode::ERR_INPUT_INVALID) << "one day a day";
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::CHECKIN_RECEIVE, 2), ErrCode::ERR_INPUT_INVALID) << "one day a day";
 
-  EXPECT_EQ(Send(ServerCSCmdsCodes::OPTASK_REWARD, 2), ErrCode::ERR_INPUT_INVALID) << "still under way";
-  EXPECT_EQ(Send(ServerCSCmdsCodes::OPTASK_REWARD, 1), std::nullopt);
-  EXPECT_EQ(Send(ServerCSCmdsCodes::OPTASK_REWARD, 1), ErrCode::ERR_INPUT_INVALID) << "claimed already";
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::OPTASK_REWARD, 2), ErrCode::ERR_INPUT_INVALID) << "still under way";
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::OPTASK_REWARD, 1), ErrCode::SUCCESS);
+  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::OPTASK_REWARD, 1), ErrCode::ERR_INPUT_INVALID) << "claimed already";
 }
 
 }  // namespace

@@ -22,6 +22,32 @@ namespace vorda::devserver {
 /// 2024-03-13 12:00 UTC.
 inline constexpr int64_t kWednesdayNoon = 1'710'331'200;
 
+/// Runs the handler of that request on the arguments, in place of the pushes of the last.
+template <class... Args>
+void HandleRequest(Context& context, int16_t code, const Args&... arguments) {
+  context.pushes.clear();
+  for (const Feature& feature : Registration::All()) {
+    for (const Route& request : feature.requests) {
+      if (request.code != code) continue;
+      Packet body;
+      (PackUtil::Pack(body, arguments), ...);
+      body.SetPosition(0);
+      request.handle(context, body);
+    }
+  }
+}
+
+/// The code that the handler of that request refuses it with; success when it does not.
+template <class... Args>
+ErrCode RefusalOf(Context& context, int16_t code, const Args&... arguments) {
+  try {
+    HandleRequest(context, code, arguments...);
+  } catch (const Refusal& refused) {
+    return refused.code;
+  }
+  return ErrCode::SUCCESS;
+}
+
 class StandInTest : public testing::Test {
  protected:
   // The stand-in runs beside the game, on the same clock: its game days are those of the machine's time zone, here UTC.
@@ -95,27 +121,13 @@ class StandInTest : public testing::Test {
   /// Runs the handler of that request on the arguments.
   template <class... Args>
   void Handle(int16_t code, const Args&... arguments) {
-    context.pushes.clear();
-    for (const Feature& feature : Registration::All()) {
-      for (const Route& request : feature.requests) {
-        if (request.code != code) continue;
-        Packet body;
-        (PackUtil::Pack(body, arguments), ...);
-        body.SetPosition(0);
-        request.handle(context, body);
-      }
-    }
+    HandleRequest(context, code, arguments...);
   }
 
   /// The code that the handler of that request refuses it with; success when it does not.
   template <class... Args>
   ErrCode RefusalOf(int16_t code, const Args&... arguments) {
-    try {
-      Handle(code, arguments...);
-    } catch (const Refusal& refused) {
-      return refused.code;
-    }
-    return ErrCode::SUCCESS;
+    return devserver::RefusalOf(context, code, arguments...);
   }
 
   Context context;

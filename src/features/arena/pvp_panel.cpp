@@ -28,7 +28,6 @@
 #include "story/runner/c_process.h"
 #include "ui/dialogs/reward_panels.h"
 #include "ui/dialogs/tips_panels.h"
-#include "ui/displays/item_widgets.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -47,8 +46,6 @@ constexpr Color kDaysColor = Bytes(255, 196, 68);
 constexpr Color kFewDaysColor = Bytes(221, 26, 3);
 
 Handle<PlayerResources> Store() { return PlayerResources::Instance(); }
-
-void ShowIf(const Handle<CBView>& view, bool shown) { view->Source()->SetActive(shown); }
 
 }  // namespace
 
@@ -144,16 +141,7 @@ void PVPPanel::ShowSelfInfo() {
   RefreshRewardBoxTitle();
 }
 
-void PVPPanel::ShowSeasonRewards() {
-  const std::vector<int>& ids = _config->rewardIDs;
-  const std::vector<int>& counts = _config->rewardCounts;
-  for (int i = 0; i < seasonRewards->Count(); ++i) {
-    const Handle<CBView> cell = seasonRewards->Item(i);
-    const bool shown = i < static_cast<int>(ids.size()) && i < static_cast<int>(counts.size());
-    ShowIf(cell, shown);
-    if (shown) UtilGame::CreateItem(cell->GetRectTransform(), ids[i], counts[i]);
-  }
-}
+void PVPPanel::ShowSeasonRewards() { ShowRankRewards(*seasonRewards, _config->rewardIDs, _config->rewardCounts); }
 
 void PVPPanel::GetTargets() {
   // The answer can come in the frame that closed the arena, whose views are gone by then.

@@ -8,6 +8,7 @@
 #include "design/stages/pvp_rank_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "features/arena/pvp_reward_tips.h"
 #include "player/player_resources.h"
 #include "ui/displays/item_widgets.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -21,16 +22,6 @@ namespace {
 constexpr int kLayout = 2;
 
 const PVPRankConfig& RankOf(int score) { return *PVPRankConfig::_()->GetConfigByScore(score); }
-
-/// Cell i hosts reward i of the lists while there is one; the cells past the end hide.
-void ShowRewards(const UList<CBView>& cells, const std::vector<int>& ids, const std::vector<int>& counts) {
-  for (int i = 0; i < cells.Count(); ++i) {
-    const Handle<CBView> cell = cells.Item(i);
-    const bool shown = i < static_cast<int>(ids.size()) && i < static_cast<int>(counts.size());
-    cell->Source()->SetActive(shown);
-    if (shown) UtilGame::CreateItem(cell->GetRectTransform(), ids[i], counts[i]);
-  }
-}
 
 }  // namespace
 
@@ -68,9 +59,9 @@ void PVPGradeItem::OnData(const PVPRankConfig* const& row) {
   score->SetText(std::to_string(row->minScore));
   const bool season = parentPanel && parentPanel->TabIndex() == PVPRankPanel::kSeasonTab;
   if (season) {
-    ShowRewards(*rewards, row->rewardIDs, row->rewardCounts);
+    ShowRankRewards(*rewards, row->rewardIDs, row->rewardCounts);
   } else {
-    ShowRewards(*rewards, row->rankRewardIDs, row->rankRewardCounts);
+    ShowRankRewards(*rewards, row->rankRewardIDs, row->rankRewardCounts);
   }
   UtilGame::ShowImage(grading, row->RankGradeSmallImgPath());
 }

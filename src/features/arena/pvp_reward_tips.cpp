@@ -11,7 +11,9 @@ namespace {
 constexpr float kTopRankHeight = 200;
 constexpr float kHeight = 320;
 
-void ShowRewards(const UList<CBView>& cells, const std::vector<int>& ids, const std::vector<int>& counts) {
+}  // namespace
+
+void ShowRankRewards(const UList<CBView>& cells, const std::vector<int>& ids, const std::vector<int>& counts) {
   for (int i = 0; i < cells.Count(); ++i) {
     const Handle<CBView> cell = cells.Item(i);
     const bool shown = i < static_cast<int>(ids.size()) && i < static_cast<int>(counts.size());
@@ -19,8 +21,6 @@ void ShowRewards(const UList<CBView>& cells, const std::vector<int>& ids, const 
     if (shown) UtilGame::CreateItem(cell->GetRectTransform(), ids[i], counts[i]);
   }
 }
-
-}  // namespace
 
 void PVPRewardTips::OnReady() {
   CBSubPanel::OnReady();
@@ -31,12 +31,12 @@ void PVPRewardTips::OnReady() {
 
 void PVPRewardTips::ShowReward(const PVPRankConfig& curConfig, Action<> closeCallback) {
   OnRewardTipsClosed = std::move(closeCallback);
-  ShowRewards(*seasonRewards, curConfig.rewardIDs, curConfig.rewardCounts);
+  ShowRankRewards(*seasonRewards, curConfig.rewardIDs, curConfig.rewardCounts);
   const PVPRankConfig* next = curConfig.GetNextConfig();
   const Handle<GameObject> nextPart = nextRewards->Source()->GetTransform()->Parent()->GetGameObject();
   bg->SetSizeAlong(engine::kVertical, next ? kHeight : kTopRankHeight);
   nextPart->SetActive(next != nullptr);
-  if (next) ShowRewards(*nextRewards, next->rankRewardIDs, next->rankRewardCounts);
+  if (next) ShowRankRewards(*nextRewards, next->rankRewardIDs, next->rankRewardCounts);
 }
 
 }  // namespace vorda

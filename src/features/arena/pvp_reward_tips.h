@@ -2,6 +2,8 @@
 // screen holds it; the scripts show it.
 #pragma once
 
+#include <vector>
+
 #include "ui/framework/panel/sub_panel.h"
 #include "ui/widgets/panels/u_list.h"
 
@@ -10,6 +12,9 @@ namespace vorda {
 class CBBridgeButton;
 class PVPPanel;
 class PVPRankConfig;
+
+/// Cell i of `cells` hosts reward i of the lists while there is one; the cells past the end hide.
+void ShowRankRewards(const UList<CBView>& cells, const std::vector<int>& ids, const std::vector<int>& counts);
 
 class PVPRewardTips : public CBSubPanel<PVPPanel> {
  public:

@@ -281,12 +281,7 @@ void GrowRoadPlayerTree::UpdateGrid(Handle<GameObject> button, const PlayerRoadC
 }
 
 void GrowRoadPlayerTree::ParkIdleEffect(Handle<GameObject> button) {
-  if (const Handle<GameObject> glow = Part(button, "SelImage/show")) {
-    glow->GetTransform()->SetParent(IdleEffectRoot, false);
-    glow->GetTransform()->SetLocalPosition(Vector3(0));
-    _EffectDic.erase(glow);
-  }
-  GrowTreeCells::ShowSelected(button, false);
+  if (const Handle<GameObject> glow = GrowTreeCells::ParkGlow(button, IdleEffectRoot)) _EffectDic.erase(glow);
 }
 
 void GrowRoadPlayerTree::PlayUnlockEffect() {

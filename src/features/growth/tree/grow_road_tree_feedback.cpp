@@ -34,12 +34,7 @@ void GrowRoadTree::OnPreStudyCallback() {
 }
 
 void GrowRoadTree::ParkIdleEffect(Handle<GameObject> button) {
-  if (const Handle<GameObject> glow = Part(button, "SelImage/show")) {
-    glow->GetTransform()->SetParent(IdleEffectRoot, false);
-    glow->GetTransform()->SetLocalPosition(Vector3(0));
-    _EffectDic.erase(glow);
-  }
-  GrowTreeCells::ShowSelected(button, false);
+  if (const Handle<GameObject> glow = GrowTreeCells::ParkGlow(button, IdleEffectRoot)) _EffectDic.erase(glow);
 }
 
 void GrowRoadTree::PlayUnlockEffect() {

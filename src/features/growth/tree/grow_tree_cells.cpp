@@ -39,6 +39,16 @@ void ShowSelected(Handle<GameObject> cell, bool shown) {
   if (const Handle<GameObject> mark = Part(cell, "imgSelected")) mark->SetActive(shown);
 }
 
+Handle<GameObject> ParkGlow(Handle<GameObject> cell, Handle<Transform> idleRoot) {
+  const Handle<GameObject> glow = Part(cell, "SelImage/show");
+  if (glow) {
+    glow->GetTransform()->SetParent(idleRoot, false);
+    glow->GetTransform()->SetLocalPosition(Vector3(0));
+  }
+  ShowSelected(cell, false);
+  return glow;
+}
+
 void TintIcon(Handle<GameObject> cell, Color color) {
   if (const Handle<engine::Image> icon = Icon(cell)) icon->SetColor(color);
 }

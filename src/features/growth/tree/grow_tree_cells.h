@@ -25,6 +25,9 @@ Handle<GameObject> Part(Handle<GameObject> cell, std::string_view path);
 void SetPartText(Handle<GameObject> cell, std::string_view path, const std::string& text);
 
 void ShowSelected(Handle<GameObject> cell, bool shown);
+/// Unselects the cell and moves its selection glow back under `idleRoot`, where idle glows wait; gives the glow moved,
+/// or null when the cell shows none.
+Handle<GameObject> ParkGlow(Handle<GameObject> cell, Handle<Transform> idleRoot);
 void TintIcon(Handle<GameObject> cell, Color color);
 /// A cell whose icon is exactly white stands for a studied node.
 bool IconIsWhite(Handle<GameObject> cell);
