@@ -288,10 +288,7 @@ void GrowRoadPlayerTree::PlayUnlockEffect() {
   const PlayerRoadConfig* node = _SelectConfig;
   if (!node) return;
   const bool chained = node->showType == ShowType::Vertical;
-  Handle<GameObject> button;
-  for (const auto& [candidate, row] : dicBtnCfg) {
-    if (candidate && (chained ? row->gridID / 100 == node->gridID / 100 : row == node)) button = candidate;
-  }
+  const Handle<GameObject> button = GrowTreeCells::CellOfNode(dicBtnCfg, *node, chained);
   if (!button) return;
   const int type = PlayerRoadHelperConfig::_()->GetEffectType(node->awardType);
   const Handle<GameObject> click =

@@ -41,11 +41,7 @@ void GrowRoadTree::PlayUnlockEffect() {
   const WarriorRoadConfig* node = _SelectConfig;
   if (!node) return;
   const bool chained = node->showType == ShowType::Vertical;
-  Handle<GameObject> button;
-  for (const auto& [candidate, row] : dicBtnCfg) {
-    if (!candidate) continue;
-    if (chained ? row->gridID / 100 == node->gridID / 100 : row == node) button = candidate;
-  }
+  const Handle<GameObject> button = GrowTreeCells::CellOfNode(dicBtnCfg, *node, chained);
   if (!button) return;
 
   const int type = WarriorRoadHelperConfig::_()->GetEffectType(node->awardType, node);

@@ -52,6 +52,17 @@ Handle<GameObject> MakeLine(Handle<GameObject> lineTemplate, Handle<GameObject> 
                             const std::string& name);
 
 /// The nodes of one level chain in table order, and the one whose cell is shown.
+/// The cell of `node` among a tree's cells; a chained node shows in the last cell of its chain, the cells of one row of
+/// the grid, whose ids share their hundreds.
+template <class Row>
+Handle<GameObject> CellOfNode(const auto& cells, const Row& node, bool chained) {
+  Handle<GameObject> found;
+  for (const auto& [cell, row] : cells) {
+    if (cell && (chained ? row->gridID / 100 == node.gridID / 100 : row == &node)) found = cell;
+  }
+  return found;
+}
+
 template <class Row>
 struct LevelChain {
   std::vector<const Row*> abilityList;
