@@ -14,6 +14,7 @@
 #include "design/home/hang_configs.h"
 #include "design/home/hon_jin_config.h"
 #include "design/items/item_config.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas/image.h"
@@ -134,8 +135,8 @@ void SpaMgr::NewbieUpdateState() {
   marker->PlayOneShot();
   const Handle<GameObject> shown = marker->Marker();
   const Handle<Transform> heart = shown ? ExtentionNorra::FindTransform(shown, "benzhen_aixin") : nullptr;
-  const Handle<engine::Image> image = heart ? heart->GetComponent<engine::Image>() : nullptr;
-  if (image && !icon.empty()) image->SetSprite(UtilGame::LoadAtlasSprite(image, icon));
+  const Handle<engine::SpriteRenderer> picture = heart ? heart->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (picture && !icon.empty()) picture->sprite = UtilGame::LoadAtlasSprite(picture, icon);
 }
 
 std::string SpaMgr::GetgelrewardIcon() const {
