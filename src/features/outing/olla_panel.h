@@ -172,6 +172,12 @@ class OllaPanel : public CBBridgePanelBase {
   void UnloadShowSD();
   /// The heroine and the innkeeper on the zone choice.
   void XDFSD();
+  /// The chosen heroine on the zone choice; the same heroine keeps her figure.
+  void XDFSD_hero();
+  /// The innkeeper on the zone choice, while a heroine is chosen.
+  void XDFSD_Hostess();
+  void UnloadXSFSD_Hero();
+  void UnloadXSFSD_Hostess();
   void UnloadFigures();
 
   // ---- the scene: olla_panel_scene.cpp

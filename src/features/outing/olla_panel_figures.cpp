@@ -128,18 +128,22 @@ void OllaPanel::UnloadShowSD() {
 }
 
 void OllaPanel::XDFSD() {
+  XDFSD_hero();
+  XDFSD_Hostess();
+}
+
+void OllaPanel::XDFSD_hero() {
   const CardConfig* look = _selectHero ? _selectHero->DefaultCard : nullptr;
-  if (!look || !_sdCardHeroBg || _sdCardHeroBg->GetGameObject()->Name() != look->HeroName()) {
-    Unload(_sdCardHeroBg);
-    const Handle<Transform> spot = Child(xuandifang, "bgsd/hero");
-    if (look && spot) {
-      if ((_sdCardHeroBg = UtilGame::CreateSD(*look, nullptr))) {
-        Stand(_sdCardHeroBg, spot, 43);
-        _sdCardHeroBg->GetGameObject()->SetName(look->HeroName());
-      }
-    }
-  }
-  if (!_selectHero) return Unload(_sdCardHostessBg);
+  if (look && _sdCardHeroBg && _sdCardHeroBg->GetGameObject()->Name() == look->HeroName()) return;
+  UnloadXSFSD_Hero();
+  const Handle<Transform> spot = Child(xuandifang, "bgsd/hero");
+  if (!look || !spot || !(_sdCardHeroBg = UtilGame::CreateSD(*look, nullptr))) return;
+  Stand(_sdCardHeroBg, spot, 43);
+  _sdCardHeroBg->GetGameObject()->SetName(look->HeroName());
+}
+
+void OllaPanel::XDFSD_Hostess() {
+  if (!_selectHero) return UnloadXSFSD_Hostess();
   if (_sdCardHostessBg) return;
   const Handle<Transform> spot = Child(xuandifang, "bgsd/hostess");
   if (!spot) return;
@@ -147,10 +151,14 @@ void OllaPanel::XDFSD() {
   if (_sdCardHostessBg) Stand(_sdCardHostessBg, spot, 44);
 }
 
+void OllaPanel::UnloadXSFSD_Hero() { Unload(_sdCardHeroBg); }
+
+void OllaPanel::UnloadXSFSD_Hostess() { Unload(_sdCardHostessBg); }
+
 void OllaPanel::UnloadFigures() {
   UnloadShowSD();
-  Unload(_sdCardHeroBg);
-  Unload(_sdCardHostessBg);
+  UnloadXSFSD_Hero();
+  UnloadXSFSD_Hostess();
 }
 
 }  // namespace vorda

@@ -436,6 +436,13 @@ TEST_F(OutingScreen, TheHeroinesInfoSitsOverHerHeadAndThePairOnTheZoneChoiceCast
     ASSERT_TRUE(figure);
     EXPECT_TRUE(figure->GetTransform()->Find("Root_Shadow"));
   }
+  const Handle<SpineAnimationMono> hostess = panel->_sdCardHostessBg;
+  panel->XDFSD();
+  EXPECT_EQ(panel->_sdCardHostessBg, hostess) << "the innkeeper stays while a heroine is chosen";
+  panel->_selectHero = nullptr;
+  panel->XDFSD_Hostess();
+  test::StepFrames(1);
+  EXPECT_FALSE(hostess) << "and goes without one";
 }
 
 TEST_F(OutingScreen, TheFavorReportNamesTheEventsHeroineOfEachOfHerPostsAndSkipsThoseWithoutFavor) {
