@@ -12,6 +12,7 @@
 #include "battle/stage/over_action.h"
 #include "battle/stage/stage_status.h"
 #include "battle/stage/wave_monster_record_data.h"
+#include "battle/tutorial/chiron.h"
 #include "core/scene/util_scene.h"
 #include "design/stages/stage_data.h"
 #include "engine/scene/game_object.h"
@@ -107,6 +108,18 @@ TEST_F(StageManagerTest, TheLastWaveClearedWinsAndAllHeroesDeadLoses) {
   for (const Handle<Zaku>& hero : FestraEngine::heroList()) hero->isDead = true;
   EXPECT_TRUE(stage->IsStageDone(success));
   EXPECT_FALSE(success);
+}
+
+TEST_F(StageManagerTest, AStageOverTakesTheTutorialDriverAndItsSpiritAway) {
+  // The first battle's heroes can win it before their player plays the pair that the spirit points at.
+  const Handle<engine::GameObject> spirit = engine::GameObject::Create("Chiron");
+  spirit->AddComponent<Chiron>();
+  ASSERT_TRUE(Chiron::Instance());
+  stage->IsSpecialBattle = true;  // no end report to send
+  stage->Finish(true, 1);
+  test::StepFrames();
+  EXPECT_FALSE(Chiron::Instance());
+  EXPECT_FALSE(spirit) << "her line does not stay over the result screen";
 }
 
 TEST_F(StageManagerTest, TimeOverStrikesTheHeroesDownAndIsALoss) {
