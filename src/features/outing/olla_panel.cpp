@@ -197,6 +197,8 @@ void OllaPanel::Listen(bool on) {
 
 void OllaPanel::onClose() {
   likai->SetActive(false);
+  // A zone still fading in would look for its scene among those just cleared.
+  StopSwitch();
   CLear(true);
   if (_OllaTimeline) _OllaTimeline->StageShowOver();
   if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();

@@ -434,6 +434,8 @@ class OllaPanel : public CBBridgePanelBase {
   void Listen(bool on);
   /// A zone that cannot be shown: the mask lifts and the area may be chosen again.
   void AbandonSwitch(std::string_view why);
+  /// Ends a switch of zone where it stands: the mask lifts, the plates come back and picks are taken again.
+  void StopSwitch();
   Vector3 ProjectOnUi(Vector3 world) const;
   /// Over a person met, where a marker of the playback starts; none without the scene's camera.
   std::optional<Vector3> MarkerAnchor(Handle<SpineAnimationMono> chibi, float height) const;

@@ -119,10 +119,15 @@ void OllaPanel::ExchangeScene() {
 
 void OllaPanel::AbandonSwitch(std::string_view why) {
   engine::Log::Error("The outing's area {} {}", _targetOPArea ? _targetOPArea->_cc->id : 0, why);
-  SceneMask->GetGameObject()->SetActive(false);
-  ScaleLayers(beforelayer, xuandifang, 1);
+  StopSwitch();
   _targetOPArea.reset();
   gridZone->Deselect();
+}
+
+void OllaPanel::StopSwitch() {
+  engine::Tweens::Kill(SceneMask);
+  SceneMask->GetGameObject()->SetActive(false);
+  ScaleLayers(beforelayer, xuandifang, 1);
   _isSceneLoadFinished = true;
 }
 

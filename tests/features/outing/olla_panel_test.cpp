@@ -240,6 +240,17 @@ TEST_F(OutingScreen, AZoneThatCannotBeShownGivesTheChoiceBack) {
   }
 }
 
+TEST_F(OutingScreen, LeavingWhileAZoneFadesInEndsTheSwitchAndTakesPicksOnTheNextVisit) {
+  panel->_isSceneLoadFinished = false;
+  panel->_targetOPArea = OllaPanel::OPArea{._cc = OllaStageAreaConfig::_()->GetData(1)};
+  panel->ExchangeScene();
+  test::StepFrames(2);
+  panel->onClose();
+  test::StepSeconds(0.5);
+  EXPECT_FALSE(panel && panel->SceneMask->GetGameObject()->IsActiveSelf());
+  EXPECT_TRUE(!panel || panel->_isSceneLoadFinished) << "picks are taken again";
+}
+
 TEST_F(OutingScreen, ATapDuringAZoneSwitchLeavesTheMarkOnTheAreaBeingShown) {
   Game::OllaData& outing = store->dicOllaData[kStage];
   outing.HeroID = kMio;
