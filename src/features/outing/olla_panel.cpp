@@ -281,7 +281,7 @@ void OllaPanel::ShowGoal(Handle<GameObject> row, const Game::OllaCondStatus& goa
   ShowPart(row, "done", goal.State);
   ShowPart(row, "pic", !goal.State);
   ShowPart(row, "value", !goal.State);
-  if (const Handle<Transform> icon = row->GetTransform()->Find("icon")) {
+  if (const Handle<Transform> icon = row->GetTransform()->Find("hua")) {
     UtilGame::ShowImage(icon->GetComponent<engine::Image>(), config.GoalIcon);
   }
 }

@@ -52,7 +52,7 @@ constexpr float kBoxComes = 1.0f;
 constexpr float kBoxOpens = 1.0f;
 constexpr char kTitlePicture[] = "uimain/Txt/olla_txt_yaoyuejiangli";
 /// The goal's picture, under which a goal reached on this outing plays its two effects.
-constexpr char kGoalPicture[] = "icon";
+constexpr char kGoalPicture[] = "hua";
 constexpr std::array<std::pair<const char*, float>, 2> kGoalEffects{
     {{"Effect/prefabe/uieffect_yaoyue01", 0.77f}, {"Effect/prefabe/uieffect_yaoyue02", 0.75f}}};
 /// Seconds for the experience bar to fill from empty to full.

@@ -289,7 +289,11 @@ TEST_F(OutingScreen, TheSettlementTicksGoalsReachedBeforeAtOnceAndThoseReachedOn
   EXPECT_TRUE(Shown(row(1), "done")) << "reached before: ticked at once";
   EXPECT_FALSE(Shown(row(2), "done")) << "reached now: its effects first";
   EXPECT_TRUE(Shown(row(3), "pic")) << "unreached: its reward";
-  test::StepSeconds(0.77 + 0.75 + 0.3);
+  test::StepSeconds(0.5);
+  const Handle<Transform> picture = Part(row(2), "hua");
+  ASSERT_TRUE(picture);
+  EXPECT_GT(picture->ChildCount(), 0) << "the effect plays under the goal's picture";
+  test::StepSeconds(0.77 + 0.75 - 0.2);
   EXPECT_TRUE(Shown(row(2), "done"));
   EXPECT_FALSE(Shown(row(2), "pic"));
   EXPECT_FALSE(Shown(row(3), "done"));
