@@ -243,8 +243,10 @@ void SelectArea(Context& context, const Game::OllaAreaSelectReq& request) {
     return;
   }
   const Game::OllaFinishData finish = Finish(context, outing);
-  EndOuting(context.account, outing);
-  context.Push<&IClientCmds::OllaNtf>(outing);
+  // A success may open the next stage, whose new record can move this one.
+  Game::OllaData& ended = *OutingOf(context.Player(), request.StageID);
+  EndOuting(context.account, ended);
+  context.Push<&IClientCmds::OllaNtf>(ended);
   context.Push<&IClientCmds::OllaSelectFinishNtf>(step);
   context.Push<&IClientCmds::OllaFinishNtf>(finish);
 }

@@ -120,6 +120,20 @@ TEST_F(StandInOuting, TheLastStepEndsTheOutingAndFreesTheStage) {
             ErrCode::ERR_INPUT_INVALID);
 }
 
+TEST_F(StandInOuting, AFullStarOpensTheBoxAndTheNextStageAndStillFreesThisOne) {
+  // Someone waits at a mood event in this area at every offer.
+  constexpr int kMoodArea = 2;
+  Handle(OLLA_STAGE_START, StartOf());
+  const int steps = Outing().InitActionPonit;
+  for (int i = 0; i < steps; ++i) Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, kMoodArea});
+  const auto [finish] = Pushed<Game::OllaFinishData>(OLLA_FINISH_NTF);
+  EXPECT_TRUE(finish.Success);
+  EXPECT_FALSE(finish.BoxItems.ItemDatas.empty());
+  EXPECT_EQ(Outing(kStage + 1).HeroID, 0) << "the next stage is open";
+  EXPECT_EQ(Outing().HeroID, 0);
+  EXPECT_EQ(Outing().CurActionPonit, 0);
+}
+
 TEST_F(StandInOuting, GivingUpFreesHerAndTheStage) {
   EXPECT_EQ(RefusalOf(OLLA_STAGE_GIVEUP, int32_t{kStage}), ErrCode::ERR_INPUT_INVALID) << "nothing under way";
   Handle(OLLA_STAGE_START, StartOf());

@@ -26,12 +26,23 @@ end
 
 local function outing() return store.dicOllaData[STAGE] end
 
---- Picks the first area on offer, and waits for its zone to come up behind the choice.
-local function pick()
+--- The first area on offer where someone waits at a mood event.
+local function mood_area()
+  for _, cell in ipairs(panel().gridZone:GetItemList()) do
+    if cell:HasData() then
+      for _, met in ipairs(cell:Data()._oa.OllaEvent) do
+        if vorda.OllaEventConfig._():GetData(met.EventID).Type == 6 then return cell end
+      end
+    end
+  end
+end
+
+--- Picks an area, the first on offer unless another is asked for, and waits for its zone to come up behind the choice.
+local function pick(area)
   -- The list comes back after a step, and takes no taps while it swaps.
   game.wait_for("OllaPanel/gridxdf")
   game.wait_gone("OllaPanel/gridZone/gridzoneBlock")
-  game.tap(first_area().btnIcon:Source())
+  game.tap((area or first_area)().btnIcon:Source())
   game.wait(function() return panel()._isSceneLoaded and panel()._isSceneLoadFinished end, "the area's zone")
 end
 
@@ -83,8 +94,8 @@ local function story_step(shot)
   game.shot("outing_after_story")
 end
 
-local function step(shot)
-  pick()
+local function step(shot, area)
+  pick(area)
   game.tap("OllaPanel/btGooo")
   game.wait(function() return panel()._IsYanchu end, "the step's playback")
   -- The pair walk into the zone, and the people met take the poses of their events.
@@ -102,8 +113,8 @@ local function step(shot)
 end
 
 --- A step pictured as it plays: the favor report, the finds over the people met, and the markers on their way.
-local function watched_step(name)
-  pick()
+local function watched_step(name, area)
+  pick(area)
   game.tap("OllaPanel/btGooo")
   game.wait(function() return panel()._IsYanchu end, "the step's playback")
   local reported = false
@@ -122,7 +133,10 @@ local function watched_step(name)
   game.shot(name .. "_mood")
   game.advance(0.6)
   game.shot(name .. "_flight")
-  game.wait(function() return not panel()._IsYanchu or game.find("OllaPanel/jiesuan/btncontinue") end, "the step's end", 30)
+  game.wait(function()
+    if ui:GetPanel("StoryPanel") then game.read_story() end
+    return not panel()._IsYanchu or game.find("OllaPanel/jiesuan/btncontinue")
+  end, "the step's end", 30)
 end
 
 --- The zone choice's two popups: the outing's goals, and what it has found so far.
@@ -232,19 +246,16 @@ through_door()
 game.wait(function() return first_area() end, "the areas on offer again")
 assert(store:GetItemCount(STAMINA) == tickets, "continuing is free")
 
--- The last steps, and the settlement.
-watched_step("outing_playback")
-step()
+-- The last steps through the areas with a mood event, whose markers fly into the star; the star fills, and the
+-- settlement ends with the box.
+watched_step("outing_playback", mood_area)
+step(nil, mood_area)
 game.wait_for("OllaPanel/jiesuan")
 game.advance(1)
 game.shot("outing_settlement")
 settlement_shots("outing_settlement")
-game.wait(function()
-  local reward = ui:GetPanel("RewardPanel") or ui:GetPanel("RewardExtraPanel")
-  local over = game.find("OllaPanel/jiesuan/OverT/btnOver")
-  if over then game.tap(over) end
-  return reward or not game.find("OllaPanel/jiesuan")
-end, "the end of the settlement", 30)
+assert(ui:GetPanel("RewardPanel") or ui:GetPanel("RewardExtraPanel"), "a full star opens the box")
+end_settlement()
 game.expect_store_to_match_account()
 
 -- The same screens on a wide screen: the stages, the heroine at the table, a zone behind the choice, a step, leaving.
