@@ -25,6 +25,7 @@
 #include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/panel/painting_panel.h"
 #include "platform/sound/sound_manager.h"
+#include "player/activities/activity_helper.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/level_up_panels.h"
@@ -57,8 +58,6 @@ constexpr std::array<std::pair<const char*, float>, 2> kGoalEffects{
     {{"Effect/prefabe/uieffect_yaoyue01", 0.77f}, {"Effect/prefabe/uieffect_yaoyue02", 0.75f}}};
 /// Seconds for the experience bar to fill from empty to full.
 constexpr float kFullBar = 2.0f;
-/// The activities that raise what outings give.
-constexpr int kOperationOlla = 20;
 
 }  // namespace
 
@@ -67,7 +66,8 @@ Routine OllaPanel::OpenJS(int stageid) {
   const Handle<Transform> bonusMark = txtUp->GetTransform()->Parent()->Find("Image");
   txtUp->GetGameObject()->SetActive(false);
   if (bonusMark) bonusMark->GetGameObject()->SetActive(false);
-  const std::vector<const OperationConfig*> bonus = PlayerResources::Instance()->GetActivityByType(kOperationOlla);
+  const std::vector<const OperationConfig*> bonus =
+      PlayerResources::Instance()->GetActivityByType(ActivityHelper::OPERATION_TYPE_OLLA);
   if (!bonus.empty()) {
     txtUp->SetText(ExtentionNorra::_ToI18nFormate("OLLA_UP_DES", bonus.front()->EffectValue / 100));
     txtUp->GetGameObject()->SetActive(true);

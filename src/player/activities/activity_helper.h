@@ -20,6 +20,8 @@ namespace ActivityHelper {
 enum OperationType : int {
   /// Cuts the fatigue that the side-story errands cost.
   OPERATION_TYPE_GAIDEN = 19,
+  /// Raises what outings give.
+  OPERATION_TYPE_OLLA = 20,
 };
 
 /// The server runs it and the player meets its level, story and stage.
