@@ -76,6 +76,8 @@ void EquipEnhancePanel::OnDispose() {
 
 void EquipEnhancePanel::OnShow() {
   CBBridgePanelBase::OnShow();
+  // Opened by name with nothing to enhance, as a script or a jump can: there is nothing to show.
+  if (!weapon()) return Close();
   ShowCoins();
   ShowList();
   FreshWeapon();

@@ -100,6 +100,13 @@ TEST_F(Smithy, TheEnhancementReachesThePredictedLevelForThePredictedPrice) {
   EXPECT_FALSE(screen->IsChecked()) << "the choice is emptied";
 }
 
+TEST_F(Smithy, TheEnhancementOpenedByNameWithNoWeaponClosesAtOnce) {
+  EquipEnhancePanel::weapon() = nullptr;
+  ui->OpenWindow("EquipEnhancePanel", false);
+  test::StepFrames();
+  EXPECT_THAT(ui->GetActivePanels(), testing::Not(testing::Contains(ui->GetPanel<EquipEnhancePanel>())));
+}
+
 TEST_F(Smithy, ADiscountedPriceRoundsItsHalvesToEven) {
   EquipEnhancePanel::weapon() = Spare(kPlainSword);
   const Handle<EquipEnhancePanel> screen = ui->OpenWindow<EquipEnhancePanel>(false);
