@@ -157,6 +157,11 @@ function modes.cards()
     game.tap("GrowRoadDetailPanel/tab" .. (index - 1))
     game.wait_panel(view)
     look_around("card_" .. view)
+    if view == "CardWeapon" then
+      -- She holds no weapon, and a new player has none of her class to give her.
+      assert(game.text("CardWeapon/emptyList/_txt_weapon_of_class_none") == "No weapon of her class yet",
+             "the empty list of her class's weapons says so")
+    end
   end
   back_to_hub("GrowRoadDetailPanel/btnBack", "HeroListPanel/btnCancle")
 end
