@@ -17,6 +17,7 @@
 #include "player/function_ids.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
+#include "support/contrast.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/ui.h"
@@ -71,6 +72,11 @@ TEST_F(GrowRoadScreens, AHeroineAwayFromHomeIsGreyAndLeadsNowhere) {
     if (cell->Data()._HC->HeroID != kYuna) continue;
     EXPECT_TRUE(cell->notget->IsActiveSelf());
     EXPECT_EQ(cell->imgHero->GetColor(), GrowRoadPanel::diablecolor);
+    // Her name still reads on its see-through plate, even over the darkest of pictures.
+    const auto over = [](Color top, Color under) { return engine::Lerp(under, top, top.a).WithAlpha(1); };
+    const Handle<engine::Image> plate = cell->txtName->GetTransform()->Parent()->GetComponent<engine::Image>();
+    const Color behind = over(plate->GetColor(), Color::kBlack);
+    EXPECT_GT(test::Contrast(over(cell->txtName->GetColor(), behind), behind), 4.5);
     test::TapOn(cell->btn->GetButton());
     test::StepFrames();
     EXPECT_FALSE(ui->GetPanel("GrowRoadTree"));

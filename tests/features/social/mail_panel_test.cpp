@@ -2,24 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <cmath>
+#include "support/contrast.h"
 
 namespace vorda {
 namespace {
 
-/// The relative luminance of a colour, as contrast ratios are reckoned.
-double Luminance(const Color& color) {
-  const auto linear = [](float channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
-}
-
-double Contrast(const Color& x, const Color& y) {
-  const double first = Luminance(x), second = Luminance(y);
-  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
+using test::Contrast;
 
 // The icons sit on the paper-white card of a cell: none of the four states may vanish into it.
 TEST(MailIcons, EveryStateReadsOnTheCard) {

@@ -133,6 +133,7 @@ void GrowRoadPanel::RefreshHeroDate(const CBEvent&) {
 void GrowRoadPanel::GrowRoadView::OnReady() {
   GridViewItem::OnReady();
   btn->AddClickEvent(Bind(this, &GrowRoadView::OnCellClick));
+  nameColor = txtName->GetColor();
 }
 
 void GrowRoadPanel::GrowRoadView::ShowMarks() {
@@ -152,14 +153,14 @@ void GrowRoadPanel::GrowRoadView::OnData(const GRHeroConfig& record) {
   const std::shared_ptr<Hero> hero = Store().GetHero(row.HeroID);
   if (record._get == 1 || player) {
     imgHero->SetColor(Color::kWhite);
-    txtName->SetColor(Color::kWhite);
+    txtName->SetColor(nameColor);
     notget->SetActive(false);
     baseFavor->SetActive(!player);
     favorIcon->GetGameObject()->SetActive(!player);
     favorLevel->SetText(player || !hero ? "" : std::to_string(hero->FavorLevel));
   } else {
     imgHero->SetColor(diablecolor);
-    txtName->SetColor(diablecolor);
+    txtName->SetColor(nameColor.WithAlpha(nameColor.a * kUnmetNameAlpha));
     notget->SetActive(true);
     baseFavor->SetActive(false);
   }
