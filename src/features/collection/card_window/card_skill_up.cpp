@@ -16,9 +16,10 @@
 namespace vorda {
 namespace {
 
-constexpr char kSameText[] = "6F6F6FFF";
+// The level before is dark enough to read on its row, risen or not.
+constexpr char kSameText[] = "555555FF";
 constexpr char kSameRow[] = "D8D8D8FF";
-constexpr char kRisenText[] = "EACD8FFF";
+constexpr char kRisenText[] = "7A3E26FF";
 constexpr char kRisenRow[] = "FFC4A7FF";
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "design/cards/card_config.h"
 #include "design/global_design_config.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/collection/card_window/card_break_out.h"
 #include "features/collection/card_window/card_property.h"
@@ -17,6 +18,7 @@
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
+#include "support/contrast.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -136,16 +138,26 @@ TEST_F(CardTabs, TheSkillAdvanceResultCountsAMissingOldLevelAsOne) {
   const int squareNow = card->GetSkillData(square)->SkillLevel;
   const int spNow = card->GetSkillData(sp)->SkillLevel;
 
+  // The level before reads on its row, whether it rose or stayed.
+  const auto expectOldLevelsRead = [&] {
+    test::StepFrames();
+    for (const auto row : result->srvSkill->GetItemList()) {
+      EXPECT_GT(test::Contrast(row->txtLevelMaxNow->GetColor(), row->bg1->GetColor()), 4.5)
+          << row->txtLevelMaxNow->GetText();
+    }
+  };
   result->ShowCardSkillUp(
       card, {{.SkillID = square, .SkillAdvanceLevel = squareNow}, {.SkillID = sp, .SkillAdvanceLevel = spNow}});
   EXPECT_FALSE(result->txt_success->GetGameObject()->IsActiveSelf()) << "nothing rose";
   EXPECT_TRUE(result->txt_fail->GetGameObject()->IsActiveSelf());
+  expectOldLevelsRead();
 
   for (Game::SkillData& record : card->SkillDataList) {
     if (record.SkillID == square) record.SkillLevel = 2;
   }
   result->ShowCardSkillUp(card, {{.SkillID = sp, .SkillAdvanceLevel = spNow}});
   EXPECT_TRUE(result->txt_success->GetGameObject()->IsActiveSelf()) << "the block skill rose from 1";
+  expectOldLevelsRead();
 }
 
 TEST_F(CardTabs, TheRevealTakesOneTapForEachThingAndClosesOnTheLast) {
