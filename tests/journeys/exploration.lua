@@ -80,6 +80,41 @@ game.advance(1)
 assert(#vorda.TeamPrefs._():curTeam().heroList == 3, "the layer's team has three members")
 pictures("exploration_start")
 
+--- The way points and their names that show on the map stand clear of the plates and the buttons over it, at each
+--- screen size.
+local COVERS = {"teamBar", "btnLineup", "btnRetreat", "btnAuto", "btnExplore", "drops", "btnStar", "topRight"}
+local function overlap(a, b) return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4] end
+local function way_points_clear(name)
+  local width, height = vorda.Screen.Width(), vorda.Screen.Height()
+  for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+    game.resize(size[1], size[2])
+    game.advance(0.3)
+    local view = game.bounds(game.find("PlayTokoyoPanel/gridMap"))
+    local map = game.find("PlayTokoyoPanel/gridMap"):GetTransform():Child(0)
+    local marks = {}
+    for index = 0, map:ChildCount() - 1 do
+      local child = map:Child(index)
+      if child:GetGameObject():GetComponent("Image") ~= nil and child:ChildCount() == 3 then marks[#marks + 1] = child end
+    end
+    local names = map:Find("names")
+    for index = 0, names:ChildCount() - 1 do marks[#marks + 1] = names:Child(index) end
+    for _, mark in ipairs(marks) do
+      local where = game.bounds(mark:GetGameObject())
+      if overlap(where, view) then
+        for _, cover in ipairs(COVERS) do
+          local object = game.find("PlayTokoyoPanel/" .. cover)
+          assert(not object or not overlap(where, game.bounds(object)),
+                 string.format("%s at %dx%d: %s lies under %s", name, size[1], size[2], mark:GetGameObject():Name(), cover))
+        end
+      end
+    end
+  end
+  game.resize(width, height)
+  game.advance(0.3)
+end
+
+way_points_clear("the landing")
+
 --- Waits until the explore button may be pressed again.
 local function ready_to_explore()
   game.wait(function()
@@ -114,6 +149,7 @@ assert(math.abs(layer():GetHPPercent(member.instanceID) - 0.9) < 0.001, "the dam
 game.advance(0.6)
 assert(game.find("PlayTokoyoPanel/btnRetreat"), "away from the landing the team may retreat")
 pictures("exploration_fork")
+way_points_clear("the fork")
 
 -- The fork's sign on the map shows its roads and what they ask, and sends nothing.
 game.tap("PlayTokoyoPanel/btnGuideBoard")
