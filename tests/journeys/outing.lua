@@ -26,16 +26,21 @@ end
 
 local function outing() return store.dicOllaData[STAGE] end
 
---- The first area on offer where someone waits at a mood event.
-local function mood_area()
+--- The first area on offer where someone waits at an event of this type.
+local function area_with_event(type)
   for _, cell in ipairs(panel().gridZone:GetItemList()) do
     if cell:HasData() then
       for _, met in ipairs(cell:Data()._oa.OllaEvent) do
-        if vorda.OllaEventConfig._():GetData(met.EventID).Type == 6 then return cell end
+        if vorda.OllaEventConfig._():GetData(met.EventID).Type == type then return cell end
       end
     end
   end
 end
+
+local STORY_EVENT, MOOD_EVENT = 1, 6
+
+--- The first area on offer where someone waits at a mood event.
+local function mood_area() return area_with_event(MOOD_EVENT) end
 
 --- Picks an area, the first on offer unless another is asked for, and waits for its zone to come up behind the choice.
 local function pick(area)
@@ -58,15 +63,7 @@ local function through_door(shot)
 end
 
 --- The first area on offer where someone waits at a story event.
-local function story_area()
-  for _, cell in ipairs(panel().gridZone:GetItemList()) do
-    if cell:HasData() then
-      for _, met in ipairs(cell:Data()._oa.OllaEvent) do
-        if vorda.OllaEventConfig._():GetData(met.EventID).Type == 1 then return cell end
-      end
-    end
-  end
-end
+local function story_area() return area_with_event(STORY_EVENT) end
 
 --- A step through an area with a story event: the pair walk in, the story plays over the outing, and the step goes on
 --- into the outing when it ends.
