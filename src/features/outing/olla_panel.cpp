@@ -306,10 +306,7 @@ void OllaPanel::ShowRefreshItem(int item) {
 }
 
 void OllaPanel::_MoodMaxReset() {
-  for (const char* part : {"content/gridxdfhead/star/moodvalue", "content/gridxdfhead/star/Image/effect1",
-                           "content/gridxdfhead/star/Image/effect2"}) {
-    ShowPart(xuandifang, part, false);
-  }
+  for (const char* part : {kMoodText, kMoodBurst, kMoodShine}) ShowPart(xuandifang, part, false);
 }
 
 void OllaPanel::ReFreshStageShow() {

@@ -55,10 +55,6 @@ constexpr float kUntilStopped = 1111;
 constexpr char kFindEffect[] = "Effect/Prefabe/uieffect_wujian01";
 constexpr char kMoodEffect[] = "Effect/Prefabe/uieffect_jibanshengji_feixing";
 
-constexpr char kMoodBar[] = "content/gridxdfhead/star/value";
-constexpr char kMoodText[] = "content/gridxdfhead/star/moodvalue";
-constexpr char kMoodGlow[] = "content/gridxdfhead/star/Image/effect";
-
 const std::optional<Game::OllaSelectFinishData>& StepResult() {
   return PlayerResources::Instance()->_OllaSelectFinishData;
 }
@@ -363,7 +359,7 @@ Routine OllaPanel::_MoodFly(int stageid, int mood) {
   int inFlight = 0;
   bool landed = false;
   const Handle<Transform> layer = afterlayer->GetTransform()->Parent();
-  const Handle<Transform> target = Child(xuandifang, "content/gridxdfhead/star/flyImage");
+  const Handle<Transform> target = Child(xuandifang, kMoodLanding);
   for (const StepPair& pair : StepPairs()) {
     const std::optional<Vector3> anchor = MarkerAnchor(pair.chibi, kMoodHeight);
     if (!anchor || !IsMoodEvent(*pair.event) || !target) continue;
@@ -418,12 +414,10 @@ Routine OllaPanel::_MoodFly(int stageid, int mood) {
 }
 
 Routine OllaPanel::_MoodMax(bool start) {
-  for (const char* part :
-       {kMoodText, "content/gridxdfhead/star/Image/effect1", "content/gridxdfhead/star/Image/effect2"})
-    ShowPart(xuandifang, part, false);
+  for (const char* part : {kMoodText, kMoodBurst, kMoodShine}) ShowPart(xuandifang, part, false);
   co_await engine::NextFrame();
-  ShowPart(xuandifang, "content/gridxdfhead/star/Image/effect1", true);
-  const Handle<Transform> burst = Child(xuandifang, "content/gridxdfhead/star/Image/effect1");
+  ShowPart(xuandifang, kMoodBurst, true);
+  const Handle<Transform> burst = Child(xuandifang, kMoodBurst);
   const Handle<Animator> animator = burst ? burst->GetComponentInChildren<Animator>(true) : nullptr;
   if (start) {
     if (animator) animator->Play("olla_jindu");
@@ -433,7 +427,7 @@ Routine OllaPanel::_MoodMax(bool start) {
     animator->Play(animator->CurrentState().name, 0, kFullBar);
     animator->Update(0);
   }
-  ShowPart(xuandifang, "content/gridxdfhead/star/Image/effect2", true);
+  ShowPart(xuandifang, kMoodShine, true);
   co_await engine::Seconds(kAfterFullBar);
 }
 

@@ -104,13 +104,13 @@ void OllaPanel::ShowSteps(int left, int all) {
 }
 
 void OllaPanel::ShowMood(int mood, int need) {
-  const Handle<Transform> bar = Child(xuandifang, "content/gridxdfhead/star/value");
-  const Handle<Transform> text = Child(xuandifang, "content/gridxdfhead/star/moodvalue");
+  const Handle<Transform> bar = Child(xuandifang, kMoodBar);
+  const Handle<Transform> text = Child(xuandifang, kMoodText);
   ShowMoodBar(bar ? bar->GetComponent<engine::Image>() : nullptr, text ? text->GetComponent<engine::Text>() : nullptr,
               MoodFill(mood, need), mood, need);
   if (mood < need) {
-    ShowPart(xuandifang, "content/gridxdfhead/star/Image/effect", false);
-    ShowPart(xuandifang, "content/gridxdfhead/star/moodvalue", true);
+    ShowPart(xuandifang, kMoodGlow, false);
+    ShowPart(xuandifang, kMoodText, true);
   } else {
     CoroutineMgr::Instance()->MyStartCoroutine(_MoodMax(false));
   }

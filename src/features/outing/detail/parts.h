@@ -18,6 +18,15 @@ inline constexpr int kTokens = 4;
 
 inline bool IsToken(int itemID) { return itemID >= kFirstToken && itemID < kFirstToken + kTokens; }
 
+/// The mood star of the zone choice's header, under the zone choice's view: its bar and count, its glow while full,
+/// the burst as it fills and the shine that stays, and where the mood events' markers land.
+inline constexpr char kMoodBar[] = "content/gridxdfhead/star/value";
+inline constexpr char kMoodText[] = "content/gridxdfhead/star/moodvalue";
+inline constexpr char kMoodGlow[] = "content/gridxdfhead/star/Image/effect";
+inline constexpr char kMoodBurst[] = "content/gridxdfhead/star/Image/effect1";
+inline constexpr char kMoodShine[] = "content/gridxdfhead/star/Image/effect2";
+inline constexpr char kMoodLanding[] = "content/gridxdfhead/star/flyImage";
+
 inline Handle<Transform> Child(Handle<GameObject> root, std::string_view path) {
   return root ? root->GetTransform()->Find(path) : nullptr;
 }
