@@ -27,9 +27,12 @@ constexpr int kEventMood = 2;
 /// What an event gives its heroine, and the outing's own heroine at its end.
 constexpr int kEventFavor = 5;
 constexpr int kOutingFavor = 10;
-/// The tokens that the events of kinds 1 to 5 hand out, in the order of their kinds.
+/// The tokens that the events of kinds 1 to 4 hand out, in the order of their kinds.
 constexpr int kFirstToken = 10008;
 constexpr int kTokens = 4;
+/// What an event of kind 5 finds: honey for the kitchen, which goes into the bag rather than onto a counter.
+constexpr int kBagFindEvent = 5;
+constexpr int kBagFind = 52005;
 constexpr int kMoodEvent = 6;
 /// The most areas on offer at once.
 constexpr int kOffered = 3;
@@ -85,14 +88,17 @@ Game::OllaData NewOuting(const OllaStageConfig& stage, Account& account) {
   return outing;
 }
 
-/// Back to a free stage: the goals keep whether they were ever reached.
+/// Back to a free stage: a goal once reached stays reached, at its full count; the others start again.
 void EndOuting(Account& account, Game::OllaData& outing) {
   outing.HeroID = 0;
   outing.CurActionPonit = 0;
   outing.CurMoodPoint = 0;
   outing.FatigueModity = 0;
   outing.TotalItems = {};
-  for (Game::OllaCondStatus& goal : outing.Cond) goal.Process = goal.TempProcess = 0;
+  for (Game::OllaCondStatus& goal : outing.Cond) {
+    goal.Process = goal.State ? goal.Total : 0;
+    goal.TempProcess = 0;
+  }
   outing.Area = OfferOf(account.player, account.ollaOffers, outing.StageID);
 }
 
@@ -156,8 +162,13 @@ Game::OllaSelectHeroData& ResultOf(Game::OllaSelectFinishData& step, int heroID)
   return known != step.Datas.end() ? *known : step.Datas.emplace_back(Game::OllaSelectHeroData{.HeroID = heroID});
 }
 
-/// What the area's events give, heroine by heroine: favor and a token for an event of kinds 1 to 5, mood for a mood
-/// event. Each event met counts towards the goals.
+/// The item that an event of kinds 1 to 5 finds.
+int FindOf(const OllaEventConfig& event) {
+  return event.Type == kBagFindEvent ? kBagFind : kFirstToken + (event.Type - 1) % kTokens;
+}
+
+/// What the area's events give, heroine by heroine: favor and a find for an event of kinds 1 to 5, mood for a mood
+/// event. Each event met counts towards the goals that are not reached yet, up to their count.
 Game::OllaSelectFinishData Walk(Game::OllaData& outing, const Game::OllaAreaData& area) {
   Game::OllaSelectFinishData step{.StageID = outing.StageID, .OldMood = outing.CurMoodPoint, .AddMood = kStepMood};
   for (const Game::OllaEventData& met : area.OllaEvent) {
@@ -169,12 +180,13 @@ Game::OllaSelectFinishData Walk(Game::OllaData& outing, const Game::OllaAreaData
     if (event->Type == kMoodEvent) {
       result.AddMood += kEventMood;
     } else {
-      const int token = kFirstToken + (event->Type - 1) % kTokens;
       result.AddFavor += kEventFavor;
-      AddTo(result.TotalItems.ItemDatas, token, 1);
-      AddTo(outing.TotalItems.ItemDatas, token, 1);
+      AddTo(result.TotalItems.ItemDatas, FindOf(*event), 1);
+      AddTo(outing.TotalItems.ItemDatas, FindOf(*event), 1);
     }
-    for (Game::OllaCondStatus& goal : outing.Cond) ++goal.Process;
+    for (Game::OllaCondStatus& goal : outing.Cond) {
+      if (!goal.State) goal.Process = std::min(goal.Process + 1, goal.Total);
+    }
   }
   outing.CurMoodPoint += step.AddMood;
   for (const Game::OllaSelectHeroData& result : step.Datas) outing.CurMoodPoint += result.AddMood;

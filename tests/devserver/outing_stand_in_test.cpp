@@ -134,6 +134,59 @@ TEST_F(StandInOuting, AFullStarOpensTheBoxAndTheNextStageAndStillFreesThisOne) {
   EXPECT_EQ(Outing().CurActionPonit, 0);
 }
 
+TEST_F(StandInOuting, GoalsCountUpToTheirTotalAndStayFullOnceReached) {
+  // Two people wait in this area at every offer, so each step meets two events.
+  constexpr int kMoodArea = 2;
+  Handle(OLLA_STAGE_START, StartOf());
+  const int steps = Outing().InitActionPonit;
+  for (int i = 0; i < steps; ++i) Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, kMoodArea});
+  const auto [finish] = Pushed<Game::OllaFinishData>(OLLA_FINISH_NTF);
+  for (const Game::OllaCondFinish& goal : finish.Conds) {
+    EXPECT_EQ(goal.CondData.Process, goal.CondData.Total) << "met more often than it asks, and no further";
+    EXPECT_TRUE(goal.Cond) << "reached on this outing";
+  }
+  for (const Game::OllaCondStatus& goal : Outing().Cond) {
+    EXPECT_TRUE(goal.State);
+    EXPECT_EQ(goal.Process, goal.Total) << "the stage list shows a reached goal as full";
+  }
+
+  // On the next outing the reached goals neither count again nor are reached again.
+  Handle(OLLA_STAGE_START, StartOf());
+  for (int i = 0; i < steps; ++i) Step();
+  const auto [again] = Pushed<Game::OllaFinishData>(OLLA_FINISH_NTF);
+  for (const Game::OllaCondFinish& goal : again.Conds) {
+    EXPECT_EQ(goal.CondData.Process, goal.CondData.Total);
+    EXPECT_FALSE(goal.Cond) << "reached before";
+  }
+}
+
+TEST_F(StandInOuting, AFindOfKindFiveGoesIntoTheBagAndCountsOnNoCounter) {
+  constexpr int kHoney = 52005;
+  // Shion waits here at every offer, at one of her two events in turn, one of them a find of kind 5.
+  constexpr int kShionsArea = 2;
+  constexpr int kShion = 6;
+  const int honey = CountOf(context.Player(), kHoney);
+  Handle(OLLA_STAGE_START, StartOf());
+  int found = 0;
+  const int steps = Outing().InitActionPonit;
+  for (int i = 0; i < steps; ++i) {
+    Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, kShionsArea});
+    const auto [step] = Pushed<Game::OllaSelectFinishData>(OLLA_SELECTFINISH_NYF);
+    for (const Game::OllaSelectHeroData& hero : step.Datas) {
+      for (const Game::ItemData& item : hero.TotalItems.ItemDatas) {
+        if (item.ItemID != kHoney) continue;
+        EXPECT_EQ(hero.HeroID, kShion);
+        found += item.Count;
+      }
+    }
+    EXPECT_EQ(std::ranges::count(step.ItemDatas, kHoney, &Game::ItemData::ItemID), 0) << "only tokens have counters";
+  }
+  EXPECT_GT(found, 0) << "her find of kind 5 came up";
+  const auto [finish] = Pushed<Game::OllaFinishData>(OLLA_FINISH_NTF);
+  EXPECT_EQ(std::ranges::count(finish.TotalItems.ItemDatas, kHoney, &Game::ItemData::ItemID), 1);
+  EXPECT_EQ(CountOf(context.Player(), kHoney), honey + found) << "the bag keeps it";
+}
+
 TEST_F(StandInOuting, GivingUpFreesHerAndTheStage) {
   EXPECT_EQ(RefusalOf(OLLA_STAGE_GIVEUP, int32_t{kStage}), ErrCode::ERR_INPUT_INVALID) << "nothing under way";
   Handle(OLLA_STAGE_START, StartOf());

@@ -26,18 +26,24 @@ end
 
 local function outing() return store.dicOllaData[STAGE] end
 
---- The first area on offer where someone waits at an event of this type.
-local function area_with_event(type)
+--- The first area on offer where someone waits at an event of each of these types.
+local function area_with_events(...)
+  local wanted = {...}
   for _, cell in ipairs(panel().gridZone:GetItemList()) do
     if cell:HasData() then
-      for _, met in ipairs(cell:Data()._oa.OllaEvent) do
-        if vorda.OllaEventConfig._():GetData(met.EventID).Type == type then return cell end
-      end
+      local met = {}
+      for _, event in ipairs(cell:Data()._oa.OllaEvent) do met[vorda.OllaEventConfig._():GetData(event.EventID).Type] = true end
+      local all = true
+      for _, type in ipairs(wanted) do all = all and met[type] == true end
+      if all then return cell end
     end
   end
 end
 
-local STORY_EVENT, MOOD_EVENT = 1, 6
+local function area_with_event(type) return area_with_events(type) end
+
+-- A find of kind 5 is no token: it flies into the bag.
+local STORY_EVENT, BAG_FIND_EVENT, MOOD_EVENT = 1, 5, 6
 
 --- The first area on offer where someone waits at a mood event.
 local function mood_area() return area_with_event(MOOD_EVENT) end
@@ -109,8 +115,9 @@ local function step(shot, area)
   end, "the step's end", 30)
 end
 
---- A step pictured as it plays: the favor report, the finds over the people met, and the markers on their way.
-local function watched_step(name, area)
+--- A step pictured as it plays: the favor report, the finds over the people met, and the markers on their way; with
+--- `to_bag`, a find that is no token flies into the bag, which bounces as it lands.
+local function watched_step(name, area, to_bag)
   pick(area)
   game.tap("OllaPanel/btGooo")
   game.wait(function() return panel()._IsYanchu end, "the step's playback")
@@ -128,8 +135,14 @@ local function watched_step(name, area)
   game.shot(name .. "_finds")
   game.advance(0.6)
   game.shot(name .. "_mood")
-  game.advance(0.6)
-  game.shot(name .. "_flight")
+  if to_bag then
+    game.wait(function() return panel().itemsbag:GetComponent("Animator"):IsEnabled() end, "the bag taking a find")
+    game.advance(0.2)
+    game.shot(name .. "_bag")
+  else
+    game.advance(0.6)
+    game.shot(name .. "_flight")
+  end
   game.wait(function()
     if ui:GetPanel("StoryPanel") then game.read_story() end
     return not panel()._IsYanchu or game.find("OllaPanel/jiesuan/btncontinue")
@@ -245,7 +258,7 @@ assert(store:GetItemCount(STAMINA) == tickets, "continuing is free")
 
 -- The last steps through the areas with a mood event, whose markers fly into the star; the star fills, and the
 -- settlement ends with the box.
-watched_step("outing_playback", mood_area)
+watched_step("outing_playback", function() return area_with_events(MOOD_EVENT, BAG_FIND_EVENT) end, true)
 step(nil, mood_area)
 game.wait_for("OllaPanel/jiesuan")
 game.advance(1)
@@ -254,6 +267,9 @@ settlement_shots("outing_settlement")
 assert(ui:GetPanel("RewardPanel") or ui:GetPanel("RewardExtraPanel"), "a full star opens the box")
 end_settlement()
 game.expect_store_to_match_account()
+-- A goal reached reads as full beside its tick.
+game.wait_for("OllaPanel/Condition11/done")
+assert(game.text("OllaPanel/Condition11/des") == "Happenings met: 2/2", game.text("OllaPanel/Condition11/des"))
 
 -- The same screens on a wide screen: the stages, the heroine at the table, a zone behind the choice, a step, leaving.
 game.wait_gone("OllaPanel/jiesuan")
