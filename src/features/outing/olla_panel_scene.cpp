@@ -79,7 +79,12 @@ void ScaleLayers(Handle<GameObject> beforelayer, Handle<GameObject> zoneChoice, 
 
 // The pool of a stage's zones.
 
-Routine OllaPanel::CacheScene(std::vector<std::string> names) { co_await _ScenePool->Load(std::move(names)); }
+Routine OllaPanel::CacheScene(std::vector<std::string> names) {
+  co_await _ScenePool->Load(std::move(names));
+  // A scene's load brings the home base's billboards back, whose bubbles would then show wherever the outing is not
+  // drawn over them, as under a step's story; the home base stays put away until the outing is left.
+  CBGameUIManager::Instance()->SetBillBoardActiveByScale(false);
+}
 
 void OllaPanel::ClearCacheScene(bool dispose) {
   _ScenePool->Destory(dispose);
