@@ -166,11 +166,34 @@ local function popup_shots(name)
   game.wait_gone("OllaPanel/shijianjiangli")
 end
 
---- The settlement's goals once they are shown, and its end: the box's rewards or the failure's button.
-local function settlement_shots(name)
+--- Her portrait stands whole on the screen beside the sheet, and the goals sit under their own heading, below her favor.
+local function check_settlement_layout(size)
+  local screen = game.bounds(game.find("OllaPanel/jiesuan"))
+  local portrait, sheet = game.bounds(panel().RawImage), game.bounds(game.find("OllaPanel/jiesuan/sheet"))
+  assert(game.inside(portrait, screen), "her portrait is on the screen at " .. size)
+  assert(game.inside(sheet, screen), "the sheet is on the screen at " .. size)
+  assert(portrait[3] <= sheet[1], "her portrait stands beside the sheet at " .. size)
+  local favor = game.bounds(game.find("OllaPanel/jiesuan/favoradd"))
+  local heading = game.bounds(game.find("OllaPanel/jiesuan/_txt_olla_result_goals"))
+  local goals = game.bounds(game.find("OllaPanel/jiesuan/mbjl"))
+  assert(favor[2] >= heading[4] and heading[2] >= goals[4], "the goals' heading stands between her favor and the goals")
+  assert(game.inside(goals, sheet), "the goals are on the sheet at " .. size)
+end
+
+--- The settlement's goals once they are shown, and its end: the box's rewards or the failure's button. With `sizes`,
+--- the goals are looked at on each of those screens too.
+local function settlement_shots(name, sizes)
   game.wait_for("OllaPanel/jiesuan/mbjl/Condition1")
   game.advance(2)
   game.shot(name .. "_goals")
+  for _, size in ipairs(sizes or {}) do
+    game.resize(size[1], size[2])
+    game.advance(0.1)
+    local named = size[1] .. "x" .. size[2]
+    check_settlement_layout(named)
+    game.shot(name .. "_goals_" .. named)
+  end
+  if sizes then game.resize() end
   game.wait(function()
     return game.find("OllaPanel/jiesuan/OverT/btnOver") or ui:GetPanel("RewardPanel") or ui:GetPanel("RewardExtraPanel")
   end, "the box or the end of the outing", 30)
@@ -264,7 +287,7 @@ step(nil, mood_area)
 game.wait_for("OllaPanel/jiesuan")
 game.advance(1)
 game.shot("outing_settlement")
-settlement_shots("outing_settlement")
+settlement_shots("outing_settlement", {{1334, 750}, {1024, 768}, {2160, 1080}})
 assert(ui:GetPanel("RewardPanel") or ui:GetPanel("RewardExtraPanel"), "a full star opens the box")
 end_settlement()
 game.expect_store_to_match_account()
