@@ -68,6 +68,22 @@ local function through_door(shot)
   game.wait(function() return not ui:GetPanel("NewOpenDoorPanel") end, "the door to open")
 end
 
+--- What the zone's camera sees along the screen's top and bottom is the zone's scenery, not the bare clear colour.
+local function check_zone_fills_view(size)
+  local camera = panel()._OllaSceneCamera
+  local distance = -camera:GetTransform():Position().z
+  local map = game.find("Map"):GetTransform()
+  for _, edge in ipairs({0.01, 0.99}) do
+    local point = camera:ViewportToWorldPoint({x = 0.5, y = edge, z = distance})
+    local covered = false
+    for i = 0, map:ChildCount() - 1 do
+      local sprite = map:Child(i):GetGameObject():GetComponent("SpriteRenderer")
+      covered = covered or (sprite ~= nil and sprite:Bounds():Contains({x = point.x, y = point.y}))
+    end
+    assert(covered, "the zone's scenery reaches the screen's edge at " .. size)
+  end
+end
+
 --- The first area on offer where someone waits at a story event.
 local function story_area() return area_with_event(STORY_EVENT) end
 
@@ -253,6 +269,20 @@ pick()
 game.advance(1)
 assert(game.find("OllaPanel/beforelayer"):GetTransform():ChildCount() > 2, "the area's people stand at their posts, with their plates")
 game.shot("outing_zone_scene")
+check_zone_fills_view("1334x750")
+-- A taller screen sees more of the zone above and below.
+game.resize(1024, 768)
+-- Another area than the first, so that the zone's camera is fitted again.
+pick(function()
+  local cells = panel().gridZone:GetItemList()
+  for i = #cells, 1, -1 do
+    if cells[i]:HasData() then return cells[i] end
+  end
+end)
+game.advance(1)
+check_zone_fills_view("1024x768")
+game.shot("outing_zone_scene_1024x768")
+game.resize()
 
 -- One step, with a story.
 story_step("outing_step_walk")
