@@ -57,10 +57,17 @@ game.wait_gone("NoticePanel")
 start_screen()
 game.wait_for("LoginPanel/rtfmJPLicense")
 game.shot("login_terms")
--- Without a web view the terms go to the system's browser, not to a notice panel that would stay blank.
-game.tap("LoginPanel/btnJPUserLicense")
-game.advance(0.5)
-assert(not vorda.CBGameUIManager.Instance():GetPanel("NoticePanel"), "a blank page for the terms")
+-- Without a web view the terms go to the system's browser, not to a notice panel that would stay blank. A journey has
+-- no desktop, so no browser either: the player is given the address instead.
+for _, button in ipairs({"btnJPUserLicense", "btnJPPrivacyLicense"}) do
+  game.tap("LoginPanel/" .. button)
+  local tip = game.floating_tip()
+  assert(tip:find("https://", 1, true), "the address of the page: " .. tip)
+  assert(not vorda.CBGameUIManager.Instance():GetPanel("NoticePanel"), "a blank page for the terms")
+  game.advance(0.4)
+  game.shot("login_" .. button)
+  game.wait(function() return #game.floating_tips() == 0 end, "the tip to go")
+end
 game.tap("LoginPanel/btnJPAccept")
 game.wait_gone("LoginPanel/rtfmJPLicense")
 game.shot("login")

@@ -5,7 +5,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/folders.h"
 #include "engine/object/global.h"
+#include "engine/object/log.h"
 
 namespace engine::Device {
 namespace {
@@ -38,6 +42,21 @@ bool HasDesktop() {
   const char* name = SDL_GetCurrentVideoDriver();
   const std::string_view driver = name ? name : "dummy";
   return driver != "dummy" && driver != "offscreen";
+}
+
+/// The desktop's opener of addresses is a program, which the library starts without saying whether it exists.
+constexpr char kUrlOpener[] = "xdg-open";
+
+bool IsOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "";
+  while (!folders.empty()) {
+    const size_t end = std::min(folders.find(':'), folders.size());
+    const std::filesystem::path folder(folders.substr(0, end));
+    if (!folder.empty() && access((folder / program).c_str(), X_OK) == 0) return true;
+    folders.remove_prefix(std::min(end + 1, folders.size()));
+  }
+  return false;
 }
 
 }  // namespace
@@ -118,6 +137,20 @@ std::string ClipboardText() {
   return text ? text.get() : "";
 }
 
-bool OpenUrl(const std::string& url) { return HasDesktop() && SDL_OpenURL(url.c_str()) == 0; }
+bool OpenUrl(const std::string& url) {
+  if (!HasDesktop()) {
+    Log::Warning("There is no desktop to open {} on.", url);
+    return false;
+  }
+  if (!IsOnPath(kUrlOpener)) {
+    Log::Warning("There is no {} on this desktop to open {} with.", kUrlOpener, url);
+    return false;
+  }
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Warning("The desktop could not open {}: {}", url, SDL_GetError());
+    return false;
+  }
+  return true;
+}
 
 }  // namespace engine::Device

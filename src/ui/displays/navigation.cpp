@@ -15,6 +15,7 @@
 #include "home/screens/hon_jin_journal_panel.h"
 #include "script/vorda_lua.h"
 #include "startup/notice/notice_panel.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -137,8 +138,9 @@ void OpenNoticePanel(const std::string& noticeUrl, bool) {
 void OpenWebPage(const std::string& url) {
   if (CBGameUIManager::Instance()->webView) {
     OpenNoticePanel(url, false);
-  } else if (IsLoadableWebPage(url)) {
-    engine::Device::OpenUrl(url);
+  } else if (IsLoadableWebPage(url) && !engine::Device::OpenUrl(url)) {
+    // The device has said why in the log; the player is given the address to open elsewhere.
+    PopTipsPanel::Show(_ToI18nFormate("web_page_not_opened", url), nullptr);
   }
 }
 

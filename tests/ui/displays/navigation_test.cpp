@@ -61,6 +61,18 @@ TEST_F(Navigation, AQuickBuyRowTakesTheBuyShortcutOfItsItem) {
   EXPECT_EQ(toast->message->Text(), _ToI18nFormate("DontQuickBuy", ItemConfig::_()->GetData(99)->Name()));
 }
 
+TEST_F(Navigation, AWebPageThatTheDeviceCannotOpenIsNamedToThePlayer) {
+  // These tests run without a desktop, so nothing opens the page.
+  UtilGame::OpenWebPage("https://terms.example/use");
+  const auto tips = ui->GetPanel<PopTipsPanel>();
+  ASSERT_TRUE(tips) << "the player is told";
+  std::vector<std::string> shown;
+  for (const Handle<PopTipsPanelMono>& tip : tips->Source()->GetComponentsInChildren<PopTipsPanelMono>()) {
+    shown.push_back(tip->txtContent->GetText());
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(testing::HasSubstr("https://terms.example/use")));
+}
+
 TEST_F(Navigation, OnlyWebAddressesAndTheErrorPageAreLoaded) {
   const struct {
     const char* url;
