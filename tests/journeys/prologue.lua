@@ -12,11 +12,26 @@ local function playing()
 end
 local function line() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
 
+-- The opening movie comes first. One tap on its skip ends it, and reaches nothing beneath: the story after it starts
+-- without asking whether to skip that too.
+game.wait_panel("OPVideoPanel")
+game.advance(1)
+game.tap("OPVideoPanel/btnSkip")
+local function no_skip_question()
+  assert(not ui():GetPanel("DialogPanelStory"), "the story's skip asked after one tap on the movie's")
+end
+
 -- Once the tables are in, the login screen gives way to the first story.
-game.wait(playing, "the first story")
+game.wait(function()
+  no_skip_question()
+  return playing()
+end, "the first story")
 assert(not ui():GetPanel("LoginPanel"))
 assert(playing().CurrentStoryID == 10001)
-game.wait(function() return line():find("last evening of autumn") end, "the first line")
+game.wait(function()
+  no_skip_question()
+  return line():find("last evening of autumn")
+end, "the first line")
 game.shot("prologue_first_story")
 -- Its scene is a picture of its own, not the one that stands for a picture still locked in the story review.
 local scene = game.find("StoryPanel/CGImage_near") or game.find("StoryPanel/CGImage_far")

@@ -16,7 +16,7 @@ namespace test::Journey {
 void Advance(double seconds);
 /// Quits the game and starts it again on the same profile and accounts.
 void Restart();
-/// Quits the game and starts it again as on a device that has never played the opening story.
+/// Quits the game and starts it again as on a device that has never played the opening movie and story.
 void RestartAsNewDevice();
 
 /// The engine's objects that have been made and not yet freed.

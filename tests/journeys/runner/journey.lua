@@ -504,6 +504,7 @@ step("sign_up", function(name, at_login)
   local ui = function() return vorda.CBGameUIManager.Instance() end
   game.wait(function()
     if ui() and ui():GetPanel("LoginPanel") and game.find("NoticePanel/btnClose") then return true end
+    if game.find("OPVideoPanel/btnSkip") then game.tap("OPVideoPanel/btnSkip") end
     game.story_tap()
     game.advance(0.3)
   end, "the login screen", 120)

@@ -24,6 +24,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
+#include "startup/opening/op_video_panel.h"
 #include "story/prologue/head_story_manager.h"
 
 namespace test {
@@ -151,8 +152,9 @@ void PlaySession::SavePicture(const std::string& file) {
 
 void PlaySession::Start(bool asNewDevice) {
   engine::Folders::PrepareProfile();
-  // Before any account is known, the opening's place is kept for the whole device.
+  // Before any account is known, the opening's movie and the place in its story are kept for the whole device.
   if (asNewDevice) {
+    engine::Preferences::DeleteKey(vorda::OPVideoPanel::OPWatchKey);
     engine::Preferences::DeleteKey(vorda::HeadStoryManager::LocalSaveIDKey);
     engine::Preferences::DeleteKey(vorda::HeadStoryManager::UnUploadIDKey);
   } else if (!engine::Preferences::HasKey(vorda::HeadStoryManager::LocalSaveIDKey)) {
