@@ -81,7 +81,8 @@ assert(rack.selectWeapon.InstanceID == all[1].InstanceID, "the first weapon is c
 assert(game.find("WeaponPanel/rightCtx/owner"), "the card that wears it is shown")
 assert(game.text("WeaponPanel/rightCtx/txtWeaponName") ~= "", "its name")
 
--- The sword tab shows the swords alone; a spare plain sword has no card, no gem slots and no trait.
+-- The sword tab shows the swords alone; a spare plain sword has no card and no gem slots, and its trait waits for a soul
+-- merge.
 game.tap("WeaponPanel/showgroup/tabSword")
 game.advance(0.2)
 local swords = listed(rack)
@@ -92,7 +93,9 @@ choose(rack, spare)
 game.advance(0.2)
 assert(not game.find("WeaponPanel/rightCtx/owner"), "a spare is worn by nobody")
 assert(not game.find("WeaponPanel/rightCtx/gemInfo"), "three stars take no gems")
-assert(not game.find("WeaponPanel/rightCtx/rtfmTraitLock"), "a plain sword has no trait")
+assert(game.find("WeaponPanel/rightCtx/rtfmTraitLock") and not game.find("WeaponPanel/rightCtx/rtfmTrait"),
+  "a plain sword's trait is locked")
+assert(game.text("WeaponPanel/rightCtx/txtTraitNameLock") ~= "", "the trait that a soul merge opens")
 game.shot("weapon_spare")
 game.tap("WeaponPanel/btnInlay")
 expect_tip("Only weapons of four stars or more take gems.")
