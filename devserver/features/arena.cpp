@@ -12,6 +12,7 @@
 #include "devserver/sample_accounts.h"
 #include "net/records/arena_records.h"
 #include "net/records/constants.h"
+#include "net/records/profile_records.h"
 
 namespace vorda::devserver {
 namespace {
@@ -81,6 +82,14 @@ constexpr std::array<Ranked, 7> kLadder{{
 constexpr int64_t kRivalUIDs = 900'000;
 
 int ScoreOf(const Game::PlayerWrap& player) { return CountOf(player, GOODS_ID_SCORE); }
+
+/// Keeps the best score that she has reached, and its grade, for her profile.
+void RecordBest(Game::PlayerWrap& player) {
+  Game::PlayerStatisticsData& best = player.Statistics;
+  best.HighestScore = std::max(best.HighestScore, ScoreOf(player));
+  const PVPRankConfig* grade = PVPRankConfig::_()->GetConfigByScore(best.HighestScore);
+  if (grade) best.HighestRank = grade->id;
+}
 
 const Game::LineupData* ArenaTeam(const Game::PlayerWrap& player) {
   const auto team = std::ranges::find(player.Lineup, kArenaTeam, &Game::LineupData::LineupID);
@@ -215,6 +224,9 @@ void End(Context& context, const Game::PvPEndReq& report) {
     result.Items = {{.ItemID = GOODS_ID_PVPCOIN, .Count = kWinCoins}};
     GiveQuietly(context, result.Items);
   }
+  ++player.Statistics.TotalPvp;
+  RecordBest(player);
+  context.Push<&IClientCmds::StatisticsDataNtf>(player.Statistics);
   context.Push<&IClientCmds::PvPBattleResultNtf>(result);
 }
 
@@ -307,6 +319,9 @@ void Prepare(Account& account) {
   player.Lineup.push_back({.CardUID = stageTeam.CardUID, .LeadID = stageTeam.LeadID, .LineupID = kArenaTeam});
   SetItemCount(player, GOODS_ID_SCORE, kVeteranScore);
   player.PvPWins.assign(kVeteranMarks.begin(), kVeteranMarks.end());
+  player.Statistics.TotalPvp =
+      static_cast<int32_t>(std::ranges::count_if(kVeteranMarks, [](int16_t mark) { return mark != 0; }));
+  RecordBest(player);
   player.PvPRankReward = 1;
 }
 

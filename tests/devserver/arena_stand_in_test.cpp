@@ -68,6 +68,11 @@ TEST_F(StandInArena, AWinAddsScoreAndAMarkAndALossTakesSomeAway) {
   EXPECT_EQ(lost.NowScore, 1005);
   EXPECT_THAT(lost.Wins, ElementsAre(1, 2, 1, 1, 2)) << "the fifth mark is told";
   EXPECT_THAT(context.Player().PvPWins, ElementsAre(0, 0, 0, 0, 0)) << "and the next series starts unfought";
+
+  // Her profile counts the fights and keeps the best score that she reached.
+  const auto [counts] = Pushed<Game::PlayerStatisticsData>(ClientCmdsCodes::STATISTICS_DATA_NTF);
+  EXPECT_EQ(counts.TotalPvp, 5);
+  EXPECT_EQ(counts.HighestScore, 1015);
 }
 
 TEST_F(StandInArena, RefusesAFightThatTheClientShouldNotHaveAskedFor) {

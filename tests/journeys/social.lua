@@ -197,6 +197,13 @@ for _, path in ipairs({"RecordPanel/_bar", "RecordPanel/_txt_record_title", "Rec
   assert(over_portrait(path), path .. " is drawn under her portrait")
 end
 assert(game.text("RecordPanel/card/txtSignature") == "The kettle is always on.")
+-- Her counters are those of the account: the battles behind her and the heroines she holds.
+local counts = vorda.Journey.StoredAccount().Statistics
+for field, shown in pairs({TotalPve = "txtTotalPVE", TotalPvp = "txtTotalPVP", TotalCard = "txtTotalCard",
+                           DistinctCard = "txtDistinctCard"}) do
+  assert(counts[field] > 0, field .. " is none")
+  assert(game.text("RecordPanel/" .. shown) == tostring(counts[field]), shown .. ": " .. game.text("RecordPanel/" .. shown))
+end
 
 -- A refused sign leaves the editor open and the sign as it was; a taken one shows.
 game.tap("RecordPanel/card/btnChangeSign")
