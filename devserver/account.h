@@ -84,6 +84,10 @@ struct Account {
   int32_t ollaOffers = 0;
   /// When the next arena ticket comes back; 0 while the player holds as many as she may.
   int64_t arenaTicketAt = 0;
+  /// When the next stamina comes back, and the last of those that she is owed, as the client was told; 0 while the
+  /// player holds as much as she may.
+  int64_t staminaAt = 0;
+  int64_t staminaFullAt = 0;
 };
 
 }  // namespace vorda::devserver

@@ -79,6 +79,20 @@ void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained) {
   AddCounts(context, gained, changed);
 }
 
+RegainTimes Regain(Context& context, const Regained& item, int64_t& dueAt) {
+  Game::PlayerWrap& player = context.Player();
+  const int held = CountOf(player, item.itemID);
+  int count = held;
+  if (count < item.most && dueAt == 0) dueAt = Now() + item.wait;
+  for (; count < item.most && Now() >= dueAt; ++count) dueAt += item.wait;
+  if (count != held) {
+    SetItemCount(player, item.itemID, count);
+    context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = item.itemID, .Count = count}}});
+  }
+  if (count >= item.most) dueAt = 0;
+  return {.next = dueAt, .last = dueAt == 0 ? 0 : dueAt + (item.most - count - 1) * item.wait};
+}
+
 void PushBrief(Context& context) { context.Push<&IClientCmds::PlayerBriefDataNtf>(BriefOf(context.Player())); }
 
 void GivePlayerExp(Context& context, int gain) {

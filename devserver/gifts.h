@@ -27,6 +27,23 @@ void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained);
 /// Tells the client the player's summary: her level, head, the arena's refresh time and rank rewards, and the like.
 void PushBrief(Context& context);
 
+/// An item that comes back to the player over time: one each `wait` while she holds fewer than `most`.
+struct Regained {
+  int itemID;
+  int most;
+  int64_t wait;
+};
+
+/// When the next and the last of the items that she is owed will come back; 0 and 0 while she is owed none.
+struct RegainTimes {
+  int64_t next = 0;
+  int64_t last = 0;
+};
+
+/// Gives back those whose time has come and tells the client their count. `dueAt` keeps when the next will come, 0
+/// while none is owed.
+RegainTimes Regain(Context& context, const Regained& item, int64_t& dueAt);
+
 /// Whether the player's level alone opens the function, at that level.
 bool IsOpenedByLevel(const OpenFunctionConfig& function, int level);
 

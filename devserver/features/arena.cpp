@@ -158,23 +158,11 @@ void PushDueOffer(Context& context) {
   PushOffer(context);
 }
 
-/// Gives back the tickets whose time has come, one a wait while the player holds fewer than her most, and tells the
-/// client when the next and the last of the others will come (0 and 0 once she holds them all).
+/// Gives back the tickets whose time has come, and tells the client when the next and the last will come.
 void RestoreTickets(Context& context) {
-  Account& account = context.account;
-  Game::PlayerWrap& player = account.player;
-  const int most = player.Limits.MaxPvP;
-  const int held = CountOf(player, GOODS_ID_PVPTICKET);
-  int tickets = held;
-  if (tickets < most && account.arenaTicketAt == 0) account.arenaTicketAt = Now() + kTicketWait;
-  for (; tickets < most && Now() >= account.arenaTicketAt; ++tickets) account.arenaTicketAt += kTicketWait;
-  if (tickets != held) {
-    SetItemCount(player, GOODS_ID_PVPTICKET, tickets);
-    context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = GOODS_ID_PVPTICKET, .Count = tickets}}});
-  }
-  if (tickets >= most) account.arenaTicketAt = 0;
-  const int64_t last = account.arenaTicketAt == 0 ? 0 : account.arenaTicketAt + (most - tickets - 1) * kTicketWait;
-  context.Push<&IClientCmds::PvPTicketRestore>(account.arenaTicketAt, last);
+  const Regained tickets{.itemID = GOODS_ID_PVPTICKET, .most = context.Player().Limits.MaxPvP, .wait = kTicketWait};
+  const RegainTimes times = Regain(context, tickets, context.account.arenaTicketAt);
+  context.Push<&IClientCmds::PvPTicketRestore>(times.next, times.last);
 }
 
 void Start(Context& context, int64_t targetID) {

@@ -77,6 +77,12 @@ game.leave_results("results_win")
 assert(#vorda.PlayerResources.Instance().DropList == 0, "the result screen took the drops")
 game.back_on_map()
 game.shot("back_after_win")
+-- The stamina that the battle cost comes back over time, and the stand-in tells when.
+local player = vorda.PlayerResources.Instance()
+game.wait(function() return player.StaminaTicketNextTime > 0 end, "the stamina's clock", 10)
+local owed = vorda.Journey.StoredAccount().Limits.MaxStamina - player.Stamina
+assert(owed > 0 and player.StaminaTicketTotalTime == player.StaminaTicketNextTime + (owed - 1) * 5 * 60,
+  "the last that she is owed, five minutes apart")
 
 -- Lost on time: the clock runs out while the first wave still stands; the report counts no wave.
 battle, stage = start_first_stage()
