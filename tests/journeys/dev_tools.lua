@@ -67,6 +67,19 @@ assert(not ui:GetPanel("ActivityPanel") and not ui:GetPanel("GiftpackPanel"), "t
 ui:CloseWindow("HeroListPanel", true)
 game.wait(function() return not ui:GetPanel("HeroListPanel") end, "the heroines closed")
 
+-- Between its buttons the hub is still the player's: the banner's arrow, in the gap between "task" and "TestA", turns
+-- the banner. It also turns by itself every four seconds, so the tap comes just after it has.
+local arrow = at(335, 246)
+assert(not vorda.GuiOverlay.WantsPointer(arrow), "the gap is the game's")
+local function lit() return game.find("BannerPanel/Point/dot0/lit") and 0 or 1 end
+local before = lit()
+game.wait(function() return lit() ~= before end, "the banner to turn by itself")
+game.advance(1)
+before = lit()
+game.tap(arrow)
+game.advance(1)
+assert(lit() ~= before, "the arrow under the gap turned the banner")
+
 -- Its buttons: the shop opens and closes, and the test object logs its life.
 game.tap(at(760, 265))
 game.wait_panel("StorePanel")

@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <cfloat>
 #include <limits>
 
 #include "engine/input/input.h"
@@ -24,6 +25,9 @@ struct GuiState {
   ImGuiContext* context;
   /// Whether a pass has ended since the context was made, so that there is something to draw.
   bool rendered = false;
+  /// Whether the pointer held now was pressed where no window drew, so that it is the game's until it is lifted and
+  /// the windows never hear of it.
+  bool pressedThrough = false;
 };
 
 }  // namespace detail
@@ -85,6 +89,42 @@ void AppendCommand(DrawList& list, const ImDrawList& commands, const ImDrawCmd& 
   list.PopClip();
 }
 
+/// Whether the triangle is drawn at all: the library edges its shapes with fringes that fade to nothing.
+bool IsSeen(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVert& c) {
+  constexpr ImU32 kAlpha = 0xFFu << IM_COL32_A_SHIFT;
+  return ((a.col | b.col | c.col) & kAlpha) != 0;
+}
+
+/// Whether the window drew anything at the point, in the library's pixels, in the last pass: a window without a
+/// background leaves the gaps between its items to what lies below it.
+bool DrewAt(const ImGuiWindow& window, ImVec2 point) {
+  const ImDrawList& list = *window.DrawList;
+  for (const ImDrawCmd& command : list.CmdBuffer) {
+    const ImVec4& clip = command.ClipRect;
+    if (point.x < clip.x || point.y < clip.y || point.x >= clip.z || point.y >= clip.w) continue;
+    const ImDrawVert* vertices = list.VtxBuffer.Data + command.VtxOffset;
+    const ImDrawIdx* indices = list.IdxBuffer.Data + command.IdxOffset;
+    for (unsigned i = 0; i + 2 < command.ElemCount; i += 3) {
+      const ImDrawVert& a = vertices[indices[i]];
+      const ImDrawVert& b = vertices[indices[i + 1]];
+      const ImDrawVert& c = vertices[indices[i + 2]];
+      if (IsSeen(a, b, c) && ImTriangleContainsPoint(a.pos, b.pos, c.pos, point)) return true;
+    }
+  }
+  return false;
+}
+
+/// Whether one of the windows of the last pass that take the pointer drew at the screen point.
+bool AnyWindowDrewAt(const ImGuiContext& gui, Vector2 screenPoint) {
+  const ImVec2 point{screenPoint.x, Screen::Height() - screenPoint.y};
+  for (const ImGuiWindow* window : gui.Windows) {
+    const bool takesPointer = window->Active && !window->Hidden && !window->IsFallbackWindow &&
+                              !(window->Flags & ImGuiWindowFlags_NoMouseInputs);
+    if (takesPointer && window->Rect().Contains(point) && DrewAt(*window, point)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 GuiOverlay::GuiOverlay() = default;
@@ -103,16 +143,11 @@ Handle<GuiOverlay> GuiOverlay::Instance() {
 bool GuiOverlay::WantsPointer(Vector2 screenPoint) {
   const Handle<GuiOverlay> overlay = Global<TheOverlay>().overlay;
   if (!overlay || !overlay->IsActiveAndEnabled() || !overlay->state->rendered) return false;
+  if (overlay->state->pressedThrough) return false;
   ImGui::SetCurrentContext(overlay->state->context);
   const ImGuiContext& gui = *ImGui::GetCurrentContext();
   if (gui.IO.WantCaptureMouse && gui.IO.MouseDown[0]) return true;
-  const ImVec2 point{screenPoint.x, Screen::Height() - screenPoint.y};
-  for (const ImGuiWindow* window : gui.Windows) {
-    const bool takesPointer = window->Active && !window->Hidden && !window->IsFallbackWindow &&
-                              !(window->Flags & ImGuiWindowFlags_NoMouseInputs);
-    if (takesPointer && window->Rect().Contains(point)) return true;
-  }
-  return false;
+  return AnyWindowDrewAt(gui, screenPoint);
 }
 
 bool GuiOverlay::IsSeenBy(const Camera* camera) const { return !camera && IsEnabled(); }
@@ -152,8 +187,13 @@ void GuiOverlay::TakeInput() {
   // The library refuses a step of nothing, which a paused or a first frame has.
   io.DeltaTime = std::max(Time::UnscaledDelta(), 1e-4f);
   const Vector2 pointer = Input::PointerPosition();
-  io.MousePos = {pointer.x, Screen::Height() - pointer.y};
-  io.MouseDown[0] = Input::PointerHeld() && !Input::PointerUp();
+  const bool held = Input::PointerHeld() && !Input::PointerUp();
+  if (Input::PointerDown()) state->pressedThrough = !AnyWindowDrewAt(*state->context, pointer);
+  if (!held) state->pressedThrough = false;
+  // A press that the game has is kept from the windows altogether, so that none takes it up as its own.
+  const bool ours = !state->pressedThrough;
+  io.MousePos = ours ? ImVec2{pointer.x, Screen::Height() - pointer.y} : ImVec2{-FLT_MAX, -FLT_MAX};
+  io.MouseDown[0] = held && ours;
   io.MouseWheel = Input::WheelDelta().y;
   io.MouseWheelH = Input::WheelDelta().x;
   for (const auto& [index, key] : kKeys) io.KeysDown[static_cast<int>(key)] = Input::KeyHeld(key);

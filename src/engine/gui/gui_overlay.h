@@ -25,8 +25,9 @@ class GuiOverlay : public Drawable {
   /// The one overlay, made when there is none.
   static Handle<GuiOverlay> Instance();
 
-  /// Whether the developer's windows take a finger at the screen point: one of them, as the last pass drew it, lies
-  /// under it, or one still holds the pointer that was pressed on it. The game's own UI leaves such a finger alone.
+  /// Whether the developer's windows take a finger at the screen point: one of them drew there in the last pass, or
+  /// one still holds the pointer that was pressed on it. The gaps of a window without a background are not its own,
+  /// and a press that begins in one is the game's until it is lifted. The game's own UI leaves such a finger alone.
   static bool WantsPointer(Vector2 screenPoint);
 
   UNREFLECTED void Draw(DrawList& list, const Camera* camera) override;
