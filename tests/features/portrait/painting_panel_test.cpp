@@ -17,6 +17,7 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/view/update_handle.h"
 
@@ -164,7 +165,19 @@ TEST_F(PortraitPanel, TheGainPopupPopsNothingWithoutAGainOrAtTheHighestLevel) {
 
   AddFavorPopPanel::Show(
       20, kAkari, [&] { ++done; }, true, 0);
+  const auto popup = CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>();
+  // Only copies of the tip show, each with its text: the pattern itself would be an empty pill over the card.
+  const auto shownTips = [&] {
+    std::vector<std::string> texts;
+    for (const auto& tip : popup->Source()->GetComponentsInChildren<PopTipsPanelMono>(false)) {
+      texts.push_back(tip->txtContent->GetText());
+    }
+    return texts;
+  };
+  EXPECT_THAT(shownTips(), testing::IsEmpty()) << "the card comes a frame before its tip";
   test::StepSeconds(1.2);
+  ASSERT_THAT(shownTips(), testing::SizeIs(1));
+  EXPECT_THAT(shownTips().front(), testing::EndsWith("+20"));
   test::Picture("favor_gain");
   test::StepSeconds(1);
   EXPECT_EQ(done, 2);

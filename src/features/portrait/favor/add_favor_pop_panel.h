@@ -27,7 +27,7 @@ class AddFavorPopPanel : public CBBridgePanelBase {
   void RefreshFavorInfo(int heroID, int addFavor, bool showPreFavor);
 
   /// The rising tip; each tip shown is a copy of it.
-  BIND_NAMED("template") Handle<PopTipsPanelMono> tipTemplate;
+  BIND_INACTIVE BIND_NAMED("template") Handle<PopTipsPanelMono> tipTemplate;
   BIND_INACTIVE Handle<engine::CanvasGroup> favorNew;
   BIND_NAMED("favormax") Handle<engine::Image> imgFavorMax;
   BIND_NAMED("Img_favorstage") Handle<engine::Image> imgFavorstage;
