@@ -196,8 +196,17 @@ Game::OllaSelectFinishData Walk(Game::OllaData& outing, const Game::OllaAreaData
   return step;
 }
 
-/// The end of the outing: success when the mood has filled the star. The heroine is back and tired, the items and,
-/// on success, the box are the player's, and a success opens the next stage.
+/// What a goal gives once, on the outing that reaches it: the items of its row, each with its count.
+void AddGoalReward(std::vector<Game::ItemData>& gained, int conditionID) {
+  const OllaConditionConfig* goal = OllaConditionConfig::_()->GetData(conditionID);
+  if (!goal) return;
+  for (size_t i = 0; i < goal->ItemID.size() && i < goal->ItemCnt.size(); ++i) {
+    AddTo(gained, goal->ItemID[i], goal->ItemCnt[i]);
+  }
+}
+
+/// The end of the outing: success when the mood has filled the star. The heroine is back and tired, the items, the
+/// rewards of the goals that it reached and, on success, the box are the player's, and a success opens the next stage.
 Game::OllaFinishData Finish(Context& context, Game::OllaData& outing) {
   Game::PlayerWrap& player = context.Player();
   const OllaStageConfig& stage = *OllaStageConfig::_()->GetData(outing.StageID);
@@ -205,10 +214,12 @@ Game::OllaFinishData Finish(Context& context, Game::OllaData& outing) {
                               .HeroID = outing.HeroID,
                               .Success = outing.CurMoodPoint >= outing.NeedMoodPoint,
                               .TotalItems = outing.TotalItems};
+  std::vector<Game::ItemData> gained = outing.TotalItems.ItemDatas;
   for (Game::OllaCondStatus& goal : outing.Cond) {
     const bool reached = !goal.State && goal.Process >= goal.Total;
     goal.State = goal.State || reached;
     finish.Conds.push_back({.CondData = goal, .Cond = reached});
+    if (reached) AddGoalReward(gained, goal.ConditionID);
   }
   if (finish.Success) finish.BoxItems.ItemDatas = {{.ItemID = Game::GOODS_ID::GOODS_ID_OLLAREFRESH, .Count = 1}};
 
@@ -217,7 +228,6 @@ Game::OllaFinishData Finish(Context& context, Game::OllaData& outing) {
   hero.Fatigue = std::min(hero.Fatigue + stage.AddFatigue, std::max(hero.FatigueMax, hero.Fatigue));
   finish.Favors.push_back({.HeroID = hero.HeroID, .FavorAdd = kOutingFavor});
   GiveFavor(context, hero, kOutingFavor);
-  std::vector<Game::ItemData> gained = outing.TotalItems.ItemDatas;
   for (const Game::ItemData& item : finish.BoxItems.ItemDatas) AddTo(gained, item.ItemID, item.Count);
   GiveQuietly(context, gained);
   GivePlayerExp(context, stage.AddExp);

@@ -2,6 +2,8 @@
 // counted, what the end gives, and what giving up and refreshing do.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "design/home/olla_configs.h"
 #include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
@@ -137,20 +139,46 @@ TEST_F(StandInOuting, AFullStarOpensTheBoxAndTheNextStageAndStillFreesThisOne) {
 TEST_F(StandInOuting, GoalsCountUpToTheirTotalAndStayFullOnceReached) {
   // Two people wait in this area at every offer, so each step meets two events.
   constexpr int kMoodArea = 2;
+  // How many of each goal's reward item the bag holds.
+  const auto rewardsHeld = [&] {
+    std::map<int, int> held;
+    for (const Game::OllaCondStatus& goal : Outing().Cond) {
+      const int item = OllaConditionConfig::_()->GetData(goal.ConditionID)->ItemID[0];
+      held[item] = CountOf(context.Player(), item);
+    }
+    return held;
+  };
+  // What an outing gave of those items beyond its finds and its box.
+  const auto goalGains = [&](const std::map<int, int>& before, const Game::OllaFinishData& finish) {
+    std::map<int, int> gains;
+    for (auto [item, count] : rewardsHeld()) {
+      for (const auto& items : {finish.TotalItems.ItemDatas, finish.BoxItems.ItemDatas}) {
+        for (const Game::ItemData& found : items) count -= found.ItemID == item ? found.Count : 0;
+      }
+      gains[item] = count - before.at(item);
+    }
+    return gains;
+  };
+  const std::map<int, int> before = rewardsHeld();
   Handle(OLLA_STAGE_START, StartOf());
   const int steps = Outing().InitActionPonit;
   for (int i = 0; i < steps; ++i) Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, kMoodArea});
   const auto [finish] = Pushed<Game::OllaFinishData>(OLLA_FINISH_NTF);
+  std::map<int, int> rewards;
   for (const Game::OllaCondFinish& goal : finish.Conds) {
     EXPECT_EQ(goal.CondData.Process, goal.CondData.Total) << "met more often than it asks, and no further";
     EXPECT_TRUE(goal.Cond) << "reached on this outing";
+    const OllaConditionConfig& row = *OllaConditionConfig::_()->GetData(goal.CondData.ConditionID);
+    rewards[row.ItemID[0]] += row.ItemCnt[0];
   }
+  EXPECT_EQ(goalGains(before, finish), rewards) << "a goal reached gives what its row shows";
   for (const Game::OllaCondStatus& goal : Outing().Cond) {
     EXPECT_TRUE(goal.State);
     EXPECT_EQ(goal.Process, goal.Total) << "the stage list shows a reached goal as full";
   }
 
   // On the next outing the reached goals neither count again nor are reached again.
+  const std::map<int, int> afterFirst = rewardsHeld();
   Handle(OLLA_STAGE_START, StartOf());
   for (int i = 0; i < steps; ++i) Step();
   const auto [again] = Pushed<Game::OllaFinishData>(OLLA_FINISH_NTF);
@@ -158,6 +186,7 @@ TEST_F(StandInOuting, GoalsCountUpToTheirTotalAndStayFullOnceReached) {
     EXPECT_EQ(goal.CondData.Process, goal.CondData.Total);
     EXPECT_FALSE(goal.Cond) << "reached before";
   }
+  for (const auto& [item, gain] : goalGains(afterFirst, again)) EXPECT_EQ(gain, 0) << "rewarded once: " << item;
 }
 
 TEST_F(StandInOuting, AFindOfKindFiveGoesIntoTheBagAndCountsOnNoCounter) {

@@ -114,10 +114,12 @@ local function story_step(shot)
   game.shot("outing_after_story")
 end
 
-local function step(shot, area)
+--- With `on_finish`, the last step hands it the finish record, which the settlement takes out of the store.
+local function step(shot, area, on_finish)
   pick(area)
   game.tap("OllaPanel/btGooo")
   game.wait(function() return panel()._IsYanchu end, "the step's playback")
+  if on_finish then on_finish(assert(store.dicOllaFinishData[STAGE], "the finish record came before the answer")) end
   -- The pair walk into the zone, and the people met take the poses of their events.
   if shot then
     game.advance(1.5)
@@ -313,7 +315,28 @@ assert(store:GetItemCount(STAMINA) == tickets, "continuing is free")
 -- The last steps through the areas with a mood event, whose markers fly into the star; the star fills, and the
 -- settlement ends with the box.
 watched_step("outing_playback", function() return area_with_events(MOOD_EVENT, BAG_FIND_EVENT) end, true)
-step(nil, mood_area)
+-- The goals' reward items: the bag should gain what the outing found of them, what its box held, and the rewards of
+-- the goals that it reached.
+local function goal_reward(condition)
+  local row = vorda.OllaConditionConfig._():GetData(condition)
+  return row.ItemID[1], row.ItemCnt[1]
+end
+local expected = {}
+for _, goal in ipairs(outing().Cond) do
+  local item = goal_reward(goal.ConditionID)
+  expected[item] = store:GetItemCount(item)
+end
+step(nil, mood_area, function(finish)
+  local function add(item, count) if expected[item] then expected[item] = expected[item] + count end end
+  for _, item in ipairs(finish.TotalItems.ItemDatas) do add(item.ItemID, item.Count) end
+  for _, item in ipairs(finish.BoxItems.ItemDatas) do add(item.ItemID, item.Count) end
+  local reached = false
+  for _, goal in ipairs(finish.Conds) do
+    if goal.Cond then add(goal_reward(goal.CondData.ConditionID)) end
+    reached = reached or goal.Cond
+  end
+  assert(reached, "the outing reaches a goal")
+end)
 game.wait_for("OllaPanel/jiesuan")
 game.advance(1)
 game.shot("outing_settlement")
@@ -321,6 +344,9 @@ settlement_shots("outing_settlement", {{1334, 750}, {1024, 768}, {2160, 1080}})
 assert(ui:GetPanel("RewardPanel") or ui:GetPanel("RewardExtraPanel"), "a full star opens the box")
 end_settlement()
 game.expect_store_to_match_account()
+for item, count in pairs(expected) do
+  assert(store:GetItemCount(item) == count, "item " .. item .. ": " .. store:GetItemCount(item) .. ", not " .. count)
+end
 -- A goal reached reads as full beside its tick.
 game.wait_for("OllaPanel/Condition11/done")
 assert(game.text("OllaPanel/Condition11/des") == "Happenings met: 2/2", game.text("OllaPanel/Condition11/des"))
