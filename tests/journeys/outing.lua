@@ -196,6 +196,8 @@ local function check_settlement_layout(size)
   local goals = game.bounds(game.find("OllaPanel/jiesuan/mbjl"))
   assert(favor[2] >= heading[4] and heading[2] >= goals[4], "the goals' heading stands between her favor and the goals")
   assert(game.inside(goals, sheet), "the goals are on the sheet at " .. size)
+  local close = game.bounds(game.find("OllaPanel/xdfClosed"))
+  assert(close[1] >= sheet[3] or close[2] >= sheet[4], "the close button stands clear of the sheet at " .. size)
 end
 
 --- The settlement's goals once they are shown, and its end: the box's rewards or the failure's button. With `sizes`,
@@ -261,6 +263,8 @@ assert(store:GetItemCount(STAMINA) == tickets - 1, "a ticket is spent")
 assert(outing().HeroID > 0, "the outing is under way")
 game.advance(1)
 game.shot("outing_zones")
+local shade, head = game.bounds(panel().gridxdfbg), game.bounds(game.find("OllaPanel/gridxdfhead"))
+assert(shade[4] <= head[2], "the zone list's shade keeps below the header")
 
 -- Confirming without an area asks for one.
 game.tap("OllaPanel/btGooo")
@@ -340,6 +344,11 @@ end)
 game.wait_for("OllaPanel/jiesuan")
 game.advance(1)
 game.shot("outing_settlement")
+-- The screen's close button stays within reach over the settlement, and its popup lets the settlement go on.
+game.tap("OllaPanel/xdfClosed")
+game.wait_for("OllaPanel/likai")
+game.tap("OllaPanel/likai/dialog/BtnCloseProb")
+game.wait_gone("OllaPanel/likai")
 settlement_shots("outing_settlement", {{1334, 750}, {1024, 768}, {2160, 1080}})
 assert(ui:GetPanel("RewardPanel") or ui:GetPanel("RewardExtraPanel"), "a full star opens the box")
 end_settlement()
