@@ -15,6 +15,27 @@ const Class& RequireClass(const Type& type) {
   return *type.GetClass();
 }
 
+/// The addresses of one instance's fields, for a walk over many of them. A field lies in the part of the instance that
+/// its class makes up, and finding that part walks the bases; fields come grouped by their class, so this finds it once
+/// for each group rather than once for each field.
+class FieldAddresses {
+ public:
+  explicit FieldAddresses(Instance instance) : instance(instance) {}
+
+  void* Of(const Class::Member& member) {
+    if (member.owner != owner) {
+      owner = member.owner;
+      part = instance.As(*owner);
+    }
+    return member.field->AddressIn(part);
+  }
+
+ private:
+  Instance instance;
+  const Class* owner = nullptr;
+  void* part = nullptr;
+};
+
 /// Records only: components and assets are told by their loader, once the whole of what they refer to is ready.
 void NotifyLoaded(Instance record) {
   const Class::Overloads hook = record.type->FindMethods("OnAfterLoad");
@@ -58,13 +79,14 @@ class Filler {
   }
 
   void FillFields(Instance instance, const Data& data, bool skipTypeKey) {
+    FieldAddresses fields(instance);
     for (const auto& [name, entry] : data.AsMap()) {
       if (skipTypeKey && name == kTypeKey) continue;
       const Class::Member* member = instance.type->FindField(name);
       if (!member || !member->field->Is(Field::kSerialized)) {
         throw DataError(fmt::format("{} has no field \"{}\"", instance.type->Name(), name));
       }
-      FillField(instance, *member, entry);
+      FillField(fields, *member, entry);
     }
   }
 
@@ -106,8 +128,8 @@ class Filler {
     std::ranges::transform(data.AsList(), components.begin(), &Data::AsFloat);
   }
 
-  void FillField(Instance instance, const Class::Member& member, const Data& data) {
-    Within(member.field->name, [&] { Fill(*member.field->type, member.AddressIn(instance), data); });
+  void FillField(FieldAddresses& fields, const Class::Member& member, const Data& data) {
+    Within(member.field->name, [&] { Fill(*member.field->type, fields.Of(member), data); });
   }
 
   void FillRecord(Instance record, const Data& data, bool skipTypeKey) {
@@ -122,9 +144,10 @@ class Filler {
   }
 
   void FillFieldsInOrder(Instance record, const Data::List& entries) {
+    FieldAddresses fields(record);
     auto entry = entries.begin();
     for (const Class::Member& member : record.type->fields) {
-      if (entry != entries.end() && member.field->Is(Field::kSerialized)) FillField(record, member, *entry++);
+      if (entry != entries.end() && member.field->Is(Field::kSerialized)) FillField(fields, member, *entry++);
     }
     if (entry != entries.end()) throw DataError(fmt::format("too many values for a {}", record.type->Name()));
   }
@@ -219,12 +242,16 @@ class Copier {
   /// A record's private fields are its value, while an `Object`'s are its run-time state.
   void CopyFields(Instance target, Instance source) {
     const bool isObject = source.type->IsA(ClassOf<Object>());
+    FieldAddresses targetFields(target);
+    FieldAddresses sourceFields(source);
     for (const Class::Member& member : source.type->fields) {
       const Field& field = *member.field;
       if (field.staticAddress || field.Is(Field::kConst)) continue;
       if (!field.Is(Field::kSerialized) && (isObject || field.marks.Has("transient"))) continue;
-      if (field.trivialSize != 0) std::memcpy(member.AddressIn(target), member.AddressIn(source), field.trivialSize);
-      Copy(*field.type, member.AddressIn(target), member.AddressIn(source));
+      void* to = targetFields.Of(member);
+      const void* from = sourceFields.Of(member);
+      if (field.trivialSize != 0) std::memcpy(to, from, field.trivialSize);
+      Copy(*field.type, to, from);
     }
   }
 
