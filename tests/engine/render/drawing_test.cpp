@@ -181,6 +181,36 @@ TEST_F(Drawing, ARenderTextureIsDrawnFirstAndKeepsItsTransparency) {
   EXPECT_EQ(offScreen->targetTexture, &texture);
 }
 
+// The device lets go of the copies of pictures that have not been drawn for a while, but not of a render target's,
+// whose picture is nowhere else.
+TEST_F(Drawing, PicturesLongUnseenAreDrawnAgainAndRenderTargetsKeepTheirs) {
+  RenderTexture texture(100, 100);
+  const Handle<Camera> offScreen = AddCamera();
+  offScreen->targetTexture = &texture;
+  offScreen->cullingMask = Layers::Mask("UI");
+  AddSquare(kRed, {50, 80, 0})->GetGameObject()->SetLayer(Layers::kUi);
+  camera->cullingMask = Layers::Mask("Default");
+  const auto quad = GameObject::Create("Quad")->AddComponent<MeshRenderer>();
+  quad->GetTransform()->SetPosition({kMiddle, 0});
+  quad->GetTransform()->SetLocalScale(Vector3(100));
+  quad->OwnMaterial()->SetTexture("_MainTex", &texture);
+  const auto green = AddSquare(kGreen, {20, 20, 0});
+  EXPECT_TRUE(Shows(Picture("unseen_before"), {50, 80}, kRed));
+
+  offScreen->GetGameObject()->SetActive(false);
+  quad->GetGameObject()->SetActive(false);
+  green->GetGameObject()->SetActive(false);
+  Picture("unseen_hidden");
+  test::StepSeconds(60);
+  Picture("unseen_later");
+
+  quad->GetGameObject()->SetActive(true);
+  green->GetGameObject()->SetActive(true);
+  const Bitmap again = Picture("unseen_again");
+  EXPECT_TRUE(Shows(again, {50, 80}, kRed));
+  EXPECT_TRUE(Shows(again, {20, 20}, kGreen));
+}
+
 TEST_F(Drawing, ALoopedLineHasSquareCorners) {
   const auto line = GameObject::Create("Line")->AddComponent<LineRenderer>();
   line->positions = {{20, 20, 0}, {80, 20, 0}, {80, 20, 0}, {80, 80, 0}, {20, 80, 0}};

@@ -5,12 +5,17 @@
 #include <algorithm>
 
 #include "engine/object/log.h"
+#include "engine/object/time.h"
 
 namespace engine {
 namespace {
 
 /// Any smaller, and the neighbours in an atlas would run into each other.
 constexpr int kLastMipLevel = 2;
+
+/// How long a copy outlives its last use. Long enough that going back and forth between two screens does not make
+/// their pictures again.
+constexpr double kIdleSeconds = 10;
 
 Color32 Premultiply(Color32 color) { return color * Color32(color.a, color.a, color.a); }
 
@@ -93,11 +98,16 @@ Bitmap GlTextures::Read(const RenderTexture& target) {
 }
 
 void GlTextures::ReleaseUnused() {
-  std::erase_if(copies, [](const auto& entry) { return entry.first.IsFreed(); });
+  const double now = Time::RealNow();
+  std::erase_if(copies, [&](const auto& entry) {
+    const auto& [texture, copy] = entry;
+    return texture.IsFreed() || (!copy.IsTarget() && now - copy.lastBound > kIdleSeconds);
+  });
 }
 
 GlTextures::Copy& GlTextures::UpToDateCopy(const Texture& texture) {
   Copy& copy = copies[&texture];
+  copy.lastBound = Time::RealNow();
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   if (std::exchange(copy.revision, texture.Revision()) == texture.Revision()) return copy;
 

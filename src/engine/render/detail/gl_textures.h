@@ -8,6 +8,10 @@ namespace engine {
 
 /// The device's copies of textures, made when they are first used. A copy has the opacity multiplied in, so that
 /// filtering draws no fringes, and its bottom row first.
+///
+/// A texture keeps its picture, as a file or as pixels, so the copy of one that has not been drawn with for a while is
+/// freed, and made again when it is next drawn: a screen that is hidden, or parked with its bundle loaded, holds no
+/// device memory. A render target's picture is on the device alone, so its copy lives as long as it does.
 class UNREFLECTED GlTextures {
  public:
   GlTextures();
@@ -18,7 +22,7 @@ class UNREFLECTED GlTextures {
   unsigned FramebufferOf(const RenderTexture& target);
   Bitmap Read(const RenderTexture& target);
 
-  /// Frees the copies of the textures that are gone.
+  /// Frees the copies of the textures that are gone, and of those that have not been drawn with for a while.
   void ReleaseUnused();
 
  private:
@@ -30,7 +34,11 @@ class UNREFLECTED GlTextures {
     void Upload(const Texture& source);
     void MakeTarget(const RenderTexture& source);
 
+    bool IsTarget() const { return framebuffer != 0; }
+
     int revision = -1;
+    /// In real seconds.
+    double lastBound = 0;
     unsigned texture = 0;
     unsigned framebuffer = 0;
     unsigned stencil = 0;
