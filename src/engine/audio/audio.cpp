@@ -27,7 +27,7 @@ bool AddCueSheet(const std::string& name, const std::string& path) {
     return false;
   }
   return Guarded("Cue sheet " + path,
-                 [&] { Global<State>().sheets.insert_or_assign(name, CueSheet(File::ReadAllBytes(path))); });
+                 [&] { Global<State>().sheets.insert_or_assign(name, CueSheet(Archive::ReadFile(path))); });
 }
 
 void RemoveCueSheet(const std::string& name) { Global<State>().sheets.erase(name); }

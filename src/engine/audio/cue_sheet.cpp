@@ -31,8 +31,8 @@ int Cue::LengthMs() const { return static_cast<int>(Seconds() * 1000); }
 
 double Cue::Seconds() const { return static_cast<double>(samples->size() / sizeof(int16_t)) / sampleRate; }
 
-CueSheet::CueSheet(ByteView file) {
-  for (ArchiveEntry& entry : Archive::Read(file)) {
+CueSheet::CueSheet(std::vector<ArchiveEntry> entries) {
+  for (ArchiveEntry& entry : entries) {
     const Data* like = entry.fields.Find("like");
     const Cue* original = like ? Find(like->AsString()) : nullptr;
     cues.push_back(Cue::Read(std::move(entry), original));

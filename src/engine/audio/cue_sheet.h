@@ -34,8 +34,8 @@ struct Cue {
 /// A set of cues, read from a cue-sheet file: an archive with one entry for each cue.
 class CueSheet {
  public:
-  /// Throws ParseError or DataError for a damaged file.
-  explicit CueSheet(ByteView file);
+  /// From the entries of a cue-sheet file. Throws ParseError or DataError for a damaged entry.
+  explicit CueSheet(std::vector<ArchiveEntry> entries);
 
   /// Where the file of a cue sheet lies, relative to the bundle folder.
   static std::string FileName(const std::string& sheetName);

@@ -1,8 +1,10 @@
 #include "engine/bundle/archive.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/io/encoding.h"
+#include "engine/io/file.h"
 #include "engine/io/json.h"
 
 namespace engine::Archive {
@@ -19,21 +21,94 @@ void WriteBlock(Bytes& out, ByteView block) {
   out.insert(out.end(), block.begin(), block.end());
 }
 
-struct Reader {
-  ByteView Take(size_t size) {
-    if (size > rest.size()) throw ParseError("the file is truncated");
-    return std::exchange(rest, rest.subspan(size)).first(size);
+uint32_t NumberIn(ByteView bytes) { return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t{bytes[3]} << 24; }
+
+/// The bytes of an archive that is in memory, read as a file is.
+class MemorySource {
+ public:
+  explicit MemorySource(ByteView bytes) : rest(bytes) {}
+
+  size_t Left() const { return rest.size(); }
+  void Read(std::span<uint8_t> into) {
+    std::ranges::copy(rest.first(into.size()), into.begin());
+    rest = rest.subspan(into.size());
+  }
+
+ private:
+  ByteView rest;
+};
+
+/// Takes an archive's blocks from `Source` in turn, each into where it is kept, and the CRC-32 of the bytes taken.
+template <class Source>
+class Reader {
+ public:
+  explicit Reader(Source& source) : source(source) {}
+
+  void Take(std::span<uint8_t> into) {
+    RequireLeft(into.size());
+    source.Read(into);
+    crc = Encoding::Crc32(into, crc);
   }
 
   uint32_t Number() {
-    const ByteView bytes = Take(4);
-    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t{bytes[3]} << 24;
+    std::array<uint8_t, 4> bytes;
+    Take(bytes);
+    return NumberIn(bytes);
   }
 
-  ByteView Block() { return Take(Number()); }
+  /// A string or a byte vector.
+  template <class Block>
+  Block TakeBlock() {
+    const uint32_t size = Number();
+    RequireLeft(size);
+    Block block(size, 0);
+    Take(std::span(reinterpret_cast<uint8_t*>(block.data()), block.size()));
+    return block;
+  }
 
-  ByteView rest;
+  /// Whatever follows the last entry counts for the checksum too.
+  void TakeRest() {
+    std::array<uint8_t, 4096> bytes;
+    while (source.Left() > 0) Take(std::span(bytes).first(std::min(bytes.size(), source.Left())));
+  }
+
+  uint32_t Crc() const { return crc; }
+
+ private:
+  /// A length that runs past the end is damage, found before anything is made of that size.
+  void RequireLeft(size_t size) const {
+    if (size > source.Left()) throw ParseError("the file is damaged");
+  }
+
+  Source& source;
+  uint32_t crc = 0;
 };
+
+/// The fields are decoded only once the checksum has shown the file whole.
+template <class Source>
+std::vector<ArchiveEntry> ReadFrom(Source& source) {
+  std::array<uint8_t, kMagic.size() + 4> header;
+  if (source.Left() < header.size()) throw ParseError("the file is truncated");
+  source.Read(header);
+  if (AsText(std::span(header).first(kMagic.size())) != kMagic) throw ParseError("the file is of an unknown format");
+  const uint32_t checksum = NumberIn(std::span(header).last(4));
+
+  Reader<Source> reader(source);
+  std::vector<ArchiveEntry> entries;
+  std::vector<Bytes> fields;
+  for (uint32_t left = reader.Number(); left > 0; --left) {
+    ArchiveEntry& entry = entries.emplace_back();
+    entry.name = reader.template TakeBlock<std::string>();
+    entry.type = reader.template TakeBlock<std::string>();
+    fields.push_back(reader.template TakeBlock<Bytes>());
+    entry.payload = reader.template TakeBlock<Bytes>();
+  }
+  reader.TakeRest();
+  if (reader.Crc() != checksum) throw ParseError("the file is damaged");
+
+  for (size_t i = 0; i < entries.size(); ++i) entries[i].fields = Json::ParseBinary(fields[i]);
+  return entries;
+}
 
 }  // namespace
 
@@ -53,21 +128,13 @@ Bytes Write(const std::vector<ArchiveEntry>& entries) {
 }
 
 std::vector<ArchiveEntry> Read(ByteView file) {
-  Reader reader{file};
-  if (AsText(reader.Take(kMagic.size())) != kMagic) throw ParseError("the file is of an unknown format");
-  const uint32_t checksum = reader.Number();
-  if (checksum != Encoding::Crc32(reader.rest)) throw ParseError("the file is damaged");
+  MemorySource source(file);
+  return ReadFrom(source);
+}
 
-  std::vector<ArchiveEntry> entries;
-  for (uint32_t left = reader.Number(); left > 0; --left) {
-    ArchiveEntry& entry = entries.emplace_back();
-    entry.name = AsText(reader.Block());
-    entry.type = AsText(reader.Block());
-    entry.fields = Json::ParseBinary(reader.Block());
-    const ByteView payload = reader.Block();
-    entry.payload.assign(payload.begin(), payload.end());
-  }
-  return entries;
+std::vector<ArchiveEntry> ReadFile(const std::string& path) {
+  File::Reader source(path);
+  return ReadFrom(source);
 }
 
 }  // namespace engine::Archive

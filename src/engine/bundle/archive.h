@@ -25,6 +25,9 @@ namespace Archive {
 Bytes Write(const std::vector<ArchiveEntry>& entries);
 /// Throws ParseError when `file` is truncated, damaged or of another format.
 std::vector<ArchiveEntry> Read(ByteView file);
+/// The same, straight from the file at `path`, each block read into the entry that keeps it; IoError when it cannot
+/// be read. Nothing of a damaged file is given out.
+std::vector<ArchiveEntry> ReadFile(const std::string& path);
 
 }  // namespace Archive
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/bundle/asset_loader.h"
 #include "engine/bundle/asset_path.h"
 #include "engine/bundle/resources.h"
-#include "engine/io/file.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 
@@ -20,7 +19,7 @@ struct Index {
 
 Owned<Bundle> Bundle::Open(const std::string& file) {
   Owned<Bundle> bundle;
-  Guarded("Bundle " + file, [&] { bundle = MakeOwned<Bundle>(Archive::Read(File::ReadAllBytes(file))); });
+  Guarded("Bundle " + file, [&] { bundle = MakeOwned<Bundle>(Archive::ReadFile(file)); });
   return bundle;
 }
 

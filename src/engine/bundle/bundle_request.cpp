@@ -1,6 +1,5 @@
 #include "engine/bundle/bundle_request.h"
 
-#include "engine/io/file.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
 
@@ -9,7 +8,7 @@ namespace engine {
 BundleRequest::BundleRequest(std::string path)
     : file(std::move(path)),
       startFrame(Time::FrameCount()),
-      entries(std::async(std::launch::async, [path = file] { return Archive::Read(File::ReadAllBytes(path)); })) {}
+      entries(std::async(std::launch::async, [path = file] { return Archive::ReadFile(path); })) {}
 
 bool BundleRequest::IsDone() const { return Time::FrameCount() > startFrame; }
 

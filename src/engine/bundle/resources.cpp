@@ -1,7 +1,6 @@
 #include "engine/bundle/resources.h"
 
 #include "engine/bundle/bundle.h"
-#include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
@@ -13,7 +12,7 @@ struct BuiltIn {
   BuiltIn() {
     const std::string file = Folders::Packaged() + "/" + kFileName;
     Guarded("Built-in resources " + file,
-            [&] { bundle = MakeOwned<Bundle>(Archive::Read(File::ReadAllBytes(file)), /*listed=*/false); });
+            [&] { bundle = MakeOwned<Bundle>(Archive::ReadFile(file), /*listed=*/false); });
   }
 
   Owned<Bundle> bundle;

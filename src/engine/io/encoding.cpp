@@ -88,6 +88,9 @@ std::optional<Bytes> Gunzip(ByteView compressed, size_t limit) {
   return out;
 }
 
-uint32_t Crc32(ByteView bytes) { return static_cast<uint32_t>(crc32_z(0, bytes.data(), bytes.size())); }
+uint32_t Crc32(ByteView bytes, uint32_t before) {
+  // The library answers 0 for no bytes at all, which would forget `before`.
+  return bytes.empty() ? before : static_cast<uint32_t>(crc32_z(before, bytes.data(), bytes.size()));
+}
 
 }  // namespace engine::Encoding

@@ -22,6 +22,7 @@ Bytes Gzip(ByteView bytes, int level = 6);
 /// Nothing when `compressed` is truncated or damaged, or would grow beyond `limit` bytes.
 std::optional<Bytes> Gunzip(ByteView compressed, size_t limit = size_t{256} << 20);
 
-uint32_t Crc32(ByteView bytes);
+/// Of `bytes` following those whose CRC-32 is `before`, so that a file read in pieces is checked as it comes.
+uint32_t Crc32(ByteView bytes, uint32_t before = 0);
 
 }  // namespace engine::Encoding

@@ -90,6 +90,18 @@ Bytes File::ReadAllBytes(const std::string& path) {
   return content;
 }
 
+File::Reader::Reader(const std::string& path) : path(path), stream(std::fopen(path.c_str(), "rbe"), &std::fclose) {
+  if (!stream) Check(LastError(), "read", path);
+  left = static_cast<std::size_t>(Size(path));
+}
+
+void File::Reader::Read(std::span<std::uint8_t> into) {
+  const std::size_t read = into.size() <= left ? std::fread(into.data(), 1, into.size(), stream.get()) : 0;
+  if (std::ferror(stream.get())) Check(LastError(), "read", path);
+  if (read != into.size()) throw IoError(fmt::format("cannot read {}: it ends too soon", path));
+  left -= read;
+}
+
 std::string File::ReadAllText(const std::string& path) {
   return std::string(WithoutByteOrderMark(AsText(ReadAllBytes(path))));
 }

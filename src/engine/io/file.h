@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,22 @@ int64_t Size(const std::string& path);
 Bytes ReadAllBytes(const std::string& path);
 /// The file's text without its UTF-8 byte-order mark, if it has one.
 std::string ReadAllText(const std::string& path);
+
+/// Reads a file from its start in pieces, each straight into where it is kept, so that a large file is not held twice.
+class Reader {
+ public:
+  explicit Reader(const std::string& path);
+
+  /// The bytes not yet read.
+  std::size_t Left() const { return left; }
+  /// The next bytes, as many as `into` holds. Raises IoError where the file has fewer.
+  void Read(std::span<std::uint8_t> into);
+
+ private:
+  std::string path;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream;
+  std::size_t left = 0;
+};
 
 /// Replaces the file atomically, creating its folder first: a reader sees the old content or the new, never a part.
 void WriteAllBytes(const std::string& path, ByteView content, Access access = Access::Default);

@@ -58,6 +58,29 @@ TEST_F(BundleTest, RequestsAreDoneOnTheNextFrame) {
   EXPECT_FALSE(loading.Result());
 }
 
+// A bundle is read from its file straight into its entries, and checked as it comes.
+TEST_F(BundleTest, AnArchiveReadsTheSameFromItsFileAsFromMemory) {
+  const std::vector<ArchiveEntry> entries = {{"a", "TextAsset", Data::Map{{"text", "one"}}, {1, 2, 3}},
+                                             {"", "", {}, {}},
+                                             {"c", "TextAsset", {}, Bytes(100'000, 7)}};
+  const Bytes file = Archive::Write(entries);
+  File::WriteAllBytes(soupFile, file);
+  for (const std::vector<ArchiveEntry>& read : {Archive::Read(file), Archive::ReadFile(soupFile)}) {
+    ASSERT_EQ(read.size(), entries.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+      EXPECT_EQ(read[i].name, entries[i].name);
+      EXPECT_EQ(read[i].type, entries[i].type);
+      EXPECT_EQ(read[i].fields, entries[i].fields);
+      EXPECT_EQ(read[i].payload, entries[i].payload);
+    }
+  }
+  Bytes changed = file;
+  changed.back() ^= 1;
+  File::WriteAllBytes(soupFile, changed);
+  EXPECT_THROW(Archive::ReadFile(soupFile), ParseError);
+  EXPECT_THROW(Archive::ReadFile(soupFile + ".none"), IoError);
+}
+
 TEST_F(BundleTest, AnyTruncationOrChangedByteIsAnError) {
   const Bytes whole = File::ReadAllBytes(soupFile);
   for (size_t i = 0; i < whole.size(); ++i) {

@@ -67,6 +67,15 @@ TEST(Encoding, GzipRoundTripsAndRefusesDamage) {
   EXPECT_FALSE(Encoding::Gunzip(packed, plain.size() - 1));
 }
 
+TEST(Encoding, ACrc32TakenInPiecesIsThatOfTheWhole) {
+  const Bytes whole = ToBytes("123456789");
+  EXPECT_EQ(Encoding::Crc32(whole), 0xCBF43926u);
+  const ByteView view(whole);
+  uint32_t crc = Encoding::Crc32(view.first(4));
+  crc = Encoding::Crc32(ByteView(), crc);
+  EXPECT_EQ(Encoding::Crc32(view.subspan(4), crc), 0xCBF43926u);
+}
+
 /// Makes both headers of the archive's one entry state that size for its content.
 void StateSize(Bytes& archive, uint32_t size) {
   for (const auto& [signature, offset] : {std::pair{"PK\x03\x04", 22}, std::pair{"PK\x01\x02", 24}}) {
