@@ -53,14 +53,48 @@ local function choose(card)
   game.tap("DojoPanel/card" .. card.instanceID .. "/btnCard")
 end
 
---- Taps a chibi where it stands.
+--- The chibi of a slot. Her billboard on the UI bears the same name.
+local function chibi_at(pos)
+  return dojo().dicSlotSDAgent[pos]
+end
+
+--- In the view that the dojo opens on, at each screen size, every heroine at a post stands on the screen, and what her
+--- billboard shows lies on it too, clear of the dojo's buttons and of the other billboards.
+local BUTTONS = {"DojoPanel/btnTrain", "DojoPanel/slots", "Dojo1Panel/TR", "Dojo1Panel/closeButton"}
+local function posts_in_view()
+  for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+    game.resize(size[1], size[2])
+    game.advance(0.5)
+    local where = size[1] .. "x" .. size[2]
+    local screen = game.bounds(game.find("DojoPanel"))
+    local camera = vorda.HonJinManager._():ControllerCamera()
+    local boards = {}
+    for pos, chibi in pairs(dojo().dicSlotSDAgent) do
+      local feet = camera:WorldToScreenPoint(chibi:GetTransform():Position())
+      assert(feet.x > 60 and feet.x < vorda.Screen.Width() - 60, where .. ": the heroine at " .. pos .. " stands at " .. feet.x)
+      for _, part in ipairs({"start", "doing", "done"}) do
+        local shown = game.find("BillBoard/" .. pos .. "/" .. part)
+        if shown then boards[#boards + 1] = {pos .. "/" .. part, game.bounds(shown)} end
+      end
+    end
+    for index, board in ipairs(boards) do
+      assert(game.inside(board[2], screen), where .. ": " .. board[1] .. " leaves the screen")
+      for _, button in ipairs(BUTTONS) do
+        assert(not game.overlap(board[2], game.bounds(game.find(button))), where .. ": " .. board[1] .. " lies under " .. button)
+      end
+      for other = index + 1, #boards do
+        assert(not game.overlap(board[2], boards[other][2]), where .. ": " .. board[1] .. " lies over " .. boards[other][1])
+      end
+    end
+  end
+  game.resize()
+  game.advance(0.5)
+end
+
+--- Taps a chibi just above her feet, where she stands in the view.
 local function tap_chibi(pos)
-  local chibi = game.find(tostring(pos))
-  local manager = vorda.HonJinManager._()
-  manager:LookAt(chibi:GetTransform():Position().x, 0)
-  game.advance(1)
-  local camera = manager:ControllerCamera()
-  local spot = camera:WorldToScreenPoint(chibi:GetTransform():Position())
+  local camera = vorda.HonJinManager._():ControllerCamera()
+  local spot = camera:WorldToScreenPoint(chibi_at(pos):GetTransform():Position())
   game.tap({spot.x, spot.y + 40})
 end
 
@@ -106,6 +140,7 @@ assert(before:match("^Ends in 0:59:%d%d$") or before == "Ends in 1:00:00", befor
 game.advance(2)
 assert(game.text(tostring(pos) .. "/doing/txtLast") ~= before, "the countdown runs")
 game.shot("dojo_training")
+posts_in_view()
 
 -- Another card of the same heroine is refused with a tip, and nothing is sent.
 local twin
@@ -145,7 +180,6 @@ game.log_in("veteran")
 game.go_home()
 enter_dojo()
 game.wait_for(tostring(pos) .. "/done")
-vorda.HonJinManager._():LookAt(game.find(tostring(pos)):GetTransform():Position().x, 0)
 game.advance(1)
 assert(dojo():StateOf((slot_of(firstUID))) == Op.HangOP_Finish)
 -- She cheers: her stay is over.
@@ -179,6 +213,7 @@ local refused, at = slot_of(second.instanceID)
 assert(refused and refused:_op() == Op.HangOP_Ready, "placed, not started")
 game.wait_for(tostring(at) .. "/start")
 game.shot("dojo_refused")
+posts_in_view()
 game.server.refuse(vorda.ServerCSCmdsCodes.DojoStart, nil)
 game.tap(tostring(at) .. "/start")
 game.wait(function() return slot_of(second.instanceID):_op() == Op.HangOP_Start end, "the start tried again")

@@ -65,6 +65,12 @@ function game.inside(inner, outer)
     and inner[4] <= outer[4] + slack
 end
 
+--- Whether two rectangles share more than an edge.
+function game.overlap(a, b)
+  local slack = 1e-3
+  return a[1] < b[3] - slack and b[1] < a[3] - slack and a[2] < b[4] - slack and b[2] < a[4] - slack
+end
+
 local function object(target)
   return type(target) == "string" and (game.find(target) or error("There is no active " .. target, 3)) or target
 end
