@@ -90,9 +90,17 @@ game.tap("SpaChoosePanel/btnClose")
 game.wait_panel("SpaPanel")
 game.advance(1)
 
--- A tap on her chibi brings her portrait and the way out; the preview tells what leaving now brings.
-game.tap(on_screen(spa.dicSlotSDAgent[1201]))
+-- A tap on her chibi brings her portrait and the way out; the preview tells what leaving now brings. On a screen
+-- taller than the reference her figure takes the tap up to her head, as on the others.
+game.resize(1024, 768)
+game.advance(0.5)
+local bather = spa.dicSlotSDAgent[1201]
+local feet = bather:GetTransform():Position()
+local head = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(
+  {feet.x, feet.y + bather.peakheightoffset.y * 0.9, feet.z})
+game.tap({head.x, head.y})
 game.wait_for("SpaChoosePanel/exittop")
+game.resize()
 game.advance(1)
 game.shot("spa_exit_mode")
 game.tap("SpaChoosePanel/exittop/exitButton")

@@ -37,6 +37,8 @@ namespace vorda {
 namespace {
 
 constexpr float kBubbleMaxSpeed = 1000;
+/// How wide a chibi's touch box is, in world units.
+constexpr float kTouchWidth = 1;
 
 Handle<engine::Camera> Camera2D() {
   const Handle<engine::CameraController2D> controller = engine::CameraController2D::Instance();
@@ -192,8 +194,11 @@ void HonjinBillBoard::UpdatePeak() {
   const auto y0 = Project(SceneCamera(), feet, false);
   const auto y1 = Project(SceneCamera(), top, false);
   if (!y0 || !y1) return;
-  const float height = (y1->y - y0->y) * 100;
-  _BC->size = Vector3(100, height, 0);
+  // The box is in the billboard's units, of which a screen taller than the reference fits more to a world unit.
+  const Vector3 scale = _BC->GetTransform()->WorldScale();
+  if (scale.x <= 0 || scale.y <= 0) return;
+  const float height = (y1->y - y0->y) / scale.y;
+  _BC->size = Vector3(kTouchWidth / scale.x, height, 0);
   _BC->center = Vector3(0, height * 0.5f, 0);
 }
 
