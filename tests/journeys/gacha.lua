@@ -49,6 +49,9 @@ local function draw(button, presented)
   assert(panel.clickmask:IsActiveSelf() or not reveal.isTen, "the screen is blocked while the draw is under way")
   game.wait_for("LotteryGetPanel/reveal/btnNext")
   game.advance(0.6)
+  local backdrop = game.find("LotteryGetPanel/bg")
+  assert(backdrop:GetComponent("Image"):GetColor().a == 1 and game.inside(game.bounds(ui:Root()), game.bounds(backdrop)),
+    "the reveal hides the page of pools")
   shots(presented)
   painting_fills_the_height(presented)
   while game.find("LotteryGetPanel/reveal/btnNext") do
@@ -156,9 +159,19 @@ shots("featured_rates")
 game.tap("LotteryInfoPanel/btnBack")
 game.wait_gone("LotteryInfoPanel/btnBack")
 
--- Sun tickets: the quick offer, with the price and what is held.
+-- Sun tickets: the quick offer, with the price and what is held. The pool keeps no history to show: its rates come
+-- alone, in a bar of their own size.
 game.tap("LotteryPanel/pages/page3")
 game.advance(0.5)
+game.tap("LotteryPanel/banner/btnInfo")
+game.wait_panel("LotteryInfoPanel")
+game.advance(0.5)
+assert(not game.find("LotteryInfoPanel/btnType2"), "a history tab")
+local bar, tab = game.bounds(game.find("LotteryInfoPanel/tabs")), game.bounds(game.find("LotteryInfoPanel/btnType1"))
+assert(bar[3] - bar[1] < 2 * (tab[3] - tab[1]), "the rates tab lies alone in a bar for two")
+shots("sun_rates")
+game.tap("LotteryInfoPanel/btnBack")
+game.wait_gone("LotteryInfoPanel/btnBack")
 game.tap("LotteryPanel/banner/draws/one/btnOne")
 game.wait_panel("QuickBuyLotteryPanel")
 game.advance(0.5)
