@@ -49,6 +49,19 @@ game.tap("StorePanel/tab1")
 game.advance(0.3)
 assert(shop._SubStoreId == 12 and offers()[1012], "the specials")
 assert(game.find("StorePanel/rechargeTip"), "the specials are paid for with bought diamonds")
+-- Each of its currencies shows once, in the cells of the bar.
+local shown = {}
+local function count_texts(transform)
+  if not transform:GetGameObject():IsActiveSelf() then return end
+  local label = transform:GetGameObject():GetComponent("Text")
+  if label then shown[label:GetText()] = (shown[label:GetText()] or 0) + 1 end
+  for index = 0, transform:ChildCount() - 1 do count_texts(transform:Child(index)) end
+end
+count_texts(game.find("StorePanel"):GetTransform())
+for _, cell in ipairs(shop.srvCurrency:GetItemList()) do
+  local count = tostring(vorda.PlayerResources.Instance():GetItemCount(cell:Data()))
+  assert(shown[count] == 1, "the count " .. count .. " of currency " .. cell:Data() .. " shows " .. (shown[count] or 0) .. " times")
+end
 game.shot("shop_specials")
 game.resize(2160, 1080)
 game.advance(0.5)
