@@ -11,6 +11,14 @@ game.tap("HonJinPanel/btnMail")
 local box = game.wait_panel("MailPanel")
 game.advance(1)
 game.shot("mailbox")
+-- The time it has left reads whole at the right of the card, in line with its title's end.
+local expiry = game.find("MailPanel/detailInfo/txtRemainTime")
+local expiry_box, title_box = game.bounds(expiry), game.bounds(game.find("MailPanel/detailInfo/txtTitle"))
+local label = expiry:GetComponent("Text")
+assert(game.text(expiry):match("^Expires in %d+ d %d+ h$"), game.text(expiry))
+assert(label:GetAlignment() == vorda.Alignment.Right and math.abs(expiry_box[3] - title_box[3]) < 1e-3,
+  "the time left ends where the title does")
+assert(label:PreferredWidth() <= label:GetRectTransform():GetRect().width, "the time left fits its line")
 
 -- The mails with items come first; the first is shown, and reading it marks it read.
 local function cell(index) return box.gridMail:GetItemList()[index] end
