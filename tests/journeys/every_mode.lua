@@ -161,6 +161,7 @@ function modes.cards()
       -- She holds no weapon, and a new player has none of her class to give her.
       assert(game.text("CardWeapon/emptyList/_txt_weapon_of_class_none") == "No weapon of her class yet",
              "the empty list of her class's weapons says so")
+      assert(not game.find("CardWeapon/gridWeapon/_scrollBar"), "the empty list shows a scroll bar")
     end
   end
   back_to_hub("GrowRoadDetailPanel/btnBack", "HeroListPanel/btnCancle")

@@ -1,7 +1,5 @@
 #include "ui/widgets/lists/grid_form_mono.h"
 
-#include <algorithm>
-
 #include "core/objects/activation.h"
 
 namespace vorda {
@@ -14,7 +12,11 @@ void GridFormMono::SetData(int count, int selectIndex) {
 
 void GridFormMono::FreshPosition(int) { PlaceBoundCells(); }
 
-void GridFormMono::FreshSize() { SizeContent(std::max(GroupsLength(), ViewLength())); }
+void GridFormMono::FreshSize() {
+  // As long as its rows and no longer: a view measured before its screen was laid out must not leave an empty or short
+  // grid longer than it shows, with a scroll bar to say so.
+  SizeContent(GroupsLength());
+}
 
 void GridFormMono::FreshEditor() {
   if (const Handle<RectTransform> viewport = scrollRect->viewport) {
