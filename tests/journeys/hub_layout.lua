@@ -79,6 +79,27 @@ local function chapter_keeps_clear(map, where)
   end
 end
 
+--- The chibis in the courtyard stand with their feet above the ways out along the bottom.
+local BOTTOM = {"btnHero", "btnCard", "btnGrowRoad", "btnBook", "btnBag", "btnStore", "btnLottery", "btnZones", "btnOlla",
+  "btnBattle"}
+local function feet_clear_of_the_bottom(size)
+  local camera, uiCamera = vorda.HonJinManager._():ControllerCamera(), ui:UICamera()
+  for _, name in ipairs(BOTTOM) do
+    local button = bounds(game.find("HonJinPanel/" .. name))
+    local low, high = uiCamera:WorldToScreenPoint({button[1], button[2], 0}), uiCamera:WorldToScreenPoint({button[3], button[4], 0})
+    for _, chibi in ipairs(vorda.HonJinManager.LiveChibis()) do
+      local feet = camera:WorldToScreenPoint(chibi:GetTransform():Position())
+      assert(feet.x < low.x or feet.x > high.x or feet.y > high.y, string.format("%s: %s stands at %.0f, %.0f, on %s",
+        size, chibi:GetGameObject():Name(), feet.x, feet.y, name))
+    end
+  end
+end
+for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(screen[1], screen[2])
+  game.advance(0.5)
+  feet_clear_of_the_bottom(screen[1] .. "x" .. screen[2])
+end
+
 for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   game.resize(screen[1], screen[2])
   game.advance(0.5)

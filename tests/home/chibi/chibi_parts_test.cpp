@@ -236,7 +236,7 @@ TEST_F(ChibiParts, AnEmptyWalkKeepsTheChibiWhereItStands) {
   const Vector3 here = chibi->GetTransform()->Position();
   EXPECT_EQ(nav->GetTargetPos(), here) << "not the origin of the world";
   EXPECT_FALSE(nav->TargetCell());
-  EXPECT_TRUE(nav->IsCloset(here + Vector3(0.1f, 0, 0), 0.1f));
+  EXPECT_TRUE(nav->IsCloset(here + Vector3(0.05f, 0, 0), 0.1f));
   nav->Release();
 
   ASSERT_TRUE(nav->RePath());

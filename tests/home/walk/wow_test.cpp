@@ -59,7 +59,7 @@ TEST_F(HomeWalkWorld, OpenZonesGetTheirWalkMapsByLowerCaseName) {
   EXPECT_EQ(courtyard->_celly(), 23);
   EXPECT_NEAR(courtyard->Placement()._x_left, -6.67f + 0.16f, 1e-5);
   EXPECT_NEAR(courtyard->Placement()._y_top, 3.75f - 0.16f, 1e-5);
-  EXPECT_EQ(courtyard->GetWayPointPos(103), Vector3(3, -2.8f, 0));
+  EXPECT_EQ(courtyard->GetWayPointPos(103), Vector3(3, -2.1f, 0));
   EXPECT_EQ(courtyard->GetWayPointPos(999), Vector3(0));
 
   EXPECT_FALSE(WoW::Current());
@@ -165,14 +165,14 @@ TEST_F(HomeWalkWorld, EachWalkBelongsToItsCaller) {
   const auto first = GameObject::Create("first");
   first->GetTransform()->SetPosition(TiledExtension::CellToWorld({2, 18}, m->Placement()));
   const auto second = GameObject::Create("second");
-  second->GetTransform()->SetPosition(TiledExtension::CellToWorld({40, 20}, m->Placement()));
+  second->GetTransform()->SetPosition(TiledExtension::CellToWorld({40, 17}, m->Placement()));
 
   std::vector<Point> firstWalk;
   std::vector<Point> secondWalk;
   ASSERT_TRUE(m->GetPath(first->GetTransform(), {6, 18}, false, firstWalk));
-  ASSERT_TRUE(m->GetPath(second->GetTransform(), {30, 20}, false, secondWalk));
+  ASSERT_TRUE(m->GetPath(second->GetTransform(), {30, 17}, false, secondWalk));
   EXPECT_THAT(firstWalk, ElementsAre(Point{6, 18})) << "a straight walk is one key cell, and is kept";
-  EXPECT_THAT(secondWalk, ElementsAre(Point{30, 20}));
+  EXPECT_THAT(secondWalk, ElementsAre(Point{30, 17}));
 
   std::vector<Point> here;
   EXPECT_TRUE(m->GetPath(first->GetTransform(), {2, 18}, false, here));
@@ -182,7 +182,7 @@ TEST_F(HomeWalkWorld, EachWalkBelongsToItsCaller) {
 
 TEST_F(HomeWalkWorld, WalksAreThinnedToWhereTheyTurnAndAWantedCellWins) {
   const Handle<Mahatten> m = Map("honjin");
-  EXPECT_THAT(m->PurePath({0, 18}, {3, 19}, true), ElementsAre(Point{2, 18}, Point{3, 19}));
+  EXPECT_THAT(m->PurePath({0, 17}, {3, 18}, true), ElementsAre(Point{2, 17}, Point{3, 18}));
   EXPECT_EQ(m->Lerp({0, 18}, {6, 18}, 0.5f), (Point{3, 18})) << "index 2 of six cells";
   EXPECT_EQ(m->Lerp({0, 18}, {6, 18}, 2), (Point{6, 18}));
   EXPECT_EQ(m->Lerp({0, 18}, {6, 18}, -1), (Point{1, 18}));
