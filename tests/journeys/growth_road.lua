@@ -55,6 +55,15 @@ game.tap("HonJinPanel/btnGrowRoad")
 game.wait_panel("GrowRoadPanel")
 assert(list_cell(AKARI).imgRed:GetGameObject():IsActiveSelf(), "Akari has new nodes")
 assert(road:HeroGrowroadRed(YUNA), "so has Yuna")
+-- Each heroine's picture fills her cell's frame, with no strips of the backdrop beside it.
+for _, cell in ipairs(ui:GetPanel("GrowRoadPanel").gridHero:GetItemList()) do
+  if cell:HasData() then
+    local picture = cell.imgHero
+    local frame, shown = picture:GetRectTransform():GetRect(), picture:ShownArea()
+    assert(shown.width >= frame.width - 1e-3 and shown.height >= frame.height - 1e-3,
+      cell:Data()._HC.HeroID .. "'s picture leaves strips in her frame")
+  end
+end
 shots("growth_road_list")
 
 -- Her cell leads through the scripts to her tree, with her first node in the tips.
