@@ -196,6 +196,15 @@ game.advance(2)
 game.shot("forge_result")
 local forged = forge.m_selectWeapon
 assert(forged and forged.config.Class == 2, "a sword")
+-- Her card is as tall as what the weapon has to show, with no blank field under it.
+local card = game.find("WeaponForgingPanel/Result/objwuqi")
+local lowest = math.huge
+for index = 0, card:GetTransform():ChildCount() - 1 do
+  local part = card:GetTransform():Child(index):GetGameObject()
+  if part:IsActiveSelf() then lowest = math.min(lowest, game.bounds(part)[2]) end
+end
+local whole = game.bounds(card)
+assert(lowest - whole[2] < 0.25 * (whole[4] - whole[2]), "a blank field under the forged weapon's details")
 game.resize(2160, 1080)
 game.advance(0.3)
 game.shot("forge_result_wide")
