@@ -41,6 +41,23 @@ arrive("the hot spring")
 game.advance(1)
 assert(not ui:GetPanel("BannerPanel"), "the hub's banner over the hot spring")
 game.shot("spa_window")
+-- Whoever stands in the hot spring's room stands clear of its ways in, at each screen size.
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.5)
+  local camera, uiCamera = vorda.HonJinManager._():ControllerCamera(), ui:UICamera()
+  for _, name in ipairs({"btnChoose", "btnGel", "btnBathrobe", "btnMilk"}) do
+    local button = game.bounds(game.find("SpaPanel/entries/" .. name))
+    local low, high = uiCamera:WorldToScreenPoint({button[1], button[2], 0}), uiCamera:WorldToScreenPoint({button[3], button[4], 0})
+    for _, chibi in ipairs(vorda.HonJinManager.LiveChibis()) do
+      local feet = camera:WorldToScreenPoint(chibi:GetTransform():Position())
+      assert(feet.x < low.x or feet.x > high.x or feet.y > high.y, string.format("%dx%d: %s stands on %s", size[1],
+        size[2], chibi:GetGameObject():Name(), name))
+    end
+  end
+end
+game.resize()
+game.advance(0.5)
 
 -- The choice: the heroines who may bathe, the most tired first; the spa's counters at the top.
 game.tap("SpaPanel/btnChoose")
