@@ -395,8 +395,8 @@ assert(window.btnLock:GetButton():IsInteractable(), "the lock button answers aga
 assert(card.IsLock == locked, "the lock stays as it was")
 game.server.refuse(CARD_LOCK_CHANGE, nil)
 
--- Closing goes back to the list, on the card that was opened.
-game.tap("GrowRoadDetailPanel/btnBack")
+-- Closing goes back to the list, on the card that was opened; the back key on any of its tabs closes it too.
+game.key("Escape")
 game.wait_gone("GrowRoadDetailPanel")
 game.wait_panel("HeroListPanel")
 assert(list.gridCard.selectedIndex == 1, "the list keeps the opened card: " .. list.gridCard.selectedIndex)

@@ -5,9 +5,11 @@ local util = {}
 -- The buttons that leave a screen; the lineup names its own in another way.
 local WAYS_OUT = {btnBack = true, btnClose = true, Btn_Back = true}
 
---- The back key. It presses the top panel's own way out, so a screen without one, such as the hub, stays.
+--- The back key. It presses the top panel's own way out, so a screen without one, such as the hub, stays. A part of
+--- a screen without one, such as a tab of the card window, leaves by the way out of the screen that holds it.
 function util.back()
-  local panel = vorda.CBGameUIManager.Instance():TopPanel()
+  local ui = vorda.CBGameUIManager.Instance()
+  local panel = ui:TopPanel()
   local raycaster = panel and panel:Source():GetComponent("GraphicRaycaster")
   if not (raycaster and raycaster:IsEnabled()) then return end
 
@@ -25,7 +27,9 @@ function util.back()
     end
     return false
   end
-  press(panel:GetRectTransform())
+  while panel and not press(panel:GetRectTransform()) and panel.IsSubPanel do
+    panel = panel.fatherPanel or ui:GetPanel(panel.parentPanleName)
+  end
 end
 
 --- Binds a screen's close button, along the top of the screen, to its close action.
