@@ -155,6 +155,14 @@ game.key("Escape")
 game.advance(0.5)
 assert(ui:TopPanel():PanelName() == "HonJinPanel", "the hub is the bottom of the way back")
 assert(home:CurHonJinScene() == vorda.HonJinTopology.honjin)
+-- So do the screens whose way out has a name of its own.
+for _, screen in ipairs({{"btnCard", "HeroListPanel"}, {"btnTryst", "ShakeStrangerPanel"}}) do
+  game.tap("HonJinPanel/" .. screen[1])
+  game.wait_panel(screen[2])
+  game.advance(0.5)
+  game.key("Escape")
+  game.wait_gone(screen[2])
+end
 
 -- Akari's request holds her location for the player too.
 local akari = chibiAt(104)

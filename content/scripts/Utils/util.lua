@@ -2,8 +2,12 @@
 
 local util = {}
 
--- The buttons that leave a screen; the lineup names its own in another way.
-local WAYS_OUT = {btnBack = true, btnClose = true, Btn_Back = true}
+-- The buttons that leave a screen: the names that its back button and its close button go by.
+local WAYS_OUT = {}
+for _, name in ipairs({"btnBack", "btnClose", "Btn_Back", "BtnBack", "BtnClose", "btnCancle", "btnCloseHeroList",
+                       "closeButton", "closeFavorPanel", "m_backBtn", "quitButton", "xuanneizhibtnBack"}) do
+  WAYS_OUT[name] = true
+end
 
 --- The back key. It presses the top panel's own way out, so a screen without one, such as the hub, stays. A part of
 --- a screen without one, such as a tab of the card window, leaves by the way out of the screen that holds it.
