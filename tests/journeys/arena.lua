@@ -291,6 +291,12 @@ game.advance(1)
 game.shot("arena_rankings_wide")
 game.tap("PVPRankPanel/btnBack")
 game.wait(function() return not ui:GetPanel("PVPRankPanel") end, "the rankings to close")
+-- The arena's shop opens over it, and its way back is to the arena, which a fight left with nothing beneath it.
+game.tap("PVPPanel/btnShop")
+game.wait_panel("StorePanel")
+game.tap("StorePanel/btnBack")
+game.wait(function() return not ui:GetPanel("StorePanel") end, "the shop to close")
+game.wait_panel("PVPPanel")
 game.tap("PVPPanel/btnBack")
 game.wait(function() return not ui:GetPanel("PVPPanel") end, "the arena to close")
 -- The arena that a fight returned to leads back to the chapter map, which is not under it.

@@ -244,7 +244,9 @@ void PVPPanel::OnChangeTeam() {
 }
 
 void PVPPanel::OnShop() {
-  const Handle<StorePanel> store = CBGameUIManager::Instance()->OpenWindow("StorePanel").As<StorePanel>();
+  // Over the arena, which stays beneath: after a fight nothing else is under it for the shop's way back to reveal.
+  const Handle<StorePanel> store =
+      CBGameUIManager::Instance()->OpenWindow("StorePanel", Name(), false, true).As<StorePanel>();
   if (store) store->Show(static_cast<int>(StoreType::PVP), -1, 0);
 }
 
