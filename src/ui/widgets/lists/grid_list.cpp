@@ -57,7 +57,7 @@ void GridList::Select(int index, bool isReset) {
   RefreshData();
 
   if (!isAutoChangeSelect) {
-    SetScrollDistance(Clamp(GetPosition(std::min(selectIndex, dataIndex + 2), false), 0.0f, ScrollRange()));
+    SetScrollDistance(Reachable(GetPosition(std::min(selectIndex, dataIndex + 2), false)));
   } else if (!isDragging) {
     AdjustPosition(isReset);
   }
@@ -65,7 +65,7 @@ void GridList::Select(int index, bool isReset) {
 
 void GridList::AdjustPosition(bool isReset) {
   Tweens::Kill(Content());
-  const float distance = Clamp(GetPosition(selectIndex, false), 0.0f, ScrollRange());
+  const float distance = Reachable(GetPosition(selectIndex, false));
   if (isReset) return SetScrollDistance(distance);
   const auto glide = direction == engine::kVertical ? Tweens::AnchoredMoveY : Tweens::AnchoredMoveX;
   glide(Content(), -Along(distance), tweenTime);
@@ -136,8 +136,12 @@ void GridList::FreshSize() {
   float length = normalSize * dataCount + (isAutoChangeSelect ? ViewLength() : offset.y);
   if (canUnfolder) length += unfolderSize;
   if (length <= ViewLength()) ExtentionNorra::InActive(nextTips);
-  Content()->SetSizeAlong(direction, std::max(length, ViewLength()));
+  // As long as its rows and no longer: a view measured before its screen was laid out must not leave an empty or short
+  // list longer than it shows, with a scroll bar to say so.
+  Content()->SetSizeAlong(direction, length);
 }
+
+float GridList::Reachable(float distance) const { return Clamp(distance, 0.0f, std::max(ScrollRange(), 0.0f)); }
 
 void GridList::OnValueChanged(Vector2 position) {
   const float distance = std::max(ScrollDistance(), 0.0f);

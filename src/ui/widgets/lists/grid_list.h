@@ -78,6 +78,8 @@ class GridList : public Recycler, public engine::IBeginDragHandler, public engin
   /// The start of the window that suits a scroll distance.
   int WindowAt(float distance) const;
   int LastWindow() const;
+  /// The nearest scroll distance to that one that the content allows; none but 0 when it is shorter than the view.
+  float Reachable(float distance) const;
 
   int dataCount = 0;
   /// The shift that centres a short list, in rows.
