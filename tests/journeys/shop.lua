@@ -62,9 +62,21 @@ for _, cell in ipairs(shop.srvCurrency:GetItemList()) do
   local count = tostring(vorda.PlayerResources.Instance():GetItemCount(cell:Data()))
   assert(shown[count] == 1, "the count " .. count .. " of currency " .. cell:Data() .. " shows " .. (shown[count] or 0) .. " times")
 end
+-- They stand against the bar's right end, beside the window's edge, however few they are.
+local function currencies_at_the_right_end(where)
+  local cells = shop.srvCurrency:GetItemList()
+  assert(#cells >= 1 and #cells < 3, where .. ": a bar with room to spare")
+  local window = game.bounds(game.find("StorePanel"))
+  local right = window[1]
+  for _, cell in ipairs(cells) do right = math.max(right, game.bounds(cell:Source())[3]) end
+  local gap = window[3] - right
+  assert(gap > 0 and gap < 0.5, where .. ": the last currency stands " .. gap .. " short of the window's right end")
+end
+currencies_at_the_right_end("1334x750")
 game.shot("shop_specials")
 game.resize(2160, 1080)
 game.advance(0.5)
+currencies_at_the_right_end("2160x1080")
 game.shot("shop_specials_wide")
 game.resize(1334, 750)
 

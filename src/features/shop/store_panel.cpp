@@ -19,6 +19,7 @@
 #include "design/shop/store_type_configs.h"
 #include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_bar.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -196,12 +197,20 @@ void StorePanel::ShowData() {
   std::vector<int> currencies;
   const std::vector<StoreConfig*> rows = StoreConfig::_()->GetItems(_StoreId, _SubStoreId, currencies);
   srvItems->SetData(rows, _SelectIndex());
-  srvCurrency->SetData(currencies, 0);
+  ShowCurrencies(currencies);
   ShowResourceBar(currencies);
   const Handle<GridView> grid = srvItems->gridView;
   arrow->GetGameObject()->SetActive(grid->groupView * grid->groupSize < static_cast<float>(rows.size()));
   const StoreSubTypeConfig* subShop = StoreSubTypeConfig::_()->GetData(_SubStoreId);
   rechargeTip->GetGameObject()->SetActive(subShop && subShop->ConsumptionTips);
+}
+
+void StorePanel::ShowCurrencies(const std::vector<int>& currencies) {
+  // The bar is anchored at its right end and as wide as its cells, so that however few they are they stand against it.
+  const Handle<GridView> bar = srvCurrency->gridView;
+  const int columns = std::min(static_cast<int>(currencies.size()), bar->groupSize);
+  bar->GetRectTransform()->SetSizeAlong(engine::kHorizontal, columns * bar->itemWidth);
+  srvCurrency->SetData(currencies, 0);
 }
 
 void StorePanel::ShowResourceBar(const std::vector<int>& currencies) {

@@ -113,6 +113,7 @@ class StorePanel : public CBBridgePanelBase {
   static int& _SelectIndex();
 
   void BuildTabs(int shopType);
+  void ShowCurrencies(const std::vector<int>& currencies);
   void ShowResourceBar(const std::vector<int>& currencies);
   void ShowTabRedPoints(const std::set<int>& red);
   void TakeCardFlags(const StoreConfig& row);
