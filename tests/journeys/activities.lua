@@ -17,6 +17,23 @@ game.wait_panel("ActivityTaskPanel")
 game.advance(1)
 game.shot("festival_tasks")
 
+-- The task cells keep clear of the strip down the right of their list, where its scroll bar comes when they are many.
+local function tasks_clear_of_their_scroll_bar(where)
+  local grid = game.find("ActivityTaskPanel/gridTask"):GetTransform()
+  local bar = game.bounds(grid:Find("_scrollBar"):GetGameObject())
+  local content = grid:Find("Viewport/Content")
+  local cells = 0
+  for index = 0, content:ChildCount() - 1 do
+    local cell = content:Child(index):GetGameObject()
+    if cell:IsActiveSelf() then
+      cells = cells + 1
+      assert(game.bounds(cell)[3] < bar[1], where .. ": task " .. cell:Name() .. " runs under the scroll bar")
+    end
+  end
+  assert(cells > 0, where .. ": the tasks are shown")
+end
+tasks_clear_of_their_scroll_bar("1334x750")
+
 -- The first task waits to be claimed, and goes to the end of the list once it has been.
 local function status(id)
   for _, task in ipairs(store:GetActivityTask(FESTIVAL)) do
@@ -112,6 +129,7 @@ screen:JumpOpration(FESTIVAL)
 game.wait_panel("ActivityTaskPanel")
 game.advance(1)
 game.shot("wide_tasks")
+tasks_clear_of_their_scroll_bar("2160x1080")
 -- Each page says what its activity is, pictures and all.
 for _, page in ipairs({{FESTIVAL_STAGES, "ActivityMultiPagePanel", "multi_page", "The Festival Stages"},
                        {SEVEN_LANTERNS, "WeeklySignPanel", "weekly"},
