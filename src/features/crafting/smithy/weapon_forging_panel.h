@@ -261,6 +261,7 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   WeaponForgingConfig* m_ClassData = nullptr;
   /// The id that the last choice in a chooser recorded.
   int m_DataID = -1;
+  /// The effects of the forge at work, which end with its reveal.
   std::vector<Handle<GameObject>> llEffect;
   RoutineHandle _StepCoroutine;
   std::vector<WeaponForgingConfig*> m_listClassData;

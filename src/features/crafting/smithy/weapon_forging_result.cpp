@@ -57,8 +57,10 @@ void WeaponForgingPanel::SendRPCCallback(const std::vector<int>& equipUID) {
   endPostionObjWeapIcon = objWeapIcon->LocalPosition();
   endPostionObjwuqi = objwuqi->LocalPosition();
   endPostionObjBtn = objBtn->LocalPosition();
+  // The forge's glow and sparks go with the reveal, or they would stay at the anvil across the result card's edge.
   if (const Handle<GameObject> effect = UtilGame::LoadEffect(kForgingEffect, uieffect_duanzao->GetGameObject())) {
     effect->GetTransform()->SetLocalScale(Vector3(1));
+    llEffect.push_back(effect);
   }
   _StepCoroutine = CoroutineMgr::Instance()->MyStartCoroutine(ShowResult(this));
 }
