@@ -219,6 +219,23 @@ game.tap(tostring(at) .. "/start")
 game.wait(function() return slot_of(second.instanceID):_op() == Op.HangOP_Start end, "the start tried again")
 game.wait_for(tostring(at) .. "/doing")
 
+-- Her touch box reaches up to her head at each screen size: a tap near its top asks whether to break off.
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(1)
+  local chibi = chibi_at(at)
+  local feet = chibi:GetTransform():Position()
+  local camera = vorda.HonJinManager._():ControllerCamera()
+  local head = camera:WorldToScreenPoint({x = feet.x, y = feet.y + 0.9 * chibi.topheightoffset.y, z = feet.z})
+  game.tap({head.x, head.y})
+  game.wait_for("Dojo1Panel/quitPanel", 2)
+  game.advance(0.5)
+  game.tap("Dojo1Panel/btnCancel")
+  game.wait_gone("Dojo1Panel/quitPanel")
+end
+game.resize()
+game.advance(1)
+
 -- Twenty minutes on, a tap on her chibi asks whether to break off; she keeps a part of what she learnt.
 game.server.advance_clock(1200)
 tap_chibi(at)
