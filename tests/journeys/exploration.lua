@@ -83,7 +83,7 @@ pictures("exploration_start")
 --- The way points and their names that show on the map stand clear of the plates and the buttons over it, at each
 --- screen size.
 local COVERS = {"teamBar", "btnLineup", "btnRetreat", "btnAuto", "btnExplore", "drops", "btnStar", "topRight"}
-local function overlap(a, b) return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4] end
+local overlap = game.overlap
 local function way_points_clear(name)
   local width, height = vorda.Screen.Width(), vorda.Screen.Height()
   for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do

@@ -39,10 +39,7 @@ local function map_covers_view(where)
   assert(left <= view[1] + 1e-3 and right >= view[3] - 1e-3, where .. ": the pictures leave a band at a side")
 end
 
-local function overlap(a, b)
-  local slack = 1e-3
-  return a[1] < b[3] - slack and b[1] < a[3] - slack and a[2] < b[4] - slack and b[2] < a[4] - slack
-end
+local overlap = game.overlap
 
 --- Whatever stage is chosen, the chapter's stage markers in view stay clear of the star chests, the story guide and the
 --- info button, and a story's name in the list keeps clear of its difficulty tag.

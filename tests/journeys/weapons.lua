@@ -388,10 +388,28 @@ game.advance(0.2)
 game.tap(chosen.btnIcon:Source())
 game.wait_panel("CardWeaponChange")
 game.advance(0.5)
-game.shot("card_weapon_change")
-game.resize(2160, 1080)
-game.advance(0.3)
-game.shot("card_weapon_change_wide")
+-- At every size the dialog stays on the screen, and its parts, the trait's box and the button among them, keep apart.
+for _, size in ipairs({{1334, 750, ""}, {2160, 1080, "_wide"}, {1024, 768, "_narrow"}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  game.shot("card_weapon_change" .. size[3])
+  local where = size[1] .. "x" .. size[2]
+  local dialog = game.bounds(game.find("CardWeaponChange/dialog"))
+  assert(game.inside(dialog, game.bounds(game.find("CardWeaponChange"))), where .. ": the dialog leaves the screen")
+  local parts = {}
+  for _, name in ipairs({"_icon", "_head", "_attack", "_speed", "gemInfo", "rtfmExtraProp", "_trait"}) do
+    parts[name] = game.find("CardWeaponChange/dialog/_detail/" .. name)
+  end
+  parts.owner, parts.button = game.find("CardWeaponChange/dialog/rtfmOwner"), game.find("CardWeaponChange/dialog/btnOk")
+  assert(parts._trait and parts.button, where .. ": the trait and the button show")
+  for name, part in pairs(parts) do
+    assert(game.inside(game.bounds(part), dialog), where .. ": " .. name .. " leaves the dialog")
+    for other, against in pairs(parts) do
+      assert(name == other or not game.overlap(game.bounds(part), game.bounds(against)),
+             where .. ": " .. name .. " overlaps " .. other)
+    end
+  end
+end
 game.resize(1334, 750)
 game.advance(0.2)
 game.tap("CardWeaponChange/dialog/btnOk")
