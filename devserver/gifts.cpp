@@ -93,6 +93,10 @@ RegainTimes Regain(Context& context, const Regained& item, int64_t& dueAt) {
   return {.next = dueAt, .last = dueAt == 0 ? 0 : dueAt + (item.most - count - 1) * item.wait};
 }
 
+void FitStaminaToLevel(Game::PlayerWrap& player) {
+  player.Limits.MaxStamina = PlayerLevelConfig::_()->GetMaxStamina(player.Level);
+}
+
 void PushBrief(Context& context) { context.Push<&IClientCmds::PlayerBriefDataNtf>(BriefOf(context.Player())); }
 
 void GivePlayerExp(Context& context, int gain) {
@@ -109,6 +113,8 @@ void GivePlayerExp(Context& context, int gain) {
   SetItemCount(player, GOODS_ID_EXP, exp);
   context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = GOODS_ID_EXP, .Count = exp}}});
   if (player.Level == before) return;
+  FitStaminaToLevel(player);
+  context.Push<&IClientCmds::LimitDataNtf>(player.Limits);
   PushBrief(context);
   OpenEarnedFunctions(context);
 }

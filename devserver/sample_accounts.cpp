@@ -14,8 +14,8 @@ namespace {
 
 using namespace Game::GOODS_ID;
 
+/// The stamina's cap follows the player's level (`FitStaminaToLevel`).
 constexpr Game::LimitData kStartingLimits{
-    .MaxStamina = 120,
     .MaxSakura = 10,
     .MaxPvP = 5,
     .MaxHang = 2,
@@ -120,7 +120,6 @@ void StartProfile(Game::PlayerWrap& player) {
   player.NewbieTaskEndTime = player.CreateTime + kNewbieDays * 24 * 60 * 60;
   SetItemCount(player, GOODS_ID_RMB, 300);
   SetItemCount(player, GOODS_ID_GOLD, 5000);
-  SetItemCount(player, GOODS_ID_STAMINA, kStartingLimits.MaxStamina);
 }
 
 void SetTeam(Game::PlayerWrap& player, const std::vector<int>& cardUIDs) {
@@ -230,6 +229,8 @@ void FillSampleAccount(Account& account) {
     WalkTheLanternRoad(player);
     FinishTheTutorial(player);
   }
+  FitStaminaToLevel(player);
+  SetItemCount(player, GOODS_ID_STAMINA, player.Limits.MaxStamina);
   for (const OpenFunctionConfig* function : OpenFunctionConfig::_()->Rows()) {
     if (veteran || IsOpenedByLevel(*function, player.Level)) {
       player.OpenFunc.FunctionID.push_back(static_cast<int16_t>(function->id));

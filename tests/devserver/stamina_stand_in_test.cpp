@@ -1,11 +1,14 @@
 // How the stand-in gives back the stamina that stage battles cost.
 #include <gmock/gmock.h>
 
+#include "design/profile/player_level_config.h"
+#include "devserver/gifts.h"
 #include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
 #include "engine/object/time.h"
 #include "net/records/constants.h"
 #include "net/records/item_records.h"
+#include "net/records/profile_records.h"
 
 namespace vorda::devserver {
 namespace {
@@ -33,8 +36,9 @@ TEST_F(StandInStamina, SpentStaminaComesBackOneAWaitAndTheClientIsToldWhen) {
   ASSERT_EQ(Stamina(), Most());
   EXPECT_EQ(Told(), Times(0, 0)) << "the login tells that none is owed";
   Fight(kAStage);
+  // The fight's first clear raises her level, and her cap with it: she is owed what she spent and the cap's rise.
   const int spent = Most() - Stamina();
-  ASSERT_EQ(spent, 6);
+  ASSERT_GT(spent, 6);
   Beat();
   EXPECT_EQ(Told(), Times(kWednesdayNoon + kWait, kWednesdayNoon + spent * kWait)) << "the clock starts";
   Beat();
@@ -56,13 +60,14 @@ TEST_F(StandInStamina, SpentStaminaComesBackOneAWaitAndTheClientIsToldWhen) {
 }
 
 TEST_F(StandInStamina, StaminaAboveTheMostStaysAndRunsNoClock) {
-  SetItemCount(context.Player(), GOODS_ID_STAMINA, Most() + 60);
+  const int held = Most() + 60;
+  SetItemCount(context.Player(), GOODS_ID_STAMINA, held);
   Beat();
   EXPECT_THAT(PushCodes(), Not(Contains(ClientCmdsCodes::STAMINA_RESTORE_NTF)));
   Fight(kAStage);
   Beat();
   EXPECT_THAT(PushCodes(), Not(Contains(ClientCmdsCodes::STAMINA_RESTORE_NTF)));
-  EXPECT_EQ(Stamina(), Most() + 54);
+  EXPECT_EQ(Stamina(), held - 6);
 
   // Spent below it, the clock starts; spent further while it runs, the last comes later; and filled above it by
   // other means, the clock stops.
@@ -76,6 +81,27 @@ TEST_F(StandInStamina, StaminaAboveTheMostStaysAndRunsNoClock) {
   Beat();
   EXPECT_EQ(Told(), Times(0, 0));
   EXPECT_EQ(Stamina(), Most() + 10);
+}
+
+TEST_F(StandInStamina, TheCapIsThePlayerLevelTablesForHerLevelAndRisesWithIt) {
+  const PlayerLevelConfig* levels = PlayerLevelConfig::_();
+  EXPECT_EQ(Most(), levels->GetMaxStamina(context.Player().Level)) << "the veteran's";
+  LogIn("newcomer");
+  ASSERT_EQ(context.Player().Level, 1);
+  EXPECT_EQ(Most(), levels->GetMaxStamina(1));
+  EXPECT_EQ(Stamina(), Most()) << "she starts full";
+
+  context.pushes.clear();
+  GivePlayerExp(context, levels->GetData(1)->ExpMax);
+  ASSERT_EQ(context.Player().Level, 2);
+  EXPECT_GT(levels->GetMaxStamina(2), levels->GetMaxStamina(1));
+  EXPECT_EQ(Most(), levels->GetMaxStamina(2));
+  const auto [limits] = Pushed<Game::LimitData>(ClientCmdsCodes::LIMIT_DATA_NTF);
+  EXPECT_EQ(limits.MaxStamina, Most()) << "the client learns the new cap";
+  EXPECT_EQ(limits.MaxPvP, context.Player().Limits.MaxPvP) << "beside the other caps";
+  Beat();
+  EXPECT_EQ(Told(), Times(kWednesdayNoon + kWait, kWednesdayNoon + (Most() - Stamina()) * kWait))
+      << "the room above her stamina fills again";
 }
 
 }  // namespace
