@@ -14,6 +14,7 @@
 #include "engine/object/time.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text/text.h"
 #include "pack/patch.h"
 #include "platform/native/desktop_native.h"
 #include "startup/update/asset_bundle_exception_tips.h"
@@ -348,6 +349,18 @@ TEST_F(Description, ANewerPackageIsDemandedUnlessItsVersionIsExempt) {
   EXPECT_TRUE(Read("PackVer=1.0.10\nSkipUpdatePackVerList=1.0.8&1.0.9", "ReviewVer=1.0.0"));
   EXPECT_FALSE(Read("PackVer=1.0.10", "ReviewVer=1.0.0"));
   EXPECT_TRUE(AssetBundleExceptionTips::Instance()->IsShown());
+}
+
+TEST_F(Description, ANewPackageThatTheDeviceCannotOpenIsNamedToThePlayerBeforeTheGameQuits) {
+  ASSERT_FALSE(Read("PackVer=1.0.10\nUpdateUrl=https://store.invalid/vorda", "ReviewVer=1.0.0"));
+  const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
+  // These tests run without a desktop, so nothing opens the page.
+  tips->OnClickOK();
+  EXPECT_FALSE(engine::Frame::IsQuitRequested()) << "not before she is told";
+  ASSERT_TRUE(tips->IsShown());
+  EXPECT_THAT(tips->_txt_DecomposeDialog2->GetText(), testing::HasSubstr("https://store.invalid/vorda"));
+  tips->OnClickOK();
+  EXPECT_TRUE(engine::Frame::IsQuitRequested());
 }
 
 TEST_F(Description, TheBuildUnderReviewTakesTheReviewContent) {

@@ -165,10 +165,17 @@ void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownTy
 
 void PlUpdateAssistant::NewBundle() {
   const std::string& url = Shared().downUrl;
-  if (url.starts_with("https://") || url.starts_with("http://")) {
-    engine::Device::OpenUrl(url);
-  } else {
+  if (!url.starts_with("https://") && !url.starts_with("http://")) {
     Log::Warning("The update description names no web address for the new package.");
+  } else if (!engine::Device::OpenUrl(url)) {
+    // The device has said why in the log; the player is given the address to fetch the package from elsewhere, and
+    // either button of the dialog quits.
+    const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
+    if (tips) {
+      tips->SetAssetBundleTips(Format(tips->GetLangueByKey("newBundleNotOpened"), url), tips->GetLangueByKey("confim"),
+                               &engine::Frame::RequestQuit, {});
+      return;
+    }
   }
   engine::Frame::RequestQuit();
 }
