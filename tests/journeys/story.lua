@@ -10,8 +10,14 @@ local panel = game.wait_panel("StoryPanel")
 game.advance(0.5)
 game.shot("story_title")
 
+-- The talk box slides in under the title, before anyone speaks: it shows no speaker's plate, and the narrator's first
+-- line none either; nor the sign of a finished line before there is one.
 local function line() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
-game.wait(function() return line():find("last evening of autumn") end, "the first line, after the title")
+game.wait(function()
+  assert(not game.find("StoryPanel/characterInfo"), "a speaker's plate while no one speaks")
+  assert(line() ~= "" or not game.find("StoryPanel/talkTipEffect"), "the sign of a finished line before any line")
+  return line():find("last evening of autumn")
+end, "the first line, after the title")
 game.shot("story_letter")
 game.tap("StoryPanel/anyClickTalk")
 assert(line():find("the inn at the foot"), line())

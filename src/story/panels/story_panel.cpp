@@ -55,6 +55,10 @@ void StoryPanel::OnShow() {
     image->GetGameObject()->SetActive(false);
   }
   talkRoot->UnActive();
+  // A box that a story slides in before its first line, or an opening after another story, shows no one's plate and
+  // no line to tap on from.
+  characterInfo->SetActive(false);
+  talkTipEffect->UnActive();
   pettingTips->UnActive();
   _passedTalkList.clear();
   // A skip that ended its story left the cover black; the panel plays on, or opens again, without it.
@@ -253,19 +257,14 @@ void StoryPanel::OnTalking(const CBEvent& event) {
 }
 
 void StoryPanel::ShowSpeaker(const TalkMeta& meta) {
-  const Handle<Transform> speaker = talkRoot->Source()->GetTransform()->Find("characterInfo");
-  if (meta.character.empty()) {
-    speaker->GetGameObject()->SetActive(false);
-    return;
-  }
-  speaker->GetGameObject()->SetActive(true);
-  const Handle<GameObject> frame = headIcon->GetTransform()->Parent()->GetGameObject();
-  frame->SetActive(false);
+  characterInfo->SetActive(!meta.character.empty());
+  if (meta.character.empty()) return;
+  headFrame->SetActive(false);
   if (meta.headIcon.empty()) return;
   headIcon->SetSprite(UtilGame::LoadAtlasSprite(headIcon, meta.headIcon));
   if (!headIcon->GetSprite()) headIcon->SetSprite(UtilGame::LoadAtlasSprite(headIcon, DefaultIcon));
   if (headIcon->GetSprite()) {
-    frame->SetActive(true);
+    headFrame->SetActive(true);
     headIcon->GetGameObject()->SetActive(true);
   }
 }

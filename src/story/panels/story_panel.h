@@ -107,6 +107,9 @@ class StoryPanel : public CBModelPanel<CStoryModel> {
   BIND Handle<engine::Text> pettingText;
   BIND Handle<CBView> talkRoot;
   BIND Handle<UGUITextWriterTool> talking;
+  /// The speaker's plate, her head in its frame beside her name: it shows only while someone speaks.
+  BIND_INACTIVE BIND_PATH("storyView/talkRoot/characterInfo") Handle<GameObject> characterInfo;
+  BIND_PATH("storyView/talkRoot/characterInfo/headFrame") Handle<GameObject> headFrame;
   BIND Handle<engine::Text> characterName;
   BIND Handle<engine::Image> headIcon;
   BIND Handle<CBBridgeButton> anyClickTalk;

@@ -78,12 +78,13 @@ TEST_F(StoryRunner, ALineShowsItsSpeakerAndPagesOnTaps) {
   EXPECT_EQ(panel->characterName->GetText(), "Akari");
   EXPECT_EQ(Line(), "One\nstill one");
   EXPECT_TRUE(panel->headIcon->GetSprite()) << "an unknown speaker wears the default head";
+  EXPECT_TRUE(panel->characterInfo->IsActiveSelf() && panel->headFrame->IsActiveSelf()) << "in her plate's frame";
   Tap();
   EXPECT_EQ(Line(), "Two\nstill two") << "backslash and n break every page";
   Tap();
   test::StepFrames();
   EXPECT_EQ(Line(), "Three");
-  EXPECT_FALSE(panel->talkRoot->Source()->FindChild("characterInfo")->IsActiveSelf());
+  EXPECT_FALSE(panel->characterInfo->IsActiveSelf()) << "the narrator has no plate";
   Tap();
   test::StepFrames();
   EXPECT_THAT(ends, ElementsAre("complete"));
