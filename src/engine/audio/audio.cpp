@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/audio/voice.h"
 #include "engine/io/file.h"
@@ -10,8 +11,14 @@
 namespace engine::Audio {
 namespace {
 
+/// A registered sheet, read from its file when it is first looked up: most wait a long while to be played, if ever.
+struct Sheet {
+  std::string path;
+  std::optional<CueSheet> cues;
+};
+
 struct State {
-  std::map<std::string, CueSheet> sheets;
+  std::map<std::string, Sheet> sheets;
   std::map<std::string, float> volumes;
 };
 
@@ -26,16 +33,22 @@ bool AddCueSheet(const std::string& name, const std::string& path) {
     Log::Warning("The cue sheet {} has no file {}.", name, path);
     return false;
   }
-  return Guarded("Cue sheet " + path,
-                 [&] { Global<State>().sheets.insert_or_assign(name, CueSheet(Archive::ReadFile(path))); });
+  Global<State>().sheets.insert_or_assign(name, Sheet{.path = path});
+  return true;
 }
 
 void RemoveCueSheet(const std::string& name) { Global<State>().sheets.erase(name); }
 
 const CueSheet* FindCueSheet(const std::string& name) {
-  const auto& sheets = Global<State>().sheets;
+  auto& sheets = Global<State>().sheets;
   const auto found = sheets.find(name);
-  return found == sheets.end() ? nullptr : &found->second;
+  if (found == sheets.end()) return nullptr;
+  Sheet& sheet = found->second;
+  if (!sheet.cues && !Guarded("Cue sheet " + sheet.path, [&] { sheet.cues.emplace(Archive::ReadFile(sheet.path)); })) {
+    sheets.erase(found);
+    return nullptr;
+  }
+  return &*sheet.cues;
 }
 
 float CategoryVolume(const std::string& category) {

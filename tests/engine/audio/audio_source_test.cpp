@@ -94,9 +94,15 @@ TEST_F(AudioSourceTest, MissingCuesAndDamagedSheetsPlayNothing) {
   Bytes content = File::ReadAllBytes(file);
   content.pop_back();
   File::WriteAllBytes(file, content);
-  test::ExpectError("damaged");
-  EXPECT_FALSE(Audio::AddCueSheet("Broken", file));
+  EXPECT_TRUE(Audio::AddCueSheet("Broken", file));
   EXPECT_FALSE(Audio::AddCueSheet("Absent", file + ".none"));
+  EXPECT_FALSE(Audio::FindCueSheet("Absent"));
+
+  test::ExpectError("damaged");
+  const Handle<AudioSource> broken = GameObject::Create("Broken speaker")->AddComponent<AudioSource>();
+  broken->cueSheet = "Broken";
+  broken->Play("theme");
+  EXPECT_EQ(broken->GetStatus(), Status::Error);
   EXPECT_FALSE(Audio::FindCueSheet("Broken"));
 }
 
