@@ -22,10 +22,11 @@ constexpr char kSheet[] = R"(
 </svg>)";
 
 TEST(Art, SmallPicturesShareAnAtlasAndLargeOnesDoNot) {
-  test::PackContent({{"art/Icons/all.svg", kSheet},
-                     {"art/Icons/dot.png", std::string(AsText(Bitmap(8, 6, Color::kWhite).EncodePng()))},
-                     {"art/Icons/_dot.yaml", "density: 2"},
-                     {"art/Icons/sky.svg", R"(<svg width="400" height="10" data-sprite="wrap: Repeat"/>)"}});
+  test::PackContent(
+      {{"art/Icons/all.svg", kSheet},
+       {"art/Icons/dot.png", std::string(AsText(Bitmap(8, 6, Color::kWhite).EncodePng()))},
+       {"art/Icons/_dot.yaml", "density: 2"},
+       {"art/Icons/sky.svg", R"(<svg width="400" height="10" data-sprite="wrap: Repeat, mipmaps: false"/>)"}});
   const auto flag = test::LoadAsset<Sprite>("Icons/flag");
   const auto leaf = test::LoadAsset<Sprite>("Icons/leaf");
   const auto dot = test::LoadAsset<Sprite>("Icons/dot");
@@ -41,6 +42,8 @@ TEST(Art, SmallPicturesShareAnAtlasAndLargeOnesDoNot) {
   EXPECT_EQ(sky->texture, test::LoadAsset<Texture>("Icons/sky"));
   EXPECT_EQ(sky->texture->Size(), Vector2(600, 15));
   EXPECT_EQ(sky->texture->wrap, TextureWrap::Repeat);
+  EXPECT_TRUE(flag->texture->HasMipmaps());
+  EXPECT_FALSE(sky->texture->HasMipmaps());
 }
 
 TEST(Art, ATemplateShowsPackedSpritesToTheirEdgesAndThroughAPackedShader) {

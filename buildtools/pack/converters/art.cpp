@@ -68,7 +68,7 @@ PackedAsset SpriteOf(const Picture& picture, const std::string& texturePath) {
 
 void AddAlone(const Picture& picture, Output& output) {
   const Location& where = picture.settings.Where();
-  output.AddAsset(where, {picture.path, "Texture", Pick(picture.settings, {"wrap"}), picture.png});
+  output.AddAsset(where, {picture.path, "Texture", Pick(picture.settings, {"wrap", "mipmaps"}), picture.png});
   output.AddAsset(where, SpriteOf(picture, picture.path));
 }
 
@@ -101,7 +101,7 @@ void AddAtlas(const std::filesystem::path& folder, const std::vector<Picture>& p
 class ArtConverter : public Converter {
   void Convert(const Source& source, Output& output) override {
     for (Picture& picture : ReadPictures(source)) {
-      picture.settings.AllowOnly({"border", "pivot", "pixelsPerUnit", "density", "atlas", "wrap"});
+      picture.settings.AllowOnly({"border", "pivot", "pixelsPerUnit", "density", "atlas", "wrap", "mipmaps"});
       if (picture.BelongsInAtlas()) {
         const std::string folder = AssetPath::Key(AssetPath::Folder(picture.path));
         atlases[folder].push_back(std::move(picture));

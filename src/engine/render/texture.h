@@ -36,11 +36,14 @@ class Texture : public Asset {
   Rect UvOf(int left, int top, int blockWidth, int blockHeight) const;
 
   int Revision() const { return revision; }
-  /// Whether the device keeps smaller copies, for drawing it at less than half its size. Pictures from files have them;
-  /// those that the game paints change too often.
-  bool HasMipmaps() const { return !imageFile.empty(); }
+  /// Whether the device keeps smaller copies, for drawing it at less than half its size. Pictures from files have them
+  /// unless `mipmaps` is off; those that the game paints change too often.
+  bool HasMipmaps() const { return mipmaps && !imageFile.empty(); }
 
   TextureWrap wrap = TextureWrap::Clamp;
+  /// Off for a picture that no screen draws at much less than its size, such as a backdrop: its smaller copies would
+  /// only take up a third as much memory again.
+  bool mipmaps = true;
 
  protected:
   void SetSize(int newWidth, int newHeight);
