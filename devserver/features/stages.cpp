@@ -33,7 +33,6 @@ constexpr int kPlayerExpPerStamina = 10;
 constexpr int kFirstClearExpPerStamina = 100;
 /// How much fonder of the player each heroine of the team grows in a won battle.
 constexpr int kBattleFavor = 20;
-constexpr int kStageStars = 3;
 
 /// The battle that the account has started last; none once it has reported.
 Account::Battle& Running(Context& context) { return context.account.battle; }
@@ -197,13 +196,14 @@ void EndStage(Context& context, const Game::StageEndData& report) {
     std::vector<Game::StageData>& stages = context.Player().Stages;
     const bool firstClear = !FindRecord(stages, &Game::StageData::StageID, report.StageID);
     RewardPlayer(context, *stage, firstClear, report, result);
+    // One star for each of the stage's conditions: a stage without any, as a wanted task's, reports none.
+    const size_t stars = stage->StartRewardList.size();
     if (firstClear) {
-      stages.push_back({.StageID = report.StageID, .StarAward = {true, true, true}});
+      stages.push_back({.StageID = report.StageID, .StarAward = std::vector<bool>(stars, true)});
       context.Push<&IClientCmds::StageDataNtf>(stages.back());
-      CreditStars(context, *stage, kStageStars);
+      CreditStars(context, *stage, static_cast<int>(stars));
     }
-    const Game::StageStarWrap star{.OK = true, .IsNew = firstClear};
-    result.StarAward = {star, star, star};
+    result.StarAward.assign(stars, {.OK = true, .IsNew = firstClear});
     for (const Feature& feature : Registration::All()) {
       if (feature.onStageWon) feature.onStageWon(context, result);
     }

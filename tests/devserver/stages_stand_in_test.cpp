@@ -79,6 +79,7 @@ TEST_F(StandInStages, TheLevelsRisenToOpenWhatTheyEarnOnce) {
 
 TEST_F(StandInStages, AFirstClearsStarsAreNewOnceAndCountTowardsItsChapter) {
   Fight(kAStage);
+  EXPECT_THAT(Result().StarAward, testing::SizeIs(3));
   EXPECT_THAT(Result().StarAward, testing::Each(Field(&Game::StageStarWrap::IsNew, true)));
   const auto [chapter] = Pushed<Game::ChapterWrap>(CHAPTER_DATA_NTF);
   EXPECT_EQ(chapter.ChapID, kAStagesChapter);
@@ -87,6 +88,11 @@ TEST_F(StandInStages, AFirstClearsStarsAreNewOnceAndCountTowardsItsChapter) {
   Fight(kAStage);
   EXPECT_THAT(Result().StarAward, testing::Each(Field(&Game::StageStarWrap::IsNew, false)));
   EXPECT_THAT(PushCodes(), Not(Contains(CHAPTER_DATA_NTF)));
+}
+
+TEST_F(StandInStages, AStageWithoutConditionsEarnsNoStars) {
+  Fight(kLendingStage);
+  EXPECT_THAT(Result().StarAward, testing::IsEmpty());
 }
 
 TEST_F(StandInStages, TheRunningExperiencePotionRaisesWhatTheCardsLearnUntilItEnds) {

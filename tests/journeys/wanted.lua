@@ -145,7 +145,21 @@ game.wait(function() return not network:IsOpCodeUnAcked(MUFU_STAGE_START) end, "
 game.shot("wanted_lineup")
 game.ready_for_battle()
 game.cast_until_over()
-game.leave_results()
+
+-- Its result shows the wanted level under the player's on the first page, with no challenges, since the stage has
+-- none, and takes both rows away with the first page, on every screen.
+game.wait_panel("FinishPanel", 30)
+game.wait_for("FinishPanel/anyClick", 20)
+game.advance(2)
+local wanted = game.find("FinishPanel/characterExp/wantedExp"):GetComponent("CanvasGroup")
+assert(wanted.alpha == 1, "the wanted level shows with the player's")
+assert(game.find("FinishPanel/starGroup"):GetComponent("CanvasGroup").alpha == 0, "no challenges")
+pictures("wanted_result")
+game.leave_results(nil, nil, function()
+  assert(wanted.alpha == 0, "the wanted level goes with the first page")
+  pictures("wanted_result_exits")
+  while game.close_result_notice() do game.advance(0.5) end
+end)
 board = game.wait_panel("WantedPanel", 30)
 game.advance(1.5)
 local done = false

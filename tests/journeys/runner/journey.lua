@@ -320,8 +320,8 @@ step("close_greetings", function()
 end)
 
 --- Through a battle's result screen: taps past the title and the stars until the exits show, then takes one of them.
---- Pictures of the title and of the exits are named after `name` when one is given.
-step("leave_results", function(name, exit)
+--- Pictures of the title and of the exits are named after `name` when one is given; `at_exits` runs before the tap.
+step("leave_results", function(name, exit, at_exits)
   local finish = game.wait_panel("FinishPanel", 30)
   game.wait_for("FinishPanel/anyClick", 20)
   if name then game.shot(name .. "_title") end
@@ -333,6 +333,7 @@ step("leave_results", function(name, exit)
   game.advance(0.5)
   while game.close_result_notice() do game.advance(0.5) end
   if name then game.shot(name .. "_exits") end
+  if at_exits then at_exits() end
   game.tap("FinishPanel/accounts/ButtonGroup/" .. (exit or "backHome"))
   return finish
 end)
