@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "core/util/queries.h"
 #include "design/global_design_config.h"
@@ -9,9 +12,11 @@
 #include "design/heroes/hero_config.h"
 #include "design/interface/open_function_config.h"
 #include "design/profile/player_level_config.h"
+#include "design/tasks/daily_configs.h"
 #include "devserver/holdings.h"
 #include "net/records/constants.h"
 #include "net/records/profile_records.h"
+#include "net/records/task_records.h"
 
 namespace vorda::devserver {
 
@@ -149,6 +154,30 @@ void AdvanceRoadConditions(Context& context, WarriorRoadConditionConfig::Contiti
     if (counted == progress.end()) counted = progress.insert(progress.end(), {.Key = condition->ID, .Value = 0});
     counted->Value += amount;
     context.Push<&IClientCmds::HeroRoadConditionNtf>(*counted);
+  }
+}
+
+namespace {
+
+/// The deed that a daily task of the sample content asks for, known by its name; none for the rest.
+std::optional<DailyDeed> DeedOf(const DailyTaskConfig& task) {
+  static const std::map<std::string, DailyDeed, std::less<>> kDeeds{{"daily_stages", DailyDeed::StageCleared},
+                                                                    {"daily_cook", DailyDeed::DishCooked},
+                                                                    {"daily_shop", DailyDeed::ShopPurchase}};
+  const auto deed = kDeeds.find(task.name);
+  return deed == kDeeds.end() ? std::nullopt : std::optional(deed->second);
+}
+
+}  // namespace
+
+void AdvanceDailyTasks(Context& context, DailyDeed deed, int amount) {
+  constexpr auto kActive = static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_Active);
+  for (Game::DailyTaskData& task : context.Player().DailyTasks) {
+    const DailyTaskConfig* row = DailyTaskConfig::_()->GetData(task.TaskID);
+    if (!row || task.Status != kActive || DeedOf(*row) != deed) continue;
+    task.Process = std::min(task.Process + amount, row->Goal());
+    if (task.Process == row->Goal()) task.Status = static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_CanFinish);
+    context.Push<&IClientCmds::DailyTaskDataNtf>(task);
   }
 }
 

@@ -1,5 +1,5 @@
-// Giving a player items, experience and favor, and progress on the conditions of the growth road, with the pushes
-// that tell the client.
+// Giving a player items, experience and favor, and progress on the conditions of the growth road and on the daily
+// tasks, with the pushes that tell the client.
 #pragma once
 
 #include <vector>
@@ -60,5 +60,12 @@ Game::HeroAddFavor GiveFavor(Context& context, Game::HeroData& hero, int amount)
 
 /// Counts `amount` more of what the growth road's conditions of that kind measure, and tells each new progress.
 void AdvanceRoadConditions(Context& context, WarriorRoadConditionConfig::ContitionType type, int amount);
+
+/// What the player does that daily tasks count.
+enum class DailyDeed { StageCleared, DishCooked, ShopPurchase };
+
+/// Counts `amount` more of the deed towards each daily task under way that asks for it, and tells each new progress; a
+/// task whose goal is reached waits to be claimed.
+void AdvanceDailyTasks(Context& context, DailyDeed deed, int amount);
 
 }  // namespace vorda::devserver

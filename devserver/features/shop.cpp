@@ -8,6 +8,7 @@
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
 #include "design/shop/walk_store_config.h"
+#include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "devserver/sample_accounts.h"
@@ -193,6 +194,7 @@ void Buy(Context& context, const Game::ShopBuyData& order) {
             Game::ShopData{.ShopID = order.ShopID, .BuyCount = bought + order.Count});
   context.Push<&IClientCmds::ShopDataNtf>(
       Game::ShopDataList{{{.ShopID = order.ShopID, .BuyCount = bought + order.Count}}});
+  AdvanceDailyTasks(context, DailyDeed::ShopPurchase, 1);
   if (const GiftPackConfig* pack = GiftPackConfig::_()->GetData(entry->itemId))
     return OpenPacks(context, *pack, order.Count);
   const int gained = entry->itemCount * order.Count;

@@ -8,6 +8,7 @@
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "net/records/card_records.h"
+#include "net/records/stage_records.h"
 #include "net/records/task_records.h"
 
 namespace vorda::devserver {
@@ -170,6 +171,10 @@ void ClaimNewbieChest(Context& context, int32_t chestID) {
   context.Push<&IClientCmds::NewbieAwardDataNtf>(awards);
 }
 
+void CountClearedStage(Context& context, const Game::PvEBattleResult&) {
+  AdvanceDailyTasks(context, DailyDeed::StageCleared, 1);
+}
+
 const Registration kTasks({.requests = {{ServerCSCmdsCodes::FINISH_DAILY_TASK, FinishDailyTask},
                                         {ServerCSCmdsCodes::HEROTASK_AWARD, ClaimHeroTask},
                                         {ServerCSCmdsCodes::SHOWCARD_CHANGE, ChangeShownCard},
@@ -178,7 +183,8 @@ const Registration kTasks({.requests = {{ServerCSCmdsCodes::FINISH_DAILY_TASK, F
                                         {ServerCSCmdsCodes::FINISH_NEWBIE_TASK, FinishNewbieTask},
                                         {ServerCSCmdsCodes::GET_NEWBIE_TASK_AWARD, ClaimNewbieChest}},
                            .onCreate = OpenTasks,
-                           .onLogin = TellHeroTasks});
+                           .onLogin = TellHeroTasks,
+                           .onStageWon = CountClearedStage});
 
 }  // namespace
 }  // namespace vorda::devserver

@@ -1,13 +1,21 @@
 // How the stand-in answers the day's check-in and the claims of tasks, achievements and newbie tasks.
 #include <gmock/gmock.h>
 
+#include "core/util/queries.h"
 #include "devserver/handler.h"
+#include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/activity_records.h"
+#include "net/records/constants.h"
+#include "net/records/food_records.h"
+#include "net/records/shop_records.h"
 #include "net/records/task_records.h"
 
 namespace vorda::devserver {
 namespace {
+
+using testing::Contains;
+using testing::Not;
 
 class StandInTasks : public StandInTest {
  protected:
@@ -45,6 +53,39 @@ TEST_F(StandInTasks, AClaimGoesOnceAndOnlyForWhatIsDone) {
   }
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::FINISH_DAILY_TASK, int32_t{2}), ErrCode::ERR_TASK_ID_INVALID) << "under way";
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_ACHIEVEMENT_AWARD, int32_t{102}), ErrCode::ERR_TASK_ID_INVALID);
+}
+
+TEST_F(StandInTasks, WhatADailyTaskAsksForCountsTowardsItUntilItCanBeClaimed) {
+  constexpr auto kActive = static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_Active);
+  constexpr auto kCanFinish = static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_CanFinish);
+  const auto progress = [&] {
+    const auto [task] = Pushed<Game::DailyTaskData>(ClientCmdsCodes::DAILYTASK_DATA_NTF);
+    return std::pair(task.TaskID, task.Process);
+  };
+  LogIn("veteran");
+  // Clear three stages: the first is claimable on a new account, so it starts over here.
+  *FindRecord(context.Player().DailyTasks, &Game::DailyTaskData::TaskID, 1) = {.TaskID = 1, .Status = kActive};
+  Fight(201);
+  EXPECT_EQ(progress(), std::pair(1, 1));
+  Fight(201, false);
+  EXPECT_THAT(PushCodes(), Not(Contains(ClientCmdsCodes::DAILYTASK_DATA_NTF))) << "a lost battle clears nothing";
+
+  // Cook a dish.
+  context.Player().Recipes = {{.RecipeID = 51003, .RecipeLevel = 1}};
+  SetItemCount(context.Player(), 52003, 10);
+  SetItemCount(context.Player(), Game::GOODS_ID::GOODS_ID_GOLD, 1000);
+  Handle(ServerCSCmdsCodes::MAKE_FOOD, Game::MakeFoodReq{.RecipeID = 51003, .MakeCount = 2});
+  EXPECT_EQ(progress(), std::pair(2, 1)) << "up to its goal";
+  const Game::DailyTaskData& cooked = *FindRecord(context.Player().DailyTasks, &Game::DailyTaskData::TaskID, 2);
+  EXPECT_EQ(cooked.Status, kCanFinish);
+  Handle(ServerCSCmdsCodes::MAKE_FOOD, Game::MakeFoodReq{.RecipeID = 51003, .MakeCount = 1});
+  EXPECT_THAT(PushCodes(), Not(Contains(ClientCmdsCodes::DAILYTASK_DATA_NTF))) << "a reached goal counts no further";
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::FINISH_DAILY_TASK, int32_t{2}), ErrCode::SUCCESS);
+
+  // Make a purchase in the shop.
+  SetItemCount(context.Player(), Game::GOODS_ID::GOODS_ID_RMB, 1000);
+  Handle(ServerCSCmdsCodes::SHOP_BUY, Game::ShopBuyData{.ShopID = 1008, .Count = 1});
+  EXPECT_EQ(progress(), std::pair(3, 1));
 }
 
 TEST_F(StandInTasks, FinishingANewbieTaskOpensTheNextAndItsChest) {

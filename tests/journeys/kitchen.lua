@@ -6,6 +6,7 @@ local game = require("journey")
 local USE_ITEM = 11015
 local RICE, FLOUR, MEAT = 52001, 52003, 52004
 local NOODLES_RECIPE, DANGO_RECIPE, NOODLES = 51003, 51004, 50021
+local COOK_TASK = 2
 
 game.log_in("veteran")
 game.go_home()
@@ -65,6 +66,7 @@ shots("trial_match")
 
 -- Try: the server finds the noodles, new to her; the pot cooks, and answers the lid and the fire.
 local flour = store:GetItemCount(FLOUR)
+assert(store.dailyTaskDic[COOK_TASK].process == 0, "the day's cooking is to do")
 game.tap("FoodTryPanel/btnTry")
 game.wait(function() return game.find("FoodTryPanel/btnLid") end, "the lid to take taps")
 game.tap("FoodTryPanel/btnLid")
@@ -73,6 +75,7 @@ game.advance(1)
 shots("trial_cooking")
 local result = game.wait_panel("FoodTryDisplay", 30)
 assert(store:GetItemCount(FLOUR) == flour - 2, "the materials are used")
+assert(store.dailyTaskDic[COOK_TASK].status == vorda.DailyTaskState.DailyTaskState_CanFinish, "the dish counts for the day")
 assert(recipe(NOODLES_RECIPE).level == 1, "the noodles are learnt")
 game.advance(1.5)
 assert(game.find("FoodTryDisplay/imgUnlock"), "a new recipe")
@@ -165,3 +168,17 @@ assert(count >= 3, "three noodles and the trial's: " .. count)
 game.tap("RecipeListPanel/btnBack")
 game.wait_panel("KitchenPanel")
 game.expect_store_to_match_account()
+
+-- The day's task list shows the cooking done.
+game.tap("KitchenPanel/btnBack")
+game.wait_panel("HonJinPanel")
+game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the hub again")
+game.tap("HonJinPanel/btnTask")
+local tasks = game.wait_panel("DailyTaskPanel")
+game.advance(0.5)
+local cooked
+for _, cell in ipairs(tasks.gridDaily:GetItemList()) do
+  if cell:Data().config.id == COOK_TASK then cooked = cell end
+end
+assert(cooked and game.text(cooked.txtProcess:GetGameObject()) == "1/1", "the cooking task counts the dish")
+shots("daily_cooking_done")
