@@ -60,6 +60,16 @@ open_pool()
 local screen = vorda.CBGameUIManager.Instance():GetPanel("ExppoolPanel")
 local player = vorda.PlayerResources.Instance()
 
+--- Opens a frame of the screen by its button, and checks that the back key closes it and leaves the screen open.
+local function back_closes(button, frame)
+  game.tap("ExppoolPanel/" .. button)
+  game.wait_for("ExppoolPanel/" .. frame)
+  game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("PopTipsPanel") end, "the tip to go")
+  game.key("Escape")
+  game.wait_gone("ExppoolPanel/" .. frame)
+  assert(vorda.CBGameUIManager.Instance():GetPanel("ExppoolPanel") == screen, "the screen stays")
+end
+
 -- Without a card: the coins and no cost, no gains, empty bars, and neither a partner nor a training to be had.
 assert(game.text("ExppoolPanel/coin/txtCoinCount") == player.Coin .. "/0")
 for row = 1, 4 do assert(game.text("ExppoolPanel/shuxingbg/" .. row .. "/add") == "+0") end
@@ -95,6 +105,7 @@ game.tap("ExppoolPanel/trainitem/templatesel")
 tip("Choose a card to train first.")
 
 -- Opened again, the chooser puts the picked card first; confirmed, she stands on the stage.
+back_closes("charator/templatesel", "SelectPanel")
 game.tap("ExppoolPanel/charator/templatesel")
 game.wait_for("ExppoolPanel/SelectPanel")
 game.advance(0.2)
@@ -105,6 +116,7 @@ assert(game.text("ExppoolPanel/levelcur") == trainee.Level .. "/" .. trainee:Lev
 game.wait(function() return on_stage("attachcard") == 1 end, "her chibi on the stage")
 
 -- A sparring partner: his portrait and experience in the frame; confirmed, he pays first and stands facing her.
+back_closes("trainitem/templatesel", "goodsframe")
 game.tap("ExppoolPanel/trainitem/templatesel")
 game.wait_for("ExppoolPanel/goodsframe")
 game.tap(screen.gridgcard:GetItem(0).btnView:Source())
@@ -160,6 +172,7 @@ shots("exp_pool_trained")
 
 -- A book poured into the pool: the pool's text changes once the server has used it.
 local before = player:GetItemCount(14)
+back_closes("left/add", "equipframe")
 game.tap("ExppoolPanel/left/add")
 game.wait_for("ExppoolPanel/equipframe")
 local book = screen.gridequip:GetItem(0):Data().item

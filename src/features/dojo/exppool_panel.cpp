@@ -166,13 +166,17 @@ void ExppoolPanel::OnReady() {
   const auto wire = [this](const Handle<Transform>& root, std::string_view path, void (ExppoolPanel::*handler)()) {
     AddView<CBBridgeButton>(At(root, path)->GetGameObject())->AddClickEvent(Bind(this, handler));
   };
+  // Each frame closes by its blank surround and by its dialog's close button, which the back key presses.
   wire(SelectPanel, "btnBlank", &ExppoolPanel::onTrainitemClose);
+  wire(SelectPanel, "dialog/btnClose", &ExppoolPanel::onTrainitemClose);
   wire(traindata, "trainitem/templatesel", &ExppoolPanel::onAddTrainitemClick);
   wire(traindata, "left/add", &ExppoolPanel::onAddEquipClick);
   wire(goodsframe, "allInfo/condimentInfo/btnOk", &ExppoolPanel::TrainitemClickDone);
   wire(goodsframe, "btnBlank", &ExppoolPanel::goodsClickClose);
+  wire(goodsframe, "dialog/btnClose", &ExppoolPanel::goodsClickClose);
   wire(equipframe, "allInfo/condimentInfo/btnOk", &ExppoolPanel::equipClickDone);
   wire(equipframe, "btnBlank", &ExppoolPanel::equipframeClickClose);
+  wire(equipframe, "dialog/btnClose", &ExppoolPanel::equipframeClickClose);
   wire(charator, "templatesel", &ExppoolPanel::onSpaClick);
   AddView<CBBridgeButton>(At(traindata, "trainitem/lock")->GetGameObject())->AddClickEvent([] {
     PopTipsPanel::Show(ToI18n("SparringPartnerIsNotAvailable"), nullptr);
