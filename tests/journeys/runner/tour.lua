@@ -53,8 +53,10 @@ local function from_hub(stop, button, panel)
   back_to_hub(panel)
 end
 
---- A zone of the inn that its map leads into; the zone's own window comes up when its scene is there.
+--- A zone of the inn that its map leads into; the zone's own window comes up when its scene is there, and its way
+--- back returns to the zone that the map was opened in.
 local function zone(stop, button, panel)
+  local from = home():CurHonJinScene()
   game.tap("HonJinPanel/btnZones")
   game.wait_panel("HonjinMapPanel")
   switch(stop, function()
@@ -64,6 +66,7 @@ local function zone(stop, button, panel)
   end)
   arrived(stop)
   switch("hub", function() back_to_hub(panel) end)
+  assert(home():CurHonJinScene() == from, stop .. " leads back where it was entered from")
 end
 
 --- From the chapter map's chapters to one of its ways, and back to the hub.
