@@ -57,6 +57,36 @@ local function pick(area)
   game.wait(function() return panel()._isSceneLoaded and panel()._isSceneLoadFinished end, "the area's zone")
 end
 
+--- Every area on offer shows in the zone list at once, with nothing to scroll.
+local function check_areas_all_shown(size)
+  local viewport = game.bounds(game.find("OllaPanel/gridZone/Viewport"))
+  for _, cell in ipairs(panel().gridZone:GetItemList()) do
+    if cell:HasData() then
+      assert(game.inside(game.bounds(cell:Source()), viewport), "area " .. cell:Data()._cc.id .. " shows at " .. size)
+    end
+  end
+end
+
+--- Each area on offer picked in turn: the people met there, and the plates over them, stand clear of the zone list.
+local function check_people_clear_of_list(size)
+  for _, cell in ipairs(panel().gridZone:GetItemList()) do
+    if cell:HasData() then
+      pick(function() return cell end)
+      game.advance(0.5)
+      local list = game.bounds(panel().gridxdf)
+      local plates = game.find("OllaPanel/beforelayer"):GetTransform()
+      for i = 0, plates:ChildCount() - 1 do
+        local plate = plates:Child(i):GetGameObject()
+        local name = plate:Name()
+        if plate:IsActiveSelf() and (name:sub(1, 4) == "head" or name:sub(1, 3) == "avg") then
+          assert(not game.overlap(game.bounds(plate), list),
+                 name .. " in area " .. cell:Data()._cc.id .. " stands under the zone list at " .. size)
+        end
+      end
+    end
+  end
+end
+
 --- The door closes over the stage choice and opens on the zone choice.
 local function through_door(shot)
   if shot then
@@ -271,6 +301,8 @@ game.tap("OllaPanel/btGooo")
 game.close_toast("Choose a place first.")
 
 -- An area picked: its zone comes up behind the choice, with the people met there.
+check_areas_all_shown("1334x750")
+check_people_clear_of_list("1334x750")
 pick()
 game.advance(1)
 assert(game.find("OllaPanel/beforelayer"):GetTransform():ChildCount() > 2, "the area's people stand at their posts, with their plates")
@@ -288,6 +320,8 @@ end)
 game.advance(1)
 check_zone_fills_view("1024x768")
 game.shot("outing_zone_scene_1024x768")
+check_areas_all_shown("1024x768")
+check_people_clear_of_list("1024x768")
 game.resize()
 
 -- One step, with a story.
@@ -376,6 +410,8 @@ end
 game.tap("OllaPanel/btnGo")
 through_door("outing_door_wide")
 game.wait(function() return first_area() end, "the areas on offer on a wide screen")
+check_areas_all_shown("2160x1080")
+check_people_clear_of_list("2160x1080")
 pick()
 game.advance(1)
 game.shot("outing_zone_scene_wide")
