@@ -219,6 +219,11 @@ local function check_settlement_layout(size)
   local screen = game.bounds(game.find("OllaPanel/jiesuan"))
   local portrait, sheet = game.bounds(panel().RawImage), game.bounds(game.find("OllaPanel/jiesuan/sheet"))
   assert(game.inside(portrait, screen), "her portrait is on the screen at " .. size)
+  -- Her figure stands on its feet, which she is drawn up from, within her column, and the column keeps off the edges.
+  local margin = 0.02 * (screen[4] - screen[2])
+  assert(portrait[2] - screen[2] >= margin and screen[4] - portrait[4] >= margin, "her column keeps off the edges at " .. size)
+  local feet = panel().spineAnimation:GetTransform():Position().y
+  assert(feet >= portrait[2] - 1e-3, "her feet stand within her column at " .. size)
   assert(game.inside(sheet, screen), "the sheet is on the screen at " .. size)
   assert(portrait[3] <= sheet[1], "her portrait stands beside the sheet at " .. size)
   local favor = game.bounds(game.find("OllaPanel/jiesuan/favoradd"))
