@@ -224,6 +224,8 @@ local function check_settlement_layout(size)
   assert(portrait[2] - screen[2] >= margin and screen[4] - portrait[4] >= margin, "her column keeps off the edges at " .. size)
   local feet = panel().spineAnimation:GetTransform():Position().y
   assert(feet >= portrait[2] - 1e-3, "her feet stand within her column at " .. size)
+  -- What the zone choice has beside its header would show through the dim.
+  assert(not game.find("OllaPanel/btntask") and not game.find("OllaPanel/items"), "the goals and the bag go at " .. size)
   assert(game.inside(sheet, screen), "the sheet is on the screen at " .. size)
   assert(portrait[3] <= sheet[1], "her portrait stands beside the sheet at " .. size)
   local favor = game.bounds(game.find("OllaPanel/jiesuan/favoradd"))

@@ -156,6 +156,7 @@ Routine OllaPanel::ReFreshXDF(bool firstload) {
   if (button) ExtentionNorra::SetUIGray(button->Source(), PlayerResources::Instance()->Gray());
   co_await engine::NextFrame();
   ShowPart(xuandifang, "bgsd", true);
+  for (const char* part : kBesideHeader) ShowPart(xuandifang, part, true);
   XDFSD();
   ShowRefreshLine();
   if (const Game::OllaData* data = StageData()) ShowHeader(*data);
