@@ -58,6 +58,15 @@ local function chibi_at(pos)
   return dojo().dicSlotSDAgent[pos]
 end
 
+--- Whether a tap would reach the control now.
+local function takes_taps(path)
+  local control = game.find(path)
+  for _, reached in ipairs(game.controls()) do
+    if reached.object == control then return true end
+  end
+  return false
+end
+
 --- In the view that the dojo opens on, at each screen size, every heroine at a post stands on the screen, and what her
 --- billboard shows lies on it too, clear of the dojo's buttons and of the other billboards.
 local BUTTONS = {"DojoPanel/btnTrain", "DojoPanel/slots", "Dojo1Panel/TR", "Dojo1Panel/closeButton"}
@@ -229,7 +238,8 @@ for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   local head = camera:WorldToScreenPoint({x = feet.x, y = feet.y + 0.9 * chibi.topheightoffset.y, z = feet.z})
   game.tap({head.x, head.y})
   game.wait_for("Dojo1Panel/quitPanel", 2)
-  game.advance(0.5)
+  -- The screens take no taps only while the hub's blur comes up behind the dialog, over two frames.
+  game.wait(function() return takes_taps("Dojo1Panel/btnCancel") end, "the dialog to take taps", 0.1)
   game.tap("Dojo1Panel/btnCancel")
   game.wait_gone("Dojo1Panel/quitPanel")
 end
