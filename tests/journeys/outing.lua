@@ -315,16 +315,11 @@ game.advance(1)
 assert(game.find("OllaPanel/beforelayer"):GetTransform():ChildCount() > 2, "the area's people stand at their posts, with their plates")
 game.shot("outing_zone_scene")
 check_zone_fills_view("1334x750")
--- A taller screen sees more of the zone above and below.
+-- A taller screen sees more of the zone above and below, as soon as the screen is resized.
 game.resize(1024, 768)
--- Another area than the first, so that the zone's camera is fitted again.
-pick(function()
-  local cells = panel().gridZone:GetItemList()
-  for i = #cells, 1, -1 do
-    if cells[i]:HasData() then return cells[i] end
-  end
-end)
 game.advance(1)
+local picture = store:GetOllaRenderTexture()
+assert(picture:Width() == 1024 and picture:Height() == 768, "the zone's picture is as large as the screen")
 check_zone_fills_view("1024x768")
 game.shot("outing_zone_scene_1024x768")
 check_areas_all_shown("1024x768")

@@ -12,6 +12,7 @@
 #include "design/home/olla_configs.h"
 #include "design/items/item_config.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
@@ -190,8 +191,10 @@ void OllaPanel::Listen(bool on) {
   listening = on;
   if (on) {
     WorldEvent::RegisterEvent(kBackpackRead, Bind(this, &OllaPanel::UpdateItem));
+    engine::Screen::Resized().Add(Bind(this, &OllaPanel::FitZoneView));
   } else {
     WorldEvent::UnRegisterEvent(kBackpackRead, Bind(this, &OllaPanel::UpdateItem));
+    engine::Screen::Resized().RemoveAll(Bind(this, &OllaPanel::FitZoneView));
   }
 }
 

@@ -198,6 +198,9 @@ class OllaPanel : public CBBridgePanelBase {
   /// False when the zone cannot be shown, which gives the choice back.
   bool LoadedScene();
   Routine changecam();
+  /// Sizes the zone's picture to the screen and fits its camera to the screen's shape, as the zone comes and whenever
+  /// the screen is resized.
+  void FitZoneView();
   /// The people met in the chosen area, at their posts, with their plates.
   void LoadOllaSD();
   void UnloadAllSD();

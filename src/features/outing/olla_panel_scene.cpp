@@ -170,12 +170,8 @@ bool OllaPanel::LoadedScene() {
   }
   rawImge->GetGameObject()->SetActive(true);
   LoadOllaSD();
-  // The texture was made as large as the screen was then; the plates' projection needs it as large as it is now.
-  const Handle<engine::RenderTexture> picture = PlayerResources::Instance()->GetOllaRenderTexture();
-  if (picture->Width() != engine::Screen::Width() || picture->Height() != engine::Screen::Height()) {
-    picture->Resize(engine::Screen::Width(), engine::Screen::Height());
-  }
-  _OllaSceneCamera->targetTexture = picture;
+  _OllaSceneCamera->targetTexture = PlayerResources::Instance()->GetOllaRenderTexture();
+  FitZoneView();
   CoroutineMgr::Instance()->MyStartCoroutine(changecam());
   // The copies that walked into the last zone are gone with it: the pair stand beside the choice again.
   ShowPart(xuandifang, "bgsd", true);
@@ -194,20 +190,24 @@ Routine OllaPanel::changecam() {
   controller->horizontalSmoothness = 0;
   co_await engine::NextFrame();
   if (!controller || !goLDLack || !_targetOPArea) co_return;
-  auto width = static_cast<float>(engine::Screen::Width());
-  auto height = static_cast<float>(engine::Screen::Height());
-  if (const Handle<GameObject> root = CBGameUIManager::Instance()->Root()) {
-    if (const Handle<RectTransform> canvas = root->GetTransform().As<RectTransform>()) {
-      width = canvas->Size().x;
-      height = canvas->Size().y;
-    }
-  }
-  const Handle<engine::Camera> camera = controller->GameCamera();
-  camera->fieldOfView = CacheAndGetFOV(_LoadScene, camera) * kReferenceAspect / (width / height);
   const Vector3 at = goLDLack->GetTransform()->Position();
   goLDLack->GetTransform()->SetPosition({_targetOPArea->_cc->CamPos * 0.5f, at.y, at.z});
   co_await engine::NextFrame();
   if (controller) controller->horizontalSmoothness = kFollow;
+}
+
+void OllaPanel::FitZoneView() {
+  // A camera destroyed with its scene counts as none.
+  if (!_OllaSceneCamera || !_OllaSceneCamera->GetGameObject()->IsActiveInHierarchy()) return;
+  // The texture was made as large as the screen was then; the plates' projection needs it as large as it is now.
+  const Handle<engine::RenderTexture> picture = PlayerResources::Instance()->GetOllaRenderTexture();
+  if (picture->Width() != engine::Screen::Width() || picture->Height() != engine::Screen::Height()) {
+    picture->Resize(engine::Screen::Width(), engine::Screen::Height());
+  }
+  // Each zone's camera was set for the reference shape; on another it sees as far to either side, and more or less
+  // above and below.
+  const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+  _OllaSceneCamera->fieldOfView = CacheAndGetFOV(_LoadScene, _OllaSceneCamera) * kReferenceAspect / aspect;
 }
 
 // The door into the zone choice.
