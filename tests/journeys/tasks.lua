@@ -42,6 +42,23 @@ local tasks = game.wait_panel("DailyTaskPanel")
 game.advance(0.5)
 game.shot("daily_tasks")
 local function daily(index) return tasks.gridDaily:GetItemList()[index] end
+-- A task under way shows its badge over its button, each clear of the other and within the cell.
+local function expect_clear_states(cells, what)
+  local checked = 0
+  for _, cell in ipairs(cells) do
+    local badge, jump = cell.imgAccept, cell.btnJump:Source()
+    if badge:GetGameObject():IsActiveInHierarchy() and jump:IsActiveInHierarchy() then
+      local card = game.bounds(cell:Source())
+      local badge_at, jump_at = game.bounds(badge:GetGameObject()), game.bounds(jump)
+      assert(not game.overlap(badge_at, jump_at), what .. ": the badge lies over the button")
+      assert(badge_at[2] - jump_at[4] >= 8 * (card[4] - card[2]) / 128, what .. ": the badge touches the button")
+      assert(game.inside(badge_at, card) and game.inside(jump_at, card), what .. ": the badge or the button leaves its cell")
+      checked = checked + 1
+    end
+  end
+  assert(checked > 0, what .. ": a task under way with a button")
+end
+expect_clear_states(tasks.gridDaily:GetItemList(), "daily tasks")
 assert(daily(1):Data().config.id == TRAVEL, "the task to claim leads")
 local coins = store.Coin
 
@@ -66,6 +83,7 @@ game.shot("daily_task_claimed")
 game.tap("DailyTaskPanel/btnGroup/tabHero")
 game.advance(0.5)
 game.shot("hero_tasks")
+expect_clear_states(tasks.gridHero:GetItemList(), "the heroines' tasks")
 local hero = tasks.gridHero:GetItemList()[1]
 local claimed = hero:Data()
 assert(claimed.config.id == FIRST_HERO_TASK)
@@ -104,6 +122,7 @@ game.tap("HonJinPanel/R/btnAchievement")
 local feats = game.wait_panel("AchievementPanel")
 game.advance(0.5)
 game.shot("achievements")
+expect_clear_states(feats.gridAchievement:GetItemList(), "achievements")
 local function feat(index) return feats.gridAchievement:GetItemList()[index] end
 assert(feat(1):Data().config.id == STAGES_1, "the stages' first feat leads")
 game.tap(feat(1).btnReceive:Source())
