@@ -79,6 +79,8 @@ assert(#all == #store:WeaponList(), "every weapon is on the rack")
 assert(all[1].CardUID ~= 0 and all[#all].CardUID == 0, "worn weapons first")
 assert(rack.selectWeapon.InstanceID == all[1].InstanceID, "the first weapon is chosen")
 assert(game.find("WeaponPanel/rightCtx/owner"), "the card that wears it is shown")
+assert(not game.overlap(game.bounds(game.find("WeaponPanel/rightCtx/owner")), game.bounds(game.find("WeaponPanel/rightCtx/_sections"))),
+  "the card that wears it stands clear of the weapon's sections")
 assert(game.text("WeaponPanel/rightCtx/txtWeaponName") ~= "", "its name")
 
 -- The sword tab shows the swords alone; a spare plain sword has no card and no gem slots, and its trait waits for a soul
@@ -96,6 +98,9 @@ assert(not game.find("WeaponPanel/rightCtx/gemInfo"), "three stars take no gems"
 assert(game.find("WeaponPanel/rightCtx/rtfmTraitLock") and not game.find("WeaponPanel/rightCtx/rtfmTrait"),
   "a plain sword's trait is locked")
 assert(game.text("WeaponPanel/rightCtx/txtTraitNameLock") ~= "", "the trait that a soul merge opens")
+-- Without gems or random properties, the trait's box stands just below the base properties, with no band between.
+local speed_row, trait_box = game.bounds(game.find("WeaponPanel/rightCtx/_speed")), game.bounds(game.find("WeaponPanel/rightCtx/_trait"))
+assert(speed_row[2] - trait_box[4] < speed_row[4] - speed_row[2], "an empty band stands over the trait")
 game.shot("weapon_spare")
 game.tap("WeaponPanel/btnInlay")
 expect_tip("Only weapons of four stars or more take gems.")
