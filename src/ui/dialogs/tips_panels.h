@@ -71,6 +71,8 @@ class PopTipsPanel : public CBBridgePanelBase {
 
  protected:
   int GetLayout() const override;
+  /// A tip asks nothing, so the screen under it stays the top: the back key and the hub's checks reach that one.
+  bool IgnoreLayerCount() const override;
 
  private:
   Handle<PopTipsPanelMono> Float(const std::string& text, Action<> onEnd);
