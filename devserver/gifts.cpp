@@ -98,8 +98,11 @@ RegainTimes Regain(Context& context, const Regained& item, int64_t& dueAt) {
   return {.next = dueAt, .last = dueAt == 0 ? 0 : dueAt + (item.most - count - 1) * item.wait};
 }
 
-void FitStaminaToLevel(Game::PlayerWrap& player) {
-  player.Limits.MaxStamina = PlayerLevelConfig::_()->GetMaxStamina(player.Level);
+void FitLimitsToLevel(Game::PlayerWrap& player) {
+  const PlayerLevelConfig* row = PlayerLevelConfig::_()->GetItemByLevel(player.Level);
+  player.Limits.MaxStamina = row ? row->StaminaMax : 0;
+  player.Limits.MaxHang = row ? row->HangMax : 0;
+  player.Limits.MaxInvite = row ? row->TaskInviteMax : 0;
 }
 
 void PushBrief(Context& context) { context.Push<&IClientCmds::PlayerBriefDataNtf>(BriefOf(context.Player())); }
@@ -118,7 +121,7 @@ void GivePlayerExp(Context& context, int gain) {
   SetItemCount(player, GOODS_ID_EXP, exp);
   context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = GOODS_ID_EXP, .Count = exp}}});
   if (player.Level == before) return;
-  FitStaminaToLevel(player);
+  FitLimitsToLevel(player);
   context.Push<&IClientCmds::LimitDataNtf>(player.Limits);
   PushBrief(context);
   OpenEarnedFunctions(context);

@@ -47,8 +47,8 @@ RegainTimes Regain(Context& context, const Regained& item, int64_t& dueAt);
 /// Whether the player's level alone opens the function, at that level.
 bool IsOpenedByLevel(const OpenFunctionConfig& function, int level);
 
-/// Sets the stamina's cap to the player level table's for her level.
-void FitStaminaToLevel(Game::PlayerWrap& player);
+/// Sets the caps that the player level table gives her level: the stamina, the spa's places and the task invites.
+void FitLimitsToLevel(Game::PlayerWrap& player);
 
 /// Raises the player through the levels of the player table up to the design's top level, where the experience stops
 /// at that level's bar. Tells the new experience, and when the level rose, the new level, its caps and what it opened.

@@ -14,14 +14,12 @@ namespace {
 
 using namespace Game::GOODS_ID;
 
-/// The stamina's cap follows the player's level (`FitStaminaToLevel`).
+/// The caps of the stamina, the spa's places and the task invites follow the player's level (`FitLimitsToLevel`).
 constexpr Game::LimitData kStartingLimits{
     .MaxSakura = 10,
     .MaxPvP = 5,
-    .MaxHang = 2,
     .MaxDojo = 2,
     .MaxHonjinFollow = 1,
-    .MaxInvite = 3,
     .MaxAssist = 1,
     .AssistExtraExp = 2000,
     .MaxExpPool = 100'000,
@@ -229,7 +227,7 @@ void FillSampleAccount(Account& account) {
     WalkTheLanternRoad(player);
     FinishTheTutorial(player);
   }
-  FitStaminaToLevel(player);
+  FitLimitsToLevel(player);
   SetItemCount(player, GOODS_ID_STAMINA, player.Limits.MaxStamina);
   for (const OpenFunctionConfig* function : OpenFunctionConfig::_()->Rows()) {
     if (veteran || IsOpenedByLevel(*function, player.Level)) {

@@ -4,10 +4,13 @@
 #include "core/util/queries.h"
 #include "design/global_design_config.h"
 #include "design/profile/player_level_config.h"
+#include "devserver/gifts.h"
 #include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
+#include "net/records/constants.h"
 #include "net/records/hero_records.h"
 #include "net/records/item_records.h"
+#include "net/records/profile_records.h"
 #include "net/records/spa_records.h"
 
 namespace vorda::devserver {
@@ -17,6 +20,7 @@ using namespace ClientCmdsCodes;
 using enum Game::CardHangOP;
 using testing::ElementsAre;
 
+constexpr int kAkari = 1;
 constexpr int kYuna = 2;
 constexpr int kMio = 3;
 
@@ -77,6 +81,7 @@ TEST_F(StandInSpa, ALongStayCountsOnlyUpToItsLimit) {
 }
 
 TEST_F(StandInSpa, AStartIsRefusedForATakenOrClosedPostAndForAHeroineWhoBathesOrIsBusy) {
+  context.Player().Limits.MaxHang = 2;
   ASSERT_EQ(Operate(kMio, HangOP_Start, 1201), ErrCode::SUCCESS);
   EXPECT_EQ(Operate(kYuna, HangOP_Start, 1201), ErrCode::ERR_EVENT_INVALID) << "taken";
   EXPECT_EQ(Operate(kYuna, HangOP_Start, 1203), ErrCode::ERR_EVENT_INVALID) << "beyond the limit of two";
@@ -84,6 +89,27 @@ TEST_F(StandInSpa, AStartIsRefusedForATakenOrClosedPostAndForAHeroineWhoBathesOr
   Hero(kYuna).HeroState = static_cast<int>(Game::HeroState::HeroState_Gaiden);
   EXPECT_EQ(Operate(kYuna, HangOP_Start, 1202), ErrCode::ERR_HERO_ACTION_INVALID) << "away on a side story";
   EXPECT_EQ(Operate(kYuna, HangOP_Finish), ErrCode::ERR_EVENT_INVALID) << "no stay to end";
+}
+
+TEST_F(StandInSpa, TheLevelThatRaisesTheSpasPlacesOpensTheNextPostAndTellsTheClient) {
+  const PlayerLevelConfig* levels = PlayerLevelConfig::_();
+  context.Player().Level = 1;
+  FitLimitsToLevel(context.Player());
+  SetItemCount(context.Player(), Game::GOODS_ID::GOODS_ID_EXP, 0);
+  const int places = levels->GetItemByLevel(1)->HangMax;
+  ASSERT_EQ(places, 2);
+  ASSERT_EQ(Operate(kMio, HangOP_Start, 1201), ErrCode::SUCCESS);
+  ASSERT_EQ(Operate(kYuna, HangOP_Start, 1202), ErrCode::SUCCESS);
+  EXPECT_EQ(Operate(kAkari, HangOP_Start, 1203), ErrCode::ERR_EVENT_INVALID) << "both places are taken";
+
+  int rise = 1, exp = 0;
+  for (; levels->GetItemByLevel(rise)->HangMax == places; ++rise) exp += levels->GetItemByLevel(rise)->ExpMax;
+  context.pushes.clear();
+  GivePlayerExp(context, exp);
+  ASSERT_EQ(context.Player().Level, rise);
+  const auto [limits] = Pushed<Game::LimitData>(LIMIT_DATA_NTF);
+  EXPECT_EQ(limits.MaxHang, levels->GetItemByLevel(rise)->HangMax) << "the client learns of the new place";
+  EXPECT_EQ(Operate(kAkari, HangOP_Start, 1203), ErrCode::SUCCESS) << "which opens the third post";
 }
 
 TEST_F(StandInSpa, MilkTakesItsShareOfFatigueAndIsRefusedToAHeroineWhoIsNotTired) {

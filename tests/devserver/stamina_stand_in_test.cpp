@@ -83,12 +83,18 @@ TEST_F(StandInStamina, StaminaAboveTheMostStaysAndRunsNoClock) {
   EXPECT_EQ(Stamina(), Most() + 10);
 }
 
-TEST_F(StandInStamina, TheCapIsThePlayerLevelTablesForHerLevelAndRisesWithIt) {
+TEST_F(StandInStamina, TheCapsAreThePlayerLevelTablesForHerLevelAndRiseWithIt) {
   const PlayerLevelConfig* levels = PlayerLevelConfig::_();
-  EXPECT_EQ(Most(), levels->GetMaxStamina(context.Player().Level)) << "the veteran's";
+  const auto expectTheLevelsCaps = [this](const Game::LimitData& limits, const std::string& whose) {
+    const PlayerLevelConfig& row = *PlayerLevelConfig::_()->GetItemByLevel(context.Player().Level);
+    EXPECT_EQ(limits.MaxStamina, row.StaminaMax) << whose;
+    EXPECT_EQ(limits.MaxHang, row.HangMax) << whose;
+    EXPECT_EQ(limits.MaxInvite, row.TaskInviteMax) << whose;
+  };
+  expectTheLevelsCaps(context.Player().Limits, "the veteran's");
   LogIn("newcomer");
   ASSERT_EQ(context.Player().Level, 1);
-  EXPECT_EQ(Most(), levels->GetMaxStamina(1));
+  expectTheLevelsCaps(context.Player().Limits, "the newcomer's");
   EXPECT_EQ(Stamina(), Most()) << "she starts full";
 
   context.pushes.clear();
@@ -97,7 +103,7 @@ TEST_F(StandInStamina, TheCapIsThePlayerLevelTablesForHerLevelAndRisesWithIt) {
   EXPECT_GT(levels->GetMaxStamina(2), levels->GetMaxStamina(1));
   EXPECT_EQ(Most(), levels->GetMaxStamina(2));
   const auto [limits] = Pushed<Game::LimitData>(ClientCmdsCodes::LIMIT_DATA_NTF);
-  EXPECT_EQ(limits.MaxStamina, Most()) << "the client learns the new cap";
+  expectTheLevelsCaps(limits, "the client learns the new caps");
   EXPECT_EQ(limits.MaxPvP, context.Player().Limits.MaxPvP) << "beside the other caps";
   Beat();
   EXPECT_EQ(Told(), Times(kWednesdayNoon + kWait, kWednesdayNoon + (Most() - Stamina()) * kWait))

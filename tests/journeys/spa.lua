@@ -175,20 +175,33 @@ local function state_at(pos)
   return slot and slot._op
 end
 
--- Both baths proposed, a third heroine is told that every bath is taken, and nothing changes.
+-- Every bath that her level opens proposed, one more heroine is told that every bath is taken, and nothing changes.
 open_choice()
-game.tap(row_of(MIO).button:Source())
-game.tap(row_of(YUNA).button:Source())
-game.wait(function() return state_at(1202) == vorda.CardHangOP.HangOP_Ready end, "Yuna proposed")
+local POSTS = {1201, 1202, 1203, 1204}
+local places = store._LimitData.MaxHang
+local others = {}
+for _, cell in ipairs(ui:GetPanel("SpaChoosePanel").gridHero:GetItemList()) do
+  local id = cell:HasData() and cell:Data()._Heroid
+  if id and id ~= MIO and id ~= YUNA and id ~= AKARI and #others < places - 2 then table.insert(others, id) end
+end
+local function proposed()
+  local count = 0
+  for _, post in ipairs(POSTS) do if state_at(post) == vorda.CardHangOP.HangOP_Ready then count = count + 1 end end
+  return count
+end
+for _, heroID in ipairs({MIO, YUNA, table.unpack(others)}) do game.tap(row_of(heroID).button:Source()) end
+game.wait(function() return proposed() == places end, "every bath proposed")
 game.tap(row_of(AKARI).button:Source())
 game.wait_for("SpaChoosePanel/hint")
 assert(game.text("SpaChoosePanel/hint/FullText") == "Every bath is taken.", game.text("SpaChoosePanel/hint/FullText"))
-assert(not spa.dicSlotSDAgent[1203] and #spa:GetSpaCardList() == 10, "no third bath")
+assert(proposed() == places and #spa:GetSpaCardList() == 10, "no further bath")
 game.advance(0.5)
 game.shot("spa_full")
 -- Mio withdrawn by a second tap; Yuna's start refused: the reason shows and she stays proposed, to try again.
 game.tap(row_of(MIO).button:Source())
 game.wait(function() return not spa:SlotAt(1201) end, "Mio withdrawn")
+for _, heroID in ipairs(others) do game.tap(row_of(heroID).button:Source()) end
+game.wait(function() return proposed() == 1 end, "the others withdrawn")
 game.server.refuse(HANG_OP, ERR_EVENT_INVALID)
 game.tap(ui_spot(spa.dicSlotButton[1202].newbt))
 game.close_toast("That event is no longer available.")
