@@ -1,5 +1,7 @@
 #include "devserver/holdings.h"
 
+#include <cmath>
+
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/cards/skill_config.h"
@@ -86,13 +88,32 @@ Game::CardData& AddCard(Game::PlayerWrap& player, int cardID, int level, int sta
   return player.Cards.back();
 }
 
+namespace {
+
+/// One of the attributes that the weapon's row offers, with its amount; none when it offers none.
+Game::IntFloatPairWrap RollBaseProperty(const WeaponConfig& row, int uid) {
+  std::vector<const WeaponAttr*> offered;
+  for (const WeaponAttr* attribute : {&row.attr1, &row.attr2, &row.attr3}) {
+    if (attribute->valid) offered.push_back(attribute);
+  }
+  if (offered.empty()) return {};
+  const auto nth = static_cast<std::size_t>(DrawPoint(uid) * static_cast<double>(offered.size()));
+  return {.Key = offered[nth]->key, .Value = offered[nth]->value.ToFloat()};
+}
+
+}  // namespace
+
 Game::EquipData& AddWeapon(Game::PlayerWrap& player, int weaponID) {
   const WeaponConfig* row = WeaponConfig::_()->GetData(weaponID);
   Require(row != nullptr, ErrCode::ERR_INPUT_INVALID);
   if (!Contains(player.UnlockWeapon, weaponID)) player.UnlockWeapon.push_back(weaponID);
   const int uid = NextUID(player.Equips, &Game::EquipData::EquipUID);
-  player.Equips.push_back(
-      {.EquipID = weaponID, .EquipUID = uid, .EquipLevel = 1, .SkillID = row->SkillID, .SkillLevel = 1});
+  player.Equips.push_back({.EquipID = weaponID,
+                           .EquipUID = uid,
+                           .EquipLevel = 1,
+                           .SkillID = row->SkillID,
+                           .SkillLevel = 1,
+                           .InitProp = RollBaseProperty(*row, uid)});
   // The fewest gem slots of its star level, empty, of each type in turn.
   const WeaponStarConfig* star = row->StarInfo();
   for (int slot = 0; star && slot < star->minslot; ++slot) {
@@ -100,5 +121,7 @@ Game::EquipData& AddWeapon(Game::PlayerWrap& player, int weaponID) {
   }
   return player.Equips.back();
 }
+
+double DrawPoint(int nth) { return std::fmod(nth * 0.6180339887498949, 1.0); }
 
 }  // namespace vorda::devserver

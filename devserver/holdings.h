@@ -17,6 +17,11 @@ int CountOf(const Game::PlayerWrap& player, int itemID);
 void SetItemCount(Game::PlayerWrap& player, int itemID, int count);
 /// With the skills of its stars. The first card of a heroine brings her along, in her everyday look.
 Game::CardData& AddCard(Game::PlayerWrap& player, int cardID, int level = 1, int star = 1);
+/// With the fewest gem slots of its star level, and its random base property rolled from its row's attributes.
 Game::EquipData& AddWeapon(Game::PlayerWrap& player, int weaponID);
+
+/// A point in [0, 1) for the n-th draw, spread evenly over the draws: the stand-in has no dice, and a journey sees the
+/// same draws every time.
+double DrawPoint(int nth);
 
 }  // namespace vorda::devserver

@@ -1,7 +1,6 @@
 // The gacha of the sample deployment: draws by the rates that the rates screen shows, with the guarantee of a ten-draw,
 // and each pool's history of the latest draws.
 #include <algorithm>
-#include <cmath>
 
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
@@ -22,13 +21,6 @@ const Game::LotteryRecordData kFamousPulls[] = {{.ItemID = 20012, .UserName = "L
 constexpr int64_t kFamousAges[] = {3 * 60 * 60, 24 * 60 * 60};
 /// The latest draws that a history keeps.
 constexpr std::size_t kHistoryLength = 20;
-
-/// A point in [0, 1) for the account's n-th draw, spread evenly over the draws: the stand-in has no dice, and a journey
-/// sees the same guests every time.
-double DrawPoint(int32_t nth) {
-  const double golden = 0.6180339887498949;
-  return std::fmod(nth * golden, 1.0);
-}
 
 /// The card at a point of the pool's weights.
 const CardConfig* Pick(const std::vector<CardInfo>& pool, double point) {

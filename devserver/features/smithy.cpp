@@ -23,9 +23,6 @@ constexpr int kFirstHourOfDay = 5;
 /// A batch forges at most this many of a forging of any class, and a class forging one.
 constexpr int kMostForgings = 10;
 
-/// A point in [0, 1) for the n-th draw: the stand-in has no dice, and a journey sees the same weapons every time.
-double DrawPoint(int nth) { return std::fmod(nth * 0.6180339887498949, 1.0); }
-
 /// The entry at a point of the weights.
 int Pick(const std::vector<int>& entries, const std::vector<int>& weights, double point) {
   double total = 0;

@@ -106,14 +106,21 @@ class StandInTest : public testing::Test {
     return codes;
   }
 
-  /// The payload of the one push of that code.
+  /// The payloads of every push of that code, in order.
   template <class... Payload>
-  std::tuple<Payload...> Pushed(int16_t code) const {
+  std::vector<std::tuple<Payload...>> AllPushed(int16_t code) const {
     std::vector<std::tuple<Payload...>> found;
     for (const PooledPacket& push : context.pushes) {
       push->SetPosition(0);
       if (Command::Read(*push).Opcode() == code) found.push_back({PackUtil::Unpack<Payload>(*push)...});
     }
+    return found;
+  }
+
+  /// The payload of the one push of that code.
+  template <class... Payload>
+  std::tuple<Payload...> Pushed(int16_t code) const {
+    const std::vector<std::tuple<Payload...>> found = AllPushed<Payload...>(code);
     EXPECT_THAT(found, testing::SizeIs(1)) << code;
     return found.empty() ? std::tuple<Payload...>{} : found.front();
   }

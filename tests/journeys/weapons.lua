@@ -82,6 +82,8 @@ assert(game.find("WeaponPanel/rightCtx/owner"), "the card that wears it is shown
 assert(not game.overlap(game.bounds(game.find("WeaponPanel/rightCtx/owner")), game.bounds(game.find("WeaponPanel/rightCtx/_sections"))),
   "the card that wears it stands clear of the weapon's sections")
 assert(game.text("WeaponPanel/rightCtx/txtWeaponName") ~= "", "its name")
+assert(game.text("WeaponPanel/rightCtx/_txt_PropSpeed") == rack.selectWeapon:BasePropertyRandomName()
+  and game.text("WeaponPanel/rightCtx/txtPropSpeed") ~= "", "the random base property that it was born with")
 
 -- The sword tab shows the swords alone; a spare plain sword has no card and no gem slots, and its trait waits for a soul
 -- merge.
