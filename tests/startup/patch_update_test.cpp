@@ -363,6 +363,18 @@ TEST_F(Description, ANewPackageThatTheDeviceCannotOpenIsNamedToThePlayerBeforeTh
   EXPECT_TRUE(engine::Frame::IsQuitRequested());
 }
 
+TEST_F(Description, ANewPackageWithoutAnAddressSendsThePlayerToHerStoreBeforeTheGameQuits) {
+  ASSERT_FALSE(Read("PackVer=1.0.10", "ReviewVer=1.0.0"));
+  const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
+  tips->OnClickOK();
+  EXPECT_FALSE(engine::Frame::IsQuitRequested()) << "not before she is told";
+  ASSERT_TRUE(tips->IsShown());
+  EXPECT_EQ(tips->_txt_DecomposeDialog2->GetText(), tips->GetLangueByKey("newBundleNoAddress"));
+  EXPECT_NE(tips->GetLangueByKey("newBundleNoAddress"), "");
+  tips->OnClickOK();
+  EXPECT_TRUE(engine::Frame::IsQuitRequested());
+}
+
 TEST_F(Description, TheBuildUnderReviewTakesTheReviewContent) {
   ASSERT_TRUE(Read("PackVer=1.0.9\nIsFunctionOpenByReview=1",
                    "ReviewVer=1.0.9\nReviewABVer=7\nReviewUrl=https://review\nIsFunctionOpenByReview=0"));

@@ -165,19 +165,16 @@ void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownTy
 
 void PlUpdateAssistant::NewBundle() {
   const std::string& url = Shared().downUrl;
-  if (!url.starts_with("https://") && !url.starts_with("http://")) {
-    Log::Warning("The update description names no web address for the new package.");
-  } else if (!engine::Device::OpenUrl(url)) {
-    // The device has said why in the log; the player is given the address to fetch the package from elsewhere, and
-    // either button of the dialog quits.
-    const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
-    if (tips) {
-      tips->SetAssetBundleTips(Format(tips->GetLangueByKey("newBundleNotOpened"), url), tips->GetLangueByKey("confim"),
-                               &engine::Frame::RequestQuit, {});
-      return;
-    }
-  }
-  engine::Frame::RequestQuit();
+  const bool isAddress = url.starts_with("https://") || url.starts_with("http://");
+  if (!isAddress) Log::Warning("The update description names no web address for the new package.");
+  if (isAddress && engine::Device::OpenUrl(url)) return engine::Frame::RequestQuit();
+  // The device has said in the log why it opened nothing. The player is told where to fetch the package from
+  // elsewhere, and either button of the dialog quits.
+  const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
+  if (!tips) return engine::Frame::RequestQuit();
+  const std::string text =
+      isAddress ? Format(tips->GetLangueByKey("newBundleNotOpened"), url) : tips->GetLangueByKey("newBundleNoAddress");
+  tips->SetAssetBundleTips(text, tips->GetLangueByKey("confim"), &engine::Frame::RequestQuit, {});
 }
 
 void PlUpdateAssistant::OnClickResourceRepair() {
