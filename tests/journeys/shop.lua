@@ -97,6 +97,9 @@ local function shots(name)
   game.resize(2160, 1080)
   game.advance(0.3)
   game.shot(name .. "_wide")
+  game.resize(1024, 768)
+  game.advance(0.3)
+  game.shot(name .. "_narrow")
   game.resize(1334, 750)
   game.advance(0.3)
 end
@@ -288,8 +291,21 @@ local incidents = vorda.IncidentMgr.Instance()
 local trader = game.wait(function() return incidents.dicSDAgent[99995] end, "the trader")
 game.advance(1)
 shots("trader_in_courtyard")
+-- The heroines wander past him, and one in front of him takes a tap on her: he is tapped where none stands.
 local manager = vorda.HonJinManager._()
-local feet = manager:ControllerCamera():WorldToScreenPoint(trader:GetTransform():Position())
+local TOUCH_HALF_WIDTH = 0.5
+local function clear_spot()
+  local at = trader:GetTransform():Position()
+  for _, dx in ipairs({0, 0.4, -0.4}) do
+    local x, covered = at.x + dx, false
+    for _, chibi in ipairs(vorda.HonJinManager.LiveChibis()) do
+      local other = chibi:GetTransform():Position()
+      if chibi:GetGameObject() ~= trader:GetGameObject() and math.abs(other.x - x) < TOUCH_HALF_WIDTH then covered = true end
+    end
+    if not covered then return manager:ControllerCamera():WorldToScreenPoint({x = x, y = at.y, z = at.z}) end
+  end
+end
+local feet = game.wait(clear_spot, "the trader clear of the heroines")
 game.tap({feet.x, feet.y + 40})
 local walk = game.wait_panel("WalkStorePanel")
 shots("trader")
