@@ -1,7 +1,9 @@
 #include "engine/io/json.h"
 
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace engine::Json {
 namespace {
@@ -46,7 +48,19 @@ class Builder : public Tree::json_sax_t {
   Data& NextSlot() {
     if (open.empty()) return root;
     Data& parent = *open.back();
-    return parent.IsList() ? parent.EditList().emplace_back() : parent.Edit(nextKey);
+    return parent.IsList() ? parent.EditList().emplace_back() : EntryOfNextKey(parent, keyHashes[open.size() - 1]);
+  }
+
+  /// A key that comes twice keeps its first place and its last value. The hashes of the map's keys, in their order,
+  /// spare comparing the texts of every key before.
+  Data& EntryOfNextKey(Data& map, std::vector<size_t>& hashes) {
+    const size_t hash = std::hash<std::string_view>()(nextKey);
+    Data::Map& entries = map.EditMap();
+    for (size_t i = 0; i < hashes.size(); ++i) {
+      if (hashes[i] == hash && entries[i].first == nextKey) return entries[i].second;
+    }
+    hashes.push_back(hash);
+    return entries.emplace_back(std::move(nextKey), Data()).second;
   }
 
   bool Add(Data value) {
@@ -57,6 +71,9 @@ class Builder : public Tree::json_sax_t {
   bool Open(Data container) {
     if (open.size() == kMaxDepth) throw ParseError("bad JSON: nested too deeply");
     open.push_back(&(NextSlot() = std::move(container)));
+    // Each depth keeps its vector, so that a deep document allocates for its widest maps alone.
+    if (keyHashes.size() < open.size()) keyHashes.emplace_back();
+    keyHashes[open.size() - 1].clear();
     return true;
   }
 
@@ -67,6 +84,8 @@ class Builder : public Tree::json_sax_t {
 
   Data root;
   std::vector<Data*> open;
+  /// For each depth that is open, the hashes of its map's keys.
+  std::vector<std::vector<size_t>> keyHashes;
   std::string nextKey;
 };
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -101,6 +102,20 @@ TEST(Json, KeepsOrderAndKindsInBothForms) {
   const Data data = Json::Parse("\xEF\xBB\xBF" + text);
   EXPECT_EQ(data["id"].AsInteger(), 9007199254740993);
   EXPECT_EQ(Json::Write(data), text);
+  EXPECT_EQ(Json::ParseBinary(Json::WriteBinary(data)), data);
+}
+
+TEST(Json, AKeyThatComesTwiceKeepsItsFirstPlaceAndItsLastValue) {
+  std::string text = R"({"k":1,"n":{"k":2,"k":3})";
+  for (int i = 0; i < 300; ++i) text += fmt::format(R"(,"w{}":{})", i, i);
+  text += R"(,"k":{"x":4},"w7":8})";
+  const Data data = Json::Parse(text);
+  ASSERT_EQ(data.AsMap().size(), 302u);
+  EXPECT_EQ(data.AsMap().front().first, "k");
+  EXPECT_EQ(data["k"], Data(Data::Map{{"x", 4}}));
+  EXPECT_EQ(data["n"], Data(Data::Map{{"k", 3}}));
+  EXPECT_EQ(data["w7"].AsInteger(), 8);
+  EXPECT_EQ(data.AsMap().back().first, "w299");
   EXPECT_EQ(Json::ParseBinary(Json::WriteBinary(data)), data);
 }
 
