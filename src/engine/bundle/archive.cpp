@@ -11,6 +11,10 @@ namespace engine::Archive {
 namespace {
 
 constexpr std::string_view kMagic = "VORDARC1";
+/// How much of a payload that stays in its file is read at a time.
+constexpr size_t kPieceSize = 64 * 1024;
+/// The magic number and the checksum.
+constexpr size_t kHeaderSize = kMagic.size() + 4;
 
 void WriteNumber(Bytes& out, size_t number) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(number >> shift));
@@ -47,6 +51,7 @@ class Reader {
   void Take(std::span<uint8_t> into) {
     RequireLeft(into.size());
     source.Read(into);
+    taken += into.size();
     crc = Encoding::Crc32(into, crc);
   }
 
@@ -66,6 +71,25 @@ class Reader {
     return block;
   }
 
+  /// A payload, with its place in the file and a checksum of its own, taken with the same pass over its bytes. Left
+  /// in the file, it is checked in pieces and not kept.
+  Bytes TakePayload(File::Part& part, bool keep) {
+    part.size = Number();
+    part.offset = taken;
+    RequireLeft(part.size);
+    Bytes payload(keep ? part.size : std::min<size_t>(part.size, kPieceSize));
+    part.crc = 0;
+    for (size_t left = part.size; left > 0;) {
+      const std::span piece = std::span(payload).first(std::min(left, payload.size()));
+      source.Read(piece);
+      part.crc = Encoding::Crc32(piece, part.crc);
+      left -= piece.size();
+    }
+    taken += part.size;
+    crc = Encoding::Crc32Combine(crc, part.crc, part.size);
+    return keep ? payload : Bytes();
+  }
+
   /// Whatever follows the last entry counts for the checksum too.
   void TakeRest() {
     std::array<uint8_t, 4096> bytes;
@@ -81,13 +105,15 @@ class Reader {
   }
 
   Source& source;
+  /// Counted from the start of the file.
+  uint64_t taken = kHeaderSize;
   uint32_t crc = 0;
 };
 
 /// The fields are decoded only once the checksum has shown the file whole.
 template <class Source>
-std::vector<ArchiveEntry> ReadFrom(Source& source) {
-  std::array<uint8_t, kMagic.size() + 4> header;
+std::vector<ArchiveEntry> ReadFrom(Source& source, const std::string& path = {}, bool keepPayloads = true) {
+  std::array<uint8_t, kHeaderSize> header;
   if (source.Left() < header.size()) throw ParseError("the file is truncated");
   source.Read(header);
   if (AsText(std::span(header).first(kMagic.size())) != kMagic) throw ParseError("the file is of an unknown format");
@@ -101,7 +127,8 @@ std::vector<ArchiveEntry> ReadFrom(Source& source) {
     entry.name = reader.template TakeBlock<std::string>();
     entry.type = reader.template TakeBlock<std::string>();
     fields.push_back(reader.template TakeBlock<Bytes>());
-    entry.payload = reader.template TakeBlock<Bytes>();
+    entry.payloadPart.path = path;
+    entry.payload = reader.TakePayload(entry.payloadPart, keepPayloads);
   }
   reader.TakeRest();
   if (reader.Crc() != checksum) throw ParseError("the file is damaged");
@@ -134,7 +161,12 @@ std::vector<ArchiveEntry> Read(ByteView file) {
 
 std::vector<ArchiveEntry> ReadFile(const std::string& path) {
   File::Reader source(path);
-  return ReadFrom(source);
+  return ReadFrom(source, path);
+}
+
+std::vector<ArchiveEntry> ReadIndex(const std::string& path) {
+  File::Reader source(path);
+  return ReadFrom(source, path, /*keepPayloads=*/false);
 }
 
 }  // namespace engine::Archive

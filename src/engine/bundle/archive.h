@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/io/bytes.h"
+#include "engine/io/file.h"
 #include "engine/object/data.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ struct ArchiveEntry {
   std::string type;
   Data fields;
   Bytes payload;
+  /// Where the payload lies in the archive's file; no path for an archive that was read from memory.
+  File::Part payloadPart;
 };
 
 /// The container format of bundles, cue sheets and movies: a magic number with the format's version, the CRC-32 of
@@ -26,8 +29,11 @@ Bytes Write(const std::vector<ArchiveEntry>& entries);
 /// Throws ParseError when `file` is truncated, damaged or of another format.
 std::vector<ArchiveEntry> Read(ByteView file);
 /// The same, straight from the file at `path`, each block read into the entry that keeps it; IoError when it cannot
-/// be read. Nothing of a damaged file is given out.
+/// be read. Nothing of a damaged file is given out. Each entry knows where its payload lies, to read it again.
 std::vector<ArchiveEntry> ReadFile(const std::string& path);
+/// The same, but the payloads are left in the file, where their parts say, to be read when they are wanted. The
+/// whole file is still checked.
+std::vector<ArchiveEntry> ReadIndex(const std::string& path);
 
 }  // namespace Archive
 }  // namespace engine

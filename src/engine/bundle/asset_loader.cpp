@@ -20,7 +20,10 @@ Owned<Asset> LoadArchivedAsset(ArchiveEntry entry, const AssetResolver& resolve)
   asset->SetName(name);
   FillFields(instance, entry.fields,
              [&](std::string_view path, const Class& wanted) { return ResolveAssetReference(path, wanted, resolve); });
-  if (!entry.payload.empty()) asset->ReadPayload(std::move(entry.payload));
+  if (!entry.payload.empty()) {
+    asset->ReadPayload(std::move(entry.payload));
+    if (!entry.payloadPart.path.empty()) asset->KeepPayloadPart(entry.payloadPart);
+  }
   asset->OnAfterLoad();
   return asset;
 }

@@ -93,4 +93,8 @@ uint32_t Crc32(ByteView bytes, uint32_t before) {
   return bytes.empty() ? before : static_cast<uint32_t>(crc32_z(before, bytes.data(), bytes.size()));
 }
 
+uint32_t Crc32Combine(uint32_t first, uint32_t second, size_t secondLength) {
+  return static_cast<uint32_t>(crc32_combine64(first, second, static_cast<z_off64_t>(secondLength)));
+}
+
 }  // namespace engine::Encoding

@@ -24,5 +24,7 @@ std::optional<Bytes> Gunzip(ByteView compressed, size_t limit = size_t{256} << 2
 
 /// Of `bytes` following those whose CRC-32 is `before`, so that a file read in pieces is checked as it comes.
 uint32_t Crc32(ByteView bytes, uint32_t before = 0);
+/// The CRC-32 of two runs of bytes one after the other, from the CRC-32 of each and the length of the second.
+uint32_t Crc32Combine(uint32_t first, uint32_t second, size_t secondLength);
 
 }  // namespace engine::Encoding

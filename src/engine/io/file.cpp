@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/io/encoding.h"
 #include "engine/object/global.h"
 
 namespace engine {
@@ -87,6 +88,17 @@ Bytes File::ReadAllBytes(const std::string& path) {
   if (content.empty()) return content;
   content.resize(std::fread(content.data(), 1, content.size(), stream.get()));
   if (std::ferror(stream.get())) Check(LastError(), "read", path);
+  return content;
+}
+
+Bytes File::ReadPart(const Part& part) {
+  const Stream stream(std::fopen(part.path.c_str(), "rbe"), &std::fclose);
+  if (!stream) Check(LastError(), "read", part.path);
+  Bytes content(part.size);
+  const bool found = std::fseek(stream.get(), static_cast<long>(part.offset), SEEK_SET) == 0 &&
+                     std::fread(content.data(), 1, content.size(), stream.get()) == content.size();
+  if (std::ferror(stream.get())) Check(LastError(), "read", part.path);
+  if (!found || Encoding::Crc32(content) != part.crc) throw ParseError(fmt::format("{} is damaged", part.path));
   return content;
 }
 

@@ -20,6 +20,17 @@ Bytes ReadAllBytes(const std::string& path);
 /// The file's text without its UTF-8 byte-order mark, if it has one.
 std::string ReadAllText(const std::string& path);
 
+/// A stretch of a file with the CRC-32 of its bytes, so that it can be read again later without the rest, and checked.
+struct Part {
+  std::string path;
+  std::uint64_t offset = 0;
+  std::uint32_t size = 0;
+  std::uint32_t crc = 0;
+};
+
+/// The part's bytes. ParseError when they are no longer those that it was taken from; IoError when they cannot be read.
+Bytes ReadPart(const Part& part);
+
 /// Reads a file from its start in pieces, each straight into where it is kept, so that a large file is not held twice.
 class Reader {
  public:

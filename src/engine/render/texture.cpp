@@ -8,19 +8,32 @@ void Texture::ReadPayload(std::vector<std::uint8_t> png) {
   const glm::ivec2 size = Bitmap::MeasurePng(png);
   pixels = {};
   imageFile = std::move(png);
+  filePart.reset();
   SetSize(size.x, size.y);
 }
 
-Bitmap Texture::ReadPixels() const { return imageFile.empty() ? pixels : Bitmap::Decode(imageFile); }
+void Texture::KeepPayloadPart(const File::Part& part) { filePart = part; }
+
+Bitmap Texture::ReadPixels() const {
+  if (!imageFile.empty()) return Bitmap::Decode(imageFile);
+  return filePart ? Bitmap::Decode(File::ReadPart(*filePart)) : pixels;
+}
+
+Bitmap Texture::ReadPixelsForDevice() const {
+  Bitmap read = ReadPixels();
+  if (filePart) imageFile = std::vector<std::uint8_t>();
+  return read;
+}
 
 void Texture::SetPixels(Bitmap newPixels) {
   pixels = std::move(newPixels);
-  imageFile.clear();
+  imageFile = std::vector<std::uint8_t>();
+  filePart.reset();
   SetSize(pixels.Width(), pixels.Height());
 }
 
 void Texture::Paste(const Bitmap& part, int left, int top) {
-  if (!imageFile.empty()) SetPixels(ReadPixels());
+  if (FromFile()) SetPixels(ReadPixels());
   pixels.Paste(part, left, top);
   ++revision;
 }

@@ -74,7 +74,20 @@ TEST_F(BundleTest, AnArchiveReadsTheSameFromItsFileAsFromMemory) {
       EXPECT_EQ(read[i].payload, entries[i].payload);
     }
   }
+  for (const ArchiveEntry& entry : Archive::ReadFile(soupFile))
+    EXPECT_EQ(File::ReadPart(entry.payloadPart), entry.payload);
+  EXPECT_TRUE(Archive::Read(file).back().payloadPart.path.empty());
+
+  // A payload read again is checked on its own, since the rest of the file is not read.
+  const File::Part last = Archive::ReadFile(soupFile).back().payloadPart;
   Bytes changed = file;
+  changed.back() ^= 1;
+  File::WriteAllBytes(soupFile, changed);
+  EXPECT_THROW(File::ReadPart(last), ParseError);
+  File::WriteAllBytes(soupFile, std::span(file).first(file.size() - 1));
+  EXPECT_THROW(File::ReadPart(last), ParseError);
+
+  changed = file;
   changed.back() ^= 1;
   File::WriteAllBytes(soupFile, changed);
   EXPECT_THROW(Archive::ReadFile(soupFile), ParseError);

@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "engine/io/encoding.h"
+#include "engine/io/file.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/effects/blur_effect.h"
@@ -209,6 +213,66 @@ TEST_F(Drawing, PicturesLongUnseenAreDrawnAgainAndRenderTargetsKeepTheirs) {
   const Bitmap again = Picture("unseen_again");
   EXPECT_TRUE(Shows(again, {50, 80}, kRed));
   EXPECT_TRUE(Shows(again, {20, 20}, kGreen));
+}
+
+// A picture's smaller copies are drawn from only once it is drawn at half its size or less, so that one made for a
+// larger screen keeps its detail on a smaller one.
+TEST_F(Drawing, APictureKeepsItsDetailUntilItIsDrawnAtHalfItsSize) {
+  Bitmap stripes(64, 64, Color::kBlack);
+  for (int y = 0; y < stripes.Height(); ++y) {
+    for (int x = 1; x < stripes.Width(); x += 2) stripes.At(x, y) = Color::kWhite;
+  }
+  Texture texture;
+  texture.ReadPayload(stripes.EncodePng());
+  Sprite sprite(&texture);
+  sprite.pixelsPerUnit = 1;
+  const Handle<SpriteRenderer> square = AddSquare(kRed);
+  square->sprite = &sprite;
+  // How far apart the lightest and the darkest pixel across the middle of the picture are.
+  const auto contrast = [&](float reduction) {
+    square->GetTransform()->SetLocalScale(Vector3(1 / reduction));
+    const Bitmap shown = Picture("stripes");
+    const auto row = shown.Row(50).subspan(40, 20);
+    const auto [darkest, lightest] = std::ranges::minmax(row, {}, &Color32::r);
+    return lightest.r - darkest.r;
+  };
+  EXPECT_GT(contrast(1.6f), 60);
+  EXPECT_LT(contrast(2.5f), 10);
+}
+
+// The device's copy is all that is drawn, so the texture lets go of its file's bytes and reads them again when the copy
+// has been freed; a file that has changed since is told, and nothing is drawn.
+TEST_F(Drawing, APictureLetGoOfIsReadFromItsFileAgainAndAChangedFileIsTold) {
+  const std::string file = test::ScratchFolder() + "/pictures";
+  const Bytes png = Bitmap(20, 20, kGreen).EncodePng();
+  Bytes stored = ToBytes("head");
+  stored.insert(stored.end(), png.begin(), png.end());
+  File::WriteAllBytes(file, stored);
+  Texture texture;
+  texture.ReadPayload(png);
+  texture.KeepPayloadPart(
+      {.path = file, .offset = 4, .size = static_cast<std::uint32_t>(png.size()), .crc = Encoding::Crc32(png)});
+  Sprite sprite(&texture);
+  sprite.pixelsPerUnit = 1;
+  const Handle<SpriteRenderer> square = AddSquare(Color::kWhite);
+  square->sprite = &sprite;
+  EXPECT_TRUE(Shows(Picture("file_first"), kMiddle, kGreen));
+
+  const auto drawnAgain = [&] {
+    square->GetGameObject()->SetActive(false);
+    Picture("file_hidden");
+    test::StepSeconds(60);
+    Picture("file_later");
+    square->GetGameObject()->SetActive(true);
+    return Picture("file_again");
+  };
+  EXPECT_TRUE(Shows(drawnAgain(), kMiddle, kGreen));
+  EXPECT_TRUE(Shows(texture.ReadPixels(), {1, 1}, kGreen));
+
+  stored.back() ^= 1;
+  File::WriteAllBytes(file, stored);
+  test::ExpectError("damaged");
+  EXPECT_TRUE(Shows(drawnAgain(), kMiddle, Color::kBlack));
 }
 
 TEST_F(Drawing, ALoopedLineHasSquareCorners) {

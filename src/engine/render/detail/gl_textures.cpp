@@ -49,7 +49,7 @@ GlTextures::Copy::~Copy() {
 
 void GlTextures::Copy::Upload(const Texture& source) {
   Bitmap pixels;
-  Guarded(source.Name(), [&] { pixels = source.ReadPixels(); });
+  Guarded(source.Name(), [&] { pixels = source.ReadPixelsForDevice(); });
   if (pixels.Empty()) pixels = Bitmap(1, 1);
   FlipAndConvert<Premultiply>(pixels);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -9,9 +9,9 @@ namespace engine {
 /// The device's copies of textures, made when they are first used. A copy has the opacity multiplied in, so that
 /// filtering draws no fringes, and its bottom row first.
 ///
-/// A texture keeps its picture, as a file or as pixels, so the copy of one that has not been drawn with for a while is
-/// freed, and made again when it is next drawn: a screen that is hidden, or parked with its bundle loaded, holds no
-/// device memory. A render target's picture is on the device alone, so its copy lives as long as it does.
+/// A texture keeps its picture, as pixels or where its file lies, so the copy of one that has not been drawn with for a
+/// while is freed, and made again when it is next drawn: a screen that is hidden, or parked with its bundle loaded,
+/// holds no device memory. A render target's picture is on the device alone, so its copy lives as long as it does.
 class UNREFLECTED GlTextures {
  public:
   GlTextures();
