@@ -11,7 +11,7 @@
 namespace engine::Audio {
 namespace {
 
-/// A registered sheet, read from its file when it is first looked up: most wait a long while to be played, if ever.
+/// A registered sheet, checked and indexed when it is first looked up: most wait a long while to be played, if ever.
 struct Sheet {
   std::string path;
   std::optional<CueSheet> cues;
@@ -44,7 +44,7 @@ const CueSheet* FindCueSheet(const std::string& name) {
   const auto found = sheets.find(name);
   if (found == sheets.end()) return nullptr;
   Sheet& sheet = found->second;
-  if (!sheet.cues && !Guarded("Cue sheet " + sheet.path, [&] { sheet.cues.emplace(Archive::ReadFile(sheet.path)); })) {
+  if (!sheet.cues && !Guarded("Cue sheet " + sheet.path, [&] { sheet.cues.emplace(CueSheet::Open(sheet.path)); })) {
     sheets.erase(found);
     return nullptr;
   }

@@ -39,7 +39,8 @@ void AudioSource::Play(int id) {
 }
 
 void AudioSource::Start(const Cue* cue) {
-  if (!cue) return End(Status::Error);
+  // The sound is read now if it was left in its sheet's file, whether or not there is a card to play it on.
+  if (!cue || !Guarded("Cue " + cue->name, [&] { cue->Samples(); })) return End(Status::Error);
   const bool fadesIn = fadeInMs > 0;
   playback = std::make_unique<Playback>(*cue, loop || cue->loop, std::max(startTimeMs, 0) / 1000.0,
                                         fadesIn ? 0.0f : 1.0f, fadesIn ? 1000.0f / fadeInMs : 0.0f);

@@ -11,6 +11,16 @@ constexpr int kLowestSampleRate = 1000;
 
 }  // namespace
 
+Recording::Recording(Bytes samples)
+    : part{.size = static_cast<std::uint32_t>(samples.size())}, samples(std::move(samples)) {}
+
+Recording::Recording(File::Part part) : part(std::move(part)) {}
+
+const Bytes& Recording::Samples() const {
+  if (!samples) samples = File::ReadPart(part);
+  return *samples;
+}
+
 Cue Cue::Read(ArchiveEntry entry, const Cue* original) {
   const Data& fields = entry.fields;
   Cue cue{.id = static_cast<int>(fields["id"].AsInteger()),
@@ -20,8 +30,15 @@ Cue Cue::Read(ArchiveEntry entry, const Cue* original) {
           .sampleRate = static_cast<int>(fields["rate"].AsInteger())};
   for (const auto& [control, volume] : fields["controls"].AsMap()) cue.controls[control] = volume.AsFloat();
 
-  cue.samples = original ? original->samples : std::make_shared<Bytes>(std::move(entry.payload));
-  if (cue.sampleRate < kLowestSampleRate || cue.samples->empty() || cue.samples->size() % sizeof(int16_t) != 0) {
+  if (original) {
+    cue.recording = original->recording;
+  } else if (entry.payload.empty()) {
+    cue.recording = std::make_shared<Recording>(std::move(entry.payloadPart));
+  } else {
+    cue.recording = std::make_shared<Recording>(std::move(entry.payload));
+  }
+  const std::size_t size = cue.recording->Size();
+  if (cue.sampleRate < kLowestSampleRate || size == 0 || size % sizeof(int16_t) != 0) {
     throw ParseError("the cue " + cue.name + " holds no sound");
   }
   return cue;
@@ -29,7 +46,7 @@ Cue Cue::Read(ArchiveEntry entry, const Cue* original) {
 
 int Cue::LengthMs() const { return static_cast<int>(Seconds() * 1000); }
 
-double Cue::Seconds() const { return static_cast<double>(samples->size() / sizeof(int16_t)) / sampleRate; }
+double Cue::Seconds() const { return static_cast<double>(recording->Size() / sizeof(int16_t)) / sampleRate; }
 
 CueSheet::CueSheet(std::vector<ArchiveEntry> entries) {
   for (ArchiveEntry& entry : entries) {
@@ -38,6 +55,8 @@ CueSheet::CueSheet(std::vector<ArchiveEntry> entries) {
     cues.push_back(Cue::Read(std::move(entry), original));
   }
 }
+
+CueSheet CueSheet::Open(const std::string& path) { return CueSheet(Archive::ReadIndex(path)); }
 
 std::string CueSheet::FileName(const std::string& sheetName) { return AssetPath::Key("sound/" + sheetName + ".cues"); }
 

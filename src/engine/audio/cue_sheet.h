@@ -2,12 +2,30 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/bundle/archive.h"
 
 namespace engine {
+
+/// The sound of one cue or of several: 16-bit mono, little-endian. One that is left in its sheet's file is read when
+/// it is first wanted, and kept from then on.
+class Recording {
+ public:
+  explicit Recording(Bytes samples);
+  explicit Recording(File::Part part);
+
+  std::size_t Size() const { return part.size; }
+  /// Raises ParseError where the file's bytes are no longer those that the sheet was checked with, and IoError where
+  /// the file cannot be read.
+  const Bytes& Samples() const;
+
+ private:
+  File::Part part;
+  mutable std::optional<Bytes> samples;
+};
 
 /// One sound.
 struct Cue {
@@ -18,6 +36,8 @@ struct Cue {
 
   int LengthMs() const;
   double Seconds() const;
+  /// Reads the recording if it has not been read: see `Recording::Samples`.
+  const Bytes& Samples() const { return recording->Samples(); }
 
   int id = 0;
   std::string name;
@@ -27,15 +47,18 @@ struct Cue {
   /// For each control that the cue answers to, its volume when the control is at 1. At 0 the volume is full.
   std::map<std::string, float> controls;
   int sampleRate = 0;
-  /// 16-bit mono, little-endian. Several cues may share one recording.
-  std::shared_ptr<const Bytes> samples;
+  /// Several cues may share one recording.
+  std::shared_ptr<const Recording> recording;
 };
 
 /// A set of cues, read from a cue-sheet file: an archive with one entry for each cue.
 class CueSheet {
  public:
-  /// From the entries of a cue-sheet file. Throws ParseError or DataError for a damaged entry.
+  /// From the entries of a cue-sheet file, whose payloads may be left in the file. Throws ParseError or DataError for a
+  /// damaged entry.
   explicit CueSheet(std::vector<ArchiveEntry> entries);
+  /// From the file, checked whole; each cue's sound stays in it until it is played. Throws IoError or ParseError.
+  static CueSheet Open(const std::string& path);
 
   /// Where the file of a cue sheet lies, relative to the bundle folder.
   static std::string FileName(const std::string& sheetName);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.h"
+#include "engine/bundle/archive.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/object/time.h"
@@ -41,7 +42,7 @@ TEST_F(AudioSourceTest, NotesAreSynthesisedAtTheirPitchAndLength) {
   const Cue& cue = *sheet.Find("again");
   EXPECT_EQ(cue.LengthMs(), 1000);
 
-  const auto isNegative = [&](int sample) { return (*cue.samples)[2 * sample + 1] >= 0x80; };
+  const auto isNegative = [&](int sample) { return cue.Samples()[2 * sample + 1] >= 0x80; };
   int cycles = 0;
   for (int i = 1; i < cue.sampleRate / 2; ++i) cycles += isNegative(i - 1) && !isNegative(i);
   EXPECT_NEAR(cycles, 440 / 2, 2);
@@ -104,6 +105,26 @@ TEST_F(AudioSourceTest, MissingCuesAndDamagedSheetsPlayNothing) {
   broken->Play("theme");
   EXPECT_EQ(broken->GetStatus(), Status::Error);
   EXPECT_FALSE(Audio::FindCueSheet("Broken"));
+}
+
+// A sheet is checked whole when it is first looked up, and a cue's sound is read from its file only when it is played:
+// bytes that have changed since are told then, and only the cues of that sound play nothing.
+TEST_F(AudioSourceTest, ASoundIsReadWhenFirstPlayedAndOneDamagedSinceIsTold) {
+  ASSERT_TRUE(Audio::FindCueSheet("Test"));
+  Bytes content = File::ReadAllBytes(file);
+  for (const ArchiveEntry& entry : Archive::ReadFile(file)) {
+    if (entry.name == "theme") content.at(entry.payloadPart.offset + 5) ^= 1;
+  }
+  File::WriteAllBytes(file, content);
+
+  test::ExpectError("damaged");
+  source->Play("theme");
+  EXPECT_EQ(source->GetStatus(), Status::Error);
+  source->Play("again");
+  EXPECT_EQ(source->GetStatus(), Status::Preparing);
+  // A cue like another shares its recording, read once.
+  const CueSheet& sheet = *Audio::FindCueSheet("Test");
+  EXPECT_EQ(&sheet.Find("again")->Samples(), &sheet.Find("second")->Samples());
 }
 
 }  // namespace
