@@ -86,10 +86,19 @@ game.shot("hub")
 return switches
 )";
 
+/// The device frees the copy of a picture that has not been drawn for ten seconds, so the pictures of the tour's last
+/// stop are gone from it once the hub has stood a little longer than that.
+constexpr char kSettle[] = R"(
+local game = require("journey")
+game.advance(11)
+game.shot("hub_settled")
+)";
+
 /// The client and the stand-in as a journey plays them, drawn as its pictures are, on the tour of the modes: every
 /// panel's first opening, from its bundle, is the frame in which it is first seen open, which includes the tap or the
 /// scene load that opened it; the slowest five are listed, and named in the label. Then the resident memory with the
-/// renderer on, once the tour is back at the hub.
+/// renderer on, a second after the tour is back at the hub, and again once the hub has stood for the time that the
+/// device keeps the copies of pictures no longer drawn.
 void TourOfTheModes(benchmark::State& state) {
   const std::string shots = fs::temp_directory_path() / "vorda-bench-tour";
   for (auto _ : state) {
@@ -107,6 +116,8 @@ void TourOfTheModes(benchmark::State& state) {
     for (const std::string scene : {"hub", "battle", "outing", "spa", "dojo"}) {
       state.counters[scene + "_ms"] = switches.TryGet<double>(scene).value_or(-1);
     }
+    state.counters["resident_last_stop_mb"] = ResidentMegabytes();
+    lua.DoString(kSettle, "settle");
     state.counters["resident_mb"] = ResidentMegabytes();
     state.counters["panels"] = openings.PanelCount();
     std::vector<std::string> names;

@@ -111,7 +111,8 @@ const std::vector<Figure>& Figures() {
       Count("The switch to the outing's scene", kTour, "outing_ms", 100, "ms"),
       Count("The switch to the hot spring's scene", kTour, "spa_ms", 100, "ms"),
       Count("The switch to the dojo's scene", kTour, "dojo_ms", 100, "ms"),
-      Count("Resident memory with the renderer after the tour", kTour, "resident_mb", 250, "MB"),
+      Count("Resident memory with the renderer after the tour, the hub settled", kTour, "resident_mb", 250, "MB"),
+      Count("The same, a second after the tour's last stop", kTour, "resident_last_stop_mb", 250, "MB"),
   };
   return figures;
 }
