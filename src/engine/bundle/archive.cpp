@@ -127,8 +127,9 @@ std::vector<ArchiveEntry> ReadFrom(Source& source, const std::string& path = {},
     entry.name = reader.template TakeBlock<std::string>();
     entry.type = reader.template TakeBlock<std::string>();
     fields.push_back(reader.template TakeBlock<Bytes>());
-    entry.payloadPart.path = path;
     entry.payload = reader.TakePayload(entry.payloadPart, keepPayloads);
+    // Most entries, the templates among them, have no payload, and their path would only be copied.
+    if (entry.payloadPart.size > 0) entry.payloadPart.path = path;
   }
   reader.TakeRest();
   if (reader.Crc() != checksum) throw ParseError("the file is damaged");

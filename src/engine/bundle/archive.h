@@ -15,7 +15,7 @@ struct ArchiveEntry {
   std::string type;
   Data fields;
   Bytes payload;
-  /// Where the payload lies in the archive's file; no path for an archive that was read from memory.
+  /// Where the payload lies in the archive's file; no path for an archive that was read from memory, or for no payload.
   File::Part payloadPart;
 };
 

@@ -74,8 +74,10 @@ TEST_F(BundleTest, AnArchiveReadsTheSameFromItsFileAsFromMemory) {
       EXPECT_EQ(read[i].payload, entries[i].payload);
     }
   }
-  for (const ArchiveEntry& entry : Archive::ReadFile(soupFile))
-    EXPECT_EQ(File::ReadPart(entry.payloadPart), entry.payload);
+  for (const ArchiveEntry& entry : Archive::ReadFile(soupFile)) {
+    if (entry.payload.empty()) EXPECT_TRUE(entry.payloadPart.path.empty());
+    if (!entry.payload.empty()) EXPECT_EQ(File::ReadPart(entry.payloadPart), entry.payload);
+  }
   EXPECT_TRUE(Archive::Read(file).back().payloadPart.path.empty());
 
   // A payload read again is checked on its own, since the rest of the file is not read.
