@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/object/global.h"
@@ -264,12 +266,17 @@ void BinaryHeap::Expand() { heap.resize(static_cast<size_t>(GrownLength(Capacity
 namespace {
 
 /// The search's own open list: the same rules as `BinaryHeap`, over cell numbers whose ranks the list holds beside
-/// them, so that ordering them reads only the list itself.
+/// them, so that ordering them reads only the list itself. The slots past the live entries rank as absent, which no
+/// entry passes, and there are four times as many as the list can hold: a sinking entry then takes the least of four
+/// children at every level, whether they are all live or not, and stops only where it belongs.
 class CellOpenList {
  public:
-  void Clear() { count = 0; }
+  void Clear() {
+    std::fill_n(ranks.begin(), count, kAbsent);
+    count = 0;
+  }
   bool IsEmpty() const { return count < 1; }
-  int Capacity() const { return static_cast<int>(ranks.size()); }
+  int Capacity() const { return capacity; }
 
   // Both are called once a cell and are always inlined into the search's loop, where the calls alone cost nearly a
   // tenth of the search.
@@ -278,7 +285,7 @@ class CellOpenList {
   /// they would if they read the node's own costs.
   [[gnu::always_inline]] void Push(int cell, int f, int h, bool waiting) {
     const OpenRank rank = RankOf(f, h);
-    if (count == Capacity()) Resize(GrownLength(Capacity()));
+    if (count == capacity) Resize(GrownLength(capacity));
     Slots slots{ranks.data(), cells.data()};
     if (waiting) slots.Rerank(cell, Flipped(rank), count);
     SiftUp(slots, count, Entry{Flipped(rank), cell}, rank);
@@ -286,11 +293,26 @@ class CellOpenList {
   }
   [[gnu::always_inline]] int Pop() {
     --count;
-    Slots slots{ranks.data(), cells.data()};
-    return SiftDown(slots, count).cell;
+    const Slots slots{ranks.data(), cells.data()};
+    const Entry first = slots.Get(0);
+    const Entry sinking = slots.Get(count);
+    ranks[count] = kAbsent;
+    Slot slot = 0;
+    for (Slot children = 1; children < count; children = slot * BinaryHeap::D + 1) {
+      const Child least = LeastOfFour(slots, children);
+      if (least.rank >= sinking.rank) break;
+      slots.Put(slot, {least.rank, cells[least.slot]});
+      slot = least.slot;
+    }
+    // The last entry out leaves the first slot absent.
+    if (count > 0) slots.Put(slot, sinking);
+    return first.cell;
   }
 
  private:
+  /// The sinking rank of a slot past the live entries.
+  static constexpr OpenRank kAbsent = std::numeric_limits<OpenRank>::max();
+
   /// The rank is kept in its sinking form, which taking the first entry compares on every level.
   struct Entry {
     OpenRank rank = 0;
@@ -319,158 +341,178 @@ class CellOpenList {
     int* cells;
   };
 
+  /// Room for the children of every slot that can be live.
+  static size_t Room(int capacity) { return static_cast<size_t>(capacity) * BinaryHeap::D + 1; }
+
   void Resize(int length) {
-    ranks.resize(static_cast<size_t>(length));
-    cells.resize(static_cast<size_t>(length));
+    capacity = length;
+    ranks.resize(Room(capacity), kAbsent);
+    cells.resize(Room(capacity));
   }
 
-  std::vector<OpenRank> ranks = std::vector<OpenRank>(static_cast<size_t>(BinaryHeap::RoundUpToNextMultipleMod1(128)));
-  std::vector<int> cells = std::vector<int>(ranks.size());
+  int capacity = BinaryHeap::RoundUpToNextMultipleMod1(128);
+  std::vector<OpenRank> ranks = std::vector<OpenRank>(Room(capacity), kAbsent);
+  std::vector<int> cells = std::vector<int>(Room(capacity));
   Slot count = 0;
 };
 
-/// What a search knows of a cell.
-enum CellMark : std::uint8_t {
-  kNew,
-  kWaiting,
-  /// Settled, blocked, or outside the grid.
-  kDone,
+/// What the search knows of a cell, over the grid widened by a border on every side, so that every cell of the grid
+/// has all eight neighbours and none needs a bounds test.
+struct SearchCell {
+  /// What a walk into the cell must cost less than to be taken: `kNewCell` until the search reaches the cell, the
+  /// cost of the best walk known while it waits, and `kDoneCell` once it is settled, blocked, or outside the grid.
+  int beat = 0;
+  /// What a step of a tenth of a cell into it costs.
+  int factor = 0;
 };
+
+constexpr int kNewCell = std::numeric_limits<int>::max();
+constexpr int kDoneCell = std::numeric_limits<int>::min();
 
 struct SearchState {
   CellOpenList openNodes;
   std::vector<Node*> reuseNodeList;
-  /// One mark a cell, over the grid widened by a border of done cells on every side, so that every cell of the grid
-  /// has all eight neighbours and none needs a bounds test.
-  std::vector<CellMark> marks;
+  std::vector<SearchCell> cells;
+  /// For each cell that the search has reached, the neighbour through which its best known walk enters it.
+  std::vector<std::uint8_t> entries;
 };
 
 SearchState& Shared() { return engine::Global<SearchState>(); }
 
-inline int Octile(const Node& a, const Node& b) {
-  const int dx = std::abs(a.gridX - b.gridX);
-  const int dy = std::abs(a.gridY - b.gridY);
+inline int Octile(int dx, int dy) {
+  dx = std::abs(dx);
+  dy = std::abs(dy);
   return dx > dy ? 14 * dy + 10 * (dx - dy) : 14 * dx + 10 * (dy - dx);
 }
 
-template <bool kIgnorePrices>
-int StepFactor(const Node& entered) {
-  if constexpr (kIgnorePrices) {
-    return 1;
-  } else {
-    return static_cast<int>(entered.price * 10);
-  }
-}
+inline int Octile(const Node& a, const Node& b) { return Octile(a.gridX - b.gridX, a.gridY - b.gridY); }
 
 }  // namespace
 
+/// The search keeps its costs, marks and links in a flat store of its own, by cell, and leaves the nodes as they are.
 class PathSearch {
  public:
   /// The shared node list holding the walk, or null.
   static const std::vector<Node*>* Find(Grid& grid, const Point& startPos, const Point& targetPos,
                                         Pathfinding::DistanceType distance, bool ignorePrices) {
-    Node& start = grid.At(startPos);
-    Node& target = grid.At(targetPos);
-    // One search for each, so that the cost of a step asks nothing of the flag.
-    return ignorePrices ? Search<true>(grid, start, target, distance) : Search<false>(grid, start, target, distance);
+    const Node& start = grid.At(startPos);
+    const Node& target = grid.At(targetPos);
+    switch (distance) {
+      case Pathfinding::DistanceType::Euclidean: return Walk<8>(grid, start, target, ignorePrices);
+      case Pathfinding::DistanceType::Manhattan: return Walk<4>(grid, start, target, ignorePrices);
+    }
+    return Walk<0>(grid, start, target, ignorePrices);
   }
 
  private:
-  /// A neighbour's place beside a cell: in the node array, in the widened marks, and the step's length.
+  /// Cell numbers in the widened grid, whose columns are `column` long.
+  struct Widened {
+    std::ptrdiff_t column;
+
+    std::ptrdiff_t Of(int x, int y) const { return (x + 1) * column + y + 1; }
+    std::ptrdiff_t Of(const Node& node) const { return Of(node.gridX, node.gridY); }
+    int X(std::ptrdiff_t cell) const { return static_cast<int>(cell / column) - 1; }
+    int Y(std::ptrdiff_t cell) const { return static_cast<int>(cell % column) - 1; }
+  };
+
+  /// A neighbour's place beside a cell, and the step's length.
   struct Step {
-    std::ptrdiff_t node = 0;
-    std::ptrdiff_t mark = 0;
+    int dx = 0;
+    int dy = 0;
+    std::ptrdiff_t cell = 0;
     int length = 0;
   };
 
-  /// The neighbours of a cell, in the order in which the grid offers them.
-  struct Steps {
-    std::array<Step, 8> steps{};
-    int count = 0;
+  /// The neighbours of a cell, in the order in which the grid offers them: eight, four or none. Their number is fixed
+  /// for each search, so that the loop over them is laid out for it.
+  template <size_t kSteps>
+  using Steps = std::array<Step, kSteps>;
 
-    const Step* begin() const { return steps.data(); }
-    const Step* end() const { return steps.data() + count; }
-  };
-
-  static Steps StepsOf(const Grid& grid, Pathfinding::DistanceType distance) {
-    Steps all;
-    const auto add = [&](int dx, int dy) {
-      all.steps[all.count++] = {dx * std::ptrdiff_t{grid.gridSizeY} + dy, dx * MarkColumn(grid) + dy,
-                                dx != 0 && dy != 0 ? 14 : 10};
-    };
-    if (distance == Pathfinding::DistanceType::Euclidean) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-          if (dx != 0 || dy != 0) add(dx, dy);
-        }
-      }
-    } else if (distance == Pathfinding::DistanceType::Manhattan) {
-      add(-1, 0);
-      add(1, 0);
-      add(0, -1);
-      add(0, 1);
+  template <size_t kSteps>
+  static Steps<kSteps> StepsOf(const Widened& widened) {
+    static constexpr std::pair<int, int> kEight[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                                     {0, 1},   {1, -1}, {1, 0},  {1, 1}};
+    static constexpr std::pair<int, int> kFour[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    Steps<kSteps> steps;
+    for (size_t s = 0; s < kSteps; ++s) {
+      const auto [dx, dy] = kSteps == 8 ? kEight[s] : kFour[s];
+      steps[s] = {dx, dy, dx * widened.column + dy, dx != 0 && dy != 0 ? 14 : 10};
     }
-    return all;
+    return steps;
   }
 
-  static std::ptrdiff_t MarkColumn(const Grid& grid) { return grid.gridSizeY + 2; }
-
-  /// The mark of a node, whose number in the node array is `cell`.
-  static std::ptrdiff_t MarkOf(const Grid& grid, std::ptrdiff_t cell, const Node& node) {
-    return cell + 2 * std::ptrdiff_t{node.gridX} + MarkColumn(grid) + 1;
+  template <size_t kSteps>
+  static const std::vector<Node*>* Walk(Grid& grid, const Node& start, const Node& target, bool ignorePrices) {
+    const Widened widened{grid.gridSizeY + 2};
+    const Steps<kSteps> steps = StepsOf<kSteps>(widened);
+    ResetCells(grid, widened, ignorePrices);
+    const std::optional<std::ptrdiff_t> end = Search(widened, steps, start, target);
+    return end ? &Retrace(grid, widened, steps, widened.Of(start), *end) : nullptr;
   }
 
   /// Every walkable cell new, and every other one done.
-  static CellMark* ResetMarks(const Grid& grid) {
-    std::vector<CellMark>& marks = Shared().marks;
-    marks.assign(static_cast<size_t>((grid.gridSizeX + 2) * MarkColumn(grid)), kDone);
+  static void ResetCells(const Grid& grid, const Widened& widened, bool ignorePrices) {
+    constexpr SearchCell kOutside{kDoneCell, 0};
+    std::vector<SearchCell>& cells = Shared().cells;
+    cells.resize(static_cast<size_t>((grid.gridSizeX + 2) * widened.column));
+    Shared().entries.resize(cells.size());
+    SearchCell* cell = std::fill_n(cells.data(), widened.column + 1, kOutside);
     const Node* node = grid.nodes.data();
     for (int x = 0; x < grid.gridSizeX; ++x) {
-      CellMark* column = marks.data() + (x + 1) * MarkColumn(grid) + 1;
-      for (int y = 0; y < grid.gridSizeY; ++y, ++node) column[y] = node->walkable ? kNew : kDone;
+      for (int y = 0; y < grid.gridSizeY; ++y, ++node) {
+        *cell++ = {node->walkable ? kNewCell : kDoneCell, ignorePrices ? 1 : static_cast<int>(node->price * 10)};
+      }
+      // The border below this column and above the next.
+      cell = std::fill_n(cell, 2, kOutside);
     }
-    return marks.data();
+    std::fill(cell, cells.data() + cells.size(), kOutside);
   }
 
-  template <bool kIgnorePrices>
-  static const std::vector<Node*>* Search(Grid& grid, Node& start, Node& target, Pathfinding::DistanceType distance) {
-    const Steps steps = StepsOf(grid, distance);
-    CellMark* const marks = ResetMarks(grid);
-    Node* const nodes = grid.nodes.data();
+  /// The cell at which the walk ends, or none.
+  template <size_t kSteps>
+  static std::optional<std::ptrdiff_t> Search(const Widened& widened, const Steps<kSteps>& steps, const Node& start,
+                                              const Node& target) {
+    SearchCell* const cells = Shared().cells.data();
+    std::uint8_t* const entries = Shared().entries.data();
+    const std::ptrdiff_t goal = widened.Of(target);
     CellOpenList& open = Shared().openNodes;
     open.Clear();
-    start.gCost = 0;
-    const std::ptrdiff_t first = &start - nodes;
-    open.Push(static_cast<int>(first), start.fCost(), start.hCost, false);
     // The start is searched from whether it can be walked on or not.
-    marks[MarkOf(grid, first, start)] = kWaiting;
+    const std::ptrdiff_t first = widened.Of(start);
+    cells[first].beat = 0;
+    open.Push(static_cast<int>(first), Octile(start, target), Octile(start, target), false);
     while (!open.IsEmpty()) {
       const std::ptrdiff_t cell = open.Pop();
-      Node* const current = nodes + cell;
-      const std::ptrdiff_t mark = MarkOf(grid, cell, *current);
-      marks[mark] = kDone;
-      if (current == &target) return &Retrace(start, target);
+      const int cost = cells[cell].beat;
+      // A cell that waited twice is settled at its first turn, and a second turn would find no walk cheaper.
+      if (cost == kDoneCell) continue;
+      cells[cell].beat = kDoneCell;
+      if (cell == goal) return cell;
+      const int x = widened.X(cell);
+      const int y = widened.Y(cell);
       for (const Step& step : steps) {
-        const CellMark seen = marks[mark + step.mark];
-        if (seen == kDone) continue;
-        Node* const neighbour = current + step.node;
-        const int cost = current->gCost + step.length * StepFactor<kIgnorePrices>(*neighbour);
-        if ((seen == kNew) | (cost < neighbour->gCost)) {
-          neighbour->gCost = cost;
-          neighbour->hCost = Octile(*neighbour, target);
-          neighbour->parent = current;
-          open.Push(static_cast<int>(cell + step.node), neighbour->fCost(), neighbour->hCost, seen == kWaiting);
-          marks[mark + step.mark] = kWaiting;
-        }
+        SearchCell& next = cells[cell + step.cell];
+        const int through = cost + step.length * next.factor;
+        if (through >= next.beat) continue;
+        const bool waiting = next.beat != kNewCell;
+        next.beat = through;
+        entries[cell + step.cell] = static_cast<std::uint8_t>(&step - steps.data());
+        const int estimate = Octile(x + step.dx - target.gridX, y + step.dy - target.gridY);
+        open.Push(static_cast<int>(cell + step.cell), through + estimate, estimate, waiting);
       }
     }
-    return nullptr;
+    return std::nullopt;
   }
 
-  static const std::vector<Node*>& Retrace(Node& start, Node& end) {
+  template <size_t kSteps>
+  static const std::vector<Node*>& Retrace(Grid& grid, const Widened& widened, const Steps<kSteps>& steps,
+                                           std::ptrdiff_t start, std::ptrdiff_t end) {
     std::vector<Node*>& list = Shared().reuseNodeList;
     list.clear();
-    for (Node* node = &end; node != &start; node = node->parent) list.push_back(node);
+    const std::uint8_t* const entries = Shared().entries.data();
+    for (std::ptrdiff_t cell = end; cell != start; cell -= steps[entries[cell]].cell) {
+      list.push_back(&grid.At(widened.X(cell), widened.Y(cell)));
+    }
     std::reverse(list.begin(), list.end());
     return list;
   }

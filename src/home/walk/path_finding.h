@@ -14,7 +14,8 @@ namespace vorda {
 
 enum class NodeState : std::uint8_t { None, InOpenList, InCloseList };
 
-/// One cell. A search keeps its costs and the walk's links here.
+/// One cell. `BinaryHeap` orders nodes by their costs; the walk search keeps costs and links of its own, by cell, and
+/// leaves the nodes as they are.
 struct Node {
   Node(float price, int x, int y);
   Node(bool walkable, int x, int y);
@@ -32,7 +33,7 @@ struct Node {
   float price = 0;
   int gridX = 0;
   int gridY = 0;
-  /// The search keeps its marks in a compact array of its own, and leaves this `None`.
+  /// The walk search leaves this `None`.
   NodeState State = NodeState::None;
   bool walkable = false;
   Node* parent = nullptr;
