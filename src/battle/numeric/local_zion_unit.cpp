@@ -2,14 +2,16 @@
 
 namespace vorda {
 
-bool LocalZionUnit::ContainsKey(std::string_view key) const { return properties->Contains(key); }
+LocalZionUnit::LocalZionUnit() { properties = values; }
 
-void LocalZionUnit::ClearLocalValues() { properties->Clear(); }
+bool LocalZionUnit::ContainsKey(std::string_view key) const { return values->Contains(key); }
+
+void LocalZionUnit::ClearLocalValues() { values->Clear(); }
 
 Fix64 LocalZionUnit::LookupSpecial(std::string_view /*key*/) const { return Fix64::Zero; }
 
 void LocalZionUnit::SetSpecial(const ZionContext& /*zctx*/, std::string_view key, Fix64 value) {
-  properties->GetOrCreate(key) = ExpressionValue(value);
+  values->GetOrCreate(key) = ExpressionValue(value);
 }
 
 }  // namespace vorda

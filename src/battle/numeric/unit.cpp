@@ -12,8 +12,8 @@
 namespace vorda {
 namespace {
 
-void LoadRanking(ZionUnit::Attributes& map, int cmid, int rank) {
-  ZionUnit::LoadData(map, *Zion::Rankings().content, Zion::Rankings().GetRow({cmid, Fix64(rank)}));
+std::shared_ptr<const ZionUnit::Attributes> Ranking(int cmid, int rank) {
+  return ZionUnit::RowAttributes(*Zion::Rankings().content, Zion::Rankings().GetRow({cmid, Fix64(rank)}));
 }
 
 ModifierUnits DecodeModifiers(ZPacket& pck) {
@@ -41,7 +41,7 @@ Unit::Unit() = default;
 
 Unit::Unit(int cmid, int level, int rank, std::shared_ptr<EnvModifierProxy> proxy)
     : ZionUnit(Zion::Units(), cmid, level), envModProxy(std::move(proxy)), cmid(cmid), rank(rank), level(level) {
-  if (rank > 0) LoadRanking(*additives, cmid, rank);
+  if (rank > 0) additives = Ranking(cmid, rank);
   InitHpMp();
 }
 
@@ -103,11 +103,10 @@ bool Unit::RemoveModifier(std::shared_ptr<ModifierUnit> mu) {
 }
 
 std::vector<std::string> Unit::QueryValidAdditives(int cid, int rank) {
-  Attributes row;
-  LoadRanking(row, cid, rank);
-  std::vector<std::string> names = row.Names();
+  const std::shared_ptr<const Attributes> row = Ranking(cid, rank);
+  std::vector<std::string> names = row->Names();
   std::erase_if(names,
-                [&](const std::string& name) { return row.Find(name)->Eval(ZionContext::Empty) <= Fix64::Zero; });
+                [&](const std::string& name) { return row->Find(name)->Eval(ZionContext::Empty) <= Fix64::Zero; });
   return names;
 }
 
@@ -153,7 +152,7 @@ void Unit::Decode(ZPacket& pck) {
   level = pck.GetInt();
   localModifiers = DecodeModifiers(pck);
   if (pck.GetBool()) envModProxy = std::make_shared<MockProxy>(DecodeModifiers(pck));
-  LoadRanking(*additives, cmid, rank);
+  additives = Ranking(cmid, rank);
   InitHpMp();
 }
 

@@ -102,7 +102,7 @@ class Unit : public ZionUnit {
   std::shared_ptr<EnvModifierProxy> envModProxy;
 
  private:
-  std::shared_ptr<Attributes> additives = std::make_shared<Attributes>();
+  std::shared_ptr<const Attributes> additives = std::make_shared<Attributes>();
   Handle<Zaku> zaku;
   int cmid = 0;
   int rank = 0;

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "battle/numeric/detail/zion_data.h"
 #include "battle/numeric/modifier_unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/record/festra_core_context.h"
@@ -23,9 +25,9 @@ std::optional<ExpressionValue> ReadCell(const ParsedColumn& column, std::string_
 
 }  // namespace
 
-ZionUnit::ZionUnit() = default;
+ZionUnit::ZionUnit() : properties(std::make_shared<Attributes>()) {}
 
-ZionUnit::ZionUnit(std::string_view uuid) : entityID(uuid) {}
+ZionUnit::ZionUnit(std::string_view uuid) : properties(std::make_shared<Attributes>()), entityID(uuid) {}
 
 ZionUnit::ZionUnit(const ZionUnit& zu)
     : enable_shared_from_this(),
@@ -38,12 +40,12 @@ ZionUnit::ZionUnit(const CSVInfoIndexer_String& table, std::string_view uuid)
     : tableName(table.content->name), row(table.GetRow(uuid)), entityID(uuid) {
   if (row < 0)
     throw std::out_of_range(fmt::format("failed to load ZionUnit from [table:{}] [uuid:{}]", tableName, uuid));
-  LoadData(*properties, *table.content, row);
+  properties = RowAttributes(*table.content, row);
 }
 
 ZionUnit::ZionUnit(const CSVInfoIndexer_Int_UnsafeFix64& table, int cmid, int lvl)
     : tableName(table.content->name), row(table.GetRow({cmid, Fix64(lvl)})) {
-  LoadData(*properties, *table.content, row);
+  properties = RowAttributes(*table.content, row);
 }
 
 void ZionUnit::LoadData(Attributes& map, const CSVInfo& table, int row) {
@@ -55,6 +57,16 @@ void ZionUnit::LoadData(Attributes& map, const CSVInfo& table, int row) {
     if (auto value = ReadCell(table.parsedColumns[column], table.keyTypeList[column], row))
       map.GetOrCreate(name) = *value;
   }
+}
+
+std::shared_ptr<const ZionUnit::Attributes> ZionUnit::RowAttributes(const CSVInfo& table, int row) {
+  auto& rows = Zion::detail::Data().rowAttributes;
+  if (const auto shared = rows.find({&table, row}); shared != rows.end()) return shared->second;
+  auto attributes = std::make_shared<Attributes>();
+  LoadData(*attributes, table, row);
+  const auto formula = [&](const std::string& name) { return !attributes->Find(name)->IsInstantValue(); };
+  if (std::ranges::none_of(attributes->Names(), formula)) rows.emplace(std::pair{&table, row}, attributes);
+  return attributes;
 }
 
 void ZionUnit::Register(Handle<FestraCoreEnv> env) {
@@ -105,10 +117,10 @@ std::string ZionUnit::FormatAttr(std::string_view attr, AttrType typ) const {
 }
 
 void ZionUnit::Decode(ZPacket& pck) {
-  properties->Clear();
+  properties = std::make_shared<Attributes>();
   tableName = pck.GetString();
   row = pck.GetInt();
-  if (const CSVInfo* table = Zion::GetTable(tableName)) LoadData(*properties, *table, row);
+  if (const CSVInfo* table = Zion::GetTable(tableName)) properties = RowAttributes(*table, row);
 }
 
 void ZionUnit::Encode(StructuralPacket& pck) const {

@@ -38,6 +38,10 @@ class ZionUnit : public IZWrapper, public std::enable_shared_from_this<ZionUnit>
 
   /// Empties `map` and fills it with the number and formula cells of a row; -1 is no row.
   UNREFLECTED static void LoadData(Attributes& map, const CSVInfo& table, int row);
+  /// The attributes of a row of one of the numeric tables, as `LoadData` reads them. Those of a row of numbers are
+  /// read once and shared by every record of the row, since no record writes its table's attributes; a formula keeps
+  /// the values of its names from one evaluation to the next, so a row with one is read afresh for each record.
+  UNREFLECTED static std::shared_ptr<const Attributes> RowAttributes(const CSVInfo& table, int row);
 
   /// The GUID of the content that the record belongs to.
   const std::optional<std::string>& GetEntityID() const { return entityID; }
@@ -89,7 +93,7 @@ class ZionUnit : public IZWrapper, public std::enable_shared_from_this<ZionUnit>
   /// Passes on an answer that a replay could not compute, and notes it in the battle record.
   Fix64 Recorded(Fix64 clientData) const;
 
-  std::shared_ptr<Attributes> properties = std::make_shared<Attributes>();
+  std::shared_ptr<const Attributes> properties;
 
  private:
   std::string tableName;

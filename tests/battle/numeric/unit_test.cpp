@@ -23,6 +23,20 @@ TEST_F(BattleUnit, AddsItsRankToItsLevel) {
   EXPECT_EQ(Unit(kMonster, 1, 0).mp.FillRate(), 0);
 }
 
+TEST_F(BattleUnit, UnitsOfARowShareItsNumbersUntilTheTablesAreLoadedAgain) {
+  const Unit first(kHero, 1, 0);
+  const CSVInfo& units = *Zion::Units().content;
+  EXPECT_EQ(ZionUnit::RowAttributes(units, 0), ZionUnit::RowAttributes(units, 0));
+  const CSVInfo& hits = *Zion::Hits().content;
+  EXPECT_NE(ZionUnit::RowAttributes(hits, 0), ZionUnit::RowAttributes(hits, 0))
+      << "a formula keeps the values of its names, so each record has its own";
+
+  tables["Unit"].replace(tables["Unit"].find("1,1,1000"), 8, "1,1,1500");
+  Load();
+  EXPECT_EQ(Unit(kHero, 1, 0).hp.Max(), Fix64(1500)) << "the new table's row";
+  EXPECT_EQ(first.hp.Max(), Fix64(1000)) << "a unit keeps the row it was made of";
+}
+
 TEST_F(BattleUnit, TiersApplyInOrderWithTheirLimitsAndTheHpFollows) {
   const auto hero = std::make_shared<Unit>(kHero, 1, 0);
   hero->SetWithContext({}, "hp", Fix64(500));

@@ -71,6 +71,8 @@ struct ZionData {
   NameMap<std::shared_ptr<ModifierUnitConf>> modifierDictionay;
   /// Only the events that have rules, each with its own in the order of application.
   std::map<EventType, std::vector<Rule>> rules;
+  /// The shared attributes of the rows of numbers that records have been made of, by table and row.
+  std::map<std::pair<const CSVInfo*, int>, std::shared_ptr<const NameMap<ExpressionValue>>> rowAttributes;
 };
 
 inline ZionData& Data() { return engine::Global<ZionData>(); }
