@@ -40,8 +40,12 @@ const ModifierUnits& Unit::MockProxy::GetModifiers() const { return mus; }
 Unit::Unit() = default;
 
 Unit::Unit(int cmid, int level, int rank, std::shared_ptr<EnvModifierProxy> proxy)
-    : ZionUnit(Zion::Units(), cmid, level), envModProxy(std::move(proxy)), cmid(cmid), rank(rank), level(level) {
-  if (rank > 0) additives = Ranking(cmid, rank);
+    : ZionUnit(Zion::Units(), cmid, level),
+      envModProxy(std::move(proxy)),
+      additives(rank > 0 ? Ranking(cmid, rank) : std::make_shared<Attributes>()),
+      cmid(cmid),
+      rank(rank),
+      level(level) {
   InitHpMp();
 }
 
