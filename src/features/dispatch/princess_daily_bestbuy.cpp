@@ -31,6 +31,7 @@ constexpr int kPassShopPage = 501;
 void PrincessDailyPanel::Regbestbuy() {
   dispatch::OnTap(bestbuy, "btnbestbuyClose", Bind(this, &PrincessDailyPanel::Closebestbuy));
   dispatch::OnTap(bestbuy, "Panel/cancel", Bind(this, &PrincessDailyPanel::Closebestbuy));
+  dispatch::OnTap(bestbuy, "Panel/btnClose", Bind(this, &PrincessDailyPanel::Closebestbuy));
   dispatch::OnTap(bestbuy, "Panel/buy", Bind(this, &PrincessDailyPanel::OnBuy));
   for (const Handle<Transform> option : timegroup->Children()) {
     if (const Handle<engine::Toggle> toggle = option->GetComponent<engine::Toggle>()) {
@@ -85,13 +86,17 @@ void PrincessDailyPanel::OpenGoumaiConfig(int pos) {
   goumai->SetActive(true);
   const HonjinGaidenPosUnlockConfig* price = HonjinGaidenPosUnlockConfig::_()->GetData(pos);
   const int owned = price ? PlayerResources::Instance()->GetItemCount(price->NeedItemID) : 0;
+  SetText(goumai, "Panel/txtTitle", ToI18n("Gaiden_Buy_Title"));
   SetText(goumai, "Panel/value",
           ToI18n("_txt_PrincessDailyPanel_txtItemPrice_(1)") + _ToI18nFormate("Gaiden_Count", owned));
   dispatch::OnTap(goumai, "Panel/buy", Bind(this, [this] {
                     UtilGame::GoToShop(kPassShop, kPassShopPage, "", 0);
                     goumai->SetActive(false);
                   }));
-  dispatch::OnTap(goumai, "Panel/cancel", Bind(this, [this] { goumai->SetActive(false); }));
+  // Its close button, which the back key presses, leaves it as its cancel does.
+  for (const char* way : {"Panel/cancel", "Panel/btnClose"}) {
+    dispatch::OnTap(goumai, way, Bind(this, [this] { goumai->SetActive(false); }));
+  }
 }
 
 void PrincessDailyPanel::Closebestbuy() { bestbuy->SetActive(false); }
