@@ -29,6 +29,23 @@ local function row_of(heroID)
   end
 end
 
+--- Fails where two of the parts that a heroine's row shows overlap.
+local function expect_row_clear(heroID, what)
+  local row = row_of(heroID):Source():GetTransform()
+  local shown = {}
+  for _, path in ipairs({"name", "favor", "spaing", "pilaodu/pilaoValue", "_spabg/_duringtext", "_spabg/_exp",
+                         "_statusbg", "tishi"}) do
+    local part = row:Find(path)
+    if part and part:GetGameObject():IsActiveInHierarchy() then shown[#shown + 1] = {path, part:GetGameObject()} end
+  end
+  for first = 1, #shown do
+    for second = first + 1, #shown do
+      assert(not game.overlap(game.bounds(shown[first][2]), game.bounds(shown[second][2])),
+             what .. ": " .. shown[first][1] .. " overlaps " .. shown[second][1])
+    end
+  end
+end
+
 -- The map of the inn leads into the hot spring, whose window offers its screens. The banner of the activities stays
 -- with the hub.
 game.advance(0.5)
@@ -103,6 +120,7 @@ assert(during:find("^In the bath "), during)
 -- The stand-in's clock runs on: twenty minutes later she has rested a while.
 game.advance(20 * 60)
 game.shot("spa_bathing")
+expect_row_clear(MIO, "her time in the bath")
 game.tap("SpaChoosePanel/btnClose")
 game.wait_panel("SpaPanel")
 game.advance(1)
@@ -197,6 +215,7 @@ assert(game.text("SpaChoosePanel/hint/FullText") == "Every bath is taken.", game
 assert(proposed() == places and #spa:GetSpaCardList() == 10, "no further bath")
 game.advance(0.5)
 game.shot("spa_full")
+expect_row_clear(YUNA, "her wait to soak")
 -- Mio withdrawn by a second tap; Yuna's start refused: the reason shows and she stays proposed, to try again.
 game.tap(row_of(MIO).button:Source())
 game.wait(function() return not spa:SlotAt(1201) end, "Mio withdrawn")
