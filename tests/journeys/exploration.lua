@@ -22,6 +22,19 @@ local function pictures(name)
   game.advance(0.2)
 end
 
+--- Fails where a layer choice's star boxes run under its way in or into its conditions, on this screen and a squarer one.
+local function expect_detail_clear(panel)
+  for _, size in ipairs({{}, {1024, 768}}) do
+    game.resize(size[1], size[2])
+    game.advance(0.2)
+    local boxes = game.bounds(game.find(panel .. "/rewardList"))
+    assert(not game.overlap(boxes, game.bounds(game.find(panel .. "/btnEnter"))), "the star boxes run under the way in")
+    assert(not game.overlap(boxes, game.bounds(game.find(panel .. "/starList"))), "the star boxes run into the stars")
+  end
+  game.resize()
+  game.advance(0.2)
+end
+
 -- The chapter map's far shore offers the daily layers.
 local map = game.open_chapter(0)
 game.tap("BattleMapPanel/btnBack")
@@ -35,6 +48,7 @@ local select = game.wait_panel("PlayTokoyoSelect")
 game.advance(1)
 assert(game.text("PlayTokoyoSelect/txtLayerName") == "The Reed Marsh", game.text("PlayTokoyoSelect/txtLayerName"))
 pictures("exploration_select")
+expect_detail_clear("PlayTokoyoSelect")
 
 --- The text of the floating tip that shows now, if any.
 --- Fills the lineup's three places, each with the card in the same place of the list that it opens.
@@ -288,6 +302,7 @@ game.advance(1)
 assert(game.text("OperationTokoyoSelect/txtLayerName") == "The Lantern Ferry", game.text("OperationTokoyoSelect/txtLayerName"))
 assert(not game.find("OperationTokoyoSelect/btnGroup/tabHard"), "no Hard layer is open yet")
 pictures("exploration_festival_select")
+expect_detail_clear("OperationTokoyoSelect")
 
 --- Opens the festival's shop from the screen on top, declines to give an age, and closes the shop again.
 local function visit_festival_shop(panel)
