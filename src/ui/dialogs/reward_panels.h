@@ -92,7 +92,10 @@ class RewardDialogPanel : public CBBridgePanelBase {
                    Action<> callbackCancel);
 
   BIND Handle<CBBridgeButton> btnBlank;
-  BIND Handle<engine::Text> txtTitle;
+  /// Its corner's close button, which the back key presses, leaves as the background does.
+  BIND_PATH("dialog/btnClose") Handle<CBBridgeButton> btnClose;
+  /// The caller's title, or the template's own.
+  BIND_PATH("dialog/_txt_reward_dialog_title") Handle<engine::Text> txtTitle;
   BIND Handle<GridListPanel<ItemGrid>> girdItem;
   BIND Handle<engine::Text> txtStatus;
   BIND Handle<engine::Text> txtOk;
