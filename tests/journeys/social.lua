@@ -232,6 +232,16 @@ end
 game.tap("RecordPanel/card/btnChangeSign")
 game.wait_for("RecordPanel/changeSign")
 assert(over_portrait("RecordPanel/changeSign/signDialog"), "the sign's editor is drawn under her portrait")
+-- The back key leaves the sign's editor, and the name's, by their close buttons, and not her record.
+game.key("Escape")
+game.wait_gone("RecordPanel/changeSign")
+game.tap("RecordPanel/card/btnChangeName")
+game.wait_for("RecordPanel/changename")
+game.key("Escape")
+game.wait_gone("RecordPanel/changename")
+assert(ui:GetPanel("RecordPanel"), "her record stays")
+game.tap("RecordPanel/card/btnChangeSign")
+game.wait_for("RecordPanel/changeSign")
 game.server.refuse(codes.USER_SIGN_CHANGE, vorda.ErrCode.ERR_INPUT_INVALID)
 game.tap("RecordPanel/changeSign/signDialog/inputSignature")
 for _ = 1, #store.Sign do game.key("Backspace") end

@@ -89,10 +89,14 @@ void RecordPanel::BindEditors() {
     inputSignature->SetValue(Store()->Sign);
     ShowIf(changeSign, true);
   }));
-  btnSignCancel->AddClickEvent(Bind(this, [this] { ShowIf(changeSign, false); }));
+  for (const Handle<CBBridgeButton>& cancel : {btnSignCancel, btnSignClose}) {
+    cancel->AddClickEvent(Bind(this, [this] { ShowIf(changeSign, false); }));
+  }
   btnSignEnsure->AddClickEvent(Bind(this, &RecordPanel::OnSignEnsure));
   btnChangeName->AddClickEvent(Bind(this, &RecordPanel::ShowChangeName));
-  btnNameCancel->AddClickEvent(Bind(this, [this] { ShowIf(changename, false); }));
+  for (const Handle<CBBridgeButton>& cancel : {btnNameCancel, btnNameClose}) {
+    cancel->AddClickEvent(Bind(this, [this] { ShowIf(changename, false); }));
+  }
   btnNameEnsure->AddClickEvent(Bind(this, &RecordPanel::OnNameEnsure));
   btnChangeHead->AddClickEvent([] {
     if (const auto chooser = CBGameUIManager::Instance()->OpenWindow<ChangeHeadPanel>(false, false)) chooser->show();

@@ -55,11 +55,14 @@ class RecordPanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<RectTransform> changeSign;
   BIND Handle<CBBridgeInput> inputSignature;
   BIND Handle<CBBridgeButton> btnSignCancel;
+  /// The editor's close button, which the back key presses, leaves it as its cancel does.
+  BIND_PATH("changeSign/signDialog/btnClose") Handle<CBBridgeButton> btnSignClose;
   BIND Handle<CBBridgeButton> btnSignEnsure;
   BIND Handle<CBBridgeButton> btnChangeName;
   BIND_INACTIVE Handle<RectTransform> changename;
   BIND Handle<CBBridgeInput> inputName;
   BIND Handle<CBBridgeButton> btnNameCancel;
+  BIND_PATH("changename/nameDialog/btnClose") Handle<CBBridgeButton> btnNameClose;
   BIND Handle<CBBridgeButton> btnNameEnsure;
   BIND Handle<RectTransform> txtNameFree;
   BIND Handle<engine::Image> imgNameCost;
