@@ -248,6 +248,12 @@ game.advance(0.5)
 game.shot("spa_milk_offer")
 assert(game.text("SpaPanel/SpaMilkRecovery/dialog/body/fatigue/_txt_SpaMilk_CurrentFatiguefarward") ==
   tostring(math.max(tired - 20, 0)))
+-- The back key takes the offer back by its close button, and the milk mode stays.
+game.key("Escape")
+game.wait_gone("SpaPanel/SpaMilkRecovery")
+assert(game.find("SpaPanel/milkBar"), "the milk mode stays")
+game.tap(on_screen(spa.dicSlotSDAgent[1202]))
+game.wait_for("SpaPanel/SpaMilkRecovery")
 game.tap("SpaPanel/SpaMilkRecovery/dialog/btnMilkOk")
 game.wait(function() return store:GetHero(YUNA).Fatigue < tired end, "the milk")
 game.wait(function() return not spa.isProcess end, "the bar to fall")
