@@ -4,9 +4,9 @@ local util = {}
 
 -- The buttons that leave a screen: the names that its back button and its close button go by.
 local WAYS_OUT = {}
-for _, name in ipairs({"btnBack", "btnClose", "Btn_Back", "BtnBack", "BtnClose", "btnCancle", "btnCloseHeroList",
-                       "btnMilkNo", "closeButton", "closeFavorPanel", "m_backBtn", "quitButton",
-                       "xuanneizhibtnBack"}) do
+for _, name in ipairs({"btnBack", "btnClose", "Btn_Back", "BtnBack", "BtnClose", "btclose", "btnCancle",
+                       "btnCloseHeroList", "btnMilkNo", "btnxuanrenbangzhuClose", "closeButton", "closeFavorPanel",
+                       "m_backBtn", "quitButton", "xuanneizhibtnBack"}) do
   WAYS_OUT[name] = true
 end
 
