@@ -108,8 +108,9 @@ game.tap(ui_spot(board.newbt))
 game.wait(function() return spa:SlotAt(1201) and spa:SlotAt(1201)._op == vorda.CardHangOP.HangOP_Start end, "her stay")
 game.advance(1)
 game.shot("spa_started")
--- Her portrait says her bath line; closed, the banner of a begun stay shows and the choice comes back.
-game.tap("SpaChoosePanel/btnClosePaintingMgr")
+-- Her portrait says her bath line; closed, here by the back key, the banner of a begun stay shows and the choice
+-- comes back.
+game.key("Escape")
 game.wait_for("SpaChoosePanel/spaStart")
 game.wait_for("SpaChoosePanel/enterspa")
 game.wait_gone("SpaChoosePanel/spaStart")

@@ -5,8 +5,8 @@ local util = {}
 -- The buttons that leave a screen: the names that its back button and its close button go by.
 local WAYS_OUT = {}
 for _, name in ipairs({"btnBack", "btnClose", "Btn_Back", "BtnBack", "BtnClose", "btclose", "btnCancle",
-                       "btnCloseHeroList", "btnMilkNo", "btnxuanrenbangzhuClose", "closeButton", "closeFavorPanel",
-                       "m_backBtn", "quitButton", "xuanneizhibtnBack"}) do
+                       "btnCloseHeroList", "btnClosePaintingMgr", "btnMilkNo", "btnxuanrenbangzhuClose",
+                       "closeButton", "closeFavorPanel", "m_backBtn", "quitButton", "xuanneizhibtnBack"}) do
   WAYS_OUT[name] = true
 end
 
