@@ -75,6 +75,7 @@ void DailyTaskPanel::OnReady() {
   btnGroup->OnClick = Bind(this, &DailyTaskPanel::OnClick);
   btnOk->AddClickEvent(Bind(this, &DailyTaskPanel::OnDialogOk));
   btnCancel->AddClickEvent(Bind(this, &DailyTaskPanel::OnDialogCancel));
+  btnDialogClose->AddClickEvent(Bind(this, &DailyTaskPanel::OnDialogCancel));
 }
 
 void DailyTaskPanel::OnDispose() {

@@ -102,6 +102,8 @@ class DailyTaskPanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> txtDialogContent;
   BIND Handle<CBBridgeButton> btnOk;
   BIND Handle<CBBridgeButton> btnCancel;
+  /// The question's close button, which the back key presses, leaves it as its cancel does.
+  BIND_PATH("rtfmDialog/skinDialog/btnClose") Handle<CBBridgeButton> btnDialogClose;
 
   /// The hero task whose skin the dialog offers.
   std::shared_ptr<HeroTask> heroTask;
