@@ -83,7 +83,9 @@ void NewbieTaskPanel::OnReady() {
     UtilGame::GoToPanel(jump);
   }));
   btnSSR->AddClickEvent(Bind(this, [this] { btnSSRMask->SetActive(true); }));
-  btnSSRMask->AddClickEvent(Bind(this, [this] { btnSSRMask->SetActive(false); }));
+  for (const Handle<CBBridgeButton>& way : {btnSSRMask, btnSSRClose}) {
+    way->AddClickEvent(Bind(this, [this] { btnSSRMask->SetActive(false); }));
+  }
   gridTask->OnClick = Bind(this, &NewbieTaskPanel::OnSelectTask);
   for (int i = btnList->Count() - 1; i >= 0; --i) classButtons.push_back(btnList->Item(i));
 }

@@ -121,6 +121,8 @@ class NewbieTaskPanel : public CBBridgePanelBase {
   BIND Handle<RectTransform> rtfmState;
   BIND Handle<CBBridgeButton> btnSSR;
   BIND_INACTIVE Handle<CBBridgeButton> btnSSRMask;
+  /// The great prize's close button, which the back key presses, leaves it as its surround does.
+  BIND_PATH("btnSSRMask/prize/btnClose") Handle<CBBridgeButton> btnSSRClose;
   BIND_INACTIVE Handle<RectTransform> rtfmSSRTips;
   BIND Handle<engine::Text> txtRemainTime;
 
