@@ -156,6 +156,13 @@ game.wait_panel("StoryPanel", 20)
 game.read_story()
 game.wait_panel("PlayTokoyoSplash")
 game.advance(0.3)
+-- Its band runs from edge to edge of a screen wider than the reference too.
+game.resize(2160, 1080)
+game.advance()
+local band, screen = game.bounds(game.find("PlayTokoyoSplash/banner/imgBg")), game.bounds(game.find("PlayTokoyoSplash"))
+assert(band[1] <= screen[1] + 1e-3 and band[3] >= screen[3] - 1e-3, "the splash's band stops short of the edges")
+game.resize()
+game.advance()
 pictures("exploration_hp_splash")
 ready_to_explore()
 local member = vorda.TeamPrefs._():curTeam().heroList[1]
