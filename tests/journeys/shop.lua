@@ -73,6 +73,25 @@ local function currencies_at_the_right_end(where)
   assert(gap > 0 and gap < 0.5, where .. ": the last currency stands " .. gap .. " short of the window's right end")
 end
 currencies_at_the_right_end("1334x750")
+-- A discount's badge leaves the offer's name clear, and a lock's reason its price: the specials hold a discount, and
+-- the arena's goods, at the end, an offer that her rank has not opened.
+local badges, locks = 0, 0
+local function marks_clear()
+  for _, cell in pairs(offers()) do
+    local part = function(name) return cell:Source():GetTransform():Find(name):GetGameObject() end
+    if part("frame/imgSpecialIcon"):IsActiveInHierarchy() and cell:Data().SpecialIcon == 1 then
+      badges = badges + 1
+      assert(not game.overlap(game.bounds(part("frame/imgSpecialIcon")), game.bounds(part("frame/txtItemName"))),
+             "the discount covers the name of offer " .. cell:Data().id)
+    end
+    if part("frame/tansLock"):IsActiveInHierarchy() then
+      locks = locks + 1
+      assert(not game.overlap(game.bounds(part("frame/tansLock/txtLockTips")), game.bounds(part("frame/price"))),
+             "the lock's reason runs into the price of offer " .. cell:Data().id)
+    end
+  end
+end
+marks_clear()
 game.shot("shop_specials")
 game.resize(2160, 1080)
 game.advance(0.5)
@@ -335,3 +354,11 @@ assert(game.floating_tip() == "The trader has moved on.")
 assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(WALK_SHOP_BUY))
 game.wait_gone("WalkStorePanel")
 game.wait_panel("HonJinPanel")
+
+-- The arena's goods, one of them locked.
+game.tap("HonJinPanel/btnStore")
+game.wait_panel("StorePanel")
+open_page(2)
+game.advance(0.3)
+marks_clear()
+assert(badges > 0 and locks > 0, "the specials and the arena's goods hold a discount and a locked offer")
