@@ -52,7 +52,7 @@ game.wait_gone("RewardPanel/btnOk")
 local function signed() return store:GetSignOpData(LANTERNS).SignDay end
 assert(signed() == 0)
 screen:JumpOpration(LANTERNS)
-game.wait_panel("ActivitySignOp")
+local sign = game.wait_panel("ActivitySignOp")
 game.wait(function() return signed() == 1 end, "the stamp's sign-in")
 game.wait_panel("RewardPanel")
 game.shot("sign_in_reward")
@@ -60,6 +60,13 @@ game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel/btnOk")
 game.advance(1)
 game.shot("signed")
+-- Her days fit the page with no scroll bar, each on a back of its own, as the cells that fill the week are.
+assert(not game.find("ActivitySignOp/gridDayReward1Week/_scrollBar"), "the week's two rows show a scroll bar")
+for _, day in ipairs(sign.gridDayReward1Week:GetItemList()) do
+  if day:HasData() and day:Source():IsActiveInHierarchy() then
+    assert(day.imgBgNo:IsActiveInHierarchy() or day.imgBgYes:IsActiveInHierarchy(), "a day stands on nothing")
+  end
+end
 
 -- The weekly check-in's day stamps itself too.
 local function checked() return store.weeklyData and store.weeklyData.CheckID or 0 end

@@ -144,9 +144,10 @@ void ActivitySignOp::WeekView::OnReady() {
 void ActivitySignOp::WeekView::OnData(const SignData& entry) {
   GridViewItem::OnData(entry);
   if (!HasData()) return;
-  // A cell that only fills the week shows its plain back and nothing else.
+  // Every cell stands on the plain back, which a day that has begun covers with its card; a cell that only fills the
+  // week shows the back and nothing else.
   const bool filler = entry.config == nullptr;
-  imgBgNo->SetActive(filler);
+  imgBgNo->SetActive(true);
   txtDay->GetGameObject()->SetActive(!filler);
   itemList->Source()->SetActive(!filler);
   if (filler) {
