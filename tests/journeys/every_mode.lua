@@ -162,6 +162,9 @@ function modes.cards()
       assert(game.text("CardWeapon/emptyList/_txt_weapon_of_class_none") == "No weapon of her class yet",
              "the empty list of her class's weapons says so")
       assert(not game.find("CardWeapon/gridWeapon/_scrollBar"), "the empty list shows a scroll bar")
+    elseif view == "CardStarUp" then
+      -- The skill that her next star teaches is named as the skills tab names it.
+      assert(game.text("CardStarUp/txtNextSkillType") == "Soul skill", game.text("CardStarUp/txtNextSkillType"))
     end
   end
   back_to_hub("GrowRoadDetailPanel/btnBack", "HeroListPanel/btnCancle")
