@@ -254,6 +254,8 @@ game.wait_for("LoginPanel/quarbelLogin")
 game.type("LoginPanel/inputPasswordTelNo", "09012345678")
 game.type("LoginPanel/inputPasswordPwd", "lamp")
 game.shot("own_account")
+assert(not game.overlap(game.bounds(game.find("LoginPanel/title/_txt_login_subtitle")),
+                        game.bounds(game.find("LoginPanel/quarbelLogin"))), "the sign-in covers the game's name")
 game.tap("LoginPanel/btntPasswordtLogin")
 game.wait(function() return tip_shown("The phone number or password is not right.") end, "the refusal")
 game.tap("LoginPanel/inputPasswordPwd")
