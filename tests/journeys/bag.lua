@@ -63,6 +63,25 @@ assert(owned == 2 and shown[1] == PARCEL and shown[2] == CHOICE_GIFT, "the gifts
 assert(cells == 25, "a short tab is filled up with empty cells: " .. cells)
 assert(game.find("BackPackPanel/Toggle1/imgRed"), "a gift waits to be opened")
 assert(not game.find("BackPackPanel/arrow"), "nothing below to scroll to")
+-- Its 25 cells fill whole rows, each in sight, as a grid that does not scroll must show them.
+local function cells_in_sight(where)
+  local view = game.bounds(game.find("BackPackPanel/gridWeapon/Viewport"))
+  local rows = {}
+  for index = 0, 24 do
+    local cell = bag.gridWeapon:GetItem(index):Source()
+    assert(game.inside(game.bounds(cell), view), where .. ": cell " .. index .. " lies outside the grid's view")
+    local row = string.format("%.2f", game.bounds(cell)[4])
+    rows[row] = (rows[row] or 0) + 1
+  end
+  for _, count in pairs(rows) do assert(count == 5, where .. ": a row of " .. count .. " cells") end
+  assert(not game.find("BackPackPanel/gridWeapon/_scrollBar"), where .. ": a scroll bar over a grid that does not scroll")
+end
+cells_in_sight("1334x750")
+game.resize(2160, 1080)
+game.advance(0.3)
+cells_in_sight("2160x1080")
+game.resize(1334, 750)
+game.advance(0.3)
 assert(detail("txtName") == "Traveller's Parcel" and detail("txtNum") == "2", detail("txtName"))
 assert(game.text("BackPackPanel/txtUseItem") == "Use 1" and game.text("BackPackPanel/txtBatchUseItem") == "Use 2")
 shots("bag_gifts")
