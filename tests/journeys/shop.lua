@@ -22,6 +22,7 @@ game.shot("shop_supplies")
 assert(shop._StoreId == 1 and shop._SubStoreId == 11, "the first page's first tab")
 assert(game.text("StorePanel/tab0/name") == "Supplies")
 assert(offers()[1001], "the supplies are listed")
+assert(not game.find("StorePanel/arrow"), "the supplies fit, and the arrow says that more lie below")
 
 --- Taps the page of a shop type in the page list.
 local function open_page(shopType)

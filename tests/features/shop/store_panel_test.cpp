@@ -7,7 +7,10 @@
 #include "design/shop/store_type_configs.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_bar.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "features/shop/store_card_detail_panel.h"
 #include "features/shop/store_item_detail_panel.h"
 #include "net/commands/client_cmds.h"
@@ -194,6 +197,25 @@ TEST_F(Shop, TheSpendingNoticeOpensItsPageInTheNoticePanelWhereThereIsAWebView) 
   EXPECT_TRUE(ui->GetPanel<NoticePanel>());
   EXPECT_EQ(NoticePanel::m_NoticeUrl(), "https://example.com/spending");
   ui->webView = nullptr;
+}
+
+TEST_F(Shop, TheArrowShowsWhileMoreGoodsLieBelowAndNotWhileTheyFit) {
+  const Handle<StorePanel> shop = Open(kSupplies);
+  ASSERT_TRUE(shop);
+  test::StepFrames();
+  EXPECT_FALSE(shop->arrow->GetGameObject()->IsActiveSelf()) << "two rows of supplies fit";
+
+  // In a view as high as one row, the second lies below until the goods are scrolled to their end.
+  const Handle<RectTransform> view = shop->srvItems->Source()->GetComponent<RectTransform>();
+  view->SetOffsetMin({view->OffsetMin().x, view->OffsetMin().y + 272});
+  test::StepFrames(2);
+  const Handle<engine::ScrollView> scroll = shop->srvItems->Source()->GetComponent<engine::ScrollView>();
+  scroll->SetNormalizedPosition({0, 0.5f});
+  test::StepFrames(2);
+  EXPECT_TRUE(shop->arrow->GetGameObject()->IsActiveSelf()) << "half way";
+  scroll->SetNormalizedPosition({0, 0});
+  test::StepFrames(2);
+  EXPECT_FALSE(shop->arrow->GetGameObject()->IsActiveSelf()) << "at the end";
 }
 
 TEST_F(Shop, MaxKeepsACountThatCanBeBought) {
