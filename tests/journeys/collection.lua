@@ -28,6 +28,9 @@ game.tap("HonJinPanel/btnCard")
 local list = game.wait_panel("HeroListPanel")
 game.advance(0.5)
 game.shot("hero_list")
+-- The cards' red point stands on their tab, as the chips' does on theirs.
+local dot = game.find("HeroListPanel/imgHeroRed")
+assert(dot and game.overlap(game.bounds(dot), game.bounds(game.find("HeroListPanel/tabHero"))), "the cards' red point")
 
 -- A tap on the second card opens its window on the list's order.
 local second = list.gridCard:GetItem(1):Data()
