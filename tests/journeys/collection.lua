@@ -610,12 +610,19 @@ do
   game.advance(0.5)
   game.shot("decompose_yield")
   assert(asked.itemList:Item(0):Source():IsActiveSelf(), "the stones that she yields")
+  -- Cancel stands on the left and the coral button on the right, as in every dialog of the game.
+  local function cancel_first(dialog)
+    assert(game.bounds(game.find(dialog .. "/btnCancel"))[3] < game.bounds(game.find(dialog .. "/btnOk"))[1],
+           dialog .. " puts the cancel on the right")
+  end
+  cancel_first("DecomposeDialog")
   game.resize(2160, 1080)
   game.advance(0.5)
   game.shot("decompose_yield_wide")
   game.resize(1334, 750)
   game.tap("DecomposeDialog/btnOk")
   game.wait_panel("DecomposeDialog2")
+  cancel_first("DecomposeDialog2")
   game.tap("DecomposeDialog2/btnCancel")
   game.wait(function() return not ui:GetPanel("DecomposeDialog2") and not ui:GetPanel("DecomposeDialog") end, "both closed")
   assert(#player:CardList() == owned, "nothing is traded in")
