@@ -251,7 +251,24 @@ assert(game.text("CardProperty/txtLevelCur") == tostring(kaede.Level), game.text
 game.shot("property")
 game.tap("CardProperty/btnDetail")
 game.wait_for("CardProperty/detailProp")
+game.advance(0.5)
 game.shot("property_detail")
+-- It dims the whole window and stands over her chibi, and the back key closes it before the window.
+local dim = game.bounds(game.find("CardProperty/detailProp/btnBlank"))
+assert(game.inside(game.bounds(game.find("GrowRoadDetailPanel")), dim), "the window beside the tab is not dimmed")
+local function highest_renderer(transform)
+  local renderer = transform:GetGameObject():GetComponent("Renderer")
+  local order = renderer and renderer.sortingOrder or -math.huge
+  for index = 0, transform:ChildCount() - 1 do order = math.max(order, highest_renderer(transform:Child(index))) end
+  return order
+end
+local chibi = highest_renderer(game.find("CardProperty/rectSD"):GetTransform())
+assert(chibi > -math.huge and game.drawing_order("CardProperty/detailProp/dialog") > chibi, "her chibi stands over them")
+game.key("Escape")
+game.wait_gone("CardProperty/detailProp")
+assert(game.find("GrowRoadDetailPanel"), "the back key closed the window with the attributes")
+game.tap("CardProperty/btnDetail")
+game.wait_for("CardProperty/detailProp")
 game.tap("CardProperty/hideProp")
 game.wait_gone("CardProperty/detailProp")
 game.tap("GrowRoadDetailPanel/tab1")

@@ -6,7 +6,7 @@ local util = {}
 local WAYS_OUT = {}
 for _, name in ipairs({"btnBack", "btnClose", "Btn_Back", "BtnBack", "BtnClose", "btclose", "btnCancle",
                        "btnCloseHeroList", "btnClosePaintingMgr", "btnMilkNo", "btnxuanrenbangzhuClose",
-                       "closeButton", "closeFavorPanel", "m_backBtn", "quitButton", "xuanneizhibtnBack"}) do
+                       "closeButton", "closeFavorPanel", "hideProp", "m_backBtn", "quitButton", "xuanneizhibtnBack"}) do
   WAYS_OUT[name] = true
 end
 
