@@ -112,6 +112,9 @@ game.wait_panel("StoryPanel")
 assert(not shown("PopTipsPanel"), "the gains wait for the story")
 game.read_story()
 floating_tips(1)
+-- The tips that the story closed come back with her portrait.
+game.advance(0.5)
+assert(game.find("GrowTreeTipsPanel/ArtistContent"):GetTransform():ChildCount() > 0, "the tips lost her portrait to the story")
 
 -- A picture node opens its picture.
 game.tap("GrowRoadTree/Content/2")

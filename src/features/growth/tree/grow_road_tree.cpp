@@ -106,10 +106,18 @@ void GrowRoadTree::Refresh() {
       _SelectConfig = rows.front();
     }
   }
-  if (tips && hero && hero->CurrentSeriesConf) {
-    UtilGame::SetCharater(tips->ArtistContent, hero->CurrentSeriesConf->PaintingID, 1, 1, "idle", SceneType::Battle,
-                          [](Handle<engine::SkeletonGraphic>) {});
-  }
+  ShowPortrait();
+}
+
+void GrowRoadTree::ShowPortrait() {
+  const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroid);
+  if (!tips || !hero || !hero->CurrentSeriesConf) return;
+  const int painting = hero->CurrentSeriesConf->PaintingID;
+  if (portraitTips == tips && portraitID == painting) return;
+  UtilGame::SetCharater(tips->ArtistContent, painting, 1, 1, "idle", SceneType::Battle,
+                        [](Handle<engine::SkeletonGraphic>) {});
+  portraitTips = tips;
+  portraitID = painting;
 }
 
 void GrowRoadTree::Clear() {
@@ -343,6 +351,7 @@ void GrowRoadTree::RefreshTips(const WarriorRoadConfig* row) {
   if (!data || !row) return;
   if (!tips) OpenTips();
   if (!tips) return;
+  ShowPortrait();
   if (StudiedBy(row->heroId, row->gridID)) {
     tips->Unlocked(row);
     return;

@@ -160,6 +160,9 @@ class GrowRoadTree : public CBBridgePanelBase {
   /// the parent is a single node.
   std::vector<warriorItemList> ChainsOf(int heroid, bool byHundreds);
   void OpenTips();
+  /// Places her portrait in the tips, unless they already show it: tips opened again, after a story closed them,
+  /// come without it.
+  void ShowPortrait();
   void ParkIdleEffect(Handle<GameObject> cell);
   bool IsAvailable(const WarriorRoadConfig* row);
 
@@ -172,6 +175,9 @@ class GrowRoadTree : public CBBridgePanelBase {
   const WarriorRoadConfig* _SelectConfig = nullptr;
   Handle<GameObject> ClickEffect;
   Handle<GrowTreeTipsPanel> tips;
+  /// The tips that show her portrait, and its painting.
+  Handle<GrowTreeTipsPanel> portraitTips;
+  int portraitID = 0;
   bool dragging = false;
   float height = 620;
   float cell = 72;
