@@ -363,3 +363,17 @@ open_page(2)
 game.advance(0.3)
 marks_clear()
 assert(badges > 0 and locks > 0, "the specials and the arena's goods hold a discount and a locked offer")
+
+-- The back key closes an offer's detail and a gift pack's, and leaves the shop open.
+for _, way in ipairs({{2003, "StoreItemDetailPanel"}, {1015, "StoreCardDetailPanel"}}) do
+  if way[1] == 1015 then
+    open_page(1)
+    game.tap("StorePanel/tab1")
+    game.advance(0.3)
+  end
+  game.tap(offers()[way[1]].frame:Source())
+  game.wait_panel(way[2])
+  game.key("Escape")
+  game.wait_gone(way[2])
+  assert(ui:GetPanel("StorePanel"), "the back key closed the shop with the detail")
+end

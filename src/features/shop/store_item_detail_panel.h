@@ -48,6 +48,8 @@ class StoreItemDetailPanel : public CBBridgePanelBase {
   void PanelFresh(Command& cmd, ErrCode errcode);
 
   BIND Handle<CBBridgeButton> btnBlank;
+  /// Closes it as the background does, and is what the back key presses.
+  BIND Handle<CBBridgeButton> btnClose;
   BIND Handle<engine::Image> imgBg;
   BIND Handle<RectTransform> imgItemConfirm;
   BIND Handle<engine::Text> txtItemNameConfirm;
