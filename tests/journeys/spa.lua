@@ -22,6 +22,14 @@ local function on_screen(object)
   return {spot.x, spot.y}
 end
 
+--- Where a player taps a bather: on her body, above the water and the window's ways in below it.
+local function bather_spot(chibi)
+  local feet = chibi:GetTransform():Position()
+  local spot = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(
+    {feet.x, feet.y + chibi.peakheightoffset.y * 0.5, feet.z})
+  return {spot.x, spot.y}
+end
+
 --- The heroine's row of the choice screen.
 local function row_of(heroID)
   for _, cell in ipairs(ui:GetPanel("SpaChoosePanel").gridHero:GetItemList()) do
@@ -217,6 +225,22 @@ assert(proposed() == places and #spa:GetSpaCardList() == 10, "no further bath")
 game.advance(0.5)
 game.shot("spa_full")
 expect_row_clear(YUNA, "her wait to soak")
+-- The view frames every bath that her level opens, at each screen size, with its start button whole on the screen.
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(1)
+  local camera = ui:UICamera()
+  for _, post in ipairs(POSTS) do
+    if state_at(post) == vorda.CardHangOP.HangOP_Ready then
+      local corners = spa.dicSlotButton[post].newbt:GetTransform():WorldCorners()
+      local low, high = camera:WorldToScreenPoint(corners[1]), camera:WorldToScreenPoint(corners[3])
+      assert(low.x >= 0 and high.x <= size[1] and low.y >= 0 and high.y <= size[2],
+        string.format("%dx%d: the start button of %d spans %.0f to %.0f", size[1], size[2], post, low.x, high.x))
+    end
+  end
+end
+game.resize()
+game.advance(1)
 -- Mio withdrawn by a second tap; Yuna's start refused: the reason shows and she stays proposed, to try again.
 game.tap(row_of(MIO).button:Source())
 game.wait(function() return not spa:SlotAt(1201) end, "Mio withdrawn")
@@ -243,7 +267,7 @@ local bather = on_screen(spa.dicSlotSDAgent[1202])
 assert(bather[1] > 40 and bather[1] < vorda.Screen.Width() - 40, "she stands at " .. bather[1])
 game.shot("spa_milk_mode")
 local tired = store:GetHero(YUNA).Fatigue
-game.tap(on_screen(spa.dicSlotSDAgent[1202]))
+game.tap(bather_spot(spa.dicSlotSDAgent[1202]))
 game.wait_for("SpaPanel/SpaMilkRecovery")
 game.advance(0.5)
 game.shot("spa_milk_offer")
@@ -261,7 +285,7 @@ game.wait(function() return not spa.isProcess end, "the bar to fall")
 assert(game.text("SpaPanel/milkBar/txtMilkLeft") == "2")
 -- A milk whose heroine has left her bath before it is answered still ends, and the next can be given.
 game.server.stall(true)
-game.tap(on_screen(spa.dicSlotSDAgent[1202]))
+game.tap(bather_spot(spa.dicSlotSDAgent[1202]))
 game.wait_for("SpaPanel/SpaMilkRecovery")
 game.tap("SpaPanel/SpaMilkRecovery/dialog/btnMilkOk")
 local stay = spa:SlotAt(1202)._hd
@@ -278,7 +302,7 @@ open_choice()
 game.tap("SpaChoosePanel/btnClose")
 game.wait_panel("SpaPanel")
 game.server.refuse(HANGTRYFINISH, ERR_EVENT_INVALID)
-game.tap(on_screen(spa.dicSlotSDAgent[1202]))
+game.tap(bather_spot(spa.dicSlotSDAgent[1202]))
 game.wait_for("SpaChoosePanel/exittop")
 game.tap("SpaChoosePanel/exittop/exitButton")
 game.close_toast("That event is no longer available.")
@@ -300,7 +324,7 @@ game.advance(5 * 60)
 local key = vorda.HangHonjinConfig.GetKey(YUNA, store:GetCardByHeroID(YUNA).config.CardId, 12)
 vorda.HangHonjinConfig._():GetItem(key, "").StoryID = "spa/nobody"
 game.allow_error("spa/nobody")
-game.tap(on_screen(spa.dicSlotSDAgent[1202]))
+game.tap(bather_spot(spa.dicSlotSDAgent[1202]))
 game.wait_for("SpaChoosePanel/exittop")
 game.tap("SpaChoosePanel/exittop/exitButton")
 game.wait_for("SpaChoosePanel/spachuyu")

@@ -28,8 +28,14 @@ class SpaCamera : public Component {
 
  protected:
   void OnFirstFrame() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  /// The target's x when zoomed in on this screen: `SPA_IN`, moved as little as its shape asks for every post of the
+  /// spa and its button to lie inside the view, since the view cannot be dragged meanwhile.
+  float FramedX() const;
+  void OnScreenResized();
   static Routine Scale(Handle<SpaCamera> self);
   static Routine NOCSale(Handle<SpaCamera> self);
   void Done();
@@ -38,6 +44,7 @@ class SpaCamera : public Component {
   Vector3 defaultPos{0};
   Action<bool> _cb;
   RoutineHandle _Coroutine;
+  bool _zoomedIn = false;
 };
 
 }  // namespace vorda
