@@ -101,7 +101,9 @@ RegainTimes Regain(Context& context, const Regained& item, int64_t& dueAt) {
 void FitLimitsToLevel(Game::PlayerWrap& player) {
   const PlayerLevelConfig* row = PlayerLevelConfig::_()->GetItemByLevel(player.Level);
   player.Limits.MaxStamina = row ? row->StaminaMax : 0;
+  // The dojo's places are hangs as the spa's are, and the table gives both the same count.
   player.Limits.MaxHang = row ? row->HangMax : 0;
+  player.Limits.MaxDojo = player.Limits.MaxHang;
   player.Limits.MaxInvite = row ? row->TaskInviteMax : 0;
 }
 

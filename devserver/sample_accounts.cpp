@@ -14,11 +14,11 @@ namespace {
 
 using namespace Game::GOODS_ID;
 
-/// The caps of the stamina, the spa's places and the task invites follow the player's level (`FitLimitsToLevel`).
+/// The caps of the stamina, the spa's and the dojo's places and the task invites follow the player's level
+/// (`FitLimitsToLevel`).
 constexpr Game::LimitData kStartingLimits{
     .MaxSakura = 10,
     .MaxPvP = 5,
-    .MaxDojo = 2,
     .MaxHonjinFollow = 1,
     .MaxAssist = 1,
     .AssistExtraExp = 2000,

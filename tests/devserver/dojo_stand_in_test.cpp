@@ -1,8 +1,11 @@
 // How the stand-in runs the dojo's stays: where a card may start one, and what its end brings after how long.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "design/cards/card_config.h"
 #include "design/home/dojo_config.h"
+#include "design/profile/player_level_config.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/spa_records.h"
 
@@ -47,6 +50,7 @@ TEST_F(StandInDojo, AStayStartsAtAFreeDojoPostAndIsPushed) {
 }
 
 TEST_F(StandInDojo, AStartIsRefusedWhereItCannotBe) {
+  context.Player().Limits.MaxDojo = 2;
   const Game::CardData& first = CardOfHero(1);
   Handle(DojoStart, StayOf(first, 1401));
   EXPECT_EQ(RefusalOf(DojoStart, StayOf(CardOfHero(2), 1401)), ErrCode::ERR_DOJO_POS_HAVE_HERO);
@@ -55,6 +59,21 @@ TEST_F(StandInDojo, AStartIsRefusedWhereItCannotBe) {
   EXPECT_EQ(RefusalOf(DojoStart, StayOf(CardOfHero(2), 1403, 99)), ErrCode::ERR_INPUT_INVALID) << "no such stay";
   Handle(DojoStart, StayOf(CardOfHero(2), 1403));
   EXPECT_EQ(RefusalOf(DojoStart, StayOf(CardOfHero(3), 1404)), ErrCode::ERR_INPUT_INVALID) << "the slots are full";
+}
+
+TEST_F(StandInDojo, HerLevelGivesAsManyPlacesAsTheSpas) {
+  const int places = PlayerLevelConfig::_()->GetItemByLevel(context.Player().Level)->HangMax;
+  ASSERT_GT(places, 2) << "the veteran's level opens more than the first two";
+  EXPECT_EQ(context.Player().Limits.MaxDojo, places);
+  const std::vector<int> posts{1401, 1402, 1403, 1404};
+  std::set<int> heroes;
+  for (const Game::CardData& card : context.Player().Cards) {
+    const int hero = CardConfig::_()->GetData(card.CardID)->HeroId;
+    if (std::ssize(heroes) < places && heroes.insert(hero).second) {
+      Handle(DojoStart, StayOf(card, posts.at(heroes.size() - 1)));
+    }
+  }
+  EXPECT_THAT(context.Player().Dojos, testing::SizeIs(places));
 }
 
 TEST_F(StandInDojo, AStayGivesItsExperienceByHowLongItRan) {

@@ -122,7 +122,7 @@ end
 game.shot("dojo_moods")
 vorda.HonJinManager._():LookAt(0, 0)
 game.advance(1.5)
-assert(game.text("DojoPanel/txtSlots") == "Slots in use: 0 of 2")
+assert(game.text("DojoPanel/txtSlots") == "Slots in use: 0 of 4")
 
 -- The chooser lists the cards of the heroines who live in the home base; the first is chosen for an hour's stay.
 game.tap("DojoPanel/btnTrain")
@@ -140,7 +140,7 @@ game.wait(function()
 end, "the stay to start")
 local _, pos = slot_of(first.instanceID)
 assert(not game.find("DojoPanel/chooser"), "the chooser closes")
-assert(game.text("DojoPanel/txtSlots") == "Slots in use: 1 of 2")
+assert(game.text("DojoPanel/txtSlots") == "Slots in use: 1 of 4")
 
 -- Her chibi stands at the slot's post with the countdown over her, which runs down.
 game.wait_for(tostring(pos) .. "/doing/txtLast")
