@@ -264,13 +264,34 @@ game.shot("dojo_broken_off")
 assert(not slot_of(second.instanceID), "her slot is free")
 game.tap("Dojo1Panel/bugsuccessPanel/endclick")
 
+-- Every place that her level opens filled, each by a heroine of her own: all of them stand in the view, whole.
+local places = vorda.PlayerResources.Instance()._LimitData.MaxDojo
+local function filled() return dojo():UsedSlots() end
+local pick
+while filled() < places do
+  game.tap("DojoPanel/btnTrain")
+  game.wait_for("DojoPanel/chooser")
+  local training = {}
+  for _, card in ipairs(vorda.PlayerResources.Instance():GetAllCard()) do
+    if slot_of(card.instanceID) then training[card.config.HeroId] = true end
+  end
+  local before = filled()
+  pick = nil
+  for _, card in ipairs(chooser_cards()) do
+    if not pick and not training[card.config.HeroId] then pick = card end
+  end
+  assert(pick, "a heroine for the next place")
+  choose(pick)
+  game.wait(function()
+    return filled() > before and not vorda.CBGameUIManager.Instance():GetPanel("PlayerNetWorkBusying")
+  end, "the stay at the next place")
+end
+assert(game.text("DojoPanel/txtSlots") == "Slots in use: " .. places .. " of " .. places)
+game.shot("dojo_full")
+posts_in_view()
+
 -- A push that empties a slot takes her chibi and her billboard away together.
-game.tap("DojoPanel/btnTrain")
-game.wait_for("DojoPanel/chooser")
-choose(second)
-game.wait(function() return slot_of(second.instanceID) and slot_of(second.instanceID):_op() == Op.HangOP_Start end, "her next stay")
-local _, emptied = slot_of(second.instanceID)
-game.wait_for(tostring(emptied) .. "/doing")
+local _, emptied = slot_of(pick.instanceID)
 dojo():CacheHangData(vorda.DojoData({CardUID = 0, Pos = emptied, DojoID = 1, DojoStartTime = 0}))
 game.advance(0.2)
 assert(not dojo():SlotAt(emptied), "the slot is empty")
