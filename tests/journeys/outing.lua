@@ -352,6 +352,31 @@ through_door()
 game.wait(function() return first_area() end, "the areas on offer again")
 assert(store:GetItemCount(STAMINA) == tickets, "continuing is free")
 
+-- Leaving just as a zone starts to come up: the load stops quietly, and the outing opens again on its choice. The
+-- leave button is held down before the zone's scene is set and let go in the frame after, between the load's frames.
+local picked = first_area():Data()._cc.id
+pick()
+local function another_area()
+  for _, cell in ipairs(panel().gridZone:GetItemList()) do
+    if cell:HasData() and cell:Data()._cc.id ~= picked then return cell end
+  end
+end
+game.tap(another_area().btnIcon:Source())
+game.tap("OllaPanel/xdfClosed")
+game.wait_for("OllaPanel/likai")
+local leave = vorda.Journey.PointOn(game.find("OllaPanel/likai/dialog/btnleave"))
+vorda.Journey.Pointer("Down", leave)
+game.wait(function() return not panel()._isSceneLoaded end, "the zone's load to begin")
+vorda.Journey.Pointer("Up", leave)
+game.advance(1)
+game.wait_gone("OllaPanel")
+game.wait_panel("HonJinPanel")
+game.tap("HonJinPanel/btnOlla")
+game.wait_panel("OllaPanel")
+game.tap("OllaPanel/btnGo")
+through_door()
+game.wait(function() return first_area() end, "the areas on offer after leaving a load")
+
 -- The last steps through the areas with a mood event, whose markers fly into the star; the star fills, and the
 -- settlement ends with the box.
 watched_step("outing_playback", function() return area_with_events(MOOD_EVENT, BAG_FIND_EVENT) end, true)

@@ -149,11 +149,13 @@ void OllaPanel::ReFresh(const std::string& scenename) {
 }
 
 Routine OllaPanel::OnSceneLoaded(Handle<engine::Scene> scene) {
+  // The screen may close, or another zone be picked, between any two frames of the load: it is then no longer ours.
+  const auto stillLoading = [&] { return scene && scene->Name() == _LoadScene; };
   co_await engine::EndOfFrame();
-  if (!scene || scene->Name() != _LoadScene) co_return;
+  if (!stillLoading()) co_return;
   UnloadAllSD();
   co_await engine::EndOfFrame();
-  if (!LoadedScene()) co_return;
+  if (!stillLoading() || !LoadedScene()) co_return;
   co_await engine::EndOfFrame();
   _isSceneLoaded = true;
   _isSceneLoadFinished = true;
