@@ -24,17 +24,18 @@ TEST_F(BattleUnit, AddsItsRankToItsLevel) {
 }
 
 TEST_F(BattleUnit, UnitsOfARowShareItsNumbersUntilTheTablesAreLoadedAgain) {
-  const Unit first(kHero, 1, 0);
+  const Unit first(kHero, 1, 3);
   const CSVInfo& units = *Zion::Units().content;
   EXPECT_EQ(ZionUnit::RowAttributes(units, 0), ZionUnit::RowAttributes(units, 0));
   const CSVInfo& hits = *Zion::Hits().content;
   EXPECT_NE(ZionUnit::RowAttributes(hits, 0), ZionUnit::RowAttributes(hits, 0))
       << "a formula keeps the values of its names, so each record has its own";
 
-  tables["Unit"].replace(tables["Unit"].find("1,1,1000"), 8, "1,1,1500");
+  // With her rank's 200 the new row stays under the first tier's limit of 1500.
+  tables["Unit"].replace(tables["Unit"].find("1,1,1000"), 8, "1,1,1100");
   Load();
-  EXPECT_EQ(Unit(kHero, 1, 0).hp.Max(), Fix64(1500)) << "the new table's row";
-  EXPECT_EQ(first.hp.Max(), Fix64(1000)) << "a unit keeps the row it was made of";
+  EXPECT_EQ(Unit(kHero, 1, 3).hp.Max(), Fix64(1300)) << "the new table's row";
+  EXPECT_EQ(first.hp.Max(), Fix64(1200)) << "a unit keeps the row it was made of";
 }
 
 TEST_F(BattleUnit, TiersApplyInOrderWithTheirLimitsAndTheHpFollows) {

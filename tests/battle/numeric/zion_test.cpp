@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "battle/content/hit.h"
 #include "battle/numeric/local_zion_unit.h"
+#include "core/text/text.h"
 #include "design/framework/table/csv_mgr.h"
 #include "numeric_fixture.h"
 #include "support/content.h"
@@ -15,6 +18,13 @@ using Zion::EventType;
 
 using ZionTables = NumericFixture;
 using ZionRules = NumericFixture;
+
+/// The table with its rows of data in the opposite order, after its two lines of column types and names.
+std::string WithRowsReversed(std::string_view csv) {
+  std::vector<std::string> lines = SplitAny(csv, "\n", SplitOptions::RemoveEmpty);
+  std::ranges::reverse(lines.begin() + 2, lines.end());
+  return Join(lines, "\n") + "\n";
+}
 
 TEST_F(ZionTables, AnswerForCardsMonstersAndBosses) {
   EXPECT_EQ(Zion::CardOrMonsterIdMapping(kHero), "everyday");
@@ -45,6 +55,29 @@ TEST_F(ZionTables, AFaultyTableStopsTheLoadAndTheNextStartsOver) {
     tables = sound;
     Load();
     EXPECT_TRUE(Zion::IsLoaded());
+  }
+}
+
+TEST_F(ZionTables, AReloadFindsEachRowByItsKeyWhereverTheNewTableHasIt) {
+  tables["Ranking"] += "2,3,10,0,100\n";
+  tables["UnitsDesc"] = "KS,S[]\nuuid,caster_tags\neveryday,heavy\nslime,nil\n";
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "rows reversed" : "rows in order");
+    if (reversed) {
+      for (const char* name : {"Vocabulary", "Unit", "Ranking", "MoveZion", "HitDamage", "UnitsDesc"})
+        tables[name] = WithRowsReversed(tables[name]);
+    }
+    Load();
+    Unit hero(kHero, 1, 3);
+    const Unit monster(kMonster, 1, 3);
+    EXPECT_EQ(hero.hp.Max(), Fix64(1200));
+    EXPECT_EQ(Zion::LookupValue({.caster = &hero}, "caster_atk"), Fix64(120));
+    EXPECT_EQ(monster.hp.Max(), Fix64(500));
+    EXPECT_EQ(monster.Lookup("atk"), Fix64(50));
+    EXPECT_EQ(HitDamage("sure").Lookup("evasion_disable"), Fix64::One);
+    EXPECT_EQ(HitDamage("sure").Lookup("crit_disable"), Fix64::Zero);
+    EXPECT_THAT(Zion::Moves().GetStringArrayData("slash", "tags"), ElementsAre("heavy"));
+    EXPECT_THAT(Zion::UnitsDesc().GetStringArrayData("everyday", "caster_tags"), ElementsAre("heavy"));
   }
 }
 
