@@ -352,8 +352,6 @@ through_door()
 game.wait(function() return first_area() end, "the areas on offer again")
 assert(store:GetItemCount(STAMINA) == tickets, "continuing is free")
 
--- Leaving just as a zone starts to come up: the load stops quietly, and the outing opens again on its choice. The
--- leave button is held down before the zone's scene is set and let go in the frame after, between the load's frames.
 local picked = first_area():Data()._cc.id
 pick()
 local function another_area()
@@ -361,6 +359,9 @@ local function another_area()
     if cell:HasData() and cell:Data()._cc.id ~= picked then return cell end
   end
 end
+
+-- Leaving just as a zone starts to come up: the load stops quietly, and the outing opens again on its choice. The
+-- leave button is held down before the zone's scene is set and let go in the frame after, between the load's frames.
 game.tap(another_area().btnIcon:Source())
 game.tap("OllaPanel/xdfClosed")
 game.wait_for("OllaPanel/likai")

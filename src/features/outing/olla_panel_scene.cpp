@@ -115,8 +115,9 @@ void OllaPanel::ExchangeScene() {
                                 Bind(this, [this](float alpha) { SetMaskAlpha(SceneMask, alpha); }))
       ->SetEase(engine::Ease::InOutFlash)
       ->OnComplete(Bind(this, [this] {
-        const OllaStageZoneConfig* zone =
-            _targetOPArea ? OllaStageZoneConfig::_()->GetZoneFromArea(_targetOPArea->_cc->id) : nullptr;
+        // The areas were offered afresh while the screen faded: the one picked is gone, and nothing is shown.
+        if (!_targetOPArea) return StopSwitch();
+        const OllaStageZoneConfig* zone = OllaStageZoneConfig::_()->GetZoneFromArea(_targetOPArea->_cc->id);
         if (!zone) return AbandonSwitch("lies in no zone");
         ReFresh(zone->zonename);
       }));
