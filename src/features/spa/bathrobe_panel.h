@@ -51,7 +51,8 @@ class BathrobePanel : public CBBridgePanelBase {
   BIND Handle<engine::Image> imgIconTips2;
   BIND Handle<CBBridgeButton> btnBlank;
   BIND Handle<CBBridgeButton> btnOk;
-  BIND Handle<CBBridgeButton> btnCancel;
+  /// The dialog's close button, which the back key presses, hides it.
+  BIND_PATH("rtfmDialog/dialog/btnClose") Handle<CBBridgeButton> btnCancel;
   BIND Handle<CBBridgeButton> btnGoShop;
   BIND Handle<CBBridgeButton> btnBack;
   std::shared_ptr<HeroBathrobe> selectData;
