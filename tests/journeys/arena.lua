@@ -120,6 +120,14 @@ local function reward_tip(name)
   assert(not tips:Source():IsActiveSelf(), "the tip closes")
 end
 reward_tip("arena_reward_tip")
+-- The back key closes the tip as a tap beside it does, and leaves the arena.
+game.tap("PVPPanel/selfInfo/_rankTip")
+game.advance(0.5)
+assert(arena.rewardTips:Source():IsActiveSelf(), "the reward tip")
+game.key("Escape")
+game.advance(0.5)
+assert(not arena.rewardTips:Source():IsActiveSelf(), "the back key closes the tip")
+assert(ui:GetPanel("PVPPanel"), "the arena stays")
 
 --- The name on the card of the first slot of the chosen opponent's team.
 local function first_rival_card()
