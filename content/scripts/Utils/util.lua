@@ -5,8 +5,9 @@ local util = {}
 -- The buttons that leave a screen: the names that its back button and its close button go by.
 local WAYS_OUT = {}
 for _, name in ipairs({"btnBack", "btnBg", "btnClose", "Btn_Back", "BtnBack", "BtnClose", "btclose", "btnCancle",
-                       "btnCloseHeroList", "btnClosePaintingMgr", "btnMilkNo", "btnxuanrenbangzhuClose",
-                       "closeButton", "closeFavorPanel", "hideProp", "m_backBtn", "quitButton", "xuanneizhibtnBack"}) do
+                       "btnCloseHeroList", "btnClosePaintingMgr", "btnJapanRightClose", "btnJapanRightCloseFinish",
+                       "btnMask", "btnMilkNo", "btnxuanrenbangzhuClose", "closeButton", "closeFavorPanel", "hideProp",
+                       "m_backBtn", "quitButton", "xuanneizhibtnBack"}) do
   WAYS_OUT[name] = true
 end
 
