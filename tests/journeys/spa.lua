@@ -157,6 +157,18 @@ assert(stayed:find("^20m %d+s$"), stayed)
 assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd") == "+60",
   game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd"))
 assert(not game.find("SpaChoosePanel/shorttime"), "twenty minutes are no short soak")
+-- Her portrait stands over the preview; the back key passes it by and cancels the preview by its close button, and
+-- the way out comes back. Pressed again, it lets her stay, and the choice stays open.
+game.key("Escape")
+game.wait_gone("SpaChoosePanel/spachuyu")
+game.wait_for("SpaChoosePanel/exittop")
+game.key("Escape")
+game.wait_gone("SpaChoosePanel/exittop")
+assert(ui:GetPanel("SpaChoosePanel"), "the choice stays")
+game.tap(on_screen(spa.dicSlotSDAgent[1201]))
+game.wait_for("SpaChoosePanel/exittop")
+game.tap("SpaChoosePanel/exittop/exitButton")
+game.wait_for("SpaChoosePanel/spachuyu")
 
 -- She leaves: her spa story, then the favor that the stay brought, the card that sums it up, and her bath is free.
 local favorBefore = store:GetHero(MIO).FavorLevel * 1000 + store:GetHero(MIO).FavorNum
@@ -314,7 +326,7 @@ assert(game.text("SpaChoosePanel/shorttime") == "A short soak brings little. Let
 game.server.refuse(HANGTRYFINISH, nil)
 -- She stays; later she leaves, and with no story of hers to tell the stay still ends as one: the home base comes
 -- back and the card that sums it up shows.
-game.tap("SpaChoosePanel/spachuyu/dialog/btnCloseSpa")
+game.tap("SpaChoosePanel/spachuyu/dialog/btnClose")
 game.wait_for("SpaChoosePanel/exittop")
 game.tap("SpaChoosePanel/exittop/btnCloseexit")
 game.wait_for("SpaChoosePanel/enterspa")

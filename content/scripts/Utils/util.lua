@@ -5,14 +5,16 @@ local util = {}
 -- The buttons that leave a screen: the names that its back button and its close button go by.
 local WAYS_OUT = {}
 for _, name in ipairs({"btnBack", "btnBg", "btnClose", "Btn_Back", "BtnBack", "BtnClose", "btclose", "btnCancle",
-                       "btnCloseHeroList", "btnClosePaintingMgr", "btnJapanRightClose", "btnJapanRightCloseFinish",
-                       "btnMask", "btnMilkNo", "btnxuanrenbangzhuClose", "closeButton", "closeFavorPanel", "hideProp",
-                       "m_backBtn", "quitButton", "xuanneizhibtnBack"}) do
+                       "btnCloseexit", "btnCloseHeroList", "btnClosePaintingMgr", "btnJapanRightClose",
+                       "btnJapanRightCloseFinish", "btnMask", "btnMilkNo", "btnxuanrenbangzhuClose", "closeButton",
+                       "closeFavorPanel", "hideProp", "m_backBtn", "quitButton", "xuanneizhibtnBack"}) do
   WAYS_OUT[name] = true
 end
 
 --- The back key. It presses the top panel's own way out, so a screen without one, such as the hub, stays. A part of
---- a screen without one, such as a tab of the card window, leaves by the way out of the screen that holds it.
+--- a screen without one, such as a tab of the card window, leaves by the way out of the screen that holds it. A
+--- heroine's portrait whose way back is hidden stands over the screen whose mode shows her, as the hot spring's leave
+--- does, and that screen's way out is pressed.
 function util.back()
   local ui = vorda.CBGameUIManager.Instance()
   local panel = ui:TopPanel()
@@ -33,8 +35,14 @@ function util.back()
     end
     return false
   end
-  while panel and not press(panel:GetRectTransform()) and panel.IsSubPanel do
-    panel = panel.fatherPanel or ui:GetPanel(panel.parentPanleName)
+  while panel and not press(panel:GetRectTransform()) do
+    if panel.IsSubPanel then
+      panel = panel.fatherPanel or ui:GetPanel(panel.parentPanleName)
+    elseif panel:PanelName() == "LihuiPanel" then
+      panel = ui:PanelUnder(panel)
+    else
+      return
+    end
   end
 end
 

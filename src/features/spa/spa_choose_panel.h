@@ -87,7 +87,8 @@ class SpaChoosePanel : public CBBridgePanelBase {
 
   BIND Handle<CBBridgeButton> btnClose;
   BIND_INACTIVE Handle<CBBridgeButton> btnClosePaintingMgr;
-  BIND Handle<CBBridgeButton> btnCloseSpa;
+  /// The popup's close button, which the back key presses, cancels it.
+  BIND_PATH("spachuyu/dialog/btnClose") Handle<CBBridgeButton> btnCloseSpa;
   BIND Handle<CBBridgeButton> btnCloseexit;
   BIND Handle<CBBridgeButton> tipsButton;
   BIND Handle<CBBridgeLabel> person;

@@ -96,6 +96,8 @@ class CBGameUIManager : public Component {
   Handle<CBLuaPanel> GetLuaPanel(const std::string& key);
   std::vector<Handle<ICBPanel>> GetActivePanels() const;
   Handle<ICBPanel> TopPanel() const { return topPanel; }
+  /// The panel that would be on top without `above`.
+  Handle<ICBPanel> PanelUnder(Handle<ICBPanel> above) const;
   bool HaveFullScreenPanel() const;
   /// Runs the culling of covered full-screen panels.
   void CheckTopPanel(const std::string& key = "");

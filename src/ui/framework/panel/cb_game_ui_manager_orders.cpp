@@ -25,6 +25,12 @@ Handle<ICBPanel> Highest(const Panels& panels) {
   return highest;
 }
 
+/// The open panels that can be on top: a loading or fading cover never is.
+Panels Stacked(Panels panels) {
+  std::erase_if(panels, [](Handle<ICBPanel> panel) { return panel->IgnoreLayerCount(); });
+  return panels;
+}
+
 /// Shifts all the orders alike so that the lowest becomes `floor`, and gives the highest.
 template <class T>
 int Rebase(const std::vector<Handle<T>>& drawables, int floor) {
@@ -38,8 +44,7 @@ int Rebase(const std::vector<Handle<T>>& drawables, int floor) {
 }  // namespace
 
 void CBGameUIManager::RefreshTopPanel() {
-  Panels panels = GetActivePanels();
-  std::erase_if(panels, [](Handle<ICBPanel> panel) { return panel->IgnoreLayerCount(); });
+  const Panels panels = Stacked(GetActivePanels());
   // One without an object is being made just now, and its opening ends by coming here again.
   if (!std::ranges::all_of(panels, [](Handle<ICBPanel> panel) { return bool(panel->Source()); })) return;
 
@@ -49,6 +54,12 @@ void CBGameUIManager::RefreshTopPanel() {
   if (topPanel && topPanel != previous && topPanel->IsActive()) {
     engine::Global<UiFrameworkPorts>().onNewTopPanel(topPanel->PanelName());
   }
+}
+
+Handle<ICBPanel> CBGameUIManager::PanelUnder(Handle<ICBPanel> above) const {
+  Panels panels = Stacked(GetActivePanels());
+  std::erase(panels, above);
+  return Highest(panels);
 }
 
 std::optional<int> CBGameUIManager::ConstSortingOrder(const std::string& panelName) const {
