@@ -50,11 +50,12 @@ game.tap("StorePanel/tab1")
 game.advance(0.3)
 assert(shop._SubStoreId == 12 and offers()[1012], "the specials")
 assert(game.find("StorePanel/rechargeTip"), "the specials are paid for with bought diamonds")
--- Each of its currencies shows once, in the cells of the bar.
+-- Each of its currencies shows once, in the cells of the bar. An offer's discount is a figure of its own.
 local shown = {}
 local function count_texts(transform)
-  if not transform:GetGameObject():IsActiveSelf() then return end
-  local label = transform:GetGameObject():GetComponent("Text")
+  local object = transform:GetGameObject()
+  if not object:IsActiveSelf() or object:Name() == "imgSpecialIcon" then return end
+  local label = object:GetComponent("Text")
   if label then shown[label:GetText()] = (shown[label:GetText()] or 0) + 1 end
   for index = 0, transform:ChildCount() - 1 do count_texts(transform:Child(index)) end
 end
@@ -82,6 +83,8 @@ local function marks_clear()
     local part = function(name) return cell:Source():GetTransform():Find(name):GetGameObject() end
     if part("frame/imgSpecialIcon"):IsActiveInHierarchy() and cell:Data().SpecialIcon == 1 then
       badges = badges + 1
+      local off = cell.txtDiscount1:GetText() .. cell.txtDiscount2:GetText()
+      assert(off:find("^%d+%%$"), "offer " .. cell:Data().id .. "'s badge reads " .. off .. " OFF")
       assert(not game.overlap(game.bounds(part("frame/imgSpecialIcon")), game.bounds(part("frame/txtItemName"))),
              "the discount covers the name of offer " .. cell:Data().id)
     end

@@ -184,6 +184,20 @@ TEST_F(Shop, ACellBoundAgainToAPlainOfferDropsTheDiamondsBadge) {
   diamonds->itemId = item;
 }
 
+TEST_F(Shop, ADiscountsBadgeShowsTheShareLetOffFromTheShareOfThePriceThatIsPaid) {
+  const struct {
+    float paid;
+    const char* off;
+  } cases[] = {{8.0f, "20"}, {7.5f, "25"}, {8.8f, "12"}, {9.5f, "5"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(StoreListItem::DiscountTexts(c.paid), std::make_pair(std::string(c.off), std::string("%"))) << c.paid;
+  }
+  // The specials' moon ticket goes for eight tenths of its price.
+  const Handle<StoreListItem> cell = CellOf(Open(kSpecials), 1012);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->txtDiscount1->GetText() + cell->txtDiscount2->GetText(), "20%");
+}
+
 TEST_F(Shop, TheSpendingNoticeOpensItsPageInTheNoticePanelWhereThereIsAWebView) {
   const Handle<StorePanel> shop = Open(kSupplies);
   ASSERT_TRUE(shop);
