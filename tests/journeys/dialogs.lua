@@ -108,6 +108,11 @@ assert(vorda.PlayerLevelUpPanel.PreLevel() == before + 2)
 game.wait_panel("PlayerLevelUpPanel")
 game.advance(1)
 assert(game.text("PlayerLevelUpPanel/level") == tostring(before + 2))
+-- They open nothing, and the card holds the new level alone.
+assert(not game.find("PlayerLevelUpPanel/card/unlock01") and not game.find("PlayerLevelUpPanel/card/unlock02"))
+local card, shown = game.bounds(game.find("PlayerLevelUpPanel/card")), game.bounds(game.find("PlayerLevelUpPanel/level"))
+local under = (shown[2] - card[2]) / (card[3] - card[1]) * 640  -- in the card's own units, 640 across
+assert(under < 40, "the card runs on " .. under .. " units under the level")
 game.shot("level_up")
 game.tap("PlayerLevelUpPanel/anyClickClose")
 game.wait(function() return not ui:GetPanel("PlayerLevelUpPanel") end, "the level-up to close")
