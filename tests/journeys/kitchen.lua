@@ -39,6 +39,14 @@ local trial = game.wait_panel("FoodTryPanel")
 game.advance(0.5)
 assert(not trial:HasMatch() and game.find("FoodTryPanel/rtfmState/_txt_FoodTryStateEmpty"), "nothing in the pot: Try is dark")
 shots("trial_empty")
+-- Each material takes a finger's tap to take one back, as the pot's own steppers do.
+for index = 0, 20 do
+  local cell = trial.gridMaterial:GetItem(index)
+  if cell and cell:HasData() then
+    local minus = cell.btnMinus:GetGameObject():GetComponent("RectTransform"):Size()
+    assert(minus.y >= 44 and minus.x >= 44, "a material's minus is " .. minus.x .. "x" .. minus.y)
+  end
+end
 
 --- Taps the plus of a material's cell.
 local function add(itemID, times)
