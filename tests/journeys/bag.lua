@@ -63,6 +63,13 @@ assert(owned == 2 and shown[1] == PARCEL and shown[2] == CHOICE_GIFT, "the gifts
 assert(cells == 25, "a short tab is filled up with empty cells: " .. cells)
 assert(game.find("BackPackPanel/Toggle1/imgRed"), "a gift waits to be opened")
 assert(not game.find("BackPackPanel/arrow"), "nothing below to scroll to")
+-- Every tab's name fits it at the one size of type that they share, none shrunk to fit.
+for tab = 1, 6 do
+  local face = game.find("BackPackPanel/Toggle" .. tab .. "/1") or game.find("BackPackPanel/Toggle" .. tab .. "/2")
+  local label = face:GetTransform():Child(0):GetGameObject():GetComponent("Text")
+  assert(label:PreferredWidth() <= label:GetRectTransform():GetRect().width,
+         label:GetText() .. " needs " .. label:PreferredWidth() .. " of its " .. label:GetRectTransform():GetRect().width)
+end
 -- Its 25 cells fill whole rows, each in sight, as a grid that does not scroll must show them.
 local function cells_in_sight(where)
   local view = game.bounds(game.find("BackPackPanel/gridWeapon/Viewport"))
