@@ -27,6 +27,12 @@ shots("pools")
 game.tap("LotteryPanel/pages/page2")
 game.advance(0.5)
 assert(panel.dataOne.LotteryType == 1 and panel.dataTen.LotteryType == 2, "the moon pool is shown")
+-- The bar's icons lie within their pills, the moon ticket's as the diamonds'.
+for index = 0, 1 do
+  local pill = game.find("LotteryPanel/resBar/res" .. index)
+  assert(game.inside(game.bounds(game.find("LotteryPanel/resBar/res" .. index .. "/_icon")), game.bounds(pill)),
+         "the icon of the bar's pill " .. index .. " hangs over it")
+end
 shots("moon_pool")
 
 --- Her painting in the reveal fills the screen's height, on a screen taller than the reference too.

@@ -73,6 +73,11 @@ local function currencies_at_the_right_end(where)
   for _, cell in ipairs(cells) do right = math.max(right, game.bounds(cell:Source())[3]) end
   local gap = window[3] - right
   assert(gap > 0 and gap < 0.5, where .. ": the last currency stands " .. gap .. " short of the window's right end")
+  -- Each icon lies within its pill, a ticket's as a coin's.
+  for _, cell in ipairs(cells) do
+    assert(game.inside(game.bounds(cell.imgCurrency:GetGameObject()), game.bounds(cell.bg:Source())),
+           where .. ": the icon of currency " .. cell:Data() .. " hangs over its pill")
+  end
 end
 currencies_at_the_right_end("1334x750")
 -- A discount's badge leaves the offer's name clear, and a lock's reason its price: the specials hold a discount, and
