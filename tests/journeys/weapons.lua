@@ -411,6 +411,9 @@ for _, size in ipairs({{1334, 750, ""}, {2160, 1080, "_wide"}, {1024, 768, "_nar
   end
   parts.owner, parts.button = game.find("CardWeaponChange/dialog/rtfmOwner"), game.find("CardWeaponChange/dialog/btnOk")
   assert(parts._trait and parts.button, where .. ": the trait and the button show")
+  -- The dialog is as tall as the details: no empty band stands between the last of them and the button.
+  local band = (game.bounds(parts._trait)[2] - game.bounds(parts.button)[4]) / (dialog[3] - dialog[1]) * 680
+  assert(band < 40, where .. ": an empty band of " .. band .. " units above the button")
   for name, part in pairs(parts) do
     assert(game.inside(game.bounds(part), dialog), where .. ": " .. name .. " leaves the dialog")
     for other, against in pairs(parts) do
