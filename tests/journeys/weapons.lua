@@ -245,6 +245,18 @@ assert(store:GetItemCount(10001) == 2, "three iron fed")
 game.advance(1.6)
 game.wait_for("EquipEnhancePanel/upgradeDisplay")
 assert(game.text("EquipEnhancePanel/upgradeDisplay/imgbg/_txt_tap_continue") == "Tap to continue", "how to go on")
+-- The base property's row reads as the attack's and a raised property's do: its value before, an arrow, and after.
+local function row_style(name)
+  local row = game.find("EquipEnhancePanel/upgradeDisplay/imgbg/" .. name):GetTransform()
+  local size, arrow = row:Child(1):GetGameObject():GetComponent("Text"):FontSize(), ""
+  for index = 0, row:ChildCount() - 1 do
+    local part = row:Child(index):GetGameObject()
+    if part:IsActiveSelf() and part:GetComponent("Image") then arrow = " with an arrow" end
+  end
+  return size .. "x" .. row:Size().y .. arrow
+end
+assert(row_style("_random") == row_style("_atk"), "the base property's row is " .. row_style("_random") ..
+       " and the attack's " .. row_style("_atk"))
 game.shot("enhance_level_up")
 game.resize(2160, 1080)
 game.advance(0.3)
