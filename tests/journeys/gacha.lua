@@ -76,6 +76,20 @@ local tickets = store:GetItemCount(MOON_TICKET)
 local reveal, entries = draw("one/btnOne", "single_reveal")
 assert(#entries == 1 and not reveal.isTen)
 assert(store:GetItemCount(MOON_TICKET) == tickets - 1, "one ticket paid")
+--- The middle of the cards of the result's grid.
+local function middle_of_the_grid()
+  local left, bottom, right, top = math.huge, math.huge, -math.huge, -math.huge
+  for _, cell in ipairs(reveal.cardViewList:GetItemList()) do
+    local shown = game.bounds(cell.imgFrameBg:GetGameObject())
+    left, bottom = math.min(left, shown[1]), math.min(bottom, shown[2])
+    right, top = math.max(right, shown[3]), math.max(top, shown[4])
+  end
+  return {(left + right) / 2, (bottom + top) / 2}
+end
+local single = middle_of_the_grid()
+local screen = game.bounds(ui:Root())
+assert(math.abs(single[1] - (screen[1] + screen[3]) / 2) < 0.05, "the single card stands off the middle")
+assert(not game.find("LotteryGetPanel/reveal"), "her card stands alone, as the ten do")
 shots("single_result")
 game.tap("LotteryGetPanel/finish/btnOK")
 game.wait_gone("LotteryGetPanel/finish/btnOK")
@@ -88,6 +102,9 @@ assert(store:GetItemCount(MOON_TICKET) == tickets - 11, "ten tickets paid")
 local rare = false
 for _, entry in ipairs(entries) do rare = rare or vorda.CardConfig._():GetData(entry.ItemID).Rarity >= 3 end
 assert(rare, "the guarantee")
+local ten = middle_of_the_grid()
+assert(math.abs(ten[1] - single[1]) < 0.05 and math.abs(ten[2] - single[2]) < 0.05,
+       "the single card stands at " .. single[1] .. ", " .. single[2] .. " and the ten around " .. ten[1] .. ", " .. ten[2])
 shots("ten_result")
 game.tap("LotteryGetPanel/finish/btnOK")
 game.wait_gone("LotteryGetPanel/finish/btnOK")

@@ -49,29 +49,19 @@ local function firstWords(card)
   return ""
 end
 
---- The whole arrival, or beside a single result's card only her detail.
-local function showReveal(panel, whole)
-  for _, name in ipairs({"lihui", "dlg", "btnNext", "_txt_lottery_tap_on"}) do find(panel, "reveal/" .. name):SetActive(whole) end
-end
-
 local function present(panel, card)
   panel:LoadCard(card)
   showPortrait(panel, card)
   panel.txtDlgCOnent:SetText(firstWords(card))
   showOnly(panel, {reveal = true, btnSkip = not current.finished})
-  showReveal(panel, true)
   play(panel, "arrive")
 end
 
+--- The grid alone, a single card as the ten are: each has been presented, and a tap presents her again.
 local function finish(panel)
   current.queue = {}
   current.finished = true
-  local single = not panel.isTen and #panel.cardConfigList == 1
-  showOnly(panel, {finish = true, reveal = single})
-  if single then
-    panel:LoadCard(panel.cardConfigList[1])
-    showReveal(panel, false)
-  end
+  showOnly(panel, {finish = true})
   panel:FinishAnimator()
   play(panel, "finish")
 end
