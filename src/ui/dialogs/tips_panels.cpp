@@ -10,6 +10,7 @@
 #include "engine/object/log.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "net/requests/service_protocols.h"
 #include "platform/sound/sound_manager.h"
@@ -24,7 +25,10 @@ namespace {
 
 /// The room around a toast's text.
 constexpr float kToastMargin = 200;
+/// How long a list gives each of its texts, and how long a tip keeps its row from the next.
 constexpr float kListStep = 1.5f;
+/// A tip's height and a little: how far below the one before it a tip that rises beside others stands.
+constexpr float kRowPitch = 64;
 constexpr float kCollectDelay = 0.6f;
 
 /// Opens the panel, unless the game runs without a screen, as its rules do in tests.
@@ -100,8 +104,20 @@ bool PopTipsPanel::IgnoreLayerCount() const { return true; }
 
 Handle<PopTipsPanelMono> PopTipsPanel::Float(const std::string& text, Action<> onEnd) {
   const Handle<PopTipsPanelMono> tip = CopyOf(tipTemplate);
-  if (tip) tip->Show(text, std::move(onEnd));
+  if (!tip) return tip;
+  const int row = TakeRow();
+  const Handle<RectTransform> place = tip->GetGameObject()->GetComponent<RectTransform>();
+  place->SetAnchoredPosition(place->AnchoredPosition() - Vector2{0, row * kRowPitch});
+  UtilGame::DOTimer(kListStep, Bind(this, [this, row] { takenRows.erase(row); }));
+  tip->Show(text, std::move(onEnd));
   return tip;
+}
+
+int PopTipsPanel::TakeRow() {
+  int row = 0;
+  while (takenRows.contains(row)) ++row;
+  takenRows.insert(row);
+  return row;
 }
 
 void PopTipsPanel::FinishOne(const Action<>& onOk) {

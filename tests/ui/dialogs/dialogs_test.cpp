@@ -219,6 +219,24 @@ TEST_F(Dialogs, FloatingTipsCloseTheirPanelAfterTheLast) {
   EXPECT_FALSE(Open<PopTipsPanel>());
 }
 
+TEST_F(Dialogs, FloatingTipsThatRiseAtOnceStackAndTheFirstRowIsTakenAgainOnceFree) {
+  const auto heights = [this] {
+    std::vector<float> shown;
+    for (const Handle<Transform> tip : Open<PopTipsPanel>()->tipTemplate->GetTransform()->Parent()->Children()) {
+      if (tip->GetGameObject()->IsActiveSelf()) shown.push_back(tip->LocalPosition().y);
+    }
+    return shown;
+  };
+  PopTipsPanel::ShowList({"Health +1%", "Attack +1%"}, nullptr);
+  test::StepSeconds(0.5);
+  PopTipsPanel::Show("Guard +1%", nullptr);
+  EXPECT_THAT(heights(), ElementsAre(80, 80 - 64)) << "the second rises under the first";
+  // The list's next text comes when its first has left its row.
+  test::StepSeconds(1.1);
+  EXPECT_THAT(heights(), ElementsAre(80, 80 - 64, 80));
+  ASSERT_TRUE(test::StepUntil([this] { return !Open<PopTipsPanel>(); }));
+}
+
 TEST_F(Dialogs, CollectionCardsStackOnceEachAndUnknownOnesAreLeftOut) {
   for (const int id : {2, 2, 3, 999, 4}) CollectTipsPanel::Show(id, Note(std::to_string(id)));
   test::StepSeconds(0.7);
