@@ -117,6 +117,22 @@ end
 --- The first area on offer where someone waits at a story event.
 local function story_area() return area_with_event(STORY_EVENT) end
 
+--- The report of the favor that the step gave: as tall as its rows, with no empty band between them and its button.
+local function favor_report_fits()
+  game.advance(0.3)
+  game.shot("favor_report")
+  local dialog = game.bounds(game.find("OllaPanel/yanchuxianshi/dialog"))
+  local lowest = math.huge
+  for row = 1, 4 do
+    local name = game.find("OllaPanel/yanchuxianshi/dialog/rows/t" .. row)
+    if name then lowest = math.min(lowest, game.bounds(name)[2]) end
+  end
+  assert(lowest < math.huge, "the report names a heroine")
+  local button = game.bounds(game.find("OllaPanel/yanchuxianshi/dialog/btncontinue"))
+  local band = (lowest - button[4]) / (dialog[3] - dialog[1]) * 600
+  assert(band < 40, "an empty band of " .. band .. " units above the report's button")
+end
+
 --- A step through an area with a story event: the pair walk in, the story plays over the outing, and the step goes on
 --- into the outing when it ends.
 local function story_step(shot)
@@ -130,7 +146,10 @@ local function story_step(shot)
   game.shot(shot)
   game.wait(function()
     local report = game.find("OllaPanel/yanchuxianshi/dialog/btncontinue")
-    if report then game.tap(report) end
+    if report then
+      favor_report_fits()
+      game.tap(report)
+    end
     return ui:GetPanel("StoryPanel")
   end, "the event's story", 30)
   game.advance(1)
