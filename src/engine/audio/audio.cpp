@@ -7,6 +7,8 @@
 #include "engine/io/file.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
+#include "engine/object/time.h"
+#include "engine/scene/frame.h"
 
 namespace engine::Audio {
 namespace {
@@ -17,10 +19,24 @@ struct Sheet {
   std::optional<CueSheet> cues;
 };
 
+/// How long the samples of a sound outlive its last start, so that a sound played again and again is read once.
+constexpr double kKeepSeconds = 10;
+
+void LetGoOfUnwantedRecordings();
+
 struct State {
+  State() { Frame::On(Frame::Phase::Frame, &LetGoOfUnwantedRecordings); }
+
   std::map<std::string, Sheet> sheets;
   std::map<std::string, float> volumes;
 };
+
+void LetGoOfUnwantedRecordings() {
+  const double keptSince = Time::RealNow() - kKeepSeconds;
+  for (const auto& [name, sheet] : Global<State>().sheets) {
+    if (sheet.cues) sheet.cues->LetGoOfRecordingsUnwantedSince(keptSince);
+  }
+}
 
 }  // namespace
 

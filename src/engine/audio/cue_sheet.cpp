@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/bundle/asset_path.h"
+#include "engine/object/time.h"
 
 namespace engine {
 namespace {
@@ -17,8 +18,13 @@ Recording::Recording(Bytes samples)
 Recording::Recording(File::Part part) : part(std::move(part)) {}
 
 const Bytes& Recording::Samples() const {
+  lastWanted = Time::RealNow();
   if (!samples) samples = File::ReadPart(part);
   return *samples;
+}
+
+void Recording::LetGoIfUnwantedSince(double time) const {
+  if (IsInFile() && lastWanted < time) samples.reset();
 }
 
 Cue Cue::Read(ArchiveEntry entry, const Cue* original) {
@@ -63,6 +69,10 @@ std::string CueSheet::FileName(const std::string& sheetName) { return AssetPath:
 const Cue* CueSheet::Find(std::string_view name) const {
   const auto found = std::ranges::find(cues, name, &Cue::name);
   return found == cues.end() ? nullptr : &*found;
+}
+
+void CueSheet::LetGoOfRecordingsUnwantedSince(double time) const {
+  for (const Cue& cue : cues) cue.recording->LetGoIfUnwantedSince(time);
 }
 
 const Cue* CueSheet::Find(int id) const {

@@ -11,7 +11,7 @@
 namespace engine {
 
 /// The sound of one cue or of several: 16-bit mono, little-endian. One that is left in its sheet's file is read when
-/// it is first wanted, and kept from then on.
+/// it is wanted, and let go of again once it has not been wanted for a while: a voice plays from a copy of its own.
 class Recording {
  public:
   explicit Recording(Bytes samples);
@@ -19,12 +19,17 @@ class Recording {
 
   std::size_t Size() const { return part.size; }
   /// Raises ParseError where the file's bytes are no longer those that the sheet was checked with, and IoError where
-  /// the file cannot be read.
+  /// the file cannot be read. For use within one call.
   const Bytes& Samples() const;
+  /// Lets go of samples that the file can give again, when they have not been wanted since `time` (in real seconds).
+  void LetGoIfUnwantedSince(double time) const;
 
  private:
+  bool IsInFile() const { return !part.path.empty(); }
+
   File::Part part;
   mutable std::optional<Bytes> samples;
+  mutable double lastWanted = 0;
 };
 
 /// One sound.
@@ -66,6 +71,9 @@ class CueSheet {
   /// Null when there is no such cue.
   const Cue* Find(std::string_view name) const;
   const Cue* Find(int id) const;
+
+  /// See `Recording::LetGoIfUnwantedSince`.
+  void LetGoOfRecordingsUnwantedSince(double time) const;
 
  private:
   std::vector<Cue> cues;

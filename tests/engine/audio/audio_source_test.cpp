@@ -32,6 +32,15 @@ cues:
     source->cueSheet = "Test";
   }
 
+  /// Changes a byte of the cue's sound in the sheet's file.
+  void DamageOnFile(std::string_view cue) const {
+    Bytes content = File::ReadAllBytes(file);
+    for (const ArchiveEntry& entry : Archive::ReadFile(file)) {
+      if (entry.name == cue) content.at(entry.payloadPart.offset + 5) ^= 1;
+    }
+    File::WriteAllBytes(file, content);
+  }
+
   std::string file;
   Handle<AudioSource> source;
 };
@@ -111,11 +120,7 @@ TEST_F(AudioSourceTest, MissingCuesAndDamagedSheetsPlayNothing) {
 // bytes that have changed since are told then, and only the cues of that sound play nothing.
 TEST_F(AudioSourceTest, ASoundIsReadWhenFirstPlayedAndOneDamagedSinceIsTold) {
   ASSERT_TRUE(Audio::FindCueSheet("Test"));
-  Bytes content = File::ReadAllBytes(file);
-  for (const ArchiveEntry& entry : Archive::ReadFile(file)) {
-    if (entry.name == "theme") content.at(entry.payloadPart.offset + 5) ^= 1;
-  }
-  File::WriteAllBytes(file, content);
+  DamageOnFile("theme");
 
   test::ExpectError("damaged");
   source->Play("theme");
@@ -125,6 +130,21 @@ TEST_F(AudioSourceTest, ASoundIsReadWhenFirstPlayedAndOneDamagedSinceIsTold) {
   // A cue like another shares its recording, read once.
   const CueSheet& sheet = *Audio::FindCueSheet("Test");
   EXPECT_EQ(&sheet.Find("again")->Samples(), &sheet.Find("second")->Samples());
+}
+
+// A voice plays from a copy of its own, so a sound is let go of once it has not been started for ten seconds, and read
+// from its file again at its next start: bytes that change in the file while it is kept go unnoticed until then.
+TEST_F(AudioSourceTest, ASoundIsLetGoOfTenSecondsAfterItsLastStartAndReadAgain) {
+  source->Play("theme");
+  DamageOnFile("theme");
+  test::StepSeconds(9);
+  source->Play("theme");
+  EXPECT_EQ(source->GetStatus(), Status::Preparing);
+
+  test::StepSeconds(11);
+  test::ExpectError("damaged");
+  source->Play("theme");
+  EXPECT_EQ(source->GetStatus(), Status::Error);
 }
 
 }  // namespace
