@@ -9,7 +9,10 @@
 namespace vorda {
 
 FrameStream::FrameStream(engine::Bytes key, engine::Bytes iv, size_t maxIncomingLength)
-    : cipher(std::move(iv)), key(std::move(key)), incoming(kLengthSize + maxIncomingLength) {}
+    : cipher(std::move(iv)),
+      key(std::move(key)),
+      incomingRoom(std::make_unique_for_overwrite<uint8_t[]>(kLengthSize + maxIncomingLength)),
+      incoming(incomingRoom.get(), kLengthSize + maxIncomingLength) {}
 
 void FrameStream::SetKey(engine::Bytes newKey) { key = std::move(newKey); }
 
@@ -37,7 +40,7 @@ std::span<uint8_t> FrameStream::ReceiveSpace() {
     receivedTo -= readFrom;
     readFrom = 0;
   }
-  return std::span(incoming).subspan(receivedTo);
+  return incoming.subspan(receivedTo);
 }
 
 void FrameStream::MarkReceived(size_t count) { receivedTo += count; }
@@ -53,7 +56,7 @@ PooledPacket FrameStream::Read() {
   }
   if (IncomingSize() < kLengthSize + length) return nullptr;
 
-  const auto plain = cipher.DecryptDES(std::span(incoming).subspan(readFrom + kLengthSize, length), key);
+  const auto plain = cipher.DecryptDES(incoming.subspan(readFrom + kLengthSize, length), key);
   if (!plain) throw PacketError(fmt::format("cannot decipher a frame, len={}", length));
   readFrom += kLengthSize + length;
   PooledPacket body = PacketFactory::Get();

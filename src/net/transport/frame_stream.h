@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include "engine/io/bytes.h"
 #include "net/transport/encrypt_helper.h"
 #include "net/transport/packet_factory.h"
@@ -40,8 +43,10 @@ class FrameStream {
   EncryptHelper cipher;
   engine::Bytes key;
   engine::Bytes outgoing;
-  /// Room for the largest frame; the bytes from `readFrom` up to `receivedTo` are unread.
-  engine::Bytes incoming;
+  /// Room for the largest frame, left unwritten so that the system gives it memory only as frames fill it; the bytes
+  /// from `readFrom` up to `receivedTo` are unread.
+  std::unique_ptr<uint8_t[]> incomingRoom;
+  std::span<uint8_t> incoming;
   size_t readFrom = 0;
   size_t receivedTo = 0;
 };
