@@ -80,6 +80,7 @@ void WireDeployment() {
 
 void LaunchGame() {
   engine::Memory::MapLargeBlocksApart();
+  engine::Memory::ReturnFreeMemoryFromTimeToTime();
   DesktopNative::Install();
   WireDeployment();
   WireBundleErrors();

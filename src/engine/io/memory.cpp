@@ -2,10 +2,29 @@
 
 #include <malloc.h>
 
+#include "engine/object/global.h"
+#include "engine/object/time.h"
+#include "engine/scene/frame.h"
+
 namespace engine {
 namespace {
 
 constexpr int kLargeBlockBytes = 256 * 1024;
+
+/// A return takes the main thread about a millisecond.
+constexpr double kReturnSeconds = 10;
+
+struct Returns {
+  double nextTime = 0;
+};
+
+void ReturnFreeMemoryIfDue() {
+  double& nextTime = Global<Returns>().nextTime;
+  const double now = Time::RealNow();
+  if (now < nextTime) return;
+  nextTime = now + kReturnSeconds;
+  malloc_trim(0);
+}
 
 }  // namespace
 
@@ -20,5 +39,10 @@ MemoryCounters Memory::Counters() {
 }
 
 void Memory::MapLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes); }
+
+void Memory::ReturnFreeMemoryFromTimeToTime() {
+  Global<Returns>().nextTime = Time::RealNow() + kReturnSeconds;
+  Frame::On(Frame::Phase::End, &ReturnFreeMemoryIfDue);
+}
 
 }  // namespace engine

@@ -26,5 +26,10 @@ MemoryCounters Counters();
 /// keeps such blocks in its heap, where the textures of a scene that is gone stay resident.
 void MapLargeBlocksApart();
 
+/// From now on, every ten seconds, hands the pages that the allocator holds free back to the system. Left to itself, it
+/// gives back only what lies at the top of a heap: what a scene that is gone leaves free between the blocks still in
+/// use stays resident, and so does what each of the threads that read bundles left in a heap of its own.
+void ReturnFreeMemoryFromTimeToTime();
+
 }  // namespace Memory
 }  // namespace engine
