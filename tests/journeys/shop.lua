@@ -89,7 +89,7 @@ local function marks_clear()
     if part("frame/imgSpecialIcon"):IsActiveInHierarchy() and cell:Data().SpecialIcon == 1 then
       badges = badges + 1
       local off = cell.txtDiscount1:GetText() .. cell.txtDiscount2:GetText()
-      assert(off:find("^%d+%%$"), "offer " .. cell:Data().id .. "'s badge reads " .. off .. " OFF")
+      assert(off:find("^%d%.%d$"), "offer " .. cell:Data().id .. "'s badge reads " .. off .. " tenths of its price")
       assert(not game.overlap(game.bounds(part("frame/imgSpecialIcon")), game.bounds(part("frame/txtItemName"))),
              "the discount covers the name of offer " .. cell:Data().id)
     end

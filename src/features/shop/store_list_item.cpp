@@ -120,10 +120,10 @@ void StoreListItemBase::FreshCountDown(const StoreConfig& item) {
 }
 
 std::pair<std::string, std::string> StoreListItem::DiscountTexts(float discount) {
-  // The table gives the share that is paid, in tenths and to one decimal; the badge's picture says "OFF" after the
-  // figure, so the figure is the share let off. The default rounding mode takes halves to the even neighbour.
-  const int off = static_cast<int>(std::nearbyint(100 - discount * 10));
-  return {std::to_string(off), "%"};
+  const int whole = static_cast<int>(std::floor(discount));
+  // The default rounding mode takes halves to the even neighbour.
+  const int tenth = static_cast<int>(std::nearbyint(std::fmod(discount * 10, 10.0f)));
+  return {Format("{0}.", whole), std::to_string(tenth)};
 }
 
 void StoreListItem::OnData(StoreConfig* const& item) {

@@ -73,7 +73,7 @@ class StoreListItem : public StoreListItemBase {
   static constexpr char item1Path[] = "UIMain/Txt/store_txt_penglaiyu";
   static constexpr char item99Path[] = "UIMain/Txt/store_txt_penglaiyushi";
 
-  /// The two halves of a discount's figure, from the share of the price that is paid: 7.5 gives "25" and "%".
+  /// The two halves of a discount's figure: 7.5 gives "7." and "5".
   static std::pair<std::string, std::string> DiscountTexts(float discount);
 
   using StoreListItemBase::StoreListItemBase;

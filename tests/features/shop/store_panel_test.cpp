@@ -184,18 +184,20 @@ TEST_F(Shop, ACellBoundAgainToAPlainOfferDropsTheDiamondsBadge) {
   diamonds->itemId = item;
 }
 
-TEST_F(Shop, ADiscountsBadgeShowsTheShareLetOffFromTheShareOfThePriceThatIsPaid) {
+TEST_F(Shop, ADiscountsBadgeShowsTheTenthsOfThePriceThatArePaid) {
   const struct {
     float paid;
-    const char* off;
-  } cases[] = {{8.0f, "20"}, {7.5f, "25"}, {8.8f, "12"}, {9.5f, "5"}};
+    const char* whole;
+    const char* tenth;
+  } cases[] = {{8.0f, "8.", "0"}, {7.5f, "7.", "5"}, {8.8f, "8.", "8"}, {9.25f, "9.", "2"}, {9.75f, "9.", "8"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(StoreListItem::DiscountTexts(c.paid), std::make_pair(std::string(c.off), std::string("%"))) << c.paid;
+    EXPECT_EQ(StoreListItem::DiscountTexts(c.paid), std::make_pair(std::string(c.whole), std::string(c.tenth)))
+        << c.paid;
   }
   // The specials' moon ticket goes for eight tenths of its price.
   const Handle<StoreListItem> cell = CellOf(Open(kSpecials), 1012);
   ASSERT_TRUE(cell);
-  EXPECT_EQ(cell->txtDiscount1->GetText() + cell->txtDiscount2->GetText(), "20%");
+  EXPECT_EQ(cell->txtDiscount1->GetText() + cell->txtDiscount2->GetText(), "8.0");
 }
 
 TEST_F(Shop, TheSpendingNoticeOpensItsPageInTheNoticePanelWhereThereIsAWebView) {
