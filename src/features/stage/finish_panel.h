@@ -12,6 +12,7 @@ namespace engine {
 class Animator;
 class BlurEffect;
 class Image;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -143,6 +144,7 @@ class FinishPanel : public CBBridgePanelBase {
   void Playrewards();
   /// Once the rewards stand in place: the first-clear ones glow, or show the progress of the card of their fragments.
   void MarkFirstRewards();
+  engine::Routine KeepPortraitInColumn(Handle<engine::SkeletonGraphic> graphic);
   engine::Routine PlayChara();
   engine::Routine ExpCard();
   void ShowGoldAddTip();

@@ -321,6 +321,24 @@ end)
 
 --- Through a battle's result screen: taps past the title and the stars until the exits show, then takes one of them.
 --- Pictures of the title and of the exits are named after `name` when one is given; `at_exits` runs before the tap.
+--- Fails where the result's heroine, as her pose is drawn, reaches over a card of the team.
+local function portrait_clear_of_cards()
+  local column = game.find("FinishPanel/portrait/character")
+  if not column then return end
+  local transform = column:GetTransform()
+  for index = 0, transform:ChildCount() - 1 do
+    local art = transform:Child(index):GetGameObject():GetComponent("SkeletonGraphic")
+    local drawn = art and art:WorldBounds()
+    for card = 0, 5 do
+      local shown = drawn and game.find("FinishPanel/characterExp/cards/card" .. card)
+      if shown then
+        local at = {drawn.x, drawn.y, drawn.x + drawn.width, drawn.y + drawn.height}
+        assert(not game.overlap(at, game.bounds(shown)), "the heroine's portrait lies over card" .. card)
+      end
+    end
+  end
+end
+
 step("leave_results", function(name, exit, at_exits)
   local finish = game.wait_panel("FinishPanel", 30)
   game.wait_for("FinishPanel/anyClick", 20)
@@ -333,6 +351,7 @@ step("leave_results", function(name, exit, at_exits)
   game.advance(0.5)
   while game.close_result_notice() do game.advance(0.5) end
   if name then game.shot(name .. "_exits") end
+  portrait_clear_of_cards()
   if at_exits then at_exits() end
   game.tap("FinishPanel/accounts/ButtonGroup/" .. (exit or "backHome"))
   return finish
