@@ -20,6 +20,7 @@
 #include "engine/object/random.h"
 #include "net/records/shop_records.h"
 #include "support/bundles.h"
+#include "support/fix64_printer.h"
 #include "support/tables.h"
 
 namespace vorda {

@@ -15,6 +15,7 @@
 #include "design/stories/story_config.h"
 #include "engine/object/random.h"
 #include "support/bundles.h"
+#include "support/fix64_printer.h"
 #include "support/isolation.h"
 #include "support/player.h"
 #include "support/tables.h"
@@ -64,7 +65,7 @@ TEST_F(StageTables, AStageDropsUnknownStoriesAndModifiers) {
 
 TEST_F(StageTables, ChaptersLoadedBeforeTheRewardsSaySoAndHaveNone) {
   ProvideRows("ChapterConfig", "id,ChapStarAward,dateCheck\n1,1001,2024-3-9~2024-12-1");
-  test::ExpectError("RewardConfig 还未初始化");
+  test::ExpectError("RewardConfig is not loaded yet");
   const ChapterConfig* chapter = ChapterConfig::_()->GetData(1);
   EXPECT_THAT(chapter->starRewardList, IsEmpty());
   EXPECT_EQ(chapter->dateTime, DateTime(2024, 3, 9, 5));

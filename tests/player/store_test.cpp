@@ -30,6 +30,7 @@
 #include "player/progress/chapter_wrap.h"
 #include "player/store_fixture.h"
 #include "script/vorda_lua.h"
+#include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "ui/framework/ports.h"
 

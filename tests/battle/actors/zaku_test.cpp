@@ -34,6 +34,7 @@
 #include "player/weapon.h"
 #include "support/actor_field.h"
 #include "support/bundles.h"
+#include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/tables.h"

@@ -16,6 +16,7 @@
 #include "engine/scene/game_object.h"
 #include "support/bundles.h"
 #include "support/content.h"
+#include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 

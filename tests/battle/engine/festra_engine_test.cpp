@@ -44,6 +44,7 @@
 #include "player/card.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 #include "support/bundles.h"
+#include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include "battle/numeric/hit_damage.h"
@@ -14,11 +13,10 @@
 #include "battle/numeric/zion.h"
 #include "battle/record/core_events.h"
 #include "support/bundles.h"
+#include "support/fix64_printer.h"
 #include "support/tables.h"
 
 namespace vorda {
-
-inline void PrintTo(Fix64 value, std::ostream* out) { *out << value.ToString(); }
 
 /// A small numeric model whose numbers are all exact in binary.
 class NumericFixture : public testing::Test {

@@ -20,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "player/card.h"
 #include "support/bundles.h"
+#include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/test_battle.h"
 

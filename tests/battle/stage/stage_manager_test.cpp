@@ -21,6 +21,7 @@
 #include "features/portrait/skeleton/spine_animation_mono.h"
 #include "net/transport/packet.h"
 #include "support/bundles.h"
+#include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/test_battle.h"
 

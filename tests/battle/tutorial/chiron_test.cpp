@@ -23,6 +23,7 @@
 #include "engine/ui/text/text.h"
 #include "player/card.h"
 #include "support/bundles.h"
+#include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/test_battle.h"

@@ -19,6 +19,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "support/bundles.h"
+#include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/formula/expression_parser.h"
 #include "core/math/mersenne_twister.h"
+#include "support/fix64_printer.h"
 #include "support/isolation.h"
 
 namespace vorda {
@@ -62,8 +63,8 @@ TEST_F(Formula, MalformedTextsFailAndLeaveTheParserUsable) {
   const std::pair<const char*, std::string> cases[] = {
       {"f()", "Bracket not closed!"},
       {"(1", "Bracket not closed!"},
-      {"a++b", "\"+\"表达式不完整"},
-      {"a-+b", "\"-\"表达式不完整"},
+      {"a++b", "A term is missing beside \"+\""},
+      {"a-+b", "A term is missing beside \"-\""},
       {"&7;", "Can't parse substitude token"},
       {"(&0;)", "Can't parse substitude token"},
       {"a>=b", kUnexpectedEnd},

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/object/data.h"
+#include "support/fix64_printer.h"
 
 namespace vorda {
 namespace {
@@ -179,6 +180,8 @@ TEST(Fix64, PrintsPlainDecimals) {
   EXPECT_EQ(Fix64::MinValue.ToString(), "-2147483648");
   EXPECT_EQ(Fix64::Precision.ToString(), "0.0000000002328306436538696289");
   EXPECT_EQ(Fix64::Parse("0.1").ToString(), "0.0999999998603016138076782227");
+  // And so does a failed comparison in the tests.
+  EXPECT_EQ(testing::PrintToString(Raw(-0x180000000)), "-1.5");
 }
 
 TEST(Fix64, DataAssetsHoldTheDecimalAsWritten) {

@@ -3,6 +3,7 @@
 #include "design/framework/table/csv_info_indexer.h"
 #include "design/framework/table/csv_loader.h"
 #include "fixtures/sample_tables.h"
+#include "support/fix64_printer.h"
 
 namespace vorda {
 namespace {
@@ -79,8 +80,8 @@ TEST(Csv, FaultsNameTheTableLineAndColumn) {
       {"N\na\n2147483648", "table T line 3 column A"},
       {"D\na\nnil", "table T line 3 column A"},
       {"D[]\na\n1|", "table T line 3 column A"},
-      {"N,K\na,b", "表头填错都不检查吗? T:"},
-      {"N,N\na,a", "T表头有重复的名字"},
+      {"N,K\na,b", "The header of T has an empty column"},
+      {"N,N\na,a", "The header of T names a column twice"},
       {"N,N\na", "table T has fewer column names"},
   };
   for (const auto& row : cases) {

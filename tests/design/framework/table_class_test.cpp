@@ -4,6 +4,7 @@
 #include "design/row_ids.h"
 #include "engine/scene/game_object.h"
 #include "fixtures/sample_tables.h"
+#include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/tables.h"
@@ -134,7 +135,7 @@ TEST(TableClass, AReaderLoadsOtherTablesAndSeesItsOwnRowsSoFar) {
 
 TEST(TableClass, ParseKeyNeverLoads) {
   ProvideLantern("Paper");
-  test::ExpectError("test::LanternConfig 还未初始化");
+  test::ExpectError("test::LanternConfig is not loaded yet");
   EXPECT_EQ(ParseKey<LanternConfig>(1), nullptr);
   EXPECT_THAT(ParseKeys<LanternConfig>(std::vector{1}), IsEmpty());
 

@@ -12,6 +12,7 @@
 #include "features/crafting/smithy/slot_info.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
+#include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
