@@ -73,7 +73,7 @@ void _DownloadHandler::ReceiveContentLength(int64_t contentLength) {
 bool _DownloadHandler::ReceiveData(engine::ByteView data) {
   if (data.empty() || _partMisplaced) return false;
   if (IsErrorPageLength(data.size())) {
-    Log::Warning("远程服务未响应或出现错误时:{}", data.size());
+    Log::Warning("The download server sent what looks like an error page, of {} bytes", data.size());
   }
   fs.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
   if (!fs) {
@@ -95,7 +95,7 @@ void _DownloadHandler::CompleteContent() {
     engine::File::Move(TempPath(), finalPath);
     completed = finalPath;
   } else {
-    Log::Warning("生成文件失败=>下载的文件不存在！");
+    Log::Warning("Could not make the downloaded file: nothing was downloaded");
   }
   for (const auto& back : _eventComplete) back(completed);
 }

@@ -142,17 +142,17 @@ void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownTy
   Action<> retry;
   switch (errorDownType) {
     case ErrorDownType::ResponseCodeError:
-      Log::Error("请求下载服务器资源失败，Type:ResponseCodeError abName:{}", abName);
+      Log::Error("The download server refused a bundle: {}", abName);
       reTryDownLoadFileName = abName;
       retry = isAb ? Bind(this, &PlUpdateAssistant::RetryStartDownLoadAndUpdateByResponseCodeError)
                    : Bind(this, &PlUpdateAssistant::RetryCompareFileByResponseCodeError);
       break;
     case ErrorDownType::UpdateResource:
-      Log::Error("资源对比文件下载失败，Type:UpdateResource");
+      Log::Error("Could not download the bundle manifest");
       retry = Bind(this, &PlUpdateAssistant::RetryCompareFile);
       break;
     case ErrorDownType::AssetBundle:
-      Log::Error("AssetBundle文件更新失败，Type:AssetBundle");
+      Log::Error("Could not update the bundles");
       retry = Bind(this, &PlUpdateAssistant::StartDownLoadAndUpdate);
       break;
     case ErrorDownType::None:

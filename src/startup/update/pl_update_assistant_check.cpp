@@ -359,7 +359,7 @@ Routine PlUpdateAssistant::CheckUpdateGetSizeTxt() {
                      "down load GetSizeFiles error:", list);
   if (!list->body) co_return;
   if (!ZipAndABUpdateInfo(PlIniFile(*list->body, DwonloadAbConfig::ZIP_SIZE_TXT))) {
-    Log::Error("size.txt配置解析错误");
+    Log::Error("Could not read the size list");
     SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
   }
 }

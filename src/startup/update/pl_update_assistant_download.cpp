@@ -43,7 +43,7 @@ Routine PlUpdateAssistant::DoStartDownLoadAndUpdate() {
   if (m_phase == UpdatePhase::Failed) co_return;
   co_await engine::Seconds(0.1f);
   if (!CheckAssetBundleIntact()) {
-    Log::Error("资源未完整下载");
+    Log::Error("The bundles were not all downloaded");
     downCurrentIndex = 0;
     WriteVersionFile(0, m_dlingAbVer);
     if (txtStartGame) txtStartGame->GetGameObject()->SetActive(false);
@@ -121,7 +121,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
       co_return FailEntry(ErrorDownType::AssetBundle, abName);
     }
     if (info == dicAbInfo.end() || info->second.md5 != md5) {
-      Log::Error("MD5码不一致:{}", filePath);
+      Log::Error("The MD5 digest does not match: {}", filePath);
       Report("checkab", "MD5码不一致");
       engine::File::Delete(filePath);
       co_return FailEntry(ErrorDownType::AssetBundle, abName);
@@ -129,12 +129,12 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     if (IsPack(abName)) {
       const std::optional<engine::Bytes> bytes = PlZipPack::LoadbyteFromMemory(filePath);
       if (!bytes) {
-        Log::Error("读取资源包内容失败");
+        Log::Error("Could not read the downloaded pack");
         Report("checkab", "读取资源包内容失败");
         co_return SetPhase(UpdatePhase::Failed, ErrorDownType::AssetBundle, true, abName);
       }
       if (!PlZipPack::UnpackContinue(*bytes, dir, filePath)) {
-        Log::Error("资源包解压失败 : path:{} md5:{}", filePath, md5);
+        Log::Error("Could not unpack {} (MD5 {})", filePath, md5);
         Report("checkab", "资源包解压失败");
         co_return FailEntry(ErrorDownType::AssetBundle, abName);
       }

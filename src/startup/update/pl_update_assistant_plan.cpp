@@ -11,7 +11,7 @@
 namespace vorda {
 namespace {
 
-constexpr char kSizeListError[] = "size.txt配置解析错误";
+constexpr char kSizeListError[] = "Could not read the size list";
 
 bool IsDownloaded(const std::string& abName) {
   const auto path = DwonloadAbConfig::PathInside(DwonloadAbConfig::GetPersistentDataPath_FileStream(), abName);

@@ -48,7 +48,7 @@ children:
   - {name: Latin, components: {RectTransform: {}, Text: {text: Lv 1}}}
 )");
   view->SetName("Notice");
-  test::ExpectError("不存在类型 NoticeView");
+  test::ExpectError("There is no class NoticeView");
   view->GetComponent<AutoBindClassMono>()->GetUIText(view);
 
   std::vector<std::string> keys;
