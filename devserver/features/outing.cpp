@@ -56,8 +56,15 @@ const OllaEventConfig* EventAt(const OllaPostConfig& post, int offer) {
   return hers.empty() ? nullptr : hers[offer % hers.size()];
 }
 
+/// Whether the heroine at the post can be met on the outing: anyone but the heroine who is out.
+bool MetOn(const Game::OllaData& outing, int postID) {
+  const OllaPostConfig* post = OllaPostConfig::_()->GetData(postID);
+  return !post || post->HeroID != outing.HeroID;
+}
+
 /// The stage's areas, each with an event at every post that it has, turning through them from offer to offer.
-std::vector<Game::OllaAreaData> OfferOf(Game::PlayerWrap& player, int& offers, int stageID) {
+std::vector<Game::OllaAreaData> OfferOf(const Game::OllaData& outing, int& offers) {
+  const int stageID = outing.StageID;
   std::vector<int> areas;
   for (const OllaAreaGroupConfig* group : OllaAreaGroupConfig::_()->Rows()) {
     if (group->ID == stageID) areas.push_back(group->AreaID);
@@ -67,7 +74,7 @@ std::vector<Game::OllaAreaData> OfferOf(Game::PlayerWrap& player, int& offers, i
   for (int i = 0; i < std::min<int>(kOffered, std::ssize(areas)); ++i) {
     Game::OllaAreaData& area = offered.emplace_back(Game::OllaAreaData{.AreaID = areas[(offer + i) % areas.size()]});
     for (const OllaPostConfig* post : OllaPostConfig::_()->Rows()) {
-      if (post->Area != area.AreaID) continue;
+      if (post->Area != area.AreaID || !MetOn(outing, post->ID)) continue;
       if (const OllaEventConfig* event = EventAt(*post, offer)) {
         area.OllaEvent.push_back({.EventID = event->ID, .PostID = post->ID});
       }
@@ -84,7 +91,7 @@ Game::OllaData NewOuting(const OllaStageConfig& stage, Account& account) {
     const OllaConditionConfig* condition = OllaConditionConfig::_()->GetData(id);
     if (condition) outing.Cond.push_back({.ConditionID = id, .Total = condition->Goal});
   }
-  outing.Area = OfferOf(account.player, account.ollaOffers, stage.id);
+  outing.Area = OfferOf(outing, account.ollaOffers);
   return outing;
 }
 
@@ -99,7 +106,7 @@ void EndOuting(Account& account, Game::OllaData& outing) {
     goal.Process = goal.State ? goal.Total : 0;
     goal.TempProcess = 0;
   }
-  outing.Area = OfferOf(account.player, account.ollaOffers, outing.StageID);
+  outing.Area = OfferOf(outing, account.ollaOffers);
 }
 
 void StartAccount(Account& account) {
@@ -142,6 +149,9 @@ void Start(Context& context, const Game::OllaStageStartReq& request) {
   Take(context, stage->NeedItemID, stage->NeedItemCnt);
   hero.HeroState = kOnOuting;
   outing->HeroID = request.HeroID;
+  for (Game::OllaAreaData& area : outing->Area) {
+    std::erase_if(area.OllaEvent, [&](const Game::OllaEventData& event) { return !MetOn(*outing, event.PostID); });
+  }
   context.account.ollaRecent = {.StageID = request.StageID, .HeroID = request.HeroID};
   context.Push<&IClientCmds::HeroDataNtf>(hero);
   context.Push<&IClientCmds::OllaNtf>(*outing);
@@ -259,7 +269,7 @@ void SelectArea(Context& context, const Game::OllaAreaSelectReq& request) {
     }
   }
   if (outing.CurActionPonit < outing.InitActionPonit) {
-    outing.Area = OfferOf(context.Player(), context.account.ollaOffers, outing.StageID);
+    outing.Area = OfferOf(outing, context.account.ollaOffers);
     context.Push<&IClientCmds::OllaNtf>(outing);
     context.Push<&IClientCmds::OllaSelectFinishNtf>(step);
     return;
@@ -292,7 +302,7 @@ void Refresh(Context& context, int32_t stageID) {
   } else {
     Take(context, GlobalDesignConfig::_()->OllaRefreshItem, 1);
   }
-  outing.Area = OfferOf(player, context.account.ollaOffers, stageID);
+  outing.Area = OfferOf(outing, context.account.ollaOffers);
   context.Push<&IClientCmds::OllaNtf>(outing);
 }
 

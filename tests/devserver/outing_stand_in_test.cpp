@@ -83,7 +83,9 @@ TEST_F(StandInOuting, AStartIsRefusedWhereItCannotBe) {
 
 TEST_F(StandInOuting, AStepCountsTheStepsTakenAndPushesItsResultBeforeItsAnswer) {
   Handle(OLLA_STAGE_START, StartOf());
-  const int area = Outing().Area.front().AreaID;
+  const auto met = std::ranges::find_if(Outing().Area, [](const auto& area) { return !area.OllaEvent.empty(); });
+  ASSERT_NE(met, Outing().Area.end()) << "an area where she meets someone";
+  const int area = met->AreaID;
   EXPECT_EQ(RefusalOf(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, 99}), ErrCode::ERR_INPUT_INVALID);
   Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, area});
   const auto [outing] = Pushed<Game::OllaData>(OLLA_NTF);
@@ -240,6 +242,31 @@ TEST_F(StandInOuting, RefreshesAreFreeADayThenCostTheRefreshItem) {
   EXPECT_EQ(CountOf(player, Game::GOODS_ID::GOODS_ID_OLLAREFRESH), clovers - 1);
   SetItemCount(player, Game::GOODS_ID::GOODS_ID_OLLAREFRESH, 0);
   EXPECT_EQ(RefusalOf(OLLA_STAGE_REFRESH, int32_t{kStage}), ErrCode::ERR_ITEM_NOT_ENOUGH);
+}
+
+TEST_F(StandInOuting, TheHeroineWhoIsOutMeetsEveryoneButHerself) {
+  const auto posts = [&] {
+    std::vector<int> heroes;
+    for (const Game::OllaAreaData& area : Outing().Area) {
+      for (const Game::OllaEventData& event : area.OllaEvent) {
+        heroes.push_back(OllaPostConfig::_()->GetData(event.PostID)->HeroID);
+      }
+    }
+    return heroes;
+  };
+  // Giving up frees the stage with a new offer.
+  for (int tries = 0; tries < 4 && std::ranges::count(posts(), kMio) == 0; ++tries) {
+    Handle(OLLA_STAGE_START, StartOf());
+    Handle(OLLA_STAGE_GIVEUP, int32_t{kStage});
+  }
+  ASSERT_GT(std::ranges::count(posts(), kMio), 0) << "a free stage offers her post";
+  Handle(OLLA_STAGE_START, StartOf());
+  EXPECT_EQ(std::ranges::count(posts(), kMio), 0) << "the offer that she starts on";
+  EXPECT_FALSE(posts().empty()) << "the others stay";
+  Step();
+  EXPECT_EQ(std::ranges::count(posts(), kMio), 0) << "the offer after a step";
+  Handle(OLLA_STAGE_REFRESH, int32_t{kStage});
+  EXPECT_EQ(std::ranges::count(posts(), kMio), 0) << "a refreshed offer";
 }
 
 }  // namespace
