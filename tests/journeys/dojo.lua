@@ -70,6 +70,27 @@ end
 --- In the view that the dojo opens on, at each screen size, every heroine at a post stands on the screen, and what her
 --- billboard shows lies on it too, clear of the dojo's buttons and of the other billboards.
 local BUTTONS = {"DojoPanel/btnTrain", "DojoPanel/slots", "Dojo1Panel/TR", "Dojo1Panel/closeButton"}
+
+--- The rectangle of the screen that a heroine's figure covers, as her pose is drawn.
+local function figure_on_screen(chibi, camera)
+  local function skeleton(transform)
+    local found = transform:GetGameObject():GetComponent("SkeletonAnimation")
+    for index = 0, transform:ChildCount() - 1 do found = found or skeleton(transform:Child(index)) end
+    return found
+  end
+  local drawn = skeleton(chibi:GetTransform()):WorldBounds()
+  local low = camera:WorldToScreenPoint({drawn.x, drawn.y, 0})
+  local high = camera:WorldToScreenPoint({drawn.x + drawn.width, drawn.y + drawn.height, 0})
+  return {low.x, low.y, high.x, high.y}
+end
+
+--- The rectangle of the screen that an interface object covers.
+local function on_screen(object)
+  local bounds, camera = game.bounds(object), vorda.CBGameUIManager.Instance():UICamera()
+  local low, high = camera:WorldToScreenPoint({bounds[1], bounds[2], 0}), camera:WorldToScreenPoint({bounds[3], bounds[4], 0})
+  return {low.x, low.y, high.x, high.y}
+end
+
 local function posts_in_view()
   for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
     game.resize(size[1], size[2])
@@ -83,7 +104,13 @@ local function posts_in_view()
       assert(feet.x > 60 and feet.x < vorda.Screen.Width() - 60, where .. ": the heroine at " .. pos .. " stands at " .. feet.x)
       for _, part in ipairs({"start", "doing", "done"}) do
         local shown = game.find("BillBoard/" .. pos .. "/" .. part)
-        if shown then boards[#boards + 1] = {pos .. "/" .. part, game.bounds(shown)} end
+        if shown then
+          boards[#boards + 1] = {pos .. "/" .. part, game.bounds(shown)}
+          for other, heroine in pairs(dojo().dicSlotSDAgent) do
+            assert(other == pos or not game.overlap(on_screen(shown), figure_on_screen(heroine, camera)),
+              where .. ": " .. pos .. "/" .. part .. " covers the heroine at " .. other)
+          end
+        end
       end
     end
     for index, board in ipairs(boards) do

@@ -76,6 +76,13 @@ Mesh SkeletonComponent::BakeMesh() const {
   return baked;
 }
 
+Rect SkeletonComponent::BoundsUnder(const Matrix4& toWorld) const {
+  const Rect local = BakeMesh().Bounds();
+  const Vector3 first = toWorld * Vector4(local.Min(), 0, 1);
+  const Vector3 second = toWorld * Vector4(local.Max(), 0, 1);
+  return Rect::FromMinMax(glm::min(first, second), glm::max(first, second));
+}
+
 void SkeletonComponent::ResetSkeleton() {
   const auto data = ownData ? skeletonDataAsset->BuildSkeletonData() : skeletonDataAsset->GetSkeletonData();
   if (skeleton && &skeleton->GetData() == data.get()) {

@@ -33,6 +33,8 @@ class SkeletonComponent : public ClockFollower {
   /// The pose of this moment as one mesh in the object's space, which keeps when the skeleton moves on. Its texture
   /// is the atlas's; empty without a skeleton.
   Mesh BakeMesh() const;
+  /// The rectangle that the pose's attachments cover once `toWorld` places them, for a skeleton that stands unrotated.
+  UNREFLECTED Rect BoundsUnder(const Matrix4& toWorld) const;
   Handle<Texture> Atlas() const { return atlas; }
 
   Handle<SkeletonDataAsset> skeletonDataAsset;

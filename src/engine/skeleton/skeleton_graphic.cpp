@@ -10,11 +10,7 @@ namespace engine {
 void SkeletonGraphic::OnAnimate() { Advance(ClockDelta()); }
 
 Rect SkeletonGraphic::WorldBounds() const {
-  const Rect local = BakeMesh().Bounds();
-  const Matrix4 toWorld = glm::scale(GetTransform()->LocalToWorld(), Vector3(kPixelsPerUnit));
-  const Vector3 first = toWorld * Vector4(local.Min(), 0, 1);
-  const Vector3 second = toWorld * Vector4(local.Max(), 0, 1);
-  return Rect::FromMinMax(glm::min(first, second), glm::max(first, second));
+  return BoundsUnder(glm::scale(GetTransform()->LocalToWorld(), Vector3(kPixelsPerUnit)));
 }
 
 void SkeletonGraphic::Paint(DrawList& list, const PaintContext& context) {

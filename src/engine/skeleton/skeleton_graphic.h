@@ -11,7 +11,7 @@ class SkeletonGraphic : public Graphic, public SkeletonComponent {
   static constexpr float kPixelsPerUnit = 100;
 
   void OnAnimate();
-  /// The rectangle that the pose's attachments cover, in world units, for a skeleton that stands unrotated.
+  /// The rectangle that the pose's attachments cover, in world units.
   Rect WorldBounds() const;
   UNREFLECTED void Paint(DrawList& list, const PaintContext& context) override;
 

@@ -8,6 +8,8 @@ void SkeletonRenderer::Draw(DrawList& list, const Camera*) {
   DrawSlots(list, SharedMaterial().Get(), GetTransform()->LocalToWorld(), Color::kWhite);
 }
 
+Rect SkeletonRenderer::WorldBounds() const { return BoundsUnder(GetTransform()->LocalToWorld()); }
+
 void SkeletonRenderer::OnCreate() { Initialize(false); }
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 class SkeletonRenderer : public Renderer, public SkeletonComponent {
  public:
   UNREFLECTED void Draw(DrawList& list, const Camera* camera) override;
+  /// The rectangle that the pose's attachments cover, in world units.
+  Rect WorldBounds() const;
 
  protected:
   void OnCreate() override;
