@@ -395,6 +395,8 @@ void SpaChoosePanel::EnterSPaEnter() {
 void SpaChoosePanel::EnterExitStatus(std::shared_ptr<SpaHangData> hd, bool brpc) {
   ShowPart(enterspa, false);
   ShowPart(tips, false);
+  // The exit bar is this mode's way out; the choice's close button comes back with the choice.
+  ShowPart(btnClose, false);
   ShowPart(exittop, true);
   TellGuide(EventConfig::GUIDE_TRIGGER_EVENT, "spaExitStep1");
   _HangData = std::move(hd);
@@ -407,9 +409,11 @@ void SpaChoosePanel::onExitClick() {
   if (_HangData) SpaOutProtocol::SendRPC(Bind(this, &SpaChoosePanel::SpaOutCallBack), _HangData->_hd.HeroID);
 }
 
+// The portrait's own screen, and the buttons over her portrait, which would stand over the preview's dim.
 void SpaChoosePanel::ShowPaintingPanel(bool shown) {
-  if (const Handle<ICBPanel> portrait = CBGameUIManager::Instance()->GetPanel("PaintingPanel")) {
-    portrait->Source()->SetActive(shown);
+  for (const char* name : {"PaintingPanel", "LihuiPanel"}) {
+    if (const Handle<ICBPanel> portrait = CBGameUIManager::Instance()->GetPanel(name))
+      portrait->Source()->SetActive(shown);
   }
 }
 
@@ -456,6 +460,7 @@ void SpaChoosePanel::onCloseExitClick() {
   ExitExitStatus();
   // She stays in the water, and the choice is shown again.
   EnterSPaEnter();
+  ShowPart(btnClose, true);
   ZoomSpa(true);
 }
 
