@@ -22,6 +22,28 @@ local function on_screen(object)
   return {spot.x, spot.y}
 end
 
+--- The rectangle of the screen that an object covers, as the camera that draws it shows it.
+local function screen_rect(object, camera)
+  local bounds = game.bounds(object)
+  local low, high = camera:WorldToScreenPoint({bounds[1], bounds[2], 0}), camera:WorldToScreenPoint({bounds[3], bounds[4], 0})
+  return {low.x, low.y, high.x, high.y}
+end
+
+--- A bather's talk stands clear of the window's ways in, which stay in reach beside her portrait. Both stand in the
+--- interface's layer.
+local function talk_clear_of_entries()
+  local painting = vorda.PaintingMgr.Instance()
+  game.wait(function() return painting:IsShowDialog() end, "her line")
+  local box = painting:dialogTrans():GetGameObject()
+  local talk = screen_rect(box, ui:UICamera())
+  assert(talk[1] >= 0, "her talk stands on the screen")
+  for _, name in ipairs({"btnChoose", "btnGel", "btnBathrobe", "btnMilk"}) do
+    local entry = screen_rect(game.find("SpaPanel/entries/" .. name), ui:UICamera())
+    assert(not game.overlap(talk, entry), string.format("%dx%d: her talk covers %s", vorda.Screen.Width(),
+      vorda.Screen.Height(), name))
+  end
+end
+
 --- Where a player taps a bather: on her body, above the water and the window's ways in below it.
 local function bather_spot(chibi)
   local feet = chibi:GetTransform():Position()
@@ -144,6 +166,7 @@ local head = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(
   {feet.x, feet.y + bather.peakheightoffset.y * 0.9, feet.z})
 game.tap({head.x, head.y})
 game.wait_for("SpaChoosePanel/exittop")
+talk_clear_of_entries()
 game.resize()
 game.advance(1)
 game.shot("spa_exit_mode")
@@ -174,6 +197,7 @@ assert(ui:GetPanel("SpaChoosePanel"), "the choice stays")
 game.wait_for("SpaChoosePanel/btnClose")
 game.tap(on_screen(spa.dicSlotSDAgent[1201]))
 game.wait_for("SpaChoosePanel/exittop")
+talk_clear_of_entries()
 game.tap("SpaChoosePanel/exittop/exitButton")
 game.wait_for("SpaChoosePanel/spachuyu")
 

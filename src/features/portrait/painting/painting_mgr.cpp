@@ -396,6 +396,7 @@ void PaintingMgr::CloseWithPanel() {
 // Closing.
 
 void PaintingMgr::Close() {
+  _dialogClearOf = nullptr;
   Hide();
   Dispose(true);
   CBGameUIManager::Instance()->LockUI(false);

@@ -16,6 +16,7 @@ namespace engine {
 class BehaviourTree;
 class BoxCollider;
 class Camera;
+class RectTransform;
 class RenderTexture;
 }  // namespace engine
 
@@ -204,6 +205,9 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   void ShowDialog(const std::string& dialog, const std::string& showName, Action<bool> overDelegate,
                   bool autoCloseOnDialogOver, float duration);
   void HideDialog(bool fromSortilege, bool isInterrupted);
+  /// Stands the talk box left of an area of the interface, such as the row of buttons of the screen under the
+  /// portrait, until she closes.
+  void KeepDialogClearOf(Handle<engine::RectTransform> area);
   void FirstShowHeroPainting(bool playDialog);
   void ChangeGuard(int heroID);
   static void EnableWelcomeDialog();
@@ -337,6 +341,7 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   void MoveHandkerchief(Vector2 screenPoint);
   void HideHandkerchief();
   void SetFastCloseButton(bool enable);
+  void StandDialogClear(Handle<Transform> box);
   void OnTypewriterDone(bool interrupted, bool autoClose);
   static Routine PetTouchRoutine(Handle<PaintingMgr> self);
   void OnPetTouchWaiting(Action<float> dragDelegate, Action<> dragEndDelegate, bool needShowHandkerChief,
@@ -348,6 +353,9 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   tsl::ordered_map<Handle<Transform>, int> _layerOffset;
   bool isShowSmallDlg = false;
   bool _isShowDialog = false;
+  Handle<engine::RectTransform> _dialogClearOf;
+  /// The width that each talk box has in its template.
+  tsl::ordered_map<Handle<Transform>, float> _dialogWidth;
   float _DialogProtectTime = 0;
   int heroID = 0;
   Handle<PaintingDrag> spineAnimation;
