@@ -32,7 +32,7 @@ local function tasks_clear_of_their_scroll_bar(where)
   end
   assert(cells > 0, where .. ": the tasks are shown")
 end
-tasks_clear_of_their_scroll_bar("1334x750")
+tasks_clear_of_their_scroll_bar(vorda.Screen.Width() .. "x" .. vorda.Screen.Height())
 
 -- The first task waits to be claimed, and goes to the end of the list once it has been.
 local function status(id)
@@ -84,7 +84,11 @@ screen:JumpOpration(FESTIVAL_STAGES)
 local pages = game.wait_panel("ActivityMultiPagePanel")
 game.advance(1)
 game.shot("multi_page")
-game.drag("ActivityMultiPagePanel/ScrollView", {-500, 0})
+-- Half the strip's width, as it stands on this screen.
+local strip = game.bounds(game.find("ActivityMultiPagePanel/ScrollView"))
+local camera = vorda.CBGameUIManager.Instance():UICamera()
+local width = camera:WorldToScreenPoint({strip[3], strip[2], 0}).x - camera:WorldToScreenPoint({strip[1], strip[2], 0}).x
+game.drag("ActivityMultiPagePanel/ScrollView", {-width / 2, 0})
 game.advance(1)
 assert(pages.ScrollView.currentPageIndex == 1, "the strip has turned to the second row")
 game.shot("multi_page_second")

@@ -15,7 +15,7 @@ local function shots(name)
   game.resize(2160, 1080)
   game.advance(0.3)
   game.shot(name .. "_wide")
-  game.resize(1334, 750)
+  game.resize()
   game.advance(0.3)
 end
 
@@ -42,7 +42,7 @@ local function painting_fills_the_height(name)
   local painting, screen = game.bounds(game.find("LotteryGetPanel/reveal/lihui")), game.bounds(ui:Root())
   assert(painting[2] <= screen[2] + 1e-3 and painting[4] >= screen[4] - 1e-3, "her painting fills the screen's height")
   game.shot(name .. "_tall")
-  game.resize(1334, 750)
+  game.resize()
   game.advance(0.3)
 end
 
