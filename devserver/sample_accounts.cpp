@@ -33,6 +33,7 @@ constexpr Game::LimitData kStartingLimits{
 };
 
 constexpr int kAkari = 1;
+constexpr int kRin = 7;
 /// The player's own growth tree is kept as a heroine of this id.
 constexpr int kPlayerHero = 4;
 constexpr int kStageTeam = 1;
@@ -147,6 +148,8 @@ void TrainHeroines(Game::PlayerWrap& player) {
     hero.FavorLevelMax = std::max(hero.FavorLevelMax, hero.FavorLevel + 1);
     hero.UnlockInvite = hero.UnlockFollow = hero.UnlockGuard = hero.UnlockBathrobe = true;
   }
+  // Her newest heroine's bathrobe is still to buy.
+  HeroOf(player, kRin).UnlockBathrobe = false;
   SetTeam(player, team);
 }
 

@@ -450,9 +450,46 @@ game.tap("SpaPanel/entries/btnBathrobe")
 game.wait_panel("BathrobePanel")
 game.advance(1)
 game.shot("spa_bathrobes")
--- The back key takes a purchase back by its close button, and the bathrobes stay. Hers are all bought, so the
--- purchase is asked for as a cell's buy button would.
+-- Rin's is still to buy, at its price. Its purchase tells the cost and what is held; the stand-in refuses it while
+-- too little is held, and it stays to buy; then it is bought.
 local robes = ui:GetPanel("BathrobePanel")
+local RIN = 7
+local function robe_of(heroID)
+  for index = 0, 10 do
+    local cell = robes.gridBathrobe:GetItem(index)
+    if cell and cell:Data() and cell:Data().config.HeroID == heroID then return cell end
+  end
+end
+local rins = robe_of(RIN)
+assert(rins, "Rin's bathrobe is on show")
+local robe = vorda.HeroConfig._():GetData(RIN)
+local price, PRICE_ITEM = robe.costItemCount, robe.costItemID
+assert(game.text(rins.txtCost:GetGameObject()) == tostring(price), "her price")
+assert(not rins.imgBought:GetGameObject():IsActiveSelf(), "hers is still to buy")
+assert(not game.overlap(game.bounds(rins.txtName:GetGameObject()), game.bounds(rins.btnBuy:Source())),
+  "her name stands clear of the buy button")
+game.tap(rins.btnBuy:Source())
+game.wait_for("BathrobePanel/rtfmDialog")
+local held = store:GetItemCount(PRICE_ITEM)
+assert(game.text("BathrobePanel/rtfmDialog/dialog/txtCostTips"):find(tostring(price), 1, true), "the cost is told")
+assert(game.text("BathrobePanel/rtfmDialog/dialog/txtnOwnTips"):find(tostring(held), 1, true), "what is held is told")
+game.server.set_item_count(PRICE_ITEM, price - 1)
+game.tap("BathrobePanel/rtfmDialog/dialog/btnOk")
+game.close_toast("You do not have enough items.")
+game.advance(0.5)
+assert(not store:GetHero(RIN):UnlockSpa(), "hers stays to buy")
+game.server.set_item_count(PRICE_ITEM, held)
+game.tap("BathrobePanel/rtfmDialog/dialog/btnOk")
+game.wait_panel("PopTipsPanel")
+assert(game.text("PopTipsPanel/txtContent") == vorda.ExtentionNorra.ToI18n("BathrobeBuySuccess"), "the purchase is told")
+game.wait(function() return not ui:GetPanel("PopTipsPanel") end, "the tip to float away")
+game.wait_gone("BathrobePanel/rtfmDialog")
+assert(store:GetHero(RIN):UnlockSpa(), "hers is bought")
+assert(store:GetItemCount(PRICE_ITEM) == held - price, "at its price")
+assert(robe_of(RIN).imgBought:GetGameObject():IsActiveSelf(), "her cell says so")
+
+-- The back key takes a purchase back by its close button, and the bathrobes stay. They are all bought now, so the
+-- purchase is asked for as a cell's buy button would.
 robes:TryBuy(robes.gridBathrobe:GetItem(0))
 game.wait_for("BathrobePanel/rtfmDialog")
 game.advance(0.5)
