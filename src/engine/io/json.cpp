@@ -1,5 +1,9 @@
 #include "engine/io/json.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -9,6 +13,20 @@ namespace engine::Json {
 namespace {
 
 using Tree = nlohmann::ordered_json;
+
+/// Keeps a hostile document from exhausting the stack.
+constexpr size_t kMaxDepth = 256;
+
+/// The entry of `key` in a map that is being read. A key that comes twice keeps its first place and its last value.
+/// The hashes of the map's keys, in their order, spare comparing the texts of every key before.
+Data& EntryOfKey(Data::Map& entries, std::vector<size_t>& hashes, std::string&& key) {
+  const size_t hash = std::hash<std::string_view>()(key);
+  for (size_t i = 0; i < hashes.size(); ++i) {
+    if (hashes[i] == hash && entries[i].first == key) return entries[i].second;
+  }
+  hashes.push_back(hash);
+  return entries.emplace_back(std::move(key), Data()).second;
+}
 
 /// Builds a Data tree from the parser's events.
 class Builder : public Tree::json_sax_t {
@@ -42,25 +60,11 @@ class Builder : public Tree::json_sax_t {
   }
 
  private:
-  /// Keeps a hostile document from exhausting the stack.
-  static constexpr size_t kMaxDepth = 256;
-
   Data& NextSlot() {
     if (open.empty()) return root;
     Data& parent = *open.back();
-    return parent.IsList() ? parent.EditList().emplace_back() : EntryOfNextKey(parent, keyHashes[open.size() - 1]);
-  }
-
-  /// A key that comes twice keeps its first place and its last value. The hashes of the map's keys, in their order,
-  /// spare comparing the texts of every key before.
-  Data& EntryOfNextKey(Data& map, std::vector<size_t>& hashes) {
-    const size_t hash = std::hash<std::string_view>()(nextKey);
-    Data::Map& entries = map.EditMap();
-    for (size_t i = 0; i < hashes.size(); ++i) {
-      if (hashes[i] == hash && entries[i].first == nextKey) return entries[i].second;
-    }
-    hashes.push_back(hash);
-    return entries.emplace_back(std::move(nextKey), Data()).second;
+    if (parent.IsList()) return parent.EditList().emplace_back();
+    return EntryOfKey(parent.EditMap(), keyHashes[open.size() - 1], std::move(nextKey));
   }
 
   bool Add(Data value) {
@@ -87,6 +91,118 @@ class Builder : public Tree::json_sax_t {
   /// For each depth that is open, the hashes of its map's keys.
   std::vector<std::vector<size_t>> keyHashes;
   std::string nextKey;
+};
+
+/// Reads MessagePack straight into a tree: each text is made at its length and each list and map at its count, where
+/// the library's reader, through the events above, grows texts a byte at a time and containers an entry at a time.
+/// It takes what the library's writer gives, and refuses what its reader would.
+class PackedReader {
+ public:
+  explicit PackedReader(ByteView bytes) : rest(bytes) {}
+
+  Data Document() {
+    Data root = Value(0);
+    if (!rest.empty()) Fail("bytes after the end");
+    return root;
+  }
+
+ private:
+  [[noreturn]] static void Fail(std::string_view reason) {
+    throw ParseError(fmt::format("bad packed data: {}", reason));
+  }
+
+  ByteView Take(size_t size) {
+    if (size > rest.size()) Fail("unexpected end");
+    const ByteView taken = rest.first(size);
+    rest = rest.subspan(size);
+    return taken;
+  }
+
+  /// A big-endian number of `size` bytes.
+  uint64_t Number(size_t size) {
+    uint64_t number = 0;
+    for (const uint8_t byte : Take(size)) number = number << 8 | byte;
+    return number;
+  }
+
+  Data Value(size_t depth) {
+    const uint8_t code = Take(1)[0];
+    if (code <= 0x7f) return code;
+    if (code >= 0xe0) return static_cast<int8_t>(code);
+    if (code <= 0x8f) return Map(code & 0x0f, depth);
+    if (code <= 0x9f) return List(code & 0x0f, depth);
+    if (code <= 0xbf) return Text(code & 0x1f);
+    switch (code) {
+      case 0xc0: return {};
+      case 0xc2: return false;
+      case 0xc3: return true;
+      case 0xca: return static_cast<double>(std::bit_cast<float>(static_cast<uint32_t>(Number(4))));
+      case 0xcb: return std::bit_cast<double>(Number(8));
+      case 0xcc: return Number(1);
+      case 0xcd: return Number(2);
+      case 0xce: return Number(4);
+      case 0xcf: return Unsigned(Number(8));
+      case 0xd0: return static_cast<int8_t>(Number(1));
+      case 0xd1: return static_cast<int16_t>(Number(2));
+      case 0xd2: return static_cast<int32_t>(Number(4));
+      case 0xd3: return static_cast<int64_t>(Number(8));
+      case 0xd9: return Text(Number(1));
+      case 0xda: return Text(Number(2));
+      case 0xdb: return Text(Number(4));
+      case 0xdc: return List(Number(2), depth);
+      case 0xdd: return List(Number(4), depth);
+      case 0xde: return Map(Number(2), depth);
+      case 0xdf: return Map(Number(4), depth);
+      default: Fail(fmt::format("unexpected value of type 0x{:02x}", code));
+    }
+  }
+
+  static Data Unsigned(uint64_t number) {
+    if (number > std::numeric_limits<int64_t>::max()) return static_cast<double>(number);
+    return static_cast<int64_t>(number);
+  }
+
+  std::string Text(size_t size) {
+    const ByteView text = Take(size);
+    return std::string(AsText(text));
+  }
+
+  std::string Key() {
+    const uint8_t code = Take(1)[0];
+    if (code >= 0xa0 && code <= 0xbf) return Text(code & 0x1f);
+    if (code >= 0xd9 && code <= 0xdb) return Text(Number(size_t{1} << (code - 0xd9)));
+    Fail("a key that is not a text");
+  }
+
+  void Enter(size_t depth) const {
+    if (depth == kMaxDepth) Fail("nested too deeply");
+  }
+
+  /// Every entry takes a byte at least, so a count that the bytes left cannot hold reserves no more than they could.
+  Data List(size_t count, size_t depth) {
+    Enter(depth);
+    Data::List list;
+    list.reserve(std::min(count, rest.size()));
+    for (size_t i = 0; i < count; ++i) list.push_back(Value(depth + 1));
+    return list;
+  }
+
+  Data Map(size_t count, size_t depth) {
+    Enter(depth);
+    Data::Map map;
+    map.reserve(std::min(count, rest.size() / 2));
+    if (keyHashes.size() <= depth) keyHashes.resize(depth + 1);
+    keyHashes[depth].clear();
+    for (size_t i = 0; i < count; ++i) {
+      Data& entry = EntryOfKey(map, keyHashes[depth], Key());
+      entry = Value(depth + 1);
+    }
+    return map;
+  }
+
+  ByteView rest;
+  /// For each depth, the hashes of the keys of the map being read there; each depth keeps its vector.
+  std::vector<std::vector<size_t>> keyHashes;
 };
 
 Data Read(std::string_view input, Tree::input_format_t format) {
@@ -130,6 +246,6 @@ std::string Write(const Data& data, Layout layout) {
 
 Bytes WriteBinary(const Data& data) { return Tree::to_msgpack(ToTree(data)); }
 
-Data ParseBinary(ByteView bytes) { return Read(AsText(bytes), Tree::input_format_t::msgpack); }
+Data ParseBinary(ByteView bytes) { return PackedReader(bytes).Document(); }
 
 }  // namespace engine::Json

@@ -119,6 +119,70 @@ TEST(Json, AKeyThatComesTwiceKeepsItsFirstPlaceAndItsLastValue) {
   EXPECT_EQ(Json::ParseBinary(Json::WriteBinary(data)), data);
 }
 
+// Each form of MessagePack that a writer may choose, big-endian, against the tree that it stands for.
+TEST(Json, ReadsEveryFormOfThePackedValues) {
+  const std::string longText(300, 'x');
+  const std::vector<std::pair<Bytes, Data>> cases = {
+      {{0xc0}, {}},
+      {{0xc2}, false},
+      {{0xc3}, true},
+      {{0x7f}, 127},
+      {{0xe0}, -32},
+      {{0xcc, 0xff}, 255},
+      {{0xcd, 0x01, 0x00}, 256},
+      {{0xce, 0x00, 0x01, 0x00, 0x00}, 65536},
+      {{0xcf, 0x00, 0x20, 0, 0, 0, 0, 0, 0x01}, 9007199254740993},
+      {{0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}, 18446744073709551615.0},
+      {{0xd0, 0x80}, -128},
+      {{0xd1, 0xff, 0x00}, -256},
+      {{0xd2, 0x80, 0, 0, 0}, -2147483648},
+      {{0xd3, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xfe}, -2},
+      {{0xca, 0x3f, 0xc0, 0x00, 0x00}, 1.5},
+      {{0xcb, 0x40, 0x09, 0x21, 0xfb, 0x54, 0x44, 0x2d, 0x18}, 3.141592653589793},
+      {{0xa2, 'h', 'i'}, "hi"},
+      {{0xd9, 0x03, 0xe5, 0x90, 0x8d}, "名"},
+      {{0xda, 0x00, 0x01, 'a'}, "a"},
+      {{0xdb, 0x00, 0x00, 0x00, 0x00}, ""},
+      {{0x92, 0x01, 0x90}, Data::List{1, Data::List{}}},
+      {{0xdc, 0x00, 0x01, 0xc0}, Data::List{Data()}},
+      {{0xdd, 0x00, 0x00, 0x00, 0x01, 0x05}, Data::List{5}},
+      {{0x82, 0xa1, 'b', 0x01, 0xa1, 'a', 0x80}, Data::Map{{"b", 1}, {"a", Data::Map{}}}},
+      {{0xde, 0x00, 0x01, 0xd9, 0x01, 'k', 0x02}, Data::Map{{"k", 2}}},
+      {{0xdf, 0x00, 0x00, 0x00, 0x03, 0xa1, 'k', 0x01, 0xa1, 'n', 0x02, 0xa1, 'k', 0x03},
+       Data::Map{{"k", 3}, {"n", 2}}},
+  };
+  for (const auto& [bytes, data] : cases) {
+    EXPECT_EQ(Json::ParseBinary(bytes), data) << Encoding::ToHex(bytes);
+  }
+  const Data big = Data::Map{{"t", longText}, {"l", Data::List(70'000, Data(-70'000))}, {"f", 0.1}};
+  EXPECT_EQ(Json::ParseBinary(Json::WriteBinary(big)), big);
+}
+
+TEST(Json, RefusesDamagedPackedValues) {
+  const Bytes whole = Json::WriteBinary(Data::Map{{"name", "Lantern"}, {"at", Data::List{1.5, -300, 70'000}}});
+  for (size_t i = 0; i < whole.size(); ++i) {
+    EXPECT_THROW(Json::ParseBinary(std::span(whole).first(i)), ParseError) << i;
+  }
+  Bytes longer = whole;
+  longer.push_back(0xc0);
+  EXPECT_THROW(Json::ParseBinary(longer), ParseError);
+  // Binary blocks, extensions, the unused code, a key that is not a text, and a count that the bytes cannot hold.
+  for (const Bytes& bad : std::vector<Bytes>{{0xc4, 0x01, 0x00},
+                                             {0xd4, 0x01, 0x00},
+                                             {0xc7, 0x01, 0x01, 0x00},
+                                             {0xc1},
+                                             {0x81, 0x01, 0x01},
+                                             {0xdd, 0xff, 0xff, 0xff, 0xff, 0xc0},
+                                             {0xdf, 0xff, 0xff, 0xff, 0xff, 0xa0, 0xc0}}) {
+    EXPECT_THROW(Json::ParseBinary(bad), ParseError) << Encoding::ToHex(bad);
+  }
+  Bytes deep(100'000, 0x91);
+  deep.push_back(0xc0);
+  EXPECT_THROW(Json::ParseBinary(deep), ParseError);
+  deep.erase(deep.begin(), deep.end() - 200);
+  EXPECT_EQ(Json::ParseBinary(deep).AsList().size(), 1u);
+}
+
 TEST(Json, RefusesBadInput) {
   for (const char* bad : {"", "{", "[1,]", "{} {}", "1e999"}) EXPECT_FALSE(Json::TryParse(bad)) << bad;
   EXPECT_FALSE(Json::TryParse(std::string(100'000, '[') + std::string(100'000, ']')));
