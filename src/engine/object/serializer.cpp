@@ -55,6 +55,16 @@ void Within(std::string_view step, Fill fill) {
   }
 }
 
+/// The same for the entry of a list at `index`, whose step is written only for an error, since most fills succeed.
+template <class Fill>
+void WithinEntry(std::size_t index, Fill fill) {
+  try {
+    fill();
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("[{}]: {}", index, error.what()));
+  }
+}
+
 class Filler {
  public:
   explicit Filler(const ReferenceResolver& resolve) : resolve(resolve) {}
@@ -187,24 +197,25 @@ class Filler {
     if (type.kind == Kind::Optional) {
       if (!data.IsNull()) type.container->insert(container, 0, nullptr, Read(*type.element, data).Address());
     } else if (type.kind == Kind::Map) {
-      for (const auto& [key, entry] : data.AsMap()) Insert(type, container, 0, Read(*type.key, key), key, entry);
+      for (const auto& [key, entry] : data.AsMap()) {
+        Any converted = Read(*type.key, key);
+        Within(key, [&] { Insert(type, container, 0, std::move(converted), entry); });
+      }
     } else {
       std::size_t index = 0;
       for (const Data& entry : data.AsList()) {
-        Insert(type, container, index, {}, fmt::format("[{}]", index), entry);
+        WithinEntry(index, [&] { Insert(type, container, index, {}, entry); });
         ++index;
       }
     }
   }
 
-  void Insert(const Type& type, void* container, std::size_t index, Any key, std::string_view step, const Data& data) {
-    Within(step, [&] {
-      try {
-        type.container->insert(container, index, key.Address(), Read(*type.element, data).Address());
-      } catch (const std::out_of_range&) {
-        throw DataError("too many values");
-      }
-    });
+  void Insert(const Type& type, void* container, std::size_t index, Any key, const Data& data) {
+    try {
+      type.container->insert(container, index, key.Address(), Read(*type.element, data).Address());
+    } catch (const std::out_of_range&) {
+      throw DataError("too many values");
+    }
   }
 
   Any Read(const Type& type, const Data& data) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/object/data.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "fixtures/samples.h"
@@ -60,12 +61,43 @@ TEST(Template, ALiveCopyKeepsOuterReferencesAndDropsRunTimeState) {
   EXPECT_EQ(copy->GetTransform()->Position(), Vector3(1, 2, 3));
 }
 
+// A copy is made of the copy's own classes, its transform first and the rest in the template's order, and every copy
+// of a template is alike.
+TEST(Template, CopiesKeepTheClassesAndTheOrderOfTheComponents) {
+  const Map node = {{"components", Map{{"Lantern", Map{{"oil", 2}, {"litBy", "Ada"}}},
+                                       {"RectTransform", Map{}},
+                                       {"PaperLantern#2", Map{{"neighbours", List{"."}}}}}}};
+  const auto source = Template::Load("town/Lamp", node);
+  const auto classesOf = [](Handle<GameObject> object) {
+    std::vector<std::string_view> classes;
+    for (const Owned<Component>& component : object->Components())
+      classes.push_back(InstanceOf(*component).type->Name());
+    return classes;
+  };
+  const std::vector<std::string_view> expected = {"RectTransform", "Lantern", "PaperLantern"};
+  EXPECT_EQ(classesOf(source->Root()), expected);
+  const auto first = Instantiate(source->Root());
+  const auto second = Instantiate(first);
+  for (const Handle<GameObject> copy : {first, second}) {
+    EXPECT_EQ(classesOf(copy), expected);
+    EXPECT_TRUE(copy->GetTransform() == copy->Components().front().get());
+    const auto lanterns = copy->GetComponents<Lantern>();
+    ASSERT_EQ(lanterns.size(), 2u);
+    EXPECT_EQ(lanterns[0]->Oil(), 2);
+    EXPECT_EQ(lanterns[0]->litBy, "Ada");
+    EXPECT_TRUE(lanterns[1]->neighbours == std::vector{lanterns[0]});
+  }
+}
+
 TEST(Template, BadDataNamesTheFileAndLeavesNothingBehind) {
   const std::pair<Map, const char*> cases[] = {
       {{{"components", Map{{"Torch", Map{}}}}}, "town/Street: Street: there is no component \"Torch\""},
       {LanternNode("Left", {{"fuel", 1}}), "town/Street: Left: Lantern has no field \"fuel\""},
       {LanternNode("Left", {{"wick", "Candle"}}), "there is no GameObject \"Candle\""},
       {{{"positon", List{1, 2}}}, "unknown key \"positon\""},
+      {{{"components", Map{{"Transform", Map{}}, {"RectTransform", Map{}}}}}, "an object has only one transform"},
+      {LanternNode("Left", {{"neighbours", List{"Left", "Nowhere"}}}),
+       "Left: neighbours: [1]: there is no Lantern \"Nowhere\""},
   };
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { Template::Load("town/Street", bad.first); },

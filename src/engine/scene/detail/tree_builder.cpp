@@ -100,7 +100,8 @@ Owned<GameObject> TreeBuilder::BuildNode(const Data& node, std::string_view defa
     for (const auto& [key, fields] : node["components"].AsMap()) {
       toFill.emplace_back(components.emplace_back(MakeComponent(key)), &fields);
     }
-    Owned<GameObject> object = Assemble(name, std::move(components));
+    Owned<Transform> transform = TakeTransform(components);
+    Owned<GameObject> object = Assemble(name, std::move(transform), std::move(components));
     object->layer = layer;
     for (const auto& [key, value] : node.AsMap()) ApplyKey(*object, key, value);
     for (const Data& child : node["children"].AsList()) AddChild(*object, BuildNode(child, "", object->layer));
@@ -150,13 +151,20 @@ void TreeBuilder::FillComponents(const AssetResolver& assets) {
 Owned<GameObject> TreeBuilder::CopyNode(const GameObject& original) {
   const auto note = [&](const Object& from, const Object& to) { copies[from.Id().index] = {from.Id(), to.Id()}; };
 
+  Owned<Transform> transform;
   std::vector<Owned<Component>> components;
+  components.reserve(original.components.size());
   for (const Owned<Component>& component : original.components) {
-    const Owned<Component>& copy = components.emplace_back(MakeLike(*component));
+    Owned<Component> copy = MakeLike(*component);
     toCopy.emplace_back(copy, component);
     note(*component, *copy);
+    if (original.transform == component.get()) {
+      transform.reset(static_cast<Transform*>(copy.release()));
+    } else {
+      components.push_back(std::move(copy));
+    }
   }
-  Owned<GameObject> object = Assemble(original.name, std::move(components));
+  Owned<GameObject> object = Assemble(original.name, std::move(transform), std::move(components));
   object->tag = original.tag;
   object->layer = original.layer;
   object->isActiveSelf = original.isActiveSelf;
@@ -175,17 +183,24 @@ void TreeBuilder::CopyComponents() {
 
 // Both
 
-Owned<GameObject> TreeBuilder::Assemble(std::string name, std::vector<Owned<Component>> components) {
-  const auto isTransform = [](const Owned<Component>& component) {
-    return dynamic_cast<Transform*>(component.get()) != nullptr;
-  };
-  if (std::ranges::count_if(components, isTransform) > 1) throw DataError("an object has only one transform");
-  const auto given = std::ranges::find_if(components, isTransform);
-  auto transform =
-      given == components.end() ? MakeOwned<Transform>() : Owned<Transform>(static_cast<Transform*>(given->release()));
-
-  Owned<GameObject> object(new GameObject(std::move(transform), std::move(name)));
+Owned<Transform> TreeBuilder::TakeTransform(std::vector<Owned<Component>>& components) {
+  Owned<Transform> transform;
   for (Owned<Component>& component : components) {
+    auto* given = dynamic_cast<Transform*>(component.get());
+    if (!given) continue;
+    if (transform) throw DataError("an object has only one transform");
+    transform.reset(given);
+    component.release();
+  }
+  return transform;
+}
+
+Owned<GameObject> TreeBuilder::Assemble(std::string name, Owned<Transform> transform,
+                                        std::vector<Owned<Component>> others) {
+  if (!transform) transform = MakeOwned<Transform>();
+  Owned<GameObject> object(new GameObject(std::move(transform), std::move(name)));
+  object->components.reserve(others.size() + 1);
+  for (Owned<Component>& component : others) {
     if (!component) continue;
     component->gameObject = object;
     object->components.push_back(std::move(component));

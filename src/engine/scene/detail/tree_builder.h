@@ -34,7 +34,11 @@ class TreeBuilder {
   Owned<GameObject> CopyNode(const GameObject& original);
   void CopyComponents();
 
-  static Owned<GameObject> Assemble(std::string name, std::vector<Owned<Component>> components);
+  /// Takes the one component that is a transform out of `components`, leaving its place empty; null when none is.
+  static Owned<Transform> TakeTransform(std::vector<Owned<Component>>& components);
+  /// The transform, or a plain one when it is null, comes first, and the others keep their order; empty places are
+  /// skipped.
+  static Owned<GameObject> Assemble(std::string name, Owned<Transform> transform, std::vector<Owned<Component>> others);
   static void AddChild(GameObject& parent, Owned<GameObject> child);
   static void NotifyLoaded(const GameObject& root);
 
