@@ -65,7 +65,7 @@ std::shared_ptr<const ZionUnit::Attributes> ZionUnit::RowAttributes(const CSVInf
   auto attributes = std::make_shared<Attributes>();
   LoadData(*attributes, table, row);
   const auto formula = [&](const std::string& name) { return !attributes->Find(name)->IsInstantValue(); };
-  if (std::ranges::none_of(attributes->Names(), formula)) rows.emplace(std::pair{&table, row}, attributes);
+  if (std::ranges::none_of(attributes->Names(), formula)) rows.emplace(Zion::detail::TableRow{&table, row}, attributes);
   return attributes;
 }
 

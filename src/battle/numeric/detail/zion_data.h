@@ -47,6 +47,20 @@ struct Tier {
   NameMap<Limiter> limiters;
 };
 
+/// A row of a loaded table.
+struct TableRow {
+  const CSVInfo* table = nullptr;
+  int row = 0;
+
+  bool operator==(const TableRow&) const = default;
+
+  struct Hash {
+    std::size_t operator()(const TableRow& key) const {
+      return std::hash<const CSVInfo*>()(key.table) * 31 + std::hash<int>()(key.row);
+    }
+  };
+};
+
 struct ZionData {
   bool loaded = false;
 
@@ -71,8 +85,9 @@ struct ZionData {
   NameMap<std::shared_ptr<ModifierUnitConf>> modifierDictionay;
   /// Only the events that have rules, each with its own in the order of application.
   std::map<EventType, std::vector<Rule>> rules;
-  /// The shared attributes of the rows of numbers that records have been made of, by table and row.
-  std::map<std::pair<const CSVInfo*, int>, std::shared_ptr<const NameMap<ExpressionValue>>> rowAttributes;
+  /// The shared attributes of the rows of numbers that records have been made of, by table and row. Every card of the
+  /// login fill looks up two.
+  std::unordered_map<TableRow, std::shared_ptr<const NameMap<ExpressionValue>>, TableRow::Hash> rowAttributes;
 };
 
 inline ZionData& Data() { return engine::Global<ZionData>(); }
