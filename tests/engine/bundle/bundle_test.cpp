@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/bundle/bundle_request.h"
+#include "engine/io/encoding.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
+#include "engine/io/json.h"
 #include "fixtures/packed.h"
 #include "support/content.h"
 #include "support/frames.h"
@@ -94,6 +96,21 @@ TEST_F(BundleTest, AnArchiveReadsTheSameFromItsFileAsFromMemory) {
   File::WriteAllBytes(soupFile, changed);
   EXPECT_THROW(Archive::ReadFile(soupFile), ParseError);
   EXPECT_THROW(Archive::ReadFile(soupFile + ".none"), IoError);
+}
+
+// A file whose checksum holds but whose fields are not what their packed form promises is refused as a whole.
+TEST_F(BundleTest, FieldsThatCannotBeReadRefuseTheBundle) {
+  const Bytes fields = Json::WriteBinary(Data::Map{{"text", "one"}});
+  Bytes file = Archive::Write({{"a", "TextAsset", Data::Map{{"text", "one"}}, {}}});
+  const auto block = std::ranges::search(file, fields).begin();
+  ASSERT_NE(block, file.end());
+  *(block + 6) = 0xc1;  // in place of the value's code, the one that MessagePack never uses
+  const uint32_t crc = Encoding::Crc32(std::span(file).subspan(12));
+  for (int i = 0; i < 4; ++i) file[8 + i] = static_cast<uint8_t>(crc >> (8 * i));
+  EXPECT_THROW(Archive::Read(file), ParseError);
+  File::WriteAllBytes(soupFile, file);
+  test::ExpectError("bad packed data");
+  EXPECT_FALSE(Bundle::Open(soupFile));
 }
 
 TEST_F(BundleTest, AnyTruncationOrChangedByteIsAnError) {
