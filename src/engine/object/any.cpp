@@ -34,13 +34,8 @@ bool ConvertHandle(Handle<Object> object, const Type& to, void* target) {
 
 }  // namespace
 
-Any Any::Make(const Type& type) {
-  const auto construct = type.kind == Kind::Record && type.GetClass() ? type.GetClass()->construct : type.construct;
-  if (!construct) throw std::invalid_argument(fmt::format("{} has no default value", type.name));
-  return Emplace(type, construct);
-}
-
-Any Any::Emplace(const Type& type, const Func<void(void*)>& construct) {
+template <class Construct>
+Any Any::EmplaceWith(const Type& type, const Construct& construct) {
   Any any;
   any.type = &type;
   if (IsPlain(type)) {
@@ -56,6 +51,14 @@ Any Any::Emplace(const Type& type, const Func<void(void*)>& construct) {
   });
   return any;
 }
+
+Any Any::Make(const Type& type) {
+  const auto construct = type.kind == Kind::Record && type.GetClass() ? type.GetClass()->construct : type.construct;
+  if (!construct) throw std::invalid_argument(fmt::format("{} has no default value", type.name));
+  return EmplaceWith(type, construct);
+}
+
+Any Any::Emplace(const Type& type, const Func<void(void*)>& construct) { return EmplaceWith(type, construct); }
 
 bool Any::ConvertTo(const Type& targetType, void* target) const {
   if (targetType.kind == Kind::Any) {

@@ -99,6 +99,9 @@ class UNREFLECTED Any {
 
   Handle<Object> HeldObject() const;
   [[noreturn]] void ThrowNot(std::string_view typeName) const;
+  /// `Emplace` for any callable, so that a plain function is called as it is and not wrapped in a `Func`.
+  template <class Construct>
+  static Any EmplaceWith(const Type& type, const Construct& construct);
 
   const Type* type = nullptr;
   alignas(double) std::byte local[16] = {};

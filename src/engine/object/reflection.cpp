@@ -32,6 +32,16 @@ typename Map::mapped_type FindOrNull(const Map& map, const Key& key) {
   return found == map.end() ? nullptr : found->second;
 }
 
+/// Fresh memory of `size` bytes that `make` constructs an instance in. A plain function is called as it is, since
+/// wrapping it in an `Action` would allocate once more for every instance.
+template <class Make>
+void* ConstructIn(std::size_t size, const Make& make) {
+  const auto release = [](void* memory) { ::operator delete(memory); };
+  std::unique_ptr<void, decltype(release)> memory(::operator new(size));
+  make(memory.get());
+  return memory.release();
+}
+
 /// The generated tables, merged and indexed. It never changes once made.
 struct Registry {
   Registry() {
@@ -187,15 +197,10 @@ std::optional<std::string_view> Class::FindMark(std::string_view name) const {
 
 Instance Class::New() const {
   if (!construct) throw std::invalid_argument(fmt::format("{} cannot be made without arguments", Name()));
-  return New(construct);
+  return {this, ConstructIn(size, construct)};
 }
 
-Instance Class::New(const Action<void*>& make) const {
-  const auto release = [](void* memory) { ::operator delete(memory); };
-  std::unique_ptr<void, decltype(release)> memory(::operator new(size));
-  make(memory.get());
-  return {this, memory.release()};
-}
+Instance Class::New(const Action<void*>& make) const { return {this, ConstructIn(size, make)}; }
 
 std::shared_ptr<void> Class::NewShared() const {
   if (makeShared) return makeShared();
