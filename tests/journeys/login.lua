@@ -120,6 +120,20 @@ vorda.GuideManager.CloseGuide()
 vorda.CBGameUIManager.Instance():OpenWindow("RecordPanel")
 game.wait_panel("RecordPanel")
 game.shot("record")
+-- The record's card is as tall as what it holds: on a taller screen no empty band stands above its buttons.
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  local where = size[1] .. "x" .. size[2]
+  local card = game.bounds(game.find("RecordPanel/card"))
+  local band = (game.bounds(game.find("RecordPanel/counters"))[2] - game.bounds(game.find("RecordPanel/btnShare"))[4])
+    / (card[3] - card[1]) * 760
+  assert(band < 40, where .. ": an empty band of " .. band .. " units above the record's buttons")
+  assert(game.inside(card, game.bounds(game.find("RecordPanel"))), where .. ": the record's card leaves the screen")
+  assert(not game.overlap(card, game.bounds(game.find("RecordPanel/_bar"))), where .. ": the card runs under the bar")
+end
+game.resize()
+game.advance(0.3)
 -- The back key leaves the password's dialog and the linked sign-ins by their ways out, and not the record.
 local ui = vorda.CBGameUIManager.Instance()
 for _, dialog in ipairs({{"RecordPanel/btnconnect", "RecordPanel/JapanPasswordPanel"},
