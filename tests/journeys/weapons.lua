@@ -389,6 +389,15 @@ local tab = game.wait_panel("CardWeapon")
 game.advance(0.5)
 assert(tab.isFold, "the list waits folded while she holds a weapon")
 game.shot("card_weapon")
+-- The ways to the weapon screens name themselves at one size of type, at which the longest fits, none shrunk to fit.
+local way_size
+for _, way in ipairs({"btnEnhance", "btnSoul", "btnInlay", "btnInherit"}) do
+  local label = game.find("CardWeapon/" .. way):GetTransform():Child(0):GetGameObject():GetComponent("Text")
+  way_size = way_size or label:FontSize()
+  assert(label:FontSize() == way_size, way .. " is set at " .. label:FontSize() .. ", the others at " .. way_size)
+  assert(label:PreferredWidth() <= label:GetRectTransform():GetRect().width,
+         label:GetText() .. " needs " .. label:PreferredWidth() .. " of its " .. label:GetRectTransform():GetRect().width)
+end
 game.tap("CardWeapon/btnChangeWeapon")
 game.advance(0.5)
 assert(not tab.isFold, "the list unfolds")
