@@ -92,6 +92,10 @@ local function marks_clear()
       assert(off:find("^%d%.%d$"), "offer " .. cell:Data().id .. "'s badge reads " .. off .. " tenths of its price")
       assert(not game.overlap(game.bounds(part("frame/imgSpecialIcon")), game.bounds(part("frame/txtItemName"))),
              "the discount covers the name of offer " .. cell:Data().id)
+      -- Under a name it stands in from the cell's edge as the name does, where its end lay on the edge.
+      local frame, badge = game.bounds(part("frame")), game.bounds(part("frame/imgSpecialIcon"))
+      local inset = (badge[1] - frame[1]) / (frame[3] - frame[1]) * 236
+      assert(inset > 7.9, "the discount of offer " .. cell:Data().id .. " stands " .. inset .. " units from the edge")
     end
     if part("frame/tansLock"):IsActiveInHierarchy() then
       locks = locks + 1

@@ -26,10 +26,10 @@ using Game::GOODS_ID::GOODS_ID_RMB;
 /// The offer labels: 1 shows the discount's figure over its picture, 2 to 4 a picture alone.
 constexpr int kDiscountLabel = 1;
 constexpr int kLastLabel = 4;
-/// The heights of an offer's mark: over the corner that a cell without a name leaves free, or under the name, which it
-/// would cover.
-constexpr float kMarkInCorner = 8;
-constexpr float kMarkUnderName = -44;
+/// Where an offer's mark stands: over the corner that a cell without a name leaves free, as the offer kinds' marks
+/// stand there, or under the name, which it would cover, and in from the cell's edge as the name is.
+constexpr Vector2 kMarkInCorner{-8, 8};
+constexpr Vector2 kMarkUnderName{8, -44};
 
 void ShowIf(const Handle<engine::Image>& image, bool shown) { image->GetGameObject()->SetActive(shown); }
 
@@ -173,9 +173,8 @@ void StoreListItem::ShowOfferIcon(const StoreConfig& item) {
   if (item.SpecialIcon < kDiscountLabel || item.SpecialIcon > kLastLabel) return;
   ShowIf(imgSpecialIcon, true);
   UtilGame::ShowImage(imgSpecialIcon, item.SpecialIconPath());
-  const Handle<RectTransform> mark = imgSpecialIcon->GetRectTransform();
-  mark->SetAnchoredPosition(
-      {mark->AnchoredPosition().x, txtItemName->GetText().empty() ? kMarkInCorner : kMarkUnderName});
+  imgSpecialIcon->GetRectTransform()->SetAnchoredPosition(txtItemName->GetText().empty() ? kMarkInCorner
+                                                                                         : kMarkUnderName);
   const bool discount = item.SpecialIcon == kDiscountLabel;
   txtDiscount1->GetGameObject()->SetActive(discount);
   txtDiscount2->GetGameObject()->SetActive(discount);
