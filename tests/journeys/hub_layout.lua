@@ -97,6 +97,38 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   feet_clear_of_the_bottom(screen[1] .. "x" .. screen[2])
 end
 
+-- A chibi's speech bubble keeps clear of the hub's picture card, the view dragged until she stands beneath it, and
+-- stays over her head.
+local home, incidents = vorda.HonJinGod.Instance(), vorda.IncidentMgr.Instance()
+game.wait(function() return incidents.dicSDAgent[104] end, "Akari in the courtyard")
+local akari = incidents.dicSDAgent[104]
+local board = "GameUIRoot/BillBoard/" .. akari:ToString()
+for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(screen[1], screen[2])
+  game.advance(0.5)
+  local size = screen[1] .. "x" .. screen[2]
+  local card = bounds(game.find("BannerPanel/banner"))
+  for _ = 1, 12 do
+    local at = game.find(board):GetTransform():Position().x
+    if at < (card[1] + card[3]) / 2 then break end
+    game.drag({screen[1] * 0.6, screen[2] * 0.45}, {-60, 0}, 6)
+    game.advance(0.3)
+    -- Her own lines come and go between the drags; she is given one.
+    local shown = game.wait(function()
+      local frame = game.find(board .. "/Bubble/bubble/attach")
+      if not frame then home:RefreshSDBubble(akari, "Wicks trimmed") end
+      return frame
+    end, "her bubble")
+    local bubble = bounds(shown)
+    assert(not overlap(bubble, card), string.format("%s: her bubble at %.2f, %.2f over the card", size, bubble[1], bubble[4]))
+    assert(inside(bubble, bounds(game.find("BannerPanel"))), size .. ": her bubble leaves the screen")
+    assert(bubble[1] < at and at < bubble[3], size .. ": her bubble leaves her head")
+  end
+  game.shot("bubble_under_the_card_" .. size)
+  game.drag({screen[1] * 0.3, screen[2] * 0.45}, {4000, 0}, 10)
+  home:RefreshSDBubble(akari, "")
+end
+
 for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   game.resize(screen[1], screen[2])
   game.advance(0.5)

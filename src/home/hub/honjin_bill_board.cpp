@@ -39,6 +39,8 @@ namespace {
 constexpr float kBubbleMaxSpeed = 1000;
 /// How wide a chibi's touch box is, in world units.
 constexpr float kTouchWidth = 1;
+/// What a bubble keeps between itself and the hub's picture card, in the UI's units: as much as stands between cards.
+constexpr float kBubbleGap = 16;
 
 Handle<engine::Camera> Camera2D() {
   const Handle<engine::CameraController2D> controller = engine::CameraController2D::Instance();
@@ -72,6 +74,27 @@ std::string Green(const std::string& value) { return ExtentionBase::ToColor(valu
 bool StoryShown() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   return ui && ui->GetPanel("StoryPanel");
+}
+
+/// The world rectangle of a laid-out object.
+Rect WorldRect(const engine::RectTransform& rect) {
+  const auto corners = rect.WorldCorners();
+  return Rect::FromMinMax(Vector2(corners[0]), Vector2(corners[2]));
+}
+
+/// The hub's picture card, over the courtyard at the upper left, and the screen that it stands on.
+struct HubCard {
+  Rect card, screen;
+};
+
+/// The card while it shows.
+std::optional<HubCard> ShownHubCard() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  const Handle<CBBridgePanelBase> banner = ui ? ui->GetPanel("BannerPanel") : nullptr;
+  const Handle<GameObject> screen = banner ? banner->Source() : nullptr;
+  const Handle<GameObject> card = screen ? screen->FindChild("banner") : nullptr;
+  if (!card || !card->IsActiveInHierarchy()) return std::nullopt;
+  return HubCard{WorldRect(*engine::RectTransform::Of(card)), WorldRect(*engine::RectTransform::Of(screen))};
 }
 
 }  // namespace
@@ -109,6 +132,7 @@ void HonjinBillBoard::OnFrame() {
     const Handle<engine::Text> label = BubbleLabel();
     SetBubble(label ? label->GetText() : "");
   }
+  StandClearOfCard();
   UpdateSlott();
   if (!_hasTriggerGuideEvent && GuideWaits()) RaiseGuideTrigger();
 }
@@ -258,6 +282,7 @@ void HonjinBillBoard::SetBubble(const std::string& content) {
   Just(frame ? engine::RectTransform::Of(frame->GetGameObject()) : nullptr, label, content);
   UpdateBubblePos();
   fixpos();
+  StandClearOfCard();
 }
 
 void HonjinBillBoard::Just(Handle<engine::RectTransform> root, Handle<engine::Text> tmpu, const std::string& content) {
@@ -301,6 +326,34 @@ void HonjinBillBoard::fixpos() {
   const Handle<Transform> chibi = _Sda->GetTransform();
   const Vector3 head = chibi->TransformPoint(Vector3(bone->worldX, bone->worldY, chibi->Position().z));
   if (const auto at = Project(Camera2D(), head, true)) _Bubble->SetPosition(*at);
+}
+
+void HonjinBillBoard::StandClearOfCard() {
+  const Handle<Transform> body = _Bubble ? _Bubble->Find("bubble") : nullptr;
+  const Handle<Transform> frame = body ? body->Find("attach") : nullptr;
+  if (!frame || !_Bubble->GetGameObject()->IsActiveSelf()) return;
+  // From where it rests over her head, every frame, as she and the view move.
+  if (!_bodyRest) _bodyRest = body->LocalPosition();
+  body->SetLocalPosition(*_bodyRest);
+  const std::optional<HubCard> hub = ShownHubCard();
+  const Handle<engine::RectTransform> layout = engine::RectTransform::Of(frame->GetGameObject());
+  if (!hub || layout->GetRect().width <= 0) return;
+  const Rect bubble = WorldRect(*layout);
+  if (!bubble.Overlaps(hub->card)) return;
+  // The shortest way out that keeps it on the screen: aside, or down under the card, nearer her head, where she stands
+  // beneath it.
+  const float gap = kBubbleGap * bubble.width / layout->GetRect().width;
+  const float right = hub->card.Max().x + gap - bubble.x;
+  const float left = hub->card.x - gap - bubble.Max().x;
+  const float down = hub->card.y - gap - bubble.Max().y;
+  Vector3 shift(0, down, 0);
+  float way = -down;
+  if (bubble.Max().x + right <= hub->screen.Max().x && right < way) {
+    shift = Vector3(right, 0, 0);
+    way = right;
+  }
+  if (bubble.x + left >= hub->screen.x && -left < way) shift = Vector3(left, 0, 0);
+  body->SetPosition(body->Position() + shift);
 }
 
 // Taps.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,7 @@ class SDAgent;
 
 /// The screen-space companion of a chibi: it follows the chibi over the screen with its speech bubble, a touch box as
 /// tall as the chibi, the main story's lock tip and, in the home-base debug mode, what the chibi stands for and where
-/// it walks. The hub makes one per chibi under the billboard root.
+/// it walks. The bubble keeps off the hub's picture card. The hub makes one per chibi under the billboard root.
 class HonjinBillBoard : public Component {
  public:
   /// Binds it to the chibi and the transform that places it. Without `click` the earlier handler stays.
@@ -62,6 +63,8 @@ class HonjinBillBoard : public Component {
   void UpdateSlott();
   void UpdateBubblePos();
   void fixpos();
+  /// Moves the bubble off the hub's picture card where it would cover it.
+  void StandClearOfCard();
   void Just(Handle<engine::RectTransform> root, Handle<engine::Text> tmpu, const std::string& content);
   void RefreshLockTip();
   void RefreshDebugText();
@@ -72,6 +75,8 @@ class HonjinBillBoard : public Component {
   bool _isFirstShow = true;
   bool _hasTriggerGuideEvent = false;
   Vector3 v{1, 1, 1};
+  /// Where the bubble rests over the head, before it moves off the card.
+  std::optional<Vector3> _bodyRest;
   Handle<SDAgent> _Sda;
   Handle<Transform> _Root;
   Action<Handle<SDAgent>> clickA;
