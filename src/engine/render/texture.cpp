@@ -35,7 +35,7 @@ void Texture::SetPixels(Bitmap newPixels) {
 void Texture::Paste(const Bitmap& part, int left, int top) {
   if (FromFile()) SetPixels(ReadPixels());
   pixels.Paste(part, left, top);
-  ++revision;
+  MarkChanged();
 }
 
 Rect Texture::UvOf(int left, int top, int blockWidth, int blockHeight) const {
@@ -46,7 +46,7 @@ Rect Texture::UvOf(int left, int top, int blockWidth, int blockHeight) const {
 void Texture::SetSize(int newWidth, int newHeight) {
   width = newWidth;
   height = newHeight;
-  ++revision;
+  MarkChanged();
 }
 
 }  // namespace engine

@@ -54,6 +54,8 @@ class Texture : public Asset {
 
  protected:
   void SetSize(int newWidth, int newHeight);
+  /// Tells the device that the picture has changed.
+  void MarkChanged() { ++revision; }
 
  private:
   bool FromFile() const { return !imageFile.empty() || filePart; }

@@ -3,6 +3,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
 #include "engine/render/camera.h"
+#include "engine/render/coverage_texture.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/effects/blur_effect.h"
 #include "engine/render/effects/motion_blur_effect.h"
@@ -134,6 +135,46 @@ TEST_F(Drawing, MaskMaterialsKeepTheirRectangle) {
     EXPECT_TRUE(Shows(picture, {50, 56}, kRed)) << shader;
     EXPECT_TRUE(Shows(picture, {56, 50}, Color::kBlack)) << shader;
     EXPECT_TRUE(Shows(picture, {50, 59}, Color::kBlack)) << shader;
+  }
+}
+
+// Glyphs are kept at one byte a pixel, and drawn with any material and tint, filtered as they are scaled, they look as
+// they did when they were kept as white pictures with that opacity.
+TEST_F(Drawing, ACoverageTextureDrawsAsAWhitePictureOfThatOpacity) {
+  constexpr int kSide = 8;
+  std::vector<std::uint8_t> values(kSide * kSide);
+  Bitmap white(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      values[y * kSide + x] = (x * 29 + y * 67) % 256;
+      white.At(x, y) = {255, 255, 255, values[y * kSide + x]};
+    }
+  }
+  CoverageTexture coverage(kSide, kSide);
+  coverage.Paste(values, kSide, 0, 0);
+  EXPECT_EQ(coverage.ReadPixels(), white);
+
+  Sprite asCoverage(&coverage);
+  Sprite asWhite(white);
+  const auto show = [&](Sprite& sprite, Vector2 position) {
+    sprite.pixelsPerUnit = 1;
+    const Handle<SpriteRenderer> shown = AddSquare(Color{1, 0.6f, 0.2f, 0.7f}, {position, 0});
+    shown->sprite = &sprite;
+    shown->GetTransform()->SetLocalScale(Vector3(3.3f));
+    return shown->OwnMaterial();
+  };
+  // Side by side, the same fraction of a pixel off the grid, so that each is sampled as the other.
+  const Handle<Material> materials[] = {show(asCoverage, {25.3f, 50.4f}), show(asWhite, {75.3f, 50.4f})};
+  camera->backgroundColor = kBlue;
+  for (const char* shader : {"Default", "Additive", "Gray", "SoftMask", "RectMask"}) {
+    for (const Handle<Material>& material : materials) material->SetShader(Shader::Find(shader));
+    const Bitmap picture = Picture(shader);
+    Bitmap left(50, 100), right(50, 100);
+    left.Paste(picture, 0, 0);
+    right.Paste(picture, -50, 0);
+    EXPECT_TRUE(left == right) << shader;
+    EXPECT_GT(std::ranges::count_if(left.Row(50), [&](Color32 pixel) { return pixel != Color32(kBlue); }), 20)
+        << shader;
   }
 }
 

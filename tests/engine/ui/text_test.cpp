@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/ui/text/detail/glyph_atlas.h"
 #include "engine/ui/text/font.h"
 #include "support/ui.h"
 
@@ -78,6 +79,33 @@ TEST(Font, FallsBackForWhatItLacks) {
   EXPECT_TRUE(Font::Default().HasCharacter(U'a'));
   EXPECT_TRUE(Font::Default().HasCharacter(U'灯'));
   EXPECT_FALSE(Font::Default().HasCharacter(U'\U0001F600'));
+}
+
+// The atlas keeps a glyph at one byte a pixel: its coverage, as the rasteriser gave it, in a clear margin, where its
+// texture coordinates point. Outlines are grown glyphs, kept the same way.
+TEST(GlyphAtlas, KeepsEachGlyphsCoverageWhereItsTextureCoordinatesPoint) {
+  GlyphAtlas atlas;
+  const GlyphKey keys[] = {{U'a', false, 24, 0}, {U'灯', true, 40, 0}, {U'g', false, 18, 6}};
+  for (const GlyphKey& key : keys) {
+    const GlyphBitmap glyph = Font::Default().Rasterize(key);
+    ASSERT_FALSE(glyph.coverage.empty());
+    const Rect uv = atlas.Find(key).uv;
+    const CoverageTexture& page = *atlas.Page();
+    const int left = RoundToInt(uv.x * page.Width());
+    const int top = RoundToInt((1 - uv.Max().y) * page.Height());
+    EXPECT_EQ(RoundToInt(uv.width * page.Width()), glyph.width + 2);
+    EXPECT_EQ(RoundToInt(uv.height * page.Height()), glyph.height + 2);
+
+    std::vector<std::uint8_t> kept, expected;
+    for (int y = -1; y <= glyph.height; ++y) {
+      for (int x = -1; x <= glyph.width; ++x) {
+        const bool inside = x >= 0 && x < glyph.width && y >= 0 && y < glyph.height;
+        expected.push_back(inside ? glyph.coverage[y * glyph.width + x] : 0);
+        kept.push_back(page.CoverageAt(left + 1 + x, top + 1 + y));
+      }
+    }
+    EXPECT_EQ(kept, expected) << EncodeUtf8({&key.code, 1});
+  }
 }
 
 TEST(Text, CountsCharactersAndLinesWhileInactive) {

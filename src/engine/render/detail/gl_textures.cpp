@@ -6,6 +6,7 @@
 
 #include "engine/object/log.h"
 #include "engine/object/time.h"
+#include "engine/render/coverage_texture.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,17 @@ void GlTextures::Copy::Upload(const Texture& source) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, source.HasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   if (source.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlTextures::Copy::UploadCoverage(const CoverageTexture& source) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, source.Width(), source.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+               source.DeviceRows().data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // White with the coverage as its opacity, which multiplied in gives the coverage in every channel.
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
 void GlTextures::Copy::MakeTarget(const RenderTexture& source) {
@@ -113,6 +125,8 @@ GlTextures::Copy& GlTextures::UpToDateCopy(const Texture& texture) {
 
   if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
     copy.MakeTarget(*target);
+  } else if (const auto* coverage = dynamic_cast<const CoverageTexture*>(&texture)) {
+    copy.UploadCoverage(*coverage);
   } else {
     copy.Upload(texture);
   }

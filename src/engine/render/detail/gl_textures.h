@@ -6,8 +6,11 @@
 
 namespace engine {
 
+class CoverageTexture;
+
 /// The device's copies of textures, made when they are first used. A copy has the opacity multiplied in, so that
-/// filtering draws no fringes, and its bottom row first.
+/// filtering draws no fringes, and its bottom row first; that of a `CoverageTexture` has one byte a pixel, which every
+/// channel reads.
 ///
 /// A texture keeps its picture, as pixels or where its file lies, so the copy of one that has not been drawn with for a
 /// while is freed, and made again when it is next drawn: a screen that is hidden, or parked with its bundle loaded,
@@ -32,6 +35,7 @@ class UNREFLECTED GlTextures {
     ~Copy();
 
     void Upload(const Texture& source);
+    void UploadCoverage(const CoverageTexture& source);
     void MakeTarget(const RenderTexture& source);
 
     bool IsTarget() const { return framebuffer != 0; }
