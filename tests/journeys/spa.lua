@@ -29,19 +29,21 @@ local function screen_rect(object, camera)
   return {low.x, low.y, high.x, high.y}
 end
 
---- A bather's talk stands clear of the window's ways in, which stay in reach beside her portrait. Both stand in the
---- interface's layer.
-local function talk_clear_of_entries()
+--- The way out stands alone: the spa's window and its buttons have given way, and nothing but the exit bar and her
+--- portrait takes a tap. Her talk stands on the screen, clear of the exit bar.
+local function exit_mode_alone()
   local painting = vorda.PaintingMgr.Instance()
   game.wait(function() return painting:IsShowDialog() end, "her line")
-  local box = painting:dialogTrans():GetGameObject()
-  local talk = screen_rect(box, ui:UICamera())
-  assert(talk[1] >= 0, "her talk stands on the screen")
-  for _, name in ipairs({"btnChoose", "btnGel", "btnBathrobe", "btnMilk"}) do
-    local entry = screen_rect(game.find("SpaPanel/entries/" .. name), ui:UICamera())
-    assert(not game.overlap(talk, entry), string.format("%dx%d: her talk covers %s", vorda.Screen.Width(),
-      vorda.Screen.Height(), name))
+  assert(not ui:GetPanel("SpaPanel"), "the spa's window under the way out")
+  local choice, bar = game.find("SpaChoosePanel"):GetTransform(), game.find("SpaChoosePanel/exittop")
+  for _, reached in ipairs(game.controls()) do
+    local at = reached.object:GetTransform()
+    assert(at:IsChildOf(bar:GetTransform()) or not at:IsChildOf(choice), reached.object:Name() .. " beside the way out")
   end
+  local talk = screen_rect(painting:dialogTrans():GetGameObject(), ui:UICamera())
+  local size = string.format("%dx%d", vorda.Screen.Width(), vorda.Screen.Height())
+  assert(talk[1] >= 0 and talk[3] <= vorda.Screen.Width() and talk[2] >= 0, size .. ": her talk leaves the screen")
+  assert(not game.overlap(talk, screen_rect(bar, ui:UICamera())), size .. ": her talk covers the exit bar")
 end
 
 --- Where a player taps a bather: on her body, above the water and the window's ways in below it.
@@ -151,6 +153,8 @@ assert(during:find("^In the bath "), during)
 -- The stand-in's clock runs on: twenty minutes later she has rested a while.
 game.advance(20 * 60)
 game.shot("spa_bathing")
+local function view_x() return vorda.HonJinManager._():ControllerCamera():GetTransform():Position().x end
+local framed = view_x()
 expect_row_clear(MIO, "her time in the bath")
 game.tap("SpaChoosePanel/btnClose")
 game.wait_panel("SpaPanel")
@@ -166,7 +170,11 @@ local head = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(
   {feet.x, feet.y + bather.peakheightoffset.y * 0.9, feet.z})
 game.tap({head.x, head.y})
 game.wait_for("SpaChoosePanel/exittop")
-talk_clear_of_entries()
+for _, size in ipairs({{1024, 768}, {1334, 750}, {2160, 1080}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.5)
+  exit_mode_alone()
+end
 game.resize()
 game.advance(1)
 game.shot("spa_exit_mode")
@@ -195,9 +203,14 @@ game.key("Escape")
 game.wait_gone("SpaChoosePanel/exittop")
 assert(ui:GetPanel("SpaChoosePanel"), "the choice stays")
 game.wait_for("SpaChoosePanel/btnClose")
+assert(not ui:GetPanel("SpaPanel"), "the spa's window under the choice")
+-- The view turns back to the baths as the choice framed them, though it had only begun to turn away.
+game.wait(function() return math.abs(view_x() - framed) < 0.1 end, "the view on the baths")
+game.advance(1)
+game.shot("spa_let_her_soak")
 game.tap(on_screen(spa.dicSlotSDAgent[1201]))
 game.wait_for("SpaChoosePanel/exittop")
-talk_clear_of_entries()
+exit_mode_alone()
 game.tap("SpaChoosePanel/exittop/exitButton")
 game.wait_for("SpaChoosePanel/spachuyu")
 

@@ -75,12 +75,18 @@ void SpaCamera::EnableSpa(bool flag, Action<bool> cb) {
   _zoomedIn = flag;
   _cb = std::move(cb);
   if (flag) {
+    // A zoom-out still under way would put the target back outside the spa after this zoom-in has set it.
+    if (_zoomOut) {
+      engine::StopRoutine(_zoomOut);
+      _zoomOut = nullptr;
+      SetFollow(kFollow);
+    }
     if (!_Coroutine) _Coroutine = StartRoutine(Scale(this));
     return;
   }
   if (_Coroutine) engine::StopRoutine(_Coroutine);
   _Coroutine = nullptr;
-  StartRoutine(NOCSale(this));
+  _zoomOut = StartRoutine(NOCSale(this));
 }
 
 /// While zoomed in the camera keeps the height of the panorama, whose scenes have nothing below the floor.

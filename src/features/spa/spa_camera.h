@@ -44,6 +44,7 @@ class SpaCamera : public Component {
   Vector3 defaultPos{0};
   Action<bool> _cb;
   RoutineHandle _Coroutine;
+  RoutineHandle _zoomOut;
   bool _zoomedIn = false;
 };
 

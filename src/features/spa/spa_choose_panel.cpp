@@ -50,6 +50,7 @@ using enum Game::CardHangOP;
 
 constexpr char kGelEvent[] = "spa_showergel";
 constexpr char kTimeFormat[] = "{2:00}:{1:00}:{0:00}";
+constexpr char kSpaWindow[] = "SpaPanel";
 /// How long the banner of a begun stay shows.
 constexpr float kStartBanner = 1.84f;
 
@@ -68,6 +69,10 @@ void TellGuide(std::string_view event, std::string key) {
   if (GuideManager::IsGuideOver()) return;
   WorldEvent::Dispatcher(event, Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, std::move(key))));
 }
+
+/// The spa's window gives way to this screen, as its own button to the choice does: neither the choice nor the way
+/// out offers its buttons. Closing this screen opens it again.
+void CloseSpaWindow() { CBGameUIManager::Instance()->CloseWindow(kSpaWindow); }
 
 /// Zooms the spa camera, when the home base has one.
 void ZoomSpa(bool in) {
@@ -267,6 +272,7 @@ void SpaChoosePanel::RefreshFoodList() {
 
 void SpaChoosePanel::OnShow() {
   CBBridgePanelBase::OnShow();
+  CloseSpaWindow();
   // A screen kept from an earlier visit opens on the choice, whatever it showed when it closed.
   EnterSPaEnter();
   ShowPart(btnClose, true);
@@ -445,7 +451,7 @@ void SpaChoosePanel::onspachuyuok() {
   Reset();
   // Her story and what the stay brought follow over the spa's own window.
   Close();
-  CBGameUIManager::Instance()->OpenWindow("SpaPanel");
+  CBGameUIManager::Instance()->OpenWindow(kSpaWindow);
 }
 
 void SpaChoosePanel::onCancelExitClick() {
@@ -456,6 +462,8 @@ void SpaChoosePanel::onCancelExitClick() {
 
 void SpaChoosePanel::onCloseExitClick() {
   SpaMgr::Instance()->PaintingCallback(true);
+  // The home base has given its window back as her portrait closed.
+  CloseSpaWindow();
   Reset();
   ExitExitStatus();
   // She stays in the water, and the choice is shown again.
@@ -476,7 +484,7 @@ void SpaChoosePanel::onCloseClick() {
   SpaMgr::Instance()->UnloadReady();
   Close();
   Reset();
-  CBGameUIManager::Instance()->OpenWindow("SpaPanel");
+  CBGameUIManager::Instance()->OpenWindow(kSpaWindow);
 }
 
 }  // namespace vorda

@@ -6,7 +6,6 @@
 #include "design/global_design_config.h"
 #include "design/home/hang_configs.h"
 #include "design/home/sd_way_point_config.h"
-#include "engine/ui/rect_transform.h"
 #include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
@@ -36,14 +35,6 @@ constexpr int kTouchAreas = 1 + 2 + 8;
 Handle<SpaCamera> Camera() {
   const Handle<HonJinManager> manager = HonJinManager::_();
   return manager ? manager->GetComponent<SpaCamera>() : nullptr;
-}
-
-/// The leftmost of the spa window's buttons along its foot, which stay in reach beside a heroine's portrait.
-Handle<engine::RectTransform> FirstEntry() {
-  const auto window = CBGameUIManager::Instance()->GetPanel("SpaPanel");
-  const Handle<Transform> entries = window ? window->Source()->GetTransform()->Find("entries") : nullptr;
-  if (!entries || entries->ChildCount() == 0) return nullptr;
-  return entries->Child(0)->GetComponent<engine::RectTransform>();
 }
 
 }  // namespace
@@ -78,7 +69,6 @@ void SpaMgr::ShowPainting(std::shared_ptr<SpaHangData> lhd) {
   const bool bathrobe = post && post->Bathrobe == 1;
   const Handle<PaintingMgr> painting = PaintingMgr::Instance();
   painting->SetTouchArea(kTouchAreas);
-  painting->KeepDialogClearOf(FirstEntry());
   const bool feeding = slot->_op != HangOP_Start && slot->_op != HangOP_Finish;
   painting->ShowHonjinPainting(
       heroid, bathrobe ? SceneType::SPA : SceneType::Normal, dialog, nullptr, bathrobe ? "Clothes_B" : "Clothes_A", 0,

@@ -396,7 +396,6 @@ void PaintingMgr::CloseWithPanel() {
 // Closing.
 
 void PaintingMgr::Close() {
-  _dialogClearOf = nullptr;
   Hide();
   Dispose(true);
   CBGameUIManager::Instance()->LockUI(false);

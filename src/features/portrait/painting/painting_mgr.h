@@ -16,7 +16,6 @@ namespace engine {
 class BehaviourTree;
 class BoxCollider;
 class Camera;
-class RectTransform;
 class RenderTexture;
 }  // namespace engine
 
@@ -205,9 +204,6 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   void ShowDialog(const std::string& dialog, const std::string& showName, Action<bool> overDelegate,
                   bool autoCloseOnDialogOver, float duration);
   void HideDialog(bool fromSortilege, bool isInterrupted);
-  /// Stands the talk box left of an area of the interface, such as the row of buttons of the screen under the
-  /// portrait, until she closes.
-  void KeepDialogClearOf(Handle<engine::RectTransform> area);
   void FirstShowHeroPainting(bool playDialog);
   void ChangeGuard(int heroID);
   static void EnableWelcomeDialog();
@@ -341,7 +337,6 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   void MoveHandkerchief(Vector2 screenPoint);
   void HideHandkerchief();
   void SetFastCloseButton(bool enable);
-  void StandDialogClear(Handle<Transform> box);
   void OnTypewriterDone(bool interrupted, bool autoClose);
   static Routine PetTouchRoutine(Handle<PaintingMgr> self);
   void OnPetTouchWaiting(Action<float> dragDelegate, Action<> dragEndDelegate, bool needShowHandkerChief,
@@ -353,9 +348,6 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   tsl::ordered_map<Handle<Transform>, int> _layerOffset;
   bool isShowSmallDlg = false;
   bool _isShowDialog = false;
-  Handle<engine::RectTransform> _dialogClearOf;
-  /// The width that each talk box has in its template.
-  tsl::ordered_map<Handle<Transform>, float> _dialogWidth;
   float _DialogProtectTime = 0;
   int heroID = 0;
   Handle<PaintingDrag> spineAnimation;

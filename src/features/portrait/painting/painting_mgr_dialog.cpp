@@ -1,8 +1,6 @@
 // The dialog box: a line typed out with voice and body animation, and the greetings of the main city.
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "core/events/world_event.h"
 #include "core/time/date_time.h"
 #include "core/util/preferences.h"
@@ -14,7 +12,6 @@
 #include "engine/object/time.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/portrait/painting/painting_drag.h"
@@ -37,9 +34,6 @@ constexpr char kFoldEvent[] = "honjin_fold";
 constexpr char kUnfoldEvent[] = "honjin_un_fold";
 constexpr char kLihuiPanel[] = "LihuiPanel";
 constexpr float kFadeSeconds = 0.5f;
-/// Between the talk box and what it keeps clear of, and between it and the screen's edge, in the interface's units.
-constexpr float kDialogClearance = 16;
-constexpr float kScreenMargin = 32;
 /// The small lag after the voice or the body, whichever is longer, before the line goes.
 constexpr float kLineTail = 0.1f;
 
@@ -116,7 +110,6 @@ void PaintingMgr::ShowDialog(const std::string& dialog, const std::string& showN
   } else {
     box->SetLocalScale(CBGameUIManager::Instance()->Root()->GetTransform()->LocalScale());
     box->SetLocalPosition({0, -3.74f, 0});
-    StandDialogClear(box);
   }
   if (const auto content = box->Find("bg/dialogContent")) {
     const auto writer = content->GetComponent<TextMeshWriterTool>();
@@ -151,27 +144,6 @@ void PaintingMgr::HideDialog(bool fromSortilege, bool isInterrupted) {
   if (!spineAnimation) return;
   if (const auto talk = spineAnimation->GetComponent<PaintingTalk>()) talk->Finish();
   SetFastCloseButton(false);
-}
-
-void PaintingMgr::KeepDialogClearOf(Handle<engine::RectTransform> area) { _dialogClearOf = std::move(area); }
-
-// The box stands in the interface's layer, so that it shares its world with the area and the interface's root, which
-// covers the screen. Where the box is too wide to stand beside the area, it narrows, down to the screen's margin.
-void PaintingMgr::StandDialogClear(Handle<Transform> box) {
-  const Handle<engine::RectTransform> rect = box->GetComponent<engine::RectTransform>();
-  const float full = _dialogWidth.try_emplace(box, rect->GetRect().width).first->second;
-  rect->SetSizeAlong(engine::kHorizontal, full);
-  const Handle<GameObject> root = CBGameUIManager::Instance()->Root();
-  if (!_dialogClearOf || !_dialogClearOf->GetGameObject()->IsActiveInHierarchy() || !root || full <= 0) return;
-  const auto corners = rect->WorldCorners();
-  const float unit = (corners[2].x - corners[0].x) / full;
-  const float right = _dialogClearOf->WorldCorners()[0].x - kDialogClearance * unit;
-  if (corners[2].x <= right || unit <= 0) return;
-  const float left = root->GetComponent<engine::RectTransform>()->WorldCorners()[0].x + kScreenMargin * unit;
-  const float width = std::clamp((right - left) / unit, 0.0f, full);
-  rect->SetSizeAlong(engine::kHorizontal, width);
-  const Vector3 at = box->Position();
-  box->SetPosition({right - width * unit * (1 - rect->Pivot().x), at.y, at.z});
 }
 
 void PaintingMgr::SetFastCloseButton(bool enable) {
