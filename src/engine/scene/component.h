@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class ComponentKinds;
 class GameObject;
 class Transform;
 
@@ -94,6 +95,8 @@ class Component : public Object {
   std::uint8_t listedHooks = 0;
   std::uint8_t unusedHooks = 0;
   Handle<GameObject> gameObject;
+  /// Of the component's class, from when its object keeps it.
+  const ComponentKinds* kinds = nullptr;
   std::vector<Owned<RunningRoutine>> routines;
 };
 

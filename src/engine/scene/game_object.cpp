@@ -11,8 +11,7 @@ namespace engine {
 
 GameObject::GameObject(Owned<Transform> ownTransform, std::string name)
     : name(std::move(name)), transform(ownTransform) {
-  ownTransform->gameObject = this;
-  components.push_back(std::move(ownTransform));
+  Keep(std::move(ownTransform));
 }
 
 Handle<GameObject> GameObject::CreateWith(Owned<Transform> ownTransform, std::string name, Handle<Transform> parent) {
@@ -106,15 +105,41 @@ bool GameObject::SendMessage(std::string_view method, const Any& argument) {
 
 void GameObject::Attach(Owned<Component> component) {
   if (IsDead()) throw NullError(fmt::format("A component cannot be added to the destroyed object \"{}\"", name));
-  if (dynamic_cast<Transform*>(component.get())) throw std::invalid_argument("An object has only one transform");
+  if (ComponentKinds::Of(*component).Has(KindIdOf<Transform>())) {
+    throw std::invalid_argument("An object has only one transform");
+  }
+  Component& added = *component;
+  Keep(std::move(component));
+  added.Reconcile();
+}
+
+void GameObject::Keep(Owned<Component> component) {
   component->gameObject = this;
-  components.emplace_back(std::move(component))->Reconcile();
+  component->kinds = &ComponentKinds::Of(*component);
+  CountUp(component->kinds->Counts(), true);
+  components.push_back(std::move(component));
+}
+
+void GameObject::KeepChild(Owned<GameObject> child) {
+  child->parent = this;
+  CountUp(child->kindCounts, true);
+  children.push_back(std::move(child));
+}
+
+void GameObject::CountUp(const KindCounts& counts, bool isAdded) {
+  for (GameObject* object = this; object; object = object->parent.Get()) {
+    isAdded ? object->kindCounts.Add(counts) : object->kindCounts.Remove(counts);
+  }
 }
 
 void GameObject::Remove(Component& component) {
   if (transform == &component) throw std::invalid_argument("A transform is destroyed only with its object");
   component.ShutDown();
-  if (!IsDead()) std::erase_if(components, [&](const Owned<Component>& own) { return own.get() == &component; });
+  if (IsDead()) return;
+  const auto place = std::ranges::find(components, &component, &Owned<Component>::get);
+  if (place == components.end()) return;
+  CountUp(component.kinds->Counts(), false);
+  components.erase(place);
 }
 
 // Destruction
@@ -180,6 +205,7 @@ Owned<GameObject> GameObject::Detach() {
   Owned<GameObject> self = std::move(*place);
   siblings.erase(place);
   scene = &Home();
+  if (parent) parent->CountUp(kindCounts, false);
   parent = nullptr;
   return self;
 }
@@ -191,8 +217,11 @@ void GameObject::MoveUnder(Handle<GameObject> newParent, const Action<>& place) 
   }
   const Handle<GameObject> oldParent = parent;
   Owned<GameObject> self = Detach();
-  parent = newParent;
-  Siblings().push_back(std::move(self));
+  if (newParent) {
+    newParent->KeepChild(std::move(self));
+  } else {
+    scene->roots.push_back(std::move(self));
+  }
 
   const auto moved = GetComponentsInChildren<Component>(true);
   const auto notify = [&](bool transforms) {

@@ -7,6 +7,7 @@
 
 #include "engine/object/action.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_kinds.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -80,14 +81,19 @@ class GameObject final : public Object {
   /// The live list; the transform is first.
   const std::vector<Owned<Component>>& Components() const { return components; }
 
-  // `T` is a component class or an interface. Searches go depth first and begin with this object.
+  // `T` is a component class or an interface. Searches go depth first and begin with this object. The object keeps a
+  // count of the components of each kind in its tree, so that they pass by the branches that hold no `T`, and cast no
+  // component whose class cannot be one.
+
+  /// Whether the object or one below it, active or not, has a component that is a `T`; it searches nothing.
+  template <class T>
+  bool HasInTree() const {
+    return kindCounts.Holds(KindIdOf<T>());
+  }
 
   template <class T>
   Handle<T> GetComponent() const {
-    for (const Owned<Component>& component : components) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
-    }
-    return nullptr;
+    return FindHere<T>(KindIdOf<T>());
   }
   Handle<Component> GetComponent(std::string_view className) const;
   Handle<Component> GetComponent(const Class& type) const;
@@ -95,23 +101,19 @@ class GameObject final : public Object {
   template <class T>
   std::vector<Handle<T>> GetComponents() const {
     std::vector<Handle<T>> found;
-    Collect(found);
+    Collect(found, KindIdOf<T>());
     return found;
   }
 
   template <class T>
   Handle<T> GetComponentInChildren(bool includeInactive = false) const {
-    Handle<T> found = GetComponent<T>();
-    for (auto child = children.begin(); !found && child != children.end(); ++child) {
-      if (includeInactive || (*child)->isActiveSelf) found = (*child)->GetComponentInChildren<T>(includeInactive);
-    }
-    return found;
+    return FindBelow<T>(KindIdOf<T>(), includeInactive);
   }
 
   template <class T>
   std::vector<Handle<T>> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<Handle<T>> found;
-    CollectBelow(found, includeInactive);
+    CollectBelow(found, KindIdOf<T>(), includeInactive);
     return found;
   }
 
@@ -137,6 +139,9 @@ class GameObject final : public Object {
   static Handle<GameObject> CreateWith(Owned<Transform> ownTransform, std::string name, Handle<Transform> parent);
 
   void Attach(Owned<Component> component);
+  /// Every component and child joins the object through these two, which count them up the tree.
+  void Keep(Owned<Component> component);
+  void KeepChild(Owned<GameObject> child);
   void Remove(Component& component);
   void Dismantle();
   void Bury();
@@ -154,18 +159,53 @@ class GameObject final : public Object {
   void SpreadActivity(bool isParentActive, std::vector<Handle<Component>>& affected);
   void NotifyChildrenChanged();
 
+  /// Raises or lowers the counts of this object and of every one above it.
+  void CountUp(const KindCounts& counts, bool isAdded);
+
+  /// The component as a `T` when its class is one of `kind`, the kind of `T`.
   template <class T>
-  void Collect(std::vector<Handle<T>>& found) const {
-    for (const Owned<Component>& component : components) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+  static T* Match(Component& component, KindId kind) {
+    if (!component.kinds->Has(kind)) return nullptr;
+    if constexpr (requires { static_cast<T*>(&component); }) {
+      return static_cast<T*>(&component);
+    } else {
+      return dynamic_cast<T*>(&component);
     }
   }
 
   template <class T>
-  void CollectBelow(std::vector<Handle<T>>& found, bool includeInactive) const {
-    Collect(found);
+  T* FindHere(KindId kind) const {
+    if (!kindCounts.Holds(kind)) return nullptr;
+    for (const Owned<Component>& component : components) {
+      if (T* match = Match<T>(*component, kind)) return match;
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  Handle<T> FindBelow(KindId kind, bool includeInactive) const {
+    if (!kindCounts.Holds(kind)) return nullptr;
+    // A dead match here is passed over, as one below is.
+    Handle<T> found = FindHere<T>(kind);
+    for (auto child = children.begin(); !found && child != children.end(); ++child) {
+      if (includeInactive || (*child)->isActiveSelf) found = (*child)->FindBelow<T>(kind, includeInactive);
+    }
+    return found;
+  }
+
+  template <class T>
+  void Collect(std::vector<Handle<T>>& found, KindId kind) const {
+    for (const Owned<Component>& component : components) {
+      if (T* match = Match<T>(*component, kind)) found.push_back(match);
+    }
+  }
+
+  template <class T>
+  void CollectBelow(std::vector<Handle<T>>& found, KindId kind, bool includeInactive) const {
+    if (!kindCounts.Holds(kind)) return;
+    Collect(found, kind);
     for (const Owned<GameObject>& child : children) {
-      if (includeInactive || child->isActiveSelf) child->CollectBelow(found, includeInactive);
+      if (includeInactive || child->isActiveSelf) child->CollectBelow(found, kind, includeInactive);
     }
   }
 
@@ -183,6 +223,8 @@ class GameObject final : public Object {
   Handle<Transform> transform;
   std::vector<Owned<Component>> components;
   std::vector<Owned<GameObject>> children;
+  /// Of `components`, and of the children's trees.
+  KindCounts kindCounts;
 };
 
 /// Destroys at the end of the frame, or of the first frame `delay` seconds of game time from now. Until then the object

@@ -57,7 +57,7 @@ Handle<Component> TreeBuilder::Instantiate(const Component& original, Handle<Gam
   builder.CopyComponents();
   const Handle<GameObject> root = tree;
   if (parent) {
-    AddChild(*parent, std::move(tree));
+    parent->KeepChild(std::move(tree));
   } else {
     Scenes::Active()->Adopt(std::move(tree));
   }
@@ -104,7 +104,7 @@ Owned<GameObject> TreeBuilder::BuildNode(const Data& node, std::string_view defa
     Owned<GameObject> object = Assemble(name, std::move(transform), std::move(components));
     object->layer = layer;
     for (const auto& [key, value] : node.AsMap()) ApplyKey(*object, key, value);
-    for (const Data& child : node["children"].AsList()) AddChild(*object, BuildNode(child, "", object->layer));
+    for (const Data& child : node["children"].AsList()) object->KeepChild(BuildNode(child, "", object->layer));
     return object;
   } catch (const DataError& error) {
     throw DataError(fmt::format("{}: {}", name, error.what()));
@@ -169,7 +169,7 @@ Owned<GameObject> TreeBuilder::CopyNode(const GameObject& original) {
   object->layer = original.layer;
   object->isActiveSelf = original.isActiveSelf;
   note(original, *object);
-  for (const Owned<GameObject>& child : original.children) AddChild(*object, CopyNode(*child));
+  for (const Owned<GameObject>& child : original.children) object->KeepChild(CopyNode(*child));
   return object;
 }
 
@@ -186,11 +186,9 @@ void TreeBuilder::CopyComponents() {
 Owned<Transform> TreeBuilder::TakeTransform(std::vector<Owned<Component>>& components) {
   Owned<Transform> transform;
   for (Owned<Component>& component : components) {
-    auto* given = dynamic_cast<Transform*>(component.get());
-    if (!given) continue;
+    if (!ComponentKinds::Of(*component).Has(KindIdOf<Transform>())) continue;
     if (transform) throw DataError("an object has only one transform");
-    transform.reset(given);
-    component.release();
+    transform.reset(static_cast<Transform*>(component.release()));
   }
   return transform;
 }
@@ -201,16 +199,9 @@ Owned<GameObject> TreeBuilder::Assemble(std::string name, Owned<Transform> trans
   Owned<GameObject> object(new GameObject(std::move(transform), std::move(name)));
   object->components.reserve(others.size() + 1);
   for (Owned<Component>& component : others) {
-    if (!component) continue;
-    component->gameObject = object;
-    object->components.push_back(std::move(component));
+    if (component) object->Keep(std::move(component));
   }
   return object;
-}
-
-void TreeBuilder::AddChild(GameObject& parent, Owned<GameObject> child) {
-  child->parent = &parent;
-  parent.children.push_back(std::move(child));
 }
 
 void TreeBuilder::NotifyLoaded(const GameObject& root) {

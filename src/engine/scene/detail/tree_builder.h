@@ -39,7 +39,6 @@ class TreeBuilder {
   /// The transform, or a plain one when it is null, comes first, and the others keep their order; empty places are
   /// skipped.
   static Owned<GameObject> Assemble(std::string name, Owned<Transform> transform, std::vector<Owned<Component>> others);
-  static void AddChild(GameObject& parent, Owned<GameObject> child);
   static void NotifyLoaded(const GameObject& root);
 
   std::vector<std::pair<Handle<Component>, const Data*>> toFill;
