@@ -257,12 +257,15 @@ void GrowRoadDetailPanel::OnLock() {
   btnLock->GetButton()->SetInteractable(false);
   // A refusal has been shown by then; the toggle is offered again.
   CardLockProtocol::SendRPC(Bind(this, &GrowRoadDetailPanel::OnLockChanged),
-                            {.CardUID = shown->instanceID, .LockState = !shown->IsLock},
-                            Bind(this, [this] { btnLock->GetButton()->SetInteractable(true); }));
+                            {.CardUID = shown->instanceID, .LockState = !shown->IsLock}, Bind(this, [this] {
+                              if (!IsDead()) btnLock->GetButton()->SetInteractable(true);
+                            }));
 }
 
 void GrowRoadDetailPanel::OnLockChanged() {
   engine::Log::Info("CardLockProtocol succ");
+  // The answer can come in the frame that closed the window, whose buttons are gone by then.
+  if (IsDead()) return;
   btnLock->GetButton()->SetInteractable(true);
   ShowLockImage();
 }
