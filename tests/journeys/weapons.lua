@@ -389,6 +389,18 @@ local tab = game.wait_panel("CardWeapon")
 game.advance(0.5)
 assert(tab.isFold, "the list waits folded while she holds a weapon")
 game.shot("card_weapon")
+-- The gem's star stands on the gem's corner, on its box, within the gem's slot and clear of its words, on every screen.
+for _, size in ipairs({{2160, 1080, "_wide"}, {1024, 768, "_narrow"}, {1334, 750, ""}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  if size[3] ~= "" then game.shot("card_weapon" .. size[3]) end
+  local star = game.find("CardWeapon/gemInfo/icon/_star")
+  assert(game.text("CardWeapon/gemInfo/icon/_star/txtStarLevel") == "1", "the gem's star")
+  local slot = game.bounds(star:GetTransform():Parent():Parent():GetGameObject())
+  assert(game.overlap(game.bounds(star), game.bounds(game.find("CardWeapon/gemInfo/icon"))), "the star on the gem")
+  assert(game.inside(game.bounds(star), slot), "the gem's star leaves its slot")
+  assert(not game.overlap(game.bounds(star), game.bounds(game.find("CardWeapon/gemInfo/_texts"))), "the star on the words")
+end
 -- The ways to the weapon screens name themselves at one size of type, at which the longest fits, none shrunk to fit.
 local way_size
 for _, way in ipairs({"btnEnhance", "btnSoul", "btnInlay", "btnInherit"}) do
