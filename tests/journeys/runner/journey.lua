@@ -319,39 +319,62 @@ step("close_greetings", function()
   end, "the greetings to be over", 120)
 end)
 
---- Through a battle's result screen: taps past the title and the stars until the exits show, then takes one of them.
---- Pictures of the title and of the exits are named after `name` when one is given; `at_exits` runs before the tap.
---- Fails where the result's heroine, as her pose is drawn, reaches over a card of the team.
-local function portrait_clear_of_cards()
+--- Fails where the result's heroine, as her pose is drawn, reaches over any of the boxes that `others()` names.
+local function portrait_clear(others)
   local column = game.find("FinishPanel/portrait/character")
   if not column then return end
   local transform = column:GetTransform()
   for index = 0, transform:ChildCount() - 1 do
     local art = transform:Child(index):GetGameObject():GetComponent("SkeletonGraphic")
     local drawn = art and art:WorldBounds()
-    for card = 0, 5 do
-      local shown = drawn and game.find("FinishPanel/characterExp/cards/card" .. card)
-      if shown then
-        local at = {drawn.x, drawn.y, drawn.x + drawn.width, drawn.y + drawn.height}
-        assert(not game.overlap(at, game.bounds(shown)), "the heroine's portrait lies over card" .. card)
-      end
+    local at = drawn and {drawn.x, drawn.y, drawn.x + drawn.width, drawn.y + drawn.height}
+    for name, box in pairs(at and others() or {}) do
+      assert(not game.overlap(at, box), "the heroine's portrait lies over " .. name)
     end
   end
 end
 
+--- The team's cards on the screen, by name.
+local function result_cards()
+  local cards = {}
+  for card = 0, 5 do
+    local shown = game.find("FinishPanel/characterExp/cards/card" .. card)
+    if shown then cards["card" .. card] = game.bounds(shown) end
+  end
+  return cards
+end
+
+--- The words of the prompt to tap on, as wide as they are written.
+local function result_prompt()
+  local label = game.find("FinishPanel/anyClick/_txt_tap_continue")
+  if not label then return {} end
+  local box, text = game.bounds(label), label:GetComponent("Text")
+  local scale = (box[3] - box[1]) / label:GetComponent("RectTransform"):Size().x
+  local half = math.min(text:PreferredWidth() * scale, box[3] - box[1]) / 2
+  local middle = (box[1] + box[3]) / 2
+  return {["the prompt to tap on"] = {middle - half, box[2], middle + half, box[4]}}
+end
+
+--- Through a battle's result screen: taps past the title and the stars until the exits show, then takes one of them.
+--- Pictures of the title and of the exits are named after `name` when one is given; `at_exits` runs before the tap.
+--- Fails where the result's heroine, as her pose is drawn, reaches over the words of the prompt to tap on, or over a
+--- card of the team.
 step("leave_results", function(name, exit, at_exits)
   local finish = game.wait_panel("FinishPanel", 30)
   game.wait_for("FinishPanel/anyClick", 20)
   if name then game.shot(name .. "_title") end
   game.wait(function()
-    if not game.close_result_notice() and game.find("FinishPanel/anyClick") then game.tap("FinishPanel/anyClick") end
+    if not game.close_result_notice() and game.find("FinishPanel/anyClick") then
+      portrait_clear(result_prompt)
+      game.tap("FinishPanel/anyClick")
+    end
     game.advance(0.2)
     return game.find("FinishPanel/accounts/ButtonGroup/backHome")
   end, "the exits", 30)
   game.advance(0.5)
   while game.close_result_notice() do game.advance(0.5) end
   if name then game.shot(name .. "_exits") end
-  portrait_clear_of_cards()
+  portrait_clear(result_cards)
   if at_exits then at_exits() end
   game.tap("FinishPanel/accounts/ButtonGroup/" .. (exit or "backHome"))
   return finish
