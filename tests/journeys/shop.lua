@@ -82,7 +82,7 @@ end
 currencies_at_the_right_end("1334x750")
 -- A discount's badge leaves the offer's name clear, and a lock's reason its price: the specials hold a discount, and
 -- the arena's goods, at the end, an offer that her rank has not opened.
-local badges, locks = 0, 0
+local badges, locks, sold_badges = 0, 0, 0
 local function marks_clear()
   for _, cell in pairs(offers()) do
     local part = function(name) return cell:Source():GetTransform():Find(name):GetGameObject() end
@@ -96,6 +96,15 @@ local function marks_clear()
       local frame, badge = game.bounds(part("frame")), game.bounds(part("frame/imgSpecialIcon"))
       local inset = (badge[1] - frame[1]) / (frame[3] - frame[1]) * 236
       assert(inset > 7.9, "the discount of offer " .. cell:Data().id .. " stands " .. inset .. " units from the edge")
+      local sold = part("frame/imgSoldOutMask")
+      if sold:IsActiveInHierarchy() then
+        sold_badges = sold_badges + 1
+        assert(not game.overlap(badge, game.bounds(part("frame/imgSoldOutMask/soldOutRibbon"))),
+               "the sold-out ribbon covers the discount of offer " .. cell:Data().id)
+        assert(not game.overlap(game.bounds(part("frame/imgSoldOutMask/soldOutRibbon")),
+                                game.bounds(part("frame/imgSoldOutMask/imgRefreshBg"))),
+               "the sold-out ribbon covers the next stock's time of offer " .. cell:Data().id)
+      end
     end
     if part("frame/tansLock"):IsActiveInHierarchy() then
       locks = locks + 1
@@ -374,7 +383,8 @@ game.wait_panel("StorePanel")
 open_page(2)
 game.advance(0.3)
 marks_clear()
-assert(badges > 0 and locks > 0, "the specials and the arena's goods hold a discount and a locked offer")
+assert(badges > 0 and locks > 0 and sold_badges > 0,
+       "the specials and the arena's goods hold a discount, a sold-out discount and a locked offer")
 
 -- The back key closes an offer's detail and a gift pack's, and leaves the shop open.
 for _, way in ipairs({{2003, "StoreItemDetailPanel"}, {1015, "StoreCardDetailPanel"}}) do
