@@ -46,6 +46,21 @@ local function exit_mode_alone()
   assert(not game.overlap(talk, screen_rect(bar, ui:UICamera())), size .. ": her talk covers the exit bar")
 end
 
+--- The room stands behind the spa's screens: the home camera draws its backdrop, which fills the camera's view.
+local function expect_room_drawn(what)
+  local camera = vorda.HonJinManager._():ControllerCamera()
+  local backdrop = vorda.Scenes.FindObject("Map/Far/far")
+  local drawn = false
+  for _, by in ipairs(game.drawn_by(backdrop)) do drawn = drawn or by == camera end
+  local size = string.format("%dx%d", vorda.Screen.Width(), vorda.Screen.Height())
+  assert(drawn, size .. ", " .. what .. ": the home camera leaves the room out")
+  local room, distance = backdrop:GetComponent("SpriteRenderer"):Bounds(), -camera:GetTransform():Position().z
+  for _, corner in ipairs({{0, 0}, {1, 0}, {0, 1}, {1, 1}}) do
+    local point = camera:ViewportToWorldPoint({x = corner[1], y = corner[2], z = distance})
+    assert(room:Contains({x = point.x, y = point.y}), size .. ", " .. what .. ": the view reaches past the room")
+  end
+end
+
 --- Where a player taps a bather: on her body, above the water and the window's ways in below it.
 local function bather_spot(chibi)
   local feet = chibi:GetTransform():Position()
@@ -113,6 +128,7 @@ game.tap("SpaPanel/btnChoose")
 game.wait_panel("SpaChoosePanel")
 game.advance(2)
 game.shot("spa_choice")
+expect_room_drawn("behind the choice")
 -- Its help button tells how the spa works.
 game.tap("SpaChoosePanel/tipsButton")
 game.wait_panel("HelpInfoPanel")
@@ -208,6 +224,13 @@ assert(not ui:GetPanel("SpaPanel"), "the spa's window under the choice")
 game.wait(function() return math.abs(view_x() - framed) < 0.1 end, "the view on the baths")
 game.advance(1)
 game.shot("spa_let_her_soak")
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.5)
+  expect_room_drawn("behind the choice that she soaks on")
+end
+game.resize()
+game.advance(0.5)
 game.tap(on_screen(spa.dicSlotSDAgent[1201]))
 game.wait_for("SpaChoosePanel/exittop")
 exit_mode_alone()

@@ -105,6 +105,20 @@ function game.drawing_order(target)
   error("There is no canvas above " .. object(target):Name(), 2)
 end
 
+--- The switched-on cameras that draw the object onto the screen: it is active with its drawable switched on, and its
+--- layer is among those that they draw.
+function game.drawn_by(target)
+  local drawable = object(target):GetComponent("Drawable")
+  local cameras = {}
+  if not drawable or not drawable:IsActiveAndEnabled() then return cameras end
+  for _, camera in ipairs(vorda.Camera.All()) do
+    if not camera.targetTexture and camera.cullingMask:Has(drawable:GetGameObject():Layer()) then
+      cameras[#cameras + 1] = camera
+    end
+  end
+  return cameras
+end
+
 --- The switched-on controls that a tap on their centre would reach.
 game.controls = Runner.Controls
 --- Where any of the texts, or a session key of the game connection, stands in the clear in the log or the profile.
