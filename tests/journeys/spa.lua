@@ -81,7 +81,7 @@ local function expect_row_clear(heroID, what)
   local row = row_of(heroID):Source():GetTransform()
   local shown = {}
   for _, path in ipairs({"name", "favor", "spaing", "pilaodu/pilaoValue", "_spabg/_duringtext", "_spabg/_exp",
-                         "_statusbg", "tishi"}) do
+                         "_statusbg", "tishi", "WorkingMask/WorkingImg"}) do
     local part = row:Find(path)
     if part and part:GetGameObject():IsActiveInHierarchy() then shown[#shown + 1] = {path, part:GetGameObject()} end
   end
@@ -303,7 +303,10 @@ assert(game.text("SpaChoosePanel/hint/FullText") == "Every bath is taken.", game
 assert(proposed() == places and #spa:GetSpaCardList() == 10, "no further bath")
 game.advance(0.5)
 game.shot("spa_full")
-expect_row_clear(YUNA, "her wait to soak")
+-- Every row stays clear, the one of a heroine who waits to soak while she is busy elsewhere too.
+for _, cell in ipairs(ui:GetPanel("SpaChoosePanel").gridHero:GetItemList()) do
+  if cell:HasData() and cell:Data()._Heroid ~= -1 then expect_row_clear(cell:Data()._Heroid, "every bath taken") end
+end
 -- The view frames every bath that her level opens, at each screen size, with its start button whole on the screen.
 for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.resize(size[1], size[2])
