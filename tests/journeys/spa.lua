@@ -307,17 +307,22 @@ game.shot("spa_full")
 for _, cell in ipairs(ui:GetPanel("SpaChoosePanel").gridHero:GetItemList()) do
   if cell:HasData() and cell:Data()._Heroid ~= -1 then expect_row_clear(cell:Data()._Heroid, "every bath taken") end
 end
--- The view frames every bath that her level opens, at each screen size, with its start button whole on the screen.
+-- The view frames every bath that her level opens, at each screen size, with its start button whole on the screen;
+-- the hint, which stays, covers neither those buttons nor the list.
 for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.resize(size[1], size[2])
   game.advance(1)
   local camera = ui:UICamera()
+  local hint = screen_rect(game.find("SpaChoosePanel/hint"), camera)
+  assert(not game.overlap(hint, screen_rect(game.find("SpaChoosePanel/enterspa"), camera)),
+    string.format("%dx%d: the hint covers the list", size[1], size[2]))
   for _, post in ipairs(POSTS) do
     if state_at(post) == vorda.CardHangOP.HangOP_Ready then
-      local corners = spa.dicSlotButton[post].newbt:GetTransform():WorldCorners()
-      local low, high = camera:WorldToScreenPoint(corners[1]), camera:WorldToScreenPoint(corners[3])
-      assert(low.x >= 0 and high.x <= size[1] and low.y >= 0 and high.y <= size[2],
-        string.format("%dx%d: the start button of %d spans %.0f to %.0f", size[1], size[2], post, low.x, high.x))
+      local start = screen_rect(spa.dicSlotButton[post].newbt, camera)
+      assert(start[1] >= 0 and start[3] <= size[1] and start[2] >= 0 and start[4] <= size[2],
+        string.format("%dx%d: the start button of %d spans %.0f to %.0f", size[1], size[2], post, start[1], start[3]))
+      assert(not game.overlap(hint, start), string.format("%dx%d: the hint covers the start button of %d", size[1],
+        size[2], post))
     end
   end
 end
