@@ -257,6 +257,18 @@ game.wait_gone("CommitPanel")
 if ui:GetPanel("PaintingPanel") then
   game.advance(2)
   game.shot("spa_favor_level")
+  -- Its card stands clear of her talk and of the button to feed her, at each screen size.
+  for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+    game.resize(size[1], size[2])
+    game.advance(0.2)
+    local card, camera = game.find("FavorUpPanel/panelCard"), ui:UICamera()
+    local talk = vorda.PaintingMgr.Instance():dialogTrans():GetGameObject()
+    for _, other in ipairs({talk, game.find("PaintingPanel/btnFoodBox")}) do
+      assert(not game.overlap(screen_rect(card, camera), screen_rect(other, camera)),
+        string.format("%dx%d: the level's card covers %s", size[1], size[2], other:Name()))
+    end
+  end
+  game.resize()
   game.wait(function() return not ui:GetPanel("FavorUpPanel") end, "the favor level's notice", 30)
   game.wait(function()
     if not ui:GetPanel("PaintingPanel") then return true end
