@@ -25,7 +25,7 @@ function OnShow()
   label("txtHeroine"):SetText(hero and hero.HeroName or "")
   label("txtTime"):SetText(vorda.UtilNorra.TimeFormatString(finish.HangTime, 2, 3))
   label("txtFavor"):SetText("+" .. finish.AddFavor)
-  label("txtFatigue"):SetText("-" .. finish.AddFatigue // 100)
+  label("txtFatigue"):SetText(tostring(finish.AddFatigue // 100))
 end
 
 --- What runs once the player has read the card.
