@@ -67,8 +67,10 @@ local function takes_taps(path)
   return false
 end
 
---- In the view that the dojo opens on, at each screen size, every heroine at a post stands on the screen, and what her
---- billboard shows lies on it too, clear of the dojo's buttons and of the other billboards.
+--- In the view of the dojo, at each screen size, every heroine at a post stands whole on the screen, clear of the dojo's
+--- buttons and of the other heroines' billboards, and what her billboard shows lies on the screen too, clear of the
+--- dojo's buttons and of the other billboards.
+local SIZES = {{1334, 750}, {2160, 1080}, {1024, 768}}
 local BUTTONS = {"DojoPanel/btnTrain", "DojoPanel/slots", "Dojo1Panel/TR", "Dojo1Panel/closeButton"}
 
 --- The rectangle of the screen that a heroine's figure covers, as her pose is drawn.
@@ -91,37 +93,74 @@ local function on_screen(object)
   return {low.x, low.y, high.x, high.y}
 end
 
-local function posts_in_view()
-  for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
-    game.resize(size[1], size[2])
-    game.advance(0.5)
-    local where = size[1] .. "x" .. size[2]
-    local screen = game.bounds(game.find("DojoPanel"))
-    local camera = vorda.HonJinManager._():ControllerCamera()
-    local boards = {}
-    for pos, chibi in pairs(dojo().dicSlotSDAgent) do
-      local feet = camera:WorldToScreenPoint(chibi:GetTransform():Position())
-      assert(feet.x > 60 and feet.x < vorda.Screen.Width() - 60, where .. ": the heroine at " .. pos .. " stands at " .. feet.x)
-      for _, part in ipairs({"start", "doing", "done"}) do
-        local shown = game.find("BillBoard/" .. pos .. "/" .. part)
-        if shown then
-          boards[#boards + 1] = {pos .. "/" .. part, game.bounds(shown)}
-          for other, heroine in pairs(dojo().dicSlotSDAgent) do
-            assert(other == pos or not game.overlap(on_screen(shown), figure_on_screen(heroine, camera)),
-              where .. ": " .. pos .. "/" .. part .. " covers the heroine at " .. other)
-          end
+--- Reads the view as it is drawn now; `where` says at which size and how it came to it.
+local function check_view(where)
+  local screen = {0, 0, vorda.Screen.Width(), vorda.Screen.Height()}
+  local camera = vorda.HonJinManager._():ControllerCamera()
+  local buttons = {}
+  for _, button in ipairs(BUTTONS) do buttons[button] = on_screen(game.find(button)) end
+  local boards = {}
+  for pos, chibi in pairs(dojo().dicSlotSDAgent) do
+    local figure = figure_on_screen(chibi, camera)
+    assert(game.inside(figure, screen), where .. ": the heroine at " .. pos .. " is cut by the screen's edge")
+    for button, box in pairs(buttons) do
+      assert(not game.overlap(figure, box), where .. ": the heroine at " .. pos .. " stands over " .. button)
+    end
+    for _, part in ipairs({"start", "doing", "done"}) do
+      local shown = game.find("BillBoard/" .. pos .. "/" .. part)
+      if shown then
+        boards[#boards + 1] = {pos .. "/" .. part, on_screen(shown)}
+        for other, heroine in pairs(dojo().dicSlotSDAgent) do
+          assert(other == pos or not game.overlap(on_screen(shown), figure_on_screen(heroine, camera)),
+            where .. ": " .. pos .. "/" .. part .. " covers the heroine at " .. other)
         end
       end
     end
-    for index, board in ipairs(boards) do
-      assert(game.inside(board[2], screen), where .. ": " .. board[1] .. " leaves the screen")
-      for _, button in ipairs(BUTTONS) do
-        assert(not game.overlap(board[2], game.bounds(game.find(button))), where .. ": " .. board[1] .. " lies under " .. button)
-      end
-      for other = index + 1, #boards do
-        assert(not game.overlap(board[2], boards[other][2]), where .. ": " .. board[1] .. " lies over " .. boards[other][1])
-      end
+  end
+  for index, board in ipairs(boards) do
+    assert(game.inside(board[2], screen), where .. ": " .. board[1] .. " leaves the screen")
+    for button, box in pairs(buttons) do
+      assert(not game.overlap(board[2], box), where .. ": " .. board[1] .. " lies under " .. button)
     end
+    for other = index + 1, #boards do
+      assert(not game.overlap(board[2], boards[other][2]), where .. ": " .. board[1] .. " lies over " .. boards[other][1])
+    end
+  end
+end
+
+--- Reads the view over the heroines' swings, which carry their weapons out beyond their posts and back.
+local function check_swings(where)
+  for _ = 1, 6 do
+    check_view(where)
+    game.advance(0.3)
+  end
+end
+
+local function size_name(size) return size[1] .. "x" .. size[2] end
+
+--- The view at each size, each reached by resizing the screen from another, and back at the journey's own.
+local function posts_in_view()
+  local own = {vorda.Screen.Width(), vorda.Screen.Height()}
+  for _, size in ipairs({SIZES[2], SIZES[3], SIZES[1], own}) do
+    local from = {vorda.Screen.Width(), vorda.Screen.Height()}
+    if size[1] ~= from[1] or size[2] ~= from[2] then
+      game.resize(size[1], size[2])
+      game.advance(0.5)
+      check_swings(size_name(size) .. ", resized from " .. size_name(from))
+    end
+  end
+end
+
+--- The view at each size, the dojo left and entered again on a screen of that size.
+local function posts_in_view_when_opened()
+  for _, size in ipairs(SIZES) do
+    game.resize(size[1], size[2])
+    game.tap("Dojo1Panel/closeButton")
+    game.wait_panel("HonJinPanel")
+    arrive("the way out of the dojo")
+    enter_dojo()
+    game.advance(0.5)
+    check_swings(size_name(size) .. ", opened at that size")
   end
   game.resize()
   game.advance(0.5)
@@ -138,6 +177,10 @@ enter_dojo()
 assert(not vorda.CBGameUIManager.Instance():GetPanel("BannerPanel"), "the hub's banner over the dojo")
 game.shot("dojo")
 
+-- The view opens on the zone's camera position, which frames the posts at this size.
+local opening = vorda.HonJinManager._()._LookAt:Position().x
+assert(math.abs(opening - vorda.HonJinZoneConfig._():GetItem(T.dojo, "").camerapos) < 1e-3, "the view opens at " .. opening)
+
 -- The dojo's two mood chibis stand by the straw dummy, where the view scrolls to.
 vorda.HonJinManager._():LookAt(10, 0)
 game.advance(1.5)
@@ -147,7 +190,7 @@ for _, mood in ipairs({"99997", "99996"}) do
   assert(spot.x > 40 and spot.x < vorda.Screen.Width() - 40, mood .. " stands at " .. spot.x)
 end
 game.shot("dojo_moods")
-vorda.HonJinManager._():LookAt(0, 0)
+vorda.HonJinManager._():LookAt(opening, 0)
 game.advance(1.5)
 assert(game.text("DojoPanel/txtSlots") == "Slots in use: 0 of 4")
 
@@ -316,6 +359,7 @@ end
 assert(game.text("DojoPanel/txtSlots") == "Slots in use: " .. places .. " of " .. places)
 game.shot("dojo_full")
 posts_in_view()
+posts_in_view_when_opened()
 
 -- A push that empties a slot takes her chibi and her billboard away together.
 local _, emptied = slot_of(pick.instanceID)

@@ -53,7 +53,7 @@ void SpaCamera::OnScreenResized() {
 }
 
 float SpaCamera::FramedX() const {
-  if (!_Camera || !SpaMgr::HasInstance()) return SPA_IN;
+  if (!_HJM || !SpaMgr::HasInstance()) return SPA_IN;
   float left = INFINITY, right = -INFINITY;
   for (const auto& [post, board] : SpaMgr::Instance()->dicSlotButton) {
     if (!board || !board->bindobj) continue;
@@ -61,13 +61,7 @@ float SpaCamera::FramedX() const {
     left = std::min(left, x - kBillboardReach);
     right = std::max(right, x + kBillboardReach);
   }
-  if (left > right) return SPA_IN;
-  const Vector2 screen = engine::Screen::Size();
-  const float half = _Camera->orthographicSize * screen.x / screen.y;
-  float x = SPA_IN;
-  if (right > x + half) x = right - half;
-  if (left < x - half) x = left + half;
-  return x;
+  return left > right ? SPA_IN : _HJM->FramedX(SPA_IN, left, right);
 }
 
 void SpaCamera::EnableSpa(bool flag, Action<bool> cb) {

@@ -124,18 +124,11 @@ void HonJinManager::FitHorizon() {
 }
 
 void HonJinManager::OnScreenResized() {
-  // A screen of another shape sees more or less of the panorama, paused or not, so the view is kept inside it at once.
+  // A screen of another shape sees more or less of the panorama, paused or not, so the view is kept inside it at once,
+  // so that not even the next frame shows past the edge.
   if (!_panorama) return;
   FitHorizon();
-  if (!_LookAt) return;
-  const Vector3 at = _LookAt->Position();
-  const float step = ClampTo(at.x, v2Horizon) - at.x;
-  _LookAt->SetPosition(at + Vector3(step, 0, 0));
-  // The camera takes the same step, so that not even the next frame shows past the edge.
-  if (_CameraController) {
-    const Handle<engine::Transform> camera = _CameraController->GetTransform();
-    camera->SetPosition(camera->Position() + Vector3(step, 0, 0));
-  }
+  if (_LookAt) LookAtNow(_LookAt->Position().x);
 }
 
 void HonJinManager::InitCamera() {
@@ -148,6 +141,28 @@ void HonJinManager::LookAt(float targetx, float targety) {
   if (!_LookAt) return;
   const Vector3 at = _LookAt->Position();
   _LookAt->SetPosition(Vector3(ClampTo(targetx, v2Horizon), ClampTo(targety, curVertical), at.z));
+}
+
+void HonJinManager::LookAtNow(float targetx) {
+  if (!_LookAt) return;
+  const Vector3 at = _LookAt->Position();
+  const float step = ClampTo(targetx, v2Horizon) - at.x;
+  _LookAt->SetPosition(at + Vector3(step, 0, 0));
+  if (_CameraController) {
+    const Handle<engine::Transform> camera = _CameraController->GetTransform();
+    camera->SetPosition(camera->Position() + Vector3(step, 0, 0));
+  }
+}
+
+float HonJinManager::FramedX(float want, float left, float right) const {
+  const Handle<engine::Camera> camera = ControllerCamera();
+  if (!camera) return want;
+  const Vector2 screen = engine::Screen::Size();
+  const float half = camera->orthographicSize * screen.x / screen.y;
+  float x = want;
+  if (right > x + half) x = right - half;
+  if (left < x - half) x = left + half;
+  return x;
 }
 
 Vector3 HonJinManager::Clamped(Vector3 position) const {

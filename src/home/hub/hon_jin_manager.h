@@ -51,6 +51,11 @@ class HonJinManager : public Component {
   void onBackInputUp(const engine::Gesture& gesture);
   /// Moves the view there, kept inside the bounds.
   void LookAt(float targetx, float targety);
+  /// Moves the view there at once, kept inside the bounds: the camera takes the same step as its target.
+  void LookAtNow(float targetx);
+  /// The target's x nearest `want` at which the view takes in the world from `left` to `right`; where the view is
+  /// narrower than that, the x that takes in its left end.
+  float FramedX(float want, float left, float right) const;
   void InitCamera();
   void OnSceneLoadedCallback(Handle<engine::Scene> scene, engine::SceneMode mode);
   void _OnLevelWasLoaded(const ArchitectureCfg& ac, float camerapos, float centerscale);
