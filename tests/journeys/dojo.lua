@@ -199,6 +199,11 @@ game.tap("DojoPanel/btnTrain")
 game.wait_for("DojoPanel/chooser")
 game.advance(0.5)
 assert(game.text("DojoPanel/txtCount") == "1:00:00", game.text("DojoPanel/txtCount"))
+-- It stands over the whole dojo, the buttons of the dojo's window too.
+for _, button in ipairs({"Dojo1Panel/closeButton", "Dojo1Panel/TR/btnExp", "Dojo1Panel/TR/btnJournal"}) do
+  assert(not takes_taps(button), button .. " stands over the chooser")
+  assert(game.drawing_order(button) < game.drawing_order("DojoPanel/chooser/dialog"), button .. " is drawn over the chooser")
+end
 game.shot("dojo_chooser")
 local cards = chooser_cards()
 assert(#cards >= 2, "cards to choose from")

@@ -56,11 +56,22 @@ local function trainees()
   return list
 end
 
+--- Raises the chooser over the dojo's window, whose buttons would stand over its dim and its dialog; it stays under
+--- the screens that open above that window.
+local function raiseChooser(chooser)
+  local over = window()
+  if not over then return end
+  local above = over:baseCanvasSortingOrder() - panel:baseCanvasSortingOrder() + vorda.CBBridgePanelBase.RenderIncrease // 2
+  vorda.CBGameUIManager.Instance():ResetUILayer(chooser, above)
+end
+
 local function openChooser()
   stays = vorda.DojoConfig._():GetDataList()
   if stay > #stays then stay = 1 end
   showStay()
-  find("chooser"):SetActive(true)
+  local chooser = find("chooser")
+  chooser:SetActive(true)
+  raiseChooser(chooser)
   cards:SetDatas(trainees(), -1)
 end
 
