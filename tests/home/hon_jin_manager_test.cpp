@@ -157,6 +157,22 @@ TEST_F(HomeScene, TheViewStaysInsideThePanoramaWhateverTheScreenBecomesPausedOrN
   EXPECT_NEAR(seen().x, leftEdge, 1e-3) << "a narrower screen reaches the edge again";
 }
 
+TEST_F(HomeScene, AFramedViewMovesAsLittleAsItMustToTakeInARange) {
+  const float half = manager->ControllerCamera()->ViewSizeAt(0).x * 0.5f;
+  struct Case {
+    float want, left, right, framed;
+    const char* what;
+  };
+  for (const Case& framing : {
+           Case{2, -1, 5, 2, "a range that the view takes in already"},
+           Case{0, 1, 9, 9 - half, "a range past the view's right end"},
+           Case{4, -5, 2, -5 + half, "a range past its left end"},
+           Case{0, -10, 10, -10 + half, "a range wider than the view, whose left end it keeps"},
+       }) {
+    EXPECT_NEAR(manager->FramedX(framing.want, framing.left, framing.right), framing.framed, 1e-4) << framing.what;
+  }
+}
+
 TEST_F(HomeScene, APauseWithoutBlurAnswersAtOnceAndResumingNeverAnswers) {
   int answers = 0;
   manager->Stop([&](bool done) { answers += done ? 1 : 100; }, false);
