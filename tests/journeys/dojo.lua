@@ -177,9 +177,20 @@ enter_dojo()
 assert(not vorda.CBGameUIManager.Instance():GetPanel("BannerPanel"), "the hub's banner over the dojo")
 game.shot("dojo")
 
--- The view opens on the zone's camera position, which frames the posts at this size.
+-- The view comes back where the player left it, as far as the posts stay whole in it.
 local opening = vorda.HonJinManager._()._LookAt:Position().x
-assert(math.abs(opening - vorda.HonJinZoneConfig._():GetItem(T.dojo, "").camerapos) < 1e-3, "the view opens at " .. opening)
+local left_at = opening + 0.25
+vorda.HonJinManager._():LookAt(left_at, 0)
+game.advance(1)
+game.tap("Dojo1Panel/closeButton")
+game.wait_panel("HonJinPanel")
+arrive("the way out of the dojo")
+enter_dojo()
+game.advance(0.5)
+local back_at = vorda.HonJinManager._()._LookAt:Position().x
+assert(math.abs(back_at - left_at) < 1e-3, "the view left at " .. left_at .. " came back at " .. back_at)
+vorda.HonJinManager._():LookAt(opening, 0)
+game.advance(1)
 
 -- The dojo's two mood chibis stand by the straw dummy, where the view scrolls to.
 vorda.HonJinManager._():LookAt(10, 0)

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "design/home/hang_configs.h"
 #include "design/home/hon_jin_topology.h"
-#include "design/home/hon_jin_zone_config.h"
 #include "engine/render/screen.h"
 #include "engine/scene/transform.h"
 #include "home/hub/hon_jin_god.h"
@@ -35,7 +33,8 @@ void DojoCamera::OnDisable() { engine::Screen::Resized().RemoveAll(Bind(this, &D
 void DojoCamera::OnFrame() {
   if (!_HJM || !_HJM->_LookAt) return;
   if (!_opened) {
-    // The hub puts the view back where the player left it as it arrives; the dojo then opens on its posts.
+    // The hub puts the view back where the player left it as it arrives; the dojo then moves it as little as it
+    // must to take in every post.
     if (HonJinGod::Instance()->IsLoadingHonjin()) return;
     _opened = true;
     Frame();
@@ -55,9 +54,7 @@ void DojoCamera::Frame() {
 }
 
 float DojoCamera::FramedX() const {
-  std::string error;
-  const HonJinZoneConfig* zone = HonJinZoneConfig::_()->GetItemByName(_HJM->_HonJinResName, error);
-  const float want = zone ? zone->camerapos : 0;
+  const float want = _HJM->_LookAt->Position().x;
   const Handle<Mahatten> map = WoW::Current();
   if (!map) return want;
   float left = INFINITY, right = -INFINITY;

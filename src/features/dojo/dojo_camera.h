@@ -7,9 +7,9 @@ namespace vorda {
 
 class HonJinManager;
 
-/// On the home-base manager's object of the dojo: once the hub has arrived, opens the view on the zone's `camerapos`,
-/// moved as little as the screen's shape asks for a heroine at every post to stand whole in it, and frames them so
-/// again whenever the screen changes shape, as long as the player has not dragged the view away.
+/// On the home-base manager's object of the dojo: once the hub has put the view back where the player left it, moves
+/// it as little as the screen's shape asks for a heroine at every post to stand whole in it, and frames them so again
+/// whenever the screen changes shape, as long as the player has not dragged the view away.
 class DojoCamera : public Component {
  public:
   Handle<HonJinManager> _HJM;
