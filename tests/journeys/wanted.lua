@@ -18,6 +18,27 @@ local function pictures(name)
   game.advance(0.2)
 end
 
+--- Fails where a card's rewards run under its Go button, on this screen and on the two others.
+local function expect_rewards_clear_of_go(panel)
+  for _, size in ipairs({{}, {2160, 1080}, {1024, 768}}) do
+    game.resize(size[1], size[2])
+    game.advance(0.3)
+    for _, card in ipairs(panel.taskList:GetItemList()) do
+      if card:HasData() and card:Source():IsActiveInHierarchy() then
+        local go = game.bounds(card.btnGo:Source())
+        for _, reward in ipairs(card.itemList:GetItemList()) do
+          if reward:HasData() then
+            local icon = reward.image:Child(0):GetGameObject()
+            assert(not game.overlap(game.bounds(icon), go), "a card's reward runs under its Go button")
+          end
+        end
+      end
+    end
+  end
+  game.resize()
+  game.advance(0.2)
+end
+
 --- The ids of the tasks that the cards show, in order.
 local function shown_tasks(panel)
   local ids = {}
@@ -37,6 +58,7 @@ game.advance(1)
 assert(board.difficulty == store.mufuStateData.MufuLevel, "the board opens on the wanted level")
 assert(game.text("WantedPanel/level/levelNow") == tostring(store.mufuStateData.MufuLevel))
 pictures("wanted_board")
+expect_rewards_clear_of_go(board)
 
 -- Another difficulty shows its own set.
 game.tap("WantedPanel/btnLeft")
