@@ -22,6 +22,29 @@ local function pictures(name)
   game.advance(0.2)
 end
 
+--- The word that the splash shows under its icon.
+local function splash_word()
+  local titles = game.find("PlayTokoyoSplash/banner/titles"):GetTransform()
+  for index = 0, titles:ChildCount() - 1 do
+    local word = titles:Child(index):GetGameObject()
+    if word:IsActiveInHierarchy() then return game.text(word) end
+  end
+end
+
+--- Fails where the items of a result stand off the middle that its OK stands in.
+local function expect_items_centred()
+  local left, right = math.huge, -math.huge
+  for _, cell in ipairs(ui:GetPanel("PlayTokoyoSplash").girdItem:GetItemList()) do
+    if cell:HasData() then
+      local box = game.bounds(cell:Source())
+      left, right = math.min(left, box[1]), math.max(right, box[3])
+    end
+  end
+  local ok = game.bounds(game.find("PlayTokoyoSplash/btnOk"))
+  assert(left < right, "the result lists no items")
+  assert(math.abs((left + right) / 2 - (ok[1] + ok[3]) / 2) < 2, "the result's items stand off the middle")
+end
+
 --- Fails where a layer choice's star boxes run under its way in or into its conditions, on this screen and a squarer one.
 local function expect_detail_clear(panel)
   for _, size in ipairs({{}, {1024, 768}}) do
@@ -163,6 +186,7 @@ local band, screen = game.bounds(game.find("PlayTokoyoSplash/banner/imgBg")), ga
 assert(band[1] <= screen[1] + 1e-3 and band[3] >= screen[3] - 1e-3, "the splash's band stops short of the edges")
 game.resize()
 game.advance()
+assert(splash_word() == "HP lost", "the damp's splash says " .. tostring(splash_word()))
 pictures("exploration_hp_splash")
 ready_to_explore()
 local member = vorda.TeamPrefs._():curTeam().heroList[1]
@@ -240,6 +264,8 @@ game.wait_panel("StoryPanel", 30)
 game.read_story()
 game.wait_panel("PlayTokoyoSplash", 20)
 game.advance(1)
+assert(splash_word() == "Success", "the end of the run says " .. tostring(splash_word()))
+expect_items_centred()
 pictures("exploration_success")
 -- The team comes back from the battle with the HP that it kept.
 assert(math.abs(layer():GetHPPercent(lead_card) - kept) < 0.001,
@@ -395,6 +421,7 @@ game.shot("exploration_retreat_asked")
 game.tap("DialogPanel/btnOk")
 game.wait_panel("PlayTokoyoSplash")
 game.advance(1)
+assert(splash_word() == "Failure", "the retreat says " .. tostring(splash_word()))
 pictures("exploration_retreat_failure")
 game.tap("PlayTokoyoSplash/btnOk")
 game.wait_panel("OperationTokoyoSelect", 20)
