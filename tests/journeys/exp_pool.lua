@@ -115,13 +115,15 @@ game.wait_gone("ExppoolPanel/SelectPanel")
 assert(game.text("ExppoolPanel/levelcur") == trainee.Level .. "/" .. trainee:LevelMax())
 game.wait(function() return on_stage("attachcard") == 1 end, "her chibi on the stage")
 
--- A sparring partner: his portrait and experience in the frame; confirmed, he pays first and stands facing her.
+-- A sparring partner: her portrait and experience in the frame; confirmed, she pays first and faces the trainee.
 back_closes("trainitem/templatesel", "goodsframe")
 game.tap("ExppoolPanel/trainitem/templatesel")
 game.wait_for("ExppoolPanel/goodsframe")
 game.tap(screen.gridgcard:GetItem(0).btnView:Source())
 game.wait_for("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo")
 assert(game.text("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo/Image/exp") == "300")
+local gives = game.text("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo/_txt_exppool_partner_exp")
+assert(gives == "Experience she gives", "the partner, a heroine in her portrait, is spoken of as one: " .. gives)
 game.advance(0.5)
 shots("exp_pool_partner")
 local partners = player:GetItemCount(screen.gridgcard:GetItem(0):Data().item.ItemID)
@@ -187,19 +189,19 @@ local filled = math.min(player._LimitData.MaxExpPool, before + book.Config.Param
 assert(player:GetItemCount(14) == filled)
 assert(game.text("ExppoolPanel/left/trainpoints") == filled .. "/" .. player._LimitData.MaxExpPool)
 
--- Confirming the partner in use takes him off: the slot empties and he leaves the stage.
+-- Confirming the partner in use takes her off: the slot empties and she leaves the stage.
 game.tap("ExppoolPanel/trainitem/templatesel")
 game.wait_for("ExppoolPanel/goodsframe")
 local inUse = screen.gridgcard:GetItem(0)
 assert(inUse:Data().selected, "the partner in use is marked first")
 game.tap(inUse.btnView:Source())
-assert(inUse.cancel:GetGameObject():IsActiveSelf(), "his cell says that he comes off")
+assert(inUse.cancel:GetGameObject():IsActiveSelf(), "her cell says that she comes off")
 game.tap("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo/btnOk")
 game.wait_gone("ExppoolPanel/goodsframe")
 assert(game.text("ExppoolPanel/trainitem/trainpoints") == "")
 assert(screen.LastItemid == -1)
 game.advance(0.2)
-assert(on_stage("attachequip") == 0, "he has left the stage")
+assert(on_stage("attachequip") == 0, "she has left the stage")
 
 game.tap("ExppoolPanel/quitButton")
 game.wait_gone("ExppoolPanel")
