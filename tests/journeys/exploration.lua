@@ -72,6 +72,14 @@ game.advance(1)
 assert(game.text("PlayTokoyoSelect/txtLayerName") == "The Reed Marsh", game.text("PlayTokoyoSelect/txtLayerName"))
 pictures("exploration_select")
 expect_detail_clear("PlayTokoyoSelect")
+-- The boss's room runs from under the bar to the foot of a squarer screen too, where it stopped short of the foot.
+game.resize(1024, 768)
+game.advance(0.2)
+local room, bar = game.bounds(game.find("PlayTokoyoSelect/maskBoss")), game.bounds(game.find("PlayTokoyoSelect/_bar"))
+local whole = game.bounds(game.find("PlayTokoyoSelect"))
+assert(math.abs(room[2] - whole[2]) < 1e-2 and math.abs(room[4] - bar[2]) < 1e-2, "the boss stands cut short of the foot")
+game.resize()
+game.advance(0.2)
 
 --- The text of the floating tip that shows now, if any.
 --- Fills the lineup's three places, each with the card in the same place of the list that it opens.

@@ -35,8 +35,6 @@ constexpr int kDropActivity = 8;
 constexpr char kBossAnimation[] = "base_01";
 constexpr char kHeadBone[] = "headtop";
 constexpr float kBossX = 420;
-constexpr float kBossBaseY = -375;
-constexpr float kReferenceHeight = 750;
 /// The activities of the far shore's festival are of this type.
 constexpr int kFestivalActivity = 13;
 
@@ -158,13 +156,15 @@ void PlayTokoyoSelect::PlaceBoss(Handle<engine::SkeletonGraphic> boss, int bossI
   boss->animationName = kBossAnimation;
   boss->loop = true;
   boss->Initialize(true);
-  // The boss's head stands where the portrait table places heads on this kind of screen.
+  // The boss's head stands where the portrait table places heads on this kind of screen: at that share of the
+  // screen's height over its foot, a screen of 750 on the reference one.
   const engine::Bone* head = boss->GetSkeleton() ? boss->GetSkeleton()->FindBone(kHeadBone) : nullptr;
   const float headY = head ? head->worldY * 100 : 0;
   const HonjinAssConfig* look = HonjinAssConfig::_()->GetData(bossID);
   const float scale = look ? look->Common_Scale : 1;
   const float ratio = look ? look->ScreenRatio : 0;
-  const float y = kBossBaseY - headY * scale + ratio * kReferenceHeight - maskBoss->LocalPosition().y;
+  const float height = maskBoss->ParentRect()->GetRect().height;
+  const float y = -height / 2 - headY * scale + ratio * height - maskBoss->LocalPosition().y;
   figure->SetLocalPosition(Vector3(kBossX, y, 0));
   CBGameUIManager::Instance()->ResetEffectLayer(maskBoss->GetGameObject(), 1, true);
 }
