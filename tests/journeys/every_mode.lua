@@ -155,9 +155,22 @@ function modes.cards()
   look_around("card_window")
   for index, view in ipairs(CARD_TABS) do
     game.tap("GrowRoadDetailPanel/tab" .. (index - 1))
-    game.wait_panel(view)
+    local tab = game.wait_panel(view)
     look_around("card_" .. view)
-    if view == "CardWeapon" then
+    if view == "CardSkill" then
+      -- Her passive and soul skills are locked yet, and each says in its pill the stars that unlock it, clear of its tags.
+      local locked = 0
+      for _, entry in ipairs(tab.srvSkill:GetItemList()) do
+        if entry:HasData() and entry.imgSkillLock:IsActiveInHierarchy() then
+          locked = locked + 1
+          local tip = entry.txtUnlockTips:GetGameObject()
+          assert(game.text(tip):find("^Unlocks at %d stars$"), game.text(tip))
+          assert(game.inside(game.bounds(tip), game.bounds(entry.imgTxtBg)), "the unlock tip stands in its pill")
+          assert(not game.overlap(game.bounds(tip), game.bounds(entry.srvTag:Source())), "the unlock tip lies under the tags")
+        end
+      end
+      assert(locked == 2, "her locked skills: " .. locked)
+    elseif view == "CardWeapon" then
       -- She holds no weapon, and a new player has none of her class to give her.
       assert(game.text("CardWeapon/emptyList/_txt_weapon_of_class_none") == "No weapon of her class yet",
              "the empty list of her class's weapons says so")
