@@ -176,6 +176,10 @@ function modes.cards()
              "the empty list of her class's weapons says so")
       assert(not game.find("CardWeapon/gridWeapon/_scrollBar"), "the empty list shows a scroll bar")
     elseif view == "CardStarUp" then
+      -- What she holds of each material stands on its tile, inside the window.
+      local cost = game.find("CardStarUp/detail/itemList/cost1")
+      assert(cost and game.inside(game.bounds(game.find("CardStarUp/detail/itemList/cost1/itemCount")), game.bounds(cost)),
+             "the count of her first material hangs off its tile")
       -- The skill that her next star teaches is named as the skills tab names it.
       assert(game.text("CardStarUp/txtNextSkillType") == "Soul skill", game.text("CardStarUp/txtNextSkillType"))
     end
