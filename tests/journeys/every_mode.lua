@@ -226,6 +226,9 @@ function modes.kitchen()
   game.tap("KitchenPanel/btnFoodTry")
   game.wait_panel("FoodTryPanel")
   look_around("kitchen_trial")
+  -- She holds no material yet, and the list says so.
+  assert(game.text("FoodTryPanel/groupMaterial/emptyMaterial/_txt_food_try_no_material") == "No materials of this kind yet",
+         "the empty list of materials says so")
   game.tap("FoodTryPanel/btnBack")
   game.wait_panel("KitchenPanel")
   game.tap("KitchenPanel/btnRecipe")

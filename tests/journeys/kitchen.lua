@@ -38,6 +38,7 @@ game.tap("KitchenPanel/btnFoodTry")
 local trial = game.wait_panel("FoodTryPanel")
 game.advance(0.5)
 assert(not trial:HasMatch() and game.find("FoodTryPanel/rtfmState/_txt_FoodTryStateEmpty"), "nothing in the pot: Try is dark")
+assert(not game.find("FoodTryPanel/groupMaterial/emptyMaterial"), "her materials are said to be none")
 shots("trial_empty")
 -- Each material takes a finger's tap to take one back, as the pot's own steppers do.
 for index = 0, 20 do
