@@ -152,6 +152,9 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
     if icon then right[1] = math.min(right[1], bounds(icon)[1]) end
     assert(left[3] <= right[1], size .. ": " .. row[index] .. " runs into " .. row[index - 1])
   end
+  -- The holdings stand together, each as far from the one before, whatever room the screen leaves beside them.
+  local stamina, gold, diamond = bounds(game.find(row[2])), bounds(game.find(row[3])), bounds(game.find(row[4]))
+  assert(math.abs((diamond[1] - gold[3]) - (gold[1] - stamina[3])) < 1e-3, size .. ": the diamonds stand apart")
   -- The zone's banner stands under the player's name, off her face in the middle.
   local plate, banner = bounds(game.find("HonJinPanel/player")), bounds(game.find("HonJinPanel/zone"))
   assert(math.abs(banner[1] - plate[1]) < 1e-3 and banner[4] <= plate[2], size .. ": the zone's banner")
