@@ -31,6 +31,18 @@ local function framed(panel, where)
     where .. ": the weapon stands out of its frame")
 end
 
+--- The ways to the weapon screens name themselves at one size of type, at which the longest fits, none shrunk to fit.
+local function ways_read_alike(panel, ways)
+  local size
+  for _, way in ipairs(ways) do
+    local label = game.find(panel .. "/" .. way):GetTransform():Child(0):GetGameObject():GetComponent("Text")
+    size = size or label:FontSize()
+    assert(label:FontSize() == size, panel .. ": " .. way .. " is set at " .. label:FontSize() .. ", the others at " .. size)
+    assert(label:PreferredWidth() <= label:GetRectTransform():GetRect().width,
+           label:GetText() .. " needs " .. label:PreferredWidth() .. " of its " .. label:GetRectTransform():GetRect().width)
+  end
+end
+
 --- The weapons that the rack lists, in order.
 local function listed(rack)
   local weapons = {}
@@ -72,6 +84,7 @@ game.tap("BSPanel/btnWeapons")
 local rack = game.wait_panel("WeaponPanel")
 game.advance(0.5)
 game.shot("weapon_rack")
+ways_read_alike("WeaponPanel", {"btnEnhance", "btnSoul", "btnInlay", "btninherit"})
 
 -- Every weapon, those that cards wear first; the first is chosen, with the card that wears it.
 local all = listed(rack)
@@ -401,15 +414,7 @@ for _, size in ipairs({{2160, 1080, "_wide"}, {1024, 768, "_narrow"}, {1334, 750
   assert(game.inside(game.bounds(star), slot), "the gem's star leaves its slot")
   assert(not game.overlap(game.bounds(star), game.bounds(game.find("CardWeapon/gemInfo/_texts"))), "the star on the words")
 end
--- The ways to the weapon screens name themselves at one size of type, at which the longest fits, none shrunk to fit.
-local way_size
-for _, way in ipairs({"btnEnhance", "btnSoul", "btnInlay", "btnInherit"}) do
-  local label = game.find("CardWeapon/" .. way):GetTransform():Child(0):GetGameObject():GetComponent("Text")
-  way_size = way_size or label:FontSize()
-  assert(label:FontSize() == way_size, way .. " is set at " .. label:FontSize() .. ", the others at " .. way_size)
-  assert(label:PreferredWidth() <= label:GetRectTransform():GetRect().width,
-         label:GetText() .. " needs " .. label:PreferredWidth() .. " of its " .. label:GetRectTransform():GetRect().width)
-end
+ways_read_alike("CardWeapon", {"btnEnhance", "btnSoul", "btnInlay", "btnInherit"})
 game.tap("CardWeapon/btnChangeWeapon")
 game.advance(0.5)
 assert(not tab.isFold, "the list unfolds")
