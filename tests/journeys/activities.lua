@@ -67,6 +67,12 @@ for _, day in ipairs(sign.gridDayReward1Week:GetItemList()) do
     assert(day.imgBgNo:IsActiveInHierarchy() or day.imgBgYes:IsActiveInHierarchy(), "a day stands on nothing")
   end
 end
+-- The count of days signed stands over them, its first letter where the first day begins.
+local count, first = game.bounds(sign.txtSigned:GetGameObject()), game.bounds(sign.gridDayReward1Week:GetItemList()[1]:Source())
+local box, letter = sign.txtSigned:GetRectTransform():GetRect(), sign.txtSigned:CharacterRect(0)
+local unit = (count[3] - count[1]) / box.width
+local apart = (count[1] + (letter.x - box.x) * unit - first[1]) / unit
+assert(math.abs(apart) < 12 and count[2] >= first[4], "the count of days signed begins " .. apart .. " units off the first day")
 
 -- The weekly check-in's day stamps itself too.
 local function checked() return store.weeklyData and store.weeklyData.CheckID or 0 end
