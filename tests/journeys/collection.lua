@@ -278,6 +278,19 @@ game.advance(0.5)
 local entries = skills.srvSkill:GetItemList()
 assert(#entries == 4, "block, special, passive and soul skills: " .. #entries)
 game.shot("skills")
+-- Every tag of her skills reads whole at one size of type, none shrunk to fit its pill.
+local tag_size
+for _, entry in ipairs(entries) do
+  for _, tag in ipairs(entry.srvTag:GetItemList()) do
+    if tag:HasData() then
+      local label = tag.txtTag
+      tag_size = tag_size or label:FontSize()
+      assert(label:FontSize() == tag_size, label:GetText() .. " is set at " .. label:FontSize() .. ", another at " .. tag_size)
+      assert(label:PreferredWidth() <= label:GetRectTransform():GetRect().width,
+             label:GetText() .. " needs " .. label:PreferredWidth() .. " of its " .. label:GetRectTransform():GetRect().width)
+    end
+  end
+end
 game.tap(entries[1].btn:Source())
 game.wait_for("CardSkill/spSkillList/SquareSkill")
 game.tap("CardSkill/spSkillList/SquareSkill/btnSquareSkillUp")
