@@ -59,6 +59,14 @@ local function draw(button, presented)
   assert(backdrop:GetComponent("Image"):GetColor().a == 1 and game.inside(game.bounds(ui:Root()), game.bounds(backdrop)),
     "the reveal hides the page of pools")
   shots(presented)
+  -- Her attributes go by the names that the card window gives them, each read whole.
+  for stat, name in pairs({atk = "Attack", hp = "Health", phydef = "Defence", magdef = "Magic Defence"}) do
+    local label = game.find("LotteryGetPanel/stats/" .. stat):GetTransform():Child(0):GetGameObject()
+    local text = label:GetComponent("Text")
+    assert(game.text(label) == name, "the reveal names " .. name .. " " .. game.text(label))
+    assert(text:PreferredWidth() <= text:GetRectTransform():GetRect().width,
+           name .. " needs " .. text:PreferredWidth() .. " of its " .. text:GetRectTransform():GetRect().width)
+  end
   painting_fills_the_height(presented)
   while game.find("LotteryGetPanel/reveal/btnNext") do
     game.tap("LotteryGetPanel/reveal/btnNext")
