@@ -162,6 +162,11 @@ game.advance(0.3)
 local _, materials = entries(bag)
 assert(materials > 0, "the materials")
 shots("bag_materials")
+-- A recipe not learnt yet shows its lock, and no empty badge where a level would stand.
+local lock = game.find("BackPackPanel/gridWeapon/notlearned")
+assert(lock, "a recipe not learnt yet")
+local badge = lock:GetTransform():Parent():Find("imgLv"):GetGameObject()
+assert(not (badge:IsActiveSelf() and badge:GetComponent("Image")), "an empty badge stands over the recipe")
 
 -- A learnt recipe keeps a card among the materials, drawn by its script, with the level that it has reached.
 local card
