@@ -191,6 +191,9 @@ game.tap(offers()[GOLD].frame:Source())
 game.wait_panel("StoreItemDetailPanel")
 local red = ui:GetPanel("StoreItemDetailPanel").txtItemPriceAll:GetColor()
 assert(red.g < 0.5, "the total turns red")
+-- The gold's first purchase brings more, and its tag says so clear of the way out.
+assert(not game.overlap(game.bounds(game.find("StoreItemDetailPanel/imgFirstDouble")),
+  game.bounds(game.find("StoreItemDetailPanel/btnClose"))), "the first purchase's tag lies under the close button")
 shots("refused_short")
 game.tap("StoreItemDetailPanel/btnConfirm")
 game.close_toast("Not enough Diamonds.")
