@@ -549,8 +549,17 @@ do
   game.tap("ComposeDisplay/btnBlank")
   game.advance(2)
   game.shot("compose_display")
+  -- Her details stand clear of the screen's edge and of her line under them, on a wide screen too.
+  local function details_stand_clear(where)
+    local card, line = game.bounds(game.find("ComposeDisplay/animatorMono")), game.bounds(game.find("ComposeDisplay/dialogue"))
+    local unit = (card[3] - card[1]) / 600
+    assert((game.bounds(vorda.CBGameUIManager.Instance():Root())[3] - card[3]) / unit >= 32 - 1e-3, where .. ": her details stand at the screen's edge")
+    assert(not game.overlap(card, line), where .. ": her line covers her details")
+  end
+  details_stand_clear("1334x750")
   game.resize(2160, 1080)
   game.advance(0.5)
+  details_stand_clear("2160x1080")
   game.shot("compose_display_wide")
   game.resize(1334, 750)
   game.tap("ComposeDisplay/animatorMono/btnOk")
