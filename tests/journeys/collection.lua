@@ -83,6 +83,17 @@ game.tap("GrowRoadDetailPanel/btnCardBook")
 local book = game.wait_panel("HeroCardBookPanel")
 game.advance(0.5)
 assert(book.m_heroID == card.config.HeroId, "her card book")
+-- Each card's portrait fills its frame from side to side, drawn at its own shape, with no empty bands beside it.
+for index = 1, 3 do
+  local art = game.find("HeroCardBookPanel/card" .. index .. "/art")
+  if art then
+    local window = art:GetTransform():Parent():GetGameObject()
+    local frame, drawn, size = game.bounds(window), game.bounds(art), art:GetComponent("Image"):GetSprite().size
+    assert(drawn[1] <= frame[1] + 1e-3 and drawn[3] >= frame[3] - 1e-3, "card " .. index .. ": her portrait leaves bands")
+    local shape = (drawn[3] - drawn[1]) / (drawn[4] - drawn[2])
+    assert(math.abs(shape - size.x / size.y) < 0.01, "card " .. index .. ": her portrait is drawn narrower than its frame")
+  end
+end
 game.shot("card_book_from_window")
 game.tap("HeroCardBookPanel/m_backBtn")
 game.wait_gone("HeroCardBookPanel")
