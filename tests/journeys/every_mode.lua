@@ -153,6 +153,14 @@ function modes.cards()
   game.tap(list.gridCard:GetItem(0).imgRarity:GetGameObject())
   game.wait_panel("GrowRoadDetailPanel")
   look_around("card_window")
+  -- The captions of her growth ratings read whole at one size of type.
+  local rating_size
+  for _, caption in ipairs({"_txt_prop_atk", "_txt_prop_hp", "_txt_prop_phy_def", "_txt_prop_mag_def"}) do
+    local label = game.find("CardProperty/ratings/" .. caption):GetComponent("Text")
+    rating_size = rating_size or label:FontSize()
+    assert(label:FontSize() == rating_size and label:PreferredWidth() <= label:GetRectTransform():GetRect().width,
+           label:GetText() .. " is shrunk or set apart from the other ratings")
+  end
   for index, view in ipairs(CARD_TABS) do
     game.tap("GrowRoadDetailPanel/tab" .. (index - 1))
     local tab = game.wait_panel(view)
