@@ -188,6 +188,13 @@ function modes.cards()
       local cost = game.find("CardStarUp/detail/itemList/cost1")
       assert(cost and game.inside(game.bounds(game.find("CardStarUp/detail/itemList/cost1/itemCount")), game.bounds(cost)),
              "the count of her first material hangs off its tile")
+      -- What else each big star brings is written at its own size of type, not shrunk to fit its cell.
+      for _, step in ipairs(tab.srvSkill:GetItemList()) do
+        local tip = step:HasData() and step.favorMaxTipTxt
+        if tip and tip:GetGameObject():IsActiveInHierarchy() and tip:GetText() ~= "" then
+          assert(tip:CharacterRect(0).height >= tip:LineHeight() - 1e-3, tip:GetText() .. " is shrunk to fit its cell")
+        end
+      end
       -- The skill that her next star teaches is named as the skills tab names it.
       assert(game.text("CardStarUp/txtNextSkillType") == "Soul skill", game.text("CardStarUp/txtNextSkillType"))
     end
