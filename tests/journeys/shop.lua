@@ -173,6 +173,11 @@ game.tap(offers()[STAMINA].frame:Source())
 game.wait_panel("StoreItemDetailPanel")
 game.tap("StoreItemDetailPanel/btnConfirm")
 game.wait_panel("ReconfirmPanel")
+-- What she holds now and after reads at the size of type it is set at, not shrunk to fit its box.
+for _, holding in ipairs({"txtBeforeBuy", "txtAfterBuy"}) do
+  local text = game.find("ReconfirmPanel/holdings/" .. holding):GetComponent("Text")
+  assert(text:CharacterRect(0).height >= text:LineHeight() - 1e-3, text:GetText() .. " is shrunk to fit its box")
+end
 shots("detail_reconfirm")
 game.tap("ReconfirmPanel/btnOk")
 game.wait_panel("RewardPanel")
