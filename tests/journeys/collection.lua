@@ -319,6 +319,13 @@ local squareLevel = kaede:GetSkillLevel(square)
 game.tap("CardBreakOut/btnConfirm")
 game.wait_panel("CardSkillUpgrade")
 game.advance(0.5)
+-- Each cost reads whole, however many of it she holds, and the two stand apart.
+for index = 1, 2 do
+  local count = game.find("CardSkillUpgrade/cost/cost" .. index .. "/txtCount"):GetComponent("Text")
+  assert(count:CharacterRect(0).height >= count:LineHeight() - 1e-3, count:GetText() .. " is shrunk to fit its box")
+end
+assert(not game.overlap(game.bounds(game.find("CardSkillUpgrade/cost/cost1")), game.bounds(game.find("CardSkillUpgrade/cost/cost2"))),
+       "the costs run into each other")
 game.shot("skill_advance")
 game.tap("CardSkillUpgrade/btnAdvance")
 game.wait_panel("CardSkillUp")
