@@ -1,17 +1,25 @@
 // The figures of a game played as a player would, on the soak's tour of the modes: the first opening of each panel from
-// its bundle, the switches of scenes, and the memory that the tour leaves with the renderer on.
+// its bundle, the switches of scenes, and the memory that the tour leaves with the renderer on. The tour is played in a
+// process of its own, so that the benchmarks run before it leave nothing in its memory.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
+#include "engine/io/json.h"
 #include "journeys/runner/detail/play_session.h"
 #include "script/binding/lua_env.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -94,14 +102,19 @@ game.advance(11)
 game.shot("hub_settled")
 )";
 
+/// Set in the process that plays the tour: the file that it writes its figures into.
+constexpr char kFiguresFile[] = "VORDA_TOUR_FIGURES";
+
 /// The client and the stand-in as a journey plays them, drawn as its pictures are, on the tour of the modes: every
 /// panel's first opening, from its bundle, is the frame in which it is first seen open, which includes the tap or the
 /// scene load that opened it; the slowest five are listed, and named in the label. Then the resident memory with the
 /// renderer on, a second after the tour is back at the hub, and again once the hub has stood for the time that the
-/// device keeps the copies of pictures no longer drawn.
-void TourOfTheModes(benchmark::State& state) {
+/// device keeps the copies of pictures no longer drawn. Gives the counters by name, and the label.
+engine::Data PlayTour() {
   const std::string shots = fs::temp_directory_path() / "vorda-bench-tour";
-  for (auto _ : state) {
+  engine::Data counters;
+  std::vector<std::string> names;
+  {
     FirstOpenings openings;
     test::PlaySession session(shots);
     session.onGameFrame = [&](double milliseconds) { openings.AfterFrame(milliseconds); };
@@ -114,20 +127,71 @@ void TourOfTheModes(benchmark::State& state) {
     });
     const LuaTable switches = lua.DoString(kTour, "tour").at(0).Get<LuaTable>();
     for (const std::string scene : {"hub", "battle", "outing", "spa", "dojo"}) {
-      state.counters[scene + "_ms"] = switches.TryGet<double>(scene).value_or(-1);
+      counters.Set(scene + "_ms", switches.TryGet<double>(scene).value_or(-1));
     }
-    state.counters["resident_last_stop_mb"] = ResidentMegabytes();
+    counters.Set("resident_last_stop_mb", ResidentMegabytes());
     lua.DoString(kSettle, "settle");
-    state.counters["resident_mb"] = ResidentMegabytes();
-    state.counters["panels"] = openings.PanelCount();
-    std::vector<std::string> names;
+    counters.Set("resident_mb", ResidentMegabytes());
+    counters.Set("panels", openings.PanelCount());
     for (const FirstOpenings::Opening& opening : openings.Slowest(kSlowestListed)) {
       names.push_back(opening.panels);
-      state.counters[fmt::format("place{}_ms", names.size())] = opening.milliseconds;
+      counters.Set(fmt::format("place{}_ms", names.size()), opening.milliseconds);
     }
-    state.SetLabel(fmt::format("{}", fmt::join(names, ",")));
   }
   engine::Directory::Delete(shots);
+  engine::Data figures;
+  figures.Set("counters", std::move(counters));
+  figures.Set("label", fmt::format("{}", fmt::join(names, ",")));
+  return figures;
+}
+
+/// Starts this program again with the arguments, the variable added to its environment and its output dropped, and
+/// gives how it ended, as `waitpid` tells it.
+int RunAgain(const std::vector<std::string>& arguments, const std::string& variable) {
+  const std::string program = fs::read_symlink("/proc/self/exe");
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> environment;
+  for (char** entry = environ; *entry; ++entry) environment.push_back(*entry);
+  environment.push_back(const_cast<char*>(variable.c_str()));
+  environment.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environment.data());
+  posix_spawn_file_actions_destroy(&actions);
+  int status = -1;
+  if (!failed) waitpid(child, &status, 0);
+  return status;
+}
+
+/// The tour in a process of its own, this program started again for this benchmark alone, so that its memory is the
+/// game's and not that of the benchmarks that ran before it in this one. Null where that process failed.
+std::optional<engine::Data> PlayTourApart() {
+  const std::string file = fs::temp_directory_path() / fmt::format("vorda-bench-tour-{}.json", getpid());
+  engine::File::Delete(file);
+  const int status = RunAgain({"--benchmark_filter=^TourOfTheModes/"}, fmt::format("{}={}", kFiguresFile, file));
+  std::optional<engine::Data> figures;
+  if (status == 0 && engine::File::Exists(file)) figures = engine::Json::Parse(engine::File::ReadAllText(file));
+  engine::File::Delete(file);
+  return figures;
+}
+
+void TourOfTheModes(benchmark::State& state) {
+  const char* const figuresFile = std::getenv(kFiguresFile);
+  for (auto _ : state) {
+    std::optional<engine::Data> figures = figuresFile ? PlayTour() : PlayTourApart();
+    if (!figures) {
+      state.SkipWithError("the tour's own process ended without its figures");
+      break;
+    }
+    if (figuresFile) engine::File::WriteAllText(figuresFile, engine::Json::Write(*figures));
+    for (const auto& [name, value] : (*figures)["counters"].AsMap()) state.counters[name] = value.AsNumber();
+    state.SetLabel((*figures)["label"].AsString());
+  }
 }
 BENCHMARK(TourOfTheModes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
