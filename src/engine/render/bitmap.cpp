@@ -96,6 +96,22 @@ Bytes Bitmap::EncodeJpeg(int quality) const {
   return Encode([&](SDL_RWops* stream) { return IMG_SaveJPG_RW(Wrap(*this).get(), stream, false, quality); });
 }
 
+Bitmap Bitmap::Halved() const {
+  Bitmap half(std::max(1, width / 2), std::max(1, height / 2));
+  for (int y = 0; y < half.height; ++y) {
+    const std::span<const Color32> lower = Row(2 * y), upper = Row(std::min(2 * y + 1, height - 1));
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x, right = std::min(2 * x + 1, width - 1);
+      const auto mean = [&](std::uint8_t Color32::*channel) {
+        return static_cast<std::uint8_t>(
+            (lower[left].*channel + lower[right].*channel + upper[left].*channel + upper[right].*channel + 2) / 4);
+      };
+      half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+    }
+  }
+  return half;
+}
+
 void Bitmap::Paste(const Bitmap& source, int left, int top) {
   const int right = std::min(left + source.width, width);
   const int bottom = std::min(top + source.height, height);

@@ -56,6 +56,10 @@ class Bitmap {
 
   /// Overwrites the pixels from (left, top) on with `source`, as far as they exist.
   void Paste(const Bitmap& source, int left, int top);
+  /// Half as wide and as high, rounded down but at least 1, each pixel the mean of the two by two that it stands for.
+  /// An odd last row or column is left out, and a side of one pixel is repeated. The mean of colours is right for
+  /// pixels whose opacity is multiplied in.
+  Bitmap Halved() const;
 
   bool operator==(const Bitmap&) const = default;
 

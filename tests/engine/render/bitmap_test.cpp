@@ -25,5 +25,31 @@ TEST(Bitmap, RefusesDamagedFiles) {
   EXPECT_THROW(Bitmap::MeasurePng(Bitmap(Bitmap::kMaxSide + 1, 1).EncodePng()), ParseError);
 }
 
+TEST(Bitmap, HalvedTakesTheMeanOfEachTwoByTwo) {
+  // Five by three: the last column and row are left out, and are white so that they would show.
+  Bitmap bitmap(5, 3, Color::kWhite);
+  const Color32 block[2][4] = {{{0, 0, 0, 0}, {4, 8, 1, 255}, {10, 20, 30, 40}, {10, 20, 30, 40}},
+                               {{4, 8, 2, 255}, {0, 0, 0, 0}, {11, 21, 31, 41}, {12, 22, 32, 42}}};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) bitmap.At(x, y) = block[y][x];
+  }
+  const Bitmap half = bitmap.Halved();
+  ASSERT_EQ(half.Width(), 2);
+  ASSERT_EQ(half.Height(), 1);
+  // A mean of .75 rounds up, and one of .5 up too.
+  EXPECT_EQ(half.At(0, 0), Color32(2, 4, 1, 128));
+  EXPECT_EQ(half.At(1, 0), Color32(11, 21, 31, 41));
+
+  // A side of one pixel stays one pixel, and its pixels are taken twice.
+  Bitmap column(1, 4, {100, 0, 0, 255});
+  column.At(0, 3) = {200, 0, 0, 255};
+  const Bitmap halfColumn = column.Halved();
+  ASSERT_EQ(halfColumn.Width(), 1);
+  ASSERT_EQ(halfColumn.Height(), 2);
+  EXPECT_EQ(halfColumn.At(0, 0), Color32(100, 0, 0, 255));
+  EXPECT_EQ(halfColumn.At(0, 1), Color32(150, 0, 0, 255));
+  EXPECT_EQ(Bitmap(1, 1, {7, 7, 7, 7}).Halved(), Bitmap(1, 1, {7, 7, 7, 7}));
+}
+
 }  // namespace
 }  // namespace engine

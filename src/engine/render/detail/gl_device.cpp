@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <string_view>
 
 #include "engine/io/bytes.h"
 #include "engine/object/log.h"
@@ -85,13 +86,15 @@ GlDevice* GlDevice::Open(const GlContext::Options& options) {
 }
 
 GlDevice::GlDevice(const GlContext::Options& options) : context(options) {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  keepsPicturesInScenes = renderer && std::string_view(renderer).starts_with("llvmpipe");
   CreateBuffers();
   glEnable(GL_BLEND);
   glDisable(GL_DITHER);
 }
 
 void GlDevice::Clear(const RenderTexture& target, Color color) {
-  glBindFramebuffer(GL_FRAMEBUFFER, textures.FramebufferOf(target));
+  DrawInto(textures.FramebufferOf(target));
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
@@ -99,6 +102,7 @@ void GlDevice::Clear(const RenderTexture& target, Color color) {
 void GlDevice::Draw(const DrawList& list, const Matrix4& viewProjection, const RenderTexture& target) {
   if (list.Batches().empty()) return;
   const GLuint framebuffer = textures.FramebufferOf(target);
+  DrawInto(framebuffer);
   glViewport(0, 0, target.Width(), target.Height());
   Upload(list.Geometry());
 
@@ -117,9 +121,20 @@ Bitmap GlDevice::Read(const RenderTexture& target) { return textures.Read(target
 void GlDevice::Present(const RenderTexture& picture) {
   const glm::ivec2 size = context.DrawableSize();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, textures.FramebufferOf(picture));
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  DrawInto(0);
   glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   context.SwapBuffers();
+}
+
+// The software renderer draws into one frame buffer at a time, each time in a scene of its own, which holds the
+// pictures that it drew with until the scene is used again. A scene begun while the one before is still being drawn is
+// a new one, and the scenes made in such a rush are seldom used again, so that pictures which the device had deleted
+// stayed in memory. Waiting for the drawing into one frame buffer to end before another is drawn into keeps it to the
+// scene that it uses every time. Other drivers let go of a picture once its drawing is done, and are not kept waiting.
+void GlDevice::DrawInto(unsigned framebuffer) {
+  if (keepsPicturesInScenes && framebuffer != drawnInto) glFinish();
+  drawnInto = framebuffer;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
 }
 
 void GlDevice::ReleaseUnused() {

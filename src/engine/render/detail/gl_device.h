@@ -32,11 +32,17 @@ class UNREFLECTED GlDevice {
  private:
   explicit GlDevice(const GlContext::Options& options);
 
+  /// Binds the frame buffer for drawing, first waiting for the drawing into another to end where the driver needs it.
+  void DrawInto(unsigned framebuffer);
   /// Makes the state's program, textures and blending current. False when its shader does not compile.
   bool UseBrush(const DrawList::State& state, const Matrix4& viewProjection);
   const GlProgram& ProgramFor(Handle<Shader> shader, bool cutsOut);
 
   GlContext context;
+  /// Whether the driver is the software renderer, which keeps pictures in its scenes (see `DrawInto`).
+  bool keepsPicturesInScenes = false;
+  /// The frame buffer drawn into last.
+  unsigned drawnInto = 0;
   GlTextures textures;
   Material defaultMaterial;
   /// By code, so that a shader whose bundle comes and goes is compiled once.

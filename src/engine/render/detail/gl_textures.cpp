@@ -53,12 +53,16 @@ void GlTextures::Copy::Upload(const Texture& source) {
   Guarded(source.Name(), [&] { pixels = source.ReadPixelsForDevice(); });
   if (pixels.Empty()) pixels = Bitmap(1, 1);
   FlipAndConvert<Premultiply>(pixels);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.Row(0).data());
-
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, source.HasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  if (source.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+  const int lastLevel = source.HasMipmaps() ? kLastMipLevel : 0;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, lastLevel > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  // The smaller copies are made here and not by the driver, which would draw each into the texture, a target of its
+  // own, in the middle of the frame's drawing (see `GlDevice::DrawInto`).
+  for (int level = 0; level <= lastLevel; ++level) {
+    if (level > 0) pixels = pixels.Halved();
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Row(0).data());
+  }
 }
 
 void GlTextures::Copy::UploadCoverage(const CoverageTexture& source) {
