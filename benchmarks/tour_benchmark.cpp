@@ -111,7 +111,7 @@ constexpr char kFiguresFile[] = "VORDA_TOUR_FIGURES";
 /// renderer on, a second after the tour is back at the hub, and again once the hub has stood for the time that the
 /// device keeps the copies of pictures no longer drawn. Gives the counters by name, and the label.
 engine::Data PlayTour() {
-  const std::string shots = fs::temp_directory_path() / "vorda-bench-tour";
+  const std::string shots = fs::temp_directory_path() / fmt::format("vorda-bench-tour-{}", getpid());
   engine::Data counters;
   std::vector<std::string> names;
   {
