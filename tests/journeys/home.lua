@@ -133,6 +133,12 @@ game.tap("RewardPanel/btnOk")
 game.wait_panel("PaintingPanel")
 game.advance(4)
 game.shot("task_favor")
+-- Her portrait announces the favor with her card filled in, and nothing of feeding beside it.
+local blank = game.blank_labels("PaintingPanel")
+assert(#blank == 0, "the favor's announcement leaves blank " .. table.concat(blank, ", "))
+for _, part in ipairs({"btnFoodBox", "btnFeedHelp", "btnLikeHelp", "Top/fullness"}) do
+  assert(not game.find("PaintingPanel/" .. part), part .. " beside the favor's announcement")
+end
 game.tap({667, 300})
 game.wait(function() return not ui:GetPanel("PaintingPanel") end, "the portrait to close")
 game.wait(function() return not isAlive(shion) end, "Shion to set out")

@@ -256,22 +256,8 @@ assert(not spa:SlotAt(1201), "her bath is free")
 assert(mio.HeroState == vorda.HeroState.HeroState_None)
 game.tap("CommitPanel/dialog/btnOk")
 game.wait_gone("CommitPanel")
--- Her favor reached a new level, which her portrait announces.
-if ui:GetPanel("PaintingPanel") then
-  game.advance(2)
-  game.shot("spa_favor_level")
-  -- Its card stands clear of her talk and of the button to feed her, at each screen size.
-  for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
-    game.resize(size[1], size[2])
-    game.advance(0.2)
-    local card, camera = game.find("FavorUpPanel/panelCard"), ui:UICamera()
-    local talk = vorda.PaintingMgr.Instance():dialogTrans():GetGameObject()
-    for _, other in ipairs({talk, game.find("PaintingPanel/btnFoodBox")}) do
-      assert(not game.overlap(screen_rect(card, camera), screen_rect(other, camera)),
-        string.format("%dx%d: the level's card covers %s", size[1], size[2], other:Name()))
-    end
-  end
-  game.resize()
+--- Waits for the announcement of a new favor level to end, and for her portrait to go with it.
+local function wait_out_favor_level()
   game.wait(function() return not ui:GetPanel("FavorUpPanel") end, "the favor level's notice", 30)
   game.wait(function()
     if not ui:GetPanel("PaintingPanel") then return true end
@@ -279,6 +265,37 @@ if ui:GetPanel("PaintingPanel") then
     game.advance(0.5)
   end, "her portrait to close", 30)
 end
+
+-- Her favor reached a new level, which her portrait announces.
+game.wait_panel("FavorUpPanel")
+game.advance(1)
+game.shot("spa_favor_level")
+-- Its card stands clear of her talk, at each screen size. The portrait's screen behind it reads her figures or leaves
+-- them out, with nothing of feeding beside the announcement, and her portrait covers none of the cards that show.
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.2)
+  local where = string.format("%dx%d", size[1], size[2])
+  local card, camera = game.find("FavorUpPanel/panelCard"), ui:UICamera()
+  local talk = vorda.PaintingMgr.Instance():dialogTrans():GetGameObject()
+  assert(not game.overlap(screen_rect(card, camera), screen_rect(talk, camera)),
+    where .. ": the level's card covers her talk")
+  local blank = game.blank_labels("PaintingPanel")
+  assert(#blank == 0, where .. ": the portrait's screen leaves blank " .. table.concat(blank, ", "))
+  for _, part in ipairs({"btnFoodBox", "btnFeedHelp", "btnLikeHelp", "Top/fullness"}) do
+    assert(not game.find("PaintingPanel/" .. part), where .. ": " .. part .. " beside the level's card")
+  end
+  local figure = game.figure_on_screen(vorda.PaintingMgr.Instance().bodyWrapTrans)
+  assert(figure, where .. ": her portrait is not drawn")
+  local cards = {card}
+  if game.find("PaintingPanel/topLeftInfo") then cards[2] = game.find("PaintingPanel/topLeftInfo") end
+  for _, shown in ipairs(cards) do
+    assert(not game.overlap(figure, screen_rect(shown, camera)), where .. ": her portrait covers " .. shown:Name())
+  end
+  game.shot("spa_favor_level_" .. where)
+end
+game.resize()
+wait_out_favor_level()
 game.expect_store_to_match_account()
 
 local YUNA, AKARI = 2, 1
@@ -436,14 +453,7 @@ assert(not ui:GetPanel("StoryPanel"), "no story")
 assert(vorda.HonJinManager._():IsActiveAndEnabled(), "the home base goes on")
 game.tap("CommitPanel/dialog/btnOk")
 game.wait_gone("CommitPanel")
-if ui:GetPanel("PaintingPanel") then
-  game.wait(function() return not ui:GetPanel("FavorUpPanel") end, "the favor level's notice", 30)
-  game.wait(function()
-    if not ui:GetPanel("PaintingPanel") then return true end
-    if game.find("PaintingPanel/btnBack") then game.tap("PaintingPanel/btnBack") end
-    game.advance(0.5)
-  end, "her portrait to close", 30)
-end
+if ui:GetPanel("PaintingPanel") then wait_out_favor_level() end
 assert(not spa:SlotAt(1202), "her bath is free")
 
 -- The bath salts: none in the water; one chosen and put in, the doors close over the spa and open on it again.

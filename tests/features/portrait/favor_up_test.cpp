@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "core/events/world_event.h"
 #include "design/heroes/hero_config.h"
 #include "engine/physics/box_collider.h"
@@ -5,6 +7,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "features/portrait/authoring/draw_rectangle.h"
 #include "features/portrait/favor/favor_up_panel.h"
 #include "features/portrait/painting/painting_mgr.h"
@@ -84,6 +88,28 @@ TEST_F(FavorUp, ACriticalLevelUpShowsHerCloseUpBeforeTheScreen) {
   test::StepFrames(2);
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(Touchable());
+}
+
+TEST_F(FavorUp, ALevelUpAnnouncedElsewhereLeavesHerCardAndTheFeedingAsideUntilSheIsFedAgain) {
+  const auto shown = [this] {
+    std::vector<bool> parts;
+    for (const Handle<GameObject> part : {panel->_favorRootTrans->GetGameObject(), panel->btnFeedHelp->GetGameObject(),
+                                          panel->btnLikeHelp->GetGameObject(), panel->txtProgress->GetGameObject()}) {
+      parts.push_back(part->IsActiveInHierarchy());
+    }
+    return parts;
+  };
+  RiseALevel();
+  panel->ShowFavorLevelUp(kAkari, SceneType::Normal, -1, {});
+  ASSERT_TRUE(test::StepUntil([] { return bool(CBGameUIManager::Instance()->GetPanel<FavorUpPanel>()); }, 2));
+  EXPECT_EQ(shown(), std::vector<bool>(4, false));
+  EXPECT_FALSE(panel->btnFoodBox->GetGameObject()->IsActiveInHierarchy());
+  ASSERT_TRUE(test::StepUntil([] { return !CBGameUIManager::Instance()->GetPanel<PaintingPanel>(); }, 6));
+
+  mgr->ShowFeed(kAkari, {});
+  panel = CBGameUIManager::Instance()->GetPanel<PaintingPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(shown(), std::vector<bool>(4, true));
 }
 
 TEST_F(FavorUp, ALevelUpScreenThatGoesEarlyStopsAndReportsOnce) {

@@ -119,6 +119,37 @@ function game.drawn_by(target)
   return cameras
 end
 
+--- The rectangle of the screen, left, bottom, right, top, that the first skeleton at or below the object covers, as its
+--- pose is drawn by the camera that draws it; nil where none is drawn.
+function game.figure_on_screen(target)
+  local function skeleton(transform)
+    local found = transform:GetGameObject():GetComponent("SkeletonAnimation")
+    for index = 0, transform:ChildCount() - 1 do found = found or skeleton(transform:Child(index)) end
+    return found
+  end
+  local figure = skeleton(object(target):GetTransform())
+  local camera = figure and game.drawn_by(figure:GetGameObject())[1]
+  if not camera then return nil end
+  local drawn = figure:WorldBounds()
+  local low = camera:WorldToScreenPoint({drawn.x, drawn.y, 0})
+  local high = camera:WorldToScreenPoint({drawn.x + drawn.width, drawn.y + drawn.height, 0})
+  return {low.x, low.y, high.x, high.y}
+end
+
+--- The names of the labels that show at or below the object and read nothing.
+function game.blank_labels(target)
+  local found = {}
+  local function walk(transform)
+    local shown = transform:GetGameObject()
+    if not shown:IsActiveInHierarchy() then return end
+    local label = shown:GetComponent("Text")
+    if label and label:GetText() == "" then found[#found + 1] = shown:Name() end
+    for index = 0, transform:ChildCount() - 1 do walk(transform:Child(index)) end
+  end
+  walk(object(target):GetTransform())
+  return found
+end
+
 --- The switched-on controls that a tap on their centre would reach.
 game.controls = Runner.Controls
 --- Where any of the texts, or a session key of the game connection, stands in the clear in the log or the profile.

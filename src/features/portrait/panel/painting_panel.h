@@ -236,6 +236,8 @@ class PaintingPanel : public CBBridgePanelBase {
   void ShowHelp(const std::string& key);
   void OnHelpInfoPanelClosed();
   void ShowFatigue();
+  /// The food box, her fullness and the feeding's help, which an announcement of favor leaves out.
+  void ShowFeedingParts(bool shown);
   void SetLevelText(int level);
   void SetRateText(const std::string& text);
   Handle<engine::Image> FavorBar() const;
