@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CLIENT_LIBRARIES REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image glesv2 freetype2 openal lua5.4-c++ libcurl libcrypto pugixml zlib minizip fmt spdlog)
+  sdl2 SDL2_image glesv2 freetype2 openal lua5.4-c++ libcurl libdeflate libcrypto pugixml zlib minizip fmt spdlog)
 # The developer tools' windows, which only the files that draw them see (src/CMakeLists.txt).
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -3,6 +3,7 @@
 #define ZLIB_CONST
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <libdeflate.h>
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -88,9 +89,12 @@ std::optional<Bytes> Gunzip(ByteView compressed, size_t limit) {
   return out;
 }
 
+// Every bundle, cue sheet and sound is checked whole as it is read, so this is taken over megabytes at a time:
+// libdeflate folds the bytes with the processor's carry-less multiplication where it has one, some four times as fast
+// as zlib's tables, and gives the same CRC-32.
 uint32_t Crc32(ByteView bytes, uint32_t before) {
-  // The library answers 0 for no bytes at all, which would forget `before`.
-  return bytes.empty() ? before : static_cast<uint32_t>(crc32_z(before, bytes.data(), bytes.size()));
+  // The library answers 0 for no buffer at all, which would forget `before`.
+  return bytes.empty() ? before : libdeflate_crc32(before, bytes.data(), bytes.size());
 }
 
 uint32_t Crc32Combine(uint32_t first, uint32_t second, size_t secondLength) {

@@ -77,6 +77,30 @@ TEST(Encoding, ACrc32TakenInPiecesIsThatOfTheWhole) {
   EXPECT_EQ(Encoding::Crc32(view.subspan(4), crc), 0xCBF43926u);
 }
 
+/// The CRC-32 by its definition, a bit at a time.
+uint32_t PlainCrc32(ByteView bytes) {
+  uint32_t crc = ~0u;
+  for (const uint8_t byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  return ~crc;
+}
+
+// Long runs take the folding path, whose blocks and tails differ with the length and the alignment.
+TEST(Encoding, ALongCrc32IsThatOfItsDefinitionAtEveryLengthAndAlignment) {
+  Bytes bytes(70000);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+  for (const size_t start : {0, 1, 7, 13}) {
+    for (const size_t length : {15, 16, 63, 64, 255, 256, 1000, 4099, 65536, 69900}) {
+      const ByteView run = ByteView(bytes).subspan(start, length);
+      EXPECT_EQ(Encoding::Crc32(run), PlainCrc32(run)) << "from " << start << ", " << length << " bytes";
+      const uint32_t head = Encoding::Crc32(run.first(length / 3));
+      EXPECT_EQ(Encoding::Crc32(run.subspan(length / 3), head), PlainCrc32(run));
+    }
+  }
+}
+
 /// Makes both headers of the archive's one entry state that size for its content.
 void StateSize(Bytes& archive, uint32_t size) {
   for (const auto& [signature, offset] : {std::pair{"PK\x03\x04", 22}, std::pair{"PK\x01\x02", 24}}) {
