@@ -208,6 +208,24 @@ TEST_F(ListsTest, AFormHidesTheCellsPastItsDataAndScrollsSideways) {
   EXPECT_EQ(Shown().front(), 3);
 }
 
+TEST_F(ListsTest, AFormHiddenWhenItsScreenIsBoundMakesItsCellsWhenItIsFirstGivenEntries) {
+  const std::string form = Scroller("form", "GridFormMono: {itemTemplate: template, groupSize: 3, itemWidth: 200}",
+                                    kCell, /*isSideways=*/true);
+  Show("{name: chooser, anchor: stretch, active: false, children: [" + form + "]}");
+  EXPECT_EQ(Content()->ChildCount(), 1);
+  EXPECT_TRUE(screen->form->itemDic.empty());
+
+  test::Find(root, "chooser")->GetGameObject()->SetActive(true);
+  screen->form->SetData(Numbers(7), 2);
+  EXPECT_EQ(Content()->ChildCount(), 1 + 9);
+  EXPECT_EQ(screen->form->itemDic.size(), 9u);
+  EXPECT_EQ(Shown(), Ints(7));
+  EXPECT_THAT(Marked(), ElementsAre(2));
+  screen->form->SetData(Numbers(4), -1);
+  EXPECT_EQ(Content()->ChildCount(), 1 + 9);
+  EXPECT_EQ(Shown(), Ints(4));
+}
+
 TEST_F(ListsTest, GroupedRowsHaveOneMarkAndCloseUpAfterARemoval) {
   const std::string pair = ReplaceAll(kCell, "template", "a") + ", " + ReplaceAll(kCell, "template", "b");
   Show(Scroller("groups", "GridList: {itemTemplate: template}",
