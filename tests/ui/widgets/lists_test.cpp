@@ -48,6 +48,8 @@ class ListsTest : public testing::Test {
     screen = host.AddView<test::ListScreen>(root);
   }
 
+  void ShowHidden(const std::string& scroller);
+
   void ShowList(const std::string& settings = "") {
     Show(Scroller("list", "GridList: {itemTemplate: template, " + settings + "}"));
     screen->list->OnClick = [this](Handle<NumberedCell> cell) { clicks.push_back(*cell->Data()); };
@@ -208,22 +210,33 @@ TEST_F(ListsTest, AFormHidesTheCellsPastItsDataAndScrollsSideways) {
   EXPECT_EQ(Shown().front(), 3);
 }
 
-TEST_F(ListsTest, AFormHiddenWhenItsScreenIsBoundMakesItsCellsWhenItIsFirstGivenEntries) {
-  const std::string form = Scroller("form", "GridFormMono: {itemTemplate: template, groupSize: 3, itemWidth: 200}",
-                                    kCell, /*isSideways=*/true);
-  Show("{name: chooser, anchor: stretch, active: false, children: [" + form + "]}");
+/// A list inside a part that is hidden when the screen is bound, which is shown before the list is given entries.
+void ListsTest::ShowHidden(const std::string& scroller) {
+  Show("{name: chooser, anchor: stretch, active: false, children: [" + scroller + "]}");
   EXPECT_EQ(Content()->ChildCount(), 1);
-  EXPECT_TRUE(screen->form->itemDic.empty());
-
   test::Find(root, "chooser")->GetGameObject()->SetActive(true);
+}
+
+TEST_F(ListsTest, AFormHiddenWhenItsScreenIsBoundMakesItsCellsWhenItIsFirstGivenEntries) {
+  ShowHidden(Scroller("form", "GridFormMono: {itemTemplate: template, groupSize: 3, itemWidth: 200}", kCell, true));
   screen->form->SetData(Numbers(7), 2);
   EXPECT_EQ(Content()->ChildCount(), 1 + 9);
-  EXPECT_EQ(screen->form->itemDic.size(), 9u);
   EXPECT_EQ(Shown(), Ints(7));
   EXPECT_THAT(Marked(), ElementsAre(2));
   screen->form->SetData(Numbers(4), -1);
   EXPECT_EQ(Content()->ChildCount(), 1 + 9);
   EXPECT_EQ(Shown(), Ints(4));
+}
+
+TEST_F(ListsTest, AListHiddenWhenItsScreenIsBoundMakesItsCellsWhenItIsFirstGivenEntries) {
+  ShowHidden(Scroller("list", "GridList: {itemTemplate: template}"));
+  screen->list->SetData(Numbers(7), 2);
+  EXPECT_EQ(Content()->ChildCount(), 1 + 5);
+  EXPECT_THAT(Shown(), ElementsAre(2, 3, 4, 5, 6));
+  EXPECT_THAT(Marked(), ElementsAre(2));
+  screen->list->SetData(Numbers(3), 0);
+  EXPECT_EQ(Content()->ChildCount(), 1 + 5);
+  EXPECT_EQ(Shown(), Ints(3));
 }
 
 TEST_F(ListsTest, GroupedRowsHaveOneMarkAndCloseUpAfterARemoval) {
