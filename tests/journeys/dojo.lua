@@ -216,6 +216,14 @@ for _, button in ipairs({"Dojo1Panel/closeButton", "Dojo1Panel/TR/btnExp", "Dojo
   assert(game.drawing_order(button) < game.drawing_order("DojoPanel/chooser/dialog"), button .. " is drawn over the chooser")
 end
 game.shot("dojo_chooser")
+-- The back key closes it, as its close button does, and leaves the player in the dojo.
+game.key("Escape")
+game.wait_gone("DojoPanel/chooser")
+game.advance(0.5)
+assert(vorda.CBGameUIManager.Instance():GetPanel("Dojo1Panel"), "the back key left the dojo")
+assert(home():CurHonJinScene() == T.dojo)
+game.tap("DojoPanel/btnTrain")
+game.wait_for("DojoPanel/chooser")
 local cards = chooser_cards()
 assert(#cards >= 2, "cards to choose from")
 local first = cards[1]

@@ -3,6 +3,7 @@
 -- starts. The slots' chibis and billboards come here to end a stay; the dojo's window, Dojo1Panel, does that.
 btnTrain = vorda.CBBridgeButton()
 btnBlank = vorda.CBBridgeButton()
+btnClose = vorda.CBBridgeButton()
 btnMinus = vorda.CBBridgeButton()
 btnPlus = vorda.CBBridgeButton()
 cards = vorda.LuaGridForm("DojoCardRow")
@@ -90,6 +91,7 @@ end
 function OnReady()
   btnTrain:AddClickEvent(openChooser)
   btnBlank:AddClickEvent(closeChooser)
+  btnClose:AddClickEvent(closeChooser)
   btnMinus:AddClickEvent(function()
     stay = stay > 1 and stay - 1 or #stays
     showStay()

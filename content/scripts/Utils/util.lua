@@ -14,7 +14,8 @@ end
 --- The back key. It presses the top panel's own way out, so a screen without one, such as the hub, stays. A part of
 --- a screen without one, such as a tab of the card window, leaves by the way out of the screen that holds it. A
 --- heroine's portrait whose way back is hidden stands over the screen whose mode shows her, as the hot spring's leave
---- does, and that screen's way out is pressed.
+--- does, and that screen's way out is pressed. A dialog that a panel beneath raises over the top panel on a canvas of
+--- its own, as the dojo's chooser over the dojo's window, stands above them all, and its way out is pressed first.
 function util.back()
   local ui = vorda.CBGameUIManager.Instance()
   local panel = ui:TopPanel()
@@ -35,6 +36,19 @@ function util.back()
     end
     return false
   end
+
+  local top = panel:Source():GetComponent("Canvas"):SortingOrder()
+  local function raised(child)
+    local canvas = child:GetGameObject():GetComponent("Canvas")
+    return canvas and canvas:OverrideSorting() and canvas:SortingOrder() > top
+  end
+  for _, beneath in ipairs(ui:GetActivePanels()) do
+    local root = beneath:GetRectTransform()
+    for index = 0, beneath:PanelName() == panel:PanelName() and -1 or root:ChildCount() - 1 do
+      if raised(root:Child(index)) and press(root:Child(index)) then return end
+    end
+  end
+
   while panel and not press(panel:GetRectTransform()) do
     if panel.IsSubPanel then
       panel = panel.fatherPanel or ui:GetPanel(panel.parentPanleName)
