@@ -53,6 +53,21 @@ std::string Shown(const char* attribute, Fix64 value) {
   return Format(Zion::VocabularyDisplay(attribute), value.ToDouble());
 }
 
+/// An item cell's button: a tap marks the cell and goes to the screen's handler of its kind.
+template <class Cell>
+void PassTaps(Cell* cell, void (ExppoolPanel::*handler)(Handle<Cell>)) {
+  cell->btnView->AddClickEvent(Bind(cell, [cell, handler] {
+    cell->Click();
+    if (cell->parentPanel) (cell->parentPanel.Get()->*handler)(cell);
+  }));
+}
+
+/// An item cell's icon and the count held, as they serve the heroine being trained.
+void ShowItem(const Handle<RectTransform>& frame, const gcardData& entry, const Handle<ExppoolPanel>& screen) {
+  const auto& picked = screen ? screen->targetselect : nullptr;
+  UtilGame::CreateItem(frame, entry.item->ItemID, entry.Count(), false, {Any(picked ? picked->config->HeroId : 0)});
+}
+
 }  // namespace
 
 // The entries.
@@ -90,19 +105,14 @@ void RepresentViewExppool::click() {
 
 void gcardView::OnReady() {
   GridItem::OnReady();
-  btnView->AddClickEvent(Bind(this, [this] {
-    Click();
-    if (parentPanel) parentPanel->onTrainItemClick(this);
-  }));
+  PassTaps(this, &ExppoolPanel::onTrainItemClick);
 }
 
 void gcardView::OnData() {
   GridItem::OnData();
   if (!HasData()) return;
   notselect(false);
-  const auto& picked = parentPanel ? parentPanel->targetselect : nullptr;
-  UtilGame::CreateItem(framebbbbbb, Data()->item->ItemID, Data()->Count(), false,
-                       {Any(picked ? picked->config->HeroId : 0)});
+  ShowItem(framebbbbbb, *Data(), parentPanel);
 }
 
 void gcardView::notselect(bool revese) {
@@ -121,19 +131,14 @@ void gcardView::notselect(bool revese) {
 
 void equipView::OnReady() {
   GridItem::OnReady();
-  btnView->AddClickEvent(Bind(this, [this] {
-    Click();
-    if (parentPanel) parentPanel->onEquipSelectClick(this);
-  }));
+  PassTaps(this, &ExppoolPanel::onEquipSelectClick);
 }
 
 void equipView::OnData() {
   GridItem::OnData();
   if (!HasData()) return;
   notselect(false);
-  const auto& picked = parentPanel ? parentPanel->targetselect : nullptr;
-  UtilGame::CreateItem(framebbbbbb, Data()->item->ItemID, Data()->Count(), false,
-                       {Any(picked ? picked->config->HeroId : 0)});
+  ShowItem(framebbbbbb, *Data(), parentPanel);
 }
 
 void equipView::notselect(bool reset) {
