@@ -1,7 +1,5 @@
 #include "features/crafting/smithy/equip_enhance_panel.h"
 
-#include <cmath>
-
 #include "assets/pictures.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
@@ -14,12 +12,12 @@
 #include "design/items/prop_data.h"
 #include "design/weapons/weapon_config.h"
 #include "design/weapons/weapon_growth_configs.h"
-#include "engine/object/global.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "features/crafting/smithy/slot_info.h"
+#include "features/crafting/smithy/smithy_display.h"
 #include "net/requests/equip_protocols.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
@@ -38,13 +36,7 @@ constexpr int kCoin = 2;
 constexpr float kEffectSeconds = 1.5f;
 /// A property slot opens at every fifth enhance level.
 constexpr int kLevelsPerProperty = 5;
-constexpr Color kShort{1, 0, 0, 1};
 constexpr Color kAdded{0.3f, 0.85f, 0.45f, 1};
-
-struct HandOver {
-  std::shared_ptr<Weapon> weapon;
-  Action<> closeAction;
-};
 
 int Coins() { return PlayerResources::Instance()->GetItemCount(kCoin); }
 
@@ -52,9 +44,9 @@ void Toast(const char* key) { TipsToolPanel::Show(ExtentionNorra::ToI18n(key), -
 
 }  // namespace
 
-std::shared_ptr<Weapon>& EquipEnhancePanel::weapon() { return engine::Global<HandOver>().weapon; }
+std::shared_ptr<Weapon>& EquipEnhancePanel::weapon() { return WeaponHandOver<EquipEnhancePanel>::Get().weapon; }
 
-Action<>& EquipEnhancePanel::CloseAction() { return engine::Global<HandOver>().closeAction; }
+Action<>& EquipEnhancePanel::CloseAction() { return WeaponHandOver<EquipEnhancePanel>::Get().closeAction; }
 
 int EquipEnhancePanel::GetLayout() const { return kLayout; }
 
@@ -103,12 +95,7 @@ void EquipEnhancePanel::ShowList() {
 }
 
 void EquipEnhancePanel::FreshWeapon() {
-  const WeaponConfig& row = *weapon()->config;
-  const ItemConfig* item = row.GetItemConfig();
-  txtName->SetText(item ? item->Name() : "");
-  UtilGame::ShowImage(imgQua, row.QualityImg());
-  UtilGame::ShowImage(weaponPic, row.bigIcon);
-  weaponPicShadow->SetSprite(weaponPic->GetSprite());
+  ShowWeaponHead(*weapon()->config, txtName, imgQua, weaponPic, weaponPicShadow);
 }
 
 int EquipEnhancePanel::TotalExp() const {
@@ -167,16 +154,8 @@ void EquipEnhancePanel::ShowPrice(int totalExp) {
   const WeaponStarConfig* star = weapon()->config->StarInfo();
   const float ratio = static_cast<float>(star ? star->enhanceGoldRatio : 0) / 10000.0f;
   const int price = static_cast<int>(static_cast<float>(totalExp) * ratio);
-  const float rate = PlayerResources::Instance()->WeaponEnhanceCostRate();
-  const bool discounted = rate < 1 && price > 0;
-  costActivity->SetActive(discounted);
-  costNormal->SetActive(!discounted);
-  // Halves go to the even neighbour, as the server rounds.
-  realCostCoin = discounted ? static_cast<int>(std::nearbyint(rate * static_cast<float>(price))) : price;
-  const Handle<engine::Text> shown = discounted ? txtcostreal : txtcost;
-  if (discounted) txtcostbefore->SetText(std::to_string(price));
-  shown->SetText(std::to_string(realCostCoin));
-  shown->SetColor(Coins() < realCostCoin ? kShort : realNormalColor);
+  const CoinPriceParts parts{costNormal, txtcost, costActivity, txtcostbefore, txtcostreal, realNormalColor};
+  realCostCoin = ShowCoinPrice(parts, price, PlayerResources::Instance()->WeaponEnhanceCostRate());
 }
 
 bool EquipEnhancePanel::IsSelected(const Weapon& spare) const {

@@ -1,7 +1,5 @@
 #include "features/crafting/smithy/equip_soul_panel.h"
 
-#include <cmath>
-
 #include "assets/pictures.h"
 #include "core/text/format.h"
 #include "core/time/timer_mgr.h"
@@ -12,11 +10,11 @@
 #include "design/weapons/weapon_config.h"
 #include "design/weapons/weapon_growth_configs.h"
 #include "design/weapons/weapon_trait_config.h"
-#include "engine/object/global.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/crafting/smithy/card_weapon_change.h"
+#include "features/crafting/smithy/smithy_display.h"
 #include "features/shop/currency_item.h"
 #include "net/requests/equip_protocols.h"
 #include "player/player_resources.h"
@@ -34,7 +32,6 @@ namespace {
 
 constexpr int kLayout = 5;
 constexpr int kCoin = 2;
-constexpr Color kShort{1, 0, 0, 1};
 constexpr float kEffectSeconds = 1.5f;
 constexpr float kSparkDelay = 1.0f;
 constexpr float kFireDelay = 2.0f;
@@ -42,11 +39,6 @@ constexpr float kPipsDelay = 2.0f;
 constexpr float kResultDelay = 3.5f;
 constexpr float kSparkStep = 0.05f;
 constexpr int kSparkSteps = 20;
-
-struct HandOver {
-  std::shared_ptr<Weapon> weapon;
-  Action<> closeAction;
-};
 
 int Held(int itemID) { return PlayerResources::Instance()->GetItemCount(itemID); }
 
@@ -61,9 +53,9 @@ void ShowParent(Handle<Component> part, bool shown) {
 
 }  // namespace
 
-std::shared_ptr<Weapon>& EquipSoulPanel::weapon() { return engine::Global<HandOver>().weapon; }
+std::shared_ptr<Weapon>& EquipSoulPanel::weapon() { return WeaponHandOver<EquipSoulPanel>::Get().weapon; }
 
-Action<>& EquipSoulPanel::CloseAction() { return engine::Global<HandOver>().closeAction; }
+Action<>& EquipSoulPanel::CloseAction() { return WeaponHandOver<EquipSoulPanel>::Get().closeAction; }
 
 int EquipSoulPanel::GetLayout() const { return kLayout; }
 
@@ -113,14 +105,7 @@ void EquipSoulPanel::RefreshWeaponList() {
   if (equipList.empty()) UpdateSelectData();
 }
 
-void EquipSoulPanel::FreshWeapon() {
-  const WeaponConfig& row = *weapon()->config;
-  const ItemConfig* item = row.GetItemConfig();
-  txtName->SetText(item ? item->Name() : "");
-  UtilGame::ShowImage(imgQua, row.QualityImg());
-  UtilGame::ShowImage(weaponPic, row.bigIcon);
-  weaponPicShadow->SetSprite(weaponPic->GetSprite());
-}
+void EquipSoulPanel::FreshWeapon() { ShowWeaponHead(*weapon()->config, txtName, imgQua, weaponPic, weaponPicShadow); }
 
 void EquipSoulPanel::onClick(Handle<EquipView> cell) {
   selectCostWeapon = cell->Data();
@@ -222,16 +207,9 @@ void EquipSoulPanel::ShowCosts() {
     costItemNum->SetText(Count(held >= needCounts[1], held, needCounts[1]));
   }
   const int price = needCounts.empty() ? 0 : needCounts[0];
-  const float rate = 1 - PlayerResources::Instance()->EquipSoulGoldReduce;
-  const bool discounted = price > 0 && rate < 1;
-  rtfmCostDiscount->SetActive(discounted);
-  rtfmCostNormal->SetActive(!discounted);
-  // Halves go to the even neighbour, as the server rounds.
-  realCostCoin = discounted ? static_cast<int>(std::nearbyint(rate * static_cast<float>(price))) : price;
-  const Handle<engine::Text> shown = discounted ? txtcostreal : txtCostCoin;
-  if (discounted) txtcostbefore->SetText(std::to_string(price));
-  shown->SetText(std::to_string(realCostCoin));
-  shown->SetColor(Held(kCoin) < realCostCoin ? kShort : realNormalColor);
+  const CoinPriceParts parts{rtfmCostNormal, txtCostCoin, rtfmCostDiscount,
+                             txtcostbefore,  txtcostreal, realNormalColor};
+  realCostCoin = ShowCoinPrice(parts, price, 1 - PlayerResources::Instance()->EquipSoulGoldReduce);
 }
 
 void EquipSoulPanel::OnOk() {

@@ -12,10 +12,10 @@
 #include "design/items/prop_data.h"
 #include "design/weapons/gem_config.h"
 #include "design/weapons/weapon_config.h"
-#include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/crafting/smithy/slot_info.h"
+#include "features/crafting/smithy/smithy_display.h"
 #include "net/requests/equip_protocols.h"
 #include "player/bag/gem.h"
 #include "player/player_resources.h"
@@ -36,11 +36,6 @@ constexpr float kEffectSeconds = 1.5f;
 constexpr int kSlotsOfThreeStars = 3;
 constexpr Color kShort{1, 0, 0, 1};
 
-struct HandOver {
-  std::shared_ptr<Weapon> weapon;
-  Action<> closeAction;
-};
-
 int Coins() { return PlayerResources::Instance()->GetItemCount(kCoin); }
 
 int QualityOf(const Gem& gem) { return gem.config && gem.config->itemConfig ? gem.config->itemConfig->Quality : 0; }
@@ -54,9 +49,9 @@ std::vector<std::shared_ptr<Gem>> SortedGems() {
 
 }  // namespace
 
-std::shared_ptr<Weapon>& GemPanel::curWeapon() { return engine::Global<HandOver>().weapon; }
+std::shared_ptr<Weapon>& GemPanel::curWeapon() { return WeaponHandOver<GemPanel>::Get().weapon; }
 
-Action<>& GemPanel::CloseAction() { return engine::Global<HandOver>().closeAction; }
+Action<>& GemPanel::CloseAction() { return WeaponHandOver<GemPanel>::Get().closeAction; }
 
 bool GemPanel::Fits(const Weapon& weapon, const Gem& gem) { return weapon.config->starsLevel >= QualityOf(gem); }
 
@@ -94,12 +89,7 @@ void GemPanel::ShowGemBagAndWeaponInfo() {
 
 void GemPanel::FreshWeapon() {
   const Weapon& weapon = *curWeapon();
-  const WeaponConfig& row = *weapon.config;
-  const ItemConfig* item = row.GetItemConfig();
-  txtName->SetText(item ? item->Name() : "");
-  UtilGame::ShowImage(imgQua, row.QualityImg());
-  UtilGame::ShowImage(weaponPic, row.bigIcon);
-  weaponPicShadow->SetSprite(weaponPic->GetSprite());
+  ShowWeaponHead(*weapon.config, txtName, imgQua, weaponPic, weaponPicShadow);
   UtilGame::ShowLevel(weapon.SoulLevel, GlobalDesignConfig::EquipSoulLevelMax, soulbg, soul);
   txtLevel->SetText(weapon.Level >= 1 ? Format("+{0}", weapon.Level) : "");
 }
