@@ -1,7 +1,6 @@
 #include "features/social/achievement_panel.h"
 
 #include "assets/pictures.h"
-#include "core/text/format.h"
 #include "core/util/ordering.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/tasks/achievement_config.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "features/social/task_row.h"
 #include "net/requests/task_protocols.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/reward_panels.h"
@@ -22,9 +22,6 @@ namespace {
 
 using Group = AchievementPanel::AchieveGroupView;
 using Member = Group::AchievementMemberView;
-
-constexpr float kBadgeWithJump = 0;
-constexpr float kBadgeAlone = -30;
 
 void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
 
@@ -215,16 +212,12 @@ void AchievementPanel::AchievementView::OnRefresh() {
   using enum Game::AchievementState;
   const Achievement& achievement = *Data();
   const Game::AchievementState state = achievement.status();
-  ShowIf(imgAccept, state == AchievementState_None);
-  // The bar stands beside the badge in every state, so it always shows how far the achievement has come.
-  imgProgress->SetFillAmount(achievement.progress());
-  txtProcess->SetText(Format("{0}/{1}", achievement.process(), achievement.config->Goal()));
-  ShowIf(imgCanFinish, state == AchievementState_CanFinish);
-  ShowIf(imgFinish, state == AchievementState_Finish);
-  btnJump->SetActive(achievement.config->jumpID != 0 && state == AchievementState_None);
-  const Handle<RectTransform> badge = imgAccept;
-  const Vector2 at = badge->AnchoredPosition();
-  badge->SetAnchoredPosition({at.x, btnJump->Source()->IsActiveSelf() ? kBadgeWithJump : kBadgeAlone});
+  const TaskStage stage = state == AchievementState_None        ? TaskStage::UnderWay
+                          : state == AchievementState_CanFinish ? TaskStage::Ready
+                                                                : TaskStage::Collected;
+  ShowTaskRow({imgAccept, imgCanFinish, imgFinish, btnJump, imgProgress, txtProcess}, stage,
+              achievement.config->jumpID != 0, achievement.process(), achievement.config->Goal(),
+              achievement.progress());
 }
 
 void AchievementPanel::AchievementView::OnReceive() {

@@ -9,6 +9,7 @@
 #include "design/tasks/daily_configs.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "features/social/task_row.h"
 #include "net/requests/hero_protocols.h"
 #include "net/requests/task_protocols.h"
 #include "player/function_ids.h"
@@ -29,8 +30,6 @@ namespace {
 enum Tab { kDailyTab = 0, kHeroTab = 1, kOperationTab = 2 };
 /// The activities whose daily tasks have a tab of their own.
 constexpr int kDailyTaskActivity = 11;
-constexpr float kBadgeWithJump = 0;
-constexpr float kBadgeAlone = -30;
 const Color kRaisedCount = *Color::FromHex("#FFC54D");
 
 void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
@@ -39,14 +38,6 @@ void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->
 void ShowOnlyChild(const Handle<RectTransform>& holder, int index) {
   for (int i = 0; i < holder->ChildCount(); ++i) holder->Child(i)->GetGameObject()->SetActive(i == index);
 }
-
-/// The in-progress badge sits higher when the jump button stands beside it.
-void PlaceBadge(const Handle<RectTransform>& badge, const Handle<CBBridgeButton>& jump) {
-  const Vector2 at = badge->AnchoredPosition();
-  badge->SetAnchoredPosition({at.x, jump->Source()->IsActiveSelf() ? kBadgeWithJump : kBadgeAlone});
-}
-
-std::string Progress(int process, int goal) { return Format("{0}/{1}", process, goal); }
 
 void OpenAfterReward(const ItemList& rewards, Handle<DailyTaskPanel> panel) {
   RewardPanel::ShowReward(rewards, [panel] {
@@ -178,11 +169,12 @@ void DailyTaskPanel::TaskView::OnData() {
   const DailyTaskConfig& row = *task.config;
   txtName->SetText(row.Name());
   txtDes->SetText(row.Desciption());
-  ShowIf(imgAccept, task.status == DailyTaskState_Active);
-  ShowIf(imgCanFinish, task.status == DailyTaskState_CanFinish);
-  ShowIf(imgFinish, task.status == DailyTaskState_Finish);
-  txtProcess->SetText(Progress(task.process, row.Goal()));
-  imgProgress->SetFillAmount(task.progress);
+  const TaskStage stage = task.status == DailyTaskState_Active      ? TaskStage::UnderWay
+                          : task.status == DailyTaskState_CanFinish ? TaskStage::Ready
+                          : task.status == DailyTaskState_Finish    ? TaskStage::Collected
+                                                                    : TaskStage::Other;
+  ShowTaskRow({imgAccept, imgCanFinish, imgFinish, btnJump, imgProgress, txtProcess}, stage, row.jumpID != 0,
+              task.process, row.Goal(), task.progress);
 
   const bool raised = !task.rewardUpList.empty();
   std::vector<Handle<ItemTips>> slots;
@@ -190,9 +182,6 @@ void DailyTaskPanel::TaskView::OnData() {
   UtilGame::ShowItem(slots, task.RewardList());
   for (const Handle<ItemTips>& slot : slots) slot->SetCountColor(raised ? kRaisedCount : Color::kWhite);
   ShowIf(imgUp, raised);
-
-  btnJump->SetActive(row.jumpID != 0 && task.status == DailyTaskState_Active);
-  PlaceBadge(imgAccept, btnJump);
 }
 
 void DailyTaskPanel::TaskView::OnReceive() {
@@ -232,15 +221,11 @@ void DailyTaskPanel::HeroView::OnData() {
 void DailyTaskPanel::HeroView::FreshState() {
   using enum Game::HeroTaskState;
   const HeroTask& task = *Data();
-  const bool underWay = task.status == HeroTaskState_None;
-  ShowIf(imgAccept, underWay);
-  btnJump->SetActive(underWay && task.config->jumpID != 0);
-  ShowIf(imgCanFinish, task.status == HeroTaskState_CanFinish);
-  ShowIf(imgFinish, task.status == HeroTaskState_Finish);
-  // The bar stands beside the badge in every state, so it always shows how far the task has come.
-  txtProcess->SetText(Progress(task.process, task.config->Goal()));
-  imgProgress->SetFillAmount(task.progress);
-  if (underWay) PlaceBadge(imgAccept, btnJump);
+  const TaskStage stage = task.status == HeroTaskState_None        ? TaskStage::UnderWay
+                          : task.status == HeroTaskState_CanFinish ? TaskStage::Ready
+                                                                   : TaskStage::Collected;
+  ShowTaskRow({imgAccept, imgCanFinish, imgFinish, btnJump, imgProgress, txtProcess}, stage, task.config->jumpID != 0,
+              task.process, task.config->Goal(), task.progress);
 }
 
 void DailyTaskPanel::HeroView::OnReceive() {
