@@ -300,9 +300,11 @@ game.resize(2160, 1080)
 game.advance(0.5)
 game.shot("dojo_result_wide")
 game.resize()
-game.tap("Dojo1Panel/bugsuccessPanel/endclick")
+-- The back key closes the result, as its button does, and leaves the player in the dojo.
+game.key("Escape")
 game.wait_gone("Dojo1Panel/bugsuccessPanel")
 game.wait_gone(tostring(pos))
+assert(vorda.CBGameUIManager.Instance():GetPanel("Dojo1Panel"), "the back key left the dojo")
 
 -- A start that the server refuses leaves the card placed with its start button, which tries again.
 game.server.refuse(vorda.ServerCSCmdsCodes.DojoStart, vorda.ErrCode.ERR_DOJO_POS_HAVE_HERO)
@@ -339,6 +341,16 @@ for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
 end
 game.resize()
 game.advance(1)
+
+-- The back key answers the question as its cancel button does, and the player stays in the dojo.
+tap_chibi(at)
+game.wait_for("Dojo1Panel/quitPanel")
+game.wait(function() return takes_taps("Dojo1Panel/btnCancel") end, "the dialog to take taps", 0.1)
+game.key("Escape")
+game.wait_gone("Dojo1Panel/quitPanel")
+game.advance(0.5)
+assert(vorda.CBGameUIManager.Instance():GetPanel("Dojo1Panel"), "the back key left the dojo")
+assert(home():CurHonJinScene() == T.dojo)
 
 -- Twenty minutes on, a tap on her chibi asks whether to break off; she keeps a part of what she learnt.
 game.server.advance_clock(1200)

@@ -7,7 +7,8 @@ local WAYS_OUT = {}
 for _, name in ipairs({"btnBack", "btnBg", "btnClose", "Btn_Back", "BtnBack", "BtnClose", "btclose", "btnCancle",
                        "btnCloseexit", "btnCloseHeroList", "btnClosePaintingMgr", "btnJapanRightClose",
                        "btnJapanRightCloseFinish", "btnMask", "btnMilkNo", "btnxuanrenbangzhuClose", "closeButton",
-                       "closeFavorPanel", "hideProp", "m_backBtn", "quitButton", "xuanneizhibtnBack"}) do
+                       "closeFavorPanel", "endclick", "hideProp", "m_backBtn", "quitButton", "quitPanelclose",
+                       "xuanneizhibtnBack"}) do
   WAYS_OUT[name] = true
 end
 
