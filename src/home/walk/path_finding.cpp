@@ -279,33 +279,34 @@ class CellOpenList {
   int Capacity() const { return capacity; }
 
   // Both are called once a cell and are always inlined into the search's loop, where the calls alone cost nearly a
-  // tenth of the search.
+  // tenth of the search. Each reads the count once into a local: the count is as wide as a rank, so the compiler must
+  // take every rank stored as a possible change of it, and would read it again from memory after each.
 
   /// `waiting` says that the cell is in the list already: its earlier entries then count at the new costs too, as
   /// they would if they read the node's own costs.
   [[gnu::always_inline]] void Push(int cell, int f, int h, bool waiting) {
     const OpenRank rank = RankOf(f, h);
     if (count == capacity) Resize(GrownLength(capacity));
+    const Slot free = count++;
     Slots slots{ranks.data(), cells.data()};
-    if (waiting) slots.Rerank(cell, Flipped(rank), count);
-    SiftUp(slots, count, Entry{Flipped(rank), cell}, rank);
-    ++count;
+    if (waiting) slots.Rerank(cell, Flipped(rank), free);
+    SiftUp(slots, free, Entry{Flipped(rank), cell}, rank);
   }
   [[gnu::always_inline]] int Pop() {
-    --count;
+    const Slot last = --count;
     const Slots slots{ranks.data(), cells.data()};
     const Entry first = slots.Get(0);
-    const Entry sinking = slots.Get(count);
-    ranks[count] = kAbsent;
+    const Entry sinking = slots.Get(last);
+    ranks[last] = kAbsent;
     Slot slot = 0;
-    for (Slot children = 1; children < count; children = slot * BinaryHeap::D + 1) {
+    for (Slot children = 1; children < last; children = slot * BinaryHeap::D + 1) {
       const Child least = LeastOfFour(slots, children);
       if (least.rank >= sinking.rank) break;
       slots.Put(slot, {least.rank, cells[least.slot]});
       slot = least.slot;
     }
     // The last entry out leaves the first slot absent.
-    if (count > 0) slots.Put(slot, sinking);
+    if (last > 0) slots.Put(slot, sinking);
     return first.cell;
   }
 
