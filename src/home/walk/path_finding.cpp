@@ -459,8 +459,11 @@ class PathSearch {
     Shared().entries.resize(cells.size());
     SearchCell* cell = std::fill_n(cells.data(), widened.column + 1, kOutside);
     const Node* node = grid.nodes.data();
-    for (int x = 0; x < grid.gridSizeX; ++x) {
-      for (int y = 0; y < grid.gridSizeY; ++y, ++node) {
+    // The sizes are read once: the cells written are ints, which could otherwise be taken to change them.
+    const int columns = grid.gridSizeX;
+    const int rows = grid.gridSizeY;
+    for (int x = 0; x < columns; ++x) {
+      for (int y = 0; y < rows; ++y, ++node) {
         *cell++ = {node->walkable ? kNewCell : kDoneCell, ignorePrices ? 1 : static_cast<int>(node->price * 10)};
       }
       // The border below this column and above the next.
