@@ -80,7 +80,9 @@ game.tap("RewardPanel/btnOk")
 game.wait(function() return store:GetItemCount(GOLD) > gold end, "the parcel's gold")
 game.wait_panel("RewardPanel")
 game.shot("parcel")
-game.tap("RewardPanel/btnOk")
+game.advance(0.6)
+game.key("Escape")  -- the back key puts a reward away as a tap on its dim does
+game.wait_gone("RewardPanel")
 assert(store:GetItemCount(CHOICE_GIFT) == gifts - 2 and store:GetItemCount(PARCEL) >= 0)
 
 -- A purchase is confirmed with what the player holds before and after it.

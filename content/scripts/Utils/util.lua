@@ -12,11 +12,12 @@ for _, name in ipairs({"btnBack", "btnBg", "btnClose", "Btn_Back", "BtnBack", "B
   WAYS_OUT[name] = true
 end
 
---- The back key. It presses the top panel's own way out, so a screen without one, such as the hub, stays. A part of
---- a screen without one, such as a tab of the card window, leaves by the way out of the screen that holds it. A
---- heroine's portrait whose way back is hidden stands over the screen whose mode shows her, as the hot spring's leave
---- does, and that screen's way out is pressed. A dialog that a panel beneath raises over the top panel on a canvas of
---- its own, as the dojo's chooser over the dojo's window, stands above them all, and its way out is pressed first.
+--- The back key. It presses the top panel's own way out, or else the dim around a popup, so a screen without either,
+--- such as the hub, stays. A part of a screen without one, such as a tab of the card window, leaves by the way out of
+--- the screen that holds it. A heroine's portrait whose way back is hidden stands over the screen whose mode shows her,
+--- as the hot spring's leave does, and that screen's way out is pressed. A dialog that a panel beneath raises over the
+--- top panel on a canvas of its own, as the dojo's chooser over the dojo's window, stands above them all, and its way
+--- out is pressed first.
 function util.back()
   local ui = vorda.CBGameUIManager.Instance()
   local panel = ui:TopPanel()
@@ -50,7 +51,20 @@ function util.back()
     end
   end
 
-  while panel and not press(panel:GetRectTransform()) do
+  -- A popup that a tap on its dim puts away is put away by the key too.
+  local function press_dim(popup)
+    local transform = popup:GetRectTransform()
+    for index = 0, transform:ChildCount() - 1 do
+      local object = transform:Child(index):GetGameObject()
+      local button = object:Name() == "btnBlank" and object:IsActiveSelf() and object:GetComponent("Button")
+      if button then
+        button:OnPointerClick({})
+        return true
+      end
+    end
+    return false
+  end
+  while panel and not (press(panel:GetRectTransform()) or press_dim(panel)) do
     if panel.IsSubPanel then
       panel = panel.fatherPanel or ui:GetPanel(panel.parentPanleName)
     elseif panel:PanelName() == "LihuiPanel" then
