@@ -163,7 +163,8 @@ for _, page in ipairs({{FESTIVAL_STAGES, "ActivityMultiPagePanel", "multi_page",
     assert(game.text(page[2] .. "/about/txtDes") ~= "", page[4] .. " says what it is")
   end
 end
-game.tap("ActivityPanel/btnClose")
+-- A page has no way out of its own: the back key leaves by the screen's.
+game.key("Escape")
 game.wait_gone("ActivityPanel")
 game.advance(2)
 game.shot("wide_hub")

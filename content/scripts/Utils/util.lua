@@ -13,11 +13,11 @@ for _, name in ipairs({"btnBack", "btnBg", "btnClose", "Btn_Back", "BtnBack", "B
 end
 
 --- The back key. It presses the top panel's own way out, or else the dim around a popup, so a screen without either,
---- such as the hub, stays. A part of a screen without one, such as a tab of the card window, leaves by the way out of
---- the screen that holds it. A heroine's portrait whose way back is hidden stands over the screen whose mode shows her,
---- as the hot spring's leave does, and that screen's way out is pressed. A dialog that a panel beneath raises over the
---- top panel on a canvas of its own, as the dojo's chooser over the dojo's window, stands above them all, and its way
---- out is pressed first.
+--- such as the hub, stays. A part of a screen without one, such as a tab of the card window or an activity's page,
+--- leaves by the way out of the screen that holds it. A heroine's portrait whose way back is hidden stands over the
+--- screen whose mode shows her, as the hot spring's leave does, and that screen's way out is pressed. A dialog that a
+--- panel beneath raises over the top panel on a canvas of its own, as the dojo's chooser over the dojo's window, stands
+--- above them all, and its way out is pressed first.
 function util.back()
   local ui = vorda.CBGameUIManager.Instance()
   local panel = ui:TopPanel()
@@ -65,7 +65,7 @@ function util.back()
     return false
   end
   while panel and not (press(panel:GetRectTransform()) or press_dim(panel)) do
-    if panel.IsSubPanel then
+    if panel.IsSubPanel or panel.parentPanleName ~= "" then
       panel = panel.fatherPanel or ui:GetPanel(panel.parentPanleName)
     elseif panel:PanelName() == "LihuiPanel" then
       panel = ui:PanelUnder(panel)
