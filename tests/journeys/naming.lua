@@ -19,6 +19,12 @@ game.wait(function()
     game.advance(0.2)
     game.shot("mio_sparkle")
     guest_book_shot = true
+    -- A skip stops at the naming: a player who skips is named all the same.
+    game.tap("StoryPanel/btnSkip")
+    game.wait_panel("DialogPanelStory")
+    game.tap("DialogPanelStory/btnOk")
+    game.wait_panel("NamePanel")
+    return true
   end
   if game.find("StoryPanel/anyClickTalk") then game.tap("StoryPanel/anyClickTalk") end
   game.advance(0.3)

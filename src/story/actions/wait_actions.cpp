@@ -106,6 +106,8 @@ void NameAction::onStart() {
   if (_owner) _owner->UnActive();
 }
 
+bool NameAction::IgnoreWhenSkip() const { return false; }
+
 void OpenPanelAction::onStart() {
   CActionBaseOf::onStart();
   WorldEvent::RegisterEvent(EventConfig::STORY_OPEN_PANEL_OVER, Bind(this, &OpenPanelAction::OnPanelOver));

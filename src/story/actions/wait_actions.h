@@ -104,6 +104,10 @@ class FirstShowAction : public StoryActionBase<FirstShowMeta> {
 };
 
 class NameAction : public CActionBaseOf<NameMeta> {
+ public:
+  /// A skip asks for the name all the same, and stops while it is asked.
+  bool IgnoreWhenSkip() const override;
+
  protected:
   void onStart() override;
 };
