@@ -57,6 +57,14 @@ local board = game.wait_panel("WantedPanel")
 game.advance(1)
 assert(board.difficulty == store.mufuStateData.MufuLevel, "the board opens on the wanted level")
 assert(game.text("WantedPanel/level/levelNow") == tostring(store.mufuStateData.MufuLevel))
+-- The veteran stands at the highest level, whose bar fills the row that repeats with the experience gathered there.
+local top = vorda.RewardTaskConfig._().maxLevel
+local loop = vorda.RewardTaskConfig.BarRow(top)
+assert(store.mufuStateData.MufuLevel == top, "the veteran's wanted level is the highest")
+local function wanted_figure(separator)
+  return store.mufuStateData.MufuExtraExp .. separator .. loop.Exp
+end
+assert(game.text("WantedPanel/level/exp") == wanted_figure("/"), game.text("WantedPanel/level/exp"))
 pictures("wanted_board")
 expect_rewards_clear_of_go(board)
 
@@ -163,6 +171,7 @@ game.advance(1)
 assert(not ui:GetPanel("StageLoadingPanel") and not ui:GetPanel("BattlePanel"), "no battle")
 
 -- Its go leads through the lineup into its battle, and back to the board.
+local gathered = store.mufuStateData.MufuExtraExp
 game.wait(function() return not network:IsOpCodeUnAcked(MUFU_STAGE_START) end, "the refusal to settle")
 game.shot("wanted_lineup")
 game.ready_for_battle()
@@ -175,6 +184,11 @@ game.wait_for("FinishPanel/anyClick", 20)
 game.advance(2)
 local wanted = game.find("FinishPanel/characterExp/wantedExp"):GetComponent("CanvasGroup")
 assert(wanted.alpha == 1, "the wanted level shows with the player's")
+-- Its bar is the board's: the row that repeats, filled with the experience gathered at the highest level.
+local earned = vorda.RewardTaskDetailConfig._():GetData(task.MufuID).RewardExp
+assert(store.mufuStateData.MufuExtraExp == (gathered + earned) % loop.Exp, "the task's experience is gathered")
+game.wait(function() return game.text("FinishPanel/characterExp/wantedExp/txtWantedExp") == wanted_figure(" / ") end,
+  "the wanted bar to reach the experience gathered")
 assert(game.find("FinishPanel/starGroup"):GetComponent("CanvasGroup").alpha == 0, "no challenges")
 pictures("wanted_result")
 game.leave_results(nil, nil, function()
@@ -189,4 +203,5 @@ for _, held in ipairs(store.wantedTaskList) do
   if held.MufuDiffLevel == task.MufuDiffLevel and held.MufuPos == task.MufuPos then done = held.MufuStatus end
 end
 assert(done, "the won task is done")
+assert(game.text("WantedPanel/level/exp") == wanted_figure("/"), "the board shows the experience gathered")
 pictures("wanted_after_battle")

@@ -4,6 +4,7 @@
 #include "core/util/values.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_config.h"
+#include "net/records/wanted_records.h"
 
 namespace vorda {
 namespace {
@@ -22,6 +23,16 @@ void RewardTaskConfig::InitInstance() {
     TryAddItem({row->Level, row->ID}, row);
     if (row->Level != LoopLevel) maxLevel = std::max(maxLevel, row->Level);
   }
+}
+
+const RewardTaskConfig* RewardTaskConfig::BarRow(int level) {
+  constexpr int kLevelEntry = 1;
+  return _()->GetData({level >= _()->maxLevel ? LoopLevel : level, kLevelEntry});
+}
+
+RewardTaskConfig::Bar RewardTaskConfig::BarOf(const Game::MufuStateData& state) {
+  const bool atTop = state.MufuLevel >= _()->maxLevel;
+  return {BarRow(state.MufuLevel), atTop ? state.MufuExtraExp : state.MufuExp};
 }
 
 void RewardTaskDetailConfig::InitInstance() {

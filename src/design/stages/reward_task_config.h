@@ -7,6 +7,10 @@
 #include "design/items/item.h"
 #include "engine/object/math.h"
 
+namespace Game {
+struct MufuStateData;
+}
+
 namespace vorda {
 
 class StageConfig;
@@ -31,6 +35,15 @@ class RewardTaskConfig : public SingletonConfig<PairKey<int, int>, RewardTaskCon
   /// For the script of the resource bar.
   COLUMN std::string ResShow;
   ItemList items;
+
+  /// Where a wanted level's bar stands: the row whose experience it fills, and how far.
+  struct Bar {
+    const RewardTaskConfig* row = nullptr;
+    int exp = 0;
+  };
+  /// The level's own row; from the highest level on, the row that loops, which the experience gathered there fills.
+  static const RewardTaskConfig* BarRow(int level);
+  static Bar BarOf(const Game::MufuStateData& state);
 
  private:
   void InitInstance() override;

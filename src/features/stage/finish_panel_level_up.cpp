@@ -33,7 +33,6 @@ namespace vorda {
 namespace {
 
 constexpr int kExpPoolItem = 14;
-constexpr int kWantedEntry = 1;
 constexpr char kLevelUpEvent[] = "update_levelup_finish";
 
 PlayerResources& Player() { return *PlayerResources::Instance(); }
@@ -42,7 +41,6 @@ const std::optional<Game::PvEBattleResult>& Result() { return Stage()._PVEResult
 
 const CardUpgradeConfig* CardLevelRow(int level) { return CardUpgradeConfig::_()->GetData(level); }
 const PlayerLevelConfig* PlayerLevelRow(int level) { return PlayerLevelConfig::_()->GetData(level); }
-const RewardTaskConfig* WantedRow(int level) { return RewardTaskConfig::_()->GetData({level, kWantedEntry}); }
 
 int CalExp(const StageManager::Card4Result& enter, const StageManager::Card4Result& finish) {
   return CardUpgradeConfig::_()->CalExp(enter._Level, static_cast<int>(enter._Exp), finish._Level,
@@ -365,12 +363,16 @@ void FinishPanelLevelUp::InitPlayerData() {
   if (Result()) SetText(txtExpPlayerUp, "+" + std::to_string(Result()->PlayerExp + Result()->FirstPlayerExp));
 }
 
+void FinishPanelLevelUp::ShowWantedExp(const RewardTaskConfig* row, double exp) {
+  if (!row) return;
+  SetFill(imgWantedExpPlayerBar, Fraction(exp, row->Exp));
+  SetText(txtWantedExp, Format("{0} / {1}", static_cast<int>(exp), row->Exp));
+}
+
 void FinishPanelLevelUp::InitWantedPlayerData() {
   const Game::MufuStateData& before = Stage().mufuStateData;
-  if (const RewardTaskConfig* row = WantedRow(before.MufuLevel)) {
-    SetFill(imgWantedExpPlayerBar, Fraction(before.MufuExp, row->Exp));
-    SetText(txtWantedExp, Format("{0} / {1}", before.MufuExp, row->Exp));
-  }
+  const auto [row, exp] = RewardTaskConfig::BarOf(before);
+  ShowWantedExp(row, exp);
   SetText(txtWantedLV, std::to_string(before.MufuLevel));
   const RewardTaskDetailConfig* task =
       Stage().mufuData ? RewardTaskDetailConfig::_()->GetData(Stage().mufuData->MufuID) : nullptr;
@@ -434,30 +436,34 @@ engine::Routine FinishPanelLevelUp::ExpPlayer() {
 }
 
 engine::Routine FinishPanelLevelUp::WantedExpPlayer() {
+  const Game::MufuStateData& before = Stage().mufuStateData;
   const Game::MufuStateData& now = Player().mufuStateData;
-  int level = Stage().mufuStateData.MufuLevel;
-  const RewardTaskConfig* row = WantedRow(level);
-  double exp = Stage().mufuStateData.MufuExp;
-  while (row && row->Exp > 0 && !_PlayerExpSkip &&
-         (level < now.MufuLevel || (level == now.MufuLevel && exp < now.MufuExp))) {
+  int level = before.MufuLevel;
+  auto [row, start] = RewardTaskConfig::BarOf(before);
+  double exp = start;
+  const int target = RewardTaskConfig::BarOf(now).exp;
+  // At the highest level the bar fills up once more when the battle earned the gift that repeats.
+  bool lapLeft = level >= RewardTaskConfig::_()->maxLevel &&
+                 (now.MufuExtraExp < before.MufuExtraExp || (now.MufuExtraReward && !before.MufuExtraReward));
+  while (row && row->Exp > 0 && !_PlayerExpSkip && (level < now.MufuLevel || lapLeft || exp < target)) {
     exp += engine::Time::Delta() * expSpeed * 0.5f;
     if (exp >= row->Exp) {
-      ++level;
-      SetText(txtWantedLV, LevelText(level));
-      row = WantedRow(level);
       exp = 0;
-      if (!row) break;
+      if (level < now.MufuLevel) {
+        ++level;
+        SetText(txtWantedLV, LevelText(level));
+        row = RewardTaskConfig::BarRow(level);
+        if (!row) break;
+      } else {
+        lapLeft = false;
+      }
     }
-    SetFill(imgWantedExpPlayerBar, Fraction(exp, row->Exp));
-    SetText(txtWantedExp, Format("{0} / {1}", static_cast<int>(exp), row->Exp));
+    ShowWantedExp(row, exp);
     co_await engine::NextFrame();
   }
   // The final level with its own row, also after a skip.
   if (level != now.MufuLevel) SetText(txtWantedLV, LevelText(now.MufuLevel));
-  if (const RewardTaskConfig* final = WantedRow(now.MufuLevel)) {
-    SetFill(imgWantedExpPlayerBar, Fraction(now.MufuExp, final->Exp));
-    SetText(txtWantedExp, Format("{0} / {1}", now.MufuExp, final->Exp));
-  }
+  ShowWantedExp(RewardTaskConfig::BarRow(now.MufuLevel), target);
   co_await CheckPlayerLevelUpEvent();
   co_await engine::Seconds(1);
 }

@@ -20,6 +20,7 @@ namespace vorda {
 
 class Card;
 class CardUpgradeConfig;
+class RewardTaskConfig;
 
 /// On the result screen: fills its widgets from the battle's result and the records taken before it, then steps the
 /// bars frame by frame when asked, and says when each has ended. It never changes the player's state.
@@ -98,6 +99,8 @@ class FinishPanelLevelUp : public Component {
   void FillAssistCards(int mainShown);
   void InitPlayerData();
   void InitWantedPlayerData();
+  /// The wanted bar and its figure; nothing without the row.
+  void ShowWantedExp(const RewardTaskConfig* row, double exp);
   void ShowPlayerExp(int exp, int expMax);
   int LargestGain(size_t from, size_t to) const;
   engine::Routine ExpPlayer();

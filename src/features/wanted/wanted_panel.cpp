@@ -126,8 +126,8 @@ void WantedPanel::showUI() {
   updateNum = Mufu().MufuRefreshNum;
   ShowBubble(true);
   const bool atTop = Mufu().MufuLevel >= MaxLevel();
-  levelConfig = RewardTaskConfig::_()->GetData({atTop ? RewardTaskConfig::LoopLevel : Mufu().MufuLevel, kLevelEntry});
-  const int shownExp = atTop ? Mufu().MufuExtraExp : Mufu().MufuExp;
+  const auto [row, shownExp] = RewardTaskConfig::BarOf(Mufu());
+  levelConfig = row;
   const int needed = levelConfig ? levelConfig->Exp : 0;
   levelNow->SetText(std::to_string(Mufu().MufuLevel));
   exp->SetText(std::to_string(shownExp) + "/" + std::to_string(needed));

@@ -285,18 +285,55 @@ TEST_F(FinishPanelTest, ThePoolBarStartsWhereItsTextDoes) {
 }
 
 TEST_F(FinishPanelTest, ASkippedWantedBarShowsTheFinalLevel) {
+  // Levels 1 and 2 need 100 and 200; level 3 is the highest, whose bar fills the row that loops, of 400, with the
+  // experience gathered there, as the board's does.
+  struct Case {
+    Game::MufuStateData now;
+    std::string level, figure;
+  };
+  for (const auto& [now, level, figure] :
+       {Case{{.MufuLevel = 2, .MufuExp = 120}, "Lv.2", "120 / 200"},
+        Case{{.MufuLevel = 3, .MufuExp = 120, .MufuExtraExp = 30}, "Lv.3", "30 / 400"}}) {
+    stage->IsWantedBattle = true;
+    stage->mufuStateData = {.MufuLevel = 1, .MufuExp = 40};
+    store->mufuStateData = now;
+    stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage};
+    const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
+    section->FillLevelUpData();
+    EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedExp")->GetText(), "40 / 100");
+    section->PlayerLevelUp();
+    section->Skip();
+    ASSERT_TRUE(test::StepUntil([&] { return section->IsPlayerExpDone(); }, 5));
+    EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedLV")->GetText(), level);
+    EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedExp")->GetText(), figure);
+    ui->CloseWindow("FinishPanel");
+    test::StepFrames();
+  }
+}
+
+TEST_F(FinishPanelTest, AtTheHighestWantedLevelTheBarFillsWithTheExperienceGatheredThere) {
+  // The battle's 50 took 380 of 400 past the repeating gift, to 30.
   stage->IsWantedBattle = true;
-  stage->mufuStateData = {.MufuLevel = 1, .MufuExp = 40};
-  store->mufuStateData = {.MufuLevel = 3, .MufuExp = 120};
+  stage->mufuStateData = {.MufuLevel = 3, .MufuExp = 120, .MufuExtraExp = 380};
+  store->mufuStateData = {.MufuLevel = 3, .MufuExp = 120, .MufuExtraExp = 30, .MufuExtraReward = true};
   stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage};
   const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
   section->FillLevelUpData();
+  const auto figure = test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedExp");
+  const auto bar = test::Find<engine::Image>(section->GetGameObject(), "wantedExp/imgWantedExp/imgWantedExpPlayerBar");
+  EXPECT_EQ(figure->GetText(), "380 / 400");
   section->PlayerLevelUp();
-  section->Skip();
-  ASSERT_TRUE(test::StepUntil([&] { return section->IsPlayerExpDone(); }, 5));
-  EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedLV")->GetText(), "Lv.3");
-  // Level 3 needs 300.
-  EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedExp")->GetText(), "120 / 300");
+  float fullest = 0;
+  ASSERT_TRUE(test::StepUntil(
+      [&] {
+        fullest = std::max(fullest, bar->FillAmount());
+        return section->IsPlayerExpDone();
+      },
+      10));
+  EXPECT_GT(fullest, 0.99f) << "the bar runs through the gift";
+  EXPECT_EQ(figure->GetText(), "30 / 400");
+  EXPECT_FLOAT_EQ(bar->FillAmount(), 30.0f / 400.0f);
+  EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedLV")->GetText(), "3");
 }
 
 TEST_F(FinishPanelTest, ARisenPlayerLevelHoldsThePlayersBarUntilItsPanelCloses) {
