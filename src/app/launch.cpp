@@ -48,8 +48,8 @@ void WireBundleErrors() {
 
 void WireEffects() {
   engine::Global<TouchFeedbackPort>().playEffect = [](const std::string& effectName, float lifeTime,
-                                                      Vector3 screenPoint) {
-    UtilGame::PlayEffectAtScreenPoint(effectName, lifeTime, screenPoint);
+                                                      Vector3 screenPoint, int order) {
+    UtilGame::PlayEffectOverInterface(effectName, lifeTime, screenPoint, order);
   };
   UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();
   ui.playEffect = [](const std::string& effectName, float lifeTime, Handle<GameObject> container) -> PlayedEffect {

@@ -56,8 +56,9 @@ struct UiPort {
 
 /// What the player sees and hears on lifting a finger.
 struct TouchFeedbackPort {
-  /// Plays an effect template for `lifeTime` seconds at a screen point, whose z is the distance from the effect camera.
-  Func<void(const std::string& effectName, float lifeTime, Vector3 screenPoint)> playEffect;
+  /// Plays an effect template for `lifeTime` seconds at a screen point, whose z is the distance from the camera, over
+  /// the interface that is drawn at `order` and under what is drawn above it.
+  Func<void(const std::string& effectName, float lifeTime, Vector3 screenPoint, int order)> playEffect;
   Func<void(int cueId)> playUISFX;
 };
 

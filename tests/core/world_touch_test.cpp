@@ -123,7 +123,7 @@ TEST_F(WorldTouch, TheTutorialCanSingleOutOneObjectOrNone) {
 
 TEST_F(WorldTouch, FeedbackGoesOnWhileGesturesAreOff) {
   engine::Global<TouchFeedbackPort>() = {
-      .playEffect = [&](const std::string& effect, float, Vector3) { heard.push_back(effect); },
+      .playEffect = [&](const std::string& effect, float, Vector3, int) { heard.push_back(effect); },
       .playUISFX = [&](int cue) { heard.push_back(std::to_string(cue)); }};
   WorldEvent::RegisterEvent(EventConfig::CLICK_BUTTON,
                             [&](const CBEvent& event) { heard.push_back(event.Body.Get<std::string>()); });
@@ -145,6 +145,35 @@ TEST_F(WorldTouch, FeedbackGoesOnWhileGesturesAreOff) {
   Touches::SetEnabled(false);
   test::Tap(Screen::Size() / 2.0f);
   EXPECT_THAT(heard, ElementsAre("Effect/Prefabe/uieffect_dianji", "11"));
+}
+
+TEST_F(WorldTouch, ATapsFeedbackPlaysOverTheScreenThatItPressedAndUnderTheWindowThatItOpens) {
+  std::vector<int> orders;
+  engine::Global<TouchFeedbackPort>().playEffect = [&](const std::string&, float, Vector3, int order) {
+    orders.push_back(order);
+  };
+  GameObject::Create("events")->AddComponent<engine::EventSystem>();
+  const auto screen = [](const std::string& name, int order) {
+    const Handle<GameObject> root = GameObject::Create<RectTransform>(name);
+    root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+    root->AddComponent<engine::GraphicRaycaster>();
+    const Handle<GameObject> control = GameObject::Create<RectTransform>("btnOpen", root->GetTransform());
+    control->AddComponent<engine::Image>();
+    return control->AddComponent<engine::Button>();
+  };
+  Handle<GameObject> window;
+  screen("HubPanel", 100)->onClick.Add([&] { window = screen("MailPanel", 200)->GetGameObject(); });
+  test::StepFrames();
+
+  const Vector2 middle = Screen::Size() / 2.0f;
+  test::Tap(middle);
+  ASSERT_TRUE(window);
+  test::Tap(middle);
+  test::Tap({1, 1});
+  ASSERT_EQ(orders.size(), 3u);
+  EXPECT_EQ(orders[0], 100) << "the window that the tap opened covers its feedback";
+  EXPECT_EQ(orders[1], 200);
+  EXPECT_LT(orders[2], 0) << "a tap beside every screen plays under them all";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 
@@ -28,6 +29,8 @@ constexpr float kLiftReach = 1'000'000;
 constexpr char kTapEffect[] = "Effect/Prefabe/uieffect_dianji";
 constexpr float kTapEffectSeconds = 1;
 constexpr float kTapEffectDistance = 10;
+/// Feedback on the world, where no screen is tapped, stays under every screen.
+constexpr int kUnderTheScreens = -1000;
 
 /// The callbacks for one kind of event, by object.
 class Chains {
@@ -84,6 +87,12 @@ bool Follow(const Gesture& gesture) {
   return true;
 }
 
+/// The sorting order of the topmost interface at a screen point; below every screen where there is none.
+int InterfaceOrderAt(Vector2 screenPoint) {
+  const std::vector<engine::UiHit> hits = engine::GraphicRaycaster::RaycastAll(screenPoint);
+  return hits.empty() ? kUnderTheScreens : hits.front().sortingOrder;
+}
+
 }  // namespace
 
 void CEventTouchDistrubtion::OnCreate() { EndSpecialStatus(); }
@@ -103,10 +112,16 @@ void CEventTouchDistrubtion::OnDestroy() {
 // From the raw input, so that a tap is answered while the gestures are switched off too.
 void CEventTouchDistrubtion::OnFrame() {
   const std::span<const engine::Touch> touches = Input::Touches();
-  if (touches.empty() || touches.front().phase != engine::TouchPhase::Ended) return;
+  if (touches.empty()) return;
+  const engine::Touch& touch = touches.front();
+  // Taken as the finger comes down, before its tap opens a window that is to cover the feedback.
+  if (touch.phase == engine::TouchPhase::Began) pressedOrder = InterfaceOrderAt(touch.position);
+  if (touch.phase != engine::TouchPhase::Ended) return;
+  const std::optional<int> under = std::exchange(pressedOrder, std::nullopt);
   if (engine::Global<BundlePort>().inited()) {
     engine::Global<TouchFeedbackPort>().playEffect(kTapEffect, kTapEffectSeconds,
-                                                   Vector3(touches.front().position, kTapEffectDistance));
+                                                   Vector3(touch.position, kTapEffectDistance),
+                                                   under.value_or(InterfaceOrderAt(touch.position)));
   }
   TouchSfx();
 }

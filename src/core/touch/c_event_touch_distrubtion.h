@@ -94,6 +94,8 @@ class CEventTouchDistrubtion : public Component {
   std::vector<Handle<engine::Camera>> activeCameras;
   /// The object that the finger was last seen on while down.
   Handle<GameObject> current;
+  /// The order of the interface that the first finger came down on, over which its tap's feedback plays.
+  std::optional<int> pressedOrder;
 };
 
 }  // namespace vorda

@@ -30,6 +30,12 @@ void Place(Handle<GameObject> effect, Handle<Transform> root, bool keepWorldPlac
   effect->GetTransform()->SetLocalScale(Vector3(kUiEffectScale));
 }
 
+/// The group that orders the renderers of an effect played from the pool, which holds its template's copy.
+Handle<EffectGroup> GroupOf(Handle<GameObject> effect) {
+  if (!effect || effect->GetTransform()->ChildCount() == 0) return nullptr;
+  return effect->GetTransform()->Child(0)->GetGameObject()->GetComponent<EffectGroup>();
+}
+
 }  // namespace
 
 Handle<GameObject> LoadEffect(const std::string& effectName, Handle<GameObject> root, Handle<GameObject> scaleObj,
@@ -67,14 +73,23 @@ Handle<GameObject> PlayEffectAtScreenPoint(const std::string& effectName, float 
   return played->Effect();
 }
 
+Handle<GameObject> PlayEffectOverInterface(const std::string& effectName, float lifeTime, Vector3 screenPoint,
+                                           int order) {
+  const Handle<GameObject> effect = PlayEffectAtScreenPoint(effectName, lifeTime, screenPoint);
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  const Handle<engine::Camera> camera = ui ? ui->UICamera() : nullptr;
+  if (!effect || !camera) return effect;
+  // The interface's camera draws the effects' layer too, in the one order of its screens.
+  effect->GetTransform()->SetPosition(camera->ScreenToWorldPoint(screenPoint));
+  if (const Handle<EffectGroup> group = GroupOf(effect)) group->EditorSetting(order);
+  return effect;
+}
+
 void ShowClickEffect(int order) {
   const Handle<GameObject> effect = PlayEffectAtScreenPoint(
       kClickEffect, kClickEffectSeconds, Vector3(engine::Input::PointerPosition(), kClickEffectDistance));
   SoundManager::Instance()->PlayUISFX(UI::ui_click);
-  if (!effect || effect->GetTransform()->ChildCount() == 0) return;
-  if (const auto group = effect->GetTransform()->Child(0)->GetGameObject()->GetComponent<EffectGroup>()) {
-    group->RunTimeSetting(order, 0.0f);
-  }
+  if (const Handle<EffectGroup> group = GroupOf(effect)) group->RunTimeSetting(order, 0.0f);
 }
 
 }  // namespace vorda::UtilGame
