@@ -129,6 +129,43 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   home:RefreshSDBubble(akari, "")
 end
 
+-- Where every chibi in the courtyard speaks at once, no bubble covers another, and each stays on the screen and over
+-- her head.
+local LINES = {}
+for _, heroine in ipairs({"akari", "yuna", "mio", "kaede", "shion", "rin"}) do
+  for line = 1, 2 do LINES[#LINES + 1] = vorda.ExtentionNorra.ToI18n(heroine .. "_bubble_" .. line) end
+end
+for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(screen[1], screen[2])
+  game.advance(0.5)
+  local size = screen[1] .. "x" .. screen[2]
+  local chibis = vorda.HonJinManager.LiveChibis()
+  for round = 1, 6 do
+    for index, chibi in ipairs(chibis) do home:RefreshSDBubble(chibi, LINES[(index + round) % #LINES + 1]) end
+    game.advance(0.4)
+    local shown = {}
+    for _, chibi in ipairs(chibis) do
+      local frame = game.find("GameUIRoot/BillBoard/" .. chibi:ToString() .. "/Bubble/bubble/attach")
+      local head = game.find("GameUIRoot/BillBoard/" .. chibi:ToString()):GetTransform():Position().x
+      local screen_box = bounds(game.find("BannerPanel"))
+      -- One who has walked off the screen speaks off it.
+      if frame and screen_box[1] < head and head < screen_box[3] then
+        local bubble = bounds(frame)
+        assert(inside(bubble, bounds(game.find("BannerPanel"))), size .. ": a bubble leaves the screen")
+        assert(bubble[1] < head and head < bubble[3], size .. ": a bubble leaves her head")
+        for _, other in ipairs(shown) do
+          assert(not overlap(bubble, other.rect), string.format("%s: the bubbles of %s and %s overlap", size,
+            chibi:GetGameObject():Name(), other.name))
+        end
+        shown[#shown + 1] = {rect = bubble, name = chibi:GetGameObject():Name()}
+      end
+    end
+    assert(#shown >= 2, size .. ": two bubbles or more")
+  end
+  game.shot("bubbles_" .. size)
+  for _, chibi in ipairs(chibis) do home:RefreshSDBubble(chibi, "") end
+end
+
 for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   game.resize(screen[1], screen[2])
   game.advance(0.5)

@@ -41,6 +41,10 @@ constexpr float kBubbleMaxSpeed = 1000;
 constexpr float kTouchWidth = 1;
 /// What a bubble keeps between itself and the hub's picture card, in the UI's units: as much as stands between cards.
 constexpr float kBubbleGap = 16;
+/// What stands between two bubbles that would overlap, in the UI's units.
+constexpr float kBubbleSpacing = 8;
+/// How many moves around what stands in a bubble's way it may take to find room.
+constexpr int kStepsToRoom = 3;
 
 Handle<engine::Camera> Camera2D() {
   const Handle<engine::CameraController2D> controller = engine::CameraController2D::Instance();
@@ -95,6 +99,59 @@ std::optional<HubCard> ShownHubCard() {
   const Handle<GameObject> card = screen ? screen->FindChild("banner") : nullptr;
   if (!card || !card->IsActiveInHierarchy()) return std::nullopt;
   return HubCard{WorldRect(*engine::RectTransform::Of(card)), WorldRect(*engine::RectTransform::Of(screen))};
+}
+
+/// What a bubble must keep clear of, and away from which side it moves: down under the card, which hangs above the
+/// courtyard, and up over another bubble, clear of her own marks under it.
+struct Obstacle {
+  Rect rect;
+  float gap = 0;
+  bool goUnder = false;
+};
+
+/// Where a bubble may stand: on the screen, over her head and clear of every obstacle.
+struct Room {
+  Rect screen;
+  float head = 0;
+  std::vector<Obstacle> obstacles;
+};
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+Rect Moved(Rect rect, Vector2 by) {
+  rect.x += by.x;
+  rect.y += by.y;
+  return rect;
+}
+
+/// The least move that brings a rectangle onto the screen, where it fits.
+Vector2 IntoScreen(const Rect& rect, const Rect& screen) {
+  const auto into = [](float low, float high, float from, float to) {
+    return low < from ? from - low : high > to ? to - high : 0.0f;
+  };
+  return {into(rect.x, rect.Max().x, screen.x, screen.Max().x), into(rect.y, rect.Max().y, screen.y, screen.Max().y)};
+}
+
+/// The shortest way, of at most `steps` moves aside or up or down around what it runs into, by which the bubble finds
+/// room; none where there is none so near.
+std::optional<Vector2> WayToRoom(const Rect& bubble, const Room& room, int steps) {
+  const auto hit = std::ranges::find_if(room.obstacles, [&](const Obstacle& one) { return bubble.Overlaps(one.rect); });
+  if (hit == room.obstacles.end()) {
+    const bool fits = Inside(bubble, room.screen) && bubble.x < room.head && room.head < bubble.Max().x;
+    return fits ? std::optional(Vector2(0)) : std::nullopt;
+  }
+  if (steps == 0) return std::nullopt;
+  const Rect& in = hit->rect;
+  const float across = hit->goUnder ? in.y - hit->gap - bubble.Max().y : in.Max().y + hit->gap - bubble.y;
+  std::optional<Vector2> best;
+  for (const Vector2 step : {Vector2(in.Max().x + hit->gap - bubble.x, 0), Vector2(in.x - hit->gap - bubble.Max().x, 0),
+                             Vector2(0, across)}) {
+    const std::optional<Vector2> rest = WayToRoom(Moved(bubble, step), room, steps - 1);
+    if (rest && (!best || glm::length(step + *rest) < glm::length(*best))) best = step + *rest;
+  }
+  return best;
 }
 
 }  // namespace
@@ -330,30 +387,48 @@ void HonjinBillBoard::fixpos() {
 
 void HonjinBillBoard::StandClearOfCard() {
   const Handle<Transform> body = _Bubble ? _Bubble->Find("bubble") : nullptr;
-  const Handle<Transform> frame = body ? body->Find("attach") : nullptr;
-  if (!frame || !_Bubble->GetGameObject()->IsActiveSelf()) return;
+  if (!body || !_Bubble->GetGameObject()->IsActiveSelf()) return;
   // From where it rests over her head, every frame, as she and the view move.
   if (!_bodyRest) _bodyRest = body->LocalPosition();
   body->SetLocalPosition(*_bodyRest);
-  const std::optional<HubCard> hub = ShownHubCard();
+  StandClearOf({});
+}
+
+Handle<engine::RectTransform> HonjinBillBoard::ShownBubbleFrame() const {
+  const Handle<Transform> frame = _Bubble ? _Bubble->Find("bubble/attach") : nullptr;
+  if (!frame || !_Bubble->GetGameObject()->IsActiveInHierarchy()) return nullptr;
   const Handle<engine::RectTransform> layout = engine::RectTransform::Of(frame->GetGameObject());
-  if (!hub || layout->GetRect().width <= 0) return;
-  const Rect bubble = WorldRect(*layout);
-  if (!bubble.Overlaps(hub->card)) return;
-  // The shortest way out that keeps it on the screen: aside, or down under the card, nearer her head, where she stands
-  // beneath it.
-  const float gap = kBubbleGap * bubble.width / layout->GetRect().width;
-  const float right = hub->card.Max().x + gap - bubble.x;
-  const float left = hub->card.x - gap - bubble.Max().x;
-  const float down = hub->card.y - gap - bubble.Max().y;
-  Vector3 shift(0, down, 0);
-  float way = -down;
-  if (bubble.Max().x + right <= hub->screen.Max().x && right < way) {
-    shift = Vector3(right, 0, 0);
-    way = right;
+  return layout && layout->GetRect().width > 0 && layout->GetRect().height > 0 ? layout : nullptr;
+}
+
+std::optional<Rect> HonjinBillBoard::BubbleRect() const {
+  const Handle<engine::RectTransform> frame = ShownBubbleFrame();
+  const std::optional<Rect> bubble = frame ? std::optional(WorldRect(*frame)) : std::nullopt;
+  // A billboard put away by its scale shows nothing.
+  return bubble && bubble->width > 0 ? bubble : std::nullopt;
+}
+
+void HonjinBillBoard::StandClearOf(std::span<const Rect> others) {
+  const Handle<engine::RectTransform> frame = ShownBubbleFrame();
+  const std::optional<Rect> bubble = BubbleRect();
+  const Handle<Transform> root = _trans ? _trans->Parent() : nullptr;
+  const Handle<engine::RectTransform> screen = root ? engine::RectTransform::Of(root->GetGameObject()) : nullptr;
+  if (!bubble || !screen) return;
+  // The gaps are in the UI's units, as wide on every screen.
+  const float unit = bubble->width / frame->GetRect().width;
+  Room room{.screen = WorldRect(*screen), .head = _trans->Position().x};
+  if (const std::optional<HubCard> hub = ShownHubCard()) {
+    room.obstacles.push_back({.rect = hub->card, .gap = kBubbleGap * unit, .goUnder = true});
   }
-  if (bubble.x + left >= hub->screen.x && -left < way) shift = Vector3(left, 0, 0);
-  body->SetPosition(body->Position() + shift);
+  for (const Rect& other : others) room.obstacles.push_back({.rect = other, .gap = kBubbleSpacing * unit});
+  // A long line over one who stands by the edge of the screen moves in from it first.
+  const Vector2 onScreen = IntoScreen(*bubble, room.screen);
+  const std::optional<Vector2> rest = WayToRoom(Moved(*bubble, onScreen), room, kStepsToRoom);
+  if (!rest) return;
+  const Vector2 way = onScreen + *rest;
+  if (way == Vector2(0)) return;
+  const Handle<Transform> body = _Bubble->Find("bubble");
+  body->SetPosition(body->Position() + Vector3(way, 0));
 }
 
 // Taps.
