@@ -248,6 +248,20 @@ shots("gift_pack_contents")
 game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel")
 assert(offers()[1014].imgSoldOutMask:GetGameObject():IsActiveSelf(), "sold once, and now sold out")
+-- Its mark, over the corner of the nameless pack while it sold, stands inside the cell under the grey cover, where a
+-- named offer's stands, clear of the ribbon.
+local function sold_mark_inside(cell, where)
+  local part = function(name) return cell:Source():GetTransform():Find(name):GetGameObject() end
+  local frame, badge = game.bounds(part("frame")), game.bounds(part("frame/imgSpecialIcon"))
+  assert(part("frame/imgSpecialIcon"):IsActiveInHierarchy(), where .. ": the pack's mark")
+  assert(game.inside(badge, frame), where .. ": the sold-out pack's mark hangs over the cell's corner")
+  local inset = (badge[1] - frame[1]) / (frame[3] - frame[1]) * 236
+  assert(inset > 7.9, where .. ": the sold-out pack's mark stands " .. inset .. " units from the edge")
+  assert(not game.overlap(badge, game.bounds(part("frame/imgSoldOutMask/soldOutRibbon"))),
+         where .. ": the sold-out ribbon covers the pack's mark")
+end
+sold_mark_inside(offers()[1014], "1334x750")
+shots("gift_pack_sold")
 
 -- The pack that gives for seven days shows what is left of the one held.
 game.tap(offers()[1015].frame:Source())

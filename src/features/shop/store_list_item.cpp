@@ -27,7 +27,8 @@ using Game::GOODS_ID::GOODS_ID_RMB;
 constexpr int kDiscountLabel = 1;
 constexpr int kLastLabel = 4;
 /// Where an offer's mark stands: over the corner that a cell without a name leaves free, as the offer kinds' marks
-/// stand there, or under the name, which it would cover, and in from the cell's edge as the name is.
+/// stand there, or under the name, which it would cover, and in from the cell's edge as the name is. A sold-out offer
+/// keeps it there too, under the cover that greys the whole cell, whose edge would cut a mark over the corner.
 constexpr Vector2 kMarkInCorner{-8, 8};
 constexpr Vector2 kMarkUnderName{8, -44};
 
@@ -173,8 +174,7 @@ void StoreListItem::ShowOfferIcon(const StoreConfig& item) {
   if (item.SpecialIcon < kDiscountLabel || item.SpecialIcon > kLastLabel) return;
   ShowIf(imgSpecialIcon, true);
   UtilGame::ShowImage(imgSpecialIcon, item.SpecialIconPath());
-  imgSpecialIcon->GetRectTransform()->SetAnchoredPosition(txtItemName->GetText().empty() ? kMarkInCorner
-                                                                                         : kMarkUnderName);
+  PlaceOfferIcon(item);
   const bool discount = item.SpecialIcon == kDiscountLabel;
   txtDiscount1->GetGameObject()->SetActive(discount);
   txtDiscount2->GetGameObject()->SetActive(discount);
@@ -185,10 +185,17 @@ void StoreListItem::ShowOfferIcon(const StoreConfig& item) {
   txtDiscount2->SetText(second);
 }
 
+void StoreListItem::PlaceOfferIcon(const StoreConfig& item) {
+  const bool inCorner = txtItemName->GetText().empty() && !StoreConfig::_()->SoldOut(&item);
+  imgSpecialIcon->GetRectTransform()->SetAnchoredPosition(inCorner ? kMarkInCorner : kMarkUnderName);
+}
+
 void StoreListItem::Fresh() {
   StoreListItemBase::Fresh();
   const StoreConfig* item = Data();
   if (!item) return;
+  // A purchase that sells it out comes here without binding the cell again.
+  PlaceOfferIcon(*item);
   if (item->firstExtraCount != 0 && item->boughtCount == 0) {
     ShowIf(imgFreebie, false);
     txtFreebie->GetGameObject()->SetActive(false);

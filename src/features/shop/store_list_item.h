@@ -99,6 +99,7 @@ class StoreListItem : public StoreListItemBase {
   void ShowSpecialIcon(const StoreConfig& item);
   void ShowBonusMarks(const StoreConfig& item);
   void ShowOfferIcon(const StoreConfig& item);
+  void PlaceOfferIcon(const StoreConfig& item);
 };
 
 /// A line of a gift pack: its icon, and its name with the count.
