@@ -267,13 +267,7 @@ game.shot("property_detail")
 -- It dims the whole window and stands over her chibi, and the back key closes it before the window.
 local dim = game.bounds(game.find("CardProperty/detailProp/btnBlank"))
 assert(game.inside(game.bounds(game.find("GrowRoadDetailPanel")), dim), "the window beside the tab is not dimmed")
-local function highest_renderer(transform)
-  local renderer = transform:GetGameObject():GetComponent("Renderer")
-  local order = renderer and renderer.sortingOrder or -math.huge
-  for index = 0, transform:ChildCount() - 1 do order = math.max(order, highest_renderer(transform:Child(index))) end
-  return order
-end
-local chibi = highest_renderer(game.find("CardProperty/rectSD"):GetTransform())
+local chibi = game.renderer_order("CardProperty/rectSD")
 assert(chibi > -math.huge and game.drawing_order("CardProperty/detailProp/dialog") > chibi, "her chibi stands over them")
 game.key("Escape")
 game.wait_gone("CardProperty/detailProp")

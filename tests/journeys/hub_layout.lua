@@ -271,19 +271,12 @@ game.resize(1334, 750)
 -- A tap's feedback plays where the finger lifted, over the screen that it touched and under the window that the tap
 -- opens: the mail's list stays clear of the petals of the hub's mail button, and a tap in the mail plays over it.
 local TAP_EFFECT = "Effect/Prefabe/uieffect_dianji"
---- The highest order that a renderer in the tree is drawn at.
-local function highest_renderer(transform)
-  local renderer = transform:GetGameObject():GetComponent("Renderer")
-  local highest = renderer and renderer.sortingOrder or -math.huge
-  for index = 0, transform:ChildCount() - 1 do highest = math.max(highest, highest_renderer(transform:Child(index))) end
-  return highest
-end
 --- The tap's feedback that is playing, and the order that it is drawn at.
 local function playing_feedback()
   local pool = vorda.CBEffectPool.Instance():GetTransform():Find("EffectPool")
   for index = 0, pool:ChildCount() - 1 do
     local effect = pool:Child(index):GetGameObject()
-    if effect:Name() == TAP_EFFECT and effect:IsActiveInHierarchy() then return effect, highest_renderer(effect:GetTransform()) end
+    if effect:Name() == TAP_EFFECT and effect:IsActiveInHierarchy() then return effect, game.renderer_order(effect) end
   end
 end
 local function feedback_under_the_finger(effect, finger, what)

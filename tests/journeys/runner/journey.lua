@@ -150,6 +150,17 @@ function game.blank_labels(target)
   return found
 end
 
+--- The highest sorting order of the renderers in its tree, such as an effect's; -math.huge without one.
+function game.renderer_order(target)
+  local function highest(transform)
+    local renderer = transform:GetGameObject():GetComponent("Renderer")
+    local order = renderer and renderer.sortingOrder or -math.huge
+    for index = 0, transform:ChildCount() - 1 do order = math.max(order, highest(transform:Child(index))) end
+    return order
+  end
+  return highest(object(target):GetTransform())
+end
+
 --- The switched-on controls that a tap on their centre would reach.
 game.controls = Runner.Controls
 --- Where any of the texts, or a session key of the game connection, stands in the clear in the log or the profile.
