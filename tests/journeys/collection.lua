@@ -159,6 +159,12 @@ game.advance(0.3)
 game.shot("star_up_preview")
 game.tap("CardStarUp/previewInfo/hidePreview")
 game.wait_gone("CardStarUp/previewInfo")
+-- The back key closes the preview as its own close does, and leaves the star-up under it.
+game.tap("CardStarUp/btnPreview")
+game.wait_for("CardStarUp/previewInfo")
+game.key("Escape")
+game.wait_gone("CardStarUp/previewInfo")
+assert(vorda.CBGameUIManager.Instance():GetPanel("CardStarUp"), "the star-up stays")
 
 -- What the step lacks is said, and nothing goes to the server: a level too low, too little gold, a missing material.
 do
@@ -200,6 +206,11 @@ do
   refused("a missing material")
   game.tap("CardStarUp/warming/btnCancelBuy")
   game.wait_gone("CardStarUp/warming")
+  game.tap("CardStarUp/btnOk")
+  game.wait_for("CardStarUp/warming")
+  game.key("Escape")
+  game.wait_gone("CardStarUp/warming")
+  assert(vorda.CBGameUIManager.Instance():GetPanel("CardStarUp"), "the back key leaves the star-up under the warning")
   player:RefreshItem(material, held)
 
   game.server.stall(false)
@@ -661,6 +672,12 @@ do
   game.advance(0.5)
   game.shot("decompose_yield")
   assert(asked.itemList:Item(0):Source():IsActiveSelf(), "the stones that she yields")
+  -- The back key cancels the question as its cancel does, and leaves the card list under it.
+  game.key("Escape")
+  game.wait(function() return not ui:GetPanel("DecomposeDialog") end, "the back key cancels the trade")
+  assert(ui:GetPanel("HeroListPanel") and #player:CardList() == owned, "the card list stays, and nothing is traded in")
+  game.tap("HeroListPanel/decomposeCanvas/btnOK")
+  game.wait_panel("DecomposeDialog")
   -- Cancel stands on the left and the coral button on the right, as in every dialog of the game.
   local function cancel_first(dialog)
     assert(game.bounds(game.find(dialog .. "/btnCancel"))[3] < game.bounds(game.find(dialog .. "/btnOk"))[1],

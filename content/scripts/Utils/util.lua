@@ -2,13 +2,14 @@
 
 local util = {}
 
--- The buttons that leave a screen: the names that its back button and its close button go by.
+-- The buttons that leave a screen: the names that its back button, its close button and a dialog's cancel go by.
 local WAYS_OUT = {}
-for _, name in ipairs({"btnBack", "btnBg", "btnClose", "Btn_Back", "BtnBack", "BtnClose", "btclose", "btnCancle",
-                       "btnCloseexit", "btnCloseHeroList", "btnClosePaintingMgr", "btnJapanRightClose",
-                       "btnJapanRightCloseFinish", "btnMask", "btnMilkNo", "btnxuanrenbangzhuClose", "closeButton",
-                       "closeFavorPanel", "endclick", "hideProp", "m_backBtn", "quitButton", "quitPanelclose",
-                       "xuanneizhibtnBack"}) do
+for _, name in ipairs({"btnBack", "btnBg", "btnBlanck", "btnClose", "Btn_Back", "BtnBack", "BtnClose", "btclose",
+                       "btnCancel", "btnCancelBuy", "btnCancle", "btnCloseexit", "btnCloseHeroList",
+                       "btnClosePaintingMgr", "btnDetailClose", "btnJapanCancel", "btnJapanCloselinheritCode",
+                       "btnJapanRightClose", "btnJapanRightCloseFinish", "btnMask", "btnMilkNo",
+                       "btnxuanrenbangzhuClose", "closeButton", "closeFavorPanel", "endclick", "hidePreview",
+                       "hideProp", "m_backBtn", "quitButton", "quitPanelclose", "xuanneizhibtnBack"}) do
   WAYS_OUT[name] = true
 end
 
