@@ -74,6 +74,15 @@ game.shot("login")
 -- The buttons along the top are of one height, in either corner.
 same_height({"LoginPanel/btnNotice", "LoginPanel/btnOpVideo", "LoginPanel/btnResourceRepair",
   "LoginPanel/btnInheritAccount", "LoginPanel/btninheritCode"})
+-- The back key leaves the sign-in's dialogs by their ways out, and the sign-in stays.
+for _, dialog in ipairs({{"LoginPanel/btnInheritAccount", "LoginPanel/JapanLoginType"},
+                         {"LoginPanel/btninheritCode", "LoginPanel/JapanPassword"}}) do
+  game.tap(dialog[1])
+  game.wait_for(dialog[2])
+  game.key("Escape")
+  game.wait_gone(dialog[2])
+  assert(vorda.CBGameUIManager.Instance():GetPanel("LoginPanel"), "the sign-in stays")
+end
 game.tap("LoginPanel/BtnJapanTouchStartGame")
 game.wait_panel("ServerPanel")
 -- The game's name stays at the head of the server's screen.

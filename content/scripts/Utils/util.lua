@@ -9,7 +9,8 @@ for _, name in ipairs({"btnBack", "btnBg", "btnBlanck", "btnClose", "Btn_Back", 
                        "btnClosePaintingMgr", "btnDetailClose", "btnJapanCancel", "btnJapanCloselinheritCode",
                        "btnJapanRightClose", "btnJapanRightCloseFinish", "btnMask", "btnMilkNo",
                        "btnxuanrenbangzhuClose", "closeButton", "closeFavorPanel", "endclick", "hidePreview",
-                       "hideProp", "m_backBtn", "quitButton", "quitPanelclose", "xuanneizhibtnBack"}) do
+                       "hideProp", "JapanTipsBtnMask", "m_backBtn", "quitButton", "quitPanelclose",
+                       "xuanneizhibtnBack"}) do
   WAYS_OUT[name] = true
 end
 
