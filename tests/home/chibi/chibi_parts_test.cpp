@@ -7,6 +7,7 @@
 #include "design/home/hon_jin_config.h"
 #include "design/home/sd_configs.h"
 #include "design/home/sd_way_point_config.h"
+#include "engine/object/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -239,6 +240,8 @@ TEST_F(ChibiParts, AnEmptyWalkKeepsTheChibiWhereItStands) {
   EXPECT_TRUE(nav->IsCloset(here + Vector3(0.05f, 0, 0), 0.1f));
   nav->Release();
 
+  // A wanderer whose draw falls on the cell it stands on has nowhere to go; this seed draws another.
+  engine::Random::Seed(1);
   ASSERT_TRUE(nav->RePath());
   const std::vector<Point> walk = nav->Path();
   ASSERT_FALSE(walk.empty());
