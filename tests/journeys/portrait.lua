@@ -46,6 +46,11 @@ local panel = game.wait_panel("PaintingPanel")
 game.advance(0.6)
 game.shot("feeding")
 assert(#panel:FoodList() > 0, "her food")
+-- Her favor card reads her name, her favor and her fatigue.
+local blank = game.blank_labels("PaintingPanel/favorRoot")
+assert(#blank == 0, "the favor card leaves blank " .. table.concat(blank, ", "))
+assert(game.text("PaintingPanel/heroName") == vorda.HeroConfig._():GetData(AKARI).HeroName, "her name")
+assert(game.text("PaintingPanel/fatigueRateText") == hero.Fatigue .. "/" .. hero.FatigueMax, "her fatigue")
 -- The pepper skewer: she loves spicy food.
 local SKEWER = 50011
 local skewer

@@ -235,6 +235,8 @@ class PaintingPanel : public CBBridgePanelBase {
   void OnUpdateByPokeTouch(const CBEvent& event);
   void ShowHelp(const std::string& key);
   void OnHelpInfoPanelClosed();
+  /// Her name and her fatigue on the favor card.
+  void ShowHeroName();
   void ShowFatigue();
   /// The food box, her fullness and the feeding's help, which an announcement of favor leaves out.
   void ShowFeedingParts(bool shown);
