@@ -73,19 +73,6 @@ end
 local SIZES = {{1334, 750}, {2160, 1080}, {1024, 768}}
 local BUTTONS = {"DojoPanel/btnTrain", "DojoPanel/slots", "Dojo1Panel/TR", "Dojo1Panel/closeButton"}
 
---- The rectangle of the screen that a heroine's figure covers, as her pose is drawn.
-local function figure_on_screen(chibi, camera)
-  local function skeleton(transform)
-    local found = transform:GetGameObject():GetComponent("SkeletonAnimation")
-    for index = 0, transform:ChildCount() - 1 do found = found or skeleton(transform:Child(index)) end
-    return found
-  end
-  local drawn = skeleton(chibi:GetTransform()):WorldBounds()
-  local low = camera:WorldToScreenPoint({drawn.x, drawn.y, 0})
-  local high = camera:WorldToScreenPoint({drawn.x + drawn.width, drawn.y + drawn.height, 0})
-  return {low.x, low.y, high.x, high.y}
-end
-
 --- The rectangle of the screen that an interface object covers.
 local function on_screen(object)
   local bounds, camera = game.bounds(object), vorda.CBGameUIManager.Instance():UICamera()
@@ -96,12 +83,11 @@ end
 --- Reads the view as it is drawn now; `where` says at which size and how it came to it.
 local function check_view(where)
   local screen = {0, 0, vorda.Screen.Width(), vorda.Screen.Height()}
-  local camera = vorda.HonJinManager._():ControllerCamera()
   local buttons = {}
   for _, button in ipairs(BUTTONS) do buttons[button] = on_screen(game.find(button)) end
   local boards = {}
   for pos, chibi in pairs(dojo().dicSlotSDAgent) do
-    local figure = figure_on_screen(chibi, camera)
+    local figure = game.figure_on_screen(chibi)
     assert(game.inside(figure, screen), where .. ": the heroine at " .. pos .. " is cut by the screen's edge")
     for button, box in pairs(buttons) do
       assert(not game.overlap(figure, box), where .. ": the heroine at " .. pos .. " stands over " .. button)
@@ -111,7 +97,7 @@ local function check_view(where)
       if shown then
         boards[#boards + 1] = {pos .. "/" .. part, on_screen(shown)}
         for other, heroine in pairs(dojo().dicSlotSDAgent) do
-          assert(other == pos or not game.overlap(on_screen(shown), figure_on_screen(heroine, camera)),
+          assert(other == pos or not game.overlap(on_screen(shown), game.figure_on_screen(heroine)),
             where .. ": " .. pos .. "/" .. part .. " covers the heroine at " .. other)
         end
       end
