@@ -287,7 +287,7 @@ for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   end
   local figure = game.figure_on_screen(vorda.PaintingMgr.Instance().bodyWrapTrans)
   assert(figure, where .. ": her portrait is not drawn")
-  local cards = {card}
+  local cards = {card, game.find("FavorUpPanel/flyObj")}
   if game.find("PaintingPanel/topLeftInfo") then cards[2] = game.find("PaintingPanel/topLeftInfo") end
   for _, shown in ipairs(cards) do
     assert(not game.overlap(figure, screen_rect(shown, camera)), where .. ": her portrait covers " .. shown:Name())
