@@ -36,6 +36,7 @@ namespace {
 
 constexpr char kHeroDataEvent[] = "hero_data_event";
 constexpr char kPokeTouchEvent[] = "Update_By_PokeTouch";
+constexpr char kBannerPanel[] = "BannerPanel";
 constexpr float kBarSeconds = 0.25f;
 
 Handle<PaintingMgr> Painting() { return PaintingMgr::HasInstance() ? PaintingMgr::Instance() : nullptr; }
@@ -109,15 +110,31 @@ void PaintingPanel::OnShow() {
   if (!ui->GetPanel("LotteryPanel") && !ui->GetPanel("GrowRoadDetailPanel")) ResetPaintingLayer();
   if (const auto painting = Painting()) painting->bodyWrapTrans->GetGameObject()->SetActive(true);
   if (const Handle<HonJinManager> home = HonJinManager::_()) home->Stop(nullptr, true);
+  HideHubBanner();
 }
 
 void PaintingPanel::OnHide() {
+  ShowHubBannerAgain();
   if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
   if (HonJinGod::HasInstance()) HonJinGod::Instance()->SetOtherBlockDrag(false);
   if (const auto painting = Painting(); painting && painting->bodyWrapTrans) {
     painting->bodyWrapTrans->GetGameObject()->SetActive(false);
   }
   UnRegisterEvents();
+}
+
+// The hub's banner of events is a panel of its own, which stays when the hub gives way to her portrait.
+
+void PaintingPanel::HideHubBanner() {
+  const auto banner = CBGameUIManager::Instance()->GetPanel(kBannerPanel);
+  hidHubBanner = banner && banner->Source() && banner->Source()->IsActiveSelf();
+  if (hidHubBanner) banner->Source()->SetActive(false);
+}
+
+void PaintingPanel::ShowHubBannerAgain() {
+  if (!std::exchange(hidHubBanner, false)) return;
+  const auto banner = CBGameUIManager::Instance()->GetPanel(kBannerPanel);
+  if (banner && banner->Source()) banner->Source()->SetActive(true);
 }
 
 void PaintingPanel::UnRegisterEvents() {

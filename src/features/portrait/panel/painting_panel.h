@@ -235,6 +235,8 @@ class PaintingPanel : public CBBridgePanelBase {
   void OnUpdateByPokeTouch(const CBEvent& event);
   void ShowHelp(const std::string& key);
   void OnHelpInfoPanelClosed();
+  void HideHubBanner();
+  void ShowHubBannerAgain();
   /// Her name and her fatigue on the favor card.
   void ShowHeroName();
   void ShowFatigue();
@@ -291,6 +293,7 @@ class PaintingPanel : public CBBridgePanelBase {
   Handle<GameObject> rfmLikeEffect;
   bool _isFeedFavorShow = false;
   bool isShow = false;
+  bool hidHubBanner = false;
   std::array<std::string, 3> likeHateEffect;
   std::array<Vector2, 5> _TmpFlyStartPos;
   RoutineHandle _favorLevelupCoroutineID;
