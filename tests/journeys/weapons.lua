@@ -227,9 +227,16 @@ for index = 0, card:GetTransform():ChildCount() - 1 do
 end
 local whole = game.bounds(card)
 assert(lowest - whole[2] < 0.25 * (whole[4] - whole[2]), "a blank field under the forged weapon's details")
-game.resize(2160, 1080)
-game.advance(0.3)
-game.shot("forge_result_wide")
+-- Its buttons lie clear of the forge's row of classes behind it, and of the weapon's glow, at every size.
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  game.shot("forge_result_" .. size[1])
+  local buttons = game.bounds(game.find("WeaponForgingPanel/Result/objBtn"))
+  for _, other in ipairs({"_stage/rtfmNormal", "Result/objWeapIcon", "Result/objwuqi"}) do
+    assert(not game.overlap(buttons, game.bounds(game.find("WeaponForgingPanel/" .. other))), "the buttons over " .. other)
+  end
+end
 game.resize()
 game.advance(0.2)
 
