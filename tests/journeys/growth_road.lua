@@ -11,13 +11,16 @@ local road = vorda.GrowRoadMgr.Instance()
 local AKARI, YUNA = 1, 2
 local STORY, CG, VOICE, TALENT = 4, 3, 6, 5
 
---- Shows each picture at the other screen size too.
+--- Shows each picture at the other screen sizes too.
 local function shots(name)
   game.advance(0.5)
   game.shot(name)
   game.resize(2160, 1080)
   game.advance(0.3)
   game.shot(name .. "_wide")
+  game.resize(1024, 768)
+  game.advance(0.3)
+  game.shot(name .. "_narrow")
   game.resize(1334, 750)
   game.advance(0.3)
 end
@@ -73,6 +76,14 @@ game.wait_for("GrowTreeTipsPanel/btnStudy")
 assert(tree:SelectedNode().gridID == 1, "the first node is selected")
 assert(game.text("GrowTreeTipsPanel/huang") == "20/2", game.text("GrowTreeTipsPanel/huang"))
 shots("growth_tree")
+-- Her name reads in its own row, clear of her portrait, at every size.
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  assert(not game.overlap(game.bounds(game.find("GrowTreeTipsPanel/_card/txtHeroName")),
+    game.bounds(game.find("GrowTreeTipsPanel/_card/ArtistContent"))), "her name over her portrait")
+end
+game.resize(1334, 750)
 
 -- Studying it turns its cell white, moves the selection on to the chain, and floats what she gained.
 game.tap("GrowTreeTipsPanel/btnStudy")
