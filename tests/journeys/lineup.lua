@@ -36,6 +36,23 @@ game.tap("HonJinPanel/btnBattle")
 local map = game.wait_panel("BattleMapPanel")
 game.advance(1.5)
 game.shot("chapter_map")
+
+--- Over the chapters the info button stands clear of their list, at every size.
+local function info_clear_of_chapters(when)
+  local width, height = vorda.Screen.Width(), vorda.Screen.Height()
+  for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+    game.resize(size[1], size[2])
+    game.advance(0.3)
+    local info = game.bounds(game.find("BattleMapPanel/btnInfo"))
+    for _, cell in ipairs(map.gridChapter:GetItemList()) do
+      assert(not game.overlap(info, game.bounds(cell:Source())),
+        string.format("%s, %dx%d: the info button under the chapters", when, size[1], size[2]))
+    end
+  end
+  game.resize(width, height)
+  game.advance(0.3)
+end
+info_clear_of_chapters("opening")
 -- Its resource bar holds her stamina and, with the arena open, her arena tickets.
 assert(game.text("BattleMapPanel/gridRes/res0/_label") == tostring(store.Stamina))
 assert(game.text("BattleMapPanel/gridRes/res1/_label") == tostring(store:GetItemCount(7)))
@@ -220,6 +237,7 @@ game.shot("back_on_map")
 game.tap("BattleMapPanel/btnBack")
 game.advance(1)
 assert(not map:InStageList(), "back to the chapters")
+info_clear_of_chapters("back from the stages")
 -- The pantry is new until the first tap, which tells the server.
 assert(map.imgNewFood:IsActiveSelf(), "the pantry is new")
 game.tap("BattleMapPanel/btnFood")

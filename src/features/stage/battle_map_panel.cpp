@@ -74,6 +74,7 @@ constexpr char kPanelName[] = "BattleMapPanel";
 constexpr int kStaminaItem = 4;
 constexpr int kArenaTicketItem = 7;
 constexpr float kInfoYInStages = -400;
+constexpr float kInfoYInChapters = -100;
 /// The map's scale over the chapter list, which its animations zoom to.
 constexpr float kChapterScale = 0.65f;
 constexpr float kChapterMoveTime = 1;
@@ -207,6 +208,7 @@ void BattleMapPanel::OnShow() {
   RefreshChapterList();
   chapter = chapterList.empty() ? nullptr : chapterList.back();
   rectMap->SetAnchoredPosition(Vector2(0));
+  PlaceInfo(false);
   animatorEvent->Play("zoomIn");
   After(1, Bind(this, [this] {
           rectTipsChapter->GetGameObject()->SetActive(true);
@@ -258,7 +260,7 @@ void BattleMapPanel::RefreshChapterList() {
 
 void BattleMapPanel::OnChapter(Handle<ChapterView> cell) {
   CancelGuide("chapterListShow");
-  btnInfo->SetAnchoredPosition({btnInfo->AnchoredPosition().x, kInfoYInStages});
+  PlaceInfo(true);
   chapter = cell->Data();
   rectTipsChapter->GetGameObject()->SetActive(false);
   rectTipsStage->GetGameObject()->SetActive(true);
@@ -269,6 +271,11 @@ void BattleMapPanel::OnChapter(Handle<ChapterView> cell) {
           gridMap->SetEnabled(false);
           RaiseGuide("stageListShow");
         }));
+}
+
+void BattleMapPanel::PlaceInfo(bool besideStages) {
+  btnInfo->SetParent(besideStages ? infoBand : infoBand->Parent(), false);
+  btnInfo->SetAnchoredPosition({btnInfo->AnchoredPosition().x, besideStages ? kInfoYInStages : kInfoYInChapters});
 }
 
 void BattleMapPanel::OnGroupClick(int index) {
@@ -490,6 +497,7 @@ void BattleMapPanel::onBack() {
   rectTipsStage->GetGameObject()->SetActive(false);
   storyDes->GetGameObject()->SetActive(false);
   rectTipsChapter->GetGameObject()->SetActive(true);
+  PlaceInfo(false);
   RefreshChapterList();
   MoveToChapter(rectTipsStage->AnchoredPosition(), kStageMoveTime);
   isTweening = true;
