@@ -2,7 +2,8 @@
 
 local util = {}
 
--- The buttons that leave a screen: the names that its back button, its close button and a dialog's cancel go by.
+-- The buttons that leave a screen: the names that its back button, its close button and a dialog's cancel go by. A
+-- button whose name others share without leaving carries a `WayOut` instead.
 local WAYS_OUT = {}
 for _, name in ipairs({"btnBack", "btnBg", "btnBlanck", "btnClose", "Btn_Back", "BtnBack", "BtnClose", "btclose",
                        "btnCancel", "btnCancelBuy", "btnCancle", "btnCloseexit", "btnCloseHeroList",
@@ -30,7 +31,7 @@ function util.back()
   local function press(transform)
     local object = transform:GetGameObject()
     if not object:IsActiveSelf() then return false end
-    local button = WAYS_OUT[object:Name()] and object:GetComponent("Button")
+    local button = (WAYS_OUT[object:Name()] or object:GetComponent("WayOut")) and object:GetComponent("Button")
     if button then
       button:OnPointerClick({})
       return true
