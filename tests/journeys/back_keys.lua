@@ -1,9 +1,9 @@
--- The back key where a screen's way out goes by a name that other buttons share without leaving. Each screen is
--- opened as the player opens it, the key is pressed, and it must have done what the screen's own way out does, with
--- the screen beneath still standing.
+-- The back key where a screen's way out goes by a name that other buttons share without leaving, and on a battle's
+-- results. Each screen is opened as the player opens it, the key is pressed, and it must have done what the screen's
+-- own way out does, with the screen beneath still standing.
 local game = require("journey")
 
-local ui
+local ui, store
 
 --- Presses the back key on each case's screen: `open` brings it up, pictured as `shot`, `done` holds once the key has
 --- done its work, `check` looks at what followed, and the panel `stays` must still stand.
@@ -29,7 +29,7 @@ local function answered_left() assert(answer == "left", "the back key answered "
 game.log_in("rookie")
 -- The loading after the sign-in brings her into the home base, where the day's check-in greets her.
 vorda.MainLoadingPanel.Show()
-ui = vorda.CBGameUIManager.Instance()
+ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
 
 press_back_on({
   {
@@ -71,11 +71,24 @@ press_back_on({
     check = answered_left,
     stays = "HonJinPanel",
   },
+  {
+    what = "two levels gained at once are put away as a tap beside them does",
+    shot = "level_up",
+    open = function()
+      store:SetPlayerLevel(store:PlayerLevel() + 2)
+      assert(vorda.PlayerLevelUpPanel.TryShowLimited())
+      game.wait_for("PlayerLevelUpPanel/anyClickClose")
+    end,
+    done = closed("PlayerLevelUpPanel"),
+    stays = "HonJinPanel",
+  },
 })
 
 game.restart()
 game.log_in("veteran")
-ui = vorda.CBGameUIManager.Instance()
+-- She has seen the opening story on this device, without which a battle has no pause button.
+vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
+ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
 game.go_home()
 
 press_back_on({
@@ -99,5 +112,69 @@ press_back_on({
       game.wait_gone("LotteryPanel")
     end,
     stays = "HonJinPanel",
+  },
+  {
+    what = "the arena's result moves on to the team's as a tap on it does",
+    shot = "arena_result",
+    open = function()
+      game.tap("HonJinPanel/btnBattle")
+      game.wait_panel("BattleMapPanel")
+      game.advance(1.5)
+      game.tap("BattleMapPanel/btnPVP")
+      local arena = game.wait_panel("PVPPanel")
+      game.wait(function() return arena.EnemyPart:GetGameObject():IsActiveSelf() end, "the opponents")
+      game.advance(0.5)
+      game.tap("PVPPanel/btnReady")
+      game.wait_panel("BattlePanel", 30)
+      game.cast_until_over()
+      game.wait_for("PVPFinishPanel/anyClick", 30)
+    end,
+    done = function() return ui:GetPanel("FinishPanel") and not ui:GetPanel("PVPFinishPanel") end,
+    -- Its way back, which shows at once, leads to the arena, and the arena's to the map.
+    check = function()
+      game.wait_for("FinishPanel/accounts/ButtonGroup/backHome", 20)
+      game.advance(0.5)
+      while game.close_result_notice() do game.advance(0.5) end
+      game.key("Escape")
+      game.wait_panel("PVPPanel", 30)
+      game.advance(0.5)
+      game.key("Escape")
+      game.wait_gone("PVPPanel")
+    end,
+    stays = "BattleMapPanel",
+  },
+  {
+    what = "a battle's result moves on from its title as a tap on it does",
+    shot = "result_title",
+    open = function()
+      local map = game.wait_panel("BattleMapPanel")
+      game.tap(map.gridChapter:GetItem(0).btn:Source())
+      game.advance(1)
+      game.tap(map.gridStage:GetItem(0).btnFolder:Source())
+      game.advance(0.5)
+      game.open_lineup()
+      game.tap("LineupPanel/btnReady")
+      game.wait_panel("DialogPanel")
+      game.tap("DialogPanel/btnOk")
+      game.wait(game.in_battle, "the battle to begin", 30)
+      game.win()
+    end,
+    done = function() return not game.find("FinishPanel/anyClick") end,
+    stays = "FinishPanel",
+  },
+  {
+    what = "a battle's result leaves by its back exit",
+    shot = "result_exits",
+    open = function()
+      game.wait(function()
+        if not game.close_result_notice() and game.find("FinishPanel/anyClick") then game.tap("FinishPanel/anyClick") end
+        game.advance(0.2)
+        return game.find("FinishPanel/accounts/ButtonGroup/backHome")
+      end, "the exits", 30)
+      while game.close_result_notice() do game.advance(0.5) end
+    end,
+    done = closed("FinishPanel"),
+    check = game.back_on_map,
+    stays = "BattleMapPanel",
   },
 })

@@ -2,15 +2,15 @@
 
 local util = {}
 
--- The buttons that leave a screen: the names that its back button, its close button and a dialog's cancel go by. A
--- button whose name others share without leaving carries a `WayOut` instead.
+-- The buttons that leave a screen: the names that its back button, its close button and a dialog's cancel go by, and
+-- a result's "Tap to continue". A button whose name others share without leaving carries a `WayOut` instead.
 local WAYS_OUT = {}
-for _, name in ipairs({"btnBack", "btnBg", "btnBlanck", "btnClose", "Btn_Back", "BtnBack", "BtnClose", "btclose",
-                       "btnCancel", "btnCancelBuy", "btnCancle", "btnCloseexit", "btnCloseHeroList",
-                       "btnClosePaintingMgr", "btnDetailClose", "btnJapanCancel", "btnJapanCloselinheritCode",
-                       "btnJapanRightClose", "btnJapanRightCloseFinish", "btnMask", "btnMilkNo",
-                       "btnxuanrenbangzhuClose", "closeButton", "closeFavorPanel", "endclick", "hidePreview",
-                       "hideProp", "JapanTipsBtnMask", "m_backBtn", "quitButton", "quitPanelclose",
+for _, name in ipairs({"anyClick", "anyClickClose", "backHome", "btnBack", "btnBg", "btnBlanck", "btnClose",
+                       "Btn_Back", "BtnBack", "BtnClose", "btclose", "btnCancel", "btnCancelBuy", "btnCancle",
+                       "btnCloseexit", "btnCloseHeroList", "btnClosePaintingMgr", "btnDetailClose", "btnJapanCancel",
+                       "btnJapanCloselinheritCode", "btnJapanRightClose", "btnJapanRightCloseFinish", "btnMask",
+                       "btnMilkNo", "btnxuanrenbangzhuClose", "closeButton", "closeFavorPanel", "endclick",
+                       "hidePreview", "hideProp", "JapanTipsBtnMask", "m_backBtn", "quitButton", "quitPanelclose",
                        "xuanneizhibtnBack"}) do
   WAYS_OUT[name] = true
 end
