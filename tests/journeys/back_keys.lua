@@ -1,6 +1,6 @@
--- The back key where a screen's way out goes by a name that other buttons share without leaving, and on a battle's
--- results. Each screen is opened as the player opens it, the key is pressed, and it must have done what the screen's
--- own way out does, with the screen beneath still standing.
+-- The back key where a screen's way out goes by a name that other buttons share without leaving, on a battle's
+-- results and in a story. Each screen is opened as the player opens it, the key is pressed, and it must have done what
+-- the screen's own way out does, with the screen beneath still standing.
 local game = require("journey")
 
 local ui, store
@@ -33,8 +33,8 @@ ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
 
 press_back_on({
   {
-    what = "the day's check-in closes as its OK does",
-    shot = "checkin",
+    what = "an item's tip over the check-in is put away as a tap on its dim does",
+    shot = "item_tip",
     open = function()
       game.wait_panel("DailyCheckinPanel")
       -- Its rewards come over it with the opening, and only then does OK close it.
@@ -42,7 +42,16 @@ press_back_on({
       game.advance(1)
       game.tap("RewardPanel/btnOk")
       game.wait_gone("RewardPanel")
+      game.tap("DailyCheckinPanel/todayGift")
+      game.wait_panel("CGoodItemTip")
     end,
+    done = closed("CGoodItemTip"),
+    stays = "DailyCheckinPanel",
+  },
+  {
+    what = "the day's check-in closes as its OK does",
+    shot = "checkin",
+    open = function() end,
     done = closed("DailyCheckinPanel"),
     -- The home base goes on to its other greetings, as after OK.
     check = game.close_greetings,
@@ -176,5 +185,22 @@ press_back_on({
     done = closed("FinishPanel"),
     check = game.back_on_map,
     stays = "BattleMapPanel",
+  },
+  {
+    what = "a story asks whether to skip it, as its skip does",
+    shot = "story",
+    open = function()
+      vorda.CStoryModel.Instance():CreateAVGStory(vorda.StoryClass.StoryClass_None, "main/10001", nil)
+      game.wait_for("StoryPanel/btnSkip")
+      game.wait(function() return not vorda.CProcess.IsPlayLoadingEffect() end, "the end of the title")
+    end,
+    done = function() return ui:GetPanel("DialogPanelStory") end,
+    -- The key closes the question again, which keeps reading.
+    check = function()
+      game.key("Escape")
+      game.wait_gone("DialogPanelStory")
+      assert(not ui:GetPanel("StoryPanel")._isSkipping, "the back key skipped the story")
+    end,
+    stays = "StoryPanel",
   },
 })

@@ -15,6 +15,22 @@ for _, name in ipairs({"anyClick", "anyClickClose", "backHome", "btnBack", "btnB
   WAYS_OUT[name] = true
 end
 
+-- Panels that never count as the top panel, and yet take the back key while they stand above it: a story, whose way
+-- out is its skip, and an item's tip, which a tap on its dim puts away.
+local ABOVE_THE_TOP = {StoryPanel = true, CGoodItemTip = true}
+
+local function sorting_order(panel) return panel:Source():GetComponent("Canvas"):SortingOrder() end
+
+--- The panel that the back key is for: the top panel, or one of `ABOVE_THE_TOP` that stands higher.
+local function keyed_panel(ui)
+  local keyed = ui:TopPanel()
+  for _, open in ipairs(ui:GetActivePanels()) do
+    local above = ABOVE_THE_TOP[open:PanelName()] and open:Source()
+    if above and not (keyed and sorting_order(keyed) >= sorting_order(open)) then keyed = open end
+  end
+  return keyed
+end
+
 --- The back key. It presses the top panel's own way out, or else the dim around a popup, so a screen without either,
 --- such as the hub, stays. A part of a screen without one, such as a tab of the card window or an activity's page,
 --- leaves by the way out of the screen that holds it. A heroine's portrait whose way back is hidden stands over the
@@ -23,7 +39,7 @@ end
 --- above them all, and its way out is pressed first.
 function util.back()
   local ui = vorda.CBGameUIManager.Instance()
-  local panel = ui:TopPanel()
+  local panel = keyed_panel(ui)
   local raycaster = panel and panel:Source():GetComponent("GraphicRaycaster")
   if not (raycaster and raycaster:IsEnabled()) then return end
 
@@ -42,7 +58,7 @@ function util.back()
     return false
   end
 
-  local top = panel:Source():GetComponent("Canvas"):SortingOrder()
+  local top = sorting_order(panel)
   local function raised(child)
     local canvas = child:GetGameObject():GetComponent("Canvas")
     return canvas and canvas:OverrideSorting() and canvas:SortingOrder() > top
