@@ -286,7 +286,7 @@ assert(store.PvPTicketNextTime > 0 and store.PvPTicketTotalTime == store.PvPTick
 -- Without a ticket the fight says so, and asks for nothing.
 game.tap("PVPPanel/btnReady")
 assert(not net:IsOpCodeUnAcked(PVP_START), "no fight was asked for")
-game.close_toast("Not enough Arena Ticket.", "arena_no_ticket")
+game.close_toast("Not enough: Arena Ticket.", "arena_no_ticket")
 assert(not ui:GetPanel("StageLoadingPanel"))
 game.expect_store_to_match_account()
 

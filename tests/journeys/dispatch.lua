@@ -243,7 +243,7 @@ assert(slot(1).State == 0 and slot(10001).HonjinID == 0, "both are back, and the
 
 -- The herbs' errand would take two hourglasses, and one is left: the way to more, and nothing sent.
 game.tap(in_slot(2, "imgNormal/btnNowFinish"))
-game.close_toast("Not enough Hourglass.")
+game.close_toast("Not enough: Hourglass.")
 assert(slot(2).State == 1)
 
 -- A start that the server refuses: its toast, the blocker gone, the chooser closed, and the slot free.

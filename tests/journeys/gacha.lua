@@ -141,7 +141,7 @@ if ui:GetPanel("DialogPanel") then
   game.tap("DialogPanel/btnCancel")
   game.wait(function() return not ui:GetPanel("DialogPanel") end, "the offer to go")
 else
-  game.close_toast("Not enough " .. moon .. ".", "not_afforded")
+  game.close_toast("Not enough: " .. moon .. ".", "not_afforded")
 end
 
 -- A refused draw: the reason, no reveal left waiting for a result, and the screen usable again.

@@ -108,7 +108,7 @@ local stamina = store.Stamina
 store.Stamina = 0
 game.tap("BattleMapPanel/btnLineup")
 game.wait_panel("DialogPanel")
-assert(game.text("DialogPanel/txtContent") == "You need more Stamina. Visit the shop?", game.text("DialogPanel/txtContent"))
+assert(game.text("DialogPanel/txtContent") == "Not enough: Stamina. Visit the shop?", game.text("DialogPanel/txtContent"))
 game.shot("stamina_short")
 game.tap("DialogPanel/btnCancel")
 game.wait_gone("DialogPanel")
@@ -253,7 +253,7 @@ game.shot("food_stage")
 -- With no free run and no ticket it only says how to get one.
 store.FoodChapterTimes = 0
 game.tap("PlayFoodPanel/btnReadyBattle")
-game.close_toast("Not enough Outing Pass.")
+game.close_toast("Not enough: Outing Pass.")
 assert(not ui:GetPanel("LineupPanel"))
 store.FoodChapterTimes = 1
 game.tap("PlayFoodPanel/btnReadyBattle")

@@ -201,7 +201,7 @@ assert(not game.overlap(game.bounds(game.find("StoreItemDetailPanel/imgFirstDoub
   game.bounds(game.find("StoreItemDetailPanel/btnClose"))), "the first purchase's tag lies under the close button")
 shots("refused_short")
 game.tap("StoreItemDetailPanel/btnConfirm")
-game.close_toast("Not enough Diamonds.")
+game.close_toast("Not enough: Diamonds.")
 assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(SHOP_BUY), "nothing is sent")
 store.Diamond, store.Penglaishi = diamonds - price, stones
 
@@ -211,7 +211,7 @@ game.tap(offers()[INGOTS].frame:Source())
 game.wait_panel("StoreItemDetailPanel")
 game.tap("StoreItemDetailPanel/btnConfirm")
 game.wait_panel("DialogPanel")
-assert(game.text("DialogPanel/txtContent") == "You need more Gold. Visit the shop?", game.text("DialogPanel/txtContent"))
+assert(game.text("DialogPanel/txtContent") == "Not enough: Gold. Visit the shop?", game.text("DialogPanel/txtContent"))
 assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(SHOP_BUY), "nothing is sent")
 game.tap("DialogPanel/btnCancel")
 game.wait_gone("DialogPanel")

@@ -72,6 +72,11 @@ local function expect_clear_states(cells, what)
   assert(checked > 0, what .. ": a task under way with a button")
 end
 expect_clear_states(tasks.gridDaily:GetItemList(), "daily tasks")
+-- A task's goal comes from its row, so its description reads alike for one and for many: no count before a noun.
+for _, cell in ipairs(tasks.gridDaily:GetItemList()) do
+  local line = game.text(cell.txtDes:GetGameObject())
+  assert(line ~= "" and not line:find("%d+ %a"), line)
+end
 assert(daily(1):Data().config.id == TRAVEL, "the task to claim leads")
 local coins = store.Coin
 

@@ -126,7 +126,7 @@ assert(game.find("WantedPanel/update/updateCostItem"), "the ticket's count shows
 pictures("wanted_no_refresh_left")
 shown = shown_tasks(board)
 game.tap("WantedPanel/update/btnUpdate")
-game.close_toast("Not enough Wanted Notice.", "wanted_ticket_short")
+game.close_toast("Not enough: Wanted Notice.", "wanted_ticket_short")
 assert(not ui:GetPanel("DecomposeDialog2"), "nothing is asked")
 assert(not network:IsOpCodeUnAcked(MUFU_REFRESH), "and nothing sent")
 assert(shown_tasks(board) == shown, "the set stays")
