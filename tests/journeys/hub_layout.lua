@@ -103,6 +103,20 @@ local home, incidents = vorda.HonJinGod.Instance(), vorda.IncidentMgr.Instance()
 game.wait(function() return incidents.dicSDAgent[104] end, "Akari in the courtyard")
 local akari = incidents.dicSDAgent[104]
 local board = "GameUIRoot/BillBoard/" .. akari:ToString()
+--- The bounds of a chibi's bubble, which stands on the screen over her head; her own lines come and go between the
+--- drags, so she is given one.
+local function bubble_of(chibi, size)
+  local billboard = "GameUIRoot/BillBoard/" .. chibi:ToString()
+  local shown = game.wait(function()
+    local frame = game.find(billboard .. "/Bubble/bubble/attach")
+    if not frame then home:RefreshSDBubble(chibi, "Wicks trimmed") end
+    return frame
+  end, "her bubble")
+  local bubble, at = bounds(shown), game.find(billboard):GetTransform():Position().x
+  assert(inside(bubble, bounds(game.find("BannerPanel"))), size .. ": her bubble leaves the screen")
+  assert(bubble[1] < at and at < bubble[3], size .. ": her bubble leaves her head")
+  return bubble
+end
 for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.resize(screen[1], screen[2])
   game.advance(0.5)
@@ -113,20 +127,46 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
     if at < (card[1] + card[3]) / 2 then break end
     game.drag({screen[1] * 0.6, screen[2] * 0.45}, {-60, 0}, 6)
     game.advance(0.3)
-    -- Her own lines come and go between the drags; she is given one.
-    local shown = game.wait(function()
-      local frame = game.find(board .. "/Bubble/bubble/attach")
-      if not frame then home:RefreshSDBubble(akari, "Wicks trimmed") end
-      return frame
-    end, "her bubble")
-    local bubble = bounds(shown)
+    local bubble = bubble_of(akari, size)
     assert(not overlap(bubble, card), string.format("%s: her bubble at %.2f, %.2f over the card", size, bubble[1], bubble[4]))
-    assert(inside(bubble, bounds(game.find("BannerPanel"))), size .. ": her bubble leaves the screen")
-    assert(bubble[1] < at and at < bubble[3], size .. ": her bubble leaves her head")
   end
   game.shot("bubble_under_the_card_" .. size)
   game.drag({screen[1] * 0.3, screen[2] * 0.45}, {4000, 0}, 10)
   home:RefreshSDBubble(akari, "")
+end
+
+-- So does a bubble keep clear of the hub's ways in, along the top and down the right edge, the view dragged until the
+-- chibi furthest right has passed beneath the column.
+local WAYS_IN = {"btnJournal", "btnTask", "btnMail", "btnFriend", "btnActivity", "btnAchievement", "btnNewbieTask",
+  "btnTryst"}
+for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(screen[1], screen[2])
+  game.advance(0.5)
+  local size = screen[1] .. "x" .. screen[2]
+  local column, right = bounds(game.find("HonJinPanel/btnTryst")), nil
+  for _, chibi in ipairs(vorda.HonJinManager.LiveChibis()) do
+    if not right or chibi:GetTransform():Position().x > right:GetTransform():Position().x then right = chibi end
+  end
+  local her = "GameUIRoot/BillBoard/" .. right:ToString()
+  local beneath = false
+  for _ = 1, 40 do
+    local at = game.find(her):GetTransform():Position().x
+    if at < column[1] then break end
+    if at < column[3] then
+      local bubble = bubble_of(right, size)
+      for _, way in ipairs(WAYS_IN) do
+        assert(not overlap(bubble, bounds(game.find("HonJinPanel/" .. way))),
+          string.format("%s: her bubble at %.2f, %.2f under %s", size, bubble[1], bubble[4], way))
+      end
+      if not beneath then game.shot("bubble_under_the_column_" .. size) end
+      beneath = true
+    end
+    game.drag({screen[1] * 0.6, screen[2] * 0.45}, {-30, 0}, 6)
+    game.advance(0.3)
+  end
+  assert(beneath, size .. ": she passes beneath the column")
+  game.drag({screen[1] * 0.3, screen[2] * 0.45}, {4000, 0}, 10)
+  home:RefreshSDBubble(right, "")
 end
 
 -- Where every chibi in the courtyard speaks at once, no bubble covers another, and each stays on the screen and over

@@ -101,8 +101,35 @@ std::optional<HubCard> ShownHubCard() {
   return HubCard{WorldRect(*engine::RectTransform::Of(card)), WorldRect(*engine::RectTransform::Of(screen))};
 }
 
+/// The smallest rectangle that holds both.
+Rect Union(const Rect& a, const Rect& b) {
+  return Rect::FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+/// The hub's ways in that stand over the courtyard, the row along the top and the column down the right edge, each as
+/// the rectangle of its shown buttons.
+std::vector<Rect> ShownWaysIn() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  const Handle<CBBridgePanelBase> hub = ui ? ui->GetPanel("HonJinPanel") : nullptr;
+  const Handle<GameObject> screen = hub ? hub->Source() : nullptr;
+  std::vector<Rect> groups;
+  if (!screen || !screen->IsActiveInHierarchy()) return groups;
+  for (const std::string_view name : {"animatorEvent/TR", "animatorEvent/R"}) {
+    const Handle<GameObject> group = screen->FindChild(name);
+    if (!group || !group->IsActiveInHierarchy()) continue;
+    std::optional<Rect> buttons;
+    for (const Handle<Transform>& button : group->GetTransform()->Children()) {
+      if (!button->GetGameObject()->IsActiveInHierarchy()) continue;
+      const Rect one = WorldRect(*engine::RectTransform::Of(button->GetGameObject()));
+      buttons = buttons ? Union(*buttons, one) : one;
+    }
+    if (buttons) groups.push_back(*buttons);
+  }
+  return groups;
+}
+
 /// What a bubble must keep clear of, and away from which side it moves: down under the card, which hangs above the
-/// courtyard, and up over another bubble, clear of her own marks under it.
+/// courtyard, as the hub's ways in do, and up over another bubble, clear of her own marks under it.
 struct Obstacle {
   Rect rect;
   float gap = 0;
@@ -421,9 +448,16 @@ void HonjinBillBoard::StandClearOf(std::span<const Rect> others) {
     room.obstacles.push_back({.rect = hub->card, .gap = kBubbleGap * unit, .goUnder = true});
   }
   for (const Rect& other : others) room.obstacles.push_back({.rect = other, .gap = kBubbleSpacing * unit});
+  Room clearOfWaysIn = room;
+  for (const Rect& ways : ShownWaysIn()) {
+    clearOfWaysIn.obstacles.push_back({.rect = ways, .gap = kBubbleGap * unit, .goUnder = true});
+  }
   // A long line over one who stands by the edge of the screen moves in from it first.
   const Vector2 onScreen = IntoScreen(*bubble, room.screen);
-  const std::optional<Vector2> rest = WayToRoom(Moved(*bubble, onScreen), room, kStepsToRoom);
+  const Rect start = Moved(*bubble, onScreen);
+  // Where two stand together under the ways in, the words of one go over a button rather than over the other's.
+  std::optional<Vector2> rest = WayToRoom(start, clearOfWaysIn, kStepsToRoom);
+  if (!rest) rest = WayToRoom(start, room, kStepsToRoom);
   if (!rest) return;
   const Vector2 way = onScreen + *rest;
   if (way == Vector2(0)) return;

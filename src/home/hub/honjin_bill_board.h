@@ -21,8 +21,8 @@ class SDAgent;
 
 /// The screen-space companion of a chibi: it follows the chibi over the screen with its speech bubble, a touch box as
 /// tall as the chibi, the main story's lock tip and, in the home-base debug mode, what the chibi stands for and where
-/// it walks. The bubble keeps off the hub's picture card and the bubbles before it. The hub makes one per chibi under
-/// the billboard root.
+/// it walks. The bubble keeps off the hub's picture card, its ways in along the top and down the right, and the bubbles
+/// before it. The hub makes one per chibi under the billboard root.
 class HonjinBillBoard : public Component {
  public:
   /// Binds it to the chibi and the transform that places it. Without `click` the earlier handler stays.
@@ -56,8 +56,8 @@ class HonjinBillBoard : public Component {
   /// The world rectangle of the bubble's frame while it shows.
   std::optional<Rect> BubbleRect() const;
   /// Moves the bubble, from where it stands, clear of `others` (the bubbles placed before it) and of the hub's picture
-  /// card: by the shortest way aside, up over another bubble or down under the card that keeps it on the screen and
-  /// over her head. Where there is none so near, it stays.
+  /// card and ways in: by the shortest way aside, up over another bubble or down under the card or the ways in that
+  /// keeps it on the screen and over her head. Where there is none so near, it stays.
   void StandClearOf(std::span<const Rect> others);
 
  protected:
@@ -72,8 +72,8 @@ class HonjinBillBoard : public Component {
   void UpdateSlott();
   void UpdateBubblePos();
   void fixpos();
-  /// Puts the bubble back where it rests over her head, and moves it off the hub's picture card where it would cover
-  /// it.
+  /// Puts the bubble back where it rests over her head, and moves it off the hub's picture card and ways in where it
+  /// would cover them.
   void StandClearOfCard();
   Handle<engine::RectTransform> ShownBubbleFrame() const;
   void Just(Handle<engine::RectTransform> root, Handle<engine::Text> tmpu, const std::string& content);
