@@ -129,6 +129,22 @@ shots("bag_tip")
 game.tap({40, 40})
 game.wait_gone("CGoodItemTip")
 
+-- Both choice gifts are opened, and the tab left empty has nothing chosen and no details.
+for _ = 1, store:GetItemCount(CHOICE_GIFT) do
+  game.tap("BackPackPanel/btnUse")
+  local choices = game.wait_panel("SelectRewardItemPanel")
+  game.advance(0.5)
+  game.tap(choices.gridSelectItem:GetItem(0).btn:Source())
+  game.tap("SelectRewardItemPanel/BtnConfim")
+  game.wait_panel("RewardPanel")
+  close_rewards()
+end
+game.advance(0.3)
+assert(select(2, entries(bag)) == 0, "the gifts are gone")
+assert(not game.find("BackPackPanel/gridWeapon/imgSelect"), "an empty cell looks chosen")
+assert(not game.find("BackPackPanel/daoju") and not game.find("BackPackPanel/BtnUseGrid"), "details of nothing")
+shots("bag_no_gifts")
+
 -- The weapons, the worn ones marked; two of one kind follow their instance ids.
 game.tap("BackPackPanel/Toggle2")
 game.advance(0.3)

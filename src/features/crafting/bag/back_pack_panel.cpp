@@ -264,7 +264,10 @@ void BackPackPanel::Show(PBType bpt, Handle<engine::Toggle> t) {
   }
   selectActData = entries[index];
   ShowItem(bpt, selectActData->ic, selectActData->count);
-  gridWeapon->SetData(std::move(entries), index);
+  // A tab with nothing in it has nothing to choose: no cell looks chosen.
+  const bool chosen = selectActData->ic != nullptr;
+  if (!chosen) gridWeapon->ClearSelect();
+  gridWeapon->SetData(std::move(entries), chosen ? index : -1);
 }
 
 void BackPackPanel::onClick(Handle<ActView> target) {
