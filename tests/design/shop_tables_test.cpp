@@ -90,9 +90,9 @@ TEST_F(ShopTables, DaysUntilTheLimitIsReset) {
 
   offer.timeRefresh = TimeRefresh_SpecialWeekDay;
   offer.WeekDayLimit = {0, 6};
-  EXPECT_EQ(offer.strLimit(), "Weekends only, limit 1 ");
+  EXPECT_EQ(offer.strLimit(), "Weekends only, limit 1");
   offer.WeekDayLimit = {1, 3};
-  EXPECT_EQ(offer.strLimit(), " Mondays  Wednesdays only, limit 1 ");
+  EXPECT_EQ(offer.strLimit(), "Mon Wed only, limit 1");
 }
 
 TEST_F(ShopTables, ATabIsRedUntilSeenAndStaysSeenAfterARestart) {

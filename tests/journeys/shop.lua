@@ -127,6 +127,22 @@ game.advance(0.3)
 assert(shop._StoreId == 8 and shop._SubStoreId == 801, "the trail page")
 assert(not game.find("StorePanel/tabGroup"), "one sub shop has no tabs")
 assert(offers()[8001], "the trail goods")
+-- On every page the offers' names and limits fit their cells at the size of type that they share, none shrunk to fit
+-- (the festival trail's, which asks the player's age first, further on).
+local FESTIVAL_TRAIL = 7
+for _, page in ipairs(shop.gridPage:GetItemList()) do
+  if page:Data().shopType == FESTIVAL_TRAIL then goto next_page end
+  open_page(page:Data().shopType)
+  game.advance(0.3)
+  for id, cell in pairs(offers()) do
+    for _, label in ipairs({cell.txtItemName, cell.txtLimit}) do
+      local width = label:GetRectTransform():GetRect().width
+      assert(label:PreferredWidth() <= width, string.format("offer %d: %q needs %.0f of its %.0f", id, label:GetText(),
+        label:PreferredWidth(), width))
+    end
+  end
+  ::next_page::
+end
 open_page(1)
 game.advance(0.3)
 assert(shop._SubStoreId == 11, "a page opens on its first tab")
@@ -186,6 +202,20 @@ assert(stamina.boughtCount == 1 and offers()[STAMINA].txtLimit:GetText():find("(
 assert(stamina:currencyCount() > price, "the next one costs more")
 game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel")
+
+-- Sold out for the day, the time of the next stock stands in the place of the limit, under the ribbon.
+stamina.boughtCount = 3
+local sold = offers()[STAMINA]
+sold:Fresh()
+local function part(name) return sold:Source():GetTransform():Find("frame/" .. name):GetGameObject() end
+assert(game.text(part("imgSoldOutMask/imgRefreshBg/txtFreshTime")) == "Back in 1 d", "the next stock")
+local limit, next_stock = game.bounds(part("imgLimit")), game.bounds(part("imgSoldOutMask/imgRefreshBg"))
+for side = 1, 4 do
+  assert(math.abs(limit[side] - next_stock[side]) < 1e-3, "the next stock's time stands off the limit's place")
+end
+game.shot("sold_out_for_the_day")
+stamina.boughtCount = 1
+sold:Fresh()
 
 -- Refusals. Short of diamonds, the total is red, and the confirmation tells of the lack, since nothing in the sample
 -- sells diamonds, and sends nothing.
