@@ -139,7 +139,7 @@ void OllaPanel::ShowHeader(const Game::OllaData& data) {
   }
   SetPartText(items->Source(), "value", " ");
   if (const OllaStageConfig* stage = Stage(); stage && !stage->Bg.empty()) {
-    if (const Handle<Transform> bg = Child(gridxdf, "gridbg")) {
+    if (const Handle<Transform> bg = Child(gridxdf, "_face/gridbg")) {
       UtilGame::ShowImage(bg->GetComponent<engine::Image>(), stage->Bg);
     }
   }
