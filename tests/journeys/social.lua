@@ -75,6 +75,14 @@ game.tap("HonJinPanel/btnFriend")
 local friends = game.wait_panel("FriendPanel")
 game.advance(1)
 game.shot("friends")
+--- The page shown is marked on its button, and no other is.
+local function page_marked(shown)
+  for _, page in ipairs({"btnFriend", "btnApplied", "btnFindFriend"}) do
+    local marked = game.find("FriendPanel/buttons/" .. page .. "/imgPageOn") ~= nil
+    assert(marked == (page == shown), page .. (marked and " is marked" or " is not marked") .. " on the page of " .. shown)
+  end
+end
+page_marked("btnFriend")
 local function cells()
   local shown = {}
   for _, cell in ipairs(friends.srvFriend:GetItemList()) do
@@ -119,6 +127,7 @@ store:FindGiftData(BRAMBLE).GiftSend = true
 -- A search by id finds Juniper, whose sign shows as she typed it.
 game.tap("FriendPanel/buttons/btnFindFriend")
 game.advance(0.5)
+page_marked("btnFindFriend")
 game.type("FriendPanel/findPart/inputID", tostring(JUNIPER))
 game.tap("FriendPanel/findPart/btnSearch")
 game.wait(function() return cells()[JUNIPER] end, "the player found")
@@ -158,6 +167,7 @@ game.wait_gone("FriendPanel/transDetail")
 -- An application: a refused accept changes nothing, and an accepted one makes a friend.
 game.tap("FriendPanel/buttons/btnApplied")
 game.advance(0.5)
+page_marked("btnApplied")
 game.shot("friend_requests")
 game.server.refuse(codes.FRIEND_INVITE_ACCEPT, vorda.ErrCode.ERR_INPUT_INVALID)
 game.tap(cells()[SORREL].btnAgree:Source())
