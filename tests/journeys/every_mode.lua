@@ -172,7 +172,7 @@ function modes.cards()
         if entry:HasData() and entry.imgSkillLock:IsActiveInHierarchy() then
           locked = locked + 1
           local tip = entry.txtUnlockTips:GetGameObject()
-          assert(game.text(tip):find("^Unlocks at %d stars$"), game.text(tip))
+          assert(game.text(tip):find("^Unlocks at star %d$"), game.text(tip))
           assert(game.inside(game.bounds(tip), game.bounds(entry.imgTxtBg)), "the unlock tip stands in its pill")
           assert(not game.overlap(game.bounds(tip), game.bounds(entry.srvTag:Source())), "the unlock tip lies under the tags")
         end

@@ -103,7 +103,7 @@ TEST_F(CardTabs, TheSkillListFollowsTheCardsStarsAndRecords) {
   }
   entries = skills->GetSkillList();
   ASSERT_TRUE(entries[1].UnlockTips);
-  EXPECT_THAT(*entries[1].UnlockTips, HasSubstr("stars"));
+  EXPECT_THAT(*entries[1].UnlockTips, HasSubstr("star "));
   EXPECT_EQ(entries[1].Exp, 0);
 
   // The soul skill's caption changes at the step of the second one.
