@@ -70,23 +70,29 @@ for tab = 1, 6 do
   assert(label:PreferredWidth() <= label:GetRectTransform():GetRect().width,
          label:GetText() .. " needs " .. label:PreferredWidth() .. " of its " .. label:GetRectTransform():GetRect().width)
 end
--- Its 25 cells fill whole rows, each in sight, as a grid that does not scroll must show them.
+-- Its 25 cells fill whole rows, each in sight, as a grid that does not scroll must show them, and the grid ends with
+-- its fifth row on any screen, leaving no empty band below it.
 local function cells_in_sight(where)
   local view = game.bounds(game.find("BackPackPanel/gridWeapon/Viewport"))
-  local rows = {}
+  local rows, lowest = {}, math.huge
   for index = 0, 24 do
-    local cell = bag.gridWeapon:GetItem(index):Source()
-    assert(game.inside(game.bounds(cell), view), where .. ": cell " .. index .. " lies outside the grid's view")
-    local row = string.format("%.2f", game.bounds(cell)[4])
+    local cell = game.bounds(bag.gridWeapon:GetItem(index):Source())
+    assert(game.inside(cell, view), where .. ": cell " .. index .. " lies outside the grid's view")
+    local row = string.format("%.2f", cell[4])
     rows[row] = (rows[row] or 0) + 1
+    lowest = math.min(lowest, cell[2])
   end
   for _, count in pairs(rows) do assert(count == 5, where .. ": a row of " .. count .. " cells") end
   assert(not game.find("BackPackPanel/gridWeapon/_scrollBar"), where .. ": a scroll bar over a grid that does not scroll")
+  local cell_height = (view[4] - view[2]) / 5
+  local well = game.bounds(game.find("BackPackPanel/_gridWell"))
+  assert(lowest - well[2] < cell_height / 4, where .. ": an empty band below the grid's five rows")
 end
-cells_in_sight("1334x750")
-game.resize(2160, 1080)
-game.advance(0.3)
-cells_in_sight("2160x1080")
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  cells_in_sight(size[1] .. "x" .. size[2])
+end
 game.resize(1334, 750)
 game.advance(0.3)
 assert(detail("txtName") == "Traveller's Parcel" and detail("txtNum") == "2", detail("txtName"))
