@@ -144,7 +144,7 @@ assert(sweep:GetTransform():Find("imgDoing"):GetGameObject():IsActiveSelf(), "Ka
 game.tap(sweep:GetTransform():Find("daily_chose/item1/clock/btnClock"):GetGameObject())
 game.wait_panel("DialogPanel")
 game.shot("dispatch_progress")
-assert(game.text("DialogPanel/txtContent") == "Sweep the Steps, tier 2: 2 of the 3 finishes that open it.",
+assert(game.text("DialogPanel/txtContent") == "Sweep the Steps, tier 2. Finishes that open it: 2/3.",
        game.text("DialogPanel/txtContent"))
 game.tap("DialogPanel/btnOk")
 game.wait_gone("DialogPanel/btnOk")

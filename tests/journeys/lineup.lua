@@ -353,7 +353,7 @@ game.advance(1)
 assert(#festival.chapterList == 1 and festival.chapterList[1].id == 70001)
 -- The stand-in holds it for the game week, which ends on Monday at five.
 assert(game.text("ActivityStagePanel/activityTime") == "4", game.text("ActivityStagePanel/activityTime"))
-assert(game.text("ActivityStagePanel/activityTime1") == " days")
+assert(game.text("ActivityStagePanel/activityTime1") == " d")
 game.shot("festival_chapters")
 game.tap(festival.gridChapter:GetItemList()[1].btnCheck:Source())
 game.advance(1)

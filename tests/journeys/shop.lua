@@ -296,7 +296,7 @@ shots("gift_pack_sold")
 -- The pack that gives for seven days shows what is left of the one held.
 game.tap(offers()[1015].frame:Source())
 game.wait_panel("StoreCardDetailPanel")
-assert(game.text("StoreCardDetailPanel/timeLeave") == "5 days left", game.text("StoreCardDetailPanel/timeLeave"))
+assert(game.text("StoreCardDetailPanel/timeLeave") == "5 d left", game.text("StoreCardDetailPanel/timeLeave"))
 shots("gift_pack_daily")
 game.tap({40, 40})
 game.wait_gone("StoreCardDetailPanel")
@@ -321,7 +321,7 @@ game.wait(function() return game.script("return playerData.birthday") == 1998040
 assert(shop._StoreId == 7, "the festival trail")
 game.advance(0.3)
 local countdown = offers()[7001].txtCountDown:GetText()
-assert(countdown:find("^Ends in %d+ days$"), countdown)
+assert(countdown:find("^Ends in %d+ d$"), countdown)
 -- The countdown stands between the offer's item and its limit, clear of both.
 for id, offer in pairs(offers()) do
   assert(offer.tansCountDown:GetGameObject():IsActiveInHierarchy(), "offer " .. id .. " counts down")

@@ -112,12 +112,12 @@ TEST_F(Sdk, TheThirdFailureInTheWindowBlocksForTheStepsTime) {
   EXPECT_TRUE(manager->IsCanCallLogin());
   Fail(1);
   EXPECT_FALSE(manager->IsCanCallLogin());
-  EXPECT_EQ(manager->WaitMessage(), "Too many failed sign-ins. Please try again in 29 seconds.");
+  EXPECT_EQ(manager->WaitMessage(), "Too many failed sign-ins. Please try again in 29 s.");
   StepSeconds(30);
   EXPECT_TRUE(manager->IsCanCallLogin());
   Fail(2);
   EXPECT_FALSE(manager->IsCanCallLogin());
-  EXPECT_EQ(manager->WaitMessage(), "Too many failed sign-ins. Please try again in 5 minutes.");
+  EXPECT_EQ(manager->WaitMessage(), "Too many failed sign-ins. Please try again in 5 min.");
 }
 
 TEST_F(Sdk, TheFirstFailureCannotBlockSinceNoWindowIsOpenYet) {

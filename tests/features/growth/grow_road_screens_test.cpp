@@ -160,10 +160,10 @@ TEST_F(PlayerTips, EachSpecialNeedHasItsLine) {
   };
   store->TotalhangTimes = 7200;
   for (const Case& c : {Case{None, {}, "Innkeeper level 3", true},
-                        {SpaTimeTotal, {7200}, "Innkeeper level 3\n2 hours in the hot spring", true},
-                        {SpaTimeTotal, {10800}, "Innkeeper level 3\n3 hours in the hot spring", false},
-                        {CardStarTotal, {3, 3}, "Innkeeper level 3\n3 cards of 3 stars", true},
-                        {CardStarTotal, {3, 4}, "Innkeeper level 3\n4 cards of 3 stars", false}}) {
+                        {SpaTimeTotal, {7200}, "Innkeeper level 3\nHours in the hot spring: 2", true},
+                        {SpaTimeTotal, {10800}, "Innkeeper level 3\nHours in the hot spring: 3", false},
+                        {CardStarTotal, {3, 3}, "Innkeeper level 3\nCards at star 3 or above: 3", true},
+                        {CardStarTotal, {3, 4}, "Innkeeper level 3\nCards at star 3 or above: 4", false}}) {
     PlayerRoadConfig row;
     row.needLevel = 3;
     row.needSpType = c.type;
@@ -180,7 +180,7 @@ TEST_F(PlayerTips, AStudiableNodeShowsItsCostsHigher) {
   PlayerRoadConfig rest = *PlayerRoadConfig::_()->GetData(2);
   rest.awardType = Game::PlayerRoadAwardType::PlayerRoadAwardType_SpanTime;
   rest.awardParam = {86400};
-  EXPECT_EQ(tips->GetDes(&rest), "A rest in the spring lasts 24 hours longer.");
+  EXPECT_EQ(tips->GetDes(&rest), "A rest in the spring lasts longer by 24 h.");
 }
 
 TEST_F(PlayerTips, ANodeBehindAnUnstudiedParentShowsItsConditions) {

@@ -267,7 +267,7 @@ TEST_F(NodeTips, AnUnmetConditionShowsItsLinesAndNoStudy) {
   tips->Locked(&row);
   EXPECT_FALSE(tips->btnStudy->Source()->IsActiveSelf());
   EXPECT_TRUE(tips->locked->IsActiveSelf());
-  EXPECT_EQ(tips->locked1->GetText(), "Favor level 0\n3 nodes studied on her road\nShare a meal with her (2/3)");
+  EXPECT_EQ(tips->locked1->GetText(), "Favor level 0\nNodes studied on her road: 3\nShare a meal with her (2/3)");
 }
 
 TEST_F(NodeTips, HoursOfRestAreCountedInWholeHours) {

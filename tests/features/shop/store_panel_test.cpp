@@ -155,9 +155,9 @@ TEST_F(Shop, AnActivitysCountdownIsInDaysFromTwoDaysElseHoursFromTwoHoursElseMin
     TimeSpan left;
     const char* shown;
   } cases[] = {
-      {TimeSpan::FromHours(3 * 24 + 4), "Ends in 3 days"},
-      {TimeSpan::FromHours(24 + 5), "Ends in 29 hours"},
-      {TimeSpan::FromMinutes(90), "Ends in 90 minutes"},
+      {TimeSpan::FromHours(3 * 24 + 4), "Ends in 3 d"},
+      {TimeSpan::FromHours(24 + 5), "Ends in 29 h"},
+      {TimeSpan::FromMinutes(90), "Ends in 90 min"},
   };
   for (const auto& c : cases) {
     festival->DateCloseTime = store->Now() + c.left;

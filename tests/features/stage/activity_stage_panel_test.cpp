@@ -43,11 +43,11 @@ TEST_F(ActivityStages, TheFestivalsChapterIsListed) {
 
 TEST_F(ActivityStages, TheTimeLeftIsInDaysOrHoursAndNeverBelowNothing) {
   using Shown = std::pair<std::string, std::string>;
-  EXPECT_EQ(TimeLeft(TimeSpan::FromHours(27)), (Shown{"1", " days"}));
-  EXPECT_EQ(TimeLeft(TimeSpan::FromHours(23)), (Shown{"23", " hours"}));
+  EXPECT_EQ(TimeLeft(TimeSpan::FromHours(27)), (Shown{"1", " d"}));
+  EXPECT_EQ(TimeLeft(TimeSpan::FromHours(23)), (Shown{"23", " h"}));
   // After the close the festival has no time left, rather than a time gone by.
-  EXPECT_EQ(TimeLeft(TimeSpan::FromHours(-30)), (Shown{"0", " hours"}));
-  EXPECT_EQ(TimeLeft(TimeSpan::FromHours(-3)), (Shown{"0", " hours"}));
+  EXPECT_EQ(TimeLeft(TimeSpan::FromHours(-30)), (Shown{"0", " h"}));
+  EXPECT_EQ(TimeLeft(TimeSpan::FromHours(-3)), (Shown{"0", " h"}));
 }
 
 }  // namespace

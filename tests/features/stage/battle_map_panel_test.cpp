@@ -110,10 +110,10 @@ TEST_F(ChapterMap, AChestStillClosedTellsHowManyStarsOfItsDifficultyOpenIt) {
     test::StepFrames(2);
     return shown;
   };
-  EXPECT_EQ(tip(2), "Collect 12 stars in this chapter to open it.");
+  EXPECT_EQ(tip(2), "Stars to collect in this chapter to open it: 12.");
   map->OnGroupClick(1);
   ASSERT_TRUE(map->isHard);
-  EXPECT_EQ(tip(0), "Collect 3 stars in this chapter's hard stages to open it.");
+  EXPECT_EQ(tip(0), "Stars to collect in this chapter's hard stages to open it: 3.");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(RatesAndDraws, ADrawsAgeIsToldInItsLargestWholeUnit) {
   for (const Handle<LotteryInfoPanel::LotteryHistory>& cell : panel->historyList->GetItemList()) {
     ages.push_back(cell->txtName->GetText() + ": " + cell->txtTime->GetText());
   }
-  EXPECT_THAT(ages, ElementsAre("Ada: 59 minutes ago", "Bo: 3 hours ago", "Cy: 2 days ago"));
+  EXPECT_THAT(ages, ElementsAre("Ada: 59 min ago", "Bo: 3 h ago", "Cy: 2 d ago"));
 }
 
 }  // namespace
