@@ -182,6 +182,13 @@ game.tap("WeaponForgingPanel/btnreplaceProp")
 game.wait_for("WeaponForgingPanel/chosenormalProbPanel")
 game.advance(0.3)
 game.shot("forge_rate_up")
+-- Each rate-up names the days it is open on, in short, one after another; and the random entry names none.
+local days = {}
+for index = 0, 2 do
+  local entry = forge.GridChoseNormalProb:GetItem(index)
+  if entry and entry:HasData() then days[#days + 1] = entry.txtWeek:GetText() end
+end
+assert(table.concat(days, ",") == "Mon/Wed/Fri,Sun/Tue/Thu/Sat,", table.concat(days, ","))
 game.tap("WeaponForgingPanel/chosenormalProbPanel/dialog/buttons/btnNo")
 
 local before = #store:WeaponList()
