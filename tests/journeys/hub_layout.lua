@@ -97,6 +97,22 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   feet_clear_of_the_bottom(screen[1] .. "x" .. screen[2])
 end
 
+-- A round way in opens at a tap on its name too, where the name hangs below the round.
+for _, screen in ipairs({{1334, 750}, {1024, 768}}) do
+  game.resize(screen[1], screen[2])
+  game.advance(0.5)
+  for _, way in ipairs({{"btnTask", "DailyTaskPanel", "_txt_home_tasks"}, {"btnMail", "MailPanel", "_txt_home_mail"}}) do
+    local round = bounds(game.find("HonJinPanel/" .. way[1]))
+    local name = bounds(game.find("HonJinPanel/" .. way[1] .. "/" .. way[3]))
+    assert(name[2] < round[2], way[1] .. ": its name hangs below the round")
+    local point = ui:UICamera():WorldToScreenPoint({(name[1] + name[3]) / 2, (name[2] + round[2]) / 2, 0})
+    game.tap({point.x, point.y})
+    game.wait_panel(way[2])
+    game.key("Escape")
+    game.wait_panel("HonJinPanel")
+  end
+end
+
 -- A chibi's speech bubble keeps clear of the hub's picture card, the view dragged until she stands beneath it, and
 -- stays over her head.
 local home, incidents = vorda.HonJinGod.Instance(), vorda.IncidentMgr.Instance()
