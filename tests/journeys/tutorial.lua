@@ -179,14 +179,16 @@ game.wait_panel("LineupPanel")
 game.wait(function() return guide.IsShowing() and current() == 305 end, "the start button")
 game.advance(0.5)
 game.shot("guide_lineup")
--- Her words lead on through the question that comes next, which every new team is asked.
-assert(game.text("GuidePanel/talkingText"):find("then OK when asked about the assist slot", 1, true),
-  game.text("GuidePanel/talkingText"))
+-- Her words lead on through the question that comes next, which every new team is asked, by the name of the button
+-- that answers it.
+local words = game.text("GuidePanel/talkingText")
 ring_fits("LineupPanel/bottom/right/btnReady", "guide_lineup", "LineupPanel/bottom/right/btnReady/_txt_ready")
 game.tap("GuidePanel/highLightArea")
 game.wait_panel("DialogPanel")
 game.advance(0.5)
 game.shot("guide_empty_assist")
+local answer = game.text("DialogPanel/btnOk")
+assert(words:find("then tap " .. answer .. " when asked about the assist slot", 1, true), words .. " / " .. answer)
 game.tap("DialogPanel/btnOk")
 game.wait_panel("BattlePanel", 30)
 assert(vorda.StageLoading.Instance().StageConfig.id == 101)
