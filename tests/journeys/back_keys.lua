@@ -1,6 +1,7 @@
 -- The back key where a screen's way out goes by a name that other buttons share without leaving, on a battle's
--- results and in a story. Each screen is opened as the player opens it, the key is pressed, and it must have done what
--- the screen's own way out does, with the screen beneath still standing.
+-- results, in a story and on a growth tree's tips, and where it must do nothing, under the word that the connection is
+-- lost. Each screen is opened as the player opens it, the key is pressed, and it must have done what the screen's own
+-- way out does, with the screen beneath still standing.
 local game = require("journey")
 
 local ui, store
@@ -119,6 +120,47 @@ press_back_on({
       assert(not ui:GetPanel("LotteryPanel").clickmask:IsActiveSelf(), "the pools are open to taps again")
       game.key("Escape")
       game.wait_gone("LotteryPanel")
+    end,
+    stays = "HonJinPanel",
+  },
+  {
+    what = "the word that the connection is lost holds the key, as both its answers leave for the login",
+    shot = "connection_lost",
+    open = function()
+      game.tap("HonJinPanel/btnGrowRoad")
+      game.wait_panel("GrowRoadPanel")
+      answer = nil
+      vorda.PlayerNetWorkPanel.Show("The connection was lost.", answers("ok"), answers("cancel"))
+      game.wait_panel("PlayerNetWorkPanel")
+    end,
+    done = function() return true end,
+    check = function()
+      game.advance(1)
+      assert(ui:GetPanel("PlayerNetWorkPanel"), "the back key closed the word that the connection is lost")
+      assert(answer == nil, "the back key answered " .. tostring(answer))
+      game.tap("PlayerNetWorkPanel/btnOk")
+      game.wait_gone("PlayerNetWorkPanel")
+      assert(answer == "ok", "its OK answered " .. tostring(answer))
+    end,
+    stays = "GrowRoadPanel",
+  },
+  {
+    what = "a heroine's growth tree puts away the tips of its node first",
+    shot = "growth_tree",
+    open = function()
+      local road = ui:GetPanel("GrowRoadPanel")
+      game.tap(road.gridHero:GetItemList()[1].btn:Source())
+      game.wait_panel("GrowRoadTree")
+      game.wait_for("GrowTreeTipsPanel/btnStudy")
+    end,
+    done = function() return not game.find("GrowTreeTipsPanel/btnBlank") end,
+    -- With the tips put away, the key leaves the tree, and then the road's list.
+    check = function()
+      assert(ui:GetPanel("GrowRoadTree"), "the back key left the tree with the tips up")
+      game.key("Escape")
+      game.wait_gone("GrowRoadTree")
+      game.key("Escape")
+      game.wait_gone("GrowRoadPanel")
     end,
     stays = "HonJinPanel",
   },

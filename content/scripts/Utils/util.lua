@@ -19,6 +19,17 @@ end
 -- out is its skip, and an item's tip, which a tap on its dim puts away.
 local ABOVE_THE_TOP = {StoryPanel = true, CGoodItemTip = true}
 
+-- Panels that never count as the top panel, and yet hold the back key while they are up, since every answer they
+-- give changes the game: the word that the connection is lost, both of whose answers leave for the login.
+local HOLD_THE_KEY = {PlayerNetWorkPanel = true}
+
+local function holds_the_key(ui)
+  for _, open in ipairs(ui:GetActivePanels()) do
+    if HOLD_THE_KEY[open:PanelName()] then return true end
+  end
+  return false
+end
+
 local function sorting_order(panel) return panel:Source():GetComponent("Canvas"):SortingOrder() end
 
 --- The panel that the back key is for: the top panel, or one of `ABOVE_THE_TOP` that stands higher.
@@ -36,9 +47,10 @@ end
 --- leaves by the way out of the screen that holds it. A heroine's portrait whose way back is hidden stands over the
 --- screen whose mode shows her, as the hot spring's leave does, and that screen's way out is pressed. A dialog that a
 --- panel beneath raises over the top panel on a canvas of its own, as the dojo's chooser over the dojo's window, stands
---- above them all, and its way out is pressed first.
+--- above them all, and its way out is pressed first. While one of `HOLD_THE_KEY` is up, the key does nothing.
 function util.back()
   local ui = vorda.CBGameUIManager.Instance()
+  if holds_the_key(ui) then return end
   local panel = keyed_panel(ui)
   local raycaster = panel and panel:Source():GetComponent("GraphicRaycaster")
   if not (raycaster and raycaster:IsEnabled()) then return end
