@@ -88,6 +88,10 @@ press_back_on({
       store:SetPlayerLevel(store:PlayerLevel() + 2)
       assert(vorda.PlayerLevelUpPanel.TryShowLimited())
       game.wait_for("PlayerLevelUpPanel/anyClickClose")
+      -- Its prompt, at the foot, stands on a plate of its own over the label of the hub's shop.
+      local shop = game.bounds(game.find("HonJinPanel/btnStore/_txt_home_store"))
+      local plate = game.find("PlayerLevelUpPanel/_txt_continue/_plate")
+      assert(plate and game.overlap(game.bounds(plate), shop), "the prompt stands on the label of the hub's shop")
     end,
     done = closed("PlayerLevelUpPanel"),
     stays = "HonJinPanel",
