@@ -190,6 +190,7 @@ press_back_on({
       game.wait_for("FinishPanel/accounts/ButtonGroup/backHome", 20)
       game.advance(0.5)
       while game.close_result_notice() do game.advance(0.5) end
+      assert(not game.find("FinishPanel/skipClick"), "the arena's result offers to skip what has played out")
       game.key("Escape")
       game.wait_panel("PVPPanel", 30)
       game.advance(0.5)
@@ -226,6 +227,8 @@ press_back_on({
         game.advance(0.2)
         return game.find("FinishPanel/accounts/ButtonGroup/backHome")
       end, "the exits", 30)
+      -- The cards' experience may still run beside the exits, and the skip stays until it has played out.
+      game.wait_gone("FinishPanel/skipClick")
       while game.close_result_notice() do game.advance(0.5) end
     end,
     done = closed("FinishPanel"),

@@ -508,7 +508,23 @@ void FinishPanel::PlayCardLevelUp() {
 void FinishPanel::Playrewards() {
   accounts->GetGameObject()->SetActive(true);
   if (IsAutoExploration()) return accounts->OnCatDone(Bind(this, [this](bool) { onBackHome(); }));
-  accounts->OnCatDone(nullptr);
+  accounts->OnCatDone(Bind(this, [this](bool) { ShowExits(); }));
+}
+
+void FinishPanel::ShowExits() {
+  accounts->EnableButtonGroup(true);
+  if (_Controller) _Controller->StartRoutine(HideSkipOncePlayedOut());
+}
+
+engine::Routine FinishPanel::HideSkipOncePlayedOut() {
+  // The skip shortens the experience's animations alone, and the cards' may still run beside the exits.
+  while (!InArena() && !ExperiencePlayedOut()) co_await engine::NextFrame();
+  skipClick->SetActive(false);
+}
+
+bool FinishPanel::ExperiencePlayedOut() const {
+  const bool pool = Player().IsFunctionOpen(FunctionID::FunctionID_ExpPool);
+  return characterExp->IsCardExpDone() && characterExp->IsPlayerExpDone() && (!pool || characterExp->IsOverFlowDone());
 }
 
 void FinishPanel::MarkFirstRewards() {
