@@ -12,12 +12,7 @@ local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instan
 --- Both sizes of screen.
 local function shots(name)
   game.advance(0.5)
-  game.shot(name)
-  game.resize(2160, 1080)
-  game.advance(0.5)
-  game.shot(name .. "_wide")
-  game.resize(1334, 750)
-  game.advance(0.3)
+  game.shots(name)
 end
 
 --- The entries that the grid shows, by item id, and how many are owned ones.

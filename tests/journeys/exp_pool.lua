@@ -25,15 +25,6 @@ local function open_pool()
   game.advance(0.5)
 end
 
-local function shots(name)
-  game.shot(name)
-  game.resize(2160, 1080)
-  game.advance(0.5)
-  game.shot(name .. "_wide")
-  game.resize()
-  game.advance(0.2)
-end
-
 local function fill(path)
   return game.find("ExppoolPanel/" .. path):GetComponent("Image"):FillAmount()
 end
@@ -76,7 +67,7 @@ for row = 1, 4 do assert(game.text("ExppoolPanel/shuxingbg/" .. row .. "/add") =
 assert(fill("levelbg/processcur") == 0 and fill("levelbg/processend") == 0)
 assert(not game.find("ExppoolPanel/levelup"), "no level to rise")
 assert(game.text("ExppoolPanel/left/trainpoints") == player:GetItemCount(14) .. "/" .. player._LimitData.MaxExpPool)
-shots("exp_pool")
+game.shots("exp_pool")
 game.tap("ExppoolPanel/trainitem/templatesel")
 tip("Choose a card to train first.")
 assert(not game.find("ExppoolPanel/goodsframe"), "the partner's frame stays closed")
@@ -96,7 +87,7 @@ assert(pick, "a card below her level cap")
 local trainee = pick:Data().card
 game.tap(pick.imgBg:GetGameObject())
 game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("PopTipsPanel") end, "the tip to go")
-shots("exp_pool_chooser")
+game.shots("exp_pool_chooser")
 game.tap({30, 30}) -- the blank beside the chooser
 game.wait_gone("ExppoolPanel/SelectPanel")
 assert(game.text("ExppoolPanel/levelcur") == "", "a card only picked is not shown")
@@ -125,7 +116,7 @@ assert(game.text("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo/Image/exp
 local gives = game.text("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo/_txt_exppool_partner_exp")
 assert(gives == "Experience she gives", "the partner, a heroine in her portrait, is spoken of as one: " .. gives)
 game.advance(0.5)
-shots("exp_pool_partner")
+game.shots("exp_pool_partner")
 local partners = player:GetItemCount(screen.gridgcard:GetItem(0):Data().item.ItemID)
 game.tap("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo/btnOk")
 game.wait_gone("ExppoolPanel/goodsframe")
@@ -138,7 +129,7 @@ local previewed = game.text("ExppoolPanel/levelend")
 assert(previewed == (trainee.Level + 1) .. "/" .. trainee:LevelMax(), previewed)
 assert(game.find("ExppoolPanel/levelup"), "the level-up mark")
 assert(game.text("ExppoolPanel/shuxingbg/2/add"):match("^%+%d"), "a gain of attack")
-shots("exp_pool_preview")
+game.shots("exp_pool_preview")
 
 -- A training that the server refuses shows its reason and plays nothing; the preview stays.
 game.server.refuse(vorda.ServerCSCmdsCodes.TRAIN_CARD, vorda.ErrCode.ERR_CARDEXP_NOT_ENOUGH)
@@ -156,11 +147,11 @@ game.tap("ExppoolPanel/Gotrain")
 game.wait_for("ExppoolPanel/Block")
 assert(game.text("ExppoolPanel/Gotrain/Text") == "Training...")
 game.advance(0.3)
-shots("exp_pool_training")
+game.shots("exp_pool_training")
 game.wait(function() return game.find("ExppoolPanel/stage/success") or game.find("ExppoolPanel/stage/bigSuccess") end,
   "the result's mark")
 game.advance(0.3)
-shots("exp_pool_result")
+game.shots("exp_pool_result")
 game.wait_gone("ExppoolPanel/Block")
 local now = player:GetCard(trainee.instanceID)
 assert(now.Level == level + 1)
@@ -170,7 +161,7 @@ assert(near(fill("levelbg/processcur"), now.Exp / now:ExpMax()), "the bar ends a
 assert(game.text("ExppoolPanel/Gotrain/Text") == "Train")
 assert(player:GetItemCount(screen.LastItemid) == partners - 1, "one partner is used")
 assert(game.text("ExppoolPanel/trainitem/trainpoints") == "+300", "another partner is left for the next training")
-shots("exp_pool_trained")
+game.shots("exp_pool_trained")
 
 -- A book poured into the pool: the pool's text changes once the server has used it.
 local before = player:GetItemCount(14)
@@ -181,7 +172,7 @@ local book = screen.gridequip:GetItem(0):Data().item
 game.tap(screen.gridequip:GetItem(0).btnView:Source())
 game.wait_for("ExppoolPanel/equipframe/dialog/allInfo/selected")
 assert(game.text("ExppoolPanel/equipframe/dialog/allInfo/selected/value") == "+" .. book.Config.Params[1])
-shots("exp_pool_fill")
+game.shots("exp_pool_fill")
 game.tap("ExppoolPanel/equipframe/dialog/allInfo/condimentInfo/btnOk")
 game.wait_gone("ExppoolPanel/equipframe")
 game.wait(function() return player:GetItemCount(14) ~= before end, "the pool to fill")

@@ -14,12 +14,7 @@ local function layer() return store.tokoyoDic[1] end
 --- Both screen sizes of what is shown now.
 local function pictures(name)
   game.advance(0.5)
-  game.shot(name)
-  game.resize(2160, 1080)
-  game.advance(0.5)
-  game.shot(name .. "_wide")
-  game.resize()
-  game.advance(0.2)
+  game.shots(name)
 end
 
 --- The word that the splash shows under its icon.

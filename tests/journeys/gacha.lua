@@ -9,20 +9,10 @@ local LOTTERY_DRAW = vorda.ServerCSCmdsCodes.LOTTERY_DRAW
 local store = vorda.PlayerResources.Instance()
 local ui = vorda.CBGameUIManager.Instance()
 
---- Takes a picture at the other screen size too.
-local function shots(name)
-  game.shot(name)
-  game.resize(2160, 1080)
-  game.advance(0.3)
-  game.shot(name .. "_wide")
-  game.resize()
-  game.advance(0.3)
-end
-
 game.tap("HonJinPanel/btnLottery")
 local panel = game.wait_panel("LotteryPanel")
 game.advance(1)
-shots("pools")
+game.shots("pools")
 -- The pools in the order of their banners: the lantern festival's first.
 game.tap("LotteryPanel/pages/page2")
 game.advance(0.5)
@@ -33,7 +23,7 @@ for index = 0, 1 do
   assert(game.inside(game.bounds(game.find("LotteryPanel/resBar/res" .. index .. "/_icon")), game.bounds(pill)),
          "the icon of the bar's pill " .. index .. " hangs over it")
 end
-shots("moon_pool")
+game.shots("moon_pool")
 
 --- Her painting in the reveal fills the screen's height, on a screen taller than the reference too.
 local function painting_fills_the_height(name)
@@ -58,7 +48,7 @@ local function draw(button, presented)
   local backdrop = game.find("LotteryGetPanel/bg")
   assert(backdrop:GetComponent("Image"):GetColor().a == 1 and game.inside(game.bounds(ui:Root()), game.bounds(backdrop)),
     "the reveal hides the page of pools")
-  shots(presented)
+  game.shots(presented)
   -- Her attributes go by the names that the card window gives them, each read whole.
   for stat, name in pairs({atk = "Attack", hp = "Health", phydef = "Defence", magdef = "Magic Defence"}) do
     local label = game.find("LotteryGetPanel/stats/" .. stat):GetTransform():Child(0):GetGameObject()
@@ -98,7 +88,7 @@ local single = middle_of_the_grid()
 local screen = game.bounds(ui:Root())
 assert(math.abs(single[1] - (screen[1] + screen[3]) / 2) < 0.05, "the single card stands off the middle")
 assert(not game.find("LotteryGetPanel/reveal"), "her card stands alone, as the ten do")
-shots("single_result")
+game.shots("single_result")
 game.tap("LotteryGetPanel/finish/btnOK")
 game.wait_gone("LotteryGetPanel/finish/btnOK")
 assert(not panel.clickmask:IsActiveSelf(), "closing the reveal unblocks the screen")
@@ -113,7 +103,7 @@ assert(rare, "the guarantee")
 local ten = middle_of_the_grid()
 assert(math.abs(ten[1] - single[1]) < 0.05 and math.abs(ten[2] - single[2]) < 0.05,
        "the single card stands at " .. single[1] .. ", " .. single[2] .. " and the ten around " .. ten[1] .. ", " .. ten[2])
-shots("ten_result")
+game.shots("ten_result")
 game.tap("LotteryGetPanel/finish/btnOK")
 game.wait_gone("LotteryGetPanel/finish/btnOK")
 
@@ -121,12 +111,12 @@ game.wait_gone("LotteryGetPanel/finish/btnOK")
 game.tap("LotteryPanel/banner/btnInfo")
 local info = game.wait_panel("LotteryInfoPanel")
 game.advance(0.5)
-shots("rates")
+game.shots("rates")
 game.tap("LotteryInfoPanel/btnType2")
 game.advance(0.5)
 assert(#info.list >= 11, "the history holds our draws")
 assert(info.list[1].Time >= info.list[#info.list].Time, "newest first")
-shots("history")
+game.shots("history")
 game.tap("LotteryInfoPanel/btnBack")
 game.wait_gone("LotteryInfoPanel/btnBack")
 
@@ -137,7 +127,7 @@ game.tap("LotteryPanel/banner/draws/ten/btnTen")
 game.advance(0.5)
 assert(not ui:GetPanel("LotteryGetPanel"), "no reveal for a draw not afforded")
 if ui:GetPanel("DialogPanel") then
-  shots("not_afforded")
+  game.shots("not_afforded")
   game.tap("DialogPanel/btnCancel")
   game.wait(function() return not ui:GetPanel("DialogPanel") end, "the offer to go")
 else
@@ -160,7 +150,7 @@ game.tap("LotteryPanel/banner/draws/ten/btnTen")
 game.wait_panel("DialogPanelLottery")
 assert(game.text("DialogPanelLottery/cost") == "-10")
 game.advance(0.5)
-shots("ask_ten")
+game.shots("ask_ten")
 game.tap("DialogPanelLottery/btnSubmitSakura")
 game.advance(0.5)
 assert(not ui:GetPanel("LotteryGetPanel"), "no reveal without lanterns")
@@ -189,7 +179,7 @@ for index = 0, content:ChildCount() - 1 do
   end
 end
 assert(#featured == 1 and featured[1] == "6.5%", table.concat(featured, " "))
-shots("featured_rates")
+game.shots("featured_rates")
 game.tap("LotteryInfoPanel/btnBack")
 game.wait_gone("LotteryInfoPanel/btnBack")
 
@@ -203,14 +193,14 @@ game.advance(0.5)
 assert(not game.find("LotteryInfoPanel/btnType2"), "a history tab")
 local bar, tab = game.bounds(game.find("LotteryInfoPanel/tabs")), game.bounds(game.find("LotteryInfoPanel/btnType1"))
 assert(bar[3] - bar[1] < 2 * (tab[3] - tab[1]), "the rates tab lies alone in a bar for two")
-shots("sun_rates")
+game.shots("sun_rates")
 game.tap("LotteryInfoPanel/btnBack")
 game.wait_gone("LotteryInfoPanel/btnBack")
 game.tap("LotteryPanel/banner/draws/one/btnOne")
 game.wait_panel("QuickBuyLotteryPanel")
 game.advance(0.5)
 assert(game.text("QuickBuyLotteryPanel/txtNeed"):find("1", 1, true), game.text("QuickBuyLotteryPanel/txtNeed"))
-shots("quick_buy")
+game.shots("quick_buy")
 game.tap("QuickBuyLotteryPanel/btnClose")
 game.wait(function() return not ui:GetPanel("QuickBuyLotteryPanel") end, "the offer to close")
 

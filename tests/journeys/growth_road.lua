@@ -14,15 +14,7 @@ local STORY, CG, VOICE, TALENT = 4, 3, 6, 5
 --- Shows each picture at the other screen sizes too.
 local function shots(name)
   game.advance(0.5)
-  game.shot(name)
-  game.resize(2160, 1080)
-  game.advance(0.3)
-  game.shot(name .. "_wide")
-  game.resize(1024, 768)
-  game.advance(0.3)
-  game.shot(name .. "_narrow")
-  game.resize(1334, 750)
-  game.advance(0.3)
+  game.shots(name, "wide", "narrow")
 end
 
 --- The texts of the floating tips that show, until none is left.

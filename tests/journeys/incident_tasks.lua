@@ -11,12 +11,7 @@ local DETAIL = "SeeSbPanel/dialog/leftInfo/detail/"
 
 local function shots(name)
   game.advance(0.5)
-  game.shot(name)
-  game.resize(2160, 1080)
-  game.advance(0.3)
-  game.shot(name .. "_wide")
-  game.resize(1334, 750)
-  game.advance(0.3)
+  game.shots(name)
 end
 
 --- The sprite that the first tab's mark shows.

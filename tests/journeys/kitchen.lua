@@ -16,12 +16,7 @@ local home = vorda.HonJinGod.Instance()
 --- Both sizes of screen.
 local function shots(name)
   game.advance(0.5)
-  game.shot(name)
-  game.resize(2160, 1080)
-  game.advance(0.5)
-  game.shot(name .. "_wide")
-  game.resize(1334, 750)
-  game.advance(0.3)
+  game.shots(name)
 end
 
 local function recipe(id) return vorda.PlayerResources.Instance().recipeDic[id] end

@@ -150,15 +150,7 @@ assert(shop._SubStoreId == 11, "a page opens on its first tab")
 --- Shows each picture at the other screen size too.
 local function shots(name)
   game.advance(0.5)
-  game.shot(name)
-  game.resize(2160, 1080)
-  game.advance(0.3)
-  game.shot(name .. "_wide")
-  game.resize(1024, 768)
-  game.advance(0.3)
-  game.shot(name .. "_narrow")
-  game.resize(1334, 750)
-  game.advance(0.3)
+  game.shots(name, "wide", "narrow")
 end
 
 local SHOP_BUY = vorda.ServerCSCmdsCodes.SHOP_BUY

@@ -20,12 +20,7 @@ end
 
 local function shots(name)
   game.advance(0.5)
-  game.shot(name)
-  game.resize(2160, 1080)
-  game.advance(0.3)
-  game.shot(name .. "_wide")
-  game.resize()
-  game.advance(0.3)
+  game.shots(name)
 end
 
 -- The hub's button opens the list: those who can go first, the others dimmed with their reason.

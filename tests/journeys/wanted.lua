@@ -10,12 +10,7 @@ local store = vorda.PlayerResources.Instance()
 --- Both screen sizes of what is shown now.
 local function pictures(name)
   game.advance(0.5)
-  game.shot(name)
-  game.resize(2160, 1080)
-  game.advance(0.5)
-  game.shot(name .. "_wide")
-  game.resize()
-  game.advance(0.2)
+  game.shots(name)
 end
 
 --- Fails where a card's rewards run under its Go button, on this screen and on the two others.

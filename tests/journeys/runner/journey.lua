@@ -449,6 +449,22 @@ step("resize", function(width, height)
   game.advance()
 end)
 
+--- The other screens that pictures are taken on, by the ending of their names.
+local OTHER_SCREENS = {wide = {2160, 1080}, narrow = {1024, 768}}
+
+--- Pictures what is shown now, then again on each other screen named ("wide" when none is), and gives the journey back
+--- its own screen.
+step("shots", function(name, ...)
+  game.shot(name)
+  for _, other in ipairs(select("#", ...) > 0 and {...} or {"wide"}) do
+    game.resize(table.unpack(OTHER_SCREENS[other]))
+    game.advance(0.5)
+    game.shot(name .. "_" .. other)
+  end
+  game.resize()
+  game.advance(0.3)
+end)
+
 --- Evaluates Lua among the game's own scripts, whose state is not the journey's.
 function game.script(source) return table.unpack(vorda.VordaLua.DoString(source)) end
 
