@@ -58,9 +58,7 @@ local function enter_zone(button, panel)
   game.wait_panel("HonjinMapPanel")
   game.tap("HonjinMapPanel/" .. button)
   local shown = game.wait_panel(panel, 30)
-  game.wait(function()
-    return not vorda.HonJinGod.Instance():IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed()
-  end, "the way into " .. button)
+  game.arrive("the way into " .. button)
   return shown
 end
 
@@ -68,9 +66,7 @@ end
 local function leave_zone(back)
   game.tap(back)
   game.wait_panel("HonJinPanel", 30)
-  game.wait(function()
-    return not vorda.HonJinGod.Instance():IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed()
-  end, "the way out")
+  game.arrive("the way out")
   game.close_greetings()
   if vorda.HonJinGod.Instance():CurHonJinScene() ~= vorda.HonJinTopology.honjin then
     enter_zone("btnHonjin1", "HonJinPanel")
@@ -272,16 +268,9 @@ end
 
 --- In by the door on the ground of the inn, which is tapped where it stands on the screen.
 local function through_the_door(door, panel)
-  local manager = vorda.HonJinManager._()
-  local object = game.find(door)
-  manager:LookAt(object:GetTransform():Position().x, 0)
-  game.advance(1)
-  local spot = manager:ControllerCamera():WorldToScreenPoint(object:GetTransform():Position())
-  game.tap({spot.x, spot.y})
+  game.tap_in_home(door)
   game.wait_panel(panel, 30)
-  game.wait(function()
-    return not vorda.HonJinGod.Instance():IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed()
-  end, "the way through " .. door)
+  game.arrive("the way through " .. door)
 end
 
 function modes.spa()

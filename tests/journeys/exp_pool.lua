@@ -6,20 +6,11 @@ local game = require("journey")
 game.log_in("veteran")
 game.go_home()
 
-local function home()
-  return vorda.HonJinGod.Instance()
-end
-
 --- From the courtyard through the dojo's door, by a tap on it, and on to the pool.
 local function open_pool()
-  local manager = vorda.HonJinManager._()
-  local door = game.find("Map/Ground/dojoenter")
-  manager:LookAt(door:GetTransform():Position().x, 0)
-  game.advance(1)
-  local spot = manager:ControllerCamera():WorldToScreenPoint(door:GetTransform():Position())
-  game.tap({spot.x, spot.y})
+  game.tap_in_home("Map/Ground/dojoenter")
   game.wait_panel("Dojo1Panel")
-  game.wait(function() return not home():IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the dojo")
+  game.arrive("the dojo")
   game.tap("Dojo1Panel/btnExp")
   game.wait_panel("ExppoolPanel")
   game.advance(0.5)

@@ -5,17 +5,12 @@ game.log_in("veteran")
 
 local home = vorda.HonJinGod.Instance()
 
---- Waits for an entry and the transition around it to end.
-local function arrive(what)
-  game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, what)
-end
-
 local function lookingAt() return vorda.HonJinManager._()._LookAt:Position().x end
 
 -- The road home from the main city loads the courtyard and opens the hub over it.
 vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
 game.wait_panel("HonJinPanel")
-arrive("the end of the entry")
+game.arrive("the end of the entry")
 assert(home:CurHonJinScene() == vorda.HonJinTopology.honjin)
 assert(game.text("HonJinPanel/txtZone") == "Great Hall")
 assert(game.find("HonJinPanel/btnHero"), "the heroine is in this build")
@@ -225,14 +220,14 @@ game.wait(function() return not ui:GetPanel("NewbiePanel") end, "the tanuki's ex
 vorda.UtilScene.LoadScene("MainCity")
 assert(home:CurHonJinScene() == vorda.HonJinTopology.away)
 assert(home:BackHonjin())
-arrive("the way back")
+game.arrive("the way back")
 assert(math.abs(lookingAt() - limit) < 1e-3, "back where the player left")
 
 -- After dark the courtyard has its night scene.
 vorda.GlobalDesignConfig._().DayBegin = 23
 assert(vorda.PlayerResources.Instance():isNight())
 assert(home:SwitchScene(vorda.HonJinTopology.honjin))
-arrive("the night entry")
+game.arrive("the night entry")
 assert(vorda.Scenes.Active():Name() == "HonJin_DZG_Night")
 game.wait_panel("HonJinPanel")
 game.advance(1)

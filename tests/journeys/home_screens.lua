@@ -9,7 +9,7 @@ home._LastOfflineTime = vorda.PlayerResources.Instance():CurServerTime() - 5 * 3
 home._LastOfflineActive = 1
 vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
 game.wait_panel("HonJinPanel")
-game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the entry")
+game.arrive("the entry")
 
 -- After an afternoon away the inn welcomes the player back: the time away, the activity bar rising, the slots.
 game.wait_panel("HonjinWelcomePanel")

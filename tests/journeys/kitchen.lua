@@ -11,7 +11,6 @@ local COOK_TASK = 2
 game.log_in("veteran")
 game.go_home()
 local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
-local home = vorda.HonJinGod.Instance()
 
 --- Both sizes of screen.
 local function shots(name)
@@ -26,7 +25,7 @@ game.tap("HonJinPanel/btnZones")
 game.wait_panel("HonjinMapPanel")
 game.tap("HonjinMapPanel/btnKitchen")
 game.wait_panel("KitchenPanel", 30)
-game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the kitchen")
+game.arrive("the kitchen")
 shots("kitchen")
 
 game.tap("KitchenPanel/btnFoodTry")
@@ -183,7 +182,7 @@ game.expect_store_to_match_account()
 -- The day's task list shows the cooking done.
 game.tap("KitchenPanel/btnBack")
 game.wait_panel("HonJinPanel")
-game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the hub again")
+game.arrive("the hub again")
 game.tap("HonJinPanel/btnTask")
 local tasks = game.wait_panel("DailyTaskPanel")
 game.advance(0.5)

@@ -165,7 +165,7 @@ assert(closed and not mgr:SpineAnimation(), "closed")
 local home = vorda.HonJinGod.Instance()
 vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
 game.wait_panel("HonJinPanel")
-game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the hub")
+game.arrive("the hub")
 -- The portrait belongs to the scene, and the home base has its own.
 mgr = vorda.PaintingMgr.Instance()
 game.tap("HonJinPanel/btnHero")

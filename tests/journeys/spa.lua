@@ -6,14 +6,8 @@ game.go_home()
 
 local ui = vorda.CBGameUIManager.Instance()
 local store = vorda.PlayerResources.Instance()
-local home = vorda.HonJinGod.Instance()
 local spa = vorda.SpaMgr.Instance()
 local MIO = 3
-
---- Waits for an entry into a part of the home base and the transition around it to end.
-local function arrive(what)
-  game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, what)
-end
 
 --- Where an object of the scene stands on the screen.
 local function on_screen(object)
@@ -101,7 +95,7 @@ game.tap("HonJinPanel/btnZones")
 game.wait_panel("HonjinMapPanel")
 game.tap("HonjinMapPanel/btnSpa")
 game.wait_panel("SpaPanel", 30)
-arrive("the hot spring")
+game.arrive("the hot spring")
 game.advance(1)
 assert(not ui:GetPanel("BannerPanel"), "the hub's banner over the hot spring")
 game.shot("spa_window")

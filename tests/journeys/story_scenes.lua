@@ -124,7 +124,7 @@ game.read_story()
 assert(ended)
 -- The battle's scenes had replaced the courtyard; at the story's end the player is back in it, under the hub, with
 -- the heroines at their places.
-game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
+game.arrive("the way home")
 assert(vorda.Scenes.Active():Name() == "HonJin_DZG_Day", vorda.Scenes.Active():Name())
 assert(home:CurHonJinScene() == vorda.HonJinTopology.honjin)
 game.wait_panel("HonJinPanel")

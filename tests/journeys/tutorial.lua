@@ -19,10 +19,9 @@ local function current() return guide.CurrentGuideConf() and guide.CurrentGuideC
 
 --- Goes home to the hub, which the guide waits for.
 local function goHome()
-  local home = vorda.HonJinGod.Instance()
   vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
   game.wait_panel("HonJinPanel")
-  game.wait(function() return not home:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed() end, "the hub")
+  game.arrive("the hub")
 end
 
 --- The hub's pictures, paged through.

@@ -255,6 +255,23 @@ step("go_home", function()
   game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
 end)
 
+--- Waits until the home base has loaded the part of it that is entered, and the switch of scenes around it has ended.
+step("arrive", function(what)
+  game.wait(function()
+    return not vorda.HonJinGod.Instance():IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed()
+  end, what)
+end)
+
+--- Turns the home base's view to an object of its scene, such as a door, and taps it where it stands on the screen.
+step("tap_in_home", function(path)
+  local manager = vorda.HonJinManager._()
+  local object = game.find(path)
+  manager:LookAt(object:GetTransform():Position().x, 0)
+  game.advance(1)
+  local spot = manager:ControllerCamera():WorldToScreenPoint(object:GetTransform():Position())
+  game.tap({spot.x, spot.y})
+end)
+
 --- From the hub's battle button to the chapter map, turned to the chapter at `index` (0 for the first); gives the map.
 step("open_chapter", function(index)
   game.tap("HonJinPanel/btnBattle")
