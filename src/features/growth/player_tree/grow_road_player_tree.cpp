@@ -190,19 +190,11 @@ void GrowRoadPlayerTree::CreateGrid(const PlayerRoadConfig* row, Vector3 positio
   }
 }
 
-Handle<GameObject> GrowRoadPlayerTree::EffectOf(const PlayerRoadConfig* row, std::string_view name) {
-  for (auto it = _EffectDic.begin(); it != _EffectDic.end();) it = it->first ? std::next(it) : _EffectDic.erase(it);
-  for (const auto& [effect, node] : _EffectDic) {
-    if (node == row && effect->Name() == name) return effect;
-  }
-  return nullptr;
-}
-
 void GrowRoadPlayerTree::ShowDetailLeaf(Handle<GameObject> button, const PlayerRoadConfig* row, bool available) {
   ExtentionNorra::SetUIGray(button, nullptr);
   if (!available) return;
-  const Handle<GameObject> click = EffectOf(row, "click");
-  Handle<GameObject> glow = EffectOf(row, "show");
+  const Handle<GameObject> click = GrowTreeCells::EffectOf(_EffectDic, row, "click");
+  Handle<GameObject> glow = GrowTreeCells::EffectOf(_EffectDic, row, "show");
   if (glow) {
     // Cells drawn anew in the same frame take over the glow of the cells that they replace.
     _EffectDic.erase(glow);
@@ -228,11 +220,7 @@ void GrowRoadPlayerTree::AddDownEvent(Handle<GameObject> button) {
 
 void GrowRoadPlayerTree::TouchDown(const engine::UiPointerEvent& event) {
   if (dragging || !event.pressHit) return;
-  Handle<GameObject> touched = event.pressHit;
-  while (touched && !dicBtnCfg.contains(touched)) {
-    const Handle<Transform> parent = touched->GetTransform()->Parent();
-    touched = parent ? parent->GetGameObject() : nullptr;
-  }
+  const Handle<GameObject> touched = GrowTreeCells::CellUnder(dicBtnCfg, event.pressHit);
   if (!touched) return;
   GrowTreeCells::ShowSelected(_SelectedObj, false);
   GrowTreeCells::ShowSelected(touched, true);
@@ -280,10 +268,6 @@ void GrowRoadPlayerTree::UpdateGrid(Handle<GameObject> button, const PlayerRoadC
   ShowDetailLeaf(button, row, IsAvailable(row));
 }
 
-void GrowRoadPlayerTree::ParkIdleEffect(Handle<GameObject> button) {
-  if (const Handle<GameObject> glow = GrowTreeCells::ParkGlow(button, IdleEffectRoot)) _EffectDic.erase(glow);
-}
-
 void GrowRoadPlayerTree::PlayUnlockEffect() {
   const PlayerRoadConfig* node = _SelectConfig;
   if (!node) return;
@@ -305,14 +289,14 @@ void GrowRoadPlayerTree::PlayUnlockEffect() {
       _SelectConfig = son;
       dicBtnCfg[button] = son;
     }
-    if (!son || !GrowRoadMgr::Instance()->IsCanLock(son)) ParkIdleEffect(button);
+    if (!son || !GrowRoadMgr::Instance()->IsCanLock(son)) GrowTreeCells::ParkGlow(button, IdleEffectRoot, _EffectDic);
     RefreshTips(_SelectConfig);
     GrowTreeCells::AdvanceLevelBadge(button);
     return;
   }
   if (son) _SelectConfig = son;
   RefreshTips(_SelectConfig);
-  ParkIdleEffect(button);
+  GrowTreeCells::ParkGlow(button, IdleEffectRoot, _EffectDic);
 }
 
 void GrowRoadPlayerTree::DrawLine(int hid) {

@@ -93,8 +93,6 @@ class GrowRoadPlayerTree : public CBBridgePanelBase {
  private:
   bool IsStudied(const PlayerRoadConfig* row) const;
   bool IsAvailable(const PlayerRoadConfig* row) const;
-  Handle<GameObject> EffectOf(const PlayerRoadConfig* row, std::string_view name);
-  void ParkIdleEffect(Handle<GameObject> cell);
   void OpenTips();
 
   int heroid = -1;

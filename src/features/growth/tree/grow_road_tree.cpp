@@ -272,23 +272,11 @@ void GrowRoadTree::CreateCell(const WarriorRoadConfig* row, Vector3 pos, int lv,
   GrowTreeCells::TintIcon(button, place.lockedTint);
 }
 
-void GrowRoadTree::ForgetDeadEffects() {
-  for (auto it = _EffectDic.begin(); it != _EffectDic.end();) it = it->first ? std::next(it) : _EffectDic.erase(it);
-}
-
-Handle<GameObject> GrowRoadTree::EffectOf(const WarriorRoadConfig* row, std::string_view name) {
-  for (const auto& [effect, node] : _EffectDic) {
-    if (node == row && effect && effect->Name() == name) return effect;
-  }
-  return nullptr;
-}
-
 void GrowRoadTree::ShowDetailLeaf(Handle<GameObject> button, const WarriorRoadConfig* row, bool studyed) {
   ExtentionNorra::SetUIGray(button, nullptr);
   if (!studyed) return;
-  ForgetDeadEffects();
-  const Handle<GameObject> click = EffectOf(row, "click");
-  Handle<GameObject> glow = EffectOf(row, "show");
+  const Handle<GameObject> click = GrowTreeCells::EffectOf(_EffectDic, row, "click");
+  Handle<GameObject> glow = GrowTreeCells::EffectOf(_EffectDic, row, "show");
   if (glow) {
     // A cell drawn anew takes over the glow of the cell that it replaces.
     _EffectDic.erase(glow);
@@ -317,12 +305,7 @@ void GrowRoadTree::AddDownEvent(Handle<GameObject> button, Handle<engine::Scroll
 
 void GrowRoadTree::TouchDown(const engine::UiPointerEvent& eventData) {
   if (dragging || !eventData.pressHit) return;
-  // The touch may have landed on a part of the cell.
-  Handle<GameObject> touched = eventData.pressHit;
-  while (touched && !dicBtnCfg.contains(touched)) {
-    const Handle<Transform> parent = touched->GetTransform()->Parent();
-    touched = parent ? parent->GetGameObject() : nullptr;
-  }
+  const Handle<GameObject> touched = GrowTreeCells::CellUnder(dicBtnCfg, eventData.pressHit);
   if (!touched) return;
   GrowTreeCells::ShowSelected(_SelectedObj, false);
   const WarriorRoadConfig* node = dicBtnCfg.at(touched);

@@ -153,9 +153,6 @@ class GrowRoadTree : public CBBridgePanelBase {
 
   void CreateCell(const WarriorRoadConfig* row, Vector3 pos, int lv, int lvMax, const CellPlace& place);
   void GrowBoard(float x, float& maxX, Handle<engine::GridLayout> viewport);
-  /// The effects of a node that are still alive, by their names "show" and "click".
-  Handle<GameObject> EffectOf(const WarriorRoadConfig* row, std::string_view name);
-  void ForgetDeadEffects();
   /// Her level chains. A chained row starts one of its own when its parent lies in another hundred, or else when
   /// the parent is a single node.
   std::vector<warriorItemList> ChainsOf(int heroid, bool byHundreds);
@@ -163,7 +160,6 @@ class GrowRoadTree : public CBBridgePanelBase {
   /// Places her portrait in the tips, unless they already show it: tips opened again, after a story closed them,
   /// come without it.
   void ShowPortrait();
-  void ParkIdleEffect(Handle<GameObject> cell);
   bool IsAvailable(const WarriorRoadConfig* row);
 
   int heroid = -1;

@@ -33,10 +33,6 @@ void GrowRoadTree::OnPreStudyCallback() {
   m_recordOldCount = data ? std::ssize(data->WarriorRoad) : -1;
 }
 
-void GrowRoadTree::ParkIdleEffect(Handle<GameObject> button) {
-  if (const Handle<GameObject> glow = GrowTreeCells::ParkGlow(button, IdleEffectRoot)) _EffectDic.erase(glow);
-}
-
 void GrowRoadTree::PlayUnlockEffect() {
   const WarriorRoadConfig* node = _SelectConfig;
   if (!node) return;
@@ -66,7 +62,7 @@ void GrowRoadTree::PlayUnlockEffect() {
       _SelectConfig = son;
       dicBtnCfg[button] = son;
     } else {
-      ParkIdleEffect(button);
+      GrowTreeCells::ParkGlow(button, IdleEffectRoot, _EffectDic);
     }
     RefreshTips(_SelectConfig);
     GrowTreeCells::AdvanceLevelBadge(button);
@@ -74,7 +70,7 @@ void GrowRoadTree::PlayUnlockEffect() {
   }
   if (son) _SelectConfig = son;
   RefreshTips(_SelectConfig);
-  ParkIdleEffect(button);
+  GrowTreeCells::ParkGlow(button, IdleEffectRoot, _EffectDic);
 }
 
 void GrowRoadTree::HeroWarriorRoadChanged() {

@@ -28,6 +28,10 @@ void ShowSelected(Handle<GameObject> cell, bool shown);
 /// Unselects the cell and moves its selection glow back under `idleRoot`, where idle glows wait; gives the glow moved,
 /// or null when the cell shows none.
 Handle<GameObject> ParkGlow(Handle<GameObject> cell, Handle<Transform> idleRoot);
+/// The same, and the glow no longer stands for a node among a tree's `effects`.
+void ParkGlow(Handle<GameObject> cell, Handle<Transform> idleRoot, auto& effects) {
+  if (const Handle<GameObject> glow = ParkGlow(cell, idleRoot)) effects.erase(glow);
+}
 void TintIcon(Handle<GameObject> cell, Color color);
 /// A cell whose icon is exactly white stands for a studied node.
 bool IconIsWhite(Handle<GameObject> cell);
@@ -51,7 +55,6 @@ float LineDegrees(Vector3 begin, Vector3 end);
 Handle<GameObject> MakeLine(Handle<GameObject> lineTemplate, Handle<GameObject> parent, Vector3 begin, Vector3 end,
                             const std::string& name);
 
-/// The nodes of one level chain in table order, and the one whose cell is shown.
 /// The cell of `node` among a tree's cells; a chained node shows in the last cell of its chain, the cells of one row of
 /// the grid, whose ids share their hundreds.
 template <class Row>
@@ -63,6 +66,25 @@ Handle<GameObject> CellOfNode(const auto& cells, const Row& node, bool chained) 
   return found;
 }
 
+/// The effect named `name` that stands for `row` among a tree's effects, once the effects destroyed are forgotten.
+Handle<GameObject> EffectOf(auto& effects, const auto* row, std::string_view name) {
+  for (auto it = effects.begin(); it != effects.end();) it = it->first ? std::next(it) : effects.erase(it);
+  for (const auto& [effect, node] : effects) {
+    if (node == row && effect->Name() == name) return effect;
+  }
+  return nullptr;
+}
+
+/// The cell among a tree's cells that a touch landed on, itself or one of its parts; null for none.
+Handle<GameObject> CellUnder(const auto& cells, Handle<GameObject> hit) {
+  while (hit && !cells.contains(hit)) {
+    const Handle<Transform> parent = hit->GetTransform()->Parent();
+    hit = parent ? parent->GetGameObject() : nullptr;
+  }
+  return hit;
+}
+
+/// The nodes of one level chain in table order, and the one whose cell is shown.
 template <class Row>
 struct LevelChain {
   std::vector<const Row*> abilityList;
