@@ -112,13 +112,22 @@ bool RunningRoutine::IsDue(Pass pass) const {
 }
 
 bool RunningRoutine::HasLostItsObject() const {
-  return std::ranges::any_of(callStack, [](Routine::Coroutine frame) { return frame.promise().self.IsFreed(); });
+  return std::ranges::any_of(callStack, [](Routine::Coroutine frame) {
+    const HandleBase& self = frame.promise().self;
+    return self.Id().generation != 0 && !self;
+  });
+}
+
+void RunningRoutine::Wake() {
+  if (HasLostItsObject()) return Stop();
+  Resume();
 }
 
 void RunningRoutine::Resume() {
   isExecuting = true;
   isWaiting = false;
-  while (!IsDead() && !isWaiting && !callStack.empty() && !HasLostItsObject()) {
+  // Nothing is freed within a call: the call in which an object is destroyed runs its routine on to its next wait.
+  while (!IsDead() && !isWaiting && !callStack.empty()) {
     const Routine::Coroutine innermost = callStack.back();
     innermost.resume();
     if (innermost.done()) callStack.pop_back();
@@ -132,7 +141,7 @@ void RunningRoutine::Finish() {
   Guarded("Routine", [&] { outermost.await_resume(); });
   Stop();
   for (const RoutineHandle waiter : std::exchange(waiters, {})) {
-    if (waiter) waiter->Resume();
+    if (waiter) waiter->Wake();
   }
 }
 

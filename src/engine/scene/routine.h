@@ -20,7 +20,8 @@ class RunningRoutine;
 ///     }
 ///
 /// A routine takes its parameters by value, and is never a capturing lambda. One that is a method of an `Object` ends
-/// by itself when that object is freed. An exception reaches the routine that awaits it, and is logged at the top.
+/// by itself at its next wait once that object is destroyed. An exception reaches the routine that awaits it, and is
+/// logged at the top.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;

@@ -27,7 +27,10 @@ class RunningRoutine : public Object {
 
  private:
   bool IsDue(Pass pass) const;
+  /// Whether an object that one of its frames is a method of has been destroyed: the routine is not woken again.
   bool HasLostItsObject() const;
+  /// Resumes a routine whose wait is over, or stops it when its object has been destroyed meanwhile.
+  void Wake();
   void Resume();
   void Finish();
 

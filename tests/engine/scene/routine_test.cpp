@@ -106,5 +106,18 @@ TEST_F(Routines, EndWhenTheObjectOfTheirMethodIsFreed) {
   EXPECT_FALSE(routine);
 }
 
+TEST_F(Routines, AreNotWokenOnceTheObjectOfTheirMethodIsDestroyedThoughItIsFreedOnlyAtTheFramesEnd) {
+  int frames = 0;
+  Owned<Guest> guest = MakeOwned<Guest>();
+  const RoutineHandle routine = host->StartRoutine(guest->Count(&frames));
+  host->StartRoutine(NoteAfter(routine, "follower"));
+  StepFrames(2);
+  guest.reset();
+  StepFrames();
+  EXPECT_EQ(frames, 2) << "destroyed early in the frame, it is not driven later in it";
+  EXPECT_FALSE(routine);
+  EXPECT_EQ(diary, "follower@3 ") << "who awaited it goes on";
+}
+
 }  // namespace
 }  // namespace engine

@@ -412,6 +412,14 @@ TEST_F(OutingScreen, TheDoorOpensOnTheZoneChoiceAndNeverStaysShutWhenItsPanelOrT
   }
 }
 
+TEST_F(OutingScreen, LeavingInTheFrameThatTheZoneChoiceFillsStopsItsFilling) {
+  store->dicOllaData[kStage].Area = {{.AreaID = 1}, {.AreaID = 2}};
+  Run(panel->ReFreshXDF(true));
+  panel->Close();
+  // Filled on, the list would reach for views that the closed screen no longer holds, and log it.
+  test::StepFrames(3);
+}
+
 TEST_F(OutingScreen, TheHelpTheStaminaTipAndTheHeroineListsArrowAnswerTheirControls) {
   test::TapOn(panel->btnHelp->Source()->GetComponent<RectTransform>());
   test::StepFrames(3);
