@@ -11,6 +11,8 @@ local STEPS = tonumber(os.getenv("MONKEY_STEPS") or "") or 200
 --- A screen is stuck when it looks the same for this many steps of taps, drags and backs.
 local STUCK_STEPS = 150
 local FAULT_CHANCE = 0.01
+--- A failure prints this many of the last steps.
+local TRAIL_STEPS = 40
 
 math.randomseed(SEED)
 
@@ -20,6 +22,25 @@ game.allow_error("Sock.Receive ==== 0")
 game.allow_error("engine::SocketError")
 
 local function pick(list) return list[math.random(#list)] end
+
+--- The last steps, each with what it touched and the faults that began: the road to a failure.
+local trail, trailNext = {}, 1
+
+--- Gives the line's place, where it can be added to.
+local function remember(line)
+  local at = trailNext
+  trail[at] = line
+  trailNext = trailNext % TRAIL_STEPS + 1
+  return at
+end
+
+local function print_trail()
+  print("The monkey's last steps:")
+  for k = 0, TRAIL_STEPS - 1 do
+    local line = trail[(trailNext + k - 1) % TRAIL_STEPS + 1]
+    if line then print("  " .. line) end
+  end
+end
 
 local function ui() return vorda.CBGameUIManager.Instance() end
 
@@ -71,6 +92,7 @@ local function maybe_fault()
     local name = pick(FAULT_NAMES)
     fault.name, fault.ends, fault.left = name, FAULTS[name](), math.random(5, 40)
     faultCounts[name] = (faultCounts[name] or 0) + 1
+    remember(("fault %s for %d steps"):format(name, fault.left))
   end
 end
 
@@ -83,6 +105,8 @@ local moveCounts = {}
 local touches = {}
 --- Where the tutorial's ring points, this step: never passed over for having been touched before.
 local guided = nil
+--- What this step's move touched.
+local touched = nil
 
 local function pick_control(controls)
   local weights, total = {}, 0
@@ -96,6 +120,7 @@ local function pick_control(controls)
     if roll <= 0 or index == #controls then
       local path = control.object:Path()
       touches[path] = (touches[path] or 0) + 1
+      touched = path
       return control
     end
   end
@@ -178,27 +203,37 @@ end
 
 local lastLook, sameFor = nil, 0
 local lastPanels, onPanelsFor = nil, 0
-for step = 1, STEPS do
-  maybe_fault()
-  local controls = game.controls()
-  guided = guide_spot()
-  controls[#controls + 1] = guided
-  local seen = look(controls)
-  sameFor = seen == lastLook and sameFor + 1 or 0
-  lastLook = seen
-  local panels = open_panels()
-  onPanelsFor = panels == lastPanels and onPanelsFor + 1 or 0
-  lastPanels = panels
-  if sameFor >= STUCK_STEPS and not fault.name then
-    error(("Stuck at step %d: the screen has not changed for %d steps\n%s"):format(step, sameFor, seen))
+local function walk()
+  for step = 1, STEPS do
+    maybe_fault()
+    local controls = game.controls()
+    guided = guide_spot()
+    controls[#controls + 1] = guided
+    local seen = look(controls)
+    sameFor = seen == lastLook and sameFor + 1 or 0
+    lastLook = seen
+    local panels = open_panels()
+    onPanelsFor = panels == lastPanels and onPanelsFor + 1 or 0
+    lastPanels = panels
+    if sameFor >= STUCK_STEPS and not fault.name then
+      error(("Stuck at step %d: the screen has not changed for %d steps\n%s"):format(step, sameFor, seen))
+    end
+    local move = random_move(onPanelsFor)
+    touched = nil
+    local line = remember(("%d %s on %s"):format(step, move.name, panels))
+    if move.run(controls) == false then move = MOVES[#MOVES - 1]; move.run(controls) end
+    trail[line] = ("%d %s %s on %s"):format(step, move.name, touched or "", panels)
+    moveCounts[move.name] = (moveCounts[move.name] or 0) + 1
+    game.advance(math.random() * 0.4)
+    note_panels()
+    if step % 1000 == 0 then print(("Monkey seed %d: step %d on %s"):format(SEED, step, open_panels())) end
   end
-  local move = random_move(onPanelsFor)
-  if move.run(controls) == false then move = MOVES[#MOVES - 1]; move.run(controls) end
-  moveCounts[move.name] = (moveCounts[move.name] or 0) + 1
-  game.advance(math.random() * 0.4)
-  note_panels()
-  if step % 1000 == 0 then print(("Monkey seed %d: step %d on %s"):format(SEED, step, open_panels())) end
 end
+local walked, failure = xpcall(walk, function(message)
+  print_trail()
+  return debug.traceback(message, 2)
+end)
+if not walked then error(failure, 0) end
 
 -- Everything settles: the faults end, the answers come, and the store is the stand-in's account.
 end_fault()
