@@ -310,11 +310,23 @@ assert(panel()._selectHero ~= nil, "she is chosen")
 game.wait(function() return game.find("OllaPanel/bubble") end, "her first line", 10)
 game.shot("outing_heroine_chosen")
 
--- Setting out costs a ticket and opens the zone choice.
+-- Setting out costs a ticket and opens the zone choice. A way into another part of the home base, still held when the
+-- zones load, goes on waiting: the zones are the outing's, loaded beside the home base, and do not end that way in,
+-- whose own load would then replace them.
+local home = vorda.HonJinGod.Instance()
+home:SetIsLoadingHonjin(true)
 local tickets = store:GetItemCount(STAMINA)
 game.tap("OllaPanel/btnGo")
 through_door("outing_door")
 game.wait(function() return first_area() end, "the areas on offer")
+game.wait(function()
+  for _, name in ipairs(vorda.PlayerResources.GetSceneNames(STAGE)) do
+    if not vorda.Scenes.Find(name) then return false end
+  end
+  return true
+end, "the zones")
+assert(home:IsLoadingHonjin(), "the way in waits on")
+home:SetIsLoadingHonjin(false)
 assert(store:GetItemCount(STAMINA) == tickets - 1, "a ticket is spent")
 assert(outing().HeroID > 0, "the outing is under way")
 game.advance(1)

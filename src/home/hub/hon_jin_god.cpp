@@ -196,11 +196,12 @@ HonJinTopology HonJinGod::Get(std::string_view sceneName) {
 
 // Entering and leaving a scene.
 
-void HonJinGod::OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode /*mode*/) {
+void HonJinGod::OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mode) {
   const HonJinTopology topology = scene ? Get(scene->Name()) : HonJinTopology::away;
   if (topology == HonJinTopology::away || topology == _hjTopology) {
-    // A load that we asked for has brought no home scene, so no entry will clear the flag.
-    if (_isLoading && topology == HonJinTopology::away) AbandonEntry();
+    // A load that we asked for has brought no home scene, so no entry will clear the flag. Ours replace every scene:
+    // one added beside them, such as the zones of an outing, is another's, and says nothing of the entry under way.
+    if (_isLoading && topology == HonJinTopology::away && mode == engine::SceneMode::Single) AbandonEntry();
     return;
   }
   CfgAdd();
