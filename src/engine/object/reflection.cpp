@@ -53,7 +53,10 @@ struct Registry {
     for (auto& [name, type] : classes) {
       if (!type.bases.empty()) InheritFields(type);
       Index<Class>(classesByName, type);
-      if (type.typeInfo) classesByType[*type.typeInfo] = &type;
+      if (type.typeInfo) {
+        classesByType[*type.typeInfo] = &type;
+        classesByDescription[type.typeInfo] = &type;
+      }
       sorted.push_back(&type);
     }
   }
@@ -85,7 +88,11 @@ struct Registry {
   std::map<std::string_view, Class> classes;
   std::vector<const Class*> sorted;
   std::unordered_map<std::string_view, const Class*> classesByName;
+  /// By name, which is what tells two classes apart.
   std::unordered_map<std::type_index, const Class*> classesByType;
+  /// By the address of the description that the compiler writes for the class, which is quicker to find than its name
+  /// is to hash: an object's class is looked up by it whenever one is filled or copied.
+  std::unordered_map<const std::type_info*, const Class*> classesByDescription;
   std::unordered_map<std::string_view, const Enum*> enumsByName;
 };
 
@@ -212,7 +219,11 @@ std::shared_ptr<void> Class::NewShared() const {
 
 const Class* FindClass(std::string_view name) { return FindOrNull(TheRegistry().classesByName, name); }
 
-const Class* FindClass(const std::type_info& type) { return FindOrNull(TheRegistry().classesByType, type); }
+const Class* FindClass(const std::type_info& type) {
+  const Registry& registry = TheRegistry();
+  if (const Class* found = FindOrNull(registry.classesByDescription, &type)) return found;
+  return FindOrNull(registry.classesByType, type);
+}
 
 const Class& GetClass(std::string_view name) {
   if (const Class* type = FindClass(name)) return *type;
