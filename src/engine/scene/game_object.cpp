@@ -114,15 +114,23 @@ void GameObject::Attach(Owned<Component> component) {
 }
 
 void GameObject::Keep(Owned<Component> component) {
-  component->gameObject = this;
-  component->kinds = &ComponentKinds::Of(*component);
-  CountUp(component->kinds->Counts(), true);
-  components.push_back(std::move(component));
+  KeepUncounted(std::move(component));
+  CountUp(components.back()->kinds->Counts(), true);
 }
 
 void GameObject::KeepChild(Owned<GameObject> child) {
+  KeepChildUncounted(std::move(child));
+  CountUp(children.back()->kindCounts, true);
+}
+
+void GameObject::KeepUncounted(Owned<Component> component) {
+  component->gameObject = this;
+  component->kinds = &ComponentKinds::Of(*component);
+  components.push_back(std::move(component));
+}
+
+void GameObject::KeepChildUncounted(Owned<GameObject> child) {
   child->parent = this;
-  CountUp(child->kindCounts, true);
   children.push_back(std::move(child));
 }
 

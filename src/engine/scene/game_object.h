@@ -142,6 +142,9 @@ class GameObject final : public Object {
   /// Every component and child joins the object through these two, which count them up the tree.
   void Keep(Owned<Component> component);
   void KeepChild(Owned<GameObject> child);
+  /// The same without the counts, for the copy of a whole tree, which then takes its original's counts at once.
+  void KeepUncounted(Owned<Component> component);
+  void KeepChildUncounted(Owned<GameObject> child);
   void Remove(Component& component);
   void Dismantle();
   void Bury();

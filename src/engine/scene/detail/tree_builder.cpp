@@ -164,12 +164,17 @@ Owned<GameObject> TreeBuilder::CopyNode(const GameObject& original) {
       components.push_back(std::move(copy));
     }
   }
-  Owned<GameObject> object = Assemble(original.name, std::move(transform), std::move(components));
+  Owned<GameObject> object(new GameObject(std::move(transform), original.name));
+  object->components.reserve(original.components.size());
+  for (Owned<Component>& component : components) object->KeepUncounted(std::move(component));
   object->tag = original.tag;
   object->layer = original.layer;
   object->isActiveSelf = original.isActiveSelf;
   note(original, *object);
-  for (const Owned<GameObject>& child : original.children) object->KeepChild(CopyNode(*child));
+  object->children.reserve(original.children.size());
+  for (const Owned<GameObject>& child : original.children) object->KeepChildUncounted(CopyNode(*child));
+  // Of the same classes as the original's, and as many, so counting them again would only give the same counts.
+  object->kindCounts = original.kindCounts;
   return object;
 }
 
