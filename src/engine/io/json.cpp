@@ -17,16 +17,33 @@ using Tree = nlohmann::ordered_json;
 /// Keeps a hostile document from exhausting the stack.
 constexpr size_t kMaxDepth = 256;
 
-/// The entry of `key` in a map that is being read. A key that comes twice keeps its first place and its last value.
-/// The hashes of the map's keys, in their order, spare comparing the texts of every key before.
-Data& EntryOfKey(Data::Map& entries, std::vector<size_t>& hashes, std::string&& key) {
-  const size_t hash = std::hash<std::string_view>()(key);
-  for (size_t i = 0; i < hashes.size(); ++i) {
-    if (hashes[i] == hash && entries[i].first == key) return entries[i].second;
+/// The keys of a map that is being read, which find the entry of each. A key that comes twice keeps its first place and
+/// its last value. The hashes of the keys, in their order, spare comparing the texts of every key before, and a mask of
+/// the hashes' low bits spares looking through the hashes at all for most keys, which come once.
+class MapKeys {
+ public:
+  void Clear() {
+    hashes.clear();
+    seen = 0;
   }
-  hashes.push_back(hash);
-  return entries.emplace_back(std::move(key), Data()).second;
-}
+
+  Data& EntryOf(Data::Map& entries, std::string&& key) {
+    const size_t hash = std::hash<std::string_view>()(key);
+    const uint64_t bit = uint64_t{1} << (hash % 64);
+    if (seen & bit) {
+      for (size_t i = 0; i < hashes.size(); ++i) {
+        if (hashes[i] == hash && entries[i].first == key) return entries[i].second;
+      }
+    }
+    seen |= bit;
+    hashes.push_back(hash);
+    return entries.emplace_back(std::move(key), Data()).second;
+  }
+
+ private:
+  std::vector<size_t> hashes;
+  uint64_t seen = 0;
+};
 
 /// Builds a Data tree from the parser's events.
 class Builder : public Tree::json_sax_t {
@@ -64,7 +81,7 @@ class Builder : public Tree::json_sax_t {
     if (open.empty()) return root;
     Data& parent = *open.back();
     if (parent.IsList()) return parent.EditList().emplace_back();
-    return EntryOfKey(parent.EditMap(), keyHashes[open.size() - 1], std::move(nextKey));
+    return keys[open.size() - 1].EntryOf(parent.EditMap(), std::move(nextKey));
   }
 
   bool Add(Data value) {
@@ -75,9 +92,9 @@ class Builder : public Tree::json_sax_t {
   bool Open(Data container) {
     if (open.size() == kMaxDepth) throw ParseError("bad JSON: nested too deeply");
     open.push_back(&(NextSlot() = std::move(container)));
-    // Each depth keeps its vector, so that a deep document allocates for its widest maps alone.
-    if (keyHashes.size() < open.size()) keyHashes.emplace_back();
-    keyHashes[open.size() - 1].clear();
+    // Each depth keeps its keys' room, so that a deep document allocates for its widest maps alone.
+    if (keys.size() < open.size()) keys.emplace_back();
+    keys[open.size() - 1].Clear();
     return true;
   }
 
@@ -88,8 +105,8 @@ class Builder : public Tree::json_sax_t {
 
   Data root;
   std::vector<Data*> open;
-  /// For each depth that is open, the hashes of its map's keys.
-  std::vector<std::vector<size_t>> keyHashes;
+  /// For each depth that is open, its map's keys.
+  std::vector<MapKeys> keys;
   std::string nextKey;
 };
 
@@ -191,18 +208,18 @@ class PackedReader {
     Enter(depth);
     Data::Map map;
     map.reserve(std::min(count, rest.size() / 2));
-    if (keyHashes.size() <= depth) keyHashes.resize(depth + 1);
-    keyHashes[depth].clear();
+    if (keys.size() <= depth) keys.resize(depth + 1);
+    keys[depth].Clear();
     for (size_t i = 0; i < count; ++i) {
-      Data& entry = EntryOfKey(map, keyHashes[depth], Key());
+      Data& entry = keys[depth].EntryOf(map, Key());
       entry = Value(depth + 1);
     }
     return map;
   }
 
   ByteView rest;
-  /// For each depth, the hashes of the keys of the map being read there; each depth keeps its vector.
-  std::vector<std::vector<size_t>> keyHashes;
+  /// For each depth, the keys of the map being read there; each depth keeps its room.
+  std::vector<MapKeys> keys;
 };
 
 Data Read(std::string_view input, Tree::input_format_t format) {
