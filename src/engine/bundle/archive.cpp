@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
@@ -42,6 +43,18 @@ class MemorySource {
   ByteView rest;
 };
 
+/// Bytes that are read into as soon as they are made, and so are not zeroed first.
+class Block {
+ public:
+  explicit Block(size_t size) : bytes(std::make_unique_for_overwrite<uint8_t[]>(size)), size(size) {}
+
+  std::span<uint8_t> Span() const { return {bytes.get(), size}; }
+
+ private:
+  std::unique_ptr<uint8_t[]> bytes;
+  size_t size;
+};
+
 /// Takes an archive's blocks from `Source` in turn, each into where it is kept, and the CRC-32 of the bytes taken.
 template <class Source>
 class Reader {
@@ -61,13 +74,19 @@ class Reader {
     return NumberIn(bytes);
   }
 
-  /// A string or a byte vector.
-  template <class Block>
+  std::string TakeText() {
+    const uint32_t size = Number();
+    RequireLeft(size);
+    std::string text(size, '\0');
+    Take(std::span(reinterpret_cast<uint8_t*>(text.data()), text.size()));
+    return text;
+  }
+
   Block TakeBlock() {
     const uint32_t size = Number();
     RequireLeft(size);
-    Block block(size, 0);
-    Take(std::span(reinterpret_cast<uint8_t*>(block.data()), block.size()));
+    Block block(size);
+    Take(block.Span());
     return block;
   }
 
@@ -77,17 +96,19 @@ class Reader {
     part.size = Number();
     part.offset = taken;
     RequireLeft(part.size);
-    Bytes payload(keep ? part.size : std::min<size_t>(part.size, kPieceSize));
+    Bytes payload(keep ? part.size : 0);
+    Block piece(keep ? 0 : std::min<size_t>(part.size, kPieceSize));
+    const std::span into = keep ? std::span(payload) : piece.Span();
     part.crc = 0;
     for (size_t left = part.size; left > 0;) {
-      const std::span piece = std::span(payload).first(std::min(left, payload.size()));
-      source.Read(piece);
-      part.crc = Encoding::Crc32(piece, part.crc);
-      left -= piece.size();
+      const std::span next = into.first(std::min(left, into.size()));
+      source.Read(next);
+      part.crc = Encoding::Crc32(next, part.crc);
+      left -= next.size();
     }
     taken += part.size;
     crc = Encoding::Crc32Combine(crc, part.crc, part.size);
-    return keep ? payload : Bytes();
+    return payload;
   }
 
   /// Whatever follows the last entry counts for the checksum too.
@@ -121,12 +142,12 @@ std::vector<ArchiveEntry> ReadFrom(Source& source, const std::string& path = {},
 
   Reader<Source> reader(source);
   std::vector<ArchiveEntry> entries;
-  std::vector<Bytes> fields;
+  std::vector<Block> fields;
   for (uint32_t left = reader.Number(); left > 0; --left) {
     ArchiveEntry& entry = entries.emplace_back();
-    entry.name = reader.template TakeBlock<std::string>();
-    entry.type = reader.template TakeBlock<std::string>();
-    fields.push_back(reader.template TakeBlock<Bytes>());
+    entry.name = reader.TakeText();
+    entry.type = reader.TakeText();
+    fields.push_back(reader.TakeBlock());
     entry.payload = reader.TakePayload(entry.payloadPart, keepPayloads);
     // Most entries, the templates among them, have no payload, and their path would only be copied.
     if (entry.payloadPart.size > 0) entry.payloadPart.path = path;
@@ -134,7 +155,7 @@ std::vector<ArchiveEntry> ReadFrom(Source& source, const std::string& path = {},
   reader.TakeRest();
   if (reader.Crc() != checksum) throw ParseError("the file is damaged");
 
-  for (size_t i = 0; i < entries.size(); ++i) entries[i].fields = Json::ParseBinary(fields[i]);
+  for (size_t i = 0; i < entries.size(); ++i) entries[i].fields = Json::ParseBinary(fields[i].Span());
   return entries;
 }
 
