@@ -82,7 +82,7 @@ void Bundle::Unload() {
 
 Handle<Object> Bundle::Find(std::string_view name, std::string_view path, const Class& wanted) {
   const auto findAsset = [&](std::string_view, const Class& assetClass) -> Handle<Object> {
-    for (auto [next, last] = slots.equal_range(std::string(name)); next != last; ++next) {
+    for (auto [next, last] = slots.equal_range(name); next != last; ++next) {
       Slot& slot = next->second;
       if ((path.empty() || slot.path == path) && IsAssetOfClass(slot.type, assetClass)) return Make(slot);
     }

@@ -66,8 +66,8 @@ class Bundle : public Object {
   Handle<Object> Find(std::string_view name, std::string_view path, const Class& wanted);
   Handle<Asset> Make(Slot& slot);
 
-  /// By the lower-case name of the asset.
-  std::multimap<std::string, Slot> slots;
+  /// By the lower-case name of the asset, found by a view of it.
+  std::multimap<std::string, Slot, std::less<>> slots;
   bool listed;
 };
 

@@ -163,11 +163,13 @@ class Filler {
   }
 
   Handle<Object> Resolve(const Type& type, const Data& data) {
-    if (data.IsNull() || data.AsString().empty()) return nullptr;
+    if (data.IsNull()) return nullptr;
+    const std::string reference = data.AsString();
+    if (reference.empty()) return nullptr;
     const Class& wanted = RequireClass(type);
-    const Handle<Object> found = resolve(data.AsString(), wanted);
+    const Handle<Object> found = resolve(reference, wanted);
     if (!found || !InstanceOf(*found).type->IsA(wanted)) {
-      throw DataError(fmt::format("there is no {} \"{}\"", wanted.Name(), data.AsString()));
+      throw DataError(fmt::format("there is no {} \"{}\"", wanted.Name(), reference));
     }
     return found;
   }

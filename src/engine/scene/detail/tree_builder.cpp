@@ -132,12 +132,15 @@ void TreeBuilder::ApplyKey(GameObject& object, std::string_view key, const Data&
 }
 
 void TreeBuilder::FillComponents(const AssetResolver& assets) {
+  // One resolver for every component, which looks near the object of the one being filled; a callback made for each
+  // would allocate for each.
+  Handle<GameObject> object;
+  const ReferenceResolver resolve = [&](std::string_view reference, const Class& wanted) {
+    const bool isAsset = reference.starts_with('@') || wanted.IsA(ClassOf<Asset>());
+    return isAsset ? ResolveAssetReference(reference, wanted, assets) : Select(FindNear(object, reference), wanted);
+  };
   for (const auto& [component, fields] : toFill) {
-    const Handle<GameObject> object = component->GetGameObject();
-    const auto resolve = [&](std::string_view reference, const Class& wanted) {
-      const bool isAsset = reference.starts_with('@') || wanted.IsA(ClassOf<Asset>());
-      return isAsset ? ResolveAssetReference(reference, wanted, assets) : Select(FindNear(object, reference), wanted);
-    };
+    object = component->GetGameObject();
     try {
       FillFields(InstanceOf(*component), *fields, resolve);
     } catch (const DataError& error) {
