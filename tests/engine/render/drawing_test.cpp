@@ -281,18 +281,35 @@ TEST_F(Drawing, APictureKeepsItsDetailUntilItIsDrawnAtHalfItsSize) {
   EXPECT_LT(contrast(2.5f), 10);
 }
 
+/// A green picture of 20 by 20 pixels as a bundle holds it, in a file after four bytes of something else.
+struct PictureInAFile {
+  PictureInAFile() {
+    File::WriteAllBytes(file, stored);
+    texture.ReadPayload(png);
+    texture.KeepPayloadPart(
+        {.path = file, .offset = 4, .size = static_cast<std::uint32_t>(png.size()), .crc = Encoding::Crc32(png)});
+  }
+
+  void Damage() {
+    stored.back() ^= 1;
+    File::WriteAllBytes(file, stored);
+  }
+
+  std::string file = test::ScratchFolder() + "/pictures";
+  Bytes png = Bitmap(20, 20, kGreen).EncodePng();
+  Bytes stored = [&] {
+    Bytes bytes = ToBytes("head");
+    bytes.insert(bytes.end(), png.begin(), png.end());
+    return bytes;
+  }();
+  Texture texture;
+};
+
 // The device's copy is all that is drawn, so the texture lets go of its file's bytes and reads them again when the copy
 // has been freed; a file that has changed since is told, and nothing is drawn.
 TEST_F(Drawing, APictureLetGoOfIsReadFromItsFileAgainAndAChangedFileIsTold) {
-  const std::string file = test::ScratchFolder() + "/pictures";
-  const Bytes png = Bitmap(20, 20, kGreen).EncodePng();
-  Bytes stored = ToBytes("head");
-  stored.insert(stored.end(), png.begin(), png.end());
-  File::WriteAllBytes(file, stored);
-  Texture texture;
-  texture.ReadPayload(png);
-  texture.KeepPayloadPart(
-      {.path = file, .offset = 4, .size = static_cast<std::uint32_t>(png.size()), .crc = Encoding::Crc32(png)});
+  PictureInAFile picture;
+  Texture& texture = picture.texture;
   Sprite sprite(&texture);
   sprite.pixelsPerUnit = 1;
   const Handle<SpriteRenderer> square = AddSquare(Color::kWhite);
@@ -310,10 +327,41 @@ TEST_F(Drawing, APictureLetGoOfIsReadFromItsFileAgainAndAChangedFileIsTold) {
   EXPECT_TRUE(Shows(drawnAgain(), kMiddle, kGreen));
   EXPECT_TRUE(Shows(texture.ReadPixels(), {1, 1}, kGreen));
 
-  stored.back() ^= 1;
-  File::WriteAllBytes(file, stored);
+  picture.Damage();
   test::ExpectError("damaged");
   EXPECT_TRUE(Shows(drawnAgain(), kMiddle, Color::kBlack));
+}
+
+// Triangles that fall wholly off the screen, or outside their clip, touch no pixel, so they are not drawn and their
+// picture needs no copy on the device: here it would be read again from a file that has changed, which is told.
+TEST_F(Drawing, APictureDrawnWhereNoPixelShowsItIsNotCopiedToTheDevice) {
+  PictureInAFile picture;
+  Sprite sprite(&picture.texture);
+  sprite.pixelsPerUnit = 1;
+  const Handle<SpriteRenderer> square = AddSquare(Color::kWhite);
+  square->sprite = &sprite;
+  EXPECT_TRUE(Shows(Picture("nowhere_first"), kMiddle, kGreen));
+  square->GetGameObject()->SetActive(false);
+  Picture("nowhere_hidden");
+  test::StepSeconds(60);
+  Picture("nowhere_later");
+  picture.Damage();
+
+  square->GetTransform()->SetPosition({115, 50, 0});
+  square->GetGameObject()->SetActive(true);
+  const Handle<Sketch> clipped = GameObject::Create("Sketch")->AddComponent<Sketch>();
+  clipped->draw = [&](DrawList& list) {
+    list.PushClip({0, 0, 0}, {50, 100, 0});
+    list.Add({&picture.texture}, RectMesh({60, 40, 20, 20}));
+    list.PopClip();
+  };
+  Picture("nowhere_off_the_screen");
+  clipped->GetGameObject()->SetActive(false);
+
+  // Half on the screen, it is drawn, and so copied.
+  square->GetTransform()->SetPosition({105, 50, 0});
+  test::ExpectError("damaged");
+  EXPECT_TRUE(Shows(Picture("nowhere_half_on"), {98, 50}, Color::kBlack));
 }
 
 TEST_F(Drawing, ALoopedLineHasSquareCorners) {

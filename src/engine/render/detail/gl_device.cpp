@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <limits>
+#include <span>
 #include <string_view>
 
 #include "engine/io/bytes.h"
@@ -45,15 +47,40 @@ void SetBlending(BlendMode mode) {
   }
 }
 
-void EnableClip(const DrawList::Clip& clip, const Matrix4& viewProjection, Vector2 targetSize) {
+/// The pixels of the target that the clip leaves to be drawn, as the scissor test takes them.
+std::pair<glm::ivec2, glm::ivec2> ClipPixels(const DrawList::Clip& clip, const Matrix4& viewProjection,
+                                             Vector2 targetSize) {
   const auto toPixel = [&](Vector3 corner) {
     const Vector4 projected = viewProjection * Vector4(corner, 1);
     return glm::ivec2(glm::round(glm::clamp(Vector2(projected) / projected.w * 0.5f + 0.5f, 0.0f, 1.0f) * targetSize));
   };
-  const glm::ivec2 min = glm::min(toPixel(clip.min), toPixel(clip.max));
-  const glm::ivec2 max = glm::max(toPixel(clip.min), toPixel(clip.max));
+  return {glm::min(toPixel(clip.min), toPixel(clip.max)), glm::max(toPixel(clip.min), toPixel(clip.max))};
+}
+
+void EnableClip(const DrawList::Clip& clip, const Matrix4& viewProjection, Vector2 targetSize) {
+  const auto [min, max] = ClipPixels(clip, viewProjection, targetSize);
   glEnable(GL_SCISSOR_TEST);
   glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+/// Whether any of the batch's triangles may touch a pixel of the target that its clip leaves. One that touches none is
+/// not drawn, so that a picture drawn off the screen, or outside its clip, needs no copy on the device. A batch
+/// with a vertex behind the camera is taken as seen.
+bool MayBeSeen(const Mesh& geometry, const DrawList::Batch& batch, const Matrix4& viewProjection, Vector2 targetSize) {
+  Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+  for (const std::uint32_t index : std::span(geometry.indices).subspan(batch.firstIndex, batch.indexCount)) {
+    const Vector4 projected = viewProjection * Vector4(geometry.vertices[index].position, 1);
+    if (projected.w <= 0) return true;
+    const Vector2 pixel = (Vector2(projected) / projected.w * 0.5f + 0.5f) * targetSize;
+    min = glm::min(min, pixel);
+    max = glm::max(max, pixel);
+  }
+  Rect visible{0, 0, targetSize.x, targetSize.y};
+  if (batch.state.clip) {
+    const auto [clipMin, clipMax] = ClipPixels(*batch.state.clip, viewProjection, targetSize);
+    visible = Rect::FromMinMax(clipMin, clipMax);
+  }
+  return visible.Overlaps(Rect::FromMinMax(min, max));
 }
 
 void EnableMasking(DrawList::Purpose purpose, int depth) {
@@ -106,7 +133,9 @@ void GlDevice::Draw(const DrawList& list, const Matrix4& viewProjection, const R
   glViewport(0, 0, target.Width(), target.Height());
   Upload(list.Geometry());
 
-  for (const auto& [state, firstIndex, indexCount] : list.Batches()) {
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const auto& [state, firstIndex, indexCount] = batch;
+    if (!MayBeSeen(list.Geometry(), batch, viewProjection, target.Size())) continue;
     if (!UseBrush(state, viewProjection)) continue;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (state.clip) EnableClip(*state.clip, viewProjection, target.Size());

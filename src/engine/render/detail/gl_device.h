@@ -21,6 +21,7 @@ class UNREFLECTED GlDevice {
   const GlContext& Context() const { return context; }
 
   void Clear(const RenderTexture& target, Color color);
+  /// Leaves out the batches that touch no pixel of the target inside their clip, so that their pictures are not bound.
   void Draw(const DrawList& list, const Matrix4& viewProjection, const RenderTexture& target);
   Bitmap Read(const RenderTexture& target);
   /// Shows the picture in the window.

@@ -14,7 +14,8 @@ class CoverageTexture;
 ///
 /// A texture keeps its picture, as pixels or where its file lies, so the copy of one that has not been drawn with for a
 /// while is freed, and made again when it is next drawn: a screen that is hidden, or parked with its bundle loaded,
-/// holds no device memory. A render target's picture is on the device alone, so its copy lives as long as it does.
+/// holds no device memory, and nor does a picture that is drawn where no pixel shows it (see `GlDevice::Draw`). A
+/// render target's picture is on the device alone, so its copy lives as long as it does.
 class UNREFLECTED GlTextures {
  public:
   GlTextures();
