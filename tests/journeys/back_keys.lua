@@ -1,7 +1,7 @@
 -- The back key where a screen's way out goes by a name that other buttons share without leaving, on a battle's
--- results, in a story and on a growth tree's tips, and where it must do nothing, under the word that the connection is
--- lost. Each screen is opened as the player opens it, the key is pressed, and it must have done what the screen's own
--- way out does, with the screen beneath still standing.
+-- results, its pause, the outing's report, in a story and on a growth tree's tips, and where it must do nothing, under
+-- the word that the connection is lost. Each screen is opened as the player opens it, the key is pressed, and it must
+-- have done what the screen's own way out does, with the screen beneath still standing.
 local game = require("journey")
 
 local ui, store
@@ -26,6 +26,17 @@ local function closed(name) return function() return not ui:GetPanel(name) end e
 local answer = nil
 local function answers(name) return function() answer = name end end
 local function answered_left() assert(answer == "left", "the back key answered " .. tostring(answer)) end
+
+--- From the chapter map, turned to its first chapter, into the battle of its first stage.
+local function into_first_stage(map)
+  game.tap(map.gridStage:GetItem(0).btnFolder:Source())
+  game.advance(0.5)
+  game.open_lineup()
+  game.tap("LineupPanel/btnReady")
+  game.wait_panel("DialogPanel")
+  game.tap("DialogPanel/btnOk")
+  game.wait(game.in_battle, "the battle to begin", 30)
+end
 
 game.log_in("rookie")
 -- The loading after the sign-in brings her into the home base, where the day's check-in greets her.
@@ -206,13 +217,7 @@ press_back_on({
       local map = game.wait_panel("BattleMapPanel")
       game.tap(map.gridChapter:GetItem(0).btn:Source())
       game.advance(1)
-      game.tap(map.gridStage:GetItem(0).btnFolder:Source())
-      game.advance(0.5)
-      game.open_lineup()
-      game.tap("LineupPanel/btnReady")
-      game.wait_panel("DialogPanel")
-      game.tap("DialogPanel/btnOk")
-      game.wait(game.in_battle, "the battle to begin", 30)
+      into_first_stage(map)
       game.win()
     end,
     done = function() return not game.find("FinishPanel/anyClick") end,
@@ -234,6 +239,80 @@ press_back_on({
     done = closed("FinishPanel"),
     check = game.back_on_map,
     stays = "BattleMapPanel",
+  },
+  {
+    what = "a battle's pause fights on, never leaves",
+    shot = "paused",
+    open = function()
+      into_first_stage(game.wait_panel("BattleMapPanel"))
+      game.advance(1)
+      game.tap("BattlePanel/pause")
+      game.wait_for("BattlePanel/pauseInfo/btn_Continue")
+    end,
+    done = function() return not game.find("BattlePanel/pauseInfo") end,
+    check = function()
+      assert(not ui:GetPanel("DialogPanel"), "the back key asked whether to leave")
+      local stage = vorda.StageManager.Instance()
+      local before = stage:BattleElapsedTime()
+      game.advance(1)
+      assert(stage:BattleElapsedTime() > before, "the battle goes on")
+    end,
+    stays = "BattlePanel",
+  },
+  {
+    what = "the outing's report of the favor gained moves on as its only button does",
+    shot = "outing_favor",
+    open = function()
+      -- Out of the battle above by its pause's leave, and home.
+      game.tap("BattlePanel/pause")
+      game.tap(game.wait_for("BattlePanel/pauseInfo/btn_Quit"))
+      game.wait_panel("DialogPanel")
+      game.tap("DialogPanel/btnOk")
+      game.back_on_map()
+      -- The map's way back closes the stage's details first, then the map.
+      game.wait(function()
+        local back = game.find("BattleMapPanel/btnBack")
+        if back then game.tap(back) end
+        game.advance(0.5)
+        return not ui:GetPanel("BattleMapPanel") and ui:GetPanel("HonJinPanel")
+      end, "the way home")
+      game.tap("HonJinPanel/btnOlla")
+      local outing = game.wait_panel("OllaPanel")
+      game.advance(1)
+      game.tap("OllaPanel/btnEmptySelect")
+      game.wait_for("OllaPanel/xuanwushi")
+      game.advance(0.5)
+      for _, cell in ipairs(outing.gridHero:GetItemList()) do
+        if cell:HasData() and not cell:Data().isbusying then
+          game.tap(cell.btn:Source())
+          break
+        end
+      end
+      game.wait_gone("OllaPanel/xuanwushi")
+      game.tap("OllaPanel/btnGo")
+      game.wait_for("OllaPanel/xuandifang")
+      game.wait(function() return not ui:GetPanel("NewOpenDoorPanel") end, "the door to open")
+      -- A step into the first area whose events end in a story, whose heroines gain favor on the way.
+      local area = game.wait(function()
+        for _, cell in ipairs(outing.gridZone:GetItemList()) do
+          for _, event in ipairs(cell:HasData() and cell:Data()._oa.OllaEvent or {}) do
+            if vorda.OllaEventConfig._():GetData(event.EventID).Type == 1 then return cell end
+          end
+        end
+      end, "an area with a story")
+      game.tap(area.btnIcon:Source())
+      game.wait(function() return outing._isSceneLoaded and outing._isSceneLoadFinished end, "the area's zone")
+      game.tap("OllaPanel/btGooo")
+      game.wait_for("OllaPanel/yanchuxianshi/dialog/btncontinue", 30)
+    end,
+    done = function() return not game.find("OllaPanel/yanchuxianshi") end,
+    -- The step goes on into its story, and the outing stays out.
+    check = function()
+      assert(ui:GetPanel("OllaPanel"), "the back key left the outing")
+      game.wait_panel("StoryPanel", 30)
+      game.read_story()
+    end,
+    stays = "OllaPanel",
   },
   {
     what = "a story asks whether to skip it, as its skip does",
