@@ -39,6 +39,33 @@ game.go_home()
 -- Won by tapping blocks: three waves, each spawned ahead of the camera.
 local battle, stage = start_first_stage()
 game.shot("battle_start")
+
+-- The first wave and the heroines stand within the screen on each shape: a narrower one sees as wide as the journey's
+-- own and higher, as soon as it is resized, and a wider one as high.
+game.wait(function() return #vorda.FestraEngine.aiList() >= 2 end, "the first wave")
+game.advance(1)
+local camera = stage.cameraController
+local view = camera:ScreenSizeInWorld()
+local function fighters_in_view(where)
+  local screen = {0, 0, vorda.Screen.Width(), vorda.Screen.Height()}
+  for _, side in ipairs({vorda.FestraEngine.heroList(), vorda.FestraEngine.aiList()}) do
+    for _, fighter in ipairs(side) do
+      local figure = game.figure_on_screen(fighter)
+      assert(figure and game.inside(figure, screen), where .. ": " .. fighter:GetGameObject():Name() .. " stands off the screen")
+    end
+  end
+end
+fighters_in_view("the journey's own screen")
+for _, size in ipairs({{1024, 768}, {2160, 1080}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.1)
+  local name = size[1] .. "x" .. size[2]
+  local seen = camera:ScreenSizeInWorld()
+  assert(math.abs(math.min(seen.x / view.x, seen.y / view.y) - 1) < 1e-3, name .. " sees as wide and as high as before, or more")
+  fighters_in_view(name)
+  game.shot("battle_" .. name)
+end
+game.resize()
 assert(game.text("BattlePanel/round") == "1/3", game.text("BattlePanel/round"))
 assert(game.text(battle.waveInfo.wavelabel:Source()) == "1/3", "the first banner names its wave")
 local taps = 0

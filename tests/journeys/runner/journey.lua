@@ -123,7 +123,7 @@ end
 --- pose is drawn by the camera that draws it; nil where none is drawn.
 function game.figure_on_screen(target)
   local function skeleton(transform)
-    local found = transform:GetGameObject():GetComponent("SkeletonAnimation")
+    local found = transform:GetGameObject():GetComponent("SkeletonRenderer")
     for index = 0, transform:ChildCount() - 1 do found = found or skeleton(transform:Child(index)) end
     return found
   end
