@@ -59,3 +59,33 @@ game.key("Escape")
 game.advance(1)
 game.wait_panel("BattleMapPanel")
 assert(not ui:GetPanel("PVPPanel"), "the arena is closed")
+
+-- The way home that the player's level-up offers, tapped as it opens over the daily tasks in the hub, where the player
+-- already is: the hub's window comes back at once, and its ways into the other parts of the home base stay open, to the
+-- kitchen by a task's jump through the curtain and back again.
+local store = vorda.PlayerResources.Instance()
+local COOK = 2
+game.tap("BattleMapPanel/btnBack")
+game.wait_panel("HonJinPanel")
+store:SetPlayerLevel(store:PlayerLevel() + 1)
+game.tap("HonJinPanel/btnTask")
+game.tap(game.wait_for("PlayerLevelUpPanel/btnBackHome"))
+-- Nothing loads, so the switch has ended at once: a way in taken straight away is a switch of its own, not one that the
+-- end of this one swallows.
+assert(vorda.SwitchSceneHelper.IsDisposed(), "the way home has ended")
+game.wait_panel("HonJinPanel")
+assert(not ui:GetPanel("PlayerLevelUpPanel") and not ui:GetPanel("DailyTaskPanel"), "the way home closed what was over it")
+game.tap("HonJinPanel/btnTask")
+local tasks = game.wait_panel("DailyTaskPanel")
+local cook
+for _, cell in ipairs(tasks.gridDaily:GetItemList()) do
+  if cell:Data().config.id == COOK then cook = cell end
+end
+game.tap(cook.btnJump:Source())
+game.wait_panel("KitchenPanel", 30)
+game.arrive("the kitchen")
+assert(god:CurHonJinScene() == vorda.HonJinTopology.kitchen, "the kitchen's scene is shown")
+game.tap("KitchenPanel/btnBack")
+game.wait_panel("HonJinPanel", 30)
+game.arrive("the hub")
+assert(god:CurHonJinScene() ~= vorda.HonJinTopology.kitchen, "the kitchen is left")

@@ -104,6 +104,9 @@ class HonJinGod : public SingletonMono<HonJinGod> {
 
   /// Empty for `away` and `yard`.
   std::string GetCurrentHonjinWindowName() const;
+  /// Names to the scene switch the window to open on arriving, the one it was asked for or else the scene's, and lets
+  /// the switch end.
+  void OpenHonjinWindow();
   Handle<CBBridgePanelBase> GetCurrentHonjinWindow() const;
   void ReOpenHonJinWindow();
   void CloseHonjinWindow();
@@ -233,7 +236,6 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   void OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mode);
   /// The entry cannot finish: let travel go on and the transition end.
   void AbandonEntry();
-  void OpenHonjinWindow();
   void Restore();
   void ContentInit();
   /// Places the fly effects that this system has art for under the hub's object, hidden until one flies.

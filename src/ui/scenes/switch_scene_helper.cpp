@@ -69,6 +69,12 @@ void OpenTarget() {
   }
 }
 
+/// The switch has its destination: the caller's load, if it is still held, and then the destination's window.
+void Arrive() {
+  RunOnce(S()._action);
+  OpenTarget();
+}
+
 }  // namespace
 
 bool IsDisposed() { return S()._isDisposed; }
@@ -106,7 +112,12 @@ void Open() {
     s._wait = false;
     PaintingMgr::EnableWelcomeDialog();
   }
-  if (!IsHomeBaseScene() && s._targetPanel == kHomePanel) {
+  // No scene will load to name the window of a home base already shown: it names it now, and the switch ends at once,
+  // so that a way into another part of it, taken at once, begins a switch of its own rather than join this one's end.
+  const bool homeShown = IsHomeBaseScene() && s._targetPanel == kHomePanel;
+  if (homeShown) {
+    HonJinGod::Instance()->OpenHonjinWindow();
+  } else if (s._targetPanel == kHomePanel) {
     if (!BackHonjin()) {
       // Nothing would ever release the wait: give the switch up and leave the screens as they are.
       engine::Log::Warning("The way back to the home base is closed; the switch to {} is abandoned", s._targetPanel);
@@ -123,14 +134,18 @@ void Open() {
   if (preload) preload->ChangeScene(AssetPreload::SceneID::MainCity);
   RunOnce(s._action);
   CBGameUIManager::Instance()->ClosePanels("", false);
+  if (homeShown) {
+    Arrive();
+    RunOnce(s._openPanelAction);
+    return Dispose();
+  }
   s._closeStep = 1;
   s._closeCoroutineID = CoroutineMgr::Instance()->MyStartCoroutine(CloseCoroutine());
 }
 
 Routine CloseCoroutine() {
   while (S()._wait || S()._waitScene) co_await engine::NextFrame();
-  RunOnce(S()._action);
-  OpenTarget();
+  Arrive();
   co_await engine::Seconds(kStepSeconds);
   RunOnce(S()._openPanelAction);
   co_await engine::Seconds(kStepSeconds);
