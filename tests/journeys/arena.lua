@@ -42,6 +42,7 @@ local function fight(arena, name, during)
   game.tap("PVPPanel/btnReady")
   game.wait_panel("BattlePanel", 30)
   assert(store:GetItemCount(TICKET) == before - 1, "a ticket is spent")
+  assert(game.text("BattlePanel/levelInfo") == T("pvp_battle_name"), "the battle is named the arena's")
   if during then during() end
   game.cast_until_over()
   game.wait_panel("PVPFinishPanel", 30)
