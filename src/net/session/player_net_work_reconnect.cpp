@@ -135,6 +135,8 @@ void PlayerNetWork::ShowReturnLoginUIMsg(const std::string& msg) {
   CloseNetBusyView();
   reconnecting = false;
   waitReturnToLogin = true;
+  // Cancel leaves as OK does: a session ended here is never taken up again, and a dialog that only closed would leave
+  // the game on a dead connection with no way back to one.
   const Action<> leave = Bind(this, [this] {
     Disconnect();
     LoginProtocol::ReturnLoginUI();
