@@ -1,7 +1,8 @@
 -- The back key where a screen's way out goes by a name that other buttons share without leaving, on a battle's
 -- results, its pause, the outing's report, in a story and on a growth tree's tips, and where it must do nothing, under
--- the word that the connection is lost. Each screen is opened as the player opens it, the key is pressed, and it must
--- have done what the screen's own way out does, with the screen beneath still standing.
+-- the word that the connection is lost and the blocker of a request on its way. Each screen is opened as the player
+-- opens it, the key is pressed, and it must have done what the screen's own way out does, with the screen beneath
+-- still standing.
 local game = require("journey")
 
 local ui, store
@@ -135,6 +136,29 @@ press_back_on({
       assert(not ui:GetPanel("LotteryPanel").clickmask:IsActiveSelf(), "the pools are open to taps again")
       game.key("Escape")
       game.wait_gone("LotteryPanel")
+    end,
+    stays = "HonJinPanel",
+  },
+  {
+    what = "the blocker of a request on its way holds the key, as it holds the taps",
+    shot = "request_on_its_way",
+    open = function()
+      game.tap("HonJinPanel/btnMail")
+      local box = game.wait_panel("MailPanel")
+      game.advance(1)
+      game.server.stall(true)
+      -- Reading a mail tells the server so.
+      game.tap(box.gridMail:GetItemList()[2].btn:Source())
+      game.wait_panel("PlayerNetWorkBusying")
+    end,
+    done = function() return true end,
+    check = function()
+      game.advance(1)
+      assert(ui:GetPanel("MailPanel"), "the back key left the mail with a request on its way")
+      game.server.stall(false)
+      game.wait(closed("PlayerNetWorkBusying"), "the answer")
+      game.key("Escape")
+      game.wait_gone("MailPanel")
     end,
     stays = "HonJinPanel",
   },

@@ -19,9 +19,10 @@ end
 -- out is its skip, and an item's tip, which a tap on its dim puts away.
 local ABOVE_THE_TOP = {StoryPanel = true, CGoodItemTip = true}
 
--- Panels that never count as the top panel, and yet hold the back key while they are up, since every answer they
--- give changes the game: the word that the connection is lost, both of whose answers leave for the login.
-local HOLD_THE_KEY = {PlayerNetWorkPanel = true}
+-- Panels that never count as the top panel, and yet hold the back key while they are up: the word that the connection
+-- is lost, both of whose answers leave for the login, and the blocker of a request on its way, which holds every tap
+-- on the screens beneath it until the answer comes.
+local HOLD_THE_KEY = {PlayerNetWorkPanel = true, PlayerNetWorkBusying = true}
 
 local function holds_the_key(ui)
   for _, open in ipairs(ui:GetActivePanels()) do
