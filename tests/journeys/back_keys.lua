@@ -128,8 +128,17 @@ press_back_on({
       game.tap("LotteryPanel/pages/page2")
       game.advance(0.5)
       game.tap("LotteryPanel/banner/draws/one/btnOne")
-      game.tap(game.wait_for("LotteryGetPanel/btnSkip"))
-      game.wait_for("LotteryGetPanel/finish/btnOK")
+      -- The key skips her presentation to the grid, as the skip does, and returns there from her card tapped again.
+      for _, presented in ipairs({"drawn", "tapped in the grid"}) do
+        game.wait_for("LotteryGetPanel/btnSkip")
+        game.advance(0.5)
+        game.key("Escape")
+        game.wait(function() return game.find("LotteryGetPanel/finish/btnOK") end,
+                  "the grid by the back key from her card " .. presented)
+        game.advance(0.5)
+        local reveal = ui:GetPanel("LotteryGetPanel")
+        if presented == "drawn" then game.tap(reveal.cardViewList:GetItemList()[1].imgFrameBg:GetGameObject()) end
+      end
     end,
     done = closed("LotteryGetPanel"),
     check = function()

@@ -53,11 +53,12 @@ local function present(panel, card)
   panel:LoadCard(card)
   showPortrait(panel, card)
   panel.txtDlgCOnent:SetText(firstWords(card))
-  showOnly(panel, {reveal = true, btnSkip = not current.finished})
+  showOnly(panel, {reveal = true, btnSkip = true})
   play(panel, "arrive")
 end
 
---- The grid alone, a single card as the ten are: each has been presented, and a tap presents her again.
+--- The grid alone, a single card as the ten are: each has been presented, and a tap presents her again, whose skip
+--- returns here.
 local function finish(panel)
   current.queue = {}
   current.finished = true
