@@ -52,10 +52,18 @@ game.tap(game.wait_for("PlayerLevelUpPanel/btnBackHome"))
 game.wait_panel("BattleMapPanel", 30)
 assert(not ui:GetPanel("FinishPanel"), "the result is closed")
 
--- The arena left by the back key as soon as it opens, in the frame that brings its opponents.
+-- The back key as the arena opens, while its opponents are on their way, is held with the taps, and the arena stays.
 game.tap("BattleMapPanel/btnBack")
 game.tap(game.wait_for("BattleMapPanel/btnPVP"))
 game.key("Escape")
+game.advance(1)
+local arena = game.wait_panel("PVPPanel")
+assert(arena.EnemyPart:GetGameObject():IsActiveSelf(), "the opponents came")
+game.key("Escape")
+game.wait(function() return not ui:GetPanel("PVPPanel") end, "the arena to close by the back key")
+-- The arena closed as soon as it opens, in the frame that brings its opponents, lets their answer go.
+game.tap("BattleMapPanel/btnPVP")
+ui:CloseWindow("PVPPanel")
 game.advance(1)
 game.wait_panel("BattleMapPanel")
 assert(not ui:GetPanel("PVPPanel"), "the arena is closed")
