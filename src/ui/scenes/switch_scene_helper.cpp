@@ -1,5 +1,8 @@
 #include "ui/scenes/switch_scene_helper.h"
 
+#include <utility>
+#include <vector>
+
 #include "assets/asset_preload.h"
 #include "core/scene/util_scene.h"
 #include "core/time/coroutine_mgr.h"
@@ -21,6 +24,15 @@ constexpr char kHomePanel[] = "HonJinPanel";
 /// The steps of the end of a switch, apart, so that each screen settles before the next runs.
 constexpr float kStepSeconds = 0.25f;
 
+/// A request that came once the switch in flight had reached its destination.
+struct LateRequest {
+  std::string panelName;
+  Action<> action;
+  Action<> openPanelAction;
+  bool wait;
+  Action<> disposeAction;
+};
+
 /// The switch in flight. An object, so that the scene-loaded notification can be bound to it and removed again.
 class State : public engine::Object {
  public:
@@ -35,6 +47,10 @@ class State : public engine::Object {
   bool _waitScene = false;
   RoutineHandle _closeCoroutineID;
   bool _isDisposed = true;
+  /// Whether the destination's window has opened, after which a new load would be dropped with the switch's steps.
+  bool _arrived = false;
+  /// The requests held for the switch that begins when this one ends, in the order that they came.
+  std::vector<LateRequest> _late;
 };
 
 State& S() { return engine::Global<State>(); }
@@ -71,6 +87,7 @@ void OpenTarget() {
 
 /// The switch has its destination: the caller's load, if it is still held, and then the destination's window.
 void Arrive() {
+  S()._arrived = true;
   RunOnce(S()._action);
   OpenTarget();
 }
@@ -81,16 +98,22 @@ bool IsDisposed() { return S()._isDisposed; }
 
 void Open(const std::string& panelName, Action<> action, Action<> openPanelAction, bool wait, Action<> disposeAction) {
   State& s = S();
+  // A switch whose routine host went with a return to the login is over, whatever it said.
+  if (!s._isDisposed && s._closeStep == 1 && !s._closeCoroutineID) s._isDisposed = true;
+  // A load asked for once this switch has arrived is the next switch's, and so is all that follows it.
+  if (!s._isDisposed && s._arrived && (action || !s._late.empty())) {
+    s._late.push_back({panelName, std::move(action), std::move(openPanelAction), wait, std::move(disposeAction)});
+    return;
+  }
   if (!panelName.empty()) s._targetPanel = panelName;
   if (action) s._action = std::move(action);
   if (openPanelAction) s._openPanelAction = std::move(openPanelAction);
   if (disposeAction) s._disposeAction = std::move(disposeAction);
   s._wait = wait;
-  // A switch whose routine host went with a return to the login is over, whatever it said.
-  if (!s._isDisposed && s._closeStep == 1 && !s._closeCoroutineID) s._isDisposed = true;
   if (!s._isDisposed) return;
   s._isDisposed = false;
   s._closeStep = 0;
+  s._arrived = false;
   ListenForScenes(true);
   Open();
 }
@@ -166,6 +189,10 @@ void Dispose() {
   }
   RunOnce(s._disposeAction);
   if (const Handle<PlayerResources> store = PlayerResources::Instance()) store->ShowNextMsg();
+  for (LateRequest& late : std::exchange(s._late, {})) {
+    Open(late.panelName, std::move(late.action), std::move(late.openPanelAction), late.wait,
+         std::move(late.disposeAction));
+  }
 }
 
 }  // namespace vorda::SwitchSceneHelper

@@ -42,6 +42,24 @@ TEST_F(SceneSwitch, ASwitchWaitsForItsDestinationThenOpensItsWindowAndEnds) {
   EXPECT_TRUE(SwitchSceneHelper::IsDisposed());
 }
 
+TEST_F(SceneSwitch, ALoadAskedForAfterTheWindowOpenedBeginsASwitchOfItsOwnWhenThisOneEnds) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  SwitchSceneHelper::Open("SampleShelfPanel", Note("load"), Note("follow-up"), false, Note("done"));
+  test::StepFrames(2);
+  ASSERT_TRUE(ui->GetPanel("SampleShelfPanel"));
+
+  // A door tapped as the first window opens asks for the next place, whose window its arrival names.
+  SwitchSceneHelper::Open("", Note("next load"), Note("next follow-up"), true, Note("next done"));
+  test::StepSeconds(0.6);
+  EXPECT_THAT(heard, ElementsAre("load", "follow-up", "done", "next load"));
+  EXPECT_FALSE(SwitchSceneHelper::IsDisposed());
+  SwitchSceneHelper::Open("SampleLetterPanel", nullptr, nullptr, false, nullptr);
+  test::StepSeconds(0.6);
+  EXPECT_TRUE(ui->GetPanel("SampleLetterPanel"));
+  EXPECT_THAT(heard, ElementsAre("load", "follow-up", "done", "next load", "next follow-up", "next done"));
+  EXPECT_TRUE(SwitchSceneHelper::IsDisposed());
+}
+
 TEST_F(SceneSwitch, AWayHomeThatIsClosedGivesTheSwitchUp) {
   ui->OpenWindow("SampleLetterPanel");
   SwitchSceneHelper::Open("HonJinPanel", Note("load"), nullptr, true, Note("done"));
