@@ -250,6 +250,15 @@ game.tap(pantry.gridChapter:GetItem(0).btnCheck:Source())
 game.advance(0.5)
 assert(pantry.detail:IsActiveSelf() and pantry.stage, "a stage in detail")
 game.shot("food_stage")
+--- A food or weapon stage's order reads in words, on its detail and on its cell.
+local function order_in_words(screen)
+  local word = vorda.ExtentionNorra.ToI18n("chinese_" .. screen.stage.OrderInChapter)
+  assert(not word:find("^chinese") and not word:find("%d"), "the order has a word: " .. word)
+  assert(game.text(screen.stageInfo.txtOrder:GetGameObject()) == word, "the detail's order")
+  assert(game.text(screen.gridStage:GetItem(0).txtTitle:GetGameObject()) == vorda.ExtentionNorra.ToI18n("chinese_1"),
+         "the first cell's order")
+end
+order_in_words(pantry)
 -- With no free run and no ticket it only says how to get one.
 store.FoodChapterTimes = 0
 game.tap("PlayFoodPanel/btnReadyBattle")
@@ -272,6 +281,7 @@ local forge = game.wait_panel("PlayWeaponPanel")
 game.advance(0.5)
 assert(forge.stage and forge.stage.chapterID == 40001, "the forge's first chapter, in detail")
 game.shot("weapon_stages")
+order_in_words(forge)
 store.Stamina = 0
 game.tap("PlayWeaponPanel/btnReadyBattle")
 game.close_toast("Not enough stamina.")

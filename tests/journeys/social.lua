@@ -145,6 +145,7 @@ game.wait_for("FriendPanel/transDetail")
 idle()
 game.advance(1)
 game.shot("friend_card")
+assert(game.text("FriendPanel/transDetail/detailCard/txtTopPVPLevel") == "Two", "her best arena grade, in words")
 -- The back key leaves her card, and then the application over it, each by its close button, and not the screen.
 game.key("Escape")
 game.wait_gone("FriendPanel/transDetail")

@@ -12,6 +12,7 @@
 #include "core/visuals/looks.h"
 #include "design/block_words_config.h"
 #include "design/cards/card_config.h"
+#include "design/framework/locale/number_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "design/heroes/hero_config.h"
@@ -344,7 +345,7 @@ void FriendPanel::ShowDetail(const Game::PlayerInfoData& shown) {
   ShowHead(imgDetailHead, imgDetailHeadFrame, info.IconID, info.IconBorder);
   txtID->SetText(std::to_string(info.UID));
   if (info.HighestRank == 0) info.HighestRank = 1;
-  txtTopPVPLevel->SetText(_ToI18nFormate("friend_top_rank", info.HighestRank));
+  txtTopPVPLevel->SetText(UtilGame::NumberWord(info.HighestRank));
   UtilGame::ShowImage(imgPVPIcon, _PvpIconPath + std::to_string(info.HighestRank) + "_s");
   txtCollection->SetText(std::to_string(info.DistinctCard));
   txtGet->SetText(std::to_string(info.TotalCard));

@@ -11,6 +11,7 @@
 #include "design/activities/operation_feature_configs.h"
 #include "design/cards/card_enums.h"
 #include "design/cards/card_series_design.h"
+#include "design/framework/locale/number_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/painting_config.h"
 #include "design/stages/chapter_config.h"
@@ -287,7 +288,7 @@ void ActivityStagePanel::StageView::OnReady() {
 void ActivityStagePanel::StageView::OnData(StageConfig* const& shown) {
   GridViewItem::OnData(shown);
   if (!HasData()) return;
-  txtTitle->SetText(std::to_string(shown->OrderInChapter));
+  txtTitle->SetText(UtilGame::NumberWord(shown->OrderInChapter));
   const bool open = shown->IsOpen();
   ExtentionNorra::SetUIGray(Source(), open ? nullptr : PlayerResources::Instance()->Gray());
   isLock->SetActive(!open);

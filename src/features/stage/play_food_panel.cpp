@@ -8,6 +8,7 @@
 #include "core/events/world_event.h"
 #include "core/text/format.h"
 #include "core/visuals/looks.h"
+#include "design/framework/locale/number_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
 #include "design/stages/chapter_config.h"
@@ -184,7 +185,7 @@ void PlayFoodPanel::FoodStageView::OnReady() {
 
 void PlayFoodPanel::FoodStageView::OnRefresh() {
   const StageConfig& shown = *Data();
-  txtTitle->SetText(std::to_string(shown.OrderInChapter));
+  txtTitle->SetText(UtilGame::NumberWord(shown.OrderInChapter));
   const bool open = shown.IsOpen();
   ExtentionNorra::SetUIGray(Source(), open ? nullptr : PlayerResources::Instance()->Gray());
   rtfmLock->SetActive(!open);

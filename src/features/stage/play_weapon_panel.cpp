@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "core/text/format.h"
 #include "core/visuals/looks.h"
+#include "design/framework/locale/number_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
@@ -87,7 +88,7 @@ void PlayWeaponPanel::WeaponStageView::OnReady() {
 
 void PlayWeaponPanel::WeaponStageView::OnRefresh() {
   const StageConfig& shown = *Data();
-  txtTitle->SetText(std::to_string(shown.OrderInChapter));
+  txtTitle->SetText(UtilGame::NumberWord(shown.OrderInChapter));
   UtilGame::ShowImage(imgIcon, shown.stageIcon);
   imgIcon->SetNativeSize();
   const bool open = shown.IsOpen();

@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "battle/stage/stage_loading.h"
 #include "core/text/format.h"
+#include "design/framework/locale/number_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_config.h"
 #include "engine/ui/canvas/image.h"
@@ -35,7 +36,9 @@ void StageDetailView::Show(const StageConfig& stage, Look look) {
   UtilGame::ShowImage(imgBoss, stage.bossPicture);
   txtBossName->SetText(stage.BossName());
   txtBossLevel->SetText(std::to_string(stage.bossLevel));
-  txtOrder->SetText(std::to_string(stage.OrderInChapter));
+  // The food and weapon stages name their order in words; a story's card numbers it.
+  txtOrder->SetText(look == Look::Card ? std::to_string(stage.OrderInChapter)
+                                       : UtilGame::NumberWord(stage.OrderInChapter));
   txtName->SetText(stage.Name());
   imgFirstReward->SetActive(false);
   imgNormalReward->SetActive(true);
