@@ -337,6 +337,13 @@ game.wait_panel("CardSkillUp")
 assert(vorda.CBGameUIManager.Instance():GetPanel("HonJinPanel"), "the result leaves open the screens below the card window")
 assert(kaede:GetSkillLevel(square) == squareLevel + 1, "her block skill rose")
 assert(game.find("CardSkillUp/txt_success"), "the advance succeeded")
+-- The risen skill's old level is gold on a warm row.
+local risen = vorda.CBGameUIManager.Instance():GetPanel("CardSkillUp").srvSkill:GetItemList()[1]
+local gold, warm = risen.txtLevelMaxNow:GetColor(), risen.bg1:GetColor()
+assert(string.format("%.3f %.3f %.3f", gold.r, gold.g, gold.b) == string.format("%.3f %.3f %.3f", 0xEA / 255, 0xCD / 255, 0x8F / 255),
+       "the old level's colour")
+assert(string.format("%.3f %.3f %.3f", warm.r, warm.g, warm.b) == string.format("%.3f %.3f %.3f", 1, 0xC4 / 255, 0xA7 / 255),
+       "the row's colour")
 game.advance(0.3)
 game.shot("skill_advance_result")
 game.resize(2160, 1080)

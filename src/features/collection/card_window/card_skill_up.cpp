@@ -16,10 +16,10 @@
 namespace vorda {
 namespace {
 
-// The level before is dark enough to read on its row, risen or not.
-constexpr char kSameText[] = "555555FF";
+// A risen skill's old level is gold on a warm row; its template outlines the level so that it reads there.
+constexpr char kSameText[] = "6F6F6FFF";
 constexpr char kSameRow[] = "D8D8D8FF";
-constexpr char kRisenText[] = "7A3E26FF";
+constexpr char kRisenText[] = "EACD8FFF";
 constexpr char kRisenRow[] = "FFC4A7FF";
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "design/cards/card_config.h"
 #include "design/global_design_config.h"
 #include "engine/ui/canvas/image.h"
@@ -138,12 +140,16 @@ TEST_F(CardTabs, TheSkillAdvanceResultCountsAMissingOldLevelAsOne) {
   const int squareNow = card->GetSkillData(square)->SkillLevel;
   const int spNow = card->GetSkillData(sp)->SkillLevel;
 
-  // The level before reads on its row, whether it rose or stayed.
+  // The level before reads on its row, whether it rose or stayed: its gold on the warm row by its outline.
   const auto expectOldLevelsRead = [&] {
     test::StepFrames();
     for (const auto row : result->srvSkill->GetItemList()) {
-      EXPECT_GT(test::Contrast(row->txtLevelMaxNow->GetColor(), row->bg1->GetColor()), 4.5)
-          << row->txtLevelMaxNow->GetText();
+      const engine::Text& level = *row->txtLevelMaxNow;
+      const Color edge = level.OutlineWidth() > 0 ? level.OutlineColor() : level.GetColor();
+      EXPECT_GT(
+          std::max(test::Contrast(level.GetColor(), row->bg1->GetColor()), test::Contrast(edge, row->bg1->GetColor())),
+          4.5)
+          << level.GetText();
     }
   };
   result->ShowCardSkillUp(
