@@ -40,11 +40,13 @@ game.go_home()
 local battle, stage = start_first_stage()
 game.shot("battle_start")
 
--- The first wave and the heroines stand within the screen on each shape: a narrower one sees as wide as the journey's
--- own and higher, as soon as it is resized, and a wider one as high.
+-- The first wave and the heroines stand within the screen on each shape: a narrower one than the screen that the
+-- battle is laid out for sees as wide as that one and higher, as soon as it is resized, and a wider one as high. A
+-- heroine's line at a wave, her portrait and its words, stands clear of every fighter and of the stage's plates.
 game.wait(function() return #vorda.FestraEngine.aiList() >= 2 end, "the first wave")
 game.advance(1)
 local camera = stage.cameraController
+game.resize(1334, 750)
 local view = camera:ScreenSizeInWorld()
 local function fighters_in_view(where)
   local screen = {0, 0, vorda.Screen.Width(), vorda.Screen.Height()}
@@ -55,19 +57,49 @@ local function fighters_in_view(where)
     end
   end
 end
-fighters_in_view("the journey's own screen")
-for _, size in ipairs({{1024, 768}, {2160, 1080}}) do
+local function line_clear(where)
+  -- The end of a line still up hides the panel, and the next line with it, so a line is played until one stays.
+  game.wait(function()
+    battle:PlayHeroLines()
+    game.advance(0.4)
+    return game.find("BattleShowPanel/LinesNode")
+  end, "a heroine's line")
+  local screen = {0, 0, vorda.Screen.Width(), vorda.Screen.Height()}
+  local plates = {"stage", "toggleCanvas", "awards", "pause", "autopilot"}
+  for _, part in ipairs({"BattleShowPanel/LinesNode/Rim", "BattleShowPanel/LinesNode/LinesBG"}) do
+    local box = game.screen_bounds(part)
+    assert(game.inside(box, screen), where .. ": " .. part .. " runs off the screen")
+    for _, side in ipairs({vorda.FestraEngine.heroList(), vorda.FestraEngine.aiList()}) do
+      for _, fighter in ipairs(side) do
+        local figure = game.figure_on_screen(fighter)
+        assert(not (figure and game.overlap(box, figure)),
+          where .. ": " .. part .. " lies over " .. fighter:GetGameObject():Name())
+      end
+    end
+    for _, plate in ipairs(plates) do
+      assert(not game.overlap(box, game.screen_bounds("BattlePanel/top/" .. plate)), where .. ": " .. part .. " lies over " .. plate)
+    end
+    assert(not game.overlap(box, game.screen_bounds(battle.waveInfo:Source())), where .. ": " .. part .. " lies over the wave's banner")
+  end
+  game.shot("line_" .. where)
+end
+for _, size in ipairs({{1334, 750}, {1024, 768}, {2160, 1080}}) do
   game.resize(size[1], size[2])
   game.advance(0.1)
   local name = size[1] .. "x" .. size[2]
   local seen = camera:ScreenSizeInWorld()
-  assert(math.abs(math.min(seen.x / view.x, seen.y / view.y) - 1) < 1e-3, name .. " sees as wide and as high as before, or more")
+  assert(math.abs(math.min(seen.x / view.x, seen.y / view.y) - 1) < 1e-3, name .. " sees as wide and as high as 1334x750, or more")
   fighters_in_view(name)
   game.shot("battle_" .. name)
 end
 game.resize()
 assert(game.text("BattlePanel/round") == "1/3", game.text("BattlePanel/round"))
 assert(game.text(battle.waveInfo.wavelabel:Source()) == "1/3", "the first banner names its wave")
+for _, size in ipairs({{1334, 750}, {1024, 768}, {2160, 1080}}) do
+  game.resize(size[1], size[2])
+  line_clear(size[1] .. "x" .. size[2])
+end
+game.resize()
 local taps = 0
 -- Each thing the fight shows is pictured the first time it is seen: numbers over the fighters, a special's cut-in,
 -- the rewards of a wave on their way to the counters.
@@ -193,7 +225,7 @@ screenLeft, screenRight = span("FailGuidePanel/_bar")
 local rowLeft = span("FailGuidePanel/item (0)")
 local _, rowRight = span("FailGuidePanel/item (2)")
 local offset = (rowLeft + rowRight) / 2 - (screenLeft + screenRight) / 2
-game.resize(1334, 750)
+game.resize()
 assert(math.abs(offset) < 0.05, "the guide's cards stand off the middle by " .. offset)
 game.tap("FailGuidePanel/btnBack")
 game.wait_panel("HonJinPanel")

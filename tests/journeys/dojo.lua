@@ -64,18 +64,11 @@ end
 local SIZES = {{1334, 750}, {2160, 1080}, {1024, 768}}
 local BUTTONS = {"DojoPanel/btnTrain", "DojoPanel/slots", "Dojo1Panel/TR", "Dojo1Panel/closeButton"}
 
---- The rectangle of the screen that an interface object covers.
-local function on_screen(object)
-  local bounds, camera = game.bounds(object), vorda.CBGameUIManager.Instance():UICamera()
-  local low, high = camera:WorldToScreenPoint({bounds[1], bounds[2], 0}), camera:WorldToScreenPoint({bounds[3], bounds[4], 0})
-  return {low.x, low.y, high.x, high.y}
-end
-
 --- Reads the view as it is drawn now; `where` says at which size and how it came to it.
 local function check_view(where)
   local screen = {0, 0, vorda.Screen.Width(), vorda.Screen.Height()}
   local buttons = {}
-  for _, button in ipairs(BUTTONS) do buttons[button] = on_screen(game.find(button)) end
+  for _, button in ipairs(BUTTONS) do buttons[button] = game.screen_bounds(game.find(button)) end
   local boards = {}
   for pos, chibi in pairs(dojo().dicSlotSDAgent) do
     local figure = game.figure_on_screen(chibi)
@@ -86,9 +79,9 @@ local function check_view(where)
     for _, part in ipairs({"start", "doing", "done"}) do
       local shown = game.find("BillBoard/" .. pos .. "/" .. part)
       if shown then
-        boards[#boards + 1] = {pos .. "/" .. part, on_screen(shown)}
+        boards[#boards + 1] = {pos .. "/" .. part, game.screen_bounds(shown)}
         for other, heroine in pairs(dojo().dicSlotSDAgent) do
-          assert(other == pos or not game.overlap(on_screen(shown), game.figure_on_screen(heroine)),
+          assert(other == pos or not game.overlap(game.screen_bounds(shown), game.figure_on_screen(heroine)),
             where .. ": " .. pos .. "/" .. part .. " covers the heroine at " .. other)
         end
       end

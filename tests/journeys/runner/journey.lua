@@ -75,6 +75,14 @@ local function object(target)
   return type(target) == "string" and (game.find(target) or error("There is no active " .. target, 3)) or target
 end
 
+--- The rectangle of the screen that an object of the interface covers: left, bottom, right, top.
+function game.screen_bounds(target)
+  local bounds, camera = game.bounds(object(target)), vorda.CBGameUIManager.Instance():UICamera()
+  local low = camera:WorldToScreenPoint({bounds[1], bounds[2], 0})
+  local high = camera:WorldToScreenPoint({bounds[3], bounds[4], 0})
+  return {low.x, low.y, high.x, high.y}
+end
+
 step("wait_for", function(path, patience)
   return game.wait(function() return game.find(path) end, path, patience)
 end)
