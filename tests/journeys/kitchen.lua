@@ -12,10 +12,10 @@ game.log_in("veteran")
 game.go_home()
 local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
 
---- Both sizes of screen.
+--- The journey's own screen, the wide one and the narrow one.
 local function shots(name)
   game.advance(0.5)
-  game.shots(name)
+  game.shots(name, "wide", "narrow")
 end
 
 local function recipe(id) return vorda.PlayerResources.Instance().recipeDic[id] end
@@ -27,6 +27,14 @@ game.tap("HonjinMapPanel/btnKitchen")
 game.wait_panel("KitchenPanel", 30)
 game.arrive("the kitchen")
 shots("kitchen")
+-- The kitchen opens on its stove, whole on every screen, however it was resized.
+for _, size in ipairs({{1024, 768}, {2160, 1080}, {1334, 750}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  local stove = game.sprite_on_screen("Map/props/stove")
+  assert(stove and game.inside(stove, {0, 0, size[1], size[2]}), "the stove is cut at " .. size[1] .. "x" .. size[2])
+end
+game.resize()
 
 game.tap("KitchenPanel/btnFoodTry")
 local trial = game.wait_panel("FoodTryPanel")

@@ -144,6 +144,18 @@ function game.figure_on_screen(target)
   return {low.x, low.y, high.x, high.y}
 end
 
+--- The rectangle of the screen, left, bottom, right, top, that the object's sprite covers, as the camera that draws it
+--- sees it; nil where none draws it.
+function game.sprite_on_screen(target)
+  local sprite = object(target):GetComponent("SpriteRenderer")
+  local camera = sprite and game.drawn_by(sprite:GetGameObject())[1]
+  if not camera then return nil end
+  local drawn = sprite:Bounds()
+  local low = camera:WorldToScreenPoint({drawn.x, drawn.y, 0})
+  local high = camera:WorldToScreenPoint({drawn.x + drawn.width, drawn.y + drawn.height, 0})
+  return {low.x, low.y, high.x, high.y}
+end
+
 --- The names of the labels that show at or below the object and read nothing.
 function game.blank_labels(target)
   local found = {}
