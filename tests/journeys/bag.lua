@@ -58,12 +58,27 @@ assert(owned == 2 and shown[1] == PARCEL and shown[2] == CHOICE_GIFT, "the gifts
 assert(cells == 25, "a short tab is filled up with empty cells: " .. cells)
 assert(game.find("BackPackPanel/Toggle1/imgRed"), "a gift waits to be opened")
 assert(not game.find("BackPackPanel/arrow"), "nothing below to scroll to")
--- Every tab's name fits it at the one size of type that they share, none shrunk to fit.
+-- Every tab's name fits it at the one size of type that they share, none shrunk to fit, and a red point stands clear
+-- of every name, its own and its neighbours'.
+local names = {}
 for tab = 1, 6 do
   local face = game.find("BackPackPanel/Toggle" .. tab .. "/1") or game.find("BackPackPanel/Toggle" .. tab .. "/2")
   local label = face:GetTransform():Child(0):GetGameObject():GetComponent("Text")
   assert(label:PreferredWidth() <= label:GetRectTransform():GetRect().width,
          label:GetText() .. " needs " .. label:PreferredWidth() .. " of its " .. label:GetRectTransform():GetRect().width)
+  names[label:GetText()] = game.words(label:GetGameObject())
+end
+for tab = 1, 6 do
+  local dot = game.find("BackPackPanel/Toggle" .. tab .. "/imgRed")
+  if dot then
+    -- With room between, a quarter of the point's size.
+    local at = game.bounds(dot)
+    local room = (at[3] - at[1]) / 4
+    local around = {at[1] - room, at[2] - room, at[3] + room, at[4] + room}
+    for name, words in pairs(names) do
+      assert(not game.overlap(around, words), "the red point of tab " .. tab .. " touches " .. name)
+    end
+  end
 end
 -- Its 25 cells fill whole rows, each in sight, as a grid that does not scroll must show them, and the grid ends with
 -- its fifth row on any screen, leaving no empty band below it.

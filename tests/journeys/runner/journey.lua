@@ -156,6 +156,17 @@ function game.sprite_on_screen(target)
   return {low.x, low.y, high.x, high.y}
 end
 
+--- The world rectangle of the words of a centred label, as wide and as high as they are set, within its own.
+function game.words(target)
+  local label = object(target)
+  local box, text = game.bounds(label), label:GetComponent("Text")
+  local size = label:GetComponent("RectTransform"):Size()
+  local half_width = math.min(text:PreferredWidth() * (box[3] - box[1]) / size.x, box[3] - box[1]) / 2
+  local half_height = math.min(text:PreferredHeight() * (box[4] - box[2]) / size.y, box[4] - box[2]) / 2
+  local x, y = (box[1] + box[3]) / 2, (box[2] + box[4]) / 2
+  return {x - half_width, y - half_height, x + half_width, y + half_height}
+end
+
 --- The names of the labels that show at or below the object and read nothing.
 function game.blank_labels(target)
   local found = {}
@@ -441,11 +452,7 @@ end
 local function result_prompt()
   local label = game.find("FinishPanel/anyClick/_txt_tap_continue")
   if not label then return {} end
-  local box, text = game.bounds(label), label:GetComponent("Text")
-  local scale = (box[3] - box[1]) / label:GetComponent("RectTransform"):Size().x
-  local half = math.min(text:PreferredWidth() * scale, box[3] - box[1]) / 2
-  local middle = (box[1] + box[3]) / 2
-  return {["the prompt to tap on"] = {middle - half, box[2], middle + half, box[4]}}
+  return {["the prompt to tap on"] = game.words(label)}
 end
 
 --- Through a battle's result screen: taps past the title and the stars until the exits show, then takes one of them.
