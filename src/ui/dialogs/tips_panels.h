@@ -11,6 +11,7 @@
 
 namespace engine {
 class Image;
+class InputField;
 class Text;
 }  // namespace engine
 
@@ -20,7 +21,8 @@ class AnimatorEvent;
 class CBBridgeButton;
 class CBBridgeLabel;
 
-/// A line of text on a background that grows with it. It stays until the player taps the screen.
+/// A line of text on a background that grows with it. It stays until the player taps the screen; a tap on a text
+/// field beneath it puts it away and gives the field the keys that follow.
 class TipsToolPanel : public CBBridgePanelBase {
  public:
   using CBBridgePanelBase::CBBridgePanelBase;
@@ -42,6 +44,7 @@ class TipsToolPanel : public CBBridgePanelBase {
 
  private:
   void OnScreenTap();
+  Handle<engine::InputField> FieldBeneath(Vector2 screenPoint) const;
 
   float defaultWidth = 0;
   int64_t msgID = -1;
