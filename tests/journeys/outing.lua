@@ -293,6 +293,14 @@ game.wait_panel("OllaPanel")
 game.advance(1)
 game.shot("outing_stages")
 assert(panel().targetOPCell._cc.id == STAGE, "the first stage is chosen")
+-- What a stage's card says keeps off the card's right edge.
+local stage_card = panel().gridLayer:GetItem(0):Source():GetTransform()
+local card = game.bounds(stage_card:Find("_back"):GetGameObject())
+local room = 0.01 * (card[3] - card[1])
+for _, part in ipairs({"txtNormal", "txtOption", "tFatigue/FatigueValue"}) do
+  local box = game.bounds(stage_card:Find(part):GetGameObject())
+  assert(box[3] <= card[3] - room, part .. " runs to the edge of its stage's card")
+end
 
 -- Without a heroine, going out asks for one and sends nothing.
 game.tap("OllaPanel/btnGo")
