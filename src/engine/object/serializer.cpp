@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/object/global.h"
 
 namespace engine {
 namespace {
@@ -230,6 +233,76 @@ class Filler {
   const ReferenceResolver& resolve;
 };
 
+/// What a copy takes of an instance of one class, worked out once for the class: walking the bases to the part of each
+/// field, and asking of each field whether a copy takes it, cost more than copying the field. Every field is placed
+/// from the start of the instance, which holds for every instance of the class since no class has a virtual base.
+struct CopyPlan {
+  /// Fields of plain bytes that lie side by side, copied as one.
+  struct Run {
+    std::size_t offset;
+    std::size_t size;
+  };
+  /// A field that a copy writes by its type, after the runs.
+  struct Value {
+    std::size_t offset;
+    const Type* type;
+  };
+
+  std::vector<Run> runs;
+  std::vector<Value> values;
+
+  static const CopyPlan& Of(Instance instance) {
+    auto& plans = Global<std::unordered_map<const Class*, CopyPlan>>();
+    const auto [plan, isNew] = plans.try_emplace(instance.type);
+    if (isNew) plan->second = Make(instance);
+    return plan->second;
+  }
+
+ private:
+  /// A record's private fields are its value, while an `Object`'s are its run-time state.
+  static CopyPlan Make(Instance instance) {
+    const bool isObject = instance.type->IsA(ClassOf<Object>());
+    CopyPlan plan;
+    FieldAddresses fields(instance);
+    for (const Class::Member& member : instance.type->fields) {
+      const Field& field = *member.field;
+      if (field.staticAddress || field.Is(Field::kConst)) continue;
+      if (!field.Is(Field::kSerialized) && (isObject || field.marks.Has("transient"))) continue;
+      const auto offset = static_cast<std::size_t>(static_cast<std::byte*>(fields.Of(member)) -
+                                                   static_cast<std::byte*>(instance.address));
+      if (field.trivialSize != 0) plan.AddBytes(offset, field.trivialSize);
+      if (field.trivialSize == 0 || !IsPlainBytes(field.type->kind)) plan.values.push_back({offset, field.type});
+    }
+    return plan;
+  }
+
+  /// The kinds that `Copier::Copy` copies by their bytes alone, or not at all: a field of one of them that is trivially
+  /// copyable is done with its run.
+  static bool IsPlainBytes(Kind kind) {
+    switch (kind) {
+      case Kind::String:
+      case Kind::Any:
+      case Kind::Handle:
+      case Kind::Record:
+      case Kind::Shared:
+      case Kind::Unique:
+      case Kind::Optional:
+      case Kind::List:
+      case Kind::Map:
+      case Kind::Callback: return false;
+      default: return true;
+    }
+  }
+
+  void AddBytes(std::size_t offset, std::size_t size) {
+    if (!runs.empty() && runs.back().offset + runs.back().size == offset) {
+      runs.back().size += size;
+    } else {
+      runs.push_back({offset, size});
+    }
+  }
+};
+
 class Copier {
  public:
   explicit Copier(const CopyOptions& options) : options(options) {}
@@ -252,20 +325,12 @@ class Copier {
     }
   }
 
-  /// A record's private fields are its value, while an `Object`'s are its run-time state.
   void CopyFields(Instance target, Instance source) {
-    const bool isObject = source.type->IsA(ClassOf<Object>());
-    FieldAddresses targetFields(target);
-    FieldAddresses sourceFields(source);
-    for (const Class::Member& member : source.type->fields) {
-      const Field& field = *member.field;
-      if (field.staticAddress || field.Is(Field::kConst)) continue;
-      if (!field.Is(Field::kSerialized) && (isObject || field.marks.Has("transient"))) continue;
-      void* to = targetFields.Of(member);
-      const void* from = sourceFields.Of(member);
-      if (field.trivialSize != 0) std::memcpy(to, from, field.trivialSize);
-      Copy(*field.type, to, from);
-    }
+    const CopyPlan& plan = CopyPlan::Of(source);
+    auto* const to = static_cast<std::byte*>(target.address);
+    const auto* const from = static_cast<const std::byte*>(source.address);
+    for (const CopyPlan::Run& run : plan.runs) std::memcpy(to + run.offset, from + run.offset, run.size);
+    for (const CopyPlan::Value& value : plan.values) Copy(*value.type, to + value.offset, from + value.offset);
   }
 
  private:

@@ -11,6 +11,7 @@ namespace {
 using test::Burn;
 using test::Element;
 using test::Lantern;
+using test::Potion;
 using test::Spell;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -114,6 +115,29 @@ TEST(Serializer, CopiesAnAssetsRecordsButSharesOtherAssets) {
   EXPECT_EQ(copy->effects[0], copy->effects[1]);
   EXPECT_EQ(dynamic_cast<Burn&>(*copy->finisher).power, 9);
   EXPECT_EQ(copy->follows.Get(), other.get());
+}
+
+// The fields that a copy of a class takes are worked out from the first instance copied, and hold for every other.
+TEST(Serializer, CopiesARecordsPrivateFieldsButNotItsTransientOnesWhereverItLies) {
+  const auto spell = MakeOwned<Spell>();
+  const auto other = MakeOwned<Spell>();
+  std::vector<Potion> originals(2);
+  originals[0].name = "tonic";
+  originals[0].SetStrength(3);
+  originals[0].sips = 5;
+  originals[1].name = "a draught whose name is longer than a short text";
+  originals[1].SetStrength(7);
+  originals[1].spell = spell;
+  const CopyOptions remap{.remap = [&](ObjectId id) { return id == spell->Id() ? other->Id() : id; }};
+
+  for (const Potion& original : originals) {
+    Potion copy;
+    CopyValue(TypeOf<Potion>(), &copy, &original, remap);
+    EXPECT_EQ(copy.name, original.name);
+    EXPECT_EQ(copy.Strength(), original.Strength());
+    EXPECT_EQ(copy.sips, 0);
+    EXPECT_EQ(copy.spell.Get(), original.spell ? other.get() : nullptr);
+  }
 }
 
 }  // namespace
