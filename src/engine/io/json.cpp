@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -28,8 +29,8 @@ class MapKeys {
   }
 
   Data& EntryOf(Data::Map& entries, std::string&& key) {
-    const size_t hash = std::hash<std::string_view>()(key);
-    const uint64_t bit = uint64_t{1} << (hash % 64);
+    const uint64_t hash = HashOf(key);
+    const uint64_t bit = uint64_t{1} << (hash >> 58);
     if (seen & bit) {
       for (size_t i = 0; i < hashes.size(); ++i) {
         if (hashes[i] == hash && entries[i].first == key) return entries[i].second;
@@ -41,7 +42,17 @@ class MapKeys {
   }
 
  private:
-  std::vector<size_t> hashes;
+  /// Cheap, from the length and the first and last eight bytes, which tell nearly all keys of a map apart; keys that
+  /// these do not are told by their texts. The top bits choose the mask's bit.
+  static uint64_t HashOf(std::string_view key) {
+    uint64_t head = 0;
+    uint64_t tail = 0;
+    std::memcpy(&head, key.data(), std::min<size_t>(key.size(), 8));
+    if (key.size() > 8) std::memcpy(&tail, key.data() + key.size() - 8, 8);
+    return ((head ^ key.size()) * 0x9e3779b97f4a7c15 ^ tail) * 0xc2b2ae3d27d4eb4f;
+  }
+
+  std::vector<uint64_t> hashes;
   uint64_t seen = 0;
 };
 

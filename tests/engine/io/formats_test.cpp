@@ -132,14 +132,17 @@ TEST(Json, KeepsOrderAndKindsInBothForms) {
 TEST(Json, AKeyThatComesTwiceKeepsItsFirstPlaceAndItsLastValue) {
   std::string text = R"({"k":1,"n":{"k":2,"k":3})";
   for (int i = 0; i < 300; ++i) text += fmt::format(R"(,"w{}":{})", i, i);
+  // Of one length, and alike in their first and last eight bytes.
+  text += R"(,"abcdefgh1stuvwxyz":5,"abcdefgh2stuvwxyz":6)";
   text += R"(,"k":{"x":4},"w7":8})";
   const Data data = Json::Parse(text);
-  ASSERT_EQ(data.AsMap().size(), 302u);
+  ASSERT_EQ(data.AsMap().size(), 304u);
+  EXPECT_EQ(data["abcdefgh1stuvwxyz"].AsInteger(), 5);
   EXPECT_EQ(data.AsMap().front().first, "k");
   EXPECT_EQ(data["k"], Data(Data::Map{{"x", 4}}));
   EXPECT_EQ(data["n"], Data(Data::Map{{"k", 3}}));
   EXPECT_EQ(data["w7"].AsInteger(), 8);
-  EXPECT_EQ(data.AsMap().back().first, "w299");
+  EXPECT_EQ(data.AsMap().back().first, "abcdefgh2stuvwxyz");
   EXPECT_EQ(Json::ParseBinary(Json::WriteBinary(data)), data);
 }
 
