@@ -35,6 +35,8 @@ assert(game.text(cells[YUNA].valueCount:GetGameObject()) == "3/3")
 assert(cells[KAEDE].txtNoCount:IsActiveSelf(), "Kaede has had her trysts")
 assert(not cells[KAEDE].txtNoJinLi:IsActiveSelf(), "one reason at a time")
 assert(cells[AKARI].txtNoJinLi:IsActiveSelf(), "Akari is out of fatigue")
+-- A tryst spends fatigue, so her mark says that she has too little of it, not that she has too much.
+assert(game.text(cells[AKARI].txtNoJinLi) == "Too little fatigue", game.text(cells[AKARI].txtNoJinLi))
 
 -- The help tells how trysts work.
 game.tap("ShakeStrangerPanel/TL/helpinfo")
