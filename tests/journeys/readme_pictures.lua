@@ -22,7 +22,7 @@ game.tap("BattleMapPanel/btnLineup")
 game.wait_panel("LineupPanel")
 game.advance(0.5)
 game.ready_for_battle()
-game.advance(7)
+game.advance(4.5)
 game.shot("battle")
 
 game.restart()
