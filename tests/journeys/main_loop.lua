@@ -78,6 +78,13 @@ local finish = game.wait_panel("FinishPanel", 30)
 game.wait(function() return finish:State() == vorda.FinishPanel.PlayState.ShowStar end, "the star screen", 20)
 game.advance(1)
 game.shot("result_stars")
+-- Each star that the clear earns lands lit in its burst, before the tap puts the challenge's own star in its place.
+assert(#finish.starEffectRootList > 0, "the first clear earns stars")
+for _, anchor in ipairs(finish.starEffectRootList) do
+  local burst = anchor:ChildCount() > 0 and anchor:Child(anchor:ChildCount() - 1)
+  local star = burst and burst:Find("star")
+  assert(star and star:GetGameObject():IsActiveInHierarchy(), "a new star is lit on the star screen")
+end
 -- The first clear lifts the player a level, and the third heroine's favor rises: each shows over the result.
 local shown = {}
 local function close_notices()
