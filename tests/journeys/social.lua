@@ -231,6 +231,7 @@ for _, path in ipairs({"RecordPanel/_bar", "RecordPanel/_txt_record_title", "Rec
   assert(over_portrait(path), path .. " is drawn under her portrait")
 end
 assert(game.text("RecordPanel/card/txtSignature") == "The kettle is always on.")
+assert(not game.find("RecordPanel/card/txtNoSign"), "a written sign stands alone")
 -- Her counters are those of the account: the battles behind her and the heroines she holds.
 local counts = vorda.Journey.StoredAccount().Statistics
 for field, shown in pairs({TotalPve = "txtTotalPVE", TotalPvp = "txtTotalPVP", TotalCard = "txtTotalCard",

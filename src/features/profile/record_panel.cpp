@@ -60,6 +60,7 @@ bool IsFreeRename() { return Store()->RenameCount < GlobalDesignConfig::_()->Fre
 void RecordPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   BindEditors();
+  txtNoSign->SetText(ToI18n("record_no_sign"));
   btnShare->AddClickEvent([] { SharePanel::Show(SharePanel::ShareType::Record); });
   Store()->CheckOpenFunction(btnShare, FunctionID::FunctionID_Share);
   WorldEvent::RegisterEvent(PlayerResources::CHANGE_REPRESENT_EVENT, Bind(this, &RecordPanel::UpdateRepresentHero));
@@ -114,7 +115,7 @@ void RecordPanel::OnShow() {
   txtCreateTime->SetText(UtilTime::ConvertServerTimeToString(store->CreateTime, "yyyy-MM-dd"));
   FillGrades();
   FillCounters();
-  txtSignature->SetText(store->Sign);
+  ShowSign(store->Sign);
   UpdateRepresentHero({});
   FreshHead();
   ShowBadges();
@@ -145,6 +146,11 @@ void RecordPanel::ShowBadges() {
                             Store()->zrVipKind());
 }
 
+void RecordPanel::ShowSign(const std::string& sign) {
+  txtSignature->SetText(sign);
+  ShowIf(txtNoSign, sign.empty());
+}
+
 void RecordPanel::UpdateRepresentHero(const CBEvent&) {
   const Handle<PaintingMgr> painting = PaintingMgr::Instance();
   painting->ShowHeroPainting(Store()->RepresentHero(), SceneType::Normal, -1, "", "", true, {}, kArtistLayer, {}, false,
@@ -162,7 +168,7 @@ void RecordPanel::OnSignEnsure() {
   ChangeSignProtocol::SendRPC(Bind(this,
                                    [this, sign] {
                                      Store()->Sign = sign;
-                                     txtSignature->SetText(sign);
+                                     ShowSign(sign);
                                      ShowIf(changeSign, false);
                                    }),
                               sign);
