@@ -1,13 +1,20 @@
 -- The whole game from the hub, by taps alone: a new player's first hour in short, the tutorial and the first three
 -- stages, and then every mode that the hub leads to, each opened and left again for the hub, on the next of three
--- screen sizes in turn. Her levels by then have opened them all. The screens of the shop, the gacha, the activities,
--- the card window, the growth road, the smithy, the kitchen and the bag are pictured at each of the three sizes.
+-- screen sizes in turn from the journey's own. Her levels by then have opened them all. The screens of the shop, the
+-- gacha, the activities, the card window, the growth road, the smithy, the kitchen and the bag are pictured at each of
+-- the three sizes, and the others at the size of their turn: run with `JOURNEY_SCREEN` at each size, it pictures them
+-- all at all three.
 local game = require("journey")
 
 local function ui() return vorda.CBGameUIManager.Instance() end
 
 local SIZES = {{1334, 750}, {2160, 1080}, {1024, 768}}
+-- The turns begin on the journey's own screen, so that its runs on the three sizes (`JOURNEY_SCREEN`) between them
+-- show every mode on every size.
 local turn = 0
+for index, size in ipairs(SIZES) do
+  if size[1] == vorda.Screen.Width() and size[2] == vorda.Screen.Height() then turn = index - 1 end
+end
 
 --- The next screen size of the three, in turn.
 local function next_size()
@@ -74,10 +81,24 @@ local function leave_zone(back)
   back_to_hub()
 end
 
+--- Turns the wheel over the list that holds the object, as a player scrolls it, until the object lies within the
+--- list's view.
+local function scroll_to(object)
+  local view = object:GetTransform()
+  while view:Name() ~= "Viewport" do view = view:Parent() end
+  game.wait(function()
+    local shown, within = game.bounds(object), game.bounds(view:GetGameObject())
+    if game.inside(shown, within) then return true end
+    game.scroll(view:GetGameObject(), shown[2] < within[2] and -1 or 1)
+    game.advance(0.2)
+  end, "the list to show " .. object:Name(), 5)
+end
+
 --- Taps each cell that `button` gives a part of, pictured as `name` and its place in the list.
 local function tap_each(cells, button, name, after)
   for index, cell in ipairs(cells) do
     if cell:HasData() and cell:Source():IsActiveInHierarchy() then
+      scroll_to(button(cell))
       game.tap(button(cell))
       game.advance(0.5)
       look_around(name .. "_" .. index)
