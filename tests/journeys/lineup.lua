@@ -216,6 +216,13 @@ game.tap(list.gridCard:GetItem(2).imgRarity:GetGameObject())
 game.wait(function() return #teams:curTeam().heroList == 3 end, "a third member")
 saved()
 
+-- An open assist slot that holds no card shows its plus, as the members' empty places do; a locked one its lock.
+local lineup = ui:GetPanel("LineupPanel")
+local open = lineup.assistTeamPositionList:Item(0)
+assert(open.unlock and not open:GetCard(), "the first assist slot is open and empty")
+local plus = open.Source and open:Source():GetTransform():Find("plus") or nil
+assert(plus and plus:GetGameObject():IsActiveInHierarchy(), "an empty assist slot shows its plus")
+
 -- A refused start toasts and leaves the lineup where it is.
 -- With an assist slot empty, the ready button asks first.
 game.server.refuse(START_STAGE, vorda.ErrCode.ERR_STAMINA_NOT_ENOUGH)
