@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <ranges>
 
 #include "engine/io/bytes.h"
 
@@ -61,16 +62,34 @@ void CheckSize(uint32_t width, uint32_t height) {
 
 Bitmap::Bitmap(int width, int height, Color32 fill) : width(width), height(height), pixels(width * height, fill) {}
 
+// A decoded file comes as four bytes a pixel when it has opacity, and as three when it has none. Both are taken as they
+// are, each pixel written once: a converted copy of the whole surface, and a bitmap filled before the pixels were
+// copied into it, took half as long again as the decoding. Any other form, or three bytes with a transparent colour, is
+// converted first.
 Bitmap Bitmap::Decode(ByteView file) {
   Surface surface = Load(file);
-  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const auto format = [&] { return surface->format->format; };
+  const bool opaque = surface && format() == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
+  if (surface && !opaque && format() != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!surface) throw ParseError(fmt::format("The image is damaged: {}", IMG_GetError()));
   CheckSize(surface->w, surface->h);
 
-  Bitmap bitmap(surface->w, surface->h);
+  Bitmap bitmap;
+  bitmap.width = surface->w;
+  bitmap.height = surface->h;
+  bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.width) * bitmap.height);
   for (int y = 0; y < bitmap.height; ++y) {
     const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-    std::copy_n(reinterpret_cast<const Color32*>(row), bitmap.width, bitmap.Row(y).begin());
+    if (opaque) {
+      const auto pixel = [row](int x) { return Color32(row[3 * x], row[3 * x + 1], row[3 * x + 2]); };
+      const auto pixels = std::views::iota(0, bitmap.width) | std::views::transform(pixel);
+      bitmap.pixels.insert(bitmap.pixels.end(), pixels.begin(), pixels.end());
+    } else {
+      const auto* pixels = reinterpret_cast<const Color32*>(row);
+      bitmap.pixels.insert(bitmap.pixels.end(), pixels, pixels + bitmap.width);
+    }
   }
   return bitmap;
 }

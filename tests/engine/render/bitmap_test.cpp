@@ -1,6 +1,12 @@
 #include "engine/render/bitmap.h"
 
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+
 #include "engine/io/bytes.h"
+#include "engine/io/file.h"
 
 namespace engine {
 namespace {
@@ -14,6 +20,32 @@ TEST(Bitmap, SurvivesEncoding) {
   const Bitmap jpeg = Bitmap::Decode(bitmap.EncodeJpeg(95));
   EXPECT_EQ(jpeg.Width(), 32);
   EXPECT_NEAR(jpeg.At(2, 12).r, 200, 4);
+}
+
+TEST(Bitmap, FilesWithoutOpacityDecodeOpaque) {
+  const Bitmap jpeg = Bitmap::Decode(Bitmap(8, 8, {10, 200, 30, 40}).EncodeJpeg(95));
+  for (int y = 0; y < 8; ++y) {
+    for (const Color32 pixel : jpeg.Row(y)) EXPECT_EQ(pixel.a, 255);
+  }
+
+  // Three bytes a pixel, as a picture without opacity is written.
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+  Bitmap expected(3, 2);
+  for (int y = 0; y < 2; ++y) {
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < 3; ++x) {
+      const Color32 pixel(40 * x + 1, 90 * y + 2, 7 * x + 11 * y);
+      std::copy_n(&pixel.r, 3, row + 3 * x);
+      expected.At(x, y) = pixel;
+    }
+  }
+  const std::string file = std::filesystem::temp_directory_path() / "vorda-bitmap-rgb.png";
+  ASSERT_EQ(IMG_SavePNG(surface.get(), file.c_str()), 0) << IMG_GetError();
+  const Bytes png = File::ReadAllBytes(file);
+  File::Delete(file);
+  EXPECT_EQ(png[25], 2) << "written as colour without opacity";
+  EXPECT_EQ(Bitmap::Decode(png), expected);
 }
 
 TEST(Bitmap, RefusesDamagedFiles) {
