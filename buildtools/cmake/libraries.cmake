@@ -5,6 +5,8 @@ pkg_check_modules(CLIENT_LIBRARIES REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image glesv2 freetype2 openal lua5.4-c++ libcurl libdeflate libcrypto pugixml zlib minizip fmt spdlog)
 # The developer tools' windows, which only the files that draw them see (src/CMakeLists.txt).
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+# The pictures' decoder, which the image library also uses, called directly for PNG files (engine/render/bitmap.cpp).
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(YAML REQUIRED IMPORTED_TARGET yaml-cpp)
 pkg_check_modules(GMOCK REQUIRED IMPORTED_TARGET gmock)

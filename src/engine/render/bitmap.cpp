@@ -2,8 +2,11 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <ranges>
@@ -44,12 +47,66 @@ Bytes Encode(Save save) {
   return file;
 }
 
-Surface Load(ByteView file) {
+Surface LoadJpeg(ByteView file) {
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(file.data(), file.size()),
                                                                   SDL_RWclose);
-  if (stream && IMG_isPNG(stream.get())) return {IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface};
   if (stream && IMG_isJPG(stream.get())) return {IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};
   throw ParseError("The image is neither a PNG nor a JPEG file");
+}
+
+/// A PNG file that libpng reads, and the first error that it reports.
+struct PngReading {
+  ByteView file;
+  std::size_t read = 0;
+  char error[200] = "";
+};
+
+void ReadPngBytes(png_structp png, png_bytep into, std::size_t count) {
+  auto& reading = *static_cast<PngReading*>(png_get_io_ptr(png));
+  if (count > reading.file.size() - reading.read) png_error(png, "the file ends early");
+  std::memcpy(into, reading.file.data() + reading.read, count);
+  reading.read += count;
+}
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+  auto& reading = *static_cast<PngReading*>(png_get_error_ptr(png));
+  std::snprintf(reading.error, sizeof reading.error, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+/// Decodes the file into `rows`, four bytes a pixel, whatever form it holds them in; false, with the error in
+/// `reading`, where it is damaged. `checked` leaves out the file's own checksums. libpng reports an error by a long
+/// jump back into this function, past its own frames, so nothing here needs destroying but what libpng made.
+bool ReadPng(PngReading& reading, bool checked, png_bytepp rows) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, OnPngError, OnPngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    std::snprintf(reading.error, sizeof reading.error, "out of memory");
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_set_read_fn(png, &reading, ReadPngBytes);
+  if (checked) {
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+  }
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  png_read_image(png, rows);
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
 }
 
 void CheckSize(uint32_t width, uint32_t height) {
@@ -58,16 +115,32 @@ void CheckSize(uint32_t width, uint32_t height) {
   }
 }
 
+bool IsPng(ByteView file) { return file.size() >= 8 && png_sig_cmp(file.data(), 0, 8) == 0; }
+
+// libpng writes the rows straight into the bitmap, where the image library wrote them into a surface of its own, which
+// was converted into another and copied again: half as long again as the decoding.
+Bitmap DecodePng(ByteView file, bool checked) {
+  const glm::ivec2 size = Bitmap::MeasurePng(file);
+  Bitmap bitmap(size.x, size.y);
+  std::vector<png_bytep> rows(bitmap.Height());
+  for (int y = 0; y < bitmap.Height(); ++y) rows[y] = reinterpret_cast<png_bytep>(bitmap.Row(y).data());
+  PngReading reading{file};
+  if (!ReadPng(reading, checked, rows.data())) throw ParseError(fmt::format("The image is damaged: {}", reading.error));
+  return bitmap;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Color32 fill) : width(width), height(height), pixels(width * height, fill) {}
 
-// A decoded file comes as four bytes a pixel when it has opacity, and as three when it has none. Both are taken as they
-// are, each pixel written once: a converted copy of the whole surface, and a bitmap filled before the pixels were
-// copied into it, took half as long again as the decoding. Any other form, or three bytes with a transparent colour, is
+Bitmap Bitmap::Decode(ByteView file) { return IsPng(file) ? DecodePng(file, false) : DecodeJpeg(file); }
+
+Bitmap Bitmap::DecodeChecked(ByteView file) { return IsPng(file) ? DecodePng(file, true) : DecodeJpeg(file); }
+
+// A JPEG file decodes to three bytes a pixel, which are taken as they are, each pixel written once; any other form is
 // converted first.
-Bitmap Bitmap::Decode(ByteView file) {
-  Surface surface = Load(file);
+Bitmap Bitmap::DecodeJpeg(ByteView file) {
+  Surface surface = LoadJpeg(file);
   const auto format = [&] { return surface->format->format; };
   const bool opaque = surface && format() == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
   if (surface && !opaque && format() != SDL_PIXELFORMAT_RGBA32) {

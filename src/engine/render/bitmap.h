@@ -39,6 +39,9 @@ class Bitmap {
 
   /// Reads a PNG or JPEG file's content. Throws `ParseError` when it is neither, damaged, or too large.
   static Bitmap Decode(std::span<const std::uint8_t> file);
+  /// The same for a file whose bytes were checked as they were read, as a bundle's are: a PNG file's own checksums,
+  /// a quarter of its decoding, are not taken again.
+  static Bitmap DecodeChecked(std::span<const std::uint8_t> file);
   /// Reads the size from a PNG file's header. Throws `ParseError` when it is no PNG file, or too large.
   static glm::ivec2 MeasurePng(std::span<const std::uint8_t> file);
   std::vector<std::uint8_t> EncodePng() const;
@@ -64,6 +67,8 @@ class Bitmap {
   bool operator==(const Bitmap&) const = default;
 
  private:
+  static Bitmap DecodeJpeg(std::span<const std::uint8_t> file);
+
   int width = 0;
   int height = 0;
   std::vector<Color32> pixels;

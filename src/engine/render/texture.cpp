@@ -15,8 +15,9 @@ void Texture::ReadPayload(std::vector<std::uint8_t> png) {
 void Texture::KeepPayloadPart(const File::Part& part) { filePart = part; }
 
 Bitmap Texture::ReadPixels() const {
-  if (!imageFile.empty()) return Bitmap::Decode(imageFile);
-  return filePart ? Bitmap::Decode(File::ReadPart(*filePart)) : pixels;
+  // Both were checked as they were read: the bundle's file as it was opened, and a part of it as it is read again.
+  if (!imageFile.empty()) return Bitmap::DecodeChecked(imageFile);
+  return filePart ? Bitmap::DecodeChecked(File::ReadPart(*filePart)) : pixels;
 }
 
 Bitmap Texture::ReadPixelsForDevice() const {

@@ -48,10 +48,24 @@ TEST(Bitmap, FilesWithoutOpacityDecodeOpaque) {
   EXPECT_EQ(Bitmap::Decode(png), expected);
 }
 
+TEST(Bitmap, AFileCheckedAlreadyIsDecodedWithoutItsOwnChecksums) {
+  Bitmap bitmap(16, 8, {10, 20, 30, 255});
+  bitmap.Paste(Bitmap(4, 4, {200, 100, 50, 128}), 3, 2);
+  const Bytes file = bitmap.EncodePng();
+  EXPECT_EQ(Bitmap::DecodeChecked(file), bitmap);
+
+  // The last four bytes before the end's chunk are the checksum of the last chunk of pixels.
+  Bytes wrongChecksum = file;
+  wrongChecksum[wrongChecksum.size() - 13] ^= 0xff;
+  EXPECT_THROW(Bitmap::Decode(wrongChecksum), ParseError);
+  EXPECT_EQ(Bitmap::DecodeChecked(wrongChecksum), bitmap);
+}
+
 TEST(Bitmap, RefusesDamagedFiles) {
   const Bytes file = Bitmap(32, 32, Color::kWhite).EncodePng();
   for (const std::size_t length : {std::size_t{0}, std::size_t{4}, std::size_t{20}, file.size() / 2}) {
     EXPECT_THROW(Bitmap::Decode(std::span(file).first(length)), ParseError) << length;
+    EXPECT_THROW(Bitmap::DecodeChecked(std::span(file).first(length)), ParseError) << length;
   }
   EXPECT_THROW(Bitmap::MeasurePng(std::span(file).first(20)), ParseError);
   EXPECT_THROW(Bitmap::MeasurePng(Bitmap(Bitmap::kMaxSide + 1, 1).EncodePng()), ParseError);
