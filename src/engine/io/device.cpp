@@ -26,6 +26,13 @@ struct LocalClipboard {
   std::string text;
 };
 
+/// The identifier worked out for a persistent folder: it is asked for at every report and sign-in, and the first hash
+/// of a process also sets up the cryptography library.
+struct KnownIdentifier {
+  std::string folder;
+  std::string identifier;
+};
+
 std::string FirstLine(const char* path) {
   std::string line;
   std::getline(std::ifstream(path), line);
@@ -72,10 +79,15 @@ std::string OperatingSystem() {
 }
 
 std::string UniqueIdentifier() {
-  std::string machine = FirstLine("/etc/machine-id");
-  if (machine.empty()) machine = Kernel().nodename;
-  const auto digest = Crypto::Sha256(AsBytes(machine + Folders::Persistent()));
-  return Encoding::ToHex(std::span(digest).first(16));
+  KnownIdentifier& known = Global<KnownIdentifier>();
+  const std::string folder = Folders::Persistent();
+  if (known.identifier.empty() || known.folder != folder) {
+    std::string machine = FirstLine("/etc/machine-id");
+    if (machine.empty()) machine = Kernel().nodename;
+    const auto digest = Crypto::Sha256(AsBytes(machine + folder));
+    known = {folder, Encoding::ToHex(std::span(digest).first(16))};
+  }
+  return known.identifier;
 }
 
 SystemLanguage Language() {

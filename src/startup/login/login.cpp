@@ -32,8 +32,10 @@ Routine Login::StartUp() {
   if (!bundles->Inited()) StartRoutine(bundles->InitAsync());
   while (!bundles->Inited()) co_await engine::NextFrame();
   // The first text of the login screen would read the locale in the frame that opens it with the opening film, and
-  // double that frame; nothing is on the screen yet in this one.
+  // double that frame; nothing is on the screen yet in this one. So would the report of the start, whose device
+  // identifier is the process's first hash and sets up the cryptography library; the device keeps it from here on.
   I18n::Instance()->Init();
+  engine::Device::UniqueIdentifier();
   co_await engine::NextFrame();
 
   VordaLua::InitVordaEnv();

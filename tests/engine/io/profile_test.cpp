@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/io/credential_store.h"
+#include "engine/io/device.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
@@ -78,6 +79,21 @@ TEST(CredentialStore, KeepsSecretsSealedAndPrivate) {
   EXPECT_EQ(CredentialStore::Read("Cert.bytes"), "again");
   CredentialStore::Delete("Cert.bytes");
   EXPECT_FALSE(CredentialStore::Read("Cert.bytes"));
+}
+
+TEST(Device, TheIdentifierIsThatOfTheProfileInUse) {
+  const std::string own = Device::UniqueIdentifier();
+  EXPECT_THAT(own, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_EQ(Device::UniqueIdentifier(), own);
+
+  const std::string profile = Folders::Persistent();
+  Folders::UseProfile(test::ScratchFolder() + "/other");
+  const std::string other = Device::UniqueIdentifier();
+  EXPECT_THAT(other, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_NE(other, own);
+  Folders::UseProfile(profile.substr(0, profile.rfind('/')));
+  EXPECT_EQ(Folders::Persistent(), profile);
+  EXPECT_EQ(Device::UniqueIdentifier(), own);
 }
 
 }  // namespace
