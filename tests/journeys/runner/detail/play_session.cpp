@@ -168,9 +168,8 @@ void PlaySession::Start(bool asNewDevice) {
   gaps.onAssetMissing.Add(Bind(this, &PlaySession::OnAssetMissing));
   gaps.onControlMissing.Add(
       Bind(this, [this](std::string_view field) { Report(fmt::format("No object for {}", field)); }));
-  gaps.onTextMissing.Add(Bind(this, [this](std::string_view key) {
-    if (LooksLikeKey(key)) missingKeys.emplace(key);
-  }));
+  // Only noted here: which of them are keys is told between the frames, so that the game's frames do not pay for it.
+  gaps.onTextMissing.Add(Bind(this, [this](std::string_view key) { missingKeys.emplace(key); }));
 
   const vorda::SessionSettings& settings = vorda::SessionSettings::Instance();
   const vorda::PlatformSettings& platform = vorda::PlatformSettings::Instance();
@@ -221,7 +220,8 @@ void PlaySession::Report(std::string_view problem) {
 void PlaySession::CheckLabels() {
   for (const engine::Handle<engine::Text> label : engine::Scenes::FindComponents<engine::Text>()) {
     const std::string& text = label->GetText();
-    if (label->IsActiveAndEnabled() && (text.starts_with("_txt_") || missingKeys.contains(text))) {
+    if (label->IsActiveAndEnabled() &&
+        (text.starts_with("_txt_") || (missingKeys.contains(text) && LooksLikeKey(text)))) {
       Report(fmt::format("Untranslated key {} on {}", text, label->GetGameObject()->Path()));
     }
   }

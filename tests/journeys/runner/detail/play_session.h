@@ -76,6 +76,8 @@ class PlaySession : public engine::Object {
   bool servesUpdate = false;
 
   std::vector<AnnouncedError> announcedErrors;
+  /// The texts that were looked up in the locale and not found; a label that shows one that looks like a key is
+  /// untranslated.
   std::set<std::string, std::less<>> missingKeys;
   std::vector<std::string> problems;
   std::vector<std::string> logged;
