@@ -13,18 +13,23 @@ constexpr int kLowestSampleRate = 1000;
 }  // namespace
 
 Recording::Recording(Bytes samples)
-    : part{.size = static_cast<std::uint32_t>(samples.size())}, samples(std::move(samples)) {}
+    : part{.size = static_cast<std::uint32_t>(samples.size())}, held(std::move(samples)) {}
 
 Recording::Recording(File::Part part) : part(std::move(part)) {}
 
-const Bytes& Recording::Samples() const {
+ByteView Recording::Samples() const {
   lastWanted = Time::RealNow();
-  if (!samples) samples = File::ReadPart(part);
-  return *samples;
+  if (!IsInFile()) return held;
+  if (!read) {
+    auto samples = std::make_unique_for_overwrite<std::uint8_t[]>(part.size);
+    File::ReadPart(part, {samples.get(), part.size});
+    read = std::move(samples);
+  }
+  return {read.get(), part.size};
 }
 
 void Recording::LetGoIfUnwantedSince(double time) const {
-  if (IsInFile() && lastWanted < time) samples.reset();
+  if (IsInFile() && lastWanted < time) read.reset();
 }
 
 Cue Cue::Read(ArchiveEntry entry, const Cue* original) {

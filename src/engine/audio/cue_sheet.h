@@ -20,7 +20,7 @@ class Recording {
   std::size_t Size() const { return part.size; }
   /// Raises ParseError where the file's bytes are no longer those that the sheet was checked with, and IoError where
   /// the file cannot be read. For use within one call.
-  const Bytes& Samples() const;
+  ByteView Samples() const;
   /// Lets go of samples that the file can give again, when they have not been wanted since `time` (in real seconds).
   void LetGoIfUnwantedSince(double time) const;
 
@@ -28,7 +28,10 @@ class Recording {
   bool IsInFile() const { return !part.path.empty(); }
 
   File::Part part;
-  mutable std::optional<Bytes> samples;
+  /// Those of a sheet that holds its sounds.
+  Bytes held;
+  /// Those read from the file, into memory that is not zeroed first: a piece of music is megabytes.
+  mutable std::unique_ptr<std::uint8_t[]> read;
   mutable double lastWanted = 0;
 };
 
@@ -42,7 +45,7 @@ struct Cue {
   int LengthMs() const;
   double Seconds() const;
   /// Reads the recording if it has not been read: see `Recording::Samples`.
-  const Bytes& Samples() const { return recording->Samples(); }
+  ByteView Samples() const { return recording->Samples(); }
 
   int id = 0;
   std::string name;

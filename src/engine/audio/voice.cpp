@@ -50,7 +50,7 @@ bool Voice::OpenDevice() {
 Voice::Voice(const Cue& cue, double startSeconds, bool loop, float gain) : device(Global<std::shared_ptr<Device>>()) {
   if (!device) return;
   alGenBuffers(1, &buffer);
-  const Bytes& samples = cue.Samples();
+  const ByteView samples = cue.Samples();
   alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<int>(samples.size()), cue.sampleRate);
   alGenSources(1, &source);
   alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));

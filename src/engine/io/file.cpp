@@ -92,14 +92,19 @@ Bytes File::ReadAllBytes(const std::string& path) {
 }
 
 Bytes File::ReadPart(const Part& part) {
+  Bytes content(part.size);
+  ReadPart(part, content);
+  return content;
+}
+
+void File::ReadPart(const Part& part, std::span<std::uint8_t> into) {
   const Stream stream(std::fopen(part.path.c_str(), "rbe"), &std::fclose);
   if (!stream) Check(LastError(), "read", part.path);
-  Bytes content(part.size);
-  const bool found = std::fseek(stream.get(), static_cast<long>(part.offset), SEEK_SET) == 0 &&
-                     std::fread(content.data(), 1, content.size(), stream.get()) == content.size();
+  const bool found = into.size() == part.size &&
+                     std::fseek(stream.get(), static_cast<long>(part.offset), SEEK_SET) == 0 &&
+                     std::fread(into.data(), 1, into.size(), stream.get()) == into.size();
   if (std::ferror(stream.get())) Check(LastError(), "read", part.path);
-  if (!found || Encoding::Crc32(content) != part.crc) throw ParseError(fmt::format("{} is damaged", part.path));
-  return content;
+  if (!found || Encoding::Crc32(into) != part.crc) throw ParseError(fmt::format("{} is damaged", part.path));
 }
 
 File::Reader::Reader(const std::string& path) : path(path), stream(std::fopen(path.c_str(), "rbe"), &std::fclose) {

@@ -30,6 +30,9 @@ struct Part {
 
 /// The part's bytes. ParseError when they are no longer those that it was taken from; IoError when they cannot be read.
 Bytes ReadPart(const Part& part);
+/// The same into `into`, which holds `part.size` bytes, so that they need not be zeroed first. Its bytes are undefined
+/// after an error.
+void ReadPart(const Part& part, std::span<std::uint8_t> into);
 
 /// Reads a file from its start in pieces, each straight into where it is kept, so that a large file is not held twice.
 class Reader {

@@ -129,7 +129,7 @@ TEST_F(AudioSourceTest, ASoundIsReadWhenFirstPlayedAndOneDamagedSinceIsTold) {
   EXPECT_EQ(source->GetStatus(), Status::Preparing);
   // A cue like another shares its recording, read once.
   const CueSheet& sheet = *Audio::FindCueSheet("Test");
-  EXPECT_EQ(&sheet.Find("again")->Samples(), &sheet.Find("second")->Samples());
+  EXPECT_EQ(sheet.Find("again")->Samples().data(), sheet.Find("second")->Samples().data());
 }
 
 // A voice plays from a copy of its own, so a sound is let go of once it has not been started for ten seconds, and read
