@@ -8,6 +8,7 @@
 #include "design/home/sd_way_point_config.h"
 #include "design/stories/story_config.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/object/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -40,7 +41,12 @@ constexpr int kStander = 103;  // Akari waiting with a task.
 
 class CourtyardChibis : public testing::Test {
  protected:
-  CourtyardChibis() { EXPECT_TRUE(test::EnterCourtyard()); }
+  // Seeded, so that where the walkers are born and where they wander is the same in every run: unseeded, the second
+  // walker's walk now and then crossed the cell that the first holds and released it, as two walkers on one cell do.
+  CourtyardChibis() {
+    engine::Random::Seed(5);
+    EXPECT_TRUE(test::EnterCourtyard());
+  }
 
   Handle<SDAgent> Make(int incident) {
     std::string errcode;
