@@ -99,6 +99,20 @@ game.arrive("the hot spring")
 game.advance(1)
 assert(not ui:GetPanel("BannerPanel"), "the hub's banner over the hot spring")
 game.shot("spa_window")
+-- The hot spring opens on its pool whole on every screen, however it was resized: each of its baths, with the water
+-- on either side of her, stands on the screen.
+for _, size in ipairs({{1024, 768}, {2160, 1080}, {1334, 750}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  local camera = vorda.HonJinManager._():ControllerCamera()
+  for _, post in ipairs({1201, 1202, 1203, 1204}) do
+    local bath = spa.dicAllSlotGo[post]:GetTransform():Position()
+    local left = camera:WorldToScreenPoint({bath.x - 0.65, bath.y, bath.z})
+    local right = camera:WorldToScreenPoint({bath.x + 0.65, bath.y, bath.z})
+    assert(left.x >= 0 and right.x <= size[1], string.format("%dx%d: the bath %d spans %.0f to %.0f", size[1],
+      size[2], post, left.x, right.x))
+  end
+end
 -- Whoever stands in the hot spring's room stands clear of its ways in, at each screen size.
 for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.resize(size[1], size[2])
