@@ -57,10 +57,22 @@ local function takeOverTradeIn(panel)
   end)
 end
 
+--- Without the tabs the list stands in the middle, as wide as its columns, where it left their place empty on its left.
+local function centreList(panel)
+  local list = panel.gridCard:Source()
+  local grid, area = list:GetComponent("GridFormMono"), vorda.RectTransform.Of(list)
+  local half = (grid.groupSize * grid.itemWidth) / 2 + 12
+  area:SetAnchorMin({x = 0.5, y = area:AnchorMin().y})
+  area:SetAnchorMax({x = 0.5, y = area:AnchorMax().y})
+  area:SetOffsetMin({x = -half, y = area:OffsetMin().y})
+  area:SetOffsetMax({x = half, y = area:OffsetMax().y})
+end
+
 function HeroListPanelLua.onReady(panel)
   takeOverTradeIn(panel)
   local tabs = panel:Source():GetTransform():Find("modeTabs")
   if tabs then tabs:GetGameObject():SetActive(not vorda.HeroListPanel.isLineup) end
+  if vorda.HeroListPanel.isLineup then centreList(panel) end
   for _, mode in ipairs(MODES) do
     local tab = toggle(panel, mode.tab)
     if tab then tab.onValueChanged:Add(function(on) if on then enter(panel, mode) end end) end
