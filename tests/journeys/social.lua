@@ -223,6 +223,9 @@ local record = game.wait_panel("RecordPanel")
 game.advance(2)
 game.shot("record")
 assert(game.text("RecordPanel/card/txtPlayerName") == store:PlayerName())
+-- She stands clear of the card, her sword too.
+local figure = game.figure_on_screen(vorda.PaintingMgr.Instance().bodyWrapTrans)
+assert(figure and not game.overlap(figure, game.screen_bounds("RecordPanel/card")), "her portrait touches the card")
 -- Her portrait stands over the backdrop, and under the bar and the card, and under the editors when they open.
 local portrait = vorda.PaintingMgr.Instance():SortingOrder()
 local function over_portrait(path) return game.drawing_order(path) > portrait end

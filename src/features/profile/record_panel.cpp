@@ -38,7 +38,7 @@ namespace {
 
 constexpr char kSettingPanel[] = "SettingPanel";
 /// Where the heroine stands beside the card, and the layer of her animations there.
-constexpr float kArtistX = -3.42f;
+constexpr float kArtistX = -4.0f;
 constexpr int kArtistLayer = 5;
 /// She stands over the window's backdrop and under all the rest: its bar, the card and the editors over it.
 constexpr int kArtistOrder = -1;
