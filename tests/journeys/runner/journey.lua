@@ -75,12 +75,16 @@ local function object(target)
   return type(target) == "string" and (game.find(target) or error("There is no active " .. target, 3)) or target
 end
 
+--- The rectangle of the screen, left, bottom, right, top, that the camera shows a world rectangle at.
+local function on_screen(camera, left, bottom, right, top)
+  local low = camera:WorldToScreenPoint({left, bottom, 0})
+  local high = camera:WorldToScreenPoint({right, top, 0})
+  return {low.x, low.y, high.x, high.y}
+end
+
 --- The rectangle of the screen that an object of the interface covers: left, bottom, right, top.
 function game.screen_bounds(target)
-  local bounds, camera = game.bounds(object(target)), vorda.CBGameUIManager.Instance():UICamera()
-  local low = camera:WorldToScreenPoint({bounds[1], bounds[2], 0})
-  local high = camera:WorldToScreenPoint({bounds[3], bounds[4], 0})
-  return {low.x, low.y, high.x, high.y}
+  return on_screen(vorda.CBGameUIManager.Instance():UICamera(), table.unpack(game.bounds(object(target))))
 end
 
 step("wait_for", function(path, patience)
@@ -139,9 +143,7 @@ function game.figure_on_screen(target)
   local camera = figure and game.drawn_by(figure:GetGameObject())[1]
   if not camera then return nil end
   local drawn = figure:WorldBounds()
-  local low = camera:WorldToScreenPoint({drawn.x, drawn.y, 0})
-  local high = camera:WorldToScreenPoint({drawn.x + drawn.width, drawn.y + drawn.height, 0})
-  return {low.x, low.y, high.x, high.y}
+  return on_screen(camera, drawn.x, drawn.y, drawn.x + drawn.width, drawn.y + drawn.height)
 end
 
 --- The rectangle of the screen, left, bottom, right, top, that the object's sprite covers, as the camera that draws it
@@ -151,9 +153,7 @@ function game.sprite_on_screen(target)
   local camera = sprite and game.drawn_by(sprite:GetGameObject())[1]
   if not camera then return nil end
   local drawn = sprite:Bounds()
-  local low = camera:WorldToScreenPoint({drawn.x, drawn.y, 0})
-  local high = camera:WorldToScreenPoint({drawn.x + drawn.width, drawn.y + drawn.height, 0})
-  return {low.x, low.y, high.x, high.y}
+  return on_screen(camera, drawn.x, drawn.y, drawn.x + drawn.width, drawn.y + drawn.height)
 end
 
 --- The world rectangle of the words of a centred label, as wide and as high as they are set, within its own.
