@@ -1,5 +1,6 @@
--- A stage fought from its start request: won by tapping the skill blocks, lost on time, quit from the pause menu, and
--- fought through a cut connection, with its end report refused once, and with it refused for another cause.
+-- A stage fought from its start request: won by tapping the skill blocks, lost on time with the guide that the defeat
+-- brings up, quit from the pause menu, and fought through a cut connection, with its end report refused once, and with
+-- it refused for another cause.
 local game = require("journey")
 
 local END_STAGE = 11005
@@ -155,7 +156,23 @@ assert(not battle.pauseInfo:IsActive(), "no pause after the finish")
 game.advance(0.4)
 game.shot("lost_on_time")
 game.leave_results("results_time_over")
-game.back_on_map()
+
+-- The way back from the defeat brings up the guide to growing stronger, once; its back button leads home.
+game.wait_panel("FailGuidePanel")
+assert(not player._LastFail, "once")
+game.advance(0.5)
+game.shot("fail_guide")
+-- On a wide screen its cards stay in the middle.
+game.resize(2160, 1080)
+local guideLeft, guideRight = span("FailGuidePanel/_bar")
+local rowLeft = span("FailGuidePanel/item (0)")
+local _, rowRight = span("FailGuidePanel/item (2)")
+local offset = (rowLeft + rowRight) / 2 - (guideLeft + guideRight) / 2
+game.resize()
+assert(math.abs(offset) < 0.05, "the guide's cards stand off the middle by " .. offset)
+game.tap("FailGuidePanel/btnBack")
+game.wait_panel("HonJinPanel")
+assert(not vorda.FailGuidePanel.ShowAfterDefeat(), "nothing to guide without a defeat")
 
 -- Quit from the pause menu: nothing is reported, and the player is back home.
 battle, stage = start_first_stage()
@@ -168,6 +185,7 @@ game.wait_panel("DialogPanel")
 game.tap("DialogPanel/btnOk")
 assert(not net:IsOpCodeUnAcked(END_STAGE), "a quit sends no report")
 game.back_on_map()
+assert(not ui:GetPanel("FailGuidePanel"), "a quit is no defeat to guide")
 game.shot("back_after_quit")
 
 -- The connection is cut mid-fight: the battle stands still until the session is back, then goes on to its end,
@@ -210,26 +228,6 @@ game.wait_panel("TipsToolPanel")
 game.shot("report_refused_otherwise")
 game.server.refuse(END_STAGE, nil)
 game.back_on_map()
-
--- After a defeat the guide offers the ways to grow stronger; its back button leads home.
-local player = vorda.PlayerResources.Instance()
-player._LastFail = true
-assert(vorda.FailGuidePanel.ShowAfterDefeat(), "the guide opens after a defeat")
-assert(not player._LastFail, "once")
-game.wait_panel("FailGuidePanel")
-game.advance(0.5)
-game.shot("fail_guide")
--- On a wide screen its cards stay in the middle.
-game.resize(2160, 1080)
-screenLeft, screenRight = span("FailGuidePanel/_bar")
-local rowLeft = span("FailGuidePanel/item (0)")
-local _, rowRight = span("FailGuidePanel/item (2)")
-local offset = (rowLeft + rowRight) / 2 - (screenLeft + screenRight) / 2
-game.resize()
-assert(math.abs(offset) < 0.05, "the guide's cards stand off the middle by " .. offset)
-game.tap("FailGuidePanel/btnBack")
-game.wait_panel("HonJinPanel")
-assert(not vorda.FailGuidePanel.ShowAfterDefeat(), "nothing to guide without a defeat")
 
 -- Its pictures answer a finger and lead to their screens: awakening to the cards, forging to the smithy.
 for _, way in ipairs({{"item (1)", "HeroListPanel"}, {"item (2)", "BSPanel"}}) do

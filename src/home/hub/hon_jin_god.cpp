@@ -16,6 +16,7 @@
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/spa/spa_mgr.h"
+#include "features/stage/fail_guide_panel.h"
 #include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
@@ -172,16 +173,19 @@ void HonJinGod::BattleBack(const std::shared_ptr<WhereGotoCfg>& cfg) {
 }
 
 void HonJinGod::BattleBackCallBack() {
-  if (_lockPanelName.empty()) return;
-  CBGameUIManager::Instance()->OpenWindow(std::exchange(_lockPanelName, ""));
+  if (!_lockPanelName.empty()) CBGameUIManager::Instance()->OpenWindow(std::exchange(_lockPanelName, ""));
+  FailGuidePanel::ShowAfterDefeat();
 }
 
 void HonJinGod::SetJumpName(const std::string& name) { jumpPanelName = name; }
 
 void HonJinGod::FinishOpenPanel() {
-  if (jumpPanelName.empty()) return;
-  const std::string panel = std::exchange(jumpPanelName, "");
-  CBGameUIManager::Instance()->OpenWindow(panel, GetCurrentHonjinWindowName(), true, true);
+  if (!jumpPanelName.empty()) {
+    CBGameUIManager::Instance()->OpenWindow(std::exchange(jumpPanelName, ""), GetCurrentHonjinWindowName(), true, true);
+  }
+  // The way back from a defeat ends here, or in the call back where it leads into no part of the home base, and the
+  // guide to growing stronger opens over the screen that it comes back to.
+  FailGuidePanel::ShowAfterDefeat();
 }
 
 bool HonJinGod::IsHJ(std::string_view scenename) const {
