@@ -59,6 +59,7 @@ void WireEffects() {
     return {played->EffectId(), played->Effect()};
   };
   ui.stopEffect = [](std::uint64_t effectId) { CBEffectPool::Instance()->StopEffect(effectId); };
+  ui.installPoolActions = &InstallPoolActions;
 }
 
 /// The update and the telemetry go where the chosen deployment says.

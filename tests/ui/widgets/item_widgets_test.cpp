@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "assets/asset_bundle_manager.h"
+#include "assets/pictures.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
 #include "design/items/item_config.h"
@@ -141,6 +143,39 @@ TEST_F(ItemWidgets, APooledItemComesOutAsNewAndLetsItsIconGoWhenItIsBack) {
   item->GetTransform()->SetParent(row, false);
   pool->ReleasePoolObj(row->GetGameObject());
   EXPECT_FALSE(good->Item->GetSprite());
+}
+
+// A card widget that goes back to the pool lets go of the bundles of its portrait and skills, which its images hold, so
+// that a widget parked in the pool keeps none of them loaded.
+TEST_F(ItemWidgets, APooledCardLetsGoOfItsPicturesBundlesWhenItIsBack) {
+  const struct {
+    const char* widget;
+    const char* part;
+    const char* picture;
+  } cases[] = {
+      {"items/ItemBigCardNormal", "imgChara", "UIMain/Img/Bg/growroad/akari"},
+      {"items/ItemBigCardLineup", "imgChara", "UIMain/Img/Bg/growroad/akari"},
+      {"items/ItemBigCardLineup", "normal/SquareSkill/imgSquare", "UIMain/Img/Icon/Skill/akari_passive"},
+      {"items/ItemBigCardLineup", "normal/SpSkill/imgSp", "UIMain/Img/Icon/Skill/akari_sihun"},
+      {"items/ItemBigCardLottery", "imgChara", "UIMain/Img/Bg/growroad/akari"},
+      {"items/ItemHero", "imgIcon", "UIMain/Img/Bg/growroad/akari"},
+  };
+  const Handle<ObjPool> pool = ui->GetObjPool();
+  InstallPoolActions(pool);
+  const Handle<AssetBundleManager> bundles = AssetBundleManager::Instance();
+  for (const auto& [widget, part, picture] : cases) {
+    SCOPED_TRACE(std::string(widget) + " " + part);
+    const Handle<GameObject> card = pool->GetPoolObj(widget, false);
+    const Handle<Image> image = card->GetTransform()->Find(part)->GetComponent<Image>();
+    UtilGame::ShowImage(image, picture);
+    ASSERT_TRUE(image->GetSprite());
+    const Handle<RectTransform> row = MakeRoot(100);
+    card->GetTransform()->SetParent(row, false);
+    pool->ReleasePoolObj(row->GetGameObject());
+    EXPECT_FALSE(image->GetSprite());
+    test::StepSeconds(6);
+    EXPECT_FALSE(bundles->GetAssetBundleInfo(picture));
+  }
 }
 
 TEST_F(ItemWidgets, APooledItemComesBackWithItsBadgesAsTheTemplateHasThem) {

@@ -19,16 +19,21 @@ using Picture = std::pair<const char*, const char*>;
 constexpr Picture kBigCardPictures[] = {{"imgChara", "UIMain/Img/Bg/growroad/"},
                                         {"SquareSkill/imgSquare", "UIMain/Img/Icon/Skill/"},
                                         {"SpSkill/imgSp", "UIMain/Img/Icon/Skill/"}};
+/// A lineup's card keeps its skills among the parts of its normal face.
+constexpr Picture kLineupPictures[] = {{"imgChara", "UIMain/Img/Bg/growroad/"},
+                                       {"normal/SquareSkill/imgSquare", "UIMain/Img/Icon/Skill/"},
+                                       {"normal/SpSkill/imgSp", "UIMain/Img/Icon/Skill/"}};
 constexpr Picture kLotteryPictures[] = {{"imgChara", "UIMain/Img/Bg/growroad/"}};
 constexpr Picture kHeroPictures[] = {{"imgIcon", "UIMain/Img/Bg/growroad/"}};
 
-/// Lets go of the picture of the image at each child path, which it holds under its folder.
+/// Lets go of the picture of the image at each child path, which it holds under its folder. The image is what holds the
+/// picture's bundle, as every picture shown by its path is held, so that a widget parked in the pool keeps none loaded.
 void ReleasePictures(Handle<GameObject> object, std::span<const Picture> pictures) {
   for (const auto& [path, folder] : pictures) {
     const Handle<Transform> child = object->GetTransform()->Find(path);
     const Handle<engine::Image> image = child ? child->GetComponent<engine::Image>() : nullptr;
     if (!image || !image->GetSprite()) continue;
-    AssetBundleManager::Instance()->UnloadAsset(child, std::string(folder) + image->GetSprite()->Name());
+    AssetBundleManager::Instance()->UnloadAsset(image, std::string(folder) + image->GetSprite()->Name());
     image->SetSprite(nullptr);
     image->SetMaterial(nullptr);
   }
@@ -69,9 +74,7 @@ void InstallPoolActions(Handle<ObjPool> pool) {
   pool->releaseObjAction["items/ItemBigCardNormal"] = [](Handle<GameObject> o) {
     ReleasePictures(o, kBigCardPictures);
   };
-  pool->releaseObjAction["items/ItemBigCardLineup"] = [](Handle<GameObject> o) {
-    ReleasePictures(o, kBigCardPictures);
-  };
+  pool->releaseObjAction["items/ItemBigCardLineup"] = [](Handle<GameObject> o) { ReleasePictures(o, kLineupPictures); };
   pool->releaseObjAction["items/ItemBigCardLottery"] = [](Handle<GameObject> o) {
     ReleasePictures(o, kLotteryPictures);
   };
