@@ -16,6 +16,7 @@ void DrawList::Clear() {
   batches.clear();
   clips.clear();
   masks.clear();
+  drawer = nullptr;
 }
 
 void DrawList::Add(const Brush& brush, const Mesh& mesh) {
@@ -54,7 +55,7 @@ void DrawList::PopClip() { clips.pop_back(); }
 
 void DrawList::PushMask(const Brush& brush, const Mesh& shape, const Matrix4& toWorld) {
   const Batch raise{StateFor(brush, Purpose::RaiseMask), static_cast<std::uint32_t>(geometry.indices.size()),
-                    static_cast<std::uint32_t>(shape.indices.size())};
+                    static_cast<std::uint32_t>(shape.indices.size()), drawer};
   Place(Append(shape), toWorld);
   batches.push_back(raise);
   masks.push_back(raise);
@@ -83,7 +84,7 @@ std::span<Vertex> DrawList::Append(const Mesh& mesh) {
 void DrawList::Commit(const State& state, std::uint32_t firstIndex) {
   const std::uint32_t count = geometry.indices.size() - firstIndex;
   if (count == 0) return;
-  if (batches.empty() || batches.back().state != state) batches.push_back({state, firstIndex});
+  if (batches.empty() || batches.back().state != state) batches.push_back({state, firstIndex, 0, drawer});
   batches.back().indexCount += count;
 }
 

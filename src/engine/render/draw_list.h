@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Drawable;
+
 /// What triangles are painted with. Neighbours in a draw list that share a brush share a draw call.
 struct Brush {
   /// Null for the material's main texture, or plain white when that is missing too.
@@ -50,9 +52,13 @@ class UNREFLECTED DrawList {
     State state;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    /// What appended it, or the first of those whose neighbouring triangles share it.
+    const Drawable* drawer = nullptr;
   };
 
   void Clear();
+  /// The batches begun from now on are the drawable's, so that the device knows which pictures each one draws.
+  void SetDrawer(const Drawable* drawable) { drawer = drawable; }
 
   /// Appends a mesh that is already in world space.
   void Add(const Brush& brush, const Mesh& mesh);
@@ -85,6 +91,7 @@ class UNREFLECTED DrawList {
   std::vector<Clip> clips;
   /// The batches that raised the open masks.
   std::vector<Batch> masks;
+  const Drawable* drawer = nullptr;
 };
 
 }  // namespace engine

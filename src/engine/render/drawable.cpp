@@ -6,6 +6,7 @@
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -45,7 +46,11 @@ void Drawable::DrawAll(DrawList& list, const Camera* camera) {
   }
   std::ranges::sort(seen, {}, &std::pair<Place, Drawable*>::first);
 
-  for (const auto& entry : seen) Guarded("Draw", [&] { entry.second->Draw(list, camera); });
+  for (const auto& [place, drawable] : seen) {
+    list.SetDrawer(drawable);
+    Guarded("Draw", [&] { drawable->Draw(list, camera); });
+  }
+  list.SetDrawer(nullptr);
 }
 
 void Drawable::OnEnable() { Global<Drawables>().enabled.push_back(this); }

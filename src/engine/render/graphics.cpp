@@ -65,6 +65,7 @@ Handle<RenderTexture> DrawScreen() {
   }
   FillSceneList(nullptr);
   device->Draw(state.sceneList, Flat(Screen::Size()), state.screen);
+  device->EndFrame();
   return &state.screen;
 }
 
@@ -111,6 +112,10 @@ Bitmap CaptureCamera(Camera& camera, int width, int height) {
 }
 
 int DrawCalls() { return Global<State>().drawCalls; }
+
+void LetGoOfPicturesOf(const GameObject& tree) {
+  if (GlDevice* device = GlDevice::Current()) device->LetGoOfPicturesOf(tree.GetComponentsInChildren<Drawable>(true));
+}
 
 void detail::DrawIfAwaited() {
   const GlDevice* device = GlDevice::Current();

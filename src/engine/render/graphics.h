@@ -6,6 +6,7 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class Material;
 class RenderTexture;
 class Texture;
@@ -31,6 +32,12 @@ Bitmap CaptureCamera(Camera& camera, int width, int height);
 
 /// How many draw calls the latest `DrawScreen` made for cameras and overlays.
 int DrawCalls();
+
+/// Tells the device that the tree is leaving the screen for good, as a screen does that closes: the copies of the
+/// pictures that its drawables were the last to draw are freed once the next frame has been drawn, unless that frame
+/// draws them too. The device keeps the copy of any other picture for ten seconds after it was last drawn, since it
+/// cannot tell a screen that has closed from one that another covers for a while.
+void LetGoOfPicturesOf(const GameObject& tree);
 
 namespace detail {
 /// Without a window a frame is drawn only on request. This draws one when a camera's `postRender` has a listener.

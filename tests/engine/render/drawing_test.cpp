@@ -283,7 +283,7 @@ TEST_F(Drawing, APictureKeepsItsDetailUntilItIsDrawnAtHalfItsSize) {
 
 /// A green picture of 20 by 20 pixels as a bundle holds it, in a file after four bytes of something else.
 struct PictureInAFile {
-  PictureInAFile() {
+  explicit PictureInAFile(const std::string& name = "pictures") : file(test::ScratchFolder() + "/" + name) {
     File::WriteAllBytes(file, stored);
     texture.ReadPayload(png);
     texture.KeepPayloadPart(
@@ -295,7 +295,7 @@ struct PictureInAFile {
     File::WriteAllBytes(file, stored);
   }
 
-  std::string file = test::ScratchFolder() + "/pictures";
+  std::string file;
   Bytes png = Bitmap(20, 20, kGreen).EncodePng();
   Bytes stored = [&] {
     Bytes bytes = ToBytes("head");
@@ -362,6 +362,39 @@ TEST_F(Drawing, APictureDrawnWhereNoPixelShowsItIsNotCopiedToTheDevice) {
   square->GetTransform()->SetPosition({105, 50, 0});
   test::ExpectError("damaged");
   EXPECT_TRUE(Shows(Picture("nowhere_half_on"), {98, 50}, Color::kBlack));
+}
+
+// A screen that closes tells the device what it drew: the copies of its pictures that the next frame does not draw are
+// freed then, here to be read again from a file that has changed, which is told, and one that another drawable still
+// draws is kept. Any other copy is kept for ten seconds after it was last drawn.
+TEST_F(Drawing, TheCopiesOfAClosedTreesPicturesGoUnlessTheNextFrameDrawsThem) {
+  PictureInAFile own("own"), shared("shared");
+  Sprite ownSprite(&own.texture), sharedSprite(&shared.texture);
+  ownSprite.pixelsPerUnit = sharedSprite.pixelsPerUnit = 1;
+  const Handle<GameObject> screen = GameObject::Create("Screen");
+  const auto place = [&](Sprite& sprite, Vector3 position, int order, Handle<GameObject> parent) {
+    const Handle<SpriteRenderer> square = AddSquare(Color::kWhite, position);
+    square->sprite = &sprite;
+    square->sortingOrder = order;
+    if (parent) square->GetTransform()->SetParent(parent->GetTransform());
+  };
+  // The screen's square of the shared picture is drawn after the other, so that it is the last to draw with it.
+  place(sharedSprite, {70, 80, 0}, -1, nullptr);
+  place(ownSprite, {30, 50, 0}, 0, screen);
+  place(sharedSprite, {70, 50, 0}, 1, screen);
+  Picture("closing_open");
+
+  Graphics::LetGoOfPicturesOf(*screen);
+  screen->SetActive(false);
+  Picture("closing_closed");
+  own.Damage();
+  shared.Damage();
+
+  screen->SetActive(true);
+  test::ExpectError("damaged");
+  const Bitmap again = Picture("closing_again");
+  EXPECT_TRUE(Shows(again, {30, 50}, Color::kBlack));
+  EXPECT_TRUE(Shows(again, {70, 50}, kGreen));
 }
 
 TEST_F(Drawing, ALoopedLineHasSquareCorners) {

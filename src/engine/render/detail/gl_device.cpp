@@ -134,8 +134,9 @@ void GlDevice::Draw(const DrawList& list, const Matrix4& viewProjection, const R
   Upload(list.Geometry());
 
   for (const DrawList::Batch& batch : list.Batches()) {
-    const auto& [state, firstIndex, indexCount] = batch;
+    const auto& [state, firstIndex, indexCount, drawer] = batch;
     if (!MayBeSeen(list.Geometry(), batch, viewProjection, target.Size())) continue;
+    textures.CreditTo(drawer);
     if (!UseBrush(state, viewProjection)) continue;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (state.clip) EnableClip(*state.clip, viewProjection, target.Size());
@@ -143,6 +144,7 @@ void GlDevice::Draw(const DrawList& list, const Matrix4& viewProjection, const R
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
     DisableClipAndMasking();
   }
+  textures.CreditTo(nullptr);
 }
 
 Bitmap GlDevice::Read(const RenderTexture& target) { return textures.Read(target); }
@@ -170,6 +172,10 @@ void GlDevice::ReleaseUnused() {
   textures.ReleaseUnused();
   std::erase_if(programsByShader, [](const auto& entry) { return entry.first.first.IsFreed(); });
 }
+
+void GlDevice::LetGoOfPicturesOf(std::span<const Handle<Drawable>> drawers) { textures.LetGoOfThoseDrawnBy(drawers); }
+
+void GlDevice::EndFrame() { textures.EndFrame(); }
 
 bool GlDevice::UseBrush(const DrawList::State& state, const Matrix4& viewProjection) {
   const Brush& brush = state.brush;

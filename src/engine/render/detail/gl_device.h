@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 
 #include "engine/render/detail/gl_context.h"
@@ -29,6 +30,11 @@ class UNREFLECTED GlDevice {
 
   /// Frees what it kept for textures and shaders that are gone.
   void ReleaseUnused();
+  /// Frees the copies of the pictures that the drawables drew last at the end of the next frame, unless that frame
+  /// draws them.
+  void LetGoOfPicturesOf(std::span<const Handle<Drawable>> drawers);
+  /// Frees the copies let go of that the frame has not drawn.
+  void EndFrame();
 
  private:
   explicit GlDevice(const GlContext::Options& options);

@@ -121,9 +121,23 @@ void GlTextures::ReleaseUnused() {
   });
 }
 
+void GlTextures::LetGoOfThoseDrawnBy(std::span<const Handle<Drawable>> drawers) {
+  for (const auto& [texture, copy] : copies) {
+    const auto drewIt = [&](Handle<Drawable> drawer) { return drawer == copy.lastDrawer; };
+    if (!copy.IsTarget() && copy.lastDrawer && std::ranges::any_of(drawers, drewIt)) lettingGo.insert(texture);
+  }
+}
+
+void GlTextures::EndFrame() {
+  for (const Handle<const Texture> texture : lettingGo) copies.erase(texture);
+  lettingGo.clear();
+}
+
 GlTextures::Copy& GlTextures::UpToDateCopy(const Texture& texture) {
   Copy& copy = copies[&texture];
   copy.lastBound = Time::RealNow();
+  copy.lastDrawer = drawing;
+  lettingGo.erase(&texture);
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   if (std::exchange(copy.revision, texture.Revision()) == texture.Revision()) return copy;
 

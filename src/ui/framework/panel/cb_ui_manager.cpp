@@ -9,6 +9,7 @@
 #include "core/objects/c_game_object_tool.h"
 #include "engine/object/global.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/canvas/canvas.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -39,6 +40,12 @@ Handle<PanelAnimation> AnimationOf(Handle<ICBPanel> panel) {
 
 bool IsParkedOnClose(UICacheType type) {
   return type == UICacheType::RemoveWhenSceneChange || type == UICacheType::RemoveWhenBackToLogin;
+}
+
+/// As it closes, while its tree is still whole: the device frees the copies of its pictures that the next frame does
+/// not draw, where it would keep them for a while in case the panel were only covered.
+void LetGoOfPictures(Handle<ICBPanel> panel) {
+  if (panel->Source()) engine::Graphics::LetGoOfPicturesOf(*panel->Source());
 }
 
 }  // namespace
@@ -127,7 +134,7 @@ Handle<ICBPanel> CBUIManager::OpenPanel(const std::string& uiName, bool closeSam
   panel->Show();
   if (closeSameLayer && !panel->IsSubPanel) {
     const int layout = panel->Layout();
-    CloseLowestFirst([&](ICBPanel& other) { return other.Layout() == layout && other.PanelName() != uiName; });
+    CloseLowestFirst([&](ICBPanel& other) { return other.Layout() == layout && other.PanelName() != uiName; }, false);
   }
   WorldEvent::Dispatcher(EventConfig::OPEN_PANEL_EVENT, Any(uiName));
   return panel;
@@ -154,37 +161,44 @@ void CBUIManager::BeforeRemoveLayerUI(int layer, const std::string& panelName) {
 
 void CBUIManager::ClosePanel(const std::string& uiName, bool realClose) { ClosePanel(Find(uiName), realClose); }
 
-void CBUIManager::ClosePanel(Handle<ICBPanel> panel, bool realClose) {
+void CBUIManager::ClosePanel(Handle<ICBPanel> panel, bool realClose) { Close(panel, realClose, true); }
+
+void CBUIManager::Close(Handle<ICBPanel> panel, bool realClose, bool forGood) {
   if (!panel || panel->CloseProtect || IsPanelInCache(panel)) return;
   const Handle<PanelAnimation> animation = AnimationOf(panel);
   if (animation && !animation->ignorBackAnimation) {
-    return animation->Close(Bind(this, [=, this] { ClosePanelAction(panel, realClose); }));
+    return animation->Close(Bind(this, [=, this] { FinishClose(panel, realClose, forGood); }));
   }
   if (animation) animation->Stop();
-  ClosePanelAction(panel, realClose);
+  FinishClose(panel, realClose, forGood);
 }
 
-void CBUIManager::ClosePanelAction(Handle<ICBPanel> panel, bool realClose) {
+void CBUIManager::ClosePanelAction(Handle<ICBPanel> panel, bool realClose) { FinishClose(panel, realClose, true); }
+
+void CBUIManager::FinishClose(Handle<ICBPanel> panel, bool realClose, bool forGood) {
   const bool parks = !realClose && IsParkedOnClose(panel->CacheType);
   if (parks) AddCachePanel(panel);
+  if (forGood) LetGoOfPictures(panel);
   panel->Hide();
   if (!parks) Destroy(panel);
   WorldEvent::Dispatcher(EventConfig::CLOSE_PANEL_EVENT, Any(panel->PanelName()));
 }
 
-void CBUIManager::CloseLowestFirst(const Func<bool(ICBPanel&)>& isToClose) {
+void CBUIManager::CloseLowestFirst(const Func<bool(ICBPanel&)>& isToClose, bool forGood) {
   Panels panels = AllPanels();
   std::ranges::stable_sort(panels, sortPanel);
   for (const Handle<ICBPanel> panel : panels) {
-    if (!panel->IsSubPanel && isToClose(*panel)) ClosePanel(panel, true);
+    if (!panel->IsSubPanel && isToClose(*panel)) Close(panel, true, forGood);
   }
 }
 
 void CBUIManager::ClosePanels(const std::string& ingorPanelName, bool closeConstPanel) {
   const Handle<CBGameUIManager> manager = CBGameUIManager::Instance();
-  CloseLowestFirst([&](ICBPanel& panel) {
-    return panel.Name() != ingorPanelName && (closeConstPanel || !manager->IsConstSortingOrderPanel(panel.Name()));
-  });
+  CloseLowestFirst(
+      [&](ICBPanel& panel) {
+        return panel.Name() != ingorPanelName && (closeConstPanel || !manager->IsConstSortingOrderPanel(panel.Name()));
+      },
+      true);
 }
 
 void CBUIManager::CloseAllPanel() {
@@ -192,7 +206,9 @@ void CBUIManager::CloseAllPanel() {
   Panels panels = AllPanels();
   std::ranges::reverse(panels);
   for (const Handle<ICBPanel> panel : panels) {
-    if (panel && panel->Remove()) Destroy(panel);
+    if (!panel || !panel->Remove()) continue;
+    LetGoOfPictures(panel);
+    Destroy(panel);
   }
 }
 
@@ -202,6 +218,7 @@ void CBUIManager::CloseAllPanelButPanel(const std::vector<std::string>& names) {
   for (const Handle<ICBPanel> panel : panels) {
     if (!panel || panel->CloseProtect) continue;
     if (Contains(names, panel->Name()) || Contains(protectedClosePanel, panel->Name())) continue;
+    LetGoOfPictures(panel);
     panel->Hide();
     if (panel->Remove()) Destroy(panel);
   }

@@ -92,7 +92,11 @@ class CBUIManager : public engine::Object {
   /// In the order of registration.
   Panels AllPanels() const;
   Panels ActiveFullScreenPanels() const;
-  UNREFLECTED void CloseLowestFirst(const Func<bool(ICBPanel&)>& isToClose);
+  /// A panel that another replaces, as one opens in its layout, is most often gone back to, so the device keeps the
+  /// copies of its pictures for a while; one closed for good lets go of those that the next frame does not draw.
+  void Close(Handle<ICBPanel> panel, bool realClose, bool forGood);
+  void FinishClose(Handle<ICBPanel> panel, bool realClose, bool forGood);
+  UNREFLECTED void CloseLowestFirst(const Func<bool(ICBPanel&)>& isToClose, bool forGood);
   void Destroy(Handle<ICBPanel> panel);
   UNREFLECTED void Unregister(ICBPanel& panel);
   void Uncover(Handle<ICBPanel> panel, const std::string& openPanelName);
