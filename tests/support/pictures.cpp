@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 
+#include "engine/io/encoding.h"
 #include "engine/io/file.h"
 #include "engine/render/graphics.h"
+#include "support/isolation.h"
 
 namespace test {
 
@@ -37,6 +39,22 @@ testing::AssertionResult Shows(const Bitmap& picture, engine::Vector2 point, Col
   };
   return testing::AssertionFailure() << fmt::format("({}, {}) shows {}, not {}", point.x, point.y, hex(actual),
                                                     hex(expected));
+}
+
+PictureInAFile::PictureInAFile(const std::string& name)
+    : file(ScratchFolder() + "/" + name),
+      png(Bitmap(20, 20, engine::Color(0, 1, 0)).EncodePng()),
+      stored(engine::ToBytes("head")) {
+  stored.insert(stored.end(), png.begin(), png.end());
+  engine::File::WriteAllBytes(file, stored);
+  texture.ReadPayload(png);
+  texture.KeepPayloadPart(
+      {.path = file, .offset = 4, .size = static_cast<std::uint32_t>(png.size()), .crc = engine::Encoding::Crc32(png)});
+}
+
+void PictureInAFile::Damage() {
+  stored.back() ^= 1;
+  engine::File::WriteAllBytes(file, stored);
 }
 
 }  // namespace test

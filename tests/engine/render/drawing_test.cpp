@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "engine/io/encoding.h"
-#include "engine/io/file.h"
 #include "engine/render/camera.h"
 #include "engine/render/coverage_texture.h"
 #include "engine/render/draw_list.h"
@@ -23,6 +21,7 @@ namespace engine {
 namespace {
 
 using test::Picture;
+using test::PictureInAFile;
 using test::Shows;
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
@@ -280,30 +279,6 @@ TEST_F(Drawing, APictureKeepsItsDetailUntilItIsDrawnAtHalfItsSize) {
   EXPECT_GT(contrast(1.6f), 60);
   EXPECT_LT(contrast(2.5f), 10);
 }
-
-/// A green picture of 20 by 20 pixels as a bundle holds it, in a file after four bytes of something else.
-struct PictureInAFile {
-  explicit PictureInAFile(const std::string& name = "pictures") : file(test::ScratchFolder() + "/" + name) {
-    File::WriteAllBytes(file, stored);
-    texture.ReadPayload(png);
-    texture.KeepPayloadPart(
-        {.path = file, .offset = 4, .size = static_cast<std::uint32_t>(png.size()), .crc = Encoding::Crc32(png)});
-  }
-
-  void Damage() {
-    stored.back() ^= 1;
-    File::WriteAllBytes(file, stored);
-  }
-
-  std::string file;
-  Bytes png = Bitmap(20, 20, kGreen).EncodePng();
-  Bytes stored = [&] {
-    Bytes bytes = ToBytes("head");
-    bytes.insert(bytes.end(), png.begin(), png.end());
-    return bytes;
-  }();
-  Texture texture;
-};
 
 // The device's copy is all that is drawn, so the texture lets go of its file's bytes and reads them again when the copy
 // has been freed; a file that has changed since is told, and nothing is drawn.

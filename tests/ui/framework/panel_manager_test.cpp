@@ -9,6 +9,8 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "script/vorda_lua.h"
 #include "support/fingers.h"
+#include "support/isolation.h"
+#include "support/pictures.h"
 #include "ui/framework/panel/cb_game_ui_camera.h"
 #include "ui/framework/panel/panel_animation.h"
 #include "ui/framework/panel_fixture.h"
@@ -214,6 +216,34 @@ TEST_F(PanelManager, OnlyTheTopFullScreenPanelIsDrawn) {
   probe->Close();
   EXPECT_EQ(TakeHooks().back(), "hub ");
   EXPECT_EQ(home->cullingMask, 1u);
+}
+
+// A panel closed for good lets the device free the copies of its pictures once a frame is drawn without it, here to be
+// read again from a file that has changed, which is told. One that another replaces in its layout, as a mode replaces
+// the hub, is most often gone back to, and its copies are kept.
+TEST_F(PanelManager, AClosedPanelsPicturesAreCopiedAgainButAReplacedOnesAreKept) {
+  AddPanel("Next");
+  Start();
+  const auto show = [&](test::PictureInAFile& picture, const std::string& name) {
+    const Handle<ProbePanel> probe = OpenProbe();
+    const auto image = GameObject::Create<RectTransform>("picture", probe->Source()->GetTransform());
+    image->GetComponent<RectTransform>()->SetSizeDelta({100, 100});
+    image->AddComponent<engine::RawImage>()->SetTexture(&picture.texture);
+    test::Picture(name);
+  };
+  test::PictureInAFile replaced("replaced"), closed("closed");
+  show(replaced, "replaced_shown");
+  ui->OpenWindow("Next");
+  test::Picture("replaced_gone");
+  replaced.Damage();
+  show(replaced, "replaced_again");
+
+  show(closed, "closed_shown");
+  ui->CloseWindow("ProbePanel");
+  test::Picture("closed_gone");
+  closed.Damage();
+  test::ExpectError("damaged");
+  show(closed, "closed_again");
 }
 
 TEST_F(PanelManager, HidingAllSparesTheStoryAndRestoresTheOrder) {
