@@ -95,6 +95,17 @@ end
 assert(game.text("PVPPanel/totalScore") == "985")
 assert(game.text("PVPPanel/leftTimeDay") == "5", "a Wednesday leaves five days of the arena's week")
 game.shot("arena")
+-- The headings of her side end within their sections, on the narrow screen as on this one.
+for _, size in ipairs({{1334, 750}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  for _, heading in ipairs({"_txt_pvp_recent", "_txt_pvp_season_rewards"}) do
+    local label = game.find("PVPPanel/selfInfo/" .. heading)
+    local words, section = game.bounds(label), game.bounds(label:GetTransform():Parent():GetGameObject())
+    assert(words[3] <= section[3], heading .. " runs past its section at " .. size[1] .. "x" .. size[2])
+  end
+end
+game.resize()
 
 -- A tap on an opponent's weapon shows it only to be looked at, under a title that asks nothing.
 local weapon = arena.teamPositionList:Item(0).transCard:GetTransform():Child(0):Find("normal/tansWeapon")
