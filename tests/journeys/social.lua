@@ -223,9 +223,14 @@ local record = game.wait_panel("RecordPanel")
 game.advance(2)
 game.shot("record")
 assert(game.text("RecordPanel/card/txtPlayerName") == store:PlayerName())
--- She stands clear of the card, her sword too.
-local figure = game.figure_on_screen(vorda.PaintingMgr.Instance().bodyWrapTrans)
-assert(figure and not game.overlap(figure, game.screen_bounds("RecordPanel/card")), "her portrait touches the card")
+--- Fails unless she stands whole on the screen and clear of the card, her sword too.
+local function stands_clear(where)
+  local figure = game.figure_on_screen(vorda.PaintingMgr.Instance().bodyWrapTrans)
+  assert(figure and not game.overlap(figure, game.screen_bounds("RecordPanel/card")),
+         where .. ": her portrait touches the card")
+  assert(figure[1] >= 0, where .. ": her portrait is cut at the left, at " .. figure[1])
+end
+stands_clear("1334x750")
 -- Her portrait stands over the backdrop, and under the bar and the card, and under the editors when they open.
 local portrait = vorda.PaintingMgr.Instance():SortingOrder()
 local function over_portrait(path) return game.drawing_order(path) > portrait end
@@ -301,3 +306,13 @@ game.shot("record_wide")
 game.resize()
 game.tap("RecordPanel/btnBack")
 game.wait_panel("HonJinPanel")
+-- A narrower screen shows her smaller with the interface, and nearer the middle, so that she still stands whole.
+game.resize(1024, 768)
+game.tap("HonJinPanel/animatorEvent/TL/player/btnPlayer")
+game.wait_panel("RecordPanel")
+game.advance(2)
+game.shot("record_narrow")
+stands_clear("1024x768")
+game.tap("RecordPanel/btnBack")
+game.wait_panel("HonJinPanel")
+game.resize()

@@ -37,7 +37,8 @@ namespace vorda {
 namespace {
 
 constexpr char kSettingPanel[] = "SettingPanel";
-/// Where the heroine stands beside the card, and the layer of her animations there.
+/// Where the heroine stands beside the card on the reference screen, and the layer of her animations there. A screen
+/// narrower than the reference shows the interface smaller, and she stands as much nearer the middle as she is smaller.
 constexpr float kArtistX = -4.0f;
 constexpr int kArtistLayer = 5;
 /// She stands over the window's backdrop and under all the rest: its bar, the card and the editors over it.
@@ -46,6 +47,9 @@ constexpr int kArtistOrder = -1;
 void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
 
 Handle<PlayerResources> Store() { return PlayerResources::Instance(); }
+
+/// The interface's size against that of the reference screen: below 1 on a narrower screen.
+float InterfaceScale() { return 100 * CBGameUIManager::Instance()->Root()->GetTransform()->LocalScale().x; }
 
 std::string RankText(int rank) { return rank < 1 ? ToI18n("pvp_no_rank") : _ToI18nFormate("rank_tips", rank); }
 
@@ -155,7 +159,7 @@ void RecordPanel::UpdateRepresentHero(const CBEvent&) {
   const Handle<PaintingMgr> painting = PaintingMgr::Instance();
   painting->ShowHeroPainting(Store()->RepresentHero(), SceneType::Normal, -1, "", "", true, {}, kArtistLayer, {}, false,
                              true, false);
-  painting->ResetCharacterTransLottery(kArtistX, 0);
+  painting->ResetCharacterTransLottery(kArtistX * InterfaceScale(), 0);
   CBGameUIManager::Instance()->ResetPaintingLayer(Source(), kArtistOrder);
   painting->SetTouchArea(PaintingMgr::AllClose);
 }
