@@ -78,6 +78,15 @@ game.shot("smithy")
 game.resize(2160, 1080)
 game.advance(0.3)
 game.shot("smithy_wide")
+-- The smithy opens on its forge and its anvil, whole on every screen, however it was resized.
+for _, size in ipairs({{1024, 768}, {2160, 1080}, {1334, 750}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  for _, prop in ipairs({"Map/Far/forge", "Map/props/anvil"}) do
+    local drawn = game.sprite_on_screen(prop)
+    assert(drawn and game.inside(drawn, {0, 0, size[1], size[2]}), prop .. " is cut at " .. size[1] .. "x" .. size[2])
+  end
+end
 game.resize()
 game.advance(0.2)
 game.tap("BSPanel/btnWeapons")
