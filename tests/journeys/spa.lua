@@ -100,18 +100,27 @@ game.advance(1)
 assert(not ui:GetPanel("BannerPanel"), "the hub's banner over the hot spring")
 game.shot("spa_window")
 -- The hot spring opens on its pool whole on every screen, however it was resized: each of its baths, with the water
--- on either side of her, stands on the screen.
+-- on either side of her, and the buckets beside the pool stand on the screen, and its ways in stand clear of the baths,
+-- from the pool's rim below them to a bather's head.
+local RIM_DEPTH, BATHER_HEIGHT = 0.4, 1.2
 for _, size in ipairs({{1024, 768}, {2160, 1080}, {1334, 750}, {1024, 768}}) do
   game.resize(size[1], size[2])
   game.advance(0.3)
   local camera = vorda.HonJinManager._():ControllerCamera()
   for _, post in ipairs({1201, 1202, 1203, 1204}) do
     local bath = spa.dicAllSlotGo[post]:GetTransform():Position()
-    local left = camera:WorldToScreenPoint({bath.x - 0.65, bath.y, bath.z})
-    local right = camera:WorldToScreenPoint({bath.x + 0.65, bath.y, bath.z})
-    assert(left.x >= 0 and right.x <= size[1], string.format("%dx%d: the bath %d spans %.0f to %.0f", size[1],
-      size[2], post, left.x, right.x))
+    local low = camera:WorldToScreenPoint({bath.x - 0.65, bath.y - RIM_DEPTH, bath.z})
+    local high = camera:WorldToScreenPoint({bath.x + 0.65, bath.y + BATHER_HEIGHT, bath.z})
+    assert(low.x >= 0 and high.x <= size[1], string.format("%dx%d: the bath %d spans %.0f to %.0f", size[1],
+      size[2], post, low.x, high.x))
+    for _, name in ipairs({"btnChoose", "btnGel", "btnBathrobe", "btnMilk"}) do
+      local way = screen_rect(game.find("SpaPanel/entries/" .. name), ui:UICamera())
+      assert(not game.overlap(way, {low.x, low.y, high.x, high.y}),
+        string.format("%dx%d: %s covers the bath %d", size[1], size[2], name, post))
+    end
   end
+  local buckets = game.sprite_on_screen("Map/props/bucket")
+  assert(buckets and game.inside(buckets, {0, 0, size[1], size[2]}), "the buckets are cut at " .. size[1] .. "x" .. size[2])
 end
 -- Whoever stands in the hot spring's room stands clear of its ways in, at each screen size.
 for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
