@@ -60,15 +60,19 @@ end
 
 --- In the view of the dojo, at each screen size, every heroine at a post stands whole on the screen, clear of the dojo's
 --- buttons and of the other heroines' billboards, and what her billboard shows lies on the screen too, clear of the
---- dojo's buttons and of the other billboards. The straw dummy stands wholly on the screen or wholly off it.
+--- dojo's buttons and of the other billboards. The straw dummy and the rack of swords stand wholly on the screen or
+--- wholly off it.
 local SIZES = {{1334, 750}, {2160, 1080}, {1024, 768}}
 local BUTTONS = {"DojoPanel/btnTrain", "DojoPanel/slots", "Dojo1Panel/TR", "Dojo1Panel/closeButton"}
 
 --- Reads the view as it is drawn now; `where` says at which size and how it came to it.
 local function check_view(where)
   local screen = {0, 0, vorda.Screen.Width(), vorda.Screen.Height()}
-  local dummy = game.sprite_on_screen("Map/props/dummy")
-  assert(game.inside(dummy, screen) or not game.overlap(dummy, screen), where .. ": the dummy is cut by the screen's edge")
+  for _, prop in ipairs({"Map/props/dummy", "Map/Far/rack"}) do
+    local drawn = game.sprite_on_screen(prop)
+    assert(game.inside(drawn, screen) or not game.overlap(drawn, screen),
+           where .. ": " .. prop .. " is cut by the screen's edge")
+  end
   local buttons = {}
   for _, button in ipairs(BUTTONS) do buttons[button] = game.screen_bounds(game.find(button)) end
   local boards = {}
