@@ -161,6 +161,11 @@ for _, page in ipairs({{FESTIVAL_STAGES, "ActivityMultiPagePanel", "multi_page",
   if page[4] then
     assert(game.text(page[2] .. "/about/txtTitle") == page[4], game.text(page[2] .. "/about/txtTitle"))
     assert(game.text(page[2] .. "/about/txtDes") ~= "", page[4] .. " says what it is")
+    -- Its plate is as tall as its description, the second line of a long one too.
+    local description = game.find(page[2] .. "/about/txtDes")
+    local label, plate = description:GetComponent("Text"), game.find(page[2] .. "/about")
+    assert(label:RenderedSize().y <= label:GetRectTransform():Size().y + 0.5
+      and game.inside(game.bounds(description), game.bounds(plate)), page[4] .. "'s description runs out of its plate")
   end
 end
 -- A page has no way out of its own: the back key leaves by the screen's.
