@@ -182,7 +182,11 @@ function modes.cards()
     game.tap("GrowRoadDetailPanel/tab" .. (index - 1))
     local tab = game.wait_panel(view)
     look_around("card_" .. view)
-    if view == "CardSkill" then
+    if view == "CardProperty" then
+      -- Her chibi stands within the card's sides, the tip of her sword too.
+      local chibi, card = game.figure_on_screen(tab.rectSD), game.screen_bounds("GrowRoadDetailPanel/propertyBg")
+      assert(chibi and chibi[1] >= card[1] and chibi[3] <= card[3], "her chibi reaches past the card's side")
+    elseif view == "CardSkill" then
       -- Her passive and soul skills are locked yet, and each says in its pill the stars that unlock it, clear of its tags.
       local locked = 0
       for _, entry in ipairs(tab.srvSkill:GetItemList()) do
