@@ -103,24 +103,33 @@ game.shot("spa_window")
 -- on either side of her, and the buckets beside the pool stand on the screen, and its ways in stand clear of the baths,
 -- from the pool's rim below them to a bather's head.
 local RIM_DEPTH, BATHER_HEIGHT = 0.4, 1.2
-for _, size in ipairs({{1024, 768}, {2160, 1080}, {1334, 750}, {1024, 768}}) do
-  game.resize(size[1], size[2])
-  game.advance(0.3)
+--- The screen rectangles of the baths, each from the pool's rim below it to a bather's head, with the water on either
+--- side; fails where one is cut by the screen's edge.
+local function expect_baths_whole(where)
   local camera = vorda.HonJinManager._():ControllerCamera()
+  local size, baths = {vorda.Screen.Width(), vorda.Screen.Height()}, {}
   for _, post in ipairs({1201, 1202, 1203, 1204}) do
     local bath = spa.dicAllSlotGo[post]:GetTransform():Position()
     local low = camera:WorldToScreenPoint({bath.x - 0.65, bath.y - RIM_DEPTH, bath.z})
     local high = camera:WorldToScreenPoint({bath.x + 0.65, bath.y + BATHER_HEIGHT, bath.z})
-    assert(low.x >= 0 and high.x <= size[1], string.format("%dx%d: the bath %d spans %.0f to %.0f", size[1],
-      size[2], post, low.x, high.x))
+    assert(low.x >= 0 and high.x <= size[1], string.format("%dx%d, %s: the bath %d spans %.0f to %.0f", size[1],
+      size[2], where, post, low.x, high.x))
+    baths[post] = {low.x, low.y, high.x, high.y}
+  end
+  return baths
+end
+for _, size in ipairs({{1024, 768}, {2160, 1080}, {1334, 750}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  for post, bath in pairs(expect_baths_whole("as it opens")) do
     for _, name in ipairs({"btnChoose", "btnGel", "btnBathrobe", "btnMilk"}) do
       local way = screen_rect(game.find("SpaPanel/entries/" .. name), ui:UICamera())
-      assert(not game.overlap(way, {low.x, low.y, high.x, high.y}),
-        string.format("%dx%d: %s covers the bath %d", size[1], size[2], name, post))
+      assert(not game.overlap(way, bath), string.format("%dx%d: %s covers the bath %d", size[1], size[2], name, post))
     end
   end
   local buckets = game.sprite_on_screen("Map/props/bucket")
-  assert(buckets and game.inside(buckets, {0, 0, size[1], size[2]}), "the buckets are cut at " .. size[1] .. "x" .. size[2])
+  assert(buckets and game.inside(buckets, {0, 0, size[1], size[2]}),
+         "the buckets are cut at " .. size[1] .. "x" .. size[2])
 end
 -- Whoever stands in the hot spring's room stands clear of its ways in, at each screen size.
 for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
@@ -398,9 +407,10 @@ game.wait_panel("SpaPanel")
 game.tap("SpaPanel/entries/btnMilk")
 game.wait_for("SpaPanel/milkBar")
 game.advance(1)
--- The view has turned to the baths: Yuna, who bathes, is in sight.
+-- The view has turned to the baths: Yuna, who bathes, is in sight, and every bath whole.
 local bather = on_screen(spa.dicSlotSDAgent[1202])
 assert(bather[1] > 40 and bather[1] < vorda.Screen.Width() - 40, "she stands at " .. bather[1])
+expect_baths_whole("the milk mode")
 game.shot("spa_milk_mode")
 local tired = store:GetHero(YUNA).Fatigue
 game.tap(bather_spot(spa.dicSlotSDAgent[1202]))
