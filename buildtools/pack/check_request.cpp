@@ -23,7 +23,7 @@ std::vector<const PackedAsset*> Numbered(const Output& bundled, const Output& bu
 Bytes WriteAssets(const Output& output) {
   std::vector<ArchiveEntry> entries;
   for (const auto& [key, asset] : output.Assets())
-    entries.push_back({asset.path, asset.type, asset.fields, asset.payload});
+    entries.push_back({asset.path, asset.type, PackedData::Of(asset.fields), asset.payload});
   return Archive::Write(entries);
 }
 
@@ -31,8 +31,9 @@ Bytes WriteAssets(const Output& output) {
 Output ReadAssets(ByteView archive) {
   Output output;
   for (ArchiveEntry& entry : Archive::Read(archive)) {
-    output.AddAsset({entry.name},
-                    {.path = entry.name, .type = entry.type, .fields = entry.fields, .payload = entry.payload});
+    output.AddAsset(
+        {entry.name},
+        {.path = entry.name, .type = entry.type, .fields = entry.fields.ToData(), .payload = entry.payload});
   }
   return output;
 }

@@ -84,7 +84,8 @@ class Linker {
     const auto resolve = [&](std::string_view path, const Class& wanted) { return Resolve(asset, path, wanted); };
     try {
       LogWatch log;
-      Owned<Asset> loaded = LoadArchivedAsset({asset.path, asset.type, asset.fields, asset.payload}, resolve);
+      Owned<Asset> loaded =
+          LoadArchivedAsset({asset.path, asset.type, PackedData::Of(asset.fields), asset.payload}, resolve);
       if (!log.firstError.empty()) throw DataError(log.firstError);
       return loaded;
     } catch (const FaultRaised&) {

@@ -22,7 +22,8 @@ std::string BundleName(std::string_view path) { return AssetPath::Key(path) + "_
 
 Bytes WriteBundle(const std::vector<const PackedAsset*>& assets) {
   std::vector<ArchiveEntry> entries;
-  for (const PackedAsset* asset : assets) entries.push_back({asset->path, asset->type, asset->fields, asset->payload});
+  for (const PackedAsset* asset : assets)
+    entries.push_back({asset->path, asset->type, PackedData::Of(asset->fields), asset->payload});
   return Archive::Write(entries);
 }
 

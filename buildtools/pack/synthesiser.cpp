@@ -147,16 +147,17 @@ engine::ArchiveEntry MakeCue(const std::string& name, int id, const std::string&
   score.AllowOnly({"id", "name", "category", "loop", "controls", "like", "tempo", "voice", "gain", "notes", "tracks"});
   const bool loop = score.Get("loop", false).AsBool();
   engine::ArchiveEntry cue{.name = name, .type = engine::Cue::kEntryType};
-  cue.fields = engine::Data::Map{
+  engine::Data fields = engine::Data::Map{
       {"id", id}, {"category", score.Get("category", category).AsString()}, {"loop", loop}, {"rate", kSampleRate}};
   const Node controls = score.Get("controls");
-  for (const Node& control : controls.AsMap()) cue.fields.Edit("controls").Set(control.Key(), control.AsFloat());
+  for (const Node& control : controls.AsMap()) fields.Edit("controls").Set(control.Key(), control.AsFloat());
 
   if (const Node* like = score.Find("like")) {
-    cue.fields.Set("like", like->AsString());
+    fields.Set("like", like->AsString());
   } else {
     cue.payload = Cached("score 1", engine::Json::WriteBinary(score.ToData()), [&] { return Render(score, loop); });
   }
+  cue.fields = engine::PackedData::Of(fields);
   return cue;
 }
 

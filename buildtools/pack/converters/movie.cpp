@@ -33,9 +33,9 @@ class MovieConverter : public Converter {
     const float seconds = frame["seconds"].AsFloat();
     if (!(seconds > 0)) throw PackError(frame.Where(), "a frame needs a length");
     const std::string file = std::filesystem::path(source.file).parent_path() / frame["picture"].AsString();
-    return {.type = "Frame", .fields = Data::Map{{"seconds", seconds}}, .payload = Blame(frame.Where(), [&] {
-                                                                          return RasteriseSvg(File::ReadAllText(file));
-                                                                        })};
+    return {.type = "Frame",
+            .fields = engine::PackedData::Of(Data::Map{{"seconds", seconds}}),
+            .payload = Blame(frame.Where(), [&] { return RasteriseSvg(File::ReadAllText(file)); })};
   }
 };
 

@@ -31,7 +31,7 @@ class SoundConverter : public Converter {
     const std::string name = cue["name"].AsString();
     const int id = cue.Get("id", NextId(cues)).AsInt();
     const auto clashes = [&](const ArchiveEntry& other) {
-      return other.name == name || other.fields["id"] == Data(id);
+      return other.name == name || other.fields.Root()["id"].ToData() == Data(id);
     };
     if (std::ranges::any_of(cues, clashes)) throw PackError(cue.Where(), "another cue has this name or id");
 
@@ -44,7 +44,7 @@ class SoundConverter : public Converter {
 
   static int NextId(const std::vector<ArchiveEntry>& earlier) {
     int64_t next = 0;
-    for (const ArchiveEntry& cue : earlier) next = std::max(next, cue.fields["id"].AsInteger() + 1);
+    for (const ArchiveEntry& cue : earlier) next = std::max(next, cue.fields.Root()["id"].AsInteger() + 1);
     return static_cast<int>(next);
   }
 

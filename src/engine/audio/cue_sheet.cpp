@@ -1,6 +1,7 @@
 #include "engine/audio/cue_sheet.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/bundle/asset_path.h"
 #include "engine/object/time.h"
@@ -33,13 +34,15 @@ void Recording::LetGoIfUnwantedSince(double time) const {
 }
 
 Cue Cue::Read(ArchiveEntry entry, const Cue* original) {
-  const Data& fields = entry.fields;
+  const PackedValue fields = entry.fields.Root();
   Cue cue{.id = static_cast<int>(fields["id"].AsInteger()),
           .name = entry.name,
           .category = fields["category"].AsString(),
           .loop = fields["loop"].AsBool(),
           .sampleRate = static_cast<int>(fields["rate"].AsInteger())};
-  for (const auto& [control, volume] : fields["controls"].AsMap()) cue.controls[control] = volume.AsFloat();
+  for (const auto& [control, volume] : fields["controls"].AsMap()) {
+    cue.controls[std::string(control)] = volume.AsFloat();
+  }
 
   if (original) {
     cue.recording = original->recording;
@@ -61,7 +64,7 @@ double Cue::Seconds() const { return static_cast<double>(recording->Size() / siz
 
 CueSheet::CueSheet(std::vector<ArchiveEntry> entries) {
   for (ArchiveEntry& entry : entries) {
-    const Data* like = entry.fields.Find("like");
+    const std::optional<PackedValue> like = entry.fields.Root().Find("like");
     const Cue* original = like ? Find(like->AsString()) : nullptr;
     cues.push_back(Cue::Read(std::move(entry), original));
   }

@@ -6,7 +6,6 @@
 
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
-#include "engine/io/json.h"
 
 namespace engine::Archive {
 namespace {
@@ -49,6 +48,8 @@ class Block {
   explicit Block(size_t size) : bytes(std::make_unique_for_overwrite<uint8_t[]>(size)), size(size) {}
 
   std::span<uint8_t> Span() const { return {bytes.get(), size}; }
+  /// Checks the fields that it holds, which keep it.
+  PackedData ReadFields() && { return PackedData::Read(std::move(bytes), size); }
 
  private:
   std::unique_ptr<uint8_t[]> bytes;
@@ -155,7 +156,7 @@ std::vector<ArchiveEntry> ReadFrom(Source& source, const std::string& path = {},
   reader.TakeRest();
   if (reader.Crc() != checksum) throw ParseError("the file is damaged");
 
-  for (size_t i = 0; i < entries.size(); ++i) entries[i].fields = Json::ParseBinary(fields[i].Span());
+  for (size_t i = 0; i < entries.size(); ++i) entries[i].fields = std::move(fields[i]).ReadFields();
   return entries;
 }
 
@@ -167,7 +168,7 @@ Bytes Write(const std::vector<ArchiveEntry>& entries) {
   for (const ArchiveEntry& entry : entries) {
     WriteBlock(body, AsBytes(entry.name));
     WriteBlock(body, AsBytes(entry.type));
-    WriteBlock(body, Json::WriteBinary(entry.fields));
+    WriteBlock(body, entry.fields.Bytes());
     WriteBlock(body, entry.payload);
   }
   Bytes file = ToBytes(kMagic);

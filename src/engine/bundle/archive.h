@@ -5,7 +5,7 @@
 
 #include "engine/io/bytes.h"
 #include "engine/io/file.h"
-#include "engine/object/data.h"
+#include "engine/io/packed.h"
 
 namespace engine {
 
@@ -13,7 +13,8 @@ namespace engine {
 struct ArchiveEntry {
   std::string name;
   std::string type;
-  Data fields;
+  /// Read, they stay in the block that they were read into.
+  PackedData fields;
   Bytes payload;
   /// Where the payload lies in the archive's file; no path for an archive that was read from memory, or for no payload.
   File::Part payloadPart;

@@ -10,7 +10,7 @@ namespace engine {
 Owned<Asset> LoadArchivedAsset(ArchiveEntry entry, const AssetResolver& resolve) {
   const std::string name(AssetPath::Name(entry.name));
   const Class* type = FindClass(entry.type);
-  if (type == &ClassOf<Template>()) return Template::Load(name, entry.fields, resolve);
+  if (type == &ClassOf<Template>()) return Template::Load(name, entry.fields.Root(), resolve);
   if (!type || !type->construct || !type->IsA(ClassOf<Asset>())) {
     throw DataError(fmt::format("\"{}\" is not a kind of asset", entry.type));
   }
@@ -18,7 +18,7 @@ Owned<Asset> LoadArchivedAsset(ArchiveEntry entry, const AssetResolver& resolve)
   const Instance instance = type->New();
   Owned<Asset> asset(instance.As<Asset>());
   asset->SetName(name);
-  FillFields(instance, entry.fields,
+  FillFields(instance, entry.fields.Root(),
              [&](std::string_view path, const Class& wanted) { return ResolveAssetReference(path, wanted, resolve); });
   if (!entry.payload.empty()) {
     asset->ReadPayload(std::move(entry.payload));

@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <bit>
-#include <cstring>
-#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string_view>
+
+#include "engine/io/detail/map_keys.h"
+#include "engine/io/packed.h"
 
 namespace engine::Json {
 namespace {
@@ -17,44 +16,6 @@ using Tree = nlohmann::ordered_json;
 
 /// Keeps a hostile document from exhausting the stack.
 constexpr size_t kMaxDepth = 256;
-
-/// The keys of a map that is being read, which find the entry of each. A key that comes twice keeps its first place and
-/// its last value. The hashes of the keys, in their order, spare comparing the texts of every key before, and a mask of
-/// the hashes' low bits spares looking through the hashes at all for most keys, which come once.
-class MapKeys {
- public:
-  void Clear() {
-    hashes.clear();
-    seen = 0;
-  }
-
-  Data& EntryOf(Data::Map& entries, std::string&& key) {
-    const uint64_t hash = HashOf(key);
-    const uint64_t bit = uint64_t{1} << (hash >> 58);
-    if (seen & bit) {
-      for (size_t i = 0; i < hashes.size(); ++i) {
-        if (hashes[i] == hash && entries[i].first == key) return entries[i].second;
-      }
-    }
-    seen |= bit;
-    hashes.push_back(hash);
-    return entries.emplace_back(std::move(key), Data()).second;
-  }
-
- private:
-  /// Cheap, from the length and the first and last eight bytes, which tell nearly all keys of a map apart; keys that
-  /// these do not are told by their texts. The top bits choose the mask's bit.
-  static uint64_t HashOf(std::string_view key) {
-    uint64_t head = 0;
-    uint64_t tail = 0;
-    std::memcpy(&head, key.data(), std::min<size_t>(key.size(), 8));
-    if (key.size() > 8) std::memcpy(&tail, key.data() + key.size() - 8, 8);
-    return ((head ^ key.size()) * 0x9e3779b97f4a7c15 ^ tail) * 0xc2b2ae3d27d4eb4f;
-  }
-
-  std::vector<uint64_t> hashes;
-  uint64_t seen = 0;
-};
 
 /// Builds a Data tree from the parser's events.
 class Builder : public Tree::json_sax_t {
@@ -92,7 +53,10 @@ class Builder : public Tree::json_sax_t {
     if (open.empty()) return root;
     Data& parent = *open.back();
     if (parent.IsList()) return parent.EditList().emplace_back();
-    return keys[open.size() - 1].EntryOf(parent.EditMap(), std::move(nextKey));
+    Data::Map& entries = parent.EditMap();
+    const auto textAt = [&](size_t i) -> std::string_view { return entries[i].first; };
+    if (const auto earlier = keys[open.size() - 1].Earlier(nextKey, textAt)) return entries[*earlier].second;
+    return entries.emplace_back(std::move(nextKey), Data()).second;
   }
 
   bool Add(Data value) {
@@ -119,118 +83,6 @@ class Builder : public Tree::json_sax_t {
   /// For each depth that is open, its map's keys.
   std::vector<MapKeys> keys;
   std::string nextKey;
-};
-
-/// Reads MessagePack straight into a tree: each text is made at its length and each list and map at its count, where
-/// the library's reader, through the events above, grows texts a byte at a time and containers an entry at a time.
-/// It takes what the library's writer gives, and refuses what its reader would.
-class PackedReader {
- public:
-  explicit PackedReader(ByteView bytes) : rest(bytes) {}
-
-  Data Document() {
-    Data root = Value(0);
-    if (!rest.empty()) Fail("bytes after the end");
-    return root;
-  }
-
- private:
-  [[noreturn]] static void Fail(std::string_view reason) {
-    throw ParseError(fmt::format("bad packed data: {}", reason));
-  }
-
-  ByteView Take(size_t size) {
-    if (size > rest.size()) Fail("unexpected end");
-    const ByteView taken = rest.first(size);
-    rest = rest.subspan(size);
-    return taken;
-  }
-
-  /// A big-endian number of `size` bytes.
-  uint64_t Number(size_t size) {
-    uint64_t number = 0;
-    for (const uint8_t byte : Take(size)) number = number << 8 | byte;
-    return number;
-  }
-
-  Data Value(size_t depth) {
-    const uint8_t code = Take(1)[0];
-    if (code <= 0x7f) return code;
-    if (code >= 0xe0) return static_cast<int8_t>(code);
-    if (code <= 0x8f) return Map(code & 0x0f, depth);
-    if (code <= 0x9f) return List(code & 0x0f, depth);
-    if (code <= 0xbf) return Text(code & 0x1f);
-    switch (code) {
-      case 0xc0: return {};
-      case 0xc2: return false;
-      case 0xc3: return true;
-      case 0xca: return static_cast<double>(std::bit_cast<float>(static_cast<uint32_t>(Number(4))));
-      case 0xcb: return std::bit_cast<double>(Number(8));
-      case 0xcc: return Number(1);
-      case 0xcd: return Number(2);
-      case 0xce: return Number(4);
-      case 0xcf: return Unsigned(Number(8));
-      case 0xd0: return static_cast<int8_t>(Number(1));
-      case 0xd1: return static_cast<int16_t>(Number(2));
-      case 0xd2: return static_cast<int32_t>(Number(4));
-      case 0xd3: return static_cast<int64_t>(Number(8));
-      case 0xd9: return Text(Number(1));
-      case 0xda: return Text(Number(2));
-      case 0xdb: return Text(Number(4));
-      case 0xdc: return List(Number(2), depth);
-      case 0xdd: return List(Number(4), depth);
-      case 0xde: return Map(Number(2), depth);
-      case 0xdf: return Map(Number(4), depth);
-      default: Fail(fmt::format("unexpected value of type 0x{:02x}", code));
-    }
-  }
-
-  static Data Unsigned(uint64_t number) {
-    if (number > std::numeric_limits<int64_t>::max()) return static_cast<double>(number);
-    return static_cast<int64_t>(number);
-  }
-
-  std::string Text(size_t size) {
-    const ByteView text = Take(size);
-    return std::string(AsText(text));
-  }
-
-  std::string Key() {
-    const uint8_t code = Take(1)[0];
-    if (code >= 0xa0 && code <= 0xbf) return Text(code & 0x1f);
-    if (code >= 0xd9 && code <= 0xdb) return Text(Number(size_t{1} << (code - 0xd9)));
-    Fail("a key that is not a text");
-  }
-
-  void Enter(size_t depth) const {
-    if (depth == kMaxDepth) Fail("nested too deeply");
-  }
-
-  /// Every entry takes a byte at least, so a count that the bytes left cannot hold reserves no more than they could.
-  Data List(size_t count, size_t depth) {
-    Enter(depth);
-    Data::List list;
-    list.reserve(std::min(count, rest.size()));
-    for (size_t i = 0; i < count; ++i) list.push_back(Value(depth + 1));
-    return list;
-  }
-
-  Data Map(size_t count, size_t depth) {
-    Enter(depth);
-    Data::Map map;
-    map.reserve(std::min(count, rest.size() / 2));
-    if (keys.size() <= depth) keys.resize(depth + 1);
-    keys[depth].Clear();
-    for (size_t i = 0; i < count; ++i) {
-      Data& entry = keys[depth].EntryOf(map, Key());
-      entry = Value(depth + 1);
-    }
-    return map;
-  }
-
-  ByteView rest;
-  /// For each depth, the keys of the map being read there; each depth keeps its room.
-  std::vector<MapKeys> keys;
 };
 
 Data Read(std::string_view input, Tree::input_format_t format) {
@@ -274,6 +126,6 @@ std::string Write(const Data& data, Layout layout) {
 
 Bytes WriteBinary(const Data& data) { return Tree::to_msgpack(ToTree(data)); }
 
-Data ParseBinary(ByteView bytes) { return PackedReader(bytes).Document(); }
+Data ParseBinary(ByteView bytes) { return PackedData::Read(bytes).ToData(); }
 
 }  // namespace engine::Json

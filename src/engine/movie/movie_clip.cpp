@@ -11,7 +11,7 @@ void MovieClip::ReadPayload(Bytes payload) {
       soundtrack = Cue::Read(std::move(entry));
       continue;
     }
-    const double seconds = entry.fields["seconds"].AsNumber();
+    const double seconds = entry.fields.Root()["seconds"].AsNumber();
     if (!(seconds > 0)) throw ParseError("a frame of the movie has no length");
     frames.push_back({time += seconds, std::move(entry.payload)});
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -68,17 +69,21 @@ void WithinEntry(std::size_t index, Fill fill) {
   }
 }
 
+/// Reads a tree of `Data`, or one that lies packed in its bytes, whose texts it reads where they lie. Both read alike.
+template <class Value>
 class Filler {
  public:
+  static constexpr bool kPacked = std::is_same_v<Value, PackedValue>;
+
   explicit Filler(const ReferenceResolver& resolve) : resolve(resolve) {}
 
-  void Fill(const Type& type, void* value, const Data& data) {
+  void Fill(const Type& type, void* value, const Value& data) {
     switch (type.kind) {
       case Kind::Bool: return type.WriteInteger(value, data.AsBool());
       case Kind::Integer: return FillInteger(type, value, data.AsInteger());
       case Kind::Float: return type.WriteNumber(value, data.AsNumber());
       case Kind::Enum: return FillInteger(type, value, data.IsString() ? ParseFlags(type, data) : data.AsInteger());
-      case Kind::String: *static_cast<std::string*>(value) = data.IsNull() ? "" : data.AsString(); return;
+      case Kind::String: return FillString(*static_cast<std::string*>(value), data);
       case Kind::Floats: return FillFloats({static_cast<float*>(value), type.size / sizeof(float)}, data);
       case Kind::Record: return FillRecord({&RequireClass(type), value}, data, false);
       case Kind::Handle: *static_cast<HandleBase*>(value) = Resolve(type, data); return;
@@ -91,7 +96,7 @@ class Filler {
     }
   }
 
-  void FillFields(Instance instance, const Data& data, bool skipTypeKey) {
+  void FillFields(Instance instance, const Value& data, bool skipTypeKey) {
     FieldAddresses fields(instance);
     for (const auto& [name, entry] : data.AsMap()) {
       if (skipTypeKey && name == kTypeKey) continue;
@@ -104,21 +109,41 @@ class Filler {
   }
 
   /// The class that the "type" key names, if it names one derived from `base`.
-  static const Class* NamedClass(const Class& base, const Data& data) {
-    if (!data.IsMap() || !data[kTypeKey].IsString()) return nullptr;
-    const std::string name = data[kTypeKey].AsString();
+  static const Class* NamedClass(const Class& base, const Value& data) {
+    if (!data.IsMap()) return nullptr;
+    const auto& typeKey = data[kTypeKey];
+    if (!typeKey.IsString()) return nullptr;
+    const std::string name = typeKey.AsString();
     if (const Class* named = FindClass(name); named && named->IsA(base) && named->construct) return named;
     if (base.FindField(kTypeKey)) return nullptr;
     throw DataError(fmt::format("\"{}\" is not a kind of {}", name, base.Name()));
   }
 
+  Any Read(const Type& type, const Value& data) {
+    if (type.kind == Kind::Record) RequireClass(type);
+    Any value = Any::Make(type);
+    Fill(type, value.Address(), data);
+    return value;
+  }
+
  private:
+  /// What reads itself from data reads a tree.
+  static const Data& AsTree(const Data& data) { return data; }
+  static Data AsTree(const PackedValue& data) { return data.ToData(); }
+
   static void FillInteger(const Type& type, void* value, std::int64_t number) {
     if (!type.Fits(number)) throw DataError(fmt::format("{} is out of range", number));
     type.WriteInteger(value, number);
   }
 
-  static std::int64_t ParseFlags(const Type& type, const Data& data) {
+  static void FillString(std::string& text, const Value& data) {
+    if constexpr (kPacked) {
+      if (data.IsString()) return void(text.assign(data.AsText()));
+    }
+    text = data.IsNull() ? "" : data.AsString();
+  }
+
+  static std::int64_t ParseFlags(const Type& type, const Value& data) {
     const std::string text = data.AsString();
     std::int64_t flags = 0;
     for (std::size_t start = text.find_first_not_of("| "); start != std::string::npos;) {
@@ -133,31 +158,34 @@ class Filler {
   }
 
   /// A short list leaves the later components as they were, so [x, y] can set a position.
-  static void FillFloats(std::span<float> components, const Data& data) {
+  static void FillFloats(std::span<float> components, const Value& data) {
     if (!data.IsList()) return void(std::ranges::fill(components, data.AsFloat()));
-    if (data.AsList().size() > components.size()) {
+    const auto entries = data.AsList();
+    if (entries.size() > components.size()) {
       throw DataError(fmt::format("expected at most {} numbers", components.size()));
     }
-    std::ranges::transform(data.AsList(), components.begin(), &Data::AsFloat);
+    auto component = components.begin();
+    for (const auto& entry : entries) *component++ = entry.AsFloat();
   }
 
-  void FillField(FieldAddresses& fields, const Class::Member& member, const Data& data) {
+  void FillField(FieldAddresses& fields, const Class::Member& member, const Value& data) {
     Within(member.field->name, [&] { Fill(*member.field->type, fields.Of(member), data); });
   }
 
-  void FillRecord(Instance record, const Data& data, bool skipTypeKey) {
+  void FillRecord(Instance record, const Value& data, bool skipTypeKey) {
     if (record.type == &ClassOf<Data>()) {
-      *record.As<Data>() = data;
+      *record.As<Data>() = AsTree(data);
     } else if (record.type->fromData) {
-      record.type->fromData(record.address, data);
+      record.type->fromData(record.address, AsTree(data));
     } else {
-      data.IsList() ? FillFieldsInOrder(record, data.AsList()) : FillFields(record, data, skipTypeKey);
+      data.IsList() ? FillFieldsInOrder(record, data) : FillFields(record, data, skipTypeKey);
       NotifyLoaded(record);
     }
   }
 
-  void FillFieldsInOrder(Instance record, const Data::List& entries) {
+  void FillFieldsInOrder(Instance record, const Value& data) {
     FieldAddresses fields(record);
+    const auto entries = data.AsList();
     auto entry = entries.begin();
     for (const Class::Member& member : record.type->fields) {
       if (entry != entries.end() && member.field->Is(Field::kSerialized)) FillField(fields, member, *entry++);
@@ -165,9 +193,15 @@ class Filler {
     if (entry != entries.end()) throw DataError(fmt::format("too many values for a {}", record.type->Name()));
   }
 
-  Handle<Object> Resolve(const Type& type, const Data& data) {
+  Handle<Object> Resolve(const Type& type, const Value& data) {
     if (data.IsNull()) return nullptr;
-    const std::string reference = data.AsString();
+    if constexpr (kPacked) {
+      if (data.IsString()) return ResolveText(type, data.AsText());
+    }
+    return ResolveText(type, data.AsString());
+  }
+
+  Handle<Object> ResolveText(const Type& type, std::string_view reference) {
     if (reference.empty()) return nullptr;
     const Class& wanted = RequireClass(type);
     const Handle<Object> found = resolve(reference, wanted);
@@ -177,7 +211,7 @@ class Filler {
     return found;
   }
 
-  void FillPointer(const Type& type, void* pointer, const Data& data) {
+  void FillPointer(const Type& type, void* pointer, const Value& data) {
     type.destroy(pointer);
     type.construct(pointer);
     if (data.IsNull()) return;
@@ -197,37 +231,31 @@ class Filler {
     FillRecord(record, data, named != nullptr);
   }
 
-  void FillContainer(const Type& type, void* container, const Data& data) {
+  void FillContainer(const Type& type, void* container, const Value& data) {
     type.container->clear(container);
     if (type.kind == Kind::Optional) {
       if (!data.IsNull()) type.container->insert(container, 0, nullptr, Read(*type.element, data).Address());
     } else if (type.kind == Kind::Map) {
       for (const auto& [key, entry] : data.AsMap()) {
-        Any converted = Read(*type.key, key);
+        // A key is a text of the map, which reads as a tree of its own.
+        Any converted = Filler<Data>(resolve).Read(*type.key, Data(key));
         Within(key, [&] { Insert(type, container, 0, std::move(converted), entry); });
       }
     } else {
       std::size_t index = 0;
-      for (const Data& entry : data.AsList()) {
+      for (const auto& entry : data.AsList()) {
         WithinEntry(index, [&] { Insert(type, container, index, {}, entry); });
         ++index;
       }
     }
   }
 
-  void Insert(const Type& type, void* container, std::size_t index, Any key, const Data& data) {
+  void Insert(const Type& type, void* container, std::size_t index, Any key, const Value& data) {
     try {
       type.container->insert(container, index, key.Address(), Read(*type.element, data).Address());
     } catch (const std::out_of_range&) {
       throw DataError("too many values");
     }
-  }
-
-  Any Read(const Type& type, const Data& data) {
-    if (type.kind == Kind::Record) RequireClass(type);
-    Any value = Any::Make(type);
-    Fill(type, value.Address(), data);
-    return value;
   }
 
   const ReferenceResolver& resolve;
@@ -394,22 +422,30 @@ class Copier {
 }  // namespace
 
 void FillFields(Instance instance, const Data& data, const ReferenceResolver& resolve) {
-  Filler(resolve).FillFields(instance, data, false);
+  Filler<Data>(resolve).FillFields(instance, data, false);
+}
+
+void FillFields(Instance instance, const PackedValue& data, const ReferenceResolver& resolve) {
+  Filler<PackedValue>(resolve).FillFields(instance, data, false);
 }
 
 void FillValue(const Type& type, void* value, const Data& data, const ReferenceResolver& resolve) {
-  Filler(resolve).Fill(type, value, data);
+  Filler<Data>(resolve).Fill(type, value, data);
+}
+
+void FillValue(const Type& type, void* value, const PackedValue& data, const ReferenceResolver& resolve) {
+  Filler<PackedValue>(resolve).Fill(type, value, data);
 }
 
 Owned<Asset> LoadDataAsset(std::string_view source, const Data& data, const ReferenceResolver& resolve) {
   Owned<Asset> asset;
   Within(source, [&] {
-    const Class* type = Filler::NamedClass(ClassOf<Asset>(), data);
+    const Class* type = Filler<Data>::NamedClass(ClassOf<Asset>(), data);
     if (!type) throw DataError("a data asset needs a \"type\"");
     const Instance instance = type->New();
     asset.reset(instance.As<Asset>());
     asset->SetName(std::string(source));
-    Filler(resolve).FillFields(instance, data, true);
+    Filler<Data>(resolve).FillFields(instance, data, true);
     asset->OnAfterLoad();
   });
   return asset;

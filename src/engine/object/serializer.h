@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+#include "engine/io/packed.h"
 #include "engine/object/asset.h"
 #include "engine/object/data.h"
 #include "engine/object/reflection.h"
@@ -20,12 +21,16 @@ namespace engine {
 /// Finds the object of class `wanted` that a text in data refers to. Returning none is an error of the data.
 using ReferenceResolver = Func<Handle<Object>(std::string_view reference, const Class& wanted)>;
 
-/// Raises `DataError`, naming the path to the field, on an unknown field or a value that does not fit.
+/// Raises `DataError`, naming the path to the field, on an unknown field or a value that does not fit. Packed data is
+/// read as its tree is, and its texts are copied only into the fields that keep them.
 UNREFLECTED void FillFields(Instance instance, const Data& data, const ReferenceResolver& resolve = {});
+UNREFLECTED void FillFields(Instance instance, const PackedValue& data, const ReferenceResolver& resolve = {});
 UNREFLECTED void FillValue(const Type& type, void* value, const Data& data, const ReferenceResolver& resolve = {});
+UNREFLECTED void FillValue(const Type& type, void* value, const PackedValue& data,
+                           const ReferenceResolver& resolve = {});
 
-template <class T>
-T FromData(const Data& data, const ReferenceResolver& resolve = {}) {
+template <class T, class Value>
+T FromData(const Value& data, const ReferenceResolver& resolve = {}) {
   T value{};
   FillValue(TypeOf<T>(), &value, data, resolve);
   return value;

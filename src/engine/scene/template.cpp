@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/io/packed.h"
 #include "engine/object/data.h"
 #include "engine/object/reflection.h"
 #include "engine/scene/detail/tree_builder.h"
@@ -21,6 +22,10 @@ Handle<GameObject> InstantiatePlaced(Handle<GameObject> original, Handle<Transfo
 Template::~Template() { DestroyNow(root); }
 
 Owned<Template> Template::Load(std::string_view source, const Data& root, const AssetResolver& assets) {
+  return Load(source, PackedData::Of(root).Root(), assets);
+}
+
+Owned<Template> Template::Load(std::string_view source, const PackedValue& root, const AssetResolver& assets) {
   auto loaded = MakeOwned<Template>();
   loaded->SetName(std::string(source));
   try {

@@ -9,6 +9,7 @@ namespace engine {
 
 class Class;
 class Data;
+class PackedValue;
 
 /// Loads the asset at a path. For a reference to an object of another template, `wanted` is `Template`.
 using AssetResolver = Func<Handle<Object>(std::string_view path, const Class& wanted)>;
@@ -30,6 +31,8 @@ class Template : public Asset {
   ~Template() override;
 
   /// Raises `DataError`, naming `source` and the node, on an unknown key, component or field, or a broken reference.
+  static Owned<Template> Load(std::string_view source, const PackedValue& root, const AssetResolver& assets = {});
+  /// The same from a tree, packed first.
   static Owned<Template> Load(std::string_view source, const Data& root, const AssetResolver& assets = {});
 
   Handle<GameObject> Root() const { return root; }

@@ -62,7 +62,7 @@ TEST_F(BundleTest, RequestsAreDoneOnTheNextFrame) {
 
 // A bundle is read from its file straight into its entries, and checked as it comes.
 TEST_F(BundleTest, AnArchiveReadsTheSameFromItsFileAsFromMemory) {
-  const std::vector<ArchiveEntry> entries = {{"a", "TextAsset", Data::Map{{"text", "one"}}, {1, 2, 3}},
+  const std::vector<ArchiveEntry> entries = {{"a", "TextAsset", PackedData::Of(Data::Map{{"text", "one"}}), {1, 2, 3}},
                                              {"", "", {}, {}},
                                              {"c", "TextAsset", {}, Bytes(100'000, 7)}};
   const Bytes file = Archive::Write(entries);
@@ -72,7 +72,7 @@ TEST_F(BundleTest, AnArchiveReadsTheSameFromItsFileAsFromMemory) {
     for (size_t i = 0; i < read.size(); ++i) {
       EXPECT_EQ(read[i].name, entries[i].name);
       EXPECT_EQ(read[i].type, entries[i].type);
-      EXPECT_EQ(read[i].fields, entries[i].fields);
+      EXPECT_EQ(read[i].fields.ToData(), entries[i].fields.ToData());
       EXPECT_EQ(read[i].payload, entries[i].payload);
     }
   }
@@ -101,7 +101,7 @@ TEST_F(BundleTest, AnArchiveReadsTheSameFromItsFileAsFromMemory) {
 // A file whose checksum holds but whose fields are not what their packed form promises is refused as a whole.
 TEST_F(BundleTest, FieldsThatCannotBeReadRefuseTheBundle) {
   const Bytes fields = Json::WriteBinary(Data::Map{{"text", "one"}});
-  Bytes file = Archive::Write({{"a", "TextAsset", Data::Map{{"text", "one"}}, {}}});
+  Bytes file = Archive::Write({{"a", "TextAsset", PackedData::Of(Data::Map{{"text", "one"}}), {}}});
   const auto block = std::ranges::search(file, fields).begin();
   ASSERT_NE(block, file.end());
   *(block + 6) = 0xc1;  // in place of the value's code, the one that MessagePack never uses

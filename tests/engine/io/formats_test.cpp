@@ -7,6 +7,7 @@
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/json.h"
+#include "engine/io/packed.h"
 #include "engine/io/xml.h"
 #include "engine/io/zip.h"
 
@@ -208,6 +209,72 @@ TEST(Json, RefusesDamagedPackedValues) {
   EXPECT_THROW(Json::ParseBinary(deep), ParseError);
   deep.erase(deep.begin(), deep.end() - 200);
   EXPECT_EQ(Json::ParseBinary(deep).AsList().size(), 1u);
+}
+
+// Every value reads where it lies as its tree reads it, conversions and errors included.
+TEST(PackedData, ReadsAsItsTreeReads) {
+  const Data tree = Data::Map{{"null", Data()},
+                              {"flag", true},
+                              {"whole", -70'000},
+                              {"half", 1.5},
+                              {"digits", "12"},
+                              {"yes", "true"},
+                              {"text", "lantern"},
+                              {"empty", ""},
+                              {"list", Data::List{1, "two", Data::List{}}},
+                              {"map", Data::Map{{"k", 3}, {"n", Data()}}}};
+  const PackedData packed = PackedData::Of(tree);
+  const PackedValue root = packed.Root();
+  EXPECT_EQ(root.ToData(), tree);
+
+  // What a reading gives, or the error that it raises.
+  const auto outcome = [](auto read) -> std::string {
+    try {
+      return fmt::format("{}", read());
+    } catch (const DataError& error) {
+      return std::string("error: ") + error.what();
+    }
+  };
+  for (const auto& [key, expected] : tree.AsMap()) {
+    SCOPED_TRACE(key);
+    const PackedValue value = root[key];
+    EXPECT_EQ(value.IsNull(), expected.IsNull());
+    EXPECT_EQ(value.IsBool(), expected.IsBool());
+    EXPECT_EQ(value.IsInteger(), expected.IsInteger());
+    EXPECT_EQ(value.IsNumber(), expected.IsNumber());
+    EXPECT_EQ(value.IsString(), expected.IsString());
+    EXPECT_EQ(value.IsList(), expected.IsList());
+    EXPECT_EQ(value.IsMap(), expected.IsMap());
+    EXPECT_EQ(outcome([&] { return value.AsBool(); }), outcome([&] { return expected.AsBool(); }));
+    EXPECT_EQ(outcome([&] { return value.AsInteger(); }), outcome([&] { return expected.AsInteger(); }));
+    EXPECT_EQ(outcome([&] { return value.AsNumber(); }), outcome([&] { return expected.AsNumber(); }));
+    EXPECT_EQ(outcome([&] { return value.AsString(); }), outcome([&] { return expected.AsString(); }));
+    EXPECT_EQ(outcome([&] { return value.AsList().size(); }), outcome([&] { return expected.AsList().size(); }));
+    EXPECT_EQ(outcome([&] { return value.AsMap().size(); }), outcome([&] { return expected.AsMap().size(); }));
+    EXPECT_EQ(outcome([&] { return value["k"].ToData().IsNull(); }), outcome([&] { return expected["k"].IsNull(); }));
+    EXPECT_EQ(value.ToData(), expected);
+  }
+  EXPECT_EQ(root["map"]["k"].AsInteger(), 3);
+  EXPECT_TRUE(root["map"].Find("n"));
+  EXPECT_FALSE(root["map"].Find("x"));
+  EXPECT_TRUE(root["missing"].IsNull());
+  EXPECT_TRUE(root["missing"].AsMap().empty());
+  // A text is not copied out of the bytes.
+  const std::string_view text = root["text"].AsText();
+  EXPECT_GE(text.data(), reinterpret_cast<const char*>(packed.Bytes().data()));
+  EXPECT_LT(text.data(), reinterpret_cast<const char*>(packed.Bytes().data() + packed.Bytes().size()));
+}
+
+// A key that comes twice keeps its first place and its last value, whichever place the first held.
+TEST(PackedData, AKeyThatComesTwiceTakesItsLastValueInItsFirstPlace) {
+  const Bytes bytes = {0x84, 0xa1, 'k', 0x01, 0xa1, 'n', 0x02, 0xa1, 'k', 0x91, 0x03, 0xa1, 'n', 0x04};
+  const PackedData packed = PackedData::Read(bytes);
+  std::vector<std::string> seen;
+  for (const auto& [key, value] : packed.Root().AsMap())
+    seen.push_back(fmt::format("{}={}", key, value.ToData() == Data(4) ? "4" : "[3]"));
+  EXPECT_THAT(seen, testing::ElementsAre("k=[3]", "n=4"));
+  EXPECT_EQ(packed.Root()["k"].AsList().size(), 1u);
+  EXPECT_EQ(packed.Root()["n"].AsInteger(), 4);
 }
 
 TEST(Json, RefusesBadInput) {

@@ -34,14 +34,15 @@ Handle<GameObject> FindNear(Handle<GameObject> start, std::string_view reference
   return nullptr;
 }
 
-Vector3 ReadVector(const Data& data, Vector3 value) {
+Vector3 ReadVector(const PackedValue& data, Vector3 value) {
   FillValue(TypeOf<Vector3>(), &value, data);
   return value;
 }
 
 }  // namespace
 
-Handle<GameObject> TreeBuilder::Build(const Data& root, std::string_view defaultName, const AssetResolver& assets) {
+Handle<GameObject> TreeBuilder::Build(const PackedValue& root, std::string_view defaultName,
+                                      const AssetResolver& assets) {
   TreeBuilder builder;
   Owned<GameObject> tree = builder.BuildNode(root, defaultName, Layers::kDefault);
   builder.FillComponents(assets);
@@ -93,25 +94,26 @@ Handle<Object> TreeBuilder::Select(Handle<GameObject> object, const Class& wante
 
 // From data
 
-Owned<GameObject> TreeBuilder::BuildNode(const Data& node, std::string_view defaultName, int layer) {
-  const std::string name = node.Find("name") ? node["name"].AsString() : std::string(defaultName);
+Owned<GameObject> TreeBuilder::BuildNode(const PackedValue& node, std::string_view defaultName, int layer) {
+  const std::optional<PackedValue> named = node.Find("name");
+  const std::string name = named ? named->AsString() : std::string(defaultName);
   try {
     std::vector<Owned<Component>> components;
     for (const auto& [key, fields] : node["components"].AsMap()) {
-      toFill.emplace_back(components.emplace_back(MakeComponent(key)), &fields);
+      toFill.emplace_back(components.emplace_back(MakeComponent(key)), fields);
     }
     Owned<Transform> transform = TakeTransform(components);
     Owned<GameObject> object = Assemble(name, std::move(transform), std::move(components));
     object->layer = layer;
     for (const auto& [key, value] : node.AsMap()) ApplyKey(*object, key, value);
-    for (const Data& child : node["children"].AsList()) object->KeepChild(BuildNode(child, "", object->layer));
+    for (const PackedValue child : node["children"].AsList()) object->KeepChild(BuildNode(child, "", object->layer));
     return object;
   } catch (const DataError& error) {
     throw DataError(fmt::format("{}: {}", name, error.what()));
   }
 }
 
-void TreeBuilder::ApplyKey(GameObject& object, std::string_view key, const Data& value) {
+void TreeBuilder::ApplyKey(GameObject& object, std::string_view key, const PackedValue& value) {
   Transform& transform = *object.transform;
   if (key == "active") {
     object.isActiveSelf = value.AsBool();
@@ -142,7 +144,7 @@ void TreeBuilder::FillComponents(const AssetResolver& assets) {
   for (const auto& [component, fields] : toFill) {
     object = component->GetGameObject();
     try {
-      FillFields(InstanceOf(*component), *fields, resolve);
+      FillFields(InstanceOf(*component), fields, resolve);
     } catch (const DataError& error) {
       throw DataError(fmt::format("{}: {}", object->Path(), error.what()));
     }

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/object/data.h"
+#include "engine/io/packed.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 
@@ -16,7 +16,7 @@ namespace engine {
 class TreeBuilder {
  public:
   /// The root stands on the template shelf.
-  static Handle<GameObject> Build(const Data& root, std::string_view defaultName, const AssetResolver& assets);
+  static Handle<GameObject> Build(const PackedValue& root, std::string_view defaultName, const AssetResolver& assets);
   /// `place` may move the copy before it wakes.
   static Handle<Component> Instantiate(const Component& original, Handle<GameObject> parent,
                                        const Action<Transform&>& place = {});
@@ -27,8 +27,8 @@ class TreeBuilder {
   static Handle<Object> Select(Handle<GameObject> object, const Class& wanted);
 
  private:
-  Owned<GameObject> BuildNode(const Data& node, std::string_view defaultName, int layer);
-  static void ApplyKey(GameObject& object, std::string_view key, const Data& value);
+  Owned<GameObject> BuildNode(const PackedValue& node, std::string_view defaultName, int layer);
+  static void ApplyKey(GameObject& object, std::string_view key, const PackedValue& value);
   void FillComponents(const AssetResolver& assets);
 
   Owned<GameObject> CopyNode(const GameObject& original);
@@ -41,7 +41,7 @@ class TreeBuilder {
   static Owned<GameObject> Assemble(std::string name, Owned<Transform> transform, std::vector<Owned<Component>> others);
   static void NotifyLoaded(const GameObject& root);
 
-  std::vector<std::pair<Handle<Component>, const Data*>> toFill;
+  std::vector<std::pair<Handle<Component>, PackedValue>> toFill;
   std::vector<std::pair<Handle<Component>, Handle<Component>>> toCopy;
   /// Each original and its copy, by the slot of the original.
   std::unordered_map<std::uint32_t, std::pair<ObjectId, ObjectId>> copies;
