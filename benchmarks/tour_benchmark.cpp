@@ -31,23 +31,26 @@ namespace fs = std::filesystem;
 
 constexpr int kSlowestListed = 5;
 
-/// The frames in which panels were first seen open, by the processor time that each took. Panels that first opened in
-/// the same frame share it.
+/// The frames in which panels were first seen open, by the processor time that each took, and the page faults of each.
+/// Panels that first opened in the same frame share it.
 class FirstOpenings {
  public:
   struct Opening {
     std::string panels;
     double milliseconds;
+    long pageFaults;
   };
 
-  void AfterFrame(double milliseconds) {
+  void AfterFrame(const test::FrameCost& cost) {
     const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
     if (!ui) return;
     std::vector<std::string> opened;
     for (const Handle<ICBPanel> panel : ui->GetActivePanels()) {
       if (seen.insert(panel->Name()).second) opened.push_back(panel->Name());
     }
-    if (!opened.empty()) openings.push_back({fmt::format("{}", fmt::join(opened, " + ")), milliseconds});
+    if (!opened.empty()) {
+      openings.push_back({fmt::format("{}", fmt::join(opened, " + ")), cost.milliseconds, cost.pageFaults});
+    }
   }
 
   /// The slowest first.
@@ -107,9 +110,10 @@ constexpr char kFiguresFile[] = "VORDA_TOUR_FIGURES";
 
 /// The client and the stand-in as a journey plays them, drawn as its pictures are, on the tour of the modes: every
 /// panel's first opening, from its bundle, is the frame in which it is first seen open, which includes the tap or the
-/// scene load that opened it; the slowest five are listed, and named in the label. Then the resident memory with the
-/// renderer on, a second after the tour is back at the hub, and again once the hub has stood for the time that the
-/// device keeps the copies of pictures no longer drawn. Gives the counters by name, and the label.
+/// scene load that opened it; the slowest five are listed with their page faults, and named in the label. Then the
+/// resident memory with the renderer on, a second after the tour is back at the hub, and again once the hub has stood
+/// for the time that the device keeps the copies of pictures no longer drawn. Gives the counters by name, and the
+/// label.
 engine::Data PlayTour() {
   const std::string shots = fs::temp_directory_path() / fmt::format("vorda-bench-tour-{}", getpid());
   engine::Data counters;
@@ -117,7 +121,7 @@ engine::Data PlayTour() {
   {
     FirstOpenings openings;
     test::PlaySession session(shots);
-    session.onGameFrame = [&](double milliseconds) { openings.AfterFrame(milliseconds); };
+    session.onGameFrame = [&](const test::FrameCost& cost) { openings.AfterFrame(cost); };
     // The journeys' helpers, in a Lua state of their own, as vorda-journey gives them.
     LuaEnv lua;
     lua.AddLoader([](const std::string& name) -> std::optional<std::string> {
@@ -136,6 +140,7 @@ engine::Data PlayTour() {
     for (const FirstOpenings::Opening& opening : openings.Slowest(kSlowestListed)) {
       names.push_back(opening.panels);
       counters.Set(fmt::format("place{}_ms", names.size()), opening.milliseconds);
+      counters.Set(fmt::format("place{}_faults", names.size()), opening.pageFaults);
     }
   }
   engine::Directory::Delete(shots);

@@ -1,6 +1,7 @@
 #include "journeys/runner/detail/play_session.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -58,6 +59,12 @@ bool LooksLikeKey(std::string_view text) {
 /// What the build packed for the stand-in's update server.
 std::string ContentVersions() { return std::filesystem::path(engine::Folders::Package()).parent_path() / "versions"; }
 
+long ThreadPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
 }  // namespace
 
 double ThreadCpuMilliseconds() {
@@ -67,11 +74,12 @@ double ThreadCpuMilliseconds() {
 }
 
 void PlaySession::StepGame(double seconds) {
+  const long faultsBefore = ThreadPageFaults();
   const double before = ThreadCpuMilliseconds();
   engine::Frame::Step(seconds);
   const double spent = ThreadCpuMilliseconds() - before;
   gameMilliseconds += spent;
-  if (onGameFrame) onGameFrame(spent);
+  if (onGameFrame) onGameFrame({.milliseconds = spent, .pageFaults = ThreadPageFaults() - faultsBefore});
 }
 
 /// Frames that take no time, so that a slow machine cannot make a time-out fire.

@@ -14,6 +14,13 @@ namespace test {
 /// The processor time that the calling thread has used.
 double ThreadCpuMilliseconds();
 
+/// What one of the game's frames cost the main thread: its processor time, and the pages that it touched for the first
+/// time, each a fault that the kernel answers.
+struct FrameCost {
+  double milliseconds = 0;
+  long pageFaults = 0;
+};
+
 /// The real client and a stand-in server in one process, on a fresh profile and a virtual clock, watched for anything
 /// that a player should never meet.
 class PlaySession : public engine::Object {
@@ -28,8 +35,8 @@ class PlaySession : public engine::Object {
   /// The processor time that the game's frames have taken since the session began, without the stand-in's or the
   /// runner's own.
   double GameMilliseconds() const { return gameMilliseconds; }
-  /// Told of the processor time of each of the game's frames once it is over.
-  std::function<void(double milliseconds)> onGameFrame;
+  /// Told of the cost of each of the game's frames once it is over.
+  std::function<void(const FrameCost& cost)> onGameFrame;
   /// A new device has never played the opening story. Every other session starts on a device that has.
   void Restart(bool asNewDevice = false);
   /// Whether the stand-in offers the second content version, from the next start on.
