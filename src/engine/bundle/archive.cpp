@@ -6,6 +6,7 @@
 
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
+#include "engine/io/memory.h"
 
 namespace engine::Archive {
 namespace {
@@ -97,7 +98,7 @@ class Reader {
     part.size = Number();
     part.offset = taken;
     RequireLeft(part.size);
-    Bytes payload(keep ? part.size : 0);
+    Bytes payload = keep ? Memory::BytesForOverwrite(part.size) : Bytes();
     Block piece(keep ? 0 : std::min<size_t>(part.size, kPieceSize));
     const std::span into = keep ? std::span(payload) : piece.Span();
     part.crc = 0;

@@ -1,8 +1,14 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+
+#include "engine/io/memory.h"
+
 namespace engine {
 
 Texture::Texture(Bitmap pixels) { SetPixels(std::move(pixels)); }
+
+Texture::~Texture() { Memory::GiveBack(std::move(imageFile)); }
 
 void Texture::ReadPayload(std::vector<std::uint8_t> png) {
   const glm::ivec2 size = Bitmap::MeasurePng(png);
@@ -22,7 +28,7 @@ Bitmap Texture::ReadPixels() const {
 
 Bitmap Texture::ReadPixelsForDevice() const {
   Bitmap read = ReadPixels();
-  if (filePart) imageFile = std::vector<std::uint8_t>();
+  if (filePart) Memory::GiveBack(std::exchange(imageFile, {}));
   return read;
 }
 

@@ -20,6 +20,8 @@ class Texture : public Asset {
  public:
   Texture() = default;
   explicit Texture(Bitmap pixels);
+  /// A file that the device never took is given back, for the next reading of it.
+  ~Texture() override;
 
   /// Takes a PNG file, and decodes it only when the pixels are needed.
   void ReadPayload(std::vector<std::uint8_t> png) override;
