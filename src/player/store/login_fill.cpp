@@ -97,6 +97,9 @@ void PlayerResources::FillHoldings(const Game::PlayerWrap& player) {
   for (const Game::GemData& gem : player.Gems) AddGem(gem);
   for (const Game::FoodData& food : player.Foods) AddFood(food);
   for (const Game::RecipeData& recipe : player.Recipes) RefreshRecipe(recipe);
+  // The answer gives the counts, so the cards' tables grow once.
+  Cards.reserve(player.Cards.size());
+  cardList.reserve(player.Cards.size());
   for (const Game::CardData& card : player.Cards) RefreshCard(card);
 
   gettedSkillList = player.Skills.SkillDatas;
