@@ -130,6 +130,15 @@ TEST(ScriptGlue, TheManagerBindsGlobalsAndRunsTheBackKey) {
   EXPECT_TRUE(VordaLua::AllScriptBridgesReleased());
 }
 
+// Before the main script has run, as while the update asks whether to download, the key finds nothing to go back with.
+TEST(ScriptGlue, TheBackKeyBeforeTheMainScriptDoesNothing) {
+  GameObject::Create("scripts")->AddComponent<LuaEnvManager>();
+  test::HitKey(engine::Key::Escape);
+  VordaLua::DoString("backs = 0; util = {back = function() backs = backs + 1 end}");
+  test::HitKey(engine::Key::Escape);
+  EXPECT_EQ(Global<int>("backs"), 1);
+}
+
 TEST(ScriptGlue, AHotfixFillsAnEmptyHookEvenAfterItHasRun) {
   GameObject::Create("puppet")->AddComponent<LuaAutoBind>();
   test::StepFrames(2);
