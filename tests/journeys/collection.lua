@@ -241,6 +241,17 @@ local kaedeSteps = kaede.StarLevel
 local kaedeHeroine = vorda.PlayerResources.Instance():GetHero(kaede.config.HeroId)
 local favorCap = kaedeHeroine.FavorLevelMax
 assert(vorda.UtilGame.IsBigLevel(kaedeSteps + 1), "her next step completes a big star")
+-- The word that it does stands whole, clear of what that big star teaches, on every screen.
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.2)
+  local taught = game.find("CardStarUp/nextStarInfo/unlockSkill")
+  assert(taught, "her next big star teaches a skill")
+  local word = game.screen_bounds("CardStarUp/nextStarInfo/mankai")
+  assert(not game.overlap(word, game.screen_bounds(taught)), "the big star's word runs under its skill at " .. size[1])
+end
+game.shot("star_up_completes")
+game.resize(1334, 750)
 game.tap("CardStarUp/btnOk")
 local reveal = game.wait_panel("CardStarUpDisplay")
 assert(kaede.StarLevel == kaedeSteps + 1, "the step is taken before the reveal")
