@@ -192,6 +192,13 @@ for _, button in ipairs({"Dojo1Panel/closeButton", "Dojo1Panel/TR/btnExp", "Dojo
   assert(game.drawing_order(button) < game.drawing_order("DojoPanel/chooser/dialog"), button .. " is drawn over the chooser")
 end
 game.shot("dojo_chooser")
+-- Each card shows its stars whole, within the card, the ones she has taken first.
+for _, card in ipairs(chooser_cards()) do
+  local stars = game.find("DojoPanel/card" .. card.instanceID .. "/stars")
+  local face = game.bounds(stars:GetTransform():Parent():GetGameObject())
+  local first = game.find("DojoPanel/card" .. card.instanceID .. "/stars/_star1")
+  assert(game.inside(game.bounds(first), face), "the first star stands outside the card of " .. card.config:HeroName())
+end
 -- The back key closes it, as its close button does, and leaves the player in the dojo.
 game.key("Escape")
 game.wait_gone("DojoPanel/chooser")
