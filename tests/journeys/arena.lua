@@ -58,6 +58,8 @@ local function fight(arena, name, during)
   local rise, fall = game.text("PVPFinishPanel/gradeLevelUpAdd"), game.text("PVPFinishPanel/gradeLevelFall")
   assert(not rise:find("^-") and (fall == "" or fall:find("^-")) and (rise == "" or fall == ""), rise .. " " .. fall)
   local change, shown = rise .. fall, game.text("PVPFinishPanel/name")
+  local head = game.find("PVPFinishPanel/imgIcon"):GetComponent("Image"):GetSprite()
+  head = head and head:Name()
   local notice = game.text("PVPFinishPanel/seasonUpdated")
   -- The new result's mark stands in the first slot that the marks before the fight left empty, unless a new season
   -- has begun since.
@@ -79,7 +81,7 @@ local function fight(arena, name, during)
   game.tap("FinishPanel/accounts/ButtonGroup/backHome")
   arena = game.wait_panel("PVPPanel", 30)
   opponents_shown(arena)
-  return arena, change, shown, notice
+  return arena, change, shown, notice, head
 end
 
 -- The map's arena opens the arena screen, which asks for the opponents and shows three.
@@ -270,9 +272,13 @@ opponents_shown(arena)
 local strong = vorda.PVPModel.GetPVPTargetIDs(2)
 game.tap(arena.targets:Item(2).btn:Source())
 game.advance(0.5)
-arena, change, shown = fight(arena, "arena_result_lost")
+local theirs = arena.targets:Item(2).imgIcon:GetSprite():Name()
+local head
+arena, change, shown, _, head = fight(arena, "arena_result_lost")
 assert(change == "-10", change)
+-- The winner is named, and pictured, as the opponent that she is.
 assert(shown == strong.PlayerName, shown)
+assert(head == theirs, "the winner's picture is " .. tostring(head) .. ", where hers is " .. theirs)
 assert(store.Score == 1005, "the score after the loss: " .. store.Score)
 for i = 1, 5 do assert(store.PvPWins[i] == 0, "the series starts again") end
 game.shot("arena_new_series")

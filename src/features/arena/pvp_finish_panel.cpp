@@ -77,14 +77,20 @@ engine::Routine PVPFinishPanel::StartPlay() {
   const bool won = status && status->success;
   co_await engine::NextFrame();
 
-  UtilGame::UpdateHeadInfo(imgIcon, imgRarity);
+  // The winner is shown: the player, or after a loss the opponent, whose own picture stands beside the name.
+  const std::shared_ptr<PVPPlayerResources> opponent = loader->pvpRes;
+  const bool theyWon = !won && opponent;
+  if (theyWon) {
+    UtilGame::UpdateHeadInfoByID(imgIcon, imgRarity, opponent->IconID, opponent->BorderID);
+  } else {
+    UtilGame::UpdateHeadInfo(imgIcon, imgRarity);
+  }
   UtilGame::ShowImage(Result, status && status->timeOver ? ImgPath_shijianhaojin : ImgPath_shengfuyifen);
   co_await engine::NextFrame();
 
-  const std::shared_ptr<PVPPlayerResources> opponent = loader->pvpRes;
   name->SetRichText(false);
-  name->SetText(won || !opponent ? store->PlayerName() : opponent->PlayerName);
-  level->SetText(std::to_string(won || !opponent ? store->PlayerLevel() : opponent->PlayerLevel));
+  name->SetText(theyWon ? opponent->PlayerName : store->PlayerName());
+  level->SetText(std::to_string(theyWon ? opponent->PlayerLevel : store->PlayerLevel()));
   co_await engine::NextFrame();
 
   // A season that began during the battle leaves nothing to compare: the marks and score are the new season's.
