@@ -99,6 +99,19 @@ local function send_first(option, picture)
   game.wait_for(board .. "/starttip")
   game.advance(0.5)
   if picture then game.shot(picture .. "_start") end
+  -- Its ribbon and its way to skip stand on its picture, whatever the screen's shape.
+  for _, size in ipairs({{2160, 1080}, {1024, 768}, {1334, 750}}) do
+    game.resize(size[1], size[2])
+    game.advance(0.1)
+    local card = game.bounds(game.find(board .. "/starttip/mask"))
+    for _, part in ipairs({"endrightnow", "startplay"}) do
+      local shown = game.find(board .. "/starttip/" .. part)
+      assert(shown or part == "startplay", "the way to skip")
+      local box = shown and game.bounds(shown) or card
+      local within = box[1] >= card[1] - 1e-3 and box[3] <= card[3] + 0.02 and box[2] >= card[2] and box[4] <= card[4]
+      assert(within, part .. " stands off the picture of her leaving at " .. size[1] .. "x" .. size[2])
+    end
+  end
   game.tap(board .. "/starttip/endrightnow")
   game.wait_gone(board .. "/starttip")
   game.wait_gone(board .. "/xuanren")
