@@ -204,11 +204,14 @@ TEST_F(PanelManager, OnlyTheTopFullScreenPanelIsDrawn) {
   ui->OpenWindow("HonJinPanel");
   EXPECT_THAT(TakeHooks(), IsEmpty());
 
+  // The game's interface stands in the world, where every camera that draws a panel's layer draws the panel.
+  ui->RootCanvas()->SetSpace(engine::CanvasSpace::World);
   const Handle<ProbePanel> probe = OpenProbe();
   const Handle<ICBPanel> mail = probe->GotoPanel("MailPanel", false);
   EXPECT_EQ(mail->baseCanvasSortingOrder(), 200);
   EXPECT_FALSE(probe->baseCanvas->IsShownBy(&*ui->UICamera()));
-  EXPECT_EQ(home->cullingMask, engine::Layers::Mask("IngorRenderLayer"));
+  EXPECT_FALSE(probe->baseCanvas->IsShownBy(&*home)) << "the home base's cameras draw nothing while it is covered";
+  EXPECT_EQ(home->cullingMask, 0u);
 
   test::TapOn(test::Find(mail->Source(), "btnGo"));
   EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel BackShow"));

@@ -297,7 +297,9 @@ void CBUIManager::RefreshHub() {
 void CBUIManager::SwitchHomeCameras(Handle<GameObject> rig, bool isCovered) {
   for (const Handle<Camera> camera : rig->GetComponentsInChildren<Camera>()) {
     const std::uint32_t ownMask = cameraMask.try_emplace(camera->Name(), camera->cullingMask).first->second;
-    camera->cullingMask = isCovered ? engine::Layers::Mask(kIgnoreLayer) : ownMask;
+    // Not even the layer that panels are hidden on: the interface stands in the world, so a camera that drew that
+    // layer would draw the covered and parked panels, the pool's widgets and the home base's hidden marks.
+    camera->cullingMask = isCovered ? 0u : ownMask;
   }
 }
 

@@ -101,6 +101,7 @@ class CBUIManager : public engine::Object {
   UNREFLECTED void Unregister(ICBPanel& panel);
   void Uncover(Handle<ICBPanel> panel, const std::string& openPanelName);
   void RefreshHub();
+  /// A covered home base's cameras draw nothing; uncovered, each gets back the mask that it had when first seen.
   void SwitchHomeCameras(Handle<GameObject> rig, bool isCovered);
 
   UNREFLECTED tsl::ordered_map<std::string, Handle<ICBPanel>> uiMap;
