@@ -22,6 +22,7 @@
 #include "home/hub/hon_jin_manager.h"
 #include "home/hub/where_togo.h"
 #include "home/incidents/incident_mgr.h"
+#include "home/main_city/main_city.h"
 #include "home/walk/wow.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
@@ -174,6 +175,7 @@ void HonJinGod::BattleBack(const std::shared_ptr<WhereGotoCfg>& cfg) {
 
 void HonJinGod::BattleBackCallBack() {
   if (!_lockPanelName.empty()) CBGameUIManager::Instance()->OpenWindow(std::exchange(_lockPanelName, ""));
+  MainCity::OpenWillOpenWindow();
   FailGuidePanel::ShowAfterDefeat();
 }
 
@@ -183,8 +185,10 @@ void HonJinGod::FinishOpenPanel() {
   if (!jumpPanelName.empty()) {
     CBGameUIManager::Instance()->OpenWindow(std::exchange(jumpPanelName, ""), GetCurrentHonjinWindowName(), true, true);
   }
-  // The way back from a defeat ends here, or in the call back where it leads into no part of the home base, and the
-  // guide to growing stronger opens over the screen that it comes back to.
+  // The way back from a battle ends here, or in the call back where it leads into no part of the home base: the panel
+  // that its result screen left, and after a defeat the guide to growing stronger, open over the screen that it comes
+  // back to.
+  MainCity::OpenWillOpenWindow();
   FailGuidePanel::ShowAfterDefeat();
 }
 

@@ -113,6 +113,11 @@ std::string& MainCity::willOpenWindowName() {
   return engine::Global<Name>().value;
 }
 
+void MainCity::OpenWillOpenWindow() {
+  if (willOpenWindowName().empty()) return;
+  CBGameUIManager::Instance()->OpenWindow(std::exchange(willOpenWindowName(), ""));
+}
+
 void MainCity::PushHonjinGameObject(bool switchToMainCity) {
   CBGameUIManager::Instance()->SetBillBoardActiveByScale(false);
   Handle<GameObject> root = BackupRoot();

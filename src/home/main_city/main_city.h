@@ -51,8 +51,10 @@ class MainCity : public SingletonMono<MainCity> {
   void BeginChangeHouseBG();
   void OnAfterDoorClosed();
 
-  /// A panel left for the start-up flow, which opens it when it next loads the main city for a logged-in player.
+  /// A panel that a finished battle leaves, to be opened where its way back ends.
   static std::string& willOpenWindowName();
+  /// Opens the panel left in `willOpenWindowName`, once: the start-up does, and so does the end of a way back.
+  static void OpenWillOpenWindow();
   static void PushHonjinGameObject(bool switchToMainCity);
   static void PopHonjinGameObject(Action<> popOverCallback, bool switchToMainCity);
   static void OpenHonJinAndHideMainCity();

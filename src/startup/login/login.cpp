@@ -69,9 +69,7 @@ void Login::Branch() {
       Hide();
       return;
     }
-    if (!MainCity::willOpenWindowName().empty()) {
-      CBGameUIManager::Instance()->OpenWindow(std::exchange(MainCity::willOpenWindowName(), ""));
-    }
+    MainCity::OpenWillOpenWindow();
     FailGuidePanel::ShowAfterDefeat();
     return;
   }
