@@ -110,7 +110,12 @@ void Open(const std::string& panelName, Action<> action, Action<> openPanelActio
   if (openPanelAction) s._openPanelAction = std::move(openPanelAction);
   if (disposeAction) s._disposeAction = std::move(disposeAction);
   s._wait = wait;
-  if (!s._isDisposed) return;
+  if (!s._isDisposed) {
+    // A window asked for once the destination's has opened would be forgotten by the switch's end: its place is
+    // shown, so it opens now.
+    if (s._arrived && !panelName.empty()) OpenTarget();
+    return;
+  }
   s._isDisposed = false;
   s._closeStep = 0;
   s._arrived = false;

@@ -16,7 +16,8 @@ namespace vorda {
 /// switch updates the one in flight, which is how the destination names its window and says that it is ready.
 namespace SwitchSceneHelper {
 
-/// Arguments not given keep what is stored; `wait` is always stored, and holds the switch until it is cleared.
+/// Arguments not given keep what is stored; `wait` is always stored, and holds the switch until it is cleared. Once the
+/// destination's window has opened, a window asked for opens at once, and a load begins the next switch.
 void Open(const std::string& panelName, Action<> action, Action<> openPanelAction, bool wait, Action<> disposeAction);
 void SetWaitFlag(bool flag);
 void OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mode);

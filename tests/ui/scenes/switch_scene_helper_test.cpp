@@ -60,6 +60,21 @@ TEST_F(SceneSwitch, ALoadAskedForAfterTheWindowOpenedBeginsASwitchOfItsOwnWhenTh
   EXPECT_TRUE(SwitchSceneHelper::IsDisposed());
 }
 
+TEST_F(SceneSwitch, AWindowAskedForAfterTheWindowOpenedOpensAtOnce) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  SwitchSceneHelper::Open("SampleShelfPanel", Note("load"), Note("follow-up"), false, Note("done"));
+  test::StepFrames(2);
+  ASSERT_TRUE(ui->GetPanel("SampleShelfPanel"));
+
+  // Its place is shown already, so the window has nothing to wait for, and the switch's end would forget it.
+  SwitchSceneHelper::Open("SampleLetterPanel", nullptr, nullptr, false, nullptr);
+  EXPECT_TRUE(ui->GetPanel("SampleLetterPanel"));
+  test::StepSeconds(0.6);
+  EXPECT_TRUE(ui->GetPanel("SampleLetterPanel"));
+  EXPECT_THAT(heard, ElementsAre("load", "follow-up", "done"));
+  EXPECT_TRUE(SwitchSceneHelper::IsDisposed());
+}
+
 TEST_F(SceneSwitch, AWayHomeThatIsClosedGivesTheSwitchUp) {
   ui->OpenWindow("SampleLetterPanel");
   SwitchSceneHelper::Open("HonJinPanel", Note("load"), nullptr, true, Note("done"));
