@@ -302,6 +302,38 @@ for _, part in ipairs({"txtNormal", "txtOption", "tFatigue/FatigueValue"}) do
   assert(box[3] <= card[3] - room, part .. " runs to the edge of its stage's card")
 end
 
+--- The names of the solid pictures drawn after the label, below the root, that cover it; the selection is a frame.
+local function covering(label, root)
+  local box, passed, found = game.bounds(label), false, {}
+  local function walk(transform)
+    local shown = transform:GetGameObject()
+    if not shown:IsActiveInHierarchy() then return end
+    passed = passed or shown == label
+    local image = shown:GetComponent("Image")
+    local solid = image and image:GetColor().a == 1 and shown:Name() ~= "imgSelect"
+    if passed and solid and game.overlap(game.bounds(shown), box) then
+      found[#found + 1] = shown:Name()
+    end
+    for index = 0, transform:ChildCount() - 1 do walk(transform:Child(index)) end
+  end
+  walk(root:GetTransform())
+  return found
+end
+
+-- Every stage reads its name, a locked one too, greyed over its well with what opens it below its kind.
+for _, cell in ipairs(panel().gridLayer:GetItemList()) do
+  if cell:HasData() then
+    local name = cell:Data()._cc.id .. ""
+    assert(#game.blank_labels(cell:Source()) == 0, "stage " .. name .. " has an empty label")
+    local covers = covering(cell.txtNormal:GetGameObject(), cell:Source())
+    assert(#covers == 0, "stage " .. name .. "'s name lies under " .. table.concat(covers, ", "))
+    if cell:Data()._islock then
+      assert(not game.overlap(game.bounds(cell.txtLock:GetGameObject()), game.bounds(cell.txtOption:GetGameObject())),
+             "stage " .. name .. "'s way to open it runs into its kind")
+    end
+  end
+end
+
 -- Without a heroine, going out asks for one and sends nothing.
 game.tap("OllaPanel/btnGo")
 game.close_toast("Choose who goes first.")
@@ -311,6 +343,15 @@ game.tap("OllaPanel/btnEmptySelect")
 game.wait_for("OllaPanel/xuanwushi")
 game.advance(1)
 game.shot("outing_heroines")
+-- Each heroine on offer is named on her row, clear of her favor.
+for _, cell in ipairs(panel().gridHero:GetItemList()) do
+  if cell:HasData() then
+    local name = cell.txtName:GetGameObject()
+    assert(game.text(name) == cell:Data().config:HeroName(), "a heroine's row reads " .. game.text(name))
+    local favor = cell:Source():GetTransform():Find("fav"):GetGameObject()
+    assert(not game.overlap(game.bounds(name), game.bounds(favor)), game.text(name) .. "'s name runs into her favor")
+  end
+end
 game.tap(free_heroine().btn:Source())
 game.wait_gone("OllaPanel/xuanwushi")
 assert(panel()._selectHero ~= nil, "she is chosen")
