@@ -75,11 +75,22 @@ game.tap("HonJinPanel/btnFriend")
 local friends = game.wait_panel("FriendPanel")
 game.advance(1)
 game.shot("friends")
---- The page shown is marked on its button, and no other is.
+--- The page shown is marked on its button, and no other is: the coral face of a chosen side tab over the button,
+--- with its name in white, as the other screens' chosen tabs are.
 local function page_marked(shown)
   for _, page in ipairs({"btnFriend", "btnApplied", "btnFindFriend"}) do
-    local marked = game.find("FriendPanel/buttons/" .. page .. "/imgPageOn") ~= nil
-    assert(marked == (page == shown), page .. (marked and " is marked" or " is not marked") .. " on the page of " .. shown)
+    local button = "FriendPanel/buttons/" .. page
+    local mark = game.find(button .. "/imgPageOn")
+    local state = mark and " is marked" or " is not marked"
+    assert((mark ~= nil) == (page == shown), page .. state .. " on the page of " .. shown)
+    if mark then
+      local face = mark:GetComponent("Image"):GetSprite():Name()
+      assert(face == "button_coral", page .. "'s mark is " .. face)
+      assert(game.inside(game.bounds(mark), game.bounds(game.find(button))), page .. "'s mark is its face")
+      local name = mark:GetTransform():Child(0):GetGameObject():GetComponent("Text")
+      local ink = name:GetColor()
+      assert(name:GetText() ~= "" and ink.r == 1 and ink.g == 1 and ink.b == 1, page .. "'s chosen name reads in white")
+    end
   end
 end
 page_marked("btnFriend")
