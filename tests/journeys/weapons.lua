@@ -207,6 +207,19 @@ game.advance(0.5)
 assert(#store:WeaponList() == before + 3, "three new weapons")
 assert(store:GetItemCount(10001) == 10, "thirty iron paid")
 game.shot("forge_batch")
+-- The batch stands in the middle of the screen, under the ribbon, however few it is.
+local batch = game.bounds(game.find("WeaponForgingPanel/rtfmBatchResult"))
+local cells = forge.itemList
+local left, right = math.huge, -math.huge
+for index = 0, cells:Count() - 1 do
+  local cell = cells:Item(index):Source()
+  if cell:IsActiveInHierarchy() then
+    local box = game.bounds(cell)
+    left, right = math.min(left, box[1]), math.max(right, box[3])
+  end
+end
+local off = ((left + right) - (batch[1] + batch[3])) / 2 / (batch[3] - batch[1]) * 1334
+assert(math.abs(off) < 1, "the batch stands " .. off .. " units off the middle")
 game.tap("WeaponForgingPanel/rtfmBatchResult/btnBatchOk")
 game.wait_gone("WeaponForgingPanel/rtfmBatchResult")
 assert(forge.batchCount == 1, "back to one")
