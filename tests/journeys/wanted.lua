@@ -63,6 +63,35 @@ assert(game.text("WantedPanel/level/exp") == wanted_figure("/"), game.text("Want
 pictures("wanted_board")
 expect_rewards_clear_of_go(board)
 
+--- The gap, in units of the reference screen, between two rectangles that do not overlap; 0 where they meet.
+local function gap(a, b)
+  local screen = game.bounds(game.find("WantedPanel"))
+  local across = math.max(a[1] - b[3], b[1] - a[3], 0)
+  local up = math.max(a[2] - b[4], b[2] - a[4], 0)
+  return math.max(across, up) / (screen[3] - screen[1]) * 1334
+end
+-- The way to the forge, its name and its red point keep the room between cards from every card and the difficulties.
+for _, size in ipairs({{}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  local forge = game.bounds(game.find("WantedPanel/btnGoWeapon"))
+  for _, part in ipairs({"_txt_wanted_forge", "imgForginRed"}) do
+    local shown = game.find("WantedPanel/btnGoWeapon/" .. part)
+    local box = shown and game.bounds(shown) or forge
+    forge = {math.min(forge[1], box[1]), math.min(forge[2], box[2]),
+             math.max(forge[3], box[3]), math.max(forge[4], box[4])}
+  end
+  local others = {game.bounds(game.find("WantedPanel/levList"))}
+  for _, card in ipairs(board.taskList:GetItemList()) do
+    if card:HasData() and card:Source():IsActiveInHierarchy() then others[#others + 1] = game.bounds(card:Source()) end
+  end
+  for _, other in ipairs(others) do
+    assert(not game.overlap(forge, other) and gap(forge, other) >= 16, "the forge's way stands against a card")
+  end
+end
+game.resize()
+game.advance(0.2)
+
 -- Another difficulty shows its own set.
 game.tap("WantedPanel/btnLeft")
 game.wait(function() return board.canTouch end, "the cards to turn")
