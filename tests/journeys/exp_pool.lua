@@ -55,6 +55,19 @@ end
 -- Without a card: the coins and no cost, no gains, empty bars, and neither a partner nor a training to be had.
 assert(game.text("ExppoolPanel/coin/txtCoinCount") == player.Coin .. "/0")
 for row = 1, 4 do assert(game.text("ExppoolPanel/shuxingbg/" .. row .. "/add") == "+0") end
+-- Each attribute is named as everywhere else in the game, whole, above its value and its gain.
+for row, attribute in ipairs({"hp_max", "atk", "res_physic", "res_magic"}) do
+  local cell = game.find("ExppoolPanel/shuxingbg/" .. row):GetTransform()
+  local name = cell:Child(0):GetGameObject()
+  local expected = vorda.ExtentionNorra.ToI18n("PropName-" .. attribute)
+  assert(game.text(name) == expected, "row " .. row .. " reads " .. game.text(name) .. ", not " .. expected)
+  local room = name:GetComponent("RectTransform"):Size().x
+  assert(name:GetComponent("Text"):PreferredWidth() <= room, expected .. " is cut")
+  for _, part in ipairs({"value", "add"}) do
+    local shown = game.bounds(cell:Find(part):GetGameObject())
+    assert(not game.overlap(game.bounds(name), shown), expected .. " runs into its " .. part)
+  end
+end
 assert(fill("levelbg/processcur") == 0 and fill("levelbg/processend") == 0)
 assert(not game.find("ExppoolPanel/levelup"), "no level to rise")
 assert(game.text("ExppoolPanel/left/trainpoints") == player:GetItemCount(14) .. "/" .. player._LimitData.MaxExpPool)
