@@ -201,8 +201,11 @@ assert(table.concat(days, ",") == "Mon/Wed/Fri,Sun/Tue/Thu/Sat,", table.concat(d
 game.tap("WeaponForgingPanel/chosenormalProbPanel/dialog/buttons/btnNo")
 
 local before = #store:WeaponList()
+local gold = store:GetItemCount(2)
 game.tap("WeaponForgingPanel/BtnStartForging")
 game.wait_for("WeaponForgingPanel/rtfmBatchResult")
+-- A forging costs what its screen shows, and nothing it does not.
+assert(store:GetItemCount(2) == gold, "gold that the screen never showed was taken")
 game.advance(0.5)
 assert(#store:WeaponList() == before + 3, "three new weapons")
 assert(store:GetItemCount(10001) == 10, "thirty iron paid")
