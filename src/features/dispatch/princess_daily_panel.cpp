@@ -83,7 +83,7 @@ void PrincessDailyPanel::OnReady() {
   btclose->AddClickEvent(Bind(this, [this] { CloseGaidenSD(false); }));
   btnxuanrenhelp->AddClickEvent(Bind(this, [this] { OpenChooseSDHelp(GaidenCenter::Instance()->AddGsr.GaidenID); }));
   btnxuanrenbangzhuClose->AddClickEvent(Bind(this, &PrincessDailyPanel::CloseChooseSDHelp));
-  txtFatigueCostSDTitle->SetText(ToI18n("_txt_dispatch_cost"));
+  txtFatigueCostSDTitle->SetText(ToI18n("_txt_dispatch_on_errand"));
   WorldEvent::RegisterEvent(kBackpackEvent, Bind(this, &PrincessDailyPanel::UpdateItem));
   BindTabs();
   Regbestbuy();
