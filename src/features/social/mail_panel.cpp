@@ -46,6 +46,7 @@ void MailPanel::OnShow() {
   std::vector<std::shared_ptr<Mail>> all;
   for (const auto& [id, known] : PlayerResources::Instance()->mailDic) all.push_back(known);
   std::ranges::stable_sort(all, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  ShowIf(noMail, all.empty());
   mails = SharedList<std::shared_ptr<Mail>>(std::move(all));
   gridMail->SetData(mails, 0);
   Fresh();

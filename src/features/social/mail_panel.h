@@ -59,6 +59,8 @@ class MailPanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<CBBridgeButton> btnReward;
   BIND_INACTIVE Handle<RectTransform> imgReceived;
   BIND Handle<CBBridgeButton> btnRewardAll;
+  /// Stands in an empty mailbox.
+  BIND_INACTIVE Handle<RectTransform> noMail;
 
  protected:
   void OnReady() override;
