@@ -421,6 +421,7 @@ void ExppoolPanel::trainsframeShow() {
   }
   if (entries.empty()) LastItemid = -1;
   allInfo->GetGameObject()->SetActive(!entries.empty());
+  At(goodsframe, "noItems")->GetGameObject()->SetActive(entries.empty());
   std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
   targetselecttraingood = nullptr;
   gridgcard->SetData(std::move(entries), 0);
@@ -482,6 +483,7 @@ void ExppoolPanel::equipframeShow() {
   for (const std::shared_ptr<Item>& item : PlayerResources::Instance()->GetItems(ItemType::GOODS_TYPE_CARDEXP)) {
     entries.push_back(std::make_shared<equipData>(equipData{item, false}));
   }
+  At(equipframe, "noItems")->GetGameObject()->SetActive(entries.empty());
   gridequip->SetData(std::move(entries), -1);
   targetselectequip = nullptr;
 }
