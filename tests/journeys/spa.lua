@@ -236,6 +236,16 @@ assert(stayed:find("^20m %d+s$"), stayed)
 assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd") == "+60",
   game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd"))
 assert(not game.find("SpaChoosePanel/shorttime"), "twenty minutes are no short soak")
+-- Her picture and the way to leave stand apart on every screen.
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.1)
+  assert(not game.overlap(game.bounds(game.find("SpaChoosePanel/spachuyu/dialog/spaPicture")),
+                          game.bounds(game.find("SpaChoosePanel/spachuyu/dialog/spachuyuok"))),
+         "the leave button lies over her picture at " .. size[1] .. "x" .. size[2])
+end
+game.resize()
+game.shots("spa_leave_preview", "wide", "narrow")
 -- Her portrait stands over the preview; the back key passes it by and cancels the preview by its close button, and
 -- the way out comes back. Pressed again, it lets her stay, and the choice stays open.
 game.key("Escape")
