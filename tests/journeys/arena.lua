@@ -108,6 +108,12 @@ for _, size in ipairs({{1334, 750}, {1024, 768}}) do
     local words, section = game.bounds(label), game.bounds(label:GetTransform():Parent():GetGameObject())
     assert(words[3] <= section[3], heading .. " runs past its section at " .. size[1] .. "x" .. size[2])
   end
+  -- Their team stands in the middle of the well below its caption, however tall the screen makes the well.
+  local well = game.bounds(game.find("PVPPanel/EnemyPart/_enemyTeam"))
+  local caption = game.bounds(game.find("PVPPanel/EnemyPart/_txt_pvp_their_team"))
+  local team = game.bounds(arena.teamPositionList:Item(0):Source())
+  assert(math.abs((caption[2] - team[4]) - (team[2] - well[2])) < 0.05 * (well[4] - well[2]),
+         "their team stands off the middle of its well at " .. size[1] .. "x" .. size[2])
 end
 game.resize()
 
