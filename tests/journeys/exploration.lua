@@ -60,6 +60,11 @@ game.advance(1)
 assert(not map:InStageList(), "back to the chapters")
 game.tap("BattleMapPanel/btnTokoyo")
 game.wait_panel("TokoyoPlaysPanel")
+-- Its two ways are rounds, as every way into a mode is, and not squashed into ovals.
+for _, way in ipairs({"btnDaily", "btnEvent"}) do
+  local round = game.bounds(game.find("TokoyoPlaysPanel/" .. way))
+  assert(math.abs((round[3] - round[1]) - (round[4] - round[2])) < 1e-3, way .. " is squashed out of round")
+end
 pictures("exploration_ways")
 game.tap("TokoyoPlaysPanel/btnDaily")
 local select = game.wait_panel("PlayTokoyoSelect")
