@@ -286,6 +286,9 @@ assert(game.text("CommitPanel/dialog/lines/lineFavor/txtFavor") == "+60")
 -- The fatigue that she rested reads as the preview of leaving gave it, in whole points.
 local rested = game.text("CommitPanel/dialog/lines/lineFatigue/txtFatigue")
 assert(rested == tostring(spa._finishData.AddFatigue // 100), rested)
+-- How long she stayed reads in the units of a duration, as the preview of leaving gave it.
+local stayedFor = game.text("CommitPanel/dialog/lines/lineTime/txtTime")
+assert(stayedFor:find("^%d+m %d+s$"), stayedFor)
 local mio = store:GetHero(MIO)
 assert(mio.FavorLevel * 1000 + mio.FavorNum > favorBefore, "her favor rose")
 assert(not spa:SlotAt(1201), "her bath is free")

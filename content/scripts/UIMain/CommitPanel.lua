@@ -23,7 +23,8 @@ function OnShow()
   if not finish then return end
   local hero = vorda.HeroConfig._():GetData(finish.HeroID)
   label("txtHeroine"):SetText(hero and hero.HeroName or "")
-  label("txtTime"):SetText(vorda.UtilNorra.TimeFormatString(finish.HangTime, 2, 3))
+  -- In the units of a duration, as the preview of leaving gave it.
+  label("txtTime"):SetText(vorda.UtilNorra.TimeDuarationFormatString(finish.HangTime, 5))
   label("txtFavor"):SetText("+" .. finish.AddFavor)
   label("txtFatigue"):SetText(tostring(finish.AddFatigue // 100))
 end
