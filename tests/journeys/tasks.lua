@@ -102,6 +102,20 @@ game.tap("DailyTaskPanel/btnGroup/tabHero")
 game.advance(0.5)
 game.shot("hero_tasks")
 expect_clear_states(tasks.gridHero:GetItemList(), "the heroines' tasks")
+-- The list's scroll bar runs beside its tasks, not over their right edges, on a wide screen as on this one.
+for _, size in ipairs({{1334, 750}, {2160, 1080}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  local bar = game.find("DailyTaskPanel/gridHero/_scrollBar")
+  assert(bar, "more tasks than the list shows, and a scroll bar to say so")
+  for _, cell in ipairs(tasks.gridHero:GetItemList()) do
+    if cell:HasData() and cell:Source():IsActiveInHierarchy() then
+      assert(not game.overlap(game.bounds(cell:Source()), game.bounds(bar)),
+             "the scroll bar lies over a task at " .. size[1] .. "x" .. size[2])
+    end
+  end
+end
+game.resize()
 local hero = tasks.gridHero:GetItemList()[1]
 local claimed = hero:Data()
 assert(claimed.config.id == FIRST_HERO_TASK)
