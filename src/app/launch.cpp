@@ -48,8 +48,8 @@ void WireBundleErrors() {
 
 void WireEffects() {
   engine::Global<TouchFeedbackPort>().playEffect = [](const std::string& effectName, float lifeTime,
-                                                      Vector3 screenPoint, int order) {
-    UtilGame::PlayEffectOverInterface(effectName, lifeTime, screenPoint, order);
+                                                      Vector3 screenPoint, int order, Handle<GameObject> control) {
+    UtilGame::PlayEffectOverInterface(effectName, lifeTime, screenPoint, order, control);
   };
   UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();
   ui.playEffect = [](const std::string& effectName, float lifeTime, Handle<GameObject> container) -> PlayedEffect {

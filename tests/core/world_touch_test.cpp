@@ -122,9 +122,9 @@ TEST_F(WorldTouch, TheTutorialCanSingleOutOneObjectOrNone) {
 }
 
 TEST_F(WorldTouch, FeedbackGoesOnWhileGesturesAreOff) {
-  engine::Global<TouchFeedbackPort>() = {
-      .playEffect = [&](const std::string& effect, float, Vector3, int) { heard.push_back(effect); },
-      .playUISFX = [&](int cue) { heard.push_back(std::to_string(cue)); }};
+  engine::Global<TouchFeedbackPort>() = {.playEffect = [&](const std::string& effect, float, Vector3, int,
+                                                           Handle<GameObject>) { heard.push_back(effect); },
+                                         .playUISFX = [&](int cue) { heard.push_back(std::to_string(cue)); }};
   WorldEvent::RegisterEvent(EventConfig::CLICK_BUTTON,
                             [&](const CBEvent& event) { heard.push_back(event.Body.Get<std::string>()); });
   GameObject::Create("events")->AddComponent<engine::EventSystem>();
@@ -147,10 +147,13 @@ TEST_F(WorldTouch, FeedbackGoesOnWhileGesturesAreOff) {
   EXPECT_THAT(heard, ElementsAre("Effect/Prefabe/uieffect_dianji", "11"));
 }
 
-TEST_F(WorldTouch, ATapsFeedbackPlaysOverTheScreenThatItPressedAndUnderTheWindowThatItOpens) {
+TEST_F(WorldTouch, ATapsFeedbackPlaysOnTheControlThatItPressedAndUnderTheWindowThatItOpens) {
   std::vector<int> orders;
-  engine::Global<TouchFeedbackPort>().playEffect = [&](const std::string&, float, Vector3, int order) {
+  std::vector<std::string> controls;
+  engine::Global<TouchFeedbackPort>().playEffect = [&](const std::string&, float, Vector3, int order,
+                                                       Handle<GameObject> control) {
     orders.push_back(order);
+    controls.push_back(control ? control->Path() : "");
   };
   GameObject::Create("events")->AddComponent<engine::EventSystem>();
   const auto screen = [](const std::string& name, int order) {
@@ -174,6 +177,8 @@ TEST_F(WorldTouch, ATapsFeedbackPlaysOverTheScreenThatItPressedAndUnderTheWindow
   EXPECT_EQ(orders[0], 100) << "the window that the tap opened covers its feedback";
   EXPECT_EQ(orders[1], 200);
   EXPECT_LT(orders[2], 0) << "a tap beside every screen plays under them all";
+  EXPECT_THAT(controls, ElementsAre("HubPanel/btnOpen", "MailPanel/btnOpen", ""))
+      << "the feedback stays on the control that was pressed";
 }
 
 }  // namespace

@@ -87,10 +87,12 @@ bool Follow(const Gesture& gesture) {
   return true;
 }
 
-/// The sorting order of the topmost interface at a screen point; below every screen where there is none.
-int InterfaceOrderAt(Vector2 screenPoint) {
+/// The topmost control of the interface at a screen point, with its sorting order; none, below every screen, where
+/// there is none.
+TouchedInterface InterfaceAt(Vector2 screenPoint) {
   const std::vector<engine::UiHit> hits = engine::GraphicRaycaster::RaycastAll(screenPoint);
-  return hits.empty() ? kUnderTheScreens : hits.front().sortingOrder;
+  if (hits.empty()) return {.order = kUnderTheScreens};
+  return {.order = hits.front().sortingOrder, .control = hits.front().object};
 }
 
 }  // namespace
@@ -115,13 +117,12 @@ void CEventTouchDistrubtion::OnFrame() {
   if (touches.empty()) return;
   const engine::Touch& touch = touches.front();
   // Taken as the finger comes down, before its tap opens a window that is to cover the feedback.
-  if (touch.phase == engine::TouchPhase::Began) pressedOrder = InterfaceOrderAt(touch.position);
+  if (touch.phase == engine::TouchPhase::Began) pressed = InterfaceAt(touch.position);
   if (touch.phase != engine::TouchPhase::Ended) return;
-  const std::optional<int> under = std::exchange(pressedOrder, std::nullopt);
+  const TouchedInterface under = std::exchange(pressed, std::nullopt).value_or(InterfaceAt(touch.position));
   if (engine::Global<BundlePort>().inited()) {
-    engine::Global<TouchFeedbackPort>().playEffect(kTapEffect, kTapEffectSeconds,
-                                                   Vector3(touch.position, kTapEffectDistance),
-                                                   under.value_or(InterfaceOrderAt(touch.position)));
+    engine::Global<TouchFeedbackPort>().playEffect(
+        kTapEffect, kTapEffectSeconds, Vector3(touch.position, kTapEffectDistance), under.order, under.control);
   }
   TouchSfx();
 }
