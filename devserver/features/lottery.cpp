@@ -8,6 +8,7 @@
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "net/records/gacha_records.h"
+#include "net/records/hero_records.h"
 #include "net/records/item_records.h"
 
 namespace vorda::devserver {
@@ -72,6 +73,12 @@ void Pay(Context& context, const LotteryConfig& row) {
   context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = itemID, .Count = held - price}}});
 }
 
+/// Whether the player has never had the card, as her heroine's card history says: one decomposed since is no guest.
+bool IsNewTo(const Game::PlayerWrap& player, const CardConfig& card) {
+  const Game::HeroData* hero = FindRecord(player.Heros.HeroDatas, &Game::HeroData::HeroID, card.HeroId);
+  return !hero || !FindRecord(hero->CardHistorys, &Game::CardHistory::CardID, card.CardId);
+}
+
 /// Pays, draws, gives each card with her heroine, keeps the draw in the pool's history, and pushes the result before
 /// the acknowledgement. The sample has neither free nor discounted draws.
 void Draw(Context& context, const Game::LotteryDrawData& order) {
@@ -82,7 +89,7 @@ void Draw(Context& context, const Game::LotteryDrawData& order) {
   Game::PlayerWrap& player = context.Player();
   Game::LotteryDataList result;
   for (const CardConfig* card : DrawCards(context.account, *row)) {
-    const bool isNew = !FindRecord(player.Cards, &Game::CardData::CardID, card->CardId);
+    const bool isNew = IsNewTo(player, *card);
     const Game::CardData gained = AddCard(player, card->CardId);
     context.Push<&IClientCmds::CardDataNtf>(gained);
     context.Push<&IClientCmds::HeroDataNtf>(HeroOf(player, card->HeroId));

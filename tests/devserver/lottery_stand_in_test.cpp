@@ -60,9 +60,11 @@ TEST_F(StandInLottery, ATenDrawPaysGivesTenCardsWithTheGuaranteeAndPushesTheResu
   EXPECT_EQ(std::ranges::count(codes, CARD_DATA_NTF), 10);
 }
 
-TEST_F(StandInLottery, OnlyTheFirstCardOfAKindIsNew) {
+TEST_F(StandInLottery, OnlyACardThatHerHeroineNeverHadIsNew) {
   LogIn("ada");
   SetItemCount(context.Player(), GOODS_ID_VOUCHERYUE, 40);
+  // Her first cards have been decomposed since; she had them, all the same.
+  context.Player().Cards.clear();
   std::vector<Game::LotteryData> drawn;
   for (int i = 0; i < 4; ++i) std::ranges::copy(Draw(kMoonTen).LotteryDatas, std::back_inserter(drawn));
   for (std::size_t i = 0; i < drawn.size(); ++i) {

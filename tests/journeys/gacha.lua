@@ -36,10 +36,27 @@ local function painting_fills_the_height(name)
   game.advance(0.3)
 end
 
+--- The guests of the grid that it marks new, by their places: those whose card their heroine never had before the
+--- draw, the first of each.
+local function expect_new_marks(reveal, entries, new_before)
+  local announced = {}
+  for _, cell in ipairs(reveal.cardViewList:GetItemList()) do
+    local entry = entries[cell.index + 1]
+    if entry then
+      assert(cell.card and cell.card.CardId == entry.ItemID, "cell " .. cell.index .. " shows its entry")
+      local new = new_before[entry.ItemID] and not announced[entry.ItemID]
+      announced[entry.ItemID] = true
+      assert(cell.imgNew:IsActiveSelf() == new, "cell " .. cell.index .. (new and " is new" or " was had before"))
+    end
+  end
+end
+
 --- Draws through the whole reveal, and gives the drawn entries.
 local function draw(button, presented)
   local cards = store:CardList()
   local before = #cards
+  local new_before = {}
+  for id = 20000, 20999 do new_before[id] = store:CheckNewCard(id) end
   game.tap("LotteryPanel/banner/draws/" .. button)
   local reveal = game.wait_panel("LotteryGetPanel")
   assert(panel.clickmask:IsActiveSelf() or not reveal.isTen, "the screen is blocked while the draw is under way")
@@ -66,6 +83,7 @@ local function draw(button, presented)
   game.advance(0.5)
   local entries = reveal._itemList.LotteryDatas
   assert(#vorda.PlayerResources.Instance():CardList() == before + #entries, "every drawn guest joined")
+  expect_new_marks(reveal, entries, new_before)
   return reveal, entries
 end
 
