@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "design/interface/open_function_config.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "support/contrast.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -68,6 +70,24 @@ TEST_F(LevelUp, AnUnlockWithoutItsButtonShowsItsRowAndFinishesWhenItCloses) {
     panel->onBlank();
     ASSERT_TRUE(test::StepUntil([this] { return !ui->GetPanel<UnlockPanel>(); })) << c.function;
     EXPECT_EQ(function->status, FunctionStatus::Open) << c.function;
+  }
+}
+
+// The tables name white shapes to colour (the garden's blossom) beside coloured items (the food stages' rice): each
+// must read on the card that it stands on.
+TEST_F(LevelUp, AnUnlocksPictureStandsOutFromItsCard) {
+  for (const int id : {25, 20}) {
+    const std::shared_ptr<OpenFunction> function = store->openFuncDic.at(id);
+    function->status = FunctionStatus::Unlocked;
+    UnlockPanel::Show(function);
+    test::StepSeconds(0.5);
+    const auto panel = ui->GetPanel<UnlockPanel>();
+    ASSERT_TRUE(panel) << id;
+    const Handle<engine::Image> card = panel->imgIcon->GetTransform()->Parent()->GetComponent<engine::Image>();
+    ASSERT_TRUE(card) << id;
+    EXPECT_GT(test::Contrast(panel->imgIcon->GetColor(), card->GetColor()), 3.0) << id;
+    panel->onBlank();
+    ASSERT_TRUE(test::StepUntil([this] { return !ui->GetPanel<UnlockPanel>(); })) << id;
   }
 }
 
