@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "design/cards/card_config.h"
+#include "design/cards/skill_config.h"
 #include "design/global_design_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
@@ -111,6 +112,19 @@ TEST_F(CardTabs, TheSkillListFollowsTheCardsStarsAndRecords) {
   // The soul skill's caption changes at the step of the second one.
   card->StarLevel = GlobalDesignConfig::_()->SiHunSkill2Unlock;
   EXPECT_EQ(Types(skills->GetSkillList()).back(), "Awakened soul skill");
+}
+
+// The skills tab names a skill's kind by its own keys, the star steps and the tips by the skill's row: one kind, one
+// name.
+TEST_F(CardTabs, ASkillsKindReadsTheSameOnTheSkillsTabAsOnItsRow) {
+  const std::shared_ptr<Card> card = Show(20012, 1);
+  card->StarLevel = GlobalDesignConfig::_()->SiHunSkill2Unlock;
+  for (Game::SkillData& record : card->SkillDataList) record.SkillInvalid = 0;
+  for (const CardSkill::SkillInfo& entry : window->PropertyPanel->skillInfo()->GetSkillList()) {
+    const SkillConfig* row = SkillConfig::_()->GetData(entry.SkillId);
+    ASSERT_TRUE(row) << entry.Name;
+    EXPECT_EQ(entry.Type, row->Kind()) << entry.Name;
+  }
 }
 
 TEST_F(CardTabs, TheLevelsOfASkillAreGreenUpToItsOwn) {
