@@ -19,6 +19,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "features/guide/guide_manager.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
+#include "platform/share/share_panel.h"
 #include "player/card.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
@@ -117,6 +118,7 @@ int LotteryGetPanel::GetLayout() const { return 1201; }
 void LotteryGetPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   BindCells();
+  btnShare->AddClickEvent([] { SharePanel::Show(SharePanel::ShareType::Lottery); });
 }
 
 void LotteryGetPanel::BindCells() {

@@ -4,10 +4,14 @@
 
 #include "design/cards/card_config.h"
 #include "design/shop/lottery_configs.h"
+#include "engine/ui/widgets/button.h"
+#include "platform/share/share_panel.h"
 #include "player/card.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/ui.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
 namespace {
@@ -102,6 +106,18 @@ TEST_F(Reveal, ASingleResultStandsInItsOwnPlaceWithItsNewMark) {
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(cells[0]->card->CardId, kShion);
   EXPECT_TRUE(cells[0]->imgNew->IsActiveSelf());
+}
+
+TEST_F(Reveal, ItsShareButtonOpensTheShareScreen) {
+  const Handle<LotteryGetPanel> panel = ui->OpenWindow<LotteryGetPanel>();
+  panel->Init(LotteryConfig::_()->GetData(1), {{{.ItemID = kShion, .ItemUID = 0, .Count = 1, .NewFlag = true}}},
+              nullptr, nullptr);
+  panel->FinishAnimator();
+  test::StepFrames();
+  ASSERT_TRUE(panel->btnShare->Source()->IsActiveInHierarchy());
+  test::TapOn(panel->btnShare->GetButton());
+  test::StepFrames();
+  EXPECT_TRUE(SharePanel::IsOpen());
 }
 
 }  // namespace
