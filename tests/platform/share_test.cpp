@@ -86,6 +86,27 @@ TEST_F(Share, TheScreensButtonsStayOutOfThePictureAndComeBackAfter) {
   EXPECT_FALSE(display->FindChild("starUp/bg_continue")->IsActiveSelf());
 }
 
+// The picture is of the screen that the player shares, not of the panel that offers to share it.
+TEST_F(Share, ThePictureIsOfTheScreenBeneathThePanel) {
+  engine::Graphics::OpenDevice();
+  const Handle<GameObject> screen = GameObject::Create<RectTransform>("screen", ui->Root()->GetTransform());
+  const Handle<RectTransform> area = RectTransform::Require(screen);
+  area->SetAnchors(Vector2(0), Vector2(1));
+  area->SetOffsetMin(Vector2(0));
+  area->SetOffsetMax(Vector2(0));
+  area->SetAsFirstSibling();
+  const engine::Color32 green{0x30, 0xc0, 0x50, 0xff};
+  screen->AddComponent<engine::Image>()->SetColor(green.ToColor());
+  SharePanel::Show(ShareType::StarUp);
+  Tap(Panel()->btnTwitter);
+  ASSERT_EQ(Pictures().size(), 1u);
+  const engine::Bitmap picture =
+      engine::Bitmap::Decode(engine::File::ReadAllBytes(engine::Folders::Persistent() + "/" + Pictures()[0]));
+  const Vector2 middle(picture.Width() / 2.0f, picture.Height() / 2.0f);
+  EXPECT_TRUE(test::Shows(picture, middle, green, 12));
+  EXPECT_TRUE(test::Shows(picture, middle / 2.0f, green, 12));
+}
+
 TEST_F(Share, AFirstShareSeesTheBadges) {
   store->ShareCount = 0;
   SharePanel::Show(ShareType::Record);
