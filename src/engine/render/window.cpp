@@ -12,6 +12,9 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/frame.h"
 
+// Last, since the X11 headers that it brings define plain words as macros.
+#include <SDL_syswm.h>
+
 namespace engine::Window {
 namespace {
 
@@ -63,6 +66,19 @@ void ApplyRequests() {
 }  // namespace
 
 Signal<bool>& OnFocus() { return Global<State>().onFocus; }
+
+std::optional<SystemPlace> GetSystemPlace() {
+  const GlDevice* device = GlDevice::Current();
+  if (!device || !device->Context().IsShown()) return std::nullopt;
+  SDL_Window* window = device->Context().SystemWindow();
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  SystemPlace place{.x11Window = system.info.x11.window};
+  SDL_GetWindowPosition(window, &place.x, &place.y);
+  SDL_GetWindowSize(window, &place.width, &place.height);
+  return place;
+}
 
 bool Open(const WindowOptions& options) {
   const GlContext::Options wanted{true, options.fullScreen, options.title, {options.width, options.height}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/object/marks.h"
@@ -22,6 +24,19 @@ UNREFLECTED bool Open(const WindowOptions& options);
 
 /// Steps and shows frames in real time, until the player closes the window or the game asks to quit.
 UNREFLECTED void Run();
+
+/// Where the inside of a window on an X11 display stands, for a native view laid over it: the system's id of the
+/// window, and its place and size in the desktop's pixels, from the desktop's top left.
+struct SystemPlace {
+  std::uint64_t x11Window = 0;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+/// None without a window that the player sees on an X11 display.
+std::optional<SystemPlace> GetSystemPlace();
 
 /// Raised when the window gains or loses the keyboard.
 Signal<bool>& OnFocus();
