@@ -7,6 +7,8 @@ pkg_check_modules(CLIENT_LIBRARIES REQUIRED IMPORTED_TARGET
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 # The pictures' decoder, which the image library also uses, called directly for PNG files (engine/render/bitmap.cpp).
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+# The desktop's web view, where it is installed: the armhf build goes without (src/CMakeLists.txt).
+pkg_check_modules(WEBKIT QUIET IMPORTED_TARGET webkit2gtk-4.1)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(YAML REQUIRED IMPORTED_TARGET yaml-cpp)
 pkg_check_modules(GMOCK REQUIRED IMPORTED_TARGET gmock)

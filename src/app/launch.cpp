@@ -17,6 +17,7 @@
 #include "platform/sdk/sdk_manager.h"
 #include "platform/services/stat_log_manager.h"
 #include "platform/services/upload_mgr.h"
+#include "platform/web/web_view.h"
 #include "player/activities/activity_helper.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/pl_update_assistant.h"
@@ -102,6 +103,7 @@ void LaunchGame() {
   ui.onNewTopPanel = [](const std::string& panelName) {
     GuideManager::RaiseTrigger(GuideEnums::TriggerType::NewPanel, panelName);
   };
+  ui.attachWebView = [](Handle<GameObject> root) -> Handle<Component> { return WebView::AttachNative(root); };
   ui.attachSdkManager = [](Handle<GameObject> uiCamera) {
     if (!uiCamera->GetComponent<SDKManager>()) uiCamera->AddComponent<SDKManager>();
   };

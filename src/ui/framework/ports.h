@@ -45,6 +45,9 @@ struct UiFrameworkPorts {
   /// Adds the sign-in manager to it, unless it has one.
   ObjectCall attachSdkManager;
 
+  /// Is given the UI root. Adds the device's web view to it and gives it, or gives none where the device has none.
+  Func<Handle<Component>(Handle<GameObject>)> attachWebView;
+
   /// Gives the UI object pool what it does to the game's widgets as it hands them out and takes them back.
   Action<Handle<ObjPool>> installPoolActions;
 

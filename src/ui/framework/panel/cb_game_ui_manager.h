@@ -204,8 +204,9 @@ class CBGameUIManager : public Component {
   void OpenGMBagPanel();
 
   Handle<CBGameUICamera> _CBGameUICamera;
+  /// The device's web view (`WebView`), where it has one.
+  TRANSIENT Handle<Component> webView;
   // Parts of the start-up scene that others reach through the manager.
-  Handle<Component> webView;
   Handle<Component> login;
   Handle<GameObject> audioInitializer;
   Handle<GameObject> audioErrorHandler;

@@ -69,6 +69,7 @@ void CBGameUIManager::OnCreate() {
   GetGameObject()->MakePersistent();
   uiCamera = GetComponentInChildren<Camera>();
   engine::Global<UiFrameworkPorts>().attachSdkManager(uiCamera->GetGameObject());
+  webView = engine::Global<UiFrameworkPorts>().attachWebView(GetGameObject());
   eventTouchDistribution = GetComponentInChildren<CEventTouchDistrubtion>();
   eventTouchDistribution->AddCamera(uiCamera);
   UpdateRaycasters();
