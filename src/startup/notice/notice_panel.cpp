@@ -4,6 +4,7 @@
 
 #include "core/deployment/login_info.h"
 #include "core/text/format.h"
+#include "core/text/text.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/time/date_time.h"
 #include "core/util/preferences.h"
@@ -13,10 +14,12 @@
 #include "engine/io/json.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
 #include "net/session/player_net_work.h"
+#include "platform/web/web_view.h"
 #include "player/player_resources.h"
 #include "startup/login/login_panel.h"
 #include "startup/login/server_panel.h"
@@ -107,7 +110,7 @@ Routine NoticePanel::FetchNoticeInfo(std::string url, bool forceShow) {
   const int64_t today = Today();
   const bool due = notice && (forceShow || UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeKey) < today ||
                               UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeID) < notice->version);
-  const bool hasWebView = static_cast<bool>(CBGameUIManager::Instance()->webView);
+  const bool hasWebView = static_cast<bool>(WebView::Instance());
   if (due && !hasWebView) {
     // Without a web view the page cannot be shown, so the notice's text stands in for it.
     PlayerResources::Instance()->Notice.clear();
@@ -160,6 +163,8 @@ void NoticePanel::OnReady() {
 }
 
 void NoticePanel::OpenUrl() {
+  if (const Handle<WebView> webView = WebView::Instance())
+    webView->area = pageArea->GetComponent<engine::RectTransform>();
   UtilGame::OpenURL(m_NoticeUrl(), kScriptInterface, Bind(this, &NoticePanel::OnJsCallNorra));
 }
 
@@ -169,14 +174,20 @@ void NoticePanel::OnJsCallNorra(const std::string& msg) {
 }
 
 void NoticePanel::GoBack() {
-  // Without a web view there is no page history to go back through.
+  const Handle<WebView> webView = WebView::Instance();
+  if (webView && webView->GoBack()) {
+    btnGoBack->Source()->SetActive(true);
+    return;
+  }
   ReturnWebView();
 }
 
 void NoticePanel::ReturnWebView() {
   if (!_CallJsStack.empty()) {
-    // A message "name=argument" would call that function of the page back; there is no web view to call.
+    const std::vector<std::string> parts = ExtentionBase::_Split(_CallJsStack.back(), "=");
     _CallJsStack.pop_back();
+    const Handle<WebView> webView = WebView::Instance();
+    if (parts.size() >= 2 && webView) webView->CallJavascript(parts[0], parts[1]);
   }
   if (_CallJsStack.empty()) btnGoBack->Source()->SetActive(false);
 }
@@ -192,8 +203,9 @@ void NoticePanel::OnShow() {
 void NoticePanel::OnToggleItemSelectedCallback(int index) {
   if (index != 0 && index != 1) return;
   activityNotices->Source()->SetActive(index == 1);
-  // The notice's text stands in for the page, which belongs to the first tab alone.
+  // The page, or the notice's text that stands in for it, belongs to the first tab alone.
   gridNotice->GetGameObject()->SetActive(index == 0);
+  pageArea->SetActive(index == 0);
 }
 
 void NoticePanel::OnActivityNoticeClicked(Handle<ActivityTitleView> cell) { ShowActivityNoticeDetail(cell->Data()); }
@@ -242,7 +254,7 @@ void NoticePanel::OnDispose() {
 }
 
 void NoticePanel::CloseWebView() {
-  // There is no web view on these platforms: nothing was loaded, so there is nothing to close.
+  if (const Handle<WebView> webView = WebView::Instance()) webView->Close();
 }
 
 }  // namespace vorda

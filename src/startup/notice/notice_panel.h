@@ -48,8 +48,9 @@ class ActivityTitleView : public GridItem<AcivityNoticeData, NoticePanel> {
 };
 
 /// The operators' notice page, which the player meets on the way in: once a day, again whenever its version rises,
-/// and whenever a notice button asks. The page would show in a web view over the panel, which speaks to it through
-/// the script interface "OnJsCallNorra". When the notice is closed, or none is due, the sign-in comes up.
+/// and whenever a notice button asks. The page shows in the web view over the panel, which speaks to it through the
+/// script interface "OnJsCallNorra"; without a web view the notice's text stands in for it. When the notice is
+/// closed, or none is due, the sign-in comes up.
 class NoticePanel : public CBBridgePanelBase {
  public:
   using CBBridgePanelBase::CBBridgePanelBase;
@@ -69,8 +70,10 @@ class NoticePanel : public CBBridgePanelBase {
   static std::string& m_NoticeUrl();
 
   void OpenUrl();
-  /// A message from the page.
+  /// A message from the page: "name=argument" asks for that function of the page to be called with the argument
+  /// when the player goes back.
   void OnJsCallNorra(const std::string& msg);
+  /// Back a page, else answers the newest message.
   void GoBack();
   void ReturnWebView();
   void OnToggleItemSelectedCallback(int index);
@@ -95,6 +98,8 @@ class NoticePanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> txtActivityContent;
   BIND Handle<engine::ScrollView> ActityNoticeScroll;
   BIND Handle<GameObject> rtfmNotice;
+  /// Where the web view lays the page.
+  BIND Handle<GameObject> pageArea;
 
   /// Messages of the page, newest last, none twice.
   TRANSIENT std::vector<std::string> _CallJsStack;

@@ -6,13 +6,17 @@
 #include "core/text/text.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/interface/jump_panel_config.h"
+#include "engine/bundle/asset_path.h"
 #include "engine/io/device.h"
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
 #include "engine/object/reflection.h"
 #include "engine/ui/widgets/button.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/stage/battle_map_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/screens/hon_jin_journal_panel.h"
+#include "platform/web/web_view.h"
 #include "script/vorda_lua.h"
 #include "startup/notice/notice_panel.h"
 #include "ui/dialogs/tips_panels.h"
@@ -136,7 +140,7 @@ void OpenNoticePanel(const std::string& noticeUrl, bool) {
 }
 
 void OpenWebPage(const std::string& url) {
-  if (CBGameUIManager::Instance()->webView) {
+  if (WebView::Instance()) {
     OpenNoticePanel(url, false);
   } else if (IsLoadableWebPage(url) && !engine::Device::OpenUrl(url)) {
     // The device has said why in the log; the player is given the address to open elsewhere.
@@ -145,7 +149,7 @@ void OpenWebPage(const std::string& url) {
 }
 
 void OpenNoticePanelError(const std::string&, const std::string&, Action<const std::string&>) {
-  if (!CBGameUIManager::Instance()->webView) return;
+  if (!WebView::Instance()) return;
   OpenNoticePanel(kErrorPage, true);
 }
 
@@ -154,15 +158,17 @@ void OpenURL(const std::string& url, const std::string& interfaceName, Action<co
 }
 
 void LoadWebView(const std::string& url, const std::string& interfaceName, Action<const std::string&> callback) {
-  const Handle<Component> webView = CBGameUIManager::Instance()->webView;
+  const Handle<WebView> webView = WebView::Instance();
   if (!webView || !IsLoadableWebPage(url)) return;
-  // The platforms that this game runs on have no web view, so there is nothing to register the interface with or to
-  // load the page into.
+  if (callback) webView->AddJavascriptInterface(interfaceName, std::move(callback));
+  webView->Show();
+  // The error page comes with the content, since it shows when the services cannot be reached.
+  webView->Load(
+      url == kErrorPage ? engine::File::ToUrl(engine::Folders::FindContent(engine::AssetPath::Key("web" + url))) : url);
 }
 
-void CallJS(Handle<engine::Component> webView) {
-  if (!webView) return;
-  // Without a web view on these platforms the page's "callJS" is never reached; it would get ToI18n("_txt_Text_8").
+void CallJS(Handle<WebView> webView) {
+  if (webView) webView->CallJavascript("callJS", ToI18n("_txt_Text_8"));
 }
 
 }  // namespace vorda::UtilGame

@@ -6,9 +6,9 @@
 #include "engine/object/action.h"
 #include "engine/object/handle.h"
 
-namespace engine {
-class Component;
-}  // namespace engine
+namespace vorda {
+class WebView;
+}  // namespace vorda
 
 namespace vorda::UtilGame {
 
@@ -23,14 +23,15 @@ void OpenNoticePanel(const std::string& noticeUrl, bool isOpenNotice);
 /// Shows a web page: in the notice panel where there is a web view, else in the system's browser, since the panel
 /// would stay blank.
 void OpenWebPage(const std::string& url);
-/// Opens the notice panel on the packaged error page, when there is a web view.
+/// Opens the notice panel on the error page that comes with the game, when there is a web view.
 void OpenNoticePanelError(const std::string& url, const std::string& interfaceName,
                           Action<const std::string&> callback);
 void OpenURL(const std::string& url, const std::string& interfaceName, Action<const std::string&> callback);
 /// Shows a page in the web view, with `callback` as its script interface. Only web addresses and the packaged error
 /// page are loaded, since the page gets that interface. Without a web view, nothing happens.
 void LoadWebView(const std::string& url, const std::string& interfaceName, Action<const std::string&> callback);
-void CallJS(Handle<engine::Component> webView);
+/// Calls the page's "callJS" with the text of "_txt_Text_8".
+void CallJS(Handle<WebView> webView);
 
 /// Whether a page may be loaded into the web view.
 bool IsLoadableWebPage(std::string_view url);

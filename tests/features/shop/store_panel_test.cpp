@@ -22,6 +22,7 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
+#include "support/web_view.h"
 #include "ui/dialogs/reward_panels.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -207,12 +208,11 @@ TEST_F(Shop, TheSpendingNoticeOpensItsPageInTheNoticePanelWhereThereIsAWebView) 
   test::StepFrames();
   EXPECT_FALSE(ui->GetPanel<NoticePanel>()) << "without one it would stay blank";
 
-  ui->webView = shop->btnConsume->GetRectTransform();  // any component stands for one
+  const test::FakeWebView web;
   test::TapOn(shop->btnConsume->GetRectTransform());
   test::StepFrames();
   EXPECT_TRUE(ui->GetPanel<NoticePanel>());
   EXPECT_EQ(NoticePanel::m_NoticeUrl(), "https://example.com/spending");
-  ui->webView = nullptr;
 }
 
 TEST_F(Shop, TheArrowShowsWhileMoreGoodsLieBelowAndNotWhileTheyFit) {

@@ -1,0 +1,171 @@
+#include "startup/notice/notice_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/io/file.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/button.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/ui.h"
+#include "support/web_view.h"
+#include "ui/displays/navigation.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kPage[] = "http://127.0.0.1:8080/notice/page";
+
+class NoticeInTheWebView : public testing::Test {
+ protected:
+  Handle<NoticePanel> Open(const std::string& url) {
+    UtilGame::OpenNoticePanel(url, true);
+    test::StepFrames();
+    return ui->GetPanel<NoticePanel>();
+  }
+
+  bool BackShows(const Handle<NoticePanel>& notice) const { return notice->btnGoBack->Source()->IsActiveSelf(); }
+
+  void Post(const std::string& message) { web.page().Post(NoticePanel::kScriptInterface, message); }
+
+  std::vector<std::string>& Calls() { return web.page().calls; }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  test::FakeWebView web;
+};
+
+TEST_F(NoticeInTheWebView, ShowsItsPageOverThePanelWithTheScriptInterface) {
+  const Handle<NoticePanel> notice = Open(kPage);
+  ASSERT_TRUE(notice);
+  EXPECT_THAT(Calls(), ElementsAre("show", std::string("load ") + kPage));
+  EXPECT_TRUE(web.page().interfaces.contains("OnJsCallNorra"));
+  EXPECT_EQ(web.view()->area, notice->pageArea->GetComponent<engine::RectTransform>());
+  EXPECT_FALSE(BackShows(notice)) << "nothing to go back to yet";
+}
+
+TEST_F(NoticeInTheWebView, KeepsEachMessageOnceAndAnswersTheNewestFirstOnePerBackPress) {
+  const Handle<NoticePanel> notice = Open(kPage);
+  ASSERT_TRUE(notice);
+  Post("remind=Saturday at dusk");
+  Post("plain");
+  Post("remind=Saturday at dusk");
+  Post("mark=read=twice");
+  EXPECT_THAT(notice->_CallJsStack, ElementsAre("remind=Saturday at dusk", "plain", "mark=read=twice"));
+  EXPECT_TRUE(BackShows(notice));
+  Calls().clear();
+
+  // A message split at every "=" calls the first part with the second.
+  test::TapOn(notice->btnGoBack->GetButton());
+  EXPECT_THAT(Calls(), ElementsAre("back", "call mark(read)"));
+  EXPECT_TRUE(BackShows(notice));
+  // One without "=" is only taken off.
+  Calls().clear();
+  test::TapOn(notice->btnGoBack->GetButton());
+  EXPECT_THAT(Calls(), ElementsAre("back"));
+  EXPECT_TRUE(BackShows(notice));
+  test::TapOn(notice->btnGoBack->GetButton());
+  EXPECT_THAT(Calls(), ElementsAre("back", "back", "call remind(Saturday at dusk)"));
+  EXPECT_THAT(notice->_CallJsStack, IsEmpty());
+  EXPECT_FALSE(BackShows(notice)) << "the last message is answered";
+}
+
+TEST_F(NoticeInTheWebView, GoesBackThroughThePagesBeforeAnsweringAMessage) {
+  const Handle<NoticePanel> notice = Open(kPage);
+  ASSERT_TRUE(notice);
+  Post("remind=Saturday");
+  web.page().pagesBehind = 1;
+  Calls().clear();
+  test::TapOn(notice->btnGoBack->GetButton());
+  EXPECT_THAT(Calls(), ElementsAre("back"));
+  EXPECT_THAT(notice->_CallJsStack, ElementsAre("remind=Saturday")) << "the history went back instead";
+  EXPECT_TRUE(BackShows(notice));
+  test::TapOn(notice->btnGoBack->GetButton());
+  EXPECT_THAT(Calls(), ElementsAre("back", "back", "call remind(Saturday)"));
+  EXPECT_FALSE(BackShows(notice));
+}
+
+TEST_F(NoticeInTheWebView, ThePageClosesWhenThePanelIsClosedHiddenOrDisposed) {
+  const auto closes = [this] { return std::ranges::count(Calls(), std::string("close")); };
+  Handle<NoticePanel> notice = Open(kPage);
+  ASSERT_TRUE(notice);
+  test::TapOn(notice->btnClose->GetButton());
+  test::StepFrames();
+  EXPECT_GE(closes(), 1) << "the close button";
+  EXPECT_FALSE(ui->GetPanel<NoticePanel>());
+
+  notice = Open(kPage);
+  ASSERT_TRUE(notice);
+  Calls().clear();
+  notice->Hide();
+  EXPECT_EQ(closes(), 1) << "hidden";
+
+  notice = Open(kPage);
+  ASSERT_TRUE(notice);
+  Calls().clear();
+  notice->RemoveFromWindow();
+  test::StepFrames();
+  EXPECT_GE(closes(), 1) << "disposed";
+  EXPECT_EQ(Calls().back(), "close");
+}
+
+TEST_F(NoticeInTheWebView, TheSecondTabTakesThePageOffTheScreenAndTheFirstBringsItBack) {
+  const Handle<NoticePanel> notice = Open(kPage);
+  ASSERT_TRUE(notice);
+  notice->OnToggleItemSelectedCallback(1);
+  test::StepFrames();
+  EXPECT_TRUE(web.page().wasPlaced);
+  EXPECT_FALSE(web.page().frame) << "the events' list is not covered";
+  EXPECT_FALSE(notice->pageArea->IsActiveSelf());
+  notice->OnToggleItemSelectedCallback(0);
+  EXPECT_TRUE(notice->pageArea->IsActiveSelf());
+}
+
+TEST_F(NoticeInTheWebView, TheErrorPageComesFromTheInstalledContent) {
+  UtilGame::OpenNoticePanelError("http://127.0.0.1:9/notice/current", NoticePanel::kScriptInterface, {});
+  test::StepFrames();
+  ASSERT_TRUE(ui->GetPanel<NoticePanel>());
+  ASSERT_EQ(Calls().size(), 2u);
+  const std::string loaded = Calls()[1].substr(std::string("load ").size());
+  EXPECT_THAT(loaded, testing::StartsWith("file:///"));
+  EXPECT_THAT(loaded, testing::EndsWith("/web/weberror/weberror.html"));
+  EXPECT_THAT(engine::File::ReadAllText(engine::File::FromUrl(loaded)), testing::HasSubstr("cannot be reached"));
+}
+
+TEST_F(NoticeInTheWebView, LoadsOnlyWebAddressesAndRegistersNoInterfaceWithoutACallback) {
+  UtilGame::LoadWebView("https://example.com/terms", "OnJsCallNorra", {});
+  EXPECT_THAT(Calls(), ElementsAre("show", "load https://example.com/terms"));
+  EXPECT_THAT(web.page().interfaces, IsEmpty());
+  Calls().clear();
+  for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "/other/page.html", ""}) {
+    UtilGame::LoadWebView(address, "OnJsCallNorra", [](const std::string&) {});
+    EXPECT_THAT(Calls(), IsEmpty()) << address;
+  }
+  EXPECT_THAT(web.page().interfaces, IsEmpty());
+}
+
+TEST_F(NoticeInTheWebView, CallJsHandsThePageTheGamesGreeting) {
+  UtilGame::CallJS(web.view());
+  EXPECT_THAT(Calls(), ElementsAre("call callJS(Greetings from the inn.)"));
+}
+
+TEST(NoticeWithoutAWebView, OpensNoErrorPageAndLoadsNothing) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  UtilGame::OpenNoticePanelError("http://127.0.0.1:9/notice/current", NoticePanel::kScriptInterface, {});
+  test::StepFrames();
+  EXPECT_FALSE(ui->GetPanel<NoticePanel>());
+  UtilGame::OpenNoticePanel(kPage, true);
+  test::StepFrames();
+  const Handle<NoticePanel> notice = ui->GetPanel<NoticePanel>();
+  ASSERT_TRUE(notice) << "a page address still opens the panel";
+  notice->OnJsCallNorra("remind=Saturday");
+  notice->GoBack();
+  EXPECT_THAT(notice->_CallJsStack, IsEmpty()) << "answered without a page to call";
+  EXPECT_FALSE(notice->btnGoBack->Source()->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace vorda
