@@ -6,6 +6,7 @@
 #include "devserver/dev_server.h"
 #include "devserver/server/account_service.h"
 #include "devserver/server/content_service.h"
+#include "devserver/server/web_pages.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/json.h"
@@ -84,6 +85,7 @@ HttpServices::HttpServices(const ServerOptions& options, Faults& faults)
   ServeServerList(faults);
   ServeNotice(faults);
   ServePhoneLogin();
+  ServeWebPages(*server);
   if (!options.contentFolder.empty()) {
     contentService = std::make_unique<ContentService>(*server, options.contentFolder, port, faults.content);
   }

@@ -29,6 +29,7 @@ struct TelemetryOptions;
 ///                           newest recommended
 ///   GET /notice/current     the notice page and its version; GET /notice/get the notice as text
 ///   POST /account/login     the own account: "telno" with "pwd" or "telcode" signs in, "telno" alone sends a code
+///   the web pages, see ServeWebPages
 class HttpServices {
  public:
   /// Port 0 picks a free one. Throws if the port is taken.
