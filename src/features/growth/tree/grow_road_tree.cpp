@@ -15,6 +15,7 @@
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/growth/tree/grow_tree_tips_panel.h"
 #include "features/guide/guide_manager.h"
@@ -327,6 +328,17 @@ void GrowRoadTree::OpenTips() {
   const Action<> noted = Bind(this, &GrowRoadTree::OnPreStudyCallback);
   tips->OnPreStudyCallback.Remove(noted);
   tips->OnPreStudyCallback.Add(noted);
+  tips->OnClosed.Add(Bind(this, [this] { FitBoardBesideTips(false); }));
+  FitBoardBesideTips(true);
+}
+
+void GrowRoadTree::FitBoardBesideTips(bool tipsOpen) {
+  const float room = tipsOpen ? transTips->GetComponent<RectTransform>()->SizeDelta().x : 0;
+  const Handle<Transform> rows = transVertical->Parent();
+  for (const Handle<Transform> board : {ScrollView->GetTransform(), rows, root, imgMask->GetTransform()}) {
+    const Handle<RectTransform> place = board->GetComponent<RectTransform>();
+    place->SetOffsetMax({-room, place->OffsetMax().y});
+  }
 }
 
 void GrowRoadTree::RefreshTips(const WarriorRoadConfig* row) {

@@ -78,6 +78,8 @@ void GrowTreeTipsPanel::onActive() {
 }
 
 void GrowTreeTipsPanel::OnDispose() {
+  OnClosed();
+  OnClosed.Clear();
   OnPreStudyCallback.Clear();
   GrowNodeTipsPanel::OnDispose();
 }
