@@ -25,6 +25,22 @@ for index = 0, 1 do
 end
 game.shots("moon_pool")
 
+-- A floating tip asks nothing: the tabs beneath it answer while it rises and once it has faded, on a narrow screen too.
+game.resize(1024, 768)
+vorda.PopTipsPanel.ShowLua(vorda.ExtentionNorra.ToI18n("Sold_Out"))
+game.advance(0.3)
+assert(#game.floating_tips() == 1, "the tip floats")
+game.tap("LotteryPanel/pages/page1")
+game.advance(0.3)
+assert(panel.dataOne.LotteryType == 11, "the tab beneath a rising tip answers")
+game.wait(function() return not ui:GetPanel("PopTipsPanel") end, "the tip to fade")
+game.advance(1)
+game.tap("LotteryPanel/pages/page2")
+game.advance(0.3)
+assert(panel.dataOne.LotteryType == 1, "the tab beneath a faded tip answers")
+game.resize()
+game.advance(0.3)
+
 --- Her painting in the reveal fills the screen's height, on a screen taller than the reference too.
 local function painting_fills_the_height(name)
   game.resize(1024, 768)
@@ -74,6 +90,10 @@ local function draw(button, presented)
     assert(text:PreferredWidth() <= text:GetRectTransform():GetRect().width,
            name .. " needs " .. text:PreferredWidth() .. " of its " .. text:GetRectTransform():GetRect().width)
   end
+  -- Her voice's credit is marked as one, as on the result screen.
+  local credit = game.find("LotteryGetPanel/cv"):GetTransform()
+  assert(game.text(credit:Child(0):GetGameObject()) == "CV" and game.text("LotteryGetPanel/cv/txtName1") ~= "",
+         "the voice's credit reads " .. game.text(credit:Child(0):GetGameObject()))
   painting_fills_the_height(presented)
   while game.find("LotteryGetPanel/reveal/btnNext") do
     game.tap("LotteryGetPanel/reveal/btnNext")
