@@ -223,7 +223,7 @@ assert(not game.overlap(game.bounds(game.find("StoreItemDetailPanel/imgFirstDoub
   game.bounds(game.find("StoreItemDetailPanel/btnClose"))), "the first purchase's tag lies under the close button")
 shots("refused_short")
 game.tap("StoreItemDetailPanel/btnConfirm")
-game.close_toast("Not enough: Diamonds.")
+game.close_toast("Not enough: diamonds.")
 assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(SHOP_BUY), "nothing is sent")
 store.Diamond, store.Penglaishi = diamonds - price, stones
 

@@ -12,6 +12,9 @@ local answered
 vorda.UtilGame.StoreConfirm(entry, 2, function(_, result) answered = result end, false)
 local dialog = game.wait_panel("ReconfirmPanel")
 assert(dialog.txtTips:IsActiveSelf(), "a diamond purchase shows the note")
+-- The currency is named in the sentence as everywhere else.
+local price = "Spend " .. 2 * entry:currencyCount() .. " diamonds?"
+assert(game.text("ReconfirmPanel/txtContent") == price, game.text("ReconfirmPanel/txtContent"))
 assert(game.text("ReconfirmPanel/txtBeforeBuy"):find(tostring(diamonds), 1, true), "the balance before")
 game.advance(1)
 game.shot("reconfirm")

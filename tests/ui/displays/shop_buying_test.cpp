@@ -63,7 +63,7 @@ TEST_F(ShopBuying, TheSecondConfirmationSpendsDiamondsBeforeStarDiamonds) {
               _ToI18nFormate("ReconfirmBuy_after", c.stonesAfter + c.diamondsAfter, c.stonesAfter, c.diamondsAfter))
         << c.currency << " " << c.price;
   }
-  EXPECT_EQ(UtilGame::GetReconfirmTexts(GOODS_ID_RMB, 100)->text1, _ToI18nFormate("ReconfirmBuy", 100, "Diamonds"));
+  EXPECT_EQ(UtilGame::GetReconfirmTexts(GOODS_ID_RMB, 100)->text1, _ToI18nFormate("ReconfirmBuy", 100, "diamonds"));
   EXPECT_FALSE(UtilGame::GetReconfirmTexts(999999, 1));
 }
 
@@ -80,7 +80,7 @@ TEST_F(ShopBuying, TooLittleCurrencyTellsWhereItIsGainedAndAsksNothing) {
   SetDiamonds(30, 10);
   UtilGame::StoreConfirm(Entry(kManualEntry), 2, nullptr, false);
   EXPECT_FALSE(ui->GetPanel<ReconfirmPanel>());
-  EXPECT_EQ(Toast(), _ToI18nFormate("res is not enough", "Diamonds"));
+  EXPECT_EQ(Toast(), _ToI18nFormate("res is not enough", "diamonds"));
 }
 
 TEST_F(ShopBuying, AnItemHeldToItsLimitIsNotSold) {
