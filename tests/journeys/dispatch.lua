@@ -91,8 +91,8 @@ local function send_first(option, picture)
   local heroine = rows("xuanrengridCard")[1]
   game.tap(heroine:GetTransform():Find("btnIcon"):GetGameObject())
   game.advance(0.3)
-  -- The heading stands over what the errand takes from her and what it teaches her alike.
-  assert(game.text(board .. "/txtFatigueCostSDTitle") == "On this errand:", game.text(board .. "/txtFatigueCostSDTitle"))
+  -- The heading stands over what the side story takes from her and what it teaches her alike.
+  assert(game.text(board .. "/txtFatigueCostSDTitle") == "On this side story:", game.text(board .. "/txtFatigueCostSDTitle"))
   if picture then
     game.shot(picture)
     wide(picture)
