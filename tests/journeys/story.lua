@@ -19,6 +19,16 @@ game.wait(function()
   return line():find("last evening of autumn")
 end, "the first line, after the title")
 game.shot("story_letter")
+
+-- On a squarer screen the picture keeps its shape: where its rectangle is of another shape, it covers it and is cropped.
+game.resize(1024, 768)
+game.advance()
+local picture = (game.find("StoryPanel/CGImage_near") or game.find("StoryPanel/CGImage_far")):GetComponent("Image")
+local box, size = game.bounds(picture:GetGameObject()), picture.sprite.size
+local stretched = math.abs((box[3] - box[1]) / (box[4] - box[2]) - size.x / size.y) > 0.01
+assert(not stretched or picture.cover, "the story's picture is stretched to the screen's shape")
+game.shot("story_letter_narrow")
+game.resize()
 game.tap("StoryPanel/anyClickTalk")
 assert(line():find("the inn at the foot"), line())
 
