@@ -233,6 +233,10 @@ assert(place and place >= 1, game.text("PVPRankPanel/selfrank"))
 local mine = rankings.gridRankItems:GetItemList()[place]
 assert(game.text(mine.txtname:GetGameObject()) == store:PlayerName())
 assert(game.text(mine.rank:GetGameObject()) == string.format("%02d", place))
+-- Levels read as they do everywhere else.
+local level = T("LvDes"):gsub("{0}", store:PlayerLevel())
+assert(game.text(mine.txtLevel:GetGameObject()) == level, game.text(mine.txtLevel:GetGameObject()))
+assert(game.text("PVPRankPanel/selfLevel") == level, game.text("PVPRankPanel/selfLevel"))
 game.shot("arena_rankings")
 game.tap("PVPRankPanel/btn_group/tabSeason")
 game.advance(0.5)

@@ -4,6 +4,7 @@
 #include "core/text/format.h"
 #include "core/time/date_time.h"
 #include "core/time/util_time.h"
+#include "design/framework/locale/number_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/pvp_rank_config.h"
 #include "engine/ui/canvas/image.h"
@@ -37,7 +38,7 @@ void PVPRankItem::OnData(const std::shared_ptr<Game::PvPPlayerDataWrap>& entry) 
   if (clip) clip->updateMask = true;
   txtname->SetText(entry->UserName);
   score->SetText(std::to_string(entry->Score));
-  txtLevel->SetText(std::to_string(entry->Level));
+  txtLevel->SetText(UtilGame::GetLvDes(entry->Level));
   for (int i = 0; i < team->Count(); ++i) {
     // A recycled cell's slots that this entry's team does not reach are emptied.
     const Handle<PVPLineupHeroCard> slot = team->Item(i);
@@ -80,7 +81,7 @@ void PVPRankPanel::OnShow() {
   const Handle<PlayerResources> store = PlayerResources::Instance();
   selfname->SetText(store->PlayerName());
   selfscore->SetText(std::to_string(store->Score));
-  selfLevel->SetText(std::to_string(store->PlayerLevel()));
+  selfLevel->SetText(UtilGame::GetLvDes(store->PlayerLevel()));
   UtilGame::ShowImage(selfgrading, RankOf(store->Score).RankGradeSmallImgPath());
   ShowSeasonTimeLeft();
   UtilGame::UpdateHeadInfo(selfIcon, selfBorder);
