@@ -19,6 +19,8 @@ for _, key in ipairs({"DailyCheckin_TotalDay", "akari_wish_1", "akari_wish_2", "
 end
 game.wait_panel("RewardPanel")
 game.shot("checkin_rewards")
+-- Before her seventh day, the rewards are the day's one gift that the check-in shows.
+assert(game.find("RewardPanel/girdItem"):GetComponent("GridList"):DataCount() == 1 and #checkin.data.ItemID == 1, "rewards besides the day's gift")
 game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel/btnOk")
 game.advance(1)
