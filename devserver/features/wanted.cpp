@@ -30,20 +30,41 @@ std::vector<const RewardTaskDetailConfig*> Candidates() {
   return tasks;
 }
 
+/// A timed task runs for a day from when it is offered.
+Game::MufuData Offer(const RewardTaskDetailConfig& task, int difficulty, int pos) {
+  return {.MufuID = task.Number,
+          .MufuDiffLevel = difficulty,
+          .MufuPos = pos,
+          .MufuDiffLevelID = 1,
+          .MufuFinishTime = task.Type == 1 ? Now() + 24 * 60 * 60 : 0};
+}
+
 std::vector<Game::MufuData> DrawSet(int difficulty, uint32_t seed) {
   const std::vector<const RewardTaskDetailConfig*> tasks = Candidates();
   std::vector<Game::MufuData> set;
   if (tasks.empty()) return set;
   std::minstd_rand dice(seed * 48271u + static_cast<uint32_t>(difficulty) * 7919u + 1);
-  for (int pos = 1; pos <= kTasksInASet; ++pos) {
-    const RewardTaskDetailConfig* task = tasks[dice() % tasks.size()];
-    set.push_back({.MufuID = task->Number,
-                   .MufuDiffLevel = difficulty,
-                   .MufuPos = pos,
-                   .MufuDiffLevelID = 1,
-                   .MufuFinishTime = task->Type == 1 ? Now() + 24 * 60 * 60 : 0});
-  }
+  for (int pos = 1; pos <= kTasksInASet; ++pos) set.push_back(Offer(*tasks[dice() % tasks.size()], difficulty, pos));
   return set;
+}
+
+/// A timed task whose time ran out before it was done gives way to another at its place; gives the new ones.
+std::vector<Game::MufuData> RenewRunOut(Game::PlayerWrap& player) {
+  const std::vector<const RewardTaskDetailConfig*> tasks = Candidates();
+  std::vector<Game::MufuData> renewed;
+  for (Game::MufuData& task : player.Mufus) {
+    if (task.MufuStatus || task.MufuFinishTime <= 0 || task.MufuFinishTime > Now() || tasks.empty()) continue;
+    std::minstd_rand dice(static_cast<uint32_t>(player.UID + task.MufuFinishTime + task.MufuPos));
+    task = Offer(*tasks[dice() % tasks.size()], task.MufuDiffLevel, task.MufuPos);
+    renewed.push_back(task);
+  }
+  return renewed;
+}
+
+void LogIn(Context& context) { RenewRunOut(context.Player()); }
+
+void Beat(Context& context) {
+  for (const Game::MufuData& task : RenewRunOut(context.Player())) context.Push<&IClientCmds::MufuStageNtf>(task);
 }
 
 void ReplaceSet(Game::PlayerWrap& player, const std::vector<Game::MufuData>& set) {
@@ -131,6 +152,8 @@ void SettleTask(Context& context, const Game::PvEBattleResult& result) {
 
 const Registration kWanted({.requests = {{ServerCSCmdsCodes::MUFU_REFRESH, Refresh}},
                             .onCreate = StartAccount,
+                            .onLogin = LogIn,
+                            .onBeat = Beat,
                             .onStageWon = SettleTask});
 
 }  // namespace

@@ -229,3 +229,32 @@ end
 assert(done, "the won task is done")
 assert(game.text("WantedPanel/level/exp") == wanted_figure("/"), "the board shows the experience gathered")
 pictures("wanted_after_battle")
+
+-- A day and more later, a timed task that ran out before it was done has given way to another at its place, so that no
+-- card stands at a time run out; the task that was done stays done.
+local timed = false
+for _, held in ipairs(store.wantedTaskList) do timed = timed or (held.MufuFinishTime > 0 and not held.MufuStatus) end
+assert(timed, "no timed task to run out")
+local won = {level = task.MufuDiffLevel, pos = task.MufuPos}
+game.server.advance_clock(25 * 60 * 60)
+game.restart()
+game.log_in("veteran")
+game.go_home()
+store = vorda.PlayerResources.Instance()
+game.open_chapter(0)
+game.tap("BattleMapPanel/btnBack")
+game.advance(1)
+game.tap("BattleMapPanel/btnWeapon")
+board = game.wait_panel("WantedPanel")
+game.advance(1)
+for _, card in ipairs(board.taskList:GetItemList()) do
+  if card:HasData() and card.leftTime:IsActiveInHierarchy() then
+    assert(game.text(card.time:GetGameObject()) ~= "00:00:00", "a timed task that ran out is still offered")
+  end
+end
+local still_done = false
+for _, held in ipairs(store.wantedTaskList) do
+  if held.MufuDiffLevel == won.level and held.MufuPos == won.pos then still_done = held.MufuStatus end
+end
+assert(still_done, "the done task is offered anew")
+pictures("wanted_next_day")
