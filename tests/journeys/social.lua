@@ -240,6 +240,8 @@ local function stands_clear(where)
   assert(figure and not game.overlap(figure, game.screen_bounds("RecordPanel/card")),
          where .. ": her portrait touches the card")
   assert(figure[1] >= 0, where .. ": her portrait is cut at the left, at " .. figure[1])
+  local bar = game.screen_bounds("RecordPanel/_bar")
+  assert(figure[4] <= bar[2], where .. ": her head goes under the bar, to " .. figure[4] .. " over " .. bar[2])
 end
 stands_clear("1334x750")
 -- Her portrait stands over the backdrop, and under the bar and the card, and under the editors when they open.
@@ -314,6 +316,7 @@ game.expect_store_to_match_account()
 game.resize(2160, 1080)
 game.advance(0.5)
 game.shot("record_wide")
+stands_clear("2160x1080")
 game.resize()
 game.tap("RecordPanel/btnBack")
 game.wait_panel("HonJinPanel")

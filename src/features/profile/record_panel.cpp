@@ -40,6 +40,8 @@ constexpr char kSettingPanel[] = "SettingPanel";
 /// Where the heroine stands beside the card on the reference screen, and the layer of her animations there. A screen
 /// narrower than the reference shows the interface smaller, and she stands as much nearer the middle as she is smaller.
 constexpr float kArtistX = -4.0f;
+/// Low enough that her head, ribbon and all, stands clear under the bar.
+constexpr float kArtistY = -1.1f;
 constexpr int kArtistLayer = 5;
 /// She stands over the window's backdrop and under all the rest: its bar, the card and the editors over it.
 constexpr int kArtistOrder = -1;
@@ -159,7 +161,7 @@ void RecordPanel::UpdateRepresentHero(const CBEvent&) {
   const Handle<PaintingMgr> painting = PaintingMgr::Instance();
   painting->ShowHeroPainting(Store()->RepresentHero(), SceneType::Normal, -1, "", "", true, {}, kArtistLayer, {}, false,
                              true, false);
-  painting->ResetCharacterTransLottery(kArtistX * InterfaceScale(), 0);
+  painting->ResetCharacterTransLottery(kArtistX * InterfaceScale(), kArtistY);
   CBGameUIManager::Instance()->ResetPaintingLayer(Source(), kArtistOrder);
   painting->SetTouchArea(PaintingMgr::AllClose);
 }
