@@ -168,6 +168,24 @@ game.tap(lineup.teamPositionList:Item(0).transCard:Source())
 local list = game.wait_panel("HeroListPanel")
 game.advance(0.5)
 game.shot("hero_list_pick")
+-- Each card's class and state stand within the card's frame, on every screen.
+for _, size in ipairs({{}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  for index = 0, 8 do
+    local cell = list.gridCard:GetItem(index)
+    local card = game.bounds(cell.imgRarity:GetGameObject())
+    local frame = (card[3] - card[1]) * 0.04
+    local within = {card[1] + frame, card[2] + frame, card[3] - frame, card[4] - frame}
+    for part, shown in pairs({class = cell.imgType:GetGameObject(), state = cell.imgState}) do
+      if cell:HasData() and shown:IsActiveInHierarchy() then
+        assert(game.inside(game.bounds(shown), within), "a card's " .. part .. " hangs off its edge")
+      end
+    end
+  end
+end
+game.resize()
+game.advance(0.3)
 game.tap(list.gridCard:GetItem(3).imgRarity:GetGameObject())
 game.close_toast("That card cannot be used.")
 assert(members() == before, "the team as the server has it")
