@@ -569,6 +569,11 @@ local function robe_of(heroID)
     if cell and cell:Data() and cell:Data().config.HeroID == heroID then return cell end
   end
 end
+-- Each card stands apart from the next in its row and from the one under it.
+local function card_at(index)
+  return game.bounds(robes.gridBathrobe:GetItem(index):Source():GetTransform():Find("_card"):GetGameObject())
+end
+assert(card_at(0)[3] < card_at(1)[1] and card_at(4)[4] < card_at(0)[2], "the bathrobes' cards touch")
 local rins = robe_of(RIN)
 assert(rins, "Rin's bathrobe is on show")
 local robe = vorda.HeroConfig._():GetData(RIN)
