@@ -30,6 +30,22 @@ local function rows(list)
   return shown
 end
 
+--- Fails where a card of the list touches the next on its row, on this screen and on the wide one.
+local function cards_apart(list, card)
+  for _, size in ipairs({{}, {2160, 1080}}) do
+    game.resize(size[1], size[2])
+    game.advance(0.3)
+    local shown = rows(list)
+    for i = 2, #shown do
+      local left = game.bounds(shown[i - 1]:GetTransform():Find(card):GetGameObject())
+      local right = game.bounds(shown[i]:GetTransform():Find(card):GetGameObject())
+      if math.abs(left[4] - right[4]) < 1e-3 then assert(left[3] < right[1], list .. "'s cards touch") end
+    end
+  end
+  game.resize()
+  game.advance(0.3)
+end
+
 --- The part at the path within the row of the slot list that shows the slot's position.
 local function in_slot(pos, path)
   local row = rows("neizhi")[pos]
@@ -91,6 +107,7 @@ local function send_first(option, picture)
   local heroine = rows("xuanrengridCard")[1]
   game.tap(heroine:GetTransform():Find("btnIcon"):GetGameObject())
   game.advance(0.3)
+  cards_apart("xuanrengridCard", "btnIcon")
   -- The heading stands over what the side story takes from her and what it teaches her alike.
   assert(game.text(board .. "/txtFatigueCostSDTitle") == "On this side story:", game.text(board .. "/txtFatigueCostSDTitle"))
   if picture then
@@ -149,6 +166,7 @@ game.wait_for(board .. "/xuanneizhi")
 game.advance(0.3)
 game.shot("dispatch_jobs")
 wide("dispatch_jobs")
+cards_apart("xuanneizhi", "_back")
 assert(center().AddGsr.Pos == 2)
 tiers_show_lock_or_choose()
 local herbs_tier2 = job("Gather Herbs"):GetTransform():Find("daily_chose/item1/clock/txtDes"):GetGameObject()
