@@ -98,6 +98,10 @@ assert(store.dailyTaskDic[TRAVEL].status == vorda.DailyTaskState.DailyTaskState_
 assert(store.Coin == coins + 2000, "its coins")
 game.advance(0.5)
 game.shot("daily_task_claimed")
+-- Its badge says it is done in the colour of every done task, not in that of a task under way.
+local function colour(badge) return badge:GetGameObject():GetComponent("Image"):GetColor() end
+local done, under_way = colour(daily(1).imgFinish), colour(daily(2).imgAccept)
+assert(done.r ~= under_way.r or done.g ~= under_way.g or done.b ~= under_way.b, "a done task looks as one under way")
 
 -- A heroine's task gives a skin, which she may then show.
 game.tap("DailyTaskPanel/btnGroup/tabHero")
