@@ -152,6 +152,38 @@ TEST_F(NoticeInTheWebView, CallJsHandsThePageTheGamesGreeting) {
   EXPECT_THAT(Calls(), ElementsAre("call callJS(Greetings from the inn.)"));
 }
 
+TEST(NoticeService, ReadsThePageOnlyFromAWellFormedAnswer) {
+  struct Case {
+    const char* body;
+    enum { kPage, kNone, kUnreadable } expected;
+  };
+  const Case cases[] = {
+      {R"({"retcode": "0", "data": {"version": "12", "url": "http://notice/page"}})", Case::kPage},
+      {R"({"retcode": "3", "data": {"version": "12", "url": "http://notice/page"}})", Case::kNone},
+      {R"({"retcode": 0, "data": {"version": "12", "url": "http://notice/page"}})", Case::kUnreadable},
+      {R"({"data": {"version": "12", "url": "http://notice/page"}})", Case::kUnreadable},
+      {R"({"retcode": "0", "data": {"url": "http://notice/page"}})", Case::kUnreadable},
+      {R"({"retcode": "0", "data": {"version": 12, "url": "http://notice/page"}})", Case::kUnreadable},
+      {R"({"retcode": "0", "data": {"version": "12b", "url": "http://notice/page"}})", Case::kUnreadable},
+      {R"({"retcode": "0", "data": {"version": "v12", "url": "http://notice/page"}})", Case::kUnreadable},
+      {R"({"retcode": "0", "data": {"version": "12", "url": 7}})", Case::kUnreadable},
+      {R"(["retcode", "0"])", Case::kUnreadable},
+      {"the lanterns are lit", Case::kUnreadable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    if (c.expected == Case::kUnreadable) {
+      EXPECT_THROW(NoticePanel::ReadNotice(c.body), std::exception);
+      continue;
+    }
+    const std::optional<NoticePage> page = NoticePanel::ReadNotice(c.body);
+    ASSERT_EQ(page.has_value(), c.expected == Case::kPage);
+    if (!page) continue;
+    EXPECT_EQ(page->version, 12);
+    EXPECT_EQ(page->url, "http://notice/page");
+  }
+}
+
 TEST(NoticeWithoutAWebView, OpensNoErrorPageAndLoadsNothing) {
   const Handle<CBGameUIManager> ui = test::StartUi();
   UtilGame::OpenNoticePanelError("http://127.0.0.1:9/notice/current", NoticePanel::kScriptInterface, {});

@@ -76,7 +76,7 @@ std::optional<NoticePage> NoticePanel::ReadNotice(const std::string& body) {
   if (reply["retcode"].AsString() != "0") return std::nullopt;
   const engine::Data& data = reply["data"];
   if (!data["version"].IsString() || !data["url"].IsString()) throw engine::DataError("a notice names no page");
-  return NoticePage{.version = std::stoll(data["version"].AsString()), .url = data["url"].AsString()};
+  return NoticePage{.version = Parse<int64_t>(data["version"].AsString()), .url = data["url"].AsString()};
 }
 
 int NoticePanel::GetLayout() const { return 1000; }
