@@ -58,11 +58,11 @@ start_screen()
 game.wait_for("LoginPanel/rtfmJPLicense")
 game.shot("login_terms")
 -- Without a web view the terms go to the system's browser, not to a notice panel that would stay blank. A journey has
--- no desktop, so no browser either: the player is given the address instead.
-for _, button in ipairs({"btnJPUserLicense", "btnJPPrivacyLicense"}) do
+-- no desktop, so no browser either: the player is given the address of the page that the game ships instead.
+for button, page in pairs({btnJPUserLicense = "/web/terms/terms.html", btnJPPrivacyLicense = "/web/privacy/privacy.html"}) do
   game.tap("LoginPanel/" .. button)
   local tip = game.floating_tip()
-  assert(tip:find("https://", 1, true), "the address of the page: " .. tip)
+  assert(tip:find("file:///", 1, true) and tip:sub(-#page) == page, "the address of the page: " .. tip)
   assert(not vorda.CBGameUIManager.Instance():GetPanel("NoticePanel"), "a blank page for the terms")
   game.advance(0.4)
   game.shot("login_" .. button)

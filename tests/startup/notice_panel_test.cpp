@@ -140,7 +140,7 @@ TEST_F(NoticeInTheWebView, LoadsOnlyWebAddressesAndRegistersNoInterfaceWithoutAC
   EXPECT_THAT(Calls(), ElementsAre("show", "load https://example.com/terms"));
   EXPECT_THAT(web.page().interfaces, IsEmpty());
   Calls().clear();
-  for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "/other/page.html", ""}) {
+  for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "/../etc/passwd", ""}) {
     UtilGame::LoadWebView(address, "OnJsCallNorra", [](const std::string&) {});
     EXPECT_THAT(Calls(), IsEmpty()) << address;
   }

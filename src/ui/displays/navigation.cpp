@@ -1,6 +1,8 @@
 #include "ui/displays/navigation.h"
 
 #include <algorithm>
+#include <cctype>
+#include <ranges>
 #include <vector>
 
 #include "core/text/text.h"
@@ -75,7 +77,33 @@ void RunPanelMember(Handle<ICBPanel> panel, const std::string& name, const std::
   }
 }
 
+bool StartsWithLowercase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) { return a == std::tolower(b); });
+}
+
+/// Each step names a file or a folder by letters, digits, '-', '_' and '.', and none begins with a dot, so that no
+/// step goes up, stays or hides, and nothing in it means more in a "file://" address ('%', '?', '#'): the path cannot
+/// leave the folder it is read in.
+bool IsPlainRelativePath(std::string_view path) {
+  if (path.empty()) return false;
+  for (const auto step : std::views::split(path, '/')) {
+    const std::string_view name(step.begin(), step.end());
+    const auto plain = [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+    };
+    if (name.empty() || name.front() == '.' || !std::ranges::all_of(name, plain)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string PageAddress(std::string_view url) {
+  if (StartsWithLowercase(url, "https://") || StartsWithLowercase(url, "http://")) return std::string(url);
+  if (!url.starts_with('/') || !IsPlainRelativePath(url.substr(1))) return {};
+  return engine::File::ToUrl(engine::Folders::FindContent(engine::AssetPath::Key("web" + std::string(url))));
+}
 
 bool IsKnownPanel(const std::string& name) {
   const engine::Class* type = engine::FindClass(name);
@@ -126,13 +154,7 @@ void GoToPanel(int id) {
   if (const Handle<ICBPanel> panel = ui->GetPanel(row->PanelName)) RunPanelMember(panel, row->FuncName, row->Param);
 }
 
-bool IsLoadableWebPage(std::string_view url) {
-  const auto startsWith = [&](std::string_view prefix) {
-    return url.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) { return a == std::tolower(b); });
-  };
-  return url == kErrorPage || startsWith("https://") || startsWith("http://");
-}
+bool IsLoadableWebPage(std::string_view url) { return !PageAddress(url).empty(); }
 
 void OpenNoticePanel(const std::string& noticeUrl, bool) {
   NoticePanel::m_NoticeUrl() = noticeUrl;
@@ -142,9 +164,9 @@ void OpenNoticePanel(const std::string& noticeUrl, bool) {
 void OpenWebPage(const std::string& url) {
   if (WebView::Instance()) {
     OpenNoticePanel(url, false);
-  } else if (IsLoadableWebPage(url) && !engine::Device::OpenUrl(url)) {
+  } else if (const std::string address = PageAddress(url); !address.empty() && !engine::Device::OpenUrl(address)) {
     // The device has said why in the log; the player is given the address to open elsewhere.
-    PopTipsPanel::Show(_ToI18nFormate("web_page_not_opened", url), nullptr);
+    PopTipsPanel::Show(_ToI18nFormate("web_page_not_opened", address), nullptr);
   }
 }
 
@@ -159,12 +181,11 @@ void OpenURL(const std::string& url, const std::string& interfaceName, Action<co
 
 void LoadWebView(const std::string& url, const std::string& interfaceName, Action<const std::string&> callback) {
   const Handle<WebView> webView = WebView::Instance();
-  if (!webView || !IsLoadableWebPage(url)) return;
+  const std::string address = PageAddress(url);
+  if (!webView || address.empty()) return;
   if (callback) webView->AddJavascriptInterface(interfaceName, std::move(callback));
   webView->Show();
-  // The error page comes with the content, since it shows when the services cannot be reached.
-  webView->Load(
-      url == kErrorPage ? engine::File::ToUrl(engine::Folders::FindContent(engine::AssetPath::Key("web" + url))) : url);
+  webView->Load(address);
 }
 
 void CallJS(Handle<WebView> webView) {

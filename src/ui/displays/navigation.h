@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/object/action.h"
 #include "engine/object/handle.h"
@@ -27,12 +28,17 @@ void OpenWebPage(const std::string& url);
 void OpenNoticePanelError(const std::string& url, const std::string& interfaceName,
                           Action<const std::string&> callback);
 void OpenURL(const std::string& url, const std::string& interfaceName, Action<const std::string&> callback);
-/// Shows a page in the web view, with `callback` as its script interface. Only web addresses and the packaged error
-/// page are loaded, since the page gets that interface. Without a web view, nothing happens.
+/// Shows a page in the web view, with `callback` as its script interface. Only the addresses that `PageAddress` takes
+/// are loaded, since the page gets that interface. Without a web view, nothing happens.
 void LoadWebView(const std::string& url, const std::string& interfaceName, Action<const std::string&> callback);
 /// Calls the page's "callJS" with the text of "_txt_Text_8".
 void CallJS(Handle<WebView> webView);
 
+/// What the web view or the browser loads for a page's address: a web address ("http://", "https://") as it stands,
+/// and for one that begins with "/" the installed file of that page shipped with the game (`web/<path>` beside the
+/// bundles, such as "/terms/terms.html"), as a "file://" address. Empty for any other address, and for a path that
+/// would reach outside the web folder.
+std::string PageAddress(std::string_view url);
 /// Whether a page may be loaded into the web view.
 bool IsLoadableWebPage(std::string_view url);
 

@@ -212,7 +212,7 @@ TEST_F(Shop, TheSpendingNoticeOpensItsPageInTheNoticePanelWhereThereIsAWebView) 
   test::TapOn(shop->btnConsume->GetRectTransform());
   test::StepFrames();
   EXPECT_TRUE(ui->GetPanel<NoticePanel>());
-  EXPECT_EQ(NoticePanel::m_NoticeUrl(), "https://example.com/spending");
+  EXPECT_EQ(NoticePanel::m_NoticeUrl(), "/spending/spending.html");
 }
 
 TEST_F(Shop, TheArrowShowsWhileMoreGoodsLieBelowAndNotWhileTheyFit) {

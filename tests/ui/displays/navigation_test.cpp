@@ -5,6 +5,8 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/interface/jump_panel_config.h"
 #include "design/items/item_config.h"
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
 #include "fixtures/sample_lists_panel.h"
 #include "player/player_resources.h"
 #include "script/vorda_lua.h"
@@ -14,6 +16,7 @@
 #include "support/tables.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -61,26 +64,53 @@ TEST_F(Navigation, AQuickBuyRowTakesTheBuyShortcutOfItsItem) {
   EXPECT_EQ(toast->message->Text(), _ToI18nFormate("DontQuickBuy", ItemConfig::_()->GetData(99)->Name()));
 }
 
-TEST_F(Navigation, AWebPageThatTheDeviceCannotOpenIsNamedToThePlayer) {
-  // These tests run without a desktop, so nothing opens the page.
-  UtilGame::OpenWebPage("https://terms.example/use");
-  const auto tips = ui->GetPanel<PopTipsPanel>();
-  ASSERT_TRUE(tips) << "the player is told";
+std::vector<std::string> FloatingTips() {
   std::vector<std::string> shown;
+  const auto tips = CBGameUIManager::Instance()->GetPanel<PopTipsPanel>();
+  if (!tips) return shown;
   for (const Handle<PopTipsPanelMono>& tip : tips->Source()->GetComponentsInChildren<PopTipsPanelMono>()) {
     shown.push_back(tip->txtContent->GetText());
   }
-  EXPECT_THAT(shown, testing::ElementsAre(testing::HasSubstr("https://terms.example/use")));
+  return shown;
 }
 
-TEST_F(Navigation, OnlyWebAddressesAndTheErrorPageAreLoaded) {
+TEST_F(Navigation, AWebPageThatTheDeviceCannotOpenIsNamedToThePlayer) {
+  // These tests run without a desktop, so nothing opens the page.
+  UtilGame::OpenWebPage("https://terms.example/use");
+  EXPECT_THAT(FloatingTips(), testing::ElementsAre(testing::HasSubstr("https://terms.example/use")));
+}
+
+TEST_F(Navigation, APageShippedWithTheGameGoesToTheBrowserAsItsInstalledFile) {
+  UtilGame::OpenWebPage("/terms/terms.html");
+  EXPECT_THAT(FloatingTips(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("file:///"),
+                                                                  testing::EndsWith("/web/terms/terms.html"))));
+}
+
+TEST_F(Navigation, WebAddressesLoadAsTheyStandAndAnAddressFromTheRootNamesAShippedPage) {
+  const std::string webFolder = engine::File::ToUrl(engine::Folders::FindContent("web")) + "/";
   const struct {
     const char* url;
-    bool loadable;
-  } cases[] = {{"https://notice.example/a", true}, {"HTTP://x", true},
-               {"/webError/webError.html", true},  {"file:///etc/passwd", false},
-               {"javascript:alert(1)", false},     {"", false}};
-  for (const auto& c : cases) EXPECT_EQ(UtilGame::IsLoadableWebPage(c.url), c.loadable) << c.url;
+    const char* shipped;  // the file under the web folder, for a page shipped with the game
+    const char* says;
+  } shippedPages[] = {{"/webError/webError.html", "weberror/weberror.html", "cannot be reached"},
+                      {"/terms/terms.html", "terms/terms.html", "Terms of use"},
+                      {"/privacy/privacy.html", "privacy/privacy.html", "Privacy policy"},
+                      {"/spending/spending.html", "spending/spending.html", "Spending notice"}};
+  for (const auto& page : shippedPages) {
+    const std::string address = UtilGame::PageAddress(page.url);
+    EXPECT_EQ(address, webFolder + page.shipped) << page.url;
+    EXPECT_THAT(engine::File::ReadAllText(engine::File::FromUrl(address)), testing::HasSubstr(page.says)) << page.url;
+  }
+  for (const char* url : {"https://notice.example/a", "HTTP://x"}) EXPECT_EQ(UtilGame::PageAddress(url), url);
+
+  // A path from a table stays inside the web folder, and any other kind of address is not loaded.
+  for (const char* url :
+       {"", "file:///etc/passwd", "javascript:alert(1)", "terms/terms.html", "//host/x", "/", "/terms/",
+        "/terms//terms.html", "/../etc/passwd", "/terms/../../../../etc/passwd", "/./terms/terms.html", "/.hidden.html",
+        "/%2e%2e/etc/passwd", "/terms\\..\\x.html", "/terms/terms.html?x=1", "/terms/terms.html#top", "/a b.html"}) {
+    EXPECT_EQ(UtilGame::PageAddress(url), "") << url;
+    EXPECT_FALSE(UtilGame::IsLoadableWebPage(url)) << url;
+  }
 }
 
 }  // namespace
