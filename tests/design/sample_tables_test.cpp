@@ -17,6 +17,7 @@
 #include "engine/object/global.h"
 #include "support/bundles.h"
 #include "support/content.h"
+#include "ui/displays/navigation.h"
 
 namespace vorda {
 namespace {
@@ -133,11 +134,19 @@ class SampleTables : public testing::Test {
 
   bool Meets(const std::string& value, const std::string& rule) const {
     if (rule == "nothing") return true;
+    if (rule == "page") return IsWebPage(value);
     const auto filled = [&] { return Format(rule.substr(rule.find(' ') + 1), value); };
     if (rule.starts_with("text ")) return HasText(filled());
     if (rule.starts_with("asset ")) return static_cast<bool>(test::LoadAsset<engine::Object>(filled()));
     return std::ranges::any_of(ExtentionBase::_Split(rule, " or "),
                                [&](const std::string& target) { return IsListed(value, target); });
+  }
+
+  /// A web address, or a page shipped with the game that is there.
+  static bool IsWebPage(const std::string& value) {
+    const std::string address = UtilGame::PageAddress(value);
+    if (address.empty()) return false;
+    return address.starts_with("http") || engine::File::Exists(engine::File::FromUrl(address));
   }
 
   /// `target` is "Table" or "Table.column".
