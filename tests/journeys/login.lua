@@ -61,12 +61,14 @@ game.shot("login_terms")
 -- no desktop, so no browser either: the player is given the address of the page that the game ships instead.
 for button, page in pairs({btnJPUserLicense = "/web/terms/terms.html", btnJPPrivacyLicense = "/web/privacy/privacy.html"}) do
   game.tap("LoginPanel/" .. button)
-  local tip = game.floating_tip()
-  assert(tip:find("file:///", 1, true) and tip:sub(-#page) == page, "the address of the page: " .. tip)
+  game.wait_panel("DialogPanel")
+  local told = game.text("DialogPanel/txtContent")
+  assert(told:find("file:///", 1, true) and told:sub(-#page) == page, "the address of the page: " .. told)
   assert(not vorda.CBGameUIManager.Instance():GetPanel("NoticePanel"), "a blank page for the terms")
   game.advance(0.4)
   game.shot("login_" .. button)
-  game.wait(function() return #game.floating_tips() == 0 end, "the tip to go")
+  game.tap("DialogPanel/btnOk")
+  game.wait_gone("DialogPanel")
 end
 game.tap("LoginPanel/btnJPAccept")
 game.wait_gone("LoginPanel/rtfmJPLicense")

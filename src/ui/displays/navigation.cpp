@@ -21,7 +21,7 @@
 #include "platform/web/web_view.h"
 #include "script/vorda_lua.h"
 #include "startup/notice/notice_panel.h"
-#include "ui/dialogs/tips_panels.h"
+#include "ui/dialogs/dialog_panel.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -165,8 +165,10 @@ void OpenWebPage(const std::string& url) {
   if (WebView::Instance()) {
     OpenNoticePanel(url, false);
   } else if (const std::string address = PageAddress(url); !address.empty() && !engine::Device::OpenUrl(address)) {
-    // The device has said why in the log; the player is given the address to open elsewhere.
-    PopTipsPanel::Show(_ToI18nFormate("web_page_not_opened", address), nullptr);
+    // The device has said why in the log; the player is given the address to open elsewhere, in a dialog that stays
+    // until it is read, since a page shipped with the game has a long one.
+    DialogPanel::Show(_ToI18nFormate("web_page_not_opened", address), ToI18n("common-ok"), std::nullopt, nullptr,
+                      nullptr, "");
   }
 }
 

@@ -23,6 +23,7 @@
 #include "support/player.h"
 #include "support/ui.h"
 #include "support/web_view.h"
+#include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/reward_panels.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -207,6 +208,13 @@ TEST_F(Shop, TheSpendingNoticeOpensItsPageInTheNoticePanelWhereThereIsAWebView) 
   test::TapOn(shop->btnConsume->GetRectTransform());
   test::StepFrames();
   EXPECT_FALSE(ui->GetPanel<NoticePanel>()) << "without one it would stay blank";
+  const Handle<DialogPanel> told = ui->GetPanel<DialogPanel>();
+  ASSERT_TRUE(told) << "the browser cannot open it here, so the player is given its address";
+  EXPECT_THAT(told->txtContent->GetText(), testing::EndsWith("/web/spending/spending.html"));
+  test::StepFrames(30);
+  test::TapOn(told->btnOk->GetRectTransform());
+  test::StepFrames(30);
+  ASSERT_FALSE(ui->GetPanel<DialogPanel>());
 
   const test::FakeWebView web;
   test::TapOn(shop->btnConsume->GetRectTransform());
