@@ -6,6 +6,7 @@
 
 #include "engine/object/marks.h"
 #include "engine/render/screen.h"
+#include "engine/render/system_place.h"
 
 namespace engine {
 
@@ -24,16 +25,6 @@ UNREFLECTED bool Open(const WindowOptions& options);
 
 /// Steps and shows frames in real time, until the player closes the window or the game asks to quit.
 UNREFLECTED void Run();
-
-/// Where the inside of a window on an X11 display stands, for a native view laid over it: the system's id of the
-/// window, and its place and size in the desktop's pixels, from the desktop's top left.
-struct SystemPlace {
-  std::uint64_t x11Window = 0;
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
 
 /// None without a window that the player sees on an X11 display.
 std::optional<SystemPlace> GetSystemPlace();

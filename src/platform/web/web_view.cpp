@@ -38,8 +38,7 @@ std::unique_ptr<WebViewBackend> LoadNativeBackend() {
 }  // namespace
 
 WebViewFrame WebView::FrameOver(const engine::Window::SystemPlace& window, Handle<engine::RectTransform> area) {
-  WebViewFrame frame{
-      .x11Window = window.x11Window, .x = window.x, .y = window.y, .width = window.width, .height = window.height};
+  WebViewFrame frame{window};
   if (!area) return frame;
   const Handle<engine::Canvas> canvas = engine::Canvas::Above(area->GetGameObject());
   const Handle<engine::Camera> camera = canvas ? canvas->WorldCamera() : nullptr;

@@ -1,5 +1,5 @@
-// What a platform's web view does for the game. This header needs nothing but the standard library, so that a
-// backend can be built apart from the game and loaded by it.
+// What a platform's web view does for the game. This header needs nothing but the standard library and headers
+// like it, so that a backend can be built apart from the game and loaded by it.
 #pragma once
 
 #include <cstdint>
@@ -8,16 +8,13 @@
 #include <string>
 
 #include "engine/object/marks.h"
+#include "engine/render/system_place.h"
 
 namespace vorda {
 
-/// Where a web view stands: over the inside of the game's X11 window, in the desktop's pixels from its top left.
-struct WebViewFrame {
-  std::uint64_t x11Window = 0;
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
+/// Where a web view stands: over part of the inside of the game's X11 window, in the desktop's pixels from its top
+/// left.
+struct WebViewFrame : engine::Window::SystemPlace {
   /// The desktop's pixels to a pixel of the interface's layout, for which the pages are written.
   double zoom = 1;
 

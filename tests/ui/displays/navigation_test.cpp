@@ -97,8 +97,12 @@ TEST_F(Navigation, WebAddressesLoadAsTheyStandAndAnAddressFromTheRootNamesAShipp
   for (const auto& page : shippedPages) {
     const std::string address = UtilGame::PageAddress(page.url);
     EXPECT_EQ(address, webFolder + page.shipped) << page.url;
-    EXPECT_THAT(engine::File::ReadAllText(engine::File::FromUrl(address)), testing::HasSubstr(page.says)) << page.url;
+    const std::string text = engine::File::ReadAllText(engine::File::FromUrl(address));
+    EXPECT_THAT(text, testing::HasSubstr(page.says)) << page.url;
+    // The look that the pages share is installed beside them.
+    EXPECT_THAT(text, testing::HasSubstr(R"(<link rel="stylesheet" href="../page.css">)")) << page.url;
   }
+  EXPECT_THAT(engine::File::ReadAllText(engine::File::FromUrl(webFolder + "page.css")), testing::HasSubstr("Lato"));
   for (const char* url : {"https://notice.example/a", "HTTP://x"}) EXPECT_EQ(UtilGame::PageAddress(url), url);
 
   // A path from a table stays inside the web folder, and any other kind of address is not loaded.
