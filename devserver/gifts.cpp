@@ -6,7 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "core/time/date_time.h"
 #include "core/util/queries.h"
+#include "design/activities/operation_config.h"
+#include "design/activities/operation_feature_configs.h"
 #include "design/global_design_config.h"
 #include "design/heroes/favor_config.h"
 #include "design/heroes/hero_config.h"
@@ -160,6 +163,33 @@ void AdvanceRoadConditions(Context& context, WarriorRoadConditionConfig::Contiti
     counted->Value += amount;
     context.Push<&IClientCmds::HeroRoadConditionNtf>(*counted);
   }
+}
+
+bool IsRunning(const OperationConfig& activity) {
+  const DateTime now = DateTime::LocalEpoch().AddSeconds(static_cast<double>(Now()));
+  return now >= activity.DateOpenTime && now < activity.DateCloseTime;
+}
+
+std::vector<Game::ItemData> RaisedRewards(const Game::PlayerWrap& player, int dailyTaskID) {
+  // The kind of activity that raises the daily tasks' rewards, as the daily tasks show them raised.
+  constexpr int kRewardUpActivity = 10;
+  std::vector<Game::ItemData> raised;
+  for (const OperationConfig* activity : OperationConfig::_()->Rows()) {
+    const bool stagePassed =
+        activity->StageID == 0 || FindRecord(player.Stages, &Game::StageData::StageID, activity->StageID);
+    if (activity->OType != kRewardUpActivity || !IsRunning(*activity) || player.Level < activity->Level ||
+        !stagePassed) {
+      continue;
+    }
+    for (const int awardID : activity->Param) {
+      for (const OperationDailyAward* award : _Get(OperationDailyAward::_()->AwardDic(), awardID)) {
+        if (award->DailyID != dailyTaskID) continue;
+        for (const std::shared_ptr<Item>& item : award->items)
+          raised.push_back({.ItemID = item->ItemID, .Count = item->Count});
+      }
+    }
+  }
+  return raised;
 }
 
 namespace {

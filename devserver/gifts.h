@@ -12,7 +12,8 @@
 
 namespace vorda {
 class OpenFunctionConfig;
-}
+class OperationConfig;
+}  // namespace vorda
 
 namespace vorda::devserver {
 
@@ -60,6 +61,13 @@ Game::HeroAddFavor GiveFavor(Context& context, Game::HeroData& hero, int amount)
 
 /// Counts `amount` more of what the growth road's conditions of that kind measure, and tells each new progress.
 void AdvanceRoadConditions(Context& context, WarriorRoadConditionConfig::ContitionType type, int amount);
+
+/// Whether the activity runs now, by its own dates.
+bool IsRunning(const OperationConfig& activity);
+
+/// What the running activities that raise the daily tasks' rewards add to the task's, for a player who meets their
+/// level and stage.
+std::vector<Game::ItemData> RaisedRewards(const Game::PlayerWrap& player, int dailyTaskID);
 
 /// What the player does that daily tasks count.
 enum class DailyDeed { StageCleared, DishCooked, ShopPurchase };

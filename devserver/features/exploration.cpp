@@ -4,7 +4,6 @@
 #include <random>
 #include <set>
 
-#include "core/time/date_time.h"
 #include "core/util/queries.h"
 #include "design/activities/operation_config.h"
 #include "design/cards/card_config.h"
@@ -54,9 +53,7 @@ Game::TokoyoData& OpenLayer(Context& context, int level) {
   const TokoyoLayerConfig& row = RowOf(level);
   Game::TokoyoData* layer = LayerOf(context.Player(), level);
   const OperationConfig* activity = row.Operation();
-  const DateTime now = DateTime::LocalEpoch().AddSeconds(static_cast<double>(Now()));
-  const bool activityRuns =
-      row.OperationID == 0 || (activity && now >= activity->DateOpenTime && now < activity->DateCloseTime);
+  const bool activityRuns = row.OperationID == 0 || (activity && IsRunning(*activity));
   Require(layer != nullptr && activityRuns, ErrCode::ERR_INPUT_INVALID);
   return *layer;
 }

@@ -11,6 +11,7 @@
 #include "design/weapons/weapon_config.h"
 #include "design/weapons/weapon_forging_config.h"
 #include "design/weapons/weapon_growth_configs.h"
+#include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "net/records/equip_records.h"
@@ -106,10 +107,8 @@ int RecycleExp(const Game::EquipData& weapon) {
 /// The share of the price that is paid: the player's own discount, and that of the first enhancement sale running.
 float EnhanceCostRate(const Game::PlayerWrap& player) {
   const float rate = 1 - static_cast<float>(player.EnhanceGoldReduce) / 10000;
-  const DateTime now = DateTime::LocalEpoch().AddSeconds(static_cast<double>(Now()));
   for (const OperationConfig* activity : OperationConfig::_()->Rows()) {
-    if (activity->OType != kEnhanceDiscountActivity) continue;
-    if (now < activity->DateOpenTime || now >= activity->DateCloseTime) continue;
+    if (activity->OType != kEnhanceDiscountActivity || !IsRunning(*activity)) continue;
     return rate * (static_cast<float>(activity->EffectValue) / 10000);
   }
   return rate;

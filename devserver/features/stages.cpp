@@ -10,6 +10,7 @@
 #include "design/stages/reward_task_config.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_data.h"
+#include "design/stages/stage_detail_configs.h"
 #include "devserver/battle_record.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
@@ -173,6 +174,16 @@ void CreditStars(Context& context, const StageConfig& stage, int stars) {
   context.Push<&IClientCmds::ChapterDataNtf>(*progress);
 }
 
+/// Each star condition met for the first time gives its reward, which the result screen shows under the condition.
+void GiveStarRewards(Context& context, const StageConfig& stage) {
+  std::vector<Game::ItemData> gained;
+  for (const StageStarConfig* star : StageStarConfig::_()->RowsOf(stage.StartRewardList)) {
+    for (const std::shared_ptr<Item>& item : star->AwardList)
+      gained.push_back({.ItemID = item->ItemID, .Count = item->Count});
+  }
+  if (!gained.empty()) GiveQuietly(context, gained);
+}
+
 void EndStage(Context& context, const Game::StageEndData& report) {
   const StageConfig* stage = StageConfig::_()->GetData(report.StageID);
   Require(stage != nullptr, ErrCode::ERR_STAGE_ID_INVALID);
@@ -202,6 +213,7 @@ void EndStage(Context& context, const Game::StageEndData& report) {
       stages.push_back({.StageID = report.StageID, .StarAward = std::vector<bool>(stars, true)});
       context.Push<&IClientCmds::StageDataNtf>(stages.back());
       CreditStars(context, *stage, static_cast<int>(stars));
+      GiveStarRewards(context, *stage);
     }
     result.StarAward.assign(stars, {.OK = true, .IsNew = firstClear});
     for (const Feature& feature : Registration::All()) {

@@ -1,5 +1,8 @@
 // The daily tasks, the heroines' tasks, the achievements and the newbie tasks: a new account's first of each waits to
 // be claimed, and the rest are under way.
+#include <algorithm>
+#include <iterator>
+
 #include "core/util/queries.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/tasks/achievement_config.h"
@@ -102,7 +105,9 @@ void FinishDailyTask(Context& context, int32_t taskID) {
   Game::DailyTaskData* task = FindRecord(context.Player().DailyTasks, &Game::DailyTaskData::TaskID, taskID);
   Require(task && task->Status == State(DailyTaskState::DailyTaskState_CanFinish), ErrCode::ERR_TASK_ID_INVALID);
   task->Status = State(DailyTaskState::DailyTaskState_Finish);
-  GiveQuietly(context, Gains(DailyTaskConfig::_()->GetData(taskID)->rewardList));
+  std::vector<Game::ItemData> gained = Gains(DailyTaskConfig::_()->GetData(taskID)->rewardList);
+  std::ranges::copy(RaisedRewards(context.Player(), taskID), std::back_inserter(gained));
+  GiveQuietly(context, gained);
   context.Push<&IClientCmds::DailyTaskDataNtf>(*task);
 }
 

@@ -78,7 +78,9 @@ TEST_F(StandInStages, TheLevelsRisenToOpenWhatTheyEarnOnce) {
 }
 
 TEST_F(StandInStages, AFirstClearsStarsAreNewOnceAndCountTowardsItsChapter) {
+  const int diamonds = CountOf(context.Player(), Game::GOODS_ID::GOODS_ID_RMB);
   Fight(kAStage);
+  EXPECT_EQ(CountOf(context.Player(), Game::GOODS_ID::GOODS_ID_RMB), diamonds + 3 * 5) << "each new star's reward";
   EXPECT_THAT(Result().StarAward, testing::SizeIs(3));
   EXPECT_THAT(Result().StarAward, testing::Each(Field(&Game::StageStarWrap::IsNew, true)));
   const auto [chapter] = Pushed<Game::ChapterWrap>(CHAPTER_DATA_NTF);
@@ -87,6 +89,7 @@ TEST_F(StandInStages, AFirstClearsStarsAreNewOnceAndCountTowardsItsChapter) {
 
   Fight(kAStage);
   EXPECT_THAT(Result().StarAward, testing::Each(Field(&Game::StageStarWrap::IsNew, false)));
+  EXPECT_EQ(CountOf(context.Player(), Game::GOODS_ID::GOODS_ID_RMB), diamonds + 3 * 5);
   EXPECT_THAT(PushCodes(), Not(Contains(CHAPTER_DATA_NTF)));
 }
 

@@ -55,6 +55,15 @@ TEST_F(StandInTasks, AClaimGoesOnceAndOnlyForWhatIsDone) {
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_ACHIEVEMENT_AWARD, int32_t{102}), ErrCode::ERR_TASK_ID_INVALID);
 }
 
+// The busy season raises the first daily task's reward by 10 festival coins, as the daily tasks show it.
+TEST_F(StandInTasks, ADailyTaskGivesWhatTheRunningActivitiesAddToItsReward) {
+  constexpr int kFestivalCoin = 201;
+  const int gold = CountOf(context.Player(), Game::GOODS_ID::GOODS_ID_GOLD);
+  Handle(ServerCSCmdsCodes::FINISH_DAILY_TASK, int32_t{1});
+  EXPECT_EQ(CountOf(context.Player(), kFestivalCoin), 10);
+  EXPECT_EQ(CountOf(context.Player(), Game::GOODS_ID::GOODS_ID_GOLD), gold + 2000) << "the task's own reward";
+}
+
 TEST_F(StandInTasks, WhatADailyTaskAsksForCountsTowardsItUntilItCanBeClaimed) {
   constexpr auto kActive = static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_Active);
   constexpr auto kCanFinish = static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_CanFinish);
