@@ -33,9 +33,16 @@ function game.whereabouts()
   return "Last step: " .. lastStep .. "\nOpen panels: " .. table.concat(names, ", ")
 end
 
+--- The checks that run wherever a journey goes, filled in below: before each touch and after each login, and after
+--- each advance of time.
+local checks = {before_action = function() end, after_advance = function() end}
+
 -- Time
 
-function game.advance(seconds) Runner.Advance(seconds or 0) end
+function game.advance(seconds)
+  Runner.Advance(seconds or 0)
+  checks.after_advance()
+end
 
 function game.wait(condition, what, patience)
   local deadline = vorda.Time.RealNow() + (patience or DEFAULT_PATIENCE)
@@ -206,6 +213,7 @@ local function point(target)
 end
 
 local function pointer(kind, position)
+  if kind == "Down" then checks.before_action() end
   Runner.Pointer(kind, position)
   game.advance()
 end
@@ -239,6 +247,7 @@ step("scroll", function(target, notches)
 end)
 
 step("key", function(name)
+  checks.before_action()
   for _, down in ipairs({true, false}) do
     Runner.Key(#name == 1 and name:byte() or name, down)
     game.advance()
@@ -531,6 +540,7 @@ step("log_in", function(account)
   Runner.ChooseStandIn()
   session:LoginByUserData(false, function() isIn = true end, nil, nil)
   game.wait(function() return isIn end, "the login")
+  checks.before_action()
   game.advance(0.2)
 end)
 
@@ -726,6 +736,216 @@ step("expect_store_to_match_account", function()
     assert(store:IsStagePassed(stage.StageID), "stage " .. stage.StageID)
   end
 end)
+
+-- What a screen shows as gained, against what the account gained
+
+--- A card counts one for each the player owns of it; anything else counts as the store and the stand-in count it.
+local function is_card(itemID)
+  local row = vorda.ItemConfig._():GetData(itemID)
+  return row and row.ItemType == vorda.ItemType.GOODS_TYPE_CARD
+end
+
+--- What the stand-in keeps of each item for the player who is logged in.
+local function account_holdings(account)
+  local held = {}
+  local function add(id, n) held[id] = (held[id] or 0) + n end
+  for _, item in ipairs(account.Items) do add(item.ItemID, item.Count) end
+  for _, card in ipairs(account.Cards) do add(card.CardID, 1) end
+  for _, weapon in ipairs(account.Equips) do add(weapon.EquipID, 1) end
+  for _, gem in ipairs(account.Gems) do add(gem.GemID, gem.Count) end
+  return held
+end
+
+--- What the store holds of each of the items.
+local function store_holdings(ids)
+  local store, held = vorda.PlayerResources.Instance(), {}
+  local cards = {}
+  for _, card in pairs(store:CardList()) do cards[card.config.CardId] = (cards[card.config.CardId] or 0) + 1 end
+  for id in pairs(ids) do held[id] = is_card(id) and (cards[id] or 0) or store:GetItemCount(id) end
+  for id, n in pairs(cards) do held[id] = n end
+  return held
+end
+
+--- What the player holds of each item, as the stand-in keeps it and as the store does: `{account = {[item] = count},
+--- store = {...}}`. Nil while she is not logged in.
+function game.holdings()
+  local store = vorda.PlayerResources.Instance()
+  if not store or not store.HasLogin then return nil end
+  local found, account = pcall(Runner.StoredAccount)
+  if not found then return nil end
+  local held = account_holdings(account)
+  return {account = held, store = store_holdings(held)}
+end
+
+--- The items that the widgets at or below the object show, added up by item, as `{[item] = count}`: an item's widget
+--- is named after its item, and shows its count when that is above one.
+local function shown_items(root, shown)
+  local function walk(transform)
+    local object = transform:GetGameObject()
+    if not object:IsActiveInHierarchy() then return end
+    local itemID = object:GetComponent("CGoodBase") and tonumber(object:Name():match("%-Item%-(%d+)$"))
+    if itemID then
+      local number = game.find(object:Path() .. "/numbg/txtNum")
+      local count = number and tonumber(number:GetComponent("Text"):GetText()) or 1
+      shown[itemID] = (shown[itemID] or 0) + count
+      return
+    end
+    for index = 0, transform:ChildCount() - 1 do walk(transform:Child(index)) end
+  end
+  walk(root:GetTransform())
+  return shown
+end
+
+--- The item whose small icon a picture shows.
+local function item_of_icon(image)
+  local sprite = image:GetSprite()
+  if not sprite then return nil end
+  for _, row in ipairs(vorda.ItemConfig._():GetDataList()) do
+    if row:SmallIcon():match("[^/]+$") == sprite:Name() then return row.ItemID end
+  end
+end
+
+--- The rewards of the star conditions met for the first time, which the result screen showed under them: each by its
+--- item's small icon and its count.
+local function star_gifts(finish, shown)
+  for _, challenge in ipairs(finish.chanllegeList or {}) do
+    for slot = 1, 3 do
+      local place = challenge:GetTransform():Find("itemList/transGift" .. slot)
+      for index = 0, (place and place:ChildCount() or 0) - 1 do
+        local gift = place:Child(index)
+        local itemID = item_of_icon(gift:GetGameObject():GetComponent("Image"))
+        local count = gift:Find("txtGiftCount")
+        assert(itemID, "the result screen shows a star's reward whose icon is no item's")
+        shown[itemID] = (shown[itemID] or 0) + tonumber(count:GetGameObject():GetComponent("Text"):GetText())
+      end
+    end
+  end
+  return shown
+end
+
+--- The reward screens that show what the player has just gained, each with the items that it shows, as
+--- `{[name] = {[item] = count}}`: the reward popup, and the result screen once its exits are up, its drops, its
+--- first-clear rewards and the rewards of its new stars.
+local function reward_screens()
+  local ui, screens = vorda.CBGameUIManager.Instance(), {}
+  if not ui then return screens end
+  local popup = ui:GetPanel("RewardPanel")
+  if popup and popup:HasShow() then screens.RewardPanel = shown_items(game.find("RewardPanel/girdItem"), {}) end
+  local finish = ui:GetPanel("FinishPanel")
+  if finish and game.find("FinishPanel/accounts/ButtonGroup/backHome") then
+    screens.FinishPanel = star_gifts(finish, shown_items(game.find("FinishPanel/accounts"), {}))
+  end
+  return screens
+end
+
+--- Whether an item's gain must be shown where a reward screen is up: a stack, a card, a weapon, diamonds or gold; not
+--- a balance that comes and goes by itself, as stamina and experience do, nor a look.
+local DIAMONDS, GOLD = 1, 2
+local function must_show(itemID) return itemID == DIAMONDS or itemID == GOLD or is_stack(itemID) end
+
+local function change(before, after, id) return (after[id] or 0) - (before[id] or 0) end
+
+--- Where the items shown disagree with what the account gained from the holdings `before` to those `now`: a line that
+--- says how, or nil where they agree. `whole` asks too that every gain that must show is shown.
+local function gains_disagree(shown, where, before, now, whole)
+  for id, n in pairs(shown) do
+    for _, side in ipairs({"account", "store"}) do
+      local gained = change(before[side], now[side], id)
+      if gained ~= n then
+        return ("%s shows %d of item %d, where the %s gained %d"):format(where, n, id,
+          side == "store" and "store" or "stand-in's account", gained)
+      end
+    end
+  end
+  for id in pairs(now.account) do
+    local gained = change(before.account, now.account, id)
+    if whole and not shown[id] and gained > 0 and must_show(id) then
+      return ("the account gained %d of item %d, which %s does not show"):format(gained, id, where)
+    end
+  end
+end
+
+--- Fails where the reward screens up now show other items, or other amounts, than the account gained since `before`
+--- (from `holdings()`), as the store holds it and as the stand-in keeps it, or where an item that must show was gained
+--- and is not shown; unless they show what it gained since one of the `earlier` holdings, for a gain that shows a
+--- while after it was made, when other screens may have shown the rest. Gives the holdings now, the mark for the next
+--- check.
+step("expect_shown_gains", function(before, ...)
+  local screens, now = reward_screens(), game.holdings()
+  if not before or not now or next(screens) == nil then return now end
+  local shown, names = {}, {}
+  for name, items in pairs(screens) do
+    names[#names + 1] = name
+    for id, n in pairs(items) do shown[id] = (shown[id] or 0) + n end
+  end
+  local listed = {}
+  for id, n in pairs(shown) do listed[#listed + 1] = n .. " of item " .. id end
+  table.sort(listed)
+  local where = ("%s (%s)"):format(table.concat(names, " and "), table.concat(listed, ", "))
+  local disagreement = gains_disagree(shown, where, before, now, true)
+  for _, earlier in ipairs({...}) do
+    if not disagreement then break end
+    if not gains_disagree(shown, where, earlier, now, false) then disagreement = nil end
+  end
+  if disagreement then error(disagreement, 2) end
+  return now
+end)
+
+--- The gains are checked wherever a journey goes: the holdings are noted before each touch while no request is
+--- waiting for its answer and no reward screen is up, and each reward screen is checked once as it comes up, against
+--- the holdings at any of the touches since the last check.
+local MARKS_KEPT = 30
+local gains = {watching = true, marks = {}, checked = {}}
+
+--- Switches the check of reward screens off, for a journey that shows rewards of its own making, or on again.
+function game.watch_gains(on)
+  gains.watching, gains.marks, gains.checked = on, {}, {}
+end
+
+local requestCodes = nil
+
+--- Whether the game waits for no answer, so that the store has what the stand-in keeps.
+local function settled()
+  local net = vorda.PlayerNetWork.Instance()
+  if not net then return false end
+  requestCodes = requestCodes or Runner.RequestCodes()
+  for _, code in ipairs(requestCodes) do
+    if net:IsOpCodeUnAcked(code) then return false end
+  end
+  return true
+end
+
+local function reward_screen_up()
+  local ui = vorda.CBGameUIManager.Instance()
+  return ui and (ui:GetPanel("RewardPanel") or ui:GetPanel("FinishPanel"))
+end
+
+--- Notes the holdings, the newest first, as a mark that the next reward screen is checked against.
+local function note_holdings()
+  if not gains.watching or reward_screen_up() or not settled() then return end
+  local held = game.holdings()
+  if not held then return end
+  table.insert(gains.marks, 1, held)
+  gains.marks[MARKS_KEPT + 1] = nil
+end
+
+--- Checks each reward screen that has come up, or changed, with what it shows.
+local function check_reward_screens()
+  if not gains.watching then return end
+  local fresh, seen = false, {}
+  for name, items in pairs(reward_screens()) do
+    local parts = {}
+    for id, n in pairs(items) do parts[#parts + 1] = id .. "x" .. n end
+    table.sort(parts)
+    seen[name] = table.concat(parts, " ")
+    fresh = fresh or gains.checked[name] ~= seen[name]
+  end
+  gains.checked = seen
+  if fresh and #gains.marks > 0 then gains.marks = {game.expect_shown_gains(table.unpack(gains.marks))} end
+end
+
+checks.before_action = note_holdings
+checks.after_advance = check_reward_screens
 
 -- The stand-in's fault switches
 
