@@ -226,6 +226,8 @@ void HeroListPanel::OnDetailClosed(const std::shared_ptr<Card>& card) {
   const auto at = std::ranges::find(cards, card);
   const int index = at == cards.end() ? -1 : static_cast<int>(at - cards.begin());
   imgHeroRed->SetActive(PlayerResources::Instance()->isHeroRed() && !isLineup);
+  // The grid itself only ever clears its selection here, and taps nothing: the mark follows the card to its new place.
+  gridCard->selectedIndex = index;
   gridCard->SetData(std::move(cards), index);
 }
 

@@ -6,11 +6,14 @@
 #include <climits>
 #include <functional>
 
+#include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/stage/team_prefs.h"
 #include "player/card.h"
+#include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
 namespace {
@@ -77,6 +80,26 @@ TEST_F(HeroList, TheSavedFilterNarrowsTheList) {
   // Healers only: 3 and 6.
   HeroListPanel::_saveFilter()[3] = {6};
   EXPECT_THAT(Listed(kNewest), ElementsAre(6, 3));
+}
+
+TEST_F(HeroList, ClosingTheCardWindowMarksItsCardWhereTheListNowHasIt) {
+  store->lastSortHeroType = kByLevel;
+  const Handle<HeroListPanel> panel = ui->OpenWindow<HeroListPanel>();
+  test::StepFrames();
+  const Handle<GridFormPanel<CardView>> grid = panel->gridCard;
+  constexpr int kOpened = 2;
+  const std::shared_ptr<Card> card = *grid->dataList.At(kOpened);
+  grid->Click(kOpened);
+  const Handle<GrowRoadDetailPanel> window = ui->GetPanel<GrowRoadDetailPanel>();
+  ASSERT_TRUE(window);
+  // Levelled up in the window, she leads the list by level.
+  card->Level = 999;
+  test::TapOn(window->btnBack->Source()->GetTransform());
+  test::StepFrames();
+  ASSERT_EQ(*grid->dataList.At(0), card);
+  EXPECT_EQ(grid->selectedIndex, 0);
+  EXPECT_TRUE(grid->GetItem(0)->imgSelect->IsActiveSelf()) << "her cell is marked";
+  EXPECT_FALSE(grid->GetItem(kOpened)->imgSelect->IsActiveSelf()) << "the card now where she was is not";
 }
 
 }  // namespace
