@@ -551,8 +551,15 @@ assert(ui:GetPanel("ShowerGelPanel"), "the salts stay")
 game.tap("ShowerGelPanel/dialog/tihuan")
 game.wait_for("ShowerGelPanel/bestbuy")
 game.tap("ShowerGelPanel/bestbuy/Panel/no")
-game.tap("ShowerGelPanel/dialog/btnClose")
+-- Changed, and the salts' screen gone while the doors close: they open on the spa all the same.
+game.tap("ShowerGelPanel/dialog/tihuan")
+game.wait_for("ShowerGelPanel/bestbuy")
+game.tap("ShowerGelPanel/bestbuy/Panel/ok")
+game.wait_panel("NewOpenDoorSpa")
+ui:CloseWindow("ShowerGelPanel")
 game.wait_gone("ShowerGelPanel")
+game.wait(function() return not ui:GetPanel("NewOpenDoorSpa") end, "the doors to open without the salts' screen")
+assert(spa._HangDoveData.CurDoveId ~= 1, "other salts in the water")
 
 -- The bathrobes: every heroine's, hers or still to buy.
 game.tap("SpaPanel/entries/btnBathrobe")

@@ -226,7 +226,8 @@ void ShowerGelPanel::Closebestbuy() { bestbuy->GetGameObject()->SetActive(false)
 
 void ShowerGelPanel::BeginChangeHouseBG() {
   const Handle<NewOpenDoorSpa> door = CBGameUIManager::Instance()->OpenWindow<NewOpenDoorSpa>(false, false);
-  if (door) door->PlayDoorAnimation(false, Bind(this, &ShowerGelPanel::OnAfterDoorClosed), false);
+  // Not bound to the screen: one closed while the door closes still has the door opened again.
+  if (door) door->PlayDoorAnimation(false, &ShowerGelPanel::OnAfterDoorClosed, false);
 }
 
 void ShowerGelPanel::OnAfterDoorClosed() { CoroutineMgr::Instance()->MyStartCoroutine(_OnAfterDoorClosed()); }

@@ -74,7 +74,7 @@ class ShowerGelPanel : public CBBridgePanelBase {
   void bestbuyno();
   void Closebestbuy();
   void BeginChangeHouseBG();
-  void OnAfterDoorClosed();
+  static void OnAfterDoorClosed();
   static Routine _OnAfterDoorClosed();
   void SetText(const Handle<RectTransform>& root, std::string_view path, const std::string& text);
   void ShowGel(const Handle<RectTransform>& root, std::string_view side, const ShowerGelConfig& gel, int seconds);
