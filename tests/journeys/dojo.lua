@@ -245,6 +245,22 @@ if twin then
   game.tap({40, 40})
 end
 
+-- A story that brings its own scene takes the dojo's heroines and their billboards away while it plays, and leaves
+-- them at their posts again.
+local line = function() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
+local ended = false
+vorda.CStoryModel.Instance():CreateAVGStory(vorda.StoryClass.StoryClass_Main, 20001, function()
+  ended = true
+  home():EndRun()
+end, nil, false)
+game.wait(function() return line():find("Above the last lantern") end, "the story's own scene")
+assert(next(dojo().dicSlotSDAgent) == nil, "a heroine of the dojo stays under the story")
+assert(not game.find("BillBoard/" .. pos), "her billboard stays over the story")
+game.read_story()
+assert(ended, "the story ends")
+game.wait(function() return chibi_at(pos) end, "her chibi back at her post")
+game.wait_for(tostring(pos) .. "/doing/txtLast")
+
 -- Ten minutes on, a fresh login finds her stay running with the time that is left of it.
 local firstUID, firstName = first.instanceID, first.config:HeroName()
 game.server.advance_clock(600)

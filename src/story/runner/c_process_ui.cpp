@@ -4,6 +4,7 @@
 #include "core/events/world_event.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "features/dojo/dojo_mgr.h"
 #include "features/spa/spa_mgr.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/incident_mgr.h"
@@ -169,6 +170,7 @@ void CProcess::PushHonjinGameObject(const std::string& newScene) {
   MainCity::S_Hide();
   IncidentMgr::Instance()->Unload(false);
   if (SpaMgr::HasInstance()) SpaMgr::Instance()->Unload();
+  if (DojoMgr::HasInstance()) DojoMgr::Instance()->Unload();
   honjinBackupRootObj = GameObject::Create(HonjinBackupRootName);
   for (const Handle<GameObject> root : engine::Scenes::FindObjectsWithTag(HonjinRootTag)) {
     if (root->GetComponent<CBGameUIManager>()) continue;
