@@ -136,6 +136,23 @@ TEST_F(GrowRoadScreens, AHeroineWithOneTalentShowsItAlone) {
   EXPECT_FALSE(yuna->GetTransform()->Find("imgBlack")->GetGameObject()->IsActiveSelf());
 }
 
+TEST_F(GrowRoadScreens, ATalentOfSeveralLinesTakesTheirHeightFromTheTopOfItsPlace) {
+  const Handle<LifeSkillPanel> panel = ui->OpenWindow<LifeSkillPanel>();
+  test::StepFrames();
+  panel->FreshLifeSkillTips(kAkari);
+  const Handle<engine::Text> des = panel->txtLifeSkillDes1;
+  des->SetText("Dishes turn out splendid more often, and the kitchen's fire burns a little longer on every log.");
+  test::StepFrames(2);
+  const engine::TextLayout& layout = des->GetLayout();
+  ASSERT_GE(layout.lines.size(), 2u);
+  const engine::TextLine& first = layout.lines.front();
+  EXPECT_FLOAT_EQ(des->GetRectTransform()->GetRect().height, std::ssize(layout.lines) * (first.top - first.bottom));
+  const Handle<Transform> place = des->GetTransform()->Parent()->Parent();
+  const engine::Rect text = test::ScreenRectOf(des), around = test::ScreenRectOf(place);
+  EXPECT_LT(text.height, around.height);
+  EXPECT_NEAR(text.Max().y, around.Max().y, 0.5) << "its first line stays at the top";
+}
+
 class PlayerTips : public StoreTest {
  protected:
   PlayerTips() {

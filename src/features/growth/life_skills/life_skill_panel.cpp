@@ -68,13 +68,22 @@ std::string PictureOf(const HeroConfig& row) {
   return series ? kPicturePath + series->name : "";
 }
 
-/// A description of several lines takes the height of its lines.
+/// A description of several lines takes the height of its lines, and its middle goes half the difference of the heights
+/// above the middle of its grandparent, so that it starts at the top of that place.
 void FitText(Handle<engine::Text> text) {
   const engine::TextLayout& layout = text->GetLayout();
   if (layout.lines.size() < 2) return;
   const engine::TextLine& first = layout.lines.front();
   const float height = std::ssize(layout.lines) * (first.top - first.bottom);
-  text->GetGameObject()->GetComponent<RectTransform>()->SetSizeAlong(engine::kVertical, height);
+  const Handle<RectTransform> rect = text->GetRectTransform();
+  rect->SetSizeAlong(engine::kVertical, height);
+  const Handle<Transform> place = rect->Parent()->Parent();
+  const engine::Rect around = place->GetGameObject()->GetComponent<RectTransform>()->GetRect();
+  const Vector3 middle =
+      place->TransformPoint(Vector3(around.Center(), 0) + Vector3(0, (around.height - height) / 2, 0));
+  Vector3 at = rect->Position();
+  at.y = middle.y;
+  rect->SetPosition(at);
 }
 
 }  // namespace
