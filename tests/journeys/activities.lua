@@ -47,6 +47,8 @@ game.wait_panel("RewardPanel")
 game.shot("task_reward")
 game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel/btnOk")
+local tasks = game.wait_panel("ActivityTaskPanel").gridTask
+assert(tasks:GetItemList()[1]:Data().config.id ~= 1, "the claimed task stays at the head of the list")
 
 -- Today's sign-in stamps itself and is claimed.
 local function signed() return store:GetSignOpData(LANTERNS).SignDay end

@@ -574,6 +574,19 @@ do
   game.wait_gone("LotteryGetPanel")
   game.advance(0.5)
   assert(chips:GetItem(0):Data().item.ItemID ~= CHIP, "the stack that is no longer enough moves down")
+  -- A tap on a stack that is not enough asks for nothing.
+  local short
+  for index = 0, 20 do
+    local cell = chips:GetItem(index)
+    if cell and cell:HasData() and not cell:Data():CanCompose() then short = short or cell end
+  end
+  assert(short, "a stack that is not enough")
+  local owned_before = #player:CardList()
+  game.tap(short.btnRarity:Source())
+  game.advance(1)
+  local panels = vorda.CBGameUIManager.Instance()
+  assert(not panels:GetPanel("TipsToolPanel") and not panels:GetPanel("LotteryGetPanel"), "the short stack asked for a card")
+  assert(#player:CardList() == owned_before, "the short stack made a card")
 
   -- Every stack as a list, and the card made last presented.
   game.tap("HeroListPanel/gridChip/btnAllChips")

@@ -219,6 +219,31 @@ TEST_F(OutingScreen, ListsLongerThanTheirRowsShowThoseThatFit) {
   EXPECT_FALSE(report);
 }
 
+TEST_F(OutingScreen, ANamePlateFollowsItsChibiAndThoseFurtherRightAreDrawnOver) {
+  const Handle<SpineAnimationMono> mio = Met({.EventID = 1, .PostID = 1}, 1);
+  const Handle<SpineAnimationMono> akari = Met({.EventID = 3, .PostID = 3}, 3);
+  panel->RegistOllaHead(mio, "Mio", "");
+  panel->RegistOllaHead(akari, "Akari", "");
+  const auto plate = [&](Handle<SpineAnimationMono> chibi) {
+    return std::ranges::find(panel->dicHead, chibi, &OllaPanel::Plates::value_type::first)->second->GetTransform();
+  };
+  const auto seenApart = [&](Handle<SpineAnimationMono> chibi) {
+    const Vector3 seen = panel->_OllaSceneCamera->WorldToScreenPoint(chibi->GetTransform()->Position());
+    const Vector3 shown = CBGameUIManager::Instance()->UICamera()->WorldToScreenPoint(plate(chibi)->Position());
+    return glm::distance(Vector2(seen), Vector2(shown));
+  };
+  test::StepFrames();
+  EXPECT_LT(plate(mio)->SiblingIndex(), plate(akari)->SiblingIndex());
+  // Mio walks on past Akari: her plate goes with her, and over Akari's.
+  for (const float x : {2.0f, 4.0f}) {
+    mio->GetTransform()->SetPosition({x, 0.5f, 0});
+    test::StepFrames();
+    EXPECT_LT(seenApart(mio), 0.5f) << "at " << x;
+  }
+  EXPECT_LT(seenApart(akari), 0.5f);
+  EXPECT_GT(plate(mio)->SiblingIndex(), plate(akari)->SiblingIndex());
+}
+
 TEST_F(OutingScreen, AZoneThatCannotBeShownGivesTheChoiceBack) {
   const OllaStageAreaConfig* pond = OllaStageAreaConfig::_()->GetData(1);
   OllaStageAreaConfig nowhere = *pond;
