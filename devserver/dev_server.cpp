@@ -3,15 +3,26 @@
 #include "devserver/handler.h"
 #include "devserver/server/connection.h"
 #include "devserver/server/http_services.h"
+#include "net/records/login_records.h"
 
 namespace vorda::devserver {
 
-DevServer::DevServer(ServerOptions serverOptions) : options(std::move(serverOptions)), accounts(options.dataFolder) {
+namespace {
+
+/// The platform of the accounts of the account server, whose certificate is their token.
+constexpr std::string_view kAccountServerPlatform = "jp";
+/// The platform of a device's login, which brings no token: the device's own identifier names its account.
+constexpr std::string_view kDevicePlatform = "device";
+
+}  // namespace
+
+DevServer::DevServer(ServerOptions serverOptions)
+    : options(std::move(serverOptions)), accounts(options.dataFolder), tokens(options.dataFolder) {
   for (const Feature& feature : Registration::All()) {
     for (const Route& route : feature.requests) SetHandler(route);
   }
   SetListening(true);
-  http = std::make_unique<HttpServices>(options, faults);
+  http = std::make_unique<HttpServices>(options, faults, tokens);
 }
 
 DevServer::~DevServer() = default;
@@ -23,6 +34,12 @@ std::string DevServer::DeploymentJson() const { return http->DeploymentJson(); }
 std::vector<std::vector<std::string>> DevServer::TelemetryEvents() const { return http->TelemetryEvents(); }
 
 std::vector<std::string> DevServer::SensorData() const { return http->SensorData(); }
+
+bool DevServer::Admits(const Game::LoginTokenDataReq& request) const {
+  if (request.AccPtID == kDevicePlatform) return true;
+  if (request.AccPtID == kAccountServerPlatform) return http->IsCertified(request.Account, request.Token);
+  return tokens.Holds(request.Account, request.Token);
+}
 
 void DevServer::SetHandler(const Route& route) { routes[route.code] = std::make_shared<Route>(route); }
 

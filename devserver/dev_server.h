@@ -11,10 +11,15 @@
 
 #include "devserver/server/account_store.h"
 #include "devserver/server/content_service.h"
+#include "devserver/server/issued_tokens.h"
 #include "devserver/server/loopback.h"
 #include "engine/object/signal.h"
 #include "net/records/result_codes.h"
 #include "net/transport/command.h"
+
+namespace Game {
+struct LoginTokenDataReq;
+}
 
 namespace vorda::devserver {
 
@@ -91,6 +96,9 @@ class DevServer {
 
   /// Closes every connection without a word.
   void DropConnections();
+  /// A sign-in token for the account, as a sign-in service gives one, for tests and tools that run the server in their
+  /// own process and sign in to an account by name.
+  std::string IssueToken(const std::string& account) { return tokens.Issue(account); }
   /// Tells every player the reason, then closes.
   void Kick(LogoutErrCode reason);
   /// While it is off, connections to the game port are refused.
@@ -112,9 +120,12 @@ class DevServer {
   friend class Connection;
 
   void KickOthers(const Connection& keep, const std::string& guid);
+  /// Whether the login brings a credential that this server gave out for its account.
+  bool Admits(const Game::LoginTokenDataReq& request) const;
 
   ServerOptions options;
   AccountStore accounts;
+  IssuedTokens tokens;
   std::map<int16_t, std::shared_ptr<const Route>> routes;
   std::optional<Listener> listener;
   std::vector<std::unique_ptr<Connection>> connections;

@@ -40,8 +40,8 @@ AccountService::AccountService(httplib::Server& server, std::string dataFolder, 
   Serve(server, "/account/reset", {"account", "pwd", "cert"}, &AccountService::Reset);
   Serve(server, "/account/inherit", {"code", "pwd"}, &AccountService::Inherit);
   Serve(server, "/account/id", {"token", "plat"}, &AccountService::IdOfPlatform);
-  Serve(server, "/account/bind", {"account", "token", "plat"}, &AccountService::Bind);
-  Serve(server, "/account/unbind", {"account", "token", "plat"}, &AccountService::UnBind);
+  Serve(server, "/account/bind", {"account", "token", "plat", "cert"}, &AccountService::Bind);
+  Serve(server, "/account/unbind", {"account", "token", "plat", "cert"}, &AccountService::UnBind);
 }
 
 void AccountService::Serve(httplib::Server& server, const std::string& path,
@@ -61,6 +61,11 @@ void AccountService::Serve(httplib::Server& server, const std::string& path,
     }
     response.set_content(engine::Json::Write(reply), "application/json");
   });
+}
+
+bool AccountService::IsCertified(const std::string& id, const std::string& certificate) {
+  const std::lock_guard guard(lock);
+  return Certified({{"account", id}, {"cert", certificate}}) != nullptr;
 }
 
 engine::Data* AccountService::Certified(const Fields& fields) {
@@ -132,25 +137,29 @@ engine::Data AccountService::IdOfPlatform(const Fields& fields) {
 }
 
 engine::Data AccountService::Bind(const Fields& fields) {
+  if (!accounts.Find(fields.at("account"))) return Answer(kNotFound);
+  engine::Data* account = Certified(fields);
+  if (!account) return Answer(kCertInvalid);
   const std::string token = Digest(fields.at("token"));
-  for (const auto& [id, account] : accounts.AsMap()) {
-    if (id != fields.at("account") && Text(account["links"], fields.at("plat")) == token) return Answer(kDuplicate);
+  for (const auto& [id, other] : accounts.AsMap()) {
+    if (id != fields.at("account") && Text(other["links"], fields.at("plat")) == token) return Answer(kDuplicate);
   }
-  const engine::Data* found = accounts.Find(fields.at("account"));
-  if (!found) return Answer(kNotFound);
-  accounts.Edit(fields.at("account")).Edit("links").Set(fields.at("plat"), token);
+  account->Edit("links").Set(fields.at("plat"), token);
   Save();
   return Answer(kSuccess);
 }
 
 engine::Data AccountService::UnBind(const Fields& fields) {
-  const engine::Data* found = accounts.Find(fields.at("account"));
-  if (!found) return Answer(kNotFound);
-  accounts.Edit(fields.at("account")).Edit("links").Erase(fields.at("plat"));
+  if (!accounts.Find(fields.at("account"))) return Answer(kNotFound);
+  engine::Data* account = Certified(fields);
+  if (!account) return Answer(kCertInvalid);
+  account->Edit("links").Erase(fields.at("plat"));
   Save();
   return Answer(kSuccess);
 }
 
-void AccountService::Save() const { engine::File::WriteAllText(file, engine::Json::Write(accounts)); }
+void AccountService::Save() const {
+  engine::File::WriteAllBytes(file, engine::ToBytes(engine::Json::Write(accounts)), engine::File::Access::OwnerOnly);
+}
 
 }  // namespace vorda::devserver

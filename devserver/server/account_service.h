@@ -20,12 +20,15 @@ namespace vorda::devserver {
 ///   POST /account/reset    account, pwd, cert    sets the transfer password
 ///   POST /account/inherit  code, pwd             moves the account here: a new certificate replaces the old
 ///   POST /account/id       token, plat           the account linked to that platform sign-in
-///   POST /account/bind     account, token, plat  links one
-///   POST /account/unbind   account, token, plat
+///   POST /account/bind     account, token, plat, cert    links one
+///   POST /account/unbind   account, token, plat, cert
 class AccountService {
  public:
   /// The accounts are kept in `dataFolder`.
   AccountService(httplib::Server& server, std::string dataFolder, std::string signKey);
+
+  /// Whether this is the certificate that the account was given last.
+  bool IsCertified(const std::string& id, const std::string& certificate);
 
  private:
   using Fields = std::map<std::string, std::string>;

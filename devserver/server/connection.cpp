@@ -98,10 +98,10 @@ void Connection::ExchangeKey(int32_t clientValue) {
   stage = Stage::AwaitingLogin;
 }
 
-// The sample deployment has no secrets to check a token against, so any token will do.
 LoginErrCode Connection::LogIn(const Game::LoginTokenDataReq& request) {
   if (server.faults.refuseLogin) return *server.faults.refuseLogin;
   if (request.Account.empty()) return LoginErrCode::LOGIN_ERR_INVALID_ACCOUNT;
+  if (!server.Admits(request)) return LoginErrCode::LOGIN_ERR_CHECK_FAIL;
 
   const std::string wanted = request.Account + "@" + request.AccPtID;
   Context context;

@@ -6,6 +6,7 @@
 #include "devserver/dev_server.h"
 #include "devserver/server/account_service.h"
 #include "devserver/server/content_service.h"
+#include "devserver/server/issued_tokens.h"
 #include "devserver/server/web_pages.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
@@ -72,7 +73,7 @@ constexpr SampleServer kSampleServers[] = {
 
 }  // namespace
 
-HttpServices::HttpServices(const ServerOptions& options, Faults& faults)
+HttpServices::HttpServices(const ServerOptions& options, Faults& faults, IssuedTokens& tokens)
     : server(std::make_unique<httplib::Server>()),
       accountService(std::make_unique<AccountService>(*server, options.dataFolder, options.accountSignKey)),
       port(BindLoopback(*server, options.httpPort)) {
@@ -84,7 +85,7 @@ HttpServices::HttpServices(const ServerOptions& options, Faults& faults)
   ServeSensor();
   ServeServerList(faults);
   ServeNotice(faults);
-  ServePhoneLogin();
+  ServePhoneLogin(tokens);
   ServeWebPages(*server);
   if (!options.contentFolder.empty()) {
     contentService = std::make_unique<ContentService>(*server, options.contentFolder, port, faults.content);
@@ -176,8 +177,12 @@ void HttpServices::ServeNotice(const Faults& faults) {
   });
 }
 
-void HttpServices::ServePhoneLogin() {
-  server->Post("/account/login", [](const httplib::Request& request, httplib::Response& response) {
+bool HttpServices::IsCertified(const std::string& account, const std::string& certificate) const {
+  return accountService->IsCertified(account, certificate);
+}
+
+void HttpServices::ServePhoneLogin(IssuedTokens& tokens) {
+  server->Post("/account/login", [&tokens](const httplib::Request& request, httplib::Response& response) {
     const std::string phone = request.get_param_value("telno");
     const auto answer = [&response](engine::Data reply) {
       response.set_content(engine::Json::Write(reply), "application/json");
@@ -197,9 +202,7 @@ void HttpServices::ServePhoneLogin() {
     const int64_t now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     answer(engine::Data::Map{{"retcode", 0},
-                             {"data", engine::Data::Map{{"token", engine::Encoding::ToHex(engine::Crypto::Md5(
-                                                                      engine::ToBytes(phone + std::to_string(now))))},
-                                                        {"token_time", now}}}});
+                             {"data", engine::Data::Map{{"token", tokens.Issue(phone)}, {"token_time", now}}}});
   });
 }
 

@@ -14,6 +14,7 @@ namespace vorda::devserver {
 
 class AccountService;
 class ContentService;
+class IssuedTokens;
 struct Faults;
 struct ServerOptions;
 struct TelemetryOptions;
@@ -28,12 +29,13 @@ struct TelemetryOptions;
 ///   GET /server/list        the game servers, or with "serverid" the account's default one: that server, else the
 ///                           newest recommended
 ///   GET /notice/current     the notice page and its version; GET /notice/get the notice as text
-///   POST /account/login     the own account: "telno" with "pwd" or "telcode" signs in, "telno" alone sends a code
+///   POST /account/login     the own account: "telno" with "pwd" or "telcode" signs in and gives a token for
+///                           the game port, "telno" alone sends a code
 ///   the web pages, see ServeWebPages
 class HttpServices {
  public:
   /// Port 0 picks a free one. Throws if the port is taken.
-  HttpServices(const ServerOptions& options, Faults& faults);
+  HttpServices(const ServerOptions& options, Faults& faults, IssuedTokens& tokens);
   ~HttpServices();
 
   int Port() const { return port; }
@@ -42,6 +44,8 @@ class HttpServices {
   std::string DeploymentJson() const;
   std::vector<std::vector<std::string>> TelemetryEvents() const;
   std::vector<std::string> SensorData() const;
+  /// Whether the account server gave out this certificate for the account, and has not replaced it since.
+  bool IsCertified(const std::string& account, const std::string& certificate) const;
 
  private:
   void ServeGateway(int gamePort, const Faults& faults);
@@ -49,7 +53,7 @@ class HttpServices {
   void ServeSensor();
   void ServeServerList(const Faults& faults);
   void ServeNotice(const Faults& faults);
-  void ServePhoneLogin();
+  void ServePhoneLogin(IssuedTokens& tokens);
 
   std::unique_ptr<httplib::Server> server;
   std::unique_ptr<AccountService> accountService;

@@ -48,6 +48,7 @@ TEST_F(StandIn, KeepsWhatSucceededAcrossARestartAndNothingOfWhatWasRefused) {
   EXPECT_EQ(host->player.Level, 7);
 
   session->UserData().username = "../../eve";
+  session->UserData().AccessToken = server->IssueToken("../../eve");
   LogInAgain();
   EXPECT_NE(host->player.UID, uid);
   EXPECT_EQ(engine::Directory::ListFiles(dataFolder + "/accounts").size(), 2u);

@@ -57,6 +57,9 @@ void SessionTest::RunFor(double seconds) {
 }
 
 void SessionTest::StartLogin() {
+  // As a sign-in service would give it; a test that names its own token keeps it.
+  LoginUserData& user = session->UserData();
+  if (user.AccessToken.empty()) user.AccessToken = server->IssueToken(user.username);
   session->LoginByUserData(
       false, [this] { outcome += "success "; }, [this](int16_t code) { outcome += "refused " + std::to_string(code); },
       [this] { outcome += "unreachable "; });

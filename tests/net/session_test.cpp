@@ -64,7 +64,8 @@ using Requesting = Session;
 using Reconnect = Session;
 
 TEST_F(Login, GoesFromTheGatewayToTheSnapshot) {
-  session->UserData().AccessToken = "token";
+  const std::string token = server->IssueToken("ada");
+  session->UserData().AccessToken = token;
   session->UserData().WakeupPlatform = PlatformEnum::Talvo;
   server->faults.bytesSentPerPoll = 7;
   StartLogin();
@@ -75,7 +76,7 @@ TEST_F(Login, GoesFromTheGatewayToTheSnapshot) {
   EXPECT_THAT(Requests(),
               ElementsAre(SESSION_KEY_REQ, LOGIN_PLATFORM, FRIEND_INVITED_LIST, FRIEND_LIST, FRIEND_PLATFORM_LIST));
   const Game::LoginTokenDataReq login = Logins().at(0);
-  EXPECT_EQ(login.Token, "token");
+  EXPECT_EQ(login.Token, token);
   EXPECT_TRUE(login.StartPriv);
   EXPECT_FALSE(login.Reconnect);
   EXPECT_EQ(host->player.GUID, "ada@quarbel");  // The sample edition signs in with its own accounts.
@@ -87,6 +88,7 @@ TEST_F(Login, GoesFromTheGatewayToTheSnapshot) {
 
 TEST_F(Login, ADeviceIsItsOwnAccount) {
   session->UserData().logintype = LoginType::Device;
+  session->UserData().SetAccountPID("device");
   session->UserData().AccessToken = "not for devices";
   StartLogin();
   ASSERT_TRUE(RunUntil([this] { return host->hasLogin; }));

@@ -134,7 +134,7 @@ std::optional<std::string> AccountLogic::GetLocalAccount() {
   if (engine::File::Exists(fileName)) return std::nullopt;  // ReadFromFile has logged why.
   const std::string id = NewAccountId();
   if (!UtilGame::WriteToFile(id, fileName)) return std::nullopt;
-  Log::Info("Made the account {}", id);
+  Log::Info("Made a new account on this device");
   return id;
 }
 
@@ -234,12 +234,12 @@ std::string AccountLogic::SignedAddress(const std::string& pattern, const std::v
 
 std::string AccountLogic::AccountBindUrl(const std::string& token) const {
   return SignedAddress(GlobalDesignConfig::_()->Japan_AccountBindUrl,
-                       {accountID, token, engine::EnumName(m_SdkLoginType)});
+                       {accountID, token, engine::EnumName(m_SdkLoginType), cert});
 }
 
 std::string AccountLogic::AccountUnBindUrl(const std::string& token) const {
   return SignedAddress(GlobalDesignConfig::_()->Japan_AccountUnBindUrl,
-                       {accountID, token, engine::EnumName(m_SdkLoginType)});
+                       {accountID, token, engine::EnumName(m_SdkLoginType), cert});
 }
 
 std::string AccountLogic::GetAccountIDUrl(const std::string& token) const {
@@ -302,7 +302,8 @@ void AccountLogic::ActionJsonData(const std::string& reply, EBindAccountType ope
 }
 
 void AccountLogic::HandleRefusal(const std::string& retcode, ESDKLoginType platform) {
-  Log::Info("The account server refused {} with {}", accountID, retcode);
+  // Neither the account's id nor its code goes into the log, which others may read.
+  Log::Info("The account server refused the account with {}", retcode);
   if (retcode == "ACCOUNT_PLAT_DUPLICATE") {
     static_cast<void>(platform);
     SignOutOfPlatform();
@@ -350,7 +351,7 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       }
       ShowCodeOnLoginPanel();
       AccountBindState();
-      Log::Info("Signed in to the account server as {} ({})", accountID, showaccount);
+      Log::Info("Signed in to the account server");
       RequestDefaultServerInfo();
       break;
     }
@@ -367,7 +368,7 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
     case EBindAccountType::InheritAccount: {
       AdoptAccount(reply);
       ReadLinks(reply);
-      Log::Info("Took over the account {} ({})", accountID, showaccount);
+      Log::Info("Took over an account with its transfer code");
       ShowCodeOnLoginPanel();
       if (const Handle<LoginPanel> panel = CBGameUIManager::Instance()->GetPanel<LoginPanel>()) {
         panel->JapanPassword->SetActive(false);

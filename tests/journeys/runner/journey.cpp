@@ -175,6 +175,8 @@ void ChooseStandIn() {
       vorda::ServerInfo{.ip = vorda::devserver::kLoopbackAddress, .port = std::to_string(Server().HttpPort())};
 }
 
+std::string IssueToken(const std::string& account) { return Server().IssueToken(account); }
+
 void SetGatewayDown(bool down) { Server().faults.gatewayDown = down; }
 
 void SetListening(bool listening) { Server().SetListening(listening); }

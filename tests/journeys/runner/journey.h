@@ -51,6 +51,8 @@ void Type(const std::string& text);
 
 /// Makes the stand-in the chosen game server of the next login.
 void ChooseStandIn();
+/// A token with which the stand-in lets the account in, as a sign-in service would give it.
+std::string IssueToken(const std::string& account);
 void SetGatewayDown(bool down);
 void SetListening(bool listening);
 void SetStalled(bool stalled);

@@ -537,6 +537,7 @@ step("log_in", function(account)
   local session, isIn = vorda.PlayerNetWork.Instance(), false
   local user = session:UserData()
   user.username = account
+  user.AccessToken = Runner.IssueToken(account)
   Runner.ChooseStandIn()
   session:LoginByUserData(false, function() isIn = true end, nil, nil)
   game.wait(function() return isIn end, "the login")

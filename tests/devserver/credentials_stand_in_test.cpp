@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "engine/io/crypto.h"
+#include "engine/io/encoding.h"
+#include "engine/io/json.h"
+#include "net/session_fixture.h"
+#include "support/isolation.h"
+
+namespace vorda::devserver {
+namespace {
+
+/// The game port and the account server, which a login must agree with.
+class Credentials : public SessionTest {
+ protected:
+  /// The account server's answer to a signed operation; the sample server signs with an empty key.
+  engine::Data Post(const std::string& path, const httplib::Params& fields, const std::vector<std::string>& order) {
+    std::string signedText;
+    for (const std::string& name : order) signedText += fields.find(name)->second;
+    httplib::Params form = fields;
+    form.emplace("sign", engine::Encoding::ToHex(engine::Crypto::Md5(engine::ToBytes(signedText))));
+    httplib::Client client("127.0.0.1", server->HttpPort());
+    const httplib::Result answer = client.Post(path, form);
+    return answer ? engine::Json::Parse(answer->body) : engine::Data();
+  }
+
+  /// A new account of the account server, and its certificate.
+  std::string NewAccount(const std::string& id) {
+    return Post("/account/info", {{"account", id}, {"cert", ""}}, {"account", "cert"})["cert"].AsString();
+  }
+
+  std::string Bind(const std::string& id, const std::string& certificate) {
+    return Post("/account/bind", {{"account", id}, {"token", "mallory"}, {"plat", "google"}, {"cert", certificate}},
+                {"account", "token", "plat", "cert"})["retcode"]
+        .AsString();
+  }
+
+  /// How the game port answers a login to the account with the token.
+  std::string LogInWith(const std::string& account, const std::string& platform, const std::string& token) {
+    session->Disconnect();
+    outcome.clear();
+    session->UserData().username = account;
+    session->UserData().SetAccountPID(platform);
+    session->UserData().AccessToken = token;
+    session->LoginByUserData(
+        false, [this] { outcome += "success "; },
+        [this](int16_t code) { outcome += "refused " + std::to_string(code); }, [this] { outcome += "unreachable "; });
+    (void)RunUntil([this] { return !outcome.empty(); }, 5);
+    return outcome;
+  }
+};
+
+TEST_F(Credentials, TheGamePortLetsAnAccountInOnlyWithTheTokenThatWasGivenOutForIt) {
+  const std::string certificate = NewAccount("device_2026");
+  const std::string adasToken = server->IssueToken("ada");
+  const std::string evesToken = server->IssueToken("eve");
+  struct Case {
+    std::string account, platform, token, outcome;
+  };
+  for (const Case& login : std::vector<Case>{
+           {"device_2026", "jp", certificate, "success "},
+           {"device_2026", "jp", "", "refused 4"},
+           {"device_2026", "jp", adasToken, "refused 4"},
+           {"stranger_2026", "jp", certificate, "refused 4"},
+           {"ada", "quarbel", adasToken, "success "},
+           {"ada", "quarbel", evesToken, "refused 4"},
+           {"ada", "quarbel", "", "refused 4"},
+           {"device_2026", "quarbel", certificate, "refused 4"},
+       }) {
+    if (login.outcome != "success ") test::ExpectError("LoginFailed, errorCode=4");
+    EXPECT_EQ(LogInWith(login.account, login.platform, login.token), login.outcome)
+        << login.account << "@" << login.platform << " with " << login.token;
+  }
+}
+
+TEST_F(Credentials, OnlyTheHolderOfTheCertificateLinksOrUnlinksAPlatform) {
+  const std::string certificate = NewAccount("device_2026");
+  EXPECT_EQ(Bind("device_2026", ""), "ACCOUNT_ERROR_CERT_INVALID");
+  EXPECT_EQ(Bind("device_2026", NewAccount("other_2026")), "ACCOUNT_ERROR_CERT_INVALID");
+  // Without a link, a sign-in to the platform does not reach the account, nor replace its certificate.
+  EXPECT_EQ(Post("/account/id", {{"token", "mallory"}, {"plat", "google"}}, {"token", "plat"})["retcode"].AsString(),
+            "ACCOUNT_ERROR_NOT_BIND");
+  EXPECT_EQ(LogInWith("device_2026", "jp", certificate), "success ");
+
+  EXPECT_EQ(Bind("device_2026", certificate), "ACCOUNT_ERROR_OK");
+  const engine::Data unlinked = Post(
+      "/account/unbind", {{"account", "device_2026"}, {"token", "mallory"}, {"plat", "google"}, {"cert", "forged"}},
+      {"account", "token", "plat", "cert"});
+  EXPECT_EQ(unlinked["retcode"].AsString(), "ACCOUNT_ERROR_CERT_INVALID");
+}
+
+}  // namespace
+}  // namespace vorda::devserver
