@@ -45,6 +45,27 @@ game.advance(1)
 assert(not game.find("MailPanel/detailInfo/btnReward") and not game.find("MailPanel/detailInfo/imgReceived"))
 game.shot("mail_notice")
 
+-- A tap on its web link opens the notice on it; its other link, to a script, opens nothing.
+local body = game.find("MailPanel/detailInfo/btnContent")
+local function link_point(index)
+  local text, camera = body:GetComponent("Text"), vorda.CBGameUIManager.Instance():UICamera()
+  local box = game.screen_bounds(body)
+  for y = box[4] - 2, box[2], -3 do
+    for x = box[1], box[3], 3 do
+      if text:LinkAt({x, y}, camera) == index then return {x, y} end
+    end
+  end
+  error("no link " .. index .. " in the mail's text")
+end
+game.tap(link_point(1))
+game.advance(0.5)
+assert(not vorda.CBGameUIManager.Instance():GetPanel("NoticePanel"), "a script's link opens nothing")
+game.tap(link_point(0))
+game.wait_panel("NoticePanel")
+assert(vorda.NoticePanel.m_NoticeUrl() == "https://vorda.example/news", "the notice shows the mail's link")
+game.tap("NoticePanel/btnClose")
+game.wait_gone("NoticePanel/btnClose")
+
 -- Taking all asks first, and leaves the stamina unless the player asks for it too.
 game.tap("MailPanel/btnRewardAll")
 game.wait_panel("DialogTogglePanel")
