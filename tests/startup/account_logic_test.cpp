@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/deployment/login_info.h"
 #include "core/deployment/platform_settings.h"
 #include "core/text/format.h"
@@ -110,6 +112,10 @@ TEST_F(Accounts, AFirstStartMakesAnAccountThatARestartSignsInWithAgain) {
   EXPECT_EQ(certificate.size(), 32u);
   EXPECT_FALSE(accounts->Showaccount().empty());
   EXPECT_FALSE(Reveals(certificate)) << "the certificate lies in the clear";
+  EXPECT_EQ(log->all.find(id), std::string::npos) << "the log names the account";
+  EXPECT_EQ(log->all.find(accounts->Showaccount()), std::string::npos) << "the log names the transfer code";
+  EXPECT_EQ(std::filesystem::status(engine::Folders::Persistent() + "/" + AccountLogic::kAccountFileName).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
   accounts = Restarted();
   User().AccessToken.clear();

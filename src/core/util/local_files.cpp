@@ -90,8 +90,9 @@ bool WriteToFile(const std::string& t, const std::string& fileName) {
   AppendLength(content, static_cast<uint32_t>(t.size()));
   content.insert(content.end(), t.begin(), t.end());
   try {
-    // Written beside the old file and renamed over it, so a failed write keeps the account that was there.
-    engine::File::WriteAllBytes(fileName, content);
+    // Written beside the old file and renamed over it, so a failed write keeps the account that was there. An
+    // account's file names it to the account server, so it is its owner's alone.
+    engine::File::WriteAllBytes(fileName, content, engine::File::Access::OwnerOnly);
     return true;
   } catch (const std::exception& error) {
     engine::Log::Error("Fail to WriteFile:{}{}", fileName, error.what());

@@ -14,8 +14,8 @@ namespace vorda::UtilGame {
 void DeleteFile(const std::string& fileName);
 /// Writes the whole file, creating its folder.
 void SaveFile(const std::string& fileName, engine::ByteView content);
-/// Writes the text with its length before it. The old file stays whole until the new one is complete. False, and
-/// logged, when it cannot be written.
+/// Writes the text with its length before it, readable by its owner only. The old file stays whole until the new one
+/// is complete. False, and logged, when it cannot be written.
 bool WriteToFile(const std::string& t, const std::string& fileName);
 /// False for a missing file, and, logged, for one that cannot be read.
 bool ReadFromFile(std::optional<engine::Bytes>& content, const std::string& fileName);

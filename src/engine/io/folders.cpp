@@ -58,6 +58,10 @@ bool PrepareProfile() {
       File::WriteAllText(probe, "");
       File::Delete(probe);
     }
+    // The player's account and credentials are kept here: nobody else on this machine may look in.
+    std::error_code error;
+    fs::permissions(Persistent(), fs::perms::owner_all, fs::perm_options::replace, error);
+    if (error) Log::Warning("Cannot keep the profile {} to its owner: {}", Persistent(), error.message());
     return true;
   } catch (const IoError& error) {
     Log::Error("The profile is not writable: {}", error.what());

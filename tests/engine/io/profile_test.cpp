@@ -60,6 +60,15 @@ TEST(Preferences, WorkInMemoryWhenTheProfileIsUnwritable) {
   EXPECT_EQ(Preferences::GetInt("count"), 3);
 }
 
+TEST(Folders, TheProfileIsOpenToItsOwnerOnly) {
+  using std::filesystem::perms;
+  std::filesystem::create_directories(Folders::Persistent());
+  std::filesystem::permissions(Folders::Persistent(), perms::owner_all | perms::group_read | perms::others_read |
+                                                          perms::group_exec | perms::others_exec);
+  EXPECT_TRUE(Folders::PrepareProfile());
+  EXPECT_EQ(std::filesystem::status(Folders::Persistent()).permissions(), perms::owner_all);
+}
+
 TEST(CredentialStore, KeepsSecretsSealedAndPrivate) {
   CredentialStore::Write("../Cert.bytes", "open sesame");
   EXPECT_EQ(CredentialStore::Read("../Cert.bytes"), "open sesame");
