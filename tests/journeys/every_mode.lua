@@ -301,6 +301,18 @@ end
 function modes.spa()
   enter_zone("btnSpa", "SpaPanel")
   look("spa")
+  -- None of her heroines has a bathrobe yet, so none may bathe: the choice says what they need, in place of a list
+  -- of empty places.
+  game.tap("SpaPanel/entries/btnChoose")
+  local choice = game.wait_panel("SpaChoosePanel")
+  look("spa_choice")
+  assert(game.text("SpaChoosePanel/emptyList"):find("bathrobe"), "the empty choice says what she needs")
+  for _, cell in ipairs(choice.gridHero:GetItemList()) do
+    assert(not (cell:HasData() and cell:Source():IsActiveInHierarchy()), "an empty place in the choice")
+  end
+  game.tap("SpaChoosePanel/btnClose")
+  game.wait_panel("SpaPanel")
+  game.advance(1)
   leave_zone("SpaPanel/btnBack")
 end
 
