@@ -381,8 +381,11 @@ function modes.dispatch_and_trysts()
   look("dispatch")
   back_to_hub("PrincessDailyPanel/btnBack")
   game.tap("HonJinPanel/btnTryst")
-  game.wait_panel("ShakeStrangerPanel")
+  local trysts = game.wait_panel("ShakeStrangerPanel")
   look("trysts")
+  -- Her heroines have no fatigue to spend yet, and a tap on one says where she gets it.
+  game.tap(trysts.gridHero:GetItemList()[1].button:Source())
+  game.close_toast("She has too little fatigue for a tryst. Side stories and outings give her more.", "every_mode_tryst_tired")
   back_to_hub("ShakeStrangerPanel/BtnClose")
 end
 

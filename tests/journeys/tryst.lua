@@ -49,7 +49,8 @@ game.wait(function() return not ui:GetPanel("HelpInfoPanel") end, "the help to c
 game.tap(cells[KAEDE].button:Source())
 game.close_toast("She has no trysts left for now.")
 game.tap(cells[AKARI].button:Source())
-game.close_toast("She has too little fatigue left for a tryst.", "tryst_too_tired")
+-- It says where she gets the fatigue that she lacks.
+game.close_toast("She has too little fatigue for a tryst. Side stories and outings give her more.", "tryst_too_tired")
 assert(not panel.yaoyuewushi:IsActiveSelf(), "the list stays")
 assert(not panel.dropImage:IsActiveSelf(), "six heroines fit without scrolling")
 
