@@ -365,6 +365,10 @@ game.shot("outing_heroine_chosen")
 local home = vorda.HonJinGod.Instance()
 home:SetIsLoadingHonjin(true)
 local tickets = store:GetItemCount(STAMINA)
+-- The tickets that she holds are counted under the picture of the cost, so that she sees that she has what it takes.
+local function picture(path) return game.find(path):GetComponent("Image"):GetSprite():Name() end
+assert(picture("OllaPanel/Stamina/imgStamina") == picture("OllaPanel/Costtttt/imgStaminCost"), "the tickets' counter")
+assert(game.text("OllaPanel/txtollaStamina"):find("^" .. tickets .. "/"), game.text("OllaPanel/txtollaStamina"))
 game.tap("OllaPanel/btnGo")
 through_door("outing_door")
 game.wait(function() return first_area() end, "the areas on offer")
