@@ -204,6 +204,10 @@ function modes.cards()
       assert(game.text("CardWeapon/emptyList/_txt_weapon_of_class_none") == "No weapon of her class yet",
              "the empty list of her class's weapons says so")
       assert(not game.find("CardWeapon/gridWeapon/_scrollBar"), "the empty list shows a scroll bar")
+      -- With no weapon in her hands there is nothing to enhance, merge, set with gems or pass on.
+      for _, way in ipairs({"btnEnhance", "btnSoul", "btnInlay", "btnInherit"}) do
+        assert(not game.find("CardWeapon/" .. way), way .. " shows while she holds no weapon")
+      end
     elseif view == "CardStarUp" then
       -- What she holds of each material stands on its tile, inside the window.
       local cost = game.find("CardStarUp/detail/itemList/cost1")

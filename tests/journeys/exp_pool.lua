@@ -172,9 +172,15 @@ local before = player:GetItemCount(14)
 back_closes("left/add", "equipframe")
 game.tap("ExppoolPanel/left/add")
 game.wait_for("ExppoolPanel/equipframe")
+-- Its button uses the chosen book, and takes no tap until one is chosen.
+local function use_armed()
+  return game.find("ExppoolPanel/equipframe/dialog/allInfo/condimentInfo/btnOk"):GetComponent("Button"):IsInteractable()
+end
+assert(not use_armed(), "the book frame's button is armed with no book chosen")
 local book = screen.gridequip:GetItem(0):Data().item
 game.tap(screen.gridequip:GetItem(0).btnView:Source())
 game.wait_for("ExppoolPanel/equipframe/dialog/allInfo/selected")
+assert(use_armed(), "the chosen book waits for a button that takes no tap")
 assert(game.text("ExppoolPanel/equipframe/dialog/allInfo/selected/value") == "+" .. book.Config.Params[1])
 game.shots("exp_pool_fill")
 game.tap("ExppoolPanel/equipframe/dialog/allInfo/condimentInfo/btnOk")

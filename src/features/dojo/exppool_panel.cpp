@@ -20,6 +20,7 @@
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "features/collection/card_filter.h"
 #include "features/dojo/exp_pool.h"
 #include "features/dojo/exp_pool_time_line.h"
@@ -486,6 +487,7 @@ void ExppoolPanel::equipframeShow() {
   At(equipframe, "noItems")->GetGameObject()->SetActive(entries.empty());
   gridequip->SetData(std::move(entries), -1);
   targetselectequip = nullptr;
+  ArmBookUse(false);
 }
 
 void ExppoolPanel::onEquipSelectClick(Handle<equipView> target) {
@@ -499,6 +501,7 @@ void ExppoolPanel::onEquipSelectClick(Handle<equipView> target) {
   SetText(equipframe, "allInfo/selected/name", row->Name());
   At(equipframe, "allInfo/unselected")->GetGameObject()->SetActive(false);
   At(equipframe, "allInfo/selected")->GetGameObject()->SetActive(true);
+  ArmBookUse(true);
 }
 
 void ExppoolPanel::equipClickDone() {
@@ -510,6 +513,13 @@ void ExppoolPanel::equipClickDone() {
 }
 
 void ExppoolPanel::equipframeClickClose() { equipframe->GetGameObject()->SetActive(false); }
+
+void ExppoolPanel::ArmBookUse(bool armed) {
+  At(equipframe, "allInfo/condimentInfo/btnOk")
+      ->GetGameObject()
+      ->GetComponent<engine::Button>()
+      ->SetInteractable(armed);
+}
 
 void ExppoolPanel::clearLastSelectEquip() {
   At(equipframe, "allInfo/unselected")->GetGameObject()->SetActive(true);
