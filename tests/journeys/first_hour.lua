@@ -266,9 +266,12 @@ game.wait(function()
   story_tap()
   game.advance(0.3)
 end, "the rest of the story")
--- The map is back on its chapters.
+-- The map is back on its chapters. The story goes on in the second chapter, which the stone gate still bars, so the
+-- guide to the next story does not point there.
 map = game.wait_panel("BattleMapPanel")
 game.advance(1)
+assert(not store():IsStagePassed(104) and not vorda.ChapterConfig._():GetData(10002):IsOpen(), "the second chapter is barred")
+assert(not game.find("BattleMapPanel/btnStoryGuide"), "the guide points into a locked chapter")
 game.tap(map.gridChapter:GetItem(0).btn:Source())
 game.advance(1)
 local chest = map.rewardList:Item(0)
