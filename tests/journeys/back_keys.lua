@@ -265,8 +265,8 @@ press_back_on({
         game.advance(0.2)
         return game.find("FinishPanel/accounts/ButtonGroup/backHome")
       end, "the exits", 30)
-      -- The cards' experience may still run beside the exits, and the skip stays until it has played out.
-      game.wait_gone("FinishPanel/skipClick")
+      -- The exits wait for the cards' experience to play out, and the skip goes as they come.
+      assert(not game.find("FinishPanel/skipClick"), "the skip stays beside the exits")
       while game.close_result_notice() do game.advance(0.5) end
     end,
     done = closed("FinishPanel"),

@@ -255,6 +255,19 @@ TEST_F(FinishPanelTest, SkippedCardsShowTheirFinalLevelAndExperience) {
   EXPECT_EQ(shown.txtExp->GetText(), "30/200");
 }
 
+// A level-up holds a card's count a second, and the screen must not be left showing the full bar of that pause.
+TEST_F(FinishPanelTest, TheExitsWaitForTheCardsToCountUpTheirLevelsAndExperience) {
+  const std::shared_ptr<Card> card = TeamPrefs::_()->curTeam()->heroList.front();
+  stage->_ExpCardBefore.emplace_back(card->instanceID, 0, 1, card->StarLevel);
+  stage->_ExpCardEnd.emplace_back(card->instanceID, 30, 3, card->StarLevel);
+  const Handle<FinishPanel> panel = Open({.Result = true, .StageID = kFirstStage, .StarAward = {{.OK = true}}});
+  ASSERT_TRUE(ReachExits(panel));
+  const FinishPanelLevelUp::CardInfo& shown = *panel->characterExp->Cards().front();
+  EXPECT_TRUE(panel->characterExp->IsCardExpDone());
+  EXPECT_EQ(shown.levelNow->GetText(), "3");
+  EXPECT_EQ(shown.txtExp->GetText(), "30/200");
+}
+
 TEST_F(FinishPanelTest, TheCardLeavesItsLevelToTheCountBesideItsBar) {
   const std::shared_ptr<Card> card = TeamPrefs::_()->curTeam()->heroList.front();
   stage->_ExpCardBefore.emplace_back(card->instanceID, 0, 1, card->StarLevel);
