@@ -871,7 +871,7 @@ end
 --- and is not shown; unless they show what it gained since one of the `earlier` holdings, for a gain that shows a
 --- while after it was made, when other screens may have shown the rest. Gives the holdings now, the mark for the next
 --- check.
-step("expect_shown_gains", function(before, ...)
+function game.expect_shown_gains(before, ...)
   local screens, now = reward_screens(), game.holdings()
   if not before or not now or next(screens) == nil then return now end
   local shown, names = {}, {}
@@ -890,7 +890,7 @@ step("expect_shown_gains", function(before, ...)
   end
   if disagreement then error(disagreement, 2) end
   return now
-end)
+end
 
 --- The gains are checked wherever a journey goes: the holdings are noted before each touch while no request is
 --- waiting for its answer and no reward screen is up, and each reward screen is checked once as it comes up, against
@@ -945,8 +945,55 @@ local function check_reward_screens()
   if fresh and #gains.marks > 0 then gains.marks = {game.expect_shown_gains(table.unpack(gains.marks))} end
 end
 
-checks.before_action = note_holdings
+checks.before_action = function()
+  note_holdings()
+  if settled() then game.expect_counters_to_match_store() end
+end
 checks.after_advance = check_reward_screens
+
+-- What a counter shows, against what the store holds of what it counts
+
+--- Each counter that a screen shows, as `{what, shown, held}` where `shown` is its text and `held` the text that the
+--- store's state gives it, by the panel that shows it. A counter is left out while it counts up or is not drawn.
+local COUNTERS = {}
+
+--- The cards of the team on the result screen, once its exits are up: each one's level and experience against the
+--- store's card of that heroine in the team.
+function COUNTERS.FinishPanel(finish)
+  local shown, levelUp = {}, finish.characterExp
+  if not levelUp or not game.find("FinishPanel/accounts/ButtonGroup/backHome") then return shown end
+  local team = vorda.TeamPrefs._():curTeam()
+  local store = vorda.PlayerResources.Instance()
+  for _, info in ipairs(levelUp:Cards()) do
+    for _, member in ipairs(team and team.heroList or {}) do
+      local card = member.instanceID > 0 and store:GetCard(member.instanceID)
+      if card and card.config.HeroId == info.HeroID then
+        local what = "the result's card " .. card.config.CardId
+        shown[#shown + 1] = {what .. "'s level", info.levelNow:GetText(), tostring(card.Level)}
+        local row = vorda.CardUpgradeConfig._():GetData(card.Level)
+        if row and info.txtExp:GetGameObject():IsActiveInHierarchy() then
+          shown[#shown + 1] = {what .. "'s experience", info.txtExp:GetText(), card.Exp .. "/" .. row.NeedExp}
+        end
+      end
+    end
+  end
+  return shown
+end
+
+--- Fails on the first counter on the screens open now that shows otherwise than the store holds what it counts.
+function game.expect_counters_to_match_store()
+  local ui = vorda.CBGameUIManager.Instance()
+  if not ui then return end
+  for name, counters in pairs(COUNTERS) do
+    local panel = ui:GetPanel(name)
+    if panel and panel:HasShow() then
+      for _, counter in ipairs(counters(panel)) do
+        local what, shown, held = table.unpack(counter)
+        if shown ~= held then error(("%s shows %s: %s, where the store holds %s"):format(name, what, shown, held), 2) end
+      end
+    end
+  end
+end
 
 -- The stand-in's fault switches
 
