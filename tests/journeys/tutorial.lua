@@ -210,8 +210,8 @@ end, "a pair and one more")
 assert(bar:CurrentBlockCount() == 3)
 game.shot("battle_pair")
 -- Her words stand over the battle at the scale of the screens around them, on the screen and clear of the battle's
--- line along the top, whatever size the window takes while she speaks. She stands on a canvas of her own, whose units
--- are the screen's pixels.
+-- line along the top and of the wave's banner in the middle, whatever size the window takes while she speaks. She
+-- stands on a canvas of her own, whose units are the screen's pixels.
 for _, size in ipairs({{2160, 1080}, {1024, 768}, {1334, 750}}) do
   game.resize(size[1], size[2])
   game.advance(0.2)
@@ -223,6 +223,8 @@ for _, size in ipairs({{2160, 1080}, {1024, 768}, {1334, 750}}) do
   assert(math.abs(words[3] - words[1] - wanted) < 1, "the spirit's words keep the screens' scale " .. where)
   assert(words[1] >= 0 and words[2] >= 0 and words[3] <= size[1] and words[4] <= size[2], "her words leave the screen")
   assert(not game.overlap(words, game.screen_bounds("BattlePanel/toggleCanvas")), "her words cover the blocks' line")
+  assert(not game.overlap(words, game.screen_bounds(ui:GetPanel("BattlePanel").waveInfo:Source())),
+         "her words cover the wave's banner " .. where)
 end
 local cells = bar:ActionList()
 game.tap(cells[3].uiCell:Source())
