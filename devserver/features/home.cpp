@@ -1,5 +1,8 @@
 // The home base: where each heroine is, the tasks she offers there and how far the player's battles take them, the
 // requests she entrusts, and the locks the client takes while the player deals with one of them.
+#include <algorithm>
+#include <vector>
+
 #include "core/util/queries.h"
 #include "design/global_design_config.h"
 #include "design/home/hon_jin_config.h"
@@ -106,24 +109,57 @@ void Log(Context& context, int honjinid, int heroid, int activity) {
   context.Push<&IClientCmds::ActivityChangeNtf>(Game::ActivityChange{total, total - before, false, honjinid});
 }
 
+/// Her first stroll, the first of the walks about the home base that the table gives her; none when it gives none.
+const HonJinConfig* StrollOf(int heroid) {
+  for (const HonJinConfig* row : HonJinConfig::_()->Rows()) {
+    if (row->HID == heroid && row->EventType == HonJinConfigType::HonjinEventType_Move) return row;
+  }
+  return nullptr;
+}
+
+bool StandsSomewhere(const Game::HonjinData& home, int heroid) {
+  return std::ranges::any_of(home.Honjins, [heroid](const Game::HonjinDate& place) {
+    const HonJinConfig* at = HonJinConfig::_()->GetData(place.HonjinID);
+    return at && at->HID == heroid;
+  });
+}
+
 /// Done with a location, the heroine goes for a stroll, if she has one.
 void Stroll(Context& context, int heroid) {
-  for (const HonJinConfig* row : HonJinConfig::_()->Rows()) {
-    if (row->HID != heroid || row->EventType != HonJinConfigType::HonjinEventType_Move) continue;
-    Game::HonjinData& home = context.Player().Honjin;
-    std::erase_if(home.Honjins, [heroid](const Game::HonjinDate& place) {
-      const HonJinConfig* at = HonJinConfig::_()->GetData(place.HonjinID);
-      return at && at->HID == heroid;
-    });
-    home.Honjins.push_back(RecordOf(*row));
-    context.Push<&IClientCmds::HonjinChangeNtf>(home.Honjins.back());
-    return;
+  const HonJinConfig* row = StrollOf(heroid);
+  if (!row) return;
+  Game::HonjinData& home = context.Player().Honjin;
+  std::erase_if(home.Honjins, [heroid](const Game::HonjinDate& place) {
+    const HonJinConfig* at = HonJinConfig::_()->GetData(place.HonjinID);
+    return at && at->HID == heroid;
+  });
+  home.Honjins.push_back(RecordOf(*row));
+  context.Push<&IClientCmds::HonjinChangeNtf>(home.Honjins.back());
+}
+
+/// Each heroine who lives in the home base and stands nowhere in it goes for a stroll: a new player's first heroines,
+/// and every one who joins later. Gives the places that it took.
+std::vector<Game::HonjinDate> PlaceNewcomers(Game::PlayerWrap& player) {
+  std::vector<Game::HonjinDate> placed;
+  for (const Game::HeroData& hero : player.Heros.HeroDatas) {
+    const HonJinConfig* row = hero.OpenHonjin ? StrollOf(hero.HeroID) : nullptr;
+    if (!row || StandsSomewhere(player.Honjin, hero.HeroID)) continue;
+    player.Honjin.Honjins.push_back(RecordOf(*row));
+    placed.push_back(player.Honjin.Honjins.back());
   }
+  return placed;
 }
 
 /// After the login the whole list follows, which the client applies at its next load of the home base.
 void SendLocations(Context& context) {
+  PlaceNewcomers(context.Player());
   context.Push<&IClientCmds::HonjinDataNtf>(Game::HonjinDateList{context.Player().Honjin.Honjins});
+}
+
+/// A heroine gained in the game is told where she strolls by push.
+void PlaceArrivals(Context& context) {
+  for (const Game::HonjinDate& place : PlaceNewcomers(context.Player()))
+    context.Push<&IClientCmds::HonjinChangeNtf>(place);
 }
 
 void Lock(Context& context, int32_t honjinid) { LocationOf(context, honjinid); }
@@ -278,6 +314,7 @@ const Registration kHome({.requests = {{ServerCSCmdsCodes::HONJINID_LOCK, Lock},
                                        {ServerCSCmdsCodes::HONJINGAIDEN_AWARDREQ, GaidenAward}},
                           .onCreate = PlaceVeteran,
                           .onLogin = SendLocations,
+                          .onBeat = PlaceArrivals,
                           .onStageWon = CountWin});
 
 }  // namespace

@@ -208,6 +208,11 @@ game.wait(function()
   if game.find("BattleMapPanel/btnBack") then game.tap("BattleMapPanel/btnBack") end
   game.advance(1)
 end, "the hub", 30)
+-- Her heroines live in the inn, and each strolls about the great hall, as the veteran's do.
+local incidents = vorda.IncidentMgr.Instance()
+for _, stroll in ipairs({101, 201, 301}) do
+  game.wait(function() return incidents.dicSDAgent[stroll] end, "the heroine of " .. stroll .. " strolling about")
+end
 game.tap("HonJinPanel/btnZones")
 game.wait_panel("HonjinMapPanel")
 game.shot("first_hour_inn_map")
