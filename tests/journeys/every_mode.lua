@@ -161,6 +161,21 @@ function modes.activities()
   back_to_hub("ActivityPanel/btnClose")
 end
 
+--- Whether a label shown at or below the object reads something.
+local function reads_something(target)
+  local function walk(transform)
+    local shown = transform:GetGameObject()
+    if not shown:IsActiveInHierarchy() then return false end
+    local label = shown:GetComponent("Text")
+    if label and label:GetText() ~= "" then return true end
+    for index = 0, transform:ChildCount() - 1 do
+      if walk(transform:Child(index)) then return true end
+    end
+    return false
+  end
+  return walk(target:GetTransform())
+end
+
 local CARD_TABS = {"CardProperty", "CardSkill", "CardStarUp", "CardWeapon", "HeroAttributesDisplayPanel"}
 
 function modes.cards()
@@ -224,6 +239,21 @@ function modes.cards()
       assert(game.text("CardStarUp/txtNextSkillType") == "Soul skill", game.text("CardStarUp/txtNextSkillType"))
     end
   end
+  -- Her bonds from her card book: each card of the board tells something, that of a heroine not yet met too.
+  game.tap("GrowRoadDetailPanel/btnCardBook")
+  game.wait_panel("HeroCardBookPanel")
+  game.tap("HeroCardBookPanel/pages/btnRelations")
+  game.wait_panel("HeroRelationPanel")
+  look_around("card_bonds")
+  local cards = game.find("HeroRelationPanel/board/charas"):GetTransform()
+  for index = 0, cards:ChildCount() - 1 do
+    local card = cards:Child(index):GetGameObject()
+    if card:IsActiveInHierarchy() then assert(reads_something(card), card:Name() .. " of her bonds is blank") end
+  end
+  game.tap("HeroRelationPanel/btnBack")
+  game.wait_gone("HeroRelationPanel")
+  game.tap("HeroCardBookPanel/m_backBtn")
+  game.wait_gone("HeroCardBookPanel")
   back_to_hub("GrowRoadDetailPanel/btnBack", "HeroListPanel/btnCancle")
 end
 

@@ -141,9 +141,12 @@ void HeroRelationPanel::FreshRelation(int relation, const Set& set) {
   if (rows.empty()) return;
   const HeroConfig* related = HeroConfig::_()->GetData(rows[0]->HeroID);
   if (!related) return set.chara->SetActive(false);
-  if (!Growth().IsOwn(related->HeroID)) {
-    for (const char* part : {"Image", "txtFavorLevel", "btnFanDetail", "imgNameBg", "txtRelationShip"})
-      Child(set.chara, part)->SetActive(false);
+  // A heroine not yet met shows none of her details, only that she is still to be met; once met, all of them.
+  const bool met = Growth().IsOwn(related->HeroID);
+  for (const char* part : {"Image", "txtFavorLevel", "btnFanDetail", "imgNameBg", "txtRelationShip", "imgHeart"})
+    Child(set.chara, part)->SetActive(met);
+  Child(set.chara, "_txt_relation_not_met")->SetActive(!met);
+  if (!met) {
     UtilGame::ShowImage(set.head, kDefaultHead);
     return;
   }
