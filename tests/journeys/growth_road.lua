@@ -68,6 +68,18 @@ game.wait_for("GrowTreeTipsPanel/btnStudy")
 assert(tree:SelectedNode().gridID == 1, "the first node is selected")
 assert(game.text("GrowTreeTipsPanel/huang") == "20/2", game.text("GrowTreeTipsPanel/huang"))
 shots("growth_tree")
+-- A line joins each node of the board to the node that leads to it.
+local joined = {}
+for index = 0, tree.root:ChildCount() - 1 do
+  local line = tree.root:Child(index):GetGameObject()
+  if line:IsActiveInHierarchy() then joined[line:Name():match("%->(%d+)$")] = true end
+end
+local board = game.find("GrowRoadTree/Content"):GetTransform()
+for index = 0, board:ChildCount() - 1 do
+  local node = board:Child(index):GetGameObject():Name()
+  local row = node:match("^%d+$") and vorda.WarriorRoadConfig._():GetItemByGridid(tonumber(node), AKARI)
+  if row and row.parentID ~= 0 then assert(joined[node], "no line leads to node " .. node) end
+end
 -- Her name reads in its own row, clear of her portrait, at every size.
 for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.resize(size[1], size[2])

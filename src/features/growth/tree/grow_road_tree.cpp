@@ -96,6 +96,8 @@ void GrowRoadTree::Refresh() {
   imgMask->SetActive(locked);
   imgLock->SetActive(locked);
   DrawGridOld(heroid);
+  ClearLines();
+  DrawLine(heroid);
   for (const Handle<GameObject> line : lineList) {
     if (line) line->GetTransform()->SetParent(root, true);
   }
@@ -335,7 +337,7 @@ void GrowRoadTree::OpenTips() {
 void GrowRoadTree::FitBoardBesideTips(bool tipsOpen) {
   const float room = tipsOpen ? transTips->GetComponent<RectTransform>()->SizeDelta().x : 0;
   const Handle<Transform> rows = transVertical->Parent();
-  for (const Handle<Transform> board : {ScrollView->GetTransform(), rows, root, imgMask->GetTransform()}) {
+  for (const Handle<Transform> board : {ScrollView->GetTransform(), rows, imgMask->GetTransform()}) {
     const Handle<RectTransform> place = board->GetComponent<RectTransform>();
     place->SetOffsetMax({-room, place->OffsetMax().y});
   }
@@ -357,6 +359,13 @@ void GrowRoadTree::RefreshTips(const WarriorRoadConfig* row) {
     _SelectedObj = button;
     GrowTreeCells::ShowSelected(button, true);
   }
+}
+
+void GrowRoadTree::ClearLines() {
+  for (const Handle<GameObject> line : lineList) {
+    if (line) UtilNorra::Destroy(line);
+  }
+  lineList.clear();
 }
 
 void GrowRoadTree::DrawLine(int hid) {

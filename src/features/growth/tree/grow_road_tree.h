@@ -62,6 +62,8 @@ class GrowRoadTree : public CBBridgePanelBase {
   void CreateFixedGrid(const WarriorRoadConfig* row, Vector3 pos, int lv, int lvMax);
   /// Lines from each node to its parent. Nothing draws them unless a script asks.
   void DrawLine(int heroid);
+  /// Takes away the lines of the last drawing, which the board's cells do not hold.
+  void ClearLines();
   void DrawLine(Vector3 begin, Vector3 end, const std::string& linename, Handle<GameObject> parent, bool open);
   /// Restores the cell's look, and gives a node that can be studied its glow.
   void ShowDetailLeaf(Handle<GameObject> button, const WarriorRoadConfig* row, bool studyed);
