@@ -1,8 +1,9 @@
 -- A monkey plays a veteran's game, or on an even seed a new player's from her first visit to the hub: it taps, drags
 -- and presses back at random on whatever answers on the screen, while the stand-in now and then refuses a request, goes
 -- silent for a while, sends in dribs or drops the connection. Nothing may fail, log an error or leave the player
--- stuck, and at the end the store holds what the stand-in keeps. It prints the panels that it reached, so that the
--- walks of several seeds can be joined.
+-- stuck: on a screen that nothing on it answers, or back on the home base with a window whose ways do not answer. At
+-- the end the store holds what the stand-in keeps. It prints the panels that it reached, so that the walks of several
+-- seeds can be joined.
 --   MONKEY_SEED=7 MONKEY_STEPS=5000 build/release/bin/vorda-journey tests/journeys/monkey.lua
 local game = require("journey")
 
@@ -181,6 +182,20 @@ local function guide_spot()
   return {object = ring, point = {(low.x + high.x) / 2, (low.y + high.y) / 2}}
 end
 
+-- Roads that end
+
+--- Fails on a screen on which nothing answers a tap and the back key does nothing, and on the home base come back
+--- with a window whose ways do not answer. A fault under way may hold the screen for a while, so neither is asked then.
+local function expect_a_road_on(controls)
+  if fault.name then return controls end
+  if #controls == 0 and not guide_spot() then
+    game.expect_not_stuck()
+    controls = game.controls()
+  end
+  game.expect_home_ways()
+  return controls
+end
+
 -- The walk
 
 if SEED % 2 == 0 then
@@ -206,7 +221,7 @@ local lastPanels, onPanelsFor = nil, 0
 local function walk()
   for step = 1, STEPS do
     maybe_fault()
-    local controls = game.controls()
+    local controls = expect_a_road_on(game.controls())
     guided = guide_spot()
     controls[#controls + 1] = guided
     local seen = look(controls)

@@ -697,6 +697,104 @@ step("sign_up", function(name, at_login)
   game.wait_panel("GuidePanel", 30)
 end)
 
+-- Roads that end
+
+--- What the player sees, as far as telling one screen from another goes: the open panels and the controls.
+local function look()
+  local parts = {}
+  for _, panel in ipairs(vorda.CBGameUIManager.Instance():GetActivePanels()) do parts[#parts + 1] = panel:Name() end
+  parts[#parts + 1] = "|"
+  for _, control in ipairs(game.controls()) do parts[#parts + 1] = control.object:Path() end
+  return table.concat(parts, ";")
+end
+
+--- Runs frames until the condition gives a value, and gives it; false once `patience` seconds have passed without.
+local function within(patience, condition)
+  local deadline = vorda.Time.RealNow() + patience
+  local value = condition()
+  while not value and vorda.Time.RealNow() <= deadline do
+    game.advance()
+    value = condition()
+  end
+  return value or false
+end
+
+--- Whether anything on the screen answers a tap: a control, or the tutorial's ring, which may point into the scene.
+local function answers_a_tap()
+  return #game.controls() > 0 or game.find("GuidePanel/lightCircleTrans") ~= nil
+end
+
+--- Fails on a stuck screen: one on which no control answers a tap and the back key does nothing. A screen on its way,
+--- behind a fade or a load, has `patience` seconds to bring a control, and the key as long to change what is shown.
+function game.expect_not_stuck(patience)
+  patience = patience or DEFAULT_PATIENCE
+  if within(patience, answers_a_tap) then return end
+  local before = look()
+  game.key("Escape")
+  local moved = within(patience, function() return answers_a_tap() or look() ~= before end)
+  if not moved then error("A stuck screen: no control answers a tap, and the back key does nothing\n" .. look(), 2) end
+end
+
+--- The panels that stand beside the home base's window rather than over it: its banner, the note of its tasks, the
+--- floating tips and the tutorial's guide.
+local BESIDE_THE_WINDOW = {BannerPanel = true, TaskNotifyPanel = true, PopTipsPanel = true, GuidePanel = true}
+
+--- The name of the window of the part of the home base that is shown, where nothing but what stands beside it is open
+--- over it and no switch of scenes is under way; nil elsewhere.
+local function bare_home_window()
+  local god, ui = vorda.HonJinGod.Instance(), vorda.CBGameUIManager.Instance()
+  if not (ui and vorda.HonJinManager._() and god and not god:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed()) then
+    return nil
+  end
+  local window = god:GetCurrentHonjinWindowName()
+  if window == "" then return nil end
+  for _, panel in ipairs(ui:GetActivePanels()) do
+    if panel:Name() ~= window and not BESIDE_THE_WINDOW[panel:Name()] then return nil end
+  end
+  return window
+end
+
+--- Why the window's ways do not answer taps: it is not open, or a way that it shows is out of a finger's reach. Nil when
+--- they answer. While the tutorial's guide is up it holds the taps, and only the window needs to be open.
+local function unanswering_ways(window)
+  local panel = vorda.CBGameUIManager.Instance():GetPanel(window)
+  if not (panel and panel:IsActive()) then return "the window " .. window .. " is not open" end
+  if vorda.CBGameUIManager.Instance():GetPanel("GuidePanel") then return nil end
+  local reached = {}
+  for _, control in ipairs(game.controls()) do reached[control.object:Path()] = true end
+  local ways, missing = 0, {}
+  local function walk(transform)
+    local object = transform:GetGameObject()
+    if not object:IsActiveInHierarchy() then return end
+    local button = object:GetComponent("Button")
+    if button and button:IsInteractable() then
+      ways = ways + 1
+      if not reached[object:Path()] then missing[#missing + 1] = object:Name() end
+    end
+    for index = 0, transform:ChildCount() - 1 do walk(transform:Child(index)) end
+  end
+  walk(panel:Source():GetTransform())
+  if ways == 0 then return "the window " .. window .. " shows no way" end
+  if #missing > 0 then return "no tap reaches " .. table.concat(missing, ", ") .. " of " .. window end
+  return nil
+end
+
+--- Where the home base is back with nothing over its window, fails unless the window is open and every way that it
+--- shows answers a tap, once the screens on their way have had `patience` seconds to settle. Gives the window's name
+--- where the home base was back, and false elsewhere.
+function game.expect_home_ways(patience)
+  local window = bare_home_window()
+  if not window then return false end
+  local why
+  local settled = within(patience or 3, function()
+    window = bare_home_window()
+    why = window and unanswering_ways(window)
+    return not why
+  end)
+  if not settled then error("Back on the home base, " .. why .. "\n" .. game.whereabouts(), 2) end
+  return window or false
+end
+
 -- The store and the stand-in
 
 local function count(list)
