@@ -134,7 +134,8 @@ void ShakeStrangerPanel::OnReady() {
     bar->onValueChanged.Add(Bind(this, &ShakeStrangerPanel::OnScrollHeroes));
 }
 
-void ShakeStrangerPanel::OnGaiden() { CBGameUIManager::Instance()->OpenWindow("PrincessDailyPanel"); }
+// The dispatch screen takes this one's place, so its way back leads here again.
+void ShakeStrangerPanel::OnGaiden() { CBGameUIManager::Instance()->OpenWindow("PrincessDailyPanel", PanelName()); }
 
 void ShakeStrangerPanel::Init() {
   ReLoad(PlayerResources::Instance()->HeroID, ArtistContent);

@@ -49,7 +49,7 @@ void HonJinJournalPanel::OnReady() {
   for (const Handle<engine::Toggle> toggle : _ToggleGroup->GetComponentsInChildren<engine::Toggle>()) {
     toggle->onValueChanged.Add(Bind(this, &HonJinJournalPanel::onValueChanged));
   }
-  btnBack->AddClickEvent(Bind(this, &HonJinJournalPanel::Close));
+  btnBack->AddClickEvent(Bind(this, &HonJinJournalPanel::Leave));
   draw->AddClickEvent(Bind(this, &HonJinJournalPanel::ClickDraw));
   btnseesb->AddClickEvent(Bind(this, &HonJinJournalPanel::ClickSeeSb));
   // The way to the dispatch screen shows only in a build that has it.
@@ -82,9 +82,17 @@ void HonJinJournalPanel::onValueChanged(bool /*select*/) {
   if (tab == "ToggleLog") FreshLog();
 }
 
+void HonJinJournalPanel::Leave() {
+  Close();
+  // Over the screen that opened it, closing shows that screen again. The dispatch screen closes as it opens the
+  // journal, which then stands over nothing and reopens the screen that it was given to go back to.
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (!PrePanelName().empty() && !ui->GetPanel(PrePanelName())) ui->OpenWindow(PrePanelName());
+}
+
 void HonJinJournalPanel::ClickDraw() {
   if (ActivityPoints() >= GlobalDesignConfig::_()->ActivityOnlineMax) {
-    Close();
+    Leave();
   } else {
     TipsToolPanel::Show(ExtentionNorra::ToI18n("ActivityNotEnough"), -1);
   }

@@ -76,6 +76,8 @@ class HonJinJournalPanel : public CBBridgePanelBase {
   void ReFresh();
   void FreshLog();
   void UpdateGaidenRed(const CBEvent& e);
+  /// Closes the journal, and reopens the screen to go back to when it is no longer open.
+  void Leave();
   void ClickDraw();
   void onValueChanged(bool select);
   void ClickSeeSb();

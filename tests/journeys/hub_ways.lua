@@ -1,0 +1,159 @@
+-- Every road of two steps from the hub, and back: each of the hub's ways, then from the screen that it opens each
+-- control that leads on to another screen, then the back key until the hub is back, whose ways must answer taps again.
+-- No screen on the way may be stuck. The roads that ended for a new player come first, on another screen size too. A
+-- veteran plays, so that every way is open.
+--   HUB_WAYS=btnTryst,btnJournal build/release/bin/vorda-journey tests/journeys/hub_ways.lua
+-- walks the roads from those of the hub's ways alone.
+local game = require("journey")
+
+local function ui() return vorda.CBGameUIManager.Instance() end
+
+--- Signs in and waits on the hub.
+local function start()
+  game.log_in("veteran")
+  vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
+  game.go_home()
+  game.close_greetings()
+end
+start()
+
+--- The names of the open panels, in the order of their names, as one text.
+local function panels()
+  local names = {}
+  for index, panel in ipairs(ui():GetActivePanels()) do names[index] = panel:Name() end
+  table.sort(names)
+  return table.concat(names, ",")
+end
+
+--- Lets what a tap began come to rest: the screen's animations, a switch of scenes, and the answer to a request.
+local function settle()
+  game.advance(0.8)
+  game.wait(function()
+    return vorda.SwitchSceneHelper.IsDisposed() and not vorda.HonJinGod.Instance():IsLoadingHonjin()
+      and not ui():GetPanel("PlayerNetWorkBusying")
+  end, "the screen to settle", 30)
+end
+
+local function in_the_great_hall()
+  return vorda.HonJinGod.Instance():CurHonJinScene() == vorda.HonJinTopology.honjin
+end
+
+--- What must be tapped rather than keyed away: a toast, which a tap anywhere puts away, and a notice with a single
+--- answer, which stays until it is read.
+local function acknowledge()
+  if ui():GetPanel("TipsToolPanel") then
+    game.tap({60, 60})
+  elseif game.find("DialogPanel/btnOk") and not game.find("DialogPanel/btnCancel") then
+    game.tap("DialogPanel/btnOk")
+  else
+    return false
+  end
+  return true
+end
+
+--- Presses the back key until the hub is back, and fails where a screen on the way is stuck, where the key leads
+--- nowhere after a few presses, or where the hub's ways, once back, do not answer taps.
+local function back_to_hub(road)
+  for _ = 1, 6 do
+    game.expect_not_stuck()
+    local window = game.expect_home_ways()
+    if window == "HonJinPanel" and in_the_great_hall() then return end
+    if window == "HonJinPanel" then
+      -- A road into another part of the inn: back to the great hall by the map.
+      game.tap("HonJinPanel/btnZones")
+      game.tap(game.wait_for("HonjinMapPanel/btnHonjin1"))
+    elseif not acknowledge() then
+      game.key("Escape")
+    end
+    settle()
+  end
+  error("The back key does not lead back to the hub from " .. road .. "\n" .. game.whereabouts())
+end
+
+-- The roads that ended, as a new player met them: from the trysts to the side stories, once with the journal beyond.
+-- The hub's ways answer again after each, on the journey's own screen and after a turn on a wider one.
+local function tryst_roads()
+  for _, journal in ipairs({false, true}) do
+    game.tap("HonJinPanel/btnTryst")
+    game.wait_panel("ShakeStrangerPanel")
+    game.tap("ShakeStrangerPanel/btnGaiden")
+    game.wait_panel("PrincessDailyPanel")
+    if journal then
+      game.tap("PrincessDailyPanel/btnTryst")
+      game.wait_panel("HonJinJournalPanel")
+      settle()
+      back_to_hub("the journal that the side stories opened")
+    else
+      game.key("Escape")
+      -- The side stories lead back to the trysts, and the trysts to the hub.
+      game.wait_panel("ShakeStrangerPanel")
+      back_to_hub("the side stories that the trysts opened")
+    end
+  end
+end
+tryst_roads()
+game.resize(2160, 1080)
+game.advance(0.5)
+game.resize()
+tryst_roads()
+
+-- Every road of two steps.
+
+--- The paths of the controls on the screen that do not belong to the hub's banner or the note of its tasks, each
+--- once: the cells of a list, which share a path, count as one.
+local function controls_here()
+  local paths, seen = {}, {}
+  for _, control in ipairs(game.controls()) do
+    local path = control.object:Path()
+    local aside = path:find("^GameUIRoot/BannerPanel/") or path:find("^GameUIRoot/TaskNotifyPanel/")
+    if not aside and not seen[path] then
+      seen[path] = true
+      paths[#paths + 1] = path
+    end
+  end
+  return paths
+end
+
+--- Taps the control at the path, where a finger reaches it; false where it is gone or covered.
+local function tap_if_there(path)
+  if not game.find(path) then return false end
+  return pcall(game.tap, path)
+end
+
+local chosen = {}
+for way in (os.getenv("HUB_WAYS") or ""):gmatch("[^,]+") do chosen[way] = true end
+local function is_chosen(path) return next(chosen) == nil or chosen[path:match("[^/]+$")] end
+
+local hub = panels()
+local ways = controls_here()
+local pairs_walked, roads = 0, {}
+for _, way in ipairs(ways) do
+  if is_chosen(way) then
+    -- The roads of each way begin on a game just started, so that what the roads of other ways left behind, such as the
+    -- way back that a screen was once given, cannot lead back where a player new to the road would be stranded.
+    game.restart()
+    start()
+    local name = way:match("[^/]+$")
+    assert(tap_if_there(way), "the hub's way " .. name .. " answers a tap")
+    settle()
+    local first = panels()
+    local onward = first ~= hub and controls_here() or {}
+    back_to_hub(name)
+    for _, control in ipairs(onward) do
+      local road = name .. " -> " .. control:match("[^/]+$")
+      tap_if_there(way)
+      settle()
+      if panels() == first and tap_if_there(control) then
+        settle()
+        if panels() ~= first and panels() ~= hub then
+          pairs_walked = pairs_walked + 1
+          roads[#roads + 1] = road .. " (" .. panels() .. ")"
+        end
+      end
+      back_to_hub(road)
+    end
+  end
+end
+print(("The hub's ways: %d, and %d roads of two steps:\n  %s"):format(#ways, pairs_walked, table.concat(roads, "\n  ")))
+assert(pairs_walked > 0, "some way leads on")
+game.expect_store_to_match_account()
