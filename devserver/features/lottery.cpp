@@ -35,15 +35,29 @@ const CardConfig* Pick(const std::vector<CardInfo>& pool, double point) {
   return pool.back().card;
 }
 
+/// Each card's rate as the rates screen shows it: her line's rate, and a featured card's raise, which the pool's
+/// guarantee holds as her amendment in hundredths of a percent.
+std::vector<CardInfo> ShownRates(const LotteryConfig& row, const LotteryGroup* guarantee) {
+  std::vector<CardInfo> pool = LotteryExplain::_()->GetCardExplain(row.LotteryType);
+  if (!guarantee) return pool;
+  for (CardInfo& line : pool) {
+    const auto amended = std::ranges::find(guarantee->CardID, line.card->CardId);
+    const auto at = static_cast<std::size_t>(amended - guarantee->CardID.begin());
+    if (amended != guarantee->CardID.end() && at < guarantee->CardAmend.size())
+      line.percent += static_cast<float>(guarantee->CardAmend[at]) / 100;
+  }
+  return pool;
+}
+
 /// The cards of one draw. A draw of the guarantee's size holds at least one card of its rarity: the last is replaced
 /// when none came.
 std::vector<const CardConfig*> DrawCards(Account& account, const LotteryConfig& row) {
-  const std::vector<CardInfo> pool = LotteryExplain::_()->GetCardExplain(row.LotteryType);
+  const LotteryGroup* guarantee = row.openConfig ? row.openConfig->groupConfig : nullptr;
+  const std::vector<CardInfo> pool = ShownRates(row, guarantee);
   Require(!pool.empty(), ErrCode::ERR_INPUT_INVALID);
   std::vector<const CardConfig*> cards;
   for (int i = 0; i < row.Num; ++i) cards.push_back(Pick(pool, DrawPoint(++account.lotteryDraws)));
 
-  const LotteryGroup* guarantee = row.openConfig ? row.openConfig->groupConfig : nullptr;
   if (!guarantee || guarantee->GuaranteedNum <= 0 || row.Num < guarantee->GuaranteedNum) return cards;
   const auto rare = [&](const CardConfig* card) {
     return static_cast<int>(card->Rarity) >= guarantee->GuaranteedRarity;

@@ -84,7 +84,7 @@ TEST_F(ActivityTables, TheRatesScreenListsCardsByRarityWithTheirFirstRate) {
   std::vector<std::pair<int, float>> rates;
   for (const auto& [card, percent] : cards) rates.emplace_back(card->CardId, percent);
   EXPECT_THAT(rates,
-              ElementsAre(Pair(20012, 1.5f), Pair(20061, 4.5f), Pair(20022, 8.5f), Pair(20032, 8.5f), Pair(20051, 8.5f),
+              ElementsAre(Pair(20012, 1.5f), Pair(20061, 2.5f), Pair(20022, 8.5f), Pair(20032, 8.5f), Pair(20051, 8.5f),
                           Pair(20071, 8.5f), Pair(20011, 20), Pair(20021, 20), Pair(20031, 20)));
   EXPECT_THAT(LotteryExplain::_()->GetTypeExplain(11),
               ElementsAre(ToI18n("gacha_ssr") + ";6%", ToI18n("gacha_sr") + ";34%", ToI18n("gacha_r") + ";60%"));

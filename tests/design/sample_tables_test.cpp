@@ -1,6 +1,7 @@
 // Follows every link of the sample tables. docs/tables.md describes the rules.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -13,8 +14,12 @@
 #include "design/framework/table/csv_loader.h"
 #include "design/framework/table/table_store.h"
 #include "design/game_design.h"
+#include "design/shop/lottery_configs.h"
 #include "engine/io/file.h"
+#include "engine/object/enum_names.h"
 #include "engine/object/global.h"
+#include "script/binding/lua_table.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "ui/displays/navigation.h"
@@ -238,6 +243,41 @@ TEST(SampleTablesClasses, EveryCardHasAStarRowForEachStepItCanStandOn) {
     for (int step = 0; step <= card->starMax; ++step) {
       EXPECT_NE(CardStarUpgradeConfig::_()->GetItem(card->CardId, step), nullptr)
           << "card " << card->CardId << " at step " << step;
+    }
+  }
+}
+
+/// A featured card's raise in a pool, in percent, as the gacha's script gives it to the rates screen, which shows it to
+/// the hundredth.
+float Raise(int pageID, int cardID) {
+  const float raise = VordaLua::Globals().GetInPath<LuaFunction>("CanCardLotteryUpPercent").Call<float>(pageID, cardID);
+  return std::floor(raise * 100) / 100;
+}
+
+// A pool's rates screen lists the chance of each rarity and of each card, a featured card's raise included: the
+// rarities make up every draw, and the cards of a rarity make up its chance.
+TEST(SampleTablesClasses, EachGachaPoolsRatesAddUpAsItsRatesScreenShowsThem) {
+  test::StartBundles();
+  GameDesign::Init();
+  VordaLua::DoFileString("main");
+  for (const LotteryConfig* pool : LotteryConfig::_()->Rows()) {
+    std::map<std::string, float> byRarity;
+    float total = 0;
+    for (const LotteryExplain* line : LotteryExplain::_()->Rows()) {
+      if (line->itemid != 0 || std::ranges::find(line->relatedlottery, pool->LotteryType) == line->relatedlottery.end())
+        continue;
+      // A kind's label begins with its rarity, "SSR cards".
+      byRarity[line->name.substr(0, line->name.find(' '))] = line->probability;
+      total += line->probability;
+    }
+    EXPECT_NEAR(total, 100, 1e-3) << "the rarities of pool " << pool->LotteryType;
+    for (const auto& [card, percent] : LotteryExplain::_()->GetCardExplain(pool->LotteryType)) {
+      const std::string rarity = engine::EnumName(card->Rarity);
+      ASSERT_TRUE(byRarity.contains(rarity)) << "pool " << pool->LotteryType << " shows no chance of " << rarity;
+      byRarity[rarity] -= percent + Raise(pool->openConfig->id, card->CardId);
+    }
+    for (const auto& [rarity, left] : byRarity) {
+      EXPECT_NEAR(left, 0, 1e-3) << "the " << rarity << " cards of pool " << pool->LotteryType << " against its chance";
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
+#include "design/shop/lottery_configs.h"
 #include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/constants.h"
@@ -73,6 +74,21 @@ TEST_F(StandInLottery, OnlyACardThatHerHeroineNeverHadIsNew) {
     const bool ownedAtStart = drawn[i].ItemID == 20011 || drawn[i].ItemID == 20021 || drawn[i].ItemID == 20031;
     EXPECT_EQ(drawn[i].NewFlag, !seenBefore && !ownedAtStart) << i;
   }
+}
+
+// A featured guest's rate on the rates screen is her line's and her raise together, and so is the rate she is drawn
+// at. The festival's guest is given a raise of 20% here, which lifts her from 2.5 in 98 to 22.5 in 118.
+TEST_F(StandInLottery, AFeaturedGuestIsDrawnAtHerRateWithItsRaise) {
+  constexpr int kFestivalOne = 11;
+  constexpr int kFestivalPage = 2;
+  constexpr int kFeatured = 20061;
+  constexpr int kDraws = 1000;
+  LotteryGroup::_()->GetData(kFestivalPage)->CardAmend = {2000};
+  LogIn("ada");
+  SetItemCount(context.Player(), GOODS_ID_VOUCHERHONG, kDraws);
+  int featured = 0;
+  for (int i = 0; i < kDraws; ++i) featured += Draw(kFestivalOne).LotteryDatas.front().ItemID == kFeatured;
+  EXPECT_NEAR(static_cast<double>(featured) / kDraws, 22.5 / 118, 0.03);
 }
 
 TEST_F(StandInLottery, RefusesWhatItCannotDrawAndTakesNothing) {

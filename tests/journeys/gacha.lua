@@ -216,7 +216,7 @@ for index = 0, content:ChildCount() - 1 do
     assert(not game.overlap(game.bounds(badge:GetGameObject()), game.bounds(class:GetGameObject())), "the raise covers her class")
   end
 end
-assert(#featured == 1 and featured[1] == "6.5%", table.concat(featured, " "))
+assert(#featured == 1 and featured[1] == "4.5%", table.concat(featured, " "))
 game.shots("featured_rates")
 game.tap("LotteryInfoPanel/btnBack")
 game.wait_gone("LotteryInfoPanel/btnBack")
