@@ -188,7 +188,10 @@ void CardStarUp::FillPreviewDataBigStar() {
   }
   if (const CardStarUpgradeConfig* next = card->GetCardStarUpgrade(nextBig)) {
     UtilGame::ShowImage(imgLev, Format("uimain/starup/starup_icon_dengji{0}", next->levelMax));
-    txtLv->SetText(Format("{0}/{1}", card->Level, next->Limitlevel));
+    // A step's row holds the level that taking it needs, so the big star needs what the step into it asks for; its own
+    // row's is that of the step after it.
+    const CardStarUpgradeConfig* lastStep = CardStarUpgradeConfig::_()->GetItem(card->config->CardId, nextBig - 1);
+    txtLv->SetText(Format("{0}/{1}", card->Level, lastStep ? lastStep->Limitlevel : next->Limitlevel));
   }
   maxfavor->SetActive(CardSeriesDesign::GetAddFavor(card->config, nextBig, false) > 0);
   const bool completesBigStar = UtilGame::IsBigLevel(card->StarLevel + 1);
@@ -345,7 +348,9 @@ void CardStarUp::SkillItem::OnData(const UnlockSkillInfo& entry) {
     txtSkillType->SetText(entry.config->Kind());
   }
   txtStarLevel->SetText(std::to_string(CoreUtils::GetStarLevel(entry.star)));
-  const CardStarUpgradeConfig* before = card->GetCardStarUpgrade(entry.star - 1);
+  // The step before the big star, the card's first too: the card's own rule for a step below 1 names the step that it
+  // stands on, whose cap can lie above the big star's.
+  const CardStarUpgradeConfig* before = CardStarUpgradeConfig::_()->GetItem(card->config->CardId, entry.star - 1);
   const CardStarUpgradeConfig* after = card->GetCardStarUpgrade(entry.star);
   txtLevelMaxNow->SetText(before ? std::to_string(before->levelMax) : "");
   txtLevelMaxNext->SetText(after ? std::to_string(after->levelMax) : "");

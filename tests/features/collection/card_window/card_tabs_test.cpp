@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "design/cards/card_config.h"
+#include "design/cards/card_growth_configs.h"
 #include "design/cards/skill_config.h"
+#include "design/cards/star_levels.h"
 #include "design/global_design_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
@@ -11,6 +13,7 @@
 #include "features/collection/card_window/card_property.h"
 #include "features/collection/card_window/card_skill.h"
 #include "features/collection/card_window/card_skill_up.h"
+#include "features/collection/card_window/card_star_up.h"
 #include "features/collection/card_window/card_star_up_display.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/collection/card_window/hero_attributes_display_panel.h"
@@ -178,6 +181,39 @@ TEST_F(CardTabs, TheSkillAdvanceResultCountsAMissingOldLevelAsOne) {
   result->ShowCardSkillUp(card, {{.SkillID = sp, .SkillAdvanceLevel = spNow}});
   EXPECT_TRUE(result->txt_success->GetGameObject()->IsActiveSelf()) << "the block skill rose from 1";
   expectOldLevelsRead();
+}
+
+// Each big star's cell tells the level cap from the step before that big star to the big star itself, whatever step the
+// card stands on now: her first big star's cap is not the cap that she has reached since.
+TEST_F(CardTabs, EachBigStarsCellRaisesTheCapOfTheStepBeforeIt) {
+  const std::shared_ptr<Card> card = Show(20012, 2);
+  ASSERT_GE(card->StarLevel, 2) << "a card past her first big star";
+  const Handle<CardStarUp> tab = ui->GetPanel<CardStarUp>();
+  ASSERT_TRUE(tab);
+  const auto cap = [&](int step) {
+    return std::to_string(CardStarUpgradeConfig::_()->GetItem(card->config->CardId, step)->levelMax);
+  };
+  int cells = 0;
+  for (const Handle<CardStarUp::SkillItem>& cell : tab->srvSkill->GetItemList()) {
+    if (!cell->HasData()) continue;
+    const int star = cell->Data().star;
+    EXPECT_EQ(cell->txtLevelMaxNow->GetText() + " > " + cell->txtLevelMaxNext->GetText(),
+              cap(star - 1) + " > " + cap(star))
+        << "big star at step " << star;
+    ++cells;
+  }
+  EXPECT_GT(cells, 0);
+}
+
+// The level that the preview asks for is the one that the last step into the next big star needs, which the server
+// checks as that step is taken.
+TEST_F(CardTabs, TheNextBigStarAsksForTheLevelOfItsLastStep) {
+  const std::shared_ptr<Card> card = Show(20012, 2);
+  const Handle<CardStarUp> tab = ui->GetPanel<CardStarUp>();
+  ASSERT_TRUE(tab && card->IsLessStarMax());
+  const int nextBig = UtilGame::GetLevelByBigStar(CoreUtils::GetStarLevel(card->StarLevel) + 1);
+  const CardStarUpgradeConfig* lastStep = CardStarUpgradeConfig::_()->GetItem(card->config->CardId, nextBig - 1);
+  EXPECT_EQ(tab->txtLv->GetText(), std::to_string(card->Level) + "/" + std::to_string(lastStep->Limitlevel));
 }
 
 TEST_F(CardTabs, TheRevealTakesOneTapForEachThingAndClosesOnTheLast) {
