@@ -68,6 +68,16 @@ for row, attribute in ipairs({"hp_max", "atk", "res_physic", "res_magic"}) do
     assert(not game.overlap(game.bounds(name), shown), expected .. " runs into its " .. part)
   end
 end
+-- The coins against the training's cost are named as such on their own row, apart from the experience above them.
+local pill = game.bounds(game.find("ExppoolPanel/coin"))
+local row = game.find("ExppoolPanel/coin"):GetTransform():Parent()
+local named
+for index = 0, row:ChildCount() - 1 do
+  local part = row:Child(index):GetGameObject()
+  local at = game.bounds(part)
+  if part:GetComponent("Text") and at[3] <= pill[1] + 1 and at[2] < pill[4] and at[4] > pill[2] then named = game.text(part) end
+end
+assert(named == vorda.ExtentionNorra.ToI18n("_txt_exppool_cost"), "the coins are named " .. tostring(named))
 assert(fill("levelbg/processcur") == 0 and fill("levelbg/processend") == 0)
 assert(not game.find("ExppoolPanel/levelup"), "no level to rise")
 assert(game.text("ExppoolPanel/left/trainpoints") == player:GetItemCount(14) .. "/" .. player._LimitData.MaxExpPool)
