@@ -91,6 +91,24 @@ void RecordBest(Game::PlayerWrap& player) {
   if (grade) best.HighestRank = grade->id;
 }
 
+/// Her place among the others by score, from 1, once she has fought; 0 before.
+int32_t PlaceOf(const Game::PlayerWrap& player) {
+  if (player.Statistics.TotalPvp <= 0) return 0;
+  const int score = ScoreOf(player);
+  return static_cast<int32_t>(
+             std::ranges::count_if(kLadder, [&](const Ranked& other) { return other.score >= score; })) +
+         1;
+}
+
+/// Tells her place, and keeps the best that she has reached for her profile.
+void TellPlace(Context& context) {
+  Game::PlayerWrap& player = context.Player();
+  const int32_t place = PlaceOf(player);
+  Game::PlayerStatisticsData& best = player.Statistics;
+  if (place >= 1 && (best.HighestTop < 1 || place < best.HighestTop)) best.HighestTop = place;
+  context.Push<&IClientCmds::TopRankNtf>(place);
+}
+
 const Game::LineupData* ArenaTeam(const Game::PlayerWrap& player) {
   const auto team = std::ranges::find(player.Lineup, kArenaTeam, &Game::LineupData::LineupID);
   return team == player.Lineup.end() ? nullptr : &*team;
@@ -214,6 +232,7 @@ void End(Context& context, const Game::PvPEndReq& report) {
   }
   ++player.Statistics.TotalPvp;
   RecordBest(player);
+  TellPlace(context);
   context.Push<&IClientCmds::StatisticsDataNtf>(player.Statistics);
   context.Push<&IClientCmds::PvPBattleResultNtf>(result);
 }
@@ -234,7 +253,7 @@ Game::PvPPlayerDataWrap RankedEntry(const Game::PlayerWrap& player, int64_t uid,
   return entry;
 }
 
-/// The ladder of the other players, with the player among them where her score puts her.
+/// The ladder of the other players, with the player among them where her score puts her once she has fought.
 void TopRank(Context& context) {
   const Game::PlayerWrap& player = context.Player();
   Game::TopListWrap list;
@@ -247,10 +266,11 @@ void TopRank(Context& context) {
     SetItemCount(rival, GOODS_ID_SCORE, ranked.score);
     list.List.push_back(RankedEntry(rival, rival.UID, &rival.Lineup.front()));
   }
-  Game::PvPPlayerDataWrap self = RankedEntry(player, player.UID, ArenaTeam(player));
-  const auto below = std::ranges::find_if(list.List, [&](const auto& entry) { return entry.Score < self.Score; });
-  list.SelfRank = static_cast<int32_t>(below - list.List.begin()) + 1;
-  list.List.insert(below, std::move(self));
+  list.SelfRank = PlaceOf(player);
+  if (list.SelfRank >= 1) {
+    const auto at = list.List.begin() + (list.SelfRank - 1);
+    list.List.insert(at, RankedEntry(player, player.UID, ArenaTeam(player)));
+  }
   context.Push<&IClientCmds::TopRankListNtf>(list);
 }
 
@@ -294,9 +314,10 @@ void Beat(Context& context) {
   if (Season() != context.account.arenaSeason) TellSeason(context);
 }
 
-/// A login tells the season, and gives back the tickets that came while the player was away.
+/// A login tells the season and her place, and gives back the tickets that came while the player was away.
 void LogIn(Context& context) {
   TellSeason(context);
+  TellPlace(context);
   RestoreTickets(context);
 }
 
@@ -310,6 +331,7 @@ void Prepare(Account& account) {
   player.Statistics.TotalPvp =
       static_cast<int32_t>(std::ranges::count_if(kVeteranMarks, [](int16_t mark) { return mark != 0; }));
   RecordBest(player);
+  player.Statistics.HighestTop = PlaceOf(player);
   player.PvPRankReward = 1;
 }
 

@@ -162,6 +162,37 @@ TEST_F(StandInArena, RanksThePlayerAmongTheOthersByScoreAndToldTheSeasonAtLogin)
   EXPECT_GT(season, 0);
 }
 
+// Her profile shows the place that the rankings give her, as told at login and after each fight, and the best she had.
+TEST_F(StandInArena, ThePlayerIsToldHerPlaceFromHerFirstFightOnAndItsBestIsKept) {
+  const auto told = [&] { return std::get<0>(Pushed<int32_t>(ClientCmdsCodes::TOP_RANK_NTF)); };
+  const auto listed = [&] {
+    Handle(ServerCSCmdsCodes::GET_TOPRANK);
+    return std::get<0>(Pushed<Game::TopListWrap>(ClientCmdsCodes::TOPRANK_LIST_NTF)).SelfRank;
+  };
+  EXPECT_EQ(told(), 6) << "the veteran's 985 comes after five of the others";
+  EXPECT_EQ(listed(), 6);
+
+  // A player who has never fought has no place; a first win of 30 gives her the last.
+  Game::PlayerWrap& player = context.Player();
+  player.Statistics = {};
+  SetItemCount(player, GOODS_ID_SCORE, 0);
+  ComeBack();
+  EXPECT_EQ(told(), 0);
+  EXPECT_EQ(listed(), 0);
+  Fight(true);
+  EXPECT_EQ(told(), 8);
+  EXPECT_EQ(std::get<0>(Pushed<Game::PlayerStatisticsData>(ClientCmdsCodes::STATISTICS_DATA_NTF)).HighestTop, 8);
+  EXPECT_EQ(listed(), 8);
+
+  // A loss that drops her keeps the best place that she had.
+  SetItemCount(player, GOODS_ID_SCORE, 1215);
+  Fight(true);
+  EXPECT_EQ(told(), 4) << "1245 passes 1240";
+  Fight(false);
+  EXPECT_EQ(told(), 5);
+  EXPECT_EQ(player.Statistics.HighestTop, 4);
+}
+
 TEST_F(StandInArena, ANewSeasonStartsTheSeriesAfreshAtTheNextHeartbeatAndKeepsTheScore) {
   Fight(true);
   Beat();

@@ -230,6 +230,7 @@ local rankings = game.wait_panel("PVPRankPanel")
 game.advance(1)
 local place = tonumber(game.text("PVPRankPanel/selfrank"))
 assert(place and place >= 1, game.text("PVPRankPanel/selfrank"))
+assert(store.pvpRank == place, "the place that she was told: " .. store.pvpRank)
 local mine = rankings.gridRankItems:GetItemList()[place]
 assert(game.text(mine.txtname:GetGameObject()) == store:PlayerName())
 assert(game.text(mine.rank:GetGameObject()) == string.format("%02d", place))
@@ -339,3 +340,14 @@ game.tap("PVPPanel/btnBack")
 game.wait(function() return not ui:GetPanel("PVPPanel") end, "the arena to close")
 -- The arena that a fight returned to leads back to the chapter map, which is not under it.
 game.wait_panel("BattleMapPanel")
+
+-- Her profile shows the place that the rankings give her, and the best that she has had.
+game.go_home()
+game.tap("HonJinPanel/animatorEvent/TL/player/btnPlayer")
+game.wait_panel("RecordPanel")
+game.advance(0.5)
+local function ranked(number) return (T("rank_tips"):gsub("{0}", number)) end
+assert(store.pvpRank >= 1 and store.Statistics.HighestTop >= 1 and store.Statistics.HighestTop <= store.pvpRank)
+assert(game.text("RecordPanel/txtCurRank") == ranked(store.pvpRank), game.text("RecordPanel/txtCurRank"))
+assert(game.text("RecordPanel/txtBestRank") == ranked(store.Statistics.HighestTop), game.text("RecordPanel/txtBestRank"))
+game.shot("arena_profile")
