@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "design/framework/table/csv_loader.h"
 #include "design/framework/table/table_store.h"
 #include "design/game_design.h"
+#include "design/growth/warrior_road_configs.h"
 #include "design/shop/lottery_configs.h"
 #include "engine/io/file.h"
 #include "engine/object/enum_names.h"
@@ -278,6 +280,65 @@ TEST(SampleTablesClasses, EachGachaPoolsRatesAddUpAsItsRatesScreenShowsThem) {
     }
     for (const auto& [rarity, left] : byRarity) {
       EXPECT_NEAR(left, 0, 1e-3) << "the " << rarity << " cards of pool " << pool->LotteryType << " against its chance";
+    }
+  }
+}
+
+/// What each attribute of a growth level adds to the level before it, in percent; none below the first level or
+/// above the last.
+std::map<int, double> GrowthStep(int level) {
+  std::map<int, double> step;
+  const auto add = [&](int at, double sign) {
+    const WarriorRoadGrowthConfig* row = WarriorRoadGrowthConfig::_()->GetData(at);
+    for (std::size_t i = 0; row && i < row->Attributes.size() && i < row->Values.size(); ++i)
+      step[row->Attributes[i]] += sign * row->Values[i].ToDouble() * 100;
+  };
+  if (!WarriorRoadGrowthConfig::_()->GetData(level)) return step;
+  add(level, 1);
+  add(level - 1, -1);
+  std::erase_if(step, [](const auto& entry) { return std::abs(entry.second) < 1e-6; });
+  return step;
+}
+
+// Each node that she studies takes her a growth level higher, and a node that tells of attributes must tell what that
+// level adds, at each level at which it can be studied: after its parents, before the nodes that follow it.
+TEST(SampleTablesClasses, AGrowthNodeGivesTheAttributesThatItTellsOf) {
+  test::StartBundles();
+  GameDesign::Init();
+  std::set<int> heroes;
+  for (const WarriorRoadConfig* node : WarriorRoadConfig::_()->Rows()) heroes.insert(node->heroId);
+  for (const int hero : heroes) {
+    const std::vector<WarriorRoadConfig*> tree = WarriorRoadConfig::_()->GetItems(hero);
+    const auto parentOf = [&](const WarriorRoadConfig* node) {
+      return WarriorRoadConfig::_()->GetItems(hero, node->parentID);
+    };
+    const std::function<int(int)> followers = [&](int grid) {
+      int count = 0;
+      for (const WarriorRoadConfig* node : tree) count += node->parentID == grid ? 1 + followers(node->gridID) : 0;
+      return count;
+    };
+    for (const WarriorRoadConfig* node : tree) {
+      if (node->awardType != Game::WarriorRoadAwardType::WarriorRoadAwardType_Prop) continue;
+      std::map<int, double> told;
+      for (const std::string& entry : node->awardParam) {
+        int attribute = 0;
+        Fix64 value;
+        WarriorRoadConfig::ParseAwardParam(entry, attribute, value);
+        told[attribute] += value.ToDouble() * 100;
+      }
+      int first = 1;
+      for (const WarriorRoadConfig* above = parentOf(node); above; above = parentOf(above)) ++first;
+      const int last = static_cast<int>(tree.size()) - followers(node->gridID);
+      for (int level = first; level <= last; ++level) {
+        const std::map<int, double> given = GrowthStep(level);
+        EXPECT_EQ(given.size(), told.size())
+            << "heroine " << hero << ", node " << node->gridID << " at level " << level;
+        for (const auto& [attribute, percent] : told) {
+          EXPECT_NEAR(given.contains(attribute) ? given.at(attribute) : 0, percent, 1e-6)
+              << "heroine " << hero << ", node " << node->gridID << " at level " << level << ", attribute "
+              << attribute;
+        }
+      }
     }
   }
 }

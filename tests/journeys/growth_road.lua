@@ -89,11 +89,20 @@ for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
 end
 game.resize(1334, 750)
 
+-- What her first node tells that it gives is what the overview's next level adds.
+assert(game.text("GrowTreeTipsPanel/Text"):find("Health +2%", 1, true), game.text("GrowTreeTipsPanel/Text"))
+game.tap("GrowRoadTree/btnOverView")
+game.wait_for("GrowRoadTree/Detail")
+assert(game.text("GrowRoadTree/txtHPNext") == "+ 2.00%", game.text("GrowRoadTree/txtHPNext"))
+assert(game.text("GrowRoadTree/txtAtkNext") == "+ 0.00%", game.text("GrowRoadTree/txtAtkNext"))
+game.tap("GrowRoadTree/Detail")
+game.wait_gone("GrowRoadTree/Detail")
+
 -- Studying it turns its cell white, moves the selection on to the chain, and floats what she gained.
 game.tap("GrowTreeTipsPanel/btnStudy")
 game.wait(function() return studied(AKARI, 1) end, "the first node studied")
-local gains = floating_tips(2)
-assert(gains["Health +1%"] and gains["Attack +1%"], "her gains float up")
+local gains = floating_tips(1)
+assert(gains["Health +2%"], "her gains float up, as the node told")
 assert(tree:SelectedNode().gridID == 101, "the chain is next")
 shots("growth_tree_studied")
 
@@ -163,7 +172,8 @@ assert(not studied(AKARI, VOICE), "nothing was studied")
 game.tap("GrowRoadTree/btnOverView")
 game.wait_for("GrowRoadTree/Detail")
 assert(game.text("GrowRoadTree/progressTxt") == "7/11", game.text("GrowRoadTree/progressTxt"))
-assert(game.text("GrowRoadTree/txtHPAdd") == "+ 7.00%", game.text("GrowRoadTree/txtHPAdd"))
+assert(game.text("GrowRoadTree/txtHPAdd") == "+ 2.00%", game.text("GrowRoadTree/txtHPAdd"))
+assert(game.text("GrowRoadTree/txtAtkAdd") == "+ 6.00%", game.text("GrowRoadTree/txtAtkAdd"))
 shots("growth_tree_overview")
 game.tap("GrowRoadTree/Detail")
 game.wait_gone("GrowRoadTree/Detail")

@@ -204,7 +204,8 @@ TEST_F(HeroTree, TheOverviewShowsProgressAndTheNextLevel) {
   EXPECT_EQ(tree->progressTxt->GetText(), "2/11");
   EXPECT_FLOAT_EQ(tree->progressBar->FillAmount(), 2.0f / 11);
   EXPECT_EQ(tree->txtHPAdd->GetText(), "+ 2.00%");
-  EXPECT_EQ(tree->txtHPNext->GetText(), "+ 1.00%");
+  EXPECT_EQ(tree->txtHPNext->GetText(), "+ 0.00%");
+  EXPECT_EQ(tree->txtAtkNext->GetText(), "+ 1.00%");
 
   std::vector<int> all;
   for (const WarriorRoadConfig* node : WarriorRoadConfig::_()->GetItems(kAkari)) all.push_back(node->gridID);

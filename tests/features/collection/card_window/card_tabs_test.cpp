@@ -7,6 +7,7 @@
 #include "design/cards/skill_config.h"
 #include "design/cards/star_levels.h"
 #include "design/global_design_config.h"
+#include "design/growth/warrior_road_configs.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/collection/card_window/card_break_out.h"
@@ -240,7 +241,10 @@ TEST_F(CardTabs, TheGrowthBonusesAreHersAloneAndNoneWhereHerLevelHasNone) {
   const Handle<HeroAttributesDisplayPanel> tab = window->PropertyPanel->HeroAttributesDisplay();
   Game::HeroData* record = GrowRoadMgr::Instance()->GetHeroData(card->config->HeroId);
   ASSERT_TRUE(record);
-  // Four studied nodes give her the physical and magic defence of that level's row.
+  // Four studied nodes give her the physical and magic defence of that level's row, which lists them here.
+  WarriorRoadGrowthConfig& four = *WarriorRoadGrowthConfig::_()->GetData(4);
+  four.Attributes.insert(four.Attributes.end(), {104, 105});
+  four.Values.insert(four.Values.end(), {Fix64::FromDouble(0.03), Fix64::FromDouble(0.01)});
   record->WarriorRoad = {1, 2, 3, 4};
   tab->Fresh();
   EXPECT_EQ(tab->progressTxt->GetText().substr(0, 2), "4/");
@@ -249,7 +253,7 @@ TEST_F(CardTabs, TheGrowthBonusesAreHersAloneAndNoneWhereHerLevelHasNone) {
   // The row of one studied node has neither: they show none, not what four nodes gave.
   record->WarriorRoad = {1};
   tab->Fresh();
-  EXPECT_EQ(tab->txtHPAdd->GetText(), "+ 1.00%");
+  EXPECT_EQ(tab->txtHPAdd->GetText(), "+ 2.00%");
   EXPECT_EQ(tab->txtPhyDefAdd->GetText(), "+ 0.00%");
   EXPECT_EQ(tab->txtMagDefAdd->GetText(), "+ 0.00%");
   EXPECT_EQ(tab->txtDmgIncrease->GetText(), "+ 0.00%");
