@@ -154,7 +154,10 @@ game.wait_gone("CgPanel/imgCg")
 game.tap("GrowRoadTree/Content/" .. TALENT)
 game.advance(0.2)
 assert(not shown("GrowTreeTipsPanel/btnStudy"), "no study while a condition is unmet")
-assert(game.text("GrowTreeTipsPanel/locked1"):find("Share a meal with her %(2/3%)"), game.text("GrowTreeTipsPanel/locked1"))
+local conditions = game.text("GrowTreeTipsPanel/locked1")
+assert(conditions:find("Share a meal with her %(2/3%)") and not conditions:find("<color=#%x+>Share"), conditions)
+-- What she has already done reads as done: her favor, and the nodes that she has studied.
+assert(conditions:find("<color=#%x+>Favor level 0</color>") and conditions:find("<color=#%x+>Nodes studied"), conditions)
 shots("growth_tree_conditions")
 
 -- A node whose costs are short still offers its study, in red, and the server refuses it.
