@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "assets/content_gaps.h"
@@ -341,6 +342,22 @@ TEST(SampleTablesClasses, AGrowthNodeGivesTheAttributesThatItTellsOf) {
       }
     }
   }
+}
+
+// The corner of a gacha card shows her kind, which every sample card shares; drawn as a weapon, it read as the class of
+// every heroine alike. No kind is drawn with the sign of a part in battle, which are weapons and the like.
+TEST(SampleArt, ACardsKindIsDrawnApartFromTheSignsOfAPartInBattle) {
+  const fs::path marks = fs::path(TABLES_FOLDER).parent_path() / "art/UIMain/Common/card_marks.svg";
+  const std::string sheet = engine::File::ReadAllText(marks.string());
+  const std::regex mark(R"re(<svg id="(cardRarityType\d|icon_battlefunction_\d+)"[^>]*>.*?class="sign" d="([^"]+)")re");
+  std::map<std::string, std::string> kinds;
+  std::map<std::string, std::string> parts;
+  for (auto found = std::sregex_iterator(sheet.begin(), sheet.end(), mark); found != std::sregex_iterator(); ++found) {
+    ((*found)[1].str().starts_with("cardRarityType") ? kinds : parts)[(*found)[2].str()] = (*found)[1].str();
+  }
+  ASSERT_EQ(kinds.size(), 3u) << "three kinds, each of its own sign";
+  ASSERT_FALSE(parts.empty());
+  for (const auto& [sign, kind] : kinds) EXPECT_FALSE(parts.contains(sign)) << kind << " is drawn as " << parts[sign];
 }
 
 }  // namespace

@@ -211,9 +211,9 @@ for index = 0, content:ChildCount() - 1 do
   local badge = copy:Find("Image")
   if copy:GetGameObject():IsActiveSelf() and badge and badge:GetGameObject():IsActiveSelf() then
     table.insert(featured, copy:Find("txtPercent"):GetGameObject():GetComponent("Text"):GetText())
-    -- The mark leaves her class in the card's corner in sight.
-    local class = copy:Find("card"):Child(0):Find("imgRarityType")
-    assert(not game.overlap(game.bounds(badge:GetGameObject()), game.bounds(class:GetGameObject())), "the raise covers her class")
+    -- The mark leaves her kind in the card's corner in sight.
+    local kind = copy:Find("card"):Child(0):Find("imgRarityType")
+    assert(not game.overlap(game.bounds(badge:GetGameObject()), game.bounds(kind:GetGameObject())), "the raise covers her kind")
   end
 end
 assert(#featured == 1 and featured[1] == "4.5%", table.concat(featured, " "))
