@@ -250,6 +250,22 @@ TEST(SampleTablesClasses, EveryCardHasAStarRowForEachStepItCanStandOn) {
   }
 }
 
+// A step asks for a level that the card can reach where she stands, and the cap of a step is never below the one
+// before it, so that the star-up tab's caps only rise.
+TEST(SampleTablesClasses, EachStarStepAsksForALevelWithinItsCap) {
+  test::StartBundles();
+  GameDesign::Init();
+  for (const CardConfig* card : CardConfig::_()->Rows()) {
+    for (int step = 0; step < card->starMax; ++step) {
+      const CardStarUpgradeConfig* row = CardStarUpgradeConfig::_()->GetItem(card->CardId, step);
+      const CardStarUpgradeConfig* next = CardStarUpgradeConfig::_()->GetItem(card->CardId, step + 1);
+      if (!row || !next) continue;
+      EXPECT_LE(row->Limitlevel, row->levelMax) << "card " << card->CardId << " at step " << step;
+      EXPECT_LE(row->levelMax, next->levelMax) << "card " << card->CardId << " at step " << step;
+    }
+  }
+}
+
 /// A featured card's raise in a pool, in percent, as the gacha's script gives it to the rates screen, which shows it to
 /// the hundredth.
 float Raise(int pageID, int cardID) {
