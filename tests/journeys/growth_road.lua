@@ -50,9 +50,12 @@ game.tap("HonJinPanel/btnGrowRoad")
 game.wait_panel("GrowRoadPanel")
 assert(list_cell(AKARI).imgRed:GetGameObject():IsActiveSelf(), "Akari has new nodes")
 assert(road:HeroGrowroadRed(YUNA), "so has Yuna")
--- Each heroine's picture fills her cell's frame, with no strips of the backdrop beside it.
+-- Each heroine's picture fills her cell's frame, with no strips of the backdrop beside it, and her favor level is hers.
 for _, cell in ipairs(ui:GetPanel("GrowRoadPanel").gridHero:GetItemList()) do
   if cell:HasData() then
+    local heroine = vorda.PlayerResources.Instance():GetHero(cell:Data()._HC.HeroID)
+    assert(game.text(cell.favorLevel:GetGameObject()) == tostring(heroine.FavorLevel),
+      cell:Data()._HC.HeroID .. "'s favor reads " .. game.text(cell.favorLevel:GetGameObject()))
     local picture = cell.imgHero
     local frame, shown = picture:GetRectTransform():GetRect(), picture:ShownArea()
     assert(shown.width >= frame.width - 1e-3 and shown.height >= frame.height - 1e-3,
