@@ -3,38 +3,11 @@
 # The include folder of the sources that the build writes (see vorda_pushes).
 set(VORDA_GENERATED ${PROJECT_BINARY_DIR}/generated)
 
-# Precompiles buildtools/cmake/<header> as pch/<name>.pch, with any further arguments as flags.
-#
-# A precompiled header holds the path of its checkout, which would keep checkouts from sharing compiled files. So the
-# cache is given the checksum of its preprocessed text instead.
-function(vorda_precompile name header)
-  set(source ${PROJECT_SOURCE_DIR}/buildtools/cmake/${header})
-  set(pch ${PROJECT_BINARY_DIR}/pch/${name}.pch)
-  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
-  set(compile ${CMAKE_CXX_COMPILER} ${flags} ${VORDA_LANGUAGE_FLAGS} ${ARGN} -x c++-header ${source})
-  add_custom_command(
-    OUTPUT ${pch} ${pch}.sum
-    COMMAND ${compile} -fpch-instantiate-templates -MD -MF ${pch}.d -o ${pch}
-    COMMAND ${compile} -E -P | md5sum > ${pch}.sum
-    DEPENDS ${source}
-    DEPFILE ${pch}.d
-    COMMENT "Precompiling ${name}")
-  add_custom_target(pch_${name} DEPENDS ${pch})
-  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/pch)
-endfunction()
-
+include(${CMAKE_CURRENT_LIST_DIR}/precompile.cmake)
 vorda_precompile(engine standard_headers.h)
 vorda_precompile(game standard_headers.h ${VORDA_HOTFIX_FLAGS})
 vorda_precompile(tables standard_headers.h -O0)
 vorda_precompile(tests test_headers.h -O0 ${GMOCK_CFLAGS_OTHER})
-
-function(vorda_use_pch target name)
-  set(pch ${PROJECT_BINARY_DIR}/pch/${name}.pch)
-  get_target_property(sources ${target} SOURCES)
-  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${pch})
-  target_compile_options(${target} PRIVATE "SHELL:-include-pch ${pch}")
-  add_dependencies(${target} pch_${name})
-endfunction()
 
 # An object library of the sources listed after `pch`, which is engine, game or tests.
 function(vorda_objects target pch)
