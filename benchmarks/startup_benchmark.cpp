@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -7,13 +8,18 @@
 #include "core/deployment/login_info.h"
 #include "core/deployment/platform_settings.h"
 #include "core/deployment/session_settings.h"
+#include "design/game_design.h"
 #include "devserver/dev_server.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/io/pending_io.h"
 #include "engine/io/preferences.h"
 #include "engine/object/global.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas/image.h"
 #include "startup/login/login_panel.h"
 #include "startup/notice/notice_panel.h"
 #include "startup/opening/op_video_panel.h"
@@ -26,6 +32,24 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 30;
 constexpr int kFrameLimit = 3000;
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// Where the wall-clock time of a start went, in seconds from the launch.
+struct StartParts {
+  /// The splash scene gave way to the start-up scene.
+  double splashEnd = -1;
+  /// The login panel read its first table, and its last; the frames between, and what they take at the target frame
+  /// rate, since it reads one table a frame.
+  double tablesBegin = -1, tablesEnd = -1;
+  int tableFrames = 0;
+  double tablesPaced = 0;
+  /// The sign-in could be touched.
+  double usable = -1;
+  /// Of all that time, the game's own work: the window's opening, the launch and every frame, not the waits between.
+  double code = 0;
+};
 
 /// The client and the stand-in as ./run starts them, with the update on, on one profile.
 class Start {
@@ -58,6 +82,32 @@ class Start {
     engine::ResetGlobals();
   }
 
+  /// Opens the window and launches, then runs frames as the window does, on the wall clock and at the target frame
+  /// rate, until the sign-in can be touched, and notes where the time went. The stand-in, a process of its own under
+  /// ./run, answers while the game waits for its next frame.
+  bool UntilUsableOnTheWallClock(StartParts& parts) {
+    const Clock::time_point launched = Clock::now();
+    if (!engine::Window::Open({.title = "Vorda"})) return false;
+    LaunchGame();
+    Clock::time_point lastFrame = Clock::now();
+    parts.code = Seconds(lastFrame - launched).count();
+    const auto since = [&](Clock::time_point when) { return Seconds(when - launched).count(); };
+    for (int frame = 0; frame < kFrameLimit; ++frame) {
+      const double slot = 1.0 / engine::Screen::TargetFrameRate();
+      const Clock::time_point due = lastFrame + std::chrono::duration_cast<Clock::duration>(Seconds(slot));
+      while (Clock::now() < due) server->Poll(std::chrono::milliseconds(1));
+      const Clock::time_point now = Clock::now();
+      engine::Frame::Step(Seconds(now - std::exchange(lastFrame, now)).count());
+      parts.code += Seconds(Clock::now() - now).count();
+      NoteParts(parts, since(now), slot);
+      if (IsUsable()) {
+        parts.usable = since(Clock::now());
+        return true;
+      }
+    }
+    return false;
+  }
+
   /// Runs frames, with the clock held while I/O is in flight, until the sign-in can be touched. What a first start
   /// asks of the player is answered at once.
   bool UntilUsable(bool answersFirstStart) {
@@ -83,6 +133,16 @@ class Start {
     if (!ui) return;
     if (const Handle<OPVideoPanel> movie = ui->GetPanel<OPVideoPanel>()) movie->OnBtnSkipClick();
     if (const Handle<NoticePanel> notice = ui->GetPanel<NoticePanel>()) notice->onClose();
+  }
+
+  static void NoteParts(StartParts& parts, double at, double slot) {
+    if (parts.splashEnd < 0 && !engine::Scenes::Find("Splash")) parts.splashEnd = at;
+    if (parts.tablesBegin < 0 && GameDesign::IsLoaded()) parts.tablesBegin = at;
+    if (parts.tablesBegin < 0 || parts.tablesEnd >= 0) return;
+    ++parts.tableFrames;
+    parts.tablesPaced += slot;
+    const Handle<LoginPanel> login = CBGameUIManager::Instance()->GetPanel<LoginPanel>();
+    if (login && login->imgBar->FillAmount() >= 1) parts.tablesEnd = at;
   }
 
   static bool IsUsable() {
@@ -119,6 +179,34 @@ void StartToLoginPanel(benchmark::State& state) {
   engine::Directory::Delete(folder);
 }
 BENCHMARK(StartToLoginPanel)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// The same start as a player waits for it: frames paced on the wall clock as the window paces them and drawn into a
+/// window, a virtual one where there is no display. The counters part what the start's own pacing takes, the splash's
+/// fades and the tables read one a frame, from the code's own time in its frames.
+void StartToLoginPanelOnTheWallClock(benchmark::State& state) {
+  std::string folder = std::filesystem::temp_directory_path() / "vorda-bench-XXXXXX";
+  if (!mkdtemp(folder.data())) return state.SkipWithError("no temporary folder");
+  {
+    Start first(folder);
+    first.Launch();
+    if (!first.UntilUsable(true)) return state.SkipWithError("the first start never reached the login");
+  }
+  for (auto _ : state) {
+    Start start(folder);
+    StartParts parts;
+    if (!start.UntilUsableOnTheWallClock(parts)) return state.SkipWithError("the login never became usable");
+    state.counters["wall_s"] = parts.usable;
+    state.counters["splash_s"] = parts.splashEnd;
+    state.counters["tables_s"] = parts.tablesEnd - parts.tablesBegin;
+    state.counters["table_frames"] = parts.tableFrames;
+    state.counters["tables_paced_s"] = parts.tablesPaced;
+    // The splash's time is its fades', whatever its frames cost; the rest is the code's.
+    state.counters["added_s"] = parts.usable - parts.splashEnd - parts.tablesPaced;
+    state.counters["code_s"] = parts.code;
+  }
+  engine::Directory::Delete(folder);
+}
+BENCHMARK(StartToLoginPanelOnTheWallClock)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorda

@@ -1,5 +1,6 @@
 // The figures the game is held to, each with the benchmark run that measures it. Every aim is a most: a time, a count
-// or a ratio that the measured value may reach but not pass.
+// or a ratio that the measured value may reach but not pass; a part shown beside a figure, to say what makes it up, has
+// none.
 #include "support/figures.h"
 
 #include <fmt/format.h>
@@ -50,6 +51,11 @@ Figure Count(std::string_view what, std::string_view run, std::string_view count
   return {what, Measure::Counter, {run}, most, unit, counter};
 }
 
+/// A counter shown for what it tells of a figure beside it, held to no aim of its own.
+Figure Shown(std::string_view what, std::string_view run, std::string_view counter, std::string_view unit = "") {
+  return Count(what, run, counter, std::nan(""), unit);
+}
+
 /// The place-th slowest of a list, which the run measured as the counter `place<N>_ms` and named in its label.
 Figure Slowest(std::string_view what, std::string_view run, int place, double milliseconds) {
   static constexpr std::string_view kCounters[] = {"place1_ms", "place2_ms", "place3_ms", "place4_ms", "place5_ms"};
@@ -65,6 +71,7 @@ Figure Growth(std::string_view what, std::string_view smaller, std::string_view 
 }
 
 constexpr std::string_view kTour = "TourOfTheModes/iterations:1";
+constexpr std::string_view kStartAsWaited = "StartToLoginPanelOnTheWallClock/iterations:1";
 
 const std::vector<Figure>& Figures() {
   static const std::vector<Figure> figures = {
@@ -92,6 +99,13 @@ const std::vector<Figure>& Figures() {
       Time("The login fill of 2,000 cards", "LoginFill/2000", 50),
       Growth("Login fill, 2,000 to 8,000 cards: growth per card", "LoginFill/2000", "LoginFill/8000"),
       Time("Process start to a usable login panel", "StartToLoginPanel/iterations:5", 500),
+      Shown("The same on the wall clock, in a window: what a player waits", kStartAsWaited, "wall_s", "s"),
+      Shown("  of it, the splash's fades, until the start-up scene", kStartAsWaited, "splash_s", "s"),
+      Shown("  of it, the login's tables", kStartAsWaited, "tables_s", "s"),
+      Shown("  the frames of the tables, one a frame", kStartAsWaited, "table_frames"),
+      Shown("  what those frames take at the target frame rate", kStartAsWaited, "tables_paced_s", "s"),
+      Shown("  what the code adds to the splash and the tables' frames", kStartAsWaited, "added_s", "s"),
+      Shown("  the game's own work in all of it, mostly within the frames' pace", kStartAsWaited, "code_s", "s"),
       Time("3 heroines against 10 monsters, a second of battle (engine)",
            "FightThreeHeroinesAgainstTenMonsters/iterations:20", 10),
       Time("3 heroines against 10 monsters, a second of battle (actors)",
@@ -174,7 +188,8 @@ void FigureReporter::PrintFigures(std::ostream& out) const {
     std::vector<const Run*> found;
     for (const std::string_view name : figure.runs) found.push_back(find(name));
     if (std::ranges::none_of(found, [](const Run* run) { return run; })) continue;
-    const std::string aim = "<= " + WithUnit(figure.aim, figure.unit);
+    const bool held = !std::isnan(figure.aim);
+    const std::string aim = held ? "<= " + WithUnit(figure.aim, figure.unit) : "-";
     std::string outcome;
     if (std::ranges::find(found, nullptr) != found.end()) {
       outcome = "not all of its benchmarks ran";
@@ -184,7 +199,9 @@ void FigureReporter::PrintFigures(std::ostream& out) const {
     } else {
       const double value = Reading(figure, found);
       outcome = fmt::format("{:<12}{}", std::isnan(value) ? "none" : WithUnit(value, figure.unit),
-                            value <= figure.aim ? "met" : "MISSED");
+                            !held                 ? ""
+                            : value <= figure.aim ? "met"
+                                                  : "MISSED");
     }
     lines.push_back(
         fmt::format("{:<80}{:<12}{}", found[0] ? Named(figure, *found[0]) : std::string(figure.what), aim, outcome));
