@@ -1,5 +1,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "features/spa/spa_mgr.h"
+#include "home/chibi/sd_agent.h"
 #include "story/actions/talk_action.h"
 #include "story/story_fixture.h"
 
@@ -166,6 +168,17 @@ TEST_F(StoryRunner, AFigureTakesTheDepthOfItsHeightAboveTheScenesBaseLine) {
   process->RefreshSDPlayerPosZ(figure);
   EXPECT_EQ(figure->GetTransform()->Position(), Vector3(3, 1.5f, 3.5f));
   process->RefreshSDPlayerPosZ(nullptr);
+}
+
+// The dojo's go the same way, which its journey plays out.
+TEST_F(StoryRunner, AStorysOwnSceneTakesTheSpasHeroinesAway) {
+  const Handle<CProcess> process = Play(Talk("", "line"));
+  const Handle<SDAgent> bather = GameObject::Create("1201")->AddComponent<SDAgent>();
+  SpaMgr::Instance()->dicSlotSDAgent[1201] = bather;
+  process->PushHonjinGameObject("lantern_road");
+  test::StepFrames();
+  EXPECT_FALSE(bather);
+  process->PopHonjinGameObject();
 }
 
 }  // namespace
