@@ -12,6 +12,7 @@
 #include "core/text/text.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
+#include "design/cards/skill_config.h"
 #include "design/framework/locale/i18n.h"
 #include "design/framework/table/csv_loader.h"
 #include "design/framework/table/table_store.h"
@@ -246,6 +247,22 @@ TEST(SampleTablesClasses, EveryCardHasAStarRowForEachStepItCanStandOn) {
     for (int step = 0; step <= card->starMax; ++step) {
       EXPECT_NE(CardStarUpgradeConfig::_()->GetItem(card->CardId, step), nullptr)
           << "card " << card->CardId << " at step " << step;
+    }
+  }
+}
+
+// A card's class picks her class's mark and her weapon: the skills that she fights with are of her class, and so is
+// every other card of her heroine.
+TEST(SampleTablesClasses, EachCardsSkillsAndHeroinesCardsAreOfHerClass) {
+  test::StartBundles();
+  GameDesign::Init();
+  std::map<int, CardClass> heroines;
+  for (const CardConfig* card : CardConfig::_()->Rows()) {
+    const CardClass hers = heroines.emplace(card->HeroId, card->Class).first->second;
+    EXPECT_EQ(hers, card->Class) << "card " << card->CardId << " against her heroine's other cards";
+    for (const int id : card->BaseSkillIDs) {
+      const SkillConfig* skill = id != 0 ? SkillConfig::_()->GetData(id) : nullptr;
+      if (skill) EXPECT_EQ(skill->Class, card->Class) << "card " << card->CardId << ", skill " << id;
     }
   }
 }
