@@ -227,6 +227,16 @@ game.wait_gone("CardStarUp/starupPropTip")
 game.advance(0.5)
 game.shot("star_up_taken")
 assert(game.text("CardStarUp/starupNum") ~= "", "the steps toward the next big star")
+-- After the step each big star still tells the cap from the step before it to its own, not the cap reached since.
+local caps = vorda.CardStarUpgradeConfig._()
+for _, cell in ipairs(starUp.srvSkill:GetItemList()) do
+  if cell:HasData() then
+    local star = cell:Data().star
+    local shown = game.text(cell.txtLevelMaxNow:GetGameObject()) .. " > " .. game.text(cell.txtLevelMaxNext:GetGameObject())
+    local wanted = caps:GetItem(stepped.config.CardId, star - 1).levelMax .. " > " .. caps:GetItem(stepped.config.CardId, star).levelMax
+    assert(shown == wanted, "the big star at step " .. star .. " reads " .. shown .. ", not " .. wanted)
+  end
+end
 
 -- A step that completes a big star opens the reveal, which goes on tap by tap and closes on the last.
 local function card_of(id)
