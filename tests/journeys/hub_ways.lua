@@ -1,7 +1,8 @@
 -- Every road of two steps from the hub, and back: each of the hub's ways, then from the screen that it opens each
 -- control that leads on to another screen, then the back key until the hub is back, whose ways must answer taps again.
--- No screen on the way may be stuck. The roads that ended for a new player come first, on another screen size too. A
--- veteran plays, so that every way is open.
+-- No screen on the way may be stuck. The roads that ended come first: two that a new player met, also after a turn on
+-- another screen size, and the jumps of the daily tasks, one of which random play met. A veteran plays, so that every
+-- way is open.
 --   HUB_WAYS=btnTryst,btnJournal build/release/bin/vorda-journey tests/journeys/hub_ways.lua
 -- walks the roads from those of the hub's ways alone.
 local game = require("journey")
@@ -96,6 +97,26 @@ game.resize(2160, 1080)
 game.advance(0.5)
 game.resize()
 tryst_roads()
+
+-- A jump from the daily tasks, which take the hub's place and close as they jump, names the hub as the screen to go
+-- back to: by taps, a heroine's task's jump to her cards, and then each row of the jumps as the tasks' own buttons take
+-- it, every one of which leads back to the hub.
+game.tap("HonJinPanel/btnTask")
+game.wait_panel("DailyTaskPanel")
+game.tap("DailyTaskPanel/tabHero")
+game.tap(game.wait_for("DailyTaskPanel/gridHero/Viewport/Content/btnJump"))
+game.wait_panel("HeroListPanel")
+back_to_hub("the cards that a heroine's task jumped to")
+-- The table's ids are below 100.
+for id = 1, 99 do
+  if vorda.JumpPanelConfig._():GetData(id) then
+    game.tap("HonJinPanel/btnTask")
+    game.wait_panel("DailyTaskPanel")
+    vorda.DailyTaskPanel.Jump(id)
+    settle()
+    back_to_hub("the jump " .. id .. " from the daily tasks")
+  end
+end
 
 -- Every road of two steps.
 

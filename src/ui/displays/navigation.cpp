@@ -17,6 +17,7 @@
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/stage/battle_map_panel.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/hub/hon_jin_manager.h"
 #include "home/screens/hon_jin_journal_panel.h"
 #include "platform/web/web_view.h"
 #include "script/vorda_lua.h"
@@ -97,6 +98,15 @@ bool IsPlainRelativePath(std::string_view path) {
   return true;
 }
 
+/// A jump names the hub as the screen to go back to. Where the screen that jumped had taken the home base's window's
+/// place and has closed, the window comes back first, so that what the jump opens over it, or in its place, leads back
+/// to it rather than to a home base with nothing on it.
+void BringBackHomeWindow() {
+  if (!HonJinManager::_() || CBGameUIManager::Instance()->HaveFullScreenPanel()) return;
+  const Handle<HonJinGod> home = HonJinGod::Instance();
+  if (!home->GetCurrentHonjinWindow()) home->ReOpenHonJinWindow();
+}
+
 }  // namespace
 
 std::string PageAddress(std::string_view url) {
@@ -113,6 +123,7 @@ bool IsKnownPanel(const std::string& name) {
 void GoToPanel(int id) {
   const JumpPanelConfig* row = JumpPanelConfig::_()->GetData(id);
   if (!row) return;
+  BringBackHomeWindow();
   if (row->PanelName == "lua") {
     VordaLua::DoString(row->FuncName);
     return;
