@@ -9,6 +9,7 @@
 #include "net/records/hero_records.h"
 #include "net/records/snapshot_records.h"
 #include "net/records/social_records.h"
+#include "net/records/task_records.h"
 #include "net/records/wanted_records.h"
 
 namespace vorda::devserver {
@@ -88,6 +89,10 @@ struct Account {
   /// player holds as much as she may.
   int64_t staminaAt = 0;
   int64_t staminaFullAt = 0;
+  /// The heroines' tasks as the player was last told them, which are not in the snapshot; and the skill advances made
+  /// on each card, as (card uid, advances), which some of them count.
+  std::vector<Game::HeroTaskData> heroTasks;
+  std::vector<Game::IntPairWrap> skillAdvances;
 };
 
 }  // namespace vorda::devserver

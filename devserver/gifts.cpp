@@ -16,6 +16,7 @@
 #include "design/interface/open_function_config.h"
 #include "design/profile/player_level_config.h"
 #include "design/tasks/daily_configs.h"
+#include "design/tasks/newbie_configs.h"
 #include "devserver/holdings.h"
 #include "net/records/constants.h"
 #include "net/records/profile_records.h"
@@ -195,17 +196,22 @@ std::vector<Game::ItemData> RaisedRewards(const Game::PlayerWrap& player, int da
 namespace {
 
 /// The deed that a daily task of the sample content asks for, known by its name; none for the rest.
-std::optional<DailyDeed> DeedOf(const DailyTaskConfig& task) {
-  static const std::map<std::string, DailyDeed, std::less<>> kDeeds{{"daily_stages", DailyDeed::StageCleared},
-                                                                    {"daily_cook", DailyDeed::DishCooked},
-                                                                    {"daily_shop", DailyDeed::ShopPurchase}};
+std::optional<Deed> DeedOf(const DailyTaskConfig& task) {
+  static const std::map<std::string, Deed, std::less<>> kDeeds{
+      {"daily_stages", Deed::StageCleared}, {"daily_cook", Deed::DishCooked}, {"daily_shop", Deed::ShopPurchase}};
   const auto deed = kDeeds.find(task.name);
   return deed == kDeeds.end() ? std::nullopt : std::optional(deed->second);
 }
 
-}  // namespace
+std::optional<Deed> DeedOf(const NewbieTaskConfig& task) {
+  switch (static_cast<NewbieKind>(task.type)) {
+    case NewbieKind::CallGuests: return Deed::GuestCalled;
+    case NewbieKind::CookDishes: return Deed::DishCooked;
+    default: return std::nullopt;
+  }
+}
 
-void AdvanceDailyTasks(Context& context, DailyDeed deed, int amount) {
+void AdvanceDailyTasks(Context& context, Deed deed, int amount) {
   constexpr auto kActive = static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_Active);
   for (Game::DailyTaskData& task : context.Player().DailyTasks) {
     const DailyTaskConfig* row = DailyTaskConfig::_()->GetData(task.TaskID);
@@ -214,6 +220,26 @@ void AdvanceDailyTasks(Context& context, DailyDeed deed, int amount) {
     if (task.Process == row->Goal()) task.Status = static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_CanFinish);
     context.Push<&IClientCmds::DailyTaskDataNtf>(task);
   }
+}
+
+void AdvanceNewbieTasks(Context& context, Deed deed, int amount) {
+  constexpr auto kAccepted = static_cast<int32_t>(Game::NewbieTaskState::NewbieTaskState_Accepted);
+  for (Game::NewbieTaskData& task : context.Player().NewbieTasks) {
+    const NewbieTaskConfig* row = NewbieTaskConfig::_()->GetData(task.NewbieTaskID);
+    if (!row || task.Status != kAccepted || DeedOf(*row) != deed) continue;
+    task.Process = std::min(task.Process + amount, row->Goal());
+    if (task.Process == row->Goal()) {
+      task.Status = static_cast<int32_t>(Game::NewbieTaskState::NewbieTaskState_CanFinish);
+    }
+    context.Push<&IClientCmds::NewbieTaskDataNtf>(task);
+  }
+}
+
+}  // namespace
+
+void AdvanceTasks(Context& context, Deed deed, int amount) {
+  AdvanceDailyTasks(context, deed, amount);
+  AdvanceNewbieTasks(context, deed, amount);
 }
 
 }  // namespace vorda::devserver

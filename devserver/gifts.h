@@ -69,11 +69,14 @@ bool IsRunning(const OperationConfig& activity);
 /// level and stage.
 std::vector<Game::ItemData> RaisedRewards(const Game::PlayerWrap& player, int dailyTaskID);
 
-/// What the player does that daily tasks count.
-enum class DailyDeed { StageCleared, DishCooked, ShopPurchase };
+/// What the player does that daily and newbie tasks count.
+enum class Deed { StageCleared, DishCooked, ShopPurchase, GuestCalled };
 
-/// Counts `amount` more of the deed towards each daily task under way that asks for it, and tells each new progress; a
-/// task whose goal is reached waits to be claimed.
-void AdvanceDailyTasks(Context& context, DailyDeed deed, int amount);
+/// The kinds of newbie tasks, by the finish type of their rows: of a deed, or of what the player's state shows.
+enum class NewbieKind { ClearStage = 1, CallGuests = 2, CookDishes = 3, ReachLevel = 4, OwnCards = 5 };
+
+/// Counts `amount` more of the deed towards each daily and newbie task under way that asks for it, and tells each new
+/// progress; a task whose goal is reached waits to be claimed.
+void AdvanceTasks(Context& context, Deed deed, int amount);
 
 }  // namespace vorda::devserver

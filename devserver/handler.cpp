@@ -25,4 +25,11 @@ Registration::Registration(Feature feature) { Features().push_back(std::move(fea
 
 const std::vector<Feature>& Registration::All() { return Features(); }
 
+void ServeRoute(const Route& route, Context& context, Packet& body) {
+  route.handle(context, body);
+  for (const Feature& feature : Registration::All()) {
+    if (feature.afterRequest) feature.afterRequest(context);
+  }
+}
+
 }  // namespace vorda::devserver

@@ -102,6 +102,8 @@ struct Feature {
   void (*onStageWon)(Context&, const Game::PvEBattleResult&) = nullptr;
   /// Runs when the player has ended a stage, won or lost, with her report and its result, before the result goes out.
   void (*onStageEnded)(Context&, const Game::StageEndData&, const Game::PvEBattleResult&) = nullptr;
+  /// Runs after each request that its handler took, for what counts the state that the request may have changed.
+  void (*afterRequest)(Context&) = nullptr;
 };
 
 /// Makes a feature part of every server. Each file under features/ defines one, so there is no list to keep.
@@ -111,5 +113,8 @@ class Registration {
 
   static const std::vector<Feature>& All();
 };
+
+/// Runs the route's handler on the body of its request, then each feature's `afterRequest`.
+void ServeRoute(const Route& route, Context& context, Packet& body);
 
 }  // namespace vorda::devserver

@@ -122,6 +122,12 @@ Game::EquipData& AddWeapon(Game::PlayerWrap& player, int weaponID) {
   return player.Equips.back();
 }
 
+void CountSkillAdvance(Account& account, int cardUID) {
+  Game::IntPairWrap* made = FindRecord(account.skillAdvances, &Game::IntPairWrap::Key, cardUID);
+  if (!made) made = &account.skillAdvances.emplace_back(Game::IntPairWrap{.Key = cardUID});
+  ++made->Value;
+}
+
 double DrawPoint(int nth) { return std::fmod(nth * 0.6180339887498949, 1.0); }
 
 }  // namespace vorda::devserver

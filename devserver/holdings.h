@@ -2,6 +2,7 @@
 // A reference that they return is good until its list next grows.
 #pragma once
 
+#include "devserver/account.h"
 #include "net/records/snapshot_records.h"
 
 namespace vorda::devserver {
@@ -19,6 +20,9 @@ void SetItemCount(Game::PlayerWrap& player, int itemID, int count);
 Game::CardData& AddCard(Game::PlayerWrap& player, int cardID, int level = 1, int star = 1);
 /// With the fewest gem slots of its star level, and its random base property rolled from its row's attributes.
 Game::EquipData& AddWeapon(Game::PlayerWrap& player, int weaponID);
+
+/// One more skill advance made on the card, which the heroines' tasks count.
+void CountSkillAdvance(Account& account, int cardUID);
 
 /// A point in [0, 1) for the n-th draw, spread evenly over the draws: the stand-in has no dice, and a journey sees the
 /// same draws every time.

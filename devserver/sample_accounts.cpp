@@ -1,6 +1,8 @@
 #include "devserver/sample_accounts.h"
 
+#include "core/util/queries.h"
 #include "design/cards/card_config.h"
+#include "design/cards/skill_config.h"
 #include "design/game_design.h"
 #include "design/interface/guide_config.h"
 #include "design/interface/open_function_config.h"
@@ -190,6 +192,20 @@ void WalkTheLanternRoad(Game::PlayerWrap& player) {
   player.InitialTaskFinish = true;
 }
 
+/// The rookie has advanced her first card's skills as far as they go, which Akari's task of skill advances asks: each
+/// advance raises the block skill and the special skill a level.
+void AdvanceFirstCardSkills(Account& account) {
+  Game::CardData& card = account.player.Cards.front();
+  const CardConfig& row = *CardConfig::_()->GetData(card.CardID);
+  const auto top = [](const Game::SkillData& skill) { return SkillConfig::_()->GetData(skill.SkillID)->maxlevel; };
+  Game::SkillData& block = *FindRecord(card.CardSkill, &Game::SkillData::SkillID, row.squareskillid);
+  for (; block.SkillLevel < top(block); ++block.SkillLevel) {
+    Game::SkillData* special = FindRecord(card.CardSkill, &Game::SkillData::SkillID, row.defaultSpSkillid);
+    if (special && special->SkillLevel < top(*special)) ++special->SkillLevel;
+    CountSkillAdvance(account, card.CardUID);
+  }
+}
+
 /// The veteran has just taken an experience potion.
 constexpr int kExpPotion = 1;
 constexpr int64_t kExpPotionTime = 3 * 60 * 60;
@@ -227,6 +243,7 @@ void FillSampleAccount(Account& account) {
     account.potions = {{.SeriesID = kExpPotion, .PotionEndTime = player.CreateTime + kExpPotionTime}};
   } else if (IsRookie(account)) {
     player.UserName = "Wren";
+    AdvanceFirstCardSkills(account);
     WalkTheLanternRoad(player);
     FinishTheTutorial(player);
   }

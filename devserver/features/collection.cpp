@@ -87,6 +87,7 @@ void AdvanceSkills(Context& context, const Game::SkillAdvance& request) {
   }
   Require(!before.Data.empty(), ErrCode::ERR_SKILL_MAX_NOT_ADVANCE);
   Pay(context, UtilGame::ParseItem(cost->currencyID, cost->currencyCount));
+  CountSkillAdvance(context.account, card.CardUID);
   context.Push<&IClientCmds::CardDataNtf>(card);
   context.Push<&IClientCmds::SkillAdvancdResultNtf>(before);
 }

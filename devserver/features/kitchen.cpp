@@ -127,7 +127,7 @@ void TryMakeFood(Context& context, const Game::TryMakeFoodData& trial) {
   const int count = result.Great ? 2 : 1;
   result.FoodUID = AddDishes(context, dish, 0, count).FoodUID;
   result.FoodCount = count;
-  AdvanceDailyTasks(context, DailyDeed::DishCooked, count);
+  AdvanceTasks(context, Deed::DishCooked, count);
 
   std::vector<Game::TryMakeFoodRecordData>& records = context.account.tryRecords;
   records.push_back({.Materials = trial.Materials, .RecipeID = result.RecipeID, .Time = Now(), .Great = result.Great});
@@ -186,7 +186,7 @@ void MakeFood(Context& context, const Game::MakeFoodReq& request) {
       .RecipeID = recipe->id,
       .AddExp = gain,
       .Foods = std::vector<Game::ItemData>(request.MakeCount, {.ItemID = dish, .ItemUID = stack.FoodUID, .Count = 1})});
-  AdvanceDailyTasks(context, DailyDeed::DishCooked, request.MakeCount);
+  AdvanceTasks(context, Deed::DishCooked, request.MakeCount);
 }
 
 const Registration kKitchen({.requests = {{ServerCSCmdsCodes::TRY_MAKEFOOD, TryMakeFood},

@@ -5,6 +5,7 @@
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/shop/lottery_configs.h"
+#include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "net/records/gacha_records.h"
@@ -114,6 +115,8 @@ void Draw(Context& context, const Game::LotteryDrawData& order) {
       if (records.size() > kHistoryLength) records.erase(records.begin());
     }
   }
+  // Every pool is paid for with its ticket first, so each guest drawn is one called with a ticket.
+  AdvanceTasks(context, Deed::GuestCalled, static_cast<int>(result.LotteryDatas.size()));
   context.Push<&IClientCmds::LotteryDrawResult>(result);
 }
 

@@ -194,7 +194,7 @@ void Buy(Context& context, const Game::ShopBuyData& order) {
             Game::ShopData{.ShopID = order.ShopID, .BuyCount = bought + order.Count});
   context.Push<&IClientCmds::ShopDataNtf>(
       Game::ShopDataList{{{.ShopID = order.ShopID, .BuyCount = bought + order.Count}}});
-  AdvanceDailyTasks(context, DailyDeed::ShopPurchase, 1);
+  AdvanceTasks(context, Deed::ShopPurchase, 1);
   if (const GiftPackConfig* pack = GiftPackConfig::_()->GetData(entry->itemId))
     return OpenPacks(context, *pack, order.Count);
   const int gained = entry->itemCount * order.Count;

@@ -1,9 +1,12 @@
-// The daily tasks, the heroines' tasks, the achievements and the newbie tasks: a new account's first of each waits to
-// be claimed, and the rest are under way.
+// The daily tasks, the heroines' tasks, the achievements and the newbie tasks. A new account's first daily task waits
+// to be claimed and the rest are under way; the others count what the player's state shows, or her deeds.
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "core/util/queries.h"
+#include "design/cards/card_config.h"
+#include "design/cards/card_series_design.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/tasks/achievement_config.h"
 #include "design/tasks/daily_configs.h"
@@ -47,33 +50,22 @@ void OpenDailyTasks(Game::PlayerWrap& player) {
   }
 }
 
-/// The first achievement of each chain is earned, and waits to be claimed.
+/// Every achievement starts under way; its progress is counted at each login.
 void OpenAchievements(Game::PlayerWrap& player) {
   for (const NewbieClassConfig* member : NewbieClassConfig::_()->Rows()) {
     if (member->groupType != kAchievementMember) continue;
-    bool first = true;
     for (const int id : member->taskIDs) {
-      const AchievementConfig* row = AchievementConfig::_()->GetData(id);
-      if (!row) continue;
-      player.Achievements.push_back({.AchiID = id,
-                                     .Status = State(first ? AchievementState::AchievementState_CanFinish
-                                                           : AchievementState::AchievementState_None),
-                                     .Process = Progress(first, row->Goal())});
-      first = false;
+      if (AchievementConfig::_()->GetData(id)) player.Achievements.push_back({.AchiID = id});
     }
   }
 }
 
-/// The first newbie task waits to be claimed; a task behind an unfinished one stays locked.
+/// A newbie task behind one that is not finished stays locked; the rest are under way.
 void OpenNewbieTasks(Game::PlayerWrap& player) {
-  bool first = true;
   for (const NewbieTaskConfig* row : NewbieTaskConfig::_()->Rows()) {
-    const NewbieTaskState state = first                 ? NewbieTaskState::NewbieTaskState_CanFinish
-                                  : row->PreTaskID != 0 ? NewbieTaskState::NewbieTaskState_None
-                                                        : NewbieTaskState::NewbieTaskState_Accepted;
-    player.NewbieTasks.push_back(
-        {.NewbieTaskID = row->id, .Status = State(state), .Process = Progress(first, row->Goal())});
-    first = false;
+    const NewbieTaskState state =
+        row->PreTaskID != 0 ? NewbieTaskState::NewbieTaskState_None : NewbieTaskState::NewbieTaskState_Accepted;
+    player.NewbieTasks.push_back({.NewbieTaskID = row->id, .Status = State(state)});
   }
 }
 
@@ -83,22 +75,106 @@ void OpenTasks(Account& account) {
   OpenNewbieTasks(account.player);
 }
 
-/// The heroines' tasks are not in the snapshot: each login tells them, the first one done.
-void TellHeroTasks(Context& context) {
-  Game::HeroTaskList list;
-  bool first = true;
+/// How far the player's state has come towards an achievement, by what its kind counts; the sample content's kinds are
+/// known by their names.
+int AchievementCount(const Game::PlayerWrap& player, const AchievementConfig& row) {
+  if (row.name == "achievement_stages") return static_cast<int>(player.Stages.size());
+  if (row.name == "achievement_cards") return static_cast<int>(player.Cards.size());
+  if (row.name == "achievement_level") return player.Level;
+  return 0;
+}
+
+/// How far the player's state has come towards a newbie task; none for a task of deeds, which count as they are done.
+std::optional<int> NewbieCount(const Game::PlayerWrap& player, const NewbieTaskConfig& row) {
+  switch (static_cast<NewbieKind>(row.type)) {
+    case NewbieKind::ClearStage:
+      return !row.param.empty() && FindRecord(player.Stages, &Game::StageData::StageID, row.param.front()) ? 1 : 0;
+    case NewbieKind::ReachLevel: return player.Level;
+    case NewbieKind::OwnCards: return static_cast<int>(player.Cards.size());
+    default: return std::nullopt;
+  }
+}
+
+/// The skill advances made on the heroine's cards of the task's series.
+int HeroTaskCount(const Account& account, const HeroTaskConfig& row) {
+  if (!row.isSkill()) return 0;
+  int advances = 0;
+  for (const Game::CardData& card : account.player.Cards) {
+    const CardConfig* design = CardConfig::_()->GetData(card.CardID);
+    if (!design || design->HeroId != row.heroID || (row.cardSeries && design->SeriesID != row.cardSeries->sid)) {
+      continue;
+    }
+    const Game::IntPairWrap* made = FindRecord(account.skillAdvances, &Game::IntPairWrap::Key, card.CardUID);
+    if (made) advances += made->Value;
+  }
+  return advances;
+}
+
+/// Brings a task under way or waiting to be claimed to what the player has done: its progress up to the goal, and
+/// claimable once that is reached. A task locked or claimed stays as it is. Whether it changed.
+bool Recount(auto& task, int count, int goal, auto underWay, auto claimable) {
+  if (task.Status != State(underWay) && task.Status != State(claimable)) return false;
+  const int32_t process = std::min(count, goal);
+  const int32_t status = State(process >= goal ? claimable : underWay);
+  if (task.Process == process && task.Status == status) return false;
+  task.Process = process;
+  task.Status = status;
+  return true;
+}
+
+/// The heroines' tasks as the player's cards now stand, those claimed as claimed.
+std::vector<Game::HeroTaskData> HeroTasksOf(const Account& account) {
+  std::vector<Game::HeroTaskData> tasks;
   for (const HeroTaskConfig* row : HeroTaskConfig::_()->Rows()) {
-    list.Data.push_back(
-        {.TaskID = row->id,
-         .Status = State(first ? HeroTaskState::HeroTaskState_CanFinish : HeroTaskState::HeroTaskState_None),
-         .Process = Progress(first, row->Goal())});
-    first = false;
+    Game::HeroTaskData& task = tasks.emplace_back(Game::HeroTaskData{.TaskID = row->id});
+    Recount(task, HeroTaskCount(account, *row), row->Goal(), HeroTaskState::HeroTaskState_None,
+            HeroTaskState::HeroTaskState_CanFinish);
+    if (Contains(account.heroTasksClaimed, task.TaskID)) task.Status = State(HeroTaskState::HeroTaskState_Finish);
   }
-  for (Game::HeroTaskData& task : list.Data) {
-    if (Contains(context.account.heroTasksClaimed, task.TaskID))
-      task.Status = State(HeroTaskState::HeroTaskState_Finish);
+  return tasks;
+}
+
+/// Counts the achievements and the newbie tasks that the player's state measures, and tells each that moved.
+void CountTasks(Context& context) {
+  for (Game::AchievementData& achievement : context.Player().Achievements) {
+    const AchievementConfig* row = AchievementConfig::_()->GetData(achievement.AchiID);
+    if (row && Recount(achievement, AchievementCount(context.Player(), *row), row->Goal(),
+                       AchievementState::AchievementState_None, AchievementState::AchievementState_CanFinish)) {
+      context.Push<&IClientCmds::AchievementDataNtf>(achievement);
+    }
   }
-  context.Push<&IClientCmds::HeroTaskListNtf>(list);
+  for (Game::NewbieTaskData& task : context.Player().NewbieTasks) {
+    const NewbieTaskConfig* row = NewbieTaskConfig::_()->GetData(task.NewbieTaskID);
+    const std::optional<int> count = row ? NewbieCount(context.Player(), *row) : std::nullopt;
+    if (count && Recount(task, *count, row->Goal(), NewbieTaskState::NewbieTaskState_Accepted,
+                         NewbieTaskState::NewbieTaskState_CanFinish)) {
+      context.Push<&IClientCmds::NewbieTaskDataNtf>(task);
+    }
+  }
+}
+
+/// Tells each heroine's task whose progress or state moved since the player was last told, at her login.
+void CountHeroTasks(Context& context) {
+  std::vector<Game::HeroTaskData> tasks = HeroTasksOf(context.account);
+  for (const Game::HeroTaskData& task : context.account.heroTasks.empty() ? std::vector<Game::HeroTaskData>() : tasks) {
+    const Game::HeroTaskData* told = FindRecord(context.account.heroTasks, &Game::HeroTaskData::TaskID, task.TaskID);
+    if (!told || told->Process != task.Process || told->Status != task.Status) {
+      context.Push<&IClientCmds::HeroTaskNtf>(task);
+    }
+  }
+  context.account.heroTasks = std::move(tasks);
+}
+
+/// The heroines' tasks are not in the snapshot: each login tells them.
+void CountAtLogin(Context& context) {
+  CountTasks(context);
+  context.account.heroTasks = HeroTasksOf(context.account);
+  context.Push<&IClientCmds::HeroTaskListNtf>(Game::HeroTaskList{context.account.heroTasks});
+}
+
+void CountAfterRequest(Context& context) {
+  CountTasks(context);
+  CountHeroTasks(context);
 }
 
 void FinishDailyTask(Context& context, int32_t taskID) {
@@ -113,12 +189,12 @@ void FinishDailyTask(Context& context, int32_t taskID) {
 
 void ClaimHeroTask(Context& context, int32_t taskID) {
   const HeroTaskConfig* row = HeroTaskConfig::_()->GetData(taskID);
-  Require(row && row == HeroTaskConfig::_()->Rows()[0] && !Contains(context.account.heroTasksClaimed, taskID),
-          ErrCode::ERR_TASK_ID_INVALID);
+  Game::HeroTaskData* task = FindRecord(context.account.heroTasks, &Game::HeroTaskData::TaskID, taskID);
+  Require(row && task && task->Status == State(HeroTaskState::HeroTaskState_CanFinish), ErrCode::ERR_TASK_ID_INVALID);
+  task->Status = State(HeroTaskState::HeroTaskState_Finish);
   context.account.heroTasksClaimed.push_back(taskID);
   GiveQuietly(context, Gains(row->rewardList));
-  context.Push<&IClientCmds::HeroTaskNtf>(Game::HeroTaskData{
-      .TaskID = taskID, .Status = State(HeroTaskState::HeroTaskState_Finish), .Process = row->Goal()});
+  context.Push<&IClientCmds::HeroTaskNtf>(*task);
 }
 
 /// The heroine shows the skin from now on.
@@ -176,9 +252,7 @@ void ClaimNewbieChest(Context& context, int32_t chestID) {
   context.Push<&IClientCmds::NewbieAwardDataNtf>(awards);
 }
 
-void CountClearedStage(Context& context, const Game::PvEBattleResult&) {
-  AdvanceDailyTasks(context, DailyDeed::StageCleared, 1);
-}
+void CountClearedStage(Context& context, const Game::PvEBattleResult&) { AdvanceTasks(context, Deed::StageCleared, 1); }
 
 const Registration kTasks({.requests = {{ServerCSCmdsCodes::FINISH_DAILY_TASK, FinishDailyTask},
                                         {ServerCSCmdsCodes::HEROTASK_AWARD, ClaimHeroTask},
@@ -188,8 +262,9 @@ const Registration kTasks({.requests = {{ServerCSCmdsCodes::FINISH_DAILY_TASK, F
                                         {ServerCSCmdsCodes::FINISH_NEWBIE_TASK, FinishNewbieTask},
                                         {ServerCSCmdsCodes::GET_NEWBIE_TASK_AWARD, ClaimNewbieChest}},
                            .onCreate = OpenTasks,
-                           .onLogin = TellHeroTasks,
-                           .onStageWon = CountClearedStage});
+                           .onLogin = CountAtLogin,
+                           .onStageWon = CountClearedStage,
+                           .afterRequest = CountAfterRequest});
 
 }  // namespace
 }  // namespace vorda::devserver

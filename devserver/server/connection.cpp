@@ -165,7 +165,7 @@ int32_t Connection::RunHandler(Command& request) {
   // The handler works on a copy fresh from the file, so a request that fails leaves no trace.
   try {
     Context context{server.accounts.Load(guid).value()};
-    route->second->handle(context, request.Pack());
+    ServeRoute(*route->second, context, request.Pack());
     server.accounts.Save(context.account);
     SendPushes(context);
     return static_cast<int32_t>(ErrCode::SUCCESS);

@@ -18,10 +18,13 @@
 #include "design/framework/table/table_store.h"
 #include "design/game_design.h"
 #include "design/growth/warrior_road_configs.h"
+#include "design/items/item_config.h"
 #include "design/shop/lottery_configs.h"
+#include "design/tasks/newbie_configs.h"
 #include "engine/io/file.h"
 #include "engine/object/enum_names.h"
 #include "engine/object/global.h"
+#include "features/social/newbie_task_panel.h"
 #include "script/binding/lua_table.h"
 #include "script/vorda_lua.h"
 #include "support/bundles.h"
@@ -391,6 +394,22 @@ TEST(SampleArt, ACardsKindIsDrawnApartFromTheSignsOfAPartInBattle) {
   ASSERT_EQ(kinds.size(), 3u) << "three kinds, each of its own sign";
   ASSERT_FALSE(parts.empty());
   for (const auto& [sign, kind] : kinds) EXPECT_FALSE(parts.contains(sign)) << kind << " is drawn as " << parts[sign];
+}
+
+// The first steps promise their great prize, a heroine's card, for as many tasks as their tip names.
+TEST(SampleTablesClasses, TheFirstStepsHaveAsManyTasksAsTheirGreatPrizeAsks) {
+  test::StartBundles();
+  GameDesign::Init();
+  constexpr int kGreatPrize = NewbieTaskPanel::kSSRTipsBelow;
+  EXPECT_GE(std::ssize(NewbieTaskConfig::_()->Rows()), kGreatPrize);
+  const NewbieTaskAwardConfig* chest = nullptr;
+  for (const NewbieTaskAwardConfig* row : NewbieTaskAwardConfig::_()->Rows()) {
+    if (row->count == kGreatPrize) chest = row;
+  }
+  ASSERT_NE(chest, nullptr) << "no chest opens at " << kGreatPrize;
+  EXPECT_TRUE(std::ranges::any_of(chest->prizeList, [](const std::shared_ptr<Item>& prize) {
+    return prize->Config && prize->Config->ItemType == ItemType::GOODS_TYPE_CARD;
+  }));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ class StandInLottery : public StandInTest {
   }
 };
 
-TEST_F(StandInLottery, ATenDrawPaysGivesTenCardsWithTheGuaranteeAndPushesTheResultLast) {
+TEST_F(StandInLottery, ATenDrawPaysGivesTenCardsWithTheGuaranteeAndPushesTheResultAfterThem) {
   LogIn("ada");
   SetItemCount(context.Player(), GOODS_ID_VOUCHERYUE, 12);
   const std::size_t cards = context.Player().Cards.size();
@@ -57,7 +57,8 @@ TEST_F(StandInLottery, ATenDrawPaysGivesTenCardsWithTheGuaranteeAndPushesTheResu
   // The client learns of every card and her heroine before the result that names them.
   const std::vector<int16_t> codes = PushCodes();
   EXPECT_EQ(codes.front(), ITEM_CHANGE_NTF);
-  EXPECT_EQ(codes.back(), LOTTERY_DRAW_RESULT);
+  const auto drawn = std::ranges::find(codes, LOTTERY_DRAW_RESULT);
+  EXPECT_EQ(std::count(drawn, codes.end(), CARD_DATA_NTF) + std::count(drawn, codes.end(), HERO_DATA_NTF), 0);
   EXPECT_EQ(std::ranges::count(codes, CARD_DATA_NTF), 10);
 }
 

@@ -150,7 +150,7 @@ TEST_F(StandInStages, AfterAStageThatLendsCardsTheKeptTeamsFollowTheResult) {
   const std::vector<int16_t> codes = PushCodes();
   const auto result = std::ranges::find(codes, PVE_BATTLE_RESULT);
   ASSERT_NE(result, codes.end());
-  EXPECT_THAT(std::vector<int16_t>(result + 1, codes.end()), ElementsAre(LINEUP_CHANGE_NTF));
+  EXPECT_THAT(std::vector<int16_t>(result + 1, codes.end()), Contains(LINEUP_CHANGE_NTF));
   const auto [teams] = Pushed<Game::LineupDataList>(LINEUP_CHANGE_NTF);
   ASSERT_THAT(teams.Lineups, testing::SizeIs(context.Player().Lineup.size()));
   EXPECT_EQ(teams.Lineups.front().CardUID, context.Player().Lineup.front().CardUID);

@@ -32,7 +32,7 @@ void HandleRequest(Context& context, int16_t code, const Args&... arguments) {
       Packet body;
       (PackUtil::Pack(body, arguments), ...);
       body.SetPosition(0);
-      request.handle(context, body);
+      ServeRoute(request, context, body);
     }
   }
 }

@@ -6,8 +6,10 @@
 #include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/activity_records.h"
+#include "net/records/card_records.h"
 #include "net/records/constants.h"
 #include "net/records/food_records.h"
+#include "net/records/gacha_records.h"
 #include "net/records/shop_records.h"
 #include "net/records/task_records.h"
 
@@ -99,13 +101,76 @@ TEST_F(StandInTasks, WhatADailyTaskAsksForCountsTowardsItUntilItCanBeClaimed) {
 
 TEST_F(StandInTasks, FinishingANewbieTaskOpensTheNextAndItsChest) {
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_NEWBIE_TASK_AWARD, int32_t{1}), ErrCode::ERR_TASK_ID_INVALID);
-  Handle(ServerCSCmdsCodes::FINISH_NEWBIE_TASK, int32_t{1});
   const auto& tasks = context.Player().NewbieTasks;
-  EXPECT_EQ(tasks[1].Status, static_cast<int32_t>(Game::NewbieTaskState::NewbieTaskState_Accepted));
+  EXPECT_EQ(tasks[1].Status, static_cast<int32_t>(Game::NewbieTaskState::NewbieTaskState_None)) << "behind the first";
+  Handle(ServerCSCmdsCodes::FINISH_NEWBIE_TASK, int32_t{1});
+  // The rookie has cleared the Lantern Road already, which the next asks.
+  EXPECT_EQ(tasks[1].Status, static_cast<int32_t>(Game::NewbieTaskState::NewbieTaskState_CanFinish));
   EXPECT_EQ(context.Player().NewbieAwards.FinishCnt, 1);
-  context.Player().NewbieAwards.FinishCnt = 2;
+  context.Player().NewbieAwards.FinishCnt = 5;
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_NEWBIE_TASK_AWARD, int32_t{1}), ErrCode::SUCCESS);
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_NEWBIE_TASK_AWARD, int32_t{1}), ErrCode::ERR_TASK_ID_INVALID);
+}
+
+/// The record of the achievement, newbie task or heroine's task of that id.
+template <class Data>
+const Data& TaskOf(const std::vector<Data>& tasks, int id) {
+  const auto found = std::ranges::find_if(tasks, [id](const Data& task) {
+    if constexpr (requires { task.AchiID; }) return task.AchiID == id;
+    if constexpr (requires { task.NewbieTaskID; }) return task.NewbieTaskID == id;
+    if constexpr (requires { task.TaskID; }) return task.TaskID == id;
+  });
+  EXPECT_NE(found, tasks.end()) << id;
+  return *found;
+}
+
+template <class Data>
+std::pair<int32_t, int32_t> Standing(const std::vector<Data>& tasks, int id) {
+  const Data& task = TaskOf(tasks, id);
+  return {task.Process, task.Status};
+}
+
+constexpr auto Wire(auto state) { return static_cast<int32_t>(state); }
+
+// The rookie has cleared the four stages of the Lantern Road and owns three cards at level 1.
+TEST_F(StandInTasks, AnAchievementCountsWhatThePlayersStateShows) {
+  using enum Game::AchievementState;
+  const auto& feats = context.Player().Achievements;
+  EXPECT_EQ(Standing(feats, 101), std::pair(4, Wire(AchievementState_CanFinish))) << "stages to clear: 4";
+  EXPECT_EQ(Standing(feats, 201), std::pair(3, Wire(AchievementState_None))) << "cards to own: 4";
+  EXPECT_EQ(Standing(feats, 301), std::pair(1, Wire(AchievementState_None))) << "reach level 10";
+
+  // A fourth card, from a draw with a ticket.
+  SetItemCount(context.Player(), 10101, 1);
+  Handle(ServerCSCmdsCodes::LOTTERY_DRAW, Game::LotteryDrawData{.LotteryID = 1});
+  EXPECT_EQ(Standing(feats, 201), std::pair(4, Wire(AchievementState_CanFinish)));
+  std::vector<int> told;
+  for (const auto& [feat] : AllPushed<Game::AchievementData>(ClientCmdsCodes::ACHIEVEMENT_DATA_NTF)) {
+    told.push_back(feat.AchiID);
+  }
+  EXPECT_THAT(told, testing::ElementsAre(201, 202)) << "the two of cards, which moved";
+  // The first-step task of calling a guest counts the draw.
+  EXPECT_EQ(Standing(context.Player().NewbieTasks, 3),
+            std::pair(1, Wire(Game::NewbieTaskState::NewbieTaskState_CanFinish)));
+}
+
+// The rookie has advanced Akari's first card's skills to their top, four levels; she has no card of Kaede.
+TEST_F(StandInTasks, AHeroinesTaskCountsTheSkillAdvancesOfHerCards) {
+  using enum Game::HeroTaskState;
+  const auto [told] = Pushed<Game::HeroTaskList>(ClientCmdsCodes::HEROTASK_LIST);
+  EXPECT_EQ(Standing(told.Data, 101), std::pair(4, Wire(HeroTaskState_CanFinish)));
+  EXPECT_EQ(Standing(told.Data, 201), std::pair(0, Wire(HeroTaskState_None)));
+  EXPECT_EQ(Standing(told.Data, 501), std::pair(0, Wire(HeroTaskState_None))) << "a heroine not owned";
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HEROTASK_AWARD, int32_t{201}), ErrCode::ERR_TASK_ID_INVALID);
+
+  // One advance of Yuna's card, which costs gold and a book of wisdom.
+  const int yuna = context.Player().Cards[1].CardUID;
+  SetItemCount(context.Player(), Game::GOODS_ID::GOODS_ID_GOLD, 10000);
+  SetItemCount(context.Player(), 10009, 1);
+  Handle(ServerCSCmdsCodes::SKILL_ADVANCE, Game::SkillAdvance{.CardUID = yuna});
+  const auto [advanced] = Pushed<Game::HeroTaskData>(ClientCmdsCodes::HEROTASK_NTF);
+  EXPECT_EQ(advanced.TaskID, 201);
+  EXPECT_EQ(advanced.Process, 1);
 }
 
 }  // namespace

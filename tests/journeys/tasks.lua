@@ -201,8 +201,9 @@ game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel/btnOk")
 game.advance(0.5)
 assert(store.newbieTaskDic[FIRST_LIGHT].status == vorda.NewbieTaskState.NewbieTaskState_Finish, "claimed")
-assert(store.newbieTaskDic[CHAPTER].status == vorda.NewbieTaskState.NewbieTaskState_Accepted, "the next one opens")
-assert(game.text("NewbieTaskPanel/milestones/txtFinished") == "1/4")
+-- The next one opens, and since she has cleared the Lantern Road already, it waits to be claimed.
+assert(store.newbieTaskDic[CHAPTER].status == vorda.NewbieTaskState.NewbieTaskState_CanFinish, "the next one opens")
+assert(game.text("NewbieTaskPanel/milestones/txtFinished") == "1/25")
 game.shot("newbie_claimed")
 -- A chest not yet open shows what it holds and when it opens, and sends nothing.
 game.tap(newbie.awardList:Item(0).btnClick:Source())
