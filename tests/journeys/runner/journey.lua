@@ -1043,9 +1043,15 @@ local function check_reward_screens()
   if fresh and #gains.marks > 0 then gains.marks = {game.expect_shown_gains(table.unpack(gains.marks))} end
 end
 
+--- The screens under a reward popup refresh their counters once it closes.
+local function counters_settled()
+  local ui = vorda.CBGameUIManager.Instance()
+  return ui and not ui:GetPanel("RewardPanel") and settled()
+end
+
 checks.before_action = function()
   note_holdings()
-  if settled() then game.expect_counters_to_match_store() end
+  if counters_settled() then game.expect_counters_to_match_store() end
 end
 checks.after_advance = check_reward_screens
 
@@ -1074,6 +1080,112 @@ function COUNTERS.FinishPanel(finish)
         end
       end
     end
+  end
+  return shown
+end
+
+local function store() return vorda.PlayerResources.Instance() end
+
+local function stages_cleared()
+  local cleared = 0
+  for _, stage in ipairs(vorda.StageConfig._():GetDataList()) do
+    if store():IsStagePassed(stage.id) then cleared = cleared + 1 end
+  end
+  return cleared
+end
+
+--- What each kind of achievement counts in the store, by its name.
+local ACHIEVEMENT_COUNTS = {
+  achievement_stages = stages_cleared,
+  achievement_cards = function() return count(store():CardList()) end,
+  achievement_level = function() return store():PlayerLevel() end,
+}
+
+--- The most skill advances that the heroine's cards of the task's series can have had: each raised the card's block
+--- skill a level, which the dojo's training raises too.
+local function skill_advances_at_most(task)
+  local advances = 0
+  for _, card in pairs(store():CardList()) do
+    local series = task.cardSeries
+    if card.config.HeroId == task.heroID and (not series or card.config.SeriesID == series.sid) then
+      advances = advances + card:GetSkillLevel(card.config.squareskillid) - 1
+    end
+  end
+  return advances
+end
+
+--- What each kind of newbie task whose progress the store's state shows counts, by the finish type of its row.
+local NEWBIE_COUNTS = {
+  [1] = function(task) return store():IsStagePassed(task.param[1] or -1) and 1 or 0 end,
+  [4] = function() return store():PlayerLevel() end,
+  [5] = function() return count(store():CardList()) end,
+}
+
+--- A task's counter, as its cell shows it while under way, and whether it may be claimed, each against what `counted`
+--- gives; nothing for a task whose count the store does not show.
+local function task_counters(what, label, goal, counted, claimable)
+  if not counted then return {} end
+  local counters = {{what .. " may be claimed", tostring(claimable), tostring(counted >= goal)}}
+  if label:GetGameObject():IsActiveInHierarchy() then
+    counters[2] = {what .. "'s progress", label:GetText(), math.min(counted, goal) .. "/" .. goal}
+  end
+  return counters
+end
+
+--- Adds the counters that `counters_of(cell)` gives for each cell of a grid that shows a task.
+local function cells_counters(grid, counters_of)
+  local shown = {}
+  for _, cell in ipairs(grid and grid:GetItemList() or {}) do
+    if cell:HasData() and cell:Source():IsActiveInHierarchy() then
+      for _, counter in ipairs(counters_of(cell, cell:Data())) do shown[#shown + 1] = counter end
+    end
+  end
+  return shown
+end
+
+--- The achievements of the member chosen, by what their kinds count.
+function COUNTERS.AchievementPanel(panel)
+  return cells_counters(panel.gridAchievement, function(cell, feat)
+    local counted = ACHIEVEMENT_COUNTS[feat.config.name]
+    if feat:status() == vorda.AchievementState.AchievementState_Finish then return {} end
+    return task_counters("achievement " .. feat.config.id, cell.txtProcess, feat.config:Goal(), counted and counted(),
+      feat:status() == vorda.AchievementState.AchievementState_CanFinish)
+  end)
+end
+
+--- The heroines' tasks of skill advances, which count no more than her cards' skills have risen.
+function COUNTERS.DailyTaskPanel(panel)
+  if not game.find("DailyTaskPanel/gridHero") then return {} end
+  return cells_counters(panel.gridHero, function(cell, task)
+    if not task.config.isValid or task.status == vorda.HeroTaskState.HeroTaskState_Finish or
+        not task.config:isSkill() then
+      return {}
+    end
+    local goal, most = task.config:Goal(), skill_advances_at_most(task.config)
+    local counted = math.min(task.process, most)
+    return task_counters("heroine task " .. task.config.id, cell.txtProcess, goal, counted,
+      task.status == vorda.HeroTaskState.HeroTaskState_CanFinish)
+  end)
+end
+
+--- The newbie tasks done against all of them, and the chosen class's tasks that the store's state measures.
+function COUNTERS.NewbieTaskPanel(panel)
+  local done = 0
+  for _, task in pairs(store().newbieTaskDic) do
+    if task.status == vorda.NewbieTaskState.NewbieTaskState_Finish then done = done + 1 end
+  end
+  local shown = {{"the tasks done", panel.txtFinished:GetText(),
+    done .. "/" .. #vorda.NewbieTaskConfig._():GetDataList()}}
+  for _, counter in ipairs(cells_counters(panel.gridTask, function(cell, task)
+    local state = vorda.NewbieTaskState
+    local counted = NEWBIE_COUNTS[task.config.type]
+    if not counted or (task.status ~= state.NewbieTaskState_Accepted and task.status ~= state.NewbieTaskState_CanFinish) then
+      return {}
+    end
+    return task_counters("newbie task " .. task.config.id, cell.txtProgress1, task.config:Goal(),
+      counted(task.config), task.status == state.NewbieTaskState_CanFinish)
+  end)) do
+    shown[#shown + 1] = counter
   end
   return shown
 end
