@@ -282,3 +282,21 @@ game.advance(1)
 local chest = map.rewardList:Item(0)
 assert(chest.reward.state == vorda.RewardState.CanGet, "the first chest can be opened")
 game.claim_chest(chest, "first_hour_chest")
+
+-- The stone gate, which asks for a team of level 4, falls to hers on its own once her first battles have raised it
+-- past that: the boss of the first chapter is a fair fight at the level it names. The chapter's stages are up, and the
+-- gate is chosen as the one to play next.
+local gate = map.gridStage.selectedData
+assert(gate.id == 104 and gate:IsOpen(), "the stone gate is next")
+for _, card in ipairs(vorda.TeamPrefs.Instance():curTeam().heroList) do
+  assert(card.Level >= gate.bossLevel, "her team is below the level that the gate asks for")
+end
+game.open_lineup()
+game.ready_for_battle()
+game.wait(in_battle, "the stone gate's battle", 30)
+game.tap("BattlePanel/autopilot")
+local stage = vorda.StageManager.Instance()
+game.wait(function() return stage:Finished() end, "the stone gate's battle to end", 240)
+assert(stage:GetStageStatus().success, "the stone gate beat a team above the level that it asks for")
+game.wait_for("FinishPanel/anyClick", 30)
+game.shot("first_hour_stone_gate")
