@@ -1190,13 +1190,37 @@ function COUNTERS.NewbieTaskPanel(panel)
   return shown
 end
 
+--- The level and experience of the card that the card window shows, against the store's card.
+function COUNTERS.CardProperty(panel)
+  local shown = panel:ShownCard()
+  local card = shown and store():GetCard(shown.instanceID)
+  if not card then return {} end
+  local row = vorda.CardUpgradeConfig._():GetData(card.Level)
+  local what = "card " .. card.config.CardId
+  return {{what .. "'s level", panel.txtLevelCur:GetText(), tostring(card.Level)},
+    {what .. "'s experience", panel.txtExp:GetText(), card.Exp .. "/" .. (row and row.NeedExp or card.Level)}}
+end
+
+--- The favor level of each heroine on the growth road's list.
+function COUNTERS.GrowRoadPanel(panel)
+  local shown = {}
+  for _, cell in ipairs(panel.gridHero:GetItemList()) do
+    local hero = cell:HasData() and cell:Data()._HC and store():GetHero(cell:Data()._HC.HeroID)
+    if hero and cell.favorLevel:GetGameObject():IsActiveInHierarchy() and cell.favorLevel:GetText() ~= "" then
+      shown[#shown + 1] = {"heroine " .. hero.HeroID .. "'s favor level", cell.favorLevel:GetText(),
+        tostring(hero.FavorLevel)}
+    end
+  end
+  return shown
+end
+
 --- Fails on the first counter on the screens open now that shows otherwise than the store holds what it counts.
 function game.expect_counters_to_match_store()
   local ui = vorda.CBGameUIManager.Instance()
   if not ui then return end
   for name, counters in pairs(COUNTERS) do
     local panel = ui:GetPanel(name)
-    if panel and panel:HasShow() then
+    if panel and panel:HasShow() and panel:Source():IsActiveInHierarchy() then
       for _, counter in ipairs(counters(panel)) do
         local what, shown, held = table.unpack(counter)
         if shown ~= held then error(("%s shows %s: %s, where the store holds %s"):format(name, what, shown, held), 2) end
