@@ -10,7 +10,8 @@ SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src"
 # of several folders is a tuple.
 LAYERS = ["engine/", "core/", "assets/", "design/framework/", "net/transport/", "net/records/", "script/",
           "ui/framework/", "ui/widgets/", "design/",
-          ("battle/numeric/", "battle/record/"), "player/", "net/"]
+          ("battle/numeric/", "battle/record/"), "player/", "net/",
+          ("platform/sound/", "platform/web/")]
 
 # The standard library, and the libraries whose types are part of the engine's vocabulary.
 PUBLIC_LIBRARY = re.compile(r"[a-z_]+|(glm|fmt|tsl)/.*")

@@ -5,10 +5,11 @@
 #include "design/heroes/hero_config.h"
 #include "design/interface/panel_configs.h"
 #include "design/sound_configs.h"
+#include "engine/object/global.h"
 #include "engine/object/reflection.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
-#include "ui/displays/scene_flags.h"
+#include "player/ports.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -30,7 +31,7 @@ void SoundManager::ChangeBgmByPanel(const CBEvent& e) {
   if (!IsLoggedIn() || e.ID.empty()) return;
   const std::string panelName = BodyText(e);
   if (e.ID == kOpenPanel) {
-    const bool isMainCity = panelName == "HonJinPanel" && UtilGame::IsMainCity();
+    const bool isMainCity = panelName == "HonJinPanel" && engine::Global<PlayerPorts>().isMainCity();
     if (const BGMConfig* row = BGMConfig::_()->GetData(isMainCity ? "MainPanel" : panelName)) PlayMusic(row->cueName);
   } else if (e.ID == kClosePanel) {
     ChangeBgmOnClose(panelName);
