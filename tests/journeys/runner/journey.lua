@@ -922,9 +922,19 @@ local function star_gifts(finish, shown)
   return shown
 end
 
+--- The cards that the gacha's last screen lines up, each as the card of its cell.
+local function drawn_cards(reveal, shown)
+  for _, cell in ipairs(reveal.cardViewList:GetItemList()) do
+    if cell:HasData() and cell:Source():IsActiveInHierarchy() then
+      shown[cell:Data().ItemID] = (shown[cell:Data().ItemID] or 0) + 1
+    end
+  end
+  return shown
+end
+
 --- The reward screens that show what the player has just gained, each with the items that it shows, as
---- `{[name] = {[item] = count}}`: the reward popup, and the result screen once its exits are up, its drops, its
---- first-clear rewards and the rewards of its new stars.
+--- `{[name] = {[item] = count}}`: the reward popup; the result screen once its exits are up, its drops, its
+--- first-clear rewards and the rewards of its new stars; and the gacha's line of the cards drawn.
 local function reward_screens()
   local ui, screens = vorda.CBGameUIManager.Instance(), {}
   if not ui then return screens end
@@ -934,6 +944,8 @@ local function reward_screens()
   if finish and game.find("FinishPanel/accounts/ButtonGroup/backHome") then
     screens.FinishPanel = star_gifts(finish, shown_items(game.find("FinishPanel/accounts"), {}))
   end
+  local reveal = ui:GetPanel("LotteryGetPanel")
+  if reveal and game.find("LotteryGetPanel/finish/btnOK") then screens.LotteryGetPanel = drawn_cards(reveal, {}) end
   return screens
 end
 
@@ -1016,7 +1028,7 @@ end
 
 local function reward_screen_up()
   local ui = vorda.CBGameUIManager.Instance()
-  return ui and (ui:GetPanel("RewardPanel") or ui:GetPanel("FinishPanel"))
+  return ui and (ui:GetPanel("RewardPanel") or ui:GetPanel("FinishPanel") or ui:GetPanel("LotteryGetPanel"))
 end
 
 --- Notes the holdings, the newest first, as a mark that the next reward screen is checked against.
@@ -1031,13 +1043,18 @@ end
 --- Checks each reward screen that has come up, or changed, with what it shows.
 local function check_reward_screens()
   if not gains.watching then return end
-  local fresh, seen = false, {}
+  local fresh, seen, ui = false, {}, vorda.CBGameUIManager.Instance()
   for name, items in pairs(reward_screens()) do
     local parts = {}
     for id, n in pairs(items) do parts[#parts + 1] = id .. "x" .. n end
     table.sort(parts)
     seen[name] = table.concat(parts, " ")
     fresh = fresh or gains.checked[name] ~= seen[name]
+  end
+  -- A screen that shows its gains again, as the gacha's line does after a card is looked at, is not checked again
+  -- until its panel has closed.
+  for name, shown in pairs(gains.checked) do
+    if not seen[name] and ui and ui:GetPanel(name) then seen[name] = shown end
   end
   gains.checked = seen
   if fresh and #gains.marks > 0 then gains.marks = {game.expect_shown_gains(table.unpack(gains.marks))} end
