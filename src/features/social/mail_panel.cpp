@@ -53,6 +53,7 @@ void MailPanel::OnShow() {
 }
 
 void MailPanel::OnClick(Handle<MailView> view) {
+  view->MarkRead();
   mail = view->Data();
   Fresh();
 }
@@ -131,7 +132,7 @@ void MailPanel::OnClickLink(int index, const std::string&) {
 void MailPanel::MailView::OnReady() {
   GridItem::OnReady();
   selectComponent = imgSelect;
-  btn->AddClickEvent(Bind(this, &MailView::OnTap));
+  btn->AddClickEvent(Bind(this, &MailView::Click));
 }
 
 void MailPanel::MailView::OnData() {
@@ -148,18 +149,16 @@ void MailPanel::MailView::FreshRead() {
   imgIcon->SetColor(IconTint(Data()->IconIndex()));
 }
 
-void MailPanel::MailView::OnTap() {
-  const std::shared_ptr<Mail> tapped = Data();
-  if (!tapped->data.ReadFlag) {
-    MailReadProtocol::SendRPC(
-        [cell = Handle<MailView>(this), tapped] {
-          if (!cell) return;
-          if (cell->parentPanel) cell->parentPanel->Fresh();
-          if (cell->Data() == tapped) cell->FreshRead();
-        },
-        tapped->data.MailID);
-  }
-  Click();
+void MailPanel::MailView::MarkRead() {
+  const std::shared_ptr<Mail> shown = Data();
+  if (shown->data.ReadFlag) return;
+  MailReadProtocol::SendRPC(
+      [cell = Handle<MailView>(this), shown] {
+        if (!cell) return;
+        if (cell->parentPanel) cell->parentPanel->Fresh();
+        if (cell->Data() == shown) cell->FreshRead();
+      },
+      shown->data.MailID);
 }
 
 }  // namespace vorda

@@ -34,13 +34,12 @@ class MailPanel : public CBBridgePanelBase {
     BIND_INACTIVE Handle<RectTransform> imgSelect;
 
     void FreshRead();
+    /// Tells the server that the player has read the cell's mail, unless she had before.
+    void MarkRead();
 
    protected:
     void OnReady() override;
     void OnData() override;
-
-   private:
-    void OnTap();
   };
 
   /// The tint of a list cell's icon, by `Mail::IconIndex`.
@@ -67,6 +66,7 @@ class MailPanel : public CBBridgePanelBase {
   void OnShow() override;
 
  private:
+  /// Shows the cell's mail, which is then read, whether the player tapped it or the list chose it as it opened.
   void OnClick(Handle<MailView> view);
   void OnReward();
   void OnRewardAll();
