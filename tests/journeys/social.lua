@@ -20,12 +20,12 @@ assert(label:GetAlignment() == vorda.Alignment.Right and math.abs(expiry_box[3] 
   "the time left ends where the title does")
 assert(label:PreferredWidth() <= label:GetRectTransform():GetRect().width, "the time left fits its line")
 
--- The mails with items come first; the first is shown, and reading it marks it read.
+-- The mails with items come first; the first is shown as the mailbox opens, and is read with no tap on it.
 local function cell(index) return box.gridMail:GetItemList()[index] end
 assert(cell(1):Data().data.MailID == WELCOME, "the welcome mail leads")
 assert(cell(3):Data().data.MailID == NOTICE, "the mail without items comes last")
-game.tap(cell(1).btn:Source())
-game.wait(function() return mail(WELCOME).ReadFlag end, "the read mark")
+game.wait(function() return mail(WELCOME).ReadFlag end, "the first mail, shown, to be read")
+assert(cell(1).imgRead:GetGameObject():IsActiveSelf(), "the first mail's cell shows it read")
 game.wait_for("MailPanel/detailInfo/btnReward")
 
 -- Taking one mail's items shows them, and the mail then shows them taken.
@@ -156,10 +156,16 @@ game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the bl
 game.server.refuse(codes.FRIEND_GIFT_SEND_ALL, nil)
 store:FindGiftData(BRAMBLE).GiftSend = true
 
--- A search by id finds Juniper, whose sign shows as she typed it.
+-- A search for an id that nobody has says so in words; one by id finds Juniper, whose sign shows as she typed it.
 game.tap("FriendPanel/buttons/btnFindFriend")
 game.advance(0.5)
 page_marked("btnFindFriend")
+game.type("FriendPanel/findPart/inputID", "12345")
+game.tap("FriendPanel/findPart/btnSearch")
+game.close_toast("No player has that id.", "friend_search_none")
+idle()
+game.tap("FriendPanel/findPart/inputID")
+for _ = 1, 5 do game.key("Backspace") end
 game.type("FriendPanel/findPart/inputID", tostring(JUNIPER))
 game.tap("FriendPanel/findPart/btnSearch")
 game.wait(function() return cells()[JUNIPER] end, "the player found")
