@@ -10,12 +10,13 @@ local store = vorda.PlayerResources.Instance()
 -- The check-in greets her: its rewards come with the opening, and only then does OK close it.
 local checkin = game.wait_panel("DailyCheckinPanel")
 assert(checkin.data.TotalDays == 1, "her first day")
--- Whichever greeting is drawn, and the plain count, the first day reads in the singular.
+-- Whichever greeting is drawn, and the plain count, the first day reads in the singular, and her wishes count days.
 local T = vorda.ExtentionNorra.ToI18n
 for _, key in ipairs({"DailyCheckin_TotalDay", "akari_wish_1", "akari_wish_2", "yuna_wish_1", "yuna_wish_2", "mio_wish_1",
     "mio_wish_2", "kaede_wish_1", "kaede_wish_2", "shion_wish_1", "shion_wish_2", "rin_wish_1", "rin_wish_2"}) do
   local line = T(key):gsub("{0}", "1")
   assert(line ~= key and not line:find("%f[%d]1 %a+s%f[%A]"), line)
+  assert(key == "DailyCheckin_TotalDay" or line:find("%f[%a][Dd]ay 1%f[%D]"), "a wish that counts no day: " .. line)
 end
 game.wait_panel("RewardPanel")
 game.shot("checkin_rewards")
