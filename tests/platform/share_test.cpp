@@ -2,6 +2,7 @@
 
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
+#include "engine/io/json.h"
 #include "engine/native/native_bridge.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas/image.h"
@@ -53,12 +54,17 @@ class Share : public testing::Test {
     return found;
   }
 
-  /// A share SDK that answers each share on the next frame with that state.
-  void InstallShareSdk(int state) {
+  /// A share SDK that answers each share on the next frame with that state, or not at all without one. It reads the
+  /// picture that it is given as it is asked to share it.
+  void InstallShareSdk(std::optional<int> state) {
     GameObject::Create(ShareSDKReceiver::kObjectName)->AddComponent<ShareSDKReceiver>();
-    NativeBridge::Install(NativeClasses::kShareSdk, "ShowShare", [state](const NativeBridge::Args&) {
-      NativeBridge::SendMessage(ShareSDKReceiver::kObjectName, "OnShareSdkCallback",
-                                fmt::format(R"({{"kind": "share", "state": {}, "stack": "s", "msg": "m"}})", state));
+    NativeBridge::Install(NativeClasses::kShareSdk, "ShowShare", [this, state](const NativeBridge::Args& args) {
+      const std::string path = engine::Json::Parse(std::get<std::string>(args.at(1)))["imagePath"].AsString();
+      shared = engine::Bitmap::Decode(engine::File::ReadAllBytes(path));
+      if (state) {
+        NativeBridge::SendMessage(ShareSDKReceiver::kObjectName, "OnShareSdkCallback",
+                                  fmt::format(R"({{"kind": "share", "state": {}, "stack": "s", "msg": "m"}})", *state));
+      }
       return NativeBridge::Value{};
     });
   }
@@ -66,6 +72,8 @@ class Share : public testing::Test {
   Handle<CBGameUIManager> ui = test::StartUi();
   Handle<PlayerResources> store;
   Handle<GameObject> display;
+  /// The picture that the share SDK was last given.
+  engine::Bitmap shared;
 };
 
 TEST_F(Share, TheScreensButtonsStayOutOfThePictureAndComeBackAfter) {
@@ -97,14 +105,35 @@ TEST_F(Share, ThePictureIsOfTheScreenBeneathThePanel) {
   area->SetAsFirstSibling();
   const engine::Color32 green{0x30, 0xc0, 0x50, 0xff};
   screen->AddComponent<engine::Image>()->SetColor(green.ToColor());
+  InstallShareSdk(std::nullopt);
   SharePanel::Show(ShareType::StarUp);
   Tap(Panel()->btnTwitter);
-  ASSERT_EQ(Pictures().size(), 1u);
-  const engine::Bitmap picture =
-      engine::Bitmap::Decode(engine::File::ReadAllBytes(engine::Folders::Persistent() + "/" + Pictures()[0]));
-  const Vector2 middle(picture.Width() / 2.0f, picture.Height() / 2.0f);
-  EXPECT_TRUE(test::Shows(picture, middle, green, 12));
-  EXPECT_TRUE(test::Shows(picture, middle / 2.0f, green, 12));
+  ASSERT_GT(shared.Width(), 0);
+  const Vector2 middle(shared.Width() / 2.0f, shared.Height() / 2.0f);
+  EXPECT_TRUE(test::Shows(shared, middle, green, 12));
+  EXPECT_TRUE(test::Shows(shared, middle / 2.0f, green, 12));
+}
+
+// The picture is saved for the platform while it shares it, and deleted once the share has ended, however it ends.
+TEST_F(Share, ThePictureStaysOnlyWhileItIsShared) {
+  InstallShareSdk(std::nullopt);
+  SharePanel::Show(ShareType::StarUp);
+  Tap(Panel()->btnLine);
+  EXPECT_EQ(Pictures().size(), 1u) << "a share under way";
+  Panel()->Close();
+  test::StepFrames();
+  EXPECT_THAT(Pictures(), testing::IsEmpty()) << "the panel closed";
+  PlayerNetWorkBusying::Hide();
+  for (const int state : {1, 2, 3}) {
+    InstallShareSdk(state);
+    SharePanel::Show(ShareType::StarUp);
+    Tap(Panel()->btnTwitter);
+    test::StepFrames(2);
+    EXPECT_GT(shared.Width(), 0) << "state " << state;
+    EXPECT_THAT(Pictures(), testing::IsEmpty()) << "state " << state;
+    if (Panel()) Panel()->Close();
+    test::StepFrames();
+  }
 }
 
 TEST_F(Share, AFirstShareSeesTheBadges) {
@@ -114,10 +143,10 @@ TEST_F(Share, AFirstShareSeesTheBadges) {
   EXPECT_TRUE(Panel()->btnTwitter->Source()->FindChild("Image/Image")->IsActiveSelf());
 }
 
-TEST_F(Share, WithoutAShareSdkThePictureIsSavedAndTheBlockerGoes) {
+TEST_F(Share, WithoutAShareSdkNoPictureIsLeftAndTheBlockerGoes) {
   SharePanel::Show(ShareType::StarUp);
   Tap(Panel()->btnTwitter);
-  EXPECT_EQ(Pictures().size(), 1u);
+  EXPECT_THAT(Pictures(), testing::IsEmpty());
   EXPECT_FALSE(ui->GetPanel<PlayerNetWorkBusying>());
   EXPECT_TRUE(Panel());
   // A messenger has no handler, and must not leave the blocker up either.
