@@ -203,9 +203,12 @@ game.advance(0.6)
 assert(game.find("PlayTokoyoPanel/btnRetreat"), "away from the landing the team may retreat")
 pictures("exploration_fork")
 way_points_clear("the fork")
+-- The team's flag stands over the fork, and the fork's sign beside it, the one clear of the other.
+local flag, sign = game.find("PlayTokoyoPanel/gridMap/rfmHero/body"), game.find("PlayTokoyoPanel/btnGuideBoard/badge")
+assert(not game.overlap(game.bounds(flag), game.bounds(sign)), "the fork's sign lies over the team's flag")
 
 -- The fork's sign on the map shows its roads and what they ask, and sends nothing.
-game.tap("PlayTokoyoPanel/btnGuideBoard")
+game.tap("PlayTokoyoPanel/btnGuideBoard/badge")
 local preview = game.wait_panel("PlayTokoyoCross")
 game.wait_for("PlayTokoyoCross/btnIKnow")
 assert(not preview.aniEventProb:GetGameObject():IsActiveSelf(), "a preview shows no chance")
