@@ -183,6 +183,13 @@ game.wait_for("FriendPanel/transDetail")
 idle()
 game.advance(1)
 game.shot("friend_card")
+-- Her guard heroine's portrait stands whole in the card's column, cut by none of its edges.
+local column = game.find("FriendPanel/transDetail/detailCard/artFrame")
+local place = game.find("FriendPanel/transDetail/detailCard/imgArtist"):GetTransform()
+local portrait = place:Child(place:ChildCount() - 1):GetGameObject():GetComponent("SkeletonGraphic")
+local drawn = portrait:WorldBounds()
+assert(game.inside({drawn.x, drawn.y, drawn.x + drawn.width, drawn.y + drawn.height}, game.bounds(column)),
+  "her card's portrait is cut by its edges")
 assert(game.text("FriendPanel/transDetail/detailCard/txtTopPVPLevel") == "Two", "her best arena grade, in words")
 -- The back key leaves her card, and then the application over it, each by its close button, and not the screen.
 game.key("Escape")
