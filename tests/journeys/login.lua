@@ -40,7 +40,7 @@ assert(game.text("NoticePanel/txtContent") == "The lanterns of the old road are 
   game.text("NoticePanel/txtContent"))
 -- It has no back button, so its title starts in line with the page rather than after a gap.
 local title_left = game.find("NoticePanel/_txt_notice_title"):GetTransform():WorldCorners()[1].x
-local page_left = game.find("NoticePanel/rtfmNotice"):GetTransform():WorldCorners()[1].x
+local page_left = game.find("NoticePanel/well"):GetTransform():WorldCorners()[1].x
 assert(math.abs(title_left - page_left) < 1e-3, title_left .. " " .. page_left)
 game.shot("notice")
 -- The second tab lists the events in place of the notice's text, and the first brings the text back.

@@ -5,12 +5,14 @@
 #include "engine/io/file.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/toggle.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/ui.h"
 #include "support/web_view.h"
 #include "ui/displays/navigation.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/widgets/choices/toggle_groups.h"
 
 namespace vorda {
 namespace {
@@ -86,6 +88,41 @@ TEST_F(NoticeInTheWebView, GoesBackThroughThePagesBeforeAnsweringAMessage) {
   test::TapOn(notice->btnGoBack->GetButton());
   EXPECT_THAT(Calls(), ElementsAre("back", "back", "call remind(Saturday)"));
   EXPECT_FALSE(BackShows(notice));
+}
+
+TEST_F(NoticeInTheWebView, TheBackButtonShowsWhileThePageHasLedOnToAnother) {
+  const Handle<NoticePanel> notice = Open(kPage);
+  ASSERT_TRUE(notice);
+  web.page().pagesBehind = 1;
+  test::StepFrames();
+  EXPECT_TRUE(BackShows(notice)) << "a link was followed";
+  test::TapOn(notice->btnGoBack->GetButton());
+  test::StepFrames();
+  EXPECT_EQ(web.page().pagesBehind, 0);
+  EXPECT_FALSE(BackShows(notice)) << "back on the first page, with no message waiting";
+}
+
+// The terms, the spending notice and a mail's link show in the notice's frame, but are not the notice: they have none
+// of its title, its tabs and the check box that holds it back for the day. The notice opened after them has them again.
+TEST_F(NoticeInTheWebView, APageThatIsNotTheNoticeShowsWithoutTheNoticesOwnParts) {
+  const auto noticeParts = [](const Handle<NoticePanel>& panel) {
+    return std::vector<bool>{panel->toggleGroup->GetGameObject()->IsActiveInHierarchy(),
+                             panel->togTips->GetGameObject()->IsActiveInHierarchy(),
+                             panel->rtfmNotice->FindChild("_txt_notice_title")->IsActiveInHierarchy()};
+  };
+  UtilGame::OpenWebPage("/terms/terms.html");
+  test::StepFrames();
+  Handle<NoticePanel> panel = ui->GetPanel<NoticePanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_THAT(noticeParts(panel), ElementsAre(false, false, false));
+  EXPECT_TRUE(panel->pageArea->IsActiveInHierarchy()) << "the page has its place";
+  EXPECT_THAT(Calls().back(), testing::EndsWith("/web/terms/terms.html"));
+  test::TapOn(panel->btnClose->GetButton());
+  test::StepFrames();
+
+  panel = Open(kPage);
+  ASSERT_TRUE(panel);
+  EXPECT_THAT(noticeParts(panel), ElementsAre(true, true, true));
 }
 
 TEST_F(NoticeInTheWebView, ThePageClosesWhenThePanelIsClosedHiddenOrDisposed) {

@@ -25,6 +25,7 @@ class FakeBackend final : public vorda::WebViewBackend {
     --page->pagesBehind;
     return true;
   }
+  bool CanGoBack() const override { return page->pagesBehind > 0; }
   void CallJavascript(const std::string& function, const std::string& argument) override {
     page->calls.push_back("call " + function + "(" + argument + ")");
   }

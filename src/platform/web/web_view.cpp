@@ -97,6 +97,8 @@ void WebView::Close() {
 
 bool WebView::GoBack() { return backend->GoBack(); }
 
+bool WebView::CanGoBack() const { return backend->CanGoBack(); }
+
 void WebView::CallJavascript(const std::string& function, const std::string& argument) {
   backend->CallJavascript(function, argument);
 }

@@ -40,6 +40,8 @@ class WebView : public Component {
   void Close();
   /// One page back in the history; false when there is none.
   bool GoBack();
+  /// Whether the history holds a page before the one shown, as when the page has followed a link.
+  bool CanGoBack() const;
   /// Calls the page's function `function` with the one argument.
   void CallJavascript(const std::string& function, const std::string& argument);
 

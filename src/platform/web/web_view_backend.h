@@ -37,6 +37,8 @@ class UNREFLECTED WebViewBackend {
   virtual void Close() = 0;
   /// One page back in the history; false when there is none.
   virtual bool GoBack() = 0;
+  /// Whether the history holds a page before the one shown.
+  virtual bool CanGoBack() const = 0;
   /// Calls the page's function `function` with `argument` as its one argument; nothing when the page has none.
   virtual void CallJavascript(const std::string& function, const std::string& argument) = 0;
 

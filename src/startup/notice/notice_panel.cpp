@@ -160,6 +160,7 @@ void NoticePanel::OnReady() {
   btnBack->AddClickEvent(Bind(this, &NoticePanel::OnAcitivyNoticeBack));
   toggleGroup->m_onToggleItemSelected.Add(Bind(this, &NoticePanel::OnToggleItemSelectedCallback));
   activityNotices->OnClick = Bind(this, &NoticePanel::OnActivityNoticeClicked);
+  SetActiveUpdate(true);
 }
 
 void NoticePanel::OpenUrl() {
@@ -190,6 +191,16 @@ void NoticePanel::ReturnWebView() {
     if (parts.size() >= 2 && webView) webView->CallJavascript(parts[0], parts[1]);
   }
   if (_CallJsStack.empty()) btnGoBack->Source()->SetActive(false);
+}
+
+void NoticePanel::onUpdate() {
+  CBBridgePanelBase::onUpdate();
+  btnGoBack->Source()->SetActive(HasWayBack());
+}
+
+bool NoticePanel::HasWayBack() const {
+  const Handle<WebView> webView = WebView::Instance();
+  return !_CallJsStack.empty() || (webView && webView->CanGoBack());
 }
 
 void NoticePanel::OnShow() {

@@ -64,7 +64,8 @@ class NoticePanel : public CBBridgePanelBase {
   static std::optional<NoticePage> ReadNotice(const std::string& body);
   /// Goes on to the sign-in, unless the player is past it.
   static void OnLogin();
-  /// Opens any address in the panel, as mail links do.
+  /// Opens any address in the panel, as mail links do: the page alone, without the notice's title, its tabs and the
+  /// check box that holds the notice back for the day.
   static void ShowHyperLink(const std::string& url);
   /// What the panel loads when it becomes ready.
   static std::string& m_NoticeUrl();
@@ -97,6 +98,7 @@ class NoticePanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> txtActivityTitle;
   BIND Handle<engine::Text> txtActivityContent;
   BIND Handle<engine::ScrollView> ActityNoticeScroll;
+  /// The notice's own parts: its title, its tabs and the check box.
   BIND Handle<GameObject> rtfmNotice;
   /// Where the web view lays the page.
   BIND Handle<GameObject> pageArea;
@@ -112,8 +114,12 @@ class NoticePanel : public CBBridgePanelBase {
   void OnShow() override;
   void OnHide() override;
   void OnDispose() override;
+  /// Keeps the back button to whether there is something to go back to, since a link in the page leads on by itself.
+  void onUpdate() override;
 
  private:
+  /// A page before this one in the view's history, or a message of the page waiting for its answer.
+  bool HasWayBack() const;
   static void CloseWebView();
   /// Fits a text's height and lets its scroll view scroll only when it is taller.
   static void FitScrolled(Handle<engine::Text> text, Handle<engine::ScrollView> scroll);

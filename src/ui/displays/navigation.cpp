@@ -169,12 +169,14 @@ bool IsLoadableWebPage(std::string_view url) { return !PageAddress(url).empty();
 
 void OpenNoticePanel(const std::string& noticeUrl, bool) {
   NoticePanel::m_NoticeUrl() = noticeUrl;
-  CBGameUIManager::Instance()->OpenWindow<NoticePanel>();
+  if (const Handle<NoticePanel> panel = CBGameUIManager::Instance()->OpenWindow<NoticePanel>()) {
+    panel->rtfmNotice->SetActive(true);
+  }
 }
 
 void OpenWebPage(const std::string& url) {
   if (WebView::Instance()) {
-    OpenNoticePanel(url, false);
+    NoticePanel::ShowHyperLink(url);
   } else if (const std::string address = PageAddress(url); !address.empty() && !engine::Device::OpenUrl(address)) {
     // The device has said why in the log; the player is given the address to open elsewhere, in a dialog that stays
     // until it is read, since a page shipped with the game has a long one.

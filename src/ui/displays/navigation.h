@@ -19,10 +19,10 @@ void GoToPanel(int id);
 /// The panel is a class or a script of this build; the tables also name features that it lacks.
 bool IsKnownPanel(const std::string& name);
 
-/// Opens the notice panel on an address.
+/// Opens the notice panel on an address, with the notice's title, tabs and check box.
 void OpenNoticePanel(const std::string& noticeUrl, bool isOpenNotice);
-/// Shows a web page: in the notice panel where there is a web view, else in the system's browser, since the panel
-/// would stay blank.
+/// Shows a web page: in the notice panel's frame, without the notice's own parts, where there is a web view, else in
+/// the system's browser, since the panel would stay blank.
 void OpenWebPage(const std::string& url);
 /// Opens the notice panel on the error page that comes with the game, when there is a web view.
 void OpenNoticePanelError(const std::string& url, const std::string& interfaceName,

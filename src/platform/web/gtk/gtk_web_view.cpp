@@ -78,6 +78,8 @@ class GtkWebView final : public WebViewBackend {
     return true;
   }
 
+  bool CanGoBack() const override { return view && webkit_web_view_can_go_back(view); }
+
   void CallJavascript(const std::string& function, const std::string& argument) override {
     if (!view) return;
     const std::string script = PageScripts::Call(function, argument);
