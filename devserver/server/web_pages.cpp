@@ -40,15 +40,21 @@ void Serve(httplib::Server& server, const std::string& path, const std::string& 
   });
 }
 
-// The notice's button hands the game "remind=<text>"; the game's back button then calls remind with the text.
+// The notice's button shows its reminder at once, and hands the game "putAway=answer", so that the game's back button
+// puts the reminder away again by calling putAway with the note's id.
 const std::string kNoticeBody = R"html(<h1>The lanterns of the old road are lit again</h1>
 <p>Welcome to the inn, innkeeper. The road is safe as far as the second shrine, and the heroines are waiting for
 their rooms.</p>
 <p><a href="/notice/festival">The lantern festival begins on Saturday</a></p>
-<p><button onclick="OnJsCallNorra.postMessage('remind=The festival begins on Saturday at dusk.')">Remind me</button></p>
+<p><button onclick="remind('The festival begins on Saturday at dusk. The back button puts this note away.')">Remind
+me</button></p>
 <p id="answer"></p>
 <script>
-  function remind(text) { document.getElementById("answer").textContent = text; }
+  function remind(text) {
+    document.getElementById("answer").textContent = text;
+    OnJsCallNorra.postMessage("putAway=answer");
+  }
+  function putAway(id) { document.getElementById(id).textContent = ""; }
 </script>)html";
 
 const std::string kFestivalBody = R"html(<h1>The lantern festival</h1>

@@ -20,8 +20,8 @@ TEST(StandInPages, TheNoticeThatTheServiceNamesSpeaksToTheGameAndTheAccountPages
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->get_header_value("Content-Type"), "text/html; charset=utf-8");
   // A message "name=argument" whose function the page has, and a page further to go back from.
-  EXPECT_THAT(notice->body, HasSubstr("OnJsCallNorra.postMessage('remind="));
-  EXPECT_THAT(notice->body, HasSubstr("function remind(text)"));
+  EXPECT_THAT(notice->body, HasSubstr(R"(OnJsCallNorra.postMessage("putAway=answer"))"));
+  EXPECT_THAT(notice->body, HasSubstr("function putAway(id)"));
   EXPECT_THAT(notice->body, HasSubstr(R"(href="/notice/festival")"));
   for (const char* path : {"/notice/festival", "/register", "/forgot"}) {
     const httplib::Result answer = client.Get(path);
