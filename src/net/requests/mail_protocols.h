@@ -10,7 +10,8 @@ namespace vorda {
 
 class Item;
 
-class MailReadProtocol : public Request<ServerCSCmdsCodes::MAIL_READ> {
+/// Sent as a mail is shown, so it leaves the mailbox usable: the player may leave it or tap the next at once.
+class MailReadProtocol : public Request<ServerCSCmdsCodes::MAIL_READ, kInBackground> {
  public:
   static void SendRPC(Action<> callback, int64_t mailID);
 };
