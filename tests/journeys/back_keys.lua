@@ -156,8 +156,8 @@ press_back_on({
       local box = game.wait_panel("MailPanel")
       game.advance(1)
       game.server.stall(true)
-      -- Reading a mail tells the server so.
-      game.tap(box.gridMail:GetItemList()[2].btn:Source())
+      -- Taking the first mail's items asks the server for them.
+      game.tap("MailPanel/detailInfo/btnReward")
       game.wait_panel("PlayerNetWorkBusying")
     end,
     done = function() return true end,
@@ -166,6 +166,9 @@ press_back_on({
       assert(ui:GetPanel("MailPanel"), "the back key left the mail with a request on its way")
       game.server.stall(false)
       game.wait(closed("PlayerNetWorkBusying"), "the answer")
+      game.wait_panel("RewardPanel")
+      game.tap("RewardPanel/btnOk")
+      game.wait_gone("RewardPanel/btnOk")
       game.key("Escape")
       game.wait_gone("MailPanel")
     end,
