@@ -60,11 +60,18 @@ void OpenAchievements(Game::PlayerWrap& player) {
   }
 }
 
-/// A newbie task behind one that is not finished stays locked; the rest are under way.
+/// A newbie task behind one that is not finished stays locked; the rest are under way. An account made before the
+/// table had all its tasks gets the others at its next login.
 void OpenNewbieTasks(Game::PlayerWrap& player) {
+  const auto finished = [&](int id) {
+    const Game::NewbieTaskData* task = FindRecord(player.NewbieTasks, &Game::NewbieTaskData::NewbieTaskID, id);
+    return task && task->Status == State(NewbieTaskState::NewbieTaskState_Finish);
+  };
   for (const NewbieTaskConfig* row : NewbieTaskConfig::_()->Rows()) {
-    const NewbieTaskState state =
-        row->PreTaskID != 0 ? NewbieTaskState::NewbieTaskState_None : NewbieTaskState::NewbieTaskState_Accepted;
+    if (FindRecord(player.NewbieTasks, &Game::NewbieTaskData::NewbieTaskID, row->id)) continue;
+    const NewbieTaskState state = row->PreTaskID != 0 && !finished(row->PreTaskID)
+                                      ? NewbieTaskState::NewbieTaskState_None
+                                      : NewbieTaskState::NewbieTaskState_Accepted;
     player.NewbieTasks.push_back({.NewbieTaskID = row->id, .Status = State(state)});
   }
 }
@@ -167,6 +174,7 @@ void CountHeroTasks(Context& context) {
 
 /// The heroines' tasks are not in the snapshot: each login tells them.
 void CountAtLogin(Context& context) {
+  OpenNewbieTasks(context.Player());
   CountTasks(context);
   context.account.heroTasks = HeroTasksOf(context.account);
   context.Push<&IClientCmds::HeroTaskListNtf>(Game::HeroTaskList{context.account.heroTasks});

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/util/queries.h"
+#include "design/tasks/newbie_configs.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
@@ -131,6 +132,17 @@ std::pair<int32_t, int32_t> Standing(const std::vector<Data>& tasks, int id) {
 }
 
 constexpr auto Wire(auto state) { return static_cast<int32_t>(state); }
+
+TEST_F(StandInTasks, AnAccountMadeBeforeTheFirstStepsGrewGetsTheNewOnesAtItsLogin) {
+  using enum Game::NewbieTaskState;
+  std::vector<Game::NewbieTaskData>& tasks = context.Player().NewbieTasks;
+  tasks.resize(4);
+  tasks[0].Status = Wire(NewbieTaskState_Finish);
+  ComeBack();
+  ASSERT_EQ(tasks.size(), NewbieTaskConfig::_()->Rows().size());
+  EXPECT_EQ(TaskOf(tasks, 5).Status, Wire(NewbieTaskState_None)) << "behind the second, which is not finished";
+  EXPECT_EQ(Standing(tasks, 21), std::pair(3, Wire(NewbieTaskState_Accepted))) << "cards to own: 4, with 3";
+}
 
 // The rookie has cleared the four stages of the Lantern Road and owns three cards at level 1.
 TEST_F(StandInTasks, AnAchievementCountsWhatThePlayersStateShows) {
