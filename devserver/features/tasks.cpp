@@ -1,5 +1,5 @@
-// The daily tasks, the heroines' tasks, the achievements and the newbie tasks. A new account's first daily task waits
-// to be claimed and the rest are under way; the others count what the player's state shows, or her deeds.
+// The daily tasks, the heroines' tasks, the achievements and the newbie tasks, which count what the player's state
+// shows, or her deeds.
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -13,6 +13,7 @@
 #include "design/tasks/newbie_configs.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
+#include "devserver/sample_accounts.h"
 #include "net/records/card_records.h"
 #include "net/records/stage_records.h"
 #include "net/records/task_records.h"
@@ -36,16 +37,17 @@ std::vector<Game::ItemData> Gains(const ItemList& items) {
   return gains;
 }
 
-/// A task under way has done a third of its goal; the first of a list has done all of it.
-int32_t Progress(bool first, int goal) { return first ? goal : goal / 3; }
-
-void OpenDailyTasks(Game::PlayerWrap& player) {
+/// Every daily task starts under way with nothing done; the sample players have done the first today, and it waits to
+/// be claimed.
+void OpenDailyTasks(Account& account) {
+  const bool sample = IsVeteran(account) || IsRookie(account);
   bool first = true;
   for (const DailyTaskConfig* row : DailyTaskConfig::_()->Rows()) {
-    player.DailyTasks.push_back(
+    const bool done = first && sample;
+    account.player.DailyTasks.push_back(
         {.TaskID = row->id,
-         .Status = State(first ? DailyTaskState::DailyTaskState_CanFinish : DailyTaskState::DailyTaskState_Active),
-         .Process = Progress(first, row->Goal())});
+         .Status = State(done ? DailyTaskState::DailyTaskState_CanFinish : DailyTaskState::DailyTaskState_Active),
+         .Process = done ? row->Goal() : 0});
     first = false;
   }
 }
@@ -77,7 +79,7 @@ void OpenNewbieTasks(Game::PlayerWrap& player) {
 }
 
 void OpenTasks(Account& account) {
-  OpenDailyTasks(account.player);
+  OpenDailyTasks(account);
   OpenAchievements(account.player);
   OpenNewbieTasks(account.player);
 }

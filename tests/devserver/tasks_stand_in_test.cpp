@@ -133,6 +133,15 @@ std::pair<int32_t, int32_t> Standing(const std::vector<Data>& tasks, int id) {
 
 constexpr auto Wire(auto state) { return static_cast<int32_t>(state); }
 
+TEST_F(StandInTasks, ANewPlayersDailyTasksAreUnderWayWithNothingDone) {
+  LogIn("ada");
+  for (const Game::DailyTaskData& task : context.Player().DailyTasks) {
+    EXPECT_EQ(Standing(context.Player().DailyTasks, task.TaskID),
+              std::pair(0, Wire(Game::DailyTaskState::DailyTaskState_Active)))
+        << task.TaskID;
+  }
+}
+
 TEST_F(StandInTasks, AnAccountMadeBeforeTheFirstStepsGrewGetsTheNewOnesAtItsLogin) {
   using enum Game::NewbieTaskState;
   std::vector<Game::NewbieTaskData>& tasks = context.Player().NewbieTasks;
