@@ -42,6 +42,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
+#include "features/portrait/chibis.h"
 #include "features/portrait/skeleton/insight.h"
 #include "features/stage/team_prefs.h"
 #include "platform/services/stat_log_manager.h"
@@ -50,7 +51,6 @@
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 #include "player/weapon.h"
-#include "ui/displays/chibis.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {

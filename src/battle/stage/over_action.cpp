@@ -23,8 +23,8 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "features/portrait/chibis.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
-#include "ui/displays/chibis.h"
 #include "ui/effects/effect_group.h"
 
 namespace vorda {

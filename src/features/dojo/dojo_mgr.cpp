@@ -17,6 +17,7 @@
 #include "engine/object/time.h"
 #include "features/dojo/dojo1_panel.h"
 #include "features/dojo/dojo_bill_board.h"
+#include "features/portrait/chibis.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/hub/hon_jin_god.h"
@@ -27,7 +28,6 @@
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
-#include "ui/displays/chibis.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
 

@@ -28,11 +28,11 @@
 #include "features/outing/detail/chibis.h"
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_panel.h"
+#include "features/portrait/chibis.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
 #include "home/chibi/sd_stage_agent.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
-#include "ui/displays/chibis.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/screen/new_open_door_panel.h"
 

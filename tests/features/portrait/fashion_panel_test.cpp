@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/widgets/button.h"
+#include "features/portrait/chibis.h"
 #include "features/portrait/skeleton/insight.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
 #include "support/frames.h"
@@ -15,7 +16,6 @@
 #include "support/pictures.h"
 #include "support/player.h"
 #include "support/ui.h"
-#include "ui/displays/chibis.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {

@@ -1,4 +1,4 @@
-#include "ui/displays/chibis.h"
+#include "features/portrait/chibis.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "ui/displays/chibis.h"
+#include "features/portrait/chibis.h"
 
 #include "assets/asset_bundle_info.h"
 #include "assets/asset_bundle_manager.h"
