@@ -28,6 +28,7 @@ void WireLayers() {
   WireTablePorts();
   WirePlayerPorts();
   WireNetPorts();
+  WireScreenPorts();
   WireDrawResult();
 }
 

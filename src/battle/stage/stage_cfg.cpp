@@ -9,17 +9,13 @@ namespace {
 
 constexpr int kHeightLevels = static_cast<int>(HeightLevel::SuperBig);
 
-struct GlobalEffectBelow {
-  int value = 2;
-};
-
 }  // namespace
 
 void StageCfg::CellRuntimeProperty::ReSorting(int basesort) { _basesort = basesort; }
 
-int StageCfg::GlobalEffect_Below() { return engine::Global<GlobalEffectBelow>().value; }
+int StageCfg::GlobalEffect_Below() { return EffectGroup::GlobalBelowOrder(); }
 
-void StageCfg::SetGlobalEffect_Below(int value) { engine::Global<GlobalEffectBelow>().value = value; }
+void StageCfg::SetGlobalEffect_Below(int value) { EffectGroup::SetGlobalBelowOrder(value); }
 
 StageCamp::StageCamp(int smalllayer, int biglayer, int layerinterval)
     : _SmallLayer(smalllayer),

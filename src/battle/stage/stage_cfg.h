@@ -5,6 +5,7 @@
 
 #include "engine/object/math.h"
 #include "engine/scene/component.h"
+#include "ui/effects/effect_group.h"
 
 namespace vorda {
 
@@ -34,7 +35,7 @@ class StageCfg : public engine::Component {
   static constexpr int MapParallaxCountPerLayer = 2000;
   /// The step between two objects of one map layer.
   static constexpr int MapParallaxUseLayerPerObject = 3;
-  static constexpr int GlobalEffect = 15000;
+  static constexpr int GlobalEffect = EffectGroup::GlobalOrder;
   static constexpr int GlobalHUD = 20000;
   static constexpr engine::Vector2 CharactorLayerZone{0, 9000};
 

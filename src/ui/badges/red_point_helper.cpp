@@ -9,13 +9,12 @@
 #include "design/global_design_config.h"
 #include "design/shop/store_config.h"
 #include "engine/object/global.h"
-#include "features/arena/pvp_panel.h"
-#include "features/spa/spa_mgr.h"
 #include "net/records/constants.h"
 #include "player/activities/activity_helper.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "script/lua_env_manager.h"
+#include "ui/displays/ports.h"
 
 namespace vorda {
 namespace {
@@ -115,10 +114,7 @@ void RedPointHelper::checkTokoyoGate(const std::string& str) {
 }
 
 void RedPointHelper::checkPVP(const std::string& str) {
-  int rank = 0;
-  bool canClaim = false;
-  bool claimedAll = false;
-  PVPPanel::GetPVPRankStatus(rank, canClaim, claimedAll);
+  const bool canClaim = engine::Global<ScreenPorts>().canClaimArenaPrize();
   Show(str, Player().PvPTicket >= Player()._LimitData.MaxPvP || canClaim);
 }
 
@@ -126,7 +122,7 @@ void RedPointHelper::checkFood(const std::string& str) { Show(str, Player().GetC
 
 void RedPointHelper::checkSPA(const std::string& str) {
   if (Player().IsFunctionLocked(FunctionID::FunctionID_HonjinSpa, false)) return;
-  const bool show = SpaMgr::Instance()->GetFreePos() != -1;
+  const bool show = engine::Global<ScreenPorts>().hasFreeSpaPlace();
   for (const std::string& entry : ExtentionBase::_Split(str, "|")) Show(entry, show);
 }
 

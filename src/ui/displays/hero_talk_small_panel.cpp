@@ -10,13 +10,14 @@
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
 #include "design/heroes/dialog_config.h"
+#include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/growth/grow_road_mgr.h"
 #include "platform/sound/sound_manager.h"
+#include "ui/displays/ports.h"
 #include "ui/widgets/text/text_mesh_writer_tool.h"
 
 namespace vorda {
@@ -66,7 +67,7 @@ void HeroTalkSmallPanel::PlayDialog(int dlgID, int cardID, bool record) {
   UtilGame::ShowImage(icon, series->IconHead);
   const float voiceLength = SoundManager::Instance()->Recite(series->name, line->soundID, this, true);
   waitTime = std::max({line->totalTime, voiceLength, kShortestStay});
-  if (record) GrowRoadMgr::Instance()->RecordSound(card->HeroId, dlgID);
+  if (record) engine::Global<ScreenPorts>().recordHeardLine(card->HeroId, dlgID);
   tool->Play(line->Text(), nullptr);
   cavansGroup->alpha = 0;
   FadeTo(1, kFadeIn);

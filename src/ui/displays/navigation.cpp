@@ -12,17 +12,13 @@
 #include "engine/io/device.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
+#include "engine/object/global.h"
 #include "engine/object/reflection.h"
 #include "engine/ui/widgets/button.h"
-#include "features/portrait/painting/painting_mgr.h"
-#include "features/stage/battle_map_panel.h"
-#include "home/hub/hon_jin_god.h"
-#include "home/hub/hon_jin_manager.h"
-#include "home/screens/hon_jin_journal_panel.h"
 #include "platform/web/web_view.h"
 #include "script/vorda_lua.h"
-#include "startup/notice/notice_panel.h"
 #include "ui/dialogs/dialog_panel.h"
+#include "ui/displays/ports.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -102,9 +98,9 @@ bool IsPlainRelativePath(std::string_view path) {
 /// place and has closed, the window comes back first, so that what the jump opens over it, or in its place, leads back
 /// to it rather than to a home base with nothing on it.
 void BringBackHomeWindow() {
-  if (!HonJinManager::_() || CBGameUIManager::Instance()->HaveFullScreenPanel()) return;
-  const Handle<HonJinGod> home = HonJinGod::Instance();
-  if (!home->GetCurrentHonjinWindow()) home->ReOpenHonJinWindow();
+  const ScreenPorts& ports = engine::Global<ScreenPorts>();
+  if (!ports.isHomeLoaded() || CBGameUIManager::Instance()->HaveFullScreenPanel()) return;
+  if (!ports.isHomeWindowOpen()) ports.reopenHomeWindow();
 }
 
 }  // namespace
@@ -129,12 +125,12 @@ void GoToPanel(int id) {
     return;
   }
   const bool hasPanel = NotEmpty(row->PanelName);
+  const ScreenPorts& ports = engine::Global<ScreenPorts>();
   bool switched = false;
   if (row->HonjinID != 0) {
-    const Handle<HonJinGod> home = HonJinGod::Instance();
     const HonJinTopology zone{row->HonjinID};
-    if (zone != home->CurHonJinScene() && home->GotoHonJin(zone, nullptr, nullptr, true)) {
-      if (hasPanel) home->SetJumpName(row->PanelName);
+    if (zone != ports.homeScene() && ports.jumpHomeTo(zone)) {
+      if (hasPanel) ports.setHomeJumpPanel(row->PanelName);
       switched = true;
     }
   }
@@ -145,16 +141,16 @@ void GoToPanel(int id) {
     return;
   }
   if (id == kTokoyoJump) {
-    BattleMapPanel::GotoTokoyo();
+    ports.goToTokoyo();
   } else if (!switched && hasPanel && IsKnownPanel(row->PanelName)) {
     ui->OpenWindow(row->PanelName, kHonJinPanel, true, true);
   }
   if (row->PanelName == kHonJinPanel && row->HonjinID == 0) {
     if (const Handle<CBLuaPanel> home = ui->GetPanel(kHonJinPanel).As<CBLuaPanel>()) home->ExcAction("onHonJin");
   }
-  if (row->PanelName != kHonJinPanel) PaintingMgr::SafeClose();
+  if (row->PanelName != kHonJinPanel) ports.closePortrait();
   if (id == kJournalJump) {
-    if (const Handle<HonJinJournalPanel> journal = ui->OpenWindow<HonJinJournalPanel>()) journal->ReFresh();
+    ports.openJournal();
     return;
   }
   if (row->PanelName == "StoreItemDetailPanel" && row->FuncName == "ShowQuickBuyItem") {
@@ -167,16 +163,11 @@ void GoToPanel(int id) {
 
 bool IsLoadableWebPage(std::string_view url) { return !PageAddress(url).empty(); }
 
-void OpenNoticePanel(const std::string& noticeUrl, bool) {
-  NoticePanel::m_NoticeUrl() = noticeUrl;
-  if (const Handle<NoticePanel> panel = CBGameUIManager::Instance()->OpenWindow<NoticePanel>()) {
-    panel->rtfmNotice->SetActive(true);
-  }
-}
+void OpenNoticePanel(const std::string& noticeUrl, bool) { engine::Global<ScreenPorts>().openNotice(noticeUrl); }
 
 void OpenWebPage(const std::string& url) {
   if (WebView::Instance()) {
-    NoticePanel::ShowHyperLink(url);
+    engine::Global<ScreenPorts>().openPageInNotice(url);
   } else if (const std::string address = PageAddress(url); !address.empty() && !engine::Device::OpenUrl(address)) {
     // The device has said why in the log; the player is given the address to open elsewhere, in a dialog that stays
     // until it is read, since a page shipped with the game has a long one.

@@ -2,7 +2,7 @@
 
 #include "engine/object/global.h"
 #include "engine/scene/layers.h"
-#include "home/hub/hon_jin_god.h"
+#include "player/ports.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -20,8 +20,9 @@ bool IsMainCity() { return engine::Global<SceneFlags>()._isMainCity; }
 void SetIsMainCity(bool value) { engine::Global<SceneFlags>()._isMainCity = value; }
 
 bool IsHonjinOutside() {
-  if (!HonJinGod::HasInstance()) return false;
-  const HonJinTopology shown = HonJinGod::Instance()->_HonJinTopology();
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  if (!ports.hasHome()) return false;
+  const HonJinTopology shown = ports.shownHome();
   return shown == HonJinTopology::honjin || shown == HonJinTopology::honjin2 || shown == HonJinTopology::threegods;
 }
 

@@ -7,10 +7,6 @@
 #include "design/shop/gift_configs.h"
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
-#include "features/portrait/painting/painting_mgr.h"
-#include "features/shop/store_card_detail_panel.h"
-#include "features/shop/store_item_detail_panel.h"
-#include "features/shop/store_panel.h"
 #include "net/records/constants.h"
 #include "net/requests/shop_protocols.h"
 #include "player/function_ids.h"
@@ -18,6 +14,7 @@
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/navigation.h"
+#include "ui/displays/ports.h"
 #include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -66,10 +63,9 @@ bool GoToShop(int id, int subID, const std::string& backPanel, int seletctIndex)
     FloatingTip(ToI18n("StoreClosed"));
     return false;
   }
-  const Handle<StorePanel> store =
-      CBGameUIManager::Instance()->OpenWindow("StorePanel", backPanel, false, true).As<StorePanel>();
+  const Handle<ICBPanel> store = CBGameUIManager::Instance()->OpenWindow("StorePanel", backPanel, false, true);
   if (!store) return false;
-  store->Show(id, subID, seletctIndex);
+  engine::Global<ScreenPorts>().showShopPage(store, id, subID, seletctIndex);
   return true;
 }
 
@@ -102,23 +98,16 @@ void ShowNormalBuy(const StoreConfig& store) {
   // The portrait would stand over the shop.
   if (!UtilGame::IsCurrentHonjinInside()) return;
   CBGameUIManager::Instance()->CloseWindow("PaintingPanel", false);
-  PaintingMgr::SafeClose();
+  engine::Global<ScreenPorts>().closePortrait();
 }
 
 void ShowQuickBuy(Action<> action, const StoreConfig& store) {
-  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   // The panels take the table's row, which purchases update in place.
   StoreConfig* row = StoreConfig::_()->GetData(store.id);
   if (!row) return;
-  if (GiftPackConfig::_()->GetData(store.itemId)) {
-    if (const Handle<StoreCardDetailPanel> detail = ui->OpenWindow<StoreCardDetailPanel>()) {
-      detail->QuickBuy(row, std::move(action));
-    }
-    return;
-  }
-  if (const Handle<StoreItemDetailPanel> detail = ui->OpenWindow<StoreItemDetailPanel>()) {
-    detail->QuickBuy(row, std::move(action));
-  }
+  const ScreenPorts& ports = engine::Global<ScreenPorts>();
+  if (GiftPackConfig::_()->GetData(store.itemId)) return ports.quickBuyGiftPack(row, std::move(action));
+  ports.quickBuyItem(row, std::move(action));
 }
 
 void ShowGainWay(int itemId) {

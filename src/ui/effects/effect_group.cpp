@@ -3,20 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/engine/festra_engine.h"
-#include "battle/stage/stage_cfg.h"
 #include "core/time/coroutine_mgr.h"
 #include "engine/anim/curve_animation.h"
+#include "engine/object/global.h"
+#include "engine/object/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/track_entry.h"
 #include "platform/sound/sound_manager.h"
+#include "ui/displays/ports.h"
 
 namespace vorda {
 namespace {
 
 using engine::Renderer;
+
+struct BelowOrder {
+  int value = 2;
+};
 
 bool NamedWith(const Handle<Renderer>& renderer, std::string_view prefix) {
   return renderer->GetGameObject()->Name().starts_with(prefix);
@@ -30,6 +35,10 @@ void ScaleParticles(engine::ParticleSystem& system, float factor) {
 }
 
 }  // namespace
+
+int EffectGroup::GlobalBelowOrder() { return engine::Global<BelowOrder>().value; }
+
+void EffectGroup::SetGlobalBelowOrder(int value) { engine::Global<BelowOrder>().value = value; }
 
 // Grouping and ordering
 
@@ -93,9 +102,9 @@ void EffectGroup::RunTimeSetting(int baseorder, int type, float) {
   if (respawn != RespawnType::Global && respawn != RespawnType::Parent) return;
   const bool isGlobal = respawn == RespawnType::Global;
   ReSort(before_Renderer);
-  OrderSetting(before_Renderer, isGlobal ? StageCfg::GlobalEffect : baseorder + 10);
+  OrderSetting(before_Renderer, isGlobal ? GlobalOrder : baseorder + 10);
   ReSort(back_Renderer);
-  OrderSetting(back_Renderer, StageCfg::GlobalEffect_Below());
+  OrderSetting(back_Renderer, GlobalBelowOrder());
   ReSort(back_self_Renderer);
   OrderSetting(back_self_Renderer, isGlobal ? baseorder - 5 : baseorder - 10);
 }
@@ -143,7 +152,8 @@ void EffectGroup::PlaySfx(Handle<GameObject> effect) {
 Routine EffectGroup::SfxPlayback(std::vector<SoundFX> cues) {
   while (true) {
     // A battle's slow motion and hit freezes hold its sounds back too.
-    const float delta = FestraEngine::MainDelta();
+    const ScreenPorts& ports = engine::Global<ScreenPorts>();
+    const float delta = ports.effectDelta ? ports.effectDelta() : engine::Time::Delta();
     bool allDone = true;
     for (SoundFX& cue : cues) {
       if (cue.Delay <= 0) continue;

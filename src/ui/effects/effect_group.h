@@ -42,6 +42,12 @@ class EffectGroup : public Component {
  public:
   enum class RespawnType { Global = 0, Parent = 1 };
 
+  /// The order of the effects laid over the whole battle stage in front of the actors.
+  static constexpr int GlobalOrder = 15000;
+  /// The order of those that lie under the actors.
+  static int GlobalBelowOrder();
+  static void SetGlobalBelowOrder(int value);
+
   /// Sorts the renderers and particle systems of the tree into the groups.
   void EditorSetting();
   void EditorSetting(int baseorder);

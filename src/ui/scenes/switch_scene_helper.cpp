@@ -9,10 +9,8 @@
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/scene/scene.h"
-#include "features/portrait/painting/painting_mgr.h"
-#include "home/hub/hon_jin_god.h"
-#include "home/main_city/main_city.h"
 #include "player/player_resources.h"
+#include "ui/displays/ports.h"
 #include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -66,13 +64,15 @@ void ListenForScenes(bool listen) {
   if (listen) loaded.Add(Bind(&S(), &State::SceneLoaded));
 }
 
+const ScreenPorts& Ports() { return engine::Global<ScreenPorts>(); }
+
 bool IsHomeBaseScene() {
   const Handle<engine::Scene> scene = engine::Scenes::Active();
-  return scene && HonJinGod::Instance()->IsHJ(scene->Name());
+  return scene && Ports().isHomeScene(scene->Name());
 }
 
 /// Asks the home base to go back to its remembered zone; false when it cannot.
-bool BackHonjin() { return HonJinGod::Instance()->BackHonjin(); }
+bool BackHonjin() { return Ports().backToHome(); }
 
 void OpenTarget() {
   if (S()._targetPanel.empty()) return;
@@ -138,13 +138,13 @@ void Open() {
     UtilScene::LoadScene("MainCity", engine::SceneMode::Single, true);
     s._waitScene = true;
     s._wait = false;
-    PaintingMgr::EnableWelcomeDialog();
+    Ports().enablePortraitWelcome();
   }
   // No scene will load to name the window of a home base already shown: it names it now, and the switch ends at once,
   // so that a way into another part of it, taken at once, begins a switch of its own rather than join this one's end.
   const bool homeShown = IsHomeBaseScene() && s._targetPanel == kHomePanel;
   if (homeShown) {
-    HonJinGod::Instance()->OpenHonjinWindow();
+    Ports().openHomeWindow();
   } else if (s._targetPanel == kHomePanel) {
     if (!BackHonjin()) {
       // Nothing would ever release the wait: give the switch up and leave the screens as they are.
@@ -152,9 +152,9 @@ void Open() {
       return Dispose();
     }
     if (!UtilGame::IsMainCity()) {
-      MainCity::S_Hide();
+      Ports().hideMainCity();
       CBGameUIManager::Instance()->CloseWindow("PaintingPanel");
-      PaintingMgr::S_Hide();
+      Ports().hidePortrait();
     }
     s._waitScene = true;
     s._wait = false;

@@ -11,15 +11,12 @@
 #include "design/cards/star_levels.h"
 #include "design/items/item_config.h"
 #include "design/weapons/weapon_config.h"
+#include "engine/object/global.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
-#include "features/collection/card_window/grow_road_detail_panel.h"
-#include "features/collection/hero_list_panel.h"
-#include "features/crafting/smithy/card_weapon_change.h"
-#include "features/stage/lineup_panel.h"
 #include "player/card.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
@@ -30,6 +27,7 @@
 #include "ui/displays/cards/pooled_widget.h"
 #include "ui/displays/effect_loading.h"
 #include "ui/displays/item_widgets.h"
+#include "ui/displays/ports.h"
 #include "ui/displays/stars_level.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -82,21 +80,15 @@ void ShowNormalFace(Handle<GameObject> widget, const Card& card) {
 void ChangeWeapon(const std::weak_ptr<const Card>& card) {
   const std::shared_ptr<const Card> owner = card.lock();
   if (!owner) return;
-  std::vector<std::shared_ptr<Card>> cards = HeroListPanel::FilteredCards();
+  const ScreenPorts& ports = engine::Global<ScreenPorts>();
+  std::vector<std::shared_ptr<Card>> cards = ports.listedCards();
   auto at = std::ranges::find(cards, owner.get(), &std::shared_ptr<Card>::get);
   if (at == cards.end()) {
     cards = {std::const_pointer_cast<Card>(owner)};
     at = cards.begin();
   }
   const int index = static_cast<int>(at - cards.begin());
-  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  const Handle<GrowRoadDetailPanel> detail = ui->OpenWindow<GrowRoadDetailPanel>();
-  if (!detail) return;
-  detail->Fresh(std::move(cards), index, [] {
-    if (const Handle<HeroListPanel> list = CBGameUIManager::Instance()->GetPanel<HeroListPanel>())
-      list->FreshHeroList();
-  });
-  detail->ShowProperty(3);
+  ports.openWeaponGrowth(std::move(cards), index);
 }
 
 void ShowWeaponSlot(Handle<GameObject> widget, const Card& card, bool changeWeapon) {
@@ -110,11 +102,12 @@ void ShowWeaponSlot(Handle<GameObject> widget, const Card& card, bool changeWeap
   if (ui->GetPanel("LineupPanel")) {
     // In the lineup a tap shows the weapon, and its confirm leads on to change it where the card may.
     const Action<> change = changeWeapon ? Action<>([owner = card.weak_from_this()] { ChangeWeapon(owner); }) : nullptr;
-    CreateItemVars(slot, itemId, 1, true, [weapon, change] { CardWeaponChange::Open(weapon, change, false); },
-                   {Any(weapon)});
+    CreateItemVars(slot, itemId, 1, true,
+                   [weapon, change] { engine::Global<ScreenPorts>().showWeapon(weapon, change); }, {Any(weapon)});
   } else if (ui->GetPanel("PVPPanel")) {
     // The arena's team only shows the weapon.
-    CreateItemVars(slot, itemId, 1, true, [weapon] { CardWeaponChange::Open(weapon, nullptr, false); }, {Any(weapon)});
+    CreateItemVars(slot, itemId, 1, true, [weapon] { engine::Global<ScreenPorts>().showWeapon(weapon, nullptr); },
+                   {Any(weapon)});
   } else {
     CreateItem(slot, itemId, 1, {Any(weapon)});
   }
@@ -278,7 +271,7 @@ Handle<GameObject> CreateBigCardNormalLineup(Handle<RectTransform> root, const C
   ShowWeaponSlot(widget, *card, changeWeapon);
   WireChangeWeapon(widget, *card, changeWeapon, isPvp);
   ShowSkills(widget, *card);
-  Activate(widget, "lineup/imgUp", LineupPanel::cardUpHash().contains(card->config->CardId));
+  Activate(widget, "lineup/imgUp", engine::Global<ScreenPorts>().isRaisedInLineup(card->config->CardId));
   return widget;
 }
 
