@@ -1004,7 +1004,7 @@ end
 
 --- The gains are checked wherever a journey goes: the holdings are noted before each touch while no request is
 --- waiting for its answer and no reward screen is up, and each reward screen is checked once as it comes up, against
---- the holdings at any of the touches since the last check.
+--- the holdings at any of the touches since the last check, of the last so many that held something else.
 local MARKS_KEPT = 30
 local gains = {watching = true, marks = {}, checked = {}}
 
@@ -1031,11 +1031,24 @@ local function reward_screen_up()
   return ui and (ui:GetPanel("RewardPanel") or ui:GetPanel("FinishPanel") or ui:GetPanel("LotteryGetPanel"))
 end
 
---- Notes the holdings, the newest first, as a mark that the next reward screen is checked against.
+local function same_counts(a, b)
+  for id, n in pairs(a) do
+    if b[id] ~= n then return false end
+  end
+  for id in pairs(b) do
+    if a[id] == nil then return false end
+  end
+  return true
+end
+
+--- Notes the holdings, the newest first, as a mark that the next reward screen is checked against. A mark that holds
+--- what the one before it does is not kept again, so that a gain shown only after a long story is still in reach.
 local function note_holdings()
   if not gains.watching or reward_screen_up() or not settled() then return end
-  local held = game.holdings()
-  if not held then return end
+  local held, newest = game.holdings(), gains.marks[1]
+  if not held or (newest and same_counts(held.account, newest.account) and same_counts(held.store, newest.store)) then
+    return
+  end
   table.insert(gains.marks, 1, held)
   gains.marks[MARKS_KEPT + 1] = nil
 end
