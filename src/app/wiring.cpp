@@ -29,6 +29,7 @@ void WireLayers() {
   WirePlayerPorts();
   WireNetPorts();
   WireScreenPorts();
+  WirePlatformPorts();
   WireDrawResult();
 }
 

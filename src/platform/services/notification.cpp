@@ -9,9 +9,9 @@
 #include "engine/object/log.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
-#include "home/gaiden/gaiden_center.h"
 #include "platform/native/native_classes.h"
 #include "platform/native/native_plugins.h"
+#include "platform/ports.h"
 #include "player/player_resources.h"
 
 namespace vorda {
@@ -132,9 +132,8 @@ void AddLocalNotification() {
   }
   if (IsOpenPush(Notification::PushType::PushPrincessDaily)) {
     int id = kFirstSideStoryId;
-    for (const auto& [pos, slot] : GaidenCenter::Instance()->dicHonjinGaiden) {
-      if (slot->State != static_cast<int16_t>(GaidenCenter::GaidenCellT::Doing)) continue;
-      const int64_t left = slot->GaidenStartTime + slot->GaidenNeedTime - player->CurServerTime();
+    for (const int64_t end : engine::Global<PlatformPorts>().sideStoryEnds()) {
+      const int64_t left = end - player->CurServerTime();
       if (left > 0) PublicPush(id++, ToI18n("PrincessDailyIsFinish"), kProductName, left * kMsPerSecond);
     }
   }

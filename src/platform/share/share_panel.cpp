@@ -17,9 +17,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
-#include "features/portrait/painting/painting_ui_camera_mgr.h"
 #include "net/session/player_net_work.h"
 #include "net/transport/request_codes.h"
+#include "platform/ports.h"
 #include "player/activities/activity_helper.h"
 #include "player/player_resources.h"
 #include "script/binding/lua_table.h"
@@ -179,12 +179,10 @@ void SharePanel::OnDispose() {
 
 void SharePanel::CaptureAllCamera() {
   std::vector<Handle<engine::Camera>> cameras = engine::Scenes::FindComponents<engine::Camera>();
-  if (PaintingUICameraMgr::HasInstance()) {
-    const auto portraits = PaintingUICameraMgr::Instance();
-    std::erase_if(cameras, [&](const Handle<engine::Camera>& camera) {
-      return camera == portraits->paintingUICamera1() || camera == portraits->paintingUICamera2();
-    });
-  }
+  const std::vector<Handle<engine::Camera>> portraits = engine::Global<PlatformPorts>().portraitCameras();
+  std::erase_if(cameras, [&](const Handle<engine::Camera>& camera) {
+    return std::ranges::find(portraits, camera) != portraits.end();
+  });
   std::ranges::stable_sort(cameras, {}, [](const Handle<engine::Camera>& camera) { return camera->depth; });
   hideObj->SetActive(false);
   showObj->SetActive(true);

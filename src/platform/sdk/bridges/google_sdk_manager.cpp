@@ -3,10 +3,11 @@
 #include "core/deployment/platform_settings.h"
 #include "core/events/world_event.h"
 #include "engine/io/json.h"
+#include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "platform/native/native_activity.h"
+#include "platform/ports.h"
 #include "platform/sdk/sdk_call_back.h"
-#include "startup/login/account_logic.h"
 
 namespace vorda {
 namespace {
@@ -55,7 +56,7 @@ void GoogleSDKManager::CallbackOnLogin(int code, const SdkParams& para) {
   const std::string uid = result["uid"].AsString();
   const std::string accessToken = result["access_token"].AsString();
   Log::Info("Google sign-in of {}", uid);
-  AccountLogic::Instance()->CallBackActionAccount(accessToken);
+  engine::Global<PlatformPorts>().signedIn(accessToken);
 }
 
 void GoogleSDKManager::CallbackOnLogout(int, const SdkParams& para) {

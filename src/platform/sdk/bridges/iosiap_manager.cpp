@@ -2,10 +2,11 @@
 
 #include "engine/io/json.h"
 #include "engine/native/native_bridge.h"
+#include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "platform/native/native_classes.h"
+#include "platform/ports.h"
 #include "platform/sdk/sdk_call_back.h"
-#include "startup/login/account_logic.h"
 
 namespace vorda {
 namespace {
@@ -53,7 +54,7 @@ void IOSIAPManager::CallbackOnLogin(int code, const SdkParams& para) {
   if (!token) throw engine::DataError("A Game Center sign-in has no \"access_token\".");
   // The token is the member's JSON text, quotation marks and all, as the account server expects it.
   const std::string accessToken = engine::Json::Write(*token);
-  AccountLogic::Instance()->CallBackActionAccount(accessToken);
+  engine::Global<PlatformPorts>().signedIn(accessToken);
 }
 
 void IOSIAPManager::CallbackOnLogout(int, const SdkParams&) {}

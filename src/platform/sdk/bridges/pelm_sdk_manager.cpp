@@ -3,7 +3,6 @@
 #include "core/deployment/platform_settings.h"
 #include "core/events/world_event.h"
 #include "core/ports.h"
-#include "core/time/coroutine_mgr.h"
 #include "engine/io/json.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
@@ -13,9 +12,9 @@
 #include "net/session/player_net_work.h"
 #include "platform/native/native_activity.h"
 #include "platform/native/native_classes.h"
+#include "platform/ports.h"
 #include "platform/sdk/sdk_call_back.h"
 #include "player/player_resources.h"
-#include "startup/login/login_panel.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -89,10 +88,10 @@ void PelmSDKManager::SorvoLoginCallback(const std::string& json) {
   CallbackOnLogin(0, {});
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   if (!ui) return;
-  if (ui->GetPanel<LoginPanel>()) {
-    CoroutineMgr::Instance()->MyStartCoroutine(LoginPanel::RequestDefaultServerInfo());
+  if (ui->GetPanel("LoginPanel")) {
+    engine::Global<PlatformPorts>().requestDefaultServer();
   } else {
-    ui->OpenWindow<LoginPanel>();
+    ui->OpenWindow("LoginPanel");
   }
 }
 
