@@ -12,7 +12,7 @@ LAYERS = ["engine/", "core/", "assets/", "design/framework/", "net/transport/", 
           "ui/framework/", "ui/widgets/", "design/",
           ("battle/numeric/", "battle/record/"), "player/", "net/",
           ("platform/sound/", "platform/web/"), ("ui/displays/", "ui/dialogs/", "ui/effects/", "ui/scenes/", "ui/badges/", "ui/help/"),
-          "platform/"]
+          "platform/", ("battle/", "features/", "home/", "story/"), "startup/", "devtools/"]
 
 # The standard library, and the libraries whose types are part of the engine's vocabulary.
 PUBLIC_LIBRARY = re.compile(r"[a-z_]+|(glm|fmt|tsl)/.*")

@@ -30,6 +30,7 @@ void WireLayers() {
   WireNetPorts();
   WireScreenPorts();
   WirePlatformPorts();
+  WireModePorts();
   WireDrawResult();
 }
 

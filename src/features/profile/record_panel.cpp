@@ -12,17 +12,18 @@
 #include "design/heroes/painting_config.h"
 #include "design/items/item_config.h"
 #include "design/stages/pvp_rank_config.h"
+#include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/input_field.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/ports.h"
 #include "features/profile/change_head_panel.h"
 #include "net/requests/profile_protocols.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/share/share_panel.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
-#include "startup/login/account_logic.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/goods/c_good_item_tip.h"
 #include "ui/displays/item_widgets.h"
@@ -87,7 +88,7 @@ void RecordPanel::OnReady() {
   const Handle<SDKManager> sdk = SDKManager::Instance();
   const SDKManager::ESDKType edition = sdk ? sdk->SdkType : SDKManager::kEdition;
   if (edition == SDKManager::ESDKType::GoogleSDK || edition == SDKManager::ESDKType::IOSIAP) {
-    AccountLogic::Instance()->BindingAccount();
+    engine::Global<ModePorts>().bindAccount();
   }
 }
 

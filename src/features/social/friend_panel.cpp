@@ -6,6 +6,7 @@
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "core/objects/activation.h"
+#include "core/ports.h"
 #include "core/text/format.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/time/util_time.h"
@@ -19,6 +20,7 @@
 #include "design/heroes/painting_config.h"
 #include "design/home/hon_jin_config.h"
 #include "design/profile/icon_configs.h"
+#include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -29,7 +31,6 @@
 #include "net/session/login_user_data.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
-#include "startup/update/pl_update_assistant.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/navigation.h"
@@ -144,7 +145,7 @@ void FriendPanel::SetUpPlatform() {
   switch (Store()->Platform()) {
     case PlatformEnum::ZR:
       txtChanenl->SetText("ZR");
-      btnTribe->SetActive(!PlUpdateAssistant::IsReView());
+      btnTribe->SetActive(!engine::Global<UpdatePort>().isReview());
       break;
     case PlatformEnum::Talvo: txtChanenl->SetText(ToI18n("Talvo")); break;
     case PlatformEnum::None:

@@ -4,14 +4,15 @@
 #include <array>
 
 #include "design/framework/locale/to_i18n.h"
+#include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "net/requests/mail_protocols.h"
 #include "player/player_resources.h"
-#include "startup/notice/notice_panel.h"
 #include "ui/dialogs/choice_dialogs.h"
 #include "ui/dialogs/reward_panels.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/ports.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/pointer/listeners.h"
@@ -124,7 +125,8 @@ void MailPanel::OnRewardAll() {
 
 void MailPanel::OnClickLink(int index, const std::string&) {
   if (!mail) return;
-  if (const std::optional<std::string> address = mail->WebLink(index)) NoticePanel::ShowHyperLink(*address);
+  if (const std::optional<std::string> address = mail->WebLink(index))
+    engine::Global<ScreenPorts>().openPageInNotice(*address);
 }
 
 // MailView

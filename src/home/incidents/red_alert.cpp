@@ -5,8 +5,8 @@
 #include "design/heroes/hero_config.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/task_configs.h"
-#include "devtools/red_police_test.h"
 #include "engine/object/global.h"
+#include "engine/object/reflection.h"
 #include "engine/object/time.h"
 #include "features/dispatch/princess_daily_panel.h"
 #include "home/gaiden/gaiden_center.h"
@@ -134,7 +134,10 @@ void RedAlert::HonjinDataReal() {
   for (const auto& [key, cell] : dicherohonjin) cells.push_back(cell.get());
   for (HHMapCell* cell : cells) ApplyPendingTo(*cell);
   cacheHonjinDateList = nullptr;
-  if (const Handle<RedPoliceTest> check = CBGameUIManager::Instance()->GetPanel<RedPoliceTest>()) check->ReFresh();
+  // The home base's check among the tools shows these records.
+  if (const Handle<ICBPanel> check = CBGameUIManager::Instance()->GetPanel("RedPoliceTest")) {
+    engine::CallMethod(*check, "ReFresh");
+  }
 }
 
 void RedAlert::ApplyPendingTo(HHMapCell& cell) {

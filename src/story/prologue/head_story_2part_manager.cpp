@@ -7,7 +7,6 @@
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_god.h"
 #include "player/player_resources.h"
-#include "startup/login/main_loading_panel.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -102,7 +101,7 @@ void HeadStory2PartManager::OnHeadStoryServerAckAction(const CBEvent& evt) {
   if (!next) {
     shared.currentConfig = nullptr;
     Listen(false);
-    MainLoadingPanel::Show();
+    CBGameUIManager::Instance()->OpenWindow("MainLoadingPanel");
     return;
   }
   if (shared.currentProcOver && (!shared.currentConfig || next->IsAfter(shared.currentConfig->storyId))) {
@@ -124,7 +123,7 @@ void HeadStory2PartManager::GiveUp() {
   shared.givenUp = true;
   shared.currentConfig = nullptr;
   Listen(false);
-  MainLoadingPanel::Show();
+  CBGameUIManager::Instance()->OpenWindow("MainLoadingPanel");
 }
 
 }  // namespace vorda
