@@ -204,6 +204,26 @@ saved()
 assert(members() ~= before and members():find(tostring(newcomer)), members())
 game.advance(0.5)
 game.shot("lineup_changed")
+-- Her line on joining stands clear of the members' cards and places and of the assists, on every screen.
+local line = lineup.smallTalkTrans:GetTransform():Child(0):GetGameObject()
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.1)
+  assert(line:IsActiveInHierarchy(), "her line on joining")
+  for index = 0, lineup.teamPositionList:Count() - 1 do
+    local member = lineup.teamPositionList:Item(index)
+    for _, part in ipairs({"bg", "Image"}) do
+      local words = game.bounds(line:FindChild(part))
+      assert(not game.overlap(words, game.bounds(member.transCard:Source())),
+             size[1] .. "x" .. size[2] .. ": her line covers the card of member " .. index)
+      assert(not game.overlap(words, game.words(member.squareTxt:GetGameObject())),
+             size[1] .. "x" .. size[2] .. ": her line covers the place of member " .. index)
+      assert(not game.overlap(words, game.bounds(game.find("LineupPanel/otherTeamInfo"))),
+             size[1] .. "x" .. size[2] .. ": her line covers the assists")
+    end
+  end
+end
+game.resize()
 
 -- With two members the ready button only says so.
 game.tap(lineup.teamPositionList:Item(0).transCard:Source())

@@ -35,8 +35,9 @@ namespace {
 
 using TriggerType = GuideEnums::TriggerType;
 
-constexpr Vector2 kRowWithAssists{0, 0};
-constexpr Vector2 kRowAlone{-220, 0};
+/// The members stand in the middle of the screen, the assists beside them in its right margin when they are open, so
+/// that the row keeps its place with or without them.
+constexpr Vector2 kRowPlace{0, 0};
 
 bool IsTowerStage(const StageConfig* stage) {
   return stage && stage->Chapter() && stage->Chapter()->type == BattlePlayType::TokoyoTower;
@@ -180,7 +181,7 @@ void LineupPanel::UpdateAssistInfo() {
     assistTeamPositionList->Source()->SetActive(false);
     assist_unsupport->SetActive(false);
     otherTeamInfo->SetActive(false);
-    team->SetAnchoredPosition(kRowAlone);
+    team->SetAnchoredPosition(kRowPlace);
     return;
   }
   const bool assistsOpen = stage ? stage->support : forceAssist;
@@ -191,7 +192,7 @@ void LineupPanel::UpdateAssistInfo() {
   assistTeamPositionList->Source()->SetActive(assistsOpen);
   assistExpExtraText->SetText(
       ExtentionNorra::_ToI18nFormate("Assist_ExtraExp", Format("{0}", player->_LimitData.AssistExtraExp / 100.0)));
-  team->SetAnchoredPosition(assistsOpen ? kRowWithAssists : kRowAlone);
+  team->SetAnchoredPosition(kRowPlace);
   RaiseGuide("btnTeamSwitch");
 }
 
