@@ -63,6 +63,7 @@ local function expect_new_marks(reveal, entries, new_before)
       local new = new_before[entry.ItemID] and not announced[entry.ItemID]
       announced[entry.ItemID] = true
       assert(cell.imgNew:IsActiveSelf() == new, "cell " .. cell.index .. (new and " is new" or " was had before"))
+      assert(cell.imgCopy:IsActiveSelf() == not new, "cell " .. cell.index .. " is marked a copy: " .. tostring(not new))
     end
   end
 end
@@ -78,6 +79,13 @@ local function draw(button, presented)
   assert(panel.clickmask:IsActiveSelf() or not reveal.isTen, "the screen is blocked while the draw is under way")
   game.wait_for("LotteryGetPanel/reveal/btnNext")
   game.advance(0.6)
+  -- A guest whom she had before is presented as another copy of her card.
+  local first = reveal._itemList.LotteryDatas[1]
+  if not reveal.isTen then
+    local note = reveal:Source():FindChild("reveal/dlg/copyNote")
+    assert(note:IsActiveSelf() == not first.NewFlag, "the reveal marks a copy: " .. tostring(not first.NewFlag))
+    if not first.NewFlag then assert(game.text("LotteryGetPanel/reveal/dlg/copyNote/_txt_lottery_copy_note") == "Already yours, another copy") end
+  end
   local backdrop = game.find("LotteryGetPanel/bg")
   assert(backdrop:GetComponent("Image"):GetColor().a == 1 and game.inside(game.bounds(ui:Root()), game.bounds(backdrop)),
     "the reveal hides the page of pools")

@@ -1,7 +1,8 @@
 -- The reveal on LotteryGetPanel, as the global `LotteryAnimation`: the opening light while the draw is asked for, each
 -- guest who arrives with her portrait, her card and her first words, and at the end the grid of all that was drawn.
 -- A single draw, and a card gained elsewhere, present every card; a ten-draw presents those that are new or SR and
--- better, and the rest wait in the grid. A card tapped in the grid is presented again.
+-- better, and the rest wait in the grid. A card tapped in the grid is presented again. A guest whom the player had
+-- before is marked as another copy of her card, in her presentation and in the grid.
 
 local LotteryAnimation = {}
 
@@ -49,12 +50,27 @@ local function firstWords(card)
   return ""
 end
 
-local function present(panel, card)
-  panel:LoadCard(card)
-  showPortrait(panel, card)
-  panel.txtDlgCOnent:SetText(firstWords(card))
+--- A guest: her card, and whether she is new to the collection; one whom the player had before comes as another copy
+--- of her card, and the reveal says so.
+local function present(panel, guest)
+  panel:LoadCard(guest.card)
+  showPortrait(panel, guest.card)
+  panel.txtDlgCOnent:SetText(firstWords(guest.card))
+  find(panel, "reveal/dlg/copyNote"):SetActive(not guest.new)
   showOnly(panel, {reveal = true, btnSkip = true})
   play(panel, "arrive")
+end
+
+--- The guests of the result, in its order: each card that the panel prepared with the new flag of its entry.
+local function guests(panel)
+  local list, entries, at = {}, panel._itemList.LotteryDatas, 1
+  for _, card in ipairs(panel.cardConfigList) do
+    while entries[at] and entries[at].ItemID ~= card.CardId do at = at + 1 end
+    local entry = entries[at]
+    at = at + 1
+    list[#list + 1] = {card = card, new = entry == nil or entry.NewFlag}
+  end
+  return list
 end
 
 --- The grid alone, a single card as the ten are: each has been presented, and a tap presents her again, whose skip
@@ -69,13 +85,13 @@ end
 
 local function presentNext(panel)
   if current.finished then return finish(panel) end
-  local card = table.remove(current.queue, 1)
-  if card then return present(panel, card) end
+  local guest = table.remove(current.queue, 1)
+  if guest then return present(panel, guest) end
   finish(panel)
 end
 
 local function begin(panel, queue)
-  current = {panel = panel, queue = queue, finished = false}
+  current = {panel = panel, queue = queue, finished = false, guests = current and current.guests}
   onTap(panel, "reveal/btnNext", function() presentNext(panel) end)
   onTap(panel, "btnSkip", function() finish(panel) end)
   onTap(panel, "finish/btnOK", function() panel:Close() end)
@@ -94,26 +110,27 @@ end
 
 --- A draw's result, prepared by the panel.
 function LotteryAnimation.start(panel)
-  local new = {}
-  for _, entry in ipairs(panel._itemList.LotteryDatas) do
-    if entry.NewFlag then new[entry.ItemID] = true end
-  end
   local queue = {}
-  for _, card in ipairs(panel.cardConfigList) do
-    if not panel.isTen or new[card.CardId] or card.Rarity >= PRESENTED_RARITY then table.insert(queue, card) end
+  current = {panel = panel, guests = guests(panel)}
+  for _, guest in ipairs(current.guests) do
+    if not panel.isTen or guest.new or guest.card.Rarity >= PRESENTED_RARITY then table.insert(queue, guest) end
   end
   begin(panel, queue)
 end
 
 --- A card gained outside a draw.
 function LotteryAnimation.startPlayNewCard(panel)
-  begin(panel, {panel.card})
+  current = {panel = panel, guests = guests(panel)}
+  begin(panel, current.guests)
 end
 
---- A card tapped in the grid: presented again, and the next tap returns to the grid.
+--- A card tapped in the grid: presented again, and the next tap returns to the grid. She is another copy when no
+--- guest of hers in this result is new.
 function LotteryAnimation.showCardProp(card)
   if not (current and isAlive(current.panel) and card) then return end
-  present(current.panel, card)
+  local new = false
+  for _, guest in ipairs(current.guests or {}) do new = new or (guest.card.CardId == card.CardId and guest.new) end
+  present(current.panel, {card = card, new = new})
 end
 
 function LotteryAnimation.close(panel)
