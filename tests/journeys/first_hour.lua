@@ -233,6 +233,15 @@ game.wait_panel("HonJinPanel")
 -- Back in the home base with the tutorial behind her, she is greeted with the day's check-in.
 game.wait_panel("DailyCheckinPanel")
 game.close_greetings()
+-- A wider screen sees less of the garden's ends, and holds the view off them; back on her own screen, the view that
+-- nothing turned is where it was.
+local view = vorda.HonJinManager._():ControllerCamera():GetTransform()
+local before = view:Position().x
+game.resize(2160, 1080)
+game.advance(0.5)
+game.resize(1334, 750)
+game.advance(0.5)
+assert(math.abs(view:Position().x - before) < 1e-3, "the garden's view moved from " .. before .. " to " .. view:Position().x)
 game.tap("HonJinPanel/btnHero")
 game.wait(function() return vorda.PaintingMgr.Instance():SpineAnimation() end, "her portrait")
 game.advance(2)

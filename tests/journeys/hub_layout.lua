@@ -165,7 +165,8 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   end
   local her = "GameUIRoot/BillBoard/" .. right:ToString()
   local beneath = false
-  for _ = 1, 40 do
+  -- In small steps, so that she, who may be walking too, cannot cross the column between two looks.
+  for _ = 1, 80 do
     local at = game.find(her):GetTransform():Position().x
     if at < column[1] then break end
     if at < column[3] then
@@ -178,7 +179,7 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
       beneath = true
     end
     game.drag({screen[1] * 0.6, screen[2] * 0.45}, {-30, 0}, 6)
-    game.advance(0.3)
+    game.advance(0.1)
   end
   assert(beneath, size .. ": she passes beneath the column")
   game.drag({screen[1] * 0.3, screen[2] * 0.45}, {4000, 0}, 10)

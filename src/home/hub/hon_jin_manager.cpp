@@ -128,7 +128,7 @@ void HonJinManager::OnScreenResized() {
   // so that not even the next frame shows past the edge.
   if (!_panorama) return;
   FitHorizon();
-  if (_LookAt) LookAtNow(_LookAt->Position().x);
+  LookAtNow(_wantedX);
 }
 
 void HonJinManager::InitCamera() {
@@ -139,6 +139,7 @@ void HonJinManager::InitCamera() {
 
 void HonJinManager::LookAt(float targetx, float targety) {
   if (!_LookAt) return;
+  _wantedX = targetx;
   const Vector3 at = _LookAt->Position();
   _LookAt->SetPosition(Vector3(ClampTo(targetx, v2Horizon), ClampTo(targety, curVertical), at.z));
 }
@@ -172,6 +173,9 @@ Vector3 HonJinManager::Clamped(Vector3 position) const {
 void HonJinManager::OnFrame() {
   if (_LookAt) {
     curCamePos.x = ClampTo(_LookAt->Position().x, v2Horizon);
+    // A view turned by anything else, a drag, a story or a way in, is the one wanted from now on; one that the
+    // bounds alone hold back keeps what was asked for.
+    if (curCamePos.x != ClampTo(_wantedX, v2Horizon)) _wantedX = curCamePos.x;
     curCamePos.y = ClampTo(curCamePos.y, curVertical);
     _LookAt->SetPosition(curCamePos);
   }
@@ -218,6 +222,8 @@ void HonJinManager::onBackInputDown(const engine::Gesture& gesture) {
   _DragDis += d.x * d.x + d.y * d.y;
   if (HonJinGod::Instance()->IsBlockDrag() || _DragDis <= thredhold) return;
   _LookAt->SetPosition(Clamped(_LookAt->Position() + Vector3(-d.x / 100, d.y / 100, 0)));
+  // Where the player turns the view is where she wants it, even at an end of the panorama.
+  _wantedX = _LookAt->Position().x;
 }
 
 void HonJinManager::onBackInputUp(const engine::Gesture& /*gesture*/) { _isDown = false; }

@@ -119,6 +119,9 @@ class HonJinManager : public Component {
   ArchitectureCfg* _PanoramicCamera = nullptr;
   /// The panorama that the bounds were worked out from, once the scene has loaded.
   std::optional<ArchitectureCfg> _panorama;
+  /// Where the view was last asked to look, or turned by the player, before the bounds of the screen of the moment
+  /// held it back: a screen of another shape shows that again, where the last one could not.
+  float _wantedX = 0;
 };
 
 }  // namespace vorda
