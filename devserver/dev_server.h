@@ -60,6 +60,19 @@ struct Faults {
   bool stall = false;
   /// A small number splits frames across polls.
   size_t bytesSentPerPoll = std::numeric_limits<size_t>::max();
+  /// Above 0, the game port sends no faster than this, by its clock.
+  double bytesPerSecond = 0;
+  /// Sends nothing, though it reads and answers, so its answers pile up unsent.
+  bool silent = false;
+  /// Pushes this many empty item changes to each player at each poll, besides her answers.
+  int floodPerPoll = 0;
+  /// One-off damage to the next thing that each connection sends: a frame whose length field claims far more than
+  /// any frame may hold; a push of a code that no client knows; a push of an item change whose values are absurd; half
+  /// of what is waiting, and then the connection closes.
+  std::atomic<bool> inflateNext = false;
+  std::atomic<bool> unknownPush = false;
+  std::atomic<bool> absurdPush = false;
+  std::atomic<bool> closeMidFrame = false;
   std::optional<LoginErrCode> refuseLogin;
   /// Request codes that are acknowledged with the given result and not handled.
   std::map<int16_t, int32_t> refuseRequests;

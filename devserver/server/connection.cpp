@@ -9,6 +9,9 @@
 namespace vorda::devserver {
 namespace {
 
+/// No client has a handler for it.
+constexpr int16_t kUnknownPushCode = 31999;
+
 void ExpectInTurn(bool inTurn, const Command& message) {
   if (!inTurn) throw PacketError(fmt::format("message {} is out of turn", message.Opcode()));
 }
@@ -37,7 +40,24 @@ void Connection::Poll() {
     Log::Warning("devserver: dropping a connection: {}", error.what());
     Drop();
   }
+  if (!IsClosed()) Misbehave();
   if (!IsClosed()) Flush();
+}
+
+void Connection::Misbehave() {
+  Faults& faults = server.faults;
+  if (stage != Stage::Playing) return;
+  for (int i = 0; i < faults.floodPerPoll; ++i) Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{});
+  if (faults.unknownPush.exchange(false)) frames.Write(*MakePush(kUnknownPushCode));
+  if (faults.absurdPush.exchange(false)) {
+    Game::ItemDataList items;
+    items.ItemDatas.push_back(
+        {.ItemID = std::numeric_limits<int32_t>::max(), .Count = std::numeric_limits<int32_t>::min()});
+    Push<&IClientCmds::ItemChangeNtf>(items);
+  }
+  if (faults.inflateNext.exchange(false)) {
+    frames.WriteRaw(engine::Bytes{0xff, 0xff, 0xff, 0x7f});
+  }
 }
 
 void Connection::Kick(LogoutErrCode reason) {
@@ -65,10 +85,29 @@ void Connection::Receive() {
 void Connection::Flush() {
   const engine::ByteView waiting = frames.Outgoing();
   if (waiting.empty()) return;
-  const auto sent = peer->Send(waiting.first(std::min(waiting.size(), server.faults.bytesSentPerPoll)));
-  if (!sent) return Drop();
+  const bool closing = server.faults.closeMidFrame.exchange(false);
+  const size_t allowance = closing ? waiting.size() / 2 : SendAllowance(waiting.size());
+  if (allowance == 0) return;
+  const auto sent = peer->Send(waiting.first(allowance));
+  if (!sent || closing) return Drop();
   frames.MarkSent(*sent);
+  if (server.faults.bytesPerSecond > 0) sendCredit -= static_cast<double>(*sent);
   if (stage == Stage::Leaving && frames.Outgoing().empty()) peer->FinishSending();
+}
+
+size_t Connection::SendAllowance(size_t waiting) {
+  const Faults& faults = server.faults;
+  if (faults.silent) return 0;
+  size_t allowance = std::min(waiting, faults.bytesSentPerPoll);
+  if (faults.bytesPerSecond <= 0) {
+    lastSentAt.reset();
+    sendCredit = 0;
+    return allowance;
+  }
+  const auto now = Time::WallClock();
+  if (lastSentAt) sendCredit += std::chrono::duration<double>(now - *lastSentAt).count() * faults.bytesPerSecond;
+  lastSentAt = now;
+  return std::min(allowance, static_cast<size_t>(std::max(sendCredit, 0.0)));
 }
 
 void Connection::Handle(Command& message) {

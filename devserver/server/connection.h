@@ -32,7 +32,11 @@ class Connection {
   enum class Stage { AwaitingKey, AwaitingLogin, Playing, Leaving, Closed };
 
   void Receive();
+  /// Writes what the one-off faults ask for.
+  void Misbehave();
   void Flush();
+  /// How many of the waiting bytes the faults let go out now.
+  size_t SendAllowance(size_t waiting);
   void Handle(Command& message);
 
   void ExchangeKey(int32_t clientValue);
@@ -61,6 +65,9 @@ class Connection {
     PooledPacket body;
   };
   std::deque<Held> held;
+  /// For a slow server: when it last sent, and the bytes it has been owing since.
+  std::optional<std::chrono::system_clock::time_point> lastSentAt;
+  double sendCredit = 0;
 };
 
 }  // namespace vorda::devserver

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
+#include <numeric>
 #include <random>
+#include <thread>
 
 #include "devserver/handler.h"
 #include "devserver/server/loopback.h"
@@ -175,6 +177,23 @@ TEST_F(Channel, TheServersLastWordsAreDispatchedBeforeTheLoss) {
   Step();
   EXPECT_THAT(invoked, ElementsAre(5, 69));
   for (int i = 0; i < 4; ++i) Step();
+  EXPECT_EQ(events, "connect lost ");
+}
+
+TEST_F(Channel, AFloodIsDispatchedOverFramesInOrderAndWholeBeforeTheLoss) {
+  test::ExpectError("[ERROR] Sock.Receive ==== 0");
+  constexpr int kBodies = 40;
+  // Each handler takes a millisecond, so that a frame's budget holds only a few.
+  onInvoke = [](Command&) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+  for (int16_t code = 1; code <= kBodies; ++code) Push({code});
+  peer.reset();
+  Step();
+  EXPECT_GE(invoked.size(), 1u);
+  EXPECT_LE(invoked.size(), size_t{SimpleRPC::kDispatchBudget.count()} + 1) << "one frame went on past its budget";
+  for (int frame = 0; frame < 4 * kBodies && events == "connect "; ++frame) Step();
+  std::vector<int16_t> all(kBodies);
+  std::iota(all.begin(), all.end(), int16_t{1});
+  EXPECT_EQ(invoked, all);
   EXPECT_EQ(events, "connect lost ");
 }
 

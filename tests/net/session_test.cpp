@@ -195,6 +195,33 @@ TEST_F(Requesting, FailuresAreToastedByName) {
   EXPECT_THAT(host->shown, ElementsAre("toast ERR_UNKNOWN"));
 }
 
+TEST_F(Requesting, AServerThatTricklesItsAnswersMeetsALimitAndThenTheDialog) {
+  LogIn();
+  server->faults.bytesPerSecond = 1;
+  StarUpProtocol::SendRPC([] { ADD_FAILURE() << "answered after all"; }, 1);
+  RunFor(19.5);
+  EXPECT_THAT(host->shown, IsEmpty());
+  EXPECT_TRUE(host->busyView);
+  RunFor(1);
+  EXPECT_THAT(host->shown, ElementsAre("dialog NoAnswerTips"));
+  EXPECT_FALSE(host->busyView);
+  host->closeDialog();
+  EXPECT_THAT(host->shown, ElementsAre("dialog NoAnswerTips", "login screen"));
+}
+
+TEST_F(Login, AServerThatTricklesTheLoginIsReportedUnreachable) {
+  server->faults.bytesPerSecond = 1;
+  StartLogin();
+  RunFor(19.5);
+  EXPECT_EQ(outcome, "");
+  RunFor(1);
+  EXPECT_EQ(outcome, "unreachable ");
+  EXPECT_THAT(host->shown, ElementsAre("tip NetFailedTips"));
+  server->faults.bytesPerSecond = 0;
+  LogIn();
+  EXPECT_TRUE(host->hasLogin) << "a later login goes through";
+}
+
 TEST_F(Requesting, OnlyProgressReportsOverlapAndStatisticsAreNotAwaited) {
   LogIn();
   EXPECT_GT(session->SendRPC(STAT_LOG, Game::StatLogData{}, true), 0);

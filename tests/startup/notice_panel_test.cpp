@@ -60,9 +60,9 @@ TEST_F(NoticeInTheWebView, KeepsEachMessageOnceAndAnswersTheNewestFirstOnePerBac
   EXPECT_TRUE(BackShows(notice));
   Calls().clear();
 
-  // A message split at every "=" calls the first part with the second.
+  // A message calls the name before its first "=" with all that follows.
   test::TapOn(notice->btnGoBack->GetButton());
-  EXPECT_THAT(Calls(), ElementsAre("back", "call mark(read)"));
+  EXPECT_THAT(Calls(), ElementsAre("back", "call mark(read=twice)"));
   EXPECT_TRUE(BackShows(notice));
   // One without "=" is only taken off.
   Calls().clear();

@@ -8,6 +8,7 @@
 #include "engine/io/http_request.h"
 #include "engine/io/json.h"
 #include "engine/object/log.h"
+#include "engine/object/time.h"
 #include "net/commands/client_cmds.h"
 #include "net/commands/client_cmds_invoker.h"
 #include "net/ports.h"
@@ -44,7 +45,7 @@ void PlayerNetWork::OnAwake() {
 }
 
 void PlayerNetWork::OnFrame() {
-  if (!AdvanceReconnectClock()) return;
+  if (!AdvanceReconnectClock() || !CheckAnswerTimes()) return;
   // The copy keeps the channel alive when one of its handlers replaces or drops it.
   if (const auto channel = rpc) channel->Update();
 }
@@ -58,6 +59,7 @@ void PlayerNetWork::CleanDatas() {
   waitReturnToLogin = false;
   reconnectCount = 0;
   unAckedRequests.clear();
+  loginSentAt.reset();
   CleanCallback();
 }
 
@@ -86,6 +88,7 @@ void PlayerNetWork::LoginByUserData(bool recon, Action<> loginSuccess, Action<in
 
 void PlayerNetWork::Connect(float delay) {
   status = NStatus::UnConnect;
+  loginSentAt.reset();
   dialing = false;
   loggingInAgain = false;
   StopAllRoutines();
@@ -144,6 +147,18 @@ void PlayerNetWork::OnFirstConnectFailed() {
 }
 
 void PlayerNetWork::SendLogin() {
+  // A re-login is timed by the reconnect clock.
+  if (!loggingInAgain) {
+    loginSentAt = engine::Time::RealNow();
+    loginSuccessCallback = Bind(this, [this, done = std::move(loginSuccessCallback)] {
+      loginSentAt.reset();
+      done();
+    });
+    loginFailCallback = Bind(this, [this, refused = std::move(loginFailCallback)](int16_t code) {
+      loginSentAt.reset();
+      refused(code);
+    });
+  }
   if (loginUserData.logintype == LoginType::Device) {
     OnDeviceLoginConnect();
   } else {

@@ -82,6 +82,8 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
     /// 0 until it is sent.
     int16_t sequenceID = 0;
     bool needLoading = false;
+    /// The real time at which it was sent.
+    double sentAt = 0;
   };
 
   void Connect(float delay);
@@ -95,6 +97,9 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   void OnAccoutLoginConnect();
 
   void ReConnectSuccess();
+  /// Ends the session when the server has left a request, or the first login, unanswered for too long. False when
+  /// it has just ended it.
+  bool CheckAnswerTimes();
 
   void onDisconnect();
   void BeginReconnecting();
@@ -119,6 +124,8 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   /// A connection to the address that the gateway gave is being made.
   bool dialing = false;
   int connectAttempts = 0;
+  /// The real time at which the first login of this session was sent, until the server answers it.
+  std::optional<double> loginSentAt;
 
   std::vector<RequestData> unAckedRequests;
   Handle<engine::Object> busyView;

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/object/log.h"
+#include "engine/object/time.h"
 #include "net/ports.h"
 #include "net/session/kx_protocol.h"
 #include "net/session/player_net_work.h"
@@ -11,6 +13,9 @@ namespace vorda {
 namespace {
 
 constexpr int16_t kNotSent = -1;
+/// Seconds of real time that a player will watch the spinner before she would rather hear that the server is gone.
+/// A server that trickles its answers keeps the heartbeat alive, so this is the only limit it meets.
+constexpr double kAnswerPatience = 20;
 
 /// Progress reports follow one another faster than they are acknowledged, and none may be lost.
 bool MayOverlap(int16_t opcode) {
@@ -38,7 +43,7 @@ int16_t PlayerNetWork::SendRPC(int16_t opcode, const Argument& arg, bool needLoa
 
   const std::optional<int16_t> sequenceID = rpc->Call(opcode, arg);
   if (!sequenceID) return kNotSent;
-  unAckedRequests.push_back({opcode, arg, *sequenceID, needLoading});
+  unAckedRequests.push_back({opcode, arg, *sequenceID, needLoading, engine::Time::RealNow()});
   if (needLoading) ShowNetBusyView();
   return *sequenceID;
 }
@@ -70,6 +75,29 @@ void PlayerNetWork::OnRpc(Command& cmd, int16_t reqopcode, int ret) {
   } else if (protocol) {
     protocol->Process(cmd, ec);
   }
+}
+
+bool PlayerNetWork::CheckAnswerTimes() {
+  // Answers that have come and wait for their turn are not late.
+  if (waitReturnToLogin || (rpc && rpc->HasBacklog())) return true;
+  const double now = engine::Time::RealNow();
+  if (loginSentAt && now - *loginSentAt > kAnswerPatience) {
+    Log::Warning("The server has not answered the login for {} seconds", kAnswerPatience);
+    loginSentAt.reset();
+    if (rpc) rpc->Disconnect(true);
+    status = NStatus::UnConnect;
+    ReportUnreachable();
+    return false;
+  }
+  // Requests queued while the connection is down are timed by the reconnect clock.
+  const auto late = std::ranges::find_if(unAckedRequests, [now](const RequestData& request) {
+    return request.sequenceID != 0 && now - request.sentAt > kAnswerPatience;
+  });
+  if (late == unAckedRequests.end()) return true;
+  Log::Warning("The server has not answered request {} for {} seconds", late->opcode, kAnswerPatience);
+  if (rpc) rpc->Disconnect(true);
+  ShowReturnLoginUIMsg(SessionHost::Current().Localize("NoAnswerTips"));
+  return false;
 }
 
 void PlayerNetWork::ReConnectSuccess() {

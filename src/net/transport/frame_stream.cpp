@@ -30,6 +30,8 @@ void FrameStream::Write(const Packet& body) {
   outgoing.insert(outgoing.end(), ciphertext->begin(), ciphertext->end());
 }
 
+void FrameStream::WriteRaw(engine::ByteView bytes) { outgoing.insert(outgoing.end(), bytes.begin(), bytes.end()); }
+
 engine::ByteView FrameStream::Outgoing() const { return outgoing; }
 
 void FrameStream::MarkSent(size_t count) { outgoing.erase(outgoing.begin(), outgoing.begin() + count); }

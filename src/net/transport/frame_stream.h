@@ -25,6 +25,8 @@ class FrameStream {
   void Clear();
 
   void Write(const Packet& body);
+  /// Bytes that are no frame, for a peer that must send what a frame would never be.
+  void WriteRaw(engine::ByteView bytes);
   /// The bytes waiting for the socket, and how many of them it has taken.
   engine::ByteView Outgoing() const;
   void MarkSent(size_t count);

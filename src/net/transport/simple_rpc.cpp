@@ -130,8 +130,10 @@ void SimpleRPC::FrameQueuedBodies() {
   }
 }
 
-// One read per frame: the server's last words are dispatched before the next read finds the connection closed.
+// One read per frame, and none while earlier messages wait: the server's last words are dispatched before the next
+// read finds the connection closed.
 void SimpleRPC::OnRecv() {
+  if (!recvQueue.empty()) return;
   const std::optional<size_t> received = sockConn.Sock()->Receive(frames.ReceiveSpace());
   if (!received) return;
   if (*received == 0) {
@@ -152,7 +154,8 @@ void SimpleRPC::DropBrokenStream(const PacketError& error) {
 }
 
 void SimpleRPC::ProcessMsg() {
-  while (!recvQueue.empty()) {
+  const auto deadline = std::chrono::steady_clock::now() + kDispatchBudget;
+  while (!recvQueue.empty() && std::chrono::steady_clock::now() < deadline) {
     const PooledPacket body = std::move(recvQueue.front());
     recvQueue.pop_front();
     try {
@@ -179,7 +182,7 @@ void SimpleRPC::CheckHeartBeat() {
     Call(ServerGWCmdsCodes::HEART_BEAT, int32_t{0});
     heartBeatSendTime = now;
   }
-  if (heartBeatRecvTime && now - *heartBeatRecvTime > CONNECTION_TIMEOUT) {
+  if (heartBeatRecvTime && now - *heartBeatRecvTime > CONNECTION_TIMEOUT && !HasBacklog()) {
     L::Error("heart beat timeout");
     Disconnect(false);
   }

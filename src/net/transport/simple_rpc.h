@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ class SimpleRPC final : private ISocketHandler {
   /// In seconds of real time. The time-out limits both a connect and the silence after a heartbeat reply.
   static constexpr float HEART_BEAT_INTERVAL = 5;
   static constexpr float CONNECTION_TIMEOUT = 30;
+  /// How long one frame may spend on what has arrived; the rest waits for the next frames, and the socket is not read
+  /// again until it is done, so a flood slows the server down rather than the screen.
+  static constexpr std::chrono::milliseconds kDispatchBudget{6};
 
   /// `encryptKey` is in force, and good for the key exchange only, until RefreshEncryptKey replaces it.
   SimpleRPC(std::string name, engine::Bytes encryptKey, engine::Bytes iv);
@@ -70,6 +74,8 @@ class SimpleRPC final : private ISocketHandler {
   IScriptProtocols* LuaHandler() const { return luaHandler.get(); }
   bool IsConnected() const;
   bool IsConnecting() const;
+  /// Messages have arrived that are still waiting for their turn: the server is answering.
+  bool HasBacklog() const { return !recvQueue.empty(); }
 
  private:
   void OnConnect() override;

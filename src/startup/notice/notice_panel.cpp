@@ -185,10 +185,14 @@ void NoticePanel::GoBack() {
 
 void NoticePanel::ReturnWebView() {
   if (!_CallJsStack.empty()) {
-    const std::vector<std::string> parts = ExtentionBase::_Split(_CallJsStack.back(), "=");
+    // The name ends at the first "="; the argument is all the rest, "=" and all.
+    const std::string message = std::move(_CallJsStack.back());
     _CallJsStack.pop_back();
+    const size_t split = message.find('=');
     const Handle<WebView> webView = WebView::Instance();
-    if (parts.size() >= 2 && webView) webView->CallJavascript(parts[0], parts[1]);
+    if (split != std::string::npos && webView) {
+      webView->CallJavascript(message.substr(0, split), message.substr(split + 1));
+    }
   }
   if (_CallJsStack.empty()) btnGoBack->Source()->SetActive(false);
 }

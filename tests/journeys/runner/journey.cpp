@@ -187,6 +187,20 @@ void SplitFrames(std::optional<int> bytesPerFrame) {
   Server().faults.bytesSentPerPoll = bytesPerFrame ? *bytesPerFrame : vorda::devserver::Faults().bytesSentPerPoll;
 }
 
+void SendSlowly(std::optional<double> bytesPerSecond) { Server().faults.bytesPerSecond = bytesPerSecond.value_or(0); }
+
+void SetSilent(bool silent) { Server().faults.silent = silent; }
+
+void Flood(std::optional<int> pushesPerFrame) { Server().faults.floodPerPoll = pushesPerFrame.value_or(0); }
+
+void InflateNextFrame() { Server().faults.inflateNext = true; }
+
+void PushUnknown() { Server().faults.unknownPush = true; }
+
+void PushAbsurd() { Server().faults.absurdPush = true; }
+
+void CloseMidFrame() { Server().faults.closeMidFrame = true; }
+
 void RefuseLogin(std::optional<int> loginErrCode) {
   Server().faults.refuseLogin.reset();
   if (loginErrCode) Server().faults.refuseLogin = static_cast<vorda::LoginErrCode>(*loginErrCode);

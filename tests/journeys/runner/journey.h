@@ -57,6 +57,18 @@ void SetGatewayDown(bool down);
 void SetListening(bool listening);
 void SetStalled(bool stalled);
 void SplitFrames(std::optional<int> bytesPerFrame);
+/// The game port sends at most so many bytes a second; nothing lifts the limit.
+void SendSlowly(std::optional<double> bytesPerSecond);
+/// The game port reads and answers but sends nothing.
+void SetSilent(bool silent);
+/// So many empty item changes pushed at every frame to whoever is logged in; nothing ends the flood.
+void Flood(std::optional<int> pushesPerFrame);
+/// Once, at the next frame: a frame whose length field is far too large; a push that no client knows; an item change
+/// whose item and count are absurd; half of what is waiting, and then the connection closes.
+void InflateNextFrame();
+void PushUnknown();
+void PushAbsurd();
+void CloseMidFrame();
 void RefuseLogin(std::optional<int> loginErrCode);
 void RefuseRequest(int16_t opcode, std::optional<int> result);
 /// The codes of the requests that the stand-in handles.

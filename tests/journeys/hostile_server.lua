@@ -1,0 +1,84 @@
+-- The game port turned hostile: a flood of pushes, a frame that claims to be enormous, a code that no client knows,
+-- absurd values, half a frame and then the end, a server that falls silent, and one that answers at a byte a second.
+-- The game keeps answering taps, reconnects where it can, says so where it cannot, and keeps what the server keeps.
+local game = require("journey")
+local function ui() return vorda.CBGameUIManager.Instance() end
+
+local function allow_losses()
+  game.allow_error("PlayerNetWork.onDisconnect")
+  game.allow_error("Sock.Receive ==== 0")
+  game.allow_error("engine::SocketError")
+end
+
+local function reconnected(what)
+  game.wait(function() return vorda.PlayerResources.Instance().HasLogin and not ui():GetPanel("PlayerNetWorkBusying") end,
+    what, 30)
+end
+
+--- Opens the friends, which asks the server for the players it recommends, and closes them again.
+local function visit_friends(what, patience)
+  game.tap("HonJinPanel/btnFriend")
+  game.wait(function() return ui():GetPanel("FriendPanel") and not ui():GetPanel("PlayerNetWorkBusying") end, what, patience)
+  game.tap("FriendPanel/btnBack")
+  game.wait_gone("FriendPanel")
+end
+
+game.log_in("veteran")
+game.go_home()
+game.close_greetings()
+allow_losses()
+
+-- A flood of 300 pushes a frame, 9,000 a second: the screens still open at once, and every push is taken.
+game.server.flood(300)
+game.advance(2)
+visit_friends("the friends during a flood", 5)
+game.shot("during_flood")
+game.server.flood(nil)
+game.advance(3)
+game.expect_store_to_match_account()
+
+-- A frame whose length field claims 2 GB is refused, and the game dials again.
+game.expect_error("too huge package on receive")
+game.server.inflate()
+game.advance(1)
+reconnected("the reconnect after an enormous frame")
+visit_friends("the friends after an enormous frame")
+
+-- A push of a code that no client knows is passed over; one whose values are absurd breaks nothing.
+game.server.unknown_push()
+game.server.absurd_push()
+game.advance(1)
+visit_friends("the friends after strange pushes")
+game.tap("HonJinPanel/btnBag")
+game.wait_panel("BackPackPanel")
+game.advance(0.5)
+game.shot("bag_after_absurd_values")
+game.key("Escape")
+game.wait_gone("BackPackPanel")
+
+-- Half a frame, and then the connection closes: the game dials again and the half is forgotten.
+game.server.close_mid_frame()
+visit_friends("the friends over a connection cut inside a frame", 30)
+reconnected("the reconnect after half a frame")
+
+-- A server that reads and answers but sends nothing: the heartbeat finds it gone, and the game dials again.
+game.expect_error("heart beat timeout")
+game.server.silent(true)
+game.advance(40)
+game.server.silent(false)
+reconnected("the reconnect after a silence")
+visit_friends("the friends after a silence")
+
+-- A server that answers at a byte a second keeps the heartbeat alive, but a request meets its limit and the game
+-- says that the server has stopped answering, and leads back to the login.
+game.server.slow(1)
+game.tap("HonJinPanel/btnFriend")
+game.wait(function() return ui():GetPanel("PlayerNetWorkPanel") end, "the word that the server is gone", 25)
+assert(game.text("PlayerNetWorkPanel/txtContent") == "The server has stopped answering. Please sign in again.",
+  game.text("PlayerNetWorkPanel/txtContent"))
+game.shot("no_answer")
+game.server.slow(nil)
+game.tap("PlayerNetWorkPanel/btnOk")
+game.wait_panel("LoginPanel")
+game.log_in("veteran")
+game.expect_store_to_match_account()
