@@ -8,6 +8,7 @@
 #include "core/deployment/login_info.h"
 #include "core/deployment/platform_settings.h"
 #include "core/text/format.h"
+#include "core/util/local_files.h"
 #include "design/global_design_config.h"
 #include "devserver/dev_server.h"
 #include "engine/io/credential_store.h"
@@ -16,6 +17,7 @@
 #include "engine/io/json.h"
 #include "engine/io/pending_io.h"
 #include "engine/object/log.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
 #include "net/session/server_info.h"
@@ -126,25 +128,85 @@ TEST_F(Accounts, AFirstStartMakesAnAccountThatARestartSignsInWithAgain) {
   EXPECT_EQ(Toast(), "");
 }
 
-TEST_F(Accounts, AnInvalidCertificateDeletesTheAccountAndOkMakesANewOne) {
+TEST_F(Accounts, ARefusedCertificateKeepsTheAccountAndATransferBringsItBack) {
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string id = accounts->AccountID();
+  const std::string code = accounts->Showaccount();
+  accounts->RequestAccount(SDKManager::ESDKLoginType::None, Operation::ReSetAccountInfo);
+  accounts->CallBackActionAccount("moss42");
+  Settle();
+
+  const std::string sealed = engine::Folders::Persistent() + "/credentials/Cert.bytes.sealed";
+  const std::pair<const char*, std::string> damages[] = {
+      {"flipped", "The sign-in that this device keeps for its account is damaged"},
+      {"lost", "The server no longer accepts the sign-in that this device keeps"},
+  };
+  for (const auto& [damage, told] : damages) {
+    if (std::string_view(damage) == "flipped") {
+      engine::Bytes bytes = engine::File::ReadAllBytes(sealed);
+      for (const size_t at : {size_t{3}, bytes.size() / 2, bytes.size() - 1}) bytes[at] ^= 0x10;
+      engine::File::WriteAllBytes(sealed, bytes);
+    } else {
+      engine::CredentialStore::Delete(AccountLogic::kCertName);
+    }
+    test::AllowError("certificate");
+    accounts = Restarted();
+    accounts->TouchStartGame();
+    Settle();
+    const Handle<DialogPanel> dialog = ui->GetPanel<DialogPanel>();
+    ASSERT_TRUE(dialog) << damage;
+    EXPECT_THAT(dialog->txtContent->GetText(), testing::StartsWith(told)) << damage;
+    EXPECT_EQ(accounts->GetLocalAccount(), id) << damage << ": the account's id is gone";
+    test::StepFrames(20);
+    test::TapOn(dialog->btnOk->GetButton());  // The transfer form.
+    test::StepFrames(20);
+  }
+
+  accounts->SetInheritCode(code);
+  accounts->RequestAccount(SDKManager::ESDKLoginType::None, Operation::InheritAccount);
+  accounts->CallBackActionAccount("moss42");
+  Settle();
+  EXPECT_EQ(accounts->AccountID(), id);
+  ASSERT_TRUE(ui->GetPanel<DialogPanel>());
+  ui->GetPanel<DialogPanel>()->Close();  // "The account has moved to this device."
+  test::StepFrames(2);
+  accounts = Restarted();
+  accounts->TouchStartGame();
+  Settle();
+  EXPECT_EQ(User().username, id) << "signed in again without a word";
+  EXPECT_FALSE(ui->GetPanel<DialogPanel>());
+}
+
+TEST_F(Accounts, ANewAccountIsMadeOnlyWhenAskedForAndSetsTheOldOneAside) {
   Handle<AccountLogic> accounts = AccountLogic::Instance();
   accounts->TouchStartGame();
   Settle();
   const std::string oldId = accounts->AccountID();
-  engine::CredentialStore::Delete(AccountLogic::kCertName);  // As if the device had lost it.
-
+  engine::CredentialStore::Delete(AccountLogic::kCertName);
   accounts = Restarted();
   accounts->TouchStartGame();
   Settle();
-  const Handle<DialogPanel> dialog = ui->GetPanel<DialogPanel>();
+  Handle<DialogPanel> dialog = ui->GetPanel<DialogPanel>();
   ASSERT_TRUE(dialog);
-  EXPECT_FALSE(engine::File::Exists(engine::Folders::Persistent() + "/" + AccountLogic::kAccountFileName));
   test::StepFrames(20);
+  test::TapOn(dialog->btnCancel->GetButton());  // A new account, asked once more.
+  test::StepFrames(20);
+  dialog = ui->GetPanel<DialogPanel>();
+  ASSERT_TRUE(dialog);
+  EXPECT_THAT(dialog->txtContent->GetText(), testing::StartsWith("Start a new account on this device?"));
   test::TapOn(dialog->btnOk->GetButton());
   Settle();
   EXPECT_NE(accounts->AccountID(), oldId);
   EXPECT_EQ(User().username, accounts->AccountID());
   EXPECT_EQ(User().AccessToken.size(), 32u);
+  const std::vector<std::string> files = engine::Directory::ListFiles(engine::Folders::Persistent());
+  const auto aside = std::ranges::find_if(files, [](const std::string& name) { return name.ends_with(".old"); });
+  ASSERT_NE(aside, files.end());
+  std::optional<engine::Bytes> kept;
+  ASSERT_TRUE(UtilGame::ReadFromFile(kept, engine::Folders::Persistent() + "/" + *aside));
+  EXPECT_EQ(UtilGame::readByte(*kept), oldId);
 }
 
 TEST_F(Accounts, ATransferPasswordMovesTheAccountAndAWrongOneKeepsThisOne) {
@@ -204,12 +266,36 @@ TEST_F(Accounts, AnUnreachableServerToastsAndCountsAFailure) {
   EXPECT_FALSE(ui->GetPanel<PlayerNetWorkBusying>());
 }
 
-TEST_F(Accounts, AnUnreadableAccountFileIsNeverReplaced) {
+TEST_F(Accounts, ADamagedOrUnreadableAccountFileIsNeverReplacedAndSaysSo) {
   const std::string file = engine::Folders::Persistent() + "/" + AccountLogic::kAccountFileName;
-  engine::File::WriteAllText(file, "\xff\xff");  // A length with no text after it.
-  test::ExpectError("damaged");
-  EXPECT_EQ(AccountLogic::Instance()->GetLocalAccount(), std::nullopt);
-  EXPECT_EQ(engine::File::ReadAllText(file), "\xff\xff");
+  const std::string elsewhere = test::ScratchFolder() + "/another_users_account";
+  UtilGame::WriteToFile("someone_else", elsewhere);
+  constexpr char kDamaged[] = "The account file on this device is damaged";
+  constexpr char kUnreadable[] = "The game cannot read or write its account file";
+  const std::tuple<const char*, Func<void()>, const char*> cases[] = {
+      {"cut", [&] { engine::File::WriteAllText(file, "\xff\xff"); }, kDamaged},  // A length with no text after it.
+      {"empty", [&] { engine::File::WriteAllText(file, ""); }, kDamaged},
+      {"huge", [&] { engine::File::WriteAllText(file, std::string(1 << 20, 'a')); }, kDamaged},
+      {"link", [&] { std::filesystem::create_symlink(elsewhere, file); }, kDamaged},
+      {"folder", [&] { engine::Directory::Create(file); }, kUnreadable},
+  };
+  for (const auto& [damage, make, told] : cases) {
+    std::filesystem::remove_all(file);
+    make();
+    const auto before = std::filesystem::symlink_status(file).type();
+    test::AllowError("account file");
+    test::AllowError("Fail to ReadFromFile");
+    const Handle<AccountLogic> accounts = Restarted();
+    accounts->TouchStartGame();
+    Settle();
+    const Handle<DialogPanel> dialog = ui->GetPanel<DialogPanel>();
+    ASSERT_TRUE(dialog) << damage;
+    EXPECT_THAT(dialog->txtContent->GetText(), testing::StartsWith(told)) << damage;
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), before) << damage << ": the file was replaced";
+    EXPECT_TRUE(User().username.empty()) << damage << ": signed in as " << User().username;
+    dialog->Close();
+    test::StepFrames(2);
+  }
 }
 
 TEST(AccountForm, DecodesTheQueryInOrderAndKeepsAPlus) {

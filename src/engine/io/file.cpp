@@ -74,6 +74,11 @@ bool File::Exists(const std::string& path) {
   return fs::is_regular_file(path, ignored);
 }
 
+bool File::IsLink(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
 int64_t File::Size(const std::string& path) {
   std::error_code error;
   const auto size = fs::file_size(path, error);

@@ -14,6 +14,8 @@ namespace engine::File {
 enum class Access { Default, OwnerOnly };
 
 bool Exists(const std::string& path);
+/// Whether the path is a symbolic link, wherever it leads, if anywhere.
+bool IsLink(const std::string& path);
 int64_t Size(const std::string& path);
 
 Bytes ReadAllBytes(const std::string& path);

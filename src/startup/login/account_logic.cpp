@@ -80,6 +80,14 @@ void OpenLicense(int row) {
   UtilGame::OpenWebPage(UtilNorra::IsIPhonePlatform() ? link->iOSLinkJP : link->androidLinkJP);
 }
 
+/// A file of this device that could not be written: the trouble is here, not on the server.
+struct LocalFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// An account id is a few dozen bytes; a file far longer is not one.
+constexpr int64_t kMaxAccountFileSize = 4096;
+
 /// A confirmation with one button.
 void Confirm(std::string_view textKey, Action<> onOk) {
   DialogPanel::Show(ToI18n(textKey), ToI18n("common-ok"), std::nullopt, std::move(onOk), nullptr, "");
@@ -112,40 +120,102 @@ void AccountLogic::OnAwake() {
 
 void AccountLogic::TouchStartGame() {
   const std::optional<std::string> id = GetLocalAccount();
-  if (!id) {
-    Toast("ERR_INTERNAL");
-    return;
-  }
+  if (!id) return ShowLocalTrouble();
   accountID = *id;
   cert = GetLocalCert();
   RequestAccountInfo();
 }
 
 std::optional<std::string> AccountLogic::GetLocalAccount() {
+  localTrouble = LocalTrouble::None;
+  if (engine::File::IsLink(fileName)) {
+    // It would name a file that is not this profile's, such as another user's account.
+    Log::Error("The account file is a link to another place, so it is not followed");
+    localTrouble = LocalTrouble::Damaged;
+    return std::nullopt;
+  }
   std::optional<engine::Bytes> content;
+  if (engine::File::Exists(fileName) && engine::File::Size(fileName) > kMaxAccountFileSize) {
+    Log::Error("The account file is damaged: it is {} bytes long, so it is kept as it is",
+               engine::File::Size(fileName));
+    localTrouble = LocalTrouble::Damaged;
+    return std::nullopt;
+  }
   if (UtilGame::ReadFromFile(content, fileName)) {
     try {
-      return UtilGame::readByte(*content);
-    } catch (const std::out_of_range&) {
-      Log::Error("The account file is damaged, so it is kept as it is");
+      std::string id = UtilGame::readByte(*content);
+      if (id.empty()) throw std::out_of_range("the account id is empty");
+      return id;
+    } catch (const std::out_of_range& error) {
+      Log::Error("The account file is damaged, so it is kept as it is: {}", error.what());
+      localTrouble = LocalTrouble::Damaged;
       return std::nullopt;
     }
   }
-  if (engine::File::Exists(fileName)) return std::nullopt;  // ReadFromFile has logged why.
+  if (engine::File::Exists(fileName) || engine::Directory::Exists(fileName)) {
+    localTrouble = LocalTrouble::Unreadable;  // ReadFromFile has logged why.
+    return std::nullopt;
+  }
   const std::string id = NewAccountId();
-  if (!UtilGame::WriteToFile(id, fileName)) return std::nullopt;
+  if (!UtilGame::WriteToFile(id, fileName)) {
+    localTrouble = LocalTrouble::Unreadable;
+    return std::nullopt;
+  }
   Log::Info("Made a new account on this device");
   return id;
 }
 
+void AccountLogic::ShowLocalTrouble() {
+  if (localTrouble == LocalTrouble::Damaged) return OfferWaysBack("ACCOUNT_FILE_DAMAGED");
+  Confirm("ACCOUNT_FILE_UNREADABLE", nullptr);
+}
+
+void AccountLogic::OfferWaysBack(std::string_view textKey) {
+  DialogPanel::Show(
+      ToI18n(textKey), ToI18n("_txt_transfer_account"), ToI18n("ACCOUNT_NEW"),
+      [] {
+        if (const Handle<LoginPanel> panel = CBGameUIManager::Instance()->GetPanel<LoginPanel>()) {
+          panel->JapanPassword->SetActive(true);
+        }
+      },
+      [] {
+        DialogPanel::Show(
+            ToI18n("ACCOUNT_NEW_CONFIRM"), ToI18n("common-ok"), ToI18n("ACCOUNT_KEEP"),
+            [] { AccountLogic::Instance()->StartAnew(); }, nullptr, "");
+      },
+      "");
+}
+
+void AccountLogic::StartAnew() {
+  // The old id is kept beside the new one's file: the server still holds its account.
+  const std::string aside = fileName + "." + DateTime::Now().ToString("yyyyMMddHHmmss") + ".old";
+  try {
+    if (engine::File::IsLink(fileName) || engine::File::Exists(fileName) || engine::Directory::Exists(fileName)) {
+      engine::File::Move(fileName, aside);
+      Log::Info("Set the account file aside as {}", aside);
+    }
+  } catch (const std::exception& error) {
+    Log::Error("The account file could not be set aside: {}", error.what());
+    return Confirm("ACCOUNT_FILE_UNREADABLE", nullptr);
+  }
+  engine::CredentialStore::Delete(kCertName);
+  TouchStartGame();
+}
+
 std::string AccountLogic::GetLocalCert() {
+  certDamaged = false;
   if (const std::optional<std::string> sealed = engine::CredentialStore::Read(kCertName)) {
     try {
       return ReadSealed(*sealed);
     } catch (const std::out_of_range&) {
       Log::Error("The stored certificate is damaged");
+      certDamaged = true;
       return {};
     }
+  }
+  if (engine::CredentialStore::Exists(kCertName)) {
+    certDamaged = true;  // Read has logged why.
+    return {};
   }
   const std::string plainFile = engine::Folders::Persistent() + "/" + kCertName;
   std::optional<engine::Bytes> content;
@@ -294,6 +364,9 @@ void AccountLogic::ActionJsonData(const std::string& reply, EBindAccountType ope
       return;
     }
     HandleSuccess(answer, operation, platform);
+  } catch (const LocalFileError& error) {
+    Log::Error("The account server's reply to {} could not be kept: {}", engine::EnumName(operation), error.what());
+    Confirm("ACCOUNT_FILE_UNREADABLE", nullptr);
   } catch (const std::exception& error) {
     Log::Error("The account server's reply to {} could not be used: {}", engine::EnumName(operation), error.what());
     Toast("ERR_INTERNAL");
@@ -309,8 +382,8 @@ void AccountLogic::HandleRefusal(const std::string& retcode, ESDKLoginType platf
     SignOutOfPlatform();
     Toast(retcode);
   } else if (retcode == "ACCOUNT_ERROR_CERT_INVALID") {
-    ClearLocalAccount();
-    Confirm(retcode, [] { AccountLogic::Instance()->TouchStartGame(); });
+    // The account is still the server's, and this device may yet bring it back: nothing of it is deleted here.
+    OfferWaysBack(certDamaged ? "ACCOUNT_CERT_DAMAGED" : retcode);
   } else {
     Toast(retcode);
     CountLoginFailure();
@@ -346,7 +419,7 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       const std::string certificate = Member(reply, "cert");
       ReadLinks(reply);
       if (!certificate.empty() && certificate != cert) {
-        if (!SaveAccount(accountID, certificate)) throw FormatError("the certificate could not be kept");
+        if (!SaveAccount(accountID, certificate)) throw LocalFileError("the certificate could not be kept");
         cert = certificate;
       }
       ShowCodeOnLoginPanel();
@@ -389,7 +462,7 @@ void AccountLogic::AdoptAccount(const engine::Data& reply) {
   // Without a certificate the new id could never sign in, so the old account stays.
   if (certificate.empty()) throw FormatError("the reply names an account without a certificate");
   const std::string code = Member(reply, "showaccount");
-  if (!SaveAccount(id, certificate)) throw FormatError("the account could not be kept");
+  if (!SaveAccount(id, certificate)) throw LocalFileError("the account could not be kept");
   accountID = id, showaccount = code, cert = certificate;
 }
 

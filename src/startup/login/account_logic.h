@@ -41,9 +41,11 @@ class AccountLogic : public SingletonMono<AccountLogic> {
 
   /// Signs in with this device's account, making one when there is none.
   void TouchStartGame();
-  /// Makes and saves an id when there is none. Nothing, logged, when the file cannot be read or written: an
-  /// unreadable file may still hold the player's account, so it is never replaced.
+  /// Makes and saves an id when there is none. Nothing, logged, when the file cannot be read or written, or is
+  /// damaged: it may still hold the player's account, so it is never replaced unless she asks for a new one.
   std::optional<std::string> GetLocalAccount();
+  /// Sets this device's account file aside, never deleting it, and signs in with a new account.
+  void StartAnew();
   /// Empty when there is none. A certificate left in the clear by an older installation moves into the store.
   std::string GetLocalCert();
   void ClearLocalAccount();
@@ -107,6 +109,10 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   /// False, logged, when the account cannot be kept.
   bool SaveAccount(const std::string& id, const std::string& certificate);
   void SetLinked(ESDKLoginType platform, bool linked);
+  /// Says why this device's account cannot be used, and what the player can do.
+  void ShowLocalTrouble();
+  /// The account is still the server's: the dialog offers the transfer, or a new account once she confirms it.
+  static void OfferWaysBack(std::string_view textKey);
   void SignOutOfPlatform();
   /// The display code on the login panel's `txtAccountID`, once the server has named it.
   void ShowCodeOnLoginPanel() const;
@@ -125,6 +131,11 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   std::map<std::string, bool> m_LoginTypeIsBindDic;
   int64_t setPwdTime = 0;
   bool m_init = false;
+  /// What kept the last GetLocalAccount from the account file.
+  enum class LocalTrouble { None, Damaged, Unreadable };
+  LocalTrouble localTrouble = LocalTrouble::None;
+  /// The certificate that the last GetLocalCert found could not be read.
+  bool certDamaged = false;
 };
 
 }  // namespace vorda
