@@ -34,10 +34,10 @@ namespace {
 
 void WireBundleErrors() {
   AssetPorts& bundles = engine::Global<AssetPorts>();
-  bundles.showBundleError = [] {
+  bundles.showBundleError = [](const std::string& bundleName) {
     const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
     tips->SetAssetBundleTips(tips->GetLangueByKey("AssetBundleDwonLoadException"), tips->GetLangueByKey("confim"),
-                             &AssetBundleExceptionTips::BackLogin, {});
+                             [bundleName] { AssetBundleExceptionTips::RepairAndBackLogin(bundleName); }, {});
   };
   bundles.isEmptyApk = &PlUpdateAssistant::IsEmptyApk;
   bundles.isHotUpdate = [] { return LoginInfo::Instance().isHotUpdate; };

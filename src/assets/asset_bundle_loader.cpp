@@ -38,7 +38,7 @@ MobileAssetBundleLoader::MobileAssetBundleLoader(Handle<AssetBundleManager> mana
     : AssetBundleLoader(manager, id), bundleData(std::move(bundleData)) {}
 
 void MobileAssetBundleLoader::Start() {
-  if (state == State_Error) engine::Global<AssetPorts>().showBundleError();
+  if (state == State_Error) engine::Global<AssetPorts>().showBundleError(bundleData.name);
   if (IsComplete()) return Report();
   if (std::exchange(state, State_Loading) == State_None) LoadDepends();
 }
@@ -100,7 +100,7 @@ Routine MobileAssetBundleLoader::LoadCoroutine() {
 
 void MobileAssetBundleLoader::Settle(Owned<engine::Bundle> bundle) {
   state = bundle ? State_Complete : State_Error;
-  if (!bundle) return engine::Global<AssetPorts>().showBundleError();
+  if (!bundle) return engine::Global<AssetPorts>().showBundleError(bundleData.name);
   bundleInfo = bundleManager->CreateBundleInfo(bundleData, std::move(bundle));
   bundleInfo->onUnloaded = Bind(this, &MobileAssetBundleLoader::OnBundleUnload);
   for (const Handle<AssetBundleLoader> dependency : depLoaders) bundleInfo->AddDependency(dependency->BundleInfo());

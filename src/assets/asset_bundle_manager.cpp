@@ -70,7 +70,13 @@ void AssetBundleManager::OnDestroy() {
   instance = nullptr;
 }
 
-Routine AssetBundleManager::InitAsync() { co_await StartRoutine(LoadDepInfo()); }
+Routine AssetBundleManager::InitAsync() {
+  // The start-up and the end of an update may both ask; the manifest is read once at a time.
+  if (inited || loadingDepInfo) co_return;
+  loadingDepInfo = true;
+  co_await StartRoutine(LoadDepInfo());
+  loadingDepInfo = false;
+}
 
 void AssetBundleManager::Init() { inited = true; }
 
@@ -78,7 +84,10 @@ Routine AssetBundleManager::LoadDepInfo() {
   const AssetPorts& ports = engine::Global<AssetPorts>();
   const std::string cached = pathResolver.GetCachedAssets(AssetBundlePathResolver::BundleManifestName);
   const bool isCached = engine::File::Exists(cached);
-  if (!isCached && ports.isHotUpdate()) co_return ports.showBundleError();
+  if (!isCached && ports.isHotUpdate()) {
+    initFailed = true;
+    co_return ports.showBundleError("");
+  }
 
   const auto request = engine::HttpRequest::ReadLocal(
       isCached ? cached : pathResolver.GetStreamingAssetsForWWW(AssetBundlePathResolver::BundleManifestName));
@@ -88,7 +97,8 @@ Routine AssetBundleManager::LoadDepInfo() {
     if (!request->Succeeded()) throw engine::IoError(request->Error());
     LoadManifest(request->Text());
   });
-  if (!inited) ports.showBundleError();
+  initFailed = !inited;
+  if (!inited) ports.showBundleError("");
 }
 
 void AssetBundleManager::LoadManifest(std::string_view json) {

@@ -51,6 +51,8 @@ class AssetBundleManager : public Component {
   /// Declares the manager ready with whatever manifest it has read before.
   void Init();
   bool Inited() const { return inited; }
+  /// The last reading of the manifest failed, and nothing has read it since.
+  bool InitFailed() const { return initFailed; }
   const AssetBundleDataReader& DepInfoReader() const { return depInfoReader; }
 
   /// `user` holds the bundle until it is destroyed or calls UnloadAsset. For an object template, `T` is GameObject or
@@ -178,6 +180,8 @@ class AssetBundleManager : public Component {
   int UnloadPass(int limit);
 
   bool inited = false;
+  bool loadingDepInfo = false;
+  bool initFailed = false;
   AssetBundleDataReader depInfoReader;
   std::map<std::string, AssetAddress, std::less<>> addresses;
 

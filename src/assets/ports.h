@@ -10,8 +10,9 @@ namespace vorda {
 /// What the bundle system needs from the layers above it. Reach it as `engine::Global<AssetPorts>()`. Left empty, it
 /// describes a build that carries all its bundles.
 struct AssetPorts {
-  /// Tells the player that the game's files are broken, and offers the way back to the login.
-  Action<> showBundleError;
+  /// Tells the player that the game's files are broken, and offers to repair them: the bundle that failed, or none
+  /// when the manifest did.
+  Action<const std::string&> showBundleError;
 
   /// The bundles come from the content server, so the packaged manifest must not be used.
   Func<bool()> isHotUpdate;

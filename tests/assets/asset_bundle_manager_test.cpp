@@ -28,7 +28,7 @@ class Bundles : public testing::Test {
   Bundles() {
     for (int i = 0; i < 25; ++i) sources[fmt::format("text/many/{}.txt", i)] = "text";
     test::PackContent(sources);
-    Ports().showBundleError = [this] { ++dialogs; };
+    Ports().showBundleError = [this](const std::string&) { ++dialogs; };
   }
 
   static AssetPorts& Ports() { return engine::Global<AssetPorts>(); }

@@ -17,6 +17,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
+#include "startup/update/dwonload_ab_config.h"
 #include "startup/update/pl_update_assistant.h"
 #include "ui/framework/ports.h"
 
@@ -109,6 +110,32 @@ void AssetBundleExceptionTips::OnClickCancel() {
 
 std::string AssetBundleExceptionTips::VersionFilePath() {
   return AssetBundlePathResolver().GetCachedAssets("version.txt");
+}
+
+void AssetBundleExceptionTips::RepairAndBackLogin(const std::string& bundleName) {
+  const std::string folder = DwonloadAbConfig::GetPersistentDataPath_FileStream();
+  if (const auto path = bundleName.empty() ? std::nullopt : DwonloadAbConfig::PathInside(folder, bundleName)) {
+    try {
+      if (engine::File::Exists(*path)) engine::File::Delete(*path);
+    } catch (const engine::IoError& error) {
+      Log::Warning("The damaged bundle {} could not be deleted: {}", bundleName, error.what());
+    }
+  }
+  SetManifestAside();
+  BackLogin();
+}
+
+void AssetBundleExceptionTips::SetManifestAside() {
+  const std::string manifest = AssetBundlePathResolver().GetCachedAssets(AssetBundlePathResolver::BundleManifestName);
+  try {
+    if (!engine::File::Exists(manifest) && !engine::Directory::Exists(manifest)) return;
+    const std::string aside = manifest + ".damaged";
+    if (engine::Directory::Exists(aside)) engine::Directory::Delete(aside);
+    engine::File::Move(manifest, aside);
+    Log::Warning("Set the bundle manifest aside as {}", aside);
+  } catch (const engine::IoError& error) {
+    Log::Warning("The bundle manifest could not be set aside: {}", error.what());
+  }
 }
 
 void AssetBundleExceptionTips::BackLogin() {

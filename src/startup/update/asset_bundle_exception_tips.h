@@ -38,6 +38,11 @@ class AssetBundleExceptionTips : public SingletonMono<AssetBundleExceptionTips> 
 
   /// After a failed download or update: marks the downloaded bundles as incomplete and goes back to the start.
   static void BackLogin();
+  /// Sets the downloaded manifest aside, so that the next update plans against every bundle again and fetches those
+  /// that are missing or unverified, and deletes the downloaded copy of the bundle named, if any; then BackLogin.
+  static void RepairAndBackLogin(const std::string& bundleName);
+  /// Moves the downloaded manifest out of the way, keeping it beside its place for whoever wants to see it.
+  static void SetManifestAside();
   /// Replaces the file with the text. A failure is logged, and answered with false.
   static bool WriteTextFileSync(const std::string& url, const std::string& content);
 

@@ -94,7 +94,10 @@ void DownloadContinue::StopDownload(const std::string& url) { DownlaodFile::Inst
 void DownloadContinue::Complete(const std::string& path) {
   if (!m_info || m_info->fileState != FileState::Loading) return;
   // The handler names no file when there was none to put in place.
-  m_info->fileState = path.empty() ? FileState::ServerNetWorkError : FileState::Success;
+  const bool cannotWrite = m_handler && m_handler->WriteFailed();
+  m_info->fileState = !path.empty() ? FileState::Success
+                      : cannotWrite ? FileState::LocalFileError
+                                    : FileState::ServerNetWorkError;
   const Handle<PlUpdateAssistant> updater = PlUpdateAssistant::Instance();
   if (path.empty() || !updater) return;
   if (m_info->abIndex == updater->downCount) updater->DwonFinish();
@@ -126,7 +129,9 @@ void DownloadContinue::Watch() {
     return;
   }
   disconnectTime += engine::Time::UnscaledDelta();
-  if (disconnectTime > static_cast<float>(updater->m_TimeOut) || !m_handler) {
+  if (m_handler && m_handler->WriteFailed()) {
+    m_info->fileState = FileState::LocalFileError;
+  } else if (disconnectTime > static_cast<float>(updater->m_TimeOut) || !m_handler) {
     updater->SetTxtSpeed(kStalledSpeed);
     m_info->fileState = FileState::ServerNetWorkError;
   } else if (engine::Device::Reachability() == engine::NetworkReachability::NotReachable) {

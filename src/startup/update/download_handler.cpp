@@ -16,8 +16,13 @@ constexpr bool IsErrorPageLength(size_t length) { return length == 68 || length 
 
 _DownloadHandler::_DownloadHandler(const std::string& filePath) : savePath(ReplaceAll(filePath, "\\", "/")) {
   _fileName = savePath.substr(savePath.rfind('/') + 1);
-  engine::Directory::Create(DirectoryPath());
+  try {
+    engine::Directory::Create(DirectoryPath());
+  } catch (const engine::IoError& error) {
+    Log::Warning("{}", error.what());
+  }
   fs.open(TempPath(), std::ios::binary | std::ios::app);
+  _writeFailed = !fs.is_open();
   _downedLength = engine::File::Exists(TempPath()) ? engine::File::Size(TempPath()) : 0;
 }
 
@@ -78,6 +83,7 @@ bool _DownloadHandler::ReceiveData(engine::ByteView data) {
   fs.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
   if (!fs) {
     Log::Warning("Could not write {}", TempPath());
+    _writeFailed = true;
     return false;
   }
   _downedLength += std::ssize(data);
@@ -92,8 +98,13 @@ void _DownloadHandler::CompleteContent() {
   OnDispose();
   std::string completed;
   if (engine::File::Exists(TempPath())) {
-    engine::File::Move(TempPath(), finalPath);
-    completed = finalPath;
+    try {
+      engine::File::Move(TempPath(), finalPath);
+      completed = finalPath;
+    } catch (const engine::IoError& error) {
+      Log::Warning("Could not make the downloaded file: {}", error.what());
+      _writeFailed = true;
+    }
   } else {
     Log::Warning("Could not make the downloaded file: nothing was downloaded");
   }

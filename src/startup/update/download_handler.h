@@ -42,6 +42,8 @@ class _DownloadHandler : public engine::HttpSink {
   void ReceivePartStart(int64_t offset) override;
   void ReceiveContentLength(int64_t contentLength) override;
   bool ReceiveData(engine::ByteView data) override;
+  /// The download could not be written on this device: no server is to blame.
+  bool WriteFailed() const { return _writeFailed; }
   void CompleteContent() override;
 
  private:
@@ -54,6 +56,7 @@ class _DownloadHandler : public engine::HttpSink {
   int64_t _downedLength = 0;
   /// Set when the server sent a part that does not follow the bytes already here: none of it is written.
   bool _partMisplaced = false;
+  bool _writeFailed = false;
   std::string _fileName;
   std::string savePath;
   std::vector<Action<int64_t>> _eventTotalLength;

@@ -1,6 +1,7 @@
 #include "startup/update/pl_update_assistant.h"
 
 #include "assets/ab_manifest_data.h"
+#include "assets/asset_bundle_manager.h"
 #include "assets/asset_bundle_path_resolver.h"
 #include "core/text/format.h"
 #include "engine/io/device.h"
@@ -130,6 +131,10 @@ void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownTy
     }
     if (!m_StartLogin) m_StartLogin = GetComponent<Login>();
     if (m_StartLogin) m_StartLogin->SetEnabled(true);
+    // A manifest that could not be read before the update is read again now that it is in place.
+    if (const Handle<AssetBundleManager> bundles = AssetBundleManager::Instance(); bundles->InitFailed()) {
+      bundles->StartRoutine(bundles->InitAsync());
+    }
     return;
   }
   if (nowPhase != UpdatePhase::Failed) return;
@@ -155,6 +160,9 @@ void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownTy
       Log::Error("Could not update the bundles");
       retry = Bind(this, &PlUpdateAssistant::StartDownLoadAndUpdate);
       break;
+    case ErrorDownType::LocalFiles:
+      retry = Bind(this, &PlUpdateAssistant::RetryCompareFile);
+      return ShowDialog(Text("updateLocalFault"), std::move(retry));
     case ErrorDownType::None:
       // Nothing to retry by itself: the player is still asked, rather than left before a silent screen.
       retry = Bind(this, &PlUpdateAssistant::RetryCompareFile);

@@ -43,7 +43,8 @@ struct AllABInfo {
 class PlUpdateAssistant : public Component {
  public:
   enum class UpdatePhase { None, Loading, Failed, Success };
-  enum class ErrorDownType { None, AssetBundle, UpdateResource, ResponseCodeError };
+  /// `LocalFiles`: this device's files could not be written, which no connection mends.
+  enum class ErrorDownType { None, AssetBundle, UpdateResource, ResponseCodeError, LocalFiles };
 
   /// Where the update looks; filled in by the start-up from the login settings.
   struct Deployment {
@@ -81,7 +82,9 @@ class PlUpdateAssistant : public Component {
   bool StartVemraUpdate();
   void StartGame();
   void Retry(bool isIntact);
+  /// Both fail with `LocalFiles` when the device's files cannot be written.
   Routine CheckUpdate(bool isIntact);
+  Routine CheckUpdateSteps(bool isIntact);
   void ClearDownLoad();
   void SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownType = ErrorDownType::None, bool isAb = false,
                 const std::string& abName = "");
@@ -102,6 +105,8 @@ class PlUpdateAssistant : public Component {
   bool CopyManifest(const std::string& maniFestString);
   Routine CheckUpdateServerManifest();
   Routine CheckUpdateLocaManifest();
+  /// A downloaded manifest that cannot be read is set aside, and the bundles it recorded are planned again.
+  void SetAsideDamagedManifest();
   Routine GetPackFiles();
   Routine CheckUpdateGetSizeTxt();
   Routine GetFileList();
@@ -123,6 +128,7 @@ class PlUpdateAssistant : public Component {
   // The download.
   void StartDownLoadAndUpdate();
   Routine DoStartDownLoadAndUpdate();
+  Routine DownLoadAndRecord();
   Routine DownLoadAndUpdate();
   void RetryStartDownLoadAndUpdateByResponseCodeError();
   void ReTryDownloadCountAchieveMax();

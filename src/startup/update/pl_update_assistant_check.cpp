@@ -48,6 +48,15 @@ struct PlUpdateAssistant::Fetched {
 };
 
 Routine PlUpdateAssistant::CheckUpdate(bool isIntact) {
+  try {
+    co_await CheckUpdateSteps(isIntact);
+  } catch (const engine::IoError& error) {
+    Log::Error("The update cannot write its files: {}", error.what());
+    SetPhase(UpdatePhase::Failed, ErrorDownType::LocalFiles);
+  }
+}
+
+Routine PlUpdateAssistant::CheckUpdateSteps(bool isIntact) {
   Log::Info("CheckUpdate StartTime:{}", std::chrono::system_clock::to_time_t(engine::Time::WallClock()));
   ClearDownLoad();
   if (txtTips) {
@@ -67,6 +76,7 @@ Routine PlUpdateAssistant::CheckUpdate(bool isIntact) {
     co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
   }
 
+  SetAsideDamagedManifest();
   co_await GetAssetbundleVer();
   co_await CheckLocalApkVersion();
   if (m_phase == UpdatePhase::Failed) co_return;
@@ -102,8 +112,7 @@ Routine PlUpdateAssistant::CheckUpdate(bool isIntact) {
 void PlUpdateAssistant::Conclude() {
   if (Shared().isNormalAssetBundle) {
     // An update that was cut after its last file has every file in place: it only lacks its closing records.
-    if (m_totalUpdate > 0 && !RecordFinishedUpdate())
-      return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+    if (m_totalUpdate > 0 && !RecordFinishedUpdate()) return SetPhase(UpdatePhase::Failed, ErrorDownType::LocalFiles);
     SetPhase(UpdatePhase::Success);
   } else {
     AssetBundleExceptionTips::BackLogin();
@@ -271,13 +280,13 @@ Routine PlUpdateAssistant::CopyManifestToLocal() {
     engine::Directory::Create(folder);
   } catch (const engine::IoError& error) {
     Log::Error("The bundle folder could not be reset: {}", error.what());
-    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::LocalFiles);
   }
   if (Shared().isNormalAssetBundle) m_assetbundleVersion = m_iLocalApkVer;
   m_dlingAbVer = m_iLocalApkVer;
   isFirstDownLoad = false;
   if (!WriteVersionFile(m_iLocalApkVer, m_iLocalApkVer) || !CopyManifest(*StreamingManiFestJson)) {
-    SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+    SetPhase(UpdatePhase::Failed, ErrorDownType::LocalFiles);
   }
 }
 
@@ -307,7 +316,9 @@ Routine PlUpdateAssistant::CheckUpdateServerManifest() {
   if (entry->fileState != FileState::Success) {
     m_DownloadContinue->StopDownload(url);
     if (m_DownloadContinue->m_handler) m_DownloadContinue->m_handler->OnDispose();
-    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource, false, ManifestName());
+    const bool local = entry->fileState == FileState::LocalFileError;
+    co_return SetPhase(UpdatePhase::Failed, local ? ErrorDownType::LocalFiles : ErrorDownType::UpdateResource, false,
+                       ManifestName());
   }
   const auto text = std::make_shared<std::optional<std::string>>();
   co_await LoadLocal(target, text);
@@ -331,16 +342,35 @@ Routine PlUpdateAssistant::CheckUpdateLocaManifest() {
   const auto text = std::make_shared<std::optional<std::string>>();
   co_await LoadLocal(InBundleFolder(ManifestName()), text);
   if (!*text) co_return;
-  if ((*text)->empty()) {
-    Log::Error("bundleold is null");
-    co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
-  }
   try {
     m_oldManifest = std::make_unique<ABManifestData>(**text);
   } catch (const engine::ParseError& error) {
-    Log::Error("m_oldManifest is null, {}", error.what());
-    SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+    // Without it the plan covers every bundle, and fetches those that are not already here and verified.
+    Log::Warning("The downloaded bundle manifest is damaged: {}", error.what());
+    AssetBundleExceptionTips::SetManifestAside();
   }
+}
+
+void PlUpdateAssistant::SetAsideDamagedManifest() {
+  const std::string manifest = InBundleFolder(ManifestName());
+  if (!engine::File::Exists(manifest) && !engine::Directory::Exists(manifest)) return;
+  try {
+    ABManifestData(engine::File::ReadAllText(manifest));
+    return;
+  } catch (const std::exception& error) {
+    Log::Warning("The downloaded bundle manifest is damaged: {}", error.what());
+  }
+  AssetBundleExceptionTips::SetManifestAside();
+  // The bundles that it recorded count as unfinished, so that the update plans them again.
+  const auto versions = [&]() -> std::optional<std::string> {
+    try {
+      return engine::File::ReadAllText(InBundleFolder(DwonloadAbConfig::VERSION_TXT));
+    } catch (const engine::IoError&) {
+      return std::nullopt;
+    }
+  }();
+  const std::vector<std::string> parts = versions ? SplitAny(*versions, "|") : std::vector<std::string>();
+  WriteVersionFile(0, parts.size() >= 2 ? DwonloadAbConfig::ParseInt(parts[1]) : 0);
 }
 
 Routine PlUpdateAssistant::GetPackFiles() {

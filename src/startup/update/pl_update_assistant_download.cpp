@@ -34,10 +34,19 @@ bool IsPack(const std::string& abName) { return abName.find(".zip") != std::stri
 void PlUpdateAssistant::StartDownLoadAndUpdate() { StartRoutine(DoStartDownLoadAndUpdate()); }
 
 Routine PlUpdateAssistant::DoStartDownLoadAndUpdate() {
+  try {
+    co_await DownLoadAndRecord();
+  } catch (const engine::IoError& error) {
+    Log::Error("The update cannot write its files: {}", error.what());
+    SetPhase(UpdatePhase::Failed, ErrorDownType::LocalFiles);
+  }
+}
+
+Routine PlUpdateAssistant::DownLoadAndRecord() {
   if (m_phase == UpdatePhase::None) SetPhase(UpdatePhase::Loading);
   // Recording the target at once keeps the next start from resetting the folder, and so the first entry's partial
   // file, from the package.
-  if (!WriteVersionFile(m_assetbundleVersion, Shared().abVer)) co_return FailEntry(ErrorDownType::AssetBundle, "");
+  if (!WriteVersionFile(m_assetbundleVersion, Shared().abVer)) co_return FailEntry(ErrorDownType::LocalFiles, "");
   m_dlingAbVer = Shared().abVer;
   co_await DownLoadAndUpdate();
   if (m_phase == UpdatePhase::Failed) co_return;
@@ -50,7 +59,7 @@ Routine PlUpdateAssistant::DoStartDownLoadAndUpdate() {
     if (txtTips) txtTips->GetGameObject()->SetActive(true);
     co_return Retry(true);
   }
-  if (!RecordFinishedUpdate()) co_return FailEntry(ErrorDownType::AssetBundle, "");
+  if (!RecordFinishedUpdate()) co_return FailEntry(ErrorDownType::LocalFiles, "");
   SetPhase(UpdatePhase::Success);
   Shared().isUpdateABFinish = true;
 }
@@ -85,9 +94,11 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
       if (entry->fileState != FileState::Success) {
         m_DownloadContinue->StopDownload(url);
         if (m_DownloadContinue->m_handler) m_DownloadContinue->m_handler->OnDispose();
-        const bool local = entry->fileState == FileState::LocalNetWorkError;
-        co_return SetPhase(UpdatePhase::Failed, local ? ErrorDownType::AssetBundle : ErrorDownType::ResponseCodeError,
-                           true, abName);
+        const ErrorDownType type = entry->fileState == FileState::LocalFileError ? ErrorDownType::LocalFiles
+                                   : entry->fileState == FileState::LocalNetWorkError
+                                       ? ErrorDownType::AssetBundle
+                                       : ErrorDownType::ResponseCodeError;
+        co_return SetPhase(UpdatePhase::Failed, type, true, abName);
       }
     } else {
       const auto request = engine::HttpRequest::Get(url);
@@ -107,7 +118,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
         engine::File::WriteAllBytes(filePath, request->Body());
       } catch (const engine::IoError& error) {
         Log::Error("{}", error.what());
-        co_return FailEntry(ErrorDownType::AssetBundle, abName);
+        co_return FailEntry(ErrorDownType::LocalFiles, abName);
       }
       if (i == std::ssize(m_verUpdateInfoList->m_info) - 1) DwonFinish();
     }

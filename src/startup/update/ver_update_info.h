@@ -10,7 +10,8 @@ namespace vorda {
 
 /// One file of the update's download plan.
 struct stVerUpdateInfo {
-  enum class FileState { None, Loading, LocalNetWorkError, ServerNetWorkError, Success };
+  /// `LocalFileError`: the file could not be written on this device.
+  enum class FileState { None, Loading, LocalNetWorkError, ServerNetWorkError, LocalFileError, Success };
   enum class FileType { AssetBundle, Txt, ABManiFest, ZIP };
 
   explicit stVerUpdateInfo(int abIndex);
