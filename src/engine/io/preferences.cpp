@@ -1,5 +1,7 @@
 #include "engine/io/preferences.h"
 
+#include <set>
+
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/io/json.h"
@@ -16,10 +18,25 @@ class Store : public Object {
   Store() {
     Frame::OnQuit().Add(Bind(this, &Store::Save));
     try {
-      if (File::Exists(path)) values = Json::Parse(File::ReadAllText(path)).AsMap();
+      // A link would make another place's file, or another user's, this device's preferences.
+      if (File::IsLink(path)) {
+        SetFileAside("it is a link to another place");
+      } else if (File::Exists(path)) {
+        values = Json::Parse(File::ReadAllText(path)).AsMap();
+      }
     } catch (const std::runtime_error& error) {
       SetFileAside(error.what());
     }
+  }
+
+  /// The value, when it is of the type asked for; another is logged once and ignored.
+  const Data* GetAs(const std::string& key, bool (Data::*isOfType)() const, std::string_view typeName) {
+    const Data& value = Get(key);
+    if ((value.*isOfType)()) return &value;
+    if (!value.IsNull() && reportedKeys.insert(key).second) {
+      Log::Warning("The preference {} holds {} where {} is read, so it is ignored", key, Json::Write(value), typeName);
+    }
+    return nullptr;
   }
 
   ~Store() override { Save(); }
@@ -59,23 +76,28 @@ class Store : public Object {
   bool changed = false;
   bool writable = true;
   bool failureReported = false;
+  std::set<std::string> reportedKeys;
 };
+
+bool IsFraction(const Data& value) { return value.IsNumber() && !value.IsInteger(); }
 
 }  // namespace
 
 int32_t GetInt(const std::string& key, int32_t fallback) {
-  const Data& value = Global<Store>().Get(key);
-  return value.IsInteger() ? static_cast<int32_t>(value.AsInteger()) : fallback;
+  const Data* value = Global<Store>().GetAs(key, &Data::IsInteger, "a whole number");
+  return value ? static_cast<int32_t>(value->AsInteger()) : fallback;
 }
 
 float GetFloat(const std::string& key, float fallback) {
   const Data& value = Global<Store>().Get(key);
-  return value.IsNumber() && !value.IsInteger() ? value.AsFloat() : fallback;
+  if (value.IsInteger()) return fallback;  // Kept by SetInt: the key holds another kind of setting.
+  const Data* fraction = Global<Store>().GetAs(key, &Data::IsNumber, "a number");
+  return fraction && IsFraction(*fraction) ? fraction->AsFloat() : fallback;
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {
-  const Data& value = Global<Store>().Get(key);
-  return value.IsString() ? value.AsString() : fallback;
+  const Data* value = Global<Store>().GetAs(key, &Data::IsString, "a text");
+  return value ? value->AsString() : fallback;
 }
 
 void SetInt(const std::string& key, int32_t value) { Global<Store>().Edit().Set(key, value); }

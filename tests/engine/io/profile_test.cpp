@@ -8,6 +8,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "engine/object/global.h"
+#include "engine/object/log.h"
 #include "support/isolation.h"
 
 namespace engine {
@@ -48,6 +49,38 @@ TEST(Preferences, ADamagedFileIsSetAside) {
   Preferences::Save();
   EXPECT_EQ(File::ReadAllText(path + ".damaged"), R"({"count": 3, "na)");
   EXPECT_THAT(File::ReadAllText(path), testing::HasSubstr("fresh"));
+}
+
+TEST(Preferences, AValueOfAnotherTypeIsIgnoredWithOneWarning) {
+  File::WriteAllText(Folders::Persistent() + "/preferences.json", R"({"count": "three", "name": [1]})");
+  std::vector<std::string> warnings;
+  struct Listener : Object {
+    std::vector<std::string>* lines;
+    void OnLog(LogLevel level, std::string_view line) {
+      if (level == LogLevel::Warning) lines->emplace_back(line);
+    }
+  };
+  const Owned<Listener> listener = MakeOwned<Listener>();
+  listener->lines = &warnings;
+  Log::Listeners().Add(Bind(listener.get(), &Listener::OnLog));
+  EXPECT_EQ(Preferences::GetInt("count", 7), 7);
+  EXPECT_EQ(Preferences::GetInt("count", 7), 7);
+  EXPECT_EQ(Preferences::GetString("name", "Hana"), "Hana");
+  EXPECT_EQ(Preferences::GetInt("missing", 2), 2);
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("count holds \"three\" where a whole number is read"),
+                                             testing::HasSubstr("name holds [1] where a text is read")));
+}
+
+TEST(Preferences, ALinkToAnotherPlaceIsSetAsideUnread) {
+  const std::string elsewhere = test::ScratchFolder() + "/another_users_preferences.json";
+  File::WriteAllText(elsewhere, R"({"count": 3})");
+  Directory::Create(Folders::Persistent());
+  std::filesystem::create_symlink(elsewhere, Folders::Persistent() + "/preferences.json");
+  test::ExpectError("a link to another place");
+  EXPECT_EQ(Preferences::GetInt("count", 0), 0);
+  Preferences::SetInt("count", 4);
+  Preferences::Save();
+  EXPECT_EQ(File::ReadAllText(elsewhere), R"({"count": 3})") << "wrote through the link";
 }
 
 TEST(Preferences, WorkInMemoryWhenTheProfileIsUnwritable) {
