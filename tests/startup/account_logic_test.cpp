@@ -140,8 +140,8 @@ TEST_F(Accounts, ARefusedCertificateKeepsTheAccountAndATransferBringsItBack) {
 
   const std::string sealed = engine::Folders::Persistent() + "/credentials/Cert.bytes.sealed";
   const std::pair<const char*, std::string> damages[] = {
-      {"flipped", "The sign-in that this device keeps for its account is damaged"},
-      {"lost", "The server no longer accepts the sign-in that this device keeps"},
+      {"flipped", "The sign-in that this device keeps for its account is missing or damaged"},
+      {"lost", "The sign-in that this device keeps for its account is missing or damaged"},
   };
   for (const auto& [damage, told] : damages) {
     if (std::string_view(damage) == "flipped") {

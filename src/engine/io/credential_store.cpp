@@ -42,8 +42,6 @@ std::optional<std::string> Read(const std::string& name) {
   return std::nullopt;
 }
 
-bool Exists(const std::string& name) { return File::Exists(EntryPath(name)); }
-
 void Delete(const std::string& name) { File::Delete(EntryPath(name)); }
 
 void DeleteAll() { Directory::Delete(Folder()); }

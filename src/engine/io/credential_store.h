@@ -11,8 +11,6 @@ namespace engine::CredentialStore {
 void Write(const std::string& name, const std::string& secret);
 /// Nothing for a missing entry. An entry that cannot be read or has been altered is logged and counts as missing.
 std::optional<std::string> Read(const std::string& name);
-/// Whether there is an entry, readable or not.
-bool Exists(const std::string& name);
 void Delete(const std::string& name);
 void DeleteAll();
 

@@ -203,19 +203,13 @@ void AccountLogic::StartAnew() {
 }
 
 std::string AccountLogic::GetLocalCert() {
-  certDamaged = false;
   if (const std::optional<std::string> sealed = engine::CredentialStore::Read(kCertName)) {
     try {
       return ReadSealed(*sealed);
     } catch (const std::out_of_range&) {
       Log::Error("The stored certificate is damaged");
-      certDamaged = true;
       return {};
     }
-  }
-  if (engine::CredentialStore::Exists(kCertName)) {
-    certDamaged = true;  // Read has logged why.
-    return {};
   }
   const std::string plainFile = engine::Folders::Persistent() + "/" + kCertName;
   std::optional<engine::Bytes> content;
@@ -383,7 +377,8 @@ void AccountLogic::HandleRefusal(const std::string& retcode, ESDKLoginType platf
     Toast(retcode);
   } else if (retcode == "ACCOUNT_ERROR_CERT_INVALID") {
     // The account is still the server's, and this device may yet bring it back: nothing of it is deleted here.
-    OfferWaysBack(certDamaged ? "ACCOUNT_CERT_DAMAGED" : retcode);
+    // Sent without a certificate, the account was refused for want of the one that this device has lost.
+    OfferWaysBack(cert.empty() ? "ACCOUNT_CERT_DAMAGED" : retcode);
   } else {
     Toast(retcode);
     CountLoginFailure();

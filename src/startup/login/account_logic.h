@@ -134,8 +134,6 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   /// What kept the last GetLocalAccount from the account file.
   enum class LocalTrouble { None, Damaged, Unreadable };
   LocalTrouble localTrouble = LocalTrouble::None;
-  /// The certificate that the last GetLocalCert found could not be read.
-  bool certDamaged = false;
 };
 
 }  // namespace vorda

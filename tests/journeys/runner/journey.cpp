@@ -309,7 +309,8 @@ std::vector<std::string> SecretsInTheClear(const std::vector<std::string>& secre
     if (const auto found = FindIn(message, wanted)) finds.push_back(fmt::format("the log: {} in {}", *found, message));
   }
   for (const auto& file : std::filesystem::recursive_directory_iterator(session.ProfileFolder())) {
-    if (!file.is_regular_file()) continue;
+    // What a link leads to is not the profile's.
+    if (file.is_symlink() || !file.is_regular_file()) continue;
     const engine::Bytes bytes = engine::File::ReadAllBytes(file.path().string());
     if (const auto found = FindIn(engine::AsText(bytes), wanted)) {
       finds.push_back(fmt::format("{}: {}", file.path().lexically_relative(session.ProfileFolder()).string(), *found));

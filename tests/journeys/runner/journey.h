@@ -101,6 +101,28 @@ void AdvanceClock(double seconds);
 /// preferences among them. Each secret is looked for as it is, and its bytes in hexadecimal and in Base64; the
 /// session keys that the stand-in agreed are looked for too. One line for each find.
 std::vector<std::string> SecretsInTheClear(const std::vector<std::string>& secrets);
+/// Keeps a copy of the profile as it is now, for RestartWithDamage.
+void KeepProfile();
+/// The files and folders of the kept profile, relative to it; a folder's name ends in "/".
+std::vector<std::string> KeptProfileEntries();
+/// Quits, puts the kept profile back, damages one of its entries in one of these ways, and starts again: "none",
+/// "empty",
+/// "cut", "flipped", "garbage", "wrong_type", "huge", "folder" (a folder in its place), "file" (a file in a folder's
+/// place), "unreadable" (a link to itself, which no one can open, root included), "locked" (no one but root may read
+/// it), "link_elsewhere" (a link to a file outside the profile that holds OutsideMarker()), "read_only_folder" (its
+/// folder takes no new files, root included). Gives why that damage cannot be done to that entry here, in which case
+/// the game is only restarted.
+std::optional<std::string> RestartWithDamage(const std::string& entry, const std::string& damage);
+/// The bytes of a file of the profile as it is now; nothing for anything but a file, a link included.
+std::optional<std::string> ProfileFile(const std::string& entry);
+/// The account file as the last damage left it, before the game started; nothing when it was no file.
+std::optional<std::string> DamagedAccountFile();
+/// Whether anything at all, file, folder or link, stood where the account file was after the last damage.
+bool DamageLeftAccountFile();
+/// What the file outside the profile that a damage links to holds, and what must therefore never be logged or sent.
+std::string OutsideMarker();
+/// The stand-in's accounts file and everything it has received there, to look for OutsideMarker() in.
+std::string StandInRecords();
 /// The stand-in's record of the player who is logged in, as its next login would send it.
 Game::PlayerWrap StoredAccount();
 /// Sets how many of an item the stand-in's record of the player who is logged in holds. The game learns of it at its

@@ -1265,6 +1265,16 @@ game.server.gateway_down = Runner.SetGatewayDown
 game.server.listen = Runner.SetListening
 game.server.stall = Runner.SetStalled
 game.server.split_frames = Runner.SplitFrames
+game.profile = {
+  keep = Runner.KeepProfile,
+  entries = Runner.KeptProfileEntries,
+  restart_with_damage = Runner.RestartWithDamage,
+  outside_marker = Runner.OutsideMarker,
+  file = Runner.ProfileFile,
+  damaged_account_file = Runner.DamagedAccountFile,
+  damage_left_account_file = Runner.DamageLeftAccountFile,
+  stand_in_records = Runner.StandInRecords,
+}
 game.server.slow = Runner.SendSlowly
 game.server.silent = Runner.SetSilent
 game.server.flood = Runner.Flood

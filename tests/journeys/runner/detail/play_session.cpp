@@ -104,6 +104,7 @@ PlaySession::PlaySession(std::string shotsFolder)
 
 PlaySession::~PlaySession() {
   Stop();
+  ReleaseLocks(folder);
   engine::Directory::Delete(folder);
   current = nullptr;
 }
@@ -138,6 +139,17 @@ void PlaySession::Restart(bool asNewDevice) {
   engine::Screen::Resize(width, height);
   Start(asNewDevice);
 }
+
+void PlaySession::RestartAfter(const std::function<void()>& whileDown) {
+  const int width = engine::Screen::Width();
+  const int height = engine::Screen::Height();
+  Stop();
+  whileDown();
+  engine::Screen::Resize(width, height);
+  Start();
+}
+
+std::string PlaySession::SpareFolder() const { return folder + "/spare"; }
 
 void PlaySession::Announce(std::string errorText, bool isRequired) {
   announcedErrors.push_back({std::move(errorText), isRequired});

@@ -11,6 +11,9 @@
 
 namespace test {
 
+/// Lifts whatever a damage to the profile left locked in that folder, so that it can be deleted.
+void ReleaseLocks(const std::string& folder);
+
 /// The processor time that the calling thread has used.
 double ThreadCpuMilliseconds();
 
@@ -39,6 +42,8 @@ class PlaySession : public engine::Object {
   std::function<void(const FrameCost& cost)> onGameFrame;
   /// A new device has never played the opening story. Every other session starts on a device that has.
   void Restart(bool asNewDevice = false);
+  /// Quits, does that to the device's files while the game is down, and starts again.
+  void RestartAfter(const std::function<void()>& whileDown);
   /// Whether the stand-in offers the second content version, from the next start on.
   void ServeUpdate(bool serve) { servesUpdate = serve; }
   vorda::devserver::DevServer& Server() { return *server; }
@@ -55,6 +60,10 @@ class PlaySession : public engine::Object {
   std::vector<engine::Bytes> SessionKeys() const;
   /// The folder of the game's persistent and cache files.
   std::string ProfileFolder() const;
+  /// Where the stand-in keeps its accounts.
+  std::string ServerFolder() const;
+  /// A folder of the session's own, outside the profile and the stand-in's, that the session deletes at its end.
+  std::string SpareFolder() const;
 
   void Shot(const std::string& name) const;
   static void SavePicture(const std::string& file);
@@ -69,7 +78,6 @@ class PlaySession : public engine::Object {
   void StepGame(double seconds);
   void WaitForIo();
   void Stop();
-  std::string ServerFolder() const;
   void OnLog(engine::LogLevel level, std::string_view message);
   void OnAssetMissing(std::string_view path);
   void Report(std::string_view problem);

@@ -1,0 +1,142 @@
+-- Every file and folder of a played profile, damaged in one way after another: each time the game starts, keeps the
+-- player's account, says what is wrong or repairs it, reaches the title and signs in, and nothing from outside the
+-- profile is logged or reaches the server. A sample of the damages runs with the tests; DAMAGE_ALL=1 runs them all,
+-- and DAMAGE_ONLY=ENTRY:DAMAGE one of them.
+local game = require("journey")
+
+local FILE_DAMAGES = {"empty", "cut", "flipped", "garbage", "wrong_type", "huge", "folder", "unreadable", "locked",
+                      "link_elsewhere", "read_only_folder"}
+local FOLDER_DAMAGES = {"empty", "file", "unreadable", "locked", "link_elsewhere", "read_only_folder"}
+local ACCOUNT_FILE = "data/LoginAccountConfig.bytes"
+local DIALOG = "AssetBundleExceptionTips/view/dialog/"
+local UPDATE_FAILED = "The update could not be fetched. Check the connection and try again."
+--- What the game may say of a damaged profile: each names the trouble and what to do.
+local EXPLANATIONS = {
+  "^The sign%-in that this device keeps for its account is missing or damaged",
+  "^The account file on this device is damaged",
+  "^The game cannot read or write its account file",
+  "^Some of the game's files could not be loaded%. Return to the title screen to repair them%.",
+  "^Files to download: %d+ %(",
+  "^Some files are missing%. Files to download again: %d+ %(",
+}
+--- What the game may say of a fault that only the player can mend, after which it waits for her.
+local LAST_WORDS = {
+  "^The game cannot write its files on this device%.",
+}
+
+local function ui() return vorda.CBGameUIManager.Instance() end
+
+local function update_message() return game.find(DIALOG .. "btnOK") and game.text(DIALOG .. "txtMessage") end
+
+local function matches(text, patterns)
+  for _, pattern in ipairs(patterns) do
+    if text:find(pattern) then return true end
+  end
+end
+
+local function explains(text) return matches(text, EXPLANATIONS) end
+
+-- A played profile: the update to the second content version taken, the terms accepted, an account made, and a
+-- login to the game server with the opening story read.
+game.allow_error("")
+game.wait_panel("OPVideoPanel")
+game.tap("OPVideoPanel/btnSkip")
+game.wait_panel("NoticePanel")
+game.tap("NoticePanel/btnClose")
+game.wait_panel("LoginPanel", 40)
+game.tap("LoginPanel/btnJPAccept")
+game.server.serve_update(true)
+game.restart()
+game.wait(update_message, "the update's question", 30)
+game.advance(0.5)
+game.tap(DIALOG .. "btnOK")
+game.wait_for("LoginPanel/JapanLoginPanel")
+game.tap("LoginPanel/BtnJapanTouchStartGame")
+game.wait_panel("ServerPanel")
+local account = vorda.AccountLogic.Instance():AccountID()
+game.tap("ServerPanel/btnStartGame")
+game.wait_panel("StoryPanel")
+game.read_story("Hana")
+game.wait_panel("HonJinPanel")
+game.restart()
+game.wait_for("LoginPanel/JapanLoginPanel")
+game.profile.keep()
+assert(game.profile.file(ACCOUNT_FILE), "the played profile has no account file")
+
+--- Starts on the damaged profile and goes on until the server's screen, or until the game has said what is wrong.
+--- Gives what it said, if anything.
+local function start_and_sign_in(case)
+  local said, touched = nil, false
+  return game.wait(function()
+    local update = update_message()
+    if update then
+      assert(update ~= UPDATE_FAILED, case .. ": a local fault blamed on the connection")
+      if matches(update, LAST_WORDS) then return update end
+      assert(explains(update), case .. ": the update says " .. update)
+      said = said or update
+      game.advance(0.5)
+      game.tap(DIALOG .. "btnOK")  -- the repair, or the fetch that it asks for
+      return false
+    end
+    if ui() == nil then return false end
+    if ui():GetPanel("OPVideoPanel") then ui():GetPanel("OPVideoPanel"):OnBtnSkipClick() return false end
+    if game.find("NoticePanel/btnClose") then game.tap("NoticePanel/btnClose") return false end
+    if game.find("DialogPanel/txtContent") then
+      local text = game.text("DialogPanel/txtContent")
+      assert(explains(text), case .. ": the dialog says " .. text)
+      return text
+    end
+    local toast = game.find("TipsToolPanel/message") and game.text("TipsToolPanel/message")
+    assert(not toast or not toast:find("server ran into trouble"), case .. ": a local fault blamed on the server")
+    if ui() and ui():GetPanel("ServerPanel") then return said or "signed in" end
+    if game.find("LoginPanel/rtfmJPLicense") then game.tap("LoginPanel/btnJPAccept") return false end
+    if not touched and game.find("LoginPanel/JapanLoginPanel") and not ui():GetPanel("PlayerNetWorkBusying") then
+      game.advance(0.3)
+      game.tap("LoginPanel/BtnJapanTouchStartGame")
+      touched = true
+    end
+    return false
+  end, case .. ": the title and the sign-in", 240)
+end
+
+local function check(case, outcome)
+  if ui():GetPanel("ServerPanel") then
+    -- Where the damage took the account file away altogether, the device is a new one, with a new account.
+    local same = vorda.AccountLogic.Instance():AccountID() == account
+    assert(same or not game.profile.damage_left_account_file(), case .. ": signed in as another account")
+    if not same then outcome = outcome .. ", as a new device" end
+  else
+    local now = game.profile.file(ACCOUNT_FILE)
+    assert(now == game.profile.damaged_account_file(), case .. ": the account file was rewritten")
+  end
+  local marker = game.profile.outside_marker()
+  assert(#game.secrets_in_the_clear({marker}) == 0, case .. ": the log holds what lies outside the profile")
+  assert(not game.profile.stand_in_records():find(marker, 1, true), case .. ": the server got what lies outside")
+  print(("%-60s %s"):format(case, outcome))
+end
+
+local cases = {}
+local only = os.getenv("DAMAGE_ONLY")
+for index, entry in ipairs(game.profile.entries()) do
+  local damages = entry:sub(-1) == "/" and FOLDER_DAMAGES or FILE_DAMAGES
+  for turn = 0, #damages - 1 do
+    local damage = damages[(index + turn) % #damages + 1]
+    local case = entry .. ":" .. damage
+    -- The sample gives each entry two damages, and each damage its turn over the entries.
+    if (only and case == only) or (not only and (os.getenv("DAMAGE_ALL") or turn < 2)) then
+      cases[#cases + 1] = {entry, damage, case}
+    end
+  end
+end
+print(("%d cases"):format(#cases))
+
+for _, item in ipairs(cases) do
+  local entry, damage, case = table.unpack(item)
+  local impossible = game.profile.restart_with_damage(entry, damage)
+  if impossible then
+    print(("%-60s skipped: %s"):format(case, impossible))
+  else
+    check(case, start_and_sign_in(case))
+  end
+end
+game.profile.restart_with_damage(ACCOUNT_FILE, "none")
