@@ -11,6 +11,7 @@
 #include "design/activities/operation_config.h"
 #include "design/activities/operation_feature_configs.h"
 #include "design/global_design_config.h"
+#include "design/growth/player_road_configs.h"
 #include "design/heroes/favor_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/interface/open_function_config.h"
@@ -102,13 +103,40 @@ RegainTimes Regain(Context& context, const Regained& item, int64_t& dueAt) {
   return {.next = dueAt, .last = dueAt == 0 ? 0 : dueAt + (item.most - count - 1) * item.wait};
 }
 
-void FitLimitsToLevel(Game::PlayerWrap& player) {
+int RoadBonus(const Game::PlayerWrap& player, Game::PlayerRoadAwardType award) {
+  const Game::HeroData* tree =
+      FindRecord(player.Heros.HeroDatas, &Game::HeroData::HeroID, HeroConfig::PlayerTreeHeroID);
+  if (!tree) return 0;
+  int bonus = 0;
+  for (const int gridId : tree->WarriorRoad) {
+    const PlayerRoadConfig* node = PlayerRoadConfig::_()->GetData(gridId);
+    if (node && node->awardType == award) bonus += node->awardParam.empty() ? 1 : node->awardParam.front();
+  }
+  return bonus;
+}
+
+void FitLimits(Game::PlayerWrap& player) {
+  using enum Game::PlayerRoadAwardType;
+  Game::LimitData& limits = player.Limits;
+  limits = kStartingLimits;
   const PlayerLevelConfig* row = PlayerLevelConfig::_()->GetItemByLevel(player.Level);
-  player.Limits.MaxStamina = row ? row->StaminaMax : 0;
+  limits.MaxStamina = row ? row->StaminaMax : 0;
   // The dojo's places are hangs as the spa's are, and the table gives both the same count.
-  player.Limits.MaxHang = row ? row->HangMax : 0;
-  player.Limits.MaxDojo = player.Limits.MaxHang;
-  player.Limits.MaxInvite = row ? row->TaskInviteMax : 0;
+  limits.MaxHang = row ? row->HangMax : 0;
+  limits.MaxDojo = limits.MaxHang;
+  limits.MaxInvite = row ? row->TaskInviteMax : 0;
+
+  limits.MaxHonjinFollow += RoadBonus(player, PlayerRoadAwardType_FollowPos);
+  limits.MaxHang += RoadBonus(player, PlayerRoadAwardType_SpaPos);
+  limits.MaxAssist += RoadBonus(player, PlayerRoadAwardType_AssistPos);
+  limits.HumanFavorRatio += RoadBonus(player, PlayerRoadAwardType_FetterHuman);
+  limits.DevilFavorRatio += RoadBonus(player, PlayerRoadAwardType_FetterDemon);
+  limits.GhostFavorRatio += RoadBonus(player, PlayerRoadAwardType_FetterGhost);
+  limits.RareHumanFavorRatio += RoadBonus(player, PlayerRoadAwardType_FetterRareHuman);
+  limits.MaxExpPool += RoadBonus(player, PlayerRoadAwardType_ExpContain);
+  limits.MaxHangTime += RoadBonus(player, PlayerRoadAwardType_SpanTime);
+  limits.MaxServant += RoadBonus(player, PlayerRoadAwardType_ServantNum);
+  limits.MaxGaiden += RoadBonus(player, PlayerRoadAwardType_Gaiden);
 }
 
 void PushBrief(Context& context) { context.Push<&IClientCmds::PlayerBriefDataNtf>(BriefOf(context.Player())); }
@@ -127,14 +155,30 @@ void GivePlayerExp(Context& context, int gain) {
   SetItemCount(player, GOODS_ID_EXP, exp);
   context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = GOODS_ID_EXP, .Count = exp}}});
   if (player.Level == before) return;
-  FitLimitsToLevel(player);
+  FitLimits(player);
   context.Push<&IClientCmds::LimitDataNtf>(player.Limits);
   PushBrief(context);
   OpenEarnedFunctions(context);
 }
 
+namespace {
+
+/// How much faster, in per cent, the innkeeper's growth road makes the bonds of heroines of that race grow.
+int FavorRatio(const Game::LimitData& limits, Race race) {
+  switch (race) {
+    case Race::Human: return limits.HumanFavorRatio;
+    case Race::Ghost: return limits.GhostFavorRatio;
+    case Race::Monster: return limits.DevilFavorRatio;
+    case Race::Xinren: return limits.RareHumanFavorRatio;
+  }
+  return 0;
+}
+
+}  // namespace
+
 Game::HeroAddFavor GiveFavor(Context& context, Game::HeroData& hero, int amount) {
   const HeroConfig& row = *HeroConfig::_()->GetData(hero.HeroID);
+  amount += amount * FavorRatio(context.Player().Limits, row.Race) / 100;
   const int before = hero.FavorLevel;
   hero.Favorability += amount;
   while (hero.FavorLevel < hero.FavorLevelMax) {

@@ -6,6 +6,7 @@
 
 #include "design/growth/warrior_road_configs.h"
 #include "devserver/handler.h"
+#include "net/records/enums.h"
 #include "net/records/hero_records.h"
 #include "net/records/item_records.h"
 #include "net/records/profile_records.h"
@@ -48,15 +49,39 @@ RegainTimes Regain(Context& context, const Regained& item, int64_t& dueAt);
 /// Whether the player's level alone opens the function, at that level.
 bool IsOpenedByLevel(const OpenFunctionConfig& function, int level);
 
-/// Sets the caps that the player level table gives her level: the stamina, the spa's places and the task invites.
-void FitLimitsToLevel(Game::PlayerWrap& player);
+/// The caps of a new player. The stamina, the spa's and the dojo's places and the task invites follow her level, and
+/// her own growth road adds to them (`FitLimits`).
+inline constexpr Game::LimitData kStartingLimits{
+    .MaxSakura = 10,
+    .MaxPvP = 5,
+    .MaxHonjinFollow = 1,
+    .MaxAssist = 1,
+    .AssistExtraExp = 2000,
+    .MaxExpPool = 100'000,
+    .MaxTokoyoStamina = 30,
+    .MaxHangTime = 8 * 60 * 60,
+    .MaxServant = 3,
+    .MaxOfflineActivity = 100,
+    .MaxTanuki = 100,
+    .MaxGaiden = 2,
+    .MaxOllaRefreshCnt = 3,
+};
+
+/// What the nodes of the innkeeper's own tree that she has studied give of that kind: the sum of their first
+/// parameters, each node without one giving 1.
+int RoadBonus(const Game::PlayerWrap& player, Game::PlayerRoadAwardType award);
+
+/// Sets the caps: those of the start, those that the player level table gives her level (the stamina, the spa's and the
+/// dojo's places and the task invites), and what the nodes of her own growth road add to them.
+void FitLimits(Game::PlayerWrap& player);
 
 /// Raises the player through the levels of the player table up to the design's top level, where the experience stops
 /// at that level's bar. Tells the new experience, and when the level rose, the new level, its caps and what it opened.
 void GivePlayerExp(Context& context, int gain);
 
-/// Raises her favor through the levels of her curve up to her cap, and tells the client: her record first, then the
-/// favor push that the screens announce from. Returns the gain as a battle result tells it.
+/// Raises her favor, by as much more as the innkeeper's growth road makes the bonds of her race grow, through the
+/// levels of her curve up to her cap, and tells the client: her record first, then the favor push that the screens
+/// announce from. Returns the gain as a battle result tells it.
 Game::HeroAddFavor GiveFavor(Context& context, Game::HeroData& hero, int amount);
 
 /// Counts `amount` more of what the growth road's conditions of that kind measure, and tells each new progress.

@@ -16,24 +16,6 @@ namespace {
 
 using namespace Game::GOODS_ID;
 
-/// The caps of the stamina, the spa's and the dojo's places and the task invites follow the player's level
-/// (`FitLimitsToLevel`).
-constexpr Game::LimitData kStartingLimits{
-    .MaxSakura = 10,
-    .MaxPvP = 5,
-    .MaxHonjinFollow = 1,
-    .MaxAssist = 1,
-    .AssistExtraExp = 2000,
-    .MaxExpPool = 100'000,
-    .MaxTokoyoStamina = 30,
-    .MaxHangTime = 8 * 60 * 60,
-    .MaxServant = 3,
-    .MaxOfflineActivity = 100,
-    .MaxTanuki = 100,
-    .MaxGaiden = 2,
-    .MaxOllaRefreshCnt = 3,
-};
-
 constexpr int kAkari = 1;
 constexpr int kRin = 7;
 /// The player's own growth tree is kept as a heroine of this id.
@@ -247,7 +229,7 @@ void FillSampleAccount(Account& account) {
     WalkTheLanternRoad(player);
     FinishTheTutorial(player);
   }
-  FitLimitsToLevel(player);
+  FitLimits(player);
   SetItemCount(player, GOODS_ID_STAMINA, player.Limits.MaxStamina);
   for (const OpenFunctionConfig* function : OpenFunctionConfig::_()->Rows()) {
     if (veteran || IsOpenedByLevel(*function, player.Level)) {

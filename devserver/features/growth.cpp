@@ -1,12 +1,16 @@
 // The growth roads: studying a node of a heroine's tree or of the innkeeper's own, and what the node gives; and the
 // entries of her information and voice lines, which a read marks as read and a hearing may open.
+#include <algorithm>
+
 #include "core/text/text.h"
 #include "core/util/queries.h"
+#include "design/cards/card_config.h"
 #include "design/growth/player_road_configs.h"
 #include "design/growth/warrior_road_configs.h"
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/heroes/hero_profile_configs.h"
+#include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "devserver/sample_accounts.h"
@@ -57,21 +61,110 @@ void Award(Game::HeroData& hero, const WarriorRoadConfig& node) {
   }
 }
 
+/// How many nodes of her own tree she has studied.
+int PointsOf(const Game::HeroData& hero) {
+  return static_cast<int>(std::ranges::count_if(WarriorRoadConfig::_()->GetItems(hero.HeroID), [&](const auto* node) {
+    return Contains(hero.WarriorRoad, node->gridID);
+  }));
+}
+
+/// The card that the node names has its stars; a node that names none asks them of any card of hers.
+bool HasCardFor(const Game::PlayerWrap& player, const WarriorRoadConfig& node) {
+  const auto hasStars = [&](const Game::CardData& card) { return card.CardStar >= node.needCardStar; };
+  if (node.needCardID != 0) {
+    const Game::CardData* card = FindRecord(player.Cards, &Game::CardData::CardID, node.needCardID);
+    return card && hasStars(*card);
+  }
+  return std::ranges::any_of(player.Cards, [&](const Game::CardData& card) {
+    const CardConfig* row = CardConfig::_()->GetData(card.CardID);
+    return row && row->HeroId == node.heroId && hasStars(card);
+  });
+}
+
+/// A condition that the table does not know asks nothing.
+bool MeetsCondition(const Game::PlayerWrap& player, const WarriorRoadConfig& node) {
+  if (node.conditionID == 0 || !WarriorRoadConditionConfig::_()->ContainsKey(node.conditionID)) return true;
+  const Game::IntPairWrap* progress = FindRecord(player.RoadConditionValue, &Game::IntPairWrap::Key, node.conditionID);
+  return (progress ? progress->Value : 0) >= node.conditionCount;
+}
+
 void StudyHerNode(Context& context, Game::HeroData& hero, int gridId) {
+  const Game::PlayerWrap& player = context.Player();
   const WarriorRoadConfig* node = WarriorRoadConfig::_()->GetItemByGridid(gridId, hero.HeroID);
   Require(node != nullptr && !Studied(hero, gridId) && Studied(hero, node->parentID), ErrCode::ERR_HERO_ACTION_INVALID);
   Require(hero.FavorLevel >= node->needFavorLevel, ErrCode::ERR_FAVOR_NOT_ENOUGH);
-  Require(CountOf(context.Player(), GOODS_ID_GOLD) >= node->ownGold, ErrCode::ERR_ITEM_NOT_ENOUGH);
+  Require(HasCardFor(player, *node), ErrCode::ERR_GRID_CARD_STAR_LOW);
+  Require(PointsOf(hero) >= node->needPoint, ErrCode::ERR_WARRIORROAD_POINT_NOT_ENOUGH);
+  Require(MeetsCondition(player, *node), ErrCode::ERR_HERO_ACTION_INVALID);
+  Require(CountOf(player, GOODS_ID_GOLD) >= node->ownGold, ErrCode::ERR_ITEM_NOT_ENOUGH);
   Pay(context, node->unlockItemID, node->unlockItemCnt);
   Award(hero, *node);
+  hero.WarriorRoad.push_back(gridId);
 }
 
-void StudyPlayerNode(Context& context, const Game::HeroData& player, int gridId) {
+/// The sum of the favor levels of her heroines of that race who have a tree.
+int RaceFavor(const Game::PlayerWrap& player, Race race) {
+  int total = 0;
+  for (const Game::HeroData& hero : player.Heros.HeroDatas) {
+    const HeroConfig* row = HeroConfig::_()->GetData(hero.HeroID);
+    if (row && row->IsOpen && row->Race == race && hero.HeroID != HeroConfig::PlayerTreeHeroID) {
+      total += hero.FavorLevel;
+    }
+  }
+  return total;
+}
+
+/// The total that a node of the innkeeper's tree may ask for, with the refusal of a shortfall.
+void RequireSpecialNeed(const Game::PlayerWrap& player, const PlayerRoadConfig& node) {
+  using enum PlayerRoadConfig::SpType;
+  const auto param = [&](int i) { return i < std::ssize(node.needSpParam) ? node.needSpParam[i] : 0; };
+  const auto favor = [&](Race race) { Require(RaceFavor(player, race) >= param(0), ErrCode::ERR_FAVOR_NOT_ENOUGH); };
+  const auto starred = [&](const Game::CardData& card) { return card.CardStar >= param(0); };
+  switch (node.needSpType) {
+    case HumenFavorTotal: favor(Race::Human); break;
+    case MonsterFavorTotal: favor(Race::Monster); break;
+    case GhostFavorTotal: favor(Race::Ghost); break;
+    case XirenFavorTotal: favor(Race::Xinren); break;
+    case CardStarTotal:
+      Require(std::ranges::count_if(player.Cards, starred) >= param(1), ErrCode::ERR_CARD_STAR_NOT_ENOUGH);
+      break;
+    case SpaTimeTotal: Require(player.TotalHangTimes >= param(0), ErrCode::ERR_HERO_ACTION_INVALID); break;
+    case GardenTotal: Require(player.TotalGaidens >= param(0), ErrCode::ERR_HERO_ACTION_INVALID); break;
+    default: break;
+  }
+}
+
+/// Every heroine who takes trysts may take more of them a period.
+void AddTrysts(Context& context, int more) {
+  for (Game::HeroData& hero : context.Player().Heros.HeroDatas) {
+    if (hero.HeroID == HeroConfig::PlayerTreeHeroID || hero.TrystMax == 0) continue;
+    hero.TrystMax += more;
+    context.Push<&IClientCmds::HeroDataNtf>(hero);
+  }
+}
+
+/// What a node of the innkeeper's tree gives beyond the node itself: her caps, the trysts, or a part of the home.
+void AwardPlayerNode(Context& context, const PlayerRoadConfig& node) {
+  using enum Game::PlayerRoadAwardType;
+  Game::PlayerWrap& player = context.Player();
+  const int amount = node.awardParam.empty() ? 1 : node.awardParam.front();
+  if (node.awardType == PlayerRoadAwardType_TrystMax) AddTrysts(context, amount);
+  if (node.awardType == PlayerRoadAwardType_HonjinArea && !Contains(player.HonjinArea.AreaID, amount)) {
+    player.HonjinArea.AreaID.push_back(amount);
+    context.Push<&IClientCmds::HonjinAreaNtf>(player.HonjinArea);
+  }
+  FitLimits(player);
+  context.Push<&IClientCmds::LimitDataNtf>(player.Limits);
+}
+
+void StudyPlayerNode(Context& context, Game::HeroData& tree, int gridId) {
   const PlayerRoadConfig* node = PlayerRoadConfig::_()->GetData(gridId);
-  Require(node != nullptr && !Studied(player, gridId) && Studied(player, node->parentID),
-          ErrCode::ERR_HERO_ACTION_INVALID);
+  Require(node != nullptr && !Studied(tree, gridId) && Studied(tree, node->parentID), ErrCode::ERR_HERO_ACTION_INVALID);
   Require(context.Player().Level >= node->needLevel, ErrCode::ERR_LEVEL_NOT_ENOUGH);
+  RequireSpecialNeed(context.Player(), *node);
   Pay(context, node->unlockItemID, node->unlockItemCnt);
+  tree.WarriorRoad.push_back(gridId);
+  AwardPlayerNode(context, *node);
 }
 
 void Study(Context& context, const Game::GetWarriorRoadReq& request) {
@@ -81,7 +174,6 @@ void Study(Context& context, const Game::GetWarriorRoadReq& request) {
   } else {
     StudyHerNode(context, hero, request.GridID);
   }
-  hero.WarriorRoad.push_back(request.GridID);
   context.Push<&IClientCmds::HeroDataNtf>(hero);
 }
 
@@ -121,8 +213,9 @@ void PutByResources(Account& account) {
   account.player.RoadConditionValue.push_back(kVeteranMeals);
 }
 
-/// Every heroine who has a tree may walk it.
+/// Every heroine who has a tree may walk it, and the caps hold what the innkeeper's own tree has added.
 void OpenTrees(Context& context) {
+  FitLimits(context.Player());
   for (Game::HeroData& hero : context.Player().Heros.HeroDatas) {
     const HeroConfig* row = HeroConfig::_()->GetData(hero.HeroID);
     if (row && row->IsOpen) hero.OpenFavorAddition = true;

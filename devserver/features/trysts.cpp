@@ -141,17 +141,18 @@ void Tryst(Context& context, int32_t heroID) {
   context.Push<&IClientCmds::HonjinFinishedNtf>(entry);
 }
 
-/// A heroine new to trysts may take a few a period and has her first open; false when she has them already.
-bool Welcome(Game::HeroData& hero) {
+/// A heroine new to trysts may take a few a period, and as many more as the innkeeper's own tree gives, and has her
+/// first open; false when she has them already.
+bool Welcome(const Game::PlayerWrap& player, Game::HeroData& hero) {
   if (hero.TrystMax != 0) return false;
-  hero.TrystMax = kTrystsPerPeriod;
+  hero.TrystMax = kTrystsPerPeriod + RoadBonus(player, Game::PlayerRoadAwardType::PlayerRoadAwardType_TrystMax);
   OpenFirstTryst(hero);
   return true;
 }
 
 /// Every heroine of a new account has her trysts. The veteran's Kaede has had hers already.
 void OpenTrysts(Account& account) {
-  for (Game::HeroData& hero : account.player.Heros.HeroDatas) Welcome(hero);
+  for (Game::HeroData& hero : account.player.Heros.HeroDatas) Welcome(account.player, hero);
   if (!IsVeteran(account)) return;
   if (Game::HeroData* kaede = FindRecord(account.player.Heros.HeroDatas, &Game::HeroData::HeroID, 5))
     kaede->TrystCount = kaede->TrystMax;
@@ -159,13 +160,13 @@ void OpenTrysts(Account& account) {
 
 /// Heroines gained since the account was made: at login the snapshot holds their trysts.
 void WelcomeAtLogin(Context& context) {
-  for (Game::HeroData& hero : context.Player().Heros.HeroDatas) Welcome(hero);
+  for (Game::HeroData& hero : context.Player().Heros.HeroDatas) Welcome(context.Player(), hero);
 }
 
 /// A heroine gained in the game is told her trysts by push.
 void WelcomeNewcomers(Context& context) {
   for (Game::HeroData& hero : context.Player().Heros.HeroDatas) {
-    if (!Welcome(hero)) continue;
+    if (!Welcome(context.Player(), hero)) continue;
     context.Push<&IClientCmds::HonjinTrystNtf>(Game::HonjinTrystList{.HeroID = hero.HeroID, .Trysts = hero.Trysts});
     context.Push<&IClientCmds::HeroShortDataNtf>(ShortOf(hero));
   }

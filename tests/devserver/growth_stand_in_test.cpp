@@ -1,7 +1,10 @@
 // How the stand-in answers the study of a node, and the reports of a heroine's entries read and lines heard.
 #include <gmock/gmock.h>
 
+#include "design/cards/card_config.h"
 #include "design/heroes/dialog_config.h"
+#include "design/profile/player_level_config.h"
+#include "devserver/gifts.h"
 #include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/constants.h"
@@ -24,6 +27,12 @@ class StandInGrowth : public StandInTest {
   }
 
   const std::vector<int32_t>& Road(int heroId) { return HeroOf(context.Player(), heroId).WarriorRoad; }
+
+  /// Enough of every growth resource for any node.
+  void Stock() {
+    for (const int item : {GOODS_ID_HUANG, GOODS_ID_QI, GOODS_ID_XING, GOODS_ID_HE, GOODS_ID_ZHILING})
+      SetItemCount(context.Player(), item, 50);
+  }
 };
 
 TEST_F(StandInGrowth, AStudyTakesItsCostsAndTellsTheItemsBeforeTheRoad) {
@@ -50,6 +59,78 @@ TEST_F(StandInGrowth, TheInnkeepersTreeAsksForHerLevel) {
   context.Player().Level = 3;
   EXPECT_EQ(Study(kPlayer, 1), ErrCode::SUCCESS);
   EXPECT_THAT(Road(kPlayer), ElementsAre(1));
+}
+
+TEST_F(StandInGrowth, EachNodeOfTheInnkeepersTreeGivesWhatItsTipsSay) {
+  Stock();
+  Game::PlayerWrap& player = context.Player();
+  player.Level = 25;
+  player.TotalHangTimes = 7200;
+  const Game::LimitData start = player.Limits;
+  const int trysts = HeroOf(player, kAkari).TrystMax;
+
+  ASSERT_EQ(Study(kPlayer, 1), ErrCode::SUCCESS);
+  EXPECT_EQ(player.Limits.MaxHonjinFollow, start.MaxHonjinFollow + 1) << "One More Companion";
+  const auto [told] = Pushed<Game::LimitData>(ClientCmdsCodes::LIMIT_DATA_NTF);
+  EXPECT_EQ(told.MaxHonjinFollow, start.MaxHonjinFollow + 1);
+  ASSERT_EQ(Study(kPlayer, 2), ErrCode::SUCCESS);
+  EXPECT_EQ(player.Limits.MaxHang, start.MaxHang + 1) << "A Wider Spring";
+  for (const int grid : {101, 102, 103}) ASSERT_EQ(Study(kPlayer, grid), ErrCode::SUCCESS) << grid;
+  EXPECT_EQ(player.Limits.MaxHangTime, start.MaxHangTime + 4 * 3600) << "A Longer Rest, an hour, an hour and two";
+  ASSERT_EQ(Study(kPlayer, 3), ErrCode::SUCCESS);
+  EXPECT_EQ(HeroOf(player, kAkari).TrystMax, trysts + 1) << "A Free Afternoon";
+  EXPECT_THAT(AllPushed<Game::HeroData>(ClientCmdsCodes::HERO_DATA_NTF), testing::SizeIs(testing::Gt(1)))
+      << "each heroine's new trysts are told";
+  ASSERT_EQ(Study(kPlayer, 4), ErrCode::SUCCESS);
+  EXPECT_EQ(player.Limits.HumanFavorRatio, 5) << "Kindred Hearts";
+  EXPECT_EQ(GiveFavor(context, HeroOf(player, kAkari), 100).AddFavor, 105) << "a human heroine's bond grows faster";
+  EXPECT_EQ(GiveFavor(context, HeroOf(player, 3), 100).AddFavor, 100) << "a ghost's does not";
+  ASSERT_EQ(Study(kPlayer, 5), ErrCode::SUCCESS);
+  EXPECT_THAT(player.HonjinArea.AreaID, testing::Contains(1)) << "A Wider Home";
+  EXPECT_THAT(PushCodes(), testing::Contains(ClientCmdsCodes::HONJIN_AREA_NTF));
+
+  const Game::LimitData studied = player.Limits;
+  GivePlayerExp(context, 1'000'000);
+  EXPECT_GT(player.Level, 25);
+  EXPECT_EQ(player.Limits.MaxHonjinFollow, studied.MaxHonjinFollow) << "a new level keeps what the road gave";
+  EXPECT_EQ(player.Limits.MaxHangTime, studied.MaxHangTime);
+  EXPECT_EQ(player.Limits.MaxHang, PlayerLevelConfig::_()->GetItemByLevel(player.Level)->HangMax + 1);
+}
+
+TEST_F(StandInGrowth, TheInnkeepersTreeAsksForTheTotalsThatItsNodesName) {
+  Stock();
+  Game::PlayerWrap& player = context.Player();
+  player.Level = 25;
+  for (const int grid : {1, 2}) ASSERT_EQ(Study(kPlayer, grid), ErrCode::SUCCESS) << grid;
+  for (Game::CardData& card : player.Cards) card.CardStar = std::min(card.CardStar, 2);
+  EXPECT_EQ(Study(kPlayer, 3), ErrCode::ERR_CARD_STAR_NOT_ENOUGH) << "three cards of three stars";
+  for (int i = 0; i < 3; ++i) player.Cards[i].CardStar = 3;
+  EXPECT_EQ(Study(kPlayer, 3), ErrCode::SUCCESS);
+  HeroOf(player, kAkari).FavorLevel = 1;
+  EXPECT_EQ(Study(kPlayer, 4), ErrCode::ERR_FAVOR_NOT_ENOUGH) << "a favor of 12 among the human heroines";
+  player.TotalHangTimes = 7199;
+  EXPECT_EQ(Study(kPlayer, 5), ErrCode::ERR_HERO_ACTION_INVALID) << "two hours in the spring";
+  EXPECT_THAT(Road(kPlayer), ElementsAre(1, 2, 3));
+}
+
+TEST_F(StandInGrowth, AHeroinesNodeAsksForHerPointsConditionAndCardStars) {
+  Stock();
+  Game::PlayerWrap& player = context.Player();
+  for (const int grid : {1, 4}) ASSERT_EQ(Study(kAkari, grid), ErrCode::SUCCESS) << grid;
+  EXPECT_EQ(Study(kAkari, 5), ErrCode::ERR_WARRIORROAD_POINT_NOT_ENOUGH) << "three nodes of hers";
+  ASSERT_EQ(Study(kAkari, 2), ErrCode::SUCCESS);
+  EXPECT_EQ(Study(kAkari, 5), ErrCode::ERR_HERO_ACTION_INVALID) << "three meals shared, of which she has two";
+  player.RoadConditionValue.front().Value = 3;
+  ASSERT_EQ(Study(kAkari, 5), ErrCode::SUCCESS);
+  const auto starHerCards = [&](int stars) {
+    for (Game::CardData& card : player.Cards) {
+      if (CardConfig::_()->GetData(card.CardID)->HeroId == kAkari) card.CardStar = stars;
+    }
+  };
+  starHerCards(2);
+  EXPECT_EQ(Study(kAkari, 7), ErrCode::ERR_GRID_CARD_STAR_LOW) << "a card of hers with three stars";
+  starHerCards(3);
+  EXPECT_EQ(Study(kAkari, 7), ErrCode::SUCCESS);
 }
 
 TEST_F(StandInGrowth, AnAwardOpensWhatItNames) {

@@ -94,7 +94,7 @@ TEST_F(StandInSpa, AStartIsRefusedForATakenOrClosedPostAndForAHeroineWhoBathesOr
 TEST_F(StandInSpa, TheLevelThatRaisesTheSpasPlacesOpensTheNextPostAndTellsTheClient) {
   const PlayerLevelConfig* levels = PlayerLevelConfig::_();
   context.Player().Level = 1;
-  FitLimitsToLevel(context.Player());
+  FitLimits(context.Player());
   SetItemCount(context.Player(), Game::GOODS_ID::GOODS_ID_EXP, 0);
   const int places = levels->GetItemByLevel(1)->HangMax;
   ASSERT_EQ(places, 2);
