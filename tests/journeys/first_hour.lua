@@ -258,20 +258,33 @@ game.shot("first_hour_journal")
 game.key("Escape")
 game.wait_gone("HonJinJournalPanel")
 
--- Another battle from the hub, whose start, end and level-up the hub hears no more once it has gone, and the first
--- chest of the chapter, which her nine stars open.
+-- Another battle from the hub, whose start, end and level-up the hub hears no more once it has gone: the stone gate,
+-- which begins with its story, and the first chest of the chapter, which her stars open.
 map = game.open_chapter(0)
-assert(not map.gridStage.selectedData:IsOpen(), "the next stage begins with its story")
+local gate = map.gridStage.selectedData
+assert(gate.id == 104 and not gate:IsOpen(), "the stone gate is next, and begins with its story")
 game.tap("BattleMapPanel/btnLineup")
--- Its end opens the lineup.
+-- Its story's battle opens the lineup.
 game.wait(function()
   if ui():GetPanel("LineupPanel") then return true end
   story_tap()
   game.advance(0.3)
 end, "the story, and then the lineup")
 game.advance(0.5)
+-- The gate, which asks for a team of level 4, falls to hers on its own once her first battles have raised it past
+-- that: the boss of the first chapter is a fair fight at the level it names.
+for _, card in ipairs(vorda.TeamPrefs.Instance():curTeam().heroList) do
+  assert(card.Level >= gate.bossLevel, "her team is below the level that the gate asks for")
+end
 game.ready_for_battle()
-win()
+game.wait(in_battle, "the stone gate's battle", 30)
+assert(vorda.StageLoading.Instance().StageConfig.id == 104, "the story fights the stone gate")
+game.tap("BattlePanel/autopilot")
+local stage = vorda.StageManager.Instance()
+game.wait(function() return stage:Finished() end, "the stone gate's battle to end", 240)
+assert(stage:GetStageStatus().success, "the stone gate beat a team above the level that it asks for")
+game.wait_for("FinishPanel/anyClick", 30)
+game.shot("first_hour_stone_gate")
 game.leave_results(nil, "backHome")
 map = game.back_on_map()
 -- The stage's story goes on after the battle.
@@ -280,32 +293,12 @@ game.wait(function()
   story_tap()
   game.advance(0.3)
 end, "the rest of the story")
--- The map is back on its chapters. The story goes on in the second chapter, which the stone gate still bars, so the
--- guide to the next story does not point there.
+-- The map is back on its chapters. The gate is down, and the second chapter, where the story goes on, is open.
 map = game.wait_panel("BattleMapPanel")
 game.advance(1)
-assert(not store():IsStagePassed(104) and not vorda.ChapterConfig._():GetData(10002):IsOpen(), "the second chapter is barred")
-assert(not game.find("BattleMapPanel/btnStoryGuide"), "the guide points into a locked chapter")
+assert(store():IsStagePassed(104) and vorda.ChapterConfig._():GetData(10002):IsOpen(), "the second chapter is open")
 game.tap(map.gridChapter:GetItem(0).btn:Source())
 game.advance(1)
 local chest = map.rewardList:Item(0)
 assert(chest.reward.state == vorda.RewardState.CanGet, "the first chest can be opened")
 game.claim_chest(chest, "first_hour_chest")
-
--- The stone gate, which asks for a team of level 4, falls to hers on its own once her first battles have raised it
--- past that: the boss of the first chapter is a fair fight at the level it names. The chapter's stages are up, and the
--- gate is chosen as the one to play next.
-local gate = map.gridStage.selectedData
-assert(gate.id == 104 and gate:IsOpen(), "the stone gate is next")
-for _, card in ipairs(vorda.TeamPrefs.Instance():curTeam().heroList) do
-  assert(card.Level >= gate.bossLevel, "her team is below the level that the gate asks for")
-end
-game.open_lineup()
-game.ready_for_battle()
-game.wait(in_battle, "the stone gate's battle", 30)
-game.tap("BattlePanel/autopilot")
-local stage = vorda.StageManager.Instance()
-game.wait(function() return stage:Finished() end, "the stone gate's battle to end", 240)
-assert(stage:GetStageStatus().success, "the stone gate beat a team above the level that it asks for")
-game.wait_for("FinishPanel/anyClick", 30)
-game.shot("first_hour_stone_gate")

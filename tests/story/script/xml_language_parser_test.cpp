@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "design/framework/ports.h"
+#include "design/stages/stage_config.h"
+#include "design/stories/story_config.h"
 #include "engine/io/bytes.h"
 #include "engine/io/file.h"
 #include "engine/object/global.h"
 #include "fixtures/story_probes.h"
 #include "story/actions/c_action_base.h"
+#include "story/actions/scene_actions.h"
 #include "story/script/meta_type_conf.h"
 #include "story/script/story_item.h"
 #include "support/bundles.h"
@@ -235,6 +238,30 @@ TEST(StoryScript, EverySampleStoryReadsAndEachOfItsStepsMakesItsAction) {
     ASSERT_TRUE(story);
     for (const auto& meta : story->list) EXPECT_TRUE(meta->Create());
   }
+}
+
+// A story's battle is the stage that the story opens: one that the chapter map holds back until the story is read, and
+// that its reading clears.
+TEST(StoryScript, EachSampleStorysBattleIsTheStageThatItOpens) {
+  test::StartBundles();
+  const std::string folder = test::ContentFolder() + "/stories/";
+  int battles = 0;
+  for (const StoryConfig* row : StoryConfig::_()->Rows()) {
+    SCOPED_TRACE(row->storyId);
+    const std::string path = folder + row->storyPath + ".xml";
+    if (!engine::File::Exists(path)) continue;
+    const std::shared_ptr<StoryItem> story = StoryItem::FromXml(engine::File::ReadAllText(path));
+    for (const auto& meta : story->list) {
+      const auto* battle = dynamic_cast<const PushStageBattleMeta*>(meta.get());
+      if (!battle) continue;
+      ++battles;
+      const StageConfig* stage = StageConfig::_()->GetData(battle->stageId);
+      ASSERT_TRUE(stage) << battle->stageId;
+      EXPECT_THAT(stage->mainStorys, testing::Contains(testing::Field(&StoryConfig::storyId, row->storyId)))
+          << "stage " << battle->stageId;
+    }
+  }
+  EXPECT_GT(battles, 0);
 }
 
 TEST(StoryScript, KindsFallIntoTheirCategories) {
