@@ -382,6 +382,28 @@ TEST(SampleTablesClasses, AGrowthNodeGivesTheAttributesThatItTellsOf) {
 
 // The corner of a gacha card shows her kind, which every sample card shares; drawn as a weapon, it read as the class of
 // every heroine alike. No kind is drawn with the sign of a part in battle, which are weapons and the like.
+// Each item is told apart by its name and its picture. Items share an item's picture only where it shows what they all
+// are, as the grades of one dish or gem, each named for it; a heroine's card, fragments and clothes show her head.
+TEST(SampleTablesClasses, EachItemHasANameOfItsOwnAndAPictureOfWhatItIs) {
+  test::StartBundles();
+  GameDesign::Init();
+  std::map<std::string, int> named;
+  for (const ItemConfig* item : ItemConfig::_()->Rows()) {
+    const auto [first, added] = named.try_emplace(item->Name(), item->ItemID);
+    EXPECT_TRUE(added) << "items " << first->second << " and " << item->ItemID << " are both \"" << item->Name()
+                       << "\"";
+    constexpr std::string_view kItemPictures = "UIMain/Img/Icon/Item/";
+    if (!item->Icon.starts_with(kItemPictures)) continue;
+    const std::string picture = item->Icon.substr(kItemPictures.size());
+    for (const ItemConfig* other : ItemConfig::_()->Rows()) {
+      if (other != item && other->Icon == item->Icon) {
+        EXPECT_THAT(item->name, testing::HasSubstr(picture))
+            << "item " << item->ItemID << " shares the picture " << picture << " with item " << other->ItemID;
+      }
+    }
+  }
+}
+
 TEST(SampleArt, ACardsKindIsDrawnApartFromTheSignsOfAPartInBattle) {
   const fs::path marks = fs::path(TABLES_FOLDER).parent_path() / "art/UIMain/Common/card_marks.svg";
   const std::string sheet = engine::File::ReadAllText(marks.string());
