@@ -13,6 +13,8 @@ local UPDATE_FAILED = "The update could not be fetched. Check the connection and
 --- What the game may say of a damaged profile: each names the trouble and what to do.
 local EXPLANATIONS = {
   "^The sign%-in that this device keeps for its account is missing or damaged",
+  -- A flipped bit in the account's id names another account, whose certificate this is not.
+  "^The server no longer accepts the sign%-in that this device keeps for its account",
   "^The account file on this device is damaged",
   "^The game cannot read or write its account file",
   "^Some of the game's files could not be loaded%. Return to the title screen to repair them%.",
@@ -112,6 +114,7 @@ local function check(case, outcome)
   local marker = game.profile.outside_marker()
   assert(#game.secrets_in_the_clear({marker}) == 0, case .. ": the log holds what lies outside the profile")
   assert(not game.profile.stand_in_records():find(marker, 1, true), case .. ": the server got what lies outside")
+  game.shot((case:gsub("[/:.]", "_")))
   print(("%-60s %s"):format(case, outcome))
 end
 
