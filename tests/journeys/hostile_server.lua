@@ -1,4 +1,4 @@
--- The game port turned hostile: a flood of pushes, a frame that claims to be enormous, a code that no client knows,
+-- The game port turned hostile: a flood of pushes, a cut, a frame that claims to be enormous, a code that no client knows,
 -- absurd values, half a frame and then the end, a server that falls silent, and one that answers at a byte a second.
 -- The game keeps answering taps, reconnects where it can, says so where it cannot, and keeps what the server keeps.
 local game = require("journey")
@@ -55,6 +55,15 @@ game.advance(0.5)
 game.shot("bag_after_absurd_values")
 game.key("Escape")
 game.wait_gone("BackPackPanel")
+
+-- The connection cut between frames: the game dials again, and the request in flight goes out once more.
+game.tap("HonJinPanel/btnFriend")
+game.server.cut()
+game.wait(function() return ui():GetPanel("FriendPanel") and not ui():GetPanel("PlayerNetWorkBusying") end,
+  "the friends over a cut connection", 30)
+game.tap("FriendPanel/btnBack")
+game.wait_gone("FriendPanel")
+reconnected("the reconnect after a cut")
 
 -- Half a frame, and then the connection closes: the game dials again and the half is forgotten.
 game.server.close_mid_frame()
