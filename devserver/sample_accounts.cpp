@@ -230,7 +230,9 @@ void FillSampleAccount(Account& account) {
     FinishTheTutorial(player);
   }
   FitLimits(player);
+  // What comes back with time starts full, as a server gives it to a new player.
   SetItemCount(player, GOODS_ID_STAMINA, player.Limits.MaxStamina);
+  SetItemCount(player, GOODS_ID_PVPTICKET, player.Limits.MaxPvP);
   for (const OpenFunctionConfig* function : OpenFunctionConfig::_()->Rows()) {
     if (veteran || IsOpenedByLevel(*function, player.Level)) {
       player.OpenFunc.FunctionID.push_back(static_cast<int16_t>(function->id));

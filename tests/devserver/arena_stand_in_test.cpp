@@ -133,6 +133,12 @@ TEST_F(StandInArena, ASpentTicketComesBackAfterItsWaitAndTheClientIsToldWhen) {
   EXPECT_EQ((Pushed<int64_t, int64_t>(ClientCmdsCodes::PVP_TICKET_RESTORE)), Times(0, 0));
 }
 
+TEST_F(StandInArena, ANewPlayerHasEveryTicketToFightWith) {
+  LogIn("newcomer");
+  EXPECT_EQ(CountOf(context.Player(), GOODS_ID_PVPTICKET), context.Player().Limits.MaxPvP);
+  EXPECT_EQ((Pushed<int64_t, int64_t>(ClientCmdsCodes::PVP_TICKET_RESTORE)), (std::tuple<int64_t, int64_t>(0, 0)));
+}
+
 TEST_F(StandInArena, RankRewardsAreClaimedOnceEachLowestFirstOnceReached) {
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::GET_PVPRANK_REWARD, int32_t{2}), ErrCode::ERR_TASK_NOT_FINISH);
   Fight(true);
