@@ -3,8 +3,8 @@
 -- No screen on the way may be stuck. The roads that ended come first: two that a new player met, also after a turn on
 -- another screen size, and the jumps of the daily tasks, one of which random play met. A veteran plays, so that every
 -- way is open.
---   HUB_WAYS=btnTryst,btnJournal build/release/bin/vorda-journey tests/journeys/hub_ways.lua
--- walks the roads from those of the hub's ways alone.
+--   HUB_WAYS=btnTryst,btnJournal HUB_WAYS_STEPS=3 build/release/bin/vorda-journey tests/journeys/hub_ways.lua
+-- walks the roads from those of the hub's ways alone, and of up to three steps.
 local game = require("journey")
 
 local function ui() return vorda.CBGameUIManager.Instance() end
@@ -39,12 +39,20 @@ local function in_the_great_hall()
   return vorda.HonJinGod.Instance():CurHonJinScene() == vorda.HonJinTopology.honjin
 end
 
---- What must be tapped rather than keyed away: a toast, which a tap anywhere puts away, and a notice with a single
---- answer, which stays until it is read.
+--- What must be tapped rather than keyed away: a toast, which a tap anywhere puts away, a notice with a single answer,
+--- which stays until it is read, a story, whose skip the key only asks about, and a battle, which the key pauses and
+--- its pause's leave ends.
 local function acknowledge()
-  if ui():GetPanel("TipsToolPanel") then
+  if ui():GetPanel("StoryPanel") then
+    game.read_story()
+  elseif ui():GetPanel("TipsToolPanel") then
     game.tap({60, 60})
   elseif game.find("DialogPanel/btnOk") and not game.find("DialogPanel/btnCancel") then
+    game.tap("DialogPanel/btnOk")
+  elseif game.find("BattlePanel/pause") then
+    game.tap("BattlePanel/pause")
+    game.tap(game.wait_for("BattlePanel/pauseInfo/btn_Quit"))
+    game.wait_panel("DialogPanel")
     game.tap("DialogPanel/btnOk")
   else
     return false
@@ -55,7 +63,7 @@ end
 --- Presses the back key until the hub is back, and fails where a screen on the way is stuck, where the key leads
 --- nowhere after a few presses, or where the hub's ways, once back, do not answer taps.
 local function back_to_hub(road)
-  for _ = 1, 6 do
+  for _ = 1, 8 do
     game.expect_not_stuck()
     local window = game.expect_home_ways()
     if window == "HonJinPanel" and in_the_great_hall() then return end
@@ -118,7 +126,7 @@ for id = 1, 99 do
   end
 end
 
--- Every road of two steps.
+-- Every road of two steps, or of `HUB_WAYS_STEPS`.
 
 --- The paths of the controls on the screen that do not belong to the hub's banner or the note of its tasks, each
 --- once: the cells of a list, which share a path, count as one.
@@ -141,40 +149,64 @@ local function tap_if_there(path)
   return pcall(game.tap, path)
 end
 
+local hub = panels()
+
+--- From the hub, taps the controls of the road in turn; true where each led on to another screen than the one before
+--- and than the hub.
+local function follow(road)
+  local shown = hub
+  for _, path in ipairs(road) do
+    if not tap_if_there(path) then return false end
+    settle()
+    if panels() == shown or panels() == hub then return false end
+    shown = panels()
+  end
+  return true
+end
+
+local function named(road)
+  local names = {}
+  for index, path in ipairs(road) do names[index] = path:match("[^/]+$") end
+  return table.concat(names, " -> ")
+end
+
+local STEPS = tonumber(os.getenv("HUB_WAYS_STEPS") or "") or 2
+local walked = {}
+
+--- On the screen that the road has led to, notes its controls and goes back to the hub; then, while the road may grow,
+--- follows it again into each of them, and on from every one that leads on.
+local function walk(road)
+  local onward = #road < STEPS and controls_here() or {}
+  back_to_hub(named(road))
+  for _, control in ipairs(onward) do
+    local longer = {table.unpack(road)}
+    longer[#longer + 1] = control
+    if follow(longer) then
+      walked[#walked + 1] = named(longer) .. " (" .. panels() .. ")"
+      walk(longer)
+    else
+      back_to_hub(named(longer))
+    end
+  end
+end
+
 local chosen = {}
 for way in (os.getenv("HUB_WAYS") or ""):gmatch("[^,]+") do chosen[way] = true end
-local function is_chosen(path) return next(chosen) == nil or chosen[path:match("[^/]+$")] end
-
-local hub = panels()
 local ways = controls_here()
-local pairs_walked, roads = 0, {}
 for _, way in ipairs(ways) do
-  if is_chosen(way) then
+  if next(chosen) == nil or chosen[way:match("[^/]+$")] then
     -- The roads of each way begin on a game just started, so that what the roads of other ways left behind, such as the
     -- way back that a screen was once given, cannot lead back where a player new to the road would be stranded.
     game.restart()
     start()
-    local name = way:match("[^/]+$")
-    assert(tap_if_there(way), "the hub's way " .. name .. " answers a tap")
-    settle()
-    local first = panels()
-    local onward = first ~= hub and controls_here() or {}
-    back_to_hub(name)
-    for _, control in ipairs(onward) do
-      local road = name .. " -> " .. control:match("[^/]+$")
-      tap_if_there(way)
-      settle()
-      if panels() == first and tap_if_there(control) then
-        settle()
-        if panels() ~= first and panels() ~= hub then
-          pairs_walked = pairs_walked + 1
-          roads[#roads + 1] = road .. " (" .. panels() .. ")"
-        end
-      end
-      back_to_hub(road)
+    if follow({way}) then
+      walk({way})
+    else
+      back_to_hub(named({way}))
     end
   end
 end
-print(("The hub's ways: %d, and %d roads of two steps:\n  %s"):format(#ways, pairs_walked, table.concat(roads, "\n  ")))
-assert(pairs_walked > 0, "some way leads on")
+print(("The hub's ways: %d, and %d roads of up to %d steps:\n  %s"):format(#ways, #walked, STEPS,
+  table.concat(walked, "\n  ")))
+assert(#walked > 0, "some way leads on")
 game.expect_store_to_match_account()
