@@ -33,6 +33,7 @@ void CardWeaponChange::OnReady() {
     Close();
   }));
   btnBlank->AddClickEvent(Bind(this, &CardWeaponChange::Close));
+  btnClose->AddClickEvent(Bind(this, &CardWeaponChange::Close));
 }
 
 void CardWeaponChange::Show(const std::shared_ptr<Weapon>& weapon, Action<> callback, bool showOwner) {

@@ -26,6 +26,8 @@ class CardWeaponChange : public WeaponView {
   BIND_PATH("dialog/_txt_weapon_change") Handle<engine::Text> txtTitle;
   BIND Handle<CBBridgeButton> btnOk;
   BIND Handle<CBBridgeButton> btnBlank;
+  /// The close mark in the dialog's corner, which closes it as a tap around it does.
+  BIND_PATH("dialog/btnClose") Handle<CBBridgeButton> btnClose;
   BIND Handle<RectTransform> rtfmOwner;
 
   Action<> okCallBack;
