@@ -6,8 +6,8 @@ import sys
 
 SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src"
 
-# Lowest first. A file may include its own layer and those before it; everything not listed is the game, on top. A layer
-# of several folders is a tuple.
+# Lowest first. A file may include its own layer and those before it; what is not listed, `app/` and `main.cpp`, is on
+# top. A layer of several folders is a tuple.
 LAYERS = ["engine/", "core/", "assets/", "design/framework/", "net/transport/", "net/records/", "script/",
           "ui/framework/", "ui/widgets/", "design/",
           ("battle/numeric/", "battle/record/"), "player/", "net/",
