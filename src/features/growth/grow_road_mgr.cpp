@@ -81,10 +81,7 @@ int GrowRoadMgr::GetGridUnlockCount(int heroId) {
   return record ? std::ssize(record->WarriorRoad) : 0;
 }
 
-int GrowRoadMgr::GetHeroPaintingID(int heroId) {
-  const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroId);
-  return hero && hero->CurrentSeriesConf ? hero->CurrentSeriesConf->PaintingID : -1;
-}
+int GrowRoadMgr::GetHeroPaintingID(int heroId) { return PaintingMgr::HeroPaintingID(heroId); }
 
 void GrowRoadMgr::reqStudyClick(int heroId, int gridId) {
   // A second study is not sent, and `req` must still name the first when its answer comes.

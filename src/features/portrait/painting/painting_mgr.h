@@ -105,6 +105,8 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   /// Closes the portrait and tells the opener, once.
   void Close();
   static void SafeClose();
+  /// The portrait of the series that the heroine wears; -1 when the player does not own her.
+  static int HeroPaintingID(int heroId);
   void Hide() override;
   void Disable();
   void Dispose(bool clickClose);

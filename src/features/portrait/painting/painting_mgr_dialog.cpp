@@ -9,11 +9,11 @@
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/heroes/painting_config.h"
+#include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/text/text.h"
-#include "features/growth/grow_road_mgr.h"
 #include "features/portrait/painting/painting_drag.h"
 #include "features/portrait/painting/painting_fsm.h"
 #include "features/portrait/painting/painting_mgr.h"
@@ -21,7 +21,9 @@
 #include "features/portrait/panel/painting_panel.h"
 #include "platform/services/stat_log_manager.h"
 #include "platform/sound/sound_manager.h"
+#include "player/hero.h"
 #include "player/player_resources.h"
+#include "ui/displays/ports.h"
 #include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
@@ -90,7 +92,7 @@ void PaintingMgr::ShowDialog(const PaintingConfig* paintingConfig, const DialogC
   const HeroConfig* speaker = HeroConfig::_()->GetData(dialogConfig->HeroID);
   const CardSeriesDesign* series = speaker ? speaker->seriesConfig : nullptr;
   const float voice = series ? SoundManager::Instance()->Recite(series->name, dialogConfig->soundID, this, true) : 0.0f;
-  GrowRoadMgr::Instance()->RecordSound(dialogConfig->HeroID, dialogConfig->id);
+  engine::Global<ScreenPorts>().recordHeardLine(dialogConfig->HeroID, dialogConfig->id);
   ShowDialog(dialogConfig->Text(), series ? series->showName : "", std::move(overDelegate), autoCloseOnDialogOver,
              std::max(voice, animationTime) + kLineTail);
 }
@@ -220,9 +222,14 @@ const DialogConfig* PaintingMgr::ChooseGreeting(bool playDialog, bool& showClose
   return line;
 }
 
+int PaintingMgr::HeroPaintingID(int heroId) {
+  const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroId);
+  return hero && hero->CurrentSeriesConf ? hero->CurrentSeriesConf->PaintingID : -1;
+}
+
 void PaintingMgr::ChangeGuard(int guardHeroID) {
   if (guardHeroID == HeroID()) return;
-  const int paintingID = GrowRoadMgr::GetHeroPaintingID(guardHeroID);
+  const int paintingID = HeroPaintingID(guardHeroID);
   const PaintingConfig* row = PaintingConfig::_()->GetData(paintingID, SceneType::Normal);
   if (!row) return;
   if (GetFSMState() == PaintingState::None) m_FSMSystem->ChangeState(PaintingState::NormalState);
