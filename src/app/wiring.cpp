@@ -30,6 +30,7 @@ void WireLayers() {
   WireNetPorts();
   WireScreenPorts();
   WirePlatformPorts();
+  WirePlacePorts();
   WireModePorts();
   WireDrawResult();
 }

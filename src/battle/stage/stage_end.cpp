@@ -6,6 +6,7 @@
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
+#include "battle/ports.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/battle_state.h"
 #include "battle/stage/over_action.h"
@@ -17,9 +18,9 @@
 #include "design/cards/card_config.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_data.h"
+#include "engine/object/global.h"
 #include "engine/object/random.h"
 #include "engine/scene/game_object.h"
-#include "features/stage/finish_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/main_city/main_city.h"
@@ -339,7 +340,7 @@ engine::Routine StageManager::FinishRoutine() {
   // Drawn among the heroines present, from the engine's shared generator, not the battle's.
   const int present = std::max(1, static_cast<int>(FestraEngine::heroList().size()));
   const int portrait = FestraEngine::RandomRange(0, present);
-  FinishPanel::Show(portrait);
+  engine::Global<BattlePorts>().showStageResult(portrait);
 }
 
 bool StageManager::NewStarAward() const {

@@ -7,13 +7,14 @@
 #include "core/scene/util_scene.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_data.h"
+#include "engine/object/global.h"
 #include "engine/object/log.h"
-#include "features/stage/lineup_panel.h"
 #include "net/requests/battle_protocols.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "story/actions/camera_actions.h"
 #include "story/panels/story_panel.h"
+#include "story/ports.h"
 #include "story/runner/c_process.h"
 #include "story/runner/living_process.h"
 #include "ui/effects/cb_effect_pool.h"
@@ -154,12 +155,9 @@ void PushStageBattleAction::realStart() {
   if (IsSpecial(*stage)) {
     LoadStage();
   } else {
-    LineupPanel::OnFormateReady() = [] { StageStartProtocol::SendRPC(LoadStage); };
-    LineupPanel::cardUpHash() = stage->cardUpHash;
-    LineupPanel::recommendLev = stage->bossLevel;
-    if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->OpenWindow<LineupPanel>()) {
-      lineup->storyBreakCallback = Bind(this, &PushStageBattleAction::OnBattleBreakCallback);
-    }
+    engine::Global<StoryPorts>().openLineup(
+        *stage, [] { StageStartProtocol::SendRPC(LoadStage); },
+        Bind(this, &PushStageBattleAction::OnBattleBreakCallback));
   }
   if (_owner) _owner->stageMask->UnActive();
   SoundManager::Instance()->PlayMusic(BGM::Battle01, 0, 0);
@@ -180,9 +178,7 @@ void PushStageBattleAction::OnBattleBreakCallback() {
 void PushStageBattleAction::ClearBattleCallbacks() {
   StageManager::storyFinishCallback() = nullptr;
   StageManager::storyBreakCallback() = nullptr;
-  if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->GetPanel<LineupPanel>()) {
-    lineup->storyBreakCallback = nullptr;
-  }
+  engine::Global<StoryPorts>().forgetLineupBreak();
 }
 
 void PushStageBattleAction::Skip() {

@@ -1,14 +1,14 @@
 #include "story/actions/wait_actions.h"
 
 #include "design/home/task_configs.h"
+#include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "engine/ui/rect_transform.h"
-#include "features/incident_tasks/see_sb_accept_panel.h"
-#include "features/profile/name_panel.h"
 #include "home/incidents/incident_mgr.h"
 #include "player/player_resources.h"
 #include "story/panels/night_talk_panel.h"
 #include "story/panels/story_panel.h"
+#include "story/ports.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -89,19 +89,18 @@ void NameAction::onStart() {
     _isComplete = true;
     return;
   }
-  const Handle<NamePanel> naming = CBGameUIManager::Instance()->OpenWindow<NamePanel>();
-  if (!naming) {
-    _isComplete = true;
-    return;
-  }
-  naming->OnClose = Bind(this, [this] {
+  const bool asked = engine::Global<StoryPorts>().askName(Bind(this, [this] {
     _isComplete = true;
     if (!_owner) return;
     _owner->Active();
     _owner->HideAll();
     // The story goes on, so its skip, log and auto buttons come back, as after a night talk.
     if (AttachProcess && AttachProcess->CanShowBasicMenu()) _owner->ShowBasicMenu();
-  });
+  }));
+  if (!asked) {
+    _isComplete = true;
+    return;
+  }
   // Out of sight, not hidden as a panel: that would end its stories.
   if (_owner) _owner->UnActive();
 }
@@ -137,15 +136,12 @@ bool ClosePanelAction::IgnoreWhenSkip() const { return false; }
 void TaskAcceptAction::onStart() {
   CActionBaseOf::onStart();
   const TaskConfig* task = IncidentMgr::Instance()->CurrentTask();
-  const Handle<SeeSbAcceptPanel> question =
-      task && !task->Question.empty() ? CBGameUIManager::Instance()->OpenWindow<SeeSbAcceptPanel>() : nullptr;
-  if (!question) {
+  // Either answer lets the story go on.
+  const Action<> answered = Bind(this, [this] { _isComplete = true; });
+  if (!task || task->Question.empty() || !engine::Global<StoryPorts>().askTaskQuestion(*task, answered)) {
     _isComplete = true;
     return;
   }
-  // Either answer lets the story go on.
-  const Action<> answered = Bind(this, [this] { _isComplete = true; });
-  question->Init(*task, answered, answered);
   if (_owner) _owner->HideBasicMenu();
 }
 

@@ -1,0 +1,14 @@
+// What the battle needs from the modes above it. `app/` fills it in; left empty, a call does nothing.
+#pragma once
+
+#include "engine/object/action.h"
+
+namespace vorda {
+
+/// Reach it as `engine::Global<BattlePorts>()`.
+struct BattlePorts {
+  /// Opens the result of a stage, with the heroine of that place in the team at its centre.
+  Action<int> showStageResult;
+};
+
+}  // namespace vorda
