@@ -79,7 +79,6 @@ TEST_F(Requests, ARefusalIsShownAndRunsNoSuccessCallback) {
        }},
       {USE_ITEM, [&] { UseItemProtocol::SendRPC(Note("item"), 1, 1); }},
       {EQUIP_EMBED_GEM, [&] { EquipGemProtocol::SendRPC(Note("gem"), 1, 1, 1); }},
-      {MAIL_READ, [&] { MailReadProtocol::SendRPC(Note("mail"), 1); }},
       {WALK_SHOP_BUY, [&] { WalkStoreProtocol::SendRPC(Note("trader"), {}); }},
   };
   for (const auto& [code, send] : cases) {
@@ -89,7 +88,17 @@ TEST_F(Requests, ARefusalIsShownAndRunsNoSuccessCallback) {
     send();  // At once: the lock is gone.
     Answer(code, ErrCode::SUCCESS);
   }
-  EXPECT_EQ(calls, "stageitemgemmailtrader");
+  EXPECT_EQ(calls, "stageitemgemtrader");
+}
+
+// The mailbox draws the mail again from the store whatever the server said of its read mark.
+TEST_F(Requests, ARefusedReadMarkIsShownAndStillRunsItsCallback) {
+  MailReadProtocol::SendRPC(Note("refused "), 1);
+  Answer(MAIL_READ, ErrCode::ERR_UNKNOWN);
+  EXPECT_THAT(std::exchange(host->shown, {}), ElementsAre("toast ERR_UNKNOWN"));
+  MailReadProtocol::SendRPC(Note("read"), 1);  // At once: the lock is gone.
+  Answer(MAIL_READ, ErrCode::SUCCESS);
+  EXPECT_EQ(calls, "refused read");
 }
 
 TEST_F(Requests, ASendThatIsDroppedLeavesThePendingCallbackInPlace) {

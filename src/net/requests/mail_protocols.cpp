@@ -6,6 +6,8 @@ namespace vorda {
 
 void MailReadProtocol::SendRPC(Action<> callback, int64_t mailID) { Send(callback, mailID); }
 
+void MailReadProtocol::OnFailure(Command&, ErrCode) { Complete(); }
+
 void MailRewardProtocol::SendRPC(Action<const std::vector<std::shared_ptr<Item>>&> callback, int64_t mailID) {
   Send(callback, mailID);
 }

@@ -10,10 +10,14 @@ namespace vorda {
 
 class Item;
 
-/// Sent as a mail is shown, so it leaves the mailbox usable: the player may leave it or tap the next at once.
+/// Sent as a mail is shown, so it leaves the mailbox usable: the player may leave it or tap the next at once. Its
+/// callback runs on a refusal too, to draw the mail again as the store holds it.
 class MailReadProtocol : public Request<ServerCSCmdsCodes::MAIL_READ, kInBackground> {
  public:
   static void SendRPC(Action<> callback, int64_t mailID);
+
+ protected:
+  void OnFailure(Command& cmd, ErrCode ec) override;
 };
 
 class MailRewardProtocol
