@@ -77,6 +77,13 @@ void MailPanel::Fresh() {
   FreshBtnReward(*mail);
 }
 
+void MailPanel::FreshReadMarks() {
+  Fresh();
+  for (const Handle<MailView> cell : gridMail->GetItemList()) {
+    if (cell->HasData()) cell->FreshRead();
+  }
+}
+
 void MailPanel::FreshBtnReward(const Mail& shown) {
   const TimeSpan remain = shown.RemainTime();
   txtRemainTime->SetText(_ToI18nFormate("MailRemainTimeUI", remain.Days(), remain.Hours()));
@@ -152,15 +159,13 @@ void MailPanel::MailView::FreshRead() {
 }
 
 void MailPanel::MailView::MarkRead() {
-  const std::shared_ptr<Mail> shown = Data();
-  if (shown->data.ReadFlag) return;
+  if (Data()->data.ReadFlag) return;
+  // Any answer may be the last of several on their way, so it draws every cell.
   MailReadProtocol::SendRPC(
-      [cell = Handle<MailView>(this), shown] {
-        if (!cell) return;
-        if (cell->parentPanel) cell->parentPanel->Fresh();
-        if (cell->Data() == shown) cell->FreshRead();
+      [panel = parentPanel] {
+        if (panel) panel->FreshReadMarks();
       },
-      shown->data.MailID);
+      Data()->data.MailID);
 }
 
 }  // namespace vorda

@@ -47,6 +47,8 @@ class MailPanel : public CBBridgePanelBase {
 
   void Fresh();
   void FreshBtnReward(const Mail& shown);
+  /// Draws the detail and the read state of every cell again from the store.
+  void FreshReadMarks();
 
   BIND Handle<CBBridgeButton> btnBack;
   BIND Handle<GridListPanel<MailView>> gridMail;

@@ -10,9 +10,10 @@ namespace vorda {
 
 class Item;
 
-/// Sent as a mail is shown, so it leaves the mailbox usable: the player may leave it or tap the next at once. Its
-/// callback runs on a refusal too, to draw the mail again as the store holds it.
-class MailReadProtocol : public Request<ServerCSCmdsCodes::MAIL_READ, kInBackground> {
+/// Sent as a mail is shown, so it leaves the mailbox usable: the player may leave it or tap the next at once, whose
+/// mark goes out beside the one on its way. Each answer, a refusal too, runs the latest callback, which draws the mails
+/// again as the store holds them.
+class MailReadProtocol : public Request<ServerCSCmdsCodes::MAIL_READ, kNoLock | kInBackground | kKeepsCallback> {
  public:
   static void SendRPC(Action<> callback, int64_t mailID);
 
