@@ -1,8 +1,12 @@
 // The daily sign-in, the activities' sign-ins and tasks, the weekly check-in, and the receipts of the server's
 // messages.
+#include <algorithm>
+
 #include "core/util/queries.h"
 #include "design/activities/operation_config.h"
 #include "design/activities/operation_feature_configs.h"
+#include "design/stages/chapter_config.h"
+#include "design/stages/stage_config.h"
 #include "design/tasks/achievement_config.h"
 #include "design/tasks/daily_configs.h"
 #include "devserver/gifts.h"
@@ -12,6 +16,7 @@
 #include "net/records/activity_records.h"
 #include "net/records/constants.h"
 #include "net/records/item_records.h"
+#include "net/records/stage_records.h"
 #include "net/records/task_records.h"
 
 namespace vorda::devserver {
@@ -24,6 +29,8 @@ constexpr int64_t kDay = 24 * 60 * 60;
 constexpr int32_t kTaskInProgress = 0;
 constexpr int32_t kTaskToClaim = 1;
 constexpr int32_t kTaskDone = 2;
+/// The kind of activity task that counts the battles won in the activity's stages.
+constexpr int kBattlesWon = 1;
 
 /// Every seventh day of checking in adds the special gift to the day's.
 constexpr int kMilestoneDays = 7;
@@ -106,17 +113,36 @@ void OpenWeekly(Context& context) {
   context.Push<&IClientCmds::CheckinDataNtf>(account.weekly);
 }
 
-/// The first task of each activity waits to be claimed, and the others are under way.
+/// Every activity task starts under way with nothing done, and counts the player's deeds from then on. The veteran has
+/// played the activities before: the first task of each waits to be claimed, and the others are a third done.
 void OpenTasks(Account& account) {
   std::vector<Game::OpTaskData>& tasks = account.player.OpTasks;
   if (!tasks.empty()) return;
+  const bool veteran = IsVeteran(account);
   for (const ActivityTaskConfig* row : ActivityTaskConfig::_()->Rows()) {
-    const bool first = std::ranges::none_of(tasks, [&](const Game::OpTaskData& task) {
-      return ActivityTaskConfig::_()->GetData(task.TaskID)->OperationID == row->OperationID;
-    });
+    const bool first = veteran && std::ranges::none_of(tasks, [&](const Game::OpTaskData& task) {
+                         return ActivityTaskConfig::_()->GetData(task.TaskID)->OperationID == row->OperationID;
+                       });
     tasks.push_back({.TaskID = row->id,
                      .Status = first ? kTaskToClaim : kTaskInProgress,
-                     .Process = first ? row->Goal() : row->Goal() / 3});
+                     .Process = first     ? row->Goal()
+                                : veteran ? row->Goal() / 3
+                                          : 0});
+  }
+}
+
+/// A stage won in an activity's chapter counts towards each of that activity's tasks of battles won.
+void CountActivityWin(Context& context, const Game::PvEBattleResult& result) {
+  const StageConfig* stage = StageConfig::_()->GetData(result.StageID);
+  const ChapterConfig* chapter = stage ? stage->Chapter() : nullptr;
+  if (!chapter || chapter->OperationID == 0) return;
+  for (Game::OpTaskData& task : context.Player().OpTasks) {
+    const ActivityTaskConfig* row = ActivityTaskConfig::_()->GetData(task.TaskID);
+    if (!row || row->OperationID != chapter->OperationID || row->finishType != kBattlesWon) continue;
+    if (task.Status != kTaskInProgress) continue;
+    task.Process = std::min(task.Process + 1, row->Goal());
+    if (task.Process >= row->Goal()) task.Status = kTaskToClaim;
+    context.Push<&IClientCmds::OpTaskNtf>(task);
   }
 }
 
@@ -202,7 +228,8 @@ const Registration kSignIn({.requests = {{ServerCSCmdsCodes::REQ_LONG_SIGNIN, Si
                                          {ServerCSCmdsCodes::CHECKIN_RECEIVE, ClaimWeeklyDay},
                                          {ServerCSCmdsCodes::OPTASK_REWARD, ClaimTask}},
                             .onCreate = StartAccount,
-                            .onLogin = OpenTheDay});
+                            .onLogin = OpenTheDay,
+                            .onStageWon = CountActivityWin});
 
 }  // namespace
 }  // namespace vorda::devserver

@@ -48,15 +48,46 @@ TEST_F(StandInSignIns, TodayIsSignedOnceAndAMissedDayIsMadeUpForItsPrice) {
   EXPECT_EQ(Lanterns().RemedyNum, 1);
 }
 
-TEST_F(StandInSignIns, TheWeeklyDayAndATaskAreClaimedInTurn) {
+TEST_F(StandInSignIns, TheWeeklyDayIsClaimedOnceADay) {
   EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::CHECKIN_RECEIVE, 2), ErrCode::ERR_INPUT_INVALID);
   EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::CHECKIN_RECEIVE, 1), ErrCode::SUCCESS);
   EXPECT_EQ(context.account.weekly.CheckID, 1);
   EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::CHECKIN_RECEIVE, 2), ErrCode::ERR_INPUT_INVALID) << "one day a day";
+}
 
-  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::OPTASK_REWARD, 2), ErrCode::ERR_INPUT_INVALID) << "still under way";
-  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::OPTASK_REWARD, 1), ErrCode::SUCCESS);
-  EXPECT_EQ(RefusalOf(context, ServerCSCmdsCodes::OPTASK_REWARD, 1), ErrCode::ERR_INPUT_INVALID) << "claimed already";
+class StandInActivityTasks : public StandInTest {
+ protected:
+  const Game::OpTaskData& Task(int id) {
+    return *std::ranges::find(context.Player().OpTasks, id, &Game::OpTaskData::TaskID);
+  }
+};
+
+// The festival's tasks count the battles won on the festival's stages, from none for a new player.
+TEST_F(StandInActivityTasks, TheFestivalsTasksCountTheFestivalBattlesWon) {
+  constexpr int kFestivalStage = 7001;
+  constexpr int kStoryStage = 101;
+  LogIn("rookie");
+  EXPECT_EQ(Task(1).Process, 0);
+  EXPECT_EQ(Task(2).Process, 0);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::OPTASK_REWARD, 1), ErrCode::ERR_INPUT_INVALID) << "nothing won yet";
+
+  Fight(kStoryStage);
+  Fight(kFestivalStage, false);
+  EXPECT_EQ(Task(1).Process, 0) << "neither a story stage nor a festival battle lost counts";
+  for (int i = 0; i < 3; ++i) Fight(kFestivalStage);
+  EXPECT_EQ(Task(1).Process, 3);
+  EXPECT_EQ(Task(2).Process, 3);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::OPTASK_REWARD, 2), ErrCode::ERR_INPUT_INVALID) << "still under way";
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::OPTASK_REWARD, 1), ErrCode::SUCCESS);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::OPTASK_REWARD, 1), ErrCode::ERR_INPUT_INVALID) << "claimed already";
+  Fight(kFestivalStage);
+  EXPECT_EQ(Task(1).Process, 3) << "a claimed task counts no further";
+  EXPECT_EQ(Task(2).Process, 4);
+}
+
+TEST_F(StandInActivityTasks, TheVeteranHasAFestivalTaskToClaim) {
+  LogIn("veteran");
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::OPTASK_REWARD, 1), ErrCode::SUCCESS);
 }
 
 }  // namespace

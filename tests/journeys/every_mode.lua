@@ -156,6 +156,10 @@ function modes.activities()
   game.tap("HonJinPanel/btnActivity")
   local activities = game.wait_panel("ActivityPanel")
   take_rewards()
+  -- She has won no battle at the festival yet, so none of its tasks has anything done.
+  for _, task in ipairs(vorda.PlayerResources.Instance():GetActivityTask(1)) do
+    assert(task.data.Process == 0, "the festival's task " .. task.config.id .. " counts " .. task.data.Process .. " wins")
+  end
   look_around("activities")
   tap_each(activities.gridActivity:GetItemList(), function(entry) return entry.btn:Source() end, "activity", take_rewards)
   back_to_hub("ActivityPanel/btnClose")
