@@ -71,6 +71,8 @@ struct Context {
 
   Account account;
   std::vector<PooledPacket> pushes;
+  /// Where the stand-in serves its web pages, as "http://host:port"; empty where it serves none.
+  std::string webAddress;
 };
 
 /// A request code and its handler, whose parameters after the context are decoded from the request.

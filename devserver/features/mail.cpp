@@ -1,5 +1,7 @@
 // The mailbox: the welcome mails of a new player, reading them and taking what they carry.
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
@@ -13,6 +15,23 @@ namespace {
 using namespace Game::GOODS_ID;
 
 constexpr int64_t kDay = 24 * 60 * 60;
+
+/// Stands in a mail's link for where the stand-in serves its web pages, which changes from run to run.
+constexpr std::string_view kWebPages = "{web}";
+/// Where the news mail's link pointed before it led to the stand-in's own pages.
+constexpr std::string_view kNowhere = "https://vorda.example/news";
+
+/// The mails as the client is to see them, their links leading to the stand-in's pages.
+Game::MailList Sent(const Context& context, std::vector<Game::MailData> mails) {
+  for (Game::MailData& mail : mails) {
+    if (mail.Url.starts_with(kNowhere))
+      mail.Url.replace(0, kNowhere.size(), std::string(kWebPages) + "/notice/festival");
+    for (size_t at = mail.Url.find(kWebPages); at != std::string::npos; at = mail.Url.find(kWebPages, at)) {
+      mail.Url.replace(at, kWebPages.size(), context.webAddress);
+    }
+  }
+  return Game::MailList{std::move(mails)};
+}
 
 Game::MailData& MailOf(Context& context, int64_t mailID) {
   std::vector<Game::MailData>& mails = context.account.mails;
@@ -42,14 +61,14 @@ void Take(Context& context, const std::vector<Game::MailData*>& taken) {
     changed.Mails.push_back(*mail);
   }
   GiveQuietly(context, items);
-  context.Push<&IClientCmds::MailNtf>(changed);
+  context.Push<&IClientCmds::MailNtf>(Sent(context, changed.Mails));
   context.Push<&IClientCmds::GetMailItemResult>(Game::ItemDataList{items});
 }
 
 void Read(Context& context, int64_t mailID) {
   Game::MailData& mail = MailOf(context, mailID);
   mail.ReadFlag = true;
-  context.Push<&IClientCmds::MailNtf>(Game::MailList{{mail}});
+  context.Push<&IClientCmds::MailNtf>(Sent(context, {mail}));
 }
 
 void TakeOne(Context& context, int64_t mailID) {
@@ -71,7 +90,7 @@ void TakeAll(Context& context, bool includeStamina) {
 
 void OnLogin(Context& context) {
   std::erase_if(context.account.mails, [now = Now()](const Game::MailData& mail) { return mail.ExpireTime <= now; });
-  context.Push<&IClientCmds::MailNtf>(Game::MailList{context.account.mails});
+  context.Push<&IClientCmds::MailNtf>(Sent(context, context.account.mails));
 }
 
 void Welcome(Account& account) {
@@ -92,7 +111,7 @@ void Welcome(Account& account) {
       {.MailID = 3,
        .Title = "_mail_notice_title",
        .Body = "_mail_notice_body",
-       .Url = "https://vorda.example/news;javascript:alert(1)",
+       .Url = std::string(kWebPages) + "/notice/festival;javascript:alert(1)",
        .MailTime = now - 180,
        .ExpireTime = now + 14 * kDay},
   };

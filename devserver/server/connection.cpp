@@ -1,6 +1,9 @@
 #include "devserver/server/connection.h"
 
+#include <fmt/core.h>
+
 #include "devserver/handler.h"
+#include "devserver/server/loopback.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "net/records/login_records.h"
@@ -27,6 +30,8 @@ template <auto Handler, class... Values>
 void Connection::Push(const Values&... values) {
   frames.Write(*MakePush<Handler>(values...));
 }
+
+std::string Connection::WebAddress() const { return fmt::format("http://{}:{}", kLoopbackAddress, server.HttpPort()); }
 
 void Connection::SendPushes(const Context& context) {
   for (const PooledPacket& push : context.pushes) frames.Write(*push);
@@ -143,7 +148,7 @@ LoginErrCode Connection::LogIn(const Game::LoginTokenDataReq& request) {
   if (!server.Admits(request)) return LoginErrCode::LOGIN_ERR_CHECK_FAIL;
 
   const std::string wanted = request.Account + "@" + request.AccPtID;
-  Context context;
+  Context context{.webAddress = WebAddress()};
   try {
     std::optional<Account> known = server.accounts.Load(wanted);
     if (!known && request.Reconnect) return LoginErrCode::LOGIN_ERR_NO_USER;
@@ -203,7 +208,7 @@ int32_t Connection::RunHandler(Command& request) {
 
   // The handler works on a copy fresh from the file, so a request that fails leaves no trace.
   try {
-    Context context{server.accounts.Load(guid).value()};
+    Context context{.account = server.accounts.Load(guid).value(), .webAddress = WebAddress()};
     ServeRoute(*route->second, context, request.Pack());
     server.accounts.Save(context.account);
     SendPushes(context);

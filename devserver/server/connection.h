@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <string>
 
 #include "devserver/dev_server.h"
 #include "net/transport/frame_stream.h"
@@ -53,6 +54,8 @@ class Connection {
   template <auto Handler, class... Values>
   void Push(const Values&... values);
   void SendPushes(const Context& context);
+  /// Where the stand-in's web pages are served, for the features that link to them.
+  std::string WebAddress() const;
 
   DevServer& server;
   std::unique_ptr<Peer> peer;
