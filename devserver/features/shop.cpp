@@ -4,6 +4,7 @@
 #include "core/util/queries.h"
 #include "design/activities/operation_config.h"
 #include "design/home/hon_jin_config.h"
+#include "design/items/item_config.h"
 #include "design/shop/gift_configs.h"
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
@@ -178,7 +179,8 @@ void OpenPacks(Context& context, const GiftPackConfig& pack, int count) {
   context.Push<&IClientCmds::ShopGiftNtf>(*FindRecord(player.ShopGifts, &Game::ShopGiftData::ItemID, pack.giftId));
 }
 
-/// Sells `Count` of an entry: its limit, its price in its currency, then the goods and a list of what was gained.
+/// Sells `Count` of an entry: its limit, its price in its currency, then the goods, with the bonus of the period's
+/// first purchase and that of every purchase, and a list of what was gained.
 void Buy(Context& context, const Game::ShopBuyData& order) {
   const StoreConfig* entry = StoreConfig::_()->GetData(order.ShopID);
   Require(entry != nullptr && order.Count > 0, ErrCode::ERR_INPUT_INVALID);
@@ -197,9 +199,19 @@ void Buy(Context& context, const Game::ShopBuyData& order) {
   AdvanceTasks(context, Deed::ShopPurchase, 1);
   if (const GiftPackConfig* pack = GiftPackConfig::_()->GetData(entry->itemId))
     return OpenPacks(context, *pack, order.Count);
-  const int gained = entry->itemCount * order.Count;
-  ChangeItem(context, entry->itemId, gained);
-  context.Push<&IClientCmds::GetItemListNtf>(Game::ItemDataList{{{.ItemID = entry->itemId, .Count = gained}}});
+  Game::ItemDataList gained{{{.ItemID = entry->itemId, .Count = entry->itemCount * order.Count}}};
+  const auto addBonus = [&](const ItemConfig* item, int count) {
+    if (!item || count <= 0) return;
+    Game::ItemData* same = FindRecord(gained.ItemDatas, &Game::ItemData::ItemID, item->ItemID);
+    if (same)
+      same->Count += count;
+    else
+      gained.ItemDatas.push_back({.ItemID = item->ItemID, .Count = count});
+  };
+  if (bought == 0) addBonus(entry->firstExtraItem, entry->firstExtraCount);
+  addBonus(entry->extraItem, entry->extraCount * order.Count);
+  for (const Game::ItemData& item : gained.ItemDatas) ChangeItem(context, item.ItemID, item.Count);
+  context.Push<&IClientCmds::GetItemListNtf>(gained);
 }
 
 /// Sells `Count` of the trader's goods while he is there: his limit, his price, then the goods and the new count.

@@ -5,6 +5,7 @@
 #include "core/util/queries.h"
 #include "design/activities/operation_config.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/items/item_config.h"
 #include "design/shop/store_config.h"
 #include "design/shop/walk_store_config.h"
 #include "devserver/handler.h"
@@ -124,6 +125,25 @@ TEST_F(StandInShop, SellsForDiamondsAndThenStarDiamondsUpToTheLimit) {
   SetItemCount(context.Player(), GOODS_ID_PENGLAISHI, manual._currencyCount - 1);
   EXPECT_EQ(refusal(1), ErrCode::ERR_ITEM_NOT_ENOUGH);
   EXPECT_EQ(refusal(0), ErrCode::ERR_INPUT_INVALID);
+}
+
+// The gold's first purchase of the day doubles it, as its offer says; the second is the plain amount.
+TEST_F(StandInShop, TheFirstPurchaseOfTheDayBringsItsBonusWithIt) {
+  LogIn("ada");
+  const StoreConfig& gold = *StoreConfig::_()->GetData(1002);
+  ASSERT_TRUE(gold.firstExtraItem);
+  ASSERT_EQ(gold.firstExtraItem->ItemID, GOODS_ID_GOLD);
+  ASSERT_EQ(gold.firstExtraCount, gold.itemCount) << "the offer's mark reads \"First x2\"";
+  SetItemCount(context.Player(), GOODS_ID_RMB, 1000);
+  SetItemCount(context.Player(), GOODS_ID_GOLD, 0);
+  Handle(ServerCSCmdsCodes::SHOP_BUY, Game::ShopBuyData{.ShopID = gold.id, .Count = 1});
+  EXPECT_EQ(Held(GOODS_ID_GOLD), 2 * gold.itemCount);
+  const auto [first] = Pushed<Game::ItemDataList>(GETITEMLIST_NTF);
+  EXPECT_THAT(first.ItemDatas, ElementsAre(Field(&Game::ItemData::Count, 2 * gold.itemCount)));
+  Handle(ServerCSCmdsCodes::SHOP_BUY, Game::ShopBuyData{.ShopID = gold.id, .Count = 1});
+  EXPECT_EQ(Held(GOODS_ID_GOLD), 3 * gold.itemCount);
+  const auto [second] = Pushed<Game::ItemDataList>(GETITEMLIST_NTF);
+  EXPECT_THAT(second.ItemDatas, ElementsAre(Field(&Game::ItemData::Count, gold.itemCount)));
 }
 
 TEST_F(StandInShop, AGiftPackIsOpenedAsItIsBought) {

@@ -227,6 +227,21 @@ game.close_toast("Not enough: diamonds.")
 assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(SHOP_BUY), "nothing is sent")
 store.Diamond, store.Penglaishi = diamonds - price, stones
 
+-- Bought, the gold's first purchase brings what its tag promised: twice the gold.
+local coins = store:GetItemCount(2)
+game.tap(offers()[GOLD].frame:Source())
+game.wait_panel("StoreItemDetailPanel")
+game.tap("StoreItemDetailPanel/btnConfirm")
+game.wait_panel("ReconfirmPanel")
+game.advance(1)
+game.tap("ReconfirmPanel/btnOk")
+game.wait_panel("RewardPanel")
+game.advance(1)
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel")
+local doubled = coins + 2 * vorda.StoreConfig._():GetData(GOLD).itemCount
+assert(store:GetItemCount(2) == doubled, "the first gold bought brings " .. store:GetItemCount(2) - coins)
+
 -- Short of coins, the shop that sells them is offered instead.
 store.Coin = 0
 game.tap(offers()[INGOTS].frame:Source())
