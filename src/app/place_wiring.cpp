@@ -3,12 +3,16 @@
 #include "battle/ports.h"
 #include "design/home/task_configs.h"
 #include "design/stages/stage_config.h"
+#include "features/dispatch/princess_daily_panel.h"
 #include "features/dojo/dojo_mgr.h"
 #include "features/incident_tasks/see_sb_accept_panel.h"
+#include "features/outing/olla_panel.h"
 #include "features/profile/name_panel.h"
 #include "features/spa/spa_mgr.h"
+#include "features/stage/fail_guide_panel.h"
 #include "features/stage/finish_panel.h"
 #include "features/stage/lineup_panel.h"
+#include "home/ports.h"
 #include "story/ports.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -46,9 +50,34 @@ void WireStory(StoryPorts& ports) {
   };
 }
 
+Handle<PrincessDailyPanel> ShownDispatchBoard() {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  return ui ? ui->GetPanel<PrincessDailyPanel>() : nullptr;
+}
+
+void WireHome(HomePorts& ports) {
+  ports.showDefeatGuide = [] { FailGuidePanel::ShowAfterDefeat(); };
+  ports.showOutingBubble = [](const std::string& chibi, const std::string& bubble) {
+    if (const Handle<OllaPanel> outing = CBGameUIManager::Instance()->GetPanel<OllaPanel>()) {
+      outing->SetBubble(chibi, bubble);
+    }
+  };
+  ports.openDispatchBoard = [] {
+    const Handle<ICBPanel> opened = CBGameUIManager::Instance()->OpenWindow("PrincessDailyPanel", "HonJinPanel");
+    if (const Handle<PrincessDailyPanel> board = opened.As<PrincessDailyPanel>()) board->RefreshData();
+  };
+  ports.showDispatchStarted = [] {
+    if (const Handle<PrincessDailyPanel> board = ShownDispatchBoard()) board->ShowStartTip();
+  };
+  ports.showDispatchActivityGain = [](int gain) {
+    if (const Handle<PrincessDailyPanel> board = ShownDispatchBoard()) board->ShowActiveAdd(gain);
+  };
+}
+
 }  // namespace
 
 void WirePlacePorts() {
+  WireHome(engine::Global<HomePorts>());
   engine::Global<BattlePorts>().showStageResult = [](int center) { FinishPanel::Show(center); };
   WireStory(engine::Global<StoryPorts>());
 }

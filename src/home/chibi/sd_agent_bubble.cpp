@@ -1,10 +1,10 @@
 #include "home/chibi/sd_agent_bubble.h"
 
 #include "design/home/sd_configs.h"
+#include "engine/object/global.h"
 #include "engine/object/random.h"
-#include "features/outing/olla_panel.h"
 #include "home/hub/hon_jin_god.h"
-#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "home/ports.h"
 
 namespace vorda {
 
@@ -35,9 +35,7 @@ void SDAgentBubble::SDBubble(const std::string& sdbubblename) {
     HonJinGod::Instance()->RefreshSDBubble(_sda, sdbubblename);
     return;
   }
-  if (const Handle<OllaPanel> outing = CBGameUIManager::Instance()->GetPanel<OllaPanel>()) {
-    outing->SetBubble(GetGameObject()->Name(), sdbubblename);
-  }
+  engine::Global<HomePorts>().showOutingBubble(GetGameObject()->Name(), sdbubblename);
 }
 
 }  // namespace vorda

@@ -1,9 +1,9 @@
 #include "home/chibi/sd_stage_agent.h"
 
 #include "engine/behaviour/behaviour_tree.h"
-#include "features/dispatch/princess_daily_panel.h"
+#include "engine/object/global.h"
 #include "home/incidents/incident_mgr.h"
-#include "ui/framework/panel/cb_game_ui_manager.h"
+#include "home/ports.h"
 
 namespace vorda {
 
@@ -100,8 +100,7 @@ void SDGaidenAgent::SDGaidenAgent_Msg_Done(int hosthonjinid) {
 void SDPricessAgent::PrincessDone(int /*hosthonjinid*/) {
   if (IsDone) return;
   IsDone = true;
-  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  if (const Handle<PrincessDailyPanel> board = ui ? ui->GetPanel<PrincessDailyPanel>() : nullptr) board->ShowStartTip();
+  engine::Global<HomePorts>().showDispatchStarted();
 }
 
 }  // namespace vorda

@@ -8,6 +8,7 @@
 #include "core/time/coroutine_mgr.h"
 #include "design/home/hon_jin_zone_config.h"
 #include "engine/camera/camera_controller_2d.h"
+#include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
@@ -16,13 +17,13 @@
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/spa/spa_mgr.h"
-#include "features/stage/fail_guide_panel.h"
 #include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/hub/where_togo.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/main_city/main_city.h"
+#include "home/ports.h"
 #include "home/walk/wow.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
@@ -176,7 +177,7 @@ void HonJinGod::BattleBack(const std::shared_ptr<WhereGotoCfg>& cfg) {
 void HonJinGod::BattleBackCallBack() {
   if (!_lockPanelName.empty()) CBGameUIManager::Instance()->OpenWindow(std::exchange(_lockPanelName, ""));
   MainCity::OpenWillOpenWindow();
-  FailGuidePanel::ShowAfterDefeat();
+  engine::Global<HomePorts>().showDefeatGuide();
 }
 
 void HonJinGod::SetJumpName(const std::string& name) { jumpPanelName = name; }
@@ -189,7 +190,7 @@ void HonJinGod::FinishOpenPanel() {
   // that its result screen left, and after a defeat the guide to growing stronger, open over the screen that it comes
   // back to.
   MainCity::OpenWillOpenWindow();
-  FailGuidePanel::ShowAfterDefeat();
+  engine::Global<HomePorts>().showDefeatGuide();
 }
 
 bool HonJinGod::IsHJ(std::string_view scenename) const {

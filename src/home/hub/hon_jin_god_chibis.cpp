@@ -19,7 +19,6 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "features/dojo/dojo_mgr.h"
-#include "features/shop/walk_store_panel.h"
 #include "features/spa/spa_mgr.h"
 #include "home/chibi/motion_agent.h"
 #include "home/chibi/sd_agent.h"
@@ -306,7 +305,7 @@ bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
       return false;
     case HonjinEventType_Shopkeeper:
       DiableHonjinWindow();
-      CBGameUIManager::Instance()->OpenWindow<WalkStorePanel>();
+      CBGameUIManager::Instance()->OpenWindow("WalkStorePanel");
       return resume();
     case HonjinEventType_NEwbie:
       UtilGame::DOTimer(0.5f, Bind(this, [this] {

@@ -4,14 +4,15 @@
 #include "design/heroes/painting_config.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/sd_way_point_config.h"
+#include "engine/object/global.h"
 #include "engine/object/random.h"
-#include "features/dispatch/princess_daily_panel.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/chibi/sd_agent.h"
 #include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/incidents/red_alert.h"
+#include "home/ports.h"
 #include "home/screens/honjin_dele_panel.h"
 #include "net/records/side_story_records.h"
 #include "net/session/player_net_work.h"
@@ -38,9 +39,7 @@ void RefreshJournals(int gain) {
   for (const char* name : {"HonJinPanel", "BSPanel", "DojoPanel", "KitchenPanel", "SpaPanel"}) {
     if (const Handle<CBLuaPanel> panel = ui ? ui->GetLuaPanel(name) : nullptr) panel->ExcAction("RefreshJournal");
   }
-  if (const Handle<PrincessDailyPanel> board = ui ? ui->GetPanel<PrincessDailyPanel>() : nullptr) {
-    board->ShowActiveAdd(gain);
-  }
+  engine::Global<HomePorts>().showDispatchActivityGain(gain);
   SoundManager::Instance()->PlayUISFX(UI::ui_activity_up);
 }
 
@@ -183,8 +182,7 @@ void IncidentMgr::SeeSBCharacterWBCallback(bool flag) {
 
 bool IncidentMgr::ClickGaiden(int /*honjinid*/) {
   if (PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_Gaiden, true)) return false;
-  const Handle<ICBPanel> opened = CBGameUIManager::Instance()->OpenWindow("PrincessDailyPanel", "HonJinPanel");
-  if (const Handle<PrincessDailyPanel> board = opened.As<PrincessDailyPanel>()) board->RefreshData();
+  engine::Global<HomePorts>().openDispatchBoard();
   return false;
 }
 

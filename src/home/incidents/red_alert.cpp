@@ -8,10 +8,10 @@
 #include "engine/object/global.h"
 #include "engine/object/reflection.h"
 #include "engine/object/time.h"
-#include "features/dispatch/princess_daily_panel.h"
 #include "home/gaiden/gaiden_center.h"
 #include "home/incidents/hh_map_cell.h"
 #include "home/incidents/incident_mgr.h"
+#include "home/ports.h"
 #include "net/session/player_net_work.h"
 #include "net/transport/pack_util.h"
 #include "net/transport/request_codes.h"
@@ -120,8 +120,7 @@ void RedAlert::ActivityChangeNtf(std::shared_ptr<Game::ActivityChange> ac) {
   for (const char* name : {"HonJinPanel", "BSPanel", "DojoPanel", "KitchenPanel", "SpaPanel"}) {
     if (const Handle<CBLuaPanel> panel = ui->GetLuaPanel(name)) panel->ExcAction("RefreshJournal");
   }
-  if (const Handle<PrincessDailyPanel> board = ui->GetPanel<PrincessDailyPanel>())
-    board->ShowActiveAdd(ac->ChangeValue);
+  engine::Global<HomePorts>().showDispatchActivityGain(ac->ChangeValue);
 }
 
 // The load step.
