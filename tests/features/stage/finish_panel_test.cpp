@@ -268,6 +268,24 @@ TEST_F(FinishPanelTest, TheExitsWaitForTheCardsToCountUpTheirLevelsAndExperience
   EXPECT_EQ(shown.txtExp->GetText(), "30/200");
 }
 
+// The player's bar counts up as the cards do, and a risen level holds it until its panel closes.
+TEST_F(FinishPanelTest, TheExitsWaitForTheRisenPlayerLevelsPanelToClose) {
+  const int level = store->PlayerLevel();
+  stage->_LevelEnter = level - 1;
+  PlayerLevelUpPanel::SetPreLevel(level - 1);
+  const Handle<FinishPanel> panel =
+      Open({.Result = true, .StageID = kFirstStage, .PlayerExp = 1000, .StarAward = {{.OK = true}}});
+  ASSERT_TRUE(test::StepUntil(
+      [&] {
+        if (panel->anyClick->Source()->IsActiveInHierarchy()) test::TapOn(panel->anyClick->GetRectTransform());
+        return ui->GetPanel("PlayerLevelUpPanel") != nullptr;
+      },
+      20));
+  EXPECT_FALSE(ReachExits(panel)) << "the exits came over the player's level-up";
+  ui->CloseWindow("PlayerLevelUpPanel");
+  EXPECT_TRUE(ReachExits(panel));
+}
+
 TEST_F(FinishPanelTest, TheCardLeavesItsLevelToTheCountBesideItsBar) {
   const std::shared_ptr<Card> card = TeamPrefs::_()->curTeam()->heroList.front();
   stage->_ExpCardBefore.emplace_back(card->instanceID, 0, 1, card->StarLevel);
