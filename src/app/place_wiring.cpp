@@ -6,6 +6,7 @@
 #include "features/dispatch/princess_daily_panel.h"
 #include "features/dojo/dojo_mgr.h"
 #include "features/incident_tasks/see_sb_accept_panel.h"
+#include "features/incident_tasks/see_sb_panel.h"
 #include "features/outing/olla_panel.h"
 #include "features/profile/name_panel.h"
 #include "features/spa/spa_mgr.h"
@@ -72,6 +73,13 @@ void WireHome(HomePorts& ports) {
   ports.showDispatchActivityGain = [](int gain) {
     if (const Handle<PrincessDailyPanel> board = ShownDispatchBoard()) board->ShowActiveAdd(gain);
   };
+  ports.showTask = [](Handle<ICBPanel> panel, int taskID) {
+    if (const Handle<SeeSbPanel> tasks = panel.As<SeeSbPanel>()) tasks->ShowTask(taskID);
+  };
+  ports.refreshTaskItems = [] {
+    if (const Handle<SeeSbPanel> tasks = CBGameUIManager::Instance()->GetPanel<SeeSbPanel>()) tasks->ShowItemData();
+  };
+  ports.startOnLineupFormed = [](Action<> start) { LineupPanel::OnFormateReady() = std::move(start); };
 }
 
 }  // namespace

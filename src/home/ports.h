@@ -4,8 +4,11 @@
 #include <string>
 
 #include "engine/object/action.h"
+#include "engine/object/handle.h"
 
 namespace vorda {
+
+class CBBridgePanelBase;
 
 /// Reach it as `engine::Global<HomePorts>()`.
 struct HomePorts {
@@ -19,6 +22,12 @@ struct HomePorts {
   Action<> showDispatchStarted;
   /// The board of the dispatches, where it is open, shows the activity gained.
   Action<int> showDispatchActivityGain;
+  /// Shows the task of that id on the task panel that has just opened.
+  Action<Handle<CBBridgePanelBase>, int> showTask;
+  /// The task panel, where it is open, shows the items of its task again.
+  Action<> refreshTaskItems;
+  /// The lineup runs that callback once the team is formed.
+  Action<Action<>> startOnLineupFormed;
 };
 
 }  // namespace vorda

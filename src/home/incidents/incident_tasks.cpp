@@ -11,14 +11,14 @@
 #include "design/home/task_configs.h"
 #include "design/items/item.h"
 #include "design/stages/stage_config.h"
+#include "engine/object/global.h"
 #include "features/guide/guide_manager.h"
-#include "features/incident_tasks/see_sb_panel.h"
 #include "features/portrait/panel/painting_panel.h"
-#include "features/stage/lineup_panel.h"
 #include "home/chibi/sd_agent.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/incidents/red_alert.h"
+#include "home/ports.h"
 #include "home/screens/honjin_task_panel.h"
 #include "net/requests/battle_protocols.h"
 #include "net/session/player_net_work.h"
@@ -56,10 +56,10 @@ std::string CurrentWindowName() {
 
 /// Opens the task panel over the home base's window, to which it returns, on the task.
 void ShowTaskPanel(int taskid) {
-  const Handle<SeeSbPanel> tasks = CBGameUIManager::Instance()->OpenWindow<SeeSbPanel>();
+  const Handle<ICBPanel> tasks = CBGameUIManager::Instance()->OpenWindow("SeeSbPanel");
   if (!tasks) return;
   tasks->SetPrePanelName(CurrentWindowName());
-  tasks->ShowTask(taskid);
+  engine::Global<HomePorts>().showTask(tasks, taskid);
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void IncidentMgr::RequestTASK_OP(int taskid, Game::HonjinTaskOp op) {
 void IncidentMgr::GiveUp(int taskid) { RequestTASK_OP(taskid, Game::HonjinTaskOp::HonjinTask_Giveup); }
 
 void IncidentMgr::HUNJIN_TASK_OP() {
-  if (const Handle<SeeSbPanel> tasks = CBGameUIManager::Instance()->GetPanel<SeeSbPanel>()) tasks->ShowItemData();
+  engine::Global<HomePorts>().refreshTaskItems();
   const std::optional<Game::HonjinTaskOpReq> request = std::exchange(_HonjinTaskOpReq, std::nullopt);
   if (!request || request->OperateType != Game::HonjinTaskOp::HonjinTask_Take) return;
   if (!GuideManager::IsGuideOver())
@@ -291,9 +291,10 @@ void IncidentMgr::ReadyBattle(const TaskConfig& tc, const std::string& prePanelN
       });
     };
   }
-  LineupPanel::OnFormateReady() = _battleStart;
-  if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->OpenWindow<LineupPanel>())
+  engine::Global<HomePorts>().startOnLineupFormed(_battleStart);
+  if (const Handle<ICBPanel> lineup = CBGameUIManager::Instance()->OpenWindow("LineupPanel")) {
     lineup->SetPrePanelName(prePanelName);
+  }
   SoundManager::Instance()->PlayMusic(BGM::Battle01, 0, 0);
 }
 
