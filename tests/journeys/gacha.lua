@@ -109,6 +109,8 @@ local function draw(button, presented)
   end
   game.wait_for("LotteryGetPanel/finish/btnOK")
   game.advance(0.5)
+  -- A draw may bring copies of cards she has, so the grid is of her guests, not of new ones.
+  assert(game.text("LotteryGetPanel/finish/_txt_lottery_result") == "Your guests", "the result's title")
   local entries = reveal._itemList.LotteryDatas
   assert(#vorda.PlayerResources.Instance():CardList() == before + #entries, "every drawn guest joined")
   expect_new_marks(reveal, entries, new_before)
