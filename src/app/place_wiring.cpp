@@ -15,6 +15,7 @@
 #include "features/stage/lineup_panel.h"
 #include "home/ports.h"
 #include "story/ports.h"
+#include "ui/displays/hero_talk_small_panel.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -85,6 +86,11 @@ void WireHome(HomePorts& ports) {
 }  // namespace
 
 void WirePlacePorts() {
+  engine::Global<BattlePorts>().playLineupVoice = [](int funcID, int cardID) {
+    const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+    const Handle<LineupPanel> lineup = ui ? ui->GetPanel<LineupPanel>() : nullptr;
+    if (lineup) HeroTalkSmallPanel::PlayFunctionVoice(funcID, cardID, lineup->smallTalkTrans, {0, 0}, {65, 250});
+  };
   WireHome(engine::Global<HomePorts>());
   engine::Global<BattlePorts>().showStageResult = [](int center) { FinishPanel::Show(center); };
   WireStory(engine::Global<StoryPorts>());

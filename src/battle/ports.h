@@ -9,6 +9,8 @@ namespace vorda {
 struct BattlePorts {
   /// Opens the result of a stage, with the heroine of that place in the team at its centre.
   Action<int> showStageResult;
+  /// The lineup, where it is open, has the heroine of that card say her line for that function.
+  Action<int, int> playLineupVoice;
 };
 
 }  // namespace vorda

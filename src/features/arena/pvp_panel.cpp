@@ -4,6 +4,7 @@
 
 #include "assets/pictures.h"
 #include "battle/stage/stage_loading.h"
+#include "battle/stage/team_prefs.h"
 #include "core/text/format.h"
 #include "core/time/util_time.h"
 #include "design/framework/locale/to_i18n.h"
@@ -16,7 +17,6 @@
 #include "features/arena/pvp_rank_panel.h"
 #include "features/shop/store_panel.h"
 #include "features/stage/lineup_panel.h"
-#include "features/stage/team_prefs.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/requests/battle_protocols.h"
 #include "platform/sound/sound_manager.h"

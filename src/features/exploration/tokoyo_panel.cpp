@@ -2,6 +2,7 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "battle/stage/stage_loading.h"
+#include "battle/stage/team_prefs.h"
 #include "core/events/cb_event.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
@@ -20,7 +21,6 @@
 #include "features/stage/lineup_panel.h"
 #include "features/stage/lineup_panel_model.h"
 #include "features/stage/lineup_views.h"
-#include "features/stage/team_prefs.h"
 #include "net/requests/excursion_protocols.h"
 #include "player/card.h"
 #include "player/player_resources.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "assets/pictures.h"
+#include "battle/stage/team_prefs.h"
 #include "design/cards/card_config.h"
 #include "design/interface/open_function_config.h"
 #include "design/stages/stage_result_configs.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/portrait/painting/painting_mgr.h"
-#include "features/stage/team_prefs.h"
 #include "home/main_city/main_city.h"
 #include "player/card.h"
 #include "player/hero.h"

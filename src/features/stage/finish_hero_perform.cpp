@@ -4,6 +4,7 @@
 
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/stage_status.h"
+#include "battle/stage/team_prefs.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/cards/card_config.h"
 #include "design/home/hon_jin_config.h"
@@ -14,7 +15,6 @@
 #include "engine/render/screen.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "features/stage/team_prefs.h"
 #include "player/card.h"
 #include "ui/displays/effect_loading.h"
 #include "ui/displays/portraits.h"

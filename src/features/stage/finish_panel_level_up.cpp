@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/asset_bundle_manager.h"
+#include "battle/stage/team_prefs.h"
 #include "core/events/world_event.h"
 #include "core/objects/hierarchy.h"
 #include "core/objects/search.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "features/stage/team_prefs.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
 #include "player/function_ids.h"

@@ -2,6 +2,7 @@
 
 #include "battle/hud/battle_panel.h"
 #include "battle/stage/stage_loading.h"
+#include "battle/stage/team_prefs.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "core/util/preferences.h"
@@ -17,7 +18,6 @@
 #include "features/collection/hero_list_panel.h"
 #include "features/crafting/potion_panel.h"
 #include "features/guide/guide_manager.h"
-#include "features/stage/team_prefs.h"
 #include "home/hub/hon_jin_god.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "battle/stage/stage_loading.h"
+#include "battle/stage/team_prefs.h"
 #include "core/util/constants.h"
 #include "design/cards/card_config.h"
 #include "design/exploration/tokoyo_cross_data.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_detail_configs.h"
-#include "features/stage/team_prefs.h"
 #include "player/card.h"
 
 namespace vorda {

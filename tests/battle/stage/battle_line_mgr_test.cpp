@@ -5,10 +5,10 @@
 
 #include "battle/engine/festra_debug.h"
 #include "battle/stage/stage_loading.h"
+#include "battle/stage/team_prefs.h"
 #include "design/cards/card_config.h"
 #include "design/stages/stage_config.h"
 #include "engine/scene/game_object.h"
-#include "features/stage/team_prefs.h"
 #include "player/card.h"
 #include "support/frames.h"
 #include "support/panels.h"

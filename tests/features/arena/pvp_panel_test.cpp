@@ -6,6 +6,7 @@
 
 #include "assets/pictures.h"
 #include "battle/stage/stage_loading.h"
+#include "battle/stage/team_prefs.h"
 #include "core/time/util_time.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/widgets/button.h"
 #include "features/arena/pvp_rank_panel.h"
 #include "features/crafting/smithy/card_weapon_change.h"
-#include "features/stage/team_prefs.h"
 #include "player/arena/pvp_model.h"
 #include "player/arena/pvp_player_resources.h"
 #include "player/player_resources.h"

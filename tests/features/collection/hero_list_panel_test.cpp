@@ -6,8 +6,8 @@
 #include <climits>
 #include <functional>
 
+#include "battle/stage/team_prefs.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
-#include "features/stage/team_prefs.h"
 #include "player/card.h"
 #include "support/frames.h"
 #include "support/panels.h"

@@ -1,6 +1,7 @@
 // The exploration screen's flow at the points where it could stop dead, its team card and its splash.
 #include <gmock/gmock.h>
 
+#include "battle/stage/team_prefs.h"
 #include "core/time/time_span.h"
 #include "core/util/collections.h"
 #include "design/exploration/tokoyo_layer_config.h"
@@ -14,7 +15,6 @@
 #include "features/exploration/play_tokoyo_panel.h"
 #include "features/exploration/play_tokoyo_select.h"
 #include "features/exploration/play_tokoyo_splash.h"
-#include "features/stage/team_prefs.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"

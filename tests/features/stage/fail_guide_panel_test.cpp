@@ -4,10 +4,10 @@
 
 #include <ranges>
 
+#include "battle/stage/team_prefs.h"
 #include "design/cards/card_config.h"
 #include "design/stages/stage_result_configs.h"
 #include "design/weapons/weapon_config.h"
-#include "features/stage/team_prefs.h"
 #include "player/card.h"
 #include "player/hero.h"
 #include "player/kitchen/food.h"

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "battle/stage/stage_manager.h"
+#include "battle/stage/team_prefs.h"
 #include "core/time/coroutine_mgr.h"
 #include "engine/ui/rect_transform.h"
-#include "features/stage/team_prefs.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"

@@ -4,6 +4,7 @@
 
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
+#include "battle/stage/team_prefs.h"
 #include "core/time/util_time.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -16,7 +17,6 @@
 #include "features/stage/finish_panel_level_up.h"
 #include "features/stage/finish_panel_reward.h"
 #include "features/stage/lineup_panel_model.h"
-#include "features/stage/team_prefs.h"
 #include "player/card.h"
 #include "support/frames.h"
 #include "support/panels.h"

@@ -1,4 +1,4 @@
-#include "features/stage/team_prefs.h"
+#include "battle/stage/team_prefs.h"
 
 #include <gmock/gmock.h>
 

@@ -1,22 +1,22 @@
-#include "features/stage/team_prefs.h"
+#include "battle/stage/team_prefs.h"
 
 #include <tsl/ordered_map.h>
 
 #include <algorithm>
 
+#include "battle/ports.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_enums.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/global.h"
-#include "features/stage/lineup_panel.h"
 #include "net/requests/battle_protocols.h"
 #include "player/card.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
-#include "ui/displays/hero_talk_small_panel.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -47,10 +47,7 @@ void Confirm(const char* message, const char* confirm, Action<> onConfirm) {
 
 /// Only while the lineup screen is open.
 void PlayVoice(int funcID, const CardPtr& card) {
-  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  const Handle<LineupPanel> lineup = ui ? ui->GetPanel<LineupPanel>() : nullptr;
-  if (!lineup || !card) return;
-  HeroTalkSmallPanel::PlayFunctionVoice(funcID, card->config->CardId, lineup->smallTalkTrans, {0, 0}, {65, 250});
+  if (card) engine::Global<BattlePorts>().playLineupVoice(funcID, card->config->CardId);
 }
 
 bool Contains(const std::vector<CardPtr>& cards, const CardPtr& card) {
@@ -174,7 +171,8 @@ bool TeamPrefs::AlreadyExistSameHero(const CardPtr& card, int pos, bool isAssist
 }
 
 void TeamPrefs::CheckSaveTeam(CardPtr card, int pos, bool isAssist) {
-  if (LineupPanel::IsTokoyoTower && !card->CanLineupInTower()) return Tip("Lineup_hero_cannot_lineup");
+  if (engine::Global<PlayerPorts>().isTowerLineup() && !card->CanLineupInTower())
+    return Tip("Lineup_hero_cannot_lineup");
   const std::shared_ptr<TeamPrefs> team = curTeam();
   if (isAssist && team->assistHeroList[pos] == card) {
     team->assistHeroList[pos] = nullptr;
