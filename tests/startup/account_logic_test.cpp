@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "core/deployment/login_info.h"
 #include "core/deployment/platform_settings.h"
@@ -264,6 +266,31 @@ TEST_F(Accounts, AnUnreachableServerToastsAndCountsAFailure) {
   EXPECT_EQ(Toast(), "The account server cannot be reached. Please try again.");
   EXPECT_TRUE(User().username.empty());
   EXPECT_FALSE(ui->GetPanel<PlayerNetWorkBusying>());
+}
+
+// An answer is one whose status begins with a 2, though it says nothing; a status of the 300s or the 400s is a failure.
+TEST_F(Accounts, OnlyAStatusOfTheTwoHundredsIsAnAnswer) {
+  httplib::Server statuses;
+  statuses.Post(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+    response.status = std::stoi(request.matches[1]);
+  });
+  const int port = statuses.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { statuses.listen_after_bind(); });
+  test::AllowError("The account operation");
+  test::AllowError("could not be used");
+  const Handle<AccountLogic> accounts = AccountLogic::Instance();
+  const std::string unreachable = "The account server cannot be reached. Please try again.";
+  const std::pair<int, std::string> cases[] = {
+      {304, unreachable}, {204, "The server ran into trouble. Please try again."}, {404, unreachable}};
+  for (const auto& [status, toast] : cases) {
+    GlobalDesignConfig::_()->Japan_GetAccountInfo =
+        fmt::format("http://127.0.0.1:{}/status/{}?account={{0}}&cert={{1}}&sign={{2}}", port, status);
+    accounts->TouchStartGame();
+    Settle();
+    EXPECT_EQ(Toast(), toast) << status;
+  }
+  statuses.stop();
+  serving.join();
 }
 
 TEST_F(Accounts, ADamagedOrUnreadableAccountFileIsNeverReplacedAndSaysSo) {
