@@ -1,0 +1,75 @@
+// The bath salts' screen: the salts in the water with the time they have left, and the salts on offer.
+#include "features/spa/shower_gel_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "design/home/hang_configs.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "features/spa/spa_mgr.h"
+#include "player/store_fixture.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/tables.h"
+#include "support/ui.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+class ShowerGels : public StoreTest {
+ protected:
+  ShowerGels() {
+    // Offered in the order 5, 1, 3, with a hidden one and a disabled one among them.
+    test::ProvideTable("ShowerGel",
+                       "KN,N,N,N,N,S,S,N\n"
+                       "id,order,status,isshow,itemid,des,honjindrop,time\n"
+                       "11,5,1,1,11501,nil,nil,3600\n12,1,1,1,11502,nil,nil,7200\n13,3,1,1,11501,nil,nil,1800\n"
+                       "14,2,1,0,11502,nil,nil,60\n15,4,0,1,11502,nil,nil,60");
+    ShowerGelConfig::InitOrReset(true);
+  }
+
+  /// Opens the screen on this state of the water.
+  Handle<ShowerGelPanel> Open(int inUse, int64_t startedAgo, int64_t lasts) {
+    SpaMgr::Instance()->_HangDoveData = Game::HangDoveData{
+        .CurDoveId = inUse,
+        .StartTime = store->CurServerTime() - startedAgo,
+        .ActiveTime = lasts,
+        .DoveList = {{.ItemId = 11}, {.ItemId = 12}, {.ItemId = 13}, {.ItemId = 14}, {.ItemId = 15}, {.ItemId = 99}}};
+    ui->CloseWindow("ShowerGelPanel");
+    // Read before a frame has counted the time down.
+    return ui->OpenWindow<ShowerGelPanel>();
+  }
+
+  static std::string TimeLeft(const Handle<ShowerGelPanel>& panel) {
+    return panel->usinggel->Find("time")->GetComponent<engine::Text>()->GetText();
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+};
+
+TEST_F(ShowerGels, TheOfferIsInTheirOrderWithoutTheHiddenOrDisabledAndNothingChosen) {
+  const Handle<ShowerGelPanel> panel = Open(0, 0, 0);
+  std::vector<int> listed;
+  for (int i = 0; i < panel->xuanrengridCard->dataList.Count(); ++i) {
+    listed.push_back(panel->xuanrengridCard->dataList.At(i)->_SGC->id);
+  }
+  EXPECT_THAT(listed, ElementsAre(12, 13, 11));
+  EXPECT_FALSE(panel->usinggel->GetGameObject()->IsActiveSelf()) << "nothing is in the water";
+  EXPECT_TRUE(panel->shiyong->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(panel->tihuan->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(panel->shiyong->GetComponent<engine::Button>()->IsInteractable()) << "no salts chosen";
+}
+
+TEST_F(ShowerGels, TheTimeLeftCountsFromTheStartNeverBeforeItAndStopsAtNothing) {
+  EXPECT_EQ(TimeLeft(Open(11, 600, 3600)), "00:50:00");
+  EXPECT_EQ(TimeLeft(Open(11, -600, 3600)), "01:00:00") << "a start still to come counts as none elapsed";
+  const Handle<ShowerGelPanel> over = Open(11, 7200, 3600);
+  EXPECT_EQ(TimeLeft(over), "00:00:00");
+  test::StepFrames(30);
+  EXPECT_EQ(TimeLeft(over), "00:00:00") << "it does not go below nothing";
+  EXPECT_TRUE(over->tihuan->GetGameObject()->IsActiveSelf()) << "salts in the water are replaced";
+}
+
+}  // namespace
+}  // namespace vorda
