@@ -82,6 +82,18 @@ TEST_F(HeroList, TheSavedFilterNarrowsTheList) {
   EXPECT_THAT(Listed(kNewest), ElementsAre(6, 3));
 }
 
+// A category is narrowed unless it takes all alone, even where it takes all among others.
+TEST_F(HeroList, TheFilterMarkShowsForANarrowedCategory) {
+  const Handle<HeroListPanel> panel = ui->OpenWindow<HeroListPanel>();
+  test::StepFrames();
+  EXPECT_FALSE(panel->ChangeFilter->IsActiveSelf()) << "every category takes all";
+  for (const std::vector<int>& narrowed : {std::vector<int>{6}, std::vector<int>{0, 6}}) {
+    HeroListPanel::_saveFilter()[3] = narrowed;
+    panel->FreshHeroList();
+    EXPECT_TRUE(panel->ChangeFilter->IsActiveSelf()) << narrowed.size() << " entries";
+  }
+}
+
 TEST_F(HeroList, ClosingTheCardWindowMarksItsCardWhereTheListNowHasIt) {
   store->lastSortHeroType = kByLevel;
   const Handle<HeroListPanel> panel = ui->OpenWindow<HeroListPanel>();
