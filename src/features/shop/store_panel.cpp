@@ -18,16 +18,15 @@
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
 #include "engine/object/global.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_bar.h"
 #include "engine/ui/widgets/scroll_view.h"
-#include "features/crafting/smithy/equip_soul_panel.h"
 #include "features/shop/lottery/lottery_get_panel.h"
 #include "features/shop/store_card_detail_panel.h"
 #include "features/shop/store_item_detail_panel.h"
-#include "features/spa/bathrobe_panel.h"
 #include "net/records/constants.h"
 #include "platform/sound/sound_manager.h"
 #include "player/hero.h"
@@ -330,11 +329,12 @@ void StorePanel::StoreNftFresh() {
 
 void StorePanel::OnBack() {
   Close();
-  if (const Handle<BathrobePanel> robes = CBGameUIManager::Instance()->GetPanel<BathrobePanel>())
-    robes->RefreshDialog();
-  // A soul item just bought joins the soul merge's materials.
-  if (const Handle<EquipSoulPanel> soulMerge = CBGameUIManager::Instance()->GetPanel<EquipSoulPanel>()) {
-    soulMerge->RefreshWeaponList();
+  // The screens that a shop's page was opened from show what was bought: the spa's robes, and the soul merge, whose
+  // materials a soul item just bought joins.
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (const Handle<ICBPanel> robes = ui->GetPanel("BathrobePanel")) engine::CallMethod(*robes, "RefreshDialog");
+  if (const Handle<ICBPanel> soulMerge = ui->GetPanel("EquipSoulPanel")) {
+    engine::CallMethod(*soulMerge, "RefreshWeaponList");
   }
 }
 
