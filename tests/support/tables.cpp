@@ -17,7 +17,10 @@ void ProvideRows(std::string name, std::string_view csv) {
   const auto sample = CSVMgr::Require(name);
   const std::vector<std::string> lines = SplitAny(csv, "\n");
   const std::vector<std::string> given = SplitAny(lines.front(), ",");
-  std::string text = Join(sample->keyTypeList, ",") + "\n" + Join(sample->keyNameList, ",");
+  // The sample's key columns stay keys.
+  std::vector<std::string> types = sample->keyTypeList;
+  for (const int key : sample->keyIndexList) types.at(key) = "K" + types.at(key);
+  std::string text = Join(types, ",") + "\n" + Join(sample->keyNameList, ",");
   for (const std::string& line : std::span(lines).subspan(1)) {
     std::vector<std::string> cells;
     for (const std::string& kind : sample->keyTypeList) cells.push_back(kind == "D" ? "0" : "nil");

@@ -10,7 +10,7 @@ namespace test {
 void ProvideTable(std::string name, std::string_view csv);
 
 /// The same for a table of the sample content, of which `csv` gives only some columns: their names, then the rows. The
-/// other cells are empty. Needs `StartBundles`.
+/// other cells are empty, and the sample's key columns are the keys. Needs `StartBundles`.
 void ProvideRows(std::string name, std::string_view csv);
 
 }  // namespace test

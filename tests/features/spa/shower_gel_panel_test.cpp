@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/button.h"
 #include "features/spa/spa_mgr.h"
 #include "player/store_fixture.h"
+#include "support/bundles.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/tables.h"
@@ -21,11 +22,11 @@ class ShowerGels : public StoreTest {
  protected:
   ShowerGels() {
     // Offered in the order 5, 1, 3, with a hidden one and a disabled one among them.
-    test::ProvideTable("ShowerGel",
-                       "KN,N,N,N,N,S,S,N\n"
-                       "id,order,status,isshow,itemid,des,honjindrop,time\n"
-                       "11,5,1,1,11501,nil,nil,3600\n12,1,1,1,11502,nil,nil,7200\n13,3,1,1,11501,nil,nil,1800\n"
-                       "14,2,1,0,11502,nil,nil,60\n15,4,0,1,11502,nil,nil,60");
+    test::StartBundles();
+    test::ProvideRows(
+        "ShowerGel",
+        "id,order,status,isshow,itemid,time\n"
+        "11,5,1,1,11501,3600\n12,1,1,1,11502,7200\n13,3,1,1,11501,1800\n14,2,1,0,11502,60\n15,4,0,1,11502,60");
     ShowerGelConfig::InitOrReset(true);
   }
 
