@@ -313,6 +313,22 @@ TEST_F(Reconnect, RepeatsWhatWasUnansweredOrMadeSinceInOrder) {
   EXPECT_FALSE(host->busyView);
 }
 
+TEST_F(Reconnect, TakesItsWholeTimeForARequestThatWasOnItsWayAtTheLoss) {
+  LogIn();
+  server->faults.stall = true;
+  session->SendRPC(USE_ITEM, 5, true);
+  RunFor(0.1);
+  LoseServer();
+  RunFor(25);
+  EXPECT_THAT(host->shown, IsEmpty()) << "the request's answer time ran on while the connection was down";
+  server->faults.stall = false;
+  server->SetListening(true);
+  ASSERT_TRUE(RunUntilReconnected());
+  RunFor(1);
+  EXPECT_EQ(MessagesOf(USE_ITEM).size(), 1u);
+  EXPECT_THAT(host->shown, ElementsAre("tip ReconnectSuccTips"));
+}
+
 TEST_F(Reconnect, ASlowOneIsAnnounced) {
   LogIn();
   LoseServer();

@@ -105,6 +105,8 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   void BeginReconnecting();
   void StartReconnect();
   void ReconnectToGame();
+  /// The connection is being made again, or the login sent again on it: the reconnect clock runs.
+  bool IsOffline() const;
   /// False when it has just given up.
   bool AdvanceReconnectClock();
   void ReconnectSuccessfully();

@@ -74,9 +74,12 @@ void PlayerNetWork::ReconnectToGame() {
 
 // The clock runs on through the login on the new connection: a server that takes the connection and then never
 // answers is as gone as one that refuses it.
+bool PlayerNetWork::IsOffline() const {
+  return (reconnecting && status == NStatus::UnConnect) || loggingInAgain;
+}
+
 bool PlayerNetWork::AdvanceReconnectClock() {
-  const bool offline = (reconnecting && status == NStatus::UnConnect) || loggingInAgain;
-  if (!offline || waitReturnToLogin) return true;
+  if (!IsOffline() || waitReturnToLogin) return true;
   reconnectTimeElapsed += Time::Delta();
   if (reconnectTimeElapsed < kReconnectStepSeconds) return true;
   reconnectTimeElapsed -= kReconnectStepSeconds;

@@ -91,7 +91,9 @@ bool PlayerNetWork::CheckAnswerTimes() {
     ReportUnreachable();
     return false;
   }
-  // Requests queued while the connection is down are timed by the reconnect clock.
+  // While the connection is down, or the login is sent again, the reconnect clock times every request; those that
+  // were on their way go out again, and their time starts anew, once it is back.
+  if (IsOffline()) return true;
   const auto late = std::ranges::find_if(unAckedRequests, [now](const RequestData& request) {
     return request.sequenceID != 0 && now - request.sentAt > kAnswerPatience;
   });
