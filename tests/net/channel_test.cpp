@@ -253,6 +253,22 @@ TEST_F(Channel, TheHeartbeatTimesOutOnlyAfterAFirstReply) {
   EXPECT_FALSE(rpc.IsConnected());
 }
 
+TEST_F(Channel, MessagesThatWaitForTheirTurnHoldTheHeartbeatLimitOff) {
+  rpc.SetIsHeartBeatOpen(true);
+  Step();
+  rpc.HeartBeatCallBack();
+  onInvoke = [](Command&) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+  constexpr size_t kBodies = 40;
+  for (int16_t code = 1; code <= int16_t{kBodies}; ++code) Push({code});
+  Step(31);
+  EXPECT_TRUE(rpc.IsConnected()) << "the server answered, only faster than the screens could take it";
+  ASSERT_LT(invoked.size(), kBodies);
+  test::ExpectError("[ERROR] heart beat timeout");
+  for (int frame = 0; frame < 4 * int{kBodies} && rpc.IsConnected(); ++frame) Step();
+  EXPECT_EQ(invoked.size(), kBodies);
+  EXPECT_FALSE(rpc.IsConnected());
+}
+
 TEST_F(Channel, AConnectThatIsNeverAnsweredEndsAfter30Seconds) {
   // With its backlog full, the system leaves further attempts unanswered.
   listen(listener.number, 0);
