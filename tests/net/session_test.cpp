@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "core/deployment/login_info.h"
 #include "core/deployment/session_settings.h"
 #include "core/events/world_event.h"
@@ -207,6 +209,30 @@ TEST_F(Requesting, AServerThatTricklesItsAnswersMeetsALimitAndThenTheDialog) {
   EXPECT_FALSE(host->busyView);
   host->closeDialog();
   EXPECT_THAT(host->shown, ElementsAre("dialog NoAnswerTips", "login screen"));
+}
+
+TEST_F(Requesting, AnAnswerThatWaitsBehindAFloodIsNotLate) {
+  // Slow pushes, so that the frame's budget takes only a few of them.
+  struct SlowScripts : IScriptProtocols {
+    bool CheckReplaceProtocol(int16_t opcode) const override { return opcode == ClientCmdsCodes::ITEM_CHANGE_NTF; }
+    void HandleProtocol(int16_t, Packet&) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+    bool ContainInLuaRPC(int16_t) const override { return false; }
+    void HandleRPC(int16_t, int) override {}
+  };
+  host->newScripts = [] { return new SlowScripts; };
+  LogIn();
+  server->faults.floodPerPoll = 30;
+  for (int frame = 0; frame < 2; ++frame) {
+    test::StepFrames();
+    server->Poll();
+  }
+  StarUpProtocol::SendRPC([this] { outcome = "starred"; }, 1);
+  test::StepFrames();
+  server->Poll();
+  test::StepFrames(1, 21);
+  server->faults.floodPerPoll = 0;
+  ASSERT_TRUE(RunUntil([this] { return outcome == "starred"; })) << testing::PrintToString(host->shown);
+  EXPECT_THAT(host->shown, IsEmpty());
 }
 
 TEST_F(Login, AServerThatTricklesTheLoginIsReportedUnreachable) {

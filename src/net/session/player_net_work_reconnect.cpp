@@ -74,9 +74,7 @@ void PlayerNetWork::ReconnectToGame() {
 
 // The clock runs on through the login on the new connection: a server that takes the connection and then never
 // answers is as gone as one that refuses it.
-bool PlayerNetWork::IsOffline() const {
-  return (reconnecting && status == NStatus::UnConnect) || loggingInAgain;
-}
+bool PlayerNetWork::IsOffline() const { return (reconnecting && status == NStatus::UnConnect) || loggingInAgain; }
 
 bool PlayerNetWork::AdvanceReconnectClock() {
   if (!IsOffline() || waitReturnToLogin) return true;

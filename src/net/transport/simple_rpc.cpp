@@ -66,6 +66,7 @@ void SimpleRPC::Disconnect(bool ignoreEvent) {
   sockConn.Disconnect(ignoreEvent);
   sendQueue.clear();
   recvQueue.clear();
+  readSkipped = false;
   frames.Clear();
   HeartBeatReset();
   address = {};
@@ -133,7 +134,11 @@ void SimpleRPC::FrameQueuedBodies() {
 // One read per frame, and none while earlier messages wait: the server's last words are dispatched before the next
 // read finds the connection closed.
 void SimpleRPC::OnRecv() {
-  if (!recvQueue.empty()) return;
+  if (!recvQueue.empty()) {
+    readSkipped = true;
+    return;
+  }
+  readSkipped = false;
   const std::optional<size_t> received = sockConn.Sock()->Receive(frames.ReceiveSpace());
   if (!received) return;
   if (*received == 0) {

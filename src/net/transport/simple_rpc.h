@@ -74,8 +74,9 @@ class SimpleRPC final : private ISocketHandler {
   IScriptProtocols* LuaHandler() const { return luaHandler.get(); }
   bool IsConnected() const;
   bool IsConnecting() const;
-  /// Messages have arrived that are still waiting for their turn: the server is answering.
-  bool HasBacklog() const { return !recvQueue.empty(); }
+  /// Messages have arrived that are still waiting for their turn, or the socket has not been read since they were
+  /// worked off: the server is answering.
+  bool HasBacklog() const { return !recvQueue.empty() || readSkipped; }
 
  private:
   void OnConnect() override;
@@ -102,6 +103,8 @@ class SimpleRPC final : private ISocketHandler {
 
   std::deque<PooledPacket> sendQueue;
   std::deque<PooledPacket> recvQueue;
+  /// The last receive poll left the socket unread because messages were waiting.
+  bool readSkipped = false;
   int16_t seqID = 0;
 
   bool heartBeatOpen = false;
