@@ -15,8 +15,16 @@ std::string KeyPath() { return Folder() + "/key"; }
 
 std::string EntryPath(const std::string& name) { return Folder() + "/" + Encoding::EscapeUrl(name) + ".sealed"; }
 
+/// A link would take the store's secrets, or its key, from another place than this profile; it is left unread and
+/// replaced by the next write.
+bool IsLinkOut(const std::string& path) {
+  if (!File::IsLink(path)) return false;
+  Log::Warning("The credential file {} is a link to another place and is ignored.", path);
+  return true;
+}
+
 Bytes ReadOrMakeKey() {
-  if (File::Exists(KeyPath())) {
+  if (!IsLinkOut(KeyPath()) && File::Exists(KeyPath())) {
     if (Bytes key = File::ReadAllBytes(KeyPath()); key.size() == Crypto::kSealKeySize) return key;
   }
   Bytes key = Crypto::RandomBytes(Crypto::kSealKeySize);
@@ -31,7 +39,7 @@ void Write(const std::string& name, const std::string& secret) {
 }
 
 std::optional<std::string> Read(const std::string& name) {
-  if (!File::Exists(EntryPath(name))) return std::nullopt;
+  if (IsLinkOut(EntryPath(name)) || IsLinkOut(KeyPath()) || !File::Exists(EntryPath(name))) return std::nullopt;
   try {
     const auto secret = Crypto::Unseal(File::ReadAllBytes(EntryPath(name)), File::ReadAllBytes(KeyPath()), name);
     if (secret) return std::string(AsText(*secret));

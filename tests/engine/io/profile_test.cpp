@@ -123,6 +123,28 @@ TEST(CredentialStore, KeepsSecretsSealedAndPrivate) {
   EXPECT_FALSE(CredentialStore::Read("Cert.bytes"));
 }
 
+TEST(CredentialStore, FollowsNoLinkOutOfTheProfile) {
+  CredentialStore::Write("Cert.bytes", "open sesame");
+  const std::string folder = Folders::Persistent() + "/credentials/";
+  const std::string elsewhere = test::ScratchFolder() + "/elsewhere/";
+  for (const char* file : {"key", "Cert.bytes.sealed"}) {
+    File::WriteAllBytes(elsewhere + file, File::ReadAllBytes(folder + file));
+    File::Delete(folder + file);
+    std::filesystem::create_symlink(elsewhere + file, folder + file);
+    EXPECT_FALSE(CredentialStore::Read("Cert.bytes")) << "read " << file << " through the link";
+    std::filesystem::remove(folder + file);
+    File::WriteAllBytes(folder + file, File::ReadAllBytes(elsewhere + file));
+  }
+
+  const Bytes outsideKey = File::ReadAllBytes(elsewhere + "key");
+  std::filesystem::remove(folder + "key");
+  std::filesystem::create_symlink(elsewhere + "key", folder + "key");
+  CredentialStore::Write("Cert.bytes", "again");
+  EXPECT_EQ(CredentialStore::Read("Cert.bytes"), "again");
+  EXPECT_FALSE(File::IsLink(folder + "key"));
+  EXPECT_EQ(File::ReadAllBytes(elsewhere + "key"), outsideKey) << "wrote through the link";
+}
+
 TEST(Device, TheIdentifierIsThatOfTheProfileInUse) {
   const std::string own = Device::UniqueIdentifier();
   EXPECT_THAT(own, testing::MatchesRegex("[0-9a-f]{32}"));
