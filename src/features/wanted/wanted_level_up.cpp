@@ -1,4 +1,4 @@
-#include "features/stage/wanted_level_up.h"
+#include "features/wanted/wanted_level_up.h"
 
 #include <algorithm>
 
