@@ -1,5 +1,7 @@
 #include "engine/io/credential_store.h"
 
+#include <filesystem>
+
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
@@ -23,6 +25,10 @@ bool IsLinkOut(const std::string& path) {
   return true;
 }
 
+/// A folder that is a link would take the whole store to another place: it reads as empty, and a write puts a folder of
+/// the profile's own in the place of the link, never touching what it leads to.
+bool FolderIsLinkOut() { return IsLinkOut(Folder()); }
+
 Bytes ReadOrMakeKey() {
   if (!IsLinkOut(KeyPath()) && File::Exists(KeyPath())) {
     if (Bytes key = File::ReadAllBytes(KeyPath()); key.size() == Crypto::kSealKeySize) return key;
@@ -35,11 +41,17 @@ Bytes ReadOrMakeKey() {
 }  // namespace
 
 void Write(const std::string& name, const std::string& secret) {
+  if (FolderIsLinkOut()) {
+    std::error_code ignored;  // A link that stays makes the write below fail, as an unwritable profile does.
+    std::filesystem::remove(Folder(), ignored);
+  }
   File::WriteAllBytes(EntryPath(name), Crypto::Seal(AsBytes(secret), ReadOrMakeKey(), name), File::Access::OwnerOnly);
 }
 
 std::optional<std::string> Read(const std::string& name) {
-  if (IsLinkOut(EntryPath(name)) || IsLinkOut(KeyPath()) || !File::Exists(EntryPath(name))) return std::nullopt;
+  if (FolderIsLinkOut() || IsLinkOut(EntryPath(name)) || IsLinkOut(KeyPath()) || !File::Exists(EntryPath(name))) {
+    return std::nullopt;
+  }
   try {
     const auto secret = Crypto::Unseal(File::ReadAllBytes(EntryPath(name)), File::ReadAllBytes(KeyPath()), name);
     if (secret) return std::string(AsText(*secret));
@@ -50,7 +62,9 @@ std::optional<std::string> Read(const std::string& name) {
   return std::nullopt;
 }
 
-void Delete(const std::string& name) { File::Delete(EntryPath(name)); }
+void Delete(const std::string& name) {
+  if (!FolderIsLinkOut()) File::Delete(EntryPath(name));
+}
 
 void DeleteAll() { Directory::Delete(Folder()); }
 

@@ -143,6 +143,21 @@ TEST(CredentialStore, FollowsNoLinkOutOfTheProfile) {
   EXPECT_EQ(CredentialStore::Read("Cert.bytes"), "again");
   EXPECT_FALSE(File::IsLink(folder + "key"));
   EXPECT_EQ(File::ReadAllBytes(elsewhere + "key"), outsideKey) << "wrote through the link";
+
+  // The whole folder a link to another store: nothing of it is read, deleted or written.
+  for (const char* file : {"key", "Cert.bytes.sealed"}) {
+    File::WriteAllBytes(elsewhere + file, File::ReadAllBytes(folder + file));
+  }
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_symlink(elsewhere, Folders::Persistent() + "/credentials");
+  EXPECT_FALSE(CredentialStore::Read("Cert.bytes")) << "read through the folder's link";
+  CredentialStore::Delete("Cert.bytes");
+  EXPECT_TRUE(File::Exists(elsewhere + "Cert.bytes.sealed")) << "deleted through the folder's link";
+  const Bytes outsideEntry = File::ReadAllBytes(elsewhere + "Cert.bytes.sealed");
+  CredentialStore::Write("Cert.bytes", "anew");
+  EXPECT_FALSE(File::IsLink(Folders::Persistent() + "/credentials"));
+  EXPECT_EQ(CredentialStore::Read("Cert.bytes"), "anew");
+  EXPECT_EQ(File::ReadAllBytes(elsewhere + "Cert.bytes.sealed"), outsideEntry) << "wrote through the folder's link";
 }
 
 TEST(Device, TheIdentifierIsThatOfTheProfileInUse) {
