@@ -182,14 +182,14 @@ TEST_F(Channel, TheServersLastWordsAreDispatchedBeforeTheLoss) {
 
 TEST_F(Channel, AFloodIsDispatchedOverFramesInOrderAndWholeBeforeTheLoss) {
   test::ExpectError("[ERROR] Sock.Receive ==== 0");
-  constexpr int kBodies = 40;
-  // Each handler takes a millisecond, so that a frame's budget holds only a few.
+  constexpr int kBodies = 3 * SimpleRPC::kDispatchedAtLeast;
+  // Each handler takes a millisecond, so that a frame's budget is spent before the least that it works off.
   onInvoke = [](Command&) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
   for (int16_t code = 1; code <= kBodies; ++code) Push({code});
   peer.reset();
   Step();
   EXPECT_GE(invoked.size(), 1u);
-  EXPECT_LE(invoked.size(), size_t{SimpleRPC::kDispatchBudget.count()} + 1) << "one frame went on past its budget";
+  EXPECT_LE(invoked.size(), size_t{SimpleRPC::kDispatchedAtLeast}) << "one frame went on past its budget";
   for (int frame = 0; frame < 4 * kBodies && events == "connect "; ++frame) Step();
   std::vector<int16_t> all(kBodies);
   std::iota(all.begin(), all.end(), int16_t{1});
@@ -258,7 +258,7 @@ TEST_F(Channel, MessagesThatWaitForTheirTurnHoldTheHeartbeatLimitOff) {
   Step();
   rpc.HeartBeatCallBack();
   onInvoke = [](Command&) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
-  constexpr size_t kBodies = 40;
+  constexpr size_t kBodies = 3 * SimpleRPC::kDispatchedAtLeast;
   for (int16_t code = 1; code <= int16_t{kBodies}; ++code) Push({code});
   Step(31);
   EXPECT_TRUE(rpc.IsConnected()) << "the server answered, only faster than the screens could take it";

@@ -10,6 +10,7 @@
 #include "net/requests/friend_protocols.h"
 #include "net/session_fixture.h"
 #include "net/transport/ports.h"
+#include "net/transport/simple_rpc.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 
@@ -221,7 +222,7 @@ TEST_F(Requesting, AnAnswerThatWaitsBehindAFloodIsNotLate) {
   };
   host->newScripts = [] { return new SlowScripts; };
   LogIn();
-  server->faults.floodPerPoll = 30;
+  server->faults.floodPerPoll = 3 * SimpleRPC::kDispatchedAtLeast;
   for (int frame = 0; frame < 2; ++frame) {
     test::StepFrames();
     server->Poll();

@@ -160,7 +160,9 @@ void SimpleRPC::DropBrokenStream(const PacketError& error) {
 
 void SimpleRPC::ProcessMsg() {
   const auto deadline = std::chrono::steady_clock::now() + kDispatchBudget;
-  while (!recvQueue.empty() && std::chrono::steady_clock::now() < deadline) {
+  for (int dispatched = 0;
+       !recvQueue.empty() && (dispatched < kDispatchedAtLeast || std::chrono::steady_clock::now() < deadline);
+       ++dispatched) {
     const PooledPacket body = std::move(recvQueue.front());
     recvQueue.pop_front();
     try {

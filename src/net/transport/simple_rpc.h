@@ -30,6 +30,9 @@ class SimpleRPC final : private ISocketHandler {
   /// How long one frame may spend on what has arrived; the rest waits for the next frames, and the socket is not read
   /// again until it is done, so a flood slows the server down rather than the screen.
   static constexpr std::chrono::milliseconds kDispatchBudget{6};
+  /// A frame works off at least this many, however slow the machine, so that an answer and the pushes before it, which
+  /// come together, are taken in the same frame; only a flood is left to later frames.
+  static constexpr int kDispatchedAtLeast = 100;
 
   /// `encryptKey` is in force, and good for the key exchange only, until RefreshEncryptKey replaces it.
   SimpleRPC(std::string name, engine::Bytes encryptKey, engine::Bytes iv);
