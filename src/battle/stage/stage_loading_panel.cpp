@@ -22,14 +22,15 @@
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_data.h"
 #include "design/stages/stage_detail_configs.h"
+#include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/image.h"
-#include "features/guide/guide_manager.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "ui/effects/effect_group.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -126,7 +127,7 @@ engine::Routine StageLoadingPanel::PreloadStage(Handle<StageLoadingPanel> panel,
   const std::shared_ptr<SpecialCombatData> special = std::dynamic_pointer_cast<SpecialCombatData>(cd);
   if (cd) co_await UtilScene::LoadSceneAsync(cd->map, SceneMode::Additive, true);
   // A map that teaches the skill blocks does so while the tutorial runs; afterwards its stage is fought as it is.
-  if (GuideManager::IsGuideOver()) Chiron::Dismiss();
+  if (engine::Global<PlayerPorts>().isTutorialOver()) Chiron::Dismiss();
 
   const Handle<FestraEngine> engine = FestraEngine::Instance();
   if (!engine) co_return;

@@ -58,9 +58,6 @@ Handle<GuidePanel> OpenGuidePanel() {
 
 }  // namespace
 
-GuideManager::GuideTrigger::GuideTrigger(TriggerType triggerType, std::string param, Handle<engine::GameObject> paramGO)
-    : triggerType(triggerType), param(std::move(param)), paramGO(paramGO) {}
-
 GuideManager::Statics& GuideManager::Shared() { return engine::Global<Statics>(); }
 
 void GuideManager::Init(const std::vector<Game::IntPairWrap>& guideSteps, bool initTaskFinish) {

@@ -8,6 +8,7 @@
 
 #include "core/events/cb_event.h"
 #include "design/interface/guide_config.h"
+#include "design/interface/guide_events.h"
 #include "engine/object/handle.h"
 #include "net/records/common_records.h"
 
@@ -38,23 +39,9 @@ class GuideManager {
   /// The remembered state of one canvas group, as bits; `None` marks a group that the guide added itself.
   enum class CanvasGroupStatus { None = -1, Interactable = 1, BlocksRaycasts = 2, IgnoreParentGroups = 4 };
 
-  /// The body of "guide_trigger_event" and "guide_trigger_cancel_event".
-  class GuideTrigger {
-   public:
-    GuideTrigger() = default;
-    GuideTrigger(TriggerType triggerType, std::string param, Handle<engine::GameObject> paramGO = nullptr);
-
-    TriggerType triggerType = TriggerType::Now;
-    std::string param;
-    Handle<engine::GameObject> paramGO;
-  };
-
-  /// The body of "guide_save_event".
-  class GuideSaveEvent {
-   public:
-    SaveCondition condition = SaveCondition::None;
-    int32_t param = 0;
-  };
+  /// The bodies of the guide's events, which the places below the guide raise on the event bus.
+  using GuideTrigger = vorda::GuideTrigger;
+  using GuideSaveEvent = vorda::GuideSaveEvent;
 
   /// A canvas group that the touch restriction changed, and how it was.
   class CanvasGroupInfo {

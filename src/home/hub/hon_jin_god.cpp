@@ -7,6 +7,7 @@
 #include "core/scene/util_scene.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/home/hon_jin_zone_config.h"
+#include "design/interface/guide_events.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/global.h"
 #include "engine/object/time.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "features/dojo/dojo_mgr.h"
-#include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/spa/spa_mgr.h"
 #include "home/hub/hon_jin_cache.h"
@@ -27,6 +27,7 @@
 #include "home/walk/wow.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "story/runner/c_story_model.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/scenes/black_fade_panels.h"
@@ -60,9 +61,8 @@ void SetFollowSmoothing(float smoothness) {
 
 /// Tells the tutorial, while it runs, that this scene's entry has ended or that the scene is being left.
 void TellGuide(const char* event, HonJinTopology topology) {
-  if (GuideManager::IsGuideOver()) return;
-  const GuideManager::GuideTrigger trigger(GuideManager::TriggerType::InitOver,
-                                           std::string(engine::EnumName(topology)));
+  if (engine::Global<PlayerPorts>().isTutorialOver()) return;
+  const GuideTrigger trigger(GuideEnums::TriggerType::InitOver, std::string(engine::EnumName(topology)));
   WorldEvent::Dispatcher(event, Any(trigger));
 }
 
@@ -270,7 +270,7 @@ void HonJinGod::GreetOnArrival() {
   if (store->ShowHonjinWelcome()) return;
   const Handle<ICBPanel> top = CBGameUIManager::Instance()->TopPanel();
   const bool onHub = top && top->PanelName() == "HonJinPanel";
-  if (onHub && GuideManager::IsGuideOver() && !CStoryModel::IsPlayingStory()) store->ShowDaily();
+  if (onHub && engine::Global<PlayerPorts>().isTutorialOver() && !CStoryModel::IsPlayingStory()) store->ShowDaily();
 }
 
 void HonJinGod::EndRun() {

@@ -8,15 +8,16 @@
 #include "core/touch/c_event_touch_distrubtion.h"
 #include "design/global_design_config.h"
 #include "design/home/hon_jin_zone_config.h"
+#include "design/interface/guide_events.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/input/input.h"
+#include "engine/object/global.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
-#include "features/guide/guide_manager.h"
 #include "features/spa/spa_mgr.h"
 #include "home/chibi/sd_agent.h"
 #include "home/hub/hon_jin_cache.h"
@@ -26,6 +27,7 @@
 #include "home/walk/wow.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -51,9 +53,8 @@ float ClampTo(float value, Vector2 range) { return glm::clamp(value, range.x, ra
 
 /// Tells the tutorial, while it runs, of a door that has come or gone.
 void TellGuide(const char* event, const Handle<GameObject>& door) {
-  if (GuideManager::IsGuideOver()) return;
-  WorldEvent::Dispatcher(event,
-                         Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, door->Name(), door)));
+  if (engine::Global<PlayerPorts>().isTutorialOver()) return;
+  WorldEvent::Dispatcher(event, Any(GuideTrigger(GuideEnums::TriggerType::InitOver, door->Name(), door)));
 }
 
 bool OverUi() { return CBGameUIManager::Instance()->CheckGuiRaycastObjects(""); }

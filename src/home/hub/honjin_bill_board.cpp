@@ -11,9 +11,11 @@
 #include "design/heroes/hero_config.h"
 #include "design/home/sd_configs.h"
 #include "design/home/task_configs.h"
+#include "design/interface/guide_events.h"
 #include "design/stories/story_config.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/enum_names.h"
+#include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -22,7 +24,6 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_nav_mesh_agent.h"
@@ -31,6 +32,7 @@
 #include "home/hub/smooth_damp.h"
 #include "home/walk/path_finding.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -70,7 +72,7 @@ std::optional<Vector3> Project(const Handle<engine::Camera>& camera, Vector3 wor
 
 bool GuideWaits() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  return !GuideManager::IsGuideOver() && ui && ui->IsBillBoardActive();
+  return !engine::Global<PlayerPorts>().isTutorialOver() && ui && ui->IsBillBoardActive();
 }
 
 std::string Green(const std::string& value) { return ExtentionBase::ToColor(value, "green"); }
@@ -225,15 +227,15 @@ void HonjinBillBoard::OnDestroy() {
   if (startTrans) {
     CEventTouchDistrubtion::UnRegisterClickEvent(startTrans->GetGameObject(), Bind(this, &HonjinBillBoard::TouchDown));
   }
-  if (GuideManager::IsGuideOver()) return;
+  if (engine::Global<PlayerPorts>().isTutorialOver()) return;
   WorldEvent::Dispatcher(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT,
-                         Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, GetGameObject()->Name())));
+                         Any(GuideTrigger(GuideEnums::TriggerType::InitOver, GetGameObject()->Name())));
 }
 
 void HonjinBillBoard::RaiseGuideTrigger() {
   _hasTriggerGuideEvent = true;
   WorldEvent::Dispatcher(EventConfig::GUIDE_TRIGGER_EVENT,
-                         Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, GetGameObject()->Name())));
+                         Any(GuideTrigger(GuideEnums::TriggerType::InitOver, GetGameObject()->Name())));
 }
 
 // Binding.

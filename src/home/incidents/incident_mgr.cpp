@@ -9,9 +9,10 @@
 #include "design/global_design_config.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/sd_configs.h"
+#include "design/interface/guide_events.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/object/global.h"
 #include "engine/scene/scene.h"
-#include "features/guide/guide_manager.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_stage_agent.h"
 #include "home/chibi/task_agent.h"
@@ -21,6 +22,7 @@
 #include "home/incidents/hh_map_cell.h"
 #include "home/incidents/red_alert.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -46,9 +48,8 @@ int MarkColumn(HonJinConfigType type) {
   }
 }
 
-void RaiseGuide(GuideManager::TriggerType type, std::string name, Handle<GameObject> target = nullptr) {
-  WorldEvent::Dispatcher(EventConfig::GUIDE_TRIGGER_EVENT,
-                         Any(GuideManager::GuideTrigger(type, std::move(name), std::move(target))));
+void RaiseGuide(GuideEnums::TriggerType type, std::string name, Handle<GameObject> target = nullptr) {
+  WorldEvent::Dispatcher(EventConfig::GUIDE_TRIGGER_EVENT, Any(GuideTrigger(type, std::move(name), std::move(target))));
 }
 
 /// The row's chibi event, as the mark and the running man read it.
@@ -199,17 +200,17 @@ bool IncidentMgr::HHEventCellAdd(const std::shared_ptr<HHEventCell>& cell) {
   sda->Birth();
   dicSDAgent.emplace(id, sda);
   god->RegHonjinBB(sda);
-  if (GuideManager::IsGuideOver()) return true;
-  RaiseGuide(GuideManager::TriggerType::MainNPCLoaded, sda->GetGameObject()->Name());
+  if (engine::Global<PlayerPorts>().isTutorialOver()) return true;
+  RaiseGuide(GuideEnums::TriggerType::MainNPCLoaded, sda->GetGameObject()->Name());
   const Handle<GaidenCenter> gaiden = GaidenCenter::Instance();
   const auto refresh = gaiden->dicRefreshSDAgent.find(id);
   if (refresh != gaiden->dicRefreshSDAgent.end() && refresh->second->EventState) {
     if (const Handle<GameObject> button = engine::Scenes::FindObject(Format(kStartButton, id)))
-      RaiseGuide(GuideManager::TriggerType::InitOver, "GaidenEvent", button);
+      RaiseGuide(GuideEnums::TriggerType::InitOver, "GaidenEvent", button);
   }
   if (gaiden->IsHonjinAward(id)) {
     if (const Handle<GameObject> button = engine::Scenes::FindObject(Format(kStartButton, id)))
-      RaiseGuide(GuideManager::TriggerType::InitOver, "HonjinAward", button);
+      RaiseGuide(GuideEnums::TriggerType::InitOver, "HonjinAward", button);
   }
   return true;
 }

@@ -9,10 +9,10 @@
 #include "design/home/hon_jin_config.h"
 #include "design/home/sd_configs.h"
 #include "design/home/task_configs.h"
+#include "design/interface/guide_enums.h"
 #include "design/items/item.h"
 #include "design/stages/stage_config.h"
 #include "engine/object/global.h"
-#include "features/guide/guide_manager.h"
 #include "features/portrait/panel/painting_panel.h"
 #include "home/chibi/sd_agent.h"
 #include "home/hub/hon_jin_manager.h"
@@ -25,6 +25,7 @@
 #include "net/transport/pack_util.h"
 #include "net/transport/request_codes.h"
 #include "platform/sound/sound_manager.h"
+#include "player/ports.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
 #include "ui/dialogs/reward_panels.h"
@@ -139,8 +140,8 @@ void IncidentMgr::HUNJIN_TASK_OP() {
   engine::Global<HomePorts>().refreshTaskItems();
   const std::optional<Game::HonjinTaskOpReq> request = std::exchange(_HonjinTaskOpReq, std::nullopt);
   if (!request || request->OperateType != Game::HonjinTaskOp::HonjinTask_Take) return;
-  if (!GuideManager::IsGuideOver())
-    GuideManager::RaiseSave(GuideManager::SaveCondition::ProtocolID, ServerCSCmdsCodes::HUNJIN_TASK_OP);
+  if (const PlayerPorts& ports = engine::Global<PlayerPorts>(); !ports.isTutorialOver())
+    ports.raiseTutorialSave(GuideEnums::SaveCondition::ProtocolID, ServerCSCmdsCodes::HUNJIN_TASK_OP);
   const TaskConfig* tc = TaskConfig::_()->GetData(request->TaskID);
   if (!tc) return;
   bool delivered = false;
