@@ -42,6 +42,7 @@ void WireTutorial(PlayerPorts& ports) {
   ports.raiseTutorialTrigger = [](GuideEnums::TriggerType type, const std::string& param) {
     GuideManager::RaiseTrigger(type, param);
   };
+  ports.raiseTutorialTriggerCancel = &GuideManager::RaiseTriggerCancel;
   ports.raiseTutorialSave = &GuideManager::RaiseSave;
   ports.raiseStageSave = &GuideManager::RaiseStageSave;
 }

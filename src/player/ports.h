@@ -48,6 +48,8 @@ struct PlayerPorts {
   /// What the tutorial tells the player while it holds the function closed; nothing when it does not.
   Func<std::optional<std::string>(int funcID)> tutorialLockTips;
   Action<GuideEnums::TriggerType, const std::string&> raiseTutorialTrigger;
+  /// Takes back the trigger of that name, as a screen that announced itself does when it goes.
+  Action<const std::string&> raiseTutorialTriggerCancel;
   Action<GuideEnums::SaveCondition, int32_t> raiseTutorialSave;
   /// Saves at a stage even once the tutorial is over.
   Action<int32_t> raiseStageSave;

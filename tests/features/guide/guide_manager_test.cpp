@@ -5,7 +5,9 @@
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "design/interface/guide_config.h"
+#include "engine/object/global.h"
 #include "features/guide/guide_big_step.h"
+#include "player/ports.h"
 #include "support/player.h"
 #include "support/tables.h"
 
@@ -90,6 +92,9 @@ TEST_F(Guide, TheLowestBigStepThatCanShowIsShownAndOneCancelWithdrawsANameAnnoun
   GuideManager::RaiseTriggerCancel("ready");
   EXPECT_FALSE(GuideManager::HasTrigger("ready"));
   EXPECT_TRUE(GuideManager::HasTrigger("elsewhere"));
+  // The places below the guide take theirs back through the store's port.
+  engine::Global<PlayerPorts>().raiseTutorialTriggerCancel("elsewhere");
+  EXPECT_FALSE(GuideManager::HasTrigger("elsewhere"));
 }
 
 TEST_F(Guide, AClickPassesASavingSubStepOnlyOnceItsStageIsPassed) {

@@ -7,13 +7,13 @@
 #include "design/heroes/favor_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/interface/panel_configs.h"
+#include "engine/object/global.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
-#include "features/guide/guide_manager.h"
 #include "features/portrait/favor/favor_scripts.h"
 #include "features/portrait/favor/favor_up_panel.h"
 #include "features/portrait/favor/favor_walk.h"
@@ -25,6 +25,7 @@
 #include "player/hero.h"
 #include "player/kitchen/food.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "ui/displays/prop_view.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -168,7 +169,7 @@ void PaintingPanel::OnDispose() {
   UnRegisterEvents();
   if (_favorLevelupCoroutineID) engine::StopRoutine(std::exchange(_favorLevelupCoroutineID, nullptr));
   if (const auto painting = Painting()) painting->OnPaintingPanelDispose();
-  GuideManager::RaiseTriggerCancel(PanelName());
+  engine::Global<PlayerPorts>().raiseTutorialTriggerCancel(PanelName());
   PortraitEffects::Forget(m_playFeedResultEffect);
   CBBridgePanelBase::OnDispose();
 }
