@@ -1,4 +1,6 @@
 // What the places where the modes are played reach above them.
+#include <algorithm>
+
 #include "app/wiring.h"
 #include "battle/ports.h"
 #include "design/home/task_configs.h"
@@ -57,7 +59,39 @@ Handle<PrincessDailyPanel> ShownDispatchBoard() {
   return ui ? ui->GetPanel<PrincessDailyPanel>() : nullptr;
 }
 
+void WireSpa(SpaPlacePorts& spa) {
+  spa.isLoaded = [] { return SpaMgr::HasInstance(); };
+  spa.load = [](HonJinTopology zone) { SpaMgr::Instance()->OnLevelLoaded(zone); };
+  spa.unload = [] { SpaMgr::Instance()->Unload(); };
+  spa.enableBoards = [](bool enabled) { SpaMgr::Instance()->EnableSpa(enabled); };
+  spa.tapChibi = [](int slot) { return SpaMgr::Instance()->EnterPainting(slot); };
+  spa.holdsHeroine = [](int heroID, std::string& hint) { return SpaMgr::Instance()->IsRepeatHeroid(heroID, hint); };
+  spa.enter = [] { SpaMgr::Instance()->SpaMEnter(); };
+  spa.leave = [] { SpaMgr::Instance()->SpaMLeave(); };
+  spa.leaveHome = [] { SpaMgr::Instance()->HonjinMLeave(); };
+  spa.refreshBoards = [] { SpaMgr::Instance()->RefreshSPABB(); };
+  spa.isRecoveringMilk = [] { return SpaMgr::Instance()->IsEnterSpaMilk(); };
+  spa.showMilkRecovery = [](int slot) { SpaMgr::Instance()->ShowSpaMilkRecovery(slot); };
+  spa.hostsHeroine = [](int heroID) {
+    return std::ranges::any_of(SpaMgr::Instance()->dicPosHand, [heroID](const auto& entry) {
+      return heroID > 0 && entry.second && entry.second->_hd.HeroID == heroID;
+    });
+  };
+  spa.wantsPlayer = [] { return SpaMgr::Instance()->IsNeedFinishSpa(); };
+}
+
+void WireDojo(HomePlacePorts& dojo) {
+  dojo.isLoaded = [] { return DojoMgr::HasInstance(); };
+  dojo.load = [](HonJinTopology zone) { DojoMgr::Instance()->OnLevelLoaded(zone); };
+  dojo.unload = [] { DojoMgr::Instance()->Unload(); };
+  dojo.enableBoards = [](bool enabled) { DojoMgr::Instance()->EnableBB(enabled); };
+  dojo.tapChibi = [](int slot) { return DojoMgr::Instance()->EnterPainting(slot); };
+  dojo.holdsHeroine = [](int heroID, std::string& hint) { return DojoMgr::Instance()->IsRepeatHeroid(heroID, hint); };
+}
+
 void WireHome(HomePorts& ports) {
+  WireSpa(ports.spa);
+  WireDojo(ports.dojo);
   ports.showDefeatGuide = [] { FailGuidePanel::ShowAfterDefeat(); };
   ports.showOutingBubble = [](const std::string& chibi, const std::string& bubble) {
     if (const Handle<OllaPanel> outing = CBGameUIManager::Instance()->GetPanel<OllaPanel>()) {

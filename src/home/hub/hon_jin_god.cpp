@@ -14,9 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
-#include "features/dojo/dojo_mgr.h"
 #include "features/portrait/painting/painting_mgr.h"
-#include "features/spa/spa_mgr.h"
 #include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
@@ -219,8 +217,9 @@ void HonJinGod::OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mod
   _CurZoneMinScale = Vector2(zone->centerscale, zone->maxscale);
   _hjTopology = HonJinTopology{zone->id};
   PaintingMgr::UpdateDialogSceneType(_hjTopology);
-  SpaMgr::Instance()->OnLevelLoaded(_hjTopology);
-  DojoMgr::Instance()->OnLevelLoaded(_hjTopology);
+  const HomePorts& home = engine::Global<HomePorts>();
+  home.spa.load(_hjTopology);
+  home.dojo.load(_hjTopology);
   // The way back from a battle is covered until the home scene is there.
   CBGameUIManager::Instance()->CloseWindow("StageLoadingPanel");
   if (const Handle<HonJinManager> manager = HonJinManager::_()) {
@@ -259,7 +258,7 @@ Routine HonJinGod::HonjinMEnter() {
   TellGuide(EventConfig::GUIDE_TRIGGER_EVENT, _hjTopology);
   HCStore();
   GreetOnArrival();
-  SpaMgr::Instance()->SpaMEnter();
+  engine::Global<HomePorts>().spa.enter();
 }
 
 /// The welcome back after an absence, or else the day's check-in once the tutorial has let the player go, when she
@@ -312,7 +311,7 @@ void HonJinGod::HonjinMLeave() {
   TellGuide(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT, _hjTopology);
   WoW::RealLoadMahatten(HonJinTopology::away);
   IncidentMgr::Instance()->HonjinMLeave();
-  if (SpaMgr::HasInstance()) SpaMgr::Instance()->SpaMLeave();
+  if (const SpaPlacePorts& spa = engine::Global<HomePorts>().spa; spa.isLoaded()) spa.leave();
   CloseHonjinWindow();
   // The activities' banner opens with the hub and stays over the screens above it, but not over another zone's window.
   CBGameUIManager::Instance()->CloseWindow("BannerPanel");
@@ -355,11 +354,11 @@ void HonJinGod::DiableHonjinWindow() {
   EnableBB(false);
   const std::string name = GetCurrentHonjinWindowName();
   if (!name.empty()) SetWindowScale(name, false);
-  if (_hjTopology == HonJinTopology::dojo) DojoMgr::Instance()->EnableBB(false);
+  if (_hjTopology == HonJinTopology::dojo) engine::Global<HomePorts>().dojo.enableBoards(false);
 }
 
 void HonJinGod::RevertHonjinWindow() {
-  if (_hjTopology == HonJinTopology::dojo) DojoMgr::Instance()->EnableBB(true);
+  if (_hjTopology == HonJinTopology::dojo) engine::Global<HomePorts>().dojo.enableBoards(true);
   EnableBB(true);
   const std::string name = GetCurrentHonjinWindowName();
   if (!name.empty()) SetWindowScale(name, true);
@@ -460,19 +459,25 @@ void HonJinGod::Reconnect() {
   const Handle<IncidentMgr> incidents = IncidentMgr::Instance();
   incidents->Unload(true);
   incidents->Load(_hjTopology);
-  if (SpaMgr::HasInstance()) {
-    SpaMgr::Instance()->Unload();
-    SpaMgr::Instance()->OnLevelLoaded(_hjTopology);
+  const HomePorts& home = engine::Global<HomePorts>();
+  if (home.spa.isLoaded()) {
+    home.spa.unload();
+    home.spa.load(_hjTopology);
   }
-  DojoMgr::Instance()->Unload();
-  DojoMgr::Instance()->OnLevelLoaded(_hjTopology);
+  home.dojo.unload();
+  home.dojo.load(_hjTopology);
 }
 
 void HonJinGod::Clear() {
   HonJinCache::Unload();
   if (IncidentMgr::HasInstance()) IncidentMgr::Instance()->Unload(true);
-  if (SpaMgr::HasInstance()) SpaMgr::Instance()->Unload();
-  if (DojoMgr::HasInstance()) DojoMgr::Instance()->Unload();
+  UnloadPlaces();
+}
+
+void HonJinGod::UnloadPlaces() {
+  const HomePorts& home = engine::Global<HomePorts>();
+  if (home.spa.isLoaded()) home.spa.unload();
+  if (home.dojo.isLoaded()) home.dojo.unload();
 }
 
 void HonJinGod::Destroy() {

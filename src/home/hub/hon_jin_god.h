@@ -130,6 +130,8 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   void LoadInstance();
   void Reconnect();
   void Clear();
+  /// Puts the spa and the dojo away, where they are loaded.
+  static void UnloadPlaces();
   /// The reset on the way back to login.
   void Destroy();
 

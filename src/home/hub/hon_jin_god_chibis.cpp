@@ -15,11 +15,10 @@
 #include "design/home/sd_way_point_config.h"
 #include "design/stories/story_config.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "features/dojo/dojo_mgr.h"
-#include "features/spa/spa_mgr.h"
 #include "home/chibi/motion_agent.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_nav_mesh_agent.h"
@@ -33,6 +32,7 @@
 #include "home/hub/honjin_bill_board.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/incidents/red_alert.h"
+#include "home/ports.h"
 #include "home/screens/newbie_panel.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
@@ -257,12 +257,12 @@ bool HonJinGod::EnterCharacterWB(Handle<SDAgent> sdagent) {
   bool result = false;
   if (sdagent->_HJEvent->EventType == HonjinEventType_Spa) {
     const int post = ParsePost(sdagent->GetGameObject()->Name());
-    const Handle<SpaMgr> spa = SpaMgr::Instance();
-    if (spa->IsEnterSpaMilk()) {
-      spa->ShowSpaMilkRecovery(post);
+    const SpaPlacePorts& spa = engine::Global<HomePorts>().spa;
+    if (spa.isRecoveringMilk()) {
+      spa.showMilkRecovery(post);
       return false;
     }
-    return spa->EnterPainting(post);
+    return spa.tapChibi(post);
   }
   result = EnableBlurCallBack(true);
   if (result) Blur(mask);
@@ -314,7 +314,7 @@ bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
                         }));
       return false;
     case HonjinEventType_MainStory: return TapOnEvent(row);
-    case HonjinEventType_Dojo: return DojoMgr::Instance()->EnterPainting(SlotOfChibi(_SDAgent));
+    case HonjinEventType_Dojo: return engine::Global<HomePorts>().dojo.tapChibi(SlotOfChibi(_SDAgent));
     default: return false;
   }
 }
@@ -452,11 +452,8 @@ bool HonJinGod::GetVisible(Handle<SDAgent> sda) const {
     if (_HonJinConfigType == HonjinEventType_Spa) {
       visible = sda->hjtFunction == HonJinTopology::spa;
     } else if (sda->hjtFunction != HonJinTopology::spa) {
-      const Handle<SpaMgr> spa = SpaMgr::Instance();
       const int heroine = sda->_HJEvent ? sda->_HJEvent->HeroID : 0;
-      visible = std::ranges::none_of(spa->dicPosHand, [heroine](const auto& entry) {
-        return heroine > 0 && entry.second && entry.second->_hd.HeroID == heroine;
-      });
+      visible = !engine::Global<HomePorts>().spa.hostsHeroine(heroine);
     }
   }
   const HonJinConfigType type = sda->_HJEvent ? sda->_HJEvent->EventType : HonjinEventType_None;
@@ -523,7 +520,7 @@ void HonJinGod::EnableBB(bool flag) {
   for (const auto& [sda, board] : dicPosBB) {
     if (board) board->Enable(flag);
   }
-  if (SpaMgr::HasInstance()) SpaMgr::Instance()->EnableSpa(flag);
+  if (const SpaPlacePorts& spa = engine::Global<HomePorts>().spa; spa.isLoaded()) spa.enableBoards(flag);
 }
 
 void HonJinGod::UpdateBB() {
@@ -552,13 +549,14 @@ void HonJinGod::UnloadHonjinTaskNotify() {
 void HonJinGod::RefreshSpa(HonJinConfigType t) {
   _HonJinConfigType = t;
   _IsOpen = t == HonjinEventType_Dojo || t == HonjinEventType_Spa;
-  if (SpaMgr::HasInstance()) SpaMgr::Instance()->RefreshSPABB();
+  if (const SpaPlacePorts& spa = engine::Global<HomePorts>().spa; spa.isLoaded()) spa.refreshBoards();
 }
 
 bool HonJinGod::IsEggPain(int heroid, std::string& hint) const {
   hint.clear();
-  if (SpaMgr::Instance()->IsRepeatHeroid(heroid, hint)) return false;
-  return !DojoMgr::Instance()->IsRepeatHeroid(heroid, hint);
+  const HomePorts& home = engine::Global<HomePorts>();
+  if (home.spa.holdsHeroine(heroid, hint)) return false;
+  return !home.dojo.holdsHeroine(heroid, hint);
 }
 
 void HonJinGod::OnFrame() {

@@ -18,11 +18,11 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
-#include "features/spa/spa_mgr.h"
 #include "home/chibi/sd_agent.h"
 #include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/ports.h"
 #include "home/scene/architecture_cfg_list.h"
 #include "home/walk/wow.h"
 #include "platform/services/stat_log_manager.h"
@@ -277,7 +277,7 @@ void HonJinManager::Leave() {
     HonJinGod::Instance()->RefreshArchContext();
     HonJinGod::Instance()->HonjinMLeave();
   }
-  if (SpaMgr::HasInstance()) SpaMgr::Instance()->HonjinMLeave();
+  if (const SpaPlacePorts& spa = engine::Global<HomePorts>().spa; spa.isLoaded()) spa.leaveHome();
   StatLogManager::Honjin_End();
   CEventTouchDistrubtion::UnRegisterDownEvent(Bind(this, &HonJinManager::onBackInputDown));
   CEventTouchDistrubtion::UnRegisterUpEvent(Bind(this, &HonJinManager::onBackInputUp));

@@ -3,11 +3,12 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/home/hon_jin_zone_config.h"
 #include "design/weapons/weapon_forging_config.h"
+#include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/spa/spa_mgr.h"
 #include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/ports.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -71,7 +72,7 @@ void HonjinMapPanel::OnShow() {
   ShowNormalLock(NeizhiButton->GetRectTransform(),
                  PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_Gaiden, false));
   imgBSRed->GetGameObject()->SetActive(WeaponForgingConfig::IsForgingRed());
-  imgSpaRed->GetGameObject()->SetActive(SpaMgr::Instance()->IsNeedFinishSpa());
+  imgSpaRed->GetGameObject()->SetActive(engine::Global<HomePorts>().spa.wantsPlayer());
   imgSeesbRed->GetGameObject()->SetActive(GaidenCenter::Instance()->IsAnyFinish());
 }
 
