@@ -48,10 +48,6 @@ void WireStory(StoryPorts& ports) {
     if (question) question->Init(task, answered, answered);
     return static_cast<bool>(question);
   };
-  ports.unloadHomeModes = [] {
-    if (SpaMgr::HasInstance()) SpaMgr::Instance()->Unload();
-    if (DojoMgr::HasInstance()) DojoMgr::Instance()->Unload();
-  };
 }
 
 Handle<PrincessDailyPanel> ShownDispatchBoard() {

@@ -1,6 +1,5 @@
-// What the story needs from the modes above it: the lineup before a story's battle, the naming, the question of a task
-// and the home base's modes that a story's scene puts away. `app/` fills it in; left empty, a call does nothing and
-// answers the default.
+// What the story needs from the modes above it: the lineup before a story's battle, the naming and the question of a
+// task. `app/` fills it in; left empty, a call does nothing and answers the default.
 #pragma once
 
 #include "engine/object/action.h"
@@ -21,8 +20,6 @@ struct StoryPorts {
   Func<bool(Action<>)> askName;
   /// Asks the task's question, whose either answer runs `answered`; false when the question did not open.
   Func<bool(const TaskConfig&, Action<>)> askTaskQuestion;
-  /// Puts the spa and the dojo of the home base away, where they are loaded.
-  Action<> unloadHomeModes;
 };
 
 }  // namespace vorda

@@ -2,14 +2,12 @@
 #include <set>
 
 #include "core/events/world_event.h"
-#include "engine/object/global.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/main_city/main_city.h"
 #include "player/player_resources.h"
-#include "story/ports.h"
 #include "story/runner/c_process.h"
 #include "story/script/story_item.h"
 #include "ui/displays/scene_flags.h"
@@ -169,7 +167,7 @@ void CProcess::PushHonjinGameObject(const std::string& newScene) {
   if (_hasPushHonjinScene) return;
   MainCity::S_Hide();
   IncidentMgr::Instance()->Unload(false);
-  engine::Global<StoryPorts>().unloadHomeModes();
+  HonJinGod::UnloadPlaces();
   honjinBackupRootObj = GameObject::Create(HonjinBackupRootName);
   for (const Handle<GameObject> root : engine::Scenes::FindObjectsWithTag(HonjinRootTag)) {
     if (root->GetComponent<CBGameUIManager>()) continue;
