@@ -3,6 +3,7 @@
 
 #include "app/wiring.h"
 #include "battle/ports.h"
+#include "core/time/coroutine_mgr.h"
 #include "design/home/task_configs.h"
 #include "design/stages/stage_config.h"
 #include "features/dispatch/princess_daily_panel.h"
@@ -97,6 +98,13 @@ void WireHome(HomePorts& ports) {
   ports.openDispatchBoard = [] {
     const Handle<ICBPanel> opened = CBGameUIManager::Instance()->OpenWindow("PrincessDailyPanel", "HonJinPanel");
     if (const Handle<PrincessDailyPanel> board = opened.As<PrincessDailyPanel>()) board->RefreshData();
+  };
+  ports.refreshDispatchBoard = [] {
+    if (const Handle<PrincessDailyPanel> board = ShownDispatchBoard()) board->RefreshData();
+  };
+  ports.showDispatchClaim = [] { CoroutineMgr::Instance()->MyStartCoroutine(PrincessDailyPanel::ShowClaim()); };
+  ports.closeDispatchChoosers = [] {
+    if (const Handle<PrincessDailyPanel> board = ShownDispatchBoard()) board->CloseChoosers();
   };
   ports.showDispatchStarted = [] {
     if (const Handle<PrincessDailyPanel> board = ShownDispatchBoard()) board->ShowStartTip();

@@ -34,6 +34,8 @@ constexpr char kStartOver[] = "starttipOver";
 constexpr char kFinishOver[] = "finishtipOver";
 constexpr float kPreStage = 0.42f;
 constexpr float kStartClosing = 1.333f;
+/// How long the finish of a claim shows before its activity gain.
+constexpr float kFinishTipShown = 1.5f;
 
 Handle<PrincessDailyPanel> OpenPanel() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
@@ -200,9 +202,13 @@ Routine PrincessDailyPanel::DelayDone(Handle<PrincessDailyPanel> panel, float wa
   }
   SetShown(panel->starttip, false);
   TellGuide(EventConfig::GUIDE_TRIGGER_EVENT, kStartOver);
-  panel->CloseGaidenSD(true);
-  panel->CloseGaidenChoose(true);
-  panel->RefreshData();
+  panel->CloseChoosers();
+}
+
+void PrincessDailyPanel::CloseChoosers() {
+  CloseGaidenSD(true);
+  CloseGaidenChoose(true);
+  RefreshData();
 }
 
 // The finish presentation and the activity badge
@@ -229,6 +235,23 @@ Routine PrincessDailyPanel::_ShowAA(Handle<PrincessDailyPanel> panel) {
   SetShown(panel->activAdd, false);
   co_await engine::NextFrame();
   if (panel) panel->_numadd = -1;
+}
+
+Routine PrincessDailyPanel::ShowClaim() {
+  const Handle<PrincessDailyPanel> panel = OpenPanel();
+  if (!panel) {
+    co_await engine::NextFrame();
+    co_return;
+  }
+  co_await engine::NextFrame();
+  if (!panel) co_return;
+  panel->ShowFinishTip(true);
+  co_await engine::Seconds(kFinishTipShown);
+  if (!panel) co_return;
+  co_await _ShowAA(panel);
+  if (!panel) co_return;
+  panel->ShowFinishTip(false);
+  panel->CloseChoosers();
 }
 
 }  // namespace vorda

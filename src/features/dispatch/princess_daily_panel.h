@@ -185,11 +185,15 @@ class PrincessDailyPanel : public CBBridgePanelBase {
   void RefreshData();
   void CloseGaidenChoose(bool success);
   void CloseGaidenSD(bool success);
+  /// After a start, a claim or a give-up the panel shows its slots again.
+  void CloseChoosers();
   void ShowFinishTip(bool flag);
   void ShowStartTip();
   void ShowActiveAdd(int numadd);
   /// Shows the activity gain stored last, for a second.
   static Routine _ShowAA(Handle<PrincessDailyPanel> panel);
+  /// The finish of a claim on the open panel: its tip, then the activity gained, then the slots again.
+  static Routine ShowClaim();
 
   // Shared by the slots, the companion places and the choosers.
   void OpenGaidenChoose();

@@ -2,18 +2,19 @@
 
 #include "assets/pictures.h"
 #include "core/events/world_event.h"
-#include "core/time/coroutine_mgr.h"
 #include "core/util/values.h"
 #include "design/home/gaiden_configs.h"
 #include "design/items/item_config.h"
+#include "engine/object/global.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/dispatch/princess_daily_panel.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/task_agent.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/incidents/red_alert.h"
+#include "home/ports.h"
 #include "net/records/constants.h"
 #include "net/records/home_records.h"
 #include "net/requests/home_protocols.h"
@@ -34,22 +35,7 @@ constexpr char kEventMark[] = "Effect/Prefabe/uieffect_benzheng_qibao_neizhi_aix
 constexpr char kLocationMark[] = "Effect/Prefabe/uieffect_benzheng_qipao_xiao";
 constexpr int kWholeModity = 10000;
 
-/// How long the finish of a claim shows before its activity gain.
-constexpr float kFinishTipShown = 1.5f;
-
 int64_t Now() { return PlayerResources::Instance()->CurServerTime(); }
-
-Handle<PrincessDailyPanel> OpenBoard() {
-  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  return ui ? ui->GetPanel<PrincessDailyPanel>() : nullptr;
-}
-
-/// After a claim or a give-up the board shows its slots again.
-void CloseChoosers(Handle<PrincessDailyPanel> board) {
-  board->CloseGaidenSD(true);
-  board->CloseGaidenChoose(true);
-  board->RefreshData();
-}
 
 /// The icon of a chibi's event award: a chest for several things, a heart for favor, else the one thing's own.
 std::optional<std::string> EventAwardIcon(const HonjinGaidenAwardConfig& award) {
@@ -98,7 +84,7 @@ void GaidenCenter::UpdateData(const Game::HonjinGaidenList& data) {
     if (dicRefreshSDAgent.contains(slot->HonjinID) || slot->HonjinID != 0) dicRefreshSDAgent[slot->HonjinID] = slot;
     RefreshSDAgentHUD(slot->HonjinID);
   }
-  if (const Handle<PrincessDailyPanel> board = OpenBoard()) board->RefreshData();
+  engine::Global<HomePorts>().refreshDispatchBoard();
   WorldEvent::Dispatcher(kRedPointEvent);
 }
 
@@ -253,28 +239,9 @@ void GaidenCenter::StartGiveUp(int pos) {
   PlayerNetWork::Instance()->SendRPC(ServerCSCmdsCodes::HONJIN_GAIDEN_GIVEUP, pos, true);
 }
 
-void GaidenCenter::Gaiden_AWARD() { CoroutineMgr::Instance()->MyStartCoroutine(AwardShown()); }
+void GaidenCenter::Gaiden_AWARD() { engine::Global<HomePorts>().showDispatchClaim(); }
 
-Routine GaidenCenter::AwardShown() {
-  const Handle<PrincessDailyPanel> board = OpenBoard();
-  if (!board) {
-    co_await engine::NextFrame();
-    co_return;
-  }
-  co_await engine::NextFrame();
-  if (!board) co_return;
-  board->ShowFinishTip(true);
-  co_await engine::Seconds(kFinishTipShown);
-  if (!board) co_return;
-  co_await PrincessDailyPanel::_ShowAA(board);
-  if (!board) co_return;
-  board->ShowFinishTip(false);
-  CloseChoosers(board);
-}
-
-void GaidenCenter::Gaiden_GIVEUP() {
-  if (const Handle<PrincessDailyPanel> board = OpenBoard()) CloseChoosers(board);
-}
+void GaidenCenter::Gaiden_GIVEUP() { engine::Global<HomePorts>().closeDispatchChoosers(); }
 
 // Rewards
 

@@ -101,7 +101,6 @@ class GaidenCenter : public SingletonMono<GaidenCenter> {
   /// The chibi that the incident manager shows at the location, if any.
   static Handle<SDAgent> ChibiAt(int honjinId);
   static void DrawAwardMark(Handle<SDAgent> chibi, const Game::HonjinGaiden& slot);
-  static Routine AwardShown();
 };
 
 }  // namespace vorda
