@@ -18,11 +18,11 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
-#include "features/growth/grow_road_mgr.h"
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_panel.h"
 #include "features/outing/olla_timeline.h"
 #include "features/portrait/favor/add_favor_pop_panel.h"
+#include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
 #include "platform/sound/sound_manager.h"
 #include "player/activities/activity_helper.h"
@@ -356,7 +356,7 @@ void OllaPanel::CheckLevelUp() {
 
 void OllaPanel::Play(int heroid, bool suc) {
   if (heroid < 0) return;
-  const int painting = GrowRoadMgr::GetHeroPaintingID(heroid);
+  const int painting = PaintingMgr::HeroPaintingID(heroid);
   const PaintingConfig* row = PaintingConfig::_()->GetData(painting, SceneType::Normal);
   const DialogConfig* line = row ? DialogConfig::_()->GetData(suc ? row->ollasuc : row->ollafail) : nullptr;
   if (!line) return;

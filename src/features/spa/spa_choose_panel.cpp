@@ -25,7 +25,6 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
@@ -337,8 +336,7 @@ void SpaChoosePanel::FullHint(const std::string& hint) {
 
 void SpaChoosePanel::Play(int heroid) {
   if (heroid < 0) return;
-  const PaintingConfig* portrait =
-      PaintingConfig::_()->GetData(GrowRoadMgr::GetHeroPaintingID(heroid), SceneType::Normal);
+  const PaintingConfig* portrait = PaintingConfig::_()->GetData(PaintingMgr::HeroPaintingID(heroid), SceneType::Normal);
   const DialogConfig* dialog = portrait ? DialogConfig::_()->GetData(portrait->bathbegin) : nullptr;
   if (!dialog) return;
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroid);
