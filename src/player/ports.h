@@ -1,6 +1,6 @@
 // What the store needs from the layers above it: the tutorial, the home base, the lineups, the growth roads, the
 // screens that it shows and the session that it belongs to. `app/` fills it in at start-up; left empty, a call does
-// nothing and answers the default. The requests and pushes use it too, for the same things.
+// nothing and answers the default. The requests, the pushes and the modes use it too, for the same things.
 #pragma once
 
 #include <cstdint>

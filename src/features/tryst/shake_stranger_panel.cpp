@@ -14,13 +14,13 @@
 #include "engine/ui/widgets/scroll_bar.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
-#include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
 #include "home/gaiden/gaiden_center.h"
 #include "net/records/hero_records.h"
 #include "net/requests/home_protocols.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/goods/item_tips.h"
 #include "ui/displays/item_widgets.h"
@@ -71,7 +71,7 @@ void ShakeStrangerPanel::ActView::OnData() {
   valueCount->SetText(Ratio(row.TrystsLeft(), row.heroData ? row.heroData->TrystMax : 0));
   if (row.hc && row.hc->DefaultCard)
     imgHero->SetSprite(UtilGame::LoadAtlasSprite(imgHero, row.hc->DefaultCard->IconHead()));
-  const bool player = GrowRoadMgr::IsPlayer(row.HeroID());
+  const bool player = row.HeroID() == HeroConfig::PlayerTreeHeroID;
   txtName->SetText(player ? ToI18n("player_road_name") : (row.hc ? row.hc->HeroName : ""));
   const float ratio = Fraction(row.cell->Fatigue, row.cell->FatigueMax);
   process->SetFillAmount(ratio);
@@ -221,7 +221,7 @@ void ShakeStrangerPanel::RefreshFavorInfo(int hid) {
   txtFatigueCost->SetText("-" + std::to_string(TrystRows::FatigueCostOf(hid, m_listTrystConfig)));
   fatigueRate->SetText(Ratio(hero->Fatigue, hero->FatigueMax));
   fatigueSlider->SetValue(Fraction(hero->Fatigue, hero->FatigueMax));
-  const Game::HeroData* road = GrowRoadMgr::Instance()->GetHeroData(hid);
+  const Game::HeroData* road = engine::Global<PlayerPorts>().growthRoadOf(hid);
   heroYaoYueCount->SetText(road ? Ratio(road->TrystMax - road->TrystCount, road->TrystMax) : Ratio(0, 0));
   heroName->SetText(hero->Config ? hero->Config->HeroName : "");
 }

@@ -7,10 +7,10 @@
 #include "design/heroes/hero_config.h"
 #include "design/home/tryst_configs.h"
 #include "design/stories/side_story_configs.h"
-#include "features/growth/grow_road_mgr.h"
 #include "net/records/hero_records.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 
 namespace vorda {
 namespace {
@@ -52,7 +52,7 @@ std::vector<ActData> Heroines(int heroRace, const std::vector<TrystConfig*>& try
     const HeroConfig* hc = HeroConfig::_()->GetData(hero->HeroID);
     if (hero->HeroID < 1 || !hc || !RaceMatches(*hc, heroRace) || hc->Type != HeroType::Normal) continue;
     ActData row{.cell = hero,
-                .heroData = GrowRoadMgr::Instance()->GetHeroData(hero->HeroID),
+                .heroData = engine::Global<PlayerPorts>().growthRoadOf(hero->HeroID),
                 .hc = hc,
                 .fatigue = hero->Fatigue,
                 .fauigueCost = FatigueCostOf(hero->HeroID, trysts)};
@@ -68,7 +68,7 @@ std::vector<ActData> Heroines(int heroRace, const std::vector<TrystConfig*>& try
 std::vector<ActDataYaoYue> TrystsOf(int heroID, const std::vector<TrystConfig*>& trysts) {
   std::vector<ActDataYaoYue> rows;
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroID);
-  const Game::HeroData* heroData = GrowRoadMgr::Instance()->GetHeroData(heroID);
+  const Game::HeroData* heroData = engine::Global<PlayerPorts>().growthRoadOf(heroID);
   for (const TrystConfig* tryst : trysts) {
     if (tryst->HeroID != heroID || tryst->IsShow == 0 || !hero) continue;
     const HeroStoryConfig* story = HeroStoryConfig::_()->GetData(tryst->StroyID);
