@@ -22,7 +22,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "features/dojo/dojo_mgr.h"
-#include "features/growth/fans_mgr.h"
+#include "features/portrait/favor/fans_mgr.h"
 #include "features/spa/spa_mgr.h"
 #include "home/chibi/sd_agent.h"
 #include "home/hub/hon_jin_god.h"

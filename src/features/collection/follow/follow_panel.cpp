@@ -14,7 +14,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
-#include "features/growth/fans_mgr.h"
+#include "features/portrait/favor/fans_mgr.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "ui/framework/bridges/cb_bridge_button.h"

@@ -1,4 +1,4 @@
-#include "features/growth/fans_mgr.h"
+#include "features/portrait/favor/fans_mgr.h"
 
 #include "core/events/world_event.h"
 #include "net/session/player_net_work.h"
