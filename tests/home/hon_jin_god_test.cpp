@@ -13,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "features/dojo/dojo_mgr.h"
+#include "features/spa/spa_mgr.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/scene/architecture_cfg_list.h"
@@ -97,6 +99,19 @@ TEST_F(HomeHub, RequestsThatCannotBeMetAreRefusedAndLeaveNothingLoading) {
 
   god->Destroy();
   EXPECT_FALSE(god->GotoHonJin(HonJinTopology::honjin)) << "not initialised";
+}
+
+TEST_F(HomeHub, ASceneOrAReconnectMakesTheSpaAndTheDojoAndPuttingThemAwayMakesNeither) {
+  god->Clear();
+  EXPECT_FALSE(SpaMgr::HasInstance());
+  EXPECT_FALSE(DojoMgr::HasInstance());
+
+  god->Reconnect();
+  EXPECT_FALSE(SpaMgr::HasInstance()) << "a reconnect builds the spa again only where it is there";
+  EXPECT_TRUE(DojoMgr::HasInstance());
+
+  Go(HonJinTopology::honjin);
+  EXPECT_TRUE(SpaMgr::HasInstance());
 }
 
 TEST_F(HomeHub, ALockedZoneShowsTheLockTipAndLoadsNothing) {
