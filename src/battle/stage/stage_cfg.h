@@ -5,6 +5,7 @@
 
 #include "engine/object/math.h"
 #include "engine/scene/component.h"
+#include "home/scene/map_parallax.h"
 #include "ui/effects/effect_group.h"
 
 namespace vorda {
@@ -30,11 +31,11 @@ class StageCfg : public engine::Component {
   /// Added to an enemy's allocated layer.
   static constexpr int Size4LayerChaOffset = 3;
   /// Added to the map layers behind the actors, and to those in front.
-  static constexpr int MapParallaxFar = -10000;
-  static constexpr int MapParallaxNear = 10000;
-  static constexpr int MapParallaxCountPerLayer = 2000;
+  static constexpr int MapParallaxFar = MapParallax::kFarOrder;
+  static constexpr int MapParallaxNear = MapParallax::kNearOrder;
+  static constexpr int MapParallaxCountPerLayer = MapParallax::kOrdersPerLayer;
   /// The step between two objects of one map layer.
-  static constexpr int MapParallaxUseLayerPerObject = 3;
+  static constexpr int MapParallaxUseLayerPerObject = MapParallax::kOrdersPerSprite;
   static constexpr int GlobalEffect = EffectGroup::GlobalOrder;
   static constexpr int GlobalHUD = 20000;
   static constexpr engine::Vector2 CharactorLayerZone{0, 9000};

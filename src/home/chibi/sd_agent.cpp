@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/stage/map/map_parallax.h"
 #include "core/text/format.h"
 #include "design/global_design_config.h"
 #include "design/home/hon_jin_config.h"
@@ -22,6 +21,7 @@
 #include "home/chibi/sd_stage_agent.h"
 #include "home/chibi/task_agent.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/scene/map_parallax.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
 #include "platform/services/stat_log_manager.h"

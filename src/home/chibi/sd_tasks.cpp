@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
-#include "battle/stage/map/map_parallax.h"
 #include "core/objects/placement.h"
 #include "design/home/sd_configs.h"
 #include "engine/object/log.h"
@@ -19,6 +18,7 @@
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
+#include "home/scene/map_parallax.h"
 #include "home/walk/mahatten.h"
 
 namespace vorda::tasks {

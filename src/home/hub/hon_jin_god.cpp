@@ -1,7 +1,6 @@
 #include "home/hub/hon_jin_god.h"
 
 #include "assets/asset_bundle_manager.h"
-#include "battle/stage/map/map_parallax.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
@@ -22,6 +21,7 @@
 #include "home/incidents/incident_mgr.h"
 #include "home/main_city/main_city.h"
 #include "home/ports.h"
+#include "home/scene/map_parallax.h"
 #include "home/walk/wow.h"
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"

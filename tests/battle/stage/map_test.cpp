@@ -6,8 +6,6 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/stage/camera/camera_follow.h"
 #include "battle/stage/map/ground_block.h"
-#include "battle/stage/map/map_parallax.h"
-#include "battle/stage/map/tiled_mesh.h"
 #include "battle/stage/map/tiled_sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -18,6 +16,8 @@
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "home/scene/map_parallax.h"
+#include "home/scene/tiled_mesh.h"
 #include "support/content.h"
 #include "support/frames.h"
 

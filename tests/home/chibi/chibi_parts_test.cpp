@@ -1,7 +1,6 @@
 // The parts of a chibi on their own: its animation, walk, bubbles, head effects, marker, scale and offsets.
 #include <gmock/gmock.h>
 
-#include "battle/stage/map/map_parallax.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "design/home/hon_jin_config.h"
@@ -21,6 +20,7 @@
 #include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/red_alert.h"
+#include "home/scene/map_parallax.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
 #include "support/courtyard.h"

@@ -1,7 +1,6 @@
 // The chibis' own tree tasks, each run alone in a small tree on an object of its own.
 #include <gmock/gmock.h>
 
-#include "battle/stage/map/map_parallax.h"
 #include "core/text/format.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/object/serializer.h"
@@ -9,6 +8,7 @@
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/hub/hon_jin_god.h"
+#include "home/scene/map_parallax.h"
 #include "support/content.h"
 #include "support/courtyard.h"
 #include "support/frames.h"

@@ -1,10 +1,10 @@
-#include "battle/stage/map/tiled_mesh.h"
+#include "home/scene/tiled_mesh.h"
 
-#include "battle/stage/map/map_parallax.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "home/scene/map_parallax.h"
 
 namespace vorda {
 

@@ -134,6 +134,13 @@ class ParallaxLayer : public engine::Component {
 /// The map's root: its children are its layers, one of them "Ground" and one "props" with the named props.
 class MapParallax : public engine::Component {
  public:
+  /// The sorting orders of the layers, around the actors': a layer steps by its index, those in front start beyond
+  /// `kNearOrder` and those behind beyond `kFarOrder`, and the sprites of a layer step by depth.
+  static constexpr int kFarOrder = -10000;
+  static constexpr int kNearOrder = 10000;
+  static constexpr int kOrdersPerLayer = 2000;
+  static constexpr int kOrdersPerSprite = 3;
+
   /// The map of the current scene.
   static Handle<MapParallax> _Share();
 

@@ -1,10 +1,8 @@
-#include "battle/stage/map/map_parallax.h"
+#include "home/scene/map_parallax.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "battle/stage/map/tiled_mesh.h"
-#include "battle/stage/stage_cfg.h"
 #include "core/text/text.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
@@ -17,6 +15,7 @@
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "home/scene/tiled_mesh.h"
 #include "ui/effects/effect_group.h"
 
 namespace vorda {
@@ -234,9 +233,9 @@ void MapParallax::ModifyLayer(Handle<engine::GameObject> object) {
 }
 
 int MapParallax::ModifySpriteLayer(Handle<engine::GameObject> object, int i) {
-  int order = i * StageCfg::MapParallaxCountPerLayer;
-  if (order > 0) order += StageCfg::MapParallaxNear;
-  if (order < 0) order += StageCfg::MapParallaxFar;
+  int order = i * kOrdersPerLayer;
+  if (order > 0) order += kNearOrder;
+  if (order < 0) order += kFarOrder;
   // Particles take their order from their effect group; lines and trails keep their own.
   for (const Handle<engine::Renderer>& renderer : object->GetComponentsInChildren<engine::Renderer>(true)) {
     if (renderer.As<engine::SpriteRenderer>() || renderer.As<engine::MeshRenderer>() ||
@@ -258,7 +257,7 @@ void MapParallax::ModifyOrderPerLayer(Handle<engine::GameObject> object, int bas
                            [](const Handle<engine::SpriteRenderer>& a, const Handle<engine::SpriteRenderer>& b) {
                              return a->GetTransform()->Position().z > b->GetTransform()->Position().z;
                            });
-  const int step = StageCfg::MapParallaxUseLayerPerObject;
+  const int step = kOrdersPerSprite;
   for (int k = 0; k < std::ssize(sprites); ++k)
     sprites[k]->sortingOrder = baselayer < 0 ? baselayer + step * k : baselayer - step * k;
 }
