@@ -3,6 +3,7 @@
 
 #include "app/wiring.h"
 #include "battle/ports.h"
+#include "battle/stage/stage_loading.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/home/task_configs.h"
 #include "design/stages/stage_config.h"
@@ -119,6 +120,8 @@ void WireHome(HomePorts& ports) {
     if (const Handle<SeeSbPanel> tasks = CBGameUIManager::Instance()->GetPanel<SeeSbPanel>()) tasks->ShowItemData();
   };
   ports.startOnLineupFormed = [](Action<> start) { LineupPanel::OnFormateReady() = std::move(start); };
+  ports.setBattleStage = [](const StageConfig* stage) { StageLoading::Instance()->StageConfig = stage; };
+  ports.enterBattle = [](float delay) { StageLoading::Instance()->Enter(delay); };
 }
 
 }  // namespace

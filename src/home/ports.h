@@ -1,4 +1,5 @@
-// What the home base needs from the modes played in it. `app/` fills it in; left empty, a call does nothing.
+// What the home base needs from the places and modes above it: the modes played in it and the battle of a task.
+// `app/` fills it in; left empty, a call does nothing.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 namespace vorda {
 
 class CBBridgePanelBase;
+class StageConfig;
 
 /// What the hub asks of a place of the home base that a mode keeps: the spa, the dojo. Every call but `isLoaded` makes
 /// the place's keeper where it is not there yet.
@@ -74,6 +76,10 @@ struct HomePorts {
   Action<> refreshTaskItems;
   /// The lineup runs that callback once the team is formed.
   Action<Action<>> startOnLineupFormed;
+  /// Hands that stage to the next battle.
+  Action<const StageConfig*> setBattleStage;
+  /// Loads the battle of the stage handed over, after that delay.
+  Action<float> enterBattle;
 };
 
 }  // namespace vorda

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "battle/stage/stage_loading.h"
 #include "design/heroes/hero_config.h"
 #include "design/heroes/painting_config.h"
 #include "design/home/hon_jin_config.h"
@@ -282,17 +281,18 @@ const TaskConfig* IncidentMgr::CurrentTask() const {
 // A task's battle.
 
 void IncidentMgr::ReadyBattle(const TaskConfig& tc, const std::string& prePanelName) {
-  StageLoading::Instance()->StageConfig = StageConfig::_()->GetData(tc.GetXmlIdStageID);
+  HomePorts& ports = engine::Global<HomePorts>();
+  ports.setBattleStage(StageConfig::_()->GetData(tc.GetXmlIdStageID));
   if (!_battleStart) {
     _battleStart = [] {
       StageStartProtocol::SendRPC([] {
         HonJinGod::Instance()->GetCfg()->storybattle = true;
         CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
-        StageLoading::Instance()->Enter(3.0f);
+        engine::Global<HomePorts>().enterBattle(3.0f);
       });
     };
   }
-  engine::Global<HomePorts>().startOnLineupFormed(_battleStart);
+  ports.startOnLineupFormed(_battleStart);
   if (const Handle<ICBPanel> lineup = CBGameUIManager::Instance()->OpenWindow("LineupPanel")) {
     lineup->SetPrePanelName(prePanelName);
   }
