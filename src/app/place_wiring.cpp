@@ -19,6 +19,8 @@
 #include "features/stage/lineup_panel.h"
 #include "home/ports.h"
 #include "story/ports.h"
+#include "story/runner/c_process.h"
+#include "story/runner/c_story_model.h"
 #include "ui/displays/hero_talk_small_panel.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -50,6 +52,23 @@ void WireStory(StoryPorts& ports) {
     if (question) question->Init(task, answered, answered);
     return static_cast<bool>(question);
   };
+}
+
+void WireHomeStories(HomePorts& ports) {
+  ports.isStoryPlaying = [] { return CStoryModel::IsPlayingStory(); };
+  ports.playStory = [](Game::StoryClass storyClass, const std::string& story, CProcess::ProcessDelegete onComplete,
+                       CProcess::ProcessDelegete onClose) {
+    return static_cast<bool>(CStoryModel::Instance()->CreateAVGStory(storyClass, story, onComplete, onClose));
+  };
+  ports.playStoryByID = [](Game::StoryClass storyClass, int storyID, CProcess::ProcessDelegete onComplete,
+                           CProcess::ProcessDelegete onClose) {
+    return static_cast<bool>(CStoryModel::Instance()->CreateAVGStory(storyClass, storyID, onComplete, onClose));
+  };
+  ports.playLivingStory = [](Game::StoryClass storyClass, int storyID, CProcess::ProcessDelegete onComplete,
+                             CProcess::ProcessDelegete onClose) {
+    return static_cast<bool>(CStoryModel::Instance()->CreateLivingStory(storyClass, storyID, onComplete, onClose));
+  };
+  ports.reportStory = [](Handle<CProcess> story) { story->SendRPC(false, nullptr); };
 }
 
 Handle<PrincessDailyPanel> ShownDispatchBoard() {
@@ -122,6 +141,7 @@ void WireHome(HomePorts& ports) {
   ports.startOnLineupFormed = [](Action<> start) { LineupPanel::OnFormateReady() = std::move(start); };
   ports.setBattleStage = [](const StageConfig* stage) { StageLoading::Instance()->StageConfig = stage; };
   ports.enterBattle = [](float delay) { StageLoading::Instance()->Enter(delay); };
+  WireHomeStories(ports);
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
-// What the home base needs from the places and modes above it: the modes played in it and the battle of a task.
-// `app/` fills it in; left empty, a call does nothing.
+// What the home base needs from the places and modes above it: the modes played in it, the battle of a task and the
+// stories of its heroines. `app/` fills it in; left empty, a call does nothing and answers the default.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "design/home/hon_jin_topology.h"
 #include "engine/object/action.h"
 #include "engine/object/handle.h"
 
+namespace Game {
+enum class StoryClass : uint16_t;
+}  // namespace Game
+
 namespace vorda {
 
 class CBBridgePanelBase;
+class CProcess;
 class StageConfig;
 
 /// What the hub asks of a place of the home base that a mode keeps: the spa, the dojo. Every call but `isLoaded` makes
@@ -80,6 +86,18 @@ struct HomePorts {
   Action<const StageConfig*> setBattleStage;
   /// Loads the battle of the stage handed over, after that delay.
   Action<float> enterBattle;
+  /// The story panel plays a story.
+  Func<bool()> isStoryPlaying;
+  /// Plays the story of that class and script on the story panel: `onComplete` runs once it has been read through, or
+  /// at once with no runner when it cannot be found, and `onClose` as it closes. False when no story started.
+  Func<bool(Game::StoryClass, const std::string&, Action<Handle<CProcess>>, Action<Handle<CProcess>>)> playStory;
+  /// The same for the story of that class and id.
+  Func<bool(Game::StoryClass, int, Action<Handle<CProcess>>, Action<Handle<CProcess>>)> playStoryByID;
+  /// Plays the story of that class and id in the home base; one whose script cannot be read runs `onComplete` at once
+  /// with no runner.
+  Func<bool(Game::StoryClass, int, Action<Handle<CProcess>>, Action<Handle<CProcess>>)> playLivingStory;
+  /// Reports a story that has been read through to the server.
+  Action<Handle<CProcess>> reportStory;
 };
 
 }  // namespace vorda

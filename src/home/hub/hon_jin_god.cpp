@@ -26,7 +26,6 @@
 #include "platform/services/stat_log_manager.h"
 #include "player/player_resources.h"
 #include "player/ports.h"
-#include "story/runner/c_story_model.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/scenes/black_fade_panels.h"
 #include "ui/scenes/switch_scene_helper.h"
@@ -269,7 +268,9 @@ void HonJinGod::GreetOnArrival() {
   if (store->ShowHonjinWelcome()) return;
   const Handle<ICBPanel> top = CBGameUIManager::Instance()->TopPanel();
   const bool onHub = top && top->PanelName() == "HonJinPanel";
-  if (onHub && engine::Global<PlayerPorts>().isTutorialOver() && !CStoryModel::IsPlayingStory()) store->ShowDaily();
+  if (onHub && engine::Global<PlayerPorts>().isTutorialOver() && !engine::Global<HomePorts>().isStoryPlaying()) {
+    store->ShowDaily();
+  }
 }
 
 void HonJinGod::EndRun() {

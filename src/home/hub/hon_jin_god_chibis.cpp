@@ -37,8 +37,6 @@
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
 #include "player/player_resources.h"
-#include "story/runner/c_process.h"
-#include "story/runner/c_story_model.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -281,10 +279,11 @@ bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
   const HonJinSDCfg& event = *_SDAgent->_HJEvent;
   const HonJinConfig* row = HonJinConfig::_()->GetData(event.HonJinID);
   if (_SDAgent->IsNeedPlayAVG() && row && !row->avg.empty()) {
-    const Handle<CProcess> story = CStoryModel::Instance()->CreateAVGStory(Game::StoryClass::StoryClass_None, row->avg,
-                                                                           Bind(this, &HonJinGod::OnHonJinStoryFinish),
-                                                                           Bind(this, &HonJinGod::StoryCloseDelegate));
-    if (story) return true;
+    if (engine::Global<HomePorts>().playStory(Game::StoryClass::StoryClass_None, row->avg,
+                                              Bind(this, &HonJinGod::OnHonJinStoryFinish),
+                                              Bind(this, &HonJinGod::StoryCloseDelegate))) {
+      return true;
+    }
     StoryCloseDelegate(nullptr);
     return false;
   }
@@ -374,14 +373,13 @@ bool HonJinGod::TapOnEvent(const HonJinConfig* /*row*/) {
     return false;
   }
   const int type = static_cast<int>(story->storyType);
+  const HomePorts& ports = engine::Global<HomePorts>();
   if (type & static_cast<int>(StoryType::AVG)) {
-    CStoryModel::Instance()->CreateAVGStory(Game::StoryClass::StoryClass_Main, story->storyId,
-                                            Bind(this, &HonJinGod::OnStoryFinish),
-                                            Bind(this, &HonJinGod::StoryCloseDelegate));
+    ports.playStoryByID(Game::StoryClass::StoryClass_Main, story->storyId, Bind(this, &HonJinGod::OnStoryFinish),
+                        Bind(this, &HonJinGod::StoryCloseDelegate));
   } else if (type & static_cast<int>(StoryType::Living)) {
-    CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_Main, story->storyId,
-                                               Bind(this, &HonJinGod::OnStoryFinish),
-                                               Bind(this, &HonJinGod::MovieProcessCompleteDelegate));
+    ports.playLivingStory(Game::StoryClass::StoryClass_Main, story->storyId, Bind(this, &HonJinGod::OnStoryFinish),
+                          Bind(this, &HonJinGod::MovieProcessCompleteDelegate));
   }
   return false;
 }
@@ -399,12 +397,12 @@ void HonJinGod::OnHonJinStoryFinish(Handle<CProcess> p) {
   if (row && row->EventType == HonjinEventType_GaidenEvent && row->HC && row->HC->Type == HeroType::NPC) {
     GaidenCenter::Instance()->StartAwardSDAgent(row->HonjinID);
   }
-  if (p) p->SendRPC(false, nullptr);
+  if (p) engine::Global<HomePorts>().reportStory(p);
   EnterCharacterWBCallback();
 }
 
 void HonJinGod::OnStoryFinish(Handle<CProcess> p) {
-  if (p) p->SendRPC(false, nullptr);
+  if (p) engine::Global<HomePorts>().reportStory(p);
   EnterCharacterWBCallback();
 }
 

@@ -21,8 +21,6 @@
 #include "platform/sound/sound_manager.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
-#include "story/runner/c_process.h"
-#include "story/runner/c_story_model.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
@@ -53,21 +51,16 @@ bool IncidentMgr::ClickDelegate(Handle<SDAgent> sda) {
   const HonjinDelegationConfig* delegation = HonjinDelegationConfig::_()->GetData(honjinid);
   if (!row || !delegation) return false;
   if (!row->avg.empty()) {
-    const Handle<CProcess> story = CStoryModel::Instance()->CreateAVGStory(Game::StoryClass::StoryClass_None, row->avg,
-                                                                           Bind(this, &IncidentMgr::OnStoryFinish),
-                                                                           Bind(this, &IncidentMgr::OnStoryFinish));
-    if (story) {
-      story->UserData = Any(sda);
-      return true;
-    }
+    // A story that cannot be found finishes at once, with no runner and so with no chibi.
+    const auto finish = Bind(this, [this, sda](Handle<CProcess> p) { OnStoryFinish(p ? sda : nullptr); });
+    if (engine::Global<HomePorts>().playStory(Game::StoryClass::StoryClass_None, row->avg, finish, finish)) return true;
   }
   ShowHeroPainting(honjinid, delegation->paintingid);
   return true;
 }
 
-void IncidentMgr::OnStoryFinish(Handle<CProcess> p) {
+void IncidentMgr::OnStoryFinish(Handle<SDAgent> sda) {
   HonJinGod::Instance()->EnterCharacterWBCallback();
-  const Handle<SDAgent> sda = p ? p->UserData.As<Handle<SDAgent>>().value_or(nullptr) : nullptr;
   if (!sda) return;
   const int honjinid = LocationOf(sda);
   if (const HonjinDelegationConfig* delegation = HonjinDelegationConfig::_()->GetData(honjinid))

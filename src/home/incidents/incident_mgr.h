@@ -83,7 +83,8 @@ class IncidentMgr : public SingletonMono<IncidentMgr> {
   bool TaskGetStatus(int honjinid, Handle<SDAgent> sda);
   bool TaskIngStatus(int honjinid);
   bool TaskGet(int taskid, int honjinid);
-  void TaskGetCompleteCallback(Handle<CProcess> p);
+  /// Her story about that task has ended: offers the task.
+  void TaskGetCompleteCallback(int taskid);
   void TaskGetCloseCallback(Handle<CProcess> p);
   void RequestTASK_OP(int taskid, Game::HonjinTaskOp op);
   void GiveUp(int taskid);
@@ -117,7 +118,8 @@ class IncidentMgr : public SingletonMono<IncidentMgr> {
   // Delegations, paintings and side stories.
 
   bool ClickDelegate(Handle<SDAgent> sda);
-  void OnStoryFinish(Handle<CProcess> p);
+  /// The delegation's story about that chibi has ended; none when it could not be found.
+  void OnStoryFinish(Handle<SDAgent> sda);
   void ShowHeroPainting(int honjinid, int paintingid);
   bool ClickDelegateTarget(Handle<SDAgent> sda);
   void RequestDelegate(int id, Game::HonjinOp op);

@@ -25,8 +25,6 @@
 #include "net/transport/request_codes.h"
 #include "platform/sound/sound_manager.h"
 #include "player/ports.h"
-#include "story/runner/c_process.h"
-#include "story/runner/c_story_model.h"
 #include "ui/dialogs/reward_panels.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -62,6 +60,16 @@ void ShowTaskPanel(int taskid) {
   engine::Global<HomePorts>().showTask(tasks, taskid);
 }
 
+/// Plays her story of the task, whose end offers the task that it was for. One that cannot be found ends at once
+/// without a runner, and offers the task noted last.
+bool PlayTaskStory(IncidentMgr& incidents, int taskid, const std::string& story) {
+  const auto complete = Bind(&incidents, [&incidents, taskid](Handle<CProcess> p) {
+    incidents.TaskGetCompleteCallback(p ? taskid : incidents._TaskID);
+  });
+  return engine::Global<HomePorts>().playStory(Game::StoryClass::StoryClass_Hero, story, complete,
+                                               Bind(&incidents, &IncidentMgr::TaskGetCloseCallback));
+}
+
 }  // namespace
 
 // Taking a task.
@@ -72,30 +80,24 @@ bool IncidentMgr::TaskGetStatus(int /*honjinid*/, Handle<SDAgent> sda) {
   if (!tc || tc->GetXmlId.empty()) return false;
   // Her story may ask the question of this task.
   _TaskID = tc->TaskID;
-  const Handle<CProcess> story = CStoryModel::Instance()->CreateAVGStory(
-      Game::StoryClass::StoryClass_Hero, tc->GetXmlId, Bind(this, &IncidentMgr::TaskGetCompleteCallback),
-      Bind(this, &IncidentMgr::TaskGetCloseCallback));
-  if (!story) return false;
-  story->UserData = Any(tc->TaskID);
-  return true;
+  return PlayTaskStory(*this, tc->TaskID, tc->GetXmlId);
 }
 
-void IncidentMgr::TaskGetCompleteCallback(Handle<CProcess> p) {
-  // A story that could not be made ends at once without a runner: there is nothing to offer then.
-  const int taskid = p ? p->UserData.As<int>().value_or(_TaskID) : _TaskID;
+void IncidentMgr::TaskGetCompleteCallback(int taskid) {
+  // Without a task noted there is nothing to offer.
   if (taskid < 0) {
-    TaskGetCloseCallback(p);
+    TaskGetCloseCallback(nullptr);
     return;
   }
   const Handle<HonjinTaskPanel> offer = CBGameUIManager::Instance()->OpenWindow<HonjinTaskPanel>();
-  if (!offer) return TaskGetCloseCallback(p);
+  if (!offer) return TaskGetCloseCallback(nullptr);
   offer->Fresh(taskid,
                Bind(this,
-                    [this, taskid, p] {
+                    [this, taskid] {
                       RequestTASK_OP(taskid, Game::HonjinTaskOp::HonjinTask_Take);
-                      TaskGetCloseCallback(p);
+                      TaskGetCloseCallback(nullptr);
                     }),
-               Bind(this, [this, p] { TaskGetCloseCallback(p); }));
+               Bind(this, [this] { TaskGetCloseCallback(nullptr); }));
 }
 
 void IncidentMgr::TaskGetCloseCallback(Handle<CProcess> /*p*/) { ResumeHome(); }
@@ -113,18 +115,10 @@ bool IncidentMgr::TaskGet(int taskid, int /*honjinid*/) {
   if (!data || data->TaskState != HonjinTaskState::HonjinTaskState_None) return false;
   const TaskConfig* tc = TaskConfig::_()->GetData(taskid);
   if (!tc || tc->GetXmlId.empty()) {
-    TaskGetCompleteCallback(nullptr);
+    TaskGetCompleteCallback(_TaskID);
     return true;
   }
-  // The completion reads the task from the story, as after a tap.
-  const Handle<CProcess> story = CStoryModel::Instance()->CreateAVGStory(
-      Game::StoryClass::StoryClass_Hero, tc->GetXmlId, Bind(this, &IncidentMgr::TaskGetCompleteCallback),
-      Bind(this, &IncidentMgr::TaskGetCloseCallback));
-  if (story) {
-    story->UserData = Any(taskid);
-  } else {
-    SeeSBCloseDelegate(nullptr);
-  }
+  if (!PlayTaskStory(*this, taskid, tc->GetXmlId)) SeeSBCloseDelegate(nullptr);
   return true;
 }
 
@@ -208,10 +202,10 @@ void IncidentMgr::SubmitTask(int taskid, const std::string& xmlid, Game::TaskAwa
 }
 
 void IncidentMgr::BlurSubmitTask(bool /*flag*/) {
-  const Handle<CProcess> story = CStoryModel::Instance()->CreateAVGStory(
-      Game::StoryClass::StoryClass_Hero, _XmlID, Bind(this, &IncidentMgr::SeeSBCompleteDelegate),
-      Bind(this, &IncidentMgr::SeeSBCloseDelegate));
-  if (!story) SeeSBCloseDelegate(nullptr);
+  const bool played = engine::Global<HomePorts>().playStory(Game::StoryClass::StoryClass_Hero, _XmlID,
+                                                            Bind(this, &IncidentMgr::SeeSBCompleteDelegate),
+                                                            Bind(this, &IncidentMgr::SeeSBCloseDelegate));
+  if (!played) SeeSBCloseDelegate(nullptr);
 }
 
 void IncidentMgr::SeeSBCompleteDelegate(Handle<CProcess> /*p*/) { LotteryAward(_TaskID, 0); }

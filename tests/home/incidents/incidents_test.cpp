@@ -14,6 +14,7 @@
 #include "home/incidents/hh_map_cell.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/incidents/red_alert.h"
+#include "home/screens/honjin_dele_panel.h"
 #include "home/screens/honjin_task_panel.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/path_finding.h"
@@ -405,6 +406,21 @@ TEST_F(Courtyard, AGetStoryStartedWithoutATapOffersTheTaskItWasStartedFor) {
   ASSERT_TRUE(offer) << "the story itself names its task";
   ASSERT_TRUE(offer->config);
   EXPECT_EQ(offer->config->TaskID, 101);
+}
+
+TEST_F(Courtyard, ADelegationsStoryShowsItsRequestWhenItEnds) {
+  test::ProvideRows("HonjinDelegation", "ID,paintingid\n930,0\n");
+  HonJinConfig::_()->GetData(930)->avg = TaskConfig::_()->GetData(101)->GetXmlId;
+  ASSERT_TRUE(incidents->ClickDelegate(ChibiAt(930)));
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  EXPECT_FALSE(ui->GetPanel("HonjinDelePanel")) << "not while the story plays";
+  const Handle<StoryPanel> story = ui->GetPanel<StoryPanel>();
+  ASSERT_TRUE(story && story->CurrentMainProcess());
+  story->CurrentMainProcess()->FinishProcess();
+  test::StepFrames(2);
+  const Handle<HonjinDelePanel> request = ui->GetPanel<HonjinDelePanel>();
+  ASSERT_TRUE(request) << "the story knows whose request it told";
+  EXPECT_EQ(request->_Deleid, 930);
 }
 
 TEST_F(Courtyard, AStoryThatCannotBeMadeLeavesTheSceneRunning) {
