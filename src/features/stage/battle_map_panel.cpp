@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "battle/lineup/potion_panel.h"
 #include "battle/stage/stage_loading.h"
 #include "core/text/format.h"
 #include "core/visuals/looks.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
-#include "features/crafting/potion_panel.h"
 #include "features/exploration/operation_tokoyo_panel.h"
 #include "features/exploration/play_tokoyo_panel.h"
 #include "features/guide/guide_manager.h"

@@ -1,6 +1,7 @@
 #include "features/stage/lineup_panel.h"
 
 #include "battle/hud/battle_panel.h"
+#include "battle/lineup/potion_panel.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/team_prefs.h"
 #include "core/events/event_config.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/text/text.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/collection/hero_list_panel.h"
-#include "features/crafting/potion_panel.h"
 #include "features/guide/guide_manager.h"
 #include "home/hub/hon_jin_god.h"
 #include "platform/sound/sound_manager.h"

@@ -1,4 +1,4 @@
-#include "features/crafting/potion_panel.h"
+#include "battle/lineup/potion_panel.h"
 
 #include <gmock/gmock.h>
 
