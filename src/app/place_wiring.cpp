@@ -7,6 +7,8 @@
 #include "core/time/coroutine_mgr.h"
 #include "design/home/task_configs.h"
 #include "design/stages/stage_config.h"
+#include "features/collection/card_window/grow_road_detail_panel.h"
+#include "features/collection/hero_list_panel.h"
 #include "features/dispatch/princess_daily_panel.h"
 #include "features/dojo/dojo_mgr.h"
 #include "features/incident_tasks/see_sb_accept_panel.h"
@@ -18,6 +20,7 @@
 #include "features/stage/finish_panel.h"
 #include "features/stage/lineup_panel.h"
 #include "home/ports.h"
+#include "story/panels/story_panel.h"
 #include "story/ports.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
@@ -144,16 +147,38 @@ void WireHome(HomePorts& ports) {
   WireHomeStories(ports);
 }
 
-}  // namespace
-
-void WirePlacePorts() {
-  engine::Global<BattlePorts>().playLineupVoice = [](int funcID, int cardID) {
+void WireBattle(BattlePorts& ports) {
+  ports.playLineupVoice = [](int funcID, int cardID) {
     const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
     const Handle<LineupPanel> lineup = ui ? ui->GetPanel<LineupPanel>() : nullptr;
     if (lineup) HeroTalkSmallPanel::PlayFunctionVoice(funcID, cardID, lineup->smallTalkTrans, {0, 0}, {65, 250});
   };
+  ports.showStageResult = [](int center) { FinishPanel::Show(center); };
+  ports.pickLineupCard = [](std::shared_ptr<Card> held, int slot, bool assist) {
+    HeroListPanel::selectCard() = std::move(held);
+    HeroListPanel::selectPos = slot;
+    HeroListPanel::isSelectAssist = assist;
+    HeroListPanel::isLineup = true;
+    CBGameUIManager::Instance()->OpenWindow("HeroListPanel");
+  };
+  ports.openCardWindow = [](std::shared_ptr<Card> card, int tab, Action<> onClose) {
+    const Handle<GrowRoadDetailPanel> detail = CBGameUIManager::Instance()->OpenWindow<GrowRoadDetailPanel>();
+    if (!detail) return;
+    detail->Fresh({std::move(card)}, 0, std::move(onClose));
+    detail->ShowProperty(tab);
+  };
+  ports.isHeadStoryInBattle = [] {
+    const Handle<StoryPanel> story = CBGameUIManager::Instance()->GetPanel<StoryPanel>();
+    const Handle<CProcess> process = story ? story->CurrentMainProcess() : nullptr;
+    return process && process->HasEnteredBattle() && process->IsHeadStory();
+  };
+}
+
+}  // namespace
+
+void WirePlacePorts() {
+  WireBattle(engine::Global<BattlePorts>());
   WireHome(engine::Global<HomePorts>());
-  engine::Global<BattlePorts>().showStageResult = [](int center) { FinishPanel::Show(center); };
   WireStory(engine::Global<StoryPorts>());
 }
 

@@ -1,9 +1,13 @@
 // What the battle needs from the modes above it. `app/` fills it in; left empty, a call does nothing.
 #pragma once
 
+#include <memory>
+
 #include "engine/object/action.h"
 
 namespace vorda {
+
+class Card;
 
 /// Reach it as `engine::Global<BattlePorts>()`.
 struct BattlePorts {
@@ -11,6 +15,13 @@ struct BattlePorts {
   Action<int> showStageResult;
   /// The lineup, where it is open, has the heroine of that card say her line for that function.
   Action<int, int> playLineupVoice;
+  /// Opens the card list to choose the card of a slot of the lineup: the card that the slot holds or null, the slot's
+  /// index, and whether it is an assist's slot.
+  Action<std::shared_ptr<Card>, int, bool> pickLineupCard;
+  /// Opens the card's window on that tab (1 its skills); `onClose` runs as the window closes.
+  Action<std::shared_ptr<Card>, int, Action<>> openCardWindow;
+  /// Whether the head story is in the battle of its scene, which the lineup may then not be left for.
+  Func<bool()> isHeadStoryInBattle;
 };
 
 }  // namespace vorda

@@ -2,6 +2,7 @@
 
 #include "battle/hud/battle_panel.h"
 #include "battle/lineup/potion_panel.h"
+#include "battle/ports.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/team_prefs.h"
 #include "core/events/event_config.h"
@@ -13,18 +14,15 @@
 #include "design/stages/chapter_config.h"
 #include "design/stages/reward_task_config.h"
 #include "design/stages/stage_config.h"
+#include "engine/object/global.h"
 #include "engine/ui/canvas/graphic.h"
 #include "engine/ui/text/text.h"
-#include "features/collection/card_window/grow_road_detail_panel.h"
-#include "features/collection/hero_list_panel.h"
-#include "features/guide/guide_manager.h"
 #include "home/hub/hon_jin_god.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
-#include "story/panels/story_panel.h"
-#include "story/runner/c_process.h"
+#include "player/ports.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -33,7 +31,8 @@
 namespace vorda {
 namespace {
 
-using TriggerType = GuideEnums::TriggerType;
+/// As many as the card lists' filter has categories: each takes all of its values.
+constexpr int kFilterCategories = 8;
 
 /// The members stand in the middle of the screen, the assists beside them in its right margin when they are open, so
 /// that the row keeps its place with or without them.
@@ -44,11 +43,13 @@ bool IsTowerStage(const StageConfig* stage) {
 }
 
 void RaiseGuide(const char* key) {
-  if (!GuideManager::IsGuideOver()) GuideManager::RaiseTrigger(TriggerType::InitOver, key);
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  if (!ports.isTutorialOver()) ports.raiseTutorialTrigger(GuideEnums::TriggerType::InitOver, key);
 }
 
 void CancelGuide(const char* key) {
-  if (!GuideManager::IsGuideOver()) GuideManager::RaiseTriggerCancel(key);
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  if (!ports.isTutorialOver()) ports.raiseTutorialTriggerCancel(key);
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void LineupPanel::ClearOpenerFlags() {
 }
 
 void LineupPanel::OnReady() {
-  CardFilter::InitFilters(_saveFilter);
+  _saveFilter.assign(kFilterCategories, {0});
   btnReady->AddClickEvent(Bind(this, &LineupPanel::OnClickReady));
   btnSetCaptain->AddClickEvent(Bind(this, &LineupPanel::onBtnSetCaptainClick));
   btnSetCancle->AddClickEvent(Bind(this, &LineupPanel::LeaveCaptainMode));
@@ -131,11 +132,7 @@ void LineupPanel::OnShow() {
   PotionPanel::Regist(btnPotion);
 }
 
-bool LineupPanel::IsOpeningStoryBattle() const {
-  const Handle<StoryPanel> story = CBGameUIManager::Instance()->GetPanel<StoryPanel>();
-  const Handle<CProcess> process = story ? story->CurrentMainProcess() : nullptr;
-  return process && process->HasEnteredBattle() && process->IsHeadStory();
-}
+bool LineupPanel::IsOpeningStoryBattle() const { return engine::Global<BattlePorts>().isHeadStoryInBattle(); }
 
 void LineupPanel::BackShow() {
   CBModelPanel::BackShow();
@@ -297,19 +294,11 @@ void LineupPanel::onClickHero(Handle<LineupTeamPosition> position) {
     return LeaveCaptainMode();
   }
   if (position->GetCard() && position->GetCard()->instanceID == -1) return;
-  HeroListPanel::selectCard() = position->GetCard();
-  HeroListPanel::selectPos = position->index;
-  HeroListPanel::isSelectAssist = false;
-  HeroListPanel::isLineup = true;
-  CBGameUIManager::Instance()->OpenWindow("HeroListPanel");
+  engine::Global<BattlePorts>().pickLineupCard(position->GetCard(), position->index, false);
 }
 
 void LineupPanel::onClickAssist(Handle<LineupAssistTeamPosition> position) {
-  HeroListPanel::selectCard() = position->GetCard();
-  HeroListPanel::selectPos = position->index;
-  HeroListPanel::isSelectAssist = true;
-  HeroListPanel::isLineup = true;
-  CBGameUIManager::Instance()->OpenWindow("HeroListPanel");
+  engine::Global<BattlePorts>().pickLineupCard(position->GetCard(), position->index, true);
 }
 
 void LineupPanel::onChange(const CBEvent&) { FreshTeam(); }
@@ -334,10 +323,7 @@ void LineupPanel::onBtnBackClick() {
 void LineupPanel::OnNoWeaponClick(int position) {
   const Handle<LineupTeamPosition> member = teamPositionList->Item(position);
   if (!member || !member->GetCard()) return;
-  const Handle<GrowRoadDetailPanel> detail = CBGameUIManager::Instance()->OpenWindow<GrowRoadDetailPanel>();
-  if (!detail) return;
-  detail->Fresh({member->GetCard()}, 0, Bind(this, &LineupPanel::FreshTeam));
-  detail->ShowProperty(1);
+  engine::Global<BattlePorts>().openCardWindow(member->GetCard(), 1, Bind(this, &LineupPanel::FreshTeam));
 }
 
 void LineupPanel::OnCaptainFirstToggle(bool isAuto) { UtilNorra::WritePlayerPrefs("CaptainFirstTip", isAuto); }
