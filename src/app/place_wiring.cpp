@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/wiring.h"
+#include "battle/lineup/lineup_panel.h"
 #include "battle/ports.h"
 #include "battle/stage/stage_loading.h"
 #include "core/time/coroutine_mgr.h"
@@ -18,7 +19,6 @@
 #include "features/spa/spa_mgr.h"
 #include "features/stage/fail_guide_panel.h"
 #include "features/stage/finish_panel.h"
-#include "features/stage/lineup_panel.h"
 #include "home/ports.h"
 #include "story/panels/story_panel.h"
 #include "story/ports.h"

@@ -1,5 +1,6 @@
 // What the store reaches above it.
 #include "app/wiring.h"
+#include "battle/lineup/lineup_panel.h"
 #include "battle/stage/team_prefs.h"
 #include "features/activities/activity_panel.h"
 #include "features/dojo/dojo_mgr.h"
@@ -7,7 +8,6 @@
 #include "features/guide/guide_manager.h"
 #include "features/social/daily_checkin_panel.h"
 #include "features/spa/spa_mgr.h"
-#include "features/stage/lineup_panel.h"
 #include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/incident_mgr.h"

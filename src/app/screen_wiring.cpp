@@ -1,6 +1,7 @@
 // What the shared screens reach above them.
 #include "app/wiring.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/lineup/lineup_panel.h"
 #include "features/arena/pvp_panel.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/collection/hero_list_panel.h"
@@ -12,7 +13,6 @@
 #include "features/shop/store_panel.h"
 #include "features/spa/spa_mgr.h"
 #include "features/stage/battle_map_panel.h"
-#include "features/stage/lineup_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/main_city/main_city.h"

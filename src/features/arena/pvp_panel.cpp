@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "battle/lineup/lineup_panel.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/team_prefs.h"
 #include "core/text/format.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/text/text.h"
 #include "features/arena/pvp_rank_panel.h"
 #include "features/shop/store_panel.h"
-#include "features/stage/lineup_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/requests/battle_protocols.h"
 #include "platform/sound/sound_manager.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "battle/lineup/lineup_panel.h"
 #include "battle/stage/team_prefs.h"
 #include "core/text/format.h"
 #include "core/util/ordering.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/widgets/dropdown.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/guide/guide_manager.h"
-#include "features/stage/lineup_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "player/card.h"
 #include "player/player_resources.h"

@@ -1,11 +1,11 @@
 #include "features/exploration/operation_tokoyo_panel.h"
 
+#include "battle/lineup/lineup_panel.h"
 #include "core/util/player_prefs.h"
 #include "design/exploration/tokoyo_layer_config.h"
 #include "design/global_design_config.h"
 #include "engine/object/global.h"
 #include "features/shop/store_panel.h"
-#include "features/stage/lineup_panel.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/lineup/lineup_panel.h"
 #include "battle/stage/stage_loading.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
 #include "features/portrait/painting/painting_mgr.h"
-#include "features/stage/lineup_panel.h"
 #include "features/stage/stage_detail_view.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"

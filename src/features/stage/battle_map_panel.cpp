@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "battle/lineup/lineup_panel.h"
 #include "battle/lineup/potion_panel.h"
 #include "battle/stage/stage_loading.h"
 #include "core/text/format.h"
@@ -28,7 +29,6 @@
 #include "features/exploration/play_tokoyo_panel.h"
 #include "features/guide/guide_manager.h"
 #include "features/shop/lottery/lottery_get_panel.h"
-#include "features/stage/lineup_panel.h"
 #include "features/stage/stage_detail_view.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/requests/battle_protocols.h"

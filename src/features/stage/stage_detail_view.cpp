@@ -1,6 +1,7 @@
 #include "features/stage/stage_detail_view.h"
 
 #include "assets/pictures.h"
+#include "battle/lineup/lineup_panel.h"
 #include "battle/stage/stage_loading.h"
 #include "core/text/format.h"
 #include "design/framework/locale/number_texts.h"
@@ -8,7 +9,6 @@
 #include "design/stages/stage_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/stage/lineup_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/requests/battle_protocols.h"
 #include "player/player_resources.h"

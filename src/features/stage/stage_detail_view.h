@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "features/stage/lineup_views.h"
+#include "battle/lineup/lineup_views.h"
 #include "ui/displays/goods/item_tips.h"
 #include "ui/framework/view/cb_view.h"
 #include "ui/widgets/panels/u_list.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "battle/lineup/lineup_panel.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
 #include "core/events/cb_event.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/guide/guide_manager.h"
-#include "features/stage/lineup_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/requests/battle_protocols.h"
 #include "player/activities/activity_helper.h"

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/lineup/lineup_panel_model.h"
 #include "battle/stage/stage_loading.h"
 #include "design/cards/card_enums.h"
 #include "design/stages/stage_config.h"
 #include "engine/ui/widgets/button.h"
-#include "features/stage/lineup_panel_model.h"
 #include "player/card.h"
 #include "support/frames.h"
 #include "support/panels.h"

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/lineup/lineup_panel_model.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/team_prefs.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/text/text.h"
 #include "features/stage/finish_panel_level_up.h"
 #include "features/stage/finish_panel_reward.h"
-#include "features/stage/lineup_panel_model.h"
 #include "player/card.h"
 #include "support/frames.h"
 #include "support/panels.h"

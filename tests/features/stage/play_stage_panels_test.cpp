@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "battle/lineup/lineup_panel.h"
 #include "battle/stage/stage_loading.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
-#include "features/stage/lineup_panel.h"
 #include "features/stage/play_story_panel.h"
 #include "features/stage/play_trigger_panel.h"
 #include "features/stage/stage_detail_view.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "battle/lineup/lineup_panel.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
 #include "design/framework/locale/to_i18n.h"
@@ -23,7 +24,6 @@
 #include "features/growth/info_item.h"
 #include "features/portrait/painting/painting_drag.h"
 #include "features/portrait/painting/painting_mgr.h"
-#include "features/stage/lineup_panel.h"
 #include "net/requests/card_protocols.h"
 #include "player/card.h"
 #include "player/function_ids.h"

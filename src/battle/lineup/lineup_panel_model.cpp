@@ -1,4 +1,4 @@
-#include "features/stage/lineup_panel_model.h"
+#include "battle/lineup/lineup_panel_model.h"
 
 #include <vector>
 

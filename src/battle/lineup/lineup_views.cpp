@@ -1,6 +1,7 @@
-#include "features/stage/lineup_views.h"
+#include "battle/lineup/lineup_views.h"
 
 #include "assets/pictures.h"
+#include "battle/lineup/lineup_panel.h"
 #include "battle/stage/stage_loading.h"
 #include "core/objects/hierarchy.h"
 #include "design/cards/card_config.h"
@@ -9,7 +10,6 @@
 #include "design/stages/stage_detail_configs.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/stage/lineup_panel.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"

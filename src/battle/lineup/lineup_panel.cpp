@@ -1,4 +1,4 @@
-#include "features/stage/lineup_panel.h"
+#include "battle/lineup/lineup_panel.h"
 
 #include "battle/hud/battle_panel.h"
 #include "battle/lineup/potion_panel.h"

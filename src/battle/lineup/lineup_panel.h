@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "features/stage/lineup_panel_model.h"
-#include "features/stage/lineup_views.h"
+#include "battle/lineup/lineup_panel_model.h"
+#include "battle/lineup/lineup_views.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/u_list.h"
 
