@@ -7,7 +7,6 @@
 #include "battle/stage/stage_loading.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/home/task_configs.h"
-#include "design/stages/stage_config.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/collection/hero_list_panel.h"
 #include "features/dispatch/princess_daily_panel.h"
@@ -24,7 +23,6 @@
 #include "story/ports.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
-#include "ui/displays/hero_talk_small_panel.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -32,19 +30,6 @@ namespace vorda {
 namespace {
 
 void WireStory(StoryPorts& ports) {
-  ports.openLineup = [](const StageConfig& stage, Action<> onReady, Action<> onBreak) {
-    LineupPanel::OnFormateReady() = std::move(onReady);
-    LineupPanel::cardUpHash() = stage.cardUpHash;
-    LineupPanel::recommendLev = stage.bossLevel;
-    if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->OpenWindow<LineupPanel>()) {
-      lineup->storyBreakCallback = std::move(onBreak);
-    }
-  };
-  ports.forgetLineupBreak = [] {
-    if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->GetPanel<LineupPanel>()) {
-      lineup->storyBreakCallback = nullptr;
-    }
-  };
   ports.askName = [](Action<> onClose) {
     const Handle<NamePanel> naming = CBGameUIManager::Instance()->OpenWindow<NamePanel>();
     if (naming) naming->OnClose = std::move(onClose);
@@ -148,11 +133,6 @@ void WireHome(HomePorts& ports) {
 }
 
 void WireBattle(BattlePorts& ports) {
-  ports.playLineupVoice = [](int funcID, int cardID) {
-    const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-    const Handle<LineupPanel> lineup = ui ? ui->GetPanel<LineupPanel>() : nullptr;
-    if (lineup) HeroTalkSmallPanel::PlayFunctionVoice(funcID, cardID, lineup->smallTalkTrans, {0, 0}, {65, 250});
-  };
   ports.showStageResult = [](int center) { FinishPanel::Show(center); };
   ports.pickLineupCard = [](std::shared_ptr<Card> held, int slot, bool assist) {
     HeroListPanel::selectCard() = std::move(held);

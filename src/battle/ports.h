@@ -13,8 +13,6 @@ class Card;
 struct BattlePorts {
   /// Opens the result of a stage, with the heroine of that place in the team at its centre.
   Action<int> showStageResult;
-  /// The lineup, where it is open, has the heroine of that card say her line for that function.
-  Action<int, int> playLineupVoice;
   /// Opens the card list to choose the card of a slot of the lineup: the card that the slot holds or null, the slot's
   /// index, and whether it is an assist's slot.
   Action<std::shared_ptr<Card>, int, bool> pickLineupCard;

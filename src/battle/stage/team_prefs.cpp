@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "battle/ports.h"
+#include "battle/lineup/lineup_panel.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "design/cards/card_config.h"
@@ -17,6 +17,7 @@
 #include "player/ports.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/hero_talk_small_panel.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -47,7 +48,11 @@ void Confirm(const char* message, const char* confirm, Action<> onConfirm) {
 
 /// Only while the lineup screen is open.
 void PlayVoice(int funcID, const CardPtr& card) {
-  if (card) engine::Global<BattlePorts>().playLineupVoice(funcID, card->config->CardId);
+  if (!card) return;
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  const Handle<LineupPanel> lineup = ui ? ui->GetPanel<LineupPanel>() : nullptr;
+  if (lineup)
+    HeroTalkSmallPanel::PlayFunctionVoice(funcID, card->config->CardId, lineup->smallTalkTrans, {0, 0}, {65, 250});
 }
 
 bool Contains(const std::vector<CardPtr>& cards, const CardPtr& card) {

@@ -1,20 +1,19 @@
 #include "story/actions/scene_actions.h"
 
 #include "assets/asset_bundle_manager.h"
+#include "battle/lineup/lineup_panel.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
 #include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_data.h"
-#include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "net/requests/battle_protocols.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "story/actions/camera_actions.h"
 #include "story/panels/story_panel.h"
-#include "story/ports.h"
 #include "story/runner/c_process.h"
 #include "story/runner/living_process.h"
 #include "ui/effects/cb_effect_pool.h"
@@ -155,9 +154,12 @@ void PushStageBattleAction::realStart() {
   if (IsSpecial(*stage)) {
     LoadStage();
   } else {
-    engine::Global<StoryPorts>().openLineup(
-        *stage, [] { StageStartProtocol::SendRPC(LoadStage); },
-        Bind(this, &PushStageBattleAction::OnBattleBreakCallback));
+    LineupPanel::OnFormateReady() = [] { StageStartProtocol::SendRPC(LoadStage); };
+    LineupPanel::cardUpHash() = stage->cardUpHash;
+    LineupPanel::recommendLev = stage->bossLevel;
+    if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->OpenWindow<LineupPanel>()) {
+      lineup->storyBreakCallback = Bind(this, &PushStageBattleAction::OnBattleBreakCallback);
+    }
   }
   if (_owner) _owner->stageMask->UnActive();
   SoundManager::Instance()->PlayMusic(BGM::Battle01, 0, 0);
@@ -178,7 +180,9 @@ void PushStageBattleAction::OnBattleBreakCallback() {
 void PushStageBattleAction::ClearBattleCallbacks() {
   StageManager::storyFinishCallback() = nullptr;
   StageManager::storyBreakCallback() = nullptr;
-  engine::Global<StoryPorts>().forgetLineupBreak();
+  if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->GetPanel<LineupPanel>()) {
+    lineup->storyBreakCallback = nullptr;
+  }
 }
 
 void PushStageBattleAction::Skip() {
