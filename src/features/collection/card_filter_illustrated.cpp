@@ -4,7 +4,7 @@
 
 #include "design/weapons/weapon_config.h"
 #include "engine/object/global.h"
-#include "features/collection/card_filter.h"
+#include "ui/dialogs/card_filter.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/choices/toggle_groups.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/routine.h"
-#include "features/collection/card_filter.h"
+#include "ui/dialogs/card_filter.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_form_panel.h"
 #include "ui/widgets/panels/grid_item.h"

@@ -1,4 +1,4 @@
-#include "features/collection/card_filter.h"
+#include "ui/dialogs/card_filter.h"
 
 #include <gmock/gmock.h>
 
