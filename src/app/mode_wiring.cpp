@@ -1,12 +1,42 @@
-// What the modes reach above them.
+// What the modes reach above them, and what one mode asks of another.
 #include "app/wiring.h"
+#include "features/collection/card_window/grow_road_detail_panel.h"
+#include "features/growth/grow_road_mgr.h"
+#include "features/growth/info_item.h"
+#include "features/growth/tree/grow_road_tree.h"
 #include "features/ports.h"
 #include "startup/login/account_logic.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 
+namespace {
+
+void WireGrowthRoad(ModePorts& ports) {
+  ports.hasMetHeroine = [](int heroID) { return GrowRoadMgr::Instance()->IsOwn(heroID); };
+  ports.claimedRelationLevel = [](int heroID, int relationID) {
+    return GrowRoadMgr::Instance()->GetHeroRelationMaxLevel(heroID, relationID);
+  };
+  ports.recordRelationsSeen = [](int heroID) { GrowRoadMgr::Instance()->RecordRelationRead(heroID); };
+  ports.readProfileEntry = [](Handle<InfoItem> cell, int heroID) { cell->OpenCovered(heroID); };
+  ports.openGrowthTree = [](int heroID) {
+    const Handle<GrowRoadTree> tree =
+        CBGameUIManager::Instance()->OpenWindow(GrowRoadTree::kName, -1).As<GrowRoadTree>();
+    if (tree) tree->ReLoad(heroID);
+  };
+}
+
+void WireCardWindow(ModePorts& ports) {
+  ports.refreshCardWindow = [] { GrowRoadDetailPanel::FreshPanel(false); };
+}
+
+}  // namespace
+
 void WireModePorts() {
-  engine::Global<ModePorts>().bindAccount = [] { AccountLogic::Instance()->BindingAccount(); };
+  ModePorts& ports = engine::Global<ModePorts>();
+  ports.bindAccount = [] { AccountLogic::Instance()->BindingAccount(); };
+  WireGrowthRoad(ports);
+  WireCardWindow(ports);
 }
 
 }  // namespace vorda

@@ -1,14 +1,37 @@
-// What the modes need from start-up above them. `app/` fills it in; left empty, a call does nothing.
+// What the modes need from start-up above them, and what one mode asks of another. `app/` fills it in; left empty, a
+// call does nothing and answers the default.
 #pragma once
 
 #include "engine/object/action.h"
+#include "engine/object/global.h"
+#include "engine/object/handle.h"
 
 namespace vorda {
+
+class InfoItem;
 
 /// Reach it as `engine::Global<ModePorts>()`.
 struct ModePorts {
   /// Wires the account controls of the record panel once it is ready, or opens it.
   Action<> bindAccount;
+
+  // A heroine's growth road, as the collection's screens ask it
+
+  /// She has a growth road and lives in the home base: the player has met her.
+  Func<bool(int heroID)> hasMetHeroine;
+  /// The highest level of one of her relations that the player has claimed; 0 before any.
+  Func<int(int heroID, int relationID)> claimedRelationLevel;
+  /// Remembers the next levels of her relations as seen, for the red point of her relations.
+  Action<int> recordRelationsSeen;
+  /// Reads the entry of her profile that a cell shows covered, and uncovers the cell.
+  Action<Handle<InfoItem>, int> readProfileEntry;
+  /// Opens her growth tree.
+  Action<int> openGrowthTree;
+
+  // The card window, as the growth road asks it
+
+  /// Redraws the card window, if it is open, from the list that it has.
+  Action<> refreshCardWindow;
 };
 
 }  // namespace vorda

@@ -7,11 +7,11 @@
 #include "design/growth/warrior_road_configs.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/stories/side_story_configs.h"
-#include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/growth/player_tree/grow_road_player_tree.h"
 #include "features/growth/tree/grow_road_tree.h"
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/ports.h"
 #include "home/hub/hon_jin_camera.h"
 #include "net/requests/hero_protocols.h"
 #include "player/hero.h"
@@ -148,7 +148,7 @@ void GrowRoadMgr::onFinish(Handle<CProcess> process) {
   if (!std::exchange(storyRunning, false)) return;
   if (const Handle<GrowRoadTree> tree = OpenTree()) tree->PlayAttributeChangeEffect();
   HonJinApi::Quit();
-  GrowRoadDetailPanel::FreshPanel(false);
+  engine::Global<ModePorts>().refreshCardWindow();
 }
 
 }  // namespace vorda

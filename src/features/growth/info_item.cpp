@@ -19,6 +19,13 @@ void InfoItem::OnReady() {
 
 void InfoItem::OnTipClicked() { _onClick(this); }
 
+void InfoItem::OpenCovered(int heroID) {
+  if (!lockPanel->IsActiveSelf()) return;
+  GrowRoadMgr::Instance()->OpenInformaiton(id, heroID);
+  lockPanel->SetActive(false);
+  Bg->SetActive(true);
+}
+
 void InfoItem::OnData(HeroInfoConfig* const& heroInfo) {
   GridViewExItem::OnData(heroInfo);
   if (!heroInfo) return;

@@ -17,6 +17,8 @@ class InfoItem : public GridViewExItem<HeroInfoConfig*> {
  public:
   /// Handlers are called with the cell when its "new" tip is tapped; several may be added.
   void AddClickEvent(Action<Handle<InfoItem>> call);
+  /// Opens her entry while the cell shows it covered, and uncovers the cell.
+  void OpenCovered(int heroID);
 
   BIND Handle<engine::Text> title;
   BIND Handle<engine::Text> txtLock;

@@ -77,5 +77,12 @@ TEST_F(InfoItemCell, ATapOnTheNewTipCallsEveryHandlerWithTheCell) {
   EXPECT_EQ(tapped, (std::vector<Handle<InfoItem>>{cell, cell}));
 }
 
+TEST_F(InfoItemCell, OpeningANewEntryUncoversTheCell) {
+  Show(HeroInfoState_Unread);
+  cell->OpenCovered(kAkari);
+  EXPECT_FALSE(Shown(cell->lockPanel));
+  EXPECT_TRUE(Shown(cell->Bg));
+}
+
 }  // namespace
 }  // namespace vorda

@@ -20,10 +20,9 @@
 #include "features/collection/card_window/card_inherit.h"
 #include "features/collection/card_window/hero_property.h"
 #include "features/collection/hero_list_panel.h"
-#include "features/growth/grow_road_mgr.h"
-#include "features/growth/info_item.h"
 #include "features/portrait/painting/painting_drag.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "features/ports.h"
 #include "net/requests/card_protocols.h"
 #include "player/card.h"
 #include "player/function_ids.h"
@@ -318,10 +317,7 @@ void GrowRoadDetailPanel::onCloseClick(const CBEvent& e) {
 void GrowRoadDetailPanel::onPropertyClick(const CBEvent& e) { ShowProperty(0); }
 
 void GrowRoadDetailPanel::onClick(Handle<InfoItem> item) {
-  if (!item->lockPanel->IsActiveSelf()) return;
-  GrowRoadMgr::Instance()->OpenInformaiton(item->id, _HeorID);
-  item->lockPanel->SetActive(false);
-  item->Bg->SetActive(true);
+  engine::Global<ModePorts>().readProfileEntry(item, _HeorID);
 }
 
 }  // namespace vorda

@@ -10,11 +10,12 @@
 #include "design/growth/warrior_road_configs.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/growth/grow_road_mgr.h"
-#include "features/growth/tree/grow_road_tree.h"
+#include "features/ports.h"
+#include "net/records/hero_records.h"
 #include "player/card.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -42,7 +43,7 @@ void HeroAttributesDisplayPanel::OnHeroData(const CBEvent& event) { Fresh(); }
 void HeroAttributesDisplayPanel::Fresh() {
   const std::shared_ptr<Card> card = ShownCard();
   if (!card) return;
-  const Game::HeroData* record = GrowRoadMgr::Instance()->GetHeroData(card->config->HeroId);
+  const Game::HeroData* record = engine::Global<PlayerPorts>().growthRoadOf(card->config->HeroId);
   if (!record) return;
   const std::vector<WarriorRoadConfig*> nodes = WarriorRoadConfig::_()->GetItems(card->config->HeroId);
   if (nodes.empty()) {
@@ -94,9 +95,7 @@ void HeroAttributesDisplayPanel::OnGotoTree() {
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroID);
   const bool hasTree = !WarriorRoadConfig::_()->GetItems(heroID).empty();
   if (hasTree && hero && hero->OpenHonjin) {
-    const Handle<GrowRoadTree> tree =
-        CBGameUIManager::Instance()->OpenWindow(GrowRoadTree::kName, -1).As<GrowRoadTree>();
-    if (tree) tree->ReLoad(heroID);
+    engine::Global<ModePorts>().openGrowthTree(heroID);
     return;
   }
   DialogPanel::Show(ExtentionNorra::ToI18n("GotoWarriorRoadDialog"), ExtentionNorra::ToI18n("common-ok"), std::nullopt,

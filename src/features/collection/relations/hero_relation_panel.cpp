@@ -19,8 +19,10 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
-#include "features/growth/grow_road_mgr.h"
+#include "features/ports.h"
+#include "net/records/hero_records.h"
 #include "net/requests/hero_protocols.h"
+#include "player/ports.h"
 #include "ui/dialogs/reward_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -50,7 +52,9 @@ constexpr std::array<std::array<const char*, 4>, 4> kClickEffects{{
 constexpr std::array<std::pair<const char*, int>, 2> kClickEffectLayers{{{"burst", 1}, {"sparks", 11}}};
 constexpr float kStepSeconds = 1;
 
-GrowRoadMgr& Growth() { return *GrowRoadMgr::Instance(); }
+ModePorts& Modes() { return engine::Global<ModePorts>(); }
+
+Game::HeroData* RoadOf(int heroID) { return engine::Global<PlayerPorts>().growthRoadOf(heroID); }
 
 std::vector<HeroRelationRewardConfig*> RowsOf(int relation) {
   return HeroRelationRewardConfig::_()->GetRelationAllLevel(relation);
@@ -113,9 +117,9 @@ std::vector<HeroRelationPanel::Set> HeroRelationPanel::SetsFor(int count) const 
 
 void HeroRelationPanel::Fresh(int heroId) {
   _HeroId = heroId;
-  Growth().RecordRelationRead(heroId);
+  Modes().recordRelationsSeen(heroId);
   if (const HeroConfig* hero = HeroConfig::_()->GetData(heroId)) txtHeroName->SetText(hero->HeroName);
-  if (const Game::HeroData* data = Growth().GetHeroData(heroId)) {
+  if (const Game::HeroData* data = RoadOf(heroId)) {
     txtFavorLv->SetText(std::to_string(data->FavorLevel));
     txtFavorMax->SetText(std::to_string(data->FavorLevelMax));
   }
@@ -142,7 +146,7 @@ void HeroRelationPanel::FreshRelation(int relation, const Set& set) {
   const HeroConfig* related = HeroConfig::_()->GetData(rows[0]->HeroID);
   if (!related) return set.chara->SetActive(false);
   // A heroine not yet met shows none of her details, only that she is still to be met; once met, all of them.
-  const bool met = Growth().IsOwn(related->HeroID);
+  const bool met = Modes().hasMetHeroine(related->HeroID);
   for (const char* part : {"Image", "txtFavorLevel", "btnFanDetail", "imgNameBg", "txtRelationShip", "imgHeart"})
     Child(set.chara, part)->SetActive(met);
   Child(set.chara, "_txt_relation_not_met")->SetActive(!met);
@@ -158,8 +162,8 @@ void HeroRelationPanel::FreshRelation(int relation, const Set& set) {
     const int setIndex = static_cast<int>(std::ranges::find(sets, set.head, &Set::head) - sets.begin());
     head->AddComponent<engine::Button>()->onClick.Add(Bind(this, [this, setIndex] { Claim(setIndex); }));
   }
-  const int claimed = Growth().GetHeroRelationMaxLevel(_HeroId, relation);
-  const Game::HeroData* data = Growth().GetHeroData(related->HeroID);
+  const int claimed = Modes().claimedRelationLevel(_HeroId, relation);
+  const Game::HeroData* data = RoadOf(related->HeroID);
   if (claimed < std::ssize(rows) && data && data->FavorLevel >= rows[claimed]->NeedFavorLevel &&
       !head->FindChild("show")) {
     if (const Handle<GameObject> glow =
@@ -274,13 +278,13 @@ void HeroRelationPanel::Claim(int setIndex) {
   if (place == used.end() || isPlaying) return;
   const int relation = relations[place - used.begin()];
   const std::vector<HeroRelationRewardConfig*> rows = RowsOf(relation);
-  const int claimed = Growth().GetHeroRelationMaxLevel(_HeroId, relation);
+  const int claimed = Modes().claimedRelationLevel(_HeroId, relation);
   if (claimed >= std::ssize(rows)) return;
   _Req = Game::HeroRelationRewardReq{.HeroID = _HeroId, .RelationID = relation, .Level = claimed + 1};
   isPlaying = true;
   HeroRelationRewardProtocol::SendRPC(Bind(this, &HeroRelationPanel::StartCallbackCo), *_Req);
   _SelectEffect = sets[setIndex].head->GetGameObject()->FindChild("show");
-  const Game::HeroData* related = Growth().GetHeroData(rows[claimed]->HeroID);
+  const Game::HeroData* related = RoadOf(rows[claimed]->HeroID);
   if (related && related->FavorLevel >= rows[claimed]->NeedFavorLevel) forbidden->SetActive(true);
 }
 
@@ -303,7 +307,7 @@ const tsl::ordered_map<int, int>& HeroRelationPanel::FanRelationAddDic() {
   for (const int relation : Relations()) {
     const std::vector<HeroRelationRewardConfig*> rows = RowsOf(relation);
     if (rows.empty()) continue;
-    const int claimed = Growth().GetHeroRelationMaxLevel(_HeroId, relation);
+    const int claimed = Modes().claimedRelationLevel(_HeroId, relation);
     const bool left = claimed < std::ssize(rows);
     (*nextRewards)[rows[0]->HeroID] = left && !rows[claimed]->RewardParam.empty() ? rows[claimed]->RewardParam[0] : -1;
     nextRows[rows[0]->HeroID] = left ? rows[claimed] : nullptr;
@@ -342,7 +346,7 @@ Routine HeroRelationPanel::HeroRelationCallback(Handle<HeroRelationPanel> self) 
     }
   }
   const bool lastLevel = req.Level >= std::ssize(rows);
-  const Game::HeroData* related = award ? GrowRoadMgr::Instance()->GetHeroData(award->HeroID) : nullptr;
+  const Game::HeroData* related = award ? RoadOf(award->HeroID) : nullptr;
   if (!rows.empty() && (lastLevel || (related && related->FavorLevel < rows[req.Level]->NeedFavorLevel))) {
     if (self->_SelectEffect) engine::Destroy(self->_SelectEffect);
     self->_SelectEffect = nullptr;
@@ -369,8 +373,7 @@ Routine HeroRelationPanel::HeroRelationCallback(Handle<HeroRelationPanel> self) 
     const RewardConfig* reward = RewardConfig::_()->GetData(param);
     RewardPanel::ShowReward(reward ? reward->itemList : ItemList{});
   }
-  if (const Game::HeroData* data = GrowRoadMgr::Instance()->GetHeroData(req.HeroID))
-    self->txtFavorMax->SetText(std::to_string(data->FavorLevelMax));
+  if (const Game::HeroData* data = RoadOf(req.HeroID)) self->txtFavorMax->SetText(std::to_string(data->FavorLevelMax));
   self->forbidden->SetActive(false);
   self->_Req.reset();
   self->isPlaying = false;
