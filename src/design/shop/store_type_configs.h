@@ -5,6 +5,9 @@
 
 namespace vorda {
 
+/// The shop types that code names.
+enum class StoreType { Normal = 1, PVP = 2, Food = 3, Tokoyo = 8 };
+
 /// A page of the shop.
 class StoreTypeConfig : public SingletonConfig<int, StoreTypeConfig> {
  public:

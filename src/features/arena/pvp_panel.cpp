@@ -10,13 +10,13 @@
 #include "core/time/util_time.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item.h"
+#include "design/shop/store_type_configs.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/pvp_rank_config.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/arena/pvp_rank_panel.h"
-#include "features/shop/store_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/requests/battle_protocols.h"
 #include "platform/sound/sound_manager.h"
@@ -245,9 +245,7 @@ void PVPPanel::OnChangeTeam() {
 
 void PVPPanel::OnShop() {
   // Over the arena, which stays beneath: after a fight nothing else is under it for the shop's way back to reveal.
-  const Handle<StorePanel> store =
-      CBGameUIManager::Instance()->OpenWindow("StorePanel", Name(), false, true).As<StorePanel>();
-  if (store) store->Show(static_cast<int>(StoreType::PVP), -1, 0);
+  UtilGame::OpenShopPage(static_cast<int>(StoreType::PVP), -1, Name(), 0);
 }
 
 void PVPPanel::OnRank() { GetPVPRankProtocol::SendRPC(&PVPPanel::GetRankTargets); }

@@ -5,11 +5,11 @@
 #include "design/exploration/tokoyo_layer_config.h"
 #include "design/global_design_config.h"
 #include "engine/object/global.h"
-#include "features/shop/store_panel.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 #include "ui/dialogs/level_up_panels.h"
+#include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/help/help_info.h"
@@ -48,9 +48,7 @@ void OperationTokoyoPanel::PrepareLineup() {
 }
 
 void OperationTokoyoPanel::OpenShop() {
-  const Handle<StorePanel> store =
-      CBGameUIManager::Instance()->OpenWindow("StorePanel", "", false, true).As<StorePanel>();
-  if (store) store->Show(GlobalDesignConfig::_()->ShopTokoyoOperation, -1, 0);
+  UtilGame::OpenShopPage(GlobalDesignConfig::_()->ShopTokoyoOperation, -1, "", 0);
 }
 
 void OperationTokoyoPanel::OnShop() { OpenShop(); }

@@ -27,9 +27,6 @@ struct CBEvent;
 class StoreConfig;
 class StoreTypeConfig;
 
-/// The shop types that code names.
-enum class StoreType { Normal = 1, PVP = 2, Food = 3, Tokoyo = 8 };
-
 class StorePanel;
 
 /// A page of the shop in the page list.

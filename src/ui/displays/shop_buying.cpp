@@ -63,10 +63,7 @@ bool GoToShop(int id, int subID, const std::string& backPanel, int seletctIndex)
     FloatingTip(ToI18n("StoreClosed"));
     return false;
   }
-  const Handle<ICBPanel> store = CBGameUIManager::Instance()->OpenWindow("StorePanel", backPanel, false, true);
-  if (!store) return false;
-  engine::Global<ScreenPorts>().showShopPage(store, id, subID, seletctIndex);
-  return true;
+  return OpenShopPage(id, subID, backPanel, seletctIndex);
 }
 
 void GoToShop(int itemID, const std::string& backPanel) {
@@ -75,6 +72,13 @@ void GoToShop(int itemID, const std::string& backPanel) {
   const StoreConfig* entry = EntryOf(*item);
   if (!entry || !StoreConfig::_()->isSubShopOpen(entry->subType)) return Toast(ToI18n("StoreClosed"));
   GoToShop(entry->shopType, entry->subType, backPanel, IndexOnPage(*entry));
+}
+
+bool OpenShopPage(int id, int subID, const std::string& backPanel, int selectIndex) {
+  const Handle<ICBPanel> store = CBGameUIManager::Instance()->OpenWindow("StorePanel", backPanel, false, true);
+  if (!store) return false;
+  engine::Global<ScreenPorts>().showShopPage(store, id, subID, selectIndex);
+  return true;
 }
 
 void ShowBuyItem(int itemId, Action<> action, bool NormalBuy) {

@@ -26,6 +26,9 @@ struct ReconfirmTexts {
 bool GoToShop(int id, int subID, const std::string& backPanel, int seletctIndex);
 /// Opens the page of the entry that sells the item.
 void GoToShop(int itemID, const std::string& backPanel);
+/// Opens the shop page as `GoToShop` does once its checks have passed, as a mode's own shop button does without them.
+/// False when the panel did not open.
+bool OpenShopPage(int id, int subID, const std::string& backPanel, int selectIndex);
 
 /// The buy shortcut of an item: the shop page that sells it, or a detail panel over this screen for a quick buy.
 /// `action` runs after a quick buy.

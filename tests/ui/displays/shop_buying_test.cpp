@@ -5,6 +5,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
 #include "design/shop/store_config.h"
+#include "design/shop/store_type_configs.h"
 #include "engine/ui/text/text.h"
 #include "features/shop/store_panel.h"
 #include "net/records/constants.h"
@@ -109,6 +110,15 @@ TEST_F(ShopBuying, ALackingItemThatIsSoldOffersTheShopThatSellsIt) {
   const Handle<StorePanel> shop = ui->GetPanel<StorePanel>();
   ASSERT_TRUE(shop) << "OK opens the shop";
   EXPECT_EQ(shop->_SubStoreId, StoreConfig::_()->GetData(1001)->subType) << "on the tab that sells stamina";
+}
+
+TEST_F(ShopBuying, AModesShopButtonOpensItsPageOverTheScreenThatItLeadsBackTo) {
+  ASSERT_TRUE(UtilGame::OpenShopPage(static_cast<int>(StoreType::PVP), -1, "PVPPanel", 0));
+  const Handle<StorePanel> shop = ui->GetPanel<StorePanel>();
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(shop->_StoreId, static_cast<int>(StoreType::PVP));
+  EXPECT_EQ(shop->_SubStoreId, 21) << "its first tab";
+  EXPECT_EQ(shop->PrePanelName(), "PVPPanel");
 }
 
 }  // namespace
