@@ -5,6 +5,8 @@
 #include "features/growth/info_item.h"
 #include "features/growth/tree/grow_road_tree.h"
 #include "features/ports.h"
+#include "features/shop/lottery/lottery_get_panel.h"
+#include "features/shop/lottery/lottery_panel.h"
 #include "startup/login/account_logic.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -30,6 +32,14 @@ void WireCardWindow(ModePorts& ports) {
   ports.refreshCardWindow = [] { GrowRoadDetailPanel::FreshPanel(false); };
 }
 
+void WireGacha(ModePorts& ports) {
+  ports.showGainedCard = &LotteryGetPanel::ShowGetCard;
+  ports.openGachaPage = [](int page) {
+    LotteryPanel::SetLotteryOffset(page);
+    CBGameUIManager::Instance()->OpenWindow<LotteryPanel>();
+  };
+}
+
 }  // namespace
 
 void WireModePorts() {
@@ -37,6 +47,7 @@ void WireModePorts() {
   ports.bindAccount = [] { AccountLogic::Instance()->BindingAccount(); };
   WireGrowthRoad(ports);
   WireCardWindow(ports);
+  WireGacha(ports);
 }
 
 }  // namespace vorda

@@ -32,6 +32,15 @@ struct ModePorts {
 
   /// Redraws the card window, if it is open, from the list that it has.
   Action<> refreshCardWindow;
+
+  // The gacha, as the other modes ask it
+
+  /// Presents a card gained outside a draw, as the gacha reveals one: the card, whether she is new to the player,
+  /// whether she opens a function, and what runs as the reveal closes. Nothing, and the callback is dropped, while a
+  /// reveal is open.
+  Action<int, bool, bool, Action<>> showGainedCard;
+  /// Opens the gacha screen on that pool page.
+  Action<int> openGachaPage;
 };
 
 }  // namespace vorda

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/activities/activity_page_view.h"
-#include "features/shop/lottery/lottery_panel.h"
+#include "features/ports.h"
 #include "player/activities/activity_helper.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/goods/item_tips.h"
@@ -154,8 +154,7 @@ void ActivityFudai::Refresh() {
            }
            CBGameUIManager::Instance()->CloseWindow("ActivityPanel");
            // The fortune bag's own pool is the gacha's fourth page.
-           LotteryPanel::SetLotteryOffset(3);
-           CBGameUIManager::Instance()->OpenWindow<LotteryPanel>();
+           engine::Global<ModePorts>().openGachaPage(3);
          }));
 }
 

@@ -15,7 +15,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "features/collection/compose/compose_display.h"
 #include "features/collection/hero_list_panel.h"
-#include "features/shop/lottery/lottery_get_panel.h"
+#include "features/ports.h"
 #include "net/requests/card_protocols.h"
 #include "player/function_ids.h"
 #include "player/hero.h"
@@ -136,7 +136,8 @@ void HeroListPanel::OnComposed(const CardChip& chip, bool isNew, bool openHonjin
   const std::shared_ptr<Card> card = Player().GetCard(uid);
   if (!card) return;
   ComposeDisplay::card() = card;
-  LotteryGetPanel::ShowGetCard(chip.config->CardId, isNew, openHonjin, Bind(this, &HeroListPanel::OnFinishCompose));
+  engine::Global<ModePorts>().showGainedCard(chip.config->CardId, isNew, openHonjin,
+                                             Bind(this, &HeroListPanel::OnFinishCompose));
   // The stack is drawn anew at once; the lists wait until the reveal has closed.
   const std::shared_ptr<Item> left = Player().GetItem(chip.item->ItemID);
   if (!left || !Player().GetAllItems().contains(left->ItemID)) return;

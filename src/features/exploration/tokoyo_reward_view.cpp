@@ -6,7 +6,7 @@
 #include "design/items/reward_config.h"
 #include "engine/ui/canvas/image.h"
 #include "features/exploration/play_tokoyo_select.h"
-#include "features/shop/lottery/lottery_get_panel.h"
+#include "features/ports.h"
 #include "net/requests/excursion_protocols.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
@@ -86,7 +86,7 @@ void TokoyoRewardView::onClick() {
   TokoyoGetAwardProtocol::SendRPC(
       [row, card, isNewCard, isUnlockFunc, view] {
         if (card) {
-          LotteryGetPanel::ShowGetCard(card->CardId, isNewCard, isUnlockFunc);
+          engine::Global<ModePorts>().showGainedCard(card->CardId, isNewCard, isUnlockFunc, nullptr);
         } else {
           RewardPanel::ShowReward(row, nullptr);
         }

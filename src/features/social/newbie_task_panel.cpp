@@ -9,7 +9,7 @@
 #include "design/tasks/newbie_configs.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/shop/lottery/lottery_get_panel.h"
+#include "features/ports.h"
 #include "net/requests/task_protocols.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
@@ -257,7 +257,7 @@ void NewbieTaskPanel::AwardView::OnTap() {
           if (panel) panel->RefreshAwardInfo();
         };
         if (reveal.card) {
-          LotteryGetPanel::ShowGetCard(reveal.card->CardId, reveal.isNew, reveal.unlocks, closed);
+          engine::Global<ModePorts>().showGainedCard(reveal.card->CardId, reveal.isNew, reveal.unlocks, closed);
         } else {
           RewardPanel::ShowReward(row->prizeList, closed);
         }

@@ -28,7 +28,7 @@
 #include "features/exploration/operation_tokoyo_panel.h"
 #include "features/exploration/play_tokoyo_panel.h"
 #include "features/guide/guide_manager.h"
-#include "features/shop/lottery/lottery_get_panel.h"
+#include "features/ports.h"
 #include "features/stage/stage_detail_view.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/requests/battle_protocols.h"
@@ -782,7 +782,7 @@ void BattleMapPanel::RewardView::Claim() {
       [row, card, isNewCard, isUnlockFunc, view] {
         // The reward shows even when the map has closed meanwhile.
         if (card) {
-          LotteryGetPanel::ShowGetCard(card->CardId, isNewCard, isUnlockFunc);
+          engine::Global<ModePorts>().showGainedCard(card->CardId, isNewCard, isUnlockFunc, nullptr);
         } else {
           RewardPanel::ShowReward(row, nullptr);
         }

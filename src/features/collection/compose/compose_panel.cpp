@@ -12,7 +12,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "features/collection/compose/compose_display.h"
 #include "features/portrait/painting/painting_mgr.h"
-#include "features/shop/lottery/lottery_get_panel.h"
+#include "features/ports.h"
 #include "net/requests/card_protocols.h"
 #include "player/player_resources.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -72,7 +72,8 @@ void ComposePanel::OnCompose() {
                                   const std::shared_ptr<Card> card = PlayerResources::Instance()->GetCard(uid);
                                   if (!card) return;
                                   ComposeDisplay::card() = card;
-                                  LotteryGetPanel::ShowGetCard(composing.config->CardId, isNew, false);
+                                  engine::Global<ModePorts>().showGainedCard(composing.config->CardId, isNew, false,
+                                                                             nullptr);
                                 }),
                            composing.item->ItemID);
 }

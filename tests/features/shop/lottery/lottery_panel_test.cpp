@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
+#include "features/ports.h"
 #include "features/shop/lottery/lottery_get_panel.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -65,6 +66,12 @@ TEST_F(DrawScreen, APremiumDrawIsAskedAboutUntilItsBoxIsTickedAndThenNotAgainTha
   EXPECT_TRUE(DrawAsked(panel, false));
   EXPECT_TRUE(DrawAsked(panel, true)) << "asked again without the tick";
   EXPECT_FALSE(DrawAsked(panel, false)) << "ticked today";
+}
+
+TEST_F(DrawScreen, AWayInFromAnotherModeOpensTheScreenOnThePoolPageThatItNames) {
+  engine::Global<ModePorts>().openGachaPage(3);
+  EXPECT_TRUE(ui->GetPanel<LotteryPanel>());
+  EXPECT_EQ(LotteryPanel::LotteryOffset(), 3) << "the page that the screen's script shows first";
 }
 
 }  // namespace
