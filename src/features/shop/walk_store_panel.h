@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "features/shop/currency_item.h"
 #include "features/shop/store_list_item.h"
+#include "ui/displays/goods/currency_item.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_view_panel.h"
 

@@ -1,17 +1,26 @@
-#include "features/shop/currency_item.h"
+#include "ui/displays/goods/currency_item.h"
 
 #include "assets/pictures.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "design/items/item_config.h"
 #include "engine/ui/text/text.h"
-#include "features/shop/walk_store_panel.h"
 #include "player/player_resources.h"
 #include "ui/displays/goods/c_good_item_tip.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
 
 namespace vorda {
+namespace {
+
+/// The walking trader's shop is the one screen whose cells offer a way to buy more.
+bool InWalkingTrader(const CBView& cell) {
+  const Handle<CBBridgePanelBase> screen = cell.CurPanel();
+  return screen && screen->PanelName() == "WalkStorePanel";
+}
+
+}  // namespace
 
 void CurrencyItem::OnReady() {
   GridViewItem::OnReady();
@@ -27,7 +36,7 @@ void CurrencyItem::OnDispose() {
 
 void CurrencyItem::OnData(const int& id) {
   GridViewItem::OnData(id);
-  btnAdd->Source()->SetActive(static_cast<bool>(GetParent<WalkStorePanel>()));
+  btnAdd->Source()->SetActive(InWalkingTrader(*this));
   if (id == 0) {
     SetVisible(false);
     return;
