@@ -14,10 +14,13 @@
 #include "features/incident_tasks/see_sb_accept_panel.h"
 #include "features/incident_tasks/see_sb_panel.h"
 #include "features/outing/olla_panel.h"
+#include "features/portrait/ports.h"
 #include "features/profile/name_panel.h"
 #include "features/spa/spa_mgr.h"
 #include "features/stage/fail_guide_panel.h"
 #include "features/stage/finish_panel.h"
+#include "home/hub/hon_jin_god.h"
+#include "home/hub/hon_jin_manager.h"
 #include "home/ports.h"
 #include "story/panels/story_panel.h"
 #include "story/ports.h"
@@ -28,6 +31,26 @@
 namespace vorda {
 
 namespace {
+
+void WirePortrait(PortraitPorts& ports) {
+  ports.hasHome = [] { return static_cast<bool>(HonJinManager::_()); };
+  ports.isHomeActive = [] {
+    const Handle<HonJinManager> home = HonJinManager::_();
+    return home && home->IsActiveAndEnabled();
+  };
+  ports.blockHomeDrag = [](bool block) {
+    if (HonJinGod::HasInstance()) HonJinGod::Instance()->SetOtherBlockDrag(block);
+  };
+  ports.pauseHome = [](Action<bool> onBlurred) {
+    if (const Handle<HonJinManager> home = HonJinManager::_()) home->Stop(std::move(onBlurred), true);
+  };
+  ports.resumeHome = [] {
+    if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
+  };
+  ports.endHomeInteraction = [] {
+    if (HonJinGod::HasInstance()) HonJinGod::Instance()->EndRun();
+  };
+}
 
 void WireStory(StoryPorts& ports) {
   ports.askName = [](Action<> onClose) {
@@ -158,6 +181,7 @@ void WireBattle(BattlePorts& ports) {
 
 void WirePlacePorts() {
   WireBattle(engine::Global<BattlePorts>());
+  WirePortrait(engine::Global<PortraitPorts>());
   WireHome(engine::Global<HomePorts>());
   WireStory(engine::Global<StoryPorts>());
 }

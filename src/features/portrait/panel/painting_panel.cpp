@@ -19,8 +19,7 @@
 #include "features/portrait/favor/favor_walk.h"
 #include "features/portrait/painting/painting_fsm.h"
 #include "features/portrait/painting/painting_mgr.h"
-#include "home/hub/hon_jin_god.h"
-#include "home/hub/hon_jin_manager.h"
+#include "features/portrait/ports.h"
 #include "player/function_ids.h"
 #include "player/hero.h"
 #include "player/kitchen/food.h"
@@ -102,7 +101,7 @@ void PaintingPanel::OnShow() {
   WorldEvent::RegisterEvent(kHeroDataEvent, Bind(this, &PaintingPanel::OnHeroDdata));
   WorldEvent::RegisterEvent(kPokeTouchEvent, Bind(this, &PaintingPanel::OnUpdateByPokeTouch));
   DialogFastCloseBtn->GetGameObject()->SetActive(false);
-  if (HonJinGod::HasInstance()) HonJinGod::Instance()->SetOtherBlockDrag(true);
+  engine::Global<PortraitPorts>().blockHomeDrag(true);
   HideFoodList();
   ShowFeedingParts(true);
   favorTitle->SetText(ExtentionNorra::ToI18n("favor-name"));
@@ -110,14 +109,15 @@ void PaintingPanel::OnShow() {
   const auto ui = CBGameUIManager::Instance();
   if (!ui->GetPanel("LotteryPanel") && !ui->GetPanel("GrowRoadDetailPanel")) ResetPaintingLayer();
   if (const auto painting = Painting()) painting->bodyWrapTrans->GetGameObject()->SetActive(true);
-  if (const Handle<HonJinManager> home = HonJinManager::_()) home->Stop(nullptr, true);
+  engine::Global<PortraitPorts>().pauseHome(nullptr);
   HideHubBanner();
 }
 
 void PaintingPanel::OnHide() {
   ShowHubBannerAgain();
-  if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
-  if (HonJinGod::HasInstance()) HonJinGod::Instance()->SetOtherBlockDrag(false);
+  const PortraitPorts& home = engine::Global<PortraitPorts>();
+  home.resumeHome();
+  home.blockHomeDrag(false);
   if (const auto painting = Painting(); painting && painting->bodyWrapTrans) {
     painting->bodyWrapTrans->GetGameObject()->SetActive(false);
   }

@@ -6,6 +6,7 @@
 #include "design/heroes/hero_config.h"
 #include "design/heroes/painting_config.h"
 #include "design/home/hon_jin_config.h"
+#include "engine/object/global.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas/canvas.h"
@@ -19,8 +20,7 @@
 #include "features/portrait/favor/portrait_effects.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
-#include "home/hub/hon_jin_god.h"
-#include "home/hub/hon_jin_manager.h"
+#include "features/portrait/ports.h"
 #include "platform/sound/sound_manager.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
@@ -47,12 +47,10 @@ Handle<PaintingMgr> Painting() { return PaintingMgr::Instance(); }
 
 /// Pauses the home base behind its blur and goes on once the blur is up. A blur already under way answers at once and
 /// again when it is up, so `then` is kept to one run.
-void BlurHomeThen(Handle<HonJinManager> home, Action<> then) {
-  home->Stop(
-      [then, ran = std::make_shared<bool>(false)](bool) {
-        if (!std::exchange(*ran, true)) then();
-      },
-      true);
+void BlurHomeThen(Action<> then) {
+  engine::Global<PortraitPorts>().pauseHome([then, ran = std::make_shared<bool>(false)](bool) {
+    if (!std::exchange(*ran, true)) then();
+  });
 }
 
 const PaintingConfig* NormalRowOf(const Hero& hero) {
@@ -69,8 +67,8 @@ Handle<Transform> PaintingPanel::HeartGroup() const { return _favorRootTrans->Fi
 void PaintingPanel::ShowFavorUp(int addFavor, int upHeroID, SceneType sceneType, int, const std::string& clothes) {
   const Action<> show = Bind(
       this, [this, addFavor, upHeroID, sceneType, clothes] { ShowFavorUpNow(addFavor, upHeroID, sceneType, clothes); });
-  if (const Handle<HonJinManager> home = HonJinManager::_()) {
-    BlurHomeThen(home, show);
+  if (engine::Global<PortraitPorts>().hasHome()) {
+    BlurHomeThen(show);
   } else {
     show();
   }
@@ -101,9 +99,8 @@ void PaintingPanel::ShowFavorLevelUp(int upHeroID, SceneType sceneType, int, Act
   const Action<> show =
       Bind(this, [this, upHeroID, sceneType, overcb] { ShowFavorLevelUpNow(upHeroID, sceneType, overcb); });
   // The main city is not paused for it.
-  const Handle<HonJinManager> home = HonJinManager::_();
-  if (!UtilGame::IsMainCity() && home && home->IsActiveAndEnabled()) {
-    BlurHomeThen(home, show);
+  if (!UtilGame::IsMainCity() && engine::Global<PortraitPorts>().isHomeActive()) {
+    BlurHomeThen(show);
   } else {
     show();
   }
@@ -280,8 +277,9 @@ Routine PaintingPanel::FavorLevelupCoroutine(Handle<PaintingPanel> self, bool is
 }
 
 void PaintingPanel::FavorUpShowOverCallback() {
-  if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
-  if (HonJinGod::HasInstance()) HonJinGod::Instance()->EndRun();
+  const PortraitPorts& home = engine::Global<PortraitPorts>();
+  home.resumeHome();
+  home.endHomeInteraction();
   PaintingMgr::SafeClose();
   Close();
   WorldEvent::Dispatcher("update_favor_finish");
