@@ -1,7 +1,6 @@
 #include "story/actions/touch_actions.h"
 
 #include "core/events/world_event.h"
-#include "core/objects/activation.h"
 #include "core/text/text.h"
 #include "core/touch/c_event_touch_distrubtion.h"
 #include "design/heroes/painting_config.h"
@@ -13,7 +12,7 @@
 #include "engine/skeleton/track_entry.h"
 #include "features/portrait/painting/painting_drag.h"
 #include "features/portrait/painting/painting_mgr.h"
-#include "features/portrait/painting/painting_spa.h"
+#include "features/portrait/painting/pet_feeling_touch_action_helper.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "story/panels/story_panel.h"
@@ -27,23 +26,14 @@ namespace {
 constexpr char kCleanMouth[] = "HeroEvent_CleanMouth";
 constexpr char kCleanHair[] = "HeroEvent_CleanHair";
 constexpr int kBodyArea = 1;
-constexpr int kReactionTrack = 1;
-constexpr float kReactionMix = 0.2f;
 /// The portrait sits this far above the story panel's canvas.
 constexpr int kPortraitOrderOffset = 5;
-constexpr float kFadeHold = 1;
-constexpr float kEndHold = 1.5f;
 
 int HeroOf(const std::string& characterId) { return TryParse<int>(characterId).value_or(-1); }
 
 Handle<PaintingDrag> Portrait() {
   const Handle<PaintingMgr> paintings = PaintingMgr::Instance();
   return paintings ? paintings->SpineAnimation() : nullptr;
-}
-
-Handle<PaintingSpa> Spa() {
-  const Handle<PaintingMgr> paintings = PaintingMgr::Instance();
-  return paintings ? paintings->_PaintingSpa : nullptr;
 }
 
 /// The talk view goes, and with it the surface that takes taps for the talk, so that they reach the portrait.
@@ -133,7 +123,7 @@ void PetFeelingTouchAction::onTouchDrag(float delta) {
   const Handle<PaintingDrag> portrait = Portrait();
   if (!bPetIdleAnimation2 && portrait) {
     bPetIdleAnimation2 = true;
-    portrait->Play(_petIdleAnimation2, true, kReactionTrack, kReactionMix);
+    portrait->Play(_petIdleAnimation2, true, kTouchReactionTrack, kTouchReactionMix);
   }
   const int marks = static_cast<int>(std::floor(_touchCount / petFactor));
   for (int i = 1; portrait && i <= std::min(marks, sMaxPetBoneCount); ++i) {
@@ -185,78 +175,6 @@ void PetFeelingTouchAction::onStop() { Release(); }
 
 void PetFeelingTouchAction::OnDispose() { Release(); }
 
-void PetFeelingTouchActionHelper::Waiting(Action<> a) {
-  Waitinga = std::move(a);
-  IsFi = false;
-  StartRoutine(WaitingRoutine(this));
-}
-
-void PetFeelingTouchActionHelper::End(Action<> a, const std::string& animationname) {
-  IsFi = true;
-  enda = std::move(a);
-  Endname = animationname;
-}
-
-void PetFeelingTouchActionHelper::EndA() { StartRoutine(EndRoutine(this)); }
-
-void PetFeelingTouchActionHelper::Cancel() {
-  StopAllRoutines();
-  Waitinga = nullptr;
-  enda = nullptr;
-  IsFi = false;
-  if (const Handle<PaintingMgr> paintings = PaintingMgr::Instance()) paintings->EnableSpaEffect(false);
-  if (const Handle<PaintingSpa> spa = Spa()) {
-    for (const Handle<GameObject> part : {spa->waitings, spa->blink, spa->qingshuang})
-      ExtentionNorra::SafeSetActive(part, false);
-    spa->Fire(false);
-  }
-}
-
-Routine PetFeelingTouchActionHelper::WaitingRoutine(Handle<PetFeelingTouchActionHelper> self) {
-  const Handle<PaintingSpa> spa = Spa();
-  if (spa) ExtentionNorra::SafeSetActive(spa->waitings, true);
-  co_await engine::NextFrame();
-  if (!self) co_return;
-  if (const Handle<PaintingMgr> paintings = PaintingMgr::Instance()) paintings->EnableSpaEffect(true);
-  if (const Action<> waiting = self->Waitinga) waiting();
-  while (self && !self->IsFi) co_await engine::NextFrame();
-  co_await engine::NextFrame();
-  if (!self) co_return;
-  if (const Handle<PaintingMgr> paintings = PaintingMgr::Instance()) {
-    paintings->EnableSpaEffect(false);
-    paintings->EnableSpineAnimation(true);
-  }
-  if (spa) {
-    ExtentionNorra::SafeSetActive(spa->fog, false);
-    ExtentionNorra::SafeSetActive(spa->blink, true);
-    spa->Fire(false);
-  }
-  CBGameUIManager::Instance()->Fadein();
-  co_await engine::Seconds(kFadeHold);
-  if (!self) co_return;
-  CBGameUIManager::Instance()->FadeOut(Bind(self, &PetFeelingTouchActionHelper::EndA));
-}
-
-Routine PetFeelingTouchActionHelper::EndRoutine(Handle<PetFeelingTouchActionHelper> self) {
-  if (const Handle<PaintingMgr> paintings = PaintingMgr::Instance()) paintings->EnableSpineAnimation(false);
-  if (const Handle<PaintingDrag> portrait = Portrait()) {
-    portrait->Play(self->Endname, false, kReactionTrack, kReactionMix);
-  }
-  co_await engine::NextFrame();
-  const Handle<PaintingSpa> spa = Spa();
-  if (spa) ExtentionNorra::SafeSetActive(spa->qingshuang, true);
-  co_await engine::RealSeconds(kEndHold);
-  if (!self) co_return;
-  if (spa) {
-    ExtentionNorra::SafeSetActive(spa->blink, false);
-    ExtentionNorra::SafeSetActive(spa->qingshuang, false);
-    spa->SendRPCHeroEventClenHair();
-    ExtentionNorra::SafeSetActive(spa->waitings, false);
-    ExtentionNorra::SafeSetActive(spa->spaFatigueRecover, false);
-  }
-  if (const Action<> done = self->enda) done();
-}
-
 // Taps on parts of the portrait.
 
 void TouchPetChatAction::onStart() {
@@ -282,7 +200,7 @@ void TouchPetChatAction::onTouch() {
   }
   if (!_activeArea) return;
   const Handle<PaintingDrag> portrait = Portrait();
-  if (portrait) portrait->Play(_activeArea->animation, false, kReactionTrack, kReactionMix);
+  if (portrait) portrait->Play(_activeArea->animation, false, kTouchReactionTrack, kTouchReactionMix);
   if (_activeArea->effect.empty()) return;
   const auto effect = CBEffectPool::Instance()->PlayEffect(_activeArea->effect, _activeArea->effectTime, false, false);
   if (!effect || !portrait) return;
@@ -298,7 +216,7 @@ void TouchPetChatAction::onUpdate() {
   if (!_activeArea) return;
   _effectTime += engine::Time::Delta();
   const Handle<PaintingDrag> portrait = Portrait();
-  const auto entry = portrait ? portrait->AnimationState()->GetCurrent(kReactionTrack) : nullptr;
+  const auto entry = portrait ? portrait->AnimationState()->GetCurrent(kTouchReactionTrack) : nullptr;
   if ((!entry || entry->IsComplete()) && _effectTime > _activeArea->effectTime) _isComplete = true;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton/singleton_mono.h"
 #include "engine/object/math.h"
 #include "engine/particles/particle_settings.h"
 #include "story/actions/c_action_base.h"
@@ -101,29 +100,6 @@ class PetFeelingTouchAction : public CActionBaseOf<PetFeelingTouchMeta> {
   std::string _petIdleAnimation1;
   std::string _petIdleAnimation2;
   std::string _petIdleAnimation3;
-};
-
-/// Drives the timed phases of the petting scene around the portrait manager's bath objects.
-class PetFeelingTouchActionHelper : public SingletonMono<PetFeelingTouchActionHelper> {
- public:
-  static constexpr std::string_view MonoResPath = "";
-
-  /// The portrait shows: the waiting hint, then `a`, which opens the pet-touch mode.
-  void Waiting(Action<> a);
-  /// The third mark is gone: the end plays `animationname`, and then `a` runs.
-  void End(Action<> a, const std::string& animationname);
-  void EndA();
-  /// Breaks the phases off, as a skip of the scene does.
-  void Cancel();
-
-  Action<> Waitinga;
-  Action<> enda;
-  std::string Endname;
-  bool IsFi = false;
-
- private:
-  static Routine WaitingRoutine(Handle<PetFeelingTouchActionHelper> self);
-  static Routine EndRoutine(Handle<PetFeelingTouchActionHelper> self);
 };
 
 class TouchPetChatAction : public CActionBaseOf<TouchPetChatMeta> {
