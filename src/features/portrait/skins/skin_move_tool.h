@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/routine.h"
-#include "story/review/main_story_panel.h"
+#include "ui/displays/main_story_review_vars.h"
 
 namespace engine {
 class Canvas;
