@@ -22,6 +22,7 @@
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/home/hon_jin_config.h"
+#include "design/interface/guide_events.h"
 #include "design/items/item_config.h"
 #include "design/items/potion_config.h"
 #include "design/stages/chapter_config.h"
@@ -30,6 +31,7 @@
 #include "design/stages/stage_result_configs.h"
 #include "engine/anim/animator.h"
 #include "engine/camera/camera_controller_2d.h"
+#include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/blur_effect.h"
@@ -38,7 +40,6 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/guide/guide_manager.h"
 #include "features/stage/finish_panel_level_up.h"
 #include "features/stage/finish_panel_reward.h"
 #include "home/hub/hon_jin_god.h"
@@ -51,6 +52,7 @@
 #include "player/function_ids.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/item_widgets.h"
 #include "ui/displays/portraits.h"
@@ -96,8 +98,8 @@ void SetShown(Handle<Transform> transform, bool active) {
 }
 
 void RaiseGuide(std::string_view event) {
-  if (GuideManager::IsGuideOver()) return;
-  WorldEvent::Dispatcher(event, Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, kBackGuide)));
+  if (engine::Global<PlayerPorts>().isTutorialOver()) return;
+  WorldEvent::Dispatcher(event, Any(GuideTrigger(GuideEnums::TriggerType::InitOver, kBackGuide)));
 }
 
 }  // namespace

@@ -13,16 +13,18 @@
 #include "design/activities/operation_config.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/interface/guide_events.h"
 #include "design/items/item_config.h"
+#include "engine/object/global.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
-#include "features/guide/guide_manager.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
+#include "player/ports.h"
 #include "ui/displays/item_widgets.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/screen/ui_layout.h"
@@ -53,9 +55,9 @@ void FinishPanelReward::OnCreate() {
 }
 
 void FinishPanelReward::OnDestroy() {
-  if (GuideManager::IsGuideOver()) return;
+  if (engine::Global<PlayerPorts>().isTutorialOver()) return;
   WorldEvent::Dispatcher("guide_trigger_cancel_event",
-                         Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, kDropCardGuide)));
+                         Any(GuideTrigger(GuideEnums::TriggerType::InitOver, kDropCardGuide)));
 }
 
 void FinishPanelReward::Fly(Action<bool> done) {
@@ -228,10 +230,9 @@ void FinishPanelReward::FirstEffect() {
       UtilGame::RescaleObj(effect);
       effect->GetTransform()->SetLocalScale(Vector3(100));
     }
-    if (!GuideManager::IsGuideOver() && m == _firstRewardCardIndex) {
-      WorldEvent::Dispatcher(
-          "guide_trigger_event",
-          Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, kDropCardGuide, image->GetGameObject())));
+    if (!engine::Global<PlayerPorts>().isTutorialOver() && m == _firstRewardCardIndex) {
+      WorldEvent::Dispatcher("guide_trigger_event", Any(GuideTrigger(GuideEnums::TriggerType::InitOver, kDropCardGuide,
+                                                                     image->GetGameObject())));
     }
   }
   if (FirstReward) CBGameUIManager::Instance()->ResetEffectLayer(FirstReward, 1, true);
