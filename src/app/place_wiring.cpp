@@ -18,7 +18,6 @@
 #include "features/profile/name_panel.h"
 #include "features/spa/spa_mgr.h"
 #include "features/stage/fail_guide_panel.h"
-#include "features/stage/finish_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/ports.h"
@@ -156,7 +155,6 @@ void WireHome(HomePorts& ports) {
 }
 
 void WireBattle(BattlePorts& ports) {
-  ports.showStageResult = [](int center) { FinishPanel::Show(center); };
   ports.pickLineupCard = [](std::shared_ptr<Card> held, int slot, bool assist) {
     HeroListPanel::selectCard() = std::move(held);
     HeroListPanel::selectPos = slot;

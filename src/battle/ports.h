@@ -11,8 +11,6 @@ class Card;
 
 /// Reach it as `engine::Global<BattlePorts>()`.
 struct BattlePorts {
-  /// Opens the result of a stage, with the heroine of that place in the team at its centre.
-  Action<int> showStageResult;
   /// Opens the card list to choose the card of a slot of the lineup: the card that the slot holds or null, the slot's
   /// index, and whether it is an assist's slot.
   Action<std::shared_ptr<Card>, int, bool> pickLineupCard;

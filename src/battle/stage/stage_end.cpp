@@ -6,8 +6,8 @@
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
-#include "battle/ports.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/result/finish_panel.h"
 #include "battle/stage/battle_state.h"
 #include "battle/stage/over_action.h"
 #include "battle/stage/stage_loading.h"
@@ -18,7 +18,6 @@
 #include "design/cards/card_config.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_data.h"
-#include "engine/object/global.h"
 #include "engine/object/random.h"
 #include "engine/scene/game_object.h"
 #include "home/hub/hon_jin_god.h"
@@ -340,7 +339,7 @@ engine::Routine StageManager::FinishRoutine() {
   // Drawn among the heroines present, from the engine's shared generator, not the battle's.
   const int present = std::max(1, static_cast<int>(FestraEngine::heroList().size()));
   const int portrait = FestraEngine::RandomRange(0, present);
-  engine::Global<BattlePorts>().showStageResult(portrait);
+  FinishPanel::Show(portrait);
 }
 
 bool StageManager::NewStarAward() const {

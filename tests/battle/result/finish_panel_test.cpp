@@ -1,8 +1,10 @@
-#include "features/stage/finish_panel.h"
+#include "battle/result/finish_panel.h"
 
 #include <gmock/gmock.h>
 
 #include "battle/lineup/lineup_panel_model.h"
+#include "battle/result/finish_panel_level_up.h"
+#include "battle/result/finish_panel_reward.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/team_prefs.h"
@@ -15,8 +17,6 @@
 #include "engine/render/effects/blur_effect.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/stage/finish_panel_level_up.h"
-#include "features/stage/finish_panel_reward.h"
 #include "player/card.h"
 #include "support/frames.h"
 #include "support/panels.h"

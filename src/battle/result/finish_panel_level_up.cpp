@@ -1,4 +1,4 @@
-#include "features/stage/finish_panel_level_up.h"
+#include "battle/result/finish_panel_level_up.h"
 
 #include <algorithm>
 

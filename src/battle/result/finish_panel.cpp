@@ -1,4 +1,4 @@
-#include "features/stage/finish_panel.h"
+#include "battle/result/finish_panel.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +8,8 @@
 #include "assets/pictures.h"
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/result/finish_panel_level_up.h"
+#include "battle/result/finish_panel_reward.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/stage_status.h"
@@ -40,8 +42,6 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/stage/finish_panel_level_up.h"
-#include "features/stage/finish_panel_reward.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/main_city/main_city.h"

@@ -1,4 +1,4 @@
-#include "features/stage/finish_hero_perform.h"
+#include "battle/result/finish_hero_perform.h"
 
 #include <algorithm>
 

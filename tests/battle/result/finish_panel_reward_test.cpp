@@ -1,4 +1,4 @@
-#include "features/stage/finish_panel_reward.h"
+#include "battle/result/finish_panel_reward.h"
 
 #include <gmock/gmock.h>
 
