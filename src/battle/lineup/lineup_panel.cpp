@@ -23,6 +23,7 @@
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "player/ports.h"
+#include "ui/dialogs/card_filter.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -30,9 +31,6 @@
 
 namespace vorda {
 namespace {
-
-/// As many as the card lists' filter has categories: each takes all of its values.
-constexpr int kFilterCategories = 8;
 
 /// The members stand in the middle of the screen, the assists beside them in its right margin when they are open, so
 /// that the row keeps its place with or without them.
@@ -77,7 +75,7 @@ void LineupPanel::ClearOpenerFlags() {
 }
 
 void LineupPanel::OnReady() {
-  _saveFilter.assign(kFilterCategories, {0});
+  CardFilter::InitFilters(_saveFilter);
   btnReady->AddClickEvent(Bind(this, &LineupPanel::OnClickReady));
   btnSetCaptain->AddClickEvent(Bind(this, &LineupPanel::onBtnSetCaptainClick));
   btnSetCancle->AddClickEvent(Bind(this, &LineupPanel::LeaveCaptainMode));
