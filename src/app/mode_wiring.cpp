@@ -1,6 +1,8 @@
 // What the modes reach above them, and what one mode asks of another.
 #include "app/wiring.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
+#include "features/exploration/operation_tokoyo_panel.h"
+#include "features/exploration/play_tokoyo_panel.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/growth/info_item.h"
 #include "features/growth/tree/grow_road_tree.h"
@@ -40,6 +42,15 @@ void WireGacha(ModePorts& ports) {
   };
 }
 
+void WireExploration(ModePorts& ports) {
+  ports.holdDailyExplorationLayer = [](std::shared_ptr<TokoyoLayerWrap> layer) {
+    PlayTokoyoPanel::layer() = std::move(layer);
+  };
+  ports.holdFestivalExplorationLayer = [](std::shared_ptr<TokoyoLayerWrap> layer) {
+    OperationTokoyoPanel::layer() = std::move(layer);
+  };
+}
+
 }  // namespace
 
 void WireModePorts() {
@@ -48,6 +59,7 @@ void WireModePorts() {
   WireGrowthRoad(ports);
   WireCardWindow(ports);
   WireGacha(ports);
+  WireExploration(ports);
 }
 
 }  // namespace vorda

@@ -2,6 +2,8 @@
 // call does nothing and answers the default.
 #pragma once
 
+#include <memory>
+
 #include "engine/object/action.h"
 #include "engine/object/global.h"
 #include "engine/object/handle.h"
@@ -9,6 +11,7 @@
 namespace vorda {
 
 class InfoItem;
+class TokoyoLayerWrap;
 
 /// Reach it as `engine::Global<ModePorts>()`.
 struct ModePorts {
@@ -41,6 +44,13 @@ struct ModePorts {
   Action<int, bool, bool, Action<>> showGainedCard;
   /// Opens the gacha screen on that pool page.
   Action<int> openGachaPage;
+
+  // The exploration, as the chapter map enters it
+
+  /// The layer that the daily layers' screen shows when it opens next.
+  Action<std::shared_ptr<TokoyoLayerWrap>> holdDailyExplorationLayer;
+  /// The layer that the festival layers' screen shows when it opens next.
+  Action<std::shared_ptr<TokoyoLayerWrap>> holdFestivalExplorationLayer;
 };
 
 }  // namespace vorda

@@ -18,6 +18,7 @@
 #include "design/stages/stage_config.h"
 #include "design/stories/story_config.h"
 #include "engine/anim/animator.h"
+#include "engine/object/global.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
@@ -25,8 +26,6 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
-#include "features/exploration/operation_tokoyo_panel.h"
-#include "features/exploration/play_tokoyo_panel.h"
 #include "features/guide/guide_manager.h"
 #include "features/ports.h"
 #include "features/stage/stage_detail_view.h"
@@ -135,7 +134,7 @@ namespace {
 /// The selection screen for a new explorer, or the layer where she stands; a team waiting at a start or an end point
 /// retreats first.
 void EnterExploration(int level, std::shared_ptr<TokoyoLayerWrap> layer, const char* selectPanel, const char* playPanel,
-                      std::shared_ptr<TokoyoLayerWrap>* opened) {
+                      const Action<std::shared_ptr<TokoyoLayerWrap>>& hold) {
   const auto open = [](const char* panel) {
     if (UtilGame::IsKnownPanel(panel)) CBGameUIManager::Instance()->OpenWindow(panel, kPanelName, true, true);
   };
@@ -147,7 +146,7 @@ void EnterExploration(int level, std::shared_ptr<TokoyoLayerWrap> layer, const c
         [select] { CBGameUIManager::Instance()->OpenWindow(select, kPanelName, true, true); }, layer->config->id);
     return;
   }
-  if (opened) *opened = layer;
+  hold(layer);
   open(playPanel);
 }
 
@@ -158,13 +157,13 @@ bool HasLevelFor(const StoryConfig& story) { return PlayerResources::Instance()-
 void BattleMapPanel::GotoTokoyo() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
   EnterExploration(player->dailyTokoyoLevel, player->DailyTokoyoDefault(), "PlayTokoyoSelect", "PlayTokoyoPanel",
-                   &PlayTokoyoPanel::layer());
+                   engine::Global<ModePorts>().holdDailyExplorationLayer);
 }
 
 void BattleMapPanel::GotoTokoyOperation() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
   EnterExploration(player->operationTokoyoLevel, player->OperationTokoyoDefault(), "OperationTokoyoSelect",
-                   "OperationTokoyoPanel", &OperationTokoyoPanel::layer());
+                   "OperationTokoyoPanel", engine::Global<ModePorts>().holdFestivalExplorationLayer);
 }
 
 bool BattleMapPanel::InStageList() const { return !gridMap->IsEnabled(); }
