@@ -19,8 +19,6 @@
 #include "engine/ui/widgets/scroll_bar.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
-#include "features/crafting/smithy/slot_info.h"
-#include "features/crafting/smithy/weapon_view.h"
 #include "net/requests/equip_protocols.h"
 #include "player/bag/bp_data.h"
 #include "player/bag/gem.h"
@@ -29,6 +27,8 @@
 #include "player/weapon.h"
 #include "ui/dialogs/reward_panels.h"
 #include "ui/displays/item_widgets.h"
+#include "ui/displays/weapons/slot_info.h"
+#include "ui/displays/weapons/weapon_view.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {

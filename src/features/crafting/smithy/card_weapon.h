@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/math/fix64.h"
-#include "features/crafting/smithy/weapon_view.h"
+#include "ui/displays/weapons/weapon_view.h"
 #include "ui/widgets/panels/grid_form_panel.h"
 #include "ui/widgets/panels/grid_item.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "features/crafting/smithy/weapon_view.h"
+#include "ui/displays/weapons/weapon_view.h"
 
 namespace engine {
 class Text;

@@ -15,14 +15,14 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/crafting/smithy/equip_enhance_panel.h"
-#include "features/crafting/smithy/slot_info.h"
 #include "features/crafting/smithy/weapon_forging_panel.h"
-#include "features/crafting/smithy/weapon_view.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/effect_loading.h"
 #include "ui/displays/goods/item_tips.h"
+#include "ui/displays/weapons/slot_info.h"
+#include "ui/displays/weapons/weapon_view.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {

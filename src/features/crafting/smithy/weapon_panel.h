@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "features/crafting/smithy/weapon_view.h"
+#include "ui/displays/weapons/weapon_view.h"
 #include "ui/widgets/panels/grid_form_panel.h"
 #include "ui/widgets/panels/grid_item.h"
 

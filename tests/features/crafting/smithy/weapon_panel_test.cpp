@@ -9,13 +9,13 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/crafting/smithy/card_weapon_change.h"
-#include "features/crafting/smithy/slot_info.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
 #include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "ui/displays/weapons/slot_info.h"
 #include "ui/widgets/choices/button_group.h"
 
 namespace vorda {

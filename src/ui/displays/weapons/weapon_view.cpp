@@ -1,4 +1,4 @@
-#include "features/crafting/smithy/weapon_view.h"
+#include "ui/displays/weapons/weapon_view.h"
 
 #include "assets/pictures.h"
 #include "design/items/item_config.h"
@@ -6,9 +6,9 @@
 #include "design/weapons/weapon_trait_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "features/crafting/smithy/slot_info.h"
 #include "player/weapon.h"
 #include "ui/displays/item_widgets.h"
+#include "ui/displays/weapons/slot_info.h"
 
 namespace vorda {
 namespace {

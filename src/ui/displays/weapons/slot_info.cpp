@@ -1,4 +1,4 @@
-#include "features/crafting/smithy/slot_info.h"
+#include "ui/displays/weapons/slot_info.h"
 
 #include "assets/pictures.h"
 #include "design/items/prop_data.h"
