@@ -1,6 +1,10 @@
 // What the modes reach above them, and what one mode asks of another.
 #include "app/wiring.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
+#include "features/crafting/smithy/card_weapon_change.h"
+#include "features/crafting/smithy/equip_enhance_panel.h"
+#include "features/crafting/smithy/equip_soul_panel.h"
+#include "features/crafting/smithy/gem_panel.h"
 #include "features/exploration/operation_tokoyo_panel.h"
 #include "features/exploration/play_tokoyo_panel.h"
 #include "features/growth/grow_road_mgr.h"
@@ -51,6 +55,27 @@ void WireExploration(ModePorts& ports) {
   };
 }
 
+void WireSmithy(ModePorts& ports) {
+  ports.confirmWeaponChange = [](const std::shared_ptr<Weapon>& weapon, Action<> onConfirm) {
+    CardWeaponChange::Open(weapon, std::move(onConfirm), true);
+  };
+  ports.enhanceWeapon = [](const std::shared_ptr<Weapon>& weapon, Action<> onClose) {
+    EquipEnhancePanel::weapon() = weapon;
+    EquipEnhancePanel::CloseAction() = std::move(onClose);
+    CBGameUIManager::Instance()->OpenWindow<EquipEnhancePanel>(false);
+  };
+  ports.mergeWeaponSoul = [](const std::shared_ptr<Weapon>& weapon, Action<> onClose) {
+    EquipSoulPanel::weapon() = weapon;
+    EquipSoulPanel::CloseAction() = std::move(onClose);
+    CBGameUIManager::Instance()->OpenWindow<EquipSoulPanel>(false);
+  };
+  ports.inlayWeaponGems = [](const std::shared_ptr<Weapon>& weapon, Action<> onClose) {
+    GemPanel::curWeapon() = weapon;
+    GemPanel::CloseAction() = std::move(onClose);
+    CBGameUIManager::Instance()->OpenWindow("GemPanel", "GrowRoadDetailPanel", false, true);
+  };
+}
+
 }  // namespace
 
 void WireModePorts() {
@@ -60,6 +85,7 @@ void WireModePorts() {
   WireCardWindow(ports);
   WireGacha(ports);
   WireExploration(ports);
+  WireSmithy(ports);
 }
 
 }  // namespace vorda

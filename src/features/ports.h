@@ -12,6 +12,7 @@ namespace vorda {
 
 class InfoItem;
 class TokoyoLayerWrap;
+class Weapon;
 
 /// Reach it as `engine::Global<ModePorts>()`.
 struct ModePorts {
@@ -51,6 +52,16 @@ struct ModePorts {
   Action<std::shared_ptr<TokoyoLayerWrap>> holdDailyExplorationLayer;
   /// The layer that the festival layers' screen shows when it opens next.
   Action<std::shared_ptr<TokoyoLayerWrap>> holdFestivalExplorationLayer;
+
+  // The smithy, as the card window's weapon tab asks it
+
+  /// Asks whether the card takes up `weapon`; `onConfirm` runs on yes.
+  Action<const std::shared_ptr<Weapon>&, Action<>> confirmWeaponChange;
+  /// These open the smithy's screen of the weapon that the card holds, over the card window: its enhancement, its soul
+  /// merge, its gems. `onClose` runs as the screen closes.
+  Action<const std::shared_ptr<Weapon>&, Action<>> enhanceWeapon;
+  Action<const std::shared_ptr<Weapon>&, Action<>> mergeWeaponSoul;
+  Action<const std::shared_ptr<Weapon>&, Action<>> inlayWeaponGems;
 };
 
 }  // namespace vorda

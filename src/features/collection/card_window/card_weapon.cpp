@@ -1,4 +1,4 @@
-#include "features/crafting/smithy/card_weapon.h"
+#include "features/collection/card_window/card_weapon.h"
 
 #include <algorithm>
 
@@ -18,12 +18,9 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
-#include "features/crafting/smithy/card_weapon_change.h"
-#include "features/crafting/smithy/equip_enhance_panel.h"
-#include "features/crafting/smithy/equip_soul_panel.h"
-#include "features/crafting/smithy/gem_panel.h"
 #include "features/portrait/chibis.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
+#include "features/ports.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
 #include "player/player_resources.h"
@@ -48,6 +45,8 @@ constexpr float kChibiScale = 100;
 constexpr float kChibiMix = 0.2f;
 constexpr char kGreen[] = "#90EE90";
 constexpr char kRed[] = "#FF2200";
+
+ModePorts& Modes() { return engine::Global<ModePorts>(); }
 
 void ShowRefusal(const char* key) { PopTipsPanel::Show(ExtentionNorra::ToI18n(key), nullptr); }
 
@@ -235,7 +234,7 @@ void CardWeapon::onClick(const std::shared_ptr<Weapon>& weapon) {
     card->Equip(nullptr);
     return Fresh();
   }
-  CardWeaponChange::Open(weapon, Bind(this, [this, weapon] { OnConfirmChange(weapon); }), true);
+  Modes().confirmWeaponChange(weapon, Bind(this, [this, weapon] { OnConfirmChange(weapon); }));
 }
 
 void CardWeapon::OnConfirmChange(const std::shared_ptr<Weapon>& weapon) {
@@ -275,27 +274,21 @@ void CardWeapon::OnEnhance() {
   if (!weapon) return;
   if (!weapon->config->CanEnhance()) return ShowRefusal("cannotEnhance");
   if (weapon->IsMax()) return TipsToolPanel::Show(ExtentionNorra::ToI18n("reachEnhanceMax"), -1);
-  EquipEnhancePanel::weapon() = weapon;
-  EquipEnhancePanel::CloseAction() = Bind(this, &CardWeapon::Fresh);
-  CBGameUIManager::Instance()->OpenWindow<EquipEnhancePanel>(false);
+  Modes().enhanceWeapon(weapon, Bind(this, &CardWeapon::Fresh));
 }
 
 void CardWeapon::OnSoul() {
   const std::shared_ptr<Weapon> weapon = HeldWeapon();
   if (!weapon) return;
   if (!weapon->config->CanSoul()) return ShowRefusal("cannotSoul");
-  EquipSoulPanel::weapon() = weapon;
-  EquipSoulPanel::CloseAction() = Bind(this, &CardWeapon::Fresh);
-  CBGameUIManager::Instance()->OpenWindow<EquipSoulPanel>(false);
+  Modes().mergeWeaponSoul(weapon, Bind(this, &CardWeapon::Fresh));
 }
 
 void CardWeapon::OnInlay() {
   const std::shared_ptr<Weapon> weapon = HeldWeapon();
   if (!weapon) return;
   if (!weapon->config->CanInlay()) return ShowRefusal("cannotInlay");
-  GemPanel::curWeapon() = weapon;
-  GemPanel::CloseAction() = Bind(this, &CardWeapon::Fresh);
-  CBGameUIManager::Instance()->OpenWindow("GemPanel", "GrowRoadDetailPanel", false, true);
+  Modes().inlayWeaponGems(weapon, Bind(this, &CardWeapon::Fresh));
 }
 
 void CardWeapon::OnInheritance() {
