@@ -12,7 +12,12 @@ LAYERS = ["engine/", "core/", "assets/", "design/framework/", "net/transport/", 
           "ui/framework/", "ui/widgets/", "design/",
           ("battle/numeric/", "battle/record/"), "player/", "net/",
           ("platform/sound/", "platform/web/"), ("ui/displays/", "ui/dialogs/", "ui/effects/", "ui/scenes/", "ui/badges/", "ui/help/"),
-          "platform/", ("battle/", "features/", "home/", "story/"), "startup/", "devtools/"]
+          "platform/", "features/portrait/", "home/", "battle/", "story/", "features/guide/", "features/", "startup/",
+          "devtools/"]
+
+# Under these folders each sub-folder stands apart: a mode includes no other mode, only what lies directly in the folder
+# (its ports) and the layers before it.
+APART = ("features/",)
 
 # The standard library, and the libraries whose types are part of the engine's vocabulary.
 PUBLIC_LIBRARY = re.compile(r"[a-z_]+|(glm|fmt|tsl)/.*")
@@ -28,6 +33,12 @@ def layer(path):
     return next((index for index, prefixes in enumerate(LAYERS) if path.startswith(prefixes)), len(LAYERS))
 
 
+def apart(path):
+    """The sub-folder that holds `path` where it lies in a folder whose sub-folders stand apart, or None."""
+    return next((path[:path.index("/", len(folder)) + 1] for folder in APART
+                 if path.startswith(folder) and "/" in path[len(folder):]), None)
+
+
 def is_public_engine_header(path):
     return path.startswith("engine/") and path.endswith(".h") and "/detail/" not in path
 
@@ -41,6 +52,8 @@ def fault(path, quote, target):
         return "not a path from src/"
     elif layer(target) > layer(path):
         return "points up the layers"
+    elif layer(target) == layer(path) and apart(target) and apart(path) and apart(target) != apart(path):
+        return "reaches into another mode (use a seam: a port, or open its panel by name)"
     return None
 
 
