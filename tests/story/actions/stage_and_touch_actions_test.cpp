@@ -1,4 +1,6 @@
+#include "battle/lineup/lineup_panel.h"
 #include "core/util/preferences.h"
+#include "design/stages/stage_config.h"
 #include "story/actions/figure_actions.h"
 #include "story/actions/scene_actions.h"
 #include "story/actions/touch_actions.h"
@@ -51,6 +53,28 @@ TEST_F(StoryStageActions, AReplayedBattleStoryShowsTheFlashButFightsNoBattle) {
   EXPECT_THAT(Line(), testing::HasSubstr("It ran.")) << "the battle's steps are over";
   EXPECT_FALSE(process->HasEnteredBattle());
   EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("LineupPanel"));
+}
+
+TEST_F(StoryStageActions, AStorysBattleOpensTheLineupForItsStageWhoseBackEndsTheStorySaveInTheHeadStory) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  // A stage with a level for its boss and a raised card.
+  const StageConfig* stage = StageConfig::_()->GetData(7001);
+  ASSERT_FALSE(stage->cardUpHash.empty());
+  for (const auto [storyID, mayLeave] : {std::pair{20002, true}, std::pair{10001, false}}) {
+    Play("<PushStageBattleMeta><stageId>7001</stageId><pass>false</pass></PushStageBattleMeta>" + Talk("Akari", "On."),
+         "", Game::StoryClass::StoryClass_Main, storyID);
+    // The flash before a battle plays out first.
+    ASSERT_TRUE(test::StepUntil([] { return static_cast<bool>(CBGameUIManager::Instance()->GetPanel("LineupPanel")); }))
+        << storyID;
+    const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->GetPanel<LineupPanel>();
+    EXPECT_EQ(LineupPanel::recommendLev, stage->bossLevel) << storyID;
+    EXPECT_EQ(LineupPanel::cardUpHash(), stage->cardUpHash) << storyID;
+    EXPECT_EQ(lineup->Btn_Back->Source()->IsActiveSelf(), mayLeave) << storyID;
+    lineup->onBtnBackClick();
+    test::StepFrames(2);
+    EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("LineupPanel")) << storyID;
+    EXPECT_FALSE(Panel()) << "leaving the lineup ends story " << storyID;
+  }
 }
 
 struct BattleEnd {
