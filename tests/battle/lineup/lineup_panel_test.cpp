@@ -1,0 +1,50 @@
+#include "battle/lineup/lineup_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/stage/team_prefs.h"
+#include "features/collection/hero_list_panel.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/ui.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+
+namespace vorda {
+namespace {
+
+TEST(LineupSlots, ATapOnAMembersOrAnAssistsSlotOpensTheCardListToFillThatSlot) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  // The veteran's first team, 4, 5 and 6; only the team, with the assists' slots shown.
+  TeamPrefs::_()->TeamID = 1;
+  LineupPanel::onlySetTeam = true;
+  LineupPanel::forceAssist = true;
+  const Handle<LineupPanel> lineup = ui->OpenWindow<LineupPanel>();
+  test::StepFrames(2);
+  const Handle<LineupTeamPosition> member = lineup->teamPositionList->Item(1);
+  const Handle<LineupAssistTeamPosition> assist = lineup->assistTeamPositionList->Item(0);
+  ASSERT_TRUE(member->GetCard());
+  ASSERT_TRUE(assist->unlock) << "the player has an assist";
+  const struct {
+    Handle<CBBridgeButton> slot;
+    std::shared_ptr<Card> held;
+    int index;
+    bool assist;
+  } cases[] = {{member->transCard, member->GetCard(), 1, false}, {assist->transCard, assist->GetCard(), 0, true}};
+  for (const auto& c : cases) {
+    test::TapOn(c.slot->Source()->GetComponent<RectTransform>());
+    test::StepFrames(2);
+    EXPECT_TRUE(ui->GetPanel("HeroListPanel")) << c.index << c.assist;
+    EXPECT_TRUE(HeroListPanel::isLineup);
+    EXPECT_EQ(HeroListPanel::selectPos, c.index);
+    EXPECT_EQ(HeroListPanel::isSelectAssist, c.assist);
+    EXPECT_EQ(HeroListPanel::selectCard(), c.held);
+    ui->CloseWindow("HeroListPanel");
+    test::StepFrames(2);
+  }
+  ui->CloseWindow("LineupPanel");
+}
+
+}  // namespace
+}  // namespace vorda
