@@ -1,4 +1,5 @@
-// What the battle needs from the modes above it. `app/` fills it in; left empty, a call does nothing.
+// What the battle needs from the story and the modes above it. `app/` fills it in; left empty, a call does nothing and
+// answers the default.
 #pragma once
 
 #include <memory>
