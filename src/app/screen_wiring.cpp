@@ -19,6 +19,7 @@
 #include "home/screens/hon_jin_journal_panel.h"
 #include "startup/notice/notice_panel.h"
 #include "ui/displays/ports.h"
+#include "ui/effects/ports.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -99,7 +100,6 @@ void WireModes(ScreenPorts& ports) {
     return canClaim;
   };
   ports.hasFreeSpaPlace = [] { return SpaMgr::Instance()->GetFreePos() != -1; };
-  ports.effectDelta = &FestraEngine::MainDelta;
 }
 
 }  // namespace
@@ -110,6 +110,7 @@ void WireScreenPorts() {
   WireShop(ports);
   WireCards(ports);
   WireModes(ports);
+  engine::Global<EffectPorts>().soundDelta = &FestraEngine::MainDelta;
 }
 
 }  // namespace vorda

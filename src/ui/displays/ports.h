@@ -75,12 +75,6 @@ struct ScreenPorts {
   /// Whether the arena has a prize of the player's rank to claim.
   Func<bool()> canClaimArenaPrize;
   Func<bool()> hasFreeSpaPlace;
-
-  // The battle
-
-  /// The time that an effect's sounds move on by this frame: the battle's, which its slow motion and hit freezes hold
-  /// back. Empty, the frame's.
-  Func<float()> effectDelta;
 };
 
 }  // namespace vorda

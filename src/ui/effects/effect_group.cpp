@@ -12,7 +12,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/track_entry.h"
 #include "platform/sound/sound_manager.h"
-#include "ui/displays/ports.h"
+#include "ui/effects/ports.h"
 
 namespace vorda {
 namespace {
@@ -152,8 +152,8 @@ void EffectGroup::PlaySfx(Handle<GameObject> effect) {
 Routine EffectGroup::SfxPlayback(std::vector<SoundFX> cues) {
   while (true) {
     // A battle's slow motion and hit freezes hold its sounds back too.
-    const ScreenPorts& ports = engine::Global<ScreenPorts>();
-    const float delta = ports.effectDelta ? ports.effectDelta() : engine::Time::Delta();
+    const EffectPorts& ports = engine::Global<EffectPorts>();
+    const float delta = ports.soundDelta ? ports.soundDelta() : engine::Time::Delta();
     bool allDone = true;
     for (SoundFX& cue : cues) {
       if (cue.Delay <= 0) continue;
