@@ -28,8 +28,8 @@
 #include "startup/login/main_loading_panel.h"
 #include "startup/login/server_panel.h"
 #include "ui/dialogs/network_panels.h"
-#include "ui/dialogs/reward_panels.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {

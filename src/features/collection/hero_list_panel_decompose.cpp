@@ -17,9 +17,9 @@
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/choice_dialogs.h"
-#include "ui/dialogs/reward_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/cards/card_widget.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/widgets/panels/grid_form_panel.h"
 
 namespace vorda {

@@ -14,8 +14,8 @@
 #include "player/player_resources.h"
 #include "ui/dialogs/choice_dialogs.h"
 #include "ui/dialogs/dialog_panel.h"
-#include "ui/dialogs/reward_panels.h"
 #include "ui/displays/goods/item_tips.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/displays/shop_buying.h"
 
 namespace vorda {

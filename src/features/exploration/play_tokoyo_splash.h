@@ -2,7 +2,7 @@
 #pragma once
 
 #include "design/items/item.h"
-#include "ui/dialogs/reward_panels.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_list_panel.h"
 

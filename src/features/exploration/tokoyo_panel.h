@@ -8,7 +8,7 @@
 
 #include "design/items/item.h"
 #include "features/exploration/play_tokoyo_card.h"
-#include "ui/dialogs/reward_panels.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_list_panel.h"
 #include "ui/widgets/panels/u_list.h"

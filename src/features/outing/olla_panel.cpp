@@ -26,7 +26,7 @@
 #include "net/records/constants.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
-#include "ui/dialogs/info_tips_panels.h"
+#include "ui/displays/info_tips_panels.h"
 #include "ui/displays/scene_flags.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"

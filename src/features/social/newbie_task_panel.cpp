@@ -13,9 +13,9 @@
 #include "net/requests/task_protocols.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
-#include "ui/dialogs/reward_panels.h"
 #include "ui/displays/item_widgets.h"
 #include "ui/displays/navigation.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/object/global.h"
 #include "net/requests/spa_protocols.h"
-#include "ui/dialogs/reward_panels.h"
 #include "ui/displays/item_widgets.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 

@@ -22,9 +22,9 @@
 #include "player/player_resources.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
-#include "ui/dialogs/reward_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/effect_loading.h"
+#include "ui/displays/reward_panels.h"
 
 namespace vorda {
 namespace {

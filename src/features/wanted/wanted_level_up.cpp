@@ -10,7 +10,7 @@
 #include "features/wanted/wanted_panel.h"
 #include "net/requests/battle_protocols.h"
 #include "player/player_resources.h"
-#include "ui/dialogs/reward_panels.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_animator_base.h"

@@ -25,7 +25,7 @@
 #include "net/transport/request_codes.h"
 #include "platform/sound/sound_manager.h"
 #include "player/ports.h"
-#include "ui/dialogs/reward_panels.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 

@@ -16,8 +16,8 @@
 #include "story/panels/story_lists.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
-#include "ui/dialogs/reward_panels.h"
 #include "ui/displays/item_widgets.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {

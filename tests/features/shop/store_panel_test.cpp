@@ -24,7 +24,7 @@
 #include "support/ui.h"
 #include "support/web_view.h"
 #include "ui/dialogs/dialog_panel.h"
-#include "ui/dialogs/reward_panels.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/widgets/choices/button_group.h"

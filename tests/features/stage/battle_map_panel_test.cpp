@@ -11,8 +11,8 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
-#include "ui/dialogs/reward_panels.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 

@@ -23,8 +23,8 @@
 #include "net/records/hero_records.h"
 #include "net/requests/hero_protocols.h"
 #include "player/ports.h"
-#include "ui/dialogs/reward_panels.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 

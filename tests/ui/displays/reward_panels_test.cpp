@@ -1,4 +1,4 @@
-#include "ui/dialogs/reward_panels.h"
+#include "ui/displays/reward_panels.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/info_tips_panels.h"
+#include "ui/displays/info_tips_panels.h"
 
 #include "assets/pictures.h"
 #include "core/objects/hierarchy.h"
@@ -17,7 +17,7 @@
 #include "engine/ui/text/text.h"
 #include "player/activities/activity_helper.h"
 #include "player/player_resources.h"
-#include "ui/dialogs/reward_panels.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
