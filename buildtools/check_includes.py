@@ -11,7 +11,8 @@ SOURCE = pathlib.Path(__file__).resolve().parent.parent / "src"
 LAYERS = ["engine/", "core/", "assets/", "design/framework/", "net/transport/", "net/records/", "script/",
           "ui/framework/", "ui/widgets/", "design/",
           ("battle/numeric/", "battle/record/"), "player/", "net/",
-          ("platform/sound/", "platform/web/"), ("ui/displays/", "ui/dialogs/", "ui/effects/", "ui/scenes/", "ui/badges/", "ui/help/"),
+          ("platform/sound/", "platform/web/"), "ui/dialogs/", "ui/effects/", "ui/displays/",
+          ("ui/scenes/", "ui/badges/", "ui/help/"),
           "platform/", "features/portrait/", "home/", "battle/", "story/", "features/guide/", "features/", "startup/",
           "devtools/"]
 
