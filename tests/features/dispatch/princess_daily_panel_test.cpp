@@ -101,6 +101,31 @@ TEST_F(ErrandBoard, AFinishedSlotRoundToAnOptionWithoutRewardsShowsNeitherTheIte
   }
 }
 
+TEST_F(ErrandBoard, AClaimShowsItsFinishThenItsActivityGainAndThenTheSlotsAndAGiveUpShowsTheSlotsAtOnce) {
+  const Handle<PrincessDailyPanel> panel = Open();
+  panel->OpenGaidenChoose();
+  panel->ShowActiveAdd(3);
+  center->Gaiden_AWARD();
+  test::StepFrames(2);
+  EXPECT_TRUE(panel->finishTip->IsActiveSelf());
+  EXPECT_FALSE(panel->activAdd->IsActiveSelf()) << "not before the finish has shown";
+  EXPECT_TRUE(panel->xuanneizhiRoot->IsActiveSelf());
+
+  test::StepSeconds(1.6);
+  EXPECT_TRUE(panel->activAdd->IsActiveSelf());
+  EXPECT_TRUE(panel->finishTip->IsActiveSelf());
+  test::StepSeconds(1.1);
+  EXPECT_FALSE(panel->activAdd->IsActiveSelf());
+  EXPECT_FALSE(panel->finishTip->IsActiveSelf());
+  EXPECT_FALSE(panel->xuanneizhiRoot->IsActiveSelf());
+  EXPECT_TRUE(panel->neizhi->Source()->IsActiveSelf());
+
+  panel->OpenGaidenChoose();
+  center->Gaiden_GIVEUP();
+  EXPECT_FALSE(panel->xuanneizhiRoot->IsActiveSelf());
+  EXPECT_TRUE(panel->neizhi->Source()->IsActiveSelf());
+}
+
 TEST_F(ErrandBoard, ATierShowsItsChooseButtonOnlyWhenItIsOpenAndItsLockOnlyWhenItIsNot) {
   test::ProvideRows("HonjinGaiden",
                     "ID,SeriesID,HonjinTabIndex,HonjinTabOrder,NeedPlayerLevel,UnlockType,UnlockParam,AwardID,Title\n"

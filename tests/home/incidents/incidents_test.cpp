@@ -1,11 +1,14 @@
 // The home-location cache, the heroines' walks between locations and the incident chibis of the zone on screen.
 #include <gmock/gmock.h>
 
+#include "battle/lineup/lineup_panel.h"
+#include "battle/stage/stage_loading.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "design/global_design_config.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/task_configs.h"
+#include "design/stages/stage_config.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/task_agent.h"
@@ -421,6 +424,19 @@ TEST_F(Courtyard, ADelegationsStoryShowsItsRequestWhenItEnds) {
   const Handle<HonjinDelePanel> request = ui->GetPanel<HonjinDelePanel>();
   ASSERT_TRUE(request) << "the story knows whose request it told";
   EXPECT_EQ(request->_Deleid, 930);
+}
+
+TEST_F(Courtyard, ATasksBattleHandsItsStageToTheBattleAndWaitsForTheLineup) {
+  TaskConfig& task = *TaskConfig::_()->GetData(101);
+  task.GetXmlIdStageID = 101;
+  LineupPanel::OnFormateReady() = nullptr;
+  incidents->ReadyBattle(task, "SeeSbPanel");
+  test::StepFrames(2);
+  EXPECT_EQ(StageLoading::Instance()->StageConfig, StageConfig::_()->GetData(101));
+  const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->GetPanel<LineupPanel>();
+  ASSERT_TRUE(lineup);
+  EXPECT_EQ(lineup->PrePanelName(), "SeeSbPanel");
+  EXPECT_TRUE(LineupPanel::OnFormateReady()) << "the lineup starts the battle once the team is formed";
 }
 
 TEST_F(Courtyard, AStoryThatCannotBeMadeLeavesTheSceneRunning) {
