@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
+#include "design/interface/guide_events.h"
 #include "design/interface/open_function_config.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/io/file.h"
@@ -14,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "features/dojo/dojo_mgr.h"
+#include "features/guide/guide_manager.h"
 #include "features/spa/spa_mgr.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
@@ -112,6 +116,26 @@ TEST_F(HomeHub, ASceneOrAReconnectMakesTheSpaAndTheDojoAndPuttingThemAwayMakesNe
 
   Go(HonJinTopology::honjin);
   EXPECT_TRUE(SpaMgr::HasInstance());
+}
+
+TEST_F(HomeHub, TheTutorialHearsOfAnEntryAndALeavingOnlyWhileItRuns) {
+  std::vector<std::string> heard;
+  const auto listen = [&heard](std::string kind) {
+    return [&heard, kind](const CBEvent& event) {
+      const auto trigger = event.Body.As<GuideTrigger>();
+      if (trigger && trigger->triggerType == GuideEnums::TriggerType::InitOver) heard.push_back(kind + trigger->param);
+    };
+  };
+  WorldEvent::RegisterEvent(EventConfig::GUIDE_TRIGGER_EVENT, listen("enter "));
+  WorldEvent::RegisterEvent(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT, listen("leave "));
+  Go(HonJinTopology::honjin);
+  EXPECT_THAT(heard, testing::IsEmpty()) << "no tutorial runs";
+
+  GuideManager::Init({}, false);
+  ASSERT_FALSE(GuideManager::IsGuideOver());
+  Go(HonJinTopology::dojo);
+  EXPECT_THAT(heard, testing::Contains("leave honjin"));
+  EXPECT_THAT(heard, testing::Contains("enter dojo"));
 }
 
 TEST_F(HomeHub, ALockedZoneShowsTheLockTipAndLoadsNothing) {
