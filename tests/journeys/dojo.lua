@@ -246,7 +246,8 @@ if twin then
 end
 
 -- A story that brings its own scene takes the dojo's heroines and their billboards away while it plays, and leaves
--- them at their posts again.
+-- them at their posts again, with the dojo's window back. It ends as a chapter's story does, with nothing of the home
+-- base's own to bring the window back.
 local line = function() return game.find("StoryPanel/talking") and game.text("StoryPanel/talking") or "" end
 local ended = false
 vorda.CStoryModel.Instance():CreateAVGStory(vorda.StoryClass.StoryClass_Main, 20001, function()
@@ -260,6 +261,12 @@ game.read_story()
 assert(ended, "the story ends")
 game.wait(function() return chibi_at(pos) end, "her chibi back at her post")
 game.wait_for(tostring(pos) .. "/doing/txtLast")
+game.wait_panel("DojoPanel")
+game.wait_panel("Dojo1Panel")
+game.tap("DojoPanel/btnTrain")
+game.wait_for("DojoPanel/chooser")
+game.key("Escape")
+game.wait_gone("DojoPanel/chooser")
 
 -- Ten minutes on, a fresh login finds her stay running with the time that is left of it.
 local firstUID, firstName = first.instanceID, first.config:HeroName()

@@ -193,6 +193,9 @@ class CProcess : public Component {
   bool BackToLeftHomeBase();
   /// Sends the player to a place of the home base, closing the hidden screens; false when the home base refuses.
   bool TravelHome(HonJinTopology topology, Action<> arrived);
+  /// Opens again the home base's window that the story closed, where the home base still shows its part and nothing
+  /// has opened it meanwhile.
+  void ReopenHomeWindow();
 
   std::optional<LuaTable> _luaCondition;
   std::vector<ProcessDelegete> _onCompleteDelegate;
@@ -200,6 +203,10 @@ class CProcess : public Component {
   std::vector<ProcessDelegete> _onRestorAllDelegate;
   std::vector<Handle<CBBridgePanelBase>> _hideUI;
   bool _hasHideList = false;
+  /// The home base's window that the story closed, and the part of the home base that it was the window of: the
+  /// restore gives it back there, as nothing else would.
+  std::string _closedHomeWindow;
+  HonJinTopology _closedHomeZone{};
   std::string _lockPanel;
   std::array<std::string, 3> _startEndEffects;
   /// What runs once the server confirms the main story; a second report of the same story adds to it.

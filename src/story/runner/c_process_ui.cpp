@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "core/events/world_event.h"
 #include "engine/scene/scene.h"
@@ -41,12 +42,18 @@ void CProcess::HideAllUI() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   _hideUI = ui->GetActivePanels();
   _hasHideList = true;
+  const Handle<HonJinGod> home = HonJinGod::HasInstance() ? HonJinGod::Instance() : nullptr;
+  const std::string homeWindow = home ? home->GetCurrentHonjinWindowName() : "";
   std::ranges::stable_sort(_hideUI, std::greater{},
                            [](Handle<CBBridgePanelBase> panel) { return panel->baseCanvasSortingOrder(); });
   for (auto entry = _hideUI.rbegin(); entry != _hideUI.rend();) {
     const std::string name = (*entry)->PanelName();
     if (name == "StoryPanel" || kClosedByStories.contains(name)) {
       entry = std::make_reverse_iterator(_hideUI.erase(std::next(entry).base()));
+      if (name == homeWindow) {
+        _closedHomeWindow = name;
+        _closedHomeZone = home->CurHonJinScene();
+      }
       if (name != "StoryPanel") ui->CloseWindow(name, false);
     } else {
       ui->LockAndDisablePanel(name);
@@ -58,6 +65,8 @@ void CProcess::HideAllUI() {
 void CProcess::RestoreAllUI() {
   if (!_hasHideList) return;
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  // The window goes back first, under the screens that stood over it.
+  ReopenHomeWindow();
   for (auto entry = _hideUI.rbegin(); entry != _hideUI.rend(); ++entry) {
     if (!*entry) continue;
     const std::string name = (*entry)->PanelName();
@@ -68,12 +77,21 @@ void CProcess::RestoreAllUI() {
   _hasHideList = false;
 }
 
+void CProcess::ReopenHomeWindow() {
+  const std::string window = std::exchange(_closedHomeWindow, {});
+  if (window.empty() || !HonJinGod::HasInstance()) return;
+  const Handle<HonJinGod> home = HonJinGod::Instance();
+  if (home->CurHonJinScene() != _closedHomeZone || home->GetCurrentHonjinWindow()) return;
+  CBGameUIManager::Instance()->OpenWindow(window);
+}
+
 void CProcess::FinishRestoreAllUI() {
   RestoreAllUI();
   OnRestoreClose();
 }
 
 void CProcess::CloseAllUI() {
+  _closedHomeWindow.clear();
   if (!_hasHideList) return;
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   for (const Handle<CBBridgePanelBase> panel : _hideUI) {
@@ -158,6 +176,7 @@ bool CProcess::TravelHome(HonJinTopology topology, Action<> arrived) {
   }
   _hideUI.clear();
   _hasHideList = false;
+  _closedHomeWindow.clear();
   return true;
 }
 
