@@ -3,6 +3,7 @@
 #include "core/text/text.h"
 #include "core/time/date_time.h"
 #include "core/util/preferences.h"
+#include "design/framework/locale/to_i18n.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "player/player_resources.h"
@@ -13,6 +14,8 @@ namespace vorda {
 namespace {
 
 constexpr int kLayout = 2500;
+constexpr char kQuestionHeading[] = "_txt_dialog_title";
+constexpr char kNoticeHeading[] = "_txt_dialog_notice_title";
 
 int Today() { return ExtentionBase::_TotalDays(PlayerResources::Instance()->Now()); }
 
@@ -29,6 +32,7 @@ int DialogPanel::GetLayout() const { return kLayout; }
 
 void DialogPanel::OnReady() {
   authoredX = {btnOk->GetRectTransform()->AnchoredPosition().x, btnCancel->GetRectTransform()->AnchoredPosition().x};
+  authoredCaptions = {btnOk->text->GetText(), btnCancel->text->GetText()};
   btnOk->AddClickEvent(Bind(this, [this] { Answer(true); }));
   btnCancel->AddClickEvent(Bind(this, [this] { Answer(false); }));
   Tips->onValueChanged.Add(Bind(this, &DialogPanel::OnTipsChanged));
@@ -48,14 +52,20 @@ void DialogPanel::OnTipsChanged(bool isOn) {
 
 void DialogPanel::ToolText(const std::string& msg) { txtContent->SetText(msg); }
 
-void DialogPanel::SetButtons(const std::optional<std::string>& okText, const std::optional<std::string>& cancelText) {
-  if (okText && ExtentionBase::NotEmpty(*okText)) btnOk->text->SetText(*okText);
-  if (cancelText && ExtentionBase::NotEmpty(*cancelText)) btnCancel->text->SetText(*cancelText);
-  // An open dialog may have hidden a button for the show before.
+void DialogPanel::ShowTemplateButtons() {
+  btnOk->text->SetText(authoredCaptions.first);
+  btnCancel->text->SetText(authoredCaptions.second);
   btnOk->SetActive(true);
   btnCancel->SetActive(true);
   PlaceX(btnOk, authoredX.x);
   PlaceX(btnCancel, authoredX.y);
+}
+
+void DialogPanel::SetButtons(const std::optional<std::string>& okText, const std::optional<std::string>& cancelText) {
+  // An open dialog may have hidden a button, or given it a caption, for the show before.
+  ShowTemplateButtons();
+  if (okText && ExtentionBase::NotEmpty(*okText)) btnOk->text->SetText(*okText);
+  if (cancelText && ExtentionBase::NotEmpty(*cancelText)) btnCancel->text->SetText(*cancelText);
   // Only an absent caption with no action hides a button: one that merely closes is still wanted.
   if (!okText && !onOk) {
     btnOk->SetActive(false);
@@ -65,6 +75,12 @@ void DialogPanel::SetButtons(const std::optional<std::string>& okText, const std
     btnCancel->SetActive(false);
     PlaceX(btnOk, 0);
   }
+  ShowHeading();
+}
+
+void DialogPanel::ShowHeading() {
+  const bool asks = btnOk->Source()->IsActiveSelf() && btnCancel->Source()->IsActiveSelf();
+  txtTitle->SetText(ExtentionNorra::ToI18n(asks ? kQuestionHeading : kNoticeHeading));
 }
 
 template <class T>
@@ -89,6 +105,8 @@ void DialogPanel::Show(const std::string& text, Action<> onOk, Action<> onCancel
   const Handle<DialogPanel> dialog = CBGameUIManager::Instance()->Open<DialogPanel>();
   dialog->ToolText(text);
   dialog->Keep(std::move(onOk), std::move(onCancel));
+  dialog->ShowTemplateButtons();
+  dialog->ShowHeading();
   dialog->TipsTag.clear();
   dialog->Tips->GetGameObject()->SetActive(false);
 }
@@ -108,6 +126,8 @@ void ReconfirmPanel::Show(const std::string& text1, const std::string& text2, co
   dialog->txtBeforeBuy->SetText(text2);
   dialog->txtAfterBuy->SetText(text3);
   dialog->Keep(std::move(onOk), std::move(onCancel));
+  dialog->ShowTemplateButtons();
+  dialog->ShowHeading();
   dialog->TipsTag.clear();
   dialog->Tips->GetGameObject()->SetActive(false);
   dialog->txtTips->SetActive(bTips);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ui/dialogs/dialog_reply.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -28,6 +29,8 @@ class DialogPanel : public CBBridgePanelBase {
                    const std::string& skipKey);
   void ToolText(const std::string& msg);
 
+  /// The heading, named after the key of the text that the template gives it.
+  BIND_PATH("dialog/_txt_dialog_title") Handle<engine::Text> txtTitle;
   BIND Handle<engine::Text> txtContent;
   BIND Handle<CBBridgeButton> btnCancel;
   BIND Handle<CBBridgeButton> btnOk;
@@ -40,6 +43,10 @@ class DialogPanel : public CBBridgePanelBase {
                             const std::string& skipKey);
   /// Keeps the actions, which replace those of an earlier show.
   void Keep(Action<> ok, Action<> cancel);
+  /// Both buttons where the template has them, with its captions.
+  void ShowTemplateButtons();
+  /// Heads a question, which offers two answers, as one, and a message with a single button as a notice.
+  void ShowHeading();
   int GetLayout() const override;
   void OnReady() override;
 
@@ -55,6 +62,8 @@ class DialogPanel : public CBBridgePanelBase {
   DialogReply reply;
   /// Where the template puts the OK and the Cancel button.
   Vector2 authoredX{0};
+  /// The captions that the template gives the OK and the Cancel button.
+  std::pair<std::string, std::string> authoredCaptions;
 };
 
 /// The confirm dialog of a purchase, with what the player holds before and after it.

@@ -112,6 +112,26 @@ TEST_F(Dialogs, OnlyAnAbsentCaptionWithNoActionHidesItsButton) {
   EXPECT_FALSE(Open<DialogPanel>());
 }
 
+TEST_F(Dialogs, AMessageWithASingleButtonIsHeadedAsANoticeAndAQuestionAsOne) {
+  const auto heading = [this] { return Open<DialogPanel>()->txtTitle->GetText(); };
+  DialogPanel::Show("Saved.", "OK", std::nullopt, nullptr, nullptr, "");
+  EXPECT_EQ(heading(), "Notice");
+  // The open dialog, reused for a question, heads it as one again.
+  DialogPanel::Show("Retreat?", "", "", Note("ok"), Note("cancel"), "retreat");
+  EXPECT_EQ(heading(), "Are you sure?");
+  DialogPanel::Show("Gone.", std::nullopt, "Close", nullptr, nullptr, "");
+  EXPECT_EQ(heading(), "Notice");
+  // The short form shows the template's two buttons again, the one that the notice hid among them.
+  DialogPanel::Show("Feed her?", Note("ok"), nullptr);
+  EXPECT_EQ(heading(), "Are you sure?");
+  EXPECT_TRUE(Open<DialogPanel>()->btnOk->Source()->IsActiveSelf());
+  EXPECT_EQ(Open<DialogPanel>()->btnCancel->text->GetText(), "Cancel");
+  Tap(Open<DialogPanel>()->btnCancel);
+
+  ReconfirmPanel::Show("Buy two?", "160", "60", Note("ok"), nullptr, true);
+  EXPECT_EQ(Open<ReconfirmPanel>()->txtTitle->GetText(), "Are you sure?");
+}
+
 TEST_F(Dialogs, ADialogShownFromItsOwnButtonStays) {
   DialogPanel::Show("First?", Action<>([this] {
                       heard.push_back("first");
