@@ -93,6 +93,8 @@ struct Account {
   /// on each card, as (card uid, advances), which some of them count.
   std::vector<Game::HeroTaskData> heroTasks;
   std::vector<Game::IntPairWrap> skillAdvances;
+  /// The game day whose daily tasks the player holds, counted from the first.
+  int64_t dailyTasksDay = 0;
 };
 
 }  // namespace vorda::devserver

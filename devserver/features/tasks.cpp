@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 
+#include "core/time/date_time.h"
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
@@ -28,6 +29,7 @@ using Game::NewbieTaskState;
 
 /// The rows of the task-class table that list achievements.
 constexpr int kAchievementMember = 0;
+constexpr int kFirstHourOfDay = 5;
 
 constexpr int32_t State(auto state) { return static_cast<int32_t>(state); }
 
@@ -37,9 +39,17 @@ std::vector<Game::ItemData> Gains(const ItemList& items) {
   return gains;
 }
 
+/// The game day that a server time falls in, counted from the first: a game day begins at 05:00, as the game's does.
+int64_t GameDayOf(int64_t serverTime) {
+  const DateTime dayStart =
+      DateTime::LocalEpoch().AddSeconds(static_cast<double>(serverTime)).AddHours(-kFirstHourOfDay).Date();
+  return static_cast<int64_t>((dayStart - DateTime(1970, 1, 1)).Days());
+}
+
 /// Every daily task starts under way with nothing done; the sample players have done the first today, and it waits to
 /// be claimed.
 void OpenDailyTasks(Account& account) {
+  account.dailyTasksDay = GameDayOf(Now());
   const bool sample = IsVeteran(account) || IsRookie(account);
   bool first = true;
   for (const DailyTaskConfig* row : DailyTaskConfig::_()->Rows()) {
@@ -50,6 +60,18 @@ void OpenDailyTasks(Account& account) {
          .Process = done ? row->Goal() : 0});
     first = false;
   }
+}
+
+/// A new game day brings every daily task, an activity's among them, back under way with nothing done. Whether it has.
+bool TurnTheDay(Account& account) {
+  const int64_t today = GameDayOf(Now());
+  if (account.dailyTasksDay >= today) return false;
+  account.dailyTasksDay = today;
+  for (Game::DailyTaskData& task : account.player.DailyTasks) {
+    task.Status = State(DailyTaskState::DailyTaskState_Active);
+    task.Process = 0;
+  }
+  return true;
 }
 
 /// Every achievement starts under way; its progress is counted at each login.
@@ -176,10 +198,18 @@ void CountHeroTasks(Context& context) {
 
 /// The heroines' tasks are not in the snapshot: each login tells them.
 void CountAtLogin(Context& context) {
+  TurnTheDay(context.account);
   OpenNewbieTasks(context.Player());
   CountTasks(context);
   context.account.heroTasks = HeroTasksOf(context.account);
   context.Push<&IClientCmds::HeroTaskListNtf>(Game::HeroTaskList{context.account.heroTasks});
+}
+
+/// The day turns while the player is in the game: she is told each of its daily tasks afresh.
+void TurnTheDayInGame(Context& context) {
+  if (!TurnTheDay(context.account)) return;
+  for (const Game::DailyTaskData& task : context.Player().DailyTasks)
+    context.Push<&IClientCmds::DailyTaskDataNtf>(task);
 }
 
 void CountAfterRequest(Context& context) {
@@ -273,6 +303,7 @@ const Registration kTasks({.requests = {{ServerCSCmdsCodes::FINISH_DAILY_TASK, F
                                         {ServerCSCmdsCodes::GET_NEWBIE_TASK_AWARD, ClaimNewbieChest}},
                            .onCreate = OpenTasks,
                            .onLogin = CountAtLogin,
+                           .onBeat = TurnTheDayInGame,
                            .onStageWon = CountClearedStage,
                            .afterRequest = CountAfterRequest});
 

@@ -142,6 +142,43 @@ TEST_F(StandInTasks, ANewPlayersDailyTasksAreUnderWayWithNothingDone) {
   }
 }
 
+// Wednesday noon to 05:00 on Thursday, when the game's day turns.
+TEST_F(StandInTasks, TheDailyTasksStartAgainWhenTheGameDayTurns) {
+  using enum Game::DailyTaskState;
+  constexpr int64_t kToTheTurn = 17 * 60 * 60;
+  const auto at = [](int64_t seconds) {
+    engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon + seconds));
+  };
+  const std::vector<Game::DailyTaskData>& tasks = context.Player().DailyTasks;
+  const auto everyTaskAfresh = [&] {
+    return std::ranges::all_of(tasks, [](const Game::DailyTaskData& task) {
+      return task.Process == 0 && task.Status == Wire(DailyTaskState_Active);
+    });
+  };
+  Handle(ServerCSCmdsCodes::FINISH_DAILY_TASK, int32_t{1});
+  context.account.player.DailyTasks[3] = {.TaskID = 4, .Status = Wire(DailyTaskState_Active), .Process = 1};
+
+  at(kToTheTurn - 60);
+  ComeBack();
+  EXPECT_EQ(Standing(tasks, 1), std::pair(3, Wire(DailyTaskState_Finish))) << "claimed before the turn";
+  Beat();
+  EXPECT_THAT(PushCodes(), Not(Contains(ClientCmdsCodes::DAILYTASK_DATA_NTF)));
+
+  // A login on the new day finds them in the snapshot, the activity's task among them.
+  at(kToTheTurn);
+  ComeBack();
+  EXPECT_TRUE(everyTaskAfresh());
+  Beat();
+  EXPECT_THAT(PushCodes(), Not(Contains(ClientCmdsCodes::DAILYTASK_DATA_NTF))) << "the same day again";
+
+  // A player in the game at the next turn is told of each.
+  context.account.player.DailyTasks[1] = {.TaskID = 2, .Status = Wire(DailyTaskState_Finish), .Process = 1};
+  at(kToTheTurn + 24 * 60 * 60);
+  Beat();
+  EXPECT_EQ(AllPushed<Game::DailyTaskData>(ClientCmdsCodes::DAILYTASK_DATA_NTF).size(), tasks.size());
+  EXPECT_TRUE(everyTaskAfresh());
+}
+
 TEST_F(StandInTasks, AnAccountMadeBeforeTheFirstStepsGrewGetsTheNewOnesAtItsLogin) {
   using enum Game::NewbieTaskState;
   std::vector<Game::NewbieTaskData>& tasks = context.Player().NewbieTasks;
