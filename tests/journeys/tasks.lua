@@ -177,6 +177,18 @@ game.wait_gone("RewardPanel/btnOk")
 assert(store.achievementDic[STAGES_1]:status() == vorda.AchievementState.AchievementState_Finish, "claimed")
 game.advance(0.5)
 game.shot("achievement_claimed")
+-- A feat shows how far it has come while it is under way, and only its badge once it can be claimed or has been.
+local under_way = 0
+for _, cell in ipairs(feats.gridAchievement:GetItemList()) do
+  local shown = cell.imgProgress:GetGameObject():IsActiveInHierarchy()
+  local counted = cell.txtProcess:GetGameObject():IsActiveInHierarchy()
+  local state = cell:Data():status()
+  local id = cell:Data().config.id
+  assert(shown == counted, id .. ": the bar and its count apart")
+  assert(shown == (state == vorda.AchievementState.AchievementState_None), id .. ": the bar beside the badge of " .. state)
+  if shown then under_way = under_way + 1 end
+end
+assert(under_way > 0 and under_way < #feats.gridAchievement:GetItemList(), "feats under way beside the claimed one")
 -- The second group unfolds in place of the first.
 game.tap(feats.listGroup.childList[2].btnClass:Source())
 game.advance(0.5)
