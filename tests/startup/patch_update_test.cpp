@@ -319,6 +319,28 @@ TEST_F(PatchUpdate, ADescriptionWithoutAResourceVersionIsAFailure) {
   EXPECT_FALSE(engine::File::Exists(Saved("version.txt")));
 }
 
+TEST_F(PatchUpdate, RepairingADamagedBundleFetchesThatBundleAlone) {
+  Describe(10);
+  StartServer();
+  Start();
+  Download();
+  ASSERT_EQ(updater->m_phase, Phase::Success);
+  engine::File::WriteAllText(Saved(changed[0]), "damaged");
+
+  // The game met it after the start: the repair takes it back to a new start.
+  AssetBundleExceptionTips::RepairAndBackLogin(changed[0]);
+  Tips()->Hide();
+  Start();
+  Await([this] { return Tips()->IsShown() || updater->m_phase == Phase::Success; });
+  std::vector<std::string> plan;
+  for (const auto& entry : updater->m_verUpdateInfoList->m_info) plan.push_back(entry->abName);
+  ASSERT_EQ(plan.size(), 1);
+  EXPECT_EQ(plan[0], changed[0]);
+  Finish();
+  ASSERT_EQ(updater->m_phase, Phase::Success);
+  ExpectNewContentWhole();
+}
+
 }  // namespace
 }  // namespace vorda
 

@@ -121,7 +121,8 @@ void AssetBundleExceptionTips::RepairAndBackLogin(const std::string& bundleName)
       Log::Warning("The damaged bundle {} could not be deleted: {}", bundleName, error.what());
     }
   }
-  SetManifestAside();
+  // A bundle that fails is fetched again by the check that follows; only a manifest that failed is set aside.
+  if (bundleName.empty()) SetManifestAside();
   BackLogin();
 }
 

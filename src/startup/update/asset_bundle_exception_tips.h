@@ -38,8 +38,9 @@ class AssetBundleExceptionTips : public SingletonMono<AssetBundleExceptionTips> 
 
   /// After a failed download or update: marks the downloaded bundles as incomplete and goes back to the start.
   static void BackLogin();
-  /// Sets the downloaded manifest aside, so that the next update plans against every bundle again and fetches those
-  /// that are missing or unverified, and deletes the downloaded copy of the bundle named, if any; then BackLogin.
+  /// Deletes the downloaded copy of the bundle named, which the next update then fetches again, or, for no name, sets
+  /// the downloaded manifest aside, so that the next update plans against every bundle and fetches those that are
+  /// missing or unverified; then BackLogin.
   static void RepairAndBackLogin(const std::string& bundleName);
   /// Moves the downloaded manifest out of the way, keeping it beside its place for whoever wants to see it.
   static void SetManifestAside();
