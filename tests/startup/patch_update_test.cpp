@@ -341,6 +341,18 @@ TEST_F(PatchUpdate, RepairingADamagedBundleFetchesThatBundleAlone) {
   ExpectNewContentWhole();
 }
 
+TEST_F(PatchUpdate, ARecordThatCannotBeWrittenIsBlamedOnTheDevice) {
+  Describe(10);
+  StartServer();
+  Start();
+  Await([this] { return Tips()->IsShown(); });
+  engine::Directory::Create(Saved("filelist.txt"));
+  test::ExpectError("WriteTextFileSync failed");
+  Download();
+  ASSERT_EQ(updater->m_phase, Phase::Failed);
+  EXPECT_EQ(Tips()->_txt_DecomposeDialog2->GetText(), Tips()->GetLangueByKey("updateLocalFault"));
+}
+
 }  // namespace
 }  // namespace vorda
 

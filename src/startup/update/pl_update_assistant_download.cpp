@@ -155,7 +155,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     m_verUpdateInfoList->downloadedCount = i + 1;
     m_verUpdateInfoList->finishVersion = m_assetbundleVersion;
     m_dlingAbVer = Shared().abVer;
-    if (!UpdateAssetbundleVerInfo(abName)) co_return FailEntry(ErrorDownType::AssetBundle, abName);
+    if (!UpdateAssetbundleVerInfo(abName)) co_return FailEntry(ErrorDownType::LocalFiles, abName);
     reTryDownLoadCount = 0;
   }
 }
