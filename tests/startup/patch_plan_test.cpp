@@ -239,6 +239,12 @@ TEST_F(Planning, SkipsBundlesThatAnUnfinishedUpdateVerified) {
   EXPECT_FALSE(updater->ParseVerUpdateInfo());
 }
 
+TEST_F(Planning, HasNothingToPlanFromAServerManifestWithoutBundles) {
+  updater->m_newManifest = std::make_unique<ABManifestData>(R"({"Infoes": []})");
+  updater->CreateDiffFileList();
+  EXPECT_FALSE(updater->ParseVerUpdateInfo());
+}
+
 TEST_F(Planning, RecordsVerifiedBundlesOnceEach) {
   const std::string list = Saved("filelist.txt");
   updater->WriteFileListSync(list, "c_bun");

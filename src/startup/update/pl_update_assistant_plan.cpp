@@ -79,7 +79,8 @@ void PlUpdateAssistant::ReadFileList(const std::string& content) {
 void PlUpdateAssistant::CreateDiffFileList() {
   m_diffFileList =
       AssetBundleExceptionTips::CreateDiff(m_oldManifest.get(), m_newManifest.get(), StreamingManiFestJson);
-  if (!m_diffFileList) m_diffFileList.emplace();
+  // A server manifest that names no bundle leaves nothing to plan from, and the plan fails.
+  if (!m_diffFileList) return;
   const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
   if (!tips) return;
   for (const std::string& name : tips->m_apkAndServerdiffList) {
