@@ -40,20 +40,24 @@ AccountService::AccountService(httplib::Server& server, std::string dataFolder, 
   Serve(server, "/account/reset", {"account", "pwd", "cert"}, &AccountService::Reset);
   Serve(server, "/account/inherit", {"code", "pwd"}, &AccountService::Inherit);
   Serve(server, "/account/id", {"token", "plat"}, &AccountService::IdOfPlatform);
-  Serve(server, "/account/bind", {"account", "token", "plat", "cert"}, &AccountService::Bind);
-  Serve(server, "/account/unbind", {"account", "token", "plat", "cert"}, &AccountService::UnBind);
+  // A link and an unlink carry the account's certificate, which their signature does not cover.
+  Serve(server, "/account/bind", {"account", "token", "plat"}, &AccountService::Bind, {"cert"});
+  Serve(server, "/account/unbind", {"account", "token", "plat"}, &AccountService::UnBind, {"cert"});
 }
 
 void AccountService::Serve(httplib::Server& server, const std::string& path,
                            const std::vector<std::string>& signedFields,
-                           engine::Data (AccountService::*operation)(const Fields&)) {
-  server.Post(path, [this, signedFields, operation](const httplib::Request& request, httplib::Response& response) {
+                           engine::Data (AccountService::*operation)(const Fields&),
+                           const std::vector<std::string>& carriedFields) {
+  server.Post(path, [this, signedFields, carriedFields, operation](const httplib::Request& request,
+                                                                   httplib::Response& response) {
     Fields fields;
     std::string signedText;
     for (const std::string& name : signedFields) {
       fields[name] = request.get_param_value(name);
       signedText += fields[name];
     }
+    for (const std::string& name : carriedFields) fields[name] = request.get_param_value(name);
     engine::Data reply = Answer(kBadSignature);
     if (request.get_param_value("sign") == Digest(signedText + signKey)) {
       const std::lock_guard guard(lock);

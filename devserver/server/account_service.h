@@ -20,8 +20,8 @@ namespace vorda::devserver {
 ///   POST /account/reset    account, pwd, cert    sets the transfer password
 ///   POST /account/inherit  code, pwd             moves the account here: a new certificate replaces the old
 ///   POST /account/id       token, plat           the account linked to that platform sign-in
-///   POST /account/bind     account, token, plat, cert    links one
-///   POST /account/unbind   account, token, plat, cert
+///   POST /account/bind     account, token, plat; cert    links one, with the account's certificate after the signature
+///   POST /account/unbind   account, token, plat; cert
 class AccountService {
  public:
   /// The accounts are kept in `dataFolder`.
@@ -33,8 +33,10 @@ class AccountService {
  private:
   using Fields = std::map<std::string, std::string>;
 
+  /// Answers the operation at the path with the fields of the form: those signed, then those carried unsigned.
   void Serve(httplib::Server& server, const std::string& path, const std::vector<std::string>& signedFields,
-             engine::Data (AccountService::*operation)(const Fields&));
+             engine::Data (AccountService::*operation)(const Fields&),
+             const std::vector<std::string>& carriedFields = {});
   engine::Data Info(const Fields& fields);
   engine::Data Reset(const Fields& fields);
   engine::Data Inherit(const Fields& fields);

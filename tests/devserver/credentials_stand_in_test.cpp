@@ -31,7 +31,7 @@ class Credentials : public SessionTest {
 
   std::string Bind(const std::string& id, const std::string& certificate) {
     return Post("/account/bind", {{"account", id}, {"token", "mallory"}, {"plat", "google"}, {"cert", certificate}},
-                {"account", "token", "plat", "cert"})["retcode"]
+                {"account", "token", "plat"})["retcode"]
         .AsString();
   }
 
@@ -85,7 +85,7 @@ TEST_F(Credentials, OnlyTheHolderOfTheCertificateLinksOrUnlinksAPlatform) {
   EXPECT_EQ(Bind("device_2026", certificate), "ACCOUNT_ERROR_OK");
   const engine::Data unlinked = Post(
       "/account/unbind", {{"account", "device_2026"}, {"token", "mallory"}, {"plat", "google"}, {"cert", "forged"}},
-      {"account", "token", "plat", "cert"});
+      {"account", "token", "plat"});
   EXPECT_EQ(unlinked["retcode"].AsString(), "ACCOUNT_ERROR_CERT_INVALID");
 }
 

@@ -14,6 +14,8 @@
 #include "design/global_design_config.h"
 #include "devserver/dev_server.h"
 #include "engine/io/credential_store.h"
+#include "engine/io/crypto.h"
+#include "engine/io/encoding.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/io/json.h"
@@ -128,6 +130,29 @@ TEST_F(Accounts, AFirstStartMakesAnAccountThatARestartSignsInWithAgain) {
   EXPECT_EQ(accounts->AccountID(), id);
   EXPECT_EQ(User().AccessToken, certificate);
   EXPECT_EQ(Toast(), "");
+}
+
+TEST_F(Accounts, ALinkIsSignedAsEverAndCarriesTheCertificateAfterItsSignature) {
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string id = engine::Encoding::EscapeUrl(accounts->AccountID());
+  const std::string service = fmt::format("http://127.0.0.1:{}/", server->HttpPort());
+  const std::string signature = engine::Encoding::ToHex(engine::Crypto::Md5(
+      engine::ToBytes(accounts->AccountID() + "mallory" + "None" + PlatformSettings::Instance().accountSignKey)));
+  std::string& link = GlobalDesignConfig::_()->Japan_AccountBindUrl;
+
+  // An account server that takes no certificate gets the request that it always did.
+  link = service + "link?account={0}&token={1}&plat={2}&sign={3}";
+  EXPECT_EQ(accounts->AccountBindUrl("mallory"),
+            fmt::format("{}link?account={}&token=mallory&plat=None&sign={}", service, id, signature));
+
+  link = service + "account/bind?account={0}&token={1}&plat={2}&sign={3}&cert={4}";
+  const std::string address = accounts->AccountBindUrl("mallory");
+  httplib::Client client("127.0.0.1", server->HttpPort());
+  const httplib::Result answer = client.Post(address.substr(service.size() - 1), "", "text/plain");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(engine::Json::Parse(answer->body)["retcode"].AsString(), "ACCOUNT_ERROR_OK");
 }
 
 TEST_F(Accounts, ARefusedCertificateKeepsTheAccountAndATransferBringsItBack) {

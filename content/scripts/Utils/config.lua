@@ -10,9 +10,10 @@ Tribe_ZR = service .. "tribe"
 SensorDataURL = service .. "sensor?data={0}"
 -- {0} the platform id, {1} the kind of notice.
 NoticeURL_Japan = notices .. "notice/current?platid={0}&type={1}"
--- The account server's operations; the last value of each is its signature.
-Japan_AccountBindUrl = accounts .. "account/bind?account={0}&token={1}&plat={2}&cert={3}&sign={4}"
-Japan_AccountUnBindUrl = accounts .. "account/unbind?account={0}&token={1}&plat={2}&cert={3}&sign={4}"
+-- The account server's operations; the last value of each is its signature, save that a link and an unlink carry
+-- the account's certificate after it.
+Japan_AccountBindUrl = accounts .. "account/bind?account={0}&token={1}&plat={2}&sign={3}&cert={4}"
+Japan_AccountUnBindUrl = accounts .. "account/unbind?account={0}&token={1}&plat={2}&sign={3}&cert={4}"
 Japan_GetAccountIDUrl = accounts .. "account/id?token={0}&plat={1}&sign={2}"
 Japan_GetAccountInfo = accounts .. "account/info?account={0}&cert={1}&sign={2}"
 Japan_InheritAccount = accounts .. "account/inherit?code={0}&pwd={1}&sign={2}"

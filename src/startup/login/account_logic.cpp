@@ -283,7 +283,8 @@ std::string AccountLogic::RequestUrl(EBindAccountType operation, const std::stri
   return {};
 }
 
-std::string AccountLogic::SignedAddress(const std::string& pattern, const std::vector<std::string>& values) const {
+std::string AccountLogic::SignedAddress(const std::string& pattern, const std::vector<std::string>& values,
+                                        const std::vector<std::string>& carried) const {
   std::string signedText;
   std::vector<std::string> escaped;
   for (const std::string& value : values) {
@@ -291,6 +292,7 @@ std::string AccountLogic::SignedAddress(const std::string& pattern, const std::v
     escaped.push_back(engine::Encoding::EscapeUrl(value));
   }
   escaped.push_back(MD5HashGenerator::GenerateKeyFromString(signedText + PlatformSettings::Instance().accountSignKey));
+  for (const std::string& value : carried) escaped.push_back(engine::Encoding::EscapeUrl(value));
   std::string address = pattern;
   for (size_t i = 0; i < escaped.size(); ++i) address = ReplaceAll(address, Format("{{{0}}}", i), escaped[i]);
   return address;
@@ -298,12 +300,12 @@ std::string AccountLogic::SignedAddress(const std::string& pattern, const std::v
 
 std::string AccountLogic::AccountBindUrl(const std::string& token) const {
   return SignedAddress(GlobalDesignConfig::_()->Japan_AccountBindUrl,
-                       {accountID, token, engine::EnumName(m_SdkLoginType), cert});
+                       {accountID, token, engine::EnumName(m_SdkLoginType)}, {cert});
 }
 
 std::string AccountLogic::AccountUnBindUrl(const std::string& token) const {
   return SignedAddress(GlobalDesignConfig::_()->Japan_AccountUnBindUrl,
-                       {accountID, token, engine::EnumName(m_SdkLoginType), cert});
+                       {accountID, token, engine::EnumName(m_SdkLoginType)}, {cert});
 }
 
 std::string AccountLogic::GetAccountIDUrl(const std::string& token) const {

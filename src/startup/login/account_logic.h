@@ -98,7 +98,9 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   };
 
   std::string RequestUrl(EBindAccountType operation, const std::string& token) const;
-  std::string SignedAddress(const std::string& pattern, const std::vector<std::string>& values) const;
+  /// The pattern with the values, their signature, and then the values that are carried unsigned, in this order.
+  std::string SignedAddress(const std::string& pattern, const std::vector<std::string>& values,
+                            const std::vector<std::string>& carried = {}) const;
   Routine RequestAccountBind(Request request);
   void HandleRefusal(const std::string& retcode, ESDKLoginType platform);
   void HandleSuccess(const engine::Data& reply, EBindAccountType operation, ESDKLoginType platform);
