@@ -341,6 +341,23 @@ TEST_F(PatchUpdate, RepairingADamagedBundleFetchesThatBundleAlone) {
   ExpectNewContentWhole();
 }
 
+TEST_F(PatchUpdate, ADamagedManifestIsSetAsideAndWhatThePackageLacksIsFetchedAgain) {
+  Describe(10);
+  StartServer();
+  Start();
+  Download();
+  ASSERT_EQ(updater->m_phase, Phase::Success);
+  const std::string manifest = engine::File::ReadAllText(Saved("abmanifest.txt"));
+  engine::File::WriteAllText(Saved("abmanifest.txt"), manifest.substr(0, manifest.size() / 2));
+
+  Start();
+  Await([this] { return Tips()->IsShown() || updater->m_phase == Phase::Success; });
+  EXPECT_EQ(updater->m_verUpdateInfoList->m_info.size(), changed.size());
+  Finish();
+  ASSERT_EQ(updater->m_phase, Phase::Success);
+  ExpectNewContentWhole();
+}
+
 TEST_F(PatchUpdate, ARecordThatCannotBeWrittenIsBlamedOnTheDevice) {
   Describe(10);
   StartServer();

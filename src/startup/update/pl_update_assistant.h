@@ -105,7 +105,7 @@ class PlUpdateAssistant : public Component {
   bool CopyManifest(const std::string& maniFestString);
   Routine CheckUpdateServerManifest();
   Routine CheckUpdateLocaManifest();
-  /// A downloaded manifest that cannot be read is set aside, and the bundles it recorded are planned again.
+  /// A downloaded manifest that cannot be read is set aside, and the bundle folder is reset from the package.
   void SetAsideDamagedManifest();
   Routine GetPackFiles();
   Routine CheckUpdateGetSizeTxt();

@@ -361,16 +361,9 @@ void PlUpdateAssistant::SetAsideDamagedManifest() {
     Log::Warning("The downloaded bundle manifest is damaged: {}", error.what());
   }
   AssetBundleExceptionTips::SetManifestAside();
-  // The bundles that it recorded count as unfinished, so that the update plans them again.
-  const auto versions = [&]() -> std::optional<std::string> {
-    try {
-      return engine::File::ReadAllText(InBundleFolder(DwonloadAbConfig::VERSION_TXT));
-    } catch (const engine::IoError&) {
-      return std::nullopt;
-    }
-  }();
-  const std::vector<std::string> parts = versions ? SplitAny(*versions, "|") : std::vector<std::string>();
-  WriteVersionFile(0, parts.size() >= 2 ? DwonloadAbConfig::ParseInt(parts[1]) : 0);
+  // Without their record the downloaded bundles count for nothing: the folder is reset from the package, and the
+  // update fetches again what the package lacks.
+  WriteVersionFile(0, 0);
 }
 
 Routine PlUpdateAssistant::GetPackFiles() {
