@@ -1,6 +1,7 @@
 // The comment boards of the card series: fetching one, posting, and liking the series and its comments.
 #include <algorithm>
 
+#include "devserver/game_day.h"
 #include "devserver/handler.h"
 
 namespace vorda::devserver {
@@ -47,8 +48,9 @@ Game::CardCommentList SampleBoard(int32_t seriesID) {
 /// The board of that series as the player sees it, made on first sight; its posting allowance is renewed daily.
 Game::CardCommentList& BoardOf(Account& account, int32_t seriesID) {
   Require(seriesID > 0, ErrCode::ERR_INPUT_INVALID);
-  if (account.commentDay != Now() / kDay) {
-    account.commentDay = Now() / kDay;
+  const int64_t today = GameDayOf(Now());
+  if (account.commentDay != today) {
+    account.commentDay = today;
     for (Game::CardCommentList& board : account.commentBoards) board.TodayCount = kPostsADay;
   }
   const auto found = std::ranges::find(account.commentBoards, seriesID, &Game::CardCommentList::CardID);

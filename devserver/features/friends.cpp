@@ -5,6 +5,7 @@
 
 #include "core/util/queries.h"
 #include "design/global_design_config.h"
+#include "devserver/game_day.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "net/records/constants.h"
@@ -15,8 +16,6 @@ namespace {
 
 using namespace ServerCSCmdsCodes;
 using Game::PlayerBaseInfoData;
-
-constexpr int64_t kDay = 24 * 60 * 60;
 
 constexpr int64_t kFirstResident = 900001;
 
@@ -189,7 +188,7 @@ void TellGift(Context& context, const Game::FriendData& entry) {
 
 /// The count of the day's gifts starts again each day.
 int32_t& GiftsReceivedToday(Account& account) {
-  const int64_t today = Now() / kDay;
+  const int64_t today = GameDayOf(Now());
   if (account.friendGiftDay != today) {
     account.friendGiftDay = today;
     account.friendGiftsReceived = 0;

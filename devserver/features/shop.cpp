@@ -9,6 +9,7 @@
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
 #include "design/shop/walk_store_config.h"
+#include "devserver/game_day.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
@@ -22,7 +23,6 @@
 namespace vorda::devserver {
 namespace {
 
-constexpr int kFirstHourOfDay = 5;
 constexpr int64_t kDay = 24 * 60 * 60;
 /// The game's weeks begin on Mondays, as the week-change day of the design constants says.
 const DateTime kFirstMonday(1970, 1, 5);
@@ -36,22 +36,17 @@ constexpr Game::ShopData kVeteranPurchases[] = {{.ShopID = 1012, .BuyCount = 1},
 
 DateTime ToDate(int64_t serverTime) { return DateTime::LocalEpoch().AddSeconds(static_cast<double>(serverTime)); }
 
-/// 05:00 on the game day that `serverTime` falls in.
-DateTime DayStart(int64_t serverTime) {
-  return ToDate(serverTime).AddHours(-kFirstHourOfDay).Date().AddHours(kFirstHourOfDay);
-}
-
-/// The number of game weeks, each from 05:00 on a Monday, since the first one.
+/// The number of game weeks, each from the start of a Monday's game day, since the first one.
 int64_t WeekOf(const DateTime& dayStart) { return (dayStart.Date() - kFirstMonday).Days() / 7; }
 
-/// 05:00 on the Monday after the game week that `serverTime` falls in.
+/// The start of the game day on the Monday after the game week that `serverTime` falls in.
 DateTime NextWeekStart(int64_t serverTime) {
-  const DateTime today = DayStart(serverTime);
-  return DateTime(kFirstMonday).AddDays(static_cast<double>((WeekOf(today) + 1) * 7)).AddHours(kFirstHourOfDay);
+  const DateTime today = GameDayStart(serverTime);
+  return today.AddDays(static_cast<double>(7 - (today.Date() - kFirstMonday).Days() % 7));
 }
 
 void SendCalendar(Context& context) {
-  const DateTime today = DayStart(Now());
+  const DateTime today = GameDayStart(Now());
   context.Push<&IClientCmds::ServerDateNtf>(UtilTime::DateTimeToUnixTimestamp(today.AddDays(1)),
                                             static_cast<int32_t>(WeekOf(today)));
 }
@@ -78,7 +73,7 @@ void SendActivities(Context& context) {
 
 /// The trader comes with all of his goods each game day, and leaves when it ends.
 void StockTrader(Game::PlayerWrap& player) {
-  const int64_t leaves = UtilTime::DateTimeToUnixTimestamp(DayStart(Now()).AddDays(1));
+  const int64_t leaves = UtilTime::DateTimeToUnixTimestamp(GameDayStart(Now()).AddDays(1));
   if (player.WalkShopTime == leaves) return;
   player.WalkShopTime = leaves;
   player.WalkShop.clear();

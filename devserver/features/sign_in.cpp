@@ -9,6 +9,7 @@
 #include "design/stages/stage_config.h"
 #include "design/tasks/achievement_config.h"
 #include "design/tasks/daily_configs.h"
+#include "devserver/game_day.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
@@ -24,7 +25,6 @@ namespace {
 
 using namespace Game::GOODS_ID;
 
-constexpr int64_t kDay = 24 * 60 * 60;
 /// The server counts a task's state one below the client's.
 constexpr int32_t kTaskInProgress = 0;
 constexpr int32_t kTaskToClaim = 1;
@@ -35,8 +35,6 @@ constexpr int kBattlesWon = 1;
 /// Every seventh day of checking in adds the special gift to the day's.
 constexpr int kMilestoneDays = 7;
 constexpr Game::ItemData kSpecialGift[] = {{.ItemID = GOODS_ID_RMB, .Count = 100}, {.ItemID = 11101, .Count = 3}};
-
-int64_t DayOf(int64_t time) { return time / kDay; }
 
 /// The gifts of the day, which go round the daily gift table; the special gift is always named, for the next
 /// milestone.
@@ -94,14 +92,14 @@ void Give(Context& context, const ItemList& items) {
 /// Each activity with sign-in days opens one more of them a day, from the day the player began.
 void OpenSignIns(Context& context) {
   Account& account = context.account;
-  const int64_t daysPlayed = DayOf(Now()) - DayOf(account.player.CreateTime) + 1;
+  const int64_t daysPlayed = GameDayOf(Now()) - GameDayOf(account.player.CreateTime) + 1;
   for (const OperationConfig* activity : OperationConfig::_()->Rows()) {
     const int days = static_cast<int>(OperationSignConfig::_()->GetSignList(activity->ID).size());
     if (days == 0) continue;
     Game::OpSignData* record = FindRecord(account.signIns, &Game::OpSignData::OpID, activity->ID);
     if (!record) record = &account.signIns.emplace_back(Game::OpSignData{.OpID = activity->ID});
     record->MaxSignDay = static_cast<int32_t>(std::min<int64_t>(days, daysPlayed));
-    record->SignFlag = record->SignDay < days && DayOf(record->LastSignTime) < DayOf(Now());
+    record->SignFlag = record->SignDay < days && GameDayOf(record->LastSignTime) < GameDayOf(Now());
   }
   context.Push<&IClientCmds::OpSignDataNtf>(Game::OpSignDataList{account.signIns});
 }
@@ -109,7 +107,7 @@ void OpenSignIns(Context& context) {
 void OpenWeekly(Context& context) {
   Account& account = context.account;
   const int days = static_cast<int>(WeeklySignConfig::_()->AutoSignList.size());
-  account.weekly.CanCheckin = account.weekly.CheckID < days && DayOf(account.weeklyClaimTime) < DayOf(Now());
+  account.weekly.CanCheckin = account.weekly.CheckID < days && GameDayOf(account.weeklyClaimTime) < GameDayOf(Now());
   context.Push<&IClientCmds::CheckinDataNtf>(account.weekly);
 }
 
@@ -148,7 +146,7 @@ void CountActivityWin(Context& context, const Game::PvEBattleResult& result) {
 
 void OpenCheckIn(Context& context) {
   Game::LongSigninData& signIn = context.Player().LongSigninData;
-  signIn.SigninStatus = DayOf(context.account.checkInTime) < DayOf(Now());
+  signIn.SigninStatus = GameDayOf(context.account.checkInTime) < GameDayOf(Now());
 }
 
 /// The veteran has already checked in today, so that she walks into the home base unasked.

@@ -2,7 +2,6 @@
 // weapon's growth to another.
 #include <cmath>
 
-#include "core/time/date_time.h"
 #include "core/util/queries.h"
 #include "design/activities/operation_config.h"
 #include "design/global_design_config.h"
@@ -11,6 +10,7 @@
 #include "design/weapons/weapon_config.h"
 #include "design/weapons/weapon_forging_config.h"
 #include "design/weapons/weapon_growth_configs.h"
+#include "devserver/game_day.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
@@ -20,7 +20,6 @@
 namespace vorda::devserver {
 namespace {
 
-constexpr int kFirstHourOfDay = 5;
 /// A batch forges at most this many of a forging of any class, and a class forging one.
 constexpr int kMostForgings = 10;
 
@@ -36,10 +35,8 @@ int Pick(const std::vector<int>& entries, const std::vector<int>& weights, doubl
   return entries.back();
 }
 
-/// The game's day of the week, which begins at 05:00: 0 for Sunday.
-int GameDayOfWeek() {
-  return DateTime::LocalEpoch().AddSeconds(static_cast<double>(Now())).AddHours(-kFirstHourOfDay).DayOfWeek();
-}
+/// The game's day of the week: 0 for Sunday.
+int GameDayOfWeek() { return GameDayStart(Now()).DayOfWeek(); }
 
 void ChangeItem(Context& context, int itemID, int change) {
   const int total = CountOf(context.Player(), itemID) + change;

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <optional>
 
-#include "core/time/date_time.h"
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
@@ -12,6 +11,7 @@
 #include "design/tasks/achievement_config.h"
 #include "design/tasks/daily_configs.h"
 #include "design/tasks/newbie_configs.h"
+#include "devserver/game_day.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/sample_accounts.h"
@@ -29,7 +29,6 @@ using Game::NewbieTaskState;
 
 /// The rows of the task-class table that list achievements.
 constexpr int kAchievementMember = 0;
-constexpr int kFirstHourOfDay = 5;
 
 constexpr int32_t State(auto state) { return static_cast<int32_t>(state); }
 
@@ -37,13 +36,6 @@ std::vector<Game::ItemData> Gains(const ItemList& items) {
   std::vector<Game::ItemData> gains;
   for (const std::shared_ptr<Item>& item : items) gains.push_back({.ItemID = item->ItemID, .Count = item->Count});
   return gains;
-}
-
-/// The game day that a server time falls in, counted from the first: a game day begins at 05:00, as the game's does.
-int64_t GameDayOf(int64_t serverTime) {
-  const DateTime dayStart =
-      DateTime::LocalEpoch().AddSeconds(static_cast<double>(serverTime)).AddHours(-kFirstHourOfDay).Date();
-  return static_cast<int64_t>((dayStart - DateTime(1970, 1, 1)).Days());
 }
 
 /// Every daily task starts under way with nothing done; the sample players have done the first today, and it waits to

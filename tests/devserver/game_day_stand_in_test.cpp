@@ -1,0 +1,111 @@
+// Every count of the stand-in that starts again each day starts again as the game day turns, at 05:00 on the
+// server's local clock, and none a minute before.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "design/global_design_config.h"
+#include "devserver/handler.h"
+#include "devserver/stand_in_fixture.h"
+#include "net/records/social_records.h"
+#include "net/records/task_records.h"
+
+namespace vorda::devserver {
+namespace {
+
+using ServerCSCmdsCodes::CHECKIN_RECEIVE;
+using ServerCSCmdsCodes::FRIEND_GIFT_RECEIVE;
+using ServerCSCmdsCodes::GET_CARD_COMMENTS;
+using ServerCSCmdsCodes::OPERATION_SIGN;
+using ServerCSCmdsCodes::POST_CARD_COMMENT;
+using ServerCSCmdsCodes::REQ_LONG_SIGNIN;
+
+constexpr int32_t kLanterns = 8;
+constexpr int32_t kSeries = 101;
+/// In a zone nine hours east of UTC, Wednesday noon UTC is 21:00, and the game day turns eight hours later, at 05:00
+/// on Thursday, while UTC's day turns four hours after that.
+constexpr int64_t kToTheTurn = 8 * 60 * 60;
+
+const Game::OpSignData& Lanterns(Context& context) {
+  return *std::ranges::find(context.account.signIns, kLanterns, &Game::OpSignData::OpID);
+}
+
+int64_t FirstFriend(Context& context) { return context.account.friends.Friends.front().PlayerBaseInfo.UID; }
+
+const Game::CardCommentList& Board(Context& context) {
+  HandleRequest(context, GET_CARD_COMMENTS, kSeries);
+  return *std::ranges::find(context.account.commentBoards, kSeries, &Game::CardCommentList::CardID);
+}
+
+/// A count that starts again each day: what uses up the day's share of it, and whether a new share has come.
+struct DailyCount {
+  const char* name;
+  void (*use)(Context&);
+  bool (*renewed)(Context&);
+};
+
+void PrintTo(const DailyCount& count, std::ostream* out) { *out << count.name; }
+
+const DailyCount kDailyCounts[] = {
+    {"DailyCheckIn", [](Context& context) { HandleRequest(context, REQ_LONG_SIGNIN, int32_t{0}); },
+     [](Context& context) { return context.Player().LongSigninData.SigninStatus; }},
+    {"ActivitySignIn", [](Context& context) { HandleRequest(context, OPERATION_SIGN, kLanterns); },
+     [](Context& context) { return Lanterns(context).SignFlag; }},
+    {"ActivitySignInDays", [](Context&) {}, [](Context& context) { return Lanterns(context).MaxSignDay == 2; }},
+    {"WeeklyCheckIn", [](Context& context) { HandleRequest(context, CHECKIN_RECEIVE, int32_t{1}); },
+     [](Context& context) { return context.account.weekly.CanCheckin; }},
+    // She takes the day's last gift, and the friend sends another.
+    {"FriendGifts",
+     [](Context& context) {
+       HandleRequest(context, FRIEND_GIFT_RECEIVE, FirstFriend(context));
+       context.account.friendGiftsReceived = GlobalDesignConfig::_()->FriendGiftReceiveLimit;
+       context.account.friends.Friends.front().GiftReceive = true;
+     },
+     [](Context& context) {
+       return RefusalOf(context, FRIEND_GIFT_RECEIVE, FirstFriend(context)) == ErrCode::SUCCESS;
+     }},
+    {"CommentPosts",
+     [](Context& context) {
+       Board(context);
+       HandleRequest(context, POST_CARD_COMMENT, Game::PostCardCommentReq{.CardID = kSeries, .Comment = "Hello"});
+     },
+     [](Context& context) { return Board(context).TodayCount == 3; }},
+    {"DailyTasks",
+     [](Context& context) {
+       context.Player().DailyTasks.front().Status = static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_Finish);
+     },
+     [](Context& context) {
+       return context.Player().DailyTasks.front().Status ==
+              static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_Active);
+     }},
+};
+
+class StandInGameDay : public StandInTest, public testing::WithParamInterface<DailyCount> {
+ protected:
+  test::TimeZone east{"JST-9"};
+
+  static void At(int64_t seconds) {
+    engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon + seconds));
+  }
+};
+
+TEST_P(StandInGameDay, StartsAgainWhenTheGameDayTurnsAndNotBefore) {
+  const DailyCount& count = GetParam();
+  LogIn("newcomer");
+  count.use(context);
+  EXPECT_FALSE(count.renewed(context)) << "used up today";
+
+  At(kToTheTurn - 60);
+  ComeBack();
+  EXPECT_FALSE(count.renewed(context)) << "a minute before the turn";
+
+  At(kToTheTurn);
+  ComeBack();
+  EXPECT_TRUE(count.renewed(context)) << "at the turn";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCount, StandInGameDay, testing::ValuesIn(kDailyCounts),
+                         [](const testing::TestParamInfo<DailyCount>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vorda::devserver
