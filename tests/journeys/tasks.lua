@@ -74,6 +74,30 @@ local function expect_clear_states(cells, what)
   end
   assert(checked > 0, what .. ": a task under way with a button")
 end
+-- A task shows how far it has come while it is under way, and only its badge once it can be claimed or has been; some
+-- are under way beside one that is not. `under_way` tells which a task is, and nil for one locked, which shows neither.
+local function expect_progress_only_under_way(cells, under_way, what)
+  local counts = {[true] = 0, [false] = 0}
+  for _, cell in ipairs(cells) do
+    if cell:HasData() then
+      local task = cell:Data()
+      local shown = cell.imgProgress:GetGameObject():IsActiveInHierarchy()
+      local counted = cell.txtProcess:GetGameObject():IsActiveInHierarchy()
+      local id = what .. " " .. task.config.id
+      assert(shown == counted, id .. ": the bar and its count apart")
+      local going = under_way(task)
+      if going ~= nil then
+        assert(shown == going, id .. (going and ": under way without its bar" or ": its bar beside its badge"))
+        counts[going] = counts[going] + 1
+      end
+    end
+  end
+  assert(counts[true] > 0 and counts[false] > 0, what .. ": tasks under way beside one that is not")
+end
+local function hero_under_way(task)
+  if not task.config.isValid then return nil end
+  return task.status == vorda.HeroTaskState.HeroTaskState_None
+end
 expect_clear_states(tasks.gridDaily:GetItemList(), "daily tasks")
 -- A task's goal comes from its row, so its description reads alike for one and for many: no count before a noun.
 for _, cell in ipairs(tasks.gridDaily:GetItemList()) do
@@ -109,6 +133,7 @@ game.tap("DailyTaskPanel/btnGroup/tabHero")
 game.advance(0.5)
 game.shot("hero_tasks")
 expect_clear_states(tasks.gridHero:GetItemList(), "the heroines' tasks")
+expect_progress_only_under_way(tasks.gridHero:GetItemList(), hero_under_way, "the heroines' tasks")
 -- The list's scroll bar runs beside its tasks, not over their right edges, on a wide screen as on this one.
 for _, size in ipairs({{1334, 750}, {2160, 1080}}) do
   game.resize(size[1], size[2])
@@ -154,6 +179,21 @@ game.tap("DailyTaskPanel/rtfmDialog/skinDialog/btnOk")
 game.wait_gone("DailyTaskPanel/rtfmDialog")
 game.wait(function() return store:GetHero(1):CurrentSkinID() == 90012 end, "the skin shown")
 game.wait(function() return tips_shown() > 0 end, "the tip of the skin")
+-- The claimed task goes down among the finished, where the wheel brings it into view.
+local function in_view(cell)
+  return cell:HasData() and cell:Data().config.id == FIRST_HERO_TASK and cell:Source():IsActiveInHierarchy() and
+    game.inside(game.bounds(cell:Source()), game.bounds(game.find("DailyTaskPanel/gridHero/Viewport")))
+end
+game.wait(function()
+  for _, cell in ipairs(tasks.gridHero:GetItemList()) do
+    if in_view(cell) then return true end
+  end
+  game.scroll("DailyTaskPanel/gridHero", -1)
+  game.advance(0.2)
+end, "the claimed task in view", 10)
+game.advance(0.5)
+game.shot("hero_task_claimed")
+expect_progress_only_under_way(tasks.gridHero:GetItemList(), hero_under_way, "the heroines' tasks")
 game.resize(2160, 1080)
 game.advance(0.5)
 game.shot("hero_tasks_wide")
@@ -177,18 +217,9 @@ game.wait_gone("RewardPanel/btnOk")
 assert(store.achievementDic[STAGES_1]:status() == vorda.AchievementState.AchievementState_Finish, "claimed")
 game.advance(0.5)
 game.shot("achievement_claimed")
--- A feat shows how far it has come while it is under way, and only its badge once it can be claimed or has been.
-local under_way = 0
-for _, cell in ipairs(feats.gridAchievement:GetItemList()) do
-  local shown = cell.imgProgress:GetGameObject():IsActiveInHierarchy()
-  local counted = cell.txtProcess:GetGameObject():IsActiveInHierarchy()
-  local state = cell:Data():status()
-  local id = cell:Data().config.id
-  assert(shown == counted, id .. ": the bar and its count apart")
-  assert(shown == (state == vorda.AchievementState.AchievementState_None), id .. ": the bar beside the badge of " .. state)
-  if shown then under_way = under_way + 1 end
-end
-assert(under_way > 0 and under_way < #feats.gridAchievement:GetItemList(), "feats under way beside the claimed one")
+expect_progress_only_under_way(feats.gridAchievement:GetItemList(), function(feat)
+  return feat:status() == vorda.AchievementState.AchievementState_None
+end, "feats")
 -- The second group unfolds in place of the first.
 game.tap(feats.listGroup.childList[2].btnClass:Source())
 game.advance(0.5)

@@ -215,13 +215,10 @@ void AchievementPanel::AchievementView::OnRefresh() {
   const TaskStage stage = state == AchievementState_None        ? TaskStage::UnderWay
                           : state == AchievementState_CanFinish ? TaskStage::Ready
                                                                 : TaskStage::Collected;
-  ShowTaskRow({imgAccept, imgCanFinish, imgFinish, btnJump, imgProgress, txtProcess}, stage,
-              achievement.config->jumpID != 0, achievement.process(), achievement.config->Goal(),
+  const TaskRowParts parts{imgAccept, imgCanFinish, imgFinish, btnJump, imgProgress, txtProcess};
+  ShowTaskRow(parts, stage, achievement.config->jumpID != 0, achievement.process(), achievement.config->Goal(),
               achievement.progress());
-  // How far a feat has come is told while it is under way; once it can be claimed, or has been, its badge says so.
-  const bool underWay = stage == TaskStage::UnderWay;
-  imgProgress->GetTransform()->Parent()->GetGameObject()->SetActive(underWay);
-  txtProcess->GetGameObject()->SetActive(underWay);
+  ShowProgressOnlyUnderWay(parts, stage);
 }
 
 void AchievementPanel::AchievementView::OnReceive() {
