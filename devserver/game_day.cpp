@@ -4,6 +4,21 @@
 #include "design/global_design_config.h"
 
 namespace vorda::devserver {
+namespace {
+
+/// 1970-01-01 was a Thursday.
+constexpr int kFirstDayOfWeek = 4;
+
+/// Days from 1970-01-01 to the first game day that begins a week.
+int64_t FirstWeekDay() {
+  GameDesign::Init();
+  return (GlobalDesignConfig::_()->WeekChangeDay - kFirstDayOfWeek + 7) % 7;
+}
+
+/// Days that the game week of that server time has run before its day.
+int64_t DaysIntoWeek(int64_t serverTime) { return (GameDayOf(serverTime) - FirstWeekDay()) % 7; }
+
+}  // namespace
 
 DateTime GameDayStart(int64_t serverTime) {
   GameDesign::Init();
@@ -16,5 +31,11 @@ DateTime GameDayStart(int64_t serverTime) {
 }
 
 int64_t GameDayOf(int64_t serverTime) { return (GameDayStart(serverTime).Date() - DateTime(1970, 1, 1)).Days(); }
+
+int64_t GameWeekOf(int64_t serverTime) { return (GameDayOf(serverTime) - FirstWeekDay()) / 7; }
+
+DateTime NextGameWeekStart(int64_t serverTime) {
+  return GameDayStart(serverTime).AddDays(static_cast<double>(7 - DaysIntoWeek(serverTime)));
+}
 
 }  // namespace vorda::devserver

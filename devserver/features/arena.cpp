@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "core/time/util_time.h"
 #include "design/cards/card_config.h"
 #include "design/stages/pvp_rank_config.h"
 #include "devserver/battle_record.h"
+#include "devserver/game_day.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
@@ -32,10 +34,6 @@ constexpr int kArenaTeam = 2;
 constexpr int16_t kWon = 1;
 constexpr int16_t kLost = 2;
 constexpr std::size_t kSeriesLength = 5;
-constexpr int64_t kDay = 24 * 60 * 60;
-constexpr int64_t kWeek = 7 * kDay;
-/// 1970-01-01 was a Thursday: the arena's weeks, which are its seasons, begin three days later, on Mondays.
-constexpr int64_t kFirstMonday = 4 * kDay;
 
 /// The veteran is a win short of her second rank, whose reward waits for her; her first is claimed.
 constexpr int kVeteranScore = 985;
@@ -290,8 +288,8 @@ void ClaimRankReward(Context& context, int32_t rankID) {
   Give(context, rewards, changed);
 }
 
-/// Each week of the calendar is a season, which ends as the next Monday begins.
-int64_t Season() { return (Now() - kFirstMonday) / kWeek; }
+/// Each game week is a season, which ends as the next begins.
+int64_t Season() { return GameWeekOf(Now()); }
 
 /// A new season starts the player's series of results afresh; her score carries over.
 void TellSeason(Context& context) {
@@ -303,7 +301,8 @@ void TellSeason(Context& context) {
     context.Push<&IClientCmds::PvPWinsNtf>(Game::PlayerPvPWins{.UID = player.UID, .PvPWins = player.PvPWins});
   }
   account.arenaSeason = season;
-  context.Push<&IClientCmds::PvPSeasonNtf>(static_cast<int32_t>(season), kFirstMonday + (season + 1) * kWeek);
+  context.Push<&IClientCmds::PvPSeasonNtf>(static_cast<int32_t>(season),
+                                           UtilTime::DateTimeToUnixTimestamp(NextGameWeekStart(Now())));
 }
 
 /// The heartbeat brings a refreshed offer, the tickets that have come back, and a season that has begun since the last.

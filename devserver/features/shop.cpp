@@ -24,8 +24,6 @@ namespace vorda::devserver {
 namespace {
 
 constexpr int64_t kDay = 24 * 60 * 60;
-/// The game's weeks begin on Mondays, as the week-change day of the design constants says.
-const DateTime kFirstMonday(1970, 1, 5);
 /// The one walking trader of the sample content, and the place in the home base where he stands.
 constexpr int kWalkingTrader = 1;
 constexpr int kTraderLocation = 99995;
@@ -36,19 +34,9 @@ constexpr Game::ShopData kVeteranPurchases[] = {{.ShopID = 1012, .BuyCount = 1},
 
 DateTime ToDate(int64_t serverTime) { return DateTime::LocalEpoch().AddSeconds(static_cast<double>(serverTime)); }
 
-/// The number of game weeks, each from the start of a Monday's game day, since the first one.
-int64_t WeekOf(const DateTime& dayStart) { return (dayStart.Date() - kFirstMonday).Days() / 7; }
-
-/// The start of the game day on the Monday after the game week that `serverTime` falls in.
-DateTime NextWeekStart(int64_t serverTime) {
-  const DateTime today = GameDayStart(serverTime);
-  return today.AddDays(static_cast<double>(7 - (today.Date() - kFirstMonday).Days() % 7));
-}
-
 void SendCalendar(Context& context) {
-  const DateTime today = GameDayStart(Now());
-  context.Push<&IClientCmds::ServerDateNtf>(UtilTime::DateTimeToUnixTimestamp(today.AddDays(1)),
-                                            static_cast<int32_t>(WeekOf(today)));
+  context.Push<&IClientCmds::ServerDateNtf>(UtilTime::DateTimeToUnixTimestamp(GameDayStart(Now()).AddDays(1)),
+                                            static_cast<int32_t>(GameWeekOf(Now())));
 }
 
 /// Every activity of the table runs while its own dates say so, and the server sends those dates in its own form. The
@@ -56,7 +44,7 @@ void SendCalendar(Context& context) {
 /// would: each closes at the end of this week, or at its own close if that comes first.
 void SendActivities(Context& context) {
   const DateTime now = ToDate(Now());
-  const DateTime weekEnd = NextWeekStart(Now());
+  const DateTime weekEnd = NextGameWeekStart(Now());
   Game::OperationList running;
   Game::OperationMgrList times;
   for (const OperationConfig* activity : OperationConfig::_()->Rows()) {

@@ -17,6 +17,9 @@ using namespace Game::GOODS_ID;
 using testing::ElementsAre;
 using testing::SizeIs;
 
+/// 2024-03-18 05:00 UTC, when the game day of the Monday after the fixture's Wednesday begins, here in UTC.
+constexpr int64_t kNextSeason = 1'710'738'000;
+
 class StandInArena : public StandInTest {
  protected:
   StandInArena() { LogIn("veteran"); }
@@ -163,8 +166,8 @@ TEST_F(StandInArena, RanksThePlayerAmongTheOthersByScoreAndToldTheSeasonAtLogin)
 
   ComeBack();
   const auto [season, end] = Pushed<int32_t, int64_t>(ClientCmdsCodes::PVP_SEASON_NTF);
-  // The Wednesday's week ends as Monday 2024-03-18 begins.
-  EXPECT_EQ(end, 1'710'720'000);
+  // The Wednesday's week ends as the game day of Monday 2024-03-18 begins, at 05:00.
+  EXPECT_EQ(end, kNextSeason);
   EXPECT_GT(season, 0);
 }
 
@@ -204,14 +207,17 @@ TEST_F(StandInArena, ANewSeasonStartsTheSeriesAfreshAtTheNextHeartbeatAndKeepsTh
   Beat();
   EXPECT_THAT(PushCodes(), testing::Not(testing::Contains(ClientCmdsCodes::PVP_SEASON_NTF))) << "the same season";
 
-  // Monday 2024-03-18 begins the next.
-  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(1'710'720'000));
+  // The game day of Monday 2024-03-18 begins the next, and not a minute before.
+  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kNextSeason - 60));
+  Beat();
+  EXPECT_THAT(PushCodes(), testing::Not(testing::Contains(ClientCmdsCodes::PVP_SEASON_NTF))) << "a minute before";
+  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kNextSeason));
   Beat();
   EXPECT_THAT(PushCodes(), testing::IsSupersetOf({ClientCmdsCodes::PVP_WINS_NTF, ClientCmdsCodes::PVP_SEASON_NTF}));
   const auto [wins] = Pushed<Game::PlayerPvPWins>(ClientCmdsCodes::PVP_WINS_NTF);
   EXPECT_THAT(wins.PvPWins, ElementsAre(0, 0, 0, 0, 0));
   const auto [season, end] = Pushed<int32_t, int64_t>(ClientCmdsCodes::PVP_SEASON_NTF);
-  EXPECT_EQ(end, 1'710'720'000 + 7 * 24 * 3600);
+  EXPECT_EQ(end, kNextSeason + 7 * 24 * 3600);
   EXPECT_EQ(Score(), 1015);
 
   ComeBack();
