@@ -212,10 +212,15 @@ bool ReceiveFrom(Context& context, Game::FriendData& entry) {
   return true;
 }
 
+/// The day's count of gifts received, up to whose limit the client lets the player collect them.
+void TellGiftsReceived(Context& context) {
+  context.Push<&IClientCmds::FriendGiftCntNtf>(GiftsReceivedToday(context.account));
+}
+
 void GiveCoins(Context& context, int gifts) {
   GiveQuietly(context, {{.ItemID = Game::GOODS_ID::GOODS_ID_FRIENDSHIP,
                          .Count = gifts * GlobalDesignConfig::_()->FriendshipGift}});
-  context.Push<&IClientCmds::FriendGiftCntNtf>(GiftsReceivedToday(context.account));
+  TellGiftsReceived(context);
 }
 
 void SendGift(Context& context, int64_t uid) {
@@ -244,6 +249,12 @@ void ReceiveAll(Context& context) {
   context.Push<&IClientCmds::FriendReceiveAllResultNtf>(received);
 }
 
+/// A player in the game as the day turns learns that its gifts may come in again.
+void TurnTheDayInGame(Context& context) {
+  const bool counted = context.account.friendGiftsReceived > 0;
+  if (counted && GiftsReceivedToday(context.account) == 0) TellGiftsReceived(context);
+}
+
 const Registration kFriends({
     .requests = {{FRIEND_LIST, ListFriends},
                  {FRIEND_INVITED_LIST, ListApplications},
@@ -262,6 +273,8 @@ const Registration kFriends({
                  {FRIEND_GIFT_SEND_ALL, SendAll},
                  {FRIEND_GIFT_RECEIVE_ALL, ReceiveAll}},
     .onCreate = Welcome,
+    .onLogin = TellGiftsReceived,
+    .onBeat = TurnTheDayInGame,
 });
 
 }  // namespace

@@ -52,6 +52,14 @@ TEST_F(StandInFriends, GiftsGoOnceAndComeInUpToTheDailyLimit) {
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::FRIEND_GIFT_RECEIVE_ALL), ErrCode::ERR_INPUT_INVALID);
 }
 
+TEST_F(StandInFriends, EachLoginTellsTheDaysCountOfGiftsReceived) {
+  ComeBack();
+  EXPECT_EQ(std::get<0>(Pushed<int32_t>(ClientCmdsCodes::FRIEND_GIFT_CNT_NTF)), 0) << "none yet";
+  Handle(ServerCSCmdsCodes::FRIEND_GIFT_RECEIVE, kHazel);
+  ComeBack();
+  EXPECT_EQ(std::get<0>(Pushed<int32_t>(ClientCmdsCodes::FRIEND_GIFT_CNT_NTF)), 1);
+}
+
 TEST_F(StandInFriends, FindsAPlayerByIdAndAnswersNobodyWithAnEmptyRecord) {
   Handle(ServerCSCmdsCodes::FIND_PLAYER, std::to_string(kJuniper));
   const auto [found] = Pushed<Game::PlayerBaseInfoData>(ClientCmdsCodes::FIND_PLAYER_NTF);

@@ -1,8 +1,9 @@
 // Every count of the stand-in that starts again each day starts again as the game day turns, at 05:00 on the
-// server's local clock, and none a minute before.
+// server's local clock, and none a minute before; a player in the game is told of those that the client holds.
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "design/global_design_config.h"
 #include "devserver/handler.h"
@@ -19,6 +20,8 @@ using ServerCSCmdsCodes::GET_CARD_COMMENTS;
 using ServerCSCmdsCodes::OPERATION_SIGN;
 using ServerCSCmdsCodes::POST_CARD_COMMENT;
 using ServerCSCmdsCodes::REQ_LONG_SIGNIN;
+using testing::Contains;
+using testing::Not;
 
 constexpr int32_t kLanterns = 8;
 constexpr int32_t kSeries = 101;
@@ -37,11 +40,13 @@ const Game::CardCommentList& Board(Context& context) {
   return *std::ranges::find(context.account.commentBoards, kSeries, &Game::CardCommentList::CardID);
 }
 
-/// A count that starts again each day: what uses up the day's share of it, and whether a new share has come.
+/// A count that starts again each day: what uses up the day's share of it, whether a new share has come, and the push
+/// that tells a player in the game of it at the turn, 0 for one that she learns of at her next login.
 struct DailyCount {
   const char* name;
   void (*use)(Context&);
   bool (*renewed)(Context&);
+  int16_t toldInGame = 0;
 };
 
 void PrintTo(const DailyCount& count, std::ostream* out) { *out << count.name; }
@@ -61,9 +66,8 @@ const DailyCount kDailyCounts[] = {
        context.account.friendGiftsReceived = GlobalDesignConfig::_()->FriendGiftReceiveLimit;
        context.account.friends.Friends.front().GiftReceive = true;
      },
-     [](Context& context) {
-       return RefusalOf(context, FRIEND_GIFT_RECEIVE, FirstFriend(context)) == ErrCode::SUCCESS;
-     }},
+     [](Context& context) { return RefusalOf(context, FRIEND_GIFT_RECEIVE, FirstFriend(context)) == ErrCode::SUCCESS; },
+     ClientCmdsCodes::FRIEND_GIFT_CNT_NTF},
     {"CommentPosts",
      [](Context& context) {
        Board(context);
@@ -77,8 +81,16 @@ const DailyCount kDailyCounts[] = {
      [](Context& context) {
        return context.Player().DailyTasks.front().Status ==
               static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_Active);
-     }},
+     },
+     ClientCmdsCodes::DAILYTASK_DATA_NTF},
 };
+
+std::vector<DailyCount> ToldInGame() {
+  std::vector<DailyCount> told;
+  std::ranges::copy_if(kDailyCounts, std::back_inserter(told),
+                       [](const DailyCount& count) { return count.toldInGame != 0; });
+  return told;
+}
 
 class StandInGameDay : public StandInTest, public testing::WithParamInterface<DailyCount> {
  protected:
@@ -104,8 +116,30 @@ TEST_P(StandInGameDay, StartsAgainWhenTheGameDayTurnsAndNotBefore) {
   EXPECT_TRUE(count.renewed(context)) << "at the turn";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCount, StandInGameDay, testing::ValuesIn(kDailyCounts),
-                         [](const testing::TestParamInfo<DailyCount>& info) { return info.param.name; });
+std::string NameOf(const testing::TestParamInfo<DailyCount>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(EachCount, StandInGameDay, testing::ValuesIn(kDailyCounts), NameOf);
+
+class StandInGameDayInGame : public StandInGameDay {};
+
+TEST_P(StandInGameDayInGame, TellsAPlayerInTheGameAtTheTurnAndOnlyThen) {
+  const DailyCount& count = GetParam();
+  LogIn("newcomer");
+  count.use(context);
+
+  At(kToTheTurn - 60);
+  Beat();
+  EXPECT_THAT(PushCodes(), Not(Contains(count.toldInGame))) << "a minute before the turn";
+
+  At(kToTheTurn);
+  Beat();
+  EXPECT_THAT(PushCodes(), Contains(count.toldInGame)) << "at the turn";
+  Beat();
+  EXPECT_THAT(PushCodes(), Not(Contains(count.toldInGame))) << "the same day again";
+  EXPECT_TRUE(count.renewed(context));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCountTold, StandInGameDayInGame, testing::ValuesIn(ToldInGame()), NameOf);
 
 }  // namespace
 }  // namespace vorda::devserver

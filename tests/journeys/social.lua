@@ -372,6 +372,11 @@ game.tap("RecordPanel/btnBack")
 game.wait_panel("HonJinPanel")
 game.resize()
 
+-- Started again the same day, the game knows that she has taken Hazel's gift today, as the stand-in counts it.
+game.restart()
+game.log_in("veteran")
+game.wait(function() return vorda.PlayerResources.Instance().ReceivedFriendPoint == 1 end, "the day's gifts taken")
+
 -- A month on, her letters have run out, and the empty mailbox says so rather than showing nothing.
 game.server.advance_clock(31 * 24 * 3600)
 game.restart()
