@@ -6,6 +6,7 @@
 #include "design/global_design_config.h"
 #include "design/home/olla_configs.h"
 #include "design/items/reward_config.h"
+#include "devserver/game_day.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
@@ -126,7 +127,18 @@ void TellStaminaCap(Context& context) {
       Game::ItemRestoreData{.ItemID = kStamina, .ItemLimit = recovery ? recovery->RecoverMax : 0});
 }
 
+/// The free refreshes start again with each game day. Whether the count of those used has.
+bool TurnTheDay(Account& account) {
+  const int64_t today = GameDayOf(Now());
+  if (account.ollaRefreshDay >= today) return false;
+  account.ollaRefreshDay = today;
+  const bool used = account.player.OllaDailyRefreshCnt > 0;
+  account.player.OllaDailyRefreshCnt = 0;
+  return used;
+}
+
 void LogIn(Context& context) {
+  TurnTheDay(context.account);
   TellStaminaCap(context);
   if (context.account.ollaRecent.StageID > 0) {
     context.Push<&IClientCmds::OllaRecentDataNtf>(context.account.ollaRecent);
@@ -296,6 +308,7 @@ void GiveUp(Context& context, int32_t stageID) {
 void Refresh(Context& context, int32_t stageID) {
   Game::PlayerWrap& player = context.Player();
   Game::OllaData& outing = RunningOutingOf(player, stageID);
+  TurnTheDay(context.account);
   if (player.OllaDailyRefreshCnt < player.Limits.MaxOllaRefreshCnt) {
     ++player.OllaDailyRefreshCnt;
     PushBrief(context);
@@ -306,12 +319,17 @@ void Refresh(Context& context, int32_t stageID) {
   context.Push<&IClientCmds::OllaNtf>(outing);
 }
 
+void TurnTheDayInGame(Context& context) {
+  if (TurnTheDay(context.account)) PushBrief(context);
+}
+
 const Registration kOuting({.requests = {{ServerCSCmdsCodes::OLLA_STAGE_START, Start},
                                          {ServerCSCmdsCodes::OLLA_STAGE_GIVEUP, GiveUp},
                                          {ServerCSCmdsCodes::OLLA_STAGE_AREA_SELECT, SelectArea},
                                          {ServerCSCmdsCodes::OLLA_STAGE_REFRESH, Refresh}},
                             .onCreate = StartAccount,
-                            .onLogin = LogIn});
+                            .onLogin = LogIn,
+                            .onBeat = TurnTheDayInGame});
 
 }  // namespace
 }  // namespace vorda::devserver

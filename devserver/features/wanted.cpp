@@ -5,6 +5,7 @@
 
 #include "core/util/queries.h"
 #include "design/stages/reward_task_config.h"
+#include "devserver/game_day.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
@@ -15,7 +16,7 @@ namespace vorda::devserver {
 namespace {
 
 constexpr int kTasksInASet = 3;
-constexpr int kFreeRefreshes = 3;
+constexpr int32_t kFreeRefreshes = 3;
 constexpr int kRefreshTicket = 18;
 /// The veteran has fought her way to the level from which sets may be refreshed.
 constexpr int kVeteranLevel = 3;
@@ -61,10 +62,25 @@ std::vector<Game::MufuData> RenewRunOut(Game::PlayerWrap& player) {
   return renewed;
 }
 
-void LogIn(Context& context) { RenewRunOut(context.Player()); }
+/// The free refreshes come back whole with each game day. Whether they have.
+bool TurnTheDay(Account& account) {
+  const int64_t today = GameDayOf(Now());
+  if (account.wantedRefreshDay >= today) return false;
+  account.wantedRefreshDay = today;
+  int32_t& free = account.player.MufuStateData.MufuRefreshNum;
+  const bool used = free < kFreeRefreshes;
+  free = std::max(free, kFreeRefreshes);
+  return used;
+}
+
+void LogIn(Context& context) {
+  TurnTheDay(context.account);
+  RenewRunOut(context.Player());
+}
 
 void Beat(Context& context) {
   for (const Game::MufuData& task : RenewRunOut(context.Player())) context.Push<&IClientCmds::MufuStageNtf>(task);
+  if (TurnTheDay(context.account)) PushBrief(context);
 }
 
 void ReplaceSet(Game::PlayerWrap& player, const std::vector<Game::MufuData>& set) {
@@ -92,6 +108,7 @@ void Refresh(Context& context, const Game::MufuRefreshData& request) {
   Game::PlayerWrap& player = context.Player();
   Game::MufuStateData& wanted = player.MufuStateData;
   Require(request.MufuDiffLevel >= 1 && request.MufuDiffLevel <= wanted.MufuLevel, ErrCode::ERR_INPUT_INVALID);
+  TurnTheDay(context.account);
   if (wanted.MufuRefreshNum > 0) {
     --wanted.MufuRefreshNum;
   } else {

@@ -10,6 +10,7 @@
 #include "devserver/stand_in_fixture.h"
 #include "net/records/social_records.h"
 #include "net/records/task_records.h"
+#include "net/records/wanted_records.h"
 
 namespace vorda::devserver {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using ServerCSCmdsCodes::CHECKIN_RECEIVE;
 using ServerCSCmdsCodes::FRIEND_GIFT_RECEIVE;
 using ServerCSCmdsCodes::GET_CARD_COMMENTS;
+using ServerCSCmdsCodes::MUFU_REFRESH;
 using ServerCSCmdsCodes::OPERATION_SIGN;
 using ServerCSCmdsCodes::POST_CARD_COMMENT;
 using ServerCSCmdsCodes::REQ_LONG_SIGNIN;
@@ -74,6 +76,18 @@ const DailyCount kDailyCounts[] = {
        HandleRequest(context, POST_CARD_COMMENT, Game::PostCardCommentReq{.CardID = kSeries, .Comment = "Hello"});
      },
      [](Context& context) { return Board(context).TodayCount == 3; }},
+    // The outing's refreshes are counted as she makes them, the wanted board's as she has them left.
+    {"OutingRefreshes",
+     [](Context& context) { context.Player().OllaDailyRefreshCnt = context.Player().Limits.MaxOllaRefreshCnt; },
+     [](Context& context) { return context.Player().OllaDailyRefreshCnt == 0; },
+     ClientCmdsCodes::PLAYER_BRIEF_DATA_NTF},
+    {"WantedRefreshes",
+     [](Context& context) {
+       HandleRequest(context, MUFU_REFRESH, Game::MufuRefreshData{.MufuDiffLevel = 1});
+       context.Player().MufuStateData.MufuRefreshNum = 0;
+     },
+     [](Context& context) { return context.Player().MufuStateData.MufuRefreshNum > 0; },
+     ClientCmdsCodes::PLAYER_BRIEF_DATA_NTF},
     {"DailyTasks",
      [](Context& context) {
        context.Player().DailyTasks.front().Status = static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_Finish);

@@ -10,6 +10,7 @@
 #include "net/records/constants.h"
 #include "net/records/enums.h"
 #include "net/records/outing_records.h"
+#include "net/records/profile_records.h"
 
 namespace vorda::devserver {
 namespace {
@@ -242,6 +243,11 @@ TEST_F(StandInOuting, RefreshesAreFreeADayThenCostTheRefreshItem) {
   EXPECT_EQ(CountOf(player, Game::GOODS_ID::GOODS_ID_OLLAREFRESH), clovers - 1);
   SetItemCount(player, Game::GOODS_ID::GOODS_ID_OLLAREFRESH, 0);
   EXPECT_EQ(RefusalOf(OLLA_STAGE_REFRESH, int32_t{kStage}), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  // The next game day, at 05:00, brings them back, even to a refresh that comes before anything else of that day.
+  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon + 17 * 60 * 60));
+  EXPECT_EQ(RefusalOf(OLLA_STAGE_REFRESH, int32_t{kStage}), ErrCode::SUCCESS);
+  EXPECT_EQ(player.OllaDailyRefreshCnt, 1);
+  EXPECT_EQ(std::get<0>(Pushed<Game::PlayerBriefData>(PLAYER_BRIEF_DATA_NTF)).OllaDailyRefreshCnt, 1);
 }
 
 TEST_F(StandInOuting, TheHeroineWhoIsOutMeetsEveryoneButHerself) {

@@ -78,6 +78,10 @@ TEST_F(StandInWanted, ARefreshSpendsAFreeOneFirstThenATicketAndPushesTheNewSet) 
   EXPECT_EQ(Refresh(2), ErrCode::SUCCESS);
   EXPECT_EQ(CountOf(context.Player(), kTicket), 0);
   EXPECT_EQ(Refresh(2), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  // The next game day, at 05:00, brings them back, even to a refresh that comes before anything else of that day.
+  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon + 17 * 60 * 60));
+  EXPECT_EQ(Refresh(2), ErrCode::SUCCESS);
+  EXPECT_EQ(Wanted().MufuRefreshNum, free - 1);
 }
 
 TEST_F(StandInWanted, ADifficultyAboveTheWantedLevelIsNotRefreshed) {
