@@ -95,7 +95,8 @@ struct Account {
   std::vector<Game::IntPairWrap> skillAdvances;
   /// The game day whose daily tasks the player holds, counted from the first.
   int64_t dailyTasksDay = 0;
-  /// The game days whose free refreshes the player holds, of the outings and of the wanted board, counted as above.
+  /// The game days whose free refreshes the player holds, of the outings and of the wanted board, counted as above; the
+  /// wanted board's notices are that day's too.
   int64_t ollaRefreshDay = 0;
   int64_t wantedRefreshDay = 0;
 };

@@ -30,6 +30,8 @@ DateTime GameDayStart(int64_t serverTime) {
       .AddHours(changeHour);
 }
 
+DateTime NextGameDayStart(int64_t serverTime) { return GameDayStart(serverTime).AddDays(1); }
+
 int64_t GameDayOf(int64_t serverTime) { return (GameDayStart(serverTime).Date() - DateTime(1970, 1, 1)).Days(); }
 
 int64_t GameWeekOf(int64_t serverTime) { return (GameDayOf(serverTime) - FirstWeekDay()) / 7; }

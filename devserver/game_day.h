@@ -11,6 +11,9 @@ namespace vorda::devserver {
 /// that the design constants give, as the game's own days begin.
 DateTime GameDayStart(int64_t serverTime);
 
+/// The start of the game day after the one that a server time falls in.
+DateTime NextGameDayStart(int64_t serverTime);
+
 /// The game day that a server time falls in, in whole days from 1970-01-01.
 int64_t GameDayOf(int64_t serverTime);
 

@@ -35,7 +35,7 @@ constexpr Game::ShopData kVeteranPurchases[] = {{.ShopID = 1012, .BuyCount = 1},
 DateTime ToDate(int64_t serverTime) { return DateTime::LocalEpoch().AddSeconds(static_cast<double>(serverTime)); }
 
 void SendCalendar(Context& context) {
-  context.Push<&IClientCmds::ServerDateNtf>(UtilTime::DateTimeToUnixTimestamp(GameDayStart(Now()).AddDays(1)),
+  context.Push<&IClientCmds::ServerDateNtf>(UtilTime::DateTimeToUnixTimestamp(NextGameDayStart(Now())),
                                             static_cast<int32_t>(GameWeekOf(Now())));
 }
 
@@ -61,7 +61,7 @@ void SendActivities(Context& context) {
 
 /// The trader comes with all of his goods each game day, and leaves when it ends.
 void StockTrader(Game::PlayerWrap& player) {
-  const int64_t leaves = UtilTime::DateTimeToUnixTimestamp(GameDayStart(Now()).AddDays(1));
+  const int64_t leaves = UtilTime::DateTimeToUnixTimestamp(NextGameDayStart(Now()));
   if (player.WalkShopTime == leaves) return;
   player.WalkShopTime = leaves;
   player.WalkShop.clear();

@@ -1,8 +1,11 @@
 // The wanted tasks: a set of bounty battles for each difficulty up to the table's highest, the player's wanted level
-// with its experience, the free refreshes of a day and the refresh tickets.
+// with its experience, the free refreshes of a day and the refresh tickets. The board is renewed as each game day
+// begins, and tells the hours until then.
 #include <algorithm>
 #include <random>
+#include <utility>
 
+#include "core/time/util_time.h"
 #include "core/util/queries.h"
 #include "design/stages/reward_task_config.h"
 #include "devserver/game_day.h"
@@ -20,7 +23,7 @@ constexpr int32_t kFreeRefreshes = 3;
 constexpr int kRefreshTicket = 18;
 /// The veteran has fought her way to the level from which sets may be refreshed.
 constexpr int kVeteranLevel = 3;
-constexpr int kRemainShown = 5;
+constexpr int64_t kSecondsInAnHour = 60 * 60;
 
 /// The tasks that a set of that difficulty may hold, and the draw that picks from them: every refresh is another.
 std::vector<const RewardTaskDetailConfig*> Candidates() {
@@ -31,13 +34,16 @@ std::vector<const RewardTaskDetailConfig*> Candidates() {
   return tasks;
 }
 
-/// A timed task runs for a day from when it is offered.
+/// The board is renewed as each game day begins.
+int64_t NextRenewal() { return UtilTime::DateTimeToUnixTimestamp(NextGameDayStart(Now())); }
+
+/// A timed task runs until the board is renewed.
 Game::MufuData Offer(const RewardTaskDetailConfig& task, int difficulty, int pos) {
   return {.MufuID = task.Number,
           .MufuDiffLevel = difficulty,
           .MufuPos = pos,
           .MufuDiffLevelID = 1,
-          .MufuFinishTime = task.Type == 1 ? Now() + 24 * 60 * 60 : 0};
+          .MufuFinishTime = task.Type == 1 ? NextRenewal() : 0};
 }
 
 std::vector<Game::MufuData> DrawSet(int difficulty, uint32_t seed) {
@@ -49,40 +55,6 @@ std::vector<Game::MufuData> DrawSet(int difficulty, uint32_t seed) {
   return set;
 }
 
-/// A timed task whose time ran out before it was done gives way to another at its place; gives the new ones.
-std::vector<Game::MufuData> RenewRunOut(Game::PlayerWrap& player) {
-  const std::vector<const RewardTaskDetailConfig*> tasks = Candidates();
-  std::vector<Game::MufuData> renewed;
-  for (Game::MufuData& task : player.Mufus) {
-    if (task.MufuStatus || task.MufuFinishTime <= 0 || task.MufuFinishTime > Now() || tasks.empty()) continue;
-    std::minstd_rand dice(static_cast<uint32_t>(player.UID + task.MufuFinishTime + task.MufuPos));
-    task = Offer(*tasks[dice() % tasks.size()], task.MufuDiffLevel, task.MufuPos);
-    renewed.push_back(task);
-  }
-  return renewed;
-}
-
-/// The free refreshes come back whole with each game day. Whether they have.
-bool TurnTheDay(Account& account) {
-  const int64_t today = GameDayOf(Now());
-  if (account.wantedRefreshDay >= today) return false;
-  account.wantedRefreshDay = today;
-  int32_t& free = account.player.MufuStateData.MufuRefreshNum;
-  const bool used = free < kFreeRefreshes;
-  free = std::max(free, kFreeRefreshes);
-  return used;
-}
-
-void LogIn(Context& context) {
-  TurnTheDay(context.account);
-  RenewRunOut(context.Player());
-}
-
-void Beat(Context& context) {
-  for (const Game::MufuData& task : RenewRunOut(context.Player())) context.Push<&IClientCmds::MufuStageNtf>(task);
-  if (TurnTheDay(context.account)) PushBrief(context);
-}
-
 void ReplaceSet(Game::PlayerWrap& player, const std::vector<Game::MufuData>& set) {
   if (set.empty()) return;
   const int difficulty = set.front().MufuDiffLevel;
@@ -90,17 +62,53 @@ void ReplaceSet(Game::PlayerWrap& player, const std::vector<Game::MufuData>& set
   player.Mufus.insert(player.Mufus.end(), set.begin(), set.end());
 }
 
-void StartAccount(Account& account) {
+/// Once each game day the board is renewed: every difficulty's set is drawn anew for the day, done tasks and all, and
+/// the free refreshes come back whole. Gives the new sets, none when the board is the day's already.
+std::vector<Game::MufuDataList> RenewBoard(Account& account) {
+  const int64_t today = GameDayOf(Now());
+  if (account.wantedRefreshDay >= today) return {};
+  account.wantedRefreshDay = today;
   Game::PlayerWrap& player = account.player;
-  const bool veteran = IsVeteran(account);
-  player.MufuStateData = {.MufuLevel = veteran ? kVeteranLevel : 1,
-                          .MufuCurDiffLevel = 1,
-                          .MufuRefreshNum = kFreeRefreshes,
-                          .MufuGiftNum = veteran ? kVeteranLevel : 1,
-                          .MufuRemainNum = kRemainShown};
+  int32_t& free = player.MufuStateData.MufuRefreshNum;
+  free = std::max(free, kFreeRefreshes);
+  const uint32_t seed = static_cast<uint32_t>(player.UID) ^ (static_cast<uint32_t>(today) * 2654435761u);
+  std::vector<Game::MufuDataList> sets;
   for (int difficulty = 1; difficulty <= RewardTaskConfig::_()->maxLevel; ++difficulty) {
-    ReplaceSet(player, DrawSet(difficulty, static_cast<uint32_t>(player.UID)));
+    sets.push_back({DrawSet(difficulty, seed)});
+    ReplaceSet(player, sets.back().MufuDatas);
   }
+  return sets;
+}
+
+/// The whole hours left until the board is renewed, which its bubble shows: 0 in the last hour, which it calls soon.
+/// Whether they have changed.
+bool CountDown(Game::MufuStateData& wanted) {
+  const auto hours = static_cast<int32_t>((NextRenewal() - Now()) / kSecondsInAnHour);
+  return std::exchange(wanted.MufuRemainNum, hours) != hours;
+}
+
+/// Tells a player in the game of the board's state, and then of the sets that are new: each set's event re-shows the
+/// board's bubble, which then reads the hours left as they are now.
+void PushBoard(Context& context, const std::vector<Game::MufuDataList>& sets) {
+  PushBrief(context);
+  for (const Game::MufuDataList& set : sets) context.Push<&IClientCmds::MufuStagesNtf>(set);
+}
+
+void LogIn(Context& context) {
+  RenewBoard(context.account);
+  CountDown(context.Player().MufuStateData);
+}
+
+void Beat(Context& context) {
+  const std::vector<Game::MufuDataList> renewed = RenewBoard(context.account);
+  if (CountDown(context.Player().MufuStateData) || !renewed.empty()) PushBoard(context, renewed);
+}
+
+void StartAccount(Account& account) {
+  const bool veteran = IsVeteran(account);
+  account.player.MufuStateData = {
+      .MufuLevel = veteran ? kVeteranLevel : 1, .MufuCurDiffLevel = 1, .MufuGiftNum = veteran ? kVeteranLevel : 1};
+  RenewBoard(account);
 }
 
 /// A new set for the difficulty, paid with a free refresh while there are any, else with a ticket.
@@ -108,7 +116,7 @@ void Refresh(Context& context, const Game::MufuRefreshData& request) {
   Game::PlayerWrap& player = context.Player();
   Game::MufuStateData& wanted = player.MufuStateData;
   Require(request.MufuDiffLevel >= 1 && request.MufuDiffLevel <= wanted.MufuLevel, ErrCode::ERR_INPUT_INVALID);
-  TurnTheDay(context.account);
+  const std::vector<Game::MufuDataList> renewed = RenewBoard(context.account);
   if (wanted.MufuRefreshNum > 0) {
     --wanted.MufuRefreshNum;
   } else {
@@ -121,8 +129,9 @@ void Refresh(Context& context, const Game::MufuRefreshData& request) {
   const std::vector<Game::MufuData> set =
       DrawSet(request.MufuDiffLevel, static_cast<uint32_t>(player.UID + context.account.wantedRefreshes));
   ReplaceSet(player, set);
+  CountDown(wanted);
+  PushBoard(context, renewed);
   context.Push<&IClientCmds::MufuStagesNtf>(Game::MufuDataList{set});
-  context.Push<&IClientCmds::PlayerBriefDataNtf>(BriefOf(player));
 }
 
 /// Experience of the task raises the wanted level through the table; at the highest it gathers as extra experience,
@@ -147,7 +156,8 @@ void Learn(Game::MufuStateData& wanted, int gain) {
   }
 }
 
-/// The task of a won wanted battle is done, and teaches its experience.
+/// The task of a won wanted battle is done, and teaches its experience, while the board still offers it at its place:
+/// one that the board's renewal took away during the battle counts no more.
 void SettleTask(Context& context, const Game::PvEBattleResult& result) {
   Game::MufuStartData& running = context.account.wantedTask;
   if (running.MufuID == 0) return;
@@ -158,7 +168,10 @@ void SettleTask(Context& context, const Game::PvEBattleResult& result) {
   Game::PlayerWrap& player = context.Player();
   Game::MufuData* task = nullptr;
   for (Game::MufuData& held : player.Mufus) {
-    if (held.MufuDiffLevel == started.MufuDiffLevel && held.MufuPos == started.MufuPos) task = &held;
+    if (held.MufuDiffLevel == started.MufuDiffLevel && held.MufuPos == started.MufuPos &&
+        held.MufuID == started.MufuID) {
+      task = &held;
+    }
   }
   if (!task || task->MufuStatus) return;
   task->MufuStatus = true;

@@ -88,6 +88,9 @@ const DailyCount kDailyCounts[] = {
      },
      [](Context& context) { return context.Player().MufuStateData.MufuRefreshNum > 0; },
      ClientCmdsCodes::PLAYER_BRIEF_DATA_NTF},
+    // The wanted board's notices are drawn anew, a done one with the rest.
+    {"WantedNotices", [](Context& context) { context.Player().Mufus.front().MufuStatus = true; },
+     [](Context& context) { return !context.Player().Mufus.front().MufuStatus; }, ClientCmdsCodes::MUFU_STAGES_NTF},
     {"DailyTasks",
      [](Context& context) {
        context.Player().DailyTasks.front().Status = static_cast<int32_t>(Game::DailyTaskState::DailyTaskState_Finish);
@@ -140,6 +143,9 @@ TEST_P(StandInGameDayInGame, TellsAPlayerInTheGameAtTheTurnAndOnlyThen) {
   const DailyCount& count = GetParam();
   LogIn("newcomer");
   count.use(context);
+  // The hours until the turn that the wanted board tells come with the heartbeats before it, each in its own hour.
+  At(kToTheTurn - 120);
+  Beat();
 
   At(kToTheTurn - 60);
   Beat();

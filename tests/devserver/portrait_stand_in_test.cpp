@@ -53,7 +53,7 @@ TEST_F(StandInPokes, ChancesComeBackOneAnIntervalWhileShePlaysAndAtLogin) {
   const int spent = design.PokeRewardTimesMax - 2;
   Wait(design.PokeRecoverInterval - 1);
   Beat();
-  EXPECT_TRUE(context.pushes.empty()) << "nothing is due yet";
+  EXPECT_THAT(PushCodes(), testing::Not(testing::Contains(ITEM_CHANGE_NTF))) << "nothing is due yet";
   Wait(1);
   Beat();
   EXPECT_EQ(Chances(), spent + 1);

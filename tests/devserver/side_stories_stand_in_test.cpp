@@ -134,7 +134,7 @@ TEST_F(StandInSideStories, TheServersClockFinishesAJobByItselfAtItsEnd) {
          Game::GaidenStartReq{.Pos = 3, .HonjinID = 103, .GaidenID = 1, .SeriesID = 1, .AwardID = 3});
   engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(Now() + 3599));
   Beat();
-  EXPECT_THAT(PushCodes(), testing::IsEmpty()) << "a second to go";
+  EXPECT_THAT(PushCodes(), testing::Not(testing::Contains(HONJIN_GAIDEN_NTF))) << "a second to go";
   engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(Now() + 1));
   Beat();
   const auto [second] = Pushed<Game::HonjinGaidenList>(HONJIN_GAIDEN_NTF);
@@ -142,7 +142,7 @@ TEST_F(StandInSideStories, TheServersClockFinishesAJobByItselfAtItsEnd) {
   EXPECT_EQ(second.Gaidens[0].Pos, 3);
   EXPECT_EQ(Slot(3).State, 2);
   Beat();
-  EXPECT_THAT(PushCodes(), testing::IsEmpty()) << "a finished job is told once";
+  EXPECT_THAT(PushCodes(), testing::Not(testing::Contains(HONJIN_GAIDEN_NTF))) << "a finished job is told once";
 
   // The client claims with the slot alone, in a body padded with zeros.
   Handle(ServerCSCmdsCodes::HONJIN_GAIDEN_AWARD, int32_t{3}, int32_t{0});

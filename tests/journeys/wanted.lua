@@ -60,6 +60,17 @@ local function wanted_figure(separator)
   return store.mufuStateData.MufuExtraExp .. separator .. loop.Exp
 end
 assert(game.text("WantedPanel/level/exp") == wanted_figure("/"), game.text("WantedPanel/level/exp"))
+
+--- Fails unless the bubble tells the whole hours left until the board's notices are renewed, as the store holds them:
+--- until the game day turns, at the time that the server names for it.
+local function expect_bubble_hours()
+  local hours = store.mufuStateData.MufuRemainNum
+  local left = math.floor((store.SakuraTicketTotalTime - store:CurServerTime()) / 3600)
+  assert(hours == left, "the store holds " .. hours .. " h until the notices are renewed, with " .. left .. " h left")
+  local shown = board.txtNextUpdate:GetText()
+  assert(shown == (hours > 0 and "New notices in " .. hours .. " h" or "New notices soon"), "the bubble reads " .. shown)
+end
+expect_bubble_hours()
 pictures("wanted_board")
 expect_rewards_clear_of_go(board)
 
@@ -92,11 +103,15 @@ end
 game.resize()
 game.advance(0.2)
 
--- Another difficulty shows its own set.
+-- An hour later the server has told the game so, and another difficulty, which shows its own set, tells the hour gone.
+local hours = store.mufuStateData.MufuRemainNum
+game.server.advance_clock(60 * 60)
+game.wait(function() return store.mufuStateData.MufuRemainNum == hours - 1 end, "the server to tell the hour gone")
 game.tap("WantedPanel/btnLeft")
 game.wait(function() return board.canTouch end, "the cards to turn")
 game.advance(1.2)
 assert(board.difficulty == store.mufuStateData.MufuLevel - 1)
+expect_bubble_hours()
 pictures("wanted_lower")
 
 -- A refresh, once confirmed, brings a new set, and every card turns over to show it.
@@ -230,12 +245,12 @@ assert(done, "the won task is done")
 assert(game.text("WantedPanel/level/exp") == wanted_figure("/"), "the board shows the experience gathered")
 pictures("wanted_after_battle")
 
--- A day and more later, a timed task that ran out before it was done has given way to another at its place, so that no
--- card stands at a time run out; the task that was done stays done.
+-- A day and more later the board has been renewed as the game day turned: a timed task that ran out has given way to
+-- another at its place, so that no card stands at a time run out, the task that was done with the rest, and the bubble
+-- tells the hours until the next turn.
 local timed = false
 for _, held in ipairs(store.wantedTaskList) do timed = timed or (held.MufuFinishTime > 0 and not held.MufuStatus) end
 assert(timed, "no timed task to run out")
-local won = {level = task.MufuDiffLevel, pos = task.MufuPos}
 game.server.advance_clock(25 * 60 * 60)
 game.restart()
 game.log_in("veteran")
@@ -252,9 +267,6 @@ for _, card in ipairs(board.taskList:GetItemList()) do
     assert(game.text(card.time:GetGameObject()) ~= "00:00:00", "a timed task that ran out is still offered")
   end
 end
-local still_done = false
-for _, held in ipairs(store.wantedTaskList) do
-  if held.MufuDiffLevel == won.level and held.MufuPos == won.pos then still_done = held.MufuStatus end
-end
-assert(still_done, "the done task is offered anew")
+for _, held in ipairs(store.wantedTaskList) do assert(not held.MufuStatus, "a done task outlived the board's renewal") end
+expect_bubble_hours()
 pictures("wanted_next_day")
