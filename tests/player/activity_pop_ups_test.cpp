@@ -1,4 +1,6 @@
 // The activity screen as a pop-up on entering the home base from the main city.
+#include "core/time/date_time.h"
+#include "core/time/util_time.h"
 #include "engine/object/global.h"
 #include "player/ports.h"
 #include "player/store_fixture.h"
@@ -31,6 +33,22 @@ TEST_F(ActivityPopUps, TheWeeklyCheckInOpensOnceADayAndAnOpenSignInJumpsToItsAct
   store->SignOpDataList.front().SignFlag = false;
   EXPECT_FALSE(store->ShowSignActivity());
   EXPECT_THAT(opened, ElementsAre(0, 8));
+}
+
+// The server's weekly check-in turns with the game day at 05:00, and so does the day on which it last opened.
+TEST_F(ActivityPopUps, TheWeeklyCheckInOpensAgainWhenTheGameDayTurns) {
+  const auto at = [this](int day, int hour) {
+    store->SetSeverTime(UtilTime::DateTimeToUnixTimestamp(DateTime(2024, 3, day, hour, 0)));
+  };
+  at(11, 6);
+  EXPECT_TRUE(store->ShowActivity());
+  at(12, 2);
+  EXPECT_FALSE(store->ShowActivity()) << "still the game day of Monday";
+  at(12, 5);
+  EXPECT_TRUE(store->ShowActivity()) << "Tuesday's game day";
+  at(13, 4);
+  EXPECT_FALSE(store->ShowActivity());
+  EXPECT_THAT(opened, ElementsAre(0, 0));
 }
 
 TEST_F(ActivityPopUps, NothingOpensOutsideTheMainCity) {

@@ -24,7 +24,9 @@ int64_t PlayerResources::CurServerTime() const { return _TM + static_cast<int64_
 
 DateTime PlayerResources::Now() const { return UtilGame::ConvertIntDateTime(_TM); }
 
-int PlayerResources::DayOfWeek() const { return Now().AddHours(-kFirstHourOfDay).DayOfWeek(); }
+DateTime PlayerResources::GameDate() const { return Now().AddHours(-kFirstHourOfDay); }
+
+int PlayerResources::DayOfWeek() const { return GameDate().DayOfWeek(); }
 
 bool PlayerResources::isNight() const {
   if (const PlayerPorts& ports = engine::Global<PlayerPorts>(); !ports.isTutorialOver()) {
