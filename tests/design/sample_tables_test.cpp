@@ -18,6 +18,7 @@
 #include "design/framework/table/table_store.h"
 #include "design/game_design.h"
 #include "design/growth/warrior_road_configs.h"
+#include "design/home/gaiden_configs.h"
 #include "design/items/item_config.h"
 #include "design/shop/lottery_configs.h"
 #include "design/tasks/newbie_configs.h"
@@ -432,6 +433,19 @@ TEST(SampleTablesClasses, TheFirstStepsHaveAsManyTasksAsTheirGreatPrizeAsks) {
   EXPECT_TRUE(std::ranges::any_of(chest->prizeList, [](const std::shared_ptr<Item>& prize) {
     return prize->Config && prize->Config->ItemType == ItemType::GOODS_TYPE_CARD;
   }));
+}
+
+// The one item that the heroine chooser shows she brings back is the first of the rewards that the running side story's
+// slot then lists, as many as it lists.
+TEST(SampleTablesClasses, ASideStorysPreviewIsTheFirstOfItsRewards) {
+  test::StartBundles();
+  GameDesign::Init();
+  ASSERT_FALSE(HonjinGaidenAwardConfig::_()->Rows().empty());
+  for (const HonjinGaidenAwardConfig* option : HonjinGaidenAwardConfig::_()->Rows()) {
+    ASSERT_FALSE(option->ItemID.empty() || option->ItemCnt.empty()) << "time option " << option->AwardID;
+    EXPECT_EQ(option->ItemIDShow, option->ItemID.front()) << "time option " << option->AwardID;
+    EXPECT_EQ(option->ItemCntShow, option->ItemCnt.front()) << "time option " << option->AwardID;
+  }
 }
 
 }  // namespace

@@ -49,7 +49,11 @@ game.wait_gone("HelpInfoPanel")
 game.tap("StorePanel/tab1")
 game.advance(0.3)
 assert(shop._SubStoreId == 12 and offers()[1012], "the specials")
-assert(game.find("StorePanel/rechargeTip"), "the specials are paid for with bought diamonds")
+-- Its note names the diamonds that pay for its goods: priced in diamonds, they are paid from the free ones first.
+assert(game.find("StorePanel/rechargeTip"), "the specials' note on what pays for them")
+for id, cell in pairs(offers()) do assert(cell:Data():currencyId() == 1, "offer " .. id .. " is priced in diamonds") end
+assert(game.text("StorePanel/rechargeTip/_txt_shop_recharge_tip"):find("diamonds first", 1, true),
+       game.text("StorePanel/rechargeTip/_txt_shop_recharge_tip"))
 -- Each of its currencies shows once, in the cells of the bar. An offer's discount is a figure of its own.
 local shown = {}
 local function count_texts(transform)
@@ -121,6 +125,25 @@ currencies_at_the_right_end("2160x1080")
 game.shot("shop_specials_wide")
 game.resize(1334, 750)
 
+-- The discounted ticket's purchase shows the full price that it was, over the price that it is now, at every size.
+local ticket = vorda.StoreConfig._():GetData(1012)
+local sold_tickets = ticket.boughtCount
+ticket.boughtCount = 0
+game.tap(offers()[1012].frame:Source())
+game.wait_panel("StoreItemDetailPanel")
+for _, size in ipairs({{}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  local was = game.find("StoreItemDetailPanel/txtItemOrinPriceConfirm")
+  assert(was and game.text(was) == "Was " .. ticket:orinCurrencyCount(), "the full price of the discounted ticket")
+  assert(not game.overlap(game.bounds(was), game.bounds(game.find("StoreItemDetailPanel/btnConfirm"))),
+         "the price button covers the full price")
+end
+game.shot("detail_discount")
+game.tap("StoreItemDetailPanel/btnClose")
+game.wait_gone("StoreItemDetailPanel")
+ticket.boughtCount = sold_tickets
+
 -- Another page, whose single sub shop needs no tabs.
 open_page(8)
 game.advance(0.3)
@@ -187,9 +210,14 @@ for _, holding in ipairs({"txtBeforeBuy", "txtAfterBuy"}) do
   assert(text:CharacterRect(0).height >= text:LineHeight() - 1e-3, text:GetText() .. " is shrunk to fit its box")
 end
 shots("detail_reconfirm")
+local after = game.text("ReconfirmPanel/holdings/txtAfterBuy")
 game.tap("ReconfirmPanel/btnOk")
 game.wait_panel("RewardPanel")
 assert(store:GetItemCount(1) == diamonds - price, "the diamonds paid")
+-- What is taken is what the question said would be left, of each kind of diamond.
+local left = string.format("After: %d (star diamonds %d, diamonds %d)", store.Diamond + store.Penglaishi,
+                           store.Penglaishi, store.Diamond)
+assert(after == left, after .. ", where " .. left)
 assert(stamina.boughtCount == 1 and offers()[STAMINA].txtLimit:GetText():find("(1/3)", 1, true), "the cell counts it")
 assert(stamina:currencyCount() > price, "the next one costs more")
 game.tap("RewardPanel/btnOk")
