@@ -14,6 +14,20 @@
 
 namespace vorda::devserver {
 
+/// The answer of a request that changed the account, kept with it in the same write until the client says that it has
+/// it. A client sends an unanswered request again after it reconnects, with a new number; one that the server had
+/// already done is answered from here, as it was, and not done again.
+struct KeptAnswer {
+  int16_t code = 0;
+  /// What followed the request's code and number, as it came.
+  std::vector<uint8_t> request;
+  /// The connection that it came on, and its number there.
+  int64_t connection = 0;
+  int16_t seqID = 0;
+  /// The bodies of the pushes that went before its acknowledgement, which acknowledged its success.
+  std::vector<std::vector<uint8_t>> pushes;
+};
+
 /// Everything that is kept of one player. It is saved in the wire format, so it holds what a record can hold.
 /// A feature whose state is not in the snapshot adds a field at the end, and older files still load.
 struct Account {
@@ -99,6 +113,8 @@ struct Account {
   /// wanted board's notices are that day's too.
   int64_t ollaRefreshDay = 0;
   int64_t wantedRefreshDay = 0;
+  /// The answers that the client has not yet said it has, one for each request code at most.
+  std::vector<KeptAnswer> keptAnswers;
 };
 
 }  // namespace vorda::devserver

@@ -77,6 +77,12 @@ void DevServer::KickOthers(const Connection& keep, const std::string& guid) {
   }
 }
 
+void DevServer::Stop() {
+  SetListening(false);
+  for (const auto& connection : connections) connection->Drop();
+  stopped = true;
+}
+
 void DevServer::SetListening(bool listening) {
   listener.reset();
   if (listening) options.gamePort = listener.emplace(options.gamePort).Port();

@@ -73,6 +73,9 @@ struct Faults {
   std::atomic<bool> unknownPush = false;
   std::atomic<bool> absurdPush = false;
   std::atomic<bool> closeMidFrame = false;
+  /// Once: the server stops, as a kill would, when it has kept the next request that changes an account, before
+  /// anything of its answer goes out. It then waits to be started again on the same data.
+  std::atomic<bool> stopAfterKeeping = false;
   std::optional<LoginErrCode> refuseLogin;
   /// Request codes that are acknowledged with the given result and not handled.
   std::map<int16_t, int32_t> refuseRequests;
@@ -116,6 +119,9 @@ class DevServer {
   void Kick(LogoutErrCode reason);
   /// While it is off, connections to the game port are refused.
   void SetListening(bool listening);
+  /// Closes every connection without sending what waits, and the game port, as a server that has died.
+  void Stop();
+  bool IsStopped() const { return stopped; }
 
   /// The telemetry events that arrived correctly signed, oldest first: the name, then the query's pairs.
   std::vector<std::vector<std::string>> TelemetryEvents() const;
@@ -144,6 +150,7 @@ class DevServer {
   std::vector<std::unique_ptr<Connection>> connections;
   std::unique_ptr<HttpServices> http;
   std::vector<engine::Bytes> sessionKeys;
+  bool stopped = false;
 };
 
 }  // namespace vorda::devserver

@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <cstring>
+
 #include "devserver/handler.h"
+#include "devserver/server/kept_answers.h"
 #include "devserver/server/loopback.h"
+#include "engine/io/crypto.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "net/records/login_records.h"
@@ -19,11 +23,32 @@ void ExpectInTurn(bool inTurn, const Command& message) {
   if (!inTurn) throw PacketError(fmt::format("message {} is out of turn", message.Opcode()));
 }
 
+/// Tells this connection from every other, those before a restart included.
+int64_t NewConnectionId() {
+  const engine::Bytes bytes = engine::Crypto::RandomBytes(sizeof(int64_t));
+  int64_t id = 0;
+  std::memcpy(&id, bytes.data(), sizeof id);
+  return id;
+}
+
+std::vector<uint8_t> Encoded(const Account& account) {
+  Packet file;
+  Encode(file, account);
+  return file.GetData();
+}
+
+/// The bytes of the body that are not yet read.
+std::vector<uint8_t> Unread(const Packet& body) {
+  const std::span<const uint8_t> bytes = body.Buffer();
+  return {bytes.begin() + body.Position(), bytes.end()};
+}
+
 }  // namespace
 
 Connection::Connection(DevServer& server, std::unique_ptr<Peer> peer)
     : server(server),
       peer(std::move(peer)),
+      id(NewConnectionId()),
       frames(server.options.initialKey, server.options.iv, Packet::PACKET_MAX_LEN) {}
 
 template <auto Handler, class... Values>
@@ -122,7 +147,7 @@ void Connection::Handle(Command& message) {
   }
   switch (message.Opcode()) {
     case ServerGWCmdsCodes::HEART_BEAT: Push<&IClientCmds::HeartBeat>(Now()); return Beat();
-    case ServerCSCmdsCodes::MSG_ACK: return;
+    case ServerCSCmdsCodes::MSG_ACK: return Acknowledged(static_cast<int16_t>(message.Pack().GetInt()));
     case ServerGWCmdsCodes::LOGIN_PLATFORM: {
       ExpectInTurn(stage == Stage::AwaitingLogin, message);
       const LoginErrCode result = LogIn(Decode<Game::LoginTokenDataReq>(message.Pack()));
@@ -153,6 +178,8 @@ LoginErrCode Connection::LogIn(const Game::LoginTokenDataReq& request) {
     std::optional<Account> known = server.accounts.Load(wanted);
     if (!known && request.Reconnect) return LoginErrCode::LOGIN_ERR_NO_USER;
     context.account = known ? *std::move(known) : server.accounts.Create(wanted);
+    // Only a client that reconnects sends anything again.
+    if (!request.Reconnect) context.account.keptAnswers.clear();
     context.Player().PID = request.AccPtID;
     context.Player().ServerTime = Now();
     for (const Feature& feature : Registration::All()) {
@@ -197,7 +224,7 @@ void Connection::Serve(Command& request) {
   if (!acknowledged && stage != Stage::Playing) return;  // Statistics may be sent at any time.
   ExpectInTurn(stage == Stage::Playing, request);
   const int32_t result = RunHandler(request);
-  if (acknowledged) Push<&IClientCmds::ClientOperateAck>(request.Opcode(), request.SeqID(), result);
+  if (acknowledged && !IsClosed()) Push<&IClientCmds::ClientOperateAck>(request.Opcode(), request.SeqID(), result);
 }
 
 int32_t Connection::RunHandler(Command& request) {
@@ -208,16 +235,55 @@ int32_t Connection::RunHandler(Command& request) {
 
   // The handler works on a copy fresh from the file, so a request that fails leaves no trace.
   try {
-    Context context{.account = server.accounts.Load(guid).value(), .webAddress = WebAddress()};
+    Account account = server.accounts.Load(guid).value();
+    std::vector<uint8_t> arguments = Unread(request.Pack());
+    if (KeptAnswer* kept = FindResent(account, request.Opcode(), arguments, id)) {
+      AnswerAgain(account, *kept, request.SeqID());
+      return static_cast<int32_t>(ErrCode::SUCCESS);
+    }
+    Context context{.account = account, .webAddress = WebAddress()};
     ServeRoute(*route->second, context, request.Pack());
-    server.accounts.Save(context.account);
-    SendPushes(context);
+    Conclude(request, std::move(arguments), account, context);
     return static_cast<int32_t>(ErrCode::SUCCESS);
   } catch (const Refusal& refusal) {
     return static_cast<int32_t>(refusal.code);
   } catch (const std::exception& error) {
     Log::Error("devserver: request {} failed: {}", request.Opcode(), error.what());
     return static_cast<int32_t>(ErrCode::ERR_INTERNAL);
+  }
+}
+
+void Connection::Conclude(const Command& request, std::vector<uint8_t> arguments, const Account& before,
+                          Context& context) {
+  // A request that changed nothing does the same when it is done again.
+  const bool changed = Encoded(before) != Encoded(context.account);
+  if (changed) {
+    KeptAnswer answer{
+        .code = request.Opcode(), .request = std::move(arguments), .connection = id, .seqID = request.SeqID()};
+    for (const PooledPacket& push : context.pushes) answer.pushes.push_back(push->GetData());
+    Keep(context.account, std::move(answer));
+    awaitingAck.insert(request.SeqID());
+  }
+  server.accounts.Save(context.account);
+  if (changed && server.faults.stopAfterKeeping.exchange(false)) return server.Stop();
+  SendPushes(context);
+}
+
+void Connection::AnswerAgain(Account& account, KeptAnswer& kept, int16_t seqID) {
+  kept.connection = id;
+  kept.seqID = seqID;
+  server.accounts.Save(account);
+  awaitingAck.insert(seqID);
+  for (const std::vector<uint8_t>& push : kept.pushes) frames.Write(Packet(push));
+}
+
+void Connection::Acknowledged(int16_t seqID) {
+  if (!awaitingAck.erase(seqID)) return;
+  try {
+    Account account = server.accounts.Load(guid).value();
+    if (Forget(account, id, seqID)) server.accounts.Save(account);
+  } catch (const std::exception& error) {
+    Log::Error("devserver: cannot forget the answer of {}: {}", guid, error.what());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <set>
 #include <string>
 
 #include "devserver/dev_server.h"
@@ -13,7 +14,9 @@ struct LoginTokenDataReq;
 
 namespace vorda::devserver {
 
+struct Account;
 struct Context;
+struct KeptAnswer;
 
 /// One client of the game port: key exchange, login, then requests. Anything malformed or out of turn drops it.
 class Connection {
@@ -47,7 +50,13 @@ class Connection {
   void Serve(Command& request);
   /// Answers the held requests whose time has come, in the order they came.
   void ServeHeld();
+  /// Handles the request, or answers it again as it was kept when the client sends it again.
   int32_t RunHandler(Command& request);
+  /// Saves what the handler made of the account, with its answer when it changed the account, and sends the answer.
+  void Conclude(const Command& request, std::vector<uint8_t> arguments, const Account& before, Context& context);
+  void AnswerAgain(Account& account, KeptAnswer& kept, int16_t seqID);
+  /// The client has the answer of the request of that number.
+  void Acknowledged(int16_t seqID);
   /// What the features do in their own time, at a heartbeat.
   void Beat();
 
@@ -59,6 +68,7 @@ class Connection {
 
   DevServer& server;
   std::unique_ptr<Peer> peer;
+  const int64_t id;
   FrameStream frames;
   Stage stage = Stage::AwaitingKey;
   std::string guid;
@@ -68,6 +78,8 @@ class Connection {
     PooledPacket body;
   };
   std::deque<Held> held;
+  /// The numbers of the requests on this connection whose answers are kept until the client says that it has them.
+  std::set<int16_t> awaitingAck;
   /// For a slow server: when it last sent, and the bytes it has been owing since.
   std::optional<std::chrono::system_clock::time_point> lastSentAt;
   double sendCredit = 0;

@@ -30,10 +30,23 @@ SessionTest::SessionTest() : dataFolder(test::ScratchFolder()) {
   StartServer();
 }
 
-void SessionTest::StartServer() {
+void SessionTest::StartServer() { StartServer(0, 0); }
+
+void SessionTest::RestartServer() {
+  const int httpPort = server->HttpPort();
+  const int gamePort = server->GamePort();
+  server.reset();
+  StartServer(httpPort, gamePort);
+}
+
+void SessionTest::StartServer(int httpPort, int gamePort) {
   const SessionSettings& settings = SessionSettings::Instance();
-  server = std::make_unique<devserver::DevServer>(devserver::ServerOptions{
-      .dataFolder = dataFolder, .initialKey = engine::ToBytes(settings.initialKey), .iv = settings.iv});
+  server = std::make_unique<devserver::DevServer>(
+      devserver::ServerOptions{.httpPort = httpPort,
+                               .gamePort = gamePort,
+                               .dataFolder = dataFolder,
+                               .initialKey = engine::ToBytes(settings.initialKey),
+                               .iv = settings.iv});
   server->onMessage.Add([this](const Command& message) {
     if (message.Opcode() == ServerGWCmdsCodes::HEART_BEAT) return;
     messages.push_back({message.SeqID(), message.Opcode(), message.Pack()});

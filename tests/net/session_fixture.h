@@ -55,6 +55,8 @@ class SessionTest : public testing::Test {
 
   /// Starts the server, or starts it again on the same data.
   void StartServer();
+  /// Starts it again on the same data and at the same address, once the old one has gone, as after a crash.
+  void RestartServer();
   /// Steps frames, holding the clock while I/O is in flight. False when `done` does not come true in time.
   [[nodiscard]] bool RunUntil(const Func<bool()>& done, double maxSeconds = 10);
   void RunFor(double seconds);
@@ -68,6 +70,10 @@ class SessionTest : public testing::Test {
 
   std::vector<Message> MessagesOf(int16_t opcode) const;
 
+ private:
+  void StartServer(int httpPort, int gamePort);
+
+ protected:
   std::string dataFolder;
   std::unique_ptr<devserver::DevServer> server;
   std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();

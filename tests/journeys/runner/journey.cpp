@@ -215,6 +215,10 @@ std::vector<int16_t> RequestCodes() { return Server().RequestCodes(); }
 
 void CutConnection() { Server().DropConnections(); }
 
+void CrashAfterKeeping(bool on) { PlaySession::Current().CrashAfterKeeping(on); }
+
+int Crashes() { return PlaySession::Current().Crashes(); }
+
 void ServeUpdate(bool serve) { PlaySession::Current().ServeUpdate(serve); }
 
 void FailContent(int answers) { Server().faults.content.failures = answers; }

@@ -74,6 +74,11 @@ void RefuseRequest(int16_t opcode, std::optional<int> result);
 /// The codes of the requests that the stand-in handles.
 std::vector<int16_t> RequestCodes();
 void CutConnection();
+/// While on, the stand-in dies once it has kept each request that changes the account, before it answers, and starts
+/// again at once on the same data.
+void CrashAfterKeeping(bool on);
+/// How many times it has died so.
+int Crashes();
 void Kick(int logoutErrCode);
 /// From the next start on, the stand-in offers the second content version, and the game updates itself to it.
 void ServeUpdate(bool serve);

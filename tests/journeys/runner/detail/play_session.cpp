@@ -127,6 +127,7 @@ void PlaySession::Step() {
   WaitForIo();
   StepGame(kFrameSeconds);
   server->Poll();
+  Revive();
   if (engine::Time::FrameCount() % kFramesPerLabelCheck == 0) CheckLabels();
   if (!problems.empty()) throw std::runtime_error(fmt::to_string(fmt::join(std::exchange(problems, {}), "\n")));
 }
@@ -191,10 +192,21 @@ void PlaySession::Start(bool asNewDevice) {
   // Only noted here: which of them are keys is told between the frames, so that the game's frames do not pay for it.
   gaps.onTextMissing.Add(Bind(this, [this](std::string_view key) { missingKeys.emplace(key); }));
 
+  StartServer();
+  // As ./run does it.
+  const std::string deployment = ServerFolder() + "/server.json";
+  engine::File::WriteAllText(deployment, server->DeploymentJson());
+  vorda::LoginInfo::UseServerConfig(deployment);
+  vorda::LaunchGame();
+}
+
+void PlaySession::StartServer(int httpPort, int gamePort) {
   const vorda::SessionSettings& settings = vorda::SessionSettings::Instance();
   const vorda::PlatformSettings& platform = vorda::PlatformSettings::Instance();
   server = std::make_unique<vorda::devserver::DevServer>(
-      vorda::devserver::ServerOptions{.dataFolder = ServerFolder(),
+      vorda::devserver::ServerOptions{.httpPort = httpPort,
+                                      .gamePort = gamePort,
+                                      .dataFolder = ServerFolder(),
                                       .initialKey = engine::ToBytes(settings.initialKey),
                                       .iv = settings.iv,
                                       .telemetry = {.signKey = vorda::LoginInfo::Instance().SignKey(),
@@ -202,11 +214,22 @@ void PlaySession::Start(bool asNewDevice) {
                                                     .signatureLength = platform.signatureLength},
                                       .accountSignKey = platform.accountSignKey,
                                       .contentFolder = servesUpdate ? ContentVersions() : ""});
-  // As ./run does it.
-  const std::string deployment = ServerFolder() + "/server.json";
-  engine::File::WriteAllText(deployment, server->DeploymentJson());
-  vorda::LoginInfo::UseServerConfig(deployment);
-  vorda::LaunchGame();
+  server->faults.stopAfterKeeping = crashesAfterKeeping;
+}
+
+void PlaySession::CrashAfterKeeping(bool on) {
+  crashesAfterKeeping = on;
+  server->faults.stopAfterKeeping = on;
+}
+
+void PlaySession::Revive() {
+  if (!server->IsStopped()) return;
+  ++crashes;
+  const int httpPort = server->HttpPort();
+  const int gamePort = server->GamePort();
+  earlierKeys = SessionKeys();
+  server.reset();
+  StartServer(httpPort, gamePort);
 }
 
 void PlaySession::Stop() {

@@ -47,6 +47,11 @@ class PlaySession : public engine::Object {
   /// Whether the stand-in offers the second content version, from the next start on.
   void ServeUpdate(bool serve) { servesUpdate = serve; }
   vorda::devserver::DevServer& Server() { return *server; }
+  /// While on, the stand-in stops as a killed one would once it has kept each request that changes the account, before
+  /// it answers, and starts again at once on the same data and ports.
+  void CrashAfterKeeping(bool on);
+  /// How many times it has stopped so.
+  int Crashes() const { return crashes; }
   /// The stand-in's accounts, as it keeps them.
   vorda::devserver::AccountStore Accounts() const;
 
@@ -75,6 +80,9 @@ class PlaySession : public engine::Object {
   };
 
   void Start(bool asNewDevice = false);
+  void StartServer(int httpPort = 0, int gamePort = 0);
+  /// Starts the stand-in again where it has stopped.
+  void Revive();
   void StepGame(double seconds);
   void WaitForIo();
   void Stop();
@@ -89,6 +97,8 @@ class PlaySession : public engine::Object {
   double gameMilliseconds = 0;
   std::unique_ptr<vorda::devserver::DevServer> server;
   bool servesUpdate = false;
+  bool crashesAfterKeeping = false;
+  int crashes = 0;
 
   std::vector<AnnouncedError> announcedErrors;
   /// The texts that were looked up in the locale and not found; a label that shows one that looks like a key is

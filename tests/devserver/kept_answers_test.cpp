@@ -1,0 +1,122 @@
+// How the stand-in answers a request that the client sends again after a lost connection: from what it kept, once.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "battle/numeric/zion.h"
+#include "devserver/account.h"
+#include "devserver/holdings.h"
+#include "devserver/server/account_store.h"
+#include "net/records/constants.h"
+#include "net/requests/shop_protocols.h"
+#include "net/session_fixture.h"
+#include "support/isolation.h"
+
+namespace vorda::devserver {
+namespace {
+
+using Game::GOODS_ID::GOODS_ID_VOUCHERYUE;
+
+/// A single draw of the sample's gacha, paid with one ticket.
+constexpr int kOneDraw = 1;
+constexpr int kTickets = 50;
+
+class KeptAnswers : public SessionTest {
+ protected:
+  KeptAnswers() {
+    // The client's handlers of a new card read them.
+    Zion::Init();
+    LogIn();
+    guid = host->player.GUID;
+    session->Disconnect();
+    Account account = Stored();
+    SetItemCount(account.player, GOODS_ID_VOUCHERYUE, kTickets);
+    AccountStore(dataFolder).Save(account);
+    LogIn();
+    cardsAtFirst = Stored().player.Cards.size();
+  }
+
+  Account Stored() const { return AccountStore(dataFolder).Load(guid).value(); }
+
+  /// Draws once; the answer's cards are noted as they come.
+  void Draw() {
+    LotteryProtocol::SendRPC(
+        kOneDraw, false, false,
+        [this](int, const Game::LotteryDataList& drawn) {
+          ++answers;
+          for (const Game::LotteryData& card : drawn.LotteryDatas) answeredCards.insert(card.ItemUID);
+        },
+        nullptr);
+  }
+
+  /// Draws with the server stopped once it has kept the draw, starts it again on the same data, and waits for the
+  /// client to have its answer.
+  void DrawThroughACrash() {
+    const int answered = answers;
+    server->faults.stopAfterKeeping = true;
+    Draw();
+    ASSERT_TRUE(RunUntil([this] { return server->IsStopped(); }));
+    RestartServer();
+    ASSERT_TRUE(RunUntil([&] { return answers > answered && !host->busyView; }, 20));
+  }
+
+  int Tickets() const { return CountOf(Stored().player, GOODS_ID_VOUCHERYUE); }
+  std::size_t CardsGained() const { return Stored().player.Cards.size() - cardsAtFirst; }
+
+  std::string guid;
+  std::size_t cardsAtFirst = 0;
+  int answers = 0;
+  std::set<int32_t> answeredCards;
+};
+
+TEST_F(KeptAnswers, ADrawKeptWhenTheServerDiedIsAnsweredAfterTheRestartAndNotDrawnAgain) {
+  ExpectLoss();
+  constexpr int kDraws = 20;
+  for (int i = 0; i < kDraws; ++i) DrawThroughACrash();
+
+  RunFor(0.1);
+  EXPECT_EQ(answers, kDraws);
+  EXPECT_EQ(kTickets - Tickets(), kDraws);
+  EXPECT_EQ(CardsGained(), static_cast<std::size_t>(kDraws));
+  // The cards that it answered with are those that it kept.
+  EXPECT_EQ(answeredCards.size(), static_cast<std::size_t>(kDraws));
+  for (const int32_t uid : answeredCards) {
+    EXPECT_TRUE(std::ranges::any_of(Stored().player.Cards, [&](const auto& card) { return card.CardUID == uid; }));
+  }
+  EXPECT_THAT(Stored().keptAnswers, testing::IsEmpty());
+}
+
+TEST_F(KeptAnswers, TheSameRequestMadeAgainIsDoneAgain) {
+  Draw();
+  ASSERT_TRUE(RunUntil([this] { return answers == 1 && !host->busyView; }));
+  Draw();
+  ASSERT_TRUE(RunUntil([this] { return answers == 2 && !host->busyView; }));
+  EXPECT_EQ(kTickets - Tickets(), 2);
+
+  // The client had the answer, and said so, before the connection went; it draws again on the next.
+  RunFor(0.1);
+  ExpectLoss();
+  server->DropConnections();
+  ASSERT_TRUE(RunUntil([this] { return !host->hasLogin; }));
+  ASSERT_TRUE(RunUntil([this] { return host->hasLogin && !host->busyView; }, 20));
+  Draw();
+  ASSERT_TRUE(RunUntil([this] { return answers == 3 && !host->busyView; }));
+  EXPECT_EQ(kTickets - Tickets(), 3);
+  EXPECT_EQ(CardsGained(), 3u);
+}
+
+TEST_F(KeptAnswers, AClientThatLogsInAfreshSendsNothingAgainAndFindsNothingKept) {
+  server->faults.stopAfterKeeping = true;
+  ExpectLoss();
+  Draw();
+  ASSERT_TRUE(RunUntil([this] { return server->IsStopped() && !host->hasLogin; }));
+  EXPECT_THAT(Stored().keptAnswers, testing::SizeIs(1));
+  session->Disconnect();
+  RestartServer();
+  LogIn();
+  EXPECT_THAT(Stored().keptAnswers, testing::IsEmpty());
+  EXPECT_EQ(kTickets - Tickets(), 1);
+}
+
+}  // namespace
+}  // namespace vorda::devserver

@@ -1,0 +1,91 @@
+-- Requests that spend or grant, each with the stand-in killed once it has kept the request and before it answers, and
+-- started again on the same data: the game reconnects and sends the request again, and the stand-in answers it from
+-- what it kept. Nothing is spent or granted twice, the player sees what she gained once, and the store matches the
+-- account.
+local game = require("journey")
+game.allow_error("PlayerNetWork.onDisconnect")
+game.allow_error("Sock.Receive ==== 0")
+game.allow_error("engine::SocketError")
+game.log_in("veteran")
+game.go_home()
+game.server.crash_after_keeping(true)
+
+local MOON_TICKET = 10101
+local MANUAL_ENTRY = 1008
+local store = vorda.PlayerResources.Instance()
+local ui = vorda.CBGameUIManager.Instance()
+
+--- Fails unless what the stand-in keeps of each item, and what the store holds, changed from `before` by `change`, and
+--- nothing else changed.
+local function expect_changed(before, change)
+  local now = game.holdings()
+  for _, side in ipairs({"account", "store"}) do
+    local ids = {}
+    for id in pairs(before[side]) do ids[id] = true end
+    for id in pairs(now[side]) do ids[id] = true end
+    for id in pairs(ids) do
+      local changed = (now[side][id] or 0) - (before[side][id] or 0)
+      assert(changed == (change[id] or 0),
+             "the " .. side .. "'s " .. id .. " changed by " .. changed .. " where " .. (change[id] or 0) .. " was due")
+    end
+  end
+end
+
+--- Waits, through the stand-in's death and restart, until the game is back with nothing awaited.
+local function wait_back(crashes)
+  game.wait(function() return game.server.crashes() > crashes end, "the stand-in to die")
+  game.wait(function() return store.HasLogin and not ui:GetPanel("PlayerNetWorkBusying") end, "the game to be back", 60)
+end
+
+--- A draw from the moon pool, through its reveal; gives the cards drawn.
+local function draw(button)
+  local crashes = game.server.crashes()
+  game.tap("LotteryPanel/banner/draws/" .. button)
+  wait_back(crashes)
+  local reveal = game.wait_panel("LotteryGetPanel")
+  game.wait_for("LotteryGetPanel/reveal/btnNext")
+  while game.find("LotteryGetPanel/reveal/btnNext") do
+    game.tap("LotteryGetPanel/reveal/btnNext")
+    game.advance(0.6)
+  end
+  game.wait_for("LotteryGetPanel/finish/btnOK")
+  game.advance(0.5)
+  local entries = reveal._itemList.LotteryDatas
+  game.tap("LotteryGetPanel/finish/btnOK")
+  game.wait_gone("LotteryGetPanel/finish/btnOK")
+  local gained = {[MOON_TICKET] = -(button == "one/btnOne" and 1 or 10)}
+  for _, entry in ipairs(entries) do gained[entry.ItemID] = (gained[entry.ItemID] or 0) + 1 end
+  return gained
+end
+
+game.tap("HonJinPanel/btnLottery")
+game.wait_panel("LotteryPanel")
+game.advance(1)
+game.tap("LotteryPanel/pages/page2")
+game.advance(0.5)
+
+for _, button in ipairs({"one/btnOne", "ten/btnTen"}) do
+  local before = game.holdings()
+  local gained = draw(button)
+  expect_changed(before, gained)
+  game.expect_store_to_match_account()
+end
+game.tap("LotteryPanel/btnBack")
+game.wait_gone("LotteryPanel")
+
+-- A purchase for diamonds.
+local entry = vorda.StoreConfig._():GetData(MANUAL_ENTRY)
+local before = game.holdings()
+local answered
+local crashes = game.server.crashes()
+vorda.UtilGame.StoreConfirm(entry, 2, function(_, result) answered = result end, false)
+game.wait_panel("ReconfirmPanel")
+game.tap("ReconfirmPanel/btnOk")
+wait_back(crashes)
+game.wait(function() return answered end, "the purchase's answer")
+assert(answered == vorda.ErrCode.SUCCESS, "the purchase answered " .. tostring(answered))
+expect_changed(before, {[entry.itemId] = 2 * entry.itemCount, [1] = -2 * entry:currencyCount()})
+
+game.server.crash_after_keeping(false)
+print("the stand-in died " .. game.server.crashes() .. " times")
+game.expect_store_to_match_account()
