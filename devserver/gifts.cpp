@@ -10,6 +10,7 @@
 #include "core/util/queries.h"
 #include "design/activities/operation_config.h"
 #include "design/activities/operation_feature_configs.h"
+#include "design/cards/card_config.h"
 #include "design/global_design_config.h"
 #include "design/growth/player_road_configs.h"
 #include "design/heroes/favor_config.h"
@@ -87,6 +88,22 @@ void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::Ite
 void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained) {
   Game::ItemDataList changed;
   AddCounts(context, gained, changed);
+}
+
+Game::CardData GiveCard(Context& context, int cardID) {
+  Game::PlayerWrap& player = context.Player();
+  const CardConfig* row = CardConfig::_()->GetData(cardID);
+  Require(row != nullptr, ErrCode::ERR_CARD_INVALID);
+  const bool newHeroine = !FindRecord(player.Heros.HeroDatas, &Game::HeroData::HeroID, row->HeroId);
+  const Game::CardData gained = AddCard(player, cardID);
+  context.Push<&IClientCmds::CardDataNtf>(gained);
+  const Game::HeroData& heroine = HeroOf(player, row->HeroId);
+  context.Push<&IClientCmds::HeroDataNtf>(heroine);
+  if (newHeroine) {
+    context.Push<&IClientCmds::ItemChangeNtf>(
+        Game::ItemDataList{{{.ItemID = heroine.ShowCardID, .Count = CountOf(player, heroine.ShowCardID)}}});
+  }
+  return gained;
 }
 
 RegainTimes Regain(Context& context, const Regained& item, int64_t& dueAt) {

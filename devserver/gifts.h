@@ -26,6 +26,10 @@ void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::Ite
 /// Gives the items and tells their new counts only, for a request whose client shows the gain itself.
 void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained);
 
+/// Gives the card, with her heroine and the heroine's first outfit where she is new to the player, and tells the client
+/// each, the outfit after the heroine, who must be known to wear it.
+Game::CardData GiveCard(Context& context, int cardID);
+
 /// Tells the client the player's summary: her level, head, the arena's refresh time and rank rewards, and the like.
 void PushBrief(Context& context);
 

@@ -7,6 +7,7 @@
 #include "design/cards/card_growth_configs.h"
 #include "design/items/item.h"
 #include "design/items/item_config.h"
+#include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "net/records/card_records.h"
@@ -34,10 +35,8 @@ void Compose(Context& context, int32_t chipID) {
   const int held = CountOf(context.Player(), chipID);
   Require(card->chipNeed > 0 && held >= card->chipNeed, ErrCode::ERR_ITEM_NOT_ENOUGH);
   SetItemCount(context.Player(), chipID, held - card->chipNeed);
-  const Game::CardData made = AddCard(context.Player(), card->CardId);
   context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = chipID, .Count = held - card->chipNeed}}});
-  context.Push<&IClientCmds::CardDataNtf>(made);
-  context.Push<&IClientCmds::HeroDataNtf>(HeroOf(context.Player(), card->HeroId));
+  const Game::CardData made = GiveCard(context, card->CardId);
   context.Push<&IClientCmds::CardChipComposeNtf>(made.CardUID);
 }
 

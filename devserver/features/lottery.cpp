@@ -105,9 +105,7 @@ void Draw(Context& context, const Game::LotteryDrawData& order) {
   Game::LotteryDataList result;
   for (const CardConfig* card : DrawCards(context.account, *row)) {
     const bool isNew = IsNewTo(player, *card);
-    const Game::CardData gained = AddCard(player, card->CardId);
-    context.Push<&IClientCmds::CardDataNtf>(gained);
-    context.Push<&IClientCmds::HeroDataNtf>(HeroOf(player, card->HeroId));
+    const Game::CardData gained = GiveCard(context, card->CardId);
     result.LotteryDatas.push_back({.ItemID = card->CardId, .ItemUID = gained.CardUID, .Count = 1, .NewFlag = isNew});
     if (row->RecordType >= 1) {
       std::vector<Game::LotteryRecordData>& records = HistoryOf(context.account, row->RecordType).Records;

@@ -59,34 +59,38 @@ void IllustratedHeroListPanel::Select(Handle<CBBridgeButton> button, bool select
   button->Source()->FindChild("select")->SetActive(selected);
 }
 
+// Each tab counts what its fan shows, the series of its rarity and those of them unlocked, as the fan's page does.
 void IllustratedHeroListPanel::showUI() {
   ShowHeroList();
   for (int tab = 0; tab < std::ssize(tabs); ++tab) {
-    int owned = 0;
-    int total = 0;
-    PlayerResources::Instance()->GetCardProgressByType(tab, owned, total);
-    tabs[tab]->Source()->FindChild("text")->GetComponent<engine::Text>()->SetText(Format("{0}/{1}", owned, total));
+    const Collected collected = CollectedSeries(kTabRarities[tab]);
+    tabs[tab]->Source()->FindChild("text")->GetComponent<engine::Text>()->SetText(
+        Format("{0}/{1}", collected.unlocked, collected.series.size()));
   }
 }
 
-void IllustratedHeroListPanel::ShowHeroList() {
-  std::vector<int> series;
-  int unlocked = 0;
+IllustratedHeroListPanel::Collected IllustratedHeroListPanel::CollectedSeries(int rarity) {
+  Collected collected;
   for (const CardConfig* card : CardConfig::_()->Rows()) {
     const HeroConfig* hero = HeroConfig::_()->GetData(card->HeroId);
     if (!hero || !hero->IsOpen || card->Type != CardType::NOrdinary || card->HeroId <= 0) continue;
-    if (std::ranges::find(series, card->SeriesID) != series.end()) continue;
+    if (std::ranges::find(collected.series, card->SeriesID) != collected.series.end()) continue;
     const CardSeriesDesign* row = CardSeriesDesign::_()->GetData(card->SeriesID, SkinType::Normal);
     if (rarity != -1 && !(row && row->maxrarity == rarity)) continue;
-    series.push_back(card->SeriesID);
+    collected.series.push_back(card->SeriesID);
     const std::shared_ptr<Hero> owned = PlayerResources::Instance()->GetHero(card->HeroId);
-    if (owned && owned->HasUnlockSeries(card->SeriesID)) ++unlocked;
+    if (owned && owned->HasUnlockSeries(card->SeriesID)) ++collected.unlocked;
   }
-  const int listed = static_cast<int>(series.size());
-  fanList->initSection(series, Bind(this, &IllustratedHeroListPanel::showHeroInfo));
+  return collected;
+}
+
+void IllustratedHeroListPanel::ShowHeroList() {
+  Collected collected = CollectedSeries(rarity);
+  const int listed = static_cast<int>(collected.series.size());
+  fanList->initSection(collected.series, Bind(this, &IllustratedHeroListPanel::showHeroInfo));
   dragMoveTool = fanList->dragMoveTool;
   dragMoveTool->timeScale = kFanTimeScale;
-  cardPage->SetText(Format("{0}/{1}", unlocked, listed));
+  cardPage->SetText(Format("{0}/{1}", collected.unlocked, listed));
 }
 
 void IllustratedHeroListPanel::showHeroInfo(Handle<DragMoveObj> obj) {

@@ -1,6 +1,8 @@
 // The handbook's heroine page: every collectable card series on the fan, with tabs by rarity.
 #pragma once
 
+#include <vector>
+
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
 namespace engine {
@@ -20,6 +22,12 @@ class IllustratedHeroListPanel : public CBBridgePanelBase {
 
   void showUI();
   void ShowHeroList();
+  /// The series that the fan lists for a rarity (-1 for all), in table order, and how many of them are unlocked.
+  struct Collected {
+    std::vector<int> series;
+    int unlocked = 0;
+  };
+  static Collected CollectedSeries(int rarity);
   void ChangeIndex(Handle<CBBridgeButton> button, int index);
   void showHeroInfo(Handle<DragMoveObj> obj);
 
