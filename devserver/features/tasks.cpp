@@ -145,10 +145,11 @@ bool Recount(auto& task, int count, int goal, auto underWay, auto claimable) {
   return true;
 }
 
-/// The heroines' tasks as the player's cards now stand, those claimed as claimed.
+/// The tasks of the heroines whom the player has, as her cards now stand, those claimed as claimed.
 std::vector<Game::HeroTaskData> HeroTasksOf(const Account& account) {
   std::vector<Game::HeroTaskData> tasks;
   for (const HeroTaskConfig* row : HeroTaskConfig::_()->Rows()) {
+    if (!FindRecord(account.player.Heros.HeroDatas, &Game::HeroData::HeroID, row->heroID)) continue;
     Game::HeroTaskData& task = tasks.emplace_back(Game::HeroTaskData{.TaskID = row->id});
     Recount(task, HeroTaskCount(account, *row), row->Goal(), HeroTaskState::HeroTaskState_None,
             HeroTaskState::HeroTaskState_CanFinish);

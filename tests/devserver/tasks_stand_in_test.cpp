@@ -1,6 +1,8 @@
 // How the stand-in answers the day's check-in and the claims of tasks, achievements and newbie tasks.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/util/queries.h"
 #include "design/tasks/newbie_configs.h"
 #include "devserver/handler.h"
@@ -218,7 +220,8 @@ TEST_F(StandInTasks, AHeroinesTaskCountsTheSkillAdvancesOfHerCards) {
   const auto [told] = Pushed<Game::HeroTaskList>(ClientCmdsCodes::HEROTASK_LIST);
   EXPECT_EQ(Standing(told.Data, 101), std::pair(4, Wire(HeroTaskState_CanFinish)));
   EXPECT_EQ(Standing(told.Data, 201), std::pair(0, Wire(HeroTaskState_None)));
-  EXPECT_EQ(Standing(told.Data, 501), std::pair(0, Wire(HeroTaskState_None))) << "a heroine not owned";
+  EXPECT_FALSE(std::ranges::any_of(told.Data, [](const Game::HeroTaskData& task) { return task.TaskID == 501; }))
+      << "no task of a heroine not owned";
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::HEROTASK_AWARD, int32_t{201}), ErrCode::ERR_TASK_ID_INVALID);
 
   // One advance of Yuna's card, which costs gold and a book of wisdom.
