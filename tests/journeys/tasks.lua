@@ -134,13 +134,18 @@ game.advance(0.5)
 game.shot("hero_tasks")
 expect_clear_states(tasks.gridHero:GetItemList(), "the heroines' tasks")
 expect_progress_only_under_way(tasks.gridHero:GetItemList(), hero_under_way, "the heroines' tasks")
+for _, cell in ipairs(tasks.gridHero:GetItemList()) do
+  if cell:HasData() then
+    assert(store:GetHero(cell:Data().config.heroID), "a task of heroine " .. cell:Data().config.heroID .. ", who is not hers")
+  end
+end
 -- The list's scroll bar runs beside its tasks, not over their right edges, on a wide screen as on this one.
 for _, size in ipairs({{1334, 750}, {2160, 1080}}) do
   game.resize(size[1], size[2])
   game.advance(0.3)
+  -- A heroine's tasks are hers once she is: a list that fits shows no bar.
   local bar = game.find("DailyTaskPanel/gridHero/_scrollBar")
-  assert(bar, "more tasks than the list shows, and a scroll bar to say so")
-  for _, cell in ipairs(tasks.gridHero:GetItemList()) do
+  for _, cell in ipairs(bar and tasks.gridHero:GetItemList() or {}) do
     if cell:HasData() and cell:Source():IsActiveInHierarchy() then
       assert(not game.overlap(game.bounds(cell:Source()), game.bounds(bar)),
              "the scroll bar lies over a task at " .. size[1] .. "x" .. size[2])

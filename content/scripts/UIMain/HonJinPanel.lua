@@ -33,11 +33,21 @@ local ways = {
   {button = "btnOlla", panel = "OllaPanel"},
 }
 
+-- The red points on the ways in: the mark, and what of the player's state it stands for. The friends' and the shop's
+-- are the red-point helper's.
+local marks = {
+  {mark = "redMail", shows = function(player) return player:isMailRed() end},
+  {mark = "redTask", shows = function(player) return player:isTaskRed() end},
+  {mark = "redAchievement", shows = function(player) return player:isAchievementRed() end},
+  {mark = "redNewbieTask", shows = function(player) return player:IsNewbieRed() end},
+  {mark = "redOlla", shows = function(player) return player:isOllaRed() end},
+}
+
 -- Each way in is a bound button of the same name.
 for _, way in ipairs(ways) do self[way.button] = vorda.CBBridgeButton() end
 btnHero = vorda.CBBridgeButton()
 
-local EVENTS = {"UPDATE_COIN", "STAMINA", "update_levelup_finish", "update_backpack"}
+local EVENTS = {"UPDATE_COIN", "STAMINA", "update_levelup_finish", "update_backpack", "update_email", "update_redpoint"}
 
 --- A panel is in this build when it is a compiled class or has a script.
 local function exists(panel)
@@ -137,6 +147,8 @@ end
 --- The journal of the home base's tasks, and the red points that follow it.
 function RefreshJournal()
   vorda.RedPointHelper._():checkRedPoint("HonJinPanel")
+  local player = vorda.PlayerResources.Instance()
+  for _, each in ipairs(marks) do find(each.mark):SetActive(each.shows(player)) end
 end
 
 --- The way into the activities shows while any runs, with a red point while one has something for the player.

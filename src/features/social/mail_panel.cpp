@@ -153,6 +153,8 @@ void MailPanel::MailView::OnData() {
   txtMailTime->SetText(_ToI18nFormate("MailDateTimeUI", sent.Year(), sent.Month(), sent.Day()));
 }
 
+void MailPanel::MailView::OnRefresh() { FreshRead(); }
+
 void MailPanel::MailView::FreshRead() {
   ShowIf(imgRead, Data()->data.ReadFlag);
   imgIcon->SetColor(IconTint(Data()->IconIndex()));

@@ -40,6 +40,8 @@ class MailPanel : public CBBridgePanelBase {
    protected:
     void OnReady() override;
     void OnData() override;
+    /// The read state again, as after a take the icon no longer tells of items waiting.
+    void OnRefresh() override;
   };
 
   /// The tint of a list cell's icon, by `Mail::IconIndex`.

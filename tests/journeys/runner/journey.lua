@@ -1081,7 +1081,10 @@ end
 
 checks.before_action = function()
   note_holdings()
-  if counters_settled() then game.expect_counters_to_match_store() end
+  if counters_settled() then
+    game.expect_counters_to_match_store()
+    game.expect_marks_to_match_store()
+  end
 end
 checks.after_advance = check_reward_screens
 
@@ -1244,6 +1247,58 @@ function COUNTERS.GrowRoadPanel(panel)
   return shown
 end
 
+--- The rarity of each of the handbook's tabs, -1 for all.
+local HANDBOOK_RARITIES = {-1, 3, 4, 5}
+
+--- The series that the handbook lists for a rarity, as a set, and how many of them the store's heroines have unlocked.
+local function handbook_series(rarity)
+  local listed, count, unlocked = {}, 0, 0
+  for _, card in ipairs(vorda.CardConfig._():GetDataList()) do
+    local hero = vorda.HeroConfig._():GetData(card.HeroId)
+    local row = vorda.CardSeriesDesign._():GetData(card.SeriesID, vorda.SkinType.Normal)
+    if hero and hero.IsOpen and card.Type == vorda.CardType.NOrdinary and card.HeroId > 0 and not listed[card.SeriesID]
+        and (rarity == -1 or (row and row.maxrarity == rarity)) then
+      listed[card.SeriesID] = true
+      count = count + 1
+      local owned = store():GetHero(card.HeroId)
+      if owned and owned:HasUnlockSeries(card.SeriesID) then unlocked = unlocked + 1 end
+    end
+  end
+  return listed, unlocked .. "/" .. count
+end
+
+--- Each tab's count and the fan's page against the series of their rarity, and each card of the fan coloured exactly
+--- when its series is unlocked; the series that each heroine wears is unlocked.
+function COUNTERS.IllustratedHeroListPanel(panel)
+  if panel.isAction then return {} end
+  local shown = {}
+  for tab, rarity in ipairs(HANDBOOK_RARITIES) do
+    local label = game.find("IllustratedHeroListPanel/btnType" .. tab .. "/text")
+    local _, held = handbook_series(rarity)
+    if label then shown[#shown + 1] = {"tab " .. tab .. "'s count", game.text(label), held} end
+  end
+  local listed, held = handbook_series(panel.rarity)
+  shown[#shown + 1] = {"the fan's page", panel.cardPage:GetText(), held}
+  local fan = panel.fanList
+  for _, slot in ipairs(fan.transVarsList) do
+    local card = slot:GetActionVars(0)
+    if card.skinID ~= 0 and card.imageCG:GetGameObject():IsActiveSelf() then
+      local row = vorda.CardSeriesDesign._():GetData(card.skinID, vorda.SkinType.Normal)
+      local owned = row and store():GetHero(row.HeroId)
+      shown[#shown + 1] = {"series " .. card.skinID .. " in colour", tostring(card.imageCG:GetMaterial() == fan.mat2),
+        tostring(owned ~= nil and owned:HasUnlockSeries(card.skinID))}
+    end
+  end
+  for _, hero in ipairs(store():GetAllHero()) do
+    local worn = hero.CurrentSeriesConf
+    if worn and listed[worn.sid] then
+      shown[#shown + 1] = {"heroine " .. hero.HeroID .. "'s series " .. worn.sid .. " unlocked",
+        tostring(hero:HasUnlockSeries(worn.sid)), "true"}
+    end
+  end
+  return shown
+end
+
 --- Fails on the first counter on the screens open now that shows otherwise than the store holds what it counts.
 function game.expect_counters_to_match_store()
   local ui = vorda.CBGameUIManager.Instance()
@@ -1255,6 +1310,110 @@ function game.expect_counters_to_match_store()
         local what, shown, held = table.unpack(counter)
         if shown ~= held then error(("%s shows %s: %s, where the store holds %s"):format(name, what, shown, held), 2) end
       end
+    end
+  end
+end
+
+-- What a red point shows, against what the store holds that it stands for
+
+--- Each red point that a screen has, as `{what, shown, held}` where `shown` tells whether the mark is drawn and `held`
+--- whether the store holds what it stands for, by the panel that shows it.
+local MARKS = {}
+
+local function drawn(path) return game.find(path) ~= nil end
+
+local function unread_mail()
+  for _, mail in pairs(store().mailDic) do
+    if not mail.data.ReadFlag then return true end
+  end
+  return false
+end
+
+--- The ways of the hub, each with its mark while the way shows; the hub draws them anew as it comes back on top.
+function MARKS.HonJinPanel()
+  local player = store()
+  local ways = {
+    {"btnMail", "redMail", unread_mail()},
+    {"btnTask", "redTask", player:isTaskRed()},
+    {"btnAchievement", "redAchievement", player:isAchievementRed()},
+    {"btnNewbieTask", "redNewbieTask", player:IsNewbieRed()},
+    {"btnOlla", "redOlla", player:isOllaRed()},
+    {"btnFriend", "RedPoint", player:isFriendRed()},
+    {"btnStore", "RedPoint", next(vorda.StoreConfig._():checkStoreRed()) ~= nil},
+  }
+  local shown = {}
+  for _, way in ipairs(ways) do
+    local button, mark, held = table.unpack(way)
+    if drawn("HonJinPanel/" .. button) then
+      shown[#shown + 1] = {"the mark on " .. button, drawn("HonJinPanel/" .. button .. "/" .. mark), held}
+    end
+  end
+  return shown
+end
+
+--- Each letter's read mark and the tint of its icon, which tells whether it is read and whether it holds items.
+function MARKS.MailPanel(panel)
+  local shown = {}
+  for _, cell in ipairs(panel.gridMail:GetItemList()) do
+    local mail = cell:HasData() and cell:Source():IsActiveInHierarchy() and store().mailDic[cell:Data().data.MailID]
+    if mail then
+      local what = "letter " .. mail.data.MailID
+      shown[#shown + 1] = {what .. "'s read mark", cell.imgRead:GetGameObject():IsActiveSelf(), mail.data.ReadFlag}
+      local tint, held = cell.imgIcon:GetColor(), vorda.MailPanel.IconTint(mail:IconIndex())
+      shown[#shown + 1] = {what .. "'s icon", ("%.2f %.2f %.2f"):format(tint.r, tint.g, tint.b),
+        ("%.2f %.2f %.2f"):format(held.r, held.g, held.b)}
+    end
+  end
+  return shown
+end
+
+--- The tabs of the tasks, each marked while one of its tasks may be claimed. The screen draws them again once the
+--- question of a claimed skin is answered.
+function MARKS.DailyTaskPanel(panel)
+  if game.find("DailyTaskPanel/rtfmDialog") then return {} end
+  local player = store()
+  return {
+    {"the daily tab's mark", panel.imgDailyRed:GetGameObject():IsActiveSelf(), player:isDailyRed()},
+    {"the activity tab's mark", panel.imgOperationRed:GetGameObject():IsActiveSelf(), player:isDailyOperationRed()},
+    {"the heroines' tab's mark", panel.imgHeroRed:GetGameObject():IsActiveSelf(), player:isHeroTaskRed()},
+  }
+end
+
+--- The card list's marks: a card to star up, and chips enough to make a card.
+function MARKS.HeroListPanel(panel)
+  local player = store()
+  return {
+    {"the star-up mark", panel.imgHeroRed:IsActiveSelf(), player:isHeroRed() and not vorda.HeroListPanel.isLineup},
+    {"the compose mark", panel.imgComposeRed:IsActiveSelf(), player:isComposeRed()},
+  }
+end
+
+--- The chapter map's way into exploration, marked while stars wait there.
+function MARKS.BattleMapPanel(panel)
+  return {{"the exploration's mark", panel.imgTokoyoRed:IsActiveSelf(), store():IsDailyTokoyoRed()}}
+end
+
+--- The friends' request tab, marked while a request waits or friend points may be taken.
+function MARKS.FriendPanel()
+  local path = "FriendPanel/btnGroup/btnApplied"
+  if not drawn(path) then return {} end
+  return {{"the requests' mark", drawn(path .. "/RedPoint"), store():isFriendRed()}}
+end
+
+--- Fails on the first red point of the screen on top that is drawn without what it stands for in the store, or that
+--- the store holds something for where it is not drawn. A screen draws its marks anew as it comes back on top.
+function game.expect_marks_to_match_store()
+  local ui = vorda.CBGameUIManager.Instance()
+  local panel = ui and ui:TopPanel()
+  local name = panel and panel:PanelName()
+  if not MARKS[name] or not panel:HasShow() or not panel:Source():IsActiveInHierarchy() then return end
+  for _, mark in ipairs(MARKS[name](panel)) do
+    local what, shown, held = table.unpack(mark)
+    if shown ~= held and type(shown) == "boolean" then
+      error(("%s %s %s, where the store holds %s"):format(name, shown and "draws" or "does not draw", what,
+        held and "what it stands for" or "nothing for it"), 2)
+    elseif shown ~= held then
+      error(("%s shows %s as %s, where the store gives %s"):format(name, what, shown, held), 2)
     end
   end
 end
