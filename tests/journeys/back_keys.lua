@@ -268,12 +268,16 @@ press_back_on({
         game.advance(0.2)
         return game.find("FinishPanel/accounts/ButtonGroup/backHome")
       end, "the exits", 30)
-      -- The exits wait for the cards' experience to play out, and the skip goes as they come.
-      assert(not game.find("FinishPanel/skipClick"), "the skip stays beside the exits")
+      -- The exits come with the rewards, and the back key leaves by them while the experience still counts up, which
+      -- changes nothing that the account holds.
       while game.close_result_notice() do game.advance(0.5) end
+      assert(game.find("FinishPanel/skipClick"), "the experience had counted up before the exits came")
     end,
     done = closed("FinishPanel"),
-    check = game.back_on_map,
+    check = function()
+      game.back_on_map()
+      game.expect_store_to_match_account()
+    end,
     stays = "BattleMapPanel",
   },
   {

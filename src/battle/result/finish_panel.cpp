@@ -514,16 +514,14 @@ void FinishPanel::Playrewards() {
 }
 
 void FinishPanel::ShowExits() {
-  if (!_Controller) return accounts->EnableButtonGroup(true);
-  _Controller->StartRoutine(ShowExitsOncePlayedOut());
+  accounts->EnableButtonGroup(true);
+  if (_Controller) _Controller->StartRoutine(HideSkipOncePlayedOut());
 }
 
-engine::Routine FinishPanel::ShowExitsOncePlayedOut() {
-  // The way out waits for the cards to have counted up their experience, which a level-up holds a second each, so
-  // that the screen shows each card as it now stands when it is left; the skip shortens the wait.
+engine::Routine FinishPanel::HideSkipOncePlayedOut() {
+  // The skip shortens the experience's animations alone, and the cards' may still run beside the exits.
   while (!InArena() && !ExperiencePlayedOut()) co_await engine::NextFrame();
   skipClick->SetActive(false);
-  accounts->EnableButtonGroup(true);
 }
 
 bool FinishPanel::ExperiencePlayedOut() const {

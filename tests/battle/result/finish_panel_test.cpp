@@ -255,21 +255,25 @@ TEST_F(FinishPanelTest, SkippedCardsShowTheirFinalLevelAndExperience) {
   EXPECT_EQ(shown.txtExp->GetText(), "30/200");
 }
 
-// A level-up holds a card's count a second, and the screen must not be left showing the full bar of that pause.
-TEST_F(FinishPanelTest, TheExitsWaitForTheCardsToCountUpTheirLevelsAndExperience) {
+// The exits come as the rewards stand, while a level-up may still hold a card's count; the skip stays until the count
+// is through, and the count then ends where it would have.
+TEST_F(FinishPanelTest, TheExitsComeWithTheRewardsAndTheSkipStaysUntilTheCardsHaveCountedUp) {
   const std::shared_ptr<Card> card = TeamPrefs::_()->curTeam()->heroList.front();
   stage->_ExpCardBefore.emplace_back(card->instanceID, 0, 1, card->StarLevel);
   stage->_ExpCardEnd.emplace_back(card->instanceID, 30, 3, card->StarLevel);
   const Handle<FinishPanel> panel = Open({.Result = true, .StageID = kFirstStage, .StarAward = {{.OK = true}}});
   ASSERT_TRUE(ReachExits(panel));
+  EXPECT_FALSE(panel->characterExp->IsCardExpDone()) << "the exits waited for the cards";
+  EXPECT_TRUE(panel->skipClick->Source()->IsActiveSelf());
+  ASSERT_TRUE(test::StepUntil([&] { return !panel->skipClick->Source()->IsActiveSelf(); }, 10));
   const FinishPanelLevelUp::CardInfo& shown = *panel->characterExp->Cards().front();
-  EXPECT_TRUE(panel->characterExp->IsCardExpDone());
   EXPECT_EQ(shown.levelNow->GetText(), "3");
   EXPECT_EQ(shown.txtExp->GetText(), "30/200");
 }
 
-// The player's bar counts up as the cards do, and a risen level holds it until its panel closes.
-TEST_F(FinishPanelTest, TheExitsWaitForTheRisenPlayerLevelsPanelToClose) {
+// The player's bar counts up as the cards do, and a risen level holds it until its panel closes: the exits come
+// beneath that panel, and the skip stays until it has closed.
+TEST_F(FinishPanelTest, TheExitsComeBeneathTheRisenPlayerLevelsPanel) {
   const int level = store->PlayerLevel();
   stage->_LevelEnter = level - 1;
   PlayerLevelUpPanel::SetPreLevel(level - 1);
@@ -281,9 +285,12 @@ TEST_F(FinishPanelTest, TheExitsWaitForTheRisenPlayerLevelsPanelToClose) {
         return ui->GetPanel("PlayerLevelUpPanel") != nullptr;
       },
       20));
-  EXPECT_FALSE(ReachExits(panel)) << "the exits came over the player's level-up";
+  EXPECT_TRUE(ReachExits(panel)) << "the exits waited for the player's level-up";
+  EXPECT_TRUE(ui->GetPanel("PlayerLevelUpPanel"));
+  test::StepSeconds(3);
+  EXPECT_TRUE(panel->skipClick->Source()->IsActiveSelf()) << "the skip went before the player's bar was through";
   ui->CloseWindow("PlayerLevelUpPanel");
-  EXPECT_TRUE(ReachExits(panel));
+  EXPECT_TRUE(test::StepUntil([&] { return !panel->skipClick->Source()->IsActiveSelf(); }, 3));
 }
 
 TEST_F(FinishPanelTest, TheCardLeavesItsLevelToTheCountBesideItsBar) {

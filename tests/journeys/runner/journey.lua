@@ -1094,11 +1094,20 @@ checks.after_advance = check_reward_screens
 --- store's state gives it, by the panel that shows it. A counter is left out while it counts up or is not drawn.
 local COUNTERS = {}
 
---- The cards of the team on the result screen, once its exits are up: each one's level and experience against the
---- store's card of that heroine in the team.
+--- Whether the result's cards have counted up their experience, which may run on beside the exits; the arena's do
+--- not count.
+local function result_counted(levelUp)
+  local engine = vorda.FestraEngine.gameEngineBehaviour()
+  return levelUp:IsCardExpDone() or (engine and engine.isArena)
+end
+
+--- The cards of the team on the result screen, once its exits are up and its cards have counted up: each one's level
+--- and experience against the store's card of that heroine in the team.
 function COUNTERS.FinishPanel(finish)
   local shown, levelUp = {}, finish.characterExp
-  if not levelUp or not game.find("FinishPanel/accounts/ButtonGroup/backHome") then return shown end
+  if not levelUp or not game.find("FinishPanel/accounts/ButtonGroup/backHome") or not result_counted(levelUp) then
+    return shown
+  end
   local team = vorda.TeamPrefs._():curTeam()
   local store = vorda.PlayerResources.Instance()
   for _, info in ipairs(levelUp:Cards()) do
