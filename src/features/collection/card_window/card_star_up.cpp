@@ -188,10 +188,7 @@ void CardStarUp::FillPreviewDataBigStar() {
   }
   if (const CardStarUpgradeConfig* next = card->GetCardStarUpgrade(nextBig)) {
     UtilGame::ShowImage(imgLev, Format("uimain/starup/starup_icon_dengji{0}", next->levelMax));
-    // A step's row holds the level that taking it needs, so the big star needs what the step into it asks for; its own
-    // row's is that of the step after it.
-    const CardStarUpgradeConfig* lastStep = CardStarUpgradeConfig::_()->GetItem(card->config->CardId, nextBig - 1);
-    txtLv->SetText(Format("{0}/{1}", card->Level, lastStep ? lastStep->Limitlevel : next->Limitlevel));
+    txtLv->SetText(Format("{0}/{1}", card->Level, next->Limitlevel));
   }
   maxfavor->SetActive(CardSeriesDesign::GetAddFavor(card->config, nextBig, false) > 0);
   const bool completesBigStar = UtilGame::IsBigLevel(card->StarLevel + 1);

@@ -206,15 +206,17 @@ TEST_F(CardTabs, EachBigStarsCellRaisesTheCapOfTheStepBeforeIt) {
   EXPECT_GT(cells, 0);
 }
 
-// The level that the preview asks for is the one that the last step into the next big star needs, which the server
-// checks as that step is taken.
-TEST_F(CardTabs, TheNextBigStarAsksForTheLevelOfItsLastStep) {
+// The preview of the next big star tells the card's level against the level of that big star's own row, which differs
+// from the row of the step before it.
+TEST_F(CardTabs, TheNextBigStarTellsTheLevelOfItsOwnRow) {
   const std::shared_ptr<Card> card = Show(20012, 2);
   const Handle<CardStarUp> tab = ui->GetPanel<CardStarUp>();
   ASSERT_TRUE(tab && card->IsLessStarMax());
   const int nextBig = UtilGame::GetLevelByBigStar(CoreUtils::GetStarLevel(card->StarLevel) + 1);
-  const CardStarUpgradeConfig* lastStep = CardStarUpgradeConfig::_()->GetItem(card->config->CardId, nextBig - 1);
-  EXPECT_EQ(tab->txtLv->GetText(), std::to_string(card->Level) + "/" + std::to_string(lastStep->Limitlevel));
+  const CardStarUpgradeConfig* own = CardStarUpgradeConfig::_()->GetItem(card->config->CardId, nextBig);
+  const CardStarUpgradeConfig* before = CardStarUpgradeConfig::_()->GetItem(card->config->CardId, nextBig - 1);
+  ASSERT_NE(own->Limitlevel, before->Limitlevel);
+  EXPECT_EQ(tab->txtLv->GetText(), std::to_string(card->Level) + "/" + std::to_string(own->Limitlevel));
 }
 
 TEST_F(CardTabs, TheRevealTakesOneTapForEachThingAndClosesOnTheLast) {
