@@ -157,10 +157,9 @@ game.wait_gone("CgPanel/imgCg")
 game.tap("GrowRoadTree/Content/" .. TALENT)
 game.advance(0.2)
 assert(not shown("GrowTreeTipsPanel/btnStudy"), "no study while a condition is unmet")
+-- Each condition reads in the tips' own colour, met or not.
 local conditions = game.text("GrowTreeTipsPanel/locked1")
-assert(conditions:find("Share a meal with her %(2/3%)") and not conditions:find("<color=#%x+>Share"), conditions)
--- What she has already done reads as done: her favor, and the nodes that she has studied.
-assert(conditions:find("<color=#%x+>Favor level 0</color>") and conditions:find("<color=#%x+>Nodes studied"), conditions)
+assert(conditions:find("Share a meal with her %(2/3%)") and not conditions:find("<color"), conditions)
 shots("growth_tree_conditions")
 
 -- A node whose costs are short still offers its study, in red, and the server refuses it.

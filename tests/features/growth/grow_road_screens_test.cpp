@@ -176,14 +176,11 @@ TEST_F(PlayerTips, EachSpecialNeedHasItsLine) {
     bool met;
   };
   store->TotalhangTimes = 7200;
-  // A line that is met is marked so; she is past level 3.
-  const auto met = [](const std::string& line) { return "<color=#2F8A67>" + line + "</color>"; };
-  const std::string level = met("Innkeeper level 3");
-  for (const Case& c : {Case{None, {}, level, true},
-                        {SpaTimeTotal, {7200}, level + "\n" + met("Hours in the hot spring: 2"), true},
-                        {SpaTimeTotal, {10800}, level + "\nHours in the hot spring: 3", false},
-                        {CardStarTotal, {3, 3}, level + "\n" + met("Cards at star 3 or above: 3"), true},
-                        {CardStarTotal, {3, 4}, level + "\nCards at star 3 or above: 4", false}}) {
+  for (const Case& c : {Case{None, {}, "Innkeeper level 3", true},
+                        {SpaTimeTotal, {7200}, "Innkeeper level 3\nHours in the hot spring: 2", true},
+                        {SpaTimeTotal, {10800}, "Innkeeper level 3\nHours in the hot spring: 3", false},
+                        {CardStarTotal, {3, 3}, "Innkeeper level 3\nCards at star 3 or above: 3", true},
+                        {CardStarTotal, {3, 4}, "Innkeeper level 3\nCards at star 3 or above: 4", false}}) {
     PlayerRoadConfig row;
     row.needLevel = 3;
     row.needSpType = c.type;
@@ -203,12 +200,12 @@ TEST_F(PlayerTips, AStudiableNodeShowsItsCostsHigher) {
   EXPECT_EQ(tips->GetDes(&rest), "A rest in the spring lasts longer by 24 h.");
 }
 
-// Her level is met, and the node that comes first is what holds it back, which the conditions say.
-TEST_F(PlayerTips, ANodeBehindAnUnstudiedParentShowsItsConditionsAndThatParent) {
+// Her level is met; the conditions tell of nothing else, the node before it neither.
+TEST_F(PlayerTips, ANodeBehindAnUnstudiedParentShowsItsConditions) {
   tips->Locked(PlayerRoadConfig::_()->GetData(2));
   EXPECT_FALSE(tips->btnStudy->Source()->IsActiveSelf());
   EXPECT_TRUE(tips->locked->IsActiveSelf());
-  EXPECT_EQ(tips->locked1->GetText(), "<color=#2F8A67>Innkeeper level 5</color>\nStudy One More Companion first");
+  EXPECT_EQ(tips->locked1->GetText(), "Innkeeper level 5");
 }
 
 TEST_F(PlayerTips, ANodeWithoutCostsLeavesTheTipsAsTheyWere) {

@@ -261,17 +261,15 @@ TEST_F(NodeTips, ANodeWithoutCostsLeavesTheTipsAsTheyWere) {
   EXPECT_TRUE(tips->btnStudy->Source()->IsActiveSelf()) << "the first node's study is still offered";
 }
 
-// Each condition tells whether it is met: her favor and her studied nodes are, the shared meals are not yet.
-TEST_F(NodeTips, AnUnmetConditionShowsItsLinesTheMetOnesMarkedAndNoStudy) {
+// The lines met read as those not met do, in the tips' own colour.
+TEST_F(NodeTips, AnUnmetConditionShowsItsLinesAndNoStudy) {
   WarriorRoadConfig row = *Node(5);
   store->WarriorRoadConditionDic[row.conditionID] = 2;
   Studied(kAkari, {kRoot, 101, 4});
   tips->Locked(&row);
   EXPECT_FALSE(tips->btnStudy->Source()->IsActiveSelf());
   EXPECT_TRUE(tips->locked->IsActiveSelf());
-  EXPECT_EQ(tips->locked1->GetText(),
-            "<color=#2F8A67>Favor level 0</color>\n<color=#2F8A67>Nodes studied on her road: 3</color>\n"
-            "Share a meal with her (2/3)");
+  EXPECT_EQ(tips->locked1->GetText(), "Favor level 0\nNodes studied on her road: 3\nShare a meal with her (2/3)");
 }
 
 TEST_F(NodeTips, HoursOfRestAreCountedInWholeHours) {

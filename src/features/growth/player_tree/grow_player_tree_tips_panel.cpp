@@ -82,24 +82,19 @@ void GrowPlayerTreeTipsPanel::Locked(const PlayerRoadConfig* road) {
   Text->SetText(GetDes(road));
   const Handle<GrowRoadMgr> growth = GrowRoadMgr::Instance();
   const bool studied = growth->IsStudyed(GrowRoadMgr::Player, road->gridID);
-  const bool parentStudied = growth->IsStudyed(GrowRoadMgr::Player, road->parentID);
-  const bool canStudy = !studied && IsCanLock(road) && parentStudied;
-  if (!studied && !parentStudied) {
-    if (const PlayerRoadConfig* parent = PlayerRoadConfig::_()->GetData(road->parentID)) AddParentLine(parent->name);
-  }
+  const bool canStudy = !studied && IsCanLock(road) && growth->IsStudyed(GrowRoadMgr::Player, road->parentID);
   ShowReach(studied, canStudy, road->unlockItemID, road->unlockItemCnt, kCostY);
   ShowIcon(PlayerRoadHelperConfig::_()->GetIcon(road->awardType));
 }
 
 bool GrowPlayerTreeTipsPanel::IsCanLock(const PlayerRoadConfig* wrc) {
   if (!wrc) return false;
+  std::string lines = _ToI18nFormate("Lock_Level", wrc->needLevel);
   const bool levelHolds = PlayerResources::Instance()->PlayerLevel() >= wrc->needLevel;
-  std::string lines = ConditionLine(_ToI18nFormate("Lock_Level", wrc->needLevel), levelHolds);
   const std::optional<std::string> special = SpecialLine(*wrc);
-  const bool specialHolds = !special || GrowRoadMgr::MeetsSpecialNeed(*wrc);
-  if (special) lines += "\n" + ConditionLine(*special, specialHolds);
+  if (special) lines += "\n" + *special;
   locked1->SetText(lines);
-  return levelHolds && specialHolds;
+  return levelHolds && (!special || GrowRoadMgr::MeetsSpecialNeed(*wrc));
 }
 
 std::string GrowPlayerTreeTipsPanel::GetDes(const PlayerRoadConfig* wrc) {

@@ -21,8 +21,6 @@ constexpr Color kGreyLabel{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kShort{1, 0, 0, 1};
 /// The colour of a cost that is covered.
 constexpr char kCostMet[] = "2A2726FF";
-/// The colour of a condition that is met, the jade of the game's text on light surfaces.
-constexpr char kMetColor[] = "2F8A67";
 
 }  // namespace
 
@@ -46,14 +44,6 @@ void GrowNodeTipsPanel::ShowStudied() {
   locked->SetActive(false);
   xiaohao->SetActive(false);
   unlocked->SetText(ToI18n("GR_Locked"));
-}
-
-std::string GrowNodeTipsPanel::ConditionLine(const std::string& text, bool met) {
-  return met ? Format("<color=#{0}>{1}</color>", kMetColor, text) : text;
-}
-
-void GrowNodeTipsPanel::AddParentLine(const std::string& parent) {
-  locked1->SetText(locked1->GetText() + "\n" + ConditionLine(_ToI18nFormate("Lock_Parent", parent), false));
 }
 
 void GrowNodeTipsPanel::ShowNodeName(const std::string& name) {

@@ -61,10 +61,6 @@ class GrowNodeTipsPanel : public CBBridgePanelBase {
   /// `studied`. The costs are the items `ids` in the counts `counts`, each counter at the height `costY`.
   void ShowReach(bool studied, bool canStudy, const std::vector<int>& ids, const std::vector<int>& counts, float costY);
   void ShowIcon(const std::string& path);
-  /// A line of the conditions, marked as met when it is; one not met keeps the colour of the conditions.
-  static std::string ConditionLine(const std::string& text, bool met);
-  /// Adds to the conditions that the node named `parent` is to be studied first, which they do not tell of themselves.
-  void AddParentLine(const std::string& parent);
 
  private:
   void ShowCosts(const std::vector<int>& ids, const std::vector<int>& counts, float costY);

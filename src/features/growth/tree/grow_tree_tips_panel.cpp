@@ -105,13 +105,8 @@ void GrowTreeTipsPanel::Locked(const WarriorRoadConfig* road) {
   Text->SetText(GetDes(road));
   const Handle<GrowRoadMgr> growth = GrowRoadMgr::Instance();
   const bool studied = growth->IsStudyed(road->heroId, road->gridID);
-  const bool parentStudied = growth->IsStudyed(road->heroId, road->parentID);
-  // The conditions are written out even when the parent is not yet studied, and then say so.
-  const bool canStudy = !studied && IsCanLock(road) && parentStudied;
-  if (!studied && !parentStudied) {
-    if (const WarriorRoadConfig* parent = WarriorRoadConfig::_()->GetItems(road->heroId, road->parentID))
-      AddParentLine(parent->name);
-  }
+  // The conditions are written out even when the parent is not yet studied.
+  const bool canStudy = !studied && IsCanLock(road) && growth->IsStudyed(road->heroId, road->parentID);
   ShowReach(studied, canStudy, road->unlockItemID, road->unlockItemCnt, kCostY);
   ShowIconAndName(*road);
 }
@@ -119,40 +114,39 @@ void GrowTreeTipsPanel::Locked(const WarriorRoadConfig* road) {
 bool GrowTreeTipsPanel::IsCanLock(const WarriorRoadConfig* wrc) {
   const std::shared_ptr<Hero> hero = Store().GetHero(wrc->heroId);
   const int favor = hero ? hero->FavorLevel : 0;
+  std::string lines = _ToI18nFormate("Lock_Favor", wrc->needFavorLevel);
   bool met = favor >= wrc->needFavorLevel;
-  std::string lines = ConditionLine(_ToI18nFormate("Lock_Favor", wrc->needFavorLevel), met);
-  const auto add = [&](const std::string& line, bool holds) {
-    lines += "\n" + ConditionLine(line, holds);
-    met = met && holds;
-  };
   if (wrc->needCardStar >= 1) {
     const auto hasStars = [&](const Card& card) { return card.StarLevel >= wrc->needCardStar; };
     if (wrc->needCardID != 0) {
       const HeroConfig* row = HeroConfig::_()->GetData(wrc->heroId);
+      lines += "\n" + _ToI18nFormate("Lock_Card_Level", row ? row->HeroName : "");
       const std::shared_ptr<Card> card = Store().GetCardByCardID(wrc->needCardID);
-      add(_ToI18nFormate("Lock_Card_Level", row ? row->HeroName : ""), card && hasStars(*card));
+      met = met && card && hasStars(*card);
     } else {
       met = met && std::ranges::any_of(Store().GetCardsByHeroID(wrc->heroId),
                                        [&](const std::shared_ptr<Card>& card) { return hasStars(*card); });
     }
   }
   if (wrc->needPoint > 0) {
-    add(_ToI18nFormate("Lock_Need_Count", wrc->needPoint),
-        GrowRoadMgr::Instance()->GetRealOwnPoint(wrc->heroId) >= wrc->needPoint);
+    lines += "\n" + _ToI18nFormate("Lock_Need_Count", wrc->needPoint);
+    met = met && GrowRoadMgr::Instance()->GetRealOwnPoint(wrc->heroId) >= wrc->needPoint;
   }
-  if (wrc->ownGold > 0) add(_ToI18nFormate("Lock_Need_Gold_Count", wrc->ownGold), Store().Coin >= wrc->ownGold);
+  if (wrc->ownGold > 0) {
+    lines += "\n" + _ToI18nFormate("Lock_Need_Gold_Count", wrc->ownGold);
+    met = met && Store().Coin >= wrc->ownGold;
+  }
   const WarriorRoadConditionConfig* condition =
       wrc->conditionID != 0 ? WarriorRoadConditionConfig::_()->GetData(wrc->conditionID) : nullptr;
   if (condition) {
     const int progress = ExtentionBase::_Get(Store().WarriorRoadConditionDic, condition->ID);
-    const bool reached = progress >= wrc->conditionCount;
     if (condition->type == WarriorRoadConditionConfig::ContitionType::RoadCondtion_HangHeroTime) {
-      add(_ToI18nFormate(condition->Desc, Format("{0:N0}", progress / 3600.0),
-                         Format("{0:N0}", wrc->conditionCount / 3600.0)),
-          reached);
+      lines += "\n" + _ToI18nFormate(condition->Desc, Format("{0:N0}", progress / 3600.0),
+                                     Format("{0:N0}", wrc->conditionCount / 3600.0));
     } else {
-      add(_ToI18nFormate(condition->Desc, progress, wrc->conditionCount), reached);
+      lines += "\n" + _ToI18nFormate(condition->Desc, progress, wrc->conditionCount);
     }
+    met = met && progress >= wrc->conditionCount;
   }
   locked1->SetText(lines);
   return met;
