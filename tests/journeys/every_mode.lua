@@ -339,15 +339,28 @@ end
 function modes.spa()
   enter_zone("btnSpa", "SpaPanel")
   look("spa")
-  -- None of her heroines has a bathrobe yet, so none may bathe: the choice says what they need, in place of a list
-  -- of empty places.
+  -- None of her heroines has a bathrobe yet, so none may bathe: the choice lists ten covered places, and a tap on one
+  -- proposes nobody.
   game.tap("SpaPanel/entries/btnChoose")
   local choice = game.wait_panel("SpaChoosePanel")
   look("spa_choice")
-  assert(game.text("SpaChoosePanel/emptyList"):find("bathrobe"), "the empty choice says what she needs")
+  assert(#vorda.SpaMgr.Instance():GetSpaCardList() == 10, "the choice lists ten places")
+  local shown = 0
   for _, cell in ipairs(choice.gridHero:GetItemList()) do
-    assert(not (cell:HasData() and cell:Source():IsActiveInHierarchy()), "an empty place in the choice")
+    if cell:HasData() then
+      assert(cell.MaskImage:IsActiveInHierarchy() and cell:Data()._Heroid == -1, "a place of the empty choice uncovered")
+      shown = shown + 1
+    end
   end
+  assert(shown > 0, "the empty choice shows no places")
+  local first = choice.gridHero:GetItemList()[1]
+  local place = game.screen_bounds(first:Source())
+  game.tap({(place[1] + place[3]) / 2, (place[2] + place[4]) / 2})
+  game.advance(0.5)
+  for _, post in ipairs({1201, 1202, 1203, 1204}) do
+    assert(not vorda.SpaMgr.Instance():SlotAt(post), "a covered place proposed a heroine for bath " .. post)
+  end
+  assert(not game.find("SpaChoosePanel/FullText"), "a covered place gave a hint")
   game.tap("SpaChoosePanel/btnClose")
   game.wait_panel("SpaPanel")
   game.advance(1)

@@ -1,8 +1,6 @@
 #include "features/spa/spa_choose_panel.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "assets/pictures.h"
 #include "core/events/event_config.h"
@@ -268,12 +266,7 @@ void SpaChoosePanel::HeaderTexts() {
 
 void SpaChoosePanel::RefreshFoodList() {
   HeaderTexts();
-  std::vector<SpaCard> entries = SpaMgr::Instance()->GetSpaCardList();
-  // With nobody to choose, the note says what a heroine needs, in place of a list of empty places.
-  const bool nobody = std::ranges::none_of(entries, [](const SpaCard& entry) { return entry._Heroid != -1; });
-  emptyList->SetActive(nobody);
-  if (nobody) entries.clear();
-  gridHero->SetData(std::move(entries), 0);
+  gridHero->SetData(SpaMgr::Instance()->GetSpaCardList(), 0);
 }
 
 void SpaChoosePanel::OnShow() {

@@ -93,8 +93,6 @@ class SpaChoosePanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> tipsButton;
   BIND Handle<CBBridgeLabel> person;
   BIND Handle<GridListPanel<SpaChooseView>> gridHero;
-  /// Stands in the list while no heroine may bathe, and says what she needs.
-  BIND_INACTIVE Handle<GameObject> emptyList;
   BIND Handle<CBBridgeLabel> FullText;
   BIND Handle<engine::Text> tipsspeed;
   BIND Handle<engine::Text> tipspoint;
