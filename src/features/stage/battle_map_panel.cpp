@@ -461,8 +461,6 @@ void BattleMapPanel::RefreshStoryGuide() {
   const ChapterConfig* storyChapter =
       story && story->needShowGuide ? ChapterConfig::_()->GetData(story->chapterID + StoryConfig::kChapterIdOffset)
                                     : nullptr;
-  // A story in a chapter that is still locked cannot be read next, so the guide does not point at it.
-  if (storyChapter && !storyChapter->IsOpen()) storyChapter = nullptr;
   btnStoryGuide->Source()->SetActive(storyChapter != nullptr);
   btnSGDetail->Source()->SetActive(false);
   if (!storyChapter) return;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "design/items/item.h"
+#include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
 #include "design/stories/story_config.h"
 #include "engine/ui/text/text.h"
@@ -96,6 +97,27 @@ TEST_F(ChapterMap, AStageBehindAStoryNamesTheStorysLevelOnlyWhileItIsNotReached)
     test::StepFrames(2);
   }
   story->level = level;
+}
+
+// The guide points to the next story of the main road, with its chapter's name, whether or not that chapter is open
+// yet.
+TEST_F(ChapterMap, TheStoryGuideNamesTheNextStoryInAChapterNotOpenYet) {
+  constexpr int kLastOfTheFirstChapter = 10013;
+  constexpr int kSecondChapter = 10002;
+  store->SetMainStoryID(kLastOfTheFirstChapter);
+  const StoryConfig* next = store->NextMainStory();
+  ASSERT_TRUE(next && next->needShowGuide);
+  const ChapterConfig* chapter = ChapterConfig::_()->GetData(next->chapterID + StoryConfig::kChapterIdOffset);
+  ASSERT_TRUE(chapter && chapter->id == kSecondChapter);
+  StageConfig* gate = chapter->Stages().front();
+  const int level = gate->NeedLevel;
+  gate->NeedLevel = store->PlayerLevel() + 1;
+  ASSERT_FALSE(chapter->IsOpen());
+  const Handle<BattleMapPanel> map = ui->Open<BattleMapPanel>();
+  test::StepFrames(2);
+  EXPECT_TRUE(map->btnStoryGuide->Source()->IsActiveSelf()) << "the guide waited for the chapter to open";
+  EXPECT_EQ(map->txtSGTitle->GetText(), chapter->IndexName() + "   " + chapter->Name());
+  gate->NeedLevel = level;
 }
 
 // She has 11 of the normal stages' 12 stars, and none of the hard ones'.
