@@ -258,9 +258,12 @@ assert(ui:GetPanel("PVPPanel"), "the arena stays beneath")
 game.tap("PVPPanel/changeTeamBtn")
 local lineup = game.wait_panel("LineupPanel")
 game.advance(0.5)
--- The arena's team has no assists, and stands in the middle of the screen.
+-- The arena's team has no assists: its row stands 220 to the left of its place beside them, in the middle of the screen.
+local place = lineup.team:AnchoredPosition()
+assert(place.x == -220 and place.y == 0, "the arena's row stands at " .. place.x .. ", " .. place.y)
 local row, screen = game.bounds(game.find("LineupPanel/team")), game.bounds(ui:Root())
 assert(math.abs((row[1] + row[3]) / 2 - (screen[1] + screen[3]) / 2) < 0.05, "the arena's team stands off the middle")
+game.shot("arena_lineup")
 game.tap(lineup.teamPositionList:Item(0).transCard:Source())
 local list = game.wait_panel("HeroListPanel")
 game.advance(0.5)

@@ -124,6 +124,17 @@ local lineup = game.wait_panel("LineupPanel")
 game.advance(0.5)
 assert(vorda.StageLoading.Instance().StageConfig.id == 104)
 local before = members()
+-- The stage takes assists, and the members' row stands in its place beside them, clear of them on every screen.
+local place = lineup.team:AnchoredPosition()
+assert(place.x == 0 and place.y == 0, "the row beside the assists stands at " .. place.x .. ", " .. place.y)
+for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.1)
+  local row, assists = game.bounds(game.find("LineupPanel/team")), game.bounds(game.find("LineupPanel/otherTeamInfo"))
+  assert(not game.overlap(row, assists), size[1] .. "x" .. size[2] .. ": the members' row lies over the assists")
+end
+game.resize()
+game.advance(0.1)
 game.shot("lineup")
 
 -- The experience potion that she has taken lists in a box beside the lineup's potion button, its time running down.

@@ -32,9 +32,10 @@
 namespace vorda {
 namespace {
 
-/// The members stand in the middle of the screen, the assists beside them in its right margin when they are open, so
-/// that the row keeps its place with or without them.
-constexpr Vector2 kRowPlace{0, 0};
+/// The members' row moves aside for the assists when they are open; the template lays the row out so that alone it
+/// stands in the middle of the screen.
+constexpr Vector2 kRowWithAssists{0, 0};
+constexpr Vector2 kRowAlone{-220, 0};
 
 bool IsTowerStage(const StageConfig* stage) {
   return stage && stage->Chapter() && stage->Chapter()->type == BattlePlayType::TokoyoTower;
@@ -176,7 +177,7 @@ void LineupPanel::UpdateAssistInfo() {
     assistTeamPositionList->Source()->SetActive(false);
     assist_unsupport->SetActive(false);
     otherTeamInfo->SetActive(false);
-    team->SetAnchoredPosition(kRowPlace);
+    team->SetAnchoredPosition(kRowAlone);
     return;
   }
   const bool assistsOpen = stage ? stage->support : forceAssist;
@@ -187,7 +188,7 @@ void LineupPanel::UpdateAssistInfo() {
   assistTeamPositionList->Source()->SetActive(assistsOpen);
   assistExpExtraText->SetText(
       ExtentionNorra::_ToI18nFormate("Assist_ExtraExp", Format("{0}", player->_LimitData.AssistExtraExp / 100.0)));
-  team->SetAnchoredPosition(kRowPlace);
+  team->SetAnchoredPosition(assistsOpen ? kRowWithAssists : kRowAlone);
   RaiseGuide("btnTeamSwitch");
 }
 
