@@ -100,6 +100,7 @@ void LaunchGame() {
   ui.openFunctionStart = &StatLogManager::OpenFunction_Start;
   ui.openFunctionEnd = &StatLogManager::OpenFunction_End;
   ui.checkActivityShow = [](const std::string& panelName) { ActivityHelper::CheckActivityShow(panelName); };
+  ui.checkRedPoint = [](const std::string& panelName) { RedPointHelper::_().checkRedPoint(panelName); };
   ui.onNewTopPanel = [](const std::string& panelName) {
     GuideManager::RaiseTrigger(GuideEnums::TriggerType::NewPanel, panelName);
   };

@@ -209,6 +209,7 @@ void BattleMapPanel::OnShow() {
   rectMap->SetAnchoredPosition(Vector2(0));
   PlaceInfo(false);
   animatorEvent->Play("zoomIn");
+  playEntries->GetGameObject()->SetActive(true);
   After(1, Bind(this, [this] {
           rectTipsChapter->GetGameObject()->SetActive(true);
           RaiseGuide("chapterListShow");
@@ -266,6 +267,7 @@ void BattleMapPanel::OnChapter(Handle<ChapterView> cell) {
   btnGroup->SetTags(0);
   ShowParent(rewardList->Source(), true);
   animatorEvent->Play("chapter2Stage");
+  playEntries->GetGameObject()->SetActive(false);
   After(kStateChangeTime, Bind(this, [this] {
           gridMap->SetEnabled(false);
           RaiseGuide("stageListShow");
@@ -501,6 +503,7 @@ void BattleMapPanel::onBack() {
   MoveToChapter(rectTipsStage->AnchoredPosition(), kStageMoveTime);
   isTweening = true;
   animatorEvent->Play("stage2Chapter");
+  playEntries->GetGameObject()->SetActive(true);
   After(kStateChangeTime, Bind(this, [this] {
           isTweening = false;
           ShowParent(rewardList->Source(), false);

@@ -214,6 +214,8 @@ class BattleMapPanel : public CBBridgePanelBase {
 
   BIND Handle<CBBridgeButton> btnBack;
   BIND Handle<engine::Animator> animatorEvent;
+  /// The ways into the modes of play, shown over the chapters.
+  BIND_NAMED("BL") Handle<RectTransform> playEntries;
   BIND Handle<engine::ScrollView> gridMap;
   BIND Handle<RectTransform> rectMap;
   BIND_INACTIVE Handle<RectTransform> rectTipsChapter;

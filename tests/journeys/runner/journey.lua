@@ -1397,9 +1397,28 @@ function MARKS.HeroListPanel(panel)
   }
 end
 
---- The chapter map's way into exploration, marked while stars wait there.
+local function wanted_to_renew()
+  local wanted = store().mufuStateData
+  return wanted.MufuRefreshNum >= 1 and wanted.MufuLevel >= vorda.GlobalDesignConfig._().WantedUpateLev
+end
+
+--- The chapter map's ways: the wanted board with a renewal to take, the kitchen with a dish to cook, and exploration
+--- with stars to take.
 function MARKS.BattleMapPanel(panel)
-  return {{"the exploration's mark", panel.imgTokoyoRed:IsActiveSelf(), store():IsDailyTokoyoRed()}}
+  local shown = {{"the exploration's mark", panel.imgTokoyoRed:IsActiveSelf(), store():IsDailyTokoyoRed()}}
+  local ways = {{"btnWeapon", wanted_to_renew()}, {"btnFood", store():GetChapterPassTimes() > 0}}
+  for _, way in ipairs(ways) do
+    local path = "BattleMapPanel/BL/gridPlay/" .. way[1]
+    if drawn(path) then shown[#shown + 1] = {"the mark on " .. way[1], drawn(path .. "/RedPoint"), way[2]} end
+  end
+  return shown
+end
+
+--- The wanted board's renewal, marked while one may be taken.
+function MARKS.WantedPanel()
+  local path = "WantedPanel/Exp/update/btnUpdate"
+  if not drawn(path) then return {} end
+  return {{"the renewal's mark", drawn(path .. "/RedPoint"), wanted_to_renew()}}
 end
 
 --- The friends' request tab, marked while a request waits or friend points may be taken.
