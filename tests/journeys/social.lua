@@ -20,12 +20,17 @@ assert(label:GetAlignment() == vorda.Alignment.Right and math.abs(expiry_box[3] 
   "the time left ends where the title does")
 assert(label:PreferredWidth() <= label:GetRectTransform():GetRect().width, "the time left fits its line")
 
--- The mails with items come first; the first is shown as the mailbox opens, and is read with no tap on it.
+-- The mails with items come first; the first is shown as the mailbox opens, and stays unread until it is tapped.
 local function cell(index) return box.gridMail:GetItemList()[index] end
 assert(cell(1):Data().data.MailID == WELCOME, "the welcome mail leads")
 assert(cell(3):Data().data.MailID == NOTICE, "the mail without items comes last")
-game.wait(function() return mail(WELCOME).ReadFlag end, "the first mail, shown, to be read")
-assert(cell(1).imgRead:GetGameObject():IsActiveSelf(), "the first mail's cell shows it read")
+game.wait_for("MailPanel/detailInfo/btnReward")
+game.advance(1)
+assert(not mail(WELCOME).ReadFlag and not cell(1).imgRead:GetGameObject():IsActiveSelf(),
+  "the first mail, shown as the mailbox opens, was read without a tap")
+game.tap(cell(1).btn:Source())
+game.wait(function() return mail(WELCOME).ReadFlag end, "the tapped mail to be read")
+game.wait(function() return cell(1).imgRead:GetGameObject():IsActiveSelf() end, "the first mail's cell to show it read")
 game.wait_for("MailPanel/detailInfo/btnReward")
 
 -- Taking one mail's items shows them, and the mail then shows them taken.

@@ -54,7 +54,6 @@ void MailPanel::OnShow() {
 }
 
 void MailPanel::OnClick(Handle<MailView> view) {
-  view->MarkRead();
   mail = view->Data();
   Fresh();
 }
@@ -141,7 +140,7 @@ void MailPanel::OnClickLink(int index, const std::string&) {
 void MailPanel::MailView::OnReady() {
   GridItem::OnReady();
   selectComponent = imgSelect;
-  btn->AddClickEvent(Bind(this, &MailView::Click));
+  btn->AddClickEvent(Bind(this, &MailView::OnTap));
 }
 
 void MailPanel::MailView::OnData() {
@@ -160,14 +159,16 @@ void MailPanel::MailView::FreshRead() {
   imgIcon->SetColor(IconTint(Data()->IconIndex()));
 }
 
-void MailPanel::MailView::MarkRead() {
-  if (Data()->data.ReadFlag) return;
-  // Any answer may be the last of several on their way, so it draws every cell.
-  MailReadProtocol::SendRPC(
-      [panel = parentPanel] {
-        if (panel) panel->FreshReadMarks();
-      },
-      Data()->data.MailID);
+void MailPanel::MailView::OnTap() {
+  if (!Data()->data.ReadFlag) {
+    // Any answer may be the last of several on their way, so it draws every cell.
+    MailReadProtocol::SendRPC(
+        [panel = parentPanel] {
+          if (panel) panel->FreshReadMarks();
+        },
+        Data()->data.MailID);
+  }
+  Click();
 }
 
 }  // namespace vorda

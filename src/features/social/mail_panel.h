@@ -34,14 +34,16 @@ class MailPanel : public CBBridgePanelBase {
     BIND_INACTIVE Handle<RectTransform> imgSelect;
 
     void FreshRead();
-    /// Tells the server that the player has read the cell's mail, unless she had before.
-    void MarkRead();
 
    protected:
     void OnReady() override;
     void OnData() override;
     /// The read state again, as after a take the icon no longer tells of items waiting.
     void OnRefresh() override;
+
+   private:
+    /// Tells the server that the player has read the cell's mail, unless she had before, and then shows it.
+    void OnTap();
   };
 
   /// The tint of a list cell's icon, by `Mail::IconIndex`.
@@ -70,7 +72,7 @@ class MailPanel : public CBBridgePanelBase {
   void OnShow() override;
 
  private:
-  /// Shows the cell's mail, which is then read, whether the player tapped it or the list chose it as it opened.
+  /// Shows the cell's mail, whether the player tapped it or the list chose it as it opened.
   void OnClick(Handle<MailView> view);
   void OnReward();
   void OnRewardAll();

@@ -10,7 +10,7 @@ namespace vorda {
 
 class Item;
 
-/// Sent as a mail is shown, so it leaves the mailbox usable: the player may leave it or tap the next at once, whose
+/// Sent as an unread mail is tapped, leaving the mailbox usable: the player may leave it or tap the next at once, whose
 /// mark goes out beside the one on its way. Each answer, a refusal too, runs the latest callback, which draws the mails
 /// again as the store holds them.
 class MailReadProtocol : public Request<ServerCSCmdsCodes::MAIL_READ, kNoLock | kInBackground | kKeepsCallback> {
