@@ -168,13 +168,13 @@ game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the bl
 game.server.refuse(codes.FRIEND_GIFT_SEND_ALL, nil)
 store:FindGiftData(BRAMBLE).GiftSend = true
 
--- A search for an id that nobody has says so in words; one by id finds Juniper, whose sign shows as she typed it.
+-- A search for an id that nobody has toasts "no result"; one by id finds Juniper, whose sign shows as she typed it.
 game.tap("FriendPanel/buttons/btnFindFriend")
 game.advance(0.5)
 page_marked("btnFindFriend")
 game.type("FriendPanel/findPart/inputID", "12345")
 game.tap("FriendPanel/findPart/btnSearch")
-game.close_toast("No player has that id.", "friend_search_none")
+game.close_toast("no result", "friend_search_none")
 idle()
 game.tap("FriendPanel/findPart/inputID")
 for _ = 1, 5 do game.key("Backspace") end

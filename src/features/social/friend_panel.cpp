@@ -287,7 +287,7 @@ void FriendPanel::OnSearch() {
 
 /// The server answers a search that finds nobody with an empty record.
 void FriendPanel::OnSearchResult(const Game::PlayerBaseInfoData& found) {
-  if (found.UID == 0) return TipsToolPanel::Show(ToI18n("FriendSearchNoResult"), -1);
+  if (found.UID == 0) return TipsToolPanel::Show("no result", -1);
   SetGridData({found}, 0);
 }
 
