@@ -57,18 +57,17 @@ game.wait_gone("NoticePanel")
 start_screen()
 game.wait_for("LoginPanel/rtfmJPLicense")
 game.shot("login_terms")
--- Without a web view the terms go to the system's browser, not to a notice panel that would stay blank. A journey has
--- no desktop, so no browser either: the player is given the address of the page that the game ships instead.
-for button, page in pairs({btnJPUserLicense = "/web/terms/terms.html", btnJPPrivacyLicense = "/web/privacy/privacy.html"}) do
+-- The terms and the privacy policy open in the notice panel, which a journey, without a web view, shows with no page.
+for button, page in pairs({btnJPUserLicense = "/terms/terms.html", btnJPPrivacyLicense = "/privacy/privacy.html"}) do
   game.tap("LoginPanel/" .. button)
-  game.wait_panel("DialogPanel")
-  local told = game.text("DialogPanel/txtContent")
-  assert(told:find("file:///", 1, true) and told:sub(-#page) == page, "the address of the page: " .. told)
-  assert(not vorda.CBGameUIManager.Instance():GetPanel("NoticePanel"), "a blank page for the terms")
+  game.wait_panel("NoticePanel")
+  assert(vorda.NoticePanel.m_NoticeUrl() == page, "the notice panel on " .. vorda.NoticePanel.m_NoticeUrl())
+  assert(game.find("NoticePanel/rtfmNotice"), "the notice panel as the notice has it")
+  assert(not vorda.CBGameUIManager.Instance():GetPanel("DialogPanel"), "a dialog in place of the page")
   game.advance(0.4)
   game.shot("login_" .. button)
-  game.tap("DialogPanel/btnOk")
-  game.wait_gone("DialogPanel")
+  game.tap("NoticePanel/btnClose")
+  game.wait_gone("NoticePanel")
 end
 game.tap("LoginPanel/btnJPAccept")
 game.wait_gone("LoginPanel/rtfmJPLicense")

@@ -102,15 +102,15 @@ TEST_F(NoticeInTheWebView, TheBackButtonShowsWhileThePageHasLedOnToAnother) {
   EXPECT_FALSE(BackShows(notice)) << "back on the first page, with no message waiting";
 }
 
-// The terms, the spending notice and a mail's link show in the notice's frame, but are not the notice: they have none
-// of its title, its tabs and the check box that holds it back for the day. The notice opened after them has them again.
-TEST_F(NoticeInTheWebView, APageThatIsNotTheNoticeShowsWithoutTheNoticesOwnParts) {
+// A mail's link shows in the notice's frame, but is not the notice: it has none of its title, its tabs and the check
+// box that holds it back for the day. The notice opened after it has them again, and so do the terms.
+TEST_F(NoticeInTheWebView, AMailsLinkShowsWithoutTheNoticesOwnParts) {
   const auto noticeParts = [](const Handle<NoticePanel>& panel) {
     return std::vector<bool>{panel->toggleGroup->GetGameObject()->IsActiveInHierarchy(),
                              panel->togTips->GetGameObject()->IsActiveInHierarchy(),
                              panel->rtfmNotice->FindChild("_txt_notice_title")->IsActiveInHierarchy()};
   };
-  UtilGame::OpenWebPage("/terms/terms.html");
+  NoticePanel::ShowHyperLink("/terms/terms.html");
   test::StepFrames();
   Handle<NoticePanel> panel = ui->GetPanel<NoticePanel>();
   ASSERT_TRUE(panel);

@@ -341,9 +341,7 @@ void StorePanel::OnBack() {
 void StorePanel::OpenConsumptionNotice() {
   const SettingLinkConfig* link = SettingLinkConfig::_()->GetItemByButton(btnConsume->Source()->Name());
   if (!link) return;
-  // The notice panel shows the page where there is a web view; elsewhere a notice panel would stay blank, and the page
-  // opens in the system's browser, as the terms do.
-  UtilGame::OpenWebPage(UtilForMacro::GetRuntimeOS() != 0 ? link->androidLinkJP : link->iOSLinkJP);
+  UtilGame::OpenNoticePanel(UtilForMacro::GetRuntimeOS() != 0 ? link->androidLinkJP : link->iOSLinkJP, false);
 }
 
 bool StorePanel::CheckDiamondEnough(const StoreConfig* selectedItem) {

@@ -77,7 +77,7 @@ bool IsGoogleEdition() {
 void OpenLicense(int row) {
   const SettingLinkConfig* link = SettingLinkConfig::_()->GetData(row);
   if (!link) return;
-  UtilGame::OpenWebPage(UtilNorra::IsIPhonePlatform() ? link->iOSLinkJP : link->androidLinkJP);
+  UtilGame::OpenNoticePanel(UtilNorra::IsIPhonePlatform() ? link->iOSLinkJP : link->androidLinkJP, false);
 }
 
 /// A file of this device that could not be written: the trouble is here, not on the server.

@@ -145,8 +145,8 @@ void LoginPanel::BindOwnAccount() {
   btnSetQuest->AddClickEvent(Bind(this, &LoginPanel::OnRequestCode));
   btnPassword->AddClickEvent(Bind(this, [this] { ShowTab(true); }));
   btnCode->AddClickEvent(Bind(this, [this] { ShowTab(false); }));
-  btnRegister->AddClickEvent([] { UtilGame::OpenWebPage(LoginInfo::Instance().RegisterURL()); });
-  btnForgot->AddClickEvent([] { UtilGame::OpenWebPage(LoginInfo::Instance().ForgotURL()); });
+  btnRegister->AddClickEvent([] { UtilGame::OpenNoticePanel(LoginInfo::Instance().RegisterURL(), false); });
+  btnForgot->AddClickEvent([] { UtilGame::OpenNoticePanel(LoginInfo::Instance().ForgotURL(), false); });
   btnDeviceLogin->AddClickEvent(Bind(this, &LoginPanel::OnDeviceLogin));
   btnGetDeviceID->AddClickEvent(Bind(this, &LoginPanel::OnGetDeviceID));
 }

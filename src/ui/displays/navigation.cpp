@@ -9,7 +9,6 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/interface/jump_panel_config.h"
 #include "engine/bundle/asset_path.h"
-#include "engine/io/device.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/object/global.h"
@@ -17,7 +16,6 @@
 #include "engine/ui/widgets/button.h"
 #include "platform/web/web_view.h"
 #include "script/vorda_lua.h"
-#include "ui/dialogs/dialog_panel.h"
 #include "ui/displays/ports.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -164,17 +162,6 @@ void GoToPanel(int id) {
 bool IsLoadableWebPage(std::string_view url) { return !PageAddress(url).empty(); }
 
 void OpenNoticePanel(const std::string& noticeUrl, bool) { engine::Global<ScreenPorts>().openNotice(noticeUrl); }
-
-void OpenWebPage(const std::string& url) {
-  if (WebView::Instance()) {
-    engine::Global<ScreenPorts>().openPageInNotice(url);
-  } else if (const std::string address = PageAddress(url); !address.empty() && !engine::Device::OpenUrl(address)) {
-    // The device has said why in the log; the player is given the address to open elsewhere, in a dialog that stays
-    // until it is read, since a page shipped with the game has a long one.
-    DialogPanel::Show(_ToI18nFormate("web_page_not_opened", address), ToI18n("common-ok"), std::nullopt, nullptr,
-                      nullptr, "");
-  }
-}
 
 void OpenNoticePanelError(const std::string&, const std::string&, Action<const std::string&>) {
   if (!WebView::Instance()) return;

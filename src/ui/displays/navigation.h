@@ -19,11 +19,9 @@ void GoToPanel(int id);
 /// The panel is a class or a script of this build; the tables also name features that it lacks.
 bool IsKnownPanel(const std::string& name);
 
-/// Opens the notice panel on an address, with the notice's title, tabs and check box.
+/// Opens the notice panel on an address, with the notice's title, tabs and check box. Without a web view the panel
+/// opens all the same, and loads nothing.
 void OpenNoticePanel(const std::string& noticeUrl, bool isOpenNotice);
-/// Shows a web page: in the notice panel's frame, without the notice's own parts, where there is a web view, else in
-/// the system's browser, since the panel would stay blank.
-void OpenWebPage(const std::string& url);
 /// Opens the notice panel on the error page that comes with the game, when there is a web view.
 void OpenNoticePanelError(const std::string& url, const std::string& interfaceName,
                           Action<const std::string&> callback);
@@ -34,7 +32,7 @@ void LoadWebView(const std::string& url, const std::string& interfaceName, Actio
 /// Calls the page's "callJS" with the text of "_txt_Text_8".
 void CallJS(Handle<WebView> webView);
 
-/// What the web view or the browser loads for a page's address: a web address ("http://", "https://") as it stands,
+/// What the web view loads for a page's address: a web address ("http://", "https://") as it stands,
 /// and for one that begins with "/" the installed file of that page shipped with the game (`web/<path>` beside the
 /// bundles, such as "/terms/terms.html"), as a "file://" address. Empty for any other address, and for a path that
 /// would reach outside the web folder.

@@ -202,25 +202,27 @@ TEST_F(Shop, ADiscountsBadgeShowsTheTenthsOfThePriceThatArePaid) {
   EXPECT_EQ(cell->txtDiscount1->GetText() + cell->txtDiscount2->GetText(), "8.0");
 }
 
-TEST_F(Shop, TheSpendingNoticeOpensItsPageInTheNoticePanelWhereThereIsAWebView) {
+// The notice panel opens on the spending notice with a web view and without one, where it loads nothing.
+TEST_F(Shop, TheSpendingNoticeOpensInTheNoticePanel) {
   const Handle<StorePanel> shop = Open(kSupplies);
   ASSERT_TRUE(shop);
   test::TapOn(shop->btnConsume->GetRectTransform());
   test::StepFrames();
-  EXPECT_FALSE(ui->GetPanel<NoticePanel>()) << "without one it would stay blank";
-  const Handle<DialogPanel> told = ui->GetPanel<DialogPanel>();
-  ASSERT_TRUE(told) << "the browser cannot open it here, so the player is given its address";
-  EXPECT_THAT(told->txtContent->GetText(), testing::EndsWith("/web/spending/spending.html"));
+  Handle<NoticePanel> notice = ui->GetPanel<NoticePanel>();
+  ASSERT_TRUE(notice) << "without a web view too";
+  EXPECT_EQ(NoticePanel::m_NoticeUrl(), "/spending/spending.html");
+  EXPECT_FALSE(ui->GetPanel<DialogPanel>());
+  test::TapOn(notice->btnClose->GetRectTransform());
   test::StepFrames(30);
-  test::TapOn(told->btnOk->GetRectTransform());
-  test::StepFrames(30);
-  ASSERT_FALSE(ui->GetPanel<DialogPanel>());
+  ASSERT_FALSE(ui->GetPanel<NoticePanel>());
 
-  const test::FakeWebView web;
+  test::FakeWebView web;
   test::TapOn(shop->btnConsume->GetRectTransform());
   test::StepFrames();
-  EXPECT_TRUE(ui->GetPanel<NoticePanel>());
-  EXPECT_EQ(NoticePanel::m_NoticeUrl(), "/spending/spending.html");
+  notice = ui->GetPanel<NoticePanel>();
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(notice->rtfmNotice->IsActiveSelf()) << "as the notice itself, with its title";
+  EXPECT_THAT(web.page().calls.back(), testing::EndsWith("/web/spending/spending.html"));
 }
 
 TEST_F(Shop, TheArrowShowsWhileMoreGoodsLieBelowAndNotWhileTheyFit) {

@@ -14,7 +14,6 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/tables.h"
-#include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -63,25 +62,6 @@ TEST_F(Navigation, AQuickBuyRowTakesTheBuyShortcutOfItsItem) {
   const auto toast = ui->GetPanel<TipsToolPanel>();
   ASSERT_TRUE(toast);
   EXPECT_EQ(toast->message->Text(), _ToI18nFormate("DontQuickBuy", ItemConfig::_()->GetData(99)->Name()));
-}
-
-/// What the open dialog tells the player, or nothing without one.
-std::string DialogText() {
-  const auto dialog = CBGameUIManager::Instance()->GetPanel<DialogPanel>();
-  return dialog ? dialog->txtContent->GetText() : "";
-}
-
-TEST_F(Navigation, AWebPageThatTheDeviceCannotOpenIsNamedToThePlayer) {
-  // These tests run without a desktop, so nothing opens the page.
-  UtilGame::OpenWebPage("https://terms.example/use");
-  test::StepFrames();
-  EXPECT_THAT(DialogText(), testing::HasSubstr("https://terms.example/use"));
-}
-
-TEST_F(Navigation, APageShippedWithTheGameGoesToTheBrowserAsItsInstalledFile) {
-  UtilGame::OpenWebPage("/terms/terms.html");
-  test::StepFrames();
-  EXPECT_THAT(DialogText(), testing::AllOf(testing::HasSubstr("file:///"), testing::EndsWith("/web/terms/terms.html")));
 }
 
 TEST_F(Navigation, WebAddressesLoadAsTheyStandAndAnAddressFromTheRootNamesAShippedPage) {
