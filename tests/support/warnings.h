@@ -9,11 +9,12 @@
 
 namespace test {
 
-/// The warnings logged while it lives.
+/// The warnings, or the lines of another level, logged while it lives.
 struct WarningLog : engine::Object {
-  WarningLog();
+  explicit WarningLog(engine::LogLevel heard = engine::LogLevel::Warning);
   void Hear(engine::LogLevel level, std::string_view message);
 
+  engine::LogLevel heard;
   std::vector<std::string> messages;
 };
 

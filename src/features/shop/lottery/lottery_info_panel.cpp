@@ -10,6 +10,7 @@
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/shop/lottery_configs.h"
+#include "engine/object/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/template.h"
 #include "engine/ui/widgets/button.h"
@@ -119,6 +120,7 @@ void LotteryInfoPanel::Show(LotteryConfig* config) {
   tips1->SetAnchoredPosition({183, h - 240});
   tips2->SetAnchoredPosition({183, h - 430});
   cardObj->SetAnchoredPosition({183, h - 700});
+  engine::Log::Info("txt h : {}, {}", tipsTxt->PreferredWidth(), tipsTxt->PreferredHeight());
 
   ShowRateLines(LotteryExplain::_()->GetTypeExplain(config->LotteryType));
 

@@ -8,6 +8,7 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -33,6 +34,15 @@ TEST_F(RatesAndDraws, TheHistoryIsNewestFirstHoweverFarApartItsTimesAre) {
   EXPECT_THAT(panel->list,
               ElementsAre(Field(&Game::LotteryRecordData::ItemID, 3), Field(&Game::LotteryRecordData::ItemID, 2),
                           Field(&Game::LotteryRecordData::ItemID, 1)));
+}
+
+TEST_F(RatesAndDraws, TheHelpTextsMeasureIsLogged) {
+  const Handle<LotteryInfoPanel> panel = Open();
+  const test::WarningLog log(engine::LogLevel::Info);
+  panel->Show(LotteryConfig::_()->GetData(1));
+  const std::string measure =
+      fmt::format("txt h : {}, {}", panel->tipsTxt->PreferredWidth(), panel->tipsTxt->PreferredHeight());
+  EXPECT_THAT(log.messages, testing::Contains(measure));
 }
 
 TEST_F(RatesAndDraws, ADrawsAgeIsToldInItsLargestWholeUnit) {
