@@ -26,7 +26,7 @@ struct Registered {
 };
 
 bool CheckPath(std::string_view path) {
-  if (path.empty()) Log::Error("Invalid asset path [{0}]", path);
+  if (path.empty()) Log::Error("不合法的asset path [{0}]. ", path);
   return !path.empty();
 }
 

@@ -54,7 +54,7 @@ TEST_F(Bundles, RequestsNeedTheManifest) {
   test::ExpectError("LoadAssetInternal:_inited false");
   EXPECT_THAT([&] { manager->InstantiatePrefab("a/b"); },
               testing::ThrowsMessage<std::logic_error>("AssetBundle System not inited."));
-  test::ExpectError("Invalid asset path []");
+  test::ExpectError("不合法的asset path []. ");
   EXPECT_FALSE(manager->LoadAssetBundle(""));
   Start();
   for (const char* path : {"noslash", "game/unlisted", "game/First"}) EXPECT_FALSE(manager->InstantiatePrefab(path));

@@ -87,12 +87,12 @@ void CGoodItemTip::Up() {
   const bool hasWidget = Is(item, ItemType::GOODS_TYPE_WEAPON) || Is(item, ItemType::GOODS_TYPE_GEM) ||
                          Is(item, ItemType::GOODS_TYPE_CARD);
   imgIcon->GetGameObject()->SetActive(!hasWidget);
-  UtilGame::ShowImage(Item_bgg, item.QualityResBgg());
   if (hasWidget) {
     UtilGame::CreateItem(Item_bgg->GetRectTransform(), item.ItemID, 1, false);
   } else {
     ExtentionNorra::ClearChild(Item_bgg);  // the widget of an earlier item
     UtilGame::ShowImage(imgIcon, item.Icon);
+    UtilGame::ShowImage(Item_bgg, item.QualityResBgg());
   }
   txtName->SetText(item.Name());
   txtType->SetText(item.ItemID <= kLastCustomItem ? ToI18n("GOODS_TYPE_CUSTOM_1") : item.ItemTypeName());
@@ -181,8 +181,6 @@ void CGoodItemTip::ShowWeaponTrait(Handle<GameObject> row, const Weapon* weapon)
   if (!design->CanSoul()) return;
   const std::optional<Xeno> trait =
       weapon && weapon->weaponTrait ? weapon->weaponTrait : Xeno::GetWeaponTrait(design->SkillID, 1);
-  // Hidden without a trait, since a kept tip may still show the trait of another weapon.
-  row->SetActive(trait && trait->config);
   if (!trait || !trait->config) return;
   const bool unlocked = weapon && weapon->SoulLevel > 0;
   const std::string name = trait->config->Name();

@@ -81,7 +81,7 @@ void NeedSamllItem::Fresh(const NeedItem* item) {
   txtCount->SetText(UtilGame::FormatItem(item->OwnCount(), item->needCount));
   const std::string icon = item->config->SmallIcon();
   UtilGame::ShowImage(imgIcon, icon);
-  if (!imgIcon->GetSprite()) engine::Log::Error("The icon of item {} is missing: {}", item->config->ItemID, icon);
+  if (!imgIcon->GetSprite()) engine::Log::Error("{}资源缺失icon = {}", item->config->ItemID, icon);
 }
 
 }  // namespace vorda

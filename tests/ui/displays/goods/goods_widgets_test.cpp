@@ -3,6 +3,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
 #include "design/weapons/weapon_config.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "player/player_resources.h"
@@ -131,6 +132,38 @@ TEST_F(GoodsWidgets, AKeptTipShowsOnlyTheSectionsOfItsNewItem) {
   EXPECT_EQ(tip->txtType->GetText(), ToI18n("GOODS_TYPE_CUSTOM_1"));
   test::StepFrames();
   test::Picture("item_tip_diamond");
+}
+
+// The widget of a weapon, a gem or a card stands on the quality frame of the header, which only the other goods set.
+TEST_F(GoodsWidgets, OnlyATipWithoutAnIconWidgetSetsItsQualityFrame) {
+  CGoodItemTip::Open(ItemConfig::_()->GetData(kDiamond), {});
+  const auto tip = ui->GetPanel<CGoodItemTip>();
+  ASSERT_TRUE(tip);
+  ASSERT_TRUE(tip->Item_bgg->GetSprite());
+  const std::string diamondFrame = tip->Item_bgg->GetSprite()->Name();
+  for (const int itemId : {kHammer, kGem, kCard}) {
+    ASSERT_NE(ItemConfig::_()->GetData(itemId)->QualityResBgg(), ItemConfig::_()->GetData(kDiamond)->QualityResBgg());
+    tip->Refresh(ItemConfig::_()->GetData(itemId), {});
+    EXPECT_EQ(tip->Item_bgg->GetSprite()->Name(), diamondFrame) << itemId;
+  }
+}
+
+// A weapon whose trait has no row leaves the trait row as an earlier tip left it.
+TEST_F(GoodsWidgets, AWeaponWithoutATraitLeavesTheTraitRowAsItWas) {
+  WeaponConfig* design = WeaponConfig::_()->GetData(kHammer);
+  ASSERT_TRUE(design->CanSoul());
+  const int skill = design->SkillID;
+  design->SkillID = 987654;
+  CGoodItemTip::Open(ItemConfig::_()->GetData(kHammer), {});
+  const auto tip = ui->GetPanel<CGoodItemTip>();
+  ASSERT_TRUE(tip);
+  const Handle<GameObject> row = tip->TWeapon->FindChild("item3");
+  EXPECT_TRUE(row->IsActiveSelf());
+  row->FindChild("txtName")->GetComponent<engine::Text>()->SetText("earlier");
+  tip->Refresh(ItemConfig::_()->GetData(kHammer), {});
+  EXPECT_TRUE(row->IsActiveSelf());
+  EXPECT_EQ(row->FindChild("txtName")->GetComponent<engine::Text>()->GetText(), "earlier");
+  design->SkillID = skill;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "player/player_resources.h"
 #include "player/weapon.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
@@ -138,6 +139,17 @@ TEST_F(ItemTipsViews, ANeededItemShowsItsSmallIconAndWhatIsHeldOfTheNeed) {
             need.config->SmallIcon().substr(need.config->SmallIcon().rfind('/') + 1));
   cell->Fresh(nullptr);
   EXPECT_FALSE(cell->Source()->IsActiveSelf());
+}
+
+TEST_F(ItemTipsViews, ANeededItemWithoutItsSmallIconSaysSoInTheLog) {
+  const auto cell = View<NeedSamllItem>("need");
+  NeedItem need(kEmber, 1);
+  ItemConfig withoutIcon = *need.config;
+  withoutIcon.Icon = "icon/item/nothing";
+  need.config = &withoutIcon;
+  test::ExpectError(std::to_string(kEmber) + "资源缺失icon = icon/item/nothing_s");
+  cell->Fresh(&need);
+  EXPECT_FALSE(cell->imgIcon->GetSprite());
 }
 
 }  // namespace
