@@ -11,15 +11,15 @@ namespace {
 /// New accounts are named with this mark in front, which tells the client to ask for a name.
 constexpr char kPlaceholderMark = '#';
 
-/// The name is measured and kept as it was sent, blanks and all; one of blanks alone is too short.
 void Rename(Context& context, const std::string& name) {
-  const int measure = NameConfig::Measure(name);
-  Require(measure > 0 && !Trim(name).empty(), ErrCode::ERR_NAME_SHORT);
+  const std::string_view trimmed = Trim(name);
+  const int measure = NameConfig::Measure(trimmed);
+  Require(measure > 0, ErrCode::ERR_NAME_SHORT);
   Require(measure <= NameConfig::kMaxNameLength, ErrCode::ERR_NAME_LONG);
   BlockWordsConfig::Init(false);
-  Require(!name.starts_with(kPlaceholderMark) && BlockWordsConfig::IsValid(name), ErrCode::ERR_NAME_INVALID);
-  Require(name != context.Player().UserName, ErrCode::ERR_SAME_NAME);
-  context.Player().UserName = name;
+  Require(!trimmed.starts_with(kPlaceholderMark) && BlockWordsConfig::IsValid(trimmed), ErrCode::ERR_NAME_INVALID);
+  Require(trimmed != context.Player().UserName, ErrCode::ERR_SAME_NAME);
+  context.Player().UserName = std::string(trimmed);
   context.Push<&IClientCmds::NewNameNtf>(context.Player().UserName, ++context.Player().RenameCount);
 }
 

@@ -23,8 +23,8 @@ class StandInNaming : public testing::Test {
   Context context;
 };
 
-TEST_F(StandInNaming, StoresTheNameAndTellsTheClient) {
-  EXPECT_EQ(Rename("Hana"), ErrCode::SUCCESS);
+TEST_F(StandInNaming, StoresATrimmedNameAndTellsTheClient) {
+  EXPECT_EQ(Rename("  Hana "), ErrCode::SUCCESS);
   EXPECT_EQ(context.Player().UserName, "Hana");
   EXPECT_EQ(context.Player().RenameCount, 1);
   ASSERT_EQ(context.pushes.size(), 1u);
@@ -42,7 +42,6 @@ TEST_F(StandInNaming, RefusesNamesOfTheWrongLengthOrWords) {
       {"灯守りの宿主", ErrCode::SUCCESS},          // 6 wide characters measure 12
       {"灯守りの宿主人", ErrCode::ERR_NAME_LONG},  // 7 measure 14
       {"    ", ErrCode::ERR_NAME_SHORT},           // nothing once trimmed
-      {" Lanternkeep1", ErrCode::ERR_NAME_LONG},   // blanks count as they were sent
       {"#Hana", ErrCode::ERR_NAME_INVALID},        // the placeholder mark
       {"TheAdmin", ErrCode::ERR_NAME_INVALID},     // a blocked word, in any case
   };

@@ -35,18 +35,18 @@ TEST_F(ActivityPopUps, TheWeeklyCheckInOpensOnceADayAndAnOpenSignInJumpsToItsAct
   EXPECT_THAT(opened, ElementsAre(0, 8));
 }
 
-// The server's weekly check-in turns with the game day at 05:00, and so does the day on which it last opened.
-TEST_F(ActivityPopUps, TheWeeklyCheckInOpensAgainWhenTheGameDayTurns) {
+// The day on which the weekly check-in last opened is the calendar day of the server's time, which turns at midnight.
+TEST_F(ActivityPopUps, TheWeeklyCheckInOpensAgainWhenTheCalendarDayTurns) {
   const auto at = [this](int day, int hour) {
     store->SetSeverTime(UtilTime::DateTimeToUnixTimestamp(DateTime(2024, 3, day, hour, 0)));
   };
   at(11, 6);
   EXPECT_TRUE(store->ShowActivity());
+  at(11, 23);
+  EXPECT_FALSE(store->ShowActivity()) << "still Monday";
   at(12, 2);
-  EXPECT_FALSE(store->ShowActivity()) << "still the game day of Monday";
+  EXPECT_TRUE(store->ShowActivity()) << "Tuesday, before the game day turns at 05:00";
   at(12, 5);
-  EXPECT_TRUE(store->ShowActivity()) << "Tuesday's game day";
-  at(13, 4);
   EXPECT_FALSE(store->ShowActivity());
   EXPECT_THAT(opened, ElementsAre(0, 0));
 }

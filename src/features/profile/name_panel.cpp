@@ -55,16 +55,15 @@ void NamePanel::OnDispose() {
 void NamePanel::OnRandom() { inputName->SetValue(GetValidRandomName()); }
 
 void NamePanel::OnSend() {
-  // The blanks around a name are no part of it, and would slip past the limit if they were sent.
-  const std::string name(Trim(inputName->Value()));
-  const int measure = NameConfig::Measure(name);
+  const std::string typed = inputName->Value();
+  const int measure = NameConfig::Measure(Trim(typed));
   if (measure == 0) {
     TipsToolPanel::Show(ExtentionNorra::ToI18n("name_too_short"), -1);
   } else if (measure > NameConfig::kMaxNameLength) {
     TipsToolPanel::Show(ExtentionNorra::ToI18n("name_too_long"), -1);
   } else {
     // The server decides whether the name may be used, and refuses it with a reason that is shown.
-    PlayerRenameProtocol::Send(name, {});
+    PlayerRenameProtocol::Send(typed, {});
   }
 }
 

@@ -40,11 +40,11 @@ bool PlayerResources::ShowDaily() {
   return true;
 }
 
-/// Once a game day, as the server's check-in turns, while the weekly check-in has a day to claim.
+/// Once a calendar day of the server's time, while the weekly check-in has a day to claim.
 bool PlayerResources::ShowActivity() {
   const PlayerPorts& ports = engine::Global<PlayerPorts>();
   if (!CanWeeklyAutoSign() || !ports.isMainCity()) return false;
-  const int today = ExtentionBase::_TotalDays(GameDate());
+  const int today = ExtentionBase::_TotalDays(Now());
   if (UtilNorra::ReadPlayerPrefs<int32_t>(kWeeklySignShown) >= today) return false;
   UtilNorra::WritePlayerPrefs(kWeeklySignShown, today);
   return ports.openActivities(0);
