@@ -487,7 +487,6 @@ void ExppoolPanel::equipframeShow() {
   At(equipframe, "noItems")->GetGameObject()->SetActive(entries.empty());
   gridequip->SetData(std::move(entries), -1);
   targetselectequip = nullptr;
-  ArmBookUse(false);
 }
 
 void ExppoolPanel::onEquipSelectClick(Handle<equipView> target) {
@@ -501,7 +500,6 @@ void ExppoolPanel::onEquipSelectClick(Handle<equipView> target) {
   SetText(equipframe, "allInfo/selected/name", row->Name());
   At(equipframe, "allInfo/unselected")->GetGameObject()->SetActive(false);
   At(equipframe, "allInfo/selected")->GetGameObject()->SetActive(true);
-  ArmBookUse(true);
 }
 
 void ExppoolPanel::equipClickDone() {
@@ -513,13 +511,6 @@ void ExppoolPanel::equipClickDone() {
 }
 
 void ExppoolPanel::equipframeClickClose() { equipframe->GetGameObject()->SetActive(false); }
-
-void ExppoolPanel::ArmBookUse(bool armed) {
-  At(equipframe, "allInfo/condimentInfo/btnOk")
-      ->GetGameObject()
-      ->GetComponent<engine::Button>()
-      ->SetInteractable(armed);
-}
 
 void ExppoolPanel::clearLastSelectEquip() {
   At(equipframe, "allInfo/unselected")->GetGameObject()->SetActive(true);

@@ -132,8 +132,6 @@ class ExppoolPanel : public CBBridgePanelBase {
   void equipClickDone();
   void equipframeClickClose();
   void clearLastSelectEquip();
-  /// The book frame's OK uses the book that is chosen, so it takes a tap only while one is.
-  void ArmBookUse(bool armed);
 
   BIND Handle<CBBridgeButton> quitButton;
   BIND Handle<CBBridgeButton> btnFilter;
