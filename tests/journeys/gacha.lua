@@ -63,7 +63,8 @@ local function expect_new_marks(reveal, entries, new_before)
       local new = new_before[entry.ItemID] and not announced[entry.ItemID]
       announced[entry.ItemID] = true
       assert(cell.imgNew:IsActiveSelf() == new, "cell " .. cell.index .. (new and " is new" or " was had before"))
-      assert(cell.imgCopy:IsActiveSelf() == not new, "cell " .. cell.index .. " is marked a copy: " .. tostring(not new))
+      assert(cell.imgNew:IsActiveSelf() == entry.NewFlag, "cell " .. cell.index .. " marks new what the server does not")
+      assert(not cell:Source():FindChild("imgCopy"), "cell " .. cell.index .. " has a mark of a copy")
     end
   end
 end

@@ -89,7 +89,6 @@ void LotteryDataItem::OnData(const Game::LotteryData& entry) {
   const ItemConfig* item = HasData() ? ItemConfig::_()->GetData(entry.ItemID) : nullptr;
   card = item && item->ItemType == ItemType::GOODS_TYPE_CARD ? CardConfig::_()->GetData(entry.ItemID) : nullptr;
   imgNew->SetActive(card && entry.NewFlag);
-  imgCopy->SetActive(card && !entry.NewFlag);
   if (!card) return;
   int up = 0;
   if (parentPanel && parentPanel->isTen) up = index < 6 ? 1 : 2;

@@ -24,8 +24,6 @@ class LotteryGetPanel;
 class LotteryDataItem : public GridViewItem<Game::LotteryData, LotteryGetPanel> {
  public:
   BIND_INACTIVE Handle<GameObject> imgNew;
-  /// Shown on a card that the player had before: the draw gave her another copy of it.
-  BIND_INACTIVE Handle<GameObject> imgCopy;
   BIND Handle<engine::Image> imgFrameBg;
 
   void AddClickEvent(Action<Handle<LotteryDataItem>> handler);
