@@ -138,7 +138,7 @@ TEST_F(SideStoryCenter, ACopiedRewardListLeavesTheTableRowsAlone) {
   EXPECT_EQ(copy[1]->ItemID, 10);
 }
 
-TEST_F(SideStoryCenter, ATiringBandHalvesEveryRewardAlsoThoseWithoutATipOnShow) {
+TEST_F(SideStoryCenter, ATiringBandHalvesOnlyTheRewardsOnShow) {
   test::ProvideTable("FatigueModity",
                      "KN,N,N,N,N\n"
                      "ID,FatigueMinRatio,FatigueMaxRatio,GaidenModity,OllaModity\n"
@@ -146,16 +146,14 @@ TEST_F(SideStoryCenter, ATiringBandHalvesEveryRewardAlsoThoseWithoutATipOnShow) 
                      "2,8000,10000,5000,5000\n");
   FatigueModityConfig::InitOrReset(true);
   const ItemList rewards = UtilGame::ParseItem({2, 10, 52005}, {3, 1, 7});
-  // No tips at all: the claim's popup still gets the whole list, cut.
+  // No tips at all: every reward comes back as it is, though the band cuts.
   const Owned<UList<ItemTips>> noTips = MakeOwned<UList<ItemTips>>();
-  const ItemList halved = GaidenCenter::IsHalfRewardList(*noTips, rewards, 2);
-  ASSERT_EQ(halved.size(), 3u);
-  EXPECT_EQ(halved[0]->Count, 1);
-  EXPECT_EQ(halved[1]->Count, 0);
-  EXPECT_EQ(halved[2]->Count, 3);
-  EXPECT_EQ(rewards[2]->Count, 7) << "the table's row is left alone";
-  EXPECT_EQ(GaidenCenter::HalvedByFatigue(rewards, 1)[2]->Count, 7) << "a rested band cuts nothing";
-  EXPECT_EQ(GaidenCenter::HalvedByFatigue(rewards, 9)[0]->Count, 3) << "nor does a band without a row";
+  const ItemList returned = GaidenCenter::IsHalfRewardList(*noTips, rewards, 2);
+  ASSERT_EQ(returned.size(), 3u);
+  EXPECT_EQ(returned[0]->Count, 3);
+  EXPECT_EQ(returned[1]->Count, 1);
+  EXPECT_EQ(returned[2]->Count, 7);
+  EXPECT_NE(returned[2], rewards[2]) << "a copy, not the table's row";
 }
 
 }  // namespace

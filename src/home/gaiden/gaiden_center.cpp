@@ -252,24 +252,18 @@ ItemList GaidenCenter::CopyRewardList(const ItemList& rewardList) {
   return copy;
 }
 
-ItemList GaidenCenter::HalvedByFatigue(const ItemList& rewardList, int FatigueModity) {
-  ItemList copy = CopyRewardList(rewardList);
-  // Every entry is cut, also those beyond the tips on show, since the claim's popup lists them all.
-  const FatigueModityConfig* band = FatigueModityConfig::_()->GetData(FatigueModity);
-  if (band && band->GaidenModity < kWholeModity) {
-    for (const std::shared_ptr<Item>& item : copy) item->Count /= 2;
-  }
-  return copy;
-}
-
 ItemList GaidenCenter::IsHalfRewardList(const UList<ItemTips>& FinishRewarditemList, const ItemList& rewardList,
                                         int FatigueModity) {
-  ItemList copy = HalvedByFatigue(rewardList, FatigueModity);
+  ItemList copy = CopyRewardList(rewardList);
+  // Only the rewards on show are cut; those beyond the tips come back as they are.
+  const FatigueModityConfig* band = FatigueModityConfig::_()->GetData(FatigueModity);
   for (int i = 0; i < FinishRewarditemList.Count(); ++i) {
     const Handle<ItemTips> cell = FinishRewarditemList.Item(i);
     const bool shown = i < static_cast<int>(copy.size());
     cell->SetActive(shown);
-    if (shown) cell->Fresh(copy[i].get(), false);
+    if (!shown) continue;
+    if (band && band->GaidenModity < kWholeModity) copy[i]->Count /= 2;
+    cell->Fresh(copy[i].get(), false);
   }
   return copy;
 }

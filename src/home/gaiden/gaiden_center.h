@@ -83,8 +83,6 @@ class GaidenCenter : public SingletonMono<GaidenCenter> {
   static ItemList IsHalfRewardList(const UList<ItemTips>& FinishRewarditemList, const ItemList& rewardList,
                                    int FatigueModity);
   static ItemList CopyRewardList(const ItemList& rewardList);
-  /// A copy of the rewards, each halved when the fatigue band cuts them.
-  static ItemList HalvedByFatigue(const ItemList& rewardList, int FatigueModity);
   static void HeroFatigueStyle(const Hero& _hero, Handle<engine::Text> value, Handle<engine::Image> process,
                                Handle<engine::Image> lv);
 
