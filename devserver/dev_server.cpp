@@ -18,6 +18,7 @@ constexpr std::string_view kDevicePlatform = "device";
 
 DevServer::DevServer(ServerOptions serverOptions)
     : options(std::move(serverOptions)), accounts(options.dataFolder), tokens(options.dataFolder) {
+  accounts.Prepare();
   for (const Feature& feature : Registration::All()) {
     for (const Route& route : feature.requests) SetHandler(route);
   }

@@ -3,6 +3,10 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <cstring>
+
+#include "devserver/server/own_files.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
@@ -19,9 +23,23 @@ constexpr char kWrongPassword[] = "ACCOUNT_ERROR_PWD";
 constexpr char kNotLinked[] = "ACCOUNT_ERROR_NOT_BIND";
 constexpr char kDuplicate[] = "ACCOUNT_PLAT_DUPLICATE";
 constexpr const char* kPlatforms[] = {"google", "faceBook", "twitter", "gamecenter"};
+/// Wrong transfer passwords in a row, after which the account's code takes none for a while. The refusal meanwhile is
+/// one that the client tells: it says no more than that the request was not accepted.
+constexpr int kWrongPasswordsBeforePause = 5;
+constexpr std::chrono::minutes kPasswordPause{15};
+constexpr char kPaused[] = "ACCOUNT_ERROR_SIGN";
+constexpr uint64_t kCodes = 100'000'000;
 
 std::string Digest(const std::string& text) {
   return engine::Encoding::ToHex(engine::Crypto::Md5(engine::ToBytes(text)));
+}
+
+/// Eight digits from the system's source of randomness, which tell nothing of the account or of any other code.
+std::string RandomCode() {
+  const engine::Bytes bytes = engine::Crypto::RandomBytes(sizeof(uint64_t));
+  uint64_t number = 0;
+  std::memcpy(&number, bytes.data(), sizeof number);
+  return fmt::format("{:08}", number % kCodes);
 }
 
 engine::Data Answer(std::string_view retcode) { return engine::Data(engine::Data::Map{{"retcode", retcode}}); }
@@ -34,8 +52,7 @@ std::string Text(const engine::Data& data, std::string_view key) {
 }  // namespace
 
 AccountService::AccountService(httplib::Server& server, std::string dataFolder, std::string signKey)
-    : file(dataFolder + "/account_server.json"), signKey(std::move(signKey)), accounts(engine::Data::Map{}) {
-  if (engine::File::Exists(file)) accounts = engine::Json::Parse(engine::File::ReadAllText(file));
+    : file(dataFolder + "/account_server.json"), signKey(std::move(signKey)), accounts(ReadOwnMap(file)) {
   Serve(server, "/account/info", {"account", "cert"}, &AccountService::Info);
   Serve(server, "/account/reset", {"account", "pwd", "cert"}, &AccountService::Reset);
   Serve(server, "/account/inherit", {"code", "pwd"}, &AccountService::Inherit);
@@ -99,7 +116,7 @@ engine::Data AccountService::Info(const Fields& fields) {
   if (id.empty()) return Answer(kNotFound);
   if (!accounts.Find(id) && fields.at("cert").empty()) {
     engine::Data& account = accounts.Edit(id);
-    account = engine::Data::Map{{"code", fmt::format("{:08}", accounts.AsMap().size() * 7919 % 100000000)}};
+    account = engine::Data::Map{{"code", NewCode()}};
     engine::Data reply = Described(id, account);
     Certify(account, reply);
     Save();
@@ -117,10 +134,26 @@ engine::Data AccountService::Reset(const Fields& fields) {
   return Answer(kSuccess);
 }
 
+std::string AccountService::NewCode() const {
+  for (;;) {
+    std::string code = RandomCode();
+    const bool taken =
+        std::ranges::any_of(accounts.AsMap(), [&](const auto& entry) { return Text(entry.second, "code") == code; });
+    if (!taken) return code;
+  }
+}
+
 engine::Data AccountService::Inherit(const Fields& fields) {
   for (auto& [id, account] : accounts.EditMap()) {
     if (Text(account, "code") != fields.at("code")) continue;
-    if (Text(account, "pwd").empty() || Text(account, "pwd") != Digest(fields.at("pwd"))) return Answer(kWrongPassword);
+    PasswordTries& tries = passwordTries[id];
+    const auto now = std::chrono::steady_clock::now();
+    if (now < tries.pausedUntil) return Answer(kPaused);
+    if (Text(account, "pwd").empty() || Text(account, "pwd") != Digest(fields.at("pwd"))) {
+      if (++tries.wrong >= kWrongPasswordsBeforePause) tries = {.pausedUntil = now + kPasswordPause};
+      return Answer(kWrongPassword);
+    }
+    passwordTries.erase(id);
     engine::Data reply = Described(id, account);
     Certify(account, reply);
     Save();

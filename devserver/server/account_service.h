@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -49,6 +50,8 @@ class AccountService {
   /// Issues a new certificate for the account and puts it in the reply.
   void Certify(engine::Data& account, engine::Data& reply);
   engine::Data Described(const std::string& id, const engine::Data& account) const;
+  /// A random transfer code that no account has yet.
+  std::string NewCode() const;
   void Save() const;
 
   std::string file;
@@ -56,6 +59,12 @@ class AccountService {
   std::mutex lock;
   /// By account id: "code", "cert" and "pwd" as digests, and "links", a token per platform.
   engine::Data accounts;
+  /// The wrong transfer passwords given for an account in a row, and until when its code takes none.
+  struct PasswordTries {
+    int wrong = 0;
+    std::chrono::steady_clock::time_point pausedUntil;
+  };
+  std::map<std::string, PasswordTries> passwordTries;
 };
 
 }  // namespace vorda::devserver

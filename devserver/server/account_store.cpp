@@ -1,7 +1,10 @@
 #include "devserver/server/account_store.h"
 
+#include <algorithm>
+
 #include "devserver/handler.h"
 #include "devserver/sample_accounts.h"
+#include "devserver/server/own_files.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
@@ -11,6 +14,7 @@ namespace {
 
 constexpr int64_t kFirstUID = 100001;
 constexpr int32_t kServerID = 1;
+constexpr char kExtension[] = ".account";
 
 }  // namespace
 
@@ -18,8 +22,10 @@ AccountStore::AccountStore(std::string folder) : folder(std::move(folder) + "/ac
 
 // The client chooses the name, so only its digest reaches the file system.
 std::string AccountStore::PathOf(const std::string& guid) const {
-  return folder + "/" + engine::Encoding::ToHex(engine::Crypto::Sha256(engine::AsBytes(guid))) + ".account";
+  return folder + "/" + engine::Encoding::ToHex(engine::Crypto::Sha256(engine::AsBytes(guid))) + kExtension;
 }
+
+void AccountStore::Prepare() const { MakePrivateFolder(folder); }
 
 std::optional<Account> AccountStore::Load(const std::string& guid) const {
   const std::string path = PathOf(guid);
@@ -35,7 +41,9 @@ std::optional<Account> AccountStore::Load(const std::string& guid) const {
 
 Account AccountStore::Create(const std::string& guid) const {
   Account account;
-  account.player.UID = kFirstUID + std::ssize(engine::Directory::ListFiles(folder));
+  // Only the accounts count: a write that a kill cut short leaves its temporary file.
+  account.player.UID = kFirstUID + std::ranges::count_if(engine::Directory::ListFiles(folder),
+                                                         [](const auto& name) { return name.ends_with(kExtension); });
   account.player.GUID = guid;
   account.player.UserName = "#Traveller" + std::to_string(account.player.UID);
   account.player.ServerID = kServerID;
@@ -50,7 +58,7 @@ Account AccountStore::Create(const std::string& guid) const {
 void AccountStore::Save(const Account& account) const {
   Packet file;
   Encode(file, account);
-  engine::File::WriteAllBytes(PathOf(account.player.GUID), file.Buffer());
+  engine::File::WriteAllBytes(PathOf(account.player.GUID), file.Buffer(), engine::File::Access::OwnerOnly);
 }
 
 }  // namespace vorda::devserver

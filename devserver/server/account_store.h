@@ -7,11 +7,13 @@ namespace vorda::devserver {
 
 struct Account;
 
-/// Keeps each account in a file of its own, which is replaced atomically.
+/// Keeps each account in a file of its own, which is replaced atomically, in a folder that only its owner can read.
 class AccountStore {
  public:
   explicit AccountStore(std::string folder);
 
+  /// Makes the folder its owner's alone, and creates it. Call it before anything is saved.
+  void Prepare() const;
   /// Nothing for an unknown account. Throws when its file is damaged.
   std::optional<Account> Load(const std::string& guid) const;
   /// A new account as the features fill it in, not yet saved.

@@ -1,5 +1,6 @@
 #include "devserver/server/issued_tokens.h"
 
+#include "devserver/server/own_files.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
@@ -15,9 +16,7 @@ std::string Digest(const std::string& text) {
 }  // namespace
 
 IssuedTokens::IssuedTokens(const std::string& dataFolder)
-    : file(dataFolder + "/issued_tokens.json"), digests(engine::Data::Map{}) {
-  if (engine::File::Exists(file)) digests = engine::Json::Parse(engine::File::ReadAllText(file));
-}
+    : file(dataFolder + "/issued_tokens.json"), digests(ReadOwnMap(file)) {}
 
 std::string IssuedTokens::Issue(const std::string& account) {
   const std::string token = engine::Encoding::ToHex(engine::Crypto::RandomBytes(16));

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <set>
+
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/json.h"
@@ -27,6 +29,19 @@ class Credentials : public SessionTest {
   /// A new account of the account server, and its certificate.
   std::string NewAccount(const std::string& id) {
     return Post("/account/info", {{"account", id}, {"cert", ""}}, {"account", "cert"})["cert"].AsString();
+  }
+
+  /// A new account's transfer code, with the password set.
+  std::string CodeOf(const std::string& id, const std::string& password) {
+    const engine::Data account = Post("/account/info", {{"account", id}, {"cert", ""}}, {"account", "cert"});
+    Post("/account/reset", {{"account", id}, {"pwd", password}, {"cert", account["cert"].AsString()}},
+         {"account", "pwd", "cert"});
+    return account["showaccount"].AsString();
+  }
+
+  /// The answer's code to a transfer of that account here.
+  std::string Transfer(const std::string& code, const std::string& password) {
+    return Post("/account/inherit", {{"code", code}, {"pwd", password}}, {"code", "pwd"})["retcode"].AsString();
   }
 
   std::string Bind(const std::string& id, const std::string& certificate) {
@@ -87,6 +102,32 @@ TEST_F(Credentials, OnlyTheHolderOfTheCertificateLinksOrUnlinksAPlatform) {
       "/account/unbind", {{"account", "device_2026"}, {"token", "mallory"}, {"plat", "google"}, {"cert", "forged"}},
       {"account", "token", "plat"});
   EXPECT_EQ(unlinked["retcode"].AsString(), "ACCOUNT_ERROR_CERT_INVALID");
+}
+
+TEST_F(Credentials, TransferCodesAreRandomAndEachAccountsOwn) {
+  std::vector<int64_t> codes;
+  for (int i = 1; i <= 20; ++i) {
+    const std::string code = CodeOf("device_" + std::to_string(i), "secret");
+    EXPECT_THAT(code, testing::MatchesRegex("[0-9]{8}"));
+    codes.push_back(std::stoll(code));
+  }
+  EXPECT_EQ(std::set(codes.begin(), codes.end()).size(), codes.size());
+  // Nothing about an account, such as its place among the others, leads to its code.
+  std::set<int64_t> steps;
+  for (std::size_t i = 1; i < codes.size(); ++i) steps.insert(codes[i] - codes[i - 1]);
+  EXPECT_GT(steps.size(), 1u);
+}
+
+TEST_F(Credentials, WrongTransferPasswordsPauseTheCodeAndNoOther) {
+  const std::string code = CodeOf("device_2026", "secret");
+  const std::string other = CodeOf("device_2027", "secret");
+  // A right password ends a run of wrong ones.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Transfer(code, "guess"), "ACCOUNT_ERROR_PWD");
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_OK");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Transfer(code, "guess"), "ACCOUNT_ERROR_PWD");
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(Transfer(code, "guess" + std::to_string(i)), "ACCOUNT_ERROR_SIGN");
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_SIGN");
+  EXPECT_EQ(Transfer(other, "secret"), "ACCOUNT_ERROR_OK");
 }
 
 }  // namespace
