@@ -141,8 +141,25 @@ local function way_points_clear(name)
       local child = map:Child(index)
       if child:GetGameObject():GetComponent("Image") ~= nil and child:ChildCount() == 3 then marks[#marks + 1] = child end
     end
+    local nodes = {table.unpack(marks)}
     local names = map:Find("names")
-    for index = 0, names:ChildCount() - 1 do marks[#marks + 1] = names:Child(index) end
+    for index = 0, names:ChildCount() - 1 do
+      local label = names:Child(index)
+      marks[#marks + 1] = label
+      -- Each name stands by its way point, and one that shows shows whole, not cut by the edge of the view.
+      local words = game.words(label:GetGameObject())
+      local near = math.huge
+      for _, node in ipairs(nodes) do
+        local box = game.bounds(node:GetGameObject())
+        local dx = (words[1] + words[3] - box[1] - box[3]) / 2 / (box[3] - box[1])
+        local dy = (words[2] + words[4] - box[2] - box[4]) / 2 / (box[4] - box[2])
+        near = math.min(near, math.sqrt(dx * dx + dy * dy))
+      end
+      assert(near < 1.6, string.format("%s at %dx%d: %s stands %.1f way points from the nearest", name, size[1],
+                                       size[2], label:GetGameObject():Name(), near))
+      assert(not overlap(words, view) or game.inside(words, view), string.format("%s at %dx%d: %s is cut by the edge",
+                                                                                name, size[1], size[2], label:GetGameObject():Name()))
+    end
     for _, mark in ipairs(marks) do
       local where = game.bounds(mark:GetGameObject())
       if overlap(where, view) then
