@@ -77,7 +77,8 @@ TEST_F(ChapterMap, TheStaminaTestIsOfTheNormalCostAlone) {
   EXPECT_TRUE(LineupOpened()) << "the first clear's stamina is not asked for";
 }
 
-// The last stage waits for a story. Its hint names the story's level only while she is below it.
+// The last stage waits for a story. Its hint names the story's level only while she is below it, and else the stage,
+// which its card shows by no other name, and the stage before it.
 TEST_F(ChapterMap, AStageBehindAStoryNamesTheStorysLevelOnlyWhileItIsNotReached) {
   StoryConfig* story = StageConfig::_()->GetData(kStage)->mainStorys.at(0);
   const int level = story->level;
@@ -85,7 +86,7 @@ TEST_F(ChapterMap, AStageBehindAStoryNamesTheStorysLevelOnlyWhileItIsNotReached)
     int storyLevel;
     std::string hint;
   } cases[] = {
-      {store->PlayerLevel(), "Clear the stage before it first."},
+      {store->PlayerLevel(), "The Stone Gate opens once Wisps on the Bridge is cleared."},
       {store->PlayerLevel() + 1, "Reach level " + std::to_string(store->PlayerLevel() + 1) + " to read on."},
   };
   for (const auto& [storyLevel, hint] : cases) {
