@@ -39,7 +39,7 @@ TEST_F(StageTables, TheFirstUseOfTheStagesLoadsAllTables) {
   EXPECT_EQ(stage->Chapter()->Name(), "The Lantern Road");
   EXPECT_EQ(stage->Chapter()->Stages().front(), stage);
   EXPECT_EQ(stage->Chapter()->starRewardList.size(), 3u);
-  EXPECT_EQ(stage->MapPoint()->ToString(), "101(-630,120)");
+  EXPECT_EQ(stage->MapPoint()->ToString(), "101(-540,120)");
 }
 
 TEST_F(StageTables, AChapterSortsItsStagesAndLeavesOutUnlistedChallenges) {

@@ -42,12 +42,14 @@ end
 local overlap = game.overlap
 
 --- Whatever stage is chosen, the chapter's stage markers in view stay clear of the star chests, the story guide and the
---- info button, and a story's name in the list keeps clear of its difficulty tag.
+--- info button, its own and the next one's of the stage list too, and a story's name in the list keeps clear of its
+--- difficulty tag.
 local function chapter_keeps_clear(map, where)
   local view = bounds(game.find("BattleMapPanel/gridMap/Viewport"))
   local boxes = {chests = bounds(game.find("BattleMapPanel/chests")),
     ["story guide"] = bounds(game.find("BattleMapPanel/btnStoryGuide")),
     ["info button"] = bounds(game.find("BattleMapPanel/btnInfo"))}
+  local list = bounds(game.find("BattleMapPanel/stageArea"))
   local markers = game.find("BattleMapPanel/markers/10001-Normal"):GetTransform()
   local marked = {}
   for index = 0, markers:ChildCount() - 1 do marked[markers:Child(index):GetGameObject():Name()] = true end
@@ -58,11 +60,17 @@ local function chapter_keeps_clear(map, where)
       end
     end
   end
-  for _, cell in ipairs(map.gridStage:GetItemList()) do
+  local cells = map.gridStage:GetItemList()
+  for order, cell in ipairs(cells) do
     local stage = cell:Data().id
     if marked[tostring(stage)] then
       game.tap(cell.btnFolder:Source())
       game.advance(1.2)
+      for _, shown in ipairs({cell, cells[order + 1]}) do
+        local marker = markers:Find(tostring(shown:Data().id))
+        assert(not marker or not overlap(bounds(marker:GetGameObject()), list),
+          string.format("%s, stage %d chosen: the stage list covers the marker of stage %d", where, stage, shown:Data().id))
+      end
       for index = 0, markers:ChildCount() - 1 do
         local marker = bounds(markers:Child(index):GetGameObject())
         if overlap(marker, view) then
