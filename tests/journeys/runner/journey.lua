@@ -1256,6 +1256,26 @@ function COUNTERS.GrowRoadPanel(panel)
   return shown
 end
 
+--- The hub's stamina, gold and diamonds, while it is on top: a journey may set the store's under another screen.
+function COUNTERS.HonJinPanel(panel)
+  local player, shown = store(), {}
+  local top = vorda.CBGameUIManager.Instance():TopPanel()
+  if not top or top:PanelName() ~= panel:PanelName() then return shown end
+  for pill, held in pairs({txtStamina = player.Stamina, txtGold = player.Coin, txtDiamond = player.Diamond}) do
+    local label = game.find("HonJinPanel/" .. pill .. "/_label")
+    if label then shown[#shown + 1] = {"the " .. pill, game.text(label), tostring(held)} end
+  end
+  return shown
+end
+
+--- The experience pool's store of experience against its cap.
+function COUNTERS.ExppoolPanel()
+  local label = game.find("ExppoolPanel/left/trainpoints")
+  if not label then return {} end
+  return {{"the pool", game.text(label),
+    store():GetItemCount(vorda.ExpPool.kPoolItem) .. "/" .. store()._LimitData.MaxExpPool}}
+end
+
 --- The rarity of each of the handbook's tabs, -1 for all.
 local HANDBOOK_RARITIES = {-1, 3, 4, 5}
 
