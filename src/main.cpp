@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
       return EXIT_FAILURE;
     }
   }
-  if (!engine::Folders::PrepareProfile() || !engine::Window::Open(window)) return EXIT_FAILURE;
+  // A profile that takes no files is told of once the game is up, which then plays on without keeping them.
+  engine::Folders::PrepareProfile();
+  if (!engine::Window::Open(window)) return EXIT_FAILURE;
   engine::Audio::OpenDevice();
   engine::CrashReports::RecordUncaughtExceptions();
 

@@ -7,6 +7,7 @@
 #include "core/scene/util_scene.h"
 #include "design/interface/panel_configs.h"
 #include "engine/io/memory.h"
+#include "engine/io/preferences.h"
 #include "engine/object/global.h"
 #include "engine/render/camera.h"
 #include "features/guide/guide_manager.h"
@@ -86,6 +87,7 @@ void LaunchGame() {
   DesktopNative::Install();
   WireDeployment();
   WireBundleErrors();
+  engine::Preferences::SaveFailed().Add([] { AssetBundleExceptionTips::TellFilesNotKept(nullptr); });
   WireEffects();
   WireLayers();
   UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();

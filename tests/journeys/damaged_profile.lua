@@ -17,6 +17,9 @@ local EXPLANATIONS = {
   "^The server no longer accepts the sign%-in that this device keeps for its account",
   "^The account file on this device is damaged",
   "^The game cannot read or write its account file",
+  "^The game cannot keep the sign%-in of an account on this device",
+  -- A profile that takes no files: the game plays on without keeping what it would write.
+  "^The game cannot write its files on this device, so nothing that it keeps here",
   "^Some of the game's files could not be loaded%. Return to the title screen to repair them%.",
   "^Files to download: %d+ %(",
   "^Some files are missing%. Files to download again: %d+ %(",
@@ -68,7 +71,7 @@ assert(game.profile.file(ACCOUNT_FILE), "the played profile has no account file"
 --- Starts on the damaged profile and goes on until the server's screen, or until the game has said what is wrong.
 --- Gives what it said, if anything.
 local function start_and_sign_in(case)
-  local said, touched = nil, false
+  local said, touched, put_away, closing = nil, false, nil, nil
   return game.wait(function()
     local update = update_message()
     if update then
@@ -85,7 +88,16 @@ local function start_and_sign_in(case)
     if game.find("NoticePanel/btnClose") then game.tap("NoticePanel/btnClose") return false end
     if game.find("DialogPanel/txtContent") then
       local text = game.text("DialogPanel/txtContent")
+      assert(not text:find("^Start a new account"), case .. ": the back key asks to give the account up")
+      if text == put_away and ui():GetPanel("DialogPanel") == closing then return false end
       assert(explains(text), case .. ": the dialog says " .. text)
+      -- A dialog that offers to give the account up is put away by the back key, and the sign-in stays.
+      if not put_away and game.find("DialogPanel/btnCancel") and game.text("DialogPanel/btnCancel/_txt_cancel") == "Start a new account" then
+        closing = ui():GetPanel("DialogPanel")
+        game.key("Escape")
+        put_away, touched = text, false
+        return false
+      end
       return text
     end
     local toast = game.find("TipsToolPanel/message") and game.text("TipsToolPanel/message")
@@ -101,7 +113,13 @@ local function start_and_sign_in(case)
   end, case .. ": the title and the sign-in", 240)
 end
 
-local function check(case, outcome)
+--- Whether the damage leaves the profile's own folders taking no new files.
+local function locks_the_profile(entry, damage)
+  return damage == "read_only_folder" and (entry:match("^%w+/$") or entry:match("^%w+/[^/]+$")) ~= nil
+end
+
+local function check(case, outcome, entry, damage)
+  assert(outcome ~= "signed in" or not locks_the_profile(entry, damage), case .. ": not a word that nothing is kept")
   if ui():GetPanel("ServerPanel") then
     -- Where the damage took the account file away altogether, the device is a new one, with a new account.
     local same = vorda.AccountLogic.Instance():AccountID() == account
@@ -139,7 +157,7 @@ for _, item in ipairs(cases) do
   if impossible then
     print(("%-60s skipped: %s"):format(case, impossible))
   else
-    check(case, start_and_sign_in(case))
+    check(case, start_and_sign_in(case), entry, damage)
   end
 end
 game.profile.restart_with_damage(ACCOUNT_FILE, "none")

@@ -218,6 +218,17 @@ TEST_F(Accounts, ANewAccountIsMadeOnlyWhenAskedForAndSetsTheOldOneAside) {
   Handle<DialogPanel> dialog = ui->GetPanel<DialogPanel>();
   ASSERT_TRUE(dialog);
   test::StepFrames(20);
+  // Its close mark puts it away with neither answer.
+  ASSERT_TRUE(dialog->btnClose->Source()->IsActiveInHierarchy());
+  test::TapOn(dialog->btnClose->GetButton());
+  test::StepFrames(20);
+  EXPECT_FALSE(ui->GetPanel<DialogPanel>());
+  EXPECT_EQ(accounts->GetLocalAccount(), oldId);
+  accounts->TouchStartGame();
+  Settle();
+  dialog = ui->GetPanel<DialogPanel>();
+  ASSERT_TRUE(dialog);
+  test::StepFrames(20);
   test::TapOn(dialog->btnCancel->GetButton());  // A new account, asked once more.
   test::StepFrames(20);
   dialog = ui->GetPanel<DialogPanel>();
@@ -234,6 +245,86 @@ TEST_F(Accounts, ANewAccountIsMadeOnlyWhenAskedForAndSetsTheOldOneAside) {
   std::optional<engine::Bytes> kept;
   ASSERT_TRUE(UtilGame::ReadFromFile(kept, engine::Folders::Persistent() + "/" + *aside));
   EXPECT_EQ(UtilGame::readByte(*kept), oldId);
+}
+
+/// What a device keeps of its account: the account file and the sealed certificate, byte for byte.
+std::string KeptAccount() {
+  const std::string folder = engine::Folders::Persistent();
+  std::string kept;
+  for (const std::string& file :
+       {folder + "/" + AccountLogic::kAccountFileName, folder + "/credentials/Cert.bytes.sealed"}) {
+    const engine::Bytes bytes = engine::File::ReadAllBytes(file);
+    kept.append(bytes.begin(), bytes.end()).append("|");
+  }
+  return kept;
+}
+
+TEST_F(Accounts, ADeviceThatCannotKeepACertificateAsksTheServerForNoneAndKeepsWhatItHas) {
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string id = accounts->AccountID();
+  const std::string kept = KeptAccount();
+  User().username.clear();
+  const std::string serverRecords = test::ScratchFolder() + "/account_server.json";
+  const auto accountsOnServer = [&] {
+    return engine::Json::Parse(engine::File::ReadAllText(serverRecords)).AsMap().size();
+  };
+  const size_t before = accountsOnServer();
+
+  // The store's key replaced by a folder: the certificate can be neither read nor written.
+  const std::string key = engine::Folders::Persistent() + "/credentials/key";
+  std::filesystem::remove(key);
+  engine::Directory::Create(key);
+  test::AllowError("account");
+  const auto told = [&] {
+    Settle();
+    const Handle<DialogPanel> dialog = ui->GetPanel<DialogPanel>();
+    const std::string text = dialog ? dialog->txtContent->GetText() : "";
+    if (dialog) dialog->Close();
+    test::StepFrames(2);
+    return text;
+  };
+  const std::string cannotKeep = "The game cannot keep the sign-in of an account on this device";
+  accounts = Restarted();
+  accounts->TouchStartGame();
+  EXPECT_THAT(told(), testing::StartsWith(cannotKeep)) << "signing in";
+  for (int tries = 0; tries < 2; ++tries) {
+    accounts->StartAnew();
+    EXPECT_THAT(told(), testing::StartsWith(cannotKeep)) << "a new account";
+  }
+  accounts->SetInheritCode("00007919");
+  accounts->RequestAccount(SDKManager::ESDKLoginType::None, Operation::InheritAccount);
+  accounts->CallBackActionAccount("moss42");
+  EXPECT_THAT(told(), testing::StartsWith(cannotKeep)) << "a transfer";
+  EXPECT_EQ(accountsOnServer(), before) << "an account that this device cannot keep";
+  EXPECT_EQ(KeptAccount(), kept);
+  EXPECT_EQ(accounts->GetLocalAccount(), id);
+  EXPECT_TRUE(User().username.empty()) << "signed in as " << User().username;
+}
+
+TEST_F(Accounts, ANewAccountThatCannotBeKeptLeavesTheAccountFileAsItWas) {
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string id = accounts->AccountID();
+  User().username.clear();
+  // The store takes new entries, but not the certificate's, whose place a folder holds.
+  const std::string sealed = engine::Folders::Persistent() + "/credentials/Cert.bytes.sealed";
+  std::filesystem::remove(sealed);
+  engine::Directory::Create(sealed);
+  test::AllowError("account");
+  test::AllowError("certificate");
+  accounts = Restarted();
+  accounts->StartAnew();
+  Settle();
+  const Handle<DialogPanel> dialog = ui->GetPanel<DialogPanel>();
+  ASSERT_TRUE(dialog);
+  EXPECT_THAT(dialog->txtContent->GetText(), testing::StartsWith("The account could not be kept on this device"));
+  EXPECT_EQ(accounts->GetLocalAccount(), id);
+  const std::vector<std::string> files = engine::Directory::ListFiles(engine::Folders::Persistent());
+  EXPECT_TRUE(std::ranges::none_of(files, [](const std::string& name) { return name.ends_with(".old"); }));
+  EXPECT_TRUE(User().username.empty()) << "signed in as " << User().username;
 }
 
 TEST_F(Accounts, ATransferPasswordMovesTheAccountAndAWrongOneKeepsThisOne) {

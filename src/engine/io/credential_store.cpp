@@ -62,6 +62,18 @@ std::optional<std::string> Read(const std::string& name) {
   return std::nullopt;
 }
 
+bool CanWrite() {
+  constexpr char kProbe[] = ".probe";
+  try {
+    Write(kProbe, "");
+    Delete(kProbe);
+    return true;
+  } catch (const IoError& error) {
+    Log::Warning("The credentials cannot be written: {}", error.what());
+    return false;
+  }
+}
+
 void Delete(const std::string& name) {
   if (!FolderIsLinkOut()) File::Delete(EntryPath(name));
 }

@@ -11,6 +11,8 @@ namespace engine::CredentialStore {
 void Write(const std::string& name, const std::string& secret);
 /// Nothing for a missing entry. An entry that cannot be read or has been altered is logged and counts as missing.
 std::optional<std::string> Read(const std::string& name);
+/// Whether a secret could be written now, tried with one that is written and deleted again.
+bool CanWrite();
 void Delete(const std::string& name);
 void DeleteAll();
 

@@ -51,22 +51,27 @@ void UseProfile(const std::string& folder) { profileOverride = Absolute(folder);
 
 void UsePackage(const std::string& folder) { packageOverride = Absolute(folder); }
 
-bool PrepareProfile() {
+bool CanWrite() {
   try {
     for (const std::string& folder : {Persistent(), Cache()}) {
       const std::string probe = folder + "/.writable";
       File::WriteAllText(probe, "");
       File::Delete(probe);
     }
-    // The player's account and credentials are kept here: nobody else on this machine may look in.
-    std::error_code error;
-    fs::permissions(Persistent(), fs::perms::owner_all, fs::perm_options::replace, error);
-    if (error) Log::Warning("Cannot keep the profile {} to its owner: {}", Persistent(), error.message());
     return true;
   } catch (const IoError& error) {
     Log::Error("The profile is not writable: {}", error.what());
     return false;
   }
+}
+
+bool PrepareProfile() {
+  if (!CanWrite()) return false;
+  // The player's account and credentials are kept here: nobody else on this machine may look in.
+  std::error_code error;
+  fs::permissions(Persistent(), fs::perms::owner_all, fs::perm_options::replace, error);
+  if (error) Log::Warning("Cannot keep the profile {} to its owner: {}", Persistent(), error.message());
+  return true;
 }
 
 }  // namespace engine::Folders

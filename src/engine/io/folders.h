@@ -28,5 +28,7 @@ void UsePackage(const std::string& folder);
 
 /// Creates the persistent and the cache folder. Logs one line and returns false when they cannot be written.
 bool PrepareProfile();
+/// Whether both folders take new files now, tried with one that is written and deleted again. Logs why not.
+bool CanWrite();
 
 }  // namespace engine::Folders

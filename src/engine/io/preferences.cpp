@@ -39,9 +39,14 @@ class Store : public Object {
     return nullptr;
   }
 
-  ~Store() override { Save(); }
+  ~Store() override {
+    saveFailed.Clear();  // Nobody is left to tell.
+    Save();
+  }
 
   const Data& Get(const std::string& key) const { return values[key]; }
+
+  Signal<> saveFailed;
 
   Data& Edit() {
     changed = true;
@@ -54,7 +59,9 @@ class Store : public Object {
       File::WriteAllBytes(path, AsBytes(Json::Write(values, Json::Layout::Indented)), File::Access::OwnerOnly);
       changed = failureReported = false;
     } catch (const IoError& error) {
-      if (!std::exchange(failureReported, true)) Log::Error("The preferences were not saved: {}", error.what());
+      if (std::exchange(failureReported, true)) return;
+      Log::Error("The preferences were not saved: {}", error.what());
+      saveFailed();
     }
   }
 
@@ -113,5 +120,7 @@ void DeleteKey(const std::string& key) { Global<Store>().Edit().Erase(key); }
 void DeleteAll() { Global<Store>().Edit() = Data::Map(); }
 
 void Save() { Global<Store>().Save(); }
+
+Signal<>& SaveFailed() { return Global<Store>().saveFailed; }
 
 }  // namespace engine::Preferences

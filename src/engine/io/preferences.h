@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/object/signal.h"
+
 /// Small settings kept on the device: one integer, float or text for each key. Reading a missing key, or a key that
 /// holds another kind of value, gives the fall-back. Changes reach the disk with Save, and when the application quits.
 namespace engine::Preferences {
@@ -21,5 +23,7 @@ void DeleteAll();
 
 /// Writes the file if anything has changed. A failure is logged, and the values stay in memory.
 void Save();
+/// Raised by the first save that fails, and by the first to fail again after one that succeeded.
+Signal<>& SaveFailed();
 
 }  // namespace engine::Preferences

@@ -122,12 +122,14 @@ void AccountLogic::TouchStartGame() {
   const std::optional<std::string> id = GetLocalAccount();
   if (!id) return ShowLocalTrouble();
   accountID = *id;
-  cert = GetLocalCert();
+  // A new account has no certificate yet: one that a lost account file leaves behind is not its own.
+  cert = isNewAccount ? std::string() : GetLocalCert();
   RequestAccountInfo();
 }
 
 std::optional<std::string> AccountLogic::GetLocalAccount() {
   localTrouble = LocalTrouble::None;
+  isNewAccount = false;
   if (engine::File::IsLink(fileName)) {
     // It would name a file that is not this profile's, such as another user's account.
     Log::Error("The account file is a link to another place, so it is not followed");
@@ -156,13 +158,8 @@ std::optional<std::string> AccountLogic::GetLocalAccount() {
     localTrouble = LocalTrouble::Unreadable;  // ReadFromFile has logged why.
     return std::nullopt;
   }
-  const std::string id = NewAccountId();
-  if (!UtilGame::WriteToFile(id, fileName)) {
-    localTrouble = LocalTrouble::Unreadable;
-    return std::nullopt;
-  }
-  Log::Info("Made a new account on this device");
-  return id;
+  isNewAccount = true;
+  return NewAccountId();
 }
 
 void AccountLogic::ShowLocalTrouble() {
@@ -184,22 +181,17 @@ void AccountLogic::OfferWaysBack(std::string_view textKey) {
             [] { AccountLogic::Instance()->StartAnew(); }, nullptr, "");
       },
       "");
+  // Neither answer is a way out: the close mark, and the back key, leave the sign-in as it was.
+  if (const Handle<DialogPanel> dialog = CBGameUIManager::Instance()->GetPanel<DialogPanel>()) dialog->OfferClose();
 }
 
 void AccountLogic::StartAnew() {
-  // The old id is kept beside the new one's file: the server still holds its account.
-  const std::string aside = fileName + "." + DateTime::Now().ToString("yyyyMMddHHmmss") + ".old";
-  try {
-    if (engine::File::IsLink(fileName) || engine::File::Exists(fileName) || engine::Directory::Exists(fileName)) {
-      engine::File::Move(fileName, aside);
-      Log::Info("Set the account file aside as {}", aside);
-    }
-  } catch (const std::exception& error) {
-    Log::Error("The account file could not be set aside: {}", error.what());
-    return Confirm("ACCOUNT_FILE_UNREADABLE", nullptr);
-  }
-  engine::CredentialStore::Delete(kCertName);
-  TouchStartGame();
+  // Asked first, so that a device that could not keep the new account still has the present one as it was.
+  if (!CanKeepAccount()) return Confirm("ACCOUNT_CANNOT_KEEP", nullptr);
+  accountID = NewAccountId();
+  cert.clear();
+  isNewAccount = true;
+  RequestAccountInfo();
 }
 
 std::string AccountLogic::GetLocalCert() {
@@ -229,6 +221,61 @@ void AccountLogic::ClearLocalAccount() {
   UtilGame::DeleteFile(fileName);
   UtilGame::DeleteFile(engine::Folders::Persistent() + "/" + kCertName);
   engine::CredentialStore::Delete(kCertName);
+}
+
+bool AccountLogic::CanKeepAccount() const {
+  const std::string probe = fileName + ".probe";
+  try {
+    engine::File::WriteAllBytes(probe, {}, engine::File::Access::OwnerOnly);
+    engine::File::Delete(probe);
+  } catch (const engine::IoError& error) {
+    Log::Error("The account file cannot be written: {}", error.what());
+    return false;
+  }
+  return engine::CredentialStore::CanWrite();
+}
+
+void AccountLogic::KeepNewAccount(const std::string& certificate) {
+  // The old id is kept beside the new one's file: the server still holds its account.
+  std::optional<std::string> aside;
+  if (engine::File::IsLink(fileName) || engine::File::Exists(fileName) || engine::Directory::Exists(fileName)) {
+    aside = fileName + "." + DateTime::Now().ToString("yyyyMMddHHmmss") + ".old";
+    try {
+      engine::File::Move(fileName, *aside);
+    } catch (const engine::IoError& error) {
+      throw LocalFileError(Format("the account file could not be set aside: {0}", error.what()));
+    }
+  }
+  if (SaveAccount(accountID, certificate)) {
+    if (aside) Log::Info("Set the account file aside as {}", *aside);
+    Log::Info("Made a new account on this device");
+    isNewAccount = false;
+    return;
+  }
+  try {
+    engine::File::Delete(fileName);
+    if (aside) engine::File::Move(*aside, fileName);
+  } catch (const engine::IoError& error) {
+    Log::Error("The account file could not be put back: {}", error.what());
+  }
+  throw LocalFileError("the new account could not be kept");
+}
+
+void AccountLogic::KeepAccount(const std::string& id, const std::string& certificate) {
+  std::optional<engine::Bytes> before;
+  if (!engine::File::IsLink(fileName)) UtilGame::ReadFromFile(before, fileName);
+  if (SaveAccount(id, certificate)) return;
+  try {
+    // The certificate that was there is still there, since a write that fails leaves the old entry whole.
+    if (before) {
+      engine::File::WriteAllBytes(fileName, *before, engine::File::Access::OwnerOnly);
+    } else {
+      engine::File::Delete(fileName);
+    }
+  } catch (const engine::IoError& error) {
+    Log::Error("The account file could not be put back: {}", error.what());
+  }
+  throw LocalFileError("the account could not be kept");
 }
 
 bool AccountLogic::SaveAccount(const std::string& id, const std::string& certificate) {
@@ -261,6 +308,11 @@ void AccountLogic::CallBackActionAccount(const std::string& token) {
     return;
   }
   if (!IsLoginAllowed()) return;
+  // The server would issue a certificate, and for a new id make an account, that this device could not keep.
+  const bool bringsCertificate = request.operation == EBindAccountType::AccountID ||
+                                 request.operation == EBindAccountType::InheritAccount ||
+                                 (request.operation == EBindAccountType::AccountInfo && cert.empty());
+  if (bringsCertificate && !CanKeepAccount()) return Confirm("ACCOUNT_CANNOT_KEEP", nullptr);
   CoroutineMgr::Instance()->MyStartCoroutine(RequestAccountBind(std::move(request)));
 }
 
@@ -362,7 +414,7 @@ void AccountLogic::ActionJsonData(const std::string& reply, EBindAccountType ope
     HandleSuccess(answer, operation, platform);
   } catch (const LocalFileError& error) {
     Log::Error("The account server's reply to {} could not be kept: {}", engine::EnumName(operation), error.what());
-    Confirm("ACCOUNT_FILE_UNREADABLE", nullptr);
+    Confirm("ACCOUNT_NOT_KEPT", nullptr);
   } catch (const std::exception& error) {
     Log::Error("The account server's reply to {} could not be used: {}", engine::EnumName(operation), error.what());
     Toast("ERR_INTERNAL");
@@ -415,8 +467,12 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       showaccount = Member(reply, "showaccount");
       const std::string certificate = Member(reply, "cert");
       ReadLinks(reply);
-      if (!certificate.empty() && certificate != cert) {
-        if (!SaveAccount(accountID, certificate)) throw LocalFileError("the certificate could not be kept");
+      if (isNewAccount) {
+        if (certificate.empty()) throw FormatError("the reply gives the new account no certificate");
+        KeepNewAccount(certificate);
+        cert = certificate;
+      } else if (!certificate.empty() && certificate != cert) {
+        KeepAccount(accountID, certificate);
         cert = certificate;
       }
       ShowCodeOnLoginPanel();
@@ -459,8 +515,9 @@ void AccountLogic::AdoptAccount(const engine::Data& reply) {
   // Without a certificate the new id could never sign in, so the old account stays.
   if (certificate.empty()) throw FormatError("the reply names an account without a certificate");
   const std::string code = Member(reply, "showaccount");
-  if (!SaveAccount(id, certificate)) throw LocalFileError("the account could not be kept");
+  KeepAccount(id, certificate);
   accountID = id, showaccount = code, cert = certificate;
+  isNewAccount = false;
 }
 
 void AccountLogic::ReadLinks(const engine::Data& reply) {

@@ -41,10 +41,11 @@ class AccountLogic : public SingletonMono<AccountLogic> {
 
   /// Signs in with this device's account, making one when there is none.
   void TouchStartGame();
-  /// Makes and saves an id when there is none. Nothing, logged, when the file cannot be read or written, or is
-  /// damaged: it may still hold the player's account, so it is never replaced unless she asks for a new one.
+  /// Makes an id when there is none, which is kept with its certificate once the server has issued one. Nothing,
+  /// logged, when the file cannot be read, or is damaged: it may still hold the player's account, so it is never
+  /// replaced unless she asks for a new one.
   std::optional<std::string> GetLocalAccount();
-  /// Sets this device's account file aside, never deleting it, and signs in with a new account.
+  /// Signs in with a new account. This device's account file is set aside, never deleted, once the new one is kept.
   void StartAnew();
   /// Empty when there is none. A certificate left in the clear by an older installation moves into the store.
   std::string GetLocalCert();
@@ -110,6 +111,13 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   void ReadLinks(const engine::Data& reply);
   /// False, logged, when the account cannot be kept.
   bool SaveAccount(const std::string& id, const std::string& certificate);
+  /// Whether the account file and the certificate can be written, asked before the server issues a certificate.
+  bool CanKeepAccount() const;
+  /// Keeps the new account in the place of this device's account file, which is set aside first and put back when
+  /// the new one cannot be kept.
+  void KeepNewAccount(const std::string& certificate);
+  /// Keeps the account that the server names, or leaves the account file as it was.
+  void KeepAccount(const std::string& id, const std::string& certificate);
   void SetLinked(ESDKLoginType platform, bool linked);
   /// Says why this device's account cannot be used, and what the player can do.
   void ShowLocalTrouble();
@@ -136,6 +144,8 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   /// What kept the last GetLocalAccount from the account file.
   enum class LocalTrouble { None, Damaged, Unreadable };
   LocalTrouble localTrouble = LocalTrouble::None;
+  /// The account id is new, and is kept only with the certificate that the server issues for it.
+  bool isNewAccount = false;
 };
 
 }  // namespace vorda

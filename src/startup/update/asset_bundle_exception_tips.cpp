@@ -30,6 +30,11 @@ constexpr std::string_view kKeptPrefixes[] = {"cri", "notification", "qbvemra"};
 /// The painting takes no touch while the dialog is up.
 constexpr int kAllTouchAreasClosed = 0;
 
+/// Whether the player has been told that the game cannot write its files.
+struct FilesNotKept {
+  bool told = false;
+};
+
 bool IsKept(const GameObject& root) {
   const std::string name = ToLower(root.Name());
   return std::ranges::any_of(kKeptPrefixes, [&name](std::string_view prefix) { return name.starts_with(prefix); });
@@ -92,6 +97,19 @@ void AssetBundleExceptionTips::SetAssetBundleTips(const std::string& strDecompos
   Show();
   if (engine::Global<BundlePort>().inited())
     engine::Global<UiFrameworkPorts>().setPaintingTouchArea(kAllTouchAreasClosed);
+}
+
+void AssetBundleExceptionTips::TellFilesNotKept(Action<> then) {
+  const Handle<AssetBundleExceptionTips> tips = Instance();
+  if (tips->IsShown() || std::exchange(engine::Global<FilesNotKept>().told, true)) {
+    if (then) then();
+    return;
+  }
+  // Either button goes on: the game plays on without keeping what it would write.
+  tips->SetAssetBundleTips(tips->GetLangueByKey("filesNotKept"), tips->GetLangueByKey("confim"), then, [tips, then] {
+    tips->Hide();
+    if (then) then();
+  });
 }
 
 void AssetBundleExceptionTips::OnClickOK() {

@@ -31,6 +31,9 @@ class AssetBundleExceptionTips : public SingletonMono<AssetBundleExceptionTips> 
   /// Shows the message. Each showing replaces both actions: none given means none runs.
   void SetAssetBundleTips(const std::string& strDecomposeDialog2, const std::string& strTxtOk, Action<> callback,
                           Action<> cancel_Callback);
+  /// Tells the player, once a run, that the game cannot write its files on this device, and runs `then` when she has
+  /// read it; at once when she was told before, or another message is up.
+  static void TellFilesNotKept(Action<> then);
   /// Hides the dialog and runs the OK action once. The updater also dismisses the dialog with it.
   void OnClickOK();
   /// Runs the Cancel action once, and leaves the dialog up; without one, quits the game.

@@ -6,6 +6,7 @@
 #include "core/text/format.h"
 #include "engine/io/device.h"
 #include "engine/io/file.h"
+#include "engine/io/folders.h"
 #include "engine/native/native_bridge.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
@@ -76,6 +77,14 @@ void PlUpdateAssistant::OnFirstFrame() {
 }
 
 void PlUpdateAssistant::CallBackPermission() {
+  // A profile that takes no files is told of before the game goes on without keeping anything.
+  if (!engine::Folders::CanWrite()) {
+    return AssetBundleExceptionTips::TellFilesNotKept(Bind(this, &PlUpdateAssistant::CallBackPermissionGranted));
+  }
+  CallBackPermissionGranted();
+}
+
+void PlUpdateAssistant::CallBackPermissionGranted() {
   if (!StartVemraUpdate()) StartGame();
 }
 

@@ -79,6 +79,7 @@ class PlUpdateAssistant : public Component {
 
   // The phases and the check.
   void CallBackPermission();
+  void CallBackPermissionGranted();
   bool StartVemraUpdate();
   void StartGame();
   void Retry(bool isIntact);

@@ -88,9 +88,23 @@ TEST(Preferences, WorkInMemoryWhenTheProfileIsUnwritable) {
   test::ExpectError("not writable");
   test::ExpectError("not saved");
   EXPECT_FALSE(Folders::PrepareProfile());
+  int told = 0;
+  Preferences::SaveFailed().Add([&told] { ++told; });
   Preferences::SetInt("count", 3);
   Preferences::Save();
   EXPECT_EQ(Preferences::GetInt("count"), 3);
+  // Told once of a failure that goes on, and again of one that comes after a save that succeeded.
+  Preferences::SetInt("count", 4);
+  Preferences::Save();
+  EXPECT_EQ(told, 1);
+  std::filesystem::remove(Folders::Persistent());
+  Preferences::Save();
+  EXPECT_EQ(told, 1);
+  std::filesystem::remove_all(Folders::Persistent());
+  File::WriteAllText(Folders::Persistent(), "a file again");
+  Preferences::SetInt("count", 5);
+  Preferences::Save();
+  EXPECT_EQ(told, 2);
 }
 
 TEST(Folders, TheProfileIsOpenToItsOwnerOnly) {
