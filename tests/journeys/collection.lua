@@ -28,6 +28,22 @@ game.tap("HonJinPanel/btnCard")
 local list = game.wait_panel("HeroListPanel")
 game.advance(0.5)
 game.shot("hero_list")
+-- Its rows of cards stand in the middle of the room beside the tabs, on a wide screen as on this one, with no wide band
+-- at one side.
+for _, size in ipairs({{2160, 1080}, {1334, 750}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  local tabs, screen = game.bounds(game.find("HeroListPanel/tabHero")), game.bounds(vorda.CBGameUIManager.Instance():Root())
+  local first, last = math.huge, -math.huge
+  for index = 0, 4 do
+    local card = game.bounds(list.gridCard:GetItem(index).imgRarity:GetGameObject())
+    first, last = math.min(first, card[1]), math.max(last, card[3])
+  end
+  local before, after = first - tabs[3], screen[3] - last
+  assert(math.abs(before - after) < 0.3, string.format("%dx%d: the cards stand %.2f from the tabs and %.2f from the edge",
+                                                       size[1], size[2], before, after))
+  if size[1] == 2160 then game.shot("hero_list_wide") end
+end
 -- The cards' red point stands on their tab, as the chips' does on theirs.
 local dot = game.find("HeroListPanel/imgHeroRed")
 assert(dot and game.overlap(game.bounds(dot), game.bounds(game.find("HeroListPanel/tabHero"))), "the cards' red point")
