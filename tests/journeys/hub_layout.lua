@@ -161,6 +161,15 @@ end
 
 -- So does a bubble keep clear of the hub's ways in, along the top and down the right edge, the view dragged until the
 -- chibi furthest right has passed beneath the column.
+--- The label of a round way in: its name, which hangs below it.
+local function name_below(round)
+  local transform = round:GetTransform()
+  for index = 0, transform:ChildCount() - 1 do
+    local child = transform:Child(index):GetGameObject()
+    if child:GetComponent("Text") then return child end
+  end
+  error(round:Name() .. " has no name")
+end
 local WAYS_IN = {"btnJournal", "btnTask", "btnMail", "btnFriend", "btnActivity", "btnAchievement", "btnNewbieTask",
   "btnTryst"}
 for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
@@ -179,9 +188,15 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
     if at < column[1] then break end
     if at < column[3] then
       local bubble = bubble_of(right, size)
+      -- Clear of each round, and by a gap of the name that hangs below it.
       for _, way in ipairs(WAYS_IN) do
-        assert(not overlap(bubble, bounds(game.find("HonJinPanel/" .. way))),
+        local round = game.find("HonJinPanel/" .. way)
+        assert(not overlap(bubble, bounds(round)),
           string.format("%s: her bubble at %.2f, %.2f under %s", size, bubble[1], bubble[4], way))
+        local name = bounds(name_below(round))
+        local gap = (name[4] - name[2]) / 4
+        assert(not overlap(bubble, {name[1], name[2] - gap, name[3], name[4]}),
+          string.format("%s: her bubble at %.2f, %.2f against the name of %s", size, bubble[1], bubble[4], way))
       end
       if not beneath then game.shot("bubble_under_the_column_" .. size) end
       beneath = true

@@ -108,8 +108,18 @@ Rect Union(const Rect& a, const Rect& b) {
   return Rect::FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
+/// A shown button with its shown parts, such as the name that hangs below a round way in.
+Rect WithParts(Handle<Transform> button) {
+  Rect whole = WorldRect(*engine::RectTransform::Of(button->GetGameObject()));
+  for (const Handle<Transform>& part : button->Children()) {
+    const Handle<engine::RectTransform> rect = engine::RectTransform::Of(part->GetGameObject());
+    if (rect && part->GetGameObject()->IsActiveInHierarchy()) whole = Union(whole, WorldRect(*rect));
+  }
+  return whole;
+}
+
 /// The hub's ways in that stand over the courtyard, the row along the top and the column down the right edge, each as
-/// the rectangle of its shown buttons.
+/// the rectangle of its shown buttons and their names.
 std::vector<Rect> ShownWaysIn() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   const Handle<CBBridgePanelBase> hub = ui ? ui->GetPanel("HonJinPanel") : nullptr;
@@ -122,7 +132,7 @@ std::vector<Rect> ShownWaysIn() {
     std::optional<Rect> buttons;
     for (const Handle<Transform>& button : group->GetTransform()->Children()) {
       if (!button->GetGameObject()->IsActiveInHierarchy()) continue;
-      const Rect one = WorldRect(*engine::RectTransform::Of(button->GetGameObject()));
+      const Rect one = WithParts(button);
       buttons = buttons ? Union(*buttons, one) : one;
     }
     if (buttons) groups.push_back(*buttons);
