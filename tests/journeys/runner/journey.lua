@@ -1509,4 +1509,12 @@ game.server.notice_version = Runner.SetNoticeVersion
 game.server.advance_clock = Runner.AdvanceClock
 game.server.set_item_count = Runner.SetStoredItemCount
 
+-- Any journey can be played with the stand-in dying after each request that it keeps.
+if os.getenv("JOURNEY_CRASHES") then
+  game.server.crash_after_keeping(true)
+  game.allow_error("PlayerNetWork.onDisconnect")
+  game.allow_error("Sock.Receive ==== 0")
+  game.allow_error("engine::SocketError")
+end
+
 return game

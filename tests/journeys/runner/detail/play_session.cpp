@@ -227,9 +227,14 @@ void PlaySession::Revive() {
   ++crashes;
   const int httpPort = server->HttpPort();
   const int gamePort = server->GamePort();
+  // The refusals that the journey asked for hold, as a server's own rules would.
+  auto refusedRequests = std::move(server->faults.refuseRequests);
+  const auto refusedLogin = server->faults.refuseLogin;
   earlierKeys = SessionKeys();
   server.reset();
   StartServer(httpPort, gamePort);
+  server->faults.refuseRequests = std::move(refusedRequests);
+  server->faults.refuseLogin = refusedLogin;
 }
 
 void PlaySession::Stop() {
