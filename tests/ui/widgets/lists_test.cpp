@@ -210,6 +210,17 @@ TEST_F(ListsTest, AFormHidesTheCellsPastItsDataAndScrollsSideways) {
   EXPECT_EQ(Shown().front(), 3);
 }
 
+TEST_F(ListsTest, AFormShorterThanItsViewTakesTheViewsLength) {
+  Show(Scroller("form", "GridFormMono: {itemTemplate: template, groupSize: 3, itemWidth: 150}", kCell, true));
+  for (const int count : {0, 4, 6}) {
+    screen->form->SetData(Numbers(count), 0);
+    EXPECT_EQ(Content()->Size(), Vector2(400, 400)) << count << " entries";
+    EXPECT_EQ(Content()->AnchoredPosition(), Vector2(0, 0)) << count << " entries";
+  }
+  screen->form->SetData(Numbers(10), 9);
+  EXPECT_EQ(Content()->Size(), Vector2(600, 400));
+}
+
 /// A list inside a part that is hidden when the screen is bound, which is shown before the list is given entries.
 void ListsTest::ShowHidden(const std::string& scroller) {
   Show("{name: chooser, anchor: stretch, active: false, children: [" + scroller + "]}");

@@ -1,5 +1,7 @@
 #include "ui/widgets/lists/grid_form_mono.h"
 
+#include <algorithm>
+
 #include "core/objects/activation.h"
 
 namespace vorda {
@@ -13,9 +15,8 @@ void GridFormMono::SetData(int count, int selectIndex) {
 void GridFormMono::FreshPosition(int) { PlaceBoundCells(); }
 
 void GridFormMono::FreshSize() {
-  // As long as its rows and no longer: a view measured before its screen was laid out must not leave an empty or short
-  // grid longer than it shows, with a scroll bar to say so.
-  SizeContent(GroupsLength());
+  // Never shorter than the form, in play too, so that the scroll range is never negative.
+  SizeContent(std::max(GroupsLength(), ViewLength()));
 }
 
 void GridFormMono::FreshEditor() {
