@@ -112,28 +112,9 @@ local function picture(name, showing)
   end
 end
 local hud = vorda.FestraEngine.hudController()
---- No two numbers over the fighters run together, as two hits on one foe at once did into one longer number.
-local function numbers_apart()
-  local shown = {}
-  local pop_ups = hud:GetTransform()
-  for index = 0, pop_ups:ChildCount() - 1 do
-    local view = pop_ups:Child(index):GetGameObject():GetComponent("BattleHUDView")
-    if view and view:IsPlaying() and view.NumberText:GetText() ~= "" then
-      local words = game.words(view.NumberText:GetGameObject())
-      for _, other in ipairs(shown) do
-        assert(not game.overlap(words, other.words),
-               "the numbers " .. view.NumberText:GetText() .. " and " .. other.text .. " run together")
-      end
-      shown[#shown + 1] = {words = words, text = view.NumberText:GetText()}
-    end
-  end
-end
 game.wait(function()
   if game.tap_a_block() then taps = taps + 1 end
-  for _ = 1, 3 do
-    game.advance(0.1)
-    numbers_apart()
-  end
+  game.advance(0.3)
   picture("fight", taps >= 6)
   picture("hits", hud:LivingCount() >= 2)
   picture("cutin", vorda.FestraEngine.IsInTimeEffect() and not battle:IsWarningDisplaying())

@@ -1,7 +1,6 @@
 #include "battle/hud/battle_hud_controller.h"
 
 #include <algorithm>
-#include <array>
 
 #include "assets/asset_bundle_manager.h"
 #include "battle/stage/stage_cfg.h"
@@ -11,7 +10,6 @@
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 
 namespace vorda {
@@ -21,28 +19,6 @@ namespace {
 Handle<engine::Canvas> CanvasOf(const engine::Text& text) { return engine::Canvas::Above(text.GetGameObject()); }
 
 bool IsValidPart(const Handle<engine::Component>& part) { return part && part->GetGameObject()->IsActiveSelf(); }
-
-/// The world rectangle of a centred text's words, as wide and as high as they are set within its own.
-Rect WordsOf(const engine::Text& text) {
-  const std::array<Vector3, 4> corners = text.GetRectTransform()->WorldCorners();
-  const Vector2 box = Vector2(corners[2] - corners[0]);
-  const Vector2 size = text.GetRectTransform()->GetRect().Size();
-  const Vector2 words{std::min(text.PreferredWidth() * box.x / size.x, box.x),
-                      std::min(text.PreferredHeight() * box.y / size.y, box.y)};
-  const Vector2 centre = Vector2(corners[0]) + box * 0.5f;
-  return Rect::FromMinMax(centre - words * 0.5f, centre + words * 0.5f);
-}
-
-Rect Union(const Rect& a, const Rect& b) {
-  return Rect::FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-}
-
-/// The points of a pop-up's life at which it is compared with the others.
-constexpr int kLifeSamples = 8;
-/// The most times that a new pop-up is raised; beyond, it would leave the fighters far behind.
-constexpr int kMostRaises = 12;
-/// The room left between one pop-up's words and the next one's.
-constexpr float kWordsGap = 0.04f;
 }  // namespace
 
 HUDEffectDB HUDEffectDB::GetDefaultDB() {
@@ -170,35 +146,6 @@ void BattleHUDView::OnUpdate(float dt) {
   }
 }
 
-std::optional<Rect> BattleHUDView::WordsAfter(float seconds) const {
-  if (!m_hudEffect) return std::nullopt;
-  const HUDEffectDB& effect = *m_hudEffect;
-  const float age = m_timeElapsed + seconds;
-  if (age >= effect.Duration) return std::nullopt;
-  std::optional<Rect> words;
-  const auto add = [&](bool valid, const Handle<engine::Text>& text) {
-    if (!valid || text->GetText().empty()) return;
-    words = words ? Union(*words, WordsOf(*text)) : WordsOf(*text);
-  };
-  add(m_numberTextValid, NumberText);
-  add(m_typeTextValid, TypeText);
-  if (!words) return std::nullopt;
-  // The words move and grow with the pop-up, about its position.
-  const float t = std::clamp(age / effect.Duration, 0.0f, 1.0f);
-  const Vector2 then = Vector2(m_beginPos + (m_endPos - m_beginPos) * effect.PosCurve.Evaluate(t));
-  const float grown =
-      (effect.BeginScale.y + (effect.EndScale.y - effect.BeginScale.y) * effect.ScaleCurve.Evaluate(t)) /
-      m_transformCache->LocalScale().y;
-  const Vector2 now = Vector2(m_transformCache->Position());
-  return Rect::FromMinMax(then + (words->Min() - now) * grown, then + (words->Max() - now) * grown);
-}
-
-void BattleHUDView::Raise(float height) {
-  m_beginPos.y += height;
-  m_endPos.y += height;
-  m_transformCache->SetPosition(m_transformCache->Position() + Vector3(0, height, 0));
-}
-
 void BattleHUDView::FadeText(engine::Text& text, engine::Color color, engine::Color outline, float beginAlpha,
                              float endAlpha, const AnimationCurve& curve, float t, const float* overlay) const {
   const engine::Color over = m_hudEffect->OverlayColor;
@@ -305,26 +252,8 @@ void BattleHUDController::Play(std::string_view strNumber, std::string_view strT
   view->SetSortingOrder(hudTemplate->SortingOrder);
   view->SetColor(hudTemplate->NumberColor, hudTemplate->TypeColor);
   view->Play(needOffset ? beginPos + effect->BirthOffsetPos : beginPos, effect, strNumber, strType);
-  KeepClear(*view, effect->Duration);
   m_livingHUDViews.push_back(view);
   RefreshHUDViewOrder();
-}
-
-void BattleHUDController::KeepClear(BattleHUDView& view, float life) const {
-  for (int raised = 0; raised < kMostRaises; ++raised) {
-    float lift = 0;
-    for (int sample = 0; sample < kLifeSamples && lift == 0; ++sample) {
-      const float seconds = life * static_cast<float>(sample) / kLifeSamples;
-      const std::optional<Rect> mine = view.WordsAfter(seconds);
-      if (!mine) return;
-      for (const Handle<BattleHUDView>& other : m_livingHUDViews) {
-        const std::optional<Rect> theirs = other ? other->WordsAfter(seconds) : std::nullopt;
-        if (theirs && mine->Overlaps(*theirs)) lift = std::max(lift, theirs->Max().y + kWordsGap - mine->y);
-      }
-    }
-    if (lift == 0) return;
-    view.Raise(lift);
-  }
 }
 
 void BattleHUDController::OnHUDViewFinished(Handle<BattleHUDView> view) {

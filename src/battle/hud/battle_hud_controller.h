@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,11 +88,6 @@ class BattleHUDView : public engine::Component {
   void Clean();
   void SetFinishCallback(Action<Handle<BattleHUDView>> onCallback) { m_onHUDViewPlayFinished = std::move(onCallback); }
   bool IsPlaying() const { return m_hudEffect != nullptr; }
-  /// The world rectangle that its words cover `seconds` from now, as they read now; none once it has finished by
-  /// then, or when it shows no words.
-  std::optional<Rect> WordsAfter(float seconds) const;
-  /// Moves its start and its end up by `height`.
-  void Raise(float height);
 
   Handle<engine::Text> NumberText;
   Handle<engine::Text> TypeText;
@@ -180,9 +174,6 @@ class BattleHUDController : public engine::Component {
 
  private:
   Handle<BattleHUDView> MakeHUDView(const HUDTemplate& hudTemplate);
-  /// Raises a pop-up that has just started until, over its life, its words keep clear of those of every pop-up that
-  /// plays, so that two numbers never run together into one.
-  void KeepClear(BattleHUDView& view, float life) const;
 
   SERIALIZED Handle<BattleHUDEffectDB> m_db;
   SERIALIZED std::vector<HUDTemplate> m_listTemplates;

@@ -71,6 +71,19 @@ TEST_F(BattleHUDControllerTest, AnUnknownKindShowsNothingAndANewerPopUpDrawsAbov
   EXPECT_EQ(Order(first->NumberText), 20000);
 }
 
+TEST_F(BattleHUDControllerTest, PopUpsStartWhereTheyAreToldEvenOverOneAnother) {
+  for (const char* number : {"-1", "-22", "-333"}) hud->Play(number, "", "hit", {2, 1, 0}, nullptr, false);
+  test::StepSeconds(0.1f);
+  std::vector<float> heights;
+  for (const Handle<Transform> child : hud->GetTransform()->Children()) {
+    const Handle<BattleHUDView> view = child->GetGameObject()->GetComponent<BattleHUDView>();
+    if (view && view->IsPlaying()) heights.push_back(view->GetTransform()->Position().y);
+  }
+  ASSERT_EQ(heights.size(), 3);
+  EXPECT_EQ(heights[0], heights[1]);
+  EXPECT_EQ(heights[1], heights[2]);
+}
+
 TEST_F(BattleHUDControllerTest, TheBirthOffsetIsAddedOnlyWhenAsked) {
   const Vector3 offset = hud->GetHUDEffect("crit")->BirthOffsetPos;
   hud->Play("250", "Critical", "crit", {0, 1, 0}, nullptr, true);
