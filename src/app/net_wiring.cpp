@@ -11,6 +11,7 @@
 #include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/favor/fans_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
+#include "features/shop/lottery/lottery_info_panel.h"
 #include "features/social/friend_panel.h"
 #include "features/spa/spa_mgr.h"
 #include "home/gaiden/gaiden_center.h"
@@ -105,6 +106,11 @@ void WireScreens(NetPorts& ports) {
   ports.cardComments = [](const Game::CardCommentList& board) {
     if (const Handle<CardCommentPanel> panel = CBGameUIManager::Instance()->GetPanel<CardCommentPanel>()) {
       panel->Fresh(board);
+    }
+  };
+  ports.lotteryRecords = [](const Game::LotteryRecordListData& history) {
+    if (const Handle<LotteryInfoPanel> panel = CBGameUIManager::Instance()->GetPanel<LotteryInfoPanel>()) {
+      panel->ShowRecord(history);
     }
   };
   ports.showFavorGain = [](int addFavor, int heroID) { AddFavorPopPanel::Show(addFavor, heroID, {}, false, 0); };

@@ -32,6 +32,7 @@ struct DojoData;
 struct DojoFinishResult;
 struct ItemData;
 struct ItemDataList;
+struct LotteryRecordListData;
 struct PlayerWrap;
 struct PvEBattleResult;
 struct TrainCardResult;
@@ -132,6 +133,11 @@ struct NetPorts {
 
   /// A card series' comment board, pushed after a fetch or a post.
   Action<const Game::CardCommentList&> cardComments;
+
+  // Shop
+
+  /// A gacha's latest draws, pushed after the rates screen asks for them, or at any time.
+  Action<const Game::LotteryRecordListData&> lotteryRecords;
 
   // Heroes' growth
 

@@ -68,8 +68,8 @@ void ClientCmds::LotteryListNtf(Command& cmd, const Game::LotteryList& data) {
 }
 
 void ClientCmds::LotteryRecordListNtf(Command& cmd, const Game::LotteryRecordListData& data) {
-  // The rates screen that asked for it shows it; one closed meanwhile is bound no more.
-  LotteryRecordProtocol::Response(data);
+  // Whoever asked for it: the rates screen shows it while it is open.
+  engine::Global<NetPorts>().lotteryRecords(data);
 }
 
 // Activities and sign-in

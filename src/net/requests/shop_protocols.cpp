@@ -47,11 +47,7 @@ void LotteryProtocol::OnFailure(Command& cmd, ErrCode ec) {
   std::exchange(engine::Global<Draw>().cancleCallback, nullptr)();
 }
 
-void LotteryRecordProtocol::SendRPC(int32_t recordType, Action<const Game::LotteryRecordListData&> callback) {
-  Send(callback, recordType);
-}
-
-void LotteryRecordProtocol::Response(const Game::LotteryRecordListData& history) { Complete(history); }
+void LotteryRecordProtocol::SendRPC(int32_t recordType) { Send(nullptr, recordType); }
 
 void GiftCodeProtocol::SendRPC(Action<> callback, const Game::GiftCodeReq& req) { Send(callback, req); }
 

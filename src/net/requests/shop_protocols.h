@@ -34,13 +34,10 @@ class LotteryProtocol : public Request<ServerCSCmdsCodes::LOTTERY_DRAW, kNoLock 
   void OnFailure(Command& cmd, ErrCode ec) override;
 };
 
-/// The gacha information screen sends it.
-class LotteryRecordProtocol
-    : public Request<ServerCSCmdsCodes::LOTTERY_RECORD_LIST, kNamesError, const Game::LotteryRecordListData&> {
+/// The gacha information screen sends it. The history comes as a push, which the screen shows while it is open.
+class LotteryRecordProtocol : public Request<ServerCSCmdsCodes::LOTTERY_RECORD_LIST, kNamesError> {
  public:
-  static void SendRPC(int32_t recordType, Action<const Game::LotteryRecordListData&> callback);
-  /// The history, which the server pushes ahead of the acknowledgement.
-  static void Response(const Game::LotteryRecordListData& history);
+  static void SendRPC(int32_t recordType);
 };
 
 class GiftCodeProtocol : public Request<ServerCSCmdsCodes::GIFTCODE, kKeepsCallback> {

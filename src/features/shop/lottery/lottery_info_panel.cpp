@@ -152,8 +152,7 @@ void LotteryInfoPanel::Show(LotteryConfig* config) {
   }
 
   Child(Source()->GetTransform(), "tabs/btnType2")->GetGameObject()->SetActive(open.DropShow == kShowsHistory);
-  if (config->RecordType >= 1)
-    LotteryRecordProtocol::SendRPC(config->RecordType, Bind(this, &LotteryInfoPanel::ShowRecord));
+  if (config->RecordType >= 1) LotteryRecordProtocol::SendRPC(config->RecordType);
 }
 
 void LotteryInfoPanel::ShowRateLines(const std::vector<std::string>& lines) {

@@ -4,6 +4,8 @@
 
 #include "design/shop/lottery_configs.h"
 #include "engine/ui/widgets/button.h"
+#include "net/commands/client_cmds.h"
+#include "net/transport/simple_rpc.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -43,6 +45,20 @@ TEST_F(RatesAndDraws, TheHelpTextsMeasureIsLogged) {
   const std::string measure =
       fmt::format("txt h : {}, {}", panel->tipsTxt->PreferredWidth(), panel->tipsTxt->PreferredHeight());
   EXPECT_THAT(log.messages, testing::Contains(measure));
+}
+
+TEST_F(RatesAndDraws, AHistoryPushedUnaskedReachesTheOpenScreenAlone) {
+  SimpleRPC rpc{"test", engine::Bytes(8), engine::Bytes(8)};
+  ClientCmds cmds{rpc};
+  Packet body;
+  Command cmd{0, 0, body};
+  const Game::LotteryRecordListData history{.Id = 1, .Records = {{.ItemID = 4, .Time = 10}, {.ItemID = 5, .Time = 20}}};
+  cmds.LotteryRecordListNtf(cmd, history);  // None is open: it goes nowhere.
+
+  const Handle<LotteryInfoPanel> panel = Open();
+  cmds.LotteryRecordListNtf(cmd, history);
+  EXPECT_THAT(panel->list,
+              ElementsAre(Field(&Game::LotteryRecordData::ItemID, 5), Field(&Game::LotteryRecordData::ItemID, 4)));
 }
 
 TEST_F(RatesAndDraws, ADrawsAgeIsToldInItsLargestWholeUnit) {
