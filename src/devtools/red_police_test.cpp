@@ -181,6 +181,7 @@ int RedPoliceTest::GetLayout() const { return kLayout; }
 
 void RedPoliceTest::OnReady() {
   CBBridgePanelBase::OnReady();
+  MarkFullScreen();
   _ButtonClose->AddClickEvent(Bind(this, [this] { Back(); }));
   _ButtonTest->AddClickEvent(Bind(this, [] { HonJinGod::Instance()->FlyEffect(nullptr, kFlyEffect, {}); }));
   LocalDropDown->onValueChanged.Add(Bind(this, &RedPoliceTest::onValueChangedCallBack));
@@ -218,27 +219,18 @@ std::string RedPoliceTest::CaptureFolder() {
   return (folder / "").string();
 }
 
-// A walk that is under way keeps the button from starting a second one.
+// The walk hides the controls that start it, and brings nothing back: the panel is opened again for another.
 void RedPoliceTest::LocalRunCallBack() {
   if (_LocalStatus != LocalStatus::Stop) return;
   CollectHonjinData();
-  _LocalStatus = LocalStatus::Doing;
-  CoroutineMgr::Instance()->MyStartCoroutine(_RunHJ(this));
+  _cRunHJ = CoroutineMgr::Instance()->MyStartCoroutine(_RunHJ(this));
   content->SetActive(false);
   Local->SetActive(false);
 }
 
-void RedPoliceTest::EndWalk() {
-  _LocalStatus = LocalStatus::Stop;
-  content->SetActive(true);
-  Local->SetActive(true);
-}
-
 Routine RedPoliceTest::_RunHJ(Handle<RedPoliceTest> self) {
-  std::vector<std::pair<Handle<SDAgent>, Vector3>> hidden;
   for (const Handle<SDAgent> agent : engine::Scenes::FindComponents<SDAgent>()) {
     if (agent->GetGameObject()->Name().starts_with("cache")) continue;
-    hidden.emplace_back(agent, agent->GetTransform()->LocalScale());
     agent->GetTransform()->SetLocalScale(Vector3(0));
     agent->EnableBT(false);
   }
@@ -276,12 +268,6 @@ Routine RedPoliceTest::_RunHJ(Handle<RedPoliceTest> self) {
     co_await engine::Seconds(1);
     if (chibi) engine::Destroy(chibi->GetGameObject());
   }
-  for (const auto& [agent, scale] : hidden) {
-    if (!agent) continue;
-    agent->GetTransform()->SetLocalScale(scale);
-    agent->EnableBT(true);
-  }
-  if (self) self->EndWalk();
 }
 
 }  // namespace vorda

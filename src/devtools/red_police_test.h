@@ -102,10 +102,10 @@ class RedPoliceTest : public CBBridgePanelBase {
 
  private:
   static Routine _RunHJ(Handle<RedPoliceTest> self);
-  /// Brings back what the walk hid, and lets another walk start.
-  void EndWalk();
 
+  /// No step changes it: a walk starts only from the list's controls, which it hides.
   LocalStatus _LocalStatus = LocalStatus::Stop;
+  RoutineHandle _cRunHJ;
   std::vector<const HonJinConfig*> lsHJC;
   std::string folderpath;
 };

@@ -186,7 +186,7 @@ assert(#route.lastPath == 0, "no way point 5, so nothing is asked")
 game.shot("dev_route")
 
 -- The incident check over the hub: the clocks, the rows once the incidents refresh it, and the walk, which pictures
--- every location of the zone beside the data folder and brings back what it hid.
+-- every location of the zone beside the data folder and brings back nothing that it hid.
 vorda.Scenes.Unload(vorda.Scenes.Find("DevRoute"))
 local check_panel = vorda.CBGameUIManager.Instance():OpenWindow("RedPoliceTest")
 game.wait_panel("RedPoliceTest")
@@ -222,25 +222,37 @@ for _, cell in ipairs(check_panel.gridCard:GetItemList()) do
   end
 end
 assert(stories > 0, "the task rows")
-local locations = #check_panel:WalkRows()
+assert(check_panel:IsFullScreen(), "the check counts as full-screen")
 game.tap("RedPoliceTest/LocalRun")
 assert(not game.find("RedPoliceTest/content"), "the list hides during the walk")
-game.wait(function() return check_panel:Status() == 0 end, "the walk's end", 10 + 4 * #check_panel:WalkRows())
-assert(game.find("RedPoliceTest/content"), "the list is back")
-print("incident check: " .. #check_panel:WalkRows() .. " locations pictured")
+assert(check_panel:Status() == 0, "the walk leaves the check's status as it was")
+local rows = check_panel:WalkRows()
+local last_location = "LoadShinjuku " .. rows[#rows].HonjinID
+local function walked_to_the_end(logged_before)
+  game.wait(function()
+    local entries = console:Entries()
+    return #entries > logged_before and entries[#entries].message:find(last_location, 1, true)
+  end, "the walk at its last location", 10 + 4 * #rows)
+end
+walked_to_the_end(0)
+game.advance(2.5)
+assert(not game.find("RedPoliceTest/content") and not game.find("RedPoliceTest/Local"),
+       "the list and the walk's controls stay hidden after the walk")
+print("incident check: " .. #rows .. " locations pictured")
 game.resize(2160, 1080)
 game.advance(0.5)
 game.shot("dev_incident_check_wide")
 
--- A walk goes on when the panel closes, up to the picture of the zone's last location.
+-- A walk goes on when the panel closes, up to the picture of the zone's last location. The check opens again with its
+-- controls, for the second walk.
 game.resize(1334, 750)
-local rows = check_panel:WalkRows()
-local last_location = "LoadShinjuku " .. rows[#rows].HonjinID
+vorda.CBGameUIManager.Instance():CloseWindow("RedPoliceTest", true)
+game.wait_gone("RedPoliceTest")
+vorda.CBGameUIManager.Instance():OpenWindow("RedPoliceTest")
+game.wait_panel("RedPoliceTest")
+local logged = #console:Entries()
 game.tap("RedPoliceTest/LocalRun")
 vorda.CBGameUIManager.Instance():CloseWindow("RedPoliceTest", true)
 game.wait_gone("RedPoliceTest")
-game.wait(function()
-  local entries = console:Entries()
-  return #entries > 0 and entries[#entries].message:find(last_location, 1, true)
-end, "the closed panel's walk at its last location", 10 + 4 * #rows)
+walked_to_the_end(logged)
 game.advance(2)

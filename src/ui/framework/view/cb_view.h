@@ -155,6 +155,8 @@ class CBView : public engine::Object {
   virtual void onUpdate();
   virtual void onLateUpdate();
   virtual void onFixedUpdate();
+  /// Counts it as full-screen, as a box collider on its container does.
+  void MarkFullScreen() { isFullScreen = true; }
 
  private:
   friend class CBBridgePanelBase;
