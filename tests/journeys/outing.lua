@@ -183,10 +183,24 @@ local function step(shot, area, on_finish)
   end, "the step's end", 30)
 end
 
+--- The favor plates shown over the people met: "+" and the favor that the heroine at each one's post gained.
+local function favor_plates()
+  local layer = game.find("OllaPanel/beforelayer"):GetTransform()
+  local shown = {}
+  for index = 0, layer:ChildCount() - 1 do
+    local plate = layer:Child(index):GetGameObject()
+    if plate:Name():find("favor", 1, true) == 1 and plate:IsActiveSelf() then
+      shown[#shown + 1] = game.text("OllaPanel/beforelayer/" .. plate:Name() .. "/txtbb")
+    end
+  end
+  return shown
+end
+
 --- A step pictured as it plays: the favor report, the finds over the people met, and the markers on their way; with
 --- `to_bag`, a find that is no token flies into the bag, which bounces as it lands.
 local function watched_step(name, area, to_bag)
   pick(area)
+  assert(#favor_plates() == 0, "no favor plate shows before the step")
   game.tap("OllaPanel/btGooo")
   game.wait(function() return panel()._IsYanchu end, "the step's playback")
   local reported = false
@@ -194,6 +208,9 @@ local function watched_step(name, area, to_bag)
     local report = game.find("OllaPanel/yanchuxianshi/dialog/btncontinue")
     if report and not reported then
       reported = true
+      local plates = favor_plates()
+      assert(#plates > 0, "the favor plates show over the people met")
+      for _, text in ipairs(plates) do assert(text:match("^%+%d+$"), "a favor plate reads " .. text) end
       game.shot(name .. "_favor")
       game.tap(report)
     end
@@ -215,6 +232,7 @@ local function watched_step(name, area, to_bag)
     if ui:GetPanel("StoryPanel") then game.read_story() end
     return not panel()._IsYanchu or game.find("OllaPanel/jiesuan/btncontinue")
   end, "the step's end", 30)
+  assert(panel()._IsYanchu or #favor_plates() == 0, "the favor plates go with the zone choice's return")
 end
 
 --- The zone choice's two popups: the outing's goals, and what it has found so far.

@@ -207,7 +207,10 @@ class OllaPanel : public CBBridgePanelBase {
   void UnloadAllSD();
   void RegistOllaHead(Handle<SpineAnimationMono> chibi, const std::string& name, const std::string& picture);
   void RegistOllaAvg(Handle<SpineAnimationMono> chibi, const std::string& picture);
+  /// Hidden, as its template is, until a step shows the favor that her heroine gained.
+  void RegistOllaFavor(Handle<SpineAnimationMono> chibi, const std::string& text);
   void UnregistOllaHead(Handle<SpineAnimationMono> chibi);
+  void UnregistOllaFavor(Handle<SpineAnimationMono> chibi);
   void UnregistOllaAvg(Handle<SpineAnimationMono> chibi);
 
   // ---- the bubble: olla_panel_bubble.cpp
@@ -227,6 +230,8 @@ class OllaPanel : public CBBridgePanelBase {
   void OnGo();
   void OnGiveUp(int stageid);
   Routine OpenYanch(int stageid);
+  /// Over the people met, the favor that the heroines at their posts gained in the step.
+  void ShowStepFavor(int stageid);
 
   // ---- a step's playback: olla_panel_playback.cpp
 
@@ -282,6 +287,7 @@ class OllaPanel : public CBBridgePanelBase {
   void OpenBX();
   /// The header: the steps left, the mood, the tokens and the goals.
   void ShowHeader(const Game::OllaData& data);
+  void ShowGoalIcons(const Game::OllaData& data);
   void ShowMood(int mood, int need);
   void ShowSteps(int left, int all);
   void ShowRefreshLine();
@@ -394,6 +400,7 @@ class OllaPanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<engine::Image> SceneMask;
   BIND_INACTIVE Handle<GameObject> theadname;
   BIND_INACTIVE Handle<GameObject> tAvg;
+  BIND_INACTIVE Handle<GameObject> tfavor;
   TRANSIENT Owned<ScenePool> _ScenePool;
   TRANSIENT std::map<int, std::vector<std::string>> dicStageScenes;
   TRANSIENT std::map<std::string, float> dicFOV;
@@ -405,6 +412,7 @@ class OllaPanel : public CBBridgePanelBase {
   /// The people met in the area shown, in the order of its events.
   TRANSIENT std::vector<std::pair<Game::OllaEventData, Handle<SpineAnimationMono>>> listPostSDAgents;
   TRANSIENT Plates dicHead;
+  TRANSIENT Plates dicFavor;
   TRANSIENT Plates dicAvg;
   BIND_INACTIVE Handle<GameObject> bubble;
   bool isbubbleopen = false;

@@ -276,12 +276,14 @@ void OllaPanel::LoadOllaSD() {
     const HeroConfig* hero = HeroConfig::_()->GetData(row->HeroID);
     RegistOllaHead(chibi, hero ? ExtentionNorra::ToI18n(hero->HeroName) : "", row->showpic);
     if (row->Type == kStoryEvent) RegistOllaAvg(chibi, kStoryMark);
+    RegistOllaFavor(chibi, "");
   }
 }
 
 void OllaPanel::UnloadAllSD() {
   for (const auto& [event, chibi] : std::exchange(listPostSDAgents, {})) {
     UnregistOllaHead(chibi);
+    UnregistOllaFavor(chibi);
     UnregistOllaAvg(chibi);
     if (chibi) Destroy(chibi->GetGameObject());
   }
@@ -327,7 +329,16 @@ void OllaPanel::RegistOllaAvg(Handle<SpineAnimationMono> chibi, const std::strin
   dicAvg.emplace_back(chibi, mark);
 }
 
+void OllaPanel::RegistOllaFavor(Handle<SpineAnimationMono> chibi, const std::string& text) {
+  if (std::ranges::count(dicFavor, chibi, &Plates::value_type::first) > 0) return;
+  const Handle<GameObject> plate = CopyPlate(tfavor, "favor" + chibi->GetGameObject()->Name());
+  SetPartText(plate, "txtbb", text);
+  dicFavor.emplace_back(chibi, plate);
+}
+
 void OllaPanel::UnregistOllaHead(Handle<SpineAnimationMono> chibi) { RemovePlate(dicHead, chibi); }
+
+void OllaPanel::UnregistOllaFavor(Handle<SpineAnimationMono> chibi) { RemovePlate(dicFavor, chibi); }
 
 void OllaPanel::UnregistOllaAvg(Handle<SpineAnimationMono> chibi) { RemovePlate(dicAvg, chibi); }
 
@@ -351,9 +362,11 @@ void OllaPanel::onUpdate() {
   // The plates of chibis further right are drawn over those to their left.
   std::ranges::sort(order, {}, &std::pair<float, Handle<GameObject>>::first);
   for (size_t i = 0; i < order.size(); ++i) order[i].second->GetTransform()->SetSiblingIndex(static_cast<int>(i));
-  for (const auto& [chibi, mark] : dicAvg) {
-    if (chibi && mark)
-      mark->GetTransform()->SetPosition(ProjectOnUi(chibi->GetTransform()->Position()) + Vector3(0, kPlateRise, 0));
+  for (const Plates* above : {&dicFavor, &dicAvg}) {
+    for (const auto& [chibi, mark] : *above) {
+      if (chibi && mark)
+        mark->GetTransform()->SetPosition(ProjectOnUi(chibi->GetTransform()->Position()) + Vector3(0, kPlateRise, 0));
+    }
   }
 }
 

@@ -84,6 +84,20 @@ void OllaPanel::OnGiveUp(int stageid) {
 
 // A step.
 
+void OllaPanel::ShowStepFavor(int stageid) {
+  const auto& step = PlayerResources::Instance()->_OllaSelectFinishData;
+  if (!step || step->StageID != stageid) return;
+  for (const Game::OllaSelectHeroData& hero : step->Datas) {
+    for (const auto& [met, chibi] : listPostSDAgents) {
+      const OllaPostConfig* post = OllaPostConfig::_()->GetData(met.PostID);
+      const auto plate = std::ranges::find(dicFavor, chibi, &Plates::value_type::first);
+      if (!post || post->HeroID != hero.HeroID || plate == dicFavor.end() || !plate->second) continue;
+      plate->second->SetActive(true);
+      SetPartText(plate->second, "txtbb", "+" + std::to_string(hero.AddFavor));
+    }
+  }
+}
+
 Routine OllaPanel::OpenYanch(int stageid) {
   const bool bitemshow = IsItemshow();
   const int moodvalue = IsMood();
@@ -92,6 +106,12 @@ Routine OllaPanel::OpenYanch(int stageid) {
     ShowSteps(data->InitActionPonit - taken + 1, data->InitActionPonit);
     if (_OllaTimeline) co_await _OllaTimeline->StageShow(this);
   }
+  ShowStepFavor(stageid);
+  if (const Game::OllaData* data = StageData()) ShowGoalIcons(*data);
+  ShowPart(quyujiangli, "items", bitemshow);
+  xinqingzhi->SetActive(moodvalue > 0);
+  if (moodvalue > 0) SetPartText(xinqingzhi, "value", "+" + std::to_string(moodvalue));
+  CoroutineMgr::Instance()->MyStartCoroutine(TitttShow(true));
   co_await _JBShow(stageid);
   // The mood and the finds play side by side.
   const StepFlag mood = ContrlStepMood(moodvalue, stageid);

@@ -143,6 +143,10 @@ void OllaPanel::ShowHeader(const Game::OllaData& data) {
       UtilGame::ShowImage(bg->GetComponent<engine::Image>(), stage->Bg);
     }
   }
+  ShowGoalIcons(data);
+}
+
+void OllaPanel::ShowGoalIcons(const Game::OllaData& data) {
   for (size_t k = 0; k < data.Cond.size() && k < kGoalRows; ++k) {
     const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(data.Cond[k].ConditionID);
     const Handle<Transform> icon = Child(xuandifang, "content/task/t" + std::to_string(k + 1));
@@ -263,6 +267,9 @@ void OllaPanel::OnBtnFresh() {
 }
 
 Routine OllaPanel::RetXDF() {
+  for (const auto& [chibi, plate] : dicFavor) {
+    if (plate) plate->SetActive(false);
+  }
   co_await fillzonedata(true);
   CoroutineMgr::Instance()->MyStartCoroutine(TitttShow(true));
   CoroutineMgr::Instance()->MyStartCoroutine(QuyuSHow(true));

@@ -244,6 +244,50 @@ TEST_F(OutingScreen, ANamePlateFollowsItsChibiAndThoseFurtherRightAreDrawnOver) 
   EXPECT_GT(plate(mio)->SiblingIndex(), plate(akari)->SiblingIndex());
 }
 
+TEST_F(OutingScreen, AStepShowsEachHeroinesFavorOverThePeopleAtHerPosts) {
+  // Posts 1 and 4 are Mio's, post 2 Shion's and post 3 Akari's.
+  const std::vector<Handle<SpineAnimationMono>> met = {
+      Met({.EventID = 1, .PostID = 1}, 0), Met({.EventID = 2, .PostID = 2}, 1), Met({.EventID = 3, .PostID = 3}, 2),
+      Met({.EventID = 1, .PostID = 4}, 3)};
+  for (const Handle<SpineAnimationMono> chibi : met) panel->RegistOllaFavor(chibi, "");
+  panel->RegistOllaFavor(met[0], "again");
+  ASSERT_EQ(panel->dicFavor.size(), 4);
+  const auto plate = [&](int k) { return panel->dicFavor[k].second; };
+  EXPECT_FALSE(plate(0)->IsActiveSelf()) << "hidden until a step shows it";
+  EXPECT_EQ(TextOf(plate(0), "txtbb"), "") << "the first registration holds";
+
+  store->_OllaSelectFinishData = Game::OllaSelectFinishData{
+      .StageID = 2, .Datas = {{.HeroID = kMio, .AddFavor = 5}, {.HeroID = 1, .AddFavor = 0}}};
+  panel->ShowStepFavor(kStage);
+  EXPECT_FALSE(plate(0)->IsActiveSelf()) << "a result of another stage shows none";
+
+  store->_OllaSelectFinishData->StageID = kStage;
+  panel->ShowStepFavor(kStage);
+  std::vector<std::string> shown;
+  for (int k = 0; k < 4; ++k) shown.push_back(plate(k)->IsActiveSelf() ? TextOf(plate(k), "txtbb") : "hidden");
+  EXPECT_EQ(shown, (std::vector<std::string>{"+5", "hidden", "+0", "+5"}));
+  test::StepFrames();
+  const Vector3 feet = panel->dicFavor[0].first->GetTransform()->Position();
+  const Vector3 ui =
+      CBGameUIManager::Instance()->UICamera()->ScreenToWorldPoint(panel->_OllaSceneCamera->WorldToScreenPoint(feet));
+  EXPECT_NEAR(plate(0)->GetTransform()->Position().y, ui.y + 1.7f, 1e-3) << "it stands over its chibi";
+
+  panel->UnregistOllaFavor(met[1]);
+  EXPECT_EQ(panel->dicFavor.size(), 3);
+}
+
+TEST_F(OutingScreen, TheHeaderOpensAfterTheWalkOfAStepThatNobodyGainedFavorIn) {
+  store->_OllaSelectFinishData = Game::OllaSelectFinishData{.StageID = kStage, .Datas = {{.HeroID = 1, .AddFavor = 0}}};
+  panel->xuandifang->SetActive(true);
+  panel->gridxdfhead->SetActive(false);
+  panel->_OllaTimeline = nullptr;  // No zone is loaded for the pair to walk into.
+  Run(panel->OpenYanch(kStage));
+  test::StepFrames(2);
+  EXPECT_TRUE(panel->gridxdfhead->IsActiveSelf()) << "it opens as the step's playback begins";
+  panel->Close();
+  test::StepFrames(2);
+}
+
 TEST_F(OutingScreen, AZoneThatCannotBeShownGivesTheChoiceBack) {
   const OllaStageAreaConfig* pond = OllaStageAreaConfig::_()->GetData(1);
   OllaStageAreaConfig nowhere = *pond;
