@@ -255,9 +255,10 @@ int32_t Connection::RunHandler(Command& request) {
 
 void Connection::Conclude(const Command& request, std::vector<uint8_t> arguments, const Account& before,
                           Context& context) {
-  // A request that changed nothing does the same when it is done again.
-  const bool changed = Encoded(before) != Encoded(context.account);
-  if (changed) {
+  // A request that changed nothing does the same when it is done again, and a client sends one that it is not
+  // answered for only once.
+  const bool kept = NeedsAck(request.Opcode()) && Encoded(before) != Encoded(context.account);
+  if (kept) {
     KeptAnswer answer{
         .code = request.Opcode(), .request = std::move(arguments), .connection = id, .seqID = request.SeqID()};
     for (const PooledPacket& push : context.pushes) answer.pushes.push_back(push->GetData());
@@ -265,7 +266,7 @@ void Connection::Conclude(const Command& request, std::vector<uint8_t> arguments
     awaitingAck.insert(request.SeqID());
   }
   server.accounts.Save(context.account);
-  if (changed && server.faults.stopAfterKeeping.exchange(false)) return server.Stop();
+  if (kept && server.faults.stopAfterKeeping.exchange(false)) return server.Stop();
   SendPushes(context);
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle/numeric/zion.h"
 #include "devserver/account.h"
+#include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "devserver/server/account_store.h"
 #include "net/records/constants.h"
@@ -103,6 +104,15 @@ TEST_F(KeptAnswers, TheSameRequestMadeAgainIsDoneAgain) {
   ASSERT_TRUE(RunUntil([this] { return answers == 3 && !host->busyView; }));
   EXPECT_EQ(kTickets - Tickets(), 3);
   EXPECT_EQ(CardsGained(), 3u);
+}
+
+void LevelUp(Context& context) { ++context.Player().Level; }
+
+TEST_F(KeptAnswers, NothingIsKeptOfWhatTheClientSendsOnceUnanswered) {
+  server->SetHandler({ServerCSCmdsCodes::STAT_LOG, LevelUp});
+  session->SendRPC(ServerCSCmdsCodes::STAT_LOG, {}, false);
+  ASSERT_TRUE(RunUntil([this] { return Stored().player.Level > host->player.Level; }, 2));
+  EXPECT_THAT(Stored().keptAnswers, testing::IsEmpty());
 }
 
 TEST_F(KeptAnswers, AClientThatLogsInAfreshSendsNothingAgainAndFindsNothingKept) {
