@@ -23,7 +23,7 @@ void SetAside(const std::string& path, const std::string& reason) {
     Log::Error("devserver: {} cannot be read and is set aside as {}, and the server starts without it: {}", path, aside,
                reason);
   } catch (const std::exception& error) {
-    Log::Error("devserver: {} cannot be read, and starts without it: {}; nor can it be set aside: {}", path, reason,
+    Log::Error("devserver: {} cannot be read, nor set aside, and the server starts without it: {}; {}", path, reason,
                error.what());
   }
 }
