@@ -203,12 +203,14 @@ game.shots("ask_ten")
 game.tap("DialogPanelLottery/btnSubmitSakura")
 game.advance(0.5)
 assert(not ui:GetPanel("LotteryGetPanel"), "no reveal without lanterns")
-if ui:GetPanel("DialogPanel") then
-  game.tap("DialogPanel/btnCancel")
-else
-  game.wait_panel("TipsToolPanel")
-  game.tap({60, 60})
-end
+-- The shop sells them for the festival's coins: its page opens with them chosen, and its way back leads to the draw.
+game.wait_panel("StorePanel")
+assert(not ui:GetPanel("TipsToolPanel"), "a word that they cannot be bought")
+game.advance(0.5)
+game.shot("lanterns_in_the_shop")
+game.key("Escape")
+game.wait_gone("StorePanel")
+assert(ui:GetPanel("LotteryPanel"), "the draw is left")
 game.advance(0.5)
 
 -- The festival's featured guest: her rate with its raise, marked.

@@ -46,7 +46,9 @@ game.shot("notice")
 -- The second tab lists the events in place of the notice's text, and the first brings the text back.
 game.tap("NoticePanel/toggleGroup/tabEvents")
 assert(game.find("NoticePanel/activityNotices") and not game.find("NoticePanel/gridNotice"), "the events alone")
-assert(game.text("NoticePanel/noEvents/_txt_notice_no_events") == "There are no events at the moment.", "an empty list says so")
+-- Nothing posts event notices here, while the hub runs its events: the empty list says so, and where they are.
+local note = game.text("NoticePanel/noEvents/_txt_notice_no_events")
+assert(note:find("under Events on the home screen", 1, true) and not note:find("no events"), note)
 game.shot("notice_events")
 game.tap("NoticePanel/toggleGroup/tabPage")
 assert(game.find("NoticePanel/gridNotice") and not game.find("NoticePanel/activityNotices"), "the notice alone")

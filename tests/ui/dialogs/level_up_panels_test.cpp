@@ -49,27 +49,29 @@ TEST_F(LevelUp, TheLevelsGainedSinceTheLastShowAreCelebratedOnce) {
   EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited());
 }
 
-TEST_F(LevelUp, AnUnlockWithoutItsButtonShowsItsRowAndFinishesWhenItCloses) {
-  const struct {
-    int function;
-    bool func, play, area;
-  } cases[] = {{29, true, false, false}, {20, false, true, false}, {25, false, false, true}};
-  for (const auto& c : cases) {
-    const std::shared_ptr<OpenFunction> function = store->openFuncDic.at(c.function);
+// Every function that the popup presents is named on it: the play row, which has no text, is left to a mode that has
+// no name of its own.
+TEST_F(LevelUp, AnUnlockWithoutItsButtonNamesItsFunctionAndFinishesWhenItCloses) {
+  for (const OpenFunctionConfig* row : OpenFunctionConfig::_()->Rows()) {
+    if (row->displayType == DisplayType::None) continue;
+    const std::shared_ptr<OpenFunction> function = store->openFuncDic.at(row->id);
     function->status = FunctionStatus::Unlocked;
     UnlockPanel::Show(function);
     test::StepSeconds(0.5);
     const auto panel = ui->GetPanel<UnlockPanel>();
-    ASSERT_TRUE(panel) << c.function;
-    EXPECT_EQ(panel->rfmFunc->IsActiveSelf(), c.func) << c.function;
-    EXPECT_EQ(panel->rfmPlay->IsActiveSelf(), c.play) << c.function;
-    EXPECT_EQ(panel->rfmArea->IsActiveSelf(), c.area) << c.function;
+    ASSERT_TRUE(panel) << row->id;
+    const bool isArea = row->displayType == DisplayType::AreaChange;
+    EXPECT_EQ(panel->rfmArea->IsActiveSelf(), isArea) << row->id;
+    EXPECT_EQ(panel->rfmFunc->IsActiveSelf(), !isArea) << row->id << " shows no name";
+    EXPECT_FALSE(panel->rfmPlay->IsActiveSelf()) << row->id << " shows no name";
+    EXPECT_EQ((isArea ? panel->txtAreaName : panel->txtFuncName)->GetText(), row->UnlockTips()) << row->id;
+    EXPECT_FALSE(row->UnlockTips().empty()) << row->id;
     EXPECT_EQ(function->status, FunctionStatus::Unlocked) << "still offered until it finishes";
 
     // No home screen holds its button, so nothing flies: the close ends it.
     panel->onBlank();
-    ASSERT_TRUE(test::StepUntil([this] { return !ui->GetPanel<UnlockPanel>(); })) << c.function;
-    EXPECT_EQ(function->status, FunctionStatus::Open) << c.function;
+    ASSERT_TRUE(test::StepUntil([this] { return !ui->GetPanel<UnlockPanel>(); })) << row->id;
+    EXPECT_EQ(function->status, FunctionStatus::Open) << row->id;
   }
 }
 
