@@ -195,6 +195,7 @@ assert(during:find("^In the bath "), during)
 -- The stand-in's clock runs on: twenty minutes later she has rested a while.
 game.advance(20 * 60)
 game.shot("spa_bathing")
+assert(row_of(MIO).WorkingMask:IsActiveSelf(), "her row is not covered while she bathes")
 local function view_x() return vorda.HonJinManager._():ControllerCamera():GetTransform():Position().x end
 local framed = view_x()
 expect_row_clear(MIO, "her time in the bath")

@@ -148,9 +148,7 @@ void SpaChoosePanel::SpaChooseView::ShowFavor(const SpaCard& sc) {
   if (!hero) return;
   _favortext->SetText(std::to_string(hero->FavorLevel));
   GaidenCenter::HeroFatigueStyle(*hero, pilaoValue, pilaoFill, pilaoLv);
-  // Her stay in the spa shows in the row itself; the mask is for what keeps her elsewhere.
-  const bool busy =
-      hero->HeroState != Game::HeroState::HeroState_None && hero->HeroState != Game::HeroState::HeroState_Hang;
+  const bool busy = hero->HeroState != Game::HeroState::HeroState_None;
   ShowPart(WorkingMask, busy);
   if (busy) {
     WorkingImg->SetSprite(
