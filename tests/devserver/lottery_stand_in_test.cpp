@@ -77,6 +77,37 @@ TEST_F(StandInLottery, OnlyACardThatHerHeroineNeverHadIsNew) {
   }
 }
 
+// A heroine new to the player comes with her first outfit, told right after her, whom the client must know to dress.
+TEST_F(StandInLottery, AHeroineNewToThePlayerComesWithHerFirstOutfitToldAfterHer) {
+  LogIn("ada");
+  SetItemCount(context.Player(), GOODS_ID_VOUCHERYUE, 40);
+  std::vector<int> had;
+  for (const Game::HeroData& hero : context.Player().Heros.HeroDatas) had.push_back(hero.HeroID);
+  int newcomers = 0;
+  for (int i = 0; i < 4; ++i) {
+    Draw(kMoonTen);
+    const std::vector<int16_t> codes = PushCodes();
+    const auto heroines = AllPushed<Game::HeroData>(HERO_DATA_NTF);
+    const auto changes = AllPushed<Game::ItemDataList>(ITEM_CHANGE_NTF);
+    std::size_t heroine = 0;
+    std::size_t change = 0;
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+      if (codes[at] == ITEM_CHANGE_NTF) ++change;
+      if (codes[at] != HERO_DATA_NTF) continue;
+      const Game::HeroData& hero = std::get<0>(heroines[heroine++]);
+      if (std::ranges::find(had, hero.HeroID) != had.end()) continue;
+      had.push_back(hero.HeroID);
+      ++newcomers;
+      ASSERT_LT(at + 1, codes.size());
+      ASSERT_EQ(codes[at + 1], ITEM_CHANGE_NTF) << "heroine " << hero.HeroID;
+      EXPECT_THAT(std::get<0>(changes[change]).ItemDatas,
+                  testing::ElementsAre(testing::Field(&Game::ItemData::ItemID, hero.ShowCardID)))
+          << "heroine " << hero.HeroID;
+    }
+  }
+  EXPECT_GT(newcomers, 0) << "forty draws brought no new heroine";
+}
+
 // A featured guest's rate on the rates screen is her line's and her raise together, and so is the rate she is drawn
 // at. The festival's guest is given a raise of 20% here, which lifts her from 2.5 in 98 to 22.5 in 118.
 TEST_F(StandInLottery, AFeaturedGuestIsDrawnAtHerRateWithItsRaise) {
