@@ -160,4 +160,25 @@ for _, item in ipairs(cases) do
     check(case, start_and_sign_in(case), entry, damage)
   end
 end
+-- A store of sign-ins that takes nothing keeps no phone's password or token for the next start, and says so once;
+-- the sign-in goes on all the same.
+if not only then
+  local case = "data/credentials/:file, a phone's sign-in"
+  game.profile.restart_with_damage("data/credentials/", "file")
+  assert(explains(start_and_sign_in(case)), case)
+  vorda.CBGameUIManager.Instance():CloseWindow("DialogPanel")
+  vorda.LoginPanel.HideLoginPanel()
+  vorda.SDKManager.Instance().SdkType = vorda.SDKManager.ESDKType.Quarbel
+  vorda.LoginPanel.ShowLoginPanel()
+  game.wait_for("LoginPanel/quarbelLogin")
+  game.type("LoginPanel/inputPasswordTelNo", "09012345678")
+  game.type("LoginPanel/inputPasswordPwd", "lantern")
+  game.tap("LoginPanel/btntPasswordtLogin")
+  game.wait(update_message, case .. ": a word that nothing is kept")
+  assert(update_message():find("^The game cannot write its files on this device, so nothing"), update_message())
+  game.tap(DIALOG .. "btnOK")
+  game.wait_panel("ServerPanel")
+  assert(vorda.PlayerNetWork.Instance():UserData().username == "09012345678", case .. ": signed in as another")
+  print(("%-60s %s"):format(case, "said that nothing is kept, and signed in"))
+end
 game.profile.restart_with_damage(ACCOUNT_FILE, "none")

@@ -11,6 +11,7 @@
 #include "design/framework/locale/i18n.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/game_design.h"
+#include "engine/io/bytes.h"
 #include "engine/io/credential_store.h"
 #include "engine/io/device.h"
 #include "engine/io/http_request.h"
@@ -65,9 +66,15 @@ SDKManager::ESDKType Edition() {
   return sdk ? sdk->SdkType : SDKManager::kEdition;
 }
 
-/// Passwords and tokens are kept sealed. One stored in the clear by an earlier version is still read.
+/// Passwords and tokens are kept sealed. One stored in the clear by an earlier version is still read. A store that
+/// takes nothing keeps it for this run alone, which the player is told of, and the sign-in goes on.
 void StoreSecret(const std::string& key, const std::string& secret) {
-  engine::CredentialStore::Write(key, secret);
+  try {
+    engine::CredentialStore::Write(key, secret);
+  } catch (const engine::IoError& error) {
+    Log::Error("The sign-in cannot be kept for the next start: {}", error.what());
+    return AssetBundleExceptionTips::TellFilesNotKept(nullptr);
+  }
   UtilNorra::DeleteKey(key);
 }
 
