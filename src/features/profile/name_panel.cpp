@@ -13,6 +13,7 @@
 #include "platform/sdk/sdk_base.h"
 #include "platform/sdk/sdk_manager.h"
 #include "player/player_resources.h"
+#include "story/prologue/head_story_2part_manager.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/entry_bridges.h"
@@ -36,9 +37,12 @@ void NamePanel::OnReady() {
   CBBridgePanelBase::OnReady();
   btnRandom->AddClickEvent(Bind(this, &NamePanel::OnRandom));
   btnOK->AddClickEvent(Bind(this, &NamePanel::OnSend));
-  // A prompt, not a name: it shows while the field is empty, and typing replaces it.
-  const Handle<engine::Text> hint = inputName->Source()->GetComponent<engine::InputField>()->Placeholder();
-  if (hint) hint->SetText(ExtentionNorra::ToI18n("name_please_input"));
+  if (const std::string& offered = HeadStory2PartManager::Nickname3rdParty(); !offered.empty()) {
+    inputName->SetValue(offered);
+  } else if (const Handle<engine::Text> hint = inputName->Source()->GetComponent<engine::InputField>()->Placeholder()) {
+    // A prompt, not a name: it shows while the field is empty, and typing replaces it.
+    hint->SetText(ExtentionNorra::ToI18n("name_please_input"));
+  }
   WorldEvent::RegisterEvent(EventConfig::RENAME_EVENT, Bind(this, &NamePanel::OnServerNameOK));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/button.h"
 #include "net/session_fixture.h"
 #include "net/transport/request_codes.h"
+#include "story/prologue/head_story_2part_manager.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -42,6 +43,15 @@ TEST_F(Naming, TheNameGoesAsTypedAndOnlyItsMeasureLeavesOutTheOuterSpaces) {
 }
 
 TEST_F(Naming, SpacesAloneAreNotSent) { EXPECT_THAT(Send("   "), testing::IsEmpty()); }
+
+// A name that the platform account offers stands in the field as the panel opens.
+TEST_F(Naming, ThePlatformsNicknameIsOfferedFirst) {
+  HeadStory2PartManager::Nickname3rdParty() = "Hana";
+  const Handle<NamePanel> panel = ui->OpenWindow<NamePanel>();
+  test::StepFrames();
+  HeadStory2PartManager::Nickname3rdParty().clear();
+  EXPECT_EQ(panel->inputName->Value(), "Hana");
+}
 
 }  // namespace
 }  // namespace vorda
