@@ -189,13 +189,12 @@ void CGoodItemTip::ShowWeaponTrait(Handle<GameObject> row, const Weapon* weapon)
 }
 
 void CGoodItemTip::ShowGemSlots(Handle<GameObject> row, const Weapon* weapon) {
-  const bool hasSlots = weapon && !weapon->slotDatas.empty();
-  // Shown or hidden as a whole, since a tip that is kept may come from a weapon with slots.
-  row->SetActive(hasSlots);
-  if (!hasSlots) return;
+  if (!weapon || weapon->slotDatas.empty()) return ExtentionNorra::ClearChild(row);
+  // A tip that is kept has no row left to fill once a weapon without slots has emptied it.
+  const Handle<GameObject> slots = row->FindChild("gemInfo");
+  if (!slots) return;
   SetText(row, "txtTitle", ToI18n("tips_demcount"));
-  const std::vector<Handle<engine::Image>> images =
-      row->FindChild("gemInfo")->GetComponentsInChildren<engine::Image>(true);
+  const std::vector<Handle<engine::Image>> images = slots->GetComponentsInChildren<engine::Image>(true);
   for (std::size_t i = 0; i < images.size(); ++i) {
     const bool used =
         i < weapon->slotDatas.size() && weapon->slotDatas[i].SlotType != Game::WeaponSlotType::WeaponSlotType_None;

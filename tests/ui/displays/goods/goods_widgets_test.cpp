@@ -166,5 +166,36 @@ TEST_F(GoodsWidgets, AWeaponWithoutATraitLeavesTheTraitRowAsItWas) {
   design->SkillID = skill;
 }
 
+// A weapon without gem slots empties the slots' row, and with an owned weapon's slots a fresh tip shows one picture a
+// slot. A tip that has emptied the row shows no slots of a later weapon in it, and goes on.
+TEST_F(GoodsWidgets, AWeaponWithoutGemSlotsEmptiesTheSlotsRow) {
+  const auto weapon = std::make_shared<Weapon>(kHammer, 1);
+  weapon->slotDatas.push_back({.SlotType = Game::WeaponSlotType::WeaponSlotType_A});
+  CGoodItemTip::Open(ItemConfig::_()->GetData(kHammer), {Any(weapon)});
+  const auto tip = ui->GetPanel<CGoodItemTip>();
+  ASSERT_TRUE(tip);
+  const Handle<GameObject> row = tip->TWeapon->FindChild("item4");
+  const auto shownSlots = [&] {
+    int shown = 0;
+    for (const Handle<Transform> slot : row->FindChild("gemInfo")->GetTransform()->Children()) {
+      shown += slot->GetGameObject()->IsActiveSelf();
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownSlots(), 1);
+  EXPECT_EQ(row->FindChild("txtTitle")->GetComponent<engine::Text>()->GetText(), ToI18n("tips_demcount"));
+
+  for (const std::vector<Any>& objects :
+       {std::vector<Any>{}, std::vector<Any>{Any(std::make_shared<Weapon>(kHammer, 2))}}) {
+    tip->Refresh(ItemConfig::_()->GetData(kHammer), objects);
+    test::StepFrames();
+    EXPECT_TRUE(row->IsActiveSelf());
+    EXPECT_EQ(row->GetTransform()->ChildCount(), 0);
+    EXPECT_EQ(row->GetComponent<RectTransform>()->GetRect().height, 0) << "an emptied row takes no room";
+  }
+  tip->Refresh(ItemConfig::_()->GetData(kHammer), {Any(weapon)});
+  EXPECT_EQ(row->GetTransform()->ChildCount(), 0);
+}
+
 }  // namespace
 }  // namespace vorda
