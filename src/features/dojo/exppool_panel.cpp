@@ -421,7 +421,7 @@ void ExppoolPanel::trainsframeShow() {
     entries.push_back(std::make_shared<gcardData>(gcardData{item, item->ItemID == LastItemid}));
   }
   if (entries.empty()) LastItemid = -1;
-  allInfo->GetGameObject()->SetActive(!entries.empty());
+  if (!entries.empty()) allInfo->GetGameObject()->SetActive(true);
   At(goodsframe, "noItems")->GetGameObject()->SetActive(entries.empty());
   std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
   targetselecttraingood = nullptr;
