@@ -37,6 +37,35 @@ game.server.flood(nil)
 game.advance(3)
 game.expect_store_to_match_account()
 
+-- A flood of 1,000 pushes a frame, 30,000 a second, more than the game takes in: it falls behind until a heartbeat has
+-- waited too long behind the pushes, then ends the connection, says why and dials again, so that each answer comes
+-- within a bounded wait rather than later and later. Each wait, the worst frame and the resident memory are printed.
+-- Several seconds in one frame is a frozen game, and an answer that waits more than half a minute is one that fell
+-- ever further behind.
+local FROZEN_MS = 1000
+game.allow_error("The server sends more than the game can take in")
+game.server.flood(1000)
+game.worst_frame()
+local resident = game.resident_megabytes()
+local waits = {}
+for visit = 1, 5 do
+  reconnected("the game between two visits in a flood")
+  local started = vorda.Time.RealNow()
+  visit_friends("the friends during a flood of 30,000 pushes a second", 30)
+  waits[visit] = ("%.1f s"):format(vorda.Time.RealNow() - started)
+  print(("The friends answered a flood's visit %d in %s"):format(visit, waits[visit]))
+  game.advance(5)
+end
+local worst, grown = game.worst_frame(), game.resident_megabytes() - resident
+print(("Under 30,000 pushes a second the friends answered in %s; worst frame %.0f ms, resident memory %+.1f MB"):format(
+  table.concat(waits, ", "), worst, grown))
+assert(worst < FROZEN_MS, ("the game froze for %.0f ms"):format(worst))
+game.server.flood(nil)
+-- What came before the flood's end is worked off, or once more too far behind to wait for.
+game.advance(15)
+reconnected("the game after the flood")
+game.expect_store_to_match_account()
+
 -- A frame whose length field claims 2 GB is refused, and the game dials again.
 game.expect_error("too huge package on receive")
 game.server.inflate()
@@ -89,5 +118,33 @@ game.shot("no_answer")
 game.server.slow(nil)
 game.tap("PlayerNetWorkPanel/btnOk")
 game.wait_panel("LoginPanel")
+
+-- A notice page that posts 200,000 messages through its bridge the moment it opens, each another or all alike: the
+-- game takes in a few a frame and lets the rest go, its back button still answers the page, and the notice closes.
+-- The figures are printed.
+local function flood_the_notice(alike)
+  game.wait(function()
+    if game.find("NoticePanel/btnClose") then game.tap("NoticePanel/btnClose") return false end
+    if game.find("LoginPanel/rtfmJPLicense") then game.tap("LoginPanel/btnJPAccept") return false end
+    return game.find("LoginPanel/btnNotice") and not ui():GetPanel("NoticePanel") and not ui():GetPanel("PlayerNetWorkBusying")
+  end, "the title's notice button", 30)
+  game.flood_page(200000, alike)
+  game.worst_frame()
+  local resident = game.resident_megabytes()
+  game.tap("LoginPanel/btnNotice")
+  game.wait_panel("NoticePanel")
+  game.advance(2)
+  local worst, grown = game.worst_frame(), game.resident_megabytes() - resident
+  print(("A notice page posting 200,000 messages%s: worst frame %.0f ms, resident memory %+.1f MB"):format(
+    alike and ", all alike" or "", worst, grown))
+  assert(worst < FROZEN_MS, ("the game froze for %.0f ms"):format(worst))
+  local calls = game.flooded_page_calls()
+  game.tap("NoticePanel/btnGoBack")
+  assert(game.flooded_page_calls() == calls + 1, "the back button called the page")
+  game.tap("NoticePanel/btnClose")
+  game.wait_gone("NoticePanel")
+end
+flood_the_notice(false)
+flood_the_notice(true)
 game.log_in("veteran")
 game.expect_store_to_match_account()

@@ -269,6 +269,22 @@ TEST_F(Channel, MessagesThatWaitForTheirTurnHoldTheHeartbeatLimitOff) {
   EXPECT_FALSE(rpc.IsConnected());
 }
 
+TEST_F(Channel, AFloodThatKeepsAHeartbeatBehindItTooLongEndsTheConnection) {
+  rpc.SetIsHeartBeatOpen(true);
+  Step();
+  onInvoke = [](Command&) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+  constexpr size_t kBodies = 3 * SimpleRPC::kDispatchedAtLeast;
+  for (int16_t code = 1; code <= int16_t{kBodies}; ++code) Push({code});
+  Step(SimpleRPC::kMostLagSeconds - 1);
+  EXPECT_TRUE(rpc.IsConnected()) << "the first heartbeat's reply may still be behind what waits";
+  test::ExpectError(
+      "[ERROR] The server sends more than the game can take in: what it sent 11 s ago is still on its way");
+  Step(2);
+  ASSERT_LT(invoked.size(), kBodies);
+  Step();
+  EXPECT_EQ(events, "connect lost ");
+}
+
 TEST_F(Channel, AConnectThatIsNeverAnsweredEndsAfter30Seconds) {
   // With its backlog full, the system leaves further attempts unanswered.
   listen(listener.number, 0);

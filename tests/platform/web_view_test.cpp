@@ -7,11 +7,15 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/ui.h"
+#include "support/warnings.h"
 #include "support/web_view.h"
 #include "ui/displays/navigation.h"
 
 namespace vorda {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(PageScripts, OutsideTextStaysWithinItsStringLiteral) {
   struct Case {
@@ -77,6 +81,35 @@ TEST(WebViewOfTheUi, IsThereOnlyWhereTheDeviceHasOne) {
   EXPECT_FALSE(WebView::AttachNative(ui->GetGameObject()));
   test::FakeWebView web;
   EXPECT_EQ(WebView::Instance(), web.view());
+}
+
+TEST(WebViewOfTheUi, HandsOnAPagesFloodAFewMessagesAFrameInOrderAndLetsGoWhatWouldNotWait) {
+  test::StartUi();
+  test::FakeWebView web;
+  test::WarningLog warnings;
+  std::vector<std::string> heard;
+  web.view()->AddJavascriptInterface("bridge", [&heard](const std::string& message) { heard.push_back(message); });
+
+  web.page().Post("bridge", "first");
+  EXPECT_THAT(heard, ElementsAre("first")) << "a page that posts a little is heard at once";
+  const int posted = 2000;
+  for (int i = 0; i < posted; ++i) web.page().Post("bridge", std::to_string(i));
+  web.page().Post("bridge", std::string(WebView::kMessageBytes + 1, 'x'));
+  EXPECT_EQ(heard.size(), WebView::kMessagesPerFrame);
+  for (size_t frame = 0; frame * WebView::kMessagesPerFrame < WebView::kMessagesWaiting; ++frame) {
+    test::StepFrames();
+    EXPECT_LE(heard.size(), (frame + 2) * WebView::kMessagesPerFrame) << "at most so many a frame";
+  }
+  test::StepFrames();
+  ASSERT_EQ(heard.size(), WebView::kMessagesPerFrame + WebView::kMessagesWaiting);
+  for (size_t i = 1; i < heard.size(); ++i) EXPECT_EQ(heard[i], std::to_string(i - 1)) << "in the order posted";
+  ASSERT_THAT(warnings.messages, testing::SizeIs(2));
+  EXPECT_THAT(warnings.messages[0], HasSubstr("let go"));
+  EXPECT_THAT(warnings.messages[1],
+              HasSubstr(std::to_string(posted + 2 - WebView::kMessagesPerFrame - WebView::kMessagesWaiting)));
+
+  web.page().Post("bridge", "after");
+  EXPECT_EQ(heard.back(), "after") << "once the flood is worked off, a message is heard at once again";
 }
 
 }  // namespace

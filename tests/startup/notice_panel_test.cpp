@@ -9,6 +9,7 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/ui.h"
+#include "support/warnings.h"
 #include "support/web_view.h"
 #include "ui/displays/navigation.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -18,6 +19,7 @@ namespace vorda {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr char kPage[] = "http://127.0.0.1:8080/notice/page";
@@ -73,6 +75,24 @@ TEST_F(NoticeInTheWebView, KeepsEachMessageOnceAndAnswersTheNewestFirstOnePerBac
   EXPECT_THAT(Calls(), ElementsAre("back", "back", "call remind(Saturday at dusk)"));
   EXPECT_THAT(notice->_CallJsStack, IsEmpty());
   EXPECT_FALSE(BackShows(notice)) << "the last message is answered";
+}
+
+TEST_F(NoticeInTheWebView, KeepsNoMoreMessagesThanAPageThatBehavesLeavesAndHearsAgainOnceOneIsAnswered) {
+  const Handle<NoticePanel> notice = Open(kPage);
+  ASSERT_TRUE(notice);
+  test::WarningLog warnings;
+  for (size_t i = 0; i < 3 * NoticePanel::kMessagesKept; ++i) {
+    Post("call=" + std::to_string(i));
+    test::StepFrames();
+  }
+  ASSERT_EQ(notice->_CallJsStack.size(), NoticePanel::kMessagesKept);
+  EXPECT_EQ(notice->_CallJsStack.back(), "call=" + std::to_string(NoticePanel::kMessagesKept - 1));
+  EXPECT_THAT(warnings.messages, ElementsAre(HasSubstr("\"call=" + std::to_string(NoticePanel::kMessagesKept))))
+      << "the first message not kept is logged, and only that";
+
+  test::TapOn(notice->btnGoBack->GetButton());
+  Post("later=1");
+  EXPECT_EQ(notice->_CallJsStack.back(), "later=1");
 }
 
 TEST_F(NoticeInTheWebView, GoesBackThroughThePagesBeforeAnsweringAMessage) {

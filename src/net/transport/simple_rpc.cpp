@@ -188,6 +188,14 @@ void SimpleRPC::CheckHeartBeat() {
   if (!heartBeatSendTime || now - *heartBeatSendTime > HEART_BEAT_INTERVAL) {
     Call(ServerGWCmdsCodes::HEART_BEAT, int32_t{0});
     heartBeatSendTime = now;
+    heartBeatsInFlight.push_back(now);
+  }
+  if (IsTooFarBehind(now)) {
+    L::Error(
+        "The server sends more than the game can take in: what it sent {0} s ago is still on its way, so the "
+        "connection is made anew",
+        static_cast<int>(now - heartBeatsInFlight.front()));
+    return Disconnect(false);
   }
   if (heartBeatRecvTime && now - *heartBeatRecvTime > CONNECTION_TIMEOUT && !HasBacklog()) {
     L::Error("heart beat timeout");
@@ -195,14 +203,20 @@ void SimpleRPC::CheckHeartBeat() {
   }
 }
 
+bool SimpleRPC::IsTooFarBehind(double now) const {
+  return HasBacklog() && !heartBeatsInFlight.empty() && now - heartBeatsInFlight.front() > kMostLagSeconds;
+}
+
 void SimpleRPC::HeartBeatCallBack() {
   heartBeatRecvTime = Time::RealNow();
+  if (!heartBeatsInFlight.empty()) heartBeatsInFlight.pop_front();
   if (heartBeatSendTime) heartBeatDelay = static_cast<float>(*heartBeatRecvTime - *heartBeatSendTime);
 }
 
 void SimpleRPC::HeartBeatReset() {
   heartBeatSendTime.reset();
   heartBeatRecvTime.reset();
+  heartBeatsInFlight.clear();
   heartBeatDelay = -1;
 }
 

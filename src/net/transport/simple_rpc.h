@@ -33,6 +33,10 @@ class SimpleRPC final : private ISocketHandler {
   /// A frame works off at least this many, however slow the machine, so that an answer and the pushes before it, which
   /// come together, are taken in the same frame; only a flood is left to later frames.
   static constexpr int kDispatchedAtLeast = 100;
+  /// How far behind the server's stream the game may fall while it works off what has come: a heartbeat unanswered for
+  /// longer, with messages still waiting, is a flood that the game cannot catch up with, and the connection is made
+  /// anew rather than fall further behind.
+  static constexpr double kMostLagSeconds = 10;
 
   /// `encryptKey` is in force, and good for the key exchange only, until RefreshEncryptKey replaces it.
   SimpleRPC(std::string name, engine::Bytes encryptKey, engine::Bytes iv);
@@ -96,6 +100,8 @@ class SimpleRPC final : private ISocketHandler {
   void ProcessMsg();
   void Dispatch(Packet& body);
   void CheckHeartBeat();
+  /// Whether the oldest heartbeat that is still unanswered, with messages waiting, shows the game too far behind.
+  bool IsTooFarBehind(double now) const;
 
   std::string name;
   NetAddress address;
@@ -113,6 +119,9 @@ class SimpleRPC final : private ISocketHandler {
   bool heartBeatOpen = false;
   std::optional<double> heartBeatSendTime;
   std::optional<double> heartBeatRecvTime;
+  /// When each heartbeat not yet answered was sent, oldest first: the server answers them in order, each behind all
+  /// that it sent before.
+  std::deque<double> heartBeatsInFlight;
   float heartBeatDelay = -1;
 
   std::unique_ptr<IInvoker> invoker;

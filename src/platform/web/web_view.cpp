@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/io/folders.h"
 #include "engine/object/log.h"
@@ -79,7 +80,39 @@ Handle<WebView> WebView::Attach(Handle<GameObject> object, std::unique_ptr<WebVi
 }
 
 void WebView::AddJavascriptInterface(const std::string& name, Action<const std::string&> onMessage) {
-  backend->AddJavascriptInterface(name, [onMessage](const std::string& message) { onMessage(message); });
+  backend->AddJavascriptInterface(name, [self = Handle<WebView>(this), onMessage](const std::string& message) {
+    if (self) self->Receive(onMessage, message);
+  });
+}
+
+void WebView::Receive(const Action<const std::string&>& onMessage, const std::string& text) {
+  if (text.size() > kMessageBytes) return LetGo(text.size());
+  if (waiting.empty() && handedOnThisFrame < kMessagesPerFrame) {
+    ++handedOnThisFrame;
+    return onMessage(text);
+  }
+  if (waiting.size() >= kMessagesWaiting) return LetGo(std::nullopt);
+  waiting.push_back({onMessage, text});
+}
+
+void WebView::LetGo(std::optional<size_t> tooLong) {
+  if (lettingGo++ > 0) return;
+  if (tooLong) {
+    Log::Warning("The page posts more than the game takes in: a message of {} bytes is let go", *tooLong);
+  } else {
+    Log::Warning("The page posts more than the game takes in: its messages are let go while {} wait", kMessagesWaiting);
+  }
+}
+
+void WebView::HandOnWaiting() {
+  for (; !waiting.empty() && handedOnThisFrame < kMessagesPerFrame; ++handedOnThisFrame) {
+    const Message message = std::move(waiting.front());
+    waiting.pop_front();
+    message.onMessage(message.text);
+  }
+  if (waiting.empty() && lettingGo > 0) {
+    Log::Warning("The page's messages are taken in again; {} of them were let go", std::exchange(lettingGo, 0));
+  }
 }
 
 void WebView::Show() {
@@ -92,6 +125,7 @@ void WebView::Load(const std::string& url) { backend->Load(url); }
 
 void WebView::Close() {
   isShown = false;
+  waiting.clear();
   backend->Close();
 }
 
@@ -105,6 +139,8 @@ void WebView::CallJavascript(const std::string& function, const std::string& arg
 
 void WebView::OnLateFrame() {
   if (isShown) Place();
+  handedOnThisFrame = 0;
+  HandOnWaiting();
   backend->Pump();
 }
 

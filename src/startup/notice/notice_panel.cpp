@@ -42,6 +42,15 @@ constexpr char kNoticeID[] = "NOTICE_ID";
 constexpr char kReviewPlatform[] = "911";
 constexpr double kNoticeTimeOut = 15;
 
+/// The start of a page's message, for the log, which a long one would fill: whole characters, and "..." for the rest.
+std::string Quoted(const std::string& message) {
+  constexpr size_t kQuoted = 80;
+  if (message.size() <= kQuoted) return message;
+  size_t end = kQuoted;
+  while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+  return message.substr(0, end) + "...";
+}
+
 int64_t Today() { return DateTime::Now().Date().Ticks() / TimeSpan::kTicksPerDay; }
 
 void LogFailure(const std::string& url, const std::string& reason) {
@@ -171,7 +180,12 @@ void NoticePanel::OpenUrl() {
 
 void NoticePanel::OnJsCallNorra(const std::string& msg) {
   btnGoBack->Source()->SetActive(true);
-  if (std::ranges::find(_CallJsStack, msg) == _CallJsStack.end()) _CallJsStack.push_back(msg);
+  if (_CallJsStack.contains(msg)) return;
+  if (_CallJsStack.size() < kMessagesKept) {
+    _CallJsStack.insert(msg);
+  } else if (!std::exchange(isRefusingMessages, true)) {
+    Log::Warning("The page's message \"{}\" is not kept: {} wait for their answer already", Quoted(msg), kMessagesKept);
+  }
 }
 
 void NoticePanel::GoBack() {
@@ -186,8 +200,9 @@ void NoticePanel::GoBack() {
 void NoticePanel::ReturnWebView() {
   if (!_CallJsStack.empty()) {
     // The name ends at the first "="; the argument is all the rest, "=" and all.
-    const std::string message = std::move(_CallJsStack.back());
+    const std::string message = _CallJsStack.back();
     _CallJsStack.pop_back();
+    isRefusingMessages = false;
     const size_t split = message.find('=');
     const Handle<WebView> webView = WebView::Instance();
     if (split != std::string::npos && webView) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tsl/ordered_set.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +58,8 @@ class NoticePanel : public CBBridgePanelBase {
   using CBBridgePanelBase::CBBridgePanelBase;
 
   static constexpr char kScriptInterface[] = "OnJsCallNorra";
+  /// A page that behaves leaves a few messages to be answered; one that does not is heard no further.
+  static constexpr size_t kMessagesKept = 100;
 
   /// Asks the notice service, and opens the page when it is due or `forceShow` says so.
   static void Show(bool forceShow);
@@ -104,7 +108,7 @@ class NoticePanel : public CBBridgePanelBase {
   BIND Handle<GameObject> pageArea;
 
   /// Messages of the page, newest last, none twice.
-  TRANSIENT std::vector<std::string> _CallJsStack;
+  TRANSIENT tsl::ordered_set<std::string> _CallJsStack;
   /// Nothing fills the second tab yet.
   TRANSIENT std::vector<AcivityNoticeData> listAcitvityNoticeDatas;
 
@@ -121,6 +125,9 @@ class NoticePanel : public CBBridgePanelBase {
   /// A page before this one in the view's history, or a message of the page waiting for its answer.
   bool HasWayBack() const;
   static void CloseWebView();
+
+  /// The page's messages are not kept while the stack is full; the first of them is logged.
+  bool isRefusingMessages = false;
   /// Fits a text's height and lets its scroll view scroll only when it is taller.
   static void FitScrolled(Handle<engine::Text> text, Handle<engine::ScrollView> scroll);
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 
 #include "devserver/account.h"
 #include "devserver/holdings.h"
@@ -121,6 +122,16 @@ int LiveObjects() { return static_cast<int>(engine::LiveObjectCount()); }
 double CpuMilliseconds() { return ThreadCpuMilliseconds(); }
 
 double GameMilliseconds() { return PlaySession::Current().GameMilliseconds(); }
+
+double WorstFrameMilliseconds() { return PlaySession::Current().TakeWorstFrameMilliseconds(); }
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
 
 void ExpectError(const std::string& text) { PlaySession::Current().Announce(text, true); }
 

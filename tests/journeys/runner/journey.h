@@ -25,6 +25,15 @@ int LiveObjects();
 double CpuMilliseconds();
 /// The processor time of the game's frames alone.
 double GameMilliseconds();
+/// The most processor time that one of the game's frames has taken since the last call.
+double WorstFrameMilliseconds();
+/// The process's resident memory.
+double ResidentMegabytes();
+/// Gives the game a web view, if it has none, whose pages post so many messages to each of their script interfaces
+/// as soon as they are loaded: all alike, or each another.
+void FloodPage(int messages, bool alike);
+/// The calls that the flooding page's functions have had since it was given.
+int FloodedPageCalls();
 
 void ExpectError(const std::string& text);
 void AllowError(const std::string& text);

@@ -1466,6 +1466,15 @@ function game.expect_marks_to_match_store()
   end
 end
 
+--- The most processor time that one of the game's frames has taken since the last call, in milliseconds; and the
+--- process's resident memory, in megabytes.
+game.worst_frame = Runner.WorstFrameMilliseconds
+game.resident_megabytes = Runner.ResidentMegabytes
+--- A web view, from now until the next start, whose pages post so many messages the moment they are loaded, all alike
+--- or each another; and how many calls its functions have had.
+game.flood_page = Runner.FloodPage
+game.flooded_page_calls = Runner.FloodedPageCalls
+
 -- The stand-in's fault switches
 
 game.server.gateway_down = Runner.SetGatewayDown

@@ -4,6 +4,7 @@
 #include <gdk/gdkx.h>
 #include <webkit2/webkit2.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <utility>
@@ -16,6 +17,8 @@ namespace {
 
 /// Where WebKitGTK gives the pages the channels of its script message handlers.
 constexpr char kPlatformChannels[] = "window.webkit.messageHandlers";
+/// How long a frame lets the toolkit work: a page that posts without end keeps it busy for as long as it is let.
+constexpr std::chrono::milliseconds kPumpBudget{4};
 
 class GtkWebView final : public WebViewBackend {
  public:
@@ -103,7 +106,8 @@ class GtkWebView final : public WebViewBackend {
   }
 
   void Pump() override {
-    while (g_main_context_iteration(nullptr, FALSE)) {
+    const auto deadline = std::chrono::steady_clock::now() + kPumpBudget;
+    while (g_main_context_iteration(nullptr, FALSE) && std::chrono::steady_clock::now() < deadline) {
     }
     // The messages reach the game only now, outside the toolkit's callbacks, and a handler may close the view.
     for (auto& [name, message] : std::exchange(inbox, {})) {

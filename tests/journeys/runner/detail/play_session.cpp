@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -79,6 +80,7 @@ void PlaySession::StepGame(double seconds) {
   engine::Frame::Step(seconds);
   const double spent = ThreadCpuMilliseconds() - before;
   gameMilliseconds += spent;
+  worstFrameMilliseconds = std::max(worstFrameMilliseconds, spent);
   if (onGameFrame) onGameFrame({.milliseconds = spent, .pageFaults = ThreadPageFaults() - faultsBefore});
 }
 

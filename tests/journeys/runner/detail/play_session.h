@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/dev_server.h"
@@ -38,6 +39,8 @@ class PlaySession : public engine::Object {
   /// The processor time that the game's frames have taken since the session began, without the stand-in's or the
   /// runner's own.
   double GameMilliseconds() const { return gameMilliseconds; }
+  /// The most processor time that one of the game's frames has taken since the last call, and starts anew.
+  double TakeWorstFrameMilliseconds() { return std::exchange(worstFrameMilliseconds, 0); }
   /// Told of the cost of each of the game's frames once it is over.
   std::function<void(const FrameCost& cost)> onGameFrame;
   /// A new device has never played the opening story. Every other session starts on a device that has.
@@ -95,6 +98,7 @@ class PlaySession : public engine::Object {
   std::string shotsFolder;
   std::chrono::system_clock::time_point wallClock;
   double gameMilliseconds = 0;
+  double worstFrameMilliseconds = 0;
   std::unique_ptr<vorda::devserver::DevServer> server;
   bool servesUpdate = false;
   bool crashesAfterKeeping = false;
