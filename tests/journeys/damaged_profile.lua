@@ -4,8 +4,8 @@
 -- and DAMAGE_ONLY=ENTRY:DAMAGE one of them.
 local game = require("journey")
 
-local FILE_DAMAGES = {"empty", "cut", "flipped", "garbage", "wrong_type", "huge", "folder", "unreadable", "locked",
-                      "link_elsewhere", "read_only_folder"}
+local FILE_DAMAGES = {"empty", "cut", "flipped", "garbage", "wrong_type", "huge", "grown", "folder", "unreadable",
+                      "locked", "link_elsewhere", "read_only_folder"}
 local FOLDER_DAMAGES = {"empty", "file", "unreadable", "locked", "link_elsewhere", "read_only_folder"}
 local ACCOUNT_FILE = "data/LoginAccountConfig.bytes"
 local DIALOG = "AssetBundleExceptionTips/view/dialog/"
@@ -113,6 +113,9 @@ local function start_and_sign_in(case)
   end, case .. ": the title and the sign-in", 240)
 end
 
+--- A start whose frame takes a second or more is a frozen game: the worst frame of an undamaged start takes about 5 ms.
+local FROZEN_MS = 1000
+
 --- Whether the damage leaves the profile's own folders taking no new files.
 local function locks_the_profile(entry, damage)
   return damage == "read_only_folder" and (entry:match("^%w+/$") or entry:match("^%w+/[^/]+$")) ~= nil
@@ -133,7 +136,9 @@ local function check(case, outcome, entry, damage)
   assert(#game.secrets_in_the_clear({marker}) == 0, case .. ": the log holds what lies outside the profile")
   assert(not game.profile.stand_in_records():find(marker, 1, true), case .. ": the server got what lies outside")
   game.shot((case:gsub("[/:.]", "_")))
-  print(("%-60s %s"):format(case, outcome))
+  local worst = game.worst_frame()
+  print(("%-60s %5.0f ms %6.0f MB  %s"):format(case, worst, game.resident_megabytes(), outcome))
+  assert(worst < FROZEN_MS, ("%s: the game froze for %.0f ms"):format(case, worst))
 end
 
 local cases = {}
@@ -151,8 +156,10 @@ for index, entry in ipairs(game.profile.entries()) do
 end
 print(("%d cases"):format(#cases))
 
+print(("%-60s %8s %9s  %s"):format("case", "worst frame", "resident", "outcome"))
 for _, item in ipairs(cases) do
   local entry, damage, case = table.unpack(item)
+  game.worst_frame()
   local impossible = game.profile.restart_with_damage(entry, damage)
   if impossible then
     print(("%-60s skipped: %s"):format(case, impossible))

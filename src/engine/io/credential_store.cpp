@@ -11,6 +11,11 @@
 namespace engine::CredentialStore {
 namespace {
 
+/// A sealed entry holds a certificate or a token, a few kilobytes at most, and the key its own size: a longer file is
+/// damaged, and is not read.
+constexpr int64_t kMostSealedBytes = 64 * 1024;
+constexpr auto kKeyBytes = static_cast<int64_t>(Crypto::kSealKeySize);
+
 std::string Folder() { return Folders::Persistent() + "/credentials"; }
 
 std::string KeyPath() { return Folder() + "/key"; }
@@ -30,7 +35,7 @@ bool IsLinkOut(const std::string& path) {
 bool FolderIsLinkOut() { return IsLinkOut(Folder()); }
 
 Bytes ReadOrMakeKey() {
-  if (!IsLinkOut(KeyPath()) && File::Exists(KeyPath())) {
+  if (!IsLinkOut(KeyPath()) && File::Exists(KeyPath()) && File::Size(KeyPath()) == kKeyBytes) {
     if (Bytes key = File::ReadAllBytes(KeyPath()); key.size() == Crypto::kSealKeySize) return key;
   }
   Bytes key = Crypto::RandomBytes(Crypto::kSealKeySize);
@@ -53,6 +58,10 @@ std::optional<std::string> Read(const std::string& name) {
     return std::nullopt;
   }
   try {
+    if (File::Size(EntryPath(name)) > kMostSealedBytes || File::Size(KeyPath()) != kKeyBytes) {
+      Log::Warning("The stored credential {} is damaged and is ignored.", name);
+      return std::nullopt;
+    }
     const auto secret = Crypto::Unseal(File::ReadAllBytes(EntryPath(name)), File::ReadAllBytes(KeyPath()), name);
     if (secret) return std::string(AsText(*secret));
     Log::Warning("The stored credential {} is damaged and is ignored.", name);

@@ -12,6 +12,10 @@
 namespace engine::Preferences {
 namespace {
 
+/// The preferences take a few kilobytes. A file far longer is no file of the game's, and is set aside unread, as a
+/// damaged one is, rather than held whole in memory and written back at every save.
+constexpr int64_t kMostBytes = int64_t{1} << 20;
+
 /// The values and their file, a JSON object.
 class Store : public Object {
  public:
@@ -21,6 +25,8 @@ class Store : public Object {
       // A link would make another place's file, or another user's, this device's preferences.
       if (File::IsLink(path)) {
         SetFileAside("it is a link to another place");
+      } else if (File::Exists(path) && File::Size(path) > kMostBytes) {
+        SetFileAside(fmt::format("it is {} bytes long, more than the {} that they take", File::Size(path), kMostBytes));
       } else if (File::Exists(path)) {
         values = Json::Parse(File::ReadAllText(path)).AsMap();
       }
@@ -66,7 +72,7 @@ class Store : public Object {
   }
 
  private:
-  void SetFileAside(const char* reason) {
+  void SetFileAside(std::string_view reason) {
     std::string aside = path + ".damaged";
     for (int copy = 2; File::Exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
     try {

@@ -26,6 +26,10 @@ namespace {
 using FileState = stVerUpdateInfo::FileState;
 
 constexpr float kBytesPerMebibyte = 1048576;
+/// The update's records in the bundle folder, its version, its manifest and the list of bundles already verified, take
+/// well under a megabyte for the sample's content. A far longer one is no record of the update's: it is taken as an
+/// empty, damaged one, and not read.
+constexpr int64_t kMostRecordBytes = int64_t{16} << 20;
 
 detail::UpdaterClassWide& Shared() { return detail::Updater(); }
 
@@ -157,6 +161,13 @@ Routine PlUpdateAssistant::FetchList(std::string url, std::string name, std::str
 }
 
 Routine PlUpdateAssistant::LoadLocal(std::string path, std::shared_ptr<std::optional<std::string>> text) {
+  if (engine::File::Exists(path) && engine::File::Size(path) > kMostRecordBytes) {
+    // Read as the damaged record that it is, and mended as one, rather than held whole.
+    Log::Warning("{} is {} bytes long, more than the {} that the update keeps there, so it is taken as damaged", path,
+                 engine::File::Size(path), kMostRecordBytes);
+    *text = "";
+    co_return;
+  }
   const auto request = engine::HttpRequest::ReadLocal(path);
   request->Send();
   co_await request->Finished();
@@ -355,6 +366,10 @@ void PlUpdateAssistant::SetAsideDamagedManifest() {
   const std::string manifest = InBundleFolder(ManifestName());
   if (!engine::File::Exists(manifest) && !engine::Directory::Exists(manifest)) return;
   try {
+    if (const int64_t size = engine::File::Size(manifest); size > kMostRecordBytes) {
+      throw engine::ParseError(
+          fmt::format("it is {} bytes long, more than the {} that it may be", size, kMostRecordBytes));
+    }
     ABManifestData(engine::File::ReadAllText(manifest));
     return;
   } catch (const std::exception& error) {

@@ -41,14 +41,21 @@ TEST(Preferences, SurviveARestartWithTheirKinds) {
   EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
-TEST(Preferences, ADamagedFileIsSetAside) {
+TEST(Preferences, ADamagedFileOrOneFarTooLongIsSetAside) {
   const std::string path = Folders::Persistent() + "/preferences.json";
-  File::WriteAllText(path, R"({"count": 3, "na)");
-  test::ExpectError("set aside");
-  Preferences::SetInt("fresh", 1);
-  Preferences::Save();
-  EXPECT_EQ(File::ReadAllText(path + ".damaged"), R"({"count": 3, "na)");
-  EXPECT_THAT(File::ReadAllText(path), testing::HasSubstr("fresh"));
+  // Valid, but longer than preferences ever grow: it is not read whole, nor written back.
+  const std::string grown = R"({"count": 3, "name": ")" + std::string(std::size_t{2} << 20, 'a') + R"("})";
+  for (const std::string& content : {std::string(R"({"count": 3, "na)"), grown}) {
+    File::WriteAllText(path, content);
+    test::ExpectError("set aside");
+    EXPECT_EQ(Preferences::GetInt("count", 0), 0);
+    Preferences::SetInt("fresh", 1);
+    Preferences::Save();
+    EXPECT_EQ(File::ReadAllText(path + ".damaged"), content);
+    EXPECT_THAT(File::ReadAllText(path), testing::HasSubstr("fresh"));
+    File::Delete(path + ".damaged");
+    ResetGlobals();
+  }
 }
 
 TEST(Preferences, AValueOfAnotherTypeIsIgnoredWithOneWarning) {

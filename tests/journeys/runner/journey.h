@@ -121,11 +121,11 @@ void KeepProfile();
 std::vector<std::string> KeptProfileEntries();
 /// Quits, puts the kept profile back, damages one of its entries in one of these ways, and starts again: "none",
 /// "empty",
-/// "cut", "flipped", "garbage", "wrong_type", "huge", "folder" (a folder in its place), "file" (a file in a folder's
-/// place), "unreadable" (a link to itself, which no one can open, root included), "locked" (no one but root may read
-/// it), "link_elsewhere" (a link to a file outside the profile that holds OutsideMarker()), "read_only_folder" (its
-/// folder takes no new files, root included). Gives why that damage cannot be done to that entry here, in which case
-/// the game is only restarted.
+/// "cut", "flipped", "garbage", "wrong_type", "huge", "grown" (valid as it was, but huge), "folder" (a folder in its
+/// place), "file" (a file in a folder's place), "unreadable" (a link to itself, which no one can open, root included),
+/// "locked" (no one but root may read it), "link_elsewhere" (a link to a file outside the profile that holds
+/// OutsideMarker()), "read_only_folder" (its folder takes no new files, root included). Gives why that damage cannot be
+/// done to that entry here, in which case the game is only restarted.
 std::optional<std::string> RestartWithDamage(const std::string& entry, const std::string& damage);
 /// The bytes of a file of the profile as it is now; nothing for anything but a file, a link included.
 std::optional<std::string> ProfileFile(const std::string& entry);

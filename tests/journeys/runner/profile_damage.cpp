@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -84,6 +85,26 @@ std::string WrongType(const fs::path& file) {
   return "[1, 2, 3]";
 }
 
+/// Text of the file's own kind, valid as it was, grown to a huge file: a JSON object gets a long member, and records
+/// kept apart by "|" or by lines are repeated. Nothing for a file that has no such way to grow, such as a binary one.
+std::optional<std::string> Grown(const std::string& text) {
+  const size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string::npos) return std::nullopt;
+  if (text[start] == '{') {
+    const size_t next = text.find_first_not_of(" \t\r\n", start + 1);
+    const bool isEmpty = next != std::string::npos && text[next] == '}';
+    return text.substr(0, start + 1) + R"("grown": ")" + std::string(kHugeSize, 'a') + (isEmpty ? "\"" : "\", ") +
+           text.substr(start + 1);
+  }
+  const bool isBinary = std::ranges::any_of(
+      text, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n'; });
+  if (isBinary || text[start] == '[') return std::nullopt;
+  const std::string separator = text.find('|') != std::string::npos ? "|" : "\n";
+  std::string grown = text;
+  while (grown.size() < kHugeSize) grown += separator + text;
+  return grown;
+}
+
 std::optional<std::string> Damage(const fs::path& path, bool isFolder, const std::string& damage) {
   if (damage == "none") return std::nullopt;
   if (damage == "read_only_folder") {
@@ -131,6 +152,10 @@ std::optional<std::string> Damage(const fs::path& path, bool isFolder, const std
     Write(path, noise);
   } else if (damage == "wrong_type") {
     Write(path, WrongType(path));
+  } else if (damage == "grown") {
+    const std::optional<std::string> grown = Grown(engine::File::ReadAllText(path.string()));
+    if (!grown) return "only a JSON object or a text of records grows and stays valid";
+    Write(path, *grown);
   } else if (damage == "huge") {
     // Sparse: as long as a big file, without the disk that it would take.
     fs::resize_file(path, std::max(size, kHugeSize));
