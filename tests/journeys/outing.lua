@@ -376,6 +376,28 @@ assert(panel()._selectHero ~= nil, "she is chosen")
 -- She sits beside the innkeeper, and soon says something.
 game.wait(function() return game.find("OllaPanel/bubble") end, "her first line", 10)
 game.shot("outing_heroine_chosen")
+-- Her lines stay clear of the stages' texts beside her, a locked stage's among them, on every screen.
+for _, size in ipairs({{1334, 750}, {1024, 768}, {2160, 1080}}) do
+  game.resize(size[1], size[2])
+  game.wait(function() return game.find("OllaPanel/bubble/attach") end, "a line of hers", 20)
+  game.advance()
+  local bubble = game.screen_bounds("OllaPanel/bubble/attach")
+  local camera = ui:UICamera()
+  for _, cell in ipairs(panel().gridLayer:GetItemList()) do
+    for _, label in ipairs({cell.txtLock, cell.txtNormal, cell.txtOption}) do
+      local words = label:GetGameObject()
+      if words:IsActiveInHierarchy() and game.text(words) ~= "" then
+        local box = game.words(words)
+        local low, high = camera:WorldToScreenPoint({box[1], box[2], 0}), camera:WorldToScreenPoint({box[3], box[4], 0})
+        assert(not game.overlap(bubble, {low.x, low.y, high.x, high.y}),
+               "her line covers \"" .. game.text(words) .. "\" at " .. size[1] .. "x" .. size[2])
+      end
+    end
+  end
+  game.shot("outing_heroine_chosen_" .. size[1] .. "x" .. size[2])
+  game.wait(function() return not game.find("OllaPanel/bubble/attach") end, "her line to end", 20)
+end
+game.resize()
 
 -- Setting out costs a ticket and opens the zone choice. A way into another part of the home base, still held when the
 -- zones load, goes on waiting: the zones are the outing's, loaded beside the home base, and do not end that way in,
