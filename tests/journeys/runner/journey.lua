@@ -1276,6 +1276,33 @@ function COUNTERS.ExppoolPanel()
     store():GetItemCount(vorda.ExpPool.kPoolItem) .. "/" .. store()._LimitData.MaxExpPool}}
 end
 
+--- The weapons found, each weapon that she holds among them, against the weapons of the table.
+local function weapons_found(label)
+  local found, total = 0, #vorda.WeaponConfig._():GetDataList()
+  for _ in pairs(store().unlockWeaponList) do found = found + 1 end
+  local shown = {{"the weapons found", game.text(label), math.min(found, total) .. "/" .. total}}
+  for _, weapon in ipairs(store():WeaponList()) do
+    local id = weapon.config and weapon.config.WeaponPrototypeId
+    if id then shown[#shown + 1] = {"weapon " .. id .. " found", tostring(store():isWeaponUnlock(id)), "true"} end
+  end
+  return shown
+end
+
+function COUNTERS.IllustratedHandbookPanel()
+  local label = game.find("IllustratedHandbookPanel/shegnzi/nums3")
+  return label and weapons_found(label) or {}
+end
+
+function COUNTERS.IllustratedWeaponPanel(panel) return weapons_found(panel.txtWeaponProgress:GetGameObject()) end
+
+--- The spa's baths in use, its stays and proposed stays, against the baths that the player's limit opens.
+function COUNTERS.SpaChoosePanel(panel)
+  local used = 0
+  for _ in pairs(vorda.SpaMgr.Instance().dicPosHand) do used = used + 1 end
+  local held = used .. " / " .. store()._LimitData.MaxHang
+  return {{"the baths in use", panel.numtip:GetText(), held}, {"the bathers", game.text(panel.person:Source()), held}}
+end
+
 --- The rarity of each of the handbook's tabs, -1 for all.
 local HANDBOOK_RARITIES = {-1, 3, 4, 5}
 
