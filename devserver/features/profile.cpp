@@ -12,7 +12,7 @@ namespace {
 constexpr char kPlaceholderMark = '#';
 
 void Rename(Context& context, const std::string& name) {
-  const std::string_view trimmed = Trim(name);
+  const std::string_view trimmed = TrimWhiteSpace(name);
   const int measure = NameConfig::Measure(trimmed);
   Require(measure > 0, ErrCode::ERR_NAME_SHORT);
   Require(measure <= NameConfig::kMaxNameLength, ErrCode::ERR_NAME_LONG);

@@ -24,7 +24,7 @@ class StandInNaming : public testing::Test {
 };
 
 TEST_F(StandInNaming, StoresATrimmedNameAndTellsTheClient) {
-  EXPECT_EQ(Rename("  Hana "), ErrCode::SUCCESS);
+  EXPECT_EQ(Rename("\u3000 Hana "), ErrCode::SUCCESS);
   EXPECT_EQ(context.Player().UserName, "Hana");
   EXPECT_EQ(context.Player().RenameCount, 1);
   ASSERT_EQ(context.pushes.size(), 1u);
@@ -42,6 +42,7 @@ TEST_F(StandInNaming, RefusesNamesOfTheWrongLengthOrWords) {
       {"灯守りの宿主", ErrCode::SUCCESS},          // 6 wide characters measure 12
       {"灯守りの宿主人", ErrCode::ERR_NAME_LONG},  // 7 measure 14
       {"    ", ErrCode::ERR_NAME_SHORT},           // nothing once trimmed
+      {"\u3000\u3000", ErrCode::ERR_NAME_SHORT},   // wide spaces too
       {"#Hana", ErrCode::ERR_NAME_INVALID},        // the placeholder mark
       {"TheAdmin", ErrCode::ERR_NAME_INVALID},     // a blocked word, in any case
   };

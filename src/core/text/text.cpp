@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "core/text/format.h"
@@ -12,6 +13,26 @@ namespace vorda {
 namespace {
 
 constexpr size_t kNone = std::string_view::npos;
+
+/// The white space of Unicode beyond ASCII. Each is a whole character in UTF-8, so none can match the tail of another.
+constexpr std::array<std::string_view, 19> kWideSpaces{
+    "\u0085", "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+    "\u2007", "\u2008", "\u2009", "\u200a", "\u2028", "\u2029", "\u202f", "\u205f", "\u3000"};
+
+/// Cuts one wide space from either end of the text, if there is one.
+bool CutWideSpace(std::string_view& text) {
+  for (const std::string_view space : kWideSpaces) {
+    if (text.starts_with(space)) {
+      text.remove_prefix(space.size());
+      return true;
+    }
+    if (text.ends_with(space)) {
+      text.remove_suffix(space.size());
+      return true;
+    }
+  }
+  return false;
+}
 
 char LowerOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char UpperOf(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -52,6 +73,12 @@ std::string_view Trim(std::string_view text) {
   constexpr std::string_view kSpace = " \t\n\v\f\r";
   text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
   return text.substr(0, text.find_last_not_of(kSpace) + 1);
+}
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+  text = Trim(text);
+  while (CutWideSpace(text)) text = Trim(text);
+  return text;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -60,7 +60,7 @@ void NamePanel::OnRandom() { inputName->SetValue(GetValidRandomName()); }
 
 void NamePanel::OnSend() {
   const std::string typed = inputName->Value();
-  const int measure = NameConfig::Measure(Trim(typed));
+  const int measure = NameConfig::Measure(TrimWhiteSpace(typed));
   if (measure == 0) {
     TipsToolPanel::Show(ExtentionNorra::ToI18n("name_too_short"), -1);
   } else if (measure > NameConfig::kMaxNameLength) {

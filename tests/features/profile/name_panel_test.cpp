@@ -42,7 +42,11 @@ TEST_F(Naming, TheNameGoesAsTypedAndOnlyItsMeasureLeavesOutTheOuterSpaces) {
   EXPECT_THAT(Send(" Lanternkeep1 "), testing::ElementsAre(" Lanternkeep1 "));
 }
 
-TEST_F(Naming, SpacesAloneAreNotSent) { EXPECT_THAT(Send("   "), testing::IsEmpty()); }
+// Wide spaces, as a Japanese keyboard types them, are spaces too.
+TEST_F(Naming, SpacesAloneAreNotSent) {
+  EXPECT_THAT(Send("   "), testing::IsEmpty());
+  EXPECT_THAT(Send("\u3000\u00a0\u3000"), testing::IsEmpty());
+}
 
 // A name that the platform account offers stands in the field as the panel opens.
 TEST_F(Naming, ThePlatformsNicknameIsOfferedFirst) {
