@@ -1303,6 +1303,44 @@ function COUNTERS.SpaChoosePanel(panel)
   return {{"the baths in use", panel.numtip:GetText(), held}, {"the bathers", game.text(panel.person:Source()), held}}
 end
 
+--- A job's proficiency, the position of its highest tier opened by the finishes that the store counts, and its bar,
+--- the finishes since that tier over those between the tier before the first locked one and it; full once no tier is
+--- left to open by finishes.
+local function proficiency(job)
+  local history = vorda.GaidenCenter.Instance():IsDoing(job)
+  local finishes = history and history.FinishNum or 0
+  local level, threshold, gap, before = 1, 0, 0, 0
+  for i, tier in ipairs(vorda.GaidenCenter.GetGaidenConfigCellArray(job)) do
+    if tier.UnlockType == 0 or tier.UnlockType == 1 then
+      if finishes >= tier.UnlockParam then
+        level, threshold = i, tier.UnlockParam
+      elseif gap == 0 then
+        gap = tier.UnlockParam - before
+      end
+    end
+    before = tier.UnlockParam
+  end
+  return tostring(level), ("%.2f"):format(gap == 0 and 1 or (finishes - threshold) / gap)
+end
+
+--- Each job of the dispatch's job chooser: its proficiency and the bar toward the next.
+function COUNTERS.PrincessDailyPanel(panel)
+  local shown = {}
+  if not game.find("PrincessDailyPanel/xuanneizhi") then return shown end
+  for index = 0, 49 do
+    local cell = panel.xuanneizhi:GetItem(index)
+    local label = cell and cell:HasData() and cell.imgNormal:IsActiveInHierarchy() and cell.imgNormal:FindInTree("txtAddProficiency")
+    if label then
+      local job = cell:Data()._GaidenID
+      local level, fill = proficiency(job)
+      local bar = cell.imgNormal:FindInTree("processimg"):GetComponent("Image")
+      shown[#shown + 1] = {"job " .. job .. "'s proficiency", game.text(label), level}
+      shown[#shown + 1] = {"job " .. job .. "'s bar", ("%.2f"):format(bar:FillAmount()), fill}
+    end
+  end
+  return shown
+end
+
 --- The rarity of each of the handbook's tabs, -1 for all.
 local HANDBOOK_RARITIES = {-1, 3, 4, 5}
 
