@@ -98,6 +98,27 @@ game.resize(2160, 1080)
 game.advance(1)
 game.shot("mailbox_wide")
 game.resize()
+
+-- A mail's title and text come from outside and may be of any length: at 32,767 characters the title reads on one
+-- line, cut off at the edge of its frame in the list and over the mail, and the text scrolls within its own view.
+local long = ("A word from outside, "):rep(1600):sub(1, 32767)
+mail(NOTICE).Title, mail(NOTICE).Body = long, long
+game.tap("MailPanel/btnBack")
+game.wait_gone("MailPanel/btnBack")
+game.tap("HonJinPanel/btnMail")
+box = game.wait_panel("MailPanel")
+game.tap(cell(3).btn:Source())
+game.advance(1)
+local card = game.bounds(game.find("MailPanel/detailInfo"))
+for _, title in ipairs({"MailPanel/detailInfo/titleFrame/txtTitle", cell(3).txtName:GetGameObject()}) do
+  local label = type(title) == "string" and game.find(title) or title
+  assert(game.text(label) == long and label:GetComponent("Text"):LineCount() == 1, "a long title reads on one line")
+  local frame = label:GetTransform():Parent():GetGameObject()
+  assert(frame:GetComponent("Mask"), "a long title is cut off at its frame")
+end
+assert(game.inside(game.bounds(game.find("MailPanel/detailInfo/titleFrame")), card), "the title's frame is the card's")
+assert(game.inside(game.bounds(game.find("MailPanel/detailInfo/body")), card), "the text scrolls within the card")
+game.shot("mail_of_32767_characters")
 game.tap("MailPanel/btnBack")
 game.wait_gone("MailPanel/btnBack")
 
