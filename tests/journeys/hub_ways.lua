@@ -143,10 +143,13 @@ local function controls_here()
   return paths
 end
 
---- Taps the control at the path, where a finger reaches it; false where it is gone or covered.
+--- Taps the control at the path, where a finger reaches it, and fails where it answers only a second tap; false where
+--- it is gone or covered.
 local function tap_if_there(path)
   if not game.find(path) then return false end
-  return pcall(game.tap, path)
+  local reached, failure = pcall(game.expect_first_tap, path)
+  if not reached and tostring(failure):find("a second tap there did", 1, true) then error(failure, 0) end
+  return reached
 end
 
 local hub = panels()

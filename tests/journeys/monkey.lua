@@ -130,7 +130,9 @@ end
 local MOVES = {
   {weight = 70, name = "tap", run = function(controls)
     if #controls == 0 then return false end
-    game.tap(pick_control(controls).point)
+    -- A control that answers only a second tap fails, where no fault of the stand-in holds the answer back.
+    local control = pick_control(controls)
+    if fault.name then game.tap(control.point) else game.expect_first_tap(control.point, control.object:Path()) end
   end},
   {weight = 12, name = "drag", run = function(controls)
     if #controls == 0 then return false end
@@ -208,6 +210,8 @@ end
 vorda.HeadStoryManager.SaveLocalID(vorda.HeadStoryManager.LastStoryID)
 vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
 game.wait_panel("HonJinPanel")
+-- The hub's ways take their places as it opens.
+game.wait(function() return vorda.SwitchSceneHelper.IsDisposed() end, "the way home")
 
 --- The panels that have been open after a step, by name.
 local reached = {}

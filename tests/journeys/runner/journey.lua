@@ -697,6 +697,85 @@ step("sign_up", function(name, at_login)
   game.wait_panel("GuidePanel", 30)
 end)
 
+-- Taps that are lost
+
+--- What a tap can change on the screen: the open panels, the objects shown in them, their words and pictures and the
+--- toggles that are on, in no order, since a list may put its cells in another order under it without showing otherwise.
+local function screen_state()
+  local parts = {}
+  local function walk(transform)
+    local object = transform:GetGameObject()
+    if not object:IsActiveSelf() then return end
+    -- A group faded out shows nothing of what it holds.
+    local group = object:GetComponent("CanvasGroup")
+    if group and group.alpha < 0.01 then return end
+    parts[#parts + 1] = object:Name()
+    local label = object:GetComponent("Text")
+    if label then parts[#parts + 1] = label:GetText() end
+    local image = object:GetComponent("Image")
+    local sprite = image and image:GetSprite()
+    if sprite then parts[#parts + 1] = sprite:Name() end
+    local toggle = object:GetComponent("Toggle")
+    if toggle then parts[#parts + 1] = tostring(toggle:IsOn()) end
+    for index = 0, transform:ChildCount() - 1 do walk(transform:Child(index)) end
+  end
+  for _, panel in ipairs(vorda.CBGameUIManager.Instance():GetActivePanels()) do
+    parts[#parts + 1] = "#" .. panel:Name()
+    walk(panel:Source():GetTransform())
+  end
+  table.sort(parts)
+  return table.concat(parts, "\n")
+end
+
+--- The first dozen lines of what the later screen state shows and the earlier did not, and of what it no longer shows.
+local function state_change(before, after)
+  local left, changes = {}, {}
+  for line in before:gmatch("[^\n]+") do left[line] = (left[line] or 0) + 1 end
+  for line in after:gmatch("[^\n]+") do
+    if (left[line] or 0) > 0 then left[line] = left[line] - 1 else changes[#changes + 1] = "  shown: " .. line end
+  end
+  for line, count in pairs(left) do
+    if count > 0 then changes[#changes + 1] = "  gone: " .. line end
+  end
+  table.sort(changes)
+  return table.concat(changes, "\n", 1, math.min(#changes, 12))
+end
+
+--- Lets what a tap began come to rest: the screen's animations, a switch of scenes, and the answer to a request.
+local function settle_after_tap()
+  game.advance(0.8)
+  game.wait(function()
+    local god = vorda.HonJinGod.Instance()
+    return vorda.SwitchSceneHelper.IsDisposed() and not (god and god:IsLoadingHonjin())
+      and not vorda.CBGameUIManager.Instance():GetPanel("PlayerNetWorkBusying")
+  end, "the screen to settle after a tap")
+end
+
+--- Taps the target and lets the screen come to rest. Where that changed nothing on it, and nothing changes on it while
+--- it is left for 3 s more, as a floating tip fades or a line that she speaks ends, taps the same point again, and
+--- fails where the second tap changes what the first did not: a control that answers only a second tap. Gives whether
+--- the first tap changed the screen. `what` names the target in the failure, where it is a point.
+function game.expect_first_tap(target, what)
+  local at = point(target)
+  local before = screen_state()
+  game.tap(at)
+  settle_after_tap()
+  if screen_state() ~= before then return true end
+  for _ = 1, 6 do
+    game.advance(0.5)
+    if screen_state() ~= before then return false end
+  end
+  game.tap(at)
+  settle_after_tap()
+  local after = screen_state()
+  if after ~= before then
+    local name = type(target) == "string" and target or what or ("the point %.0f, %.0f"):format(at.x, at.y)
+    error("A tap on " .. name .. " changed nothing, and a second tap there did:\n" .. state_change(before, after) ..
+          "\n" .. game.whereabouts(), 2)
+  end
+  return false
+end
+
 -- Roads that end
 
 --- What the player sees, as far as telling one screen from another goes: the open panels and the controls.
