@@ -700,28 +700,34 @@ end)
 -- Taps that are lost
 
 --- What a tap can change on the screen: the open panels, the objects shown in them, their words and pictures and the
---- toggles that are on, in no order, since a list may put its cells in another order under it without showing otherwise.
+--- toggles that are on, each by the names of its parent and itself, in no order, since a list may put its cells in
+--- another order under it without showing otherwise.
 local function screen_state()
   local parts = {}
-  local function walk(transform)
+  local function walk(transform, parent)
     local object = transform:GetGameObject()
     if not object:IsActiveSelf() then return end
     -- A group faded out shows nothing of what it holds.
     local group = object:GetComponent("CanvasGroup")
     if group and group.alpha < 0.01 then return end
-    parts[#parts + 1] = object:Name()
+    local name = parent .. "/" .. object:Name()
+    parts[#parts + 1] = name
     local label = object:GetComponent("Text")
-    if label then parts[#parts + 1] = label:GetText() end
+    if label then parts[#parts + 1] = name .. " reads " .. label:GetText() end
     local image = object:GetComponent("Image")
     local sprite = image and image:GetSprite()
-    if sprite then parts[#parts + 1] = sprite:Name() end
+    if sprite then parts[#parts + 1] = name .. " shows " .. sprite:Name() end
     local toggle = object:GetComponent("Toggle")
-    if toggle then parts[#parts + 1] = tostring(toggle:IsOn()) end
-    for index = 0, transform:ChildCount() - 1 do walk(transform:Child(index)) end
+    if toggle then parts[#parts + 1] = name .. (toggle:IsOn() and " is on" or " is off") end
+    for index = 0, transform:ChildCount() - 1 do walk(transform:Child(index), object:Name()) end
   end
   for _, panel in ipairs(vorda.CBGameUIManager.Instance():GetActivePanels()) do
-    parts[#parts + 1] = "#" .. panel:Name()
-    walk(panel:Source():GetTransform())
+    -- The hub's banner turns its pages by the clock.
+    if panel:Name() == "BannerPanel" then
+      parts[#parts + 1] = "/BannerPanel"
+    else
+      walk(panel:Source():GetTransform(), "")
+    end
   end
   table.sort(parts)
   return table.concat(parts, "\n")
@@ -761,6 +767,9 @@ function game.expect_first_tap(target, what)
   game.tap(at)
   settle_after_tap()
   if screen_state() ~= before then return true end
+  -- The hub's banner lets a tap go while it turns to its next page, as its carousel is made to.
+  local name = type(target) == "string" and target or what or ""
+  if name:find("BannerPanel/", 1, true) then return false end
   for _ = 1, 6 do
     game.advance(0.5)
     if screen_state() ~= before then return false end
@@ -769,7 +778,7 @@ function game.expect_first_tap(target, what)
   settle_after_tap()
   local after = screen_state()
   if after ~= before then
-    local name = type(target) == "string" and target or what or ("the point %.0f, %.0f"):format(at.x, at.y)
+    if name == "" then name = ("the point %.0f, %.0f"):format(at.x, at.y) end
     error("A tap on " .. name .. " changed nothing, and a second tap there did:\n" .. state_change(before, after) ..
           "\n" .. game.whereabouts(), 2)
   end
