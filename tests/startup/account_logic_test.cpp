@@ -303,6 +303,29 @@ TEST_F(Accounts, ADeviceThatCannotKeepACertificateAsksTheServerForNoneAndKeepsWh
   EXPECT_TRUE(User().username.empty()) << "signed in as " << User().username;
 }
 
+TEST_F(Accounts, ALostAccountFileSaysSoAndKeepsTheCertificateThatItLeaves) {
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string sealed = engine::Folders::Persistent() + "/credentials/Cert.bytes.sealed";
+  const engine::Bytes certificate = engine::File::ReadAllBytes(sealed);
+  const std::string serverRecords = test::ScratchFolder() + "/account_server.json";
+  const std::string records = engine::File::ReadAllText(serverRecords);
+  User().username.clear();
+  engine::File::Delete(engine::Folders::Persistent() + "/" + AccountLogic::kAccountFileName);
+
+  accounts = Restarted();
+  accounts->TouchStartGame();
+  Settle();
+  // The certificate may yet sign in with the account file that was lost: the player is asked, not given another.
+  const Handle<DialogPanel> dialog = ui->GetPanel<DialogPanel>();
+  ASSERT_TRUE(dialog) << "signed in as " << User().username;
+  EXPECT_THAT(dialog->txtContent->GetText(), testing::StartsWith("The server no longer accepts the sign-in"));
+  EXPECT_EQ(engine::File::ReadAllBytes(sealed), certificate);
+  EXPECT_EQ(engine::File::ReadAllText(serverRecords), records) << "an account made unasked";
+  EXPECT_TRUE(User().username.empty()) << "signed in as " << User().username;
+}
+
 TEST_F(Accounts, ANewAccountThatCannotBeKeptLeavesTheAccountFileAsItWas) {
   Handle<AccountLogic> accounts = AccountLogic::Instance();
   accounts->TouchStartGame();

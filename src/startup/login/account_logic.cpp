@@ -122,8 +122,9 @@ void AccountLogic::TouchStartGame() {
   const std::optional<std::string> id = GetLocalAccount();
   if (!id) return ShowLocalTrouble();
   accountID = *id;
-  // A new account has no certificate yet: one that a lost account file leaves behind is not its own.
-  cert = isNewAccount ? std::string() : GetLocalCert();
+  // A certificate that a lost account file leaves behind is sent as ever: the server refuses it, and the player is
+  // asked what to do, rather than given a new account in the place of one that it may yet sign in to.
+  cert = GetLocalCert();
   RequestAccountInfo();
 }
 
