@@ -291,7 +291,11 @@ game.resize(2160, 1080)
 game.advance(0.5)
 game.shot("friends_wide")
 game.resize()
-game.tap("FriendPanel/btnBack")
+-- Words typed into the search field, the back arrow answers its first tap.
+game.tap("FriendPanel/buttons/btnFindFriend")
+game.advance(0.5)
+game.type("FriendPanel/findPart/inputID", "12345")
+game.expect_first_tap("FriendPanel/btnBack")
 game.wait_gone("FriendPanel")
 
 -- The profile card, from the player's plate on the hub.
