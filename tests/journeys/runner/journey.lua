@@ -1594,6 +1594,16 @@ function MARKS.WantedPanel()
   return {{"the renewal's mark", drawn(path .. "/RedPoint"), wanted_to_renew()}}
 end
 
+--- The map of the inn's places: the forge with a recipe to afford, the spa with a bath that a heroine of hers could
+--- take, and the errands with a slot free or an errand done. The map draws them as it opens.
+function MARKS.HonjinMapPanel(panel)
+  return {
+    {"the forge's mark", panel.imgBSRed:GetGameObject():IsActiveSelf(), vorda.WeaponForgingConfig.IsForgingRed()},
+    {"the spa's mark", panel.imgSpaRed:GetGameObject():IsActiveSelf(), vorda.SpaMgr.Instance():IsNeedFinishSpa()},
+    {"the errands' mark", panel.imgSeesbRed:GetGameObject():IsActiveSelf(), vorda.GaidenCenter.Instance():IsAnyFinish()},
+  }
+end
+
 --- The friends' request tab, marked while a request waits or friend points may be taken.
 function MARKS.FriendPanel()
   local path = "FriendPanel/btnGroup/btnApplied"
