@@ -19,7 +19,7 @@ local EXPLANATIONS = {
   "^The game cannot read or write its account file",
   "^The game cannot keep the sign%-in of an account on this device",
   -- A profile that takes no files: the game plays on without keeping what it would write.
-  "^The game cannot write its files on this device, so nothing that it keeps here",
+  "^The game cannot write some of its files on this device, so what it would keep in them",
   "^Some of the game's files could not be loaded%. Return to the title screen to repair them%.",
   "^Files to download: %d+ %(",
   "^Some files are missing%. Files to download again: %d+ %(",
@@ -121,8 +121,12 @@ local function locks_the_profile(entry, damage)
   return damage == "read_only_folder" and (entry:match("^%w+/$") or entry:match("^%w+/[^/]+$")) ~= nil
 end
 
+--- Whether the damage leaves the settings, which lie in the data folder beside the account file, to be kept.
+local function keeps_the_settings(entry) return entry:match("^cache/") or entry:match("^data/credentials/") end
+
 local function check(case, outcome, entry, damage)
   assert(outcome ~= "signed in" or not locks_the_profile(entry, damage), case .. ": not a word that nothing is kept")
+  assert(not (keeps_the_settings(entry) and outcome:find("settings")), case .. ": said that the settings are lost")
   if ui():GetPanel("ServerPanel") then
     -- Where the damage took the account file away altogether, the device is a new one, with a new account.
     local same = vorda.AccountLogic.Instance():AccountID() == account
@@ -182,7 +186,8 @@ if not only then
   game.type("LoginPanel/inputPasswordPwd", "lantern")
   game.tap("LoginPanel/btntPasswordtLogin")
   game.wait(update_message, case .. ": a word that nothing is kept")
-  assert(update_message():find("^The game cannot write its files on this device, so nothing"), update_message())
+  assert(update_message():find("^The game cannot write some of its files on this device"), update_message())
+  assert(not update_message():find("settings"), case .. ": said that the settings are lost")
   game.tap(DIALOG .. "btnOK")
   game.wait_panel("ServerPanel")
   assert(vorda.PlayerNetWork.Instance():UserData().username == "09012345678", case .. ": signed in as another")
