@@ -75,6 +75,21 @@ TEST_F(LevelUp, AnUnlockWithoutItsButtonNamesItsFunctionAndFinishesWhenItCloses)
   }
 }
 
+// A play mode announced without a name of its own shows the play row alone, which has no text.
+TEST_F(LevelUp, AnUnlockOfAPlayModeShowsThePlayRowAlone) {
+  OpenFunctionConfig row = *OpenFunctionConfig::_()->GetData(20);
+  row.displayType = DisplayType::BattlePlay;
+  UnlockPanel::Show(std::make_shared<OpenFunction>(&row, FunctionStatus::Unlocked));
+  test::StepSeconds(0.5);
+  const auto panel = ui->GetPanel<UnlockPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->rfmPlay->IsActiveSelf());
+  EXPECT_FALSE(panel->rfmFunc->IsActiveSelf());
+  EXPECT_FALSE(panel->rfmArea->IsActiveSelf());
+  panel->onBlank();
+  ASSERT_TRUE(test::StepUntil([this] { return !ui->GetPanel<UnlockPanel>(); }));
+}
+
 // The tables name white shapes to colour (the garden's blossom) beside coloured items (the food stages' rice): each
 // must read on the card that it stands on.
 TEST_F(LevelUp, AnUnlocksPictureStandsOutFromItsCard) {
