@@ -1429,6 +1429,14 @@ function COUNTERS.PrincessDailyPanel(panel)
   return shown
 end
 
+--- The item that the dojo's journal counts.
+local JOURNAL_POINTS = 15
+
+--- The dojo's journal, the points that the player holds of it out of the hundred that it takes.
+function COUNTERS.Dojo1Panel(panel)
+  return {{"the journal", panel.txtJournal:GetText(), store():GetItemCount(JOURNAL_POINTS) .. "/100"}}
+end
+
 --- The rarity of each of the handbook's tabs, -1 for all.
 local HANDBOOK_RARITIES = {-1, 3, 4, 5}
 
