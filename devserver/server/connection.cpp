@@ -224,7 +224,9 @@ void Connection::Serve(Command& request) {
   if (!acknowledged && stage != Stage::Playing) return;  // Statistics may be sent at any time.
   ExpectInTurn(stage == Stage::Playing, request);
   const int32_t result = RunHandler(request);
-  if (acknowledged && !IsClosed()) Push<&IClientCmds::ClientOperateAck>(request.Opcode(), request.SeqID(), result);
+  if (!acknowledged || IsClosed()) return;
+  Push<&IClientCmds::ClientOperateAck>(request.Opcode(), request.SeqID(), result);
+  answeredAny = true;
 }
 
 int32_t Connection::RunHandler(Command& request) {
@@ -279,10 +281,13 @@ void Connection::AnswerAgain(Account& account, KeptAnswer& kept, int16_t seqID) 
 }
 
 void Connection::Acknowledged(int16_t seqID) {
-  if (!awaitingAck.erase(seqID)) return;
+  // Before its first answer here, a client confirms again only what it confirmed as its last connection went.
+  const bool repeated = !answeredAny;
+  if (stage != Stage::Playing || (!awaitingAck.erase(seqID) && !repeated)) return;
   try {
     Account account = server.accounts.Load(guid).value();
-    if (Forget(account, id, seqID)) server.accounts.Save(account);
+    const bool forgotten = repeated ? ForgetElsewhere(account, id, seqID) : Forget(account, id, seqID);
+    if (forgotten) server.accounts.Save(account);
   } catch (const std::exception& error) {
     Log::Error("devserver: cannot forget the answer of {}: {}", guid, error.what());
   }

@@ -80,6 +80,8 @@ class Connection {
   std::deque<Held> held;
   /// The numbers of the requests on this connection whose answers are kept until the client says that it has them.
   std::set<int16_t> awaitingAck;
+  /// Whether a request has been answered here, so that the client's confirmations are of this connection's answers.
+  bool answeredAny = false;
   /// For a slow server: when it last sent, and the bytes it has been owing since.
   std::optional<std::chrono::system_clock::time_point> lastSentAt;
   double sendCredit = 0;

@@ -22,4 +22,10 @@ bool Forget(Account& account, int64_t connection, int16_t seqID) {
          }) > 0;
 }
 
+bool ForgetElsewhere(Account& account, int64_t connection, int16_t seqID) {
+  return std::erase_if(account.keptAnswers, [&](const KeptAnswer& kept) {
+           return kept.connection != connection && kept.seqID == seqID;
+         }) > 0;
+}
+
 }  // namespace vorda::devserver

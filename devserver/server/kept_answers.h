@@ -13,5 +13,8 @@ KeptAnswer* FindResent(Account& account, int16_t code, std::span<const uint8_t> 
 void Keep(Account& account, KeptAnswer answer);
 /// Forgets the answer of that number on that connection, which the client has. Whether it was kept.
 bool Forget(Account& account, int64_t connection, int16_t seqID);
+/// Forgets the answer of that number kept on any connection but this one: the client, which said that it had it as
+/// that connection went, says so again on this one. Whether it was kept.
+bool ForgetElsewhere(Account& account, int64_t connection, int16_t seqID);
 
 }  // namespace vorda::devserver

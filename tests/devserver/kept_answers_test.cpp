@@ -61,6 +61,13 @@ class KeptAnswers : public SessionTest {
     ASSERT_TRUE(RunUntil([&] { return answers > answered && !host->busyView; }, 20));
   }
 
+  /// The numbers of the requests whose answers the client has confirmed, in the messages that the server has had.
+  std::set<int32_t> Confirmed() const {
+    std::set<int32_t> numbers;
+    for (Message ack : MessagesOf(ServerCSCmdsCodes::MSG_ACK)) numbers.insert(ack.payload.GetInt());
+    return numbers;
+  }
+
   int Tickets() const { return CountOf(Stored().player, GOODS_ID_VOUCHERYUE); }
   std::size_t CardsGained() const { return Stored().player.Cards.size() - cardsAtFirst; }
 
@@ -104,6 +111,44 @@ TEST_F(KeptAnswers, TheSameRequestMadeAgainIsDoneAgain) {
   ASSERT_TRUE(RunUntil([this] { return answers == 3 && !host->busyView; }));
   EXPECT_EQ(kTickets - Tickets(), 3);
   EXPECT_EQ(CardsGained(), 3u);
+}
+
+TEST_F(KeptAnswers, ADrawWhoseAcknowledgementWasLostIsNotTakenForTheNextDraw) {
+  // The client has its answer, but the connection goes before its word that it has reached the server.
+  bool dropAtAck = true;
+  server->onMessage.Add([&](const Command& message) {
+    if (message.Opcode() == ServerCSCmdsCodes::MSG_ACK && std::exchange(dropAtAck, false)) server->DropConnections();
+  });
+  ExpectLoss();
+  Draw();
+  ASSERT_TRUE(RunUntil([this] { return answers == 1 && !host->hasLogin; }));
+  ASSERT_TRUE(RunUntil([this] { return host->hasLogin && !host->busyView; }, 20));
+
+  Draw();
+  ASSERT_TRUE(RunUntil([this] { return answers == 2 && !host->busyView; }));
+  RunFor(0.1);
+  EXPECT_EQ(kTickets - Tickets(), 2);
+  EXPECT_EQ(CardsGained(), 2u);
+  EXPECT_EQ(answeredCards.size(), 2u);
+  EXPECT_THAT(Stored().keptAnswers, testing::IsEmpty());
+}
+
+TEST_F(KeptAnswers, AConfirmationThatAnAnsweredHeartbeatFollowedIsNotSaidAgain) {
+  Draw();
+  ASSERT_TRUE(RunUntil([this] { return answers == 1 && !host->busyView; }));
+  // A heartbeat goes out every five seconds; its answer shows that the server had the confirmations before it.
+  RunFor(6);
+  const std::set<int32_t> heard = Confirmed();
+  ASSERT_THAT(heard, testing::Not(testing::IsEmpty()));
+  messages.clear();
+  ExpectLoss();
+  server->DropConnections();
+  ASSERT_TRUE(RunUntil([this] { return !host->hasLogin; }));
+  ASSERT_TRUE(RunUntil([this] { return host->hasLogin && !host->busyView; }, 20));
+  RunFor(0.1);
+  for (const int32_t number : Confirmed()) {
+    EXPECT_FALSE(heard.contains(number)) << number << " was confirmed again";
+  }
 }
 
 void LevelUp(Context& context) { ++context.Player().Level; }

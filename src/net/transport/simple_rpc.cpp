@@ -1,6 +1,7 @@
 #include "net/transport/simple_rpc.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/object/time.h"
 #include "net/transport/net_log.h"
@@ -91,7 +92,15 @@ std::optional<int16_t> SimpleRPC::Call(int16_t opcode, const Argument& args) {
 void SimpleRPC::CallAck(Command& cmd, int16_t opID, int ret) {
   onAckEvent(cmd, opID, ret);
   // The request's callback may have ended the session, which must not then be reported as a lost connection.
-  if (IsConnected()) Call(ServerCSCmdsCodes::MSG_ACK, int32_t{cmd.SeqID()});
+  if (IsConnected()) SendAck(cmd.SeqID());
+}
+
+void SimpleRPC::SendAck(int16_t acknowledged) {
+  if (Call(ServerCSCmdsCodes::MSG_ACK, int32_t{acknowledged})) unheardAcks.push_back({acknowledged, acksSent++});
+}
+
+void SimpleRPC::RepeatUnheardAcks() {
+  for (const SentAck& sent : std::exchange(unheardAcks, {})) SendAck(sent.acknowledged);
 }
 
 int16_t SimpleRPC::IncreaseSeqID() {
@@ -188,13 +197,13 @@ void SimpleRPC::CheckHeartBeat() {
   if (!heartBeatSendTime || now - *heartBeatSendTime > HEART_BEAT_INTERVAL) {
     Call(ServerGWCmdsCodes::HEART_BEAT, int32_t{0});
     heartBeatSendTime = now;
-    heartBeatsInFlight.push_back(now);
+    heartBeatsInFlight.push_back({now, acksSent});
   }
   if (IsTooFarBehind(now)) {
     L::Error(
         "The server sends more than the game can take in: what it sent {0} s ago is still on its way, so the "
         "connection is made anew",
-        static_cast<int>(now - heartBeatsInFlight.front()));
+        static_cast<int>(now - heartBeatsInFlight.front().sentAt));
     return Disconnect(false);
   }
   if (heartBeatRecvTime && now - *heartBeatRecvTime > CONNECTION_TIMEOUT && !HasBacklog()) {
@@ -204,13 +213,16 @@ void SimpleRPC::CheckHeartBeat() {
 }
 
 bool SimpleRPC::IsTooFarBehind(double now) const {
-  return HasBacklog() && !heartBeatsInFlight.empty() && now - heartBeatsInFlight.front() > kMostLagSeconds;
+  return HasBacklog() && !heartBeatsInFlight.empty() && now - heartBeatsInFlight.front().sentAt > kMostLagSeconds;
 }
 
 void SimpleRPC::HeartBeatCallBack() {
   heartBeatRecvTime = Time::RealNow();
-  if (!heartBeatsInFlight.empty()) heartBeatsInFlight.pop_front();
   if (heartBeatSendTime) heartBeatDelay = static_cast<float>(*heartBeatRecvTime - *heartBeatSendTime);
+  if (heartBeatsInFlight.empty()) return;
+  const uint64_t heard = heartBeatsInFlight.front().acksBefore;
+  heartBeatsInFlight.pop_front();
+  std::erase_if(unheardAcks, [heard](const SentAck& sent) { return sent.order < heard; });
 }
 
 void SimpleRPC::HeartBeatReset() {
