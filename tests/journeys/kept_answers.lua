@@ -86,6 +86,33 @@ game.wait(function() return answered end, "the purchase's answer")
 assert(answered == vorda.ErrCode.SUCCESS, "the purchase answered " .. tostring(answered))
 expect_changed(before, {[entry.itemId] = 2 * entry.itemCount, [1] = -2 * entry:currencyCount()})
 
+game.wait_panel("RewardPanel")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel")
+
+-- A mail read: the mailbox, still open across the reconnect, shows it read.
+game.tap("HonJinPanel/btnMail")
+local box = game.wait_panel("MailPanel")
+game.advance(1)
+local unread
+for index, cell in ipairs(box.gridMail:GetItemList()) do
+  if cell:HasData() and not cell:Data().data.ReadFlag then unread = index break end
+end
+assert(unread, "an unread mail")
+local read_id = box.gridMail:GetItemList()[unread]:Data().data.MailID
+crashes = game.server.crashes()
+game.tap(box.gridMail:GetItemList()[unread].btn:Source())
+wait_back(crashes)
+game.wait(function() return store.mailDic[read_id].data.ReadFlag end, "the mail to be read")
+game.advance(0.5)
+local shown
+for _, cell in ipairs(box.gridMail:GetItemList()) do
+  if cell:HasData() and cell:Data().data.MailID == read_id then shown = cell end
+end
+assert(shown and shown.imgRead:GetGameObject():IsActiveSelf(), "the read mail shows it read")
+game.tap("MailPanel/btnBack")
+game.wait_gone("MailPanel")
+
 game.server.crash_after_keeping(false)
 print("the stand-in died " .. game.server.crashes() .. " times")
 game.expect_store_to_match_account()

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
@@ -40,17 +42,44 @@ void MailPanel::OnReady() {
   gridMail->OnClick = Bind(this, &MailPanel::OnClick);
   btnContent->UICamera = CBGameUIManager::Instance()->UICamera();
   btnContent->onClick = Bind(this, &MailPanel::OnClickLink);
+  WorldEvent::RegisterEvent(EventConfig::UPDATE_EMAIL, Bind(this, &MailPanel::OnMailsChanged));
+}
+
+void MailPanel::OnDispose() {
+  WorldEvent::UnRegisterEvent(EventConfig::UPDATE_EMAIL, Bind(this, &MailPanel::OnMailsChanged));
+  CBBridgePanelBase::OnDispose();
 }
 
 void MailPanel::OnShow() {
   CBBridgePanelBase::OnShow();
+  TakeMails(std::nullopt);
+}
+
+void MailPanel::TakeMails(std::optional<int64_t> shownID) {
   std::vector<std::shared_ptr<Mail>> all;
   for (const auto& [id, known] : PlayerResources::Instance()->mailDic) all.push_back(known);
   std::ranges::stable_sort(all, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  const auto shown = std::ranges::find_if(all, [&](const auto& known) { return known->data.MailID == shownID; });
+  const int index = shown == all.end() ? 0 : static_cast<int>(shown - all.begin());
   ShowIf(noMail, all.empty());
   mails = SharedList<std::shared_ptr<Mail>>(std::move(all));
-  gridMail->SetData(mails, 0);
+  gridMail->SetData(mails, index);
   Fresh();
+}
+
+// The login after a reconnect forgets every mail, and the mails that come after it are new ones.
+void MailPanel::OnMailsChanged(const CBEvent&) {
+  const auto& known = PlayerResources::Instance()->mailDic;
+  bool replaced = false;
+  for (int i = 0; i < mails.Count() && !replaced; ++i) {
+    const std::shared_ptr<Mail> listed = *mails.At(i);
+    const auto now = known.find(listed->data.MailID);
+    replaced = now != known.end() && now->second != listed;
+  }
+  if (!replaced) return;
+  const std::optional<int64_t> shownID = mail ? std::optional(mail->data.MailID) : std::nullopt;
+  mail = nullptr;
+  TakeMails(shownID);
 }
 
 void MailPanel::OnClick(Handle<MailView> view) {

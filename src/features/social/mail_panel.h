@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "player/mail.h"
 #include "ui/displays/goods/item_tips.h"
@@ -19,9 +20,10 @@ namespace vorda {
 
 class ButtonLink;
 class CBBridgeButton;
+struct CBEvent;
 
-/// The list is built from the store when the panel shows; afterwards cells and detail change only through the
-/// panel's own requests.
+/// The list is built from the store when the panel shows, and again when a reconnect's login has brought the mails
+/// anew; otherwise cells and detail change only through the panel's own requests.
 class MailPanel : public CBBridgePanelBase {
  public:
   class MailView : public GridItem<std::shared_ptr<Mail>, MailPanel> {
@@ -70,8 +72,13 @@ class MailPanel : public CBBridgePanelBase {
  protected:
   void OnReady() override;
   void OnShow() override;
+  void OnDispose() override;
 
  private:
+  /// Lists the store's mails and shows the one of that id, or the first.
+  void TakeMails(std::optional<int64_t> shownID);
+  /// Lists the mails again when a reconnect's login has brought them anew.
+  void OnMailsChanged(const CBEvent&);
   /// Shows the cell's mail, whether the player tapped it or the list chose it as it opened.
   void OnClick(Handle<MailView> view);
   void OnReward();
