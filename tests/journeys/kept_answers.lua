@@ -113,6 +113,22 @@ assert(shown and shown.imgRead:GetGameObject():IsActiveSelf(), "the read mail sh
 game.tap("MailPanel/btnBack")
 game.wait_gone("MailPanel")
 
+-- A card locked: her window, still open across the reconnect, shows her locked.
+game.tap("HonJinPanel/btnCard")
+local list = game.wait_panel("HeroListPanel")
+game.advance(0.5)
+game.tap(list.gridCard:GetItem(0).imgRarity:GetGameObject())
+local window = game.wait_panel("GrowRoadDetailPanel")
+game.advance(1)
+local locked_id, was_locked = window:card().instanceID, window:card().IsLock
+crashes = game.server.crashes()
+game.tap("GrowRoadDetailPanel/btnLock")
+wait_back(crashes)
+game.wait(function() return store:GetCard(locked_id).IsLock ~= was_locked end, "the lock to change")
+game.advance(0.5)
+assert(window:card().IsLock ~= was_locked, "the window shows her lock as it is")
+game.shot("card_locked_through_a_crash")
+
 game.server.crash_after_keeping(false)
 print("the stand-in died " .. game.server.crashes() .. " times")
 game.expect_store_to_match_account()

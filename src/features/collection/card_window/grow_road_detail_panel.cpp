@@ -4,6 +4,8 @@
 
 #include "assets/pictures.h"
 #include "battle/lineup/lineup_panel.h"
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
 #include "design/framework/locale/to_i18n.h"
@@ -86,6 +88,7 @@ void GrowRoadDetailPanel::OnReady() {
   PlayerResources::Instance()->CheckOpenFunction(btnComment, FunctionID::FunctionID_CardComment);
   lastClickTime = engine::Time::RealNow();
   PaintingMgr::SafeClose();
+  WorldEvent::RegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS, Bind(this, &GrowRoadDetailPanel::OnReconnected));
 }
 
 void GrowRoadDetailPanel::onActive() {
@@ -110,6 +113,7 @@ void GrowRoadDetailPanel::onUnActive() {
 }
 
 void GrowRoadDetailPanel::OnDispose() {
+  WorldEvent::UnRegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS, Bind(this, &GrowRoadDetailPanel::OnReconnected));
   CBBridgePanelBase::OnDispose();
   ReleasePortrait();
   if (const Handle<PaintingMgr> portraits = Portraits()) {
@@ -208,6 +212,22 @@ void GrowRoadDetailPanel::FreshCard(const std::shared_ptr<Card>& shown) {
   if (samePortrait || !painting) return;
   portraits->SetDialogConfig(painting->GetRandomEnterDialog(kEnterDialogPage));
   portraits->ShowDialog(nullptr, false);
+}
+
+// The login after a reconnect brings every card anew, and what comes after it changes those.
+void GrowRoadDetailPanel::OnReconnected(const CBEvent&) {
+  const std::shared_ptr<Card> shown = card();
+  if (!shown) return;
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  CardList cards;
+  for (const std::shared_ptr<Card>& held : _CardList) {
+    if (std::shared_ptr<Card> now = store->GetCard(held->instanceID)) cards.push_back(std::move(now));
+  }
+  const auto found = std::ranges::find(cards, shown->instanceID, &Card::instanceID);
+  // A card gone meanwhile leaves the window on what it last drew, for the player to page on or close.
+  if (found == cards.end()) return;
+  const int index = static_cast<int>(found - cards.begin());
+  Fresh(std::move(cards), index, nullptr);
 }
 
 void GrowRoadDetailPanel::ShowLockImage() {

@@ -96,6 +96,8 @@ class GrowRoadDetailPanel : public CBBridgePanelBase {
   void OnBodyClick();
   void OnLock();
   void OnLockChanged();
+  /// Takes the window's cards from the store again once a reconnect's login has brought them anew.
+  void OnReconnected(const CBEvent&);
   void ShowLockImage();
   void OnInherit();
   void OnIllustrate();
