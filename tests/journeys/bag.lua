@@ -215,6 +215,22 @@ assert(detail("lv/txtLvValue") == tostring(learnt.level), "its level")
 assert(not game.find("BackPackPanel/BtnUseGrid"), "a card is not used")
 shots("bag_recipe_card")
 
+-- A reconnect's login brings the bag anew; the open bag still shows the card.
+game.allow_error("PlayerNetWork.onDisconnect")
+game.allow_error("Sock.Receive ==== 0")
+game.allow_error("engine::SocketError")
+local recipe = card:Data().bpdata.UID
+game.server.cut()
+game.wait(function() return not store.HasLogin end, "the connection to go")
+game.wait(function() return store.HasLogin and not ui:GetPanel("PlayerNetWorkBusying") end, "the reconnect", 30)
+game.advance(0.5)
+local kept
+for index = 0, 40 do
+  local cell = bag.gridWeapon:GetItem(index)
+  if cell and cell:HasData() and cell:Data().bpdata and cell:Data().bpdata.UID == recipe then kept = cell end
+end
+assert(kept, "the learnt recipe's card after a reconnect")
+
 -- Chips of a card just gained: the bar fills from the count before to the count now, and only then can it close.
 game.tap("BackPackPanel/btnBack")
 game.wait_panel("HonJinPanel")

@@ -21,12 +21,21 @@ local function onOpen(event)
   vorda.WorldEvent.Dispatcher("update_backpack")
 end
 
---- Registers the cards' kind once for the game's life, and listens until the return to the login drops the listener.
+-- The login after a reconnect forgets the cards with the rest of the bag, which may be open.
+local function onReconnected()
+  if not vorda.CBGameUIManager.Instance():GetPanel(BAG) then return end
+  RecipeCards.Refresh()
+  vorda.WorldEvent.Dispatcher("update_backpack")
+end
+
+--- Registers the cards' kind once for the game's life, and listens until the return to the login drops the listeners.
 function RecipeCards.Listen()
   local store = vorda.PlayerResources.Instance()
   if not store.dicLuaBackpack[KIND] then store:RegistBpLuaItem(KIND, "RecipeCard") end
   vorda.WorldEvent.UnRegisterEvent("OPEN_PANEL_EVENT", onOpen)
   vorda.WorldEvent.RegisterEvent("OPEN_PANEL_EVENT", onOpen)
+  vorda.WorldEvent.UnRegisterEvent("network_reconnect_success", onReconnected)
+  vorda.WorldEvent.RegisterEvent("network_reconnect_success", onReconnected)
 end
 
 return RecipeCards
