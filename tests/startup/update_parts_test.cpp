@@ -115,6 +115,18 @@ TEST(BundleDifference, ThePackageIsCoveredOnceEveryMissingBundleIsDownloaded) {
   EXPECT_FALSE(tips->CompareApkVsServer(&manifest, nullptr, std::nullopt));
 }
 
+TEST(BundleDifference, ADownloadedBundleFarLongerThanTheManifestSaysIsFetchedAgain) {
+  test::StartBundles();
+  const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
+  const ABManifestData manifest(R"({"Infoes": [
+    {"ABName": "kept_bun", "MD5": "m1", "Hash": "h1", "Size": 2},
+    {"ABName": "grown_bun", "MD5": "m2", "Hash": "h2", "Size": 2}]})");
+  engine::File::WriteAllText(Downloaded("kept_bun"), std::string(2000, 'k'));
+  engine::File::WriteAllText(Downloaded("grown_bun"), std::string(64 * 1024, 'g'));
+  EXPECT_FALSE(tips->CompareApkVsServer(&manifest, &manifest, std::nullopt));
+  EXPECT_THAT(tips->m_apkAndServerdiffList, ElementsAre("grown_bun"));
+}
+
 TEST(UpdatePlan, CountsEachFileOnceAndNeverLeavesLessThanAHundredth) {
   stVerUpdateInfoList plan;
   for (int index : {0, 1, 2}) {

@@ -40,8 +40,17 @@ bool IsKept(const GameObject& root) {
   return std::ranges::any_of(kKeptPrefixes, [&name](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
-bool IsDownloaded(const std::string& bundleName) {
-  return engine::File::Exists(AssetBundlePathResolver().GetCachedAssets(bundleName));
+/// Whether the bundle's downloaded file is there, and no longer than the manifest gives it, in whole kilobytes: a
+/// longer one is damaged, and is fetched again rather than read.
+bool IsDownloaded(const std::string& bundleName, const ABManifestData& manifest) {
+  const std::string path = AssetBundlePathResolver().GetCachedAssets(bundleName);
+  if (!engine::File::Exists(path)) return false;
+  const int64_t kilobytes = manifest.GetAssetBundleSize(bundleName);
+  try {
+    return kilobytes <= 0 || engine::File::Size(path) <= (kilobytes + 1) * 1024;
+  } catch (const engine::IoError&) {
+    return false;
+  }
 }
 
 std::vector<std::string> NamedBundles(const ABManifestData& manifest) {
@@ -202,7 +211,7 @@ std::optional<std::vector<std::string>> AssetBundleExceptionTips::CreateDiff(
     }
     const bool isChanged = m_oldManifest->GetAssetBundleMD5(name) != m_newManifest->GetAssetBundleMD5(name) &&
                            m_oldManifest->GetAssetBundleHash(name) != m_newManifest->GetAssetBundleHash(name);
-    const bool isMissing = !StreamingManiFestJson && !IsDownloaded(name);
+    const bool isMissing = !StreamingManiFestJson && !IsDownloaded(name, *m_newManifest);
     if ((isChanged || isMissing) && listed.insert(name).second) diff.push_back(name);
   }
   return diff;
@@ -215,7 +224,7 @@ bool AssetBundleExceptionTips::CompareApkVsServer(const ABManifestData* apkManif
   std::vector<std::string> diff =
       CreateDiff(apkManifest, m_newManifest, StreamingManiFestJson).value_or(std::vector<std::string>());
   m_apkAndServerDiffHash = {diff.begin(), diff.end()};
-  std::erase_if(diff, IsDownloaded);
+  std::erase_if(diff, [m_newManifest](const std::string& name) { return IsDownloaded(name, *m_newManifest); });
   m_apkAndServerdiffList = std::move(diff);
   return m_apkAndServerdiffList.empty();
 }
