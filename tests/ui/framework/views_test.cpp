@@ -125,6 +125,22 @@ TEST_F(Views, AClickIsAnnouncedAndThenHandled) {
   EXPECT_FALSE(button->Source()->GetComponent<BoxCollider>());
 }
 
+/// A view that counts itself full-screen as it becomes ready.
+class FullScreenView : public CBView {
+  void OnReady() override { MarkFullScreen(); }
+};
+
+TEST_F(Views, AViewThatCountsItselfFullScreenBlocksTheWorldBehindItsContainer) {
+  Open();
+  probe->AddView<CBView>(Make("plain"));
+  EXPECT_FALSE(probe->Source()->GetComponent<BoxCollider>()) << "a plain view leaves its container as it is";
+
+  probe->AddView<FullScreenView>(Make("cover"));
+  const Handle<BoxCollider> blocker = probe->Source()->GetComponent<BoxCollider>();
+  ASSERT_TRUE(blocker) << "its container takes a collider";
+  EXPECT_EQ(blocker->size, Vector3(Screen::Size(), 1));
+}
+
 TEST_F(Views, ATouchButtonAnswersWorldTouches) {
   Open();
   const Handle<GameObject> object = Make("world");

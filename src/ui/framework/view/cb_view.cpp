@@ -89,9 +89,12 @@ void CBView::AddToPanel(Handle<CBView> container) {
 
 void CBView::FitScreenBlocker() {
   const Handle<GameObject> container = parent ? parent->source : nullptr;
-  const Handle<BoxCollider> blocker = container ? container->GetComponent<BoxCollider>() : nullptr;
-  if (!blocker) return;
-  isFullScreen = true;
+  if (!container) return;
+  Handle<BoxCollider> blocker = container->GetComponent<BoxCollider>();
+  if (blocker) isFullScreen = true;
+  if (!isFullScreen) return;
+  // A view that counted itself full-screen as it became ready gives its container the blocker that it lacked.
+  if (!blocker) blocker = container->AddComponent<BoxCollider>();
   blocker->size = Vector3(Screen::Size(), 1);
 }
 

@@ -155,7 +155,8 @@ class CBView : public engine::Object {
   virtual void onUpdate();
   virtual void onLateUpdate();
   virtual void onFixedUpdate();
-  /// Counts it as full-screen, as a box collider on its container does.
+  /// Counts it as full-screen, as a box collider on its container does; called as it becomes ready, it gives the
+  /// container a collider as large as the screen, which keeps touches from the world behind it.
   void MarkFullScreen() { isFullScreen = true; }
 
  private:
