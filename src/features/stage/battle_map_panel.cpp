@@ -786,9 +786,8 @@ void BattleMapPanel::RewardView::Claim() {
         } else {
           RewardPanel::ShowReward(row, nullptr);
         }
-        if (!view) return;
-        view->rewardBox->SetState(static_cast<int>(view->reward->state));
-        view->ShowIdle();
+        // The store's chests, which a reconnect's login brings anew, are drawn again.
+        if (view && view->map) view->map->RefreshStar();
       },
       chapterID, index);
 }
