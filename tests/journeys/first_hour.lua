@@ -71,6 +71,22 @@ local function note_speaker()
 end
 local function story_tap() return game.story_tap(note_speaker) end
 
+--- Where the guide asks her to touch the heroine's portrait, a chibi of the hub walks behind the portrait, under the
+--- ring: the portrait stands in front of the chibis, and the tap on her is hers.
+local TOUCH_THE_HEROINE = 103
+local function touch_her_with_a_chibi_behind()
+  local corners = game.find("GuidePanel/lightCircleTrans"):GetComponent("RectTransform"):WorldCorners()
+  local low, high = ui():UICamera():WorldToScreenPoint(corners[1]), ui():UICamera():WorldToScreenPoint(corners[3])
+  local ring = {(low.x + high.x) / 2, (low.y + high.y) / 2}
+  local chibi = game.find("BillBoard"):GetTransform():Child(0):GetGameObject():GetComponent("HonjinBillBoard"):Agent()
+  local camera = vorda.HonJinManager._():ControllerCamera()
+  local feet = camera:WorldToScreenPoint(chibi:GetTransform():Position())
+  feet.x, feet.y = ring[1], ring[2] - 40
+  chibi:GetTransform():SetPosition(camera:ScreenToWorldPoint(feet))
+  game.advance(0.1)
+  game.expect_first_tap(ring, "the heroine's portrait with a chibi behind her")
+end
+
 --- Follows the guide until `done` holds, with a picture of each spot it points at, named after `name` and the
 --- sub-step, at the screen size of the moment; the guide must leave what it points at readable.
 local function follow_guide(done, what, name)
@@ -80,6 +96,7 @@ local function follow_guide(done, what, name)
     assert(#covered == 0, "the guide stands over " .. table.concat(covered, ", ") .. " at step " .. step.ID)
     local cut = label_cut_by_the_ring(step)
     assert(not cut, "the guide's ring cuts \"" .. tostring(cut) .. "\" at step " .. step.ID)
+    if step.ID == TOUCH_THE_HEROINE then touch_her_with_a_chibi_behind() end
   end, note_speaker)
 end
 

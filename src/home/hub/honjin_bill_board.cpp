@@ -82,6 +82,9 @@ bool StoryShown() {
   return ui && ui->GetPanel("StoryPanel");
 }
 
+/// Whether a heroine's large portrait stands over the base, drawn in front of every chibi.
+bool PortraitShown() { return PaintingMgr::HasActiveInstance(); }
+
 /// The world rectangle of a laid-out object.
 Rect WorldRect(const engine::RectTransform& rect) {
   const auto corners = rect.WorldCorners();
@@ -219,8 +222,9 @@ void HonjinBillBoard::OnFirstFrame() {
 }
 
 void HonjinBillBoard::OnFrame() {
-  // A story over the base ignores taps on the chibis, and the portrait that it shows behind their boxes must get them.
-  if (_BC) _BC->SetEnabled(!StoryShown());
+  // A story or a portrait over the base ignores taps on the chibis: the portrait, drawn in front of them but behind
+  // their boxes, must get them, or a chibi walking behind her takes the tap that the guide asks for on her.
+  if (_BC) _BC->SetEnabled(!StoryShown() && !PortraitShown());
   if (!HonJinManager::SafeGetActive()) return;
   SetPos();
   UpdatePeak();
