@@ -4,6 +4,7 @@
 #include "core/deployment/session_settings.h"
 #include "core/events/world_event.h"
 #include "devserver/handler.h"
+#include "engine/io/pending_io.h"
 #include "engine/object/time.h"
 #include "net/records/login_records.h"
 #include "net/requests/card_protocols.h"
@@ -212,14 +213,15 @@ TEST_F(Requesting, AServerThatTricklesItsAnswersMeetsALimitAndThenTheDialog) {
   EXPECT_THAT(host->shown, ElementsAre("dialog NoAnswerTips", "login screen"));
 }
 
+/// Slow pushes, so that the frame's budget takes only a few of them.
+struct SlowScripts : IScriptProtocols {
+  bool CheckReplaceProtocol(int16_t opcode) const override { return opcode == ClientCmdsCodes::ITEM_CHANGE_NTF; }
+  void HandleProtocol(int16_t, Packet&) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+  bool ContainInLuaRPC(int16_t) const override { return false; }
+  void HandleRPC(int16_t, int) override {}
+};
+
 TEST_F(Requesting, AnAnswerThatWaitsBehindAFloodIsNotLate) {
-  // Slow pushes, so that the frame's budget takes only a few of them.
-  struct SlowScripts : IScriptProtocols {
-    bool CheckReplaceProtocol(int16_t opcode) const override { return opcode == ClientCmdsCodes::ITEM_CHANGE_NTF; }
-    void HandleProtocol(int16_t, Packet&) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
-    bool ContainInLuaRPC(int16_t) const override { return false; }
-    void HandleRPC(int16_t, int) override {}
-  };
   host->newScripts = [] { return new SlowScripts; };
   LogIn();
   server->faults.floodPerPoll = 3 * SimpleRPC::kDispatchedAtLeast;
@@ -394,6 +396,26 @@ TEST_F(Reconnect, GivesUpOnAServerThatAcceptsButNeverAnswers) {
   RunFor(50);
   EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
   EXPECT_FALSE(host->busyView);
+}
+
+TEST_F(Reconnect, GivesUpOnAFloodThatFollowsEachNewConnection) {
+  host->newScripts = [] { return new SlowScripts; };
+  LogIn();
+  ExpectLoss();
+  test::ExpectError("The server sends more than the game can take in");
+  server->faults.floodPerPoll = 3 * SimpleRPC::kDispatchedAtLeast;
+  for (double waited = 0; waited < 120 && host->shown.empty(); waited += 0.5) {
+    while (engine::PendingIo::Exists()) test::StepFrames(1, 0);
+    test::StepFrames(1, 0.5);
+    server->Poll();
+  }
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
+  EXPECT_THAT(events, ElementsAre("network_disconnect", "network_reconnect_success", "network_disconnect",
+                                  "network_reconnect_success", "network_disconnect"));
+  EXPECT_FALSE(host->busyView);
+  server->faults.floodPerPoll = 0;
+  host->closeDialog();
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips", "login screen"));
 }
 
 TEST_F(Reconnect, NotDuringTheTutorial) {

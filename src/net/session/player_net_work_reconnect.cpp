@@ -18,6 +18,9 @@ constexpr float kReconnectStepSeconds = 5;
 constexpr int kMaxReconnectCount = 8;
 /// A reconnect that took more steps than this was long enough for the player to want to hear of its success.
 constexpr int kQuietReconnectCount = 2;
+/// A server that floods each new connection until the game falls too far behind again is given up on after as many
+/// connections as this, as one that cannot be reached is: about as long as the reconnect clock waits for one.
+constexpr int kMostFloodsInARow = 3;
 
 /// Null when the server gave no reason, and the connection is worth making again.
 const char* KickOffTextKey(LogoutErrCode reason) {
@@ -48,6 +51,8 @@ void PlayerNetWork::onDisconnect() {
     const std::string text = host.Localize(key);
     host.ShowToast(text);
     ShowReturnLoginUIMsg(text);
+  } else if (rpc->FloodsInARow() >= kMostFloodsInARow) {
+    GiveUp();
   } else {
     BeginReconnecting();
   }

@@ -204,6 +204,9 @@ void SimpleRPC::CheckHeartBeat() {
         "The server sends more than the game can take in: what it sent {0} s ago is still on its way, so the "
         "connection is made anew",
         static_cast<int>(now - heartBeatsInFlight.front().sentAt));
+    if (lastFloodTime && now - *lastFloodTime > kFloodsApartSeconds) floodsInARow = 0;
+    ++floodsInARow;
+    lastFloodTime = now;
     return Disconnect(false);
   }
   if (heartBeatRecvTime && now - *heartBeatRecvTime > CONNECTION_TIMEOUT && !HasBacklog()) {

@@ -37,6 +37,9 @@ class SimpleRPC final : private ISocketHandler {
   /// longer, with messages still waiting, is a flood that the game cannot catch up with, and the connection is made
   /// anew rather than fall further behind.
   static constexpr double kMostLagSeconds = 10;
+  /// A flood that ends the connection again within this many seconds of the last is the same flood, one that the
+  /// server keeps up after each new connection.
+  static constexpr double kFloodsApartSeconds = 60;
 
   /// `encryptKey` is in force, and good for the key exchange only, until RefreshEncryptKey replaces it.
   SimpleRPC(std::string name, engine::Bytes encryptKey, engine::Bytes iv);
@@ -87,6 +90,8 @@ class SimpleRPC final : private ISocketHandler {
   /// Messages have arrived that are still waiting for their turn, or the socket has not been read since they were
   /// worked off: the server is answering.
   bool HasBacklog() const { return !recvQueue.empty() || readSkipped; }
+  /// How many connections in a row a flood has ended, each within a minute of the one before.
+  int FloodsInARow() const { return floodsInARow; }
 
  private:
   void OnConnect() override;
@@ -132,6 +137,8 @@ class SimpleRPC final : private ISocketHandler {
   /// before.
   std::deque<BeatInFlight> heartBeatsInFlight;
   float heartBeatDelay = -1;
+  int floodsInARow = 0;
+  std::optional<double> lastFloodTime;
   /// The confirmations sent since the last heartbeat that the server answered: the number confirmed, and how many
   /// confirmations went before this one.
   struct SentAck {
