@@ -64,6 +64,11 @@ int StageLoadingPanel::GetLayout() const { return kLayout; }
 
 bool StageLoadingPanel::IgnoreLayerCount() const { return true; }
 
+void StageLoadingPanel::OnReady() {
+  CBBridgePanelBase::OnReady();
+  MarkFullScreen();
+}
+
 void StageLoadingPanel::OnShow() {
   CBBridgePanelBase::OnShow();
   CBGameUIManager::Instance()->ClearUIButPanel({"StageLoadingPanel", "StoryPanel"});

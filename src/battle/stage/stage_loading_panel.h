@@ -42,6 +42,7 @@ class StageLoadingPanel : public CBBridgePanelBase {
  protected:
   int GetLayout() const override;
   bool IgnoreLayerCount() const override;
+  void OnReady() override;
   void OnShow() override;
   void OnDispose() override;
 

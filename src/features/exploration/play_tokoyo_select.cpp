@@ -76,6 +76,7 @@ void LayerView::OnTap() {
 }
 
 void TokoyoSelectPanel::OnReady() {
+  MarkFullScreen();
   btnEnter->AddClickEvent(Bind(this, &TokoyoSelectPanel::OnEnter));
   gridLayer->OnClick = Bind(this, &TokoyoSelectPanel::OnClick);
 }

@@ -32,6 +32,7 @@ int HonjinDelePanel::GetLayout() const { return kLayout; }
 
 void HonjinDelePanel::OnReady() {
   CBBridgePanelBase::OnReady();
+  MarkFullScreen();
   btnok->AddClickEvent(Bind(this, &HonjinDelePanel::Onok));
   btngive->AddClickEvent(Bind(this, &HonjinDelePanel::Ongive));
   btnignore->AddClickEvent(Bind(this, &HonjinDelePanel::Onignore));

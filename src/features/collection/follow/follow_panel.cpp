@@ -57,6 +57,7 @@ bool RepHeroFan::CompareTo(const RepHeroFan& x, const RepHeroFan& y) { return x.
 int FollowPanel::GetLayout() const { return kLayout; }
 
 void FollowPanel::OnReady() {
+  MarkFullScreen();
   WorldEvent::RegisterEvent(FansMgr::FAN_EVENT, Bind(this, &FollowPanel::Onfandata));
   btnClose->AddClickEvent(Bind(this, &FollowPanel::Close));
   selectdone->AddClickEvent(Bind(this, &FollowPanel::DOnbe));

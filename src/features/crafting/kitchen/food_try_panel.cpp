@@ -107,6 +107,7 @@ void FoodTryPanel::SlotData::Clear() {
 
 void FoodTryPanel::OnReady() {
   CBBridgePanelBase::OnReady();
+  MarkFullScreen();
   btnBack->AddClickEvent(Bind(this, [this] { Back(); }));
   btnGroup->OnClick = Bind(this, &FoodTryPanel::OnGroup);
   btnTry->AddClickEvent(Bind(this, &FoodTryPanel::OnTryClick));

@@ -47,6 +47,7 @@ int LotteryPanel::GetLayout() const { return 1200; }
 void LotteryPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   GMGO->SetActive(false);
+  MarkFullScreen();
   CallScript("LotteryPanelLua.start", Handle<LotteryPanel>(this));
 }
 
