@@ -109,16 +109,30 @@ game.tap("HonJinPanel/btnMail")
 box = game.wait_panel("MailPanel")
 game.tap(cell(3).btn:Source())
 game.advance(1)
-local card = game.bounds(game.find("MailPanel/detailInfo"))
-for _, title in ipairs({"MailPanel/detailInfo/titleFrame/txtTitle", cell(3).txtName:GetGameObject()}) do
-  local label = type(title) == "string" and game.find(title) or title
-  assert(game.text(label) == long and label:GetComponent("Text"):LineCount() == 1, "a long title reads on one line")
-  local frame = label:GetTransform():Parent():GetGameObject()
-  assert(frame:GetComponent("Mask"), "a long title is cut off at its frame")
+--- What a label shows of its words: as wide and as high as they are set, however far past its own rectangle, and cut
+--- to the nearest frame above it that masks what lies outside.
+local function shown_words(label)
+  local box, text = game.bounds(label), label:GetComponent("Text")
+  local size = label:GetComponent("RectTransform"):Size()
+  local grow_x = math.max(0, text:PreferredWidth() - size.x) * (box[3] - box[1]) / size.x
+  local grow_y = math.max(0, text:PreferredHeight() - size.y) * (box[4] - box[2]) / size.y
+  local shown = {box[1] - grow_x, box[2] - grow_y, box[3] + grow_x, box[4] + grow_y}
+  local above = label:GetTransform():Parent()
+  while above and not above:GetGameObject():GetComponent("Mask") do above = above:Parent() end
+  if not above then return shown end
+  local frame = game.bounds(above:GetGameObject())
+  return {math.max(shown[1], frame[1]), math.max(shown[2], frame[2]), math.min(shown[3], frame[3]),
+    math.min(shown[4], frame[4])}
 end
-assert(game.inside(game.bounds(game.find("MailPanel/detailInfo/titleFrame")), card), "the title's frame is the card's")
+local card = game.bounds(game.find("MailPanel/detailInfo"))
+for _, title in ipairs({{box.txtTitle, card}, {cell(3).txtName, game.bounds(cell(3).btn:Source())}}) do
+  local label = title[1]:GetGameObject()
+  assert(game.text(label) == long, "the whole title is set")
+  assert(game.inside(shown_words(label), title[2]), "a long title shows within its card")
+  assert(label:GetComponent("Text"):LineCount() == 1, "a long title reads on one line")
+end
 assert(game.inside(game.bounds(game.find("MailPanel/detailInfo/body")), card), "the text scrolls within the card")
-game.shot("mail_of_32767_characters")
+game.shots("mail_of_32767_characters", "wide", "narrow")
 game.tap("MailPanel/btnBack")
 game.wait_gone("MailPanel/btnBack")
 
