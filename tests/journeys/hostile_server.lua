@@ -81,6 +81,15 @@ game.wait_panel("LoginPanel")
 game.log_in("veteran")
 game.go_home()
 game.close_greetings()
+-- On a new session the flood's first loss is dialled again at once, and what came before the flood's end is worked
+-- off, or once more too far behind to wait for: the store holds what the stand-in keeps.
+game.server.flood(1000)
+game.wait(function() return not vorda.PlayerResources.Instance().HasLogin end, "the loss behind a flood", 30)
+reconnected("the game after the flood's loss")
+assert(not given_up(), "the flood's first loss ended the session")
+game.server.flood(nil)
+game.advance(15)
+reconnected("the game after the flood")
 game.expect_store_to_match_account()
 
 -- A frame whose length field claims 2 GB is refused, and the game dials again.
