@@ -8,6 +8,9 @@ namespace engine {
 namespace {
 
 void StartVideo(bool wantsDisplay) {
+  // A click that brings the window to the front is a tap too, as a finger's on a screen is: by default the system
+  // drops it, and the first tap after the player comes back from another window did nothing.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_WasInit(SDL_INIT_VIDEO)) return;
   // An invisible device must not turn an interrupt into a quit event that nobody reads.
   if (!wantsDisplay) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
