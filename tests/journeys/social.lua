@@ -345,6 +345,10 @@ for field, shown in pairs({TotalPve = "txtTotalPVE", TotalPvp = "txtTotalPVP", T
   assert(counts[field] > 0, field .. " is none")
   assert(game.text("RecordPanel/" .. shown) == tostring(counts[field]), shown .. ": " .. game.text("RecordPanel/" .. shown))
 end
+-- The first counts the kinds of card among hers, which two cards of one heroine make two, and its caption says so.
+local kinds_caption = game.text("RecordPanel/card/counters/rowDistinct/_txt_friend_collection")
+assert(kinds_caption:lower():find("card") and not kinds_caption:lower():find("heroine"),
+       "the count of kinds of card reads " .. kinds_caption)
 
 -- A refused sign leaves the editor open and the sign as it was; a taken one shows.
 game.tap("RecordPanel/card/btnChangeSign")
