@@ -362,6 +362,11 @@ game.wait_for("RecordPanel/changename")
 game.key("Escape")
 game.wait_gone("RecordPanel/changename")
 assert(ui:GetPanel("RecordPanel"), "her record stays")
+-- A rename refused for want of its cost names the thing that the editor shows as the cost.
+local rename_cost = vorda.ItemConfig._():GetData(vorda.GlobalDesignConfig._().ChangeNameCostItem):Name()
+local too_few = vorda.ExtentionNorra.ToI18n("EnmptySealNotEnough")
+assert(too_few:lower():find(rename_cost:lower(), 1, true), "a rename without its cost reads " .. too_few .. " where it costs "
+       .. rename_cost)
 game.tap("RecordPanel/card/btnChangeSign")
 game.wait_for("RecordPanel/changeSign")
 game.server.refuse(codes.USER_SIGN_CHANGE, vorda.ErrCode.ERR_INPUT_INVALID)
