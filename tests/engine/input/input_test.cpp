@@ -5,7 +5,7 @@
 
 #include "engine/input/detail/system_events.h"
 #include "engine/input/touch_gestures.h"
-#include "engine/render/detail/gl_context.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
 #include "support/fingers.h"
@@ -82,7 +82,7 @@ TEST(Input, SystemEventsBecomeScreenPointsAndKeys) {
 // Clicking a window that another has in front of it, or that has lost the keyboard to another, brings it to the front:
 // that click must reach the game as a tap, where the system drops it by default.
 TEST(Input, TheClickThatBringsTheWindowToTheFrontIsATap) {
-  const GlContext window(GlContext::Options{});
+  ASSERT_TRUE(Graphics::OpenDevice());
   EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
 }
 
