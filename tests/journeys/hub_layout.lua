@@ -209,6 +209,44 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   home:RefreshSDBubble(right, "")
 end
 
+-- Two who stand together under the right column, with her portrait up over the hub as on the first visit, keep their
+-- words clear of the rounds and of their names: one goes under the other's words rather than over a name.
+do
+  game.resize(1334, 750)
+  game.advance(0.5)
+  game.tap("HonJinPanel/btnHero")
+  game.advance(1)
+  local painting = vorda.PaintingMgr.Instance()
+  assert(painting:SpineAnimation(), "her portrait")
+  local camera, uiCamera = vorda.HonJinManager._():ControllerCamera(), ui:UICamera()
+  local column = bounds(game.find("HonJinPanel/btnTryst"))
+  local name = bounds(name_below(game.find("HonJinPanel/btnTryst")))
+  local middle = uiCamera:WorldToScreenPoint({(column[1] + column[3]) / 2, name[2], 0})
+  local pair = {vorda.HonJinManager.LiveChibis()[1], vorda.HonJinManager.LiveChibis()[2]}
+  for _, drop in ipairs({60, 100, 140, 180}) do
+    for index, chibi in ipairs(pair) do
+      local feet = camera:WorldToScreenPoint(chibi:GetTransform():Position())
+      feet.x, feet.y = middle.x - (index - 1) * 70, middle.y - drop
+      chibi:GetTransform():SetPosition(camera:ScreenToWorldPoint(feet))
+      home:RefreshSDBubble(chibi, index == 1 and "Hmm... wicks." or "All lit!")
+    end
+    game.advance(0.3)
+    for _, chibi in ipairs(pair) do
+      local bubble = bounds(game.find("GameUIRoot/BillBoard/" .. chibi:ToString() .. "/Bubble/bubble/attach"))
+      for _, way in ipairs(WAYS_IN) do
+        local round = game.find("HonJinPanel/" .. way)
+        local label = bounds(name_below(round))
+        assert(not overlap(bubble, bounds(round)) and not overlap(bubble, label), string.format(
+          "two under the column, %d below the name: the bubble of %s over %s", drop, chibi:GetGameObject():Name(), way))
+      end
+    end
+    if drop == 100 then game.shot("two_bubbles_under_the_column_with_her_portrait") end
+  end
+  for _, chibi in ipairs(pair) do home:RefreshSDBubble(chibi, "") end
+  painting:Close()
+  game.advance(0.5)
+end
+
 -- Where every chibi in the courtyard speaks at once, no bubble covers another, and each stays on the screen and over
 -- her head.
 local LINES = {}

@@ -468,11 +468,16 @@ void HonjinBillBoard::StandClearOf(std::span<const Rect> others) {
   for (const Rect& ways : ShownWaysIn()) {
     clearOfWaysIn.obstacles.push_back({.rect = ways, .gap = kBubbleGap * unit, .goUnder = true});
   }
+  // Where two stand together under the ways in, the words of one go under the other's rather than over a name.
+  Room underOthers = clearOfWaysIn;
+  for (std::size_t other = room.obstacles.size() - others.size(); other < room.obstacles.size(); ++other) {
+    underOthers.obstacles[other].goUnder = true;
+  }
   // A long line over one who stands by the edge of the screen moves in from it first.
   const Vector2 onScreen = IntoScreen(*bubble, room.screen);
   const Rect start = Moved(*bubble, onScreen);
-  // Where two stand together under the ways in, the words of one go over a button rather than over the other's.
   std::optional<Vector2> rest = WayToRoom(start, clearOfWaysIn, kStepsToRoom);
+  if (!rest) rest = WayToRoom(start, underOthers, kStepsToRoom);
   if (!rest) rest = WayToRoom(start, room, kStepsToRoom);
   if (!rest) return;
   const Vector2 way = onScreen + *rest;
