@@ -87,6 +87,20 @@ local function touch_her_with_a_chibi_behind()
   game.expect_first_tap(ring, "the heroine's portrait with a chibi behind her")
 end
 
+--- Where the guide points from the first result back to the map, the cards go on counting up their experience under
+--- it, through each level's full bar, to what the store holds of them.
+local BACK_TO_THE_MAP = 401
+local function cards_count_up_under_the_guide()
+  local cards = ui():GetPanel("FinishPanel").characterExp
+  game.wait(function()
+    game.advance(0.1)
+    return cards:IsCardExpDone()
+  end, "the result's cards to count up under the guide", 10)
+  assert(vorda.GuideManager.IsShowing(), "the guide still stands over the result")
+  game.shot("first_hour_first_result_counted")
+  game.expect_counters_to_match_store()
+end
+
 --- Follows the guide until `done` holds, with a picture of each spot it points at, named after `name` and the
 --- sub-step, at the screen size of the moment; the guide must leave what it points at readable.
 local function follow_guide(done, what, name)
@@ -97,6 +111,7 @@ local function follow_guide(done, what, name)
     local cut = label_cut_by_the_ring(step)
     assert(not cut, "the guide's ring cuts \"" .. tostring(cut) .. "\" at step " .. step.ID)
     if step.ID == TOUCH_THE_HEROINE then touch_her_with_a_chibi_behind() end
+    if step.ID == BACK_TO_THE_MAP then cards_count_up_under_the_guide() end
   end, note_speaker)
 end
 
