@@ -121,138 +121,14 @@ for _, screen in ipairs({{1334, 750}, {1024, 768}}) do
   end
 end
 
--- A chibi's speech bubble keeps clear of the hub's picture card, the view dragged until she stands beneath it, and
--- stays over her head.
-local home, incidents = vorda.HonJinGod.Instance(), vorda.IncidentMgr.Instance()
-game.wait(function() return incidents.dicSDAgent[104] end, "Akari in the courtyard")
-local akari = incidents.dicSDAgent[104]
-local board = "GameUIRoot/BillBoard/" .. akari:ToString()
---- The bounds of a chibi's bubble, which stands on the screen over her head; her own lines come and go between the
---- drags, so she is given one.
-local function bubble_of(chibi, size)
-  local billboard = "GameUIRoot/BillBoard/" .. chibi:ToString()
-  local shown = game.wait(function()
-    local frame = game.find(billboard .. "/Bubble/bubble/attach")
-    if not frame then home:RefreshSDBubble(chibi, "Wicks trimmed") end
-    return frame
-  end, "her bubble")
-  local bubble, at = bounds(shown), game.find(billboard):GetTransform():Position().x
-  assert(inside(bubble, bounds(game.find("BannerPanel"))), size .. ": her bubble leaves the screen")
-  assert(bubble[1] < at and at < bubble[3], size .. ": her bubble leaves her head")
-  return bubble
-end
-for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
-  game.resize(screen[1], screen[2])
-  game.advance(0.5)
-  local size = screen[1] .. "x" .. screen[2]
-  local card = bounds(game.find("BannerPanel/banner"))
-  for _ = 1, 12 do
-    local at = game.find(board):GetTransform():Position().x
-    if at < (card[1] + card[3]) / 2 then break end
-    game.drag({screen[1] * 0.6, screen[2] * 0.45}, {-60, 0}, 6)
-    game.advance(0.3)
-    local bubble = bubble_of(akari, size)
-    assert(not overlap(bubble, card), string.format("%s: her bubble at %.2f, %.2f over the card", size, bubble[1], bubble[4]))
-  end
-  game.shot("bubble_under_the_card_" .. size)
-  game.drag({screen[1] * 0.3, screen[2] * 0.45}, {4000, 0}, 10)
-  home:RefreshSDBubble(akari, "")
-end
-
--- So does a bubble keep clear of the hub's ways in, along the top and down the right edge, the view dragged until the
--- chibi furthest right has passed beneath the column.
---- The label of a round way in: its name, which hangs below it.
-local function name_below(round)
-  local transform = round:GetTransform()
-  for index = 0, transform:ChildCount() - 1 do
-    local child = transform:Child(index):GetGameObject()
-    if child:GetComponent("Text") then return child end
-  end
-  error(round:Name() .. " has no name")
-end
-local WAYS_IN = {"btnJournal", "btnTask", "btnMail", "btnFriend", "btnActivity", "btnAchievement", "btnNewbieTask",
-  "btnTryst"}
-for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
-  game.resize(screen[1], screen[2])
-  game.advance(0.5)
-  local size = screen[1] .. "x" .. screen[2]
-  local column, right = bounds(game.find("HonJinPanel/btnTryst")), nil
-  for _, chibi in ipairs(vorda.HonJinManager.LiveChibis()) do
-    if not right or chibi:GetTransform():Position().x > right:GetTransform():Position().x then right = chibi end
-  end
-  local her = "GameUIRoot/BillBoard/" .. right:ToString()
-  local beneath = false
-  -- In small steps, so that she, who may be walking too, cannot cross the column between two looks.
-  for _ = 1, 80 do
-    local at = game.find(her):GetTransform():Position().x
-    if at < column[1] then break end
-    if at < column[3] then
-      local bubble = bubble_of(right, size)
-      -- Clear of each round, and by a gap of the name that hangs below it.
-      for _, way in ipairs(WAYS_IN) do
-        local round = game.find("HonJinPanel/" .. way)
-        assert(not overlap(bubble, bounds(round)),
-          string.format("%s: her bubble at %.2f, %.2f under %s", size, bubble[1], bubble[4], way))
-        local name = bounds(name_below(round))
-        local gap = (name[4] - name[2]) / 4
-        assert(not overlap(bubble, {name[1], name[2] - gap, name[3], name[4]}),
-          string.format("%s: her bubble at %.2f, %.2f against the name of %s", size, bubble[1], bubble[4], way))
-      end
-      if not beneath then game.shot("bubble_under_the_column_" .. size) end
-      beneath = true
-    end
-    game.drag({screen[1] * 0.6, screen[2] * 0.45}, {-30, 0}, 6)
-    game.advance(0.1)
-  end
-  assert(beneath, size .. ": she passes beneath the column")
-  game.drag({screen[1] * 0.3, screen[2] * 0.45}, {4000, 0}, 10)
-  home:RefreshSDBubble(right, "")
-end
-
--- Two who stand together under the right column, with her portrait up over the hub as on the first visit, keep their
--- words clear of the rounds and of their names: one goes under the other's words rather than over a name.
-do
-  game.resize(1334, 750)
-  game.advance(0.5)
-  game.tap("HonJinPanel/btnHero")
-  game.advance(1)
-  local painting = vorda.PaintingMgr.Instance()
-  assert(painting:SpineAnimation(), "her portrait")
-  local camera, uiCamera = vorda.HonJinManager._():ControllerCamera(), ui:UICamera()
-  local column = bounds(game.find("HonJinPanel/btnTryst"))
-  local name = bounds(name_below(game.find("HonJinPanel/btnTryst")))
-  local middle = uiCamera:WorldToScreenPoint({(column[1] + column[3]) / 2, name[2], 0})
-  local pair = {vorda.HonJinManager.LiveChibis()[1], vorda.HonJinManager.LiveChibis()[2]}
-  for _, drop in ipairs({60, 100, 140, 180}) do
-    for index, chibi in ipairs(pair) do
-      local feet = camera:WorldToScreenPoint(chibi:GetTransform():Position())
-      feet.x, feet.y = middle.x - (index - 1) * 70, middle.y - drop
-      chibi:GetTransform():SetPosition(camera:ScreenToWorldPoint(feet))
-      home:RefreshSDBubble(chibi, index == 1 and "Hmm... wicks." or "All lit!")
-    end
-    game.advance(0.3)
-    for _, chibi in ipairs(pair) do
-      local bubble = bounds(game.find("GameUIRoot/BillBoard/" .. chibi:ToString() .. "/Bubble/bubble/attach"))
-      for _, way in ipairs(WAYS_IN) do
-        local round = game.find("HonJinPanel/" .. way)
-        local label = bounds(name_below(round))
-        assert(not overlap(bubble, bounds(round)) and not overlap(bubble, label), string.format(
-          "two under the column, %d below the name: the bubble of %s over %s", drop, chibi:GetGameObject():Name(), way))
-      end
-    end
-    if drop == 100 then game.shot("two_bubbles_under_the_column_with_her_portrait") end
-  end
-  for _, chibi in ipairs(pair) do home:RefreshSDBubble(chibi, "") end
-  painting:Close()
-  game.advance(0.5)
-end
-
--- Where every chibi in the courtyard speaks at once, no bubble covers another, and each stays on the screen and over
--- her head.
+-- Every chibi's bubble stands where her billboard puts it, at the top of her head, however the lines and the screens
+-- change: nothing moves it aside, even over the hub's card, its ways in or another's words.
+local home = vorda.HonJinGod.Instance()
 local LINES = {}
 for _, heroine in ipairs({"akari", "yuna", "mio", "kaede", "shion", "rin"}) do
   for line = 1, 2 do LINES[#LINES + 1] = vorda.ExtentionNorra.ToI18n(heroine .. "_bubble_" .. line) end
 end
+local rest
 for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.resize(screen[1], screen[2])
   game.advance(0.5)
@@ -261,24 +137,20 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   for round = 1, 6 do
     for index, chibi in ipairs(chibis) do home:RefreshSDBubble(chibi, LINES[(index + round) % #LINES + 1]) end
     game.advance(0.4)
-    local shown = {}
+    local shown = 0
     for _, chibi in ipairs(chibis) do
-      local frame = game.find("GameUIRoot/BillBoard/" .. chibi:ToString() .. "/Bubble/bubble/attach")
-      local head = game.find("GameUIRoot/BillBoard/" .. chibi:ToString()):GetTransform():Position().x
-      local screen_box = bounds(game.find("BannerPanel"))
-      -- One who has walked off the screen speaks off it.
-      if frame and screen_box[1] < head and head < screen_box[3] then
-        local bubble = bounds(frame)
-        assert(inside(bubble, bounds(game.find("BannerPanel"))), size .. ": a bubble leaves the screen")
-        assert(bubble[1] < head and head < bubble[3], size .. ": a bubble leaves her head")
-        for _, other in ipairs(shown) do
-          assert(not overlap(bubble, other.rect), string.format("%s: the bubbles of %s and %s overlap", size,
-            chibi:GetGameObject():Name(), other.name))
-        end
-        shown[#shown + 1] = {rect = bubble, name = chibi:GetGameObject():Name()}
+      local billboard = "GameUIRoot/BillBoard/" .. chibi:ToString()
+      local body = game.find(billboard .. "/Bubble/bubble")
+      if body then
+        local at = body:GetTransform():LocalPosition()
+        rest = rest or at
+        assert(at.x == rest.x and at.y == rest.y,
+          string.format("%s: the bubble of %s moved to %.1f, %.1f from its place over her head", size,
+            chibi:GetGameObject():Name(), at.x, at.y))
+        shown = shown + 1
       end
     end
-    assert(#shown >= 2, size .. ": two bubbles or more")
+    assert(shown >= 2, size .. ": two bubbles or more")
   end
   game.shot("bubbles_" .. size)
   for _, chibi in ipairs(chibis) do home:RefreshSDBubble(chibi, "") end

@@ -248,9 +248,6 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   void HCStore();
   void SetCullingMask(int mask);
   void OnFrame() override;
-  void OnLateFrame() override;
-  /// Moves each chibi's bubble, in the order of their billboards, clear of the bubbles before it.
-  void SpreadBubbles();
   bool EnterCharacterWB(Handle<SDAgent> sdagent);
   bool EnableBlurCallBack(bool flag);
   bool TapOnEvent(const HonJinConfig* row);

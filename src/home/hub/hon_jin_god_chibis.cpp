@@ -562,18 +562,4 @@ void HonJinGod::OnFrame() {
   RedAlert::_().UpdateHHMapCell();
 }
 
-// After the billboards have placed their bubbles over the heads for the frame.
-void HonJinGod::OnLateFrame() {
-  if (bInit && HonJinManager::SafeGetActive()) SpreadBubbles();
-}
-
-void HonJinGod::SpreadBubbles() {
-  std::vector<Rect> placed;
-  for (const auto& [sda, board] : dicPosBB) {
-    if (!board) continue;
-    board->StandClearOf(placed);
-    if (const std::optional<Rect> bubble = board->BubbleRect()) placed.push_back(*bubble);
-  }
-}
-
 }  // namespace vorda

@@ -41,12 +41,6 @@ namespace {
 constexpr float kBubbleMaxSpeed = 1000;
 /// How wide a chibi's touch box is, in world units.
 constexpr float kTouchWidth = 1;
-/// What a bubble keeps between itself and the hub's picture card, in the UI's units: as much as stands between cards.
-constexpr float kBubbleGap = 16;
-/// What stands between two bubbles that would overlap, in the UI's units.
-constexpr float kBubbleSpacing = 8;
-/// How many moves around what stands in a bubble's way it may take to find room.
-constexpr int kStepsToRoom = 3;
 
 Handle<engine::Camera> Camera2D() {
   const Handle<engine::CameraController2D> controller = engine::CameraController2D::Instance();
@@ -85,117 +79,6 @@ bool StoryShown() {
 /// Whether a heroine's large portrait stands over the base, drawn in front of every chibi.
 bool PortraitShown() { return PaintingMgr::HasActiveInstance(); }
 
-/// The world rectangle of a laid-out object.
-Rect WorldRect(const engine::RectTransform& rect) {
-  const auto corners = rect.WorldCorners();
-  return Rect::FromMinMax(Vector2(corners[0]), Vector2(corners[2]));
-}
-
-/// The hub's picture card, over the courtyard at the upper left, and the screen that it stands on.
-struct HubCard {
-  Rect card, screen;
-};
-
-/// The card while it shows.
-std::optional<HubCard> ShownHubCard() {
-  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  const Handle<CBBridgePanelBase> banner = ui ? ui->GetPanel("BannerPanel") : nullptr;
-  const Handle<GameObject> screen = banner ? banner->Source() : nullptr;
-  const Handle<GameObject> card = screen ? screen->FindChild("banner") : nullptr;
-  if (!card || !card->IsActiveInHierarchy()) return std::nullopt;
-  return HubCard{WorldRect(*engine::RectTransform::Of(card)), WorldRect(*engine::RectTransform::Of(screen))};
-}
-
-/// The smallest rectangle that holds both.
-Rect Union(const Rect& a, const Rect& b) {
-  return Rect::FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-}
-
-/// A shown button with its shown parts, such as the name that hangs below a round way in.
-Rect WithParts(Handle<Transform> button) {
-  Rect whole = WorldRect(*engine::RectTransform::Of(button->GetGameObject()));
-  for (const Handle<Transform>& part : button->Children()) {
-    const Handle<engine::RectTransform> rect = engine::RectTransform::Of(part->GetGameObject());
-    if (rect && part->GetGameObject()->IsActiveInHierarchy()) whole = Union(whole, WorldRect(*rect));
-  }
-  return whole;
-}
-
-/// The hub's ways in that stand over the courtyard, the row along the top and the column down the right edge, each as
-/// the rectangle of its shown buttons and their names.
-std::vector<Rect> ShownWaysIn() {
-  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  const Handle<CBBridgePanelBase> hub = ui ? ui->GetPanel("HonJinPanel") : nullptr;
-  const Handle<GameObject> screen = hub ? hub->Source() : nullptr;
-  std::vector<Rect> groups;
-  if (!screen || !screen->IsActiveInHierarchy()) return groups;
-  for (const std::string_view name : {"animatorEvent/TR", "animatorEvent/R"}) {
-    const Handle<GameObject> group = screen->FindChild(name);
-    if (!group || !group->IsActiveInHierarchy()) continue;
-    std::optional<Rect> buttons;
-    for (const Handle<Transform>& button : group->GetTransform()->Children()) {
-      if (!button->GetGameObject()->IsActiveInHierarchy()) continue;
-      const Rect one = WithParts(button);
-      buttons = buttons ? Union(*buttons, one) : one;
-    }
-    if (buttons) groups.push_back(*buttons);
-  }
-  return groups;
-}
-
-/// What a bubble must keep clear of, and away from which side it moves: down under the card, which hangs above the
-/// courtyard, as the hub's ways in do, and up over another bubble, clear of her own marks under it.
-struct Obstacle {
-  Rect rect;
-  float gap = 0;
-  bool goUnder = false;
-};
-
-/// Where a bubble may stand: on the screen, over her head and clear of every obstacle.
-struct Room {
-  Rect screen;
-  float head = 0;
-  std::vector<Obstacle> obstacles;
-};
-
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
-}
-
-Rect Moved(Rect rect, Vector2 by) {
-  rect.x += by.x;
-  rect.y += by.y;
-  return rect;
-}
-
-/// The least move that brings a rectangle onto the screen, where it fits.
-Vector2 IntoScreen(const Rect& rect, const Rect& screen) {
-  const auto into = [](float low, float high, float from, float to) {
-    return low < from ? from - low : high > to ? to - high : 0.0f;
-  };
-  return {into(rect.x, rect.Max().x, screen.x, screen.Max().x), into(rect.y, rect.Max().y, screen.y, screen.Max().y)};
-}
-
-/// The shortest way, of at most `steps` moves aside or up or down around what it runs into, by which the bubble finds
-/// room; none where there is none so near.
-std::optional<Vector2> WayToRoom(const Rect& bubble, const Room& room, int steps) {
-  const auto hit = std::ranges::find_if(room.obstacles, [&](const Obstacle& one) { return bubble.Overlaps(one.rect); });
-  if (hit == room.obstacles.end()) {
-    const bool fits = Inside(bubble, room.screen) && bubble.x < room.head && room.head < bubble.Max().x;
-    return fits ? std::optional(Vector2(0)) : std::nullopt;
-  }
-  if (steps == 0) return std::nullopt;
-  const Rect& in = hit->rect;
-  const float across = hit->goUnder ? in.y - hit->gap - bubble.Max().y : in.Max().y + hit->gap - bubble.y;
-  std::optional<Vector2> best;
-  for (const Vector2 step : {Vector2(in.Max().x + hit->gap - bubble.x, 0), Vector2(in.x - hit->gap - bubble.Max().x, 0),
-                             Vector2(0, across)}) {
-    const std::optional<Vector2> rest = WayToRoom(Moved(bubble, step), room, steps - 1);
-    if (rest && (!best || glm::length(step + *rest) < glm::length(*best))) best = step + *rest;
-  }
-  return best;
-}
-
 }  // namespace
 
 std::int64_t HonjinBillBoard::getStringLength(std::string_view str) {
@@ -232,7 +115,6 @@ void HonjinBillBoard::OnFrame() {
     const Handle<engine::Text> label = BubbleLabel();
     SetBubble(label ? label->GetText() : "");
   }
-  StandClearOfCard();
   UpdateSlott();
   if (!_hasTriggerGuideEvent && GuideWaits()) RaiseGuideTrigger();
 }
@@ -382,7 +264,6 @@ void HonjinBillBoard::SetBubble(const std::string& content) {
   Just(frame ? engine::RectTransform::Of(frame->GetGameObject()) : nullptr, label, content);
   UpdateBubblePos();
   fixpos();
-  StandClearOfCard();
 }
 
 void HonjinBillBoard::Just(Handle<engine::RectTransform> root, Handle<engine::Text> tmpu, const std::string& content) {
@@ -426,64 +307,6 @@ void HonjinBillBoard::fixpos() {
   const Handle<Transform> chibi = _Sda->GetTransform();
   const Vector3 head = chibi->TransformPoint(Vector3(bone->worldX, bone->worldY, chibi->Position().z));
   if (const auto at = Project(Camera2D(), head, true)) _Bubble->SetPosition(*at);
-}
-
-void HonjinBillBoard::StandClearOfCard() {
-  const Handle<Transform> body = _Bubble ? _Bubble->Find("bubble") : nullptr;
-  if (!body || !_Bubble->GetGameObject()->IsActiveSelf()) return;
-  // From where it rests over her head, every frame, as she and the view move.
-  if (!_bodyRest) _bodyRest = body->LocalPosition();
-  body->SetLocalPosition(*_bodyRest);
-  StandClearOf({});
-}
-
-Handle<engine::RectTransform> HonjinBillBoard::ShownBubbleFrame() const {
-  const Handle<Transform> frame = _Bubble ? _Bubble->Find("bubble/attach") : nullptr;
-  if (!frame || !_Bubble->GetGameObject()->IsActiveInHierarchy()) return nullptr;
-  const Handle<engine::RectTransform> layout = engine::RectTransform::Of(frame->GetGameObject());
-  return layout && layout->GetRect().width > 0 && layout->GetRect().height > 0 ? layout : nullptr;
-}
-
-std::optional<Rect> HonjinBillBoard::BubbleRect() const {
-  const Handle<engine::RectTransform> frame = ShownBubbleFrame();
-  const std::optional<Rect> bubble = frame ? std::optional(WorldRect(*frame)) : std::nullopt;
-  // A billboard put away by its scale shows nothing.
-  return bubble && bubble->width > 0 ? bubble : std::nullopt;
-}
-
-void HonjinBillBoard::StandClearOf(std::span<const Rect> others) {
-  const Handle<engine::RectTransform> frame = ShownBubbleFrame();
-  const std::optional<Rect> bubble = BubbleRect();
-  const Handle<Transform> root = _trans ? _trans->Parent() : nullptr;
-  const Handle<engine::RectTransform> screen = root ? engine::RectTransform::Of(root->GetGameObject()) : nullptr;
-  if (!bubble || !screen) return;
-  // The gaps are in the UI's units, as wide on every screen.
-  const float unit = bubble->width / frame->GetRect().width;
-  Room room{.screen = WorldRect(*screen), .head = _trans->Position().x};
-  if (const std::optional<HubCard> hub = ShownHubCard()) {
-    room.obstacles.push_back({.rect = hub->card, .gap = kBubbleGap * unit, .goUnder = true});
-  }
-  for (const Rect& other : others) room.obstacles.push_back({.rect = other, .gap = kBubbleSpacing * unit});
-  Room clearOfWaysIn = room;
-  for (const Rect& ways : ShownWaysIn()) {
-    clearOfWaysIn.obstacles.push_back({.rect = ways, .gap = kBubbleGap * unit, .goUnder = true});
-  }
-  // Where two stand together under the ways in, the words of one go under the other's rather than over a name.
-  Room underOthers = clearOfWaysIn;
-  for (std::size_t other = room.obstacles.size() - others.size(); other < room.obstacles.size(); ++other) {
-    underOthers.obstacles[other].goUnder = true;
-  }
-  // A long line over one who stands by the edge of the screen moves in from it first.
-  const Vector2 onScreen = IntoScreen(*bubble, room.screen);
-  const Rect start = Moved(*bubble, onScreen);
-  std::optional<Vector2> rest = WayToRoom(start, clearOfWaysIn, kStepsToRoom);
-  if (!rest) rest = WayToRoom(start, underOthers, kStepsToRoom);
-  if (!rest) rest = WayToRoom(start, room, kStepsToRoom);
-  if (!rest) return;
-  const Vector2 way = onScreen + *rest;
-  if (way == Vector2(0)) return;
-  const Handle<Transform> body = _Bubble->Find("bubble");
-  body->SetPosition(body->Position() + Vector3(way, 0));
 }
 
 // Taps.

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,13 +52,6 @@ class HonjinBillBoard : public Component {
 
   Handle<SDAgent> Agent() const { return _Sda; }
 
-  /// The world rectangle of the bubble's frame while it shows.
-  std::optional<Rect> BubbleRect() const;
-  /// Moves the bubble, from where it stands, clear of `others` (the bubbles placed before it) and of the hub's picture
-  /// card and ways in: by the shortest way aside, up over another bubble or down under the card or the ways in that
-  /// keeps it on the screen and over her head. Where there is none so near, it stays.
-  void StandClearOf(std::span<const Rect> others);
-
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -72,10 +64,6 @@ class HonjinBillBoard : public Component {
   void UpdateSlott();
   void UpdateBubblePos();
   void fixpos();
-  /// Puts the bubble back where it rests over her head, and moves it off the hub's picture card and ways in where it
-  /// would cover them.
-  void StandClearOfCard();
-  Handle<engine::RectTransform> ShownBubbleFrame() const;
   void Just(Handle<engine::RectTransform> root, Handle<engine::Text> tmpu, const std::string& content);
   void RefreshLockTip();
   void RefreshDebugText();
@@ -86,8 +74,6 @@ class HonjinBillBoard : public Component {
   bool _isFirstShow = true;
   bool _hasTriggerGuideEvent = false;
   Vector3 v{1, 1, 1};
-  /// Where the bubble rests over the head, before it moves off the card.
-  std::optional<Vector3> _bodyRest;
   Handle<SDAgent> _Sda;
   Handle<Transform> _Root;
   Action<Handle<SDAgent>> clickA;
