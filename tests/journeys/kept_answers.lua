@@ -148,6 +148,54 @@ game.wait_gone("RewardPanel")
 game.advance(0.5)
 game.shot("chest_taken_through_a_crash")
 
+-- A heroine leaves the hot spring: the reconnect's login no longer holds her stay when her leaving is answered, and
+-- her story and the card that sums up her stay show all the same, with the favor that she gained once.
+local MIO, BATH = 3, 1201
+local spa = vorda.SpaMgr.Instance()
+game.go_home()
+game.advance(1)
+game.tap("HonJinPanel/btnZones")
+game.wait_panel("HonjinMapPanel")
+game.tap("HonjinMapPanel/btnSpa")
+game.wait_panel("SpaPanel", 30)
+game.arrive("the hot spring")
+crashes = game.server.crashes()
+spa:Hang(MIO, vorda.CardHangOP.HangOP_Start, BATH)
+wait_back(crashes)
+game.wait(function() return spa.dicSlotSDAgent[BATH] end, "her chibi in the water")
+game.advance(20 * 60)
+local chibi = spa.dicSlotSDAgent[BATH]
+local feet = chibi:GetTransform():Position()
+local body = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(
+  {feet.x, feet.y + chibi.peakheightoffset.y * 0.5, feet.z})
+game.tap({body.x, body.y})
+game.wait_for("SpaChoosePanel/exittop")
+game.tap("SpaChoosePanel/exittop/exitButton")
+game.wait_for("SpaChoosePanel/spachuyu")
+local gain = game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd")
+local favor = store:GetHero(MIO).FavorLevel * 1000 + store:GetHero(MIO).FavorNum
+crashes = game.server.crashes()
+game.tap("SpaChoosePanel/spachuyu/dialog/spachuyuok")
+wait_back(crashes)
+game.wait_panel("StoryPanel")
+game.read_story()
+game.wait_panel("CommitPanel")
+game.advance(1)
+game.shot("spa_stay_through_a_crash")
+assert(game.text("CommitPanel/dialog/lines/lineFavor/txtFavor") == gain, "the card shows " ..
+  game.text("CommitPanel/dialog/lines/lineFavor/txtFavor") .. " where the preview gave " .. gain)
+assert(not spa:SlotAt(BATH), "her bath is free")
+local mio = store:GetHero(MIO)
+assert(mio.FavorLevel * 1000 + mio.FavorNum > favor, "her favor rose")
+game.tap("CommitPanel/dialog/btnOk")
+game.wait_gone("CommitPanel")
+game.wait(function() return not ui:GetPanel("FavorUpPanel") end, "the favor level's notice", 30)
+game.wait(function()
+  if not ui:GetPanel("PaintingPanel") then return true end
+  if game.find("PaintingPanel/btnBack") then game.tap("PaintingPanel/btnBack") end
+  game.advance(0.5)
+end, "her portrait to close", 30)
+
 game.server.crash_after_keeping(false)
 print("the stand-in died " .. game.server.crashes() .. " times")
 game.expect_store_to_match_account()

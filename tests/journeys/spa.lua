@@ -412,6 +412,8 @@ assert(state_at(1202) == vorda.CardHangOP.HangOP_Ready, "still proposed")
 game.server.refuse(HANG_OP, nil)
 game.tap(ui_spot(spa.dicSlotButton[1202].newbt))
 game.wait(function() return state_at(1202) == vorda.CardHangOP.HangOP_Start end, "Yuna's stay")
+-- Her portrait comes with the answer, which a reconnect's login can bring her stay before.
+game.wait_for("SpaChoosePanel/btnClosePaintingMgr")
 game.tap("SpaChoosePanel/btnClosePaintingMgr")
 game.wait_for("SpaChoosePanel/enterspa")
 game.tap("SpaChoosePanel/btnClose")
@@ -441,18 +443,25 @@ game.tap(on_screen(spa.dicSlotSDAgent[1202]))
 game.wait_for("SpaPanel/SpaMilkRecovery")
 game.tap("SpaPanel/SpaMilkRecovery/dialog/btnMilkOk")
 game.wait(function() return store:GetHero(YUNA).Fatigue < tired end, "the milk")
+-- What is left shows with the answer, which a reconnect's login can bring her fatigue before.
+game.wait(function() return game.text("SpaPanel/milkBar/txtMilkLeft") == "2" end, "the milk's answer")
 game.wait(function() return not spa.isProcess end, "the bar to fall")
-assert(game.text("SpaPanel/milkBar/txtMilkLeft") == "2")
 -- A milk whose heroine has left her bath before it is answered still ends, and the next can be given.
 game.server.stall(true)
 game.tap(bather_spot(spa.dicSlotSDAgent[1202]))
 game.wait_for("SpaPanel/SpaMilkRecovery")
+local crashes = game.server.crashes()
 game.tap("SpaPanel/SpaMilkRecovery/dialog/btnMilkOk")
 local stay = spa:SlotAt(1202)._hd
 spa:HangRemove(YUNA)
 game.server.stall(false)
 game.wait(function() return game.text("SpaPanel/milkBar/txtMilkLeft") == "1" end, "the second milk")
-assert(not spa.isProcess, "nothing holds the next milk back")
+if game.server.crashes() == crashes then
+  assert(not spa.isProcess, "nothing holds the next milk back")
+else
+  -- The stand-in died and the reconnect's login brought her bath back, and with it the bar's fall.
+  game.wait(function() return not spa.isProcess end, "the bar to fall")
+end
 spa:CacheHangData({stay}, true)
 game.tap("SpaPanel/milkBar/btnMilkDone")
 game.wait_for("SpaPanel/entries")

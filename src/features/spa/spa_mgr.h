@@ -145,6 +145,9 @@ class SpaMgr : public SingletonMono<SpaMgr> {
   tsl::ordered_map<int, Game::HangData> cacheHDs;
   /// The post of the stay whose finish was asked for or whose story runs; -1 for none.
   int _DnPos = -1;
+  /// The stay whose finish was asked for, as it stood when it was asked: a finish resent after a reconnect is answered
+  /// once the reconnect's login has already emptied her slot.
+  std::optional<Game::HangData> _leaving;
   std::optional<Game::HangData> _hangData;
   std::optional<Game::HangFinishData> _finishData;
   std::vector<const CardConfig*> orderCard;

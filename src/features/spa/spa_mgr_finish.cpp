@@ -1,5 +1,6 @@
 // A heroine in the spa: her portrait, the end of her stay, her spa story and the favor that it brought.
 #include <random>
+#include <utility>
 
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -81,11 +82,19 @@ void SpaMgr::ShowCardPaintingCallback(std::shared_ptr<SpaHangData> lhd) {
 
 void SpaMgr::NWDn(const Game::HangData& _HangData) {
   _DnPos = _HangData.Pos;
+  _leaving = _HangData;
   Hang(_HangData.HeroID, HangOP_Finish, _HangData.Pos);
 }
 
 void SpaMgr::NWDnCallBack(const Game::HangFinishData& finishdata) {
-  if (const std::shared_ptr<SpaHangData> slot = SlotAt(_DnPos)) DelayEnterStory(slot, finishdata);
+  const std::optional<Game::HangData> leaving = std::exchange(_leaving, std::nullopt);
+  if (const std::shared_ptr<SpaHangData> slot = SlotAt(_DnPos)) {
+    DelayEnterStory(slot, finishdata);
+  } else if (leaving && leaving->Pos == _DnPos && leaving->HeroID == finishdata.HeroID) {
+    // Her finish was resent after a reconnect, whose login no longer holds her stay: her story and what she gained
+    // still show, from her stay as it stood when she was asked to leave.
+    DelayEnterStory(std::make_shared<SpaHangData>(SpaHangData{._op = HangOP_Finish, ._hd = *leaving}), finishdata);
+  }
 }
 
 void SpaMgr::DelayEnterStory(std::shared_ptr<SpaHangData> shd, const Game::HangFinishData& finishdata) {
