@@ -69,6 +69,20 @@ for _, day in ipairs(sign.gridDayReward1Week:GetItemList()) do
     assert(day.imgBgNo:IsActiveInHierarchy() or day.imgBgYes:IsActiveInHierarchy(), "a day stands on nothing")
   end
 end
+-- A signed day's stamp leaves its rewards and their counts to be read.
+local function stamps_clear_of_rewards(grid)
+  for _, day in ipairs(grid:GetItemList()) do
+    local stamp = day.imgReceived:GetGameObject()
+    if day:HasData() and stamp:IsActiveInHierarchy() then
+      for i = 0, day.itemList:Count() - 1 do
+        local reward = day.itemList:Item(i):Source()
+        assert(not (reward:IsActiveInHierarchy() and game.overlap(game.bounds(stamp), game.bounds(reward))),
+               "the stamp of " .. game.text(day.txtDay:GetGameObject()) .. " covers its reward " .. (i + 1))
+      end
+    end
+  end
+end
+stamps_clear_of_rewards(sign.gridDayReward1Week)
 -- The count of days signed stands over them, its first letter where the first day begins.
 local count, first = game.bounds(sign.txtSigned:GetGameObject()), game.bounds(sign.gridDayReward1Week:GetItemList()[1]:Source())
 local box, letter = sign.txtSigned:GetRectTransform():GetRect(), sign.txtSigned:CharacterRect(0)
