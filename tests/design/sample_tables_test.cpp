@@ -19,6 +19,7 @@
 #include "design/game_design.h"
 #include "design/growth/warrior_road_configs.h"
 #include "design/home/gaiden_configs.h"
+#include "design/home/olla_configs.h"
 #include "design/items/item_config.h"
 #include "design/shop/lottery_configs.h"
 #include "design/tasks/newbie_configs.h"
@@ -446,6 +447,20 @@ TEST(SampleTablesClasses, ASideStorysPreviewIsTheFirstOfItsRewards) {
     EXPECT_EQ(option->ItemIDShow, option->ItemID.front()) << "time option " << option->AwardID;
     EXPECT_EQ(option->ItemCntShow, option->ItemCnt.front()) << "time option " << option->AwardID;
   }
+}
+
+// A heroine met at a story event tells the story of the place where she stands: one place's story is told at no other.
+TEST(SampleTablesClasses, EachOutingPlaceTellsAStoryOfItsOwn) {
+  test::StartBundles();
+  GameDesign::Init();
+  std::map<std::string, int> placeOfStory;
+  for (const OllaPostConfig* post : OllaPostConfig::_()->Rows()) {
+    if (ExtentionBase::IsEmpty(post->avg)) continue;
+    const auto [first, added] = placeOfStory.try_emplace(post->avg, post->Area);
+    EXPECT_EQ(first->second, post->Area) << "the story " << post->avg << " of post " << post->ID << " is told at place "
+                                         << first->second << " too";
+  }
+  EXPECT_FALSE(placeOfStory.empty());
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ class OllaPostConfig : public SingletonConfig<int, OllaPostConfig> {
   COLUMN std::vector<int> SdEventClips;
   COLUMN int endAction = 0;
 
-  /// The picture over it in an event of kind 1.
+  /// The story that a story event here plays.
   COLUMN std::string avg;
   COLUMN float scale = 0;
 
