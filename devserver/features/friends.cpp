@@ -26,7 +26,7 @@ struct Townsfolk {
   int32_t highestRank;
 };
 
-/// Their ids stand far above those that accounts are given. One signs in markup, which must show as typed.
+/// Their ids stand far above those that accounts are given.
 std::vector<Townsfolk> Town() {
   return {
       {{.UID = 900001, .UserName = "Hazel", .Level = 24, .IconID = 2, .IconBorder = 1, .Sign = "Tea at dusk?"}, 2, 3},
@@ -36,7 +36,7 @@ std::vector<Townsfolk> Town() {
         .Level = 31,
         .IconID = 5,
         .IconBorder = 1,
-        .Sign = "<color=#FF0000>red</color>"},
+        .Sign = "Red lanterns, every one of them."},
        5,
        2},
       {{.UID = 900004, .UserName = "Pip", .Level = 9, .IconID = 6, .Sign = "New in town!"}, 6, 1},

@@ -203,7 +203,7 @@ game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the bl
 game.server.refuse(codes.FRIEND_GIFT_SEND_ALL, nil)
 store:FindGiftData(BRAMBLE).GiftSend = true
 
--- A search for an id that nobody has toasts "no result"; one by id finds Juniper, whose sign shows as she typed it.
+-- A search for an id that nobody has toasts "no result"; one by id finds Juniper, whose sign reads as words.
 game.tap("FriendPanel/buttons/btnFindFriend")
 game.advance(0.5)
 page_marked("btnFindFriend")
@@ -217,7 +217,8 @@ game.type("FriendPanel/findPart/inputID", tostring(JUNIPER))
 game.tap("FriendPanel/findPart/btnSearch")
 game.wait(function() return cells()[JUNIPER] end, "the player found")
 idle()
-assert(game.text(cells()[JUNIPER].txtSign:GetGameObject()) == "<color=#FF0000>red</color>", "the sign as typed")
+local sign = game.text(cells()[JUNIPER].txtSign:GetGameObject())
+assert(sign == "Red lanterns, every one of them." and not sign:find("<"), "her sign reads " .. sign)
 -- She has no gift record, so the cell that showed Hazel's coins before shows none of them.
 for _, coin in ipairs({"btnSendCoin", "btnReceiveCoin", "btnReceiveSendCoin"}) do
   assert(not cells()[JUNIPER][coin]:Source():IsActiveSelf(), coin .. " from the cell's last friend")

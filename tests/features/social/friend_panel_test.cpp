@@ -1,0 +1,40 @@
+#include "features/social/friend_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/text/text.h"
+#include "player/player_resources.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+
+namespace vorda {
+namespace {
+
+constexpr std::string_view kTypedName = "<b>Juniper</b>";
+constexpr std::string_view kTypedSign = "<color=#FF0000>red</color>";
+
+/// Every character of the text is laid out, tags and all.
+int LaidOut(const Handle<engine::Text>& label) { return label->CharacterCount(); }
+
+// Other players write their names and signs themselves: the list and the card show them as typed, and no tag of theirs
+// changes how another player's screen looks.
+TEST(FriendPanelTexts, ShowOtherPlayersNamesAndSignsAsTyped) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  store->FriendList = {{.UID = 900003, .UserName = std::string(kTypedName), .Sign = std::string(kTypedSign)}};
+  const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
+  test::StepFrames();
+
+  const Handle<FriendView> cell = panel->srvFriend->GetItemList().front();
+  ASSERT_EQ(cell->txtSign->GetText(), kTypedSign);
+  EXPECT_EQ(LaidOut(cell->txtName), std::ssize(kTypedName));
+  EXPECT_EQ(LaidOut(cell->txtSign), std::ssize(kTypedSign));
+
+  panel->ShowDetail({.UID = 900003, .UserName = std::string(kTypedName), .Sign = std::string(kTypedSign)});
+  EXPECT_EQ(LaidOut(panel->txtDetailName), std::ssize(kTypedName));
+  EXPECT_EQ(LaidOut(panel->txtDetailSign), std::ssize(kTypedSign));
+}
+
+}  // namespace
+}  // namespace vorda
