@@ -276,6 +276,8 @@ void TokoyoPanel::CallRPC(bool isAuto) {
 }
 
 void TokoyoPanel::OnStepAnswered(const Game::TokoyoGoResp& answer) {
+  // A step resent after a reconnect is answered on the layer that the login brought anew.
+  MonitorDisConnect();
   btnExplore->GetButton()->SetInteractable(false);
   eventRewardList = UtilGame::ParseItem(answer.EventItems);
   if (answer.Conditions.CondStatus.empty()) return JumpToNext();
