@@ -128,6 +128,14 @@ local LINES = {}
 for _, heroine in ipairs({"akari", "yuna", "mio", "kaede", "shion", "rin"}) do
   for line = 1, 2 do LINES[#LINES + 1] = vorda.ExtentionNorra.ToI18n(heroine .. "_bubble_" .. line) end
 end
+--- Where the top of her head stands on the screen, as the game's camera shows it, in the interface's world.
+local function head_top(chibi)
+  local bone = chibi._SkeletonAnimation:GetSkeleton():FindBone("headtop")
+  local transform = chibi:GetTransform()
+  local head = transform:TransformPoint({bone.worldX, bone.worldY, transform:Position().z})
+  local screen = vorda.CameraController2D.Instance():GameCamera():WorldToScreenPoint(head)
+  return ui:UICamera():ScreenToWorldPoint({screen.x, screen.y, 0})
+end
 local rest
 for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.resize(screen[1], screen[2])
@@ -135,7 +143,14 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   local size = screen[1] .. "x" .. screen[2]
   local chibis = vorda.HonJinManager.LiveChibis()
   for round = 1, 6 do
-    for index, chibi in ipairs(chibis) do home:RefreshSDBubble(chibi, LINES[(index + round) % #LINES + 1]) end
+    for index, chibi in ipairs(chibis) do
+      home:RefreshSDBubble(chibi, LINES[(index + round) % #LINES + 1])
+      local at, head = game.find("GameUIRoot/BillBoard/" .. chibi:ToString() .. "/Bubble"):GetTransform():Position(),
+        head_top(chibi)
+      assert(math.abs(at.x - head.x) < 1e-3 and math.abs(at.y - head.y) < 1e-3,
+        string.format("%s: the bubble of %s stands at %.3f, %.3f, the top of her head at %.3f, %.3f", size,
+          chibi:GetGameObject():Name(), at.x, at.y, head.x, head.y))
+    end
     game.advance(0.4)
     local shown = 0
     for _, chibi in ipairs(chibis) do

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +19,8 @@ class SDAgent;
 
 /// The screen-space companion of a chibi: it follows the chibi over the screen with its speech bubble, a touch box as
 /// tall as the chibi, the main story's lock tip and, in the home-base debug mode, what the chibi stands for and where
-/// it walks. The bubble keeps off the hub's picture card, its ways in along the top and down the right, and the bubbles
-/// before it. The hub makes one per chibi under the billboard root.
+/// it walks. Each time its text is set the bubble stands at the top of her head, and it then moves with the billboard.
+/// The hub makes one per chibi under the billboard root.
 class HonjinBillBoard : public Component {
  public:
   /// Binds it to the chibi and the transform that places it. Without `click` the earlier handler stays.
