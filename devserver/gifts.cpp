@@ -90,6 +90,21 @@ void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained) {
   AddCounts(context, gained, changed);
 }
 
+void Pay(Context& context, int itemID, int64_t price) {
+  Game::PlayerWrap& player = context.Player();
+  const int plain = CountOf(player, itemID);
+  const int stones = itemID == Game::GOODS_ID::GOODS_ID_RMB ? CountOf(player, Game::GOODS_ID::GOODS_ID_PENGLAISHI) : 0;
+  Require(plain + int64_t{stones} >= price, ErrCode::ERR_ITEM_NOT_ENOUGH);
+  const auto take = [&](int id, int64_t count) {
+    const int left = CountOf(player, id) - static_cast<int>(count);
+    SetItemCount(player, id, left);
+    context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = id, .Count = left}}});
+  };
+  const int64_t fromPlain = std::min<int64_t>(plain, price);
+  take(itemID, fromPlain);
+  if (price > fromPlain) take(Game::GOODS_ID::GOODS_ID_PENGLAISHI, price - fromPlain);
+}
+
 Game::CardData GiveCard(Context& context, int cardID) {
   Game::PlayerWrap& player = context.Player();
   const CardConfig* row = CardConfig::_()->GetData(cardID);

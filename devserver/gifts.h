@@ -26,6 +26,10 @@ void Give(Context& context, const std::vector<Game::ItemData>& gained, Game::Ite
 /// Gives the items and tells their new counts only, for a request whose client shows the gain itself.
 void GiveQuietly(Context& context, const std::vector<Game::ItemData>& gained);
 
+/// Takes the price in the item and tells the client the new counts, refusing the request when she holds too little.
+/// Diamonds are paid from the plain ones first, then from the star diamonds, as the client counts them together.
+void Pay(Context& context, int itemID, int64_t price);
+
 /// Gives the card, with her heroine and the heroine's first outfit where she is new to the player, and tells the client
 /// each, the outfit after the heroine, who must be known to wear it.
 Game::CardData GiveCard(Context& context, int cardID);

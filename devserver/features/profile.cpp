@@ -2,7 +2,9 @@
 #include "core/text/text.h"
 #include "core/util/queries.h"
 #include "design/block_words_config.h"
+#include "design/global_design_config.h"
 #include "design/profile/name_config.h"
+#include "devserver/gifts.h"
 #include "devserver/handler.h"
 
 namespace vorda::devserver {
@@ -11,6 +13,7 @@ namespace {
 /// New accounts are named with this mark in front, which tells the client to ask for a name.
 constexpr char kPlaceholderMark = '#';
 
+/// A name past the free ones costs what the client's editor shows.
 void Rename(Context& context, const std::string& name) {
   const std::string_view trimmed = TrimWhiteSpace(name);
   const int measure = NameConfig::Measure(trimmed);
@@ -19,6 +22,10 @@ void Rename(Context& context, const std::string& name) {
   BlockWordsConfig::Init(false);
   Require(!trimmed.starts_with(kPlaceholderMark) && BlockWordsConfig::IsValid(trimmed), ErrCode::ERR_NAME_INVALID);
   Require(trimmed != context.Player().UserName, ErrCode::ERR_SAME_NAME);
+  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
+  if (context.Player().RenameCount >= design.FreeRenameCount && design.ChangeNameCostNum > 0) {
+    Pay(context, design.ChangeNameCostItem, design.ChangeNameCostNum);
+  }
   context.Player().UserName = std::string(trimmed);
   context.Push<&IClientCmds::NewNameNtf>(context.Player().UserName, ++context.Player().RenameCount);
 }

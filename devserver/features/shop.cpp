@@ -134,18 +134,6 @@ int64_t PriceOf(const StoreConfig& entry, int bought, int count, int& currency) 
   return price;
 }
 
-/// Diamonds are paid from the plain ones first, then from the star diamonds.
-void Pay(Context& context, int currency, int64_t price) {
-  Game::PlayerWrap& player = context.Player();
-  const int plain = CountOf(player, currency);
-  const int stones =
-      currency == Game::GOODS_ID::GOODS_ID_RMB ? CountOf(player, Game::GOODS_ID::GOODS_ID_PENGLAISHI) : 0;
-  Require(plain + int64_t{stones} >= price, ErrCode::ERR_ITEM_NOT_ENOUGH);
-  const int fromPlain = static_cast<int>(std::min<int64_t>(plain, price));
-  ChangeItem(context, currency, -fromPlain);
-  if (price > fromPlain) ChangeItem(context, Game::GOODS_ID::GOODS_ID_PENGLAISHI, -static_cast<int>(price - fromPlain));
-}
-
 /// A gift pack is opened as it is bought: its items at once, and from the next day its daily items until it expires.
 /// The client shows the pack's contents itself.
 void OpenPacks(Context& context, const GiftPackConfig& pack, int count) {

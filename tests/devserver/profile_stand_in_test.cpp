@@ -1,19 +1,26 @@
 // How the stand-in answers a new name.
 #include <gmock/gmock.h>
 
+#include "design/game_design.h"
+#include "design/global_design_config.h"
 #include "design/profile/name_config.h"
 #include "devserver/handler.h"
+#include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
+#include "net/records/constants.h"
 #include "net/transport/command.h"
 #include "support/bundles.h"
 
 namespace vorda::devserver {
 namespace {
 
+using namespace Game::GOODS_ID;
+
 class StandInNaming : public testing::Test {
  protected:
   StandInNaming() {
     test::StartBundles();
+    GameDesign::Init();
     context.Player().UserName = "#Traveller1";
   }
 
@@ -48,9 +55,36 @@ TEST_F(StandInNaming, RefusesNamesOfTheWrongLengthOrWords) {
   };
   for (const auto& [name, refusal] : cases) {
     context.Player().UserName = "#Traveller1";
+    context.Player().RenameCount = 0;
     EXPECT_EQ(Rename(name), refusal) << name;
     if (refusal != ErrCode::SUCCESS) EXPECT_EQ(context.Player().UserName, "#Traveller1") << name;
   }
+}
+
+TEST_F(StandInNaming, TakesTheCostOfANamePastTheFreeOnesFromDiamondsAndThenStarDiamonds) {
+  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
+  ASSERT_EQ(design.ChangeNameCostItem, GOODS_ID_RMB);
+  const int cost = design.ChangeNameCostNum;
+  ASSERT_GT(cost, 1);
+  const auto held = [&](int item) { return CountOf(context.Player(), item); };
+  context.Player().RenameCount = design.FreeRenameCount;
+  SetItemCount(context.Player(), GOODS_ID_RMB, cost - 1);
+  SetItemCount(context.Player(), GOODS_ID_PENGLAISHI, 5);
+  EXPECT_EQ(Rename("Hana"), ErrCode::SUCCESS);
+  EXPECT_EQ(held(GOODS_ID_RMB), 0);
+  EXPECT_EQ(held(GOODS_ID_PENGLAISHI), 4);
+
+  // Too few of both: the name and the holdings stay.
+  SetItemCount(context.Player(), GOODS_ID_RMB, cost - 1);
+  SetItemCount(context.Player(), GOODS_ID_PENGLAISHI, 0);
+  EXPECT_EQ(Rename("Mio"), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  EXPECT_EQ(context.Player().UserName, "Hana");
+  EXPECT_EQ(held(GOODS_ID_RMB), cost - 1);
+
+  // While a free one is left, nothing is taken.
+  context.Player().RenameCount = design.FreeRenameCount - 1;
+  EXPECT_EQ(Rename("Mio"), ErrCode::SUCCESS);
+  EXPECT_EQ(held(GOODS_ID_RMB), cost - 1);
 }
 
 TEST(NameMeasure, CountsWideCharactersTwice) {

@@ -368,6 +368,34 @@ local rename_cost = vorda.ItemConfig._():GetData(vorda.GlobalDesignConfig._().Ch
 local too_few = vorda.ExtentionNorra.ToI18n("EnmptySealNotEnough")
 assert(too_few:lower():find(rename_cost:lower(), 1, true), "a rename without its cost reads " .. too_few .. " where it costs "
        .. rename_cost)
+-- Her first new name is free; the next costs what the editor shows, and the stand-in takes just that.
+local design = vorda.GlobalDesignConfig._()
+local function rename(name)
+  game.tap("RecordPanel/card/btnChangeName")
+  game.wait_for("RecordPanel/changename")
+  game.tap("RecordPanel/changename/nameDialog/inputName")
+  for _ = 1, 24 do game.key("Backspace") end
+  game.type("RecordPanel/changename/nameDialog/inputName", name)
+  game.tap("RecordPanel/changename/nameDialog/btnNameEnsure")
+  game.wait(function() return store:PlayerName() == name end, "the name " .. name)
+  game.wait_gone("RecordPanel/changename")
+end
+local first_name = store:PlayerName()
+assert(store.RenameCount < design.FreeRenameCount, "a free name is left")
+rename("Lantern Host")
+game.tap("RecordPanel/card/btnChangeName")
+game.wait_for("RecordPanel/changename")
+local held = store:GetItemCount(design.ChangeNameCostItem)
+assert(game.text("RecordPanel/changename/nameDialog/btnItem/txtNameCostNum") == held .. "/" .. design.ChangeNameCostNum,
+  "the cost reads " .. game.text("RecordPanel/changename/nameDialog/btnItem/txtNameCostNum"))
+game.shot("rename_cost")
+game.key("Escape")
+game.wait_gone("RecordPanel/changename")
+rename(first_name)
+assert(store:GetItemCount(design.ChangeNameCostItem) == held - design.ChangeNameCostNum, string.format(
+  "a paid name took %d of %s where its editor showed %d", held - store:GetItemCount(design.ChangeNameCostItem),
+  rename_cost, design.ChangeNameCostNum))
+game.expect_store_to_match_account()
 game.tap("RecordPanel/card/btnChangeSign")
 game.wait_for("RecordPanel/changeSign")
 game.server.refuse(codes.USER_SIGN_CHANGE, vorda.ErrCode.ERR_INPUT_INVALID)
