@@ -170,6 +170,29 @@ game.arrive("the hub")
 mgr = vorda.PaintingMgr.Instance()
 game.tap("HonJinPanel/btnHero")
 game.wait(function() return mgr:SpineAnimation() end, "her portrait")
+
+-- She stands over the hub in front of its chibis: Mio beside her answers a tap with her task, and with Mio behind her
+-- a tap on her is hers.
+local mio = vorda.IncidentMgr.Instance().dicSDAgent[303]
+local hubCamera = vorda.HonJinManager._():ControllerCamera()
+local function stand_mio(screen)
+  local feet = hubCamera:WorldToScreenPoint(mio:GetTransform():Position())
+  feet.x, feet.y = screen[1], screen[2] - 40
+  mio:GetTransform():SetPosition(hubCamera:ScreenToWorldPoint(feet))
+  game.advance(0.1)
+end
+local her = on(mgr.body)
+local beside = {her[1] + 400, her[2]}
+stand_mio(beside)
+game.tap(beside)
+game.wait_panel("SeeSbPanel")
+game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "Mio's task to come")
+game.tap("SeeSbPanel/dialog/btnClose")
+game.wait(function() return not ui:GetPanel("SeeSbPanel") end, "Mio's task to close")
+stand_mio(her)
+game.tap(her)
+assert(state() == vorda.PaintingState.PreTouchState, "a tap on her with Mio behind her is hers")
+assert(not ui:GetPanel("SeeSbPanel"), "Mio took the tap on her")
 mgr:Close()
 mgr:ShowFeed(AKARI, nil)
 panel = game.wait_panel("PaintingPanel")

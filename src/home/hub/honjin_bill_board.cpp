@@ -76,9 +76,6 @@ bool StoryShown() {
   return ui && ui->GetPanel("StoryPanel");
 }
 
-/// Whether a heroine's large portrait stands over the base, drawn in front of every chibi.
-bool PortraitShown() { return PaintingMgr::HasActiveInstance(); }
-
 }  // namespace
 
 std::int64_t HonjinBillBoard::getStringLength(std::string_view str) {
@@ -105,9 +102,8 @@ void HonjinBillBoard::OnFirstFrame() {
 }
 
 void HonjinBillBoard::OnFrame() {
-  // A story or a portrait over the base ignores taps on the chibis: the portrait, drawn in front of them but behind
-  // their boxes, must get them, or a chibi walking behind her takes the tap that the guide asks for on her.
-  if (_BC) _BC->SetEnabled(!StoryShown() && !PortraitShown());
+  // A story over the base ignores taps on the chibis, and the portrait that it shows must get them.
+  if (_BC) _BC->SetEnabled(!StoryShown());
   if (!HonJinManager::SafeGetActive()) return;
   SetPos();
   UpdatePeak();
