@@ -167,6 +167,7 @@ void ExppoolPanel::SetText(const Handle<Transform>& root, std::string_view path,
 
 void ExppoolPanel::OnReady() {
   CBBridgePanelBase::OnReady();
+  MarkFullScreen();
   _ExpPoolTimeLine = Source()->GetComponent<ExpPoolTimeLine>();
   Resetttt();
   const auto wire = [this](const Handle<Transform>& root, std::string_view path, void (ExppoolPanel::*handler)()) {

@@ -56,6 +56,7 @@ void StarView::Show(const std::string& text, bool isMeet, Handle<ColorMono> clrS
 std::shared_ptr<TokoyoLayerWrap> TokoyoPanel::Layer() const { return OpenedLayer(); }
 
 void TokoyoPanel::OnReady() {
+  MarkFullScreen();
   btnLineup->AddClickEvent(Bind(this, &TokoyoPanel::onLineup));
   btnRetreat->AddClickEvent(Bind(this, &TokoyoPanel::OnRetreat));
   btnExplore->AddClickEvent(Bind(this, &TokoyoPanel::onExplore));

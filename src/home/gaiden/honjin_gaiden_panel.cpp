@@ -103,6 +103,7 @@ int HonjinGaidenPanel::GetLayout() const { return kLayout; }
 
 void HonjinGaidenPanel::OnReady() {
   CBBridgePanelBase::OnReady();
+  MarkFullScreen();
   selectdone->AddClickEvent(Bind(this, [this] { DOnbe(false); }));
   btnBlank->AddClickEvent(Bind(this, [this] { DOnbe(true); }));
   txtFatigueCost->SetText("0");
@@ -219,6 +220,9 @@ void HonjinGaidenPanel::ViewGaiden::OnTap() {
 
 int HonjinGaidenLockPanel::GetLayout() const { return kLockLayout; }
 
-void HonjinGaidenLockPanel::OnReady() { CBBridgePanelBase::OnReady(); }
+void HonjinGaidenLockPanel::OnReady() {
+  CBBridgePanelBase::OnReady();
+  MarkFullScreen();
+}
 
 }  // namespace vorda

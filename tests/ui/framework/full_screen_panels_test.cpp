@@ -27,7 +27,9 @@ TEST_P(FullScreenPanels, CountsItselfFullScreenAndBlocksTheScreenBehindIt) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, FullScreenPanels,
                          testing::Values("StageLoadingPanel", "HonjinDelePanel", "FollowPanel", "FoodTryPanel",
-                                         "PlayTokoyoSelect", "OperationTokoyoSelect", "LotteryPanel"),
+                                         "PlayTokoyoSelect", "OperationTokoyoSelect", "LotteryPanel",
+                                         "HonjinGaidenPanel", "HonjinGaidenLockPanel", "RecipeListPanel",
+                                         "ExppoolPanel", "OperationTokoyoPanel"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

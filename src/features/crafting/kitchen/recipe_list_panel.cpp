@@ -34,6 +34,7 @@ constexpr int kAllTypes = 0;
 
 void RecipeListPanel::OnReady() {
   CBBridgePanelBase::OnReady();
+  MarkFullScreen();
   btnBack->AddClickEvent(Bind(this, [this] { Back(); }));
   btnGroup->OnClick = Bind(this, &RecipeListPanel::OnClick);
 }
