@@ -21,10 +21,10 @@ struct SampleComment {
   int32_t likes;
 };
 
-/// What other players have written, on every board. Comments are plain text, markup included.
+/// What other players have written, on every board. Comments are plain text: markup a player types shows as typed.
 constexpr SampleComment kOthers[] = {
     {"Lantern Fox", "Took her to three stars in one evening. Worth every ember.", 42},
-    {"Mochi", "<color=#FF0000>Best girl</color> <b>forever</b>", 17},
+    {"Mochi", "Best girl, forever. Nobody else comes close.", 17},
     {"Tsubaki", "Her special skill clears the second wave on its own.", 12},
     {"Hayate", "Anyone know where the wisdom scrolls drop?", 3},
     {"Kurumi", "first!!", -2},

@@ -459,12 +459,6 @@ local board = game.wait_panel("CardCommentPanel")
 game.wait_for("CardCommentPanel/commentList")
 game.advance(0.5)
 game.shot("comments")
-local markup = "<color=#FF0000>Best girl</color> <b>forever</b>"
-local shownAsWritten = false
-for _, cell in ipairs(board.latestList:GetItemList()) do
-  if game.text(cell:Source():GetTransform():Find("txt"):GetGameObject()) == markup then shownAsWritten = true end
-end
-assert(shownAsWritten, "markup in a comment is shown as text")
 local topLikes = game.text("CardCommentPanel/content1/item1/bg/num")
 game.tap("CardCommentPanel/content1/item1/btn")
 game.wait(function() return game.text("CardCommentPanel/content1/item1/bg/num") ~= topLikes end, "the like")
@@ -476,11 +470,16 @@ game.type("CardCommentPanel/input", "She lit the whole inn tonight.")
 game.tap("CardCommentPanel/btnComment")
 game.wait(function() return game.text(board.latestList:GetItemList()[1]:Source():GetTransform():Find("txt"):GetGameObject()) == "She lit the whole inn tonight." end, "the new comment on top of the recent ones")
 game.shot("comment_posted")
-for _ = 1, 2 do
-  game.type("CardCommentPanel/input", "Again!")
-  game.tap("CardCommentPanel/btnComment")
-  game.advance(0.5)
+local function latestComment()
+  return game.text(board.latestList:GetItemList()[1]:Source():GetTransform():Find("txt"):GetGameObject())
 end
+local markup = "<color=#FF0000>Best girl</color> <b>forever</b>"
+game.type("CardCommentPanel/input", markup)
+game.tap("CardCommentPanel/btnComment")
+game.wait(function() return latestComment() == markup end, "markup in a comment shown as it was typed")
+game.type("CardCommentPanel/input", "Again!")
+game.tap("CardCommentPanel/btnComment")
+game.advance(0.5)
 game.wait(function() return game.text("CardCommentPanel/input/_area/_text") == "No more comments today." end, "the day's allowance to end")
 assert(not board.input:IsInteractable(), "the field is closed for today")
 game.shot("comments_closed")
