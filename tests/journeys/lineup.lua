@@ -103,6 +103,16 @@ local chest = map.rewardList:Item(0)
 assert(chest.reward.state == vorda.RewardState.CanGet, "the first chest can be opened")
 game.claim_chest(chest, "chest_reward")
 
+-- The hard chapter has two chests where the normal one has three: the row shows two, and none left from the normal's.
+game.tap("BattleMapPanel/btnGroup/tabHard")
+game.advance(0.5)
+assert(map.isHard, "the hard stages are shown")
+game.expect_counters_to_match_store()
+game.shot("hard_chests")
+game.tap("BattleMapPanel/btnGroup/tabNormal")
+game.advance(0.5)
+game.expect_counters_to_match_store()
+
 -- Short of stamina, the shop that sells it is offered; declined, nothing is sent.
 local stamina = store.Stamina
 store.Stamina = 0

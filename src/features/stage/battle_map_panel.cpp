@@ -407,7 +407,12 @@ void BattleMapPanel::RefreshStar() {
   const ChapterStarChest& chests = *found->second;
   imgProgress->SetFillAmount(chests.percent);
   txtProgress->SetText(Format("{0}/{1}", chests.ownStar, chests.totalStar));
-  for (int i = 0; i < rewardList->Count() && i < std::ssize(chests.starChestList); ++i) {
+  // A chapter may have fewer chests than the row has views, as the hard chapters do: the views past its last chest
+  // would otherwise go on showing another chapter's or mode's.
+  for (int i = 0; i < rewardList->Count(); ++i) {
+    const bool hasChest = i < std::ssize(chests.starChestList);
+    rewardList->Item(i)->Source()->SetActive(hasChest);
+    if (!hasChest) continue;
     rewardList->Item(i)->map = this;
     rewardList->Item(i)->Update(chests.starChestList[i], key, i);
   }

@@ -136,6 +136,8 @@ TEST_F(ChapterMap, AChestStillClosedTellsHowManyStarsOfItsDifficultyOpenIt) {
   EXPECT_EQ(tip(2), "Stars to collect in this chapter to open it: 12.");
   map->OnGroupClick(1);
   ASSERT_TRUE(map->isHard);
+  // The hard chapter's two chests stand anew in the middle of their row.
+  test::StepFrames(2);
   EXPECT_EQ(tip(0), "Stars to collect in this chapter's hard stages to open it: 3.");
 }
 

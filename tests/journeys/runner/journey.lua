@@ -1356,6 +1356,26 @@ function COUNTERS.HonJinPanel(panel)
   return shown
 end
 
+--- The chapter map's star chests, for the chapter and mode shown: the stars earned of all, and a view for each chest
+--- with the stars it needs, and none beyond them.
+function COUNTERS.BattleMapPanel(map)
+  local shown = {}
+  if not map.chapter or not map.rewardList:Source():IsActiveInHierarchy() then return shown end
+  local key = map.chapter.config.id + (map.isHard and vorda.ChapterConfig.kHardOffset or 0)
+  local chests = store().chapterStarDict[key]
+  if not chests then return shown end
+  shown[#shown + 1] = {"the chapter's stars", map.txtProgress:GetText(), chests.ownStar .. "/" .. chests.totalStar}
+  for i = 0, map.rewardList:Count() - 1 do
+    local view, chest = map.rewardList:Item(i), chests.starChestList[i + 1]
+    local drawn = view:Source():IsActiveInHierarchy()
+    shown[#shown + 1] = {"chest " .. i .. " shown", tostring(drawn), tostring(chest ~= nil)}
+    if drawn and chest then
+      shown[#shown + 1] = {"chest " .. i .. "'s stars", view.txtStarCount:GetText(), tostring(chest.StarCount)}
+    end
+  end
+  return shown
+end
+
 --- The experience pool's store of experience against its cap.
 function COUNTERS.ExppoolPanel()
   local label = game.find("ExppoolPanel/left/trainpoints")
