@@ -1,5 +1,7 @@
 #include "features/social/newbie_task_panel.h"
 
+#include <algorithm>
+
 #include "assets/pictures.h"
 #include "core/text/format.h"
 #include "core/util/ordering.h"
@@ -8,6 +10,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/tasks/newbie_configs.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "features/ports.h"
 #include "net/requests/task_protocols.h"
@@ -143,6 +146,8 @@ void NewbieTaskPanel::RefreshAwardInfo() {
   for (int k = 0; k < awardList->Count(); ++k) {
     const bool hasRow = awards && k < std::ssize(awards->configList);
     awardList->Item(k)->SetData(hasRow ? awards->configList[k] : nullptr);
+    // The bar fills by the count of all the tasks, so a chest spaced evenly would look reached before its count is.
+    if (hasRow && total > 0) awardList->Item(k)->StandAt(static_cast<float>(awards->configList[k]->count) / total);
   }
   ShowIf(rtfmSSRTips, finished < kSSRTipsBelow);
 }
@@ -235,6 +240,14 @@ void NewbieTaskPanel::AwardView::SetData(NewbieTaskAwardConfig* row) {
     root->Child(i)->GetGameObject()->SetActive(i == state || i == kChestFrame || i == kChestCount);
   }
   txtProcess->SetText(std::to_string(row->count));
+}
+
+void NewbieTaskPanel::AwardView::StandAt(float fraction) {
+  const Handle<RectTransform> rect = Source()->GetComponent<RectTransform>();
+  const float along = std::clamp(fraction, 0.0f, 1.0f);
+  rect->SetAnchors({along, 0.5f}, {along, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetAnchoredPosition({0, 0});
 }
 
 void NewbieTaskPanel::AwardView::OnTap() {

@@ -33,6 +33,8 @@ class NewbieTaskPanel : public CBBridgePanelBase {
   class AwardView : public CBView {
    public:
     void SetData(NewbieTaskAwardConfig* row);
+    /// Stands the chest over the point of the bar that its count reaches, a fraction of the bar's length.
+    void StandAt(float fraction);
 
     BIND Handle<CBBridgeButton> btnClick;
     BIND Handle<engine::Text> txtProcess;

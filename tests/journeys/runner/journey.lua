@@ -1317,6 +1317,18 @@ function COUNTERS.NewbieTaskPanel(panel)
   end)) do
     shown[#shown + 1] = counter
   end
+  -- Each chest stands where the bar's fill reaches when its count of tasks is done.
+  local track = game.screen_bounds(game.find("NewbieTaskPanel/milestones/track"))
+  local total = #vorda.NewbieTaskConfig._():GetDataList()
+  for k = 0, panel.awardList:Count() - 1 do
+    local chest = panel.awardList:Item(k)
+    if chest.awardInfo and chest:Source():IsActiveInHierarchy() then
+      local box = game.screen_bounds(chest:Source())
+      shown[#shown + 1] = {"chest " .. k .. "'s place on the bar",
+        ("%.2f"):format(((box[1] + box[3]) / 2 - track[1]) / (track[3] - track[1])),
+        ("%.2f"):format(chest.awardInfo.count / total)}
+    end
+  end
   return shown
 end
 
