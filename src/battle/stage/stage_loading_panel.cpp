@@ -48,14 +48,19 @@ bool IsArenaType(const StageConfig& stage) {
   return stage.type == StageConfig::kArenaType || stage.type == StageConfig::kChallengeType;
 }
 
-/// The engine steps no hero before it is loaded, so the appearance keeps the visible ones animating itself.
+/// Rounding must not make a wait of a whole number of frames one frame longer.
+constexpr double kSameInstant = 1e-6;
+
+/// Waits `seconds` of game time, as `engine::Seconds` does. The engine steps no hero before it is loaded, so meanwhile
+/// the appearance steps the visible ones' animation itself, every frame.
 engine::Routine AnimateHeroes(float seconds) {
-  for (float left = seconds; left > 0; left -= engine::Time::Delta()) {
+  const double end = engine::Time::Now() + seconds - kSameInstant;
+  do {
     co_await engine::NextFrame();
     for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
       if (hero && hero->GetGameObject()->IsActiveInHierarchy()) hero->OnlyUpdateAnimation(engine::Time::Delta());
     }
-  }
+  } while (engine::Time::Now() < end);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// The loading screen of a battle, and the heroes' appearance once it has closed.
+#include "battle/stage/stage_loading_panel.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "battle/actors/move_set.h"
+#include "battle/actors/zaku.h"
+#include "battle/engine/festra_engine.h"
+#include "battle/hud/actor.h"
+#include "battle/stage/stage_loading.h"
+#include "battle/stage/team_prefs.h"
+#include "design/stages/stage_config.h"
+#include "engine/scene/game_object.h"
+#include "support/bundles.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+/// The whole frames that a wait of `seconds` lasts.
+int FramesOf(double seconds) { return static_cast<int>(std::ceil(seconds / test::kFrame - 1e-6)); }
+
+float ClipTime(const Handle<Zaku>& hero) { return hero->GetMoveSet()->GetActor()->GetCurrentClipTime(); }
+
+// A stage with a show: 0.3 s after the close, each heroine steps on 0.1 s after her effect and 0.05 s before the next;
+// 0.2 s after the last the battle begins. Until then the engine steps nobody, so the appearance animates them.
+TEST(StageLoadingPanelTest, TheHeroesAppearOnTheirTimelineAndAnimateUntilTheBattleBegins) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  test::StartBundles();
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  StageConfig& stage = *StageConfig::_()->GetData(101);
+  const int showType = stage.BattleShowType;
+  stage.BattleShowType = 1;
+  StageLoading::Instance()->StageConfig = &stage;
+  TeamPrefs::_()->TeamID = 1;  // the veteran's team of three
+  ui->OpenWindow<StageLoadingPanel>();
+  StageLoading::Instance()->Enter(3);
+  ASSERT_TRUE(test::StepUntil([&] { return FestraEngine::Instance() && !ui->GetPanel<StageLoadingPanel>(); }, 20));
+
+  const std::vector<Handle<Zaku>> heroes = FestraEngine::heroList();
+  ASSERT_EQ(heroes.size(), 3u);
+  const Handle<FestraEngine> engine = FestraEngine::Instance();
+  int frames = 0;
+  int stillFrames = 0;
+  while (!engine->gameLoaded() && frames < 200) {
+    const bool wasOn = heroes[0]->GetGameObject()->IsActiveSelf();
+    const float before = wasOn ? ClipTime(heroes[0]) : 0;
+    test::StepFrames();
+    ++frames;
+    if (wasOn && ClipTime(heroes[0]) == before) ++stillFrames;
+  }
+  stage.BattleShowType = showType;
+  EXPECT_EQ(frames, FramesOf(0.3) + 3 * (FramesOf(0.1) + FramesOf(0.05)) + FramesOf(0.2));
+  EXPECT_EQ(stillFrames, 0) << "the first heroine animates in every frame from her entry to the battle";
+  for (const Handle<Zaku>& hero : heroes) EXPECT_TRUE(hero->GetGameObject()->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace vorda
