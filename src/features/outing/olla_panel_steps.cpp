@@ -48,7 +48,7 @@ void OllaPanel::OnHalfGO() {
   if (!enough) return UtilGame::ShowGainWay(stage->NeedItemID);
   if (hero && GaidenCenter::IsHalfRewardByHeroFatigue(*hero)) {
     DialogPanel::Show(ExtentionNorra::ToI18n(_SDOllaAgent ? "OllaMaxRatioTipsContinue" : "OllaMaxRatioTips"),
-                      ExtentionNorra::ToI18n("common-ok"), ExtentionNorra::ToI18n("_txt_cancel"),
+                      ExtentionNorra::ToI18n("common-ok"), ExtentionNorra::ToI18n("_txt_Cancel"),
                       Bind(this, &OllaPanel::OnGo), nullptr, "");
     return;
   }

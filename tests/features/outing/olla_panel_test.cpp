@@ -21,12 +21,14 @@
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/records/constants.h"
+#include "player/hero.h"
 #include "player/store_fixture.h"
 #include "story/panels/story_panel.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
 #include "support/ui.h"
+#include "ui/dialogs/dialog_panel.h"
 #include "ui/displays/info_tips_panels.h"
 #include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -145,6 +147,27 @@ TEST_F(OutingScreen, HeroinesAreOrderedBySelectionThenRestThenFatigueThenFavorTh
     EXPECT_LT(c.first.CompareTo(c.second), 0) << c.why;
     EXPECT_GT(c.second.CompareTo(c.first), 0) << c.why;
   }
+}
+
+// A tired heroine earns half: going out asks first, with the outing's own cancel caption.
+TEST_F(OutingScreen, GoingOutWithATiredHeroineAsksFirst) {
+  const OllaStageConfig* stage = panel->Stage();
+  ASSERT_TRUE(stage);
+  snapshot.Items.push_back({.ItemID = stage->NeedItemID, .Count = stage->NeedItemCnt});
+  Reload();
+  const std::shared_ptr<Hero> mio = store->GetHero(kMio);
+  ASSERT_TRUE(mio);
+  mio->FatigueMax = 100;
+  mio->Fatigue = 90;
+  panel->_selectHero = HeroConfig::_()->GetData(kMio);
+  panel->OnHalfGO();
+  test::StepFrames();
+  const Handle<DialogPanel> dialog = CBGameUIManager::Instance()->GetPanel<DialogPanel>();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->txtContent->GetText(), ToI18n("OllaMaxRatioTips"));
+  const std::string cancel = ToI18n("_txt_Cancel");
+  EXPECT_NE(cancel, "_txt_Cancel") << "the caption's key has its text";
+  EXPECT_EQ(dialog->btnCancel->text->GetText(), cancel);
 }
 
 TEST_F(OutingScreen, TheInnkeeperSitsAtTheTableOnceHoweverOftenTheScreenShows) {
