@@ -3,6 +3,7 @@
 #include "design/food/food_config.h"
 #include "design/food/food_try_configs.h"
 #include "design/global_design_config.h"
+#include "design/items/item_config.h"
 #include "engine/ui/text/text.h"
 #include "features/crafting/kitchen/food_try_panel.h"
 #include "features/crafting/kitchen/recipe_list_panel.h"
@@ -10,6 +11,7 @@
 #include "player/kitchen/recipe.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -55,6 +57,15 @@ TEST_F(Kitchen, TryLightsOnlyForACombinationThatSomeRecipeTakes) {
   Put(trial, kMeat, 1);
   EXPECT_FALSE(trial->HasMatch());
   EXPECT_TRUE(trial->rtfmState->GetTransform()->Child(2)->GetGameObject()->IsActiveSelf()) << "two that make nothing";
+}
+
+TEST_F(Kitchen, AMaterialWithoutItsIconSaysSoInTheLog) {
+  ItemConfig& rice = *ItemConfig::_()->GetData(kRice);
+  const std::string icon = rice.Icon;
+  rice.Icon = "icon/item/nothing";
+  test::ExpectError(std::to_string(kRice) + "资源缺失icon = icon/item/nothing");
+  OpenTrial();
+  rice.Icon = icon;
 }
 
 // A slot with groups {rice or flour} and {honey}: flour first tried against the first group must still leave the

@@ -252,7 +252,7 @@ void FoodTryPanel::MaterialView::OnData() {
   UtilGame::ShowImage(imgQualityBg, item.Config ? item.Config->QualityResBgg() : "");
   UtilGame::ShowImage(imgIcon, icon);
   txtCount->SetText(item.Count > 1 ? std::to_string(item.Count) : "");
-  if (!imgIcon->GetSprite()) engine::Log::Error("The icon of item {0} is missing: {1}", item.ItemID, icon);
+  if (!imgIcon->GetSprite()) engine::Log::Error("{0}资源缺失icon = {1}", item.ItemID, icon);
 }
 
 void FoodTryPanel::MaterialView::OnRefresh() {
