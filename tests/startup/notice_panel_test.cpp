@@ -62,9 +62,9 @@ TEST_F(NoticeInTheWebView, KeepsEachMessageOnceAndAnswersTheNewestFirstOnePerBac
   EXPECT_TRUE(BackShows(notice));
   Calls().clear();
 
-  // A message calls the name before its first "=" with all that follows.
+  // A message calls the name before its first "=" with what stands between it and the next.
   test::TapOn(notice->btnGoBack->GetButton());
-  EXPECT_THAT(Calls(), ElementsAre("back", "call mark(read=twice)"));
+  EXPECT_THAT(Calls(), ElementsAre("back", "call mark(read)"));
   EXPECT_TRUE(BackShows(notice));
   // One without "=" is only taken off.
   Calls().clear();

@@ -199,14 +199,16 @@ void NoticePanel::GoBack() {
 
 void NoticePanel::ReturnWebView() {
   if (!_CallJsStack.empty()) {
-    // The name ends at the first "="; the argument is all the rest, "=" and all.
+    // The message's fields are split by "=": the first names the function, the second is its argument, and any
+    // further ones are not passed.
     const std::string message = _CallJsStack.back();
     _CallJsStack.pop_back();
     isRefusingMessages = false;
-    const size_t split = message.find('=');
+    const size_t nameEnd = message.find('=');
     const Handle<WebView> webView = WebView::Instance();
-    if (split != std::string::npos && webView) {
-      webView->CallJavascript(message.substr(0, split), message.substr(split + 1));
+    if (nameEnd != std::string::npos && webView) {
+      const size_t argumentEnd = message.find('=', nameEnd + 1);
+      webView->CallJavascript(message.substr(0, nameEnd), message.substr(nameEnd + 1, argumentEnd - nameEnd - 1));
     }
   }
   if (_CallJsStack.empty()) btnGoBack->Source()->SetActive(false);
