@@ -273,11 +273,14 @@ void SelectArea(Context& context, const Game::OllaAreaSelectReq& request) {
   Require(area != nullptr, ErrCode::ERR_INPUT_INVALID);
   const Game::OllaAreaData chosen = *area;
   ++outing.CurActionPonit;
-  const Game::OllaSelectFinishData step = Walk(outing, chosen);
-  for (const Game::OllaSelectHeroData& result : step.Datas) {
+  Game::OllaSelectFinishData step = Walk(outing, chosen);
+  for (Game::OllaSelectHeroData& result : step.Datas) {
     if (result.AddFavor <= 0) continue;
     if (Game::HeroData* hero = FindRecord(context.Player().Heros.HeroDatas, &Game::HeroData::HeroID, result.HeroID)) {
       GiveFavor(context, *hero, result.AddFavor);
+    } else {
+      // One met at her post who has not come to the inn has no favor to gain, and the report tells her none.
+      result.AddFavor = 0;
     }
   }
   if (outing.CurActionPonit < outing.InitActionPonit) {

@@ -2,7 +2,9 @@
 // counted, what the end gives, and what giving up and refreshing do.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "design/home/olla_configs.h"
 #include "devserver/holdings.h"
@@ -103,6 +105,30 @@ TEST_F(StandInOuting, AStepCountsTheStepsTakenAndPushesItsResultBeforeItsAnswer)
       }());
   const std::vector<int16_t> codes = PushCodes();
   EXPECT_EQ(std::ranges::count(codes, OLLA_FINISH_NTF), 0) << "the outing goes on";
+}
+
+// A heroine met at her post who has not come to the inn gains nothing, so the step's report gives her no favor.
+TEST_F(StandInOuting, AStepTellsNoFavorForAHeroineWhoIsNotAtTheInn) {
+  constexpr int kMoodEvent = 6;
+  Handle(OLLA_STAGE_START, StartOf());
+  const Game::OllaEventData* favorEvent = nullptr;
+  int area = 0;
+  for (const Game::OllaAreaData& offered : Outing().Area) {
+    for (const Game::OllaEventData& event : offered.OllaEvent) {
+      if (!favorEvent && OllaEventConfig::_()->GetData(event.EventID)->Type != kMoodEvent) {
+        favorEvent = &event;
+        area = offered.AreaID;
+      }
+    }
+  }
+  ASSERT_NE(favorEvent, nullptr) << "an area where someone gives favor";
+  const int stranger = OllaPostConfig::_()->GetData(favorEvent->PostID)->HeroID;
+  std::erase_if(context.Player().Heros.HeroDatas, [&](const Game::HeroData& hero) { return hero.HeroID == stranger; });
+  Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, area});
+  const auto [step] = Pushed<Game::OllaSelectFinishData>(OLLA_SELECTFINISH_NYF);
+  const auto told = std::ranges::find(step.Datas, stranger, &Game::OllaSelectHeroData::HeroID);
+  ASSERT_NE(told, step.Datas.end()) << "she is met";
+  EXPECT_EQ(told->AddFavor, 0);
 }
 
 TEST_F(StandInOuting, TheLastStepEndsTheOutingAndFreesTheStage) {
