@@ -1,4 +1,5 @@
 // The card collection: locking cards, their star steps, the advance of their skills and inheritance.
+#include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
 #include "design/cards/skill_config.h"
@@ -48,6 +49,32 @@ int FavorCapRise(int cardID, int star) {
   return before && after ? after->AddFavorMax - before->AddFavorMax : 0;
 }
 
+/// Gives what the step reached names, a head icon, her robe for the spa or an outfit, unless she has it already, and
+/// tells whether the heroine's record changed.
+bool GiveStarAward(Context& context, Game::HeroData& hero, const CardStarUpgradeConfig& reached) {
+  Game::PlayerWrap& player = context.Player();
+  switch (reached.AwardType) {
+    case StarAwardType::HeadIcon:
+      if (!Contains(player.UnlockIcon, reached.AwardParam)) {
+        player.UnlockIcon.push_back(reached.AwardParam);
+        context.Push<&IClientCmds::UnlockIconNtf>(reached.AwardParam);
+      }
+      return false;
+    case StarAwardType::Spa:
+      if (hero.UnlockBathrobe) return false;
+      hero.UnlockBathrobe = true;
+      return true;
+    case StarAwardType::Skin:
+      if (CountOf(player, reached.AwardParam) == 0) {
+        SetItemCount(player, reached.AwardParam, 1);
+        context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = reached.AwardParam, .Count = 1}}});
+      }
+      return false;
+    case StarAwardType::None: return false;
+  }
+  return false;
+}
+
 /// One star step: the card's level must reach the step's limit, and its gold and materials are paid.
 void StarUp(Context& context, int32_t cardUID) {
   Game::CardData& card = CardOf(context.Player(), cardUID);
@@ -62,11 +89,14 @@ void StarUp(Context& context, int32_t cardUID) {
   ++card.CardStar;
   LearnUnlocked(card, *row);
   Game::HeroData& hero = HeroOf(context.Player(), row->HeroId);
+  const CardStarUpgradeConfig* reached = CardStarUpgradeConfig::_()->GetData({card.CardID, card.CardStar});
+  bool heroChanged = reached && GiveStarAward(context, hero, *reached);
   if (hero.MaxCardStar < card.CardStar) {
     hero.MaxCardStar = static_cast<int16_t>(card.CardStar);
     hero.FavorLevelMax += FavorCapRise(card.CardID, card.CardStar);
-    context.Push<&IClientCmds::HeroDataNtf>(hero);
+    heroChanged = true;
   }
+  if (heroChanged) context.Push<&IClientCmds::HeroDataNtf>(hero);
   context.Push<&IClientCmds::CardDataNtf>(card);
 }
 

@@ -1,6 +1,8 @@
 // How the stand-in locks cards, takes their star steps, advances their skills and passes progress between them.
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
 #include "design/cards/skill_config.h"
@@ -65,6 +67,36 @@ TEST_F(StandInCollection, AStarStepPaysItsCostAndRefusesWhatIsShort) {
   EXPECT_EQ(std::get<0>(Pushed<Game::CardData>(CARD_DATA_NTF)).CardStar, before + 1);
   EXPECT_EQ(CountOf(context.Player(), material), 0);
   EXPECT_EQ(CountOf(context.Player(), Game::GOODS_ID::GOODS_ID_GOLD), 0);
+}
+
+// Each step's award is the heroine's once the card takes it: a head icon, her robe for the spa, a new outfit.
+TEST_F(StandInCollection, AStarStepGivesTheAwardOfItsRow) {
+  Game::CardData& card = Climber();
+  Game::PlayerWrap& player = context.Player();
+  Game::HeroData& hero = HeroOf(player, CardConfig::_()->GetData(card.CardID)->HeroId);
+  hero.UnlockBathrobe = false;
+  int awards = 0;
+  while (const CardStarUpgradeConfig* step = CardStarUpgradeConfig::_()->GetData({card.CardID, card.CardStar})) {
+    if (card.CardStar >= CardConfig::_()->GetData(card.CardID)->starMax) break;
+    const CardStarUpgradeConfig* reached = CardStarUpgradeConfig::_()->GetData({card.CardID, card.CardStar + 1});
+    ASSERT_NE(reached, nullptr);
+    if (reached->AwardType == StarAwardType::HeadIcon) std::erase(player.UnlockIcon, reached->AwardParam);
+    if (reached->AwardType == StarAwardType::Skin) SetItemCount(player, reached->AwardParam, 0);
+    card.CardLevel = step->Limitlevel;
+    for (const auto& cost : step->itemList) SetItemCount(player, cost->ItemID, cost->Count);
+    if (step->gold) SetItemCount(player, Game::GOODS_ID::GOODS_ID_GOLD, step->gold->Count);
+    ASSERT_EQ(RefusalOf(CARD_STAR_UPGRADE, card.CardUID), ErrCode::SUCCESS) << "step " << card.CardStar;
+    switch (reached->AwardType) {
+      case StarAwardType::HeadIcon:
+        EXPECT_THAT(player.UnlockIcon, testing::Contains(reached->AwardParam)) << "step " << card.CardStar;
+        break;
+      case StarAwardType::Spa: EXPECT_TRUE(hero.UnlockBathrobe) << "step " << card.CardStar; break;
+      case StarAwardType::Skin: EXPECT_EQ(CountOf(player, reached->AwardParam), 1) << "step " << card.CardStar; break;
+      case StarAwardType::None: continue;
+    }
+    ++awards;
+  }
+  EXPECT_GT(awards, 0) << "the card's steps give awards";
 }
 
 TEST_F(StandInCollection, ASkillAdvanceRaisesTheBlockAndSpecialSkillsAndTellsTheirLevelsBefore) {
