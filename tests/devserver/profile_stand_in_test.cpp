@@ -33,13 +33,31 @@ class StandInNaming : public testing::Test {
 TEST_F(StandInNaming, StoresATrimmedNameAndTellsTheClient) {
   EXPECT_EQ(Rename("\u3000 Hana "), ErrCode::SUCCESS);
   EXPECT_EQ(context.Player().UserName, "Hana");
-  EXPECT_EQ(context.Player().RenameCount, 1);
   ASSERT_EQ(context.pushes.size(), 1u);
   PooledPacket& push = context.pushes.front();
   push->SetPosition(0);
   EXPECT_EQ(Command::Read(*push).Opcode(), ClientCmdsCodes::NEWNAME_NTF);
   EXPECT_EQ(PackUtil::Unpack<std::string>(*push), "Hana");
-  EXPECT_EQ(PackUtil::Unpack<int32_t>(*push), 1);
+  EXPECT_EQ(PackUtil::Unpack<int32_t>(*push), 0) << "her first name is no rename";
+}
+
+TEST_F(StandInNaming, CountsAndChargesOnlyTheRenamesAfterHerFirstName) {
+  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
+  ASSERT_EQ(design.ChangeNameCostItem, GOODS_ID_RMB);
+  const int cost = design.ChangeNameCostNum;
+  const auto held = [&] { return CountOf(context.Player(), GOODS_ID_RMB); };
+  SetItemCount(context.Player(), GOODS_ID_RMB, cost);
+  // Her first name, in place of the placeholder, and then each free rename: nothing is taken.
+  for (int renames = 0; renames <= design.FreeRenameCount; ++renames) {
+    ASSERT_EQ(Rename("Hana" + std::to_string(renames)), ErrCode::SUCCESS);
+    EXPECT_EQ(context.Player().RenameCount, renames);
+    EXPECT_EQ(held(), cost);
+  }
+  // The first rename past the free ones pays, and the next finds too few.
+  EXPECT_EQ(Rename("Mio"), ErrCode::SUCCESS);
+  EXPECT_EQ(held(), 0);
+  EXPECT_EQ(context.Player().RenameCount, design.FreeRenameCount + 1);
+  EXPECT_EQ(Rename("Yuna"), ErrCode::ERR_ITEM_NOT_ENOUGH);
 }
 
 TEST_F(StandInNaming, RefusesNamesOfTheWrongLengthOrWords) {
@@ -67,6 +85,7 @@ TEST_F(StandInNaming, TakesTheCostOfANamePastTheFreeOnesFromDiamondsAndThenStarD
   const int cost = design.ChangeNameCostNum;
   ASSERT_GT(cost, 1);
   const auto held = [&](int item) { return CountOf(context.Player(), item); };
+  context.Player().UserName = "Lantern";
   context.Player().RenameCount = design.FreeRenameCount;
   SetItemCount(context.Player(), GOODS_ID_RMB, cost - 1);
   SetItemCount(context.Player(), GOODS_ID_PENGLAISHI, 5);
