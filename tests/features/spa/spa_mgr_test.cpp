@@ -8,6 +8,7 @@
 #include "features/spa/spa_choose_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "player/hero.h"
+#include "support/panels.h"
 #include "support/player.h"
 
 namespace vorda {
@@ -146,6 +147,31 @@ TEST_F(Spa, TheLeaveEstimateCountsWholeIntervalsRaisedByTheSpasRatio) {
   EXPECT_EQ(SpaChoosePanel::FatigueRecover(mio.get(), 600), 12);
   mio->SetUnlockSpa(false);
   EXPECT_EQ(SpaChoosePanel::FatigueRecover(mio.get(), 600), 0);
+}
+
+TEST_F(Spa, ALeavingAnsweredOnceTheLoginEmptiedHerBathTellsThatStayOnceAndNoOther) {
+  test::StartUi();
+  const auto told = [&] { return std::exchange(spa->_finishData, std::nullopt).has_value(); };
+  const Game::HangFinishData mio{.HeroID = kMio, .AddFavor = 60, .HangTime = 1200};
+  spa->NWDnCallBack(mio);
+  EXPECT_FALSE(told()) << "a leaving that nobody asked for";
+
+  spa->CacheHangData({Stay(kMio, 1201, kHour)}, false);
+  spa->NWDn(spa->SlotAt(1201)->_hd);
+  spa->CacheHangData({}, false);  // the reconnect's login: her stay is over
+  spa->NWDnCallBack(mio);
+  ASSERT_TRUE(spa->_hangData);
+  EXPECT_EQ(spa->_hangData->HeroID, kMio);
+  EXPECT_EQ(spa->_hangData->Pos, 1201);
+  EXPECT_TRUE(told());
+  spa->NWDnCallBack(mio);
+  EXPECT_FALSE(told()) << "the same answer again";
+
+  spa->CacheHangData({Stay(kMio, 1201, kHour)}, false);
+  spa->NWDn(spa->SlotAt(1201)->_hd);
+  spa->CacheHangData({}, false);
+  spa->NWDnCallBack({.HeroID = kYuna, .AddFavor = 5, .HangTime = 1200});
+  EXPECT_FALSE(told()) << "another heroine's leaving";
 }
 
 }  // namespace
