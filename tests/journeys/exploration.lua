@@ -125,6 +125,22 @@ game.advance(1)
 assert(#vorda.TeamPrefs._():curTeam().heroList == 3, "the layer's team has three members")
 pictures("exploration_start")
 
+-- Unfolded, the stars name what earns each, in words that stand out from their card: an unmet one writes them white.
+game.tap("PlayTokoyoPanel/btnStar")
+game.advance(0.5)
+local function luminance(colour) return 0.2126 * colour.r + 0.7152 * colour.g + 0.0722 * colour.b end
+local card = luminance(screen.starUnfold:GetGameObject():GetComponent("Image"):GetColor())
+for i = 0, screen.starList:Count() - 1 do
+  local words = screen.starList:Item(i).txtStar
+  if words:GetGameObject():IsActiveInHierarchy() then
+    assert(words:GetText() ~= "", "star " .. i .. " names nothing")
+    assert(math.abs(luminance(words:GetColor()) - card) > 0.4, "star " .. i .. "'s words fade into their card")
+  end
+end
+game.shot("exploration_stars")
+game.tap("PlayTokoyoPanel/btnStarBlank")
+game.advance(0.5)
+
 --- The way points and their names that show on the map stand clear of the plates and the buttons over it, at each
 --- screen size.
 local COVERS = {"teamBar", "btnLineup", "btnRetreat", "btnAuto", "btnExplore", "drops", "btnStar", "topRight"}
