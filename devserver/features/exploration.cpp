@@ -131,6 +131,8 @@ void BeginRun(Context& context, Game::TokoyoData& layer, const TokoyoLayerConfig
   for (const int uid : team->CardUID) layer.Cards.push_back({.CardUID = uid, .HPRate = kFullHP});
   layer.PassGrids = {layer.Grid};
   AddPassed(layer.EverPassGrids, layer.Grid);
+  // Once she has set out on it the layer is no longer new to her.
+  layer.NewFlag = 1;
   LayerUnderWay(context.Player(), row) = row.id;
   PushUnderWay(context);
 }

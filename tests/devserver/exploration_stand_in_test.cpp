@@ -70,7 +70,9 @@ TEST_F(StandInExploration, ATeamOfFewerThanThreeCannotSetOut) {
 
 TEST_F(StandInExploration, TheFirstStepSetsOutAndLandsOnTheForkWhoseRoadIsDecidedThen) {
   const int stamina = Stamina();
+  ASSERT_EQ(Layer().NewFlag, 0) << "an open layer not yet explored is new";
   const Game::TokoyoGoResp answer = Step();
+  EXPECT_EQ(Layer().NewFlag, 1) << "a layer set out on is no longer new";
   // The layer's push comes before the step's own answer, which runs the screen's callback.
   const std::vector<int16_t> codes = PushCodes();
   const auto at = [&](int16_t code) { return std::ranges::find(codes, code) - codes.begin(); };
