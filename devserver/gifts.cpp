@@ -208,9 +208,13 @@ int FavorRatio(const Game::LimitData& limits, Race race) {
 
 }  // namespace
 
+int RaisedFavor(const Game::PlayerWrap& player, const Game::HeroData& hero, int amount) {
+  return amount + amount * FavorRatio(player.Limits, HeroConfig::_()->GetData(hero.HeroID)->Race) / 100;
+}
+
 Game::HeroAddFavor GiveFavor(Context& context, Game::HeroData& hero, int amount) {
   const HeroConfig& row = *HeroConfig::_()->GetData(hero.HeroID);
-  amount += amount * FavorRatio(context.Player().Limits, row.Race) / 100;
+  amount = RaisedFavor(context.Player(), hero, amount);
   const int before = hero.FavorLevel;
   hero.Favorability += amount;
   while (hero.FavorLevel < hero.FavorLevelMax) {

@@ -87,9 +87,12 @@ void FitLimits(Game::PlayerWrap& player);
 /// at that level's bar. Tells the new experience, and when the level rose, the new level, its caps and what it opened.
 void GivePlayerExp(Context& context, int gain);
 
-/// Raises her favor, by as much more as the innkeeper's growth road makes the bonds of her race grow, through the
-/// levels of her curve up to her cap, and tells the client: her record first, then the favor push that the screens
-/// announce from. Returns the gain as a battle result tells it.
+/// What a gain of `amount` favor comes to for her: as much more as the innkeeper's growth road makes the bonds of her
+/// race grow. What a screen tells of a gain before it is given is this.
+int RaisedFavor(const Game::PlayerWrap& player, const Game::HeroData& hero, int amount);
+
+/// Raises her favor by `RaisedFavor` of `amount` through the levels of her curve up to her cap, and tells the client:
+/// her record first, then the favor push that the screens announce from. Returns the gain as a battle result tells it.
 Game::HeroAddFavor GiveFavor(Context& context, Game::HeroData& hero, int amount);
 
 /// Counts `amount` more of what the growth road's conditions of that kind measure, and tells each new progress.

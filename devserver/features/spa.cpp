@@ -43,6 +43,7 @@ std::vector<int> OpenPosts(const Game::PlayerWrap& player) {
 }
 
 struct Gain {
+  /// Before the growth road raises it for her race, as giving it and telling of it do.
   int favor = 0;
   /// In hundredths.
   int fatigue = 0;
@@ -91,13 +92,14 @@ void Finish(Context& context, Game::PlayerWrap& player, const Game::HangOPReq& r
   hero.HeroState = 0;
   ++player.TotalHangTimes;
   *slot = {.Pos = slot->Pos};
+  int favor = 0;
   if (gain.favor > 0) {
-    GiveFavor(context, hero, gain.favor);
+    favor = GiveFavor(context, hero, gain.favor).AddFavor;
   } else {
     context.Push<&IClientCmds::HeroDataNtf>(hero);
   }
   context.Push<&IClientCmds::HangFinishNtf>(Game::HangFinishData{
-      .HeroID = request.HeroID, .AddFavor = gain.favor, .AddFatigue = gain.fatigue, .HangTime = gain.seconds});
+      .HeroID = request.HeroID, .AddFavor = favor, .AddFatigue = gain.fatigue, .HangTime = gain.seconds});
   context.Push<&IClientCmds::HangRemoveNtf>(request.HeroID);
 }
 
@@ -114,8 +116,9 @@ void Preview(Context& context, int32_t heroID) {
   Game::HangData* slot = StayOf(context.Player(), heroID);
   Require(slot != nullptr, ErrCode::ERR_EVENT_INVALID);
   const Gain gain = GainOf(context.Player(), *slot);
+  const int favor = RaisedFavor(context.Player(), HeroOf(context.Player(), heroID), gain.favor);
   context.Push<&IClientCmds::HangTryFinishNtf>(
-      Game::HangTryData{.HeroID = heroID, .FavorAdd = gain.favor, .FatigueAdd = gain.fatigue});
+      Game::HangTryData{.HeroID = heroID, .FavorAdd = favor, .FatigueAdd = gain.fatigue});
 }
 
 void LuckyEvent(Context& context, int32_t heroID) {
@@ -124,9 +127,8 @@ void LuckyEvent(Context& context, int32_t heroID) {
   slot->LuckyState = false;
   PushSlot(context, *slot);
   constexpr int kLuckyFavor = 10;
-  GiveFavor(context, HeroOf(context.Player(), heroID), kLuckyFavor);
-  context.Push<&IClientCmds::HangLuckyEventAwardAck>(
-      Game::HangLuckyAwardData{.HeroID = heroID, .AddFavor = kLuckyFavor});
+  const int favor = GiveFavor(context, HeroOf(context.Player(), heroID), kLuckyFavor).AddFavor;
+  context.Push<&IClientCmds::HangLuckyEventAwardAck>(Game::HangLuckyAwardData{.HeroID = heroID, .AddFavor = favor});
 }
 
 void Milk(Context& context, const Game::HangMilk& request) {
