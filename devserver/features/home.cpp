@@ -216,11 +216,15 @@ void TaskAward(Context& context, const Game::HonjinTaskAwardData& request) {
     GiveQuietly(context, {{.ItemID = GOODS_ID_TASKSTAMINA, .Count = -row->SakuraCost}});
   }
   const TaskAwardFavorConfig* favor = TaskAwardFavorConfig::_()->GetData({row->AwardFavorKind, context.Player().Level});
+  Game::HeroData* heroine = favor ? &HeroOf(context.Player(), row->HeroID) : nullptr;
   Game::ItemDataList shown{gained};
-  if (favor) shown.ItemDatas.push_back({.ItemID = GOODS_ID_FAVOR, .Count = favor->AddFavor});
+  if (favor) {
+    shown.ItemDatas.push_back(
+        {.ItemID = GOODS_ID_FAVOR, .Count = RaisedFavor(context.Player(), *heroine, favor->AddFavor)});
+  }
   GiveQuietly(context, gained);
   context.Push<&IClientCmds::TaskAwardNtf>(shown);
-  if (favor) GiveFavor(context, HeroOf(context.Player(), row->HeroID), favor->AddFavor);
+  if (favor) GiveFavor(context, *heroine, favor->AddFavor);
 
   Game::HonjinDate& place = LocationOfTask(context, task.TaskID);
   task.TaskState = HonjinTaskState::HonjinTaskState_Finish;

@@ -248,8 +248,7 @@ Game::OllaFinishData Finish(Context& context, Game::OllaData& outing) {
   Game::HeroData& hero = HeroOf(player, outing.HeroID);
   hero.HeroState = 0;
   hero.Fatigue = std::min(hero.Fatigue + stage.AddFatigue, std::max(hero.FatigueMax, hero.Fatigue));
-  finish.Favors.push_back({.HeroID = hero.HeroID, .FavorAdd = kOutingFavor});
-  GiveFavor(context, hero, kOutingFavor);
+  finish.Favors.push_back({.HeroID = hero.HeroID, .FavorAdd = GiveFavor(context, hero, kOutingFavor).AddFavor});
   for (const Game::ItemData& item : finish.BoxItems.ItemDatas) AddTo(gained, item.ItemID, item.Count);
   GiveQuietly(context, gained);
   GivePlayerExp(context, stage.AddExp);
@@ -277,7 +276,7 @@ void SelectArea(Context& context, const Game::OllaAreaSelectReq& request) {
   for (Game::OllaSelectHeroData& result : step.Datas) {
     if (result.AddFavor <= 0) continue;
     if (Game::HeroData* hero = FindRecord(context.Player().Heros.HeroDatas, &Game::HeroData::HeroID, result.HeroID)) {
-      GiveFavor(context, *hero, result.AddFavor);
+      result.AddFavor = GiveFavor(context, *hero, result.AddFavor).AddFavor;
     } else {
       // One met at her post who has not come to the inn has no favor to gain, and the report tells her none.
       result.AddFavor = 0;

@@ -99,8 +99,8 @@ void Poke(Context& context, int heroID) {
       Game::ItemDataList{{{.ItemID = GOODS_ID_POKESTAMINA, .Count = chances - 1},
                           {.ItemID = kPokeGift.ItemID, .Count = CountOf(player, kPokeGift.ItemID)}}});
   PushPokeTime(context);
-  GiveFavor(context, hero, kPokeFavor);
-  context.Push<&IClientCmds::PokeHeroResultNtf>(Game::PokeResultData{.Items = {{kPokeGift}}, .AddFavor = kPokeFavor});
+  const int favor = GiveFavor(context, hero, kPokeFavor).AddFavor;
+  context.Push<&IClientCmds::PokeHeroResultNtf>(Game::PokeResultData{.Items = {{kPokeGift}}, .AddFavor = favor});
 }
 
 void TellPokeTime(Context& context) {

@@ -245,9 +245,9 @@ void ChibiAward(Context& context, int32_t pos) {
   Game::HeroData* heroine =
       place ? FindRecord(context.Player().Heros.HeroDatas, &Game::HeroData::HeroID, place->HID) : nullptr;
   // The favor that the award screen announces is hers for real.
-  if (heroine && award->FavorAdd > 0) GiveFavor(context, *heroine, award->FavorAdd);
+  const int favor = heroine && award->FavorAdd > 0 ? GiveFavor(context, *heroine, award->FavorAdd).AddFavor : 0;
   context.Push<&IClientCmds::GaidenTriggerAwardAck>(Game::GaidenTriggerAwardData{
-      .HeroID = place ? place->HID : 0, .AddFavor = award->FavorAdd, .ItemDatas = Wire(award->TriggerRewardList)});
+      .HeroID = place ? place->HID : 0, .AddFavor = favor, .ItemDatas = Wire(award->TriggerRewardList)});
 }
 
 /// The bubble over a location whose extra event is due gives a handful of coins.

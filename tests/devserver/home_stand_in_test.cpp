@@ -8,6 +8,7 @@
 #include "devserver/stand_in_fixture.h"
 #include "net/records/activity_records.h"
 #include "net/records/constants.h"
+#include "net/records/hero_records.h"
 #include "net/records/home_records.h"
 #include "net/records/item_records.h"
 #include "support/tables.h"
@@ -56,10 +57,15 @@ TEST_F(StandInHome, ATaskTakenAndClaimedIsRewardedLoggedAndSendsHerStrolling) {
                       Game::HonjinTaskOpReq{kShionsTask, Game::HonjinTaskOp::HonjinTask_Take}),
             ErrCode::ERR_TASK_ALREADY_RECIVIED);
 
+  RaiseEveryBond(50);
   Handle(ServerCSCmdsCodes::HUNJIN_TASK_AWARD,
          Game::HonjinTaskAwardData{kShionsTask, Game::TaskAwardType::TaskAwardType_None, 1});
   const auto [award] = Pushed<Game::ItemDataList>(TASK_AWARD_NTF);
-  EXPECT_TRUE(FindRecord(award.ItemDatas, &Game::ItemData::ItemID, Game::GOODS_ID::GOODS_ID_FAVOR)) << "her favor";
+  const Game::ItemData* shownFavor =
+      FindRecord(award.ItemDatas, &Game::ItemData::ItemID, Game::GOODS_ID::GOODS_ID_FAVOR);
+  ASSERT_TRUE(shownFavor) << "her favor";
+  EXPECT_EQ(shownFavor->Count, std::get<0>(Pushed<Game::HeroFavorLevelUpData>(HERO_FAVOR_LEVELUP_NTF)).AddFavor)
+      << "as the growth road raises it for her";
   EXPECT_EQ(TaskOf(kShionsTask).TaskState, HonjinTaskState::HonjinTaskState_Finish);
   const auto [logged] = Pushed<Game::HonjinFinishedDate>(HONJIN_FINISHED_NTF);
   EXPECT_EQ(logged.ID, 603);

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "core/util/queries.h"
 #include "design/home/olla_configs.h"
 #include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
@@ -149,6 +150,51 @@ TEST_F(StandInOuting, TheLastStepEndsTheOutingAndFreesTheStage) {
   EXPECT_EQ(HeroOf(context.Player(), kMio).HeroState, 0);
   EXPECT_EQ(RefusalOf(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, outing.Area.front().AreaID}),
             ErrCode::ERR_INPUT_INVALID);
+}
+
+// The favor that each step and the end tell is what each heroine gets, raised by the growth road for her race.
+TEST_F(StandInOuting, TheFavorThatTheStepsAndTheEndTellIsWhatTheGrowthRoadRaisesItTo) {
+  RaiseEveryBond(50);
+  const auto gathered = [&] {
+    std::map<int, int> favor;
+    for (const Game::HeroData& hero : context.Player().Heros.HeroDatas) favor[hero.HeroID] = GatheredFavor(hero);
+    return favor;
+  };
+  Handle(OLLA_STAGE_START, StartOf());
+  // The area where a heroine of the inn gives favor, where one is on offer.
+  const auto favorArea = [&] {
+    constexpr int kMoodEvent = 6;
+    for (const Game::OllaAreaData& offered : Outing().Area) {
+      for (const Game::OllaEventData& event : offered.OllaEvent) {
+        const int met = OllaPostConfig::_()->GetData(event.PostID)->HeroID;
+        if (OllaEventConfig::_()->GetData(event.EventID)->Type != kMoodEvent &&
+            FindRecord(context.Player().Heros.HeroDatas, &Game::HeroData::HeroID, met)) {
+          return offered.AreaID;
+        }
+      }
+    }
+    return Outing().Area.front().AreaID;
+  };
+  const int steps = Outing().InitActionPonit;
+  int told = 0;
+  for (int i = 0; i < steps; ++i) {
+    const std::map<int, int> before = gathered();
+    Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, favorArea()});
+    std::map<int, int> gained = gathered();
+    for (auto& [hero, favor] : gained) favor -= before.at(hero);
+    const auto [step] = Pushed<Game::OllaSelectFinishData>(OLLA_SELECTFINISH_NYF);
+    for (const Game::OllaSelectHeroData& met : step.Datas) {
+      if (!gained.contains(met.HeroID)) continue;
+      EXPECT_EQ(met.AddFavor, gained[met.HeroID]) << "heroine " << met.HeroID << " at step " << i;
+      told += met.AddFavor;
+    }
+    if (i + 1 == steps) {
+      const auto [finish] = Pushed<Game::OllaFinishData>(OLLA_FINISH_NTF);
+      ASSERT_THAT(finish.Favors, testing::SizeIs(1));
+      EXPECT_EQ(finish.Favors[0].FavorAdd, gained[kMio]) << "she who went out";
+    }
+  }
+  EXPECT_GT(told, 0) << "someone met gave favor";
 }
 
 TEST_F(StandInOuting, AFullStarOpensTheBoxAndTheNextStageAndStillFreesThisOne) {

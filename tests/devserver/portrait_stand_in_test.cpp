@@ -39,7 +39,11 @@ class StandInPokes : public StandInTest {
 TEST_F(StandInPokes, AFullHandHasNoClockAndASpentChanceStartsIt) {
   ASSERT_EQ(Chances(), design.PokeRewardTimesMax);
   EXPECT_EQ(NextTime(), 0);
+  RaiseEveryBond(50);
   Handle(ServerCSCmdsCodes::POKE_REWARD, int32_t{1});
+  EXPECT_EQ(std::get<0>(Pushed<Game::PokeResultData>(POKEHERO_RESULT_NTF)).AddFavor,
+            std::get<0>(Pushed<Game::HeroFavorLevelUpData>(HERO_FAVOR_LEVELUP_NTF)).AddFavor)
+      << "the favor told is the favor given, with the growth road's bonus";
   EXPECT_EQ(Chances(), design.PokeRewardTimesMax - 1);
   EXPECT_EQ(NextTime(), now + design.PokeRecoverInterval);
   Wait(10);

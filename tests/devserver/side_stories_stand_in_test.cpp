@@ -52,11 +52,12 @@ TEST_F(StandInSideStories, AFinishedJobIsCollectedOnceAndItsSlotFreed) {
 }
 
 TEST_F(StandInSideStories, ARunningJobCanBeGivenUpAndItsChibiAwardTakenOnce) {
+  RaiseEveryBond(50);
   Handle(ServerCSCmdsCodes::HONJIN_GAIDEN_TRIGGER_AWARD, int32_t{1});
   EXPECT_FALSE(Slot(1).EventState);
   const auto [award] = Pushed<Game::GaidenTriggerAwardData>(GAIDEN_TRIGGER_AWARD_ACK);
   EXPECT_FALSE(award.ItemDatas.empty());
-  // Kaede, whose job it is, gains the favor that the award announces.
+  // Kaede, whose job it is, gains the favor that the award announces, with the growth road's bonus.
   EXPECT_EQ(award.HeroID, 5);
   const auto [favor] = Pushed<Game::HeroFavorLevelUpData>(HERO_FAVOR_LEVELUP_NTF);
   EXPECT_EQ(favor.HeroID, 5);

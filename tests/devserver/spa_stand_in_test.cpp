@@ -3,7 +3,6 @@
 
 #include "core/util/queries.h"
 #include "design/global_design_config.h"
-#include "design/heroes/favor_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/profile/player_level_config.h"
 #include "devserver/gifts.h"
@@ -40,18 +39,6 @@ class StandInSpa : public StandInTest {
   }
 
   Game::HeroData& Hero(int heroID) { return HeroOf(context.Player(), heroID); }
-
-  /// All the favor she has gathered, that of the levels she has risen through included.
-  int GatheredFavor(int heroID) {
-    const Game::HeroData& hero = Hero(heroID);
-    const int type = HeroConfig::_()->GetData(heroID)->FavorType;
-    int gathered = hero.Favorability;
-    for (int level = 1; level <= hero.FavorLevel; ++level) {
-      if (const FavorConfig* row = FavorConfig::GetData(type, level))
-        gathered += row->BaseNeedValue + row->ExtraNeedValue;
-    }
-    return gathered;
-  }
 
   /// The innkeeper has studied the node of her tree by which human heroines' bonds grow faster.
   void StudyKindredHearts() {
@@ -98,24 +85,24 @@ TEST_F(StandInSpa, AStayRunsOnTheClockAndLeavingGivesFavorAndRestForEachWholeInt
 TEST_F(StandInSpa, TheFavorThatThePreviewTheFinishAndTheLuckyEventTellIsWhatSheGetsWithTheRoadsBonus) {
   StudyKindredHearts();
   ASSERT_EQ(Operate(kAkari, HangOP_Start, 1201), ErrCode::SUCCESS);
-  // Her lucky event, under a ratio that a tree of many such nodes would give, so that ten points grow.
-  context.Player().Limits.HumanFavorRatio = 50;
+  // Her lucky event, under a bonus large enough for its ten points to grow.
+  RaiseEveryBond(50);
   FindRecord(context.Player().Hangs.HangDatas, &Game::HangData::HeroID, kAkari)->LuckyState = true;
-  int before = GatheredFavor(kAkari);
+  int before = GatheredFavor(Hero(kAkari));
   ASSERT_EQ(RefusalOf(ServerCSCmdsCodes::HANG_LUCKYEVENT_AWARD, int32_t{kAkari}), ErrCode::SUCCESS);
   const auto [lucky] = Pushed<Game::HangLuckyAwardData>(HANG_LUCKYEVENT_AWARD_ACK);
-  EXPECT_EQ(lucky.AddFavor, GatheredFavor(kAkari) - before);
+  EXPECT_EQ(lucky.AddFavor, GatheredFavor(Hero(kAkari)) - before);
 
   // Back to what the node gives: five per cent more of forty intervals' favor.
   FitLimits(context.Player());
   Wait(40 * design.HangRefreshInterval);
   Handle(ServerCSCmdsCodes::HANGTRYFINISH, int32_t{kAkari});
   const auto [preview] = Pushed<Game::HangTryData>(HANGTRYFINISH_NTF);
-  before = GatheredFavor(kAkari);
+  before = GatheredFavor(Hero(kAkari));
   ASSERT_EQ(Operate(kAkari, HangOP_Finish), ErrCode::SUCCESS);
   const auto [finish] = Pushed<Game::HangFinishData>(HANG_FINISH_NTF);
   const auto [announced] = Pushed<Game::HeroFavorLevelUpData>(HERO_FAVOR_LEVELUP_NTF);
-  const int gained = GatheredFavor(kAkari) - before;
+  const int gained = GatheredFavor(Hero(kAkari)) - before;
   EXPECT_GT(gained, 40 * PlayerLevelConfig::_()->GetData(context.Player().Level)->HangIntervalAddFavor)
       << "the node's bonus is given";
   EXPECT_EQ(preview.FavorAdd, gained);

@@ -7,10 +7,14 @@
 #include <cstring>
 #include <vector>
 
+#include "design/heroes/favor_config.h"
+#include "design/heroes/hero_config.h"
 #include "devserver/handler.h"
 #include "devserver/server/account_store.h"
 #include "engine/io/encoding.h"
 #include "engine/object/time.h"
+#include "net/records/hero_records.h"
+#include "net/records/profile_records.h"
 #include "net/records/stage_records.h"
 #include "net/transport/command.h"
 #include "support/bundles.h"
@@ -21,6 +25,17 @@ namespace vorda::devserver {
 
 /// 2024-03-13 12:00 UTC.
 inline constexpr int64_t kWednesdayNoon = 1'710'331'200;
+
+/// All the favor she has gathered, that of the levels she has risen through included.
+inline int GatheredFavor(const Game::HeroData& hero) {
+  const int type = HeroConfig::_()->GetData(hero.HeroID)->FavorType;
+  int gathered = hero.Favorability;
+  for (int level = 1; level <= hero.FavorLevel; ++level) {
+    if (const FavorConfig* row = FavorConfig::GetData(type, level))
+      gathered += row->BaseNeedValue + row->ExtraNeedValue;
+  }
+  return gathered;
+}
 
 /// Runs the handler of that request on the arguments, in place of the pushes of the last.
 template <class... Args>
@@ -62,6 +77,13 @@ class StandInTest : public testing::Test {
   void LogIn(const std::string& name) {
     context.account = AccountStore(test::ScratchFolder()).Create(name + "@betapt");
     ComeBack();
+  }
+
+  /// Makes the bonds of heroines of every race grow that many per cent faster, as a growth road of many such nodes
+  /// would.
+  void RaiseEveryBond(int percent) {
+    Game::LimitData& limits = context.Player().Limits;
+    limits.HumanFavorRatio = limits.GhostFavorRatio = limits.DevilFavorRatio = limits.RareHumanFavorRatio = percent;
   }
 
   /// Logs the same account in again.
