@@ -41,6 +41,9 @@ local function fight(arena, name, during)
   local before = store:GetItemCount(TICKET)
   game.tap("PVPPanel/btnReady")
   game.wait_panel("BattlePanel", 30)
+  -- Nothing else takes the loading screen away, so its routine closes it once the battle begins.
+  game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("StageLoadingPanel") end,
+    "the loading screen to leave the battle")
   assert(store:GetItemCount(TICKET) == before - 1, "a ticket is spent")
   assert(game.text("BattlePanel/levelInfo") == T("pvp_battle_name"), "the battle is named the arena's")
   if during then during() end
