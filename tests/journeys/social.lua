@@ -194,6 +194,32 @@ game.tap(cells()[BRAMBLE].btnSendCoin:Source())
 game.wait(function() return store:FindGiftData(BRAMBLE).GiftSend end, "Bramble's gift")
 game.advance(1)
 
+-- With no gift left, or at the day's limit with one waiting, "Collect all" is greyed as the page opens, and a tap on
+-- it only says why; a gift waiting under the limit lights it again.
+local net = vorda.PlayerNetWork.Instance()
+local function collect_all_tint()
+  game.tap("FriendPanel/buttons/btnFriend")
+  game.advance(0.5)
+  return game.find("FriendPanel/friendPart/giftPart/btnReceiveAll"):GetComponent("Image"):GetColor()
+end
+local limit = vorda.GlobalDesignConfig._().FriendGiftReceiveLimit
+local received = store.ReceivedFriendPoint
+for _, case in ipairs({{false, received, "NoReceiveFriendCoin"}, {true, limit, "DailyFriendCoinMax"}}) do
+  store:FindGiftData(BRAMBLE).GiftReceive, store.ReceivedFriendPoint = case[1], case[2]
+  assert(collect_all_tint().r < 1, case[3] .. ": collect all is lit")
+  game.tap("FriendPanel/friendPart/giftPart/btnReceiveAll")
+  local tip = game.floating_tip()
+  assert(tip == vorda.ExtentionNorra.ToI18n(case[3]), case[3] .. ": " .. tip)
+  game.advance(0.4)
+  game.shot("friend_collect_all_" .. case[3])
+  assert(not net:IsOpCodeUnAcked(codes.FRIEND_GIFT_RECEIVE_ALL), case[3] .. ": gifts were asked for")
+end
+store:FindGiftData(BRAMBLE).GiftReceive, store.ReceivedFriendPoint = true, received
+assert(collect_all_tint().r == 1, "a gift waits, and collect all is grey")
+-- The rest goes on with her gift taken, and the buttons drawn for it.
+store:FindGiftData(BRAMBLE).GiftReceive = false
+collect_all_tint()
+
 -- A refused gift closes the blocker all the same.
 game.server.refuse(codes.FRIEND_GIFT_SEND_ALL, vorda.ErrCode.ERR_INPUT_INVALID)
 store:FindGiftData(BRAMBLE).GiftSend = false
