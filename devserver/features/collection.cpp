@@ -75,6 +75,16 @@ bool GiveStarAward(Context& context, Game::HeroData& hero, const CardStarUpgrade
   return false;
 }
 
+/// Gives the awards of the card's steps above `from` up to `to`, and tells whether the heroine's record changed.
+bool GiveStarAwards(Context& context, Game::HeroData& hero, int cardID, int from, int to) {
+  bool changed = false;
+  for (int star = from + 1; star <= to; ++star) {
+    const CardStarUpgradeConfig* reached = CardStarUpgradeConfig::_()->GetData({cardID, star});
+    if (reached && GiveStarAward(context, hero, *reached)) changed = true;
+  }
+  return changed;
+}
+
 /// One star step: the card's level must reach the step's limit, and its gold and materials are paid.
 void StarUp(Context& context, int32_t cardUID) {
   Game::CardData& card = CardOf(context.Player(), cardUID);
@@ -89,8 +99,7 @@ void StarUp(Context& context, int32_t cardUID) {
   ++card.CardStar;
   LearnUnlocked(card, *row);
   Game::HeroData& hero = HeroOf(context.Player(), row->HeroId);
-  const CardStarUpgradeConfig* reached = CardStarUpgradeConfig::_()->GetData({card.CardID, card.CardStar});
-  bool heroChanged = reached && GiveStarAward(context, hero, *reached);
+  bool heroChanged = GiveStarAwards(context, hero, card.CardID, card.CardStar - 1, card.CardStar);
   if (hero.MaxCardStar < card.CardStar) {
     hero.MaxCardStar = static_cast<int16_t>(card.CardStar);
     hero.FavorLevelMax += FavorCapRise(card.CardID, card.CardStar);
@@ -140,6 +149,11 @@ void Inherit(Context& context, const Game::CardInheritReq& request) {
   std::swap(chosen.CardStar, target.CardStar);
   LearnUnlocked(chosen, *chosenRow);
   LearnUnlocked(target, *targetRow);
+  // The card that rose brings the awards of the steps it passed, as star steps would; the two are of one heroine.
+  Game::HeroData& hero = HeroOf(context.Player(), targetRow->HeroId);
+  bool heroChanged = GiveStarAwards(context, hero, target.CardID, chosen.CardStar, target.CardStar);
+  heroChanged = GiveStarAwards(context, hero, chosen.CardID, target.CardStar, chosen.CardStar) || heroChanged;
+  if (heroChanged) context.Push<&IClientCmds::HeroDataNtf>(hero);
   context.Push<&IClientCmds::CardDataNtf>(chosen);
   context.Push<&IClientCmds::CardDataNtf>(target);
 }

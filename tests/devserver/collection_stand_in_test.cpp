@@ -147,6 +147,32 @@ TEST_F(StandInCollection, AnInheritanceSwapsLevelsAndStarsAndKeepsBothCards) {
             ErrCode::ERR_ITEM_NOT_ENOUGH);
 }
 
+// The card shown rises to the stars of the one chosen, and brings the awards of the steps it passes: the window
+// promised them as it asked.
+TEST_F(StandInCollection, AnInheritanceGivesTheAwardsOfTheStepsTheRisingCardPasses) {
+  Game::PlayerWrap& player = context.Player();
+  const auto ofSeries = [&](int cardID) -> Game::CardData& {
+    return *std::ranges::find(player.Cards, cardID, &Game::CardData::CardID);
+  };
+  Game::CardData& shown = ofSeries(20021);
+  const Game::CardData& chosen = ofSeries(20022);
+  ASSERT_LT(shown.CardStar, chosen.CardStar);
+  Game::HeroData& hero = HeroOf(player, CardConfig::_()->GetData(shown.CardID)->HeroId);
+  hero.UnlockBathrobe = false;
+  std::vector<int> icons;
+  for (int star = shown.CardStar + 1; star <= chosen.CardStar; ++star) {
+    const CardStarUpgradeConfig& step = *CardStarUpgradeConfig::_()->GetData({shown.CardID, star});
+    if (step.AwardType == StarAwardType::HeadIcon) icons.push_back(step.AwardParam);
+  }
+  ASSERT_FALSE(icons.empty()) << "a head icon on the way";
+  for (const int icon : icons) std::erase(player.UnlockIcon, icon);
+
+  Handle(CARD_INHERIT, Game::CardInheritReq{.CardUID = chosen.CardUID, .ConsumeUID = shown.CardUID});
+  for (const int icon : icons) EXPECT_THAT(player.UnlockIcon, testing::Contains(icon));
+  EXPECT_TRUE(hero.UnlockBathrobe) << "the spa of the third step";
+  EXPECT_TRUE(std::get<0>(Pushed<Game::HeroData>(HERO_DATA_NTF)).UnlockBathrobe);
+}
+
 TEST_F(StandInCollection, ACommentBoardTakesPostsWhileTheDaysAllowanceLastsAndLikesOnce) {
   constexpr int32_t kSeries = 101;
   Handle(GET_CARD_COMMENTS, kSeries);
