@@ -302,6 +302,42 @@ game.tap("CardStarUpDisplay/btnBlank")
 game.wait_gone("CardStarUpDisplay")
 assert(window:card() == kaede and game.text("CardStarUp/starupNum") == "0/2", game.text("CardStarUp/starupNum"))
 
+-- The award that a step names is hers once it is taken: two steps take Rin to the big star that opens the spa to her,
+-- which the reveal tells and her record then holds.
+window:Fresh(window:Cards(), card_of(20071), nil)
+game.advance(0.5)
+local rin = window:card()
+local rinHeroine = vorda.PlayerResources.Instance():GetHero(rin.config.HeroId)
+local rinSteps = rin.StarLevel
+assert(vorda.CardStarUpgradeConfig._():GetItem(rin.config.CardId, rinSteps + 2).AwardType == 2, "her second step opens the spa")
+assert(not rinHeroine:UnlockSpa(), "the spa is not yet open to her")
+game.tap("CardStarUp/btnOk")
+game.wait(function() return rin.StarLevel == rinSteps + 1 end, "her first step")
+game.wait_gone("CardStarUp/starupPropTip")
+game.expect_store_to_match_account()
+game.tap("CardStarUp/btnOk")
+reveal = game.wait_panel("CardStarUpDisplay")
+local told = {}
+while not reveal:Finished() do
+  game.wait(function() return reveal:Finished() or reveal:WaitsForTap() or reveal:ShowsDialog() end, "a tap to go on")
+  if not reveal:Finished() then
+    game.advance(0.5)
+    local tip = game.find("CardStarUpDisplay/unlockact/tips1")
+    if tip then
+      told[game.text(tip)] = true
+      game.shot("star_up_reveal_unlock")
+    end
+    game.tap("CardStarUpDisplay/btnBlank")
+  end
+end
+assert(told["The spa opens to her"], "the reveal tells that the spa opens to her")
+game.tap("CardStarUpDisplay/btnBlank")
+game.wait_gone("CardStarUpDisplay")
+game.expect_store_to_match_account()
+assert(rinHeroine:UnlockSpa(), "the spa is open to her")
+window:Fresh(window:Cards(), card_of(20051), nil)
+game.advance(0.5)
+
 -- The property tab, her attributes in full, the skills with the detail of one, and the growth road's bonuses.
 game.tap("GrowRoadDetailPanel/tab0")
 game.wait_panel("CardProperty")

@@ -903,6 +903,17 @@ step("expect_store_to_match_account", function()
   for _, hero in ipairs(account.Heros.HeroDatas) do
     local held = store:GetHero(hero.HeroID)
     assert(held and held.FavorLevel == hero.FavorLevel, "heroine " .. hero.HeroID)
+    assert(held:UnlockSpa() == hero.UnlockBathrobe, "the spa of heroine " .. hero.HeroID)
+  end
+  local icons, kept = {}, {}
+  for i = 1, #store.UnlockIcon do icons[store.UnlockIcon[i]] = true end
+  for _, icon in ipairs(account.UnlockIcon) do kept[icon] = true end
+  for icon in pairs(kept) do assert(icons[icon], "head icon " .. icon) end
+  assert(count(icons) == count(kept), "the number of head icons")
+  for _, item in ipairs(account.Items) do
+    local skin = item.Count > 0 and not is_stack(item.ItemID) and vorda.SkinConfig._():GetData(item.ItemID)
+    local heroine = skin and store:GetHero(skin.HeroID)
+    if heroine then assert(heroine:HasSkin(skin.ID), "outfit " .. skin.ID) end
   end
   assert(count(store:CardList()) == count(account.Cards), "the number of cards")
   for _, card in ipairs(account.Cards) do
