@@ -70,6 +70,7 @@ game.tap("TokoyoPlaysPanel/btnDaily")
 local select = game.wait_panel("PlayTokoyoSelect")
 game.advance(1)
 assert(game.text("PlayTokoyoSelect/txtLayerName") == "The Reed Marsh", game.text("PlayTokoyoSelect/txtLayerName"))
+assert(layer():isNew(), "a layer not yet set out on is new")
 pictures("exploration_select")
 expect_detail_clear("PlayTokoyoSelect")
 -- The boss's room runs from under the bar to the foot of a squarer screen too, where it stopped short of the foot.
@@ -213,6 +214,7 @@ game.advance(1.5)
 pictures("exploration_crossroad")
 game.wait_gone("PlayTokoyoCross", 30)
 assert(layer().CurPoint.NodeName == "crossroad", layer().CurPoint.NodeName)
+assert(not layer():isNew(), "the layer set out on is new no longer")
 assert(store.Stamina == stamina - 5, "a step costs its stamina")
 
 -- At the fork its story plays first, then its event: the marsh's damp takes a tenth of every card's HP.
