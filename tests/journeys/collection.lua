@@ -506,13 +506,16 @@ game.type("CardCommentPanel/input", "She lit the whole inn tonight.")
 game.tap("CardCommentPanel/btnComment")
 game.wait(function() return game.text(board.latestList:GetItemList()[1]:Source():GetTransform():Find("txt"):GetGameObject()) == "She lit the whole inn tonight." end, "the new comment on top of the recent ones")
 game.shot("comment_posted")
-local function latestComment()
-  return game.text(board.latestList:GetItemList()[1]:Source():GetTransform():Find("txt"):GetGameObject())
+local function latestCommentLabel()
+  return board.latestList:GetItemList()[1]:Source():GetTransform():Find("txt"):GetGameObject():GetComponent("Text")
 end
+local function latestComment() return latestCommentLabel():GetText() end
 local markup = "<color=#FF0000>Best girl</color> <b>forever</b>"
 game.type("CardCommentPanel/input", markup)
 game.tap("CardCommentPanel/btnComment")
 game.wait(function() return latestComment() == markup end, "markup in a comment shown as it was typed")
+-- Every character is laid out, tags and all: another player's tag changes nothing on this screen.
+assert(latestCommentLabel():CharacterCount() == #markup, "the comment's tags are laid out as text")
 game.type("CardCommentPanel/input", "Again!")
 game.tap("CardCommentPanel/btnComment")
 game.advance(0.5)
