@@ -21,8 +21,11 @@ void AssetPreload::SetOpenAssetPreload(bool open) { engine::Global<Switch>().ope
 
 void AssetPreload::Init() {}
 
+void AssetPreload::GetIntersectDepend(const std::vector<std::string>&, std::vector<std::string>&) {}
+
 void AssetPreload::Clear() {
   if (!OpenAssetPreload()) return;
+  scenePanelList.clear();
   sceneDependList.clear();
   sceneDependInfoList.clear();
 }
@@ -36,11 +39,14 @@ void AssetPreload::ChangeScene(SceneID sceneID) {
     ports.clearAllPool();
   }
   currentSceneID = sceneID;
+  isFirst = false;
 }
 
 void AssetPreload::LoadScene(SceneID sceneID) {
+  const auto retained = sceneDependInfoList.find(sceneID);
+  if (retained == sceneDependInfoList.end() || !retained->second.empty()) return;
   const auto listed = sceneDependList.find(sceneID);
-  if (listed == sceneDependList.end() || !sceneDependInfoList[sceneID].empty()) return;
+  if (listed == sceneDependList.end()) return;
   const auto load = [this, sceneID, names = listed->second](int index) {
     const Handle<AssetBundleInfo> record = AssetBundleManager::Instance()->LoadAssetBundle(names[index]);
     if (!record) return;
@@ -51,11 +57,12 @@ void AssetPreload::LoadScene(SceneID sceneID) {
 }
 
 void AssetPreload::ReleaseScene(SceneID sceneID) {
-  const auto held = sceneDependInfoList.extract(sceneID);
-  if (!held) return;
-  for (const Handle<AssetBundleInfo> record : held.mapped()) {
+  const auto held = sceneDependInfoList.find(sceneID);
+  if (held == sceneDependInfoList.end()) return;
+  for (const Handle<AssetBundleInfo> record : held->second) {
     if (record) record->Release();
   }
+  held->second.clear();
   AssetBundleManager::Instance()->UnloadUnusedBundle();
 }
 

@@ -54,10 +54,35 @@ TEST_F(PacedActions, AChangeOfSceneFillsOrEmptiesTheObjectPool) {
   engine::Global<AssetPorts>().initPool = [&](const std::string& path) { calls += path + " "; };
   engine::Global<AssetPorts>().clearAllPool = [&] { calls += "clear"; };
   const auto preload = pool->GetGameObject()->AddComponent<AssetPreload>();
+  preload->ChangeScene(Login);
+  EXPECT_TRUE(preload->IsFirst());
   for (const auto scene : {MainCity, MainCity, Battle}) preload->ChangeScene(scene);
+  EXPECT_FALSE(preload->IsFirst());
   AssetPreload::SetOpenAssetPreload(false);
   preload->ChangeScene(MainCity);
   EXPECT_EQ(calls, "items/ItemHero items/ItemBigCardNormal clear");
+  EXPECT_EQ(preload->CurrentSceneID(), Battle);
+}
+
+TEST_F(PacedActions, ClearingThePreloadForgetsItsThreeListsWhenItIsOn) {
+  using enum AssetPreload::SceneID;
+  const auto preload = pool->GetGameObject()->AddComponent<AssetPreload>();
+  const auto fill = [&] {
+    preload->scenePanelList[Battle] = {"BattlePanel"};
+    preload->sceneDependList[Battle] = {"battle_bun"};
+    preload->sceneDependInfoList[Battle];
+  };
+  const auto sizes = [&] {
+    return std::vector{preload->scenePanelList.size(), preload->sceneDependList.size(),
+                       preload->sceneDependInfoList.size()};
+  };
+  fill();
+  AssetPreload::SetOpenAssetPreload(false);
+  preload->Clear();
+  EXPECT_THAT(sizes(), testing::Each(1));
+  AssetPreload::SetOpenAssetPreload(true);
+  preload->Clear();
+  EXPECT_THAT(sizes(), testing::Each(0));
 }
 
 }  // namespace

@@ -218,12 +218,20 @@ TEST_F(Bundles, PreloadHoldsAScenesBundlesUntilReleased) {
   const auto preload = GameObject::Create("root")->AddComponent<AssetPreload>();
   preload->actionPool = preload->GetGameObject()->AddComponent<ActionPool>();
   preload->sceneDependList[Battle] = {"Many/1_bun", "unlisted_bun", "many/2_bun"};
-  preload->LoadScene(Battle);
-  EXPECT_TRUE(IsLoaded("many/1") && !IsLoaded("many/2"));
-  test::StepSeconds(kPastMinimumLife);
-  EXPECT_TRUE(IsLoaded("many/1") && IsLoaded("many/2"));
-  preload->ReleaseScene(Battle);
-  EXPECT_FALSE(IsLoaded("many/1") || IsLoaded("many/2"));
+  preload->LoadScene(Battle);  // Without a list of retained records the scene is not loaded.
+  EXPECT_FALSE(IsLoaded("many/1"));
+  preload->sceneDependInfoList[Battle];
+  for (int round = 0; round < 2; ++round) {
+    preload->LoadScene(Battle);
+    EXPECT_TRUE(IsLoaded("many/1") && !IsLoaded("many/2"));
+    test::StepSeconds(kPastMinimumLife);
+    EXPECT_TRUE(IsLoaded("many/1") && IsLoaded("many/2"));
+    preload->LoadScene(Battle);  // Holds them already: no second count.
+    test::StepSeconds(kPastMinimumLife);
+    preload->ReleaseScene(Battle);
+    EXPECT_FALSE(IsLoaded("many/1") || IsLoaded("many/2"));
+    EXPECT_TRUE(preload->sceneDependInfoList.contains(Battle));  // Emptied, and ready to load again.
+  }
 }
 
 Routine AwaitBoth(Handle<AssetBundleManager> manager, Action<Action<int>> operation, std::string* result) {
