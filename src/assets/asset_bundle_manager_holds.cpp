@@ -84,7 +84,9 @@ void AssetBundleManager::UnloadUnusedBundle() {
 
 int AssetBundleManager::UnloadPass(int limit) {
   int unloaded = 0;
-  for (auto entry = loadedAssetBundle.begin(); entry != loadedAssetBundle.end() && unloaded < limit;) {
+  // A bundle's unloading may set off a request, and then the rest waits until the batch is over.
+  for (auto entry = loadedAssetBundle.begin();
+       entry != loadedAssetBundle.end() && unloaded < limit && !IsCurrentLoading();) {
     if (entry->second->IsUnused()) {
       entry->second->Dispose();
       entry = loadedAssetBundle.erase(entry);
