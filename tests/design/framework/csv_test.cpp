@@ -80,8 +80,9 @@ TEST(Csv, FaultsNameTheTableLineAndColumn) {
       {"N\na\n2147483648", "table T line 3 column A"},
       {"D\na\nnil", "table T line 3 column A"},
       {"D[]\na\n1|", "table T line 3 column A"},
-      {"N,K\na,b", "The header of T has an empty column"},
-      {"N,N\na,a", "The header of T names a column twice"},
+      {"N,K\na,b", "表头填错都不检查吗? T:"},
+      {"N,,S\na,b,c", "表头填错都不检查吗? T:"},
+      {"N,N\na,a", "T表头有重复的名字"},
       {"N,N\na", "table T has fewer column names"},
   };
   for (const auto& row : cases) {

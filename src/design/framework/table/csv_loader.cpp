@@ -59,7 +59,7 @@ void ReadDescriptors(CSVInfo& table, std::string_view line) {
       table.keyIndexList.push_back(static_cast<int>(table.parsedColumns.size()));
       descriptor.erase(0, 1);
     }
-    if (descriptor.empty()) throw TableError(fmt::format("The header of {0} has an empty column", table.name));
+    if (descriptor.empty()) throw TableError(fmt::format("表头填错都不检查吗? {0}:{1}", table.name, descriptor));
     table.parsedColumns.emplace_back(descriptor);
     table.keyTypeList.push_back(std::move(descriptor));
   }
