@@ -118,6 +118,12 @@ TEST(Csv, IndexersRefuseRepeatedKeys) {
               ThrowsMessage<TableError>(StrEq("dup key @ T row 2, key-set : 5 1")));
   EXPECT_THAT([] { CSVInfoStrangeIndexer_Int_String(Table("KN,KS\na,b\n1,x\n2,x")); },
               ThrowsMessage<TableError>(StrEq("T has duplicate key2 x")));
+  EXPECT_THAT([] { CSVInfoStrangeIndexer_Int_String(Table("KN,KS\na,b\n1,x\n2,x\n1,y")); },
+              ThrowsMessage<TableError>(StrEq("T has duplicate key2 x")))
+      << "the first row that repeats a key";
+  EXPECT_THAT([] { CSVInfoStrangeIndexer_Int_String(Table("KN,KS\na,b\n1,x\n1,x")); },
+              ThrowsMessage<TableError>(StrEq("T has duplicate key1 1")))
+      << "the first key before the second";
   EXPECT_THROW(CSVInfoIndexer_String(Table("S\na\nx")), std::out_of_range);
 }
 

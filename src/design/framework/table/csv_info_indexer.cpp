@@ -30,18 +30,21 @@ std::string DuplicateMessage(const CSVInfo& table, int row, std::string_view /*k
 
 template <class Key>
 CSVInfoIndexer<Key>::CSVInfoIndexer(std::shared_ptr<const CSVInfo> content)
-    : CSVInfoIndexer(std::move(content), 0, "key") {}
+    : CSVInfoIndexer(std::move(content), Unfilled{}) {
+  for (int row = 0; row < this->content->RowCount; ++row) Add(row, 0, "key");
+}
 
-// Every row adds one key, so a key's number is its row.
 template <class Key>
-CSVInfoIndexer<Key>::CSVInfoIndexer(std::shared_ptr<const CSVInfo> table, int keyNumber, std::string_view keyName)
-    : content(std::move(table)) {
+CSVInfoIndexer<Key>::CSVInfoIndexer(std::shared_ptr<const CSVInfo> table, Unfilled) : content(std::move(table)) {
   indexer.Reserve(content->RowCount);
-  for (int row = 0; row < content->RowCount; ++row) {
-    Key key{};
-    ReadKey(*content, row, keyNumber, key);
-    if (!indexer.Add(key)) throw TableError(DuplicateMessage(*content, row, keyName, key));
-  }
+}
+
+// Every row adds one key, in order, so a key's number is its row.
+template <class Key>
+void CSVInfoIndexer<Key>::Add(int row, int keyNumber, std::string_view keyName) {
+  Key key{};
+  ReadKey(*content, row, keyNumber, key);
+  if (!indexer.Add(key)) throw TableError(DuplicateMessage(*content, row, keyName, key));
 }
 
 template <class Key>
@@ -102,6 +105,12 @@ template class CSVInfoIndexer<PairKey<int, int>>;
 template class CSVInfoIndexer<PairKey<int, UnsafeFix64>>;
 
 CSVInfoStrangeIndexer_Int_String::CSVInfoStrangeIndexer_Int_String(const std::shared_ptr<const CSVInfo>& content)
-    : indexer1(content, 0, "key1"), indexer2(content, 1, "key2") {}
+    : indexer1(content, {}), indexer2(content, {}) {
+  // Row by row, so that the first row that repeats either key is the one named.
+  for (int row = 0; row < content->RowCount; ++row) {
+    indexer1.Add(row, 0, "key1");
+    indexer2.Add(row, 1, "key2");
+  }
+}
 
 }  // namespace vorda

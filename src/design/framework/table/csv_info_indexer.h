@@ -39,8 +39,11 @@ class CSVInfoIndexer {
  private:
   friend class CSVInfoStrangeIndexer_Int_String;
 
-  /// Indexes the key column of that number; `keyName` is what the error calls it.
-  CSVInfoIndexer(std::shared_ptr<const CSVInfo> content, int keyNumber, std::string_view keyName);
+  struct Unfilled {};
+  /// Holds the table with no key yet.
+  CSVInfoIndexer(std::shared_ptr<const CSVInfo> content, Unfilled);
+  /// Indexes the row's cell of the key column of that number; `keyName` is what the error calls it.
+  void Add(int row, int keyNumber, std::string_view keyName);
 
   template <class T>
   const T& Get(const KeyView<Key>& key, std::string_view columnName) const;
