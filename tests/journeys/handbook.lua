@@ -28,6 +28,13 @@ local heroines = game.wait_panel("IllustratedHeroListPanel")
 game.advance(1)
 game.shot("handbook_heroines")
 assert(game.text("IllustratedHeroListPanel/pageBox/cardPage"):match("^%d+/6$"), game.text("IllustratedHeroListPanel/pageBox/cardPage"))
+-- Under the tabs, the heroines of each race: Akari, Yuna and Kaede are human, Mio a ghost, Shion a demon and Rin a
+-- yokai, and the veteran has them all.
+for tab, count in ipairs({"Human 3/3", "Ghost 1/1", "Demon 1/1", "Yokai 1/1"}) do
+  local path = "IllustratedHeroListPanel/tabs/btnType" .. tab
+  local shown = game.text(path .. "/_txt_race_" .. tab) .. " " .. game.text(path .. "/text")
+  assert(shown == count, "tab " .. tab .. " counts " .. shown .. " where the handbook holds " .. count)
+end
 game.tap("IllustratedHeroListPanel/tabs/btnType3")
 game.wait(function() return not heroines.isAction end, "the fan to fold and open again")
 assert(heroines.rarity == 4, "the SSR tab")

@@ -1480,10 +1480,8 @@ function COUNTERS.Dojo1Panel(panel)
   return {{"the journal", panel.txtJournal:GetText(), store():GetItemCount(JOURNAL_POINTS) .. "/100"}}
 end
 
---- The rarity of each of the handbook's tabs, -1 for all.
-local HANDBOOK_RARITIES = {-1, 3, 4, 5}
-
---- The series that the handbook lists for a rarity, as a set, and how many of them the store's heroines have unlocked.
+--- The series that the handbook lists for a rarity (-1 for all), as a set, and how many of them the store's heroines
+--- have unlocked.
 local function handbook_series(rarity)
   local listed, count, unlocked = {}, 0, 0
   for _, card in ipairs(vorda.CardConfig._():GetDataList()) do
@@ -1500,15 +1498,31 @@ local function handbook_series(rarity)
   return listed, unlocked .. "/" .. count
 end
 
---- Each tab's count and the fan's page against the series of their rarity, and each card of the fan coloured exactly
---- when its series is unlocked; the series that each heroine wears is unlocked.
+--- The open heroines of a race in the handbook, each by her first ordinary card, and how many of them the store holds.
+local function handbook_race(race)
+  local seen, total, owned = {}, 0, 0
+  for _, card in ipairs(vorda.CardConfig._():GetDataList()) do
+    if card.Type == vorda.CardType.NOrdinary and not seen[card.HeroId] then
+      seen[card.HeroId] = true
+      local hero = card.HeroId > 0 and vorda.HeroConfig._():GetData(card.HeroId)
+      if hero and hero.IsOpen and hero.Race == race then
+        total = total + 1
+        if store():GetHero(card.HeroId) then owned = owned + 1 end
+      end
+    end
+  end
+  return owned .. "/" .. total
+end
+
+--- Each tab's count against the heroines of its race, the tabs taking the races in order; the fan's page against the
+--- series of its rarity, and each card of the fan coloured exactly when its series is unlocked; the series that each
+--- heroine wears is unlocked.
 function COUNTERS.IllustratedHeroListPanel(panel)
   if panel.isAction then return {} end
   local shown = {}
-  for tab, rarity in ipairs(HANDBOOK_RARITIES) do
+  for tab = 1, 4 do
     local label = game.find("IllustratedHeroListPanel/btnType" .. tab .. "/text")
-    local _, held = handbook_series(rarity)
-    if label then shown[#shown + 1] = {"tab " .. tab .. "'s count", game.text(label), held} end
+    if label then shown[#shown + 1] = {"tab " .. tab .. "'s count", game.text(label), handbook_race(tab - 1)} end
   end
   local listed, held = handbook_series(panel.rarity)
   shown[#shown + 1] = {"the fan's page", panel.cardPage:GetText(), held}

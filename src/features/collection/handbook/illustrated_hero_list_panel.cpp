@@ -59,13 +59,14 @@ void IllustratedHeroListPanel::Select(Handle<CBBridgeButton> button, bool select
   button->Source()->FindChild("select")->SetActive(selected);
 }
 
-// Each tab counts what its fan shows, the series of its rarity and those of them unlocked, as the fan's page does.
+// Beside its rarity, tab i counts the heroines of race i - 1 in the handbook and those of them the player owns.
 void IllustratedHeroListPanel::showUI() {
   ShowHeroList();
   for (int tab = 0; tab < std::ssize(tabs); ++tab) {
-    const Collected collected = CollectedSeries(kTabRarities[tab]);
-    tabs[tab]->Source()->FindChild("text")->GetComponent<engine::Text>()->SetText(
-        Format("{0}/{1}", collected.unlocked, collected.series.size()));
+    int owned = 0;
+    int total = 0;
+    PlayerResources::Instance()->GetCardProgressByType(tab, owned, total);
+    tabs[tab]->Source()->FindChild("text")->GetComponent<engine::Text>()->SetText(Format("{0}/{1}", owned, total));
   }
 }
 

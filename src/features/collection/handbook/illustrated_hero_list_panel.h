@@ -22,12 +22,6 @@ class IllustratedHeroListPanel : public CBBridgePanelBase {
 
   void showUI();
   void ShowHeroList();
-  /// The series that the fan lists for a rarity (-1 for all), in table order, and how many of them are unlocked.
-  struct Collected {
-    std::vector<int> series;
-    int unlocked = 0;
-  };
-  static Collected CollectedSeries(int rarity);
   void ChangeIndex(Handle<CBBridgeButton> button, int index);
   void showHeroInfo(Handle<DragMoveObj> obj);
 
@@ -51,6 +45,12 @@ class IllustratedHeroListPanel : public CBBridgePanelBase {
   void OnShowFromCache() override;
 
  private:
+  /// The series that the fan lists for a rarity (-1 for all), in table order, and how many of them are unlocked.
+  struct Collected {
+    std::vector<int> series;
+    int unlocked = 0;
+  };
+  static Collected CollectedSeries(int rarity);
   void Select(Handle<CBBridgeButton> button, bool selected);
   void Reopen();
 
