@@ -65,7 +65,7 @@ TEST_F(StageTables, AStageDropsUnknownStoriesAndModifiers) {
 
 TEST_F(StageTables, ChaptersLoadedBeforeTheRewardsSaySoAndHaveNone) {
   ProvideRows("ChapterConfig", "id,ChapStarAward,dateCheck\n1,1001,2024-3-9~2024-12-1");
-  test::ExpectError("RewardConfig is not loaded yet");
+  test::ExpectError("RewardConfig 还未初始化");
   const ChapterConfig* chapter = ChapterConfig::_()->GetData(1);
   EXPECT_THAT(chapter->starRewardList, IsEmpty());
   EXPECT_EQ(chapter->dateTime, DateTime(2024, 3, 9, 5));

@@ -135,7 +135,7 @@ TEST(TableClass, AReaderLoadsOtherTablesAndSeesItsOwnRowsSoFar) {
 
 TEST(TableClass, ParseKeyNeverLoads) {
   ProvideLantern("Paper");
-  test::ExpectError("test::LanternConfig is not loaded yet");
+  test::ExpectError("test::LanternConfig 还未初始化");
   EXPECT_EQ(ParseKey<LanternConfig>(1), nullptr);
   EXPECT_THAT(ParseKeys<LanternConfig>(std::vector{1}), IsEmpty());
 

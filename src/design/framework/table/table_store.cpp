@@ -27,7 +27,7 @@ SingletonConfigBase* TableStore::Load() {
 }
 
 SingletonConfigBase* TableStore::LoadedInstance() const {
-  if (!isLoaded) Log::Error("{0} is not loaded yet", className);
+  if (!isLoaded) Log::Error("{0} 还未初始化", className);
   return isLoaded ? instance : nullptr;
 }
 
