@@ -45,7 +45,9 @@ void GlobalDesignConfig::InitLuaConfig() {
   const DesignPorts::ScriptGlobals globals = engine::Global<DesignPorts>().loadScript("Utils/config");
   if (!globals) return;
   for (const auto& [key, field] : FieldsByKey()) {
-    if (field->type->kind == engine::Kind::String) *static_cast<std::string*>(field->AddressIn(this)) = globals(key);
+    if (field->type->kind != engine::Kind::String) continue;
+    // A text that the script does not define keeps what it had.
+    if (std::optional<std::string> text = globals(key)) *static_cast<std::string*>(field->AddressIn(this)) = *text;
   }
 }
 

@@ -17,7 +17,7 @@ namespace {
 DesignPorts::ScriptGlobals LoadForTables(std::string_view scriptName) {
   const LuaTable script = Load(std::string(scriptName));
   if (!script) return nullptr;
-  return [script](std::string_view name) { return script.Get<std::string>(name); };
+  return [script](std::string_view name) { return script.TryGet<std::string>(name); };
 }
 
 struct Host {

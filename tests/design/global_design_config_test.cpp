@@ -42,8 +42,17 @@ TEST(GlobalDesignConfig, TextsComeFromTheScriptWhileThereIsOne) {
     return [script](std::string_view name) { return fmt::format("{}:{}", script, name); };
   };
   Load("");
+  loadScript = [](std::string_view) -> DesignPorts::ScriptGlobals {
+    return [](std::string_view name) -> std::optional<std::string> {
+      if (name == "ZrVipURL") return std::nullopt;
+      return "new";
+    };
+  };
+  const GlobalDesignConfig& config = Load("");
+  EXPECT_EQ(config.ZrVipURL, "Utils/config:ZrVipURL") << "a global that the script no longer defines";
+  EXPECT_EQ(config.SensorDataURL, "new");
   loadScript = nullptr;
-  EXPECT_EQ(Load("").NoticeURL, "Utils/config:NoticeURL_Japan");
+  EXPECT_EQ(Load("").NoticeURL, "new");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,8 @@ namespace vorda {
 
 /// What tables and texts need from the layers above them. Reach it as `engine::Global<DesignPorts>()`.
 struct DesignPorts {
-  /// Gives a global of a script as text; empty when the script does not define it.
-  using ScriptGlobals = Func<std::string(std::string_view name)>;
+  /// Gives a global of a script as text; none when the script does not define it.
+  using ScriptGlobals = Func<std::optional<std::string>(std::string_view name)>;
 
   /// Takes the place of "#PlayerName#" in texts.
   Func<std::string()> playerName;
