@@ -24,7 +24,7 @@ bool CBEventRegister::HasRegister(std::string_view key) const { return listeners
 template <class Fill>
 void CBEventRegister::Raise(std::string_view key, ICBEventDispatcher* sender, Fill fillPayload) const {
   const auto entry = listeners.find(key);
-  if (entry == listeners.end()) return;
+  if (entry == listeners.end() || entry->second.Empty()) return;
   // A pooled event keeps the room for its name and its list, so a warm dispatch does not allocate.
   const Pooled<CBEvent> event = SharedPool<CBEvent, &CBEvent::Reset>::Get();
   event->ID = key;
