@@ -13,8 +13,9 @@ namespace {
 /// New accounts are named with this mark in front, which tells the client to ask for a name.
 constexpr char kPlaceholderMark = '#';
 
-/// A name past the free ones costs what the client's editor shows. The first name, given in place of the placeholder,
-/// is no rename: it neither counts nor costs, and the client knows her first naming by a count still 0.
+/// A name is measured and checked without the blanks around it, and kept as it was sent, as the client keeps it. A name
+/// past the free ones costs what the client's editor shows. The first name, given in place of the placeholder, is no
+/// rename: it neither counts nor costs, and the client knows her first naming by a count still 0.
 void Rename(Context& context, const std::string& name) {
   const std::string_view trimmed = TrimWhiteSpace(name);
   const int measure = NameConfig::Measure(trimmed);
@@ -22,14 +23,14 @@ void Rename(Context& context, const std::string& name) {
   Require(measure <= NameConfig::kMaxNameLength, ErrCode::ERR_NAME_LONG);
   BlockWordsConfig::Init(false);
   Require(!trimmed.starts_with(kPlaceholderMark) && BlockWordsConfig::IsValid(trimmed), ErrCode::ERR_NAME_INVALID);
-  Require(trimmed != context.Player().UserName, ErrCode::ERR_SAME_NAME);
+  Require(name != context.Player().UserName, ErrCode::ERR_SAME_NAME);
   Game::PlayerWrap& player = context.Player();
   const bool renamed = !player.UserName.starts_with(kPlaceholderMark);
   const GlobalDesignConfig& design = *GlobalDesignConfig::_();
   if (renamed && player.RenameCount >= design.FreeRenameCount && design.ChangeNameCostNum > 0) {
     Pay(context, design.ChangeNameCostItem, design.ChangeNameCostNum);
   }
-  player.UserName = std::string(trimmed);
+  player.UserName = name;
   if (renamed) ++player.RenameCount;
   context.Push<&IClientCmds::NewNameNtf>(player.UserName, player.RenameCount);
 }

@@ -30,14 +30,14 @@ class StandInNaming : public testing::Test {
   Context context;
 };
 
-TEST_F(StandInNaming, StoresATrimmedNameAndTellsTheClient) {
+TEST_F(StandInNaming, KeepsTheNameAsSentAndTellsTheClient) {
   EXPECT_EQ(Rename("\u3000 Hana "), ErrCode::SUCCESS);
-  EXPECT_EQ(context.Player().UserName, "Hana");
+  EXPECT_EQ(context.Player().UserName, "\u3000 Hana ");
   ASSERT_EQ(context.pushes.size(), 1u);
   PooledPacket& push = context.pushes.front();
   push->SetPosition(0);
   EXPECT_EQ(Command::Read(*push).Opcode(), ClientCmdsCodes::NEWNAME_NTF);
-  EXPECT_EQ(PackUtil::Unpack<std::string>(*push), "Hana");
+  EXPECT_EQ(PackUtil::Unpack<std::string>(*push), "\u3000 Hana ");
   EXPECT_EQ(PackUtil::Unpack<int32_t>(*push), 0) << "her first name is no rename";
 }
 

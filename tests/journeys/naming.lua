@@ -76,10 +76,10 @@ game.close_toast("That name is taken.")
 assert(ui:GetPanel("NamePanel") and store:NeedName())
 game.server.refuse(RENAME, nil)
 
--- Spaces around a name do not count; once it is stored the screen goes and the story goes on.
+-- Spaces around a name do not count, but go with it; once it is stored the screen goes and the story goes on.
 send(" Hana ")
 game.wait(function() return not ui:GetPanel("NamePanel") end, "the naming screen to close")
-assert(store:PlayerName() == "Hana" and not store:NeedName(), store:PlayerName())
+assert(store:PlayerName() == " Hana " and not store:NeedName(), store:PlayerName())
 -- Her first name is no rename: the profile's free renames are all still hers.
 assert(store.RenameCount == 0, "her first name counted as rename " .. store.RenameCount)
 game.wait(function() return line():find("Three of us") end, "the story after the naming")

@@ -408,7 +408,10 @@ local function rename(name)
 end
 local first_name = store:PlayerName()
 assert(store.RenameCount < design.FreeRenameCount, "a free name is left")
-rename("Lantern Host")
+-- The name goes and stays as typed, the spaces around it too, which do not count towards its length.
+rename(" Lantern Host ")
+assert(game.text("RecordPanel/card/txtPlayerName") == " Lantern Host ", "the card shows " .. game.text("RecordPanel/card/txtPlayerName"))
+game.expect_store_to_match_account()
 game.tap("RecordPanel/card/btnChangeName")
 game.wait_for("RecordPanel/changename")
 local held = store:GetItemCount(design.ChangeNameCostItem)

@@ -4,7 +4,6 @@
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "core/text/format.h"
-#include "core/text/text.h"
 #include "core/time/util_time.h"
 #include "core/util/platform.h"
 #include "design/framework/locale/to_i18n.h"
@@ -197,14 +196,14 @@ void RecordPanel::ShowChangeName() {
       Format("{0}/{1}", Store()->GetItemCount(design.ChangeNameCostItem), design.ChangeNameCostNum));
 }
 
-/// The server keeps the name without the blanks around it, and so does the card.
+/// The name goes as typed; the server decides whether it may be used.
 void RecordPanel::OnNameEnsure() {
   const GlobalDesignConfig& design = *GlobalDesignConfig::_();
   if (!IsFreeRename() && Store()->GetItemCount(design.ChangeNameCostItem) < design.ChangeNameCostNum) {
     PopTipsPanel::Show(ToI18n("EnmptySealNotEnough"), nullptr);
     return;
   }
-  const std::string name(Trim(inputName->Value()));
+  const std::string name = inputName->Value();
   PlayerRenameProtocol::Send(name, Bind(this, [this, name] {
                                Store()->SetPlayerName(name);
                                txtPlayerName->SetText(name);
