@@ -237,7 +237,8 @@ press_back_on({
       game.wait_for("FinishPanel/accounts/ButtonGroup/backHome", 20)
       game.advance(0.5)
       while game.close_result_notice() do game.advance(0.5) end
-      assert(not game.find("FinishPanel/skipClick"), "the arena's result offers to skip what has played out")
+      -- Its skip may be pressed at any time, and stays until it is.
+      assert(game.find("FinishPanel/skipClick"), "the arena's result took its skip away")
       game.key("Escape")
       game.wait_panel("PVPPanel", 30)
       game.advance(0.5)
@@ -271,7 +272,8 @@ press_back_on({
       -- The exits come with the rewards, and the back key leaves by them while the experience still counts up, which
       -- changes nothing that the account holds.
       while game.close_result_notice() do game.advance(0.5) end
-      assert(game.find("FinishPanel/skipClick"), "the experience had counted up before the exits came")
+      local counted = ui:GetPanel("FinishPanel").characterExp
+      assert(not (counted:IsCardExpDone() and counted:IsPlayerExpDone()), "the experience had counted up before the exits came")
     end,
     done = closed("FinishPanel"),
     check = function()

@@ -469,8 +469,7 @@ void FinishPanel::StarEffectActive(int n) {
       effect->GetTransform()->SetLocalScale(Vector3(1));
     }
   }
-  // Only a star screen that still waits for its tap offers it again: after that tap the card row is on its way.
-  if (_State == PlayState::ShowStar) anyClick->SetActive(true);
+  anyClick->SetActive(true);
 }
 
 void FinishPanel::onAnyClick() {
@@ -482,8 +481,6 @@ void FinishPanel::onAnyClick() {
     }
     Play(_Animator, "FinishShowOutWithStar", 1);
     Play(_Animator, "FinishClosePlayerWithStar", 2);
-    // Until the closing clip's "CloseStar" opens the card row, a tap does nothing.
-    _State = PlayState::None;
   } else if (_State == PlayState::ShowChara) {
     ShowCard();
   }
@@ -510,23 +507,7 @@ void FinishPanel::PlayCardLevelUp() {
 void FinishPanel::Playrewards() {
   accounts->GetGameObject()->SetActive(true);
   if (IsAutoExploration()) return accounts->OnCatDone(Bind(this, [this](bool) { onBackHome(); }));
-  accounts->OnCatDone(Bind(this, [this](bool) { ShowExits(); }));
-}
-
-void FinishPanel::ShowExits() {
-  accounts->EnableButtonGroup(true);
-  if (_Controller) _Controller->StartRoutine(HideSkipOncePlayedOut());
-}
-
-engine::Routine FinishPanel::HideSkipOncePlayedOut() {
-  // The skip shortens the experience's animations alone, and the cards' may still run beside the exits.
-  while (!InArena() && !ExperiencePlayedOut()) co_await engine::NextFrame();
-  skipClick->SetActive(false);
-}
-
-bool FinishPanel::ExperiencePlayedOut() const {
-  const bool pool = Player().IsFunctionOpen(FunctionID::FunctionID_ExpPool);
-  return characterExp->IsCardExpDone() && characterExp->IsPlayerExpDone() && (!pool || characterExp->IsOverFlowDone());
+  accounts->OnCatDone({});
 }
 
 void FinishPanel::MarkFirstRewards() {

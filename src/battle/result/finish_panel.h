@@ -142,10 +142,6 @@ class FinishPanel : public CBBridgePanelBase {
   void ShowCard();
   void PlayCardLevelUp();
   void Playrewards();
-  /// At the end of the reward flight; the skip goes once nothing is left to skip.
-  void ShowExits();
-  engine::Routine HideSkipOncePlayedOut();
-  bool ExperiencePlayedOut() const;
   /// Once the rewards stand in place: the first-clear ones glow, or show the progress of the card of their fragments.
   void MarkFirstRewards();
   engine::Routine KeepPortraitInColumn(Handle<engine::SkeletonGraphic> graphic);

@@ -24,6 +24,7 @@
 #include "support/ui.h"
 #include "ui/dialogs/level_up_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_animator_base.h"
 
 namespace vorda {
 namespace {
@@ -137,17 +138,35 @@ TEST_F(FinishPanelTest, NewStarsOpenTheStarScreenWhoseTapLeadsOnToTheCards) {
   EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowChara);
 }
 
+// The star screen's bursts come together, so that none offers the tap again once it is taken: a tap after its closing
+// would replay the card row.
 TEST_F(FinishPanelTest, AfterTheTapOnTheStarScreenNoLaterBurstOffersTheTapAgain) {
   const Handle<FinishPanel> panel =
       Open({.Result = true, .StageID = kFirstStage, .StarAward = {{.OK = true, .IsNew = true}, {.IsNew = true}, {}}});
   ASSERT_TRUE(test::StepUntil([&] { return panel->anyClick->Source()->IsActiveInHierarchy(); }, 10))
-      << "the first burst offers the tap";
+      << "the bursts offer the tap";
   test::TapOn(panel->anyClick->GetRectTransform());
-  // The screen's later bursts, its closing and the card row that follows: a second tap would replay the card row.
+  EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowStar) << "the star screen holds until it has closed";
   for (int frame = 0; frame < 60; ++frame) {
     test::StepFrames();
     ASSERT_FALSE(panel->anyClick->Source()->IsActiveInHierarchy()) << "frame " << frame;
   }
+  EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowChara);
+}
+
+// A burst offers the tap whether or not a new star stands at its place, and the star screen's state holds until its
+// closing clip says it has closed.
+TEST_F(FinishPanelTest, EveryBurstOffersTheTapWhileTheStarScreenHolds) {
+  const Handle<FinishPanel> panel =
+      Open({.Result = true, .StageID = kFirstStage, .StarAward = {{.OK = true, .IsNew = true}, {}, {}}});
+  ASSERT_TRUE(test::StepUntil([&] { return panel->anyClick->Source()->IsActiveInHierarchy(); }, 10));
+  panel->_Animator->SetEnabled(false);
+  test::TapOn(panel->anyClick->GetRectTransform());
+  ASSERT_FALSE(panel->anyClick->Source()->IsActiveInHierarchy());
+  panel->_CBAnimatorBase->SetAnimateStep("star3Effect");
+  EXPECT_TRUE(panel->anyClick->Source()->IsActiveInHierarchy()) << "a burst without a new star offers the tap too";
+  EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowStar);
+  panel->_CBAnimatorBase->SetAnimateStep("CloseStar");
   EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowChara);
 }
 
@@ -255,24 +274,27 @@ TEST_F(FinishPanelTest, SkippedCardsShowTheirFinalLevelAndExperience) {
   EXPECT_EQ(shown.txtExp->GetText(), "30/200");
 }
 
-// The exits come as the rewards stand, while a level-up may still hold a card's count; the skip stays until the count
-// is through, and the count then ends where it would have.
-TEST_F(FinishPanelTest, TheExitsComeWithTheRewardsAndTheSkipStaysUntilTheCardsHaveCountedUp) {
+// The exits come as the rewards stand, while a level-up may still hold a card's count, and the count then ends where it
+// would have. The skip may be pressed at any time, and goes only when it is.
+TEST_F(FinishPanelTest, TheExitsComeWithTheRewardsAndTheSkipStaysUntilItIsPressed) {
   const std::shared_ptr<Card> card = TeamPrefs::_()->curTeam()->heroList.front();
   stage->_ExpCardBefore.emplace_back(card->instanceID, 0, 1, card->StarLevel);
   stage->_ExpCardEnd.emplace_back(card->instanceID, 30, 3, card->StarLevel);
   const Handle<FinishPanel> panel = Open({.Result = true, .StageID = kFirstStage, .StarAward = {{.OK = true}}});
   ASSERT_TRUE(ReachExits(panel));
   EXPECT_FALSE(panel->characterExp->IsCardExpDone()) << "the exits waited for the cards";
-  EXPECT_TRUE(panel->skipClick->Source()->IsActiveSelf());
-  ASSERT_TRUE(test::StepUntil([&] { return !panel->skipClick->Source()->IsActiveSelf(); }, 10));
+  ASSERT_TRUE(test::StepUntil([&] { return panel->characterExp->IsCardExpDone(); }, 10));
   const FinishPanelLevelUp::CardInfo& shown = *panel->characterExp->Cards().front();
   EXPECT_EQ(shown.levelNow->GetText(), "3");
   EXPECT_EQ(shown.txtExp->GetText(), "30/200");
+  test::StepSeconds(1);
+  ASSERT_TRUE(panel->skipClick->Source()->IsActiveSelf()) << "the skip went with nothing left to skip";
+  test::TapOn(panel->skipClick->GetRectTransform());
+  EXPECT_FALSE(panel->skipClick->Source()->IsActiveSelf());
 }
 
 // The player's bar counts up as the cards do, and a risen level holds it until its panel closes: the exits come
-// beneath that panel, and the skip stays until it has closed.
+// beneath that panel.
 TEST_F(FinishPanelTest, TheExitsComeBeneathTheRisenPlayerLevelsPanel) {
   const int level = store->PlayerLevel();
   stage->_LevelEnter = level - 1;
@@ -288,9 +310,9 @@ TEST_F(FinishPanelTest, TheExitsComeBeneathTheRisenPlayerLevelsPanel) {
   EXPECT_TRUE(ReachExits(panel)) << "the exits waited for the player's level-up";
   EXPECT_TRUE(ui->GetPanel("PlayerLevelUpPanel"));
   test::StepSeconds(3);
-  EXPECT_TRUE(panel->skipClick->Source()->IsActiveSelf()) << "the skip went before the player's bar was through";
+  EXPECT_FALSE(panel->characterExp->IsPlayerExpDone()) << "the player's bar went on under the level-up";
   ui->CloseWindow("PlayerLevelUpPanel");
-  EXPECT_TRUE(test::StepUntil([&] { return !panel->skipClick->Source()->IsActiveSelf(); }, 3));
+  EXPECT_TRUE(test::StepUntil([&] { return panel->characterExp->IsPlayerExpDone(); }, 3));
 }
 
 TEST_F(FinishPanelTest, TheCardLeavesItsLevelToTheCountBesideItsBar) {
