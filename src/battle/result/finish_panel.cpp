@@ -209,6 +209,8 @@ void FinishPanel::ShowTime(const std::string& text) {
 void FinishPanel::OnShow() {
   CBBridgePanelBase::OnShow();
   accounts->GetGameObject()->SetActive(false);
+  const Handle<engine::CameraController2D> controller = engine::CameraController2D::Instance();
+  if (const Handle<engine::Camera> battle = controller ? controller->GameCamera() : nullptr) battle->SetEnabled(false);
   if (InArena()) return;
   ShowGoldAddTip();
   ShowVipExpAddTip();

@@ -182,11 +182,12 @@ TEST_F(FinishPanelTest, TheTradersCountdownGoesWhenHisStayEnds) {
   StageManager::walkID() = -1;
 }
 
-TEST_F(FinishPanelTest, TheBattleCameraHasAnIdleBlurWhileTheResultIsOpen) {
+TEST_F(FinishPanelTest, TheBattleCameraIsOffWithAnIdleBlurWhileTheResultIsOpen) {
   const Handle<GameObject> battle = GameObject::Create("BattleCamera");
-  battle->AddComponent<engine::Camera>();
+  const Handle<engine::Camera> camera = battle->AddComponent<engine::Camera>();
   battle->AddComponent<engine::CameraController2D>();
   ASSERT_TRUE(Open({.Result = true, .StageID = kFirstStage}));
+  EXPECT_FALSE(camera->IsEnabled()) << "the result draws the battle no more";
   const Handle<engine::BlurEffect> blur = battle->GetComponent<engine::BlurEffect>();
   ASSERT_TRUE(blur);
   EXPECT_FALSE(blur->IsEnabled());
