@@ -423,7 +423,6 @@ void ExppoolPanel::trainsframeShow() {
   }
   if (entries.empty()) LastItemid = -1;
   if (!entries.empty()) allInfo->GetGameObject()->SetActive(true);
-  At(goodsframe, "noItems")->GetGameObject()->SetActive(entries.empty());
   std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
   targetselecttraingood = nullptr;
   gridgcard->SetData(std::move(entries), 0);
@@ -485,7 +484,6 @@ void ExppoolPanel::equipframeShow() {
   for (const std::shared_ptr<Item>& item : PlayerResources::Instance()->GetItems(ItemType::GOODS_TYPE_CARDEXP)) {
     entries.push_back(std::make_shared<equipData>(equipData{item, false}));
   }
-  At(equipframe, "noItems")->GetGameObject()->SetActive(entries.empty());
   gridequip->SetData(std::move(entries), -1);
   targetselectequip = nullptr;
 }
