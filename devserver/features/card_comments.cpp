@@ -27,7 +27,7 @@ constexpr SampleComment kOthers[] = {
     {"Mochi", "Best girl, forever. Nobody else comes close.", 17},
     {"Tsubaki", "Her special skill clears the second wave on its own.", 12},
     {"Hayate", "Anyone know where the wisdom scrolls drop?", 3},
-    {"Kurumi", "first!!", -2},
+    {"Kurumi", "first!!", 0},
 };
 
 Game::CardCommentList SampleBoard(int32_t seriesID) {

@@ -500,12 +500,27 @@ game.tap("CardCommentPanel/content1/item1/btn")
 game.wait(function() return game.text("CardCommentPanel/content1/item1/bg/num") ~= topLikes end, "the like")
 local liked = tonumber(game.text("CardCommentPanel/content1/item1/bg/num"))
 assert(liked == tonumber(topLikes) + 1, "one like more")
+-- A recent comment that nobody has liked yet counts the player's like too, and still does once the board is pushed
+-- again.
+local function recentLikes(comment)
+  for _, cell in ipairs(board.latestList:GetItemList()) do
+    local root = cell:Source():GetTransform()
+    if cell:HasData() and game.text(root:Find("txt"):GetGameObject()) == comment then
+      return tonumber(game.text(root:Find("bg/num"):GetGameObject())), root:Find("btn"):GetGameObject()
+    end
+  end
+end
+local unliked, heart = recentLikes("first!!")
+assert(unliked == 0, "the newest comment of another player has no likes yet")
+game.tap(heart)
+game.wait(function() return recentLikes("first!!") == 1 end, "the like on a comment that had none")
 game.tap("CardCommentPanel/btnComment")
 game.wait_panel("PopTipsPanel")
 game.type("CardCommentPanel/input", "She lit the whole inn tonight.")
 game.tap("CardCommentPanel/btnComment")
 game.wait(function() return game.text(board.latestList:GetItemList()[1]:Source():GetTransform():Find("txt"):GetGameObject()) == "She lit the whole inn tonight." end, "the new comment on top of the recent ones")
 game.shot("comment_posted")
+assert(recentLikes("first!!") == 1, "the like kept in the board that the post pushed")
 local function latestCommentLabel()
   return board.latestList:GetItemList()[1]:Source():GetTransform():Find("txt"):GetGameObject():GetComponent("Text")
 end
