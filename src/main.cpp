@@ -21,7 +21,10 @@ int main(int argc, char** argv) {
 
   CLI::App app("The Vorda client.");
   const CLI::Range sides(160, 7680);
-  app.add_option("--width", window.width, "Width of the window")->check(sides)->capture_default_str();
+  app.add_option("--width", window.width,
+                 "Width of the window; without it or --height, as much of this as the display holds, at its shape")
+      ->check(sides)
+      ->capture_default_str();
   app.add_option("--height", window.height, "Height of the window")->check(sides)->capture_default_str();
   app.add_flag("--full-screen", window.fullScreen, "Fill the display");
   app.add_option("--profile", profile, "Keep the player's files in this folder")->type_name("DIR");
@@ -34,6 +37,8 @@ int main(int argc, char** argv) {
                  "Load a developer's test scene beside the game: DevBundleCheck, DevDrawing, DevRoute, DevWeapons")
       ->type_name("NAME");
   CLI11_PARSE(app, argc, argv);
+  // The game's own size is for a display that holds it; a size that the player asks for is kept as asked.
+  window.fitsDisplay = app.count("--width") == 0 && app.count("--height") == 0;
 
   engine::Folders::UseProfile(profile);
   if (!serverConfig.empty()) {

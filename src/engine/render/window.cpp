@@ -81,7 +81,8 @@ std::optional<SystemPlace> GetSystemPlace() {
 }
 
 bool Open(const WindowOptions& options) {
-  const GlContext::Options wanted{true, options.fullScreen, options.title, {options.width, options.height}};
+  const GlContext::Options wanted{
+      true, options.fullScreen, options.title, {options.width, options.height}, options.fitsDisplay};
   if (!GlDevice::Open(wanted)) return false;
   if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))
     Log::Warning("There is no display: drawing off screen");

@@ -15,6 +15,8 @@ struct WindowOptions {
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
   bool fullScreen = false;
+  /// Whether the size is only the most: a smaller display gets the largest window of that shape that it holds.
+  bool fitsDisplay = false;
 };
 
 /// The game's window: it shows the screen's picture, gives `Screen` its size and feeds `Input`.

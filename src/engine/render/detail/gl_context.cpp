@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/io/bytes.h"
 
 namespace engine {
@@ -21,6 +24,24 @@ void StartVideo(bool wantsDisplay) {
   }
 }
 
+/// The window's frame, its title bar and borders, is known only once the window is up: where the frame with the
+/// window inside does not fit on the display, the window shrinks to make room for it.
+void FitFrame(SDL_Window* window) {
+  glm::ivec4 border{0};  // top, left, bottom, right
+  SDL_Rect room;
+  if (SDL_GetWindowBordersSize(window, &border[0], &border[1], &border[2], &border[3]) != 0 ||
+      SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &room) != 0) {
+    return;
+  }
+  glm::ivec2 size;
+  SDL_GetWindowSize(window, &size.x, &size.y);
+  const glm::ivec2 frame{border[1] + border[3], border[0] + border[2]};
+  const glm::ivec2 fitted = GlContext::FitWithin(size, glm::ivec2(room.w, room.h) - frame);
+  if (fitted == size) return;
+  SDL_SetWindowSize(window, fitted.x, fitted.y);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 SDL_Window* OpenWindow(const GlContext::Options& options) {
   StartVideo(options.shown);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -33,9 +54,11 @@ SDL_Window* OpenWindow(const GlContext::Options& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!options.shown) flags |= SDL_WINDOW_HIDDEN;
   if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.size.x, options.size.y, flags);
+  const glm::ivec2 size = options.fitsDisplay ? GlContext::FitDisplay(options.size) : options.size;
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!window) throw IoError(SDL_GetError());
+  if (options.fitsDisplay && !options.fullScreen) FitFrame(window);
   return window;
 }
 
@@ -47,6 +70,18 @@ GlContext::GlContext(const Options& options)
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
   if (!context) throw IoError(SDL_GetError());
   SDL_GL_SetSwapInterval(1);
+}
+
+glm::ivec2 GlContext::FitWithin(glm::ivec2 wanted, glm::ivec2 room) {
+  const double scale = std::min({1.0, double(room.x) / wanted.x, double(room.y) / wanted.y});
+  if (scale >= 1) return wanted;
+  return glm::max(glm::ivec2(1), glm::ivec2(std::lround(wanted.x * scale), std::lround(wanted.y * scale)));
+}
+
+glm::ivec2 GlContext::FitDisplay(glm::ivec2 wanted) {
+  SDL_Rect room;
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return wanted;
+  return FitWithin(wanted, {room.w, room.h});
 }
 
 glm::ivec2 GlContext::DrawableSize() const {

@@ -19,10 +19,19 @@ class UNREFLECTED GlContext {
     bool fullScreen = false;
     std::string title;
     glm::ivec2 size{16};
+    /// Whether `size` only gives the most and the shape: a display too small for it gets the largest window of that
+    /// shape that it holds.
+    bool fitsDisplay = false;
   };
 
   /// Throws `IoError` when the system cannot give one.
   explicit GlContext(const Options& options);
+
+  /// The largest size of the same shape as `wanted`, and no larger, that fits within `room`.
+  static glm::ivec2 FitWithin(glm::ivec2 wanted, glm::ivec2 room);
+  /// The same, within the part of the first display that panels and docks leave free; `wanted` without a display.
+  /// The system's video must be started.
+  static glm::ivec2 FitDisplay(glm::ivec2 wanted);
 
   bool IsShown() const { return shown; }
   SDL_Window* SystemWindow() const { return window.get(); }
