@@ -310,9 +310,46 @@ for _, card in ipairs(vorda.TeamPrefs.Instance():curTeam().heroList) do
 end
 game.ready_for_battle()
 game.wait(in_battle, "the stone gate's battle", 30)
+-- Lost the first time, on time: the way back leaves the story, and its map, before the story has ended.
+local stage = vorda.StageManager.Instance()
+stage.limitTimes = 0.5
+game.wait(function() return stage:Finished() end, "the stone gate's clock to run out", 20)
+game.wait_for("FinishPanel/anyClick", 30)
+game.leave_results(nil, "backHome")
+map = game.back_on_map()
+game.advance(1.5)
+assert(not store():IsStagePassed(104) and gate:CanDoning(), "the gate waits with its story")
+-- The main story's stages call the gate locked until its story is played, and say so.
+game.tap("BattleMapPanel/btnStories")
+local stories = game.wait_panel("PlayStoryPanel")
+game.advance(0.5)
+game.tap(stories.gridChapter:GetItem(0).btn:Source())
+game.advance(1)
+local gateCard
+for _, card in ipairs(stories.gridStage:GetItemList()) do
+  if card:HasData() and card:Data().id == 104 then gateCard = card end
+end
+assert(gateCard.btnLock:Source():IsActiveSelf(), "the gate's card is locked")
+game.tap(gateCard.btnLock:Source())
+game.close_toast("The Stone Gate opens once Wisps on the Bridge is cleared and its story is played.", "first_hour_gate_locked")
+game.tap("PlayStoryPanel/btnBack")
+map = game.wait_panel("BattleMapPanel")
+game.advance(1.5)
+game.tap(map.gridChapter:GetItem(0).btn:Source())
+game.advance(1)
+assert(map.gridStage.selectedData.id == 104, "the gate is still the map's next")
+game.tap("BattleMapPanel/btnLineup")
+game.wait(function()
+  if ui():GetPanel("LineupPanel") then return true end
+  story_tap()
+  game.advance(0.3)
+end, "the story again, and then the lineup")
+game.advance(0.5)
+game.ready_for_battle()
+game.wait(in_battle, "the stone gate's battle again", 30)
 assert(vorda.StageLoading.Instance().StageConfig.id == 104, "the story fights the stone gate")
 game.tap("BattlePanel/autopilot")
-local stage = vorda.StageManager.Instance()
+stage = vorda.StageManager.Instance()
 game.wait(function() return stage:Finished() end, "the stone gate's battle to end", 240)
 assert(stage:GetStageStatus().success, "the stone gate beat a team above the level that it asks for")
 game.wait_for("FinishPanel/anyClick", 30)

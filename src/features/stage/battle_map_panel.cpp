@@ -393,7 +393,8 @@ void BattleMapPanel::OnStoryFinish() {
 
 void BattleMapPanel::OnStoryClose() {
   HonJinGod::Instance()->EndRun();
-  if (InStageList()) ChangeMapPoint();
+  // The way home from a battle lost in the story closes the map before the story ends: it has no list to rebuild.
+  if (!IsDisposed() && InStageList()) ChangeMapPoint();
   _curProc = nullptr;
 }
 
