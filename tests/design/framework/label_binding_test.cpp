@@ -48,7 +48,7 @@ children:
   - {name: Latin, components: {RectTransform: {}, Text: {text: Lv 1}}}
 )");
   view->SetName("Notice");
-  test::ExpectError("There is no class NoticeView");
+  test::ExpectError("不存在类型 NoticeView");
   view->GetComponent<AutoBindClassMono>()->GetUIText(view);
 
   std::vector<std::string> keys;
@@ -56,6 +56,18 @@ children:
   EXPECT_THAT(keys, testing::ElementsAre("_txt_Notice_Big_Title_2", "_txt_Notice_Big_Title_1", "_txt_Notice_Big_Title",
                                          "_txt_Notice_Note_0", "yes_key"));
   EXPECT_EQ(GetTxtNameHashSet::Instance()->NewdicTextValue.size(), 4u);
+}
+
+TEST(LabelBinding, TheExportReadsTheInterfaceSheetOnlyWhenTheTextsAreLoaded) {
+  const Handle<GameObject> view = InstantiateView("{yes_key: 是}", R"(
+components: {AutoBindClassMono: {fullName: NoticeView}}
+children:
+  - {name: Known, components: {RectTransform: {}, Text: {text: 是}}}
+)");
+  view->SetName("Notice");
+  test::ExpectError("the texts are not loaded");
+  view->GetComponent<AutoBindClassMono>()->ExportLanguageNoType("NoticeView", view);
+  EXPECT_EQ(view->GetComponentInChildren<LoadTextValue>()->TextKey, "_txt_Notice_Known");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void AutoBindClassMono::GetUIText(Handle<GameObject> currentObj) {
   if (viewClass) {
     ExportLanguage(viewClass->Name(), currentObj);
   } else {
-    Log::Error("There is no class {0}", fullName);
+    Log::Error("不存在类型 {0}", fullName);
     ExportLanguageNoType(fullName, currentObj);
   }
   AutoBindTypeMono::RefreshBindInfo(viewClass ? viewClass->Name() : "", currentObj);

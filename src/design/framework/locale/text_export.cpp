@@ -3,6 +3,7 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/text/text.h"
 #include "design/framework/locale/auto_bind_class_mono.h"
@@ -40,7 +41,8 @@ int GetTxtNameHashSet::TryGetValueDic(const std::string& key) const {
 }
 
 void GetTxtNameHashSet::ReadInterfaceSheet() {
-  I18n::Instance()->Init();
+  // Only texts that are already loaded count; the export does not load them itself.
+  if (I18n::Instance()->AllDic().Keys().empty()) throw std::runtime_error("the texts are not loaded");
   const LocaleKeyMap sheet = I18n::ReadsingleConfig(LocaleFiles::kInterfaceSheet);
   for (const std::string& key : sheet.Keys())
     dicTextValue.emplace(StringPoolExtension::FromPool(*sheet.Find(key)), key);
