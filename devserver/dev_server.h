@@ -66,6 +66,8 @@ struct Faults {
   bool silent = false;
   /// Pushes this many empty item changes to each player at each poll, besides her answers.
   int floodPerPoll = 0;
+  /// The friend list, which the client asks for after each login, holds this many made-up players besides her friends.
+  int crowdedFriends = 0;
   /// One-off damage to the next thing that each connection sends: a frame whose length field claims far more than
   /// any frame may hold; a push of a code that no client knows; a push of an item change whose values are absurd; half
   /// of what is waiting, and then the connection closes.

@@ -73,6 +73,8 @@ struct Context {
   std::vector<PooledPacket> pushes;
   /// Where the stand-in serves its web pages, as "http://host:port"; empty where it serves none.
   std::string webAddress;
+  /// Made-up players that the friend list holds besides her friends, as a fault asks.
+  int crowdedFriends = 0;
 };
 
 /// A request code and its handler, whose parameters after the context are decoded from the request.

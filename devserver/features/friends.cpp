@@ -1,5 +1,7 @@
 // Friends. The other players are the stand-in's own: a small town of them, who never play, but send a gift now and then
 // and apply to a new player.
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -89,7 +91,23 @@ Game::FriendListData Friends(const Account& account) {
   return list;
 }
 
-void ListFriends(Context& context) { context.Push<&IClientCmds::FriendListNtf>(Friends(context.account)); }
+/// Players who are no one, with ids above the town's.
+void AddCrowd(Game::FriendListData& list, int count) {
+  constexpr int64_t kFirstOfTheCrowd = 1'000'001;
+  for (int64_t i = 0; i < count; ++i) {
+    list.Friends.push_back({.PlayerBaseInfo = {.UID = kFirstOfTheCrowd + i,
+                                               .UserName = fmt::format("Passer-by {}", i + 1),
+                                               .Level = 1,
+                                               .IconID = 1,
+                                               .Sign = "Just passing through."}});
+  }
+}
+
+void ListFriends(Context& context) {
+  Game::FriendListData list = Friends(context.account);
+  AddCrowd(list, context.crowdedFriends);
+  context.Push<&IClientCmds::FriendListNtf>(list);
+}
 
 void ListApplications(Context& context) {
   context.Push<&IClientCmds::FriendInvitedListNtf>(context.account.applications);

@@ -243,7 +243,7 @@ int32_t Connection::RunHandler(Command& request) {
       AnswerAgain(account, *kept, request.SeqID());
       return static_cast<int32_t>(ErrCode::SUCCESS);
     }
-    Context context{.account = account, .webAddress = WebAddress()};
+    Context context{.account = account, .webAddress = WebAddress(), .crowdedFriends = server.faults.crowdedFriends};
     ServeRoute(*route->second, context, request.Pack());
     Conclude(request, std::move(arguments), account, context);
     return static_cast<int32_t>(ErrCode::SUCCESS);

@@ -98,6 +98,33 @@ if os.getenv("HOSTILE_SERVER_FLOODS") ~= "off" then
   game.expect_store_to_match_account()
 end
 
+-- A friend list of 20,000 players, which the game asks for after each login, is a frame above the receive limit: once
+-- the connection is cut, the game dials again, and at the third such loss within a minute says that the connection
+-- was lost and leads back to the login, where it dialled again without end. How long it took is printed.
+do
+  local function given_up() return ui():GetPanel("PlayerNetWorkPanel") end
+  local losses = 0
+  vorda.WorldEvent.RegisterEvent("network_disconnect", function() losses = losses + 1 end)
+  game.expect_error("too huge package on receive")
+  game.server.crowd_friends(20000)
+  local started = vorda.Time.RealNow()
+  game.server.cut()
+  game.wait(given_up, "the word that the connection was lost behind a frame too large", 60)
+  -- The cut, then three frames too large.
+  print(("A friend list of 20,000 players: given up after %d losses in %.1f s"):format(losses - 1,
+    vorda.Time.RealNow() - started))
+  assert(losses == 4, ("%d losses"):format(losses))
+  assert(game.text("PlayerNetWorkPanel/txtContent") == "The connection was lost. Please sign in again.",
+    game.text("PlayerNetWorkPanel/txtContent"))
+  game.shot("frame_too_large_given_up")
+  game.tap("PlayerNetWorkPanel/btnOk")
+  game.wait_panel("LoginPanel")
+  game.server.crowd_friends(nil)
+  game.log_in("veteran")
+  game.go_home()
+  game.close_greetings()
+end
+
 -- A frame whose length field claims 2 GB is refused, and the game dials again.
 game.expect_error("too huge package on receive")
 game.server.inflate()

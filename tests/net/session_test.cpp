@@ -418,6 +418,40 @@ TEST_F(Reconnect, GivesUpOnAFloodThatFollowsEachNewConnection) {
   EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips", "login screen"));
 }
 
+/// A friend list of 20,000 players, which the session asks for after each login, is a frame above the receive limit.
+struct CrowdedFriends : Reconnect {
+  CrowdedFriends() {
+    ExpectLoss();
+    test::ExpectError("too huge package on receive");
+    server->faults.crowdedFriends = 20000;
+  }
+
+  bool RunUntilShown() {
+    return RunUntil([this] { return !host->shown.empty(); }, 120);
+  }
+};
+
+TEST_F(CrowdedFriends, AfterEachReloginAreGivenUpOnAtTheThirdLoss) {
+  server->faults.crowdedFriends = 0;
+  LogIn();
+  server->faults.crowdedFriends = 20000;
+  FriendListProtocol::SendRPC(nullptr);
+  ASSERT_TRUE(RunUntilShown());
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
+  EXPECT_THAT(events, ElementsAre("network_disconnect", "network_reconnect_success", "network_disconnect",
+                                  "network_reconnect_success", "network_disconnect"));
+  EXPECT_FALSE(host->busyView);
+  host->closeDialog();
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips", "login screen"));
+}
+
+TEST_F(CrowdedFriends, AfterTheFirstLoginEndItWithTheWordThatTheConnectionWasLost) {
+  StartLogin();
+  ASSERT_TRUE(RunUntilShown());
+  EXPECT_EQ(outcome, "success ");
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
+}
+
 TEST_F(Reconnect, NotDuringTheTutorial) {
   LogIn();
   host->guideShowing = true;

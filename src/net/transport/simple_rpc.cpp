@@ -112,7 +112,11 @@ void SimpleRPC::OnConnect() { onConnectEvent(); }
 
 void SimpleRPC::OnReconnect() { onReconnectEvent(); }
 
-void SimpleRPC::OnDisconnect() { onDisconnectEvent(); }
+void SimpleRPC::OnDisconnect() {
+  // A loss of another kind between two faults of the stream breaks their row.
+  if (!std::exchange(lostToStreamFault, false)) streamFaultsInARow = 0;
+  onDisconnectEvent();
+}
 
 void SimpleRPC::OnError() {}
 
@@ -158,12 +162,21 @@ void SimpleRPC::OnRecv() {
   try {
     while (PooledPacket body = frames.Read()) recvQueue.push_back(std::move(body));
   } catch (const PacketError& error) {
-    DropBrokenStream(error);
+    L::Exception("socket exception", error);
+    DropFaultyStream(Time::RealNow());
   }
 }
 
 void SimpleRPC::DropBrokenStream(const PacketError& error) {
   L::Exception("socket exception", error);
+  Disconnect(false);
+}
+
+void SimpleRPC::DropFaultyStream(double now) {
+  if (lastStreamFaultTime && now - *lastStreamFaultTime > kStreamFaultsApartSeconds) streamFaultsInARow = 0;
+  ++streamFaultsInARow;
+  lastStreamFaultTime = now;
+  lostToStreamFault = true;
   Disconnect(false);
 }
 
@@ -204,10 +217,7 @@ void SimpleRPC::CheckHeartBeat() {
         "The server sends more than the game can take in: what it sent {0} s ago is still on its way, so the "
         "connection is made anew",
         static_cast<int>(now - heartBeatsInFlight.front().sentAt));
-    if (lastFloodTime && now - *lastFloodTime > kFloodsApartSeconds) floodsInARow = 0;
-    ++floodsInARow;
-    lastFloodTime = now;
-    return Disconnect(false);
+    return DropFaultyStream(now);
   }
   if (heartBeatRecvTime && now - *heartBeatRecvTime > CONNECTION_TIMEOUT && !HasBacklog()) {
     L::Error("heart beat timeout");

@@ -37,9 +37,10 @@ class SimpleRPC final : private ISocketHandler {
   /// longer, with messages still waiting, is a flood that the game cannot catch up with, and the connection is made
   /// anew rather than fall further behind.
   static constexpr double kMostLagSeconds = 10;
-  /// A flood that ends the connection again within this many seconds of the last is the same flood, one that the
-  /// server keeps up after each new connection.
-  static constexpr double kFloodsApartSeconds = 60;
+  /// A loss that the server's own stream brings about, a flood that the game cannot catch up with or a frame that it
+  /// cannot take, which ends the connection again within this many seconds of the last is the same fault, one that
+  /// the server repeats after each new connection.
+  static constexpr double kStreamFaultsApartSeconds = 60;
 
   /// `encryptKey` is in force, and good for the key exchange only, until RefreshEncryptKey replaces it.
   SimpleRPC(std::string name, engine::Bytes encryptKey, engine::Bytes iv);
@@ -90,8 +91,9 @@ class SimpleRPC final : private ISocketHandler {
   /// Messages have arrived that are still waiting for their turn, or the socket has not been read since they were
   /// worked off: the server is answering.
   bool HasBacklog() const { return !recvQueue.empty() || readSkipped; }
-  /// How many connections in a row a flood has ended, each within a minute of the one before.
-  int FloodsInARow() const { return floodsInARow; }
+  /// How many connections in a row the server's stream has ended, each within a minute of the one before; a loss of
+  /// another kind between them starts the row anew.
+  int StreamFaultsInARow() const { return streamFaultsInARow; }
 
  private:
   void OnConnect() override;
@@ -105,6 +107,8 @@ class SimpleRPC final : private ISocketHandler {
   int16_t IncreaseSeqID();
   void FrameQueuedBodies();
   void DropBrokenStream(const PacketError& error);
+  /// Ends the connection on a fault of what the server sends.
+  void DropFaultyStream(double now);
   void ProcessMsg();
   void Dispatch(Packet& body);
   void CheckHeartBeat();
@@ -137,8 +141,10 @@ class SimpleRPC final : private ISocketHandler {
   /// before.
   std::deque<BeatInFlight> heartBeatsInFlight;
   float heartBeatDelay = -1;
-  int floodsInARow = 0;
-  std::optional<double> lastFloodTime;
+  int streamFaultsInARow = 0;
+  /// The connection that is closing was ended by a fault of the stream.
+  bool lostToStreamFault = false;
+  std::optional<double> lastStreamFaultTime;
   /// The confirmations sent since the last heartbeat that the server answered: the number confirmed, and how many
   /// confirmations went before this one.
   struct SentAck {

@@ -204,6 +204,8 @@ void SetSilent(bool silent) { Server().faults.silent = silent; }
 
 void Flood(std::optional<int> pushesPerFrame) { Server().faults.floodPerPoll = pushesPerFrame.value_or(0); }
 
+void CrowdFriends(std::optional<int> count) { Server().faults.crowdedFriends = count.value_or(0); }
+
 void InflateNextFrame() { Server().faults.inflateNext = true; }
 
 void PushUnknown() { Server().faults.unknownPush = true; }

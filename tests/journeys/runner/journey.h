@@ -72,6 +72,8 @@ void SendSlowly(std::optional<double> bytesPerSecond);
 void SetSilent(bool silent);
 /// So many empty item changes pushed at every frame to whoever is logged in; nothing ends the flood.
 void Flood(std::optional<int> pushesPerFrame);
+/// The friend list that the game asks for after each login holds so many made-up players besides her friends.
+void CrowdFriends(std::optional<int> count);
 /// Once, at the next frame: a frame whose length field is far too large; a push that no client knows; an item change
 /// whose item and count are absurd; half of what is waiting, and then the connection closes.
 void InflateNextFrame();

@@ -1722,6 +1722,7 @@ game.profile = {
 game.server.slow = Runner.SendSlowly
 game.server.silent = Runner.SetSilent
 game.server.flood = Runner.Flood
+game.server.crowd_friends = Runner.CrowdFriends
 game.server.inflate = Runner.InflateNextFrame
 game.server.unknown_push = Runner.PushUnknown
 game.server.absurd_push = Runner.PushAbsurd
