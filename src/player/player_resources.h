@@ -722,7 +722,6 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   std::shared_ptr<Hero> HeroIDAddCard(int heroID);
   bool MeetsConditions(const OperationConfig& activity) const;
   std::shared_ptr<TokoyoLayerWrap> CurrentOrLastLayer(int layerID, TokoyoLayerType type) const;
-  void SetGiftData(const Game::FriendGiftData& data);
   void DropGiftsOfStrangers();
 
   int64_t _playerId = 0;

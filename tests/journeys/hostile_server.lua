@@ -119,10 +119,28 @@ do
   game.shot("frame_too_large_given_up")
   game.tap("PlayerNetWorkPanel/btnOk")
   game.wait_panel("LoginPanel")
-  game.server.crowd_friends(nil)
+
+  -- 13,000 players, about as many as one frame holds: the game takes them in, and its friends page opens and scrolls.
+  -- The worst frame and the growth of the resident memory are printed.
+  game.server.crowd_friends(13000)
+  game.worst_frame()
+  local resident = game.resident_megabytes()
   game.log_in("veteran")
   game.go_home()
   game.close_greetings()
+  game.tap("HonJinPanel/btnFriend")
+  game.wait(function() return ui():GetPanel("FriendPanel") and not ui():GetPanel("PlayerNetWorkBusying") end,
+    "the friends of 13,000 players")
+  game.drag("FriendPanel/srvFriend", {0, 400})
+  game.advance(1)
+  local friends = #vorda.PlayerResources.Instance().FriendList
+  assert(friends == 13002, ("%d friends"):format(friends))
+  game.tap("FriendPanel/btnBack")
+  game.wait_gone("FriendPanel")
+  local worst, grown = game.worst_frame(), game.resident_megabytes() - resident
+  print(("A friend list of 13,000 players: worst frame %.0f ms, resident memory %+.1f MB"):format(worst, grown))
+  assert(worst < FROZEN_MS, ("the game froze for %.0f ms"):format(worst))
+  game.server.crowd_friends(nil)
 end
 
 -- A frame whose length field claims 2 GB is refused, and the game dials again.

@@ -1,3 +1,6 @@
+#include <unordered_map>
+#include <unordered_set>
+
 #include "core/events/world_event.h"
 #include "core/util/ordering.h"
 #include "core/util/queries.h"
@@ -28,6 +31,26 @@ PlayerBaseInfoData AsApplicant(const Game::FriendInvitedData& application) {
   return applicant;
 }
 
+/// Sets each player's gift record, in time linear in the lists' lengths, as a list of thousands of friends needs.
+void SetGifts(std::vector<FriendGiftData>& records, const std::vector<FriendGiftData>& gifts) {
+  std::unordered_map<int64_t, size_t> places;
+  for (size_t i = 0; i < records.size(); ++i) places.emplace(records[i].UID, i);
+  for (const FriendGiftData& gift : gifts) {
+    const auto [place, isNew] = places.emplace(gift.UID, records.size());
+    if (isNew) {
+      records.push_back(gift);
+    } else {
+      records[place->second] = gift;
+    }
+  }
+}
+
+std::unordered_set<int64_t> UidsOf(const Players& players) {
+  std::unordered_set<int64_t> uids;
+  for (const PlayerBaseInfoData& player : players) uids.insert(player.UID);
+  return uids;
+}
+
 void AnnounceApplications() {
   WorldEvent::Dispatcher(EventConfig::UPDATE_FRIEND);
   WorldEvent::Dispatcher(EventConfig::UPDATE_EMAIL);
@@ -37,20 +60,24 @@ void AnnounceApplications() {
 
 void PlayerResources::UpdateFriendList(const Game::FriendListData& data) {
   FriendList.clear();
+  std::vector<FriendGiftData> gifts;
   for (const Game::FriendData& entry : data.Friends) {
     FriendList.push_back(entry.PlayerBaseInfo);
-    SetGiftData({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
+    gifts.push_back({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
   }
+  SetGifts(FriendGiftList, gifts);
   Sort(FriendList);
   DropGiftsOfStrangers();
 }
 
 void PlayerResources::UpdatePlatformFriendList(const Game::FriendPlatformListData& data) {
   PlatformFriendList.clear();
+  std::vector<FriendGiftData> gifts;
   for (const Game::FriendPlatformData& entry : data.FriendPlatforms) {
     PlatformFriendList.emplace_back(entry.PlayerBaseInfo).UserName += "(" + entry.NickName + ")";
-    SetGiftData({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
+    gifts.push_back({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
   }
+  SetGifts(FriendGiftList, gifts);
   Sort(PlatformFriendList);
   DropGiftsOfStrangers();
 }
@@ -77,12 +104,13 @@ void PlayerResources::AddFriendGiftList(const FriendGiftData& data) {
   WorldEvent::Dispatcher(EventConfig::UPDATE_EMAIL);
 }
 
-void PlayerResources::SetGiftData(const FriendGiftData& data) { PutRecord(FriendGiftList, &FriendGiftData::UID, data); }
-
 // Such an entry could never be sent to or received from, and would keep the red dots lit.
 void PlayerResources::DropGiftsOfStrangers() {
-  std::erase_if(FriendGiftList,
-                [this](const FriendGiftData& gift) { return !IsFriend(gift.UID) && !GetPlatformFriend(gift.UID); });
+  const std::unordered_set<int64_t> friends = UidsOf(FriendList);
+  const std::unordered_set<int64_t> platformFriends = UidsOf(PlatformFriendList);
+  std::erase_if(FriendGiftList, [&](const FriendGiftData& gift) {
+    return !friends.contains(gift.UID) && !platformFriends.contains(gift.UID);
+  });
 }
 
 void PlayerResources::FriendListAdd(const Game::FriendData& data) {
