@@ -100,10 +100,10 @@ TEST_F(WorldTouch, ALaterCameraWinsOnlyWhenDeeperAndNearer) {
   }
 }
 
-TEST_F(WorldTouch, ACameraUnderTheScreensIsTouchedToo) {
-  camera->depth = -40;
+TEST_F(WorldTouch, NothingIsTouchedThroughACameraOfNegativeDepth) {
+  camera->depth = -1;
   test::Tap(Over(left));
-  EXPECT_THAT(heard, ElementsAre("click left", "up left"));
+  EXPECT_THAT(heard, ElementsAre());
 }
 
 TEST_F(WorldTouch, TheTutorialCanSingleOutOneObjectOrNone) {

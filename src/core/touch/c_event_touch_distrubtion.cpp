@@ -1,7 +1,6 @@
 #include "core/touch/c_event_touch_distrubtion.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 
 #include "core/events/world_event.h"
@@ -151,8 +150,8 @@ void CEventTouchDistrubtion::On_TouchUp(const Gesture& gesture) {
 Handle<GameObject> CEventTouchDistrubtion::Pick(Vector2 screenPoint, float reach) const {
   Handle<GameObject> best;
   float bestDistance = kLiftReach;
-  // The home base's cameras draw under the screens at negative depths, and their scenery must answer taps too.
-  float bestDepth = -std::numeric_limits<float>::infinity();
+  // A camera at a depth of -1 or less is never picked through.
+  float bestDepth = -1;
   for (const Handle<Camera> camera : activeCameras) {
     if (!camera || camera->depth <= bestDepth) continue;
     const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint), reach, camera->cullingMask);

@@ -20,8 +20,8 @@ namespace vorda {
 namespace {
 
 // The home camera draws under the screens and the portrait; blurred, it stays under them but over the other scenery.
-constexpr float kIdleDepth = -40;
-constexpr float kBlurredDepth = -25;
+constexpr float kIdleDepth = 55;
+constexpr float kBlurredDepth = 89;
 
 void LockUI(bool lock) { CBGameUIManager::Instance()->LockUI(lock); }
 
