@@ -4,12 +4,12 @@
 #include "assets/ports.h"
 #include "core/deployment/login_info.h"
 #include "core/ports.h"
-#include "core/scene/util_scene.h"
 #include "design/interface/panel_configs.h"
 #include "engine/io/memory.h"
 #include "engine/io/preferences.h"
 #include "engine/object/global.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "features/guide/guide_manager.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_god.h"
@@ -116,8 +116,8 @@ void LaunchGame() {
   ui.reapplyClip = [](Handle<GameObject> object) {
     if (const Handle<UIClipMask> mask = object->GetComponent<UIClipMask>()) mask->SetClip(object->GetTransform());
   };
-  // The splash goes on to the start-up scene.
-  UtilScene::LoadScene("Splash", engine::SceneMode::Single, false);
+  // The first scene, which ships inside the application; the splash goes on to the start-up scene.
+  engine::Scenes::Load("Splash", engine::SceneMode::Single);
 }
 
 }  // namespace vorda

@@ -47,8 +47,11 @@ class SceneChanges : public testing::Test {
 };
 
 TEST_F(SceneChanges, OnlyTheStartupSceneLoadsWithoutBundles) {
-  EXPECT_THAT([] { UtilScene::LoadScene("MainCity"); },
-              testing::ThrowsMessage<std::logic_error>("AssetBundle System not inited."));
+  for (const char* scene : {"MainCity", "Splash"}) {
+    EXPECT_THAT([scene] { UtilScene::LoadScene(scene); },
+                testing::ThrowsMessage<std::logic_error>("AssetBundle System not inited."))
+        << scene;
+  }
   UtilScene::LoadScene("StartupScene");
   EXPECT_TRUE(UtilNorra::IsSceneName("StartupScene"));
   const auto manager = AssetBundleManager::Instance();

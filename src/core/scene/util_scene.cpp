@@ -5,8 +5,8 @@
 namespace vorda {
 namespace {
 
-/// The scenes that ship inside the application.
-bool IsPackaged(std::string_view sceneName) { return sceneName == "Splash" || sceneName == "StartupScene"; }
+/// The scene that ships inside the application.
+bool IsPackaged(std::string_view sceneName) { return sceneName == "StartupScene"; }
 
 void TidyUI(bool closePanels) {
   const UiPort& ui = engine::Global<UiPort>();

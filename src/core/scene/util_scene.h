@@ -15,7 +15,7 @@ namespace UtilScene {
 /// The name of a scene's bundle.
 inline constexpr char ScenePath[] = "scenes/{0}_bun";
 
-/// "Splash" and "StartupScene" ship inside the application and need no bundle.
+/// "StartupScene" ships inside the application and needs no bundle.
 void LoadScene(const std::string& sceneName, SceneMode mode = SceneMode::Single, bool clearUI = true);
 void LoadSceneNotCleanUI(const std::string& sceneName, SceneMode mode = SceneMode::Single);
 Routine LoadSceneAsync(std::string sceneName, SceneMode mode, bool clearUI);
