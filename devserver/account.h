@@ -15,14 +15,16 @@
 namespace vorda::devserver {
 
 /// The answer of a request that changed the account, kept with it in the same write until the client says that it has
-/// it. A client sends an unanswered request again after it reconnects, with a new number; one that the server had
-/// already done is answered from here, as it was, and not done again.
+/// it. A client sends an unanswered request again after it logs in on a new connection, with a new number; one that
+/// the server had already done is answered from here, as it was, and not done again.
 struct KeptAnswer {
   int16_t code = 0;
   /// What followed the request's code and number, as it came.
   std::vector<uint8_t> request;
-  /// The connection that it came on, and its number there.
-  int64_t connection = 0;
+  /// The client that sent it, by the value that opens its key exchange: a client keeps it for every connection that
+  /// it makes, and another client, or the same game started again, has another.
+  int64_t client = 0;
+  /// Its number on the connection that it was last answered on.
   int16_t seqID = 0;
   /// The bodies of the pushes that went before its acknowledgement, which acknowledged its success.
   std::vector<std::vector<uint8_t>> pushes;
@@ -113,7 +115,7 @@ struct Account {
   /// wanted board's notices are that day's too.
   int64_t ollaRefreshDay = 0;
   int64_t wantedRefreshDay = 0;
-  /// The answers that the client has not yet said it has, one for each request code at most.
+  /// The answers that their clients have not yet said they have, one for each client and request code at most.
   std::vector<KeptAnswer> keptAnswers;
 };
 

@@ -79,6 +79,8 @@ struct Faults {
   /// anything of its answer goes out. It then waits to be started again on the same data.
   std::atomic<bool> stopAfterKeeping = false;
   std::optional<LoginErrCode> refuseLogin;
+  /// When above 0, the logins that `refuseLogin` still refuses, after which it is set back.
+  int loginRefusalsLeft = 0;
   /// Request codes that are acknowledged with the given result and not handled.
   std::map<int16_t, int32_t> refuseRequests;
   ContentFaults content;

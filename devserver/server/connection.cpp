@@ -2,12 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <cstring>
+#include <utility>
 
 #include "devserver/handler.h"
 #include "devserver/server/kept_answers.h"
 #include "devserver/server/loopback.h"
-#include "engine/io/crypto.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "net/records/login_records.h"
@@ -21,14 +20,6 @@ constexpr int16_t kUnknownPushCode = 31999;
 
 void ExpectInTurn(bool inTurn, const Command& message) {
   if (!inTurn) throw PacketError(fmt::format("message {} is out of turn", message.Opcode()));
-}
-
-/// Tells this connection from every other, those before a restart included.
-int64_t NewConnectionId() {
-  const engine::Bytes bytes = engine::Crypto::RandomBytes(sizeof(int64_t));
-  int64_t id = 0;
-  std::memcpy(&id, bytes.data(), sizeof id);
-  return id;
 }
 
 std::vector<uint8_t> Encoded(const Account& account) {
@@ -48,7 +39,6 @@ std::vector<uint8_t> Unread(const Packet& body) {
 Connection::Connection(DevServer& server, std::unique_ptr<Peer> peer)
     : server(server),
       peer(std::move(peer)),
-      id(NewConnectionId()),
       frames(server.options.initialKey, server.options.iv, Packet::PACKET_MAX_LEN) {}
 
 template <auto Handler, class... Values>
@@ -163,12 +153,17 @@ void Connection::ExchangeKey(int32_t clientValue) {
   const KeyExchange exchange;
   Push<&IClientCmds::SessionKeyAck>(int64_t{exchange.PublicValue()});
   frames.SetKey(exchange.SessionKey(clientValue));
+  client = clientValue;
   server.sessionKeys.push_back(exchange.SessionKey(clientValue));
   stage = Stage::AwaitingLogin;
 }
 
 LoginErrCode Connection::LogIn(const Game::LoginTokenDataReq& request) {
-  if (server.faults.refuseLogin) return *server.faults.refuseLogin;
+  if (const std::optional<LoginErrCode> refusal = server.faults.refuseLogin) {
+    if (server.faults.loginRefusalsLeft > 0 && --server.faults.loginRefusalsLeft == 0)
+      server.faults.refuseLogin.reset();
+    return *refusal;
+  }
   if (request.Account.empty()) return LoginErrCode::LOGIN_ERR_INVALID_ACCOUNT;
   if (!server.Admits(request)) return LoginErrCode::LOGIN_ERR_CHECK_FAIL;
 
@@ -178,8 +173,9 @@ LoginErrCode Connection::LogIn(const Game::LoginTokenDataReq& request) {
     std::optional<Account> known = server.accounts.Load(wanted);
     if (!known && request.Reconnect) return LoginErrCode::LOGIN_ERR_NO_USER;
     context.account = known ? *std::move(known) : server.accounts.Create(wanted);
-    // Only a client that reconnects sends anything again.
-    if (!request.Reconnect) context.account.keptAnswers.clear();
+    // A client sends again what it was not answered for after any login, one after a refused reconnect's included;
+    // another client's login leaves its answers as they are.
+    ForgetGoneClients(context.account, client);
     context.Player().PID = request.AccPtID;
     context.Player().ServerTime = Now();
     for (const Feature& feature : Registration::All()) {
@@ -226,7 +222,7 @@ void Connection::Serve(Command& request) {
   const int32_t result = RunHandler(request);
   if (!acknowledged || IsClosed()) return;
   Push<&IClientCmds::ClientOperateAck>(request.Opcode(), request.SeqID(), result);
-  answeredAny = true;
+  unconfirmed.try_emplace(request.SeqID(), Answered{.code = request.Opcode()});
 }
 
 int32_t Connection::RunHandler(Command& request) {
@@ -239,7 +235,11 @@ int32_t Connection::RunHandler(Command& request) {
   try {
     Account account = server.accounts.Load(guid).value();
     std::vector<uint8_t> arguments = Unread(request.Pack());
-    if (KeptAnswer* kept = FindResent(account, request.Opcode(), arguments, id)) {
+    // A client sends nothing again on the connection that it was answered on.
+    KeptAnswer* kept = takingResends && !CodesKeptHere().contains(request.Opcode())
+                           ? FindKept(account, client, request.Opcode(), arguments)
+                           : nullptr;
+    if (kept) {
       AnswerAgain(account, *kept, request.SeqID());
       return static_cast<int32_t>(ErrCode::SUCCESS);
     }
@@ -262,10 +262,10 @@ void Connection::Conclude(const Command& request, std::vector<uint8_t> arguments
   const bool kept = NeedsAck(request.Opcode()) && Encoded(before) != Encoded(context.account);
   if (kept) {
     KeptAnswer answer{
-        .code = request.Opcode(), .request = std::move(arguments), .connection = id, .seqID = request.SeqID()};
+        .code = request.Opcode(), .request = std::move(arguments), .client = client, .seqID = request.SeqID()};
     for (const PooledPacket& push : context.pushes) answer.pushes.push_back(push->GetData());
     Keep(context.account, std::move(answer));
-    awaitingAck.insert(request.SeqID());
+    unconfirmed[request.SeqID()] = {.code = request.Opcode(), .kept = true};
   }
   server.accounts.Save(context.account);
   if (kept && server.faults.stopAfterKeeping.exchange(false)) return server.Stop();
@@ -273,24 +273,34 @@ void Connection::Conclude(const Command& request, std::vector<uint8_t> arguments
 }
 
 void Connection::AnswerAgain(Account& account, KeptAnswer& kept, int16_t seqID) {
-  kept.connection = id;
   kept.seqID = seqID;
   server.accounts.Save(account);
-  awaitingAck.insert(seqID);
+  unconfirmed[seqID] = {.code = kept.code, .kept = true};
   for (const std::vector<uint8_t>& push : kept.pushes) frames.Write(Packet(push));
 }
 
 void Connection::Acknowledged(int16_t seqID) {
-  // Before its first answer here, a client confirms again only what it confirmed as its last connection went.
-  const bool repeated = !answeredAny;
-  if (stage != Stage::Playing || (!awaitingAck.erase(seqID) && !repeated)) return;
+  const auto answered = unconfirmed.extract(seqID);
+  if (stage != Stage::Playing || !answered) return;
+  // The client has sent again all that it will: what an earlier connection kept and it did not ask for, it had.
+  const bool resendsDone = std::exchange(takingResends, false);
+  if (!answered.mapped().kept && !resendsDone) return;
   try {
     Account account = server.accounts.Load(guid).value();
-    const bool forgotten = repeated ? ForgetElsewhere(account, id, seqID) : Forget(account, id, seqID);
+    bool forgotten = answered.mapped().kept && Forget(account, client, answered.mapped().code, seqID);
+    if (resendsDone) forgotten = ForgetAllBut(account, client, CodesKeptHere()) || forgotten;
     if (forgotten) server.accounts.Save(account);
   } catch (const std::exception& error) {
-    Log::Error("devserver: cannot forget the answer of {}: {}", guid, error.what());
+    Log::Error("devserver: cannot forget the answers of {}: {}", guid, error.what());
   }
+}
+
+std::set<int16_t> Connection::CodesKeptHere() const {
+  std::set<int16_t> codes;
+  for (const auto& [number, answered] : unconfirmed) {
+    if (answered.kept) codes.insert(answered.code);
+  }
+  return codes;
 }
 
 void Connection::Beat() {

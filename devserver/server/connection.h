@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
 
@@ -57,6 +58,8 @@ class Connection {
   void AnswerAgain(Account& account, KeptAnswer& kept, int16_t seqID);
   /// The client has the answer of the request of that number.
   void Acknowledged(int16_t seqID);
+  /// The codes of the requests whose answers were kept here and are not yet confirmed.
+  std::set<int16_t> CodesKeptHere() const;
   /// What the features do in their own time, at a heartbeat.
   void Beat();
 
@@ -68,7 +71,6 @@ class Connection {
 
   DevServer& server;
   std::unique_ptr<Peer> peer;
-  const int64_t id;
   FrameStream frames;
   Stage stage = Stage::AwaitingKey;
   std::string guid;
@@ -78,10 +80,18 @@ class Connection {
     PooledPacket body;
   };
   std::deque<Held> held;
-  /// The numbers of the requests on this connection whose answers are kept until the client says that it has them.
-  std::set<int16_t> awaitingAck;
-  /// Whether a request has been answered here, so that the client's confirmations are of this connection's answers.
-  bool answeredAny = false;
+  /// The client, by the value that opened its key exchange here.
+  int64_t client = 0;
+  /// The answers given here that the client has not yet said it has, by number: the request's code, and whether its
+  /// answer is kept.
+  struct Answered {
+    int16_t code = 0;
+    bool kept = false;
+  };
+  std::map<int16_t, Answered> unconfirmed;
+  /// Until the client says that it has an answer given here, which it can only once it has sent again all that it
+  /// had not been answered for: a request that it sends meanwhile may be one that an earlier connection kept.
+  bool takingResends = true;
   /// For a slow server: when it last sent, and the bytes it has been owing since.
   std::optional<std::chrono::system_clock::time_point> lastSentAt;
   double sendCredit = 0;

@@ -1,20 +1,23 @@
 #pragma once
 
+#include <set>
 #include <span>
 
 #include "devserver/account.h"
 
 namespace vorda::devserver {
 
-/// The kept answer of a request that the client sends again: one of the same code and arguments, kept on another
-/// connection. A client sends nothing again on the connection that it first sent it on. Null for a request not done.
-KeptAnswer* FindResent(Account& account, int16_t code, std::span<const uint8_t> request, int64_t connection);
-/// Keeps the answer in place of the one of its code.
+/// The answer kept for the client's request of that code and arguments; null when there is none.
+KeptAnswer* FindKept(Account& account, int64_t client, int16_t code, std::span<const uint8_t> request);
+/// Keeps the answer in place of its client's earlier one of its code.
 void Keep(Account& account, KeptAnswer answer);
-/// Forgets the answer of that number on that connection, which the client has. Whether it was kept.
-bool Forget(Account& account, int64_t connection, int16_t seqID);
-/// Forgets the answer of that number kept on any connection but this one: the client, which said that it had it as
-/// that connection went, says so again on this one. Whether it was kept.
-bool ForgetElsewhere(Account& account, int64_t connection, int16_t seqID);
+/// Forgets the client's answer of that code and number, which it has. Whether it was kept.
+bool Forget(Account& account, int64_t client, int16_t code, int16_t seqID);
+/// Forgets the client's answers but those of the codes given: those of requests that it will not send again.
+/// Whether any was kept.
+bool ForgetAllBut(Account& account, int64_t client, const std::set<int16_t>& codes);
+/// Forgets the answers of all but the clients that kept the latest, the client given first among them: a client
+/// that has long been gone does not come back to send anything again.
+void ForgetGoneClients(Account& account, int64_t client);
 
 }  // namespace vorda::devserver

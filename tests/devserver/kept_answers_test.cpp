@@ -1,16 +1,26 @@
 // How the stand-in answers a request that the client sends again after a lost connection: from what it kept, once.
+#include "devserver/server/kept_answers.h"
+
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <set>
 
 #include "battle/numeric/zion.h"
+#include "core/deployment/session_settings.h"
 #include "devserver/account.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "devserver/server/account_store.h"
+#include "devserver/server/loopback.h"
+#include "engine/io/tcp_socket.h"
 #include "net/records/constants.h"
+#include "net/records/login_records.h"
 #include "net/requests/shop_protocols.h"
 #include "net/session_fixture.h"
+#include "net/transport/frame_stream.h"
+#include "net/transport/key_exchange.h"
+#include "net/transport/pack_util.h"
 #include "support/isolation.h"
 
 namespace vorda::devserver {
@@ -50,22 +60,19 @@ class KeptAnswers : public SessionTest {
         nullptr);
   }
 
-  /// Draws with the server stopped once it has kept the draw, starts it again on the same data, and waits for the
-  /// client to have its answer.
-  void DrawThroughACrash() {
-    const int answered = answers;
+  /// Draws with the server stopped once it has kept the draw, and starts it again on the same data.
+  void DrawUntilACrash() {
     server->faults.stopAfterKeeping = true;
     Draw();
     ASSERT_TRUE(RunUntil([this] { return server->IsStopped(); }));
     RestartServer();
-    ASSERT_TRUE(RunUntil([&] { return answers > answered && !host->busyView; }, 20));
   }
 
-  /// The numbers of the requests whose answers the client has confirmed, in the messages that the server has had.
-  std::set<int32_t> Confirmed() const {
-    std::set<int32_t> numbers;
-    for (Message ack : MessagesOf(ServerCSCmdsCodes::MSG_ACK)) numbers.insert(ack.payload.GetInt());
-    return numbers;
+  /// As above, then waits for the client to have its answer.
+  void DrawThroughACrash() {
+    const int answered = answers;
+    DrawUntilACrash();
+    ASSERT_TRUE(RunUntil([&] { return answers > answered && !host->busyView; }, 20));
   }
 
   int Tickets() const { return CountOf(Stored().player, GOODS_ID_VOUCHERYUE); }
@@ -133,22 +140,124 @@ TEST_F(KeptAnswers, ADrawWhoseAcknowledgementWasLostIsNotTakenForTheNextDraw) {
   EXPECT_THAT(Stored().keptAnswers, testing::IsEmpty());
 }
 
-TEST_F(KeptAnswers, AConfirmationThatAnAnsweredHeartbeatFollowedIsNotSaidAgain) {
+TEST_F(KeptAnswers, AfterAReconnectTheClientConfirmsOnlyWhatItIsAnsweredOnTheNewConnection) {
   Draw();
   ASSERT_TRUE(RunUntil([this] { return answers == 1 && !host->busyView; }));
-  // A heartbeat goes out every five seconds; its answer shows that the server had the confirmations before it.
-  RunFor(6);
-  const std::set<int32_t> heard = Confirmed();
-  ASSERT_THAT(heard, testing::Not(testing::IsEmpty()));
   messages.clear();
   ExpectLoss();
   server->DropConnections();
   ASSERT_TRUE(RunUntil([this] { return !host->hasLogin; }));
   ASSERT_TRUE(RunUntil([this] { return host->hasLogin && !host->busyView; }, 20));
-  RunFor(0.1);
-  for (const int32_t number : Confirmed()) {
-    EXPECT_FALSE(heard.contains(number)) << number << " was confirmed again";
+  RunFor(0.5);
+  std::set<int32_t> asked;
+  for (const Message& message : messages) asked.insert(message.seqID);
+  const std::vector<Message> confirmations = MessagesOf(ServerCSCmdsCodes::MSG_ACK);
+  ASSERT_THAT(confirmations, testing::Not(testing::IsEmpty()));
+  for (Message confirmation : confirmations) {
+    const int32_t number = confirmation.payload.GetInt();
+    EXPECT_TRUE(asked.contains(number)) << number << " was not asked on this connection";
   }
+}
+
+TEST_F(KeptAnswers, ADrawKeptWhenTheServerDiedIsAnsweredThroughARefusedReconnectAndANormalLogin) {
+  ExpectLoss();
+  test::ExpectError("ClientCmds.LoginFailed, errorCode=7");
+  DrawUntilACrash();
+  // A server that lost its sessions in the crash does not know the reconnecting client; the client logs in anew.
+  std::vector<bool> logins;
+  server->onMessage.Add([&](const Command& message) {
+    if (message.Opcode() != ServerGWCmdsCodes::LOGIN_PLATFORM) return;
+    Packet payload = message.Pack();
+    logins.push_back(Decode<Game::LoginTokenDataReq>(payload).Reconnect);
+    if (logins.size() == 1) {
+      server->faults.refuseLogin = LoginErrCode::LOGIN_ERR_NO_USER;
+    } else {
+      server->faults.refuseLogin.reset();
+    }
+  });
+  ASSERT_TRUE(RunUntil([this] { return answers == 1 && !host->busyView; }, 20));
+  RunFor(0.1);
+  EXPECT_THAT(logins, testing::ElementsAre(true, false));
+  EXPECT_EQ(kTickets - Tickets(), 1);
+  EXPECT_EQ(CardsGained(), 1u);
+  EXPECT_THAT(Stored().keptAnswers, testing::IsEmpty());
+}
+
+/// Another device signed in to the same account, speaking the protocol by hand while the game's client is not run.
+class OtherDevice {
+ public:
+  OtherDevice(DevServer& server, LoginUserData& user)
+      : server(server),
+        socket(kLoopbackAddress, server.GamePort()),
+        frames(engine::ToBytes(SessionSettings::Instance().initialKey), SessionSettings::Instance().iv,
+               Packet::PACKET_MAX_LEN) {
+    EXPECT_TRUE(Exchange([&] { return socket.PollConnected(); }));
+    Send(ServerGWCmdsCodes::SESSION_KEY_REQ, keyExchange.PublicValue());
+    EXPECT_TRUE(AwaitPush(ClientCmdsCodes::SESSION_KEY_ACK,
+                          [&](Packet& body) { frames.SetKey(keyExchange.SessionKey(body.GetLong())); }));
+    Send(ServerGWCmdsCodes::LOGIN_PLATFORM,
+         Game::LoginTokenDataReq{.AccPtID = user.AccountPID(), .Account = user.username, .Token = user.AccessToken});
+    EXPECT_TRUE(AwaitPush(ClientCmdsCodes::LOGIN_FINISH_NTF));
+  }
+
+  /// Asks for the friend list and confirms its answer.
+  void AskAndConfirm() {
+    const int16_t number = Send(ServerCSCmdsCodes::FRIEND_LIST, {});
+    EXPECT_TRUE(AwaitPush(ClientCmdsCodes::CLIENT_OPERATE_ACK));
+    Send(ServerCSCmdsCodes::MSG_ACK, int32_t{number});
+    EXPECT_TRUE(Exchange([&] { return frames.Outgoing().empty(); }));
+    server.Poll();
+  }
+
+ private:
+  int16_t Send(int16_t code, const Argument& argument) {
+    frames.Write(*PackUtil::CreatePacket(++lastNumber, code, argument));
+    return lastNumber;
+  }
+
+  /// Moves bytes both ways, and serves them, until `done`.
+  bool Exchange(const Func<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (done()) return true;
+      server.Poll();
+      if (socket.Connected() && !frames.Outgoing().empty()) frames.MarkSent(socket.Send(frames.Outgoing()));
+      if (socket.Connected() && socket.CanRead()) frames.MarkReceived(socket.Receive(frames.ReceiveSpace()).value());
+    }
+    return false;
+  }
+
+  bool AwaitPush(int16_t code, const Func<void(Packet&)>& read = nullptr) {
+    return Exchange([&] {
+      while (PooledPacket body = frames.Read()) {
+        const Command push = Command::Read(*body);
+        if (push.Opcode() != code) continue;
+        if (read) read(push.Pack());
+        return true;
+      }
+      return false;
+    });
+  }
+
+  DevServer& server;
+  engine::TcpSocket socket;
+  FrameStream frames;
+  const KeyExchange keyExchange;
+  int16_t lastNumber = 0;
+};
+
+TEST_F(KeptAnswers, ADrawKeptWhenTheServerDiedIsAnsweredThoughAnotherDeviceSignedInMeanwhile) {
+  ExpectLoss();
+  DrawUntilACrash();
+  {
+    OtherDevice other(*server, session->UserData());
+    other.AskAndConfirm();
+  }
+  ASSERT_TRUE(RunUntil([this] { return answers == 1 && !host->busyView; }, 20));
+  RunFor(0.1);
+  EXPECT_EQ(kTickets - Tickets(), 1);
+  EXPECT_EQ(CardsGained(), 1u);
+  EXPECT_THAT(Stored().keptAnswers, testing::IsEmpty());
 }
 
 void LevelUp(Context& context) { ++context.Player().Level; }
@@ -160,7 +269,7 @@ TEST_F(KeptAnswers, NothingIsKeptOfWhatTheClientSendsOnceUnanswered) {
   EXPECT_THAT(Stored().keptAnswers, testing::IsEmpty());
 }
 
-TEST_F(KeptAnswers, AClientThatLogsInAfreshSendsNothingAgainAndFindsNothingKept) {
+TEST_F(KeptAnswers, AClientThatLogsInAfreshSendsNothingAgainAndItsNextDrawIsDrawn) {
   server->faults.stopAfterKeeping = true;
   ExpectLoss();
   Draw();
@@ -169,8 +278,24 @@ TEST_F(KeptAnswers, AClientThatLogsInAfreshSendsNothingAgainAndFindsNothingKept)
   session->Disconnect();
   RestartServer();
   LogIn();
+  // The answers of the login that the client confirmed show that it sends nothing again.
   EXPECT_THAT(Stored().keptAnswers, testing::IsEmpty());
   EXPECT_EQ(kTickets - Tickets(), 1);
+  Draw();
+  ASSERT_TRUE(RunUntil([this] { return answers == 1 && !host->busyView; }));
+  EXPECT_EQ(kTickets - Tickets(), 2);
+}
+
+TEST(KeptAnswersOfClients, TheClientThatLogsInAndTheSevenWithTheLatestAnswersKeepTheirs) {
+  Account account;
+  constexpr int64_t kLoggingIn = 1;
+  for (int64_t client = 1; client <= 10; ++client) Keep(account, {.code = 11004, .client = client});
+  Keep(account, {.code = 11005, .client = 3});
+  ForgetGoneClients(account, kLoggingIn);
+  std::set<int64_t> kept;
+  for (const KeptAnswer& answer : account.keptAnswers) kept.insert(answer.client);
+  EXPECT_THAT(kept, testing::ElementsAre(1, 3, 5, 6, 7, 8, 9, 10));
+  EXPECT_EQ(account.keptAnswers.size(), 9u);
 }
 
 }  // namespace

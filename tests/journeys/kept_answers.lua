@@ -70,6 +70,14 @@ for _, button in ipairs({"one/btnOne", "ten/btnTen"}) do
   expect_changed(before, gained)
   game.expect_store_to_match_account()
 end
+
+-- A draw whose reconnect's login is refused once, as a server that lost its sessions in the crash would refuse it:
+-- the game logs in anew, sends the draw again, and is answered from what was kept.
+game.expect_error("ClientCmds.LoginFailed, errorCode=7")
+game.server.refuse_login(7, 1)
+local before_refusal = game.holdings()
+expect_changed(before_refusal, draw("one/btnOne"))
+game.expect_store_to_match_account()
 game.tap("LotteryPanel/btnBack")
 game.wait_gone("LotteryPanel")
 

@@ -105,7 +105,6 @@ bool PlayerNetWork::CheckAnswerTimes() {
 }
 
 void PlayerNetWork::ReConnectSuccess() {
-  if (rpc) rpc->RepeatUnheardAcks();
   for (const RequestData& request : std::exchange(unAckedRequests, {})) {
     SendRPC(request.opcode, request.args, request.needLoading);
   }

@@ -1,7 +1,6 @@
 #include "net/transport/simple_rpc.h"
 
 #include <limits>
-#include <utility>
 
 #include "engine/object/time.h"
 #include "net/transport/net_log.h"
@@ -92,15 +91,7 @@ std::optional<int16_t> SimpleRPC::Call(int16_t opcode, const Argument& args) {
 void SimpleRPC::CallAck(Command& cmd, int16_t opID, int ret) {
   onAckEvent(cmd, opID, ret);
   // The request's callback may have ended the session, which must not then be reported as a lost connection.
-  if (IsConnected()) SendAck(cmd.SeqID());
-}
-
-void SimpleRPC::SendAck(int16_t acknowledged) {
-  if (Call(ServerCSCmdsCodes::MSG_ACK, int32_t{acknowledged})) unheardAcks.push_back({acknowledged, acksSent++});
-}
-
-void SimpleRPC::RepeatUnheardAcks() {
-  for (const SentAck& sent : std::exchange(unheardAcks, {})) SendAck(sent.acknowledged);
+  if (IsConnected()) Call(ServerCSCmdsCodes::MSG_ACK, int32_t{cmd.SeqID()});
 }
 
 int16_t SimpleRPC::IncreaseSeqID() {
@@ -210,13 +201,13 @@ void SimpleRPC::CheckHeartBeat() {
   if (!heartBeatSendTime || now - *heartBeatSendTime > HEART_BEAT_INTERVAL) {
     Call(ServerGWCmdsCodes::HEART_BEAT, int32_t{0});
     heartBeatSendTime = now;
-    heartBeatsInFlight.push_back({now, acksSent});
+    heartBeatsInFlight.push_back(now);
   }
   if (IsTooFarBehind(now)) {
     L::Error(
         "The server sends more than the game can take in: what it sent {0} s ago is still on its way, so the "
         "connection is made anew",
-        static_cast<int>(now - heartBeatsInFlight.front().sentAt));
+        static_cast<int>(now - heartBeatsInFlight.front()));
     return DropFaultyStream(now);
   }
   if (heartBeatRecvTime && now - *heartBeatRecvTime > CONNECTION_TIMEOUT && !HasBacklog()) {
@@ -226,16 +217,13 @@ void SimpleRPC::CheckHeartBeat() {
 }
 
 bool SimpleRPC::IsTooFarBehind(double now) const {
-  return HasBacklog() && !heartBeatsInFlight.empty() && now - heartBeatsInFlight.front().sentAt > kMostLagSeconds;
+  return HasBacklog() && !heartBeatsInFlight.empty() && now - heartBeatsInFlight.front() > kMostLagSeconds;
 }
 
 void SimpleRPC::HeartBeatCallBack() {
   heartBeatRecvTime = Time::RealNow();
+  if (!heartBeatsInFlight.empty()) heartBeatsInFlight.pop_front();
   if (heartBeatSendTime) heartBeatDelay = static_cast<float>(*heartBeatRecvTime - *heartBeatSendTime);
-  if (heartBeatsInFlight.empty()) return;
-  const uint64_t heard = heartBeatsInFlight.front().acksBefore;
-  heartBeatsInFlight.pop_front();
-  std::erase_if(unheardAcks, [heard](const SentAck& sent) { return sent.order < heard; });
 }
 
 void SimpleRPC::HeartBeatReset() {

@@ -69,9 +69,6 @@ class SimpleRPC final : private ISocketHandler {
   std::optional<int16_t> Call(int16_t opcode, const Argument& args);
   /// Passes on the result of the request that `cmd` acknowledges, then confirms it to the server.
   void CallAck(Command& cmd, int16_t opID, int ret);
-  /// Confirms again, on a new connection, the results that the server may not have heard confirmed before the last
-  /// one went: a server that still holds one of them would take the same request made anew for one sent again.
-  void RepeatUnheardAcks();
 
   bool IsHeartBeatOpen() const { return heartBeatOpen; }
   void SetIsHeartBeatOpen(bool open) { heartBeatOpen = open; }
@@ -114,7 +111,6 @@ class SimpleRPC final : private ISocketHandler {
   void CheckHeartBeat();
   /// Whether the oldest heartbeat that is still unanswered, with messages waiting, shows the game too far behind.
   bool IsTooFarBehind(double now) const;
-  void SendAck(int16_t acknowledged);
 
   std::string name;
   NetAddress address;
@@ -132,27 +128,14 @@ class SimpleRPC final : private ISocketHandler {
   bool heartBeatOpen = false;
   std::optional<double> heartBeatSendTime;
   std::optional<double> heartBeatRecvTime;
-  /// A heartbeat not yet answered: when it was sent, and how many confirmations went before it.
-  struct BeatInFlight {
-    double sentAt;
-    uint64_t acksBefore;
-  };
-  /// Oldest first: the server answers them in order, each behind all that it sent before, and after all that it had
-  /// before.
-  std::deque<BeatInFlight> heartBeatsInFlight;
+  /// When each heartbeat not yet answered was sent, oldest first: the server answers them in order, each behind all
+  /// that it sent before.
+  std::deque<double> heartBeatsInFlight;
   float heartBeatDelay = -1;
   int streamFaultsInARow = 0;
   /// The connection that is closing was ended by a fault of the stream.
   bool lostToStreamFault = false;
   std::optional<double> lastStreamFaultTime;
-  /// The confirmations sent since the last heartbeat that the server answered: the number confirmed, and how many
-  /// confirmations went before this one.
-  struct SentAck {
-    int16_t acknowledged;
-    uint64_t order;
-  };
-  std::deque<SentAck> unheardAcks;
-  uint64_t acksSent = 0;
 
   std::unique_ptr<IInvoker> invoker;
   std::unique_ptr<IScriptProtocols> luaHandler;

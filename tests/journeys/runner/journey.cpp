@@ -214,9 +214,10 @@ void PushAbsurd() { Server().faults.absurdPush = true; }
 
 void CloseMidFrame() { Server().faults.closeMidFrame = true; }
 
-void RefuseLogin(std::optional<int> loginErrCode) {
+void RefuseLogin(std::optional<int> loginErrCode, std::optional<int> times) {
   Server().faults.refuseLogin.reset();
   if (loginErrCode) Server().faults.refuseLogin = static_cast<vorda::LoginErrCode>(*loginErrCode);
+  Server().faults.loginRefusalsLeft = times.value_or(0);
 }
 
 void RefuseRequest(int16_t opcode, std::optional<int> result) {

@@ -80,7 +80,7 @@ void InflateNextFrame();
 void PushUnknown();
 void PushAbsurd();
 void CloseMidFrame();
-void RefuseLogin(std::optional<int> loginErrCode);
+void RefuseLogin(std::optional<int> loginErrCode, std::optional<int> times);
 void RefuseRequest(int16_t opcode, std::optional<int> result);
 /// The codes of the requests that the stand-in handles.
 std::vector<int16_t> RequestCodes();

@@ -232,11 +232,13 @@ void PlaySession::Revive() {
   // The refusals that the journey asked for hold, as a server's own rules would.
   auto refusedRequests = std::move(server->faults.refuseRequests);
   const auto refusedLogin = server->faults.refuseLogin;
+  const int loginRefusalsLeft = server->faults.loginRefusalsLeft;
   earlierKeys = SessionKeys();
   server.reset();
   StartServer(httpPort, gamePort);
   server->faults.refuseRequests = std::move(refusedRequests);
   server->faults.refuseLogin = refusedLogin;
+  server->faults.loginRefusalsLeft = loginRefusalsLeft;
 }
 
 void PlaySession::Stop() {
