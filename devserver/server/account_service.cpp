@@ -29,6 +29,8 @@ constexpr int kWrongPasswordsBeforePause = 5;
 constexpr std::chrono::minutes kPasswordPause{15};
 constexpr char kPaused[] = "ACCOUNT_ERROR_SIGN";
 constexpr uint64_t kCodes = 100'000'000;
+/// Marks an account whose certificate nobody has shown yet.
+constexpr char kUnclaimed[] = "unclaimed";
 
 std::string Digest(const std::string& text) {
   return engine::Encoding::ToHex(engine::Crypto::Md5(engine::ToBytes(text)));
@@ -91,7 +93,13 @@ bool AccountService::IsCertified(const std::string& id, const std::string& certi
 
 engine::Data* AccountService::Certified(const Fields& fields) {
   for (auto& [id, account] : accounts.EditMap()) {
-    if (id == fields.at("account")) return Text(account, "cert") == Digest(fields.at("cert")) ? &account : nullptr;
+    if (id != fields.at("account")) continue;
+    if (Text(account, "cert") != Digest(fields.at("cert"))) return nullptr;
+    if (account.Find(kUnclaimed)) {
+      account.Erase(kUnclaimed);
+      Save();
+    }
+    return &account;
   }
   return nullptr;
 }
@@ -114,16 +122,22 @@ engine::Data AccountService::Described(const std::string& id, const engine::Data
 engine::Data AccountService::Info(const Fields& fields) {
   const std::string& id = fields.at("account");
   if (id.empty()) return Answer(kNotFound);
-  if (!accounts.Find(id) && fields.at("cert").empty()) {
-    engine::Data& account = accounts.Edit(id);
-    account = engine::Data::Map{{"code", NewCode()}};
-    engine::Data reply = Described(id, account);
-    Certify(account, reply);
-    Save();
-    return reply;
-  }
+  if (fields.at("cert").empty()) return FirstSignIn(id);
   const engine::Data* account = Certified(fields);
   return account ? Described(id, *account) : Answer(kCertInvalid);
+}
+
+engine::Data AccountService::FirstSignIn(const std::string& id) {
+  // A device keeps a new id before it asks, and asks again with it when the answer was lost or its certificate could
+  // not be kept: the account made then, whose certificate nobody has shown, is certified anew, and no other is made.
+  const engine::Data* known = accounts.Find(id);
+  if (known && !known->Find(kUnclaimed)) return Answer(kCertInvalid);
+  engine::Data& account = accounts.Edit(id);
+  if (!known) account = engine::Data::Map{{"code", NewCode()}, {kUnclaimed, true}};
+  engine::Data reply = Described(id, account);
+  Certify(account, reply);
+  Save();
+  return reply;
 }
 
 engine::Data AccountService::Reset(const Fields& fields) {

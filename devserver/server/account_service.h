@@ -17,7 +17,8 @@ namespace vorda::devserver {
 /// deployment's key; the answer's "retcode" is "ACCOUNT_ERROR_OK" or an error code. Certificates and passwords are
 /// kept as digests.
 ///
-///   POST /account/info     account, cert         a new account when both are empty
+///   POST /account/info     account, cert         a new account when the certificate is empty; again, for an
+///                                                account whose certificate nobody has shown, a new certificate
 ///   POST /account/reset    account, pwd, cert    sets the transfer password
 ///   POST /account/inherit  code, pwd             moves the account here: a new certificate replaces the old
 ///   POST /account/id       token, plat           the account linked to that platform sign-in
@@ -39,13 +40,15 @@ class AccountService {
              engine::Data (AccountService::*operation)(const Fields&),
              const std::vector<std::string>& carriedFields = {});
   engine::Data Info(const Fields& fields);
+  /// A new account of that id, or a new certificate for the one whose certificate nobody has shown.
+  engine::Data FirstSignIn(const std::string& id);
   engine::Data Reset(const Fields& fields);
   engine::Data Inherit(const Fields& fields);
   engine::Data IdOfPlatform(const Fields& fields);
   engine::Data Bind(const Fields& fields);
   engine::Data UnBind(const Fields& fields);
 
-  /// The account whose certificate this is, or null.
+  /// The account whose certificate this is, or null. Its certificate is then one that has been shown.
   engine::Data* Certified(const Fields& fields);
   /// Issues a new certificate for the account and puts it in the reply.
   void Certify(engine::Data& account, engine::Data& reply);

@@ -5,6 +5,7 @@
 
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
+#include "engine/io/file.h"
 #include "engine/io/json.h"
 #include "net/session_fixture.h"
 #include "support/isolation.h"
@@ -102,6 +103,29 @@ TEST_F(Credentials, OnlyTheHolderOfTheCertificateLinksOrUnlinksAPlatform) {
       "/account/unbind", {{"account", "device_2026"}, {"token", "mallory"}, {"plat", "google"}, {"cert", "forged"}},
       {"account", "token", "plat"});
   EXPECT_EQ(unlinked["retcode"].AsString(), "ACCOUNT_ERROR_CERT_INVALID");
+}
+
+// A device asks again with the same id when the answer to its first sign-in was lost.
+TEST_F(Credentials, AFirstSignInAskedAgainCertifiesTheSameAccountAnewUntilItsCertificateIsShown) {
+  const std::string lost = NewAccount("device_2026");
+  const engine::Data again = Post("/account/info", {{"account", "device_2026"}, {"cert", ""}}, {"account", "cert"});
+  ASSERT_EQ(again["retcode"].AsString(), "ACCOUNT_ERROR_OK");
+  const std::string certificate = again["cert"].AsString();
+  EXPECT_NE(certificate, lost);
+  const auto info = [&](const std::string& shown, const std::string& id = "device_2026") {
+    return Post("/account/info", {{"account", id}, {"cert", shown}}, {"account", "cert"})["retcode"].AsString();
+  };
+  EXPECT_EQ(info(lost), "ACCOUNT_ERROR_CERT_INVALID");
+  EXPECT_EQ(info(certificate), "ACCOUNT_ERROR_OK");
+  // Once shown, the certificate is the account's, and no one is given another for the asking.
+  EXPECT_EQ(info(""), "ACCOUNT_ERROR_CERT_INVALID");
+  EXPECT_EQ(info(certificate), "ACCOUNT_ERROR_OK");
+  EXPECT_EQ(engine::Json::Parse(engine::File::ReadAllText(dataFolder + "/account_server.json")).AsMap().size(), 1u);
+
+  // A sign-in to the game shows it as well.
+  const std::string signedIn = NewAccount("device_2027");
+  EXPECT_EQ(LogInWith("device_2027", "jp", signedIn), "success ");
+  EXPECT_EQ(info("", "device_2027"), "ACCOUNT_ERROR_CERT_INVALID");
 }
 
 TEST_F(Credentials, TransferCodesAreRandomAndEachAccountsOwn) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -211,6 +212,10 @@ TEST_F(Accounts, ANewAccountIsMadeOnlyWhenAskedForAndSetsTheOldOneAside) {
   accounts->TouchStartGame();
   Settle();
   const std::string oldId = accounts->AccountID();
+  // Shown at the next start, the certificate is the account's: one that this device loses is not given anew.
+  accounts = Restarted();
+  accounts->TouchStartGame();
+  Settle();
   engine::CredentialStore::Delete(AccountLogic::kCertName);
   accounts = Restarted();
   accounts->TouchStartGame();
@@ -348,6 +353,79 @@ TEST_F(Accounts, ANewAccountThatCannotBeKeptLeavesTheAccountFileAsItWas) {
   const std::vector<std::string> files = engine::Directory::ListFiles(engine::Folders::Persistent());
   EXPECT_TRUE(std::ranges::none_of(files, [](const std::string& name) { return name.ends_with(".old"); }));
   EXPECT_TRUE(User().username.empty()) << "signed in as " << User().username;
+}
+
+/// Passes the account server's sign-ins on and, while `losing`, answers them with an error of its own, as a connection
+/// lost after the server has done its part leaves the device.
+class LossyRelay {
+ public:
+  explicit LossyRelay(int serverPort) {
+    relay.Post("/account/info", [serverPort, this](const httplib::Request& request, httplib::Response& response) {
+      const httplib::Result answer = httplib::Client("127.0.0.1", serverPort).Post("/account/info", request.params);
+      if (losing || !answer) {
+        response.status = 502;
+        return;
+      }
+      response.set_content(answer->body, "application/json");
+    });
+    port = relay.bind_to_any_port("127.0.0.1");
+    serving = std::thread([this] { relay.listen_after_bind(); });
+  }
+  ~LossyRelay() {
+    relay.stop();
+    serving.join();
+  }
+
+  int port = 0;
+  std::atomic<bool> losing = false;
+
+ private:
+  httplib::Server relay;
+  std::thread serving;
+};
+
+TEST_F(Accounts, AFirstSignInTriedAgainAfterALostAnswerOrAnUnkeptCertificateMakesOneAccount) {
+  LossyRelay relay(server->HttpPort());
+  PointAt(fmt::format("http://127.0.0.1:{}/", relay.port));
+  const std::string folder = engine::Folders::Persistent();
+  const std::string sealed = folder + "/credentials/Cert.bytes.sealed";
+  const std::string serverRecords = test::ScratchFolder() + "/account_server.json";
+  const auto accountsOnServer = [&] {
+    return engine::File::Exists(serverRecords)
+               ? engine::Json::Parse(engine::File::ReadAllText(serverRecords)).AsMap().size()
+               : 0;
+  };
+  test::AllowError("The account operation");
+  test::AllowError("could not be kept");
+  const std::pair<const char*, Func<void(bool)>> roads[] = {
+      {"an answer lost", [&](bool failing) { relay.losing = failing; }},
+      // The store takes new entries, but not the certificate's, whose place a folder holds.
+      {"a certificate that cannot be kept", [&](bool failing) {
+         std::filesystem::remove_all(sealed);
+         if (failing) engine::Directory::Create(sealed);
+       }}};
+  for (const auto& [road, fail] : roads) {
+    std::filesystem::remove(folder + "/" + AccountLogic::kAccountFileName);
+    User() = {};
+    const size_t before = accountsOnServer();
+    fail(true);
+    Handle<AccountLogic> accounts = Restarted();
+    accounts->TouchStartGame();
+    Settle();
+    const std::string tried = accounts->AccountID();
+    ASSERT_TRUE(User().username.empty()) << road << ": signed in as " << User().username;
+    if (const Handle<DialogPanel> dialog = ui->GetPanel<DialogPanel>()) dialog->Close();
+    test::StepFrames(2);
+
+    fail(false);
+    accounts = Restarted();
+    accounts->TouchStartGame();
+    Settle();
+    EXPECT_EQ(accounts->AccountID(), tried) << road;
+    EXPECT_EQ(User().username, tried) << road;
+    EXPECT_EQ(User().AccessToken.size(), 32u) << road;
+    EXPECT_EQ(accountsOnServer(), before + 1) << road;
+  }
 }
 
 TEST_F(Accounts, ATransferPasswordMovesTheAccountAndAWrongOneKeepsThisOne) {

@@ -159,13 +159,22 @@ std::optional<std::string> AccountLogic::GetLocalAccount() {
     localTrouble = LocalTrouble::Unreadable;  // ReadFromFile has logged why.
     return std::nullopt;
   }
-  isNewAccount = true;
-  return NewAccountId();
+  // Kept before the server is asked: a first sign-in whose answer is lost, or whose certificate cannot be kept, is
+  // tried again with the same id, whose account the server then certifies anew, rather than make one more.
+  std::string id = NewAccountId();
+  if (!UtilGame::WriteToFile(id, fileName)) {
+    localTrouble = LocalTrouble::Unwritable;  // WriteToFile has logged why.
+    return std::nullopt;
+  }
+  return id;
 }
 
 void AccountLogic::ShowLocalTrouble() {
-  if (localTrouble == LocalTrouble::Damaged) return OfferWaysBack("ACCOUNT_FILE_DAMAGED");
-  Confirm("ACCOUNT_FILE_UNREADABLE", nullptr);
+  switch (localTrouble) {
+    case LocalTrouble::Damaged: return OfferWaysBack("ACCOUNT_FILE_DAMAGED");
+    case LocalTrouble::Unwritable: return Confirm("ACCOUNT_CANNOT_KEEP", nullptr);
+    default: return Confirm("ACCOUNT_FILE_UNREADABLE", nullptr);
+  }
 }
 
 void AccountLogic::OfferWaysBack(std::string_view textKey) {
@@ -189,7 +198,9 @@ void AccountLogic::OfferWaysBack(std::string_view textKey) {
 void AccountLogic::StartAnew() {
   // Asked first, so that a device that could not keep the new account still has the present one as it was.
   if (!CanKeepAccount()) return Confirm("ACCOUNT_CANNOT_KEEP", nullptr);
-  accountID = NewAccountId();
+  // Asked again after an answer that was lost or could not be kept, the same id goes, and makes no second account.
+  if (unkeptNewId.empty()) unkeptNewId = NewAccountId();
+  accountID = unkeptNewId;
   cert.clear();
   isNewAccount = true;
   RequestAccountInfo();
@@ -251,6 +262,7 @@ void AccountLogic::KeepNewAccount(const std::string& certificate) {
     if (aside) Log::Info("Set the account file aside as {}", *aside);
     Log::Info("Made a new account on this device");
     isNewAccount = false;
+    unkeptNewId.clear();
     return;
   }
   try {
@@ -468,11 +480,12 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       showaccount = Member(reply, "showaccount");
       const std::string certificate = Member(reply, "cert");
       ReadLinks(reply);
-      if (isNewAccount) {
-        if (certificate.empty()) throw FormatError("the reply gives the new account no certificate");
+      if (certificate.empty()) {
+        if (cert.empty()) throw FormatError("the reply gives the account no certificate");
+      } else if (isNewAccount) {
         KeepNewAccount(certificate);
         cert = certificate;
-      } else if (!certificate.empty() && certificate != cert) {
+      } else if (certificate != cert) {
         KeepAccount(accountID, certificate);
         cert = certificate;
       }

@@ -41,9 +41,9 @@ class AccountLogic : public SingletonMono<AccountLogic> {
 
   /// Signs in with this device's account, making one when there is none.
   void TouchStartGame();
-  /// Makes an id when there is none, which is kept with its certificate once the server has issued one. Nothing,
-  /// logged, when the file cannot be read, or is damaged: it may still hold the player's account, so it is never
-  /// replaced unless she asks for a new one.
+  /// Makes an id when there is none, and keeps it at once. Nothing, logged, when the file cannot be read, or is
+  /// damaged: it may still hold the player's account, so it is never replaced unless she asks for a new one; nor when
+  /// a new id cannot be kept.
   std::optional<std::string> GetLocalAccount();
   /// Signs in with a new account. This device's account file is set aside, never deleted, once the new one is kept.
   void StartAnew();
@@ -142,10 +142,12 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   int64_t setPwdTime = 0;
   bool m_init = false;
   /// What kept the last GetLocalAccount from the account file.
-  enum class LocalTrouble { None, Damaged, Unreadable };
+  enum class LocalTrouble { None, Damaged, Unreadable, Unwritable };
   LocalTrouble localTrouble = LocalTrouble::None;
-  /// The account id is new, and is kept only with the certificate that the server issues for it.
+  /// The account id is new, in the place of this device's account, and is kept only with the certificate that the
+  /// server issues for it; until then, the id that a new account asked for again takes.
   bool isNewAccount = false;
+  std::string unkeptNewId;
 };
 
 }  // namespace vorda
