@@ -91,11 +91,15 @@ bool Open(const WindowOptions& options) {
   return true;
 }
 
+void TakeSystemEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) Guarded("Window", [&] { Dispatch(event); });
+}
+
 void Run() {
   Clock::time_point lastFrame = Clock::now();
   while (!Frame::IsQuitRequested()) {
     std::this_thread::sleep_until(lastFrame + Seconds(1.0 / Screen::TargetFrameRate()));
-    for (SDL_Event event; SDL_PollEvent(&event);) Guarded("Window", [&] { Dispatch(event); });
+    TakeSystemEvents();
     const Clock::time_point now = Clock::now();
     Frame::Step(Seconds(now - std::exchange(lastFrame, now)).count());
     ApplyRequests();

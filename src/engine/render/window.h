@@ -27,6 +27,9 @@ UNREFLECTED bool Open(const WindowOptions& options);
 
 /// Steps and shows frames in real time, until the player closes the window or the game asks to quit.
 UNREFLECTED void Run();
+/// Takes in what the system has sent the window since: its own events, and the player's input for the next frame.
+/// `Run` does so before each frame.
+UNREFLECTED void TakeSystemEvents();
 
 /// None without a window that the player sees on an X11 display.
 std::optional<SystemPlace> GetSystemPlace();

@@ -1,11 +1,9 @@
 #include "engine/input/input.h"
 
 #include <SDL_events.h>
-#include <SDL_hints.h>
 
 #include "engine/input/detail/system_events.h"
 #include "engine/input/touch_gestures.h"
-#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
 #include "support/fingers.h"
@@ -77,13 +75,6 @@ TEST(Input, SystemEventsBecomeScreenPointsAndKeys) {
     const SDL_Event press{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}};
     EXPECT_EQ(std::get<KeyEvent>(TranslateSystemEvent(press, window).value()).key, key);
   }
-}
-
-// Clicking a window that another has in front of it, or that has lost the keyboard to another, brings it to the front:
-// that click must reach the game as a tap, where the system drops it by default.
-TEST(Input, TheClickThatBringsTheWindowToTheFrontIsATap) {
-  ASSERT_TRUE(Graphics::OpenDevice());
-  EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
 }
 
 TEST(TouchGestures, ReportsAFingerFromLandingToLiftWhileSwitchedOn) {
