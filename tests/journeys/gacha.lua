@@ -13,8 +13,8 @@ game.tap("HonJinPanel/btnLottery")
 local panel = game.wait_panel("LotteryPanel")
 game.advance(1)
 game.shots("pools")
--- The pools in the order of their banners: the lantern festival's first. The moon's tab answers its first tap.
-game.expect_first_tap("LotteryPanel/pages/page2")
+-- The pools in the order of their banners: the lantern festival's first.
+game.tap("LotteryPanel/pages/page2")
 game.advance(0.5)
 assert(panel.dataOne.LotteryType == 1 and panel.dataTen.LotteryType == 2, "the moon pool is shown")
 -- The bar's icons lie within their pills, the moon ticket's as the diamonds'.

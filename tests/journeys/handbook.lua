@@ -42,6 +42,15 @@ game.advance(0.5)
 game.shot("handbook_ssr")
 game.tap("IllustratedHeroListPanel/tabs/btnType1")
 game.wait(function() return not heroines.isAction end, "every series again")
+-- A tab tapped while the fan still opens on the tab before does nothing, and is no control that answers only a second
+-- tap.
+game.tap("IllustratedHeroListPanel/tabs/btnType2")
+game.wait(function() return heroines.fanList.open end, "the fan to open on the SR tab")
+assert(heroines.isAction)
+assert(not game.expect_first_tap("IllustratedHeroListPanel/tabs/btnType3"), "the SSR tab answered while the fan opened")
+assert(heroines.rarity == 3, "the SR tab stays")
+game.tap("IllustratedHeroListPanel/tabs/btnType1")
+game.wait(function() return not heroines.isAction end, "every series again")
 game.tap("IllustratedHeroListPanel/btnNext")
 game.advance(1)
 

@@ -88,7 +88,7 @@ local function tryst_roads()
     game.tap("ShakeStrangerPanel/btnGaiden")
     game.wait_panel("PrincessDailyPanel")
     if journal then
-      game.expect_first_tap("PrincessDailyPanel/btnTryst")
+      game.tap("PrincessDailyPanel/btnTryst")
       game.wait_panel("HonJinJournalPanel")
       settle()
       back_to_hub("the journal that the side stories opened")

@@ -165,6 +165,11 @@ std::vector<Control> Controls() {
   return controls;
 }
 
+std::string TouchedAt(Vector2 point) {
+  const std::vector<engine::UiHit> hits = engine::GraphicRaycaster::RaycastAll(point);
+  return hits.empty() ? std::string() : hits.front().object->Path();
+}
+
 std::string TextOf(Handle<GameObject> object) {
   const auto label = object->GetComponentInChildren<engine::Text>();
   if (!label) throw std::runtime_error(object->Path() + " has no label");

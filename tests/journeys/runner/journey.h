@@ -50,6 +50,9 @@ struct Control {
 };
 /// The switched-on controls that a finger would reach, in the order of the scenes.
 std::vector<Control> Controls();
+/// The path of the object of the interface that a finger landing on that point would touch; empty where it would
+/// touch none.
+std::string TouchedAt(engine::Vector2 point);
 /// Of the first active label at or below the object.
 std::string TextOf(engine::Handle<engine::GameObject> object);
 

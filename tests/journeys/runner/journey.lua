@@ -757,16 +757,37 @@ local function settle_after_tap()
   end, "the screen to settle after a tap")
 end
 
+--- The screens that let a tap on their controls go while they change, as they are made to, each with what tells that
+--- it is changing, by its panel's name.
+local CHANGING = {
+  -- The heroines' tabs wait until the fan has folded and opened again on the tab before.
+  IllustratedHeroListPanel = function(panel) return panel.isAction end,
+}
+
+--- Whether an open screen is changing, and lets a tap on its controls go.
+local function changing_screen()
+  for _, panel in ipairs(vorda.CBGameUIManager.Instance():GetActivePanels()) do
+    local changing = CHANGING[panel:Name()]
+    if changing and changing(panel) then return true end
+  end
+  return false
+end
+
 --- Taps the target and lets the screen come to rest. Where that changed nothing on it, and nothing changes on it while
 --- it is left for 3 s more, as a floating tip fades or a line that she speaks ends, taps the same point again, and
---- fails where the second tap changes what the first did not: a control that answers only a second tap. Gives whether
---- the first tap changed the screen. `what` names the target in the failure, where it is a point.
+--- fails where the second tap changes what the first did not: a control that answers only a second tap. A first tap on
+--- a screen that was changing and let it go, by the table `CHANGING`, proves nothing; nor does a second that touches
+--- something else than the first, as where a list still springing back or coasting after a drag has brought a row under
+--- the point, or taken one away. Gives whether the first tap changed the screen. `what` names the target in the
+--- failure, where it is a point.
 function game.expect_first_tap(target, what)
   local at = point(target)
   local before = screen_state()
+  local touched, changing = Runner.TouchedAt(at), changing_screen()
   game.tap(at)
   settle_after_tap()
   if screen_state() ~= before then return true end
+  if changing then return false end
   -- The hub's banner lets a tap go while it turns to its next page, as its carousel is made to.
   local name = type(target) == "string" and target or what or ""
   if name:find("BannerPanel/", 1, true) then return false end
@@ -774,6 +795,7 @@ function game.expect_first_tap(target, what)
     game.advance(0.5)
     if screen_state() ~= before then return false end
   end
+  if Runner.TouchedAt(at) ~= touched then return false end
   game.tap(at)
   settle_after_tap()
   local after = screen_state()
