@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "devserver/account.h"
+#include "devserver/game_day.h"
+#include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
@@ -285,6 +287,19 @@ vorda::devserver::Account LoggedInAccount() {
 }  // namespace
 
 Game::PlayerWrap StoredAccount() { return LoggedInAccount().player; }
+
+StoredBeside StoredBesideAccount() {
+  const vorda::devserver::Account account = LoggedInAccount();
+  const int64_t now = vorda::devserver::Now();
+  StoredBeside beside{.heroTasks = account.heroTasks, .friends = account.friends.Friends};
+  std::ranges::copy_if(account.mails, std::back_inserter(beside.mails),
+                       [now](const Game::MailData& mail) { return mail.ExpireTime > now; });
+  if (!account.refusesApplications) beside.applicationsWaiting = std::ssize(account.applications.FriendInviteds);
+  if (account.friendGiftDay == vorda::devserver::GameDayOf(now)) {
+    beside.friendGiftsReceivedToday = account.friendGiftsReceived;
+  }
+  return beside;
+}
 
 void SetStoredItemCount(int itemID, int count) {
   vorda::devserver::Account account = LoggedInAccount();

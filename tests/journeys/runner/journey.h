@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "net/records/snapshot_records.h"
+#include "net/records/social_records.h"
 
 namespace test::Journey {
 
@@ -144,6 +145,17 @@ std::string OutsideMarker();
 std::string StandInRecords();
 /// The stand-in's record of the player who is logged in, as its next login would send it.
 Game::PlayerWrap StoredAccount();
+/// What the stand-in keeps of the player who is logged in beside what its login sends.
+struct StoredBeside {
+  /// Those that have not expired.
+  std::vector<Game::MailData> mails;
+  std::vector<Game::HeroTaskData> heroTasks;
+  std::vector<Game::FriendData> friends;
+  /// The players who wait for her answer to be friends, none while she refuses all.
+  int applicationsWaiting = 0;
+  int friendGiftsReceivedToday = 0;
+};
+StoredBeside StoredBesideAccount();
 /// Sets how many of an item the stand-in's record of the player who is logged in holds. The game learns of it at its
 /// next login.
 void SetStoredItemCount(int itemID, int count);

@@ -1585,36 +1585,74 @@ end
 
 -- What a red point shows, against what the store holds that it stands for
 
---- Each red point that a screen has, as `{what, shown, held}` where `shown` tells whether the mark is drawn and `held`
---- whether the store holds what it stands for, by the panel that shows it.
+--- Each red point that a screen has, as `{what, shown, held [, by]}` where `shown` tells whether the mark is drawn and
+--- `held` whether the store, or what `by` names, holds what it stands for, by the panel that shows it.
 local MARKS = {}
 
 local function drawn(path) return game.find(path) ~= nil end
 
-local function unread_mail()
-  for _, mail in pairs(store().mailDic) do
-    if not mail.data.ReadFlag then return true end
+local function any(list, holds)
+  for _, entry in ipairs(list) do
+    if holds(entry) then return true end
   end
   return false
 end
 
---- The ways of the hub, each with its mark while the way shows; the hub draws them anew as it comes back on top.
+--- Whether the stand-in keeps, for the player who is logged in, what each of the hub's ways marks, by the rules of the
+--- marks applied to its records, and so apart from the store's checks from which the hub draws them. Only whether a
+--- function is open, which the tutorial may hold back, comes from the store.
+local function kept_for_the_hub_ways()
+  local account, beside, player = Runner.StoredAccount(), Runner.StoredBesideAccount(), store()
+  local function status_is(wanted) return function(entry) return entry.Status == wanted end end
+  local daily, hero = vorda.DailyTaskState.DailyTaskState_CanFinish, vorda.HeroTaskState.HeroTaskState_CanFinish
+  local function claimable_daily(task)
+    local row = vorda.DailyTaskConfig._():GetData(task.TaskID)
+    if task.Status ~= daily or not row then return false end
+    return row.OperationID == 0 or #player:GetActivityByType(11) > 0 and player:GetActivity(row.OperationID) ~= nil
+  end
+  local function claimable_hero(task)
+    local row = vorda.HeroTaskConfig._():GetData(task.TaskID)
+    return task.Status == hero and row ~= nil and row.isValid
+  end
+  local function claimable_rung(rung)
+    if account.NewbieAwards.FinishCnt < rung.count then return false end
+    return not any(account.NewbieAwards.AwardIDs, function(id) return id == rung.id end)
+  end
+  local newbie = vorda.NewbieTaskState
+  return {
+    btnMail = any(beside.mails, function(mail) return not mail.ReadFlag end),
+    btnTask = any(account.DailyTasks, claimable_daily) or
+      player:IsFunctionOpen(vorda.FunctionID.FunctionID_HeroTask) and any(beside.heroTasks, claimable_hero),
+    btnAchievement = player:IsFunctionOpen(vorda.FunctionID.FunctionID_Achievement) and
+      any(account.Achievements, status_is(vorda.AchievementState.AchievementState_CanFinish)),
+    btnNewbieTask = any(vorda.NewbieTaskAwardConfig._():GetDataList(), claimable_rung) or
+      any(account.NewbieTasks, status_is(newbie.NewbieTaskState_CanAccept)) or
+      any(account.NewbieTasks, status_is(newbie.NewbieTaskState_CanFinish)),
+    btnFriend = beside.applicationsWaiting > 0 or
+      beside.friendGiftsReceivedToday < vorda.GlobalDesignConfig._().FriendGiftReceiveLimit and
+      any(beside.friends, function(friend) return friend.GiftReceive end),
+  }
+end
+
+--- The ways of the hub, each with its mark while the way shows; the hub draws them anew as it comes back on top. The
+--- mail, the tasks, the achievements, the first steps and the friends are held to what the stand-in keeps; the outing
+--- and the shop, whose marks rest on what the store counts down and refreshes by itself, to the store.
 function MARKS.HonJinPanel()
-  local player = store()
+  local kept, stand_in = kept_for_the_hub_ways(), "the stand-in"
   local ways = {
-    {"btnMail", "redMail", unread_mail()},
-    {"btnTask", "redTask", player:isTaskRed()},
-    {"btnAchievement", "redAchievement", player:isAchievementRed()},
-    {"btnNewbieTask", "redNewbieTask", player:IsNewbieRed()},
-    {"btnOlla", "redOlla", player:isOllaRed()},
-    {"btnFriend", "RedPoint", player:isFriendRed()},
+    {"btnMail", "redMail", kept.btnMail, stand_in},
+    {"btnTask", "redTask", kept.btnTask, stand_in},
+    {"btnAchievement", "redAchievement", kept.btnAchievement, stand_in},
+    {"btnNewbieTask", "redNewbieTask", kept.btnNewbieTask, stand_in},
+    {"btnOlla", "redOlla", store():isOllaRed()},
+    {"btnFriend", "RedPoint", kept.btnFriend, stand_in},
     {"btnStore", "RedPoint", next(vorda.StoreConfig._():checkStoreRed()) ~= nil},
   }
   local shown = {}
   for _, way in ipairs(ways) do
-    local button, mark, held = table.unpack(way)
+    local button, mark, held, by = table.unpack(way)
     if drawn("HonJinPanel/" .. button) then
-      shown[#shown + 1] = {"the mark on " .. button, drawn("HonJinPanel/" .. button .. "/" .. mark), held}
+      shown[#shown + 1] = {"the mark on " .. button, drawn("HonJinPanel/" .. button .. "/" .. mark), held, by}
     end
   end
   return shown
@@ -1662,14 +1700,26 @@ local function wanted_to_renew()
   return wanted.MufuRefreshNum >= 1 and wanted.MufuLevel >= vorda.GlobalDesignConfig._().WantedUpateLev
 end
 
---- The chapter map's ways: the wanted board with a renewal to take, the kitchen with a dish to cook, and exploration
---- with stars to take.
+--- Whether the stand-in keeps the arena's tickets full, or a rank reward that the player's score has reached and she
+--- has not taken.
+local function kept_for_the_arena()
+  local account, ranks = Runner.StoredAccount(), vorda.PVPRankConfig._()
+  local held = account_holdings(account)
+  if (held[vorda.GOODS_ID.GOODS_ID_PVPTICKET] or 0) >= account.Limits.MaxPvP then return true end
+  local reached = ranks:GetConfigByScore(held[vorda.GOODS_ID.GOODS_ID_SCORE] or 0)
+  return account.PvPRankReward < ranks.MaxRank and reached ~= nil and account.PvPRankReward < reached.id
+end
+
+--- The chapter map's ways: the wanted board with a renewal to take, the kitchen with a dish to cook, the arena with its
+--- tickets full or a rank reward to take, and exploration with stars to take. The map marks the arena as it opens: an
+--- arena that opens while the map is up shows as new, and unmarked until the map opens again.
 function MARKS.BattleMapPanel(panel)
   local shown = {{"the exploration's mark", panel.imgTokoyoRed:IsActiveSelf(), store():IsDailyTokoyoRed()}}
   local ways = {{"btnWeapon", wanted_to_renew()}, {"btnFood", store():GetChapterPassTimes() > 0}}
+  if not panel.imgNewPVP:IsActiveSelf() then ways[#ways + 1] = {"btnPVP", kept_for_the_arena(), "the stand-in"} end
   for _, way in ipairs(ways) do
     local path = "BattleMapPanel/BL/gridPlay/" .. way[1]
-    if drawn(path) then shown[#shown + 1] = {"the mark on " .. way[1], drawn(path .. "/RedPoint"), way[2]} end
+    if drawn(path) then shown[#shown + 1] = {"the mark on " .. way[1], drawn(path .. "/RedPoint"), way[2], way[3]} end
   end
   return shown
 end
@@ -1708,7 +1758,7 @@ function game.expect_marks_to_match_store()
   for _, mark in ipairs(MARKS[name](panel)) do
     local what, shown, held = table.unpack(mark)
     if shown ~= held and type(shown) == "boolean" then
-      error(("%s %s %s, where the store holds %s"):format(name, shown and "draws" or "does not draw", what,
+      error(("%s %s %s, where %s holds %s"):format(name, shown and "draws" or "does not draw", what, mark[4] or "the store",
         held and "what it stands for" or "nothing for it"), 2)
     elseif shown ~= held then
       error(("%s shows %s as %s, where the store gives %s"):format(name, what, shown, held), 2)
