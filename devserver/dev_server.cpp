@@ -3,6 +3,7 @@
 #include "devserver/handler.h"
 #include "devserver/server/connection.h"
 #include "devserver/server/http_services.h"
+#include "engine/io/file.h"
 #include "net/records/login_records.h"
 
 namespace vorda::devserver {
@@ -18,6 +19,8 @@ constexpr std::string_view kDevicePlatform = "device";
 
 DevServer::DevServer(ServerOptions serverOptions)
     : options(std::move(serverOptions)), accounts(options.dataFolder), tokens(options.dataFolder) {
+  // The files that the account server and the tokens are kept in lie here.
+  engine::File::DeleteCutWrites(options.dataFolder);
   accounts.Prepare();
   for (const Feature& feature : Registration::All()) {
     for (const Route& route : feature.requests) SetHandler(route);

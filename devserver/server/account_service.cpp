@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "devserver/handler.h"
 #include "devserver/server/own_files.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
@@ -19,15 +20,21 @@ constexpr char kSuccess[] = "ACCOUNT_ERROR_OK";
 constexpr char kBadSignature[] = "ACCOUNT_ERROR_SIGN";
 constexpr char kCertInvalid[] = "ACCOUNT_ERROR_CERT_INVALID";
 constexpr char kNotFound[] = "ACCOUNT_ERROR_NOT_EXIST";
-constexpr char kWrongPassword[] = "ACCOUNT_ERROR_PWD";
+/// A transfer's refusal, whether no account has the code or its password is not this: the answer tells a guesser
+/// nothing of which codes are taken.
+constexpr char kWrongCodeOrPassword[] = "ACCOUNT_ERROR_PWD";
 constexpr char kNotLinked[] = "ACCOUNT_ERROR_NOT_BIND";
 constexpr char kDuplicate[] = "ACCOUNT_PLAT_DUPLICATE";
 constexpr const char* kPlatforms[] = {"google", "faceBook", "twitter", "gamecenter"};
-/// Wrong transfer passwords in a row, after which the account's code takes none for a while. The refusal meanwhile is
-/// one that the client tells: it says no more than that the request was not accepted.
+/// Wrong transfer passwords in a row, after which a code takes none for a while, whether or not an account has it. The
+/// refusal meanwhile is one that the client tells: it says no more than that the request was not accepted.
 constexpr int kWrongPasswordsBeforePause = 5;
-constexpr std::chrono::minutes kPasswordPause{15};
+constexpr int64_t kPasswordPauseSeconds = 15 * 60;
 constexpr char kPaused[] = "ACCOUNT_ERROR_SIGN";
+/// The failed transfers that one address may try at once, and the seconds after which it may try one more: about ten
+/// guesses a minute, where nothing held it back before.
+constexpr int kGuessesAtOnce = 10;
+constexpr int64_t kSecondsPerGuess = 6;
 constexpr uint64_t kCodes = 100'000'000;
 /// Marks an account whose certificate nobody has shown yet.
 constexpr char kUnclaimed[] = "unclaimed";
@@ -44,6 +51,11 @@ std::string RandomCode() {
   return fmt::format("{:08}", number % kCodes);
 }
 
+int64_t Whole(const engine::Data& data, std::string_view key) {
+  const engine::Data* value = data.Find(key);
+  return value && value->IsInteger() ? value->AsInteger() : 0;
+}
+
 engine::Data Answer(std::string_view retcode) { return engine::Data(engine::Data::Map{{"retcode", retcode}}); }
 
 std::string Text(const engine::Data& data, std::string_view key) {
@@ -57,7 +69,7 @@ AccountService::AccountService(httplib::Server& server, std::string dataFolder, 
     : file(dataFolder + "/account_server.json"), signKey(std::move(signKey)), accounts(ReadOwnMap(file)) {
   Serve(server, "/account/info", {"account", "cert"}, &AccountService::Info);
   Serve(server, "/account/reset", {"account", "pwd", "cert"}, &AccountService::Reset);
-  Serve(server, "/account/inherit", {"code", "pwd"}, &AccountService::Inherit);
+  Serve(server, "/account/inherit", {"code", "pwd"}, &AccountService::Inherit, {}, Guesses::Limited);
   Serve(server, "/account/id", {"token", "plat"}, &AccountService::IdOfPlatform);
   // A link and an unlink carry the account's certificate, which their signature does not cover.
   Serve(server, "/account/bind", {"account", "token", "plat"}, &AccountService::Bind, {"cert"});
@@ -67,9 +79,9 @@ AccountService::AccountService(httplib::Server& server, std::string dataFolder, 
 void AccountService::Serve(httplib::Server& server, const std::string& path,
                            const std::vector<std::string>& signedFields,
                            engine::Data (AccountService::*operation)(const Fields&),
-                           const std::vector<std::string>& carriedFields) {
-  server.Post(path, [this, signedFields, carriedFields, operation](const httplib::Request& request,
-                                                                   httplib::Response& response) {
+                           const std::vector<std::string>& carriedFields, Guesses guesses) {
+  server.Post(path, [this, signedFields, carriedFields, operation, guesses](const httplib::Request& request,
+                                                                            httplib::Response& response) {
     Fields fields;
     std::string signedText;
     for (const std::string& name : signedFields) {
@@ -80,7 +92,14 @@ void AccountService::Serve(httplib::Server& server, const std::string& path,
     engine::Data reply = Answer(kBadSignature);
     if (request.get_param_value("sign") == Digest(signedText + signKey)) {
       const std::lock_guard guard(lock);
-      reply = (this->*operation)(fields);
+      if (guesses == Guesses::Limited && !guessBudgets.Allows(request.remote_addr, Now())) {
+        reply = Answer(kPaused);
+      } else {
+        reply = (this->*operation)(fields);
+        if (guesses == Guesses::Limited && Text(reply, "retcode") == kWrongCodeOrPassword) {
+          guessBudgets.Spend(request.remote_addr);
+        }
+      }
     }
     response.set_content(engine::Json::Write(reply), "application/json");
   });
@@ -158,22 +177,35 @@ std::string AccountService::NewCode() const {
 }
 
 engine::Data AccountService::Inherit(const Fields& fields) {
-  for (auto& [id, account] : accounts.EditMap()) {
-    if (Text(account, "code") != fields.at("code")) continue;
-    PasswordTries& tries = passwordTries[id];
-    const auto now = std::chrono::steady_clock::now();
-    if (now < tries.pausedUntil) return Answer(kPaused);
-    if (Text(account, "pwd").empty() || Text(account, "pwd") != Digest(fields.at("pwd"))) {
-      if (++tries.wrong >= kWrongPasswordsBeforePause) tries = {.pausedUntil = now + kPasswordPause};
-      return Answer(kWrongPassword);
-    }
-    passwordTries.erase(id);
-    engine::Data reply = Described(id, account);
-    Certify(account, reply);
-    Save();
-    return reply;
+  const std::string& code = fields.at("code");
+  const std::string password = Digest(fields.at("pwd"));
+  const auto found =
+      std::ranges::find_if(accounts.EditMap(), [&](const auto& entry) { return Text(entry.second, "code") == code; });
+  engine::Data* account = found == accounts.EditMap().end() ? nullptr : &found->second;
+  // A code that no account has keeps its wrong tries here, so that it is refused and paused as a taken one is.
+  engine::Data& tries = account ? *account : strangerTries.Edit(code);
+  const int64_t now = Now();
+  if (now < Whole(tries, "pausedUntil")) return Answer(kPaused);
+  if (!account || Text(*account, "pwd").empty() || Text(*account, "pwd") != password) {
+    const int64_t wrong = Whole(tries, "wrongPasswords") + 1;
+    tries.Set("wrongPasswords", wrong < kWrongPasswordsBeforePause ? wrong : 0);
+    if (wrong >= kWrongPasswordsBeforePause) tries.Set("pausedUntil", now + kPasswordPauseSeconds);
+    if (account) Save();
+    ForgetStaleStrangers(now);
+    return Answer(kWrongCodeOrPassword);
   }
-  return Answer(kNotFound);
+  account->Erase("wrongPasswords");
+  account->Erase("pausedUntil");
+  engine::Data reply = Described(found->first, *account);
+  Certify(*account, reply);
+  Save();
+  return reply;
+}
+
+void AccountService::ForgetStaleStrangers(int64_t now) {
+  std::erase_if(strangerTries.EditMap(), [now](const auto& entry) {
+    return Whole(entry.second, "pausedUntil") <= now && Whole(entry.second, "wrongPasswords") == 0;
+  });
 }
 
 engine::Data AccountService::IdOfPlatform(const Fields& fields) {
@@ -207,6 +239,19 @@ engine::Data AccountService::UnBind(const Fields& fields) {
   account->Edit("links").Erase(fields.at("plat"));
   Save();
   return Answer(kSuccess);
+}
+
+bool AccountService::GuessBudgets::Allows(const std::string& source, int64_t now) {
+  Budget& budget = bySource.try_emplace(source, Budget{kGuessesAtOnce, now}).first->second;
+  const int64_t regained = (now - budget.since) / kSecondsPerGuess;
+  budget.left = static_cast<int>(std::min<int64_t>(kGuessesAtOnce, budget.left + regained));
+  budget.since = budget.left == kGuessesAtOnce ? now : budget.since + regained * kSecondsPerGuess;
+  return budget.left > 0;
+}
+
+void AccountService::GuessBudgets::Spend(const std::string& source) {
+  --bySource[source].left;
+  std::erase_if(bySource, [](const auto& entry) { return entry.second.left == kGuessesAtOnce; });
 }
 
 void AccountService::Save() const {

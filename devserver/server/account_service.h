@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,7 +14,9 @@ namespace vorda::devserver {
 
 /// The account server of the store editions, on the HTTP side. Each operation is a form POST signed with the
 /// deployment's key; the answer's "retcode" is "ACCOUNT_ERROR_OK" or an error code. Certificates and passwords are
-/// kept as digests.
+/// kept as digests. A transfer's code is guessed at most about ten times a minute from one address, and a code that
+/// has taken five wrong passwords in a row takes none for 15 minutes, also across a restart: an unknown code is
+/// answered as a wrong password is, and paused alike.
 ///
 ///   POST /account/info     account, cert         a new account when the certificate is empty; again, for an
 ///                                                account whose certificate nobody has shown, a new certificate
@@ -35,10 +36,12 @@ class AccountService {
  private:
   using Fields = std::map<std::string, std::string>;
 
+  /// Whether the operation's failures are guesses, of which an address may try only so many.
+  enum class Guesses { Free, Limited };
   /// Answers the operation at the path with the fields of the form: those signed, then those carried unsigned.
   void Serve(httplib::Server& server, const std::string& path, const std::vector<std::string>& signedFields,
              engine::Data (AccountService::*operation)(const Fields&),
-             const std::vector<std::string>& carriedFields = {});
+             const std::vector<std::string>& carriedFields = {}, Guesses guesses = Guesses::Free);
   engine::Data Info(const Fields& fields);
   /// A new account of that id, or a new certificate for the one whose certificate nobody has shown.
   engine::Data FirstSignIn(const std::string& id);
@@ -55,19 +58,35 @@ class AccountService {
   engine::Data Described(const std::string& id, const engine::Data& account) const;
   /// A random transfer code that no account has yet.
   std::string NewCode() const;
+  /// Drops the tries of unknown codes that are neither paused nor on their way to a pause.
+  void ForgetStaleStrangers(int64_t now);
   void Save() const;
+
+  /// The failed guesses that each address may still make now, one more coming back every few seconds.
+  class GuessBudgets {
+   public:
+    bool Allows(const std::string& source, int64_t now);
+    void Spend(const std::string& source);
+
+   private:
+    struct Budget {
+      int left;
+      /// When the next guess began to come back.
+      int64_t since;
+    };
+    /// Only the addresses that have spent some.
+    std::map<std::string, Budget> bySource;
+  };
 
   std::string file;
   std::string signKey;
   std::mutex lock;
-  /// By account id: "code", "cert" and "pwd" as digests, and "links", a token per platform.
+  /// By account id: "code", "cert" and "pwd" as digests, and "links", a token per platform; and, while a transfer to
+  /// it has failed, "wrongPasswords" in a row and "pausedUntil", in seconds since 1970, when its code takes one again.
   engine::Data accounts;
-  /// The wrong transfer passwords given for an account in a row, and until when its code takes none.
-  struct PasswordTries {
-    int wrong = 0;
-    std::chrono::steady_clock::time_point pausedUntil;
-  };
-  std::map<std::string, PasswordTries> passwordTries;
+  /// The same two for each code that no account has, by the code.
+  engine::Data strangerTries;
+  GuessBudgets guessBudgets;
 };
 
 }  // namespace vorda::devserver

@@ -44,6 +44,7 @@ engine::Data ReadOwnMap(const std::string& path) {
 
 void MakePrivateFolder(const std::string& path) {
   engine::Directory::Create(path);
+  engine::File::DeleteCutWrites(path);
   fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace);
   for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
     // A link is left alone: changing it would change what it leads to.

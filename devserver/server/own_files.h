@@ -11,7 +11,8 @@ namespace vorda::devserver {
 /// but a map, is set aside beside itself and said, so that the server starts without it.
 engine::Data ReadOwnMap(const std::string& path);
 
-/// Creates the folder for its owner alone, or makes an existing one and its files so.
+/// Creates the folder for its owner alone, or makes an existing one and its files so, and deletes what writes that a
+/// kill cut short left in it.
 void MakePrivateFolder(const std::string& path);
 
 }  // namespace vorda::devserver

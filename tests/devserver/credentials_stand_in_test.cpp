@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -7,6 +8,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
 #include "engine/io/json.h"
+#include "engine/object/time.h"
 #include "net/session_fixture.h"
 #include "support/isolation.h"
 
@@ -44,6 +46,15 @@ class Credentials : public SessionTest {
   std::string Transfer(const std::string& code, const std::string& password) {
     return Post("/account/inherit", {{"code", code}, {"pwd", password}}, {"code", "pwd"})["retcode"].AsString();
   }
+
+  /// The answers to so many transfers of the code with a wrong password.
+  std::vector<std::string> WrongTransfers(const std::string& code, int times) {
+    std::vector<std::string> answers;
+    for (int i = 0; i < times; ++i) answers.push_back(Transfer(code, "guess" + std::to_string(i)));
+    return answers;
+  }
+
+  static void Wait(std::chrono::seconds time) { engine::Time::SetWallClock(engine::Time::WallClock() + time); }
 
   std::string Bind(const std::string& id, const std::string& certificate) {
     return Post("/account/bind", {{"account", id}, {"token", "mallory"}, {"plat", "google"}, {"cert", certificate}},
@@ -152,6 +163,52 @@ TEST_F(Credentials, WrongTransferPasswordsPauseTheCodeAndNoOther) {
   for (int i = 0; i < 300; ++i) ASSERT_EQ(Transfer(code, "guess" + std::to_string(i)), "ACCOUNT_ERROR_SIGN");
   EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_SIGN");
   EXPECT_EQ(Transfer(other, "secret"), "ACCOUNT_ERROR_OK");
+}
+
+TEST_F(Credentials, AnUnknownCodeIsRefusedAndPausedAsATakenOneIs) {
+  const std::string taken = CodeOf("device_2026", "secret");
+  const std::string unknown = taken == "12345678" ? "87654321" : "12345678";
+  const std::vector<std::string> refusals = WrongTransfers(taken, 6);
+  EXPECT_THAT(refusals, testing::ElementsAre("ACCOUNT_ERROR_PWD", "ACCOUNT_ERROR_PWD", "ACCOUNT_ERROR_PWD",
+                                             "ACCOUNT_ERROR_PWD", "ACCOUNT_ERROR_PWD", "ACCOUNT_ERROR_SIGN"));
+  Wait(std::chrono::minutes(1));  // The address may guess again.
+  EXPECT_EQ(WrongTransfers(unknown, 6), refusals);
+}
+
+TEST_F(Credentials, AnAddressGuessesTransfersOnlySoOftenWhateverTheCodes) {
+  const std::string code = CodeOf("device_2026", "secret");
+  const auto unknown = [&](int i) { return fmt::format("{:08}", fmt::format("{:08}", i) == code ? 99'999'999 : i); };
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(Transfer(unknown(i), "guess"), "ACCOUNT_ERROR_PWD") << i;
+  // Every code is held back now, the right one too, and the refusals spend nothing more.
+  for (int i = 10; i < 60; ++i) ASSERT_EQ(Transfer(unknown(i), "guess"), "ACCOUNT_ERROR_SIGN") << i;
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_SIGN");
+  Wait(std::chrono::seconds(6));
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_OK");
+  EXPECT_EQ(Transfer(unknown(60), "guess"), "ACCOUNT_ERROR_PWD");
+  EXPECT_EQ(Transfer(unknown(61), "guess"), "ACCOUNT_ERROR_SIGN");
+  Wait(std::chrono::minutes(1));
+  EXPECT_THAT(WrongTransfers(unknown(62), 4), testing::Each("ACCOUNT_ERROR_PWD"));
+}
+
+TEST_F(Credentials, APausedCodeStaysPausedAfterARestart) {
+  const std::string code = CodeOf("device_2026", "secret");
+  WrongTransfers(code, 5);
+  RestartServer();
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_SIGN");
+  Wait(std::chrono::minutes(15));
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_OK");
+}
+
+TEST_F(Credentials, AStartClearsTheTemporaryFilesThatAKillLeftAndKeepsTheRest) {
+  const std::string certificate = NewAccount("device_2026");
+  const std::vector<std::string> cut = {dataFolder + "/accounts/0a1b.account.4242-7.tmp",
+                                        dataFolder + "/account_server.json.4242-8.tmp"};
+  for (const std::string& path : cut) engine::File::WriteAllText(path, "{\"half");
+  engine::File::WriteAllText(dataFolder + "/notes.tmp", "kept");
+  RestartServer();
+  for (const std::string& path : cut) EXPECT_FALSE(engine::File::Exists(path)) << path;
+  EXPECT_TRUE(engine::File::Exists(dataFolder + "/notes.tmp"));
+  EXPECT_EQ(LogInWith("device_2026", "jp", certificate), "success ");
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ game.type("LoginPanel/inputInheritCode", code)
 game.type("LoginPanel/inputInheritPassword", "nothing")
 game.tap("LoginPanel/btnJapanInheritStartGame")
 game.wait_panel("TipsToolPanel")
-assert(game.text("TipsToolPanel/message") == "The transfer password is not right.")
+assert(game.text("TipsToolPanel/message") == "The transfer code or its password is not right.")
 assert(vorda.AccountLogic.Instance():AccountID() == account)
 game.tap("TipsToolPanel/screenBtn")
 

@@ -451,7 +451,7 @@ TEST_F(Accounts, ATransferPasswordMovesTheAccountAndAWrongOneKeepsThisOne) {
   accounts->RequestAccount(SDKManager::ESDKLoginType::None, Operation::InheritAccount);
   accounts->CallBackActionAccount("pa ss&word");
   Settle();
-  EXPECT_EQ(Toast(), "The transfer password is not right.");
+  EXPECT_EQ(Toast(), "The transfer code or its password is not right.");
   EXPECT_EQ(accounts->AccountID(), ownId);
 
   accounts->CallBackActionAccount("pa+ss&word");

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <regex>
 
 #include "engine/io/encoding.h"
 #include "engine/object/global.h"
@@ -51,6 +52,12 @@ std::error_code WriteNewFile(const std::string& path, ByteView content, File::Ac
 std::string TemporaryName(const std::string& path) {
   static std::atomic<unsigned> counter;
   return fmt::format("{}.{}-{}.tmp", path, getpid(), counter++);
+}
+
+/// Whether the name is one that TemporaryName gives.
+bool IsTemporaryName(const std::string& name) {
+  static const std::regex temporary(R"(.+\.[0-9]+-[0-9]+\.tmp)");
+  return std::regex_match(name, temporary);
 }
 
 struct ChangeHook {
@@ -136,6 +143,15 @@ void File::WriteAllBytes(const std::string& path, ByteView content, Access acces
   if (!error) fs::rename(temporary, path, error);
   if (error) std::remove(temporary.c_str());
   Check(error, "write", path);
+}
+
+void File::DeleteCutWrites(const std::string& folder) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (entry.is_regular_file(error) && IsTemporaryName(entry.path().filename().string())) {
+      Delete(entry.path().string());
+    }
+  }
 }
 
 void File::WriteAllText(const std::string& path, std::string_view text) { WriteAllBytes(path, AsBytes(text)); }

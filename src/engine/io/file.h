@@ -60,6 +60,9 @@ void WriteAllText(const std::string& path, std::string_view text);
 void Move(const std::string& from, const std::string& to);
 /// Does nothing for a missing file.
 void Delete(const std::string& path);
+/// Deletes the temporary files that replacements cut short by a kill left in the folder, beside the files that they
+/// were to replace, which are whole. Call it only while nothing replaces a file there.
+void DeleteCutWrites(const std::string& folder);
 
 /// "file://" and the absolute path.
 std::string ToUrl(const std::string& path);
