@@ -12,6 +12,7 @@
 #include "core/deployment/platform_settings.h"
 #include "core/text/format.h"
 #include "core/util/local_files.h"
+#include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "devserver/dev_server.h"
 #include "engine/io/credential_store.h"
@@ -26,6 +27,8 @@
 #include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
 #include "net/session/server_info.h"
+#include "platform/native/desktop_native.h"
+#include "platform/sdk/sdk_manager.h"
 #include "startup/login/i_will_be_back.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -540,6 +543,94 @@ TEST_F(Accounts, ADamagedOrUnreadableAccountFileIsNeverReplacedAndSaysSo) {
     dialog->Close();
     test::StepFrames(2);
   }
+}
+
+/// The desktop's own sign-in, which the Google bridge takes to the account client, and the account server's links.
+class DesktopAccounts : public Accounts {
+ protected:
+  DesktopAccounts() {
+    DesktopNative::Install();
+    receiver = GameObject::Create(PlatformSettings::Instance().sdkReceiverName);
+    receiver->AddComponent<SDKManager>()->InitSDK();
+    const std::string service = fmt::format("http://127.0.0.1:{}/", server->HttpPort());
+    GlobalDesignConfig& constants = *GlobalDesignConfig::_();
+    constants.Japan_AccountBindUrl = service + "account/bind?account={0}&token={1}&plat={2}&sign={3}&cert={4}";
+    constants.Japan_GetAccountIDUrl = service + "account/id?token={0}&plat={1}&sign={2}";
+  }
+
+  /// Links the account on this profile to the desktop's sign-in.
+  static void LinkDesktop(const Handle<AccountLogic>& accounts) {
+    accounts->RequestAccount(SDKManager::ESDKLoginType::google, Operation::Bind);
+    Settle();
+    ASSERT_TRUE(accounts->IsBound(SDKManager::ESDKLoginType::google));
+    CloseDialog();
+  }
+
+  static void CloseDialog() {
+    if (const Handle<DialogPanel> dialog = CBGameUIManager::Instance()->GetPanel<DialogPanel>()) dialog->Close();
+    test::StepFrames(2);
+  }
+
+  /// The account that the desktop's sign-in brings to a game just started on this profile, or nothing.
+  static std::string SignedInWithDesktop() {
+    const Handle<AccountLogic> accounts = Restarted();
+    accounts->RequestAccount(SDKManager::ESDKLoginType::google, Operation::AccountID);
+    Settle();
+    CloseDialog();
+    return accounts->AccountID();
+  }
+
+  /// The same for another user of this machine, who knows its id and the profile's folder but cannot read the files
+  /// in it.
+  std::string SignedInAsAStranger() {
+    const std::string profile = engine::Folders::Persistent();
+    std::filesystem::rename(profile, profile + ".aside");
+    engine::Directory::Create(profile);
+    const std::string account = SignedInWithDesktop();
+    engine::Directory::Delete(profile);
+    std::filesystem::rename(profile + ".aside", profile);
+    strangersToast = Toast();
+    return account;
+  }
+
+  Handle<GameObject> receiver;
+  std::string strangersToast;
+};
+
+TEST_F(DesktopAccounts, AnotherUserOfTheMachineCannotSignInWithTheDesktopsLink) {
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string id = accounts->AccountID();
+  const std::string certificate = User().AccessToken;
+  LinkDesktop(accounts);
+
+  EXPECT_NE(SignedInAsAStranger(), id);
+  EXPECT_EQ(strangersToast, ToI18n("ACCOUNT_ERROR_NOT_BIND"));
+  accounts = Restarted();
+  accounts->TouchStartGame();
+  Settle();
+  EXPECT_EQ(User().AccessToken, certificate) << "her own start is refused";
+  EXPECT_FALSE(ui->GetPanel<DialogPanel>());
+  EXPECT_EQ(SignedInWithDesktop(), id);
+}
+
+TEST_F(DesktopAccounts, AnAccountLinkedToTheMachinesTokenIsLinkedAnewAtTheNextStart) {
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string id = accounts->AccountID();
+  // As a profile of an earlier version, whose sign-in gave a token that anyone on the machine could work out.
+  engine::CredentialStore::Delete("DesktopAccountToken");
+  LinkDesktop(accounts);
+  EXPECT_EQ(SignedInWithDesktop(), id) << "her own device no longer signs in with the link that the server knows";
+
+  accounts = Restarted();
+  accounts->TouchStartGame();
+  Settle();
+  EXPECT_FALSE(DesktopNative::SignsInWithMachineToken());
+  EXPECT_NE(SignedInAsAStranger(), id);
+  EXPECT_EQ(SignedInWithDesktop(), id);
 }
 
 TEST(AccountForm, DecodesTheQueryInOrderAndKeepsAPlus) {

@@ -4,9 +4,13 @@
 
 #include "core/deployment/platform_settings.h"
 #include "core/util/digests.h"
+#include "engine/io/credential_store.h"
+#include "engine/io/crypto.h"
 #include "engine/io/device.h"
+#include "engine/io/encoding.h"
 #include "engine/io/json.h"
 #include "engine/native/native_bridge.h"
+#include "engine/object/log.h"
 #include "platform/native/native_classes.h"
 
 namespace vorda::DesktopNative {
@@ -17,6 +21,9 @@ using NativeBridge::Args;
 using NativeBridge::Value;
 
 constexpr int64_t kPlatformSdkSuccess = 10010;
+/// The desktop account's token, among the profile's credentials.
+constexpr char kTokenName[] = "DesktopAccountToken";
+constexpr size_t kTokenBytes = 16;
 
 /// The sign-in results go to the SDK's receiver, as the device's activity sends them.
 void AnswerSdk(std::string_view callbackType, const engine::Data& data) {
@@ -28,12 +35,30 @@ void AnswerSdk(std::string_view callbackType, const engine::Data& data) {
                             engine::Json::Write(message));
 }
 
-/// The desktop's one Google account is this machine's profile.
-engine::Data DesktopAccount() {
-  const std::string device = engine::Device::UniqueIdentifier();
+/// What earlier versions signed in with: anyone on this machine can work it out from the machine's id and the
+/// profile's folder.
+std::string MachineToken() {
+  return MD5HashGenerator::GenerateKeyFromString("google-token:" + engine::Device::UniqueIdentifier());
+}
+
+/// The profile's own token, made when it has none. A profile that cannot keep one signs in with none, and is refused.
+std::string OwnToken() {
+  if (std::optional<std::string> token = engine::CredentialStore::Read(kTokenName)) return *token;
+  std::string token = NewAccountToken();
+  try {
+    KeepAccountToken(token);
+  } catch (const engine::IoError& error) {
+    Log::Error("The desktop account cannot keep its token: {}", error.what());
+    return {};
+  }
+  return token;
+}
+
+/// The desktop's one account is this machine's profile.
+engine::Data DesktopAccount(const std::string& token) {
   engine::Data account;
-  account.Edit("uid") = "desktop-" + device.substr(0, 12);
-  account.Edit("access_token") = MD5HashGenerator::GenerateKeyFromString("google-token:" + device);
+  account.Edit("uid") = "desktop-" + engine::Device::UniqueIdentifier().substr(0, 12);
+  account.Edit("access_token") = token;
   return account;
 }
 
@@ -42,7 +67,8 @@ void InstallSignInActivity() {
                         [](const Args&) -> Value { return std::string(kActivity); });
   NativeBridge::Install(kActivity, "InitSDK", [](const Args&) -> Value { return {}; });
   NativeBridge::Install(kActivity, "DoLogin", [](const Args&) -> Value {
-    AnswerSdk("OnLoginDone", DesktopAccount());
+    // Until the account server has seen this profile, its account may still be linked to the token of earlier versions.
+    AnswerSdk("OnLoginDone", DesktopAccount(engine::CredentialStore::Read(kTokenName).value_or(MachineToken())));
     return {};
   });
   NativeBridge::Install(kActivity, "DoLoginOut", [](const Args&) -> Value {
@@ -54,9 +80,10 @@ void InstallSignInActivity() {
 /// The regional publisher's landing view signs the desktop's account in at once.
 void InstallPublisherActivity() {
   NativeBridge::Install(NativeClasses::kHarlActivity, "PelmOpenLanding", [](const Args&) -> Value {
+    const engine::Data account = DesktopAccount(OwnToken());
     engine::Data result;
-    result.Edit("info").Edit("account") = DesktopAccount()["uid"];
-    result.Edit("session") = DesktopAccount()["access_token"];
+    result.Edit("info").Edit("account") = account["uid"];
+    result.Edit("session") = account["access_token"];
     NativeBridge::SendMessage(PlatformSettings::Instance().pelmReceiverName, "OnLoginAccount",
                               engine::Json::Write(result));
     return {};
@@ -86,7 +113,7 @@ void InstallPlatformSdk() {
     return {};
   });
   NativeBridge::Install(NativeClasses::kVelkGameSdk, "login", [](const Args&) -> Value {
-    engine::Data result = DesktopAccount();
+    engine::Data result = DesktopAccount(OwnToken());
     const engine::Data uid = result["uid"];
     result.Edit("username") = uid;
     result.Edit("nickname") = std::string("Desktop");
@@ -132,6 +159,12 @@ void InstallSilentServices() {
 }
 
 }  // namespace
+
+bool SignsInWithMachineToken() { return !engine::CredentialStore::Read(kTokenName); }
+
+std::string NewAccountToken() { return engine::Encoding::ToHex(engine::Crypto::RandomBytes(kTokenBytes)); }
+
+void KeepAccountToken(const std::string& token) { engine::CredentialStore::Write(kTokenName, token); }
 
 void Install() {
   InstallSignInActivity();

@@ -29,6 +29,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "features/profile/record_panel.h"
 #include "net/session/player_net_work.h"
+#include "platform/native/desktop_native.h"
 #include "platform/sdk/bridges/iosiap_manager.h"
 #include "platform/sdk/sdk_base.h"
 #include "player/player_resources.h"
@@ -492,6 +493,7 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       ShowCodeOnLoginPanel();
       AccountBindState();
       Log::Info("Signed in to the account server");
+      RenewDesktopToken();
       RequestDefaultServerInfo();
       break;
     }
@@ -532,6 +534,49 @@ void AccountLogic::AdoptAccount(const engine::Data& reply) {
   KeepAccount(id, certificate);
   accountID = id, showaccount = code, cert = certificate;
   isNewAccount = false;
+}
+
+void AccountLogic::RenewDesktopToken() {
+  if (!IsGoogleEdition() || !DesktopNative::SignsInWithMachineToken()) return;
+  std::string token = DesktopNative::NewAccountToken();
+  if (IsBound(ESDKLoginType::google)) {
+    CoroutineMgr::Instance()->MyStartCoroutine(LinkDesktopToken(std::move(token)));
+    return;
+  }
+  KeepDesktopToken(token);
+}
+
+Routine AccountLogic::LinkDesktopToken(std::string token) {
+  const std::string address = SignedAddress(GlobalDesignConfig::_()->Japan_AccountBindUrl,
+                                            {accountID, token, engine::EnumName(ESDKLoginType::google)}, {cert});
+  const auto exchange = engine::HttpRequest::Post(address, GetForm(address));
+  exchange->SetTimeout(kRequestTimeout);
+  exchange->Send();
+  co_await exchange->Finished();
+  std::string retcode;
+  if (!exchange->IsNetworkError() && exchange->ResponseCode() / 100 == 2) {
+    try {
+      retcode = Member(engine::Json::Parse(exchange->Text()), "retcode");
+    } catch (const std::exception&) {
+      retcode = "an unreadable answer";
+    }
+  }
+  if (retcode != kSuccess) {
+    // The old token stays linked, and this device signs in with it, until a later start links the new one.
+    Log::Warning("The account could not be linked to this desktop's own token: {}",
+                 retcode.empty() ? "no answer" : retcode);
+    co_return;
+  }
+  KeepDesktopToken(token);
+}
+
+void AccountLogic::KeepDesktopToken(const std::string& token) {
+  try {
+    DesktopNative::KeepAccountToken(token);
+    Log::Info("This desktop signs in with a token of its own");
+  } catch (const engine::IoError& error) {
+    Log::Warning("This desktop's own token could not be kept: {}", error.what());
+  }
 }
 
 void AccountLogic::ReadLinks(const engine::Data& reply) {

@@ -107,6 +107,12 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   void HandleSuccess(const engine::Data& reply, EBindAccountType operation, ESDKLoginType platform);
   /// Makes the account that the reply names, with its certificate, this device's own, and keeps it.
   void AdoptAccount(const engine::Data& reply);
+  /// A desktop whose sign-in still gives the token that earlier versions made, which anyone on the machine can work
+  /// out, gets a token of its own: an account linked to the old one is linked to the new one first, with its
+  /// certificate, and the old one then signs no one in.
+  void RenewDesktopToken();
+  Routine LinkDesktopToken(std::string token);
+  static void KeepDesktopToken(const std::string& token);
   /// Takes the linked state of every platform that the reply names.
   void ReadLinks(const engine::Data& reply);
   /// False, logged, when the account cannot be kept.
