@@ -59,7 +59,9 @@ TEST(SystemWindow, TheClickThatBringsItToTheFrontIsOneTap) {
 
   desktop.FocusingClick(place.x11Window, 100, 225);
   taken.Frames(30);
-  EXPECT_THAT(taken.focus, ElementsAre(true));
+  // The system may still be telling of the keyboard's loss before it tells of its return.
+  ASSERT_FALSE(taken.focus.empty());
+  EXPECT_TRUE(taken.focus.back());
   EXPECT_THAT(taken.phases, ElementsAre(TouchPhase::Began, TouchPhase::Ended));
   for (const Vector2 where : taken.places) EXPECT_EQ(where, Vector2(0.25f, 0.25f));
 }
