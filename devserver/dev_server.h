@@ -88,6 +88,9 @@ struct Faults {
   std::atomic<bool> noticeDown = false;
   /// The server list, the default server's included, answers with something other than a list.
   std::atomic<bool> serverListGarbled = false;
+  /// The answers of the HTTP services, but the content's, are this many bytes longer: a JSON object gains a long
+  /// member, and a text trailing spaces.
+  std::atomic<int64_t> grownAnswers = 0;
   std::atomic<int> noticeVersion = 1;
 };
 

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
+
 #include "devserver/dev_server.h"
 #include "devserver/server/account_service.h"
 #include "devserver/server/content_service.h"
@@ -71,6 +73,27 @@ constexpr SampleServer kSampleServers[] = {
     {"100", "Old Shrine", "2023-09-01 10:00:00", false, false, 3},
 };
 
+/// As far as the kind of the answer allows.
+void Grow(const httplib::Request& request, httplib::Response& response, int64_t bytes) {
+  if (bytes <= 0 || request.path.starts_with("/cdn/") || request.path.starts_with("/standby/") ||
+      request.path == "/update.txt") {
+    return;
+  }
+  const std::string type = response.get_header_value("Content-Type");
+  if (type.starts_with("application/json") && response.body.starts_with("{")) {
+    constexpr std::string_view kMember = R"("grown":"",)";
+    const auto length = static_cast<size_t>(std::max<int64_t>(bytes - std::ssize(kMember), 0));
+    response.body.insert(1, fmt::format(R"("grown":"{}",)", std::string(length, 'x')));
+  } else if (type.starts_with("text/plain")) {
+    response.body.append(static_cast<size_t>(bytes), ' ');
+  } else {
+    return;
+  }
+  // Its length has been set by now.
+  response.headers.erase("Content-Length");
+  response.set_header("Content-Length", std::to_string(response.body.size()));
+}
+
 }  // namespace
 
 HttpServices::HttpServices(const ServerOptions& options, Faults& faults, IssuedTokens& tokens)
@@ -80,6 +103,9 @@ HttpServices::HttpServices(const ServerOptions& options, Faults& faults, IssuedT
   if (port < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", options.httpPort));
   server->new_task_queue = [] { return new httplib::ThreadPool(kThreadCount); };
   server->set_keep_alive_max_count(1);  // An idle connection would hold up the shutdown.
+  server->set_post_routing_handler([&faults](const httplib::Request& request, httplib::Response& response) {
+    Grow(request, response, faults.grownAnswers);
+  });
   ServeGateway(options.gamePort, faults);
   ServeTelemetry(options.telemetry);
   ServeSensor();

@@ -223,5 +223,49 @@ local function flood_the_notice(alike)
 end
 flood_the_notice(false)
 flood_the_notice(true)
+
+-- The answers of the HTTP services grown to 32 MB, valid as before, more than the 16 MB that an answer held in memory
+-- may take: the notice, the account server, the server list and the gateway are each refused as they come, and the
+-- game says so as it does for a service that cannot be reached, where it took them in and froze for seconds. The worst
+-- frame and the growth of the resident memory are printed.
+do
+  local MB = 1024 * 1024
+  local function close_tip(text, shot)
+    game.wait(function()
+      return game.find("TipsToolPanel/message") and not ui():GetPanel("PlayerNetWorkBusying")
+    end, "the tip " .. text)
+    assert(game.text("TipsToolPanel/message") == text, game.text("TipsToolPanel/message"))
+    game.shot(shot)
+    game.tap("TipsToolPanel/screenBtn")
+    game.wait_gone("TipsToolPanel/message")
+  end
+  game.allow_error("download FetchNoticeInfo failed")
+  game.allow_error("The account operation AccountInfo failed")
+  game.server.grow_answers(32 * MB)
+  game.worst_frame()
+  local resident = game.resident_megabytes()
+  game.tap("LoginPanel/btnNotice")
+  game.wait_panel("NoticePanel")
+  game.advance(1)
+  game.shot("grown_notice")
+  game.tap("NoticePanel/btnClose")
+  game.wait_gone("NoticePanel")
+  game.tap("LoginPanel/BtnJapanTouchStartGame")
+  close_tip("The account server cannot be reached. Please try again.", "grown_account")
+  game.server.grow_answers(nil)
+  game.tap("LoginPanel/BtnJapanTouchStartGame")
+  game.wait_panel("ServerPanel")
+  game.server.grow_answers(32 * MB)
+  game.tap("ServerPanel/btnChangeServer")
+  close_tip("The list of servers cannot be fetched. Please try again.", "grown_server_list")
+  game.tap("ServerPanel/btnStartGame")
+  close_tip("The game server cannot be reached. Please try again.", "grown_gateway")
+  local worst, grown = game.worst_frame(), game.resident_megabytes() - resident
+  print(("Answers of 32 MB: worst frame %.0f ms, resident memory %+.1f MB"):format(worst, grown))
+  assert(worst < FROZEN_MS, ("the game froze for %.0f ms"):format(worst))
+  game.server.grow_answers(nil)
+  -- The sign-in at the account server made an account of this device.
+  game.restart()
+end
 game.log_in("veteran")
 game.expect_store_to_match_account()

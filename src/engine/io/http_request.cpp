@@ -35,9 +35,15 @@ struct Step {
   std::optional<std::string> error;
 };
 
-Step ReadFile(const std::string& url) {
+std::string TooLong(int64_t most) {
+  return fmt::format("The answer is longer than the {} bytes that it may take", most);
+}
+
+Step ReadFile(const std::string& url, std::optional<int64_t> most) {
   try {
-    Bytes content = File::ReadAllBytes(File::FromUrl(url));
+    const std::string path = File::FromUrl(url);
+    if (most && File::Exists(path) && File::Size(path) > *most) return {.error = TooLong(*most)};
+    Bytes content = File::ReadAllBytes(path);
     return {.status = kStatusOk, .contentLength = std::ssize(content), .data = std::move(content), .error = ""};
   } catch (const IoError& error) {
     return {.error = error.what()};
@@ -85,7 +91,7 @@ void HttpSink::CompleteContent() {}
 /// libcurl's side of a request. It only collects what arrives, so that no game code ever runs inside the library.
 class HttpRequest::Transfer {
  public:
-  explicit Transfer(const HttpRequest& request) {
+  explicit Transfer(const HttpRequest& request) : most(request.BodyBound()) {
     for (const std::string& header : request.headers) headers = curl_slist_append(headers, header.c_str());
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -97,7 +103,8 @@ class HttpRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &arrived);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (most) curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*most));
     if (request.postBody) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.postBody->c_str());
     curl_multi_add_handle(multi, easy);
   }
@@ -115,7 +122,10 @@ class HttpRequest::Transfer {
     if (const CURLMcode failure = curl_multi_perform(multi, &count)) {
       step.error = curl_multi_strerror(failure);
     } else if (const CURLMsg* end = curl_multi_info_read(multi, &count)) {
-      step.error = end->data.result == CURLE_OK ? "" : curl_easy_strerror(end->data.result);
+      const CURLcode result = end->data.result;
+      step.error = result == CURLE_OK                             ? ""
+                   : tooLong || result == CURLE_FILESIZE_EXCEEDED ? TooLong(*most)
+                                                                  : curl_easy_strerror(result);
     }
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -128,14 +138,23 @@ class HttpRequest::Transfer {
   }
 
  private:
-  static size_t Collect(const char* data, size_t, size_t size, Bytes* arrived) {
-    arrived->insert(arrived->end(), data, data + size);
+  /// Refuses what passes the bound, which ends the transfer.
+  static size_t Collect(const char* data, size_t, size_t size, Transfer* transfer) {
+    transfer->collected += static_cast<int64_t>(size);
+    if (transfer->most && transfer->collected > *transfer->most) {
+      transfer->tooLong = true;
+      return 0;
+    }
+    transfer->arrived.insert(transfer->arrived.end(), data, data + size);
     return size;
   }
 
   CURL* easy = curl_easy_init();
   CURLM* multi = curl_multi_init();
   curl_slist* headers = nullptr;
+  std::optional<int64_t> most;
+  int64_t collected = 0;
+  bool tooLong = false;
   Bytes arrived;
 };
 
@@ -169,6 +188,13 @@ void HttpRequest::SetHeader(const std::string& name, const std::string& value) {
 void HttpRequest::SetTimeout(float seconds) { timeout = seconds; }
 
 void HttpRequest::SetSink(std::shared_ptr<HttpSink> newSink) { sink = std::move(newSink); }
+
+void HttpRequest::SetMostBytes(int64_t bytes) { mostBytes = bytes; }
+
+std::optional<int64_t> HttpRequest::BodyBound() const {
+  if (mostBytes) return mostBytes;
+  return sink ? std::nullopt : std::optional(kMostHeldBytes);
+}
 
 void HttpRequest::Send() {
   if (!running && !done) {
@@ -222,7 +248,7 @@ void HttpRequest::PollAll() {
 }
 
 void HttpRequest::Advance() {
-  const Step step = local ? ReadFile(url) : transfer->Perform();
+  const Step step = local ? ReadFile(url, BodyBound()) : transfer->Perform();
   responseCode = step.status;
   contentLength = step.contentLength;
   partStart = step.partStart;
@@ -237,6 +263,10 @@ bool HttpRequest::FeedsSink() const { return sink && responseCode / 100 == 2; }
 void HttpRequest::Deliver(ByteView data) {
   downloadedBytes += std::ssize(data);
   if (!FeedsSink()) {
+    // An error page, where the bound was the sink's, is held too.
+    if (const int64_t most = mostBytes.value_or(kMostHeldBytes); std::ssize(body) + std::ssize(data) > most) {
+      return Finish(TooLong(most));
+    }
     body.insert(body.end(), data.begin(), data.end());
     return;
   }

@@ -49,12 +49,19 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   /// often come from a server.
   static std::shared_ptr<HttpRequest> ReadLocal(const std::string& url);
 
+  /// The most that a body held in memory may take unless SetMostBytes says otherwise: the largest answer that the game
+  /// keeps, the update's records, is bounded alike.
+  static constexpr int64_t kMostHeldBytes = int64_t{16} << 20;
+
   ~HttpRequest();
 
   void SetHeader(const std::string& name, const std::string& value);
   /// Limits the whole exchange to this many seconds of real time. 0, the default, sets no limit.
   void SetTimeout(float seconds);
   void SetSink(std::shared_ptr<HttpSink> sink);
+  /// A body longer than this fails the request, held or given to a sink, so that no answer takes more memory or disk
+  /// than its caller expects. A sink's body is not bounded unless this is set.
+  void SetMostBytes(int64_t bytes);
 
   void Send();
   /// For a routine to await.
@@ -91,6 +98,8 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
 
   void Advance();
   bool FeedsSink() const;
+  /// Where the answer's body may be longer than it may take.
+  std::optional<int64_t> BodyBound() const;
   void Deliver(ByteView data);
   void Finish(std::string error);
 
@@ -99,6 +108,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   std::optional<std::string> postBody;
   std::vector<std::string> headers;
   float timeout = 0;
+  std::optional<int64_t> mostBytes;
   std::shared_ptr<HttpSink> sink;
 
   std::optional<PendingIo> running;

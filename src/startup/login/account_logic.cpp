@@ -407,7 +407,7 @@ Routine AccountLogic::RequestAccountBind(Request request) {
   co_await exchange->Finished();
   const int status = exchange->ResponseCode();
   if (exchange->IsNetworkError() || status / 100 != 2) {
-    Log::Error("The account operation {} failed with status {}", engine::EnumName(request.operation), status);
+    Log::Error("The account operation {} failed: {}", engine::EnumName(request.operation), exchange->Error());
     Toast("BindSDkAccount_Network_Error");
     CountLoginFailure();
     PlayerNetWorkBusying::Hide();

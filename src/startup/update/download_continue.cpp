@@ -40,11 +40,13 @@ void DownlaodFile::OnQuit() {
   listRequest.clear();
 }
 
-DownlaodFile::Running DownlaodFile::StartDownload(const std::string& url, const std::string& savePath) {
+DownlaodFile::Running DownlaodFile::StartDownload(const std::string& url, const std::string& savePath,
+                                                  int64_t mostBytes) {
   if (const auto found = listRequest.find(url); found != listRequest.end()) return found->second;
   Running running{engine::HttpRequest::Get(url), std::make_shared<_DownloadHandler>(savePath)};
   running.request->SetHeader("Range", "bytes=" + std::to_string(running.handler->DownedLength()) + "-");
   running.request->SetSink(running.handler);
+  running.request->SetMostBytes(mostBytes);
   running.request->Send();
   listRequest[url] = running;
   return running;
@@ -75,7 +77,7 @@ void DownloadContinue::StartDownload(const std::string& url, const std::string& 
   m_currentDownLoadSize = 0;
   disconnectTime = 0;
   m_info->fileState = FileState::Loading;
-  const DownlaodFile::Running running = DownlaodFile::Instance()->StartDownload(url, dwonfilePath);
+  const DownlaodFile::Running running = DownlaodFile::Instance()->StartDownload(url, dwonfilePath, m_info->MostBytes());
   m_handler = running.handler;
   if (!m_handler) return;
   if (running.request->IsNetworkError()) {

@@ -103,6 +103,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     } else {
       const auto request = engine::HttpRequest::Get(url);
       request->SetTimeout(static_cast<float>(m_TimeOut));
+      request->SetMostBytes(entry->MostBytes());
       SetPhase(UpdatePhase::Loading);
       request->Send();
       co_await request->Finished();

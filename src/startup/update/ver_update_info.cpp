@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/io/http_request.h"
+
 namespace vorda {
 
 stVerUpdateInfo::stVerUpdateInfo(int abIndex) : abIndex(abIndex) {}
@@ -12,6 +14,10 @@ std::optional<std::string> stVerUpdateInfo::GetMD5(int idx) const {
 }
 
 std::shared_ptr<stVerUpdateInfo> stVerUpdateInfo::Clone() const { return std::make_shared<stVerUpdateInfo>(*this); }
+
+int64_t stVerUpdateInfo::MostBytes() const {
+  return abSize > 0 ? (abSize + 1) * 1024 : engine::HttpRequest::kMostHeldBytes;
+}
 
 void stVerUpdateInfoList::AddInfo(std::shared_ptr<stVerUpdateInfo> info) { m_info.push_back(std::move(info)); }
 

@@ -19,6 +19,9 @@ struct stVerUpdateInfo {
   /// Absent for an index outside the list.
   std::optional<std::string> GetMD5(int idx) const;
   std::shared_ptr<stVerUpdateInfo> Clone() const;
+  /// The most that its download may bring: its size rounded up to the next whole kilobyte, where the list gives one,
+  /// and otherwise as much as an answer held in memory may take.
+  int64_t MostBytes() const;
 
   /// Its place in the plan.
   int abIndex = 0;

@@ -146,6 +146,44 @@ TEST(HttpRequest, OnlyAWholeSuccessfulBodyCompletesTheSink) {
   }
 }
 
+TEST(HttpRequest, FailsOnABodyLongerThanItsBound) {
+  const struct {
+    const char* answer;
+    bool withSink;
+    bool succeeded;
+  } cases[] = {
+      {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n0123456789", false, true},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n0123456789a", false, false},
+      {"HTTP/1.1 200 OK\r\n\r\n0123456789a", false, false},
+      {"HTTP/1.1 200 OK\r\n\r\n0123456789a", true, false},
+      {"HTTP/1.1 404 Not Found\r\n\r\n0123456789a", true, false},
+  };
+  for (const auto& [answer, withSink, succeeded] : cases) {
+    Peer peer;
+    const auto sink = std::make_shared<RecordingSink>();
+    const auto request = HttpRequest::Get(peer.Url());
+    if (withSink) request->SetSink(sink);
+    request->SetMostBytes(10);
+    request->Send();
+    peer.ReadUntil("\r\n\r\n");
+    peer.Write(answer);
+    peer.HangUp();
+    Await([&] { return request->IsDone(); });
+    EXPECT_EQ(request->Succeeded(), succeeded) << answer;
+    if (succeeded) continue;
+    EXPECT_THAT(request->Error(), HasSubstr("longer than the 10 bytes")) << answer;
+    EXPECT_LE(request->Body().size() + sink->record.size(), 10) << answer;
+  }
+
+  const std::string path = test::ScratchFolder() + "/long.txt";
+  File::WriteAllText(path, "0123456789a");
+  const auto local = HttpRequest::ReadLocal(File::ToUrl(path));
+  local->SetMostBytes(10);
+  local->Send();
+  Await([&] { return local->IsDone(); });
+  EXPECT_THAT(local->Error(), HasSubstr("longer than the 10 bytes"));
+}
+
 TEST(HttpRequest, EndsByTimeOutAbortOrRelease) {
   const Peer silent;
   const auto timed = HttpRequest::Get(silent.Url());

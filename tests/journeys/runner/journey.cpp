@@ -265,6 +265,8 @@ void SetNoticeDown(bool down) { Server().faults.noticeDown = down; }
 
 void SetServerListGarbled(bool garbled) { Server().faults.serverListGarbled = garbled; }
 
+void GrowAnswers(std::optional<int64_t> bytes) { Server().faults.grownAnswers = bytes.value_or(0); }
+
 void SetNoticeVersion(int version) { Server().faults.noticeVersion = version; }
 
 void AdvanceClock(double seconds) {

@@ -112,6 +112,8 @@ int RangedRequests();
 void SetNoticeDown(bool down);
 /// The server list and the default server answer with something that cannot be read.
 void SetServerListGarbled(bool garbled);
+/// The answers of the HTTP services but the content's are that many bytes longer, as valid as before.
+void GrowAnswers(std::optional<int64_t> bytes);
 /// The version of the page that the notice service offers; a higher one is shown again the same day.
 void SetNoticeVersion(int version);
 /// Moves the stand-in's clock, which is also the device's date and time, on by that many seconds at once. The game's

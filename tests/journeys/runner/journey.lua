@@ -1815,6 +1815,7 @@ game.server.prefer_packs = Runner.PreferPacks
 game.server.ranged_requests = Runner.RangedRequests
 game.server.notice_down = Runner.SetNoticeDown
 game.server.server_list_garbled = Runner.SetServerListGarbled
+game.server.grow_answers = Runner.GrowAnswers
 game.server.notice_version = Runner.SetNoticeVersion
 game.server.advance_clock = Runner.AdvanceClock
 game.server.set_item_count = Runner.SetStoredItemCount
