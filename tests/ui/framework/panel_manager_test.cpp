@@ -326,6 +326,7 @@ TEST_F(PanelManager, AScriptPanelHasAFreshTableEachTime) {
   AddPanel("ProbePanel", R"(
     icon, inner = vorda.AutoBindCom.Image, vorda.AutoBindCom.RectTransform
     hidden = vorda.AutoBindCom("RectTransform", "detail", vorda.ActiveState.Inactive)
+    detail = vorda.AutoBindCom("RectTransform", "nil", vorda.ActiveState.None)
     canvas = vorda.AutoBindCom("Canvas", vorda.ActiveState.SelfRoot)
     go, lost = vorda.CBBridgeButton("btnGo"), vorda.CBView()
     for _, hook in ipairs({"OnReady", "OnEnable", "OnShow", "OnDisable", "OnHide", "OnDispose", "Setup"}) do
@@ -340,6 +341,7 @@ TEST_F(PanelManager, AScriptPanelHasAFreshTableEachTime) {
   EXPECT_EQ(objectOf("inner"), panel->Source()->FindChild("inner"));
   EXPECT_EQ(objectOf("canvas"), panel->Source());
   EXPECT_FALSE(objectOf("hidden")->IsActiveSelf());
+  EXPECT_EQ(objectOf("detail"), panel->Source()->FindChild("detail")) << "a child's name of \"nil\" is none";
 
   VordaLua::DoString("_G['UIMain/ProbePanel'].go = nil; collectgarbage()");
   ASSERT_THAT(panel->GetAllControls(), testing::SizeIs(1));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/content_gaps.h"
+#include "core/text/text.h"
 #include "engine/object/global.h"
 #include "ui/framework/view/field_binding.h"
 
@@ -25,7 +26,7 @@ ScriptControl FindView(std::string key, Handle<CBView> view, const BindableObjec
 
 ScriptControl FindComponent(std::string key, const AutoBindCom& wanted, Handle<GameObject> source,
                             const BindableObjects& objects) {
-  const std::string& name = wanted.IsCommon() || wanted.comName.empty() ? key : wanted.comName;
+  const std::string& name = wanted.IsCommon() || ExtentionBase::IsEmpty(wanted.comName) ? key : wanted.comName;
   const Handle<Component> component = wanted.status == ActiveState::SelfRoot
                                           ? source->GetComponent(wanted.typeName)
                                           : objects.FindComponent(name, wanted.typeName);
