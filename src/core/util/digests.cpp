@@ -80,9 +80,9 @@ std::string UrlEncode(std::string_view str) {
 }
 
 std::string Base64Decode(std::string_view message) {
-  if (Utf16::Length(message) % 4 != 0) throw std::invalid_argument("Not Base64: its length is not a multiple of four");
+  if (Utf16::Length(message) % 4 != 0) throw std::invalid_argument("不是正确的BASE64编码，请检查。");
   const std::optional<engine::Bytes> bytes = Encoding::FromBase64(message);
-  if (!bytes) throw std::invalid_argument("Not Base64: it holds a character outside the alphabet");
+  if (!bytes) throw std::invalid_argument("包含不正确的BASE64编码，请检查。");
   return std::string(engine::AsText(*bytes));
 }
 
