@@ -388,6 +388,27 @@ TEST_F(Reconnect, GivesUpAfter45SecondsOfGameTime) {
   EXPECT_THAT(messages, IsEmpty());
 }
 
+TEST_F(Reconnect, CountsAFrameAsTheEngineDoesAndAtMostOneStepOfIt) {
+  LogIn();
+  LoseServer();
+  ASSERT_TRUE(RunUntil([this] { return host->busyView.has_value(); }));
+  const auto frames = [this](double seconds, int most) {
+    int count = 0;
+    for (; count < most && host->shown.empty(); ++count) {
+      while (engine::PendingIo::Exists()) test::StepFrames(1, 0);
+      test::StepFrames(1, seconds);
+    }
+    return count;
+  };
+  // A frame that stalls for a minute is a third of a second of game time.
+  EXPECT_EQ(frames(60, 1), 1);
+  EXPECT_THAT(host->shown, IsEmpty());
+  // At 30 times the speed that third is 10 s: each frame counts one step of 5 s, and the ninth ends the reconnect.
+  Time::SetScale(30);
+  EXPECT_EQ(frames(1, 20), 9);
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
+}
+
 TEST_F(Reconnect, GivesUpOnAServerThatAcceptsButNeverAnswers) {
   LogIn();
   ExpectLoss();

@@ -84,6 +84,9 @@ bool PlayerNetWork::IsOffline() const { return (reconnecting && status == NStatu
 
 bool PlayerNetWork::AdvanceReconnectClock() {
   if (!IsOffline() || waitReturnToLogin) return true;
+  // The frame's game time as the engine counts it, which stops at a third of a second: a frame that stalls for longer
+  // adds only that, as it does to every timer of the game. A high time scale can still make a frame longer than a
+  // step, and it counts one.
   reconnectTimeElapsed += Time::Delta();
   if (reconnectTimeElapsed < kReconnectStepSeconds) return true;
   reconnectTimeElapsed -= kReconnectStepSeconds;
