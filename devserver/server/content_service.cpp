@@ -103,6 +103,7 @@ void ContentService::ServeFiles(httplib::Server& server, const std::string& pref
     const std::string name = relative.substr(relative.rfind('/') + 1);
     if (name == "abmanifest.txt" && faults.hostileNames) *content = WithHostileName(*content);
     if (!content->empty() && name == faults.corruptName && Take(faults.corruptions)) (*content)[0] ^= 0xff;
+    if (name == faults.growName) content->resize(content->size() + static_cast<size_t>(faults.growBytes.exchange(0)));
     const int64_t cutAt = faults.cutAfterBytes;
     const bool cut = !standby && std::ssize(*content) > cutAt && cutAt > 0 && Take(faults.cuts);
     // Ranges are cut out of the whole by the library, which calls for the part that was asked.

@@ -21,6 +21,9 @@ struct ContentFaults {
   /// The next so many answers for a file of this name have their first byte changed. Set the name first.
   std::string corruptName;
   std::atomic<int> corruptions = 0;
+  /// The next answer for a file of this name is this many bytes longer, zeros at its end. Set the name first.
+  std::string growName;
+  std::atomic<int64_t> growBytes = 0;
   /// The manifest offers one more bundle, whose name leads out of the client's bundle folder.
   std::atomic<bool> hostileNames = false;
   /// How many files were asked for from an offset past their start.

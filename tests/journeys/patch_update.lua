@@ -94,6 +94,19 @@ agree()
 login_screen()
 assert(resources() == "2")
 
+-- A file 64 MB longer than the manifest gives it is refused as it comes, and the retry fetches it again. The worst
+-- frame is printed.
+game.server.grow_content("day_bun", 64 * 1024 * 1024)
+repair()
+asked(30)
+game.worst_frame()
+agree()
+game.wait(function() return message() == UPDATE_FAILED end, "the failure")
+print(("A bundle 64 MB longer than the manifest gives it: worst frame %.0f ms"):format(game.worst_frame()))
+agree()
+login_screen()
+assert(resources() == "2")
+
 -- Six failing answers in a row move the update to the standby server.
 repair()
 asked(30)

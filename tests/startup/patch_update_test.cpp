@@ -235,6 +235,22 @@ TEST_F(PatchUpdate, AFileWithTheWrongDigestIsDeletedAndFetchedAgain) {
   ExpectNewContentWhole();
 }
 
+TEST_F(PatchUpdate, AFileLongerThanTheManifestGivesItIsRefusedAsItComes) {
+  Describe(10);
+  StartServer();
+  server->faults.content.growName = "extra_bun";
+  server->faults.content.growBytes = 8 << 20;
+  Start();
+  test::ExpectError("The download server refused a bundle");
+  Download();
+  ASSERT_EQ(updater->m_phase, Phase::Failed);
+  const std::string temp = Saved("patch/extra_bun.temp");
+  if (engine::File::Exists(temp)) EXPECT_LE(engine::File::Size(temp), std::ssize(newBytes["patch/extra_bun"]) + 2048);
+  Tips()->OnClickOK();
+  Await([this] { return updater->m_phase == Phase::Success; });
+  ExpectNewContentWhole();
+}
+
 TEST_F(PatchUpdate, TheSixthFailingAnswerMovesToTheStandbyServer) {
   Describe(10);
   StartServer();

@@ -255,6 +255,12 @@ void CorruptContent(std::optional<std::string> fileName) {
   Server().faults.content.corruptions = fileName ? 1 : 0;
 }
 
+void GrowContent(const std::string& fileName, int64_t bytes) {
+  Server().faults.content.growBytes = 0;
+  Server().faults.content.growName = fileName;
+  Server().faults.content.growBytes = bytes;
+}
+
 void OfferHostileNames(bool hostile) { Server().faults.content.hostileNames = hostile; }
 
 void PreferPacks(bool packs) { Server().faults.content.preferPacks = packs; }

@@ -103,6 +103,8 @@ void FailContent(int answers);
 void CutContent(std::optional<int> afterBytes);
 /// The next answer for a file of that name has a damaged first byte.
 void CorruptContent(std::optional<std::string> fileName);
+/// The next answer for a file of that name is that many bytes longer than the file, zeros at its end.
+void GrowContent(const std::string& fileName, int64_t bytes);
 /// The manifest offers a bundle whose name leads out of the bundle folder.
 void OfferHostileNames(bool hostile);
 /// The update description asks for zip packs rather than single bundles.

@@ -1810,6 +1810,7 @@ game.server.serve_update = Runner.ServeUpdate
 game.server.fail_content = Runner.FailContent
 game.server.cut_content = Runner.CutContent
 game.server.corrupt_content = Runner.CorruptContent
+game.server.grow_content = Runner.GrowContent
 game.server.hostile_names = Runner.OfferHostileNames
 game.server.prefer_packs = Runner.PreferPacks
 game.server.ranged_requests = Runner.RangedRequests
