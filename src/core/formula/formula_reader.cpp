@@ -106,7 +106,7 @@ class Reader {
     Nodes terms;
     if (!pieces.front().empty()) terms.push_back(Parse(pieces.front()));
     for (const std::string_view piece : std::span(pieces).subspan(1)) {
-      if (piece.empty()) throw ParseException(fmt::format("A term is missing beside \"{}\"", sign));
+      if (piece.empty()) throw ParseException(fmt::format("\"{}\"表达式不完整", sign));
       const Node term = Parse(piece);
       terms.push_back(sign == '-' ? std::make_shared<OperationNegate>(term) : term);
     }

@@ -63,8 +63,8 @@ TEST_F(Formula, MalformedTextsFailAndLeaveTheParserUsable) {
   const std::pair<const char*, std::string> cases[] = {
       {"f()", "Bracket not closed!"},
       {"(1", "Bracket not closed!"},
-      {"a++b", "A term is missing beside \"+\""},
-      {"a-+b", "A term is missing beside \"-\""},
+      {"a++b", "\"+\"表达式不完整"},
+      {"a-+b", "\"-\"表达式不完整"},
       {"&7;", "Can't parse substitude token"},
       {"(&0;)", "Can't parse substitude token"},
       {"a>=b", kUnexpectedEnd},
