@@ -414,9 +414,12 @@ game.tap(ui_spot(spa.dicSlotButton[1202].newbt))
 game.wait(function() return state_at(1202) == vorda.CardHangOP.HangOP_Start end, "Yuna's stay")
 -- Her portrait comes with the answer, which a reconnect's login can bring her stay before.
 game.wait_for("SpaChoosePanel/btnClosePaintingMgr")
-game.tap("SpaChoosePanel/btnClosePaintingMgr")
-game.wait_for("SpaChoosePanel/enterspa")
-game.tap("SpaChoosePanel/btnClose")
+-- Left alone, her line runs to its end and the portrait goes with it, its close button too: once the banner of the
+-- begun stay has gone, the first tap on the close button that stands in its place closes the choice.
+game.wait_for("SpaChoosePanel/spaStart", 60)
+game.wait_gone("SpaChoosePanel/spaStart")
+assert(not game.find("SpaChoosePanel/btnClosePaintingMgr"), "the portrait's close button outlives her portrait")
+game.expect_first_tap("SpaChoosePanel/btnClose")
 game.wait_panel("SpaPanel")
 
 -- The milk mode: a tap on Yuna, who came in tired, offers her milk; given, her fatigue bar falls.

@@ -351,11 +351,13 @@ void SpaChoosePanel::Play(int heroid) {
 }
 
 void SpaChoosePanel::dcend(bool /*isInterrupted*/) {
+  // However the portrait ended, by its close button or at the end of her line, its close button goes with it: left
+  // standing over the choice's own, it would take the next tap and play the banner again.
+  ShowPart(btnClosePaintingMgr, false);
   CoroutineMgr::Instance()->MyStartCoroutine(ShowStartBanner(this));
 }
 
 void SpaChoosePanel::onClosePaintingMgr() {
-  ShowPart(btnClosePaintingMgr, false);
   PaintingMgr::SafeClose();
   dcend(false);
 }
