@@ -319,7 +319,7 @@ game.leave_results(nil, "backHome")
 map = game.back_on_map()
 game.advance(1.5)
 assert(not store():IsStagePassed(104) and gate:CanDoning(), "the gate waits with its story")
--- The main story's stages call the gate locked until its story is played, and say so.
+-- The main story's stages call the gate locked until its story is played through, and say which story.
 game.tap("BattleMapPanel/btnStories")
 local stories = game.wait_panel("PlayStoryPanel")
 game.advance(0.5)
@@ -331,7 +331,7 @@ for _, card in ipairs(stories.gridStage:GetItemList()) do
 end
 assert(gateCard.btnLock:Source():IsActiveSelf(), "the gate's card is locked")
 game.tap(gateCard.btnLock:Source())
-game.close_toast("The Stone Gate opens once Wisps on the Bridge is cleared and its story is played.", "first_hour_gate_locked")
+game.close_toast("The Stone Gate opens once Wisps on the Bridge is cleared and Something at the Gate is played through.", "first_hour_gate_locked")
 game.tap("PlayStoryPanel/btnBack")
 map = game.wait_panel("BattleMapPanel")
 game.advance(1.5)
