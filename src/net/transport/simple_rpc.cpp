@@ -1,6 +1,7 @@
 #include "net/transport/simple_rpc.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/object/time.h"
 #include "net/transport/net_log.h"
