@@ -82,7 +82,7 @@ void FestraEngine::CleanStatic() {
   state.aiList->clear();
   state.minecraft.reset();
   state.enemyMinecraft.reset();
-  if (state.fronts.cameraLookAt) engine::Destroy(state.fronts.cameraLookAt);
+  // The look-at object stays with its scene.
   state.fronts.cameraLookAt = nullptr;
   state.targets.reset();
   state.globalTimeScaleStack.reset();

@@ -293,7 +293,8 @@ class FestraEngine : public engine::Component {
   Handle<Zaku> SpawnEnemyHero(const std::shared_ptr<Card>& card, Vector3 position, int index, bool withEquip);
   /// A monster of `wave`, from the cache when one waits there. Null for a monster without a design row.
   Handle<Zaku> AddEnemy(int cmid, Vector3 position, int level, int waveIndex, int indexInWave);
-  /// The same, with the HP that the server recorded when its id and HP are both 1 or more.
+  /// The same, with the HP that the server recorded when its id and HP are both 1 or more. Whether it is a boss is the
+  /// monster row's to say: `boss` changes nothing.
   Handle<Zaku> AddEnemy(int cmid, Vector3 position, int level, bool boss, int waveIndex, int indexInWave,
                         WaveMonsterRecordData::ServerMonsterData recorded);
   /// Pre-makes `count` inactive monsters of an entry of a wave, far to the right.

@@ -190,6 +190,10 @@ void FestraEngine::EndBattle() {
     engine::Destroy(m_dropManager->GetGameObject());
   }
   m_dropManager = nullptr;
+  if (m_spritePool) m_spritePool->Clean();
+  m_spritePool.reset();
+  if (m_spinePool) m_spinePool->Clean();
+  m_spinePool.reset();
   FestraCoreEnv::End();
 }
 

@@ -63,10 +63,9 @@ void FestraEngine::ShowDrop(const Zaku& zaku) {
   if (!stage || stage->_CurrentWaveIndex() == stage->GetStageStatus()->totalwave) {
     CreateTimeEffect(kLastDeathScale, kLastDeathSeconds);
   }
-  if (const Game::StageWaveDrop* drop = stage ? WaveDrop(*stage) : nullptr) {
-    if (const Handle<DropManager> drops = dropManager())
-      drops->SetData(*drop, zaku.GetTransform()->Position(), nullptr);
-  }
+  const Game::StageWaveDrop* drop = stage ? WaveDrop(*stage) : nullptr;
+  if (!drop) return;
+  if (const Handle<DropManager> drops = dropManager()) drops->SetData(*drop, zaku.GetTransform()->Position(), nullptr);
   wavedroped() = true;
 }
 

@@ -103,10 +103,6 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
   BuildObjectTree();
   co_await engine::EndOfFrame();
   m_hudController = BattleHUDController::Create(game, true);
-  m_dropManager = AssetBundleManager::Instance()
-                      ->InstantiatePrefab(DropManager::kTemplatePath, neutralFolder->GetTransform())
-                      ->GetComponent<DropManager>();
-  m_dropManager->Init();
 
   if (isTest) {
     co_await SpawnTestFighters(arena);
@@ -275,6 +271,10 @@ void FestraEngine::BuildObjectTree() {
   m_particleCache->Initialize();
   CreateProjectileManager();
   CreateModifierCache();
+  m_dropManager = AssetBundleManager::Instance()
+                      ->InstantiatePrefab(DropManager::kTemplatePath, neutralFolder->GetTransform())
+                      ->GetComponent<DropManager>();
+  m_dropManager->Init();
   SetControlHud(std::make_unique<TouchControlHub>());
 }
 
@@ -396,8 +396,8 @@ Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level, int w
                   WaveMonsterRecordData::ServerMonsterData::EMPTY);
 }
 
-Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level, bool boss, int waveIndex, int indexInWave,
-                                    WaveMonsterRecordData::ServerMonsterData recorded) {
+Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level, bool /*boss*/, int waveIndex,
+                                    int indexInWave, WaveMonsterRecordData::ServerMonsterData recorded) {
   const MonsterConfig* row = MonsterConfig::_()->GetData(cmid);
   if (!row) return nullptr;
   const std::string* guid = &row->uuid;
@@ -415,13 +415,13 @@ Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level, bool 
   zaku->targetable->SetCampData(CampEnum::Right, CampEnum::Left, CampEnum::Right);
   zaku->GetTransform()->SetParent(enemyFolder->GetTransform());
   zaku->isHero = false;
-  zaku->isBoss = boss || row->isboss;
+  zaku->isBoss = row->isboss;
   zaku->waveIndex = waveIndex;
+  if (!isTest && StageManager::HasInstance()) StageManager::Instance()->SetEnemyLayer(*zaku);
   zaku->GameStart();
   if (recorded.ID >= 1 && recorded.HP >= 1) {
     Zion::SetZionValue(ZionContext::Empty, *zaku->unit(), "hp", ExpressionValue(Fix64(recorded.HP)));
   }
-  if (!isTest && StageManager::HasInstance()) StageManager::Instance()->SetEnemyLayer(*zaku);
   return zaku;
 }
 

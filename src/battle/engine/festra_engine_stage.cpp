@@ -60,6 +60,7 @@ engine::Routine FestraEngine::LoadGameFinish() {
 }
 
 engine::Routine FestraEngine::CacheEnemies(std::shared_ptr<CombatData> cd) {
+  cacheEnemys.clear();
   if (!cd) co_return;
   for (const auto& [waveIndex, entries] : cd->waves) {
     for (const WaveData& entry : entries) co_await CacheEnemies(waveIndex, entry.id, entry.mon, entry.level, entry.num);

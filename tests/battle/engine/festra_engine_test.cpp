@@ -27,9 +27,11 @@
 #include "core/containers/flags256.h"
 #include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
+#include "design/battle/unit_configs.h"
 #include "design/exploration/tokoyo_layer_config.h"
 #include "design/game_design.h"
 #include "design/sound_configs.h"
+#include "design/stages/stage_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/clock/clock.h"
 #include "engine/io/file.h"
@@ -339,6 +341,8 @@ TEST_F(FestraEngineTest, TheLastFoesDeathSlowsTheBattleForAMoment) {
                                            [&](const FestraContext& ctx) { kills += ctx.Receiver()->mirror < 0; });
   ASSERT_TRUE(test::StepUntil([] { return AllDead(FestraEngine::aiList()); }, 120));
   EXPECT_EQ(kills, 3);
+  // A battle without a stage shows no drop, so a drop may still come in this wave.
+  EXPECT_FALSE(FestraEngine::wavedroped());
   EXPECT_FLOAT_EQ(engine::Clock::Named("root")->LocalTimeScale(), 0.75f);
   EXPECT_FALSE(engine->blockApplyEnabled);
   test::StepSeconds(1.1);
@@ -399,6 +403,35 @@ TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
   engine->EndBattle();
   EXPECT_FALSE(FestraCoreEnv::Current());
   EXPECT_FALSE(FestraEngine::projectileMgr());
+  EXPECT_FALSE(FestraEngine::SpritePool());
+  EXPECT_FALSE(FestraEngine::SpinePool());
+}
+
+TEST_F(FestraEngineTest, ForgettingTheBattleLeavesTheCameraLookAtWithItsScene) {
+  StartHarness(7);
+  const Handle<GameObject> lookAt = FestraEngine::CameraLookAt();
+  FestraEngine::CleanStatic();
+  test::StepFrames(1);
+  EXPECT_TRUE(lookAt);
+  EXPECT_NE(FestraEngine::CameraLookAt(), lookAt);
+}
+
+TEST_F(FestraEngineTest, AMonsterIsABossByItsRowAndEachCachingOfAStagesEnemiesStartsAFreshCache) {
+  const Handle<FestraEngine> engine = StartHarness(7);
+  const int monster = engine->GetComponent<FestraDebug>()->enemyList.at(0);
+  ASSERT_FALSE(MonsterConfig::_()->GetData(monster)->isboss);
+  const Handle<Zaku> told =
+      engine->AddEnemy(monster, {12, 0, 0}, 1, true, 0, 0, WaveMonsterRecordData::ServerMonsterData::EMPTY);
+  ASSERT_TRUE(told);
+  EXPECT_FALSE(told->isBoss);
+
+  auto stage = std::make_shared<CombatData>();
+  stage->waves[1] = {WaveData{.id = 1, .mon = monster, .num = 1, .level = 1}};
+  for (int caching = 0; caching < 2; ++caching) {
+    engine->StartRoutine(engine->CacheEnemies(stage));
+    test::StepFrames(3);
+  }
+  EXPECT_EQ(engine->GetLeftMonsters(), 1);
 }
 
 TEST(FestraEngineOutsideABattle, FindsNoEngineInASceneWithoutOne) {
