@@ -85,5 +85,34 @@ void UiRaycastAmong500Widgets(benchmark::State& state) {
 }
 BENCHMARK(UiRaycastAmong500Widgets)->Unit(benchmark::kMicrosecond);
 
+/// Laying out and drawing a label again, its text as long as fills its rectangle or of 10 MB, on one line or wrapped:
+/// each should cost about what the full label costs.
+void UiLabelOfALongText(benchmark::State& state) {
+  const bool wraps = state.range(1) != 0;
+  const std::size_t bytes = state.range(0) != 0 ? std::size_t{10} << 20 : wraps ? 360 : 44;
+  std::string text;
+  while (text.size() < bytes) text += "The road ran on and on past the inn. ";
+  {
+    const Handle<GameObject> root = GameObject::Create<RectTransform>("root");
+    root->AddComponent<Canvas>()->FitToScreen();
+    const Handle<Text> label = GameObject::Create<RectTransform>("label", root->GetTransform())->AddComponent<Text>();
+    label->GetRectTransform()->SetSize(wraps ? Vector2(900, 150) : Vector2(400, 40));
+    label->SetWrap(wraps);
+    label->SetText(std::move(text));
+    DrawList list;
+    for (auto _ : state) {
+      label->SetFontSize(label->FontSize() == 24 ? 25 : 24);
+      list.Clear();
+      label->Paint(list, {});
+    }
+    state.counters["characters"] = label->CharacterCount();
+  }
+  ResetGlobals();
+}
+BENCHMARK(UiLabelOfALongText)
+    ->ArgNames({"ten_megabytes", "wraps"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace engine

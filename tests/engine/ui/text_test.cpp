@@ -10,7 +10,10 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
 
 std::string Visible(const RichText& text) {
   std::u32string codes;
@@ -25,6 +28,13 @@ std::vector<std::string> Wrapped(std::string_view text, std::string_view widest)
   std::vector<std::string> lines(layout.lines.size());
   for (const PlacedCharacter& character : layout.characters) lines[character.line] += EncodeUtf8({&character.code, 1});
   return lines;
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
 }
 
 Handle<Text> MakeLabel(std::string text, Vector2 size = {400, 100}) {
@@ -51,6 +61,9 @@ TEST(RichText, KeepsWhatIsNoTag) {
        "a\uFFFDb\uFFFD"},
   };
   for (const auto& [text, visible] : cases) EXPECT_EQ(Visible(ParseRichText(text, {})), visible);
+  // Long plain text is read in pieces, which keep every sequence whole and end at no tag.
+  const std::string as(255, 'a'), bs(300, 'b');
+  EXPECT_EQ(Visible(ParseRichText(as + "灯<b>\xE4</b>" + bs + "\xE4\xB8", {})), as + "灯\uFFFD" + bs + "\uFFFD");
 }
 
 TEST(RichText, TagsNest) {
@@ -73,6 +86,57 @@ TEST(TextLayout, BreaksWhereAReaderWould) {
   EXPECT_THAT(Wrapped("灯笼之「路」", "灯笼之路"), ElementsAre("灯笼之", "「路」"));
   EXPECT_THAT(Wrapped("a\n\nb\n", "wide"), ElementsAre("a\n", "\n", "b\n", ""));
   EXPECT_THAT(Wrapped("ab", ""), ElementsAre("a", "b"));
+}
+
+// However long the text, a layout reads no more of it than its reach lets it place.
+TEST(TextLayout, EndsWhereTheTextLeavesItsReach) {
+  const std::string words = Repeated("lantern road ", 1 << 20);
+  const float line = Font::kLineHeight * TextStyle{}.size;
+  struct Case {
+    std::string_view what;
+    std::string text;
+    TextLayoutOptions options;
+    std::size_t most;
+  };
+  const Case cases[] = {
+      {"wrapped, down to the line that begins below", words, {.wrapWidth = 300, .reach = {4396, 5 * line}}, 6 * 30},
+      {"one line, up to the character that ends beyond", words, {.reach = {300, 4096}}, 30},
+      {"characters of no width, up to the most", std::string(1 << 20, '\x01'), {.mostCharacters = 1000}, 1000},
+  };
+  for (const Case& item : cases) {
+    RichTextReader reader(item.text, {}, false);
+    const TextLayout layout = LayOutText(reader, item.options);
+    EXPECT_TRUE(layout.isCut) << item.what;
+    EXPECT_LE(layout.characters.size(), item.most) << item.what;
+    EXPECT_LE(layout.size.x, item.options.reach.x) << item.what;
+    EXPECT_LE(layout.lines.back().top, item.options.reach.y) << item.what;
+  }
+
+  const RichText shortText = PlainText("lantern road\n", {});
+  const TextLayout whole = LayOutText(shortText, {.wrapWidth = 60});
+  const TextLayout reached = LayOutText(shortText, {.wrapWidth = 60, .reach = {100, 100}, .mostCharacters = 13});
+  EXPECT_FALSE(reached.isCut);
+  EXPECT_EQ(reached.lines.size(), whole.lines.size());
+  EXPECT_EQ(reached.size, whole.size);
+}
+
+// A truncated text keeps the lines that fit, the first always, and ends in an ellipsis where it leaves some out.
+TEST(TextLayout, TruncatesToTheLinesThatFit) {
+  const float line = Font::kLineHeight * TextStyle{}.size;
+  const float width = LayOutText(PlainText("one two", {}), {}).size.x;
+  const auto truncated = [&](std::string_view text, float height) {
+    const TextLayout layout =
+        LayOutText(PlainText(text, {}), {.wrapWidth = width, .reach = {width, height}, .truncates = true});
+    std::vector<std::string> lines(layout.lines.size());
+    for (const PlacedCharacter& character : layout.characters)
+      lines[character.line] += EncodeUtf8({&character.code, 1});
+    EXPECT_LE(layout.size.x, width + 0.01f) << text;
+    return lines;
+  };
+  EXPECT_THAT(truncated("one two three four", 2 * line), ElementsAre("one two ", "three…"));
+  EXPECT_THAT(truncated("one two three\nfour", 2 * line), ElementsAre("one two ", "three…"));
+  EXPECT_THAT(truncated("one two three", 2 * line), ElementsAre("one two ", "three"));
+  EXPECT_THAT(truncated("one two threefold", line / 2), ElementsAre(AllOf(StartsWith("one t"), EndsWith("…"))));
 }
 
 TEST(Font, FallsBackForWhatItLacks) {
@@ -157,6 +221,34 @@ TEST(Text, KeepsItsGlyphsWhenTheAtlasFillsUp) {
   }
   EXPECT_NE(poster->MainTexture(), firstPage);
   EXPECT_TRUE(firstPage);
+}
+
+// A label of a megabyte costs what its rectangle can show, and its preferred height is still that of the whole text.
+TEST(Text, CostsWhatItsRectangleCanShow) {
+  const Handle<Text> label = MakeLabel(Repeated("lantern road ", 1 << 16), {400, 100});
+  const int shown = label->CharacterCount();
+  EXPECT_LT(shown, 20'000);
+  EXPECT_LE(DrawnGlyphs(label), static_cast<std::size_t>(shown));
+  label->SetWrap(false);
+  EXPECT_LT(label->CharacterCount(), 1'000);
+
+  const std::string page = Repeated("lantern road ", 2000);
+  label->SetWrap(true);
+  label->SetText(page);
+  const float wholeHeight = LayOutText(ParseRichText(page, {.size = label->FontSize()}), {.wrapWidth = 400}).size.y;
+  EXPECT_GT(wholeHeight, 100 + Text::kReach);
+  EXPECT_FLOAT_EQ(label->PreferredHeight(), wholeHeight);
+}
+
+TEST(Text, TruncatedKeepsToItsRectangle) {
+  const auto screen = test::ShowUiFrom(R"(
+    children: [{name: label, size: [300, 100], components: {Text: {truncate: true}}}]
+  )");
+  const Handle<Text> label = test::Find<Text>(screen, "label");
+  label->SetText(Repeated("lantern road ", 1 << 16));
+  EXPECT_LE(label->RenderedSize().y, 100);
+  EXPECT_EQ(label->GetLayout().characters.back().code, U'…');
+  EXPECT_EQ(label->CharacterCount(), static_cast<int>(label->GetLayout().characters.size()));
 }
 
 TEST(Text, ShrinksToStayInside) {

@@ -32,11 +32,50 @@ struct RichText {
   std::vector<std::string> linkIds;
 };
 
-/// Resolves <color=#RRGGBB[AA] or a name>, <size=30, +4, -4 or 120%>, <b>, <i>, <u>, <link=id> and <br>.
-/// Anything else in angle brackets is ordinary text, and a tag left open runs to the end.
+/// Reads a text a character at a time, so that a label that shows the start of a long text reads no further.
+///
+/// With tags, it resolves <color=#RRGGBB[AA] or a name>, <size=30, +4, -4 or 120%>, <b>, <i>, <u>, <link=id> and
+/// <br>. Anything else in angle brackets is ordinary text, and a tag left open runs to the end. Without tags, the text
+/// is taken as it stands, as what players type is.
+class RichTextReader {
+ public:
+  /// The reader refers to `text`, which must outlive it.
+  RichTextReader(std::string_view text, const TextStyle& base, bool readsTags);
+
+  /// The next character that a reader sees; none at the end.
+  std::optional<StyledCharacter> Next();
+  /// The ids of the links opened so far.
+  const std::vector<std::string>& LinkIds() const { return linkIds; }
+
+ private:
+  /// Applies the tag that the rest starts with and returns its length in bytes, or 0 when it starts with none.
+  size_t TakeTag();
+  bool Open(std::string_view tag);
+  bool OpenWithValue(std::string_view name, std::string_view value);
+  bool Close(std::string_view name);
+  int* DepthOf(std::string_view name);
+  /// Decodes the plain text up to the next tag, a piece at a time.
+  void DecodeRun();
+  StyledCharacter Styled(char32_t code) const;
+
+  std::string_view rest;
+  const TextStyle base;
+  const bool readsTags;
+  std::u32string run;
+  size_t runIndex = 0;
+  std::vector<std::string> linkIds;
+  std::vector<Color> colors;
+  std::vector<float> sizes;
+  int boldDepth = 0;
+  int italicDepth = 0;
+  int underlineDepth = 0;
+  int link = -1;
+};
+
+/// The whole text, read with its tags resolved.
 RichText ParseRichText(std::string_view text, const TextStyle& base);
 
-/// The text as it stands, for what players type.
+/// The whole text as it stands.
 RichText PlainText(std::string_view text, const TextStyle& style);
 
 /// UTF-8 to characters; a damaged sequence becomes U+FFFD.

@@ -79,20 +79,24 @@ void Text::MarkLayoutDirty() {
 const TextLayout& Text::GetLayout() const {
   const Vector2 area = GetRectTransform()->Size();
   if (std::exchange(layoutArea, area) == area) return layout;
-  layout = LayOut(fontSize, area.x);
+  layout = LayOut(fontSize, area);
   const auto overflows = [&] {
-    return layout.size.x > area.x + 1 || (layout.lines.size() > 1 && layout.size.y > area.y);
+    return layout.isCut || layout.size.x > area.x + 1 || (layout.lines.size() > 1 && layout.size.y > area.y);
   };
   for (float size = fontSize - 1; minFontSize > 0 && size >= minFontSize && overflows(); --size) {
-    layout = LayOut(size, area.x);
+    layout = LayOut(size, area);
   }
   return layout;
 }
 
-TextLayout Text::LayOut(float size, float width) const {
-  const TextStyle style{.size = size, .bold = bold};
-  return LayOutText(richText ? ParseRichText(text, style) : PlainText(text, style),
-                    {wrap ? width : kUnlimited, characterSpacing, lineSpacing});
+TextLayout Text::LayOut(float size, Vector2 area) const {
+  RichTextReader reader(text, {.size = size, .bold = bold}, richText);
+  return LayOutText(reader, {.wrapWidth = wrap ? area.x : kUnlimited,
+                             .characterSpacing = characterSpacing,
+                             .lineSpacing = lineSpacing,
+                             .reach = {area.x + kReach, truncate ? area.y : area.y + kReach},
+                             .truncates = truncate,
+                             .mostCharacters = kMostCharacters});
 }
 
 int Text::CharacterCount() const { return static_cast<int>(GetLayout().characters.size()); }
@@ -101,10 +105,12 @@ int Text::LineCount() const { return static_cast<int>(GetLayout().lines.size());
 
 Vector2 Text::RenderedSize() const { return GetLayout().size; }
 
-float Text::PreferredWidth() const { return LayOut(fontSize, kUnlimited).size.x; }
+float Text::PreferredWidth() const { return LayOut(fontSize, {kUnlimited, kUnlimited}).size.x; }
 
+// The height of the whole text, whatever the rectangle's height lets the layout for drawing reach.
 float Text::PreferredHeight() const {
-  return minFontSize > 0 ? LayOut(fontSize, GetRectTransform()->Size().x).size.y : RenderedSize().y;
+  if (minFontSize == 0 && !GetLayout().isCut) return layout.size.y;
+  return LayOut(fontSize, {GetRectTransform()->Size().x, kUnlimited}).size.y;
 }
 
 float Text::PreferredSize(Axis axis) const { return axis == kHorizontal ? PreferredWidth() : PreferredHeight(); }

@@ -14,11 +14,17 @@ namespace engine {
 
 /// A label, with the tags of `ParseRichText`. It is laid out when it is asked about, active or not.
 ///
-/// Lines that do not fit the rectangle's height are drawn all the same. Unlike other graphics it catches no pointers
-/// until `raycastTarget` is set.
+/// Lines that do not fit the rectangle's height are drawn all the same, unless `truncate` is set. Whatever its length,
+/// a text costs what its rectangle can show: it is laid out and drawn only as far as `kReach` beyond the rectangle's
+/// right and bottom edges, and for `kMostCharacters` at most. Unlike other graphics it catches no pointers until
+/// `raycastTarget` is set.
 class Text : public Graphic, public IMeasurable {
  public:
   static constexpr int kAllCharacters = std::numeric_limits<int>::max();
+  /// Beyond every screen, so that text that overflows its rectangle is cut only where nobody sees it.
+  static constexpr float kReach = 2048;
+  /// Far more than any label shows, for a text that the reach does not end, such as one of characters of no width.
+  static constexpr int kMostCharacters = 1 << 16;
 
   Text();
 
@@ -82,7 +88,7 @@ class Text : public Graphic, public IMeasurable {
   UNREFLECTED void AddCharacter(Mesh& mesh, const PlacedCharacter& character, const Pass& pass) const;
   bool SnapsToPixels() const override;
 
-  TextLayout LayOut(float size, float width) const;
+  TextLayout LayOut(float size, Vector2 area) const;
   /// Where a line's top-left corner would be if it were the first.
   Vector2 OriginOf(const TextLine& line) const;
   void MarkLayoutDirty();
@@ -95,6 +101,9 @@ class Text : public Graphic, public IMeasurable {
   SERIALIZED bool bold = false;
   SERIALIZED Alignment alignment = Alignment::Left;
   SERIALIZED bool wrap = true;
+  /// When set, lines that do not fit the rectangle's height are left out, save the first, and the last one shown ends
+  /// in an ellipsis.
+  SERIALIZED bool truncate = false;
   SERIALIZED float lineSpacing = 0;
   SERIALIZED float characterSpacing = 0;
   SERIALIZED Color outlineColor = Color::kBlack;
