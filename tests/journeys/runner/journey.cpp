@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "devserver/account.h"
 #include "devserver/game_day.h"
@@ -127,13 +128,23 @@ double GameMilliseconds() { return PlaySession::Current().GameMilliseconds(); }
 
 double WorstFrameMilliseconds() { return PlaySession::Current().TakeWorstFrameMilliseconds(); }
 
-double ResidentMegabytes() {
+namespace {
+
+double StatusMegabytes(std::string_view field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
   }
   return 0;
 }
+
+}  // namespace
+
+double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+
+double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
+
+void DrawFrames(bool on) { PlaySession::Current().DrawFrames(on); }
 
 void ExpectError(const std::string& text) { PlaySession::Current().Announce(text, true); }
 

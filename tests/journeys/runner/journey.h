@@ -30,6 +30,10 @@ double GameMilliseconds();
 double WorstFrameMilliseconds();
 /// The process's resident memory.
 double ResidentMegabytes();
+/// The most resident memory that the process has had.
+double PeakResidentMegabytes();
+/// While on, the screen is drawn at the end of every frame, as a window draws it, and within the frame's time.
+void DrawFrames(bool on);
 /// Gives the game a web view, if it has none, whose pages post so many messages to each of their script interfaces
 /// as soon as they are loaded: all alike, or each another.
 void FloodPage(int messages, bool alike);

@@ -1770,6 +1770,8 @@ end
 --- process's resident memory, in megabytes.
 game.worst_frame = Runner.WorstFrameMilliseconds
 game.resident_megabytes = Runner.ResidentMegabytes
+game.peak_resident_megabytes = Runner.PeakResidentMegabytes
+game.draw_frames = Runner.DrawFrames
 --- A web view, from now until the next start, whose pages post so many messages the moment they are loaded, all alike
 --- or each another; and how many calls its functions have had.
 game.flood_page = Runner.FloodPage

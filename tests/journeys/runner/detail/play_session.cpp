@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <regex>
+#include <stdexcept>
 
 #include "app/launch.h"
 #include "assets/content_gaps.h"
@@ -78,6 +79,7 @@ void PlaySession::StepGame(double seconds) {
   const long faultsBefore = ThreadPageFaults();
   const double before = ThreadCpuMilliseconds();
   engine::Frame::Step(seconds);
+  if (drawsFrames) engine::Graphics::DrawScreen();
   const double spent = ThreadCpuMilliseconds() - before;
   gameMilliseconds += spent;
   worstFrameMilliseconds = std::max(worstFrameMilliseconds, spent);
@@ -166,6 +168,11 @@ void PlaySession::Finish() const {
 
 void PlaySession::Shot(const std::string& name) const {
   if (!shotsFolder.empty()) SavePicture(fmt::format("{}/{}.png", shotsFolder, name));
+}
+
+void PlaySession::DrawFrames(bool on) {
+  if (on && !engine::Graphics::OpenDevice()) throw std::runtime_error("No graphics device to draw the frames with");
+  drawsFrames = on;
 }
 
 void PlaySession::SavePicture(const std::string& file) {

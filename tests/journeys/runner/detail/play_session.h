@@ -41,6 +41,8 @@ class PlaySession : public engine::Object {
   double GameMilliseconds() const { return gameMilliseconds; }
   /// The most processor time that one of the game's frames has taken since the last call, and starts anew.
   double TakeWorstFrameMilliseconds() { return std::exchange(worstFrameMilliseconds, 0); }
+  /// While on, the screen is drawn at the end of each of the game's frames, as a window draws it.
+  void DrawFrames(bool on);
   /// Told of the cost of each of the game's frames once it is over.
   std::function<void(const FrameCost& cost)> onGameFrame;
   /// A new device has never played the opening story. Every other session starts on a device that has.
@@ -99,6 +101,7 @@ class PlaySession : public engine::Object {
   std::chrono::system_clock::time_point wallClock;
   double gameMilliseconds = 0;
   double worstFrameMilliseconds = 0;
+  bool drawsFrames = false;
   std::unique_ptr<vorda::devserver::DevServer> server;
   bool servesUpdate = false;
   bool crashesAfterKeeping = false;
