@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "devserver/handler.h"
@@ -20,6 +21,14 @@ constexpr int16_t kUnknownPushCode = 31999;
 
 void ExpectInTurn(bool inTurn, const Command& message) {
   if (!inTurn) throw PacketError(fmt::format("message {} is out of turn", message.Opcode()));
+}
+
+/// Whether a connection's first bytes are an HTTP request, as a browser pointed at the game's port sends: read as a
+/// frame's length, "GET " would be half a gigabyte.
+bool IsHttpRequest(std::span<const uint8_t> bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  constexpr std::string_view kMethods[] = {"GET ", "HEAD ", "POST ", "PUT ", "DELETE ", "OPTIONS ", "PATCH "};
+  return std::ranges::any_of(kMethods, [&](std::string_view method) { return text.starts_with(method); });
 }
 
 std::vector<uint8_t> Encoded(const Account& account) {
@@ -89,9 +98,14 @@ void Connection::Kick(LogoutErrCode reason) {
 void Connection::Drop() { stage = Stage::Closed; }
 
 void Connection::Receive() {
-  const std::optional<size_t> received = peer->Receive(frames.ReceiveSpace());
+  const std::span<uint8_t> space = frames.ReceiveSpace();
+  const std::optional<size_t> received = peer->Receive(space);
   if (!received) return Drop();
   if (stage == Stage::Leaving) return;
+  if (stage == Stage::AwaitingKey && frames.IncomingSize() == 0 && IsHttpRequest(space.first(*received))) {
+    throw PacketError(
+        fmt::format("an HTTP request came to the game's port; the HTTP services are at {}", WebAddress()));
+  }
   frames.MarkReceived(*received);
   while (stage < Stage::Leaving) {
     PooledPacket body = frames.Read();

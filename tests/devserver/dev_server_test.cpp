@@ -7,6 +7,7 @@
 #include "net/session_fixture.h"
 #include "net/transport/frame_stream.h"
 #include "support/isolation.h"
+#include "support/warnings.h"
 
 namespace vorda::devserver {
 namespace {
@@ -97,6 +98,16 @@ TEST_F(StandIn, ABadClientLosesItsOwnConnectionAndNoOther) {
   RunFor(1);
   EXPECT_EQ(outcome, "served");
   EXPECT_THAT(host->shown, IsEmpty());
+}
+
+TEST_F(StandIn, AnHttpRequestOnTheGamePortIsToldForWhatItIs) {
+  const test::WarningLog warnings;
+  engine::TcpSocket browser(kLoopbackAddress, server->GamePort());
+  while (!browser.PollConnected()) continue;
+  browser.Send(engine::ToBytes("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+  ASSERT_TRUE(RunUntil([&] { return browser.CanRead(); }));
+  ASSERT_THAT(warnings.messages, testing::Contains(testing::HasSubstr("an HTTP request came to the game's port")));
+  EXPECT_THAT(warnings.messages, testing::Not(testing::Contains(testing::HasSubstr("too huge package"))));
 }
 
 }  // namespace
