@@ -41,7 +41,7 @@ void FestraEngine::CreateParticle(Zaku& owner, Handle<Modifier> source, Particle
 
 void FestraEngine::CreateParticle(Zaku& owner, Handle<Modifier> source, ParticleInfo& particleEffect,
                                   Func<bool()> alivePredicte) {
-  if (!particleEffect.prefab || !ConditionHolds(owner, source, particleEffect)) return;
+  if (!ConditionHolds(owner, source, particleEffect) || !particleEffect.prefab) return;
   const Handle<Transform> attach = owner.GetAttachTransform(particleEffect.attachType);
   const Handle<Transform> own = particleEffect.prefab->Root()->GetTransform();
   const Vector3 position = attach->Position() + owner.CalculateOffset(particleEffect.offSet) + own->LocalPosition();
@@ -106,17 +106,19 @@ ParticleInfo& SideEffect(const Zaku& zaku, ParticleInfo UnitEffects::*which) {
 }  // namespace
 
 void FestraEngine::CreateSpawnParticle(Zaku& zaku) {
-  CreateParticle(zaku, nullptr, SideEffect(zaku, &UnitEffects::SpawnEffect));
+  ParticleInfo& effect = SideEffect(zaku, &UnitEffects::SpawnEffect);
+  if (effect.prefab) CreateParticle(zaku, nullptr, effect);
 }
 
 void FestraEngine::CreateDeathParticle(Zaku& zaku) {
-  CreateParticle(zaku, nullptr, SideEffect(zaku, &UnitEffects::DeathEffect));
+  ParticleInfo& effect = SideEffect(zaku, &UnitEffects::DeathEffect);
+  if (effect.prefab) CreateParticle(zaku, nullptr, effect);
 }
 
 void FestraEngine::CreateStunParticle(Zaku& zaku) {
+  ParticleInfo& effect = SideEffect(zaku, &UnitEffects::StunEffect);
   const Handle<Zaku> stunned = &zaku;
-  CreateParticle(zaku, nullptr, SideEffect(zaku, &UnitEffects::StunEffect),
-                 [stunned] { return stunned && stunned->isHardStunned; });
+  if (effect.prefab) CreateParticle(zaku, nullptr, effect, [stunned] { return stunned && stunned->isHardStunned; });
 }
 
 BattleParticleCache* FestraEngine::particleCache() {

@@ -90,6 +90,7 @@ void LinearProjectileScript::DoSomeUpdate(float dt) {
       _starttime = _totalDuration;
     }
     body->SetPosition(_startPos + _velocity * k * (_starttime / kStandardStep));
+    TurnEffectOnto(body->Position() - _startPos);
   } else {
     if (_totalDistance <= 0) {
       _hasFinished = true;
@@ -103,8 +104,15 @@ void LinearProjectileScript::DoSomeUpdate(float dt) {
       p = _endPos;
     }
     body->SetPosition(p);
+    TurnEffectOnto({_velocity.x, _velocity.y + _gravity * t, 0});
   }
   if (_hasFinished) OnEnd();
+}
+
+void LinearProjectileScript::TurnEffectOnto(const Vector3& direction) {
+  if (!_motion->autoRotateToMoveDirection || !_effect || glm::dot(direction, direction) <= 0) return;
+  const Handle<Transform> effect = _effect->GetTransform();
+  effect->SetRotation(TurnOnto(effect->Rotation() * Vector3(1, 0, 0), direction) * effect->Rotation());
 }
 
 void LinearProjectileScript::TestCollision() {

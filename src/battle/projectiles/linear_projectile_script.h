@@ -24,6 +24,8 @@ class LinearProjectileScript : public ProjectileScript {
 
  private:
   void Finish();
+  /// With `autoRotateToMoveDirection`, turns the travelling particle's right axis onto `direction`.
+  void TurnEffectOnto(const Vector3& direction);
 
   Handle<LinearProjectileData> _projectileInfo;
   const ProjectileMotionControl* _motion = nullptr;

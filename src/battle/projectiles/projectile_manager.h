@@ -43,6 +43,7 @@ class ProjectileManager {
                                 Handle<Modifier> sourceModifier);
 
   int FlyingCount() const { return static_cast<int>(m_linearList.size() + m_trackingList.size()); }
+  const std::vector<Handle<LinearProjectileScript>>& FlyingLinears() const { return m_linearList; }
   const std::vector<Handle<TrackingProjectileScript>>& FlyingTrackings() const { return m_trackingList; }
 
  private:

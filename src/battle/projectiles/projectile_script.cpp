@@ -9,6 +9,7 @@
 #include "battle/units/move_event.h"
 #include "engine/object/time.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 #include "ui/effects/effect_group.h"
 
@@ -60,6 +61,14 @@ Handle<GameObject> ProjectileScript::PlayProjectileParticle(ProjectileParticleTy
   return particle;
 }
 
+namespace {
+/// Checked at every rendered frame, starting at once.
+engine::Routine RecycleWhenDead(Handle<GameObject> particle, Func<bool()> alive) {
+  while (alive()) co_await engine::NextFrame();
+  FestraEngine::RecycleParticle(particle, false);
+}
+}  // namespace
+
 void ProjectileScript::PlayParticle(Handle<GameObject> effect, bool once) {
   std::vector<Handle<engine::ParticleSystem>> systems;
   for (const Handle<engine::ParticleSystem>& system : effect->GetComponentsInChildren<engine::ParticleSystem>(false)) {
@@ -67,16 +76,18 @@ void ProjectileScript::PlayParticle(Handle<GameObject> effect, bool once) {
     if (!system->playOnEnable) system->Play();
   }
   if (!once) return;
-  if (systems.empty()) {
-    // Nothing to watch: give it five seconds of fixed steps.
-    FestraEngine::DestroyLoopParticle(effect,
-                                      [waited = 0.0f]() mutable { return (waited += engine::Time::kFixedDelta) <= 5; });
-    return;
-  }
-  FestraEngine::DestroyLoopParticle(effect, [systems] {
+  Func<bool()> alive = [systems] {
     return std::ranges::any_of(
         systems, [](const Handle<engine::ParticleSystem>& system) { return system && system->IsAlive(); });
-  });
+  };
+  // Nothing to watch: each check counts a fixed step's length, for five seconds.
+  if (systems.empty()) alive = [waited = 0.0f]() mutable { return (waited += engine::Time::kFixedDelta) <= 5; };
+  const Handle<FestraEngine> running = FestraEngine::gameEngineBehaviour();
+  if (!running) {
+    FestraEngine::RecycleParticle(effect, false);
+    return;
+  }
+  running->StartRoutine(RecycleWhenDead(effect, std::move(alive)));
 }
 
 void ProjectileScript::RecycleEffect() {

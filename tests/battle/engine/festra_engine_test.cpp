@@ -10,6 +10,9 @@
 
 #include "battle/actors/hit_box_script.h"
 #include "battle/actors/zaku.h"
+#include "battle/content/move_info.h"
+#include "battle/content/particle_info.h"
+#include "battle/content/projectile_data.h"
 #include "battle/engine/festra_debug.h"
 #include "battle/hud/battle_hud_controller.h"
 #include "battle/hud/battle_particle_cache.h"
@@ -18,6 +21,7 @@
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
+#include "battle/record/festra_core_context.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/stage_loading.h"
@@ -26,6 +30,7 @@
 #include "battle/units/time_scaled_stack.h"
 #include "core/containers/flags256.h"
 #include "core/events/world_event.h"
+#include "core/math/mersenne_twister.h"
 #include "core/scene/util_scene.h"
 #include "design/battle/unit_configs.h"
 #include "design/exploration/tokoyo_layer_config.h"
@@ -39,6 +44,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
@@ -46,6 +52,7 @@
 #include "player/card.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 #include "support/bundles.h"
+#include "support/content.h"
 #include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -207,6 +214,36 @@ TEST_F(FestraEngineTest, ParticlesLiveTheirTimeOrWhileTheirConditionHoldsAndAreR
   test::StepFrames(2);
   EXPECT_FALSE(stars->IsActiveSelf());
   EXPECT_EQ(FestraEngine::GetCachedParticle("stun"), stars);
+}
+
+TEST_F(FestraEngineTest, AParticleWithoutATemplateStillAsksItsCondition) {
+  StartHarness(7);
+  ParticleInfo nothing;
+  nothing.condition = "rnd01(0)";
+  nothing.OnAfterLoad();
+  MersenneTwister& battle = *FestraCoreEnv::Current()->core->BattleMersenneTwister;
+  MersenneTwister untouched = battle;
+  FestraEngine::CreateParticle(*FestraEngine::heroList()[0], nullptr, nothing);
+  EXPECT_NE(battle.NextUInt32(), untouched.NextUInt32());
+}
+
+TEST_F(FestraEngineTest, AShotsOnceParticleWithoutSystemsGoesBackAfterFiveSecondsCountedAtItsFrames) {
+  StartHarness(7);
+  const auto puff = engine::Template::Load("puff", test::Yaml("{name: puff}"));
+  const auto move = engine::MakeOwned<MoveInfo>();
+  const auto data = engine::MakeOwned<LinearProjectileData>();
+  data->OnStartParticle = puff;
+  data->NeedHit = false;
+  data->motion.motionType = MotionType::Duration;
+  data->motion.source.targetType = MoveActionTargetType::Captain;
+  data->motion.hasDefaultSource = true;
+  data->motion.duration = 10;
+  ASSERT_TRUE(FestraEngine::CreateLinearProjectile(FestraEngine::heroList()[0], data, move, nullptr));
+  // Each check adds a fixed step's length; at two frames to a fixed step, 250 checks take 2.5 s.
+  test::StepFrames(240, 0.01);
+  EXPECT_FALSE(FestraEngine::GetCachedParticle("puff"));
+  test::StepFrames(20, 0.01);
+  EXPECT_TRUE(FestraEngine::GetCachedParticle("puff"));
 }
 
 TEST_F(FestraEngineTest, EachActorHearsItsOwnSidesEvadesAndDeathsAndNoneOfTheOthers) {

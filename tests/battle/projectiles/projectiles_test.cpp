@@ -10,8 +10,10 @@
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/projectiles/tracking_projectile_script.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "support/bundles.h"
+#include "support/content.h"
 
 namespace vorda {
 namespace {
@@ -91,6 +93,30 @@ TEST_F(ProjectilesTest, AHomingShotMovesByTheFramesTimeAndTurnsAtItsRate) {
   EXPECT_NEAR(turned.x, turned.y, 0.0001f);
   manager.EndBattle();
   EXPECT_EQ(manager.FlyingCount(), 0);
+}
+
+TEST_F(ProjectilesTest, AStraightShotTurnsItsTrailAlongTheWayItHasFlownWhenAsked) {
+  const auto trail = engine::Template::Load("trail", test::Yaml("{name: trail}"));
+  const auto data = engine::MakeOwned<LinearProjectileData>();
+  data->EffectParticle = trail;
+  data->NeedHit = false;
+  ProjectileMotionControl& motion = data->motion;
+  motion.motionType = MotionType::Duration;
+  motion.source.targetType = MoveActionTargetType::Captain;
+  motion.hasDefaultSource = true;
+  motion.duration = 10;
+  motion.initDirection = {1, 1, 0};
+  motion.rotateToDirection = false;
+  motion.autoRotateToMoveDirection = true;
+  ASSERT_TRUE(manager.CreateLinearProjectile(owner, data, move, nullptr));
+  const Handle<GameObject> flying = manager.FlyingLinears().at(0)->GetGameObject();
+  const Handle<GameObject> effect = flying->FindChild("trail");
+  ASSERT_TRUE(effect);
+  EXPECT_NEAR((effect->GetTransform()->Rotation() * Vector3(1, 0, 0)).y, 0, 0.0001f);
+  manager.DoSomeUpdate(0.1f);
+  const Vector3 right = effect->GetTransform()->Rotation() * Vector3(1, 0, 0);
+  EXPECT_NEAR(right.x, right.y, 0.0001f);
+  EXPECT_GT(right.x, 0);
 }
 
 }  // namespace
