@@ -50,8 +50,8 @@ void WireBundleErrors() {
 
 void WireEffects() {
   engine::Global<TouchFeedbackPort>().playEffect = [](const std::string& effectName, float lifeTime,
-                                                      Vector3 screenPoint, int order, Handle<GameObject> control) {
-    UtilGame::PlayEffectOverInterface(effectName, lifeTime, screenPoint, order, control);
+                                                      Vector3 screenPoint) {
+    UtilGame::PlayEffectAtScreenPoint(effectName, lifeTime, screenPoint);
   };
   UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();
   ui.playEffect = [](const std::string& effectName, float lifeTime, Handle<GameObject> container) -> PlayedEffect {

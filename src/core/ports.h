@@ -56,12 +56,8 @@ struct UiPort {
 
 /// What the player sees and hears on lifting a finger.
 struct TouchFeedbackPort {
-  /// Plays an effect template for `lifeTime` seconds at a screen point, whose z is the distance from the camera, over
-  /// the interface that is drawn at `order` and under what is drawn above it. It stays on `control` of the interface,
-  /// if one is given, as that moves or the screen changes its size.
-  Func<void(const std::string& effectName, float lifeTime, Vector3 screenPoint, int order,
-            Handle<engine::GameObject> control)>
-      playEffect;
+  /// Plays an effect template for `lifeTime` seconds at a screen point, whose z is the distance from the effect camera.
+  Func<void(const std::string& effectName, float lifeTime, Vector3 screenPoint)> playEffect;
   Func<void(int cueId)> playUISFX;
 };
 

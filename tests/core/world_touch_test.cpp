@@ -122,9 +122,9 @@ TEST_F(WorldTouch, TheTutorialCanSingleOutOneObjectOrNone) {
 }
 
 TEST_F(WorldTouch, FeedbackGoesOnWhileGesturesAreOff) {
-  engine::Global<TouchFeedbackPort>() = {.playEffect = [&](const std::string& effect, float, Vector3, int,
-                                                           Handle<GameObject>) { heard.push_back(effect); },
-                                         .playUISFX = [&](int cue) { heard.push_back(std::to_string(cue)); }};
+  engine::Global<TouchFeedbackPort>() = {
+      .playEffect = [&](const std::string& effect, float, Vector3) { heard.push_back(effect); },
+      .playUISFX = [&](int cue) { heard.push_back(std::to_string(cue)); }};
   WorldEvent::RegisterEvent(EventConfig::CLICK_BUTTON,
                             [&](const CBEvent& event) { heard.push_back(event.Body.Get<std::string>()); });
   GameObject::Create("events")->AddComponent<engine::EventSystem>();
@@ -145,40 +145,6 @@ TEST_F(WorldTouch, FeedbackGoesOnWhileGesturesAreOff) {
   Touches::SetEnabled(false);
   test::Tap(Screen::Size() / 2.0f);
   EXPECT_THAT(heard, ElementsAre("Effect/Prefabe/uieffect_dianji", "11"));
-}
-
-TEST_F(WorldTouch, ATapsFeedbackPlaysOnTheControlThatItPressedAndUnderTheWindowThatItOpens) {
-  std::vector<int> orders;
-  std::vector<std::string> controls;
-  engine::Global<TouchFeedbackPort>().playEffect = [&](const std::string&, float, Vector3, int order,
-                                                       Handle<GameObject> control) {
-    orders.push_back(order);
-    controls.push_back(control ? control->Path() : "");
-  };
-  GameObject::Create("events")->AddComponent<engine::EventSystem>();
-  const auto screen = [](const std::string& name, int order) {
-    const Handle<GameObject> root = GameObject::Create<RectTransform>(name);
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
-    root->AddComponent<engine::GraphicRaycaster>();
-    const Handle<GameObject> control = GameObject::Create<RectTransform>("btnOpen", root->GetTransform());
-    control->AddComponent<engine::Image>();
-    return control->AddComponent<engine::Button>();
-  };
-  Handle<GameObject> window;
-  screen("HubPanel", 100)->onClick.Add([&] { window = screen("MailPanel", 200)->GetGameObject(); });
-  test::StepFrames();
-
-  const Vector2 middle = Screen::Size() / 2.0f;
-  test::Tap(middle);
-  ASSERT_TRUE(window);
-  test::Tap(middle);
-  test::Tap({1, 1});
-  ASSERT_EQ(orders.size(), 3u);
-  EXPECT_EQ(orders[0], 100) << "the window that the tap opened covers its feedback";
-  EXPECT_EQ(orders[1], 200);
-  EXPECT_LT(orders[2], 0) << "a tap beside every screen plays under them all";
-  EXPECT_THAT(controls, ElementsAre("HubPanel/btnOpen", "MailPanel/btnOpen", ""))
-      << "the feedback stays on the control that was pressed";
 }
 
 }  // namespace

@@ -273,43 +273,40 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
 end
 game.resize(1334, 750)
 
--- A tap's feedback plays where the finger lifted, over the screen that it touched and under the window that the tap
--- opens: the mail's list stays clear of the petals of the hub's mail button, and a tap in the mail plays over it.
+-- A tap's feedback plays from the effect pool where its camera shows the finger ten units ahead, drawn by that camera
+-- over the screens: over the hub's mail button and over the mail that the tap opens.
 local TAP_EFFECT = "Effect/Prefabe/uieffect_dianji"
---- The tap's feedback that is playing, and the order that it is drawn at.
+--- The tap's feedback that is playing.
 local function playing_feedback()
   local pool = vorda.CBEffectPool.Instance():GetTransform():Find("EffectPool")
   for index = 0, pool:ChildCount() - 1 do
     local effect = pool:Child(index):GetGameObject()
-    if effect:Name() == TAP_EFFECT and effect:IsActiveInHierarchy() then return effect, game.renderer_order(effect) end
+    if effect:Name() == TAP_EFFECT and effect:IsActiveInHierarchy() then return effect end
   end
 end
 local function feedback_under_the_finger(effect, finger, what)
-  local at = ui:UICamera():WorldToScreenPoint(effect:GetTransform():Position())
-  assert(math.abs(at.x - finger.x) < 1 and math.abs(at.y - finger.y) < 1,
-    string.format("%s: the feedback plays at %.0f, %.0f, the finger lifted at %.0f, %.0f", what, at.x, at.y, finger.x,
-      finger.y))
+  local at = vorda.CBEffectPool.Instance():EffectCamera():WorldToScreenPoint(effect:GetTransform():Position())
+  assert(math.abs(at.x - finger.x) < 1 and math.abs(at.y - finger.y) < 1 and math.abs(at.z - 10) < 1e-3,
+    string.format("%s: the feedback plays at %.0f, %.0f, %.2f ahead, the finger lifted at %.0f, %.0f", what, at.x,
+      at.y, at.z, finger.x, finger.y))
 end
 game.wait(function() return not playing_feedback() end, "the last tap's feedback to end")
 local button = game.find("HonJinPanel/btnMail")
-local finger, under = vorda.Journey.PointOn(button), game.drawing_order(button)
+local finger = vorda.Journey.PointOn(button)
 game.tap(button)
 local mail = game.wait_panel("MailPanel")
-local effect, order = playing_feedback()
+local effect = playing_feedback()
 assert(effect, "the mail button's feedback")
 feedback_under_the_finger(effect, finger, "the hub")
-assert(order > under, "the mail button's feedback is drawn under its button")
-assert(order < game.drawing_order("MailPanel"), "the mail button's feedback is drawn over the mail")
-game.shot("feedback_under_the_mail")
+game.shot("feedback_over_the_mail")
 game.advance(1.5)
 assert(not playing_feedback(), "the feedback has ended")
 local entry = mail.gridMail:GetItem(1).btn:Source()
 finger = vorda.Journey.PointOn(entry)
 game.tap(entry)
-effect, order = playing_feedback()
+effect = playing_feedback()
 assert(effect, "the mail's feedback")
 feedback_under_the_finger(effect, finger, "the mail")
-assert(order > game.drawing_order(entry), "a tap in the mail plays its feedback under the mail")
 game.shot("feedback_in_the_mail")
 game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the mail to be read")
 game.tap("MailPanel/btnBack")

@@ -59,23 +59,9 @@ assert(not game.find("StoryPanel/btnCancelHideUI"), "the eye goes with the hidin
 -- Skipping asks first, then runs on to the choice and stops there, with the line before it on screen. While the title
 -- plays, the skip button waits.
 game.wait(function() return not vorda.CProcess.IsPlayLoadingEffect() end, "the end of the title")
-game.advance(1) -- the earlier taps' petals are gone
 game.tap("StoryPanel/btnSkip")
 game.wait_panel("DialogPanelStory")
 game.shot("story_skip_question")
--- The question holds the story, and the petals of the tap with it: they stay on the skip as the screen changes size.
-local function petals_on_skip()
-  local petals = game.find("uieffect_dianji/tap"):GetTransform():Position()
-  local at = vorda.CBGameUIManager.Instance():UICamera():WorldToScreenPoint(petals)
-  local skip = game.screen_bounds("StoryPanel/btnSkip")
-  return at.z > 0 and game.inside({at.x, at.y, at.x, at.y}, skip)
-end
-for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
-  game.resize(size[1], size[2])
-  game.advance(0.1)
-  assert(petals_on_skip(), "the petals beside the skip at " .. size[1] .. "x" .. size[2])
-end
-game.resize()
 -- Its close button and the back key keep reading, as its no does.
 game.tap("DialogPanelStory/btnClose")
 game.wait_gone("DialogPanelStory")

@@ -12,7 +12,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/events/event_system.h"
-#include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 
@@ -28,8 +27,6 @@ constexpr float kLiftReach = 1'000'000;
 constexpr char kTapEffect[] = "Effect/Prefabe/uieffect_dianji";
 constexpr float kTapEffectSeconds = 1;
 constexpr float kTapEffectDistance = 10;
-/// Feedback on the world, where no screen is tapped, stays under every screen.
-constexpr int kUnderTheScreens = -1000;
 
 /// The callbacks for one kind of event, by object.
 class Chains {
@@ -86,14 +83,6 @@ bool Follow(const Gesture& gesture) {
   return true;
 }
 
-/// The topmost control of the interface at a screen point, with its sorting order; none, below every screen, where
-/// there is none.
-TouchedInterface InterfaceAt(Vector2 screenPoint) {
-  const std::vector<engine::UiHit> hits = engine::GraphicRaycaster::RaycastAll(screenPoint);
-  if (hits.empty()) return {.order = kUnderTheScreens};
-  return {.order = hits.front().sortingOrder, .control = hits.front().object};
-}
-
 }  // namespace
 
 void CEventTouchDistrubtion::OnCreate() { EndSpecialStatus(); }
@@ -113,15 +102,10 @@ void CEventTouchDistrubtion::OnDestroy() {
 // From the raw input, so that a tap is answered while the gestures are switched off too.
 void CEventTouchDistrubtion::OnFrame() {
   const std::span<const engine::Touch> touches = Input::Touches();
-  if (touches.empty()) return;
-  const engine::Touch& touch = touches.front();
-  // Taken as the finger comes down, before its tap opens a window that is to cover the feedback.
-  if (touch.phase == engine::TouchPhase::Began) pressed = InterfaceAt(touch.position);
-  if (touch.phase != engine::TouchPhase::Ended) return;
-  const TouchedInterface under = std::exchange(pressed, std::nullopt).value_or(InterfaceAt(touch.position));
+  if (touches.empty() || touches.front().phase != engine::TouchPhase::Ended) return;
   if (engine::Global<BundlePort>().inited()) {
-    engine::Global<TouchFeedbackPort>().playEffect(
-        kTapEffect, kTapEffectSeconds, Vector3(touch.position, kTapEffectDistance), under.order, under.control);
+    engine::Global<TouchFeedbackPort>().playEffect(kTapEffect, kTapEffectSeconds,
+                                                   Vector3(touches.front().position, kTapEffectDistance));
   }
   TouchSfx();
 }

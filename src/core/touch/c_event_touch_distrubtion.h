@@ -16,13 +16,6 @@ namespace vorda {
 using TouchEventDistrubtionCall = Action<Handle<GameObject>>;
 using TouchHandler = Action<const engine::Gesture&>;
 
-/// The topmost control of the interface under a finger, and the sorting order that it is drawn at.
-struct TouchedInterface {
-  int order = 0;
-  /// None beside every screen.
-  Handle<GameObject> control;
-};
-
 /// Hands the first finger's touches to the world object under it, found by ray casts against box colliders. It also
 /// gives every lift of a finger its tap effect and its click sound.
 ///
@@ -101,8 +94,6 @@ class CEventTouchDistrubtion : public Component {
   std::vector<Handle<engine::Camera>> activeCameras;
   /// The object that the finger was last seen on while down.
   Handle<GameObject> current;
-  /// The interface that the first finger came down on, over which its tap's feedback plays.
-  std::optional<TouchedInterface> pressed;
 };
 
 }  // namespace vorda

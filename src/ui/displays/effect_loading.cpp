@@ -70,22 +70,7 @@ Handle<GameObject> PlayEffectAtScreenPoint(const std::string& effectName, float 
   if (const Handle<engine::Camera> camera = pool->EffectCamera()) {
     played->Effect()->GetTransform()->SetPosition(camera->ScreenToWorldPoint(screenPoint));
   }
-  // A pooled effect comes back from wherever it last played.
-  if (const auto stay = played->Effect()->GetComponent<StayOverControl>()) stay->Follow(nullptr, nullptr);
   return played->Effect();
-}
-
-Handle<GameObject> PlayEffectOverInterface(const std::string& effectName, float lifeTime, Vector3 screenPoint,
-                                           int order, Handle<GameObject> control) {
-  const Handle<GameObject> effect = PlayEffectAtScreenPoint(effectName, lifeTime, screenPoint);
-  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  const Handle<engine::Camera> camera = ui ? ui->UICamera() : nullptr;
-  if (!effect || !camera) return effect;
-  // The interface's camera draws the effects' layer too, in the one order of its screens.
-  effect->GetTransform()->SetPosition(camera->ScreenToWorldPoint(screenPoint));
-  if (control) effect->GetOrAddComponent<StayOverControl>()->Follow(control->GetTransform(), camera);
-  if (const Handle<EffectGroup> group = GroupOf(effect)) group->EditorSetting(order);
-  return effect;
 }
 
 void ShowClickEffect(int order) {

@@ -19,11 +19,6 @@ Handle<GameObject> ShowEffect(Handle<Transform> root, const std::string& path, i
 /// Plays a pooled effect for `lifeTime` seconds where the effect camera shows a screen point, whose z is the distance
 /// from that camera. Absent when nothing could be played.
 Handle<GameObject> PlayEffectAtScreenPoint(const std::string& effectName, float lifeTime, Vector3 screenPoint);
-/// Plays a pooled effect for `lifeTime` seconds where the interface shows a screen point, whose z is the distance from
-/// its camera, drawn over the interface's sorting order `order` and under the screens above it, and on `control`, if
-/// one is given, wherever that goes. Absent when nothing could be played.
-Handle<GameObject> PlayEffectOverInterface(const std::string& effectName, float lifeTime, Vector3 screenPoint,
-                                           int order, Handle<GameObject> control = nullptr);
 /// The tap effect and its sound at the pointer, drawn at sorting order `order`.
 void ShowClickEffect(int order);
 

@@ -2,7 +2,6 @@
 
 #include "core/ports.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace vorda {
@@ -71,21 +70,6 @@ void AdjustParticleRange::OnFirstFrame() { SetScale(); }
 
 void AdjustParticleRange::OnFrame() {
   if (std::exchange(set, false)) SetScale();
-}
-
-void StayOverControl::Follow(Handle<Transform> newControl, Handle<engine::Camera> newCamera) {
-  control = newCamera ? newControl : nullptr;
-  camera = newCamera;
-  if (!control) return;
-  localPoint = control->InverseTransformPoint(GetTransform()->Position());
-  distance = camera->WorldToScreenPoint(GetTransform()->Position()).z;
-}
-
-void StayOverControl::OnLateFrame() {
-  if (!control || !camera) return;
-  // The camera of the interface may move as the screen changes; the effect keeps its distance in front of it.
-  const Vector3 onScreen = camera->WorldToScreenPoint(control->TransformPoint(localPoint));
-  GetTransform()->SetPosition(camera->ScreenToWorldPoint({onScreen.x, onScreen.y, distance}));
 }
 
 }  // namespace vorda

@@ -4,10 +4,6 @@
 
 #include "engine/scene/game_object.h"
 
-namespace engine {
-class Camera;
-}  // namespace engine
-
 namespace vorda {
 
 /// Fits an effect in the UI to the screen. Particles measure themselves in world units, so they would not shrink with
@@ -48,25 +44,6 @@ class AdjustParticleRange : public Component {
  private:
   void OnFirstFrame() override;
   void OnFrame() override;
-};
-
-/// Keeps an effect over the point of a control of the interface that it was played at, as the control moves or the
-/// screen changes its size, so that an effect that a pause holds stays on what was tapped. Once the control has gone
-/// the effect stays where it stood.
-class StayOverControl : public Component {
- public:
-  /// Follows the point of `control` that the effect stands over now, as `camera` shows it, at the distance from that
-  /// camera that it stands at now. No control lets it stand where it is.
-  void Follow(Handle<Transform> control, Handle<engine::Camera> camera);
-
- private:
-  void OnLateFrame() override;
-
-  Handle<Transform> control;
-  Handle<engine::Camera> camera;
-  /// The effect's place in the control's space.
-  Vector3 localPoint{0};
-  float distance = 0;
 };
 
 }  // namespace vorda
