@@ -412,7 +412,9 @@ class FestraEngine : public engine::Component {
   void Arm(Zaku& zaku, bool withEquip);
   /// Whether the content has a battle character for the card.
   bool HasFighter(const std::shared_ptr<Card>& card) const;
-  int BattleSeed(bool arena) const;
+  /// The server's seed, except for a test, or a fixed special team, or without the server's start data: those fight
+  /// on the whole seconds since start-up.
+  int BattleSeed(bool arena, bool special) const;
   std::vector<std::string> SceneModifierIds() const;
   void AddSceneModifierToRoles();
   void AddSihunModifierToRoles();

@@ -93,7 +93,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
   co_await resources->LoadGlobalConfig([](Handle<GlobalConfig> loaded) { SetConfig(loaded); });
 
   BecomeRunning();
-  const int seed = BattleSeed(arena);
+  const int seed = BattleSeed(arena, spcd != nullptr);
   SeedGlobalRandom(seed);
   SeedMersenneTwister(seed);
   FestraCoreEnv::Begin(seed);
@@ -144,9 +144,10 @@ void FestraEngine::ReSort() {
   }
 }
 
-int FestraEngine::BattleSeed(bool arena) const {
+int FestraEngine::BattleSeed(bool arena, bool special) const {
   const Handle<FestraDebug> debug = GetComponent<FestraDebug>();
   if (isTest) return debug && debug->seed >= 0 ? debug->seed : ClockSeed();
+  if (special) return ClockSeed();
   const Handle<PlayerResources> store = PlayerResources::Instance();
   if (arena) return store->_pvpStarData ? store->_pvpStarData->BattleSeed : ClockSeed();
   return store->_StageStartData ? store->_StageStartData->BattleSeed : ClockSeed();

@@ -48,8 +48,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
+#include "net/records/stage_records.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
+#include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 #include "support/bundles.h"
 #include "support/content.h"
@@ -427,6 +429,33 @@ TEST_F(FestraEngineTest, PooledEffectsDrawBehindTheLoadingScreenAndInFrontOfTheH
   engine->StartRoutine(engine->LoadGameFinish());
   test::StepSeconds(0.6);
   EXPECT_EQ(effects->depth, screens + 1);
+}
+
+TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServersStartData) {
+  const Handle<FestraEngine> engine = StartHarness(7);
+  PlayerResources::Instance()->_StageStartData = Game::StageStartData{.BattleSeed = 4242};
+  engine->isTest = false;
+  auto team = std::make_shared<SpecialCombatData>();
+  team->heros = {FestraEngine::heroList()[0]->card->CardUnit->CardOrMonsterId()};
+  team->levels = {1};
+  team->ranks = {1};
+  team->sps = {0};
+  bool done = false;
+  engine->StartRoutine([&]() -> engine::Routine {
+    co_await engine->StartBattle(team, false, nullptr, nullptr);
+    done = true;
+  }());
+  ASSERT_TRUE(test::StepUntil([&] { return done; }, 5));
+  EXPECT_NE(FestraCoreEnv::Current()->core->Seed(), 4242);
+
+  done = false;
+  engine->StartRoutine([&]() -> engine::Routine {
+    co_await engine->StartBattle(nullptr, false, nullptr, nullptr);
+    done = true;
+  }());
+  ASSERT_TRUE(test::StepUntil([&] { return done; }, 5));
+  EXPECT_EQ(FestraCoreEnv::Current()->core->Seed(), 4242);
+  PlayerResources::Instance()->_StageStartData.reset();
 }
 
 TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
