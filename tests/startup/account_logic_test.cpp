@@ -3,14 +3,18 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/utsname.h>
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <span>
 #include <thread>
 
 #include "core/deployment/login_info.h"
 #include "core/deployment/platform_settings.h"
 #include "core/text/format.h"
+#include "core/util/digests.h"
 #include "core/util/local_files.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
@@ -631,6 +635,48 @@ TEST_F(DesktopAccounts, AnAccountLinkedToTheMachinesTokenIsLinkedAnewAtTheNextSt
   EXPECT_FALSE(DesktopNative::SignsInWithMachineToken());
   EXPECT_NE(SignedInAsAStranger(), id);
   EXPECT_EQ(SignedInWithDesktop(), id);
+}
+
+/// What earlier versions took for the device's identifier, which anyone on the machine can work out: a digest of the
+/// machine's id and the profile's folder.
+std::string MachinesDigest() {
+  std::string machine;
+  std::getline(std::ifstream("/etc/machine-id"), machine);
+  if (machine.empty()) {
+    utsname kernel{};
+    uname(&kernel);
+    machine = kernel.nodename;
+  }
+  const auto digest = engine::Crypto::Sha256(engine::AsBytes(machine + engine::Folders::Persistent()));
+  return engine::Encoding::ToHex(std::span(digest).first(16));
+}
+
+TEST_F(DesktopAccounts, AnotherUserOfTheMachineCannotWorkOutANewAccountsIdAndHaveItCertified) {
+  // Her first start: until her certificate is shown, the account server certifies her account again for its id.
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string id = accounts->AccountID();
+  const std::string certificate = User().AccessToken;
+
+  // He knows the machine's id, the profile's folder and, from the time of that folder, when her account file was made.
+  const std::string guess = MachinesDigest() + id.substr(id.rfind('_'));
+  const std::string key = PlatformSettings::Instance().accountSignKey;
+  httplib::Client client("127.0.0.1", server->HttpPort());
+  const httplib::Result answer =
+      client.Post("/account/info", httplib::Params{{"account", guess},
+                                                   {"cert", ""},
+                                                   {"sign", MD5HashGenerator::GenerateKeyFromString(guess + key)}});
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(engine::Json::Parse(answer->body)["retcode"].AsString(), "ACCOUNT_ERROR_OK");
+
+  EXPECT_NE(guess, id);
+  accounts = Restarted();
+  accounts->TouchStartGame();
+  Settle();
+  EXPECT_FALSE(ui->GetPanel<DialogPanel>()) << "her certificate was refused";
+  EXPECT_EQ(accounts->AccountID(), id);
+  EXPECT_EQ(User().AccessToken, certificate);
 }
 
 TEST(AccountForm, DecodesTheQueryInOrderAndKeepsAPlus) {

@@ -12,7 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <span>
 
+#include "engine/io/bytes.h"
+#include "engine/io/credential_store.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/folders.h"
@@ -26,12 +30,17 @@ struct LocalClipboard {
   std::string text;
 };
 
-/// The identifier worked out for a persistent folder: it is asked for at every report and sign-in, and the first hash
-/// of a process also sets up the cryptography library.
+/// An identifier of a persistent folder, kept for the folder in use: it is asked for at every report and sign-in.
 struct KnownIdentifier {
   std::string folder;
   std::string identifier;
 };
+
+struct MachinesIdentifier : KnownIdentifier {};
+struct ProfilesIdentifier : KnownIdentifier {};
+
+constexpr char kIdentifierName[] = "DeviceIdentifier";
+constexpr size_t kIdentifierBytes = 16;
 
 std::string FirstLine(const char* path) {
   std::string line;
@@ -66,6 +75,18 @@ bool IsOnPath(const std::string& program) {
   return false;
 }
 
+/// The profile's identifier, made when it has none. One that the profile cannot keep lasts the run.
+std::string ProfilesOwnIdentifier() {
+  if (std::optional<std::string> kept = CredentialStore::Read(kIdentifierName)) return *std::move(kept);
+  std::string identifier = Encoding::ToHex(Crypto::RandomBytes(kIdentifierBytes));
+  try {
+    CredentialStore::Write(kIdentifierName, identifier);
+  } catch (const IoError& error) {
+    Log::Warning("The device's identifier cannot be kept, so it lasts this run: {}", error.what());
+  }
+  return identifier;
+}
+
 }  // namespace
 
 std::string Model() {
@@ -78,15 +99,22 @@ std::string OperatingSystem() {
   return fmt::format("{} {} {}", kernel.sysname, kernel.release, kernel.machine);
 }
 
-std::string UniqueIdentifier() {
-  KnownIdentifier& known = Global<KnownIdentifier>();
+std::string MachineIdentifier() {
+  KnownIdentifier& known = Global<MachinesIdentifier>();
   const std::string folder = Folders::Persistent();
   if (known.identifier.empty() || known.folder != folder) {
     std::string machine = FirstLine("/etc/machine-id");
     if (machine.empty()) machine = Kernel().nodename;
     const auto digest = Crypto::Sha256(AsBytes(machine + folder));
-    known = {folder, Encoding::ToHex(std::span(digest).first(16))};
+    known = {folder, Encoding::ToHex(std::span(digest).first(kIdentifierBytes))};
   }
+  return known.identifier;
+}
+
+std::string UniqueIdentifier() {
+  KnownIdentifier& known = Global<ProfilesIdentifier>();
+  const std::string folder = Folders::Persistent();
+  if (known.identifier.empty() || known.folder != folder) known = {folder, ProfilesOwnIdentifier()};
   return known.identifier;
 }
 

@@ -14,8 +14,14 @@ namespace Device {
 
 std::string Model();
 std::string OperatingSystem();
-/// 32 hexadecimal digits that stay the same for one profile on one machine, and reveal neither.
+/// 32 hexadecimal digits that stay the same for one profile: a random secret that the profile keeps among its
+/// credentials, which no other user of the machine can read or work out. The account server's new accounts and the
+/// device's login are named after it.
 std::string UniqueIdentifier();
+/// 32 hexadecimal digits made from this machine's id and the profile's folder, which reveal neither, but which anyone
+/// on the machine can work out: a name for the profile and never a secret. Earlier versions took it for the unique
+/// identifier.
+std::string MachineIdentifier();
 SystemLanguage Language();
 
 /// The room left on the disk that holds the persistent folder.

@@ -38,7 +38,7 @@ void AnswerSdk(std::string_view callbackType, const engine::Data& data) {
 /// What earlier versions signed in with: anyone on this machine can work it out from the machine's id and the
 /// profile's folder.
 std::string MachineToken() {
-  return MD5HashGenerator::GenerateKeyFromString("google-token:" + engine::Device::UniqueIdentifier());
+  return MD5HashGenerator::GenerateKeyFromString("google-token:" + engine::Device::MachineIdentifier());
 }
 
 /// The profile's own token, made when it has none. A profile that cannot keep one signs in with none, and is refused.
@@ -54,10 +54,10 @@ std::string OwnToken() {
   return token;
 }
 
-/// The desktop's one account is this machine's profile.
+/// The desktop's one account is this machine's profile. Its name is no secret, and is logged.
 engine::Data DesktopAccount(const std::string& token) {
   engine::Data account;
-  account.Edit("uid") = "desktop-" + engine::Device::UniqueIdentifier().substr(0, 12);
+  account.Edit("uid") = "desktop-" + engine::Device::MachineIdentifier().substr(0, 12);
   account.Edit("access_token") = token;
   return account;
 }

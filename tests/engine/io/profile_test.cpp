@@ -194,6 +194,18 @@ TEST(Device, TheIdentifierIsThatOfTheProfileInUse) {
   Folders::UseProfile(profile.substr(0, profile.rfind('/')));
   EXPECT_EQ(Folders::Persistent(), profile);
   EXPECT_EQ(Device::UniqueIdentifier(), own);
+  ResetGlobals();
+  EXPECT_EQ(Device::UniqueIdentifier(), own) << "not kept for the next start";
+  EXPECT_NE(own, Device::MachineIdentifier()) << "anyone on the machine can work it out";
+}
+
+TEST(Device, AProfileThatCannotKeepItsIdentifierKeepsOneForTheRun) {
+  File::WriteAllText(Folders::Persistent() + "/credentials", "a file where the credentials' folder would be");
+  const std::string once = Device::UniqueIdentifier();
+  EXPECT_THAT(once, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_EQ(Device::UniqueIdentifier(), once);
+  ResetGlobals();
+  EXPECT_NE(Device::UniqueIdentifier(), once);
 }
 
 }  // namespace
