@@ -261,8 +261,10 @@ void Zaku::SaltedFishTurnOver() {
   if (moveSet) moveSet->PlayBasicMove(moveSet->basicMoves->run);
 }
 
+// A fallen enemy of a wave leaves the list so that its cache can hand it out again; any other stays, as fallen.
 void Zaku::RemoveFromGame() {
-  if (!isHero) std::erase(FestraEngine::aiList(), Handle<Zaku>(this));
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  if (!isHero && engine && engine->KeepsEnemyCache()) std::erase(FestraEngine::aiList(), Handle<Zaku>(this));
   GetGameObject()->SetActive(false);
 }
 

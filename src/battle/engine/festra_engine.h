@@ -300,6 +300,8 @@ class FestraEngine : public engine::Component {
   /// Pre-makes `count` inactive monsters of an entry of a wave, far to the right.
   engine::Routine CacheEnemies(int waveIndex, int inWaveId, int cmid, int level, int count);
   Handle<Zaku> GetCacheZaku(int waveId, int inWaveId);
+  /// Whether the enemies of the waves were pre-made; an arena battle makes none.
+  bool KeepsEnemyCache() const { return !cacheEnemys.empty(); }
   /// How many monsters wait in the cache or fight.
   int GetLeftMonsters() const;
   /// The heroes' render order: the tallest behind. Each call hands out slots no earlier call gave.

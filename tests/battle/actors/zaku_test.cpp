@@ -187,6 +187,14 @@ TEST_F(ZakuTest, ALethalStrikeKillsOnceAndTheActorLeavesLater) {
   ASSERT_TRUE(test::StepUntil([&] { return !slime->GetGameObject()->IsActiveSelf(); }, 2));
 }
 
+TEST_F(ZakuTest, AnEnemyThatNoCacheTakesBackStaysAmongTheEnemiesAsFallen) {
+  FestraEngine::aiList() = {slime};
+  slime->RemoveFromGame();
+  EXPECT_FALSE(slime->GetGameObject()->IsActiveSelf());
+  EXPECT_THAT(FestraEngine::aiList(), testing::ElementsAre(slime));
+  FestraEngine::aiList().clear();
+}
+
 TEST_F(ZakuTest, HerSpecialSetsFoesNearHerAlightAndTheBurnTicksUntilItDiesDown) {
   const EntityID burn("00000000-0000-0000-0003-000000000001");
   KeepOnly(slime);
