@@ -111,6 +111,9 @@ class Zaku : public engine::Component {
 
   // Reading the current move.
   void ReadMove(Handle<MoveInfo> move, float targetDeltaTime);
+  /// Whether a lasting particle of a move that plays `clipName` still shows: while the actor is active and its
+  /// current move plays that clip.
+  bool KeepsMoveParticle(const std::string& clipName) const;
   void CheckHitForActiveHurtBoxes(MoveInfo& move, const std::shared_ptr<Hit>& hit, std::vector<HurtBox>& hurtBoxes);
   /// Whether this actor can take `hit` as it stands.
   bool ValidateHit(const Hit& hit);

@@ -93,10 +93,9 @@ void Zaku::ReadMove(Handle<MoveInfo> handle, float dt) {
     }
     if (effect.Casted() || !effect.particleEffect.prefab || move.currentFrame < effect.castingFrame) continue;
     effect.SetCasted(true);
-    const Handle<MoveInfo> running = currentMove;
     const Handle<Zaku> self = this;
     FestraEngine::CreateParticle(*this, nullptr, effect.particleEffect,
-                                 [self, running] { return self && running && self->currentMove == running; });
+                                 [self, clip = move.CachedName()] { return self && self->KeepsMoveParticle(clip); });
   }
   for (AppliedForce& force : move.appliedForces) {
     if (force.Casted() || force.castingFrame > move.currentFrame) continue;
@@ -157,6 +156,10 @@ void Zaku::ReadMove(Handle<MoveInfo> handle, float dt) {
   if (move.currentTick > static_cast<float>(move.currentFrame)) {
     move.currentFrame = static_cast<int>(std::nearbyint(move.currentTick));
   }
+}
+
+bool Zaku::KeepsMoveParticle(const std::string& clipName) const {
+  return GetGameObject()->IsActiveInHierarchy() && currentMove && currentMove->CachedName() == clipName;
 }
 
 bool Zaku::StepMoveStart(MoveInfo& move) {

@@ -315,6 +315,18 @@ TEST_F(ZakuTest, SpringRainHealsTheTeamToItsMaximumAndItsShieldTakesTheBlows) {
   EXPECT_FALSE(akari->GetModifier(shield));
 }
 
+TEST_F(ZakuTest, AMovesLastingParticleShowsWhileTheActorIsActiveAndPlaysItsClip) {
+  KeepOnly(slime);
+  KeepOnly(akari, "akari_dawnbreaker");
+  akari->GetControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
+  ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari->currentMove); }, 1));
+  const std::string clip = akari->currentMove->CachedName();
+  EXPECT_TRUE(akari->KeepsMoveParticle(clip));
+  EXPECT_FALSE(akari->KeepsMoveParticle(clip + "_other"));
+  akari->GetGameObject()->SetActive(false);
+  EXPECT_FALSE(akari->KeepsMoveParticle(clip));
+}
+
 TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {
   slime->GetTransform()->SetPosition({8, 0, 0});
   ASSERT_TRUE(test::StepUntil([&] { return Hp(slime) < Fix64(450); }, 5));
