@@ -168,6 +168,8 @@ void Zaku::RemoveModifierMoveEvents(Handle<Modifier> modifier) {
 
 void Zaku::AddModifierEffect(Handle<Modifier> modifier) {
   if (!modifier->statusParticle.prefab) return;
+  // The status shows for as long as the modifier lasts, whatever its particle's own length.
+  modifier->statusParticle.loop = true;
   FestraEngine::CreateParticle(*this, modifier, modifier->statusParticle,
                                [modifier] { return modifier && modifier->isActive; });
 }

@@ -17,6 +17,7 @@
 #include "battle/units/move_event.h"
 #include "battle/units/targetable.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
@@ -127,6 +128,15 @@ TEST_F(ModifierTest, StatesCombineAndTimersRunOnTheFixedStep) {
   hero->ModifierDurationUpdate(0.2f);  // 0.7 s have passed
   EXPECT_THAT(hero->modifierList(), testing::IsEmpty());
   EXPECT_FALSE(hero->isRooted());
+}
+
+TEST_F(ModifierTest, AStatusParticleShowsForAsLongAsItsModifierLasts) {
+  const auto marked = Define(ModifierAttribute::Single);
+  const auto glow = engine::MakeOwned<engine::Template>();
+  marked->statusParticle.prefab = glow;
+  marked->statusParticle.exprCondition = ExpressionValue(0);  // held back, so that no particle is made here
+  const Handle<Modifier> instance = Apply(marked);
+  EXPECT_TRUE(instance->statusParticle.loop);
 }
 
 TEST(LorkeObjectSource, ComparesByKindAndIdentity) {
