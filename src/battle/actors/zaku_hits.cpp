@@ -25,6 +25,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "ui/effects/effect_group.h"
+#include "ui/widgets/effects/developer_aids.h"
 
 namespace vorda {
 
@@ -300,7 +301,13 @@ void Zaku::PlayHitParticle(HitParticleEffectOptions& option, const Zaku& attacke
   if (!particle) return;
   particle->SetActive(true);
   FestraEngine::SetParticleMirror(*this, particle);
-  EffectGroup::PlaySfx(particle);
+  // A test battle is silent unless its developer switch asks for the hits' sounds.
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  if (!engine || !engine->isTest || TestSoundCtrl::Current().Hit) {
+    ExtentionNorra::RunTimeSetting(particle, _CellRuntimeProperty._chactor_order(),
+                                   static_cast<int>(option._RespawnType), GetTransform()->Position().z);
+    EffectGroup::PlaySfx(particle);
+  }
   StartRoutine(WaitToDestoryParticle(particle, option.killTime));
 }
 
