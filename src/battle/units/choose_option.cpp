@@ -31,7 +31,13 @@ int Ascending(Key a, Key b) {
 }
 }  // namespace
 
-void ChooseOption::OnAfterLoad() { exprCondition = CompileContentFormula(condition); }
+void ChooseOption::OnAfterLoad() {
+  try {
+    exprCondition = ExpressionValue(condition);
+  } catch (const std::exception&) {
+    exprCondition = ExpressionValue();
+  }
+}
 
 Handle<Zaku> ChooseOption::Centre(Zaku& self, const FestraContext& objs) const {
   switch (targetType) {

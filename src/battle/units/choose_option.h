@@ -33,7 +33,7 @@ enum class ChooseOrder {
 /// a distance of it, filtered by a formula, ordered and cut to a count.
 class ChooseOption {
  public:
-  /// A condition that does not compile is reported and chooses nobody.
+  /// A condition that does not compile is left empty, and chooses nobody.
   void OnAfterLoad();
   /// At most 16, in the option's order. `self` acts; the centre and the camp come from `objs`.
   ParamsBuffer<Handle<Zaku>> GetTargets(Zaku& self, const FestraContext& objs) const;

@@ -12,9 +12,13 @@
 
 namespace vorda {
 
+// A text that does not compile ends the compiling there: what is not compiled keeps its value.
 void Modifier::OnAfterLoad() {
-  shieldCondition = CompileContentFormula(shieldConditionExpression);
-  if (passive) passiveCondition = CompileContentFormula(strPassiveCondition);
+  try {
+    shieldCondition = ExpressionValue(shieldConditionExpression);
+    if (passive) passiveCondition = ExpressionValue(strPassiveCondition);
+  } catch (const std::exception&) {
+  }
 }
 
 engine::Owned<Modifier> Modifier::CreateInstance() {

@@ -23,6 +23,7 @@
 #include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -139,6 +140,19 @@ TEST_F(ModifierTest, AStatusParticleShowsForAsLongAsItsModifierLasts) {
   EXPECT_TRUE(instance->statusParticle.loop);
 }
 
+TEST_F(ModifierTest, AConditionThatDoesNotCompileEndsTheCompilingWithoutAWord) {
+  const test::WarningLog log(engine::LogLevel::Error);
+  const auto broken = Define(ModifierAttribute::Single);
+  broken->passive = true;
+  broken->shieldConditionExpression = "caster_hp >";
+  broken->strPassiveCondition = "0";
+  test::ExpectError("Not a part of a formula");
+  broken->OnAfterLoad();
+  EXPECT_EQ(broken->shieldCondition.InstantValue(), Fix64::One);
+  EXPECT_EQ(broken->passiveCondition.InstantValue(), Fix64::One);                         // not reached
+  EXPECT_THAT(log.messages, ElementsAre(testing::HasSubstr("Not a part of a formula")));  // the formula's own word
+}
+
 TEST(LorkeObjectSource, ComparesByKindAndIdentity) {
   const auto move = engine::MakeOwned<MoveInfo>();
   const auto other = engine::MakeOwned<MoveInfo>();
@@ -181,8 +195,7 @@ TEST_F(ModifierTest, RangeChoicesMeasureAlongTheFieldAndKeepTheirCount) {
   ChooseOption broken;
   broken.targetType = MoveActionTargetType::Self;
   broken.condition = "1 +";
-  test::ExpectError("1 +");
-  broken.OnAfterLoad();  // reported, and it chooses nobody
+  broken.OnAfterLoad();  // left empty without a word, and it chooses nobody
   EXPECT_EQ(broken.GetTargets(*hero, ctx).Length(), 0);
   ChooseOption single;
   single.targetType = MoveActionTargetType::Self;

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "battle/units/choose_option.h"
 #include "battle/units/projection_y.h"
 #include "battle/units/target.h"
 #include "battle/units/targetable.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "support/frames.h"
+#include "support/isolation.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -49,6 +52,17 @@ TEST(Target, AnEnemyIsAFriendOfItsCampAndAFoeOfTheOther) {
 
   right.Unregister(enemy);
   EXPECT_EQ(right.friends.Count(), 0);
+}
+
+TEST(ChooseOption, AConditionThatDoesNotCompileIsLeftEmptyWithoutAWord) {
+  const test::WarningLog log(engine::LogLevel::Error);
+  ChooseOption option;
+  option.condition = "caster_hp >";
+  test::ExpectError("Not a part of a formula");
+  option.OnAfterLoad();
+  EXPECT_TRUE(option.exprCondition.IsInstantValue());
+  EXPECT_EQ(option.exprCondition.InstantValue(), Fix64::Zero);
+  EXPECT_THAT(log.messages, ElementsAre(testing::HasSubstr("Not a part of a formula")));  // the formula's own word
 }
 
 TEST(ProjectionY, KeepsItsObjectOnItsLineUnderTheFollowedPoint) {
