@@ -12,6 +12,7 @@
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
+#include "battle/units/choose_option.h"
 #include "battle/units/modifier.h"
 #include "battle/units/target.h"
 #include "battle/units/targetable.h"
@@ -434,6 +435,21 @@ void FestraEngine::UnregisterTarget(Handle<Targetable> target) {
 std::vector<Handle<Targetable>> FestraEngine::GetPotentialTargets(CampEnum camp) {
   Target* target = GetTarget(camp);
   return target ? target->foes.ToVector() : std::vector<Handle<Targetable>>{};
+}
+
+std::vector<Handle<Targetable>> FestraEngine::GetTargets(CampEnum camp, Faction faction) {
+  std::vector<Handle<Targetable>> found;
+  const Target* target = GetTarget(camp);
+  if (!target) return found;
+  const auto take = [&](const SlotSet<Handle<Targetable>>& set) {
+    for (const Handle<Targetable>& targetable : set.ToVector()) {
+      if (std::ranges::find(found, targetable) == found.end()) found.push_back(targetable);
+    }
+  };
+  const auto has = [&](Faction one) { return (static_cast<int>(faction) & static_cast<int>(one)) != 0; };
+  if (has(Faction::Foe)) take(target->foes);
+  if (has(Faction::Friend)) take(target->friends);
+  return found;
 }
 
 Target* FestraEngine::GetTarget(CampEnum camp) {

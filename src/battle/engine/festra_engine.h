@@ -44,6 +44,7 @@ class TrackingProjectileData;
 class Zaku;
 class ModifierCacheManager;
 class Target;
+enum class Faction;
 class Targetable;
 class TimeScaledStack;
 class BattleParticleCache;
@@ -354,6 +355,9 @@ class FestraEngine : public engine::Component {
   static void UnregisterTarget(Handle<Targetable> target);
   /// The foes of `camp`, in slot order.
   static std::vector<Handle<Targetable>> GetPotentialTargets(CampEnum camp);
+  /// The foes of `camp` when `faction` has `Foe`, then its friends when it has `Friend`, each once, in slot order;
+  /// none without a registry.
+  static std::vector<Handle<Targetable>> GetTargets(CampEnum camp, Faction faction);
   /// Null without a registry.
   static Target* GetTarget(CampEnum camp);
 

@@ -11,14 +11,12 @@
 #include "battle/numeric/zion_context.h"
 #include "battle/units/move_action.h"
 #include "battle/units/move_event.h"
-#include "battle/units/target.h"
 #include "battle/units/targetable.h"
 #include "engine/scene/transform.h"
 
 namespace vorda {
 
 namespace {
-bool HasFaction(Faction factions, Faction one) { return (static_cast<int>(factions) & static_cast<int>(one)) != 0; }
 
 Fix64 HpShare(const Zaku& zaku) {
   const HP& hp = zaku.unit()->hp;
@@ -83,16 +81,9 @@ ParamsBuffer<Handle<Zaku>> ChooseOption::GetTargets(Zaku& self, const FestraCont
 
 std::vector<Handle<Zaku>> ChooseOption::Candidates(CampEnum camp) const {
   std::vector<Handle<Zaku>> candidates;
-  const Target* target = FestraEngine::GetTarget(camp);
-  if (!target) return candidates;
-  const auto take = [&](const SlotSet<Handle<Targetable>>& set) {
-    for (const Handle<Targetable>& targetable : set.ToVector()) {
-      const Handle<Zaku> zaku = targetable ? targetable->GetZaku() : nullptr;
-      if (zaku && std::ranges::find(candidates, zaku) == candidates.end()) candidates.push_back(zaku);
-    }
-  };
-  if (HasFaction(targetFaction, Faction::Foe)) take(target->foes);
-  if (HasFaction(targetFaction, Faction::Friend)) take(target->friends);
+  for (const Handle<Targetable>& targetable : FestraEngine::GetTargets(camp, targetFaction)) {
+    if (const Handle<Zaku> zaku = targetable ? targetable->GetZaku() : nullptr) candidates.push_back(zaku);
+  }
   return candidates;
 }
 

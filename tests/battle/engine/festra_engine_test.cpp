@@ -25,6 +25,7 @@
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/stage_loading.h"
+#include "battle/units/choose_option.h"
 #include "battle/units/projection_y.h"
 #include "battle/units/targetable.h"
 #include "battle/units/time_scaled_stack.h"
@@ -216,6 +217,19 @@ TEST_F(FestraEngineTest, ParticlesLiveTheirTimeOrWhileTheirConditionHoldsAndAreR
   test::StepFrames(2);
   EXPECT_FALSE(stars->IsActiveSelf());
   EXPECT_EQ(FestraEngine::GetCachedParticle("stun"), stars);
+}
+
+TEST_F(FestraEngineTest, ACampsTargetsAreItsFoesThenItsFriendsEachOnce) {
+  StartHarness(7);
+  const std::vector<Handle<Targetable>> everyone = FestraEngine::GetTargets(
+      CampEnum::Left, static_cast<Faction>(static_cast<int>(Faction::Foe) | static_cast<int>(Faction::Friend)));
+  ASSERT_THAT(everyone, testing::SizeIs(6));
+  EXPECT_EQ(everyone.front(), FestraEngine::GetPotentialTargets(CampEnum::Left).front());
+  EXPECT_EQ(everyone.back()->GetZaku()->mirror, 1);
+  EXPECT_THAT(FestraEngine::GetTargets(CampEnum::Left, Faction::Friend), testing::SizeIs(3));
+  EXPECT_THAT(FestraEngine::GetTargets(CampEnum::Left, Faction::Neutral), testing::IsEmpty());
+  FestraEngine::ClearTargets();
+  EXPECT_THAT(FestraEngine::GetTargets(CampEnum::Left, Faction::Foe), testing::IsEmpty());
 }
 
 TEST_F(FestraEngineTest, AParticleWithoutATemplateStillAsksItsCondition) {
