@@ -82,3 +82,8 @@ void VirtualDisplay::FocusingClick(std::uint64_t window, int x, int y) const {
 }
 
 }  // namespace test
+
+// The leak checker's list of what it lets be, which it reads as the tests start, in a build with the sanitizers: the
+// system's message bus library, which the window's input methods reach for on a desktop, keeps a block of its own
+// that it never frees.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
