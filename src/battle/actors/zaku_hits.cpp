@@ -144,10 +144,10 @@ void Zaku::GetHit(Handle<Zaku> caster, Handle<MoveInfo> move, const std::shared_
     const Handle<Zaku> receiver = this;
     if (main) main->Plan(hit->spaceBetweenHits, [hit, receiver] { hit->ResetHit(receiver); });
   }
-  FestraEngine::config().hitOptions.PlayProperParticle(
+  FestraEngine::QueryHitParticleEffects(
       hd.currentHitTags, [&](HitParticleEffectOptions& option) { PlayHitParticle(option, *caster, location); });
-  FestraEngine::config().hitOptions.PlayerProperShake(hd.currentHitTags, &FestraEngine::PlayShake);
-  FestraEngine::config().hitOptions.PlayProperFreeze(hd.currentHitTags, [&](HitFreezeEffectOptions& option) {
+  FestraEngine::QueryHitShakeEffects(hd.currentHitTags, &FestraEngine::PlayShake);
+  FestraEngine::QueryHitFreezeEffects(hd.currentHitTags, [&](HitFreezeEffectOptions& option) {
     hit->freezeAnimationSpeed = option.animationSpeed * 0.01f;
     hit->freezingTime = option.freezingTime;
     CreateRelativeLocalTimeScale(hit->freezeAnimationSpeed, hit->freezingTime);

@@ -52,7 +52,10 @@ class BattleHUDController;
 class DropManager;
 class BattleSpinePool;
 class BattleSpritePool;
+class HitFreezeEffectOptions;
+class HitParticleEffectOptions;
 class HitShakeOptions;
+class HitSoundOptions;
 class ScriptableEffect;
 class StageManager;
 struct Flags256;
@@ -180,6 +183,13 @@ class FestraEngine : public engine::Component {
   static void LoadBattleSettings();
   /// Stores a setting as 1 or 0.
   static void SaveBattleSetting(const char* key, bool value);
+
+  // The options of the configuration's hit options that a hit's tags choose, each handed to `player`: every additive
+  // one whose tags the hit all carries, then the one that shares most tags with it.
+  static void QueryHitParticleEffects(const Flags256& context, const Action<HitParticleEffectOptions&>& player);
+  static void QueryHitSoundEffects(const Flags256& context, const Action<HitSoundOptions&>& player);
+  static void QueryHitFreezeEffects(const Flags256& context, const Action<HitFreezeEffectOptions&>& player);
+  static void QueryHitShakeEffects(const Flags256& context, const Action<HitShakeOptions&>& player);
 
   // Camera shakes.
   /// The weight of the shake in progress; -1 for none.
@@ -425,8 +435,8 @@ class FestraEngine : public engine::Component {
   void AddSceneModifierToRoles();
   void AddSihunModifierToRoles();
   void AddTestSihunModifiers(const FestraDebug& debug);
-  void AddAssistSihunSkill(const Card& assist, int sihunSkillID);
-  void AddHeroSihunSkill(Zaku& zaku, int sihunSkillID);
+  void AdddAssistSihunSkillFunc(const Card& assist, int sihunSkillID);
+  void AddHeroSihunSkillFunc(Zaku& zaku, int sihunSkillID);
   engine::Routine RunDelayed(float seconds, Action<> action);
   engine::Routine RecycleAfter(Handle<engine::GameObject> particle, float t);
   engine::Routine RecycleWhenDone(Handle<engine::GameObject> particle, Func<bool()> predicte);

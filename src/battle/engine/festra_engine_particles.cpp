@@ -314,6 +314,24 @@ BattleSpinePool* FestraEngine::SpinePool() {
   return running ? running->m_spinePool.get() : nullptr;
 }
 
+// The hit options.
+
+void FestraEngine::QueryHitParticleEffects(const Flags256& context, const Action<HitParticleEffectOptions&>& player) {
+  config().hitOptions.PlayProperParticle(context, player);
+}
+
+void FestraEngine::QueryHitSoundEffects(const Flags256& context, const Action<HitSoundOptions&>& player) {
+  config().hitOptions.PlayProperSound(context, player);
+}
+
+void FestraEngine::QueryHitFreezeEffects(const Flags256& context, const Action<HitFreezeEffectOptions&>& player) {
+  config().hitOptions.PlayProperFreeze(context, player);
+}
+
+void FestraEngine::QueryHitShakeEffects(const Flags256& context, const Action<HitShakeOptions&>& player) {
+  config().hitOptions.PlayerProperShake(context, player);
+}
+
 // Camera shakes.
 
 int& FestraEngine::weight() { return engine::Global<ShakeWeight>().weight; }

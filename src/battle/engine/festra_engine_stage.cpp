@@ -140,14 +140,14 @@ void FestraEngine::AddSihunModifierToRoles() {
   if (const std::shared_ptr<TeamPrefs> team = TeamPrefs::_()->curTeam()) {
     for (const auto& [slot, card] : team->assistHeroList) {
       if (!card || !card->config) continue;
-      AddAssistSihunSkill(*card, card->config->sihunskillid1);
-      AddAssistSihunSkill(*card, card->config->sihunskillid2);
+      AdddAssistSihunSkillFunc(*card, card->config->sihunskillid1);
+      AdddAssistSihunSkillFunc(*card, card->config->sihunskillid2);
     }
   }
   for (const Handle<Zaku>& hero : std::vector<Handle<Zaku>>(heroList())) {
     if (!hero || !hero->card || !hero->card->config) continue;
-    AddHeroSihunSkill(*hero, hero->card->config->sihunskillid1);
-    AddHeroSihunSkill(*hero, hero->card->config->sihunskillid2);
+    AddHeroSihunSkillFunc(*hero, hero->card->config->sihunskillid1);
+    AddHeroSihunSkillFunc(*hero, hero->card->config->sihunskillid2);
   }
 }
 
@@ -186,7 +186,7 @@ const Game::SkillData* FindSkill(const Card& card, int skillID) {
 
 }  // namespace
 
-void FestraEngine::AddAssistSihunSkill(const Card& assist, int sihunSkillID) {
+void FestraEngine::AdddAssistSihunSkillFunc(const Card& assist, int sihunSkillID) {
   const Game::SkillData* skill = FindSkill(assist, sihunSkillID);
   if (!skill) return;
   for (const SihunModifierConfig* row : SihunModifierConfig::_()->GetSihunConfigs(sihunSkillID)) {
@@ -197,7 +197,7 @@ void FestraEngine::AddAssistSihunSkill(const Card& assist, int sihunSkillID) {
   }
 }
 
-void FestraEngine::AddHeroSihunSkill(Zaku& zaku, int sihunSkillID) {
+void FestraEngine::AddHeroSihunSkillFunc(Zaku& zaku, int sihunSkillID) {
   const Game::SkillData* skill = zaku.card ? FindSkill(*zaku.card, sihunSkillID) : nullptr;
   if (!skill) return;
   for (const SihunModifierConfig* row : SihunModifierConfig::_()->GetSihunConfigs(sihunSkillID)) {

@@ -291,7 +291,7 @@ void PerlinShakerEffect::BigBrotherWatching(Zaku& owner) {
   if (!owner.currentMove) return;
   Flags256 context = owner.casterTags;
   if (const auto move = owner.currentMove->GetMoveZion()) context.Union(move->moveTags);
-  FestraEngine::config().hitOptions.PlayerProperShake(context, &FestraEngine::PlayShake);
+  FestraEngine::QueryHitShakeEffects(context, &FestraEngine::PlayShake);
 }
 
 // The shock wave.

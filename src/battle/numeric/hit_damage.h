@@ -20,6 +20,8 @@ class HitDamage : public ZionUnit {
 
   /// The definition that the record was made for, while that exists.
   std::shared_ptr<Hit> GetHit() const;
+  /// Takes `hitTags` from the row of `guid`; changes nothing when there is none.
+  void loadtags(std::string_view guid);
 
   Fix64 LookupSpecial(std::string_view key) const override;
   Fix64 LookupSpecialClientData(std::string_view key) const;

@@ -57,7 +57,7 @@ Handle<GameObject> ProjectileScript::PlayProjectileParticle(ProjectileParticleTy
   ExtentionNorra::RunTimeSetting(particle, _owner->_CellRuntimeProperty._chactor_order(),
                                  static_cast<int>(chosen.respawnType), _owner->GetTransform()->Position().z);
   EffectGroup::PlaySfx(particle);
-  PlayParticle(particle, once);
+  playParticle(particle, once);
   return particle;
 }
 
@@ -69,7 +69,7 @@ engine::Routine RecycleWhenDead(Handle<GameObject> particle, Func<bool()> alive)
 }
 }  // namespace
 
-void ProjectileScript::PlayParticle(Handle<GameObject> effect, bool once) {
+void ProjectileScript::playParticle(Handle<GameObject> effect, bool once) {
   std::vector<Handle<engine::ParticleSystem>> systems;
   for (const Handle<engine::ParticleSystem>& system : effect->GetComponentsInChildren<engine::ParticleSystem>(false)) {
     systems.push_back(system);

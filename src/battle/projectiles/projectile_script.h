@@ -35,7 +35,7 @@ class ProjectileScript : public engine::Component {
   bool ConditionHolds(const ProjectileEffectGroup& group) const;
   Handle<engine::GameObject> PlayProjectileParticle(ProjectileParticleType t, PPPGetter& set, Vector3 position,
                                                     Quaternion rotation, bool once);
-  static void PlayParticle(Handle<engine::GameObject> effect, bool once);
+  static void playParticle(Handle<engine::GameObject> effect, bool once);
   /// Gives the travelling particle back to the cache.
   void RecycleEffect();
   /// The events of `events` that the record runs, in order, in the owner's name.
