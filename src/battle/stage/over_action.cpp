@@ -1,5 +1,7 @@
 #include "battle/stage/over_action.h"
 
+#include <algorithm>
+
 #include "assets/asset_bundle_manager.h"
 #include "battle/actors/control_feeder.h"
 #include "battle/actors/hit_box_script.h"
@@ -62,10 +64,11 @@ void PlayBasic(Zaku& hero, BasicMoveInfo BasicMoves::*move) {
   if (moves && moves->basicMoves) moves->PlayBasicMove(moves->basicMoves->*move);
 }
 
-/// The camera follows the first hero: a team of one has no second.
-void FollowFirstHero(const Handle<StageManager>& stage, bool smooth) {
+/// The camera follows the second hero, in the middle of the rank; a team of one has only the first.
+void FollowSecondHero(const Handle<StageManager>& stage, bool smooth) {
   const std::vector<Handle<Zaku>> heroes = Heroes();
-  if (stage && !heroes.empty()) stage->FollowTarget(heroes.front()->GetTransform(), smooth);
+  if (!stage || heroes.empty()) return;
+  stage->FollowTarget(heroes[std::min<std::size_t>(1, heroes.size() - 1)]->GetTransform(), smooth);
 }
 
 void MoveFigureX(const Handle<SpineAnimationMono>& figure, float dx) {
@@ -169,7 +172,7 @@ engine::Routine OverActionBase::PlayAction() {
   const bool won = mono && mono->GetStageStatus()->success;
   if (won) {
     co_await KeepRankAction(true);
-    FollowFirstHero(mono, true);
+    FollowSecondHero(mono, true);
     co_await engine::Seconds(0.5f);
     PoseWon();
     co_await engine::Seconds(0.5f);
@@ -270,7 +273,7 @@ engine::Routine DojoFightAction::PlayAction() {
     hero->EnterSaltedFishMode();
     ShowEmote(kSurprise, hero->GetTransform()->Position() + Vector3(0.3f, 1.6f, 0), false);
   }
-  FollowFirstHero(mono, false);
+  FollowSecondHero(mono, false);
   co_await LoadActor(LookAt() + Vector3(6, 0, 0));
   // Without a figure the scene has nobody to show, and only the banner plays.
   if (actor) {
@@ -323,7 +326,7 @@ engine::Routine ChaseGhostAction::PlayAction() {
   for (const Handle<Zaku>& hero : Heroes()) hero->SaltedFishTurnOver();
   co_await KeepRankAction(true);
   for (const Handle<Zaku>& hero : Heroes()) hero->EnterSaltedFishMode();
-  FollowFirstHero(mono, false);
+  FollowSecondHero(mono, false);
   End();
 }
 

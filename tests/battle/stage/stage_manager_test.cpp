@@ -15,6 +15,7 @@
 #include "battle/tutorial/chiron.h"
 #include "core/scene/util_scene.h"
 #include "design/stages/stage_data.h"
+#include "engine/camera/camera_controller_2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -199,6 +200,19 @@ TEST_F(StageManagerTest, ATowerStageResumesTheRecordedWaveWithItsHitPoints) {
   ASSERT_THAT(FestraEngine::aiList(), testing::SizeIs(2));
   EXPECT_EQ(FestraEngine::aiList()[0]->unit()->hp.CurrentHP(), Fix64(30));
   EXPECT_GT(FestraEngine::aiList()[1]->unit()->hp.CurrentHP(), Fix64(30)) << "a monster recorded at 0 comes back fresh";
+}
+
+TEST_F(StageManagerTest, AWonStageRanksTheHeroesAndTheCameraFollowsTheSecond) {
+  ASSERT_GE(FestraEngine::heroList().size(), 2u);
+  status().success = true;
+  const engine::Owned<OverActionBase> action = engine::MakeOwned<OverActionBase>();
+  bool ended = false;
+  action->Start(Bind(&*stage, [&ended] { ended = true; }), stage);
+  ASSERT_TRUE(test::StepUntil([&] { return ended; }, 5));
+  const Handle<engine::CameraController2D> camera = engine::CameraController2D::Instance();
+  ASSERT_TRUE(camera);
+  ASSERT_THAT(camera->targets, testing::SizeIs(1));
+  EXPECT_EQ(camera->targets[0].transform, FestraEngine::heroList()[1]->GetTransform());
 }
 
 TEST_F(StageManagerTest, AnEndPerformanceWithoutItsFigureStillEnds) {
