@@ -181,7 +181,10 @@ TEST_F(Requesting, FailuresAreToastedByName) {
   LogIn();
   host->texts["ERR_STAMINA_NOT_ENOUGH"] = "Too tired";
   const std::pair<int32_t, std::vector<std::string>> cases[] = {
-      {11, {"toast Too tired"}}, {118, {"toast 118"}}, {65536, {"toast ERR_UNKNOWN"}}, {128, {}}, {65664, {}},
+      {11, {"toast Too tired"}},
+      {118, {"toast 118"}},
+      {128, {}},
+      {65664, {}},
   };
   for (const auto& [result, shown] : cases) {
     server->faults.refuseRequests[CARD_STAR_UPGRADE] = result;
@@ -191,6 +194,14 @@ TEST_F(Requesting, FailuresAreToastedByName) {
     EXPECT_FALSE(host->busyView);
   }
   EXPECT_EQ(MessagesOf(MSG_ACK).size(), std::size(cases));
+
+  // The code is in the low 16 bits alone: these say success.
+  server->faults.refuseRequests[CARD_STAR_UPGRADE] = 65536;
+  bool starred = false;
+  StarUpProtocol::SendRPC([&] { starred = true; }, 1);
+  RunFor(4);
+  EXPECT_TRUE(starred);
+  EXPECT_THAT(host->shown, IsEmpty());
 
   host->texts["ERR_UNKNOWN"] = "nil";
   Packet none;

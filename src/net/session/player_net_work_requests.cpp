@@ -24,11 +24,8 @@ bool MayOverlap(int16_t opcode) {
          opcode == ServerCSCmdsCodes::MAIL_READ;
 }
 
-/// Only the low 16 bits of a result name a code, but a failure must not turn into a success by losing the rest.
-ErrCode ToErrCode(int ret) {
-  const auto code = static_cast<ErrCode>(static_cast<uint16_t>(ret));
-  return ret != 0 && code == ErrCode::SUCCESS ? ErrCode::ERR_UNKNOWN : code;
-}
+/// Only the low 16 bits of a result name its code; the server may set others beside them.
+ErrCode ToErrCode(int ret) { return static_cast<ErrCode>(static_cast<uint16_t>(ret)); }
 
 }  // namespace
 
