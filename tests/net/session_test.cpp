@@ -532,6 +532,15 @@ TEST_F(ForgottenSession, IsReplacedByANormalLogin) {
   EXPECT_FALSE(Logins().at(1).Reconnect);
 }
 
+TEST_F(ForgottenSession, IsReplacedByANormalLoginThoughTheTutorialHasComeOnScreen) {
+  server->faults.loginRefusalsLeft = 1;
+  Forget();
+  host->guideShowing = true;
+  ASSERT_TRUE(RunUntilReconnected());
+  EXPECT_FALSE(Logins().at(1).Reconnect);
+  EXPECT_THAT(host->shown, IsEmpty());
+}
+
 TEST_F(ForgottenSession, EndsABattle) {
   host->inBattle = true;
   Forget();

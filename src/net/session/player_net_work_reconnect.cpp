@@ -134,7 +134,11 @@ void PlayerNetWork::ReconnectLoginFailed(int16_t errCode) {
   // The server has forgotten the session. A normal login starts a new one, which a running battle would not survive.
   if (reason == LoginErrCode::LOGIN_ERR_NO_USER && !normalLoginAfterReconnect && !host.IsInBattle()) {
     normalLoginAfterReconnect = true;
-    BeginReconnecting();
+    // Dialled at once, whatever is on screen; the reconnect clock times it, and a failed attempt goes on as any other.
+    reconnecting = true;
+    reconnectCount = 0;
+    status = NStatus::UnConnect;
+    ReconnectToGame();
   } else {
     normalLoginAfterReconnect = false;
     ShowReturnLoginUIMsg(host.Localize(engine::EnumName(reason)));
