@@ -232,7 +232,9 @@ Handle<GameObject> CBEffectPool::Instantiate(std::string effectName) {
   const Handle<GameObject> holder = GameObject::Create(effectName);
   const Handle<GameObject> effect = AssetBundleManager::Instance()->InstantiatePrefab(effectName);
   if (!effect) return holder;
-  PlaceUnder(effect, holder->GetTransform());
+  // The template keeps its own scale and turn inside the holder.
+  effect->GetTransform()->SetParent(holder->GetTransform(), false);
+  effect->GetTransform()->SetLocalPosition(Vector3(0));
   if (effect->GetComponent<engine::Image>()) {
     const auto renderer = effect->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = UtilGame::LoadAtlasSprite(renderer, effectName);
@@ -308,9 +310,8 @@ void CBEffectPool::StopEffect(uint64_t efId) {
   instance->CleanCallback();
   const auto item = _effectMap.find(instance->EffectName());
   if (instance->IsAutoDestory) {
+    // It never comes back, and its item stays counted as in use, so that the template is kept.
     engine::Destroy(instance->Effect());
-    // It is not coming back, but it no longer holds its item's assets either.
-    if (item != _effectMap.end()) item->second->CountBack();
   } else if (item != _effectMap.end()) {
     item->second->SaveEffect(instance, _root);
   }

@@ -111,8 +111,6 @@ class UNREFLECTED CBEffectItem {
   void SaveEffect(std::shared_ptr<CBEffectInstance> go, Handle<Transform> root);
   void CacheEffect(uint64_t effectId, Handle<Transform> parent);
   void Clear();
-  /// Every instance that is handed out counts until it is given back or destroyed.
-  void CountBack() { --_refCount; }
 
   int RefCount() const { return _refCount; }
   const std::string& Url() const { return _url; }

@@ -2,6 +2,8 @@
 
 #include "engine/object/time.h"
 #include "engine/particles/particle_system.h"
+#include "support/bundles.h"
+#include "support/content.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "ui/effects/cb_effect_pool.h"
@@ -53,17 +55,34 @@ TEST_F(EffectPool, AFrozenClockHoldsEffectsButNotThoseThatIgnoreIt) {
   EXPECT_TRUE(effect->IsPlaying);
 }
 
-TEST_F(EffectPool, EffectsThatDestroyThemselvesLetTheirAssetsGo) {
+TEST_F(EffectPool, EffectsThatDestroyThemselvesKeepTheirTemplateFromBeingLetGo) {
   const auto effect = pool->PlayEffect(kTap, 0.2f, true, false);
   test::StepSeconds(0.5);
   EXPECT_FALSE(effect->Effect());
   pool->TryClearEffectAssets();
-  // The holder went with the item, so the next play makes a new one: a fresh id, and a fresh copy.
+  test::StepFrames();
+  // A destroyed effect is never given back, so its template's holder stays among the idle effects' root.
+  const auto holders = std::ranges::count_if(pool->GetGameObject()->FindChild("EffectPool")->Children(),
+                                             [](const auto& child) { return child->Name() == kTap; });
+  EXPECT_EQ(holders, 1);
   const auto next = pool->PlayEffect(kTap);
   ASSERT_TRUE(next && next->Effect());
   pool->DeleteEffect(next->EffectId());
   pool->StopEffect(next->EffectId());
   EXPECT_TRUE(next->Effect()->IsActiveSelf());
+}
+
+TEST(EffectHolder, KeepsTheTemplatesOwnScaleAndTurn) {
+  test::PackContent(
+      {{"templates/Effect/Test/tilted.yaml", "scale: [2, 3, 1]\nrotation: [0, 0, 30]\nposition: [5, 1, 0]\n"}});
+  test::StartBundles();
+  const Handle<GameObject> holder = CBEffectPool::Instantiate("Effect\\Test\\tilted");
+  EXPECT_EQ(holder->Name(), "Effect/Test/tilted");
+  ASSERT_EQ(holder->Children().size(), 1u);
+  const Handle<Transform> effect = holder->Children()[0]->GetTransform();
+  EXPECT_EQ(effect->LocalPosition(), Vector3(0));
+  EXPECT_EQ(effect->LocalScale(), Vector3(2, 3, 1));
+  EXPECT_NEAR(effect->LocalEulerAngles().z, 30, 1e-3);
 }
 
 TEST_F(EffectPool, AReusedEffectStartsWithTheSizesItWasMadeWith) {
