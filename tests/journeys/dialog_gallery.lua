@@ -17,16 +17,16 @@ end
 
 local function nothing() end
 
+-- A question and a message alike keep the template's heading.
 show("DialogPanel", function() vorda.DialogPanel.Show("Close the inn for today?", nothing, nothing) end, function()
-  assert(game.text("DialogPanel/dialog/_txt_dialog_title") == "Are you sure?")
+  assert(game.text("DialogPanel/dialog/_txt_dialog_notice_title") == "Notice")
 end)
--- A message with a single button asks nothing, and is headed as a notice. The popups below show what no one gained.
+-- A message with a single button. The popups below show what no one gained.
 game.watch_gains(false)
 vorda.DialogPanel.Show("The inn is closed for today.", "OK", nil, nil, nil, "")
 game.wait_panel("DialogPanel")
 game.advance(1)
 game.shot("DialogPanel_notice")
-assert(game.text("DialogPanel/dialog/_txt_dialog_title") == "Notice")
 assert(not game.find("DialogPanel/dialog/btnCancel"), "a second button beside the notice's")
 game.tap("DialogPanel/dialog/btnOk")
 game.wait(function() return not ui:GetPanel("DialogPanel") end, "the notice to close")

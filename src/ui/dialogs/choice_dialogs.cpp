@@ -36,9 +36,6 @@ bool WasTickedToday(const std::string& confirmTag) {
 int DecomposeDialog2::GetLayout() const { return 101; }
 
 void DecomposeDialog2::OnReady() {
-  authoredText = txtContent->GetText();
-  okPosition = btnOk->GetRectTransform()->AnchoredPosition();
-  cancelPosition = btnCancel->GetRectTransform()->AnchoredPosition();
   btnOk->AddClickEvent(Bind(this, [this] { reply.Run(*this, onOk); }));
   btnCancel->AddClickEvent(Bind(this, [this] { reply.Run(*this, onCancel); }));
   Tips->onValueChanged.Add(Bind(this, &DecomposeDialog2::OnTipsChanged));
@@ -58,12 +55,17 @@ bool DecomposeDialog2::Show(Action<> onOk, Action<> onCancel, const std::string&
   const Handle<DecomposeDialog2> dialog = OpenDialog<DecomposeDialog2>();
   dialog->reply.Renew();
   dialog->onOk = std::move(onOk);
-  // Every show sets everything, since an open dialog is reused.
-  dialog->onCancel = std::move(onCancel);
-  const bool hasText = ExtentionBase::NotEmpty(txt);
-  dialog->txtContent->SetText(hasText ? txt : dialog->authoredText);
-  dialog->btnOk->GetRectTransform()->SetAnchoredPosition(hasText ? dialog->cancelPosition : dialog->okPosition);
-  dialog->btnCancel->GetRectTransform()->SetAnchoredPosition(hasText ? dialog->okPosition : dialog->cancelPosition);
+  // An open dialog shown again without a Cancel of its own keeps the one it has.
+  if (onCancel) dialog->onCancel = std::move(onCancel);
+  if (ExtentionBase::NotEmpty(txt)) {
+    dialog->txtContent->SetText(txt);
+    // Each show with a text of its own trades the two buttons' places.
+    const Handle<RectTransform> ok = dialog->btnOk->GetRectTransform();
+    const Handle<RectTransform> cancel = dialog->btnCancel->GetRectTransform();
+    const Vector2 okPlace = ok->AnchoredPosition();
+    ok->SetAnchoredPosition(cancel->AnchoredPosition());
+    cancel->SetAnchoredPosition(okPlace);
+  }
   dialog->Tips->SetIsOnWithoutNotify(false);
   dialog->Tips->GetGameObject()->SetActive(confirm);
   dialog->TipsTag = confirmTag;

@@ -21,8 +21,8 @@ class DecomposeDialog2 : public CBBridgePanelBase {
  public:
   using CBBridgePanelBase::CBBridgePanelBase;
 
-  /// False when the player has said not to ask again today, and `onOk` has run at once. A text of its own puts the
-  /// OK button where the Cancel button was, and the other way round.
+  /// False when the player has said not to ask again today, and `onOk` has run at once. A text of its own trades the
+  /// places of the OK and the Cancel button; without one, the dialog's text and places stay as they are.
   static bool Show(Action<> onOk, Action<> onCancel, const std::string& txt, bool confirm,
                    const std::string& confirmTag);
 
@@ -41,9 +41,6 @@ class DecomposeDialog2 : public CBBridgePanelBase {
   Action<> onCancel;
   Action<> onOk;
   std::string TipsTag;
-  std::string authoredText;
-  Vector2 okPosition{0};
-  Vector2 cancelPosition{0};
   DialogReply reply;
 };
 

@@ -3,7 +3,6 @@
 #include "core/text/text.h"
 #include "core/time/date_time.h"
 #include "core/util/preferences.h"
-#include "design/framework/locale/to_i18n.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "player/player_resources.h"
@@ -14,8 +13,6 @@ namespace vorda {
 namespace {
 
 constexpr int kLayout = 2500;
-constexpr char kQuestionHeading[] = "_txt_dialog_title";
-constexpr char kNoticeHeading[] = "_txt_dialog_notice_title";
 
 int Today() { return ExtentionBase::_TotalDays(PlayerResources::Instance()->Now()); }
 
@@ -86,12 +83,6 @@ void DialogPanel::SetButtons(const std::optional<std::string>& okText, const std
     btnCancel->SetActive(false);
     PlaceX(btnOk, 0);
   }
-  ShowHeading();
-}
-
-void DialogPanel::ShowHeading() {
-  const bool asks = btnOk->Source()->IsActiveSelf() && btnCancel->Source()->IsActiveSelf();
-  txtTitle->SetText(ExtentionNorra::ToI18n(asks ? kQuestionHeading : kNoticeHeading));
 }
 
 template <class T>
@@ -117,7 +108,6 @@ void DialogPanel::Show(const std::string& text, Action<> onOk, Action<> onCancel
   dialog->ToolText(text);
   dialog->Keep(std::move(onOk), std::move(onCancel));
   dialog->ShowTemplateButtons();
-  dialog->ShowHeading();
   dialog->TipsTag.clear();
   dialog->Tips->GetGameObject()->SetActive(false);
 }
@@ -138,7 +128,6 @@ void ReconfirmPanel::Show(const std::string& text1, const std::string& text2, co
   dialog->txtAfterBuy->SetText(text3);
   dialog->Keep(std::move(onOk), std::move(onCancel));
   dialog->ShowTemplateButtons();
-  dialog->ShowHeading();
   dialog->TipsTag.clear();
   dialog->Tips->GetGameObject()->SetActive(false);
   dialog->txtTips->SetActive(bTips);

@@ -32,8 +32,6 @@ class DialogPanel : public CBBridgePanelBase {
   /// question whose Cancel does more than leave it.
   void OfferClose();
 
-  /// The heading, named after the key of the text that the template gives it.
-  BIND_PATH("dialog/_txt_dialog_title") Handle<engine::Text> txtTitle;
   BIND Handle<engine::Text> txtContent;
   BIND Handle<CBBridgeButton> btnCancel;
   BIND Handle<CBBridgeButton> btnOk;
@@ -49,8 +47,6 @@ class DialogPanel : public CBBridgePanelBase {
   void Keep(Action<> ok, Action<> cancel);
   /// Both buttons where the template has them, with its captions.
   void ShowTemplateButtons();
-  /// Heads a question, which offers two answers, as one, and a message with a single button as a notice.
-  void ShowHeading();
   int GetLayout() const override;
   void OnReady() override;
 

@@ -112,24 +112,14 @@ TEST_F(Dialogs, OnlyAnAbsentCaptionWithNoActionHidesItsButton) {
   EXPECT_FALSE(Open<DialogPanel>());
 }
 
-TEST_F(Dialogs, AMessageWithASingleButtonIsHeadedAsANoticeAndAQuestionAsOne) {
-  const auto heading = [this] { return Open<DialogPanel>()->txtTitle->GetText(); };
-  DialogPanel::Show("Saved.", "OK", std::nullopt, nullptr, nullptr, "");
-  EXPECT_EQ(heading(), "Notice");
-  // The open dialog, reused for a question, heads it as one again.
-  DialogPanel::Show("Retreat?", "", "", Note("ok"), Note("cancel"), "retreat");
-  EXPECT_EQ(heading(), "Are you sure?");
+TEST_F(Dialogs, TheShortFormShowsTheTemplatesTwoButtonsAgainInADialogANoticeLeftOpen) {
   DialogPanel::Show("Gone.", std::nullopt, "Close", nullptr, nullptr, "");
-  EXPECT_EQ(heading(), "Notice");
-  // The short form shows the template's two buttons again, the one that the notice hid among them.
+  EXPECT_FALSE(Open<DialogPanel>()->btnOk->Source()->IsActiveSelf());
   DialogPanel::Show("Feed her?", Note("ok"), nullptr);
-  EXPECT_EQ(heading(), "Are you sure?");
   EXPECT_TRUE(Open<DialogPanel>()->btnOk->Source()->IsActiveSelf());
   EXPECT_EQ(Open<DialogPanel>()->btnCancel->text->GetText(), "Cancel");
-  Tap(Open<DialogPanel>()->btnCancel);
-
-  ReconfirmPanel::Show("Buy two?", "160", "60", Note("ok"), nullptr, true);
-  EXPECT_EQ(Open<ReconfirmPanel>()->txtTitle->GetText(), "Are you sure?");
+  Tap(Open<DialogPanel>()->btnOk);
+  EXPECT_THAT(heard, ElementsAre("ok"));
 }
 
 TEST_F(Dialogs, ADialogShownFromItsOwnButtonStays) {
@@ -161,12 +151,15 @@ TEST_F(Dialogs, ADecompositionTickedIsNotAskedAgainThatDay) {
   EXPECT_TRUE(DecomposeDialog2::Show(Note("ok"), Note("cancel"), "Melt it?", true, "melt"));
   auto dialog = Open<DecomposeDialog2>();
   const Vector2 okPlace = dialog->btnOk->GetRectTransform()->AnchoredPosition();
-  // Shown again on the open dialog: everything is set anew, and the buttons stay swapped.
+  const Vector2 cancelPlace = dialog->btnCancel->GetRectTransform()->AnchoredPosition();
+  // Shown again on the open dialog with a text: the buttons trade places back, and its Cancel stays without a new one.
   EXPECT_TRUE(DecomposeDialog2::Show(Note("ok"), nullptr, "Melt it?", true, "melt"));
-  EXPECT_EQ(dialog->btnOk->GetRectTransform()->AnchoredPosition(), okPlace);
+  EXPECT_EQ(dialog->btnOk->GetRectTransform()->AnchoredPosition(), cancelPlace);
+  EXPECT_EQ(dialog->btnCancel->GetRectTransform()->AnchoredPosition(), okPlace);
   dialog->Tips->SetIsOn(true);
   Tap(dialog->btnCancel);
-  EXPECT_TRUE(heard.empty());
+  EXPECT_THAT(heard, ElementsAre("cancel"));
+  heard.clear();
 
   EXPECT_FALSE(DecomposeDialog2::Show(Note("ok"), nullptr, "", true, "melt"));
   EXPECT_THAT(heard, ElementsAre("ok"));
