@@ -50,9 +50,7 @@ void LuaEnvManager::OnFirstFrame() {
 
 void LuaEnvManager::OnFrame() {
   updateLua.Call();
-  if (!Input::KeyDown(engine::Key::Escape)) return;
-  // Until the main script has run, as while the update asks whether to download, there is nothing to go back with.
-  VordaLua::Globals().GetInPath<LuaFunction>("util.back").Call();
+  if (Input::KeyDown(engine::Key::Escape)) VordaLua::DoString("util.back()");
 }
 
 void LuaEnvManager::OnDestroy() { Clean(); }

@@ -130,9 +130,11 @@ TEST(ScriptGlue, TheManagerBindsGlobalsAndRunsTheBackKey) {
   EXPECT_TRUE(VordaLua::AllScriptBridgesReleased());
 }
 
-// Before the main script has run, as while the update asks whether to download, the key finds nothing to go back with.
-TEST(ScriptGlue, TheBackKeyBeforeTheMainScriptDoesNothing) {
+// Before the main script has run, as while the update asks whether to download, the key's script fails on the missing
+// util, and the frame says so.
+TEST(ScriptGlue, TheBackKeyBeforeTheMainScriptReportsTheMissingUtil) {
   GameObject::Create("scripts")->AddComponent<LuaEnvManager>();
+  test::ExpectError("util");
   test::HitKey(engine::Key::Escape);
   VordaLua::DoString("backs = 0; util = {back = function() backs = backs + 1 end}");
   test::HitKey(engine::Key::Escape);
