@@ -146,6 +146,17 @@ TEST_F(PanelManager, ALockedPanelSurvivesAndGoingBackUnlocksIt) {
   EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel OnDispose", "detail OnDispose"));
 }
 
+// The way back is remembered as the opening is asked for, even when the panel's function is still locked.
+TEST_F(PanelManager, OpeningFromAPanelRemembersTheWayBackEvenWhenLocked) {
+  AddPanel("Next");
+  Start();
+  const Handle<ICBPanel> next = ui->OpenWindow("Next");
+  ports.isPanelLocked = [](const std::string& name) { return name == "ProbePanel"; };
+  EXPECT_FALSE(ui->OpenWindow("ProbePanel", next, true, true));
+  ui->CloseWindow("Next");
+  EXPECT_EQ(ui->Back("ProbePanel")->Name(), "Next");
+}
+
 TEST_F(PanelManager, AParkedPanelComesBackAsItWas) {
   sources["scenes/Elsewhere.yaml"] = "children: []";
   Start();

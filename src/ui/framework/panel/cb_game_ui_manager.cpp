@@ -57,7 +57,11 @@ Handle<ICBPanel> CBGameUIManager::OpenWindow(const std::string& key, Handle<ICBP
                                              bool isLockBelow) {
   // By name, since the source may have closed a moment ago, or be closed by this very opening.
   if (sourcePanel.Id() != engine::ObjectId() && !sourcePanel.IsFreed()) {
-    return OpenWindow(key, sourcePanel->Name(), closeSameLayer, isLockBelow);
+    const std::string source = sourcePanel->Name();
+    const Handle<ICBPanel> panel = OpenWindow(key, source, closeSameLayer, isLockBelow);
+    // Also when the opening gave nothing.
+    openPanelDic[key] = source;
+    return panel;
   }
   const Handle<ICBPanel> panel = OpenWindow(key, closeSameLayer);
   if (panel) panel->SetPrePanel(nullptr);
