@@ -16,6 +16,8 @@ class FullScreenPanels : public testing::TestWithParam<const char*> {
   Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("newcomer"));
 };
 
+using ScreensThatCoverNothing = FullScreenPanels;
+
 TEST_P(FullScreenPanels, CountsItselfFullScreenAndBlocksTheScreenBehindIt) {
   const auto panel = ui->OpenWindow(GetParam()).As<CBBridgePanelBase>();
   ASSERT_TRUE(panel);
@@ -30,6 +32,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, FullScreenPanels,
                                          "PlayTokoyoSelect", "OperationTokoyoSelect", "LotteryPanel",
                                          "HonjinGaidenPanel", "HonjinGaidenLockPanel", "RecipeListPanel",
                                          "ExppoolPanel", "OperationTokoyoPanel"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Keeping touches from the world is not covering: the screens below these, and the home base, are still drawn.
+TEST_P(ScreensThatCoverNothing, LeaveThePanelsBelowDrawn) {
+  ASSERT_TRUE(ui->OpenWindow(GetParam()));
+  EXPECT_FALSE(ui->HaveFullScreenPanel());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensThatCoverNothing,
+                         testing::Values("FollowPanel", "ExppoolPanel", "OperationTokoyoPanel"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

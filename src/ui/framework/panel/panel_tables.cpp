@@ -42,13 +42,11 @@ std::map<std::string, int> ConstantOrders() {
 
 std::vector<std::string> FullScreenPanels() {
   return {"HeroListPanel",
-          "FollowPanel",
           "LotteryPanel",
           "DailyTaskPanel",
           "GrowRoadPanel",
           "GrowRoadTree",
           "StorePanel",
-          "ExppoolPanel",
           "NewbieTaskPanel",
           "ShakeStrangerPanel",
           "MailPanel",
@@ -60,7 +58,6 @@ std::vector<std::string> FullScreenPanels() {
           "PlayTokoyoSelect",
           "PlayTokoyoPanel",
           "OperationTokoyoSelect",
-          "OperationTokoyoPanel",
           "LineupPanel",
           "GrowRoadDetailPanel",
           "CardInherit",
