@@ -322,6 +322,19 @@ TEST_F(PanelManager, TheWhiteFadesInASecondUnlessItIsRaisedAgain) {
   EXPECT_FALSE(white->IsActiveAndEnabled());
 }
 
+// The fade waits a frame, lowers the white each frame until a second has passed, and ends at the close of the frame
+// after that.
+TEST_F(PanelManager, TheWhiteEndsAFrameAfterItsSecond) {
+  Start();
+  int lowerings = 0;
+  for (float during = 0; during <= 1; during += float(test::kFrame)) ++lowerings;
+  int fades = 0, frames = 0;
+  ui->Fadein();
+  ui->FadeOut([&] { ++fades; });
+  for (; fades == 0 && frames < 200; ++frames) test::StepFrames();
+  EXPECT_EQ(frames, lowerings + 1);
+}
+
 TEST_F(PanelManager, TheFirstRootOutlastsTheStartUpSceneComingAgain) {
   sources["builtin/scenes/StartupScene.yaml"] = "children: [{name: GameUIRoot, use: UIMain/GameUIRoot}]";
   Start();

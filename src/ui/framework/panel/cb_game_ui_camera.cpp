@@ -24,9 +24,12 @@ float CBGameUICamera::EnableBlur(bool flag, Action<> callback) {
 void CBGameUICamera::OnFirstFrame() { _CameraLayerMask = _Camera->cullingMask; }
 
 Routine CBGameUICamera::FadeWhite(Action<> callback) {
-  for (float during = 0; during <= WHITEDURING; during += Time::Delta()) {
-    co_await engine::NextFrame();
+  co_await engine::NextFrame();
+  float during = 0;
+  while (during <= WHITEDURING) {
+    during += Time::Delta();
     ExtentionNorra::SetAlpha(_Image, engine::Clamp01(_Image->GetColor().a - Time::Delta() / WHITEDURING));
+    co_await engine::NextFrame();
   }
   co_await engine::EndOfFrame();
   ExtentionNorra::InActive(_Image);
