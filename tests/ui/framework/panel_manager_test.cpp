@@ -78,7 +78,7 @@ TEST_F(PanelManager, AFailedOpeningLeavesNothingBehind) {
   EXPECT_THROW(ui->OpenWindow("CBView"), std::invalid_argument);
   EXPECT_THROW(ui->OpenWindow("Broken"), LuaError);
   EXPECT_THAT([&] { ui->OpenWindow("Bare"); },
-              testing::ThrowsMessage<std::invalid_argument>("There is no template UIMain/Panels/Bare"));
+              testing::ThrowsMessage<std::invalid_argument>("====不存在的预设====UIMain/Panels/Bare"));
   EXPECT_THAT(TakeHooks(), IsEmpty());
   EXPECT_THAT(Shown(), IsEmpty());
   EXPECT_FALSE(ui->Root()->FindChild("Broken"));

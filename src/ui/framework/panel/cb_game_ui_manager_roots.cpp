@@ -39,7 +39,7 @@ Vector2 ReferenceSize() {
 
 Handle<GameObject> InstantiatePanel(const std::string& path) {
   if (const Handle<GameObject> object = AssetBundleManager::Instance()->InstantiatePrefab(path)) return object;
-  throw std::invalid_argument("There is no template " + path);
+  throw std::invalid_argument("====不存在的预设====" + path);
 }
 
 }  // namespace
