@@ -178,6 +178,17 @@ TEST_F(PanelManager, AParkedPanelComesBackAsItWas) {
   EXPECT_TRUE(ui && !probe);
 }
 
+// Pooling a panel aside moves it into the pool where it was, turned as it was.
+TEST_F(PanelManager, APanelPooledAsideKeepsItsTurn) {
+  Start();
+  const Handle<ProbePanel> probe = OpenProbe();
+  probe->Source()->GetTransform()->SetLocalEulerAngles({0, 0, 30});
+  probe->CacheHide();
+  EXPECT_EQ(probe->Source()->Parent(), ui->Pool());
+  EXPECT_NEAR(probe->Source()->GetTransform()->LocalEulerAngles().z, 30, 0.01);
+  EXPECT_EQ(probe->Source()->GetTransform()->LocalPosition(), Vector3(0));
+}
+
 TEST_F(PanelManager, ACacheHoldsSixAndDropsTheOldest) {
   const std::vector<std::string> names = {"A", "B", "C", "D", "E", "F", "G"};
   for (const std::string& name : names) AddPanel(name);

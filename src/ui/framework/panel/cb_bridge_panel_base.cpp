@@ -46,7 +46,8 @@ Handle<ICBPanel> CBBridgePanelBase::Back() {
 
 Handle<ICBPanel> CBBridgePanelBase::GotoPanel(const std::string& panelName, bool closeThisPanel, bool disableSameLayer,
                                               bool isLockBelow) {
-  const Handle<ICBPanel> opened = Manager().OpenWindow(panelName, Name(), disableSameLayer, isLockBelow);
+  const Handle<ICBPanel> opened =
+      Manager().OpenWindow(panelName, Handle<ICBPanel>(this), disableSameLayer, isLockBelow);
   if (!opened) return nullptr;
   if (closeThisPanel) Close();
   return opened;
@@ -197,7 +198,8 @@ void CBBridgePanelBase::CacheShow() {
 
 void CBBridgePanelBase::CacheHide() {
   isShow = false;
-  CGameObjectTool::AddGamejectToParent(source, Manager().Pool());
+  source->GetTransform()->SetParent(Manager().Pool()->GetTransform());
+  source->GetTransform()->SetLocalPosition(Vector3(0));
   OnHide();
   Ports().openFunctionEnd(PanelName());
 }
