@@ -180,7 +180,7 @@ void Ghoster::OnFrame() { maxSpeed = std::max(maxSpeed, ForceLength()); }
 
 void Ghoster::OnFixedStep() {
   if (!zaku) return;
-  if (zaku->currentMove != moveInfo || !moveInfo) {
+  if (zaku->currentMove != moveInfo) {
     if (mirrorCounter == 0) engine::Destroy(GetGameObject());
     return;
   }

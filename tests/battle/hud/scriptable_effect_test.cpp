@@ -179,6 +179,17 @@ TEST_F(ScriptableEffectTest, AGhosterLeavesACopyPerFigureForEachStretchMovedAndN
   resume();
 }
 
+TEST_F(ScriptableEffectTest, AGhosterOfAFighterWithoutAMoveLastsWhileSheMakesNone) {
+  Zaku& akari = *FestraEngine::heroList()[0];
+  akari.pilot = nullptr;  // no move of her own choosing
+  akari.killCurrentMove();
+  akari.storedMove = nullptr;
+  const Handle<Ghoster> trail = GameObject::Create("trail")->AddComponent<Ghoster>();
+  FestraEngine::CreateScriptableEffect(akari, *trail, {}, Vector3(0), Quaternion(1, 0, 0, 0));
+  for (int i = 0; i < 4; ++i) test::StepFrames(1, engine::Time::kFixedDelta);
+  EXPECT_TRUE(trail) << "she still makes the move it was made for: none";
+}
+
 TEST(MaskFadeout, HoldsItsAlphaForTheDelayThenFadesToNothing) {
   const Handle<GameObject> mask = GameObject::Create("mask");
   const Handle<engine::SpriteRenderer> sprite = mask->AddComponent<engine::SpriteRenderer>();
