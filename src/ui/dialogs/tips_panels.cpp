@@ -7,16 +7,11 @@
 #include "core/time/util_time.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_result_configs.h"
-#include "engine/input/input.h"
 #include "engine/object/log.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas/image.h"
-#include "engine/ui/events/dispatch.h"
-#include "engine/ui/events/event_system.h"
-#include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "engine/ui/widgets/input_field.h"
 #include "net/requests/service_protocols.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
@@ -92,22 +87,7 @@ void TipsToolPanel::OnScreenTap() {
     // The next message, if any, takes this toast over.
     if (PlayerResources::Instance()->ShowNextMsg()) return;
   }
-  // A tap meant for a text field under the toast puts the toast away and gives the field the keys that follow.
-  const Handle<engine::InputField> field = FieldBeneath(engine::Input::PointerPosition());
   Close();
-  if (const Handle<engine::EventSystem> events = engine::EventSystem::Current(); events && field) {
-    events->SetSelected(field->GetGameObject());
-  }
-}
-
-Handle<engine::InputField> TipsToolPanel::FieldBeneath(Vector2 screenPoint) const {
-  const Handle<engine::Transform> toast = GetRectTransform();
-  for (const engine::UiHit& hit : engine::GraphicRaycaster::RaycastAll(screenPoint)) {
-    if (hit.object->GetTransform()->IsChildOf(toast)) continue;
-    const Handle<GameObject> selectable = engine::FindHandler<engine::ISelectHandler>(hit.object);
-    return selectable ? selectable->GetComponent<engine::InputField>() : nullptr;
-  }
-  return nullptr;
 }
 
 // Floating tips

@@ -11,7 +11,6 @@
 
 namespace engine {
 class Image;
-class InputField;
 class Text;
 }  // namespace engine
 
@@ -21,8 +20,7 @@ class AnimatorEvent;
 class CBBridgeButton;
 class CBBridgeLabel;
 
-/// A line of text on a background that grows with it. It stays until the player taps the screen; a tap on a text
-/// field beneath it puts it away and gives the field the keys that follow.
+/// A line of text on a background that grows with it. It stays until the player taps the screen.
 class TipsToolPanel : public CBBridgePanelBase {
  public:
   using CBBridgePanelBase::CBBridgePanelBase;
@@ -44,7 +42,6 @@ class TipsToolPanel : public CBBridgePanelBase {
 
  private:
   void OnScreenTap();
-  Handle<engine::InputField> FieldBeneath(Vector2 screenPoint) const;
 
   float defaultWidth = 0;
   int64_t msgID = -1;
