@@ -47,14 +47,16 @@ game.tap("AvgReviewPanel/btnClose")
 game.wait_gone("AvgReviewPanel")
 assert(line():find("All of them.", 1, true), line())
 
--- Hidden, the screen shows the picture alone; a tap pages on, and the next line brings the whole screen back.
+-- Hidden, the screen shows the picture alone; a tap pages on, and the next line shows its text while the menu stays
+-- hidden until the eye brings it back.
 game.tap("StoryPanel/btnHideUI")
 assert(not game.find("StoryPanel/talking") and not game.find("StoryPanel/btnSkip"), "the picture alone")
 game.shot("story_hidden")
 game.tap("StoryPanel/anyClickTalk")
 game.wait(function() return line() ~= "" end, "the next line")
-assert(game.find("StoryPanel/btnSkip") and game.find("StoryPanel/btnHideUI"), "the menu is back with the line")
-assert(not game.find("StoryPanel/btnCancelHideUI"), "the eye goes with the hiding")
+assert(not game.find("StoryPanel/btnSkip") and game.find("StoryPanel/btnCancelHideUI"), "the menu stays hidden")
+game.tap("StoryPanel/btnCancelHideUI")
+assert(game.find("StoryPanel/btnSkip") and not game.find("StoryPanel/btnCancelHideUI"), "the eye brings the menu back")
 
 -- Skipping asks first, then runs on to the choice and stops there, with the line before it on screen. While the title
 -- plays, the skip button waits.

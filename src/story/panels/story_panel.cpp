@@ -55,10 +55,6 @@ void StoryPanel::OnShow() {
     image->GetGameObject()->SetActive(false);
   }
   talkRoot->UnActive();
-  // A box that a story slides in before its first line, or an opening after another story, shows no one's plate and
-  // no line to tap on from.
-  characterInfo->SetActive(false);
-  talkTipEffect->UnActive();
   pettingTips->UnActive();
   _passedTalkList.clear();
   // A skip that ended its story left the cover black; the panel plays on, or opens again, without it.
@@ -245,12 +241,7 @@ void StoryPanel::OnTalking(const CBEvent& event) {
   if (!meta || !*meta) return;
   storyView->Active();
   (*meta)->hideBlackImage ? stageMask->UnActive() : stageMask->Active();
-  // A tap pages on while the screen is hidden; the line that it brings brings the whole screen back with it.
-  if (btnCancelHideUI->GetGameObject()->IsActiveSelf()) {
-    OnShowUI();
-  } else {
-    talkRoot->Active();
-  }
+  talkRoot->Active();
   characterName->SetText(CProcess::GetTalkShowName((*meta)->character));
   ShowSpeaker(**meta);
   talkTipEffect->UnActive();

@@ -120,7 +120,7 @@ class StoryPanel : public CBModelPanel<CStoryModel> {
   BIND Handle<Transform> btnCancelAuto;
   BIND Handle<CBBridgeButton> btnHideUI;
   BIND_INACTIVE Handle<Transform> btnCancelHideUI;
-  BIND Handle<CBView> talkTipEffect;
+  BIND_INACTIVE Handle<CBView> talkTipEffect;
   BIND_INACTIVE Handle<CBView> branchStory;
   BIND_PATH("branchStory/branch/Viewport/Content")
   Handle<CBItemGridPanel<StoryItemCell, std::shared_ptr<StoryItem>>> branch;
