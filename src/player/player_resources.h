@@ -603,7 +603,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   void UpdateFriendGiftList(const Game::FriendGiftData& data);
   /// Keeps the entry that the friend already has.
   void AddFriendGiftList(const Game::FriendGiftData& data);
-  /// A new friend, in her place by the friends' order, with her gift record; she is no longer recommended.
+  /// A new friend, at the end of the list until its next sort, with her gift record; she is no longer recommended.
   void FriendListAdd(const Game::FriendData& data);
   void FriendListDelete(int64_t uid);
   void RecommendFriendListDelete(int64_t uid);

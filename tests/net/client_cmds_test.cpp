@@ -150,11 +150,11 @@ TEST_F(Pushes, ANewFriendLeavesTheRecommendationsAndKeepsAnOlderGiftEntry) {
   cmds.FriendOnlineNtf(cmd, 42);
 }
 
-TEST_F(Pushes, ANewFriendTakesHerPlaceByLevel) {
+TEST_F(Pushes, ANewFriendJoinsTheEndOfTheList) {
   store->UpdateFriendList({{{{.UID = 1, .Level = 10}}}});
   cmds.FriendAddNtf(cmd, {.PlayerBaseInfo = {.UID = 2, .Level = 30}});
   ASSERT_EQ(store->FriendList.size(), 2);
-  EXPECT_EQ(store->FriendList.front().UID, 2);
+  EXPECT_EQ(store->FriendList.back().UID, 2);
 }
 
 TEST_F(Pushes, GiftCoinsAreCountedInTheirTips) {

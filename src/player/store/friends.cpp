@@ -116,7 +116,6 @@ void PlayerResources::DropGiftsOfStrangers() {
 void PlayerResources::FriendListAdd(const Game::FriendData& data) {
   const int64_t uid = data.PlayerBaseInfo.UID;
   FriendList.push_back(data.PlayerBaseInfo);
-  Sort(FriendList);
   AddFriendGiftList({.UID = uid, .GiftReceive = data.GiftReceive, .GiftSend = data.GiftSend});
   Remove(RecommendFriendList, uid);
 }
