@@ -86,7 +86,8 @@ TEST_F(ChapterMap, AStageBehindAStoryNamesTheStorysLevelOnlyWhileItIsNotReached)
     int storyLevel;
     std::string hint;
   } cases[] = {
-      {store->PlayerLevel(), "The Stone Gate opens once Wisps on the Bridge is cleared and Something at the Gate is played through."},
+      {store->PlayerLevel(),
+       "The Stone Gate opens once Wisps on the Bridge is cleared and Something at the Gate is played through."},
       {store->PlayerLevel() + 1, "Reach level " + std::to_string(store->PlayerLevel() + 1) + " to read on."},
   };
   for (const auto& [storyLevel, hint] : cases) {
