@@ -201,7 +201,7 @@ TEST_F(PatchUpdate, ACutDownloadResumesFromWhereItBrokeOff) {
   server->faults.content.cuts = 1;
   const double startedAt = engine::Time::RealNow();
   Start();
-  test::ExpectError("The download server refused a bundle");
+  test::ExpectError("请求下载服务器资源失败，Type:ResponseCodeError");
   Download();
   ASSERT_EQ(updater->m_phase, Phase::Failed);
   EXPECT_LT(engine::Time::RealNow() - startedAt, 10);
@@ -223,8 +223,8 @@ TEST_F(PatchUpdate, AFileWithTheWrongDigestIsDeletedAndFetchedAgain) {
   server->faults.content.corruptName = "extra_bun";
   server->faults.content.corruptions = 1;
   Start();
-  test::ExpectError("The MD5 digest does not match");
-  test::ExpectError("Could not update the bundles");
+  test::ExpectError("MD5码不一致");
+  test::ExpectError("AssetBundle文件更新失败，Type:AssetBundle");
   Download();
   ASSERT_EQ(updater->m_phase, Phase::Failed);
   EXPECT_FALSE(engine::File::Exists(Saved("patch/extra_bun")));
@@ -241,7 +241,7 @@ TEST_F(PatchUpdate, AFileLongerThanTheManifestGivesItIsRefusedAsItComes) {
   server->faults.content.growName = "extra_bun";
   server->faults.content.growBytes = 8 << 20;
   Start();
-  test::ExpectError("The download server refused a bundle");
+  test::ExpectError("请求下载服务器资源失败，Type:ResponseCodeError");
   Download();
   ASSERT_EQ(updater->m_phase, Phase::Failed);
   const std::string temp = Saved("patch/extra_bun.temp");
@@ -257,7 +257,7 @@ TEST_F(PatchUpdate, TheSixthFailingAnswerMovesToTheStandbyServer) {
   Start();
   Await([this] { return Tips()->IsShown(); });
   server->faults.content.failures = 6;
-  test::AllowError("The download server refused a bundle");
+  test::AllowError("请求下载服务器资源失败，Type:ResponseCodeError");
   test::AllowError("down load File  error");
   Tips()->OnClickOK();
   for (int failure = 1; failure <= 6; ++failure) {
@@ -276,9 +276,10 @@ struct PowerCut : std::runtime_error {
 };
 
 TEST_F(PatchUpdate, AnUpdateStoppedAfterAnyOfItsChangesIsWholeAfterTheNextStart) {
-  for (const std::string& error : {"power cut", "Could not write", "WriteTextFileSync failed",
-                                   "Could not update the bundles", "Could not download the bundle manifest",
-                                   "The download server refused a bundle", "bundle folder could not be reset"}) {
+  for (const std::string& error :
+       {"power cut", "Could not write", "WriteTextFileSync failed", "AssetBundle文件更新失败，Type:AssetBundle",
+        "资源对比文件下载失败，Type:UpdateResource", "请求下载服务器资源失败，Type:ResponseCodeError",
+        "bundle folder could not be reset"}) {
     test::AllowError(error);
   }
   const std::string folder = DwonloadAbConfig::GetPersistentDataPath_FileStream();
@@ -319,7 +320,7 @@ TEST_F(PatchUpdate, AnUnreachableServerAsksToRetry) {
   StartServer();
   PlUpdateAssistant::CurrentDeployment().versionUrl = "http://127.0.0.1:1/update.txt";
   test::ExpectError("download update.txt failed");
-  test::ExpectError("Could not download the bundle manifest");
+  test::ExpectError("资源对比文件下载失败，Type:UpdateResource");
   Start();
   Await([this] { return updater->m_phase == Phase::Failed; });
   EXPECT_TRUE(Tips()->IsShown());
@@ -329,7 +330,7 @@ TEST_F(PatchUpdate, ADescriptionWithoutAResourceVersionIsAFailure) {
   engine::File::WriteAllText(ServerFolder() + "/update.txt", "[copyright]\nPackVer=1.0.0\n[review]\nReviewVer=0.0.1");
   StartServer();
   test::ExpectError("update.txt names no resource version.");
-  test::ExpectError("Could not download the bundle manifest");
+  test::ExpectError("资源对比文件下载失败，Type:UpdateResource");
   Start();
   Await([this] { return updater->m_phase == Phase::Failed; });
   EXPECT_FALSE(engine::File::Exists(Saved("version.txt")));
@@ -468,7 +469,7 @@ TEST_F(PatchUpdate, FetchesOverPlainHttpOnlyFromThisMachine) {
   StartServer();
   PlUpdateAssistant::CurrentDeployment().versionUrl = "http://127.0.0.1@content.invalid/update.txt";
   test::ExpectError("update.txt is fetched only over a verified connection.");
-  test::ExpectError("Could not download the bundle manifest");
+  test::ExpectError("资源对比文件下载失败，Type:UpdateResource");
   Start();
   Await([this] { return updater->m_phase == Phase::Failed; });
 }

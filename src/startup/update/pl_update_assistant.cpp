@@ -156,17 +156,17 @@ void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownTy
   Action<> retry;
   switch (errorDownType) {
     case ErrorDownType::ResponseCodeError:
-      Log::Error("The download server refused a bundle: {}", abName);
+      Log::Error("请求下载服务器资源失败，Type:ResponseCodeError abName:{}", abName);
       reTryDownLoadFileName = abName;
       retry = isAb ? Bind(this, &PlUpdateAssistant::RetryStartDownLoadAndUpdateByResponseCodeError)
                    : Bind(this, &PlUpdateAssistant::RetryCompareFileByResponseCodeError);
       break;
     case ErrorDownType::UpdateResource:
-      Log::Error("Could not download the bundle manifest");
+      Log::Error("资源对比文件下载失败，Type:UpdateResource");
       retry = Bind(this, &PlUpdateAssistant::RetryCompareFile);
       break;
     case ErrorDownType::AssetBundle:
-      Log::Error("Could not update the bundles");
+      Log::Error("AssetBundle文件更新失败，Type:AssetBundle");
       retry = Bind(this, &PlUpdateAssistant::StartDownLoadAndUpdate);
       break;
     case ErrorDownType::LocalFiles:

@@ -52,7 +52,7 @@ Routine PlUpdateAssistant::DownLoadAndRecord() {
   if (m_phase == UpdatePhase::Failed) co_return;
   co_await engine::Seconds(0.1f);
   if (!CheckAssetBundleIntact()) {
-    Log::Error("The bundles were not all downloaded");
+    Log::Error("资源未完整下载");
     downCurrentIndex = 0;
     WriteVersionFile(0, m_dlingAbVer);
     if (txtStartGame) txtStartGame->GetGameObject()->SetActive(false);
@@ -108,7 +108,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
       request->Send();
       co_await request->Finished();
       if (request->IsNetworkError() || !HttpResponseCode::IsResponseCompareSuccessflly(request->ResponseCode())) {
-        Log::Error("down load File  error{} responseCode:{}", abName, request->ResponseCode());
+        Log::Error("down load File  error{} responseCode:{}", url, request->ResponseCode());
         co_return SetPhase(UpdatePhase::Failed,
                            request->IsNetworkError() ? ErrorDownType::AssetBundle : ErrorDownType::ResponseCodeError,
                            true, abName);
@@ -133,7 +133,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
       co_return FailEntry(ErrorDownType::AssetBundle, abName);
     }
     if (info == dicAbInfo.end() || info->second.md5 != md5) {
-      Log::Error("The MD5 digest does not match: {}", filePath);
+      Log::Error("MD5码不一致:{}", filePath);
       Report("checkab", "MD5码不一致");
       engine::File::Delete(filePath);
       co_return FailEntry(ErrorDownType::AssetBundle, abName);
@@ -141,12 +141,12 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     if (IsPack(abName)) {
       const std::optional<engine::Bytes> bytes = PlZipPack::LoadbyteFromMemory(filePath);
       if (!bytes) {
-        Log::Error("Could not read the downloaded pack");
+        Log::Error("读取资源包内容失败");
         Report("checkab", "读取资源包内容失败");
         co_return SetPhase(UpdatePhase::Failed, ErrorDownType::AssetBundle, true, abName);
       }
       if (!PlZipPack::UnpackContinue(*bytes, dir, filePath)) {
-        Log::Error("Could not unpack {} (MD5 {})", filePath, md5);
+        Log::Error("资源包解压失败 : path:{} md5:{}", filePath, md5);
         Report("checkab", "资源包解压失败");
         co_return FailEntry(ErrorDownType::AssetBundle, abName);
       }
