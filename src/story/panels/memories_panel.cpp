@@ -175,24 +175,21 @@ void MemoriesPanel::onClick(Handle<MemoryItem> target) {
   replay.hasReward = target->hasReward;
   replay.replayClass = story.storyClass;
   replay.lastTarget = target;
+  if (target->imgNew->GetGameObject()->IsActiveSelf()) {
+    StoryReadProtocol::SendRPC(story.storyID, story.storyClass);
+    if (replay.storyClass == StoryClass_Tale) {
+      PlayerResources::Instance()->ReadTaleStory(story.storyID, false);
+    } else {
+      PlayerResources::Instance()->ReadStory(story.storyClass, story.storyID);
+    }
+    target->imgNew->GetGameObject()->SetActive(false);
+  }
   for (const char* covering : {"HeroListPanel", "GrowRoadDetailPanel"})
     CBGameUIManager::Instance()->CloseWindow(covering);
-  // Taken as read only once the replay has started: a story that cannot be loaded stays new.
   replay.isReplaying = true;
   replay.currentCProcess =
       CStoryModel::Instance()->CreateLivingStory(story.storyClass, story.storyPath, &onFinish, &onFinish, true, false);
-  if (!replay.currentCProcess) {
-    replay.isReplaying = false;
-    return;
-  }
-  if (!target->imgNew->GetGameObject()->IsActiveSelf()) return;
-  StoryReadProtocol::SendRPC(story.storyID, story.storyClass);
-  if (replay.storyClass == StoryClass_Tale) {
-    PlayerResources::Instance()->ReadTaleStory(story.storyID, false);
-  } else {
-    PlayerResources::Instance()->ReadStory(story.storyClass, story.storyID);
-  }
-  target->imgNew->GetGameObject()->SetActive(false);
+  if (!replay.currentCProcess) replay.isReplaying = false;
 }
 
 void MemoriesPanel::onFinish(Handle<CProcess> p) {

@@ -1,0 +1,50 @@
+#include "story/panels/memories_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/widgets/button.h"
+#include "player/player_resources.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/ui.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+using enum Game::StoryClass;
+using enum Game::HeroInfoState;
+
+constexpr int kNewStory = 90001;
+
+TEST(Memories, TappingANewStoryReadsItEvenWhenItCannotBePlayed) {
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  test::StartUi();
+  store->OnStoryUnlock({.StoryType = StoryClass_Main, .StoryID = kNewStory, .StoryState = HeroInfoState_Unread});
+  const Handle<MemoriesPanel> memories = CBGameUIManager::Instance()->OpenWindow<MemoriesPanel>();
+  CommonStoryConfig story;
+  story.storyPath = "stories/no_such_story";
+  story.storyName = "Nowhere";
+  story.storyNum = "1";
+  story.storyID = kNewStory;
+  story.storyClass = StoryClass_Main;
+  test::StepFrames();
+  memories->SetStoryInfo(StoryClass_Main, 0);
+  memories->mainMemoryList->SetData(std::vector<CommonStoryConfig>{story}, 0);
+  test::StepFrames();
+  const std::vector<Handle<MemoryItem>> cells = memories->mainMemoryList->GetItemList();
+  ASSERT_EQ(cells.size(), 1u);
+  const Handle<MemoryItem> cell = cells.front();
+  ASSERT_EQ(store->GetStoryState(StoryClass_Main, kNewStory), HeroInfoState_Unread);
+  ASSERT_TRUE(cell && cell->HasData());
+  ASSERT_TRUE(cell->imgNew->GetGameObject()->IsActiveSelf());
+  test::TapOn(cell->btn->GetComponent<engine::RectTransform>());
+  test::StepFrames();
+  EXPECT_FALSE(MemoriesPanel::CurrentCProcess()) << "nothing plays";
+  EXPECT_EQ(store->GetStoryState(StoryClass_Main, kNewStory), HeroInfoState_Read);
+  EXPECT_FALSE(cell->imgNew->GetGameObject()->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace vorda
