@@ -119,7 +119,9 @@ function OnHide()
   vorda.WorldEvent.UnRegisterEvent(slotsEvent, showSlots)
 end
 
+-- Cleared away with the rest of the interface, it goes without a hide: it stops listening all the same.
 function OnDispose()
+  vorda.WorldEvent.UnRegisterEvent(slotsEvent, showSlots)
   vorda.CBGameUIManager.Instance():CloseWindow(dojoWindow)
 end
 

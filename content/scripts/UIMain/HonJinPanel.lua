@@ -120,9 +120,12 @@ function OnHide()
   vorda.HonJinGod.Instance():UnloadHonjinTaskNotify()
 end
 
--- A hub that goes without being hidden stops listening all the same.
+-- A hub that goes without being hidden, as when the interface is cleared, stops listening and takes its banner away
+-- all the same.
 function OnDispose()
   forget()
+  local god = vorda.HonJinGod.Instance()
+  if god then god:UnloadHonjinTaskNotify() end
 end
 
 --- Everything that the hub shows, anew.

@@ -74,3 +74,6 @@ end
 function OnHide()
   if spa():IsEnterSpaMilk() then leaveMilk() end
 end
+
+-- Cleared away with the rest of the interface, it goes without a hide: it leaves the milk mode all the same.
+OnDispose = OnHide

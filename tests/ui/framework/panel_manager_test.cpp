@@ -387,11 +387,16 @@ TEST_F(PanelManager, AScriptPanelHasAFreshTableEachTime) {
   EXPECT_FALSE(VordaLua::Globals().ContainsKey("UIMain/ProbePanel"));
 }
 
-TEST_F(PanelManager, AScriptParkedInTheCacheForgetsItsListenersWhenItsPanelGoes) {
+// A panel that goes without a hide, as a parked one does when the UI is cleared, tells its script only that it goes.
+TEST_F(PanelManager, AScriptParkedInTheCacheHearsOnlyThatItsPanelGoes) {
   AddPanel("ProbePanel", R"(
     local function heard() vorda.WorldEvent.Dispatcher("lua", "heard") end
     self.OnShow = function() vorda.WorldEvent.RegisterEvent("ping", heard) end
-    self.OnHide = function() vorda.WorldEvent.UnRegisterEvent("ping", heard) end)");
+    self.OnHide = function() vorda.WorldEvent.Dispatcher("lua", "hidden") end
+    self.OnDispose = function()
+      vorda.WorldEvent.UnRegisterEvent("ping", heard)
+      vorda.WorldEvent.Dispatcher("lua", "gone")
+    end)");
   Start();
   ui->Registry()->needCachePanel["ProbePanel"] = UICacheType::RemoveWhenBackToLogin;
   Overhear("lua");
@@ -401,7 +406,7 @@ TEST_F(PanelManager, AScriptParkedInTheCacheForgetsItsListenersWhenItsPanelGoes)
 
   ui->ClearUI();
   WorldEvent::Dispatcher("ping");
-  EXPECT_THAT(TakeHooks(), IsEmpty());
+  EXPECT_THAT(TakeHooks(), ElementsAre("lua gone"));
 }
 
 TEST_F(PanelManager, AnAnimatedPanelPopsUpEachTimeItIsOpened) {

@@ -28,14 +28,10 @@ void CBLuaPanel::OnReady() {
 void CBLuaPanel::OnShow() {
   if (IsDisposed()) return;  // It has closed itself on being enabled.
   script.Table().Set("panel", this);
-  scriptShown = true;
   script.Call("OnShow");
 }
 
-void CBLuaPanel::OnHide() {
-  scriptShown = false;
-  script.Call("OnHide");
-}
+void CBLuaPanel::OnHide() { script.Call("OnHide"); }
 
 void CBLuaPanel::OnUnlock() { script.Call("OnUnlock"); }
 
@@ -48,10 +44,7 @@ void CBLuaPanel::BackShow() {
   script.Call("BackShow");
 }
 
-// A panel parked in the cache was hidden without its script hearing of it; the script takes its listeners back in
-// OnHide, so it hears of that before the panel goes.
 void CBLuaPanel::OnDispose() {
-  if (scriptShown) OnHide();
   script.Call("OnDispose");
   VordaLua::Globals().Set(file, nullptr);
   script = {};

@@ -35,7 +35,6 @@ class CBLuaPanel : public CBBridgePanelBase {
 
   std::string file;
   int layOut;
-  bool scriptShown = false;
   UNREFLECTED ViewScript script;
 };
 
