@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "script/vorda_lua.h"
 #include "support/fingers.h"
 #include "support/sample_rig.h"
 #include "ui/framework/bridges/buttons.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/bridges/cb_effect_view.h"
 #include "ui/framework/bridges/image_bridges.h"
 #include "ui/framework/panel_fixture.h"
+#include "ui/framework/scripted/auto_bind_com.h"
 #include "ui/framework/scripted/cb_lua_cell.h"
 #include "ui/widgets/animation/cb_animation_view.h"
 
@@ -236,6 +238,7 @@ TEST_F(Views, AListFillsItsCellsByPosition) {
 TEST_F(Views, AScriptCellBindsItsViews) {
   sources["scripts/UIMain/Cell.lua"] = R"(
     label = vorda.CBBridgeLabel("_txt_probe")
+    own = vorda.AutoBindCom("Text", vorda.ActiveState.SelfRoot)
     function onTemplate(data) label:SetText(data .. "!") end)";
   Open();
   auto made = MakeOwned<CBLuaCell>("Cell");
@@ -243,6 +246,8 @@ TEST_F(Views, AScriptCellBindsItsViews) {
   probe->AddView(std::move(made), probe->title->GetGameObject());
   cell->SetTemplate("tea");
   EXPECT_EQ(probe->title->GetText(), "tea!");
+  EXPECT_TRUE(VordaLua::Globals().Get<LuaTable>("UIMain/Cell").Get<Any>("own").Find<AutoBindCom>())
+      << "a cell binds its views alone";
   EXPECT_THROW(CBLuaCell("Missing"), std::invalid_argument);
 }
 

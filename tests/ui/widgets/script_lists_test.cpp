@@ -91,7 +91,8 @@ TEST_F(ScriptLists, ALoopingGridGivesItsFewCellsTheEntriesInView) {
       "{name: view, size: [100, 200], components: {ScrollView: {content: list}}, children: [{name: Viewport, children: "
       "[{name: list, anchor: top_left, size: [100, 200], components: {GridAndLoop: {}}, children: " +
       Rows(4) + "}]}]}";
-  Open("CBLuaGridPanel", yaml, "function onTemplate(data) label:SetText(data) end");
+  // A cell binds the views of its table, not its component requests.
+  Open("CBLuaGridPanel", yaml, "label = vorda.CBBridgeLabel()\nfunction onTemplate(data) label:SetText(data) end");
   Run("list:SetSourceData({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'})");
   EXPECT_THAT(Shown(), testing::IsSupersetOf({"a", "b"}));
   for (int y = 50; y <= 600; y += 50) {

@@ -80,8 +80,11 @@ std::vector<ScriptControl> ScriptControl::FindAll(const LuaTable& table, Handle<
   return controls;
 }
 
-void ExtentionBase::_AutoBind(const LuaTable& luaTable, Handle<CBView> view) {
+namespace {
+
+void BindControls(const LuaTable& luaTable, Handle<CBView> view, bool withComponents) {
   for (const ScriptControl& control : ScriptControl::FindAll(luaTable, view->Source())) {
+    if (control.descriptor && !withComponents) continue;
     if (control.view && control.view->Name().empty()) control.view->SetName(control.key);
     if (!control.object) {
       engine::Global<ContentGaps>().onControlMissing(view->Name() + "." + control.key);
@@ -91,6 +94,14 @@ void ExtentionBase::_AutoBind(const LuaTable& luaTable, Handle<CBView> view) {
       Attach(control, luaTable, view);
     }
   }
+}
+
+}  // namespace
+
+void ExtentionBase::_AutoBind(const LuaTable& luaTable, Handle<CBView> view) { BindControls(luaTable, view, true); }
+
+void ExtentionBase::AutoBindViews(const LuaTable& luaTable, Handle<CBView> view) {
+  BindControls(luaTable, view, false);
 }
 
 }  // namespace vorda

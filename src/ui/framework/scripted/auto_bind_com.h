@@ -64,6 +64,8 @@ namespace ExtentionBase {
 /// Attaches the views in a script's table to the objects of their names under `view`, and replaces its descriptors with
 /// components. A view without a name takes its key. An entry that finds nothing is left as it is.
 void _AutoBind(const LuaTable& luaTable, Handle<CBView> view);
+/// The same for the views alone: descriptors are left as they are.
+void AutoBindViews(const LuaTable& luaTable, Handle<CBView> view);
 
 }  // namespace ExtentionBase
 }  // namespace vorda

@@ -14,7 +14,7 @@ void CBLuaCell::LoadLua(const std::string& luaPath) {
 }
 
 void CBLuaCell::OnReady() {
-  ExtentionBase::_AutoBind(script.Table(), this);
+  ExtentionBase::AutoBindViews(script.Table(), this);
   script.Call("OnReady");
 }
 
