@@ -134,18 +134,18 @@ TEST_F(ListsTest, RemovalKeepsTheSelectionOnItsEntryOrPassesItOn) {
   for (int i = 0; i < 4; ++i) screen->list->RemoveSelected();
   EXPECT_THAT(clicks, ElementsAre(3, 4, 5, 2, 0));
   EXPECT_THAT(Shown(), IsEmpty());
-  EXPECT_EQ(Content()->Size().y, 0);
+  EXPECT_EQ(Content()->Size().y, 400);
 }
 
-TEST_F(ListsTest, AShortListIsAsLongAsItsRowsAndStaysAtItsStart) {
+TEST_F(ListsTest, AShortListIsAsLongAsItsViewAndStaysAtItsStart) {
   ShowList();
   screen->list->SetData(Numbers(2), 1);
-  EXPECT_EQ(Content()->Size().y, 200);
+  EXPECT_EQ(Content()->Size().y, 400);
   EXPECT_EQ(Content()->AnchoredPosition().y, 0);
   EXPECT_THAT(Marked(), ElementsAre(1));
 
   screen->list->SetData({}, 0);
-  EXPECT_EQ(Content()->Size().y, 0);
+  EXPECT_EQ(Content()->Size().y, 400);
 }
 
 TEST_F(ListsTest, AnIndexOutsideTheDataClearsTheSelection) {

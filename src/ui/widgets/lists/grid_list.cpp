@@ -136,9 +136,8 @@ void GridList::FreshSize() {
   float length = normalSize * dataCount + (isAutoChangeSelect ? ViewLength() : offset.y);
   if (canUnfolder) length += unfolderSize;
   if (length <= ViewLength()) ExtentionNorra::InActive(nextTips);
-  // As long as its rows and no longer: a view measured before its screen was laid out must not leave an empty or short
-  // list longer than it shows, with a scroll bar to say so.
-  Content()->SetSizeAlong(direction, length);
+  // Never shorter than the view, so that the scroll range is never negative.
+  Content()->SetSizeAlong(direction, std::max(length, ViewLength()));
 }
 
 float GridList::Reachable(float distance) const { return Clamp(distance, 0.0f, std::max(ScrollRange(), 0.0f)); }
