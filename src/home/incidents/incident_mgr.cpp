@@ -91,8 +91,6 @@ AsyncHonjinGodRequest& IncidentMgr::HonjinMEnter(HonJinTopology hjt) {
   _freshLoad = false;
   Unload(true);
   StopCoroutineStep();
-  // Unload marked the load as over; this one has not even begun.
-  _AsyncHonjinGodRequest.IsDone = false;
   StartLoading();
   return _AsyncHonjinGodRequest;
 }

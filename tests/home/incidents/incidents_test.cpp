@@ -338,6 +338,8 @@ TEST_F(Courtyard, ARemovalTakesTheOwnersCurrentChibiAndLeavingTakesThemAll) {
   EXPECT_TRUE(incidents->dicSDAgent.empty());
   EXPECT_FALSE(god->dicPosBB.contains(mio)) << "a chibi already gone takes her billboard along too";
   EXPECT_TRUE(incidents->HonjinMEnter(HonJinTopology::away).IsDone) << "entering nowhere is done at once";
+  EXPECT_TRUE(incidents->HonjinMEnter(HonJinTopology::honjin).IsDone)
+      << "the unload before the zone's load ends the wait: the hub does not wait for the load";
 }
 
 TEST_F(Courtyard, AMoveInTheZoneSendsARunningManAlongTheRoute) {
