@@ -88,10 +88,7 @@ void HonjinWelcomePanel::OnShow() {
 
 void HonjinWelcomePanel::onUpdate() { Data(true); }
 
-// A list too short to scroll has nothing below, wherever its bar stands.
-void HonjinWelcomePanel::OnScroll(float value) {
-  arrow->SetActive(value > kArrowHiddenAtOrBelow && lineCount >= kArrowFromLines);
-}
+void HonjinWelcomePanel::OnScroll(float value) { arrow->SetActive(value > kArrowHiddenAtOrBelow); }
 
 // Slots
 
@@ -152,8 +149,7 @@ void HonjinWelcomePanel::FreshLog() {
   for (int k = 0; k < kShownLines - static_cast<int>(lines.size()); ++k) {
     lines.push_back(std::make_shared<LogData>(last + 1 + k, false, false));
   }
-  lineCount = static_cast<int>(lines.size());
-  arrow->SetActive(lineCount >= kArrowFromLines);
+  arrow->SetActive(static_cast<int>(lines.size()) >= kArrowFromLines);
   gridCard->SetData(std::move(lines), 0);
   PlayerNetWork::Instance()->SendRPC(ServerCSCmdsCodes::READHONJIN_FINISHED, {}, true);
   txtaddactive->SetText("+" + std::to_string(gained));

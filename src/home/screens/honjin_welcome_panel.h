@@ -89,8 +89,6 @@ class HonjinWelcomePanel : public CBBridgePanelBase {
   static Routine _dis(Handle<HonjinWelcomePanel> panel);
   void OnScroll(float value);
   void ShowOnly(Handle<GameObject> root, const char* part) const;
-
-  int lineCount = 0;
 };
 
 }  // namespace vorda

@@ -6,6 +6,7 @@
 #include "design/home/hon_jin_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_bar.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/red_alert.h"
 #include "home/screens/hon_jin_journal_panel.h"
@@ -115,6 +116,11 @@ TEST_F(HomeLogs, TheWelcomeListsWhatFinishedSinceTheLogoutNewestFirstFilledOutWi
       EXPECT_EQ(LineAt(*welcome, 0)->cell->ID, c.records - 1) << "the newest first";
     }
     EXPECT_EQ(cache.listhonjinfinish.front()->ReadFlag, 0) << "one a second before the logout is not listed";
+    // The scroll bar alone decides the arrow, however short the list.
+    welcome->_Scrollbar->onValueChanged.Raise(0.06f);
+    EXPECT_TRUE(welcome->arrow->IsActiveSelf()) << c.records << " records";
+    welcome->_Scrollbar->onValueChanged.Raise(0.05f);
+    EXPECT_FALSE(welcome->arrow->IsActiveSelf()) << c.records << " records";
     welcome->Close();
   }
 }
