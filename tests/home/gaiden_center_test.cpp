@@ -52,22 +52,27 @@ TEST_F(SideStoryCenter, TheSnapshotReplacesTheSlotsInOrderAndTheFirstRecordOfALo
   EXPECT_THAT(events.Take(), ElementsAre());
 }
 
-TEST_F(SideStoryCenter, APushReplacesBySlotAndAMovedChibiLeavesNoEntryBehind) {
+TEST_F(SideStoryCenter, APushReplacesBySlotAndALocationKeepsItsEntryUntilARecordOfItReplacesIt) {
   center->UpdateDataTotal({Slot(1, 501), Slot(2, 502)});
   Game::HonjinGaiden moved = Slot(1, 503);
   moved.EventState = true;
   center->UpdateData(Game::HonjinGaidenList{{moved}});
 
   EXPECT_TRUE(center->dicHonjinGaiden.at(1)->EventState);
-  EXPECT_FALSE(center->dicRefreshSDAgent.contains(501));
   EXPECT_EQ(center->dicRefreshSDAgent.at(503)->Pos, 1);
   EXPECT_EQ(center->dicRefreshSDAgent.at(502)->Pos, 2);
+  ASSERT_TRUE(center->dicRefreshSDAgent.contains(501)) << "the old location keeps the record it had";
+  EXPECT_FALSE(center->dicRefreshSDAgent.at(501)->EventState);
 
-  // A slot whose chibi went home keeps its record but no location.
+  // A slot whose chibi went home keeps its record; no location 0 is added.
   center->UpdateData(Game::HonjinGaidenList{{Slot(2, 0, 2)}});
-  EXPECT_FALSE(center->dicRefreshSDAgent.contains(502));
+  EXPECT_TRUE(center->dicRefreshSDAgent.contains(502));
   EXPECT_FALSE(center->dicRefreshSDAgent.contains(0));
   EXPECT_EQ(center->dicHonjinGaiden.at(2)->State, 2);
+
+  // A record of the same location replaces its entry.
+  center->UpdateData(Game::HonjinGaidenList{{Slot(3, 501)}});
+  EXPECT_EQ(center->dicRefreshSDAgent.at(501)->Pos, 3);
 }
 
 TEST_F(SideStoryCenter, AttentionIsDrawnByAnEmptyOrdinarySlotOrAFinishedJob) {

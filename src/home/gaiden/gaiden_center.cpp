@@ -74,13 +74,7 @@ void GaidenCenter::UpdateData(const Game::HonjinGaidenList& data) {
   if (data.Gaidens.empty()) return;
   for (const Game::HonjinGaiden& record : data.Gaidens) {
     const Slot slot = std::make_shared<Game::HonjinGaiden>(record);
-    Slot& held = dicHonjinGaiden[slot->Pos];
-    // A chibi that moved leaves nothing behind at its old location, so no stale award is offered there.
-    if (held && held->HonjinID != slot->HonjinID) {
-      const auto old = dicRefreshSDAgent.find(held->HonjinID);
-      if (old != dicRefreshSDAgent.end() && old->second == held) dicRefreshSDAgent.erase(old);
-    }
-    held = slot;
+    dicHonjinGaiden[slot->Pos] = slot;
     if (dicRefreshSDAgent.contains(slot->HonjinID) || slot->HonjinID != 0) dicRefreshSDAgent[slot->HonjinID] = slot;
     RefreshSDAgentHUD(slot->HonjinID);
   }
