@@ -5,6 +5,7 @@
 #include "devserver/handler.h"
 #include "engine/object/reflection.h"
 #include "net/requests/battle_protocols.h"
+#include "net/requests/card_protocols.h"
 #include "net/requests/comment_protocols.h"
 #include "net/requests/equip_protocols.h"
 #include "net/requests/excursion_protocols.h"
@@ -239,6 +240,15 @@ TEST_F(Requests, AResultPushFreesTheLockBeforeTheAcknowledgement) {
   FoodTryProtocol::Response({.RecipeID = 7});
   EXPECT_FALSE(lock.IsLock());
   EXPECT_EQ(calls, "7");
+
+  using Items = std::vector<std::shared_ptr<Item>>;
+  DecomposeProtocol::SendRPC([&](const Items&) { calls += " decomposed"; }, {});
+  DecomposePreviewProtocol::SendRPC([&](const Items&, const Items&) { calls += " previewed"; }, {});
+  DecomposeProtocol::Response({});
+  DecomposePreviewProtocol::Response({}, {});
+  EXPECT_FALSE(KXProtocol::GetProtocol(CARD_DECOMPOSE)->IsLock());
+  EXPECT_FALSE(KXProtocol::GetProtocol(CARD_DECOMPOSE_PREVIEW)->IsLock());
+  EXPECT_EQ(calls, "7 decomposed previewed");
 }
 
 }  // namespace

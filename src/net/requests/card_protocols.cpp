@@ -15,7 +15,7 @@ void DecomposeProtocol::SendRPC(Action<const std::vector<std::shared_ptr<Item>>&
   Send(callback, cardUID);
 }
 
-void DecomposeProtocol::Response(const std::vector<std::shared_ptr<Item>>& items) { Complete(items); }
+void DecomposeProtocol::Response(const std::vector<std::shared_ptr<Item>>& items) { CompleteAndUnlock(items); }
 
 void DecomposePreviewProtocol::SendRPC(
     Action<const std::vector<std::shared_ptr<Item>>&, const std::vector<std::shared_ptr<Item>>&> callback,
@@ -25,7 +25,7 @@ void DecomposePreviewProtocol::SendRPC(
 
 void DecomposePreviewProtocol::Response(const std::vector<std::shared_ptr<Item>>& items,
                                         const std::vector<std::shared_ptr<Item>>& extraItems) {
-  Complete(items, extraItems);
+  CompleteAndUnlock(items, extraItems);
 }
 
 void ComposeProtocol::SendRPC(Action<int> callback, int chipID) { Send(callback, chipID); }
