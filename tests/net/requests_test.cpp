@@ -249,6 +249,14 @@ TEST_F(Requests, AResultPushFreesTheLockBeforeTheAcknowledgement) {
   EXPECT_FALSE(KXProtocol::GetProtocol(CARD_DECOMPOSE)->IsLock());
   EXPECT_FALSE(KXProtocol::GetProtocol(CARD_DECOMPOSE_PREVIEW)->IsLock());
   EXPECT_EQ(calls, "7 decomposed previewed");
+
+  FeedHeroProtocol::SendRPC(nullptr, 1, 1);
+  FeedHeroProtocol::Receive(1);
+  PokeProtocol::SendRPC(1, [&](const Game::PokeResultData&) { calls += " poked"; });
+  PokeProtocol::Receive({});
+  EXPECT_FALSE(KXProtocol::GetProtocol(FEED_HERO)->IsLock());
+  EXPECT_FALSE(KXProtocol::GetProtocol(POKE_REWARD)->IsLock());
+  EXPECT_EQ(calls, "7 decomposed previewed poked");
 }
 
 }  // namespace

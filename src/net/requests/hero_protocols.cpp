@@ -11,6 +11,7 @@ void FeedHeroProtocol::SendRPC(Action<int> callback, int HeroID, int FoodUID) {
 }
 
 void FeedHeroProtocol::Receive(int status) {
+  GetProtocol(ServerCSCmdsCodes::FEED_HERO)->Unlock();
   if (!HasCallback()) return;
   Complete(status);
   SaveGuide(ServerCSCmdsCodes::FEED_HERO);
@@ -26,7 +27,7 @@ void PokeProtocol::SendRPC(int heroID, Action<const Game::PokeResultData&> callb
 
 void PokeProtocol::Receive(const Game::PokeResultData& data) {
   Refused() = nullptr;
-  Complete(data);
+  CompleteAndUnlock(data);
 }
 
 void PokeProtocol::OnFailure(Command& cmd, ErrCode ec) {
