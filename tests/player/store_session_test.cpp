@@ -44,7 +44,7 @@ class PlayerRequests : public SessionTest {
   Handle<GrowRoadMgr> road = GrowRoadMgr::Instance();
 };
 
-TEST_F(PlayerRequests, ARefusedEquipIsTakenBackAndShown) {
+TEST_F(PlayerRequests, ARefusedEquipIsTakenBackInSilence) {
   const std::shared_ptr<Card> card = store->GetCardByCardID(20012);
   const std::shared_ptr<Weapon> worn = card->Weapon;
   const Fix64 attack = card->CardUnit->Lookup("atk");
@@ -60,7 +60,7 @@ TEST_F(PlayerRequests, ARefusedEquipIsTakenBackAndShown) {
   EXPECT_EQ(card->Weapon, worn);
   EXPECT_EQ(worn->CardUID, card->instanceID);
   EXPECT_EQ(card->CardUnit->Lookup("atk"), attack);
-  EXPECT_THAT(host->shown, ElementsAre("toast ERR_EQUIP_SLOT_WRONG"));
+  EXPECT_THAT(host->shown, testing::IsEmpty());
 }
 
 TEST_F(PlayerRequests, ASecondStudyLeavesThePendingOneAlone) {

@@ -36,7 +36,7 @@ class EquipSyntheticProtocol : public Request<ServerCSCmdsCodes::WEAPON_MAKE, kN
 };
 
 /// A card sends it, having changed its weapon already.
-class EquipWeaponProtocol : public Request<ServerCSCmdsCodes::CARD_EQUIP_OP, kNoLock | kSavesGuide> {
+class EquipWeaponProtocol : public Request<ServerCSCmdsCodes::CARD_EQUIP_OP, kNoLock | kSilent | kSavesGuide> {
  protected:
   void OnFailure(Command& cmd, ErrCode ec) override;
 };

@@ -236,7 +236,7 @@ TEST_F(Smithy, AGemAboveTheWeaponsStarsOrWithoutASlotOfItsTypeSaysWhy) {
   EXPECT_EQ(detail->tips->GetText(), ExtentionNorra::ToI18n("cant_equip_gem_by_level"));
 }
 
-TEST_F(Smithy, ARefusedChangeOfWeaponIsShownAndTheWeaponScreensShowItUndone) {
+TEST_F(Smithy, ARefusedChangeOfWeaponIsUndoneInSilenceAndTheWeaponScreensShowItUndone) {
   test::EventLog refreshes({EventConfig::REFRESH_WEAPON_VIEW});
   const std::shared_ptr<Card> card = store->GetCardByCardID(20012);
   const std::shared_ptr<Weapon> worn = card->Weapon;
@@ -244,7 +244,7 @@ TEST_F(Smithy, ARefusedChangeOfWeaponIsShownAndTheWeaponScreensShowItUndone) {
   card->Equip(Spare(kPlainSword));
   ASSERT_TRUE(Acknowledged(CARD_EQUIP_OP));
   EXPECT_EQ(card->Weapon, worn);
-  EXPECT_THAT(host->shown, ElementsAre("toast ERR_EQUIP_SLOT_WRONG"));
+  EXPECT_THAT(host->shown, testing::IsEmpty());
   EXPECT_THAT(refreshes.Take(), ElementsAre(EventConfig::REFRESH_WEAPON_VIEW));
 }
 
