@@ -43,13 +43,18 @@ assert(mail(WELCOME).AttachmentFlag, "the welcome mail's items are taken")
 game.wait_for("MailPanel/detailInfo/imgReceived")
 game.shot("mail_taken")
 
--- A mail tapped while the read mark of the one before is still on its way is marked read too, and so are their cells.
+-- While a mail's read mark is on its way the blocker holds the mailbox, and the next mail is tapped once it is answered.
 game.server.stall(true)
 game.tap(cell(2).btn:Source())
+game.advance(0.1)
+local session = vorda.PlayerNetWork.Instance()
+local MAIL_READ = vorda.ServerCSCmdsCodes.MAIL_READ
+assert(session:IsOpCodeUnAcked(MAIL_READ), "the read mark on its way")
+game.server.stall(false)
+game.wait(function() return mail(STAMINA).ReadFlag and not session:IsOpCodeUnAcked(MAIL_READ) end, "the stamina read")
 -- A mail without items shows neither the button nor the mark, and its text keeps links.
 game.tap(cell(3).btn:Source())
-game.server.stall(false)
-game.wait(function() return mail(STAMINA).ReadFlag and mail(NOTICE).ReadFlag end, "the stamina and the notice read")
+game.wait(function() return mail(NOTICE).ReadFlag end, "the notice read")
 local function shown_read(index) return cell(index).imgRead:GetGameObject():IsActiveSelf() end
 game.wait(function() return shown_read(2) and shown_read(3) end, "both cells to show their mails read")
 game.advance(1)

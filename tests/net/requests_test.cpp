@@ -93,13 +93,16 @@ TEST_F(Requests, ARefusalIsShownAndRunsNoSuccessCallback) {
 }
 
 // The mailbox draws the mail again from the store whatever the server said of its read mark.
-TEST_F(Requests, ARefusedReadMarkIsShownAndStillRunsItsCallback) {
+TEST_F(Requests, ARefusedReadMarkIsNotShownAndStillRunsItsCallback) {
   MailReadProtocol::SendRPC(Note("refused "), 1);
+  EXPECT_TRUE(host->busyView);
   Answer(MAIL_READ, ErrCode::ERR_UNKNOWN);
-  EXPECT_THAT(std::exchange(host->shown, {}), ElementsAre("toast ERR_UNKNOWN"));
+  EXPECT_THAT(host->shown, IsEmpty());
   MailReadProtocol::SendRPC(Note("read"), 1);  // At once: the lock is gone.
+  MailReadProtocol::SendRPC(Note("dropped"), 2);
   Answer(MAIL_READ, ErrCode::SUCCESS);
   EXPECT_EQ(calls, "refused read");
+  EXPECT_EQ(MessagesOf(MAIL_READ).size(), 2u);
 }
 
 TEST_F(Requests, ASendThatIsDroppedLeavesThePendingCallbackInPlace) {

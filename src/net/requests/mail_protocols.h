@@ -10,10 +10,9 @@ namespace vorda {
 
 class Item;
 
-/// Sent as an unread mail is tapped, leaving the mailbox usable: the player may leave it or tap the next at once, whose
-/// mark goes out beside the one on its way. Each answer, a refusal too, runs the latest callback, which draws the mails
-/// again as the store holds them.
-class MailReadProtocol : public Request<ServerCSCmdsCodes::MAIL_READ, kNoLock | kInBackground | kKeepsCallback> {
+/// Sent as an unread mail is tapped. Its answer, a refusal too, runs the callback, which draws the mails again as the
+/// store holds them.
+class MailReadProtocol : public Request<ServerCSCmdsCodes::MAIL_READ, kSilent> {
  public:
   static void SendRPC(Action<> callback, int64_t mailID);
 

@@ -17,11 +17,9 @@ constexpr int16_t kNotSent = -1;
 /// A server that trickles its answers keeps the heartbeat alive, so this is the only limit it meets.
 constexpr double kAnswerPatience = 20;
 
-/// Progress reports, and the read marks of mails tapped one after another, follow one another faster than they are
-/// acknowledged, and none may be lost.
+/// Progress reports follow one another faster than they are acknowledged, and none may be lost.
 bool MayOverlap(int16_t opcode) {
-  return opcode == ServerCSCmdsCodes::UPLOAD_STORYID || opcode == ServerCSCmdsCodes::UPLOAD_TUTORIALID ||
-         opcode == ServerCSCmdsCodes::MAIL_READ;
+  return opcode == ServerCSCmdsCodes::UPLOAD_STORYID || opcode == ServerCSCmdsCodes::UPLOAD_TUTORIALID;
 }
 
 /// Only the low 16 bits of a result name its code; the server may set others beside them.
