@@ -7,7 +7,6 @@
 #include "core/scene/util_scene.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/visuals/fps_viewer.h"
-#include "design/framework/locale/i18n.h"
 #include "engine/io/device.h"
 #include "engine/object/global.h"
 #include "features/stage/fail_guide_panel.h"
@@ -31,12 +30,6 @@ Routine Login::StartUp() {
   const Handle<AssetBundleManager> bundles = AssetBundleManager::Instance();
   if (!bundles->Inited()) StartRoutine(bundles->InitAsync());
   while (!bundles->Inited()) co_await engine::NextFrame();
-  // The first text of the login screen would read the locale in the frame that opens it with the opening film, and
-  // double that frame; nothing is on the screen yet in this one. So would the report of the start, whose device
-  // identifier is the process's first hash and sets up the cryptography library; the device keeps it from here on.
-  I18n::Instance()->Init();
-  engine::Device::UniqueIdentifier();
-  co_await engine::NextFrame();
 
   VordaLua::InitVordaEnv();
   VordaLua::CleanSomethingForLua();
