@@ -369,7 +369,6 @@ Routine LoginPanel::CountDown(Handle<LoginPanel> panel) {
     if (!panel) co_return;
     if (--panel->totalTime < 1) {
       panel->btnSetQuest->Source()->SetActive(true);
-      panel->txtCountDown->SetText("");
       panel->totalTime = kCodeWaitSeconds;
       co_return;
     }
