@@ -15,6 +15,7 @@
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/pictures.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -213,6 +214,7 @@ TEST_F(Sink, APartThatDoesNotFollowThePartialFileIsNeverWritten) {
 }
 
 TEST_F(Sink, ACompletionWithoutTheFileIsAFailure) {
+  const test::WarningLog log;
   _DownloadHandler sink(Target());
   std::vector<std::string> completed;
   sink.RegisteCompleteBack([&completed](const std::string& path) { completed.push_back(path); });
@@ -221,6 +223,16 @@ TEST_F(Sink, ACompletionWithoutTheFileIsAFailure) {
   sink.CompleteContent();
   EXPECT_THAT(completed, ElementsAre(""));
   EXPECT_FALSE(engine::File::Exists(Target()));
+  EXPECT_THAT(log.messages, ElementsAre("生成文件失败=>下载的文件不存在！"));
+}
+
+// The lengths of the error pages that the content server used to send are told, and written like any other part.
+TEST_F(Sink, TellsOfAPartAsLongAsAnErrorPage) {
+  const test::WarningLog log;
+  _DownloadHandler sink(Target());
+  for (const size_t length : {68, 67, 326}) EXPECT_TRUE(sink.ReceiveData(Bytes(length, 1)));
+  EXPECT_EQ(sink.DownedLength(), 68 + 67 + 326);
+  EXPECT_THAT(log.messages, ElementsAre("远程服务未响应或出现错误时:68", "远程服务未响应或出现错误时:326"));
 }
 
 TEST(IniSection, KeepsTheFirstValueOfAKey) {

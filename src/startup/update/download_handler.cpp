@@ -78,7 +78,8 @@ void _DownloadHandler::ReceiveContentLength(int64_t contentLength) {
 bool _DownloadHandler::ReceiveData(engine::ByteView data) {
   if (data.empty() || _partMisplaced) return false;
   if (IsErrorPageLength(data.size())) {
-    Log::Warning("The download server sent what looks like an error page, of {} bytes", data.size());
+    // The server's trouble, not the game's: an error in this log stands for a fault of the program.
+    Log::Warning("远程服务未响应或出现错误时:{}", data.size());
   }
   fs.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
   if (!fs) {
@@ -106,7 +107,7 @@ void _DownloadHandler::CompleteContent() {
       _writeFailed = true;
     }
   } else {
-    Log::Warning("Could not make the downloaded file: nothing was downloaded");
+    Log::Warning("生成文件失败=>下载的文件不存在！");
   }
   for (const auto& back : _eventComplete) back(completed);
 }
