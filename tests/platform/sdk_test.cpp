@@ -23,6 +23,7 @@
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/panels.h"
 
 namespace vorda {
 namespace {
@@ -41,7 +42,10 @@ std::vector<std::string> CalledMethods() {
 class Sdk : public testing::Test {
  public:
   Sdk() {
-    test::StartBundles();
+    // A sign-in hands its token to the account client, which asks the account server behind the busy blocker; no
+    // address is given here, so the request fails as one that cannot reach its server.
+    test::StartUi();
+    test::AllowError("The account operation");
     DesktopNative::Install();
     receiver = GameObject::Create(PlatformSettings::Instance().sdkReceiverName);
     manager = receiver->AddComponent<SDKManager>();

@@ -492,6 +492,16 @@ TEST_F(Accounts, AnUnreachableServerToastsAndCountsAFailure) {
   EXPECT_FALSE(ui->GetPanel<PlayerNetWorkBusying>());
 }
 
+// A deployment that gives an operation no address is told of as a server that cannot be reached.
+TEST_F(Accounts, AnOperationWithoutAnAddressIsAnUnreachableServer) {
+  GlobalDesignConfig::_()->Japan_GetAccountInfo = "";
+  test::ExpectError("The account operation AccountInfo failed");
+  AccountLogic::Instance()->TouchStartGame();
+  Settle();
+  EXPECT_EQ(Toast(), "The account server cannot be reached. Please try again.");
+  EXPECT_FALSE(ui->GetPanel<PlayerNetWorkBusying>());
+}
+
 // An answer is one whose status begins with a 2, though it says nothing; a status of the 300s or the 400s is a failure.
 TEST_F(Accounts, OnlyAStatusOfTheTwoHundredsIsAnAnswer) {
   httplib::Server statuses;
@@ -500,7 +510,8 @@ TEST_F(Accounts, OnlyAStatusOfTheTwoHundredsIsAnAnswer) {
   });
   const int port = statuses.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { statuses.listen_after_bind(); });
-  test::AllowError("The account operation");
+  test::ExpectError("The account operation AccountInfo failed with status 304");
+  test::ExpectError("The account operation AccountInfo failed with status 404");
   test::AllowError("could not be used");
   const Handle<AccountLogic> accounts = AccountLogic::Instance();
   const std::string unreachable = "The account server cannot be reached. Please try again.";

@@ -317,10 +317,6 @@ void AccountLogic::RequestAccountInfo() {
 
 void AccountLogic::CallBackActionAccount(const std::string& token) {
   Request request{RequestUrl(m_bindType, token), m_bindType, m_SdkLoginType};
-  if (request.address.empty()) {
-    Log::Warning("No address for the account operation {}", engine::EnumName(request.operation));
-    return;
-  }
   if (!IsLoginAllowed()) return;
   // The server would issue a certificate, and for a new id make an account, that this device could not keep.
   const bool bringsCertificate = request.operation == EBindAccountType::AccountID ||
@@ -407,7 +403,8 @@ Routine AccountLogic::RequestAccountBind(Request request) {
   co_await exchange->Finished();
   const int status = exchange->ResponseCode();
   if (exchange->IsNetworkError() || status / 100 != 2) {
-    Log::Error("The account operation {} failed: {}", engine::EnumName(request.operation), exchange->Error());
+    Log::Error("The account operation {} failed with status {}: {}", engine::EnumName(request.operation), status,
+               exchange->Error());
     Toast("BindSDkAccount_Network_Error");
     CountLoginFailure();
     PlayerNetWorkBusying::Hide();
