@@ -100,20 +100,34 @@ game.shot("server")
 -- The list shows every server, the earliest opened first; the recommended tab leaves out the old shrine.
 game.tap("ServerPanel/btnChangeServer")
 game.wait_for("ServerPanel/rectServerList")
-assert(game.find("ServerPanel/serverRows/server100") and game.find("ServerPanel/serverRows/server102"))
--- The server chosen now is marked, and only it.
-local rows = game.find("ServerPanel/serverRows"):GetTransform()
-for index = 1, rows:ChildCount() - 1 do
-  local row = rows:Child(index):GetGameObject()
-  local current = row:FindChild("imgCurrent"):IsActiveSelf()
-  assert(current == (row:FindChild("txtName"):GetComponent("Text"):GetText() == "Lantern Road"), row:Name())
+-- The cells of the list in the order shown, with the icon of each server's state.
+local function listed()
+  local cells = {}
+  for _, cell in ipairs(vorda.CBGameUIManager.Instance():GetPanel("ServerPanel").gridGroup:GetItemList()) do
+    if cell:HasData() then cells[cell.index + 1] = cell end
+  end
+  local names = {}
+  for _, cell in ipairs(cells) do names[#names + 1] = cell:Data().name end
+  return cells, table.concat(names, ", ")
 end
+local cells, names = listed()
+assert(names == "Old Shrine, Moss Garden, Lantern Road", names)
+-- Each state has its icon: the shrine is in maintenance, the garden busy, the road running smoothly.
+local icons = {}
+for _, cell in ipairs(cells) do icons[#icons + 1] = cell.imgState:GetSprite():Name() end
+assert(table.concat(icons, ", ") == "server_maintain, server_hot, server_fluent", table.concat(icons, ", "))
+assert(cells[3].imgNew:IsActiveSelf() and not cells[2].imgNew:IsActiveSelf(), "only the road is new")
 game.shot("server_list")
 game.tap("ServerPanel/btnRecommend")
 game.advance()
-assert(not game.find("ServerPanel/serverRows/server100"))
-game.tap("ServerPanel/serverRows/server101")
+cells, names = listed()
+assert(names == "Moss Garden, Lantern Road", names)
+game.tap(cells[1].btnClick:Source())
 assert(game.text("ServerPanel/txtSelectedServer") == "Moss Garden")
+for _, state in ipairs({"imgState", "imgState1"}) do
+  local icon = game.find("ServerPanel/" .. state):GetComponent("Image"):GetSprite():Name()
+  assert(icon == "server_hot", state .. " shows " .. icon)
+end
 
 -- The start logs in to the game server. A new account plays the second part of the opening story first; then the
 -- loading screen hands over to the hub.

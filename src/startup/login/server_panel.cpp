@@ -14,10 +14,7 @@
 #include "engine/io/json.h"
 #include "engine/object/enum_names.h"
 #include "engine/object/log.h"
-#include "engine/scene/template.h"
 #include "engine/ui/canvas/image.h"
-#include "engine/ui/text/text.h"
-#include "engine/ui/widgets/button.h"
 #include "net/records/result_codes.h"
 #include "net/session/player_net_work.h"
 #include "platform/sdk/sdk_base.h"
@@ -39,22 +36,13 @@
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/holders/holders.h"
 
 namespace vorda {
 namespace {
 
 constexpr char kServerKey[] = "SERVER_KEY";
 constexpr int kLayout = 100;
-
-/// The state marks by ServerStatus, from 1.
-constexpr engine::Color kStateColors[] = {{0.91f, 0.42f, 0.35f, 1}, {0.36f, 0.72f, 0.52f, 1}, {0.6f, 0.6f, 0.6f, 1}};
-
-void ShowState(Handle<engine::Image> image, ServerStatus status) {
-  const auto index = static_cast<size_t>(status) - 1;
-  // A status that the client does not know shows no mark.
-  image->GetGameObject()->SetActive(index < std::size(kStateColors));
-  if (index < std::size(kStateColors)) image->SetColor(kStateColors[index]);
-}
 
 std::optional<ServerInfo>& Chosen() { return PlayerNetWork::Instance()->UserData().serverInfo; }
 
@@ -68,6 +56,19 @@ void SendEvent(UploadMgr::UploadEvent event) {
 }
 
 }  // namespace
+
+void ServerView::OnReady() {
+  GridItem::OnReady();
+  btnClick->AddClickEvent(Bind(this, &ServerView::Click));
+}
+
+void ServerView::OnData() {
+  GridItem::OnData();
+  if (!HasData()) return;
+  parentPanel->ShowState(imgState, Data().status);
+  imgNew->SetActive(Data().isNew);
+  txtName->SetText(Data().name);
+}
 
 int ServerPanel::GetLayout() const { return kLayout; }
 
@@ -87,6 +88,7 @@ void ServerPanel::OnReady() {
   btnClose->AddClickEvent(Bind(this, [this] { rectServerList->SetActive(false); }));
   btnNotice->AddClickEvent([] { NoticePanel::Show(true); });
   btnOpVideo->AddClickEvent([] { OPVideoPanel::ForceShow({}); });
+  gridGroup->OnClick = Bind(this, &ServerPanel::OnGridClick);
   SendEvent(UploadMgr::UploadEvent::selectserver);
   if (LoginInfo::Instance().isSkipLogin) Login();
   txtAccountID->SetText(_ToI18nFormate("_txt_JAPAN_TXTACCOUNTID", AccountLogic::Instance()->Showaccount()));
@@ -103,8 +105,18 @@ void ServerPanel::OnDeviceLoginConnect() {}
 void ServerPanel::FreshServerInfo() {
   const std::optional<ServerInfo>& server = Chosen();
   txtSelectedServer->SetText(server ? server->name : "");
-  imgState->GetGameObject()->SetActive(server.has_value());
-  if (server) ShowState(imgState, server->status);
+  for (const Handle<engine::Image>& image : {imgState, imgState1}) {
+    image->GetGameObject()->SetActive(server.has_value());
+    if (server) ShowState(image, server->status);
+  }
+}
+
+void ServerPanel::ShowState(Handle<engine::Image> image, ServerStatus status) const {
+  const auto index = static_cast<size_t>(status);
+  // A status that the client does not know shows no icon.
+  const bool known = index < sprStates->sprite.size() && sprStates->sprite[index];
+  image->GetGameObject()->SetActive(known);
+  if (known) image->SetSprite(sprStates->Item(static_cast<int>(index)));
 }
 
 void ServerPanel::FreshServerList(bool isAll) {
@@ -113,24 +125,12 @@ void ServerPanel::FreshServerList(bool isAll) {
   recommendInfo->SetActive(!isAll);
   std::vector<ServerInfo> shown = isAll ? allList : recommendList;
   std::ranges::stable_sort(shown, std::less<>());
-  const Handle<GameObject> prototype = serverRows->Child(0)->GetGameObject();
-  prototype->SetActive(false);
-  for (int i = serverRows->ChildCount() - 1; i > 0; --i) engine::Destroy(serverRows->Child(i)->GetGameObject());
-  for (const ServerInfo& server : shown) {
-    const Handle<GameObject> row = engine::Instantiate(prototype, serverRows);
-    row->SetActive(true);
-    row->SetName("server" + server.id);
-    row->FindChild("txtName")->GetComponent<engine::Text>()->SetText(server.name);
-    ShowState(row->FindChild("imgState")->GetComponent<engine::Image>(), server.status);
-    row->FindChild("imgNew")->SetActive(server.isNew);
-    row->FindChild("imgCurrent")->SetActive(Chosen() && Chosen()->id == server.id);
-    row->GetComponent<engine::Button>()->onClick.Add(Bind(this, [this, server] { OnGridClick(server); }));
-  }
+  gridGroup->SetData(std::move(shown), -1);
 }
 
-void ServerPanel::OnGridClick(const ServerInfo& server) {
-  Chosen() = server;
-  UtilNorra::WritePlayerPrefs(kServerKey, server.id);
+void ServerPanel::OnGridClick(Handle<ServerView> view) {
+  Chosen() = view->Data();
+  UtilNorra::WritePlayerPrefs(kServerKey, view->Data().id);
   rectServerList->SetActive(false);
   FreshServerInfo();
 }

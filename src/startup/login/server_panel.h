@@ -4,6 +4,8 @@
 
 #include "net/session/server_info.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/widgets/panels/grid_item.h"
+#include "ui/widgets/panels/grid_list_panel.h"
 
 namespace engine {
 class Image;
@@ -13,6 +15,22 @@ namespace vorda {
 
 class CBBridgeButton;
 class CBBridgeLabel;
+class ServerPanel;
+class SpriteMono;
+
+/// One game server of the list: its state, whether it is new, and its name. A tap chooses it.
+class ServerView : public GridItem<ServerInfo, ServerPanel> {
+ public:
+  BIND Handle<CBBridgeLabel> txtName;
+  BIND Handle<engine::Image> imgState;
+  BIND Handle<GameObject> imgNew;
+  BIND Handle<GameObject> levelInfo;
+  BIND Handle<CBBridgeButton> btnClick;
+
+ protected:
+  void OnReady() override;
+  void OnData() override;
+};
 
 /// Shows the game server chosen for the account, lets the player pick another from the recommended servers or from
 /// all, and logs in to the chosen one.
@@ -27,7 +45,9 @@ class ServerPanel : public CBBridgePanelBase {
   /// Told when a device login has connected. Nothing more happens here; a script may add to it.
   void OnDeviceLoginConnect();
   void FreshServerList(bool isAll);
-  void OnGridClick(const ServerInfo& server);
+  void OnGridClick(Handle<ServerView> view);
+  /// Shows the icon of the state on the image, or hides it for a state that has none.
+  void ShowState(Handle<engine::Image> image, ServerStatus status) const;
   Routine RequestServerList();
   void Login();
   void OnAccountBtnClick();
@@ -43,11 +63,13 @@ class ServerPanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<GameObject> rectServerList;
   BIND Handle<GameObject> recommendInfo;
   BIND Handle<GameObject> allInfo;
-  /// The list's rows are copies of its first child.
-  BIND Handle<Transform> serverRows;
+  BIND Handle<GridListPanel<ServerView>> gridGroup;
   BIND Handle<CBBridgeLabel> txtSelectedServer;
   BIND Handle<CBBridgeLabel> txtAccountID;
   BIND Handle<engine::Image> imgState;
+  BIND Handle<engine::Image> imgState1;
+  /// The state icons, by the value of the state.
+  BIND Handle<SpriteMono> sprStates;
 
   std::vector<ServerInfo> allList;
   std::vector<ServerInfo> recommendList;
