@@ -9,10 +9,12 @@
 #include "design/global_design_config.h"
 #include "engine/io/json.h"
 #include "engine/native/native_bridge.h"
+#include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "engine/scene/scene.h"
 #include "net/session/player_net_work.h"
 #include "platform/native/desktop_native.h"
+#include "platform/ports.h"
 #include "platform/sdk/bridges/google_sdk_manager.h"
 #include "platform/sdk/bridges/iosiap_manager.h"
 #include "platform/sdk/bridges/pelm_sdk_manager.h"
@@ -169,7 +171,7 @@ TEST_F(Sdk, ASuccessResetsTheCountButNotARunningBlock) {
   EXPECT_EQ(manager->LoginFailConfigList.size(), 1u);
 }
 
-TEST_F(Sdk, GoogleSignInsPassOnlyOnSuccessAndBadMessagesAreDropped) {
+TEST_F(Sdk, GoogleSignInsPassTheirTokenWhateverTheCodeAndBadMessagesAreDropped) {
   const Handle<SDKCallBack> callBack = receiver->AddComponent<SDKCallBack>();
   const auto failures = [] { return UtilNorra::ReadPlayerPrefs<int32_t>(SDKManager::kFailCountKey); };
 
@@ -185,13 +187,19 @@ TEST_F(Sdk, GoogleSignInsPassOnlyOnSuccessAndBadMessagesAreDropped) {
   callBack->OnSdkMsgCallback(R"({"callbackType": null, "code": 0})");
   EXPECT_EQ(failures(), 0);
 
-  // A failed sign-in's token never reaches the account server, and counts against the throttle.
+  // The activity's code is not read: a result with a token goes to the account server whatever it says, and counts
+  // nothing against the throttle.
+  std::vector<std::string> tokens;
+  engine::Global<PlatformPorts>().signedIn = [&tokens](const std::string& token) { tokens.push_back(token); };
   callBack->OnSdkMsgCallback(
       R"({"callbackType": "OnLoginDone", "code": -1, "data": {"uid": "u1", "access_token": "t"}})");
-  EXPECT_EQ(failures(), 1);
-  // Code 4 carries no payload.
-  callBack->OnSdkMsgCallback(R"({"callbackType": "OnLoginDone", "code": 4, "data": "ignored"})");
-  EXPECT_EQ(failures(), 2);
+  EXPECT_THAT(tokens, ElementsAre("t"));
+  // Code 4 carries no payload, so there is no token to pass on.
+  test::ExpectError("An SDK message was dropped");
+  callBack->OnSdkMsgCallback(
+      R"({"callbackType": "OnLoginDone", "code": 4, "data": {"uid": "u1", "access_token": "t"}})");
+  EXPECT_THAT(tokens, ElementsAre("t"));
+  EXPECT_EQ(failures(), 0);
 
   int logouts = 0;
   const EventCallBack count = [&logouts](const CBEvent&) { ++logouts; };

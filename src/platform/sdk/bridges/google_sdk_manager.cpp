@@ -46,12 +46,9 @@ void GoogleSDKManager::CallbackOnInit(int code, const SdkParams& para) {
   Log::Info("The sign-in activity started with code {}: {}", code, para.empty() ? "" : para.front());
 }
 
-void GoogleSDKManager::CallbackOnLogin(int code, const SdkParams& para) {
-  if (code != static_cast<int>(SDKCallBack::ECallbackCode::CbCode_Success)) {
-    Log::Info("Google sign-in failed with code {}", code);
-    SDKBase::CallbackOnLogin(kLoginFailed, para);
-    return;
-  }
+// The activity's code is not read: a result that holds a token goes to the account server, which judges it, and one
+// that holds none is dropped by the receiver.
+void GoogleSDKManager::CallbackOnLogin(int, const SdkParams& para) {
   const engine::Data result = engine::Json::Parse(para.empty() ? "" : para.front());
   const std::string uid = result["uid"].AsString();
   const std::string accessToken = result["access_token"].AsString();
