@@ -62,20 +62,22 @@ TEST_F(Publishers, TheLandingViewSignsInAndWritesTheLoginData) {
   EXPECT_EQ(Login().AccessToken.size(), 32u);
 }
 
-TEST_F(Publishers, AResultWithoutASessionIsAFailedSignIn) {
+// A result without a session counts as an answer, so the landing view stays closed, but signs nobody in.
+TEST_F(Publishers, AResultWithoutASessionCountsAsSignedInButWritesNothing) {
   const Handle<PelmSDKAndroid> activity = PelmSDKAndroid::Instance();
   NativeBridge::ClearCalls();
-  activity->OnLoginGuest(R"({"info": {"account": "a"}})");
-  EXPECT_FALSE(activity->HasLogin());
-  EXPECT_THAT(events, IsEmpty());
-  EXPECT_EQ(Failures(), 1);
   activity->OnCloseSDK("");
   EXPECT_THAT(CallsTo(NativeClasses::kHarlActivity), ElementsAre("PelmOpenLanding True"));
-
-  activity->OnLoginGuest(R"({"info": {"account": "a"}, "session": "s"})");
+  activity->OnLoginGuest(R"({"info": {"account": "a"}})");
   EXPECT_TRUE(activity->HasLogin());
+  EXPECT_THAT(events, IsEmpty());
+  EXPECT_TRUE(Login().username.empty());
+  EXPECT_EQ(Failures(), 0);
   activity->OnCloseSDK("");
   EXPECT_EQ(CallsTo(NativeClasses::kHarlActivity).size(), 1u);
+
+  activity->OnLoginGuest(R"({"info": {"account": "a"}, "session": "s"})");
+  EXPECT_THAT(events, ElementsAre("3rd_party_sdk_login"));
   activity->Logout();
   activity->OnCloseSDK("");
   EXPECT_THAT(CallsTo(NativeClasses::kHarlActivity),
@@ -147,10 +149,10 @@ TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {
   EXPECT_THAT(events, ElementsAre("3rd_party_sdk_logout"));
   listener->OnVelkGameSdkCallback(R"({"callbackType": "UserCenter", "code": 10010, "data": "x"})");
   listener->OnVelkGameSdkCallback("not json");
-  // A result that lacks a member is a failure too, and signs nobody in.
+  // A result that lacks a member signs nobody in, but resets the counters as any answer of success does.
   listener->OnVelkGameSdkCallback(
       R"({"callbackType": "Login", "code": 10010, "data": "{\"username\": \"u\", \"uid\": \"1\", \"access_token\": \"t\"}"})");
-  EXPECT_EQ(Failures(), 2);
+  EXPECT_EQ(Failures(), 0);
   EXPECT_THAT(events, ElementsAre("3rd_party_sdk_logout"));
   EXPECT_THAT(CallsTo(NativeClasses::kVelkGameSdk),
               ElementsAre("showToast OnLoginCallbackError  code: 200 message: +x",

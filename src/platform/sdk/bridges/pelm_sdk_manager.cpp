@@ -137,13 +137,9 @@ void PelmSDKAndroid::OnRegister(const std::string& text) {
 
 void PelmSDKAndroid::OnLoginSuccess(const std::string& text) {
   if (text.empty()) return;
-  // An incomplete result is a failed sign-in: the player stays in the publisher's views.
-  if (!PelmSDKManager::WriteLoginData(text)) {
-    if (const Handle<SDKManager> manager = SDKManager::Instance()) manager->PreventionAvalancheLoginFail();
-    return;
-  }
   _hasLogin = true;
-  WorldEvent::Dispatcher("3rd_party_sdk_login");
+  // A result without its account and session signs nobody in, and is not counted.
+  if (PelmSDKManager::WriteLoginData(text)) WorldEvent::Dispatcher("3rd_party_sdk_login");
 }
 
 void PelmSDKAndroid::OnAccountBind(const std::string&) {}

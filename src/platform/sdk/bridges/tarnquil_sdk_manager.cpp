@@ -79,20 +79,16 @@ void TarnquilSDKManager::Logout(ESDKLoginType) { VelkGameSdk::logout(); }
 void TarnquilSDKManager::CallbackOnInit(int, const SdkParams&) {}
 
 void TarnquilSDKManager::CallbackOnLogin(int code, const SdkParams& para) {
-  if (code != kSuccess) {
-    SDKBase::CallbackOnLogin(code, {});
-    return;
-  }
-  // A result is a success only once it is seen to be whole.
+  SDKBase::CallbackOnLogin(code, {});
+  if (code != kSuccess) return;
+  // A result that is not whole signs nobody in; the counters stand reset all the same.
   const std::optional<Data> result = engine::Json::TryParse(para.empty() ? "" : para.front());
   for (const char* member : {"username", "uid", "nickname", "access_token"}) {
     if (!result || !(*result)[member].IsString()) {
       Log::Warning("A Tarnquil sign-in lacks \"{}\".", member);
-      SDKBase::CallbackOnLogin(kLoginFailed, {});
       return;
     }
   }
-  SDKBase::CallbackOnLogin(code, {});
   const std::string uid = (*result)["uid"].AsString();
   LoginUserData& login = PlayerNetWork::Instance()->UserData();
   login.username = uid;
