@@ -150,8 +150,6 @@ void EnterExploration(int level, std::shared_ptr<TokoyoLayerWrap> layer, const c
   open(playPanel);
 }
 
-bool HasLevelFor(const StoryConfig& story) { return PlayerResources::Instance()->PlayerLevel() >= story.level; }
-
 }  // namespace
 
 void BattleMapPanel::GotoTokoyo() {
@@ -652,8 +650,7 @@ void BattleMapPanel::StageView::OnRefresh() {
   std::string storyName = stage.UnlockTips.empty() ? "" : ExtentionNorra::ToI18n(stage.UnlockTips);
   if (stage.CanDoning() && stage.NextStory) {
     storyName = stage.NextStory->Name;
-  } else if (!stage.mainStorys.empty() && !HasLevelFor(*stage.mainStorys.front())) {
-    // The story's hint names the level that it waits for; once that is reached, the stage's own hint says what is left.
+  } else if (!stage.mainStorys.empty()) {
     storyName = stage.mainStorys.front()->UnlockTips();
   }
   txtStoryNameFolder->SetText(storyName);

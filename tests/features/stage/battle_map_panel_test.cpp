@@ -77,24 +77,17 @@ TEST_F(ChapterMap, TheStaminaTestIsOfTheNormalCostAlone) {
   EXPECT_TRUE(LineupOpened()) << "the first clear's stamina is not asked for";
 }
 
-// The last stage waits for a story. Its hint names the story's level only while she is below it, and else the stage,
-// which its card shows by no other name, and the stage before it.
-TEST_F(ChapterMap, AStageBehindAStoryNamesTheStorysLevelOnlyWhileItIsNotReached) {
+// The last stage waits for a story, and its hint is the story's, whether or not she has the story's level yet.
+TEST_F(ChapterMap, AStageBehindAStoryGivesTheStorysHint) {
   StoryConfig* story = StageConfig::_()->GetData(kStage)->mainStorys.at(0);
   const int level = story->level;
-  const struct {
-    int storyLevel;
-    std::string hint;
-  } cases[] = {
-      {store->PlayerLevel(),
-       "The Stone Gate opens once Wisps on the Bridge is cleared and Something at the Gate is played through."},
-      {store->PlayerLevel() + 1, "Reach level " + std::to_string(store->PlayerLevel() + 1) + " to read on."},
-  };
-  for (const auto& [storyLevel, hint] : cases) {
+  for (const int storyLevel : {store->PlayerLevel(), store->PlayerLevel() + 1}) {
     story->level = storyLevel;
     const Handle<BattleMapPanel> map = OpenFirstChapter();
     const Handle<BattleMapPanel::StageView> cell = map->gridStage->GetItemList().back();
-    EXPECT_EQ(cell->txtStoryNameFolder->GetText(), hint) << "story level " << storyLevel;
+    EXPECT_EQ(cell->txtStoryNameFolder->GetText(),
+              "Opens once the stage before it is cleared (level " + std::to_string(storyLevel) + " and up).")
+        << "story level " << storyLevel;
     ui->ClosePanels();
     test::StepFrames(2);
   }
