@@ -224,6 +224,8 @@ TEST_F(Requests, ThoseWithoutALockGoOutAgainRightAfterAWithheldAnswer) {
       {USER_MSG_CLOSE, [] { UserMsgProtocol::Send(9); }},
       {RENAME, [] { PlayerRenameProtocol::Send("Mio", nullptr); }},
       {HONJINGAIDEN_POS_UNLOCK, [] { HonjinGaidenUnlockProtocol::StartUnlock(2, nullptr); }},
+      {PLAYERCG_READ, [] { StoryReadProtocol::SendRPC(1, {}); }},
+      {TEAM_CARD_DATA, [] { LineupProtocol::SendRPC(nullptr, {}); }},
   };
   for (const auto& [code, send] : cases) {
     send();

@@ -11,7 +11,8 @@
 namespace vorda {
 
 /// Saves a team. The team store hears the answer, good or bad, to keep the team that the server holds.
-class LineupProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::TEAM_CARD_DATA, kNamesError | kSavesGuide> {
+class LineupProtocol
+    : public AcknowledgedRequest<ServerCSCmdsCodes::TEAM_CARD_DATA, kNoLock | kNamesError | kSavesGuide> {
  public:
   static void SendRPC(Action<Command&, ErrCode> answered, const Game::LineupData& data);
 };

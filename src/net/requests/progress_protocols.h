@@ -12,7 +12,7 @@ class StoryProtocol : public Request<ServerCSCmdsCodes::UPLOAD_STORYID, kNoLock 
 };
 
 /// The gallery sends it for a story replayed for the first time.
-class StoryReadProtocol : public Request<ServerCSCmdsCodes::PLAYERCG_READ, kNamesError> {
+class StoryReadProtocol : public Request<ServerCSCmdsCodes::PLAYERCG_READ, kNoLock | kNamesError> {
  public:
   static void SendRPC(int storyId, Game::StoryClass storyClass);
 };
