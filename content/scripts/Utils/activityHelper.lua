@@ -75,13 +75,19 @@ function ActivityHelper.checkActivityShowByType(kind, param)
   for each in pairs(MARKS) do mark(each, -1) end
 end
 
---- A panel has opened: the marks of its screen, and over the hub and the chapter map the banner carousel.
+--- The windows of the home base's other zones, over which the hub's banner does not stand.
+local ZONE_WINDOWS = {BSPanel = true, SpaPanel = true, KitchenPanel = true, DojoPanel = true}
+
+--- A panel has opened: the marks of its screen, and over the hub and the chapter map the banner carousel, which goes
+--- when another zone's window opens.
 function ActivityHelper.checkActivityByPanelName(name)
   for kind, place in pairs(MARKS) do
     if place.panel == name then mark(kind, -1) end
   end
   if name == "HonJinPanel" and vorda.OperationShowConfig.ShowActivity() then
     vorda.CBGameUIManager.Instance():OpenWindow("BannerPanel", false)
+  elseif ZONE_WINDOWS[name] then
+    vorda.CBGameUIManager.Instance():CloseWindow("BannerPanel")
   end
 end
 

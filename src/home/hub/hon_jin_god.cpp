@@ -314,8 +314,6 @@ void HonJinGod::HonjinMLeave() {
   IncidentMgr::Instance()->HonjinMLeave();
   if (const SpaPlacePorts& spa = engine::Global<HomePorts>().spa; spa.isLoaded()) spa.leave();
   CloseHonjinWindow();
-  // The activities' banner opens with the hub and stays over the screens above it, but not over another zone's window.
-  CBGameUIManager::Instance()->CloseWindow("BannerPanel");
   _hjTopology = HonJinTopology::away;
 }
 
