@@ -228,6 +228,15 @@ assert(game.text(tostring(pos) .. "/doing/txtLast") ~= before, "the countdown ru
 game.shot("dojo_training")
 posts_in_view()
 
+-- A tap on her asks whether to break the stay off, over the dojo as it runs: its window stays.
+local camera = vorda.HonJinManager._():ControllerCamera()
+local spot = camera:WorldToScreenPoint(chibi_at(pos):GetTransform():Position())
+game.tap({spot.x, spot.y})
+game.wait_for("Dojo1Panel/quitPanel")
+assert(game.find("DojoPanel/btnTrain"), "the dojo's window while she is asked about")
+game.tap("Dojo1Panel/quitPanel/box/btnCancel")
+game.wait_gone("Dojo1Panel/quitPanel")
+
 -- Another card of the same heroine is refused with a tip, and nothing is sent.
 local twin
 for _, card in ipairs(vorda.PlayerResources.Instance():GetAllCard()) do

@@ -313,7 +313,7 @@ bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
                         }));
       return false;
     case HonjinEventType_MainStory: return TapOnEvent(row);
-    case HonjinEventType_Dojo: return engine::Global<HomePorts>().dojo.tapChibi(SlotOfChibi(_SDAgent));
+    case HonjinEventType_Dojo: engine::Global<HomePorts>().dojo.tapChibi(SlotOfChibi(_SDAgent)); return false;
     default: return false;
   }
 }
