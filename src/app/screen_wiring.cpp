@@ -65,15 +65,23 @@ void WireShop(ScreenPorts& ports) {
 }
 
 void WireCards(ScreenPorts& ports) {
-  ports.listedCards = &HeroListPanel::FilteredCards;
+  ports.listedCards = [] {
+    const bool listOpen = bool(CBGameUIManager::Instance()->GetPanel<HeroListPanel>());
+    return listOpen ? HeroListPanel::FilteredCards() : std::vector<std::shared_ptr<Card>>{};
+  };
   ports.openWeaponGrowth = [](std::vector<std::shared_ptr<Card>> cards, int index) {
-    const Handle<GrowRoadDetailPanel> detail = CBGameUIManager::Instance()->OpenWindow<GrowRoadDetailPanel>();
+    const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+    const Handle<HeroListPanel> list = ui->GetPanel<HeroListPanel>();
+    const Handle<GrowRoadDetailPanel> detail = ui->OpenWindow<GrowRoadDetailPanel>();
     if (!detail) return;
-    detail->Fresh(std::move(cards), index, [] {
-      if (const Handle<HeroListPanel> list = CBGameUIManager::Instance()->GetPanel<HeroListPanel>()) {
-        list->FreshHeroList();
-      }
-    });
+    // Back in the heroines' list, the cards that were paged through, at the card that the change began from.
+    Action<> close = nullptr;
+    if (list) {
+      close = [list, cards, index] {
+        if (list) list->gridCard->SetData(cards, index);
+      };
+    }
+    detail->Fresh(std::move(cards), index, std::move(close));
     detail->ShowProperty(3);
   };
   ports.showWeapon = [](std::shared_ptr<Weapon> weapon, Action<> change) {

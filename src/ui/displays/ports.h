@@ -62,7 +62,7 @@ struct ScreenPorts {
   /// Offers the quick buy of a gift pack, or of any other good, from the table's row, which purchases update in place.
   Action<StoreConfig*, Action<>> quickBuyGiftPack;
   Action<StoreConfig*, Action<>> quickBuyItem;
-  /// The heroines' cards as the cards' list filters and orders them.
+  /// The heroines' cards as the cards' list filters and orders them, while that list is open; none otherwise.
   Func<std::vector<std::shared_ptr<Card>>()> listedCards;
   /// Opens the growth detail on the weapon of the card at that index, paging through those cards.
   Action<std::vector<std::shared_ptr<Card>>, int> openWeaponGrowth;

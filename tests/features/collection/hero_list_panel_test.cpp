@@ -7,12 +7,15 @@
 #include <functional>
 
 #include "battle/stage/team_prefs.h"
+#include "engine/ui/widgets/button.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "player/card.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
+#include "ui/displays/cards/big_card_widgets.h"
+#include "ui/displays/cards/pooled_widget.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
@@ -24,6 +27,7 @@ using testing::ElementsAre;
 constexpr int kTeam = 1;
 constexpr int kNewest = 3;
 constexpr int kByLevel = 0;
+constexpr int kWeaponFunction = 50;
 
 class HeroList : public testing::Test {
  protected:
@@ -112,6 +116,44 @@ TEST_F(HeroList, ClosingTheCardWindowMarksItsCardWhereTheListNowHasIt) {
   EXPECT_EQ(grid->selectedIndex, 0);
   EXPECT_TRUE(grid->GetItem(0)->imgSelect->IsActiveSelf()) << "her cell is marked";
   EXPECT_FALSE(grid->GetItem(kOpened)->imgSelect->IsActiveSelf()) << "the card now where she was is not";
+}
+
+TEST_F(HeroList, ALineupCardsChangeOfWeaponPagesThroughTheListOnlyWhileItIsOpen) {
+  store->lastSortHeroType = kByLevel;
+  store->openFuncDic.erase(kWeaponFunction);
+  const auto changeWeaponOf = [this](const std::shared_ptr<Card>& card) {
+    const auto root = GameObject::Create<RectTransform>("root", ui->Root()->GetTransform());
+    const Handle<GameObject> widget =
+        UtilGame::CreateBigCardNormalLineup(root->GetComponent<RectTransform>(), card.get(), nullptr, true, false);
+    EXPECT_FALSE(store->IsFunctionLocked(kWeaponFunction, false));
+    UtilGame::WidgetPart<engine::Button>(widget, "normal/btnChangeWeapon")->onClick.Raise();
+    test::StepFrames();
+    return ui->GetPanel<GrowRoadDetailPanel>();
+  };
+  CardFilter::InitFilters(HeroListPanel::_saveFilter());
+  const std::vector<std::shared_ptr<Card>> listed = HeroListPanel::FilteredCards();
+  ASSERT_GT(listed.size(), 2u);
+  const std::shared_ptr<Card> card = listed[2];
+
+  Handle<GrowRoadDetailPanel> window = changeWeaponOf(card);
+  ASSERT_TRUE(window);
+  EXPECT_THAT(window->Cards(), ElementsAre(card)) << "without the list, the card alone";
+  test::TapOn(window->btnBack->Source()->GetTransform());
+  test::StepFrames();
+
+  const Handle<HeroListPanel> panel = ui->OpenWindow<HeroListPanel>();
+  test::StepFrames();
+  window = changeWeaponOf(card);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->Cards(), listed);
+  EXPECT_EQ(window->card(), card);
+  // Levelled up in the window, she would lead a list sorted again by level.
+  card->Level = 999;
+  test::TapOn(window->btnBack->Source()->GetTransform());
+  test::StepFrames();
+  const Handle<GridFormPanel<CardView>> grid = panel->gridCard;
+  ASSERT_EQ(grid->dataList.Count(), std::ssize(listed));
+  EXPECT_EQ(*grid->dataList.At(2), card) << "the list comes back as it was paged through";
 }
 
 }  // namespace

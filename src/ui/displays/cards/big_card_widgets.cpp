@@ -76,7 +76,8 @@ void ShowNormalFace(Handle<GameObject> widget, const Card& card) {
 
 // The lineup card.
 
-/// Pages through the cards in the growth detail, from the widget's card.
+/// Pages through the cards in the growth detail, from the widget's card: those of the heroines' list when it is open,
+/// else the card alone, as also when the list's filter hides her.
 void ChangeWeapon(const std::weak_ptr<const Card>& card) {
   const std::shared_ptr<const Card> owner = card.lock();
   if (!owner) return;
