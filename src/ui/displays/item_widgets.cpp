@@ -69,8 +69,8 @@ void SetItemIcon(Handle<engine::Image> root, Handle<engine::Text> num, int itemi
   root->SetSprite(LoadAtlasSprite(root, isSmall ? config->SmallIcon() : config->Icon));
   if (num) {
     num->SetText(std::to_string(count));
-    // Shown again for a count above one, since the label may be reused from an item that hid it.
-    num->GetGameObject()->SetActive(count > 1);
+    // Hidden for a single item; the label's owner decides when it shows.
+    if (count <= 1) num->GetGameObject()->SetActive(false);
   }
   if (!canClick) return;
   Handle<engine::Button> button = root->GetComponent<engine::Button>();

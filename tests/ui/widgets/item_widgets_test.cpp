@@ -75,13 +75,15 @@ TEST_F(ItemWidgets, ASecondIconReplacesTheFirstAndAnUnknownItemLeavesTheRootEmpt
   EXPECT_TRUE(root->Children().empty());
 }
 
-TEST_F(ItemWidgets, AnIconOnAnImageShowsItsCountAboveOne) {
+TEST_F(ItemWidgets, AnIconOnAnImageHidesTheCountOfASingleItem) {
   const auto icon = MakeRoot(80)->GetGameObject()->AddComponent<Image>();
   const auto count = GameObject::Create<RectTransform>("count", icon->GetTransform())->AddComponent<engine::Text>();
+  UtilGame::SetItemIcon(icon, count, 10008, 5);
+  EXPECT_TRUE(count->GetGameObject()->IsActiveSelf());
   UtilGame::SetItemIcon(icon, count, 10008, 1);
   EXPECT_FALSE(count->GetGameObject()->IsActiveSelf());
   UtilGame::SetItemIcon(icon, count, 10008, 5, true, true);
-  EXPECT_TRUE(count->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(count->GetGameObject()->IsActiveSelf()) << "the icon never shows the label itself";
   EXPECT_EQ(count->GetText(), "5");
   EXPECT_THAT(ItemConfig::_()->GetData(10008)->SmallIcon(), testing::EndsWith("/" + icon->GetSprite()->Name()));
   UtilGame::SetItemIcon(icon, count, 10008, 5);
