@@ -228,10 +228,15 @@ TEST_F(Sdk, GameCenterTokensAreTheirJsonText) {
   manager->InitSDK();
   // No plug-in here: the calls do nothing.
   manager->Bridge().Login(SDKManager::ESDKLoginType::gamecenter);
+  std::vector<std::string> tokens;
+  engine::Global<PlatformPorts>().signedIn = [&tokens](const std::string& token) { tokens.push_back(token); };
   manager->Bridge().CallbackOnLogin(0, {R"({"uid": "g", "access_token": {"a": 1}})"});
   EXPECT_THROW(manager->Bridge().CallbackOnLogin(0, {R"({"access_token": "t"})"}), engine::DataError);
-  manager->Bridge().CallbackOnLogin(3, {""});
-  EXPECT_EQ(UtilNorra::ReadPlayerPrefs<int32_t>(SDKManager::kFailCountKey), 1);
+  // The code is not read: a result with a failure code is handed on too, and nothing is counted.
+  manager->Bridge().CallbackOnLogin(3, {R"({"uid": "g", "access_token": "t"})"});
+  EXPECT_ANY_THROW(manager->Bridge().CallbackOnLogin(3, {""}));
+  EXPECT_THAT(tokens, ElementsAre(R"({"a":1})", R"("t")"));
+  EXPECT_EQ(UtilNorra::ReadPlayerPrefs<int32_t>(SDKManager::kFailCountKey), 0);
 }
 
 }  // namespace

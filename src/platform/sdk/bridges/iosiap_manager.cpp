@@ -3,7 +3,6 @@
 #include "engine/io/json.h"
 #include "engine/native/native_bridge.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 #include "platform/native/native_classes.h"
 #include "platform/ports.h"
 #include "platform/sdk/sdk_call_back.h"
@@ -42,12 +41,8 @@ void IOSIAPManager::Logout(ESDKLoginType type) { IOSIAPMono::GameCenterLogout(st
 
 void IOSIAPManager::CallbackOnInit(int, const SdkParams&) {}
 
-void IOSIAPManager::CallbackOnLogin(int code, const SdkParams& para) {
-  if (code != static_cast<int>(SDKCallBack::ECallbackCode::CbCode_Success)) {
-    Log::Info("Game Center sign-in failed with code {}", code);
-    SDKBase::CallbackOnLogin(kLoginFailed, para);
-    return;
-  }
+// The plug-in's code is not read, and nothing is counted here: the account client counts its own failures.
+void IOSIAPManager::CallbackOnLogin(int, const SdkParams& para) {
   const engine::Data result = engine::Json::Parse(para.empty() ? "" : para.front());
   if (result["uid"].IsNull()) throw engine::DataError("A Game Center sign-in has no \"uid\".");
   const engine::Data* token = result.Find("access_token");
