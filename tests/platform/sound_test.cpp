@@ -81,16 +81,20 @@ TEST_F(Sound, AHeroineWithoutBattleLinesIsSilentInBattleAndNothingIsSaid) {
   sound->UnloadCueSheet("nobody");
 }
 
-TEST_F(Sound, ATimedSoundEndsItselfAndNoLaterOne) {
+// When its time is up a timed sound stops the battle source, whatever it plays then, and tells of its end.
+TEST_F(Sound, ATimedSoundStopsTheBattleSoundsWhenItsTimeIsUp) {
   std::string ended;
   sound->PlaySFX("BGM", "Login", 0.5f, [&] { ended += "first "; });
   StepSeconds(0.6);
   EXPECT_FALSE(Playing("Login"));
-  sound->PlaySFX("BGM", "Login", 0.1f, [&] { ended += "replaced "; });
-  sound->PlayBattleSFX("heal");
-  StepSeconds(0.2);
-  EXPECT_TRUE(Playing("heal"));
   EXPECT_EQ(ended, "first ");
+  sound->PlaySFX("BGM", "Login", 0.3f, [&] { ended += "replaced "; });
+  sound->PlayBattleSFX("heal");
+  StepSeconds(0.1);
+  EXPECT_TRUE(Playing("heal"));
+  StepSeconds(0.3);
+  EXPECT_FALSE(Playing("heal"));
+  EXPECT_EQ(ended, "first replaced ");
 }
 
 TEST_F(Sound, TheAmbiencePoolGrowsToElevenThenReusesOrDrops) {

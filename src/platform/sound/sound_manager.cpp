@@ -121,12 +121,16 @@ void SoundManager::PlayUISFX(const std::string& cueName) {
 
 void SoundManager::PlayUISFX(int cue) { uiSFX->Play(cue); }
 
-void SoundManager::PlayBattleSFX(const std::string& cueName) { PlayOnBattleSource(cueSheetBattle, cueName); }
+void SoundManager::PlayBattleSFX(const std::string& cueName) {
+  battleSFX->cueSheet = cueSheetBattle;
+  battleSFX->Play(cueName);
+}
 
 void SoundManager::PlaySFX(const std::string& cueSheet, const std::string& cueName, float duration, Action<> onEnd) {
   if (duration > 0) {
-    PlayOnBattleSource(cueSheet, cueName);
-    timedSound = StartRoutine(CutOffBattleSound(duration, std::move(onEnd)));
+    // The timed sound's own end: the general source would tell of the end of a sound that it did not play.
+    StartRoutine(PlayTimedSound(cueSheet, cueName, duration, std::move(onEnd)));
+    customSFX->ClearStatusCallbacks();
     return;
   }
   customSFX->cueSheet = cueSheet;
@@ -136,19 +140,15 @@ void SoundManager::PlaySFX(const std::string& cueSheet, const std::string& cueNa
 }
 
 void SoundManager::StopSFX(const std::string& cueName) {
-  if (battleSFX->CueName() == cueName) engine::StopRoutine(timedSound);
   for (const Source source : {battleSFX, customSFX}) {
     if (source->CueName() == cueName) source->Stop();
   }
 }
 
-void SoundManager::PlayOnBattleSource(const std::string& cueSheet, const std::string& cueName) {
-  engine::StopRoutine(timedSound);  // Its cut-off was meant for the sound that this one replaces.
+/// Stops the battle source when the time is up, whatever it plays by then.
+Routine SoundManager::PlayTimedSound(std::string cueSheet, std::string cueName, float duration, Action<> onEnd) {
   battleSFX->cueSheet = cueSheet;
   battleSFX->Play(cueName);
-}
-
-Routine SoundManager::CutOffBattleSound(float duration, Action<> onEnd) {
   co_await engine::Seconds(duration);
   battleSFX->Stop();
   onEnd();
@@ -172,7 +172,7 @@ void SoundManager::PlayAmbience(const std::string& cueSheet, const std::string& 
 std::vector<SoundManager::Ambience>::iterator SoundManager::FreeAmbienceSlot() {
   if (std::ssize(ambience) <= StorySFXCountMax) return ambience.insert(ambience.end(), {AddSource(cueSheetAmbience)});
   return std::ranges::find_if(ambience, [](const Ambience& slot) {
-    return slot.source->GetStatus() != Status::Preparing && slot.source->GetStatus() != Status::Playing;
+    return slot.source->GetStatus() == Status::Stopped || slot.source->GetStatus() == Status::PlayEnd;
   });
 }
 

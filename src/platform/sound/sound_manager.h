@@ -90,8 +90,7 @@ class SoundManager : public SingletonMono<SoundManager> {
 
   Source AddSource(const std::string& cueSheet);
   Routine PlayFirstMusic();
-  Routine CutOffBattleSound(float duration, Action<> onEnd);
-  void PlayOnBattleSource(const std::string& cueSheet, const std::string& cueName);
+  Routine PlayTimedSound(std::string cueSheet, std::string cueName, float duration, Action<> onEnd);
   UNREFLECTED std::vector<Ambience>::iterator FreeAmbienceSlot();
   void ChangeBgmOnClose(const std::string& panelName);
 
@@ -106,7 +105,6 @@ class SoundManager : public SingletonMono<SoundManager> {
   /// The music of the panel that won the last choice after a close; empty once other music has been played.
   std::string chosenCueName;
   std::string voiceOwnerClass;
-  RoutineHandle timedSound;
 };
 
 }  // namespace vorda
