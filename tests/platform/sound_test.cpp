@@ -164,7 +164,8 @@ TEST_F(Sound, ScreensChooseTheMusicAndButtonsTheirClicksOnceLoggedIn) {
   EXPECT_FALSE(Playing(CRI_VOICE_CUE::PVE_WIN));
 }
 
-TEST(Movies, OnlyTheLatestFinishActionRunsAndAlsoForAMissingMovie) {
+// A movie that cannot be played never ends: its finish action does not run, but one watching for the error does.
+TEST(Movies, OnlyTheLatestActionsRunAndAMissingMovieNeverFinishes) {
   const auto object = GameObject::Create("MovieMgr");
   object->AddComponent<engine::MoviePlayer>();
   object->AddComponent<MovieController>();
@@ -172,9 +173,12 @@ TEST(Movies, OnlyTheLatestFinishActionRunsAndAlsoForAMissingMovie) {
   std::string finished;
   test::ExpectError("gone");
   MovieMgr::Instance()->Play("gone", nullptr, [&] { finished += "first "; });
+  const auto controller = object->GetComponent<MovieController>();
+  controller->AddEvent(engine::MoviePlayer::Status::Error, [&] { finished += "first failed "; });
   MovieMgr::Instance()->Play("gone", nullptr, [&] { finished += "second "; });
+  controller->AddEvent(engine::MoviePlayer::Status::Error, [&] { finished += "second failed "; });
   StepFrames(5);
-  EXPECT_EQ(finished, "second ");
+  EXPECT_EQ(finished, "second failed ");
 }
 
 }  // namespace

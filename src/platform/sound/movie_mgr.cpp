@@ -24,8 +24,7 @@ void MovieMgr::Play(const std::string& filePath, Handle<engine::Image> renderTar
   player->target = renderTarget;
   player->SetFile(filePath);
   player->Play();
-  for (const auto end : {MoviePlayer::Status::PlayEnd, MoviePlayer::Status::Error})
-    controller->AddEvent(end, finishCallback);
+  if (finishCallback) controller->AddEvent(MoviePlayer::Status::PlayEnd, std::move(finishCallback));
 }
 
 void MovieMgr::Stop() { GetComponent<MoviePlayer>()->Stop(); }

@@ -28,8 +28,8 @@ class MovieController : public Component {
 /// `MovieController`, and outlasts the scene. Pausing the music is the caller's business.
 class MovieMgr : public SingletonMono<MovieMgr> {
  public:
-  /// `finishCallback` runs when the movie has ended or turns out to be unplayable, but not after `Stop` or another
-  /// `Play`.
+  /// `finishCallback` runs when the movie has played to its end, but not after `Stop` or another `Play`. A movie that
+  /// cannot be played never ends: the caller offers a way on, or watches the controller for the error status.
   void Play(const std::string& filePath, Handle<engine::Image> renderTarget, Action<> finishCallback);
   void Stop();
   /// Movies do not pause.

@@ -48,6 +48,9 @@ void PlayMovieAction::onStart() {
   SoundManager::Instance()->PasuseMusic();
   _owner->videoImage->GetGameObject()->SetActive(true);
   MovieMgr::Instance()->Play(realMeta().path, _owner->videoImage, Bind(this, &PlayMovieAction::OnMovieOver));
+  // A movie that cannot be played never ends: the story goes on past it.
+  MovieMgr::Instance()->GetComponent<MovieController>()->AddEvent(engine::MoviePlayer::Status::Error,
+                                                                  Bind(this, &PlayMovieAction::OnMovieOver));
 }
 
 void PlayMovieAction::OnMovieOver() {

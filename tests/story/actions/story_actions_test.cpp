@@ -54,6 +54,14 @@ TEST_F(StoryActions, ATapDuringTheFadeMovesTheStoryOnAndTheFadeEnds) {
   EXPECT_TRUE(Panel()->CGImage_near_back->GetGameObject()->IsActiveSelf());
 }
 
+TEST_F(StoryActions, AMovieThatCannotBePlayedLetsTheStoryGoOn) {
+  test::ExpectError("no_such_movie");
+  const Handle<CProcess> process = Play("<PlayMovieMeta><path>no_such_movie</path></PlayMovieMeta>" + Clock(5, false));
+  test::StepFrames(5);
+  EXPECT_EQ(process->Index(), 2);
+  EXPECT_FALSE(Panel()->videoImage->GetGameObject()->IsActiveSelf());
+}
+
 TEST_F(StoryActions, AChoicePlaysTheChosenStoryAndTheStoryGoesOnAfterIt) {
   const Handle<CProcess> process = Play(R"(
       <BranchStoryMeta><storyIds><System.String>main/10001_go_now</System.String>
