@@ -114,15 +114,15 @@ TEST_F(Share, ThePictureIsOfTheScreenBeneathThePanel) {
   EXPECT_TRUE(test::Shows(shared, middle / 2.0f, green, 12));
 }
 
-// The picture is saved for the platform while it shares it, and deleted once the share has ended, however it ends.
-TEST_F(Share, ThePictureStaysOnlyWhileItIsShared) {
+// The picture of a share is saved for its platform and stays in the player's folder, however the share ends.
+TEST_F(Share, ThePictureOfAShareIsSavedAndStays) {
   InstallShareSdk(std::nullopt);
   SharePanel::Show(ShareType::StarUp);
   Tap(Panel()->btnLine);
   EXPECT_EQ(Pictures().size(), 1u) << "a share under way";
   Panel()->Close();
   test::StepFrames();
-  EXPECT_THAT(Pictures(), testing::IsEmpty()) << "the panel closed";
+  EXPECT_EQ(Pictures().size(), 1u) << "the panel closed";
   PlayerNetWorkBusying::Hide();
   for (const int state : {1, 2, 3}) {
     InstallShareSdk(state);
@@ -130,7 +130,7 @@ TEST_F(Share, ThePictureStaysOnlyWhileItIsShared) {
     Tap(Panel()->btnTwitter);
     test::StepFrames(2);
     EXPECT_GT(shared.Width(), 0) << "state " << state;
-    EXPECT_THAT(Pictures(), testing::IsEmpty()) << "state " << state;
+    EXPECT_FALSE(Pictures().empty()) << "state " << state;
     if (Panel()) Panel()->Close();
     test::StepFrames();
   }
@@ -143,10 +143,10 @@ TEST_F(Share, AFirstShareSeesTheBadges) {
   EXPECT_TRUE(Panel()->btnTwitter->Source()->FindChild("Image/Image")->IsActiveSelf());
 }
 
-TEST_F(Share, WithoutAShareSdkNoPictureIsLeftAndTheBlockerGoes) {
+TEST_F(Share, WithoutAShareSdkThePictureIsSavedAndTheBlockerGoes) {
   SharePanel::Show(ShareType::StarUp);
   Tap(Panel()->btnTwitter);
-  EXPECT_THAT(Pictures(), testing::IsEmpty());
+  EXPECT_EQ(Pictures().size(), 1u);
   EXPECT_FALSE(ui->GetPanel<PlayerNetWorkBusying>());
   EXPECT_TRUE(Panel());
   // A messenger has no handler, and must not leave the blocker up either.

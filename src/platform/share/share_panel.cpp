@@ -1,7 +1,6 @@
 #include "platform/share/share_panel.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/text/text.h"
 #include "core/time/coroutine_mgr.h"
@@ -169,7 +168,6 @@ void SharePanel::OnShow() {
 }
 
 void SharePanel::OnDispose() {
-  RemoveSavedPicture();
   State().IsOpen = false;
   for (const Handle<GameObject>& object : std::exchange(State().tmpHideObj, {})) {
     if (object) object->SetActive(true);
@@ -213,25 +211,18 @@ void SharePanel::ShowPicture(engine::Bitmap bitmap) {
 }
 
 void SharePanel::share(SharePlatformType type, bool isFriend) {
-  RemoveSavedPicture();
   std::string path;
   if (type != SharePlatformType::None) {
     path = engine::Folders::Persistent() + "/" + PictureFileName(DateTime::Now());
     engine::File::WriteAllBytes(path, picture.EncodeJpeg());
     Log::Info("CreateFile:{}", path);
-    savedPicture = path;
   }
   const auto [platform, parameters] = Describe(type, isFriend, path);
   PlayerNetWorkBusying::Show(true);
   ShareTool::Share(platform, parameters, Bind(this, &SharePanel::ShareCalFunc));
 }
 
-void SharePanel::RemoveSavedPicture() {
-  if (const std::string path = std::exchange(savedPicture, {}); !path.empty()) engine::File::Delete(path);
-}
-
 void SharePanel::ShareCalFunc(ResultType result, PlatformType platform, std::optional<std::string>) {
-  RemoveSavedPicture();
   PlayerNetWorkBusying::Hide();
   switch (result) {
     case ResultType::Success:

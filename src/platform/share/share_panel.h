@@ -19,8 +19,8 @@ namespace vorda {
 class CBBridgeButton;
 
 /// Shares a picture of the screen: it hides the screen's own buttons, draws every camera into one picture, shows it
-/// with the platforms to choose from, saves it as a JPEG and hands it to the platform, and deletes the file once the
-/// share has ended. The server counts a share that went through.
+/// with the platforms to choose from, saves it as a JPEG and hands it to the platform. The server counts a share that
+/// went through.
 class SharePanel : public CBBridgePanelBase {
  public:
   using CBBridgePanelBase::CBBridgePanelBase;
@@ -65,12 +65,8 @@ class SharePanel : public CBBridgePanelBase {
   void ShareCalFunc(ShareParamDefine::ResultType result, ShareParamDefine::PlatformType platform,
                     std::optional<std::string> data);
   void BindPlatformButtons();
-  /// Deletes the picture saved for the last share, which its platform has done with.
-  void RemoveSavedPicture();
 
   engine::Bitmap picture;
-  /// The file of the picture handed to a platform, until the share has ended.
-  std::string savedPicture;
   Owned<engine::Sprite> pictureSprite;
 };
 
