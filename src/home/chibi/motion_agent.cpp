@@ -4,7 +4,6 @@
 #include "core/objects/hierarchy.h"
 #include "design/home/motion_configs.h"
 #include "engine/object/random.h"
-#include "engine/scene/layers.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "home/chibi/sd_agent.h"
 #include "ui/effects/effect_group.h"
@@ -111,11 +110,7 @@ void MotionAgent::PlayOneShot(const std::string& res, const std::string& /*paren
     ExtentionNorra::SetAsParentLayer(_MoGo);
   }
   const int order = _SkeletonAnimation ? _SkeletonAnimation->sortingOrder : 0;
-  // In the home base a bubble draws over everything; on a screen it stays just over its chibi, under the screen's
-  // frames.
-  const bool onScreen = GetGameObject()->Layer() == engine::Layers::kUi;
-  const auto respawn = onScreen ? EffectGroup::RespawnType::Parent : EffectGroup::RespawnType::Global;
-  ExtentionNorra::RunTimeSetting(_MoGo, order, static_cast<int>(respawn), GetTransform()->Position().z);
+  ExtentionNorra::RunTimeSetting(_MoGo, order, GetTransform()->Position().z);
   ExtentionNorra::SetScale(_MoGo, _Scale);
   if (flip) ExtentionNorra::SetFlip(_MoGo);
   UpdateCommon();

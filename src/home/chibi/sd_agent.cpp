@@ -233,7 +233,7 @@ bool SDAgent::SetOrderByWayPoint(int order) {
   }
   SetSortingOrder(order);
   if (_TaskAgent) _TaskAgent->SetLayer(order + 2);
-  if (effect) ExtentionNorra::RunTimeSetting(effect, order + 1, 0, GetTransform()->Position().z);
+  if (effect) ExtentionNorra::RunTimeSetting(effect, order + 1, GetTransform()->Position().z);
   HonJinGod::Instance()->Reorder(this, order);
   SetScale();
   return true;

@@ -46,7 +46,7 @@ void TaskAgent::PlayOneShot() {
   ExtentionNorra::SetLayer(_TGo, engine::Layers::Index(kHomeLayer));
   _TGo->GetTransform()->SetLocalPosition(_SDAgent->taskheightoffset +
                                          Vector3(_TaskOffset, GetTransform()->Position().z));
-  ExtentionNorra::RunTimeSetting(_TGo, BaseOrder() + 2, 0, 0);
+  ExtentionNorra::RunTimeSetting(_TGo, BaseOrder() + 2, 0.0f);
   UpdateFlip();
 }
 
@@ -106,7 +106,7 @@ void TaskAgent::SetEffect(const std::string& res, float offset_x, float offset_y
     _MoGo->GetTransform()->SetParent(GetTransform());
     _MoGo->SetLayer(engine::Layers::Index(kHomeLayer));
   }
-  ExtentionNorra::RunTimeSetting(_MoGo, BaseOrder(), 0, GetTransform()->Position().z);
+  ExtentionNorra::RunTimeSetting(_MoGo, BaseOrder(), GetTransform()->Position().z);
 }
 
 void TaskAgent::EnableshowM() {
@@ -133,8 +133,8 @@ void TaskAgent::UpdatePos() {
 }
 
 void TaskAgent::SetLayer(int layer) {
-  if (_TGo) ExtentionNorra::RunTimeSetting(_TGo, layer, 0, 0);
-  if (_MoGo) ExtentionNorra::RunTimeSetting(_MoGo, layer, 0, 0);
+  if (_TGo) ExtentionNorra::RunTimeSetting(_TGo, layer, 0.0f);
+  if (_MoGo) ExtentionNorra::RunTimeSetting(_MoGo, layer, 0.0f);
 }
 
 bool TaskAgent::FineBone(const std::string& bonename, Vector3& pos) const {

@@ -194,10 +194,10 @@ Handle<SDAgent> HonJinCache::LoadHonJinDataCache(const HonJinSDCfg& e, HonJinTop
           agent->effect->GetTransform()->SetLocalPosition(
               Vector3(ev->effect_offset_x * mirror / 100.0f, ev->effect_offset_y / 100.0f, 0));
           ExtentionNorra::SetAsParentLayer(agent->effect);
-          ExtentionNorra::RunTimeSetting(agent->effect, post->order, 0, transform->Position().z);
+          ExtentionNorra::RunTimeSetting(agent->effect, post->order, transform->Position().z);
         }
       }
-      ExtentionNorra::RunTimeSetting(object, post->order, 0, transform->Position().z);
+      ExtentionNorra::RunTimeSetting(object, post->order, transform->Position().z);
     }
   }
   if (e.point && WoW::Current())

@@ -229,6 +229,10 @@ void WithGroup(Handle<GameObject> go, const auto& use) {
 
 }  // namespace
 
+void ExtentionNorra::RunTimeSetting(Handle<GameObject> go, int baseorder, float z) {
+  WithGroup(go, [&](EffectGroup& group) { group.RunTimeSetting(baseorder, z); });
+}
+
 void ExtentionNorra::RunTimeSetting(Handle<GameObject> go, int baseorder, int type, float z) {
   WithGroup(go, [&](EffectGroup& group) { group.RunTimeSetting(baseorder, type, z); });
 }

@@ -96,6 +96,7 @@ class EffectGroup : public Component {
 namespace ExtentionNorra {
 
 // The same for an object that may carry an effect group; one that carries none is left alone.
+void RunTimeSetting(Handle<GameObject> go, int baseorder, float z);
 void RunTimeSetting(Handle<GameObject> go, int baseorder, int type, float z);
 void SetScale(Handle<GameObject> go, float scale);
 void ResetScale(Handle<GameObject> go);

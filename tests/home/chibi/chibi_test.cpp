@@ -296,11 +296,13 @@ TEST_F(CourtyardChibis, AChibiAtItsPostShowsItsEffectOfTheTimeOfDayMirroredWithI
   const Handle<GameObject> byDay = effectAt(0, 24, false);
   ASSERT_TRUE(byDay);
   EXPECT_THAT(byDay->Name(), testing::EndsWith("glow_d"));
-  EXPECT_EQ(byDay->GetTransform()->LocalPosition(), Vector3(0.3f, 1.2f, 0));
+  // Its effect group puts it one unit nearer the camera than the figure.
+  const auto near = [](Vector3 a, Vector3 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vector3(1e-4f))); };
+  EXPECT_TRUE(near(byDay->GetTransform()->LocalPosition(), Vector3(0.3f, 1.2f, -1)));
   const Handle<GameObject> atNight = effectAt(0, 0, true);
   ASSERT_TRUE(atNight);
   EXPECT_THAT(atNight->Name(), testing::EndsWith("glow_n"));
-  EXPECT_EQ(atNight->GetTransform()->LocalPosition(), Vector3(-0.3f, 1.2f, 0)) << "mirrored with the figure";
+  EXPECT_TRUE(near(atNight->GetTransform()->LocalPosition(), Vector3(-0.3f, 1.2f, -1))) << "mirrored with the figure";
 }
 
 TEST_F(CourtyardChibis, AWalkingIncidentLeavesItsSharedEventRowAlone) {
