@@ -50,14 +50,10 @@ void SDAgent::OnCreate() {
 
 Handle<engine::BehaviourTree> SDAgent::GetMainBT() {
   if (_BehaviorTree) return _BehaviorTree;
+  // The last one found, own object first and then up through its parents.
   for (Handle<GameObject> object = GetGameObject(); object; object = object->Parent()) {
-    Handle<engine::BehaviourTree> found;
     for (const Handle<engine::BehaviourTree>& tree : object->GetComponents<engine::BehaviourTree>()) {
-      if (tree->behaviourName == kMainTree) found = tree;
-    }
-    if (found) {
-      _BehaviorTree = found;
-      break;
+      if (tree->behaviourName == kMainTree) _BehaviorTree = tree;
     }
   }
   return _BehaviorTree;

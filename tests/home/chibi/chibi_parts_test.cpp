@@ -6,6 +6,7 @@
 #include "design/home/hon_jin_config.h"
 #include "design/home/sd_configs.h"
 #include "design/home/sd_way_point_config.h"
+#include "engine/behaviour/behaviour_tree.h"
 #include "engine/object/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
@@ -48,6 +49,23 @@ class ChibiParts : public testing::Test {
   Handle<SDAgent> chibi;
   Handle<SDSpineAnimationController> controller;
 };
+
+TEST(ChibiMainTree, IsTheLastControlTreeOfTheChibiAndItsParents) {
+  const Handle<GameObject> holder = GameObject::Create("holder");
+  const Handle<GameObject> figure = GameObject::Create("figure");
+  figure->GetTransform()->SetParent(holder->GetTransform());
+  const auto tree = [](Handle<GameObject> object, const char* name) {
+    const Handle<engine::BehaviourTree> made = object->AddComponent<engine::BehaviourTree>();
+    made->behaviourName = name;
+    return made;
+  };
+  tree(figure, "ControlB");
+  tree(figure, "Other");
+  tree(holder, "ControlB");
+  const Handle<engine::BehaviourTree> last = tree(holder, "ControlB");
+  EXPECT_EQ(figure->AddComponent<SDAgent>()->GetMainBT(), last);
+  engine::Destroy(holder);
+}
 
 TEST_F(ChibiParts, CountedPlaysFreezeAfterTheLastAndLoopsNever) {
   ASSERT_TRUE(controller->Play("win", 3));
