@@ -445,6 +445,13 @@ TEST_F(FestraEngineTest, PooledEffectsDrawBehindTheLoadingScreenAndInFrontOfTheH
   EXPECT_EQ(effects->depth, screens + 1);
 }
 
+/// Starts a battle of that team, or of the stage's own without one, and notes when it has begun. A routine keeps
+/// what it is given by value, since a capturing lambda's captures are gone once the lambda is.
+engine::Routine StartBattleAndNote(Handle<FestraEngine> engine, std::shared_ptr<SpecialCombatData> team, bool* done) {
+  co_await engine->StartBattle(std::move(team), false, nullptr, nullptr);
+  *done = true;
+}
+
 TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServersStartData) {
   const Handle<FestraEngine> engine = StartHarness(7);
   PlayerResources::Instance()->_StageStartData = Game::StageStartData{.BattleSeed = 4242};
@@ -455,18 +462,12 @@ TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServer
   team->ranks = {1};
   team->sps = {0};
   bool done = false;
-  engine->StartRoutine([&]() -> engine::Routine {
-    co_await engine->StartBattle(team, false, nullptr, nullptr);
-    done = true;
-  }());
+  engine->StartRoutine(StartBattleAndNote(engine, team, &done));
   ASSERT_TRUE(test::StepUntil([&] { return done; }, 5));
   EXPECT_NE(FestraCoreEnv::Current()->core->Seed(), 4242);
 
   done = false;
-  engine->StartRoutine([&]() -> engine::Routine {
-    co_await engine->StartBattle(nullptr, false, nullptr, nullptr);
-    done = true;
-  }());
+  engine->StartRoutine(StartBattleAndNote(engine, nullptr, &done));
   ASSERT_TRUE(test::StepUntil([&] { return done; }, 5));
   EXPECT_EQ(FestraCoreEnv::Current()->core->Seed(), 4242);
   PlayerResources::Instance()->_StageStartData.reset();
