@@ -208,8 +208,9 @@ void ExppoolPanel::OnHide() {
 }
 
 std::shared_ptr<Card> ExppoolPanel::Confirmed() const {
-  // A card picked in the chooser but not yet confirmed leaves the card area as the model has it: empty at first.
-  return Model()->_C;
+  // The card area stands empty while nothing is picked, and otherwise shows the card last confirmed: a card picked but
+  // not yet confirmed leaves it as the model has it, empty at first.
+  return targetselect ? Model()->_C : nullptr;
 }
 
 void ExppoolPanel::RefreshAll() {
@@ -375,10 +376,8 @@ void ExppoolPanel::freshlist(const std::vector<std::shared_ptr<Card>>& cs) {
   std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
   gridCard->SetData(std::move(entries), found ? 0 : -1);
   if (!found) {
-    // The card area shows the model's card, so the model lets go of a card that the list no longer holds.
+    // The pick is dropped; the card confirmed last stays the model's and the stage's until the next confirmation.
     targetselect = nullptr;
-    Model()->UseCard(nullptr);
-    if (_ExpPoolTimeLine) _ExpPoolTimeLine->ResetCard();
     RefreshAll();
   }
 }

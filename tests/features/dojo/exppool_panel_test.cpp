@@ -1,5 +1,6 @@
-// The experience pool's screen: a card picked in the chooser shows only once it is confirmed, and a training's result
-// is where the card's bar starts once, and only for the card that it trained.
+// The experience pool's screen: a card picked in the chooser shows only once it is confirmed, a list without the pick
+// drops it and leaves the confirmed card to the model, and a training's result is where the card's bar starts once,
+// and only for the card that it trained.
 #include "features/dojo/exppool_panel.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,17 @@ TEST_F(ExpPoolScreen, APickedCardShowsOnlyOnceItIsConfirmed) {
   panel->DOnbe();
   EXPECT_EQ(Text("levelbg/levelcur"), std::to_string(card->Level) + "/" + std::to_string(card->LevelMax()));
   EXPECT_TRUE(panel->templateshow->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(ExpPoolScreen, AListWithoutThePickDropsItAndLeavesTheConfirmedCardToTheModel) {
+  const std::shared_ptr<Card> card = below.front();
+  Pick(card);
+  panel->DOnbe();
+  panel->freshlist({below[1]});
+  EXPECT_EQ(panel->targetselect, nullptr);
+  EXPECT_EQ(Text("levelbg/levelcur"), "") << "the screen redraws with no card";
+  EXPECT_FALSE(panel->templateshow->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(ExpPool::Instance()->_C, card) << "only a confirmation changes the model's card";
 }
 
 TEST_F(ExpPoolScreen, ATrainingsResultStartsTheBarOnceAndOnlyForItsCard) {
