@@ -41,8 +41,8 @@ namespace {
 
 constexpr int kLayout = 1400;
 constexpr Vector2 kPortraitOffset{-2.81f, 0.5f};
-/// Where the borrowed bubble sits, from the middle of the portrait.
-constexpr Vector2 kBubblePosition{0, -140};
+/// Where the borrowed bubble sits, from its anchor under the portrait.
+constexpr Vector2 kBubblePosition{358, -40};
 /// The portrait sorts this far above the window's canvas.
 constexpr int kPortraitLayerAbove = 10;
 constexpr int kUICamera1 = 1;

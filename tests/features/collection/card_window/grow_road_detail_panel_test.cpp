@@ -5,6 +5,7 @@
 #include "design/interface/open_function_config.h"
 #include "features/collection/card_window/hero_property.h"
 #include "features/collection/hero_list_panel.h"
+#include "features/portrait/painting/painting_mgr.h"
 #include "player/card.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
@@ -122,6 +123,22 @@ TEST_F(CardWindow, TheLockedStarUpTabIsRefusedAndThePreviousTabStays) {
   EXPECT_EQ(window->PropertyPanel->TabIndex(), 0);
   EXPECT_EQ(window->PropertyPanel->btnGroup->selected, 0) << "the bar goes back to the first tab";
   EXPECT_TRUE(ui->GetPanel("TipsToolPanel")) << "the lock's tip";
+}
+
+TEST_F(CardWindow, TheWindowHangsTheSmallBubbleUnderThePortraitAndGivesItBack) {
+  const Handle<PaintingMgr> portraits = PaintingMgr::Instance();
+  window->Fresh(cards, 0, nullptr);
+  // Drawn again while shown, as the star-up does: the place to give it back to is still its own.
+  GrowRoadDetailPanel::FreshPanel(false);
+  const Handle<RectTransform> bubble = portraits->dialogTrans().As<RectTransform>();
+  ASSERT_TRUE(bubble);
+  const Handle<Transform> body = window->btnBody->Source()->GetTransform();
+  EXPECT_EQ(bubble->Parent(), body);
+  EXPECT_EQ(bubble->AnchoredPosition(), Vector2(358, -40));
+  window->onCloseClick({});
+  test::StepFrames();
+  EXPECT_NE(bubble->Parent(), body);
+  EXPECT_NE(bubble->AnchoredPosition(), Vector2(358, -40));
 }
 
 }  // namespace
