@@ -500,6 +500,13 @@ game.tap("CardCommentPanel/content1/item1/btn")
 game.wait(function() return game.text("CardCommentPanel/content1/item1/bg/num") ~= topLikes end, "the like")
 local liked = tonumber(game.text("CardCommentPanel/content1/item1/bg/num"))
 assert(liked == tonumber(topLikes) + 1, "one like more")
+-- Taken back, the like leaves the count where it was; given again, one more.
+game.tap("CardCommentPanel/content1/item1/btn")
+game.wait(function() return tonumber(game.text("CardCommentPanel/content1/item1/bg/num")) ~= liked end, "the unlike")
+assert(game.text("CardCommentPanel/content1/item1/bg/num") == topLikes,
+       "back to " .. topLikes .. ": " .. game.text("CardCommentPanel/content1/item1/bg/num"))
+game.tap("CardCommentPanel/content1/item1/btn")
+game.wait(function() return tonumber(game.text("CardCommentPanel/content1/item1/bg/num")) == liked end, "the like again")
 -- A recent comment that nobody has liked yet counts the player's like too, and still does once the board is pushed
 -- again.
 local function recentLikes(comment)

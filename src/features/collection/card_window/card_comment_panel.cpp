@@ -46,6 +46,11 @@ void ShowWritten(Handle<engine::Text> text, const std::string& written) {
   text->SetText(written);
 }
 
+const Game::CardCommentEntry* Find(const std::vector<Game::CardCommentEntry>& entries, int64_t commentID) {
+  const auto found = std::ranges::find(entries, commentID, &Game::CardCommentEntry::CommentID);
+  return found == entries.end() ? nullptr : &*found;
+}
+
 void Recount(std::vector<Game::CardCommentEntry>& entries, const Game::CardCommentEntry& info) {
   const auto found = std::ranges::find(entries, info.CommentID, &Game::CardCommentEntry::CommentID);
   if (found != entries.end()) found->LikeCount = info.LikeCount;
@@ -102,8 +107,9 @@ void CardCommentPanel::Fresh(const Game::CardCommentList& data) {
   commentData = data;
   commentList->SetActive(true);
   likeList = data.SelfLikeComment;
-  std::vector<Game::CardCommentEntry> recent(data.RecentComment.rbegin(), data.RecentComment.rend());
-  latestList->SetData(std::move(recent), -1);
+  recentShown =
+      std::make_shared<std::vector<Game::CardCommentEntry>>(data.RecentComment.rbegin(), data.RecentComment.rend());
+  latestList->SetData(recentShown, -1);
   const Handle<Transform> top = Source()->GetTransform()->Find(kTopCellsPath);
   for (int n = 1; n <= kTopCells; ++n) {
     const Handle<Transform> cell = top->Find(Format("item{0}", n));
@@ -163,6 +169,12 @@ void CardCommentPanel::ShowSingleComment(const Game::CardCommentEntry& info, Han
 }
 
 void CardCommentPanel::ChangeLike(Game::CardCommentEntry info, Handle<Transform> obj) {
+  // A cell holds the comment as it was drawn; the board holds the likes counted since.
+  if (commentData) {
+    const Game::CardCommentEntry* now = Find(commentData->RecentComment, info.CommentID);
+    if (!now) now = Find(commentData->TopComment, info.CommentID);
+    if (now) info.LikeCount = now->LikeCount;
+  }
   const bool liked = std::ranges::find(likeList, info.CommentID) != likeList.end();
   Action<> done = Bind(this, [this, info, obj, liked]() mutable {
     if (liked) {
@@ -180,6 +192,7 @@ void CardCommentPanel::ChangeLike(Game::CardCommentEntry info, Handle<Transform>
       Recount(commentData->TopComment, info);
       Recount(commentData->RecentComment, info);
     }
+    if (recentShown) Recount(*recentShown, info);
   });
   if (liked) {
     CancleLikeCardCommentProtocol::SendRPC(SeriesID(), info.CommentID, std::move(done));

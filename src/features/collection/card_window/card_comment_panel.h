@@ -88,6 +88,8 @@ class CardCommentPanel : public CBBridgePanelBase {
   std::optional<Game::CardCommentList> commentData;
   std::vector<int64_t> likeList;
   std::vector<ObjTmp> objIDDic;
+  /// The recent comments as the list shows them, newest first; a like is counted in them as on the board.
+  std::shared_ptr<std::vector<Game::CardCommentEntry>> recentShown;
 };
 
 }  // namespace vorda
