@@ -59,6 +59,21 @@ TEST_F(Handbook, AFillerCardOrAnUnknownSeriesShowsNoPicture) {
   EXPECT_EQ(slots[1]->name->GetText(), "0");
 }
 
+// Dealing an open fan shifts each card one slot inwards from where it stands: a card on the right keeps its angle as
+// it starts to turn, where dealing a closed fan out of its stack turns a card read above 300 degrees back first.
+TEST_F(Handbook, DealingAnOpenFanTurnsEachCardOnFromItsOwnAngle) {
+  const Handle<IllustratedHeroListPanel> page = ui->OpenWindow<IllustratedHeroListPanel>();
+  test::StepFrames();
+  const Handle<FanList> fan = page->fanList;
+  std::vector<int> series{101, 102, 103};
+  fan->initSection(series, nullptr);
+  fan->middle = false;
+  fan->open = true;
+  fan->openFan();
+  const Handle<Transform> right = fan->transVarsList.back()->obj->GetTransform();
+  EXPECT_NEAR(right->LocalEulerAngles().z, 360 - 32, 0.01f) << "turned the other way before it moved";
+}
+
 /// Only the first trait has rows: the weapons of the second lack theirs.
 class HandbookWeapons : public testing::Test {
  protected:

@@ -267,7 +267,8 @@ void FanList::loopFunc(std::vector<Handle<IllustrateTransVars>> list, int index)
   if (index > last) return;
   const auto move = [this](const Handle<IllustrateTransVars>& card, const IllustrateTransVars& to, Action<> done) {
     const Handle<Transform> object = card->obj->GetTransform();
-    if (object->LocalEulerAngles().z > kWrapAngle) {
+    // A card dealt out of the stack turns back a read angle above 300 first.
+    if (!open && object->LocalEulerAngles().z > kWrapAngle) {
       object->SetLocalEulerAngles({0, 0, kFullTurn - object->LocalEulerAngles().z});
     }
     const Handle<engine::Tween> moving =
