@@ -9,7 +9,10 @@
 #include "features/collection/book/hero_card_book_panel.h"
 #include "features/collection/confirm_again_panel.h"
 #include "features/collection/follow/fans_panel.h"
+#include "features/collection/follow/follow_panel.h"
 #include "features/collection/hero_list_panel.h"
+#include "features/portrait/favor/fans_mgr.h"
+#include "player/hero.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -120,6 +123,24 @@ TEST_F(CollectionScreens, TheFollowerChoiceLocksPositionsPastTheLimitAndAnswersI
   choice->ChangeOK();
   choice->ChangeCancel();
   EXPECT_THAT(answers, ElementsAre(2, -1));
+}
+
+// A slot that the list does not reach keeps its locked look; one that is emptied shows nobody's picture.
+TEST_F(CollectionScreens, AnEmptiedFollowSlotShowsNoHeroineAndOnePastTheListStaysLocked) {
+  const Handle<FollowPanel> slots = ui->OpenWindow<FollowPanel>();
+  test::StepFrames();
+  const int heroine = store->GetAllHero().front()->HeroID;
+  FansMgr::_().HeroFollowListNtf({{.EffectHeroID = heroine, .HeroID = heroine}});
+  const auto shown = [](Handle<GameObject> slot, const char* part) { return slot->FindChild(part)->IsActiveSelf(); };
+  ASSERT_TRUE(shown(slots->t1, "showbg/show"));
+  ASSERT_TRUE(shown(slots->t1, "headbg/head"));
+  FansMgr::_().HeroFollowListNtf({{.EffectHeroID = 0, .HeroID = 0}});
+  EXPECT_FALSE(shown(slots->t1, "showbg/show")) << "the heroine who left";
+  EXPECT_FALSE(shown(slots->t1, "headbg/head"));
+  EXPECT_TRUE(shown(slots->t1, "select"));
+  EXPECT_FALSE(shown(slots->t1, "unlock"));
+  EXPECT_TRUE(shown(slots->t2, "unlock")) << "past the list";
+  EXPECT_TRUE(shown(slots->t3, "unlock"));
 }
 
 TEST_F(CollectionScreens, AStackOfChipsGoesByItsNeed) {

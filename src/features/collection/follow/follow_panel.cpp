@@ -82,9 +82,10 @@ void FollowPanel::ShowSlots() {
 void FollowPanel::Onfandata(const CBEvent& e) { Fresh(FansMgr::_().GetHeros()); }
 
 void FollowPanel::Fresh(std::vector<Game::FollowData> fd) {
+  // A slot that the list does not reach keeps the locked look of its template.
   const Handle<GameObject> slots[] = {t1, t2, t3};
-  for (int index = 0; index < std::ssize(slots); ++index) {
-    fresh(index < std::ssize(fd) ? &fd[index] : nullptr, slots[index], index);
+  for (int index = 0; index < std::min<int>(std::ssize(slots), std::ssize(fd)); ++index) {
+    fresh(&fd[index], slots[index], index);
   }
 }
 
@@ -98,9 +99,14 @@ void FollowPanel::fresh(const Game::FollowData* followData, Handle<GameObject> t
     return;
   }
   const bool filled = followData->HeroID != 0 || followData->EffectHeroID != 0;
+  // The choose button covers the change button while the slot is empty.
   Part(t, "select")->SetActive(!filled);
-  Part(t, "change")->SetActive(filled);
-  if (!filled) return Rebind(Part(t, "select"), Bind(this, [this, index] { ChooseFor(index, false); }));
+  if (!filled) {
+    // Nobody stands in it now, whoever stood there before.
+    picture->SetActive(false);
+    head->SetActive(false);
+    return Rebind(Part(t, "select"), Bind(this, [this, index] { ChooseFor(index, false); }));
+  }
   const CardSeriesDesign* shown = SeriesOf(followData->EffectHeroID);
   picture->SetActive(shown != nullptr);
   if (shown) {
