@@ -146,7 +146,7 @@ tsl::ordered_map<std::string, std::string> GetQueryString(std::string_view query
       value = MyUrlDeCode(value, encoding);
     }
     // Values may be passwords or tokens of an account request, so only the key is told.
-    if (end + 1 == queryString.size()) engine::Log::Error("key:{} ends the query with \"&\"", key);
+    if (end + 1 == queryString.size()) engine::Log::Error("key:{} val :", key);
     fields.emplace(std::move(key), std::move(value));
     start = end + 1;
   }

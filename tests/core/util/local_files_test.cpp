@@ -64,7 +64,7 @@ TEST(LocalFiles, AQueryKeepsPlusSignsInValuesAndItsOrder) {
 }
 
 TEST(LocalFiles, ATrailingAmpersandIsReportedWithoutTheValue) {
-  test::ExpectError("key:b");
+  test::ExpectError("key:b val :");
   const auto fields = UtilGame::GetQueryString("a=1&pw=secret&b=2&", false);
   EXPECT_THAT(fields, ElementsAre(Pair("a", "1"), Pair("pw", "secret"), Pair("b", "2")));
 }
