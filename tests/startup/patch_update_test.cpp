@@ -336,6 +336,25 @@ TEST_F(PatchUpdate, ADescriptionWithoutAResourceVersionIsAFailure) {
   EXPECT_FALSE(engine::File::Exists(Saved("version.txt")));
 }
 
+TEST_F(PatchUpdate, AnEmptyDescriptionOrOneWithoutItsSectionsEndsTheCheckQuietly) {
+  StartServer();
+  engine::File::WriteAllText(ServerFolder() + "/update.txt", "");
+  Start();
+  Await([this] { return updater->m_phase == Phase::Failed; });
+  EXPECT_FALSE(Tips()->IsShown());
+
+  for (const char* text : {"; only a comment\n\n", "[copyright]\nPackVer=1.0.0\nABVer=2"}) {
+    engine::File::WriteAllText(ServerFolder() + "/update.txt", text);
+    Start();
+    // Long enough for the description to come and be read.
+    const auto until = std::chrono::steady_clock::now() + 1s;
+    Await([until] { return std::chrono::steady_clock::now() > until; });
+    EXPECT_EQ(updater->m_phase, Phase::None) << text;
+    EXPECT_FALSE(Tips()->IsShown()) << text;
+  }
+  EXPECT_FALSE(engine::File::Exists(Saved("version.txt")));
+}
+
 TEST_F(PatchUpdate, RepairingADamagedBundleFetchesThatBundleAlone) {
   Describe(10);
   StartServer();

@@ -173,9 +173,8 @@ void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownTy
       retry = Bind(this, &PlUpdateAssistant::RetryCompareFile);
       return ShowDialog(Text("updateLocalFault"), std::move(retry));
     case ErrorDownType::None:
-      // Nothing to retry by itself: the player is still asked, rather than left before a silent screen.
-      retry = Bind(this, &PlUpdateAssistant::RetryCompareFile);
-      break;
+      // Nothing to retry by itself: the status line stays, and the repair button starts a new check.
+      return;
   }
   ShowDialog(Text("updatefail"), std::move(retry));
 }

@@ -70,7 +70,7 @@ Routine PlUpdateAssistant::CheckUpdateSteps(bool isIntact) {
   const auto description = std::make_shared<Fetched>();
   co_await FetchList(DwonloadAbConfig::UrlWithRandomSeed(m_versionUrl), "update.txt", "download ", description);
   if (m_phase == UpdatePhase::Failed) co_return;
-  if (description->body->empty()) co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
+  if (description->body->empty()) co_return SetPhase(UpdatePhase::Failed, ErrorDownType::None);
   SetPhase(UpdatePhase::None);
   const PlIniFile ini(*description->body, "update.txt");
   try {
@@ -175,11 +175,7 @@ Routine PlUpdateAssistant::LoadLocal(std::string path, std::shared_ptr<std::opti
 }
 
 bool PlUpdateAssistant::ParseCopyRight(const CIniSection* iniSec) {
-  if (iniSec == nullptr) {
-    Log::Error("update.txt has no section [copyright].");
-    SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
-    return false;
-  }
+  if (iniSec == nullptr) return false;
   const std::optional<int> abVer = TryParse<int>(iniSec->GetValue("ABVer"));
   if (!abVer || *abVer < 0) {
     // Taken as 0 it would wipe the downloaded bundles and report success.
@@ -216,11 +212,7 @@ bool PlUpdateAssistant::ParseCopyRight(const CIniSection* iniSec) {
 }
 
 bool PlUpdateAssistant::ReView(const CIniSection* iniSec) {
-  if (iniSec == nullptr) {
-    Log::Error("update.txt has no section [review].");
-    SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
-    return false;
-  }
+  if (iniSec == nullptr) return false;
   m_ReviewVer = iniSec->GetValue("ReviewVer");
   m_ReviewPackVer = iniSec->GetValue("ReviewPackVer");
   m_ReviewABVer = DwonloadAbConfig::ParseInt(iniSec->GetValue("ReviewABVer"));
