@@ -201,9 +201,9 @@ TEST_F(Planning, ReadsThePackAndSizeLists) {
   EXPECT_EQ(updater->dicAbInfo["c_bun"].IndexID, 3);
   EXPECT_EQ(updater->dicAbInfo["c_bun"].hashValue, "hc");
 
-  test::ExpectError("Could not read the size list");
+  test::ExpectError("size.txt配置解析错误");
   EXPECT_FALSE(updater->ZipAndABUpdateInfo(PlIniFile("[zip]\ncount=1\nsize=1,ab.zip,250", "size.txt")));
-  test::ExpectError("Could not read the size list");
+  test::ExpectError("size.txt配置解析错误");
   EXPECT_FALSE(updater->ZipAndABUpdateInfo(PlIniFile("[zip]\ncount=5\nsize=1,ab.zip,250,m", "size.txt")));
   EXPECT_FALSE(updater->ZipAndABUpdateInfo(PlIniFile("[other]\ncount=0", "size.txt")));
 }

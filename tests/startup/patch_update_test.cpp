@@ -319,7 +319,8 @@ TEST_F(PatchUpdate, AnUnreachableServerAsksToRetry) {
   Describe(10);
   StartServer();
   PlUpdateAssistant::CurrentDeployment().versionUrl = "http://127.0.0.1:1/update.txt";
-  test::ExpectError("download update.txt failed");
+  test::ExpectError("download http://127.0.0.1:1/update.txt");
+  test::ExpectError(" failed. /n");
   test::ExpectError("资源对比文件下载失败，Type:UpdateResource");
   Start();
   Await([this] { return updater->m_phase == Phase::Failed; });

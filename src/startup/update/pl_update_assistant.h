@@ -230,9 +230,12 @@ class PlUpdateAssistant : public Component {
   void OnDestroy() override;
   void OnFrame() override;
 
-  /// Fetches a list of the content server; nothing, with the phase failed, when that fails.
+  /// Logged when the size list cannot be read.
+  static constexpr char kSizeListError[] = "size.txt配置解析错误";
+  /// Fetches a list of the content server; nothing, with the phase failed, when that fails. The failure is logged as
+  /// `failureLog` with {0} the address, {1} the error and {2} the answer's code.
   struct Fetched;
-  Routine FetchList(std::string url, std::string name, std::string logPrefix, std::shared_ptr<Fetched> result);
+  Routine FetchList(std::string url, std::string name, std::string failureLog, std::shared_ptr<Fetched> result);
   /// Loads a file of the bundle or packaged folder; nothing when it is missing.
   Routine LoadLocal(std::string path, std::shared_ptr<std::optional<std::string>> text);
   std::string Text(const std::string& key) const;

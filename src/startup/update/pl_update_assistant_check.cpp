@@ -68,7 +68,8 @@ Routine PlUpdateAssistant::CheckUpdateSteps(bool isIntact) {
     txtTips->SetText(Text("checkUpdateAB"));
   }
   const auto description = std::make_shared<Fetched>();
-  co_await FetchList(DwonloadAbConfig::UrlWithRandomSeed(m_versionUrl), "update.txt", "download ", description);
+  co_await FetchList(DwonloadAbConfig::UrlWithRandomSeed(m_versionUrl), "update.txt",
+                     "download {0} failed. /n{1} responseCode:{2}", description);
   if (m_phase == UpdatePhase::Failed) co_return;
   if (description->body->empty()) co_return SetPhase(UpdatePhase::Failed, ErrorDownType::None);
   SetPhase(UpdatePhase::None);
@@ -139,7 +140,7 @@ void PlUpdateAssistant::AskToDownload(bool isIntact) {
   ShowDialog(Format(Text(isIntact ? "CheckAbIsIntact" : "isDownAB"), downCount, remainText), start);
 }
 
-Routine PlUpdateAssistant::FetchList(std::string url, std::string name, std::string logPrefix,
+Routine PlUpdateAssistant::FetchList(std::string url, std::string name, std::string failureLog,
                                      std::shared_ptr<Fetched> result) {
   if (!IsTrusted(url)) {
     Log::Error("{} is fetched only over a verified connection.", name);
@@ -150,11 +151,11 @@ Routine PlUpdateAssistant::FetchList(std::string url, std::string name, std::str
   request->Send();
   co_await request->Finished();
   if (request->IsNetworkError()) {
-    Log::Error("{}{} failed. /n{} responseCode:{}", logPrefix, name, request->Error(), request->ResponseCode());
+    Log::Error("{}", Format(failureLog, url, request->Error(), request->ResponseCode()));
     co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
   }
   if (!HttpResponseCode::IsResponseCompareSuccessflly(request->ResponseCode())) {
-    Log::Error("{}{} failed. /n{} responseCode:{}", logPrefix, name, request->Error(), request->ResponseCode());
+    Log::Error("{}", Format(failureLog, url, request->Error(), request->ResponseCode()));
     co_return SetPhase(UpdatePhase::Failed, ErrorDownType::ResponseCodeError, false, name);
   }
   result->body = request->Text();
@@ -377,7 +378,7 @@ Routine PlUpdateAssistant::GetPackFiles() {
   if (txtTips) txtTips->SetText(Text("checkUpdateAB") + "..");
   const auto list = std::make_shared<Fetched>();
   co_await FetchList(m_cdnUrlPrefix + "/" + DwonloadAbConfig::ASSETS_ZIP + "/" + DwonloadAbConfig::PACK_TXT, "Pack",
-                     "down load Pack  error", list);
+                     "down load Pack  error{0} responseCode:{2}", list);
   if (!list->body) co_return;
   for (const std::string& record : SplitAny(*list->body, "$")) AddPackFiles(record);
 }
@@ -386,10 +387,10 @@ Routine PlUpdateAssistant::CheckUpdateGetSizeTxt() {
   if (txtTips) txtTips->SetText(Text("checkUpdateAB") + "...");
   const auto list = std::make_shared<Fetched>();
   co_await FetchList(m_cdnUrlPrefix + "/" + DwonloadAbConfig::ASSETS_ZIP + "/" + DwonloadAbConfig::ZIP_SIZE_TXT, "Size",
-                     "down load GetSizeFiles error:", list);
+                     "down load GetSizeFiles error:{0} responseCode:{2}", list);
   if (!list->body) co_return;
   if (!ZipAndABUpdateInfo(PlIniFile(*list->body, DwonloadAbConfig::ZIP_SIZE_TXT))) {
-    Log::Error("Could not read the size list");
+    Log::Error(kSizeListError);
     SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
   }
 }

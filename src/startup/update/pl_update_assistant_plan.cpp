@@ -11,8 +11,6 @@
 namespace vorda {
 namespace {
 
-constexpr char kSizeListError[] = "Could not read the size list";
-
 bool IsDownloaded(const std::string& abName) {
   const auto path = DwonloadAbConfig::PathInside(DwonloadAbConfig::GetPersistentDataPath_FileStream(), abName);
   return path && engine::File::Exists(*path);
