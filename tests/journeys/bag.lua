@@ -157,6 +157,7 @@ for _ = 1, store:GetItemCount(CHOICE_GIFT) do
 end
 game.advance(0.3)
 assert(select(2, entries(bag)) == 0, "the gifts are gone")
+assert(bag.gridWeapon:GetItem(0).IsSelected, "the first cell, empty, is the chosen one")
 assert(not game.find("BackPackPanel/gridWeapon/imgSelect"), "an empty cell looks chosen")
 assert(not game.find("BackPackPanel/daoju") and not game.find("BackPackPanel/BtnUseGrid"), "details of nothing")
 shots("bag_no_gifts")

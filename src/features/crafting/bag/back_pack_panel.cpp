@@ -264,10 +264,7 @@ void BackPackPanel::Show(PBType bpt, Handle<engine::Toggle> t) {
   }
   selectActData = entries[index];
   ShowItem(bpt, selectActData->ic, selectActData->count);
-  // A tab with nothing in it has nothing to choose: no cell looks chosen.
-  const bool chosen = selectActData->ic != nullptr;
-  if (!chosen) gridWeapon->ClearSelect();
-  gridWeapon->SetData(std::move(entries), chosen ? index : -1);
+  gridWeapon->SetData(std::move(entries), index);
 }
 
 void BackPackPanel::onClick(Handle<ActView> target) {
