@@ -27,7 +27,7 @@ void WayPointMono::CollectChild(const std::string& /*zonename*/) {
 void WayPointMono::OnFirstFrame() { CollectChild(_HonjinName); }
 
 void WayPointMono::CollectBy(WaypointCfg& cfg) {
-  engine::Log::Info("Baking the way points of {}", cfg._HonJinName);
+  engine::Log::Error("{}", cfg._HonJinName);
   ExtentionNorra::ClearChildForEditor(this);
   _WayPoints.clear();
   cfg.cellposs.resize(cfg.cells.size());

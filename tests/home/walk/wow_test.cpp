@@ -274,6 +274,7 @@ TEST(HomeWalkGridFiles, BakingWayPointsMakesOneObjectEachAndWritesTheirPlaces) {
   root->GetTransform()->SetPosition({10, 0, 0});
   GameObject::Create("old", root->GetTransform());
   const Handle<WayPointMono> mono = root->AddComponent<WayPointMono>();
+  test::ExpectError("honjin");  // the zone being built, as the baking tool reports it
   mono->CollectBy(cfg);
   ASSERT_EQ(mono->_WayPoints.size(), 2u);
   EXPECT_EQ(root->Children().size(), 2u) << "the old children went at once";
