@@ -4,7 +4,9 @@ local game = require("journey")
 game.log_in("veteran")
 game.go_home()
 
-local FROZEN_MS = 1000
+-- Under the sanitizers a frame does a fraction of the work, and the hub's first drawn frame alone takes seconds: there
+-- the journey holds the texts to their boxes, and the release build times them.
+local FROZEN_MS = os.getenv("LONG_TEXTS_TIMED") == "off" and math.huge or 1000
 local LONG = string.rep("The road ran on and on past the inn. ", 10 * 1024 * 1024 // 37)
 
 local function measure(what)
