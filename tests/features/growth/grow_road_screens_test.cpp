@@ -72,6 +72,7 @@ TEST_F(GrowRoadScreens, AHeroineAwayFromHomeIsGreyAndLeadsNowhere) {
     if (cell->Data()._HC->HeroID != kYuna) continue;
     EXPECT_TRUE(cell->notget->IsActiveSelf());
     EXPECT_EQ(cell->imgHero->GetColor(), GrowRoadPanel::diablecolor);
+    EXPECT_EQ(cell->txtName->GetColor(), GrowRoadPanel::diablecolor);
     // Her name still reads on its see-through plate, even over the darkest of pictures.
     const auto over = [](Color top, Color under) { return engine::Lerp(under, top, top.a).WithAlpha(1); };
     const Handle<engine::Image> plate = cell->txtName->GetTransform()->Parent()->GetComponent<engine::Image>();

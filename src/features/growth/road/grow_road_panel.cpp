@@ -133,7 +133,6 @@ void GrowRoadPanel::RefreshHeroDate(const CBEvent&) {
 void GrowRoadPanel::GrowRoadView::OnReady() {
   GridViewItem::OnReady();
   btn->AddClickEvent(Bind(this, &GrowRoadView::OnCellClick));
-  nameColor = txtName->GetColor();
 }
 
 void GrowRoadPanel::GrowRoadView::ShowMarks() {
@@ -153,14 +152,14 @@ void GrowRoadPanel::GrowRoadView::OnData(const GRHeroConfig& record) {
   const std::shared_ptr<Hero> hero = Store().GetHero(row.HeroID);
   if (record._get == 1 || player) {
     imgHero->SetColor(Color::kWhite);
-    txtName->SetColor(nameColor);
+    txtName->SetColor(Color::kWhite);
     notget->SetActive(false);
     baseFavor->SetActive(!player);
     favorIcon->GetGameObject()->SetActive(!player);
     favorLevel->SetText(player || !hero ? "" : std::to_string(hero->FavorLevel));
   } else {
     imgHero->SetColor(diablecolor);
-    txtName->SetColor(nameColor.WithAlpha(nameColor.a * kUnmetNameAlpha));
+    txtName->SetColor(diablecolor);
     notget->SetActive(true);
     baseFavor->SetActive(false);
   }

@@ -58,15 +58,10 @@ class GrowRoadPanel : public CBBridgePanelBase {
    private:
     void ShowMarks();
     void OnCellClick();
-
-    /// The name's colour in the template; a heroine not met has it faded, to read on the dark plate still.
-    Color nameColor;
   };
 
   /// The colour of what is locked or not owned.
   static constexpr Color diablecolor{0.2509804f, 0.2509804f, 0.2509804f, 1};
-  /// How much of its colour the name of a heroine not met keeps.
-  static constexpr float kUnmetNameAlpha = 0.6f;
 
   /// The list that the panel shows, in its order.
   static std::vector<GRHeroConfig> GetHeroList();
