@@ -147,7 +147,7 @@ class Reader {
       try {
         number = ParseEnum(type, child.kind == NodeKind::Element ? child.InnerText() : child.value);
       } catch (const ParseError& error) {
-        Log::Error("Could not read an enumerator of the story script: {}", error.what());
+        Log::Error("错误：{}", error.what());
       }
     }
     type.WriteInteger(value, number);

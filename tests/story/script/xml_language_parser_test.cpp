@@ -147,7 +147,7 @@ TEST(StoryScript, CommentsFillTheCommentFieldOnlyWhenAsked) {
 }
 
 TEST(StoryScript, AnUnknownEnumerationNameIsLoggedAndTheStoryStillLoads) {
-  test::ExpectError("Could not read an enumerator of the story script");
+  test::ExpectError("错误：ProbeMood has no value \"Gloomy\"");
   EXPECT_EQ(OnlyProbe("<mood>Gloomy</mood><count>3</count>").count, 3);
   EXPECT_EQ(OnlyProbe("<mood>Gloomy</mood>").mood, ProbeMood::Calm);
   EXPECT_EQ(OnlyProbe("<mood>4</mood>").mood, ProbeMood::Sleepy);
