@@ -30,11 +30,12 @@ constexpr std::string_view kCloseColor = "</color>";
 
 bool IsRestingBody(std::string_view name) { return name == "base_01" || name == "base_02"; }
 
-/// The opening tag at `at`, or none when the page ends before it does.
+/// The opening tag at `at`, or none when it would reach the end of the page: a tag that ends the page opens nothing
+/// on the next.
 std::optional<std::string> OpeningTag(const std::string& page, std::size_t at) {
-  if (at + kShortOpen >= page.size() + 1 || at + kShortOpen > page.size()) return std::nullopt;
+  if (at + kShortOpen >= page.size()) return std::nullopt;
   if (page[at + kShortOpen - 1] == '>') return page.substr(at, kShortOpen);
-  if (at + kLongOpen > page.size()) return std::nullopt;
+  if (at + kLongOpen >= page.size()) return std::nullopt;
   return page.substr(at, kLongOpen);
 }
 
@@ -93,8 +94,8 @@ void TalkAction::onStart() {
   if (_talkContentList->empty()) {
     OnPageShown(false);
   } else {
-    // Scripts may spell a line break as backslash and n, on any page.
-    ShowPage(_talkContentList->front());
+    // The first page may spell a line break as backslash and n.
+    ShowPage(ReplaceAll(_talkContentList->front(), "\\n", "\n"));
   }
   _targetPanel->AddPassedTalk(std::static_pointer_cast<TalkMeta>(_meta));
 }
@@ -201,7 +202,7 @@ void TalkAction::StartVoice() {
 }
 
 void TalkAction::ShowPage(const std::string& page) {
-  _targetPanel->talking->Play(ReplaceAll(page, "\\n", "\n"), Bind(this, &TalkAction::OnPageShown));
+  _targetPanel->talking->Play(page, Bind(this, &TalkAction::OnPageShown));
 }
 
 void TalkAction::OnPageShown(bool interrupted) {

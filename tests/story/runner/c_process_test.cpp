@@ -82,7 +82,7 @@ TEST_F(StoryRunner, ALineShowsItsSpeakerAndPagesOnTaps) {
   EXPECT_TRUE(panel->headIcon->GetSprite()) << "an unknown speaker wears the default head";
   EXPECT_TRUE(panel->characterInfo->IsActiveSelf() && panel->headFrame->IsActiveSelf()) << "in her plate's frame";
   Tap();
-  EXPECT_EQ(Line(), "Two\nstill two") << "backslash and n break every page";
+  EXPECT_EQ(Line(), "Two\\nstill two") << "backslash and n break the first page only";
   Tap();
   test::StepFrames();
   EXPECT_EQ(Line(), "Three");
@@ -98,6 +98,8 @@ TEST_F(StoryRunner, ColourTagsAreClosedAndReopenedAcrossPages) {
                           "<color=#FF0000><color=#00FF00AA>d</color>e</color>", "f"));
   EXPECT_THAT(TalkAction::SplitPages("cut <color=#FF00\nnext"), ElementsAre("cut <color=#FF00", "next"))
       << "a tag cut off by the end of its page is no tag";
+  EXPECT_THAT(TalkAction::SplitPages("end <color=#FF0000>\nnext"), ElementsAre("end <color=#FF0000>", "next"))
+      << "a tag that ends its page opens nothing on the next";
   EXPECT_THAT(TalkAction::SplitPages(""), ElementsAre());
 }
 
