@@ -94,8 +94,6 @@ void NameAction::onStart() {
     if (!_owner) return;
     _owner->Active();
     _owner->HideAll();
-    // The story goes on, so its skip, log and auto buttons come back, as after a night talk.
-    if (AttachProcess && AttachProcess->CanShowBasicMenu()) _owner->ShowBasicMenu();
   }));
   if (!asked) {
     _isComplete = true;
