@@ -48,7 +48,7 @@ class ListsTest : public testing::Test {
     screen = host.AddView<test::ListScreen>(root);
   }
 
-  void ShowHidden(const std::string& scroller);
+  void ShowHidden(const std::string& scroller, size_t poolSize);
 
   void ShowList(const std::string& settings = "") {
     Show(Scroller("list", "GridList: {itemTemplate: template, " + settings + "}"));
@@ -221,15 +221,17 @@ TEST_F(ListsTest, AFormShorterThanItsViewTakesTheViewsLength) {
   EXPECT_EQ(Content()->Size(), Vector2(600, 400));
 }
 
-/// A list inside a part that is hidden when the screen is bound, which is shown before the list is given entries.
-void ListsTest::ShowHidden(const std::string& scroller) {
+/// A list inside a part that is hidden when the screen is bound, which is shown before the list is given entries. Its
+/// pool and cells are made as the screen is bound, for the length that the list has there.
+void ListsTest::ShowHidden(const std::string& scroller, size_t poolSize) {
   Show("{name: chooser, anchor: stretch, active: false, children: [" + scroller + "]}");
-  EXPECT_EQ(Content()->ChildCount(), 1);
+  EXPECT_EQ(Content()->ChildCount(), 1 + poolSize);
   test::Find(root, "chooser")->GetGameObject()->SetActive(true);
 }
 
-TEST_F(ListsTest, AFormHiddenWhenItsScreenIsBoundMakesItsCellsWhenItIsFirstGivenEntries) {
-  ShowHidden(Scroller("form", "GridFormMono: {itemTemplate: template, groupSize: 3, itemWidth: 200}", kCell, true));
+TEST_F(ListsTest, AFormHiddenWhenItsScreenIsBoundMakesItsCellsWithItsScreen) {
+  ShowHidden(Scroller("form", "GridFormMono: {itemTemplate: template, groupSize: 3, itemWidth: 200}", kCell, true), 9);
+  EXPECT_EQ(screen->form->itemDic.size(), 9u);
   screen->form->SetData(Numbers(7), 2);
   EXPECT_EQ(Content()->ChildCount(), 1 + 9);
   EXPECT_EQ(Shown(), Ints(7));
@@ -239,8 +241,9 @@ TEST_F(ListsTest, AFormHiddenWhenItsScreenIsBoundMakesItsCellsWhenItIsFirstGiven
   EXPECT_EQ(Shown(), Ints(4));
 }
 
-TEST_F(ListsTest, AListHiddenWhenItsScreenIsBoundMakesItsCellsWhenItIsFirstGivenEntries) {
-  ShowHidden(Scroller("list", "GridList: {itemTemplate: template}"));
+TEST_F(ListsTest, AListHiddenWhenItsScreenIsBoundMakesItsCellsWithItsScreen) {
+  ShowHidden(Scroller("list", "GridList: {itemTemplate: template}"), 5);
+  EXPECT_EQ(screen->list->itemDic.size(), 5u);
   screen->list->SetData(Numbers(7), 2);
   EXPECT_EQ(Content()->ChildCount(), 1 + 5);
   EXPECT_THAT(Shown(), ElementsAre(2, 3, 4, 5, 6));

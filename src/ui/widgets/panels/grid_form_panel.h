@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "ui/widgets/lists/grid_form_mono.h"
 #include "ui/widgets/panels/grid_panel.h"
 
@@ -15,7 +13,6 @@ class REFLECTED GridFormPanel : public GridPanel<ItemType> {
 
   /// Scrolls to `index` and, with `autoSelect`, clicks it. A negative one clears the selection.
   void SetData(SharedList<typename ItemType::Entry> list, int index) {
-    this->MakeCells();
     this->dataList = std::move(list);
     if (index < 0) this->selectedIndex = index;
     gridView->SetData(this->dataList.Count(), index);
@@ -29,11 +26,9 @@ class REFLECTED GridFormPanel : public GridPanel<ItemType> {
   void OnReady() override {
     GridPanel<ItemType>::OnReady();
     gridView = this->Source()->template GetComponent<GridFormMono>();
+    for (const Handle<RectTransform> cell : gridView->ChildList()) this->AddItem(this, cell);
     gridView->OnItemFresh = Bind(this, &GridFormPanel::OnItemFresh);
-    this->MakeCellsIfShown();
   }
-
-  std::vector<Handle<RectTransform>> ReadPool() override { return gridView->ChildList(); }
 };
 
 }  // namespace vorda

@@ -20,7 +20,6 @@ class REFLECTED GridListPanel : public GridPanel<ItemType> {
 
   /// Scrolls to `index` and, if the list `isSelectClick`, clicks it. An index outside the data clears the selection.
   void SetData(SharedList<typename ItemType::Entry> list, int index) {
-    this->MakeCells();
     this->dataList = std::move(list);
     const int target = this->ClampToData(index);
     if (target != index) this->selectedIndex = -1;
@@ -72,12 +71,10 @@ class REFLECTED GridListPanel : public GridPanel<ItemType> {
   void OnReady() override {
     GridPanel<ItemType>::OnReady();
     gridView = this->Source()->template GetComponent<GridList>();
+    for (const Handle<RectTransform> row : gridView->CacheList()) this->AddItem(this, row);
     gridView->OnItemFresh = Bind(this, &GridListPanel::OnItemFresh);
     gridView->OnChangeSelect = Bind(this, &GridListPanel::OnChangeSelect);
-    this->MakeCellsIfShown();
   }
-
-  std::vector<Handle<RectTransform>> ReadPool() override { return gridView->CacheList(); }
 
   void OnItemClick(Handle<ItemType> target) override {
     GridPanel<ItemType>::OnItemClick(target);

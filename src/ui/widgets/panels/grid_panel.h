@@ -3,7 +3,6 @@
 #include <tsl/ordered_map.h>
 
 #include <utility>
-#include <vector>
 
 #include "ui/widgets/panels/grid_item.h"
 #include "ui/widgets/panels/shared_list.h"
@@ -82,22 +81,6 @@ class GridPanel : public GridPanelBase {
     if (row) BindItem(itemDic.at(row), index);
   }
 
-  /// At binding: a list that stands in a part hidden then, such as a chooser that a tap brings up, makes its cells when
-  /// it is first given entries, so that opening its screen does not build cells that it does not show.
-  void MakeCellsIfShown() {
-    if (this->Source()->IsActiveInHierarchy()) MakeCells();
-  }
-
-  /// A cell for each object of the pool, once.
-  void MakeCells() {
-    if (std::exchange(cellsMade, true)) return;
-    for (const Handle<RectTransform> object : ReadPool()) AddItem(this, object);
-  }
-
-  /// The objects of the pool, which reading makes if the list has only its template. Lists that make their cells with
-  /// `MakeCells` say how they read it.
-  virtual std::vector<Handle<RectTransform>> ReadPool() { return {}; }
-
   /// Makes the cell of an object, as a child of `container`.
   Handle<ItemType> AddItem(Handle<CBView> container, Handle<RectTransform> object) {
     Owned<ItemType> made = MakeItem();
@@ -119,9 +102,6 @@ class GridPanel : public GridPanelBase {
   }
 
   int ClampToData(int index) const { return engine::Clamp(index, 0, dataList.Count() - 1); }
-
- private:
-  bool cellsMade = false;
 };
 
 }  // namespace vorda
