@@ -25,10 +25,10 @@ class PlayStoryPanel : public CBBridgePanelBase {
   class StoryStageView : public GridViewItem<StageConfig*, PlayStoryPanel> {
    public:
     BIND Handle<CBBridgeButton> btnNormal;
-    BIND Handle<CBBridgeButton> btnSelect;
+    BIND_INACTIVE Handle<CBBridgeButton> btnSelect;
     BIND_INACTIVE Handle<CBBridgeButton> btnLock;
     BIND Handle<CBBridgeButton> btnReadyBattle;
-    BIND Handle<GameObject> imgDetail;
+    BIND_INACTIVE Handle<GameObject> imgDetail;
     BIND Handle<engine::Text> txtStamina;
     /// The whole card: its order and name head it, the rest unfolds.
     BIND_SELF Handle<StageDetailView> stageInfo;

@@ -34,10 +34,10 @@ class PlayTriggerPanel : public CBBridgePanelBase {
     static std::string LeftText(int64_t secondsLeft);
 
     BIND Handle<CBBridgeButton> btnNormal;
-    BIND Handle<CBBridgeButton> btnSelect;
+    BIND_INACTIVE Handle<CBBridgeButton> btnSelect;
     BIND_INACTIVE Handle<CBBridgeButton> btnLock;
     BIND Handle<CBBridgeButton> btnReadyBattle;
-    BIND Handle<GameObject> imgDetail;
+    BIND_INACTIVE Handle<GameObject> imgDetail;
     BIND Handle<engine::Text> txtStamina;
     BIND Handle<engine::Text> leaveTime;
     /// The whole card: its order and name head it, the rest unfolds.

@@ -281,7 +281,10 @@ TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksOneCell) {
 
   grid->SetData(Ints(80), 7);
   EXPECT_THAT(GridCellsThatAre(&Cell::isUnFolder), ElementsAre(4, 5, 6, 7));
-  EXPECT_THAT(GridCellsThatAre(&Cell::drawnOpen), ElementsAre(4, 5, 6, 7));
+  // Binding tells only the cells of the open row; the others keep their look.
+  for (const auto cell : *grid) {
+    if (cell->HasData()) EXPECT_EQ(cell->changes, cell->groupIndex == 1 ? 1 : 0) << cell->dataIndex;
+  }
   EXPECT_EQ(grid->gridView->GetItem(9)->AnchoredPosition(), Vector2(100, -260));
   grid->Click(5);
   ScrollTo({0, 1660});

@@ -123,9 +123,8 @@ class REFLECTED GridViewPanel : public GridViewPanelBase<ItemType, GridView> {
       last = cell;
       cell->Select();
     }
-    // Every bound cell draws whether its own row is open: a recycled cell may have held the open row, and a new one
-    // shows its template's look until it is told.
-    row == this->gridView->unfolderIndex ? cell->UnFolder() : cell->Folder();
+    // A parked cell has been folded; a cell that has never been told shows its template's look.
+    if (row == this->gridView->unfolderIndex) cell->UnFolder();
   }
 
  private:
