@@ -34,7 +34,7 @@ function RefreshMilk()
 end
 
 --- A heroine's slot or entry was tapped outside the spa mode: an offer of milk to another heroine is withdrawn.
-function SpaClick(pos, heroid)
+function SpaClick(slot)
   find("SpaMilkRecovery"):SetActive(false)
 end
 

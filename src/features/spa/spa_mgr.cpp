@@ -340,7 +340,7 @@ bool SpaMgr::Hang_Dn(std::shared_ptr<SpaHangData> lhd) {
 bool SpaMgr::Click(int heroid, std::shared_ptr<SpaHangData> lhd) {
   if (!HonJinGod::Instance()->IsSpa()) {
     if (const Handle<CBLuaPanel> script = ScriptPanel()) {
-      script->ExcAction("SpaClick", {Any(lhd ? lhd->_hd.Pos : -1), Any(heroid)});
+      script->ExcAction("SpaClick", {Any(lhd)});
     }
   }
   if (!lhd) {
