@@ -7,6 +7,7 @@
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "core/objects/hierarchy.h"
+#include "core/text/utf16.h"
 #include "core/touch/c_event_touch_distrubtion.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/camera/camera_controller_2d.h"
@@ -216,7 +217,8 @@ void SpaLockTipsPanel::OnReady() {
 
 void SpaLockTipsPanel::ToolText(const std::string& msg) {
   message->SetText(msg);
-  const float wanted = message->Source()->GetComponent<engine::Text>()->PreferredWidth();
+  // A character takes the room of the font's size, in the units of the text's own characters.
+  const float wanted = static_cast<float>(Utf16::FromUtf8(msg).size() * message->FontSize());
   const float screen = GetRectTransform()->GetRect().width;
   const float width = std::clamp(wanted, defaultWidth, std::max(defaultWidth, screen));
   message->SetWidth(width);

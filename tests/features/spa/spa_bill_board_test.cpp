@@ -1,0 +1,49 @@
+// The tip of a closed post of the spa: as wide as its text at the font's size, within the template's width and the
+// screen's.
+#include "features/spa/spa_bill_board.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/text/utf16.h"
+#include "design/framework/locale/to_i18n.h"
+#include "engine/ui/canvas/image.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+/// The label's width in the tip's template.
+constexpr float kTemplateWidth = 400;
+
+class LockTip : public testing::Test {
+ protected:
+  void SetUp() override {
+    SpaLockTipsPanel::Show();
+    test::StepFrames(2);
+    tip = ui->GetPanel<SpaLockTipsPanel>();
+    ASSERT_TRUE(tip);
+  }
+
+  float Screen() const { return tip->GetRectTransform()->GetRect().width; }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<SpaLockTipsPanel> tip;
+};
+
+TEST_F(LockTip, IsAsWideAsItsCharactersAtTheFontsSizeWithinTheTemplateAndTheScreen) {
+  const float perCharacter = static_cast<float>(tip->message->FontSize());
+  const float shown = static_cast<float>(Utf16::FromUtf8(ToI18n("LOCK_SPA")).size()) * perCharacter;
+  EXPECT_FLOAT_EQ(tip->message->GetWidth(), std::clamp(shown, kTemplateWidth, Screen()));
+
+  tip->ToolText(std::string(200, 'x'));
+  EXPECT_FLOAT_EQ(tip->message->GetWidth(), Screen());
+  EXPECT_FLOAT_EQ(tip->bg->GetRectTransform()->SizeDelta().x, Screen());
+}
+
+}  // namespace
+}  // namespace vorda
