@@ -447,7 +447,15 @@ game.wait_for("SpaPanel/SpaMilkRecovery")
 game.tap("SpaPanel/SpaMilkRecovery/dialog/btnMilkOk")
 game.wait(function() return store:GetHero(YUNA).Fatigue < tired end, "the milk")
 -- What is left shows with the answer, which a reconnect's login can bring her fatigue before.
+local bar = spa.dicSlotButton[1202].process
+local from = bar:FillAmount()
 game.wait(function() return game.text("SpaPanel/milkBar/txtMilkLeft") == "2" end, "the milk's answer")
+-- It falls evenly over 1.2 s.
+local yuna = store:GetHero(YUNA)
+local to = yuna.Fatigue / yuna.FatigueMax
+game.advance(0.6)
+assert(math.abs(bar:FillAmount() - (from + to) / 2) < 0.03,
+  "halfway the bar stands at " .. bar:FillAmount() .. ", not between " .. from .. " and " .. to)
 game.wait(function() return not spa.isProcess end, "the bar to fall")
 -- A milk whose heroine has left her bath before it is answered still ends, and the next can be given.
 game.server.stall(true)

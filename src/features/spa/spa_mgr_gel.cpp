@@ -256,7 +256,8 @@ void SpaMgr::FinishMilk(Handle<SpaBillBoard> board) {
   if (board->milk) board->milk->SetActive(false);
   const Handle<engine::Image> bar = board->process;
   const Handle<Tween> tween =
-      Tweens::Property(bar, &engine::Image::FillAmount, &engine::Image::SetFillAmount, FatigueRatio(*hero), kMilkFill);
+      Tweens::Property(bar, &engine::Image::FillAmount, &engine::Image::SetFillAmount, FatigueRatio(*hero), kMilkFill)
+          ->SetEase(Ease::Linear);
   tween->OnComplete(Bind(this, [this, board] {
     if (board) {
       if (board->xinffect) board->xinffect->SetActive(false);
