@@ -3,24 +3,18 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <set>
 
 #include "battle/numeric/zion.h"
-#include "core/deployment/session_settings.h"
 #include "devserver/account.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "devserver/server/account_store.h"
-#include "devserver/server/loopback.h"
-#include "engine/io/tcp_socket.h"
 #include "net/records/constants.h"
 #include "net/records/login_records.h"
 #include "net/requests/shop_protocols.h"
 #include "net/session_fixture.h"
-#include "net/transport/frame_stream.h"
-#include "net/transport/key_exchange.h"
-#include "net/transport/pack_util.h"
+#include "peers/other_device.h"
 #include "support/isolation.h"
 
 namespace vorda::devserver {
@@ -183,74 +177,11 @@ TEST_F(KeptAnswers, ADrawKeptWhenTheServerDiedIsAnsweredThroughARefusedReconnect
   EXPECT_THAT(Stored().keptAnswers, testing::IsEmpty());
 }
 
-/// Another device signed in to the same account, speaking the protocol by hand while the game's client is not run.
-class OtherDevice {
- public:
-  OtherDevice(DevServer& server, LoginUserData& user)
-      : server(server),
-        socket(kLoopbackAddress, server.GamePort()),
-        frames(engine::ToBytes(SessionSettings::Instance().initialKey), SessionSettings::Instance().iv,
-               Packet::PACKET_MAX_LEN) {
-    EXPECT_TRUE(Exchange([&] { return socket.PollConnected(); }));
-    Send(ServerGWCmdsCodes::SESSION_KEY_REQ, keyExchange.PublicValue());
-    EXPECT_TRUE(AwaitPush(ClientCmdsCodes::SESSION_KEY_ACK,
-                          [&](Packet& body) { frames.SetKey(keyExchange.SessionKey(body.GetLong())); }));
-    Send(ServerGWCmdsCodes::LOGIN_PLATFORM,
-         Game::LoginTokenDataReq{.AccPtID = user.AccountPID(), .Account = user.username, .Token = user.AccessToken});
-    EXPECT_TRUE(AwaitPush(ClientCmdsCodes::LOGIN_FINISH_NTF));
-  }
-
-  /// Asks for the friend list and confirms its answer.
-  void AskAndConfirm() {
-    const int16_t number = Send(ServerCSCmdsCodes::FRIEND_LIST, {});
-    EXPECT_TRUE(AwaitPush(ClientCmdsCodes::CLIENT_OPERATE_ACK));
-    Send(ServerCSCmdsCodes::MSG_ACK, int32_t{number});
-    EXPECT_TRUE(Exchange([&] { return frames.Outgoing().empty(); }));
-    server.Poll();
-  }
-
- private:
-  int16_t Send(int16_t code, const Argument& argument) {
-    frames.Write(*PackUtil::CreatePacket(++lastNumber, code, argument));
-    return lastNumber;
-  }
-
-  /// Moves bytes both ways, and serves them, until `done`.
-  bool Exchange(const Func<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (done()) return true;
-      server.Poll();
-      if (socket.Connected() && !frames.Outgoing().empty()) frames.MarkSent(socket.Send(frames.Outgoing()));
-      if (socket.Connected() && socket.CanRead()) frames.MarkReceived(socket.Receive(frames.ReceiveSpace()).value());
-    }
-    return false;
-  }
-
-  bool AwaitPush(int16_t code, const Func<void(Packet&)>& read = nullptr) {
-    return Exchange([&] {
-      while (PooledPacket body = frames.Read()) {
-        const Command push = Command::Read(*body);
-        if (push.Opcode() != code) continue;
-        if (read) read(push.Pack());
-        return true;
-      }
-      return false;
-    });
-  }
-
-  DevServer& server;
-  engine::TcpSocket socket;
-  FrameStream frames;
-  const KeyExchange keyExchange;
-  int16_t lastNumber = 0;
-};
-
 TEST_F(KeptAnswers, ADrawKeptWhenTheServerDiedIsAnsweredThoughAnotherDeviceSignedInMeanwhile) {
   ExpectLoss();
   DrawUntilACrash();
   {
-    OtherDevice other(*server, session->UserData());
+    test::OtherDevice other(*server, session->UserData());
     other.AskAndConfirm();
   }
   ASSERT_TRUE(RunUntil([this] { return answers == 1 && !host->busyView; }, 20));

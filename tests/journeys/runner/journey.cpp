@@ -6,6 +6,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <stdexcept>
 #include <string_view>
 
 #include "devserver/account.h"
@@ -247,7 +249,14 @@ std::vector<int16_t> RequestCodes() { return Server().RequestCodes(); }
 
 void CutConnection() { Server().DropConnections(); }
 
-void CrashAfterKeeping(bool on) { PlaySession::Current().CrashAfterKeeping(on); }
+void CrashAfterKeeping(bool on, std::optional<std::string> then) {
+  using AfterCrash = PlaySession::AfterCrash;
+  static const std::map<std::string, AfterCrash, std::less<>> kNames = {{"refused_login", AfterCrash::RefusedLogin},
+                                                                        {"another_device", AfterCrash::AnotherDevice}};
+  const auto named = then ? kNames.find(*then) : kNames.end();
+  if (then && named == kNames.end()) throw std::invalid_argument(fmt::format("No such thing after a crash: {}", *then));
+  PlaySession::Current().CrashAfterKeeping(on, named == kNames.end() ? AfterCrash::Nothing : named->second);
+}
 
 int Crashes() { return PlaySession::Current().Crashes(); }
 

@@ -94,8 +94,10 @@ void RefuseRequest(int16_t opcode, std::optional<int> result);
 std::vector<int16_t> RequestCodes();
 void CutConnection();
 /// While on, the stand-in dies once it has kept each request that changes the account, before it answers, and starts
-/// again at once on the same data.
-void CrashAfterKeeping(bool on);
+/// again at once on the same data; `then` is what waits for the game there: nothing, "refused_login" (its first login
+/// is refused as unknown, as by a server that lost its sessions) or "another_device" (another device signs in to her
+/// account and is answered before the game comes back).
+void CrashAfterKeeping(bool on, std::optional<std::string> then);
 /// How many times it has died so.
 int Crashes();
 void Kick(int logoutErrCode);

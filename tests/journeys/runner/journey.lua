@@ -1805,7 +1805,7 @@ game.server.refuse_login = function(code, times) Runner.RefuseLogin(code, times)
 game.server.refuse = Runner.RefuseRequest
 game.server.requests = Runner.RequestCodes
 game.server.cut = Runner.CutConnection
-game.server.crash_after_keeping = Runner.CrashAfterKeeping
+game.server.crash_after_keeping = function(on, after_crash) Runner.CrashAfterKeeping(on, after_crash) end
 game.server.crashes = Runner.Crashes
 game.server.kick = Runner.Kick
 game.server.serve_update = Runner.ServeUpdate
@@ -1823,9 +1823,12 @@ game.server.notice_version = Runner.SetNoticeVersion
 game.server.advance_clock = Runner.AdvanceClock
 game.server.set_item_count = Runner.SetStoredItemCount
 
--- Any journey can be played with the stand-in dying after each request that it keeps.
-if os.getenv("JOURNEY_CRASHES") then
-  game.server.crash_after_keeping(true)
+-- Any journey can be played with the stand-in dying after each request that it keeps, and with "refused_login" or
+-- "another_device" meeting the game each time it comes back.
+local crashes = os.getenv("JOURNEY_CRASHES")
+if crashes then
+  game.server.crash_after_keeping(true, crashes ~= "1" and crashes or nil)
+  if crashes == "refused_login" then game.allow_error("ClientCmds.LoginFailed, errorCode=7") end
   game.allow_error("PlayerNetWork.onDisconnect")
   game.allow_error("Sock.Receive ==== 0")
   game.allow_error("engine::SocketError")

@@ -27,6 +27,8 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
+#include "net/session/player_net_work.h"
+#include "peers/other_device.h"
 #include "startup/opening/op_video_panel.h"
 #include "story/prologue/head_story_manager.h"
 
@@ -226,8 +228,9 @@ void PlaySession::StartServer(int httpPort, int gamePort) {
   server->faults.stopAfterKeeping = crashesAfterKeeping;
 }
 
-void PlaySession::CrashAfterKeeping(bool on) {
+void PlaySession::CrashAfterKeeping(bool on, AfterCrash then) {
   crashesAfterKeeping = on;
+  afterCrash = then;
   server->faults.stopAfterKeeping = on;
 }
 
@@ -246,6 +249,24 @@ void PlaySession::Revive() {
   server->faults.refuseRequests = std::move(refusedRequests);
   server->faults.refuseLogin = refusedLogin;
   server->faults.loginRefusalsLeft = loginRefusalsLeft;
+  MeetTheGameAfterACrash();
+}
+
+void PlaySession::MeetTheGameAfterACrash() {
+  switch (afterCrash) {
+    case AfterCrash::Nothing: return;
+    case AfterCrash::RefusedLogin:
+      // A refusal that the journey asked for comes first.
+      if (server->faults.refuseLogin) return;
+      server->faults.refuseLogin = vorda::LoginErrCode::LOGIN_ERR_NO_USER;
+      server->faults.loginRefusalsLeft = 1;
+      return;
+    case AfterCrash::AnotherDevice: {
+      OtherDevice other(*server, vorda::PlayerNetWork::Instance()->UserData());
+      other.AskAndConfirm();
+      return;
+    }
+  }
 }
 
 void PlaySession::Stop() {

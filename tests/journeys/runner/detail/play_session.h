@@ -52,9 +52,18 @@ class PlaySession : public engine::Object {
   /// Whether the stand-in offers the second content version, from the next start on.
   void ServeUpdate(bool serve) { servesUpdate = serve; }
   vorda::devserver::DevServer& Server() { return *server; }
+  /// What meets the game when the stand-in starts again after it died.
+  enum class AfterCrash {
+    /// Nothing: the game's reconnect is taken.
+    Nothing,
+    /// The game's first login is refused as unknown, as by a server that lost its sessions in the crash.
+    RefusedLogin,
+    /// Another device signs in to her account and is answered before the game comes back.
+    AnotherDevice,
+  };
   /// While on, the stand-in stops as a killed one would once it has kept each request that changes the account, before
-  /// it answers, and starts again at once on the same data and ports.
-  void CrashAfterKeeping(bool on);
+  /// it answers, and starts again at once on the same data and ports, with `afterCrash` waiting for the game.
+  void CrashAfterKeeping(bool on, AfterCrash afterCrash = AfterCrash::Nothing);
   /// How many times it has stopped so.
   int Crashes() const { return crashes; }
   /// The stand-in's accounts, as it keeps them.
@@ -88,6 +97,8 @@ class PlaySession : public engine::Object {
   void StartServer(int httpPort = 0, int gamePort = 0);
   /// Starts the stand-in again where it has stopped.
   void Revive();
+  /// Has what the journey asked for wait for the game at the stand-in that started again.
+  void MeetTheGameAfterACrash();
   void StepGame(double seconds);
   void WaitForIo();
   void Stop();
@@ -105,6 +116,7 @@ class PlaySession : public engine::Object {
   std::unique_ptr<vorda::devserver::DevServer> server;
   bool servesUpdate = false;
   bool crashesAfterKeeping = false;
+  AfterCrash afterCrash = AfterCrash::Nothing;
   int crashes = 0;
 
   std::vector<AnnouncedError> announcedErrors;
