@@ -4,6 +4,7 @@
 #include "core/deployment/session_settings.h"
 #include "core/events/world_event.h"
 #include "devserver/handler.h"
+#include "devserver/server/account_store.h"
 #include "engine/io/pending_io.h"
 #include "engine/object/time.h"
 #include "net/records/login_records.h"
@@ -482,6 +483,26 @@ TEST_F(CrowdedFriends, AfterTheFirstLoginEndItWithTheWordThatTheConnectionWasLos
   ASSERT_TRUE(RunUntilShown());
   EXPECT_EQ(outcome, "success ");
   EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
+}
+
+TEST_F(CrowdedFriends, ALoginAnswerAboveTheLimitIsGivenUpOnWithTheWordThatTheConnectionWasLostNotThatItWasNotReached) {
+  server->faults.crowdedFriends = 0;
+  LogIn();
+  const std::string guid = host->player.GUID;
+  session->Disconnect();
+  // Some 1.4 MB of items in the login's answer.
+  devserver::AccountStore store(dataFolder);
+  devserver::Account account = store.Load(guid).value();
+  for (int i = 0; i < 200000; ++i) account.player.Items.push_back({.ItemID = 900000 + i, .Count = 1});
+  store.Save(account);
+  host->shown.clear();
+  StartLogin();
+  ASSERT_TRUE(RunUntilShown());
+  EXPECT_THAT(events, ElementsAre("network_disconnect", "network_disconnect", "network_disconnect"));
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
+  EXPECT_FALSE(host->busyView);
+  host->closeDialog();
+  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips", "login screen"));
 }
 
 TEST_F(Reconnect, NotDuringTheTutorial) {
