@@ -362,6 +362,14 @@ std::optional<std::string> FindIn(std::string_view text, const std::vector<engin
 
 }  // namespace
 
+int LoggedCount() { return static_cast<int>(PlaySession::Current().Logged().size()); }
+
+bool LoggedSince(int count, const std::string& text) {
+  const std::vector<std::string>& logged = PlaySession::Current().Logged();
+  return std::any_of(logged.begin() + std::clamp<std::ptrdiff_t>(count, 0, std::ssize(logged)), logged.end(),
+                     [&](const std::string& message) { return message.find(text) != std::string::npos; });
+}
+
 std::vector<std::string> SecretsInTheClear(const std::vector<std::string>& secrets) {
   PlaySession& session = PlaySession::Current();
   std::vector<engine::Bytes> wanted = session.SessionKeys();

@@ -127,6 +127,10 @@ void SetNoticeVersion(int version);
 /// Moves the stand-in's clock, which is also the device's date and time, on by that many seconds at once. The game's
 /// own time since start-up does not move, so the game sees what has passed only in what the stand-in tells it.
 void AdvanceClock(double seconds);
+/// How many messages have been logged since the journey began.
+int LoggedCount();
+/// Whether a message logged after the first `count` holds `text`.
+bool LoggedSince(int count, const std::string& text);
 /// Where a secret stands in the clear: in a message logged since the journey began, or in a file of the profile, the
 /// preferences among them. Each secret is looked for as it is, and its bytes in hexadecimal and in Base64; the
 /// session keys that the stand-in agreed are looked for too. One line for each find.

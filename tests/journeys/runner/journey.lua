@@ -202,6 +202,8 @@ end
 --- The switched-on controls that a tap on their centre would reach.
 game.controls = Runner.Controls
 --- Where any of the texts, or a session key of the game connection, stands in the clear in the log or the profile.
+game.logged_count = Runner.LoggedCount
+game.logged_since = Runner.LoggedSince
 game.secrets_in_the_clear = Runner.SecretsInTheClear
 
 step("shot", Runner.Shot)
