@@ -248,6 +248,15 @@ TEST_F(Portrait, EachPortraitCameraHoldsOnePortraitOnItsOwnLayer) {
   EXPECT_TRUE(PaintingMgr::spineUI2());
 }
 
+TEST_F(Portrait, AStillUIPortraitHoldsTheFirstFrameOfTheAnimationItIsGiven) {
+  PaintingMgr::ShowUIPainting(101, SceneType::Normal, false, {0, 0}, "", "happy_01", 1);
+  const auto entry = PaintingMgr::spineUI1()->AnimationState()->GetCurrent(1);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->AnimationName(), "happy_01");
+  EXPECT_EQ(entry->timeScale, 0);
+  EXPECT_EQ(entry->trackTime, 0);
+}
+
 TEST_F(Portrait, AKeptPortraitRebuiltWithTheSameAnimationGoesOnWhereItWas) {
   PaintingMgr::ShowUIPainting(101, SceneType::Normal, true, {0, 0}, "", "", 2);
   PaintingMgr::spineUI2()->AnimationState()->GetCurrent(0)->trackTime = 1.5f;

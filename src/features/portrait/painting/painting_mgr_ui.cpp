@@ -61,14 +61,14 @@ void ClearCamera(Handle<engine::Camera> camera, Handle<PaintingDrag>& remembered
   ExtentionNorra::ClearChild(camera->GetGameObject());
 }
 
-void PoseUIPainting(PaintingDrag& painting, SceneType sceneType, const std::string& animationName) {
+/// Starts the portrait's pose and answers the entry it started.
+engine::TrackEntryPtr PoseUIPainting(PaintingDrag& painting, SceneType sceneType, const std::string& animationName) {
   if (!animationName.empty()) {
-    painting.Play(animationName, true, SpineAnimationMono::EmotionTrack, SpineAnimationMono::kDefaultMix);
-    return;
+    return painting.Play(animationName, true, SpineAnimationMono::EmotionTrack, SpineAnimationMono::kDefaultMix);
   }
   const bool battleIdle = sceneType == SceneType::Battle && painting.Contains(PaintingMgr::sBattleIdleAnimation0);
-  painting.Play(battleIdle ? PaintingMgr::sBattleIdleAnimation0 : PaintingMgr::sIdleAnimation, true,
-                SpineAnimationMono::BaseTrack, 0);
+  return painting.Play(battleIdle ? PaintingMgr::sBattleIdleAnimation0 : PaintingMgr::sIdleAnimation, true,
+                       SpineAnimationMono::BaseTrack, 0);
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUIPainting(int paintingID, SceneT
         painting->GetTransform()->SetLocalScale(Vector3(1) * scale);
         const float y = offset.y + (750 * ratio - 375 - 100 * HeadHeightOf(*painting) * scale) / 100;
         painting->GetTransform()->SetLocalPosition({offset.x, y, kFigureDistance});
-        PoseUIPainting(*painting, sceneType, animationName);
+        const engine::TrackEntryPtr pose = PoseUIPainting(*painting, sceneType, animationName);
         painting->SetKeepMove(keepMove);
         if (keepMove) {
           RecoverPaintingState(painting, SpineAnimationMono::BaseTrack, lastName, lastTime);
@@ -123,9 +123,9 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUIPainting(int paintingID, SceneT
         } else {
           painting->ForceUpdateOneFrame();
           // A still portrait shows the first frame of its pose.
-          if (const auto entry = painting->AnimationState()->GetCurrent(SpineAnimationMono::BaseTrack)) {
-            entry->timeScale = 0;
-            entry->trackTime = 0;
+          if (pose) {
+            pose->timeScale = 0;
+            pose->trackTime = 0;
           }
         }
         (parentLayer == 1 ? Shown().spineUI1 : Shown().spineUI2) = painting;
