@@ -123,6 +123,22 @@ TEST_F(FavorUp, ALevelUpScreenThatGoesEarlyStopsAndReportsOnce) {
   EXPECT_EQ(over, 1);
 }
 
+TEST_F(FavorUp, ALevelUpScreenReportsBackOnceItIsGoneAtTheEndOfItsLastFrame) {
+  RiseALevel();
+  const auto screen = CBGameUIManager::Instance()->OpenWindow<FavorUpPanel>(false, true);
+  const Handle<GameObject> shown = screen->Source();
+  int over = 0;
+  bool goneWhenReported = false;
+  screen->Show(store->GetHero(kAkari), nullptr, [&] {
+    ++over;
+    goneWhenReported = !shown;
+  });
+  ASSERT_TRUE(test::StepUntil([&] { return over > 0; }, 6));
+  EXPECT_TRUE(goneWhenReported);
+  test::StepFrames(2);
+  EXPECT_EQ(over, 1);
+}
+
 TEST_F(FavorUp, ALevelUpScreenShownAgainListsTheNotesOfTheNewRiseOnly) {
   const auto hero = store->GetHero(kAkari);
   const auto screen = CBGameUIManager::Instance()->OpenWindow<FavorUpPanel>(false, true);

@@ -63,9 +63,12 @@ Routine FavorUpPanel::ShowCoroutine(Handle<FavorUpPanel> self, const DialogConfi
   co_await engine::Seconds(3);
   co_await engine::Until([] { return !SharePanel::IsOpen(); });
   if (!self) co_return;
-  // Closing disposes of the panel, which reports back.
   self->_showCoroutineId = nullptr;
+  // The screen reports back once it has closed, at the end of that frame.
+  const Action<> over = std::exchange(self->_overCallback, nullptr);
   self->Finish();
+  co_await engine::EndOfFrame();
+  over();
 }
 
 void FavorUpPanel::Enter() {
@@ -146,7 +149,7 @@ void FavorUpPanel::Finish() {
 }
 
 void FavorUpPanel::OnDispose() {
-  // A screen that goes early takes its sequence with it, and still reports back, once.
+  // A screen that goes before its sequence ends takes the sequence with it, and still reports back, once.
   if (_showCoroutineId) CoroutineMgr::Instance()->MyStopCoroutine(std::exchange(_showCoroutineId, nullptr));
   CBBridgePanelBase::OnDispose();
   if (PaintingMgr::HasInstance()) PaintingMgr::Instance()->ResetPaintingPanelLayer();
