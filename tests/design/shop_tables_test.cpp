@@ -1,4 +1,5 @@
 // The shop's pages, tabs, offers, prices and red points, for the veteran on a Wednesday.
+#include "design/framework/locale/to_i18n.h"
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
 #include "engine/object/global.h"
@@ -32,7 +33,7 @@ TEST_F(ShopTables, PagesTabsAndOffersFollowTheirOrderAndConditions) {
 
   std::vector<int> currencies{99};
   const auto supplies = shop->GetItems(1, kSupplies, currencies);
-  EXPECT_THAT(Each(supplies, &StoreConfig::id), ElementsAre(1001, 1002, 1003, 1004, 1005, 1007, 1008))
+  EXPECT_THAT(Each(supplies, &StoreConfig::id), ElementsAre(1001, 1002, 1003, 1004, 1005, 1008))
       << "weekend goods are gone on a Wednesday, and a locked offer comes last";
   EXPECT_THAT(currencies, ElementsAre(2, 1));
   EXPECT_FALSE(shop->Lock(&Offer(1008))) << "she is above level 5";
@@ -91,8 +92,12 @@ TEST_F(ShopTables, DaysUntilTheLimitIsReset) {
   offer.timeRefresh = TimeRefresh_SpecialWeekDay;
   offer.WeekDayLimit = {0, 6};
   EXPECT_EQ(offer.strLimit(), "Weekends only, limit 1");
+  offer.WeekDayLimit = {6, 0, 2};
+  EXPECT_EQ(offer.strLimit(), "Weekends only, limit 1") << "the weekend stands for the days among them";
+  // Each other day is named by the locale's word for its number, after its word for a week.
   offer.WeekDayLimit = {1, 3};
-  EXPECT_EQ(offer.strLimit(), "Mon Wed only, limit 1");
+  EXPECT_EQ(offer.strLimit(), ToI18n("week") + ToI18n("chinese_1") + ToI18n("week") + ToI18n("chinese_3") +
+                                  _ToI18nFormate("TimeRefresh_SellOnly", 1));
 }
 
 TEST_F(ShopTables, ATabIsRedUntilSeenAndStaysSeenAfterARestart) {
@@ -107,9 +112,12 @@ TEST_F(ShopTables, ATabIsRedUntilSeenAndStaysSeenAfterARestart) {
   store = test::LogInAs(snapshot);
   EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(21, 501, 801));
 
+  store->SetSeverTime(store->UpdateServerTime() + 3 * 86'400);  // Saturday.
+  EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(kSupplies, 21, 501, 801)) << "the weekend goods, unseen";
+  StoreConfig::_()->RecordSub(1, kSupplies);
+  EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(21, 501, 801));
   store->serverWeek += 1;
-  EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(kSupplies, 21, 501, 801))
-      << "a new week of Wednesday goods";
+  EXPECT_THAT(StoreConfig::_()->checkStoreRed(), ElementsAre(kSupplies, 21, 501, 801)) << "a new week of weekend goods";
 }
 
 TEST_F(ShopTables, AGiftPackThatRanOutIsNewsUntilSeen) {

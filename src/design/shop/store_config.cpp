@@ -38,8 +38,7 @@ std::string SaleDaysText(const std::vector<int>& days) {
   if (detail::Lists(days, kSaturday) && detail::Lists(days, kSunday)) return ToI18n("weekend");
   std::string text;
   for (const int day : days) {
-    // The day's own key: a word that reads as a weekday after "week" in one language is a number in another.
-    if (day != kSaturday && day != kSunday) text += ToI18n("week") + ToI18n(Format("shop_day_{0}", day));
+    if (day != kSaturday && day != kSunday) text += ToI18n("week") + ToI18n(Format("chinese_{0}", day));
   }
   return text;
 }
