@@ -460,8 +460,6 @@ function modes.friends_mail_profile()
   game.tap("HonJinPanel/animatorEvent/TL/player/btnPlayer")
   game.wait_panel("RecordPanel")
   look("profile")
-  -- A new player has written no sign, and her card says so where it would stand.
-  assert(game.text("RecordPanel/card/txtNoSign"):find("^No sign yet"), "the empty sign is marked")
   back_to_hub("RecordPanel/btnBack")
 end
 

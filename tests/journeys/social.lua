@@ -366,25 +366,31 @@ local record = game.wait_panel("RecordPanel")
 game.advance(2)
 game.shot("record")
 assert(game.text("RecordPanel/card/txtPlayerName") == store:PlayerName())
---- Fails unless she stands whole on the screen and clear of the card, her sword too.
+--- Fails unless she stands at her place beside the card, whole at the left and clear of the card, her sword too, and
+--- clear of the title.
 local function stands_clear(where)
-  local figure = game.figure_on_screen(vorda.PaintingMgr.Instance().bodyWrapTrans)
+  local painting = vorda.PaintingMgr.Instance()
+  local at = painting.bodyWrapTrans:LocalPosition().x
+  assert(math.abs(at + 3.42) < 1e-4, where .. ": she stands at " .. at)
+  local figure = game.figure_on_screen(painting.bodyWrapTrans)
   assert(figure and not game.overlap(figure, game.screen_bounds("RecordPanel/card")),
          where .. ": her portrait touches the card")
+  assert(not game.overlap(figure, game.screen_bounds("RecordPanel/_txt_record_title")), where .. ": she hides the title")
   assert(figure[1] >= 0, where .. ": her portrait is cut at the left, at " .. figure[1])
-  local bar = game.screen_bounds("RecordPanel/_bar")
-  assert(figure[4] <= bar[2], where .. ": her head goes under the bar, to " .. figure[4] .. " over " .. bar[2])
 end
 stands_clear("1334x750")
--- Her portrait stands over the backdrop, and under the bar and the card, and under the editors when they open.
+-- Her portrait stands just over the window, its backdrop and bar, and under its back button, title and card, and
+-- under the editors when they open.
 local portrait = vorda.PaintingMgr.Instance():SortingOrder()
 local function over_portrait(path) return game.drawing_order(path) > portrait end
-assert(not over_portrait("RecordPanel/_backdrop"), "the backdrop covers her portrait")
-for _, path in ipairs({"RecordPanel/_bar", "RecordPanel/_txt_record_title", "RecordPanel/btnBack", "RecordPanel/card"}) do
+assert(portrait == game.drawing_order("RecordPanel") + 1, "her portrait is drawn at " .. portrait)
+for _, path in ipairs({"RecordPanel/_backdrop", "RecordPanel/_bar"}) do
+  assert(not over_portrait(path), path .. " covers her portrait")
+end
+for _, path in ipairs({"RecordPanel/_txt_record_title", "RecordPanel/btnBack", "RecordPanel/card"}) do
   assert(over_portrait(path), path .. " is drawn under her portrait")
 end
 assert(game.text("RecordPanel/card/txtSignature") == "The kettle is always on.")
-assert(not game.find("RecordPanel/card/txtNoSign"), "a written sign stands alone")
 -- Her counters are those of the account: the battles behind her and the heroines she holds.
 local counts = vorda.Journey.StoredAccount().Statistics
 for field, shown in pairs({TotalPve = "txtTotalPVE", TotalPvp = "txtTotalPVP", TotalCard = "txtTotalCard",
@@ -492,7 +498,7 @@ stands_clear("2160x1080")
 game.resize()
 game.tap("RecordPanel/btnBack")
 game.wait_panel("HonJinPanel")
--- A narrower screen shows her smaller with the interface, and nearer the middle, so that she still stands whole.
+-- A narrower screen shows her smaller with the interface, and she still stands whole.
 game.resize(1024, 768)
 game.tap("HonJinPanel/animatorEvent/TL/player/btnPlayer")
 game.wait_panel("RecordPanel")

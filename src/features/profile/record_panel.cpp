@@ -37,21 +37,16 @@ namespace vorda {
 namespace {
 
 constexpr char kSettingPanel[] = "SettingPanel";
-/// Where the heroine stands beside the card on the reference screen, and the layer of her animations there. A screen
-/// narrower than the reference shows the interface smaller, and she stands as much nearer the middle as she is smaller.
-constexpr float kArtistX = -4.0f;
-/// Low enough that her head, ribbon and all, stands clear under the bar.
-constexpr float kArtistY = -1.1f;
+/// Where the heroine stands beside the card, and the layer of her animations there.
+constexpr float kArtistX = -3.42f;
+constexpr float kArtistY = 0;
 constexpr int kArtistLayer = 5;
-/// She stands over the window's backdrop and under all the rest: its bar, the card and the editors over it.
-constexpr int kArtistOrder = -1;
+/// She stands over the window and its bar; its back button, title, card and editors draw over her.
+constexpr int kArtistOrder = 1;
 
 void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
 
 Handle<PlayerResources> Store() { return PlayerResources::Instance(); }
-
-/// The interface's size against that of the reference screen: below 1 on a narrower screen.
-float InterfaceScale() { return 100 * CBGameUIManager::Instance()->Root()->GetTransform()->LocalScale().x; }
 
 std::string RankText(int rank) { return rank < 1 ? ToI18n("pvp_no_rank") : _ToI18nFormate("rank_tips", rank); }
 
@@ -66,7 +61,6 @@ bool IsFreeRename() { return Store()->RenameCount < GlobalDesignConfig::_()->Fre
 void RecordPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   BindEditors();
-  txtNoSign->SetText(ToI18n("record_no_sign"));
   btnShare->AddClickEvent([] { SharePanel::Show(SharePanel::ShareType::Record); });
   Store()->CheckOpenFunction(btnShare, FunctionID::FunctionID_Share);
   WorldEvent::RegisterEvent(PlayerResources::CHANGE_REPRESENT_EVENT, Bind(this, &RecordPanel::UpdateRepresentHero));
@@ -121,7 +115,7 @@ void RecordPanel::OnShow() {
   txtCreateTime->SetText(UtilTime::ConvertServerTimeToString(store->CreateTime, "yyyy-MM-dd"));
   FillGrades();
   FillCounters();
-  ShowSign(store->Sign);
+  txtSignature->SetText(store->Sign);
   UpdateRepresentHero({});
   FreshHead();
   ShowBadges();
@@ -152,16 +146,11 @@ void RecordPanel::ShowBadges() {
                             Store()->zrVipKind());
 }
 
-void RecordPanel::ShowSign(const std::string& sign) {
-  txtSignature->SetText(sign);
-  ShowIf(txtNoSign, sign.empty());
-}
-
 void RecordPanel::UpdateRepresentHero(const CBEvent&) {
   const Handle<PaintingMgr> painting = PaintingMgr::Instance();
   painting->ShowHeroPainting(Store()->RepresentHero(), SceneType::Normal, -1, "", "", true, {}, kArtistLayer, {}, false,
                              true, false);
-  painting->ResetCharacterTransLottery(kArtistX * InterfaceScale(), kArtistY);
+  painting->ResetCharacterTransLottery(kArtistX, kArtistY);
   CBGameUIManager::Instance()->ResetPaintingLayer(Source(), kArtistOrder);
   painting->SetTouchArea(PaintingMgr::AllClose);
 }
@@ -174,7 +163,7 @@ void RecordPanel::OnSignEnsure() {
   ChangeSignProtocol::SendRPC(Bind(this,
                                    [this, sign] {
                                      Store()->Sign = sign;
-                                     ShowSign(sign);
+                                     txtSignature->SetText(sign);
                                      ShowIf(changeSign, false);
                                    }),
                               sign);

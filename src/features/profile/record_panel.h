@@ -51,8 +51,6 @@ class RecordPanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> txtTotalEvent;
   BIND Handle<engine::Text> txtTotalInvite;
   BIND Handle<engine::Text> txtSignature;
-  /// Stands in the sign's place while she has written none.
-  BIND_INACTIVE Handle<engine::Text> txtNoSign;
   BIND Handle<CBBridgeButton> btnChangeSign;
   BIND_INACTIVE Handle<RectTransform> changeSign;
   BIND Handle<CBBridgeInput> inputSignature;
@@ -115,7 +113,6 @@ class RecordPanel : public CBBridgePanelBase {
   void FillGrades();
   void FillCounters();
   void ShowBadges();
-  void ShowSign(const std::string& sign);
   void OnSignEnsure();
   void OnNameEnsure();
 };
