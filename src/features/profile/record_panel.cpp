@@ -18,6 +18,7 @@
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/ports.h"
 #include "features/profile/change_head_panel.h"
+#include "home/main_city/main_city.h"
 #include "net/requests/profile_protocols.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/share/share_panel.h"
@@ -206,6 +207,7 @@ void RecordPanel::onClose() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   if (UtilGame::IsMainCity()) {
     PaintingMgr::Instance()->FirstShowHeroPainting(false);
+    if (const Handle<MainCity> city = MainCity::Instance()) city->GetGameObject()->SetActive(true);
     ui->CloseWindow("RecordPanel");
     ui->OpenWindow("HonJinPanel");
   } else {
