@@ -7,6 +7,9 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_data_asset.h"
+#include "features/portrait/painting/painting_drag.h"
+#include "features/portrait/painting/painting_mgr.h"
+#include "player/player_resources.h"
 #include "story/actions/effect_actions.h"
 #include "story/actions/portrait_actions.h"
 #include "story/panels/story_item_cell.h"
@@ -60,6 +63,17 @@ TEST_F(StoryActions, AMovieThatCannotBePlayedLetsTheStoryGoOn) {
   test::StepFrames(5);
   EXPECT_EQ(process->Index(), 2);
   EXPECT_FALSE(Panel()->videoImage->GetGameObject()->IsActiveSelf());
+}
+
+// The player speaking at the bottom left is drawn into the panel's picture, and her lines and moves reach her skeleton.
+TEST_F(StoryActions, ThePlayerAtTheBottomLeftIsTheSkeletonDrawnIntoHerPicture) {
+  PlayerResources::Instance()->SetPlayerName("Hana");
+  Play("<ShowCharacterMeta><source>101</source><character>#head#Hana</character></ShowCharacterMeta>" +
+       Clock(5, false));
+  test::StepFrames(2);
+  ASSERT_TRUE(Panel()->princessImg->MainTexture());
+  ASSERT_TRUE(Panel()->princessSpine);
+  EXPECT_EQ(Panel()->princessSpine->GetGameObject(), PaintingMgr::spineUI1()->GetGameObject());
 }
 
 TEST_F(StoryActions, AChoicePlaysTheChosenStoryAndTheStoryGoesOnAfterIt) {
