@@ -124,11 +124,11 @@ void ZoomCameraAction::onStart() {
   CActionBaseOf::onStart();
   const Handle<CameraController2D> controller = StoryCamera::Controller();
   _camera = controller ? controller->GameCamera() : nullptr;
+  if (_camera) _targetSize = _camera->orthographicSize;
   if (!_camera || realMeta().fadeTime <= 0) {
     _isComplete = true;
     return;
   }
-  _targetSize = _camera->orthographicSize;
   const Handle<engine::Camera> camera = _camera;
   Tweens::FromTo(this, _targetSize, _targetSize * realMeta().scale, realMeta().fadeTime,
                  Action<float>([this, camera](float size) {

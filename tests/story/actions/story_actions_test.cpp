@@ -97,6 +97,17 @@ TEST_F(StoryActions, AChoicePlaysTheChosenStoryAndTheStoryGoesOnAfterIt) {
   EXPECT_EQ(panel->GetPassedTalkList().size(), 3u);
 }
 
+// A camera zoom of no time leaves the camera's size as it was.
+TEST_F(StoryActions, ACameraZoomOfNoTimeLeavesTheSize) {
+  const Handle<GameObject> cameraObject = GameObject::Create("camera");
+  const Handle<engine::Camera> camera = cameraObject->AddComponent<engine::Camera>();
+  camera->orthographicSize = 4;
+  cameraObject->AddComponent<engine::CameraController2D>();
+  Play("<ZoomCameraMeta><scale>0.5</scale><fadeTime>0</fadeTime></ZoomCameraMeta>" + Clock(0.5f, false));
+  test::StepFrames(3);
+  EXPECT_EQ(camera->orthographicSize, 4);
+}
+
 TEST_F(StoryActions, AnEndlessShakeEndsWithItsStory) {
   const Handle<GameObject> rig = GameObject::Create("rig");
   const Handle<GameObject> cameraObject = GameObject::Create("camera", rig->GetTransform());
