@@ -19,6 +19,7 @@
 #include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
 #include "ui/effects/cb_effect_pool.h"
+#include "ui/effects/effect_group.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/pointer/listeners.h"
 
@@ -113,6 +114,7 @@ void ShowEffectAction::SortEffect(Handle<GameObject> effect) {
       for (const auto renderer : effect->GetComponentsInChildren<engine::Renderer>()) {
         renderer->sortingOrder += static_cast<int>(meta.position.z);
       }
+      EffectGroup::PlaySfx(effect);
       return;
     }
     const auto canvas = _owner->CGImage_far->GetGameObject()->GetComponent<engine::Canvas>();
@@ -123,11 +125,13 @@ void ShowEffectAction::SortEffect(Handle<GameObject> effect) {
     base = _owner->GetSortingLayer() + 1;
   }
   effect->SetLayer(engine::Layers::Index("UI"));
+  const auto canvases = effect->GetComponentsInChildren<engine::Canvas>();
+  if (canvases.empty() && effect->GetComponentsInChildren<engine::Renderer>().empty()) return;
   Renumber(
-      effect->GetComponentsInChildren<engine::Canvas>(), base,
-      [](engine::Canvas& canvas) { return canvas.SortingOrder(); },
+      canvases, base, [](engine::Canvas& canvas) { return canvas.SortingOrder(); },
       [](engine::Canvas& canvas, int order) { canvas.SetSortingOrder(order); });
   StoryEffects::RenumberRenderers(effect, base);
+  EffectGroup::PlaySfx(effect);
 }
 
 void ShowEffectAction::StopEffect() {
