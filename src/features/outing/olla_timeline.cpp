@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/objects/hierarchy.h"
+#include "core/time/coroutine_mgr.h"
 #include "design/home/olla_configs.h"
 #include "design/home/sd_configs.h"
 #include "engine/behaviour/behaviour_tree.h"
@@ -115,7 +116,7 @@ Routine OllaTimeline::StageShow(Handle<OllaPanel> panel) {
     const Vector3 scale = chibi->GetTransform()->LocalScale();
     chibi->GetTransform()->SetLocalScale({clip->isflip ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z});
   }
-  panel->gridxdf->SetActive(false);
+  CoroutineMgr::Instance()->MyStartCoroutine(panel->QuyuSHow(false));
 }
 
 void OllaTimeline::StageShowOver() {
