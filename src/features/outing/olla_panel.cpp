@@ -43,6 +43,9 @@ constexpr char kBackpackRead[] = "honjin_backpack_read";
 constexpr int kStamina = Game::GOODS_ID::GOODS_ID_INVITEDAIBI;
 constexpr int kGrass = Game::GOODS_ID::GOODS_ID_OLLAREFRESH;
 constexpr int kStageMusic = 17;
+/// The go button's faces: setting out on a free stage, going on with one under way.
+constexpr char kSetOut[] = "uimain/Txt/olla_txt_chufa";
+constexpr char kGoOn[] = "uimain/Txt/olla_txt_jixu";
 /// The heroine list's arrow goes once the list is scrolled to within this of its end.
 constexpr float kArrowHidesAt = 0.05f;
 
@@ -205,6 +208,7 @@ void OllaPanel::onClose() {
   CLear(true);
   if (_OllaTimeline) _OllaTimeline->StageShowOver();
   if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
+  MainCity::S_Hide();
   if (const Handle<CBLuaPanel> hub = CBGameUIManager::Instance()->GetLuaPanel("HonJinPanel")) {
     hub->Source()->SetActive(true);
   }
@@ -335,7 +339,7 @@ void OllaPanel::ShowStageRecord(const Game::OllaData& data) {
     }
   }
   const bool free = data.HeroID < 1;
-  SetPartText(btnGo->Source(), "goText", ExtentionNorra::ToI18n(free ? "olla_go" : "olla_continue"));
+  UtilGame::ShowImage(btnGo->Source()->GetComponent<engine::Image>(), free ? kSetOut : kGoOn);
   ShowPart(stageinfo, "panelRight/Costtttt", free);
   if (!free) _selectHero = HeroConfig::_()->GetData(data.HeroID);
   ShowHead(_selectHero ? _selectHero->DefaultCard : nullptr);

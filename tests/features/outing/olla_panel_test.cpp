@@ -2,6 +2,7 @@
 // longer than its rows, an empty box, the top level and a screen closed in mid-settlement.
 #include "features/outing/olla_panel.h"
 
+#include "assets/pictures.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -118,6 +119,16 @@ TEST_F(OutingScreen, TheListChoosesTheRecentStageMarksItAloneAndLocksStagesWitho
   const std::vector<OllaPanel::OPCell> again = Cells();
   EXPECT_FALSE(again[0]._isdong) << "under way too, but not the most recent";
   EXPECT_TRUE(again[1]._isdong);
+}
+
+TEST_F(OutingScreen, TheGoButtonSetsOutOnAFreeStageAndGoesOnWithOneUnderWay) {
+  const Handle<engine::Image> go = panel->btnGo->Source()->GetComponent<engine::Image>();
+  EXPECT_EQ(go->GetSprite(), UtilGame::LoadAtlasSprite(go, "uimain/Txt/olla_txt_chufa"));
+  EXPECT_TRUE(Shown(panel->stageinfo, "panelRight/Costtttt"));
+  store->dicOllaData[kStage].HeroID = kMio;
+  panel->ReFreshStageShow();
+  EXPECT_EQ(go->GetSprite(), UtilGame::LoadAtlasSprite(go, "uimain/Txt/olla_txt_jixu"));
+  EXPECT_FALSE(Shown(panel->stageinfo, "panelRight/Costtttt")) << "an outing under way goes on free";
 }
 
 TEST_F(OutingScreen, HeroinesAreOrderedBySelectionThenRestThenFatigueThenFavorThenId) {
@@ -444,6 +455,19 @@ TEST_F(OutingScreen, ThePairWalkInFromTheLeftOnTheirAgentsCommands) {
   panel->_OllaTimeline->StageShowOver();
   test::StepFrames(1);
   EXPECT_FALSE(heroine);
+}
+
+TEST_F(OutingScreen, TheWalkEndsByClosingTheAreaListWithItsAnimation) {
+  panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard);
+  GameObject::Create("OllaLDPack");
+  panel->_targetOPArea = OllaPanel::OPArea{._cc = OllaStageAreaConfig::_()->GetData(1)};
+  panel->gridxdf->SetActive(true);
+  const RoutineHandle show = Run(panel->_OllaTimeline->StageShow(panel));
+  while (show) test::StepFrames(1);
+  EXPECT_TRUE(panel->gridxdf->IsActiveSelf()) << "the list is still closing";
+  EXPECT_EQ(panel->gridxdf->GetComponent<Animator>()->CurrentState().name, "olla_didian02");
+  test::StepSeconds(0.4);
+  EXPECT_FALSE(panel->gridxdf->IsActiveSelf());
 }
 
 TEST_F(OutingScreen, AStepPlaysTheStoryOfAStoryEventOfOneOfItsHeroinesAndComesBackIntoTheOuting) {
