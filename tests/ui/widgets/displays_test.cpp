@@ -91,6 +91,20 @@ children:
   EXPECT_TRUE(root->FindChild("c/line")->IsActiveSelf());
 }
 
+TEST(DisplaysTest, ABlockLowerThanItsSeparatorLeavesTheNextAsTheFirst) {
+  const auto root = test::ShowUiFrom(R"(
+components: {AutoLayout: {items: [a, b, c]}}
+children:
+  - {name: a, components: {AutoLayoutItem: {Height: 5, separator: line}}, children: [{name: line, size: 10}]}
+  - {name: b, components: {AutoLayoutItem: {Height: 80, separator: line}}, children: [{name: line, size: 10}]}
+  - {name: c, components: {AutoLayoutItem: {Height: 50, separator: line}}, children: [{name: line, size: 10}]}
+)");
+  root->GetComponent<AutoLayout>()->Fresh();
+  EXPECT_EQ(test::Find(root, "b")->AnchoredPosition().y, 5);
+  EXPECT_FALSE(root->FindChild("b/line")->IsActiveSelf());
+  EXPECT_EQ(test::Find(root, "c")->AnchoredPosition().y, -70);
+}
+
 TEST(DisplaysTest, OneBubbleSaysEveryLine) {
   const auto parent = GameObject::Create<RectTransform>("parent", test::StartUi()->Root()->GetTransform());
   HeroTalkSmallPanel::PlayFunctionVoice(99, 20011, parent, {1, 0.5f}, {-10, 0});

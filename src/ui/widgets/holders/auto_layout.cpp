@@ -24,7 +24,7 @@ void AutoLayout::Fresh() {
     ExtentionNorra::_SetAnchoredPositionY(item->GetRectTransform(), -height);
     const bool isFirst = height <= 0;
     isFirst ? item->HideSeperator() : item->ShowSeperator();
-    height += item->Height - (isFirst ? item->seperatorHeight() : 0);
+    height = isFirst ? item->Height - item->seperatorHeight() : height + item->Height;
   }
 }
 
