@@ -94,8 +94,7 @@ void WeaponPanel::ShowSelection() {
   // Without a weapon chosen there is none to work on.
   for (const Handle<Component> part :
        {Handle<Component>(rightCtx), Handle<Component>(btnEnhance->Source()->GetTransform()),
-        Handle<Component>(btnSoul->Source()->GetTransform()), Handle<Component>(btnInlay->Source()->GetTransform()),
-        Handle<Component>(btninherit->Source()->GetTransform())}) {
+        Handle<Component>(btnSoul->Source()->GetTransform()), Handle<Component>(btnInlay->Source()->GetTransform())}) {
     part->GetGameObject()->SetActive(selected);
   }
   noweapon->SetActive(!selected);
