@@ -182,7 +182,6 @@ void CardWeapon::FreshWeaponData() {
   const std::shared_ptr<Weapon> held = card->Weapon;
   weaponDetail->SetActive(held != nullptr);
   noWeapon->SetActive(held == nullptr);
-  weaponWays->SetActive(held != nullptr);
   if (held) {
     vorda::WeaponView::Fresh(held);
     const WeaponConfig& row = *held->config;

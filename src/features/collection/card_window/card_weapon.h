@@ -80,8 +80,6 @@ class CardWeapon : public WeaponView {
 
   BIND Handle<GameObject> weaponDetail;
   BIND Handle<GameObject> noWeapon;
-  /// The ways to the weapon screens, which work on the weapon that she holds.
-  BIND Handle<GameObject> weaponWays;
   BIND Handle<GridFormPanel<WeaponView>> gridWeapon;
   /// Stands in the list while it is empty.
   BIND Handle<GameObject> emptyList;
