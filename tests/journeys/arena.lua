@@ -120,11 +120,11 @@ for _, size in ipairs({{1334, 750}, {1024, 768}}) do
 end
 game.resize()
 
--- A tap on an opponent's weapon shows it only to be looked at, under a title that asks nothing.
+-- A tap on an opponent's weapon shows it only to be looked at, under its details' title, with nothing to take up.
 local weapon = arena.teamPositionList:Item(0).transCard:GetTransform():Child(0):Find("normal/tansWeapon")
 game.tap(weapon:Child(0):GetGameObject())
 game.wait_panel("CardWeaponChange")
-assert(game.text("CardWeaponChange/dialog/_txt_weapon_change") == T("weaponDetails"), "the title of a weapon to look at")
+assert(game.text("CardWeaponChange/dialog/_txt_weapon_details") == T("_txt_weapon_details"), "the title of a weapon to look at")
 assert(not game.find("CardWeaponChange/dialog/btnOk"), "nothing to take up")
 game.shot("arena_opponent_weapon")
 game.tap({60, 60})

@@ -474,6 +474,8 @@ game.advance(0.2)
 game.tap(chosen.btnIcon:Source())
 game.wait_panel("CardWeaponChange")
 game.advance(0.5)
+-- The dialog is titled by what it shows, whether or not a card is to take the weapon up.
+assert(game.text("CardWeaponChange/dialog/_txt_weapon_details") == "Weapon details", "the title of a weapon to take up")
 -- At every size the dialog stays on the screen, and its parts, the trait's box and the button among them, keep apart.
 for _, size in ipairs({{1334, 750, ""}, {2160, 1080, "_wide"}, {1024, 768, "_narrow"}}) do
   game.resize(size[1], size[2])

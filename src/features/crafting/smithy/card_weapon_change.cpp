@@ -1,9 +1,7 @@
 #include "features/crafting/smithy/card_weapon_change.h"
 
 #include "design/cards/card_config.h"
-#include "design/framework/locale/to_i18n.h"
 #include "engine/ui/canvas/image.h"
-#include "engine/ui/text/text.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
@@ -50,7 +48,6 @@ void CardWeaponChange::Show(const std::shared_ptr<Weapon>& weapon, Action<> call
   }
   okCallBack = std::move(callback);
   btnOk->Source()->SetActive(static_cast<bool>(okCallBack));
-  txtTitle->SetText(ExtentionNorra::ToI18n(okCallBack ? "_txt_weapon_change" : "weaponDetails"));
   Fresh(weapon);
 }
 

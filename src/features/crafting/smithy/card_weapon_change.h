@@ -5,10 +5,6 @@
 
 #include "ui/displays/weapons/weapon_view.h"
 
-namespace engine {
-class Text;
-}  // namespace engine
-
 namespace vorda {
 
 class CBBridgeButton;
@@ -22,8 +18,6 @@ class CardWeaponChange : public WeaponView {
 
   void Show(const std::shared_ptr<Weapon>& weapon, Action<> okCallBack, bool showOwner);
 
-  /// Asks whether to take the weapon up, or only names what the dialog shows.
-  BIND_PATH("dialog/_txt_weapon_change") Handle<engine::Text> txtTitle;
   BIND Handle<CBBridgeButton> btnOk;
   BIND Handle<CBBridgeButton> btnBlank;
   /// The close mark in the dialog's corner, which closes it as a tap around it does.
