@@ -372,8 +372,6 @@ class OllaPanel : public CBBridgePanelBase {
   void BeginChangeHouseBG();
   void OnAfterDoorClosed();
   Routine _OnAfterDoorClosed();
-  /// Puts the heroine's info over her head once her figure is drawn.
-  Routine fixpos();
   /// A shadow under the figure, drawn just below it.
   static void CreateShadowForSD(Handle<GameObject> parent, int order, const std::string& layer);
   /// The story of a story event met by a heroine of the step; empty without one.

@@ -1,12 +1,9 @@
 // The heroine and the innkeeper: seated at the tea table of the stage choice, and standing on the zone choice.
 #include "core/objects/hierarchy.h"
-#include "core/time/coroutine_mgr.h"
 #include "design/cards/card_config.h"
 #include "design/heroes/hero_config.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
-#include "engine/scene/routine.h"
-#include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "features/outing/detail/chibis.h"
 #include "features/outing/detail/parts.h"
@@ -24,7 +21,6 @@ using namespace outing;
 
 constexpr char kHostess[] = "art/sd-card/hostess";
 constexpr char kSit[] = "B_sit01";
-constexpr char kHeadTop[] = "headtop";
 constexpr float kMix = 0.2f;
 /// A figure is sized in world units, and the UI counts 100 of its pixels to a unit.
 constexpr float kUiScale = 100;
@@ -95,22 +91,6 @@ void OllaPanel::ShowSD(const CardConfig* card) {
   figure->GetGameObject()->SetName(look->HeroName());
   _SDOllaAgent = GiveAgent(figure->GetGameObject(), kSit);
   updatebubble(true);
-  CoroutineMgr::Instance()->MyStartCoroutine(fixpos());
-}
-
-Routine OllaPanel::fixpos() {
-  co_await engine::EndOfFrame();
-  const Handle<SpineAnimationMono> figure = _SDOllaAgent ? _SDOllaAgent->GetComponent<SpineAnimationMono>() : nullptr;
-  const std::shared_ptr<engine::Skeleton> skeleton = figure ? figure->skeleton() : nullptr;
-  const engine::Bone* head = skeleton ? skeleton->FindBone(kHeadTop) : nullptr;
-  const Handle<Transform> seat = Child(tearoot, "attachcard");
-  const Handle<RectTransform> info = Child(tearoot, "Heroinfo").As<RectTransform>();
-  if (!head || !seat || !info) co_return;
-  // The bone stands in the skeleton's own units, which the figure's transform brings into the table's.
-  const Vector3 top = tearoot->GetTransform()->InverseTransformPoint(
-      figure->GetTransform()->TransformPoint({head->worldX, head->worldY, 0}));
-  const Vector3 at = seat->LocalPosition();
-  info->SetLocalPosition({at.x, top.y + info->Size().y / 2, at.z});
 }
 
 void OllaPanel::CreateShadowForSD(Handle<GameObject> parent, int order, const std::string& layer) {

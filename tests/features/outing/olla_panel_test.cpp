@@ -560,12 +560,14 @@ TEST_F(OutingScreen, TheHelpTheStaminaTipAndTheHeroineListsArrowAnswerTheirContr
   EXPECT_FALSE(panel->arrow->IsActiveSelf()) << "at the end";
 }
 
-TEST_F(OutingScreen, TheHeroinesInfoSitsOverHerHeadAndThePairOnTheZoneChoiceCastShadows) {
+TEST_F(OutingScreen, TheHeroinesInfoStandsWhereTheTableHasItAndThePairOnTheZoneChoiceCastShadows) {
+  const Handle<RectTransform> info = Part(panel->tearoot, "Heroinfo").As<RectTransform>();
+  const Vector3 placed = info->LocalPosition();
   const CardConfig* mio = HeroConfig::_()->GetData(kMio)->DefaultCard;
   panel->ShowSD(mio);
   test::StepFrames(2);
+  EXPECT_EQ(info->LocalPosition(), placed) << "her figure does not move it";
   const Handle<Transform> seat = Part(panel->tearoot, "attachcard");
-  const Handle<RectTransform> info = Part(panel->tearoot, "Heroinfo").As<RectTransform>();
   EXPECT_FLOAT_EQ(info->LocalPosition().x, seat->LocalPosition().x);
   EXPECT_GT(info->LocalPosition().y - info->Size().y / 2, seat->LocalPosition().y) << "above her feet";
 
