@@ -26,6 +26,9 @@ assert(cell(1):Data().data.MailID == WELCOME, "the welcome mail leads")
 assert(cell(3):Data().data.MailID == NOTICE, "the mail without items comes last")
 game.wait_for("MailPanel/detailInfo/btnReward")
 game.advance(1)
+-- A mail reads as the server wrote it.
+assert(game.text("MailPanel/detailInfo/txtTitle") == mail(WELCOME).Title and cell(1).txtName:GetText() == mail(WELCOME).Title,
+  "the title reads " .. game.text("MailPanel/detailInfo/txtTitle"))
 assert(not mail(WELCOME).ReadFlag and not cell(1).imgRead:GetGameObject():IsActiveSelf(),
   "the first mail, shown as the mailbox opens, was read without a tap")
 game.tap(cell(1).btn:Source())

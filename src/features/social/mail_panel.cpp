@@ -90,9 +90,9 @@ void MailPanel::OnClick(Handle<MailView> view) {
 void MailPanel::Fresh() {
   ShowIf(detailInfo, mail != nullptr);
   if (!mail) return;
-  txtTitle->SetText(ToI18n(mail->data.Title));
+  txtTitle->SetText(mail->data.Title);
   const Handle<engine::Text> body = btnContent->Text();
-  body->SetText(ToI18n(mail->data.Body));
+  body->SetText(mail->data.Body);
   const Handle<RectTransform> bodyRect = body->GetRectTransform();
   bodyRect->SetSizeDelta({bodyRect->SizeDelta().x, body->PreferredHeight()});
   bodyRect->SetAnchoredPosition({bodyRect->AnchoredPosition().x, 0});
@@ -176,7 +176,7 @@ void MailPanel::MailView::OnData() {
   GridItem::OnData();
   if (!HasData()) return;
   FreshRead();
-  txtName->SetText(ToI18n(Data()->data.Title));
+  txtName->SetText(Data()->data.Title);
   const DateTime& sent = Data()->mailTime;
   txtMailTime->SetText(_ToI18nFormate("MailDateTimeUI", sent.Year(), sent.Month(), sent.Day()));
 }
