@@ -26,6 +26,10 @@ assert(cell(1):Data().data.MailID == WELCOME, "the welcome mail leads")
 assert(cell(3):Data().data.MailID == NOTICE, "the mail without items comes last")
 game.wait_for("MailPanel/detailInfo/btnReward")
 game.advance(1)
+-- Each listed mail's icon tells whether it is read and whether items wait in it.
+local function icon(index) return cell(index).imgIcon:GetSprite():Name() end
+local function has_icon(index, name) return icon(index):match("[^/]*$") == name end
+assert(has_icon(1, "icon_mail_items") and has_icon(3, "icon_mail"), icon(1) .. ", " .. icon(3))
 -- A mail reads as the server wrote it.
 assert(game.text("MailPanel/detailInfo/txtTitle") == mail(WELCOME).Title and cell(1).txtName:GetText() == mail(WELCOME).Title,
   "the title reads " .. game.text("MailPanel/detailInfo/txtTitle"))
@@ -61,6 +65,7 @@ game.wait(function() return mail(NOTICE).ReadFlag end, "the notice read")
 local function shown_read(index) return cell(index).imgRead:GetGameObject():IsActiveSelf() end
 game.wait(function() return shown_read(2) and shown_read(3) end, "both cells to show their mails read")
 game.advance(1)
+assert(has_icon(2, "icon_mail_open_items") and has_icon(3, "icon_mail_open"), icon(2) .. ", " .. icon(3))
 assert(not game.find("MailPanel/detailInfo/btnReward") and not game.find("MailPanel/detailInfo/imgReceived"))
 game.shot("mail_notice")
 

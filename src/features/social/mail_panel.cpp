@@ -1,7 +1,6 @@
 #include "features/social/mail_panel.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
@@ -17,22 +16,15 @@
 #include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/holders/holders.h"
 #include "ui/widgets/pointer/listeners.h"
 
 namespace vorda {
 namespace {
 
-/// The list's icon tints, by `Mail::IconIndex`: read, read with items, unread, unread with items. The icon sits on a
-/// paper-white card, so each is dark enough to read there: an unread mail is ink, a read one faded, and a mail with
-/// items waiting is gold.
-constexpr std::array<Color, 4> kIconTints{Color{0.72f, 0.65f, 0.62f, 1}, Color{0.85f, 0.62f, 0.25f, 1},
-                                          Color{0.26f, 0.20f, 0.25f, 1}, Color{0.73f, 0.46f, 0.10f, 1}};
-
 void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
 
 }  // namespace
-
-Color MailPanel::IconTint(int iconIndex) { return kIconTints.at(iconIndex); }
 
 void MailPanel::OnReady() {
   CBBridgePanelBase::OnReady();
@@ -185,7 +177,7 @@ void MailPanel::MailView::OnRefresh() { FreshRead(); }
 
 void MailPanel::MailView::FreshRead() {
   ShowIf(imgRead, Data()->data.ReadFlag);
-  imgIcon->SetColor(IconTint(Data()->IconIndex()));
+  if (parentPanel) imgIcon->SetSprite(parentPanel->sprIcons->Item(Data()->IconIndex()));
 }
 
 void MailPanel::MailView::OnTap() {

@@ -18,6 +18,8 @@ class Text;
 
 namespace vorda {
 
+class SpriteMono;
+
 class ButtonLink;
 class CBBridgeButton;
 struct CBEvent;
@@ -48,9 +50,6 @@ class MailPanel : public CBBridgePanelBase {
     void OnTap();
   };
 
-  /// The tint of a list cell's icon, by `Mail::IconIndex`.
-  static Color IconTint(int iconIndex);
-
   void Fresh();
   void FreshBtnReward(const Mail& shown);
   /// Draws the detail and the read state of every cell again from the store.
@@ -66,6 +65,8 @@ class MailPanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<CBBridgeButton> btnReward;
   BIND_INACTIVE Handle<RectTransform> imgReceived;
   BIND Handle<CBBridgeButton> btnRewardAll;
+  /// The list's icons, by `Mail::IconIndex`: read, read with items, unread, unread with items.
+  BIND Handle<SpriteMono> sprIcons;
   /// Stands in an empty mailbox.
   BIND_INACTIVE Handle<RectTransform> noMail;
 

@@ -1660,7 +1660,7 @@ function MARKS.HonJinPanel()
   return shown
 end
 
---- Each letter's read mark and the tint of its icon, which tells whether it is read and whether it holds items.
+--- Each letter's read mark and its icon, which tells whether it is read and whether it holds items.
 function MARKS.MailPanel(panel)
   local shown = {}
   for _, cell in ipairs(panel.gridMail:GetItemList()) do
@@ -1668,9 +1668,7 @@ function MARKS.MailPanel(panel)
     if mail then
       local what = "letter " .. mail.data.MailID
       shown[#shown + 1] = {what .. "'s read mark", cell.imgRead:GetGameObject():IsActiveSelf(), mail.data.ReadFlag}
-      local tint, held = cell.imgIcon:GetColor(), vorda.MailPanel.IconTint(mail:IconIndex())
-      shown[#shown + 1] = {what .. "'s icon", ("%.2f %.2f %.2f"):format(tint.r, tint.g, tint.b),
-        ("%.2f %.2f %.2f"):format(held.r, held.g, held.b)}
+      shown[#shown + 1] = {what .. "'s icon", cell.imgIcon:GetSprite(), panel.sprIcons:Item(mail:IconIndex())}
     end
   end
   return shown
