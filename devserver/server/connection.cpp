@@ -321,6 +321,9 @@ void Connection::Beat() {
   if (stage != Stage::Playing) return;
   try {
     Context context{server.accounts.Load(guid).value()};
+    // What follows an answer, as the arena's new offer follows its refresh, comes after it: while the client may still
+    // send again a request that an earlier connection kept, a heartbeat brings only the time.
+    if (takingResends && KeepsFor(context.account, client)) return;
     for (const Feature& feature : Registration::All()) {
       if (feature.onBeat) feature.onBeat(context);
     }

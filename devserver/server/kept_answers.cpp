@@ -18,6 +18,10 @@ KeptAnswer* FindKept(Account& account, int64_t client, int16_t code, std::span<c
   return kept == account.keptAnswers.end() ? nullptr : &*kept;
 }
 
+bool KeepsFor(const Account& account, int64_t client) {
+  return std::ranges::any_of(account.keptAnswers, [&](const KeptAnswer& kept) { return kept.client == client; });
+}
+
 void Keep(Account& account, KeptAnswer answer) {
   std::erase_if(account.keptAnswers,
                 [&](const KeptAnswer& kept) { return kept.client == answer.client && kept.code == answer.code; });

@@ -9,6 +9,8 @@ namespace vorda::devserver {
 
 /// The answer kept for the client's request of that code and arguments; null when there is none.
 KeptAnswer* FindKept(Account& account, int64_t client, int16_t code, std::span<const uint8_t> request);
+/// Whether an answer is kept for the client.
+bool KeepsFor(const Account& account, int64_t client);
 /// Keeps the answer in place of its client's earlier one of its code.
 void Keep(Account& account, KeptAnswer answer);
 /// Forgets the client's answer of that code and number, which it has. Whether it was kept.

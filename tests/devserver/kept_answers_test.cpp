@@ -12,9 +12,12 @@
 #include "devserver/server/account_store.h"
 #include "net/records/constants.h"
 #include "net/records/login_records.h"
+#include "net/requests/battle_protocols.h"
 #include "net/requests/shop_protocols.h"
 #include "net/session_fixture.h"
 #include "peers/other_device.h"
+#include "player/arena/pvp_model.h"
+#include "player/arena/pvp_player_resources.h"
 #include "support/isolation.h"
 
 namespace vorda::devserver {
@@ -189,6 +192,19 @@ TEST_F(KeptAnswers, ADrawKeptWhenTheServerDiedIsAnsweredThoughAnotherDeviceSigne
   EXPECT_EQ(kTickets - Tickets(), 1);
   EXPECT_EQ(CardsGained(), 1u);
   EXPECT_THAT(Stored().keptAnswers, testing::IsEmpty());
+}
+
+TEST_F(KeptAnswers, TheArenaOfferThatFollowsARefreshKeptWhenTheServerDiedComesAfterItsAnswerAgain) {
+  ExpectLoss();
+  // As the arena screen does: once the refresh is granted, it waits for the next offer.
+  bool offered = false;
+  server->faults.stopAfterKeeping = true;
+  PVPRefreshProtocol::SendRPC([&] { GetPVPTargetProtocol::SendRPC([&] { offered = true; }, false); });
+  ASSERT_TRUE(RunUntil([this] { return server->IsStopped(); }));
+  RestartServer();
+  ASSERT_TRUE(RunUntil([&] { return offered; }, 20)) << "the offer came before the answer that it follows";
+  ASSERT_THAT(Stored().arenaOffer, testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(PVPModel::GetPVPTargetIDs(0)->PlayerId(), Stored().arenaOffer.front().UID);
 }
 
 void LevelUp(Context& context) { ++context.Player().Level; }
