@@ -5,9 +5,19 @@ game.log_in("veteran")
 game.go_home()
 game.advance(1)
 
-local CARD_LOCK_CHANGE = 11117
+local CARD_LOCK_CHANGE, CARD_STAR_UPGRADE = 11117, 11001
+local store = vorda.PlayerResources.Instance()
+local net = vorda.PlayerNetWork.Instance()
 
 local function shown(window) return window:card().instanceID end
+
+--- Her card as the store holds it now: a reconnect's login brings every card anew.
+local function card_now(id) return store:GetCard(id) end
+
+--- Whether her star step has taken and its answer come; a reconnect's login can bring the step before the answer.
+local function star_step_taken(card, steps)
+  return card.StarLevel == steps + 1 and not net:IsOpCodeUnAcked(CARD_STAR_UPGRADE)
+end
 
 --- Her name card stands between the paging arrows at the foot of her portrait, clear of her face, on a screen of each
 --- shape.
@@ -78,27 +88,27 @@ game.advance(0.5)
 assert(window:Index() == 0, "swiped on to the first card: " .. window:Index())
 
 -- The lock goes to the server and comes back on the card.
-local card = window:card()
-local locked = card.IsLock
+local card = shown(window)
+local locked = card_now(card).IsLock
 game.tap("GrowRoadDetailPanel/btnLock")
-game.wait(function() return card.IsLock ~= locked end, "the lock to change")
+game.wait(function() return card_now(card).IsLock ~= locked end, "the lock to change")
 game.advance(0.5)
 game.shot("card_locked")
 game.tap("GrowRoadDetailPanel/btnLock")
-game.wait(function() return card.IsLock == locked end, "the lock to change back")
+game.wait(function() return card_now(card).IsLock == locked end, "the lock to change back")
 
 -- Her road and her card book are the scripts' screens; each opens over the window, on her, and closes back to it.
 game.advance(0.5)
 game.tap("GrowRoadDetailPanel/btnIllustrate")
 local road = game.wait_panel("GrowRoadTree")
 game.advance(0.5)
-assert(road:Heroid() == card.config.HeroId, "her growth tree")
+assert(road:Heroid() == card_now(card).config.HeroId, "her growth tree")
 game.tap("GrowRoadTree/btnBack")
 game.wait_gone("GrowRoadTree")
 game.tap("GrowRoadDetailPanel/btnCardBook")
 local book = game.wait_panel("HeroCardBookPanel")
 game.advance(0.5)
-assert(book.m_heroID == card.config.HeroId, "her card book")
+assert(book.m_heroID == card_now(card).config.HeroId, "her card book")
 -- Each card's portrait fills its frame from side to side, drawn at its own shape, with no empty bands beside it.
 for index = 1, 3 do
   local art = game.find("HeroCardBookPanel/card" .. index .. "/art")
@@ -113,7 +123,7 @@ end
 game.shot("card_book_from_window")
 game.tap("HeroCardBookPanel/m_backBtn")
 game.wait_gone("HeroCardBookPanel")
-assert(window:card() == card, "back on her card")
+assert(shown(window) == card, "back on her card")
 
 -- The star-up tab shows the next step's cost; OK takes the step, and the tab shows it.
 game.tap("GrowRoadDetailPanel/tab2")
@@ -127,8 +137,9 @@ end
 assert(climber, "a card that can take a step")
 window:Fresh(window:Cards(), climber, nil)
 game.advance(0.5)
-local stepped = window:card()
-local steps = stepped.StarLevel
+local stepped_id = shown(window)
+local function stepped() return card_now(stepped_id) end
+local steps = stepped().StarLevel
 
 -- What a big star teaches can be looked at: the skill's tips, and its preview movie, offered again once it ends.
 local taught = starUp.srvSkill:GetItemList()[1]
@@ -184,21 +195,19 @@ assert(vorda.CBGameUIManager.Instance():GetPanel("CardStarUp"), "the star-up sta
 
 -- What the step lacks is said, and nothing goes to the server: a level too low, too little gold, a missing material.
 do
-  local CARD_STAR_UPGRADE = 11001
-  local net = vorda.PlayerNetWork.Instance()
   local player = vorda.PlayerResources.Instance()
   local function refused(what)
     game.advance(0.2)
-    assert(not net:IsOpCodeUnAcked(CARD_STAR_UPGRADE) and stepped.StarLevel == steps, what .. " sent the step")
+    assert(not net:IsOpCodeUnAcked(CARD_STAR_UPGRADE) and stepped().StarLevel == steps, what .. " sent the step")
   end
   game.server.stall(true)
 
-  local level = stepped.Level
-  stepped.Level = 0
+  local level = stepped().Level
+  stepped().Level = 0
   game.tap("CardStarUp/btnOk")
   game.close_toast("Her level is too low for the next step.", "star_up_level_short")
   refused("a level too low")
-  stepped.Level = level
+  stepped().Level = level
 
   local gold = player.Coin
   player.Coin = 0
@@ -211,7 +220,7 @@ do
   game.wait_gone("DialogPanel")
   player.Coin = gold
 
-  local material = stepped:GetCardStarUpgrade(steps).itemList[1].ItemID
+  local material = stepped():GetCardStarUpgrade(steps).itemList[1].ItemID
   local held = player:GetItemCount(material)
   player:RefreshItem(material, 0)
   game.tap("CardStarUp/btnOk")
@@ -233,7 +242,7 @@ do
 end
 
 game.tap("CardStarUp/btnOk")
-game.wait(function() return stepped.StarLevel == steps + 1 end, "the star step")
+game.wait(function() return star_step_taken(stepped(), steps) end, "the star step")
 -- A small step plays in the tab: the petal fills and the gains rise over it, then the tab is drawn anew.
 game.wait_for("CardStarUp/starupPropTip")
 game.advance(0.4)
@@ -249,7 +258,7 @@ for _, cell in ipairs(starUp.srvSkill:GetItemList()) do
   if cell:HasData() then
     local star = cell:Data().star
     local shown = game.text(cell.txtLevelMaxNow:GetGameObject()) .. " > " .. game.text(cell.txtLevelMaxNext:GetGameObject())
-    local wanted = caps:GetItem(stepped.config.CardId, star - 1).levelMax .. " > " .. caps:GetItem(stepped.config.CardId, star).levelMax
+    local wanted = caps:GetItem(stepped().config.CardId, star - 1).levelMax .. " > " .. caps:GetItem(stepped().config.CardId, star).levelMax
     assert(shown == wanted, "the big star at step " .. star .. " reads " .. shown .. ", not " .. wanted)
   end
 end
@@ -262,10 +271,11 @@ local function card_of(id)
 end
 window:Fresh(window:Cards(), card_of(20051), nil)
 game.advance(0.5)
-local kaede = window:card()
-local kaedeSteps = kaede.StarLevel
-local kaedeHeroine = vorda.PlayerResources.Instance():GetHero(kaede.config.HeroId)
-local favorCap = kaedeHeroine.FavorLevelMax
+local kaede_id = shown(window)
+local function kaede() return card_now(kaede_id) end
+local kaedeSteps = kaede().StarLevel
+local function kaedeHeroine() return store:GetHero(kaede().config.HeroId) end
+local favorCap = kaedeHeroine().FavorLevelMax
 assert(vorda.UtilGame.IsBigLevel(kaedeSteps + 1), "her next step completes a big star")
 -- The word that it does stands whole, clear of what that big star teaches, on every screen.
 for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
@@ -280,7 +290,7 @@ game.shot("star_up_completes")
 game.resize(1334, 750)
 game.tap("CardStarUp/btnOk")
 local reveal = game.wait_panel("CardStarUpDisplay")
-assert(kaede.StarLevel == kaedeSteps + 1, "the step is taken before the reveal")
+assert(kaede().StarLevel == kaedeSteps + 1, "the step is taken before the reveal")
 game.advance(1)
 game.shot("star_up_reveal_silhouette")
 game.wait(function() return game.find("CardStarUpDisplay/starUp") end, "the painting")
@@ -293,26 +303,27 @@ game.wait(function() return reveal:WaitsForTap() end, "the favor cap's tip")
 game.advance(0.5)
 game.shot("star_up_reveal_favor")
 -- Her first card at this step raises her favor cap by the step's share, and the tip shows it from before to after.
-assert(kaedeHeroine.FavorLevelMax == favorCap + 2, "her favor cap: " .. kaedeHeroine.FavorLevelMax)
+assert(kaedeHeroine().FavorLevelMax == favorCap + 2, "her favor cap: " .. kaedeHeroine().FavorLevelMax)
 assert(game.text("CardStarUpDisplay/unlockTip"):match("^" .. favorCap .. " +" .. favorCap + 2 .. "$"), game.text("CardStarUpDisplay/unlockTip"))
 game.tap("CardStarUpDisplay/btnBlank")
 game.wait(function() return reveal:Finished() end, "the end of the reveal")
 game.shot("star_up_reveal")
 game.tap("CardStarUpDisplay/btnBlank")
 game.wait_gone("CardStarUpDisplay")
-assert(window:card() == kaede and game.text("CardStarUp/starupNum") == "0/2", game.text("CardStarUp/starupNum"))
+assert(shown(window) == kaede_id and game.text("CardStarUp/starupNum") == "0/2", game.text("CardStarUp/starupNum"))
 
 -- The award that a step names is hers once it is taken: two steps take Rin to the big star that opens the spa to her,
 -- which the reveal tells and her record then holds.
 window:Fresh(window:Cards(), card_of(20071), nil)
 game.advance(0.5)
-local rin = window:card()
-local rinHeroine = vorda.PlayerResources.Instance():GetHero(rin.config.HeroId)
-local rinSteps = rin.StarLevel
-assert(vorda.CardStarUpgradeConfig._():GetItem(rin.config.CardId, rinSteps + 2).AwardType == 2, "her second step opens the spa")
-assert(not rinHeroine:UnlockSpa(), "the spa is not yet open to her")
+local rin_id = shown(window)
+local function rin() return card_now(rin_id) end
+local function rinHeroine() return store:GetHero(rin().config.HeroId) end
+local rinSteps = rin().StarLevel
+assert(vorda.CardStarUpgradeConfig._():GetItem(rin().config.CardId, rinSteps + 2).AwardType == 2, "her second step opens the spa")
+assert(not rinHeroine():UnlockSpa(), "the spa is not yet open to her")
 game.tap("CardStarUp/btnOk")
-game.wait(function() return rin.StarLevel == rinSteps + 1 end, "her first step")
+game.wait(function() return star_step_taken(rin(), rinSteps) end, "her first step")
 game.wait_gone("CardStarUp/starupPropTip")
 game.expect_store_to_match_account()
 game.tap("CardStarUp/btnOk")
@@ -334,7 +345,7 @@ assert(told["The spa opens to her"], "the reveal tells that the spa opens to her
 game.tap("CardStarUpDisplay/btnBlank")
 game.wait_gone("CardStarUpDisplay")
 game.expect_store_to_match_account()
-assert(rinHeroine:UnlockSpa(), "the spa is open to her")
+assert(rinHeroine():UnlockSpa(), "the spa is open to her")
 window:Fresh(window:Cards(), card_of(20051), nil)
 game.advance(0.5)
 
@@ -342,7 +353,7 @@ game.advance(0.5)
 game.tap("GrowRoadDetailPanel/tab0")
 game.wait_panel("CardProperty")
 game.advance(0.5)
-assert(game.text("CardProperty/txtLevelCur") == tostring(kaede.Level), game.text("CardProperty/txtLevelCur"))
+assert(game.text("CardProperty/txtLevelCur") == tostring(kaede().Level), game.text("CardProperty/txtLevelCur"))
 game.shot("property")
 game.tap("CardProperty/btnDetail")
 game.wait_for("CardProperty/detailProp")
@@ -392,8 +403,8 @@ game.wait_gone("CardSkill/spSkillList")
 
 -- The skill advance is the scripts': it raises her block and special skills, shows them before and after, and the
 -- tab lights the first. At their highest level it says so and sends nothing.
-local square = kaede.config.squareskillid
-local squareLevel = kaede:GetSkillLevel(square)
+local square = kaede().config.squareskillid
+local squareLevel = kaede():GetSkillLevel(square)
 game.tap("CardBreakOut/btnConfirm")
 game.wait_panel("CardSkillUpgrade")
 game.advance(0.5)
@@ -408,7 +419,7 @@ game.shot("skill_advance")
 game.tap("CardSkillUpgrade/btnAdvance")
 game.wait_panel("CardSkillUp")
 assert(vorda.CBGameUIManager.Instance():GetPanel("HonJinPanel"), "the result leaves open the screens below the card window")
-assert(kaede:GetSkillLevel(square) == squareLevel + 1, "her block skill rose")
+assert(kaede():GetSkillLevel(square) == squareLevel + 1, "her block skill rose")
 assert(game.find("CardSkillUp/txt_success"), "the advance succeeded")
 -- The risen skill's old level is gold on a warm row.
 local risen = vorda.CBGameUIManager.Instance():GetPanel("CardSkillUp").srvSkill:GetItemList()[1]
@@ -425,9 +436,9 @@ game.shot("skill_advance_result_wide")
 game.resize(1334, 750)
 game.tap("CardSkillUp/btn_close")
 game.wait_gone("CardSkillUp")
-local records = kaede.SkillDataList
+local records = kaede().SkillDataList
 for _, data in ipairs(records) do data.SkillLevel = vorda.SkillConfig._():GetData(data.SkillID).maxlevel end
-kaede.SkillDataList = records
+kaede().SkillDataList = records
 game.tap("CardBreakOut/btnConfirm")
 game.wait_panel("CardSkillUpgrade")
 game.tap("CardSkillUpgrade/btnAdvance")
@@ -552,7 +563,7 @@ game.server.refuse(CARD_LOCK_CHANGE, vorda.ErrCode.ERR_CARD_INVALID)
 game.tap("GrowRoadDetailPanel/btnLock")
 game.close_toast("That card cannot be used.")
 assert(window.btnLock:GetButton():IsInteractable(), "the lock button answers again")
-assert(card.IsLock == locked, "the lock stays as it was")
+assert(card_now(card).IsLock == locked, "the lock stays as it was")
 game.server.refuse(CARD_LOCK_CHANGE, nil)
 
 -- Closing goes back to the list, on the card that was opened; the back key on any of its tabs closes it too.
