@@ -137,6 +137,50 @@ game.advance(0.5)
 assert(window:card().IsLock ~= was_locked, "the window shows her lock as it is")
 game.shot("card_locked_through_a_crash")
 
+--- Waits until the request of that code is answered; a reconnect's login can bring what it changed before the answer.
+local function wait_answer(code, what)
+  local net = vorda.PlayerNetWork.Instance()
+  game.wait(function() return not net:IsOpCodeUnAcked(code) and not ui:GetPanel("PlayerNetWorkBusying") end, what, 30)
+end
+
+-- A star step, through the stand-in's death with her login refused after it, and with another device signing in to
+-- her account: the step is taken once, and paid for once.
+local CARD_STAR_UPGRADE = 11001
+game.tap("GrowRoadDetailPanel/tab2")
+game.wait_panel("CardStarUp")
+game.advance(0.5)
+for _, after_crash in ipairs({"refused_login", "another_device"}) do
+  local climber
+  for index, card in ipairs(window:Cards()) do
+    if card:CanStarUp() then climber = index - 1 break end
+  end
+  assert(climber, "a card that can take a step")
+  window:Fresh(window:Cards(), climber, nil)
+  game.advance(0.5)
+  local id = window:card().instanceID
+  local steps = store:GetCard(id).StarLevel
+  local cost = store:GetCard(id):GetCardStarUpgrade(steps)
+  local paid = {}
+  if cost.gold then paid[cost.gold.ItemID] = -cost.gold.Count end
+  for _, item in ipairs(cost.itemList) do paid[item.ItemID] = (paid[item.ItemID] or 0) - item.Count end
+  game.server.crash_after_keeping(true, after_crash)
+  local before = game.holdings()
+  crashes = game.server.crashes()
+  game.tap("CardStarUp/btnOk")
+  wait_back(crashes)
+  wait_answer(CARD_STAR_UPGRADE, "the star step's answer")
+  assert(store:GetCard(id).StarLevel == steps + 1,
+         "after " .. after_crash .. " the step took her from " .. steps .. " to " .. store:GetCard(id).StarLevel .. " stars")
+  expect_changed(before, paid)
+  game.expect_store_to_match_account()
+  game.wait(function()
+    if not ui:GetPanel("CardStarUpDisplay") then return not game.find("CardStarUp/starupPropTip") end
+    if game.find("CardStarUpDisplay/btnBlank") then game.tap("CardStarUpDisplay/btnBlank") end
+    game.advance(0.5)
+  end, "the step's show to end", 30)
+end
+game.server.crash_after_keeping(true)
+
 -- A star chest of the first chapter: the map, still open across the reconnect, shows it taken.
 game.go_home()
 game.tap("HonJinPanel/btnBattle")
@@ -249,6 +293,70 @@ game.wait_panel("StoryPanel", 20)
 game.read_story()
 assert(store.Stamina == stamina - 5, "the step cost " .. (stamina - store.Stamina))
 game.shot("far_shore_step_through_a_crash")
+
+-- An arena fight, with the stand-in dying at its start and at its end. With another device signing in meanwhile, the
+-- game comes back to each answer; with her login refused, it logs in anew for the start, and at the end, where a new
+-- login would not take the battle up again, it says that her session has ended and she signs in again. Either way one
+-- ticket is spent, and the win's score and coins are hers once.
+local GET_PVP_TARGET = 11038
+local TICKET, SCORE, ARENA_COINS = 7, 6, 11
+local WON = {[TICKET] = -1, [SCORE] = 30, [ARENA_COINS] = 20}
+game.go_home()
+game.arrive("the home base")
+game.advance(1)
+game.tap("HonJinPanel/btnBattle")
+game.wait_panel("BattleMapPanel")
+game.advance(1.5)
+for _, after_crash in ipairs({"another_device", "refused_login"}) do
+  -- The arena's first opening makes her opponents, and the stand-in keeps that too.
+  game.server.crash_after_keeping(false)
+  game.tap("BattleMapPanel/btnPVP")
+  local arena = game.wait_panel("PVPPanel")
+  game.wait(function() return arena.EnemyPart:GetGameObject():IsActiveSelf() end, "the opponents")
+  wait_answer(GET_PVP_TARGET, "the offer's answer")
+  game.advance(0.5)
+  game.server.crash_after_keeping(true, after_crash)
+  local before = game.holdings()
+  crashes = game.server.crashes()
+  game.tap("PVPPanel/btnReady")
+  wait_back(crashes)
+  game.wait_panel("BattlePanel", 30)
+  game.wait(function() return not ui:GetPanel("StageLoadingPanel") end, "the loading screen to leave the battle")
+  crashes = game.server.crashes()
+  game.cast_until_over()
+  game.wait(function() return game.server.crashes() > crashes end, "the stand-in to die at the fight's end")
+  if after_crash == "refused_login" then
+    game.wait(function() return game.find("PlayerNetWorkPanel/btnOk") end, "the word that her session has ended", 60)
+    assert(game.text("PlayerNetWorkPanel/txtContent") == "Your session has ended. Please sign in again.",
+           game.text("PlayerNetWorkPanel/txtContent"))
+    game.tap("PlayerNetWorkPanel/btnOk")
+    game.wait_panel("LoginPanel")
+    game.log_in("veteran")
+    -- A new session has a store and screens of its own.
+    store, ui = vorda.PlayerResources.Instance(), vorda.CBGameUIManager.Instance()
+    game.go_home()
+  else
+    game.wait(function() return store.HasLogin and not ui:GetPanel("PlayerNetWorkBusying") end, "the game to be back", 60)
+    game.wait_panel("PVPFinishPanel", 30)
+    game.wait_for("PVPFinishPanel/anyClick", 20)
+    game.advance(1)
+    game.shot("arena_fight_through_a_crash")
+    assert(game.text("PVPFinishPanel/gradeLevelUpAdd") == "+30", game.text("PVPFinishPanel/gradeLevelUpAdd"))
+    game.tap("PVPFinishPanel/anyClick")
+    game.wait_for("FinishPanel/accounts/ButtonGroup/backHome", 30)
+    game.advance(0.5)
+    while game.close_result_notice() do game.advance(0.5) end
+    game.tap("FinishPanel/accounts/ButtonGroup/backHome")
+    game.wait_panel("PVPPanel", 30)
+    game.wait(vorda.SwitchSceneHelper.IsDisposed, "the way back's end")
+    game.tap("PVPPanel/btnBack")
+    game.wait_panel("BattleMapPanel")
+    game.advance(1)
+  end
+  expect_changed(before, WON)
+  game.expect_store_to_match_account()
+end
+game.server.crash_after_keeping(true)
 
 game.server.crash_after_keeping(false)
 print("the stand-in died " .. game.server.crashes() .. " times")
