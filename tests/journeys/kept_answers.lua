@@ -181,6 +181,30 @@ for _, after_crash in ipairs({"refused_login", "another_device"}) do
 end
 game.server.crash_after_keeping(true)
 
+-- A skill advance: the result that follows the answer shows her block skill risen, though the reconnect's login brought
+-- her card anew before it.
+window:Fresh(window:Cards(), 0, nil)
+game.advance(0.5)
+local advanced = window:card().instanceID
+local square = store:GetCard(advanced).config.squareskillid
+local squareLevel = store:GetCard(advanced):GetSkillLevel(square)
+game.tap("GrowRoadDetailPanel/tab1")
+game.wait_panel("CardBreakOut")
+game.advance(0.5)
+game.tap("CardBreakOut/btnConfirm")
+game.wait_panel("CardSkillUpgrade")
+game.advance(0.5)
+crashes = game.server.crashes()
+game.tap("CardSkillUpgrade/btnAdvance")
+wait_back(crashes)
+game.wait_panel("CardSkillUp")
+assert(store:GetCard(advanced):GetSkillLevel(square) == squareLevel + 1, "her block skill rose once")
+assert(game.find("CardSkillUp/txt_success"), "the result shows her skills risen")
+game.shot("skill_advance_through_a_crash")
+game.tap("CardSkillUp/btn_close")
+game.wait_gone("CardSkillUp")
+game.expect_store_to_match_account()
+
 -- A star chest of the first chapter: the map, still open across the reconnect, shows it taken.
 game.go_home()
 game.tap("HonJinPanel/btnBattle")

@@ -104,10 +104,12 @@ local function advance()
       return vorda.UtilGame.ShowGainWay(cost.id)
     end
   end
+  local uid = card.instanceID
   vorda.SkillBreakOutProtocol.SendRPC(function()
     Close()
-    showResult(card)
-  end, {CardUID = card.instanceID, ConsumeUID = 0, ConsumeType = 0})
+    -- A reconnect's login can bring her card anew before the answer; the answer raised the store's.
+    showResult(vorda.PlayerResources.Instance():GetCard(uid) or card)
+  end, {CardUID = uid, ConsumeUID = 0, ConsumeType = 0})
 end
 
 function OnReady()
