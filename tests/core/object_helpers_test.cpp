@@ -39,6 +39,7 @@ TEST_F(ObjectHelpers, PathsAndDrawOrder) {
   EXPECT_EQ(UtilNorra::GetGameObjectPath(deep->GetGameObject()), "ShopPanel/left/twin");
   EXPECT_EQ(UtilNorra::GetGameObjectPath(deep->GetGameObject(), root), "left/twin");
   EXPECT_EQ(UtilGame::GetPath(deep), "ShopPanel.twin");
+  EXPECT_EQ(UtilGame::GetPath(Make("nil", left)), "ShopPanelnil") << "a name that reads as empty takes no separator";
   EXPECT_TRUE(ExtentionGame::IsBelow(deep, left) && ExtentionGame::IsBelow(right, deep));
   EXPECT_FALSE(ExtentionGame::IsBelow(left, deep) || ExtentionGame::IsBelow(left, left));
 }

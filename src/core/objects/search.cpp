@@ -93,7 +93,8 @@ bool ExtentionGame::IsBelow(Handle<Transform> aTrans, Handle<Transform> bTrans) 
 std::string UtilGame::GetPath(Handle<Transform> control) {
   const std::string& name = control->Name();
   for (Handle<Transform> above = control; above; above = above->Parent()) {
-    if (above->Name().find("Panel") != std::string::npos) return above->Name() + (name.empty() ? "" : ".") + name;
+    if (above->Name().find("Panel") != std::string::npos)
+      return above->Name() + (ExtentionBase::IsEmpty(name) ? "" : ".") + name;
   }
   return name;
 }
