@@ -57,10 +57,7 @@ local function fight(arena, name, during)
   local screen = game.find("PVPFinishPanel"):GetTransform():WorldCorners()
   local below = ((screen[1].y + screen[3].y) - (board[1].y + board[3].y)) / 2 / (board[3].y - board[1].y) * 420
   assert(math.abs(below - 40) < 1, "the board rests " .. below .. " below the middle")
-  -- A rise reads as a gain and a fall as a loss, each in its own colour.
-  local rise, fall = game.text("PVPFinishPanel/gradeLevelUpAdd"), game.text("PVPFinishPanel/gradeLevelFall")
-  assert(not rise:find("^-") and (fall == "" or fall:find("^-")) and (rise == "" or fall == ""), rise .. " " .. fall)
-  local change, shown = rise .. fall, game.text("PVPFinishPanel/name")
+  local change, shown = game.text("PVPFinishPanel/gradeLevelUpAdd"), game.text("PVPFinishPanel/name")
   local head = game.find("PVPFinishPanel/imgIcon"):GetComponent("Image"):GetSprite()
   head = head and head:Name()
   local notice = game.text("PVPFinishPanel/seasonUpdated")
@@ -215,8 +212,10 @@ assert(store:GetItemCount(TICKET) == tickets, "no ticket is spent")
 -- A won fight lifts her from 985 into the second rank, and marks the fourth result; the result screen moves the bar
 -- past the first rank's end into the second's.
 local change, shown
-arena, change, shown = fight(arena, "arena_result_rank_up")
+local own
+arena, change, shown, _, own = fight(arena, "arena_result_rank_up")
 assert(change == "+30", change)
+assert(own, "her own picture on the result")
 assert(shown == store:PlayerName(), "the winner is hers")
 assert(store.Score == 1015, "the score after the win: " .. store.Score)
 assert(store.PvPWins[4] == 1, "the new mark")
@@ -296,18 +295,17 @@ game.tap("LineupPanel/Btn_Back")
 arena = game.wait_panel("PVPPanel")
 opponents_shown(arena)
 
--- A fight lost to the strong third opponent takes ten from the score, shown as such, with the winner's name; that
--- fifth result ends the series, which starts again unfought. Three more fights spend the tickets.
+-- A fight lost to the strong third opponent takes ten from the score, shown behind the plus sign as every change is,
+-- with the winner's name beside the player's own picture; that fifth result ends the series, which starts again
+-- unfought. Three more fights spend the tickets.
 local strong = vorda.PVPModel.GetPVPTargetIDs(2)
 game.tap(arena.targets:Item(2).btn:Source())
 game.advance(0.5)
-local theirs = arena.targets:Item(2).imgIcon:GetSprite():Name()
 local head
 arena, change, shown, _, head = fight(arena, "arena_result_lost")
-assert(change == "-10", change)
--- The winner is named, and pictured, as the opponent that she is.
+assert(change == "+-10", change)
 assert(shown == strong.PlayerName, shown)
-assert(head == theirs, "the winner's picture is " .. tostring(head) .. ", where hers is " .. theirs)
+assert(head == own, "the picture after a loss is " .. tostring(head) .. ", where hers is " .. tostring(own))
 assert(store.Score == 1005, "the score after the loss: " .. store.Score)
 for i = 1, 5 do assert(store.PvPWins[i] == 0, "the series starts again") end
 game.shot("arena_new_series")

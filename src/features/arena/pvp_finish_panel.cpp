@@ -43,10 +43,7 @@ Handle<GameObject> PlaceEffect(std::string_view path, Handle<Transform> parent) 
 
 }  // namespace
 
-std::string PVPFinishPanel::ScoreChange(int change) {
-  // A fall carries its own sign.
-  return change < 0 ? std::to_string(change) : Format("+{0}", change);
-}
+std::string PVPFinishPanel::ScoreChange(int change) { return Format("+{0}", change); }
 
 float PVPFinishPanel::BarEnd(const PVPRankConfig& before, const PVPRankConfig& after, int score) {
   float end = after.GetSliderProgressValue(score);
@@ -65,7 +62,6 @@ void PVPFinishPanel::OnShow() {
   CBBridgePanelBase::OnShow();
   gradeLevelUp->SetText("");
   gradeLevelUpAdd->SetText("");
-  gradeLevelFall->SetText("");
   Result->StartRoutine(StartPlay());
 }
 
@@ -77,17 +73,13 @@ engine::Routine PVPFinishPanel::StartPlay() {
   const bool won = status && status->success;
   co_await engine::NextFrame();
 
-  // The winner is shown: the player, or after a loss the opponent, whose own picture stands beside the name.
-  const std::shared_ptr<PVPPlayerResources> opponent = loader->pvpRes;
-  const bool theyWon = !won && opponent;
-  if (theyWon) {
-    UtilGame::UpdateHeadInfoByID(imgIcon, imgRarity, opponent->IconID, opponent->BorderID);
-  } else {
-    UtilGame::UpdateHeadInfo(imgIcon, imgRarity);
-  }
+  UtilGame::UpdateHeadInfo(imgIcon, imgRarity);
   UtilGame::ShowImage(Result, status && status->timeOver ? ImgPath_shijianhaojin : ImgPath_shengfuyifen);
   co_await engine::NextFrame();
 
+  // The winner is named: the player, or after a loss the opponent.
+  const std::shared_ptr<PVPPlayerResources> opponent = loader->pvpRes;
+  const bool theyWon = !won && opponent;
   name->SetRichText(false);
   name->SetText(theyWon ? opponent->PlayerName : store->PlayerName());
   level->SetText(std::to_string(theyWon ? opponent->PlayerLevel : store->PlayerLevel()));
@@ -129,8 +121,7 @@ engine::Routine PVPFinishPanel::StartPlay() {
     co_return;
   }
   const PVPRankConfig& after = RankOf(curScore);
-  const int change = curScore - preScore;
-  (change < 0 ? gradeLevelFall : gradeLevelUpAdd)->SetText(ScoreChange(change));
+  gradeLevelUpAdd->SetText(ScoreChange(curScore - preScore));
   const bool rose = after.id > before.id;
   const Handle<engine::Slider> bar = gradeLevelUpSlider;
   engine::Tweens::To(

@@ -31,7 +31,7 @@ class PVPFinishPanel : public CBBridgePanelBase {
   static constexpr const char* Effect_Path_Win = "Effect/Prefabe/pvp_result_win";
   static constexpr const char* Effect_Path_Lose = "Effect/Prefabe/pvp_result_lose";
 
-  /// "+30", or "-10" for a fall.
+  /// "+30", and "+-10" for a fall.
   static std::string ScoreChange(int change);
   /// Where the bar ends: the new score's place in its rank, past the end of the bar when the rank rose.
   static float BarEnd(const PVPRankConfig& before, const PVPRankConfig& after, int score);
@@ -47,7 +47,6 @@ class PVPFinishPanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> gradeLevelUpText;
   /// What the score gained, or lost.
   BIND Handle<engine::Text> gradeLevelUpAdd;
-  BIND Handle<engine::Text> gradeLevelFall;
   BIND Handle<engine::Text> gradeLevelUp;
   BIND Handle<engine::Image> grade;
   BIND Handle<engine::Image> imgIcon;

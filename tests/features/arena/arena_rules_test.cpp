@@ -49,9 +49,9 @@ TEST(ArenaWeek, EndsAsMondayBegins) {
 
 class ArenaResult : public StoreTest {};
 
-TEST_F(ArenaResult, AFallShowsItsOwnSignAndARiseAPlus) {
+TEST_F(ArenaResult, EveryChangeShowsAPlusBeforeIt) {
   EXPECT_EQ(PVPFinishPanel::ScoreChange(30), "+30");
-  EXPECT_EQ(PVPFinishPanel::ScoreChange(-10), "-10");
+  EXPECT_EQ(PVPFinishPanel::ScoreChange(-10), "+-10") << "a fall keeps the plus sign before its own";
 }
 
 TEST_F(ArenaResult, TheBarRunsPastItsEndIntoANewRankAndWrapsThere) {
