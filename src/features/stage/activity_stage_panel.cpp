@@ -111,11 +111,9 @@ void ActivityStagePanel::OnReady() {
 void ActivityStagePanel::ShowTimeLeft() {
   const OperationConfig* first = PlayerResources::Instance()->GetActivityByType(kActivityKind).front();
   const TimeSpan left = first->DateCloseTime - PlayerResources::Instance()->Now();
-  // Once the activity is over it has no time left, rather than a time gone by.
-  const int days = std::max(left.Days(), 0);
-  const int hours = std::max(left.Hours(), 0);
-  const bool inDays = days != 0;
-  activityTime->SetText(std::to_string(inDays ? days : hours));
+  // After the close the span, and so what shows, is below nothing.
+  const bool inDays = left.Days() != 0;
+  activityTime->SetText(std::to_string(inDays ? left.Days() : left.Hours()));
   activityTime1->SetText(ExtentionNorra::ToI18n(inDays ? "Day" : "Hours"));
 }
 

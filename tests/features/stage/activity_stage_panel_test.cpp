@@ -41,13 +41,13 @@ TEST_F(ActivityStages, TheFestivalsChapterIsListed) {
   EXPECT_EQ(panel->chapterList.front()->id, 70001);
 }
 
-TEST_F(ActivityStages, TheTimeLeftIsInDaysOrHoursAndNeverBelowNothing) {
+TEST_F(ActivityStages, TheTimeLeftIsInDaysOrHoursAndGoesBelowNothingAfterTheClose) {
   using Shown = std::pair<std::string, std::string>;
   EXPECT_EQ(TimeLeft(TimeSpan::FromHours(27)), (Shown{"1", " d"}));
   EXPECT_EQ(TimeLeft(TimeSpan::FromHours(23)), (Shown{"23", " h"}));
-  // After the close the festival has no time left, rather than a time gone by.
-  EXPECT_EQ(TimeLeft(TimeSpan::FromHours(-30)), (Shown{"0", " h"}));
-  EXPECT_EQ(TimeLeft(TimeSpan::FromHours(-3)), (Shown{"0", " h"}));
+  // After the close the time gone by shows, in days, or in hours within the first day.
+  EXPECT_EQ(TimeLeft(TimeSpan::FromHours(-30)), (Shown{"-1", " d"}));
+  EXPECT_EQ(TimeLeft(TimeSpan::FromHours(-3)), (Shown{"-3", " h"}));
 }
 
 }  // namespace
