@@ -70,10 +70,15 @@ void PlayFoodPanel::OnShow() {
   FreshCost();
 }
 
-void PlayFoodPanel::Active() {
-  CBBridgePanelBase::Active();
+void PlayFoodPanel::onActive() {
+  CBBridgePanelBase::onActive();
   WorldEvent::RegisterEvent(EventConfig::Sakura_EVENT, Bind(this, &PlayFoodPanel::UpdateRes));
   UpdateRes({});
+}
+
+void PlayFoodPanel::onUnActive() {
+  CBBridgePanelBase::onUnActive();
+  WorldEvent::UnRegisterEvent(EventConfig::Sakura_EVENT, Bind(this, &PlayFoodPanel::UpdateRes));
 }
 
 void PlayFoodPanel::OnRefresh() {
@@ -89,6 +94,7 @@ void PlayFoodPanel::OnUnlock() {
 
 void PlayFoodPanel::OnDispose() {
   CBBridgePanelBase::OnDispose();
+  // A panel that goes without a hide, as when the interface is cleared, is still listening.
   WorldEvent::UnRegisterEvent(EventConfig::Sakura_EVENT, Bind(this, &PlayFoodPanel::UpdateRes));
 }
 

@@ -101,7 +101,8 @@ class PlayFoodPanel : public CBBridgePanelBase {
  protected:
   void OnReady() override;
   void OnShow() override;
-  void Active() override;
+  void onActive() override;
+  void onUnActive() override;
   void OnRefresh() override;
   void OnUnlock() override;
   void OnDispose() override;

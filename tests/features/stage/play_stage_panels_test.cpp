@@ -2,10 +2,14 @@
 
 #include "battle/lineup/lineup_panel.h"
 #include "battle/stage/stage_loading.h"
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
+#include "engine/ui/text/text.h"
+#include "features/stage/play_food_panel.h"
 #include "features/stage/play_story_panel.h"
 #include "features/stage/play_trigger_panel.h"
 #include "features/stage/stage_detail_view.h"
@@ -115,6 +119,20 @@ TEST_F(PlayStages, AFoodStageNeedsAFreeRunOrATicketElseItTellsWhereTicketsCome) 
   EXPECT_FALSE(::vorda::PlayStages::MayStart(food, true));
   test::StepFrames(2);
   EXPECT_TRUE(ui->GetPanel("DialogPanel") || ui->GetPanel("TipsToolPanel")) << "where tickets come from";
+}
+
+TEST_F(PlayStages, TheFoodListFollowsTheTicketsOnlyWhileItIsActive) {
+  const Handle<PlayFoodPanel> panel = ui->Open<PlayFoodPanel>();
+  test::StepFrames(2);
+  store->RefreshItem(30, 4);
+  WorldEvent::Dispatcher(EventConfig::Sakura_EVENT);
+  EXPECT_EQ(panel->txtItemCount->GetText(), "4");
+  panel->SetActive(false);
+  store->RefreshItem(30, 7);
+  WorldEvent::Dispatcher(EventConfig::Sakura_EVENT);
+  EXPECT_EQ(panel->txtItemCount->GetText(), "4") << "an inactive list does not listen";
+  panel->SetActive(true);
+  EXPECT_EQ(panel->txtItemCount->GetText(), "7") << "and catches up as it comes back";
 }
 
 }  // namespace
