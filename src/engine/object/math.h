@@ -20,7 +20,7 @@ using Matrix4 = glm::mat4;
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
 
-  static const Color kWhite, kBlack, kClear;
+  static const Color kWhite, kBlack, kGrey, kClear;
 
   /// Reads "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
   static std::optional<Color> FromHex(std::string_view text);
@@ -38,6 +38,7 @@ struct Color {
 
 inline constexpr Color Color::kWhite{1, 1, 1, 1};
 inline constexpr Color Color::kBlack{0, 0, 0, 1};
+inline constexpr Color Color::kGrey{0.5f, 0.5f, 0.5f, 1};
 inline constexpr Color Color::kClear{0, 0, 0, 0};
 
 /// An upright rectangle, given by its lower-left corner and its size.

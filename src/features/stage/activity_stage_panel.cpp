@@ -287,6 +287,7 @@ void ActivityStagePanel::StageView::OnData(StageConfig* const& shown) {
   GridViewItem::OnData(shown);
   if (!HasData()) return;
   txtTitle->SetText(UtilGame::NumberWord(shown->OrderInChapter));
+  imgbg->SetColor(Color::kGrey);
   const bool open = shown->IsOpen();
   ExtentionNorra::SetUIGray(Source(), open ? nullptr : PlayerResources::Instance()->Gray());
   isLock->SetActive(!open);

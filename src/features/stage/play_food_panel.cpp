@@ -192,6 +192,7 @@ void PlayFoodPanel::FoodStageView::OnReady() {
 void PlayFoodPanel::FoodStageView::OnRefresh() {
   const StageConfig& shown = *Data();
   txtTitle->SetText(UtilGame::NumberWord(shown.OrderInChapter));
+  imgbg->SetColor(Color::kGrey);
   const bool open = shown.IsOpen();
   ExtentionNorra::SetUIGray(Source(), open ? nullptr : PlayerResources::Instance()->Gray());
   rtfmLock->SetActive(!open);

@@ -8,6 +8,7 @@
 #include "design/items/item.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/stage/play_food_panel.h"
 #include "features/stage/play_story_panel.h"
@@ -133,6 +134,16 @@ TEST_F(PlayStages, TheFoodListFollowsTheTicketsOnlyWhileItIsActive) {
   EXPECT_EQ(panel->txtItemCount->GetText(), "4") << "an inactive list does not listen";
   panel->SetActive(true);
   EXPECT_EQ(panel->txtItemCount->GetText(), "7") << "and catches up as it comes back";
+}
+
+TEST_F(PlayStages, TheFoodStageCellsSitOnAGreyRim) {
+  const Handle<PlayFoodPanel> panel = ui->Open<PlayFoodPanel>();
+  test::StepFrames(2);
+  panel->OnSelectChapter(panel->gridChapter->GetItemList().front());
+  test::StepFrames(2);
+  const auto cells = panel->gridStage->GetItemList();
+  ASSERT_FALSE(cells.empty());
+  for (const auto& cell : cells) EXPECT_EQ(cell->imgbg->GetColor(), Color::kGrey);
 }
 
 }  // namespace
