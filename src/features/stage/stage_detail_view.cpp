@@ -56,7 +56,7 @@ void StageDetailView::Show(const StageConfig& stage, Look look) {
 void StageDetailView::ShowTags(const StageConfig& stage, Look look) {
   bossTagDetail->SetActive(false);
   const std::vector<int>& tags = stage.bossTags;
-  if (look == Look::Food && tags.empty()) return btnBossTag->Source()->SetActive(false);
+  if (tags.empty()) return btnBossTag->Source()->SetActive(false);
   btnBossTag->Source()->SetActive(true);
   for (int i = 0; i < tagIcon2->ChildCount(); ++i) {
     const int tag = i < std::ssize(tags) ? tags[i] : 0;

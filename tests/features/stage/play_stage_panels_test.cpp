@@ -20,6 +20,7 @@
 #include "support/pictures.h"
 #include "support/player.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 
 namespace vorda {
@@ -144,6 +145,26 @@ TEST_F(PlayStages, TheFoodStageCellsSitOnAGreyRim) {
   const auto cells = panel->gridStage->GetItemList();
   ASSERT_FALSE(cells.empty());
   for (const auto& cell : cells) EXPECT_EQ(cell->imgbg->GetColor(), Color::kGrey);
+}
+
+TEST_F(PlayStages, AStageWithoutBossTagsHidesTheTagButtonInEveryList) {
+  PlayStoryPanel::chapterList() = {ChapterConfig::_()->GetData(10001)};
+  const Handle<PlayStoryPanel> panel = ui->Open<PlayStoryPanel>();
+  test::StepFrames(3);
+  const auto cards = panel->gridStage->GetItemList();
+  ASSERT_FALSE(cards.empty());
+  const Handle<StageDetailView> detail = cards.front()->stageInfo;
+  StageConfig stage = *StageConfig::_()->GetData(201);
+  stage.bossTags = {};
+  for (const auto look : {StageDetailView::Look::Food, StageDetailView::Look::Weapon, StageDetailView::Look::Card}) {
+    detail->Show(stage, look);
+    EXPECT_FALSE(detail->btnBossTag->Source()->IsActiveSelf()) << static_cast<int>(look);
+  }
+  // With tags, the cards and the weapon list show tag 0 in the slots past them.
+  stage.bossTags = {3};
+  detail->Show(stage, StageDetailView::Look::Card);
+  EXPECT_TRUE(detail->btnBossTag->Source()->IsActiveSelf());
+  for (const Handle<Transform> slot : detail->tagIcon2->Children()) EXPECT_TRUE(slot->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace
