@@ -243,8 +243,8 @@ assert(store.pvpRank == place, "the place that she was told: " .. store.pvpRank)
 local mine = rankings.gridRankItems:GetItemList()[place]
 assert(game.text(mine.txtname:GetGameObject()) == store:PlayerName())
 assert(game.text(mine.rank:GetGameObject()) == string.format("%02d", place))
--- Levels read as they do everywhere else.
-local level = T("LvDes"):gsub("{0}", store:PlayerLevel())
+-- Levels read as numbers after the word for a level.
+local level = tostring(store:PlayerLevel())
 assert(game.text(mine.txtLevel:GetGameObject()) == level, game.text(mine.txtLevel:GetGameObject()))
 assert(game.text("PVPRankPanel/selfLevel") == level, game.text("PVPRankPanel/selfLevel"))
 game.shot("arena_rankings")

@@ -4,7 +4,6 @@
 #include "core/text/format.h"
 #include "core/time/date_time.h"
 #include "core/time/util_time.h"
-#include "design/framework/locale/number_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/pvp_rank_config.h"
 #include "engine/ui/canvas/image.h"
@@ -38,7 +37,7 @@ void PVPRankItem::OnData(const std::shared_ptr<Game::PvPPlayerDataWrap>& entry) 
   if (clip) clip->updateMask = true;
   txtname->SetText(entry->UserName);
   score->SetText(std::to_string(entry->Score));
-  txtLevel->SetText(UtilGame::GetLvDes(entry->Level));
+  txtLevel->SetText(std::to_string(entry->Level));
   for (int i = 0; i < team->Count(); ++i) {
     // A recycled cell's slots that this entry's team does not reach are emptied.
     const Handle<PVPLineupHeroCard> slot = team->Item(i);
@@ -81,7 +80,7 @@ void PVPRankPanel::OnShow() {
   const Handle<PlayerResources> store = PlayerResources::Instance();
   selfname->SetText(store->PlayerName());
   selfscore->SetText(std::to_string(store->Score));
-  selfLevel->SetText(UtilGame::GetLvDes(store->PlayerLevel()));
+  selfLevel->SetText(std::to_string(store->PlayerLevel()));
   UtilGame::ShowImage(selfgrading, RankOf(store->Score).RankGradeSmallImgPath());
   ShowSeasonTimeLeft();
   UtilGame::UpdateHeadInfo(selfIcon, selfBorder);
