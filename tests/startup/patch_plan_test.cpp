@@ -206,6 +206,9 @@ TEST_F(Planning, ReadsThePackAndSizeLists) {
   test::ExpectError("size.txt配置解析错误");
   EXPECT_FALSE(updater->ZipAndABUpdateInfo(PlIniFile("[zip]\ncount=5\nsize=1,ab.zip,250,m", "size.txt")));
   EXPECT_FALSE(updater->ZipAndABUpdateInfo(PlIniFile("[other]\ncount=0", "size.txt")));
+  // A count below one reads no pack.
+  EXPECT_TRUE(updater->ZipAndABUpdateInfo(PlIniFile("[zip]\ncount=-1\nsize=9,other.zip,1,m", "size.txt")));
+  EXPECT_FALSE(updater->dicAbInfo.contains("other.zip"));
 }
 
 TEST_F(Planning, FetchesSingleBundlesUpToTheThresholds) {

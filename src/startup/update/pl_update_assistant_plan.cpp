@@ -39,7 +39,7 @@ bool PlUpdateAssistant::ZipAndABUpdateInfo(const PlIniFile& iniFile) {
   const std::optional<int> count = TryParse<int>(zip->GetValue("count"));
   const std::vector<std::string> entries = SplitAny(zip->GetValue("size"), "|");
   // A count that the list does not back is as malformed as a short entry.
-  if (!count || *count < 0 || *count > std::ssize(entries)) {
+  if (!count || *count > std::ssize(entries)) {
     Log::Error(kSizeListError);
     return false;
   }
