@@ -387,6 +387,7 @@ TEST_F(PatchUpdate, ADamagedManifestIsSetAsideAndWhatThePackageLacksIsFetchedAga
   const std::string manifest = engine::File::ReadAllText(Saved("abmanifest.txt"));
   engine::File::WriteAllText(Saved("abmanifest.txt"), manifest.substr(0, manifest.size() / 2));
 
+  test::ExpectError("m_oldManifest is null, ");
   Start();
   Await([this] { return Tips()->IsShown() || updater->m_phase == Phase::Success; });
   EXPECT_EQ(updater->m_verUpdateInfoList->m_info.size(), changed.size());

@@ -45,6 +45,20 @@ std::set<std::string> ListOf(const std::string& text, std::string_view separator
 
 bool IsFlagSet(const std::string& text) { return TryParse<int>(text).value_or(0) != 0; }
 
+/// The bundle folder's manifest; nothing, logged, when it is empty or cannot be read.
+std::unique_ptr<ABManifestData> ReadLocalManifest(const std::string& text) {
+  if (text.empty()) {
+    Log::Error("bundleold is null");
+    return nullptr;
+  }
+  try {
+    return std::make_unique<ABManifestData>(text);
+  } catch (const engine::ParseError& error) {
+    Log::Error("m_oldManifest is null, {}", error.what());
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 struct PlUpdateAssistant::Fetched {
@@ -346,13 +360,9 @@ Routine PlUpdateAssistant::CheckUpdateLocaManifest() {
   const auto text = std::make_shared<std::optional<std::string>>();
   co_await LoadLocal(InBundleFolder(ManifestName()), text);
   if (!*text) co_return;
-  try {
-    m_oldManifest = std::make_unique<ABManifestData>(**text);
-  } catch (const engine::ParseError& error) {
-    // Without it the plan covers every bundle, and fetches those that are not already here and verified.
-    Log::Warning("The downloaded bundle manifest is damaged: {}", error.what());
-    AssetBundleExceptionTips::SetManifestAside();
-  }
+  // Without it the plan covers every bundle, and fetches those that are not already here and verified.
+  m_oldManifest = ReadLocalManifest(**text);
+  if (!m_oldManifest) AssetBundleExceptionTips::SetManifestAside();
 }
 
 void PlUpdateAssistant::SetAsideDamagedManifest() {
@@ -363,10 +373,9 @@ void PlUpdateAssistant::SetAsideDamagedManifest() {
       throw engine::ParseError(
           fmt::format("it is {} bytes long, more than the {} that it may be", size, kMostRecordBytes));
     }
-    ABManifestData(engine::File::ReadAllText(manifest));
-    return;
+    if (ReadLocalManifest(engine::File::ReadAllText(manifest))) return;
   } catch (const std::exception& error) {
-    Log::Warning("The downloaded bundle manifest is damaged: {}", error.what());
+    Log::Error("m_oldManifest is null, {}", error.what());
   }
   AssetBundleExceptionTips::SetManifestAside();
   // Without their record the downloaded bundles count for nothing: the folder is reset from the package, and the
