@@ -250,6 +250,11 @@ TEST_F(Planning, HasNothingToPlanFromAServerManifestWithoutBundles) {
 
 TEST_F(Planning, RecordsVerifiedBundlesOnceEach) {
   const std::string list = Saved("filelist.txt");
+  // A bundle that the update does not know ends the record there.
+  updater->AddPackFiles("odd.zip:c_bun|ghost_bun|b_bun");
+  test::ExpectError("WriteTextFileSync failed. /n url=" + list + ", /n Exception = ghost_bun");
+  updater->WriteFileListSync(list, "odd.zip");
+  EXPECT_EQ(engine::File::ReadAllText(list), "c_bun,mc,hc|");
   updater->WriteFileListSync(list, "c_bun");
   updater->WriteFileListSync(list, "ab.zip");
   updater->WriteFileListSync(list, "ab.zip");

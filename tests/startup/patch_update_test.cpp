@@ -396,7 +396,7 @@ TEST_F(PatchUpdate, ADamagedManifestIsSetAsideAndWhatThePackageLacksIsFetchedAga
   ExpectNewContentWhole();
 }
 
-TEST_F(PatchUpdate, ARecordThatCannotBeWrittenIsBlamedOnTheDevice) {
+TEST_F(PatchUpdate, ARecordOfVerifiedBundlesThatCannotBeWrittenIsLoggedAndTheUpdateGoesOn) {
   Describe(10);
   StartServer();
   Start();
@@ -404,8 +404,9 @@ TEST_F(PatchUpdate, ARecordThatCannotBeWrittenIsBlamedOnTheDevice) {
   engine::Directory::Create(Saved("filelist.txt"));
   test::ExpectError("WriteTextFileSync failed");
   Download();
-  ASSERT_EQ(updater->m_phase, Phase::Failed);
-  EXPECT_EQ(Tips()->_txt_DecomposeDialog2->GetText(), Tips()->GetLangueByKey("updateLocalFault"));
+  ASSERT_EQ(updater->m_phase, Phase::Success);
+  EXPECT_EQ(engine::File::ReadAllText(Saved("version.txt")), "2|2");
+  EXPECT_EQ(engine::File::ReadAllText(Saved("abmanifest.txt")), serverManifest);
 }
 
 }  // namespace

@@ -146,11 +146,13 @@ class PlUpdateAssistant : public Component {
   void DwonFinish();
   void AutomaticConnect();
 
-  /// Records that the bundles of a verified entry are in place, or, for the empty name, empties the record. False,
-  /// logged, when it cannot be written.
-  bool WriteFileListSync(const std::string& path, const std::string& abName);
+  /// Records that the bundles of a verified entry are in place, or, for the empty name, empties the record. Logs a
+  /// record that cannot be written, or a bundle that the update does not know, and records no further bundle.
+  void WriteFileListSync(const std::string& path, const std::string& abName);
   /// Refreshes one bundle's record and writes the whole record anew.
   void ReWritFileListText(const std::string& fileListPath, const std::string& abName);
+  /// The record of a bundle of the update: its name and digests. Throws std::out_of_range for a name it does not know.
+  AllABInfo RecordOf(const std::string& abName) const;
 
   Handle<engine::Text> txtVersion;
   Handle<engine::Image> imgBar;

@@ -212,9 +212,10 @@ bool PlUpdateAssistant::RecordFinishedUpdate() {
 
 bool PlUpdateAssistant::UpdateAssetbundleVerInfo(const std::string& abName) {
   if (!m_verUpdateInfoList) return false;
-  // The bundles go on record before the version that counts on them.
-  const bool listed = WriteFileListSync(BundleFolder() + "/" + DwonloadAbConfig::FileList_TXT, abName);
-  return listed && WriteVersionFile(m_verUpdateInfoList->finishVersion, m_dlingAbVer);
+  // The bundles go on record before the version that counts on them. A record that cannot be written is logged and
+  // costs nothing but fetching its bundles again after a restart.
+  WriteFileListSync(BundleFolder() + "/" + DwonloadAbConfig::FileList_TXT, abName);
+  return WriteVersionFile(m_verUpdateInfoList->finishVersion, m_dlingAbVer);
 }
 
 void PlUpdateAssistant::SetDetail(const std::string& text) {
