@@ -33,11 +33,12 @@ game.shot("opening_movie")
 game.tap("OPVideoPanel/btnSkip")
 game.wait_gone("OPVideoPanel")
 
--- Once the tables are in, the notice of the day comes first, as text where no web view shows its page; closing it
--- brings the sign-in.
+-- Once the tables are in, the notice of the day comes first, on the page that the notice service names; where no web
+-- view shows it, the panel holds nothing else. Closing it brings the sign-in.
 game.wait_panel("NoticePanel")
-assert(game.text("NoticePanel/txtContent") == "The lanterns of the old road are lit again. Welcome to the inn, innkeeper.",
-  game.text("NoticePanel/txtContent"))
+local notice_page = vorda.NoticePanel.m_NoticeUrl()
+assert(notice_page:match("^http://127%.0%.0%.1:%d+/notice/"), notice_page)
+assert(game.text("NoticePanel/txtContent") == "", game.text("NoticePanel/txtContent"))
 -- It has no back button, so its title starts in line with the page rather than after a gap.
 local title_left = game.find("NoticePanel/_txt_notice_title"):GetTransform():WorldCorners()[1].x
 local page_left = game.find("NoticePanel/well"):GetTransform():WorldCorners()[1].x

@@ -117,21 +117,10 @@ Routine NoticePanel::FetchNoticeInfo(std::string url, bool forceShow) {
     }
   }
   const int64_t today = Today();
-  const bool due = notice && (forceShow || UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeKey) < today ||
-                              UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeID) < notice->version);
-  const bool hasWebView = static_cast<bool>(WebView::Instance());
-  if (due && !hasWebView) {
-    // Without a web view the page cannot be shown, so the notice's text stands in for it.
-    PlayerResources::Instance()->Notice.clear();
-    co_await CoroutineMgr::Instance()->MyStartCoroutine(LoginPanel::DownloadNotice());
-  }
-  const std::string& text = PlayerResources::Instance()->Notice;
-  if (due && (hasWebView || !text.empty())) {
+  if (notice && (forceShow || UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeKey) < today ||
+                 UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeID) < notice->version)) {
     shown = true;
     UtilGame::OpenNoticePanel(notice->url, true);
-    if (!hasWebView) {
-      if (const Handle<NoticePanel> panel = CBGameUIManager::Instance()->GetPanel<NoticePanel>()) panel->SetData(text);
-    }
     UtilNorra::WritePlayerPrefs(kNoticeKey, today);
     UtilNorra::WritePlayerPrefs(kNoticeID, notice->version);
   }
@@ -235,7 +224,7 @@ void NoticePanel::OnShow() {
 void NoticePanel::OnToggleItemSelectedCallback(int index) {
   if (index != 0 && index != 1) return;
   activityNotices->Source()->SetActive(index == 1);
-  // The page, or the notice's text that stands in for it, belongs to the first tab alone.
+  // The page belongs to the first tab alone.
   gridNotice->GetGameObject()->SetActive(index == 0);
   pageArea->SetActive(index == 0);
 }

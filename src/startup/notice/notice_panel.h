@@ -51,7 +51,7 @@ class ActivityTitleView : public GridItem<AcivityNoticeData, NoticePanel> {
 
 /// The operators' notice page, which the player meets on the way in: once a day, again whenever its version rises,
 /// and whenever a notice button asks. The page shows in the web view over the panel, which speaks to it through the
-/// script interface "OnJsCallNorra"; without a web view the notice's text stands in for it. When the notice is
+/// script interface "OnJsCallNorra"; without a web view the panel opens with nothing loaded. When the notice is
 /// closed, or none is due, the sign-in comes up.
 class NoticePanel : public CBBridgePanelBase {
  public:
