@@ -2,6 +2,7 @@
 
 #include "core/util/preferences.h"
 #include "engine/ui/widgets/button.h"
+#include "platform/sound/movie_mgr.h"
 #include "startup/login/account_logic.h"
 #include "startup/opening/op_video_panel.h"
 #include "startup/privileges/start_priv_panels.h"
@@ -44,6 +45,10 @@ TEST_F(StartupScreens, TheOpeningMoviePlaysUntilItHasEndedOnceAndAReplayAlwaysPl
   EXPECT_EQ(over, 2);
   OPVideoPanel::ForceShow({});
   test::StepFrames();
+  EXPECT_TRUE(OPVideoPanel::IsOpen());
+  // Without the movie middleware it waits for it, until the player skips.
+  ASSERT_FALSE(MovieMgr::HasActiveInstance());
+  test::StepSeconds(30);
   EXPECT_TRUE(OPVideoPanel::IsOpen());
 }
 

@@ -5,8 +5,6 @@
 #include "engine/audio/audio_setup.h"
 #include "engine/io/device.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
-#include "engine/object/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas/image.h"
 #include "platform/services/upload_mgr.h"
@@ -18,13 +16,6 @@
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
-namespace {
-
-/// The middleware comes up with the start-up scene; one that never does must not hold the game behind a black screen.
-constexpr double kMiddlewarePatience = 10;
-
-}  // namespace
-
 Action<>& OPVideoPanel::_overCallback() {
   struct Slot {
     Action<> value;
@@ -82,13 +73,9 @@ void OPVideoPanel::OnShow() {
 }
 
 Routine OPVideoPanel::LoadVide(Handle<OPVideoPanel> panel) {
-  const double deadline = engine::Time::RealNow() + kMiddlewarePatience;
+  // However long the middleware takes, the skip button ends the wait.
   while (!engine::AudioSetup::IsReady() || !MovieMgr::HasActiveInstance()) {
     if (!panel) co_return;
-    if (engine::Time::RealNow() > deadline) {
-      Log::Error("The movie middleware never came up; the opening movie is passed over.");
-      co_return panel->OnVideoOver();
-    }
     co_await engine::NextFrame();
   }
   // A skip while waiting leaves nothing to play.
