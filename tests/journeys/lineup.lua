@@ -354,6 +354,13 @@ local forge = game.wait_panel("PlayWeaponPanel")
 game.advance(0.5)
 assert(forge.stage and forge.stage.chapterID == 40001, "the forge's first chapter, in detail")
 game.shot("weapon_stages")
+-- Its boss tags, each by the list's own icon beside its words.
+game.tap("PlayWeaponPanel/stageInfo/btnBossTag")
+assert(game.find("PlayWeaponPanel/stageInfo/bossTagDetail"), "the boss tags' words")
+local tag_icon = forge.stageInfo.tagIcon:Child(0):GetGameObject():GetComponent("Image"):GetSprite()
+assert(tag_icon and tag_icon == forge.sprTags:Item(forge.stage.bossTags[1]), "the first tag's icon from the list's set")
+game.shot("weapon_stage_tags")
+game.tap("PlayWeaponPanel/stageInfo/btnBossTag")
 order_in_words(forge)
 store.Stamina = 0
 game.tap("PlayWeaponPanel/btnReadyBattle")

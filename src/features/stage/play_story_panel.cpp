@@ -77,7 +77,7 @@ void PlayStoryPanel::StoryStageView::OnData(StageConfig* const& shown) {
     btnSelect->Source()->SetActive(false);
     return;
   }
-  stageInfo->Show(*shown, StageDetailView::Look::Card);
+  stageInfo->Show(*shown, StageDetailView::Look::Card, parentPanel ? parentPanel->sprTags : nullptr);
   txtStamina->SetText(std::to_string(shown->allEnergy()));
   btnLock->Source()->SetActive(!shown->IsOpen());
 }

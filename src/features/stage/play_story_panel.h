@@ -55,6 +55,8 @@ class PlayStoryPanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> btnBack;
   BIND Handle<GridListPanel<ChapterView>> gridChapter;
   BIND Handle<GridViewPanel<StoryStageView>> gridStage;
+  /// The boss tags' icons, by tag, for the cards.
+  BIND Handle<SpriteMono> sprTags;
   BIND Handle<GameObject> imgNormal;
   BIND Handle<GameObject> imgHard;
   BIND Handle<RectTransform> tagcoin;

@@ -71,7 +71,7 @@ void PlayTriggerPanel::TriggerStageView::OnData(const TriggerStageConfig& entry)
     SetActiveUpdate(false);
     return;
   }
-  stageInfo->Show(*entry.stageConfig, StageDetailView::Look::Card);
+  stageInfo->Show(*entry.stageConfig, StageDetailView::Look::Card, parentPanel ? parentPanel->sprTags : nullptr);
   txtStamina->SetText(std::to_string(entry.stageConfig->allEnergy()));
   btnLock->Source()->SetActive(!entry.stageConfig->IsOpen());
   SetActiveUpdate(true);

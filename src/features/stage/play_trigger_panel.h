@@ -61,6 +61,8 @@ class PlayTriggerPanel : public CBBridgePanelBase {
   void onBack();
 
   BIND Handle<CBBridgeButton> btnBack;
+  /// The boss tags' icons, by tag, for the cards.
+  BIND Handle<SpriteMono> sprTags;
   BIND Handle<GridViewPanel<TriggerStageView>> gridStage;
   BIND Handle<engine::Text> txtCoin;
   BIND Handle<engine::Text> txtStamina;

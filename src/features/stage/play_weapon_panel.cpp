@@ -69,7 +69,7 @@ void PlayWeaponPanel::OnSelectStage(Handle<WeaponStageView> cell) { FreshStageIn
 void PlayWeaponPanel::FreshStageInfo(StageConfig* shown) {
   stage = shown;
   if (!shown) return;
-  stageInfo->Show(*shown, StageDetailView::Look::Weapon);
+  stageInfo->Show(*shown, StageDetailView::Look::Weapon, sprTags);
   txtCostCount->SetText(std::to_string(shown->allEnergy()));
 }
 

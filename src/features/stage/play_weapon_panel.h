@@ -50,6 +50,8 @@ class PlayWeaponPanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> imgBossBgButton;
   BIND Handle<GridListPanel<WeaponStageView>> gridStage;
   BIND Handle<StageDetailView> stageInfo;
+  /// The boss tags' icons, by tag.
+  BIND Handle<SpriteMono> sprTags;
   BIND Handle<Transform> classList;
   BIND Handle<Transform> classTxtList;
   BIND Handle<engine::Text> txtStamina;

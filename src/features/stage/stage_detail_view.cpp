@@ -16,6 +16,7 @@
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/holders/holders.h"
 
 namespace vorda {
 namespace {
@@ -31,7 +32,7 @@ void StageDetailView::OnReady() {
   btnBossTag->AddClickEvent(Bind(this, [this] { bossTagDetail->SetActive(true); }));
 }
 
-void StageDetailView::Show(const StageConfig& stage, Look look) {
+void StageDetailView::Show(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites) {
   if (imgBossBg && look != Look::Food) UtilGame::ShowImage(imgBossBg, stage.bossBg);
   UtilGame::ShowImage(imgBoss, stage.bossPicture);
   txtBossName->SetText(stage.BossName());
@@ -46,21 +47,26 @@ void StageDetailView::Show(const StageConfig& stage, Look look) {
     rewardList->Item(i)->Fresh(i < std::ssize(stage.normalRewardList) ? stage.normalRewardList[i].get() : nullptr,
                                false);
   }
-  ShowTags(stage, look);
+  ShowTags(stage, look, tagSprites);
   if (!buffList) return;
   const std::vector<StageModifierConfig*>& modifiers = stage.BuffList();
   for (int i = 0; i < buffList->Count(); ++i)
     buffList->Item(i)->SetData(i < std::ssize(modifiers) ? modifiers[i] : nullptr);
 }
 
-void StageDetailView::ShowTags(const StageConfig& stage, Look look) {
+void StageDetailView::ShowTags(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites) {
   bossTagDetail->SetActive(false);
   const std::vector<int>& tags = stage.bossTags;
   if (tags.empty()) return btnBossTag->Source()->SetActive(false);
   btnBossTag->Source()->SetActive(true);
+  if (look == Look::Food) return ShowFoodTags(tags);
+  ShowListTags(tags, tagSprites);
+}
+
+void StageDetailView::ShowFoodTags(const std::vector<int>& tags) {
   for (int i = 0; i < tagIcon2->ChildCount(); ++i) {
     const int tag = i < std::ssize(tags) ? tags[i] : 0;
-    const bool shown = look != Look::Food || i < std::ssize(tags);
+    const bool shown = i < std::ssize(tags);
     const Handle<GameObject> icon = tagIcon2->Child(i)->GetGameObject();
     icon->SetActive(shown);
     // A tag beyond the icons has none.
@@ -70,6 +76,21 @@ void StageDetailView::ShowTags(const StageConfig& stage, Look look) {
     const Handle<GameObject> text = tagDes->Child(i)->GetGameObject();
     text->SetActive(shown);
     if (shown) text->GetComponent<engine::Text>()->SetText(ExtentionNorra::ToI18n(std::to_string(tag)));
+  }
+}
+
+void StageDetailView::ShowListTags(const std::vector<int>& tags, Handle<SpriteMono> tagSprites) {
+  if (!tagIcon) return;
+  for (int i = 0; i < tagIcon->ChildCount(); ++i) {
+    const int tag = i < std::ssize(tags) ? tags[i] : 0;
+    // A tag beyond the set has no sprite.
+    const bool known = tagSprites && tag >= 0 && tag < std::ssize(tagSprites->sprite);
+    const Handle<engine::Sprite> sprite = known ? tagSprites->Item(tag) : nullptr;
+    tagIcon->Child(i)->GetComponent<engine::Image>()->SetSprite(sprite);
+    if (i < tagIcon2->ChildCount()) tagIcon2->Child(i)->GetComponent<engine::Image>()->SetSprite(sprite);
+    if (i < tagDes->ChildCount()) {
+      tagDes->Child(i)->GetComponent<engine::Text>()->SetText(ExtentionNorra::ToI18n(std::to_string(tag)));
+    }
   }
 }
 

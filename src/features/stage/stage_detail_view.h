@@ -17,6 +17,7 @@ namespace vorda {
 
 class CBBridgeButton;
 class CBBridgePanelBase;
+class SpriteMono;
 class StageConfig;
 
 /// The boss, the stage's order and name, its rewards, its boss tags and its modifiers.
@@ -24,15 +25,18 @@ class StageDetailView : public CBView {
  public:
   /// How a list draws the boss and the tags.
   enum class Look {
-    /// No boss backdrop; the tag slots past the stage's tags are hidden.
+    /// No boss backdrop; the tag icons come from the stage table's paths, and the slots past the stage's tags are
+    /// hidden.
     Food,
-    /// The boss on its backdrop; every tag slot shows, those past the stage's as tag 0.
+    /// The boss on its backdrop; the tag icons come from the list's own sprite set, into both rows of icons, and every
+    /// slot shows, those past the stage's tags as tag 0.
     Weapon,
     /// The same, on a card of an unfolding list.
     Card,
   };
 
-  void Show(const StageConfig& stage, Look look);
+  /// `tagSprites` is the list's sprite set of the boss tags, by tag, which every look but the food list's draws from.
+  void Show(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites = nullptr);
   void HideTips();
 
   BIND_OPTIONAL Handle<engine::Image> imgBossBg;
@@ -46,6 +50,8 @@ class StageDetailView : public CBView {
   BIND Handle<UList<ItemTips>> rewardList;
   BIND Handle<CBBridgeButton> btnBossTag;
   BIND_INACTIVE Handle<GameObject> bossTagDetail;
+  /// The icons beside the tags' descriptions; the food list has none.
+  BIND_OPTIONAL Handle<Transform> tagIcon;
   BIND Handle<Transform> tagIcon2;
   BIND Handle<Transform> tagDes;
   BIND_OPTIONAL Handle<UList<BuffView>> buffList;
@@ -54,7 +60,9 @@ class StageDetailView : public CBView {
   void OnReady() override;
 
  private:
-  void ShowTags(const StageConfig& stage, Look look);
+  void ShowTags(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites);
+  void ShowFoodTags(const std::vector<int>& tags);
+  void ShowListTags(const std::vector<int>& tags, Handle<SpriteMono> tagSprites);
 };
 
 namespace PlayStages {

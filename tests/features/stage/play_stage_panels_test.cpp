@@ -22,6 +22,7 @@
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/widgets/holders/holders.h"
 
 namespace vorda {
 namespace {
@@ -160,11 +161,17 @@ TEST_F(PlayStages, AStageWithoutBossTagsHidesTheTagButtonInEveryList) {
     detail->Show(stage, look);
     EXPECT_FALSE(detail->btnBossTag->Source()->IsActiveSelf()) << static_cast<int>(look);
   }
-  // With tags, the cards and the weapon list show tag 0 in the slots past them.
+  // With tags, the cards draw each from the list's sprite set into both rows, and tag 0 in the slots past them.
   stage.bossTags = {3};
-  detail->Show(stage, StageDetailView::Look::Card);
+  detail->Show(stage, StageDetailView::Look::Card, panel->sprTags);
   EXPECT_TRUE(detail->btnBossTag->Source()->IsActiveSelf());
-  for (const Handle<Transform> slot : detail->tagIcon2->Children()) EXPECT_TRUE(slot->GetGameObject()->IsActiveSelf());
+  ASSERT_TRUE(detail->tagIcon && panel->sprTags && panel->sprTags->Item(3));
+  for (int i = 0; i < detail->tagIcon->ChildCount(); ++i) {
+    const Handle<engine::Sprite> drawn = panel->sprTags->Item(i == 0 ? 3 : 0);
+    EXPECT_EQ(detail->tagIcon->Child(i)->GetComponent<engine::Image>()->GetSprite(), drawn) << i;
+    EXPECT_EQ(detail->tagIcon2->Child(i)->GetComponent<engine::Image>()->GetSprite(), drawn) << i;
+    EXPECT_TRUE(detail->tagIcon2->Child(i)->GetGameObject()->IsActiveSelf()) << i;
+  }
 }
 
 }  // namespace
