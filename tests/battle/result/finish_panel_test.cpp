@@ -154,8 +154,8 @@ TEST_F(FinishPanelTest, AfterTheTapOnTheStarScreenNoLaterBurstOffersTheTapAgain)
   EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowChara);
 }
 
-// A burst offers the tap whether or not a new star stands at its place, and the star screen's state holds until its
-// closing clip says it has closed.
+// A burst offers the tap whether or not a new star stands at its place, and whatever the screen is showing; the star
+// screen's state holds until its closing clip says it has closed.
 TEST_F(FinishPanelTest, EveryBurstOffersTheTapWhileTheStarScreenHolds) {
   const Handle<FinishPanel> panel =
       Open({.Result = true, .StageID = kFirstStage, .StarAward = {{.OK = true, .IsNew = true}, {}, {}}});
@@ -166,8 +166,12 @@ TEST_F(FinishPanelTest, EveryBurstOffersTheTapWhileTheStarScreenHolds) {
   panel->_CBAnimatorBase->SetAnimateStep("star3Effect");
   EXPECT_TRUE(panel->anyClick->Source()->IsActiveInHierarchy()) << "a burst without a new star offers the tap too";
   EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowStar);
+  test::TapOn(panel->anyClick->GetRectTransform());
   panel->_CBAnimatorBase->SetAnimateStep("CloseStar");
   EXPECT_EQ(panel->State(), FinishPanel::PlayState::ShowChara);
+  ASSERT_FALSE(panel->anyClick->Source()->IsActiveInHierarchy());
+  panel->_CBAnimatorBase->SetAnimateStep("star1Effect");
+  EXPECT_TRUE(panel->anyClick->Source()->IsActiveInHierarchy()) << "a burst offers the tap once the stars are gone too";
 }
 
 TEST_F(FinishPanelTest, TheTradersCountdownGoesWhenHisStayEnds) {
