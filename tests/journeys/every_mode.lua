@@ -219,9 +219,13 @@ function modes.cards()
       end
       assert(locked == 2, "her locked skills: " .. locked)
     elseif view == "CardWeapon" then
-      -- She holds no weapon, and a new player has none of her class to give her.
-      assert(game.text("CardWeapon/emptyList/_txt_weapon_of_class_none") == "No weapon of her class yet",
-             "the empty list of her class's weapons says so")
+      -- She holds no weapon, and a new player has none of her class to give her: the list stands empty under its
+      -- hint, which tells what it would hold.
+      local first = tab.gridWeapon:GetItem(0)
+      assert(not (first and first:HasData()), "the list of her class's weapons lists something")
+      assert(not game.find("CardWeapon/list/card/emptyList"), "the list has a note of its own for an empty list")
+      local hint = game.text("CardWeapon/list/card/_txt_weapon_of_class_hint")
+      assert(hint == "Yours stand here. Tap one for her to take up.", "the list's hint reads " .. hint)
       assert(not game.find("CardWeapon/gridWeapon/_scrollBar"), "the empty list shows a scroll bar")
       -- With no weapon in her hands there is nothing to enhance, merge, set with gems or pass on.
       for _, way in ipairs({"btnEnhance", "btnSoul", "btnInlay", "btnInherit"}) do
@@ -298,11 +302,14 @@ function modes.kitchen()
   enter_zone("btnKitchen", "KitchenPanel")
   look_around("kitchen")
   game.tap("KitchenPanel/btnFoodTry")
-  game.wait_panel("FoodTryPanel")
+  local trial = game.wait_panel("FoodTryPanel")
   look_around("kitchen_trial")
-  -- She holds no material yet, and the list says so.
-  assert(game.text("FoodTryPanel/groupMaterial/emptyMaterial/_txt_food_try_no_material") == "No materials of this kind yet",
-         "the empty list of materials says so")
+  -- She holds no material yet: the list stands empty under its hint, which tells what it would hold.
+  local first = trial.gridMaterial:GetItem(0)
+  assert(not (first and first:HasData()), "a new player's materials list something")
+  assert(not game.find("FoodTryPanel/groupMaterial/emptyMaterial"), "the list has a note of its own for an empty list")
+  local hint = game.text("FoodTryPanel/groupMaterial/_txt_food_try_materials_hint")
+  assert(hint == "Your materials of this kind stand here.", "the list's hint reads " .. hint)
   game.tap("FoodTryPanel/btnBack")
   game.wait_panel("KitchenPanel")
   game.tap("KitchenPanel/btnRecipe")

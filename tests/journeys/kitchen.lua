@@ -40,7 +40,10 @@ game.tap("KitchenPanel/btnFoodTry")
 local trial = game.wait_panel("FoodTryPanel")
 game.advance(0.5)
 assert(not trial:HasMatch() and game.find("FoodTryPanel/rtfmState/_txt_FoodTryStateEmpty"), "nothing in the pot: Try is dark")
-assert(not game.find("FoodTryPanel/groupMaterial/emptyMaterial"), "her materials are said to be none")
+-- The hint that tells what the list of materials holds stands above it, clear of its cells.
+local hint = game.find("FoodTryPanel/groupMaterial/_txt_food_try_materials_hint")
+assert(hint and not game.overlap(game.bounds(hint), game.bounds(trial.gridMaterial:GetItem(0).btnPlus:GetGameObject())),
+       "the hint of the materials lies over their cells")
 shots("trial_empty")
 -- Each material takes a finger's tap to take one back, as the pot's own steppers do.
 for index = 0, 20 do

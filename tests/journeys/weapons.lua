@@ -465,6 +465,9 @@ end
 assert(entries[1]:Data().InstanceID == -1, "taking it off comes first")
 local chosen
 for _, cell in ipairs(entries) do if cell:Data().InstanceID == forged.InstanceID then chosen = cell end end
+-- The hint that tells what the list holds stands above it, clear of its cells.
+local hint = game.find("CardWeapon/list/card/_txt_weapon_of_class_hint")
+assert(hint and not game.overlap(game.bounds(hint), game.bounds(entries[1].btnIcon:Source())), "the list's hint lies over its cells")
 game.shot("card_weapon_list")
 game.resize(2160, 1080)
 game.advance(0.3)

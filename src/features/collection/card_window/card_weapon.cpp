@@ -201,7 +201,6 @@ void CardWeapon::FreshWeaponData() {
     return std::tuple(weapon->CardUID, weapon->config->starsLevel, weapon->Level, weapon->config->WeaponPrototypeId);
   });
   if (held) weapons.insert(weapons.begin(), std::make_shared<Weapon>(-1, -1));
-  emptyList->SetActive(weapons.empty());
   gridWeapon->SetData(std::move(weapons), 0);
 }
 

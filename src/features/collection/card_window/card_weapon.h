@@ -81,8 +81,6 @@ class CardWeapon : public WeaponView {
   BIND Handle<GameObject> weaponDetail;
   BIND Handle<GameObject> noWeapon;
   BIND Handle<GridFormPanel<WeaponView>> gridWeapon;
-  /// Stands in the list while it is empty.
-  BIND Handle<GameObject> emptyList;
   BIND_NAMED("list") Handle<AnimatorEvent> animatorEvent;
   BIND Handle<RectTransform> rectSD;
   BIND_INACTIVE Handle<AnimatorEvent> ChangeWeaponTips;

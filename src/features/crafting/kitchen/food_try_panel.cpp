@@ -145,7 +145,6 @@ void FoodTryPanel::ShowOnly(Handle<RectTransform> parent, int index) {
 void FoodTryPanel::OnGroup(int type) {
   std::vector<std::shared_ptr<FoodMaterial>> materials = Store()->GetFoodMaterialByType(type);
   std::ranges::stable_sort(materials, [](const auto& x, const auto& y) { return x->CompareTo(*y) < 0; });
-  emptyMaterial->SetActive(materials.empty());
   gridMaterial->SetData(std::move(materials), 0);
 }
 

@@ -159,8 +159,6 @@ class FoodTryPanel : public CBBridgePanelBase {
 
   BIND Handle<ButtonGroup> btnGroup;
   BIND Handle<GridFormPanel<MaterialView>> gridMaterial;
-  /// Says so when she holds no material of the tab's kind.
-  BIND_INACTIVE Handle<GameObject> emptyMaterial;
   BIND Handle<CBBridgeButton> btnTry;
   BIND Handle<UList<SlotView>> listSlot;
   BIND Handle<RectTransform> collectNode;
