@@ -156,6 +156,19 @@ game.wait_panel("BSPanel")
 game.tap("BSPanel/btnForging")
 local forge = game.wait_panel("WeaponForgingPanel")
 game.advance(0.5)
+-- Each kind's pictures show the stars of what it forges; its label keeps the template's text.
+local kinds = 0
+for index = 0, 20 do
+  local kind = forge.GridWeaponStar:GetItem(index)
+  if kind and kind:HasData() then
+    local row = kind:Data()
+    kinds = kinds + 1
+    assert(kind.txtStar:GetText() == "", "kind " .. row.ID .. "'s label reads " .. kind.txtStar:GetText())
+    assert(row.ForgingLeftBgName:find("_" .. row.Star .. "$") and row.ForgingLeftSelectName:find("_" .. row.Star .. "_chosen$"),
+           "kind " .. row.ID .. " shows other stars than its " .. row.Star)
+  end
+end
+assert(kinds == 4, kinds .. " kinds")
 game.shot("forge")
 game.resize(2160, 1080)
 game.advance(0.3)

@@ -212,7 +212,6 @@ void WeaponForgingPanel::ActView::OnReady() {
 }
 
 void WeaponForgingPanel::ActView::OnRefresh() {
-  txtStar->SetText(Format(ExtentionNorra::ToI18n("_txt_forge_kind_stars"), data->Star));
   UtilGame::ShowImage(leftweaponStarIcon, data->ForgingName);
   UtilGame::ShowImage(imgNormal, data->ForgingLeftBgName);
   UtilGame::ShowImage(imgSelect, data->ForgingLeftSelectName);

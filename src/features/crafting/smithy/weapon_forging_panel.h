@@ -34,6 +34,7 @@ class WeaponForgingPanel : public CBBridgePanelBase {
    public:
     void OnRefresh() override;
 
+    /// Keeps the template's text: the kind's pictures show its stars.
     BIND Handle<engine::Text> txtStar;
     BIND Handle<CBBridgeButton> btn;
     BIND_INACTIVE Handle<engine::Image> imgSelect;
