@@ -12,9 +12,10 @@ constexpr int kSubShop = 101;
 
 }  // namespace
 
-TestA::TestA() { Log::Info("++++++++++++++TestA open {}", InstanceId()); }
+// Each line is followed at once by the object's text, its instance number.
+TestA::TestA() { Log::Info("++++++++++++++TestA open{}", InstanceId()); }
 
-TestA::~TestA() { Log::Info("--------------TestA close {}", InstanceId()); }
+TestA::~TestA() { Log::Info("--------------TestA close{}", InstanceId()); }
 
 void TestA::OnReady() {
   CBBridgePanelBase::OnReady();
@@ -24,10 +25,10 @@ void TestA::OnReady() {
 }
 
 TestB::TestB() {
-  Log::Info("++++++++++++++TestB open {}", InstanceId());
+  Log::Info("++++++++++++++TestB open{}", InstanceId());
   p = this;
 }
 
-TestB::~TestB() { Log::Info("--------------TestB close {}", InstanceId()); }
+TestB::~TestB() { Log::Info("--------------TestB close{}", InstanceId()); }
 
 }  // namespace vorda

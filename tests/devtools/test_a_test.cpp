@@ -1,6 +1,12 @@
-// The test panel's goods: a sub shop of the first page that the player's shop never shows.
+// The test panel's goods: a sub shop of the first page that the player's shop never shows; and the lines that the test
+// panels write as they are made and destroyed.
+#include "devtools/test_a.h"
+
 #include "design/shop/store_config.h"
+#include "engine/object/log.h"
+#include "engine/object/reflection.h"
 #include "player/store_fixture.h"
+#include "support/frames.h"
 
 namespace vorda {
 namespace {
@@ -17,6 +23,25 @@ TEST_F(TestPanelGoods, AreListedButStayOffThePlayersShop) {
   EXPECT_THAT(shop->GetSubShopTypes(kPage), ElementsAre(11, 12, 13));
   EXPECT_FALSE(shop->isSubShopOpen(kTestGoods));
   EXPECT_FALSE(shop->checkStoreRed().contains(kTestGoods));
+}
+
+struct LogRecorder : engine::Object {
+  void OnLog(engine::LogLevel, std::string_view line) { lines.emplace_back(line); }
+  std::vector<std::string> lines;
+};
+
+TEST(TestPanels, TellOfTheirMakingAndTheirEndWithTheirTextAfterTheLine) {
+  const engine::Owned<LogRecorder> log = engine::MakeOwned<LogRecorder>();
+  engine::Log::Listeners().Add(Bind(log.get(), &LogRecorder::OnLog));
+  std::string id;
+  {
+    const engine::Owned<TestA> panel = engine::CreateByName<TestA>("TestB");
+    id = std::to_string(panel->InstanceId());
+  }
+  test::StepFrames();
+  engine::Log::Listeners().Remove(Bind(log.get(), &LogRecorder::OnLog));
+  EXPECT_THAT(log->lines, ElementsAre("++++++++++++++TestA open" + id, "++++++++++++++TestB open" + id,
+                                      "--------------TestB close" + id, "--------------TestA close" + id));
 }
 
 }  // namespace
