@@ -15,6 +15,12 @@ local acknowledgementHandlers = {
   [Request.SEND_BIRTHDAY] = function(result)
     playerData.birthdayRefusal = result ~= 0 and vorda.LuaNet.ErrorCodeToName(result) or nil
   end,
+  -- The weapon inheritance screen's request: the swapped weapons have come by push already.
+  [Request.EQUIP_INHERIT] = function(result)
+    if result ~= 0 then return vorda.TipsToolPanel.Show(vorda.LuaNet.ErrorCodeToName(result), -1) end
+    vorda.WorldEvent.Dispatcher("Refresh_Weapon_View")
+    vorda.CBGameUIManager.Instance():CloseWindow("WeaponInheritancePanel")
+  end,
 }
 
 local function codesOf(handlers)

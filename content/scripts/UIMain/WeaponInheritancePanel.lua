@@ -52,9 +52,11 @@ function OnReady()
   btnInherit:AddClickEvent(function()
     local source = partners[chosen]
     if not (target and source) then return end
-    vorda.EquipInheritProtocol.SendRPC(function()
-      vorda.WorldEvent.Dispatcher("Refresh_Weapon_View")
-      Close()
-    end, target.InstanceID, source.InstanceID)
+    -- The answer is heard in Net/LuaOpCode, which closes this screen.
+    local packet = vorda.LuaNet.GetPacket()
+    packet:PutInt(target.InstanceID)
+    packet:PutInt(source.InstanceID)
+    packet:PutInt(0) -- no items spent
+    vorda.LuaNet.SendRPC(vorda.ServerCSCmdsCodes.EQUIP_INHERIT, packet)
   end)
 end

@@ -12,10 +12,6 @@ void EquipEnhanceProtocol::SendRPC(Action<> callback, const Game::EquipEnhanceRe
 
 void EquipSoulProtocol::SendRPC(Action<> callback, const Game::EquipSoulReq& request) { Send(callback, request); }
 
-void EquipInheritProtocol::SendRPC(Action<> callback, int equipUID, int inheritUID) {
-  Send(callback, Game::EquipInheritReq{.EquipUID = equipUID, .InheritUID = inheritUID});
-}
-
 void EquipGemProtocol::SendRPC(Action<> callback, int weaponUID, int slotPos, int gemUID) {
   Send(callback,
        Game::EquipEmbedGemReq{.EquipUID = weaponUID, .Slot = static_cast<int16_t>(slotPos), .GemUID = gemUID});

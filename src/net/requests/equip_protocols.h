@@ -19,12 +19,6 @@ class EquipSoulProtocol : public Request<ServerCSCmdsCodes::EQUIP_SOUL> {
   static void SendRPC(Action<> callback, const Game::EquipSoulReq& request);
 };
 
-/// The weapon takes over the growth of another of its kind, and gives it its own.
-class EquipInheritProtocol : public Request<ServerCSCmdsCodes::EQUIP_INHERIT> {
- public:
-  static void SendRPC(Action<> callback, int equipUID, int inheritUID);
-};
-
 class EquipGemProtocol : public Request<ServerCSCmdsCodes::EQUIP_EMBED_GEM, kNoLock> {
  public:
   static void SendRPC(Action<> callback, int weaponUID, int slotPos, int gemUID);
