@@ -129,7 +129,6 @@ void WireFriends(NetPorts& ports) {
 }
 
 void WireHome(NetPorts& ports) {
-  ports.loadHome = [] { HonJinGod::Instance()->LoadInstance(); };
   ports.reconnectHome = [] {
     if (HonJinGod::HasInstance()) HonJinGod::Instance()->Reconnect();
   };

@@ -80,8 +80,6 @@ struct NetPorts {
 
   // The home base
 
-  /// The login has been applied; the home base loads what it shows.
-  Action<> loadHome;
   /// A lost connection is back.
   Action<> reconnectHome;
   /// The home's places, incidents and tasks in the login's snapshot.

@@ -28,7 +28,6 @@ void ClientCmds::SessionKeyAck(Command& cmd, int64_t serverykey) {
 
 void ClientCmds::LoginSuccess(Command& cmd, const Game::PlayerWrap& player) {
   PlayerNetWork::Instance()->RefreshLoginData(player);
-  engine::Global<NetPorts>().loadHome();
   LoginProtocol::SuccessCallback();
   WorldEvent::Dispatcher(EventConfig::UPDATE_BACKPACK);
 }

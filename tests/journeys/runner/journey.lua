@@ -533,7 +533,8 @@ step("start_scripts", function()
   ui:CloseWindow("LoginPanel")
 end)
 
---- Signs in to one of the stand-in's sample accounts by name.
+--- Signs in to one of the stand-in's sample accounts by name. The login screen, put away before its loading has ended,
+--- would have loaded the home base: that is done here in its place.
 step("log_in", function(account)
   game.start_scripts()
   local session, isIn = vorda.PlayerNetWork.Instance(), false
@@ -543,6 +544,7 @@ step("log_in", function(account)
   Runner.ChooseStandIn()
   session:LoginByUserData(false, function() isIn = true end, nil, nil)
   game.wait(function() return isIn end, "the login")
+  vorda.HonJinGod.Instance():LoadInstance()
   checks.before_action()
   game.advance(0.2)
 end)
