@@ -163,7 +163,30 @@ game.wait_panel("ActivityTaskPanel")
 game.advance(1)
 game.shot("wide_tasks")
 tasks_clear_of_their_scroll_bar("2160x1080")
--- Each page says what its activity is, pictures and all.
+-- The task page says what its activity is, on a plate as tall as its description, the second line of a long one too.
+local function about_fits(page, name)
+  assert(game.text(page .. "/about/txtTitle") == name, game.text(page .. "/about/txtTitle"))
+  assert(game.text(page .. "/about/txtDes") ~= "", name .. " says what it is")
+  local description = game.find(page .. "/about/txtDes")
+  local label, plate = description:GetComponent("Text"), game.find(page .. "/about")
+  assert(label:RenderedSize().y <= label:GetRectTransform():Size().y + 0.5
+    and game.inside(game.bounds(description), game.bounds(plate)), name .. "'s description runs out of its plate")
+end
+about_fits("ActivityTaskPanel", "Lantern Festival")
+-- The other pages leave the name to their pictures and the list's entry.
+local function shows(page, words)
+  local function walk(transform)
+    local shown = transform:GetGameObject()
+    if not shown:IsActiveInHierarchy() then return false end
+    local label = shown:GetComponent("Text")
+    if label and label:GetText() == words then return true end
+    for index = 0, transform:ChildCount() - 1 do
+      if walk(transform:Child(index)) then return true end
+    end
+    return false
+  end
+  return walk(game.find(page):GetTransform())
+end
 for _, page in ipairs({{FESTIVAL_STAGES, "ActivityMultiPagePanel", "multi_page", "The Festival Stages"},
                        {SEVEN_LANTERNS, "WeeklySignPanel", "weekly"},
                        {FOX_DANCE, "ActivityBaseChildPanel", "fox_dance", "The Fox Dance"},
@@ -174,15 +197,7 @@ for _, page in ipairs({{FESTIVAL_STAGES, "ActivityMultiPagePanel", "multi_page",
   game.wait_panel(page[2])
   game.advance(1)
   game.shot("wide_" .. page[3])
-  if page[4] then
-    assert(game.text(page[2] .. "/about/txtTitle") == page[4], game.text(page[2] .. "/about/txtTitle"))
-    assert(game.text(page[2] .. "/about/txtDes") ~= "", page[4] .. " says what it is")
-    -- Its plate is as tall as its description, the second line of a long one too.
-    local description = game.find(page[2] .. "/about/txtDes")
-    local label, plate = description:GetComponent("Text"), game.find(page[2] .. "/about")
-    assert(label:RenderedSize().y <= label:GetRectTransform():Size().y + 0.5
-      and game.inside(game.bounds(description), game.bounds(plate)), page[4] .. "'s description runs out of its plate")
-  end
+  if page[4] then assert(not shows(page[2], page[4]), page[2] .. " writes the name of " .. page[4]) end
 end
 -- A page has no way out of its own: the back key leaves by the screen's.
 game.key("Escape")

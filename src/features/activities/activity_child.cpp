@@ -5,7 +5,6 @@
 #include "design/activities/operation_show_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/ui/canvas/image.h"
-#include "engine/ui/text/text.h"
 #include "features/activities/activity_panel.h"
 #include "player/activities/activity_helper.h"
 #include "script/vorda_lua.h"
@@ -32,10 +31,6 @@ void ActivityBaseChild::SetOperationID(int value) {
   // A page shared by two activities draws each one's own rows.
   _initImage = false;
   _showConf = nullptr;
-  if (const OperationConfig* activity = OperationConfig::_()->GetData(value); activity && txtTitle) {
-    txtTitle->SetText(activity->Name);
-    txtDes->SetText(activity->Des);
-  }
   OnSetOperationID();
 }
 

@@ -5,7 +5,6 @@
 
 namespace engine {
 class Image;
-class Text;
 }  // namespace engine
 
 namespace vorda {
@@ -27,10 +26,6 @@ class ActivityBaseChild : public CBBridgePanelBase {
   /// Leaves the activity screen by the jump, while the activity is open to the player; else tells why it is not. With
   /// `gachaAware` a gacha activity opens its gacha by its first jump instead.
   static void GoToJump(int operationID, int jumpID, bool gachaAware);
-
-  /// The activity's name and description, on the pages that show them.
-  BIND_OPTIONAL BIND_PATH("about/txtTitle") Handle<engine::Text> txtTitle;
-  BIND_OPTIONAL BIND_PATH("about/txtDes") Handle<engine::Text> txtDes;
 
  protected:
   /// An override calls this first, and then fills the page.

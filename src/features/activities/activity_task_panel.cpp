@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/activities/operation_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/interface/jump_panel_config.h"
 #include "design/tasks/achievement_config.h"
@@ -31,6 +32,10 @@ void PlaceProgress(Handle<RectTransform> progress, float y) {
 
 void ActivityTaskPanel::OnSetOperationID() {
   ActivityChild::OnSetOperationID();
+  if (const OperationConfig* activity = OperationConfig::_()->GetData(OperationID())) {
+    txtDes->SetText(activity->Des);
+    txtTitle->SetText(activity->Name);
+  }
   RefreshTask();
 }
 

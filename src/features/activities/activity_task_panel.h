@@ -45,6 +45,9 @@ class ActivityTaskPanel : public ActivityChild {
 
   void RefreshTask();
 
+  /// The activity's name and description, on a plate over the list.
+  BIND_PATH("about/txtTitle") Handle<engine::Text> txtTitle;
+  BIND_PATH("about/txtDes") Handle<engine::Text> txtDes;
   BIND Handle<GridListPanel<TaskView>> gridTask;
 
  protected:
