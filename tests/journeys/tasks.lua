@@ -222,9 +222,28 @@ game.wait_gone("RewardPanel/btnOk")
 assert(store.achievementDic[STAGES_1]:status() == vorda.AchievementState.AchievementState_Finish, "claimed")
 game.advance(0.5)
 game.shot("achievement_claimed")
-expect_progress_only_under_way(feats.gridAchievement:GetItemList(), function(feat)
-  return feat:status() == vorda.AchievementState.AchievementState_None
-end, "feats")
+-- A feat shows how far it has come at every stage, and its in-progress badge only while it is under way; the bar and
+-- its count keep clear of the claim button and the claimed badge.
+local stages = {}
+for _, cell in ipairs(feats.gridAchievement:GetItemList()) do
+  if cell:HasData() then
+    local status, id = cell:Data():status(), "feat " .. cell:Data().config.id
+    stages[status] = true
+    assert(cell.imgProgress:GetGameObject():IsActiveInHierarchy(), id .. ": no bar")
+    assert(cell.txtProcess:GetGameObject():IsActiveInHierarchy(), id .. ": no count")
+    assert(cell.imgAccept:GetGameObject():IsActiveSelf() == (status == vorda.AchievementState.AchievementState_None),
+      id .. ": the in-progress badge at the wrong stage")
+    for _, badge in ipairs({cell.imgCanFinish:GetGameObject(), cell.imgFinish:GetGameObject()}) do
+      if badge:IsActiveInHierarchy() then
+        for _, part in ipairs({cell.imgProgress:GetGameObject(), cell.txtProcess:GetGameObject()}) do
+          assert(not game.overlap(game.bounds(part), game.bounds(badge)), id .. ": " .. part:Name() .. " under its badge")
+        end
+      end
+    end
+  end
+end
+assert(stages[vorda.AchievementState.AchievementState_None] and stages[vorda.AchievementState.AchievementState_Finish],
+  "feats under way beside one claimed")
 -- The second group unfolds in place of the first.
 game.tap(feats.listGroup.childList[2].btnClass:Source())
 game.advance(0.5)

@@ -215,10 +215,9 @@ void AchievementPanel::AchievementView::OnRefresh() {
   const TaskStage stage = state == AchievementState_None        ? TaskStage::UnderWay
                           : state == AchievementState_CanFinish ? TaskStage::Ready
                                                                 : TaskStage::Collected;
-  const TaskRowParts parts{imgAccept, imgCanFinish, imgFinish, btnJump, imgProgress, txtProcess};
-  ShowTaskRow(parts, stage, achievement.config->jumpID != 0, achievement.process(), achievement.config->Goal(),
+  ShowTaskRow({imgAccept, imgCanFinish, imgFinish, btnJump, imgProgress, txtProcess}, stage,
+              achievement.config->jumpID != 0, achievement.process(), achievement.config->Goal(),
               achievement.progress());
-  ShowProgressOnlyUnderWay(parts, stage);
 }
 
 void AchievementPanel::AchievementView::OnReceive() {
