@@ -74,22 +74,27 @@ local function expect_clear_states(cells, what)
   end
   assert(checked > 0, what .. ": a task under way with a button")
 end
--- A task shows how far it has come while it is under way, and only its badge once it can be claimed or has been; some
--- are under way beside one that is not. `under_way` tells which a task is, and nil for one locked, which shows neither.
-local function expect_progress_only_under_way(cells, under_way, what)
+-- A task shows how far it has come at every stage, and its in-progress badge only while it is under way; the bar and
+-- its count keep clear of the claim button and the done badge. Some are under way beside one that is not. `under_way`
+-- tells which a task is, and nil for one locked, which shows neither.
+local function expect_progress_at_every_stage(cells, under_way, what)
   local counts = {[true] = 0, [false] = 0}
   for _, cell in ipairs(cells) do
-    if cell:HasData() then
-      local task = cell:Data()
-      local shown = cell.imgProgress:GetGameObject():IsActiveInHierarchy()
-      local counted = cell.txtProcess:GetGameObject():IsActiveInHierarchy()
-      local id = what .. " " .. task.config.id
-      assert(shown == counted, id .. ": the bar and its count apart")
-      local going = under_way(task)
-      if going ~= nil then
-        assert(shown == going, id .. (going and ": under way without its bar" or ": its bar beside its badge"))
-        counts[going] = counts[going] + 1
+    local going
+    if cell:HasData() then going = under_way(cell:Data()) end
+    if going ~= nil then
+      local id = what .. " " .. cell:Data().config.id
+      local bar, count = cell.imgProgress:GetGameObject(), cell.txtProcess:GetGameObject()
+      assert(bar:IsActiveInHierarchy() and count:IsActiveInHierarchy(), id .. ": no bar or no count")
+      assert(cell.imgAccept:GetGameObject():IsActiveSelf() == going, id .. ": the in-progress badge at the wrong stage")
+      for _, badge in ipairs({cell.imgCanFinish:GetGameObject(), cell.imgFinish:GetGameObject()}) do
+        if badge:IsActiveInHierarchy() then
+          for _, part in ipairs({bar, count}) do
+            assert(not game.overlap(game.bounds(part), game.bounds(badge)), id .. ": " .. part:Name() .. " under its badge")
+          end
+        end
       end
+      counts[going] = counts[going] + 1
     end
   end
   assert(counts[true] > 0 and counts[false] > 0, what .. ": tasks under way beside one that is not")
@@ -133,7 +138,7 @@ game.tap("DailyTaskPanel/btnGroup/tabHero")
 game.advance(0.5)
 game.shot("hero_tasks")
 expect_clear_states(tasks.gridHero:GetItemList(), "the heroines' tasks")
-expect_progress_only_under_way(tasks.gridHero:GetItemList(), hero_under_way, "the heroines' tasks")
+expect_progress_at_every_stage(tasks.gridHero:GetItemList(), hero_under_way, "the heroines' tasks")
 for _, cell in ipairs(tasks.gridHero:GetItemList()) do
   if cell:HasData() then
     assert(store:GetHero(cell:Data().config.heroID), "a task of heroine " .. cell:Data().config.heroID .. ", who is not hers")
@@ -198,7 +203,7 @@ game.wait(function()
 end, "the claimed task in view", 10)
 game.advance(0.5)
 game.shot("hero_task_claimed")
-expect_progress_only_under_way(tasks.gridHero:GetItemList(), hero_under_way, "the heroines' tasks")
+expect_progress_at_every_stage(tasks.gridHero:GetItemList(), hero_under_way, "the heroines' tasks")
 game.resize(2160, 1080)
 game.advance(0.5)
 game.shot("hero_tasks_wide")
@@ -222,28 +227,9 @@ game.wait_gone("RewardPanel/btnOk")
 assert(store.achievementDic[STAGES_1]:status() == vorda.AchievementState.AchievementState_Finish, "claimed")
 game.advance(0.5)
 game.shot("achievement_claimed")
--- A feat shows how far it has come at every stage, and its in-progress badge only while it is under way; the bar and
--- its count keep clear of the claim button and the claimed badge.
-local stages = {}
-for _, cell in ipairs(feats.gridAchievement:GetItemList()) do
-  if cell:HasData() then
-    local status, id = cell:Data():status(), "feat " .. cell:Data().config.id
-    stages[status] = true
-    assert(cell.imgProgress:GetGameObject():IsActiveInHierarchy(), id .. ": no bar")
-    assert(cell.txtProcess:GetGameObject():IsActiveInHierarchy(), id .. ": no count")
-    assert(cell.imgAccept:GetGameObject():IsActiveSelf() == (status == vorda.AchievementState.AchievementState_None),
-      id .. ": the in-progress badge at the wrong stage")
-    for _, badge in ipairs({cell.imgCanFinish:GetGameObject(), cell.imgFinish:GetGameObject()}) do
-      if badge:IsActiveInHierarchy() then
-        for _, part in ipairs({cell.imgProgress:GetGameObject(), cell.txtProcess:GetGameObject()}) do
-          assert(not game.overlap(game.bounds(part), game.bounds(badge)), id .. ": " .. part:Name() .. " under its badge")
-        end
-      end
-    end
-  end
-end
-assert(stages[vorda.AchievementState.AchievementState_None] and stages[vorda.AchievementState.AchievementState_Finish],
-  "feats under way beside one claimed")
+expect_progress_at_every_stage(feats.gridAchievement:GetItemList(), function(feat)
+  return feat:status() == vorda.AchievementState.AchievementState_None
+end, "feats")
 -- The second group unfolds in place of the first.
 game.tap(feats.listGroup.childList[2].btnClass:Source())
 game.advance(0.5)

@@ -224,9 +224,8 @@ void DailyTaskPanel::HeroView::FreshState() {
   const TaskStage stage = task.status == HeroTaskState_None        ? TaskStage::UnderWay
                           : task.status == HeroTaskState_CanFinish ? TaskStage::Ready
                                                                    : TaskStage::Collected;
-  const TaskRowParts parts{imgAccept, imgCanFinish, imgFinish, btnJump, imgProgress, txtProcess};
-  ShowTaskRow(parts, stage, task.config->jumpID != 0, task.process, task.config->Goal(), task.progress);
-  ShowProgressOnlyUnderWay(parts, stage);
+  ShowTaskRow({imgAccept, imgCanFinish, imgFinish, btnJump, imgProgress, txtProcess}, stage, task.config->jumpID != 0,
+              task.process, task.config->Goal(), task.progress);
 }
 
 void DailyTaskPanel::HeroView::OnReceive() {

@@ -26,10 +26,4 @@ void ShowTaskRow(const TaskRowParts& parts, TaskStage stage, bool hasJump, int p
   parts.bar->SetFillAmount(progress);
 }
 
-void ShowProgressOnlyUnderWay(const TaskRowParts& parts, TaskStage stage) {
-  const bool underWay = stage == TaskStage::UnderWay;
-  parts.bar->GetTransform()->Parent()->GetGameObject()->SetActive(underWay);
-  parts.count->GetGameObject()->SetActive(underWay);
-}
-
 }  // namespace vorda

@@ -30,8 +30,4 @@ enum class TaskStage { Other, UnderWay, Ready, Collected };
 /// stands beside the badge at every stage. The badge of a task under way sits higher beside the jump.
 void ShowTaskRow(const TaskRowParts& parts, TaskStage stage, bool hasJump, int process, int goal, float progress);
 
-/// Shows how far the task has come, its bar on its track and its count, only while it is under way, for the rows whose
-/// badge alone says that a task can be claimed or has been.
-void ShowProgressOnlyUnderWay(const TaskRowParts& parts, TaskStage stage);
-
 }  // namespace vorda
