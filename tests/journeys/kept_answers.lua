@@ -246,6 +246,8 @@ local body = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(
   {feet.x, feet.y + chibi.peakheightoffset.y * 0.5, feet.z})
 game.tap({body.x, body.y})
 game.wait_for("SpaChoosePanel/exittop")
+-- The blur behind her way out lets the screens take touches again a frame or two after the tap.
+game.wait(function() return pcall(vorda.Journey.PointOn, game.find("SpaChoosePanel/exittop/exitButton")) end, "the way out")
 game.tap("SpaChoosePanel/exittop/exitButton")
 game.wait_for("SpaChoosePanel/spachuyu")
 local gain = game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd")

@@ -40,6 +40,14 @@ local function exit_mode_alone()
   assert(not game.overlap(talk, screen_rect(bar, ui:UICamera())), size .. ": her talk covers the exit bar")
 end
 
+--- Takes the way out once the home base has frozen behind her: its blur lets the screens take touches again as it
+--- comes up, a frame or two after the tap on her chibi.
+local function take_the_way_out()
+  local exit = "SpaChoosePanel/exittop/exitButton"
+  game.wait(function() return pcall(vorda.Journey.PointOn, game.find(exit)) end, "the way out to take touches")
+  game.tap(exit)
+end
+
 --- The room stands behind the spa's screens: the home camera draws its backdrop, which fills the camera's view.
 local function expect_room_drawn(what)
   local camera = vorda.HonJinManager._():ControllerCamera()
@@ -222,7 +230,9 @@ game.resize()
 game.advance(1)
 game.shot("spa_exit_mode")
 assert(not game.find("SpaChoosePanel/btnClose"), "the choice's close button waits for the choice")
-game.tap("SpaChoosePanel/exittop/exitButton")
+-- The home base is frozen behind her: the chibis stand still under the blur.
+assert(not bather:GetMainBT():IsRunning(), "the home base runs on behind her way out")
+take_the_way_out()
 game.wait_for("SpaChoosePanel/spachuyu")
 game.advance(0.5)
 game.shot("spa_leave_preview")
@@ -271,7 +281,7 @@ game.advance(0.5)
 game.tap(on_screen(spa.dicSlotSDAgent[1201]))
 game.wait_for("SpaChoosePanel/exittop")
 exit_mode_alone()
-game.tap("SpaChoosePanel/exittop/exitButton")
+take_the_way_out()
 game.wait_for("SpaChoosePanel/spachuyu")
 
 -- She leaves: her spa story, then the favor that the stay brought, the card that sums it up, and her bath is free.
@@ -484,7 +494,7 @@ game.wait_panel("SpaPanel")
 game.server.refuse(HANGTRYFINISH, ERR_EVENT_INVALID)
 game.tap(bather_spot(spa.dicSlotSDAgent[1202]))
 game.wait_for("SpaChoosePanel/exittop")
-game.tap("SpaChoosePanel/exittop/exitButton")
+take_the_way_out()
 game.close_toast("That event is no longer available.")
 game.wait_for("SpaChoosePanel/spachuyu")
 assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd") == "")
@@ -506,7 +516,7 @@ vorda.HangHonjinConfig._():GetItem(key, "").StoryID = "spa/nobody"
 game.allow_error("spa/nobody")
 game.tap(bather_spot(spa.dicSlotSDAgent[1202]))
 game.wait_for("SpaChoosePanel/exittop")
-game.tap("SpaChoosePanel/exittop/exitButton")
+take_the_way_out()
 game.wait_for("SpaChoosePanel/spachuyu")
 game.tap("SpaChoosePanel/spachuyu/dialog/spachuyuok")
 game.wait_panel("CommitPanel")

@@ -258,11 +258,12 @@ bool HonJinGod::EnterCharacterWB(Handle<SDAgent> sdagent) {
     const SpaPlacePorts& spa = engine::Global<HomePorts>().spa;
     if (spa.isRecoveringMilk()) {
       spa.showMilkRecovery(post);
-      return false;
+      return true;
     }
-    return spa.tapChibi(post);
+    result = spa.tapChibi(post);
+  } else {
+    result = EnableBlurCallBack(true);
   }
-  result = EnableBlurCallBack(true);
   if (result) Blur(mask);
   return result;
 }
