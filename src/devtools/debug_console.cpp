@@ -21,8 +21,6 @@ constexpr int kWindowId = 123456;
 constexpr Rect kDebugButton{150, 0, 60, 30};
 /// The window's title bar, by which it is dragged.
 constexpr float kTitleHeight = 20;
-/// However far down it is dragged, this much of the window stays shown.
-constexpr float kMinShownHeight = 120;
 
 LogType TypeOf(engine::LogLevel level) {
   switch (level) {
@@ -169,9 +167,7 @@ void DebugConsole::ConsoleWindow() {
   if (windowRect != placedRect || letterbox.scale != placedScale) {
     ImGui::SetNextWindowPos(ToImVec(letterbox.ToScreen(windowRect.Min())));
   }
-  // No taller than the room below its top, so that its buttons and its field stay on the screen.
-  const float height = std::max(kMinShownHeight, std::min(windowRect.height, kNativeHeight - windowRect.y));
-  ImGui::SetNextWindowSize(ToImVec(Vector2{windowRect.width, height} * letterbox.scale));
+  ImGui::SetNextWindowSize(ToImVec(windowRect.Size() * letterbox.scale));
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {4 * letterbox.scale, kTitleHeight * letterbox.scale / 4});
   const std::string title = fmt::format("Console###{}", kWindowId);
   ImGui::Begin(title.c_str(), nullptr,
@@ -179,7 +175,10 @@ void DebugConsole::ConsoleWindow() {
   ImGui::PopStyleVar();
   ImGui::SetWindowFontScale(letterbox.scale);
   {
-    const float footer = 2 * ImGui::GetFrameHeightWithSpacing();
+    // What of the window lies below the screen's edge is taken from the list, so that the buttons and the field
+    // under it stay on the screen.
+    const float below = ImGui::GetWindowPos().y + ImGui::GetWindowHeight() - engine::Screen::Size().y;
+    const float footer = 2 * ImGui::GetFrameHeightWithSpacing() + std::max(0.0f, below);
     ImGui::BeginChild("entries", {0, -footer});
     for (const ConsoleMessage& entry : VisibleEntries()) {
       ImGui::PushStyleColor(ImGuiCol_Text, ColorOf(entry.type));

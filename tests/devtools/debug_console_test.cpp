@@ -2,6 +2,7 @@
 
 #include "core/util/platform.h"
 #include "devtools/dev_tools.h"
+#include "engine/gui/gui_overlay.h"
 #include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -117,6 +118,23 @@ TEST(DebugConsole, ItsWindowIsDraggedByItsTitleBar) {
   EXPECT_NEAR(console->windowRect.x, 100, 1);
   EXPECT_NEAR(console->windowRect.y, 80, 1);
   EXPECT_FLOAT_EQ(console->windowRect.width, 480);
+}
+
+TEST(DebugConsole, ItsWindowKeepsItsSizeWhereItRunsPastTheScreensEdge) {
+  engine::Screen::Resize(1024, 768);
+  UtilForMacro::SetOpenLog(true);
+  const Handle<DebugConsole> console = AddConsole();
+  console->show = true;
+  test::StepFrames();
+  const ConsoleLetterbox box = DebugConsole::Letterbox(engine::Screen::Size());
+  const auto drawn = [&](Vector2 point) {
+    const Vector2 pixel = box.ToScreen(point);
+    return engine::GuiOverlay::WantsPointer({pixel.x, 768 - pixel.y});
+  };
+  EXPECT_FALSE(drawn({240, 29}));
+  EXPECT_TRUE(drawn({240, 31}));
+  // Its 320 units from 30 down reach past the letterbox's 320, to the screen's last pixels.
+  EXPECT_TRUE(drawn({240, 335}));
 }
 
 TEST(DebugConsole, LetterboxesItsLayoutOnAnyScreen) {
