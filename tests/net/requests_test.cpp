@@ -18,6 +18,7 @@
 #include "net/requests/shop_protocols.h"
 #include "net/requests/side_story_protocols.h"
 #include "net/requests/spa_protocols.h"
+#include "net/requests/task_protocols.h"
 #include "net/session_fixture.h"
 #include "net/transport/pack_util.h"
 
@@ -262,6 +263,17 @@ TEST_F(Requests, AResultPushFreesTheLockBeforeTheAcknowledgement) {
   EXPECT_FALSE(KXProtocol::GetProtocol(FEED_HERO)->IsLock());
   EXPECT_FALSE(KXProtocol::GetProtocol(POKE_REWARD)->IsLock());
   EXPECT_EQ(calls, "7 decomposed previewed poked");
+
+  TokoyoGoProtocol::SendRPC([&](const Game::TokoyoGoResp&) { calls += " stepped"; }, 1, false);
+  TokoyoGoProtocol::Response({});
+  ActivityProtocol::SendRPC([&](const Game::ActivityReceiveData&) { calls += " received"; });
+  ActivityProtocol::Response({});
+  ActivityTaleSelectProtocol::SendRPC([&](const Game::ActivityRewardResult&) { calls += " chosen"; }, {1});
+  ActivityTaleSelectProtocol::Response({});
+  EXPECT_FALSE(KXProtocol::GetProtocol(TOKOYO_GO)->IsLock());
+  EXPECT_FALSE(KXProtocol::GetProtocol(ACTIVITY_RECEIVE)->IsLock());
+  EXPECT_FALSE(KXProtocol::GetProtocol(ACTIVITY_SELECT_AWARD)->IsLock());
+  EXPECT_EQ(calls, "7 decomposed previewed poked stepped received chosen");
 }
 
 }  // namespace

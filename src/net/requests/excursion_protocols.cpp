@@ -44,7 +44,7 @@ void TokoyoGoProtocol::OnFailure(Command& cmd, ErrCode ec) {
   if (refused) refused();
 }
 
-void TokoyoGoProtocol::Response(const Game::TokoyoGoResp& response) { Complete(response); }
+void TokoyoGoProtocol::Response(const Game::TokoyoGoResp& response) { CompleteAndUnlock(response); }
 
 void TokoyoRetreatProtocol::SendRPC(Action<> callback, int level) { Send(callback, level); }
 

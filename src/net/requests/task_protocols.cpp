@@ -31,14 +31,14 @@ void ActivityTaskProtocol::SendRPC(Action<> callback, int taskID) { Send(callbac
 
 void ActivityProtocol::SendRPC(Action<const Game::ActivityReceiveData&> callback) { Send(callback, {}); }
 
-void ActivityProtocol::Response(const Game::ActivityReceiveData& data) { Complete(data); }
+void ActivityProtocol::Response(const Game::ActivityReceiveData& data) { CompleteAndUnlock(data); }
 
 void ActivityTaleSelectProtocol::SendRPC(Action<const Game::ActivityRewardResult&> callback,
                                          const std::vector<int>& ids) {
   Send(callback, Game::TaleStoryList{.StoryID = ids});
 }
 
-void ActivityTaleSelectProtocol::Response(const Game::ActivityRewardResult& data) { Complete(data); }
+void ActivityTaleSelectProtocol::Response(const Game::ActivityRewardResult& data) { CompleteAndUnlock(data); }
 
 void ActivityTaleSelectProtocol::OnFailure(Command& cmd, ErrCode ec) {
   Request::OnFailure(cmd, ec);
