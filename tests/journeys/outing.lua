@@ -591,3 +591,13 @@ game.shot("outing_settlement_wide")
 settlement_shots("outing_settlement_wide")
 end_settlement()
 game.expect_store_to_match_account()
+
+-- With no outing under way, her invitations at their cap mark the outing's way on the hub, once the game has learnt of
+-- them at a login.
+assert(not store:IsOllaDoing(), "the outing has ended")
+game.server.set_item_count(STAMINA, vorda.RecoverItemConfig._():GetData(STAMINA).RecoverMax)
+game.restart()
+game.log_in("veteran")
+game.go_home()
+game.expect_marks_to_match_store()
+assert(game.find("HonJinPanel/btnOlla/redOlla"), "the full invitations mark the outing")

@@ -1604,7 +1604,8 @@ end
 
 --- Whether the stand-in keeps, for the player who is logged in, what each of the hub's ways marks, by the rules of the
 --- marks applied to its records, and so apart from the store's checks from which the hub draws them. Only whether a
---- function is open, which the tutorial may hold back, comes from the store.
+--- function is open, which the tutorial may hold back, comes from the store. The outing's invitations are full at the
+--- cap that the stand-in tells at each login, the refill table's, and at none without a row there.
 local function kept_for_the_hub_ways()
   local account, beside, player = Runner.StoredAccount(), Runner.StoredBesideAccount(), store()
   local function status_is(wanted) return function(entry) return entry.Status == wanted end end
@@ -1623,6 +1624,8 @@ local function kept_for_the_hub_ways()
     return not any(account.NewbieAwards.AwardIDs, function(id) return id == rung.id end)
   end
   local newbie = vorda.NewbieTaskState
+  local invitations = vorda.GOODS_ID.GOODS_ID_INVITEDAIBI
+  local refill = vorda.RecoverItemConfig._():GetData(invitations)
   return {
     btnMail = any(beside.mails, function(mail) return not mail.ReadFlag end),
     btnTask = any(account.DailyTasks, claimable_daily) or
@@ -1632,6 +1635,8 @@ local function kept_for_the_hub_ways()
     btnNewbieTask = any(vorda.NewbieTaskAwardConfig._():GetDataList(), claimable_rung) or
       any(account.NewbieTasks, status_is(newbie.NewbieTaskState_CanAccept)) or
       any(account.NewbieTasks, status_is(newbie.NewbieTaskState_CanFinish)),
+    btnOlla = (account_holdings(account)[invitations] or 0) >= (refill and refill.RecoverMax or 0) or
+      any(account.OllaDatas, function(outing) return outing.HeroID > 0 end),
     btnFriend = beside.applicationsWaiting > 0 or
       beside.friendGiftsReceivedToday < vorda.GlobalDesignConfig._().FriendGiftReceiveLimit and
       any(beside.friends, function(friend) return friend.GiftReceive end),
@@ -1648,7 +1653,7 @@ function MARKS.HonJinPanel()
     {"btnTask", "redTask", kept.btnTask, stand_in},
     {"btnAchievement", "redAchievement", kept.btnAchievement, stand_in},
     {"btnNewbieTask", "redNewbieTask", kept.btnNewbieTask, stand_in},
-    {"btnOlla", "redOlla", store():isOllaRed()},
+    {"btnOlla", "redOlla", kept.btnOlla, stand_in},
     {"btnFriend", "RedPoint", kept.btnFriend, stand_in},
     {"btnStore", "RedPoint", next(vorda.StoreConfig._():checkStoreRed()) ~= nil},
   }
