@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/util/preferences.h"
 #include "devserver/account.h"
 #include "devserver/game_day.h"
 #include "devserver/handler.h"
@@ -327,6 +328,16 @@ StoredBeside StoredBesideAccount() {
     beside.friendGiftsReceivedToday = account.friendGiftsReceived;
   }
   return beside;
+}
+
+std::optional<std::string> PlayerPreferenceText(const std::string& key) {
+  if (!vorda::UtilNorra::HasKey(key)) return std::nullopt;
+  return vorda::UtilNorra::ReadPlayerPrefs<std::string>(key);
+}
+
+std::optional<int> PlayerPreferenceNumber(const std::string& key) {
+  if (!vorda::UtilNorra::HasKey(key)) return std::nullopt;
+  return vorda::UtilNorra::ReadPlayerPrefs<int32_t>(key);
 }
 
 void SetStoredItemCount(int itemID, int count) {

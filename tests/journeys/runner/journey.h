@@ -170,6 +170,10 @@ struct StoredBeside {
   int friendGiftsReceivedToday = 0;
 };
 StoredBeside StoredBesideAccount();
+/// What the game keeps on the device under one of the player's own keys, as a text or as a whole number; nothing while
+/// it keeps nothing there.
+std::optional<std::string> PlayerPreferenceText(const std::string& key);
+std::optional<int> PlayerPreferenceNumber(const std::string& key);
 /// Sets how many of an item the stand-in's record of the player who is logged in holds. The game learns of it at its
 /// next login.
 void SetStoredItemCount(int itemID, int count);

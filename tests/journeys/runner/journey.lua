@@ -1643,9 +1643,105 @@ local function kept_for_the_hub_ways()
   }
 end
 
---- The ways of the hub, each with its mark while the way shows; the hub draws them anew as it comes back on top. The
---- mail, the tasks, the achievements, the first steps and the friends are held to what the stand-in keeps; the outing
---- and the shop, whose marks rest on what the store counts down and refreshes by itself, to the store.
+--- The shop's tabs that deserve a red point, as a set of their ids: a page's first tab that the player has never
+--- opened, a tab with an offer that is news to her (a gift pack that has run out since she last looked, a sale day of a
+--- week that she has not seen, a one-off offer that she has not seen), and a tab that asks to be marked while one of
+--- its one-off offers is unlocked and left to buy. Her purchases, gift packs, level, stages and best ranks are the
+--- stand-in's; what she has seen of a tab is what the game keeps on the device, which no server keeps; the server's
+--- time, week and running activities are as the game last heard them, and the day of the week as it counts it.
+local function kept_for_the_shop()
+  local account, player = Runner.StoredAccount(), store()
+  local refresh, unlock = vorda.TimeRefresh, vorda.StoreConfig.UnlockTypeEnum
+  local now, week, today = player:UpdateServerTime(), player.serverWeek, player:DayOfWeek()
+  local bought = {}
+  for _, purchase in ipairs(account.Shops) do bought[purchase.ShopID] = purchase.BuyCount end
+  local function passed(stage)
+    return stage == 0 or any(account.Stages, function(record) return record.StageID == stage end)
+  end
+  local function running(activity) return activity == 0 or player:GetActivity(activity) ~= nil end
+  local locks = {
+    [unlock.ShopIDUnlockType_None] = function() return false end,
+    [unlock.ShopIDUnlockType_Stage] = function(stage) return not passed(stage) end,
+    [unlock.ShopIDUnlockType_Mufu] = function(level) return account.MufuStateData.MufuLevel < level end,
+    [unlock.ShopIDUnlockType_PVP] = function(rank) return account.Statistics.HighestRank < rank end,
+    [unlock.ShopIDUnlockType_Level] = function(level) return account.Level < level end,
+  }
+  local function locked(offer)
+    local lock = locks[offer.UnlockType]
+    if not lock then
+      error(("the shop's marks know no lock of kind %d, that of offer %d"):format(offer.UnlockType, offer.id))
+    end
+    return lock(offer.UnlockParam)
+  end
+  local function one_off(offer) return offer.timeRefresh == refresh.TimeRefresh_None and offer.buyCount ~= 0 end
+  local function listed(offer)
+    if #offer.WeekDayLimit > 0 and not any(offer.WeekDayLimit, function(day) return day == today end) then
+      return false
+    end
+    if one_off(offer) and (bought[offer.id] or 0) == offer.buyCount and not offer.ShowSellout then return false end
+    return running(offer.Operation)
+  end
+  local function offers(page, tab)
+    local found = {}
+    for _, offer in ipairs(vorda.StoreConfig._():GetDataList()) do
+      if offer.shopType == page and offer.subType == tab and listed(offer) then found[#found + 1] = offer end
+    end
+    return found
+  end
+  local function page_of(tab)
+    local found = 0
+    for _, page in ipairs(vorda.StoreTypeConfig._():GetDataList()) do
+      if any(page.subType, function(listed_tab) return listed_tab == tab end) then found = page.shopType end
+    end
+    return found
+  end
+  local function open(tab)
+    local row = vorda.StoreSubTypeConfig._():GetData(tab)
+    if not row then return false end
+    if row.StoryID ~= 0 then error(("the shop's marks know no story that opens tab %d"):format(tab)) end
+    if account.Level < row.Level or not passed(row.StageID) or not running(row.OperationID) then return false end
+    return page_of(tab) ~= 0 and #offers(page_of(tab), tab) > 0
+  end
+  local function expired_since_seen(offer, seen)
+    local pack = vorda.GiftPackConfig._():GetData(offer.itemId)
+    if not pack then return false end
+    local seen_expiry = seen and tonumber(seen)
+    return any(account.ShopGifts, function(gift)
+      return gift.ItemID == pack.giftId and gift.ExpireTimestamp <= now and
+        (not seen_expiry or seen_expiry < gift.ExpireTimestamp)
+    end)
+  end
+  local function news(offer, seen, seen_day)
+    if offer.timeRefresh == refresh.TimeRefresh_Gift then return expired_since_seen(offer, seen) end
+    if offer.timeRefresh == refresh.TimeRefresh_SpecialWeekDay then
+      local sale_day = offer.WeekDayLimit[1] == 0 and 7 or offer.WeekDayLimit[1]
+      return not seen_day or seen_day // 10 < week or seen_day % 10 < sale_day
+    end
+    return one_off(offer) and not seen
+  end
+  local marked = {}
+  for _, page in ipairs(vorda.StoreTypeConfig._():GetDataList()) do
+    if page.ShowType == vorda.StoreTypeConfig.StoreShowType.InStore then
+      for position, tab in ipairs(page.subType) do
+        local seen = Runner.PlayerPreferenceText(("SawStoreSub_%d"):format(tab))
+        local seen_day = Runner.PlayerPreferenceNumber(("SawStoreSubLimitDay_%d"):format(tab))
+        local asks = (vorda.StoreSubTypeConfig._():GetData(tab) or {}).RedNotice
+        if open(tab) and position == 1 and not seen and not seen_day then
+          marked[tab] = true
+        elseif open(tab) then
+          for _, offer in ipairs(offers(page.shopType, tab)) do
+            local left = one_off(offer) and (bought[offer.id] or 0) < offer.buyCount and not locked(offer)
+            if news(offer, seen, seen_day) or asks and left then marked[tab] = true end
+          end
+        end
+      end
+    end
+  end
+  return marked
+end
+
+--- The ways of the hub, each with its mark while the way shows; the hub draws them anew as it comes back on top. Each
+--- is held to what the stand-in keeps rather than to the store's check that draws it.
 function MARKS.HonJinPanel()
   local kept, stand_in = kept_for_the_hub_ways(), "the stand-in"
   local ways = {
@@ -1655,7 +1751,7 @@ function MARKS.HonJinPanel()
     {"btnNewbieTask", "redNewbieTask", kept.btnNewbieTask, stand_in},
     {"btnOlla", "redOlla", kept.btnOlla, stand_in},
     {"btnFriend", "RedPoint", kept.btnFriend, stand_in},
-    {"btnStore", "RedPoint", next(vorda.StoreConfig._():checkStoreRed()) ~= nil},
+    {"btnStore", "RedPoint", next(kept_for_the_shop()) ~= nil, stand_in},
   }
   local shown = {}
   for _, way in ipairs(ways) do
