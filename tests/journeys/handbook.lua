@@ -107,6 +107,9 @@ game.server.refuse(HERO_RELATION_REWARD, nil)
 game.tap("HeroRelationPanel/board/charas/chara1/btnFanDetail")
 game.advance(0.5)
 game.shot("relation_ladder")
+-- The rung of her favor cap names its reward by her head, under the word of the next reward.
+local cap_rung = "HeroRelationPanel/fansTips/awardTemp(Clone)/reward2/awardItemTemp(Clone)/imgAwardTips"
+assert(game.text(cap_rung .. "/txtAwardTips") == "Next:", game.text(cap_rung .. "/txtAwardTips"))
 game.tap("HeroRelationPanel/fansTips/awardTemp(Clone)/btnBack")
 game.advance(0.3)
 game.resize(2160, 1080)

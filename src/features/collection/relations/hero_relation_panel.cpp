@@ -251,7 +251,7 @@ void HeroRelationPanel::FreshAward(const std::vector<HeroRelationRewardConfig*>&
     } else if (const HeroConfig* hero = HeroConfig::_()->GetData(_HeroId)) {
       ShowImage(entry, "imgAwardTips/mask/headIcon", HeadOfDefaultCard(*hero));
       SetText(entry, "imgAwardTips/txtAwardTips",
-              Format(ExtentionNorra::ToI18n("_txt_HeroRelationPanel_favorCap"), param));
+              Format(ExtentionNorra::ToI18n("_txt_HeroRelationPanel_txtAwardTitle_0"), param));
     }
   }
   const Handle<Transform> home = parent;
