@@ -233,6 +233,22 @@ local blocks = talents.Content:ChildCount()
 assert(talents:CurrentConfig().HeroID == AKARI, "the first heroine is selected")
 assert(game.text("LifeSkillPanel/txtLifeSkillName2") ~= "", "Akari has two talents")
 shots("life_skills")
+-- The blocks stand one below the other from the top of their list, each heading over its own heroines.
+local content, list_top = talents.Content:GetTransform(), nil
+local last_bottom
+for index = 0, content:ChildCount() - 1 do
+  local block = content:Child(index)
+  if block:GetGameObject():IsActiveSelf() then
+    local heading, grid = game.bounds(block:Find("txtSkillType"):GetGameObject()), game.bounds(block:Find("grid"):GetGameObject())
+    list_top = list_top or game.bounds(content:GetGameObject())[4]
+    assert(heading[2] >= grid[4] - 1, "block " .. index .. ": its heading over its heroines")
+    assert(heading[4] <= list_top + 1, "block " .. index .. " above its list")
+    if last_bottom then assert(heading[4] <= last_bottom + 1, "block " .. index .. " over the one before it") end
+    assert(last_bottom == nil or last_bottom - heading[4] < 40, "block " .. index .. " apart from the one before it")
+    last_bottom = grid[2]
+  end
+end
+assert(last_bottom, "the talents' blocks")
 game.tap(talents:ItemOf(vorda.HeroConfig._():GetData(YUNA)))
 game.advance(0.3)
 assert(game.text("LifeSkillPanel/txtLifeSkillName1") == "Steady Hammer")

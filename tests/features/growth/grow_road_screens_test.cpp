@@ -102,10 +102,10 @@ TEST(LifeSkillLayout, BlocksFitTheirHeroinesAndStackFromTheTop) {
   EXPECT_EQ(LifeSkillLayout::BlockHeight(600, {180, 200}, {10, 20}, 7), 710) << "3 columns, 3 rows";
   EXPECT_EQ(LifeSkillLayout::BlockHeight(100, {180, 200}, {10, 20}, 2), 490) << "too narrow: one column";
   float content = 0;
-  EXPECT_THAT(LifeSkillLayout::BlockPositions({710}, content), testing::ElementsAre(Vector2(74, 25)));
+  EXPECT_THAT(LifeSkillLayout::BlockPositions({710}, content), testing::ElementsAre(Vector2(74, 30)));
   EXPECT_EQ(content, 760);
   EXPECT_THAT(LifeSkillLayout::BlockPositions({100, 200}, content),
-              testing::ElementsAre(Vector2(74, 175 - 50), Vector2(74, 175 - 100 - 100)));
+              testing::ElementsAre(Vector2(74, 175 - 350), Vector2(74, 175 - 100 - 350)));
 }
 
 TEST_F(GrowRoadScreens, TalentsAreGroupedByKindInTheirFirstOrder) {

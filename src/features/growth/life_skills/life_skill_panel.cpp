@@ -102,7 +102,7 @@ std::vector<Vector2> BlockPositions(const std::vector<float>& heights, float& co
   std::vector<Vector2> places;
   float above = 0;
   for (const float height : heights) {
-    places.push_back({kBlockX, contentHeight / 2 - above - height / 2});
+    places.push_back({kBlockX, contentHeight / 2 - above - kBlockDrop});
     above += height;
   }
   return places;
