@@ -158,6 +158,8 @@ game.resize()
 game.advance(0.5)
 
 -- The choice: the heroines who may bathe, the most tired first; the spa's counters at the top.
+local function looking_at() return vorda.HonJinManager._()._LookAt:LocalPosition() end
+local unzoomed = looking_at()
 game.tap("SpaPanel/btnChoose")
 game.wait_panel("SpaChoosePanel")
 game.advance(2)
@@ -204,8 +206,6 @@ assert(during:find("^In the bath "), during)
 game.advance(20 * 60)
 game.shot("spa_bathing")
 assert(row_of(MIO).WorkingMask:IsActiveSelf(), "her row is not covered while she bathes")
-local function view_x() return vorda.HonJinManager._():ControllerCamera():GetTransform():Position().x end
-local framed = view_x()
 expect_row_clear(MIO, "her time in the bath")
 game.tap("SpaChoosePanel/btnClose")
 game.wait_panel("SpaPanel")
@@ -258,25 +258,27 @@ end
 game.resize()
 game.shots("spa_leave_preview", "wide", "narrow")
 -- Her portrait stands over the preview; the back key passes it by and cancels the preview by its close button, and
--- the way out comes back. Pressed again, it lets her stay, and the choice stays open.
+-- the way out comes back. Pressed again, it lets her stay: the view zooms out of the baths and the spa's own window
+-- comes back in place of the choice, whose way in opens it on its list again.
 game.key("Escape")
 game.wait_gone("SpaChoosePanel/spachuyu")
 game.wait_for("SpaChoosePanel/exittop")
 game.key("Escape")
-game.wait_gone("SpaChoosePanel/exittop")
-assert(ui:GetPanel("SpaChoosePanel"), "the choice stays")
-game.wait_for("SpaChoosePanel/btnClose")
-assert(not ui:GetPanel("SpaPanel"), "the spa's window under the choice")
--- The view turns back to the baths as the choice framed them, though it had only begun to turn away.
-game.wait(function() return math.abs(view_x() - framed) < 0.1 end, "the view on the baths")
+game.wait_panel("SpaPanel")
+assert(not ui:GetPanel("SpaChoosePanel"), "the emptied choice stays open under the spa's window")
+game.wait(function() return looking_at().x == unzoomed.x and looking_at().y == unzoomed.y end, "the zoom out of the baths")
 game.advance(1)
 game.shot("spa_let_her_soak")
 for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.resize(size[1], size[2])
   game.advance(0.5)
-  expect_room_drawn("behind the choice that she soaks on")
+  expect_room_drawn("behind the spa's window that she soaks on")
 end
 game.resize()
+game.tap("SpaPanel/btnChoose")
+game.wait_for("SpaChoosePanel/enterspa")
+game.tap("SpaChoosePanel/btnClose")
+game.wait_panel("SpaPanel")
 game.advance(0.5)
 game.tap(on_screen(spa.dicSlotSDAgent[1201]))
 game.wait_for("SpaChoosePanel/exittop")
@@ -507,8 +509,6 @@ game.server.refuse(HANGTRYFINISH, nil)
 game.tap("SpaChoosePanel/spachuyu/dialog/btnClose")
 game.wait_for("SpaChoosePanel/exittop")
 game.tap("SpaChoosePanel/exittop/btnCloseexit")
-game.wait_for("SpaChoosePanel/enterspa")
-game.tap("SpaChoosePanel/btnClose")
 game.wait_panel("SpaPanel")
 game.advance(5 * 60)
 local key = vorda.HangHonjinConfig.GetKey(YUNA, store:GetCardByHeroID(YUNA).config.CardId, 12)

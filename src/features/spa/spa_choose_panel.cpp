@@ -460,14 +460,12 @@ void SpaChoosePanel::onCancelExitClick() {
 
 void SpaChoosePanel::onCloseExitClick() {
   SpaMgr::Instance()->PaintingCallback(true);
-  // The home base has given its window back as her portrait closed.
-  CloseSpaWindow();
   Reset();
   ExitExitStatus();
-  // She stays in the water, and the choice is shown again.
-  EnterSPaEnter();
-  ShowPart(btnClose, true);
-  ZoomSpa(true);
+  // The choosing parts stay hidden as she is let soak, so the emptied screen gives way to the spa's window that the
+  // home base has given back: left open under it, it would be what the window's own way to the choice brings up.
+  Close();
+  CBGameUIManager::Instance()->OpenWindow(kSpaWindow);
 }
 
 void SpaChoosePanel::ExitExitStatus() {
