@@ -164,6 +164,9 @@ game.tap("SpaPanel/btnChoose")
 game.wait_panel("SpaChoosePanel")
 game.advance(2)
 game.shot("spa_choice")
+-- It looks into the pool from a little lower than the home base, held there: its view still falls on the room.
+local camera_y = vorda.HonJinManager._():ControllerCamera():GetTransform():Position().y
+assert(math.abs(camera_y + 1) < 0.1, "the choice's view stands at " .. camera_y)
 expect_room_drawn("behind the choice")
 -- Its help button tells how the spa works.
 game.tap("SpaChoosePanel/tipsButton")

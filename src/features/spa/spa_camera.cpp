@@ -18,6 +18,9 @@ namespace {
 /// How near the camera must come to the target for the zoom-in to end.
 constexpr float kArrived = 0.1f;
 constexpr float kZoomedOutSize = 3.75f;
+/// The vertical range that holds the camera while zoomed in, and the height of the target that it is given then.
+constexpr Vector2 kZoomedInHeight{-1, -1};
+constexpr float kZoomedInTargetY = -0.5f;
 constexpr float kFollow = 0.15f;
 /// How far a post's billboard reaches to either side of it, its start button's half width and a little air.
 constexpr float kBillboardReach = 0.8f;
@@ -83,9 +86,9 @@ void SpaCamera::EnableSpa(bool flag, Action<bool> cb) {
   _zoomOut = StartRoutine(NOCSale(this));
 }
 
-/// While zoomed in the camera keeps the height of the panorama, whose scenes have nothing below the floor.
+/// While zoomed in the camera is held at a height of its own, a little below the home base's, over the pool.
 void SpaCamera::OnlyBlur(bool flag) {
-  if (_HJM) _HJM->curVertical = flag ? Vector2(_HJM->v2Vertical.x) : _HJM->v2Vertical;
+  if (_HJM) _HJM->curVertical = flag ? kZoomedInHeight : _HJM->v2Vertical;
   if (_Camera) _Camera->cullingMask.bits = flag ? _CameraLayerMask & ~1u : _CameraLayerMask;
 }
 
@@ -96,7 +99,7 @@ void SpaCamera::Done() {
 Routine SpaCamera::Scale(Handle<SpaCamera> self) {
   co_await engine::EndOfFrame();
   if (!self || !self->_LookAt || !self->_Camera) co_return;
-  self->_LookAt->SetLocalPosition(Vector3(self->FramedX(), self->defaultPos.y, self->defaultPos.z));
+  self->_LookAt->SetLocalPosition(Vector3(self->FramedX(), kZoomedInTargetY, self->defaultPos.z));
   co_await engine::EndOfFrame();
   while (self && self->_LookAt && self->_Camera) {
     const Vector3 target = self->_LookAt->LocalPosition();
