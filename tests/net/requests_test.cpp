@@ -106,15 +106,30 @@ TEST_F(Requests, ARefusedReadMarkIsNotShownAndStillRunsItsCallback) {
   EXPECT_EQ(MessagesOf(MAIL_READ).size(), 2u);
 }
 
-TEST_F(Requests, ASendThatIsDroppedLeavesThePendingCallbackInPlace) {
+// Past the lock, a send that the session turns away (the same code is unanswered) still takes the lock and leaves its
+// callback to hear the earlier request's answer.
+TEST_F(Requests, ASendRefusedWhileItsCodeIsUnansweredKeepsTheLockAndTheNewCallback) {
   LikeCardProtocol::SendRPC(1, Note("like "));
-  LikeCardProtocol::SendRPC(2, Note("dropped "));
+  LikeCardProtocol::SendRPC(2, Note("second like "));
   PostCardCommentProtocol::SendRPC(1, "Lovely", Note("post "));
   server->faults.refuseRequests[POST_CARD_COMMENT] = 0;
   Answer(LIKE_CARD, ErrCode::SUCCESS);
   Answer(POST_CARD_COMMENT, ErrCode::SUCCESS);
-  EXPECT_EQ(calls, "like post ");
+  EXPECT_EQ(calls, "second like post ");
   EXPECT_EQ(MessagesOf(LIKE_CARD).size(), 1u);
+
+  const auto tried = [&](std::string word) {
+    return
+        [&, word](const Game::TryMakeFoodResultData& result) { calls += fmt::format(" {} {}", word, result.RecipeID); };
+  };
+  FoodTryProtocol::SendRPC(tried("first"), {});
+  FoodTryProtocol::Response({.RecipeID = 7});  // the result push frees the lock ahead of the acknowledgement
+  FoodTryProtocol::SendRPC(tried("second"), {});
+  EXPECT_TRUE(KXProtocol::GetProtocol(TRY_MAKEFOOD)->IsLock());
+  FoodTryProtocol::Response({.RecipeID = 8});
+  EXPECT_EQ(calls, "second like post  first 7 second 8");
+  RunFor(0.1);
+  EXPECT_EQ(MessagesOf(TRY_MAKEFOOD).size(), 1u);
 }
 
 TEST_F(Requests, ProgressReportsMayOverlapAndNeverBlock) {

@@ -27,8 +27,10 @@ void RequestBase::OnWithheld() {
   if (traits & kClosesBlocker) SessionHost::Current().CloseBusyView();
 }
 
+bool RequestBase::TryLock(int16_t code, unsigned traits) { return (traits & kNoLock) || TrySend(code); }
+
 bool RequestBase::TryTransmit(int16_t code, unsigned traits, const Argument& arg) {
-  if (!PlayerNetWork::Instance()->Accepts(code) || (!(traits & kNoLock) && !TrySend(code))) return false;
+  if (!PlayerNetWork::Instance()->Accepts(code)) return false;
   if ((traits & kBlocksAtOnce) == kBlocksAtOnce) SessionHost::Current().BlockAtOnce();
   Transmit(code, arg, !(traits & kInBackground));
   return true;

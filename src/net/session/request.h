@@ -49,7 +49,9 @@ class RequestBase : public KXProtocol {
  protected:
   RequestBase(int16_t code, unsigned traits);
 
-  /// False when the lock, or an unanswered request of the same code, keeps it from going out.
+  /// Takes the code's send lock, unless the class goes without one; false when the lock is held.
+  static bool TryLock(int16_t code, unsigned traits);
+  /// False when the session refuses it: no connection, or an unanswered request of the same code.
   static bool TryTransmit(int16_t code, unsigned traits, const Argument& arg);
   /// Tells the tutorial, while it runs, that a request of this code has gone through.
   static void SaveGuide(int16_t code);
@@ -83,11 +85,12 @@ class Request : public RequestBase {
   static bool HasCallback() { return static_cast<bool>(StoredCallback()); }
 
  protected:
-  /// False when nothing was sent or queued. The callback of the request that is under way then stays in place.
+  /// False when nothing was sent or queued. A held lock keeps the callback of the request under way; past the lock,
+  /// the new callback is kept even when the session refuses the request, and hears the answer to the earlier one.
   static bool Send(Action<Results...> callback, const Argument& arg) {
-    if (!TryTransmit(Code, Traits, arg)) return false;
+    if (!TryLock(Code, Traits)) return false;
     StoredCallback() = std::move(callback);
-    return true;
+    return TryTransmit(Code, Traits, arg);
   }
 
   /// The callback is taken out first, so it may send the request again.
