@@ -1,6 +1,7 @@
 // The formula environment: named formulas, and the tables by which modifiers stack.
 #include "battle/numeric/detail/zion_data.h"
 #include "battle/record/core_events.h"
+#include "battle/record/festra_core_env.h"
 #include "core/formula/expression_parser.h"
 #include "design/framework/table/csv_mgr.h"
 
@@ -9,10 +10,14 @@ namespace {
 
 using detail::Data;
 
-/// Outlasts a reload of the tables, and with it the battle's seed.
+/// Outlasts a reload of the tables, and with it the battle's seed. A draw is recorded for a replay to make too, except
+/// within a recorded operation, which makes its draws again when it is replayed.
 struct BattleParser : ExpressionParser {
   BattleParser() {
-    SetRandomDrawListener([] { RecordCoreEvent(CoreEventNextRandom::CreateEvent()); });
+    SetRandomDrawListener([] {
+      const Handle<FestraCoreEnv> record = FestraCoreEnv::Current();
+      if (record && !record->IsArbitraryRecording()) record->Record(CoreEventNextRandom::CreateEvent());
+    });
   }
 };
 

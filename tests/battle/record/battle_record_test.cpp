@@ -2,6 +2,7 @@
 
 #include "battle/numeric/numeric_fixture.h"
 #include "battle/record/compress_utils.h"
+#include "core/formula/expression_parser.h"
 #include "core/math/mersenne_twister.h"
 #include "engine/io/encoding.h"
 #include "support/content.h"
@@ -143,9 +144,10 @@ TEST_F(BattleRecord, ClientDataAndDrawsFollowTheEventThatAskedForThem) {
   LoadRules("1,ON_DAMAGE,local_a,caster_in_stun + caster_in_stun + caster_ext_long_reach + rnd01(0)\n");
   FestraCoreEnv::Begin(7);
   const auto hero = Spawn(Unit(kHero, 1, 0));
-  hero->Lookup("in_stun");                              // Outside an operation.
-  Zion::ApplyRule({.evnt = EventType::ON_MOVE_START});  // Has no rules.
-  Zion::ApplyRule({.evnt = EventType::ON_DAMAGE, .caster = hero.get()});
+  hero->Lookup("in_stun");                                                // Outside an operation.
+  Zion::ApplyRule({.evnt = EventType::ON_MOVE_START});                    // Has no rules.
+  Zion::ApplyRule({.evnt = EventType::ON_DAMAGE, .caster = hero.get()});  // Its draw is made again in a replay.
+  Zion::Parser().Evaluate("rnd01(0)");                                    // A draw of its own.
 
   ZPacket record(Finish());
   record.GetInt();
