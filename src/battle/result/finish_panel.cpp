@@ -276,25 +276,9 @@ void FinishPanel::SetLihui(int center) {
   Play(_Animator, "FinishClick", 0);
 }
 
-// A screen narrower than the design's enlarges the portrait with its height, and her pose may reach past her column
-// too: she steps left instead, into the screen's edge, as far as any pose of hers has reached, so that the cards keep
-// their place at every shape.
-engine::Routine FinishPanel::KeepPortraitInColumn(Handle<engine::SkeletonGraphic> graphic) {
-  while (graphic) {
-    const float columnRight = character->GetComponent<RectTransform>()->WorldCorners()[2].x;
-    const float overflow = graphic->WorldBounds().Max().x - columnRight;
-    const Handle<Transform> art = graphic->GetTransform();
-    if (overflow > 0) art->SetPosition(art->Position() - Vector3(overflow, 0, 0));
-    co_await engine::NextFrame();
-  }
-}
-
 engine::Routine FinishPanel::PlayChara() {
   const Handle<Transform> shown = characterSpnie ? characterSpnie : artist->GetTransform();
   shown->GetGameObject()->SetActive(true);
-  if (const auto graphic = characterSpnie ? characterSpnie->GetComponent<engine::SkeletonGraphic>() : nullptr) {
-    _CBAnimatorBase->StartRoutine(KeepPortraitInColumn(graphic));
-  }
   for (float counter = 0; counter < 1;) {
     counter = std::min(1.0f, counter + 2 * engine::Time::Delta());
     co_await engine::NextFrame();

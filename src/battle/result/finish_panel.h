@@ -144,7 +144,6 @@ class FinishPanel : public CBBridgePanelBase {
   void Playrewards();
   /// Once the rewards stand in place: the first-clear ones glow, or show the progress of the card of their fragments.
   void MarkFirstRewards();
-  engine::Routine KeepPortraitInColumn(Handle<engine::SkeletonGraphic> graphic);
   engine::Routine PlayChara();
   engine::Routine ExpCard();
   void ShowGoldAddTip();

@@ -468,8 +468,8 @@ end
 
 --- Through a battle's result screen: taps past the title and the stars until the exits show, then takes one of them.
 --- Pictures of the title and of the exits are named after `name` when one is given; `at_exits` runs before the tap.
---- Fails where the result's heroine, as her pose is drawn, reaches over the words of the prompt to tap on, or over a
---- card of the team.
+--- Fails where the result's heroine stands off her column's middle, or, as her pose is drawn, reaches over the words of
+--- the prompt to tap on, or over a card of the team.
 step("leave_results", function(name, exit, at_exits)
   local finish = game.wait_panel("FinishPanel", 30)
   game.wait_for("FinishPanel/anyClick", 20)
@@ -485,6 +485,8 @@ step("leave_results", function(name, exit, at_exits)
   game.advance(0.5)
   while game.close_result_notice() do game.advance(0.5) end
   if name then game.shot(name .. "_exits") end
+  local art = finish.characterSpnie
+  assert(not art or art:LocalPosition().x == 0, "the result's heroine stands off her column's middle")
   portrait_clear(result_cards)
   if at_exits then at_exits() end
   game.tap("FinishPanel/accounts/ButtonGroup/" .. (exit or "backHome"))
