@@ -108,6 +108,24 @@ TEST_F(StoryActions, ACameraZoomOfNoTimeLeavesTheSize) {
   EXPECT_EQ(camera->orthographicSize, 4);
 }
 
+// A zoom over time ends at the scaled size, and the story waits for it.
+TEST_F(StoryActions, ACameraZoomOverTimeEndsAtTheScaledSize) {
+  const Handle<GameObject> cameraObject = GameObject::Create("camera");
+  const Handle<engine::Camera> camera = cameraObject->AddComponent<engine::Camera>();
+  camera->orthographicSize = 4;
+  cameraObject->AddComponent<engine::CameraController2D>();
+  Play("<ZoomCameraMeta><scale>0.5</scale><fadeTime>1</fadeTime></ZoomCameraMeta>" + Clock(0.5f, false));
+  test::StepSeconds(0.5);
+  EXPECT_GT(camera->orthographicSize, 2);
+  EXPECT_LT(camera->orthographicSize, 4);
+  test::StepSeconds(0.7);
+  EXPECT_EQ(camera->orthographicSize, 2);
+  EXPECT_TRUE(ends.empty()) << "the zoom held the story for its time";
+  test::StepSeconds(0.5);
+  EXPECT_EQ(camera->orthographicSize, 2);
+  EXPECT_THAT(ends, ElementsAre("complete"));
+}
+
 TEST_F(StoryActions, AnEndlessShakeEndsWithItsStory) {
   const Handle<GameObject> rig = GameObject::Create("rig");
   const Handle<GameObject> cameraObject = GameObject::Create("camera", rig->GetTransform());
