@@ -113,8 +113,9 @@ TEST(MapTest, TheGroundIsFlatOutsideItsRectangleAndItsMeshSharesCorners) {
   EXPECT_FLOAT_EQ(mesh.Vertices()[0].y, curve->GetYOffset(-75));
 }
 
-TEST(MapTest, AStripLaysItsSpritesEdgeToEdgeAroundItsMiddleWhateverTheirPivot) {
-  for (const float pivot : {0.5f, 0.0f}) {
+TEST(MapTest, AStripPlacesEachSpritesPivotPastTheOnesBeforeItAroundItsMiddle) {
+  // Two sprites 4 wide: their pivots at -4 and 0, so that left-pivoted ones lie from -4 to 0 and from 0 to 4.
+  for (const float pivot : {0.0f, 0.5f}) {
     Sprite picture;
     picture.size = {400, 100};
     picture.pivot = {pivot, 0.5f};
@@ -124,10 +125,8 @@ TEST(MapTest, AStripLaysItsSpritesEdgeToEdgeAroundItsMiddleWhateverTheirPivot) {
     const Handle<engine::GameObject> copy = engine::Instantiate(strip);
     copy->SetActive(true);
     EXPECT_FLOAT_EQ(copy->GetComponent<TiledSprite>()->length, 8);
-    // Two sprites 4 wide: from -4 to 0 and from 0 to 4.
-    for (const auto& [name, left] : {std::pair{"part0", -4.0f}, std::pair{"part1", 0.0f}}) {
-      const float x = copy->GetTransform()->Find(name)->Position().x;
-      EXPECT_FLOAT_EQ(x + picture.Bounds().x, left) << name << " with pivot " << pivot;
+    for (const auto& [name, at] : {std::pair{"part0", -4.0f}, std::pair{"part1", 0.0f}}) {
+      EXPECT_FLOAT_EQ(copy->GetTransform()->Find(name)->Position().x, at) << name << " with pivot " << pivot;
     }
   }
 }

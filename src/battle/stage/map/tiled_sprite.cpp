@@ -25,10 +25,10 @@ void TiledSprite::OnCreate() {
     const Handle<engine::SpriteRenderer> renderer = part->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = group[i];
     if (layerRenderer) renderer->sortingOrder = layerRenderer->sortingOrder;
-    // Each sprite's left edge lies where the one before it ends, whatever its pivot, so the strip runs on without gaps.
-    const engine::Rect bounds = group[i] ? group[i]->Bounds() : engine::Rect();
-    part->GetTransform()->SetPosition(own->Position() + Vector3(x - bounds.x, 0, 0));
-    x += bounds.width;
+    // Each sprite's pivot lies past the widths of those before it: sprites pivoted on their left edge run on without
+    // gaps.
+    part->GetTransform()->SetPosition(own->Position() + Vector3(x, 0, 0));
+    x += group[i] ? group[i]->Bounds().width : 0;
     parts.push_back(part->GetTransform());
   }
   length = x;
