@@ -24,7 +24,7 @@
 namespace vorda {
 namespace {
 
-constexpr char kTemplates[] = "UIMain/StoryReview/";
+constexpr char kTemplates[] = "uimain/panels/";
 constexpr int kHeroListCanvas = 1;
 constexpr int kCGCanvas = 18;
 constexpr int kPortraitLayer = 1;
