@@ -9,6 +9,17 @@
 
 namespace vorda {
 
+void RewardItemPanel::ActView::OnReady() {
+  GridItem::OnReady();
+  selectComponent = selectItem;
+  btn->AddClickEvent(Bind(this, &ActView::click));
+}
+
+void RewardItemPanel::ActView::click() {
+  parentPanel->onClick(this);
+  Click();
+}
+
 void RewardItemPanel::ActView::OnData() {
   GridItem::OnData();
   if (HasData()) UtilGame::CreateItem(ItemView, data.Itemid, data.Num, false);
@@ -35,6 +46,12 @@ void RewardItemPanel::FreshAct() {
     itemList.push_back(std::make_shared<Item>(item.ItemId, item.ItemCnt));
   }
   gridSelectItem->SetData(shown, 0);
+}
+
+void RewardItemPanel::onClick(Handle<ActView> view) {
+  if (!view->HasData()) return;
+  m_acData = view->Data();
+  gridSelectItem->autoSelect = true;
 }
 
 void RewardItemPanel::OnConfim() {

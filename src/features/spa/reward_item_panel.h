@@ -1,6 +1,7 @@
 // What the spa's shower gel has produced, and its collection.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "design/items/item.h"
@@ -24,17 +25,26 @@ class RewardItemPanel : public CBBridgePanelBase {
   class ActView : public GridItem<ActData, RewardItemPanel> {
    public:
     BIND Handle<RectTransform> ItemView;
+    BIND Handle<CBBridgeButton> btn;
+    BIND_INACTIVE Handle<RectTransform> selectItem;
+
+    /// A tap: the panel hears of it, then the cell is selected.
+    void click();
 
    protected:
+    void OnReady() override;
     void OnData() override;
   };
 
   static void OpenRewardItemPanel(const std::vector<Game::HangDoveOPItem>& list, Action<bool> isget);
+  void onClick(Handle<ActView> view);
 
   BIND Handle<CBBridgeButton> BtnClose;
   BIND Handle<CBBridgeButton> BtnConfim;
   BIND Handle<GridFormPanel<ActView>> gridSelectItem;
   ItemList itemList;
+  /// The entry tapped last.
+  std::optional<ActData> m_acData;
 
  protected:
   void OnReady() override;
