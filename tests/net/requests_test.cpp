@@ -21,6 +21,7 @@
 #include "net/requests/task_protocols.h"
 #include "net/session_fixture.h"
 #include "net/transport/pack_util.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -28,6 +29,7 @@ namespace {
 using namespace ServerCSCmdsCodes;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class Requests : public SessionTest {
  protected:
@@ -130,6 +132,17 @@ TEST_F(Requests, ASendRefusedWhileItsCodeIsUnansweredKeepsTheLockAndTheNewCallba
   EXPECT_EQ(calls, "second like post  first 7 second 8");
   RunFor(0.1);
   EXPECT_EQ(MessagesOf(TRY_MAKEFOOD).size(), 1u);
+}
+
+// A new mode's mark is cleared once the lock lets its report by, even when the session then turns the report away.
+TEST_F(Requests, AModeIsMarkedOpenedOnceItsReportIsPastTheLock) {
+  server->faults.silent = true;
+  BattlePlayProtocol::SendRPC(20);
+  BattlePlayProtocol::SendRPC(21);  // held by the lock
+  RunFor(KXProtocol::LOCK_TIME + 0.1);
+  BattlePlayProtocol::SendRPC(22);  // the lock has lapsed, but the report of 20 is unanswered
+  EXPECT_THAT(PlayerResources::Instance()->NewFinishedHash, UnorderedElementsAre(20, 22));
+  EXPECT_EQ(MessagesOf(PLAYED_BATTLEID).size(), 1u);
 }
 
 TEST_F(Requests, ProgressReportsMayOverlapAndNeverBlock) {

@@ -18,9 +18,10 @@ void LineupProtocol::SendRPC(Action<Command&, ErrCode> answered, const Game::Lin
 }
 
 void BattlePlayProtocol::SendRPC(int playID) {
-  if (!Send(nullptr, playID)) return;
-  // The mark stays cleared whatever the answer.
+  if (!TakeLock(nullptr)) return;
+  // The mark stays cleared whatever the answer, even when the session turns the report away.
   PlayerResources::Instance()->NewFinishedHash.insert(playID);
+  Dispatch(playID);
 }
 
 void StageStartProtocol::SendRPC(Action<> callback) {

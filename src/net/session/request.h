@@ -88,10 +88,17 @@ class Request : public RequestBase {
   /// False when nothing was sent or queued. A held lock keeps the callback of the request under way; past the lock,
   /// the new callback is kept even when the session refuses the request, and hears the answer to the earlier one.
   static bool Send(Action<Results...> callback, const Argument& arg) {
+    return TakeLock(std::move(callback)) && Dispatch(arg);
+  }
+
+  /// The two halves of `Send`, for a sender that does something in between. False when the lock is held; the
+  /// callback is then not kept.
+  static bool TakeLock(Action<Results...> callback) {
     if (!TryLock(Code, Traits)) return false;
     StoredCallback() = std::move(callback);
-    return TryTransmit(Code, Traits, arg);
+    return true;
   }
+  static bool Dispatch(const Argument& arg) { return TryTransmit(Code, Traits, arg); }
 
   /// The callback is taken out first, so it may send the request again.
   static void Complete(Results... results) {
