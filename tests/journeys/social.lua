@@ -4,8 +4,12 @@ game.log_in("veteran")
 game.go_home()
 
 local store = vorda.PlayerResources.Instance()
+local session = vorda.PlayerNetWork.Instance()
+local MAIL_READ = vorda.ServerCSCmdsCodes.MAIL_READ
 local WELCOME, STAMINA, NOTICE = 1, 2, 3
 local function mail(id) return store.mailDic[id].data end
+--- Whether a mail is read and the read mark answered: a reconnect's login brings the mark before the answer.
+local function read(id) return mail(id).ReadFlag and not session:IsOpCodeUnAcked(MAIL_READ) end
 
 game.tap("HonJinPanel/btnMail")
 local box = game.wait_panel("MailPanel")
@@ -22,21 +26,28 @@ assert(label:PreferredWidth() <= label:GetRectTransform():GetRect().width, "the 
 
 -- The mails with items come first; the first is shown as the mailbox opens, and stays unread until it is tapped.
 local function cell(index) return box.gridMail:GetItemList()[index] end
+--- The row of a mail: a reconnect's login brings the mails anew, and the list sorts them again.
+local function cell_of(id)
+  for _, row in ipairs(box.gridMail:GetItemList()) do
+    if row:HasData() and row:Data().data.MailID == id then return row end
+  end
+  error("no row of mail " .. id)
+end
 assert(cell(1):Data().data.MailID == WELCOME, "the welcome mail leads")
 assert(cell(3):Data().data.MailID == NOTICE, "the mail without items comes last")
 game.wait_for("MailPanel/detailInfo/btnReward")
 game.advance(1)
 -- Each listed mail's icon tells whether it is read and whether items wait in it.
-local function icon(index) return cell(index).imgIcon:GetSprite():Name() end
-local function has_icon(index, name) return icon(index):match("[^/]*$") == name end
-assert(has_icon(1, "icon_mail_items") and has_icon(3, "icon_mail"), icon(1) .. ", " .. icon(3))
+local function icon(row) return row.imgIcon:GetSprite():Name() end
+local function has_icon(row, name) return icon(row):match("[^/]*$") == name end
+assert(has_icon(cell(1), "icon_mail_items") and has_icon(cell(3), "icon_mail"), icon(cell(1)) .. ", " .. icon(cell(3)))
 -- A mail reads as the server wrote it.
 assert(game.text("MailPanel/detailInfo/txtTitle") == mail(WELCOME).Title and cell(1).txtName:GetText() == mail(WELCOME).Title,
   "the title reads " .. game.text("MailPanel/detailInfo/txtTitle"))
 assert(not mail(WELCOME).ReadFlag and not cell(1).imgRead:GetGameObject():IsActiveSelf(),
   "the first mail, shown as the mailbox opens, was read without a tap")
 game.tap(cell(1).btn:Source())
-game.wait(function() return mail(WELCOME).ReadFlag end, "the tapped mail to be read")
+game.wait(function() return read(WELCOME) end, "the tapped mail to be read")
 game.wait(function() return cell(1).imgRead:GetGameObject():IsActiveSelf() end, "the first mail's cell to show it read")
 game.wait_for("MailPanel/detailInfo/btnReward")
 
@@ -52,20 +63,19 @@ game.shot("mail_taken")
 
 -- While a mail's read mark is on its way the blocker holds the mailbox, and the next mail is tapped once it is answered.
 game.server.stall(true)
-game.tap(cell(2).btn:Source())
+game.tap(cell_of(STAMINA).btn:Source())
 game.advance(0.1)
-local session = vorda.PlayerNetWork.Instance()
-local MAIL_READ = vorda.ServerCSCmdsCodes.MAIL_READ
 assert(session:IsOpCodeUnAcked(MAIL_READ), "the read mark on its way")
 game.server.stall(false)
-game.wait(function() return mail(STAMINA).ReadFlag and not session:IsOpCodeUnAcked(MAIL_READ) end, "the stamina read")
+game.wait(function() return read(STAMINA) end, "the stamina read")
 -- A mail without items shows neither the button nor the mark, and its text keeps links.
-game.tap(cell(3).btn:Source())
-game.wait(function() return mail(NOTICE).ReadFlag end, "the notice read")
-local function shown_read(index) return cell(index).imgRead:GetGameObject():IsActiveSelf() end
-game.wait(function() return shown_read(2) and shown_read(3) end, "both cells to show their mails read")
+game.tap(cell_of(NOTICE).btn:Source())
+game.wait(function() return read(NOTICE) end, "the notice read")
+local function shown_read(id) return cell_of(id).imgRead:GetGameObject():IsActiveSelf() end
+game.wait(function() return shown_read(STAMINA) and shown_read(NOTICE) end, "both cells to show their mails read")
 game.advance(1)
-assert(has_icon(2, "icon_mail_open_items") and has_icon(3, "icon_mail_open"), icon(2) .. ", " .. icon(3))
+local stamina, notice = cell_of(STAMINA), cell_of(NOTICE)
+assert(has_icon(stamina, "icon_mail_open_items") and has_icon(notice, "icon_mail_open"), icon(stamina) .. ", " .. icon(notice))
 assert(not game.find("MailPanel/detailInfo/btnReward") and not game.find("MailPanel/detailInfo/imgReceived"))
 game.shot("mail_notice")
 
@@ -110,7 +120,7 @@ assert(not game.find("DialogTogglePanel/btnOk"))
 -- Dragged past its end, the list springs back: a tap just under the last row as it comes back touches no row, and
 -- shows the mail that it showed. Its row has come under the point by the time that a second tap would be tried there,
 -- which then touches something else, and says nothing of the first.
-game.tap(cell(1).btn:Source())
+game.tap(cell_of(WELCOME).btn:Source())
 game.advance(0.5)
 local row = game.screen_bounds(cell(3).btn:Source())
 local under_row = {(row[1] + row[3]) / 2, row[2] + 8}
