@@ -566,7 +566,16 @@ assert(window.btnLock:GetButton():IsInteractable(), "the lock button answers aga
 assert(card_now(card).IsLock == locked, "the lock stays as it was")
 game.server.refuse(CARD_LOCK_CHANGE, nil)
 
--- Closing goes back to the list, on the card that was opened; the back key on any of its tabs closes it too.
+-- Closing goes back to the list, on the card that was opened, also once a reconnect's login has brought the cards
+-- anew; the back key on any of its tabs closes it too.
+game.allow_error("PlayerNetWork.onDisconnect")
+game.allow_error("Sock.Receive ==== 0")
+game.allow_error("engine::SocketError")
+game.server.cut()
+game.wait(function() return not store.HasLogin end, "the connection to go")
+local ui = vorda.CBGameUIManager.Instance()
+game.wait(function() return store.HasLogin and not ui:GetPanel("PlayerNetWorkBusying") end, "the reconnect", 30)
+game.advance(0.5)
 game.key("Escape")
 game.wait_gone("GrowRoadDetailPanel")
 game.wait_panel("HeroListPanel")

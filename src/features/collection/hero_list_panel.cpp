@@ -217,13 +217,15 @@ void HeroListPanel::OnCardClick(Handle<CardView> cell) {
                                                  ->OpenWindow("GrowRoadDetailPanel", Handle<ICBPanel>(this), true, true)
                                                  .As<GrowRoadDetailPanel>();
   if (!detail) return;
-  detail->Fresh(shown, static_cast<int>(at - shown.begin()), Bind(this, [this, card] { OnDetailClosed(card); }));
+  const int cardID = card->instanceID;
+  detail->Fresh(shown, static_cast<int>(at - shown.begin()), Bind(this, [this, cardID] { OnDetailClosed(cardID); }));
   detail->ShowProperty(0);
 }
 
-void HeroListPanel::OnDetailClosed(const std::shared_ptr<Card>& card) {
+void HeroListPanel::OnDetailClosed(int cardID) {
   std::vector<std::shared_ptr<Card>> cards = FilteredCards();
-  const auto at = std::ranges::find(cards, card);
+  // By its id: a reconnect's login brings every card anew while the window is open.
+  const auto at = std::ranges::find(cards, cardID, &Card::instanceID);
   const int index = at == cards.end() ? -1 : static_cast<int>(at - cards.begin());
   imgHeroRed->SetActive(PlayerResources::Instance()->isHeroRed() && !isLineup);
   // The grid itself only ever clears its selection here, and taps nothing: the mark follows the card to its new place.

@@ -213,8 +213,8 @@ class HeroListPanel : public CBBridgePanelBase {
   /// Narrowed unless it holds only all; an emptied category counts as narrowed.
   static bool CheckFilter(const std::vector<int>& list);
   void OnFilter();
-  /// Binds the list again, on the card that the window was opened on.
-  void OnDetailClosed(const std::shared_ptr<Card>& card);
+  /// Binds the list again, on the card that the window was opened on, by its instance id.
+  void OnDetailClosed(int cardID);
   void OnSortChange(int sortType);
   void onBack();
   void CallScript(const char* function);
