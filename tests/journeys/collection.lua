@@ -5,7 +5,7 @@ game.log_in("veteran")
 game.go_home()
 game.advance(1)
 
-local CARD_LOCK_CHANGE, CARD_STAR_UPGRADE = 11117, 11001
+local CARD_LOCK_CHANGE, CARD_STAR_UPGRADE, CARD_INHERIT = 11117, 11001, 11107
 local store = vorda.PlayerResources.Instance()
 local net = vorda.PlayerNetWork.Instance()
 
@@ -466,9 +466,10 @@ game.tap("GrowRoadDetailPanel/btnInherit")
 game.close_toast("You own no other card of her series.")
 window:Fresh(window:Cards(), card_of(20011), nil)
 game.advance(0.6)
-local fresh = window:card()
-local trained = window:Cards()[card_of(20012) + 1]
-local freshLevel, trainedLevel, trainedSteps = fresh.Level, trained.Level, trained.StarLevel
+local fresh_id, trained_id = shown(window), window:Cards()[card_of(20012) + 1].instanceID
+local function fresh() return card_now(fresh_id) end
+local function trained() return card_now(trained_id) end
+local freshLevel, trainedLevel, trainedSteps = fresh().Level, trained().Level, trained().StarLevel
 game.tap("GrowRoadDetailPanel/btnInherit")
 local inherit = game.wait_panel("CardInherit")
 game.advance(0.5)
@@ -485,8 +486,8 @@ game.wait_panel("ConfirmAgainPanel")
 assert(game.text("ConfirmAgainPanel/txt2"):find("lower rarity"), game.text("ConfirmAgainPanel/txt2"))
 game.tap("ConfirmAgainPanel/btnOk")
 local inheritReveal = game.wait_panel("CardStarUpDisplay")
-game.wait(function() return fresh.Level == trainedLevel end, "the swap")
-assert(trained.Level == freshLevel and fresh.StarLevel == trainedSteps, "both cards stay, swapped")
+game.wait(function() return fresh().Level == trainedLevel and not net:IsOpCodeUnAcked(CARD_INHERIT) end, "the swap")
+assert(trained().Level == freshLevel and fresh().StarLevel == trainedSteps, "both cards stay, swapped")
 game.advance(3.6)
 game.tap("CardStarUpDisplay/btnBlank")
 game.tap("CardStarUpDisplay/btnBlank")
@@ -497,7 +498,7 @@ end
 game.shot("inherit_reveal")
 game.tap("CardStarUpDisplay/btnBlank")
 game.wait_gone("CardStarUpDisplay")
-assert(window:card() == fresh and game.text("GrowRoadDetailPanel/txtHeroName") == fresh.config:HeroName(), "back")
+assert(shown(window) == fresh_id and game.text("GrowRoadDetailPanel/txtHeroName") == fresh().config:HeroName(), "back")
 
 -- The comment board: other players' comments as they were written, a like on a top comment, an empty post refused,
 -- and posts until the day's allowance is gone.
