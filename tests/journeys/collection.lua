@@ -743,7 +743,11 @@ do
   game.shot("follow_offer_wide")
   game.resize(1334, 750)
   game.tap("FansPanel/dialog/btnOk")
-  game.wait(function() return fans:GetHero(0).HeroID == madeHero end, "her in the first position")
+  local codes = vorda.ServerCSCmdsCodes
+  game.wait(function()
+    return fans:GetHero(0).HeroID == madeHero and not net:IsOpCodeUnAcked(codes.HERO_FOLLOW_OP) and
+      not net:IsOpCodeUnAcked(codes.HERO_FOLLOW_EXCHANGE)
+  end, "her in the first position, and the answer")
   game.wait_gone("FansPanel")
   game.tap("ComposePanel/btnBack")
   game.wait_gone("ComposePanel")
@@ -767,10 +771,10 @@ do
   game.close_toast("Keep at least one card of each heroine's line.")
 
   -- A card that the player has locked is not picked.
-  local made = duplicate:Data()
+  local made = duplicate:Data().instanceID
   local function lock(on)
-    vorda.CardLockProtocol.SendRPC(nil, {CardUID = made.instanceID, LockState = on})
-    game.wait(function() return made.IsLock == on end, "the lock")
+    vorda.CardLockProtocol.SendRPC(nil, {CardUID = made, LockState = on})
+    game.wait(function() return card_now(made).IsLock == on and not net:IsOpCodeUnAcked(CARD_LOCK_CHANGE) end, "the lock")
   end
   lock(true)
   game.tap(duplicate.imgRarity:GetGameObject())
