@@ -777,6 +777,19 @@ do
     game.wait(function() return card_now(made).IsLock == on and not net:IsOpCodeUnAcked(CARD_LOCK_CHANGE) end, "the lock")
   end
   lock(true)
+  -- Also once a reconnect's login has brought the cards anew.
+  game.server.cut()
+  game.wait(function() return not store.HasLogin end, "the connection to go")
+  game.wait(function() return store.HasLogin and not ui:GetPanel("PlayerNetWorkBusying") end, "the reconnect", 30)
+  game.advance(0.5)
+  local function cell_of(uid)
+    for index = 0, #player:CardList() - 1 do
+      local cell = grid:GetItem(index)
+      if cell and cell:Data().instanceID == uid then return cell end
+    end
+  end
+  duplicate = cell_of(made)
+  assert(duplicate:Data().IsLock, "her cell holds her locked")
   game.tap(duplicate.imgRarity:GetGameObject())
   game.close_toast("This card is locked. Unlock it in her window to trade it in.")
   assert(#vorda.HeroListPanel.selectedCardList() == 0, "the locked card is not picked")

@@ -5,6 +5,8 @@
 #include "assets/pictures.h"
 #include "battle/lineup/lineup_panel.h"
 #include "battle/stage/team_prefs.h"
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "core/text/format.h"
 #include "core/util/ordering.h"
 #include "core/util/values.h"
@@ -114,6 +116,7 @@ void HeroListPanel::OnReady() {
   imgComposeRed->SetActive(PlayerResources::Instance()->isComposeRed());
   gridCard->autoSelect = false;
   gridCard->OnClick = Bind(this, &HeroListPanel::OnCardClick);
+  WorldEvent::RegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS, Bind(this, &HeroListPanel::OnReconnected));
   std::vector<std::string> labels;
   for (int sortType = 0; sortType < kSortKinds; ++sortType) labels.push_back(SortLabel(sortType));
   SortDropdown->SetOptions(labels);
@@ -147,6 +150,7 @@ void HeroListPanel::BackShow() {
 }
 
 void HeroListPanel::OnDispose() {
+  WorldEvent::UnRegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS, Bind(this, &HeroListPanel::OnReconnected));
   CBBridgePanelBase::OnDispose();
   CardFilter::ResetFilters();
   selectCard() = nullptr;
@@ -154,6 +158,23 @@ void HeroListPanel::OnDispose() {
   isSelectAssist = false;
   isLineup = false;
   CallScript("HeroListPanelLua.close");
+}
+
+// The login after a reconnect brings every card anew: the lists and the picks to trade in take them from the store
+// again, so that a lock or a trade made meanwhile shows, and a pick reads the card as it is now.
+void HeroListPanel::OnReconnected(const CBEvent&) {
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  std::vector<std::shared_ptr<Card>>& picks = selectedCardList();
+  std::vector<std::shared_ptr<Card>> picksNow;
+  for (const std::shared_ptr<Card>& picked : picks) {
+    if (std::shared_ptr<Card> now = store->GetCard(picked->instanceID)) picksNow.push_back(std::move(now));
+  }
+  const bool pickGone = picksNow.size() != picks.size();
+  picks = std::move(picksNow);
+  FreshPanel();
+  if (!isDecompose) return;
+  ShowDecomposeCounts();
+  if (pickGone) SendDecomposePreview();
 }
 
 void HeroListPanel::CallScript(const char* function) {

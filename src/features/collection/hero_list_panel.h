@@ -28,6 +28,7 @@ class Card;
 class CBBridgeButton;
 class HeroListPanel;
 class Item;
+struct CBEvent;
 class CardConfig;
 
 /// One owned card, with its lineup state while the lineup picks.
@@ -215,6 +216,8 @@ class HeroListPanel : public CBBridgePanelBase {
   void OnFilter();
   /// Binds the list again, on the card that the window was opened on, by its instance id.
   void OnDetailClosed(int cardID);
+  /// Takes the lists' cards and the picks from the store again once a reconnect's login has brought them anew.
+  void OnReconnected(const CBEvent&);
   void OnSortChange(int sortType);
   void onBack();
   void CallScript(const char* function);
