@@ -55,8 +55,10 @@ assert(not title or game.text(title) ~= "", "a header without a title")
 game.server.cut_content(20000)
 game.expect_error("请求下载服务器资源失败，Type:ResponseCodeError")
 agree()
--- The break is noticed when the connection ends, long before the description's 30 s of stall.
-game.wait(function() return message() == UPDATE_FAILED end, "the failure", 5)
+-- The break is told by the stall timer, once the description's 30 s have passed without data.
+game.advance(25)
+assert(message() ~= UPDATE_FAILED, "the break told before the stall timer")
+game.wait(function() return message() == UPDATE_FAILED end, "the failure", 10)
 game.shot("update_failed")
 -- Nobody answers: the dialog retries by itself after 15 s, for the rest of the file only.
 game.advance(14)
@@ -102,7 +104,8 @@ asked(30)
 game.worst_frame()
 local logged = game.logged_count()
 agree()
-game.wait(function() return message() == UPDATE_FAILED end, "the failure")
+-- The refused answer ends without a failing status: the stall timer tells it.
+game.wait(function() return message() == UPDATE_FAILED end, "the failure", 40)
 assert(not game.logged_since(logged, "MD5码不一致"), "the bundle was taken whole and then refused")
 print(("A bundle 64 MB longer than the manifest gives it: worst frame %.0f ms"):format(game.worst_frame()))
 agree()

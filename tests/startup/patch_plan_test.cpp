@@ -105,6 +105,10 @@ TEST(UpdateHelpers, SplitPathsAtTheLastSlashAndDot) {
     EXPECT_EQ(dir, c.dir) << c.path;
     EXPECT_EQ(name, c.name) << c.path;
     EXPECT_EQ(extension, c.extension) << c.path;
+    std::string dirOnly = "?", nameOnly = "?";
+    DwonloadAbConfig::SplitPath(c.path, dirOnly, nameOnly);
+    EXPECT_EQ(dirOnly, c.dir) << c.path;
+    EXPECT_EQ(nameOnly, c.name) << c.path;
   }
 }
 

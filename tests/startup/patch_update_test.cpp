@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "assets/ab_manifest_data.h"
+#include "core/text/text.h"
 #include "devserver/dev_server.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
@@ -24,6 +25,7 @@
 #include "startup/update/pl_update_assistant.h"
 #include "startup/update/ver_update_info.h"
 #include "support/isolation.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -145,9 +147,15 @@ class PatchUpdate : public testing::Test {
     Await([this] { return updater->m_phase == Phase::Success || updater->m_phase == Phase::Failed; });
   }
 
-  void ExpectNewContentWhole() {
+  /// A cut after the finished version and before the list of verified bundles was emptied leaves that list: it
+  /// then holds records of this update's bundles alone.
+  void ExpectNewContentWhole(bool listEmptied = true) {
     EXPECT_EQ(engine::File::ReadAllText(Saved("version.txt")), "2|2");
-    EXPECT_EQ(engine::File::ReadAllText(Saved("filelist.txt")), "");
+    const std::string list = engine::File::ReadAllText(Saved("filelist.txt"));
+    if (listEmptied) EXPECT_EQ(list, "");
+    for (const std::string& record : SplitAny(list, "|", SplitOptions::RemoveEmpty)) {
+      EXPECT_THAT(changed, testing::Contains(record.substr(0, record.find(','))));
+    }
     EXPECT_EQ(engine::File::ReadAllText(Saved("abmanifest.txt")), serverManifest);
     for (const auto& [name, bytes] : newBytes) EXPECT_EQ(engine::File::ReadAllBytes(Saved(name)), bytes) << name;
   }
@@ -191,8 +199,9 @@ TEST_F(PatchUpdate, FetchesZipPacksWhenTheBundlesAreMany) {
 }
 
 TEST_F(PatchUpdate, ACutDownloadResumesFromWhereItBrokeOff) {
-  // The break is noticed when the connection ends, long before the stall timer would.
-  Describe(10, 30);
+  // A connection that ends without the whole file is told by the stall timer.
+  constexpr int kTimeOut = 2;
+  Describe(10, kTimeOut);
   server = nullptr;
   StartServer();
   // Past the comparison file, which is fetched first, so that a bundle is what breaks off.
@@ -204,7 +213,7 @@ TEST_F(PatchUpdate, ACutDownloadResumesFromWhereItBrokeOff) {
   test::ExpectError("请求下载服务器资源失败，Type:ResponseCodeError");
   Download();
   ASSERT_EQ(updater->m_phase, Phase::Failed);
-  EXPECT_LT(engine::Time::RealNow() - startedAt, 10);
+  EXPECT_GE(engine::Time::RealNow() - startedAt, kTimeOut);
   // The bundle cut is the first one large enough.
   const auto cut =
       std::ranges::find_if(changed, [&](const std::string& name) { return std::ssize(newBytes[name]) > cutAt; });
@@ -259,12 +268,19 @@ TEST_F(PatchUpdate, TheSixthFailingAnswerMovesToTheStandbyServer) {
   server->faults.content.failures = 6;
   test::AllowError("请求下载服务器资源失败，Type:ResponseCodeError");
   test::AllowError("down load File  error");
+  const test::WarningLog errors(engine::LogLevel::Error);
   Tips()->OnClickOK();
   for (int failure = 1; failure <= 6; ++failure) {
     Await([this] { return updater->m_phase == Phase::Failed; });
     EXPECT_EQ(updater->m_cdnUrlPrefix.find("/standby/"), std::string::npos) << failure;
     Tips()->OnClickOK();
   }
+  // The failure is set, and told, before the answer that caused it is logged.
+  const auto plainFailure = std::ranges::find_if(
+      errors.messages, [](const std::string& line) { return line.starts_with("down load File  error"); });
+  ASSERT_NE(plainFailure, errors.messages.end());
+  ASSERT_NE(plainFailure, errors.messages.begin());
+  EXPECT_THAT(*std::prev(plainFailure), testing::StartsWith("请求下载服务器资源失败"));
   Await([this] { return updater->m_phase == Phase::Success; });
   EXPECT_NE(updater->m_cdnUrlPrefix.find("/standby/2/Saved"), std::string::npos);
   ExpectNewContentWhole();
@@ -291,9 +307,13 @@ TEST_F(PatchUpdate, AnUpdateStoppedAfterAnyOfItsChangesIsWholeAfterTheNextStart)
       engine::Directory::Delete(folder);
       int changes = 0;
       bool cut = false;
+      bool listLeft = false;
       engine::File::detail::SetBeforeChange([&](const std::string& path) {
         if (!path.starts_with(folder)) return;
-        if (++changes >= cutAt) cut = true;
+        if (++changes >= cutAt && !cut) {
+          cut = true;
+          listLeft = path.ends_with("filelist.txt") && engine::File::ReadAllText(Saved("version.txt")) == "2|2";
+        }
         if (cut) throw PowerCut();
       });
       Start();
@@ -309,7 +329,7 @@ TEST_F(PatchUpdate, AnUpdateStoppedAfterAnyOfItsChangesIsWholeAfterTheNextStart)
       Start();
       Finish();
       ASSERT_EQ(updater->m_phase, Phase::Success);
-      ExpectNewContentWhole();
+      ExpectNewContentWhole(!listLeft);
       if (testing::Test::HasFailure()) return;
     }
   }
@@ -407,6 +427,50 @@ TEST_F(PatchUpdate, ARecordOfVerifiedBundlesThatCannotBeWrittenIsLoggedAndTheUpd
   ASSERT_EQ(updater->m_phase, Phase::Success);
   EXPECT_EQ(engine::File::ReadAllText(Saved("version.txt")), "2|2");
   EXPECT_EQ(engine::File::ReadAllText(Saved("abmanifest.txt")), serverManifest);
+}
+
+TEST_F(PatchUpdate, RecordsEachVerifiedEntryAndTheWholeUpdateOnlyOnceItIsWhole) {
+  Describe(10);
+  StartServer();
+  Start();
+  Await([this] { return Tips()->IsShown(); });
+  const std::string folder = DwonloadAbConfig::GetPersistentDataPath_FileStream() + "/";
+  std::vector<std::string> records;
+  engine::File::detail::SetBeforeChange([&](const std::string& path) {
+    for (const char* name : {"version.txt", "filelist.txt", "abmanifest.txt"}) {
+      if (path == folder + name) records.push_back(name);
+    }
+  });
+  Download();
+  engine::File::detail::SetBeforeChange(nullptr);
+  ASSERT_EQ(updater->m_phase, Phase::Success);
+  std::vector<std::string> expected;
+  for (int entry = 0; entry < updater->downCount; ++entry)
+    expected.insert(expected.end(), {"version.txt", "filelist.txt"});
+  expected.insert(expected.end(), {"abmanifest.txt", "version.txt", "filelist.txt"});
+  EXPECT_EQ(records, expected);
+}
+
+TEST_F(PatchUpdate, AVersionThatCannotBeWrittenStopsOnlyTheFinishedUpdatesRecord) {
+  Describe(10);
+  StartServer();
+  Start();
+  Await([this] { return Tips()->IsShown(); });
+  engine::File::Delete(Saved("version.txt"));
+  engine::Directory::Create(Saved("version.txt"));
+  test::AllowError("WriteTextFileSync failed");
+  test::AllowError("Could not write");
+  Download();
+  ASSERT_EQ(updater->m_phase, Phase::Failed);
+  EXPECT_EQ(updater->downCurrentIndex, updater->downCount);
+  EXPECT_EQ(Tips()->_txt_DecomposeDialog2->GetText(), Tips()->GetLangueByKey("updateLocalFault"));
+
+  // With no version on record the check resets the folder from the package, and the update starts again.
+  engine::Directory::Delete(Saved("version.txt"));
+  Tips()->OnClickOK();
+  Finish();
+  ASSERT_EQ(updater->m_phase, Phase::Success);
+  ExpectNewContentWhole();
 }
 
 }  // namespace

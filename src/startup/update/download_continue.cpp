@@ -94,12 +94,14 @@ void DownloadContinue::StartDownload(const std::string& url, const std::string& 
 void DownloadContinue::StopDownload(const std::string& url) { DownlaodFile::Instance()->StopDownload(url); }
 
 void DownloadContinue::Complete(const std::string& path) {
-  if (!m_info || m_info->fileState != FileState::Loading) return;
-  // The handler names no file when there was none to put in place.
-  const bool cannotWrite = m_handler && m_handler->WriteFailed();
-  m_info->fileState = !path.empty() ? FileState::Success
-                      : cannotWrite ? FileState::LocalFileError
-                                    : FileState::ServerNetWorkError;
+  if (!m_info) return;
+  if (m_info->fileState == FileState::Loading) {
+    // The handler names no file when there was none to put in place.
+    const bool cannotWrite = m_handler && m_handler->WriteFailed();
+    m_info->fileState = !path.empty() ? FileState::Success
+                        : cannotWrite ? FileState::LocalFileError
+                                      : FileState::ServerNetWorkError;
+  }
   const Handle<PlUpdateAssistant> updater = PlUpdateAssistant::Instance();
   if (path.empty() || !updater) return;
   if (m_info->abIndex == updater->downCount) updater->DwonFinish();
@@ -154,12 +156,8 @@ void DownloadContinue::UpdateListRequest() {
     if (!stale && !HttpResponseCode::IsResponseAssetBundleSuccessflly(code) && m_info) {
       m_info->fileState = FileState::ServerNetWorkError;
     }
+    // A transfer the server broke off ends without completion and without a failing answer: the stall timer tells.
     if (!running.request->IsDone()) continue;
-    // A transfer the server broke off ends without completion: retrying at once beats waiting for the stall timer.
-    if (!stale && !running.request->Succeeded() && url == m_currentUrl && m_info &&
-        m_info->fileState == FileState::Loading) {
-      m_info->fileState = FileState::ServerNetWorkError;
-    }
     finished.push_back(url);
     if (stale) restarts.push_back(url);
   }

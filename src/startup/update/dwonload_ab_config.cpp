@@ -82,7 +82,6 @@ std::string FileMD5(const std::string& fullPath) { return MD5HashGenerator::GetM
 void SplitPath(const std::string& path, std::string& dir, std::string& name) {
   std::string extension;
   SplitPath(path, dir, name, extension);
-  if (!extension.empty() || path.ends_with('.')) name += "." + extension;
 }
 
 void SplitPath(const std::string& path, std::string& dir, std::string& name, std::string& extension) {

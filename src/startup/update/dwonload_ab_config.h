@@ -35,7 +35,7 @@ std::optional<std::string> PathInside(const std::string& folder, const std::stri
 
 /// The digest of the whole file in lower-case hexadecimal. Throws engine::IoError.
 std::string FileMD5(const std::string& fullPath);
-/// The folder part keeps its last "/". Only "/" separates folders.
+/// The folder part keeps its last "/"; the name is what precedes the last "." of the rest. Only "/" separates folders.
 void SplitPath(const std::string& path, std::string& dir, std::string& name);
 void SplitPath(const std::string& path, std::string& dir, std::string& name, std::string& extension);
 /// The address with a query that keeps caches from answering with an old copy; empty for no address.

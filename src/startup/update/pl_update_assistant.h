@@ -137,7 +137,7 @@ class PlUpdateAssistant : public Component {
   void RetryCompareFileByResponseCodeError();
   bool CheckAssetBundleIntact();
   /// Records the versions and the bundles of a verified entry, or for the empty name the finished update. False,
-  /// logged, when a record cannot be written.
+  /// logged, when the version cannot be written; a list that cannot be written is only logged.
   bool UpdateAssetbundleVerInfo(const std::string& abName);
   void SetDetail(const std::string& text);
   void SetTxtSpeed(const std::string& text);

@@ -44,10 +44,6 @@ Routine PlUpdateAssistant::DoStartDownLoadAndUpdate() {
 
 Routine PlUpdateAssistant::DownLoadAndRecord() {
   if (m_phase == UpdatePhase::None) SetPhase(UpdatePhase::Loading);
-  // Recording the target at once keeps the next start from resetting the folder, and so the first entry's partial
-  // file, from the package.
-  if (!WriteVersionFile(m_assetbundleVersion, Shared().abVer)) co_return FailEntry(ErrorDownType::LocalFiles, "");
-  m_dlingAbVer = Shared().abVer;
   co_await DownLoadAndUpdate();
   if (m_phase == UpdatePhase::Failed) co_return;
   co_await engine::Seconds(0.1f);
@@ -108,10 +104,10 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
       request->Send();
       co_await request->Finished();
       if (request->IsNetworkError() || !HttpResponseCode::IsResponseCompareSuccessflly(request->ResponseCode())) {
-        Log::Error("down load File  error{} responseCode:{}", url, request->ResponseCode());
-        co_return SetPhase(UpdatePhase::Failed,
-                           request->IsNetworkError() ? ErrorDownType::AssetBundle : ErrorDownType::ResponseCodeError,
-                           true, abName);
+        SetPhase(UpdatePhase::Failed,
+                 request->IsNetworkError() ? ErrorDownType::AssetBundle : ErrorDownType::ResponseCodeError, true,
+                 abName);
+        co_return Log::Error("down load File  error{} responseCode:{}", url, request->ResponseCode());
       }
       m_DownloadContinue->totalDownLoadSize += static_cast<float>(entry->abSize);
       m_DownloadContinue->m_currentDownLoadSize = static_cast<float>(entry->abSize);
@@ -156,7 +152,9 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     m_verUpdateInfoList->downloadedCount = i + 1;
     m_verUpdateInfoList->finishVersion = m_assetbundleVersion;
     m_dlingAbVer = Shared().abVer;
-    if (!UpdateAssetbundleVerInfo(abName)) co_return FailEntry(ErrorDownType::LocalFiles, abName);
+    // A version that cannot be written here costs no more than fetching the verified entries again after a cut:
+    // the finished update's record is the one that must hold.
+    UpdateAssetbundleVerInfo(abName);
     reTryDownLoadCount = 0;
   }
 }
@@ -203,7 +201,9 @@ bool PlUpdateAssistant::WriteVersionFile(int finished, int downloading) {
 }
 
 bool PlUpdateAssistant::RecordFinishedUpdate() {
-  // Only a whole and verified update is recorded: the manifest first, then the version that points at it.
+  // Only a whole and verified update is recorded, the manifest before the version that points at it: a version
+  // recorded over the old manifest would let the next start take the folder as up to date and run the new bundles by
+  // the old manifest.
   m_verUpdateInfoList->finishVersion = Shared().abVer;
   m_verUpdateInfoList->downloadedCount = 0;
   m_dlingAbVer = Shared().abVer;
@@ -212,10 +212,10 @@ bool PlUpdateAssistant::RecordFinishedUpdate() {
 
 bool PlUpdateAssistant::UpdateAssetbundleVerInfo(const std::string& abName) {
   if (!m_verUpdateInfoList) return false;
-  // The bundles go on record before the version that counts on them. A record that cannot be written is logged and
-  // costs nothing but fetching its bundles again after a restart.
+  const bool written = WriteVersionFile(m_verUpdateInfoList->finishVersion, m_dlingAbVer);
+  // A record that cannot be written is logged and costs nothing but fetching its bundles again after a restart.
   WriteFileListSync(BundleFolder() + "/" + DwonloadAbConfig::FileList_TXT, abName);
-  return WriteVersionFile(m_verUpdateInfoList->finishVersion, m_dlingAbVer);
+  return written;
 }
 
 void PlUpdateAssistant::SetDetail(const std::string& text) {
