@@ -212,10 +212,12 @@ game.wait(function()
 end, "the stage to end after the reconnection", 120)
 game.wait_panel("TipsToolPanel")
 game.shot("report_refused")
--- A long message widens the toast, but its rounded ends stay on the screen.
+-- A long message widens the toast to the screen's width: its text stays on the screen, on a band from edge to edge.
 local toastLeft, toastRight = span("TipsToolPanel/bg")
+local textLeft, textRight = span("TipsToolPanel/bg/message")
 local screenLeft, screenRight = span("TipsToolPanel")
-assert(toastLeft > screenLeft and toastRight < screenRight, "the toast runs off the screen")
+assert(math.abs(textLeft - screenLeft) < 1 and math.abs(textRight - screenRight) < 1, "the message is not as wide as the screen")
+assert(toastLeft < screenLeft and toastRight > screenRight, "the band ends on the screen")
 game.server.refuse(END_STAGE, nil)
 game.back_on_map()
 

@@ -1,13 +1,13 @@
 #include "ui/dialogs/tips_panels.h"
 
-#include <algorithm>
-
 #include "assets/pictures.h"
+#include "core/text/utf16.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/time/util_time.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_result_configs.h"
 #include "engine/object/log.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
@@ -25,10 +25,8 @@ namespace {
 
 /// The room around a toast's text.
 constexpr float kToastMargin = 200;
-/// How long a list gives each of its texts, and how long a tip keeps its row from the next.
+/// How long a list gives each of its texts.
 constexpr float kListStep = 1.5f;
-/// A tip's height and a little: how far below the one before it a tip that rises beside others stands.
-constexpr float kRowPitch = 64;
 constexpr float kCollectDelay = 0.6f;
 
 /// Opens the panel, unless the game runs without a screen, as its rules do in tests.
@@ -71,11 +69,13 @@ void TipsToolPanel::Show(const std::string& text, int64_t msgID) {
 
 void TipsToolPanel::ToolText(const std::string& msg) {
   message->SetText(msg);
-  // As wide as the text is set, not as its letters would be if each were square, and never so wide that the pill's
-  // rounded ends leave the screen.
-  const float room = GetRectTransform()->GetRect().width - kToastMargin;
-  const float wanted = message->Source()->GetComponent<engine::Text>()->PreferredWidth();
-  const float width = std::clamp(wanted, defaultWidth, std::max(defaultWidth, room));
+  // A square of the font's size for each letter, from the template's width up to the screen's.
+  float width = static_cast<float>(Utf16::Length(msg)) * static_cast<float>(message->FontSize());
+  if (width < defaultWidth) {
+    width = defaultWidth;
+  } else if (width > static_cast<float>(Screen::Width())) {
+    width = static_cast<float>(Screen::Width());
+  }
   message->SetWidth(width);
   bg->GetRectTransform()->SetSizeDelta({width + kToastMargin, bg->GetRectTransform()->SizeDelta().y});
 }
@@ -104,20 +104,8 @@ bool PopTipsPanel::IgnoreLayerCount() const { return true; }
 
 Handle<PopTipsPanelMono> PopTipsPanel::Float(const std::string& text, Action<> onEnd) {
   const Handle<PopTipsPanelMono> tip = CopyOf(tipTemplate);
-  if (!tip) return tip;
-  const int row = TakeRow();
-  const Handle<RectTransform> place = tip->GetGameObject()->GetComponent<RectTransform>();
-  place->SetAnchoredPosition(place->AnchoredPosition() - Vector2{0, row * kRowPitch});
-  UtilGame::DOTimer(kListStep, Bind(this, [this, row] { takenRows.erase(row); }));
-  tip->Show(text, std::move(onEnd));
+  if (tip) tip->Show(text, std::move(onEnd));
   return tip;
-}
-
-int PopTipsPanel::TakeRow() {
-  int row = 0;
-  while (takenRows.contains(row)) ++row;
-  takenRows.insert(row);
-  return row;
 }
 
 void PopTipsPanel::FinishOne(const Action<>& onOk) {

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -76,16 +75,13 @@ class PopTipsPanel : public CBBridgePanelBase {
   bool IgnoreLayerCount() const override;
 
  private:
-  /// A copy of the pattern with the text, in the first row that no tip still rising holds.
+  /// A copy of the pattern, in its place, with the text.
   Handle<PopTipsPanelMono> Float(const std::string& text, Action<> onEnd);
   void FloatFrom(std::vector<std::string> texts, size_t index, Action<> onOk);
   void FinishOne(const Action<>& onOk);
-  int TakeRow();
 
   /// The tips still floating. The panel goes with the last.
   int floating = 0;
-  /// The rows, from the pattern's place downwards, of the tips still rising: tips that rise at once stack.
-  std::set<int> takenRows;
 };
 
 /// A card announcing something newly collected.

@@ -4,6 +4,7 @@
 #include "core/time/date_time.h"
 #include "core/time/util_time.h"
 #include "design/stages/stage_config.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -202,14 +203,25 @@ TEST_F(Dialogs, AToastGrowsWithItsTextAndGoesOnATap) {
   TipsToolPanel::Show("Hi!", -1);
   const auto toast = Open<TipsToolPanel>();
   const float authored = toast->message->GetWidth();
-  EXPECT_EQ(toast->bg->GetRectTransform()->SizeDelta().x, authored + 200);
-  TipsToolPanel::Show(std::string(30, 'w'), -1);
-  const float set = toast->message->Source()->GetComponent<engine::Text>()->PreferredWidth();
-  EXPECT_GT(set, authored);
-  EXPECT_FLOAT_EQ(toast->message->GetWidth(), set);
-  // However long the text, the pill and its rounded ends stay on the screen.
-  TipsToolPanel::Show(std::string(500, 'w'), -1);
-  EXPECT_FLOAT_EQ(toast->bg->GetRectTransform()->SizeDelta().x, toast->GetRectTransform()->GetRect().width);
+  const float fontSize = static_cast<float>(toast->message->FontSize());
+  ASSERT_GT(authored, 3 * fontSize);
+  // A square of the font's size for each UTF-16 unit of the text, from the template's width up to the screen's; the
+  // background is 200 wider.
+  const std::string kana =
+      "\u3042\u3044\u3046\u3048\u304a\u304b\u304d\u304f\u3051\u3053\u3055\u3057\u3059\u305b\u305d\u305f\u3061\u3064"
+      "\u3066\u3068";
+  struct Case {
+    std::string text;
+    float width;
+  };
+  for (const Case& c : std::vector<Case>{{"Hi!", authored},
+                                         {kana, 20 * fontSize},
+                                         {std::string(30, 'w'), 30 * fontSize},
+                                         {std::string(500, 'w'), static_cast<float>(Screen::Width())}}) {
+    TipsToolPanel::Show(c.text, -1);
+    EXPECT_FLOAT_EQ(toast->message->GetWidth(), c.width) << c.text;
+    EXPECT_FLOAT_EQ(toast->bg->GetRectTransform()->SizeDelta().x, c.width + 200) << c.text;
+  }
   Tap(toast->screenBtn);
   EXPECT_FALSE(Open<TipsToolPanel>());
 }
@@ -232,7 +244,7 @@ TEST_F(Dialogs, FloatingTipsCloseTheirPanelAfterTheLast) {
   EXPECT_FALSE(Open<PopTipsPanel>());
 }
 
-TEST_F(Dialogs, FloatingTipsThatRiseAtOnceStackAndTheFirstRowIsTakenAgainOnceFree) {
+TEST_F(Dialogs, EveryFloatingTipRisesFromThePatternsPlace) {
   const auto heights = [this] {
     std::vector<float> shown;
     for (const Handle<Transform> tip : Open<PopTipsPanel>()->tipTemplate->GetTransform()->Parent()->Children()) {
@@ -243,10 +255,9 @@ TEST_F(Dialogs, FloatingTipsThatRiseAtOnceStackAndTheFirstRowIsTakenAgainOnceFre
   PopTipsPanel::ShowList({"Health +1%", "Attack +1%"}, nullptr);
   test::StepSeconds(0.5);
   PopTipsPanel::Show("Guard +1%", nullptr);
-  EXPECT_THAT(heights(), ElementsAre(80, 80 - 64)) << "the second rises under the first";
-  // The list's next text comes when its first has left its row.
+  EXPECT_THAT(heights(), ElementsAre(80, 80));
   test::StepSeconds(1.1);
-  EXPECT_THAT(heights(), ElementsAre(80, 80 - 64, 80));
+  EXPECT_THAT(heights(), ElementsAre(80, 80, 80));
   ASSERT_TRUE(test::StepUntil([this] { return !Open<PopTipsPanel>(); }));
 }
 
