@@ -71,7 +71,7 @@ assert(game.profile.file(ACCOUNT_FILE), "the played profile has no account file"
 --- Starts on the damaged profile and goes on until the server's screen, or until the game has said what is wrong.
 --- Gives what it said, if anything.
 local function start_and_sign_in(case)
-  local said, touched, put_away, closing = nil, false, nil, nil
+  local said, touched, put_away, asked, closing = nil, false, nil, nil, nil
   return game.wait(function()
     local update = update_message()
     if update then
@@ -88,10 +88,16 @@ local function start_and_sign_in(case)
     if game.find("NoticePanel/btnClose") then game.tap("NoticePanel/btnClose") return false end
     if game.find("DialogPanel/txtContent") then
       local text = game.text("DialogPanel/txtContent")
-      assert(not text:find("^Start a new account"), case .. ": the back key asks to give the account up")
-      if text == put_away and ui():GetPanel("DialogPanel") == closing then return false end
+      if (text == put_away or text == asked) and ui():GetPanel("DialogPanel") == closing then return false end
+      -- Asked whether to give the account up, the back key keeps it.
+      if text:find("^Start a new account") then
+        assert(put_away and not asked, case .. ": a new account asked for unbidden")
+        asked = text
+        game.key("Escape")
+        return false
+      end
       assert(explains(text), case .. ": the dialog says " .. text)
-      -- A dialog that offers to give the account up is put away by the back key, and the sign-in stays.
+      -- A dialog that offers to give the account up: the back key asks whether to, and the sign-in stays.
       if not put_away and game.find("DialogPanel/btnCancel") and game.text("DialogPanel/btnCancel/_txt_cancel") == "Start a new account" then
         closing = ui():GetPanel("DialogPanel")
         game.key("Escape")

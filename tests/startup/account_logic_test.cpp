@@ -230,9 +230,15 @@ TEST_F(Accounts, ANewAccountIsMadeOnlyWhenAskedForAndSetsTheOldOneAside) {
   Handle<DialogPanel> dialog = ui->GetPanel<DialogPanel>();
   ASSERT_TRUE(dialog);
   test::StepFrames(20);
-  // Its close mark puts it away with neither answer.
-  ASSERT_TRUE(dialog->btnClose->Source()->IsActiveInHierarchy());
-  test::TapOn(dialog->btnClose->GetButton());
+  // Its ways out are its two answers, as on every such dialog: the template's close mark stays hidden.
+  const Handle<Transform> closeMark = dialog->btnOk->GetRectTransform()->Parent()->Find("btnClose");
+  EXPECT_TRUE(closeMark && !closeMark->GetGameObject()->IsActiveInHierarchy());
+  // A new account is asked for once more, and keeping the present one puts the question away.
+  test::TapOn(dialog->btnCancel->GetButton());
+  test::StepFrames(20);
+  dialog = ui->GetPanel<DialogPanel>();
+  ASSERT_TRUE(dialog);
+  test::TapOn(dialog->btnCancel->GetButton());
   test::StepFrames(20);
   EXPECT_FALSE(ui->GetPanel<DialogPanel>());
   EXPECT_EQ(accounts->GetLocalAccount(), oldId);

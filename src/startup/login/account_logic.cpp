@@ -192,8 +192,6 @@ void AccountLogic::OfferWaysBack(std::string_view textKey) {
             [] { AccountLogic::Instance()->StartAnew(); }, nullptr, "");
       },
       "");
-  // Neither answer is a way out: the close mark, and the back key, leave the sign-in as it was.
-  if (const Handle<DialogPanel> dialog = CBGameUIManager::Instance()->GetPanel<DialogPanel>()) dialog->OfferClose();
 }
 
 void AccountLogic::StartAnew() {

@@ -32,10 +32,6 @@ void DialogPanel::OnReady() {
   authoredCaptions = {btnOk->text->GetText(), btnCancel->text->GetText()};
   btnOk->AddClickEvent(Bind(this, [this] { Answer(true); }));
   btnCancel->AddClickEvent(Bind(this, [this] { Answer(false); }));
-  btnClose->AddClickEvent(Bind(this, [this] {
-    Action<> none;
-    reply.Run(*this, none);
-  }));
   Tips->onValueChanged.Add(Bind(this, &DialogPanel::OnTipsChanged));
 }
 
@@ -53,14 +49,7 @@ void DialogPanel::OnTipsChanged(bool isOn) {
 
 void DialogPanel::ToolText(const std::string& msg) { txtContent->SetText(msg); }
 
-void DialogPanel::OfferClose() {
-  btnClose->SetActive(true);
-  // The back key presses the last way out among the dialog's children, which is otherwise the Cancel.
-  btnClose->GetRectTransform()->SetAsLastSibling();
-}
-
 void DialogPanel::ShowTemplateButtons() {
-  btnClose->SetActive(false);
   btnOk->text->SetText(authoredCaptions.first);
   btnCancel->text->SetText(authoredCaptions.second);
   btnOk->SetActive(true);

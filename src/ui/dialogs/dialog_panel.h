@@ -28,14 +28,10 @@ class DialogPanel : public CBBridgePanelBase {
                    const std::optional<std::string>& cancelText, Action<> onOk, Action<> onCancel,
                    const std::string& skipKey);
   void ToolText(const std::string& msg);
-  /// Shows the close mark, which puts the dialog away with neither answer, and which the back key presses: for a
-  /// question whose Cancel does more than leave it.
-  void OfferClose();
 
   BIND Handle<engine::Text> txtContent;
   BIND Handle<CBBridgeButton> btnCancel;
   BIND Handle<CBBridgeButton> btnOk;
-  BIND_INACTIVE Handle<CBBridgeButton> btnClose;
   BIND Handle<engine::Toggle> Tips;
 
  protected:
