@@ -184,7 +184,7 @@ game.wait_gone("HonjinDelePanel")
 -- The hub's map shows every part of the inn; tapping the part she is in only closes it again.
 game.tap("HonJinPanel/btnZones")
 game.wait_panel("HonjinMapPanel")
-assert(game.text("HonjinMapPanel/map/btnHonjin1/rtfmNormal/txtZone") == "Great Hall")
+assert(game.text("HonjinMapPanel/map/btnHonjin1/rtfmNormal/_txt_inn_map_honjin") == "Great Hall")
 assert(game.find("HonjinMapPanel/map/btnDojo/rtfmNormal") and not game.find("HonjinMapPanel/map/btnDojo/rtfmLock"),
   "all of the inn is open to the innkeeper")
 game.shot("inn_map")

@@ -1,11 +1,8 @@
 #include "home/screens/honjin_map_panel.h"
 
-#include "design/framework/locale/to_i18n.h"
-#include "design/home/hon_jin_zone_config.h"
 #include "design/weapons/weapon_forging_config.h"
 #include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
-#include "engine/ui/text/text.h"
 #include "home/gaiden/gaiden_center.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/ports.h"
@@ -38,16 +35,6 @@ std::optional<int> FunctionOf(HonJinTopology hjt) {
   }
 }
 
-/// The part's name under its sign, from the zone table.
-void ShowZoneName(Handle<CBBridgeButton> button, HonJinTopology hjt) {
-  const HonJinZoneConfig* zone = HonJinZoneConfig::_()->GetData(static_cast<int>(hjt));
-  const Handle<Transform> root = button->GetRectTransform();
-  for (const char* state : {kNormal, kLock}) {
-    const Handle<Transform> label = root->Find(std::string(state) + "/txtZone");
-    if (label && zone) label->GetGameObject()->GetComponent<engine::Text>()->SetText(ToI18n(zone->Title));
-  }
-}
-
 }  // namespace
 
 std::vector<std::pair<Handle<CBBridgeButton>, HonJinTopology>> HonjinMapPanel::ZoneButtons() const {
@@ -60,7 +47,6 @@ void HonjinMapPanel::OnReady() {
   btnClose->AddClickEvent(Bind(this, [this] { Back(); }));
   btnHelp->AddClickEvent([] { HelpInfoPanel::ShowHelp(kHelpKey, nullptr); });
   for (const auto& [button, hjt] : ZoneButtons()) {
-    ShowZoneName(button, hjt);
     button->AddClickEvent(Bind(this, [this, hjt = hjt] { GoToHonjin(hjt); }));
   }
   NeizhiButton->AddClickEvent(Bind(this, &HonjinMapPanel::NeiZhiClick));
