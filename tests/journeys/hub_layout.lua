@@ -240,8 +240,8 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   game.resize(screen[1], screen[2])
   game.advance(1)
 
-  -- The zones of the home base, each by its name, its sign and label inside its place in the list; the one that the
-  -- player stands in, under the map, is ringed.
+  -- The zones of the home base, each by its icon, its sign inside its place in the list; the one that the player
+  -- stands in, under the map, is ringed.
   ui:OpenWindow("HonJinZonePanel")
   local zones = game.wait_panel("HonJinZonePanel")
   game.advance(0.5)
@@ -252,15 +252,15 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   for index = 0, 6 do
     local cell = zones.gridZone:GetItem(index)
     assert(cell and cell:HasData(), "seven zones")
-    local name = cell.txtName:GetText()
-    assert(name == vorda.ExtentionNorra.ToI18n(cell:Data().Title), name)
+    local name = cell:Data().name
     names[#names + 1] = name
-    for _, part in ipairs({cell.btn:Source(), cell.txtName:GetGameObject(), cell.imgIcon:GetGameObject()}) do
-      assert(inside(bounds(part), list), part:Name() .. " of " .. name .. " leaves the list")
-    end
-    assert(inside(bounds(cell.imgIcon:GetGameObject()), bounds(cell.btn:Source())), "the sign of " .. name)
+    assert(cell.imgIcon:GetSprite():Name() == cell:Data().icon:match("[^/]+$"), "the icon of " .. name)
+    assert(inside(bounds(cell.btn:Source()), list), "the sign of " .. name .. " leaves the list")
+    assert(inside(bounds(cell.imgIcon:GetGameObject()), bounds(cell.btn:Source())), "the icon of " .. name)
   end
-  assert(table.concat(names, ",") == "Great Hall,Garden,Shrine,Forge,Hot Spring,Kitchen,Dojo", table.concat(names, ","))
+  assert(table.concat(names, ",") == "honjin,honjin2,threegods,blacksmith,spa,kitchen,dojo", table.concat(names, ","))
+  assert(game.find("HonJinZonePanel/gridZone/item (0)/btn") and not game.find("HonJinZonePanel/gridZone/item (0)/txtName"),
+    "a zone shows its sign alone")
   game.shot("zones_" .. size)
   game.tap("HonJinZonePanel/btnClose")
   game.wait(function() return not ui:GetPanel("HonJinZonePanel") end, "the zones to close")

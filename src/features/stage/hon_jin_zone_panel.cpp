@@ -4,10 +4,8 @@
 
 #include "assets/pictures.h"
 #include "core/text/text.h"
-#include "design/framework/locale/to_i18n.h"
 #include "design/home/hon_jin_zone_config.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/text/text.h"
 #include "home/hub/hon_jin_god.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 
@@ -48,7 +46,6 @@ void HonJinZonePanel::HonJinZoneView::OnData() {
   GridItem::OnData();
   if (!HasData()) return;
   UtilGame::ShowImage(imgIcon, Data()->icon);
-  txtName->SetText(ToI18n(Data()->Title));
 }
 
 void HonJinZonePanel::HonJinZoneView::OnTap() {

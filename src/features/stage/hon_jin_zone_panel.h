@@ -7,7 +7,6 @@
 
 namespace engine {
 class Image;
-class Text;
 }  // namespace engine
 
 namespace vorda {
@@ -24,7 +23,6 @@ class HonJinZonePanel : public CBBridgePanelBase {
     BIND Handle<CBBridgeButton> btn;
     BIND Handle<engine::Image> imgIcon;
     BIND_INACTIVE Handle<GameObject> imgSelect;
-    BIND Handle<engine::Text> txtName;
 
    protected:
     void OnReady() override;
