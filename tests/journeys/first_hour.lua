@@ -283,9 +283,8 @@ game.shot("first_hour_garden_heroine")
 game.tap("HonJinPanel/btnJournal")
 game.wait_panel("HonJinJournalPanel")
 game.advance(1)
--- An empty log says what it holds, so that a player back from an outing or the dojo does not look for them there.
-local empty = game.text("HonJinJournalPanel/noLog/_txt_journal_log_empty")
-assert(empty:find("task") and empty:find("delegation") and empty:find("tryst"), empty)
+-- An empty log shows its blank lines alone.
+assert(not game.find("HonJinJournalPanel/noLog"), "a note over the empty log")
 game.shot("first_hour_journal")
 game.key("Escape")
 game.wait_gone("HonJinJournalPanel")

@@ -114,7 +114,6 @@ void HonJinJournalPanel::FreshLog() {
   int64_t last = 0;
   CollectFinished(lines, last);
   CollectUnderWay(lines, last);
-  noLog->SetActive(lines.empty());
   lines.push_back(std::make_shared<LogData>(last + 1, false, false));
   lines.push_back(std::make_shared<LogData>(last + 2, false, false));
   std::ranges::stable_sort(lines, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });

@@ -68,7 +68,6 @@ class HonJinJournalPanel : public CBBridgePanelBase {
   BIND Handle<GameObject> ruler;
   BIND Handle<GameObject> rulertip;
   BIND Handle<GridListPanel<LogView>> gridCard;
-  BIND_INACTIVE Handle<GameObject> noLog;
 
   static constexpr uint32_t nousecolor = 0xD6C6A5FF;
   static constexpr uint32_t usecolor = 0x562B1EFF;
