@@ -88,7 +88,6 @@ Routine NewbiePanel::Display(Handle<NewbiePanel> panel) {
   const int nnn = engine::Random::Range(0, 100);
   const bool first = nnn < 50;
   panel->txtqipao->SetText(ExtentionNorra::ToI18n(first ? "TANUKI_1" : "TANUKI_2"));
-  panel->qipao->SetActive(true);
   co_await engine::NextFrame();
   if (!panel) co_return;
   panel->limao->SetEnabled(true);

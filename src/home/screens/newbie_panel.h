@@ -28,8 +28,6 @@ class NewbiePanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> help;
   BIND Handle<engine::Slider> sliderInfo;
   BIND Handle<engine::Animator> limao;
-  /// The tanuki's speech bubble, which shows once it speaks.
-  BIND_INACTIVE Handle<GameObject> qipao;
   BIND Handle<engine::Text> txtNowvalue;
   BIND Handle<engine::Text> txtMaxLimitvalue;
   BIND Handle<engine::Text> txtMinvalue;
