@@ -206,13 +206,13 @@ void OllaPanel::onClose() {
   // A zone still fading in would look for its scene among those just cleared.
   StopSwitch();
   CLear(true);
-  if (_OllaTimeline) _OllaTimeline->StageShowOver();
   if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
   MainCity::S_Hide();
   if (const Handle<CBLuaPanel> hub = CBGameUIManager::Instance()->GetLuaPanel("HonJinPanel")) {
     hub->Source()->SetActive(true);
   }
   MainCity::PopHonjinGameObject(Bind(this, [this] { Back(); }), false);
+  if (_OllaTimeline) _OllaTimeline->StageShowOver();
   EnableHomeCamera(true);
   TellGuide("guide_trigger_cancel_event");
   Listen(false);
