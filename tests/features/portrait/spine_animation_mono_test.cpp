@@ -71,15 +71,20 @@ TEST_F(SkeletonMono, OneForcedStepAndAStopFreezeThePose) {
   EXPECT_EQ(mono->skeleton()->FindBone("root")->worldX, 20);
 }
 
-TEST_F(SkeletonMono, EvenTheFirstSlotCanBeHiddenAndShown) {
+TEST_F(SkeletonMono, SlotsAreHiddenAndShownButTheFirstWhichStaysAsSetUp) {
   const engine::Slot& face = mono->skeleton()->Slots()[0];
+  const engine::Slot& held = mono->skeleton()->Slots()[1];
   mono->HideBone("face");
-  EXPECT_EQ(face.attachment, nullptr);
   mono->ShowBone("face", "glad");
-  mono->ShowBone("face", "missing");
-  mono->ShowBone("missing", "glad");
+  EXPECT_EQ(face.attachment->name, "calm");
+  mono->HideBone("held");
+  EXPECT_EQ(held.attachment, nullptr);
+  mono->ShowBone("held", "sword");
+  mono->ShowBone("held", "missing");
+  mono->ShowBone("missing", "sword");
   mono->HideBone("missing");
-  EXPECT_EQ(face.attachment->name, "glad");
+  ASSERT_NE(held.attachment, nullptr);
+  EXPECT_EQ(held.attachment->name, "sword");
 }
 
 TEST_F(SkeletonMono, WithoutASkeletonItPlaysNothingAndRefusesQuestions) {

@@ -122,15 +122,17 @@ float SpineAnimationMono::GetAniamtionTime(std::string_view name) const {
   return animation ? animation->duration : 0;
 }
 
+// The first slot in setup order is the figure's base and stays as it is set up.
+
 void SpineAnimationMono::HideBone(std::string_view boneName) {
-  if (Tracks()->GetData().FindSlotIndex(boneName) >= 0) skeleton()->SetAttachment(boneName, "");
+  if (Tracks()->GetData().FindSlotIndex(boneName) > 0) skeleton()->SetAttachment(boneName, "");
 }
 
 void SpineAnimationMono::ShowBone(std::string_view boneName, std::string_view textureName) {
   const auto pose = skeleton();
-  if (pose && pose->GetAttachment(pose->GetData().FindSlotIndex(boneName), textureName)) {
-    pose->SetAttachment(boneName, textureName);
-  }
+  if (!pose) return;
+  const int slot = pose->GetData().FindSlotIndex(boneName);
+  if (slot > 0 && pose->GetAttachment(slot, textureName)) pose->SetAttachment(boneName, textureName);
 }
 
 void SpineAnimationMono::OnCreate() {
