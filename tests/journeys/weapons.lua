@@ -429,6 +429,13 @@ assert(store:GetWeapon(merged.InstanceID).SoulLevel == partnerSoul, "the heir ha
 assert(store:GetWeapon(partner.InstanceID).SoulLevel == heirSoul, "and the other the heir's")
 game.tap("WeaponPanel/btnBack")
 game.wait_panel("BSPanel")
+-- Opened from another screen, as the guide after a defeat opens it over the hub, it leads back to the smithy's window.
+vorda.CBGameUIManager.Instance():OpenWindow("WeaponPanel", "HonJinPanel")
+game.wait_panel("WeaponPanel")
+game.advance(0.3)
+game.tap("WeaponPanel/btnBack")
+game.wait_panel("BSPanel")
+assert(not vorda.CBGameUIManager.Instance():GetPanel("WeaponPanel"), "the rack stays")
 
 -- From her card window, Akari takes up the enhanced sword in place of the five-star one, and the changes of her
 -- attributes rise over her chibi, the attack's first.

@@ -170,8 +170,7 @@ void WeaponPanel::OnInheritance() {
 
 void WeaponPanel::onBack() {
   showClass = 0;
-  // Back to the smithy's window that opened it, or to whichever screen did.
-  Back();
+  CBGameUIManager::Instance()->OpenWindow("BSPanel");
 }
 
 void WeaponPanel::WeaponView::OnReady() {
