@@ -1,5 +1,5 @@
 // What a forging brought: the weapons of a batch in a row, or one weapon revealed after the forge's effect.
-#include <algorithm>
+#include <utility>
 
 #include "assets/pictures.h"
 #include "core/text/format.h"
@@ -72,8 +72,7 @@ Routine WeaponForgingPanel::ShowResult(Handle<WeaponForgingPanel> self) {
   co_await engine::Seconds(kStageSeconds);
   if (!self) co_return;
   self->ObjDisplay->GetGameObject()->SetActive(false);
-  const std::string rarity =
-      ToLower(engine::EnumName(static_cast<CardRarity>(std::clamp(self->m_ClassData->Star, 1, 5))));
+  const std::string rarity = ToLower(engine::EnumName(static_cast<CardRarity>(self->m_ClassData->Star)));
   UtilGame::ShowImage(self->ResultWeaponIcon, Format("UIMain/weaponforging/weaponforging_Result_img_{0}bg", rarity));
   self->WeaponEffect->GetGameObject()->SetActive(false);
   self->Result->GetGameObject()->SetActive(true);

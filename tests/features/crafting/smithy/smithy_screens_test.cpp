@@ -8,6 +8,8 @@
 #include "design/weapons/weapon_config.h"
 #include "design/weapons/weapon_forging_config.h"
 #include "design/weapons/weapon_growth_configs.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/crafting/smithy/equip_enhance_panel.h"
 #include "features/crafting/smithy/equip_soul_panel.h"
@@ -142,6 +144,23 @@ TEST_F(Smithy, AClassForgingWithNoRateUpOpenTodayChoosesTheRandomEntry) {
   forge->LoadUpProbabilityWeaponForgingData(0);
   forge->LoadChoseNormalProData(1);
   EXPECT_FALSE(forge->m_UpProbabilityWeaponForgingData) << "the random entry, remembered";
+}
+
+TEST_F(Smithy, TheResultsBackgroundIsNamedByTheRowsStarBeyondTheRaritiesToo) {
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  test::StepFrames();
+  const auto background = [&](int star) {
+    WeaponForgingConfig row = *WeaponForgingConfig::_()->GetData(32);
+    row.Star = star;
+    forge->m_ClassData = &row;
+    forge->SendRPCCallback({Spare(kPlainSword)->InstanceID});
+    test::StepSeconds(3.2f);
+    const Handle<Sprite> shown = forge->ResultWeaponIcon->GetSprite();
+    forge->m_ClassData = WeaponForgingConfig::_()->GetData(32);
+    return shown ? shown->Name() : std::string("none");
+  };
+  EXPECT_EQ(background(4), "weaponforging_Result_img_ssrbg");
+  EXPECT_EQ(background(6), "none") << "a sixth star has no background of its own";
 }
 
 TEST_F(Smithy, TheForgesCostIsRedWhenShortAndReadableOnItsCardWhenNot) {
