@@ -46,11 +46,22 @@ local panel = game.wait_panel("PaintingPanel")
 game.advance(0.6)
 game.shot("feeding")
 assert(#panel:FoodList() > 0, "her food")
--- Her favor card reads her name, her favor and her fatigue.
+-- Her favor card reads her name, her favor and her fatigue, which the scripts write.
 local blank = game.blank_labels("PaintingPanel/favorRoot")
 assert(#blank == 0, "the favor card leaves blank " .. table.concat(blank, ", "))
 assert(game.text("PaintingPanel/heroName") == vorda.HeroConfig._():GetData(AKARI).HeroName, "her name")
 assert(game.text("PaintingPanel/fatigueRateText") == hero.Fatigue .. "/" .. hero.FatigueMax, "her fatigue")
+game.script("drawCard, drawn = util.showFavorInfo, 0; util.showFavorInfo = function() drawn = drawn + 1 end")
+for _, label in ipairs({"heroName", "fatigueRateText"}) do
+  game.find("PaintingPanel/" .. label):GetComponent("Text"):SetText("")
+end
+mgr:ShowFeed(AKARI, nil)
+local drawn = game.script("util.showFavorInfo = drawCard; return drawn")
+assert(drawn == 1, "the scripts drew her card " .. drawn .. " times")
+assert(game.text("PaintingPanel/heroName") == "" and game.text("PaintingPanel/fatigueRateText") == "",
+  "her card written besides the scripts")
+mgr:ShowFeed(AKARI, nil)
+game.advance(0.6)
 -- The pepper skewer: she loves spicy food.
 local SKEWER = 50011
 local skewer

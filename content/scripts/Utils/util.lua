@@ -192,14 +192,27 @@ function util.showFavorLev(level, image, text)
   if text and text ~= "" then text:SetText(tostring(stage)) end
 end
 
---- The favor texts of a heroine on a favor block: her level and her progress to the next.
+--- The favor texts of a heroine on a favor block: her level and her progress to the next; and on the card that holds
+--- the block, her name and her fatigue.
 function util.showFavorInfo(block, heroID)
   local hero = block and vorda.PlayerResources.Instance():GetHero(heroID)
   if not hero then return end
-  local level = block:GetTransform():Find("favorIcon/favorLevel")
-  if level then level:GetGameObject():GetComponent("Text"):SetText(tostring(hero.FavorLevel)) end
-  local rate = block:GetTransform():Find("favorDetail/favorRate")
-  if rate then rate:GetGameObject():GetComponent("Text"):SetText(hero:FavorExpProgress()) end
+  local function text(root, path, value)
+    local label = root:Find(path)
+    if label then label:GetGameObject():GetComponent("Text"):SetText(value) end
+  end
+  local favor = block:GetTransform()
+  text(favor, "favorIcon/favorLevel", tostring(hero.FavorLevel))
+  text(favor, "favorDetail/favorRate", hero:FavorExpProgress())
+  local card = favor:Parent()
+  if not card then return end
+  local row = vorda.HeroConfig._():GetData(heroID)
+  if row then text(card, "heroName", row.HeroName) end
+  text(card, "fatigueRateText", hero.Fatigue .. "/" .. hero.FatigueMax)
+  local bar = card:Find("fatigueSlider")
+  if bar then
+    bar:GetGameObject():GetComponent("Slider"):SetValue(hero.FatigueMax > 0 and hero.Fatigue / hero.FatigueMax or 0)
+  end
 end
 
 --- After a heroine has left the spa: the card that sums up her stay, once for each stay that ended.

@@ -195,7 +195,7 @@ void PaintingPanel::SetBackVisible(bool visible) { btnBack->GetGameObject()->Set
 
 void PaintingPanel::ShowHeroFavorInfo(int infoHeroID, bool bShowFoodCon) {
   SetHeroID(infoHeroID);
-  ShowHeroName();
+  if (const HeroConfig* row = HeroConfig::_()->GetData(infoHeroID)) heroName->SetText(row->HeroName);
   _favorRootTrans->GetGameObject()->SetActive(true);
   btnCloseFoodList->GetGameObject()->SetActive(false);
   if (const auto tips = _favorRootTrans->Find("tips")) tips->GetGameObject()->SetActive(false);
@@ -205,10 +205,6 @@ void PaintingPanel::ShowHeroFavorInfo(int infoHeroID, bool bShowFoodCon) {
   const bool foodBox = bShowFoodCon && PlayerResources::Instance()->IsFunctionOpen(FunctionID::FunctionID_Feed);
   btnFoodBox->GetGameObject()->SetActive(foodBox);
   if (bShowFoodCon && hero) foodcon->SetText(Divided(hero->CurrentFullPoint(), hero->MaxFullPoint));
-}
-
-void PaintingPanel::ShowHeroName() {
-  if (const HeroConfig* row = HeroConfig::_()->GetData(heroID)) heroName->SetText(row->HeroName);
 }
 
 void PaintingPanel::ShowFatigue() {

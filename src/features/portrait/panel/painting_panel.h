@@ -237,8 +237,6 @@ class PaintingPanel : public CBBridgePanelBase {
   void OnHelpInfoPanelClosed();
   void HideHubBanner();
   void ShowHubBannerAgain();
-  /// Her name and her fatigue on the favor card.
-  void ShowHeroName();
   void ShowFatigue();
   /// The food box, her fullness and the feeding's help, which an announcement of favor leaves out.
   void ShowFeedingParts(bool shown);

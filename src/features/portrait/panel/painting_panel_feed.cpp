@@ -170,10 +170,7 @@ void PaintingPanel::OnExitFeed() {
 
 void PaintingPanel::ShowFeed(int feedHeroID) {
   SetHeroID(feedHeroID);
-  // The script draws her favor; her name and fatigue on the same card are ours.
   FavorScripts::ShowFavorInfo(favorNew->GetGameObject(), feedHeroID);
-  ShowHeroName();
-  ShowFatigue();
   if (hero) txtProgress->SetText(Fullness(*hero));
   Show();
   _favorRootTrans->GetGameObject()->SetActive(true);
