@@ -134,11 +134,12 @@ assert(#blank == 0, "the favor's announcement leaves blank " .. table.concat(bla
 for _, part in ipairs({"btnFoodBox", "btnFeedHelp", "btnLikeHelp", "Top/fullness"}) do
   assert(not game.find("PaintingPanel/" .. part), part .. " beside the favor's announcement")
 end
--- The hub's banner of events goes with the hub, and comes back with it.
-assert(not game.find("BannerPanel"), "the hub's banner behind her card")
+-- Her card covers the hub's banner of events, which comes back with the hub.
+local banner = game.bounds(game.find("BannerPanel/banner"))
+assert(game.inside(banner, game.bounds(game.find("PaintingPanel/topLeftInfo"))), "the hub's banner beside her card")
 game.tap({667, 300})
 game.wait(function() return not ui:GetPanel("PaintingPanel") end, "the portrait to close")
-game.wait_for("BannerPanel")
+game.wait_for("BannerPanel/banner")
 game.wait(function() return not isAlive(shion) end, "Shion to set out")
 game.wait(function() return chibiAt(609) or chibiAt(601) end, "Shion on her way")
 game.shot("running_man")

@@ -36,7 +36,6 @@ namespace {
 
 constexpr char kHeroDataEvent[] = "hero_data_event";
 constexpr char kPokeTouchEvent[] = "Update_By_PokeTouch";
-constexpr char kBannerPanel[] = "BannerPanel";
 constexpr float kBarSeconds = 0.25f;
 
 Handle<PaintingMgr> Painting() { return PaintingMgr::HasInstance() ? PaintingMgr::Instance() : nullptr; }
@@ -110,11 +109,9 @@ void PaintingPanel::OnShow() {
   if (!ui->GetPanel("LotteryPanel") && !ui->GetPanel("GrowRoadDetailPanel")) ResetPaintingLayer();
   if (const auto painting = Painting()) painting->bodyWrapTrans->GetGameObject()->SetActive(true);
   engine::Global<PortraitPorts>().pauseHome(nullptr);
-  HideHubBanner();
 }
 
 void PaintingPanel::OnHide() {
-  ShowHubBannerAgain();
   const PortraitPorts& home = engine::Global<PortraitPorts>();
   home.resumeHome();
   home.blockHomeDrag(false);
@@ -122,20 +119,6 @@ void PaintingPanel::OnHide() {
     painting->bodyWrapTrans->GetGameObject()->SetActive(false);
   }
   UnRegisterEvents();
-}
-
-// The hub's banner of events is a panel of its own, which stays when the hub gives way to her portrait.
-
-void PaintingPanel::HideHubBanner() {
-  const auto banner = CBGameUIManager::Instance()->GetPanel(kBannerPanel);
-  hidHubBanner = banner && banner->Source() && banner->Source()->IsActiveSelf();
-  if (hidHubBanner) banner->Source()->SetActive(false);
-}
-
-void PaintingPanel::ShowHubBannerAgain() {
-  if (!std::exchange(hidHubBanner, false)) return;
-  const auto banner = CBGameUIManager::Instance()->GetPanel(kBannerPanel);
-  if (banner && banner->Source()) banner->Source()->SetActive(true);
 }
 
 void PaintingPanel::UnRegisterEvents() {

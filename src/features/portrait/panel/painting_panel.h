@@ -235,8 +235,6 @@ class PaintingPanel : public CBBridgePanelBase {
   void OnUpdateByPokeTouch(const CBEvent& event);
   void ShowHelp(const std::string& key);
   void OnHelpInfoPanelClosed();
-  void HideHubBanner();
-  void ShowHubBannerAgain();
   void ShowFatigue();
   /// The food box, her fullness and the feeding's help, which an announcement of favor leaves out.
   void ShowFeedingParts(bool shown);
@@ -291,7 +289,6 @@ class PaintingPanel : public CBBridgePanelBase {
   Handle<GameObject> rfmLikeEffect;
   bool _isFeedFavorShow = false;
   bool isShow = false;
-  bool hidHubBanner = false;
   std::array<std::string, 3> likeHateEffect;
   std::array<Vector2, 5> _TmpFlyStartPos;
   RoutineHandle _favorLevelupCoroutineID;
