@@ -426,8 +426,6 @@ void PaintingPanel::StartWipe() {
   painting->SetTouchArea(PaintingMgr::Body);
   painting->OpenPetTouchMode(Bind(this, &PaintingPanel::OnCleanMouthDrag),
                              Bind(this, &PaintingPanel::OnCleanMouthDragStop), true, PaintingMgr::Feed);
-  // She stands over the panel now, and the hint over her.
-  pettingTips->GetComponent<engine::Canvas>()->SetSortingOrder(painting->SortingOrder() + 1);
   pettingTips->GetGameObject()->SetActive(true);
   pettingText->SetText(ExtentionNorra::_ToI18nFormate("favor_clean_tips", hero->Config ? hero->Config->HeroName : ""));
 }
