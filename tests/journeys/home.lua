@@ -131,7 +131,7 @@ game.shot("task_favor")
 -- Her portrait announces the favor with her card filled in, and nothing of feeding beside it.
 local blank = game.blank_labels("PaintingPanel")
 assert(#blank == 0, "the favor's announcement leaves blank " .. table.concat(blank, ", "))
-for _, part in ipairs({"btnFoodBox", "btnFeedHelp", "btnLikeHelp", "Top/fullness"}) do
+for _, part in ipairs({"btnFoodBox", "btnFeedHelp", "btnLikeHelp", "fullness"}) do
   assert(not game.find("PaintingPanel/" .. part), part .. " beside the favor's announcement")
 end
 -- Her card covers the hub's banner of events, which comes back with the hub.

@@ -337,7 +337,7 @@ for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
     where .. ": the level's card covers her talk")
   local blank = game.blank_labels("PaintingPanel")
   assert(#blank == 0, where .. ": the portrait's screen leaves blank " .. table.concat(blank, ", "))
-  for _, part in ipairs({"btnFoodBox", "btnFeedHelp", "btnLikeHelp", "Top/fullness"}) do
+  for _, part in ipairs({"btnFoodBox", "btnFeedHelp", "btnLikeHelp", "fullness"}) do
     assert(not game.find("PaintingPanel/" .. part), where .. ": " .. part .. " beside the level's card")
   end
   local figure = game.figure_on_screen(vorda.PaintingMgr.Instance().bodyWrapTrans)

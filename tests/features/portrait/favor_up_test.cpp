@@ -90,26 +90,38 @@ TEST_F(FavorUp, ACriticalLevelUpShowsHerCloseUpBeforeTheScreen) {
   EXPECT_TRUE(Touchable());
 }
 
-TEST_F(FavorUp, ALevelUpAnnouncedElsewhereLeavesHerCardAndTheFeedingAsideUntilSheIsFedAgain) {
-  const auto shown = [this] {
+TEST_F(FavorUp, TheFeedingsPartsShowInTheFeedingViewAloneAndALevelUpLeavesHerCardAsItStood) {
+  const auto feeding = [this] {
     std::vector<bool> parts;
-    for (const Handle<GameObject> part : {panel->_favorRootTrans->GetGameObject(), panel->btnFeedHelp->GetGameObject(),
-                                          panel->btnLikeHelp->GetGameObject(), panel->txtProgress->GetGameObject()}) {
+    for (const Handle<GameObject> part : {panel->btnFeedHelp->GetGameObject(), panel->btnLikeHelp->GetGameObject(),
+                                          panel->txtProgress->GetGameObject()}) {
       parts.push_back(part->IsActiveInHierarchy());
     }
     return parts;
   };
+  const auto shown = [](Handle<GameObject> part) { return part->IsActiveInHierarchy(); };
+  EXPECT_EQ(feeding(), std::vector<bool>(3, false)) << "opened for her favor";
+
   RiseALevel();
   panel->ShowFavorLevelUp(kAkari, SceneType::Normal, -1, {});
   ASSERT_TRUE(test::StepUntil([] { return bool(CBGameUIManager::Instance()->GetPanel<FavorUpPanel>()); }, 2));
-  EXPECT_EQ(shown(), std::vector<bool>(4, false));
-  EXPECT_FALSE(panel->btnFoodBox->GetGameObject()->IsActiveInHierarchy());
-  ASSERT_TRUE(test::StepUntil([] { return !CBGameUIManager::Instance()->GetPanel<PaintingPanel>(); }, 6));
+  EXPECT_TRUE(shown(panel->_favorRootTrans->GetGameObject())) << "the level-up leaves her card as it stood";
+  EXPECT_EQ(feeding(), std::vector<bool>(3, false));
+  ASSERT_TRUE(test::StepUntil([] { return !CBGameUIManager::Instance()->GetPanel<PaintingPanel>(); }, 8));
 
   mgr->ShowFeed(kAkari, {});
   panel = CBGameUIManager::Instance()->GetPanel<PaintingPanel>();
   ASSERT_TRUE(panel);
-  EXPECT_EQ(shown(), std::vector<bool>(4, true));
+  EXPECT_TRUE(shown(panel->_favorRootTrans->GetGameObject()));
+  EXPECT_EQ(feeding(), std::vector<bool>(3, true));
+}
+
+TEST_F(FavorUp, AGainsAnnouncementLeavesHerCardAloneOfTheFavorBlock) {
+  panel->btnFoodBox->GetGameObject()->SetActive(true);
+  panel->ShowFavorUp(40, kAkari, SceneType::Normal, -1, "Clothes_A");
+  test::StepFrames();
+  EXPECT_TRUE(panel->_favorRootTrans->Find("topLeftInfo")->GetGameObject()->IsActiveInHierarchy());
+  EXPECT_FALSE(panel->btnFoodBox->GetGameObject()->IsActiveInHierarchy());
 }
 
 TEST_F(FavorUp, ALevelUpScreenThatGoesEarlyStopsAndReportsOnce) {

@@ -102,7 +102,6 @@ void PaintingPanel::OnShow() {
   DialogFastCloseBtn->GetGameObject()->SetActive(false);
   engine::Global<PortraitPorts>().blockHomeDrag(true);
   HideFoodList();
-  ShowFeedingParts(true);
   favorTitle->SetText(ExtentionNorra::ToI18n("favor-name"));
   fatigueTitle->SetText(ExtentionNorra::ToI18n("honjin_tired_value"));
   const auto ui = CBGameUIManager::Instance();
@@ -194,13 +193,6 @@ void PaintingPanel::ShowFatigue() {
   if (!hero) return;
   fatigueRateText->SetText(Divided(hero->Fatigue, hero->FatigueMax));
   fatigueSlider->SetValue(hero->FatigueMax > 0 ? static_cast<float>(hero->Fatigue) / hero->FatigueMax : 0);
-}
-
-void PaintingPanel::ShowFeedingParts(bool shown) {
-  for (const Handle<engine::Button>& part : {btnFoodBox, btnFeedHelp, btnLikeHelp}) {
-    part->GetGameObject()->SetActive(shown);
-  }
-  if (const auto fullness = Top->Find("fullness")) fullness->GetGameObject()->SetActive(shown);
 }
 
 void PaintingPanel::SetIsFeedState(bool value) {

@@ -177,8 +177,8 @@ class PaintingPanel : public CBBridgePanelBase {
 
   // Bound in the template.
 
-  BIND_NAMED("favorRoot") Handle<Transform> _favorRootTrans;
-  BIND Handle<engine::Button> btnFoodBox;
+  BIND_INACTIVE BIND_NAMED("favorRoot") Handle<Transform> _favorRootTrans;
+  BIND_INACTIVE Handle<engine::Button> btnFoodBox;
   BIND_INACTIVE Handle<engine::Button> btnCloseFoodList;
   BIND Handle<engine::Text> favorTitle;
   BIND Handle<engine::Text> fatigueTitle;
@@ -236,8 +236,6 @@ class PaintingPanel : public CBBridgePanelBase {
   void ShowHelp(const std::string& key);
   void OnHelpInfoPanelClosed();
   void ShowFatigue();
-  /// The food box, her fullness and the feeding's help, which an announcement of favor leaves out.
-  void ShowFeedingParts(bool shown);
   void SetLevelText(int level);
   void SetRateText(const std::string& text);
   Handle<engine::Image> FavorBar() const;

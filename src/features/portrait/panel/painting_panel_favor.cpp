@@ -86,7 +86,6 @@ void PaintingPanel::ShowFavorUpNow(int addFavor, int upHeroID, SceneType sceneTy
   _favorRootTrans->GetGameObject()->SetActive(true);
   for (const auto& child : _favorRootTrans->Children()) child->GetGameObject()->SetActive(false);
   if (const auto info = _favorRootTrans->Find("topLeftInfo")) info->GetGameObject()->SetActive(true);
-  ShowFeedingParts(false);
   if (hero->CurrentSeriesConf) heroName->SetText(hero->CurrentSeriesConf->showName);
   Painting()->SetTouchArea(PaintingMgr::AllClose);
   ShowPreFavorInfo();
@@ -114,9 +113,6 @@ void PaintingPanel::ShowFavorLevelUpNow(int upHeroID, SceneType sceneType, Actio
   if (!hero) return;
   hero->HeroEvent = Game::HeroEventType::HeroEventType_None;
   Show();
-  // The level-up screen shows her levels beside her portrait, which covers the favor block; the block stays away.
-  _favorRootTrans->GetGameObject()->SetActive(false);
-  ShowFeedingParts(false);
   DisableAllUITouch();
   OpenFavorUpPanel(Bind(this, [this, overcb] {
     EnableAllUITouch();
