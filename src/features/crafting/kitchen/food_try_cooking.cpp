@@ -57,8 +57,6 @@ constexpr int kClickOrder = 20000;
 constexpr int kEffectOffset = 3;
 constexpr int kGlowOffset = 20;
 constexpr float kResultAfter = 1;
-/// Effects are authored in world units, a hundred to a unit of the UI.
-constexpr float kUiEffectScale = 100;
 
 constexpr int kPlainSound = 53;
 constexpr int kGreatSound = 55;
@@ -81,7 +79,7 @@ Handle<Transform> FoodTryPanel::ShowEffect(Handle<Transform>& effect, std::strin
   const Handle<GameObject> made = AssetBundleManager::Instance()->InstantiatePrefab(path);
   if (!made) return nullptr;
   ExtentionNorra::SetUIParent(made, parent);
-  made->GetTransform()->SetLocalScale(Vector3(kUiEffectScale));
+  made->GetTransform()->SetLocalScale(Vector3(1));
   CBGameUIManager::Instance()->ResetEffectLayer(made, offset, record);
   effect = made->GetTransform();
   return effect;

@@ -35,10 +35,9 @@ constexpr float kPotMix = 0.2f;
 constexpr float kCookingSeconds = 1.5f;
 constexpr float kDoneSeconds = 1.5f;
 constexpr float kInfoAfter = 1;
-/// The pot is a figure of the UI, drawn at its own size.
-constexpr float kPotScale = 1;
-/// Effects are authored in world units, a hundred to a unit of the UI.
-constexpr float kUiEffectScale = 100;
+/// The pot is a skeleton of the scene, a hundred units of the UI to its unit.
+constexpr float kPotScale = 100;
+constexpr float kEffectScale = 1;
 
 /// The upper row holds this many dishes; the lower row the rest.
 constexpr int kUpperRow = 5;
@@ -93,13 +92,13 @@ void RecipeMakeDisplay::ShowEffect() {
   const Handle<GameObject> pot = Place(potRes, rootEffect, kPotScale, 1);
   const Handle<SpineAnimationMono> spine = pot ? pot->GetOrAddComponent<SpineAnimationMono>() : nullptr;
   if (spine) spine->Play("pot_idle", false, kPotTrack, 0);
-  const Handle<GameObject> idle = Place(idleRes, rootEffect, kUiEffectScale, 2);
+  const Handle<GameObject> idle = Place(idleRes, rootEffect, kEffectScale, 2);
   if (idle) EffectGroup::PlaySfx(idle);
   UtilGame::DOTimer(kCookingSeconds, Bind(this, [this, spine, pot, idle] {
                       if (spine) spine->Play("pot_success", false, kPotTrack, kPotMix);
                       UtilGame::DOTimer(
                           kDoneSeconds, Bind(this, [this, pot, idle] {
-                            if (const Handle<GameObject> done = Place(successRes, rootEffect, kUiEffectScale, 3))
+                            if (const Handle<GameObject> done = Place(successRes, rootEffect, kEffectScale, 3))
                               EffectGroup::PlaySfx(done);
                             if (pot) pot->SetActive(false);
                             if (idle) idle->SetActive(false);
