@@ -472,6 +472,12 @@ for _, size in ipairs({{2160, 1080, "_wide"}, {1024, 768, "_narrow"}, {1334, 750
   assert(game.overlap(game.bounds(star), game.bounds(game.find("CardWeapon/gemInfo/icon"))), "the star on the gem")
   assert(game.inside(game.bounds(star), slot), "the gem's star leaves its slot")
   assert(not game.overlap(game.bounds(star), game.bounds(game.find("CardWeapon/gemInfo/_texts"))), "the star on the words")
+  -- Her gem's quality frame takes its picture's own size, and the slot draws it within itself, clear of the words.
+  local quality = game.find("CardWeapon/gemInfo/qua")
+  local frame = quality:GetComponent("Image"):GetSprite()
+  assert(quality:GetComponent("RectTransform"):SizeDelta().x == frame.size.x, "the quality frame is not at its own size")
+  assert(game.inside(game.bounds(quality), slot), "the quality frame leaves its slot")
+  assert(not game.overlap(game.bounds(quality), game.bounds(game.find("CardWeapon/gemInfo/_texts"))), "the frame on the words")
 end
 ways_read_alike("CardWeapon", {"btnEnhance", "btnSoul", "btnInlay", "btnInherit"})
 game.tap("CardWeapon/btnChangeWeapon")

@@ -68,8 +68,8 @@ void SlotInfo::ShowGem(const Game::SlotData& slot) {
   SetShown(_txt_Empty, false);
   if (imgAdd) SetShown(imgAdd, false);
   if (const GemConfig* gem = GemConfig::_()->GetData(slot.GemID)) {
-    // Sized by the slot, which is smaller than the icons that the frame is drawn for.
     UtilGame::ShowImage(qua, gem->QualityImg());
+    qua->SetNativeSize();
     UtilGame::ShowImage(icon, gem->Icon());
     txtStarLevel->SetText(std::to_string(gem->star));
   }
