@@ -176,6 +176,15 @@ TEST_F(Requests, AWithheldResultNeitherKeepsTheBlockerNorBarsTheNextSend) {
   EXPECT_EQ(calls, "second");
 }
 
+// Weapon making is busy while its request is unanswered: a further one is dropped and the first keeps its callback.
+TEST_F(Requests, WeaponMakingDropsASecondRequestWhileTheFirstIsUnanswered) {
+  EquipSyntheticProtocol::SendRPC(Note("first "), 1);
+  EquipSyntheticProtocol::SendRPC(Note("second "), 2);
+  Answer(WEAPON_MAKE, ErrCode::SUCCESS);
+  EXPECT_EQ(calls, "first ");
+  EXPECT_EQ(MessagesOf(WEAPON_MAKE).size(), 1u);
+}
+
 TEST_F(Requests, SomeCallbacksHearTheFailureThemselves) {
   HeroRelationRewardProtocol::SendRPC([&](const std::string& error) { calls += error; }, {});
   Answer(HERO_RELATION_REWARD, ErrCode::ERR_FAVOR_NOT_ENOUGH);

@@ -3,6 +3,7 @@
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "net/records/item_records.h"
+#include "net/session/player_net_work.h"
 #include "net/transport/pack_util.h"
 #include "player/card.h"
 
@@ -17,7 +18,11 @@ void EquipGemProtocol::SendRPC(Action<> callback, int weaponUID, int slotPos, in
        Game::EquipEmbedGemReq{.EquipUID = weaponUID, .Slot = static_cast<int16_t>(slotPos), .GemUID = gemUID});
 }
 
-void EquipSyntheticProtocol::SendRPC(Action<> callback, int embryoID) { Send(callback, embryoID); }
+void EquipSyntheticProtocol::SendRPC(Action<> callback, int embryoID) {
+  // Busy while a request is unanswered: a further one is dropped, and the first keeps its callback.
+  if (PlayerNetWork::Instance()->IsOpCodeUnAcked(ServerCSCmdsCodes::WEAPON_MAKE)) return;
+  Send(callback, embryoID);
+}
 
 void EquipWeaponProtocol::OnFailure(Command& cmd, ErrCode ec) {
   Card::UndoEquip();
