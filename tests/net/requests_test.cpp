@@ -4,6 +4,7 @@
 #include "design/stages/stage_config.h"
 #include "devserver/handler.h"
 #include "engine/object/reflection.h"
+#include "net/ports.h"
 #include "net/requests/battle_protocols.h"
 #include "net/requests/card_protocols.h"
 #include "net/requests/comment_protocols.h"
@@ -145,6 +146,21 @@ TEST_F(Requests, AModeIsMarkedOpenedOnceItsReportIsPastTheLock) {
   EXPECT_EQ(MessagesOf(PLAYED_BATTLEID).size(), 1u);
 }
 
+// The snapshot before a wanted battle is taken once the lock lets the start by, even when the session turns it away.
+TEST_F(Requests, AWantedStartSavesThePlayerOncePastTheLock) {
+  server->faults.silent = true;
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  store->Stamina = 10;
+  WantedStartProtocol::SendRPC(nullptr, {});
+  store->Stamina = 20;
+  WantedStartProtocol::SendRPC(nullptr, {});  // held by the lock
+  EXPECT_EQ(store->StaminaBeforBattle, 10);
+  RunFor(KXProtocol::LOCK_TIME + 0.1);
+  WantedStartProtocol::SendRPC(nullptr, {});  // the lock has lapsed, but the first start is unanswered
+  EXPECT_EQ(store->StaminaBeforBattle, 20);
+  EXPECT_EQ(MessagesOf(MUFU_STAGE_START).size(), 1u);
+}
+
 TEST_F(Requests, ProgressReportsMayOverlapAndNeverBlock) {
   GuideProtocol::Send(1, 1);
   GuideProtocol::Send(1, 2);
@@ -194,19 +210,25 @@ TEST_F(Requests, SomeCallbacksHearTheFailureThemselves) {
   EXPECT_THAT(host->shown, IsEmpty());
 }
 
+// The latest draw's type and callbacks are the ones used, also when the session turns it away while another is
+// unanswered.
 TEST_F(Requests, ADrawCompletesWithThePushedItemsOrIsCancelled) {
   const auto draw = [&](int type) {
     const auto onDrawn = [&](int drawnType, const Game::LotteryDataList&) {
-      calls += fmt::format("drew {}", drawnType);
+      calls += fmt::format("drew {} ", drawnType);
     };
-    LotteryProtocol::SendRPC(type, false, false, onDrawn, Note("cancelled "));
+    LotteryProtocol::SendRPC(type, false, false, onDrawn, Note(fmt::format("cancelled {} ", type)));
   };
   draw(1);
   Answer(LOTTERY_DRAW, ErrCode::ERR_UNKNOWN);
   draw(2);
   draw(3);
   Answer(LOTTERY_DRAW, ErrCode::SUCCESS);
-  EXPECT_EQ(calls, "cancelled drew 2");
+  draw(4);
+  draw(5);
+  Answer(LOTTERY_DRAW, ErrCode::ERR_UNKNOWN);
+  EXPECT_EQ(calls, "cancelled 1 drew 3 cancelled 5 ");
+  EXPECT_EQ(MessagesOf(LOTTERY_DRAW).size(), 3u);
 }
 
 TEST_F(Requests, AnIconChangeTellsItsCallerBeforeEveryoneElse) {
@@ -242,7 +264,7 @@ TEST_F(Requests, MailRewardsArriveByPushBeforeTheAcknowledgement) {
   EXPECT_TRUE(session->IsOpCodeUnAcked(MAIL_GETITEM));
 }
 
-TEST_F(Requests, ASideStoryStartHandsBackTheRequestThatWasSentOrNothing) {
+TEST_F(Requests, ASideStoryStartHandsBackTheLatestRequestOrNothing) {
   const auto start = [&](int pos) {
     HonjinGaidenStartProtocol::StartGaiden({.Pos = pos}, [&](const std::optional<Game::GaidenStartReq>& request) {
       calls += request ? fmt::format("started {} ", request->Pos) : "refused ";
@@ -251,10 +273,21 @@ TEST_F(Requests, ASideStoryStartHandsBackTheRequestThatWasSentOrNothing) {
   start(1);
   Answer(HONJIN_GAIDEN_START, ErrCode::ERR_UNKNOWN);
   start(2);
-  start(3);  // dropped while the second is under way
+  start(3);  // turned away while the second is under way, its callback and request kept for the second's answer
   Answer(HONJIN_GAIDEN_START, ErrCode::SUCCESS);
-  EXPECT_EQ(calls, "refused started 2 ");
+  EXPECT_EQ(calls, "refused started 3 ");
   EXPECT_THAT(host->shown, ElementsAre("toast ERR_UNKNOWN"));
+  EXPECT_EQ(MessagesOf(HONJIN_GAIDEN_START).size(), 2u);
+}
+
+TEST_F(Requests, ASlotOperationIsAnsweredWithTheLatestOneSent) {
+  std::vector<int> operated;
+  engine::Global<NetPorts>().spaOperated = [&](const Game::HangOPReq& request) { operated.push_back(request.Pos); };
+  HonjinProtocol::SendRPC({.Pos = 1});
+  HonjinProtocol::SendRPC({.Pos = 2});  // turned away while the first is unanswered
+  Answer(Hang_OP, ErrCode::SUCCESS);
+  EXPECT_THAT(operated, ElementsAre(2));
+  EXPECT_EQ(MessagesOf(Hang_OP).size(), 1u);
 }
 
 TEST_F(Requests, ThoseWithoutALockGoOutAgainRightAfterAWithheldAnswer) {

@@ -49,7 +49,9 @@ void ChapterStarAwardProtocol::SendRPC(Action<> callback, int chapterID, int ind
 void WantedUpdateProtocol::SendRPC(Action<> callback, const Game::MufuRefreshData& data) { Send(callback, data); }
 
 void WantedStartProtocol::SendRPC(Action<> callback, const Game::MufuStartData& data) {
-  if (!Send(callback, data)) return;
+  if (!TakeLock(std::move(callback))) return;
+  Dispatch(data);
+  // Also when the session turns the start away: only the lock keeps the snapshot as it was.
   PlayerResources::Instance()->SavePlayerDataBeforeBattle();
 }
 

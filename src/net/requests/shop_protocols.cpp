@@ -25,7 +25,8 @@ void WalkStoreProtocol::SendRPC(Action<> callback, const Game::WalkShopBuyData& 
 
 void LotteryProtocol::SendRPC(int lotteryType, bool discount, bool free,
                               Action<int, const Game::LotteryDataList&> callback, Action<> cancleCallback) {
-  if (!Send(callback, Game::LotteryDrawData{.LotteryID = lotteryType, .Discount = discount, .Free = free})) return;
+  // The latest draw's values are used, also when the session turns it away while another is unanswered.
+  Send(callback, Game::LotteryDrawData{.LotteryID = lotteryType, .Discount = discount, .Free = free});
   engine::Global<Draw>().currentType = lotteryType;
   engine::Global<Draw>().cancleCallback = cancleCallback;
 }

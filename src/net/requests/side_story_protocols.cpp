@@ -21,7 +21,9 @@ void HonjinGaidenUnlockProtocol::OnFailure(Command& cmd, ErrCode ec) { Complete(
 
 void HonjinGaidenStartProtocol::StartGaiden(const Game::GaidenStartReq& request,
                                             Action<const std::optional<Game::GaidenStartReq>&> callback) {
-  if (Send(callback, request)) engine::Global<Started>().request = request;
+  // Kept with the callback, also when the session turns the request away while another is unanswered.
+  engine::Global<Started>().request = request;
+  Send(callback, request);
 }
 
 void HonjinGaidenStartProtocol::OnSuccess(Command& cmd) { Complete(engine::Global<Started>().request); }

@@ -14,7 +14,9 @@ struct Pending {
 }  // namespace
 
 void HonjinProtocol::SendRPC(const Game::HangOPReq& request) {
-  if (Send(nullptr, request)) engine::Global<Pending>().slotOperation = request;
+  // The answer is told with the operation sent last, also when the session turned that one away.
+  engine::Global<Pending>().slotOperation = request;
+  Send(nullptr, request);
 }
 
 void HonjinProtocol::OnSuccess(Command& cmd) {
