@@ -83,7 +83,11 @@ void GetPVPRankProtocol::GetResult(const std::vector<Game::PvPPlayerDataWrap>& r
 }
 
 void GetPVPTargetProtocol::SendRPC(Action<> callback, bool realSend) {
-  if (!realSend || !Send(callback, {})) StoredCallback() = callback;
+  if (realSend) {
+    Send(std::move(callback), {});
+  } else {
+    StoredCallback() = std::move(callback);
+  }
 }
 
 void GetPVPTargetProtocol::GetTargets() { Complete(); }
