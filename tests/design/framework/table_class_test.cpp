@@ -80,6 +80,18 @@ struct TurnConfig : SingletonConfig<int, TurnConfig> {
   std::vector<std::string> read;
 };
 
+/// Each row names the row before it, in its own table.
+struct ChainConfig : SingletonConfig<int, ChainConfig> {
+  void InitInstance() override {
+    for (auto [row, cells] : ReadRows("Chain")) {
+      row->previous = ParseKey<ChainConfig>(cells.Int("previous"));
+      TryAddItem(cells.Int("id"), row);
+    }
+  }
+
+  const ChainConfig* previous = nullptr;
+};
+
 constexpr char kGaits[] = "N,S\nid,name\n1,walk\n1,run\n2,walk";
 constexpr char kStreets[] = "N,S,N\ntown,name,lantern\n1,High,1\n1,Low,9";
 
@@ -146,6 +158,16 @@ TEST(TableClass, ParseKeyNeverLoads) {
   ProvideTable("Sign", "KN\nid\n0\n5");
   const SignConfig* signs = SignConfig::_();
   EXPECT_THAT(ParseKeys<SignConfig>(std::vector{5, 7}), ElementsAre(signs->GetData(5), signs->GetData(0)));
+}
+
+TEST(TableClass, ParseKeyDuringItsTablesReloadAnswersTheRowsReadAgainSoFar) {
+  ProvideTable("Chain", "KN,N\nid,previous\n1,0\n2,1\n3,4\n4,3");
+  test::ExpectError("ChainConfig 还未初始化");
+  EXPECT_EQ(ChainConfig::_()->GetData(2)->previous, nullptr) << "its first load is not yet registered";
+  const ChainConfig* reloaded = ChainConfig::InitOrReset(true);
+  EXPECT_EQ(reloaded->GetData(2)->previous, reloaded->GetData(1));
+  EXPECT_EQ(reloaded->GetData(3)->previous, nullptr) << "a row not yet read again";
+  EXPECT_EQ(reloaded->GetData(4)->previous, reloaded->GetData(3));
 }
 
 TEST(TableClass, SecondKeysAreIndependentOfTheFirst) {

@@ -155,8 +155,8 @@ T* ParseKey(const typename T::Key& id) {
 /// As `ParseKey`, for several ids in order. An id without a row is skipped.
 template <class T, class K>
 std::vector<T*> ParseKeys(const std::vector<K>& ids) {
-  if (ids.empty() || !T::TheStore().LoadedInstance()) return {};
-  return T::_()->RowsOf(ids);
+  const T* table = ids.empty() ? nullptr : static_cast<const T*>(T::TheStore().LoadedInstance());
+  return table ? table->RowsOf(ids) : std::vector<T*>{};
 }
 
 }  // namespace vorda

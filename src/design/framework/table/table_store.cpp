@@ -20,20 +20,20 @@ SingletonConfigBase* TableStore::Load() {
   } catch (const std::exception& cause) {
     Log::Warning("{} could not be read: {}", className, cause.what());
     Unload();
+    loaded = nullptr;
     throw;
   }
-  isLoaded = instance != nullptr;
+  if (instance) loaded = instance;
   return Instance();
 }
 
 SingletonConfigBase* TableStore::LoadedInstance() const {
-  if (!isLoaded) Log::Error("{0} 还未初始化", className);
-  return isLoaded ? instance : nullptr;
+  if (!loaded) Log::Error("{0} 还未初始化", className);
+  return loaded;
 }
 
 void TableStore::Unload() {
   instance = nullptr;
-  isLoaded = false;
   ClearRows();
 }
 

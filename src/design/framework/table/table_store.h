@@ -43,7 +43,9 @@ class UNREFLECTED TableStore {
   /// The table object, loaded now if need be. When the reader throws, nothing of the table is kept.
   SingletonConfigBase* Instance() { return instance ? instance : Load(); }
 
-  /// The table object once its reader has finished. Before that it logs an error and gives null; it never loads.
+  /// The table object once its reader has finished, and while the table is read again, the one before, which answers
+  /// from the rows read again so far. Before the first load has finished it logs an error and gives null; it never
+  /// loads.
   SingletonConfigBase* LoadedInstance() const;
 
   /// Empties the table, so that its next use reads it again. The old rows stay valid for those who hold them.
@@ -61,7 +63,8 @@ class UNREFLECTED TableStore {
   std::string_view className;
   ObjectType type;
   SingletonConfigBase* instance = nullptr;
-  bool isLoaded = false;
+  /// The table object of the last load that finished, until a load fails.
+  SingletonConfigBase* loaded = nullptr;
   /// Holds the objects of every load so far. They are never freed one by one, so they are laid out one after another.
   std::pmr::monotonic_buffer_resource storage;
   /// Those objects, in the order in which they were made.
