@@ -159,6 +159,9 @@ void BannerPanel::UpdateLotteryList(const CBEvent&) {
     place->dataLen = count;
     place->Show(0, true);
   }
+  // A turn under way ends at once, on the new list.
+  dragMoveTool->percent = 1;
+  dragMoveTool->Step();
   dragMoveTool->isCanMove = count > 0;
   PlaceDots();
   OnFinishMove();

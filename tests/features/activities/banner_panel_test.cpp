@@ -100,5 +100,20 @@ TEST_F(BannerCarousel, TurnsEveryFourSecondsAndComesRoundAgain) {
   EXPECT_EQ(lit(), 0) << "after the default banner, the first again";
 }
 
+TEST_F(BannerCarousel, ARebuildEndsATurnUnderWayAtOnce) {
+  Run({kFestival, kLanterns});
+  const Handle<BannerPanel> panel = Open();
+  const auto lit = [&] { return Dots(panel).second; };
+  test::StepSeconds(4.1);
+  EXPECT_EQ(lit(), 0) << "the turn has only begun";
+  WorldEvent::Dispatcher(EventConfig::UPDATE_ACTIVIE);
+  EXPECT_EQ(lit(), 1);
+  test::StepSeconds(0.6);
+  EXPECT_EQ(lit(), 1) << "turned once";
+  WorldEvent::Dispatcher(EventConfig::UPDATE_ACTIVIE);
+  test::StepSeconds(0.1);
+  EXPECT_EQ(lit(), 1) << "a rebuild between turns turns nothing";
+}
+
 }  // namespace
 }  // namespace vorda

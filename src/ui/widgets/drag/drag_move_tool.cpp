@@ -110,7 +110,9 @@ void DragMoveTool::ReportClick(Handle<GameObject> pressed) {
   clickEvent(found == dragObjList.end() ? nullptr : found->get());
 }
 
-void DragMoveTool::OnFrame() {
+void DragMoveTool::OnFrame() { Step(); }
+
+void DragMoveTool::Step() {
   if (isAutoMoving) return StepAutoMove();
   if (canvasGroup && !isDraging) FadeIn();
 }

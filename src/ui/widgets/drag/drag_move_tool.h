@@ -42,6 +42,8 @@ class DragMoveTool : public Component {
   /// Makes that entry the current one.
   void ChangeHead(int index);
   bool canMove(int dir) const;
+  /// What each frame does, run once more out of turn: a move under way takes its next step.
+  void Step();
 
   /// `value` brought into [0, count).
   static int Wrap(int value, int count);
