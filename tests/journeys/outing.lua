@@ -257,10 +257,13 @@ local function check_settlement_layout(size)
   local portrait, sheet = game.bounds(panel().RawImage), game.bounds(game.find("OllaPanel/jiesuan/sheet"))
   assert(game.inside(portrait, screen), "her portrait is on the screen at " .. size)
   -- Her figure stands on its feet, which she is drawn up from, within her column, and the column keeps off the edges.
+  -- The column's own scale makes her fit: she keeps the scale that the home base's table gives her.
   local margin = 0.02 * (screen[4] - screen[2])
   assert(portrait[2] - screen[2] >= margin and screen[4] - portrait[4] >= margin, "her column keeps off the edges at " .. size)
-  local feet = panel().spineAnimation:GetTransform():Position().y
-  assert(feet >= portrait[2] - 1e-3, "her feet stand within her column at " .. size)
+  local figure = panel().spineAnimation:GetTransform()
+  assert(figure:Position().y >= portrait[2] - 1e-3, "her feet stand within her column at " .. size)
+  local place = vorda.HonjinAssConfig._():GetData(panel()._selectHero.DefaultCard:PaintingID())
+  assert(math.abs(figure:LocalScale().y - place.Common_Scale) < 1e-4, "her figure is scaled past her table's at " .. size)
   -- What the zone choice has beside its header would show through the dim.
   assert(not game.find("OllaPanel/btntask") and not game.find("OllaPanel/items"), "the goals and the bag go at " .. size)
   assert(game.inside(sheet, screen), "the sheet is on the screen at " .. size)

@@ -59,20 +59,6 @@ constexpr std::array<std::pair<const char*, float>, 2> kGoalEffects{
 /// Seconds for the experience bar to fill from empty to full.
 constexpr float kFullBar = 2.0f;
 
-/// A portrait placed, as the home base frames her, by the top of her head at the fraction `ratio` of the holder's
-/// height stands taller than a column beside a sheet: shrunk about that point until her feet, which she is drawn up
-/// from, come up to the holder's bottom, she stands whole.
-void StandWhole(Handle<GameObject> portrait, Handle<RectTransform> holder, float ratio) {
-  if (!portrait || !holder) return;
-  const engine::Rect& rect = holder->GetRect();
-  const float head = rect.y + rect.height * ratio;
-  const Handle<Transform> figure = portrait->GetTransform();
-  const Vector3 feet = figure->LocalPosition();
-  if (feet.y >= rect.y || head <= rect.y) return;
-  figure->SetLocalScale(figure->LocalScale() * ((head - rect.y) / (head - feet.y)));
-  figure->SetLocalPosition({feet.x, rect.y, feet.z});
-}
-
 }  // namespace
 
 Routine OllaPanel::OpenJS(int stageid) {
@@ -368,7 +354,6 @@ void OllaPanel::Play(int heroid, bool suc) {
   if (!place) return;
   spineAnimation = UtilGame::SetCharater(RawImage->GetTransform(), painting, place->Common_Scale, place->ScreenRatio,
                                          line->inLoopEmotion, SceneType::Normal);
-  StandWhole(spineAnimation, RawImage->GetComponent<RectTransform>(), place->ScreenRatio);
 }
 
 void OllaPanel::ResetStage() {
