@@ -60,9 +60,17 @@ assert(not game.find("MemoriesPanel/mainMemoryList/huikan"), "no reward left to 
 game.tap("MemoriesPanel/btnBack")
 game.wait(function() return not ui:GetPanel("MemoriesPanel") end, "the memories to close")
 
+-- A list made on its tab's first tap draws over the gallery by so much.
+local function draws_above_gallery(list, above)
+  local order = game.drawing_order("StoryReviewPanel/" .. list)
+  local base = game.drawing_order("StoryReviewPanel/btnMainStory")
+  assert(order == base + above, list .. " draws at " .. order .. " over the gallery's " .. base)
+end
+
 -- A heroine's page lists her new story; reading it tells the server, and its reward follows.
 game.tap("StoryReviewPanel/btnHero")
 game.wait_for("StoryReviewPanel/HeroStoryPanel")
+draws_above_gallery("HeroStoryPanel", 1)
 game.advance(0.5)
 game.shot("review_heroines")
 game.tap("StoryReviewPanel/gridHero/item (0)")
@@ -110,6 +118,7 @@ game.advance(0.3)
 assert(not game.find("StoryReviewPanel/HeroStoryInfoPanel"))
 game.tap("StoryReviewPanel/btnCG")
 game.wait_for("StoryReviewPanel/CGStoryPanel")
+draws_above_gallery("CGStoryPanel", 18)
 game.advance(0.5)
 game.shot("review_pictures")
 game.tap("StoryReviewPanel/gridCG/item (0)")
@@ -117,6 +126,13 @@ game.wait_for("StoryReviewPanel/fullscreenCG")
 game.shot("review_picture")
 game.tap("StoryReviewPanel/fullscreenCG")
 game.wait_gone("StoryReviewPanel/fullscreenCG")
+
+-- The side stories' list draws at the gallery's own order.
+game.tap("StoryReviewPanel/btnGaiden")
+game.wait_for("StoryReviewPanel/GaidenStoryPanel")
+draws_above_gallery("GaidenStoryPanel", 0)
+game.advance(0.5)
+game.shot("review_side_stories")
 
 -- The home-base tab, which the scripts give it, lists the inn's own stories with their heroines' heads.
 game.tap("StoryReviewPanel/btnHonjin")

@@ -1,6 +1,5 @@
 #include "story/review/story_review_panel.h"
 
-#include "assets/asset_bundle_manager.h"
 #include "core/objects/activation.h"
 #include "core/objects/hierarchy.h"
 #include "engine/anim/animator.h"
@@ -20,6 +19,7 @@
 #include "story/review/main_story_panel.h"
 #include "story/review/story_review_lists.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/screen/ui_layout.h"
 
 namespace vorda {
 namespace {
@@ -37,13 +37,6 @@ constexpr int kSeveralHeroesPage = 5;
 
 void CallScript(std::string_view function, Handle<StoryReviewPanel> hub) {
   if (const auto call = VordaLua::Globals().GetInPath<LuaFunction>(function)) call.Call(hub);
-}
-
-/// A copy of a template inside the gallery, drawn with it.
-Handle<GameObject> AddPanelSubObj(const std::string& path, Handle<StoryReviewPanel> hub) {
-  const Handle<GameObject> made = AssetBundleManager::Instance()->InstantiatePrefab(path, hub->GetRectTransform());
-  ExtentionNorra::SetAsParentLayer(made);
-  return made;
 }
 
 void Stretch(Handle<Transform> object, Handle<Transform> parent, bool keepSize) {
@@ -69,12 +62,11 @@ bool& StoryReviewPanel::fromIllustrated() {
 
 template <class Component>
 Handle<Component> StoryReviewPanel::MakeList(const char* name, std::optional<int> canvasOffset) {
-  const Handle<GameObject> made = AddPanelSubObj(std::string(kTemplates) + name, this);
+  const Handle<GameObject> made = UtilGame::AddPanelSubObj(std::string(kTemplates) + name, this);
   Stretch(made->GetTransform(), GetRectTransform(), false);
   made->SetName(name);
-  if (const auto canvas = made->GetComponent<engine::Canvas>()) {
-    UpdateOrderNewCanvas(canvas, canvasOffset.value_or(0));
-  }
+  const auto canvas = made->GetComponent<engine::Canvas>();
+  if (canvas && canvasOffset) UpdateOrderNewCanvas(canvas, *canvasOffset);
   return made->GetComponent<Component>();
 }
 
@@ -109,7 +101,7 @@ Handle<GaidenStoryPanel> StoryReviewPanel::_GaidenStoryPanel() {
 
 Handle<Transform> StoryReviewPanel::HeroStoryInfoPanel() {
   if (HeroStoryInfoPanelObj) return HeroStoryInfoPanelObj;
-  const Handle<GameObject> page = AddPanelSubObj(std::string(kTemplates) + "HeroStoryInfoPanel", this);
+  const Handle<GameObject> page = UtilGame::AddPanelSubObj(std::string(kTemplates) + "HeroStoryInfoPanel", this);
   page->SetName("HeroStoryInfoPanel");
   HeroStoryInfoPanelObj = page->GetTransform();
   Stretch(HeroStoryInfoPanelObj, GetRectTransform(), true);

@@ -81,7 +81,8 @@ class StoryReviewPanel : public CBBridgePanelBase {
   void OnHideFromCache() override;
 
  private:
-  /// Copies a list's template over the whole gallery; `canvasOffset` places its canvas above the gallery's.
+  /// Copies a list's template over the whole gallery, its canvases sorted into the gallery's; `canvasOffset`, when
+  /// given, sets its own canvas that far above the gallery's.
   template <class Component>
   Handle<Component> MakeList(const char* name, std::optional<int> canvasOffset);
   void ShowOnly(Handle<Component> shown);
