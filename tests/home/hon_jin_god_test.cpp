@@ -16,6 +16,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/widgets/button.h"
+#include "features/dojo/dojo1_panel.h"
 #include "features/dojo/dojo_mgr.h"
 #include "features/guide/guide_manager.h"
 #include "features/spa/spa_mgr.h"
@@ -27,24 +29,29 @@
 #include "support/isolation.h"
 #include "support/panels.h"
 #include "support/tables.h"
+#include "support/ui.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/scenes/switch_scene_helper.h"
 
 namespace vorda {
 namespace {
 
 // A zone whose scene is missing, one without its manager, and one behind a locked function, beside the sample
-// courtyard and dojo.
+// courtyard, shrine and dojo. The dojo is listed under the courtyard, to show that its way out leads into the shrine
+// whichever zone it is listed under.
 constexpr char kZones[] =
     "KN,S,S,S,S,S,N,S,N,N,N,F,F,F,N,S\n"
     "id,name,lockdes,dayscenename,nightscenename,resname,functionid,icon,sort,isShow,parentzoneid,camerapos,"
     "centerscale,maxscale,isopen,Title\n"
     "1,honjin,,HonJin_DZG_Day,HonJin_DZG_Night,,-1,,1,1,0,4,1,0.8,1,t\n"
+    "3,threegods,,HonJin_SSK_Day,HonJin_SSK_Night,,-1,,2,1,0,0,1,0.8,1,t\n"
     "4,yard,,lantern_road,lantern_road,,-1,,2,1,0,0,1,0.8,1,t\n"
     "11,blacksmith,,HonJin_blacksmith_Day,HonJin_blacksmith_Night,,19,,5,1,0,0,1,1,1,t\n"
     "13,kitchen,,HonJin_Nowhere_Day,HonJin_Nowhere_Night,,-1,,3,1,0,2,0.9,0.7,1,t\n"
-    "14,dojo,,HonJin_Dojo_Day,HonJin_Dojo_Night,,-1,,4,1,0,2,0.9,0.7,1,t\n";
+    "14,dojo,,HonJin_Dojo_Day,HonJin_Dojo_Night,,-1,,4,1,1,2,0.9,0.7,1,t\n";
 
 class HomeHub : public testing::Test {
  protected:
@@ -254,13 +261,20 @@ TEST_F(HomeHub, TheHiddenLayerIsClearedFromTheStoredMaskModulo32) {
 }
 
 TEST_F(HomeHub, ADoorLeadsToItsLocationAndAFailedLoadDoesNotHoldTravel) {
-  Go(HonJinTopology::honjin);
+  Go(HonJinTopology::threegods);
   HonJinManager::_()->onClickHeri(engine::Scenes::FindObject("HonJinManager"));
   EXPECT_FALSE(god->IsLoadingHonjin()) << "not a door";
 
   HonJinManager::_()->onClickHeri(engine::Scenes::FindObject("dojoenter"));
   test::StepSeconds(2);  // The zone loads once the curtain covers the screen, and then its entry runs.
   EXPECT_EQ(god->CurHonJinScene(), HonJinTopology::dojo);
+  EXPECT_FALSE(god->IsLoadingHonjin());
+
+  const Handle<Dojo1Panel> window = CBGameUIManager::Instance()->OpenWindow<Dojo1Panel>();
+  test::StepFrames();
+  test::TapOn(window->closeButton->GetButton());
+  test::StepSeconds(2);
+  EXPECT_EQ(god->CurHonJinScene(), HonJinTopology::threegods) << "out of the dojo into the shrine, not the courtyard";
   EXPECT_FALSE(god->IsLoadingHonjin());
 
   Go(HonJinTopology::honjin);

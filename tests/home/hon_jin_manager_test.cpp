@@ -99,7 +99,7 @@ TEST_F(HomeScene, EnteringAgainRegistersTheHandlersOnceAndALeftManagerHasNoDoors
   manager->Leave();
   manager->Enter();
   test::StepSeconds(1);
-  const Handle<GameObject> door = engine::Scenes::FindObject("dojoenter");
+  const Handle<GameObject> door = engine::Scenes::FindObject("kitchenenter");
   ASSERT_TRUE(door);
   manager->LookAt(door->GetTransform()->Position().x, 0);
   test::StepSeconds(1);

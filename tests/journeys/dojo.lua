@@ -12,8 +12,9 @@ local function home()
   return vorda.HonJinGod.Instance()
 end
 
---- From the courtyard through the dojo's door, by a tap on it.
+--- Through the dojo's door in the shrine, by a tap on it; from the hub, by its map to the shrine first.
 local function enter_dojo()
+  if home():CurHonJinScene() ~= T.threegods then game.open_zone("btnHonjin3", T.threegods) end
   game.tap_in_home("Map/Ground/dojoenter")
   game.wait_panel("DojoPanel")
   game.wait_panel("Dojo1Panel")
@@ -161,6 +162,7 @@ game.advance(1)
 game.tap("Dojo1Panel/closeButton")
 game.wait_panel("HonJinPanel")
 game.arrive("the way out of the dojo")
+assert(home():CurHonJinScene() == T.threegods, "the way out of the dojo leads into the shrine")
 enter_dojo()
 game.advance(0.5)
 local back_at = vorda.HonJinManager._()._LookAt:Position().x

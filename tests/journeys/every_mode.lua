@@ -375,6 +375,7 @@ function modes.spa()
 end
 
 function modes.dojo()
+  game.open_zone("btnHonjin3", vorda.HonJinTopology.threegods)
   through_the_door("Map/Ground/dojoenter", "Dojo1Panel")
   look("dojo")
   game.tap("Dojo1Panel/btnExp")

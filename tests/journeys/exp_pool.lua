@@ -6,8 +6,9 @@ local game = require("journey")
 game.log_in("veteran")
 game.go_home()
 
---- From the courtyard through the dojo's door, by a tap on it, and on to the pool.
+--- From the hub by its map to the shrine, through the dojo's door there, by a tap on it, and on to the pool.
 local function open_pool()
+  game.open_zone("btnHonjin3", vorda.HonJinTopology.threegods)
   game.tap_in_home("Map/Ground/dojoenter")
   game.wait_panel("Dojo1Panel")
   game.arrive("the dojo")

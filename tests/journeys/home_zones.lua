@@ -1,6 +1,6 @@
 -- Every zone of the home base, by day and by night: its own scene under the hub's camera, and a heroine who walks its
--- ground. Then the doors: the dojo's door in the courtyard leads into the dojo, the way back restores the view, and a
--- player below the dojo's level is only told when it opens.
+-- ground. Then the doors: the dojo's door in the shrine leads into the dojo, the way back out returns to the shrine and
+-- restores the view, and a player below the dojo's level is only told when it opens.
 local game = require("journey")
 game.log_in("veteran")
 
@@ -109,16 +109,18 @@ for _, night in ipairs({false, true}) do
   end
 end
 
--- The dojo's door in the courtyard, tapped, fades to the dojo under its window; the window's way back returns to the
--- courtyard, where the view still looks at the door.
+-- The dojo's door stands in the shrine, not in the courtyard. Tapped, it fades to the dojo under its window; the
+-- window's way out returns to the shrine, where the view still looks at the door.
 vorda.GlobalDesignConfig._().DayBegin = 6
 go(T.honjin, "the courtyard again")
+assert(not game.find("Map/Ground/dojoenter"), "a door to the dojo in the courtyard")
+game.open_zone("btnHonjin3", T.threegods)
 local manager = vorda.HonJinManager._()
 local door = game.find("Map/Ground/dojoenter")
 manager:LookAt(door:GetTransform():Position().x, 0)
 game.advance(1)
 local atDoor = manager._LookAt:Position().x
-game.shot("courtyard_doors")
+game.shot("shrine_doors")
 local spot = manager:ControllerCamera():WorldToScreenPoint(door:GetTransform():Position())
 game.tap({spot.x, spot.y})
 game.wait_panel("DojoPanel")
@@ -129,10 +131,11 @@ game.shot("dojo_window")
 game.tap("Dojo1Panel/closeButton")
 game.wait_panel("HonJinPanel")
 game.arrive("the way out of the dojo")
-assert(home:CurHonJinScene() == T.honjin)
+assert(home:CurHonJinScene() == T.threegods, "the way out of the dojo leads into the shrine")
 assert(math.abs(vorda.HonJinManager._()._LookAt:Position().x - atDoor) < 1e-3, "back where the player left")
 
--- A player below the dojo's level is told so at its door, and stays in the courtyard.
+-- A player below the dojo's level is told so at its door, and stays in the shrine. The shrine opens with the dojo, so
+-- the newcomer is let into it by hand.
 game.restart()
 game.log_in("newcomer")
 vorda.GuideManager.Over()
@@ -143,10 +146,12 @@ game.arrive("the newcomer's courtyard")
 -- Her name is still to be chosen: the plate shows it without its mark.
 local plate = game.text("HonJinPanel/txtName")
 assert(vorda.PlayerResources.Instance():NeedName() and plate:match("^Traveller%d+$"), plate)
+vorda.PlayerResources.Instance().openFuncDic[vorda.FunctionID.FunctionID_Honjin3].status = vorda.FunctionStatus.Open
+go(T.threegods, "the newcomer's shrine")
 game.tap_in_home("Map/Ground/dojoenter")
 game.wait_panel("TipsToolPanel")
 assert(game.text("TipsToolPanel/message") == "Opens at level 4.")
 game.shot("dojo_locked")
 game.advance(1)
 assert(not home:IsLoadingHonjin(), "nothing is loading")
-assert(home:CurHonJinScene() == T.honjin and vorda.Scenes.Active():Name() == "HonJin_DZG_Day")
+assert(home:CurHonJinScene() == T.threegods and vorda.Scenes.Active():Name() == "HonJin_SSK_Day")

@@ -11,7 +11,6 @@
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/painting_config.h"
 #include "design/home/hon_jin_config.h"
-#include "design/home/hon_jin_zone_config.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
@@ -164,12 +163,8 @@ void Dojo1Panel::onExpClick() {
 }
 
 void Dojo1Panel::onExitClick() {
-  // Out through the dojo's door, into the zone that it leads back to.
-  std::string reason;
-  const HonJinZoneConfig* zone = HonJinZoneConfig::_()->GetItem(static_cast<int>(HonJinTopology::dojo), reason);
-  const int outside =
-      zone && zone->parentzoneid != 0 ? zone->parentzoneid : static_cast<int>(HonJinTopology::threegods);
-  HonJinGod::Instance()->GotoHonJin(HonJinTopology{outside}, nullptr, nullptr, true);
+  // Out through the dojo's door, into the shrine.
+  HonJinGod::Instance()->GotoHonJin(HonJinTopology::threegods, nullptr, nullptr, true);
 }
 
 void Dojo1Panel::OpenQuitPanel(int carduid) {

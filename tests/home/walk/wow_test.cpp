@@ -83,11 +83,14 @@ TEST_F(HomeWalkWorld, RoutesCrossZonesOverTheCheapestTransfers) {
 }
 
 TEST_F(HomeWalkWorld, TheBuildingsAreReachedThroughTheirDoors) {
-  EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::honjin, 106, HonJinTopology::dojo, 1403)),
-              ElementsAre(106, 107, 1401, 1403))
-      << "the dojo's door is the courtyard's nearest exit";
+  EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::threegods, 304, HonJinTopology::dojo, 1403)),
+              ElementsAre(304, 306, 307, 1401, 1403))
+      << "from the smithy's door, the shrine's nearest exit, along the shrine to the dojo's";
   EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::dojo, 1402, HonJinTopology::blacksmith, 1104)),
-              ElementsAre(1402, 1401, 107, 101, 201, 202, 301, 306, 1101, 1104))
+              ElementsAre(1402, 1401, 307, 306, 1101, 1104))
+      << "along the shrine from the one door to the other";
+  EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::honjin, 106, HonJinTopology::dojo, 1403)),
+              ElementsAre(106, 108, 101, 201, 202, 301, 307, 1401, 1403))
       << "across the courtyard, the second hall and the shrine";
   EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::kitchen, 1305, HonJinTopology::spa, 1202)),
               ElementsAre(1305, 1301, 108, 101, 201, 207, 1201, 1202));

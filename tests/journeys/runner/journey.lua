@@ -304,6 +304,16 @@ step("arrive", function(what)
   end, what)
 end)
 
+--- From the hub through its map into a zone of the inn, by the zone's button on the map ("btnHonjin3" for the shrine),
+--- and waits until it has arrived there.
+step("open_zone", function(button, topology)
+  game.tap("HonJinPanel/btnZones")
+  game.wait_panel("HonjinMapPanel")
+  game.tap("HonjinMapPanel/" .. button)
+  game.wait(function() return vorda.HonJinGod.Instance():CurHonJinScene() == topology end, "the way into " .. button)
+  game.arrive("the way into " .. button)
+end)
+
 --- Turns the home base's view to an object of its scene, such as a door, and taps it where it stands on the screen.
 step("tap_in_home", function(path)
   local manager = vorda.HonJinManager._()

@@ -53,10 +53,8 @@ local function from_hub(stop, button, panel)
   back_to_hub(panel)
 end
 
---- A zone of the inn that its map leads into; the zone's own window comes up when its scene is there, and its way
---- back returns to the zone that the map was opened in.
-local function zone(stop, button, panel)
-  local from = home():CurHonJinScene()
+--- Through the hub's map to one of the inn's zones by its button there, once the scene is shown.
+local function by_map(stop, button, panel)
   game.tap("HonJinPanel/btnZones")
   game.wait_panel("HonjinMapPanel")
   switch(stop, function()
@@ -64,8 +62,21 @@ local function zone(stop, button, panel)
     game.wait_panel(panel, 30)
     game.wait(settled, stop)
   end)
+end
+
+--- A zone of the inn that its map leads into; the zone's own window comes up when its scene is there, and its way
+--- back returns to the zone that the map was opened in, the great hall, or leads out into the zone `out`, from which
+--- the map leads back to the great hall.
+local function zone(stop, button, panel, out)
+  local from = home():CurHonJinScene()
+  by_map(stop, button, panel)
   arrived(stop)
   switch("hub", function() back_to_hub(panel) end)
+  if out then
+    assert(home():CurHonJinScene() == out, stop .. " leads out into zone " .. out)
+    by_map("hub", "btnHonjin1", "HonJinPanel")
+    game.advance(0.5)
+  end
   assert(home():CurHonJinScene() == from, stop .. " leads back where it was entered from")
 end
 
@@ -136,7 +147,7 @@ tour.stops = {
   {"kitchen", zone, "btnKitchen", "KitchenPanel"},
   {"bag", from_hub, "btnBag", "BackPackPanel"},
   {"spa", zone, "btnSpa", "SpaPanel"},
-  {"dojo", zone, "btnDojo", "Dojo1Panel"},
+  {"dojo", zone, "btnDojo", "Dojo1Panel", vorda.HonJinTopology.threegods},
   {"outing", outing},
   {"exploration", from_chapters, "btnTokoyo", "TokoyoPlaysPanel"},
   {"wanted", from_chapters, "btnWeapon", "WantedPanel"},
