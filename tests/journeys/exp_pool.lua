@@ -25,13 +25,27 @@ local function near(a, b)
   return math.abs(a - b) < 0.001
 end
 
---- What stands at a place of the stage that is in use.
-local function on_stage(place)
+--- The place of the stage that is in use.
+local function place_of(place)
   for _, stage in ipairs({"wood", "arrow"}) do
     local at = game.find("ExppoolPanel/stage/" .. stage .. "/" .. place)
-    if at then return at:GetTransform():ChildCount() end
+    if at then return at end
   end
-  return 0
+end
+
+--- What stands at a place of the stage that is in use.
+local function on_stage(place)
+  local at = place_of(place)
+  return at and at:GetTransform():ChildCount() or 0
+end
+
+--- The figures draw between the stage's backdrop and the marks over it: the screen's canvases are re-based onto the
+--- one that holds it, the trainee draws at 11, her partner at 10.
+local function expect_stage_orders(place, order)
+  local figure = place_of(place):GetTransform():Child(0):GetGameObject()
+  assert(game.renderer_order(figure) == order, place .. " draws at " .. game.renderer_order(figure))
+  assert(game.drawing_order("ExppoolPanel/stage/bg") < 10 and game.drawing_order("ExppoolPanel/talk") > 11,
+    "the figures are not between the backdrop and the marks")
 end
 
 local function tip(text)
@@ -120,6 +134,11 @@ game.tap("ExppoolPanel/selectdone")
 game.wait_gone("ExppoolPanel/SelectPanel")
 assert(game.text("ExppoolPanel/levelcur") == trainee.Level .. "/" .. trainee:LevelMax())
 game.wait(function() return on_stage("attachcard") == 1 end, "her chibi on the stage")
+expect_stage_orders("attachcard", 11)
+if on_stage("attachmood") == 1 then
+  local tanuki = place_of("attachmood"):GetTransform():Child(0):GetGameObject():GetComponent("SDAgent")
+  assert(tanuki:GetSortingOrder() == 10, "the tanuki draws at " .. tanuki:GetSortingOrder())
+end
 
 -- A sparring partner: her portrait and experience in the frame; confirmed, she pays first and faces the trainee.
 back_closes("trainitem/templatesel", "goodsframe")
@@ -137,6 +156,13 @@ game.tap("ExppoolPanel/goodsframe/dialog/allInfo/condimentInfo/btnOk")
 game.wait_gone("ExppoolPanel/goodsframe")
 assert(game.text("ExppoolPanel/trainitem/trainpoints") == "+300")
 game.wait(function() return on_stage("attachequip") == 1 end, "the partner on the stage")
+expect_stage_orders("attachequip", 10)
+-- He stands at a hundred times the scale of his place, which the mirrored stage turns to face her.
+local place = place_of("attachequip"):GetTransform()
+local scale = place:Child(0):LocalScale()
+assert(math.abs(scale.x - 100 * place:LocalScale().x) < 1e-3 and math.abs(scale.y - 100 * place:LocalScale().y) < 1e-3,
+  "the partner's scale " .. scale.x .. ", " .. scale.y)
+assert(place:Child(0):WorldScale().x * place_of("attachcard"):GetTransform():Child(0):WorldScale().x < 0, "he faces her")
 
 -- The preview: the pool left, the level reached, the gains and the bar after.
 game.advance(0.6)

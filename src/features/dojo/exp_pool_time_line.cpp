@@ -6,6 +6,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/dialog_config.h"
 #include "design/home/motion_configs.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton.h"
@@ -47,24 +48,33 @@ Handle<Transform> Attach(const Handle<Transform>& stage, std::string_view name) 
   return stage ? stage->Find(name) : nullptr;
 }
 
-/// How far above the screen's own canvas the figures draw: the home-base figure at the back, the two who train in
-/// front of it, and their bubbles over them. The marks and the frames of the screen have canvases above these.
-constexpr int kFigureOrder = 1;
-constexpr int kTrainerOrder = 2;
-constexpr int kBubbleOrder = 3;
+/// The sorting orders of the figures, against the screen's canvases once they are re-based onto the one that holds
+/// the screen, just above it: the backdrop's canvas comes to 1, the marks and the frames above 11. The bubbles draw
+/// over the figures, that much above the screen's canvas.
+constexpr int kFigureOrder = 10;
+constexpr int kCardOrder = 11;
+constexpr int kBubbleOrder = 11;
 
-/// Draws what lies under `figure` just above the screen's canvas, and keeps it there when the screen's canvases move.
-void DrawOverStage(const Handle<GameObject>& figure, int order) {
-  CBGameUIManager::Instance()->ResetEffectLayer(figure, order, true);
+void SetSortingOrder(const Handle<SpineAnimationMono>& chibi, int order) {
+  if (const Handle<engine::Renderer> renderer = chibi->GetGameObject()->GetComponent<engine::Renderer>()) {
+    renderer->sortingOrder = order;
+  }
 }
 
-/// Puts a chibi made for the screen at its place on the stage, whose scale it takes, drawn over the background.
-void PlaceChibi(const Handle<SpineAnimationMono>& chibi, const Handle<Transform>& at, int order) {
+/// Moves the screen's canvases onto the one that holds the screen, while the screen is open.
+void RebaseScreen(const Handle<GameObject>& screen) {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (ui->GetPanel("ExppoolPanel")) ui->ResetUILayer(screen, 1, true);
+}
+
+/// Puts a chibi made for the screen at its place on the stage, idling.
+void PlaceChibi(const Handle<SpineAnimationMono>& chibi, const Handle<Transform>& at) {
   ExtentionNorra::SetLayer(chibi->GetGameObject(), engine::Layers::kUi);
+  SetSortingOrder(chibi, kFigureOrder);
   chibi->GetTransform()->SetParent(at, false);
   chibi->GetTransform()->SetLocalPosition({0, 0, 0});
+  ExtentionNorra::SetAsParentLayer(chibi->GetGameObject());
   chibi->Play("idle", true, 1, kMix);
-  DrawOverStage(chibi->GetGameObject(), order);
 }
 
 }  // namespace
@@ -115,7 +125,8 @@ void ExpPoolTimeLine::ShowEqup(int honjinid, Handle<Transform> root) {
   _sdStory->GetTransform()->SetLocalPosition({0, 0, 0});
   ExtentionNorra::SetAsParentLayer(_sdStory->GetGameObject());
   _sdStory->Birth();
-  DrawOverStage(_sdStory->GetGameObject(), kFigureOrder);
+  _sdStory->SetSortingOrder(kFigureOrder);
+  RebaseScreen(GetGameObject());
 }
 
 void ExpPoolTimeLine::ShowBg(int id) {
@@ -134,7 +145,9 @@ void ExpPoolTimeLine::ShowHero(std::shared_ptr<Card> c, Handle<Transform> root) 
     // A later choice has come first: only the newest figure stays.
     if (self->_sdCard) engine::Destroy(self->_sdCard->GetGameObject());
     self->_sdCard = chibi;
-    PlaceChibi(chibi, Attach(root, "attachcard"), kTrainerOrder);
+    PlaceChibi(chibi, Attach(root, "attachcard"));
+    SetSortingOrder(chibi, kCardOrder);
+    RebaseScreen(self->GetGameObject());
   });
 }
 
@@ -155,8 +168,10 @@ void ExpPoolTimeLine::SetTrain(const TrainConfig* row, Handle<Transform> root) {
     if (!self || !root) return engine::Destroy(chibi->GetGameObject());
     if (self->_sdTrainCard) engine::Destroy(self->_sdTrainCard->GetGameObject());
     self->_sdTrainCard = chibi;
-    // His place is mirrored, so that he faces her.
-    PlaceChibi(chibi, Attach(root, "attachequip"), kTrainerOrder);
+    // He stands at a hundred times the scale of his place.
+    const Handle<Transform> at = Attach(root, "attachequip");
+    PlaceChibi(chibi, at);
+    if (at) chibi->GetTransform()->SetLocalScale(at->LocalScale() * 100.0f);
     self->RefreshRelation();
     chibi->Play(relationcarddo[static_cast<int>(self->_Relation)], true, 1, kMix);
   });
@@ -181,7 +196,7 @@ void ExpPoolTimeLine::effectbone(int motionstag, std::shared_ptr<engine::Skeleto
   bubble->SetPosition(root->TransformPoint(Vector3(head->worldX, head->worldY * 1.25f, 0)) + row->offset / 100.0f);
   const Vector3 size = glm::abs(root->WorldScale());
   bubble->SetWorldScale(Vector3(size.y, size.y, 1));
-  DrawOverStage(effect->Effect(), kBubbleOrder);
+  CBGameUIManager::Instance()->ResetEffectLayer(effect->Effect(), kBubbleOrder, true);
 }
 
 engine::Routine ExpPoolTimeLine::_Dis(Handle<ExpPoolTimeLine> self, Handle<ExppoolPanel> panel) {
