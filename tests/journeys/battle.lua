@@ -41,9 +41,10 @@ game.go_home()
 local battle, stage = start_first_stage()
 game.shot("battle_start")
 
--- The first wave and the heroines stand within the screen on each shape: a narrower one than the screen that the
--- battle is laid out for sees as wide as that one and higher, as soon as it is resized, and a wider one as high. A
--- heroine's line at a wave, her portrait and its words, stands clear of every fighter and of the stage's plates.
+-- Every screen sees as high as the map's camera is set, as soon as it is resized: the first wave and the heroines stand
+-- within the screen that the battle is laid out for and within a wider one, and a narrower one sees less of the
+-- battle's width. A heroine's line at a wave, her portrait and its words, stands clear of every fighter and of the
+-- stage's plates.
 game.wait(function() return #vorda.FestraEngine.aiList() >= 2 end, "the first wave")
 game.advance(1)
 local camera = stage.cameraController
@@ -89,8 +90,8 @@ for _, size in ipairs({{1334, 750}, {1024, 768}, {2160, 1080}}) do
   game.advance(0.1)
   local name = size[1] .. "x" .. size[2]
   local seen = camera:ScreenSizeInWorld()
-  assert(math.abs(math.min(seen.x / view.x, seen.y / view.y) - 1) < 1e-3, name .. " sees as wide and as high as 1334x750, or more")
-  fighters_in_view(name)
+  assert(math.abs(seen.y / view.y - 1) < 1e-3, name .. " sees as high as 1334x750")
+  if size[1] / size[2] >= 1334 / 750 then fighters_in_view(name) end
   game.shot("battle_" .. name)
 end
 game.resize()

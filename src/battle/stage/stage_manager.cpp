@@ -17,8 +17,6 @@
 #include "design/stages/stage_data.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/global.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "net/transport/packet.h"
@@ -38,9 +36,6 @@ struct Announcements {
 };
 
 Announcements& Announced() { return engine::Global<Announcements>(); }
-
-/// The shape of screen that the battle's framing was made for.
-constexpr float kReferenceAspect = 1334.0f / 750.0f;
 
 /// The camera may travel one screen width to either side of the middle of a wave.
 constexpr float kZoneHalfWidths = 1.5f;
@@ -70,14 +65,6 @@ void StageManager::OnAwake() {
                           static_cast<int>(StageCfg::CharactorLayerZone.y), 5);
 }
 
-void StageManager::OnEnable() {
-  engine::Screen::Resized().RemoveAll(Bind(this, &StageManager::FrameCamera));
-  engine::Screen::Resized().Add(Bind(this, &StageManager::FrameCamera));
-  FrameCamera();
-}
-
-void StageManager::OnDisable() { engine::Screen::Resized().RemoveAll(Bind(this, &StageManager::FrameCamera)); }
-
 void StageManager::OnFirstFrame() {
   if (walkID() >= 1) {
     traderAction = engine::MakeOwned<TraderAction>(this);
@@ -94,22 +81,6 @@ bool StageManager::HasValidRecord() const { return MonsterServerData() && Monste
 
 Handle<engine::CameraController2D> StageManager::BattleCamera() const {
   return cameraController ? cameraController : engine::CameraController2D::Instance();
-}
-
-void StageManager::FrameCamera() {
-  const Handle<engine::CameraController2D> controller = BattleCamera();
-  const Handle<engine::Camera> camera = controller ? controller->GameCamera() : nullptr;
-  if (!camera || !camera->orthographic) return;
-  const Handle<engine::Transform> transform = camera->GetTransform();
-  if (!_cameraAsSet) _cameraAsSet = Vector2(camera->orthographicSize, transform->LocalPosition().y);
-  // A narrower screen would cut the back row and the coming wave off at the sides, so it sees higher instead. The
-  // view's lower edge keeps its place along the ground, and the room gained is sky, which the map's camera paints in
-  // the colour of its top.
-  const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
-  const float halfHeight = _cameraAsSet->x * std::max(kReferenceAspect / aspect, 1.0f);
-  camera->orthographicSize = halfHeight;
-  const Vector3 at = transform->LocalPosition();
-  transform->SetLocalPosition(Vector3(at.x, _cameraAsSet->y + halfHeight - _cameraAsSet->x, at.z));
 }
 
 void StageManager::EnterDone(const StageConfig& sc) {
@@ -133,7 +104,6 @@ void StageManager::EnterDone(const StageConfig& sc) {
   currentWaveIndex = IsTowerBattle && HasValidRecord() ? std::max(MonsterServerData()->WaveIndex - 1, 0) : 0;
   _StageStatus->totalwave = combatData ? static_cast<int>(combatData->waves.size()) : 0;
   _StageStatus->stageName = sc.Name();
-  FrameCamera();
   if (const Handle<engine::CameraController2D> camera = BattleCamera()) {
     _screenSizeInWorldCoordinates = camera->ScreenSizeInWorld();
   }

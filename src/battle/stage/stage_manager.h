@@ -140,8 +140,6 @@ class StageManager : public SingletonMono<StageManager> {
 
  protected:
   void OnAwake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnFirstFrame() override;
   void OnDestroy() override;
 
@@ -150,8 +148,6 @@ class StageManager : public SingletonMono<StageManager> {
 
   bool HasValidRecord() const;
   Handle<engine::CameraController2D> BattleCamera() const;
-  /// Shows at least as much of the battle's width as the reference screen does.
-  void FrameCamera();
   engine::Routine DoSpawnEvent(int cmid, Vector3 offset, int count, float delay, float interval, int level, bool boss,
                                int waveIndex, int indexInWave);
   void StartWave(int waveIndex, float offsetX);
@@ -175,8 +171,6 @@ class StageManager : public SingletonMono<StageManager> {
   std::shared_ptr<CombatData> combatData;
   std::vector<int> m_preSpawnEnemyIDs;
   Vector2 _screenSizeInWorldCoordinates{0};
-  /// The battle camera's half height and its height above the ground, as the map sets them for the reference screen.
-  std::optional<Vector2> _cameraAsSet;
   Vector3 _WaveOriginPos{0};
   std::optional<StageCamp> _EnemyStageCamp;
   engine::Owned<TraderAction> traderAction;
