@@ -14,7 +14,6 @@
 #include "battle/stage/stage_loading_panel.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/stage_status.h"
-#include "battle/tutorial/chiron.h"
 #include "design/cards/card_config.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_data.h"
@@ -190,8 +189,6 @@ int StageManager::FinishWaveCount() const {
 void StageManager::Finish(bool success, int wave) {
   if (_Finished) return;
   _Finished = true;
-  // A tutorial battle's lessons end with it: a stage won before the spirit's lesson is played takes her line away.
-  Chiron::Dismiss();
   _StageStatus->success = success;
   if (!IsSpecialBattle) SendEndReport(success, wave);
   _WaveInited = false;

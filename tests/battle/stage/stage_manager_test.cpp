@@ -112,16 +112,17 @@ TEST_F(StageManagerTest, TheLastWaveClearedWinsAndAllHeroesDeadLoses) {
   EXPECT_FALSE(success);
 }
 
-TEST_F(StageManagerTest, AStageOverTakesTheTutorialDriverAndItsSpiritAway) {
+TEST_F(StageManagerTest, AStageOverLeavesTheTutorialDriverToItsScene) {
   // The first battle's heroes can win it before their player plays the pair that the spirit points at.
   const Handle<engine::GameObject> spirit = engine::GameObject::Create("Chiron");
-  spirit->AddComponent<Chiron>();
-  ASSERT_TRUE(Chiron::Instance());
+  const Handle<Chiron> driver = spirit->AddComponent<Chiron>();
   stage->IsSpecialBattle = true;  // no end report to send
   stage->Finish(true, 1);
   test::StepFrames();
+  EXPECT_EQ(Chiron::Instance(), driver) << "the driver goes with the battle's scene";
+  UtilScene::LoadScene("Empty", SceneMode::Single, false);
+  test::StepFrames();
   EXPECT_FALSE(Chiron::Instance());
-  EXPECT_FALSE(spirit) << "her line does not stay over the result screen";
 }
 
 TEST_F(StageManagerTest, TimeOverStrikesTheHeroesDownAndIsALoss) {
