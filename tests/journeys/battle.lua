@@ -40,6 +40,8 @@ game.go_home()
 -- Won by tapping blocks: three waves, each spawned ahead of the camera.
 local battle, stage = start_first_stage()
 game.shot("battle_start")
+-- Her tutorial is behind her, so the first stage's map teaches her nothing: no spirit, and the bar deals as usual.
+assert(vorda.GuideManager.IsGuideOver() and not vorda.Chiron.Instance(), "the first stage teaches the skill blocks again")
 
 -- Every screen sees as high as the map's camera is set, as soon as it is resized: the first wave and the heroines stand
 -- within the screen that the battle is laid out for and within a wider one, and a narrower one sees less of the
