@@ -147,7 +147,10 @@ TEST_F(GrowRoadScreens, ATalentOfSeveralLinesTakesTheirHeightFromTheTopOfItsPlac
   const engine::TextLayout& layout = des->GetLayout();
   ASSERT_GE(layout.lines.size(), 2u);
   const engine::TextLine& first = layout.lines.front();
-  EXPECT_FLOAT_EQ(des->GetRectTransform()->GetRect().height, std::ssize(layout.lines) * (first.top - first.bottom));
+  // Lines run downward, each from its top to its bottom.
+  const float lines = std::ssize(layout.lines) * (first.bottom - first.top);
+  EXPECT_GT(lines, 0);
+  EXPECT_FLOAT_EQ(des->GetRectTransform()->GetRect().height, lines) << "as tall as its lines";
   const Handle<Transform> place = des->GetTransform()->Parent()->Parent();
   const engine::Rect text = test::ScreenRectOf(des), around = test::ScreenRectOf(place);
   EXPECT_LT(text.height, around.height);

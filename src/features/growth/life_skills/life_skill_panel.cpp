@@ -74,7 +74,7 @@ void FitText(Handle<engine::Text> text) {
   const engine::TextLayout& layout = text->GetLayout();
   if (layout.lines.size() < 2) return;
   const engine::TextLine& first = layout.lines.front();
-  const float height = std::ssize(layout.lines) * (first.top - first.bottom);
+  const float height = std::ssize(layout.lines) * (first.bottom - first.top);
   const Handle<RectTransform> rect = text->GetRectTransform();
   rect->SetSizeAlong(engine::kVertical, height);
   const Handle<Transform> place = rect->Parent()->Parent();
