@@ -133,6 +133,18 @@ game.wait_for("StoryReviewPanel/GaidenStoryPanel")
 draws_above_gallery("GaidenStoryPanel", 0)
 game.advance(0.5)
 game.shot("review_side_stories")
+-- Each group's cell carries its title picture, the only place where the group is named.
+local groups = game.find("StoryReviewPanel/GaidenStoryPanel/gridStory/Viewport/Content"):GetTransform()
+local titled = 0
+for index = 0, groups:ChildCount() - 1 do
+  local cell = groups:Child(index)
+  if cell:GetGameObject():IsActiveSelf() and cell:Find("imgTitle") then
+    local sprite = cell:Find("imgTitle"):GetGameObject():GetComponent("Image"):GetSprite()
+    assert(sprite and sprite:Name():match("^gaiden_title_"), "a side-story group without its title picture")
+    titled = titled + 1
+  end
+end
+assert(titled == 2, titled .. " side-story groups")
 
 -- The home-base tab, which the scripts give it, lists the inn's own stories with their heroines' heads.
 game.tap("StoryReviewPanel/btnHonjin")
