@@ -4,6 +4,7 @@
 #include "core/text/utf16.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/time/util_time.h"
+#include "core/visuals/rects.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_result_configs.h"
 #include "engine/object/log.h"
@@ -76,8 +77,9 @@ void TipsToolPanel::ToolText(const std::string& msg) {
   } else if (width > static_cast<float>(Screen::Width())) {
     width = static_cast<float>(Screen::Width());
   }
+  // Both only grow, as a toast that is open is given the next text.
   message->SetWidth(width);
-  bg->GetRectTransform()->SetSizeDelta({width + kToastMargin, bg->GetRectTransform()->SizeDelta().y});
+  ExtentionNorra::GrowToWidth(bg->GetRectTransform(), width + kToastMargin);
 }
 
 void TipsToolPanel::OnScreenTap() {

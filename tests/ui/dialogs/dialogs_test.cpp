@@ -222,6 +222,10 @@ TEST_F(Dialogs, AToastGrowsWithItsTextAndGoesOnATap) {
     EXPECT_FLOAT_EQ(toast->message->GetWidth(), c.width) << c.text;
     EXPECT_FLOAT_EQ(toast->bg->GetRectTransform()->SizeDelta().x, c.width + 200) << c.text;
   }
+  // The open toast is reused and only ever grows, its background with its text.
+  TipsToolPanel::Show("Hi!", -1);
+  EXPECT_FLOAT_EQ(toast->message->GetWidth(), static_cast<float>(Screen::Width()));
+  EXPECT_FLOAT_EQ(toast->bg->GetRectTransform()->SizeDelta().x, static_cast<float>(Screen::Width()) + 200);
   Tap(toast->screenBtn);
   EXPECT_FALSE(Open<TipsToolPanel>());
 }
