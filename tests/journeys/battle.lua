@@ -43,13 +43,14 @@ game.shot("battle_start")
 -- Her tutorial is behind her, so the first stage's map teaches her nothing: no spirit, and the bar deals as usual.
 assert(vorda.GuideManager.IsGuideOver() and not vorda.Chiron.Instance(), "the first stage teaches the skill blocks again")
 
--- Every screen sees as high as the map's camera is set, as soon as it is resized: the first wave and the heroines stand
--- within the screen that the battle is laid out for and within a wider one, and a narrower one sees less of the
--- battle's width. A heroine's line at a wave, her portrait and its words, stands clear of every fighter and of the
--- stage's plates.
+-- A battle is framed for the screen that it begins on, and a resized screen keeps that framing: it sees as high as
+-- before, so the first wave and the heroines stand within the screen that the battle is laid out for and within a
+-- wider one, and a narrower one sees less of the battle's width. A heroine's line at a wave, her portrait and its
+-- words, stands clear of every fighter and of the stage's plates.
 game.wait(function() return #vorda.FestraEngine.aiList() >= 2 end, "the first wave")
 game.advance(1)
 local camera = stage.cameraController
+local begun = camera:ScreenSizeInWorld()
 game.resize(1334, 750)
 local view = camera:ScreenSizeInWorld()
 local function fighters_in_view(where)
@@ -177,18 +178,30 @@ game.tap("FailGuidePanel/btnBack")
 game.wait_panel("HonJinPanel")
 assert(not vorda.FailGuidePanel.ShowAfterDefeat(), "nothing to guide without a defeat")
 
--- Quit from the pause menu: nothing is reported, and the player is back home.
-battle, stage = start_first_stage()
-game.advance(1)
-game.tap("BattlePanel/pause")
-game.wait_for("BattlePanel/pauseInfo/btn_Quit")
-game.shot("paused")
-game.tap("BattlePanel/pauseInfo/btn_Quit")
-game.wait_panel("DialogPanel")
-game.tap("DialogPanel/btnOk")
-assert(not net:IsOpCodeUnAcked(END_STAGE), "a quit sends no report")
-game.back_on_map()
-assert(not ui:GetPanel("FailGuidePanel"), "a quit is no defeat to guide")
+-- Quit from the pause menu: nothing is reported, and the player is back home. A battle begun on a narrower or a wider
+-- screen sees as wide as one begun on the screen that the battle is laid out for, so the whole team and the first wave
+-- stand within it.
+for _, size in ipairs({{1024, 768}, {2160, 1080}}) do
+  game.resize(size[1], size[2])
+  local name = size[1] .. "x" .. size[2]
+  battle, stage = start_first_stage()
+  game.wait(function() return #vorda.FestraEngine.aiList() >= 2 end, "the first wave")
+  game.advance(1)
+  fighters_in_view("a battle begun on " .. name)
+  local seen = stage.cameraController:ScreenSizeInWorld()
+  assert(math.abs(seen.x / begun.x - 1) < 1e-3, "a battle begun on " .. name .. " sees " .. seen.x .. " wide")
+  game.shot("begun_" .. name)
+  game.tap("BattlePanel/pause")
+  game.wait_for("BattlePanel/pauseInfo/btn_Quit")
+  game.shot("paused_" .. name)
+  game.tap("BattlePanel/pauseInfo/btn_Quit")
+  game.wait_panel("DialogPanel")
+  game.tap("DialogPanel/btnOk")
+  assert(not net:IsOpCodeUnAcked(END_STAGE), "a quit sends no report")
+  game.back_on_map()
+  assert(not ui:GetPanel("FailGuidePanel"), "a quit is no defeat to guide")
+end
+game.resize()
 game.shot("back_after_quit")
 
 -- The connection is cut mid-fight: the battle stands still until the session is back, then goes on to its end,
