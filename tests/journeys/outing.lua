@@ -268,6 +268,13 @@ local function check_settlement_layout(size)
   assert(not game.find("OllaPanel/btntask") and not game.find("OllaPanel/items"), "the goals and the bag go at " .. size)
   assert(game.inside(sheet, screen), "the sheet is on the screen at " .. size)
   assert(portrait[3] <= sheet[1], "her portrait stands beside the sheet at " .. size)
+  -- Her favor's gain shows in its own popup and its row's value stays blank, so the row names nothing either.
+  local favor_row = game.find("OllaPanel/jiesuan/favoradd"):GetTransform()
+  for index = 0, favor_row:ChildCount() - 1 do
+    local part = favor_row:Child(index):GetGameObject()
+    local label = part:IsActiveSelf() and part:GetComponent("Text")
+    assert(not label or not label:GetText():match("%S"), "the favor row reads " .. (label and label:GetText() or ""))
+  end
   local favor = game.bounds(game.find("OllaPanel/jiesuan/favoradd"))
   local heading = game.bounds(game.find("OllaPanel/jiesuan/_txt_olla_result_goals"))
   local goals = game.bounds(game.find("OllaPanel/jiesuan/mbjl"))
