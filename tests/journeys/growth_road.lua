@@ -179,6 +179,10 @@ game.wait_for("GrowRoadTree/Detail")
 assert(game.text("GrowRoadTree/progressTxt") == "7/11", game.text("GrowRoadTree/progressTxt"))
 assert(game.text("GrowRoadTree/txtHPAdd") == "+ 2.00%", game.text("GrowRoadTree/txtHPAdd"))
 assert(game.text("GrowRoadTree/txtAtkAdd") == "+ 6.00%", game.text("GrowRoadTree/txtAtkAdd"))
+-- The attributes that her growth leaves as they are read no bonus, now and at the next level.
+for _, name in ipairs({"txtPhyDefAdd", "txtPhyDefNext", "txtMagDefAdd", "txtMagDefNext"}) do
+  assert(game.text("GrowRoadTree/" .. name) == "+ 0.00%", name .. " reads " .. game.text("GrowRoadTree/" .. name))
+end
 shots("growth_tree_overview")
 game.tap("GrowRoadTree/Detail")
 game.wait_gone("GrowRoadTree/Detail")
