@@ -101,11 +101,36 @@ game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel/btnOk")
 game.shot("weekly")
 
+-- A page of pictures names its activity in them: those in view are its own, drawn at the shape of the page on this
+-- screen. A strip of pictures covers the page's own.
+local function pictured_as_its_own(page)
+  local view = game.find(page .. "/ScrollView") or game.find(page)
+  local window = game.bounds(view)
+  local pictures = 0
+  local function walk(transform)
+    local shown = transform:GetGameObject()
+    if not shown:IsActiveInHierarchy() then return end
+    local image = shown:Name():match("^BgImage") and shown:GetComponent("Image")
+    local frame = image and game.bounds(shown)
+    if frame and frame[1] < window[3] - 1 and frame[3] > window[1] + 1 then
+      local sprite = image:GetSprite()
+      assert(sprite and sprite:Name():match("^page_"), page .. " shows the backdrop " .. (sprite and sprite:Name() or "nil"))
+      local drawn, own = (frame[3] - frame[1]) / (frame[4] - frame[2]), sprite.size.x / sprite.size.y
+      assert(math.abs(drawn / own - 1) < 0.02, page .. "'s picture " .. sprite:Name() .. " is stretched")
+      pictures = pictures + 1
+    end
+    for index = 0, transform:ChildCount() - 1 do walk(transform:Child(index)) end
+  end
+  walk(view:GetTransform())
+  assert(pictures > 0, page .. " shows a picture")
+end
+
 -- Pages of several pictures: a swipe moves to the next, and its dot lights.
 screen:JumpOpration(FESTIVAL_STAGES)
 local pages = game.wait_panel("ActivityMultiPagePanel")
 game.advance(1)
 game.shot("multi_page")
+pictured_as_its_own("ActivityMultiPagePanel")
 -- Half the strip's width, as it stands on this screen.
 local strip = game.bounds(game.find("ActivityMultiPagePanel/ScrollView"))
 local camera = vorda.CBGameUIManager.Instance():UICamera()
@@ -118,16 +143,19 @@ screen:JumpOpration(ERRANDS)
 game.wait_panel("ActivityEventPvpOp")
 game.advance(1)
 game.shot("pictures_page")
+pictured_as_its_own("ActivityEventPvpOp")
 screen:JumpOpration(NIGHT_MARKET)
 game.wait_panel("ActivityHiddenTreasureOp")
 game.advance(1)
 game.shot("treasure_page")
+pictured_as_its_own("ActivityHiddenTreasureOp")
 
 -- The rewards that an activity adds to the daily tasks, and the activity's help.
 screen:JumpOpration(BUSY_SEASON)
 game.wait_panel("ActivityExtraDailyTaskOp")
 game.advance(1)
 game.shot("daily_tasks_up")
+pictured_as_its_own("ActivityExtraDailyTaskOp")
 game.tap("ActivityExtraDailyTaskOp/btnHelp")
 game.wait_panel("HelpInfoPanel")
 assert(game.text("HelpInfoPanel/txtContent") == "Daily tasks also give Festival Charms.")
@@ -138,6 +166,7 @@ game.wait_gone("HelpInfoPanel/Button")
 -- An activity that has ended keeps its page until the list is next drawn, and its way onwards tells why it is shut.
 screen:JumpOpration(FOX_DANCE)
 game.wait_panel("ActivityBaseChildPanel")
+pictured_as_its_own("ActivityBaseChildPanel")
 local running = store.operationList
 local ids = running.Operations
 for index, id in ipairs(ids) do
