@@ -386,6 +386,11 @@ assert(panel()._selectHero ~= nil, "she is chosen")
 -- She sits beside the innkeeper, and soon says something.
 game.wait(function() return game.find("OllaPanel/bubble") end, "her first line", 10)
 game.shot("outing_heroine_chosen")
+-- Her fatigue's drop shows its level's own colour, which reads on her dark plate, where a tint made it ink.
+local drop = game.find("OllaPanel/Heroinfo/fatigue/icon"):GetComponent("Image")
+local tint = drop:GetColor()
+assert(drop:GetSprite():Name() == "neizhi_icon_pilaodu02" and tint.r == 1 and tint.g == 1 and tint.b == 1,
+       "her fatigue's drop is tinted " .. tint.r .. "," .. tint.g .. "," .. tint.b)
 -- Her lines stay clear of the stages' texts beside her, a locked stage's among them, on every screen.
 for _, size in ipairs({{1334, 750}, {1024, 768}, {2160, 1080}}) do
   game.resize(size[1], size[2])
