@@ -444,15 +444,18 @@ step("close_greetings", function()
   end, "the greetings to be over", 120)
 end)
 
---- Fails where the result's heroine, as her pose is drawn, reaches over any of the boxes that `others()` names.
+--- Fails where the result's heroine, as her pose is drawn, reaches over any of the boxes that `others()` names, or
+--- over the top of the screen, which cuts off the top of her head.
 local function portrait_clear(others)
   local column = game.find("FinishPanel/portrait/character")
   if not column then return end
+  local top = game.bounds(game.find("FinishPanel/portrait"))[4]
   local transform = column:GetTransform()
   for index = 0, transform:ChildCount() - 1 do
     local art = transform:Child(index):GetGameObject():GetComponent("SkeletonGraphic")
     local drawn = art and art:WorldBounds()
     local at = drawn and {drawn.x, drawn.y, drawn.x + drawn.width, drawn.y + drawn.height}
+    assert(not at or at[4] <= top, "the top of the heroine's head is cut off by " .. (at and at[4] - top or 0))
     for name, box in pairs(at and others() or {}) do
       assert(not game.overlap(at, box), "the heroine's portrait lies over " .. name)
     end
