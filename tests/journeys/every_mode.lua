@@ -483,8 +483,19 @@ function modes.tasks_and_arena()
   back_to_hub("PVPPanel/btnBack", "BattleMapPanel/btnBack")
 end
 
+function modes.stories_and_zones()
+  game.tap("HonJinPanel/btnStory")
+  game.wait_panel("StoryReviewPanel")
+  look("stories")
+  back_to_hub("StoryReviewPanel/btnBack")
+  game.tap("HonJinPanel/btnZoneList")
+  game.wait_panel("HonJinZonePanel")
+  look("zone_list")
+  back_to_hub("HonJinZonePanel/btnClose")
+end
+
 local ORDER = {"shop", "gacha", "activities", "cards", "growth_road", "smithy", "kitchen", "bag", "spa", "dojo", "outing",
-  "exploration_and_wanted", "dispatch_and_trysts", "friends_mail_profile", "tasks_and_arena"}
+  "exploration_and_wanted", "dispatch_and_trysts", "friends_mail_profile", "tasks_and_arena", "stories_and_zones"}
 
 -- The first hour in short: the sign-up, the tutorial wherever its guide points, and the third stage after it.
 game.restart_as_new_device()

@@ -134,6 +134,46 @@ game.arrive("the way out of the dojo")
 assert(home:CurHonJinScene() == T.threegods, "the way out of the dojo leads into the shrine")
 assert(math.abs(vorda.HonJinManager._()._LookAt:Position().x - atDoor) < 1e-3, "back where the player left")
 
+-- The zone's banner on the hub lists the zones, the one she stands in ringed; the back key puts the list away, and a
+-- zone picked there is where she goes: into the garden under the hub, into the spa under its own window.
+local ui = vorda.CBGameUIManager.Instance()
+local function open_zone_list()
+  game.tap("HonJinPanel/btnZoneList")
+  return game.wait_panel("HonJinZonePanel")
+end
+--- Picks the zone in the list, and waits until she is there.
+local function pick_zone(list, topology, window)
+  local cell
+  for _, each in ipairs(list.gridZone:GetItemList()) do
+    if each:HasData() and each:Data().id == topology then cell = each end
+  end
+  assert(cell, "the list offers zone " .. topology)
+  game.tap(cell.btn:Source())
+  game.wait(function() return home:CurHonJinScene() == topology end, "the way into zone " .. topology)
+  game.wait_panel(window)
+  game.arrive("the way into zone " .. topology)
+  assert(not ui:GetPanel("HonJinZonePanel"), "the list closes as she goes")
+end
+local list = open_zone_list()
+game.advance(0.5)
+assert(list.gridZone.selectedData and list.gridZone.selectedData.id == T.threegods, "the shrine is ringed")
+game.shot("zone_list")
+game.key("Escape")
+game.wait(function() return not ui:GetPanel("HonJinZonePanel") end, "the back key to put the list away")
+assert(ui:GetPanel("HonJinPanel") and home:CurHonJinScene() == T.threegods, "the hub stays, in the shrine")
+pick_zone(open_zone_list(), T.honjin2, "HonJinPanel")
+assert(vorda.Scenes.Active():Name() == "HonJin_EHS_Day")
+assert(game.text("HonJinPanel/txtZone") == vorda.ExtentionNorra.ToI18n(vorda.HonJinZoneConfig._():GetData(T.honjin2).Title))
+list = open_zone_list()
+game.advance(0.5)
+assert(list.gridZone.selectedData.id == T.honjin2, "the garden is ringed")
+pick_zone(list, T.spa, "SpaPanel")
+game.shot("zone_list_spa")
+game.tap("SpaPanel/btnBack")
+game.wait_panel("HonJinPanel")
+game.arrive("the way out of the spa")
+assert(home:CurHonJinScene() == T.honjin2, "the spa's way out leads back into the garden")
+
 -- A player below the dojo's level is told so at its door, and stays in the shrine. The shrine opens with the dojo, so
 -- the newcomer is let into it by hand.
 game.restart()
@@ -155,3 +195,14 @@ game.shot("dojo_locked")
 game.advance(1)
 assert(not home:IsLoadingHonjin(), "nothing is loading")
 assert(home:CurHonJinScene() == T.threegods and vorda.Scenes.Active():Name() == "HonJin_SSK_Day")
+
+-- Her list of zones offers only those open to her: the courtyard, the shrine that she was let into and the kitchen.
+game.tap({60, 60})
+game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("TipsToolPanel") end, "the tip to go")
+local offered = {}
+for _, cell in ipairs(open_zone_list().gridZone:GetItemList()) do
+  if cell:HasData() then offered[#offered + 1] = cell:Data().name end
+end
+assert(table.concat(offered, ",") == "honjin,threegods,kitchen", table.concat(offered, ","))
+game.key("Escape")
+game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("HonJinZonePanel") end, "the list to go")

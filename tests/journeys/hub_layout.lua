@@ -85,8 +85,8 @@ local function chapter_keeps_clear(map, where)
 end
 
 --- The chibis in the courtyard stand with their feet above the ways out along the bottom.
-local BOTTOM = {"btnHero", "btnCard", "btnGrowRoad", "btnBook", "btnBag", "btnStore", "btnLottery", "btnZones", "btnOlla",
-  "btnBattle"}
+local BOTTOM = {"btnHero", "btnCard", "btnGrowRoad", "btnBook", "btnStory", "btnBag", "btnStore", "btnLottery", "btnZones",
+  "btnOlla", "btnBattle"}
 local function feet_clear_of_the_bottom(size)
   local camera, uiCamera = vorda.HonJinManager._():ControllerCamera(), ui:UICamera()
   for _, name in ipairs(BOTTOM) do
@@ -99,10 +99,30 @@ local function feet_clear_of_the_bottom(size)
     end
   end
 end
+--- The words of a round way's name, which its label is named after.
+local function name_of_way(way)
+  local round = game.find(way):GetTransform()
+  for index = 0, round:ChildCount() - 1 do
+    local child = round:Child(index):GetGameObject()
+    if child:Name():find("^_txt_") then return game.words(child) end
+  end
+  error(way .. " has no name")
+end
+--- The ways along the bottom stand in one line, left to right, each round and the words of its name clear of the next.
+local function bottom_ways_apart(size)
+  for index = 2, #BOTTOM do
+    local before, way = "HonJinPanel/" .. BOTTOM[index - 1], "HonJinPanel/" .. BOTTOM[index]
+    local round, next_round = bounds(game.find(before)), bounds(game.find(way))
+    local name, next_name = name_of_way(before), name_of_way(way)
+    assert(round[3] < next_round[1] and name[3] < next_name[1], size .. ": " .. BOTTOM[index] .. " runs into "
+      .. BOTTOM[index - 1])
+  end
+end
 for _, screen in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.resize(screen[1], screen[2])
   game.advance(0.5)
   feet_clear_of_the_bottom(screen[1] .. "x" .. screen[2])
+  bottom_ways_apart(screen[1] .. "x" .. screen[2])
 end
 
 -- A round way in opens at a tap on its name too, where the name hangs below the round.

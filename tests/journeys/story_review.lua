@@ -1,11 +1,13 @@
--- The story review: the chapter ring, a chapter's memories with a reward to claim on replay, a heroine's page whose new
--- story is read for the first time, and the pictures.
+-- The story review, opened from the hub: the chapter ring, a chapter's memories with a reward to claim on replay, a
+-- heroine's page whose new story is read for the first time, and the pictures; its way back leads to the hub again.
 local game = require("journey")
 game.log_in("veteran")
+game.go_home()
+game.close_greetings()
 
 local ui = vorda.CBGameUIManager.Instance()
-local hub = ui:OpenWindow("StoryReviewPanel")
-game.wait_panel("StoryReviewPanel")
+game.tap("HonJinPanel/btnStory")
+local hub = game.wait_panel("StoryReviewPanel")
 game.advance(0.5)
 
 -- The ring starts on the first chapter, with the last one before it.
@@ -158,6 +160,13 @@ assert(not game.find("MemoriesPanel/ollaMemoryList/item (0)/txtIndex"), "the hea
 game.tap("MemoriesPanel/btnBack")
 game.wait(function() return not ui:GetPanel("MemoriesPanel") end, "the memories to close")
 
--- The way back, which the scripts give it, closes the gallery.
+-- The way back, which the scripts give it, closes the gallery, and the hub that it was opened over is there again.
 game.tap("StoryReviewPanel/btnBack")
 game.wait(function() return not ui:GetPanel("StoryReviewPanel") end, "the gallery to close")
+assert(game.expect_home_ways() == "HonJinPanel", "the hub's ways answer again")
+-- So does the back key.
+game.tap("HonJinPanel/btnStory")
+game.wait_panel("StoryReviewPanel")
+game.key("Escape")
+game.wait(function() return not ui:GetPanel("StoryReviewPanel") end, "the back key to close the gallery")
+assert(game.expect_home_ways() == "HonJinPanel", "the hub's ways answer after the back key")

@@ -11,14 +11,16 @@ local holdings = {
 }
 
 -- The ways in: the button, the panel that it opens (or the jump that takes the player there, or the shop's page) and
--- the function that must be open.
+-- the function that must be open. A panel that only closes when left opens over the hub, which is there again then.
 local ways = {
   {button = "btnJournal", panel = "HonJinJournalPanel", jump = 19},
   {button = "btnBattle", panel = "BattleMapPanel"},
   {button = "btnZones", panel = "HonjinMapPanel"},
+  {button = "btnZoneList", panel = "HonJinZonePanel"},
   {button = "btnCard", panel = "HeroListPanel", funcId = vorda.FunctionID.FunctionID_Hero},
   {button = "btnGrowRoad", panel = "GrowRoadPanel", funcId = vorda.FunctionID.FetterHeroHuima},
   {button = "btnBook", panel = "IllustratedHandbookPanel", funcId = vorda.FunctionID.FunctionID_Handbook},
+  {button = "btnStory", panel = "StoryReviewPanel", over = true},
   {button = "btnBag", panel = "BackPackPanel"},
   {button = "btnStore", panel = "StorePanel", shop = 1, funcId = vorda.FunctionID.FunctionID_Shop},
   {button = "btnLottery", panel = "LotteryPanel", funcId = vorda.FunctionID.FunctionID_Gacha},
@@ -88,7 +90,7 @@ function OnReady()
       elseif way.shop then
         vorda.UtilGame.GoToShop(way.shop, -1, "HonJinPanel", 0)
       else
-        vorda.CBGameUIManager.Instance():OpenWindow(way.panel, "HonJinPanel")
+        vorda.CBGameUIManager.Instance():OpenWindow(way.panel, "HonJinPanel", not way.over, true)
       end
     end)
   end
