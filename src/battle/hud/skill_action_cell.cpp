@@ -90,10 +90,7 @@ void SkillActionCell::onTemplate(const std::shared_ptr<SkillActionTemplate>& v) 
     return;
   }
   SetActive(true);
-  if (icon) {
-    icon->SetSprite(BattleSprite(v->Icon));
-    icon->GetGameObject()->SetActive(static_cast<bool>(icon->GetSprite()));
-  }
+  if (icon) icon->SetSprite(BattleSprite(v->Icon));
   _isSP = v->Catagory == SkillCatagory::SP;
   const std::string frame =
       fmt::format("UIMain/tex/battle/{0}{1}", _isSP ? "battle_round_" : "battle_block_", v->PositionInTeam + 1);

@@ -106,6 +106,17 @@ TEST_F(BattlePanelTest, DealtBlocksShowOnTheCellsAndATapCastsTheRun) {
   EXPECT_LT(bar->CurrentBlockCount(), before);
 }
 
+TEST_F(BattlePanelTest, ABlockWhoseIconIsMissingStillShowsItsIconImage) {
+  const Handle<SkillActionCell> cell = panel->actions->List().front();
+  auto block = std::make_shared<SkillActionTemplate>();
+  block->Icon = "UIMain/tex/battle/no_such_icon";
+  cell->SetTemplate(block);
+  ASSERT_TRUE(cell->Source()->IsActiveSelf());
+  EXPECT_FALSE(cell->icon->GetSprite());
+  EXPECT_TRUE(cell->icon->GetGameObject()->IsActiveSelf())
+      << "the cell shows what the pool gives, an empty picture too";
+}
+
 TEST_F(BattlePanelTest, ABossBarCountsItsLayersDownAndHeroBarsColourByHP) {
   const auto boss = std::ranges::find_if(FestraEngine::aiList(), [](const Handle<Zaku>& z) { return z->isBoss; });
   ASSERT_NE(boss, FestraEngine::aiList().end());
