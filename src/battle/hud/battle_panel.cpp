@@ -162,8 +162,6 @@ void BattlePanel::OnShow() {
     round->SetText(stage->status->Progress());
   }
   waveInfo->SetActive(false);
-  // The panel's opening shows the banner before the first wave has started, so it must already name that wave.
-  if (stage && stage->status) waveInfo->SetTemplate(stage->status);
   InitBattleChildPanels();
   SetActiveFixedUpdate(true);
   SetActiveUpdate(true);
