@@ -68,5 +68,24 @@ TEST(AccountPreferences, SecretsNeverReachTheDiskInTheClear) {
   EXPECT_FALSE(HasKey(PlayerPrefs::Password));
 }
 
+TEST(AccountPreferences, ASecretThatAnEarlierVersionKeptInTheClearIsReadAndSealed) {
+  engine::Preferences::SetString(PlayerPrefs::Password, "open sesame");
+  engine::Preferences::Save();
+  EXPECT_TRUE(HasKey(PlayerPrefs::Password));
+  EXPECT_EQ(ReadPlayerPrefs<std::string>(PlayerPrefs::Password), "open sesame");
+  EXPECT_FALSE(engine::Preferences::HasKey(PlayerPrefs::Password)) << "moved out of the preferences";
+  EXPECT_EQ(ReadPlayerPrefs<std::string>(PlayerPrefs::Password), "open sesame");
+
+  // A new one takes the place of one left in the clear, and both go with the key.
+  engine::Preferences::SetString(PlayerPrefs::LogToken, "old token");
+  WritePlayerPrefs(PlayerPrefs::LogToken, "new token");
+  EXPECT_FALSE(engine::Preferences::HasKey(PlayerPrefs::LogToken));
+  EXPECT_EQ(ReadPlayerPrefs<std::string>(PlayerPrefs::LogToken), "new token");
+  engine::Preferences::SetString(PlayerPrefs::LogToken, "old token");
+  DeleteKey(PlayerPrefs::LogToken);
+  EXPECT_FALSE(HasKey(PlayerPrefs::LogToken));
+  EXPECT_EQ(ReadPlayerPrefs<std::string>(PlayerPrefs::LogToken), "");
+}
+
 }  // namespace
 }  // namespace vorda

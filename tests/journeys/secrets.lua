@@ -1,6 +1,6 @@
--- A sign-in with a phone number and its password, a transfer password, a purchase and a reconnection; then no secret
--- stands in the clear in the log, the profile or the preferences: not a password, the sign-in's token, the account's
--- certificate, nor any session key of the game connection.
+-- A sign-in with a phone number and its password, a transfer password, a purchase, a reconnection and a restart that
+-- fills the password in again; then no secret stands in the clear in the log, the profile or the preferences: not a
+-- password, the sign-in's token, the account's certificate, nor any session key of the game connection.
 local game = require("journey")
 
 local PHONE, PASSWORD = "09012345678", "lantern"
@@ -98,8 +98,21 @@ game.allow_error("engine::SocketError")
 game.server.cut()
 game.advance(2)
 buy()
+local pay_token = user.PayToken
+
+-- The next start fills the phone's number and its password in again: what is kept sealed is kept.
+game.restart()
+game.wait_panel("LoginPanel")
+game.wait_for("LoginPanel/JapanLoginPanel")
+vorda.LoginPanel.HideLoginPanel()
+vorda.SDKManager.Instance().SdkType = vorda.SDKManager.ESDKType.Quarbel
+vorda.LoginPanel.ShowLoginPanel()
+game.wait_for("LoginPanel/quarbelLogin")
+local login = vorda.CBGameUIManager.Instance():GetPanel("LoginPanel")
+assert(login.inputPasswordTelNo:GetText() == PHONE, "the phone number: " .. login.inputPasswordTelNo:GetText())
+assert(login.inputPasswordPwd:GetText() == PASSWORD, "the password was not kept")
 
 local secrets = {PASSWORD, TRANSFER_PASSWORD, token, certificate}
-if user.PayToken ~= "" then table.insert(secrets, user.PayToken) end
+if pay_token ~= "" then table.insert(secrets, pay_token) end
 local finds = game.secrets_in_the_clear(secrets)
 assert(#finds == 0, "secrets in the clear:\n" .. table.concat(finds, "\n"))

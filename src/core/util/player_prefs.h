@@ -17,7 +17,8 @@ inline constexpr char LICENSE[] = "LICENSE";
 /// Holds for the whole device: kept in the engine's store directly, without a prefix.
 inline constexpr char JAPAN_LICENSE[] = "JAPAN_LICENSE";
 
-// Secrets: UtilNorra keeps these two in the credential store, never in the preferences file.
+// Secrets: UtilNorra keeps these two in the credential store, never in the preferences file; one that an earlier
+// version left there is still read, and moved.
 inline constexpr char Password[] = "lastAccountPW";
 inline constexpr char LogToken[] = "LogToken";
 

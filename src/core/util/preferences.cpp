@@ -1,9 +1,12 @@
 #include "core/util/preferences.h"
 
+#include <optional>
+
 #include "core/ports.h"
 #include "core/text/text.h"
 #include "core/util/digests.h"
 #include "core/util/player_prefs.h"
+#include "engine/io/bytes.h"
 #include "engine/io/credential_store.h"
 #include "engine/io/preferences.h"
 
@@ -30,6 +33,27 @@ std::string PrefsKey() {
 
 bool IsSecret(const std::string& key) { return key == PlayerPrefs::Password || key == PlayerPrefs::LogToken; }
 
+void DeleteInTheClear(const std::string& fullKey) {
+  if (!Preferences::HasKey(fullKey)) return;
+  Preferences::DeleteKey(fullKey);
+  Preferences::Save();
+}
+
+/// Earlier versions kept the secrets among the preferences, in the clear. Such a value is still read, and sealed in
+/// its place when it can be.
+std::string ReadSecret(const std::string& fullKey) {
+  if (std::optional<std::string> sealed = CredentialStore::Read(fullKey)) return *std::move(sealed);
+  const std::string plain = Preferences::GetString(fullKey);
+  if (plain.empty()) return plain;
+  try {
+    CredentialStore::Write(fullKey, plain);
+    DeleteInTheClear(fullKey);
+  } catch (const engine::IoError&) {
+    // It stays where it is until the store can take it.
+  }
+  return plain;
+}
+
 }  // namespace
 
 template <PreferenceValue T>
@@ -42,7 +66,7 @@ T ReadPlayerPrefs(const std::string& key) {
   } else if constexpr (std::same_as<T, float>) {
     return Preferences::GetFloat(fullKey);
   } else if constexpr (std::same_as<T, std::string>) {
-    return IsSecret(key) ? CredentialStore::Read(fullKey).value_or("") : Preferences::GetString(fullKey);
+    return IsSecret(key) ? ReadSecret(fullKey) : Preferences::GetString(fullKey);
   } else {
     return Parse<T>(Preferences::GetString(fullKey, "0"));
   }
@@ -72,7 +96,10 @@ void WritePlayerPrefs(const std::string& key, int64_t value) { WritePlayerPrefs(
 void WritePlayerPrefs(const std::string& key, uint64_t value) { WritePlayerPrefs(key, std::to_string(value)); }
 
 void WritePlayerPrefs(const std::string& key, const std::string& value) {
-  if (IsSecret(key)) return CredentialStore::Write(PrefsKey() + key, value);
+  if (IsSecret(key)) {
+    CredentialStore::Write(PrefsKey() + key, value);
+    return DeleteInTheClear(PrefsKey() + key);
+  }
   Preferences::SetString(PrefsKey() + key, value);
   Preferences::Save();
 }
@@ -80,13 +107,14 @@ void WritePlayerPrefs(const std::string& key, const std::string& value) {
 void WritePlayerPrefs(const std::string& key, const char* value) { WritePlayerPrefs(key, std::string(value)); }
 
 bool HasKey(const std::string& key) {
-  return IsSecret(key) ? CredentialStore::Read(PrefsKey() + key).has_value() : Preferences::HasKey(PrefsKey() + key);
+  const std::string fullKey = PrefsKey() + key;
+  return Preferences::HasKey(fullKey) || (IsSecret(key) && CredentialStore::Read(fullKey).has_value());
 }
 
 void DeleteKey(const std::string& key) {
-  if (IsSecret(key)) return CredentialStore::Delete(PrefsKey() + key);
-  Preferences::DeleteKey(PrefsKey() + key);
-  Preferences::Save();
+  const std::string fullKey = PrefsKey() + key;
+  if (IsSecret(key)) CredentialStore::Delete(fullKey);
+  DeleteInTheClear(fullKey);
 }
 
 void DeleteAll() {

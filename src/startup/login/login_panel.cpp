@@ -12,7 +12,6 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/game_design.h"
 #include "engine/io/bytes.h"
-#include "engine/io/credential_store.h"
 #include "engine/io/device.h"
 #include "engine/io/http_request.h"
 #include "engine/io/json.h"
@@ -66,21 +65,15 @@ SDKManager::ESDKType Edition() {
   return sdk ? sdk->SdkType : SDKManager::kEdition;
 }
 
-/// Passwords and tokens are kept sealed. One stored in the clear by an earlier version is still read. A store that
-/// takes nothing keeps it for this run alone, which the player is told of, and the sign-in goes on.
+/// Passwords and tokens are kept sealed, which the preferences see to. A store that takes nothing keeps it for this run
+/// alone, which the player is told of, and the sign-in goes on.
 void StoreSecret(const std::string& key, const std::string& secret) {
   try {
-    engine::CredentialStore::Write(key, secret);
+    UtilNorra::WritePlayerPrefs(key, secret);
   } catch (const engine::IoError& error) {
     Log::Error("The sign-in cannot be kept for the next start: {}", error.what());
-    return AssetBundleExceptionTips::TellFilesNotKept(nullptr);
+    AssetBundleExceptionTips::TellFilesNotKept(nullptr);
   }
-  UtilNorra::DeleteKey(key);
-}
-
-std::string ReadSecret(const std::string& key) {
-  if (std::optional<std::string> sealed = engine::CredentialStore::Read(key)) return *std::move(sealed);
-  return UtilNorra::ReadPlayerPrefs<std::string>(key);
 }
 
 /// The account's default server, or nothing when the reply is not one.
@@ -125,7 +118,8 @@ void LoginPanel::OnReady() {
     inputPasswordTelNo->SetText(lastAccount);
     inputCodeTelNo->SetText(lastAccount);
   }
-  if (const std::string password = ReadSecret(kLastAccountPW); !password.empty()) inputPasswordPwd->SetText(password);
+  if (const std::string password = UtilNorra::ReadPlayerPrefs<std::string>(kLastAccountPW); !password.empty())
+    inputPasswordPwd->SetText(password);
   buildVersion->SetText(_ToI18nFormate("buildVersion", LoginInfo::Instance().Version(), PlUpdateAssistant::ABVer()));
   PasswordPlaceholder->SetText(ToI18n("password_hint"));
   if (!LoginInfo::Instance().isFormalAccount) {
@@ -263,7 +257,7 @@ bool LoginPanel::IsTokenValid() {
 
 bool LoginPanel::RestoreRememberedAccount() {
   const std::string account = UtilNorra::ReadPlayerPrefs<std::string>(kLastAccount);
-  const std::string token = ReadSecret(kLogToken);
+  const std::string token = UtilNorra::ReadPlayerPrefs<std::string>(kLogToken);
   if (account.empty() || token.empty()) return false;
   LoginUserData& user = PlayerNetWork::Instance()->UserData();
   user.username = account;
