@@ -121,7 +121,6 @@ void LoginPanel::OnReady() {
   if (const std::string password = UtilNorra::ReadPlayerPrefs<std::string>(kLastAccountPW); !password.empty())
     inputPasswordPwd->SetText(password);
   buildVersion->SetText(_ToI18nFormate("buildVersion", LoginInfo::Instance().Version(), PlUpdateAssistant::ABVer()));
-  PasswordPlaceholder->SetText(ToI18n("password_hint"));
   if (!LoginInfo::Instance().isFormalAccount) {
     for (const Handle<CBBridgeButton>& button : {btnCode, btnRegister, btnForgot, btnDeviceLogin}) {
       button->Source()->SetActive(false);
