@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "assets/ab_manifest_data.h"
@@ -77,6 +78,34 @@ TEST(PackageVersion, ComparesNumberByNumberWithAbsentNumbersFirst) {
   EXPECT_GT(PackageVersion("2.0"), PackageVersion("1.9.9.9"));
   for (const char* bad : {"", "1", "1.2.3.4.5", "1.x", "1.-2", "1..2"}) {
     EXPECT_THROW(PackageVersion{bad}, engine::ParseError) << bad;
+  }
+}
+
+// The description's numbers are signed decimal integers with white space around them; any other text reads 0.
+TEST(UpdateDescription, ReadsEveryOtherTextThanADecimalIntegerAsZero) {
+  const auto describe = [](const std::string& number) {
+    return PlIniFile(fmt::format("[copyright]\nPackVer=1.0.0\nABVer=1\novertopCount={0}\novertopAbSize={0}\n"
+                                 "ContinueFileSize={0}\nTimeOut={0}\nreTryDownLoadMaxCount={0}\n"
+                                 "[review]\nReviewVer=0.0.1\nReviewABVer={0}",
+                                 number),
+                     "update.txt");
+  };
+  const std::pair<const char*, int> cases[] = {{"12", 12},         {" -4 ", -4}, {"+7", 7}, {"2.5", 0}, {"1e3", 0},
+                                               {"99999999999", 0}, {"0x10", 0},  {"x", 0},  {"", 0}};
+  const Handle<PlUpdateAssistant> updater = GameObject::Create("Updater")->AddComponent<PlUpdateAssistant>();
+  for (const auto& [text, number] : cases) {
+    SCOPED_TRACE(text);
+    updater->m_TimeOut = 5;
+    const PlIniFile ini = describe(text);
+    ASSERT_TRUE(updater->ParseCopyRight(ini.GetSection("copyright")));
+    ASSERT_TRUE(updater->ReView(ini.GetSection("review")));
+    EXPECT_EQ(updater->m_overtopCount, number);
+    EXPECT_EQ(updater->m_overtopAbSize, number);
+    EXPECT_EQ(updater->m_ContinueFileSize, number);
+    EXPECT_EQ(updater->m_ReviewABVer, number);
+    // A time-out that is not above 0 stays at the built-in one.
+    EXPECT_EQ(updater->m_TimeOut, number > 0 ? number : 30);
+    if (*text != '\0') EXPECT_EQ(updater->m_reTryDownLoadMaxCount, number);
   }
 }
 

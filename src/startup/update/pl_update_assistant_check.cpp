@@ -43,7 +43,7 @@ std::set<std::string> ListOf(const std::string& text, std::string_view separator
   return {pieces.begin(), pieces.end()};
 }
 
-bool IsFlagSet(const std::string& text) { return TryParse<int>(text).value_or(0) != 0; }
+bool IsFlagSet(const std::string& text) { return ExtentionBase::ToInt(text) != 0; }
 
 /// The bundle folder's manifest; nothing, logged, when it is empty or cannot be read.
 std::unique_ptr<ABManifestData> ReadLocalManifest(const std::string& text) {
@@ -203,14 +203,14 @@ bool PlUpdateAssistant::ParseCopyRight(const CIniSection* iniSec) {
   Shared().downUrl = iniSec->GetValue("UpdateUrl");
   m_cdnUrlPrefix = iniSec->GetValue("CDNUrl");
   m_standbyCDNUrlPrefix = iniSec->GetValue("StandbyCDNUrl");
-  m_overtopCount = DwonloadAbConfig::ParseInt(iniSec->GetValue("overtopCount"));
-  m_overtopAbSize = DwonloadAbConfig::ParseInt(iniSec->GetValue("overtopAbSize"));
+  m_overtopCount = ExtentionBase::ToInt(iniSec->GetValue("overtopCount"));
+  m_overtopAbSize = ExtentionBase::ToInt(iniSec->GetValue("overtopAbSize"));
   // Without a time-out every resumable download would count as stalled at once.
-  m_TimeOut = TryParse<int>(iniSec->GetValue("TimeOut")).value_or(m_TimeOut);
+  m_TimeOut = ExtentionBase::ToInt(iniSec->GetValue("TimeOut"));
   if (m_TimeOut <= 0) m_TimeOut = 30;
-  m_ContinueFileSize = DwonloadAbConfig::ParseInt(iniSec->GetValue("ContinueFileSize"));
+  m_ContinueFileSize = ExtentionBase::ToInt(iniSec->GetValue("ContinueFileSize"));
   if (const std::string retries = iniSec->GetValue("reTryDownLoadMaxCount"); !retries.empty()) {
-    m_reTryDownLoadMaxCount = TryParse<int>(retries).value_or(0);
+    m_reTryDownLoadMaxCount = ExtentionBase::ToInt(retries);
   }
   if (const std::string skip = iniSec->GetValue("SkipUpdate"); !skip.empty()) m_SkipUpdate = IsFlagSet(skip);
   m_DeviceIdListlistAry = ListOf(iniSec->GetValue("DeviceIdList"), ",");
@@ -230,7 +230,7 @@ bool PlUpdateAssistant::ReView(const CIniSection* iniSec) {
   if (iniSec == nullptr) return false;
   m_ReviewVer = iniSec->GetValue("ReviewVer");
   m_ReviewPackVer = iniSec->GetValue("ReviewPackVer");
-  m_ReviewABVer = DwonloadAbConfig::ParseInt(iniSec->GetValue("ReviewABVer"));
+  m_ReviewABVer = ExtentionBase::ToInt(iniSec->GetValue("ReviewABVer"));
   const bool reviewSkipUpdate = IsFlagSet(iniSec->GetValue("ReviewSkipUpdate"));
   if (const std::string open = iniSec->GetValue("IsFunctionOpenByReview"); !open.empty()) {
     Shared().isFunctionOpenByReview = IsFlagSet(open);
