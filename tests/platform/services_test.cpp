@@ -156,6 +156,9 @@ TEST_F(Services, TheFrameWatcherCountsSlowFramesAndPausesOnlyAfterALoss) {
 }
 
 TEST_F(Services, ThePermissionRunsItsActionOnEachGrant) {
+  // Each answer that comes later is logged as an error, whatever it says.
+  test::ExpectError("CallbackPermission:start");
+  test::ExpectError("CallbackPermission:denied");
   const Handle<QuarbelNativeUtils> utils = QuarbelNativeUtils::Instanse();
   int granted = 0;
   EXPECT_TRUE(utils->PermissionTips("t", "ok", "why", "why too", [&granted] { ++granted; }));

@@ -71,7 +71,7 @@ int QuarbelNativeUtils::installAPK(const std::string& path) {
 }
 
 void QuarbelNativeUtils::CallbackPermission(const std::string& state) {
-  Log::Warning("CallbackPermission:{}", state);
+  Log::Error("CallbackPermission:{}", state);
   if (state == kGranted && m_callback) m_callback();
 }
 
