@@ -44,15 +44,22 @@ local title_left = game.find("NoticePanel/_txt_notice_title"):GetTransform():Wor
 local page_left = game.find("NoticePanel/well"):GetTransform():WorldCorners()[1].x
 assert(math.abs(title_left - page_left) < 1e-3, title_left .. " " .. page_left)
 game.shot("notice")
--- The second tab lists the events in place of the notice's text, and the first brings the text back.
+-- The second tab shows the list of event notices, which nothing fills here, and the first puts it away again.
 game.tap("NoticePanel/toggleGroup/tabEvents")
-assert(game.find("NoticePanel/activityNotices") and not game.find("NoticePanel/gridNotice"), "the events alone")
--- Nothing posts event notices here, while the hub runs its events: the empty list says so, and where they are.
-local note = game.text("NoticePanel/noEvents/_txt_notice_no_events")
-assert(note:find("under Events on the home screen", 1, true) and not note:find("no events"), note)
+assert(game.find("NoticePanel/activityNotices"), "the events' list")
+local function words_shown(transform)
+  local shown = transform:GetGameObject()
+  if not shown:IsActiveInHierarchy() then return "" end
+  local label = shown:GetComponent("Text")
+  local words = label and label:GetText() or ""
+  for index = 0, transform:ChildCount() - 1 do words = words .. words_shown(transform:Child(index)) end
+  return words
+end
+local listed = words_shown(game.find("NoticePanel/activityNotices"):GetTransform())
+assert(listed == "", "the empty list says " .. listed)
 game.shot("notice_events")
 game.tap("NoticePanel/toggleGroup/tabPage")
-assert(game.find("NoticePanel/gridNotice") and not game.find("NoticePanel/activityNotices"), "the notice alone")
+assert(not game.find("NoticePanel/activityNotices"), "the events' list stays")
 game.tap("NoticePanel/btnClose")
 game.wait_gone("NoticePanel")
 

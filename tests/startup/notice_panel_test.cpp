@@ -110,16 +110,20 @@ TEST_F(NoticeInTheWebView, GoesBackThroughThePagesBeforeAnsweringAMessage) {
   EXPECT_FALSE(BackShows(notice));
 }
 
-TEST_F(NoticeInTheWebView, TheBackButtonShowsWhileThePageHasLedOnToAnother) {
+TEST_F(NoticeInTheWebView, APageThatHasLedOnShowsTheBackButtonOnlyOnceItSendsAMessage) {
   const Handle<NoticePanel> notice = Open(kPage);
   ASSERT_TRUE(notice);
   web.page().pagesBehind = 1;
   test::StepFrames();
-  EXPECT_TRUE(BackShows(notice)) << "a link was followed";
+  EXPECT_FALSE(BackShows(notice)) << "a link was followed, and the page said nothing";
+  Post("remind=Saturday");
+  EXPECT_TRUE(BackShows(notice));
   test::TapOn(notice->btnGoBack->GetButton());
   test::StepFrames();
   EXPECT_EQ(web.page().pagesBehind, 0);
-  EXPECT_FALSE(BackShows(notice)) << "back on the first page, with no message waiting";
+  EXPECT_TRUE(BackShows(notice)) << "back a page, and the message waits";
+  test::TapOn(notice->btnGoBack->GetButton());
+  EXPECT_FALSE(BackShows(notice)) << "the message is answered";
 }
 
 // A mail's link shows in the notice's frame, but is not the notice: it has none of its title, its tabs and the check
@@ -169,16 +173,20 @@ TEST_F(NoticeInTheWebView, ThePageClosesWhenThePanelIsClosedHiddenOrDisposed) {
   EXPECT_EQ(Calls().back(), "close");
 }
 
-TEST_F(NoticeInTheWebView, TheSecondTabTakesThePageOffTheScreenAndTheFirstBringsItBack) {
+TEST_F(NoticeInTheWebView, TheSecondTabShowsTheActivityNoticesAndTheFirstHidesThem) {
   const Handle<NoticePanel> notice = Open(kPage);
   ASSERT_TRUE(notice);
+  EXPECT_FALSE(notice->activityNotices->Source()->IsActiveSelf());
   notice->OnToggleItemSelectedCallback(1);
   test::StepFrames();
-  EXPECT_TRUE(web.page().wasPlaced);
-  EXPECT_FALSE(web.page().frame) << "the events' list is not covered";
-  EXPECT_FALSE(notice->pageArea->IsActiveSelf());
-  notice->OnToggleItemSelectedCallback(0);
+  EXPECT_TRUE(notice->activityNotices->Source()->IsActiveSelf());
+  // The tabs switch the list alone: the page keeps its place.
   EXPECT_TRUE(notice->pageArea->IsActiveSelf());
+  EXPECT_TRUE(notice->gridNotice->GetGameObject()->IsActiveSelf());
+  notice->OnToggleItemSelectedCallback(2);
+  EXPECT_TRUE(notice->activityNotices->Source()->IsActiveSelf()) << "no such tab";
+  notice->OnToggleItemSelectedCallback(0);
+  EXPECT_FALSE(notice->activityNotices->Source()->IsActiveSelf());
 }
 
 TEST_F(NoticeInTheWebView, TheErrorPageComesFromTheInstalledContent) {

@@ -158,7 +158,6 @@ void NoticePanel::OnReady() {
   btnBack->AddClickEvent(Bind(this, &NoticePanel::OnAcitivyNoticeBack));
   toggleGroup->m_onToggleItemSelected.Add(Bind(this, &NoticePanel::OnToggleItemSelectedCallback));
   activityNotices->OnClick = Bind(this, &NoticePanel::OnActivityNoticeClicked);
-  SetActiveUpdate(true);
 }
 
 void NoticePanel::OpenUrl() {
@@ -203,30 +202,16 @@ void NoticePanel::ReturnWebView() {
   if (_CallJsStack.empty()) btnGoBack->Source()->SetActive(false);
 }
 
-void NoticePanel::onUpdate() {
-  CBBridgePanelBase::onUpdate();
-  btnGoBack->Source()->SetActive(HasWayBack());
-}
-
-bool NoticePanel::HasWayBack() const {
-  const Handle<WebView> webView = WebView::Instance();
-  return !_CallJsStack.empty() || (webView && webView->CanGoBack());
-}
-
 void NoticePanel::OnShow() {
   CBBridgePanelBase::OnShow();
   OnToggleItemSelectedCallback(0);
   ActivityNoticePanel->SetActive(false);
   activityNotices->SetData(listAcitvityNoticeDatas, 0);
-  noEvents->SetActive(listAcitvityNoticeDatas.empty());
 }
 
 void NoticePanel::OnToggleItemSelectedCallback(int index) {
   if (index != 0 && index != 1) return;
   activityNotices->Source()->SetActive(index == 1);
-  // The page belongs to the first tab alone.
-  gridNotice->GetGameObject()->SetActive(index == 0);
-  pageArea->SetActive(index == 0);
 }
 
 void NoticePanel::OnActivityNoticeClicked(Handle<ActivityTitleView> cell) { ShowActivityNoticeDetail(cell->Data()); }

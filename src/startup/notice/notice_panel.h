@@ -96,7 +96,6 @@ class NoticePanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<CBBridgeButton> btnGoBack;
   BIND Handle<ToggleItemGroup> toggleGroup;
   BIND_INACTIVE Handle<GridListPanel<ActivityTitleView>> activityNotices;
-  BIND Handle<GameObject> noEvents;
   BIND_INACTIVE Handle<GameObject> ActivityNoticePanel;
   BIND Handle<CBBridgeButton> btnBack;
   BIND Handle<engine::Text> txtActivityTitle;
@@ -118,12 +117,8 @@ class NoticePanel : public CBBridgePanelBase {
   void OnShow() override;
   void OnHide() override;
   void OnDispose() override;
-  /// Keeps the back button to whether there is something to go back to, since a link in the page leads on by itself.
-  void onUpdate() override;
 
  private:
-  /// A page before this one in the view's history, or a message of the page waiting for its answer.
-  bool HasWayBack() const;
   static void CloseWebView();
 
   /// The page's messages are not kept while the stack is full; the first of them is logged.
