@@ -102,6 +102,20 @@ TEST_F(HeroTables, AHeroineGetsAngryEverSoonerUntilTheTableIsReloaded) {
   EXPECT_EQ(touch(6), ".....!");
 }
 
+TEST_F(HeroTables, TheBathrobesAreListedOnceOfTheHeroinesOpenThen) {
+  ProvideRows("HeroDesign", "hid,bathrobeRes\n1,robe_a\n2,robe_b\n3,nil");
+  HeroConfig& first = *HeroConfig::_()->GetData(1);
+  EXPECT_THAT(HeroConfig::_()->BathrobeList(), IsEmpty()) << "no heroine is open yet";
+  first.IsOpen = true;
+  EXPECT_THAT(HeroConfig::_()->BathrobeList(), IsEmpty()) << "the list, once made, is kept";
+
+  HeroConfig::InitOrReset(true);
+  HeroConfig::_()->GetData(1)->IsOpen = true;
+  HeroConfig::_()->GetData(3)->IsOpen = true;
+  ASSERT_EQ(HeroConfig::_()->BathrobeList().size(), 1) << "a reload starts a new list, of robes alone";
+  EXPECT_EQ(HeroConfig::_()->BathrobeList()[0]->config->HeroID, 1);
+}
+
 TEST(HeroesOfAPlayer, ThePlayerThenHeroinesAtHomeThenOwnedOnesByFavorThenTheRest) {
   Game::PlayerWrap snapshot = test::SampleSnapshot("newcomer");
   snapshot.Heros.HeroDatas.push_back({.HeroID = 7, .FavorLevel = 2});

@@ -80,14 +80,15 @@ const std::vector<HeroConfig*>& HeroConfig::GetHeroListByIllustrate() const {
 }
 
 const std::vector<std::shared_ptr<HeroBathrobe>>& HeroConfig::BathrobeList() const {
-  if (bathrobeList.empty()) {
+  if (!bathrobeList) {
+    bathrobeList.emplace();
     for (const HeroConfig* hero : Rows()) {
-      if (hero->IsOpen && !hero->bathrobeRes.empty()) bathrobeList.push_back(std::make_shared<HeroBathrobe>(hero));
+      if (hero->IsOpen && !hero->bathrobeRes.empty()) bathrobeList->push_back(std::make_shared<HeroBathrobe>(hero));
     }
   }
-  for (const auto& robe : bathrobeList) robe->Refresh();
-  std::ranges::stable_sort(bathrobeList, [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
-  return bathrobeList;
+  for (const auto& robe : *bathrobeList) robe->Refresh();
+  std::ranges::stable_sort(*bathrobeList, [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
+  return *bathrobeList;
 }
 
 }  // namespace vorda

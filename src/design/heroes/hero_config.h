@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "design/framework/table/singleton_config.h"
 #include "design/items/item.h"
 
@@ -59,7 +61,7 @@ class HeroConfig : public SingletonConfig<int, HeroConfig> {
   std::vector<HeroConfig*> GetAllItem() const;
   /// The handbook: the `Normal` heroines.
   const std::vector<HeroConfig*>& GetHeroListByIllustrate() const;
-  /// The bathrobes of the open heroines, refreshed and sorted.
+  /// The bathrobes of the heroines open at the first call, refreshed and sorted.
   const std::vector<std::shared_ptr<HeroBathrobe>>& BathrobeList() const;
 
   COLUMN_NAMED("hid") int HeroID = 0;
@@ -109,7 +111,8 @@ class HeroConfig : public SingletonConfig<int, HeroConfig> {
   void TakeRaceFromProfile();
 
   mutable std::vector<HeroConfig*> illustrateList;
-  mutable std::vector<std::shared_ptr<HeroBathrobe>> bathrobeList;
+  /// Made at the first call, of the heroines open then; a list that came out empty stays so.
+  mutable std::optional<std::vector<std::shared_ptr<HeroBathrobe>>> bathrobeList;
 };
 
 }  // namespace vorda
