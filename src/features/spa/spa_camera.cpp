@@ -78,18 +78,19 @@ void SpaCamera::EnableSpa(bool flag, Action<bool> cb) {
       _zoomOut = nullptr;
       SetFollow(kFollow);
     }
+    // Recorded until a zoom-out, also once it has ended: a zoom-in that follows another starts none.
     if (!_Coroutine) _Coroutine = StartRoutine(Scale(this));
     return;
   }
-  if (_Coroutine) engine::StopRoutine(_Coroutine);
-  _Coroutine = nullptr;
+  if (_Coroutine && *_Coroutine) engine::StopRoutine(*_Coroutine);
+  _Coroutine.reset();
   _zoomOut = StartRoutine(NOCSale(this));
 }
 
 /// While zoomed in the camera is held at a height of its own, a little below the home base's, over the pool.
 void SpaCamera::OnlyBlur(bool flag) {
   if (_HJM) _HJM->curVertical = flag ? kZoomedInHeight : _HJM->v2Vertical;
-  if (_Camera) _Camera->cullingMask.bits = flag ? _CameraLayerMask & ~1u : _CameraLayerMask;
+  if (_Camera) _Camera->cullingMask.bits = flag ? _Camera->cullingMask.bits & ~1u : _CameraLayerMask;
 }
 
 void SpaCamera::Done() {

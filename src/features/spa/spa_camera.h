@@ -1,6 +1,8 @@
 // The zoom of the home-base camera into the spa and back.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
 
@@ -43,7 +45,8 @@ class SpaCamera : public Component {
   uint32_t _CameraLayerMask = ~0u;
   Vector3 defaultPos{0};
   Action<bool> _cb;
-  RoutineHandle _Coroutine;
+  /// The zoom-in, from its start until the next zoom-out.
+  std::optional<RoutineHandle> _Coroutine;
   RoutineHandle _zoomOut;
   bool _zoomedIn = false;
 };
