@@ -11,6 +11,7 @@
 #include "design/weapons/weapon_growth_configs.h"
 #include "design/weapons/weapon_trait_config.h"
 #include "engine/render/sprite.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/crafting/smithy/card_weapon_change.h"
@@ -306,7 +307,7 @@ void EquipSoulPanel::ShowSoul(int current, int max) {
 void EquipSoulPanel::ShowSoulEffect(int first, int last) {
   int pip = 1;
   for (const Handle<Transform> glow : soul->GetTransform()->Children()) {
-    glow->GetGameObject()->SetActive(pip >= first && pip <= last && first > 0);
+    glow->GetGameObject()->SetActive(pip >= first && pip <= last);
     ++pip;
   }
 }
@@ -318,6 +319,9 @@ void EquipSoulPanel::LoadEffect(Handle<Transform> parent, const std::string& pat
   const Handle<GameObject> object = effect->Effect();
   object->GetTransform()->SetPosition(parent->Position());
   EffectGroup::PlaySfx(object);
+  for (const Handle<engine::TrailRenderer> trail : object->GetComponentsInChildren<engine::TrailRenderer>(true)) {
+    trail->Clear();
+  }
   onLoad(object);
   if (onHide) TimerMgr::Instance()->AddTimeTask(Bind(this, [onHide] { onHide(); }), hideDelay);
 }

@@ -216,6 +216,25 @@ TEST_F(Smithy, ARefusedSoulMergeKeepsItsMaterialToConfirmAgain) {
   EXPECT_NE(screen->selectCostWeapon, material) << "the list, rebuilt without it, chooses its first again";
 }
 
+TEST_F(Smithy, TheSoulGlowsShowThePipsOfTheirRangeBothEndsIncluded) {
+  EquipSoulPanel::weapon() = Spare(kPlainSword);
+  const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
+  test::StepFrames();
+  const auto shown = [&] {
+    std::string pips;
+    for (const Handle<Transform> glow : screen->soul->GetTransform()->Children())
+      pips += glow->GetGameObject()->IsActiveSelf() ? '*' : '.';
+    return pips;
+  };
+  ASSERT_GE(shown().size(), 4);
+  screen->ShowSoulEffect(2, 3);
+  EXPECT_EQ(shown().substr(0, 4), ".**.");
+  screen->ShowSoulEffect(0, 2);
+  EXPECT_EQ(shown().substr(0, 4), "**..");
+  screen->ShowSoulEffect(0, 0);
+  EXPECT_EQ(shown().find('*'), std::string::npos);
+}
+
 TEST_F(Smithy, ARefusedInlayShowsItsReasonAndSetsNothing) {
   const std::shared_ptr<Weapon> fine = Worn(kFineSword);
   GemPanel::curWeapon() = fine;
