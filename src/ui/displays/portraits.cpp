@@ -111,12 +111,13 @@ Handle<GameObject> SetCharater(Handle<Transform> Content, int paintingID, float 
     spine->Initialize(true);
     if (dbgText) {
       const float y = spine->GetTransform()->LocalPosition().y;
-      dbgText->SetText(dbgText->GetText() +
-                       Format("立绘:{0} 资源路径{1} 宽: {2}, 高: {3} 皮肤: {4} 动画 {5}\n",
-                              Content->GetGameObject()->Name(), row->spineRes, headtop.x, headtop.y, "", animation) +
-                       Format("位置比例目标  {0} (屏幕像素: {1}), 缩放目标: {2}, 立绘最终高度: {3} \n", _sr,
-                              _sr * height, _Scale, headtop.y * kUnitsPerSkeletonUnit * _Scale) +
-                       Format("头顶最终位置: {0}, (屏幕像素 {1}， 最终位置比例 {2})", y, height * _sr, _sr));
+      dbgText->SetText(
+          dbgText->GetText() +
+          Format("立绘:{0} 资源路径{1} 宽: {2}, 高: {3} 皮肤: {4} 动画 {5}\n", Content->GetGameObject()->Name(),
+                 row->spineRes, headtop.x, headtop.y, "", animation) +
+          Format("位置比例目标  {0} (屏幕像素: {1}), 缩放目标: {2}, 立绘最终高度: {3} \n", _sr, _sr * height, _Scale,
+                 headtop.y * kUnitsPerSkeletonUnit * _Scale) +
+          Format("头顶最终位置: {0}, (屏幕像素 {1}， 最终位置比例 {2})", y, height * _sr, height * _sr / height));
     }
     if (callback) callback(spine);
   };

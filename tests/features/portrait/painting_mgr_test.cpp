@@ -44,6 +44,7 @@ TEST_F(Portrait, ShowsTheRepresentativeHeroineStandingOnHerBodyArea) {
   ASSERT_TRUE(mgr->SpineAnimation());
   EXPECT_EQ(mgr->HeroID(), store->RepresentHero());
   EXPECT_EQ(mgr->currentPainting()->id, 101);
+  EXPECT_EQ(mgr->SpineAnimation()->GetGameObject()->Name(), mgr->currentPainting()->spineRes);
   EXPECT_EQ(mgr->GetTouchArea(), PaintingMgr::kShownAreas);
   EXPECT_TRUE(Shown(mgr->body) && Shown(mgr->special) && !Shown(mgr->head) && Shown(mgr->blank));
   EXPECT_FLOAT_EQ(mgr->body->center.y, mgr->currentPainting()->bodyRect.height / 2);

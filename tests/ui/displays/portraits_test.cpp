@@ -6,6 +6,8 @@
 #include "design/cards/skin_config.h"
 #include "design/heroes/painting_config.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/ui/text/text.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -44,6 +46,19 @@ TEST_F(Portraits, APortraitPutsTheTopOfItsHeadAtTheAskedHeight) {
   test::Picture("portrait");
   EXPECT_FALSE(UtilGame::SetCharater(content->GetTransform(), 999999, 1));
   EXPECT_TRUE(content->GetTransform()->Children().empty());
+}
+
+TEST_F(Portraits, TheDebugFiguresEndWithTheHeightsShareAsComputedFromTheHeight) {
+  // The flag is off unless a script turns it on.
+  VordaLua::DoString("hotfix(vorda.PlayerResources, 'IsHonjinDebug', function() return true end)");
+  const auto content = GameObject::Create<RectTransform>("content", ui->Root()->GetTransform());
+  // A height at which the share, multiplied out and divided back, is no longer the one asked for.
+  content->GetComponent<RectTransform>()->SetSizeDelta({400, 3});
+  UtilGame::SetCharater(content->GetTransform(), kAkariPainting, 0.5f, 0.9f);
+  const Handle<Transform> figures = content->GetTransform()->Find("dbgText");
+  ASSERT_TRUE(figures);
+  EXPECT_THAT(figures->GetComponent<engine::Text>()->GetText(), testing::EndsWith("最终位置比例 0.8999999)"));
+  VordaLua::DoString("hotfix(vorda.PlayerResources, 'IsHonjinDebug', nil)");
 }
 
 TEST(PortraitSkins, APaintingShowsTheFirstOfTheHeroinesSkinsWhoseSeriesShowsItThere) {

@@ -1,5 +1,6 @@
 #include "features/portrait/painting/painting_figures.h"
 
+#include "assets/asset_bundle_info.h"
 #include "assets/asset_bundle_manager.h"
 #include "core/visuals/figures.h"
 #include "design/cards/card_enums.h"
@@ -24,10 +25,12 @@ Handle<PaintingDrag> CreatePainting(Action<Handle<PaintingDrag>> callback, const
   const auto figure = CBGameUIManager::Instance()->GetObjPool()->GetPoolObj(res, true);
   const auto skeleton = figure ? figure->GetComponent<engine::SkeletonAnimation>() : nullptr;
   if (!skeleton || !skeleton->skeletonDataAsset) return nullptr;
+  figure->SetName(res);
   skeleton->initialSkinName = SkinFor(skeleton->skeletonDataAsset, skinName);
   skeleton->Initialize(true);
   const Handle<PaintingDrag> painting = figure->GetOrAddComponent<PaintingDrag>();
   callback(painting);
+  AssetBundleInfo::ResetShader(figure);
   return painting;
 }
 
