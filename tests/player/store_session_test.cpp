@@ -2,6 +2,7 @@
 #include "battle/numeric/unit.h"
 #include "battle/stage/stage_loading.h"
 #include "core/util/queries.h"
+#include "design/heroes/dialog_config.h"
 #include "design/stages/stage_config.h"
 #include "devserver/handler.h"
 #include "features/growth/grow_road_mgr.h"
@@ -12,6 +13,7 @@
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
+#include "support/tables.h"
 
 namespace vorda {
 namespace {
@@ -83,6 +85,34 @@ TEST_F(PlayerRequests, EveryReadIsReportedAndARefusedOneIsUnreadAgain) {
   EXPECT_EQ(StatesOf(kRefusedEntry), std::pair(HeroInfoState_Unread, HeroInfoState_Unread));
   EXPECT_EQ(StatesOf(104), std::pair(HeroInfoState_Read, HeroInfoState_Read));
   EXPECT_THAT(host->shown, testing::IsEmpty());
+}
+
+TEST_F(PlayerRequests, AHeardLineReadsItsFirstEntryAloneAndARefusalGivesEachEntryBackItsOwnState) {
+  constexpr int kLine = 1901;
+  test::ProvideRows("DialogConfig", "id,isShow,heroid,UnlockType\n1901,1,1,2");
+  DialogConfig::InitOrReset(true);
+  const auto voices = [&] {
+    std::vector<Game::HeroInfoState> states;
+    for (const Game::HeroInfo& entry : road->GetHeroData(1)->Voices)
+      if (entry.InfoID == kLine) states.push_back(entry.InfoState);
+    return states;
+  };
+  road->GetHeroData(1)->Voices.push_back({kLine, HeroInfoState_Lock});
+  road->GetHeroData(1)->Voices.push_back({kLine, HeroInfoState_Unread});
+  road->RecordSound(1, kLine);
+  EXPECT_THAT(voices(), ElementsAre(HeroInfoState_Read, HeroInfoState_Unread));
+  RunFor(0.5);
+  EXPECT_THAT(voices(), ElementsAre(HeroInfoState_Read, HeroInfoState_Unread));
+
+  // Her profile entries of one id, one of them read already: a refused read leaves that one read.
+  road->UpdateGRData(Game::HeroInfoData{HeroInfoType_Info, kRefusedEntry});
+  road->GetHeroData(1)->Information.push_back({kRefusedEntry, HeroInfoState_Read});
+  road->OpenInformaiton(kRefusedEntry, 1);
+  RunFor(0.5);
+  std::vector<Game::HeroInfoState> profile;
+  for (const Game::HeroInfo& entry : road->GetHeroData(1)->Information)
+    if (entry.InfoID == kRefusedEntry) profile.push_back(entry.InfoState);
+  EXPECT_THAT(profile, ElementsAre(HeroInfoState_Unread, HeroInfoState_Read));
 }
 
 TEST_F(PlayerRequests, AReportWhoseAnswerIsWithheldDoesNotHoldUpTheNext) {

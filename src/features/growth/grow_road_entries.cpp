@@ -27,9 +27,13 @@ bool IsAlwaysOpen(const DialogConfig& line) {
 /// Hearing such a line is what unlocks it.
 bool OpensWhenHeard(const DialogConfig& line) { return line.UnlockType == HeroInfoUnlockType_HeroVoice; }
 
-void SetState(auto& owner, const Game::HeroInfoData& entry, Game::HeroInfoState state) {
+/// Calls `visit` with each of the owner's entries that the report marks, and its place among them.
+void VisitMarked(auto& owner, const Game::HeroInfoData& entry, bool firstOnly, const auto& visit) {
+  size_t place = 0;
   for (Game::HeroInfo& known : *EntriesOf(owner, entry.HeroInfoType)) {
-    if (known.InfoID == entry.InfoID) known.InfoState = state;
+    if (known.InfoID != entry.InfoID) continue;
+    visit(known, place++);
+    if (firstOnly) return;
   }
 }
 
@@ -44,17 +48,20 @@ Game::HeroInfo* GrowRoadMgr::GetHeroInfo(int id, int heroId) {
   return FindRecord(newestFirst, &Game::HeroInfo::InfoID, id);
 }
 
-void GrowRoadMgr::OpenInformaiton(int id, int heroId) { QueueReport(HEROINFO_READ, heroId, {HeroInfoType_Info, id}); }
+void GrowRoadMgr::OpenInformaiton(int id, int heroId) { QueueReport({HEROINFO_READ, heroId, {HeroInfoType_Info, id}}); }
 
-void GrowRoadMgr::OpenSound(int id, int heroId) { QueueReport(HEROINFO_READ, heroId, {HeroInfoType_Voices, id}); }
+void GrowRoadMgr::OpenSound(int id, int heroId) { QueueReport({HEROINFO_READ, heroId, {HeroInfoType_Voices, id}}); }
 
 void GrowRoadMgr::RecordSound(int heroId, int id) {
   const DialogConfig* line = DialogConfig::_()->GetData(id);
   if (!line || IsAlwaysOpen(*line) || !GetHeroData(heroId)) return;
   if (const Game::HeroInfo* known = FindEntry(heroId, {HeroInfoType_Voices, id})) {
-    if (known->InfoState != HeroInfoState_Read) OpenSound(id, heroId);
+    // Hearing a line reads the first of her entries of it alone.
+    if (known->InfoState != HeroInfoState_Read) {
+      QueueReport({.opcode = HEROINFO_READ, .heroId = heroId, .entry = {HeroInfoType_Voices, id}, .firstOnly = true});
+    }
   } else if (OpensWhenHeard(*line)) {
-    QueueReport(DIALOG_REPORT, heroId, {HeroInfoType_Voices, id});
+    QueueReport({DIALOG_REPORT, heroId, {HeroInfoType_Voices, id}});
   }
 }
 
@@ -93,20 +100,25 @@ Game::HeroInfo* GrowRoadMgr::FindEntry(int heroId, const Game::HeroInfoData& ent
   return record ? FindRecord(*EntriesOf(*record, entry.HeroInfoType), &Game::HeroInfo::InfoID, entry.InfoID) : nullptr;
 }
 
-void GrowRoadMgr::SetEntryState(int heroId, const Game::HeroInfoData& entry, Game::HeroInfoState state) {
-  if (Game::HeroData* record = GetHeroData(heroId)) SetState(*record, entry, state);
-  if (const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroId)) SetState(*hero, entry, state);
+void GrowRoadMgr::ForEachMarked(const Report& report, const std::function<void(Game::HeroInfo&, size_t)>& visit) {
+  if (Game::HeroData* record = GetHeroData(report.heroId)) {
+    VisitMarked(*record, report.entry, report.firstOnly, visit);
+  }
+  if (const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(report.heroId)) {
+    VisitMarked(*hero, report.entry, report.firstOnly, visit);
+  }
 }
 
-void GrowRoadMgr::QueueReport(int16_t opcode, int heroId, const Game::HeroInfoData& entry) {
+void GrowRoadMgr::QueueReport(Report report) {
   // The session keeps some answers to itself. Such a report has failed, and must not hold up the rest.
   if (!reports.empty() && !IsUnanswered(reports.front().opcode)) EndFirstReport(false);
 
-  Report& report = reports.emplace_back(Report{opcode, heroId, entry});
-  if (const Game::HeroInfo* known = FindEntry(heroId, entry)) {
-    report.stateBefore = known->InfoState;
-    SetEntryState(heroId, entry, HeroInfoState_Read);
+  if (Game::HeroData* record = GetHeroData(report.heroId)) {
+    VisitMarked(*record, report.entry, report.firstOnly,
+                [&](const Game::HeroInfo& known, size_t) { report.statesBefore.push_back(known.InfoState); });
   }
+  ForEachMarked(report, [](Game::HeroInfo& known, size_t) { known.InfoState = HeroInfoState_Read; });
+  reports.push_back(std::move(report));
   if (reports.size() == 1) SendFirstReport();
 }
 
@@ -124,9 +136,14 @@ void GrowRoadMgr::WarriorReadCallBack(Command& cmd, ErrCode errcode) {
 void GrowRoadMgr::EndFirstReport(bool accepted) {
   const Report report = reports.front();
   reports.pop_front();
-  if (report.stateBefore) {
+  if (!report.statesBefore.empty()) {
     // Marked again on success, as a record that came in the meantime does not know of the read.
-    SetEntryState(report.heroId, report.entry, accepted ? HeroInfoState_Read : *report.stateBefore);
+    ForEachMarked(report, [&](Game::HeroInfo& known, size_t place) {
+      if (accepted)
+        known.InfoState = HeroInfoState_Read;
+      else if (place < report.statesBefore.size())
+        known.InfoState = report.statesBefore[place];
+    });
   }
   if (!reports.empty()) SendFirstReport();
 }

@@ -3,7 +3,7 @@
 #include <tsl/ordered_map.h>
 
 #include <deque>
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,8 +114,10 @@ class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
     int16_t opcode = 0;
     int heroId = 0;
     Game::HeroInfoData entry;
-    /// What a refusal puts back; absent when there was no entry to mark.
-    std::optional<Game::HeroInfoState> stateBefore;
+    /// It marks the first of her entries of that id, where it otherwise marks them all.
+    bool firstOnly = false;
+    /// What a refusal puts back: the state of each entry that it marked in her record, in their order.
+    std::vector<Game::HeroInfoState> statesBefore;
   };
 
   void onStart();
@@ -123,8 +125,10 @@ class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
 
   /// Null without a record or such an entry.
   Game::HeroInfo* FindEntry(int heroId, const Game::HeroInfoData& entry);
-  void SetEntryState(int heroId, const Game::HeroInfoData& entry, Game::HeroInfoState state);
-  void QueueReport(int16_t opcode, int heroId, const Game::HeroInfoData& entry);
+  /// Each entry that the report marks, in her record and in her copy in the store, with its place among them.
+  void ForEachMarked(const Report& report, const std::function<void(Game::HeroInfo&, size_t)>& visit);
+  /// Marks its entries read and sends it, or keeps it until the reports before it are answered.
+  void QueueReport(Report report);
   void SendFirstReport();
   void EndFirstReport(bool accepted);
 
