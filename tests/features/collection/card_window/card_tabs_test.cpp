@@ -30,6 +30,7 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
+#include "ui/framework/bridges/entry_bridges.h"
 #include "ui/widgets/choices/button_group.h"
 
 namespace vorda {
@@ -259,6 +260,17 @@ TEST_F(CardTabs, TheGrowthBonusesAreHersAloneAndNoneWhereHerLevelHasNone) {
   EXPECT_EQ(tab->txtPhyDefAdd->GetText(), "+ 0.00%");
   EXPECT_EQ(tab->txtMagDefAdd->GetText(), "+ 0.00%");
   EXPECT_EQ(tab->txtDmgIncrease->GetText(), "+ 0.00%");
+}
+
+TEST_F(CardTabs, ACardAtTheLastLevelWhichNeedsNoExperienceShowsAFullBar) {
+  const std::shared_ptr<Card> card = Show(20012, 0);
+  const Handle<CardProperty> tab = window->PropertyPanel->propertyInfo();
+  card->Level = static_cast<int>(CardUpgradeConfig::_()->Rows().size());
+  card->Exp = 0;
+  ASSERT_EQ(card->ExpMax(), 0);
+  tab->Fresh();
+  EXPECT_EQ(tab->txtExp->GetText(), "0/0");
+  EXPECT_FLOAT_EQ(tab->sliExp->Value(), 1);
 }
 
 TEST_F(CardTabs, ABonusThatLowersAnAttributeShowsItsMinusAlone) {
