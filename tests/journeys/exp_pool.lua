@@ -184,6 +184,7 @@ game.server.refuse(vorda.ServerCSCmdsCodes.TRAIN_CARD, nil)
 -- The training: she attacks twice, the mark and her line, then the screen reads the pool again; her level is the
 -- previewed one.
 local level = trainee.Level
+local pool = game.text("ExppoolPanel/left/trainpoints")
 game.tap("ExppoolPanel/Gotrain")
 game.wait_for("ExppoolPanel/Block")
 assert(game.text("ExppoolPanel/Gotrain/Text") == "Training...")
@@ -191,9 +192,15 @@ game.advance(0.3)
 game.shots("exp_pool_training")
 game.wait(function() return game.find("ExppoolPanel/stage/success") or game.find("ExppoolPanel/stage/bigSuccess") end,
   "the result's mark")
+-- The pool is read again only as the display ends: until then it shows what it held, and the counters' check waits.
+assert(game.text("ExppoolPanel/left/trainpoints") == pool, "the pool as it was, until the display ends")
+game.expect_counters_to_match_store()
 game.advance(0.3)
 game.shots("exp_pool_result")
 game.wait_gone("ExppoolPanel/Block")
+assert(game.text("ExppoolPanel/left/trainpoints") ==
+  player:GetItemCount(14) .. "/" .. player._LimitData.MaxExpPool, "the pool read again")
+game.expect_counters_to_match_store()
 local now = player:GetCard(trainee.instanceID)
 assert(now.Level == level + 1)
 assert(now.Level .. "/" .. now:LevelMax() == previewed, "the level that the preview showed: " .. previewed)

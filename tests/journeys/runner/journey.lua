@@ -1440,10 +1440,11 @@ function COUNTERS.BattleMapPanel(map)
   return shown
 end
 
---- The experience pool's store of experience against its cap.
-function COUNTERS.ExppoolPanel()
+--- The experience pool's store of experience against its cap. While a training plays, over its blocker, the screen
+--- still shows the pool as it was: it reads the pool again when the training's display ends.
+function COUNTERS.ExppoolPanel(panel)
   local label = game.find("ExppoolPanel/left/trainpoints")
-  if not label then return {} end
+  if not label or panel.Block:Source():IsActiveSelf() then return {} end
   return {{"the pool", game.text(label),
     store():GetItemCount(vorda.ExpPool.kPoolItem) .. "/" .. store()._LimitData.MaxExpPool}}
 end
