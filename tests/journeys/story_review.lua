@@ -31,6 +31,10 @@ game.advance(0.5)
 game.shot("memories_chapter")
 local first = game.find("MemoriesPanel/mainMemoryList/item (0)")
 assert(game.find("MemoriesPanel/mainMemoryList/huikan"), "the first story's reward mark")
+-- It shows the reward's own item and count: its row gives ten diamonds.
+local reward_icon = game.find("MemoriesPanel/mainMemoryList/huikan/icon"):GetComponent("Image"):GetSprite():Name()
+assert(reward_icon == "diamond", "the reward shows " .. reward_icon)
+assert(game.text("MemoriesPanel/mainMemoryList/huikan/num") == "10", game.text("MemoriesPanel/mainMemoryList/huikan/num"))
 
 -- Leaving a replay by the skip question's way back closes the story and claims nothing.
 game.tap(first)
