@@ -22,6 +22,8 @@
 #include "design/home/olla_configs.h"
 #include "design/items/item_config.h"
 #include "design/shop/lottery_configs.h"
+#include "design/stories/story_chapter_config.h"
+#include "design/stories/story_config.h"
 #include "design/tasks/newbie_configs.h"
 #include "engine/io/file.h"
 #include "engine/object/enum_names.h"
@@ -461,6 +463,21 @@ TEST(SampleTablesClasses, EachOutingPlaceTellsAStoryOfItsOwn) {
                                          << first->second << " too";
   }
   EXPECT_FALSE(placeOfStory.empty());
+}
+
+// The first part of the prologue plays before there is an account, so that nothing holds it read: a chapter that listed
+// it would show a memory that never opens.
+TEST(SampleTablesClasses, NoChapterListsAStoryPlayedBeforeTheLogin) {
+  test::StartBundles();
+  GameDesign::Init();
+  for (const StoryChapterConfig* chapter : StoryChapterConfig::_()->Rows()) {
+    for (const CommonStoryConfig& story : chapter->SubStoryConfs) {
+      if (story.storyClass != Game::StoryClass::StoryClass_Main) continue;
+      const StoryConfig* row = StoryConfig::_()->GetData(story.storyID);
+      EXPECT_FALSE(row && HasFlag(row->storyType, StoryType::Head))
+          << "chapter " << chapter->ID << ": " << story.storyID;
+    }
+  }
 }
 
 }  // namespace
