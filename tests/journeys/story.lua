@@ -36,6 +36,23 @@ assert(line():find("the inn at the foot"), line())
 game.tap("StoryPanel/anyClickTalk")
 assert(line():find("<color=#FFC54D>All of them.</color>", 1, true), line())
 
+-- Each row of the log shows all the lines of its speech.
+local function log_rows_whole()
+  local rows = game.find("AvgReviewPanel/grid/Viewport/Content"):GetTransform()
+  local labels = {}
+  for i = 0, rows:ChildCount() - 1 do
+    local talk = rows:Child(i):Find("txtTalk")
+    if talk and talk:GetGameObject():IsActiveInHierarchy() then
+      local label = talk:GetGameObject():GetComponent("Text")
+      local height = label:GetRectTransform():Size().y
+      assert(label:PreferredHeight() <= height,
+        "a row cuts " .. label:GetText() .. ": " .. label:PreferredHeight() .. " high in " .. height)
+      labels[#labels + 1] = label
+    end
+  end
+  return labels
+end
+
 -- The log lists the lines so far, the latest at the bottom; closing it goes back to the same line.
 game.tap("StoryPanel/btnReview")
 game.wait_panel("AvgReviewPanel")
@@ -43,6 +60,7 @@ game.advance(0.5)
 game.shot("story_log")
 assert(game.find("AvgReviewPanel/grid"):GetComponent("GridList"):DataCount() == 2)
 assert(not game.find("AvgReviewPanel/emptyTips"))
+log_rows_whole()
 game.tap("AvgReviewPanel/btnClose")
 game.wait_gone("AvgReviewPanel")
 assert(line():find("All of them.", 1, true), line())
@@ -118,3 +136,23 @@ game.wait_panel("DialogPanelStory")
 game.tap("DialogPanelStory/btnOk")
 game.wait(function() return ended end, "the end of the skipped story")
 game.wait_gone("StoryPanel")
+
+-- The log shows every line of a speech whole: Akari's introduction holds a line break, and its first line wraps.
+model:CreateAVGStory(vorda.StoryClass.StoryClass_None, "main/10002", function() end)
+game.wait_panel("StoryPanel")
+game.wait(function() return line() ~= "" and not vorda.CProcess.IsPlayLoadingEffect() end, "the first line")
+while not line():find("innkeeper now", 1, true) do
+  game.tap("StoryPanel/anyClickTalk")
+  game.wait(function() return line() ~= "" end, "the next line")
+end
+game.tap("StoryPanel/btnReview")
+game.wait_panel("AvgReviewPanel")
+game.advance(0.5)
+game.shot("story_log_speech")
+local speech
+for _, label in ipairs(log_rows_whole()) do
+  if label:GetText():find("innkeeper now", 1, true) then speech = label end
+end
+assert(speech and speech:GetText():find("them.\nYou have", 1, true), "the speech in two lines")
+game.tap("AvgReviewPanel/btnClose")
+game.wait_gone("AvgReviewPanel")
