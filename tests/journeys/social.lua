@@ -482,6 +482,24 @@ game.server.refuse(codes.USER_SIGN_CHANGE, nil)
 game.tap("RecordPanel/changeSign/signDialog/btnSignEnsure")
 game.wait_gone("RecordPanel/changeSign")
 assert(store.Sign == "Tea and lanterns" and game.text("RecordPanel/card/txtSignature") == "Tea and lanterns")
+-- A sign of three lines ends in an ellipsis in its box of two, above the arena's heading.
+local long_sign = "WANDERERS WELCOME! Warm miso, woven quilts, wide mountain views and a worried innkeeper who watches the road, MOSTLY!!"
+assert(#long_sign == 118)
+game.tap("RecordPanel/card/btnChangeSign")
+game.wait_for("RecordPanel/changeSign")
+game.tap("RecordPanel/changeSign/signDialog/inputSignature")
+for _ = 1, #store.Sign do game.key("Backspace") end
+game.type("RecordPanel/changeSign/signDialog/inputSignature", long_sign)
+game.tap("RecordPanel/changeSign/signDialog/btnSignEnsure")
+game.wait_gone("RecordPanel/changeSign")
+assert(store.Sign == long_sign, store.Sign)
+game.advance(0.5)
+game.shot("record_long_sign")
+local sign_label = game.find("RecordPanel/card/txtSignature"):GetComponent("Text")
+local sign_box = sign_label:GetRectTransform():Size().y
+assert(sign_label:RenderedSize().y <= sign_box, "the sign runs " .. sign_label:RenderedSize().y .. " high in " .. sign_box)
+assert(not game.overlap(game.bounds(sign_label:GetGameObject()), game.bounds(game.find("RecordPanel/card/_txt_record_arena"))),
+       "the sign's box reaches the arena's heading")
 
 -- The head chooser opens on the frames; on the heads, Yuna's is worn.
 game.tap("RecordPanel/card/headSlot/btnChangeHead")
