@@ -111,9 +111,8 @@ void PlayerLevelUpPanel::ShowStory(int playerLevel) {
   if (!hasStory) return;
   const StoryConfig* story = StoryConfig::_()->GetData(stories.front());
   if (!story) return unlockStoryText->SetText(std::to_string(stories.front()));
-  const std::string name = ToI18n(story->Name);
   unlockStoryText->SetText(
-      ExtentionBase::NotEmpty(story->storyOrder) ? Format("{0} {1}", ToI18n(story->storyOrder), name) : name);
+      ExtentionBase::NotEmpty(story->storyOrder) ? Format("{0} {1}", story->storyOrder, story->Name) : story->Name);
 }
 
 void PlayerLevelUpPanel::ShowFunctions(int playerLevel) {
@@ -226,11 +225,16 @@ void UnlockPanel::onBlank() {
 }
 
 void UnlockPanel::Finish() {
-  if (!_openFunction) return;
   _openFunction->status = FunctionStatus::Open;
-  _openFunction = nullptr;
   Close();
   PlayerResources::Instance()->HonJinShow();
+}
+
+// UnlockPanelMono
+
+Routine UnlockPanelMono::Delay(float delay, Action<> action, Handle<CBBridgePanelBase> /*panel*/) {
+  co_await engine::Seconds(delay);
+  if (action) action();
 }
 
 }  // namespace vorda

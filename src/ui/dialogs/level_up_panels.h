@@ -106,4 +106,11 @@ class UnlockPanel : public CBBridgePanelBase {
   Handle<Transform> _targetTrans;
 };
 
+/// A pause before an action, for whoever runs the routine.
+class UnlockPanelMono : public Component {
+ public:
+  /// Waits `delay` seconds, then runs `action`; `panel` is not used.
+  static Routine Delay(float delay, Action<> action, Handle<CBBridgePanelBase> panel);
+};
+
 }  // namespace vorda

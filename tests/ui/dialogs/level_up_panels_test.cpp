@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "core/time/coroutine_mgr.h"
 #include "design/interface/open_function_config.h"
+#include "design/stories/story_config.h"
+#include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "player/ports.h"
 #include "support/contrast.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -49,6 +53,29 @@ TEST_F(LevelUp, TheLevelsGainedSinceTheLastShowAreCelebratedOnce) {
   EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited());
 }
 
+// The story that the level opens reads its order and its name as its row holds them: the name is in the player's
+// language already, and the order is a label, so that neither is looked up as a key again.
+TEST_F(LevelUp, TheStoryThatTheLevelOpensShowsItsOrderAndNameAsTheRowHoldsThem) {
+  store->SetPlayerLevel(1);
+  PlayerLevelUpPanel::SetPreLevel(0);
+  const std::vector<int> opened = StoryConfig::GetUnlockedList(1);
+  ASSERT_FALSE(opened.empty());
+  StoryConfig& story = *const_cast<StoryConfig*>(StoryConfig::_()->GetData(opened.front()));
+  story.storyOrder = "back_main_city";
+  story.Name = "chapter_10001";
+  ASSERT_TRUE(PlayerLevelUpPanel::TryShowLimited());
+  const auto panel = ui->GetPanel<PlayerLevelUpPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->unlockStoryText->GetText(), "back_main_city chapter_10001");
+  panel->OnAnyClick();
+
+  story.storyOrder.clear();
+  PlayerLevelUpPanel::SetPreLevel(0);
+  ASSERT_TRUE(PlayerLevelUpPanel::TryShowLimited());
+  EXPECT_EQ(ui->GetPanel<PlayerLevelUpPanel>()->unlockStoryText->GetText(), "chapter_10001")
+      << "no order, the name alone";
+}
+
 // Every function that the popup presents is named on it: the play row, which has no text, is left to a mode that has
 // no name of its own.
 TEST_F(LevelUp, AnUnlockWithoutItsButtonNamesItsFunctionAndFinishesWhenItCloses) {
@@ -73,6 +100,27 @@ TEST_F(LevelUp, AnUnlockWithoutItsButtonNamesItsFunctionAndFinishesWhenItCloses)
     ASSERT_TRUE(test::StepUntil([this] { return !ui->GetPanel<UnlockPanel>(); })) << row->id;
     EXPECT_EQ(function->status, FunctionStatus::Open) << row->id;
   }
+}
+
+// Without a flight the clip event at the end of its close finishes the popup, and the close's end finds it gone: the
+// store is asked once for the next popup, which a second time would open the day's check-in or the next unlock again.
+TEST_F(LevelUp, AnUnlockWithoutAFlightFinishesOnce) {
+  const std::shared_ptr<OpenFunction> function = store->openFuncDic.at(20);
+  function->status = FunctionStatus::Unlocked;
+  UnlockPanel::Show(function);
+  test::StepSeconds(0.5);
+  const auto panel = ui->GetPanel<UnlockPanel>();
+  ASSERT_TRUE(panel);
+  int asked = 0;
+  engine::Global<PlayerPorts>().isPlayingStory = [&asked] {
+    ++asked;
+    return true;
+  };
+  panel->onBlank();
+  ASSERT_TRUE(test::StepUntil([this] { return !ui->GetPanel<UnlockPanel>(); }));
+  test::StepSeconds(0.5);
+  EXPECT_EQ(function->status, FunctionStatus::Open);
+  EXPECT_EQ(asked, 1) << "the next popup asked for";
 }
 
 // A play mode announced without a name of its own shows the play row alone, which has no text.
@@ -106,6 +154,16 @@ TEST_F(LevelUp, AnUnlocksPictureStandsOutFromItsCard) {
     panel->onBlank();
     ASSERT_TRUE(test::StepUntil([this] { return !ui->GetPanel<UnlockPanel>(); })) << id;
   }
+}
+
+TEST_F(LevelUp, TheUnlockDelayRunsItsActionOnceItsTimeIsUp) {
+  int ran = 0;
+  CoroutineMgr::Instance()->MyStartCoroutine(UnlockPanelMono::Delay(
+      1, [&ran] { ++ran; }, nullptr));
+  test::StepSeconds(0.9f);
+  EXPECT_EQ(ran, 0);
+  test::StepSeconds(0.2f);
+  EXPECT_EQ(ran, 1);
 }
 
 }  // namespace
