@@ -550,7 +550,7 @@ game.restart()
 game.log_in("veteran")
 game.wait(function() return vorda.PlayerResources.Instance().ReceivedFriendPoint == 1 end, "the day's gifts taken")
 
--- A month on, her letters have run out, and the empty mailbox says so rather than showing nothing.
+-- A month on, her letters have run out: the empty mailbox shows its empty list, and no letter.
 game.server.advance_clock(31 * 24 * 3600)
 game.restart()
 game.log_in("veteran")
@@ -559,7 +559,8 @@ game.close_greetings()
 game.tap("HonJinPanel/btnMail")
 game.wait_panel("MailPanel")
 game.advance(0.5)
-assert(game.text("MailPanel/noMail") == "No letters for now.", "the empty mailbox says nothing")
+assert(game.find("MailPanel/gridMail"):GetComponent("GridList"):DataCount() == 0, "letters listed")
+assert(not game.find("MailPanel/noMail"), "a note over the empty mailbox")
 assert(not game.find("MailPanel/detailInfo"), "no letter is shown")
 game.shots("mailbox_empty", "wide", "narrow")
 game.tap("MailPanel/btnBack")

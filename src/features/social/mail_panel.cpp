@@ -53,7 +53,6 @@ void MailPanel::TakeMails(std::optional<int64_t> shownID) {
   std::ranges::stable_sort(all, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
   const auto shown = std::ranges::find_if(all, [&](const auto& known) { return known->data.MailID == shownID; });
   const int index = shown == all.end() ? 0 : static_cast<int>(shown - all.begin());
-  ShowIf(noMail, all.empty());
   mails = SharedList<std::shared_ptr<Mail>>(std::move(all));
   gridMail->SetData(mails, index);
   Fresh();

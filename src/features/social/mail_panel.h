@@ -67,8 +67,6 @@ class MailPanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> btnRewardAll;
   /// The list's icons, by `Mail::IconIndex`: read, read with items, unread, unread with items.
   BIND Handle<SpriteMono> sprIcons;
-  /// Stands in an empty mailbox.
-  BIND_INACTIVE Handle<RectTransform> noMail;
 
  protected:
   void OnReady() override;
