@@ -103,6 +103,8 @@ void CreatePlayerAction::onStart() {
   Handle<GameObject> figure;
   if (!registry || !registry->AddSDAgent(meta.source, figure, meta.position, meta.speed, meta.animation)) return;
   registry->AddPlayer(meta.playerName, figure);
+  // The story's steps pose the figure through this; its walks go through its tree.
+  figure->GetOrAddComponent<SpineAnimationMono>();
   figure->GetTransform()->SetLocalScale({1, 1, 1});
   StoryFigures::Face(figure, meta.Dir < 0);
   figure->GetTransform()->SetPosition({meta.position.x, meta.position.y, 0});

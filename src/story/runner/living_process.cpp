@@ -5,9 +5,7 @@
 #include "core/objects/hierarchy.h"
 #include "design/home/sd_configs.h"
 #include "engine/behaviour/behaviour_tree.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
-#include "features/portrait/skeleton/spine_animation_mono.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_stage_agent.h"
 #include "home/hub/hon_jin_god.h"
@@ -15,20 +13,18 @@
 namespace vorda {
 namespace {
 
-constexpr char kFigureLayer[] = "HonJin";
+/// The render layer of a story's figures.
+constexpr int kFigureLayer = 15;
 
 }  // namespace
 
-bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 pos, float speed,
+bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 /*pos*/, float speed,
                                const std::string& /*idlename*/) {
   const SDConfig* row = SDConfig::LoadSD(sdname);
   const Handle<SDAgent> agent = row ? HonJinGod::Instance()->NewLivingSDAgent(sdname) : nullptr;
   if (!agent) return false;
   sdsa = agent->GetGameObject();
-  ExtentionNorra::SetLayer(sdsa, engine::Layers::Index(kFigureLayer));
-  sdsa->GetTransform()->SetPosition(pos);
-  // The story's own steps pose the figure through this; its commands go through the tree.
-  sdsa->GetOrAddComponent<SpineAnimationMono>();
+  ExtentionNorra::SetLayer(sdsa, kFigureLayer);
   if (const Handle<engine::BehaviourTree> tree = agent->GetMainBT()) {
     tree->startWhenEnabled = false;
     tree->SetAsset(AssetBundleManager::Instance()->LoadAsset<engine::BehaviourTreeAsset>(sdsa, "AI/StageSD"));

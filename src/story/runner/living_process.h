@@ -12,7 +12,8 @@ namespace vorda {
 /// names that the script gives them, and owns them.
 class LivingProcess : public CProcess {
  public:
-  /// A new figure of that chibi kind; false when the home base cannot make one.
+  /// A new figure of that chibi kind, walking at `speed`, for the story to place and pose; false when the home base
+  /// cannot make one.
   bool AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 pos, float speed,
                   const std::string& idlename);
   /// Files a figure under a name; one filed there before is destroyed, but what hung on it stays.
