@@ -137,8 +137,6 @@ void HonjinBillBoard::Refresh(Handle<SDAgent> pos, Handle<Transform> root, float
   _Sda = pos;
   _Root = root;
   if (click) clickA = std::move(click);
-  // In place at once, so that a bubble set before the next frame sits over the head too.
-  SetPos();
   RefreshLockTip();
   RefreshDebugText();
 }
