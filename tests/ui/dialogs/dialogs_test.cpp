@@ -4,6 +4,7 @@
 #include "core/time/date_time.h"
 #include "core/time/util_time.h"
 #include "design/stages/stage_config.h"
+#include "design/stages/stage_detail_configs.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
@@ -21,6 +22,7 @@
 #include "ui/dialogs/skill_tips_panel.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/info_tips_panels.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/help/help_info.h"
@@ -330,6 +332,25 @@ TEST_F(Dialogs, AStageShowsEachStarAsEarnedOrWithItsReward) {
   EXPECT_TRUE(first->rtfmUndone->IsActiveSelf());
   EXPECT_FALSE(first->rtfmDone->IsActiveSelf());
   EXPECT_FALSE(first->txtUndoneDes->GetText().empty());
+}
+
+// A star row that gives nothing shows its line without a reward, and the lines after it and the drops still fill.
+TEST_F(Dialogs, AStarWithoutARewardShowsItsLineAlone) {
+  const StageConfig* stage = nullptr;
+  for (const StageConfig* row : StageConfig::_()->GetDataList()) {
+    if (row->StartRewardList.size() >= 2 && !PlayerResources::Instance()->passedStageDic.contains(row->id)) stage = row;
+  }
+  ASSERT_TRUE(stage);
+  const_cast<StageStarConfig*>(StageStarConfig::_()->GetData(stage->StartRewardList.front()))->AwardList.clear();
+  StageTipsPanel::Show(stage);
+  const auto tips = Open<StageTipsPanel>();
+  ASSERT_TRUE(tips);
+  for (const int star : {0, 1}) {
+    EXPECT_TRUE(tips->rtfmStarList->Item(star)->rtfmUndone->IsActiveSelf()) << star;
+    EXPECT_FALSE(tips->rtfmStarList->Item(star)->txtUndoneDes->GetText().empty()) << star;
+  }
+  EXPECT_FALSE(tips->rtfmStarList->Item(1)->txtCount->GetText().empty()) << "the next star's reward";
+  EXPECT_EQ(tips->gridItem->GetItemList().empty(), stage->DropItemList().empty()) << "the drops";
 }
 
 TEST_F(Dialogs, ARecoveryBubbleCountsDownToFull) {
