@@ -221,7 +221,11 @@ void BattlePanel::InitBattleChildPanels() {
 
 Handle<BattleShowPanel> BattlePanel::ShowPanel() {
   if (m_showPanel) return m_showPanel;
-  m_showPanel = CBGameUIManager::Instance()->OpenWindow<BattleShowPanel>(false, false);
+  // Sorted just above this panel, so that the pause menu's own canvas covers a heroine's line.
+  m_showPanel =
+      CBGameUIManager::Instance()
+          ->OpenWindow(std::string(engine::TypeName<BattleShowPanel>()), false, false, nullptr, false, -1, PanelName())
+          .As<BattleShowPanel>();
   if (m_showPanel) m_showPanel->SetVisible(false);
   return m_showPanel;
 }
