@@ -20,9 +20,9 @@ constexpr int kFigureLayer = 15;
 
 bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 /*pos*/, float speed,
                                const std::string& /*idlename*/) {
+  const Handle<SDAgent> agent = NewSDAgent(sdname);
   const SDConfig* row = SDConfig::LoadSD(sdname);
-  const Handle<SDAgent> agent = row ? HonJinGod::Instance()->NewLivingSDAgent(sdname) : nullptr;
-  if (!agent) return false;
+  if (!agent || !row) return false;
   sdsa = agent->GetGameObject();
   ExtentionNorra::SetLayer(sdsa, kFigureLayer);
   if (const Handle<engine::BehaviourTree> tree = agent->GetMainBT()) {
@@ -37,6 +37,10 @@ bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<GameObject>& sd
   }
   sdsa->GetOrAddComponent<SDStageAgent>()->defaultWalkName = row->walk;
   return true;
+}
+
+Handle<SDAgent> LivingProcess::NewSDAgent(const std::string& sdname) {
+  return HonJinGod::Instance()->NewLivingSDAgent(sdname);
 }
 
 void LivingProcess::AddPlayer(const std::string& playerName, Handle<GameObject> player) {

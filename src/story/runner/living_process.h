@@ -8,6 +8,8 @@
 
 namespace vorda {
 
+class SDAgent;
+
 /// The runner of a story that the chibi figures act out in the home base. It files the story's figures under the
 /// names that the script gives them, and owns them.
 class LivingProcess : public CProcess {
@@ -22,6 +24,9 @@ class LivingProcess : public CProcess {
   std::vector<Handle<GameObject>> GetAllPlayer() const;
   void RemovePlayer(const std::string& playerName);
   void ClearAllPlayer();
+
+  /// The home base's new living chibi of that kind, or none.
+  static Handle<SDAgent> NewSDAgent(const std::string& sdname);
 
   bool PlayNextStory() override;
 

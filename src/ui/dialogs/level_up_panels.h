@@ -48,6 +48,8 @@ class PlayerLevelUpPanel : public CBBridgePanelBase {
   void OnAnyClick();
   void OnBackHomeClick();
 
+  /// Bound, and left to the template.
+  BIND Handle<GameObject> shanzi;
   BIND Handle<engine::Text> level;
   BIND Handle<GameObject> unlock01;
   BIND Handle<engine::Text> unlockStoryText;
