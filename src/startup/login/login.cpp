@@ -28,7 +28,7 @@ void Login::OnFirstFrame() { StartRoutine(StartUp()); }
 
 Routine Login::StartUp() {
   const Handle<AssetBundleManager> bundles = AssetBundleManager::Instance();
-  if (!bundles->Inited()) StartRoutine(bundles->InitAsync());
+  StartRoutine(bundles->InitAsync());
   while (!bundles->Inited()) co_await engine::NextFrame();
 
   VordaLua::InitVordaEnv();
