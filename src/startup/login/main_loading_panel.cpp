@@ -47,12 +47,10 @@ int MainLoadingPanel::GetLayout() const { return kLayout; }
 bool MainLoadingPanel::IgnoreLayerCount() const { return true; }
 
 void MainLoadingPanel::OnShow() {
-  const int count = GlobalDesignConfig::_()->LoadingTipsCount;
-  const int tip = engine::Random::Range(1, std::max(count, 1) + 1);
+  const int tip = engine::Random::Range(1, GlobalDesignConfig::_()->LoadingTipsCount + 1);
   txtTips->SetText(ToI18n("loading-tips-prefix") + ToI18n(fmt::format("loading-tips-{}", tip)));
   imgProgress->SetFillAmount(0);
-  const std::string picture = LoadingCGConfig::_()->GetRandomRes();
-  if (!picture.empty()) UtilGame::ShowImageCG(imgCG, picture);
+  UtilGame::ShowImageCG(imgCG, LoadingCGConfig::_()->GetRandomRes());
   AssetBundleManager::Instance()->StartRoutine(Preload());
 }
 
