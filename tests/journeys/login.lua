@@ -324,3 +324,5 @@ game.type("LoginPanel/inputPasswordPwd", "lantern")
 game.tap("LoginPanel/btntPasswordtLogin")
 game.wait_panel("ServerPanel")
 assert(vorda.PlayerNetWork.Instance():UserData().username == "09012345678")
+-- This edition's accounts have no display code to show.
+assert(game.text("ServerPanel/txtAccountID") == "", game.text("ServerPanel/txtAccountID"))

@@ -17,6 +17,7 @@
 #include "engine/ui/canvas/image.h"
 #include "net/records/result_codes.h"
 #include "net/session/player_net_work.h"
+#include "platform/sdk/bridges/harl_manager.h"
 #include "platform/sdk/sdk_base.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/services/notification.h"
@@ -48,6 +49,13 @@ std::optional<ServerInfo>& Chosen() { return PlayerNetWork::Instance()->UserData
 
 void CountLoginFailure() {
   if (const Handle<SDKManager> sdk = SDKManager::Instance()) sdk->PreventionAvalancheLoginFail();
+}
+
+/// The editions that sign in through the account server, whose display code the panel shows.
+bool ShowsAccountCode() {
+  const Handle<SDKManager> sdk = SDKManager::Instance();
+  const SDKManager::ESDKType edition = sdk ? sdk->SdkType : SDKManager::kEdition;
+  return edition == SDKManager::ESDKType::GoogleSDK || edition == SDKManager::ESDKType::IOSIAP;
 }
 
 void SendEvent(UploadMgr::UploadEvent event) {
@@ -91,7 +99,9 @@ void ServerPanel::OnReady() {
   gridGroup->OnClick = Bind(this, &ServerPanel::OnGridClick);
   SendEvent(UploadMgr::UploadEvent::selectserver);
   if (LoginInfo::Instance().isSkipLogin) Login();
-  txtAccountID->SetText(_ToI18nFormate("_txt_JAPAN_TXTACCOUNTID", AccountLogic::Instance()->Showaccount()));
+  if (ShowsAccountCode()) {
+    txtAccountID->SetText(_ToI18nFormate("_txt_JAPAN_TXTACCOUNTID", AccountLogic::Instance()->Showaccount()));
+  }
   StageManager::walkID() = -1;
 }
 
@@ -205,7 +215,9 @@ void ServerPanel::OnLoginFail(int16_t errorCode) {
   if (code == LoginErrCode::LOGIN_ERR_GAMEVERSION) {
     DialogPanel::Show(ToI18n("GameVersionError"), ToI18n("_txt_ClickGo"), std::nullopt, &PlUpdateAssistant::NewBundle,
                       nullptr, "");
-  } else if (code != LoginErrCode::LOGIN_ERR_CHECK_FAIL) {
+  } else if (code == LoginErrCode::LOGIN_ERR_CHECK_FAIL) {
+    HarlManager::RestartAuthorize();
+  } else {
     const std::string name = engine::EnumOf<LoginErrCode>().NameOf(static_cast<uint16_t>(errorCode));
     PopTipsPanel::Show(ToI18n(name.empty() ? std::to_string(errorCode) : name), nullptr);
   }
