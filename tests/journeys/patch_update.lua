@@ -42,6 +42,8 @@ assert(resources() == "1", resources())
 
 -- The stand-in now offers the second version. Its changed bundle is fetched resumably, and the first answer breaks off.
 game.server.serve_update(true)
+-- A part of a download may be as long as the error pages of the content server, which the update tells of.
+game.allow_error("远程服务未响应或出现错误时")
 game.restart()
 game.wait_for("SplashCanvas")
 -- The first picture has come in.

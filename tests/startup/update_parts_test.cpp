@@ -228,7 +228,8 @@ TEST_F(Sink, ACompletionWithoutTheFileIsAFailure) {
 
 // The lengths of the error pages that the content server used to send are told, and written like any other part.
 TEST_F(Sink, TellsOfAPartAsLongAsAnErrorPage) {
-  const test::WarningLog log;
+  test::AllowError("远程服务未响应或出现错误时");
+  const test::WarningLog log(engine::LogLevel::Error);
   _DownloadHandler sink(Target());
   for (const size_t length : {68, 67, 326}) EXPECT_TRUE(sink.ReceiveData(Bytes(length, 1)));
   EXPECT_EQ(sink.DownedLength(), 68 + 67 + 326);

@@ -78,8 +78,7 @@ void _DownloadHandler::ReceiveContentLength(int64_t contentLength) {
 bool _DownloadHandler::ReceiveData(engine::ByteView data) {
   if (data.empty() || _partMisplaced) return false;
   if (IsErrorPageLength(data.size())) {
-    // The server's trouble, not the game's: an error in this log stands for a fault of the program.
-    Log::Warning("远程服务未响应或出现错误时:{}", data.size());
+    Log::Error("远程服务未响应或出现错误时:{}", data.size());
   }
   fs.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
   if (!fs) {
