@@ -170,12 +170,15 @@ class PatchUpdate : public testing::Test {
 TEST_F(PatchUpdate, FetchesTheChangedBundlesOnceThenNothing) {
   Describe(10);
   StartServer();
+  const test::WarningLog info(engine::LogLevel::Info);
   Start();
   Download();
   ASSERT_EQ(updater->m_phase, Phase::Success);
   EXPECT_TRUE(PlUpdateAssistant::IsUpdateABFinish());
   EXPECT_EQ(updater->downCount, 3);
   ExpectNewContentWhole();
+  EXPECT_THAT(info.messages, testing::Contains(testing::MatchesRegex(
+                                 "CheckUpdate StartTime:[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}")));
 
   Start();
   Await([this] { return updater->m_phase == Phase::Success; });

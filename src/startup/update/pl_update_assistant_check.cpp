@@ -1,10 +1,9 @@
-#include <chrono>
-
 #include "assets/ab_manifest_data.h"
 #include "assets/asset_bundle_path_resolver.h"
 #include "core/deployment/login_info.h"
 #include "core/text/format.h"
 #include "core/text/text.h"
+#include "core/time/date_time.h"
 #include "engine/io/device.h"
 #include "engine/io/file.h"
 #include "engine/io/http_request.h"
@@ -75,7 +74,7 @@ Routine PlUpdateAssistant::CheckUpdate(bool isIntact) {
 }
 
 Routine PlUpdateAssistant::CheckUpdateSteps(bool isIntact) {
-  Log::Info("CheckUpdate StartTime:{}", std::chrono::system_clock::to_time_t(engine::Time::WallClock()));
+  Log::Info("CheckUpdate StartTime:{}", DateTime::Now().ToString());
   ClearDownLoad();
   if (txtTips) {
     txtTips->GetGameObject()->SetActive(true);
