@@ -537,6 +537,12 @@ game.advance(1)
 game.shot("spa_gels")
 local gels = ui:GetPanel("ShowerGelPanel")
 assert(not game.find("ShowerGelPanel/dialog/usinggel"), "nothing in the water")
+-- Where the salts in the water would show, nothing stands in for them.
+local dialog = game.find("ShowerGelPanel/dialog"):GetTransform()
+for index = 0, dialog:ChildCount() - 1 do
+  local part = dialog:Child(index):GetGameObject()
+  assert(not part:IsActiveSelf() or part:Name() ~= "empty_note", "a note stands in for the salts in the water")
+end
 local first = gels.xuanrengridCard:GetItem(0)
 game.tap(first.btnIcon:Source())
 game.tap("ShowerGelPanel/dialog/shiyong")
