@@ -45,8 +45,7 @@ void ActorLinesBase::Recite(int id) {
     _Anim->Play("ActorLinesFlyIn", 0, 0);
   }
   _State = PlayBackState::Entering;
-  // Rows are meant to have a showing time; one without it waits a second rather than for ever.
-  _ShowTime = line->Time > 0 ? line->Time : 1;
+  _ShowTime = line->Time;
   _GlobalCD = Now();
 }
 

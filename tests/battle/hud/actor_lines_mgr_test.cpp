@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
+#include "design/battle/unit_configs.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -66,6 +69,16 @@ TEST_F(ActorLinesTest, EachLineHasItsCoolDownAndEachBoxAGlobalOne) {
   EXPECT_EQ(lines->_Enemies->State(), State::Idle);
   lines->Recite(1, false);
   EXPECT_EQ(lines->_Enemies->State(), State::Entering);
+}
+
+TEST_F(ActorLinesTest, ALineWithoutAShowingTimeLeavesAsSoonAsItHasFlownIn) {
+  ActorLinesConfig* row = ActorLinesConfig::Instance()->GetData(3);
+  ASSERT_TRUE(row);
+  const float authored = std::exchange(row->Time, 0.0f);
+  lines->Recite(3, true);
+  test::StepSeconds(1.2);
+  row->Time = authored;
+  EXPECT_EQ(lines->_Friends->State(), State::Idle) << "flown in, then faded out, with no wait between";
 }
 
 }  // namespace
