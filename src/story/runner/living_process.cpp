@@ -20,9 +20,10 @@ constexpr int kFigureLayer = 15;
 
 bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 /*pos*/, float speed,
                                const std::string& /*idlename*/) {
-  const Handle<SDAgent> agent = NewSDAgent(sdname);
+  // The row first: a figure made for a kind without one would stand in the scene, filed nowhere.
   const SDConfig* row = SDConfig::LoadSD(sdname);
-  if (!agent || !row) return false;
+  const Handle<SDAgent> agent = row ? NewSDAgent(sdname) : nullptr;
+  if (!agent) return false;
   sdsa = agent->GetGameObject();
   ExtentionNorra::SetLayer(sdsa, kFigureLayer);
   if (const Handle<engine::BehaviourTree> tree = agent->GetMainBT()) {
