@@ -31,13 +31,25 @@ constexpr const char* kPlatforms[] = {"google", "faceBook", "twitter", "gamecent
 constexpr int kWrongPasswordsBeforePause = 5;
 constexpr int64_t kPasswordPauseSeconds = 15 * 60;
 constexpr char kPaused[] = "ACCOUNT_ERROR_SIGN";
-/// The failed transfers that one address may try at once, and the seconds after which it may try one more: about ten
-/// guesses a minute, where nothing held it back before.
+/// The failed transfers that may be tried at once, from any address or all of them together, and the seconds after
+/// which one more may be: about ten guesses a minute. Every address of the machine reaches the server, so that a budget
+/// for each address would hold no guesser back.
 constexpr int kGuessesAtOnce = 10;
 constexpr int64_t kSecondsPerGuess = 6;
+/// The new accounts that may be made at once, and the seconds after which one more may be. A first sign-in beyond them
+/// is refused with a word that the account server is busy.
+constexpr int kNewAccountsAtOnce = 30;
+constexpr int64_t kSecondsPerNewAccount = 2;
+constexpr char kBusy[] = "ACCOUNT_ERROR_BUSY";
+/// What a code that no account has is checked against: no password's digest is this.
+constexpr char kNoPassword[] = "-";
 constexpr uint64_t kCodes = 100'000'000;
 /// Marks an account whose certificate nobody has shown yet.
 constexpr char kUnclaimed[] = "unclaimed";
+
+/// The file that held every account before each had one of its own.
+constexpr char kSingleFile[] = "/account_server.json";
+constexpr char kExtension[] = ".json";
 
 std::string Digest(const std::string& text) {
   return engine::Encoding::ToHex(engine::Crypto::Md5(engine::ToBytes(text)));
@@ -65,8 +77,14 @@ std::string Text(const engine::Data& data, std::string_view key) {
 
 }  // namespace
 
-AccountService::AccountService(httplib::Server& server, std::string dataFolder, std::string signKey)
-    : file(dataFolder + "/account_server.json"), signKey(std::move(signKey)), accounts(ReadOwnMap(file)) {
+AccountService::AccountService(httplib::Server& server, const std::string& dataFolder, std::string signKey)
+    : folder(dataFolder + "/account_server"),
+      triesFile(dataFolder + "/transfer_tries.json"),
+      signKey(std::move(signKey)),
+      tries(ReadOwnMap(triesFile)),
+      guesses(kGuessesAtOnce, kSecondsPerGuess),
+      newAccounts(kNewAccountsAtOnce, kSecondsPerNewAccount) {
+  Load(dataFolder);
   Serve(server, "/account/info", {"account", "cert"}, &AccountService::Info);
   Serve(server, "/account/reset", {"account", "pwd", "cert"}, &AccountService::Reset);
   Serve(server, "/account/inherit", {"code", "pwd"}, &AccountService::Inherit, {}, Guesses::Limited);
@@ -79,8 +97,8 @@ AccountService::AccountService(httplib::Server& server, std::string dataFolder, 
 void AccountService::Serve(httplib::Server& server, const std::string& path,
                            const std::vector<std::string>& signedFields,
                            engine::Data (AccountService::*operation)(const Fields&),
-                           const std::vector<std::string>& carriedFields, Guesses guesses) {
-  server.Post(path, [this, signedFields, carriedFields, operation, guesses](const httplib::Request& request,
+                           const std::vector<std::string>& carriedFields, Guesses limited) {
+  server.Post(path, [this, signedFields, carriedFields, operation, limited](const httplib::Request& request,
                                                                             httplib::Response& response) {
     Fields fields;
     std::string signedText;
@@ -92,13 +110,11 @@ void AccountService::Serve(httplib::Server& server, const std::string& path,
     engine::Data reply = Answer(kBadSignature);
     if (request.get_param_value("sign") == Digest(signedText + signKey)) {
       const std::lock_guard guard(lock);
-      if (guesses == Guesses::Limited && !guessBudgets.Allows(request.remote_addr, Now())) {
+      if (limited == Guesses::Limited && !guesses.Allows(Now())) {
         reply = Answer(kPaused);
       } else {
         reply = (this->*operation)(fields);
-        if (guesses == Guesses::Limited && Text(reply, "retcode") == kWrongCodeOrPassword) {
-          guessBudgets.Spend(request.remote_addr);
-        }
+        if (limited == Guesses::Limited && Text(reply, "retcode") == kWrongCodeOrPassword) guesses.Spend();
       }
     }
     response.set_content(engine::Json::Write(reply), "application/json");
@@ -111,16 +127,15 @@ bool AccountService::IsCertified(const std::string& id, const std::string& certi
 }
 
 engine::Data* AccountService::Certified(const Fields& fields) {
-  for (auto& [id, account] : accounts.EditMap()) {
-    if (id != fields.at("account")) continue;
-    if (Text(account, "cert") != Digest(fields.at("cert"))) return nullptr;
-    if (account.Find(kUnclaimed)) {
-      account.Erase(kUnclaimed);
-      Save();
-    }
-    return &account;
+  const auto found = accounts.find(fields.at("account"));
+  if (found == accounts.end()) return nullptr;
+  engine::Data& account = found->second;
+  if (Text(account, "cert") != Digest(fields.at("cert"))) return nullptr;
+  if (account.Find(kUnclaimed)) {
+    account.Erase(kUnclaimed);
+    Save(found->first);
   }
-  return nullptr;
+  return &account;
 }
 
 void AccountService::Certify(engine::Data& account, engine::Data& reply) {
@@ -149,13 +164,19 @@ engine::Data AccountService::Info(const Fields& fields) {
 engine::Data AccountService::FirstSignIn(const std::string& id) {
   // A device keeps a new id before it asks, and asks again with it when the answer was lost or its certificate could
   // not be kept: the account made then, whose certificate nobody has shown, is certified anew, and no other is made.
-  const engine::Data* known = accounts.Find(id);
-  if (known && !known->Find(kUnclaimed)) return Answer(kCertInvalid);
-  engine::Data& account = accounts.Edit(id);
-  if (!known) account = engine::Data::Map{{"code", NewCode()}, {kUnclaimed, true}};
+  const auto known = accounts.find(id);
+  if (known != accounts.end() && !known->second.Find(kUnclaimed)) return Answer(kCertInvalid);
+  if (known == accounts.end() && !newAccounts.Allows(Now())) return Answer(kBusy);
+  if (known == accounts.end()) {
+    newAccounts.Spend();
+    const std::string code = NewCode();
+    accounts.emplace(id, engine::Data::Map{{"code", code}, {kUnclaimed, true}});
+    idByCode.emplace(code, id);
+  }
+  engine::Data& account = accounts.at(id);
   engine::Data reply = Described(id, account);
   Certify(account, reply);
-  Save();
+  Save(id);
   return reply;
 }
 
@@ -163,99 +184,138 @@ engine::Data AccountService::Reset(const Fields& fields) {
   engine::Data* account = Certified(fields);
   if (!account) return Answer(kCertInvalid);
   account->Set("pwd", Digest(fields.at("pwd")));
-  Save();
+  Save(fields.at("account"));
   return Answer(kSuccess);
 }
 
 std::string AccountService::NewCode() const {
   for (;;) {
     std::string code = RandomCode();
-    const bool taken =
-        std::ranges::any_of(accounts.AsMap(), [&](const auto& entry) { return Text(entry.second, "code") == code; });
-    if (!taken) return code;
+    if (!idByCode.contains(code)) return code;
   }
 }
 
 engine::Data AccountService::Inherit(const Fields& fields) {
   const std::string& code = fields.at("code");
   const std::string password = Digest(fields.at("pwd"));
-  const auto found =
-      std::ranges::find_if(accounts.EditMap(), [&](const auto& entry) { return Text(entry.second, "code") == code; });
-  engine::Data* account = found == accounts.EditMap().end() ? nullptr : &found->second;
-  // A code that no account has keeps its wrong tries here, so that it is refused and paused as a taken one is.
-  engine::Data& tries = account ? *account : strangerTries.Edit(code);
+  const auto found = idByCode.find(code);
+  engine::Data* account = found == idByCode.end() ? nullptr : &accounts.at(found->second);
+  // A code that no account has keeps its wrong tries as a taken one does, and its password is checked against one
+  // that none matches: the answer, its time and what is written tell a guesser nothing of which codes are taken.
+  engine::Data& tried = tries.Edit(code);
   const int64_t now = Now();
-  if (now < Whole(tries, "pausedUntil")) return Answer(kPaused);
-  if (!account || Text(*account, "pwd").empty() || Text(*account, "pwd") != password) {
-    const int64_t wrong = Whole(tries, "wrongPasswords") + 1;
-    tries.Set("wrongPasswords", wrong < kWrongPasswordsBeforePause ? wrong : 0);
-    if (wrong >= kWrongPasswordsBeforePause) tries.Set("pausedUntil", now + kPasswordPauseSeconds);
-    if (account) Save();
-    ForgetStaleStrangers(now);
+  if (now < Whole(tried, "pausedUntil")) return Answer(kPaused);
+  const std::string kept = account ? Text(*account, "pwd") : kNoPassword;
+  if (kept.empty() || kept != password) {
+    CountWrongPassword(tried, now);
+    ForgetStaleTries(now);
+    SaveTries();
     return Answer(kWrongCodeOrPassword);
   }
-  account->Erase("wrongPasswords");
-  account->Erase("pausedUntil");
-  engine::Data reply = Described(found->first, *account);
+  tries.Erase(code);
+  SaveTries();
+  engine::Data reply = Described(found->second, *account);
   Certify(*account, reply);
-  Save();
+  Save(found->second);
   return reply;
 }
 
-void AccountService::ForgetStaleStrangers(int64_t now) {
-  std::erase_if(strangerTries.EditMap(), [now](const auto& entry) {
-    return Whole(entry.second, "pausedUntil") <= now && Whole(entry.second, "wrongPasswords") == 0;
+void AccountService::CountWrongPassword(engine::Data& tried, int64_t now) {
+  const int64_t wrong = Whole(tried, "wrongPasswords") + 1;
+  tried.Set("wrongPasswords", wrong < kWrongPasswordsBeforePause ? wrong : 0);
+  tried.Set("lastWrong", now);
+  if (wrong >= kWrongPasswordsBeforePause) tried.Set("pausedUntil", now + kPasswordPauseSeconds);
+}
+
+// A run of wrong passwords that has rested as long as a pause lasts is over, so that the tries kept stay as few as
+// the guesses of the last minutes, however long guessing goes on.
+void AccountService::ForgetStaleTries(int64_t now) {
+  std::erase_if(tries.EditMap(), [now](const auto& entry) {
+    const engine::Data& tried = entry.second;
+    return Whole(tried, "pausedUntil") <= now &&
+           (Whole(tried, "wrongPasswords") == 0 || Whole(tried, "lastWrong") + kPasswordPauseSeconds <= now);
   });
 }
 
 engine::Data AccountService::IdOfPlatform(const Fields& fields) {
-  for (auto& [id, account] : accounts.EditMap()) {
+  for (auto& [id, account] : accounts) {
     if (Text(account["links"], fields.at("plat")) != Digest(fields.at("token"))) continue;
     engine::Data reply = Described(id, account);
     Certify(account, reply);
-    Save();
+    Save(id);
     return reply;
   }
   return Answer(kNotLinked);
 }
 
 engine::Data AccountService::Bind(const Fields& fields) {
-  if (!accounts.Find(fields.at("account"))) return Answer(kNotFound);
+  if (!accounts.contains(fields.at("account"))) return Answer(kNotFound);
   engine::Data* account = Certified(fields);
   if (!account) return Answer(kCertInvalid);
   const std::string token = Digest(fields.at("token"));
-  for (const auto& [id, other] : accounts.AsMap()) {
+  for (const auto& [id, other] : accounts) {
     if (id != fields.at("account") && Text(other["links"], fields.at("plat")) == token) return Answer(kDuplicate);
   }
   account->Edit("links").Set(fields.at("plat"), token);
-  Save();
+  Save(fields.at("account"));
   return Answer(kSuccess);
 }
 
 engine::Data AccountService::UnBind(const Fields& fields) {
-  if (!accounts.Find(fields.at("account"))) return Answer(kNotFound);
+  if (!accounts.contains(fields.at("account"))) return Answer(kNotFound);
   engine::Data* account = Certified(fields);
   if (!account) return Answer(kCertInvalid);
   account->Edit("links").Erase(fields.at("plat"));
-  Save();
+  Save(fields.at("account"));
   return Answer(kSuccess);
 }
 
-bool AccountService::GuessBudgets::Allows(const std::string& source, int64_t now) {
-  Budget& budget = bySource.try_emplace(source, Budget{kGuessesAtOnce, now}).first->second;
-  const int64_t regained = (now - budget.since) / kSecondsPerGuess;
-  budget.left = static_cast<int>(std::min<int64_t>(kGuessesAtOnce, budget.left + regained));
-  budget.since = budget.left == kGuessesAtOnce ? now : budget.since + regained * kSecondsPerGuess;
-  return budget.left > 0;
+bool AccountService::Budget::Allows(int64_t now) {
+  const int64_t regained = (now - since) / secondsEach;
+  left = static_cast<int>(std::min<int64_t>(atOnce, left + regained));
+  since = left == atOnce ? now : since + regained * secondsEach;
+  return left > 0;
 }
 
-void AccountService::GuessBudgets::Spend(const std::string& source) {
-  --bySource[source].left;
-  std::erase_if(bySource, [](const auto& entry) { return entry.second.left == kGuessesAtOnce; });
+void AccountService::Load(const std::string& dataFolder) {
+  MakePrivateFolder(folder);
+  for (const std::string& name : engine::Directory::ListFiles(folder)) {
+    if (!name.ends_with(kExtension)) continue;
+    engine::Data kept = ReadOwnMap(folder + "/" + name);
+    const std::string id = Text(kept, "id");
+    if (id.empty()) continue;
+    engine::Data& account = accounts[id] = std::move(kept.Edit("account"));
+    idByCode[Text(account, "code")] = id;
+  }
+  // The accounts of the single file are each given their own, and its pauses go to the tries.
+  const std::string single = dataFolder + kSingleFile;
+  engine::Data all = ReadOwnMap(single);
+  for (auto& [id, account] : all.EditMap()) {
+    if (const int64_t paused = Whole(account, "pausedUntil"); paused > 0) {
+      tries.Edit(Text(account, "code")).Set("pausedUntil", paused);
+    }
+    account.Erase("wrongPasswords");
+    account.Erase("pausedUntil");
+    idByCode[Text(account, "code")] = id;
+    accounts[id] = std::move(account);
+    Save(id);
+  }
+  if (!all.AsMap().empty()) SaveTries();
+  engine::File::Delete(single);
 }
 
-void AccountService::Save() const {
-  engine::File::WriteAllBytes(file, engine::ToBytes(engine::Json::Write(accounts)), engine::File::Access::OwnerOnly);
+// The client chooses the id, so only its digest reaches the file system.
+std::string AccountService::PathOf(const std::string& id) const {
+  return folder + "/" + engine::Encoding::ToHex(engine::Crypto::Sha256(engine::ToBytes(id))) + kExtension;
+}
+
+void AccountService::Save(const std::string& id) const {
+  const engine::Data kept(engine::Data::Map{{"id", id}, {"account", accounts.at(id)}});
+  engine::File::WriteAllBytes(PathOf(id), engine::ToBytes(engine::Json::Write(kept)), engine::File::Access::OwnerOnly);
+}
+
+void AccountService::SaveTries() const {
+  engine::File::WriteAllBytes(triesFile, engine::ToBytes(engine::Json::Write(tries)), engine::File::Access::OwnerOnly);
 }
 
 }  // namespace vorda::devserver

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/object/data.h"
 
@@ -14,9 +15,10 @@ namespace vorda::devserver {
 
 /// The account server of the store editions, on the HTTP side. Each operation is a form POST signed with the
 /// deployment's key; the answer's "retcode" is "ACCOUNT_ERROR_OK" or an error code. Certificates and passwords are
-/// kept as digests. A transfer's code is guessed at most about ten times a minute from one address, and a code that
-/// has taken five wrong passwords in a row takes none for 15 minutes, also across a restart: an unknown code is
-/// answered as a wrong password is, and paused alike.
+/// kept as digests, each account in a file of its own. A transfer's code is guessed at most about ten times a minute,
+/// whatever the address, and a code that has taken five wrong passwords in a row takes none for 15 minutes, also
+/// across a restart: an unknown code is answered as a wrong password is, after the same work, and paused alike. New
+/// accounts are made at most about thirty a minute, so that a flood of first sign-ins cannot fill the disk.
 ///
 ///   POST /account/info     account, cert         a new account when the certificate is empty; again, for an
 ///                                                account whose certificate nobody has shown, a new certificate
@@ -28,7 +30,7 @@ namespace vorda::devserver {
 class AccountService {
  public:
   /// The accounts are kept in `dataFolder`.
-  AccountService(httplib::Server& server, std::string dataFolder, std::string signKey);
+  AccountService(httplib::Server& server, const std::string& dataFolder, std::string signKey);
 
   /// Whether this is the certificate that the account was given last.
   bool IsCertified(const std::string& id, const std::string& certificate);
@@ -36,12 +38,12 @@ class AccountService {
  private:
   using Fields = std::map<std::string, std::string>;
 
-  /// Whether the operation's failures are guesses, of which an address may try only so many.
+  /// What an operation's refusals spend of a budget that every address shares.
   enum class Guesses { Free, Limited };
   /// Answers the operation at the path with the fields of the form: those signed, then those carried unsigned.
   void Serve(httplib::Server& server, const std::string& path, const std::vector<std::string>& signedFields,
              engine::Data (AccountService::*operation)(const Fields&),
-             const std::vector<std::string>& carriedFields = {}, Guesses guesses = Guesses::Free);
+             const std::vector<std::string>& carriedFields = {}, Guesses limited = Guesses::Free);
   engine::Data Info(const Fields& fields);
   /// A new account of that id, or a new certificate for the one whose certificate nobody has shown.
   engine::Data FirstSignIn(const std::string& id);
@@ -58,35 +60,45 @@ class AccountService {
   engine::Data Described(const std::string& id, const engine::Data& account) const;
   /// A random transfer code that no account has yet.
   std::string NewCode() const;
-  /// Drops the tries of unknown codes that are neither paused nor on their way to a pause.
-  void ForgetStaleStrangers(int64_t now);
-  void Save() const;
+  /// Counts one more wrong password for the code, and pauses it at the last one.
+  void CountWrongPassword(engine::Data& tried, int64_t now);
+  /// Drops the tries that are neither paused nor part of a run of wrong passwords that may still lead to a pause.
+  void ForgetStaleTries(int64_t now);
 
-  /// The failed guesses that each address may still make now, one more coming back every few seconds.
-  class GuessBudgets {
+  /// Reads the accounts, taking over those of the single file that held them all before.
+  void Load(const std::string& dataFolder);
+  std::string PathOf(const std::string& id) const;
+  void Save(const std::string& id) const;
+  void SaveTries() const;
+
+  /// So many at once, and one more coming back every so many seconds.
+  class Budget {
    public:
-    bool Allows(const std::string& source, int64_t now);
-    void Spend(const std::string& source);
+    Budget(int atOnce, int64_t secondsEach) : atOnce(atOnce), secondsEach(secondsEach), left(atOnce) {}
+    bool Allows(int64_t now);
+    void Spend() { --left; }
 
    private:
-    struct Budget {
-      int left;
-      /// When the next guess began to come back.
-      int64_t since;
-    };
-    /// Only the addresses that have spent some.
-    std::map<std::string, Budget> bySource;
+    const int atOnce;
+    const int64_t secondsEach;
+    int left;
+    /// When the next one began to come back.
+    int64_t since = 0;
   };
 
-  std::string file;
+  std::string folder;
+  std::string triesFile;
   std::string signKey;
   std::mutex lock;
-  /// By account id: "code", "cert" and "pwd" as digests, and "links", a token per platform; and, while a transfer to
-  /// it has failed, "wrongPasswords" in a row and "pausedUntil", in seconds since 1970, when its code takes one again.
-  engine::Data accounts;
-  /// The same two for each code that no account has, by the code.
-  engine::Data strangerTries;
-  GuessBudgets guessBudgets;
+  /// By account id: "code", "cert" and "pwd" as digests, and "links", a token per platform.
+  std::map<std::string, engine::Data> accounts;
+  /// The account id of each transfer code.
+  std::map<std::string, std::string> idByCode;
+  /// By transfer code, whether or not an account has it, while a transfer to it has failed: "wrongPasswords" in a row,
+  /// "lastWrong" and "pausedUntil", in seconds since 1970, when the code takes one again.
+  engine::Data tries;
+  Budget guesses;
+  Budget newAccounts;
 };
 
 }  // namespace vorda::devserver

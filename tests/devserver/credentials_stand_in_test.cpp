@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <filesystem>
+#include <mutex>
 #include <set>
 
 #include "engine/io/crypto.h"
@@ -27,6 +29,29 @@ class Credentials : public SessionTest {
     httplib::Client client("127.0.0.1", server->HttpPort());
     const httplib::Result answer = client.Post(path, form);
     return answer ? engine::Json::Parse(answer->body) : engine::Data();
+  }
+
+  /// The answer's code to a wrong transfer password for the code, from that address of the machine.
+  std::string GuessFrom(const std::string& address, const std::string& code) {
+    httplib::Params form{{"code", code}, {"pwd", "guess"}};
+    form.emplace("sign", engine::Encoding::ToHex(engine::Crypto::Md5(engine::ToBytes(code + "guess"))));
+    httplib::Client client("127.0.0.1", server->HttpPort());
+    client.set_interface(address);
+    const httplib::Result answer = client.Post("/account/inherit", form);
+    return answer ? engine::Json::Parse(answer->body)["retcode"].AsString() : "unanswered";
+  }
+
+  /// The files that the call writes or deletes, by their names in the data folder.
+  std::set<std::string> Changes(const std::function<void()>& call) {
+    std::mutex guard;
+    std::set<std::string> changed;
+    engine::File::detail::SetBeforeChange([&](const std::string& path) {
+      const std::lock_guard hold(guard);
+      changed.insert(std::filesystem::path(path).lexically_relative(dataFolder).string());
+    });
+    call();
+    engine::File::detail::SetBeforeChange(nullptr);
+    return changed;
   }
 
   /// A new account of the account server, and its certificate.
@@ -131,7 +156,7 @@ TEST_F(Credentials, AFirstSignInAskedAgainCertifiesTheSameAccountAnewUntilItsCer
   // Once shown, the certificate is the account's, and no one is given another for the asking.
   EXPECT_EQ(info(""), "ACCOUNT_ERROR_CERT_INVALID");
   EXPECT_EQ(info(certificate), "ACCOUNT_ERROR_OK");
-  EXPECT_EQ(engine::Json::Parse(engine::File::ReadAllText(dataFolder + "/account_server.json")).AsMap().size(), 1u);
+  EXPECT_EQ(engine::Directory::ListFiles(dataFolder + "/account_server").size(), 1u);
 
   // A sign-in to the game shows it as well.
   const std::string signedIn = NewAccount("device_2027");
@@ -188,6 +213,87 @@ TEST_F(Credentials, AnAddressGuessesTransfersOnlySoOftenWhateverTheCodes) {
   EXPECT_EQ(Transfer(unknown(61), "guess"), "ACCOUNT_ERROR_SIGN");
   Wait(std::chrono::minutes(1));
   EXPECT_THAT(WrongTransfers(unknown(62), 4), testing::Each("ACCOUNT_ERROR_PWD"));
+}
+
+// Every address of the machine reaches the stand-in, so that a budget for each would hold no one back.
+TEST_F(Credentials, TransfersAreGuessedOnlySoOftenFromAllAddressesTogether) {
+  const std::string code = CodeOf("device_2026", "secret");
+  const auto address = [](int i) { return fmt::format("127.0.{}.{}", i / 200 + 1, i % 200 + 2); };
+  const auto unknown = [&](int i) { return fmt::format("{:08}", fmt::format("{:08}", i) == code ? 99'999'999 : i); };
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(GuessFrom(address(i), unknown(i)), "ACCOUNT_ERROR_PWD") << address(i);
+  for (int i = 10; i < 40; ++i) ASSERT_EQ(GuessFrom(address(i), unknown(i)), "ACCOUNT_ERROR_SIGN") << address(i);
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_SIGN");
+  Wait(std::chrono::seconds(6));
+  EXPECT_EQ(GuessFrom(address(40), unknown(40)), "ACCOUNT_ERROR_PWD");
+  EXPECT_EQ(GuessFrom(address(41), unknown(41)), "ACCOUNT_ERROR_SIGN");
+}
+
+// What a wrong password writes is what took a taken code's answer longer than an unknown code's.
+TEST_F(Credentials, AWrongPasswordOnATakenCodeIsAnsweredAsOnAnUnknownOne) {
+  const std::string taken = CodeOf("device_2026", "secret");
+  const std::string unknown = taken == "12345678" ? "87654321" : "12345678";
+  std::string answer;
+  const std::set<std::string> takenChanges = Changes([&] { answer = Transfer(taken, "guess"); });
+  EXPECT_EQ(answer, "ACCOUNT_ERROR_PWD");
+  EXPECT_EQ(Changes([&] { answer = Transfer(unknown, "guess"); }), takenChanges);
+  EXPECT_EQ(answer, "ACCOUNT_ERROR_PWD");
+}
+
+TEST_F(Credentials, NewAccountsAreMadeOnlySoOftenAndTheirOwnersStillSignIn) {
+  const std::string certificate = NewAccount("device_2026");
+  std::vector<std::string> answers;
+  for (int i = 0; i < 60; ++i) {
+    answers.push_back(
+        Post("/account/info", {{"account", "flood_" + std::to_string(i)}, {"cert", ""}}, {"account", "cert"})["retcode"]
+            .AsString());
+  }
+  EXPECT_EQ(std::ranges::count(answers, "ACCOUNT_ERROR_OK"), 29);
+  EXPECT_THAT(std::vector(answers.begin() + 29, answers.end()), testing::Each("ACCOUNT_ERROR_BUSY"));
+  EXPECT_EQ(engine::Directory::ListFiles(dataFolder + "/account_server").size(), 30u);
+  const auto signIn = [&] {
+    return Post("/account/info", {{"account", "device_2026"}, {"cert", certificate}}, {"account", "cert"})["retcode"]
+        .AsString();
+  };
+  EXPECT_EQ(signIn(), "ACCOUNT_ERROR_OK");
+  EXPECT_EQ(LogInWith("device_2026", "jp", certificate), "success ");
+  Wait(std::chrono::seconds(2));
+  EXPECT_FALSE(NewAccount("device_2027").empty());
+  EXPECT_EQ(Post("/account/info", {{"account", "flood_61"}, {"cert", ""}}, {"account", "cert"})["retcode"].AsString(),
+            "ACCOUNT_ERROR_BUSY");
+}
+
+// The cost of a first sign-in stays the same however many accounts there are.
+TEST_F(Credentials, AFirstSignInWritesItsOwnAccountAlone) {
+  for (int i = 0; i < 5; ++i) NewAccount("device_" + std::to_string(i));
+  const std::set<std::string> changed = Changes([&] { NewAccount("device_2026"); });
+  ASSERT_EQ(changed.size(), 1u);
+  const engine::Data kept = engine::Json::Parse(engine::File::ReadAllText(dataFolder + "/" + *changed.begin()));
+  EXPECT_EQ(kept["id"].AsString(), "device_2026");
+}
+
+TEST_F(Credentials, TheAccountsOfTheSingleFileOfBeforeAreTakenOver) {
+  const std::string certificate = NewAccount("device_2026");
+  const std::string code = CodeOf("device_2027", "secret");
+  WrongTransfers(code, 5);
+  // The file as the stand-in kept every account before, with the pause on the code's account.
+  engine::Data before = engine::Data::Map{};
+  for (const std::string& name : engine::Directory::ListFiles(dataFolder + "/account_server")) {
+    const engine::Data kept = engine::Json::Parse(engine::File::ReadAllText(dataFolder + "/account_server/" + name));
+    before.Set(kept["id"].AsString(), kept["account"]);
+  }
+  const int64_t paused =
+      engine::Json::Parse(engine::File::ReadAllText(dataFolder + "/transfer_tries.json"))[code]["pausedUntil"]
+          .AsInteger();
+  before.Edit("device_2027").Set("pausedUntil", paused);
+  engine::Directory::Delete(dataFolder + "/account_server");
+  engine::File::Delete(dataFolder + "/transfer_tries.json");
+  engine::File::WriteAllText(dataFolder + "/account_server.json", engine::Json::Write(before));
+  RestartServer();
+  EXPECT_FALSE(engine::File::Exists(dataFolder + "/account_server.json"));
+  EXPECT_EQ(LogInWith("device_2026", "jp", certificate), "success ");
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_SIGN");
+  Wait(std::chrono::minutes(15));
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_OK");
 }
 
 TEST_F(Credentials, APausedCodeStaysPausedAfterARestart) {

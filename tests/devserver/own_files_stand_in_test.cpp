@@ -58,7 +58,7 @@ TEST_F(OwnFiles, ADamagedFileOfItsOwnIsSetAsideAndTheServerStarts) {
       [](const std::string& file) { engine::File::WriteAllText(file, "[1, 2]"); },
       [](const std::string& file) { engine::Directory::Create(file + "/inside"); },
   };
-  for (const char* name : {"issued_tokens.json", "account_server.json"}) {
+  for (const char* name : {"issued_tokens.json", "transfer_tries.json", "account_server.json"}) {
     for (const auto& damage : damages) {
       const std::string file = dataFolder + "/" + name;
       engine::Directory::Delete(file + ".damaged");

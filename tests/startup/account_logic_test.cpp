@@ -265,6 +265,20 @@ TEST_F(Accounts, ANewAccountIsMadeOnlyWhenAskedForAndSetsTheOldOneAside) {
   EXPECT_EQ(UtilGame::readByte(*kept), oldId);
 }
 
+/// The accounts that the stand-in's account server keeps, each in a file of its own.
+std::vector<std::string> AccountsOnServer() {
+  return engine::Directory::ListFiles(test::ScratchFolder() + "/account_server");
+}
+
+/// All that the stand-in's account server keeps of its accounts.
+std::string ServerRecords() {
+  std::string records;
+  for (const std::string& name : AccountsOnServer()) {
+    records += engine::File::ReadAllText(test::ScratchFolder() + "/account_server/" + name) + "|";
+  }
+  return records;
+}
+
 /// What a device keeps of its account: the account file and the sealed certificate, byte for byte.
 std::string KeptAccount() {
   const std::string folder = engine::Folders::Persistent();
@@ -284,11 +298,7 @@ TEST_F(Accounts, ADeviceThatCannotKeepACertificateAsksTheServerForNoneAndKeepsWh
   const std::string id = accounts->AccountID();
   const std::string kept = KeptAccount();
   User().username.clear();
-  const std::string serverRecords = test::ScratchFolder() + "/account_server.json";
-  const auto accountsOnServer = [&] {
-    return engine::Json::Parse(engine::File::ReadAllText(serverRecords)).AsMap().size();
-  };
-  const size_t before = accountsOnServer();
+  const size_t before = AccountsOnServer().size();
 
   // The store's key replaced by a folder: the certificate can be neither read nor written.
   const std::string key = engine::Folders::Persistent() + "/credentials/key";
@@ -315,7 +325,7 @@ TEST_F(Accounts, ADeviceThatCannotKeepACertificateAsksTheServerForNoneAndKeepsWh
   accounts->RequestAccount(SDKManager::ESDKLoginType::None, Operation::InheritAccount);
   accounts->CallBackActionAccount("moss42");
   EXPECT_THAT(told(), testing::StartsWith(cannotKeep)) << "a transfer";
-  EXPECT_EQ(accountsOnServer(), before) << "an account that this device cannot keep";
+  EXPECT_EQ(AccountsOnServer().size(), before) << "an account that this device cannot keep";
   EXPECT_EQ(KeptAccount(), kept);
   EXPECT_EQ(accounts->GetLocalAccount(), id);
   EXPECT_TRUE(User().username.empty()) << "signed in as " << User().username;
@@ -327,8 +337,7 @@ TEST_F(Accounts, ALostAccountFileSaysSoAndKeepsTheCertificateThatItLeaves) {
   Settle();
   const std::string sealed = engine::Folders::Persistent() + "/credentials/Cert.bytes.sealed";
   const engine::Bytes certificate = engine::File::ReadAllBytes(sealed);
-  const std::string serverRecords = test::ScratchFolder() + "/account_server.json";
-  const std::string records = engine::File::ReadAllText(serverRecords);
+  const std::string records = ServerRecords();
   User().username.clear();
   engine::File::Delete(engine::Folders::Persistent() + "/" + AccountLogic::kAccountFileName);
 
@@ -340,7 +349,7 @@ TEST_F(Accounts, ALostAccountFileSaysSoAndKeepsTheCertificateThatItLeaves) {
   ASSERT_TRUE(dialog) << "signed in as " << User().username;
   EXPECT_THAT(dialog->txtContent->GetText(), testing::StartsWith("The server no longer accepts the sign-in"));
   EXPECT_EQ(engine::File::ReadAllBytes(sealed), certificate);
-  EXPECT_EQ(engine::File::ReadAllText(serverRecords), records) << "an account made unasked";
+  EXPECT_EQ(ServerRecords(), records) << "an account made unasked";
   EXPECT_TRUE(User().username.empty()) << "signed in as " << User().username;
 }
 
@@ -402,12 +411,6 @@ TEST_F(Accounts, AFirstSignInTriedAgainAfterALostAnswerOrAnUnkeptCertificateMake
   PointAt(fmt::format("http://127.0.0.1:{}/", relay.port));
   const std::string folder = engine::Folders::Persistent();
   const std::string sealed = folder + "/credentials/Cert.bytes.sealed";
-  const std::string serverRecords = test::ScratchFolder() + "/account_server.json";
-  const auto accountsOnServer = [&] {
-    return engine::File::Exists(serverRecords)
-               ? engine::Json::Parse(engine::File::ReadAllText(serverRecords)).AsMap().size()
-               : 0;
-  };
   test::AllowError("The account operation");
   test::AllowError("could not be kept");
   const std::pair<const char*, Func<void(bool)>> roads[] = {
@@ -420,7 +423,7 @@ TEST_F(Accounts, AFirstSignInTriedAgainAfterALostAnswerOrAnUnkeptCertificateMake
   for (const auto& [road, fail] : roads) {
     std::filesystem::remove(folder + "/" + AccountLogic::kAccountFileName);
     User() = {};
-    const size_t before = accountsOnServer();
+    const size_t before = AccountsOnServer().size();
     fail(true);
     Handle<AccountLogic> accounts = Restarted();
     accounts->TouchStartGame();
@@ -437,7 +440,7 @@ TEST_F(Accounts, AFirstSignInTriedAgainAfterALostAnswerOrAnUnkeptCertificateMake
     EXPECT_EQ(accounts->AccountID(), tried) << road;
     EXPECT_EQ(User().username, tried) << road;
     EXPECT_EQ(User().AccessToken.size(), 32u) << road;
-    EXPECT_EQ(accountsOnServer(), before + 1) << road;
+    EXPECT_EQ(AccountsOnServer().size(), before + 1) << road;
   }
 }
 

@@ -1,0 +1,128 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "devserver/server/account_service.h"
+#include "engine/io/crypto.h"
+#include "engine/io/encoding.h"
+#include "engine/io/file.h"
+#include "engine/io/json.h"
+#include "engine/object/time.h"
+
+namespace vorda {
+namespace {
+
+/// The stand-in's account server alone, on a port of its own, in a folder of its own, signing with an empty key.
+class AccountServer {
+ public:
+  AccountServer() : folder(std::filesystem::temp_directory_path() / "vorda-bench-XXXXXX") {
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+    service = std::make_unique<devserver::AccountService>(server, folder, "");
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    client = std::make_unique<httplib::Client>("127.0.0.1", port);
+  }
+
+  ~AccountServer() {
+    server.stop();
+    thread.join();
+    engine::Directory::Delete(folder);
+  }
+
+  engine::Data Post(const std::string& path, const httplib::Params& fields, const std::vector<std::string>& order) {
+    std::string signedText;
+    for (const std::string& name : order) signedText += fields.find(name)->second;
+    httplib::Params form = fields;
+    form.emplace("sign", engine::Encoding::ToHex(engine::Crypto::Md5(engine::ToBytes(signedText))));
+    const httplib::Result answer = client->Post(path, form);
+    return answer ? engine::Json::Parse(answer->body) : engine::Data();
+  }
+
+  engine::Data FirstSignIn(const std::string& id) {
+    return Post("/account/info", {{"account", id}, {"cert", ""}}, {"account", "cert"});
+  }
+
+  /// A new account with the password, and its transfer code.
+  std::string NewAccountWithPassword(const std::string& id, const std::string& password) {
+    const engine::Data account = FirstSignIn(id);
+    Post("/account/reset", {{"account", id}, {"pwd", password}, {"cert", account["cert"].AsString()}},
+         {"account", "pwd", "cert"});
+    return account["showaccount"].AsString();
+  }
+
+  std::string Transfer(const std::string& code, const std::string& password) {
+    return Post("/account/inherit", {{"code", code}, {"pwd", password}}, {"code", "pwd"})["retcode"].AsString();
+  }
+
+ private:
+  std::string folder;
+  httplib::Server server;
+  std::unique_ptr<devserver::AccountService> service;
+  int port = 0;
+  std::thread thread;
+  std::unique_ptr<httplib::Client> client;
+};
+
+/// Lets the server's clock run on, so that what it holds back by the clock comes back.
+void Wait(std::chrono::seconds time) { engine::Time::SetWallClock(engine::Time::WallClock() + time); }
+
+/// One first sign-in of a new device, with so many accounts made before it: the time of one should not grow with them.
+void AccountServerFirstSignIn(benchmark::State& state) {
+  AccountServer server;
+  int made = 0;
+  const auto signIn = [&] {
+    Wait(std::chrono::minutes(1));
+    if (server.FirstSignIn("device_" + std::to_string(made++))["retcode"].AsString() != "ACCOUNT_ERROR_OK") {
+      throw std::runtime_error("a first sign-in was refused");
+    }
+  };
+  while (made < state.range(0)) signIn();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Wait(std::chrono::minutes(1));
+    state.ResumeTiming();
+    if (server.FirstSignIn("device_" + std::to_string(made++))["retcode"].AsString() != "ACCOUNT_ERROR_OK") {
+      state.SkipWithError("a first sign-in was refused");
+      break;
+    }
+  }
+}
+BENCHMARK(AccountServerFirstSignIn)->Arg(0)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+/// A wrong transfer password, on a code that an account has (1) or on one that none has (0), among 300 accounts: the
+/// two should take the same time, so that the time tells a guesser nothing.
+void AccountServerWrongTransfer(benchmark::State& state) {
+  AccountServer server;
+  std::vector<std::string> codes;
+  for (int i = 0; i < 300; ++i) {
+    Wait(std::chrono::minutes(1));
+    codes.push_back(server.NewAccountWithPassword("device_" + std::to_string(i), "secret"));
+  }
+  if (state.range(0) == 0) {
+    const std::set<std::string> taken(codes.begin(), codes.end());
+    codes.clear();
+    for (int i = 0; codes.size() < taken.size(); ++i) {
+      if (std::string code = fmt::format("{:08}", i); !taken.contains(code)) codes.push_back(code);
+    }
+  }
+  std::size_t guess = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Past the pause of any code, and the holding back of any guesser.
+    Wait(std::chrono::minutes(16));
+    const std::string& code = codes[guess++ % codes.size()];
+    state.ResumeTiming();
+    if (server.Transfer(code, "guess") != "ACCOUNT_ERROR_PWD") {
+      state.SkipWithError("a guess was not answered as a wrong password");
+      break;
+    }
+  }
+}
+BENCHMARK(AccountServerWrongTransfer)->ArgName("known")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
+}  // namespace vorda
