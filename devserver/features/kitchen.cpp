@@ -94,6 +94,7 @@ const FoodTryRecipeConfig* MatchOf(const std::vector<Game::TryMakeFoodMaterialDa
 
 /// A trial takes its materials whatever comes of it. A combination that fills a trial recipe cooks its dish, and
 /// teaches the recipe when it is new; one that fills every slot of it to the top is a great success. Any other burns.
+/// Whatever comes of it, it cooks one dish, the one whose picture the trial's result shows.
 void TryMakeFood(Context& context, const Game::TryMakeFoodData& trial) {
   Require(!trial.Materials.empty(), ErrCode::ERR_FOOD_INVALID);
   std::vector<Game::ItemData> costs;
@@ -124,10 +125,9 @@ void TryMakeFood(Context& context, const Game::TryMakeFoodData& trial) {
     }
     dish = DishOf(*recipe, RecipeOf(context, recipe->id)->RecipeLevel);
   }
-  const int count = result.Great ? 2 : 1;
-  result.FoodUID = AddDishes(context, dish, 0, count).FoodUID;
-  result.FoodCount = count;
-  AdvanceTasks(context, Deed::DishCooked, count);
+  result.FoodUID = AddDishes(context, dish, 0, 1).FoodUID;
+  result.FoodCount = 1;
+  AdvanceTasks(context, Deed::DishCooked, 1);
 
   std::vector<Game::TryMakeFoodRecordData>& records = context.account.tryRecords;
   records.push_back({.Materials = trial.Materials, .RecipeID = result.RecipeID, .Time = Now(), .Great = result.Great});

@@ -67,7 +67,7 @@ TEST_F(StandInKitchen, ATrialThatFillsARecipeTeachesItAndOneThatDoesNotBurns) {
 
   const Game::TryMakeFoodResultData again = Try({{52003, 3}, {52004, 3}});
   EXPECT_TRUE(again.Success && again.Great && !again.Unlock) << "every slot to the top";
-  EXPECT_EQ(again.FoodCount, 2);
+  EXPECT_EQ(again.FoodCount, 1) << "the one dish whose picture the result shows";
 
   const Game::TryMakeFoodResultData burnt = Try({{52003, 1}});
   EXPECT_FALSE(burnt.Success);

@@ -4,8 +4,8 @@
 local game = require("journey")
 
 local USE_ITEM = 11015
-local RICE, FLOUR, MEAT = 52001, 52003, 52004
-local NOODLES_RECIPE, DANGO_RECIPE, NOODLES = 51003, 51004, 50021
+local RICE, FISH, FLOUR, MEAT = 52001, 52002, 52003, 52004
+local NOODLES_RECIPE, DANGO_RECIPE, NOODLES, FINE_ROLL = 51003, 51004, 50021, 50002
 local COOK_TASK = 2
 
 game.log_in("veteran")
@@ -99,6 +99,28 @@ shots("trial_result")
 game.tap("FoodTryDisplay/btnOk")
 game.wait_gone("FoodTryDisplay")
 assert(trial:HasMatch(), "the same trial can be made again")
+
+--- How many of the dish she holds.
+local function dishes(foodID)
+  local count = 0
+  for _, food in pairs(store:GetAllFoods()) do
+    if food.ItemID == foodID then count = count + food.Count end
+  end
+  return count
+end
+
+-- Every slot to the brim is a great success, which cooks the one dish of her recipe's level that it shows.
+game.tap("FoodTryPanel/btnClear")
+add(RICE, 3)
+add(FISH, 3)
+local rolls = dishes(FINE_ROLL)
+game.tap("FoodTryPanel/btnTry")
+game.wait_panel("FoodTryDisplay", 30)
+game.advance(1.5)
+assert(game.find("FoodTryDisplay/animatorEvent/stateInfo/_txt_food_try_great_success"), "a great success")
+assert(dishes(FINE_ROLL) == rolls + 1, ("%d fine rolls cooked, where the result shows one"):format(dishes(FINE_ROLL) - rolls))
+game.tap("FoodTryDisplay/btnOk")
+game.wait_gone("FoodTryDisplay")
 
 -- The records: her own trials, newest first, and one copied back into the pot.
 game.tap("FoodTryPanel/btnUnfold")
