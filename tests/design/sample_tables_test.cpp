@@ -29,6 +29,7 @@
 #include "engine/object/enum_names.h"
 #include "engine/object/global.h"
 #include "features/social/newbie_task_panel.h"
+#include "net/records/constants.h"
 #include "script/binding/lua_table.h"
 #include "script/vorda_lua.h"
 #include "support/bundles.h"
@@ -438,14 +439,23 @@ TEST(SampleTablesClasses, TheFirstStepsHaveAsManyTasksAsTheirGreatPrizeAsks) {
   }));
 }
 
-// The one item that the heroine chooser shows she brings back is the first of the rewards that the running side story's
-// slot then lists, as many as it lists.
-TEST(SampleTablesClasses, ASideStorysPreviewIsTheFirstOfItsRewards) {
+// The one item that the heroine chooser shows she brings back is all that the running side story's slot then lists, and
+// all that she brings; a time option that counts favor brings the activity of its tier, which its finished slot shows.
+TEST(SampleTablesClasses, ASideStorysPreviewIsAllThatItBrings) {
   test::StartBundles();
   GameDesign::Init();
+  std::map<int, int> activityOf;
+  for (const HonjinGaidenConfig* tier : HonjinGaidenConfig::_()->Rows()) {
+    for (const int option : tier->AwardID) activityOf[option] = tier->ActivityAdd;
+  }
   ASSERT_FALSE(HonjinGaidenAwardConfig::_()->Rows().empty());
   for (const HonjinGaidenAwardConfig* option : HonjinGaidenAwardConfig::_()->Rows()) {
-    ASSERT_FALSE(option->ItemID.empty() || option->ItemCnt.empty()) << "time option " << option->AwardID;
+    if (option->FavorAdd != 0) {
+      EXPECT_EQ(option->ItemIDShow, Game::GOODS_ID::GOODS_ID_ACTIVITY) << "time option " << option->AwardID;
+      EXPECT_EQ(option->ItemCntShow, activityOf[option->AwardID]) << "time option " << option->AwardID;
+      continue;
+    }
+    ASSERT_EQ(option->ItemID.size(), 1u) << "time option " << option->AwardID;
     EXPECT_EQ(option->ItemIDShow, option->ItemID.front()) << "time option " << option->AwardID;
     EXPECT_EQ(option->ItemCntShow, option->ItemCnt.front()) << "time option " << option->AwardID;
   }
