@@ -102,8 +102,9 @@ struct Feature {
   /// Runs with each heartbeat of a player in the game, for what the server does in its own time. The account is
   /// saved, and the pushes go out, only when it pushes something.
   void (*onBeat)(Context&) = nullptr;
-  /// Runs when the player has won a stage, with its result, for what the win counts towards elsewhere.
-  void (*onStageWon)(Context&, const Game::PvEBattleResult&) = nullptr;
+  /// Runs when the player has won a stage, with its result, for what the win counts towards elsewhere; what the win
+  /// brings besides goes into the result's drops.
+  void (*onStageWon)(Context&, Game::PvEBattleResult&) = nullptr;
   /// Runs when the player has ended a stage, won or lost, with her report and its result, before the result goes out.
   void (*onStageEnded)(Context&, const Game::StageEndData&, const Game::PvEBattleResult&) = nullptr;
   /// Runs after each request that its handler took, for what counts the state that the request may have changed.

@@ -299,7 +299,7 @@ int WonTowards(const TaskFinishConfig& finish, const Game::PvEBattleResult& won)
 }
 
 /// Every task under way that the win counts for moves on, up to its goal, and the client is told its new count.
-void CountWin(Context& context, const Game::PvEBattleResult& won) {
+void CountWin(Context& context, Game::PvEBattleResult& won) {
   for (Game::HonjinTaskData& task : context.Player().Honjin.HonjinTask) {
     const TaskFinishConfig* finish = TaskFinishConfig::_()->GetData(task.TaskFinishID);
     if (task.TaskState != HonjinTaskState::HonjinTaskState_Received || !finish) continue;

@@ -130,7 +130,7 @@ void OpenTasks(Account& account) {
 }
 
 /// A stage won in an activity's chapter counts towards each of that activity's tasks of battles won.
-void CountActivityWin(Context& context, const Game::PvEBattleResult& result) {
+void CountActivityWin(Context& context, Game::PvEBattleResult& result) {
   const StageConfig* stage = StageConfig::_()->GetData(result.StageID);
   const ChapterConfig* chapter = stage ? stage->Chapter() : nullptr;
   if (!chapter || chapter->OperationID == 0) return;

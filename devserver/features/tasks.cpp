@@ -285,7 +285,7 @@ void ClaimNewbieChest(Context& context, int32_t chestID) {
   context.Push<&IClientCmds::NewbieAwardDataNtf>(awards);
 }
 
-void CountClearedStage(Context& context, const Game::PvEBattleResult&) { AdvanceTasks(context, Deed::StageCleared, 1); }
+void CountClearedStage(Context& context, Game::PvEBattleResult&) { AdvanceTasks(context, Deed::StageCleared, 1); }
 
 const Registration kTasks({.requests = {{ServerCSCmdsCodes::FINISH_DAILY_TASK, FinishDailyTask},
                                         {ServerCSCmdsCodes::HEROTASK_AWARD, ClaimHeroTask},

@@ -13,6 +13,7 @@
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
 #include "devserver/sample_accounts.h"
+#include "net/records/constants.h"
 #include "net/records/wanted_records.h"
 
 namespace vorda::devserver {
@@ -156,9 +157,19 @@ void Learn(Game::MufuStateData& wanted, int gain) {
   }
 }
 
-/// The task of a won wanted battle is done, and teaches its experience, while the board still offers it at its place:
-/// one that the board's renewal took away during the battle counts no more.
-void SettleTask(Context& context, const Game::PvEBattleResult& result) {
+/// What a task brings once done besides the gold that its waves drop: one of each other item that its card shows.
+void GiveTaskRewards(Context& context, const RewardTaskDetailConfig& row, Game::PvEBattleResult& result) {
+  std::vector<Game::ItemData> rewards;
+  for (const std::shared_ptr<Item>& item : row.items) {
+    if (item->ItemID != Game::GOODS_ID::GOODS_ID_GOLD) rewards.push_back({.ItemID = item->ItemID, .Count = 1});
+  }
+  GiveQuietly(context, rewards);
+  result.WaveDrops.insert(result.WaveDrops.end(), rewards.begin(), rewards.end());
+}
+
+/// The task of a won wanted battle is done, teaches its experience and brings its rewards, while the board still
+/// offers it at its place: one that the board's renewal took away during the battle counts no more.
+void SettleTask(Context& context, Game::PvEBattleResult& result) {
   Game::MufuStartData& running = context.account.wantedTask;
   if (running.MufuID == 0) return;
   const RewardTaskDetailConfig* row = RewardTaskDetailConfig::_()->GetData(running.MufuID);
@@ -176,6 +187,7 @@ void SettleTask(Context& context, const Game::PvEBattleResult& result) {
   if (!task || task->MufuStatus) return;
   task->MufuStatus = true;
   Learn(player.MufuStateData, row->RewardExp);
+  GiveTaskRewards(context, *row, result);
   context.Push<&IClientCmds::MufuStageNtf>(*task);
   context.Push<&IClientCmds::PlayerBriefDataNtf>(BriefOf(player));
 }

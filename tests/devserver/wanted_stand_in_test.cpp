@@ -18,6 +18,7 @@ namespace vorda::devserver {
 namespace {
 
 using namespace ClientCmdsCodes;
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::Field;
@@ -134,6 +135,23 @@ TEST_F(StandInWanted, AWonTaskIsDoneAndItsExperienceRaisesTheWantedLevel) {
 }
 
 // The bubble's hours are whole ones, rounded down, so that its last hour says the notices come soon.
+// Its card shows the gold that the waves drop and an iron ingot.
+TEST_F(StandInWanted, AWonTaskBringsWhatItsCardShowsOnce) {
+  constexpr int kShowsAnIngot = 1;
+  constexpr int kIngot = 10001;
+  Game::MufuData& task = context.Player().Mufus.front();
+  task.MufuID = kShowsAnIngot;
+  const int ingots = CountOf(context.Player(), kIngot);
+  const Game::MufuData held = task;
+  Win(held);
+  const auto [result] = Pushed<Game::PvEBattleResult>(PVE_BATTLE_RESULT);
+  EXPECT_THAT(result.WaveDrops,
+              Contains(AllOf(Field(&Game::ItemData::ItemID, kIngot), Field(&Game::ItemData::Count, 1))));
+  EXPECT_EQ(CountOf(context.Player(), kIngot), ingots + 1);
+  Win(held);
+  EXPECT_EQ(CountOf(context.Player(), kIngot), ingots + 1) << "a task already done";
+}
+
 TEST_F(StandInWanted, TellsTheWholeHoursLeftUntilTheBoardIsRenewedAsTheGameDayTurns) {
   const struct {
     int64_t at;

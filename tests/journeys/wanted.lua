@@ -4,6 +4,7 @@ local game = require("journey")
 game.log_in("veteran")
 game.go_home()
 
+local GOLD = 2
 local ui = vorda.CBGameUIManager.Instance()
 local store = vorda.PlayerResources.Instance()
 
@@ -183,7 +184,18 @@ board:updateTaskLev(-1, true)
 game.advance(1.2)
 
 -- Short of stamina, a task's go only offers where stamina comes from, and the lineup stays shut.
-local card = board.taskList:GetItemList()[1]
+--- Whether the card shows an item besides the gold that every wave drops.
+local function shows_more_than_gold(card)
+  for _, item in ipairs(card.config.items) do
+    if item.ItemID ~= GOLD then return true end
+  end
+  return false
+end
+local card
+for _, each in ipairs(board.taskList:GetItemList()) do
+  if not card and each:HasData() and not each:Data().MufuStatus and shows_more_than_gold(each) then card = each end
+end
+assert(card, "no task on the board shows more than gold")
 local stage = card.config.Stage
 local cost = stage.costEnergy
 stage.costEnergy = store.Stamina + 1
@@ -209,8 +221,12 @@ game.server.refuse(MUFU_STAGE_START, nil)
 game.advance(1)
 assert(not ui:GetPanel("StageLoadingPanel") and not ui:GetPanel("BattlePanel"), "no battle")
 
--- Its go leads through the lineup into its battle, and back to the board.
+-- Its go leads through the lineup into its battle, and back to the board, and what its card shows reaches the bag.
 local gathered = store.mufuStateData.MufuExtraExp
+local shown = {}
+for _, item in ipairs(card.config.items) do
+  if item.ItemID ~= GOLD then shown[item.ItemID] = store:GetItemCount(item.ItemID) end
+end
 game.wait(function() return not network:IsOpCodeUnAcked(MUFU_STAGE_START) end, "the refusal to settle")
 game.shot("wanted_lineup")
 game.ready_for_battle()
@@ -242,6 +258,9 @@ for _, held in ipairs(store.wantedTaskList) do
   if held.MufuDiffLevel == task.MufuDiffLevel and held.MufuPos == task.MufuPos then done = held.MufuStatus end
 end
 assert(done, "the won task is done")
+for id, before in pairs(shown) do
+  assert(store:GetItemCount(id) == before + 1, ("item %d that the card shows: %d gained"):format(id, store:GetItemCount(id) - before))
+end
 assert(game.text("WantedPanel/level/exp") == wanted_figure("/"), "the board shows the experience gathered")
 pictures("wanted_after_battle")
 
