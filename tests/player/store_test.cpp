@@ -384,6 +384,23 @@ TEST_F(PlayerStore, KeepsTheOutingsAndTheSelectionOfEachBagPage) {
   EXPECT_EQ(store->GetBottegaIndex(kPage, -1), -1);
 }
 
+// The outing's mark: invitations at their cap, or an outing under way. Without a refill row the count is never full.
+TEST_F(PlayerStore, TheOutingIsMarkedAtTheInvitationsCapOrWhileAnOutingRuns) {
+  constexpr int kInvitations = Game::GOODS_ID::GOODS_ID_INVITEDAIBI;
+  snapshot.Items.push_back({.ItemID = kInvitations, .Count = 99});
+  snapshot.OllaDatas = {{.StageID = 1}};
+  Reload();
+  store->itemRestoreDataList.erase(kInvitations);
+  EXPECT_FALSE(store->isOllaRed()) << "no refill row: never full";
+  store->itemRestoreDataList[kInvitations] = {.ItemID = kInvitations, .ItemLimit = 100};
+  EXPECT_FALSE(store->isOllaRed()) << "below the cap";
+  store->itemRestoreDataList[kInvitations].ItemLimit = 99;
+  EXPECT_TRUE(store->isOllaRed()) << "at the cap";
+  store->itemRestoreDataList.erase(kInvitations);
+  store->UpdateOlla({.StageID = 1, .HeroID = 3});
+  EXPECT_TRUE(store->isOllaRed()) << "an outing under way";
+}
+
 TEST_F(PlayerStore, ServesScripts) {
   const auto results = VordaLua::DoString(R"(
     local store = vorda.PlayerResources.Instance()
