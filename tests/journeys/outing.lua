@@ -74,13 +74,16 @@ local function check_people_clear_of_list(size)
       pick(function() return cell end)
       game.advance(0.5)
       local list = game.bounds(panel().gridxdf)
-      local plates = game.find("OllaPanel/beforelayer"):GetTransform()
-      for i = 0, plates:ChildCount() - 1 do
-        local plate = plates:Child(i):GetGameObject()
-        local name = plate:Name()
-        if plate:IsActiveSelf() and (name:sub(1, 4) == "head" or name:sub(1, 3) == "avg") then
-          assert(not game.overlap(game.bounds(plate), list),
-                 name .. " in area " .. cell:Data()._cc.id .. " stands under the zone list at " .. size)
+      -- The name plates, and over them the story marks.
+      for _, layer in ipairs({"OllaPanel/beforelayer", "OllaPanel/marks"}) do
+        local plates = game.find(layer):GetTransform()
+        for i = 0, plates:ChildCount() - 1 do
+          local plate = plates:Child(i):GetGameObject()
+          local name = plate:Name()
+          if plate:IsActiveSelf() and (name:sub(1, 4) == "head" or name:sub(1, 3) == "avg") then
+            assert(not game.overlap(game.bounds(plate), list),
+                   name .. " in area " .. cell:Data()._cc.id .. " stands under the zone list at " .. size)
+          end
         end
       end
     end
@@ -185,12 +188,12 @@ end
 
 --- The favor plates shown over the people met: "+" and the favor that the heroine at each one's post gained.
 local function favor_plates()
-  local layer = game.find("OllaPanel/beforelayer"):GetTransform()
+  local layer = game.find("OllaPanel/marks"):GetTransform()
   local shown = {}
   for index = 0, layer:ChildCount() - 1 do
     local plate = layer:Child(index):GetGameObject()
     if plate:Name():find("favor", 1, true) == 1 and plate:IsActiveSelf() then
-      shown[#shown + 1] = game.text("OllaPanel/beforelayer/" .. plate:Name() .. "/txtbb")
+      shown[#shown + 1] = game.text("OllaPanel/marks/" .. plate:Name() .. "/txtbb")
     end
   end
   return shown
@@ -233,6 +236,8 @@ local function watched_step(name, area, to_bag)
     return not panel()._IsYanchu or game.find("OllaPanel/jiesuan/btncontinue")
   end, "the step's end", 30)
   assert(panel()._IsYanchu or #favor_plates() == 0, "the favor plates go with the zone choice's return")
+  -- The list of finds goes with the banner that holds it, and the next step shows or hides what it lists.
+  if to_bag then assert(panel().quyujiangli:IsActiveSelf(), "the step's finds stay listed under the closed banner") end
 end
 
 --- The zone choice's two popups: the outing's goals, and what it has found so far.

@@ -13,6 +13,7 @@
 #include "design/items/item_config.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
@@ -48,6 +49,7 @@ constexpr char kSetOut[] = "uimain/Txt/olla_txt_chufa";
 constexpr char kGoOn[] = "uimain/Txt/olla_txt_jixu";
 /// The heroine list's arrow goes once the list is scrolled to within this of its end.
 constexpr float kArrowHidesAt = 0.05f;
+constexpr int kStageChoiceOrder = 9;
 
 void EnableHomeCamera(bool enabled) {
   const Handle<HonJinManager> home = HonJinManager::_();
@@ -145,7 +147,7 @@ void OllaPanel::OnReady() {
          if (settling) EndSettlement(*std::exchange(settling, std::nullopt));
        }));
   wire(xuandifang, "content/gridxdf/refresh/btnfresh", Bind(this, &OllaPanel::OnBtnFresh));
-  wire(xuandifang, "content/gridxdf/refresh/add", Bind(this, [this] {
+  wire(xuandifang, "content/gridxdf/refresh/valueitemcount/add", Bind(this, [this] {
          if (_IsYanchu) return;
          UtilGame::ShowBuyItem(kGrass, Bind(this, [this] { ShowRefreshItem(kGrass); }), false);
        }));
@@ -180,6 +182,12 @@ void OllaPanel::OnShow() {
   ShowHostess();
   LoadEvents();
   SoundManager::Instance()->PlayMusic(kStageMusic, 0, 0);
+}
+
+void OllaPanel::onActive() {
+  CBBridgePanelBase::onActive();
+  if (const Handle<engine::Canvas> canvas = stageinfo->GetComponent<engine::Canvas>())
+    canvas->SetSortingOrder(kStageChoiceOrder);
 }
 
 void OllaPanel::OnDispose() {
@@ -273,7 +281,7 @@ void OllaPanel::onClickStage(Handle<OPCellView> view) {
 }
 
 void OllaPanel::ShowGoal(Handle<GameObject> row, const Game::OllaCondStatus& goal, const OllaConditionConfig& config,
-                         bool useTarget) {
+                         bool useTarget, Handle<engine::Image> picture) {
   row->SetActive(true);
   SetPartText(row, "des",
               ExtentionNorra::_ToI18nFormate(useTarget ? config.TypeDesTarget : config.TypeDesProcess,
@@ -288,9 +296,7 @@ void OllaPanel::ShowGoal(Handle<GameObject> row, const Game::OllaCondStatus& goa
   ShowPart(row, "done", goal.State);
   ShowPart(row, "pic", !goal.State);
   ShowPart(row, "value", !goal.State);
-  if (const Handle<Transform> icon = row->GetTransform()->Find("hua")) {
-    UtilGame::ShowImage(icon->GetComponent<engine::Image>(), config.GoalIcon);
-  }
+  if (picture) UtilGame::ShowImage(picture, config.GoalIcon);
 }
 
 void OllaPanel::ShowStamina() {
@@ -335,12 +341,12 @@ void OllaPanel::ShowStageRecord(const Game::OllaData& data) {
   // The panel has three rows: further goals are not shown.
   for (size_t k = 0; k < data.Cond.size() && k < rows.size(); ++k) {
     if (const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(data.Cond[k].ConditionID)) {
-      ShowGoal(rows[k], data.Cond[k], *config, true);
+      ShowGoal(rows[k], data.Cond[k], *config, true, rows[k]->GetComponent<engine::Image>());
     }
   }
   const bool free = data.HeroID < 1;
   UtilGame::ShowImage(btnGo->Source()->GetComponent<engine::Image>(), free ? kSetOut : kGoOn);
-  ShowPart(stageinfo, "panelRight/Costtttt", free);
+  ShowPart(btnGo->Source(), "Costtttt", free);
   if (!free) _selectHero = HeroConfig::_()->GetData(data.HeroID);
   ShowHead(_selectHero ? _selectHero->DefaultCard : nullptr);
   if (!free) UpdatebtnGo();
@@ -348,7 +354,7 @@ void OllaPanel::ShowStageRecord(const Game::OllaData& data) {
 
 void OllaPanel::UpdatebtnGo() {
   const bool seated = static_cast<bool>(_SDOllaAgent);
-  ShowPart(tearoot, "Heroinfo", seated);
+  ShowPart(stageinfo, "Heroinfo", seated);
   SetPartText(btnSelect->Source(), "value", ExtentionNorra::ToI18n(seated ? "olla_exchange_hero" : "olla_select_hero"));
 }
 

@@ -435,12 +435,13 @@ class OllaPanel : public CBBridgePanelBase {
   void OnReady() override;
   void onUpdate() override;
   void OnShow() override;
+  void onActive() override;
   void OnDispose() override;
 
  private:
-  /// Fills a goal's row: its text, its reward or its tick, and its picture.
+  /// Fills a goal's row: its text, its reward or its tick, and the goal's picture.
   static void ShowGoal(Handle<GameObject> row, const Game::OllaCondStatus& goal, const OllaConditionConfig& config,
-                       bool useTarget);
+                       bool useTarget, Handle<engine::Image> picture);
   void Listen(bool on);
   /// A zone that cannot be shown: the mask lifts and the area may be chosen again.
   void AbandonSwitch(std::string_view why);

@@ -162,7 +162,7 @@ void OllaPanel::DoneSelectHero() {
 }
 
 void OllaPanel::ShowHead(const CardConfig* card) {
-  const Handle<Transform> info = tearoot->GetTransform()->Find("Heroinfo");
+  const Handle<Transform> info = stageinfo->GetTransform()->Find("Heroinfo");
   if (!info) return;
   const auto text = [&](std::string_view path) {
     const Handle<Transform> found = info->Find(path);

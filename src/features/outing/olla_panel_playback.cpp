@@ -12,7 +12,6 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/routine.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/outing/detail/mood_bar.h"
@@ -48,8 +47,6 @@ constexpr float kAfterSecondFill = 0.1f;
 constexpr float kMoodEnd = 0.5f;
 constexpr float kFullBar = 1.5f;
 constexpr float kAfterFullBar = 0.3f;
-/// Within the screen's hundred of the drawing order, above its views.
-constexpr int kMarkerOrder = 50;
 /// Effects that the playback stops itself.
 constexpr float kUntilStopped = 1111;
 constexpr char kFindEffect[] = "Effect/Prefabe/uieffect_wujian01";
@@ -80,20 +77,6 @@ void DestroyAll(std::vector<Handle<GameObject>>& copies) {
 void StopAll(std::vector<std::shared_ptr<CBEffectInstance>>& effects) {
   for (const auto& effect : effects) CBEffectPool::Instance()->StopEffect(effect);
   effects.clear();
-}
-
-/// Draws a marker, or an effect over one of the people met, above the rest of the screen that it crosses.
-void RaiseOverScreen(Handle<GameObject> marker, Handle<GameObject> screen) {
-  // The pool keeps an effect in a plain object, which can hold no canvas: its copy of the template can.
-  if (!marker->GetComponent<RectTransform>()) {
-    for (const Owned<GameObject>& inside : marker->Children()) RaiseOverScreen(inside, screen);
-    return;
-  }
-  const Handle<engine::Canvas> above = engine::Canvas::Above(screen);
-  Handle<engine::Canvas> own = marker->GetComponent<engine::Canvas>();
-  if (!own) own = marker->AddComponent<engine::Canvas>();
-  own->SetOverrideSorting(true);
-  own->SetSortingOrder((above ? above->SortingOrder() : 0) + kMarkerOrder);
 }
 
 /// A shown copy of a marker's template, with the event's picture.
@@ -190,7 +173,6 @@ Routine OllaPanel::_ItemShow(bool bitemshow) {
         bitemshow = true;
         if (n == kRewardSlots) continue;
         const std::string slot = "items/" + std::to_string(++n);
-        ShowPart(quyujiangli, slot, true);
         for (const char* part : {"/pic", "/t", "/add"}) ShowPart(quyujiangli, slot + part, true);
         const ItemConfig* config = ItemConfig::_()->GetData(item.ItemID);
         if (const Handle<Transform> pic = Child(quyujiangli, slot + "/pic"); pic && config) {
@@ -200,8 +182,6 @@ Routine OllaPanel::_ItemShow(bool bitemshow) {
         SetPartText(quyujiangli, slot + "/add", "+" + std::to_string(item.Count));
       }
     }
-    // The slots left over from a larger step would stand empty.
-    for (int slot = n + 1; slot <= kRewardSlots; ++slot) ShowPart(quyujiangli, "items/" + std::to_string(slot), false);
   }
   if (!bitemshow) co_return;
   quyujiangli->SetActive(true);
@@ -234,7 +214,6 @@ Routine OllaPanel::StepItemShow(StepFlag request, bool bitemshow, int stageid) {
         shown->GetTransform()->SetParent(layer);
         shown->GetTransform()->SetPosition(*anchor);
         ExtentionBase::ChangeLayersRecursively(shown->GetTransform(), "UI");
-        RaiseOverScreen(shown, Source());
         // The pool keeps the effect in an object of its own, with the template's copy inside.
         const Handle<GameObject> inner = shown->FindInTree("effect(Clone)");
         if (const Handle<GameObject> holder = inner ? inner->FindChild("empty") : nullptr) {
@@ -268,7 +247,6 @@ Routine OllaPanel::StepItemShow(StepFlag request, bool bitemshow, int stageid) {
     const std::vector<Game::ItemData>& found = pair.hero.TotalItems.ItemDatas;
     for (size_t i = 0; i < found.size(); ++i) {
       const Handle<GameObject> marker = MakeMarker(tAvg, layer, pair.event->showpic);
-      RaiseOverScreen(marker, Source());
       flying.push_back(marker);
       const bool toBag = !IsToken(found[i].ItemID);
       const Handle<Transform> landing =
@@ -326,7 +304,6 @@ Routine OllaPanel::StepMood(StepFlag request, int moodvalue, int stageid) {
     const int old = data->CurActionPonit != 0 ? data->CurActionPonit : Stage()->ActionPoint;
     const int all = data->InitActionPonit;
     ShowSteps(all - old + 1, all);
-    xinqingzhi->SetActive(moodvalue > 0);
     if (moodvalue > 0) SetPartText(xinqingzhi, "value", "+" + std::to_string(moodvalue));
     co_await engine::Seconds(kStepPause);
     ShowSteps(all - old, all);
@@ -365,7 +342,6 @@ Routine OllaPanel::_MoodFly(int stageid, int mood) {
     if (!anchor || !IsMoodEvent(*pair.event) || !target) continue;
     const Handle<GameObject> marker = Instantiate(tItemXQFly, layer);
     marker->GetTransform()->SetLocalScale(Vector3(1));
-    RaiseOverScreen(marker, Source());
     const auto effect = CBEffectPool::Instance()->PlayEffectWithContainer(kMoodEffect, kUntilStopped, marker, false,
                                                                           false, false, false);
     if (effect) {

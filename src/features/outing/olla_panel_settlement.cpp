@@ -170,7 +170,8 @@ Routine OllaPanel::OpenJS(int stageid) {
     if (const Handle<GameObject> row = goalRow(i)) {
       Game::OllaCondStatus shown = goal.CondData;
       shown.State = goal.CondData.State && !goal.Cond;
-      ShowGoal(row, shown, *OllaConditionConfig::_()->GetData(goal.CondData.ConditionID), false);
+      ShowGoal(row, shown, *OllaConditionConfig::_()->GetData(goal.CondData.ConditionID), false,
+               PictureOf(row, kGoalPicture));
     }
   }
   PlaySettlement("olla_jiesuan03");
@@ -349,11 +350,12 @@ void OllaPanel::Play(int heroid, bool suc) {
   const HeroConfig* hero = HeroConfig::_()->GetData(heroid);
   SetPartText(jiesuan, "Dlg/name", hero ? ExtentionNorra::ToI18n(hero->HeroName) : "");
   SetPartText(jiesuan, "Dlg/value", line->Text());
+  // Her line is her present series', her portrait her first card's.
   const CardConfig* card = hero ? hero->DefaultCard : nullptr;
   const HonjinAssConfig* place = card ? HonjinAssConfig::_()->GetData(card->PaintingID()) : nullptr;
   if (!place) return;
-  spineAnimation = UtilGame::SetCharater(RawImage->GetTransform(), painting, place->Common_Scale, place->ScreenRatio,
-                                         line->inLoopEmotion, SceneType::Normal);
+  spineAnimation = UtilGame::SetCharater(RawImage->GetTransform(), card->PaintingID(), place->Common_Scale,
+                                         place->ScreenRatio, line->inLoopEmotion, SceneType::Normal);
 }
 
 void OllaPanel::ResetStage() {

@@ -118,8 +118,6 @@ Routine OllaPanel::OpenYanch(int stageid) {
   const StepFlag finds = ContrlStepItemShow(bitemshow, stageid);
   co_await engine::Until(Bind(this, [mood, finds] { return mood->IsDone && finds->IsDone; }));
   co_await ShijianSHow(false);
-  quyujiangli->SetActive(false);
-  xinqingzhi->SetActive(false);
   co_await _AvgPlay(StepStory(stageid));
   if (PlayerResources::Instance()->dicOllaFinishData.contains(stageid)) {
     co_await OpenJS(stageid);

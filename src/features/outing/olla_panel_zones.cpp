@@ -327,7 +327,8 @@ void OllaPanel::OpenYYMB() {
   for (size_t i = 0; i < data->Cond.size() && i < kGoalRows; ++i) {
     const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(data->Cond[i].ConditionID);
     const Handle<Transform> row = Child(yaoyuemubiao, "dialog/list/Condition" + std::to_string(i + 1));
-    if (config && row) ShowGoal(row->GetGameObject(), data->Cond[i], *config, false);
+    if (config && row)
+      ShowGoal(row->GetGameObject(), data->Cond[i], *config, false, PictureOf(row->GetGameObject(), "hua"));
   }
 }
 

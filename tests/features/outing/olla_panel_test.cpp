@@ -5,13 +5,18 @@
 #include "assets/pictures.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/cards/card_config.h"
+#include "design/cards/card_series_design.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
+#include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_config.h"
+#include "design/heroes/painting_config.h"
 #include "design/home/olla_configs.h"
 #include "engine/anim/animator.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/render/camera.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -30,6 +35,7 @@
 #include "support/panels.h"
 #include "support/ui.h"
 #include "ui/dialogs/dialog_panel.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/displays/info_tips_panels.h"
 #include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -124,11 +130,30 @@ TEST_F(OutingScreen, TheListChoosesTheRecentStageMarksItAloneAndLocksStagesWitho
 TEST_F(OutingScreen, TheGoButtonSetsOutOnAFreeStageAndGoesOnWithOneUnderWay) {
   const Handle<engine::Image> go = panel->btnGo->Source()->GetComponent<engine::Image>();
   EXPECT_EQ(go->GetSprite(), UtilGame::LoadAtlasSprite(go, "uimain/Txt/olla_txt_chufa"));
-  EXPECT_TRUE(Shown(panel->stageinfo, "panelRight/Costtttt"));
+  EXPECT_TRUE(Shown(panel->btnGo->Source(), "Costtttt"));
   store->dicOllaData[kStage].HeroID = kMio;
   panel->ReFreshStageShow();
   EXPECT_EQ(go->GetSprite(), UtilGame::LoadAtlasSprite(go, "uimain/Txt/olla_txt_jixu"));
-  EXPECT_FALSE(Shown(panel->stageinfo, "panelRight/Costtttt")) << "an outing under way goes on free";
+  EXPECT_FALSE(Shown(panel->btnGo->Source(), "Costtttt")) << "an outing under way goes on free";
+}
+
+// The stage choice draws on its own canvas, sorted at 9 as the screen shows, over the screen's own; each goal's row is
+// its picture; the zone choice's paid refresh line has the buy button of the refresh item.
+TEST_F(OutingScreen, TheStageChoiceSortsAtNineItsGoalsWearTheirPicturesAndThePaidRefreshLineBuys) {
+  EXPECT_EQ(panel->stageinfo->GetComponent<engine::Canvas>()->SortingOrder(), 9);
+  EXPECT_GT(9, engine::Canvas::Above(panel->Source())->SortingOrder());
+  store->dicOllaData[kStage].Cond = {{.ConditionID = 2, .Total = 4}};
+  panel->ReFreshStageShow();
+  const Handle<engine::Image> picture = panel->Condition11->GetComponent<engine::Image>();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->GetSprite(), UtilGame::LoadAtlasSprite(picture, OllaConditionConfig::_()->GetData(2)->GoalIcon));
+
+  panel->xuandifang->SetActive(true);
+  Part(panel->xuandifang, "content/gridxdf/refresh/valueitemcount")->GetGameObject()->SetActive(true);
+  test::StepFrames(1);
+  test::TapOn(Part(panel->xuandifang, "content/gridxdf/refresh/valueitemcount/add"));
+  test::StepFrames(3);
+  EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<TipsToolPanel>()) << "the refresh item is not sold quickly";
 }
 
 TEST_F(OutingScreen, HeroinesAreOrderedBySelectionThenRestThenFatigueThenFavorThenId) {
@@ -416,6 +441,25 @@ TEST_F(OutingScreen, AtTheTopLevelTheExperienceBarShowsItsEndWithoutAPassOverNot
   EXPECT_FLOAT_EQ(panel->imgExpPlayerBar->FillAmount(), 1);
 }
 
+// Her line is that of the series that she wears now, her portrait that of her first card.
+TEST_F(OutingScreen, TheSettlementsLineIsHerPresentSeriesAndHerPortraitHerFirstCard) {
+  const std::shared_ptr<Hero> akari = store->GetHero(1);
+  akari->CurrentSeriesConf = store->GetHero(2)->CurrentSeriesConf;
+  const int worn = akari->CurrentSeriesConf->PaintingID;
+  const int first = akari->Config->DefaultCard->PaintingID();
+  ASSERT_NE(worn, first);
+  panel->jiesuan->SetActive(true);
+  panel->Play(1, true);
+  const DialogConfig* line = DialogConfig::_()->GetData(PaintingConfig::_()->GetData(worn, SceneType::Normal)->ollasuc);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(TextOf(panel->jiesuan, "Dlg/value"), line->Text());
+  ASSERT_TRUE(panel->spineAnimation);
+  const auto figure = panel->spineAnimation->GetComponent<engine::SkeletonGraphic>();
+  ASSERT_TRUE(figure && figure->skeletonDataAsset);
+  const std::string art = PaintingConfig::_()->GetData(first, SceneType::Normal)->spineRes;
+  EXPECT_EQ(figure->skeletonDataAsset->Name(), art.substr(art.rfind('/') + 1));
+}
+
 TEST_F(OutingScreen, ClosingTheScreenInMidSettlementStopsIt) {
   Finish({.Success = false});
   const RoutineHandle settlement = Run(panel->OpenJS(kStage));
@@ -561,15 +605,15 @@ TEST_F(OutingScreen, TheHelpTheStaminaTipAndTheHeroineListsArrowAnswerTheirContr
 }
 
 TEST_F(OutingScreen, TheHeroinesInfoStandsWhereTheTableHasItAndThePairOnTheZoneChoiceCastShadows) {
-  const Handle<RectTransform> info = Part(panel->tearoot, "Heroinfo").As<RectTransform>();
-  const Vector3 placed = info->LocalPosition();
+  const Handle<RectTransform> info = Part(panel->stageinfo, "Heroinfo").As<RectTransform>();
+  const Vector3 placed = info->Position();
   const CardConfig* mio = HeroConfig::_()->GetData(kMio)->DefaultCard;
   panel->ShowSD(mio);
   test::StepFrames(2);
-  EXPECT_EQ(info->LocalPosition(), placed) << "her figure does not move it";
+  EXPECT_EQ(info->Position(), placed) << "her figure does not move it";
   const Handle<Transform> seat = Part(panel->tearoot, "attachcard");
-  EXPECT_FLOAT_EQ(info->LocalPosition().x, seat->LocalPosition().x);
-  EXPECT_GT(info->LocalPosition().y - info->Size().y / 2, seat->LocalPosition().y) << "above her feet";
+  EXPECT_NEAR(info->Position().x, seat->Position().x, 1e-3) << "over her seat";
+  EXPECT_GT(info->Position().y, seat->Position().y) << "above her feet";
 
   panel->_selectHero = HeroConfig::_()->GetData(kMio);
   panel->XDFSD();
@@ -651,9 +695,30 @@ TEST_F(OutingScreen, TheFindsFlyToTheirCountersAndIntoTheBagAndTheCountersShowTh
   ASSERT_TRUE(panel->IsItemshow());
   const Handle<Transform> layer = panel->tAvg->GetTransform()->Parent();
   const int before = layer->ChildCount();
-  const double seconds = PlayUntilDone(panel->ContrlStepItemShow(true, kStage));
+  // The finds and the markers draw over the header that they fly to, and under the popups.
+  const auto order = [](Handle<GameObject> shown) { return engine::Canvas::Above(shown)->SortingOrder(); };
+  const int header = order(panel->gridxdfhead);
+  const int popups = order(panel->likai);
+  const OllaPanel::StepFlag flag = panel->ContrlStepItemShow(true, kStage);
+  double seconds = 0;
+  int lowest = std::numeric_limits<int>::max();
+  int highest = std::numeric_limits<int>::min();
+  while (!flag->IsDone && seconds < 20) {
+    test::StepFrames(1);
+    seconds += test::kFrame;
+    for (int i = before; i < layer->ChildCount(); ++i) {
+      for (const auto& shown : layer->Child(i)->GetGameObject()->GetComponentsInChildren<engine::Graphic>()) {
+        lowest = std::min(lowest, order(shown->GetGameObject()));
+        highest = std::max(highest, order(shown->GetGameObject()));
+      }
+    }
+  }
+  ASSERT_TRUE(flag->IsDone);
+  EXPECT_GT(lowest, header);
+  EXPECT_LT(highest, popups);
   EXPECT_EQ(TextOf(panel->quyujiangli, "items/3/add"), "+1") << "the list numbers the finds across heroines";
-  EXPECT_FALSE(Shown(panel->quyujiangli, "items/4"));
+  EXPECT_TRUE(Shown(panel->quyujiangli, "items/4")) << "the slots stay";
+  EXPECT_FALSE(Shown(panel->quyujiangli, "items/4/pic")) << "and one left over shows nothing";
   EXPECT_EQ(TextOf(panel->qi, "value"), "x12") << "the step's totals, not the sum of what flew";
   EXPECT_EQ(TextOf(panel->xin, "value"), "x 0");
   const double bag = panel->itemsbag->GetComponent<Animator>()->CurrentState().length;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 
 namespace vorda::outing {
@@ -39,6 +40,11 @@ inline Handle<Transform> Child(Handle<GameObject> root, std::string_view path) {
 inline void SetPartText(Handle<GameObject> root, std::string_view path, const std::string& text) {
   const Handle<Transform> found = Child(root, path);
   if (const Handle<engine::Text> label = found ? found->GetComponent<engine::Text>() : nullptr) label->SetText(text);
+}
+
+inline Handle<engine::Image> PictureOf(Handle<GameObject> root, std::string_view path) {
+  const Handle<Transform> found = Child(root, path);
+  return found ? found->GetComponent<engine::Image>() : nullptr;
 }
 
 inline void ShowPart(Handle<GameObject> root, std::string_view path, bool shown) {
