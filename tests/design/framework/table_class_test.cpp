@@ -8,6 +8,7 @@
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/tables.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -122,16 +123,22 @@ TEST(TableClass, EachCellIsFoundWhateverOrderTheReaderAsksIn) {
 TEST(TableClass, AReloadMakesNewRowsAndKeepsTheOldOnesValid) {
   ProvideLantern("Old");
   const LanternConfig* old = LanternConfig::_()->GetData(1);
+  const RowDictionary<int>* dictionary = LanternConfig::_()->GetDataDic();
   ProvideLantern("New");
   EXPECT_EQ(LanternConfig::InitOrReset(false)->GetData(1), old);
-  EXPECT_EQ(LanternConfig::InitOrReset(true)->GetData(1)->name, "New");
+  const LanternConfig* reloaded = LanternConfig::InitOrReset(true);
+  EXPECT_EQ(reloaded->GetData(1)->name, "New");
   EXPECT_EQ(old->name, "Old");
+  EXPECT_EQ(reloaded->DataDic(), dictionary) << "the one dictionary, filled again";
+  EXPECT_THAT(reloaded->GetObjectList(), ElementsAre(reloaded->GetData(1)));
 }
 
 TEST(TableClass, AFailedReadKeepsNothing) {
   ProvideTable("Gait", "N,S\nid,title\n1,walk");
   using Table = Gait<SingletonConfigKey2>;
+  const test::WarningLog warnings;
   EXPECT_THROW(Table::_(), std::out_of_range);
+  EXPECT_THAT(warnings.messages, IsEmpty()) << "the fault is the caller's to tell";
   EXPECT_THROW(Table::_(), std::out_of_range);
   ProvideTable("Gait", "N,S\nid,name\n2,run");
   EXPECT_THAT(Table::_()->Keys(), ElementsAre(2));

@@ -62,6 +62,7 @@ class RowDictionary {
   SingletonConfigBase* Find(const KeyView<K>& key) const;
   void Clear();
 
+  bool IsOpen() const { return open; }
   const std::vector<K>& Keys() const { return keys.Keys(); }
   const UntypedRows& Rows() const { return rows; }
 

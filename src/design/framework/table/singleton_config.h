@@ -55,6 +55,11 @@ class DesignTable : public SingletonConfigBase {
     const RowRange<T> rows = Rows();
     return {rows.begin(), rows.end()};
   }
+  /// The same list, for callers that handle rows without knowing their class.
+  REFLECTED UntypedRows GetObjectList() const { return TheStore().dataDic.Rows(); }
+  /// The rows by key; null until the reader has made the dictionary.
+  const RowDictionary<K>* DataDic() const { return TheStore().dataDic.IsOpen() ? &TheStore().dataDic : nullptr; }
+  const RowDictionary<K>* GetDataDic() const { return DataDic(); }
   /// The rows of these keys, in their order, through the class's own `GetData`. A key without a row is skipped.
   std::vector<T*> RowsOf(const std::vector<K>& keys) const {
     std::vector<T*> rows;

@@ -17,8 +17,7 @@ SingletonConfigBase* TableStore::Load() {
   instance = NewObject();
   try {
     instance->InitInstance();
-  } catch (const std::exception& cause) {
-    Log::Warning("{} could not be read: {}", className, cause.what());
+  } catch (...) {
     Unload();
     loaded = nullptr;
     throw;
