@@ -12,12 +12,14 @@
 #include "battle/hud/battle_particle_cache.h"
 #include "battle/hud/drop_manager.h"
 #include "battle/hud/scriptable_effect.h"
+#include "battle/numeric/zion.h"
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/units/time_scaled_stack.h"
 #include "core/events/world_event.h"
+#include "design/game_design.h"
 #include "engine/object/time.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/game_object.h"
@@ -106,6 +108,9 @@ void FestraEngine::OnCreate() {
   if (!isTest) return;
   _gameLoaded = false;
   Initialize();
+  AssetBundleManager::Instance()->Init();
+  GameDesign::Reinit();
+  Zion::Reinit();
   StartRoutine(BattleTestSceneInit());
 }
 
@@ -187,7 +192,7 @@ void FestraEngine::EndBattle() {
   EndModifierCache();
   if (m_dropManager) {
     m_dropManager->ShowCount = 0;
-    engine::Destroy(m_dropManager->GetGameObject());
+    engine::DestroyNow(m_dropManager->GetGameObject());
   }
   m_dropManager = nullptr;
   if (m_spritePool) m_spritePool->Clean();

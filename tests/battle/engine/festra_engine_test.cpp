@@ -16,6 +16,7 @@
 #include "battle/engine/festra_debug.h"
 #include "battle/hud/battle_hud_controller.h"
 #include "battle/hud/battle_particle_cache.h"
+#include "battle/hud/drop_manager.h"
 #include "battle/numeric/festra_context.h"
 #include "battle/numeric/hp.h"
 #include "battle/numeric/tag_system.h"
@@ -37,6 +38,7 @@
 #include "design/exploration/tokoyo_layer_config.h"
 #include "design/game_design.h"
 #include "design/sound_configs.h"
+#include "design/stages/stage_config.h"
 #include "design/stages/stage_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/clock/clock.h"
@@ -473,6 +475,13 @@ TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServer
   PlayerResources::Instance()->_StageStartData.reset();
 }
 
+TEST_F(FestraEngineTest, ATestSceneReadsTheTablesAgain) {
+  GameDesign::Init();
+  const StageConfig* before = StageConfig::_()->GetDataList().front();
+  StartHarness(7);
+  EXPECT_NE(StageConfig::_()->GetData(before->id), before);
+}
+
 TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
   const Handle<FestraEngine> engine = StartHarness(7);
   const Handle<Zaku> hero = FestraEngine::heroList()[0];
@@ -480,7 +489,9 @@ TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
   const float x = hero->GetTransform()->Position().x;
   test::StepSeconds(1);
   EXPECT_EQ(hero->GetTransform()->Position().x, x);
+  const Handle<GameObject> drops = FestraEngine::dropManager()->GetGameObject();
   engine->EndBattle();
+  EXPECT_FALSE(drops) << "the drops go at once";
   engine->EndBattle();
   EXPECT_FALSE(FestraCoreEnv::Current());
   EXPECT_FALSE(FestraEngine::projectileMgr());
