@@ -1,5 +1,6 @@
 #include "core/formula/formula_names.h"
 
+#include <unicode/uchar.h>
 #include <utf8.h>
 
 #include <algorithm>
@@ -10,9 +11,11 @@
 namespace vorda::formula {
 namespace {
 
+/// A letter or a decimal digit of any script, by its general category; a letter number, a mark or a symbol is none.
 bool IsLegalIdentifierChar(char32_t c) {
-  static const std::locale unicode("C.UTF-8");
-  return c == '_' || std::isalnum(static_cast<wchar_t>(c), unicode);
+  constexpr uint32_t kLettersAndDigits =
+      U_GC_LU_MASK | U_GC_LL_MASK | U_GC_LT_MASK | U_GC_LM_MASK | U_GC_LO_MASK | U_GC_ND_MASK;
+  return c == '_' || (U_GET_GC_MASK(static_cast<UChar32>(c)) & kLettersAndDigits) != 0;
 }
 
 bool StartsWithIdentifierChar(std::string_view text) {

@@ -129,6 +129,19 @@ TEST_F(Formula, AnExpressionKeepsTheFunctionsItWasParsedWith) {
   EXPECT_THROW(parser.AddConst("a-b", [] { return Fix64(); }), ParseException);
 }
 
+// A name is made of letters and decimal digits of any script, by their general categories, and underscores.
+TEST_F(Formula, ARegisteredNameHoldsOnlyLettersDigitsAndUnderscores) {
+  for (const char* legal : {"", "ǅ_1", "ʰp", "ªb", "x١٢"}) {
+    EXPECT_NO_THROW(parser.AddConst(legal, [] { return Fix64(); })) << legal;
+  }
+  // Letter numbers, marks that combine with a letter, symbols.
+  for (const char* illegal : {"Ⅻ", "x〇", "กั", "कः", "a²", "★"}) {
+    EXPECT_THAT([&] { parser.AddConst(illegal, [] { return Fix64(); }); },
+                ThrowsMessage<ParseException>(StrEq("none legal identifier.")))
+        << illegal;
+  }
+}
+
 TEST_F(Formula, OperandsAreReadLeftToRightButTheExponentFirst) {
   std::string order;
   parser.AddNamedFunc("see", [&](const std::string&, const ExpressionBuffer& arguments) {
