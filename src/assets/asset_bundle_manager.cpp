@@ -181,8 +181,11 @@ WaitForAssetBase AssetBundleManager::LoadAssetAsync(std::string_view path, int p
   RequireInited();
   const AssetAddress address = ExtractPath(path);
   const Handle<AssetBundleLoader> loader = CreateLoader(address.bundleName);
-  loader->SetPriority(priority);
-  Request(loader);
+  // A path without a folder names no bundle, and its wait is over at once.
+  if (loader) {
+    loader->SetPriority(priority);
+    Request(loader);
+  }
   return WaitForAssetBase(this, loader, address.assetName, type);
 }
 

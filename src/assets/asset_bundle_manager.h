@@ -185,10 +185,12 @@ class AssetBundleManager : public Component {
   AssetBundleDataReader depInfoReader;
   std::map<std::string, AssetAddress, std::less<>> addresses;
 
-  // The keys of these three are bundle names in lower case.
+  // The keys of these two are bundle names in lower case.
   tsl::ordered_map<std::string, Owned<AssetBundleInfo>> loadedAssetBundle;
   std::unordered_map<std::string, Owned<AssetBundleLoader>> loaderCache;
-  std::unordered_map<std::string, Owned<AssetBundleLoader>> missLoaders;
+  /// One for each request of a bundle that the manifest does not list: a requested one until its batch is over, a
+  /// bundle's dependency as long as the bundle's loader.
+  std::vector<Owned<AssetBundleLoader>> missLoaders;
   int loaderCount = 0;
 
   /// Requested since the last frame.

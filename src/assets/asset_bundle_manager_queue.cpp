@@ -23,16 +23,15 @@ Handle<AssetBundleLoader> AssetBundleManager::FindLoader(const std::string& bund
 }
 
 Handle<AssetBundleLoader> AssetBundleManager::CreateLoader(const std::string& bundleName) {
+  if (bundleName.empty()) return nullptr;
   if (const Handle<AssetBundleLoader> cached = FindLoader(bundleName)) return cached;
   if (const AssetBundleData* data = depInfoReader.GetAssetBundleInfo(bundleName)) {
     Owned<AssetBundleLoader>& listed = loaderCache[data->name];
     if (!listed) listed = MakeOwned<MobileAssetBundleLoader>(this, loaderCount++, *data);
     return listed;
   }
-  // Kept apart, because a later manifest may list the bundle.
-  Owned<AssetBundleLoader>& miss = missLoaders[bundleName];
-  if (!miss) miss = MakeOwned<MissAssetBundleLoader>(this, loaderCount++);
-  return miss;
+  // Not cached: each request stands alone, and a later manifest may list the bundle.
+  return missLoaders.emplace_back(MakeOwned<MissAssetBundleLoader>(this, loaderCount++));
 }
 
 void AssetBundleManager::Request(Handle<AssetBundleLoader> loader) {
@@ -74,9 +73,12 @@ void AssetBundleManager::LoadComplete(Handle<AssetBundleLoader> loader) {
   if (IsCurrentLoading()) return;
 
   // The batch is over. Its bundles get their minimum life, in which those who waited for them can take hold.
-  for (const Handle<AssetBundleLoader> requested : std::exchange(thisTimeLoaders, {})) {
+  const Loaders batch = std::exchange(thisTimeLoaders, {});
+  for (const Handle<AssetBundleLoader> requested : batch) {
     if (const Handle<AssetBundleInfo> record = requested->BundleInfo()) record->ResetLifeTime();
   }
+  // A wait for a bundle that is not listed is over too, whether or not its loader is still there.
+  std::erase_if(missLoaders, [&](const Owned<AssetBundleLoader>& miss) { return Holds(batch, miss.get()); });
 }
 
 }  // namespace vorda

@@ -138,6 +138,16 @@ TEST_F(Bundles, ABatchGoesByPriorityAndThenByAge) {
   EXPECT_THAT(order, ElementsAre("game/shared_bun 0/3", "many/2_bun 1/3", "many/1_bun 2/3", "game/first_bun 3/3"));
 }
 
+TEST_F(Bundles, EachRequestOfAnUnlistedBundleCountsInItsBatch) {
+  Start();
+  std::vector<int> totals;
+  manager->onProgress = [&](const AssetBundleLoadProgress& progress) { totals.push_back(progress.total); };
+  auto first = manager->LoadAssetAsync<TextAsset>("many/unlisted");
+  auto second = manager->LoadAssetAsync<TextAsset>("many/unlisted");
+  ASSERT_TRUE(Finish(first) && Finish(second));
+  EXPECT_THAT(totals, ElementsAre(2, 2));
+}
+
 TEST_F(Bundles, ASynchronousRequestDoesNotWaitAndARepeatedOneDoesNotStall) {
   Start();
   std::vector<std::string> gaps;
