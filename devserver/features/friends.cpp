@@ -267,6 +267,13 @@ void ReceiveAll(Context& context) {
   context.Push<&IClientCmds::FriendReceiveAllResultNtf>(received);
 }
 
+/// Each login's snapshot tells whether she refuses applications, as she chose in an earlier session, and the day's
+/// count of gifts received follows it.
+void AtLogin(Context& context) {
+  context.Player().FriendInvitedNotAllowed = context.account.refusesApplications;
+  TellGiftsReceived(context);
+}
+
 /// A player in the game as the day turns learns that its gifts may come in again.
 void TurnTheDayInGame(Context& context) {
   const bool counted = context.account.friendGiftsReceived > 0;
@@ -291,7 +298,7 @@ const Registration kFriends({
                  {FRIEND_GIFT_SEND_ALL, SendAll},
                  {FRIEND_GIFT_RECEIVE_ALL, ReceiveAll}},
     .onCreate = Welcome,
-    .onLogin = TellGiftsReceived,
+    .onLogin = AtLogin,
     .onBeat = TurnTheDayInGame,
 });
 

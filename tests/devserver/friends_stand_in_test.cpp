@@ -60,6 +60,15 @@ TEST_F(StandInFriends, EachLoginTellsTheDaysCountOfGiftsReceived) {
   EXPECT_EQ(std::get<0>(Pushed<int32_t>(ClientCmdsCodes::FRIEND_GIFT_CNT_NTF)), 1);
 }
 
+TEST_F(StandInFriends, ARefusalOfApplicationsHoldsAtTheNextLogin) {
+  Handle(ServerCSCmdsCodes::FRIEND_INVITED_NOT_ALLOWED, true);
+  ComeBack();
+  EXPECT_TRUE(context.Player().FriendInvitedNotAllowed);
+  Handle(ServerCSCmdsCodes::FRIEND_INVITED_NOT_ALLOWED, false);
+  ComeBack();
+  EXPECT_FALSE(context.Player().FriendInvitedNotAllowed);
+}
+
 TEST_F(StandInFriends, FindsAPlayerByIdAndAnswersNobodyWithAnEmptyRecord) {
   Handle(ServerCSCmdsCodes::FIND_PLAYER, std::to_string(kJuniper));
   const auto [found] = Pushed<Game::PlayerBaseInfoData>(ClientCmdsCodes::FIND_PLAYER_NTF);
