@@ -38,5 +38,23 @@ TEST(WindowSize, FitsTheDisplayThatTheWindowOpensOn) {
   if (room.w >= game.x && room.h >= game.y) EXPECT_EQ(fitted, game);
 }
 
+// Where the display holds less than the game's own size, a window that fits it takes the largest size of the game's
+// shape that it holds, and one of a size that the player gave keeps that size.
+TEST(WindowSize, OnlyAWindowThatFitsTheDisplayShrinksToIt) {
+  ASSERT_TRUE(Graphics::OpenDevice());
+  SDL_Rect room;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &room), 0) << SDL_GetError();
+  const glm::ivec2 game{Screen::kDefaultWidth, Screen::kDefaultHeight};
+  if (room.w >= game.x && room.h >= game.y) GTEST_SKIP() << "the display holds the game's size";
+
+  const GlContext fitting({.title = "Fits", .size = game, .fitsDisplay = true});
+  const glm::ivec2 fitted = fitting.DrawableSize();
+  EXPECT_LE(fitted.x, room.w);
+  EXPECT_LE(fitted.y, room.h);
+  EXPECT_TRUE(fitted.x == room.w || fitted.y == room.h) << "as large as the display holds";
+  EXPECT_NEAR(float(fitted.x) / fitted.y, float(game.x) / game.y, 0.01f);
+  EXPECT_EQ(GlContext({.title = "Given", .size = game}).DrawableSize(), game);
+}
+
 }  // namespace
 }  // namespace engine
