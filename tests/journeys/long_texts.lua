@@ -1,5 +1,6 @@
--- Texts of ten megabytes from outside, a mail's title and a story's line, drawn on screen as a window draws them:
--- each frame must cost about what a label's worth of text costs, and the line must stay inside the talk box.
+-- Texts of ten megabytes from outside, a hub's label, a mail's title and a story's line, drawn on screen as a window
+-- draws them: each frame must cost about what a label's worth of text costs, and the label and the line must stay inside
+-- their boxes.
 local game = require("journey")
 game.log_in("veteran")
 game.go_home()
@@ -19,6 +20,25 @@ end
 game.draw_frames(true)
 game.advance(0.5)
 measure("hub")
+
+-- Its words stay within its rectangle, and that within the frame around it.
+local function keeps_inside(path, frame)
+  local label = game.find(path):GetComponent("Text")
+  assert(label:RenderedSize().y <= label:GetRectTransform():Size().y, path .. " runs past its foot")
+  assert(game.inside(game.bounds(label:GetGameObject()), game.bounds(frame)), path .. " runs out of its frame")
+end
+
+-- A label of the hub, as a text of a content update may fill it, keeps to its rectangle under its button.
+local friends = game.find("HonJinPanel/btnFriend/_txt_home_friend"):GetComponent("Text")
+local caption = friends:GetText()
+friends:SetText(LONG)
+game.advance(1)
+measure("hub label")
+game.shot("long_hub_label")
+local drawn, box = friends:RenderedSize(), friends:GetRectTransform():Size()
+assert(drawn.x <= box.x + 1 and drawn.y <= box.y,
+  ("the hub's label is drawn %.0fx%.0f in a %.0fx%.0f box"):format(drawn.x, drawn.y, box.x, box.y))
+friends:SetText(caption)
 
 -- A mail's title is one line, cut off at the edge of its frame.
 local store = vorda.PlayerResources.Instance()
@@ -42,12 +62,6 @@ game.wait(function() return game.find("StoryPanel/talking") and game.text("Story
 game.advance(1)
 measure("story line")
 game.shot("long_story_line")
--- Its words stay within its rectangle, and that within the frame around it.
-local function keeps_inside(path, frame)
-  local label = game.find(path):GetComponent("Text")
-  assert(label:RenderedSize().y <= label:GetRectTransform():Size().y, path .. " runs past its foot")
-  assert(game.inside(game.bounds(label:GetGameObject()), game.bounds(frame)), path .. " runs out of its frame")
-end
 keeps_inside("StoryPanel/talking", game.find("StoryPanel/talkRoot/box"))
 
 -- The story's log lists the line among those passed, as far as its row can show it.

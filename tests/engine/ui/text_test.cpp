@@ -240,15 +240,22 @@ TEST(Text, CostsWhatItsRectangleCanShow) {
   EXPECT_FLOAT_EQ(label->PreferredHeight(), wholeHeight);
 }
 
-TEST(Text, TruncatedKeepsToItsRectangle) {
+// A label keeps a text of any length to its rectangle, unless it is told to let its lines run on.
+TEST(Text, KeepsToItsRectangle) {
   const auto screen = test::ShowUiFrom(R"(
-    children: [{name: label, size: [300, 100], components: {Text: {truncate: true}}}]
+    children:
+      - {name: label, size: [300, 100], components: {Text: {}}}
+      - {name: overflowing, size: [300, 100], components: {Text: {truncate: false}}}
   )");
   const Handle<Text> label = test::Find<Text>(screen, "label");
   label->SetText(Repeated("lantern road ", 1 << 16));
   EXPECT_LE(label->RenderedSize().y, 100);
   EXPECT_EQ(label->GetLayout().characters.back().code, U'…');
   EXPECT_EQ(label->CharacterCount(), static_cast<int>(label->GetLayout().characters.size()));
+
+  const Handle<Text> overflowing = test::Find<Text>(screen, "overflowing");
+  overflowing->SetText(Repeated("lantern road ", 100));
+  EXPECT_GT(overflowing->RenderedSize().y, 100);
 }
 
 TEST(Text, ShrinksToStayInside) {

@@ -14,10 +14,11 @@ namespace engine {
 
 /// A label, with the tags of `ParseRichText`. It is laid out when it is asked about, active or not.
 ///
-/// Lines that do not fit the rectangle's height are drawn all the same, unless `truncate` is set. Whatever its length,
-/// a text costs what its rectangle can show: it is laid out and drawn only as far as `kReach` beyond the rectangle's
-/// right and bottom edges, and for `kMostCharacters` at most. Unlike other graphics it catches no pointers until
-/// `raycastTarget` is set.
+/// Lines that do not fit the rectangle's height are left out, save the first, so that a text of any length keeps to its
+/// rectangle, unless `truncate` is cleared. Whatever its length, a text costs what its rectangle can show: it is laid
+/// out and drawn only as far as `kReach` beyond the rectangle's right edge, and its bottom edge when it does not
+/// truncate, and for `kMostCharacters` at most. Unlike other graphics it catches no pointers until `raycastTarget` is
+/// set.
 class Text : public Graphic, public IMeasurable {
  public:
   static constexpr int kAllCharacters = std::numeric_limits<int>::max();
@@ -101,9 +102,9 @@ class Text : public Graphic, public IMeasurable {
   SERIALIZED bool bold = false;
   SERIALIZED Alignment alignment = Alignment::Left;
   SERIALIZED bool wrap = true;
-  /// When set, lines that do not fit the rectangle's height are left out, save the first, and the last one shown ends
-  /// in an ellipsis.
-  SERIALIZED bool truncate = false;
+  /// Lines that do not fit the rectangle's height are left out, save the first, and the last one shown ends in an
+  /// ellipsis. Cleared, they are drawn all the same.
+  SERIALIZED bool truncate = true;
   SERIALIZED float lineSpacing = 0;
   SERIALIZED float characterSpacing = 0;
   SERIALIZED Color outlineColor = Color::kBlack;
