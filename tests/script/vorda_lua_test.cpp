@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/world_event.h"
+#include "design/global_design_config.h"
 #include "script/excute_lua_on_start.h"
 #include "script/lua_auto_bind.h"
 #include "script/lua_env_manager.h"
@@ -13,6 +14,7 @@
 #include "support/fingers.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/tables.h"
 
 namespace vorda {
 namespace {
@@ -34,6 +36,7 @@ class ScriptHost : public testing::Test {
         {"scripts/VordaLuaEnv.lua", "return {InitVordaLuaEnv = function() inits = (inits or 0) + 1 end}"},
         {"scripts/silent.lua", "local _ = 1"},
         {"scripts/number.lua", "return 5"},
+        {"scripts/Utils/config.lua", "ZrVipURL = 'https://vip.example/'"},
         {"scripts/broken.lua", "local function inner()\n error('no good')\nend\ninner()"},
         {"text/script/luas64/damaged.bytes", "\x1bLua garbage"},
         {"text/script/luas32/damaged.bytes", "\x1bLua garbage"},
@@ -66,6 +69,17 @@ TEST_F(ScriptHost, AMissingScriptIsSilentAndABadOneIsAnError) {
   LuaProtocolHandler protocols;
   protocols.Init();
   EXPECT_FALSE(protocols.CheckReplaceProtocol(194));
+}
+
+// The design constants take their texts from the configuration script, and one that it does not define keeps its value.
+TEST_F(ScriptHost, TheConfigurationScriptSetsTheTextsThatItDefines) {
+  test::ProvideTable("GlobalConfig", "KS,N\nconfig,value");
+  VordaLua::LazyInit();  // as the start-up has before it loads the tables
+  GlobalDesignConfig& config = *GlobalDesignConfig::_();
+  config.SensorDataURL = "https://sensor.example/";
+  GlobalDesignConfig::Init(true);
+  EXPECT_EQ(config.ZrVipURL, "https://vip.example/");
+  EXPECT_EQ(config.SensorDataURL, "https://sensor.example/");
 }
 
 TEST_F(ScriptHost, InitialisesOnceForEachEnvironment) {
