@@ -753,7 +753,6 @@ void AccountLogic::ShowHintWhileEmpty(Handle<engine::InputField> field, const st
   const Handle<Transform> tips = UtilNorra::GetChildBone(field->GetTransform(), "txtTips");
   const Handle<engine::Text> hint = tips ? tips->GetComponent<engine::Text>() : nullptr;
   if (!hint) return;
-  hint->SetText(ToI18n(hintKey));
   field->onSelect.Add([hint](const std::string&) {
     if (hint) hint->SetText("");
   });
