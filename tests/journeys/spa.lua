@@ -447,6 +447,14 @@ assert(bather[1] > 40 and bather[1] < vorda.Screen.Width() - 40, "she stands at 
 expect_baths_whole("the milk mode")
 game.shot("spa_milk_mode")
 local tired = store:GetHero(YUNA).Fatigue
+-- Her milk marker stands by her fatigue, whatever its cap: one of 0 leaves any fatigue above it.
+local board, bathing = spa.dicSlotButton[1202], store:GetHero(YUNA)
+local cap = bathing.FatigueMax
+bathing.FatigueMax = 0
+board:RefreshMilkHud()
+assert(tired > 0 and board.milk:IsActiveSelf(), "the milk marker of her fatigue over a cap of 0")
+bathing.FatigueMax = cap
+board:RefreshMilkHud()
 game.tap(bather_spot(spa.dicSlotSDAgent[1202]))
 game.wait_for("SpaPanel/SpaMilkRecovery")
 game.advance(0.5)

@@ -133,7 +133,8 @@ void SpaBillBoard::RefreshMilkHud() {
   Show(processBg, true);
   if (!hero) return;
   GaidenCenter::HeroFatigueStyle(*hero, textValue, process, processImg);
-  const float ratio = hero->FatigueMax > 0 ? static_cast<float>(hero->Fatigue) / hero->FatigueMax : 0;
+  // Fatigue over a cap of 0 is infinite, and shows the milk as any other share above 0.
+  const float ratio = static_cast<float>(hero->Fatigue) / static_cast<float>(hero->FatigueMax);
   Show(milk, ratio > 0);
 }
 
