@@ -98,8 +98,6 @@ void ExpPoolTimeLine::SetCard(std::shared_ptr<Card> c) {
   if (!stage) return;
   _cc = cc;
   const int figure = IsMelee(cc) ? kWoodFigure : kNoFigure;
-  _wood_parent->GetGameObject()->SetActive(stage == _wood_parent);
-  _arrow_parent->GetGameObject()->SetActive(stage == _arrow_parent);
   ShowEqup(figure, stage);
   ShowBg(figure);
   ShowHero(_C, stage);

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "design/cards/card_config.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/dojo/exp_pool.h"
+#include "features/dojo/exp_pool_time_line.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
@@ -75,6 +77,28 @@ TEST_F(ExpPoolScreen, AListWithoutThePickDropsItAndLeavesTheConfirmedCardToTheMo
   EXPECT_EQ(Text("levelbg/levelcur"), "") << "the screen redraws with no card";
   EXPECT_FALSE(panel->templateshow->GetGameObject()->IsActiveSelf());
   EXPECT_EQ(ExpPool::Instance()->_C, card) << "only a confirmation changes the model's card";
+}
+
+TEST_F(ExpPoolScreen, ACardStandsOnTheStageOfHerClassAndBothStagesStay) {
+  const auto ofClass = [&](bool melee) -> std::shared_ptr<Card> {
+    for (const std::shared_ptr<Card>& card : store->GetAllCard()) {
+      if ((card->config->Class <= CardClass::Naginata) == melee) return card;
+    }
+    return nullptr;
+  };
+  const Handle<ExpPoolTimeLine> stage = panel->_ExpPoolTimeLine;
+  ASSERT_TRUE(stage);
+  for (const bool melee : {true, false}) {
+    const std::shared_ptr<Card> card = ofClass(melee);
+    ASSERT_TRUE(card);
+    Pick(card);
+    panel->DOnbe();
+    test::StepFrames(3);
+    const Handle<Transform> place = (melee ? stage->_wood_parent : stage->_arrow_parent)->Find("attachcard");
+    EXPECT_EQ(place->ChildCount(), 1) << "her figure on the stage of her class";
+    EXPECT_TRUE(stage->_wood_parent->GetGameObject()->IsActiveSelf() &&
+                stage->_arrow_parent->GetGameObject()->IsActiveSelf());
+  }
 }
 
 TEST_F(ExpPoolScreen, ATrainingsResultStartsTheBarOnceAndOnlyForItsCard) {
