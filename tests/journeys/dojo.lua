@@ -291,6 +291,15 @@ local left = game.text(tostring(pos) .. "/doing/txtLast")
 assert(left:match("^Ends in 0:49:%d%d$") or left == "Ends in 0:50:00", left)
 assert(dojo():StateOf((slot_of(firstUID))) == Op.HangOP_Start)
 game.shot("dojo_after_login")
+-- A stay that runs out while she is watched stops at its countdown's last figures: the done button waits for the slot's
+-- next refresh, by a push or a scene load.
+local record = dojo():SlotAt(pos)._hd
+record.DojoStartTime = record.DojoStartTime - 3000
+dojo().dicPosBB[pos]:Refreash(Op.HangOP_Start, pos, chibi_at(pos):GetTransform(), 0.5, -1)
+game.advance(1)
+assert(game.find(tostring(pos) .. "/doing") and not game.find(tostring(pos) .. "/done"), "the done button came by itself")
+record.DojoStartTime = record.DojoStartTime + 3000
+dojo():RefreshSlot(pos)
 
 -- The hour passes on the stand-in's clock. After a fresh login her slot shows the stay as over, and a tap on its done
 -- button collects it: the skill that she trained and what it gained.

@@ -62,8 +62,6 @@ void DojoBillBoard::OnFrame() {
     ShowCountdown();
     _Last -= Time::Delta();
     if (_sliderrrrrr && _dojoid > 0) _sliderrrrrr->SetValue(_Last / static_cast<float>(_dojoid));
-    // The done button comes as soon as the time is up, rather than at the next push or scene load.
-    if (_Last <= 0 && _Op == CardHangOP::HangOP_Start) DojoMgr::Instance()->RefreshSlot(_Pos);
   }
   SetPos();
 }
