@@ -332,10 +332,15 @@ local function order_in_words(screen)
          "the first cell's order")
 end
 order_in_words(pantry)
+-- Its tickets are counted, and paid, under the ticket's own picture.
+local ticket = vorda.ItemConfig._():GetData(30).Icon:match("[^/]+$")
+for _, path in ipairs({"PlayFoodPanel/btnItemIcon", "PlayFoodPanel/btnDetailItemIcon"}) do
+  assert(game.find(path):GetComponent("Image"):GetSprite():Name() == ticket, path .. " shows another picture")
+end
 -- With no free run and no ticket it only says how to get one.
 store.FoodChapterTimes = 0
 game.tap("PlayFoodPanel/btnReadyBattle")
-game.close_toast("Not enough: Outing Pass.")
+game.close_toast("Not enough: Pantry Ticket.")
 assert(not ui:GetPanel("LineupPanel"))
 store.FoodChapterTimes = 1
 game.tap("PlayFoodPanel/btnReadyBattle")
