@@ -25,8 +25,6 @@ constexpr float kMix = 0.2f;
 /// A figure is sized in world units, and the UI counts 100 of its pixels to a unit.
 constexpr float kUiScale = 100;
 constexpr float kTableScale = 1.2f;
-/// On the zone choice they stand smaller, beside its header.
-constexpr float kStandScale = 0.75f;
 
 /// Its order above the canvas that it stands in, which it follows.
 void SetOrder(Handle<GameObject> figure, int order) {
@@ -47,7 +45,6 @@ void Seat(Handle<SpineAnimationMono> figure, Handle<Transform> anchor, const cha
 /// Stands the figure on the zone choice, with its shadow just below it.
 void Stand(Handle<SpineAnimationMono> figure, Handle<Transform> spot, int order) {
   Seat(figure, spot, kIdle, order);
-  figure->GetTransform()->SetLocalScale(figure->GetTransform()->LocalScale() * kStandScale);
   OllaPanel::CreateShadowForSD(figure->GetGameObject(), order - 1,
                                std::string(engine::Layers::Name(engine::Layers::kUi)));
   if (const Handle<Transform> shadow = figure->GetTransform()->Find("Root_Shadow")) {

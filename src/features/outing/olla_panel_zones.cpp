@@ -346,7 +346,6 @@ void OllaPanel::OpenBX() {
       UtilGame::CreateItem(holder.As<RectTransform>(), item.ItemID, item.Count);
     }
   }
-  ShowPart(shijianjiangli, "dialog/bagEmpty", slot == 0);
 }
 
 }  // namespace vorda
