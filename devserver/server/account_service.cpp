@@ -201,8 +201,9 @@ engine::Data AccountService::Inherit(const Fields& fields) {
   const auto found = idByCode.find(code);
   engine::Data* account = found == idByCode.end() ? nullptr : &accounts.at(found->second);
   // A code that no account has keeps its wrong tries as a taken one does, and its password is checked against one
-  // that none matches: the answer, its time and what is written tell a guesser nothing of which codes are taken.
-  engine::Data& tried = tries.Edit(code);
+  // that none matches: the answer, its time and what is written tell a guesser nothing of which codes are taken. The
+  // tries are kept under the code's digest, as long for any code that a guesser sends.
+  engine::Data& tried = tries.Edit(Digest(code));
   const int64_t now = Now();
   if (now < Whole(tried, "pausedUntil")) return Answer(kPaused);
   const std::string kept = account ? Text(*account, "pwd") : kNoPassword;
@@ -212,7 +213,7 @@ engine::Data AccountService::Inherit(const Fields& fields) {
     SaveTries();
     return Answer(kWrongCodeOrPassword);
   }
-  tries.Erase(code);
+  tries.Erase(Digest(code));
   SaveTries();
   engine::Data reply = Described(found->second, *account);
   Certify(*account, reply);
@@ -292,7 +293,7 @@ void AccountService::Load(const std::string& dataFolder) {
   engine::Data all = ReadOwnMap(single);
   for (auto& [id, account] : all.EditMap()) {
     if (const int64_t paused = Whole(account, "pausedUntil"); paused > 0) {
-      tries.Edit(Text(account, "code")).Set("pausedUntil", paused);
+      tries.Edit(Digest(Text(account, "code"))).Set("pausedUntil", paused);
     }
     account.Erase("wrongPasswords");
     account.Erase("pausedUntil");

@@ -94,8 +94,8 @@ class AccountService {
   std::map<std::string, engine::Data> accounts;
   /// The account id of each transfer code.
   std::map<std::string, std::string> idByCode;
-  /// By transfer code, whether or not an account has it, while a transfer to it has failed: "wrongPasswords" in a row,
-  /// "lastWrong" and "pausedUntil", in seconds since 1970, when the code takes one again.
+  /// By the digest of a transfer code, whether or not an account has it, while a transfer to it has failed:
+  /// "wrongPasswords" in a row, "lastWrong" and "pausedUntil", in seconds since 1970, when the code takes one again.
   engine::Data tries;
   Budget guesses;
   Budget newAccounts;

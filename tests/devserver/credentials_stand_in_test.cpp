@@ -239,6 +239,11 @@ TEST_F(Credentials, AWrongPasswordOnATakenCodeIsAnsweredAsOnAnUnknownOne) {
   EXPECT_EQ(answer, "ACCOUNT_ERROR_PWD");
 }
 
+TEST_F(Credentials, AGuessOfALongCodeKeepsNoMoreThanAnyOther) {
+  EXPECT_EQ(Transfer(std::string(4'000, '7'), "guess"), "ACCOUNT_ERROR_PWD");
+  EXPECT_LT(engine::File::ReadAllText(dataFolder + "/transfer_tries.json").size(), 200u);
+}
+
 TEST_F(Credentials, NewAccountsAreMadeOnlySoOftenAndTheirOwnersStillSignIn) {
   const std::string certificate = NewAccount("device_2026");
   std::vector<std::string> answers;
@@ -281,9 +286,9 @@ TEST_F(Credentials, TheAccountsOfTheSingleFileOfBeforeAreTakenOver) {
     const engine::Data kept = engine::Json::Parse(engine::File::ReadAllText(dataFolder + "/account_server/" + name));
     before.Set(kept["id"].AsString(), kept["account"]);
   }
-  const int64_t paused =
-      engine::Json::Parse(engine::File::ReadAllText(dataFolder + "/transfer_tries.json"))[code]["pausedUntil"]
-          .AsInteger();
+  const engine::Data tries = engine::Json::Parse(engine::File::ReadAllText(dataFolder + "/transfer_tries.json"));
+  ASSERT_EQ(tries.AsMap().size(), 1u);
+  const int64_t paused = tries.AsMap().front().second["pausedUntil"].AsInteger();
   before.Edit("device_2027").Set("pausedUntil", paused);
   engine::Directory::Delete(dataFolder + "/account_server");
   engine::File::Delete(dataFolder + "/transfer_tries.json");
