@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -41,6 +42,8 @@ class AccountServer {
     const httplib::Result answer = client->Post(path, form);
     return answer ? engine::Json::Parse(answer->body) : engine::Data();
   }
+
+  int Port() const { return port; }
 
   engine::Data FirstSignIn(const std::string& id) {
     return Post("/account/info", {{"account", id}, {"cert", ""}}, {"account", "cert"});
@@ -123,6 +126,57 @@ void AccountServerWrongTransfer(benchmark::State& state) {
   }
 }
 BENCHMARK(AccountServerWrongTransfer)->ArgName("known")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+/// Two floods of first sign-ins of made-up devices, each from a client of its own, for as long as they live: at most
+/// 50,000 requests each.
+class Floods {
+ public:
+  explicit Floods(int port) {
+    for (int flood = 0; flood < 2; ++flood) {
+      threads.emplace_back([this, port, flood] {
+        httplib::Client client("127.0.0.1", port);
+        for (int i = 0; i < 50'000 && !stop; ++i) {
+          const std::string id = fmt::format("flood{}_{}", flood, i);
+          httplib::Params form{{"account", id}, {"cert", ""}};
+          form.emplace("sign", engine::Encoding::ToHex(engine::Crypto::Md5(engine::ToBytes(id))));
+          client.Post("/account/info", form);
+        }
+      });
+    }
+  }
+  ~Floods() {
+    stop = true;
+    for (std::thread& thread : threads) thread.join();
+  }
+
+ private:
+  std::atomic<bool> stop = false;
+  std::vector<std::thread> threads;
+};
+
+/// A player's sign-in while two floods of first sign-ins go on: a new device's first (0), answered at once though it
+/// may be refused as busy, or that of a device whose account was made before the floods (1).
+void AccountServerSignInDuringFloods(benchmark::State& state) {
+  AccountServer server;
+  const std::string certificate = server.FirstSignIn("player")["cert"].AsString();
+  const Floods floods(server.Port());
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  int devices = 0;
+  for (auto _ : state) {
+    const engine::Data answer =
+        state.range(0) == 0
+            ? server.FirstSignIn("device_" + std::to_string(devices++))
+            : server.Post("/account/info", {{"account", "player"}, {"cert", certificate}}, {"account", "cert"});
+    benchmark::DoNotOptimize(answer);
+  }
+}
+BENCHMARK(AccountServerSignInDuringFloods)
+    ->ArgName("made")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace vorda
