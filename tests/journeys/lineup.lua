@@ -338,6 +338,7 @@ for _, path in ipairs({"PlayFoodPanel/btnItemIcon", "PlayFoodPanel/btnDetailItem
   assert(game.find(path):GetComponent("Image"):GetSprite():Name() == ticket, path .. " shows another picture")
 end
 -- With no free run and no ticket it only says how to get one.
+local runs = store.FoodChapterTimes
 store.FoodChapterTimes = 0
 game.tap("PlayFoodPanel/btnReadyBattle")
 game.close_toast("Not enough: Pantry Ticket.")
@@ -349,6 +350,7 @@ assert(vorda.StageLoading.Instance().StageConfig.id == pantry.stage.id)
 -- The back key leaves the lineup as its back button does.
 game.key("Escape")
 game.wait(function() return not ui:GetPanel("LineupPanel") end, "the lineup to close")
+store.FoodChapterTimes = runs  -- as the stand-in keeps them, which the map's mark is held to
 
 -- The forge's weapon stages, which the map's script offers: without stamina a stage only says so.
 game.tap("PlayFoodPanel/btnBack")

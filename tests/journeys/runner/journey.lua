@@ -1814,9 +1814,77 @@ function MARKS.HeroListPanel(panel)
   }
 end
 
-local function wanted_to_renew()
-  local wanted = store().mufuStateData
+--- Whether the stand-in keeps a renewal of the wanted board that the player may take.
+local function kept_for_the_renewal()
+  local wanted = Runner.StoredAccount().MufuStateData
   return wanted.MufuRefreshNum >= 1 and wanted.MufuLevel >= vorda.GlobalDesignConfig._().WantedUpateLev
+end
+
+--- Whether the stand-in keeps a daily exploration layer with a star box that its stars have earned and that the
+--- player has not opened.
+local function kept_for_the_exploration()
+  local layers, daily = vorda.TokoyoLayerConfig._(), vorda.TokoyoLayerType.Daily
+  return any(Runner.StoredAccount().TokoyoDatas, function(record)
+    local row = layers:GetData(record.Level)
+    if not row or row.type ~= daily then return false end
+    local met = 0
+    for position = 1, #row.StarConditions do
+      if record.Stars[position] and record.Stars[position].State then met = met + 1 end
+    end
+    for stars = 1, math.min(met, #row.rewardList) do
+      if not any(record.Box, function(box) return box == stars end) then return true end
+    end
+    return false
+  end)
+end
+
+--- Whether the stand-in keeps, for the map of the inn's places: the cost of a forging that the player holds, of a kind
+--- that is not locked by its activity or her wanted level; a bath done, a heroine's hair to wash, or a bath free with a
+--- heroine free to take it; and an errand slot free or an errand done. Whether a function opens, an activity runs and a
+--- heroine is free for a bath (her fatigue, her state, her favor) come from the store.
+local function kept_for_the_inn_map()
+  local account, player = Runner.StoredAccount(), store()
+  local held = account_holdings(account)
+  local forgings = vorda.WeaponForgingConfig._():GetDataList()
+  local function affordable(row) return row.CostItem ~= nil and (held[row.CostItem.ItemID] or 0) >= row.CostItem.Count end
+  local function siblings(a, b)
+    return a.Class ~= 0 and b.Class ~= 0 and a.Star == b.Star and a.OperationID == b.OperationID
+  end
+  local function locked(row)
+    if row.OperationID ~= 0 and player:GetActivity(row.OperationID) == nil then return true end
+    return account.MufuStateData.MufuLevel < row.BakufuUnlockLevel
+  end
+  local function marked(row)
+    if row.Class == 0 then return affordable(row) end
+    return any(forgings, function(other) return siblings(row, other) and affordable(other) end)
+  end
+  local forge = player.operationList ~= nil and any(forgings, function(row)
+    return row.BaseForging == 0 and not locked(row) and marked(row)
+  end)
+
+  local heroes = {}
+  for _, hero in pairs(player:GetAllHero()) do heroes[#heroes + 1] = hero end
+  local function free_for_a_bath(hero)
+    return hero:UnlockSpa() and hero.Fatigue < hero.FatigueMax and hero.HeroState == vorda.HeroState.HeroState_None
+  end
+  local baths, most, now = account.Hangs.HangDatas, account.Limits.MaxHang, player:CurServerTime()
+  local spa = false
+  if player:IsFunctionOpen(29) then
+    local anyone_free = any(heroes, free_for_a_bath)
+    if most >= #baths then
+      spa = any(baths, function(bath)
+        if bath.HeroID < 1 then return anyone_free end
+        return now - bath.HangStartTime >= bath.MaxHangTime or
+          bath.EventState == vorda.HeroEventType.HeroEventType_CleanHair
+      end)
+    end
+    spa = spa or most > #baths and anyone_free
+  end
+
+  local first_companion, finished = vorda.GaidenAwaidPos.GaidenAwaidPos_Begin, vorda.GaidenCenter.GaidenCellT.Finished
+  local errands = player:IsFunctionOpen(vorda.FunctionID.FunctionID_Gaiden) and any(account.HonjinGaiden,
+    function(slot) return slot.HonjinID == 0 and slot.Pos < first_companion or slot.State == finished end)
+  return {forge = forge, spa = spa, errands = errands}
 end
 
 --- Whether the stand-in keeps the arena's tickets full, or a rank reward that the player's score has reached and she
@@ -1833,9 +1901,13 @@ end
 --- tickets full or a rank reward to take, and exploration with stars to take. The map marks the arena as it opens: an
 --- arena that opens while the map is up shows as new, and unmarked until the map opens again.
 function MARKS.BattleMapPanel(panel)
-  local shown = {{"the exploration's mark", panel.imgTokoyoRed:IsActiveSelf(), store():IsDailyTokoyoRed()}}
-  local ways = {{"btnWeapon", wanted_to_renew()}, {"btnFood", store():GetChapterPassTimes() > 0}}
-  if not panel.imgNewPVP:IsActiveSelf() then ways[#ways + 1] = {"btnPVP", kept_for_the_arena(), "the stand-in"} end
+  local stand_in = "the stand-in"
+  local shown = {{"the exploration's mark", panel.imgTokoyoRed:IsActiveSelf(), kept_for_the_exploration(), stand_in}}
+  local ways = {
+    {"btnWeapon", kept_for_the_renewal(), stand_in},
+    {"btnFood", Runner.StoredAccount().FoodChapterTimes > 0, stand_in},
+  }
+  if not panel.imgNewPVP:IsActiveSelf() then ways[#ways + 1] = {"btnPVP", kept_for_the_arena(), stand_in} end
   for _, way in ipairs(ways) do
     local path = "BattleMapPanel/BL/gridPlay/" .. way[1]
     if drawn(path) then shown[#shown + 1] = {"the mark on " .. way[1], drawn(path .. "/RedPoint"), way[2], way[3]} end
@@ -1847,24 +1919,26 @@ end
 function MARKS.WantedPanel()
   local path = "WantedPanel/Exp/update/btnUpdate"
   if not drawn(path) then return {} end
-  return {{"the renewal's mark", drawn(path .. "/RedPoint"), wanted_to_renew()}}
+  return {{"the renewal's mark", drawn(path .. "/RedPoint"), kept_for_the_renewal(), "the stand-in"}}
 end
 
 --- The map of the inn's places: the forge with a recipe to afford, the spa with a bath that a heroine of hers could
 --- take, and the errands with a slot free or an errand done. The map draws them as it opens.
 function MARKS.HonjinMapPanel(panel)
+  local kept, stand_in = kept_for_the_inn_map(), "the stand-in"
   return {
-    {"the forge's mark", panel.imgBSRed:GetGameObject():IsActiveSelf(), vorda.WeaponForgingConfig.IsForgingRed()},
-    {"the spa's mark", panel.imgSpaRed:GetGameObject():IsActiveSelf(), vorda.SpaMgr.Instance():IsNeedFinishSpa()},
-    {"the errands' mark", panel.imgSeesbRed:GetGameObject():IsActiveSelf(), vorda.GaidenCenter.Instance():IsAnyFinish()},
+    {"the forge's mark", panel.imgBSRed:GetGameObject():IsActiveSelf(), kept.forge, stand_in},
+    {"the spa's mark", panel.imgSpaRed:GetGameObject():IsActiveSelf(), kept.spa, stand_in},
+    {"the errands' mark", panel.imgSeesbRed:GetGameObject():IsActiveSelf(), kept.errands, stand_in},
   }
 end
 
---- The friends' request tab, marked while a request waits or friend points may be taken.
+--- The friends' tab of requests, marked while a request waits for her answer and she does not refuse them all.
 function MARKS.FriendPanel()
-  local path = "FriendPanel/btnGroup/btnApplied"
+  local path = "FriendPanel/buttons/btnApplied"
   if not drawn(path) then return {} end
-  return {{"the requests' mark", drawn(path .. "/RedPoint"), store():isFriendRed()}}
+  local waiting = Runner.StoredBesideAccount().applicationsWaiting > 0
+  return {{"the requests' mark", drawn(path .. "/imgAppliedRed"), waiting, "the stand-in"}}
 end
 
 --- Fails on the first red point of the screen on top that is drawn without what it stands for in the store, or that
