@@ -50,6 +50,13 @@ TEST_F(SideStoryCenter, TheSnapshotReplacesTheSlotsInOrderAndTheFirstRecordOfALo
   center->UpdateData(Game::GaidenHistoryList{});
   EXPECT_THAT(Positions(), ElementsAre(1, 2, 3, 10001));
   EXPECT_THAT(events.Take(), ElementsAre());
+
+  // A snapshot without slots or history empties them, and calls for none either.
+  center->UpdateDataTotal(std::vector<Game::HonjinGaiden>{});
+  center->UpdateDataTotal(std::vector<Game::GaidenHistory>{});
+  EXPECT_THAT(Positions(), ElementsAre());
+  EXPECT_TRUE(center->dicRefreshSDAgent.empty());
+  EXPECT_THAT(events.Take(), ElementsAre());
 }
 
 TEST_F(SideStoryCenter, APushReplacesBySlotAndALocationKeepsItsEntryUntilARecordOfItReplacesIt) {

@@ -61,6 +61,8 @@ void ShowMark(Handle<SDAgent> chibi, std::string effect, bool open) {
 void GaidenCenter::UpdateDataTotal(const std::vector<Game::HonjinGaiden>& HonjinGaiden) {
   dicHonjinGaiden.clear();
   dicRefreshSDAgent.clear();
+  // A snapshot without slots, as one without history, calls for no red dots.
+  if (HonjinGaiden.empty()) return;
   for (const Game::HonjinGaiden& record : HonjinGaiden) {
     const Slot slot = std::make_shared<Game::HonjinGaiden>(record);
     dicHonjinGaiden.emplace(slot->Pos, slot);
@@ -86,6 +88,7 @@ void GaidenCenter::UpdateData(const Game::HonjinGaidenList& data) {
 
 void GaidenCenter::UpdateDataTotal(const std::vector<Game::GaidenHistory>& data) {
   dicGaidenHistory.clear();
+  if (data.empty()) return;
   for (const Game::GaidenHistory& record : data) dicGaidenHistory.emplace(record.GaidenID, record);
   WorldEvent::Dispatcher(kRedPointEvent);
 }
