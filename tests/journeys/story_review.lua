@@ -52,11 +52,13 @@ game.advance(1)
 assert(not ui:GetPanel("RewardPanel"), "nothing claimed")
 assert(game.find("MemoriesPanel/mainMemoryList/huikan"), "the reward is still to claim")
 
--- Reading it again claims the reward once, when the replay ends.
+-- Reading it again claims the reward once, when the replay ends, and the end names the story and its kind.
+local before_claim = game.logged_count()
 game.tap(first)
 game.wait_panel("StoryPanel")
 game.read_story()
 game.wait_panel("RewardPanel")
+assert(game.logged_since(before_claim, "onFinish 20001 StoryClass_Main"), "the replay's end names its story and kind")
 game.advance(0.5)
 game.shot("memories_reward")
 game.advance(0.5)

@@ -7,6 +7,7 @@
 #include "design/stories/side_story_configs.h"
 #include "design/stories/story_chapter_config.h"
 #include "design/stories/story_extra_configs.h"
+#include "engine/object/enum_names.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/ui/widgets/button.h"
@@ -202,7 +203,7 @@ void MemoriesPanel::onFinish(Handle<CProcess> p) {
   }
   if (replay.hasReward) {
     replay.storyClass = replay.replayClass;
-    Log::Info("onFinish {} {}", replay.sendStoryID, static_cast<int>(replay.storyClass));
+    Log::Info("onFinish {} {}", replay.sendStoryID, engine::EnumName(replay.storyClass));
     const int rewardID = StoryRewardConfig::RewardIDOf(replay.storyClass, replay.sendStoryID);
     if (rewardID != 0) ClaimReward(replay.storyClass, replay.sendStoryID, rewardID);
   }
