@@ -28,6 +28,7 @@
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "ui/displays/info_tips_panels.h"
+#include "ui/displays/reward_panels.h"
 #include "ui/displays/scene_flags.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -211,6 +212,7 @@ void OllaPanel::Listen(bool on) {
 
 void OllaPanel::onClose() {
   likai->SetActive(false);
+  if (!unshownBox.empty()) RewardPanel::ShowExtraReward(std::exchange(unshownBox, {}), nullptr);
   // A zone still fading in would look for its scene among those just cleared.
   StopSwitch();
   CLear(true);

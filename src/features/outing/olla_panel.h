@@ -469,6 +469,9 @@ class OllaPanel : public CBBridgePanelBase {
   bool settlementEnding = false;
   /// The failed outing whose end waits for the failure panel's button.
   std::optional<Game::OllaFinishData> settling;
+  /// What the box of a successful outing holds until its popup opens: the server has given it already, and a screen
+  /// left in mid-settlement still shows it.
+  std::vector<Game::ItemData> unshownBox;
 };
 
 }  // namespace vorda

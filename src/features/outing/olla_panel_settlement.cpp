@@ -87,6 +87,7 @@ Routine OllaPanel::OpenJS(int stageid) {
   if (found == finished.end()) co_return;
   const Game::OllaFinishData pfd = found->second;
   finished.erase(stageid);
+  unshownBox = pfd.Success ? pfd.BoxItems.ItemDatas : std::vector<Game::ItemData>();
 
   UtilGame::ShowImage(Child(jiesuan, "showtitle")->GetComponent<engine::Image>(), kTitlePicture);
   ShowPart(xuandifang, pfd.Success ? "content/done1" : "content/done2", true);
@@ -214,6 +215,7 @@ Routine OllaPanel::OpenJS(int stageid) {
   co_await engine::NextFrame();
   PlaySettlement("olla_jiesuan07");
   co_await engine::Seconds(kBoxOpens);
+  unshownBox.clear();
   // A box with nothing in it opens no popup, which would leave nothing to end the settlement.
   if (pfd.BoxItems.ItemDatas.empty()) {
     box->SetActive(false);

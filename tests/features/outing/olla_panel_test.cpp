@@ -472,6 +472,17 @@ TEST_F(OutingScreen, ClosingTheScreenInMidSettlementStopsIt) {
   test::StepSeconds(5);
 }
 
+// The server has given the box's rewards with the last step: an outing left before the box opens still lists them.
+TEST_F(OutingScreen, LeavingASuccessfulSettlementBeforeItsBoxStillShowsWhatTheBoxHeld) {
+  Finish({.Success = true, .BoxItems = {.ItemDatas = {{.ItemID = Game::GOODS_ID::GOODS_ID_OLLAREFRESH, .Count = 1}}}});
+  Run(panel->OpenJS(kStage));
+  test::StepSeconds(3);
+  ASSERT_FALSE(CBGameUIManager::Instance()->GetPanel<RewardPanel>()) << "the box is still to come";
+  panel->onClose();
+  test::StepFrames(3);
+  EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<RewardPanel>());
+}
+
 TEST_F(OutingScreen, ThePairWalkInFromTheLeftOnTheirAgentsCommands) {
   panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard);
   const Handle<GameObject> pack = GameObject::Create("OllaLDPack");
