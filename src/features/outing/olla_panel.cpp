@@ -57,6 +57,15 @@ void EnableHomeCamera(bool enabled) {
   if (home && home->_HonJinCamera) home->_HonJinCamera->SetEnabled(enabled);
 }
 
+/// Wires the button at `path` under `root`, which no field binds.
+void Wire(Handle<CBBridgePanelBase> panel, Handle<GameObject> root, std::string_view path, Action<> action) {
+  const Handle<Transform> found = root->GetTransform()->Find(path);
+  if (!found) return;
+  if (const Handle<CBBridgeButton> button = panel->AddView<CBBridgeButton>(found->GetGameObject())) {
+    button->AddClickEvent(std::move(action));
+  }
+}
+
 void TellGuide(std::string_view event) {
   if (GuideManager::IsGuideOver()) return;
   WorldEvent::Dispatcher(event, Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, "OllaOver")));
@@ -122,35 +131,11 @@ void OllaPanel::OnReady() {
       Bind(this, [this] { UtilGame::ShowBuyItem(kStamina, Bind(this, &OllaPanel::ShowStamina), false); }));
   addGrass->AddClickEvent(
       Bind(this, [this] { UtilGame::ShowBuyItem(kGrass, Bind(this, &OllaPanel::ShowGrass), false); }));
-  xdfClosed->AddClickEvent(Bind(this, [this] {
-    if (!_IsYanchu) likai->SetActive(true);
-  }));
-  btGooo->AddClickEvent(Bind(this, &OllaPanel::onClickZoneOk));
-  items->AddClickEvent(Bind(this, &OllaPanel::OpenBX));
-  const auto wire = [this](Handle<GameObject> root, std::string_view path, Action<> action) {
-    const Handle<Transform> found = root->GetTransform()->Find(path);
-    if (!found) return;
-    if (const Handle<CBBridgeButton> button = AddView<CBBridgeButton>(found->GetGameObject())) {
-      button->AddClickEvent(std::move(action));
-    }
-  };
-  wire(likai, "dialog/btnOver", Bind(this, [this] {
-         if (targetOPCell) OnGiveUp(targetOPCell->_cc->id);
-       }));
-  wire(likai, "dialog/btnleave", Bind(this, [this] { onClose(); }));
-  wire(likai, "dialog/BtnCloseProb", Bind(this, [this] { likai->SetActive(false); }));
-  wire(yaoyuemubiao, "dialog/BtnCloseProb", Bind(this, [this] { yaoyuemubiao->SetActive(false); }));
-  wire(shijianjiangli, "dialog/BtnCloseProb", Bind(this, [this] { shijianjiangli->SetActive(false); }));
-  wire(xuandifang, "content/task/btntask", Bind(this, &OllaPanel::OpenYYMB));
-  wire(yanchuxianshi, "dialog/btncontinue", Bind(this, [this] { favorTapped = true; }));
-  wire(jiesuan, "btncontinue", Bind(this, [this] { settleContinue = true; }));
-  wire(OverT, "btnOver", Bind(this, [this] {
+  ReadyXdf();
+  Wire(this, yanchuxianshi, "dialog/btncontinue", Bind(this, [this] { favorTapped = true; }));
+  Wire(this, jiesuan, "btncontinue", Bind(this, [this] { settleContinue = true; }));
+  Wire(this, OverT, "btnOver", Bind(this, [this] {
          if (settling) EndSettlement(*std::exchange(settling, std::nullopt));
-       }));
-  wire(xuandifang, "content/gridxdf/refresh/btnfresh", Bind(this, &OllaPanel::OnBtnFresh));
-  wire(xuandifang, "content/gridxdf/refresh/valueitemcount/add", Bind(this, [this] {
-         if (_IsYanchu) return;
-         UtilGame::ShowBuyItem(kGrass, Bind(this, [this] { ShowRefreshItem(kGrass); }), false);
        }));
   // The arrow says that the heroine list goes on below.
   if (const Handle<engine::ScrollView> scroll = gridHero->Source()->GetComponent<engine::ScrollView>()) {
@@ -176,6 +161,27 @@ void OllaPanel::OnReady() {
   _MoodMaxReset();
   SetActiveUpdate(true);
   Listen(true);
+}
+
+void OllaPanel::ReadyXdf() {
+  xdfClosed->AddClickEvent(Bind(this, [this] {
+    if (!_IsYanchu) likai->SetActive(true);
+  }));
+  btGooo->AddClickEvent(Bind(this, &OllaPanel::onClickZoneOk));
+  items->AddClickEvent(Bind(this, &OllaPanel::OpenBX));
+  Wire(this, likai, "dialog/btnOver", Bind(this, [this] {
+         if (targetOPCell) OnGiveUp(targetOPCell->_cc->id);
+       }));
+  Wire(this, likai, "dialog/btnleave", Bind(this, [this] { onClose(); }));
+  Wire(this, likai, "dialog/BtnCloseProb", Bind(this, [this] { likai->SetActive(false); }));
+  Wire(this, yaoyuemubiao, "dialog/BtnCloseProb", Bind(this, [this] { yaoyuemubiao->SetActive(false); }));
+  Wire(this, shijianjiangli, "dialog/BtnCloseProb", Bind(this, [this] { shijianjiangli->SetActive(false); }));
+  Wire(this, xuandifang, "content/task/btntask", Bind(this, &OllaPanel::OpenYYMB));
+  Wire(this, xuandifang, "content/gridxdf/refresh/btnfresh", Bind(this, &OllaPanel::OnBtnFresh));
+  Wire(this, xuandifang, "content/gridxdf/refresh/valueitemcount/add", Bind(this, [this] {
+         if (_IsYanchu) return;
+         UtilGame::ShowBuyItem(kGrass, Bind(this, [this] { ShowRefreshItem(kGrass); }), false);
+       }));
 }
 
 void OllaPanel::OnShow() {

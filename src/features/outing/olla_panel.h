@@ -143,6 +143,8 @@ class OllaPanel : public CBBridgePanelBase {
   // ---- the stage choice: olla_panel.cpp
 
   void onClose();
+  /// Wires the zone choice's controls and the leave popup's.
+  void ReadyXdf();
   /// Forgets the heroine and her figure; `dispose` when the screen closes.
   void CLear(bool dispose);
   void LoadEvents();
@@ -399,6 +401,8 @@ class OllaPanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<GameObject> theadname;
   BIND_INACTIVE Handle<GameObject> tAvg;
   BIND_INACTIVE Handle<GameObject> tfavor;
+  /// Bound from the template, where no view reads it.
+  BIND_INACTIVE Handle<GameObject> tItemJB;
   TRANSIENT Owned<ScenePool> _ScenePool;
   TRANSIENT std::map<int, std::vector<std::string>> dicStageScenes;
   TRANSIENT std::map<std::string, float> dicFOV;

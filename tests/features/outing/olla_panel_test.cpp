@@ -14,12 +14,15 @@
 #include "design/home/olla_configs.h"
 #include "engine/anim/animator.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/camera/camera_controller_2d.h"
 #include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "features/outing/olla_b.h"
 #include "features/outing/olla_timeline.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
 #include "home/chibi/sd_spine_animation_controller.h"
@@ -481,6 +484,29 @@ TEST_F(OutingScreen, LeavingASuccessfulSettlementBeforeItsBoxStillShowsWhatTheBo
   panel->onClose();
   test::StepFrames(3);
   EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<RewardPanel>());
+}
+
+// A plate that follows a chibi of the home base through the home base's camera, reading the name that it was given.
+TEST_F(OutingScreen, AHomeBasePlateReadsItsNameAndStandsWhereTheHomeCameraShowsItsChibi) {
+  panel->xuandifang->SetActive(true);
+  const Handle<GameObject> plate = engine::Instantiate(panel->theadname, panel->beforelayer->GetTransform());
+  plate->SetActive(true);
+  const Handle<OllaB> follower = plate->AddComponent<OllaB>();
+  follower->_Name = Part(plate, "txtheroname")->GetComponent<engine::Text>();
+  const Handle<GameObject> chibi = GameObject::Create("chibi");
+  follower->Refresh(nullptr, chibi->GetTransform(), "Mio");
+  EXPECT_EQ(follower->_Name->GetText(), "Mio");
+
+  const Handle<GameObject> home = GameObject::Create("home camera");
+  home->AddComponent<engine::Camera>();
+  home->AddComponent<engine::CameraController2D>();
+  home->GetTransform()->SetPosition({0, 0, -10});
+  chibi->GetTransform()->SetPosition({1, 0.5f, 0});
+  test::StepFrames(1);
+  const Vector3 screen = home->GetComponent<engine::Camera>()->WorldToScreenPoint({1, 0.5f, 0});
+  const Vector3 ui = CBGameUIManager::Instance()->UICamera()->ScreenToWorldPoint({screen.x, screen.y, 0});
+  EXPECT_NEAR(plate->GetTransform()->Position().x, ui.x, 1e-3);
+  EXPECT_NEAR(plate->GetTransform()->Position().y, ui.y, 1e-3);
 }
 
 TEST_F(OutingScreen, ThePairWalkInFromTheLeftOnTheirAgentsCommands) {
