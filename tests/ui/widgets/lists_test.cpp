@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/text/text.h"
+#include "engine/ui/canvas/image.h"
 #include "fixtures/list_screens.h"
 #include "support/fingers.h"
 #include "support/frames.h"
@@ -219,6 +220,26 @@ TEST_F(ListsTest, AFormShorterThanItsViewTakesTheViewsLength) {
   }
   screen->form->SetData(Numbers(10), 9);
   EXPECT_EQ(Content()->Size(), Vector2(600, 400));
+}
+
+TEST_F(ListsTest, AListSwitchesItsImageOnToTakeDragsAndTheGridsOnlyHideTheirs) {
+  const std::pair<std::string, std::string> lists[] = {
+      {"list", "GridList: {itemTemplate: template}"},
+      {"form", "GridFormMono: {itemTemplate: template, groupSize: 3}"},
+      {"grid", "GridView: {itemTemplate: template, groupSize: 4}"},
+  };
+  std::string scrollers;
+  for (const auto& [name, component] : lists) {
+    scrollers += (scrollers.empty() ? "" : ", ") +
+                 ReplaceAll(Scroller(name, component), "components: {", "components: {Image: {enabled: false}, ");
+  }
+  Show(scrollers);
+  for (const auto& [name, component] : lists) {
+    const Handle<engine::Image> image = test::Find<engine::Image>(root, name);
+    ASSERT_TRUE(image) << name;
+    EXPECT_EQ(image->IsEnabled(), name == "list") << name;
+    EXPECT_EQ(image->GetColor().a, 0) << name;
+  }
 }
 
 /// A list inside a part that is hidden when the screen is bound, which is shown before the list is given entries. Its

@@ -5,6 +5,7 @@
 
 #include "core/objects/activation.h"
 #include "engine/tween/ui_tweens.h"
+#include "engine/ui/canvas/image.h"
 
 namespace vorda {
 namespace {
@@ -26,6 +27,12 @@ float CoastingDistance(float speed, float decelerationRate) {
 }  // namespace
 
 std::vector<Handle<RectTransform>> GridList::CacheList() { return ReadPool(1); }
+
+void GridList::OnCreate() {
+  // An image that nobody sees still lets the whole area take drags.
+  if (const Handle<engine::Graphic> image = GetComponent<engine::Image>()) image->SetEnabled(true);
+  Recycler::OnCreate();
+}
 
 void GridList::Measure() {
   viewCount = FitWindow(normalSize);

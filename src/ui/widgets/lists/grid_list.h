@@ -72,6 +72,7 @@ class GridList : public Recycler, public engine::IBeginDragHandler, public engin
   Action<Handle<RectTransform>, int> OnChangeSelect;
 
  private:
+  void OnCreate() override;
   void Measure() override;
   int PoolSize() const override;
 

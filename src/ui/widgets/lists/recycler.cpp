@@ -50,11 +50,7 @@ void Recycler::OnAfterLoad() {
 }
 
 void Recycler::OnCreate() {
-  // An image that nobody sees still lets the whole area take drags.
-  if (const Handle<engine::Graphic> image = GetComponent<engine::Image>()) {
-    image->SetEnabled(true);
-    ExtentionNorra::SetAlpha(image, 0);
-  }
+  if (const Handle<engine::Graphic> image = GetComponent<engine::Image>()) ExtentionNorra::SetAlpha(image, 0);
   Start();
 }
 
