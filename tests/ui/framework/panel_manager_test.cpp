@@ -444,5 +444,19 @@ children:
   EXPECT_EQ(object->Children().size(), 5u);
 }
 
+// Closing such a panel does not ask its animation, which would otherwise still count it shown when it comes back parked
+// and leave it at the nothing that its parking scaled it to.
+TEST_F(PanelManager, AParkedPanelThatClosesWithoutItsAnimationPopsUpAgain) {
+  AddPanel("PaintingPanel", "", "{anchor: stretch, components: {PanelAnimation: {ignorBackAnimation: true}}}");
+  Start();
+  ui->Registry()->needCachePanel["PaintingPanel"] = UICacheType::RemoveWhenSceneChange;
+  const Handle<ICBPanel> panel = ui->OpenWindow("PaintingPanel");
+  test::StepSeconds(0.4);
+  panel->Close();
+  EXPECT_EQ(ui->OpenWindow("PaintingPanel"), panel);
+  test::StepSeconds(0.4);
+  EXPECT_EQ(panel->Scale(), Vector2(1));
+}
+
 }  // namespace
 }  // namespace vorda
