@@ -331,6 +331,11 @@ TEST_F(PanelManager, TheWhiteFadesInASecondUnlessItIsRaisedAgain) {
   test::StepSeconds(0.6);
   EXPECT_EQ(fades, 1);
   EXPECT_FALSE(white->IsActiveAndEnabled());
+
+  // An ended fade is no longer held, so that a fade asked for after it ends in its turn.
+  ui->FadeOut([&] { ++fades; });
+  test::StepSeconds(1.1);
+  EXPECT_EQ(fades, 2);
 }
 
 // The fade waits a frame, lowers the white each frame until a second has passed, and ends at the close of the frame
