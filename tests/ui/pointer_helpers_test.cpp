@@ -45,6 +45,12 @@ TEST_F(PointerHelpers, APressIsEitherAClickOrAHold) {
   EXPECT_THAT(Hold(0.1), ElementsAre("click"));
 }
 
+TEST_F(PointerHelpers, APressThatNobodyHearsLeavesTheClickToCome) {
+  const auto button = Show("color: '#fff'")->AddComponent<ButtonPointer>();
+  button->onClick.Add(Note("click"));
+  EXPECT_THAT(Hold(0.5), ElementsAre("click"));
+}
+
 TEST_F(PointerHelpers, ALongPressRepeatsOnGameTime) {
   const auto listener = Show("color: '#fff'")->AddComponent<LongPressListener>();
   listener->onClick.Add(Note("click"));

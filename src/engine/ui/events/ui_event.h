@@ -38,6 +38,8 @@ class UiEventOf : public BoundCall {
   REFLECTED void Remove(const Action<Args...>& listener) { listeners.RemoveAll(listener); }
   /// Removes the run-time listeners; the template's stays.
   REFLECTED void Clear() { listeners.Clear(); }
+  /// Whether neither the template nor anyone at run time listens.
+  REFLECTED bool IsEmpty() const { return !target && listeners.Empty(); }
 
   REFLECTED void Raise(Args... args) const {
     Call(args...);

@@ -28,7 +28,8 @@ class Pointer : public Component,
   bool isPointerDown = false;
 };
 
-/// Makes of each press either one `onPress`, once it has lasted `delayTime`, or one `onClick`.
+/// Makes of each press either one `onPress`, once it has lasted `delayTime`, or one `onClick`. An event that nobody
+/// listens to does not count, so that a button with no `onPress` clicks however long it is held.
 class ButtonPointer : public Pointer {
  public:
   enum class State { None, Click, Press };
