@@ -93,6 +93,18 @@ struct ChainConfig : SingletonConfig<int, ChainConfig> {
   const ChainConfig* previous = nullptr;
 };
 
+/// Reads its text column as a number.
+struct KindConfig : SingletonConfig<int, KindConfig> {
+  void InitInstance() override {
+    for (auto [row, cells] : ReadRows("Kind")) {
+      row->number = cells.Int("name");
+      TryAddItem(cells.Int("id"), row);
+    }
+  }
+
+  int number = -1;
+};
+
 constexpr char kGaits[] = "N,S\nid,name\n1,walk\n1,run\n2,walk";
 constexpr char kStreets[] = "N,S,N\ntown,name,lantern\n1,High,1\n1,Low,9";
 
@@ -111,6 +123,13 @@ TEST(TableClass, ColumnsFillMarkedFieldsAndTheFirstRowOfAKeyWins) {
   EXPECT_FALSE(LanternConfig::_()->GetData(4)->lit);
   EXPECT_EQ(LanternConfig::_()->GetData(5), nullptr);
   EXPECT_THAT(LanternConfig::_()->GetDataList(), ElementsAre(paper, LanternConfig::_()->GetData(4)));
+}
+
+TEST(TableClass, AColumnOfAnotherKindReadsAsItsDefaultWithoutAWord) {
+  ProvideTable("Kind", "KN,S\nid,name\n1,one\n2,two");
+  const test::WarningLog warnings;
+  EXPECT_EQ(KindConfig::_()->GetData(1)->number, 0);
+  EXPECT_THAT(warnings.messages, IsEmpty());
 }
 
 TEST(TableClass, EachCellIsFoundWhateverOrderTheReaderAsksIn) {

@@ -2,7 +2,6 @@
 
 #include "design/framework/table/csv_mgr.h"
 #include "design/framework/table/table_store.h"
-#include "engine/object/log.h"
 #include "engine/object/reflection.h"
 
 namespace vorda {
@@ -28,8 +27,6 @@ const ParsedColumn& RowCells::Column(std::string_view name) const {
 template <class T>
 const T& RowCells::Read(const ParsedColumn& column) const {
   if (const std::vector<T>* cells = column.As<T>()) return cells->at(row);
-  if (row == 0)
-    Log::Warning("Column {} of table {} is not of the kind that its reader expects", column.key, table->name);
   return ParsedColumn::Nothing<T>();
 }
 
