@@ -289,7 +289,7 @@ void OllaPanel::onClickStage(Handle<OPCellView> view) {
 }
 
 void OllaPanel::ShowGoal(Handle<GameObject> row, const Game::OllaCondStatus& goal, const OllaConditionConfig& config,
-                         bool useTarget, Handle<engine::Image> picture) {
+                         bool useTarget, Handle<engine::Image> picture, std::string_view count) {
   row->SetActive(true);
   SetPartText(row, "des",
               ExtentionNorra::_ToI18nFormate(useTarget ? config.TypeDesTarget : config.TypeDesProcess,
@@ -300,7 +300,7 @@ void OllaPanel::ShowGoal(Handle<GameObject> row, const Game::OllaCondStatus& goa
       UtilGame::ShowImage(pic->GetComponent<engine::Image>(), item->Icon);
     }
   }
-  SetPartText(row, "value", config.ItemCnt.empty() ? "" : "X " + std::to_string(config.ItemCnt[0]));
+  SetPartText(row, count, config.ItemCnt.empty() ? "" : "X " + std::to_string(config.ItemCnt[0]));
   ShowPart(row, "done", goal.State);
   ShowPart(row, "pic", !goal.State);
   ShowPart(row, "value", !goal.State);

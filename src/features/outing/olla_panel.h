@@ -443,9 +443,9 @@ class OllaPanel : public CBBridgePanelBase {
   void OnDispose() override;
 
  private:
-  /// Fills a goal's row: its text, its reward or its tick, and the goal's picture.
+  /// Fills a goal's row: its text, its reward and the reward's count at `count`, or its tick, and the goal's picture.
   static void ShowGoal(Handle<GameObject> row, const Game::OllaCondStatus& goal, const OllaConditionConfig& config,
-                       bool useTarget, Handle<engine::Image> picture);
+                       bool useTarget, Handle<engine::Image> picture, std::string_view count = "value");
   void Listen(bool on);
   /// A zone that cannot be shown: the mask lifts and the area may be chosen again.
   void AbandonSwitch(std::string_view why);

@@ -328,7 +328,7 @@ void OllaPanel::OpenYYMB() {
     const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(data->Cond[i].ConditionID);
     const Handle<Transform> row = Child(yaoyuemubiao, "dialog/list/Condition" + std::to_string(i + 1));
     if (config && row)
-      ShowGoal(row->GetGameObject(), data->Cond[i], *config, false, PictureOf(row->GetGameObject(), "hua"));
+      ShowGoal(row->GetGameObject(), data->Cond[i], *config, false, row->GetComponent<engine::Image>(), "pic/value");
   }
 }
 

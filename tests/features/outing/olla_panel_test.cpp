@@ -151,6 +151,15 @@ TEST_F(OutingScreen, TheStageChoiceSortsAtNineItsGoalsWearTheirPicturesAndThePai
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->GetSprite(), UtilGame::LoadAtlasSprite(picture, OllaConditionConfig::_()->GetData(2)->GoalIcon));
 
+  // The goals popup's rows wear their pictures too, with the reward's count under the reward.
+  panel->OpenYYMB();
+  const Handle<GameObject> listed = Part(panel->yaoyuemubiao, "dialog/list/Condition1")->GetGameObject();
+  const Handle<engine::Image> listedPicture = listed->GetComponent<engine::Image>();
+  ASSERT_TRUE(listedPicture);
+  EXPECT_EQ(listedPicture->GetSprite(), picture->GetSprite());
+  EXPECT_EQ(TextOf(listed, "pic/value"), "X " + std::to_string(OllaConditionConfig::_()->GetData(2)->ItemCnt[0]));
+  panel->yaoyuemubiao->SetActive(false);
+
   panel->xuandifang->SetActive(true);
   Part(panel->xuandifang, "content/gridxdf/refresh/valueitemcount")->GetGameObject()->SetActive(true);
   test::StepFrames(1);
