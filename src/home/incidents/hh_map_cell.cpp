@@ -3,7 +3,6 @@
 #include "core/text/text.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/sd_configs.h"
-#include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/incidents/red_alert.h"
@@ -89,8 +88,7 @@ void HHMapCell::HonjinBetween(int fromhonjin, int tohonjin) {
     endOf(fromhonjin, fromHjt, fromPost);
     endOf(tohonjin, toHjt, toPost);
     PointToSecion(WoW::GetPath(fromHjt, fromPost, toHjt, toPost));
-  } catch (const std::exception& error) {
-    engine::Log::Warning("No walk from {} to {}: {}", fromhonjin, tohonjin, error.what());
+  } catch (const std::exception&) {
   }
 }
 

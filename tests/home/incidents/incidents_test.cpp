@@ -31,6 +31,7 @@
 #include "support/isolation.h"
 #include "support/panels.h"
 #include "support/tables.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -38,8 +39,9 @@ namespace {
 using Game::HonjinTaskState;
 
 // Akari has a task (103) and a stroll (101) in the courtyard, a seat in the garden (102), a side-story event (311) and
-// a running man (109); so has Mio (303, 301, 309), and Yuna a seat in the garden (202). A trader (990) and a delegation
-// target (930) stand for themselves, and so does the newbie tanuki (99998).
+// a running man (109); so has Mio (303, 301, 309), with a seat (304) at a post that no walk reaches, and Yuna a seat in
+// the garden (202). A trader (990) and a delegation target (930) stand for themselves, and so does the newbie tanuki
+// (99998).
 constexpr char kLocations[] =
     "HonjinID,HID,EventType,EventID,HonjinArea,HonjinPost,SDID,SDEventID,RunMapHonjinID,SDBubble\n"
     "101,1,3,,1,101,1,2,109,\n"
@@ -48,6 +50,7 @@ constexpr char kLocations[] =
     "109,1,13,,1,101,1,2,0,\n"
     "301,3,3,,1,103,3,2,309,\n"
     "303,3,1,301,1,103,3,1,309,\n"
+    "304,3,2,,1,999,3,3,309,\n"
     "309,3,13,,1,103,3,2,0,\n"
     "202,2,2,,2,201,2,3,209,\n"
     "311,1,11,,1,103,1,1,0,\n"
@@ -359,6 +362,14 @@ TEST_F(Courtyard, AMoveInTheZoneSendsARunningManAlongTheRoute) {
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(ChibiAt(301)); }, 60)) << "she arrives and strolls";
   EXPECT_FALSE(ChibiAt(309));
   EXPECT_FALSE(mio.IsRunMap());
+}
+
+TEST_F(Courtyard, AMoveThatNoRouteReachesIsWalkedWithoutAWord) {
+  const test::WarningLog warnings;
+  cache.HonjinChangeNtf(std::make_shared<Game::HonjinDate>(At(304)));
+  EXPECT_TRUE(CellOf(3).IsRunMap());
+  EXPECT_TRUE(CellOf(3).DicSection().empty());
+  EXPECT_THAT(warnings.messages, testing::IsEmpty());
 }
 
 TEST_F(Courtyard, NeitherASectionWithoutAnEndNorAChibiThatStandsStillTakesTime) {
