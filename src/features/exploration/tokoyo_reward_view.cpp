@@ -63,7 +63,7 @@ void TokoyoRewardView::ShowState() {
 }
 
 void TokoyoRewardView::ShowGlow(bool shown) {
-  if (shown && rfmEffect->ChildCount() == 0) UtilGame::ShowEffect(rfmEffect, effectRes);
+  if (shown && rfmEffect->ChildCount() == 0) UtilGame::ShowEffectAtUiScale(rfmEffect, effectRes);
   rfmEffect->GetGameObject()->SetActive(shown);
 }
 

@@ -744,7 +744,7 @@ void BattleMapPanel::RewardView::Update(std::shared_ptr<RewardWrap> chest, int c
   txtStarCount->SetText(std::to_string(reward->StarCount));
   if (reward->state != RewardState::CanGet) return ShowIdle();
   if (const Handle<engine::Animator> animator = BoxAnimator()) animator->Play("box_act");
-  if (rfmEffect->ChildCount() == 0) UtilGame::ShowEffect(rfmEffect, std::string(effectPath));
+  if (rfmEffect->ChildCount() == 0) UtilGame::ShowEffectAtUiScale(rfmEffect, effectPath);
   rfmEffect->GetGameObject()->SetActive(true);
 }
 

@@ -63,6 +63,15 @@ Handle<GameObject> ShowEffect(Handle<Transform> root, const std::string& path, i
   return effect;
 }
 
+Handle<GameObject> ShowEffectAtUiScale(Handle<Transform> root, const std::string& path, int offset) {
+  const Handle<GameObject> effect = AssetBundleManager::Instance()->InstantiatePrefab(path);
+  if (!effect) return nullptr;
+  ExtentionNorra::SetUIParent(effect, root);
+  effect->GetTransform()->SetLocalScale(Vector3(1));
+  CBGameUIManager::Instance()->ResetEffectLayer(effect, offset, true);
+  return effect;
+}
+
 Handle<GameObject> PlayEffectAtScreenPoint(const std::string& effectName, float lifeTime, Vector3 screenPoint) {
   const Handle<CBEffectPool> pool = CBEffectPool::Instance();
   const std::shared_ptr<CBEffectInstance> played = pool->PlayEffect(effectName, lifeTime, false, false);

@@ -15,6 +15,8 @@ Handle<GameObject> LoadEffect(const std::string& effectName, Handle<GameObject> 
                               bool addEffect = true, Vector3 scaleSize = Vector3(0), bool isPool = false);
 /// Makes the effect under `root` as it was authored, drawn above the canvas around it when `resetLayer` is on.
 Handle<GameObject> ShowEffect(Handle<Transform> root, const std::string& path, int offset = 1, bool resetLayer = true);
+/// Makes the effect under `root` at the scale of the UI around it, drawn just above the canvas around it by `offset`.
+Handle<GameObject> ShowEffectAtUiScale(Handle<Transform> root, const std::string& path, int offset = 1);
 
 /// Plays a pooled effect for `lifeTime` seconds where the effect camera shows a screen point, whose z is the distance
 /// from that camera. Absent when nothing could be played.
