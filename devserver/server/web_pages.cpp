@@ -60,7 +60,7 @@ me</button></p>
 const std::string kFestivalBody = R"html(<h1>The lantern festival</h1>
 <p>From Saturday at dusk until Monday the festival's banner stands first among the summons, and the stalls along
 the road stay open late.</p>
-<p>Opened from the news, the game's back button returns to it.</p>)html";
+<p><a href="/notice/page">Back to the news</a></p>)html";
 
 const std::string kRegisterBody = R"html(<h1>Registering a phone number</h1>
 <p>This server does not take new numbers. It knows one sample number, 09012345678, for signing in with a password

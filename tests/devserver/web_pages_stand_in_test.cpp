@@ -29,6 +29,12 @@ TEST(StandInPages, TheNoticeThatTheServiceNamesSpeaksToTheGameAndTheAccountPages
     EXPECT_EQ(answer->status, 200) << path;
     EXPECT_THAT(answer->body, HasSubstr("<h1>")) << path;
   }
+  // The game's back button shows only for a page's message, which the festival's page sends none of: its own link
+  // leads back to the news.
+  const httplib::Result festival = client.Get("/notice/festival");
+  ASSERT_TRUE(festival);
+  EXPECT_THAT(festival->body, HasSubstr(R"(href="/notice/page")"));
+  EXPECT_THAT(festival->body, testing::Not(HasSubstr("back button")));
 }
 
 }  // namespace
