@@ -486,3 +486,20 @@ for _, way in ipairs({{2003, "StoreItemDetailPanel"}, {1015, "StoreCardDetailPan
   game.wait_gone(way[2])
   assert(ui:GetPanel("StorePanel"), "the back key closed the shop with the detail")
 end
+
+-- The seven days' pack, bought with diamonds, brings diamonds at once: the popup shows those it brings, and the
+-- diamonds held fall by the price less them.
+local diamonds = game.holdings().account[1]
+game.tap(offers()[1015].frame:Source())
+game.wait_panel("StoreCardDetailPanel")
+game.tap("StoreCardDetailPanel/btnConfirm")
+game.wait_panel("ReconfirmPanel")
+game.tap("ReconfirmPanel/btnOk")
+game.wait_panel("RewardPanel")
+game.advance(0.5)
+local pack = vorda.GiftPackConfig._():GetData(vorda.StoreConfig._():GetData(1015).itemId)
+assert(pack.immediatelyItemID[1] == 1 and pack.immediatelyItemCnt[1] < 150, "the pack brings fewer diamonds than it costs")
+assert(game.holdings().account[1] == diamonds - 150 + pack.immediatelyItemCnt[1], "the diamonds paid and brought")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel")
+game.expect_store_to_match_account()

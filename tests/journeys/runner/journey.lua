@@ -1012,8 +1012,9 @@ function game.holdings()
   if not store or not store.HasLogin then return nil end
   local found, account = pcall(Runner.StoredAccount)
   if not found then return nil end
-  local held = account_holdings(account)
-  return {account = held, store = store_holdings(held)}
+  local held, bought = account_holdings(account), {}
+  for _, purchase in ipairs(account.Shops) do bought[purchase.ShopID] = purchase.BuyCount end
+  return {account = held, store = store_holdings(held), bought = bought}
 end
 
 --- The items that the widgets at or below the object show, added up by item, as `{[item] = count}`: an item's widget
@@ -1096,12 +1097,28 @@ local function must_show(itemID) return itemID == DIAMONDS or itemID == GOLD or 
 
 local function change(before, after, id) return (after[id] or 0) - (before[id] or 0) end
 
+--- What the shop's purchases made from the holdings `before` to those `now` cost, by item, as the stand-in prices
+--- each in turn: a pack bought with the very item that it gives gains less than it brings.
+local function paid(before, now)
+  local spent = {}
+  for id, count in pairs(now.bought) do
+    local offer = vorda.StoreConfig._():GetData(id)
+    for nth = (before.bought[id] or 0) + 1, offer and count or 0 do
+      local step = offer.PriceChange and vorda.PriceChangeConfig._():GetPrice(id, nth)
+      local currency = step and step.NeedItemID or offer._currencyId
+      spent[currency] = (spent[currency] or 0) + (step and step.NeedCount or offer._currencyCount)
+    end
+  end
+  return spent
+end
+
 --- Where the items shown disagree with what the account gained from the holdings `before` to those `now`: a line that
 --- says how, or nil where they agree. `whole` asks too that every gain that must show is shown.
 local function gains_disagree(shown, where, before, now, whole)
+  local spent = paid(before, now)
   for id, n in pairs(shown) do
     for _, side in ipairs({"account", "store"}) do
-      local gained = change(before[side], now[side], id)
+      local gained = change(before[side], now[side], id) + (spent[id] or 0)
       if gained ~= n then
         return ("%s shows %d of item %d, where the %s gained %d"):format(where, n, id,
           side == "store" and "store" or "stand-in's account", gained)
