@@ -2,9 +2,9 @@
 
 #include "core/text/text.h"
 #include "design/framework/locale/i18n.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text/text.h"
+#include "home/chibi/sd_agent.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "story/actions/effect_actions.h"
@@ -126,9 +126,9 @@ bool CProcess::IsBottomLeftPlayerName(const std::string& name) const {
 void CProcess::SetSDPlayerLayer(Handle<GameObject> figure, int layer) {
   if (!figure) return;
   const float y = figure->GetTransform()->Position().y;
-  const int order = static_cast<int>(static_cast<float>(DefaultSDLayer + layer) - 100 * y);
-  for (const Handle<engine::Renderer> renderer : figure->GetComponentsInChildren<engine::Renderer>()) {
-    renderer->sortingOrder = order;
+  // The figure and its shadow only: what hangs on it, such as an effect, keeps its own order over it.
+  if (const Handle<SDAgent> agent = figure->GetComponent<SDAgent>()) {
+    agent->SetSortingOrder(static_cast<int>(static_cast<float>(DefaultSDLayer + layer) - 100 * y));
   }
 }
 
