@@ -33,6 +33,10 @@ engine::TrackEntryPtr LoopOnBase(engine::SkeletonAnimation& skeleton, const std:
 
 }  // namespace
 
+int SDSpineAnimationController::InterruptKey(const std::string& figureName, const std::string& animationName) {
+  return HashCodeHelper::CombineHashCodes(HashCodeOf(figureName), HashCodeOf(animationName));
+}
+
 void SDSpineAnimationController::OnCreate() { skeletonAnimation = GetComponent<engine::SkeletonAnimation>(); }
 
 void SDSpineAnimationController::OnDestroy() {
@@ -162,8 +166,7 @@ void SDSpineAnimationController::onAnimationEvent(engine::TrackEntry& entry) {
 void SDSpineAnimationController::State_End(engine::TrackEntry& entry) {
   if (entry.AnimationName() == _animationName) _isComplete = true;
   if (_cacheName.empty()) _cacheName = GetGameObject()->Name();
-  WorldEvent::Dispatcher(EventConfig::STORY_INTERRUPT_SD_ANIMATION,
-                         HashCodeHelper::CombineHashCodes(HashCodeOf(_cacheName), HashCodeOf(entry.AnimationName())));
+  WorldEvent::Dispatcher(EventConfig::STORY_INTERRUPT_SD_ANIMATION, InterruptKey(_cacheName, entry.AnimationName()));
   if (_cb_StateEnd) _cb_StateEnd(entry.AnimationName());
 }
 

@@ -22,6 +22,9 @@ class SDSpineAnimationController : public Component {
 
   static constexpr int kLoop = std::numeric_limits<int>::max();
 
+  /// What "story_interrupt_sd_animation" carries when an animation of the figure of that name ends.
+  static int InterruptKey(const std::string& figureName, const std::string& animationName);
+
   /// Records the walk speed without applying it.
   void Speed(float sp2) { _currentspeed = sp2; }
   /// Walks with `mn` at `sp2`; idles at 0 or below.

@@ -18,7 +18,6 @@ class MovePlayerAction;
 class PlayAnimationAction;
 class PlayerEffectAction;
 class SDStageAgent;
-class SpineAnimationMono;
 enum class SDStageCmd;
 
 /// Puts a figure of a chibi kind into the scene, filed under a name. The position's z is its sorting layer.
@@ -78,22 +77,6 @@ class PlayerEffectMeta : public MetaBaseOf<PlayerEffectAction> {
   int32_t Dir = 1;
 };
 
-/// What the actions below do to a figure, by its object.
-namespace StoryFigures {
-/// The skeleton of a figure; none for an absent one.
-Handle<SpineAnimationMono> SkeletonOf(Handle<GameObject> figure);
-/// Faces the unrotated way, or the other way.
-void Face(Handle<GameObject> figure, bool turned);
-/// The figure's resting loop.
-void PlayIdle(Handle<GameObject> figure);
-/// Plays an animation `playCount` times, or without end for a negative count; then `onDone`, and its idle when
-/// `overToIdle`.
-void Play(Handle<GameObject> figure, const std::string& animation, int playCount, bool overToIdle,
-          Action<> onDone = nullptr);
-/// The key of an ended animation of a figure, as "story_interrupt_sd_animation" carries it.
-int InterruptKey(const std::string& figureName, const std::string& animation);
-}  // namespace StoryFigures
-
 class CreatePlayerAction : public CActionBaseOf<CreatePlayerMeta> {
  public:
   bool IgnoreWhenSkip() const override;
@@ -123,7 +106,11 @@ class MovePlayerAction : public CActionBaseOf<MovePlayerMeta> {
 
  private:
   void PlaceAtTarget(Handle<GameObject> figure);
-  /// The figure's tree has walked it there.
+  /// A figure without its commands is carried there in a straight line.
+  void WalkByTween(float speed);
+  void SendToIdle(Handle<GameObject> figure);
+  void StopListening(Handle<GameObject> figure);
+  /// Any report of the figure ends the walk.
   void OnFigureDone(Handle<SDStageAgent> agent, SDStageCmd cmd);
 
   Handle<GameObject> _sdStageAgent;
@@ -143,12 +130,11 @@ class PlayAnimationAction : public CActionBaseOf<PlayAnimationMeta> {
   void OnDispose() override;
 
  private:
+  void OnFigureDone(Handle<SDStageAgent> agent, SDStageCmd cmd);
   void OnInterrupt(const CBEvent& evt);
   void OnFigureRemoved(const CBEvent& evt);
   void StopListening();
-
-  Handle<GameObject> figure;
-  int playsLeft = 0;
+  void LetGoOfFigure();
 };
 
 class PlayerEffectAction : public CActionBaseOf<PlayerEffectMeta> {

@@ -44,6 +44,14 @@ std::string Move(std::string_view name, Vector3 to, float moveTime, bool paralle
       name, to.x, to.y, to.z, moveTime, parallel);
 }
 
+std::string Animate(std::string_view name, std::string_view animation, int playCount, bool overToIdle = true,
+                    bool parallel = false) {
+  return fmt::format(
+      "<PlayAnimationMeta><playerName>{}</playerName><animation>{}</animation><playCount>{}</playCount>"
+      "<overToIdle>{}</overToIdle><parallel>{}</parallel></PlayAnimationMeta>",
+      name, animation, playCount, overToIdle, parallel);
+}
+
 class FigureActions : public testing::Test {
  protected:
   FigureActions() { EXPECT_TRUE(test::EnterCourtyard()); }
@@ -95,6 +103,29 @@ class FigureActions : public testing::Test {
   Handle<LivingProcess> runner;
 };
 
+TEST_F(FigureActions, AFigureStandsWhereTheStoryPutsItSortedByItsLayerAndLoopsItsAnimationThroughItsTree) {
+  Play(Create("mio", {1.5f, 2, 3.7f}, "B_sit01", "<Dir>-1</Dir><cloth>Clothes_B</cloth>") +
+       Create("akari", {-1, 0, 0}, "", "<Dir>0</Dir>") + Clock(10, false));
+  ASSERT_TRUE(test::StepUntil([this] { return static_cast<bool>(Figure("mio")); }));
+  const Handle<GameObject> mio = Figure("mio");
+  const auto reports = ReportsOf(mio);
+  test::StepSeconds(3);
+
+  EXPECT_EQ(mio->GetTransform()->Position(), Vector3(1.5f, 2, 0));
+  EXPECT_NEAR((mio->GetTransform()->LocalRotation() * Vector3(1, 0, 0)).x, -1, 1e-5) << "faces the other way";
+  EXPECT_EQ(OrderOf(mio), 803) << "1000 + layer 3 - 100 x height 2";
+  EXPECT_EQ(ShadowOrderOf(mio), 802) << "the shadow lies just under its figure";
+  const auto body = mio->GetComponent<engine::SkeletonAnimation>()->GetSkeleton();
+  EXPECT_EQ(body->skin->Name(), "Clothes_B");
+  EXPECT_THAT(Showing(mio), ElementsAre("B_sit01")) << "still looping after its length";
+  EXPECT_THAT(*reports, ElementsAre(SDStageCmd::Action)) << "its tree poses it";
+
+  const Handle<GameObject> akari = Figure("akari");
+  EXPECT_EQ(akari->GetTransform()->LocalRotation(), Quaternion(1, 0, 0, 0)) << "Dir 0 faces the unrotated way";
+  EXPECT_EQ(akari->GetComponent<engine::SkeletonAnimation>()->GetSkeleton()->skin->Name(), "Clothes_A");
+  EXPECT_THAT(Showing(akari), ElementsAre("B_idle01")) << "no animation: its own idle";
+}
+
 TEST_F(FigureActions, AWalkHoldsTheStoryUntilTheFigureIsThereAndSortsItAsItComesDown) {
   Play(Create("mio", {0, 0, 0}, "") + Move("mio", {3, -4, 2}, 2) + Clock(10, false));
   ASSERT_TRUE(test::StepUntil([this] { return static_cast<bool>(Figure("mio")); }));
@@ -115,6 +146,110 @@ TEST_F(FigureActions, AWalkHoldsTheStoryUntilTheFigureIsThereAndSortsItAsItComes
   EXPECT_EQ(OrderOf(mio), static_cast<int>(1002 - 100 * mio->GetTransform()->Position().y));
   test::StepFrames(2);
   EXPECT_THAT(Showing(mio), ElementsAre("B_idle01"));
+}
+
+// Skipped before it began, a walk puts the figure at its goal, facing its way, and sends it to its own idle.
+TEST_F(FigureActions, ASkippedWalkPutsTheFigureAtItsGoalInItsIdle) {
+  Play(Create("mio", {0, 0, 0}, "B_sit01") + Talk("Mio", "Wait.") +
+       "<MovePlayerMeta><playerName>mio</playerName><to><x>2</x><y>-1</y><z>4</z></to><Dir>-1</Dir>"
+       "<moveTime>3</moveTime></MovePlayerMeta>" +
+       Talk("Mio", "Here.", false));
+  ASSERT_TRUE(test::StepUntil([this] { return static_cast<bool>(Figure("mio")); }));
+  const Handle<GameObject> mio = Figure("mio");
+  test::StepSeconds(0.5);
+  runner->StartRoutine(runner->Skip(nullptr));
+  test::StepFrames(3);
+  EXPECT_TRUE(Done(2));
+  EXPECT_EQ(mio->GetTransform()->Position(), Vector3(2, -1, 0));
+  EXPECT_EQ(OrderOf(mio), 1104);
+  EXPECT_NEAR((mio->GetTransform()->LocalRotation() * Vector3(1, 0, 0)).x, -1, 1e-5) << "faces the other way";
+  EXPECT_THAT(Showing(mio), ElementsAre("B_idle01"));
+}
+
+TEST_F(FigureActions, AnAnimationPlaysItsCountThroughTheTreeAndGoesBackToTheFiguresIdleOrHolds) {
+  for (const bool overToIdle : {true, false}) {
+    Play(Create("akari", {0, 0, 0}, "") + Animate("akari", "win", 1, overToIdle) + Clock(10, false));
+    ASSERT_TRUE(test::StepUntil([this] { return static_cast<bool>(Figure("akari")); }));
+    const Handle<GameObject> akari = Figure("akari");
+    test::StepSeconds(1);
+    EXPECT_FALSE(Done(1)) << overToIdle;
+    EXPECT_THAT(Showing(akari), ElementsAre("win")) << overToIdle;
+    ASSERT_TRUE(test::StepUntil([this] { return Done(1); }, 1)) << overToIdle;
+    test::StepFrames(2);
+    EXPECT_THAT(Showing(akari), ElementsAre(overToIdle ? "B_idle01" : "win")) << overToIdle;
+    runner->StopProcess();
+    test::StepFrames(2);
+  }
+}
+
+// An animation that is counted holds the story until its figure reports the action done, the same figure's same
+// animation is cut short, or the figure is taken away.
+TEST_F(FigureActions, ACountedAnimationEndsOnItsFiguresActionReportOrInterruptionOrRemoval) {
+  const auto key = [](const std::string& figure, const std::string& animation) {
+    return HashCodeHelper::CombineHashCodes(HashCodeOf(figure), HashCodeOf(animation));
+  };
+  const struct {
+    std::string what;
+    std::function<void(Handle<SDStageAgent>)> raise;
+    bool ends;
+  } cases[] = {
+      {"its action reported done", [](auto agent) { agent->Done(agent, SDStageCmd::Action); }, true},
+      {"a walk reported done", [](auto agent) { agent->Done(agent, SDStageCmd::Move); }, false},
+      {"its animation cut short",
+       [&](auto) { WorldEvent::Dispatcher(EventConfig::STORY_INTERRUPT_SD_ANIMATION, key("akari", "win")); }, true},
+      {"another animation cut short",
+       [&](auto) { WorldEvent::Dispatcher(EventConfig::STORY_INTERRUPT_SD_ANIMATION, key("akari", "run")); }, false},
+      {"the figure taken away",
+       [](auto) { WorldEvent::Dispatcher(EventConfig::STORY_REMOVE_SD, Any(std::string("akari"))); }, true},
+      {"another figure taken away",
+       [](auto) { WorldEvent::Dispatcher(EventConfig::STORY_REMOVE_SD, Any(std::string("mio"))); }, false},
+  };
+  for (const auto& c : cases) {
+    Play(Create("akari", {0, 0, 0}, "") + Animate("akari", "win", 5) + Clock(10, false));
+    ASSERT_TRUE(test::StepUntil([this] { return static_cast<bool>(Figure("akari")); }));
+    test::StepSeconds(0.5);
+    ASSERT_FALSE(Done(1)) << c.what;
+    c.raise(Figure("akari")->GetComponent<SDStageAgent>());
+    EXPECT_EQ(Done(1), c.ends) << c.what;
+    runner->StopProcess();
+    test::StepFrames(2);
+  }
+}
+
+TEST_F(FigureActions, AWalkEndsWithAnAnimationOfTheSameFigureStartedBesideIt) {
+  Play(Create("mio", {0, 0, 0}, "") + Move("mio", {8, 0, 0}, 10, true) + Animate("mio", "win", 0) + Clock(10, false));
+  ASSERT_TRUE(test::StepUntil([this] { return Done(2); }, 3));
+  EXPECT_TRUE(Done(1)) << "the figure's report ends the walk too";
+}
+
+TEST_F(FigureActions, AnEndlessAnimationLetsTheStoryGoOnAtOnce) {
+  Play(Create("akari", {0, 0, 0}, "") + Animate("akari", "win", -1) + Clock(10, false));
+  ASSERT_TRUE(test::StepUntil([this] { return Done(1); }, 0.2));
+  test::StepSeconds(3);
+  EXPECT_THAT(Showing(Figure("akari")), ElementsAre("win"));
+}
+
+TEST_F(FigureActions, ASkippedAnimationLeavesTheFigureAsItWouldHaveEnded) {
+  const struct {
+    int playCount;
+    bool overToIdle;
+    const char* shows;
+  } cases[] = {{1, true, "base_01"}, {1, false, "win"}, {-1, true, "win"}};
+  for (const auto& c : cases) {
+    Play(Create("akari", {0, 0, 0}, "") + Talk("Akari", "Look.") + Animate("akari", "win", c.playCount, c.overToIdle) +
+         Talk("Akari", "There.", false));
+    ASSERT_TRUE(test::StepUntil([this] { return static_cast<bool>(Figure("akari")); }));
+    const Handle<GameObject> akari = Figure("akari");
+    test::StepSeconds(0.5);
+    const auto reports = ReportsOf(akari);
+    runner->StartRoutine(runner->Skip(nullptr));
+    test::StepSeconds(3);
+    EXPECT_TRUE(Done(2)) << c.playCount << c.overToIdle;
+    EXPECT_THAT(Showing(akari), ElementsAre(c.shows)) << c.playCount << c.overToIdle;
+    EXPECT_THAT(*reports, Contains(SDStageCmd::Action)) << "its tree poses it";
+    runner->StopProcess();
+    test::StepFrames(2);
+  }
 }
 
 // The effect sits at the figure's head, over the figure, and stays over it while the figure walks on.
