@@ -7,6 +7,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_data_asset.h"
+#include "engine/ui/rect_transform.h"
 #include "features/portrait/painting/painting_drag.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "player/player_resources.h"
@@ -155,6 +156,19 @@ TEST_F(StoryActions, ABlurGrowsToItsStrengthAndOneToNothingSwitchesOff) {
   test::StepSeconds(0.6);
   EXPECT_EQ(blur->blurSize, 0);
   EXPECT_FALSE(blur->IsEnabled());
+}
+
+TEST_F(StoryActions, AFullScreenEffectStandsOverThePanelsEffectRootWhateverItsPosition) {
+  const Handle<CProcess> process = Play(
+      "<ShowEffectMeta><source>Effect/Prefabe/seceneeffect_quanpingbai</source><effectID>flash</effectID>"
+      "<layerType>256</layerType><position><x>3</x><y>2</y><z>0</z></position></ShowEffectMeta>" +
+      Clock(5, false));
+  test::StepFrames();
+  ASSERT_TRUE(process->GetEffect("flash"));
+  const Handle<GameObject> effect = process->GetEffect("flash")->Effect();
+  const auto root = Panel()->uiEffectRoot->GetGameObject()->GetComponent<engine::RectTransform>();
+  ASSERT_TRUE(root);
+  EXPECT_EQ(effect->GetTransform()->Position(), root->TransformPoint(Vector3(root->GetRect().Center(), 0)));
 }
 
 TEST_F(StoryActions, AHighlightWaitsForATapInsideItsCircle) {
