@@ -61,7 +61,7 @@ task().TaskProcessData.Param = made
 panel:ShowItemData()
 
 -- Giving up asks first; cancelled, nothing happens.
-game.tap("SeeSbPanel/dialog/btnGiveUp")
+game.tap("SeeSbPanel/dialog/leftInfo/detail/buttons/btnGiveUp")
 game.wait_panel("DialogPanel")
 game.advance(0.3)
 game.shot("task_give_up")
@@ -70,7 +70,7 @@ game.advance(0.5)
 assert(vorda.RedAlert._().dicTaskData[HER_TASK], "still hers")
 
 -- Confirmed, the task goes and the panel is empty.
-game.tap("SeeSbPanel/dialog/btnGiveUp")
+game.tap("SeeSbPanel/dialog/leftInfo/detail/buttons/btnGiveUp")
 game.wait_panel("DialogPanel")
 game.advance(0.3)
 game.tap("DialogPanel/btnOk")

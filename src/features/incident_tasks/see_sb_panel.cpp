@@ -223,9 +223,6 @@ void SeeSbPanel::ShowItemData() {
   if (!tabs.empty()) tabs.front()->SetIsOnWithoutNotify(true);
   LoadIndex(0);
   Empty->SetActive(taskList.empty());
-  // With no task there is nobody to show and nothing to give up.
-  Content->GetGameObject()->SetActive(!taskList.empty());
-  btnGiveUp->SetActive(!taskList.empty());
 }
 
 void SeeSbPanel::FillTabs() {

@@ -101,13 +101,16 @@ TEST_F(TaskPanel, HerFavorTakesTheFirstSlotAndItemsPastTheFifthAreNotShown) {
   EXPECT_THAT(Rewards(*panel->leftInfo), testing::ElementsAre(10, 52005, 0, 0, 0));
 }
 
-TEST_F(TaskPanel, WithoutTasksThePanelIsEmptyAndOffersNothingToGiveUp) {
+TEST_F(TaskPanel, WithoutTasksThePanelIsEmptyAndLeavesItsOtherPartsAlone) {
   RedAlert::_().dicTaskData.clear();
   const Handle<SeeSbPanel> panel = Open();
   EXPECT_TRUE(panel->Empty->IsActiveSelf());
   EXPECT_FALSE(panel->leftInfo->detail->IsActiveSelf());
   EXPECT_EQ(panel->_Index, -1);
-  EXPECT_FALSE(panel->btnGiveUp->IsActive());
+  // The panel leaves its give-up button and its portrait's place alone: the button goes with the hidden detail.
+  EXPECT_TRUE(panel->btnGiveUp->Source()->IsActiveSelf());
+  EXPECT_FALSE(panel->btnGiveUp->Source()->IsActiveInHierarchy());
+  EXPECT_TRUE(panel->Content->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace
