@@ -23,7 +23,6 @@
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
-#include "ui/displays/navigation.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -52,8 +51,6 @@ void HonJinJournalPanel::OnReady() {
   btnBack->AddClickEvent(Bind(this, &HonJinJournalPanel::Leave));
   draw->AddClickEvent(Bind(this, &HonJinJournalPanel::ClickDraw));
   btnseesb->AddClickEvent(Bind(this, &HonJinJournalPanel::ClickSeeSb));
-  // The way to the dispatch screen shows only in a build that has it.
-  btnseesb->SetActive(UtilGame::IsKnownPanel(kDispatchPanel));
   if (PaintingMgr::HasInstance()) PaintingMgr::Instance()->SetTouchArea(PaintingMgr::AllClose);
   WorldEvent::RegisterEvent(kRedPointEvent, Bind(this, &HonJinJournalPanel::UpdateGaidenRed));
   UpdateGaidenRed(CBEvent(kRedPointEvent));
