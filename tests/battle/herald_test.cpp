@@ -59,5 +59,11 @@ TEST_F(HeraldTest, QuittingForgetsAllButThePermanentTypes) {
               testing::ThrowsMessage<Herald::ListenerException>(testing::HasSubstr("type \"OnStageStart\" but")));
 }
 
+TEST_F(HeraldTest, NamesTheTypeOfABroadcastWhoseListenersExpectAnotherSignature) {
+  EXPECT_STREQ(Herald::CreateBroadcastSignatureException(OnStageWaveStart).what(),
+               "Broadcasting message \"OnStageWaveStart\" but listeners have a different signature than the "
+               "broadcaster.");
+}
+
 }  // namespace
 }  // namespace vorda

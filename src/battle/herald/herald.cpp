@@ -42,6 +42,12 @@ void RemoveListener(LorkeEventType eventType, const Handler& handler) {
   event->RemoveAll(handler);
 }
 
+BroadcastException CreateBroadcastSignatureException(LorkeEventType eventType) {
+  return BroadcastException(
+      fmt::format("Broadcasting message \"{0}\" but listeners have a different signature than the broadcaster.",
+                  engine::EnumName(eventType)));
+}
+
 void Broadcast(LorkeEventType eventType, StageContext context) {
   if (const Signal<StageContext>* event = FindEvent(eventType)) (*event)(context);
 }

@@ -40,6 +40,14 @@ class ListenerException : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+class BroadcastException : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+/// The fault of a broadcast whose listeners expect another context than the broadcaster gives, for a caller to throw.
+BroadcastException CreateBroadcastSignatureException(LorkeEventType eventType);
+
 void AddListener(LorkeEventType eventType, Handler handler);
 
 /// Removes every registration equal to `handler`. Throws `ListenerException` when the type has had no listener since
