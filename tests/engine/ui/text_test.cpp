@@ -136,6 +136,9 @@ TEST(TextLayout, TruncatesToTheLinesThatFit) {
   EXPECT_THAT(truncated("one two three four", 2 * line), ElementsAre("one two ", "three…"));
   EXPECT_THAT(truncated("one two three\nfour", 2 * line), ElementsAre("one two ", "three…"));
   EXPECT_THAT(truncated("one two three", 2 * line), ElementsAre("one two ", "three"));
+  // A box made for two lines in whole units holds them, though their height has a fraction over.
+  EXPECT_THAT(truncated("one two three", 2 * line - 0.5f), ElementsAre("one two ", "three"));
+  EXPECT_THAT(truncated("one two three", 2 * line - 2), ElementsAre(EndsWith("…")));
   EXPECT_THAT(truncated("one two threefold", line / 2), ElementsAre(AllOf(StartsWith("one t"), EndsWith("…"))));
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 /// A label sized to its own preferred width must not wrap over a rounding error.
 constexpr float kWrapTolerance = 0.01f;
+/// How far a line's box may reach past the foot of a truncating text and still count as fitting: its glyphs stand above
+/// its bottom, and a box made for so many lines is measured in whole units.
+constexpr float kFootTolerance = 1;
 
 bool IsIdeographic(char32_t code) {
   return (code >= 0x2E80 && code <= 0xD7AF) || (code >= 0xF900 && code <= 0xFAFF) ||
@@ -135,7 +138,7 @@ void EndWithEllipsis(TextLayout& layout, const TextLayoutOptions& options) {
 
 /// Whether the line just added is one that the layout leaves out.
 bool IsLeftOut(const TextLayout& layout, const TextLayoutOptions& options) {
-  return options.truncates && layout.lines.size() > 1 && layout.lines.back().bottom > options.reach.y;
+  return options.truncates && layout.lines.size() > 1 && layout.lines.back().bottom > options.reach.y + kFootTolerance;
 }
 
 TextLayout LayOut(CharacterFeed::Source source, const TextLayoutOptions& options) {
