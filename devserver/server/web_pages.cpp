@@ -57,10 +57,12 @@ me</button></p>
   function putAway(id) { document.getElementById(id).textContent = ""; }
 </script>)html";
 
+// The festival's link back to the news goes back in the page's history where it has one, so that the game's back
+// button finds no way that the link made.
 const std::string kFestivalBody = R"html(<h1>The lantern festival</h1>
 <p>From Saturday at dusk until Monday the festival's banner stands first among the summons, and the stalls along
 the road stay open late.</p>
-<p><a href="/notice/page">Back to the news</a></p>)html";
+<p><a href="/notice/page" onclick="if (history.length > 1) { history.back(); return false; }">Back to the news</a></p>)html";
 
 const std::string kRegisterBody = R"html(<h1>Registering a phone number</h1>
 <p>This server does not take new numbers. It knows one sample number, 09012345678, for signing in with a password

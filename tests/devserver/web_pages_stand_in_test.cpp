@@ -33,7 +33,7 @@ TEST(StandInPages, TheNoticeThatTheServiceNamesSpeaksToTheGameAndTheAccountPages
   // leads back to the news.
   const httplib::Result festival = client.Get("/notice/festival");
   ASSERT_TRUE(festival);
-  EXPECT_THAT(festival->body, HasSubstr(R"(href="/notice/page")"));
+  EXPECT_THAT(festival->body, HasSubstr(R"(href="/notice/page" onclick="if (history.length > 1) { history.back();)"));
   EXPECT_THAT(festival->body, testing::Not(HasSubstr("back button")));
 }
 
