@@ -48,7 +48,6 @@
 #include "ui/displays/effect_loading.h"
 #include "ui/displays/info_tips_panels.h"
 #include "ui/displays/item_widgets.h"
-#include "ui/displays/navigation.h"
 #include "ui/displays/reward_panels.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/buttons.h"
@@ -135,9 +134,7 @@ namespace {
 /// retreats first.
 void EnterExploration(int level, std::shared_ptr<TokoyoLayerWrap> layer, const char* selectPanel, const char* playPanel,
                       const Action<std::shared_ptr<TokoyoLayerWrap>>& hold) {
-  const auto open = [](const char* panel) {
-    if (UtilGame::IsKnownPanel(panel)) CBGameUIManager::Instance()->OpenWindow(panel, kPanelName, true, true);
-  };
+  const auto open = [](const char* panel) { CBGameUIManager::Instance()->OpenWindow(panel, kPanelName, true, true); };
   if (level < 1 || !layer) return open(selectPanel);
   const TokoyoWayPointConfig* point = layer->CurPoint;
   if (layer->wayPointEvent.status == 0 && point && (point->IsStartPoint() || point->IsEndPoint())) {
@@ -424,9 +421,7 @@ void BattleMapPanel::OnFood() { OpenPlay(imgNewFood, FunctionID::FunctionID_Stag
 void BattleMapPanel::OnPVP() { OpenPlay(imgNewPVP, FunctionID::FunctionID_StagePVP, "PVPPanel"); }
 
 void BattleMapPanel::OnTokoyo() {
-  if (UtilGame::IsKnownPanel("TokoyoPlaysPanel")) {
-    CBGameUIManager::Instance()->OpenWindow("TokoyoPlaysPanel", kPanelName, false, true);
-  }
+  CBGameUIManager::Instance()->OpenWindow("TokoyoPlaysPanel", kPanelName, false, true);
 }
 
 // A play mode's function is also its play id.
@@ -435,8 +430,7 @@ void BattleMapPanel::OpenPlay(Handle<GameObject> newMark, int playID, const char
     BattlePlayProtocol::SendRPC(playID);
     newMark->SetActive(false);
   }
-  // The ways into features that this build lacks lead nowhere.
-  if (UtilGame::IsKnownPanel(panelName)) CBGameUIManager::Instance()->OpenWindow(panelName, kPanelName, false, true);
+  CBGameUIManager::Instance()->OpenWindow(panelName, kPanelName, false, true);
 }
 
 void BattleMapPanel::UpdatePlays() {
