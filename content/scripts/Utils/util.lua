@@ -24,6 +24,10 @@ local ABOVE_THE_TOP = {StoryPanel = true, CGoodItemTip = true}
 -- on the screens beneath it until the answer comes.
 local HOLD_THE_KEY = {PlayerNetWorkPanel = true, PlayerNetWorkBusying = true}
 
+-- Panels that show over a screen and take no taps, and so never take the back key: a battle's show panel, on which the
+-- heroines appear and speak over the battle.
+local SHOWS_OVER = {BattleShowPanel = true}
+
 local function holds_the_key(ui)
   for _, open in ipairs(ui:GetActivePanels()) do
     if HOLD_THE_KEY[open:PanelName()] then return true end
@@ -33,9 +37,22 @@ end
 
 local function sorting_order(panel) return panel:Source():GetComponent("Canvas"):SortingOrder() end
 
---- The panel that the back key is for: the top panel, or one of `ABOVE_THE_TOP` that stands higher.
+--- The highest panel beneath `above` that can be seen, as those opened and hidden until they show are not.
+local function shown_under(ui, above)
+  local under = nil
+  for _, open in ipairs(ui:GetActivePanels()) do
+    local shown = open:Source():IsActiveSelf() and not open:IgnoreLayerCount()
+    local beneath = shown and sorting_order(open) < sorting_order(above)
+    if beneath and not (under and sorting_order(under) >= sorting_order(open)) then under = open end
+  end
+  return under
+end
+
+--- The panel that the back key is for: the top panel, or the one beneath it that can be seen where the top is one of
+--- `SHOWS_OVER`, or else one of `ABOVE_THE_TOP` that stands higher.
 local function keyed_panel(ui)
   local keyed = ui:TopPanel()
+  if keyed and SHOWS_OVER[keyed:PanelName()] then keyed = shown_under(ui, keyed) end
   for _, open in ipairs(ui:GetActivePanels()) do
     local above = ABOVE_THE_TOP[open:PanelName()] and open:Source()
     if above and not (keyed and sorting_order(keyed) >= sorting_order(open)) then keyed = open end

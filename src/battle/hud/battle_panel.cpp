@@ -221,11 +221,7 @@ void BattlePanel::InitBattleChildPanels() {
 
 Handle<BattleShowPanel> BattlePanel::ShowPanel() {
   if (m_showPanel) return m_showPanel;
-  // Sorted just above this panel, so that the pause menu's own canvas covers a heroine's line.
-  m_showPanel =
-      CBGameUIManager::Instance()
-          ->OpenWindow(std::string(engine::TypeName<BattleShowPanel>()), false, false, nullptr, false, -1, PanelName())
-          .As<BattleShowPanel>();
+  m_showPanel = CBGameUIManager::Instance()->OpenWindow<BattleShowPanel>(false, false);
   if (m_showPanel) m_showPanel->SetVisible(false);
   return m_showPanel;
 }
