@@ -20,10 +20,9 @@ constexpr int kFigureLayer = 15;
 
 bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 /*pos*/, float speed,
                                const std::string& /*idlename*/) {
-  // The row first: a figure made for a kind without one would stand in the scene, filed nowhere.
+  const Handle<SDAgent> agent = NewSDAgent(sdname);
   const SDConfig* row = SDConfig::LoadSD(sdname);
-  const Handle<SDAgent> agent = row ? NewSDAgent(sdname) : nullptr;
-  if (!agent) return false;
+  if (!agent || !row) return false;
   sdsa = agent->GetGameObject();
   ExtentionNorra::SetLayer(sdsa, kFigureLayer);
   if (const Handle<engine::BehaviourTree> tree = agent->GetMainBT()) {
