@@ -327,6 +327,13 @@ game.tap("FriendPanel/buttons/btnApplied")
 game.advance(0.5)
 page_marked("btnApplied")
 game.shot("friend_requests")
+-- Turning every request away, and back again, leaves the tab's mark as the screen drew it as it opened.
+for _ = 1, 2 do
+  game.tap("FriendPanel/AppliedPart/TogRejectApplied")
+  game.advance(0.5)
+  game.expect_marks_to_match_store()
+  assert(game.find("FriendPanel/buttons/btnApplied/imgAppliedRed"), "the requests' mark stays until the tab is drawn again")
+end
 game.server.refuse(codes.FRIEND_INVITE_ACCEPT, vorda.ErrCode.ERR_INPUT_INVALID)
 game.tap(cells()[SORREL].btnAgree:Source())
 game.close_toast(vorda.ExtentionNorra.ToI18n("ERR_INPUT_INVALID"))

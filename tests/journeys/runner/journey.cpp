@@ -323,7 +323,8 @@ StoredBeside StoredBesideAccount() {
   StoredBeside beside{.heroTasks = account.heroTasks, .friends = account.friends.Friends};
   std::ranges::copy_if(account.mails, std::back_inserter(beside.mails),
                        [now](const Game::MailData& mail) { return mail.ExpireTime > now; });
-  if (!account.refusesApplications) beside.applicationsWaiting = std::ssize(account.applications.FriendInviteds);
+  beside.applications = static_cast<int>(std::ssize(account.applications.FriendInviteds));
+  if (!account.refusesApplications) beside.applicationsWaiting = beside.applications;
   if (account.friendGiftDay == vorda::devserver::GameDayOf(now)) {
     beside.friendGiftsReceivedToday = account.friendGiftsReceived;
   }

@@ -167,6 +167,8 @@ struct StoredBeside {
   std::vector<Game::FriendData> friends;
   /// The players who wait for her answer to be friends, none while she refuses all.
   int applicationsWaiting = 0;
+  /// The same, whether she refuses them or not.
+  int applications = 0;
   int friendGiftsReceivedToday = 0;
 };
 StoredBeside StoredBesideAccount();

@@ -1950,11 +1950,31 @@ function MARKS.HonjinMapPanel(panel)
   }
 end
 
---- The friends' tab of requests, marked while a request waits for her answer and she does not refuse them all.
+--- Whether she refused applications when the friends' screen last drew its tab of requests, and how many it listed:
+--- it draws the tab's mark as it opens and as she answers an application, and leaves it when she switches the refusal.
+--- Forgotten once the screen has closed.
+local requests_drawn = {}
+
+local function forget_closed_friends()
+  local ui = vorda.CBGameUIManager.Instance()
+  if not (ui and ui:GetPanel("FriendPanel")) then requests_drawn = {} end
+end
+local check_reward_screens_after_advance = checks.after_advance
+checks.after_advance = function()
+  check_reward_screens_after_advance()
+  forget_closed_friends()
+end
+
+--- The friends' tab of requests, marked while a request waits for her answer and she did not refuse them all as the
+--- screen drew the mark.
 function MARKS.FriendPanel()
   local path = "FriendPanel/buttons/btnApplied"
   if not drawn(path) then return {} end
-  local waiting = Runner.StoredBesideAccount().applicationsWaiting > 0
+  local store = vorda.PlayerResources.Instance()
+  if requests_drawn.listed ~= #store.AppliedFriendList then
+    requests_drawn = {listed = #store.AppliedFriendList, refused = store.FriendRejectApplied}
+  end
+  local waiting = not requests_drawn.refused and Runner.StoredBesideAccount().applications > 0
   return {{"the requests' mark", drawn(path .. "/imgAppliedRed"), waiting, "the stand-in"}}
 end
 
