@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "core/util/preferences.h"
+#include "design/framework/locale/to_i18n.h"
+#include "design/global_design_config.h"
+#include "design/stages/loading_cg_config.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/widgets/button.h"
 #include "platform/sound/movie_mgr.h"
 #include "startup/login/account_logic.h"
+#include "startup/login/main_loading_panel.h"
 #include "startup/opening/op_video_panel.h"
 #include "startup/privileges/start_priv_panels.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
+#include "support/tables.h"
 #include "support/ui.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -77,6 +84,19 @@ TEST_F(StartupScreens, ATransferPasswordIsFourToTwelveSmallLettersAndDigitsTyped
   }
   EXPECT_FALSE(accounts->SetPassword("abcd", "abce"));
   EXPECT_EQ(Toast(), "The two passwords are not the same.");
+}
+
+// The loading screen shows what the design's draws give it: a count of tips below one draws the first, and a draw of
+// no picture clears the template's.
+TEST_F(StartupScreens, TheLoadingScreenShowsTheTipAndThePictureAsDrawn) {
+  test::ProvideTable("LoadingCG", "KN,S,N,N\nid,res,type,weight\n1,backdrops/night,1,0");
+  LoadingCGConfig::InitOrReset(true);
+  GlobalDesignConfig::_()->LoadingTipsCount = 0;
+  test::ExpectError("不合法的asset path []");  // the asset layer's word on a picture of no name
+  const Handle<MainLoadingPanel> loading = ui->OpenWindow<MainLoadingPanel>();
+  ASSERT_TRUE(loading);
+  EXPECT_EQ(loading->txtTips->Text(), ToI18n("loading-tips-prefix") + ToI18n("loading-tips-1"));
+  EXPECT_FALSE(loading->imgCG->GetSprite()) << "no picture drawn";
 }
 
 TEST(TransferPasswordLock, ShowsTheTimeLeftWithHoursWithoutALeadingZero) {
