@@ -44,6 +44,15 @@ TEST(UtilTime, NearestDayWrapsIntoNextWeek) {
   }
 }
 
+TEST(UtilTime, DaysLeftTakeTheWeekDayPlusAWeekModSeven) {
+  // A day below -7 is no week day: it is counted all the same, and may come out negative.
+  const std::tuple<int, int, int> cases[] = {{7, 0, 7}, {0, 6, 1}, {-1, 0, 6}, {-13, 2, -1}};
+  for (const auto& [weekDay, today, daysLeft] : cases) {
+    engine::Global<PlayerPort>().dayOfWeek = [today] { return today; };
+    EXPECT_EQ(GetDaysLeft(weekDay), daysLeft) << weekDay << " on day " << today;
+  }
+}
+
 TEST(UtilTime, DatesAreLocal) {
   const test::TimeZone zone("EAST-9");
   EXPECT_EQ(ConvertServerTimeToString(kLogin, "yyyy-MM-dd HH:mm:ss"), "2023-11-15 07:13:20");

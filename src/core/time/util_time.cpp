@@ -34,7 +34,7 @@ int GetHoursLeft(int64_t targetServerTime) { return GetSecondsLeft(targetServerT
 int GetDaysLeft(int64_t targetServerTime) { return GetSecondsLeft(targetServerTime) / kDay; }
 
 int GetDaysLeft(int weekDay) {
-  const int days = (weekDay % kDaysInWeek - Player().dayOfWeek() + 2 * kDaysInWeek) % kDaysInWeek;
+  const int days = ((weekDay + kDaysInWeek) % kDaysInWeek - Player().dayOfWeek() + kDaysInWeek) % kDaysInWeek;
   return days == 0 ? kDaysInWeek : days;
 }
 
