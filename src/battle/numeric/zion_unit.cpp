@@ -144,6 +144,8 @@ Fix64 ZionUnit::Recorded(Fix64 clientData) const {
   return clientData;
 }
 
+bool ReservedKey::Contains(std::string_view word) { return std::ranges::count(All, word) > 0; }
+
 int ZionUnitExtent::GetInstanceId(const ZionUnit* u) { return u ? u->InstanceId() : 0; }
 
 }  // namespace vorda

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,15 @@ class ZionUnit : public IZWrapper, public std::enable_shared_from_this<ZionUnit>
   std::optional<std::string> entityID;
   int instanceId = 0;
   Handle<FestraCoreEnv> env;
+};
+
+/// Names that a record keeps for itself. Nothing in a battle reads them.
+struct ReservedKey {
+  static constexpr std::string_view UUID = "uuid";
+  static constexpr std::string_view LVL = "lvl";
+  UNREFLECTED static constexpr std::array All = {UUID, LVL};
+
+  static bool Contains(std::string_view word);
 };
 
 namespace ZionUnitExtent {
