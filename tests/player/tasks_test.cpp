@@ -228,9 +228,18 @@ TEST_F(PlayerTasks, ALayerTellsHealthStarsAndRewards) {
 
   state.Grid = 102;
   store->RefreshTokoyo(state);
+  EXPECT_FALSE(layer.CanLineup());
   EXPECT_EQ(layer.GetHPPercent(4), 0.25f);
   EXPECT_EQ(layer.GetHPPercentInt(6), 10000);
   EXPECT_EQ(events.Take().size(), 1);
+
+  // A layer without a start, and a point that no row describes: the two are alike.
+  TokoyoLayerConfig::_()->GetData(1)->StartPoint = nullptr;
+  state.Grid = 999'999;
+  store->RefreshTokoyo(state);
+  EXPECT_EQ(layer.CurPoint, nullptr);
+  EXPECT_TRUE(layer.CanLineup());
+  EXPECT_EQ(layer.GetHPPercentInt(4), 2500);
 }
 
 TEST_F(PlayerTasks, AnActivitysLayerIsListedOnlyWhileItRuns) {

@@ -69,7 +69,7 @@ int TokoyoLayerWrap::GetHPPercentInt(int uid) const {
   return atStart ? kFullHP : ExtentionBase::_GetValue(cardIntDic, uid, kFullHP);
 }
 
-bool TokoyoLayerWrap::CanLineup() const { return CurPoint && CurPoint == config->StartPoint; }
+bool TokoyoLayerWrap::CanLineup() const { return CurPoint == config->StartPoint; }
 
 bool TokoyoLayerWrap::IsFailure() const {
   return std::ranges::any_of(cardIntDic, [](const auto& card) { return card.second <= 0; });
