@@ -78,6 +78,13 @@ TEST_F(PointerHelpers, APressedButtonShrinksAndDarkensWhatIsWhite) {
   EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 1);
 }
 
+TEST_F(PointerHelpers, WithoutAButtonTheAnimationStillSettlesWhatItScales) {
+  const Handle<GameObject> object =
+      Show("components: {ButtonAnimation: {trans: inner}}, children: [{name: inner, scale: [2, 2, 1]}]");
+  test::StepSeconds(0.05);
+  EXPECT_EQ(object->FindChild("inner")->GetTransform()->LocalScale(), Vector3(1));
+}
+
 TEST_F(PointerHelpers, AClickOnALinkNamesIt) {
   const Handle<GameObject> label =
       Show("text: '<link=a>one</link><link=b>two</link>', align: Center, tappable: true, components: {ButtonLink: {}}");

@@ -37,7 +37,9 @@ void ButtonAnimation::OnFirstFrame() { SetUp(); }
 void ButtonAnimation::OnFrame() { Step(); }
 
 void ButtonAnimation::SetUp() {
-  if (isSetUp || !GetComponent<engine::Button>()) return;
+  if (isSetUp) return;
+  btn = GetComponent<engine::Button>();
+  if (!btn) return;
   isSetUp = true;
 
   using enum engine::EventTriggerType;
@@ -50,15 +52,15 @@ void ButtonAnimation::SetUp() {
 
   if (!trans) trans = RectTransform::Require(GetGameObject());
   scaleNormal = trans->LocalScale();
+  scalePressed = scaleNormal * kPressedScale;
   tinted = GetComponentsInChildren<engine::Graphic>();
   std::erase_if(tinted, std::not_fn(IsTintable));
 }
 
 void ButtonAnimation::Step() {
+  if (btn && !btn->Interactable()) return;
   const bool isClick = isDown && isEnter;
-  if (!isSetUp || (!isAnimating && isClick == oldClickState)) return;
-  // Looked up afresh, as a bridge may have replaced the button.
-  if (const auto button = GetComponent<engine::Button>(); button && !button->Interactable()) return;
+  if (!isAnimating && isClick == oldClickState) return;
   if (!std::exchange(isAnimating, true)) {
     pastTime = 0;
     return;
@@ -73,7 +75,7 @@ void ButtonAnimation::Step() {
 }
 
 void ButtonAnimation::ShowLook(float t) {
-  if (trans) trans->SetLocalScale(engine::Lerp(scaleNormal * kPressedScale, scaleNormal, t));
+  if (trans) trans->SetLocalScale(engine::Lerp(scalePressed, scaleNormal, t));
   for (const Handle<engine::Graphic> graphic : tinted) {
     if (graphic) graphic->SetColor(engine::Lerp(colorPressed, colorNormal, t));
   }

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
+class Button;
 class Graphic;
 }  // namespace engine
 
@@ -38,8 +39,11 @@ class ButtonAnimation : public Component {
   void Exit(const UiPointerEvent& event);
 
   bool isSetUp = false;
+  /// The button whose state freezes the look; found at set-up.
+  Handle<engine::Button> btn;
   std::vector<Handle<engine::Graphic>> tinted;
   Vector3 scaleNormal{1};
+  Vector3 scalePressed{0.9f, 0.9f, 1};
   bool isDown = false;
   bool isEnter = false;
   bool isFirstEnter = true;
