@@ -114,6 +114,20 @@ TEST_F(Share, ThePictureIsOfTheScreenBeneathThePanel) {
   EXPECT_TRUE(test::Shows(shared, middle / 2.0f, green, 12));
 }
 
+TEST_F(Share, AGivenPictureIsSharedInPlaceOfTheScreen) {
+  InstallShareSdk(std::nullopt);
+  SharePanel::Show(ShareType::Sortilege, "UIMain/Img/Bg/growroad/akari");
+  const Handle<Sprite> given = Panel()->ScreemImage->GetSprite();
+  ASSERT_TRUE(given);
+  Tap(Panel()->btnLine);
+  EXPECT_EQ(Panel()->ScreemImage->GetSprite(), given);
+  EXPECT_EQ(shared.Width(), given->texture->Width());
+  EXPECT_EQ(shared.Height(), given->texture->Height());
+
+  // A picture of the screen is what the image then shows.
+  EXPECT_EQ(Panel()->CaptureAllCamera(), Panel()->ScreemImage->GetSprite());
+}
+
 // The picture of a share is saved for its platform and stays in the player's folder, however the share ends.
 TEST_F(Share, ThePictureOfAShareIsSavedAndStays) {
   InstallShareSdk(std::nullopt);

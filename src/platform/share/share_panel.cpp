@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/pictures.h"
 #include "core/text/text.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/framework/locale/to_i18n.h"
@@ -116,7 +117,7 @@ void SharePanel::Show(ShareType type, const std::string& path) {
   const Handle<SharePanel> panel = OpenPanel();
   State().currentType = type;
   if (type == ShareType::Sortilege && !path.empty()) {
-    panel->ShowPicture(engine::Bitmap::Decode(engine::File::ReadAllBytes(path)));
+    UtilGame::ShowImage(panel->ScreemImage, path);
     return;
   }
   if (State().paras.empty()) FillHideLists(State().paras);
@@ -175,7 +176,7 @@ void SharePanel::OnDispose() {
   CallScript("SharePanelLua.close", this);
 }
 
-void SharePanel::CaptureAllCamera() {
+Handle<Sprite> SharePanel::CaptureAllCamera() {
   std::vector<Handle<engine::Camera>> cameras = engine::Scenes::FindComponents<engine::Camera>();
   const std::vector<Handle<engine::Camera>> portraits = engine::Global<PlatformPorts>().portraitCameras();
   std::erase_if(cameras, [&](const Handle<engine::Camera>& camera) {
@@ -192,6 +193,7 @@ void SharePanel::CaptureAllCamera() {
 
   hideObj->SetActive(true);
   showObj->SetActive(false);
+  return pictureSprite;
 }
 
 Routine SharePanel::CaptureWhenDrawn(Handle<SharePanel> panel) {
@@ -200,21 +202,22 @@ Routine SharePanel::CaptureWhenDrawn(Handle<SharePanel> panel) {
   if (panel) panel->CaptureAllCamera();
 }
 
-void SharePanel::ShowPicture(engine::Bitmap bitmap) {
-  picture = std::move(bitmap);
+void SharePanel::ShowPicture(engine::Bitmap picture) {
   // What a camera leaves clear is black on the screen, and a JPEG has no alpha.
   for (int y = 0; y < picture.Height(); ++y) {
     for (engine::Color32& pixel : picture.Row(y)) pixel.a = 255;
   }
-  pictureSprite = MakeOwned<engine::Sprite>(picture);
+  pictureSprite = MakeOwned<engine::Sprite>(std::move(picture));
   ScreemImage->SetSprite(pictureSprite);
 }
 
 void SharePanel::share(SharePlatformType type, bool isFriend) {
+  // The whole texture of what the image shows: the screen's picture, or the one that was given.
+  const std::vector<std::uint8_t> jpeg = ScreemImage->GetSprite()->texture->ReadPixels().EncodeJpeg();
   std::string path;
   if (type != SharePlatformType::None) {
     path = engine::Folders::Persistent() + "/" + PictureFileName(DateTime::Now());
-    engine::File::WriteAllBytes(path, picture.EncodeJpeg());
+    engine::File::WriteAllBytes(path, jpeg);
     Log::Info("CreateFile:{}", path);
   }
   const auto [platform, parameters] = Describe(type, isFriend, path);

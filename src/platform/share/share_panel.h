@@ -37,8 +37,8 @@ class SharePanel : public CBBridgePanelBase {
   /// The file name of a picture saved at that local time.
   static std::string PictureFileName(const DateTime& now);
 
-  /// Draws every camera into the picture that the panel shows.
-  void CaptureAllCamera();
+  /// Draws every camera into the picture that the panel shows, and answers it.
+  Handle<Sprite> CaptureAllCamera();
   void share(SharePlatformType type, bool isFriend);
 
   BIND Handle<CBBridgeButton> btnclose;
@@ -61,12 +61,11 @@ class SharePanel : public CBBridgePanelBase {
   /// Switches off the objects that the list names, keeping those that were on to switch back.
   static void ApplyHideList(const std::string& list);
   static Routine CaptureWhenDrawn(Handle<SharePanel> panel);
-  void ShowPicture(engine::Bitmap bitmap);
+  void ShowPicture(engine::Bitmap picture);
   void ShareCalFunc(ShareParamDefine::ResultType result, ShareParamDefine::PlatformType platform,
                     std::optional<std::string> data);
   void BindPlatformButtons();
 
-  engine::Bitmap picture;
   Owned<engine::Sprite> pictureSprite;
 };
 
