@@ -3,7 +3,7 @@
 namespace vorda {
 
 /// The feature functions, as the unlock table, the game server and the screens know them. They are wire and data
-/// values. 63 to 68 are unassigned.
+/// values. 61 and 63 to 69 are unassigned.
 class FunctionID {
  public:
   static constexpr int FunctionID_None = 0;
@@ -67,11 +67,7 @@ class FunctionID {
   static constexpr int FunctionID_Travel = 58;
   static constexpr int FunctionID_TokoyoTower = 59;
   static constexpr int FunctionID_GiftBox = 60;
-  /// The player's own growth tree.
-  static constexpr int FunctionID_PlayerRoad = 61;
   static constexpr int FetterHeroHuima = 62;
-  /// Automatic exploration of the layers.
-  static constexpr int FunctionID_TokoyoAuto = 69;
   static constexpr int FunctionID_HeroTask = 70;
 };
 

@@ -5,7 +5,6 @@
 #include "design/exploration/tokoyo_layer_config.h"
 #include "design/global_design_config.h"
 #include "engine/object/global.h"
-#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 #include "ui/dialogs/level_up_panels.h"
@@ -62,7 +61,7 @@ void OperationTokoyoPanel::BeginContinuing() {
 }
 
 void OperationTokoyoPanel::OnAuto() {
-  if (PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_TokoyoAuto, true)) return;
+  if (PlayerResources::Instance()->IsFunctionLocked(kAutoFunction, true)) return;
   TokoyoPanel::OnAuto();
 }
 

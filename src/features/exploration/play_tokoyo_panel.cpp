@@ -5,7 +5,6 @@
 #include "core/visuals/looks.h"
 #include "design/global_design_config.h"
 #include "engine/object/global.h"
-#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 #include "script/excute_lua_on_start.h"
@@ -43,7 +42,7 @@ void PlayTokoyoPanel::OnShop() { UtilGame::GoToShop(GlobalDesignConfig::_()->Sho
 
 void PlayTokoyoPanel::RefreshAuto() {
   std::string shown = std::to_string(kStamina);
-  const bool open = PlayerResources::Instance()->IsFunctionOpen(FunctionID::FunctionID_TokoyoAuto);
+  const bool open = PlayerResources::Instance()->IsFunctionOpen(kAutoFunction);
   btnAuto->Source()->SetActive(open);
   if (open) {
     TokoyoPanel::RefreshAuto();

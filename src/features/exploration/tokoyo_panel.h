@@ -61,6 +61,8 @@ class TokoyoPanel : public CBBridgePanelBase {
  public:
   using CBBridgePanelBase::CBBridgePanelBase;
 
+  /// The unlock table's function of automatic exploration.
+  static constexpr int kAutoFunction = 69;
   static constexpr float kAutoSeconds = 3;
   /// Waits of automatic exploration.
   static constexpr float kAutoHPSeconds = 2;

@@ -14,7 +14,6 @@
 #include "features/growth/player_tree/grow_road_player_tree.h"
 #include "features/growth/road/grow_road_panel.h"
 #include "player/card.h"
-#include "player/function_ids.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
 #include "support/contrast.h"
@@ -87,8 +86,8 @@ TEST_F(GrowRoadScreens, AHeroineAwayFromHomeIsGreyAndLeadsNowhere) {
 }
 
 TEST_F(GrowRoadScreens, ALockedInnkeepersRoadIsGreyAndOnlyTellsWhy) {
-  store->openFuncDic[FunctionID::FunctionID_PlayerRoad] = std::make_shared<OpenFunction>(
-      OpenFunctionConfig::_()->GetData(FunctionID::FunctionID_PlayerRoad), FunctionStatus::Locked);
+  store->openFuncDic[GrowRoadPanel::kPlayerRoadFunction] = std::make_shared<OpenFunction>(
+      OpenFunctionConfig::_()->GetData(GrowRoadPanel::kPlayerRoadFunction), FunctionStatus::Locked);
   const Handle<GrowRoadPanel> panel = ui->OpenWindow<GrowRoadPanel>();
   test::StepFrames();
   EXPECT_EQ(panel->btnPlayerRoadbg->GetColor(), GrowRoadPanel::diablecolor);

@@ -28,7 +28,7 @@ constexpr char kShowHeroFetter[] = "util.showHeroFetter";
 
 PlayerResources& Store() { return *PlayerResources::Instance(); }
 
-bool IsPlayerRoadLocked(bool showTip) { return Store().IsFunctionLocked(FunctionID::FunctionID_PlayerRoad, showTip); }
+bool IsPlayerRoadLocked(bool showTip) { return Store().IsFunctionLocked(GrowRoadPanel::kPlayerRoadFunction, showTip); }
 
 /// Her current card series when she is owned and has one, else that of her hero row.
 const CardSeriesDesign* PictureSeries(const HeroConfig& row) {

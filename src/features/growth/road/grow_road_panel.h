@@ -35,6 +35,9 @@ struct GRHeroConfig {
 /// opens the player's own tree.
 class GrowRoadPanel : public CBBridgePanelBase {
  public:
+  /// The unlock table's function of the player's own tree.
+  static constexpr int kPlayerRoadFunction = 61;
+
   class GrowRoadView : public GridViewItem<GRHeroConfig, GrowRoadPanel> {
    public:
     BIND Handle<CBBridgeButton> btn;
