@@ -274,7 +274,7 @@ TEST_F(OutingScreen, ListsLongerThanTheirRowsShowThoseThatFit) {
   for (int slot = 1; slot <= 5; ++slot) {
     EXPECT_EQ(Part(panel->shijianjiangli, "dialog/root/t" + std::to_string(slot))->ChildCount(), 1) << slot;
   }
-  EXPECT_TRUE(Shown(panel->shijianjiangli, "dialog/_txt_olla_bag_hint")) << "its hint, whatever it lists";
+  EXPECT_FALSE(Shown(panel->shijianjiangli, "dialog/_txt_olla_bag_hint")) << "it lists, and says nothing of its own";
 
   // Mio stands at six posts of the area, each a row of her favor.
   store->_OllaSelectFinishData =
