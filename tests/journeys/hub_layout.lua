@@ -8,6 +8,21 @@ game.advance(1)
 
 local ui = vorda.CBGameUIManager.Instance()
 
+-- The friends' mark, for the gifts that wait for her, stands at its way's corner as the mail's does, not inside the
+-- chat bubble of the way's picture.
+do
+  local function corner_offset(way, badge)
+    local button = game.screen_bounds("HonJinPanel/animatorEvent/TR/" .. way)
+    local mark = game.screen_bounds("HonJinPanel/animatorEvent/TR/" .. way .. "/" .. badge)
+    return {mark[3] - button[3], mark[4] - button[4], mark[3] - mark[1]}
+  end
+  local friends, mail = corner_offset("btnFriend", "RedPoint"), corner_offset("btnMail", "redMail")
+  for index, what in ipairs({"right", "top", "size"}) do
+    assert(math.abs(friends[index] - mail[index]) < 1, ("the friends' mark's %s: %.1f, the mail's %.1f"):format(what,
+      friends[index], mail[index]))
+  end
+end
+
 --- The world rectangle of an object: left, bottom, right, top.
 local function bounds(object)
   local corners = object:GetTransform():WorldCorners()
