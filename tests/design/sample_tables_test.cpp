@@ -490,5 +490,17 @@ TEST(SampleTablesClasses, NoChapterListsAStoryPlayedBeforeTheLogin) {
   }
 }
 
+// Each memory card of the main story heads its story with its number, as "Episode 1-1", over its name.
+TEST(SampleTablesClasses, EachMemoryOfTheMainStoryHasItsNumber) {
+  test::StartBundles();
+  GameDesign::Init();
+  for (const StoryChapterConfig* chapter : StoryChapterConfig::_()->Rows()) {
+    for (const CommonStoryConfig& story : chapter->SubStoryConfs) {
+      if (story.storyClass != Game::StoryClass::StoryClass_Main) continue;
+      EXPECT_FALSE(story.storyNum.empty()) << "chapter " << chapter->ID << ": " << story.storyID;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorda
