@@ -130,7 +130,6 @@ void CGMotionAction::SetMaskObjActive() {
   pnl->MaskObj->GetGameObject()->SetActive(true);
   for (const auto bar : {pnl->MaskImageTop, pnl->MaskImageBottom, pnl->MaskImageLeft, pnl->MaskImageRight}) {
     bar->SetColor({1, 1, 1, 1});
-    bar->GetGameObject()->SetActive(false);
   }
   const auto adjustor = pnl->CGImage_Motion->GetGameObject()->GetComponent<UIBackgroundAdjustor>();
   const float picture = adjustor ? adjustor->sprite_height / adjustor->sprite_width : 750.0f / 1334;

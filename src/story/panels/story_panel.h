@@ -129,10 +129,10 @@ class StoryPanel : public CBModelPanel<CStoryModel> {
   BIND_INACTIVE Handle<engine::Image> CGImage_Motion;
   BIND_INACTIVE Handle<engine::Image> CGImage_Motion_1;
   BIND_INACTIVE Handle<engine::RectTransform> MaskObj;
-  BIND Handle<engine::Image> MaskImageTop;
-  BIND Handle<engine::Image> MaskImageRight;
-  BIND Handle<engine::Image> MaskImageLeft;
-  BIND Handle<engine::Image> MaskImageBottom;
+  BIND_INACTIVE Handle<engine::Image> MaskImageTop;
+  BIND_INACTIVE Handle<engine::Image> MaskImageRight;
+  BIND_INACTIVE Handle<engine::Image> MaskImageLeft;
+  BIND_INACTIVE Handle<engine::Image> MaskImageBottom;
   BIND_INACTIVE Handle<engine::RawImage> princessImg;
   BIND_INACTIVE Handle<engine::Image> CGImage_near_back;
   BIND_INACTIVE Handle<engine::Image> CGImage_far;

@@ -1,0 +1,50 @@
+#include "story/actions/cg_actions.h"
+
+#include "engine/render/screen.h"
+#include "engine/ui/canvas/image.h"
+#include "story/story_fixture.h"
+
+namespace vorda {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Motion() {
+  return "<CGMotionMeta><list><MotionItem><source>scenery/sleeping_pass</source>"
+         "<startPostion>0,0,0</startPostion><endPostion>0,0,0</endPostion><movePostionTime>0.1</movePostionTime>"
+         "<startScale>1,1,1</startScale><endScale>1,1,1</endScale><scaleTime>0.1</scaleTime>"
+         "</MotionItem></list></CGMotionMeta>";
+}
+
+class CGMotions : public StoryRunner {
+ protected:
+  ~CGMotions() override { engine::Screen::Resize(1334, 750); }
+
+  /// Which of the top, bottom, left and right bars are on.
+  static std::vector<bool> Bars() {
+    const Handle<StoryPanel> panel = Panel();
+    std::vector<bool> on;
+    for (const auto bar : {panel->MaskImageTop, panel->MaskImageBottom, panel->MaskImageLeft, panel->MaskImageRight}) {
+      on.push_back(bar->GetGameObject()->IsActiveSelf());
+    }
+    return on;
+  }
+};
+
+TEST_F(CGMotions, TurnOnTheBarsThatTheScreensShapeAsksForAndLeaveTheOthersAsTheyWere) {
+  engine::Screen::Resize(1334, 750);
+  Play(Motion() + Clock(1, false) + Motion() + Clock(1, false) + Motion() + Clock(60, false));
+  test::StepSeconds(0.1);
+  EXPECT_THAT(Bars(), ElementsAre(false, false, false, false)) << "the picture's own shape";
+
+  engine::Screen::Resize(2160, 1080);
+  test::StepSeconds(1.5);
+  EXPECT_THAT(Bars(), ElementsAre(false, false, true, true)) << "a wider screen";
+
+  engine::Screen::Resize(1024, 768);
+  test::StepSeconds(1.5);
+  EXPECT_THAT(Bars(), ElementsAre(true, true, true, true)) << "a taller screen, after the wider one";
+}
+
+}  // namespace
+}  // namespace vorda
