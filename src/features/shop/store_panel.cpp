@@ -137,9 +137,9 @@ void StorePanel::Show(int type, int subType, int selectIndex) {
   // the page shown before would have lent its goods.
   _StoreId = type;
   BuildTabs(type);
-  const std::vector<int>& tabs = _ButtonGroupMap.empty() ? shopSubTypes : _ButtonGroupMap;
-  const auto tab = std::ranges::find(tabs, subType);
-  tabGroup->SetTags(shopSubTypes.size() < 2 || tab == tabs.end() ? 0 : static_cast<int>(tab - tabs.begin()));
+  const auto tab = std::ranges::find(_ButtonGroupMap, subType);
+  const bool shown = shopSubTypes.size() >= 2 && tab != _ButtonGroupMap.end();
+  tabGroup->SetTags(shown ? static_cast<int>(tab - _ButtonGroupMap.begin()) : 0);
 }
 
 void StorePanel::OnPageGridClick(Handle<ShopPageItem> cell) {

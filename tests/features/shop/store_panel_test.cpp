@@ -84,6 +84,22 @@ TEST_F(Shop, TheTabsOfAPageAreItsOpenSubShopsAndATabLightsForItsOwnSubShop) {
   oneOff->buyCount = limit;
 }
 
+TEST_F(Shop, ASubShopAskedForWhereNoTabIsOpenGivesWayToThePagesFirst) {
+  // The gift packs and the clover with nothing on sale: neither is open, so no tab shows.
+  std::vector<std::pair<StoreConfig*, int>> unlisted;
+  for (StoreConfig* row : StoreConfig::_()->Rows()) {
+    if (row->shopType == 6) unlisted.emplace_back(row, std::exchange(row->Operation, 9999));
+  }
+  const Handle<StorePanel> shop = ui->OpenWindow<StorePanel>();
+  ASSERT_TRUE(shop);
+  shop->Show(6, 601, 0);
+  test::StepFrames();
+  EXPECT_THAT(shop->shopSubTypes, testing::ElementsAre(61, 601));
+  EXPECT_TRUE(shop->_ButtonGroupMap.empty());
+  EXPECT_EQ(shop->_SubStoreId, 61);
+  for (const auto& [row, operation] : unlisted) row->Operation = operation;
+}
+
 TEST_F(Shop, ASubShopOfTheGiftPacksListsItsOwnGoodsWhicheverPageWasShownBefore) {
   // The tryst's clover shortcut: the gift packs are no page of the shop, so their page is never chosen in the list.
   ASSERT_TRUE(Open(kSupplies));
