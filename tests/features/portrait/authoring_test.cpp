@@ -19,6 +19,7 @@
 #include "features/portrait/authoring/skeleton_testers.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 
 namespace vorda {
@@ -109,6 +110,18 @@ TEST_F(Authoring, AnIdleStarterLoopsTheIdle) {
   ASSERT_TRUE(skeleton->GetState()->GetCurrent(0));
   EXPECT_EQ(skeleton->GetState()->GetCurrent(0)->GetAnimation()->name, "idle");
   EXPECT_TRUE(skeleton->GetState()->GetCurrent(0)->loop);
+}
+
+TEST_F(Authoring, TestersOnAnObjectWithoutItsSkeletonSayThatTheyFoundNone) {
+  test::ExpectError("Use of an absent");
+  GameObject::Create("bare")->AddComponent<testanimations>();
+  test::StepFrames();
+
+  test::ExpectError("Use of an absent");
+  const auto tester = GameObject::Create<RectTransform>("bare graphic")->AddComponent<SpineGraphicTester>();
+  test::StepFrames();
+  tester->trigger = true;
+  test::StepFrames();
 }
 
 class MixPanel : public Authoring {

@@ -92,9 +92,7 @@ void SpineAnimationMixTestPanel::PlayMotion(const std::string& name) {
 }
 
 void SpineAnimationMixTestPanel::ShowDebug(Handle<engine::Dropdown> list, const engine::TrackEntry& entry) const {
-  if (const auto debug = list->GetTransform()->Find("debug")) {
-    debug->GetComponent<engine::Text>()->SetText(Describe(entry));
-  }
+  list->GetTransform()->Find("debug")->GetComponent<engine::Text>()->SetText(Describe(entry));
 }
 
 std::string SpineAnimationMixTestPanel::Describe(const engine::TrackEntry& entry) {
@@ -112,13 +110,11 @@ void SpineGraphicTester::OnFirstFrame() {
 void SpineGraphicTester::OnFrame() {
   if (trigger == lastframe) return;
   lastframe = trigger;
-  if (graphic) graphic->GetState()->SetAnimation(0, "battle_load_01", false);
+  graphic->GetState()->SetAnimation(0, "battle_load_01", false);
 }
 
 void testanimations::OnFirstFrame() {
-  if (const auto skeleton = GetGameObject()->GetComponent<engine::SkeletonAnimation>()) {
-    skeleton->GetState()->SetAnimation(0, "idle", true);
-  }
+  GetGameObject()->GetComponent<engine::SkeletonAnimation>()->GetState()->SetAnimation(0, "idle", true);
 }
 
 }  // namespace vorda
