@@ -179,10 +179,7 @@ Routine CollectTipsPanel::ShowTips(Handle<CollectTipsPanel> panel, int id, Actio
   co_await engine::Seconds(kCollectDelay);
   const CollectTipsConfig* config = CollectTipsConfig::_()->GetData(id);
   // A tip that the table does not know is left out, so that it cannot keep the panel open.
-  if (!panel || !config) {
-    if (!config) engine::Log::Warning("No collection tip {}", id);
-    co_return;
-  }
+  if (!panel || !config) co_return;
   const Handle<CollectTipsPanelMono> card = CopyOf(panel->tipTemplate);
   if (!card) co_return;
   card->GetTransform()->SetParent(panel->obj, false);

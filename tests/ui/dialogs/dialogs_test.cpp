@@ -16,6 +16,7 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
+#include "support/warnings.h"
 #include "ui/dialogs/choice_dialogs.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/network_panels.h"
@@ -31,6 +32,7 @@ namespace vorda {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Dialogs : public testing::Test {
  protected:
@@ -268,6 +270,7 @@ TEST_F(Dialogs, EveryFloatingTipRisesFromThePatternsPlace) {
 }
 
 TEST_F(Dialogs, CollectionCardsStackOnceEachAndUnknownOnesAreLeftOut) {
+  const test::WarningLog warnings;
   for (const int id : {2, 2, 3, 999, 4}) CollectTipsPanel::Show(id, Note(std::to_string(id)));
   test::StepSeconds(0.7);
   const auto panel = Open<CollectTipsPanel>();
@@ -277,6 +280,7 @@ TEST_F(Dialogs, CollectionCardsStackOnceEachAndUnknownOnesAreLeftOut) {
   EXPECT_FALSE(panel->tipTemplate->GetGameObject()->IsActiveSelf()) << "the pattern itself stays hidden";
   ASSERT_TRUE(test::StepUntil([this] { return !Open<CollectTipsPanel>(); }));
   EXPECT_THAT(heard, ElementsAre("2", "3", "4"));
+  EXPECT_THAT(warnings.messages, IsEmpty()) << "an unknown tip is left out without a word";
 }
 
 TEST_F(Dialogs, TheSpinnerWaitsHalfASecond) {
