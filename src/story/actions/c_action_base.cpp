@@ -8,7 +8,7 @@ CActionBase::~CActionBase() = default;
 
 void CActionBase::Init(Handle<StoryPanel> owner, Handle<CProcess> attachProcess, int index) {
   _owner = owner;
-  _parallel = _meta && _meta->parallel;
+  _parallel = _meta->parallel;
   AttachProcess = attachProcess;
   _isStart = false;
   Index = index;
@@ -17,7 +17,7 @@ void CActionBase::Init(Handle<StoryPanel> owner, Handle<CProcess> attachProcess,
 
 void CActionBase::Start() {
   _isComplete = false;
-  if (_meta && _meta->preDelayTime > 0) {
+  if (_meta->preDelayTime > 0) {
     _delayStartTask = TimerMgr::Instance()->AddTimeTask(Bind(this, &CActionBase::onStart), _meta->preDelayTime);
   } else {
     onStart();
@@ -51,7 +51,7 @@ void CActionBase::Skip() {
 
 bool CActionBase::IgnoreWhenSkip() const { return true; }
 
-bool CActionBase::CanSkip() const { return !_meta || _meta->pass; }
+bool CActionBase::CanSkip() const { return _meta->pass; }
 
 void CActionBase::SetMeta(std::shared_ptr<MetaBase> meta) { _meta = std::move(meta); }
 
