@@ -58,6 +58,7 @@ TEST_F(EconomyTables, AGemKeepsItsFirstAttributeAndTheHighestQualitiesShareOneIm
   EXPECT_THAT(Each(gems->Rows(), &GemConfig::propKey), ElementsAre(2, 0, 1, 1));
   EXPECT_THAT(Each(gems->Rows(), &GemConfig::propValue), ElementsAre(50.5f, 0, 1, 1));
   EXPECT_EQ(GemConfig::GetBg(3), "UIMain/Common/GemBg_3");
+  EXPECT_EQ(GemConfig::BgTemplate, "UIMain/Common/GemBg_{0}");
 }
 
 TEST_F(EconomyTables, DishesListFavorAndFatigueBeforeTheirBonusesAndRecipesAddUpTheirSteps) {

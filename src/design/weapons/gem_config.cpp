@@ -7,7 +7,7 @@
 
 namespace vorda {
 
-std::string GemConfig::GetBg(int slotType) { return Format("UIMain/Common/GemBg_{0}", slotType); }
+std::string GemConfig::GetBg(int slotType) { return Format(BgTemplate, slotType); }
 
 std::string GemConfig::Icon() const { return itemConfig ? itemConfig->Icon : ""; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "design/framework/table/singleton_config.h"
 
 namespace vorda {
@@ -9,7 +11,9 @@ class ItemConfig;
 /// A gem for the slots of a weapon. Its id is also that of its item.
 class GemConfig : public SingletonConfig<int, GemConfig> {
  public:
-  /// The background of a weapon slot of that type.
+  /// The background of a weapon slot of that type, with `{0}` for the type.
+  static constexpr std::string_view BgTemplate = "UIMain/Common/GemBg_{0}";
+
   static std::string GetBg(int slotType);
 
   // Those of its item; empty when that has no row.
