@@ -114,9 +114,10 @@ bool PaintingConfig::CanPlayAngryDialog() {
 }
 
 DialogConfig* PaintingConfig::GetAngryDialog(const PaintingConfig* cfg) {
+  DialogConfig* line = cfg->GetRandomAngryDialog();
   _()->s_angryDialogPlayIntervalCount = std::max(1, _()->s_angryDialogPlayIntervalCount - 1);
   _()->s_normalDialogPlayedCount = 0;
-  return cfg->GetRandomAngryDialog();
+  return line;
 }
 
 void PokeRewardConfig::InitInstance() {
