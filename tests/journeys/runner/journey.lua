@@ -799,6 +799,15 @@ end
 --- something else than the first, as where a list still springing back or coasting after a drag has brought a row under
 --- the point, or taken one away. Gives whether the first tap changed the screen. `what` names the target in the
 --- failure, where it is a point.
+--- The balances that come back with time, stamina and the like: each comes back by a push of its own, which redraws
+--- the screens that list items, as the bag does.
+local COME_BACK = {4, 5, 9, 19}
+local function balances_that_come_back()
+  local store, counts = vorda.PlayerResources.Instance(), {}
+  for _, id in ipairs(COME_BACK) do counts[#counts + 1] = store:GetItemCount(id) end
+  return table.concat(counts, " ")
+end
+
 function game.expect_first_tap(target, what)
   local at = point(target)
   local before = screen_state()
@@ -815,10 +824,12 @@ function game.expect_first_tap(target, what)
     if screen_state() ~= before then return false end
   end
   if Runner.TouchedAt(at) ~= touched then return false end
+  local balances = balances_that_come_back()
   game.tap(at)
   settle_after_tap()
   local after = screen_state()
-  if after ~= before then
+  -- A balance that came back meanwhile redrew what it redraws, which cannot be told from what the tap did.
+  if after ~= before and balances_that_come_back() == balances then
     if name == "" then name = ("the point %.0f, %.0f"):format(at.x, at.y) end
     error("A tap on " .. name .. " changed nothing, and a second tap there did:\n" .. state_change(before, after) ..
           "\n" .. game.whereabouts(), 2)
