@@ -651,6 +651,10 @@ do
   game.advance(0.5)
   local chips = list:gridChip()
   assert(chips:Source():IsActiveSelf() and not list.gridCard:Source():IsActiveSelf(), "the chip list in place of the cards")
+  local hung = chips:GetRectTransform()
+  assert(hung:AnchorMin().x == 0 and hung:AnchorMin().y == 0.5 and hung:AnchorMax().x == 0 and hung:AnchorMax().y == 0.5,
+    "the chip list hangs from the panel's left middle")
+  assert(hung:AnchoredPosition().x == 182 and hung:AnchoredPosition().y == 294, "the chip list at its place")
   game.shot("chip_list")
   local first = chips:GetItem(0)
   assert(first:Data().item.ItemID == CHIP and first:Data():CanCompose(), "the stack that is enough comes first")

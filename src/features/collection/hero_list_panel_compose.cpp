@@ -11,6 +11,7 @@
 #include "design/items/item_config.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "features/collection/compose/compose_display.h"
@@ -30,6 +31,9 @@ namespace {
 
 constexpr char kChipGrid[] = "uimain/panels/HeroListgridChip";
 constexpr Vector3 kTipsEffectScale{1.2f, 1.2f, 1};
+/// The chip list hangs from the left middle of the panel, beside the mode tabs.
+constexpr Vector2 kChipGridAnchor{0, 0.5f};
+constexpr Vector2 kChipGridPlace{182, 294};
 
 PlayerResources& Player() { return *PlayerResources::Instance(); }
 
@@ -82,7 +86,11 @@ void HeroListPanel::ShowModeGrid(Handle<CBView> grid, bool show) {
 
 Handle<GridFormPanel<ChipView>> HeroListPanel::gridChip() {
   if (chipGrid) return chipGrid;
-  chipGrid = AddView<GridFormPanel<ChipView>>(AddModeGrid(kChipGrid, "gridChip"));
+  const Handle<GameObject> grid = AddModeGrid(kChipGrid, "gridChip");
+  const Handle<RectTransform> rect = RectTransform::Require(grid);
+  rect->SetAnchors(kChipGridAnchor, kChipGridAnchor);
+  rect->SetAnchoredPosition(kChipGridPlace);
+  chipGrid = AddView<GridFormPanel<ChipView>>(grid);
   chipGrid->autoSelect = false;
   chipGrid->OnClick = Bind(this, &HeroListPanel::OnChipClick);
   return chipGrid;
