@@ -346,5 +346,20 @@ TEST_F(Requests, AResultPushFreesTheLockBeforeTheAcknowledgement) {
   EXPECT_EQ(calls, "7 decomposed previewed poked stepped received chosen");
 }
 
+// The step's result comes as a push, which frees the lock; a bare acknowledgement of success leaves it held, so that
+// a second tap before the result sends nothing.
+TEST_F(Requests, AStepAcknowledgedWithoutItsResultKeepsTheLock) {
+  TokoyoGoProtocol::SendRPC([&](const Game::TokoyoGoResp& step) { calls += fmt::format("stepped {}", step.Grid); }, 1,
+                            false);
+  Answer(TOKOYO_GO, ErrCode::SUCCESS);
+  EXPECT_TRUE(KXProtocol::GetProtocol(TOKOYO_GO)->IsLock());
+  TokoyoGoProtocol::SendRPC([&](const Game::TokoyoGoResp&) { calls += "second"; }, 1, false);
+  RunFor(0.1);
+  EXPECT_EQ(MessagesOf(TOKOYO_GO).size(), 1u);
+  TokoyoGoProtocol::Response({.Grid = 4});
+  EXPECT_FALSE(KXProtocol::GetProtocol(TOKOYO_GO)->IsLock());
+  EXPECT_EQ(calls, "stepped 4");
+}
+
 }  // namespace
 }  // namespace vorda

@@ -32,6 +32,9 @@ class TokoyoGoProtocol : public Request<ServerCSCmdsCodes::TOKOYO_GO, kUsual, co
   /// `refused` runs when the step is not sent, or the server turns it down.
   static void SendRPC(Action<const Game::TokoyoGoResp&> callback, int level, bool isAuto, Action<> refused = nullptr);
   static void Response(const Game::TokoyoGoResp& response);
+  /// The step's result comes as a push, which frees the lock: an acknowledgement of success leaves it held until then,
+  /// or until it runs out.
+  void Process(Command& cmd, ErrCode ec) override;
 
  protected:
   void OnFailure(Command& cmd, ErrCode ec) override;
