@@ -231,15 +231,15 @@ void HeroListPanel::OnCardClick(Handle<CardView> cell) {
   const std::shared_ptr<Card> card = cell->Data();
   if (isLineup) return TeamPrefs::_()->CheckSaveTeam(card, selectPos, isSelectAssist);
   isDecompose = false;
-  const std::vector<std::shared_ptr<Card>> shown = FilteredCards();
-  const auto at = std::ranges::find(shown, card);
-  if (at == shown.end()) return;
   const Handle<GrowRoadDetailPanel> detail = CBGameUIManager::Instance()
                                                  ->OpenWindow("GrowRoadDetailPanel", Handle<ICBPanel>(this), true, true)
                                                  .As<GrowRoadDetailPanel>();
   if (!detail) return;
   const int cardID = card->instanceID;
-  detail->Fresh(shown, static_cast<int>(at - shown.begin()), Bind(this, [this, cardID] { OnDetailClosed(cardID); }));
+  // The window pages through the list as the grid shows it, from the card tapped.
+  std::vector<std::shared_ptr<Card>> shown;
+  for (int i = 0; i < gridCard->dataList.Count(); ++i) shown.push_back(*gridCard->dataList.At(i));
+  detail->Fresh(std::move(shown), gridCard->selectedIndex, Bind(this, [this, cardID] { OnDetailClosed(cardID); }));
   detail->ShowProperty(0);
 }
 

@@ -118,6 +118,23 @@ TEST_F(HeroList, ClosingTheCardWindowMarksItsCardWhereTheListNowHasIt) {
   EXPECT_FALSE(grid->GetItem(kOpened)->imgSelect->IsActiveSelf()) << "the card now where she was is not";
 }
 
+// The window takes the list as the grid shows it, even where the store would now order it otherwise.
+TEST_F(HeroList, TheCardWindowPagesThroughTheListAsShownFromTheCardTapped) {
+  store->lastSortHeroType = kByLevel;
+  const Handle<HeroListPanel> panel = ui->OpenWindow<HeroListPanel>();
+  test::StepFrames();
+  const Handle<GridFormPanel<CardView>> grid = panel->gridCard;
+  std::vector<std::shared_ptr<Card>> shown;
+  for (int i = 0; i < grid->dataList.Count(); ++i) shown.push_back(*grid->dataList.At(i));
+  constexpr int kTapped = 2;
+  shown[kTapped]->Level = 999;
+  grid->Click(kTapped);
+  const Handle<GrowRoadDetailPanel> window = ui->GetPanel<GrowRoadDetailPanel>();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->Cards(), shown);
+  EXPECT_EQ(window->Index(), kTapped);
+}
+
 TEST_F(HeroList, ALineupCardsChangeOfWeaponPagesThroughTheListOnlyWhileItIsOpen) {
   store->lastSortHeroType = kByLevel;
   store->openFuncDic.erase(kWeaponFunction);
