@@ -168,14 +168,6 @@ void FriendPanel::onClose() { Back(); }
 void FriendPanel::ChangePageState(State state) {
   for (const Handle<RectTransform>& part : {friendPart, AppliedPart, channelPart, findPart}) ShowIf(part, false);
   _PageState = state;
-  // The page shown is marked on its button, as a chosen tab is.
-  const std::pair<State, Handle<CBBridgeButton>> pages[] = {{State::Friend, btnFriend},
-                                                            {State::Applied, btnApplied},
-                                                            {State::Channel, btnChannel},
-                                                            {State::Find, btnFindFriend}};
-  for (const auto& [page, button] : pages) {
-    ExtentionNorra::SafeSetActive(button->Source()->FindChild("imgPageOn"), page == state);
-  }
   switch (state) {
     case State::Channel: return ShowIf(channelPart, true);
     case State::Friend: return ShowIf(friendPart, true);

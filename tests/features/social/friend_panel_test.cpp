@@ -7,6 +7,8 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/ui.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
 namespace {
@@ -34,6 +36,24 @@ TEST(FriendPanelTexts, ShowOtherPlayersNamesAndSignsAsTyped) {
   panel->ShowDetail({.UID = 900003, .UserName = std::string(kTypedName), .Sign = std::string(kTypedSign)});
   EXPECT_EQ(LaidOut(panel->txtDetailName), std::ssize(kTypedName));
   EXPECT_EQ(LaidOut(panel->txtDetailSign), std::ssize(kTypedSign));
+}
+
+bool Marked(const Handle<CBBridgeButton>& page) { return page->Source()->FindChild("imgPageOn")->IsActiveSelf(); }
+
+// The page tapped is marked on its button, and only that one.
+TEST(FriendPanelPages, TheTappedPageIsMarked) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
+  test::StepFrames();
+  EXPECT_TRUE(Marked(panel->btnFriend));
+  for (const Handle<CBBridgeButton>& page : {panel->btnApplied, panel->btnFindFriend, panel->btnFriend}) {
+    test::TapOn(page->Source()->GetTransform());
+    test::StepFrames();
+    for (const Handle<CBBridgeButton>& each : {panel->btnFriend, panel->btnApplied, panel->btnFindFriend}) {
+      EXPECT_EQ(Marked(each), each == page) << page->Source()->Name() << " tapped, " << each->Source()->Name();
+    }
+  }
 }
 
 }  // namespace
