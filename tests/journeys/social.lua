@@ -303,7 +303,10 @@ local drawn = portrait:WorldBounds()
 assert(game.inside({drawn.x, drawn.y, drawn.x + drawn.width, drawn.y + drawn.height}, game.bounds(column)),
   "her card's portrait is cut by its edges")
 assert(game.text("FriendPanel/transDetail/detailCard/txtTopPVPLevel") == "Two", "her best arena grade, in words")
--- The back key leaves her card, and then the application over it, each by its close button, and not the screen.
+-- The back key leaves her card, and then the application over it, each by its own way out, and not the screen; the
+-- card and the dialogs over it have no close mark of their own.
+local function no_close_mark(path) assert(not game.find(path .. "/btnClose"), path .. " shows a close mark") end
+no_close_mark("FriendPanel/transDetail/detailCard")
 game.key("Escape")
 game.wait_gone("FriendPanel/transDetail")
 assert(ui:GetPanel("FriendPanel"), "the friends stay")
@@ -311,6 +314,7 @@ game.tap(cells()[JUNIPER].btn:Source())
 game.wait_for("FriendPanel/transDetail")
 game.tap("FriendPanel/transDetail/detailCard/btnAddFriend")
 game.wait_for("FriendPanel/transApply")
+no_close_mark("FriendPanel/transApply/applyDialog")
 game.key("Escape")
 game.wait_gone("FriendPanel/transApply")
 assert(game.find("FriendPanel/transDetail"), "her card stays")
@@ -355,6 +359,7 @@ game.shot("friend_delete")
 game.server.refuse(codes.FRIEND_REMOVE_ALL, vorda.ErrCode.ERR_INPUT_INVALID)
 game.tap("FriendPanel/friendPart/deletePart/btnDeleteEnsure")
 game.wait_for("FriendPanel/deleteConfirm")
+no_close_mark("FriendPanel/deleteConfirm/confirmDialog")
 game.key("Escape")
 game.wait_gone("FriendPanel/deleteConfirm")
 game.tap("FriendPanel/friendPart/deletePart/btnDeleteEnsure")

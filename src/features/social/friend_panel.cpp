@@ -123,18 +123,13 @@ void FriendPanel::BindButtons() {
   btnDeleteEnsure->AddClickEvent(Bind(this, &FriendPanel::ConfirmBatchDeletion));
   btnDeleteCancel->AddClickEvent(Bind(this, &FriendPanel::LeaveDeleteMode));
   transDetail->AddClickEvent(Bind(this, [this] { transDetail->SetActive(false); }));
-  btnDetailClose->AddClickEvent(Bind(this, [this] { transDetail->SetActive(false); }));
   btnDeleteFriend->AddClickEvent(Bind(this, &FriendPanel::ConfirmSingleDeletion));
   btnAddFriend->AddClickEvent(Bind(this, &FriendPanel::OnAddFriend));
-  for (const Handle<CBBridgeButton>& cancel : {btnApplyCancel, btnApplyClose}) {
-    cancel->AddClickEvent(Bind(this, [this] { ShowIf(transApply, false); }));
-  }
+  btnApplyCancel->AddClickEvent(Bind(this, [this] { ShowIf(transApply, false); }));
   btnApplyEnsure->AddClickEvent(Bind(this, &FriendPanel::OnApplyEnsure));
   btnSearch->AddClickEvent(Bind(this, &FriendPanel::OnSearch));
   btnRefresh->AddClickEvent(Bind(this, &FriendPanel::OnRefreshRecommended));
-  for (const Handle<CBBridgeButton>& cancel : {btnDeleteConfirmCancel, btnDeleteConfirmClose}) {
-    cancel->AddClickEvent(Bind(this, [this] { ShowIf(deleteConfirm, false); }));
-  }
+  btnDeleteConfirmCancel->AddClickEvent(Bind(this, [this] { ShowIf(deleteConfirm, false); }));
   btnDeleteConfirmEnsure->AddClickEvent(Bind(this, &FriendPanel::OnDeleteConfirmed));
   btnReceiveAll->AddClickEvent(Bind(this, &FriendPanel::OnReceiveAll));
   btnSendAll->AddClickEvent(Bind(this, &FriendPanel::OnSendAll));

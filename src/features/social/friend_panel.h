@@ -135,10 +135,6 @@ class FriendPanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> btnRefresh;
   BIND_INACTIVE Handle<engine::Text> txtCountDown;
   BIND_INACTIVE Handle<CBBridgeButton> transDetail;
-  /// The close buttons of the card and of the dialogs over it, which the back key presses.
-  BIND_PATH("transDetail/detailCard/btnClose") Handle<CBBridgeButton> btnDetailClose;
-  BIND_PATH("transApply/applyDialog/btnClose") Handle<CBBridgeButton> btnApplyClose;
-  BIND_PATH("deleteConfirm/confirmDialog/btnClose") Handle<CBBridgeButton> btnDeleteConfirmClose;
   BIND Handle<RectTransform> imgArtist;
   BIND Handle<engine::Text> txtDetailName;
   BIND Handle<engine::Image> imgDetailHead;
