@@ -5,6 +5,7 @@
 
 #include "core/text/text.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/layout.h"
 #include "fixtures/list_screens.h"
 #include "support/fingers.h"
 #include "support/frames.h"
@@ -147,6 +148,24 @@ TEST_F(ListsTest, AShortListIsAsLongAsItsViewAndStaysAtItsStart) {
 
   screen->list->SetData({}, 0);
   EXPECT_EQ(Content()->Size().y, 400);
+}
+
+TEST_F(ListsTest, NewDataTakesTheRowsInTheOrderOfTheirNames) {
+  ShowList("normalSize: 30");
+  ASSERT_EQ(screen->list->gridView->cacheCount, 15);
+  screen->list->SetData(Numbers(20), 0);
+  std::vector<std::string> names;
+  for (int index = 0; index < 4; ++index) names.push_back(screen->list->gridView->GetItem(index)->Name());
+  EXPECT_THAT(names, ElementsAre("item (0)", "item (1)", "item (10)", "item (11)"));
+}
+
+TEST_F(ListsTest, AContentLeftShorterThanItsViewIsHeldByItsEnd) {
+  ShowList();
+  screen->list->SetData(Numbers(6), 0);
+  screen->list->gridView->GetRectTransform()->SetSizeDelta({400, 1000});
+  engine::Layout::Flush();
+  screen->list->gridView->Select(0, true);
+  EXPECT_EQ(Content()->AnchoredPosition().y, -400);
 }
 
 TEST_F(ListsTest, AnIndexOutsideTheDataClearsTheSelection) {

@@ -20,6 +20,10 @@ void CellPool::Stock(std::vector<Handle<RectTransform>> cells) { free = std::mov
 
 void CellPool::SortFree() { std::ranges::stable_sort(free, {}, SortKey); }
 
+void CellPool::SortFreeByName() {
+  std::ranges::stable_sort(free, {}, [](Handle<RectTransform> cell) { return std::string_view(cell->Name()); });
+}
+
 Handle<RectTransform> CellPool::At(int index) const {
   for (const Binding& binding : bound) {
     if (binding.index == index) return binding.cell;

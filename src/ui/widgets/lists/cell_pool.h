@@ -26,6 +26,8 @@ class UNREFLECTED CellPool {
   void Stock(std::vector<Handle<RectTransform>> cells);
   /// Lines the free cells up by name, and the numbered copies of a template by number.
   void SortFree();
+  /// Lines the free cells up by their names, letter by letter: "item (10)" comes before "item (2)".
+  void SortFreeByName();
 
   Handle<RectTransform> At(int index) const;
   /// Binds the cell that has been free for longest; absent when none is free.

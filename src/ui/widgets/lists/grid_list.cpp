@@ -45,7 +45,7 @@ void GridList::SetData(int count) {
   const float places = centerType == CenterType::CenterViewCount ? std::trunc(viewCount) : viewCount;
   offsetIndex = centerType == CenterType::None ? 0 : std::max((places - count) / 2, 0.0f);
   while (!pool.Bound().empty()) CollectItem(pool.Bound().front().index);
-  pool.SortFree();
+  pool.SortFreeByName();
   dataCount = count;
   FreshSize();
 }
@@ -147,7 +147,7 @@ void GridList::FreshSize() {
   Content()->SetSizeAlong(direction, std::max(length, ViewLength()));
 }
 
-float GridList::Reachable(float distance) const { return Clamp(distance, 0.0f, std::max(ScrollRange(), 0.0f)); }
+float GridList::Reachable(float distance) const { return Clamp(distance, 0.0f, ScrollRange()); }
 
 void GridList::OnValueChanged(Vector2 position) {
   const float distance = std::max(ScrollDistance(), 0.0f);

@@ -79,7 +79,8 @@ class GridList : public Recycler, public engine::IBeginDragHandler, public engin
   /// The start of the window that suits a scroll distance.
   int WindowAt(float distance) const;
   int LastWindow() const;
-  /// The nearest scroll distance to that one that the content allows; none but 0 when it is shorter than the view.
+  /// The nearest scroll distance to that one that the content allows. Content that has come to be shorter than the view
+  /// is held by its end, as far past the start as it falls short.
   float Reachable(float distance) const;
 
   int dataCount = 0;
