@@ -1,7 +1,5 @@
 #include "story/actions/figure_actions.h"
 
-#include <fmt/format.h>
-
 #include <glm/geometric.hpp>
 
 #include "core/events/world_event.h"
@@ -10,7 +8,6 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
-#include "engine/tween/tweens.h"
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/chibi/sd_stage_agent.h"
 #include "story/runner/c_process.h"
@@ -93,11 +90,13 @@ bool DeletePlayerAction::IgnoreWhenSkip() const { return false; }
 void MovePlayerAction::onStart() {
   CActionBaseOf::onStart();
   const MovePlayerMeta& meta = realMeta();
-  _sdStageAgent = FigureOf(AttachProcess, meta.playerName);
-  if (!_sdStageAgent) {
+  const Handle<GameObject> figure = FigureOf(AttachProcess, meta.playerName);
+  const Handle<SDStageAgent> commands = CommandsOf(figure);
+  if (!commands) {
     _isComplete = true;
     return;
   }
+  _sdStageAgent = figure;
   _targetPos = OnTheGround(_sdStageAgent, meta.to);
   _targetLayer = static_cast<int32_t>(meta.to.z);
   Face(_sdStageAgent, meta.Dir < 0);
@@ -108,24 +107,8 @@ void MovePlayerAction::onStart() {
   }
   const Vector3 from = _sdStageAgent->GetTransform()->Position();
   const float speed = glm::distance(Vector2(from), Vector2(_targetPos)) / meta.moveTime;
-  const Handle<SDStageAgent> commands = CommandsOf(_sdStageAgent);
-  if (!commands) {
-    WalkByTween(speed);
-    return;
-  }
   commands->_SDStageAgentDone.Add(Bind(this, &MovePlayerAction::OnFigureDone));
   commands->MoveTo(_targetPos, speed, meta.animation);
-}
-
-void MovePlayerAction::WalkByTween(float speed) {
-  const MovePlayerMeta& meta = realMeta();
-  const auto controller = _sdStageAgent->GetComponent<SDSpineAnimationController>();
-  if (controller) controller->MoveTo(meta.animation.empty() ? controller->EditorMoveName : meta.animation, speed);
-  _tweenID = fmt::format("MovePlayer{}_{}", meta.playerName, meta.index);
-  Tweens::Move(_sdStageAgent->GetTransform(), _targetPos, meta.moveTime)
-      ->SetEase(engine::Ease::Linear)
-      ->SetId(_tweenID)
-      ->OnComplete(Bind(this, [this] { _isComplete = true; }));
 }
 
 void MovePlayerAction::OnFigureDone(Handle<SDStageAgent> /*agent*/, SDStageCmd /*cmd*/) { _isComplete = true; }
@@ -138,21 +121,15 @@ void MovePlayerAction::onComplete() {
   if (!_sdStageAgent) return;
   CProcess::SetSDPlayerLayer(_sdStageAgent, _targetLayer);
   StopListening(_sdStageAgent);
-  if (!_tweenID.empty()) SendToIdle(_sdStageAgent);
 }
 
 void MovePlayerAction::PlaceAtTarget(Handle<GameObject> figure) {
-  if (!_tweenID.empty()) Tweens::KillById(_tweenID);
   figure->GetTransform()->SetPosition(_targetPos);
   CProcess::SetSDPlayerLayer(figure, _targetLayer);
 }
 
 void MovePlayerAction::SendToIdle(Handle<GameObject> figure) {
-  if (const Handle<SDStageAgent> commands = CommandsOf(figure)) {
-    commands->PlayIdle();
-  } else if (const auto controller = figure->GetComponent<SDSpineAnimationController>()) {
-    controller->MoveTo("", 0);
-  }
+  if (const Handle<SDStageAgent> commands = CommandsOf(figure)) commands->PlayIdle();
 }
 
 void MovePlayerAction::StopListening(Handle<GameObject> figure) {

@@ -106,8 +106,6 @@ class MovePlayerAction : public CActionBaseOf<MovePlayerMeta> {
 
  private:
   void PlaceAtTarget(Handle<GameObject> figure);
-  /// A figure without its commands is carried there in a straight line.
-  void WalkByTween(float speed);
   void SendToIdle(Handle<GameObject> figure);
   void StopListening(Handle<GameObject> figure);
   /// Any report of the figure ends the walk.
@@ -116,7 +114,6 @@ class MovePlayerAction : public CActionBaseOf<MovePlayerMeta> {
   Handle<GameObject> _sdStageAgent;
   Vector3 _targetPos{0};
   int32_t _targetLayer = 0;
-  std::string _tweenID;
 };
 
 class PlayAnimationAction : public CActionBaseOf<PlayAnimationMeta> {
