@@ -168,6 +168,17 @@ TEST_F(ListsTest, AContentLeftShorterThanItsViewIsHeldByItsEnd) {
   EXPECT_EQ(Content()->AnchoredPosition().y, -400);
 }
 
+TEST_F(ListsTest, AResizedListCentredOnItsRectangleTakesItsUpperLeftCornerForItsPivot) {
+  ShowList();
+  const Handle<RectTransform> list = screen->list->gridView->GetRectTransform();
+  const Rect before = test::ScreenRectOf(screen->list->gridView);
+  list->SetPivot(Vector2(0.5f));
+  list->SetAnchoredPosition(list->AnchoredPosition() + Vector2(200, -200));
+  screen->list->gridView->GetGameObject()->SendMessage("Resize");
+  EXPECT_EQ(list->Pivot(), Vector2(0, 1));
+  EXPECT_EQ(test::ScreenRectOf(screen->list->gridView), before);
+}
+
 TEST_F(ListsTest, AnIndexOutsideTheDataClearsTheSelection) {
   ShowList();
   const auto hint = screen->list->gridView->nextTips = GameObject::Create("hint");

@@ -28,6 +28,11 @@ float CoastingDistance(float speed, float decelerationRate) {
 
 std::vector<Handle<RectTransform>> GridList::CacheList() { return ReadPool(1); }
 
+void GridList::Resize() {
+  PivotOnTopLeftIfCentred();
+  Recycler::Resize();
+}
+
 void GridList::OnCreate() {
   // An image that nobody sees still lets the whole area take drags.
   if (const Handle<engine::Graphic> image = GetComponent<engine::Image>()) image->SetEnabled(true);

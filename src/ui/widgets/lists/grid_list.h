@@ -12,6 +12,9 @@ class GridList : public Recycler, public engine::IBeginDragHandler, public engin
   /// for.
   enum class CenterType { None, CenterView, CenterViewCount };
 
+  /// As every recycling list does, after the list's rectangle has changed; a list centred on it first takes its upper
+  /// left corner for its pivot.
+  void Resize();
   /// The pool. Read it once, before the first data.
   std::vector<Handle<RectTransform>> CacheList();
 

@@ -42,7 +42,7 @@ void Recycler::OnAfterLoad() {
   if (!scrollRect) return engine::Destroy(Handle<Component>(this));
 
   direction = scrollRect->horizontal ? engine::kHorizontal : engine::kVertical;
-  if (GetRectTransform()->Pivot() == Vector2(0.5f)) PivotOnTopLeft(*GetRectTransform());
+  PivotOnTopLeftIfCentred();
   HangFromTopLeft(*Content(), Across());
   if (itemTemplate) itemTemplate->GetGameObject()->SetName("template");
   Measure();
@@ -57,6 +57,10 @@ void Recycler::OnCreate() {
 void Recycler::Start() {
   for (const Handle<RectTransform> cell : pool.Free()) ExtentionNorra::InActive(cell);
   if (scrollRect) scrollRect->onValueChanged.Add(Bind(this, &Recycler::OnValueChanged));
+}
+
+void Recycler::PivotOnTopLeftIfCentred() {
+  if (GetRectTransform()->Pivot() == Vector2(0.5f)) PivotOnTopLeft(*GetRectTransform());
 }
 
 void Recycler::Resize() {

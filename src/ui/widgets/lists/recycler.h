@@ -32,6 +32,8 @@ class Recycler : public engine::UiComponent {
   void OnAfterLoad() override;
   void OnCreate() override;
 
+  /// A list centred on its rectangle is pivoted on its upper left corner, where it stays.
+  void PivotOnTopLeftIfCentred();
   /// Works out `cacheCount` and its kin from the list's rectangle.
   virtual void Measure() = 0;
   virtual void SetItemPosition(Handle<RectTransform> cell, int index) = 0;
