@@ -294,9 +294,12 @@ assert(kaede().StarLevel == kaedeSteps + 1, "the step is taken before the reveal
 game.advance(1)
 game.shot("star_up_reveal_silhouette")
 game.wait(function() return game.find("CardStarUpDisplay/starUp") end, "the painting")
-game.advance(2.5)
-assert(reveal:ShowsDialog(), "her line waits for a tap")
-game.tap("CardStarUpDisplay/btnBlank")
+local line = game.find("CardStarUpDisplay/txtDialog"):GetComponent("Text")
+game.wait(function() return line:MaxVisibleCharacters() > 0 and line:MaxVisibleCharacters() < line:CharacterCount() end,
+          "her line being written")
+-- A tap while she speaks writes the rest of her line at once, and the next ends it.
+assert(game.expect_first_tap("CardStarUpDisplay/btnBlank"), "the first tap writes her line out")
+assert(reveal:ShowsDialog() and line:MaxVisibleCharacters() >= line:CharacterCount(), "her line waits for a tap")
 game.tap("CardStarUpDisplay/btnBlank")
 assert(not reveal:ShowsDialog(), "two taps end her line")
 game.wait(function() return reveal:WaitsForTap() end, "the favor cap's tip")

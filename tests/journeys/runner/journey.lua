@@ -732,7 +732,12 @@ local function screen_state()
     local name = parent .. "/" .. object:Name()
     parts[#parts + 1] = name
     local label = object:GetComponent("Text")
-    if label then parts[#parts + 1] = name .. " reads " .. label:GetText() end
+    if label then
+      -- A line that is being written reads in full from its first letter, and shows only what has been written.
+      local written = math.min(label:MaxVisibleCharacters(), label:CharacterCount())
+      local unwritten = written < label:CharacterCount() and (" up to letter " .. written) or ""
+      parts[#parts + 1] = name .. " reads " .. label:GetText() .. unwritten
+    end
     local image = object:GetComponent("Image")
     local sprite = image and image:GetSprite()
     if sprite then parts[#parts + 1] = name .. " shows " .. sprite:Name() end
