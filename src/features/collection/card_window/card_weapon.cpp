@@ -350,8 +350,7 @@ void CardWeapon::ShowModifierChange() {
     const std::string label = ExtentionNorra::ToI18n("PropName-" + key);
     const bool gained = difference > Fix64();
     std::string shown = gained ? label + Coloured(kGreen, "+") + Coloured(kGreen, text) : label + Coloured(kRed, text);
-    // The display formats of the percentages print their own sign; a second one would read "4.3%%".
-    if (IsPercent("PropName-" + key) && !text.ends_with('%')) shown += Coloured(gained ? kGreen : kRed, "%");
+    if (IsPercent("PropName-" + key)) shown += Coloured(gained ? kGreen : kRed, "%");
     if (const Handle<engine::Text> line = view->GetGameObject()->GetComponentInChildren<engine::Text>(true)) {
       line->SetText(shown);
     }

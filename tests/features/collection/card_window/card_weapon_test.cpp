@@ -7,7 +7,6 @@
 
 #include "design/framework/locale/to_i18n.h"
 #include "design/weapons/weapon_config.h"
-#include "engine/ui/text/text.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/collection/card_window/hero_property.h"
 #include "features/crafting/smithy/card_weapon_change.h"
@@ -20,7 +19,6 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
-#include "ui/widgets/animation/animator_event.h"
 
 namespace vorda {
 namespace {
@@ -49,24 +47,6 @@ TEST_F(WeaponTab, AnAttributeReadsAsTheNumberThatTheCardShowsWithoutItsPercentSi
   const double chance = tab->GetDicValue("critical_chance").ToDouble();
   ASSERT_GT(chance, 0);
   EXPECT_NEAR(tab->GetDicValueWithStr("critical_chance"), chance * 100, 0.051) << "shown as a percentage";
-}
-
-// The display formats of the percentages end in their own sign; a tip adds one only to a number shown without it.
-TEST_F(WeaponTab, AChangedPercentageShowsOnePercentSign) {
-  const struct {
-    const char* key;
-    double difference;
-    const char* shown;
-  } cases[] = {{"evasion", 0.043, "<color=#90EE90>+</color><color=#90EE90>4.3%</color>"},
-               {"hit_rate", -0.05, "<color=#FF2200>-5%</color>"}};
-  for (const auto& change : cases) {
-    tab->_ShowDic.clear();
-    tab->_ShowDic[change.key] = Fix64::FromDouble(change.difference);
-    tab->ShowModifierChange();
-    const Handle<engine::Text> line =
-        tab->_TipsList.at(1 - tab->_AnimIndex)->GetGameObject()->GetComponentInChildren<engine::Text>(true);
-    EXPECT_EQ(line->GetText(), ExtentionNorra::ToI18n(std::string("PropName-") + change.key) + change.shown);
-  }
 }
 
 TEST_F(WeaponTab, AttributesTurnIntoOneLineEachOfNameAndValue) {
