@@ -154,7 +154,7 @@ void Connection::Handle(Command& message) {
     case ServerCSCmdsCodes::MSG_ACK: return Acknowledged(static_cast<int16_t>(message.Pack().GetInt()));
     case ServerGWCmdsCodes::LOGIN_PLATFORM: {
       ExpectInTurn(stage == Stage::AwaitingLogin, message);
-      const LoginErrCode result = LogIn(Decode<Game::LoginTokenDataReq>(message.Pack()));
+      const LoginErrCode result = LogIn(Decode<Game::LoginTokenDataReq>(message.Pack()), message.SeqID());
       if (result != LoginErrCode::LOGIN_SUCCESS)
         Push<&IClientCmds::LoginFailed>(static_cast<int16_t>(result), std::string("refused"));
       return;
@@ -172,7 +172,7 @@ void Connection::ExchangeKey(int32_t clientValue) {
   stage = Stage::AwaitingLogin;
 }
 
-LoginErrCode Connection::LogIn(const Game::LoginTokenDataReq& request) {
+LoginErrCode Connection::LogIn(const Game::LoginTokenDataReq& request, int16_t seqID) {
   if (const std::optional<LoginErrCode> refusal = server.faults.refuseLogin) {
     if (server.faults.loginRefusalsLeft > 0 && --server.faults.loginRefusalsLeft == 0)
       server.faults.refuseLogin.reset();
@@ -205,9 +205,18 @@ LoginErrCode Connection::LogIn(const Game::LoginTokenDataReq& request) {
   stage = Stage::Playing;
   server.KickOthers(*this, guid);
   Push<&IClientCmds::LoginSuccess>(context.Player());
+  if (KeepsFor(context.account, client)) MarkTheEndOfResends(seqID);
   SendPushes(context);
   Push<&IClientCmds::LoginFinishNtf>();
   return LoginErrCode::LOGIN_SUCCESS;
+}
+
+void Connection::MarkTheEndOfResends(int16_t loginSeqID) {
+  // The client sends again what it was not answered for as it takes the login's success, and confirms this after it,
+  // as it confirms any acknowledgement; one that is withheld reaches no handler of the client's.
+  Push<&IClientCmds::ClientOperateAck>(ServerGWCmdsCodes::LOGIN_PLATFORM, loginSeqID,
+                                       static_cast<int32_t>(ErrCode::ERR_FORBID));
+  unconfirmed.try_emplace(loginSeqID, Answered{.code = ServerGWCmdsCodes::LOGIN_PLATFORM});
 }
 
 bool Connection::Hold(const Command& message, PooledPacket& body) {

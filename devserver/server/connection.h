@@ -45,7 +45,10 @@ class Connection {
   void Handle(Command& message);
 
   void ExchangeKey(int32_t clientValue);
-  LoginErrCode LogIn(const Game::LoginTokenDataReq& request);
+  LoginErrCode LogIn(const Game::LoginTokenDataReq& request, int16_t seqID);
+  /// Acknowledges the login of that number, withheld, when answers are kept for the client: what it sends before it
+  /// confirms that acknowledgement it sends again, and what it sends after it is new.
+  void MarkTheEndOfResends(int16_t loginSeqID);
   /// Keeps a request for later when its route asks for a delay, or when an earlier one waits.
   bool Hold(const Command& message, PooledPacket& body);
   void Serve(Command& request);
@@ -89,8 +92,9 @@ class Connection {
     bool kept = false;
   };
   std::map<int16_t, Answered> unconfirmed;
-  /// Until the client says that it has an answer given here, which it can only once it has sent again all that it
-  /// had not been answered for: a request that it sends meanwhile may be one that an earlier connection kept.
+  /// Until the client says that it has an answer given here, the login's included, which it can only once it has sent
+  /// again all that it had not been answered for: a request that it sends meanwhile may be one that an earlier
+  /// connection kept.
   bool takingResends = true;
   /// For a slow server: when it last sent, and the bytes it has been owing since.
   std::optional<std::chrono::system_clock::time_point> lastSentAt;

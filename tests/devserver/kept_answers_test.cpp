@@ -137,6 +137,25 @@ TEST_F(KeptAnswers, ADrawWhoseAcknowledgementWasLostIsNotTakenForTheNextDraw) {
   EXPECT_THAT(Stored().keptAnswers, testing::IsEmpty());
 }
 
+TEST_F(KeptAnswers, ADrawMadeTheMomentTheClientIsBackIsDrawnThoughTheLastOnesAcknowledgementWasLost) {
+  bool dropAtAck = true;
+  server->onMessage.Add([&](const Command& message) {
+    if (message.Opcode() == ServerCSCmdsCodes::MSG_ACK && std::exchange(dropAtAck, false)) server->DropConnections();
+  });
+  ExpectLoss();
+  Draw();
+  ASSERT_TRUE(RunUntil([this] { return answers == 1 && !host->hasLogin; }));
+  // Before anything that follows the login has been answered.
+  ASSERT_TRUE(RunUntil([this] { return host->hasLogin; }, 20));
+  Draw();
+
+  ASSERT_TRUE(RunUntil([this] { return answers == 2 && !host->busyView; }));
+  RunFor(0.1);
+  EXPECT_EQ(kTickets - Tickets(), 2);
+  EXPECT_EQ(CardsGained(), 2u);
+  EXPECT_EQ(answeredCards.size(), 2u);
+}
+
 TEST_F(KeptAnswers, AfterAReconnectTheClientConfirmsOnlyWhatItIsAnsweredOnTheNewConnection) {
   Draw();
   ASSERT_TRUE(RunUntil([this] { return answers == 1 && !host->busyView; }));
