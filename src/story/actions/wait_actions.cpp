@@ -94,6 +94,8 @@ void NameAction::onStart() {
     if (!_owner) return;
     _owner->Active();
     _owner->HideAll();
+    // The menu would stay hidden for the rest of the story: no later step shows it again.
+    if (AttachProcess && AttachProcess->CanShowBasicMenu()) _owner->ShowBasicMenu();
   }));
   if (!asked) {
     _isComplete = true;

@@ -1,4 +1,5 @@
 #include "engine/camera/camera_controller_2d.h"
+#include "engine/object/global.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/blur_effect.h"
 #include "engine/scene/transform.h"
@@ -14,6 +15,7 @@
 #include "story/actions/effect_actions.h"
 #include "story/actions/portrait_actions.h"
 #include "story/panels/story_item_cell.h"
+#include "story/ports.h"
 #include "story/story_fixture.h"
 #include "support/isolation.h"
 #include "support/player.h"
@@ -96,6 +98,24 @@ TEST_F(StoryActions, AChoicePlaysTheChosenStoryAndTheStoryGoesOnAfterIt) {
   EXPECT_EQ(panel->CurrentActiveProcess(), process);
   EXPECT_EQ(Line(), "after");
   EXPECT_EQ(panel->GetPassedTalkList().size(), 3u);
+}
+
+// The naming screen takes the whole screen; once she is named the story goes on with its menu back.
+TEST_F(StoryActions, TheMenuComesBackAfterTheNamingScreen) {
+  PlayerResources::Instance()->SetPlayerName("#1001");
+  Action<> named;
+  engine::Global<StoryPorts>().askName = [&named](Action<> onClose) {
+    named = std::move(onClose);
+    return true;
+  };
+  Play("<NameMeta/>" + Talk("", "after"));
+  test::StepFrames(2);
+  ASSERT_TRUE(named) << "the naming screen is asked for";
+  EXPECT_FALSE(Panel()->Source()->IsActiveSelf());
+  named();
+  test::StepFrames(2);
+  EXPECT_EQ(Line(), "after");
+  EXPECT_TRUE(Panel()->menuTrans->GetGameObject()->IsActiveSelf());
 }
 
 // A camera zoom of no time leaves the camera's size as it was.
