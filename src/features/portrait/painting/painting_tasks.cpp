@@ -22,6 +22,7 @@ bool Flag(Handle<BehaviourTree> tree, const std::string& name) {
 
 void PaintingPlayAnimation::OnStart() {
   if (isPlayFinish.Get()) return;
+  if (!bt) bt = GetComponent<BehaviourTree>();
   startTime = Time::Now();
   const Handle<PaintingDrag> portrait = Portrait();
   const std::string name = animationName.Get();
@@ -58,10 +59,14 @@ TaskStatus PaintingPlayAnimation::OnTick() {
   return TaskStatus::Success;
 }
 
+void PaintingSelectConfig::OnStart() {
+  if (!bt) bt = GetComponent<BehaviourTree>();
+}
+
 TaskStatus PaintingSelectConfig::OnTick() {
   const auto manager = PaintingMgr::Instance();
-  const bool head = Flag(Tree(), "clickHead");
-  if (head || Flag(Tree(), "clickBody")) {
+  const bool head = Flag(bt, "clickHead");
+  if (head || Flag(bt, "clickBody")) {
     const PaintingConfig* row = manager->DialogPainting();
     if (!row) {
       selected = nullptr;

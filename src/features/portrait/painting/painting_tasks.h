@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/behaviour/behaviour_tree.h"
 #include "engine/behaviour/task.h"
 
 namespace vorda {
@@ -27,6 +28,8 @@ class PaintingPlayAnimation : public ActionTask {
   Shared<int> layer{1};
   Shared<bool> isLoop{false};
   Shared<bool> isPlayFinish{false};
+  /// The tree on the task's object, found when the task first starts.
+  Handle<BehaviourTree> bt;
 
  protected:
   void OnStart() override;
@@ -41,7 +44,12 @@ class PaintingPlayAnimation : public ActionTask {
 /// Chooses the line that a tap on the head or the body makes her say, or her angry line when it is due, and hands it
 /// to the portrait manager.
 class PaintingSelectConfig : public ActionTask {
+ public:
+  /// The tree on the task's object, found when the task first starts.
+  Handle<BehaviourTree> bt;
+
  protected:
+  void OnStart() override;
   TaskStatus OnTick() override;
 
  private:
