@@ -447,16 +447,17 @@ assert(bather[1] > 40 and bather[1] < vorda.Screen.Width() - 40, "she stands at 
 expect_baths_whole("the milk mode")
 game.shot("spa_milk_mode")
 local tired = store:GetHero(YUNA).Fatigue
--- Her milk marker stands by her fatigue, whatever its cap: one of 0 leaves any fatigue above it.
+-- Her milk marker stands by her fatigue, whatever its cap: one of 0 leaves any fatigue above it, and her milk is
+-- offered.
 local board, bathing = spa.dicSlotButton[1202], store:GetHero(YUNA)
 local cap = bathing.FatigueMax
 bathing.FatigueMax = 0
 board:RefreshMilkHud()
 assert(tired > 0 and board.milk:IsActiveSelf(), "the milk marker of her fatigue over a cap of 0")
-bathing.FatigueMax = cap
-board:RefreshMilkHud()
 game.tap(bather_spot(spa.dicSlotSDAgent[1202]))
 game.wait_for("SpaPanel/SpaMilkRecovery")
+bathing.FatigueMax = cap
+board:RefreshMilkHud()
 game.advance(0.5)
 game.shot("spa_milk_offer")
 assert(game.text("SpaPanel/SpaMilkRecovery/dialog/body/fatigue/_txt_SpaMilk_CurrentFatiguefarward") ==

@@ -194,8 +194,10 @@ class SpaMgr : public SingletonMono<SpaMgr> {
   void RemoveGelHint();
   void DeletegoShowerGel();
   void NewbieUpdateState();
-  void onShowerGelTap(Handle<SDAgent> sda);
-  void Reset();
+  /// The attendant's billboard tap.
+  void onShowerGelClick(Handle<SDAgent> sda);
+  /// Zooms the spa camera out; `cb` is not used.
+  void Reset(Action<bool> cb);
   void FinishMilk(Handle<SpaBillBoard> board);
 };
 

@@ -65,9 +65,8 @@ void Activate(const Handle<CBLuaPanel>& panel, std::string_view name, bool activ
   }
 }
 
-float FatigueRatio(const Hero& hero) {
-  return hero.FatigueMax > 0 ? static_cast<float>(hero.Fatigue) / static_cast<float>(hero.FatigueMax) : 0;
-}
+/// Unbounded where her cap is 0: any fatigue over it is infinitely much.
+float FatigueRatio(const Hero& hero) { return static_cast<float>(hero.Fatigue) / static_cast<float>(hero.FatigueMax); }
 
 /// The fatigue that one milk takes away, in whole units.
 int MilkRecovery() {
@@ -97,7 +96,7 @@ void SpaMgr::AddGelHint() {
   _sdNewbie->GetGameObject()->SetName("showergel");
   if (_sdNewbie->_HJEvent) _sdNewbie->_HJEvent->EventType = HonJinConfigType::HonjinEventType_SpaShowerGel;
   _sdNewbie->Birth();
-  hub->RegHonjinBB(_sdNewbie, Bind(this, &SpaMgr::onShowerGelTap));
+  hub->RegHonjinBB(_sdNewbie, Bind(this, static_cast<void (SpaMgr::*)(Handle<SDAgent>)>(&SpaMgr::onShowerGelClick)));
 }
 
 void SpaMgr::RemoveGelHint() {
@@ -152,7 +151,7 @@ bool SpaMgr::onShowerGelClick() {
   return false;
 }
 
-void SpaMgr::onShowerGelTap(Handle<SDAgent> /*sda*/) { onShowerGelClick(); }
+void SpaMgr::onShowerGelClick(Handle<SDAgent> /*sda*/) { onShowerGelClick(); }
 
 // The milk.
 
@@ -161,11 +160,11 @@ void SpaMgr::EnterMilkSpaMgr(bool isEnter) {
   const Handle<HonJinGod> hub = HonJinGod::Instance();
   if (isEnter) {
     hub->RefreshSpa(HonJinConfigType::HonjinEventType_Spa);
-    SpaFadeInPanel::OpenWin(Bind(this, &SpaMgr::Reset));
+    SpaFadeInPanel::OpenWin(Bind(this, [this] { Reset(nullptr); }));
   } else {
     hub->RefreshSpa(HonJinConfigType::HonjinEventType_None);
     SpaFadeOutPanel::OpenWin();
-    Reset();
+    Reset(nullptr);
   }
   for (const auto& [pos, slot] : dicPosHand) {
     const auto board = dicSlotButton.find(pos);
@@ -175,7 +174,7 @@ void SpaMgr::EnterMilkSpaMgr(bool isEnter) {
   }
 }
 
-void SpaMgr::Reset() {
+void SpaMgr::Reset(Action<bool> /*cb*/) {
   const Handle<HonJinManager> manager = HonJinManager::_();
   const Handle<SpaCamera> camera = manager ? manager->GetComponent<SpaCamera>() : nullptr;
   if (camera) camera->EnableSpa(false, nullptr);
@@ -220,14 +219,16 @@ void SpaMgr::ShowSpaMilkRecovery(int slotid) {
 }
 
 void SpaMgr::SpaMilkRecoverySendRPC() {
-  if (!SpaPanel()) return;
+  const Handle<CBLuaPanel> panel = SpaPanel();
+  if (!panel) return;
   const int heroid = m_milkHeroId;
   UseSpaMilkProtocol::SendRPC(Bind(this,
-                                   [this, heroid] {
-                                     const Handle<CBLuaPanel> panel = SpaPanel();
-                                     if (!panel) return;
-                                     Activate(panel, "ArtistContentHero", false);
-                                     Activate(panel, "SpaMilkRecovery", false);
+                                   [this, heroid, panel] {
+                                     // The panel may have closed meanwhile; her bar falls all the same.
+                                     if (panel) {
+                                       Activate(panel, "ArtistContentHero", false);
+                                       Activate(panel, "SpaMilkRecovery", false);
+                                     }
                                      Handle<SpaBillBoard> board;
                                      for (const auto& [pos, slot] : dicPosHand) {
                                        if (!slot || slot->_hd.HeroID != heroid) continue;
@@ -236,7 +237,7 @@ void SpaMgr::SpaMilkRecoverySendRPC() {
                                        }
                                        break;
                                      }
-                                     panel->ExcAction("RefreshMilk");
+                                     if (panel) panel->ExcAction("RefreshMilk");
                                      FinishMilk(board);
                                    }),
                               GlobalDesignConfig::_()->SpaMilk, heroid);
