@@ -94,7 +94,8 @@ void OllaPanel::Just(Handle<RectTransform> frame, Handle<engine::Text> text, con
     start = end + 1;
   }
   text->SetText(content);
-  _isFirstShow = false;
+  // The first line is laid out at once; later ones are measured from the font alone.
+  if (std::exchange(_isFirstShow, false)) text->GetLayout();
   const auto count = static_cast<float>(pieces.size());
   const float fs = text->FontSize();
   const float cs = text->CharacterSpacing();

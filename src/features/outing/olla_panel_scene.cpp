@@ -300,10 +300,23 @@ Handle<GameObject> CopyPlate(Handle<GameObject> plateTemplate, const std::string
   return plate;
 }
 
-void RemovePlate(OllaPanel::Plates& plates, Handle<SpineAnimationMono> chibi) {
+/// The plate named after the chibi is taken from among its template's copies at once. A chibi destroyed with its
+/// scene, as when the screen closes and its scenes go first, still takes its plate along, which would otherwise stand
+/// on the screen for good.
+void RemovePlate(OllaPanel::Plates& plates, Handle<GameObject> plateTemplate, std::string_view prefix,
+                 Handle<SpineAnimationMono> chibi) {
   const auto found = std::ranges::find(plates, chibi, &OllaPanel::Plates::value_type::first);
   if (found == plates.end()) return;
-  if (found->second) Destroy(found->second);
+  Handle<GameObject> plate = found->second;
+  if (chibi) {
+    const Handle<Transform> named =
+        plateTemplate->GetTransform()->Parent()->Find(std::string(prefix) + chibi->GetGameObject()->Name());
+    plate = named ? named->GetGameObject() : nullptr;
+  }
+  if (plate) {
+    plate->GetTransform()->SetParent(nullptr);
+    Destroy(plate);
+  }
   plates.erase(found);
 }
 
@@ -315,8 +328,13 @@ void OllaPanel::RegistOllaHead(Handle<SpineAnimationMono> chibi, const std::stri
   plate->SetActive(true);
   SetPartText(plate, "txtheroname", name);
   ShowPart(plate, "pic", !picture.empty());
-  if (const Handle<Transform> pic = Child(plate, "pic"); pic && !picture.empty()) {
-    UtilGame::ShowImage(pic->GetComponent<engine::Image>(), picture);
+  if (const Handle<Transform> pic = Child(plate, "pic")) {
+    const Handle<engine::Image> image = pic->GetComponent<engine::Image>();
+    if (picture.empty()) {
+      image->SetSprite(nullptr);
+    } else {
+      UtilGame::ShowImage(image, picture);
+    }
   }
   dicHead.emplace_back(chibi, plate);
 }
@@ -336,11 +354,11 @@ void OllaPanel::RegistOllaFavor(Handle<SpineAnimationMono> chibi, const std::str
   dicFavor.emplace_back(chibi, plate);
 }
 
-void OllaPanel::UnregistOllaHead(Handle<SpineAnimationMono> chibi) { RemovePlate(dicHead, chibi); }
+void OllaPanel::UnregistOllaHead(Handle<SpineAnimationMono> chibi) { RemovePlate(dicHead, theadname, "head", chibi); }
 
-void OllaPanel::UnregistOllaFavor(Handle<SpineAnimationMono> chibi) { RemovePlate(dicFavor, chibi); }
+void OllaPanel::UnregistOllaFavor(Handle<SpineAnimationMono> chibi) { RemovePlate(dicFavor, tfavor, "favor", chibi); }
 
-void OllaPanel::UnregistOllaAvg(Handle<SpineAnimationMono> chibi) { RemovePlate(dicAvg, chibi); }
+void OllaPanel::UnregistOllaAvg(Handle<SpineAnimationMono> chibi) { RemovePlate(dicAvg, tAvg, "avg", chibi); }
 
 Vector3 OllaPanel::ProjectOnUi(Vector3 world) const {
   const Vector3 screen = _OllaSceneCamera->WorldToScreenPoint(world);

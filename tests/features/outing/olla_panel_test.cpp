@@ -86,13 +86,14 @@ class OutingScreen : public StoreTest {
     store->dicOllaFinishData[kStage] = std::move(finish);
   }
 
-  /// One of the people met, standing in view of the outing's camera.
+  /// One of the people met, named after their post as those of a zone are, standing in view of the outing's camera.
   Handle<SpineAnimationMono> Met(Game::OllaEventData event, float x) {
     if (!panel->_OllaSceneCamera) {
       panel->_OllaSceneCamera = GameObject::Create("camera")->AddComponent<engine::Camera>();
       panel->_OllaSceneCamera->GetTransform()->SetPosition({0, 0, -10});
     }
-    const Handle<SpineAnimationMono> chibi = GameObject::Create("met")->AddComponent<SpineAnimationMono>();
+    const Handle<SpineAnimationMono> chibi =
+        GameObject::Create(std::to_string(event.PostID))->AddComponent<SpineAnimationMono>();
     chibi->GetTransform()->SetPosition({x, 0, 0});
     panel->listPostSDAgents.push_back({event, chibi});
     return chibi;
@@ -304,6 +305,9 @@ TEST_F(OutingScreen, ANamePlateFollowsItsChibiAndThoseFurtherRightAreDrawnOver) 
     const Vector3 shown = CBGameUIManager::Instance()->UICamera()->WorldToScreenPoint(plate(chibi)->Position());
     return glm::distance(Vector2(seen), Vector2(shown));
   };
+  const Handle<Transform> picture = plate(mio)->Find("pic");
+  EXPECT_FALSE(picture->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(picture->GetComponent<engine::Image>()->GetSprite()) << "a plate without a picture keeps none";
   test::StepFrames();
   EXPECT_LT(plate(mio)->SiblingIndex(), plate(akari)->SiblingIndex());
   // Mio walks on past Akari: her plate goes with her, and over Akari's.
@@ -344,8 +348,18 @@ TEST_F(OutingScreen, AStepShowsEachHeroinesFavorOverThePeopleAtHerPosts) {
       CBGameUIManager::Instance()->UICamera()->ScreenToWorldPoint(panel->_OllaSceneCamera->WorldToScreenPoint(feet));
   EXPECT_NEAR(plate(0)->GetTransform()->Position().y, ui.y + 1.7f, 1e-3) << "it stands over its chibi";
 
+  const Handle<GameObject> removed = plate(1);
   panel->UnregistOllaFavor(met[1]);
   EXPECT_EQ(panel->dicFavor.size(), 3);
+  EXPECT_NE(removed->GetTransform()->Parent(), panel->tfavor->GetTransform()->Parent())
+      << "it leaves the others at once";
+  // A chibi gone with its scene still takes its plate along.
+  const Handle<GameObject> left = plate(1);
+  engine::DestroyNow(met[2]->GetGameObject());
+  panel->UnregistOllaFavor(met[2]);
+  test::StepFrames();
+  EXPECT_EQ(panel->dicFavor.size(), 2);
+  EXPECT_FALSE(left);
 }
 
 TEST_F(OutingScreen, TheHeaderOpensAfterTheWalkOfAStepThatNobodyGainedFavorIn) {
