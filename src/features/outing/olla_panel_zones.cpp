@@ -120,7 +120,7 @@ void OllaPanel::ShowRefreshLine() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
   const int left = player->_LimitData.MaxOllaRefreshCnt - player->InviteDailyFinishCnt;
   SetPartText(xuandifang, "content/gridxdf/refresh/valuecount",
-              std::to_string(std::max(left, 0)) + "/" + std::to_string(GlobalDesignConfig::_()->TrystFinishMaxNum));
+              std::to_string(left) + "/" + std::to_string(GlobalDesignConfig::_()->TrystFinishMaxNum));
   ShowPart(xuandifang, "content/gridxdf/refresh/txtlast", left >= 1);
   ShowPart(xuandifang, "content/gridxdf/refresh/valuecount", left >= 1);
   ShowPart(xuandifang, "content/gridxdf/refresh/valueitemcount", left < 1);
