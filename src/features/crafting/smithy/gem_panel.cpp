@@ -288,7 +288,6 @@ void GemWeaponInfo::SlotDetail::Show(const Game::SlotData& slot) {
 void GemWeaponInfo::GemDetail::OnReady() {
   GemConfigDetail::OnReady();
   btnEquip->AddClickEvent(Bind(this, [this] { onClickEquip(); }));
-  costColor = txtCostGold->GetColor();
 }
 
 void GemWeaponInfo::GemDetail::Show(const Gem& shown, bool hideBtn, bool levelout, bool replaces) {
@@ -305,7 +304,7 @@ void GemWeaponInfo::GemDetail::Show(const Gem& shown, bool hideBtn, bool levelou
   }
   const int price = shown.config ? shown.config->inlayGold : 0;
   txtCostGold->SetText(std::to_string(price));
-  txtCostGold->SetColor(Coins() < price ? kShort : costColor);
+  txtCostGold->SetColor(Coins() < price ? kShort : Color::kWhite);
   txtEquip->SetText(ExtentionNorra::ToI18n(replaces ? "SlotReplace" : "SlotInlay"));
 }
 

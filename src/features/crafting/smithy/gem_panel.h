@@ -64,10 +64,6 @@ class GemWeaponInfo : public CBSubPanel<GemPanel> {
 
    protected:
     void OnReady() override;
-
-   private:
-    /// The price's colour while the player can pay it.
-    Color costColor;
   };
 
   static constexpr char effectPath[] = "Effect/Prefabe/uieffect_gouyu01";

@@ -40,7 +40,6 @@ std::string RarityName(int star) {
 void WeaponForgingPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   randomEntry = std::make_shared<WeaponForgingConfig>();
-  costColor = txtCostNum->GetColor();
   BtnClose->AddClickEvent(Bind(this, &WeaponForgingPanel::OnClose));
   BtnCloseProb->AddClickEvent(Bind(this, &WeaponForgingPanel::OnCloseProb));
   btnreplaceProp->AddClickEvent(Bind(this, &WeaponForgingPanel::OnReplaceProp));
@@ -132,7 +131,7 @@ void WeaponForgingPanel::RefreshCostItem() {
   const int need = cost.Count * batchCount;
   const int owned = cost.Own();
   txtCostNum->SetText(UtilGame::GetDivdeDes(owned, need));
-  txtCostNum->SetColor(owned < need ? kShort : costColor);
+  txtCostNum->SetColor(owned < need ? kShort : Color::kWhite);
   if (m_ClassData->Class == 0) txtBatchCount->SetText(std::to_string(batchCount));
 }
 

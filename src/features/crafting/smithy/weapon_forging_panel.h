@@ -286,8 +286,6 @@ class WeaponForgingPanel : public CBBridgePanelBase {
 
   /// The chooser's entry for no rate-up.
   std::shared_ptr<WeaponForgingConfig> randomEntry;
-  /// The cost's colour while the player holds enough, as the layout gives it: white would vanish on its card.
-  Color costColor;
 };
 
 }  // namespace vorda

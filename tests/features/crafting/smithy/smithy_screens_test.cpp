@@ -5,6 +5,7 @@
 #include "core/events/event_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
+#include "design/weapons/gem_config.h"
 #include "design/weapons/weapon_config.h"
 #include "design/weapons/weapon_forging_config.h"
 #include "design/weapons/weapon_growth_configs.h"
@@ -163,20 +164,18 @@ TEST_F(Smithy, TheResultsBackgroundIsNamedByTheRowsStarBeyondTheRaritiesToo) {
   EXPECT_EQ(background(6), "none") << "a sixth star has no background of its own";
 }
 
-TEST_F(Smithy, TheForgesCostIsRedWhenShortAndReadableOnItsCardWhenNot) {
+TEST_F(Smithy, TheForgesCostIsRedWhenShortAndWhiteWhenNot) {
   const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
   test::StepFrames();
   forge->m_ClassData = WeaponForgingConfig::_()->GetData(1);
   forge->ResetBatchCount();
   ASSERT_TRUE(forge->m_ClassData->CostItem->IsMeetTimes(1));
-  const Color held = forge->txtCostNum->GetColor();
-  EXPECT_NE(held, Color::kWhite) << "white on the white card";
-  EXPECT_NE(held, Color(1, 0, 0, 1));
+  EXPECT_EQ(forge->txtCostNum->GetColor(), Color::kWhite);
   forge->batchCount = 1000;
   forge->RefreshCostItem();
   EXPECT_EQ(forge->txtCostNum->GetColor(), Color(1, 0, 0, 1));
   forge->ResetBatchCount();
-  EXPECT_EQ(forge->txtCostNum->GetColor(), held);
+  EXPECT_EQ(forge->txtCostNum->GetColor(), Color::kWhite);
 }
 
 TEST_F(Smithy, ARateUpSplitsTheRatesIntoWhatItRaisesAndTheRest) {
@@ -245,6 +244,8 @@ TEST_F(Smithy, ARefusedInlayShowsItsReasonAndSetsNothing) {
   slots->OnSelectGemInBag();
   ASSERT_EQ(slots->curSelectSlot, 0) << "the first slot of the ruby's type";
   EXPECT_EQ(slots->gemInBagDetail->txtEquip->GetText(), "Set");
+  ASSERT_GE(store->GetItemCount(2), store->GetGem(1)->config->inlayGold);
+  EXPECT_EQ(slots->gemInBagDetail->txtCostGold->GetColor(), Color::kWhite) << "a price that the player can pay";
 
   server->faults.refuseRequests[EQUIP_EMBED_GEM] = static_cast<int>(ErrCode::ERR_ITEM_NOT_ENOUGH);
   slots->EquipGem();
