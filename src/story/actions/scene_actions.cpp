@@ -173,8 +173,8 @@ void PushStageBattleAction::realStart() {
 void PushStageBattleAction::OnBattleBreakCallback() {
   const Handle<StoryPanel> panel = _owner;
   if (AttachProcess) AttachProcess->StopProcess();
-  ClearBattleCallbacks();
   if (panel) panel->Close();
+  ClearBattleCallbacks();
 }
 
 void PushStageBattleAction::ClearBattleCallbacks() {
@@ -222,10 +222,8 @@ bool PopStageBattleAction::EndsAtPop(Handle<CProcess> process, const StageConfig
 
 Routine PopStageBattleAction::UnloadScene(Handle<PopStageBattleAction> action, Handle<CProcess> process, int stageId) {
   const StageConfig* stage = StageConfig::_()->GetData(stageId);
-  if (const std::string map = MapOf(stage); !map.empty() && engine::Scenes::Find(map)) {
-    UnloadIfLoaded(map);
-    co_await engine::NextFrame();
-  }
+  // Scenes unload at once, so there is nothing to wait for before the loading screen goes.
+  UnloadIfLoaded(MapOf(stage));
   CBGameUIManager::Instance()->CloseWindow(kStageLoadingPanel);
   if (!process) co_return;
   if (EndsAtPop(process, stage)) {

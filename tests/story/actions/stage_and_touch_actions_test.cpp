@@ -1,6 +1,11 @@
 #include "battle/lineup/lineup_panel.h"
+#include "battle/stage/stage_manager.h"
 #include "core/util/preferences.h"
 #include "design/stages/stage_config.h"
+#include "design/stages/stage_data.h"
+#include "engine/io/json.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "story/actions/figure_actions.h"
 #include "story/actions/scene_actions.h"
 #include "story/actions/touch_actions.h"
@@ -71,10 +76,27 @@ TEST_F(StoryStageActions, AStorysBattleOpensTheLineupForItsStageWhoseBackEndsThe
     EXPECT_EQ(LineupPanel::cardUpHash(), stage->cardUpHash) << storyID;
     EXPECT_EQ(lineup->Btn_Back->Source()->IsActiveSelf(), mayLeave) << storyID;
     lineup->onBtnBackClick();
+    EXPECT_FALSE(StageManager::storyBreakCallback()) << storyID;
     test::StepFrames(2);
     EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("LineupPanel")) << storyID;
     EXPECT_FALSE(Panel()) << "leaving the lineup ends story " << storyID;
   }
+}
+
+TEST_F(StoryStageActions, ThePopUnloadsTheBattlesMapAndClosesTheLoadingScreen) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const std::string map = StageConfig::_()->GetData(101)->CombatData()->map;
+  const engine::Owned<engine::Template> mapScene = engine::Template::Load(map, engine::Json::Parse("{}"));
+  engine::Scenes::SetSource([&](std::string_view name) { return name == map ? mapScene.get() : nullptr; });
+  ASSERT_TRUE(engine::Scenes::Load(map, engine::SceneMode::Additive));
+  CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
+  const Handle<CProcess> process =
+      Play("<PopStageBattleMeta><stageId>101</stageId></PopStageBattleMeta>" + Talk("Akari", "Home."));
+  process->OnEnterBattle(101);
+  ASSERT_TRUE(test::StepUntil([&] { return !engine::Scenes::Find(map); }, 1));
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("StageLoadingPanel"));
+  test::StepFrames(2);
+  EXPECT_THAT(Line(), testing::HasSubstr("Home.")) << "a won battle's story goes on";
 }
 
 struct BattleEnd {
