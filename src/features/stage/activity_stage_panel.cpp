@@ -61,12 +61,6 @@ void Toast(const std::string& text) { TipsToolPanel::Show(text, -1); }
 /// The drop group that holds the chapter; 0 for none.
 int DropGroupOf(const ChapterConfig* chapter) { return chapter ? OperationDropGroup::_()->GetDataID(chapter->id) : 0; }
 
-/// Without the portrait cameras there is nothing to show.
-void ShowPortrait(Handle<engine::RawImage> image, Handle<engine::RenderTexture> portrait) {
-  image->SetTexture(portrait);
-  image->GetGameObject()->SetActive(static_cast<bool>(portrait));
-}
-
 int PaintingOf(int seriesID) {
   const CardSeriesDesign* series = CardSeriesDesign::_()->GetData(seriesID, SkinType::Normal);
   return series ? series->PaintingID : 0;
@@ -140,8 +134,8 @@ void ActivityStagePanel::BecomeActive() {
     FreshChapter();
   }
   PaintingMgr::ClearUIPainting(kCompanionLayer);
-  ShowPortrait(RawImage1, PaintingMgr::ShowUIPainting(PaintingOf(kShownCard), SceneType::Normal, true, kCompanionOffset,
-                                                      "", "", kCompanionLayer));
+  RawImage1->SetTexture(PaintingMgr::ShowUIPainting(PaintingOf(kShownCard), SceneType::Normal, true, kCompanionOffset,
+                                                    "", "", kCompanionLayer));
   if (const Handle<PaintingMgr> portraits = PaintingMgr::Instance()) portraits->isShowUIPainting = true;
 }
 
@@ -218,8 +212,8 @@ void ActivityStagePanel::FreshStageInfo(StageConfig* shown) {
   PaintingMgr::ClearUIPainting(kBossLayer);
   const Handle<engine::RenderTexture> boss = PaintingMgr::ShowUIPainting(
       PaintingOf(shown->BossCardID), SceneType::Battle, true, Vector2(0), "", "", kBossLayer);
-  ShowPortrait(RawImage2, boss);
-  ShowPortrait(RawImage3, boss);
+  RawImage2->SetTexture(boss);
+  RawImage3->SetTexture(boss);
   txtBossName->SetText(shown->BossName());
   txtBossLevel->SetText(std::to_string(shown->bossLevel));
   txtCostCount->SetText(std::to_string(shown->allEnergy()));
