@@ -2,6 +2,7 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "core/objects/hierarchy.h"
+#include "core/text/text.h"
 #include "design/home/motion_configs.h"
 #include "engine/object/random.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -128,6 +129,11 @@ void MotionAgent::Enableshow() {
 
 void MotionAgent::UpdateCommon() {
   if (_SDAgent) _SDAgent->SetIsOpenMotionAgent(static_cast<bool>(_MoGo));
+}
+
+Vector2 MotionAgent::string2Vector2(const std::string& c, char split) const {
+  const std::vector<std::string> parts = SplitAny(c, {&split, 1});
+  return {Parse<float>(parts.at(0)), Parse<float>(parts.at(1))};
 }
 
 bool MotionAgent::FineBone(const std::string& bonename, Vector3& pos) const {

@@ -41,6 +41,9 @@ class MotionAgent : public Component {
   void UpdateCommon();
   void UdpateScale(float factor) { _Scale = factor; }
   bool FineBone(const std::string& bonename, Vector3& pos) const;
+  /// The first two parts of `c` split at `split`. Throws `std::out_of_range` for fewer, and FormatError for a part that
+  /// is not a number.
+  Vector2 string2Vector2(const std::string& c, char split) const;
 
   const std::string& MotionGroupName() const { return motionGroupName; }
   Handle<GameObject> Shown() const { return _MoGo; }

@@ -46,14 +46,17 @@ Grid::Grid(const CellTable<float>& tiles_costs, std::string flag) : _flag(std::m
 
 Grid::Grid(const CellTable<bool>& walkable_tiles) : _flag("away") { Build(walkable_tiles); }
 
+void Grid::CreateNodes(int width, int height) {
+  gridSizeX = width;
+  gridSizeY = height;
+  nodes.assign(static_cast<size_t>(width) * height, Node(false, 0, 0));
+}
+
 template <class T>
 void Grid::Build(const CellTable<T>& table) {
-  gridSizeX = static_cast<int>(table.size());
-  gridSizeY = table.empty() ? 0 : static_cast<int>(table[0].size());
-  nodes.clear();
-  nodes.reserve(static_cast<size_t>(gridSizeX) * gridSizeY);
+  CreateNodes(static_cast<int>(table.size()), table.empty() ? 0 : static_cast<int>(table[0].size()));
   for (int x = 0; x < gridSizeX; ++x) {
-    for (int y = 0; y < gridSizeY; ++y) nodes.emplace_back(static_cast<T>(table[x][y]), x, y);
+    for (int y = 0; y < gridSizeY; ++y) At(x, y) = Node(static_cast<T>(table[x][y]), x, y);
   }
 }
 
@@ -508,26 +511,43 @@ class PathSearch {
     return std::nullopt;
   }
 
+  /// Links each node of the walk to the one before it, and retraces the links.
   template <size_t kSteps>
   static const std::vector<Node*>& Retrace(Grid& grid, const Widened& widened, const Steps<kSteps>& steps,
                                            std::ptrdiff_t start, std::ptrdiff_t end) {
-    std::vector<Node*>& list = Shared().reuseNodeList;
-    list.clear();
     const std::uint8_t* const entries = Shared().entries.data();
-    for (std::ptrdiff_t cell = end; cell != start; cell -= steps[entries[cell]].cell) {
-      list.push_back(&grid.At(widened.X(cell), widened.Y(cell)));
+    for (std::ptrdiff_t cell = end; cell != start;) {
+      Node& node = grid.At(widened.X(cell), widened.Y(cell));
+      cell -= steps[entries[cell]].cell;
+      node.parent = &grid.At(widened.X(cell), widened.Y(cell));
     }
-    std::reverse(list.begin(), list.end());
-    return list;
+    return Pathfinding::RetracePath(grid, grid.At(widened.X(start), widened.Y(start)),
+                                    grid.At(widened.X(end), widened.Y(end)));
   }
 };
 
 namespace Pathfinding {
 
+const std::vector<Node*>* _ImpFindPath(Grid& grid, const Point& startPos, const Point& targetPos, DistanceType distance,
+                                       bool ignorePrices) {
+  return PathSearch::Find(grid, startPos, targetPos, distance, ignorePrices);
+}
+
+const std::vector<Node*>& RetracePath(Grid& grid, const Node& startNode, Node& endNode) {
+  std::vector<Node*>& list = Shared().reuseNodeList;
+  list.clear();
+  for (Node* node = &endNode; node != &startNode; node = node->parent) {
+    node->State = NodeState::None;
+    list.push_back(node);
+  }
+  std::reverse(list.begin(), list.end());
+  return list;
+}
+
 std::vector<Point> FindPath(Grid& grid, const Point& startPos, const Point& targetPos, DistanceType distance,
                             bool ignorePrices) {
   std::vector<Point> path;
-  if (const std::vector<Node*>* nodes = PathSearch::Find(grid, startPos, targetPos, distance, ignorePrices)) {
+  if (const std::vector<Node*>* nodes = _ImpFindPath(grid, startPos, targetPos, distance, ignorePrices)) {
     path.reserve(nodes->size());
     for (const Node* node : *nodes) path.push_back({node->gridX, node->gridY});
   }

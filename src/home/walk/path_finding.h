@@ -15,7 +15,7 @@ namespace vorda {
 enum class NodeState : std::uint8_t { None, InOpenList, InCloseList };
 
 /// One cell. `BinaryHeap` orders nodes by their costs; the walk search keeps costs and links of its own, by cell, and
-/// leaves the nodes as they are.
+/// of the nodes sets only the links of those on the walk that it finds.
 struct Node {
   Node(float price, int x, int y);
   Node(bool walkable, int x, int y);
@@ -53,6 +53,8 @@ class Grid {
   Grid(const CellTable<float>& tiles_costs, std::string flag);
   explicit Grid(const CellTable<bool>& walkable_tiles);
 
+  /// `width` columns of `height` cells, none walkable yet.
+  void CreateNodes(int width, int height);
   bool IsValid(const Point& p) const { return p.x >= 0 && p.x < gridSizeX && p.y >= 0 && p.y < gridSizeY; }
   /// Throws `std::out_of_range` outside the grid.
   Node& At(const Point& p);
@@ -127,6 +129,13 @@ namespace Pathfinding {
 /// Throws `std::out_of_range` for a cell outside the grid. Searches share one open list: never run two at once.
 std::vector<Point> FindPath(Grid& grid, const Point& startPos, const Point& targetPos,
                             DistanceType distance = DistanceType::Euclidean, bool ignorePrices = false);
+/// The search itself: the shared node list holding the walk, start excluded, or null when there is none. The list is
+/// good until the next search.
+const std::vector<Node*>* _ImpFindPath(Grid& grid, const Point& startPos, const Point& targetPos, DistanceType distance,
+                                       bool ignorePrices);
+/// Fills the shared node list with the walk that ends at `endNode`, following `parent` back to `startNode`, and marks
+/// its nodes `None`.
+const std::vector<Node*>& RetracePath(Grid& grid, const Node& startNode, Node& endNode);
 /// The octile distance in tenths of a cell: 10 a straight step, 14 a diagonal one.
 int GetDistance(const Node& a, const Node& b);
 /// The open list's slots, which only grow.

@@ -3,6 +3,7 @@
 
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
+#include "core/text/format.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/sd_configs.h"
 #include "design/home/sd_way_point_config.h"
@@ -303,6 +304,13 @@ TEST_F(ChibiParts, AMotionGroupPicksAnEffectShowsItAtTheHeadAndRepeatsIt) {
 
   EXPECT_TRUE(motion->LoadMotion("unknown"));
   EXPECT_EQ(motion->PlayMotion(), 0);
+}
+
+TEST_F(ChibiParts, AMotionsTextOfTwoNumbersIsReadFromItsFirstTwoParts) {
+  const auto motion = chibi->GetComponent<MotionAgent>();
+  EXPECT_EQ(motion->string2Vector2("12|-0.5|7", '|'), Vector2(12, -0.5f));
+  EXPECT_THROW(motion->string2Vector2("12", '|'), std::out_of_range);
+  EXPECT_THROW(motion->string2Vector2("12,x", ','), FormatError);
 }
 
 TEST_F(ChibiParts, TheMarkerFollowsTheRecordAndHidesWithTheChibi) {

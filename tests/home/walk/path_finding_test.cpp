@@ -70,6 +70,25 @@ TEST(WalkGridSearch, UnreachableTargetsGiveNoWalkAndLeaveTheGridClean) {
       << "costs of the last search do not leak";
 }
 
+TEST(WalkGridSearch, TheSearchGivesItsSharedListWhoseNodesAreLinkedBackToTheStart) {
+  Grid grid = Open(4, 3);
+  const std::vector<Node*>* walk =
+      Pathfinding::_ImpFindPath(grid, {0, 0}, {3, 1}, Pathfinding::DistanceType::Euclidean, false);
+  ASSERT_TRUE(walk);
+  ASSERT_EQ(walk->size(), 3u);
+  EXPECT_EQ(walk->back(), &grid.At(3, 1));
+  EXPECT_EQ(walk->front()->parent, &grid.At(0, 0));
+  EXPECT_EQ(walk->back()->parent, (*walk)[1]);
+
+  // Retracing again from a node part of the way gives the walk up to it.
+  const std::vector<Node*>& part = Pathfinding::RetracePath(grid, grid.At(0, 0), *(*walk)[1]);
+  EXPECT_EQ(part.size(), 2u);
+  EXPECT_TRUE(Pathfinding::RetracePath(grid, grid.At(0, 0), grid.At(0, 0)).empty());
+
+  Grid walled = FromRows({{1, 0, 1}});
+  EXPECT_FALSE(Pathfinding::_ImpFindPath(walled, {0, 0}, {2, 0}, Pathfinding::DistanceType::Euclidean, false));
+}
+
 /// Uneven ground with blocked cells, where many cells are reached again at a lower cost while they wait.
 Grid Uneven(int width, int height) {
   CellTable<float> cells(width, std::vector<float>(height));
@@ -188,6 +207,11 @@ TEST(WalkGridSearch, UpdatingInPlaceKeepsNodesAndResizingRebuilds) {
   grid.UpdateGrid(CellTable<float>{{1, 1, 1}});
   EXPECT_EQ(grid.SizeX(), 1);
   EXPECT_EQ(grid.SizeY(), 3);
+  EXPECT_EQ(grid.At(0, 2).gridY, 2);
+
+  grid.CreateNodes(2, 4);
+  EXPECT_EQ(grid.Nodes().size(), 8u);
+  EXPECT_FALSE(grid.At(1, 3).walkable);
 }
 
 TEST(WalkGridOpenList, SizesGrowByRuleAndEndAtTheLimit) {
