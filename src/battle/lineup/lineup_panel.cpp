@@ -151,6 +151,7 @@ void LineupPanel::OnUnlock() {
 
 void LineupPanel::OnDispose() {
   CBModelPanel::OnDispose();
+  LineupPanelModel::ClearZaku();
   PotionPanel::UnRegist(btnPotion);
   Model()->UnRegisterEvent(LineupPanelModel::SELECTE_CHANGE_EVENT, Bind(this, &LineupPanel::onChange));
   WorldEvent::UnRegisterEvent(EventConfig::UPDATE_LINEUP, Bind(this, &LineupPanel::onChange));

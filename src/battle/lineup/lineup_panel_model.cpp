@@ -62,4 +62,6 @@ TokoyoHeroConfig* LineupPanelModel::GetDeacideHero(int type) {
   return nullptr;
 }
 
+void LineupPanelModel::ClearZaku() {}
+
 }  // namespace vorda

@@ -22,6 +22,8 @@ class LineupPanelModel : public CBModelBase {
   static void AddNpc();
   /// A member drawn by the weights of a crossroad of that type: 1 right, 2 wrong, else both.
   static TokoyoHeroConfig* GetDeacideHero(int type);
+  /// Does nothing: the lineup, the exploration and the arena screens call it as they go, where a hot-fix can act.
+  static void ClearZaku();
 
   /// Unlocked assist slots.
   int maxAssist = 0;

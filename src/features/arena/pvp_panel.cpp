@@ -258,6 +258,7 @@ void PVPPanel::GetRankTargets(const std::vector<Game::PvPPlayerDataWrap>& target
 
 void PVPPanel::onBtnBackClick() {
   txtRefreshTime->StopAllRoutines();
+  LineupPanelModel::ClearZaku();
   Close();
   // After a fight the arena opens alone over the home base; the way back is to the chapter map that it belongs to.
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();

@@ -75,6 +75,7 @@ void TokoyoPanel::OnUnlockNew(const CBEvent&) { isUnlockNew = true; }
 void TokoyoPanel::updateTeam(const CBEvent&) { Refresh(); }
 
 void TokoyoPanel::OnDispose() {
+  LineupPanelModel::ClearZaku();
   // Automatic exploration ends with the screen, which alone could cancel it.
   PlayerResources::Instance()->IsTokoyoAuto = false;
   OpenedLayer() = nullptr;

@@ -4,6 +4,7 @@
 
 #include "battle/stage/team_prefs.h"
 #include "features/collection/hero_list_panel.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -44,6 +45,18 @@ TEST(LineupSlots, ATapOnAMembersOrAnAssistsSlotOpensTheCardListToFillThatSlot) {
     test::StepFrames(2);
   }
   ui->CloseWindow("LineupPanel");
+}
+
+TEST(LineupSlots, TheLineupLetsAScriptKnowThatItGoes) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  VordaLua::DoString("gone = 0; hotfix(vorda.LineupPanelModel, 'ClearZaku', function() gone = gone + 1 end)");
+  ui->OpenWindow<LineupPanel>();
+  test::StepFrames(2);
+  ui->CloseWindow("LineupPanel");
+  test::StepFrames(2);
+  EXPECT_EQ(VordaLua::DoString("return gone").at(0).Get<double>(), 1);
+  VordaLua::DoString("hotfix(vorda.LineupPanelModel, 'ClearZaku', nil)");
 }
 
 }  // namespace
