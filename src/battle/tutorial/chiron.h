@@ -15,6 +15,7 @@ class Text;
 namespace vorda {
 
 class Minecraft;
+struct StageContext;
 class Voxel;
 
 /// Lives in a tutorial battle's scene; outside one there is none, and the battle runs as usual. The bar asks it which
@@ -78,6 +79,7 @@ class Chiron : public engine::Component {
   void SetAppliable(int index, bool special, bool newest);
   void SetSP(int index, int value);
   bool MayTap(const Voxel& cell) const;
+  void OnStageEnd(StageContext context);
   /// Plays that animation of the spirit on her track, looping only her idle; none without her skeleton.
   engine::TrackEntryPtr Play(const std::string& animation);
   void CompleteShowedOnce(engine::TrackEntry& entry);

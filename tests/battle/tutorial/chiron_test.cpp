@@ -6,6 +6,7 @@
 
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/herald/herald.h"
 #include "battle/numeric/unit.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/skill_action_template.h"
@@ -276,6 +277,28 @@ TEST_F(ChironTest, AGraphWaitsCallsAndGivesTimeToRead) {
   EXPECT_EQ(runner->CurrentStep(), 10);
   ASSERT_TRUE(test::StepUntil([&] { return runner->IsOver(); }, 2));
   EXPECT_TRUE(driver->blockApplyEnabled);
+}
+
+// The heroines may win before the player has played the lesson's block: the spirit then leaves with the battle, and
+// the lessons that were still to come stay untold.
+TEST_F(ChironTest, AStageThatEndsInMidLessonEndsTheLessonsAndTheSpiritLeaves) {
+  const Handle<Chiron> driver = CreateDriver();
+  const Handle<TutorialGraphRunner> runner = driver->GetGameObject()->AddComponent<TutorialGraphRunner>();
+  runner->target = driver->GetGameObject();
+  runner->graph = Graph(R"({"type": "TutorialGraph", "steps": [
+    {"say": "guide_battle_special"},
+    {"wait": "BLOCK_APPLY_1_SP"},
+    {"say": "guide_battle_free", "seconds": 2}
+  ]})");
+  test::StepSeconds(0.6);
+  ASSERT_TRUE(BubbleShown(*driver));
+  Herald::Broadcast(Herald::LorkeEventType::OnStageFinish, {});
+  EXPECT_FALSE(BubbleShown(*driver));
+  test::StepSeconds(0.5);
+  EXPECT_FALSE(SpiritShown(*driver));
+  TutorialEvents::Raise("BLOCK_APPLY_1_SP");
+  test::StepSeconds(0.6);
+  EXPECT_FALSE(SpiritShown(*driver)) << "no later lesson brings her back";
 }
 
 TEST_F(ChironTest, AnEventRaisedByACallCountsForTheWaitAfterIt) {
