@@ -144,9 +144,13 @@ local function reward_tip(name)
   assert(tips.seasonRewards:Item(0):Source():IsActiveSelf(), "the rank's season reward")
   assert(tips.nextRewards:Item(0):Source():IsActiveSelf(), "the next rank's reward")
   game.shot(name)
+  -- A script may listen beside the tip's own closing.
+  local heard = false
+  tips.OnRewardTipsClosed:Add(function() heard = true end)
   game.tap("PVPPanel/rewardTips/btnBg")
   game.advance(0.5)
   assert(not tips:Source():IsActiveSelf(), "the tip closes")
+  assert(heard, "the tap is heard by each listener")
 end
 reward_tip("arena_reward_tip")
 -- The back key closes the tip as a tap beside it does, and leaves the arena.

@@ -134,8 +134,8 @@ void PVPRankPanel::ShowRewardTable(std::vector<int> PVPRankConfig::*rewardIDs, b
   for (const PVPRankConfig* row : PVPRankConfig::_()->Rows()) {
     if (!(row->*rewardIDs).empty()) _configs.push_back(row);
   }
-  gridGradeItems->Source()->SetActive(isActive);
   gridGradeItems->SetData(SharedList(_configs), 0);
+  gridGradeItems->Source()->SetActive(isActive);
 }
 
 int PVPRankPanel::TabIndex() const { return tabIndex; }

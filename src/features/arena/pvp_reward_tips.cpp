@@ -24,13 +24,12 @@ void ShowRankRewards(const UList<CBView>& cells, const std::vector<int>& ids, co
 
 void PVPRewardTips::OnReady() {
   CBSubPanel::OnReady();
-  btnBg->AddClickEvent(Bind(this, [this] {
-    if (OnRewardTipsClosed) OnRewardTipsClosed();
-  }));
+  btnBg->AddClickEvent(Bind(this, [this] { OnRewardTipsClosed.Raise(); }));
 }
 
 void PVPRewardTips::ShowReward(const PVPRankConfig& curConfig, Action<> closeCallback) {
-  OnRewardTipsClosed = std::move(closeCallback);
+  OnRewardTipsClosed.Clear();
+  OnRewardTipsClosed.Add(std::move(closeCallback));
   ShowRankRewards(*seasonRewards, curConfig.rewardIDs, curConfig.rewardCounts);
   const PVPRankConfig* next = curConfig.GetNextConfig();
   const Handle<GameObject> nextPart = nextRewards->Source()->GetTransform()->Parent()->GetGameObject();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/ui/events/ui_event.h"
 #include "ui/framework/panel/sub_panel.h"
 #include "ui/widgets/panels/u_list.h"
 
@@ -25,7 +26,8 @@ class PVPRewardTips : public CBSubPanel<PVPPanel> {
   BIND Handle<RectTransform> bg;
   BIND Handle<UList<CBView>> nextRewards;
   BIND Handle<UList<CBView>> seasonRewards;
-  TRANSIENT Action<> OnRewardTipsClosed;
+  /// Runs on a tap on the background.
+  TRANSIENT engine::UiEvent OnRewardTipsClosed;
 
  protected:
   void OnReady() override;
