@@ -57,6 +57,9 @@ TEST_F(HomeTables, WayPointsAndSlotsBelongToTheZoneOfTheirHundreds) {
   EXPECT_THAT(Each(slots->GetItems(12), &HangConfig::HonjinPost), ElementsAre(1202, 1203, 1201));
   EXPECT_THAT(Each(slots->GetItems(0), &HangConfig::HonjinPost), ElementsAre(99));
   EXPECT_THAT(slots->GetItems(13), IsEmpty());
+  const std::vector<HangConfig*> spa = slots->GetItems(12);
+  EXPECT_EQ(HangConfigCompare::Compare(*spa[0], *spa[2]), -1);
+  EXPECT_EQ(HangConfigCompare::Compare(*spa[2], *spa[0]), 0) << "a test of less than, never 1";
   EXPECT_EQ(HangHonjinConfig::GetKey(3, 301, 12), "3_301_12");
 }
 

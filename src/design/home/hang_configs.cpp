@@ -9,9 +9,12 @@ namespace vorda {
 
 std::vector<HangConfig*> HangConfig::GetItems(int Topology) const {
   auto slots = detail::RowsWhere(Rows(), [&](auto* slot) { return slot->HonjinPost / 100 == Topology; });
-  std::ranges::stable_sort(slots, {}, &HangConfig::Order);
+  std::ranges::stable_sort(
+      slots, [](const HangConfig* a, const HangConfig* b) { return HangConfigCompare::Compare(*a, *b) < 0; });
   return slots;
 }
+
+int HangConfigCompare::Compare(const HangConfig& a, const HangConfig& b) { return a.Order < b.Order ? -1 : 0; }
 
 void HangConfig::InitInstance() { ReadTable("Hang", &HangConfig::HonjinPost); }
 

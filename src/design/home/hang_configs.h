@@ -33,6 +33,13 @@ class HangConfig : public SingletonConfig<int, HangConfig> {
   void InitInstance() override;
 };
 
+/// Orders slots by their place in the fill order.
+class HangConfigCompare {
+ public:
+  /// -1 when `a` fills before `b`, else 0: a "less than" test.
+  static int Compare(const HangConfig& a, const HangConfig& b);
+};
+
 /// How a card shows in a slot, under the key that `GetKey` makes.
 class HangHonjinConfig : public SingletonConfig<std::string, HangHonjinConfig> {
  public:
