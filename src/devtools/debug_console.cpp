@@ -95,7 +95,7 @@ std::string DebugConsole::FormatTime(double seconds) {
 
 std::string DebugConsole::STime() {
   const std::time_t now = std::chrono::system_clock::to_time_t(engine::Time::WallClock());
-  return fmt::format("{}[ {:%c} ] \t", FormatTime(engine::Time::RealNow()), fmt::localtime(now));
+  return fmt::format("{}[ {:%c} ] \t", FormatTime(FTime), fmt::localtime(now));
 }
 
 void DebugConsole::OnCreate() { Listen(true); }
@@ -111,8 +111,10 @@ void DebugConsole::OnFirstFrame() { GetGameObject()->MakePersistent(); }
 
 void DebugConsole::OnFrame() {
   if (engine::Input::KeyDown(toggleKey)) show = !show;
-  FTime = engine::Time::RealNow();
+  UpdateHelper();
 }
+
+void DebugConsole::UpdateHelper() { FTime = static_cast<float>(engine::Time::RealNow()); }
 
 void DebugConsole::OnDisable() {
   Listen(false);

@@ -58,8 +58,10 @@ class DebugConsole : public Component {
   static ConsoleLetterbox Letterbox(Vector2 screenSize);
   /// "[ hh : mm : ss ] \t", the hours not cut to two digits.
   static std::string FormatTime(double seconds);
-  /// The time since start-up and the local date and time.
+  /// The time since start-up as the last frame took it, and the local date and time.
   static std::string STime();
+  /// Takes the time since start-up, in real time.
+  void UpdateHelper();
 
   engine::Key toggleKey = engine::Key{'`'};
   bool show = false;
@@ -96,8 +98,8 @@ class DebugConsole : public Component {
   /// Where the window stood after the last pass, and at what scale.
   Rect placedRect{0, 0, 0, 0};
   float placedScale = -1;
-  /// Seconds since start-up, in real time.
-  double FTime = 0;
+  /// Seconds since start-up, in real time, as the last frame took it.
+  static inline float FTime = 0;
 };
 
 }  // namespace vorda
