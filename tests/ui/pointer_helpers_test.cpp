@@ -45,10 +45,12 @@ TEST_F(PointerHelpers, APressIsEitherAClickOrAHold) {
   EXPECT_THAT(Hold(0.1), ElementsAre("click"));
 }
 
-TEST_F(PointerHelpers, APressThatNobodyHearsLeavesTheClickToCome) {
+TEST_F(PointerHelpers, AHoldThatNobodyHearsStillSwallowsTheClick) {
   const auto button = Show("color: '#fff'")->AddComponent<ButtonPointer>();
   button->onClick.Add(Note("click"));
-  EXPECT_THAT(Hold(0.5), ElementsAre("click"));
+  EXPECT_THAT(Hold(0.5), ElementsAre());
+  EXPECT_EQ(button->status, ButtonPointer::State::Press);
+  EXPECT_THAT(Hold(0.1), ElementsAre("click"));
 }
 
 TEST_F(PointerHelpers, ALongPressRepeatsOnGameTime) {

@@ -25,13 +25,13 @@ void ButtonPointer::OnPointerDown(const UiPointerEvent& event) {
 }
 
 void ButtonPointer::OnPointerClick(const UiPointerEvent&) {
-  if (status != State::None || onClick.IsEmpty()) return;
+  if (status != State::None) return;
   status = State::Click;
   onClick.Raise();
 }
 
 void ButtonPointer::OnFrame() {
-  if (status != State::None || onPress.IsEmpty() || !IsPressed() || Time::Now() <= pressTime + delayTime) return;
+  if (status != State::None || !IsPressed() || Time::Now() <= pressTime + delayTime) return;
   status = State::Press;
   onPress.Raise();
 }

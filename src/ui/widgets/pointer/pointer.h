@@ -28,8 +28,8 @@ class Pointer : public Component,
   bool isPointerDown = false;
 };
 
-/// Makes of each press either one `onPress`, once it has lasted `delayTime`, or one `onClick`. An event that nobody
-/// listens to does not count, so that a button with no `onPress` clicks however long it is held.
+/// Makes of each press either one `onPress`, once it has lasted `delayTime`, or one `onClick`. A hold past the delay
+/// is a press whether or not anyone listens to `onPress`, and the click that ends it is swallowed.
 class ButtonPointer : public Pointer {
  public:
   enum class State { None, Click, Press };
