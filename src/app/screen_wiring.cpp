@@ -95,9 +95,7 @@ void WireModes(ScreenPorts& ports) {
   ports.goToTokoyo = &BattleMapPanel::GotoTokoyo;
   ports.openNotice = [](const std::string& url) {
     NoticePanel::m_NoticeUrl() = url;
-    if (const Handle<NoticePanel> panel = CBGameUIManager::Instance()->OpenWindow<NoticePanel>()) {
-      panel->rtfmNotice->SetActive(true);
-    }
+    CBGameUIManager::Instance()->OpenWindow<NoticePanel>();
   };
   ports.openPageInNotice = &NoticePanel::ShowHyperLink;
   ports.canClaimArenaPrize = [] {

@@ -127,7 +127,7 @@ TEST_F(NoticeInTheWebView, APageThatHasLedOnShowsTheBackButtonOnlyOnceItSendsAMe
 }
 
 // A mail's link shows in the notice's frame, but is not the notice: it has none of its title, its tabs and the check
-// box that holds it back for the day. The notice opened after it has them again, and so do the terms.
+// box that holds it back for the day. The notice opened after it is closed has them again, and so do the terms.
 TEST_F(NoticeInTheWebView, AMailsLinkShowsWithoutTheNoticesOwnParts) {
   const auto noticeParts = [](const Handle<NoticePanel>& panel) {
     return std::vector<bool>{panel->toggleGroup->GetGameObject()->IsActiveInHierarchy(),
@@ -141,6 +141,8 @@ TEST_F(NoticeInTheWebView, AMailsLinkShowsWithoutTheNoticesOwnParts) {
   EXPECT_THAT(noticeParts(panel), ElementsAre(false, false, false));
   EXPECT_TRUE(panel->pageArea->IsActiveInHierarchy()) << "the page has its place";
   EXPECT_THAT(Calls().back(), testing::EndsWith("/web/terms/terms.html"));
+  EXPECT_EQ(Open(kPage), panel) << "the open panel is the one that is opened";
+  EXPECT_THAT(noticeParts(panel), ElementsAre(false, false, false)) << "opening it again changes nothing of it";
   test::TapOn(panel->btnClose->GetButton());
   test::StepFrames();
 
