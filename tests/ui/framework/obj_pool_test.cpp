@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/image.h"
 #include "support/frames.h"
 #include "support/panels.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -117,6 +118,36 @@ TEST_F(UiObjectPool, PreCreationSpreadsOverFrames) {
   EXPECT_EQ(IdleCount(), 5);
   test::StepFrames(3);
   EXPECT_EQ(IdleCount(), 10);
+}
+
+// Creations queued for a path that is then cleared away make nothing, for the path nor for the one that follows it.
+TEST_F(UiObjectPool, PreCreationEndsWithThePathsClearing) {
+  pool->InitPool(kPath);
+  pool->ClearAllPool();
+  const Handle<GameObject> taken = pool->GetPoolObj(kPath, false);
+  test::StepFrames(3);
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(IdleCount(), 0);
+}
+
+TEST_F(UiObjectPool, AMissingTemplateIsAnErrorOfTheTake) {
+  EXPECT_THROW(pool->GetPoolObj("items/Nowhere", false), std::logic_error);
+  test::WarningLog log(engine::LogLevel::Info);
+  pool->Print();
+  EXPECT_THAT(log.messages, testing::IsEmpty()) << "the walk over the paths writes nothing";
+}
+
+// A skeleton let go of for another stays let go of through a pre-creation: only a take holds it again.
+TEST_F(UiObjectPool, ASkeletonLetGoOfDestroysWhatComesBackUntilItIsTakenAgain) {
+  settings.cacheSpineNum = 1;
+  settings.cacheNum = 0;
+  settings.initNum = 0;
+  const Handle<GameObject> figure = pool->GetPoolObj("spine/Probe", true);
+  pool->GetPoolObj("spine/Other", true);
+  pool->InitPool("spine/Probe");
+  pool->ReleasePoolObj(figure);
+  test::StepFrames();
+  EXPECT_FALSE(figure);
 }
 
 TEST_F(UiObjectPool, WithPoolingOffAGiveBackDestroysTheChildren) {

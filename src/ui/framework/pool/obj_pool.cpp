@@ -5,9 +5,9 @@
 #include "assets/action_pool.h"
 #include "assets/asset_bundle_manager.h"
 #include "assets/ports.h"
+#include "core/text/format.h"
 #include "core/text/text.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -74,6 +74,8 @@ Handle<GameObject> ObjDescription::CloneOrInstantiate(Handle<ObjPoolTag> source)
   return AssetBundleManager::Instance()->InstantiatePrefab(path);
 }
 
+std::string ObjDescription::NoTemplate() const { return Format("The UI pool has no template at {0}", path); }
+
 Handle<ObjPoolTag> ObjDescription::Mark(Handle<GameObject> object) const {
   Handle<ObjPoolTag> tag = object->GetComponent<ObjPoolTag>();
   if (!tag) tag = object->AddComponent<ObjPoolTag>();
@@ -107,10 +109,7 @@ Handle<GameObject> ObjDescription::GetObj() {
   } else {
     object = CloneOrInstantiate(usedObjList.empty() ? nullptr : usedObjList.front());
   }
-  if (!object) {
-    engine::Log::Error("The UI pool has no template at {}", path);
-    return nullptr;
-  }
+  if (!object) throw std::logic_error(NoTemplate());
   const Handle<ObjPoolTag> tag = Mark(object);
   if (std::ssize(unUsedObjList) + std::ssize(usedObjList) < Settings().cacheNum) usedObjList.push_back(tag);
   tag->releaseFrame = -1;
@@ -174,7 +173,7 @@ void ObjDescription::InitObj() {
   const Handle<ObjPoolTag> oldest = unUsedObjList.empty() ? nullptr : unUsedObjList.front();
   const Handle<GameObject> object = oldest && oldest->obj ? engine::Instantiate(oldest->obj)
                                                           : AssetBundleManager::Instance()->InstantiatePrefab(path);
-  if (!object) return engine::Log::Error("The UI pool has no template at {}", path);
+  if (!object) throw std::logic_error(NoTemplate());
   Park(Mark(object));
 }
 
@@ -200,14 +199,18 @@ Handle<GameObject> ObjPool::Root() {
   return root;
 }
 
-ObjDescription& ObjPool::Describe(const std::string& path, bool isSpine) {
-  auto found = objDic.find(path);
-  if (found == objDic.end()) {
-    found = objDic.emplace(path, std::make_unique<ObjDescription>(*this, path, isSpine)).first;
-    if (isSpine) spinePool.push_back(found->second.get());
-    return *found->second;
-  }
-  ObjDescription& description = *found->second;
+std::shared_ptr<ObjDescription> ObjPool::FindOrDescribe(const std::string& path, bool isSpine) {
+  if (const auto found = objDic.find(path); found != objDic.end()) return found->second;
+  const auto description = std::make_shared<ObjDescription>(*this, path, isSpine);
+  objDic.emplace(path, description);
+  if (isSpine) spinePool.push_back(description.get());
+  return description;
+}
+
+ObjDescription& ObjPool::Revive(const std::string& path, bool isSpine) {
+  const bool known = objDic.contains(path);
+  ObjDescription& description = *FindOrDescribe(path, isSpine);
+  if (!known) return description;
   description.isReleased = false;
   if (isSpine) {
     std::erase(spinePool, &description);
@@ -236,8 +239,7 @@ Handle<GameObject> ObjPool::GetPoolObj(const std::string& path, bool isSpine) {
     return object;
   }
   if (isSpine) EvictOneSpine();
-  const Handle<GameObject> object = Describe(path, isSpine).GetObj();
-  if (!object) return nullptr;
+  const Handle<GameObject> object = Revive(path, isSpine).GetObj();
   if (const auto found = initObjAction.find(path); found != initObjAction.end()) found->second(object);
   ResetLook(object);
   object->GetTransform()->SetLocalRotation(Quaternion(1, 0, 0, 0));
@@ -274,17 +276,17 @@ void ObjPool::ReleasePoolObj(Handle<GameObject> obj) {
 
 void ObjPool::InitPool(const std::string& path) {
   if (!Settings().openObjPool) return;
-  ObjDescription& description = Describe(path, false);
+  const std::shared_ptr<ObjDescription> description = FindOrDescribe(path, false);
   const int missing =
-      Settings().initNum - static_cast<int>(description.unUsedObjList.size() + description.usedObjList.size());
+      Settings().initNum - static_cast<int>(description->unUsedObjList.size() + description->usedObjList.size());
   if (missing <= 0) return;
-  CBGameUIManager::Instance()->GetActionPool()->StartSequenceAction(Bind(this,
-                                                                         [this, path](int) {
-                                                                           if (const auto found = objDic.find(path);
-                                                                               found != objDic.end())
-                                                                             found->second->InitObj();
-                                                                         }),
-                                                                    missing);
+  // Objects made for a path that has been cleared away since would hang below the root, where nothing could hand
+  // them out or clear them.
+  const std::weak_ptr<ObjDescription> target = description;
+  const auto create = [target](int) {
+    if (const std::shared_ptr<ObjDescription> living = target.lock()) living->InitObj();
+  };
+  CBGameUIManager::Instance()->GetActionPool()->StartSequenceAction(Bind(this, create), missing);
 }
 
 void ObjPool::ClearPool(const std::string& path) {
@@ -310,12 +312,8 @@ void ObjPool::SafeDestoryObj(Handle<ObjPoolTag> tag) {
   engine::Destroy(tag->obj);
 }
 
-void ObjPool::Print() const {
-  for (const auto& [path, description] : objDic) {
-    engine::Log::Info("{}: {} in use, {} idle", path, description->usedObjList.size(),
-                      description->unUsedObjList.size());
-  }
-}
+// The pool writes nothing of itself to the log: a debugger stopped here reads the paths.
+void ObjPool::Print() const {}
 
 void ObjPool::OnFrame() {
   if (!Settings().openObjPool || ++lastCheckFrame < Settings().checkFrame) return;

@@ -79,6 +79,7 @@ class UNREFLECTED ObjDescription {
   Handle<ObjPoolTag> Mark(Handle<GameObject> object) const;
   void Park(Handle<ObjPoolTag> tag);
   void Purge();
+  std::string NoTemplate() const;
 
   ObjPool& pool;
   Handle<GameObject> parent;
@@ -91,7 +92,8 @@ class ObjPool : public Component {
   ObjPool();
   ~ObjPool() override;
 
-  /// The caller parents and places it. Absent when pooling is off and there is no such template.
+  /// The caller parents and places it. Absent when pooling is off and there is no such template; with pooling on, a
+  /// missing template throws std::logic_error.
   Handle<GameObject> GetPoolObj(const std::string& path, bool isSpine);
   /// Gives back every pooled object on `obj` and below it, each to its own path.
   void ReleasePoolObj(Handle<GameObject> obj);
@@ -101,7 +103,7 @@ class ObjPool : public Component {
   void ReleasePool(const std::string& path);
   void ClearAllPool();
   void SafeDestoryObj(Handle<ObjPoolTag> tag);
-  /// Logs what each path holds.
+  /// Does nothing.
   void Print() const;
 
   /// Run on each object of the path as it is handed out, and as it comes back.
@@ -113,11 +115,13 @@ class ObjPool : public Component {
  private:
   void OnCreate() override;
   void OnFrame() override;
-  ObjDescription& Describe(const std::string& path, bool isSpine);
+  std::shared_ptr<ObjDescription> FindOrDescribe(const std::string& path, bool isSpine);
+  /// Found again by a take, a path that was let go of is held again and counts as the latest skeleton asked for.
+  ObjDescription& Revive(const std::string& path, bool isSpine);
   void EvictOneSpine();
   static void ResetLook(Handle<GameObject> object);
 
-  tsl::ordered_map<std::string, std::unique_ptr<ObjDescription>> objDic;
+  tsl::ordered_map<std::string, std::shared_ptr<ObjDescription>> objDic;
   /// Skeletal paths, the least recently requested first.
   std::vector<ObjDescription*> spinePool;
   int lastCheckFrame = 0;

@@ -7,6 +7,7 @@
 #include "design/interface/open_function_config.h"
 #include "design/items/item_config.h"
 #include "design/weapons/weapon_config.h"
+#include "engine/object/global.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"
@@ -129,7 +130,7 @@ TEST_F(CardWidgets, AWidgetLandsItsPivotOnTheMatchingPointOfTheRoot) {
   EXPECT_EQ(widget->GetTransform()->LocalScale(), Vector3(1));
 }
 
-TEST_F(CardWidgets, AWidgetTheScriptsRejectIsReplacedOnceAndAMissingOneIsLogged) {
+TEST_F(CardWidgets, AWidgetTheScriptsRejectIsReplacedOnceAndAMissingOneIsAnError) {
   VordaLua::DoString("util = {} asked = 0 function util.checkPoolObjValid(obj) asked = asked + 1 return false end");
   const Handle<RectTransform> root = MakeRoot();
   const Handle<GameObject> first = UtilGame::CreateCard(root, MakeCard().get());
@@ -140,8 +141,10 @@ TEST_F(CardWidgets, AWidgetTheScriptsRejectIsReplacedOnceAndAMissingOneIsLogged)
   EXPECT_FALSE(first) << "a rejected widget is destroyed";
   EXPECT_EQ(VordaLua::Globals().Get<int>("asked"), 2);
 
+  // With pooling on, the pool itself throws at a missing template; off, it gives nothing, and the widget says so.
+  EXPECT_THROW(UtilGame::AcquireWidget("items/Nothing", root, nullptr, {}), std::logic_error);
+  engine::Global<ObjPoolSettings>().openObjPool = false;
   test::ExpectError("CreateCard failed go is null");
-  test::ExpectError("items/Nothing");
   EXPECT_FALSE(UtilGame::AcquireWidget("items/Nothing", root, nullptr, {.errorText = "CreateCard failed go is null"}));
 }
 
