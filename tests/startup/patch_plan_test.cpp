@@ -120,6 +120,17 @@ TEST(UpdateHelpers, ReadNumbersTolerantly) {
   EXPECT_EQ(DwonloadAbConfig::ParseLong("99999999999999999999"), 9223372036854775807);
 }
 
+TEST(UpdateHelpers, NameThePlatformsFolderOfBundles) {
+  using enum DwonloadAbConfig::RuntimePlatform;
+  const std::pair<DwonloadAbConfig::RuntimePlatform, const char*> cases[] = {
+      {OSXEditor, "osx"},         {OSXPlayer, "osx"},          {WindowsPlayer, "windows"},
+      {WindowsEditor, "windows"}, {OSXWebPlayer, "webplayer"}, {WindowsWebPlayer, "webplayer"},
+      {IPhonePlayer, "iOS"},      {Android, "Android"},        {LinuxPlayer, "Android"}};
+  for (const auto& [platform, folder] : cases)
+    EXPECT_EQ(DwonloadAbConfig::GetPlatformFolderForAssetBundles(platform), folder);
+  EXPECT_EQ(DwonloadAbConfig::GetPlatform(), "Android");
+}
+
 TEST(UpdateHelpers, SplitPathsAtTheLastSlashAndDot) {
   struct Case {
     std::string path, dir, name, extension;

@@ -41,11 +41,18 @@ T ParseTolerant(const std::string& text, std::string_view warning) {
 }  // namespace
 
 std::string GetPersistentDataPath_WWW() {
-  return engine::File::ToUrl(engine::Folders::Persistent()) + "/" + AssetBundlePathResolver::BundleSaveDirName;
+  std::string folder;
+  try {
+    folder = engine::File::ToUrl(engine::Folders::Persistent()) + "/";
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+  }
+  return folder + AssetBundlePathResolver::BundleSaveDirName;
 }
 
 std::string GetPersistentDataPath_FileStream(const std::string&) {
-  return engine::File::FromUrl(GetPersistentDataPath_WWW());
+  const std::string url = GetPersistentDataPath_WWW();
+  return url.empty() ? "" : engine::File::FromUrl(url);
 }
 
 bool DeleteDownloadedBundles() {
@@ -109,12 +116,25 @@ int64_t ParseLong(const std::string& text) {
 
 std::string GetPlatform() {
 #if defined(__APPLE__)
-  return "osx";
+  return GetPlatformFolderForAssetBundles(RuntimePlatform::OSXPlayer);
 #elif defined(_WIN32)
-  return "windows";
+  return GetPlatformFolderForAssetBundles(RuntimePlatform::WindowsPlayer);
 #else
-  return "Android";
+  return GetPlatformFolderForAssetBundles(RuntimePlatform::LinuxPlayer);
 #endif
+}
+
+std::string GetPlatformFolderForAssetBundles(RuntimePlatform platform) {
+  switch (platform) {
+    case RuntimePlatform::OSXEditor:
+    case RuntimePlatform::OSXPlayer: return "osx";
+    case RuntimePlatform::WindowsPlayer:
+    case RuntimePlatform::WindowsEditor: return "windows";
+    case RuntimePlatform::OSXWebPlayer:
+    case RuntimePlatform::WindowsWebPlayer: return "webplayer";
+    case RuntimePlatform::IPhonePlayer: return "iOS";
+    default: return "Android";
+  }
 }
 
 int64_t GetFileSize(const std::string& file) { return engine::File::Size(file); }

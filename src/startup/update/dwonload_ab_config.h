@@ -19,7 +19,8 @@ inline constexpr char MISIC_PACK_TXT[] = "music_pack.txt";
 inline constexpr char ZIP_SIZE_TXT[] = "size.txt";
 inline constexpr char MD5_TXT[] = "md5.txt";
 
-/// The folder of downloaded bundles as a file address, for the asynchronous loader.
+/// The folder of downloaded bundles as a file address, for the asynchronous loader; the folder's name alone, and a
+/// logged error, when the profile's folder makes no address.
 std::string GetPersistentDataPath_WWW();
 /// The same folder as a path. The argument is not used.
 std::string GetPersistentDataPath_FileStream(const std::string& bundleName = "");
@@ -45,7 +46,23 @@ std::string UrlWithRandomSeed(const std::string& url);
 int ParseInt(const std::string& text);
 int64_t ParseLong(const std::string& text);
 
+/// The kinds of device that a build of bundles can be made for.
+enum class RuntimePlatform {
+  OSXEditor,
+  OSXPlayer,
+  WindowsPlayer,
+  WindowsEditor,
+  OSXWebPlayer,
+  WindowsWebPlayer,
+  IPhonePlayer,
+  Android,
+  LinuxPlayer,
+};
+
+/// The folder of the bundles built for the running device, and for another one. Any but the desktops, the web
+/// players and the iPhone takes Android's.
 std::string GetPlatform();
+std::string GetPlatformFolderForAssetBundles(RuntimePlatform platform);
 /// Throws engine::IoError.
 int64_t GetFileSize(const std::string& file);
 
