@@ -11,7 +11,7 @@ void DragMap::SetTarget(Handle<RectTransform> map) {
 
   target = map;
   const auto [bottomLeft, topLeft, topRight, bottomRight] = ExtentionNorra::GetWorldCorners(map);
-  const Rect frame = GetRectTransform()->GetRect();
+  const Rect frame = Rtfm()->GetRect();
   minCorner = -kUnitsPerWorldUnit * topRight + kSlack * frame.Min();
   maxCorner = -kUnitsPerWorldUnit * bottomLeft + kSlack * frame.Max();
 }

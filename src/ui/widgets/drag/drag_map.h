@@ -11,6 +11,8 @@ class DragMap : public engine::UiComponent,
                 public engine::IDragHandler,
                 public engine::IEndDragHandler {
  public:
+  /// The frame.
+  Handle<RectTransform> Rtfm() const { return GetRectTransform(); }
   /// Takes the map, and works out its bounds from where it and everything on it stand now.
   void SetTarget(Handle<RectTransform> map);
   /// Says where the next drag starts from, without moving the map.

@@ -16,6 +16,11 @@ class GridGroupItem : public GridItem<typename ItemType::Entry> {
   Handle<RectTransform> childList;
   std::vector<Handle<ItemType>> itemList;
 
+  /// Gives the row's `i`th cell an entry, or none, at that index of the data.
+  void SetItemData(std::optional<typename ItemType::Entry> data, int i, int index) {
+    itemList.at(i)->SetData(std::move(data), index);
+  }
+
  protected:
   void OnReady() override {
     GridItem<typename ItemType::Entry>::OnReady();
@@ -69,7 +74,10 @@ class REFLECTED GridGroupPanel : public GridPanel<ItemType> {
     const Handle<GridGroupItem<ItemType>> group = groupDic.at(row);
     const int first = rowIndex * groupSize;
     group->SetData(this->dataList.At(first), rowIndex);
-    for (int i = 0; i < groupSize; ++i) this->BindItem(group->itemList.at(i), first + i);
+    for (int i = 0; i < groupSize; ++i) {
+      group->SetItemData(this->dataList.At(first + i), i, first + i);
+      this->FollowSelection(group->itemList.at(i), first + i);
+    }
   }
 
  private:

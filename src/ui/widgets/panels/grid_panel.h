@@ -92,6 +92,12 @@ class GridPanel : public GridPanelBase {
 
   void BindItem(Handle<ItemType> cell, int index) {
     cell->SetData(dataList.At(index), index);
+    FollowSelection(cell, index);
+  }
+
+  /// The cell that now shows the selected entry carries its mark from here on, so that the next click takes the mark
+  /// off it and not off a cell that has since been given another entry.
+  void FollowSelection(Handle<ItemType> cell, int index) {
     if (index >= 0 && index == selectedIndex) selectView = cell;
   }
 
