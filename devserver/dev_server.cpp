@@ -45,6 +45,10 @@ bool DevServer::Admits(const Game::LoginTokenDataReq& request) const {
   return tokens.Holds(request.Account, request.Token);
 }
 
+bool DevServer::MayCreateAccount(const Game::LoginTokenDataReq& request) {
+  return request.AccPtID != kDevicePlatform || http->TakeNewAccount();
+}
+
 void DevServer::SetHandler(const Route& route) { routes[route.code] = std::make_shared<Route>(route); }
 
 std::vector<int16_t> DevServer::RequestCodes() const {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <utf8.h>
 
 #include <algorithm>
 #include <cstring>
@@ -25,7 +26,11 @@ constexpr char kNotFound[] = "ACCOUNT_ERROR_NOT_EXIST";
 constexpr char kWrongCodeOrPassword[] = "ACCOUNT_ERROR_PWD";
 constexpr char kNotLinked[] = "ACCOUNT_ERROR_NOT_BIND";
 constexpr char kDuplicate[] = "ACCOUNT_PLAT_DUPLICATE";
-constexpr const char* kPlatforms[] = {"google", "faceBook", "twitter", "gamecenter"};
+constexpr std::string_view kPlatforms[] = {"google", "faceBook", "twitter", "gamecenter"};
+/// A link to a platform that the service does not know: an account's links are those of its platforms alone.
+constexpr char kUnknownPlatform[] = "ACCOUNT_ERROR_PLAT_UNKNOWN";
+/// An account id that is not UTF-8, which the accounts' files could not tell apart from another.
+constexpr char kInvalidId[] = "ACCOUNT_ERROR_ID_INVALID";
 /// Wrong transfer passwords in a row, after which a code takes none for a while, whether or not an account has it. The
 /// refusal meanwhile is one that the client tells: it says no more than that the request was not accepted.
 constexpr int kWrongPasswordsBeforePause = 5;
@@ -33,9 +38,11 @@ constexpr int64_t kPasswordPauseSeconds = 15 * 60;
 constexpr char kPaused[] = "ACCOUNT_ERROR_SIGN";
 /// The failed transfers that may be tried at once, from any address or all of them together, and the seconds after
 /// which one more may be: about ten guesses a minute. Every address of the machine reaches the server, so that a budget
-/// for each address would hold no guesser back.
+/// for each address would hold no guesser back. Beyond them every transfer is refused with a word to wait, which tells
+/// nothing of any code.
 constexpr int kGuessesAtOnce = 10;
 constexpr int64_t kSecondsPerGuess = 6;
+constexpr char kTransfersBusy[] = "ACCOUNT_ERROR_INHERIT_BUSY";
 /// The new accounts that may be made at once, and the seconds after which one more may be. A first sign-in beyond them
 /// is refused with a word that the account server is busy.
 constexpr int kNewAccountsAtOnce = 30;
@@ -69,6 +76,8 @@ int64_t Whole(const engine::Data& data, std::string_view key) {
 }
 
 engine::Data Answer(std::string_view retcode) { return engine::Data(engine::Data::Map{{"retcode", retcode}}); }
+
+bool IsKnownPlatform(std::string_view name) { return std::ranges::find(kPlatforms, name) != std::end(kPlatforms); }
 
 std::string Text(const engine::Data& data, std::string_view key) {
   const engine::Data* value = data.Find(key);
@@ -108,10 +117,14 @@ void AccountService::Serve(httplib::Server& server, const std::string& path,
     }
     for (const std::string& name : carriedFields) fields[name] = request.get_param_value(name);
     engine::Data reply = Answer(kBadSignature);
-    if (request.get_param_value("sign") == Digest(signedText + signKey)) {
+    if (request.get_param_value("sign") != Digest(signedText + signKey)) {
+      // Refused as it is.
+    } else if (fields.contains("account") && !utf8::is_valid(fields.at("account"))) {
+      reply = Answer(kInvalidId);
+    } else {
       const std::lock_guard guard(lock);
       if (limited == Guesses::Limited && !guesses.Allows(Now())) {
-        reply = Answer(kPaused);
+        reply = Answer(kTransfersBusy);
       } else {
         reply = (this->*operation)(fields);
         if (limited == Guesses::Limited && Text(reply, "retcode") == kWrongCodeOrPassword) guesses.Spend();
@@ -149,7 +162,8 @@ engine::Data AccountService::Described(const std::string& id, const engine::Data
   reply.Set("account", id);
   reply.Set("showaccount", Text(account, "code"));
   reply.Set("cert", "");
-  for (const char* platform : kPlatforms) reply.Set(platform, Text(account["links"], platform).empty() ? "" : "1");
+  for (const std::string_view platform : kPlatforms)
+    reply.Set(platform, Text(account["links"], platform).empty() ? "" : "1");
   return reply;
 }
 
@@ -166,9 +180,8 @@ engine::Data AccountService::FirstSignIn(const std::string& id) {
   // not be kept: the account made then, whose certificate nobody has shown, is certified anew, and no other is made.
   const auto known = accounts.find(id);
   if (known != accounts.end() && !known->second.Find(kUnclaimed)) return Answer(kCertInvalid);
-  if (known == accounts.end() && !newAccounts.Allows(Now())) return Answer(kBusy);
+  if (known == accounts.end() && !SpendNewAccount()) return Answer(kBusy);
   if (known == accounts.end()) {
-    newAccounts.Spend();
     const std::string code = NewCode();
     accounts.emplace(id, engine::Data::Map{{"code", code}, {kUnclaimed, true}});
     idByCode.emplace(code, id);
@@ -178,6 +191,17 @@ engine::Data AccountService::FirstSignIn(const std::string& id) {
   Certify(account, reply);
   Save(id);
   return reply;
+}
+
+bool AccountService::TakeNewAccount() {
+  const std::lock_guard guard(lock);
+  return SpendNewAccount();
+}
+
+bool AccountService::SpendNewAccount() {
+  if (!newAccounts.Allows(Now())) return false;
+  newAccounts.Spend();
+  return true;
 }
 
 engine::Data AccountService::Reset(const Fields& fields) {
@@ -251,6 +275,7 @@ engine::Data AccountService::IdOfPlatform(const Fields& fields) {
 
 engine::Data AccountService::Bind(const Fields& fields) {
   if (!accounts.contains(fields.at("account"))) return Answer(kNotFound);
+  if (!IsKnownPlatform(fields.at("plat"))) return Answer(kUnknownPlatform);
   engine::Data* account = Certified(fields);
   if (!account) return Answer(kCertInvalid);
   const std::string token = Digest(fields.at("token"));

@@ -18,7 +18,8 @@ namespace vorda::devserver {
 /// kept as digests, each account in a file of its own. A transfer's code is guessed at most about ten times a minute,
 /// whatever the address, and a code that has taken five wrong passwords in a row takes none for 15 minutes, also
 /// across a restart: an unknown code is answered as a wrong password is, after the same work, and paused alike. New
-/// accounts are made at most about thirty a minute, so that a flood of first sign-ins cannot fill the disk.
+/// accounts, these and the game port's for devices together, are made at most about thirty a minute, so that a flood of
+/// first sign-ins cannot fill the disk. Only the platforms that it knows are linked, and account ids are UTF-8.
 ///
 ///   POST /account/info     account, cert         a new account when the certificate is empty; again, for an
 ///                                                account whose certificate nobody has shown, a new certificate
@@ -34,6 +35,8 @@ class AccountService {
 
   /// Whether this is the certificate that the account was given last.
   bool IsCertified(const std::string& id, const std::string& certificate);
+  /// Spends one of the new accounts that may be made now, for one that the game port makes; whether there was one.
+  bool TakeNewAccount();
 
  private:
   using Fields = std::map<std::string, std::string>;
@@ -47,6 +50,8 @@ class AccountService {
   engine::Data Info(const Fields& fields);
   /// A new account of that id, or a new certificate for the one whose certificate nobody has shown.
   engine::Data FirstSignIn(const std::string& id);
+  /// Spends one of the new accounts that may be made now, under the lock; whether there was one.
+  bool SpendNewAccount();
   engine::Data Reset(const Fields& fields);
   engine::Data Inherit(const Fields& fields);
   engine::Data IdOfPlatform(const Fields& fields);

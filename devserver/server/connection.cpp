@@ -186,6 +186,7 @@ LoginErrCode Connection::LogIn(const Game::LoginTokenDataReq& request, int16_t s
   try {
     std::optional<Account> known = server.accounts.Load(wanted);
     if (!known && request.Reconnect) return LoginErrCode::LOGIN_ERR_NO_USER;
+    if (!known && !server.MayCreateAccount(request)) return LoginErrCode::LOGIN_ERR_CLOSE_CREATE;
     context.account = known ? *std::move(known) : server.accounts.Create(wanted);
     // A client sends again what it was not answered for after any login, one after a refused reconnect's included;
     // another client's login leaves its answers as they are.

@@ -203,6 +203,8 @@ void HttpServices::ServeNotice(const Faults& faults) {
   });
 }
 
+bool HttpServices::TakeNewAccount() { return accountService->TakeNewAccount(); }
+
 bool HttpServices::IsCertified(const std::string& account, const std::string& certificate) const {
   return accountService->IsCertified(account, certificate);
 }

@@ -46,6 +46,8 @@ class HttpServices {
   std::vector<std::string> SensorData() const;
   /// Whether the account server gave out this certificate for the account, and has not replaced it since.
   bool IsCertified(const std::string& account, const std::string& certificate) const;
+  /// Spends one of the new accounts that the account server may make now, for one made elsewhere; whether it could.
+  bool TakeNewAccount();
 
  private:
   void ServeGateway(int gamePort, const Faults& faults);

@@ -204,13 +204,13 @@ TEST_F(Credentials, AnAddressGuessesTransfersOnlySoOftenWhateverTheCodes) {
   const std::string code = CodeOf("device_2026", "secret");
   const auto unknown = [&](int i) { return fmt::format("{:08}", fmt::format("{:08}", i) == code ? 99'999'999 : i); };
   for (int i = 0; i < 10; ++i) ASSERT_EQ(Transfer(unknown(i), "guess"), "ACCOUNT_ERROR_PWD") << i;
-  // Every code is held back now, the right one too, and the refusals spend nothing more.
-  for (int i = 10; i < 60; ++i) ASSERT_EQ(Transfer(unknown(i), "guess"), "ACCOUNT_ERROR_SIGN") << i;
-  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_SIGN");
+  // Every code is held back now, the right one too, with a word to wait, and the refusals spend nothing more.
+  for (int i = 10; i < 60; ++i) ASSERT_EQ(Transfer(unknown(i), "guess"), "ACCOUNT_ERROR_INHERIT_BUSY") << i;
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_INHERIT_BUSY");
   Wait(std::chrono::seconds(6));
   EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_OK");
   EXPECT_EQ(Transfer(unknown(60), "guess"), "ACCOUNT_ERROR_PWD");
-  EXPECT_EQ(Transfer(unknown(61), "guess"), "ACCOUNT_ERROR_SIGN");
+  EXPECT_EQ(Transfer(unknown(61), "guess"), "ACCOUNT_ERROR_INHERIT_BUSY");
   Wait(std::chrono::minutes(1));
   EXPECT_THAT(WrongTransfers(unknown(62), 4), testing::Each("ACCOUNT_ERROR_PWD"));
 }
@@ -221,11 +221,13 @@ TEST_F(Credentials, TransfersAreGuessedOnlySoOftenFromAllAddressesTogether) {
   const auto address = [](int i) { return fmt::format("127.0.{}.{}", i / 200 + 1, i % 200 + 2); };
   const auto unknown = [&](int i) { return fmt::format("{:08}", fmt::format("{:08}", i) == code ? 99'999'999 : i); };
   for (int i = 0; i < 10; ++i) ASSERT_EQ(GuessFrom(address(i), unknown(i)), "ACCOUNT_ERROR_PWD") << address(i);
-  for (int i = 10; i < 40; ++i) ASSERT_EQ(GuessFrom(address(i), unknown(i)), "ACCOUNT_ERROR_SIGN") << address(i);
-  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_SIGN");
+  for (int i = 10; i < 40; ++i) {
+    ASSERT_EQ(GuessFrom(address(i), unknown(i)), "ACCOUNT_ERROR_INHERIT_BUSY") << address(i);
+  }
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_INHERIT_BUSY");
   Wait(std::chrono::seconds(6));
   EXPECT_EQ(GuessFrom(address(40), unknown(40)), "ACCOUNT_ERROR_PWD");
-  EXPECT_EQ(GuessFrom(address(41), unknown(41)), "ACCOUNT_ERROR_SIGN");
+  EXPECT_EQ(GuessFrom(address(41), unknown(41)), "ACCOUNT_ERROR_INHERIT_BUSY");
 }
 
 // What a wrong password writes is what took a taken code's answer longer than an unknown code's.
@@ -265,6 +267,64 @@ TEST_F(Credentials, NewAccountsAreMadeOnlySoOftenAndTheirOwnersStillSignIn) {
   EXPECT_FALSE(NewAccount("device_2027").empty());
   EXPECT_EQ(Post("/account/info", {{"account", "flood_61"}, {"cert", ""}}, {"account", "cert"})["retcode"].AsString(),
             "ACCOUNT_ERROR_BUSY");
+}
+
+TEST_F(Credentials, DeviceSignInsOnTheGamePortMakeNewAccountsFromTheSameBudget) {
+  const std::string certificate = NewAccount("device_2026");
+  EXPECT_EQ(LogInWith("device_2026", "jp", certificate), "success ");
+  test::ExpectError("LoginFailed, errorCode=9");
+  std::vector<std::string> outcomes;
+  for (int i = 0; i < 40; ++i) outcomes.push_back(LogInWith("flood_" + std::to_string(i), "device", ""));
+  // A login takes a few of the tests' frames, so that one comes back now and then.
+  EXPECT_THAT(std::ranges::count(outcomes, "success "), testing::AllOf(testing::Ge(29), testing::Le(32)));
+  EXPECT_THAT(std::vector(outcomes.begin(), outcomes.begin() + 29), testing::Each("success "));
+  EXPECT_THAT(std::ranges::count(outcomes, "refused 9"), testing::Ge(8));
+  EXPECT_EQ(
+      Post("/account/info", {{"account", "device_2027"}, {"cert", ""}}, {"account", "cert"})["retcode"].AsString(),
+      "ACCOUNT_ERROR_BUSY");
+  // Those that have accounts still come in.
+  EXPECT_EQ(LogInWith("flood_0", "device", ""), "success ");
+  EXPECT_EQ(LogInWith("device_2026", "jp", certificate), "success ");
+  Wait(std::chrono::seconds(2));
+  EXPECT_EQ(LogInWith("flood_40", "device", ""), "success ");
+}
+
+// Each id would be written as "n" and U+FFFD, and read back as one account.
+TEST_F(Credentials, AnAccountIdThatIsNotUtf8IsRefusedAndWritesNothing) {
+  for (const std::string id : {"n\xff", "n\xfe", "n\xc0", "\xe2\x82"}) {
+    const std::set<std::string> changed = Changes([&] {
+      EXPECT_EQ(Post("/account/info", {{"account", id}, {"cert", ""}}, {"account", "cert"})["retcode"].AsString(),
+                "ACCOUNT_ERROR_ID_INVALID");
+      EXPECT_EQ(Post("/account/reset", {{"account", id}, {"pwd", "secret"}, {"cert", "forged"}},
+                     {"account", "pwd", "cert"})["retcode"]
+                    .AsString(),
+                "ACCOUNT_ERROR_ID_INVALID");
+    });
+    EXPECT_THAT(changed, testing::IsEmpty());
+  }
+  const std::string certificate = NewAccount("n\u00ff");
+  RestartServer();
+  EXPECT_EQ(LogInWith("n\u00ff", "jp", certificate), "success ");
+}
+
+TEST_F(Credentials, OnlyThePlatformsThatTheServiceKnowsAreLinked) {
+  const std::string certificate = NewAccount("device_2026");
+  const auto bind = [&](const std::string& platform) {
+    return Post("/account/bind",
+                {{"account", "device_2026"}, {"token", "ada"}, {"plat", platform}, {"cert", certificate}},
+                {"account", "token", "plat"})["retcode"]
+        .AsString();
+  };
+  std::set<std::string> changed = Changes([&] {
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(bind("plat_" + std::to_string(i)), "ACCOUNT_ERROR_PLAT_UNKNOWN");
+    EXPECT_EQ(bind(""), "ACCOUNT_ERROR_PLAT_UNKNOWN");
+  });
+  EXPECT_THAT(changed, testing::IsEmpty());
+  for (const std::string platform : {"google", "gamecenter"}) EXPECT_EQ(bind(platform), "ACCOUNT_ERROR_OK") << platform;
+  const engine::Data info =
+      Post("/account/info", {{"account", "device_2026"}, {"cert", certificate}}, {"account", "cert"});
+  EXPECT_EQ(info["google"].AsString(), "1");
+  EXPECT_EQ(info["gamecenter"].AsString(), "1");
 }
 
 // The cost of a first sign-in stays the same however many accounts there are.

@@ -145,15 +145,16 @@ TEST_F(Accounts, ALinkIsSignedAsEverAndCarriesTheCertificateAfterItsSignature) {
   accounts->TouchStartGame();
   Settle();
   const std::string id = engine::Encoding::EscapeUrl(accounts->AccountID());
+  accounts->RequestAccount(SDKManager::ESDKLoginType::google, Operation::Bind);
   const std::string service = fmt::format("http://127.0.0.1:{}/", server->HttpPort());
   const std::string signature = engine::Encoding::ToHex(engine::Crypto::Md5(
-      engine::ToBytes(accounts->AccountID() + "mallory" + "None" + PlatformSettings::Instance().accountSignKey)));
+      engine::ToBytes(accounts->AccountID() + "mallory" + "google" + PlatformSettings::Instance().accountSignKey)));
   std::string& link = GlobalDesignConfig::_()->Japan_AccountBindUrl;
 
   // An account server that takes no certificate gets the request that it always did.
   link = service + "link?account={0}&token={1}&plat={2}&sign={3}";
   EXPECT_EQ(accounts->AccountBindUrl("mallory"),
-            fmt::format("{}link?account={}&token=mallory&plat=None&sign={}", service, id, signature));
+            fmt::format("{}link?account={}&token=mallory&plat=google&sign={}", service, id, signature));
 
   link = service + "account/bind?account={0}&token={1}&plat={2}&sign={3}&cert={4}";
   const std::string address = accounts->AccountBindUrl("mallory");
@@ -478,6 +479,39 @@ TEST_F(Accounts, ATransferPasswordMovesTheAccountAndAWrongOneKeepsThisOne) {
     EXPECT_FALSE(Reveals(secret)) << secret;
   }
   EXPECT_EQ(Restarted()->GetLocalAccount(), movedId);
+}
+
+TEST_F(Accounts, ATransferHeldBackByAFloodOfGuessesTellsThePlayerToWait) {
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string movedId = accounts->AccountID();
+  const std::string code = accounts->Showaccount();
+  accounts->RequestAccount(SDKManager::ESDKLoginType::None, Operation::ReSetAccountInfo);
+  accounts->CallBackActionAccount("secret");
+  Settle();
+  accounts->ClearLocalAccount();
+  accounts = Restarted();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string ownId = accounts->AccountID();
+
+  // Someone guesses the codes of others until every transfer is held back.
+  httplib::Client guesser("127.0.0.1", server->HttpPort());
+  const std::string& key = PlatformSettings::Instance().accountSignKey;
+  for (int i = 0; i < 12; ++i) {
+    const std::string guessed = fmt::format("{:08}", i), password = "guess";
+    guesser.Post("/account/inherit",
+                 httplib::Params{{"code", guessed},
+                                 {"pwd", password},
+                                 {"sign", MD5HashGenerator::GenerateKeyFromString(guessed + password + key)}});
+  }
+  accounts->SetInheritCode(code);
+  accounts->RequestAccount(SDKManager::ESDKLoginType::None, Operation::InheritAccount);
+  accounts->CallBackActionAccount("secret");
+  Settle();
+  EXPECT_EQ(Toast(), "The account server is taking many transfers just now. Please wait a minute and try again.");
+  EXPECT_EQ(accounts->AccountID(), ownId);
 }
 
 TEST_F(Accounts, AReplyIsHandledAsTheOperationThatWasSent) {
