@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/toggle.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -38,7 +39,14 @@ TEST(FriendPanelTexts, ShowOtherPlayersNamesAndSignsAsTyped) {
   EXPECT_EQ(LaidOut(panel->txtDetailSign), std::ssize(kTypedSign));
 }
 
-bool Marked(const Handle<CBBridgeButton>& page) { return page->Source()->FindChild("imgPageOn")->IsActiveSelf(); }
+/// Its mark, which its toggle shows, one of the buttons' group, as a chosen tab's is.
+bool Marked(const Handle<CBBridgeButton>& page) {
+  const bool shown = page->Source()->FindChild("imgPageOn")->IsActiveSelf();
+  const Handle<engine::Toggle> toggle = page->Source()->GetComponent<engine::Toggle>();
+  EXPECT_TRUE(toggle && toggle->Group()) << page->Source()->Name() << " is no toggle of a group";
+  EXPECT_EQ(toggle && toggle->IsOn(), shown) << page->Source()->Name();
+  return shown;
+}
 
 // The page tapped is marked on its button, and only that one.
 TEST(FriendPanelPages, TheTappedPageIsMarked) {
