@@ -297,6 +297,8 @@ engine::Data AccountService::UnBind(const Fields& fields) {
 }
 
 bool AccountService::Budget::Allows(int64_t now) {
+  // A clock set back starts the wait for the next one anew, with what is left kept.
+  if (now < since) since = now;
   const int64_t regained = (now - since) / secondsEach;
   left = static_cast<int>(std::min<int64_t>(atOnce, left + regained));
   since = left == atOnce ? now : since + regained * secondsEach;

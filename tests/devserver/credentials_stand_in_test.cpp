@@ -230,6 +230,15 @@ TEST_F(Credentials, TransfersAreGuessedOnlySoOftenFromAllAddressesTogether) {
   EXPECT_EQ(GuessFrom(address(41), unknown(41)), "ACCOUNT_ERROR_INHERIT_BUSY");
 }
 
+TEST_F(Credentials, ABudgetKeepsWhatIsLeftOfItWhenTheClockIsSetBack) {
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(Transfer(fmt::format("{:08}", i), "guess"), "ACCOUNT_ERROR_PWD");
+  Wait(-std::chrono::hours(24 * 365));
+  for (int i = 5; i < 10; ++i) EXPECT_EQ(Transfer(fmt::format("{:08}", i), "guess"), "ACCOUNT_ERROR_PWD") << i;
+  EXPECT_EQ(Transfer("00000010", "guess"), "ACCOUNT_ERROR_INHERIT_BUSY");
+  Wait(std::chrono::seconds(6));
+  EXPECT_EQ(Transfer("00000011", "guess"), "ACCOUNT_ERROR_PWD");
+}
+
 // What a wrong password writes is what took a taken code's answer longer than an unknown code's.
 TEST_F(Credentials, AWrongPasswordOnATakenCodeIsAnsweredAsOnAnUnknownOne) {
   const std::string taken = CodeOf("device_2026", "secret");
