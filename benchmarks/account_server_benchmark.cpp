@@ -127,19 +127,23 @@ void AccountServerWrongTransfer(benchmark::State& state) {
 }
 BENCHMARK(AccountServerWrongTransfer)->ArgName("known")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(300);
 
-/// Two floods of first sign-ins of made-up devices, each from a client of its own, for as long as they live: at most
-/// 50,000 requests each.
+/// What a flood sends: first sign-ins of made-up devices, or guesses of transfer codes.
+enum class Flood { FirstSignIns, Guesses };
+
+/// Two floods, each from a client of its own, for as long as they live: at most 50,000 requests each.
 class Floods {
  public:
-  explicit Floods(int port) {
+  explicit Floods(int port, Flood kind = Flood::FirstSignIns) {
     for (int flood = 0; flood < 2; ++flood) {
-      threads.emplace_back([this, port, flood] {
+      threads.emplace_back([this, port, flood, kind] {
         httplib::Client client("127.0.0.1", port);
         for (int i = 0; i < 50'000 && !stop; ++i) {
-          const std::string id = fmt::format("flood{}_{}", flood, i);
-          httplib::Params form{{"account", id}, {"cert", ""}};
-          form.emplace("sign", engine::Encoding::ToHex(engine::Crypto::Md5(engine::ToBytes(id))));
-          client.Post("/account/info", form);
+          const std::string value =
+              kind == Flood::Guesses ? fmt::format("{:08}", flood * 50'000 + i) : fmt::format("flood{}_{}", flood, i);
+          httplib::Params form{{kind == Flood::Guesses ? "code" : "account", value},
+                               {kind == Flood::Guesses ? "pwd" : "cert", ""}};
+          form.emplace("sign", engine::Encoding::ToHex(engine::Crypto::Md5(engine::ToBytes(value))));
+          client.Post(kind == Flood::Guesses ? "/account/inherit" : "/account/info", form);
         }
       });
     }
@@ -172,6 +176,36 @@ void AccountServerSignInDuringFloods(benchmark::State& state) {
 }
 BENCHMARK(AccountServerSignInDuringFloods)
     ->ArgName("made")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50)
+    ->UseRealTime();
+
+/// A player's sign-in with the certificate of her account (0), or her transfer with the right code and password (1),
+/// while two floods of transfer guesses go on. The transfer is refused with a word to wait while the guesses are held
+/// back, as the sign-in is not.
+void AccountServerSignInDuringGuesses(benchmark::State& state) {
+  AccountServer server;
+  const std::string certificate = server.FirstSignIn("player")["cert"].AsString();
+  const std::string code = server.NewAccountWithPassword("mover", "secret");
+  const Floods floods(server.Port(), Flood::Guesses);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  for (auto _ : state) {
+    const std::string answer =
+        state.range(0) == 0
+            ? server
+                  .Post("/account/info", {{"account", "player"}, {"cert", certificate}}, {"account", "cert"})["retcode"]
+                  .AsString()
+            : server.Transfer(code, "secret");
+    if (answer == "ACCOUNT_ERROR_SIGN") {
+      state.SkipWithError("refused as a bad signature");
+      break;
+    }
+  }
+}
+BENCHMARK(AccountServerSignInDuringGuesses)
+    ->ArgName("transfer")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
