@@ -52,9 +52,16 @@ void GrowRoadMgr::UpdateGRData(const Game::HeroInfoData& data) {
   const int heroId = OwnerOfEntry(data);
   if (heroId == 0) return;
   if (Game::HeroData* record = GetHeroData(heroId)) {
-    EntriesOf(*record, data.HeroInfoType)->push_back({data.InfoID, Game::HeroInfoState::HeroInfoState_Unread});
+    std::vector<Game::HeroInfo>& entries = *EntriesOf(*record, data.HeroInfoType);
+    entries = AddNew(entries, {data.InfoID, Game::HeroInfoState::HeroInfoState_Unread});
   }
   if (const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroId)) hero->UpdateHeroInfo(data);
+}
+
+std::vector<Game::HeroInfo> GrowRoadMgr::AddNew(const std::vector<Game::HeroInfo>& data, const Game::HeroInfo& hd) {
+  std::vector<Game::HeroInfo> added = data;
+  added.push_back(hd);
+  return added;
 }
 
 Game::HeroData* GrowRoadMgr::GetHeroData(int heroID) {

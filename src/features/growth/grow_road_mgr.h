@@ -39,6 +39,8 @@ class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
   void UpdateGRData(const std::vector<Game::HeroData>& datas);
   void UpdateGRData(const Game::HeroData& data);
   void UpdateGRData(const Game::HeroInfoData& data);
+  /// `data` with `hd` after its entries.
+  static std::vector<Game::HeroInfo> AddNew(const std::vector<Game::HeroInfo>& data, const Game::HeroInfo& hd);
 
   /// Null without a record; good until the next push.
   Game::HeroData* GetHeroData(int heroID);
