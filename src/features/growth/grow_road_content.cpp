@@ -3,6 +3,7 @@
 #include "core/text/text.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/events/event_trigger.h"
 #include "engine/ui/events/graphic_raycaster.h"
@@ -34,13 +35,14 @@ void GrowRoadContent::AddDownEvent(Handle<engine::Image> image) {
 void GrowRoadContent::TouchDown(const engine::UiPointerEvent& eventData) {
   for (const engine::UiHit& hit : engine::GraphicRaycaster::RaycastAll(eventData.position)) {
     const Handle<engine::Image> image = hit.object->GetComponent<engine::Image>();
-    if (image && OnMouseMove(eventData.position, image, hit.camera)) return;
+    if (image && OnMouseMove(eventData.position, image)) return;
   }
 }
 
 // Only a fully opaque pixel counts, so the transparent corners of a portrait let the press through to its neighbour.
-bool GrowRoadContent::OnMouseMove(engine::Vector2 position, Handle<engine::Image> image,
-                                  Handle<engine::Camera> camera) {
+bool GrowRoadContent::OnMouseMove(engine::Vector2 position, Handle<engine::Image> image) {
+  const Handle<engine::Canvas> canvas = image->GetGameObject()->GetComponentInParent<engine::Canvas>(true);
+  const Handle<engine::Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
   const std::optional<engine::Vector2> local = image->GetRectTransform()->ScreenToLocal(position, camera);
   const Handle<engine::Sprite> sprite = image->GetSprite();
   if (!local || !sprite || !sprite->texture) return false;

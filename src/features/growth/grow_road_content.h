@@ -8,7 +8,6 @@
 #include "engine/ui/events/pointer_event.h"
 
 namespace engine {
-class Camera;
 class Image;
 }  // namespace engine
 
@@ -27,10 +26,10 @@ class GrowRoadContent : public engine::Component {
   /// The hero whose image was pressed last; 0 before any.
   TRANSIENT int pressedHeroID = 0;
 
- private:
   void AddDownEvent(Handle<engine::Image> image);
   void TouchDown(const engine::UiPointerEvent& eventData);
-  bool OnMouseMove(engine::Vector2 position, Handle<engine::Image> image, Handle<engine::Camera> camera);
+  /// Whether the screen point lies on an opaque pixel of the image, as the camera of its canvas sees it.
+  bool OnMouseMove(engine::Vector2 position, Handle<engine::Image> image);
 };
 
 }  // namespace vorda

@@ -55,6 +55,11 @@ TEST_F(GrowRoadBoard, ShowsWhoHasARoadAndFindsThePressedHeroByHerOpaquePixels) {
   // Her transparent corner lets the press through to the one below.
   test::Tap(kMiddle + Vector2(-20, -20));
   EXPECT_EQ(content->pressedHeroID, 999);
+  // Asked of one image, as a script may.
+  const Handle<engine::Image> upper = test::Find<engine::Image>(board, "1");
+  EXPECT_FALSE(content->OnMouseMove(kMiddle + Vector2(-20, -20), upper));
+  EXPECT_TRUE(content->OnMouseMove(kMiddle + Vector2(20, 20), upper));
+  EXPECT_EQ(content->pressedHeroID, 1);
 }
 
 }  // namespace
