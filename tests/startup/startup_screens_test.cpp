@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/button.h"
 #include "platform/sound/movie_mgr.h"
 #include "startup/login/account_logic.h"
+#include "startup/login/login_panel.h"
 #include "startup/login/main_loading_panel.h"
 #include "startup/opening/op_video_panel.h"
 #include "startup/privileges/start_priv_panels.h"
@@ -97,6 +98,23 @@ TEST_F(StartupScreens, TheLoadingScreenShowsTheTipAndThePictureAsDrawn) {
   ASSERT_TRUE(loading);
   EXPECT_EQ(loading->txtTips->Text(), ToI18n("loading-tips-prefix") + ToI18n("loading-tips-1"));
   EXPECT_FALSE(loading->imgCG->GetSprite()) << "no picture drawn";
+}
+
+TEST_F(StartupScreens, TheCodeRequestCountsTheSecondsDownToNothingAndOffersItselfAgain) {
+  const Handle<LoginPanel> login = ui->OpenWindow<LoginPanel>();
+  // Past the opening movie, on the own account's sign-in.
+  ui->CloseWindow("OPVideoPanel");
+  login->Source()->SetActive(true);
+  login->quarbelLogin->SetActive(true);
+  login->CodeLogin->SetActive(true);
+  test::StepFrames();
+  test::TapOn(login->btnSetQuest->Source()->GetComponent<engine::RectTransform>());
+  EXPECT_FALSE(login->btnSetQuest->Source()->IsActiveSelf());
+  test::StepSeconds(1.01);
+  EXPECT_EQ(login->txtCountDown->Text(), "59s");
+  test::StepSeconds(59);
+  EXPECT_EQ(login->txtCountDown->Text(), "0s");
+  EXPECT_TRUE(login->btnSetQuest->Source()->IsActiveSelf());
 }
 
 TEST(TransferPasswordLock, ShowsTheTimeLeftWithHoursWithoutALeadingZero) {

@@ -87,8 +87,7 @@ std::optional<ServerInfo> DefaultServerOf(const engine::HttpRequest& request) {
   if (!data || !data->IsList() || data->AsList().empty()) return std::nullopt;
   try {
     return ServerInfo::ParseServerInfo(data->AsList().front());
-  } catch (const std::exception& error) {
-    Log::Warning("The default server cannot be read: {}", error.what());
+  } catch (const std::exception&) {
     return std::nullopt;
   }
 }
@@ -357,10 +356,10 @@ void LoginPanel::OnRequestCode() {
 
 Routine LoginPanel::CountDown(Handle<LoginPanel> panel) {
   while (panel) {
-    panel->txtCountDown->SetText(Format("{0}s", panel->totalTime));
     co_await engine::Seconds(1);
     if (!panel) co_return;
-    if (--panel->totalTime < 1) {
+    panel->txtCountDown->SetText(Format("{0}s", --panel->totalTime));
+    if (panel->totalTime < 1) {
       panel->btnSetQuest->Source()->SetActive(true);
       panel->totalTime = kCodeWaitSeconds;
       co_return;
