@@ -296,7 +296,7 @@ struct PowerCut : std::runtime_error {
 
 TEST_F(PatchUpdate, AnUpdateStoppedAfterAnyOfItsChangesIsWholeAfterTheNextStart) {
   for (const std::string& error :
-       {"power cut", "Could not write", "WriteTextFileSync failed", "AssetBundle文件更新失败，Type:AssetBundle",
+       {"power cut", "WriteTextFileSync failed", "AssetBundle文件更新失败，Type:AssetBundle",
         "资源对比文件下载失败，Type:UpdateResource", "请求下载服务器资源失败，Type:ResponseCodeError",
         "bundle folder could not be reset"}) {
     test::AllowError(error);

@@ -71,9 +71,8 @@ TEST(UpdateDialog, BackLoginBeforeTheBundlesMarksTheDownloadsAndStartsAgain) {
   }
 }
 
-TEST(UpdateDialog, AFailedWriteIsReported) {
+TEST(UpdateDialog, AFailedWriteIsReportedToTheCallerAlone) {
   engine::File::WriteAllText(Downloaded("blocker"), "a file");
-  test::ExpectError("Could not write");
   EXPECT_FALSE(AssetBundleExceptionTips::WriteTextFileSync(Downloaded("blocker/version.txt"), "0|1"));
 }
 

@@ -186,8 +186,7 @@ bool AssetBundleExceptionTips::WriteTextFileSync(const std::string& url, const s
   try {
     engine::File::WriteAllText(url, content);
     return true;
-  } catch (const engine::IoError& error) {
-    Log::Error("Could not write {}: {}", url, error.what());
+  } catch (const engine::IoError&) {
     return false;
   }
 }

@@ -47,7 +47,7 @@ class AssetBundleExceptionTips : public SingletonMono<AssetBundleExceptionTips> 
   static void RepairAndBackLogin(const std::string& bundleName);
   /// Moves the downloaded manifest out of the way, keeping it beside its place for whoever wants to see it.
   static void SetManifestAside();
-  /// Replaces the file with the text. A failure is logged, and answered with false.
+  /// Replaces the file with the text. A failure is answered with false and logs nothing: the callers tell of it.
   static bool WriteTextFileSync(const std::string& url, const std::string& content);
 
   /// Whether every bundle that the packaged manifest does not cover is downloaded already.
