@@ -34,7 +34,7 @@ engine::Owned<Modifier> Modifier::CreateInstance() {
   return copy;
 }
 
-void Modifier::DestroyInstance() { ResetDatas(); }
+void Modifier::DestroyInstance() { MarkDead(); }
 
 void Modifier::Release() {
   if (--refCount <= 0) FestraEngine::RecycleModifier(this);

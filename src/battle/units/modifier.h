@@ -12,6 +12,7 @@
 #include "battle/record/entity_id.h"
 #include "battle/units/lorke_object_source.h"
 #include "engine/object/asset.h"
+#include "script/binding/lua_table.h"
 
 namespace vorda {
 
@@ -36,6 +37,7 @@ class Modifier : public engine::Asset {
   engine::Owned<Modifier> CreateInstance();
   /// An empty hook that sees every instance made; scripts may hook it.
   void InitModifierLuaDummy() {}
+  /// Destroys the instance: its handles test false from now on.
   void DestroyInstance();
   void Retain() { ++refCount; }
   /// The last release gives the instance back to the cache.
@@ -86,6 +88,8 @@ class Modifier : public engine::Asset {
   ParticleInfo statusParticle;
   bool isInstance = false;
   std::vector<std::string> modTags;
+  /// What scripts keep beside the record.
+  TRANSIENT LuaTable luaExtension;
 
   /// Made from the texts once loaded; copies share them.
   ExpressionValue passiveCondition{1};

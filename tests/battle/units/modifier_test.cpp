@@ -153,6 +153,13 @@ TEST_F(ModifierTest, AConditionThatDoesNotCompileEndsTheCompilingWithoutAWord) {
   EXPECT_THAT(log.messages, ElementsAre(testing::HasSubstr("Not a part of a formula")));  // the formula's own word
 }
 
+TEST_F(ModifierTest, ADestroyedInstanceIsGoneWhileItsCacheStillOwnsIt) {
+  const auto definition = Define(ModifierAttribute::Single);
+  const Handle<Modifier> instance = FestraEngine::GetModifier(definition);
+  instance->DestroyInstance();
+  EXPECT_FALSE(instance);
+}
+
 TEST(LorkeObjectSource, ComparesByKindAndIdentity) {
   const auto move = engine::MakeOwned<MoveInfo>();
   const auto other = engine::MakeOwned<MoveInfo>();
