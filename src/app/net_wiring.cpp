@@ -39,21 +39,18 @@ namespace {
 /// A session can run without any screen, as the stand-in's tests run it.
 bool HasUi() { return static_cast<bool>(CBGameUIManager::Instance()); }
 
-/// The session's host of the game: what the headless one logs, it shows as well.
+/// The session's host of the game, which shows what the session has to say.
 class GameSessionHost : public SessionHost {
  public:
   void ShowToast(const std::string& text) override {
-    SessionHost::ShowToast(text);
     if (HasUi()) TipsToolPanel::Show(text, -1);
   }
 
   void ShowFloatingTip(const std::string& text) override {
-    SessionHost::ShowFloatingTip(text);
     if (HasUi()) PopTipsPanel::Show(text, nullptr);
   }
 
   void ShowNetworkDialog(const std::string& text, Action<> onClose) override {
-    SessionHost::ShowNetworkDialog(text, onClose);
     if (HasUi()) PlayerNetWorkPanel::Show(text, onClose, onClose);
   }
 

@@ -15,6 +15,7 @@
 #include "net/transport/simple_rpc.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -176,6 +177,15 @@ TEST_F(Requesting, APushCompletesItsRequestWhoseCallbackMaySendAgain) {
   RunFor(1);
   EXPECT_EQ(lists, 1);
   EXPECT_EQ(outcome, "twice");
+}
+
+TEST(SessionHost, WithoutScreensShowsNothingAndWritesNoLine) {
+  const test::WarningLog log(engine::LogLevel::Info);
+  SessionHost host;
+  host.ShowToast("toast");
+  host.ShowFloatingTip("tip");
+  host.ShowNetworkDialog("dialog", {});
+  EXPECT_THAT(log.messages, IsEmpty());
 }
 
 TEST_F(Requesting, FailuresAreToastedByName) {

@@ -2,7 +2,6 @@
 
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 #include "player/player_resources.h"
 #include "script/lua_protocol_handler.h"
 
@@ -23,11 +22,11 @@ void SessionHost::Install(std::shared_ptr<SessionHost> host) { engine::Global<In
 
 std::string SessionHost::Localize(const std::string& key) { return ToI18n(key); }
 
-void SessionHost::ShowToast(const std::string& text) { Log::Info("{}", text); }
+void SessionHost::ShowToast(const std::string& text) {}
 
-void SessionHost::ShowFloatingTip(const std::string& text) { Log::Info("{}", text); }
+void SessionHost::ShowFloatingTip(const std::string& text) {}
 
-void SessionHost::ShowNetworkDialog(const std::string& text, Action<> onClose) { Log::Info("{}", text); }
+void SessionHost::ShowNetworkDialog(const std::string& text, Action<> onClose) {}
 
 Handle<engine::Object> SessionHost::OpenBusyView() { return nullptr; }
 

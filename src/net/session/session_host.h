@@ -14,8 +14,8 @@ namespace vorda {
 class IScriptProtocols;
 
 /// Everything that the session asks of the rest of the game. It is gathered here so that the session can be run
-/// without screens or a player store, by installing a host that overrides what it wants to see. This one logs what
-/// it would show and has no screens; `app/` installs the game's, which shows them.
+/// without screens or a player store, by installing a host that overrides what it wants to see. This one has no
+/// screens and shows nothing; `app/` installs the game's, which shows them.
 class SessionHost {
  public:
   virtual ~SessionHost();
