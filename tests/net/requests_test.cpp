@@ -58,6 +58,12 @@ TEST(RequestClasses, EachHasACodeOfItsOwn) {
   }
 }
 
+TEST(RequestClasses, TheStarChestShowsScriptsItsCode) {
+  const engine::Class::Member* codes = engine::ClassOf<ChapterStarAwardProtocol>().FindField("codes");
+  ASSERT_NE(codes, nullptr);
+  EXPECT_EQ(*static_cast<const int16_t*>(codes->field->staticAddress), CHAPTER_STAR_AWARD);
+}
+
 TEST_F(Requests, ArgumentsHaveTheirWireWidths) {
   MailReadProtocol::SendRPC(nullptr, 0x0102030405);
   EquipGemProtocol::SendRPC(nullptr, 1, 2, 3);

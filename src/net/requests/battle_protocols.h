@@ -38,6 +38,8 @@ class StageEndProtocol : public Request<ServerCSCmdsCodes::END_STAGE, kUnlocksLa
 
 class ChapterStarAwardProtocol : public Request<ServerCSCmdsCodes::CHAPTER_STAR_AWARD, kNamesError | kKeepsCallback> {
  public:
+  static constexpr int16_t codes = ServerCSCmdsCodes::CHAPTER_STAR_AWARD;
+
   static void SendRPC(Action<> callback, int chapterID, int index);
 };
 
