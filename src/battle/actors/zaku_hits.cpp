@@ -36,7 +36,7 @@ constexpr std::string_view kDamageCaptures[] = {"heal", "damage", "damage_vamp"}
 constexpr float kDeathDelay = 1.5f;
 
 bool HasTag(const Flags256& tags, std::string_view reserved) {
-  return Flags256::Compare(tags, Zion::HitTagSystem().Convert(reserved)) >= 1;
+  return Flags256::Compare(tags, FestraEngine::DigestTag(reserved)) >= 1;
 }
 
 bool CounterLinkMatches(const FrameLink& link, const Hit& hit, const HitBox* stroke) {

@@ -37,10 +37,8 @@ void Zaku::AddModifier(Handle<Zaku> caster, Handle<MoveInfo> move, Handle<Modifi
   if (!modifier || !caster) return;
   ModifierZion& mzion = *modifier->GetModifierZion();
   // Made anew at each application: a pooled instance must not compute with the caster of its first one.
-  if (modifier->modifierPropertyKey != Modifier::NONE_UNIT) {
-    ModifierUnit::CreateNewUnitForModifier(modifier->modifierPropertyKey, caster->unit().get(),
-                                           move ? move->GetMoveZion().get() : nullptr, unitRecord.get(), mzion);
-  }
+  if (modifier->modifierPropertyKey != Modifier::NONE_UNIT)
+    FestraEngineHelper::SetModifierUnit(caster, this, move, modifier);
   const Handle<Modifier> existing =
       modifier->attribute == ModifierAttribute::Multiple ? nullptr : GetModifier(modifier->entityid);
   if (existing && modifier->attribute == ModifierAttribute::Single) RemoveModifier(existing, false);

@@ -6,8 +6,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "battle/numeric/tag_system.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "battle/units/camp.h"
 #include "engine/object/action.h"
@@ -50,6 +52,7 @@ class TimeScaledStack;
 class BattleParticleCache;
 class BattleHUDController;
 class DropManager;
+class FestraResManager;
 class BattleSpinePool;
 class BattleSpritePool;
 class HitFreezeEffectOptions;
@@ -122,6 +125,8 @@ class FestraEngine : public engine::Component {
   static bool& freeCamera();
   /// Shows the wave's rewards; null outside a battle.
   static Handle<DropManager> dropManager();
+  /// The asset database on the engine's object, looked up once and kept.
+  Handle<FestraResManager> resManager();
 
   // The skill-block bars.
   /// The player's bar, and the opponent's in an arena battle; null without one.
@@ -388,6 +393,15 @@ class FestraEngine : public engine::Component {
   static bool CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,
                                        Handle<Modifier> sourceModifier);
 
+  // Tag names as the hit tags' set, mirrored by a reversible case where one is given.
+  static Flags256 DigestTag(std::string_view tag);
+  static Flags256 DigestTag(const std::vector<std::string>& tags);
+  static Flags256 DigestTag(std::string_view tag, const TagSystem::ReversibleCase& rc);
+  static Flags256 DigestTag(const std::vector<std::string>& tags, const TagSystem::ReversibleCase& rc);
+
+  /// The battle's drop shower, made with the object tree.
+  TRANSIENT Handle<DropManager> dropMgr;
+
  protected:
   void OnCreate() override;
   void OnFrame() override;
@@ -427,7 +441,7 @@ class FestraEngine : public engine::Component {
   /// Her weapon in hand, and the modifiers of its trait.
   void Arm(Zaku& zaku, bool withEquip);
   /// Whether the content has a battle character for the card.
-  bool HasFighter(const std::shared_ptr<Card>& card) const;
+  bool HasFighter(const std::shared_ptr<Card>& card);
   /// The server's seed, except for a test, or a fixed special team, or without the server's start data: those fight
   /// on the whole seconds since start-up.
   int BattleSeed(bool arena, bool special) const;
@@ -474,11 +488,19 @@ class FestraEngine : public engine::Component {
   TRANSIENT Handle<engine::GameObject> game;
   TRANSIENT Handle<BattleParticleCache> m_particleCache;
   TRANSIENT Handle<BattleHUDController> m_hudController;
-  TRANSIENT Handle<DropManager> m_dropManager;
+  TRANSIENT Handle<FestraResManager> _resManager;
   TRANSIENT std::unique_ptr<BattleSpritePool> m_spritePool;
   TRANSIENT std::unique_ptr<BattleSpinePool> m_spinePool;
   TRANSIENT std::deque<CutinEffectParam> m_cutinEffectQueue;
   TRANSIENT std::map<int, std::map<int, std::deque<Handle<Zaku>>>> cacheEnemys;
+};
+
+class FestraEngineHelper {
+ public:
+  /// Makes the numeric unit of the modifier's application, by its property key; nothing without a modifier or a
+  /// caster.
+  static void SetModifierUnit(Handle<Zaku> caster, Handle<Zaku> receiver, Handle<MoveInfo> move,
+                              Handle<Modifier> modifier);
 };
 
 }  // namespace vorda

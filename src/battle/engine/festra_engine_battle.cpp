@@ -190,11 +190,11 @@ void FestraEngine::EndBattle() {
   m_particleCache = nullptr;
   EndProjectileManager();
   EndModifierCache();
-  if (m_dropManager) {
-    m_dropManager->ShowCount = 0;
-    engine::DestroyNow(m_dropManager->GetGameObject());
+  if (dropMgr) {
+    dropMgr->ShowCount = 0;
+    engine::DestroyNow(dropMgr->GetGameObject());
   }
-  m_dropManager = nullptr;
+  dropMgr = nullptr;
   if (m_spritePool) m_spritePool->Clean();
   m_spritePool.reset();
   if (m_spinePool) m_spinePool->Clean();

@@ -1,11 +1,19 @@
-// Deaths: what the other side hears of them, and whether one ends the wave.
+// Deaths: what the other side hears of them, and whether one ends the wave; and the services of the engine to its
+// units: its asset database, tag sets and the numeric units of modifiers.
 #include "battle/actors/zaku.h"
+#include "battle/content/move_info.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/engine/festra_res_manager.h"
 #include "battle/herald/herald.h"
 #include "battle/hud/drop_manager.h"
 #include "battle/numeric/festra_context.h"
+#include "battle/numeric/modifier_unit.h"
+#include "battle/numeric/move_zion.h"
+#include "battle/numeric/unit.h"
+#include "battle/numeric/zion.h"
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/stage_status.h"
+#include "battle/units/modifier.h"
 #include "battle/units/move_event_type.h"
 #include "net/records/stage_records.h"
 #include "player/player_resources.h"
@@ -85,7 +93,32 @@ const Game::StageWaveDrop* FestraEngine::WaveDrop(const StageManager& stage) {
 
 Handle<DropManager> FestraEngine::dropManager() {
   const Handle<FestraEngine> running = gameEngineBehaviour();
-  return running ? running->m_dropManager : nullptr;
+  return running ? running->dropMgr : nullptr;
+}
+
+Handle<FestraResManager> FestraEngine::resManager() {
+  if (!_resManager) _resManager = GetComponent<FestraResManager>();
+  return _resManager;
+}
+
+Flags256 FestraEngine::DigestTag(std::string_view tag) { return Zion::HitTagSystem().Convert(tag); }
+
+Flags256 FestraEngine::DigestTag(const std::vector<std::string>& tags) { return Zion::HitTagSystem().Convert(tags); }
+
+Flags256 FestraEngine::DigestTag(std::string_view tag, const TagSystem::ReversibleCase& rc) {
+  return Zion::HitTagSystem().Convert(tag, rc);
+}
+
+Flags256 FestraEngine::DigestTag(const std::vector<std::string>& tags, const TagSystem::ReversibleCase& rc) {
+  return Zion::HitTagSystem().Convert(tags, rc);
+}
+
+void FestraEngineHelper::SetModifierUnit(Handle<Zaku> caster, Handle<Zaku> receiver, Handle<MoveInfo> move,
+                                         Handle<Modifier> modifier) {
+  if (!modifier || !caster) return;
+  const MoveZion* moveRecord = move ? move->GetMoveZion().get() : nullptr;
+  ModifierUnit::CreateNewUnitForModifier(modifier->modifierPropertyKey, caster->unit().get(), moveRecord,
+                                         receiver->unit().get(), *modifier->GetModifierZion());
 }
 
 }  // namespace vorda

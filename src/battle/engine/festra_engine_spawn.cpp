@@ -89,7 +89,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
   InitTimeScaleStack();
   AddHerldEvents();
 
-  const Handle<FestraResManager> resources = GetComponent<FestraResManager>();
+  const Handle<FestraResManager> resources = resManager();
   co_await resources->LoadGlobalConfig([](Handle<GlobalConfig> loaded) { SetConfig(loaded); });
 
   BecomeRunning();
@@ -254,10 +254,10 @@ void FestraEngine::SpawnEscort(const EscortNpcConfig& escort) {
   if (zaku) zaku->GameStart();
 }
 
-bool FestraEngine::HasFighter(const std::shared_ptr<Card>& card) const {
+bool FestraEngine::HasFighter(const std::shared_ptr<Card>& card) {
   if (!card || !card->CardUnit) return false;
   const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId());
-  if (!GetComponent<FestraResManager>()->GetAssetName(guid).empty()) return true;
+  if (!resManager()->GetAssetName(guid).empty()) return true;
   // The content has no fighter for her: her side fights without her rather than not at all.
   Log::Warning("Card {0} has no battle character and stays out of the battle", card->CardUnit->CardOrMonsterId());
   return false;
@@ -272,10 +272,10 @@ void FestraEngine::BuildObjectTree() {
   m_particleCache->Initialize();
   CreateProjectileManager();
   CreateModifierCache();
-  m_dropManager = AssetBundleManager::Instance()
-                      ->InstantiatePrefab(DropManager::kTemplatePath, neutralFolder->GetTransform())
-                      ->GetComponent<DropManager>();
-  m_dropManager->Init();
+  dropMgr = AssetBundleManager::Instance()
+                ->InstantiatePrefab(DropManager::kTemplatePath, neutralFolder->GetTransform())
+                ->GetComponent<DropManager>();
+  dropMgr->Init();
   SetControlHud(std::make_unique<TouchControlHub>());
 }
 
@@ -468,7 +468,7 @@ int FestraEngine::GetLeftMonsters() const {
 
 Handle<Zaku> FestraEngine::CreateZakuRaw(const std::string& guid) {
   const Handle<FestraEngine> running = gameEngineBehaviour();
-  const Handle<FestraResManager> resources = running->GetComponent<FestraResManager>();
+  const Handle<FestraResManager> resources = running->resManager();
   const Handle<engine::GameObject> object =
       engine::GameObject::Create(resources->GetAssetName(guid), running->playerFolder->GetTransform());
   const Handle<Zaku> zaku = object->AddComponent<Zaku>();
@@ -481,7 +481,7 @@ void FestraEngine::InitZaku(const Handle<Zaku>& zaku, const std::string& guid, i
   zaku->mirror = mirror;
   zaku->GetGameObject()->AddComponent<RuntimeSFX>()->SetZaku(zaku);
   zaku->isHero = true;
-  zaku->LoadCharacterConfig(GetComponent<FestraResManager>()->LoadCharacter(guid, zaku->unit().get()));
+  zaku->LoadCharacterConfig(resManager()->LoadCharacter(guid, zaku->unit().get()));
   zaku->GetGameObject()->AddComponent<PhysicsScript>();
   zaku->targetable = zaku->GetGameObject()->AddComponent<Targetable>();
   if (TouchControlHub* hub = ControlHud()) hub->AddTouchControl(zaku->GetControlFeeder());

@@ -79,7 +79,7 @@ void FestraEngine::AddSpecialModifier() {
 }
 
 void FestraEngine::AddSpecialModifiersToRole(Zaku& role, const std::string& modifierID, int level, int stackCount) {
-  const engine::Owned<Modifier> modifier = GetComponent<FestraResManager>()->LoadModifier(modifierID);
+  const engine::Owned<Modifier> modifier = resManager()->LoadModifier(modifierID);
   if (!modifier) return;
   const Handle<Modifier> instance = GetModifier(modifier);
   if (!instance) return;

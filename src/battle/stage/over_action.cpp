@@ -215,7 +215,7 @@ engine::Routine OverActionBase::LoadActor(Vector3 pos) {
   if (monID.empty()) monID = GetBossID(StageManager::actionStageID());
   const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
   if (monID.empty() || !engine) co_return;
-  const Handle<CharacterConfig> character = engine->GetComponent<FestraResManager>()->LoadCharacter(monID, nullptr);
+  const Handle<CharacterConfig> character = engine->resManager()->LoadCharacter(monID, nullptr);
   if (!character || !character->characterSkeleton) co_return;
   const Handle<engine::GameObject> object = engine::GameObject::Create(character->characterName);
   const Handle<engine::SkeletonAnimation> skeleton = object->AddComponent<engine::SkeletonAnimation>();

@@ -56,6 +56,7 @@
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/fix64_printer.h"
@@ -137,6 +138,19 @@ TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
   EXPECT_GT(heroes[0]->GetTransform()->Position().x, 0);
   EXPECT_LE(FestraEngine::LeftFrontLine(), FestraEngine::RightFrontLine() + 0.01f);
   EXPECT_GT(FestraEngine::CameraLookAt()->GetTransform()->Position().x, 0);
+}
+
+TEST_F(FestraEngineTest, ScriptsReachItsAssetDatabaseDropsTagSetsAndModifierUnits) {
+  StartHarness(1000);
+  const std::vector<Any> reached = VordaLua::DoString(
+      "local engine = vorda.FestraEngine.Instance()\n"
+      "local critical = vorda.FestraEngine.DigestTag('critical')\n"
+      "return engine:resManager() ~= nil, engine.dropMgr ~= nil,\n"
+      "  vorda.Flags256.Compare(critical, vorda.FestraEngine.DigestTag({'critical'})) == 1\n"
+      "    and vorda.Flags256.Compare(critical, vorda.FestraEngine.DigestTag('miss')) == 0,\n"
+      "  vorda.FestraEngineHelper.SetModifierUnit ~= nil");
+  ASSERT_EQ(reached.size(), 4u);
+  for (const Any& yes : reached) EXPECT_EQ(yes.As<bool>(), true);
 }
 
 TEST_F(FestraEngineTest, AnArenaTestFightsAnotherLineupThatPlaysItsOwnBar) {
