@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,11 +21,19 @@ class EntityID {
   explicit EntityID(std::string text);
   static EntityID FromData(const engine::Data& data);
 
+  /// Writes the text of `GUID`, in lower case, as the record is to be saved.
+  void OnBeforeSerialize();
+  /// Reads `GUID` from the text, as the record has been loaded. Throws `FormatError` as the constructor does.
+  void OnAfterDeserialize();
+
   const std::string& GUID_STR() const { return guid; }
 
   /// Compares the texts, so letter case counts.
   bool Is(std::string_view text) const { return guid == text; }
   bool Is(const EntityID& other) const { return Is(other.guid); }
+
+  /// The identity, its bytes in the order of its text.
+  std::array<std::uint8_t, 16> GUID{};
 
  private:
   std::string guid;

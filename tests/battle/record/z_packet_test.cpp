@@ -52,5 +52,14 @@ TEST(BattlePacket, AnEntityIdIsAGuidWhoseCaseCounts) {
   EXPECT_ANY_THROW(EntityID("00000000"));
 }
 
+TEST(BattlePacket, AnEntityIdIsSavedFromItsBytesInLowerCase) {
+  EntityID id("0000000A-0000-0000-0001-0000000000FF");
+  EXPECT_EQ(id.GUID[3], 0x0A);
+  EXPECT_EQ(id.GUID[15], 0xFF);
+  id.GUID[0] = 0xC0;
+  id.OnBeforeSerialize();
+  EXPECT_EQ(id.GUID_STR(), "c000000a-0000-0000-0001-0000000000ff");
+}
+
 }  // namespace
 }  // namespace vorda
