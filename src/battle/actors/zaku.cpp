@@ -72,30 +72,30 @@ void Zaku::PrewarmMove(MoveInfo& move) {
     FestraEngine::PrewarmParticle(*this, data.OnCollisionParticleName(), data.OnCollisionParticle);
   }
   for (const std::shared_ptr<MoveEvent>& event : move.moveEvents) {
-    if (event) PrewarmActions(event->nonRecursionActions);
+    if (event) prewarmNonRecursionActions(event->nonRecursionActions);
   }
   for (const Handle<Modifier>& modifier : move.modifiers) {
-    if (modifier && modifier->passive) PrewarmModifier(*modifier);
+    if (modifier && modifier->passive) prewarmModifier(*modifier);
   }
 }
 
 // The set of GUIDs also ends the walk through modifiers that apply themselves.
-void Zaku::PrewarmModifier(Modifier& mod) {
+void Zaku::prewarmModifier(Modifier& mod) {
   if (!cachedModifiers.insert(mod.GetEntityID().GUID_STR()).second) return;
   if (mod.statusParticle.prefab) FestraEngine::PrewarmParticle(*this, mod.statusParticle);
   for (const std::shared_ptr<MoveEvent>& event : mod.moveEvents) {
-    if (event) PrewarmActions(event->nonRecursionActions);
+    if (event) prewarmNonRecursionActions(event->nonRecursionActions);
   }
 }
 
-void Zaku::PrewarmActions(NonRecursionActions& actions) {
-  for (MoveActionApplyModifier& action : actions.applyModifiers) {
-    if (action.modifier) PrewarmModifier(*action.modifier);
+void Zaku::prewarmNonRecursionActions(NonRecursionActions& non) {
+  for (MoveActionApplyModifier& action : non.applyModifiers) {
+    if (action.modifier) prewarmModifier(*action.modifier);
   }
-  for (MoveActionAddModifierStack& action : actions.addStacks) {
-    if (action.modifier) PrewarmModifier(*action.modifier);
+  for (MoveActionAddModifierStack& action : non.addStacks) {
+    if (action.modifier) prewarmModifier(*action.modifier);
   }
-  for (MoveActionFireEffect& action : actions.fireEffects) FestraEngine::PrewarmParticle(*this, action.particleinfo);
+  for (MoveActionFireEffect& action : non.fireEffects) FestraEngine::PrewarmParticle(*this, action.particleinfo);
 }
 
 void Zaku::LoadUnit(const Unit& unit, int pos, bool record) {

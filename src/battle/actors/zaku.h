@@ -189,6 +189,11 @@ class Zaku : public engine::Component {
   /// Makes the two local time-scale stacks and binds them to the actor's clock: a relative request runs under the
   /// battle's slow motion, an absolute one on the independent clock.
   void InitLocalTimeStack();
+  /// Warms the particle pools for what the modifier may cause, once per modifier: its status particle and what its
+  /// events do.
+  void prewarmModifier(Modifier& mod);
+  /// The same for a set of actions: the modifiers that they apply or stack, then the particles that they fire.
+  void prewarmNonRecursionActions(NonRecursionActions& non);
   /// Asks the actor's clock to run at `scale` for `duration` seconds, relative to the battle's; the request's id.
   int CreateRelativeLocalTimeScale(float scale, float duration);
   Handle<Clock> GetClock() const { return clock; }
@@ -335,8 +340,6 @@ class Zaku : public engine::Component {
   void ApplyClockScale();
   /// Warms the particle pools for what the move may cause: its particles, shots, events and passive modifiers.
   void PrewarmMove(MoveInfo& move);
-  void PrewarmModifier(Modifier& mod);
-  void PrewarmActions(NonRecursionActions& actions);
   float attackSpeedScale = 1;
   float stackTimeScale = 1;
   std::shared_ptr<Unit> unitRecord;

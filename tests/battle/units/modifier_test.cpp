@@ -19,6 +19,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
 #include "support/frames.h"
@@ -158,6 +159,13 @@ TEST_F(ModifierTest, ADestroyedInstanceIsGoneWhileItsCacheStillOwnsIt) {
   const Handle<Modifier> instance = FestraEngine::GetModifier(definition);
   instance->DestroyInstance();
   EXPECT_FALSE(instance);
+}
+
+TEST_F(ModifierTest, ScriptsWarmAModifiersParticlesOnAnActor) {
+  const std::vector<Any> reached =
+      VordaLua::DoString("return vorda.Zaku.prewarmModifier ~= nil, vorda.Zaku.prewarmNonRecursionActions ~= nil");
+  ASSERT_EQ(reached.size(), 2u);
+  for (const Any& yes : reached) EXPECT_EQ(yes.As<bool>(), true);
 }
 
 TEST(LorkeObjectSource, ComparesByKindAndIdentity) {
