@@ -383,6 +383,15 @@ engine::Routine StageManager::_CheckFailEnd() {
   StartRoutine(_FinishEnd());
 }
 
+engine::Routine StageManager::DebugFinish(bool win) {
+  co_await engine::Seconds(5);
+  if (win) {
+    Finish(true, _CurrentWaveCount);
+  } else {
+    Finish(false, 0);
+  }
+}
+
 void StageManager::ForceEnd() {
   FestraEngine::ClearCameraZone();
   if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) engine->EndBattle();

@@ -98,6 +98,8 @@ class StageManager : public SingletonMono<StageManager> {
   void CheckFailFinish();
   /// Quits a running battle without a report.
   void ForceEnd();
+  /// A developer's end of the stage: after 5 s, won with the waves under way, or lost.
+  engine::Routine DebugFinish(bool win);
   bool NewStarAward() const;
   static void ClearData();
 

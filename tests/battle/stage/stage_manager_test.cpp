@@ -125,6 +125,15 @@ TEST_F(StageManagerTest, AStageOverLeavesTheTutorialDriverToItsScene) {
   EXPECT_FALSE(Chiron::Instance());
 }
 
+TEST_F(StageManagerTest, ADevelopersEndComesAfterFiveSeconds) {
+  stage->IsSpecialBattle = true;  // no end report to send
+  stage->StartRoutine(stage->DebugFinish(false));
+  test::StepSeconds(4.9);
+  EXPECT_FALSE(stage->Finished());
+  test::StepSeconds(0.2);
+  EXPECT_TRUE(stage->Finished());
+}
+
 TEST_F(StageManagerTest, TimeOverStrikesTheHeroesDownAndIsALoss) {
   GiveWaves({{}, {}});
   stage->timeLimit = StageTimeLimit::LevelLimit;
