@@ -20,6 +20,7 @@
 #include "net/requests/side_story_protocols.h"
 #include "net/requests/spa_protocols.h"
 #include "net/requests/task_protocols.h"
+#include "net/session/player_net_work.h"
 #include "net/session_fixture.h"
 #include "net/transport/pack_util.h"
 #include "player/player_resources.h"
@@ -49,7 +50,9 @@ class Requests : public SessionTest {
   std::string calls;
 };
 
-TEST(RequestClasses, EachHasACodeOfItsOwn) {
+TEST(RequestClasses, EachHasACodeOfItsOwnInTheRegistryThatTheSessionFills) {
+  EXPECT_FALSE(KXProtocol::GetProtocol(CHAPTER_STAR_AWARD));
+  PlayerNetWork::Instance();
   for (const engine::Class* type : engine::AllClasses()) {
     if (!type->IsA(engine::ClassOf<RequestBase>()) || !type->construct) continue;
     const std::unique_ptr<KXProtocol> request(type->New().As<KXProtocol>());

@@ -13,15 +13,6 @@ namespace vorda {
 namespace {
 
 struct Registry {
-  Registry() {
-    const engine::Class& base = engine::ClassOf<KXProtocol>();
-    for (const engine::Class* type : engine::AllClasses()) {
-      if (type != &base && type->IsA(base) && type->construct) {
-        Add(std::unique_ptr<KXProtocol>(type->New().As<KXProtocol>()));
-      }
-    }
-  }
-
   bool Add(std::unique_ptr<KXProtocol> protocol) {
     const int16_t code = protocol->GetProType();
     return byCode.try_emplace(code, std::move(protocol)).second;
@@ -50,6 +41,15 @@ bool KXProtocol::IsLock() const { return lastSendTime && Time::RealNow() <= *las
 
 bool KXProtocol::RegistProtocol(std::unique_ptr<KXProtocol> protocol) {
   return engine::Global<Registry>().Add(std::move(protocol));
+}
+
+void KXProtocol::RegistEachRequestClass() {
+  const engine::Class& base = engine::ClassOf<KXProtocol>();
+  for (const engine::Class* type : engine::AllClasses()) {
+    if (type != &base && type->IsA(base) && type->construct) {
+      RegistProtocol(std::unique_ptr<KXProtocol>(type->New().As<KXProtocol>()));
+    }
+  }
 }
 
 KXProtocol* KXProtocol::GetProtocol(int16_t code) {

@@ -12,8 +12,8 @@ class Argument;
 class Command;
 
 /// The base of the request classes. Each has one instance, kept under its request code, which hears the
-/// acknowledgements of that code whoever sent the request. A class is registered by being declared: the registry is
-/// filled from the reflection tables on first use. Most classes derive through `Request`.
+/// acknowledgements of that code whoever sent the request. The session registers every class that is declared, once.
+/// Most classes derive through `Request`.
 class KXProtocol {
  public:
   /// Seconds of real time after which a send lock lapses.
@@ -33,6 +33,8 @@ class KXProtocol {
 
   /// False, changing nothing, when the code already has an instance.
   static bool RegistProtocol(std::unique_ptr<KXProtocol> protocol);
+  /// Registers an instance of each request class, from the reflection tables.
+  static void RegistEachRequestClass();
   /// Null for a code without a class.
   static KXProtocol* GetProtocol(int16_t code);
   /// Takes the code's send lock; false when it is held. A code without a class is never locked.

@@ -7,6 +7,7 @@
 #include "core/ports.h"
 #include "engine/io/http_request.h"
 #include "engine/io/json.h"
+#include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "net/commands/client_cmds.h"
@@ -14,12 +15,18 @@
 #include "net/ports.h"
 #include "net/requests/friend_protocols.h"
 #include "net/requests/login_protocol.h"
+#include "net/session/kx_protocol.h"
 #include "net/session/session_host.h"
 #include "net/transport/simple_rpc.h"
 #include "player/player_resources.h"
 
 namespace vorda {
 namespace {
+
+/// Whether the request classes have been registered; it lasts as long as their registry.
+struct Registration {
+  bool _Registed = false;
+};
 
 constexpr int kMaxConnectAttempts = 3;
 constexpr float kConnectRetryDelay = 1;
@@ -42,6 +49,7 @@ std::optional<NetAddress> ReadGatewayAnswer(const std::string& text) {
 
 void PlayerNetWork::OnAwake() {
   engine::Global<PlayerPort>().userName = Bind(this, [this] { return loginUserData.username; });
+  CleanDatas();
 }
 
 void PlayerNetWork::OnFrame() {
@@ -60,7 +68,20 @@ void PlayerNetWork::CleanDatas() {
   reconnectCount = 0;
   unAckedRequests.clear();
   loginSentAt.reset();
+  RegistKXProtocol();
+  InitDHKeyExchange();
   CleanCallback();
+}
+
+void PlayerNetWork::RegistKXProtocol() {
+  bool& registered = engine::Global<Registration>()._Registed;
+  if (registered) return;
+  KXProtocol::RegistEachRequestClass();
+  registered = true;
+}
+
+void PlayerNetWork::InitDHKeyExchange() {
+  if (!_dhMng) _dhMng.emplace();
 }
 
 void PlayerNetWork::CleanCallback() {
@@ -181,11 +202,11 @@ void PlayerNetWork::OnAccoutLoginConnect() {
                                       std::exchange(loginFailCallback, nullptr), user.IsReconnect);
 }
 
-int32_t PlayerNetWork::CreateKeyExchange() const { return keyExchange.PublicValue(); }
+int32_t PlayerNetWork::CreateKeyExchange() const { return _dhMng->PublicValue(); }
 
 void PlayerNetWork::RefreshEncryptKey(int64_t dhReceiveKey) {
   if (!rpc) return;
-  rpc->RefreshEncryptKey(keyExchange.SessionKey(dhReceiveKey), true);
+  rpc->RefreshEncryptKey(_dhMng->SessionKey(dhReceiveKey), true);
   rpc->SetIsHeartBeatOpen(true);
 }
 

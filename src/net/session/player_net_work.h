@@ -39,6 +39,11 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   /// This side's public value, the same for every login of this session.
   int32_t CreateKeyExchange() const;
   void RefreshEncryptKey(int64_t dhReceiveKey);
+  /// Draws this side's private value, unless it has one already.
+  void InitDHKeyExchange();
+
+  /// Fills the registry of request classes, once per run.
+  void RegistKXProtocol();
 
   /// Returns the request's sequence number, or -1 when it was not sent: because one of its code is unanswered, or
   /// because the connection is down, in which case it goes out after the next re-login.
@@ -61,7 +66,8 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   void Disconnect();
   void DisconnectAndReturnToLogin();
 
-  /// Forgets the pending requests, any reconnect and the login callbacks; the channel and the login data stay.
+  /// Forgets the pending requests, any reconnect and the login callbacks; the channel and the login data stay. The
+  /// request classes are registered, and the key exchange is made, where that has not happened yet.
   void CleanDatas();
   void CleanCallback();
   void CleanDataBeforeDestroy();
@@ -116,7 +122,7 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
 
   std::shared_ptr<SimpleRPC> rpc;
   NStatus status = NStatus::UnConnect;
-  KeyExchange keyExchange;
+  std::optional<KeyExchange> _dhMng;
   std::optional<NetAddress> netAddress;
 
   LoginUserData loginUserData;
