@@ -71,6 +71,15 @@ TEST_F(Portrait, AHeroineWithoutARowOrAPortraitClosesAndAnswersFalse) {
   EXPECT_EQ(closed, 2);
 }
 
+TEST_F(Portrait, EachShowTellsHerTreeASecondLaterThatSheHasLoaded) {
+  ASSERT_TRUE(mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0));
+  test::StepSeconds(0.5);
+  ASSERT_TRUE(mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0));
+  mgr->Tree()->SetEnabled(false);  // It would take the word at once.
+  test::StepSeconds(0.6);
+  EXPECT_TRUE(Flag("isLoaded")) << "the first show's second is up, whatever came after it";
+}
+
 TEST_F(Portrait, AnAnimatedSkinMovesAndAStaticOneHoldsItsBasePose) {
   const auto hero = store->GetHero(kAkari);
   for (const auto& [skin, moves] : {std::pair{90011, false}, std::pair{90012, true}}) {

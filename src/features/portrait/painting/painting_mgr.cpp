@@ -302,19 +302,17 @@ void PaintingMgr::OnPaintingLoaded(Handle<PaintingDrag> painting, bool isFarView
   showDelegate();
   isFarView ? SwitchToFarCharacter() : SwitchToNearCharacter();
 
-  if (loadedRoutine) engine::StopRoutine(loadedRoutine);
-  loadedRoutine = StartRoutine(MarkLoaded(this));
+  TimerMgr::Instance()->AddTimeTask(
+      [self = Handle<PaintingMgr>(this)] {
+        if (self) self->SetTreeVariable("isLoaded", true);
+      },
+      1);
 
   if (_dialogConfig) {
     ShowDialog(std::move(dialogOverDelegate), autoCloseOnDialogOver);
   } else if (autoCloseOnDialogOver) {
     CloseAfterSilentShow(std::move(dialogOverDelegate));
   }
-}
-
-Routine PaintingMgr::MarkLoaded(Handle<PaintingMgr> self) {
-  co_await engine::Seconds(1);
-  if (self) self->SetTreeVariable("isLoaded", true);
 }
 
 void PaintingMgr::CloseAfterSilentShow(Action<bool> dialogOverDelegate) {

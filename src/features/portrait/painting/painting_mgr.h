@@ -325,7 +325,6 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   void ShowCardPaintingOf(int cardHeroID, int paintingID, SceneType sceneType, const std::string& skinName,
                           const std::string& animationName, bool isFarView, Action<> showDelegate, int animationLayer,
                           Action<bool> dialogOverDelegate, bool autoCloseOnDialogOver);
-  static Routine MarkLoaded(Handle<PaintingMgr> self);
   void ShowDailyCheck();
   void CloseAfterSilentShow(Action<bool> dialogOverDelegate);
   void SetTreeVariable(const std::string& name, bool value);
@@ -381,8 +380,6 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   bool isDrag = false;
   const DialogConfig* _dialogConfig = nullptr;
   bool _showPokeReward = true;
-  /// The routine that counts "isLoaded" in after a show; a later show starts it anew.
-  RoutineHandle loadedRoutine;
   /// Whether a line of this show is due to close the portrait when it ends.
   bool closeOnDialogOver = false;
 };
