@@ -291,7 +291,10 @@ void PaintingMgr::OnPaintingLoaded(Handle<PaintingDrag> painting, bool isFarView
   ChangeLayer(layer);
 
   if (!keepMove) {
-    ResetPaintingAnimationToStatic();
+    // Frozen in her base pose, mixed in as any show's animation is.
+    painting->Play(sIdleAnimation, true, SpineAnimationMono::BaseTrack, SpineAnimationMono::kDefaultMix);
+    painting->ForceUpdateOneFrame();
+    painting->Stop();
   } else if (!animationName.empty()) {
     painting->Play(animationName, true, SpineAnimationMono::EmotionTrack, SpineAnimationMono::kDefaultMix);
   } else {
