@@ -90,6 +90,15 @@ TEST_F(Portrait, AnAnimatedSkinMovesAndAStaticOneHoldsItsBasePose) {
   }
 }
 
+TEST_F(Portrait, TouchModeClearsHerFaceWhereThePokeTableHasNoneForHer) {
+  store->GetHero(kAkari)->SetCurrentSkinID(90012);
+  ASSERT_TRUE(mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0));
+  mgr->SpineAnimation()->Play("base_shy", true, SpineAnimationMono::EmotionTrack, 0);
+  mgr->SetHeroID(999);  // Not in the table.
+  mgr->FSM().ChangeState(PaintingState::TouchState);
+  EXPECT_EQ(mgr->SpineAnimation()->GetCurrentAnimation(SpineAnimationMono::EmotionTrack), "");
+}
+
 TEST_F(Portrait, TouchAreaSetsSwitchTheirColliders) {
   mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
   mgr->SetTouchArea(PaintingMgr::AllClose);

@@ -114,7 +114,7 @@ class TouchState : public PaintingIntervalState {
     const Handle<PaintingDrag> portrait = Manager().SpineAnimation();
     const auto table = GameDesign::PokeAnimation();
     const int heroID = Manager().HeroID();
-    if (!portrait || !table || !table->ContainsKey(heroID)) return;
+    if (!portrait || !table) return;
     PlayBodyAndFace(*portrait, table->GetStringData(heroID, "TouchMoveBeginAnim"),
                     table->GetStringData(heroID, "TouchMoveBeginEmoj"));
   }
