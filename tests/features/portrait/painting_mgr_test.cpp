@@ -16,11 +16,13 @@
 #include "features/portrait/painting/painting_fsm.h"
 #include "features/portrait/painting/painting_spa.h"
 #include "features/portrait/painting/painting_talk.h"
+#include "features/portrait/panel/painting_panel.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -170,12 +172,17 @@ TEST_F(Portrait, ALineEndsOnceAndCanCloseThePortrait) {
   EXPECT_THAT(ends, ElementsAre(false));
 
   int closed = 0;
-  mgr->ShowFeed(kAkari, [&](bool) { ++closed; });
+  bool panelStayed = false;
+  mgr->ShowFeed(kAkari, [&](bool) {
+    ++closed;
+    panelStayed = bool(CBGameUIManager::Instance()->GetPanel<PaintingPanel>());
+  });
   mgr->ShowDialog(
       "Bye.", "Akari", [&](bool interrupted) { ends.push_back(interrupted); }, true, 30);
   mgr->HideDialog(false, true);
   EXPECT_THAT(ends, ElementsAre(false, true));
   EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(panelStayed) << "the panel closes first";
   EXPECT_FALSE(mgr->SpineAnimation());
 }
 

@@ -127,7 +127,9 @@ void PaintingMgr::ShowDialog(const std::string& dialog, const std::string& showN
 
 void PaintingMgr::OnTypewriterDone(bool, bool autoClose) {
   HideDialog(false, false);
-  if (autoClose) CloseWithPanel();
+  if (!autoClose) return;
+  if (const auto panel = OpenPanel()) panel->Close();
+  Close();
 }
 
 void PaintingMgr::HideDialog(bool fromSortilege, bool isInterrupted) {
