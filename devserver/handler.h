@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -75,6 +76,8 @@ struct Context {
   std::string webAddress;
   /// Made-up players that the friend list holds besides her friends, as a fault asks.
   int crowdedFriends = 0;
+  /// Whether another player goes by a name; nobody does where it is not given.
+  std::function<bool(std::string_view)> nameTaken;
 };
 
 /// A request code and its handler, whose parameters after the context are decoded from the request.

@@ -15,7 +15,8 @@ constexpr char kPlaceholderMark = '#';
 
 /// A name is measured and checked without the blanks around it, and kept as it was sent, as the client keeps it. A name
 /// past the free ones costs what the client's editor shows. The first name, given in place of the placeholder, is no
-/// rename: it neither counts nor costs, and the client knows her first naming by a count still 0.
+/// rename: it neither counts nor costs, and the client knows her first naming by a count still 0. No two players share
+/// a name.
 void Rename(Context& context, const std::string& name) {
   const std::string_view trimmed = TrimWhiteSpace(name);
   const int measure = NameConfig::Measure(trimmed);
@@ -24,6 +25,7 @@ void Rename(Context& context, const std::string& name) {
   BlockWordsConfig::Init(false);
   Require(!trimmed.starts_with(kPlaceholderMark) && BlockWordsConfig::IsValid(trimmed), ErrCode::ERR_NAME_INVALID);
   Require(name != context.Player().UserName, ErrCode::ERR_SAME_NAME);
+  Require(!context.nameTaken || !context.nameTaken(name), ErrCode::ERR_NAME_ALREADY_EXIST);
   Game::PlayerWrap& player = context.Player();
   const bool renamed = !player.UserName.starts_with(kPlaceholderMark);
   const GlobalDesignConfig& design = *GlobalDesignConfig::_();

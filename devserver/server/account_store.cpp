@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text/text.h"
 #include "devserver/handler.h"
 #include "devserver/sample_accounts.h"
 #include "devserver/server/own_files.h"
@@ -15,6 +16,16 @@ namespace {
 constexpr int64_t kFirstUID = 100001;
 constexpr int32_t kServerID = 1;
 constexpr char kExtension[] = ".account";
+
+Account Read(const std::string& path) {
+  Packet file(engine::File::ReadAllBytes(path));
+  Account account;
+  boost::pfr::for_each_field(account, [&]<class Field>(Field& field, size_t index) {
+    const bool addedSinceSaved = index > 0 && file.End();
+    if (!addedSinceSaved) field = Decode<Field>(file);
+  });
+  return account;
+}
 
 }  // namespace
 
@@ -30,13 +41,7 @@ void AccountStore::Prepare() const { MakePrivateFolder(folder); }
 std::optional<Account> AccountStore::Load(const std::string& guid) const {
   const std::string path = PathOf(guid);
   if (!engine::File::Exists(path)) return std::nullopt;
-  Packet file(engine::File::ReadAllBytes(path));
-  Account account;
-  boost::pfr::for_each_field(account, [&]<class Field>(Field& field, size_t index) {
-    const bool addedSinceSaved = index > 0 && file.End();
-    if (!addedSinceSaved) field = Decode<Field>(file);
-  });
-  return account;
+  return Read(path);
 }
 
 Account AccountStore::Create(const std::string& guid) const {
@@ -53,6 +58,21 @@ Account AccountStore::Create(const std::string& guid) const {
     if (feature.onCreate) feature.onCreate(account);
   }
   return account;
+}
+
+bool AccountStore::NameTaken(std::string_view name, const std::string& guid) const {
+  const std::string_view wanted = TrimWhiteSpace(name);
+  const std::string own = PathOf(guid);
+  for (const std::string& file : engine::Directory::ListFiles(folder)) {
+    const std::string path = folder + "/" + file;
+    if (!file.ends_with(kExtension) || path == own) continue;
+    // A damaged account holds no name that anyone could meet.
+    try {
+      if (TrimWhiteSpace(Read(path).player.UserName) == wanted) return true;
+    } catch (const std::exception&) {
+    }
+  }
+  return false;
 }
 
 void AccountStore::Save(const Account& account) const {

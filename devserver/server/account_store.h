@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vorda::devserver {
 
@@ -19,6 +20,8 @@ class AccountStore {
   /// A new account as the features fill it in, not yet saved.
   Account Create(const std::string& guid) const;
   void Save(const Account& account) const;
+  /// Whether an account other than that one goes by the name, as sent or with the blanks around it trimmed.
+  bool NameTaken(std::string_view name, const std::string& guid) const;
 
  private:
   std::string PathOf(const std::string& guid) const;

@@ -267,7 +267,10 @@ int32_t Connection::RunHandler(Command& request) {
       AnswerAgain(account, *kept, request.SeqID());
       return static_cast<int32_t>(ErrCode::SUCCESS);
     }
-    Context context{.account = account, .webAddress = WebAddress(), .crowdedFriends = server.faults.crowdedFriends};
+    Context context{.account = account,
+                    .webAddress = WebAddress(),
+                    .crowdedFriends = server.faults.crowdedFriends,
+                    .nameTaken = [&](std::string_view name) { return server.accounts.NameTaken(name, guid); }};
     ServeRoute(*route->second, context, request.Pack());
     Conclude(request, std::move(arguments), account, context);
     return static_cast<int32_t>(ErrCode::SUCCESS);

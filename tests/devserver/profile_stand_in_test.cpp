@@ -6,10 +6,12 @@
 #include "design/profile/name_config.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
+#include "devserver/server/account_store.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/constants.h"
 #include "net/transport/command.h"
 #include "support/bundles.h"
+#include "support/isolation.h"
 
 namespace vorda::devserver {
 namespace {
@@ -104,6 +106,29 @@ TEST_F(StandInNaming, TakesTheCostOfANamePastTheFreeOnesFromDiamondsAndThenStarD
   context.Player().RenameCount = design.FreeRenameCount - 1;
   EXPECT_EQ(Rename("Mio"), ErrCode::SUCCESS);
   EXPECT_EQ(held(GOODS_ID_RMB), cost - 1);
+}
+
+TEST_F(StandInNaming, RefusesANameThatAnotherPlayerHas) {
+  const AccountStore store(test::ScratchFolder());
+  store.Prepare();
+  Account first = store.Create("first@betapt");
+  first.player.UserName = "Tamsin";
+  store.Save(first);
+  context.account = store.Create("second@betapt");
+  store.Save(context.account);
+  context.nameTaken = [&](std::string_view name) { return store.NameTaken(name, context.Player().GUID); };
+
+  for (const char* taken : {"Tamsin", " Tamsin\u3000"}) {
+    EXPECT_EQ(Rename(taken), ErrCode::ERR_NAME_ALREADY_EXIST) << taken;
+    EXPECT_EQ(context.Player().UserName, "#Traveller100002");
+  }
+  EXPECT_EQ(Rename("Tamsine"), ErrCode::SUCCESS);
+  store.Save(context.account);
+  // Her own name is no other player's: the first may not take it, but she may keep it with other blanks.
+  context.account = *store.Load("first@betapt");
+  EXPECT_EQ(Rename("Tamsine"), ErrCode::ERR_NAME_ALREADY_EXIST);
+  context.account = *store.Load("second@betapt");
+  EXPECT_EQ(Rename("Tamsine "), ErrCode::SUCCESS);
 }
 
 TEST(NameMeasure, CountsWideCharactersTwice) {
