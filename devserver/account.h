@@ -117,6 +117,8 @@ struct Account {
   int64_t wantedRefreshDay = 0;
   /// The answers that their clients have not yet said they have, one for each client and request code at most.
   std::vector<KeptAnswer> keptAnswers;
+  /// The game day whose free runs of the food stages the player holds, counted as above.
+  int64_t foodRunsDay = 0;
 };
 
 }  // namespace vorda::devserver

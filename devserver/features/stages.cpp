@@ -5,6 +5,7 @@
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
+#include "design/global_design_config.h"
 #include "design/items/potion_config.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/reward_task_config.h"
@@ -12,6 +13,7 @@
 #include "design/stages/stage_data.h"
 #include "design/stages/stage_detail_configs.h"
 #include "devserver/battle_record.h"
+#include "devserver/game_day.h"
 #include "devserver/gifts.h"
 #include "devserver/handler.h"
 #include "devserver/holdings.h"
@@ -34,6 +36,8 @@ constexpr int kPlayerExpPerStamina = 10;
 constexpr int kFirstClearExpPerStamina = 100;
 /// How much fonder of the player each heroine of the team grows in a won battle.
 constexpr int kBattleFavor = 20;
+/// The item that pays for a run of the food stages once the day's free runs are spent.
+constexpr int kPantryTicket = 30;
 
 /// The battle that the account has started last; none once it has reported.
 Account::Battle& Running(Context& context) { return context.account.battle; }
@@ -63,9 +67,28 @@ Account::Battle& BeginBattle(Context& context, const StageConfig& stage) {
   return battle;
 }
 
+/// The free runs of the food stages start again with each game day. Whether they did.
+bool TurnThePantryDay(Account& account) {
+  const int64_t today = GameDayOf(Now());
+  if (account.foodRunsDay >= today) return false;
+  account.foodRunsDay = today;
+  account.player.FoodChapterTimes = GlobalDesignConfig::_()->FoodStageDailyAwardCnt;
+  return true;
+}
+
+/// A run of the food stages takes one of the day's free runs, and once they are spent a ticket.
+void SpendFoodRun(Context& context) {
+  Game::PlayerWrap& player = context.Player();
+  TurnThePantryDay(context.account);
+  if (player.FoodChapterTimes <= 0) return Pay(context, kPantryTicket, 1);
+  --player.FoodChapterTimes;
+  PushBrief(context);
+}
+
 void StartStage(Context& context, int32_t stageID) {
   const StageConfig* stage = StageConfig::_()->GetData(stageID);
   Require(stage != nullptr, ErrCode::ERR_STAGE_ID_INVALID);
+  if (stage->type == StageConfig::kFoodType) SpendFoodRun(context);
   const Account::Battle& battle = BeginBattle(context, *stage);
   context.Push<&IClientCmds::StageStartOK>(
       Game::StageStartData{.StageID = stageID, .WaveDrops = WaveDrops(*stage), .BattleSeed = battle.seed});
@@ -229,10 +252,18 @@ void EndStage(Context& context, const Game::StageEndData& report) {
 
 void EndWanted(Context& context, const Game::MufuEndData& report) { EndStage(context, report.StageEndData); }
 
+void LogIn(Context& context) { TurnThePantryDay(context.account); }
+
+void TurnThePantryDayInGame(Context& context) {
+  if (TurnThePantryDay(context.account)) PushBrief(context);
+}
+
 const Registration kStages({.requests = {{ServerCSCmdsCodes::START_STAGE, StartStage},
                                          {ServerCSCmdsCodes::END_STAGE, EndStage},
                                          {ServerCSCmdsCodes::MUFU_STAGE_START, StartWanted},
-                                         {ServerCSCmdsCodes::MUFU_STAGE_END, EndWanted}}});
+                                         {ServerCSCmdsCodes::MUFU_STAGE_END, EndWanted}},
+                            .onLogin = LogIn,
+                            .onBeat = TurnThePantryDayInGame});
 
 }  // namespace
 }  // namespace vorda::devserver

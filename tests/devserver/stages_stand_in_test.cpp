@@ -156,5 +156,35 @@ TEST_F(StandInStages, AfterAStageThatLendsCardsTheKeptTeamsFollowTheResult) {
   EXPECT_EQ(teams.Lineups.front().CardUID, context.Player().Lineup.front().CardUID);
 }
 
+// The pantry's first stage, which costs one stamina to enter.
+constexpr int kAFoodStage = 3001;
+constexpr int kPantryTicket = 30;
+
+TEST_F(StandInStages, AFoodStageTakesAFreeRunOfTheDayAndThenATicket) {
+  LogIn("newcomer");
+  const int free = GlobalDesignConfig::_()->FoodStageDailyAwardCnt;
+  ASSERT_GT(free, 0);
+  EXPECT_EQ(context.Player().FoodChapterTimes, free) << "a new player has the day's free runs";
+  for (int left = free - 1; left >= 0; --left) {
+    Fight(kAFoodStage);
+    EXPECT_EQ(context.Player().FoodChapterTimes, left);
+  }
+  Handle(ServerCSCmdsCodes::START_STAGE, int32_t{kAStage});
+  EXPECT_EQ(context.Player().FoodChapterTimes, 0) << "another stage takes no run";
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::START_STAGE, int32_t{kAFoodStage}), ErrCode::ERR_ITEM_NOT_ENOUGH);
+  SetItemCount(context.Player(), kPantryTicket, 1);
+  Fight(kAFoodStage);
+  EXPECT_EQ(CountOf(context.Player(), kPantryTicket), 0);
+
+  // The next game day brings the free runs back, with a heartbeat as at the next login.
+  engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(kWednesdayNoon + 24 * 60 * 60));
+  Beat();
+  const auto told = AllPushed<Game::PlayerBriefData>(PLAYER_BRIEF_DATA_NTF);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(std::get<0>(told.back()).FoodChapterTimes, free);
+  Beat();
+  EXPECT_THAT(PushCodes(), Not(Contains(PLAYER_BRIEF_DATA_NTF))) << "once a day";
+}
+
 }  // namespace
 }  // namespace vorda::devserver

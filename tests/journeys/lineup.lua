@@ -319,6 +319,7 @@ assert(vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(PLAYED_BATTLEID), "and the
 local pantry = game.wait_panel("PlayFoodPanel")
 game.advance(0.5)
 game.shot("food_chapters")
+assert(game.text("PlayFoodPanel/chapterCard/_txt_food_chapter") ~= "", "the chapter's card has a title")
 game.tap(pantry.gridChapter:GetItem(0).btnCheck:Source())
 game.advance(0.5)
 assert(pantry.detail:IsActiveSelf() and pantry.stage, "a stage in detail")
@@ -337,11 +338,21 @@ local ticket = vorda.ItemConfig._():GetData(30).Icon:match("[^/]+$")
 for _, path in ipairs({"PlayFoodPanel/btnItemIcon", "PlayFoodPanel/btnDetailItemIcon"}) do
   assert(game.find(path):GetComponent("Image"):GetSprite():Name() == ticket, path .. " shows another picture")
 end
--- With no free run and no ticket it only says how to get one.
+-- The day's free runs are hers, as the pantry counts them, and its "+" offers a ticket.
 local runs = store.FoodChapterTimes
+assert(runs == vorda.GlobalDesignConfig._().FoodStageDailyAwardCnt and runs > 0, "free runs: " .. runs)
+assert(game.text("PlayFoodPanel/txtDoubleTimes") == tostring(runs), game.text("PlayFoodPanel/txtDoubleTimes"))
+game.tap("PlayFoodPanel/btnRes2")
+game.wait_panel("StoreItemDetailPanel")
+game.shot("food_ticket_offer")
+game.tap("StoreItemDetailPanel/btnClose")
+game.wait_gone("StoreItemDetailPanel")
+-- With no free run and no ticket it only says where to get one.
 store.FoodChapterTimes = 0
 game.tap("PlayFoodPanel/btnReadyBattle")
-game.close_toast("Not enough: Pantry Ticket.")
+game.wait_panel("DialogPanel")
+game.tap("DialogPanel/btnCancel")
+game.wait_gone("DialogPanel")
 assert(not ui:GetPanel("LineupPanel"))
 store.FoodChapterTimes = 1
 game.tap("PlayFoodPanel/btnReadyBattle")
