@@ -188,6 +188,12 @@ tiers_show_lock_or_choose()
 game.shot("dispatch_garden")
 game.tap(board .. "/honjingroup/honjin1")
 game.wait(function() return job("Gather Herbs") end, "the inn's errands")
+--- The name of the picture that an image of the interface shows.
+local function picture(transform) return transform:GetGameObject():GetComponent("Image"):GetSprite():Name() end
+-- A job's picture is what its first option brings back.
+local herbs = job("Gather Herbs"):GetTransform()
+assert(picture(herbs:Find("imgNormal/icon")) == picture(herbs:Find("daily_chose/item0/Image")),
+       picture(herbs:Find("imgNormal/icon")) .. " over " .. picture(herbs:Find("daily_chose/item0/Image")))
 game.tap(job("Gather Herbs"):GetTransform():Find("daily_chose/item0/btnSelect"):GetGameObject())
 -- The back key leaves the heroine chooser by its close button, back to the errands.
 game.wait_for(board .. "/xuanren")
@@ -270,6 +276,10 @@ game.tap("DecomposeDialog2/btnOk")
 game.wait_for(board .. "/finishTip")
 game.wait_for(board .. "/activAdd")
 game.shot("dispatch_activity")
+-- The activity gained shows under the picture of the activity that the options promise.
+local activity = vorda.ItemConfig._():GetData(15).Icon:match("[^/]+$")
+local shown = game.find(board .. "/activAdd/imgActivity"):GetComponent("Image"):GetSprite():Name()
+assert(shown:find("^" .. activity), shown)
 game.wait_gone(board .. "/finishTip")
 assert(held(28) == hourglasses - 1, "one hourglass")
 assert(slot(1).State == 0 and slot(10001).HonjinID == 0, "both are back, and the place stays bought")
