@@ -65,6 +65,12 @@ Game::EquipData& WeaponOf(Game::PlayerWrap& player, int equipUID) {
   return Owned(player.Equips, &Game::EquipData::EquipUID, equipUID, ErrCode::ERR_ITEM_NOT_ENOUGH);
 }
 
+int HeroOfCard(const Game::PlayerWrap& player, int cardUID) {
+  const Game::CardData* card = FindRecord(player.Cards, &Game::CardData::CardUID, cardUID);
+  const CardConfig* row = card ? CardConfig::_()->GetData(card->CardID) : nullptr;
+  return row ? row->HeroId : 0;
+}
+
 int CountOf(const Game::PlayerWrap& player, int itemID) {
   const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, itemID);
   return held ? held->Count : 0;

@@ -12,6 +12,9 @@ Game::HeroData& HeroOf(Game::PlayerWrap& player, int heroID);
 Game::CardData& CardOf(Game::PlayerWrap& player, int cardUID);
 Game::EquipData& WeaponOf(Game::PlayerWrap& player, int equipUID);
 
+/// The heroine of an owned card; 0 for none.
+int HeroOfCard(const Game::PlayerWrap& player, int cardUID);
+
 /// Of a currency or a stack; 0 for none.
 int CountOf(const Game::PlayerWrap& player, int itemID);
 /// Of a currency or a stack.

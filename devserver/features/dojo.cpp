@@ -14,16 +14,6 @@
 namespace vorda::devserver {
 namespace {
 
-int HeroOfCard(const Game::PlayerWrap& player, int cardUID) {
-  for (const Game::CardData& card : player.Cards) {
-    if (card.CardUID == cardUID) {
-      const CardConfig* row = CardConfig::_()->GetData(card.CardID);
-      return row ? row->HeroId : 0;
-    }
-  }
-  return 0;
-}
-
 bool IsDojoPost(int pos) {
   const auto posts = HangConfig::_()->GetItems(static_cast<int>(HonJinTopology::dojo));
   return std::ranges::any_of(posts, [&](const HangConfig* post) { return post->HonjinPost == pos; });

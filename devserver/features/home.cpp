@@ -137,27 +137,54 @@ void Stroll(Context& context, int heroid) {
   context.Push<&IClientCmds::HonjinChangeNtf>(home.Honjins.back());
 }
 
-/// Each heroine who lives in the home base and stands nowhere in it goes for a stroll: a new player's first heroines,
-/// and every one who joins later. Gives the places that it took.
+/// Whether the heroine is out of the home base's walks: on a side story, an outing or another errand, or training in
+/// the dojo.
+bool IsAway(const Game::PlayerWrap& player, const Game::HeroData& hero) {
+  return hero.HeroState != 0 || std::ranges::any_of(player.Dojos, [&](const Game::DojoData& slot) {
+           return HeroOfCard(player, slot.CardUID) == hero.HeroID;
+         });
+}
+
+/// Each heroine who lives in the home base, is at home and stands nowhere in it goes for a stroll: a new player's first
+/// heroines, every one who joins later, and every one back from where she was. Gives the places that it took.
 std::vector<Game::HonjinDate> PlaceNewcomers(Game::PlayerWrap& player) {
   std::vector<Game::HonjinDate> placed;
   for (const Game::HeroData& hero : player.Heros.HeroDatas) {
     const HonJinConfig* row = hero.OpenHonjin ? StrollOf(hero.HeroID) : nullptr;
-    if (!row || StandsSomewhere(player.Honjin, hero.HeroID)) continue;
+    if (!row || IsAway(player, hero) || StandsSomewhere(player.Honjin, hero.HeroID)) continue;
     player.Honjin.Honjins.push_back(RecordOf(*row));
     placed.push_back(player.Honjin.Honjins.back());
   }
   return placed;
 }
 
+/// Each heroine who has gone away leaves her stroll. Gives the places that she left.
+std::vector<int32_t> TakeAwayStrollers(Game::PlayerWrap& player) {
+  std::vector<int32_t> left;
+  for (const Game::HeroData& hero : player.Heros.HeroDatas) {
+    const HonJinConfig* stroll = StrollOf(hero.HeroID);
+    if (!stroll || !IsAway(player, hero)) continue;
+    const auto strolling = [&](const Game::HonjinDate& place) { return place.HonjinID == stroll->HonjinID; };
+    if (std::erase_if(player.Honjin.Honjins, strolling) > 0) left.push_back(stroll->HonjinID);
+  }
+  return left;
+}
+
 /// After the login the whole list follows, which the client applies at its next load of the home base.
 void SendLocations(Context& context) {
+  TakeAwayStrollers(context.Player());
   PlaceNewcomers(context.Player());
   context.Push<&IClientCmds::HonjinDataNtf>(Game::HonjinDateList{context.Player().Honjin.Honjins});
 }
 
-/// A heroine gained in the game is told where she strolls by push.
+/// A heroine who has gone away leaves her stroll at once; one gained in the game, or back from where she was, is told
+/// where she strolls by push at the next heartbeat.
+void SendAwayStrollers(Context& context) {
+  for (const int32_t place : TakeAwayStrollers(context.Player())) context.Push<&IClientCmds::HonjinRemoveNtf>(place);
+}
+
 void PlaceArrivals(Context& context) {
+  SendAwayStrollers(context);
   for (const Game::HonjinDate& place : PlaceNewcomers(context.Player()))
     context.Push<&IClientCmds::HonjinChangeNtf>(place);
 }
@@ -319,7 +346,8 @@ const Registration kHome({.requests = {{ServerCSCmdsCodes::HONJINID_LOCK, Lock},
                           .onCreate = PlaceVeteran,
                           .onLogin = SendLocations,
                           .onBeat = PlaceArrivals,
-                          .onStageWon = CountWin});
+                          .onStageWon = CountWin,
+                          .afterRequest = SendAwayStrollers});
 
 }  // namespace
 }  // namespace vorda::devserver

@@ -5,12 +5,14 @@
 #include "core/util/queries.h"
 #include "design/global_design_config.h"
 #include "design/home/task_configs.h"
+#include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/activity_records.h"
 #include "net/records/constants.h"
 #include "net/records/hero_records.h"
 #include "net/records/home_records.h"
 #include "net/records/item_records.h"
+#include "net/records/spa_records.h"
 #include "support/tables.h"
 
 namespace vorda::devserver {
@@ -40,12 +42,44 @@ class StandInHome : public StandInTest {
 TEST_F(StandInHome, TheVeteranFindsEveryHeroineAndTheTraderAtALocation) {
   std::vector<int> places;
   for (const Game::HonjinDate& place : context.Player().Honjin.Honjins) places.push_back(place.HonjinID);
-  EXPECT_THAT(places, testing::ElementsAre(104, 203, 303, 501, 603, 701, 99995));
+  // Kaede is away on a side story, and so out of her stroll.
+  EXPECT_THAT(places, testing::ElementsAre(104, 203, 303, 603, 701, 99995));
   EXPECT_EQ(TaskOf(kMiosTask).TaskState, HonjinTaskState::HonjinTaskState_Received);
   EXPECT_LT(TaskOf(kMiosTask).TaskProcessData.Param, TaskOf(kMiosTask).TaskFinishData.Param);
 
   const auto [list] = Pushed<Game::HonjinDateList>(HONJIN_DATA_NTF);
   EXPECT_EQ(list.Honjins.size(), places.size()) << "the whole list follows the login";
+}
+
+TEST_F(StandInHome, AHeroineAwayOnASideStoryOrInTheDojoLeavesHerStrollUntilSheIsBack) {
+  constexpr int kRin = 7, kRinsStroll = 701;
+  const auto strolling = [&] {
+    return FindRecord(context.Player().Honjin.Honjins, &Game::HonjinDate::HonjinID, kRinsStroll) != nullptr;
+  };
+  ASSERT_TRUE(strolling());
+  Handle(ServerCSCmdsCodes::HONJIN_GAIDEN_START,
+         Game::GaidenStartReq{.Pos = 3, .HonjinID = 703, .GaidenID = 1, .SeriesID = 1, .AwardID = 3});
+  EXPECT_FALSE(strolling());
+  EXPECT_EQ(std::get<0>(Pushed<int32_t>(HONJIN_REMOVE_NTF)), kRinsStroll);
+  Beat();
+  ComeBack();
+  EXPECT_FALSE(strolling()) << "neither a heartbeat nor a login brings her back";
+  Handle(ServerCSCmdsCodes::HONJIN_GAIDEN_GIVEUP, int32_t{3});
+  Beat();
+  EXPECT_TRUE(strolling());
+  EXPECT_EQ(std::get<0>(Pushed<Game::HonjinDate>(HONJIN_CHANGE_NTF)).HonjinID, kRinsStroll);
+
+  const Game::CardData* card = nullptr;
+  for (const Game::CardData& owned : context.Player().Cards) {
+    if (HeroOfCard(context.Player(), owned.CardUID) == kRin) card = &owned;
+  }
+  ASSERT_NE(card, nullptr);
+  const int cardUID = card->CardUID;
+  Handle(ServerCSCmdsCodes::DojoStart, Game::DojoStartData{.CardUID = cardUID, .Pos = 1401, .DojoID = 1});
+  EXPECT_FALSE(strolling());
+  Handle(ServerCSCmdsCodes::DojoFinish, int32_t{cardUID});
+  Beat();
+  EXPECT_TRUE(strolling());
 }
 
 TEST_F(StandInHome, ATaskTakenAndClaimedIsRewardedLoggedAndSendsHerStrolling) {

@@ -193,9 +193,13 @@ TEST_F(StandInWanted, ARenewedBoardOffersEveryDifficultyANewSetAndTellsItsHoursF
   Beat();
 
   const std::vector<int16_t> codes = PushCodes();
-  EXPECT_LT(std::ranges::find(codes, PLAYER_BRIEF_DATA_NTF), std::ranges::find(codes, MUFU_STAGES_NTF))
+  // Another count that the new day starts again, as the pantry's runs, may tell the summary too: the last one counts.
+  EXPECT_LE(std::ranges::find(codes | std::views::reverse, PLAYER_BRIEF_DATA_NTF).base(),
+            std::ranges::find(codes, MUFU_STAGES_NTF))
       << "the bubble that the new sets re-show reads the new hours";
-  EXPECT_EQ(std::get<0>(Pushed<Game::PlayerBriefData>(PLAYER_BRIEF_DATA_NTF)).MufuStateData.MufuRemainNum, 24);
+  const auto briefs = AllPushed<Game::PlayerBriefData>(PLAYER_BRIEF_DATA_NTF);
+  ASSERT_FALSE(briefs.empty());
+  EXPECT_EQ(std::get<0>(briefs.back()).MufuStateData.MufuRemainNum, 24);
   std::vector<Game::MufuData> told;
   for (const auto& [set] : AllPushed<Game::MufuDataList>(MUFU_STAGES_NTF)) {
     told.insert(told.end(), set.MufuDatas.begin(), set.MufuDatas.end());
