@@ -1931,15 +1931,18 @@ local function kept_for_the_arena()
 end
 
 --- The chapter map's ways: the wanted board with a renewal to take, the kitchen with a dish to cook, the arena with its
---- tickets full or a rank reward to take, and exploration with stars to take. The map marks the arena as it opens: an
---- arena that opens while the map is up shows as new, and unmarked until the map opens again.
+--- tickets full or a rank reward to take, the pantry with free runs, and exploration with stars to take. The map marks
+--- the arena and the pantry as it opens: one that opens while the map is up shows as new, and unmarked until the map
+--- opens again.
 function MARKS.BattleMapPanel(panel)
   local stand_in = "the stand-in"
   local shown = {{"the exploration's mark", panel.imgTokoyoRed:IsActiveSelf(), kept_for_the_exploration(), stand_in}}
   local ways = {
     {"btnWeapon", kept_for_the_renewal(), stand_in},
-    {"btnFood", Runner.StoredAccount().FoodChapterTimes > 0, stand_in},
   }
+  if not panel.imgNewFood:IsActiveSelf() then
+    ways[#ways + 1] = {"btnFood", Runner.StoredAccount().FoodChapterTimes > 0, stand_in}
+  end
   if not panel.imgNewPVP:IsActiveSelf() then ways[#ways + 1] = {"btnPVP", kept_for_the_arena(), stand_in} end
   for _, way in ipairs(ways) do
     local path = "BattleMapPanel/BL/gridPlay/" .. way[1]
