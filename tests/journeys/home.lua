@@ -18,14 +18,16 @@ assert(game.find("HonJinPanel/btnBattle"), "the chapter map is in this build too
 game.shot("hub_day")
 
 -- The heroines stand where the server has placed them, one chibi each, named after her location and marked with what
--- she has to say: Akari a request, Yuna and Shion a task, Mio a task under way. Kaede and Rin stroll about.
+-- she has to say: Akari a request, Yuna and Shion a task, Mio a task under way. Rin strolls about; Kaede, away on a
+-- side story, does not.
 local incidents = vorda.IncidentMgr.Instance()
 local function chibiAt(location) return incidents.dicSDAgent[location] end
 game.wait(function() return chibiAt(701) end, "the incidents of the courtyard")
-for _, location in ipairs({104, 203, 303, 501, 603, 701}) do
+for _, location in ipairs({104, 203, 303, 603, 701}) do
   assert(chibiAt(location), "a chibi for location " .. location)
   assert(chibiAt(location):GetGameObject():Name() == tostring(location))
 end
+assert(not chibiAt(501), "Kaede strolls while she is away")
 local function mark(location)
   local shown = chibiAt(location)._TaskAgent:Marker()
   return shown and shown:Name() or ""
@@ -33,14 +35,14 @@ end
 assert(mark(104):find("01_dele$"), "Akari has a request: " .. mark(104))
 assert(mark(203):find("01_once$") and mark(603):find("01_once$"), "Yuna and Shion offer tasks")
 assert(mark(303):find("02_once$"), "Mio's task is under way: " .. mark(303))
-assert(mark(501) == "" and mark(701) == "", "the strollers have nothing to say")
+assert(mark(701) == "", "the stroller has nothing to say")
 assert(incidents:Newbie() and incidents:Newbie():GetGameObject():Name() == "limao", "the tanuki keeps the starter tasks")
 game.advance(1)
 game.shot("incidents")
 
--- The strollers walk from cell to cell over the ground, rest, and walk on, sorted by the row they stand in.
+-- The stroller walks from cell to cell over the ground, rests, and walks on, sorted by the row she stands in.
 local walkers = {}
-for _, location in ipairs({501, 701}) do
+for _, location in ipairs({701}) do
   walkers[#walkers + 1] = {chibi = chibiAt(location), from = chibiAt(location):GetTransform():Position()}
 end
 game.advance(6)
