@@ -120,21 +120,24 @@ TEST_F(ListsTest, AStretchedListSizesItsPoolToTheScreen) {
   EXPECT_EQ(test::ScreenRectOf(screen->list->gridView).Min(), Vector2(20, 20));
 }
 
-TEST_F(ListsTest, RemovalKeepsTheSelectionOnItsEntryOrPassesItOn) {
+// The selected index stays where it is: the entry that comes to stand there is marked, and the one removed after it
+// passes the selection on to the entry that follows.
+TEST_F(ListsTest, RemovalKeepsTheSelectedIndexForTheEntryThatComesToStandThere) {
   ShowList();
   const auto numbers = Numbers(6);
   screen->list->SetData(numbers, 3);
   screen->list->Remove(1);
-  EXPECT_THAT(Marked(), ElementsAre(3));
-  EXPECT_EQ(screen->list->selectedIndex, 2);
+  EXPECT_THAT(Marked(), ElementsAre(4));
+  EXPECT_EQ(screen->list->selectedIndex, 3);
+  EXPECT_EQ(screen->list->gridView->selectIndex, 3);
 
   screen->list->RemoveSelected();
-  EXPECT_THAT(Shown(), ElementsAre(0, 2, 4, 5));
-  EXPECT_THAT(Marked(), ElementsAre(4));
+  EXPECT_THAT(Shown(), ElementsAre(0, 2, 3, 5));
+  EXPECT_THAT(Marked(), ElementsAre(5));
   EXPECT_EQ(numbers->size(), 4);
 
   for (int i = 0; i < 4; ++i) screen->list->RemoveSelected();
-  EXPECT_THAT(clicks, ElementsAre(3, 4, 5, 2, 0));
+  EXPECT_THAT(clicks, ElementsAre(3, 5, 3, 2, 0));
   EXPECT_THAT(Shown(), IsEmpty());
   EXPECT_EQ(Content()->Size().y, 400);
 }
@@ -206,6 +209,19 @@ TEST_F(ListsTest, RowsAreCentredAndMakeRoomForTheUnfoldedOne) {
   screen->list->SetData(Numbers(10), 0);
   EXPECT_EQ(screen->list->GetItem(0)->Position().y, -8);
   EXPECT_EQ(Content()->Size().y, 958);
+
+  // More rows than fit shift the first by less than nothing, which the first position worked out takes for 0.
+  const Handle<GridList> list = screen->list->gridView;
+  list->SetData(10);
+  EXPECT_FLOAT_EQ(list->offsetIndex, (4 - 10) * 0.5f);
+  EXPECT_EQ(list->GetPosition(0, false), 0);
+  EXPECT_EQ(list->offsetIndex, 0);
+}
+
+TEST_F(ListsTest, ALoadedListIsAsLongAsItsViewBeforeItHasData) {
+  Show(ReplaceAll(Scroller("list", "GridList: {itemTemplate: template, offset: [0, 60]}"),
+                  "Content, anchor: top_left, size: 400", "Content, anchor: top_left, size: 100"));
+  EXPECT_EQ(Content()->Size().y, 400);
 }
 
 TEST_F(ListsTest, APickerFollowsTheFingerAndSettlesOnARow) {

@@ -48,7 +48,7 @@ int GridList::PoolSize() const { return cacheCount; }
 
 void GridList::SetData(int count) {
   const float places = centerType == CenterType::CenterViewCount ? std::trunc(viewCount) : viewCount;
-  offsetIndex = centerType == CenterType::None ? 0 : std::max((places - count) / 2, 0.0f);
+  offsetIndex = centerType == CenterType::None ? 0 : (places - count) * 0.5f;
   while (!pool.Bound().empty()) CollectItem(pool.Bound().front().index);
   pool.SortFreeByName();
   dataCount = count;
@@ -88,7 +88,6 @@ void GridList::RemoveItem(int index) {
   CollectItem(index);
   pool.CloseGap(index);
   --dataCount;
-  if (index < selectIndex) --selectIndex;
   for (const CellPool::Binding binding : std::vector(pool.Bound())) {
     if (binding.index >= index) OnItemFresh(binding.cell, binding.index);
   }
@@ -131,7 +130,8 @@ Handle<RectTransform> GridList::GetItem(int index) const { return pool.At(index)
 
 bool GridList::IsInvalidIndex(int index) const { return index < 0 || index >= dataCount; }
 
-float GridList::GetPosition(int index, bool isReal) const {
+float GridList::GetPosition(int index, bool isReal) {
+  if (offsetIndex < 0) offsetIndex = 0;
   float position = (index + offsetIndex) * normalSize;
   if (canUnfolder && selectIndex >= 0 && selectIndex < index) position += unfolderSize;
   return isReal ? position + offset.x : position;
@@ -143,11 +143,20 @@ void GridList::SetItemPosition(Handle<RectTransform> cell, int index) {
   cell->SetAnchoredPosition(position);
 }
 
+void GridList::OnAfterLoad() {
+  Recycler::OnAfterLoad();
+  if (scrollRect) SizeContent();
+}
+
 void GridList::FreshSize() {
+  SizeContent();
+  if (Content()->Size()[direction] <= ViewLength()) ExtentionNorra::InActive(nextTips);
+}
+
+void GridList::SizeContent() {
   // A picker must be able to bring its last row to the start of the view.
   float length = normalSize * dataCount + (isAutoChangeSelect ? ViewLength() : offset.y);
   if (canUnfolder) length += unfolderSize;
-  if (length <= ViewLength()) ExtentionNorra::InActive(nextTips);
   // Never shorter than the view, so that the scroll range is never negative.
   Content()->SetSizeAlong(direction, std::max(length, ViewLength()));
 }

@@ -39,8 +39,9 @@ class GridList : public Recycler, public engine::IBeginDragHandler, public engin
   bool IsInvalidIndex(int index) const;
 
   /// How far along the list a row begins; `isReal` counts the leading margin.
-  float GetPosition(int index, bool isReal) const;
+  float GetPosition(int index, bool isReal);
   void SetItemPosition(Handle<RectTransform> cell, int index) override;
+  /// Sizes the content for the data. In play, a content no longer than the view also hides `nextTips`.
   void FreshSize();
 
   void OnValueChanged(Vector2 position) override;
@@ -68,6 +69,9 @@ class GridList : public Recycler, public engine::IBeginDragHandler, public engin
   int dataIndex = 0;
   /// How many rows fit into the view.
   float viewCount = 4;
+  /// The shift of the first row, in rows, that centres a short list. A list with more rows than fit has it negative
+  /// until a position is worked out, which takes it for 0 and keeps that.
+  float offsetIndex = -1;
 
   /// A row has been bound to an index, or with -1 freed.
   Action<Handle<RectTransform>, int> OnItemFresh;
@@ -86,9 +90,11 @@ class GridList : public Recycler, public engine::IBeginDragHandler, public engin
   /// is held by its end, as far past the start as it falls short.
   float Reachable(float distance) const;
 
+  void OnAfterLoad() override;
+  /// The content's length for the data: never shorter than the view.
+  void SizeContent();
+
   int dataCount = 0;
-  /// The shift that centres a short list, in rows.
-  float offsetIndex = 0;
   bool isDragging = false;
 };
 

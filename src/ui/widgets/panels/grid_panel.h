@@ -101,11 +101,8 @@ class GridPanel : public GridPanelBase {
     if (index >= 0 && index == selectedIndex) selectView = cell;
   }
 
-  /// Takes an entry out of the data. The selection stays with its entry, or passes to the one that moves up.
-  void RemoveEntry(int index) {
-    dataList.RemoveAt(index);
-    if (index < selectedIndex) --selectedIndex;
-  }
+  /// Takes an entry out of the data. The selected index stays, and so passes to whichever entry comes to stand there.
+  void RemoveEntry(int index) { dataList.RemoveAt(index); }
 
   int ClampToData(int index) const { return engine::Clamp(index, 0, dataList.Count() - 1); }
 };
