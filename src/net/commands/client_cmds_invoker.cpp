@@ -1,7 +1,7 @@
 #include "net/commands/client_cmds_invoker.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 #include <tuple>
 
 #include "net/commands/pushes.h"
@@ -29,10 +29,29 @@ void HandlePush(IClientCmds& cmds, Command& cmd) {
 
 namespace {
 
+using Route = decltype(PushRoute::handle);
+
+/// The pushes' codes run from 0 densely; only the acknowledgement stands apart.
+constexpr int kLastDenseCode = 196;
+
+constexpr auto kDenseRoutes = [] {
+  std::array<Route, kLastDenseCode + 1> routes{};
+  for (const PushRoute& push : kPushes) {
+    if (push.code >= 0 && push.code <= kLastDenseCode) routes[push.code] = push.handle;
+  }
+  return routes;
+}();
+
+static_assert(std::ranges::all_of(kPushes, [](const PushRoute& push) {
+  return (push.code >= 0 && push.code <= kLastDenseCode) || push.code == ClientCmdsCodes::CLIENT_OPERATE_ACK;
+}));
+
+constexpr Route kAcknowledgement = HandlePush<&IClientCmds::ClientOperateAck>;
+
 /// The road of a code, or null for a code that is not used.
-decltype(PushRoute::handle) FindRoute(int16_t opcode) {
-  const auto* push = std::ranges::lower_bound(kPushes, opcode, {}, &PushRoute::code);
-  return push != std::end(kPushes) && push->code == opcode ? push->handle : nullptr;
+Route FindRoute(int16_t opcode) {
+  if (opcode >= 0 && opcode <= kLastDenseCode) return kDenseRoutes[opcode];
+  return opcode == ClientCmdsCodes::CLIENT_OPERATE_ACK ? kAcknowledgement : nullptr;
 }
 
 }  // namespace
