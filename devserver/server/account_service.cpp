@@ -13,6 +13,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
 #include "engine/io/json.h"
+#include "engine/object/log.h"
 
 namespace vorda::devserver {
 namespace {
@@ -307,13 +308,29 @@ bool AccountService::Budget::Allows(int64_t now) {
 
 void AccountService::Load(const std::string& dataFolder) {
   MakePrivateFolder(folder);
+  // An id that was not UTF-8 was written with U+FFFD in place of its bytes, in a file named after the id as it came,
+  // so that two such accounts read as one id. The file that the id leads to holds its latest account, and it is taken
+  // first; any other of that id is left in its file, where its code reaches nothing.
+  std::vector<std::pair<std::string, engine::Data>> misnamed;
   for (const std::string& name : engine::Directory::ListFiles(folder)) {
     if (!name.ends_with(kExtension)) continue;
-    engine::Data kept = ReadOwnMap(folder + "/" + name);
+    const std::string path = folder + "/" + name;
+    engine::Data kept = ReadOwnMap(path);
     const std::string id = Text(kept, "id");
     if (id.empty()) continue;
-    engine::Data& account = accounts[id] = std::move(kept.Edit("account"));
-    idByCode[Text(account, "code")] = id;
+    if (path == PathOf(id)) {
+      Take(id, std::move(kept.Edit("account")));
+    } else {
+      misnamed.emplace_back(name, std::move(kept));
+    }
+  }
+  for (auto& [name, kept] : misnamed) {
+    const std::string id = Text(kept, "id");
+    if (accounts.contains(id)) {
+      Log::Warning("devserver: the account file {} holds an id that another account has, and is left as it is", name);
+      continue;
+    }
+    Take(id, std::move(kept.Edit("account")));
   }
   // The accounts of the single file are each given their own, and its pauses go to the tries.
   const std::string single = dataFolder + kSingleFile;
@@ -324,12 +341,16 @@ void AccountService::Load(const std::string& dataFolder) {
     }
     account.Erase("wrongPasswords");
     account.Erase("pausedUntil");
-    idByCode[Text(account, "code")] = id;
-    accounts[id] = std::move(account);
+    Take(id, std::move(account));
     Save(id);
   }
   if (!all.AsMap().empty()) SaveTries();
   engine::File::Delete(single);
+}
+
+void AccountService::Take(const std::string& id, engine::Data account) {
+  idByCode[Text(account, "code")] = id;
+  accounts[id] = std::move(account);
 }
 
 // The client chooses the id, so only its digest reaches the file system.

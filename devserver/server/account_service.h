@@ -72,6 +72,8 @@ class AccountService {
 
   /// Reads the accounts, taking over those of the single file that held them all before.
   void Load(const std::string& dataFolder);
+  /// Keeps the account read from its file under the id.
+  void Take(const std::string& id, engine::Data account);
   std::string PathOf(const std::string& id) const;
   void Save(const std::string& id) const;
   void SaveTries() const;

@@ -316,6 +316,28 @@ TEST_F(Credentials, AnAccountIdThatIsNotUtf8IsRefusedAndWritesNothing) {
   EXPECT_EQ(LogInWith("n\u00ff", "jp", certificate), "success ");
 }
 
+// Files of two ids that were not UTF-8, "n\xff" and "n\xfe", each named after its id as it came, hold one id.
+TEST_F(Credentials, AccountsThatWereStoredUnderOneIdAreNotTakenForEachOther) {
+  const std::vector<std::string> codes = {"11111111", "22222222"};
+  for (const auto& [asked, code] : {std::pair{"n\xff", codes[0]}, std::pair{"n\xfe", codes[1]}}) {
+    const engine::Data account = engine::Data::Map{
+        {"code", code}, {"pwd", engine::Encoding::ToHex(engine::Crypto::Md5(engine::ToBytes("secret")))}};
+    const engine::Data kept = engine::Data::Map{{"id", "n\uFFFD"}, {"account", account}};
+    const std::string name = engine::Encoding::ToHex(engine::Crypto::Sha256(engine::ToBytes(asked))) + ".json";
+    engine::File::WriteAllBytes(dataFolder + "/account_server/" + name, engine::ToBytes(engine::Json::Write(kept)),
+                                engine::File::Access::OwnerOnly);
+  }
+  RestartServer();
+  std::vector<std::string> answers;
+  for (const std::string& code : codes) answers.push_back(Transfer(code, "secret"));
+  EXPECT_THAT(answers, testing::UnorderedElementsAre("ACCOUNT_ERROR_OK", "ACCOUNT_ERROR_PWD"));
+  // The one moved is kept where its id leads, and taken from there after a restart; the other stays in its file.
+  EXPECT_EQ(engine::Directory::ListFiles(dataFolder + "/account_server").size(), 3u);
+  RestartServer();
+  const std::string moved = answers[0] == "ACCOUNT_ERROR_OK" ? codes[0] : codes[1];
+  EXPECT_EQ(Transfer(moved, "secret"), "ACCOUNT_ERROR_OK");
+}
+
 TEST_F(Credentials, OnlyThePlatformsThatTheServiceKnowsAreLinked) {
   const std::string certificate = NewAccount("device_2026");
   const auto bind = [&](const std::string& platform) {
