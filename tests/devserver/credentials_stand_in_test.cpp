@@ -279,23 +279,28 @@ TEST_F(Credentials, NewAccountsAreMadeOnlySoOftenAndTheirOwnersStillSignIn) {
 }
 
 TEST_F(Credentials, DeviceSignInsOnTheGamePortMakeNewAccountsFromTheSameBudget) {
+  const auto firstSignIn = [&](const std::string& id) {
+    return Post("/account/info", {{"account", id}, {"cert", ""}}, {"account", "cert"})["retcode"].AsString();
+  };
   const std::string certificate = NewAccount("device_2026");
-  EXPECT_EQ(LogInWith("device_2026", "jp", certificate), "success ");
+  for (int i = 1; i < 30; ++i) ASSERT_EQ(firstSignIn("device_" + std::to_string(i)), "ACCOUNT_ERROR_OK") << i;
   test::ExpectError("LoginFailed, errorCode=9");
-  std::vector<std::string> outcomes;
-  for (int i = 0; i < 40; ++i) outcomes.push_back(LogInWith("flood_" + std::to_string(i), "device", ""));
-  // A login takes a few of the tests' frames, so that one comes back now and then.
-  EXPECT_THAT(std::ranges::count(outcomes, "success "), testing::AllOf(testing::Ge(29), testing::Le(32)));
-  EXPECT_THAT(std::vector(outcomes.begin(), outcomes.begin() + 29), testing::Each("success "));
-  EXPECT_THAT(std::ranges::count(outcomes, "refused 9"), testing::Ge(8));
-  EXPECT_EQ(
-      Post("/account/info", {{"account", "device_2027"}, {"cert", ""}}, {"account", "cert"})["retcode"].AsString(),
-      "ACCOUNT_ERROR_BUSY");
-  // Those that have accounts still come in.
-  EXPECT_EQ(LogInWith("flood_0", "device", ""), "success ");
+  EXPECT_EQ(LogInWith("flood_0", "device", ""), "refused 9");
   EXPECT_EQ(LogInWith("device_2026", "jp", certificate), "success ");
-  Wait(std::chrono::seconds(2));
-  EXPECT_EQ(LogInWith("flood_40", "device", ""), "success ");
+
+  Wait(std::chrono::minutes(1));
+  std::vector<std::string> outcomes;
+  for (int i = 1; i <= 40; ++i) outcomes.push_back(LogInWith("flood_" + std::to_string(i), "device", ""));
+  // A login takes a few of the tests' frames, and one comes back every 2 seconds of them.
+  EXPECT_THAT(std::vector(outcomes.begin(), outcomes.begin() + 30), testing::Each("success "));
+  EXPECT_THAT(std::ranges::count(outcomes, "refused 9"), testing::Ge(5));
+  // The account server answers at once, while the clock stands, so that one at most has come back since.
+  int made = 0;
+  for (int i = 0; i < 5; ++i) made += firstSignIn("device_" + std::to_string(100 + i)) == "ACCOUNT_ERROR_OK";
+  EXPECT_LE(made, 1);
+  // Those that have accounts still come in.
+  EXPECT_EQ(LogInWith("flood_1", "device", ""), "success ");
+  EXPECT_EQ(LogInWith("device_2026", "jp", certificate), "success ");
 }
 
 // Each id would be written as "n" and U+FFFD, and read back as one account.
