@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/slider.h"
 #include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/favor/favor_walk.h"
 #include "features/portrait/painting/painting_fsm.h"
@@ -66,6 +67,15 @@ TEST_F(PortraitPanel, TheCountdownReadsInHoursMinutesAndSecondsUntilTheCap) {
   panel->OnPokeUpdate();
   EXPECT_EQ(Text(panel->txtPokeCD), "Max");
   EXPECT_EQ(Text(panel->txtPokeCount), "3");
+}
+
+TEST_F(PortraitPanel, HerFatigueBarIsFullWhereHerFatigueRunsOverACapOfNothing) {
+  const auto akari = store->GetHero(kAkari);
+  akari->Fatigue = 5;
+  akari->FatigueMax = 0;
+  panel->ShowHeroFavorInfo(kAkari, false);
+  EXPECT_EQ(Text(panel->fatigueRateText), "5/0");
+  EXPECT_FLOAT_EQ(panel->fatigueSlider->NormalizedValue(), 1);
 }
 
 TEST_F(PortraitPanel, ALockWithinALockGivesBackTheAreasOfTheFirst) {

@@ -192,7 +192,8 @@ void PaintingPanel::ShowHeroFavorInfo(int infoHeroID, bool bShowFoodCon) {
 void PaintingPanel::ShowFatigue() {
   if (!hero) return;
   fatigueRateText->SetText(Divided(hero->Fatigue, hero->FatigueMax));
-  fatigueSlider->SetValue(hero->FatigueMax > 0 ? static_cast<float>(hero->Fatigue) / hero->FatigueMax : 0);
+  // Any fatigue over a cap of 0 fills the bar.
+  fatigueSlider->SetValue(static_cast<float>(hero->Fatigue) / static_cast<float>(hero->FatigueMax));
 }
 
 void PaintingPanel::SetIsFeedState(bool value) {
