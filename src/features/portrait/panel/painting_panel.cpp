@@ -333,8 +333,8 @@ void PaintingPanel::ShowHelp(const std::string& key) {
   const HelpInfoConfig* row = HelpInfoConfig::_()->GetData(key);
   if (!row) return;
   if (const auto painting = Painting()) painting->PauseFSMSystem();
-  PaintingMgr::SafeSetTouchArea(PaintingMgr::AllClose);
   HelpInfoPanel::Show(ToI18n(row->content), Bind(this, &PaintingPanel::OnHelpInfoPanelClosed));
+  PaintingMgr::SafeSetTouchArea(PaintingMgr::AllClose);
 }
 
 void PaintingPanel::OnHelpInfoPanelClosed() {
