@@ -179,8 +179,7 @@ void PaintingPanel::OnHeartArrived(bool isFeed, bool isFavorLevelup, Action<> On
   PortraitEffects::ToEffectLayer(_favorUpSliderEffect);
   const bool critical = isFavorLevelup && hero->IsCriticalFavorLevelup;
   RefreshFavorInfo(true, isFavorLevelup, !critical);
-  const float fatigue = hero->FatigueMax > 0 ? static_cast<float>(hero->Fatigue) / hero->FatigueMax : 0;
-  engine::Tweens::Value(fatigueSlider, fatigue, 0.25f);
+  engine::Tweens::Value(fatigueSlider, static_cast<float>(hero->Fatigue) / static_cast<float>(hero->FatigueMax), 0.25f);
   fatigueRateText->SetText(std::to_string(hero->Fatigue) + "/" + std::to_string(hero->FatigueMax));
 }
 
