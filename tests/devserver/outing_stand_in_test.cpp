@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "core/util/queries.h"
@@ -24,6 +25,8 @@ using testing::ElementsAre;
 
 constexpr int kStage = 1;
 constexpr int kMio = 3;
+/// She waits at a mood event wherever she waits.
+constexpr int kRin = 7;
 constexpr int kTicket = Game::GOODS_ID::GOODS_ID_INVITEDAIBI;
 
 class StandInOuting : public StandInTest {
@@ -43,6 +46,20 @@ class StandInOuting : public StandInTest {
 
   /// Confirms the first area on offer.
   void Step() { Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, Outing().Area.front().AreaID}); }
+
+  /// The first area on offer where the heroine waits.
+  int AreaWith(int heroID) {
+    for (const Game::OllaAreaData& area : Outing().Area) {
+      for (const Game::OllaEventData& event : area.OllaEvent) {
+        if (OllaPostConfig::_()->GetData(event.PostID)->HeroID == heroID) return area.AreaID;
+      }
+    }
+    ADD_FAILURE() << "she waits nowhere on offer: " << heroID;
+    return 0;
+  }
+
+  /// Confirms the first area on offer where the heroine waits.
+  void StepTo(int heroID) { Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, AreaWith(heroID)}); }
 };
 
 TEST_F(StandInOuting, ANewPlayerHasTheFirstStageOpenAndTickets) {
@@ -198,11 +215,9 @@ TEST_F(StandInOuting, TheFavorThatTheStepsAndTheEndTellIsWhatTheGrowthRoadRaises
 }
 
 TEST_F(StandInOuting, AFullStarOpensTheBoxAndTheNextStageAndStillFreesThisOne) {
-  // Someone waits at a mood event in this area at every offer.
-  constexpr int kMoodArea = 2;
   Handle(OLLA_STAGE_START, StartOf());
   const int steps = Outing().InitActionPonit;
-  for (int i = 0; i < steps; ++i) Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, kMoodArea});
+  for (int i = 0; i < steps; ++i) StepTo(kRin);
   const auto [finish] = Pushed<Game::OllaFinishData>(OLLA_FINISH_NTF);
   EXPECT_TRUE(finish.Success);
   EXPECT_FALSE(finish.BoxItems.ItemDatas.empty());
@@ -212,8 +227,7 @@ TEST_F(StandInOuting, AFullStarOpensTheBoxAndTheNextStageAndStillFreesThisOne) {
 }
 
 TEST_F(StandInOuting, GoalsCountUpToTheirTotalAndStayFullOnceReached) {
-  // Two people wait in this area at every offer, so each step meets two events.
-  constexpr int kMoodArea = 2;
+  // Two people wait in each area where Rin does, so each step meets two events.
   // How many of each goal's reward item the bag holds.
   const auto rewardsHeld = [&] {
     std::map<int, int> held;
@@ -237,7 +251,7 @@ TEST_F(StandInOuting, GoalsCountUpToTheirTotalAndStayFullOnceReached) {
   const std::map<int, int> before = rewardsHeld();
   Handle(OLLA_STAGE_START, StartOf());
   const int steps = Outing().InitActionPonit;
-  for (int i = 0; i < steps; ++i) Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, kMoodArea});
+  for (int i = 0; i < steps; ++i) StepTo(kRin);
   const auto [finish] = Pushed<Game::OllaFinishData>(OLLA_FINISH_NTF);
   std::map<int, int> rewards;
   for (const Game::OllaCondFinish& goal : finish.Conds) {
@@ -266,15 +280,14 @@ TEST_F(StandInOuting, GoalsCountUpToTheirTotalAndStayFullOnceReached) {
 
 TEST_F(StandInOuting, AFindOfKindFiveGoesIntoTheBagAndCountsOnNoCounter) {
   constexpr int kHoney = 52005;
-  // Shion waits here at every offer, at one of her two events in turn, one of them a find of kind 5.
-  constexpr int kShionsArea = 2;
+  // Shion waits at one of her two events in turn, one of them a find of kind 5.
   constexpr int kShion = 6;
   const int honey = CountOf(context.Player(), kHoney);
   Handle(OLLA_STAGE_START, StartOf());
   int found = 0;
   const int steps = Outing().InitActionPonit;
   for (int i = 0; i < steps; ++i) {
-    Handle(OLLA_STAGE_AREA_SELECT, Game::OllaAreaSelectReq{kStage, kShionsArea});
+    StepTo(kShion);
     const auto [step] = Pushed<Game::OllaSelectFinishData>(OLLA_SELECTFINISH_NYF);
     for (const Game::OllaSelectHeroData& hero : step.Datas) {
       for (const Game::ItemData& item : hero.TotalItems.ItemDatas) {
@@ -320,6 +333,33 @@ TEST_F(StandInOuting, RefreshesAreFreeADayThenCostTheRefreshItem) {
   EXPECT_EQ(RefusalOf(OLLA_STAGE_REFRESH, int32_t{kStage}), ErrCode::SUCCESS);
   EXPECT_EQ(player.OllaDailyRefreshCnt, 1);
   EXPECT_EQ(std::get<0>(Pushed<Game::PlayerBriefData>(PLAYER_BRIEF_DATA_NTF)).OllaDailyRefreshCnt, 1);
+}
+
+TEST_F(StandInOuting, EachRefreshOffersOtherPlacesOfTheStagesOwn) {
+  std::map<int, std::set<int>> placesOf;
+  for (const OllaAreaGroupConfig* group : OllaAreaGroupConfig::_()->Rows()) placesOf[group->ID].insert(group->AreaID);
+  ASSERT_GE(placesOf.size(), 2u);
+  for (const auto& [stage, places] : placesOf) {
+    for (const auto& [other, theirs] : placesOf) {
+      if (other != stage) EXPECT_FALSE(std::ranges::any_of(places, [&](int id) { return theirs.contains(id); }));
+    }
+  }
+
+  Handle(OLLA_STAGE_START, StartOf());
+  const auto offered = [&] {
+    std::set<int> areas;
+    for (const Game::OllaAreaData& area : Outing().Area) areas.insert(area.AreaID);
+    return areas;
+  };
+  std::set<std::set<int>> seen{offered()};
+  for (int i = 0; i < 3; ++i) {
+    const std::set<int> before = offered();
+    Handle(OLLA_STAGE_REFRESH, int32_t{kStage});
+    EXPECT_NE(offered(), before) << "a refresh offers other places";
+    EXPECT_TRUE(std::ranges::includes(placesOf[kStage], offered()));
+    seen.insert(offered());
+  }
+  EXPECT_GT(seen.size(), 2u);
 }
 
 TEST_F(StandInOuting, TheHeroineWhoIsOutMeetsEveryoneButHerself) {
