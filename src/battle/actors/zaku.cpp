@@ -125,7 +125,7 @@ void AddName(std::vector<std::string>& names, Handle<AnimationClip> clip) {
 void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
   ownInfo = engine::CopyAsset(config);
   thisInfo = ownInfo;
-  const CSVInfoIndexer_String& units = Zion::UnitsDesc();
+  const CSVInfoIndexer_String& units = Zion::unitsDesc();
   const std::string& guid = thisInfo->entityID.GUID_STR();
   if (units.ContainsKey({guid})) {
     casterTags = Zion::HitTagSystem().Convert(units.GetStringArrayData({guid}, "caster_tags"));

@@ -20,13 +20,13 @@ Fix64 HitDamage::*AmountNamed(std::string_view key) {
 
 HitDamage::HitDamage() = default;
 
-HitDamage::HitDamage(std::string_view guid, const std::shared_ptr<Hit>& hit) : ZionUnit(Zion::Hits(), guid), hit(hit) {
+HitDamage::HitDamage(std::string_view guid, const std::shared_ptr<Hit>& hit) : ZionUnit(Zion::hits(), guid), hit(hit) {
   loadtags(guid);
 }
 
 void HitDamage::loadtags(std::string_view guid) {
-  if (Zion::Hits().ContainsKey(guid))
-    hitTags = Zion::HitTagSystem().Convert(Zion::Hits().GetStringArrayData(guid, "tags"));
+  if (Zion::hits().ContainsKey(guid))
+    hitTags = Zion::HitTagSystem().Convert(Zion::hits().GetStringArrayData(guid, "tags"));
 }
 
 HitDamage::HitDamage(const HitDamage& hd) : ZionUnit(hd), hitTags(hd.hitTags), hit(hd.hit) {}

@@ -8,9 +8,9 @@ namespace vorda {
 MoveZion::MoveZion() = default;
 
 MoveZion::MoveZion(std::string_view guid, Handle<MoveInfo> move)
-    : ZionUnit(Zion::Moves(), guid),
+    : ZionUnit(Zion::moves(), guid),
       move(move),
-      moveTags(Zion::HitTagSystem().Convert(Zion::Moves().GetStringArrayData(guid, "tags"))) {}
+      moveTags(Zion::HitTagSystem().Convert(Zion::moves().GetStringArrayData(guid, "tags"))) {}
 
 MoveZion::MoveZion(const MoveZion& mz, Handle<MoveInfo> move) : ZionUnit(mz), move(move), moveTags(mz.moveTags) {}
 

@@ -13,7 +13,7 @@ namespace vorda {
 namespace {
 
 std::shared_ptr<const ZionUnit::Attributes> Ranking(int cmid, int rank) {
-  return ZionUnit::RowAttributes(*Zion::Rankings().content, Zion::Rankings().GetRow({cmid, Fix64(rank)}));
+  return ZionUnit::RowAttributes(*Zion::rankings().content, Zion::rankings().GetRow({cmid, Fix64(rank)}));
 }
 
 ModifierUnits DecodeModifiers(ZPacket& pck) {
@@ -40,7 +40,7 @@ const ModifierUnits& Unit::MockProxy::GetModifiers() const { return mus; }
 Unit::Unit() = default;
 
 Unit::Unit(int cmid, int level, int rank, std::shared_ptr<EnvModifierProxy> proxy)
-    : ZionUnit(Zion::Units(), cmid, level),
+    : ZionUnit(Zion::units(), cmid, level),
       envModProxy(std::move(proxy)),
       additives(rank > 0 ? Ranking(cmid, rank) : std::make_shared<Attributes>()),
       cmid(cmid),

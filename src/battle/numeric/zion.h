@@ -29,13 +29,13 @@ bool IsLoaded();
 // These throw `std::logic_error` before the first load.
 const CSVInfoIndexer_String& Vocabulary();
 /// By unit id and level.
-const CSVInfoIndexer_Int_UnsafeFix64& Units();
+const CSVInfoIndexer_Int_UnsafeFix64& units();
 /// By unit id and rank.
-const CSVInfoIndexer_Int_UnsafeFix64& Rankings();
+const CSVInfoIndexer_Int_UnsafeFix64& rankings();
 // By the GUID of the move, the hit, the character.
-const CSVInfoIndexer_String& Moves();
-const CSVInfoIndexer_String& Hits();
-const CSVInfoIndexer_String& UnitsDesc();
+const CSVInfoIndexer_String& moves();
+const CSVInfoIndexer_String& hits();
+const CSVInfoIndexer_String& unitsDesc();
 const TagSystem& HitTagSystem();
 
 /// "Unit", "MoveZion" or "HitDamage"; null for any other name.
@@ -50,6 +50,10 @@ Fix64 UnitExt(int cmid, std::string_view key);
 Fix64 MoveExt(std::string_view uuid, std::string_view key);
 /// How many layers a boss's HP bar has.
 int GetMonsterHealthBar(int monsterID, int lv);
+/// Fill the extra values of the moves from the table, none without one, and the layers of the bosses' HP bars from
+/// "HealthBarNum", each anew. `Init` calls them.
+void InitMoveExt(const CSVInfo* moves);
+void InitHealthBar();
 
 /// The one parser of battle formulas. It knows the rows of "Formulas" as functions.
 ExpressionParser& Parser();

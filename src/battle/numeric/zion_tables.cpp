@@ -79,23 +79,24 @@ void LoadUnitExts() {
   }
 }
 
-void InitMoveExt() {
-  const auto table = CSVMgr::GetCSVData(CSVMgr::PathOf("MoveExt"));
-  for (int row = 0; table && row < table->RowCount; ++row) {
-    NameMap<Fix64>& values = Data().moveExts.GetOrCreate(table->GetStringData(row, "uuid"));
-    values.Add(table->GetStringData(row, "key"), table->GetUnsafeFix64Data(row, "value"));
+}  // namespace
+
+void InitMoveExt(const CSVInfo* moves) {
+  Data().moveExts = {};
+  for (int row = 0; moves && row < moves->RowCount; ++row) {
+    NameMap<Fix64>& values = Data().moveExts.GetOrCreate(moves->GetStringData(row, "uuid"));
+    values.Add(moves->GetStringData(row, "key"), moves->GetUnsafeFix64Data(row, "value"));
   }
 }
 
 void InitHealthBar() {
+  Data().dictMonsterHealthBar.clear();
   const auto table = CSVMgr::GetCSVData(CSVMgr::PathOf("HealthBarNum"));
   for (int row = 0; table && row < table->RowCount; ++row) {
     const std::pair key(table->GetIntData(row, "cmid"), table->GetIntData(row, "lv"));
     Data().dictMonsterHealthBar.try_emplace(key, table->GetIntData(row, "health_bar_num"));
   }
 }
-
-}  // namespace
 
 void Init() {
   if (IsLoaded()) return;
@@ -117,7 +118,7 @@ void LoadTables() {
   LoadCardCharacters();
   LoadMonsterCharacters();
   LoadUnitExts();
-  InitMoveExt();
+  InitMoveExt(CSVMgr::GetCSVData(CSVMgr::PathOf("MoveExt")).get());
   InitHealthBar();
   detail::InitExpressionEnv();
   detail::LoadRules();
@@ -128,22 +129,22 @@ bool IsLoaded() { return Data().loaded; }
 
 const CSVInfoIndexer_String& Vocabulary() { return Loaded(Data().vocabulary); }
 
-const CSVInfoIndexer_Int_UnsafeFix64& Units() { return Loaded(Data().units); }
+const CSVInfoIndexer_Int_UnsafeFix64& units() { return Loaded(Data().units); }
 
-const CSVInfoIndexer_Int_UnsafeFix64& Rankings() { return Loaded(Data().rankings); }
+const CSVInfoIndexer_Int_UnsafeFix64& rankings() { return Loaded(Data().rankings); }
 
-const CSVInfoIndexer_String& Moves() { return Loaded(Data().moves); }
+const CSVInfoIndexer_String& moves() { return Loaded(Data().moves); }
 
-const CSVInfoIndexer_String& Hits() { return Loaded(Data().hits); }
+const CSVInfoIndexer_String& hits() { return Loaded(Data().hits); }
 
-const CSVInfoIndexer_String& UnitsDesc() { return Loaded(Data().unitsDesc); }
+const CSVInfoIndexer_String& unitsDesc() { return Loaded(Data().unitsDesc); }
 
 const TagSystem& HitTagSystem() { return Loaded(Data().hitTagSystem); }
 
 const CSVInfo* GetTable(std::string_view name) {
-  if (name == "Unit") return Units().content.get();
-  if (name == "MoveZion") return Moves().content.get();
-  if (name == "HitDamage") return Hits().content.get();
+  if (name == "Unit") return units().content.get();
+  if (name == "MoveZion") return moves().content.get();
+  if (name == "HitDamage") return hits().content.get();
   return nullptr;
 }
 

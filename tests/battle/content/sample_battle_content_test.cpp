@@ -87,7 +87,7 @@ TEST_F(SampleBattleContent, EveryMoveAndHitHasItsRowOfNumbers) {
   for (const AssetInfo& info : db->characterList) {
     const auto character = resources->LoadCharacter(info.GUID, nullptr);
     ASSERT_TRUE(character) << info.assetPath;
-    EXPECT_TRUE(Zion::UnitsDesc().ContainsKey(info.GUID)) << info.assetPath;  // The tables know her.
+    EXPECT_TRUE(Zion::unitsDesc().ContainsKey(info.GUID)) << info.assetPath;  // The tables know her.
     for (const MoveSetData& moveSet : character->moveSets) {
       for (const Handle<MoveInfo>& move : moveSet.attackMoves) {
         // Throws for a move or a hit without its row.

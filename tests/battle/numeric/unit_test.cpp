@@ -25,9 +25,9 @@ TEST_F(BattleUnit, AddsItsRankToItsLevel) {
 
 TEST_F(BattleUnit, UnitsOfARowShareItsNumbersUntilTheTablesAreLoadedAgain) {
   const Unit first(kHero, 1, 3);
-  const CSVInfo& units = *Zion::Units().content;
+  const CSVInfo& units = *Zion::units().content;
   EXPECT_EQ(ZionUnit::RowAttributes(units, 0), ZionUnit::RowAttributes(units, 0));
-  const CSVInfo& hits = *Zion::Hits().content;
+  const CSVInfo& hits = *Zion::hits().content;
   EXPECT_NE(ZionUnit::RowAttributes(hits, 0), ZionUnit::RowAttributes(hits, 0))
       << "a formula keeps the values of its names, so each record has its own";
 

@@ -8,6 +8,7 @@
 #include "design/framework/table/csv_mgr.h"
 #include "numeric_fixture.h"
 #include "support/content.h"
+#include "support/tables.h"
 
 namespace vorda {
 namespace {
@@ -33,6 +34,15 @@ TEST_F(ZionTables, AnswerForCardsMonstersAndBosses) {
   EXPECT_EQ(Zion::GetMonsterHealthBar(7, 3), 2);
   EXPECT_EQ(Zion::GetMonsterHealthBar(7, 4), 5);
   EXPECT_EQ(ExpressionValue("twice(4) + sum(2, 3)").Eval({}), Fix64(13));
+}
+
+TEST_F(ZionTables, TheMoveExtensionsAreMadeAnewFromTheTableGivenAndNoneWithout) {
+  const std::string& move = Zion::moves().content->GetStringData(0, "uuid");
+  test::ProvideTable("MoveExt", "S,S,D\nuuid,key,value\n" + move + ",reach,3\n");
+  Zion::InitMoveExt(CSVMgr::GetCSVData(CSVMgr::PathOf("MoveExt")).get());
+  EXPECT_EQ(Zion::MoveExt(move, "reach"), Fix64(3));
+  Zion::InitMoveExt(nullptr);
+  EXPECT_EQ(Zion::MoveExt(move, "reach"), Fix64::Zero);
 }
 
 TEST_F(ZionTables, AFaultyTableStopsTheLoadAndTheNextStartsOver) {
@@ -76,8 +86,8 @@ TEST_F(ZionTables, AReloadFindsEachRowByItsKeyWhereverTheNewTableHasIt) {
     EXPECT_EQ(monster.Lookup("atk"), Fix64(50));
     EXPECT_EQ(HitDamage("sure").Lookup("evasion_disable"), Fix64::One);
     EXPECT_EQ(HitDamage("sure").Lookup("crit_disable"), Fix64::Zero);
-    EXPECT_THAT(Zion::Moves().GetStringArrayData("slash", "tags"), ElementsAre("heavy"));
-    EXPECT_THAT(Zion::UnitsDesc().GetStringArrayData("everyday", "caster_tags"), ElementsAre("heavy"));
+    EXPECT_THAT(Zion::moves().GetStringArrayData("slash", "tags"), ElementsAre("heavy"));
+    EXPECT_THAT(Zion::unitsDesc().GetStringArrayData("everyday", "caster_tags"), ElementsAre("heavy"));
   }
 }
 
