@@ -4,6 +4,8 @@
 
 #include "battle/content/hit.h"
 #include "battle/numeric/local_zion_unit.h"
+#include "core/packet/structural_packet.h"
+#include "core/packet/z_packet.h"
 #include "core/text/text.h"
 #include "design/framework/table/csv_mgr.h"
 #include "numeric_fixture.h"
@@ -115,6 +117,19 @@ TEST_F(ZionOwnTables, EveryTableButTheMoveExtensionsAndHealthBarsMustBeThere) {
     EXPECT_EQ(Zion::IsLoaded(), optional) << name;
     if (name == "HealthBarNum") EXPECT_EQ(Zion::GetMonsterHealthBar(7, 3), 5);
   }
+}
+
+TEST_F(ZionTables, DecodingACopyLeavesTheAttributesOfTheRecordItWasCopiedFrom) {
+  Unit hero(kHero, 1, 0);
+  HitDamage cut("cut");
+  HitDamage copy(cut);
+  ZPacket written;
+  StructuralPacket(written).Enclose("hit", HitDamage("sure"));
+  ZPacket read(written.GetData());
+  copy.Decode(read);
+  const ZionContext context{.caster = &hero};
+  EXPECT_EQ(copy.LookupWithContext(context, "power"), Fix64(1));
+  EXPECT_EQ(cut.LookupWithContext(context, "power"), Fix64(50));
 }
 
 TEST_F(ZionTables, NamesResolveThroughTheirScopes) {
