@@ -29,6 +29,9 @@ class ModifierUnitConf : public IZWrapper {
 /// Nothing is computed when it is applied. Each look-up evaluates its values afresh, in the context of the application.
 class ModifierUnit : public IZWrapper {
  public:
+  /// How a modifier unit's name is made of two parts.
+  static constexpr std::string_view MODIFIER_UNIT_NAME = "{0}&{1}";
+
   /// With an empty list of its own.
   ModifierUnit();
   /// Shares `conf`: changing the one's list changes the other's.

@@ -9,6 +9,7 @@
 #include "core/text/text.h"
 #include "design/framework/table/csv_mgr.h"
 #include "numeric_fixture.h"
+#include "script/vorda_lua.h"
 #include "support/content.h"
 #include "support/tables.h"
 
@@ -130,6 +131,12 @@ TEST_F(ZionTables, DecodingACopyLeavesTheAttributesOfTheRecordItWasCopiedFrom) {
   const ZionContext context{.caster = &hero};
   EXPECT_EQ(copy.LookupWithContext(context, "power"), Fix64(1));
   EXPECT_EQ(cut.LookupWithContext(context, "power"), Fix64(50));
+}
+
+TEST(ModifierUnitName, IsTwoPartsJoinedByAnAmpersandForScriptsToo) {
+  const std::vector<Any> name = VordaLua::DoString("return vorda.ModifierUnit.MODIFIER_UNIT_NAME");
+  ASSERT_EQ(name.size(), 1u);
+  EXPECT_EQ(name[0].As<std::string>(), "{0}&{1}");
 }
 
 TEST_F(ZionTables, NamesResolveThroughTheirScopes) {
