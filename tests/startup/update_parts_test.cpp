@@ -139,8 +139,7 @@ TEST(UpdatePlan, CountsEachFileOnceAndNeverLeavesLessThanAHundredth) {
   EXPECT_EQ(plan.GetTotalSize(), 3072);
   for (float index : {0.f, 0.f, 1.f, 1.f}) plan.GetDownloadedSize(index);
   EXPECT_EQ(plan.downloadedSize, 1536);
-  EXPECT_FLOAT_EQ(plan.GetRemainSizeNew(1), 2);
-  EXPECT_FLOAT_EQ(plan.GetRemainSizeNew(10), 0.01f);
+  EXPECT_FLOAT_EQ(plan.GetRemainSizeNew(), 3) << "no updater has fetched any";
 
   EXPECT_EQ(plan.GetVerInfo(1)->GetMD5(1), "b");
   EXPECT_FALSE(plan.GetVerInfo(1)->GetMD5(2));
@@ -148,6 +147,7 @@ TEST(UpdatePlan, CountsEachFileOnceAndNeverLeavesLessThanAHundredth) {
   EXPECT_FALSE(plan.GetVerInfo(7));
   plan.Clear();
   EXPECT_TRUE(plan.m_info.empty());
+  EXPECT_FLOAT_EQ(plan.GetRemainSizeNew(), 0.01f);
   EXPECT_EQ(plan.GetTotalSize(), 0);
   EXPECT_EQ(plan.downloadedSize, 1536);
 }

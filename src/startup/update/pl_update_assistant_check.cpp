@@ -143,7 +143,7 @@ void PlUpdateAssistant::AskToDownload(bool isIntact) {
     const std::string temp = *path + ".temp";
     if (engine::File::Exists(temp)) tempAbSize = std::floor(engine::File::Size(temp) / kBytesPerMebibyte);
   }
-  const float remain = m_verUpdateInfoList->GetRemainSizeNew(tempAbSize);
+  const float remain = m_verUpdateInfoList->GetRemainSizeNew();
   const std::string remainText = Format("{0:N2}", remain);
   downCount = static_cast<int>(m_verUpdateInfoList->m_info.size());
   const Action<> start = Bind(this, &PlUpdateAssistant::StartDownLoadAndUpdate);

@@ -264,7 +264,7 @@ void PlUpdateAssistant::ShowProgress() {
   const int n = m_verUpdateInfoList->downloadedCount;
   if (n < 1) return;
   const float downloaded = m_DownloadContinue->totalDownLoadSize * kMegabytesPerKilobyte;
-  const float remain = m_verUpdateInfoList->GetRemainSizeNew(tempAbSize);
+  const float remain = m_verUpdateInfoList->GetRemainSizeNew();
   const float progress = downloaded / remain;
   if (txtAbSize) txtAbSize->SetText(Format("{0:N2}M/{1:N2}M  {2:N1}%", downloaded, remain, progress * 100));
   SetDetail(Format(Text("downABing"), n, downCount));

@@ -105,7 +105,7 @@ bool PlUpdateAssistant::ParseVerUpdateInfo() {
   }
   checkList->CalcTotalSize();
   m_CheckAbInfoList = checkList;
-  if (checkList->GetRemainSizeNew(tempAbSize) <= static_cast<float>(m_overtopAbSize) &&
+  if (checkList->GetRemainSizeNew() <= static_cast<float>(m_overtopAbSize) &&
       std::ssize(checkList->m_info) <= m_overtopCount) {
     m_verUpdateInfoList = checkList;
     return true;

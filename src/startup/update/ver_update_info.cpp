@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/http_request.h"
+#include "startup/update/pl_update_assistant.h"
 
 namespace vorda {
 
@@ -45,8 +46,10 @@ int64_t stVerUpdateInfoList::GetDownloadedSize(float downloadIndex) {
   return downloadedSize;
 }
 
-float stVerUpdateInfoList::GetRemainSizeNew(float fetchedMegabytes) const {
+float stVerUpdateInfoList::GetRemainSizeNew() const {
   constexpr float kLeast = 0.01f;
+  const Handle<PlUpdateAssistant> updater = PlUpdateAssistant::Instance();
+  const float fetchedMegabytes = updater ? updater->tempAbSize : 0;
   return std::max(static_cast<float>(m_totalSize) / 1024 - fetchedMegabytes, kLeast);
 }
 

@@ -10,8 +10,9 @@ namespace vorda {
 
 /// One file of the update's download plan.
 struct stVerUpdateInfo {
-  /// `LocalFileError`: the file could not be written on this device.
-  enum class FileState { None, Loading, LocalNetWorkError, ServerNetWorkError, LocalFileError, Success };
+  /// `LocalFileError`: the file could not be written on this device. It comes last, so that the other states keep their
+  /// numbers.
+  enum class FileState { None, Loading, LocalNetWorkError, ServerNetWorkError, Success, LocalFileError };
   enum class FileType { AssetBundle, Txt, ABManiFest, ZIP };
 
   explicit stVerUpdateInfo(int abIndex);
@@ -45,8 +46,8 @@ class stVerUpdateInfoList {
   int64_t GetTotalSize() const;
   /// Counts a file's size once, when its index is first reported, and gives the kilobytes counted so far.
   int64_t GetDownloadedSize(float downloadIndex);
-  /// The megabytes still to fetch, given those fetched in this run; never below 0.01.
-  float GetRemainSizeNew(float fetchedMegabytes) const;
+  /// The megabytes still to fetch, less those that the living updater has fetched in this run; never below 0.01.
+  float GetRemainSizeNew() const;
   /// Empties the plan. The downloaded size and the last counted index stay.
   void Clear();
 
