@@ -24,6 +24,7 @@
 #include "platform/services/stat_log_manager.h"
 #include "platform/services/upload_mgr.h"
 #include "platform/sound/sound_manager.h"
+#include "platform/web/web_view.h"
 #include "player/player_resources.h"
 #include "startup/login/account_logic.h"
 #include "startup/login/login_panel.h"
@@ -191,7 +192,7 @@ void ServerPanel::Login() {
                                              });
   Notification::ClearLocalNotifications();
   SendEvent(UploadMgr::UploadEvent::startgame);
-  CBGameUIManager::Instance()->CloseWindow<NoticePanel>();
+  if (const Handle<WebView> page = WebView::Instance()) page->Close();
 }
 
 void ServerPanel::OnLoginSuccess() {
