@@ -55,9 +55,7 @@ void FpsManager::OnAwake() {
 }
 
 void FpsManager::OnFrame() {
-  const float frameTime = engine::Time::UnscaledDelta();
-  if (frameTime <= 0) return;
-  fps = 1 / frameTime;
+  fps = 1 / engine::Time::UnscaledDelta();
   if (fps < static_cast<float>(halfTargetFps)) ++count;
 }
 
@@ -72,7 +70,8 @@ void FpsManager::OnFocus(bool hasFocus) {
     pauseTime = engine::Time::RealNow();
     return;
   }
-  // Regaining a focus that was never lost is no pause: the whole uptime would count as one.
+  // Regaining a focus that was not lost since it was last regained is no pause: the panels' times would move by the
+  // whole uptime, or by the last pause again, and their lengths come out wrong, even below nothing.
   if (!pauseTime) return;
   const double pause = engine::Time::RealNow() - *std::exchange(pauseTime, std::nullopt);
   if (onFocusAction) onFocusAction(static_cast<float>(pause));

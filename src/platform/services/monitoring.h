@@ -60,7 +60,7 @@ class FpsManager : public SingletonMono<FpsManager> {
   void OnFocus(bool hasFocus);
 
   Action<float> onFocusAction;
-  /// Real time at which focus was lost; absent while it has not been.
+  /// Real time at which focus was lost; absent while it has not been since it was last regained.
   std::optional<double> pauseTime;
 };
 
