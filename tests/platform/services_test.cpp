@@ -80,11 +80,11 @@ TEST_F(Telemetry, TheServiceReceivesSignedEventsWithTheClientsFacts) {
   EXPECT_EQ(server->TelemetryEvents().size(), 2u);
 }
 
-TEST_F(Telemetry, AnUnreachableServiceFailsAndNoAddressSendsNothing) {
+TEST_F(Telemetry, AnUnreachableServiceOrNoAddressFails) {
   UploadMgr::CurrentDeployment().upLoadURL = "http://127.0.0.1:9/telemetry/{0}?distinct_id={1}&sign={2}";
   EXPECT_EQ(Send(UploadEvent::startgame), "fail");
   UploadMgr::CurrentDeployment().upLoadURL.clear();
-  EXPECT_EQ(Send(UploadEvent::startgame), "");
+  EXPECT_EQ(Send(UploadEvent::startgame), "fail");
 }
 
 TEST(TelemetryAddress, EscapesValuesAndSignsThePlainText) {

@@ -77,7 +77,6 @@ std::string UploadMgr::BuildUrl(UploadEvent eventId, const std::string& distinct
 Routine UploadMgr::Upload(UploadEvent eventId, std::string distinctid, std::optional<std::vector<std::string>> paramKey,
                           std::optional<std::vector<std::string>> paramValue, Action<> okCallback,
                           Action<> failCallback) {
-  if (CurrentDeployment().upLoadURL.empty()) co_return;
   const auto request = engine::HttpRequest::Get(BuildUrl(eventId, distinctid, paramKey, paramValue));
   request->Send();
   co_await request->Finished();
