@@ -12,6 +12,7 @@
 #include "features/portrait/favor/fans_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
 #include "features/shop/lottery/lottery_info_panel.h"
+#include "features/shop/store_panel.h"
 #include "features/social/friend_panel.h"
 #include "features/spa/spa_mgr.h"
 #include "home/gaiden/gaiden_center.h"
@@ -104,6 +105,9 @@ void WireScreens(NetPorts& ports) {
     if (const Handle<CardCommentPanel> panel = CBGameUIManager::Instance()->GetPanel<CardCommentPanel>()) {
       panel->Fresh(board);
     }
+  };
+  ports.refreshShop = [] {
+    if (const Handle<StorePanel> shop = CBGameUIManager::Instance()->GetPanel<StorePanel>()) shop->StoreNftFresh();
   };
   ports.lotteryRecords = [](const Game::LotteryRecordListData& history) {
     if (const Handle<LotteryInfoPanel> panel = CBGameUIManager::Instance()->GetPanel<LotteryInfoPanel>()) {

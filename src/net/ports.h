@@ -134,6 +134,8 @@ struct NetPorts {
 
   // Shop
 
+  /// Bought counts have come for the shop's offers: the open shop shows them.
+  Action<> refreshShop;
   /// A gacha's latest draws, pushed after the rates screen asks for them, or at any time.
   Action<const Game::LotteryRecordListData&> lotteryRecords;
 

@@ -112,16 +112,6 @@ void StorePanel::OnReady() {
   btnConsume->Source()->SetActive(true);
   txtConsume->SetText(ToI18n(UtilForMacro::GetRuntimeOS() != 0 ? "txtComsumeAndroid" : "txtComsumeIOS"));
   btnConsume->AddClickEvent(Bind(this, &StorePanel::OpenConsumptionNotice));
-  WorldEvent::RegisterEvent(EventConfig::SHOP_COUNTS_EVENT, Bind(this, &StorePanel::OnCountsPushed));
-}
-
-void StorePanel::OnDispose() {
-  WorldEvent::UnRegisterEvent(EventConfig::SHOP_COUNTS_EVENT, Bind(this, &StorePanel::OnCountsPushed));
-  CBBridgePanelBase::OnDispose();
-}
-
-void StorePanel::OnCountsPushed(const CBEvent&) {
-  if (HasShow()) StoreNftFresh();
 }
 
 void StorePanel::Show(int type, int subType, int selectIndex) {

@@ -103,7 +103,6 @@ class StorePanel : public CBBridgePanelBase {
 
  protected:
   void OnReady() override;
-  void OnDispose() override;
 
  private:
   /// The row that the last `Show` scrolls to, until the next `Show`.
@@ -116,7 +115,6 @@ class StorePanel : public CBBridgePanelBase {
   void TakeCardFlags(const StoreConfig& row);
   void OpenConsumptionNotice();
   void OnBack();
-  void OnCountsPushed(const CBEvent& e);
   bool IsRed(int subShop, const std::set<int>& red) const;
 };
 

@@ -32,7 +32,7 @@ void RefreshShopScreens(int shopID) {
     giftPacks->ExcAction("updateDetailItem", {shopID});
     return;
   }
-  WorldEvent::Dispatcher(EventConfig::SHOP_COUNTS_EVENT, shopID);
+  engine::Global<NetPorts>().refreshShop();
 }
 
 }  // namespace

@@ -122,9 +122,11 @@ TEST_F(Shop, APushOnlyRefreshesAndThePacksContentsShowOnceOnSuccess) {
   // The server's counts, once per entry, come before the answer.
   SimpleRPC rpc{"test", engine::Bytes(8), engine::Bytes(8)};
   ClientCmds pushes{rpc};
+  test::EventLog events({"shop_counts"});
   pushes.ShopDataNtf(cmd, {{{.ShopID = kPackOffer, .BuyCount = 1}, {.ShopID = 1011, .BuyCount = 0}}});
   test::StepFrames();
   EXPECT_TRUE(pack->imgSoldOutMask->GetGameObject()->IsActiveSelf()) << "the push refreshes the cell";
+  EXPECT_THAT(events.Take(), testing::IsEmpty()) << "the shop is refreshed, and nothing is announced";
   EXPECT_FALSE(ui->GetPanel<RewardPanel>()) << "a push is no purchase";
 
   shop->StoreCallback(cmd, ErrCode::SUCCESS);
