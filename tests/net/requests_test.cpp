@@ -355,9 +355,16 @@ TEST_F(Requests, AResultPushFreesTheLockBeforeTheAcknowledgement) {
   EXPECT_EQ(calls, "7 decomposed previewed poked stepped received chosen");
 }
 
-// The step's result comes as a push, which frees the lock; a bare acknowledgement of success leaves it held, so that
-// a second tap before the result sends nothing.
-TEST_F(Requests, AStepAcknowledgedWithoutItsResultKeepsTheLock) {
+// The results of a step and of an event's draw or choice come as a push, which frees the lock; a bare acknowledgement
+// of success leaves it held, so that a second tap before the result sends nothing.
+TEST_F(Requests, ARequestAcknowledgedWithoutItsResultKeepsTheLock) {
+  ActivityProtocol::SendRPC(nullptr);
+  Answer(ACTIVITY_RECEIVE, ErrCode::SUCCESS);
+  ActivityTaleSelectProtocol::SendRPC(nullptr, {1});
+  Answer(ACTIVITY_SELECT_AWARD, ErrCode::SUCCESS);
+  EXPECT_TRUE(KXProtocol::GetProtocol(ACTIVITY_RECEIVE)->IsLock());
+  EXPECT_TRUE(KXProtocol::GetProtocol(ACTIVITY_SELECT_AWARD)->IsLock());
+
   TokoyoGoProtocol::SendRPC([&](const Game::TokoyoGoResp& step) { calls += fmt::format("stepped {}", step.Grid); }, 1,
                             false);
   Answer(TOKOYO_GO, ErrCode::SUCCESS);

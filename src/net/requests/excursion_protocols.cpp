@@ -44,10 +44,6 @@ void TokoyoGoProtocol::OnFailure(Command& cmd, ErrCode ec) {
   if (refused) refused();
 }
 
-void TokoyoGoProtocol::Process(Command& cmd, ErrCode ec) {
-  if (ec != ErrCode::SUCCESS) Request::Process(cmd, ec);
-}
-
 void TokoyoGoProtocol::Response(const Game::TokoyoGoResp& response) { CompleteAndUnlock(response); }
 
 void TokoyoRetreatProtocol::SendRPC(Action<> callback, int level) { Send(callback, level); }

@@ -27,14 +27,11 @@ class OllaGiveupProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::OLLA_ST
   static void SendRPC(Action<Command&, ErrCode> callback, int stageID);
 };
 
-class TokoyoGoProtocol : public Request<ServerCSCmdsCodes::TOKOYO_GO, kUsual, const Game::TokoyoGoResp&> {
+class TokoyoGoProtocol : public Request<ServerCSCmdsCodes::TOKOYO_GO, kUnlockedByResult, const Game::TokoyoGoResp&> {
  public:
   /// `refused` runs when the step is not sent, or the server turns it down.
   static void SendRPC(Action<const Game::TokoyoGoResp&> callback, int level, bool isAuto, Action<> refused = nullptr);
   static void Response(const Game::TokoyoGoResp& response);
-  /// The step's result comes as a push, which frees the lock: an acknowledgement of success leaves it held until then,
-  /// or until it runs out.
-  void Process(Command& cmd, ErrCode ec) override;
 
  protected:
   void OnFailure(Command& cmd, ErrCode ec) override;

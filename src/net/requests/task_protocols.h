@@ -65,14 +65,15 @@ class ActivityTaskProtocol : public Request<ServerCSCmdsCodes::OPTASK_REWARD> {
   static void SendRPC(Action<> callback, int taskID);
 };
 
-class ActivityProtocol : public Request<ServerCSCmdsCodes::ACTIVITY_RECEIVE, kUsual, const Game::ActivityReceiveData&> {
+class ActivityProtocol
+    : public Request<ServerCSCmdsCodes::ACTIVITY_RECEIVE, kUnlockedByResult, const Game::ActivityReceiveData&> {
  public:
   static void SendRPC(Action<const Game::ActivityReceiveData&> callback);
   static void Response(const Game::ActivityReceiveData& data);
 };
 
-class ActivityTaleSelectProtocol
-    : public Request<ServerCSCmdsCodes::ACTIVITY_SELECT_AWARD, kSavesGuide, const Game::ActivityRewardResult&> {
+class ActivityTaleSelectProtocol : public Request<ServerCSCmdsCodes::ACTIVITY_SELECT_AWARD,
+                                                  kSavesGuide | kUnlockedByResult, const Game::ActivityRewardResult&> {
  public:
   static void SendRPC(Action<const Game::ActivityRewardResult&> callback, const std::vector<int>& ids);
   static void Response(const Game::ActivityRewardResult& data);

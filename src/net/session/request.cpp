@@ -11,7 +11,8 @@ RequestBase::RequestBase(int16_t code, unsigned traits) : code(code), traits(tra
 int16_t RequestBase::GetProType() const { return code; }
 
 void RequestBase::Process(Command& cmd, ErrCode ec) {
-  if (!(traits & kUnlocksLast)) Unlock();
+  const bool unlocks = ec != ErrCode::SUCCESS || !(traits & kUnlockedByResult);
+  if (unlocks && !(traits & kUnlocksLast)) Unlock();
   if (ec == ErrCode::SUCCESS) {
     OnSuccess(cmd);
     if (traits & kSavesGuide) SaveGuide(code);
@@ -19,7 +20,7 @@ void RequestBase::Process(Command& cmd, ErrCode ec) {
     Report(ec);
     OnFailure(cmd, ec);
   }
-  if (traits & kUnlocksLast) Unlock();
+  if (unlocks && (traits & kUnlocksLast)) Unlock();
   if (traits & kClosesBlocker) SessionHost::Current().CloseBusyView();
 }
 

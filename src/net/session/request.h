@@ -37,6 +37,9 @@ enum RequestTrait : unsigned {
 
   /// A success is a step that the tutorial can save its progress at.
   kSavesGuide = 1 << 9,
+  /// The results come as a push, which frees the lock: an acknowledgement of success leaves it held until then, or
+  /// until it runs out.
+  kUnlockedByResult = 1 << 10,
 };
 
 /// The part of `Request` that does not depend on its callback's type.
