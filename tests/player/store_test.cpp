@@ -363,7 +363,10 @@ TEST_F(PlayerStore, ReplacesStageRecordsAndTellsOfEachTriggeredStageThatCloses) 
 }
 
 TEST_F(PlayerStore, KeepsTheOutingsAndTheSelectionOfEachBagPage) {
-  EXPECT_THAT(PlayerResources::GetSceneNames(1), ElementsAre("Olla_Village", "Olla_Village", "Olla_Shore"));
+  // One name for each of the stage's places, each in the zone that holds it.
+  EXPECT_THAT(PlayerResources::GetSceneNames(1),
+              ElementsAre("Olla_Village", "Olla_Village", "Olla_Village", "Olla_Village"));
+  EXPECT_THAT(PlayerResources::GetSceneNames(2), ElementsAre("Olla_Shore", "Olla_Shore", "Olla_Shore", "Olla_Shore"));
   EXPECT_THAT(PlayerResources::GetSceneNames(99), IsEmpty());
 
   snapshot.OllaDatas = {{.StageID = 1}, {.StageID = 2}};
