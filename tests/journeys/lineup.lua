@@ -338,15 +338,10 @@ local ticket = vorda.ItemConfig._():GetData(30).Icon:match("[^/]+$")
 for _, path in ipairs({"PlayFoodPanel/btnItemIcon", "PlayFoodPanel/btnDetailItemIcon"}) do
   assert(game.find(path):GetComponent("Image"):GetSprite():Name() == ticket, path .. " shows another picture")
 end
--- The day's free runs are hers, as the pantry counts them, and its "+" offers a ticket.
+-- The day's free runs are hers, as the pantry counts them.
 local runs = store.FoodChapterTimes
 assert(runs == vorda.GlobalDesignConfig._().FoodStageDailyAwardCnt and runs > 0, "free runs: " .. runs)
 assert(game.text("PlayFoodPanel/txtDoubleTimes") == tostring(runs), game.text("PlayFoodPanel/txtDoubleTimes"))
-game.tap("PlayFoodPanel/btnRes2")
-game.wait_panel("StoreItemDetailPanel")
-game.shot("food_ticket_offer")
-game.tap("StoreItemDetailPanel/btnClose")
-game.wait_gone("StoreItemDetailPanel")
 -- With no free run and no ticket it only says where to get one.
 store.FoodChapterTimes = 0
 game.tap("PlayFoodPanel/btnReadyBattle")
@@ -354,7 +349,19 @@ game.wait_panel("DialogPanel")
 game.tap("DialogPanel/btnCancel")
 game.wait_gone("DialogPanel")
 assert(not ui:GetPanel("LineupPanel"))
-store.FoodChapterTimes = 1
+-- Its "+" sells a ticket, which then pays for the run.
+game.tap("PlayFoodPanel/btnRes2")
+game.wait_panel("StoreItemDetailPanel")
+game.shot("food_ticket_offer")
+game.tap("StoreItemDetailPanel/btnConfirm")
+game.wait_panel("ReconfirmPanel")
+game.tap("ReconfirmPanel/btnOk")
+game.wait_panel("RewardPanel")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel")
+game.wait_gone("StoreItemDetailPanel")
+assert(store:GetItemCount(30) == 1, "the ticket bought")
+assert(game.text("PlayFoodPanel/txtItemCount") == "1", "the pantry counts it: " .. game.text("PlayFoodPanel/txtItemCount"))
 game.tap("PlayFoodPanel/btnReadyBattle")
 game.wait_panel("LineupPanel")
 assert(vorda.StageLoading.Instance().StageConfig.id == pantry.stage.id)
