@@ -139,7 +139,6 @@ void StatLogManager::CrashPush() {
 }
 
 void StatLogManager::UploadSensor(const std::string& text) {
-  if (GlobalDesignConfig::_()->SensorDataURL.empty()) return;
   const std::string data = UploadMgr::EscapeValue(engine::Encoding::ToBase64(engine::ToBytes(text)));
   const auto request = engine::HttpRequest::Get(Format(GlobalDesignConfig::_()->SensorDataURL, data));
   request->Send();
