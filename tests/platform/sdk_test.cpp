@@ -26,6 +26,7 @@
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -184,7 +185,12 @@ TEST_F(Sdk, GoogleSignInsPassTheirTokenWhateverTheCodeAndBadMessagesAreDropped) 
   callBack->OnSdkMsgCallback("{not json");
   test::ExpectError("An SDK message was dropped");
   callBack->OnSdkMsgCallback(R"({"callbackType": "OnLoginDone", "data": {}})");
-  callBack->OnSdkMsgCallback(R"({"callbackType": null, "code": 0})");
+  {
+    // A message of no type is still told of before it is passed over.
+    const test::WarningLog log(engine::LogLevel::Info);
+    callBack->OnSdkMsgCallback(R"({"callbackType": null, "code": 0})");
+    EXPECT_THAT(log.messages, ElementsAre("SDK message  with code 0"));
+  }
   EXPECT_EQ(failures(), 0);
 
   // The activity's code is not read: a result with a token goes to the account server whatever it says, and counts

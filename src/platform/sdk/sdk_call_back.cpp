@@ -19,9 +19,9 @@ void SDKCallBack::Dispatch(const std::string& jsonstr) {
   const engine::Data message = engine::Json::Parse(jsonstr);
   const engine::Data& type = message["callbackType"];
   const int code = static_cast<int>(message["code"].AsInteger());
-  if (type.IsNull()) return;
-  const std::string callbackType = type.AsString();
+  const std::string callbackType = type.IsNull() ? "" : type.AsString();
   Log::Info("SDK message {} with code {}", callbackType, code);
+  if (type.IsNull()) return;
 
   const std::string payload = code == static_cast<int>(ECallbackCode::CbCode_NoPayload) ? ""
                               : message["data"].IsString()                              ? message["data"].AsString()
