@@ -335,13 +335,18 @@ TEST_F(Requests, AResultPushFreesTheLockBeforeTheAcknowledgement) {
   EXPECT_FALSE(KXProtocol::GetProtocol(CARD_DECOMPOSE_PREVIEW)->IsLock());
   EXPECT_EQ(calls, "7 decomposed previewed");
 
+  ComposeProtocol::SendRPC([&](int uid) { calls += fmt::format(" composed {}", uid); }, 30001);
+  ComposeProtocol::Receive(5);
+  EXPECT_FALSE(KXProtocol::GetProtocol(CARDCHIPCOMPOSE)->IsLock());
+  EXPECT_EQ(calls, "7 decomposed previewed composed 5");
+
   FeedHeroProtocol::SendRPC(nullptr, 1, 1);
   FeedHeroProtocol::Receive(1);
   PokeProtocol::SendRPC(1, [&](const Game::PokeResultData&) { calls += " poked"; });
   PokeProtocol::Receive({});
   EXPECT_FALSE(KXProtocol::GetProtocol(FEED_HERO)->IsLock());
   EXPECT_FALSE(KXProtocol::GetProtocol(POKE_REWARD)->IsLock());
-  EXPECT_EQ(calls, "7 decomposed previewed poked");
+  EXPECT_EQ(calls, "7 decomposed previewed composed 5 poked");
 
   TokoyoGoProtocol::SendRPC([&](const Game::TokoyoGoResp&) { calls += " stepped"; }, 1, false);
   TokoyoGoProtocol::Response({});
@@ -352,7 +357,7 @@ TEST_F(Requests, AResultPushFreesTheLockBeforeTheAcknowledgement) {
   EXPECT_FALSE(KXProtocol::GetProtocol(TOKOYO_GO)->IsLock());
   EXPECT_FALSE(KXProtocol::GetProtocol(ACTIVITY_RECEIVE)->IsLock());
   EXPECT_FALSE(KXProtocol::GetProtocol(ACTIVITY_SELECT_AWARD)->IsLock());
-  EXPECT_EQ(calls, "7 decomposed previewed poked stepped received chosen");
+  EXPECT_EQ(calls, "7 decomposed previewed composed 5 poked stepped received chosen");
 }
 
 // The results of a step and of an event's draw or choice come as a push, which frees the lock; a bare acknowledgement

@@ -30,7 +30,7 @@ void DecomposePreviewProtocol::Response(const std::vector<std::shared_ptr<Item>>
 
 void ComposeProtocol::SendRPC(Action<int> callback, int chipID) { Send(callback, chipID); }
 
-void ComposeProtocol::Receive(int uid) { Complete(uid); }
+void ComposeProtocol::Receive(int uid) { CompleteAndUnlock(uid); }
 
 void CardLockProtocol::SendRPC(Action<> callback, const Game::CardLockData& data, Action<> onRefused) {
   if (Send(std::move(callback), data)) Refused() = std::move(onRefused);
