@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "core/packet/z_packet.h"
@@ -26,6 +28,8 @@ class StructuralPacket {
   }
 
   engine::Bytes GetData() const { return pck->GetData(); }
+  /// The record has no form but its bytes: always throws `std::logic_error`.
+  [[noreturn]] std::string ToJson() const { throw std::logic_error("a battle record has no JSON form"); }
 
  private:
   ZPacket* pck;

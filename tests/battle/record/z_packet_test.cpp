@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/record/entity_id.h"
+#include "core/packet/structural_packet.h"
 
 namespace vorda {
 namespace {
@@ -44,6 +45,11 @@ TEST(BattlePacket, RefusesImpossibleLengths) {
   EXPECT_THROW(ZPacket().PutString(std::string(32768, 'x')), std::length_error);
   EXPECT_THAT([] { ZPacket(engine::Bytes(4), 4, 4); },
               ThrowsMessage<std::out_of_range>("invalid index of bytes, index: 4"));
+}
+
+TEST(BattlePacket, HasNoJsonForm) {
+  ZPacket bytes;
+  EXPECT_THROW(StructuralPacket(bytes).ToJson(), std::logic_error);
 }
 
 TEST(BattlePacket, AnEntityIdIsAGuidWhoseCaseCounts) {
