@@ -23,10 +23,7 @@ int FestraCoreContext::RegisterZionUnit(std::shared_ptr<ZionUnit> zu) {
   return static_cast<int>(allZionUnits.size());
 }
 
-void FestraCoreContext::RegisterUnit(Unit& u) {
-  if (std::ranges::count(units, &u) > 0) throw std::logic_error("the unit is registered already");
-  units.push_back(&u);
-}
+void FestraCoreContext::RegisterUnit(Unit& u) { units[u.InstanceId()] = &u; }
 
 ZionUnit* FestraCoreContext::GetZionUnit(int seq) const {
   return seq >= 1 && seq <= std::ssize(allZionUnits) ? allZionUnits[seq - 1].get() : nullptr;

@@ -41,8 +41,8 @@ class FestraCoreContext {
   MoveZion* GetMove(int seq) const;
   HitDamage* GetHit(int seq) const;
 
-  /// In the order of their registration.
-  const std::vector<Unit*>& Units() const { return units; }
+  /// By instance id: a unit registered again is found under each of its ids.
+  const std::map<int, Unit*>& Units() const { return units; }
 
   /// Damage rolls, the bags of the skill-block bars and "rnd01" draw from this, and nothing else may.
   std::shared_ptr<MersenneTwister> BattleMersenneTwister;
@@ -56,7 +56,7 @@ class FestraCoreContext {
   int seed;
   /// The record with the id n is at n - 1.
   std::vector<std::shared_ptr<ZionUnit>> allZionUnits;
-  std::vector<Unit*> units;
+  std::map<int, Unit*> units;
 };
 
 }  // namespace vorda

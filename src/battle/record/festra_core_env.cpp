@@ -64,7 +64,7 @@ void FestraCoreEnv::PutArbitraryValue(Fix64 value) {
 
 engine::Bytes FestraCoreEnv::FinishAndExport() {
   CoreEventValidateUnits checkpoint;
-  for (const Unit* unit : core->Units())
+  for (const auto& [id, unit] : core->Units())
     checkpoint.AddUnit(unit->InstanceId(), unit->hp.CurrentHP(), unit->mp.CurrentMp());
   Record(checkpoint);
   enable = false;

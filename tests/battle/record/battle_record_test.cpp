@@ -114,6 +114,13 @@ TEST_F(BattleRecord, AnEmptyBattleIsItsHeaderAndOneCheckpoint) {
   EXPECT_EQ(engine::Encoding::ToHex(Finish()), expected);
 }
 
+TEST_F(BattleRecord, AUnitRegisteredAgainIsCheckedUnderEachOfItsIds) {
+  FestraCoreEnv::Begin(7);
+  const auto hero = Spawn(Unit(kHero, 1, 0));
+  hero->Register(FestraCoreEnv::Current());
+  EXPECT_EQ(FestraCoreEnv::Current()->core->Units().size(), 2u);
+}
+
 TEST(BattleRecordHeader, OmitsTheVersionWithoutItsScript) {
   test::PackContent({{"text/some/other.txt", "no scripts"}});
   test::StartBundles();
