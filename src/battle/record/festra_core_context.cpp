@@ -1,5 +1,7 @@
 #include "battle/record/festra_core_context.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -23,7 +25,11 @@ int FestraCoreContext::RegisterZionUnit(std::shared_ptr<ZionUnit> zu) {
   return static_cast<int>(allZionUnits.size());
 }
 
-void FestraCoreContext::RegisterUnit(Unit& u) { units[u.InstanceId()] = &u; }
+void FestraCoreContext::RegisterUnit(Unit& u) {
+  if (!units.try_emplace(u.InstanceId(), &u).second) {
+    throw std::logic_error(fmt::format("a unit is registered already under the id {}", u.InstanceId()));
+  }
+}
 
 ZionUnit* FestraCoreContext::GetZionUnit(int seq) const {
   return seq >= 1 && seq <= std::ssize(allZionUnits) ? allZionUnits[seq - 1].get() : nullptr;
