@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
@@ -82,6 +83,18 @@ TEST(VisualHelpers, GreyComesAndGoes) {
   EXPECT_TRUE(grey.r == grey.g && grey.g == grey.b && grey.r > 0);
   SetUIGrey(ParrentRect(square), false);
   EXPECT_TRUE(test::Shows(test::Picture("red_square"), Screen::Size() / 2.0f, kRed));
+}
+
+TEST(VisualHelpers, AComponentOrdersTheFirstRendererOfItsObject) {
+  const auto figure = GameObject::Create("figure");
+  const auto first = figure->AddComponent<engine::SpriteRenderer>();
+  const auto second = figure->AddComponent<engine::SpriteRenderer>();
+  SetOrder(Handle<Component>(second), 5);
+  EXPECT_EQ(first->sortingOrder, 5);
+  EXPECT_EQ(second->sortingOrder, 0);
+  SetOrder(second, 7);
+  EXPECT_EQ(second->sortingOrder, 7);
+  EXPECT_EQ(first->sortingOrder, 5);
 }
 
 TEST(VisualHelpers, AScreenshotCountsFromTheLowerLeft) {

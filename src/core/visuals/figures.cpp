@@ -18,8 +18,9 @@ void PlayProgress(Handle<Animator> animator, std::string_view stateName, float f
 }
 
 std::string FirstOrDefaultSkin(Handle<engine::SkeletonDataAsset> asset) {
-  const auto data = asset->GetSkeletonData();
-  return data->Skins().size() == 1 ? data->DefaultSkin().Name() : SpinePart::DynamicSkinName_A;
+  const auto& skins = asset->GetSkeletonData()->Skins();
+  if (skins.empty()) return "";
+  return skins.size() == 1 ? skins.front().Name() : std::string(SpinePart::DynamicSkinName_A);
 }
 
 Handle<BehaviourTree> AddBehaviorTree(Handle<Component> mono, Handle<engine::BehaviourTreeAsset> ext, bool autoEnable) {

@@ -33,8 +33,11 @@ std::optional<std::string> GetMaterialColorName(Handle<Material> mat) {
 }
 
 void SetUIGray(Handle<GameObject> go, Handle<Material> material, bool includeInactive) {
-  for (const Handle<Graphic> graphic : go->GetComponentsInChildren<Graphic>(includeInactive)) {
-    if (graphic.As<engine::Text>() || graphic.As<engine::Image>()) graphic->SetMaterial(material);
+  for (const Handle<engine::Text> text : go->GetComponentsInChildren<engine::Text>(includeInactive)) {
+    text->SetMaterial(material);
+  }
+  for (const Handle<engine::Image> image : go->GetComponentsInChildren<engine::Image>(includeInactive)) {
+    image->SetMaterial(material);
   }
 }
 
@@ -44,15 +47,17 @@ void SetUIGrey(Handle<Component> com, bool isGrey) {
   if (com) SetUIGray(com, isGrey ? engine::Global<PlayerPort>().grayMaterial() : nullptr);
 }
 
-void SetOrder(Handle<Component> component, int order) {
-  Handle<Renderer> renderer = component.As<Renderer>();
-  if (component && !renderer) renderer = component->GetComponent<Renderer>();
+void SetOrder(Handle<Renderer> renderer, int order) {
   if (renderer) renderer->sortingOrder = order;
 }
 
+void SetOrder(Handle<Component> component, int order) {
+  if (component) SetOrder(component->GetComponent<Renderer>(), order);
+}
+
 void SetSortingOrder(Handle<Transform> tfm, int order, bool isAll) {
-  if (!tfm || !isAll) return SetOrder(tfm, order);
-  for (const Handle<Renderer> renderer : tfm->GetComponentsInChildren<Renderer>(true)) renderer->sortingOrder = order;
+  if (!tfm || !isAll) return SetOrder(Handle<Component>(tfm), order);
+  for (const Handle<Renderer> renderer : tfm->GetComponentsInChildren<Renderer>(true)) SetOrder(renderer, order);
 }
 
 }  // namespace vorda::ExtentionNorra

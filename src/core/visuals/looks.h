@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -22,14 +23,20 @@ void SetSpineAlpha(Handle<engine::Material> material, float alpha);
 /// The first of "_Color", "_TintColor" and "_EmisColor" that the material has.
 std::optional<std::string> GetMaterialColorName(Handle<engine::Material> mat);
 
-/// Gives every text and image in the tree that material; an absent one restores their normal look.
+/// Gives every text in the tree that material, then every image; an absent one restores their normal look.
 void SetUIGray(Handle<GameObject> go, Handle<engine::Material> material, bool includeInactive = true);
 void SetUIGray(Handle<Component> com, Handle<engine::Material> material);
 /// The same with the game's grey material.
 void SetUIGrey(Handle<Component> com, bool isGrey);
 
-/// Of the component if it is a renderer, else of the renderer on its object.
+void SetOrder(Handle<engine::Renderer> renderer, int order);
+/// Of the first renderer on the component's object, even where the component is a renderer of its own.
 void SetOrder(Handle<Component> component, int order);
+/// A handle of some kind of renderer orders that renderer.
+template <std::derived_from<engine::Renderer> R>
+void SetOrder(Handle<R> renderer, int order) {
+  SetOrder(Handle<engine::Renderer>(renderer), order);
+}
 /// With `isAll`, of every renderer in the tree.
 void SetSortingOrder(Handle<Transform> tfm, int order, bool isAll);
 
