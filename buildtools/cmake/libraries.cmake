@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CLIENT_LIBRARIES REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image glesv2 freetype2 openal lua5.4-c++ libcurl libdeflate libcrypto pugixml zlib minizip fmt spdlog
-  icu-uc)
+  icu-uc icu-i18n)
 # The developer tools' windows, which only the files that draw them see (src/CMakeLists.txt).
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 # The pictures' decoder, which the image library also uses, called directly for PNG files (engine/render/bitmap.cpp).

@@ -35,6 +35,26 @@ TEST_F(ObjectHelpers, SearchesDifferInOrder) {
   EXPECT_TRUE(UtilNorra::GetTransformsByName(root->GetGameObject()) == (std::vector{right, shallow}));
 }
 
+TEST(ObjectSearches, NamesSortAsAReaderSortsThem) {
+  const Handle<Transform> root = GameObject::Create("root")->GetTransform();
+  std::vector<std::string> names;
+  for (const char* name : {"f", "\u00e9", "a1", "a_", "B"}) GameObject::Create(name, root);
+  for (const Handle<Transform> found : UtilNorra::GetTransformsByName(root->GetGameObject())) {
+    names.push_back(found->Name());
+  }
+  EXPECT_THAT(names, testing::ElementsAre("a_", "a1", "B", "\u00e9", "f"));
+}
+
+TEST(ObjectSearches, TheParentsOwnTransformIsLeftOutOnce) {
+  const auto root = GameObject::Create("root");
+  root->AddComponent<ZHelper>();
+  root->AddComponent<ZHelper>();
+  const Handle<Transform> low = GameObject::Create("low", root->GetTransform())->GetTransform();
+  low->GetGameObject()->AddComponent<ZHelper>();
+  low->SetPosition({0, -1, 0});
+  EXPECT_TRUE(UtilNorra::GetTransformsByY<ZHelper>(root) == (std::vector{low, root->GetTransform()}));
+}
+
 TEST_F(ObjectHelpers, PathsAndDrawOrder) {
   EXPECT_EQ(UtilNorra::GetGameObjectPath(deep->GetGameObject()), "ShopPanel/left/twin");
   EXPECT_EQ(UtilNorra::GetGameObjectPath(deep->GetGameObject(), root), "left/twin");

@@ -37,7 +37,8 @@ std::vector<Handle<Transform>> GetTransformsByName(Handle<GameObject> parentGame
   if (!parentGameObject) return {};
   std::vector<Handle<Transform>> found = parentGameObject->GetComponentsInChildren<Transform>();
   std::erase(found, parentGameObject->GetTransform());
-  std::ranges::stable_sort(found, {}, [](Handle<Transform> transform) { return ToLower(transform->Name()); });
+  std::ranges::stable_sort(
+      found, [](Handle<Transform> a, Handle<Transform> b) { return CompareCultureAware(a->Name(), b->Name()) < 0; });
   return found;
 }
 

@@ -14,17 +14,18 @@ namespace UtilNorra {
 /// The shallowest transform of that name, beginning with `self`.
 Handle<Transform> GetChildBone(Handle<Transform> self, std::string_view name);
 
-/// The active transforms below the object, in the order of their names.
+/// The active transforms below the object, in the order of their names as a reader would sort them.
 std::vector<Handle<Transform>> GetTransformsByName(Handle<GameObject> parentGameObject);
 
-/// The transforms of the active `T`s below the object, the lowest first.
+/// The transforms of the active `T`s in the object's tree, less the object's own once, the lowest first.
 template <class T>
 std::vector<Handle<Transform>> GetTransformsByY(Handle<GameObject> parentGameObject) {
   std::vector<Handle<Transform>> found;
   if (!parentGameObject) return found;
   for (const Handle<T> component : parentGameObject->GetComponentsInChildren<T>()) {
-    if (component->GetGameObject() != parentGameObject) found.push_back(component->GetTransform());
+    found.push_back(component->GetTransform());
   }
+  if (const auto own = std::ranges::find(found, parentGameObject->GetTransform()); own != found.end()) found.erase(own);
   std::ranges::stable_sort(found, {}, [](Handle<Transform> transform) { return transform->Position().y; });
   return found;
 }

@@ -1,10 +1,12 @@
 #include "core/text/text.h"
 
 #include <fmt/format.h>
+#include <unicode/coll.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
 
 #include "core/text/format.h"
 #include "core/text/utf16.h"
@@ -54,6 +56,18 @@ std::vector<std::string> SplitWith(std::string_view text, auto find, size_t widt
 }
 
 }  // namespace
+
+int CompareCultureAware(std::string_view a, std::string_view b) {
+  static const std::unique_ptr<icu::Collator> collator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+  }();
+  if (!collator) return a.compare(b);
+  UErrorCode status = U_ZERO_ERROR;
+  return collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                               icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+}
 
 std::string ToLower(std::string_view text) {
   std::string result(text);

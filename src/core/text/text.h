@@ -15,6 +15,9 @@ enum class SplitOptions { KeepEmpty, RemoveEmpty };
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+/// Orders UTF-8 texts as a reader of any language would: letters by the alphabet before case and accents, and
+/// punctuation before digits and digits before letters. Negative, zero or positive.
+int CompareCultureAware(std::string_view a, std::string_view b);
 
 std::string_view Trim(std::string_view text);
 /// As Trim, and also cuts the white space of Unicode beyond ASCII from UTF-8 text, such as the ideographic space.
