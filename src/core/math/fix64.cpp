@@ -50,8 +50,8 @@ Fix64 Fix64::FromDouble(double value) {
 
 // Long division, as many bits at a time as 64-bit words allow, to one bit more than needed; that bit rounds.
 Fix64 Fix64::operator/(Fix64 y) const {
-  if (y.raw == 0) throw DivideByZeroError();
-  const bool negative = (raw ^ y.raw) < 0;
+  if (y.m_rawValue == 0) throw DivideByZeroError();
+  const bool negative = (m_rawValue ^ y.m_rawValue) < 0;
   const int commonZeros = std::min(std::countr_zero(y.Magnitude()), FRACTIONAL_PLACES);
   const uint64_t divider = y.Magnitude() >> commonZeros;
   uint64_t remainder = Magnitude();
@@ -73,19 +73,19 @@ Fix64 Fix64::operator/(Fix64 y) const {
 }
 
 Fix64 Fix64::operator%(Fix64 y) const {
-  if (y.raw == 0) throw DivideByZeroError();
+  if (y.m_rawValue == 0) throw DivideByZeroError();
   // The processor traps on MIN_VALUE % -1.
-  return y.raw == -1 ? Zero : FromRaw(raw % y.raw);
+  return y.m_rawValue == -1 ? Zero : FromRaw(m_rawValue % y.m_rawValue);
 }
 
 Fix64 Fix64::Round(Fix64 x) {
-  const bool floorIsOdd = (x.raw & ONE) != 0;
+  const bool floorIsOdd = (x.m_rawValue & ONE) != 0;
   const bool up = x.Fraction() > kHalf || (x.Fraction() == kHalf && floorIsOdd);
   return up ? Floor(x) + One : Floor(x);
 }
 
 Fix64 Fix64::Sqrt(Fix64 x) {
-  if (x.raw < 0) throw std::out_of_range("Negative value passed to Sqrt");
+  if (x.m_rawValue < 0) throw ArgumentOutOfRangeError("x", "Negative value passed to Sqrt");
   SquareRoot work{.remainder = x.Bits()};
   work.ExtractDigitsFrom(uint64_t{1} << (NUM_BITS - 2));
   work.ShiftInFraction();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/containers/hash_code.h"
 
@@ -19,6 +20,17 @@ class DivideByZeroError : public std::domain_error {
   DivideByZeroError() : std::domain_error("Attempted to divide by zero.") {}
 };
 
+/// An argument outside the values that an operation takes, with the name of the parameter that received it.
+class ArgumentOutOfRangeError : public std::out_of_range {
+ public:
+  ArgumentOutOfRangeError(std::string paramName, const std::string& message)
+      : std::out_of_range(message), paramName(std::move(paramName)) {}
+  const std::string& ParamName() const { return paramName; }
+
+ private:
+  std::string paramName;
+};
+
 /// The number of every battle value: 31 integer bits, a sign and 32 fraction bits, computed with integers alone so that
 /// all devices, and the server that replays a battle record, agree to the last bit. For the same reason no rounding or
 /// saturation rule in here may change.
@@ -31,19 +43,23 @@ class Fix64 {
   static constexpr int64_t ONE = int64_t{1} << FRACTIONAL_PLACES;
   static constexpr int64_t MAX_VALUE = std::numeric_limits<int64_t>::max();
   static constexpr int64_t MIN_VALUE = std::numeric_limits<int64_t>::min();
+  static constexpr int64_t PI = 0x3243F6A88;
+  static constexpr int64_t PI_OVER_2 = 0x1921FB544;
+  /// One step more than PI + PI.
+  static constexpr int64_t PI_TIMES_2 = 0x6487ED511;
 
   static const Fix64 Zero, One, MaxValue, MinValue, Precision;
   static const Fix64 Pi, PiOver2, PiTimes2, PiInv, PiOver2Inv;
 
   constexpr Fix64() = default;
-  constexpr explicit Fix64(int32_t value) : raw(value * ONE) {}
+  constexpr explicit Fix64(int32_t value) : m_rawValue(value * ONE) {}
   /// Any other type must say how it converts: `FromRaw`, `FromLong`, `FromFloat` or `FromDouble`.
   template <class T>
   explicit Fix64(T) = delete;
 
   static constexpr Fix64 FromRaw(int64_t raw) {
     Fix64 value;
-    value.raw = raw;
+    value.m_rawValue = raw;
     return value;
   }
   /// Keeps the low 32 bits of `value`.
@@ -60,29 +76,34 @@ class Fix64 {
   /// As `Parse`, but answers false and zero where that throws.
   static bool TryParse(std::string_view text, Fix64& result);
 
-  constexpr int64_t RawValue() const { return raw; }
+  /// The raw value, which may also be written in place.
+  int64_t m_rawValue = 0;
+
+  constexpr int64_t RawValue() const { return m_rawValue; }
   /// Rounds toward minus infinity, unlike `GetLongValue`.
-  constexpr int64_t ToLong() const { return raw >> FRACTIONAL_PLACES; }
+  constexpr int64_t ToLong() const { return m_rawValue >> FRACTIONAL_PLACES; }
   /// Truncates toward zero.
-  constexpr int64_t GetLongValue() const { return raw / ONE; }
+  constexpr int64_t GetLongValue() const { return m_rawValue / ONE; }
   constexpr int32_t GetIntValue() const { return static_cast<int32_t>(GetLongValue()); }
-  constexpr float ToFloat() const { return static_cast<float>(raw) / static_cast<float>(ONE); }
-  constexpr double ToDouble() const { return static_cast<double>(raw) / static_cast<double>(ONE); }
+  constexpr float ToFloat() const { return static_cast<float>(m_rawValue) / static_cast<float>(ONE); }
+  constexpr double ToDouble() const { return static_cast<double>(m_rawValue) / static_cast<double>(ONE); }
   /// Plain decimal notation with up to 28 fraction digits: "1", "-1.5".
   std::string ToString() const;
 
   // Spelt out: hot-fixable code cannot inline the library functions behind a defaulted <=>.
   constexpr bool operator==(const Fix64&) const = default;
-  constexpr bool operator<(Fix64 y) const { return raw < y.raw; }
-  constexpr bool operator>(Fix64 y) const { return raw > y.raw; }
-  constexpr bool operator<=(Fix64 y) const { return raw <= y.raw; }
-  constexpr bool operator>=(Fix64 y) const { return raw >= y.raw; }
-  constexpr int CompareTo(Fix64 other) const { return (raw > other.raw) - (raw < other.raw); }
-  constexpr int32_t GetHashCode() const { return static_cast<int32_t>(raw ^ (raw >> 32)); }
+  constexpr bool operator<(Fix64 y) const { return m_rawValue < y.m_rawValue; }
+  constexpr bool operator>(Fix64 y) const { return m_rawValue > y.m_rawValue; }
+  constexpr bool operator<=(Fix64 y) const { return m_rawValue <= y.m_rawValue; }
+  constexpr bool operator>=(Fix64 y) const { return m_rawValue >= y.m_rawValue; }
+  constexpr int CompareTo(Fix64 other) const {
+    return (m_rawValue > other.m_rawValue) - (m_rawValue < other.m_rawValue);
+  }
+  constexpr int32_t GetHashCode() const { return static_cast<int32_t>(m_rawValue ^ (m_rawValue >> 32)); }
 
   constexpr Fix64 operator+(Fix64 y) const;
   constexpr Fix64 operator-(Fix64 y) const;
-  constexpr Fix64 operator-() const { return FromRaw(raw == MIN_VALUE ? MAX_VALUE : -raw); }
+  constexpr Fix64 operator-() const { return FromRaw(m_rawValue == MIN_VALUE ? MAX_VALUE : -m_rawValue); }
   /// Rounds toward minus infinity.
   constexpr Fix64 operator*(Fix64 y) const;
   /// Rounds to nearest, halves away from zero. Throws `DivideByZeroError`.
@@ -102,26 +123,26 @@ class Fix64 {
   static Fix64 FastMod(Fix64 x, Fix64 y) { return x % y; }
 
   static constexpr int Sign(Fix64 x) { return x.CompareTo({}); }
-  static constexpr Fix64 Abs(Fix64 x) { return x.raw < 0 ? -x : x; }
+  static constexpr Fix64 Abs(Fix64 x) { return x.m_rawValue < 0 ? -x : x; }
   static constexpr Fix64 Min(Fix64 a, Fix64 b) { return a < b ? a : b; }
   static constexpr Fix64 Max(Fix64 a, Fix64 b) { return a > b ? a : b; }
   /// `min` is tested first, so it wins where the bounds cross.
   static constexpr Fix64 Clamp(Fix64 value, Fix64 min, Fix64 max) { return value < min ? min : Min(value, max); }
-  static constexpr Fix64 Floor(Fix64 x) { return FromRaw(x.raw - x.Fraction()); }
+  static constexpr Fix64 Floor(Fix64 x) { return FromRaw(x.m_rawValue - x.Fraction()); }
   static constexpr Fix64 Ceiling(Fix64 x) { return x.Fraction() == 0 ? x : Floor(x) + Fix64(1); }
   /// Halves go to the even neighbour.
   static Fix64 Round(Fix64 x);
-  /// Rounds to nearest. Throws `std::out_of_range` for a negative number.
+  /// Rounds to nearest. Throws `ArgumentOutOfRangeError` for a negative number.
   static Fix64 Sqrt(Fix64 x);
 
   /// The battle record holds the raw value: 8 bytes, lowest first.
   template <class StructuralPacket>
   void Encode(StructuralPacket& packet) const {
-    packet.PutLong("m_rawValue", raw);
+    packet.PutLong("m_rawValue", m_rawValue);
   }
   template <class ZPacket>
   void Decode(ZPacket& packet) {
-    raw = packet.GetLong();
+    m_rawValue = packet.GetLong();
   }
 
  private:
@@ -143,11 +164,9 @@ class Fix64 {
   static constexpr HalfProducts MultiplyHalves(Fix64 x, Fix64 y);
   static constexpr Fix64 FromBits(uint64_t bits) { return FromRaw(static_cast<int64_t>(bits)); }
   static constexpr Fix64 Saturated(bool negative) { return FromRaw(negative ? MIN_VALUE : MAX_VALUE); }
-  constexpr uint64_t Bits() const { return static_cast<uint64_t>(raw); }
-  constexpr uint64_t Magnitude() const { return raw < 0 ? 0 - Bits() : Bits(); }
-  constexpr uint32_t Fraction() const { return static_cast<uint32_t>(raw); }
-
-  int64_t raw = 0;
+  constexpr uint64_t Bits() const { return static_cast<uint64_t>(m_rawValue); }
+  constexpr uint64_t Magnitude() const { return m_rawValue < 0 ? 0 - Bits() : Bits(); }
+  constexpr uint32_t Fraction() const { return static_cast<uint32_t>(m_rawValue); }
 };
 
 /// The design tables' name for the same number.
@@ -158,20 +177,21 @@ inline constexpr Fix64 Fix64::One = FromRaw(ONE);
 inline constexpr Fix64 Fix64::MaxValue = FromRaw(MAX_VALUE);
 inline constexpr Fix64 Fix64::MinValue = FromRaw(MIN_VALUE);
 inline constexpr Fix64 Fix64::Precision = FromRaw(1);
-inline constexpr Fix64 Fix64::Pi = FromRaw(0x3243F6A88);
-inline constexpr Fix64 Fix64::PiOver2 = FromRaw(0x1921FB544);
-inline constexpr Fix64 Fix64::PiTimes2 = FromRaw(0x6487ED511);  // One step more than Pi + Pi.
+inline constexpr Fix64 Fix64::Pi = FromRaw(PI);
+inline constexpr Fix64 Fix64::PiOver2 = FromRaw(PI_OVER_2);
+inline constexpr Fix64 Fix64::PiTimes2 = FromRaw(PI_TIMES_2);
 inline constexpr Fix64 Fix64::PiInv = FromRaw(0x517CC1B7);
 inline constexpr Fix64 Fix64::PiOver2Inv = FromRaw(0xA2F9836E);
 
 constexpr Fix64 Fix64::operator+(Fix64 y) const {
   int64_t sum = 0;
-  return __builtin_add_overflow(raw, y.raw, &sum) ? Saturated(raw < 0) : FromRaw(sum);
+  return __builtin_add_overflow(m_rawValue, y.m_rawValue, &sum) ? Saturated(m_rawValue < 0) : FromRaw(sum);
 }
 
 constexpr Fix64 Fix64::operator-(Fix64 y) const {
   int64_t difference = 0;
-  return __builtin_sub_overflow(raw, y.raw, &difference) ? Saturated(raw < 0) : FromRaw(difference);
+  return __builtin_sub_overflow(m_rawValue, y.m_rawValue, &difference) ? Saturated(m_rawValue < 0)
+                                                                       : FromRaw(difference);
 }
 
 constexpr Fix64::HalfProducts Fix64::MultiplyHalves(Fix64 x, Fix64 y) {
@@ -180,7 +200,7 @@ constexpr Fix64::HalfProducts Fix64::MultiplyHalves(Fix64 x, Fix64 y) {
                         .topCarry = wholes >> FRACTIONAL_PLACES};
   products.Add(x.Fraction() * y.ToLong());
   products.Add(x.ToLong() * y.Fraction());
-  products.Add(FromLong(wholes).raw);
+  products.Add(FromLong(wholes).m_rawValue);
   return products;
 }
 
@@ -188,12 +208,12 @@ constexpr Fix64::HalfProducts Fix64::MultiplyHalves(Fix64 x, Fix64 y) {
 // 128-bit multiplication is no replacement.
 constexpr Fix64 Fix64::operator*(Fix64 y) const {
   const auto [sum, carried, topCarry] = MultiplyHalves(*this, y);
-  const bool negative = (raw ^ y.raw) < 0;
+  const bool negative = (m_rawValue ^ y.m_rawValue) < 0;
   if (topCarry != 0 && topCarry != -1) return Saturated(negative);
-  if (!negative) return sum < 0 || (carried && raw > 0) ? MaxValue : FromRaw(sum);
+  if (!negative) return sum < 0 || (carried && m_rawValue > 0) ? MaxValue : FromRaw(sum);
 
-  const int64_t positiveOperand = Max(*this, y).raw;
-  const int64_t negativeOperand = Min(*this, y).raw;
+  const int64_t positiveOperand = Max(*this, y).m_rawValue;
+  const int64_t negativeOperand = Min(*this, y).m_rawValue;
   const bool shrank = sum > negativeOperand && negativeOperand < -ONE && positiveOperand > ONE;
   return sum > 0 || shrank ? MinValue : FromRaw(sum);
 }

@@ -107,7 +107,7 @@ Fix64 Fix64::FromData(const engine::Data& data) {
 
 std::string Fix64::ToString() const {
   const std::string fraction = FractionDigits(Magnitude() % ONE);
-  return fmt::format("{}{}{}{}", raw < 0 ? "-" : "", Magnitude() / ONE, fraction.empty() ? "" : ".", fraction);
+  return fmt::format("{}{}{}{}", m_rawValue < 0 ? "-" : "", Magnitude() / ONE, fraction.empty() ? "" : ".", fraction);
 }
 
 }  // namespace vorda

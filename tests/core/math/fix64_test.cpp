@@ -145,7 +145,22 @@ TEST(Fix64, EdgesOfTheRangeAndOfRounding) {
   EXPECT_EQ(Fix64::Parse("-1.5").GetIntValue(), -1);
   EXPECT_THROW(Fix64::One / Fix64::Zero, DivideByZeroError);
   EXPECT_THROW(Fix64::One % Fix64::Zero, DivideByZeroError);
-  EXPECT_THROW(Fix64::Sqrt(Raw(-1)), std::out_of_range);
+  try {
+    Fix64::Sqrt(Raw(-1));
+    ADD_FAILURE() << "a negative root";
+  } catch (const ArgumentOutOfRangeError& error) {
+    EXPECT_STREQ(error.what(), "Negative value passed to Sqrt");
+    EXPECT_EQ(error.ParamName(), "x");
+  }
+}
+
+TEST(Fix64, TheRawValueAndThePiConstantsAreAtHand) {
+  EXPECT_EQ(Fix64::Pi.RawValue(), Fix64::PI);
+  EXPECT_EQ(Fix64::PiOver2.RawValue(), Fix64::PI_OVER_2);
+  EXPECT_EQ(Fix64::PI_TIMES_2, 2 * Fix64::PI + 1);
+  Fix64 value = Fix64::One;
+  value.m_rawValue = 3;
+  EXPECT_EQ(value.RawValue(), 3);
 }
 
 TEST(Fix64, NumeralsConvertExactly) {
