@@ -13,6 +13,8 @@ namespace vorda {
 class ExpressionBuffer {
  public:
   static constexpr int kCapacity = 32;
+  /// Length 0, every slot zero: what a constant is called with.
+  static const ExpressionBuffer Null;
 
   ExpressionBuffer() = default;
   /// `length` zeros. Throws `std::out_of_range` outside 0 to 32.
@@ -44,5 +46,7 @@ class ExpressionBuffer {
   std::array<Fix64, kCapacity> slots{};
   int length = 0;
 };
+
+inline const ExpressionBuffer ExpressionBuffer::Null{};
 
 }  // namespace vorda

@@ -77,18 +77,19 @@ Fix64 MultiParameterList::Value() const { return items.empty() ? Fix64::Zero : i
 
 std::string MultiParameterList::ToString() const { return Join(items, ", "); }
 
-CustomFunction::CustomFunction(std::string name, ExpressionDelegateExplicit function, Nodes arguments)
+CustomFunction::CustomFunction(std::string name, ExpressionDelegateExplicit function, std::optional<Nodes> arguments)
     : name(std::move(name)), function(std::move(function)), arguments(std::move(arguments)) {}
 
 Fix64 CustomFunction::Value() const {
-  ExpressionBuffer values(static_cast<int>(arguments.size()));
+  if (!arguments) return function(ExpressionBuffer::Null);
+  ExpressionBuffer values(static_cast<int>(arguments->size()));
   int slot = 0;
-  for (const Node& argument : arguments) values.Set(slot++, argument->Value());
+  for (const Node& argument : *arguments) values.Set(slot++, argument->Value());
   return function(values);
 }
 
 std::string CustomFunction::ToString() const {
-  return arguments.empty() ? name : fmt::format("{}( {} )", name, Join(arguments, ", "));
+  return arguments ? fmt::format("{}( {} )", name, Join(*arguments, ", ")) : name;
 }
 
 }  // namespace vorda::formula

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,17 +117,18 @@ class MultiParameterList final : public IValue {
   Nodes items;
 };
 
-/// A call of whatever was registered under `name` when the text was parsed. A constant is a call without arguments.
+/// A call of whatever was registered under `name` when the text was parsed. A constant is a call without an argument
+/// list, which differs from a call with an empty one, such as "f(,)", only in its text.
 class CustomFunction final : public IValue {
  public:
-  CustomFunction(std::string name, ExpressionDelegateExplicit function, Nodes arguments);
+  CustomFunction(std::string name, ExpressionDelegateExplicit function, std::optional<Nodes> arguments);
   Fix64 Value() const override;
   std::string ToString() const override;
 
  private:
   std::string name;
   ExpressionDelegateExplicit function;
-  Nodes arguments;
+  std::optional<Nodes> arguments;
 };
 
 }  // namespace vorda::formula

@@ -135,7 +135,7 @@ class Reader {
 
   Node ParseConstant(std::string_view text) const {
     const NameTable::Entry* constant = names.constants.FindAtStartOf(text);
-    return constant ? std::make_shared<CustomFunction>(constant->name, constant->function, Nodes{}) : nullptr;
+    return constant ? std::make_shared<CustomFunction>(constant->name, constant->function, std::nullopt) : nullptr;
   }
 
   /// Text around the placeholder is ignored, so a call of an unknown function gives its argument.

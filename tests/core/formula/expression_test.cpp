@@ -105,6 +105,7 @@ TEST_F(Formula, NamesBecomeSharedParameters) {
 
   EXPECT_EQ(parser.EvaluateExpression("a-max(pi,2)/b^2").ToString(),
             "( a[0] + ( -( max( pi, 2 ) * ( 1/( b[0]^2 ) ) ) ) )");
+  EXPECT_EQ(parser.EvaluateExpression("max(,)").ToString(), "max(  )") << "an empty argument list is not a constant";
 }
 
 TEST_F(Formula, PositionalCallsKeepParametersThatGetNoArgument) {
