@@ -20,6 +20,8 @@ template <class T>
 class ParamsBuffer {
  public:
   static constexpr int SIZE_LIMIT = 16;
+  /// The empty buffer.
+  static const ParamsBuffer Null;
 
   ParamsBuffer() = default;
 
@@ -112,5 +114,8 @@ class ParamsBuffer {
   std::array<T, SIZE_LIMIT> slots{};
   int length = 0;
 };
+
+template <class T>
+inline const ParamsBuffer<T> ParamsBuffer<T>::Null{};
 
 }  // namespace vorda
