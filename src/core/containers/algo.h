@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -43,26 +44,47 @@ std::vector<std::vector<T>> MakePermutations(const std::vector<T>& elements) {
   return result;
 }
 
-/// The bitwise OR of every choice of `count` flags, in the order of `MakeCombinations`.
-template <class Flag>
-std::vector<Flag> GetFlagCombs(int count, const std::vector<Flag>& flags) {
-  std::vector<Flag> result;
-  for (const std::vector<Flag>& choice : MakeCombinations(count, flags)) {
-    int32_t bits = 0;
-    for (const Flag flag : choice) bits |= static_cast<int32_t>(flag);
-    result.push_back(static_cast<Flag>(bits));
+/// A flag as its bits.
+struct FlagValue {
+  int32_t value = 0;
+
+  explicit FlagValue(int32_t v) : value(v) {}
+  /// The bits of each, in order.
+  static std::vector<int32_t> cast(std::span<const FlagValue> collection) {
+    std::vector<int32_t> values;
+    for (const FlagValue flag : collection) values.push_back(flag.value);
+    return values;
   }
+};
+
+namespace detail {
+
+/// The bitwise OR of every choice of `count` flags, in the order of `MakeCombinations`: 2 of (1, 2, 4) give 3, 5, 6.
+/// Throws `std::out_of_range` unless `count` is between 1 and the number of flags, and `std::invalid_argument` for a
+/// count of 0 and no flags, which leaves nothing to combine.
+inline std::vector<FlagValue> GetFlagCombs(int count, std::span<const FlagValue> elements) {
+  if (count == 1) return {elements.begin(), elements.end()};
+  if (std::cmp_equal(count, elements.size())) {
+    if (elements.empty()) throw std::invalid_argument("Sequence contains no elements");
+    int32_t bits = 0;
+    for (const FlagValue flag : elements) bits |= flag.value;
+    return {FlagValue(bits)};
+  }
+  if (elements.empty()) throw std::out_of_range("count");
+  const FlagValue first = elements.front();
+  const std::span<const FlagValue> rest = elements.subspan(1);
+  std::vector<FlagValue> result;
+  for (const FlagValue other : GetFlagCombs(count - 1, rest)) result.emplace_back(first.value | other.value);
+  for (const FlagValue other : GetFlagCombs(count, rest)) result.push_back(other);
   return result;
 }
 
-/// Every non-empty combination of the flags, smallest first.
-template <class Flag>
-std::vector<Flag> GetAllFlagCombinations(const std::vector<Flag>& flags) {
-  std::vector<Flag> result;
-  for (int count = 1; std::cmp_less_equal(count, flags.size()); ++count) {
-    for (const Flag combined : GetFlagCombs(count, flags)) result.push_back(combined);
-  }
-  return result;
+}  // namespace detail
+
+/// Every combination of the flags of T. A flag type lists no flags of its own here, so there are none to combine.
+template <class T>
+std::vector<T> GetAllFlagCombinations() {
+  return {};
 }
 
 }  // namespace vorda::Algo

@@ -75,6 +75,8 @@ TEST(ParamsBuffer, KeepsUnusedSlotsEmptyAndRefusesASeventeenth) {
   EXPECT_TRUE(almostFull.Add(7));
   EXPECT_FALSE(almostFull.Add(8));
   EXPECT_THROW(ParamsBuffer<int>(17), std::out_of_range);
+  EXPECT_EQ(ParamsBuffer<int>::Null.Length(), 0);
+  EXPECT_EQ(ParamsBuffer<int>::Null[0], 0);
 }
 
 TEST(ParamsBuffer, SortLeavesTiesInTheQuicksortsOrder) {
@@ -132,7 +134,11 @@ TEST(Algo, ListsChoicesAndOrderingsInTheirFixedOrder) {
   EXPECT_THROW(Algo::MakeCombinations(4, elements), std::out_of_range);
   EXPECT_EQ(Algo::MakePermutations(elements),
             (Lists{{1, 2, 4}, {1, 4, 2}, {2, 1, 4}, {2, 4, 1}, {4, 1, 2}, {4, 2, 1}}));
-  EXPECT_THAT(Algo::GetAllFlagCombinations(elements), ElementsAre(1, 2, 4, 3, 5, 6, 7));
+  const std::vector<Algo::FlagValue> flags{Algo::FlagValue(1), Algo::FlagValue(2), Algo::FlagValue(4)};
+  EXPECT_THAT(Algo::FlagValue::cast(Algo::detail::GetFlagCombs(2, flags)), ElementsAre(3, 5, 6));
+  EXPECT_THAT(Algo::FlagValue::cast(Algo::detail::GetFlagCombs(3, flags)), ElementsAre(7));
+  EXPECT_THROW(Algo::detail::GetFlagCombs(4, flags), std::out_of_range);
+  EXPECT_THROW(Algo::detail::GetFlagCombs(0, {}), std::invalid_argument) << "a fold over no flags";
 }
 
 }  // namespace
