@@ -57,7 +57,8 @@ float Repeat(float value, float length) {
 }
 
 bool Approximately(float a, float b) {
-  return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
+  return std::abs(a - b) <
+         std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
 }
 
 int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }

@@ -42,6 +42,10 @@ TEST(Geometry, RingSectorsOverlapByRangeEdgesAndHollow) {
         << "case " << &row - cases;
   }
   EXPECT_EQ(ring.GetVerticesForInnerArc().size(), 64u);
+  ring.innerRadius = 1e-40f;
+  EXPECT_FALSE(ring.IsSimpleSector()) << "a hollow far below the smallest normal float is a hollow still";
+  ring.innerRadius = 1e-44f;
+  EXPECT_TRUE(ring.IsSimpleSector());
   EXPECT_TRUE(CollisionCheck::TestCircleCircleCollision(CircleAt({0, 0}, 2), CircleAt({3, 4}, 3)));
   EXPECT_THROW(Circle().WorldCenter(), engine::NullError);
 }
