@@ -115,6 +115,20 @@ TEST_F(StageTables, LoadingPicturesFollowTheirWeightsAndCGsWaitToBeUnlocked) {
   EXPECT_EQ(shares().size(), 2u);
 }
 
+TEST_F(StageTables, ADrawFromNoPicturesStillMovesTheGeneratorOn) {
+  const auto nextBitsAfter = [](const std::vector<LoadingCGConfig*>& list) {
+    engine::Random::Seed(7);
+    EXPECT_EQ(LoadingCGConfig::WeightRandom(list), "");
+    return engine::Random::Bits();
+  };
+  engine::Random::Seed(7);
+  engine::Random::Bits();
+  const std::uint32_t second = engine::Random::Bits();
+  ProvideRows("LoadingCG", "id,res,type,weight\n1,never,1,0");
+  EXPECT_EQ(nextBitsAfter({}), second);
+  EXPECT_EQ(nextBitsAfter({LoadingCGConfig::_()->GetData(1)}), second) << "weights that are all 0";
+}
+
 TEST_F(StageTables, ArenaRanks) {
   ProvideRows("PvPRank", "RankID,MinScore,MaxScore\n1,0,99\n3,200,-1\n2,100,199");
   const PVPRankConfig* ranks = PVPRankConfig::_();

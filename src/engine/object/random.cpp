@@ -23,9 +23,10 @@ std::uint32_t Bits() { return static_cast<std::uint32_t>(Global<Generator>().bit
 float Value() { return static_cast<float>(Bits() >> 8) * 0x1p-24f; }
 
 int Range(int min, int max) {
+  const std::uint64_t bits = Bits();  // An empty range takes its draw all the same.
   if (max <= min) return min;
   const auto count = static_cast<std::uint64_t>(std::int64_t{max} - min);
-  return static_cast<int>(min + static_cast<std::int64_t>(Bits() * count >> 32));
+  return static_cast<int>(min + static_cast<std::int64_t>(bits * count >> 32));
 }
 
 float Range(float min, float max) { return LerpUnclamped(min, max, Value()); }

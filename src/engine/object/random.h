@@ -14,7 +14,7 @@ std::uint32_t Bits();
 /// In [0, 1).
 float Value();
 
-/// From `min` up to but not including `max`; `min` when the range is empty.
+/// From `min` up to but not including `max`; `min` when the range is empty. Either way it takes one draw.
 int Range(int min, int max);
 float Range(float min, float max);
 
